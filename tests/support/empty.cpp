@@ -1,0 +1,1 @@
+// Anchors the test support library; shared fixtures live beside it.

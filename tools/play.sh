@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the game in release mode and starts it on the bundled sample world.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/tools/install-deps.sh"
+cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$root/build/release" --target varkelm
+cd "$root"
+exec "$root/build/release/varkelm" "$@"

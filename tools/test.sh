@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the sanitizer configuration and runs every test: unit tests on the
+# null renderer, rendering tests on an offscreen OpenGL context, data checks
+# and bounded fuzz runs.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/tools/install-deps.sh"
+jobs="$(nproc)"
+build="$root/build/asan"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARKELM_SANITIZE=ON >/dev/null
+cmake --build "$build" -j "$jobs"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Tests write into their own writable folder, never the player's.
+export XDG_DATA_HOME="$build/test-home"
+mkdir -p "$XDG_DATA_HOME"
+ctest --test-dir "$build" --output-on-failure -j "$jobs"
+if [ -x "$root/tools/fuzz.sh" ]; then
+  "$root/tools/fuzz.sh"
+fi
