@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds every fuzz/fuzz_*.cpp with clang's libFuzzer and runs each one for a
+# bounded time on its seed corpus (tests/fuzz-corpus/<name>/ when present).
+# Set FUZZ_SECONDS to change the time per target.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+shopt -s nullglob
+sources=("$root"/fuzz/fuzz_*.cpp)
+if ((${#sources[@]} == 0)); then
+  echo "fuzz: no targets"
+  exit 0
+fi
+seconds="${FUZZ_SECONDS:-20}"
+build="$root/build/fuzz"
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVARKELM_FUZZ=ON -DVARKELM_TESTS=OFF -DVARKELM_BENCH=OFF >/dev/null
+targets=()
+for src in "${sources[@]}"; do targets+=("$(basename "$src" .cpp)"); done
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+export ASAN_OPTIONS="detect_leaks=1"
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+passed=0
+failed=0
+for name in "${targets[@]}"; do
+  work="$build/runs/$name"
+  rm -rf "$work" && mkdir -p "$work/corpus"
+  seeds="$root/tests/fuzz-corpus/${name#fuzz_}"
+  if [ -d "$seeds" ]; then cp -r "$seeds"/. "$work/corpus/"; fi
+  if (cd "$work" && "$build/$name" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+        -print_final_stats=0 corpus >"$work/log.txt" 2>&1); then
+    echo "fuzz $name: ok (${seconds}s)"
+    passed=$((passed + 1))
+  else
+    echo "fuzz $name: FAILED (log: $work/log.txt)"
+    tail -40 "$work/log.txt"
+    failed=$((failed + 1))
+  fi
+done
+echo "fuzz: $passed passed, $failed failed"
+((failed == 0))
