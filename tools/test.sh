@@ -16,7 +16,11 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Tests write into their own writable folder, never the player's.
 export XDG_DATA_HOME="$build/test-home"
 mkdir -p "$XDG_DATA_HOME"
+# Fuzz runs first so that ctest's summary is the last thing printed.
+fuzz_status=0
+"$root/tools/fuzz.sh" || fuzz_status=$?
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
-if [ -x "$root/tools/fuzz.sh" ]; then
-  "$root/tools/fuzz.sh"
+if [ "$fuzz_status" -ne 0 ]; then
+  echo "fuzzing failed (see above)"
+  exit "$fuzz_status"
 fi
