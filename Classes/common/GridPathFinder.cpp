@@ -1,0 +1,198 @@
+#include "common/GridPathFinder.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <utility>
+
+namespace {
+
+struct DirectionRow {
+    int dx;
+    int dy;
+    int cost;
+};
+
+// The order is the order in which neighbours are tried; y grows downward.
+constexpr DirectionRow kEightDirections[8] = {{-1, -1, 14}, {0, -1, 10}, {1, -1, 14}, {1, 0, 10},
+                                              {1, 1, 14},   {0, 1, 10},  {-1, 1, 14}, {-1, 0, 10}};
+constexpr DirectionRow kFourDirections[4] = {{0, -1, 10}, {1, 0, 10}, {0, 1, 10}, {-1, 0, 10}};
+
+constexpr uint8_t kEnteredBit = 1;
+constexpr int kMaxOpenEntries = CGridPathFinder::kOpenCapacity - 1;
+// Coordinates travel as 16-bit values, so no grid side may exceed what they can address.
+constexpr int kMaxSide = 65535;
+
+uint16_t cellDistance(int x, int y, int goalX, int goalY)
+{
+    return static_cast<uint16_t>(std::abs(x - goalX) + std::abs(y - goalY));
+}
+
+} // namespace
+
+CGridPathFinder::~CGridPathFinder()
+{
+    release();
+}
+
+bool CGridPathFinder::init(int width, int height, int directionCount)
+{
+    release();
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
+        return false;
+    m_gridWidth = width;
+    m_gridHeight = height;
+    m_directionCount = directionCount == 8 ? 8 : 4;
+    const DirectionRow* table = m_directionCount == 8 ? kEightDirections : kFourDirections;
+    for (int i = 0; i < m_directionCount; ++i)
+        m_directions[i] = {table[i].dx, table[i].dy, table[i].cost};
+    m_pathCapacity = 5 * (width + height);
+    m_cellCount = width * height;
+    m_pathNodes.reset(new (std::nothrow) PathNode[m_pathCapacity]);
+    m_marks.reset(new (std::nothrow) uint8_t[m_cellCount]);
+    if (!m_pathNodes || !m_marks) {
+        release();
+        return false;
+    }
+    return true;
+}
+
+void CGridPathFinder::release()
+{
+    m_pathNodes.reset();
+    m_marks.reset();
+    m_costDelegate.reset();
+    m_cellCount = 0;
+    m_gridWidth = 0;
+    m_gridHeight = 0;
+    m_pathCapacity = 0;
+    m_pathLength = 0;
+    m_openCount = 0;
+}
+
+void CGridPathFinder::setCostDelegate(CostDelegate* delegate)
+{
+    m_costDelegate.reset(delegate);
+}
+
+int CGridPathFinder::askCost(int x, int y)
+{
+    int answer = 0;
+    m_costDelegate->invoke(x, y, m_userContext, &answer);
+    return answer;
+}
+
+CGridPathFinder::PathNode* CGridPathFinder::findPath(uint16_t startX, uint16_t startY, uint16_t goalX,
+                                                     uint16_t goalY, void* userContext)
+{
+    m_userContext = userContext;
+    if (goalX >= m_gridWidth || goalY >= m_gridHeight)
+        return nullptr;
+    // The start cell gets marked below, so one outside the grid would write outside the marks.
+    if (startX >= m_gridWidth || startY >= m_gridHeight)
+        return nullptr;
+    if (!m_costDelegate || askCost(goalX, goalY) == 0)
+        return nullptr;
+
+    int budget = kWorkPerPathNode * m_pathCapacity;
+    std::memset(m_marks.get(), 0, static_cast<size_t>(m_cellCount));
+    m_goalX = goalX;
+    m_goalY = goalY;
+
+    m_openCount = 1;
+    m_openList[1] = {cellDistance(startX, startY, goalX, goalY), 0, startX, startY};
+    m_marks[startY * m_gridWidth + startX] = kEnteredBit;
+
+    for (;;) {
+        const OpenEntry current = m_openList[1];
+        popFront();
+        if (m_openCount < 0)
+            return nullptr;
+        if (current.x == goalX && current.y == goalY)
+            return buildPath(startX, startY);
+        if (!expand(current.x, current.y, current.g))
+            return nullptr;
+        if (--budget == 0)
+            return nullptr;
+    }
+}
+
+void CGridPathFinder::popFront()
+{
+    const int last = m_openCount--;
+    if (m_openCount < 0)
+        return;
+    m_openList[1] = m_openList[last];
+    int pos = 1;
+    for (;;) {
+        const int left = 2 * pos;
+        if (left > m_openCount)
+            return;
+        const int right = left + 1;
+        // On equal f the right child wins: the order of ties decides which of two equal routes is returned.
+        int child = left;
+        if (right <= m_openCount && !(m_openList[left].f < m_openList[right].f))
+            child = right;
+        if (!(m_openList[child].f < m_openList[pos].f))
+            return;
+        std::swap(m_openList[child], m_openList[pos]);
+        pos = child;
+    }
+}
+
+bool CGridPathFinder::pushOpen(const OpenEntry& entry)
+{
+    if (m_openCount >= kMaxOpenEntries)
+        return false;
+    int pos = ++m_openCount;
+    m_openList[pos] = entry;
+    while (pos > 1 && m_openList[pos].f < m_openList[pos / 2].f) {
+        std::swap(m_openList[pos], m_openList[pos / 2]);
+        pos /= 2;
+    }
+    return m_openCount < kMaxOpenEntries;
+}
+
+bool CGridPathFinder::expand(uint16_t x, uint16_t y, uint16_t g)
+{
+    for (int i = 0; i < m_directionCount; ++i) {
+        const Direction& dir = m_directions[i];
+        const int nx = x + dir.dx;
+        const int ny = y + dir.dy;
+        if (nx < 0 || ny < 0 || nx >= m_gridWidth || ny >= m_gridHeight)
+            continue;
+        uint8_t& mark = m_marks[ny * m_gridWidth + nx];
+        if (mark & kEnteredBit)
+            continue;
+        if (askCost(nx, ny) == 0)
+            continue;
+        const int factor = askCost(nx, ny);
+        // A cell is entered once per search: a cheaper way found later is ignored.
+        mark = static_cast<uint8_t>(kEnteredBit | (i << 1));
+        const auto nextG = static_cast<uint16_t>(g + dir.cost * factor);
+        const auto f = static_cast<uint16_t>(nextG + cellDistance(nx, ny, m_goalX, m_goalY));
+        if (!pushOpen({f, nextG, static_cast<uint16_t>(nx), static_cast<uint16_t>(ny)}))
+            return false;
+    }
+    return true;
+}
+
+CGridPathFinder::PathNode* CGridPathFinder::buildPath(uint16_t startX, uint16_t startY)
+{
+    m_pathLength = 0;
+    PathNode* node = &m_pathNodes[0];
+    *node = {m_goalX, m_goalY, nullptr, nullptr};
+    while (node->x != startX || node->y != startY) {
+        // A route that does not fit the node storage would come back starting mid-route: report no route.
+        if (m_pathLength == m_pathCapacity - 1) {
+            m_pathLength = 0;
+            return nullptr;
+        }
+        const Direction& dir = m_directions[(m_marks[node->y * m_gridWidth + node->x] >> 1) & 0xF];
+        PathNode* before = &m_pathNodes[++m_pathLength];
+        *before = {static_cast<uint16_t>(node->x - dir.dx), static_cast<uint16_t>(node->y - dir.dy), node, nullptr};
+        node->prev = before;
+        node = before;
+    }
+    return m_pathLength == 0 ? nullptr : node;
+}

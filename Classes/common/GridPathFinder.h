@@ -1,0 +1,86 @@
+#pragma once
+
+#include "common/Delegate.h"
+
+#include <cstdint>
+#include <memory>
+
+// A* over a caller's grid of width x height cells, with 4 or 8 directions. The grid stays with the caller: the
+// cost delegate answers for one cell whether it can be entered (0 = no) and its cost factor. Searches allocate
+// nothing; the open list lives inside the object, so owners keep the finder on the heap.
+class CGridPathFinder {
+public:
+    // (x, y, user context, out answer): 0 = blocked, any other value = the cell's cost factor.
+    using CostDelegate = galehold::IDelegate4<int, int, void*, int*>;
+
+    struct PathNode {
+        uint16_t x = 0;
+        uint16_t y = 0;
+        PathNode* next = nullptr; // toward the goal; null on the goal node
+        PathNode* prev = nullptr; // toward the start
+    };
+
+    static constexpr int kOpenCapacity = 65536;
+    static constexpr int kWorkPerPathNode = 128;
+
+    CGridPathFinder() = default;
+    ~CGridPathFinder();
+    CGridPathFinder(const CGridPathFinder&) = delete;
+    CGridPathFinder& operator=(const CGridPathFinder&) = delete;
+
+    // Sizes the finder for a grid; directionCount 8 selects diagonals, any other value 4 directions.
+    // Returns false (with everything released) when the grid is empty or the storage cannot be allocated.
+    bool init(int width, int height, int directionCount);
+    void release();
+
+    // Takes ownership; deletes the previous delegate.
+    void setCostDelegate(CostDelegate* delegate);
+
+    // The first node of the route (the start cell) whose next chain leads to the goal, or null when there is
+    // no route, the start equals the goal, or the route needs more than pathCapacity() nodes. The chain stays
+    // valid until the next search.
+    PathNode* findPath(uint16_t startX, uint16_t startY, uint16_t goalX, uint16_t goalY, void* userContext);
+
+    // Steps of the last route found.
+    int pathLength() const { return m_pathLength; }
+    int pathCapacity() const { return m_pathCapacity; }
+    int width() const { return m_gridWidth; }
+    int height() const { return m_gridHeight; }
+    int directionCount() const { return m_directionCount; }
+
+private:
+    struct OpenEntry {
+        uint16_t f;
+        uint16_t g;
+        uint16_t x;
+        uint16_t y;
+    };
+    struct Direction {
+        int dx;
+        int dy;
+        int cost;
+    };
+
+    int askCost(int x, int y);
+    void popFront();
+    bool pushOpen(const OpenEntry& entry);
+    bool expand(uint16_t x, uint16_t y, uint16_t g);
+    PathNode* buildPath(uint16_t startX, uint16_t startY);
+
+    std::unique_ptr<CostDelegate> m_costDelegate;
+    void* m_userContext = nullptr;
+    OpenEntry m_openList[kOpenCapacity] = {};
+    int m_cellCount = 0;
+    uint16_t m_goalX = 0;
+    uint16_t m_goalY = 0;
+    int m_openCount = 0;
+    Direction m_directions[8] = {};
+    int m_directionCount = 0;
+    int m_gridWidth = 0;
+    int m_gridHeight = 0;
+    int m_pathCapacity = 0;
+    int m_pathLength = 0;
+    std::unique_ptr<PathNode[]> m_pathNodes;
+    // Per cell: bit 0 = entered into the open list in this search; bits 1..4 = direction index it came by.
+    std::unique_ptr<uint8_t[]> m_marks;
+};
