@@ -1,0 +1,366 @@
+#include "platform/CCImage.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <zlib.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <vector>
+
+#include "base/CCConsole.h"
+
+namespace cocos2d {
+
+namespace {
+
+std::atomic<bool> g_pngPremultiply{true};
+
+struct ContainerHook {
+    std::mutex mutex;
+    Image::ContainerDetector detector;
+    Image::ContainerOpener opener;
+};
+
+ContainerHook& containerHook()
+{
+    static ContainerHook hook;
+    return hook;
+}
+
+uint32_t readBigEndian32(const unsigned char* p)
+{
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+// Inflates a zlib or gzip stream; `windowBits` 15 + 32 detects either header. The output is bounded so a
+// small hostile file cannot ask for gigabytes.
+bool inflateStream(const unsigned char* in, size_t inLen, int windowBits, size_t expected, std::vector<unsigned char>& out)
+{
+    z_stream stream{};
+    if (inflateInit2(&stream, windowBits) != Z_OK)
+        return false;
+    out.resize(expected > 0 ? expected : std::max<size_t>(inLen * 4, 4096));
+    stream.next_in = const_cast<unsigned char*>(in);
+    stream.avail_in = static_cast<uInt>(inLen);
+    int status = Z_OK;
+    while (status == Z_OK) {
+        if (stream.total_out == out.size()) {
+            if (out.size() >= Image::kMaxInflatedBytes) {
+                status = Z_MEM_ERROR;
+                break;
+            }
+            out.resize(std::min(out.size() * 2, Image::kMaxInflatedBytes));
+        }
+        stream.next_out = out.data() + stream.total_out;
+        stream.avail_out = static_cast<uInt>(out.size() - stream.total_out);
+        status = inflate(&stream, Z_NO_FLUSH);
+        if (status == Z_BUF_ERROR && stream.avail_in == 0)
+            break;
+        if (status == Z_BUF_ERROR)
+            status = Z_OK;
+    }
+    out.resize(stream.total_out);
+    inflateEnd(&stream);
+    return status == Z_STREAM_END;
+}
+
+// CCZ: "CCZ!", compression type (0 = zlib), version, reserved, uncompressed length; all big-endian.
+bool inflateCCZ(const unsigned char* data, size_t len, std::vector<unsigned char>& out)
+{
+    if (len < 16)
+        return false;
+    unsigned type = (unsigned(data[4]) << 8) | data[5];
+    unsigned version = (unsigned(data[6]) << 8) | data[7];
+    uint32_t expected = readBigEndian32(data + 12);
+    if (data[3] != '!' || type != 0 || version > 2 || expected == 0 || expected > Image::kMaxInflatedBytes) {
+        log("Image: unsupported CCZ header (type %u, version %u)", type, version);
+        return false;
+    }
+    if (!inflateStream(data + 16, len - 16, 15, expected, out) || out.size() != expected) {
+        log("Image: CCZ data is corrupt");
+        return false;
+    }
+    return true;
+}
+
+// Unwraps a CCZ or gzip buffer into `holder`; returns the picture bytes to decode.
+bool unwrapCompressed(const unsigned char*& data, ssize_t& len, std::vector<unsigned char>& holder)
+{
+    if (Image::isCCZ(data, len)) {
+        if (!inflateCCZ(data, size_t(len), holder))
+            return false;
+    } else if (Image::isGZip(data, len)) {
+        if (!inflateStream(data, size_t(len), 15 + 32, 0, holder)) {
+            log("Image: gzip data is corrupt");
+            return false;
+        }
+    } else {
+        return true;
+    }
+    data = holder.data();
+    len = ssize_t(holder.size());
+    return true;
+}
+
+void premultiply(unsigned char* pixels, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        unsigned char* p = pixels + i * 4;
+        unsigned a = p[3];
+        p[0] = static_cast<unsigned char>((p[0] * a + 127) / 255);
+        p[1] = static_cast<unsigned char>((p[1] * a + 127) / 255);
+        p[2] = static_cast<unsigned char>((p[2] * a + 127) / 255);
+    }
+}
+
+bool surfaceHasAlpha(SDL_Surface* surface)
+{
+    if (surface->format->Amask != 0)
+        return true;
+    if (SDL_HasColorKey(surface))
+        return true;
+    if (surface->format->palette) {
+        const SDL_Palette* pal = surface->format->palette;
+        for (int i = 0; i < pal->ncolors; ++i)
+            if (pal->colors[i].a != 255)
+                return true;
+    }
+    return false;
+}
+
+bool readWholeFile(const std::string& path, std::vector<unsigned char>& out)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    in.seekg(0, std::ios::end);
+    std::streamoff size = in.tellg();
+    if (size <= 0)
+        return false;
+    in.seekg(0, std::ios::beg);
+    out.resize(size_t(size));
+    in.read(reinterpret_cast<char*>(out.data()), size);
+    return bool(in);
+}
+
+} // namespace
+
+Image::Image() = default;
+
+Image::~Image()
+{
+    free(_data);
+}
+
+void Image::setPNGPremultipliedAlphaEnabled(bool enabled)
+{
+    g_pngPremultiply = enabled;
+}
+
+bool Image::isPNGPremultipliedAlphaEnabled()
+{
+    return g_pngPremultiply;
+}
+
+void Image::setContainerHook(ContainerDetector detector, ContainerOpener opener)
+{
+    ContainerHook& hook = containerHook();
+    std::lock_guard<std::mutex> lock(hook.mutex);
+    hook.detector = std::move(detector);
+    hook.opener = std::move(opener);
+}
+
+bool Image::isPng(const unsigned char* data, ssize_t dataLen)
+{
+    static const unsigned char signature[] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A};
+    return dataLen >= 8 && memcmp(data, signature, 8) == 0;
+}
+
+bool Image::isJpg(const unsigned char* data, ssize_t dataLen)
+{
+    return dataLen > 4 && data[0] == 0xFF && data[1] == 0xD8;
+}
+
+bool Image::isCCZ(const unsigned char* data, ssize_t dataLen)
+{
+    return dataLen >= 16 && data[0] == 'C' && data[1] == 'C' && data[2] == 'Z' && (data[3] == '!' || data[3] == 'p');
+}
+
+bool Image::isGZip(const unsigned char* data, ssize_t dataLen)
+{
+    return dataLen > 2 && data[0] == 0x1F && data[1] == 0x8B;
+}
+
+Image::Format Image::detectFormat(const unsigned char* data, ssize_t dataLen)
+{
+    {
+        ContainerHook& hook = containerHook();
+        std::lock_guard<std::mutex> lock(hook.mutex);
+        if (hook.detector && hook.detector(data, dataLen))
+            return Format::CONTAINER;
+    }
+    if (isPng(data, dataLen))
+        return Format::PNG;
+    if (isJpg(data, dataLen))
+        return Format::JPG;
+    return Format::UNKNOWN;
+}
+
+bool Image::initWithImageFile(const std::string& path)
+{
+    _filePath = path;
+    std::vector<unsigned char> bytes;
+    if (!readWholeFile(path, bytes)) {
+        log("Image: cannot read \"%s\"", path.c_str());
+        return false;
+    }
+    if (!initWithImageData(bytes.data(), ssize_t(bytes.size()))) {
+        log("Image: cannot decode \"%s\"", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool Image::initWithImageData(const unsigned char* data, ssize_t dataLen)
+{
+    if (!data || dataLen <= 0)
+        return false;
+    std::vector<unsigned char> inflated;
+    if (!unwrapCompressed(data, dataLen, inflated))
+        return false;
+    _fileType = detectFormat(data, dataLen);
+    if (_fileType == Format::CONTAINER) {
+        ContainerOpener opener;
+        {
+            ContainerHook& hook = containerHook();
+            std::lock_guard<std::mutex> lock(hook.mutex);
+            opener = hook.opener;
+        }
+        // The opener works in place, so the bytes must be our own copy.
+        std::vector<unsigned char> body;
+        if (inflated.empty()) {
+            body.assign(data, data + dataLen);
+        } else {
+            body.swap(inflated);
+        }
+        ssize_t bodyLen = ssize_t(body.size());
+        if (!opener || !opener(body.data(), bodyLen) || bodyLen <= 0 || bodyLen > ssize_t(body.size()))
+            return false;
+        body.resize(size_t(bodyLen));
+        inflated.swap(body);
+        data = inflated.data();
+        dataLen = bodyLen;
+        std::vector<unsigned char> inner;
+        if (!unwrapCompressed(data, dataLen, inner))
+            return false;
+        if (!inner.empty())
+            inflated.swap(inner);
+        data = inflated.data();
+        dataLen = ssize_t(inflated.size());
+        _fileType = detectFormat(data, dataLen);
+    }
+    if (_fileType != Format::PNG && _fileType != Format::JPG)
+        return false;
+    return decodeWithSdl(data, dataLen);
+}
+
+bool Image::decodeWithSdl(const unsigned char* data, ssize_t dataLen)
+{
+    SDL_RWops* rw = SDL_RWFromConstMem(data, int(dataLen));
+    if (!rw)
+        return false;
+    SDL_Surface* surface = _fileType == Format::PNG ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
+    if (!surface)
+        return false;
+    bool alpha = surfaceHasAlpha(surface);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba)
+        return false;
+    bool ok = rgba->w > 0 && rgba->h > 0 && rgba->w <= kMaxSide && rgba->h <= kMaxSide;
+    if (ok) {
+        free(_data);
+        _width = rgba->w;
+        _height = rgba->h;
+        _dataLen = ssize_t(_width) * _height * 4;
+        _data = static_cast<unsigned char*>(malloc(size_t(_dataLen)));
+        SDL_LockSurface(rgba);
+        for (int y = 0; y < _height; ++y)
+            memcpy(_data + size_t(y) * _width * 4, static_cast<unsigned char*>(rgba->pixels) + size_t(y) * rgba->pitch,
+                   size_t(_width) * 4);
+        SDL_UnlockSurface(rgba);
+        _hasAlpha = alpha;
+        _hasPremultipliedAlpha = false;
+        if (alpha && _fileType == Format::PNG && g_pngPremultiply) {
+            premultiply(_data, size_t(_width) * _height);
+            _hasPremultipliedAlpha = true;
+        }
+    }
+    SDL_FreeSurface(rgba);
+    return ok;
+}
+
+bool Image::initWithRawData(const unsigned char* data, ssize_t dataLen, int width, int height, int bitsPerComponent,
+                            bool preMulti)
+{
+    if (!data || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || bitsPerComponent != 8)
+        return false;
+    size_t pixels = size_t(width) * height;
+    bool rgb = dataLen == ssize_t(pixels * 3);
+    if (!rgb && dataLen < ssize_t(pixels * 4))
+        return false;
+    free(_data);
+    _width = width;
+    _height = height;
+    _dataLen = ssize_t(pixels * 4);
+    _data = static_cast<unsigned char*>(malloc(pixels * 4));
+    if (rgb) {
+        for (size_t i = 0; i < pixels; ++i) {
+            memcpy(_data + i * 4, data + i * 3, 3);
+            _data[i * 4 + 3] = 255;
+        }
+    } else {
+        memcpy(_data, data, pixels * 4);
+    }
+    _fileType = Format::RAW_DATA;
+    _hasAlpha = !rgb;
+    _hasPremultipliedAlpha = preMulti;
+    return true;
+}
+
+bool Image::saveToFile(const std::string& filename, bool isToRGB)
+{
+    if (!_data || _width <= 0)
+        return false;
+    std::string lower = filename;
+    for (char& c : lower)
+        c = char(tolower(static_cast<unsigned char>(c)));
+    bool jpg = lower.size() > 4 && (lower.ends_with(".jpg") || lower.ends_with(".jpeg"));
+    bool png = lower.ends_with(".png");
+    if (!jpg && !png) {
+        log("Image: cannot save \"%s\": only .png and .jpg are written", filename.c_str());
+        return false;
+    }
+    bool toRGB = jpg || isToRGB;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(_data, _width, _height, 32, _width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+        return false;
+    SDL_Surface* toWrite = toRGB ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0) : surface;
+    int rc = -1;
+    if (toWrite)
+        rc = jpg ? IMG_SaveJPG(toWrite, filename.c_str(), 90) : IMG_SavePNG(toWrite, filename.c_str());
+    if (toWrite && toWrite != surface)
+        SDL_FreeSurface(toWrite);
+    SDL_FreeSurface(surface);
+    if (rc != 0)
+        log("Image: cannot save \"%s\": %s", filename.c_str(), SDL_GetError());
+    return rc == 0;
+}
+
+} // namespace cocos2d
