@@ -1,0 +1,55 @@
+#!/usr/bin/python3
+"""Regenerates the sample world (res/, config/, story/) from world.json.
+
+Usage: /usr/bin/python3 tools/worldgen/generate.py [--out FOLDER] [--no-sound]
+
+The output depends only on world.json and the fixed seeds in it: no clock, no environment. Sound files need
+oggenc (vorbis-tools); --no-sound skips them, as the data check does.
+"""
+
+import argparse
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import pictures  # noqa: E402
+import sounds  # noqa: E402
+import stage  # noqa: E402
+import tables  # noqa: E402
+from common import Output  # noqa: E402
+from texts import main_texts  # noqa: E402
+
+
+def load_world():
+    with open(os.path.join(HERE, "world.json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def generate(root, with_sound=True):
+    world = load_world()
+    out = Output(root)
+    texts = main_texts(world)
+    tables.write_all(out, world, texts)
+    stage.write_all(out, world)
+    pictures.write_all(out, world)
+    if with_sound:
+        sounds.write_all(out)
+    out.write_text("config/language/language_en.txt", texts.render())
+    return out.written
+
+
+def main():
+    repo = os.path.dirname(os.path.dirname(HERE))
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--out", default=repo, help="folder that receives res/, config/ and story/")
+    ap.add_argument("--no-sound", action="store_true", help="do not encode the Ogg files")
+    args = ap.parse_args()
+    written = generate(args.out, not args.no_sound)
+    print("wrote %d files under %s" % (len(written), args.out))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,152 @@
+"""Generated pictures: the road grid, the stand-by picture, frame sheets with their plists, map icons and the
+scrambled-container sample."""
+
+import struct
+
+from png import Canvas, labelled
+
+# Road grid colours: opaque black blocks a cell, opaque pure blue is a main road, anything else is passable.
+BLOCKED = (0, 0, 0, 255)
+MAIN_ROAD = (0, 0, 255, 255)
+SIDE_ROAD = (150, 110, 60, 255)
+LAND = (60, 130, 70, 255)
+CITY_CELL = (230, 200, 60, 255)
+
+PANEL = (52, 74, 110, 255)
+WARM = (140, 70, 40, 255)
+PALE = (200, 200, 190, 255)
+
+
+def road_grid(world):
+    w, h = world["meta"]["mapTiles"]
+    c = Canvas(w, h, LAND)
+    c.border(0, 0, w, h, BLOCKED, 2)
+    by_id = {x["id"]: x for x in world["cities"]}
+    cells = {tuple(x["pos"]) for x in world["cities"]}
+    # A few lakes and peaks in open country, kept clear of every city.
+    for k in range(40):
+        cx, cy = 6 + (k * 37) % (w - 12), 5 + (k * 53) % (h - 10)
+        if all(abs(cx - x) > 4 or abs(cy - y) > 4 for x, y in cells):
+            c.disc(cx, cy, 1 + k % 2, BLOCKED)
+    for x in world["cities"]:
+        for n in x["neighbours"]:
+            o = by_id[n]
+            main = x["id"] <= 58 and n <= 58
+            c.line(x["pos"][0], x["pos"][1], o["pos"][0], o["pos"][1], MAIN_ROAD if main else SIDE_ROAD)
+    for x, y in cells:
+        c.set(x, y, CITY_CELL)
+    return c
+
+
+class Sheet:
+    """Packs named pictures into one atlas in rows and writes the frame list as a property list."""
+
+    def __init__(self, width):
+        self.width = width
+        self.frames = []
+
+    def add(self, name, canvas):
+        self.frames.append((name, canvas))
+
+    def pack(self):
+        x = y = row_h = 0
+        placed = []
+        for name, pic in self.frames:
+            if x + pic.width > self.width:
+                x, y, row_h = 0, y + row_h, 0
+            placed.append((name, pic, x, y))
+            x += pic.width
+            row_h = max(row_h, pic.height)
+        height = y + row_h
+        atlas = Canvas(self.width, height)
+        for name, pic, px, py in placed:
+            atlas.blit(pic, px, py)
+        return atlas, placed
+
+    def write(self, out, plist_rel, png_rel):
+        atlas, placed = self.pack()
+        out.write_bytes(png_rel, atlas.png())
+        tex = png_rel.rsplit("/", 1)[-1]
+        lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+                 '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" '
+                 '"http://www.apple.com/DTDs/PropertyList-1.0.dtd">',
+                 '<plist version="1.0">', "<dict>", "  <key>frames</key>", "  <dict>"]
+        for name, pic, px, py in placed:
+            w, h = pic.width, pic.height
+            lines += ["    <key>%s</key>" % name, "    <dict>",
+                      "      <key>frame</key><string>{{%d,%d},{%d,%d}}</string>" % (px, py, w, h),
+                      "      <key>offset</key><string>{0,0}</string>",
+                      "      <key>rotated</key><false/>",
+                      "      <key>sourceColorRect</key><string>{{0,0},{%d,%d}}</string>" % (w, h),
+                      "      <key>sourceSize</key><string>{%d,%d}</string>" % (w, h), "    </dict>"]
+        lines += ["  </dict>", "  <key>texture</key>", "  <dict>",
+                  "    <key>width</key><integer>%d</integer>" % atlas.width,
+                  "    <key>height</key><integer>%d</integer>" % atlas.height, "  </dict>",
+                  "  <key>metadata</key>", "  <dict>", "    <key>format</key><integer>2</integer>",
+                  "    <key>realTextureFileName</key><string>%s</string>" % tex,
+                  "    <key>size</key><string>{%d,%d}</string>" % (atlas.width, atlas.height),
+                  "    <key>textureFileName</key><string>%s</string>" % tex, "  </dict>", "</dict>", "</plist>"]
+        out.write_text(plist_rel, "\n".join(lines) + "\n")
+
+
+def element_pictures():
+    """The shared interface pictures ("elements/a1/..."), each with its size and caption."""
+    pics = [("information_button_1_n", 48, 48, "I", PANEL), ("public_15", 52, 8, "", WARM),
+            ("public_15_1", 48, 6, "", (200, 60, 40, 255)), ("new_world_26", 64, 64, "MARK", PANEL),
+            ("flag_bk", 50, 55, "", PALE), ("flag_fg", 50, 55, "", (250, 250, 250, 255)),
+            ("new_login_32", 32, 32, "*", (220, 180, 40, 255)), ("new_login_32_1", 32, 32, "", (90, 90, 90, 255)),
+            ("new_personnel_08", 40, 40, "P0", PANEL)]
+    pics += [("new_personnel_08_%d" % k, 40, 40, "P%d" % k, PANEL) for k in range(1, 6)]
+    pics += [("4event_%d" % k, 120, 80, "EVENT %d" % k, WARM) for k in (0, 1, 2, 3, 5)]
+    pics += [("new_public_16_%d" % k, 32, 32, "C%d" % k, PANEL) for k in range(4, 8)]
+    # City node pictures by category (allied, neutral, hostile for each).
+    pics += [("new_world_15", 56, 56, "C0", (60, 140, 60, 255))]
+    pics += [("new_world_15_%d" % k, 56, 56, "C%d" % k, [(60, 140, 60, 255), PALE, (170, 50, 50, 255)][k % 3])
+             for k in range(1, 24)]
+    for n in (30, 32, 33, 34):
+        pics += [("public_%d_n" % n, 64, 32, "B%d" % n, PANEL), ("public_%d_d" % n, 64, 32, "B%d" % n,
+                                                                   (90, 90, 90, 255))]
+    return pics
+
+
+def qmx(body, key):
+    """The scrambled container: marker, body length, two check words, then the body XORed with the key."""
+    k = key.encode("ascii") + b"\0"
+    scrambled = bytes(b ^ k[i % 100] for i, b in enumerate(body))
+    return struct.pack("<IiII", 0x917B53C3, len(body), 0x3C35B719, 0x3C35B719) + scrambled
+
+
+def write_all(out, world):
+    out.write_bytes("config/world/worldpath.png", road_grid(world).png())
+    out.write_bytes("res/elements/000000.png", labelled(64, 64, "?", (200, 0, 200, 255)).png())
+
+    sheet = Sheet(512)
+    for name, w, h, caption, fill in element_pictures():
+        pic = labelled(w, h, caption, fill)
+        sheet.add("elements/a1/%s.png" % name, pic)
+        out.write_bytes("res/elements/a1/%s.png" % name, pic.png())
+    sheet.write(out, "res/elements/a1.plist", "res/elements/a1.png")
+
+    arrows = Sheet(256)
+    for k in range(1, 7):
+        pic = Canvas(32, 32)
+        for r in range(10):  # a down arrow whose tip moves a pixel per frame
+            pic.fill_rect(6 + r, 8 + r + k, 20 - 2 * r, 1, (240, 220, 120, 255))
+        arrows.add("cityscene/listarrow/%d.png" % k, pic)
+    arrows.write(out, "res/cityscene/effectplist/Plist1.plist", "res/cityscene/effectplist/Plist1.png")
+
+    marks = Sheet(256)
+    marks.add("worldmap/world_14.png", labelled(64, 64, "+", (240, 240, 240, 120), ink=(200, 30, 30, 255)))
+    marks.write(out, "res/worldmap/worldmap.plist", "res/worldmap/worldmap.png")
+
+    icon = labelled(7 * 48, 48, "0 1 2 3 4 5 6", PANEL)
+    out.write_bytes("res/worldmap/cityicon.png", icon.png())
+    out.write_bytes("res/worldmap/cityicon3.png", labelled(7 * 48, 48, "0 1 2 3 4 5 6", WARM).png())
+    for i, name in enumerate(world["states"]):
+        out.write_bytes("res/worldmap/state_%d_en.png" % i, labelled(96, 32, name, PANEL).png())
+    for i, name in enumerate(world["areas"]):
+        out.write_bytes("res/worldmap/aren_%d_en.png" % i, labelled(128, 32, name, WARM).png())
+    out.write_bytes("res/battlesprite/fog.png", Canvas(64, 64, (220, 220, 230, 90)).png())
+
+    # One sample of the scrambled container: the upgraded city icon picture.
+    out.write_bytes("res/worldmap/cityicon_1.qmx", qmx(icon.png(), world["meta"]["scrambleKey"]))

@@ -1,0 +1,55 @@
+"""Short generated tones encoded as Ogg Vorbis with oggenc (vorbis-tools) and a fixed stream serial."""
+
+import math
+import os
+import shutil
+import struct
+import subprocess
+import tempfile
+import wave
+
+from tables import MUSIC
+
+RATE = 22050
+MENU = {"sound/menu/buttonok.ogg": (880, 0.12), "sound/menu/buttoncancel.ogg": (440, 0.12),
+        "sound/menu/checkboxclick1.ogg": (1320, 0.06), "sound/menu/checkboxclick2.ogg": (990, 0.06)}
+ENVIRONMENT = {"sound/environment/environment_%d.ogg" % k: (110 * (k + 2), 1.0) for k in range(3)}
+
+
+def tone_wav(path, notes, seconds):
+    """A plain sine melody with a short fade at both ends so it loops without clicks."""
+    frames = bytearray()
+    n = int(RATE * seconds)
+    per = max(1, n // len(notes))
+    for i in range(n):
+        f = notes[min(len(notes) - 1, i // per)]
+        fade = min(1.0, i / 400, (n - i) / 400)
+        frames += struct.pack("<h", int(9000 * fade * math.sin(2 * math.pi * f * i / RATE)))
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(bytes(frames))
+
+
+def encode(out, rel, notes, seconds, serial):
+    if shutil.which("oggenc") is None:
+        raise SystemExit("oggenc not found: install vorbis-tools or run with --no-sound")
+    with tempfile.TemporaryDirectory() as tmp:
+        wav, ogg = os.path.join(tmp, "t.wav"), os.path.join(tmp, "t.ogg")
+        tone_wav(wav, notes, seconds)
+        subprocess.run(["oggenc", "-Q", "-q", "0", "-s", str(serial), "-o", ogg, wav], check=True)
+        with open(ogg, "rb") as f:
+            out.write_bytes("res/" + rel, f.read())
+
+
+def write_all(out):
+    serial = 31000
+    scale = [262, 294, 330, 349, 392, 440, 494, 523]
+    for k, rel in enumerate(MUSIC):
+        notes = [scale[(k + j * (k + 2)) % 8] for j in range(8)]
+        encode(out, rel, notes, 2.0, serial + k)
+    for k, (rel, (f, s)) in enumerate(sorted(MENU.items())):
+        encode(out, rel, [f], s, serial + 100 + k)
+    for k, (rel, (f, s)) in enumerate(sorted(ENVIRONMENT.items())):
+        encode(out, rel, [f, f * 5 // 4], s, serial + 200 + k)

@@ -1,0 +1,238 @@
+"""The first stage folder under story/: stage.xml, summary.xml and the stage's own language table."""
+
+import random
+from xml.sax.saxutils import escape, quoteattr
+
+from common import b64, comma
+from tables import army_name, level_rows, office_key, office_keys
+from texts import Texts
+
+STORY_BASE = 1000000
+CITY_NAME = STORY_BASE            # + city id
+ARMY_NAME = STORY_BASE + 1000     # + army type
+ARMY_DESC = STORY_BASE + 1100     # + army type
+CAMP_DESC = STORY_BASE + 1200     # + camp id
+
+SKILL_NAMES = ["Iron Wall", "Swift Strike", "Fire Volley", "Rallying Cry", "Shadow March", "Stone Heart",
+               "Storm of Arrows", "Shield Breaker"]
+
+
+def element(name, attrs, indent="  "):
+    body = "".join(" %s=%s" % (k, quoteattr(str(v))) for k, v in attrs)
+    return "%s<%s%s/>" % (indent, name, body)
+
+
+def text_list(name, texts):
+    return "  <%s>%s</%s>" % (name, ",".join(b64(t) for t in texts), name)
+
+
+class Stage:
+    def __init__(self, world):
+        self.world = world
+        self.meta = world["meta"]
+        self.rnd = random.Random(self.meta["seed"] + 10)
+        self.story = {}
+        self.cities = {c["id"]: c for c in world["cities"]}
+        self.camp_of_city = {cid: camp["id"] for camp in world["camps"] for cid in camp["cities"]}
+        self.levels = level_rows(Texts())
+
+    # ---- the story's own texts
+    def story_texts(self):
+        t = {STORY_BASE: self.meta["stageTitle"]}
+        for c in self.world["cities"]:
+            t[CITY_NAME + c["id"]] = c["name"]
+        for n in range(0, 32):
+            t[ARMY_NAME + n] = army_name(n) if n else "Militia"
+            t[ARMY_DESC + n] = "The %s of Varkelm." % (army_name(n) if n else "militia").lower()
+        for camp in self.world["camps"]:
+            t[CAMP_DESC + camp["id"]] = "%s holds %s." % (camp["name"], self.world["areas"][camp["area"]])
+        return "".join("%d:%s\n" % (k, t[k]) for k in sorted(t))
+
+    # ---- stage.xml blocks
+    def header(self):
+        return [element("header", [("startyear", self.meta["startYear"]), ("startmonth", self.meta["startMonth"]),
+                                   ("guid", self.meta["stageGuid"]), ("versioncode", 1)])]
+
+    def name_tables(self):
+        camps = self.world["camps"]
+        countries = ["Free Lands"] + [c["name"] for c in camps]
+        return [
+            text_list("guohao1", countries),
+            text_list("miaoshu1", ["^%d" % (CAMP_DESC + c["id"]) for c in camps]),
+            # Office names resolve through the main table, by "^" key, at the office-name key positions.
+            text_list("guanzhi1", ["^%d" % (7200 + k) for k in office_keys()]),
+            text_list("diqu1", self.world["areas"]),
+            text_list("zhou1", self.world["states"]),
+            text_list("hufu1", ["Bronze Tally", "Silver Tally"]),
+            text_list("teji1", SKILL_NAMES),
+            text_list("mingzhu1", ["Lantern of Quell"]),
+        ]
+
+    def army_types(self):
+        out = ["  <armytypeinfo>"]
+        for n in range(0, 32):
+            r = self.rnd
+            out.append(element("armytype", [
+                ("a0", n), ("a2", b64("^%d" % (ARMY_NAME + n))), ("a4", 40 + r.randint(0, 40)),
+                ("a5", 40 + r.randint(0, 40)), ("a6", 40 + r.randint(0, 30)), ("a7", 40 + r.randint(0, 30)),
+                ("a8", 10 + r.randint(0, 50)), ("a9", 40 + r.randint(0, 40)), ("a10", 1 + n % 3),
+                ("a11", 4 + n % 3), ("a12", n % 3), ("a13", "1.2"), ("a14", "0.5"), ("a15", "0.02"),
+                ("a16", "0.01"), ("a17", "0.01"), ("a18", ""), ("a19", b64("^%d" % (ARMY_DESC + n))), ("a20", "")],
+                "    "))
+        out.append("  </armytypeinfo>")
+        return out
+
+    def camp_generals(self, camp_id):
+        return [g for g in self.world["generals"] if g["camp"] == camp_id]
+
+    def camps(self):
+        out = ["  <campinfo>"]
+        for camp in self.world["camps"]:
+            gens = self.camp_generals(camp["id"])
+            heirs = [g["id"] for g in gens[1:4]] + [0]
+            out.append(element("camp", [
+                ("a0", camp["id"]), ("a2", 1), ("a3", camp["color"]), ("a4", camp["id"]),
+                ("a5", camp["leader"]), ("a6", gens[1]["id"]), ("a7", gens[2]["id"]), ("a8", gens[3]["id"]),
+                ("a9", camp["id"] % 3), ("a10", 0), ("a11", comma([camp["id"], camp["id"] + 4])),
+                ("a12", comma(heirs))], "    "))
+        out.append("  </campinfo>")
+        out.append("  <camprelation>")
+        ids = [c["id"] for c in self.world["camps"]]
+        for i, a in enumerate(ids):
+            for b in ids[i + 1:]:
+                value = self.rnd.randint(-60, 60)
+                allied = 12 if (a, b) in ((1, 2), (5, 6)) else 0
+                out.append(element("item", [("a1", a), ("a2", b), ("a3", 80 if allied else value), ("a4", allied)],
+                                   "    "))
+        out.append("  </camprelation>")
+        return out
+
+    def city_level(self, cid):
+        if cid > 107:
+            return 0
+        if cid > 58:
+            return cid % 2
+        return 5 if cid in (7, 14, 19, 22, 29, 41, 48) else 2 + cid % 3
+
+    def satraps(self):
+        """The first general serving in each owned city governs it."""
+        out = {}
+        for g in self.world["generals"]:
+            if g["camp"] > 0:
+                out.setdefault(g["city"], g["id"])
+        return out
+
+    def cities_block(self):
+        satraps = self.satraps()
+        out = ["  <cityinfo>"]
+        for c in self.world["cities"]:
+            cid = c["id"]
+            dim = self.city_level(cid)
+            lim = self.levels[dim]
+            r = self.rnd
+            frac = lambda limit: limit * r.randint(30, 70) // 100
+            out.append(element("city", [
+                ("a0", cid), ("a1", 1), ("a3", b64("^%d" % (CITY_NAME + cid))),
+                ("a4", b64("%s, %s." % (c["name"], self.world["areas"][c["area"]]))),
+                ("a5", dim), ("a6", min(9, dim + 3)), ("a7", 100), ("a8", 100), ("a9", 0),
+                ("a10", frac(lim["PeopleLimit"]) if cid <= 107 else 0), ("a11", frac(lim["DefenceLimit"])),
+                ("a12", frac(lim["AgricultureLimit"])), ("a13", frac(lim["BusinessLimit"])),
+                ("a14", frac(lim["IrrigationLimit"])), ("a15", frac(lim["SafetyLimit"])),
+                ("a16", r.randint(400, 800)), ("a17", r.randint(20, 80) * 100), ("a18", r.randint(40, 160) * 100),
+                ("a19", satraps.get(cid, 0) if cid in self.camp_of_city else 0),
+                ("a20", self.camp_of_city.get(cid, 0))], "    "))
+        out.append("  </cityinfo>")
+        out.append("  <cityarmyinfo>")
+        for cid in sorted(self.camp_of_city):
+            for slot in sorted({cid % 12 + 1, cid % 19 + 13}):
+                out.append(element("cityarmy", [("a1", cid), ("a2", slot), ("a3", self.rnd.randint(20, 80) * 100),
+                                                ("a4", self.rnd.randint(10, 40)), ("a5", self.rnd.randint(600, 900)),
+                                                ("a6", 80)], "    "))
+        out.append("  </cityarmyinfo>")
+        return out
+
+    def general(self, g, leader_ids):
+        r = self.rnd
+        born = g["born"]
+        start = self.meta["startYear"]
+        serving = g["camp"] > 0
+        future = not serving and g["id"] % 4 == 0
+        civil = g["id"] % 2 == 0
+        if g["id"] in leader_ids:
+            office = 250 + g["camp"] * 10
+        elif serving:
+            office = 1 + r.randint(0, 120)
+        else:
+            office = 0
+        abilities = [r.randint(30, 95) for _ in range(30)]
+        skills = [r.randint(0, 3) for _ in range(19)]
+        state = 3 if serving else (0 if future else 2)
+        return element("general", [
+            ("a0", g["id"]), ("a2", b64(g["surname"])), ("a3", b64(g["name"])), ("a4", b64("")),
+            ("a5", 1 if g["female"] else 0), ("a6", 0),
+            ("a7", b64("%s %s of Varkelm." % (g["name"], g["surname"]))), ("a8", b64("")), ("a9", b64("")),
+            ("a10", born), ("a11", born + 55 + g["id"] % 20), ("a12", start + 3 if future else born + 16),
+            ("a13", g["id"]), ("a14", r.randint(0, 9)), ("a15", r.randint(0, 9)), ("a16", r.randint(0, 9)),
+            ("a17", g["id"] % 25), ("a18", 1 + g["id"] % 4), ("a19", 0 if civil else 1),
+            ("a20", 1 + g["id"] % 10), ("a22", 0), ("a23", g["id"] % 12), ("a24", g["id"] % 5), ("a25", 0),
+            ("a26", 0), ("a27", 100 if g["id"] in leader_ids else r.randint(60, 99) if serving else 0),
+            ("a28", office_id_of_class(office, civil)), ("a29", r.randint(100, 3000)), ("a30", 0),
+            ("a31", start if serving else 0), ("a32", state), ("a33", r.randint(0, 5000)), ("a34", g["city"]),
+            ("a35", comma([0] * 10)), ("a36", comma([r.randint(0, 5) for _ in range(3)])),
+            ("a37", comma([r.randint(0, 9) for _ in range(7)])), ("a38", "")]
+            + [("a%d" % (39 + i), v) for i, v in enumerate(abilities)]
+            + [("a%d" % (69 + i), v) for i, v in enumerate(skills)]
+            + [("a88", ""), ("a89", g["id"] % len(SKILL_NAMES)), ("a90", "")], "    ")
+
+    def generals(self):
+        leader_ids = {c["leader"] for c in self.world["camps"]}
+        out = ["  <generalinfo>"] + [self.general(g, leader_ids) for g in self.world["generals"]]
+        out.append("  </generalinfo>")
+        out.append("  <generalrelation>")
+        for camp in self.world["camps"]:
+            gens = self.camp_generals(camp["id"])
+            lead, second, third = gens[0]["id"], gens[1]["id"], gens[2]["id"]
+            out.append(element("item", [("a1", lead), ("a2", 0), ("a3", 0), ("a4", 0), ("a5", 0), ("a6", ""),
+                                        ("a7", ""), ("a8", comma([second])), ("a9", comma([second])),
+                                        ("a10", comma([third])), ("a11", ""), ("a12", ""), ("a13", ""),
+                                        ("a14", ""), ("a15", "")], "    "))
+        out.append("  </generalrelation>")
+        return out
+
+    def stage_xml(self):
+        lines = ['<?xml version="1.0" encoding="UTF-8"?>', "<kestrumqeltstage>"]
+        for block in (self.header(), self.name_tables(), self.army_types(), self.camps(), self.cities_block(),
+                      self.generals()):
+            lines += block
+        lines.append(element("tail", [("hash", 0)]))
+        lines.append("</kestrumqeltstage>")
+        return "\n".join(lines) + "\n"
+
+    def summary_xml(self):
+        m = self.meta
+        attrs = [("storyname", m["stageTitle"]), ("editorversion", "1.0"), ("guid", m["stageGuid"]),
+                 ("versionstring", "1.0.0"), ("versioncode", "1"), ("author", "Varkelm world generator"),
+                 ("descript", "Seven camps contend for the cities of Varkelm."), ("year", str(m["startYear"])),
+                 ("month", str(m["startMonth"])), ("day", "1"), ("hour", "0"), ("minute", "0"), ("second", "0"),
+                 ("languagetype", "en")]
+        body = "".join(" %s=%s" % (k, quoteattr(v)) for k, v in attrs)
+        return ('<?xml version="1.0" encoding="UTF-8"?>\n<kestrumqeltstage>\n  <header%s>\n'
+                "    <languagetype>%s</languagetype>\n  </header>\n</kestrumqeltstage>\n" % (body, escape("en")))
+
+
+def office_id_of_class(office, civil):
+    """Moves an office id to the nearest one whose class matches the general's own office type."""
+    if office == 0:
+        return 0
+    for oid in range(office, 0, -1):
+        if ((office_key(oid) // 5) % 2 == 0) == civil:
+            return oid
+    return 0
+
+
+def write_all(out, world):
+    stage = Stage(world)
+    folder = "story/%s/" % world["meta"]["stage"]
+    out.write_text(folder + "stage.xml", stage.stage_xml())
+    out.write_text(folder + "summary.xml", stage.summary_xml())
+    out.write_text(folder + "language_en.txt", stage.story_texts())

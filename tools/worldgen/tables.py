@@ -1,0 +1,351 @@
+"""The configuration row tables under config/: cities, roads, levels, technologies, army types, offices,
+careers, disasters, illustrations, tips, banned words, game information and the music lists."""
+
+import math
+import random
+from xml.sax.saxutils import quoteattr
+
+from common import comma
+
+TILE = 36  # world-map pixels per road-grid cell
+KEY_CITIES = (7, 14, 19, 22, 29, 41, 48)
+
+# Generator text ids (see texts.py): one block of a hundred per kind.
+TECH_NAME, TECH_DESC, TECH_LAB = 96000, 96100, 96200
+CAREER_NAME, CAREER_DESC = 96300, 96400
+LEVEL_NAME, PAGE_TEXT, TIP_TEXT = 96500, 96520, 96600
+CITY_DESC = 96700
+
+
+def distance(a, b):
+    return math.hypot(a["pos"][0] - b["pos"][0], a["pos"][1] - b["pos"][1])
+
+
+def road_length(a, b):
+    # Roads are measured in days of march: about five per grid cell, never less than ten.
+    return max(10, round(distance(a, b) * 5))
+
+
+def city_rows(world, texts):
+    rnd = random.Random(world["meta"]["seed"] + 1)
+    rows = []
+    for c in world["cities"]:
+        cid = c["id"]
+        if cid <= 58:
+            city_type = 1 if cid in KEY_CITIES else 0
+        elif cid <= 107:
+            city_type = 2 + cid % 4
+        else:
+            city_type = 6
+        texts.add(CITY_DESC + cid, "%s lies in %s, province of %s." % (
+            c["name"], world["areas"][c["area"]], world["states"][c["state"]]))
+        attrs = [179 + cid % 15] if cid <= 58 and cid % 4 == 0 else []
+        rows.append({
+            "ID": cid,
+            "Sort": cid,
+            "PosX": c["pos"][0],
+            "PosY": c["pos"][1],
+            "DefenseEnhancement": round(0.6 + 0.1 * rnd.randint(0, 8), 2),
+            "Area": c["area"],
+            "ArmyType0": rnd.randint(1, 12),
+            "ArmyType1": rnd.randint(13, 31),
+            "State": c["state"],
+            "CityType": city_type,
+            "CityType1": city_type,
+            "PC": 100 + rnd.randint(0, 20) * 10 if cid <= 58 else 20,
+            "BFMap": 1 + cid % 12,
+            "NPCLeaveRate": 0.05,
+            "Desc": CITY_DESC + cid,
+            "Appearance": cid % 5,
+            "AreaSurface": c["area"],
+            "specialattributes": comma(attrs),
+            "Neighbors": comma(c["neighbours"]),
+            "LoanNpc": comma([cid % 10]) if cid <= 58 and cid % 3 == 0 else "",
+        })
+    return rows
+
+
+def road_rows(world):
+    """One row per pair of neighbours; the city manager makes each distance symmetric."""
+    by_id = {c["id"]: c for c in world["cities"]}
+    seen = set()
+    rows = []
+    for c in world["cities"]:
+        for n in c["neighbours"]:
+            pair = (min(c["id"], n), max(c["id"], n))
+            if pair in seen:
+                continue
+            seen.add(pair)
+            rows.append({"ID": pair[0], "TargetID": pair[1],
+                         "Distance": road_length(by_id[pair[0]], by_id[pair[1]])})
+    return rows
+
+
+def city_polygons(world):
+    """A hexagon around each city of 1..107 in world-map pixels, small enough not to overlap a neighbour."""
+    by_id = {c["id"]: c for c in world["cities"]}
+    out = []
+    for cid in range(1, 108):
+        c = by_id[cid]
+        cx, cy = c["pos"][0] * TILE + TILE / 2, c["pos"][1] * TILE + TILE / 2
+        nearest = min(distance(c, o) for o in world["cities"] if o["id"] != cid) * TILE
+        r = min(60.0, nearest * 0.45)
+        pts = [{"x": round(cx + r * math.cos(math.pi / 3 * k), 1), "y": round(cy + r * math.sin(math.pi / 3 * k), 1)}
+               for k in range(6)]
+        out.append({"cityId": cid, "posInfo": pts})
+    return {"cityInfo": out}
+
+
+LEVELS = ["Hamlet", "Village", "Market Town", "Walled Town", "Borough", "City", "Great City", "Provincial Seat",
+          "Royal City", "Crown City"]
+
+
+def level_rows(texts):
+    rows = []
+    for i, name in enumerate(LEVELS):
+        texts.add(LEVEL_NAME + i, name)
+        f = i + 1
+        rows.append({"PeopleLimit": 100000 * f * f // 2 + 50000, "AgricultureLimit": 500 + 500 * f,
+                     "IrrigationLimit": 400 + 400 * f, "BusinessLimit": 500 + 500 * f,
+                     "SafetyLimit": 800 if i < 5 else 1000, "DefenceLimit": 300 + 700 * f,
+                     "DimensionsLanguageID": LEVEL_NAME + i})
+    return rows
+
+
+TECH_CLASSES = ["Fields", "Markets", "Walls", "Arms"]
+TECH_WORDS = ["Furrow", "Terrace", "Canal", "Granary", "Orchard", "Seed", "Plough", "Mill", "Weir", "Dyke",
+              "Ledger", "Coin", "Caravan", "Harbour", "Guild", "Fair", "Toll", "Scale", "Warehouse", "Bank",
+              "Rampart", "Moat", "Tower", "Gatehouse", "Bastion", "Palisade", "Beacon", "Citadel", "Sally", "Watch",
+              "Spear", "Bow", "Saddle", "Shield", "Banner", "Drill", "Forge", "Ram", "Sling", "Galley"]
+TECH_STAGES = ["Basic", "Improved", "Master"]
+
+
+def technology_rows(world, texts):
+    """Technologies 1..81; the loader keeps entry 0 empty, so the file starts with technology 1."""
+    rnd = random.Random(world["meta"]["seed"] + 2)
+    for k, name in enumerate(TECH_CLASSES):
+        texts.add(TECH_LAB + k, name + " Hall")
+    rows = []
+    for tid in range(1, 82):
+        cls = (tid - 1) % 4
+        word = TECH_WORDS[cls * 10 + (tid - 1) // 4 % 10]
+        stage = min(2, (tid - 1) // 40 + ((tid - 1) // 4 % 10 >= 5))
+        name = "%s %s" % (TECH_STAGES[stage], word)
+        texts.add(TECH_NAME + tid, name)
+        texts.add(TECH_DESC + tid, "Research of %s in the %s Hall." % (name.lower(), TECH_CLASSES[cls]))
+        parent = tid - 4 if tid > 4 else 0
+        rows.append({"ID": tid, "Class": cls, "Name": TECH_NAME + tid, "Sort": tid, "LabName": TECH_LAB + cls,
+                     "Parent0": parent, "Parent1": tid - 8 if tid > 8 and tid % 3 == 0 else 0,
+                     "Day": 30 + 10 * stage + rnd.randint(0, 3) * 5, "Money": 500 * (stage + 1) + tid * 20,
+                     "ImportantTrait": 0, "GeneralAbility0": 10 + cls, "GeneralAbilityValue0": 40 + 10 * stage,
+                     "GeneralAbility1": 0, "GeneralAbilityValue1": 0, "NoOpen": 0 if tid % 27 == 0 else 1,
+                     "Describe": TECH_DESC + tid, "Describe1": 0, "SelGeneralType": cls % 3,
+                     "GeneralSortName": 0, "PlusType": tid % 20, "PlusValue": round(0.02 * (stage + 1), 2)})
+    return rows
+
+
+# Army types 1..31 have garrison slots in every city; 32..57 are rows of their own so that a type's number
+# stays its row position (52, 54, 56 and 57 are the beast companies of the sacred cities).
+ARMY_NAMES = ["Spearmen", "Pikemen", "Archers", "Crossbowmen", "Light Horse", "Heavy Horse", "Horse Archers",
+              "Axemen", "Swordsmen", "Shieldwall", "Skirmishers", "Slingers", "Battering Rams", "Catapults",
+              "Siege Towers", "War Wagons", "Mountain Guard", "Marsh Rangers", "Longbowmen", "River Boats",
+              "War Galleys", "Fire Ships", "Scouts", "Levy", "Rebel Band", "Lancers", "Steppe Riders", "Elk Riders",
+              "Wardens", "Royal Lancers", "Royal Riders"]
+ARMY_CLASS = [1, 1, 3, 3, 2, 2, 2, 1, 1, 1, 1, 3, 4, 4, 4, 4, 1, 1, 3, 5, 5, 5, 2, 1, 1, 2, 2, 2, 1, 2, 2]
+BEASTS = {52: "Stone Bear Company", 54: "Storm Hawk Company", 56: "Ember Wolf Company", 57: "Tide Serpent Company"}
+
+
+def army_name(n):
+    if 1 <= n <= 31:
+        return ARMY_NAMES[n - 1]
+    return BEASTS.get(n, "Reserve Cohort %d" % n)
+
+
+def army_rows(world):
+    rnd = random.Random(world["meta"]["seed"] + 3)
+    rows = []
+    for n in range(1, 58):
+        cls = ARMY_CLASS[n - 1] if n <= 31 else (2 if n in BEASTS else 1)
+        long_range = cls in (3, 4)
+        base = 40 + rnd.randint(0, 30)
+        rows.append({
+            "Type": n, "Class": cls, "ResName": "army_%02d" % n, "NeedItemId": 0,
+            "LongAttack": base + (30 if long_range else 0), "ShortAttack": base + (0 if long_range else 30),
+            "LongDefense": base, "ShortDefense": base + 10, "Destroy": 60 if cls == 4 else 10,
+            "Flexible": 50 + rnd.randint(0, 30), "Range": 3 if long_range else 1, "MovePoint": 6 if cls == 2 else 4,
+            "Shadow": cls % 3, "Radius": 12, "FlagHight": 40,
+            "CostMoney": round(1.0 + 0.1 * (n % 10), 1), "CostFood": 0.5, "CityCost": 0.02, "FightCost": 0.01,
+            "CityMoneyCost": 0.01, "MustTech1": (n * 3) % 81 + 1 if n > 12 else 0, "MustTech2": 0,
+            "MustGeneralDesc": 0, "MustCityDesc": 0, "SpecialSkill": 0, "SpecialSkillDesc": 0,
+            "SkillDesc1": 0, "SkillDesc2": 0, "Ncoef": 1.0, "SoloModel": n % 25, "SoloSkill1": 0, "SoloSkill2": 0,
+            "CounterSkill": 0, "SoloHP": 100, "AttributeNameID": 0, "CounterNameID": 0, "R_CounterNameID": 0,
+            "ArmyStar": comma([1 + (n + k) % 5 for k in range(5)]),
+        })
+    return rows
+
+
+def office_key(office_id):
+    """The office-name key shared by a band of offices: the stage's office-name list uses the same keys."""
+    keys = office_keys()
+    return max(k for k in keys if k <= office_id)
+
+
+def office_keys():
+    keys = [0] + list(range(1, 132, 5)) + list(range(136, 182, 3)) + [184, 187, 190]
+    return keys + list(range(193, 338))
+
+
+RANKS = ["Clerk", "Warden", "Reeve", "Marshal", "Prefect", "Castellan", "Provost", "Legate", "Herald", "Justiciar"]
+RULERS = {335: "High Protector", 336: "Sovereign Prince", 337: "Crowned Sovereign"}
+
+
+def office_name(key):
+    if key == 0:
+        return "No Office"
+    if key in RULERS:
+        return RULERS[key]
+    band = "Civil" if (key // 5) % 2 == 0 else "Field"
+    return "%s %s of the %s Rank" % (band, RANKS[key % 10], _ordinal(key // 10 + 1))
+
+
+def _ordinal(n):
+    return "%d%s" % (n, "th" if 10 <= n % 100 <= 20 else {1: "st", 2: "nd", 3: "rd"}.get(n % 10, "th"))
+
+
+def office_rows(texts):
+    for key in office_keys():
+        texts.add(7200 + key, office_name(key))
+    rows = []
+    for oid in range(0, 338):
+        key = office_key(oid)
+        level = 0 if oid == 0 else 1 + oid * 12 // 338
+        # Even bands are civil (class 0 types), odd bands military (class 1 types).
+        civil = (key // 5) % 2 == 0
+        otype = (0, 2, 4, 7, 9, 10)[oid % 6] if civil else (1, 3, 5, 6, 8, 11)[oid % 6]
+        rows.append({"ID": oid, "Type": otype, "Name": 7200 + key, "Sort": oid, "Exploit": oid * 150,
+                     "ConditionAbility0": 10 if civil else 11, "ConditionAbility0Value": min(95, 20 + oid // 5),
+                     "ConditionAbility1": 0, "ConditionAbility1Value": 0, "Level": level,
+                     "Soldiers": 0 if oid == 0 else 1000 + oid * 150, "Wages": oid * 3, "Loyalty": level,
+                     "Prestige": oid * 10, "Ability0": 10 if civil else 11, "Ability0Value": level,
+                     "Ability1": 0, "Ability1Value": 0, "Ability2": 0, "Ability2Value": 0,
+                     "Skill": 0, "SkillValue": 0, "ContributionsCost": oid * 20})
+    return rows
+
+
+CAREERS = [["Farmhand", "Scribe", "Tutor", "Magistrate", "Sage", "Grand Sage"],
+           ["Recruit", "Sergeant", "Captain", "Commander", "General", "Grand Marshal"],
+           ["Pedlar", "Trader", "Merchant", "Guild Master"],
+           ["Wanderer", "Knight-errant", "Champion"]]
+
+
+def career_rows(texts):
+    rows = []
+    for ctype, names in enumerate(CAREERS):
+        for pos, name in enumerate(names):
+            cid = ctype * 10 + pos + 1
+            texts.add(CAREER_NAME + cid, name)
+            texts.add(CAREER_DESC + cid, "A %s of Varkelm." % name.lower())
+            rows.append({"ID": cid, "Name": CAREER_NAME + cid, "Type": ctype, "Desc": CAREER_DESC + cid,
+                         "ConditionPrestige": pos * 500, "Ability0": 10 + ctype, "Ability0Value": pos + 1,
+                         "Ability1": 0, "Ability1Value": 0, "Ability2": 0, "Ability2Value": 0,
+                         "Skill": ctype, "SkillValue": pos, "AddtionPrestige": pos * 50})
+    return rows
+
+
+def disaster_rows(world):
+    """Seven areas by twelve months: floods in spring, droughts in summer, cold in winter."""
+    rows = []
+    for area in range(7):
+        for month in range(1, 13):
+            season = math.sin((month - 3) / 12 * 2 * math.pi)
+            rates = [max(0.0, 0.02 + 0.02 * season), max(0.0, 0.02 - 0.02 * season), 0.01, 0.005 + 0.001 * area,
+                     0.01 if month in (11, 12, 1, 2) else 0.0, 0.0, 0.01, 0.0, 0.0]
+            row = {"ID": area * 12 + month, "Area": area, "Month": month}
+            for k, r in enumerate(rates):
+                row["Disaster%d" % k] = round(r, 4)
+            rows.append(row)
+    return rows
+
+
+PAGES = ["Banners on the Road", "The Council Hall", "Fire on the Walls", "A Quiet Harvest", "The Flooded Plain",
+         "Locusts over the Fields", "The Shaking Earth", "Fever in the Streets", "The Crowned Seat",
+         "Envoys at the Gate", "The Sworn Alliance", "Night Raid"]
+ILLUSTRATIONS = 80  # illustration numbers 0..79; 0..10 are the disaster kinds, 69 the coalition
+
+
+def illustration_tables(texts):
+    pages = []
+    for i, caption in enumerate(PAGES):
+        texts.add(PAGE_TEXT + i, caption)
+        pages.append({"ID": i + 1, "Resource": "illustration_%02d.csb" % i, "TextID": PAGE_TEXT + i, "Time": 3,
+                      "WndType": i % 2, "Sound": "environment_%d.ogg" % (i % 3) if i % 4 != 3 else ""})
+    entries = []
+    for n in range(ILLUSTRATIONS):
+        first = n % len(PAGES)
+        second = (n + 5) % len(PAGES) if n % 7 == 0 else -1
+        entries.append({"ID": n, "Info0": first, "Info1": second, "Info2": -1, "Info3": -1})
+    return pages, entries
+
+
+TIP_BUTTONS = ["Button_EndTurn", "Button_Save", "Button_Load", "Button_Settings", "Button_WorldMap",
+               "Button_Report", "Button_Diplomacy", "Button_Military", "Button_Officers", "Button_City"]
+TIP_TEXTS = ["End the month", "Save the game", "Load a game", "Change the settings", "Open the world map",
+             "Read the reports", "Deal with other camps", "Command the armies", "Manage the officers",
+             "Govern the city"]
+
+
+def tip_rows(texts):
+    rows = []
+    for i, (btn, text) in enumerate(zip(TIP_BUTTONS, TIP_TEXTS)):
+        texts.add(TIP_TEXT + i, text)
+        rows.append({"ID": i + 1, "LanguageID": TIP_TEXT + i, "BtnName": btn})
+    return rows
+
+
+# Invented rude words of Varkelm; the all-mask entries show that the loader skips them.
+BANNED = ["grakk", "snotwit", "mudgullet", "blatherskite", "zorb", "*", "**"]
+
+
+def banned_words_xml():
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>', "<items>"]
+    lines += ["  <item value=%s/>" % quoteattr(w) for w in BANNED]
+    lines.append("</items>")
+    return "\n".join(lines) + "\n"
+
+
+def game_info(world):
+    meta = world["meta"]
+    return {"GameInfo": {"gameTitle_en": meta["title"], "resolutionWidth": 1280, "resolutionHeight": 720,
+                         "window": 1, "scrambleKey": meta["scrambleKey"].encode("ascii").hex()}}
+
+
+MUSIC = ["sound/music/theme_dawn.ogg", "sound/music/theme_march.ogg", "sound/music/theme_court.ogg",
+         "sound/music/theme_field.ogg", "sound/music/theme_victory.ogg", "sound/music/theme_dusk.ogg"]
+MUSIC_KEYS = [
+    ("gameStartBg", [0, 5]), ("diplomacyBg", [2]), ("autobattleBg", [1]), ("battlefieldLayoutBg", [3]),
+    ("leafcardBg", [2]), ("soloBg", [1]), ("bigmapBg", [0, 1, 3, 5]), ("cityBg", [0, 2, 3, 5]),
+    ("fightworkstateBg", [1, 3, 1, 3, 1, 3]), ("gameendBg", [4, 5]),
+]
+
+
+def sound_config():
+    return {"bgMusicConfig": [{"key": key, "path": [{"path": MUSIC[i]} for i in idx]} for key, idx in MUSIC_KEYS]}
+
+
+def write_all(out, world, texts):
+    out.write_rows("config/world/city.txt", "city", city_rows(world, texts))
+    out.write_rows("config/world/worldpath.txt", "worldpath", road_rows(world))
+    out.write_json("config/world/cityPosInfo.json", city_polygons(world))
+    out.write_rows("config/world/citydimensions.txt", "citydimensions", level_rows(texts))
+    out.write_rows("config/world/technology.txt", "technology", technology_rows(world, texts))
+    out.write_rows("config/army/armytype.txt", "armytype", army_rows(world))
+    out.write_rows("config/general/official.txt", "official", office_rows(texts))
+    out.write_rows("config/general/curriculumvitae.txt", "curriculumvitae", career_rows(texts))
+    out.write_rows("config/utility/disasterinfo.txt", "disasterinfo", disaster_rows(world))
+    pages, entries = illustration_tables(texts)
+    out.write_rows("config/utility/illustrationinfo.txt", "illustrationinfo", pages)
+    out.write_rows("config/utility/illustration.txt", "illustration", entries)
+    out.write_rows("config/utility/tipsbtnbindinfo.txt", "tipsbtnbindinfo", tip_rows(texts))
+    out.write_text("config/utility/filterword.xml", banned_words_xml())
+    out.write_json("config/gameInfo.json", game_info(world))
+    out.write_json("config/soundConfig.json", sound_config())

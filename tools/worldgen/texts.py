@@ -1,0 +1,204 @@
+"""The English language table: fixed texts the game asks for by id, plus the names the generator assigns.
+
+Ids 96000..98999 are the generator's own block for the names and descriptions of its tables.
+"""
+
+# Text ids the game's code passes to the language manager, with the conversions its callers fill in.
+FIXED = {
+    0: "",
+    75: "Sge",
+    87: "Inf",
+    88: "Cav",
+    89: "Arc",
+    520: "Salt",
+    521: "Irrigation",
+    522: "Business",
+    523: "Safety",
+    524: "Defence",
+    525: "Iron",
+    526: "Horses",
+    527: "Timber",
+    528: "Silk",
+    529: "Amber",
+    530: "Wool",
+    531: "Herbs",
+    532: "Jade",
+    533: "Pearls",
+    534: "Copper",
+    540: "Agriculture",
+    816: "Next",
+    2200: "%s has lost %s.",
+    2201: "%s has fallen.",
+    2202: "%s follows the order of succession and now leads %s.",
+    2203: "%s has lost its leader %s to captivity.",
+    2204: "%s has taken %s.",
+    2214: "Our forces of %s have taken %s.",
+    2215: "%s has lost its leader %s.",
+    2225: "%s has taken up the lead of %s.",
+    2811: " are struck.",
+    2812: " and others, %d cities in all, are struck.",
+    5102: "against %s",
+    5104: "%s (%d camps) have formed a coalition %s.",
+    5106: "Coalition %s: %s (%d camps)",
+    5132: "%s thinks less of %s (-%d).",
+    5166: "%s has been seized. %s %s",
+    5212: "%s %s",
+    6011: "Infantry",
+    6012: "Cavalry",
+    6013: "Archers",
+    6014: "Siege",
+    6639: "Navy",
+    6675: "%s has gained the special attribute %s.",
+    7034: "Begin",
+    7781: "%s",
+    8243: "%s took %s: %d generals, %d soldiers, %d money, %d food and %d items captured.",
+    8244: "%s took our city of %s: %d generals, %d soldiers, %d money, %d food and %d items lost.",
+    8273: " safety rises",
+    8274: " safety falls",
+    8275: " support rises",
+    8276: " support falls",
+    8277: " agriculture rises",
+    8278: " agriculture falls",
+    8279: " business rises",
+    8280: " business falls",
+    8281: " irrigation rises",
+    8282: " irrigation falls",
+    8283: " defence rises",
+    8284: " defence falls",
+    8285: " population grows",
+    8286: " population shrinks",
+    8287: " stores grow",
+    8288: " stores shrink",
+    8291: "Victory at %s's hands: %s is ours, with %d generals, %d soldiers, %d money, %d food and %d items.",
+    8292: "%s has taken %s from us, with %d generals, %d soldiers, %d money, %d food and %d items.",
+    8472: " and %d more",
+    8720: "Our strategist's post is vacant.",
+    8721: "Our steward's post is vacant.",
+    8722: "Our chancellor's post is vacant.",
+    8723: "Our intelligence work has been cut short.",
+    8746: "%d pieces of %s were gathered as special produce.",
+    8792: "%s has found %s.",
+    8832: "Militia",
+    8847: "The alliance with %s has ended.",
+    8858: "%s set out to recruit.",
+    8918: "The captive %s has died.",
+    9056: "Followers: %s",
+    9057: "%s has risen at %s against %s.",
+    9967: "%s has died.",
+    9972: "A wandering scholar has come to our capital.",
+    9973: "A treasure has changed hands.",
+    25005: "No further sub-camp can be formed.",
+    25045: "%s development:",
+    25046: "%s %s%d",
+    25085: "%s (%d camps) have formed a coalition %s.",
+    25108: "The armistice between %s and %s has ended.",
+    25136: "Sub-camp %d has lost its head, %s.",
+    71617: "%s: %s has fallen ill.",
+    71618: "The pestilence has passed.",
+    71619: "Pestilence in %s: %d people, %d agriculture, %d business and %d soldiers lost; %s and others, %d in all, fell ill.",
+    71620: "The plague in %s took %d people and %d soldiers (%d); %s and others, %d in all, fell ill.",
+    71622: "Pestilence in %s: %d people, %d agriculture, %d business and %d soldiers lost.",
+    71623: "The plague in %s took %d people and %d soldiers (%d).",
+    71650: "%s: the tavern keepers are nursing the sick.",
+    71684: "A foal has grown into %s.",
+    71818: "Horses ready this month: %s",
+    72020: "%s has fallen.",
+    72056: "%s has lost %s to the raiders of the wilds.",
+    72057: "%s has lost %s to the raiders of the hills.",
+    72059: "%s has taken %s from us.",
+    72060: "At %s we found %s.",
+    72061: "Recruits from %s have joined as %s.",
+    72062: "%s yielded %s, %s and %s.",
+    72063: "%s has appeared.",
+    72074: "%s has taken %s from us.",
+    72075: "%s yielded %s, %s and %s, with %d money and %d food.",
+    72077: "We have received %s (%d).",
+}
+
+LOADING_TIPS = [
+    "Cities with high safety lose fewer people to unrest.",
+    "Irrigation protects a city against floods and droughts.",
+    "A governor with high politics develops a city faster.",
+    "Allies who share a border rarely stay allies for long.",
+    "Keep food in the capital before a long march.",
+    "Captured generals can be persuaded, released or held.",
+    "Research opens new army types for your cities.",
+    "Special cities appear on the map as the years pass.",
+    "An armistice keeps a neighbour quiet for a while.",
+    "Loyal officers follow a new leader after a death.",
+    "Markets raise money; fields raise food.",
+    "Defence slows every siege of a city.",
+    "Rumours can turn a city's support against its lord.",
+    "A coalition forms against the strongest camp.",
+    "Pestilence spreads along the roads between cities.",
+    "Soldiers away on a march still eat every month.",
+    "The harvest in month six decides the year's grain.",
+    "Higher city levels raise every development limit.",
+    "Offices raise a general's abilities and wages.",
+    "Generals grow older; plan your succession early.",
+    "Scouts reveal what a city holds before an attack.",
+    "Morale falls when a force runs out of food.",
+    "Each army type has its own strengths in battle.",
+    "A besieged city cannot rise against its lord.",
+    "Trade routes bring money to both ends of the road.",
+    "Taverns are where free generals wait for a lord.",
+    "Heavy horse is strong on open ground.",
+    "Archers fight best behind a wall of spears.",
+    "Boats carry armies across the rivers of Varkelm.",
+    "Prestige opens the higher offices.",
+    "Sworn brothers fight harder side by side.",
+    "A strategist raises the success of intrigue.",
+    "A steward keeps the stores in order.",
+    "A chancellor speaks for the camp abroad.",
+    "Refugees carry people to the neighbouring cities.",
+    "Support below half invites uprisings.",
+    "Conscription lowers a city's support a little.",
+    "The isles of Quell are reached by sea.",
+    "The Heartlands hold the richest fields of Varkelm.",
+    "Saltreach trades salt for iron with the Ember Coast.",
+    "Highcrown's passes are easy to hold and hard to take.",
+    "Westvale's free cities guard their walls jealously.",
+    "Northmarch winters are long; store food early.",
+    "Every month ends with the reports of your cities.",
+]
+
+COLOUR_NAMES = ["Crimson", "Azure", "Amber", "Jade", "Violet", "Ivory", "Umber", "Teal", "Rose", "Slate",
+                "Saffron", "Moss", "Plum", "Sky", "Rust", "Pearl", "Coal", "Sand", "Wine", "Mint",
+                "Cobalt", "Ochre", "Lilac", "Pine"]
+
+
+class Texts:
+    """Collects id -> text for one table; a second different text for the same id is a generator bug."""
+
+    def __init__(self):
+        self.texts = {}
+
+    def add(self, text_id, text):
+        old = self.texts.get(text_id)
+        if old is not None and old != text:
+            raise ValueError("text id %d given twice: %r and %r" % (text_id, old, text))
+        if "\n" in text or "\r" in text:
+            raise ValueError("text %d holds a line break; use ~" % text_id)
+        self.texts[text_id] = text
+
+    def render(self):
+        return "".join("%d:%s\n" % (k, self.texts[k]) for k in sorted(self.texts))
+
+
+def main_texts(world):
+    t = Texts()
+    for k, v in FIXED.items():
+        t.add(k, v)
+    for i, text in enumerate(LOADING_TIPS):
+        t.add(43000 + i, text)
+    for i, name in enumerate(world["areas"]):
+        t.add(2302 + i, name)
+    for i, name in enumerate(world["states"]):
+        t.add(6207 + i, name)
+    for i, name in enumerate(COLOUR_NAMES):
+        t.add(7800 + i, name)
+    # Country titles by country id; 0 is a camp without a realm of its own.
+    t.add(7685, "Free Lands")
+    for camp in world["camps"]:
+        t.add(7685 + camp["id"] + 1, camp["name"])
+    return t
