@@ -1,0 +1,387 @@
+#!/usr/bin/python3
+"""The shipped world is well formed and consistent: every row table, language table, XML file, the road
+grid and the stage folder, with the references between them.
+
+Usage: /usr/bin/python3 tests/data/check_sample_world.py <repo>
+"""
+
+import base64
+import glob
+import heapq
+import json
+import os
+import re
+import struct
+import sys
+import zlib
+import xml.etree.ElementTree as ET
+
+INT32 = (-2 ** 31, 2 ** 31 - 1)
+STAGE = "story/varkelm_first"
+
+
+class Check:
+    def __init__(self, repo):
+        self.repo = repo
+        self.errors = []
+
+    def fail(self, where, what):
+        self.errors.append("%s: %s" % (where, what))
+
+    def path(self, rel):
+        return os.path.join(self.repo, rel)
+
+    # ---- row tables
+    def rows(self, rel):
+        """Strict JSON (no NaN, no duplicate columns), a root object whose first member is an array of objects."""
+        def no_dupes(pairs):
+            keys = [k for k, _ in pairs]
+            if len(keys) != len(set(keys)):
+                self.fail(rel, "a row repeats a column")
+            return dict(pairs)
+
+        def no_constant(name):
+            raise ValueError("non-standard number " + name)
+
+        with open(self.path(rel), "rb") as f:
+            text = f.read().decode("utf-8")
+        doc = json.loads(text, object_pairs_hook=no_dupes, parse_constant=no_constant)
+        if not isinstance(doc, dict) or not doc:
+            self.fail(rel, "root is not a non-empty object")
+            return []
+        rows = next(iter(doc.values()))
+        if not isinstance(rows, list) or not rows:
+            self.fail(rel, "first member is not a non-empty array")
+            return []
+        for i, row in enumerate(rows):
+            if not isinstance(row, dict):
+                self.fail(rel, "row %d is not an object" % i)
+                continue
+            for k, v in row.items():
+                if isinstance(v, bool) or v is None or isinstance(v, (list, dict)):
+                    self.fail(rel, "row %d column %s is not a number or a string" % (i, k))
+                elif isinstance(v, int) and not INT32[0] <= v <= INT32[1]:
+                    self.fail(rel, "row %d column %s is outside 32 bits" % (i, k))
+        return rows
+
+    # ---- language tables
+    def language(self, rel):
+        texts = {}
+        with open(self.path(rel), "rb") as f:
+            data = f.read()
+        if not data.endswith(b"\n"):
+            self.fail(rel, "last record has no line end (it would be lost)")
+        for n, line in enumerate(data.decode("utf-8").split("\n")[:-1], 1):
+            m = re.fullmatch(r"(\d+):(.*)", line)
+            if not m:
+                self.fail(rel, "line %d is not id:text" % n)
+                continue
+            if len(m.group(2).encode()) > 4095:
+                self.fail(rel, "line %d text is longer than 4095 bytes" % n)
+            tid = int(m.group(1))
+            if tid in texts:
+                self.fail(rel, "id %d given twice" % tid)
+            texts[tid] = m.group(2)
+        return texts
+
+    def text_exists(self, where, main, tid):
+        if tid and tid not in main:
+            self.fail(where, "text id %d is not in the language table" % tid)
+
+
+def decode_png(path):
+    """RGBA rows of an 8-bit RGBA PNG with filter 0, as the generator writes them."""
+    with open(path, "rb") as f:
+        data = f.read()
+    pos, idat, w = 8, b"", 0
+    while pos < len(data):
+        n, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + n]
+        if kind == b"IHDR":
+            w, h, depth, colour = struct.unpack(">IIBB", body[:10])
+            assert depth == 8 and colour == 6, "road grid must be 8-bit RGBA"
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + n
+    raw = zlib.decompress(idat)
+    stride = w * 4 + 1
+    return w, h, [raw[y * stride + 1:(y + 1) * stride] for y in range(h)]
+
+
+def check_cities(c, main):
+    rows = c.rows("config/world/city.txt")
+    ids = [r["ID"] for r in rows]
+    if ids != list(range(1, 131)):
+        c.fail("city.txt", "ids must run 1..130 in order")
+    by_id = {r["ID"]: r for r in rows}
+    for r in rows:
+        nb = [int(x) for x in r["Neighbors"].split(",") if x]
+        if not nb:
+            c.fail("city.txt", "city %d has no neighbour" % r["ID"])
+        for n in nb:
+            if n not in by_id or n == r["ID"]:
+                c.fail("city.txt", "city %d lists neighbour %d" % (r["ID"], n))
+            elif r["ID"] <= 107 and n > 107:
+                c.fail("city.txt", "base city %d lists special city %d" % (r["ID"], n))
+        if not 0 <= r["Area"] <= 6 or not 0 <= r["State"] <= 13:
+            c.fail("city.txt", "city %d area or state out of range" % r["ID"])
+        if not (1 <= r["ArmyType0"] <= 31 and 1 <= r["ArmyType1"] <= 31):
+            c.fail("city.txt", "city %d army types out of range" % r["ID"])
+        c.text_exists("city.txt", main, r["Desc"])
+    cells = [(r["PosX"], r["PosY"]) for r in rows]
+    if len(set(cells)) != len(cells):
+        c.fail("city.txt", "two cities share a cell")
+    return by_id
+
+
+def check_roads(c, cities):
+    rows = c.rows("config/world/worldpath.txt")
+    for r in rows:
+        a, b = r["ID"], r["TargetID"]
+        if a not in cities or b not in cities or r["Distance"] <= 0:
+            c.fail("worldpath.txt", "row %r" % r)
+    joined = {frozenset((r["ID"], r["TargetID"])) for r in rows}
+    for cid, city in cities.items():
+        for n in (int(x) for x in city["Neighbors"].split(",") if x):
+            if frozenset((cid, n)) not in joined:
+                c.fail("worldpath.txt", "no road between neighbours %d and %d" % (cid, n))
+    # Every ordinary city reaches every other along the roads.
+    adj = {}
+    for r in rows:
+        adj.setdefault(r["ID"], set()).add(r["TargetID"])
+        adj.setdefault(r["TargetID"], set()).add(r["ID"])
+    seen, todo = {1}, [1]
+    while todo:
+        for n in adj.get(todo.pop(), ()):
+            if n not in seen:
+                seen.add(n)
+                todo.append(n)
+    if not set(range(1, 131)) <= seen:
+        c.fail("worldpath.txt", "cities %s cannot be reached" % sorted(set(range(1, 131)) - seen)[:10])
+
+
+def check_road_grid(c, cities):
+    w, h, rows = decode_png(c.path("config/world/worldpath.png"))
+    passable = [[rows[y][4 * x:4 * x + 4] != b"\0\0\0\xff" for x in range(w)] for y in range(h)]
+    for cid, r in cities.items():
+        x, y = r["PosX"], r["PosY"]
+        if not (0 <= x < w and 0 <= y < h) or not passable[y][x]:
+            c.fail("worldpath.png", "city %d stands on a blocked or missing cell" % cid)
+            return
+    # One search from city 1 over eight directions must reach every city's cell.
+    start = (cities[1]["PosX"], cities[1]["PosY"])
+    seen, heap = {start}, [start]
+    while heap:
+        x, y = heapq.heappop(heap)
+        for dx in (-1, 0, 1):
+            for dy in (-1, 0, 1):
+                nx, ny = x + dx, y + dy
+                if 0 <= nx < w and 0 <= ny < h and passable[ny][nx] and (nx, ny) not in seen:
+                    seen.add((nx, ny))
+                    heapq.heappush(heap, (nx, ny))
+    lost = [cid for cid, r in cities.items() if (r["PosX"], r["PosY"]) not in seen]
+    if lost:
+        c.fail("worldpath.png", "no route to cities %s" % lost[:10])
+
+
+def check_polygons(c, cities):
+    with open(c.path("config/world/cityPosInfo.json"), encoding="utf-8") as f:
+        doc = json.load(f)
+    got = {e["cityId"]: e["posInfo"] for e in doc["cityInfo"]}
+    if sorted(got) != list(range(1, 108)):
+        c.fail("cityPosInfo.json", "polygons must cover cities 1..107")
+    for cid, pts in got.items():
+        px, py = cities[cid]["PosX"] * 36 + 18, cities[cid]["PosY"] * 36 + 18
+        inside = False
+        for i in range(len(pts)):
+            (x1, y1), (x2, y2) = (pts[i]["x"], pts[i]["y"]), (pts[i - 1]["x"], pts[i - 1]["y"])
+            if (y1 > py) != (y2 > py) and px < (x2 - x1) * (py - y1) / (y2 - y1) + x1:
+                inside = not inside
+        if not inside:
+            c.fail("cityPosInfo.json", "city %d's polygon misses its own centre" % cid)
+
+
+def check_tables(c, main):
+    levels = c.rows("config/world/citydimensions.txt")
+    if len(levels) != 10:
+        c.fail("citydimensions.txt", "ten levels expected")
+    for r in levels:
+        c.text_exists("citydimensions.txt", main, r["DimensionsLanguageID"])
+    tech = c.rows("config/world/technology.txt")
+    if [r["ID"] for r in tech] != list(range(1, 82)):
+        c.fail("technology.txt", "technologies 1..81 in order expected (entry 0 stays empty)")
+    for r in tech:
+        if r["Parent0"] >= r["ID"] or r["Parent1"] >= r["ID"]:
+            c.fail("technology.txt", "technology %d needs a later one" % r["ID"])
+        c.text_exists("technology.txt", main, r["Name"])
+        c.text_exists("technology.txt", main, r["Describe"])
+    army = c.rows("config/army/armytype.txt")
+    if [r["Type"] for r in army] != list(range(1, 58)):
+        c.fail("armytype.txt", "row n must be army type n for 1..57")
+    for r in army:
+        if not 0 <= r["Class"] <= 5 or len(r["ArmyStar"].split(",")) > 9 or len(r["ResName"]) > 31:
+            c.fail("armytype.txt", "army type %d breaks a limit" % r["Type"])
+    offices = c.rows("config/general/official.txt")
+    if [r["ID"] for r in offices] != list(range(0, 338)):
+        c.fail("official.txt", "offices 0..337 in order expected")
+    for r in offices:
+        c.text_exists("official.txt", main, r["Name"])
+    careers = c.rows("config/general/curriculumvitae.txt")
+    for r in careers:
+        if not 0 <= r["Type"] <= 3:
+            c.fail("curriculumvitae.txt", "career %d type" % r["ID"])
+        c.text_exists("curriculumvitae.txt", main, r["Name"])
+    disasters = c.rows("config/utility/disasterinfo.txt")
+    if sorted((r["Area"], r["Month"]) for r in disasters) != [(a, m) for a in range(7) for m in range(1, 13)]:
+        c.fail("disasterinfo.txt", "one row per area 0..6 and month 1..12 expected")
+    pages = c.rows("config/utility/illustrationinfo.txt")
+    for r in pages:
+        if not r["Resource"] or len(r["Resource"]) > 63 or len(r.get("Sound", "")) > 63:
+            c.fail("illustrationinfo.txt", "page %d names" % r["ID"])
+        c.text_exists("illustrationinfo.txt", main, r["TextID"])
+    entries = c.rows("config/utility/illustration.txt")
+    if len(entries) < 70:
+        c.fail("illustration.txt", "illustrations 0..69 are shown by number")
+    for r in entries:
+        infos = [r["Info%d" % k] for k in range(4)]
+        if any(i >= len(pages) for i in infos) or all(i < 0 for i in infos):
+            c.fail("illustration.txt", "illustration %d pages" % r["ID"])
+    for r in c.rows("config/utility/tipsbtnbindinfo.txt"):
+        if len(r["BtnName"].encode()) > 31:
+            c.fail("tipsbtnbindinfo.txt", "button name over 31 bytes")
+        c.text_exists("tipsbtnbindinfo.txt", main, r["LanguageID"])
+
+
+def check_fixed_texts(c, main):
+    wanted = [0, 2302, 2308, 6207, 6220, 8832] + list(range(43000, 43044)) + list(range(8273, 8289))
+    for tid in wanted:
+        c.text_exists("language_en.txt", main, tid)
+
+
+def check_xml_files(c):
+    root = ET.parse(c.path("config/utility/filterword.xml")).getroot()
+    words = [e.get("value") for e in root]
+    if root.tag != "items" or not words or "*" not in words:
+        c.fail("filterword.xml", "an items list holding a word made only of '*' expected")
+    with open(c.path("config/soundConfig.json"), encoding="utf-8") as f:
+        music = json.load(f)["bgMusicConfig"]
+    for entry in music:
+        for p in entry["path"]:
+            if not os.path.exists(c.path("res/" + p["path"])):
+                c.fail("soundConfig.json", "missing music file " + p["path"])
+    with open(c.path("config/gameInfo.json"), encoding="utf-8") as f:
+        info = json.load(f)["GameInfo"]
+    key = bytes.fromhex(info["scrambleKey"])
+    if len(key) != 99 or not key.isalpha():
+        c.fail("gameInfo.json", "scrambleKey must be 99 letters in hex")
+    check_qmx(c, key)
+
+
+def check_qmx(c, key):
+    for path in glob.glob(c.path("res/**/*.qmx"), recursive=True):
+        with open(path, "rb") as f:
+            data = f.read()
+        marker, n, w1, w2 = struct.unpack("<IiII", data[:16])
+        k = key + b"\0"
+        body = bytes(b ^ k[i % 100] for i, b in enumerate(data[16:]))
+        if marker != 0x917B53C3 or w1 != w2 != 0x3C35B719 or n + 16 != len(data) or body[:4] != b"\x89PNG":
+            c.fail(os.path.relpath(path, c.repo), "not a container of a picture under the settings key")
+
+
+def check_stage(c, main, cities):
+    story = c.language(STAGE + "/language_en.txt")
+    if min(story) < 1000000:
+        c.fail("story language", "story ids start at 1,000,000")
+    doc = ET.parse(c.path(STAGE + "/stage.xml")).getroot()
+    ET.parse(c.path(STAGE + "/summary.xml"))
+    if doc.tag != "kestrumqeltstage" or doc.find("header") is None:
+        c.fail("stage.xml", "root or header missing")
+        return
+
+    def text(value, where):
+        try:
+            out = base64.b64decode(value, validate=True).decode("utf-8")
+        except Exception:
+            c.fail("stage.xml", "%s is not base64 text" % where)
+            return ""
+        if len(out.encode()) > 1023:
+            c.fail("stage.xml", "%s is longer than 1023 bytes" % where)
+        m = re.fullmatch(r"\^(\d+)", out)
+        if m:
+            tid = int(m.group(1))
+            if tid not in (story if tid >= 1000000 else main):
+                c.fail("stage.xml", "%s names text %d that no table holds" % (where, tid))
+        return out
+
+    for name in ("guohao1", "miaoshu1", "guanzhi1", "diqu1", "zhou1", "hufu1", "teji1", "mingzhu1"):
+        el = doc.find(name)
+        if el is None:
+            c.fail("stage.xml", name + " missing")
+            continue
+        for k, piece in enumerate((el.text or "").split(",")):
+            text(piece, "%s entry %d" % (name, k))
+    camps = {int(e.get("a0")): e for e in doc.find("campinfo")}
+    gens = {int(e.get("a0")): e for e in doc.find("generalinfo")}
+    if len(camps) < 6 or len(gens) < 100:
+        c.fail("stage.xml", "at least 6 camps and 100 generals expected")
+    if any(not 1 <= g <= 9999 for g in gens):
+        c.fail("stage.xml", "general ids must lie in 1..9999")
+    owners = {}
+    for e in doc.find("cityinfo"):
+        cid = int(e.get("a0"))
+        if cid not in cities:
+            c.fail("stage.xml", "city %d is not in the city table" % cid)
+        text(e.get("a3"), "city %d name" % cid)
+        owner = int(e.get("a20"))
+        if owner and owner not in camps:
+            c.fail("stage.xml", "city %d owner %d is no camp" % (cid, owner))
+        owners[cid] = owner
+        satrap = int(e.get("a19"))
+        if satrap and (satrap not in gens or int(gens[satrap].get("a34")) != cid):
+            c.fail("stage.xml", "city %d governor %d does not serve there" % (cid, satrap))
+    for cid, e in camps.items():
+        leader = int(e.get("a5"))
+        if leader not in gens or owners.get(int(gens[leader].get("a34"))) != cid:
+            c.fail("stage.xml", "camp %d leader %d does not serve in one of its cities" % (cid, leader))
+        for t in e.get("a11").split(","):
+            if not 0 <= int(t) <= 81:
+                c.fail("stage.xml", "camp %d technology %s" % (cid, t))
+    for gid, e in gens.items():
+        for key in ("a2", "a3", "a4", "a7", "a8", "a9"):
+            text(e.get(key), "general %d %s" % (gid, key))
+        if int(e.get("a34")) not in cities:
+            c.fail("stage.xml", "general %d city" % gid)
+        if not 0 <= int(e.get("a17")) <= 24 or not 0 <= int(e.get("a28")) <= 337:
+            c.fail("stage.xml", "general %d duel model or office out of range" % gid)
+    for e in doc.find("armytypeinfo"):
+        if not 0 <= int(e.get("a0")) <= 31:
+            c.fail("stage.xml", "army type record %s" % e.get("a0"))
+        text(e.get("a2"), "army type %s name" % e.get("a0"))
+    for e in doc.find("cityarmyinfo"):
+        if int(e.get("a1")) not in cities or not 1 <= int(e.get("a2")) <= 31:
+            c.fail("stage.xml", "garrison %r" % e.attrib)
+
+
+def main():
+    repo = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../.."))
+    c = Check(repo)
+    main_texts = c.language("config/language/language_en.txt")
+    cities = check_cities(c, main_texts)
+    check_roads(c, cities)
+    check_road_grid(c, cities)
+    check_polygons(c, cities)
+    check_tables(c, main_texts)
+    check_fixed_texts(c, main_texts)
+    check_xml_files(c)
+    check_stage(c, main_texts, cities)
+    for e in c.errors:
+        print(e)
+    if c.errors:
+        print("%d problems in the sample world" % len(c.errors))
+        return 1
+    print("sample world is consistent")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
