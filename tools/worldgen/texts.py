@@ -167,6 +167,14 @@ COLOUR_NAMES = ["Crimson", "Azure", "Amber", "Jade", "Violet", "Ivory", "Umber",
                 "Cobalt", "Ochre", "Lilac", "Pine"]
 
 
+def colour_names():
+    """Names of the 80 camp colours: the base hues, then their dark, light and deep shades."""
+    shades = [""] + ["Dark ", "Light "]
+    names = [s + n for s in shades for n in COLOUR_NAMES]
+    names += ["Deep " + n for n in COLOUR_NAMES[:80 - len(names)]]
+    return names
+
+
 class Texts:
     """Collects id -> text for one table; a second different text for the same id is a generator bug."""
 
@@ -195,10 +203,10 @@ def main_texts(world):
         t.add(2302 + i, name)
     for i, name in enumerate(world["states"]):
         t.add(6207 + i, name)
-    for i, name in enumerate(COLOUR_NAMES):
+    for i, name in enumerate(colour_names()):
         t.add(7800 + i, name)
     # Country titles by country id; 0 is a camp without a realm of its own.
     t.add(7685, "Free Lands")
     for camp in world["camps"]:
-        t.add(7685 + camp["id"] + 1, camp["name"])
+        t.add(7685 + camp["id"], camp["name"])
     return t
