@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <utility>
 
 namespace {
 
@@ -122,22 +121,23 @@ void CGridPathFinder::popFront()
     const int last = m_openCount--;
     if (m_openCount < 0)
         return;
-    m_openList[1] = m_openList[last];
+    // The entry from the last position sinks from the top through a hole: the same moves as pairwise swaps.
+    const OpenEntry moving = m_openList[last];
     int pos = 1;
     for (;;) {
         const int left = 2 * pos;
         if (left > m_openCount)
-            return;
+            break;
         const int right = left + 1;
         // On equal f the right child wins: the order of ties decides which of two equal routes is returned.
-        int child = left;
-        if (right <= m_openCount && !(m_openList[left].f < m_openList[right].f))
-            child = right;
-        if (!(m_openList[child].f < m_openList[pos].f))
-            return;
-        std::swap(m_openList[child], m_openList[pos]);
+        // Branch-free on purpose (the array always has room for right): this choice is the search's hot spot.
+        const int child = left + ((right <= m_openCount) & (m_openList[right].f <= m_openList[left].f));
+        if (!(m_openList[child].f < moving.f))
+            break;
+        m_openList[pos] = m_openList[child];
         pos = child;
     }
+    m_openList[pos] = moving;
 }
 
 bool CGridPathFinder::pushOpen(const OpenEntry& entry)
@@ -145,11 +145,11 @@ bool CGridPathFinder::pushOpen(const OpenEntry& entry)
     if (m_openCount >= kMaxOpenEntries)
         return false;
     int pos = ++m_openCount;
-    m_openList[pos] = entry;
-    while (pos > 1 && m_openList[pos].f < m_openList[pos / 2].f) {
-        std::swap(m_openList[pos], m_openList[pos / 2]);
+    while (pos > 1 && entry.f < m_openList[pos / 2].f) {
+        m_openList[pos] = m_openList[pos / 2];
         pos /= 2;
     }
+    m_openList[pos] = entry;
     return m_openCount < kMaxOpenEntries;
 }
 

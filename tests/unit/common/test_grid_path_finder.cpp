@@ -156,6 +156,40 @@ TEST(GridPathFinder, ObstaclesAreWalkedAround)
     EXPECT_EQ(f.finder->pathLength(), 12);
 }
 
+TEST(GridPathFinder, WeightedMapGivesTheExactRoutes)
+{
+    // Digits are cost factors, 0 blocked. The routes pin the heap's tie order (right child first on equal f),
+    // the first-entry rule and the unscaled cell-count estimate.
+    const char* rows[] = {"1111111111", "1111001111", "1130001111", "1111101211",
+                          "1200111111", "1111111131", "1111100011", "1111111111"};
+    struct Case {
+        int directions;
+        Cell start, goal;
+        std::vector<Cell> expected;
+    };
+    const Case cases[] = {
+        {8,
+         {0, 0},
+         {9, 7},
+         {{0, 0}, {0, 1}, {1, 2}, {2, 3}, {3, 3}, {4, 3}, {5, 4}, {6, 4}, {7, 5}, {8, 6}, {9, 7}}},
+        {4,
+         {0, 7},
+         {9, 0},
+         {{0, 7}, {1, 7}, {2, 7}, {3, 7}, {4, 7}, {4, 6}, {4, 5}, {5, 5}, {5, 4}, {6, 4}, {6, 3}, {6, 2}, {6, 1},
+          {7, 1}, {8, 1}, {9, 1}, {9, 0}}},
+        {8, {2, 5}, {8, 1}, {{2, 5}, {3, 5}, {4, 5}, {5, 4}, {6, 3}, {7, 2}, {8, 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.directions);
+        Grid grid(10, 8);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 10; ++x)
+                grid.at(x, y) = rows[y][x] - '0';
+        Finder f(grid, c.directions);
+        EXPECT_EQ(f.route(c.start.first, c.start.second, c.goal.first, c.goal.second), c.expected);
+    }
+}
+
 // A 20 x 20 serpentine: walls on the odd rows with one gap at alternating ends, so the only route from (0, 0)
 // runs along every even row. The node capacity is 5 x (20 + 20) = 200.
 Grid serpentine()
