@@ -1,0 +1,108 @@
+#include "common/ConfigTable.h"
+
+#include "common/DebugLog.h"
+#include "common/FileIO.h"
+
+#include <rapidjson/document.h>
+
+#include <climits>
+#include <cmath>
+
+struct CConfigTable::Impl {
+    rapidjson::Document doc;
+    const rapidjson::Value* rows = nullptr;
+};
+
+namespace {
+
+const rapidjson::Value* asValue(const void* p)
+{
+    return static_cast<const rapidjson::Value*>(p);
+}
+
+} // namespace
+
+const void* CConfigRow::find(const char* column) const
+{
+    const rapidjson::Value* row = asValue(_value);
+    if (!row || !row->IsObject() || !column) {
+        return nullptr;
+    }
+    // FindMember walks the members in order, so a repeated name yields its first value.
+    auto it = row->FindMember(column);
+    return it == row->MemberEnd() ? nullptr : &it->value;
+}
+
+bool CConfigRow::has(const char* column) const
+{
+    return find(column) != nullptr;
+}
+
+int CConfigRow::getInt(const char* column) const
+{
+    const rapidjson::Value* v = asValue(find(column));
+    if (!v || !v->IsNumber()) {
+        return 0;
+    }
+    if (v->IsInt()) {
+        return v->GetInt();
+    }
+    double d = std::trunc(v->GetDouble());
+    if (d >= static_cast<double>(INT_MAX)) {
+        return INT_MAX;
+    }
+    if (d <= static_cast<double>(INT_MIN)) {
+        return INT_MIN;
+    }
+    return static_cast<int>(d);
+}
+
+float CConfigRow::getFloat(const char* column) const
+{
+    const rapidjson::Value* v = asValue(find(column));
+    return v && v->IsNumber() ? static_cast<float>(v->GetDouble()) : 0.0f;
+}
+
+const char* CConfigRow::getText(const char* column) const
+{
+    const rapidjson::Value* v = asValue(find(column));
+    return v && v->IsString() ? v->GetString() : "";
+}
+
+CConfigTable::CConfigTable() : _impl(std::make_unique<Impl>()) {}
+CConfigTable::~CConfigTable() = default;
+CConfigTable::CConfigTable(CConfigTable&&) noexcept = default;
+CConfigTable& CConfigTable::operator=(CConfigTable&&) noexcept = default;
+
+CConfigTable CConfigTable::load(const char* path)
+{
+    CConfigTable table;
+    std::string text = readResourceText(path);
+    fatalLoadError(!table.parse(text), 0, path);
+    return table;
+}
+
+bool CConfigTable::parse(std::string_view text)
+{
+    _impl = std::make_unique<Impl>();
+    _rowCount = 0;
+    // Iterative parsing keeps a deeply nested file from exhausting the stack.
+    _impl->doc.Parse<rapidjson::kParseIterativeFlag>(text.empty() ? "" : text.data(), text.size());
+    if (_impl->doc.HasParseError()) {
+        return false;
+    }
+    const rapidjson::Value& root = _impl->doc;
+    if (root.IsObject() && root.MemberCount() > 0 && root.MemberBegin()->value.IsArray()) {
+        _impl->rows = &root.MemberBegin()->value;
+        _rowCount = static_cast<int>(_impl->rows->Size());
+    }
+    return true;
+}
+
+CConfigRow CConfigTable::row(int index) const
+{
+    if (index < 0 || index >= _rowCount) {
+        return CConfigRow(nullptr);
+    }
+    return CConfigRow(&(*_impl->rows)[static_cast<rapidjson::SizeType>(index)]);
+}

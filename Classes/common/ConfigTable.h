@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+// The shipped configuration tables: JSON files with the extension ".txt" whose root object's first member
+// (whatever its name) is an array of row objects keyed by column name.
+
+// One row; a column missing from it, or of another JSON type, reads as 0, 0.0 or the empty text. A row
+// holding a column name twice uses the first value. Valid while its table lives.
+class CConfigRow {
+public:
+    bool has(const char* column) const;
+    // Integer cells: JSON integers; a decimal is truncated toward zero, out-of-range values are clamped.
+    int getInt(const char* column) const;
+    float getFloat(const char* column) const;
+    // Byte for byte; "" when missing.
+    const char* getText(const char* column) const;
+    std::string getString(const char* column) const { return getText(column); }
+
+private:
+    friend class CConfigTable;
+    explicit CConfigRow(const void* value) : _value(value) {}
+    const void* find(const char* column) const;
+    const void* _value; // the row's JSON value
+};
+
+class CConfigTable {
+public:
+    CConfigTable();
+    ~CConfigTable();
+    CConfigTable(CConfigTable&&) noexcept;
+    CConfigTable& operator=(CConfigTable&&) noexcept;
+
+    // Reads a shipped table through the resource paths. A missing, empty or unparsable file is a broken
+    // installation: it shows the load-error box naming the path and ends the process (fatalLoadError).
+    // A well-formed file of another shape loads as an empty table.
+    static CConfigTable load(const char* path);
+
+    // Parses a text; false (and an empty table) when it is not one JSON document.
+    bool parse(std::string_view text);
+
+    int rowCount() const { return _rowCount; }
+    CConfigRow row(int index) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+    int _rowCount = 0;
+};

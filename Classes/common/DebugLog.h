@@ -1,0 +1,43 @@
+#pragma once
+
+#include "common/FormatText.h"
+
+#include <functional>
+
+namespace platform {
+void debugOutput(const char* text);
+}
+
+inline constexpr std::size_t kDebugLogSize = 2048;
+
+// One formatted line to the debug output (cut to 2047 bytes). Formats are checked as in formatText.
+template <class... Args>
+void debugLog(const char* format, const Args&... args)
+{
+    char line[kDebugLogSize];
+    formatText(line, sizeof line, format, args...);
+    platform::debugOutput(line);
+}
+
+// "1debug: <file>: <line>" to the debug output.
+void debugTraceLine(const char* file, int line);
+
+// Checkpoint hooks with no effect.
+void traceStub();
+void traceTextStub(const char* text);
+
+// Exit status of the fatal stop: a broken shipped table is a failure, not a normal end.
+inline constexpr int kFatalExitStatus = 1;
+
+// When failed is true: shows load-error message kind (0 "loading file ..., error!", 1..4 rarer forms; an
+// unknown kind shows the "unkown error" text) with the subject under the title "error", then ends the process
+// with kFatalExitStatus through the exit handler. Does nothing when failed is false.
+void fatalLoadError(bool failed, int kind, const char* subject);
+
+// The message fatalLoadError shows for a kind and subject (at most 255 bytes).
+std::string loadErrorMessage(int kind, const char* subject);
+
+// The process exit taken by the fatal stop; tests install one that throws instead. If the handler returns,
+// the process still ends.
+using FatalExitHandler = std::function<void(int status)>;
+FatalExitHandler setFatalExitHandler(FatalExitHandler handler);

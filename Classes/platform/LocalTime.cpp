@@ -1,0 +1,23 @@
+#include "platform/Platform.h"
+
+#include <ctime>
+
+namespace platform {
+
+LocalTime localTime()
+{
+    std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    localtime_r(&now, &parts);
+    LocalTime t;
+    t.year = parts.tm_year + 1900;
+    t.month = parts.tm_mon + 1;
+    t.day = parts.tm_mday;
+    t.hour = parts.tm_hour;
+    t.minute = parts.tm_min;
+    t.second = parts.tm_sec;
+    t.weekday = parts.tm_wday;
+    return t;
+}
+
+} // namespace platform

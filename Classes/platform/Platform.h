@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The few operating-system services the common code needs, in one place so that they can be replaced (the
+// message box goes to the window layer once one exists) and faked in tests.
+namespace platform {
+
+// Sends one line to the debug output (the engine log). A trailing line feed is not repeated.
+void debugOutput(const char* text);
+
+// Shows a modal message box; blocks until it is closed. Until a window layer installs its own handler the
+// box is written to the log.
+void showMessageBox(const char* text, const char* title);
+using MessageBoxHandler = std::function<void(const char* text, const char* title)>;
+// Replaces the handler (an empty one restores the log box); returns the previous one.
+MessageBoxHandler setMessageBoxHandler(MessageBoxHandler handler);
+
+struct LocalTime {
+    int year = 0;   // four digits
+    int month = 0;  // 1..12
+    int day = 0;    // 1..31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int weekday = 0; // 0 = Sunday
+};
+LocalTime localTime();
+
+struct FolderItem {
+    std::string name;
+    bool isDirectory = false;
+};
+// Lists the entries of a folder ("." and ".." excluded); false when it cannot be opened.
+bool listFolder(const std::string& path, std::vector<FolderItem>& items);
+
+// The classic 15-bit C runtime generator (state x 214013 + 2531011, output bits 16..30) with its own seed
+// (1 at start). Only cosmetic draws use it; the game's rules draw from the game generator.
+int crtRand();
+void crtSrand(std::uint32_t seed);
+
+} // namespace platform

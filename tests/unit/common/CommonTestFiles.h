@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+// A fresh folder under the build tree for one test, removed afterwards.
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& name)
+    {
+        static int counter = 0;
+        _path = std::filesystem::path(VARKELM_BINARY_DIR) / "test-tmp" /
+                (name + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(_path);
+        std::filesystem::create_directories(_path);
+    }
+    ~TempFolder()
+    {
+        std::error_code ec;
+        std::filesystem::permissions(_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+        std::filesystem::remove_all(_path, ec);
+    }
+    std::string path(const std::string& name = "") const { return (_path / name).string(); }
+
+    std::string write(const std::string& name, const std::string& bytes) const
+    {
+        std::filesystem::create_directories((_path / name).parent_path());
+        std::ofstream(path(name), std::ios::binary) << bytes;
+        return path(name);
+    }
+
+    static std::string read(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+private:
+    std::filesystem::path _path;
+};
