@@ -239,6 +239,11 @@ def check_tables(c, main):
         if not r["Resource"] or len(r["Resource"]) > 63 or len(r.get("Sound", "")) > 63:
             c.fail("illustrationinfo.txt", "page %d names" % r["ID"])
         c.text_exists("illustrationinfo.txt", main, r["TextID"])
+        picture = "res/illustration/" + r["Resource"][:-4] + ".jpg"
+        sound = r.get("Sound", "")
+        if not os.path.exists(c.path(picture)) or (sound and not os.path.exists(c.path("res/sound/environment/" +
+                                                                                         sound))):
+            c.fail("illustrationinfo.txt", "page %d picture or sound missing" % r["ID"])
     entries = c.rows("config/utility/illustration.txt")
     if len(entries) < 70:
         c.fail("illustration.txt", "illustrations 0..69 are shown by number")

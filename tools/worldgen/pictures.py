@@ -3,7 +3,9 @@ scrambled-container sample."""
 
 import struct
 
+from jpeg import encode_jpeg
 from png import Canvas, labelled
+from tables import PAGES
 
 # Road grid colours: opaque black blocks a cell, opaque pure blue is a main road, anything else is passable.
 BLOCKED = (0, 0, 0, 255)
@@ -109,6 +111,19 @@ def element_pictures():
     return pics
 
 
+SKIES = [(90, 120, 170, 255), (140, 90, 60, 255), (60, 90, 70, 255), (110, 70, 110, 255)]
+
+
+def illustration_page(i, caption):
+    """A full-screen page picture: sky, ground, a sun or moon and the page's caption."""
+    c = Canvas(480, 270, SKIES[i % len(SKIES)])
+    c.fill_rect(0, 180, 480, 90, (70 + 10 * (i % 3), 60, 40, 255))
+    c.disc(80 + 30 * i, 60, 24, (240, 220, 150, 255))
+    c.border(0, 0, 480, 270, (20, 20, 20, 255), 8)
+    c.text((480 - Canvas.text_width(caption, 3)) // 2, 214, caption, (255, 255, 255, 255), 3)
+    return c
+
+
 def qmx(body, key):
     """The scrambled container: marker, body length, two check words, then the body XORed with the key."""
     k = key.encode("ascii") + b"\0"
@@ -147,6 +162,9 @@ def write_all(out, world):
     for i, name in enumerate(world["areas"]):
         out.write_bytes("res/worldmap/aren_%d_en.png" % i, labelled(128, 32, name, WARM).png())
     out.write_bytes("res/battlesprite/fog.png", Canvas(64, 64, (220, 220, 230, 90)).png())
+
+    for i, caption in enumerate(PAGES):
+        out.write_bytes("res/illustration/illustration_%02d.jpg" % i, encode_jpeg(illustration_page(i, caption)))
 
     # One sample of the scrambled container: the upgraded city icon picture.
     out.write_bytes("res/worldmap/cityicon_1.qmx", qmx(icon.png(), world["meta"]["scrambleKey"]))
