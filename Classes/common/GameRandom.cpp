@@ -1,0 +1,147 @@
+#include "common/GameRandom.h"
+
+#include "platform/Platform.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+constexpr std::uint32_t kMultiplier = 1103515245u;
+constexpr std::uint32_t kIncrement = 12345u;
+
+std::uint32_t s_state = 1;
+std::int32_t s_fixedSeed = 0;
+
+std::uint32_t step(std::uint32_t x)
+{
+    return x * kMultiplier + kIncrement;
+}
+
+// The 15-bit value behind every draw.
+int draw()
+{
+    if (s_fixedSeed != 0) {
+        return (s_fixedSeed / 65536) & 0x7FFF;
+    }
+    s_state = step(s_state);
+    return static_cast<int>((s_state >> 16) & 0x7FFF);
+}
+
+// v mod n for a non-negative v, with a negative n acting like |n|; 64-bit so that INT_MIN stays defined.
+int modulo(int v, long long n)
+{
+    if (n < 0) {
+        n = -n;
+    }
+    return static_cast<int>(v % n);
+}
+
+} // namespace
+
+void seedRandom(int seed)
+{
+    s_state = step(static_cast<std::uint32_t>(seed));
+}
+
+void setFixedRandomSeed(int v)
+{
+    s_fixedSeed = v == 0 ? 0 : static_cast<std::int32_t>(step(static_cast<std::uint32_t>(v)));
+}
+
+void advanceFixedRandomSeed()
+{
+    if (s_fixedSeed != 0) {
+        s_fixedSeed = static_cast<std::int32_t>(step(static_cast<std::uint32_t>(s_fixedSeed)));
+    }
+}
+
+std::uint32_t randomState()
+{
+    return s_state;
+}
+
+void setRandomState(std::uint32_t state)
+{
+    s_state = state;
+}
+
+int fixedRandomSeed()
+{
+    return s_fixedSeed;
+}
+
+int randomRaw()
+{
+    return draw();
+}
+
+int randomBelow(int n)
+{
+    if (n == 0) {
+        return 0;
+    }
+    return modulo(draw(), n);
+}
+
+int randomRange(int a, int b)
+{
+    if (a == b) {
+        return a;
+    }
+    // Computed wide so that a range near the int limits wraps instead of overflowing.
+    return static_cast<int>(static_cast<long long>(a) + modulo(draw(), static_cast<long long>(b) - a));
+}
+
+int randomBelow10000()
+{
+    return draw() % 10000;
+}
+
+bool randomPercent(int p)
+{
+    return draw() % 100 <= p;
+}
+
+bool randomChance(float p)
+{
+    return p > static_cast<float>(draw()) / 32768.0f;
+}
+
+float randomUnit()
+{
+    return static_cast<float>(draw()) / 32768.0f;
+}
+
+float randomFloatBelow(float x)
+{
+    return static_cast<float>(draw()) / 32768.0f * x;
+}
+
+float randomFloatRange(float a, float b)
+{
+    return (b - a) * (static_cast<float>(draw()) / 32768.0f) + a;
+}
+
+void shuffleInts(int* values, int n)
+{
+    for (int k = 0; k < n; ++k) {
+        int j = draw() % (k + 1);
+        if (j != k) {
+            std::swap(values[j], values[k]);
+        }
+    }
+}
+
+int crtRandomBelow(int n)
+{
+    if (n == 0) {
+        return 0;
+    }
+    return modulo(platform::crtRand(), n);
+}
+
+float crtRandomFloatRange(float a, float b)
+{
+    return static_cast<float>(platform::crtRand()) / 32768.0f * (b - a) + a;
+}

@@ -1,0 +1,86 @@
+#include "common/Scrambler.h"
+
+#include "common/DebugLog.h"
+#include "common/FileIO.h"
+
+#include <rapidjson/document.h>
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+// The one place the built-in key is written down.
+constexpr char kDefaultKeyLetters[] =
+    "bGtLYCkVTqDdWjmzPWfIpCJHsQOmzFDlyfLkrPsgjgjFTCuMTYMzoIqEPFsLBmAdittneDowTYDSypPxmkhOtaGmubSLcAzLWqf";
+static_assert(sizeof kDefaultKeyLetters == kScrambleKeySize);
+
+bool isKeyText(const char* text, std::size_t length)
+{
+    if (length != kScrambleKeySize - 1) {
+        return false;
+    }
+    for (std::size_t i = 0; i < length; ++i) {
+        char c = text[i];
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::array<unsigned char, kScrambleKeySize> loadKey()
+{
+    std::array<unsigned char, kScrambleKeySize> key{};
+    std::memcpy(key.data(), kDefaultKeyLetters, kScrambleKeySize);
+    std::string text = readResourceText("config/gameInfo.json");
+    if (text.empty()) {
+        return key;
+    }
+    rapidjson::Document doc;
+    doc.Parse(text.c_str(), text.size());
+    if (doc.HasParseError() || !doc.IsObject()) {
+        return key;
+    }
+    auto it = doc.FindMember(kScrambleKeySetting);
+    if (it == doc.MemberEnd()) {
+        return key;
+    }
+    if (!it->value.IsString() || !isKeyText(it->value.GetString(), it->value.GetStringLength())) {
+        debugLog("config/gameInfo.json: %s is not 99 ASCII letters; using the built-in key", kScrambleKeySetting);
+        return key;
+    }
+    std::memcpy(key.data(), it->value.GetString(), kScrambleKeySize - 1);
+    key[kScrambleKeySize - 1] = 0;
+    return key;
+}
+
+} // namespace
+
+const char* defaultScrambleKeyLetters()
+{
+    return kDefaultKeyLetters;
+}
+
+const unsigned char* scrambleKey()
+{
+    // Initialised once, thread-safely: the picture loader may ask from its loading thread.
+    static const std::array<unsigned char, kScrambleKeySize> key = loadKey();
+    return key.data();
+}
+
+int scrambleBuffer(void* bytes, std::size_t count)
+{
+    if (!bytes) {
+        return 0;
+    }
+    const unsigned char* key = scrambleKey();
+    unsigned char* p = static_cast<unsigned char*>(bytes);
+    for (std::size_t i = 0, k = 0; i < count; ++i) {
+        p[i] ^= key[k];
+        if (++k == kScrambleKeySize) {
+            k = 0;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,124 @@
+#include "common/XMLDocment.h"
+
+#include "common/TextConvert.h"
+
+#include <tinyxml2.h>
+
+#include <cstdlib>
+#include <cstring>
+
+CXMLDocment::CXMLDocment(const char* text, int mode) : _mode(mode)
+{
+    _document = new tinyxml2::XMLDocument(true, tinyxml2::PRESERVE_WHITESPACE);
+    std::size_t n = text ? std::strlen(text) : 0;
+    if (n > 0) {
+        _text = static_cast<char*>(std::malloc(n + 2));
+        std::memcpy(_text, text, n + 1);
+    }
+    if (_document->Parse(_text ? _text : "") == tinyxml2::XML_SUCCESS) {
+        _loaded = 1;
+    } else {
+        _document->PrintError();
+    }
+}
+
+CXMLDocment::~CXMLDocment()
+{
+    delete _document;
+    std::free(_text);
+}
+
+CXMLNode CXMLDocment::firstElement(const char* name) const
+{
+    return CXMLNode(_loaded ? _document->FirstChildElement(name) : nullptr, _mode);
+}
+
+CXMLNode CXMLDocment::rootElement() const
+{
+    return firstElement(nullptr);
+}
+
+CXMLNode CXMLNode::firstChild(const char* name) const
+{
+    return CXMLNode(_element ? _element->FirstChildElement(name) : nullptr, _mode);
+}
+
+CXMLNode CXMLNode::firstChildAny() const
+{
+    return firstChild(nullptr);
+}
+
+CXMLNode CXMLNode::nextSibling() const
+{
+    return nextSiblingNamed(nullptr);
+}
+
+CXMLNode CXMLNode::nextSiblingNamed(const char* name) const
+{
+    return CXMLNode(_element ? _element->NextSiblingElement(name) : nullptr, _mode);
+}
+
+int CXMLNode::childCount() const
+{
+    return childCountNamed(nullptr);
+}
+
+int CXMLNode::childCountNamed(const char* name) const
+{
+    int n = 0;
+    for (auto* e = _element ? _element->FirstChildElement(name) : nullptr; e; e = e->NextSiblingElement(name)) {
+        ++n;
+    }
+    return n;
+}
+
+const char* CXMLNode::name() const
+{
+    return _element->Name();
+}
+
+const char* CXMLNode::text() const
+{
+    return _element->GetText();
+}
+
+int CXMLNode::textLength() const
+{
+    const char* t = text();
+    return t ? static_cast<int>(std::strlen(t)) : 0;
+}
+
+const char* CXMLNode::attribute(const char* name) const
+{
+    return _element->Attribute(name);
+}
+
+int CXMLNode::attributeInt(const char* name, int defaultValue) const
+{
+    const char* v = attribute(name);
+    return v ? textToInt(v) : defaultValue;
+}
+
+float CXMLNode::attributeFloat(const char* name, float defaultValue) const
+{
+    const char* v = attribute(name);
+    return v ? textToFloat(v) : defaultValue;
+}
+
+std::uint64_t CXMLNode::attributeUInt64(const char* name, std::uint64_t defaultValue) const
+{
+    const char* v = attribute(name);
+    return v ? textToUInt64(v) : defaultValue;
+}
+
+const char* CXMLNode::childText(const char* name) const
+{
+    auto* child = _element->FirstChildElement(name);
+    return child ? child->GetText() : nullptr;
+}
+
+int CXMLNode::childInt(const char* name, int defaultValue) const
+{
+    const char* t = childText(name);
+    return t ? textToInt(t) : defaultValue;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tinyxml2 {
+class XMLDocument;
+class XMLElement;
+} // namespace tinyxml2
+
+// A copyable handle to one element of a CXMLDocment; the null node points at none. Lookups return the null
+// node or a default instead of failing. Value operations need a non-null node (callers test it first).
+class CXMLNode {
+public:
+    CXMLNode() = default;
+    explicit CXMLNode(tinyxml2::XMLElement* element, int mode = 0) : _element(element), _mode(mode) {}
+
+    bool isNull() const { return _element == nullptr; }
+    explicit operator bool() const { return _element != nullptr; }
+
+    CXMLNode firstChild(const char* name) const; // any name when null
+    CXMLNode firstChildAny() const;
+    CXMLNode nextSibling() const;
+    CXMLNode nextSiblingNamed(const char* name) const; // any name when null
+    int childCount() const;
+    int childCountNamed(const char* name) const; // all children when null
+
+    const char* name() const;
+    // The text of the first child when that child is text, else null.
+    const char* text() const;
+    int textLength() const;
+    const char* attribute(const char* name) const; // null when missing
+    // A missing attribute gives the default; a present but empty or non-numeric one gives 0.
+    int attributeInt(const char* name, int defaultValue) const;
+    float attributeFloat(const char* name, float defaultValue) const;
+    std::uint64_t attributeUInt64(const char* name, std::uint64_t defaultValue) const;
+    const char* childText(const char* name) const;
+    int childInt(const char* name, int defaultValue) const;
+
+private:
+    tinyxml2::XMLElement* _element = nullptr;
+    int _mode = 0;
+};
+
+// A parsed XML text. A parse failure never throws: loaded() is false, one error line goes to standard output
+// and every lookup gives the null node.
+class CXMLDocment {
+public:
+    explicit CXMLDocment(const char* text, int mode = 0);
+    virtual ~CXMLDocment();
+    CXMLDocment(const CXMLDocment&) = delete;
+    CXMLDocment& operator=(const CXMLDocment&) = delete;
+
+    bool loaded() const { return _loaded != 0; }
+    CXMLNode firstElement(const char* name) const; // any name when null
+    CXMLNode rootElement() const;
+
+private:
+    tinyxml2::XMLDocument* _document = nullptr;
+    char* _text = nullptr;
+    int _loaded = 0;
+    int _mode = 0;
+};
