@@ -257,6 +257,28 @@ def check_tables(c, main):
         c.text_exists("tipsbtnbindinfo.txt", main, r["LanguageID"])
 
 
+def check_startup_tables(c, main, general_ids):
+    if len(c.rows("config/general/generalattributeexp.txt")) != 257:
+        c.fail("generalattributeexp.txt", "257 rows expected, one per base value 0..256")
+    for r in c.rows("config/utility/civilservantratio.txt"):
+        if sorted(r) != sorted("%s%d" % (g, k) for g in ("Satrap", "DS", "IM", "G") for k in range(10)):
+            c.fail("civilservantratio.txt", "a row lacks one of the forty ratios")
+    restraint = c.rows("config/army/armyRestraint.txt")
+    if [r["id"] for r in restraint] != list(range(1, 58)) or any(len(r) != 58 for r in restraint):
+        c.fail("armyRestraint.txt", "army types 1..57, each with factors 1..57, expected")
+    pools = c.rows("config/utility/generaliconconfig.txt")
+    if not {r["Sex"] for r in pools} >= {0, 1} or any(r["Icon"] not in general_ids for r in pools):
+        c.fail("generaliconconfig.txt", "both pools must hold icons of generals")
+    for r in c.rows("config/world/generalportraitinfo.txt"):
+        if not os.path.exists(c.path("res/generalicon_upgrade/%d.qmx" % r["portraitID"])):
+            c.fail("generalportraitinfo.txt", "general %d has no upgraded portrait" % r["ID"])
+    for r in c.rows("config/battlefield/shenshoubattlefieldmapinfo.txt"):
+        c.text_exists("shenshoubattlefieldmapinfo.txt", main, r["battleMapNameId"])
+        for k in range(6):
+            if len(r["armyinfo%d" % k].split(",")) != 7:
+                c.fail("shenshoubattlefieldmapinfo.txt", "row %d army %d needs seven numbers" % (r["ID"], k))
+
+
 def check_fixed_texts(c, main):
     wanted = [0, 2302, 2308, 6207, 6220, 8832] + list(range(43000, 43044)) + list(range(8273, 8289))
     for tid in wanted:
@@ -377,6 +399,8 @@ def main():
     check_polygons(c, cities)
     check_tables(c, main_texts)
     check_fixed_texts(c, main_texts)
+    with open(c.path("tools/worldgen/world.json"), encoding="utf-8") as f:
+        check_startup_tables(c, main_texts, {g["id"] for g in json.load(f)["generals"]})
     check_xml_files(c)
     check_stage(c, main_texts, cities)
     for e in c.errors:

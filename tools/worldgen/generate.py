@@ -18,6 +18,7 @@ sys.path.insert(0, HERE)
 import pictures  # noqa: E402
 import sounds  # noqa: E402
 import stage  # noqa: E402
+import startup  # noqa: E402
 import tables  # noqa: E402
 from common import Output  # noqa: E402
 from texts import main_texts  # noqa: E402
@@ -33,6 +34,7 @@ def generate(root, with_sound=True):
     out = Output(root)
     texts = main_texts(world)
     tables.write_all(out, world, texts)
+    startup.write_all(out, world, texts)
     stage.write_all(out, world)
     pictures.write_all(out, world)
     if with_sound:

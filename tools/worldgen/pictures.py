@@ -166,5 +166,9 @@ def write_all(out, world):
     for i, caption in enumerate(PAGES):
         out.write_bytes("res/illustration/illustration_%02d.jpg" % i, encode_jpeg(illustration_page(i, caption)))
 
-    # One sample of the scrambled container: the upgraded city icon picture.
-    out.write_bytes("res/worldmap/cityicon_1.qmx", qmx(icon.png(), world["meta"]["scrambleKey"]))
+    # Samples of the scrambled container: the upgraded city icons and the upgraded portrait of general 1.
+    key = world["meta"]["scrambleKey"]
+    out.write_bytes("res/worldmap/cityicon_1.qmx", qmx(icon.png(), key))
+    g = world["generals"][0]
+    face = labelled(120, 150, g["surname"][0] + g["name"][0], (120, 90, 60, 255))
+    out.write_bytes("res/generalicon_upgrade/%d.qmx" % g["id"], qmx(face.png(), key))
