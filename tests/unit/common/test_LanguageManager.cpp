@@ -56,6 +56,31 @@ TEST(Language, RecordGrammar)
     }
 }
 
+TEST(Language, MalformedFilesGiveTextsNotCrashes)
+{
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::string data;
+        std::uint32_t id;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"NUL bytes in the id", "\0\0:x\n"s, 0, "x"},
+        {"only colons", ":::\n", 0, "::"},
+        {"only line feeds", "\n\n\n", 0, kNoText},
+        {"id beyond 32 bits", "99999999999999999999:big\n", 4294967295u, "big"},
+        {"binary text", "3:\xFF\xFE%n%s\n"s, 3, "\xFF\xFE%n%s"},
+        {"CR only", "4:a\r\r\n", 4, "a\r"},
+        {"empty", "", 0, kNoText},
+    };
+    for (const Case& c : cases) {
+        CLanguage table;
+        table.addRecords(c.data);
+        EXPECT_STREQ(table.getText(c.id), c.text) << c.name;
+    }
+}
+
 TEST(Language, OverlongRecordsAreCut)
 {
     CLanguage table;
