@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "base/CCConsole.h"
+#include "base/CCDirector.h"
 #include "math/Mat4.h"
 #include "renderer/CCGLBackend.h"
 #include "renderer/ccGLStateCache.h"
@@ -96,13 +97,6 @@ std::string infoLog(GLuint object, bool program)
 
 } // namespace
 
-namespace {
-Mat4& projectionMatrix()
-{
-    static Mat4 projection;
-    return projection;
-}
-} // namespace
 
 const char* GLProgram::builtinHeader()
 {
@@ -353,7 +347,7 @@ void GLProgram::setUniformsForBuiltins()
 
 void GLProgram::setUniformsForBuiltins(const Mat4& modelView)
 {
-    const Mat4& projection = getProjectionMatrix();
+    const Mat4& projection = Director::getInstance()->getMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION);
     setUniformLocationWithMatrix4fv(_builtInUniforms[UNIFORM_P_MATRIX], projection.m, 1);
     if (_hasMVMatrix)
         setUniformLocationWithMatrix4fv(_builtInUniforms[UNIFORM_MV_MATRIX], modelView.m, 1);
@@ -367,16 +361,6 @@ void GLProgram::setUniformsForBuiltins(const Mat4& modelView)
         setUniformLocationWith4f(_builtInUniforms[UNIFORM_SIN_TIME], sinf(t / 8), sinf(t / 4), sinf(t / 2), sinf(t));
         setUniformLocationWith4f(_builtInUniforms[UNIFORM_COS_TIME], cosf(t / 8), cosf(t / 4), cosf(t / 2), cosf(t));
     }
-}
-
-void GLProgram::setProjectionMatrix(const Mat4& projection)
-{
-    projectionMatrix() = projection;
-}
-
-const Mat4& GLProgram::getProjectionMatrix()
-{
-    return projectionMatrix();
 }
 
 } // namespace cocos2d

@@ -83,13 +83,9 @@ public:
     GLint getUniformLocationForName(const char* name) const { return getUniformLocation(name); }
     GLint getUniform(int builtin) const { return _builtInUniforms[builtin]; }
 
-    // Sets the projection, model-view and model-view-projection matrices for a draw.
+    // Sets the director's current projection, the model-view and their product for a draw.
     void setUniformsForBuiltins(const Mat4& modelView);
     void setUniformsForBuiltins();
-
-    // The projection that CC_PMatrix and CC_MVPMatrix use; the view and render textures set it.
-    static void setProjectionMatrix(const Mat4& projection);
-    static const Mat4& getProjectionMatrix();
 
     // The uploads skip values that the location already holds.
     void setUniformLocationWith1i(GLint location, GLint i1);
