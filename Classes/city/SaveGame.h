@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CTextBuffer;
+class ISaveSource;
+
+// A step of building a save: appends its part of the text; false when it cannot.
+struct TSaveStep {
+    int code; // shown in the error box when the step fails
+    bool (*run)(const ISaveSource& source, CTextBuffer& buffer, int slot);
+};
+
+// The steps of a save in file order: header (code 1), the record blocks (2..12, and 13 for the hall's skill
+// block with content switch 5), and last the tail, whose code follows the last block's.
+std::vector<TSaveStep> saveSteps(bool lfgHallEnabled);
+
+// Runs the steps in order into buffer. When one fails, stops at once, shows "SaveGame Error, Code: <code>" under
+// "SaveGameError" and returns that code; returns 0 when every step succeeded.
+int runSaveSteps(const std::vector<TSaveStep>& steps, const ISaveSource& source, CTextBuffer& buffer, int slot);
+
+// Appends the whole save text to an empty buffer: 0 on success, 1 after a failure (the error box shown).
+int buildSaveText(CTextBuffer& buffer, const ISaveSource& source, int slot);
+
+// Appends the header line. Fails without the player camp, its leader or the leader's city.
+bool writeSaveHeader(CTextBuffer& buffer, const ISaveSource& source, int slot);
+
+// Appends the 67-byte tail over everything the buffer holds. Fails when the file would outgrow its 32-bit size.
+bool writeSaveTail(CTextBuffer& buffer);
+
+// Builds the save and writes it to path through a temporary file in the same folder, so a failure at any
+// point leaves the file already at path as it was. Returns 0 on success, else the code of the failed step
+// (writing the file is the step after the tail); the error box has then been shown.
+int saveGame(const ISaveSource& source, const std::string& path, int slot);
+
+// saveGame over a given list of steps; saveSteps gives the list a save is made of.
+int saveGameWithSteps(const std::vector<TSaveStep>& steps, const ISaveSource& source, const std::string& path,
+                      int slot);
