@@ -5,8 +5,7 @@
 
 namespace galehold {
 
-template <typename... Args>
-class IDelegate {
+template <typename... Args> class IDelegate {
 public:
     virtual ~IDelegate() = default;
     virtual void invoke(Args... args) = 0;
@@ -14,8 +13,7 @@ public:
     virtual bool equals(const IDelegate* other) const = 0;
 };
 
-template <typename T, typename... Args>
-class CMethodDelegate final : public IDelegate<Args...> {
+template <typename T, typename... Args> class CMethodDelegate final : public IDelegate<Args...> {
 public:
     using Method = void (T::*)(Args...);
 
@@ -35,21 +33,16 @@ private:
 };
 
 // A new heap delegate bound to object->method; the receiver of the pointer owns it.
-template <typename T, typename... Args>
-CMethodDelegate<T, Args...>* newDelegate(T* object, void (T::*method)(Args...))
+template <typename T, typename... Args> CMethodDelegate<T, Args...>* newDelegate(T* object, void (T::*method)(Args...))
 {
     return new CMethodDelegate<T, Args...>(object, method);
 }
 
 using IDelegate0 = IDelegate<>;
-template <typename A1>
-using IDelegate1 = IDelegate<A1>;
-template <typename A1, typename A2>
-using IDelegate2 = IDelegate<A1, A2>;
-template <typename A1, typename A2, typename A3>
-using IDelegate3 = IDelegate<A1, A2, A3>;
-template <typename A1, typename A2, typename A3, typename A4>
-using IDelegate4 = IDelegate<A1, A2, A3, A4>;
+template <typename A1> using IDelegate1 = IDelegate<A1>;
+template <typename A1, typename A2> using IDelegate2 = IDelegate<A1, A2>;
+template <typename A1, typename A2, typename A3> using IDelegate3 = IDelegate<A1, A2, A3>;
+template <typename A1, typename A2, typename A3, typename A4> using IDelegate4 = IDelegate<A1, A2, A3, A4>;
 template <typename A1, typename A2, typename A3, typename A4, typename A5>
 using IDelegate5 = IDelegate<A1, A2, A3, A4, A5>;
 template <typename A1, typename A2, typename A3, typename A4, typename A5, typename A6>
@@ -59,14 +52,10 @@ using IDelegate7 = IDelegate<A1, A2, A3, A4, A5, A6, A7>;
 template <typename A1, typename A2, typename A3, typename A4, typename A5, typename A6, typename A7, typename A8>
 using IDelegate8 = IDelegate<A1, A2, A3, A4, A5, A6, A7, A8>;
 
-template <typename T>
-using CMethodDelegate0 = CMethodDelegate<T>;
-template <typename T, typename A1>
-using CMethodDelegate1 = CMethodDelegate<T, A1>;
-template <typename T, typename A1, typename A2>
-using CMethodDelegate2 = CMethodDelegate<T, A1, A2>;
-template <typename T, typename A1, typename A2, typename A3>
-using CMethodDelegate3 = CMethodDelegate<T, A1, A2, A3>;
+template <typename T> using CMethodDelegate0 = CMethodDelegate<T>;
+template <typename T, typename A1> using CMethodDelegate1 = CMethodDelegate<T, A1>;
+template <typename T, typename A1, typename A2> using CMethodDelegate2 = CMethodDelegate<T, A1, A2>;
+template <typename T, typename A1, typename A2, typename A3> using CMethodDelegate3 = CMethodDelegate<T, A1, A2, A3>;
 template <typename T, typename A1, typename A2, typename A3, typename A4>
 using CMethodDelegate4 = CMethodDelegate<T, A1, A2, A3, A4>;
 template <typename T, typename A1, typename A2, typename A3, typename A4, typename A5>

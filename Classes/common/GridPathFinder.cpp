@@ -81,8 +81,8 @@ int CGridPathFinder::askCost(int x, int y)
     return answer;
 }
 
-CGridPathFinder::PathNode* CGridPathFinder::findPath(uint16_t startX, uint16_t startY, uint16_t goalX,
-                                                     uint16_t goalY, void* userContext)
+CGridPathFinder::PathNode* CGridPathFinder::findPath(uint16_t startX, uint16_t startY, uint16_t goalX, uint16_t goalY,
+                                                     void* userContext)
 {
     m_userContext = userContext;
     if (goalX >= m_gridWidth || goalY >= m_gridHeight)

@@ -1,0 +1,161 @@
+#include "common/PresenceConnection.h"
+
+#include "common/FormatText.h"
+#include "common/GlobalNode.h"
+#include "common/TaskManager.h"
+
+#include <algorithm>
+
+namespace {
+
+template <size_t N> void copyBounded(char (&field)[N], const char* text)
+{
+    formatText(field, N, "%s", text != nullptr ? text : "");
+}
+
+} // namespace
+
+CHttpConnect::CHttpConnect(CTaskManager* manager) : m_clock([] { return elapsedMilliseconds(); })
+{
+    (manager != nullptr ? manager : CTaskManager::getInstance())->addTask(this);
+}
+
+CHttpConnect::~CHttpConnect() = default;
+
+int CHttpConnect::connect(const char* baseAddress)
+{
+    if (m_connected)
+        return 0;
+    copyBounded(m_baseAddress, baseAddress);
+    char address[kAddressSize];
+    send(formatText(address, sizeof address, "%s%s%s", m_baseAddress, "connect", ""));
+    return 1;
+}
+
+int CHttpConnect::queueRequest(const char* name, const char* parameters)
+{
+    if (!m_connected || m_queue.size() > kMaxQueued)
+        return 0;
+    append(name, parameters);
+    return 1;
+}
+
+int CHttpConnect::disconnect()
+{
+    if (!m_connected)
+        return 0;
+    char address[kAddressSize];
+    send(formatText(address, sizeof address, "%s%s?pid=%s", m_baseAddress, "disconnect", m_playerId));
+    m_baseAddress[0] = '\0';
+    // The request out is dropped with the queue: nothing may keep pointing into it, and a later connection
+    // starts from a fresh send loop.
+    m_current = nullptr;
+    m_queue.clear();
+    m_state = kStepIdle;
+    for (size_t i = 0; i < m_disconnectListeners.size(); ++i)
+        m_disconnectListeners[i]->invoke();
+    m_connected = 0;
+    return 1;
+}
+
+int CHttpConnect::Update(float)
+{
+    if (!m_connected)
+        return 0;
+    const int64_t now = m_clock();
+    switch (m_state) {
+    case kStepIdle:
+        return sendLoop(now);
+    case kStepAwaitingReply:
+        if (!m_replyArrived)
+            return 0;
+        if (!m_queue.empty())
+            m_queue.pop_front();
+        m_current = nullptr;
+        m_lastSendTime = now;
+        return sendLoop(now);
+    case kStepSleeping:
+        return now >= m_wakeTime ? sendLoop(now) : 0;
+    default:
+        m_state = kStepIdle;
+        return TASK_FINISHED;
+    }
+}
+
+int CHttpConnect::sendLoop(int64_t now)
+{
+    for (;;) {
+        if (!m_queue.empty()) {
+            m_current = &m_queue.front();
+            char address[kAddressSize];
+            formatText(address, sizeof address, "%s%s?%s", m_baseAddress, m_current->name, m_current->parameters);
+            ++m_current->sendCount;
+            ++m_requestsSent;
+            m_replyArrived = 0;
+            m_state = kStepAwaitingReply;
+            send(address);
+            return 0;
+        }
+        if (now - m_lastSendTime > kIdlePingMs) {
+            char parameters[kAddressSize];
+            append("ping", formatText(parameters, sizeof parameters, "pid=%s", m_playerId));
+            m_lastSendTime = now;
+            continue;
+        }
+        m_state = kStepSleeping;
+        m_wakeTime = now + kIdleCheckMs;
+        return 0;
+    }
+}
+
+void CHttpConnect::append(const char* name, const char* parameters)
+{
+    ++m_requestCounter;
+    m_queue.push_back({m_requestCounter, 0, name != nullptr ? name : "", parameters != nullptr ? parameters : ""});
+}
+
+void CHttpConnect::send(const char* address)
+{
+    if (m_sender)
+        m_sender(address);
+}
+
+void CHttpConnect::setPlayerId(const char* playerId)
+{
+    copyBounded(m_playerId, playerId);
+}
+
+void CHttpConnect::addConnectListener(ConnectListener* listener)
+{
+    if (listener != nullptr)
+        m_connectListeners.emplace_back(listener);
+}
+
+bool CHttpConnect::addReplyListener(ReplyListener* listener)
+{
+    std::unique_ptr<ReplyListener> owned(listener);
+    const bool present = std::any_of(m_replyListeners.begin(), m_replyListeners.end(),
+                                     [&](const auto& held) { return held->equals(owned.get()); });
+    if (!owned || present)
+        return false;
+    m_replyListeners.push_back(std::move(owned));
+    return true;
+}
+
+void CHttpConnect::addDisconnectListener(DisconnectListener* listener)
+{
+    if (listener != nullptr)
+        m_disconnectListeners.emplace_back(listener);
+}
+
+void CHttpConnect::markConnected()
+{
+    m_connected = 1;
+    for (size_t i = 0; i < m_connectListeners.size(); ++i)
+        m_connectListeners[i]->invoke();
+}
+
+void CHttpConnect::markReplyArrived()
+{
+    m_replyArrived = 1;
+}

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "common/PresenceConnection.h"
+#include "common/TaskManager.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Counter {
+    int calls = 0;
+    void hit() { ++calls; }
+    void reply(int, const char*) {}
+};
+
+// A connection on its own task manager with a fake clock and a sender that records every address.
+class PresenceTest : public ::testing::Test {
+protected:
+    PresenceTest() : connection(new CHttpConnect(&tasks))
+    {
+        connection->setClock([this] { return now; });
+        connection->setSender([this](const char* address) { sent.emplace_back(address); });
+        connection->setPlayerId("p7");
+    }
+
+    void open()
+    {
+        ASSERT_EQ(connection->connect("http://lobby/"), 1);
+        connection->markConnected();
+    }
+    void stepAt(int64_t ms)
+    {
+        now = ms;
+        tasks.updateTasks(0.016f);
+    }
+
+    CTaskManager tasks; // owns the connection
+    CHttpConnect* connection;
+    int64_t now = 0;
+    std::vector<std::string> sent;
+};
+
+TEST_F(PresenceTest, RequestsNeedAConnection)
+{
+    EXPECT_EQ(connection->queueRequest("cardgamematch", "a=1"), 0);
+    EXPECT_EQ(connection->disconnect(), 0);
+    EXPECT_EQ(connection->connect("http://lobby/"), 1);
+    EXPECT_EQ(sent, (std::vector<std::string>{"http://lobby/connect"}));
+    EXPECT_EQ(connection->queueRequest("cardgamematch", "a=1"), 0); // nothing marked it connected yet
+    stepAt(10000);
+    EXPECT_EQ(sent.size(), 1u);
+    connection->markConnected();
+    EXPECT_EQ(connection->connect("http://elsewhere/"), 0);
+}
+
+TEST_F(PresenceTest, QueueRefusesOnlyBeyondAThousand)
+{
+    open();
+    for (int i = 0; i < 1001; ++i)
+        ASSERT_EQ(connection->queueRequest("sologamematch", ""), 1) << i;
+    EXPECT_EQ(connection->queueRequest("sologamematch", ""), 0);
+    EXPECT_EQ(connection->queuedCount(), 1001u);
+    EXPECT_EQ(connection->requestCounter(), 1001);
+}
+
+TEST_F(PresenceTest, RequestsGoOutOneAtATimeAsRepliesArrive)
+{
+    open();
+    connection->queueRequest("bfgamematch", "x=1");
+    connection->queueRequest("cardgamematch", "y=2");
+    stepAt(10);
+    stepAt(20); // no reply yet: nothing more goes out
+    EXPECT_EQ(sent.back(), "http://lobby/bfgamematch?x=1");
+    EXPECT_EQ(connection->currentRequest()->id, 1);
+    EXPECT_EQ(connection->currentRequest()->sendCount, 1);
+    connection->markReplyArrived();
+    stepAt(30);
+    EXPECT_EQ(sent.back(), "http://lobby/cardgamematch?y=2");
+    EXPECT_EQ(connection->queuedCount(), 1u);
+    EXPECT_EQ(connection->requestsSent(), 2);
+}
+
+TEST_F(PresenceTest, PingFollowsMoreThan500IdleMilliseconds)
+{
+    struct Case {
+        int64_t idle;
+        bool ping;
+    };
+    for (const Case c : {Case{500, false}, Case{501, true}}) {
+        SCOPED_TRACE(c.idle);
+        sent.clear();
+        CTaskManager own;
+        auto* link = new CHttpConnect(&own);
+        link->setClock([this] { return now; });
+        link->setSender([this](const char* address) { sent.emplace_back(address); });
+        link->setPlayerId("p7");
+        link->connect("http://lobby/");
+        link->markConnected();
+        link->queueRequest("bfgamematch", "");
+        now = 1000;
+        own.updateTasks(0.f);
+        link->markReplyArrived();
+        own.updateTasks(0.f); // the reply is taken at 1000: the idle time counts from here
+        sent.clear();
+        now = 1000 + c.idle;
+        own.updateTasks(0.f);
+        EXPECT_EQ(sent, c.ping ? std::vector<std::string>{"http://lobby/ping?pid=p7"} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(PresenceTest, IdleCheckRepeatsEvery100Milliseconds)
+{
+    open();
+    stepAt(400); // checked at 400: not idle long enough, next check at 500
+    stepAt(499);
+    stepAt(500); // 500 is not more than 500: next check at 600
+    stepAt(599);
+    EXPECT_TRUE(sent.size() == 1); // only the connect address
+    stepAt(600);
+    EXPECT_EQ(sent.back(), "http://lobby/ping?pid=p7");
+}
+
+TEST_F(PresenceTest, DisconnectDropsTheQueueAndTellsListeners)
+{
+    Counter counter;
+    connection->addDisconnectListener(galehold::newDelegate(&counter, &Counter::hit));
+    EXPECT_EQ(connection->disconnect(), 0);
+    EXPECT_EQ(counter.calls, 0);
+
+    open();
+    connection->queueRequest("cardgamematch", "");
+    stepAt(1);
+    EXPECT_EQ(connection->disconnect(), 1);
+    EXPECT_EQ(sent.back(), "http://lobby/disconnect?pid=p7");
+    EXPECT_EQ(counter.calls, 1);
+    EXPECT_FALSE(connection->isConnected());
+    EXPECT_EQ(connection->queuedCount(), 0u);
+    EXPECT_EQ(connection->currentRequest(), nullptr);
+    EXPECT_EQ(connection->queueRequest("cardgamematch", ""), 0);
+}
+
+TEST_F(PresenceTest, EqualReplyListenersAreKeptOnce)
+{
+    Counter counter;
+    EXPECT_TRUE(connection->addReplyListener(galehold::newDelegate(&counter, &Counter::reply)));
+    EXPECT_FALSE(connection->addReplyListener(galehold::newDelegate(&counter, &Counter::reply)));
+}
+
+TEST_F(PresenceTest, LongAddressAndPlayerIdAreCut)
+{
+    const std::string base(700, 'b');
+    connection->setPlayerId(std::string(100, 'p').c_str());
+    connection->connect(base.c_str());
+    connection->markConnected();
+    connection->disconnect();
+    EXPECT_EQ(sent.front(), std::string(511, 'b') + "connect");
+    EXPECT_EQ(sent.back(), std::string(511, 'b') + "disconnect?pid=" + std::string(63, 'p'));
+}
+
+} // namespace
