@@ -1,5 +1,6 @@
-// Writing a save of a campaign the size of the sample world (131 cities, 8 camps, generals in play, a third of
-// them at work). The records' own blocks are stand-ins of typical length until those records save themselves.
+// Writing a save of a campaign the size of the sample world (131 cities, 7 camps, 120 generals, a third of them
+// at work), and of one with 1,000 generals. The records' own blocks are stand-ins of typical length until those records
+// save themselves.
 #include "../tests/unit/city/SaveStandIns.h"
 
 #include "city/SaveGame.h"
@@ -17,8 +18,8 @@ namespace {
 savetest::World sampleSizedWorld(int generals)
 {
     savetest::World world;
-    world.camps.resize(8);
-    for (int i = 0; i < 8; ++i) {
+    world.camps.resize(7);
+    for (int i = 0; i < 7; ++i) {
         world.camps[i].campId = i + 1;
         world.camps[i].head = &world.ruler;
     }
@@ -48,7 +49,7 @@ void BM_BuildSaveText(benchmark::State& state)
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_BuildSaveText)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildSaveText)->Arg(120)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_SaveGameToSlot(benchmark::State& state)
 {
@@ -61,6 +62,6 @@ void BM_SaveGameToSlot(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(writablePath() + "zv_4.xml"));
     std::filesystem::remove_all(home);
 }
-BENCHMARK(BM_SaveGameToSlot)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveGameToSlot)->Arg(120)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
