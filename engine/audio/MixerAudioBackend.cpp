@@ -1,0 +1,234 @@
+#include "audio/AudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <array>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
+
+#include "base/CCConsole.h"
+
+namespace cocos2d {
+namespace experimental {
+
+namespace {
+
+constexpr int kChannels = 32;
+
+// The mixer reports a finished channel on its audio thread; the report waits here for the
+// main thread. Each start of a channel bumps its generation, so a report left over from a
+// stopped sound cannot end the next sound on the same channel.
+struct ChannelReports {
+    std::mutex mutex;
+    std::vector<std::pair<int, unsigned>> ended;
+    std::array<std::atomic<unsigned>, kChannels> generation{};
+};
+
+ChannelReports& reports()
+{
+    static ChannelReports r;
+    return r;
+}
+
+void onChannelFinished(int channel)
+{
+    if (channel < 0 || channel >= kChannels) {
+        return;
+    }
+    ChannelReports& r = reports();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.ended.emplace_back(channel, r.generation[channel].load());
+}
+
+int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f); }
+
+class MixerAudioBackend : public AudioBackend {
+public:
+    bool open()
+    {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            log("AudioEngine: no audio subsystem (%s); sounds run without output", SDL_GetError());
+            return false;
+        }
+        const char* driver = SDL_GetCurrentAudioDriver();
+        if (driver && std::strcmp(driver, "dummy") == 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            log("AudioEngine: cannot open the sound device (%s); sounds run without output", Mix_GetError());
+            Mix_Quit();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        Mix_AllocateChannels(kChannels);
+        Mix_ChannelFinished(onChannelFinished);
+        int frequency = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&frequency, &format, &_channelsOut);
+        _bytesPerSecond = double(frequency) * _channelsOut * (SDL_AUDIO_BITSIZE(format) / 8);
+        _open = true;
+        return true;
+    }
+
+    ~MixerAudioBackend() override
+    {
+        if (!_open) {
+            return;
+        }
+        Mix_ChannelFinished(nullptr);
+        Mix_HaltChannel(-1);
+        unloadAll();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        std::lock_guard<std::mutex> lock(reports().mutex);
+        reports().ended.clear();
+    }
+
+    float load(const std::string& fullPath) override
+    {
+        Mix_Chunk* chunk = find(fullPath);
+        if (!chunk) {
+            chunk = Mix_LoadWAV(fullPath.c_str());
+            if (!chunk) {
+                log("AudioEngine: cannot decode %s (%s)", fullPath.c_str(), Mix_GetError());
+                return -1.0f;
+            }
+            _chunks[fullPath] = chunk;
+        }
+        return _bytesPerSecond > 0 ? float(chunk->alen / _bytesPerSecond) : -1.0f;
+    }
+
+    void unload(const std::string& fullPath) override
+    {
+        auto it = _chunks.find(fullPath);
+        if (it == _chunks.end()) {
+            return;
+        }
+        // Freeing halts the channels that still play it; their reports are dropped below
+        // because those channels are no longer busy.
+        for (int ch = 0; ch < kChannels; ++ch) {
+            if (_busy[ch] && Mix_GetChunk(ch) == it->second) {
+                stop(ch);
+            }
+        }
+        Mix_FreeChunk(it->second);
+        _chunks.erase(it);
+    }
+
+    void unloadAll() override
+    {
+        for (int ch = 0; ch < kChannels; ++ch) {
+            if (_busy[ch]) {
+                stop(ch);
+            }
+        }
+        for (auto& [path, chunk] : _chunks) {
+            Mix_FreeChunk(chunk);
+        }
+        _chunks.clear();
+    }
+
+    int start(const std::string& fullPath, bool loop, float volume) override
+    {
+        Mix_Chunk* chunk = find(fullPath);
+        if (!chunk) {
+            return -1;
+        }
+        for (int ch = 0; ch < kChannels; ++ch) {
+            if (_busy[ch]) {
+                continue;
+            }
+            reports().generation[ch].fetch_add(1);
+            Mix_Volume(ch, mixerVolume(volume));
+            if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) {
+                log("AudioEngine: cannot start %s (%s)", fullPath.c_str(), Mix_GetError());
+                return -1;
+            }
+            _busy[ch] = true;
+            return ch;
+        }
+        return -1;
+    }
+
+    void setVolume(int voice, float volume) override
+    {
+        if (valid(voice)) {
+            Mix_Volume(voice, mixerVolume(volume));
+        }
+    }
+    void pause(int voice) override
+    {
+        if (valid(voice)) {
+            Mix_Pause(voice);
+        }
+    }
+    void resume(int voice) override
+    {
+        if (valid(voice)) {
+            Mix_Resume(voice);
+        }
+    }
+    void stop(int voice) override
+    {
+        if (valid(voice)) {
+            _busy[voice] = false;
+            Mix_HaltChannel(voice);
+        }
+    }
+
+    bool reportsEnds() const override { return true; }
+
+    void takeEnded(std::vector<int>& voices) override
+    {
+        std::vector<std::pair<int, unsigned>> ended;
+        {
+            std::lock_guard<std::mutex> lock(reports().mutex);
+            ended.swap(reports().ended);
+        }
+        for (auto [channel, generation] : ended) {
+            if (_busy[channel] && generation == reports().generation[channel].load()) {
+                _busy[channel] = false;
+                voices.push_back(channel);
+            }
+        }
+    }
+
+private:
+    bool valid(int voice) const { return voice >= 0 && voice < kChannels && _busy[voice]; }
+    Mix_Chunk* find(const std::string& fullPath) const
+    {
+        auto it = _chunks.find(fullPath);
+        return it == _chunks.end() ? nullptr : it->second;
+    }
+
+    bool _open = false;
+    int _channelsOut = 0;
+    double _bytesPerSecond = 0.0;
+    std::array<bool, kChannels> _busy{};
+    std::unordered_map<std::string, Mix_Chunk*> _chunks;
+};
+
+} // namespace
+
+std::unique_ptr<AudioBackend> makeMixerBackend()
+{
+    const char* asked = std::getenv("SDL_AUDIODRIVER");
+    if (asked && std::strcmp(asked, "dummy") == 0) {
+        return nullptr; // no point in opening a device that plays nothing
+    }
+    auto backend = std::make_unique<MixerAudioBackend>();
+    if (!backend->open()) {
+        return nullptr;
+    }
+    return backend;
+}
+
+} // namespace experimental
+} // namespace cocos2d
