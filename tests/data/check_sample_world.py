@@ -297,10 +297,9 @@ def check_xml_files(c):
             if not os.path.exists(c.path("res/" + p["path"])):
                 c.fail("soundConfig.json", "missing music file " + p["path"])
     with open(c.path("config/gameInfo.json"), encoding="utf-8") as f:
-        info = json.load(f)["GameInfo"]
-    key = bytes.fromhex(info["scrambleKey"])
+        key = json.load(f)["scrambleKey"].encode("ascii")
     if len(key) != 99 or not key.isalpha():
-        c.fail("gameInfo.json", "scrambleKey must be 99 letters in hex")
+        c.fail("gameInfo.json", "scrambleKey must be 99 ASCII letters")
     check_qmx(c, key)
 
 

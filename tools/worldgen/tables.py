@@ -315,8 +315,9 @@ def banned_words_xml():
 
 def game_info(world):
     meta = world["meta"]
+    # The data-file key is a setting of its own at the root, beside the window settings.
     return {"GameInfo": {"gameTitle_en": meta["title"], "resolutionWidth": 1280, "resolutionHeight": 720,
-                         "window": 1, "scrambleKey": meta["scrambleKey"].encode("ascii").hex()}}
+                         "window": 1}, "scrambleKey": meta["scrambleKey"]}
 
 
 MUSIC = ["sound/music/theme_dawn.ogg", "sound/music/theme_march.ogg", "sound/music/theme_court.ogg",

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "../common/FatalStopCapture.h"
+#include "common/ConfigTable.h"
+#include "common/FileIO.h"
+#include "common/LanguageManager.h"
+#include "common/Scrambler.h"
+#include "common/SystemHelpers.h"
+#include "common/XMLDocment.h"
+
+#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The shipped sample world, read through the game's own readers: a broken data file fails here, not in a
+// player's game.
+
+namespace {
+
+namespace fs = std::filesystem;
+
+CConfigTable loadTable(const char* path)
+{
+    FatalStopCapture stop;
+    CConfigTable table;
+    EXPECT_NO_THROW(table = CConfigTable::load(path)) << path;
+    EXPECT_EQ(stop.boxes, 0) << path;
+    return table;
+}
+
+std::vector<std::string> shippedRowTables()
+{
+    std::vector<std::string> out;
+    fs::path config = fs::path(VARKELM_DATA_DIR) / "config";
+    for (const auto& entry : fs::recursive_directory_iterator(config)) {
+        fs::path rel = fs::relative(entry.path(), VARKELM_DATA_DIR);
+        if (entry.is_regular_file() && rel.extension() == ".txt" && rel.parent_path() != "config/language") {
+            out.push_back(rel.generic_string());
+        }
+    }
+    return out;
+}
+
+TEST(SampleWorld, EveryRowTableLoadsWithRows)
+{
+    std::vector<std::string> tables = shippedRowTables();
+    ASSERT_NE(std::find(tables.begin(), tables.end(), "config/world/city.txt"), tables.end());
+    for (const std::string& path : tables) {
+        EXPECT_GT(loadTable(path.c_str()).rowCount(), 0) << path;
+    }
+}
+
+TEST(SampleWorld, TablesHoldTheRowsTheirReadersIndex)
+{
+    struct Case {
+        const char* path;
+        int rows;
+        const char* idColumn; // column that must equal firstId + row position, or null
+        int firstId;
+    };
+    const Case cases[] = {
+        {"config/world/city.txt", 130, "ID", 1},
+        {"config/world/citydimensions.txt", 10, nullptr, 0},
+        {"config/world/technology.txt", 81, "ID", 1},
+        {"config/army/armytype.txt", 57, "Type", 1},
+        {"config/general/official.txt", 338, "ID", 0},
+        {"config/utility/disasterinfo.txt", 84, nullptr, 0},
+        {"config/general/generalattributeexp.txt", 257, nullptr, 0},
+        {"config/army/armyRestraint.txt", 57, "id", 1},
+    };
+    for (const Case& c : cases) {
+        CConfigTable table = loadTable(c.path);
+        ASSERT_EQ(table.rowCount(), c.rows) << c.path;
+        for (int i = 0; c.idColumn && i < table.rowCount(); ++i) {
+            EXPECT_EQ(table.row(i).getInt(c.idColumn), c.firstId + i) << c.path << " row " << i;
+        }
+    }
+}
+
+TEST(SampleWorld, EveryTextIdATableNamesHasItsText)
+{
+    setLanguageCode("en");
+    CLanguageManager texts("config/language/language_en.txt");
+    struct Case {
+        const char* path;
+        const char* column;
+    };
+    const Case cases[] = {
+        {"config/world/city.txt", "Desc"},
+        {"config/world/citydimensions.txt", "DimensionsLanguageID"},
+        {"config/world/technology.txt", "Name"},
+        {"config/world/technology.txt", "Describe"},
+        {"config/general/official.txt", "Name"},
+        {"config/general/curriculumvitae.txt", "Name"},
+        {"config/general/curriculumvitae.txt", "Desc"},
+        {"config/utility/illustrationinfo.txt", "TextID"},
+        {"config/utility/tipsbtnbindinfo.txt", "LanguageID"},
+        {"config/battlefield/shenshoubattlefieldmapinfo.txt", "battleMapNameId"},
+    };
+    for (const Case& c : cases) {
+        CConfigTable table = loadTable(c.path);
+        for (int i = 0; i < table.rowCount(); ++i) {
+            int id = table.row(i).getInt(c.column);
+            EXPECT_STRNE(texts.getText(static_cast<std::uint32_t>(id)), kNoText)
+                << c.path << " " << c.column << " " << id;
+        }
+    }
+    // Texts the code asks for by fixed id: area and state names, the blank army type, loading tips.
+    for (std::uint32_t id : {2302u, 2308u, 6207u, 6220u, 7800u, 7879u, 8832u, 43000u, 43043u}) {
+        EXPECT_STRNE(texts.getText(id), kNoText) << id;
+    }
+}
+
+std::string decodeText(const char* base64)
+{
+    unsigned char buffer[1024];
+    std::size_t n = base64Decode(base64 ? base64 : "", buffer, sizeof buffer);
+    return std::string(reinterpret_cast<const char*>(buffer), n);
+}
+
+TEST(SampleWorld, StageFolderReadsWithItsStoryTexts)
+{
+    setLanguageCode("en");
+    CLanguageManager texts("config/language/language_en.txt");
+    ASSERT_TRUE(texts.loadStoryTable("varkelm_first", 1, ""));
+    ASSERT_TRUE(resourceFileExists("story/varkelm_first/summary.xml"));
+    CXMLDocment summary(readResourceText("story/varkelm_first/summary.xml").c_str());
+    EXPECT_TRUE(summary.loaded());
+
+    CXMLDocment stage(readResourceText("story/varkelm_first/stage.xml").c_str());
+    ASSERT_TRUE(stage.loaded());
+    CXMLNode root = stage.firstElement("kestrumqeltstage");
+    ASSERT_FALSE(root.isNull());
+    CXMLNode header = root.firstChild("header");
+    EXPECT_EQ(header.attributeInt("startyear", 0), 190);
+    EXPECT_EQ(header.attributeInt("startmonth", 0), 1);
+    EXPECT_GE(root.firstChild("campinfo").childCountNamed("camp"), 6);
+    EXPECT_GE(root.firstChild("generalinfo").childCountNamed("general"), 100);
+
+    // Every city's name is a "^" key into the story table; every general has a literal name.
+    int cities = 0;
+    for (CXMLNode city = root.firstChild("cityinfo").firstChild("city"); city; city = city.nextSiblingNamed("city")) {
+        std::string key = decodeText(city.attribute("a3"));
+        ASSERT_EQ(key.rfind("^", 0), 0u) << key;
+        EXPECT_STRNE(texts.getTextForKey(key.c_str()), kNoText) << key;
+        ++cities;
+    }
+    EXPECT_EQ(cities, 130);
+    for (CXMLNode g = root.firstChild("generalinfo").firstChild("general"); g; g = g.nextSiblingNamed("general")) {
+        EXPECT_FALSE(decodeText(g.attribute("a2")).empty()) << g.attribute("a0");
+    }
+    // Office names of the stage resolve through the main table.
+    std::string offices = root.firstChild("guanzhi1").text();
+    std::string first = decodeText(offices.substr(0, offices.find(',')).c_str());
+    EXPECT_STRNE(texts.getTextForKey(first.c_str()), kNoText);
+}
+
+TEST(SampleWorld, JsonAndXmlFilesParse)
+{
+    for (const char* path : {"config/world/cityPosInfo.json", "config/soundConfig.json", "config/gameInfo.json"}) {
+        std::string text = readResourceText(path);
+        rapidjson::Document doc;
+        doc.Parse(text.c_str(), text.size());
+        EXPECT_FALSE(doc.HasParseError()) << path;
+        EXPECT_TRUE(doc.IsObject()) << path;
+    }
+    CXMLDocment words(readResourceText("config/utility/filterword.xml").c_str());
+    ASSERT_TRUE(words.loaded());
+    EXPECT_GE(words.firstElement("items").childCountNamed("item"), 5);
+}
+
+TEST(SampleWorld, ScrambledPicturesOpenWithTheKeyInUse)
+{
+    for (const char* path : {"res/worldmap/cityicon_1.qmx", "res/generalicon_upgrade/1.qmx"}) {
+        std::string data = readResourceText(path);
+        ASSERT_GT(data.size(), 16u) << path;
+        std::uint32_t marker = 0;
+        std::int32_t length = 0;
+        std::memcpy(&marker, data.data(), 4);
+        std::memcpy(&length, data.data() + 4, 4);
+        EXPECT_EQ(marker, 0x917B53C3u) << path;
+        ASSERT_EQ(static_cast<std::size_t>(length) + 16, data.size()) << path;
+        std::string body = data.substr(16);
+        scrambleBuffer(body.data(), body.size());
+        EXPECT_EQ(body.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8)) << path;
+    }
+}
+
+} // namespace
