@@ -314,6 +314,21 @@ def check_qmx(c, key):
             c.fail(os.path.relpath(path, c.repo), "not a container of a picture under the settings key")
 
 
+def check_story_table(c, main):
+    stories = ET.parse(c.path("story/storyconfig.xml")).getroot()
+    if stories.tag != "storys" or not len(stories):
+        c.fail("storyconfig.xml", "a storys list expected")
+    for story in stories:
+        field = {e.tag: (e.text or "") for e in story}
+        if not os.path.exists(c.path("story/%s/stage.xml" % field.get("path"))):
+            c.fail("storyconfig.xml", "story %s has no stage folder" % field.get("path"))
+        if not os.path.exists(c.path("res/elements/a1/%s.png" % field.get("icon"))) or \
+                not os.path.exists(c.path("res/sound/" + field.get("bgm", ""))):
+            c.fail("storyconfig.xml", "story %s icon or music missing" % field.get("path"))
+        for key in ("name", "name2", "description", "nameID"):
+            c.text_exists("storyconfig.xml", main, int(field.get(key, "0")))
+
+
 def check_stage(c, main, cities):
     story = c.language(STAGE + "/language_en.txt")
     if min(story) < 1000000:
@@ -401,6 +416,7 @@ def main():
     with open(c.path("tools/worldgen/world.json"), encoding="utf-8") as f:
         check_startup_tables(c, main_texts, {g["id"] for g in json.load(f)["generals"]})
     check_xml_files(c)
+    check_story_table(c, main_texts)
     check_stage(c, main_texts, cities)
     for e in c.errors:
         print(e)

@@ -35,7 +35,7 @@ def generate(root, with_sound=True):
     texts = main_texts(world)
     tables.write_all(out, world, texts)
     startup.write_all(out, world, texts)
-    stage.write_all(out, world)
+    stage.write_all(out, world, texts)
     pictures.write_all(out, world)
     if with_sound:
         sounds.write_all(out)
