@@ -128,6 +128,9 @@ HttpClient::HttpClient() : _worker(std::make_shared<Worker>())
     // Not thread-safe, so done here, on the main thread, before the network thread exists.
     static const bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     (void)curlReady;
+    // The network thread hands responses over through the director: make sure it exists
+    // before that thread could be the first to ask for it.
+    Director::getInstance();
     _worker->client = this;
     std::weak_ptr<Worker> self = _worker;
     _worker->thread = std::thread([worker = _worker.get(), self] { worker->run(self); });
