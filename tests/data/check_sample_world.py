@@ -128,6 +128,14 @@ def check_cities(c, main):
         if not (1 <= r["ArmyType0"] <= 31 and 1 <= r["ArmyType1"] <= 31):
             c.fail("city.txt", "city %d army types out of range" % r["ID"])
         c.text_exists("city.txt", main, r["Desc"])
+    attributes = {r["ID"]: r for r in c.rows("config/world/cityspecialattributes.txt")}
+    for a in attributes.values():
+        for key in ("NAME", "Desc", "ConditionDesc", "EffectDesc"):
+            c.text_exists("cityspecialattributes.txt", main, a[key])
+    for r in rows:
+        ids = [int(x) for x in r["specialattributes"].split(",") if x]
+        if len(ids) > 10 or any(a not in attributes for a in ids):
+            c.fail("city.txt", "city %d special attributes %s" % (r["ID"], ids))
     cells = [(r["PosX"], r["PosY"]) for r in rows]
     if len(set(cells)) != len(cells):
         c.fail("city.txt", "two cities share a cell")

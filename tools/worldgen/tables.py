@@ -39,7 +39,8 @@ def city_rows(world, texts):
             city_type = 6
         texts.add(CITY_DESC + cid, "%s lies in %s, province of %s." % (
             c["name"], world["areas"][c["area"]], world["states"][c["state"]]))
-        attrs = [179 + cid % 15] if cid <= 58 and cid % 4 == 0 else []
+        attrs = ([179 + cid % 15] if cid % 4 == 0 else []) + ([1 + cid % 10] if cid % 3 == 0 else [])
+        attrs = attrs if cid <= 58 else []
         rows.append({
             "ID": cid,
             "Sort": cid,
@@ -333,7 +334,38 @@ def sound_config():
     return {"bgMusicConfig": [{"key": key, "path": [{"path": MUSIC[i]} for i in idx]} for key, idx in MUSIC_KEYS]}
 
 
+# City special attributes: a few local features and the produce attributes 179..193, whose name text ids and
+# produce items are fixed by the rules (attribute -> name text id).
+PRODUCE_NAME = {179: 524, 180: 529, 181: 522, 182: 525, 183: 530, 184: 521, 185: 528, 186: 527, 187: 532, 188: 526,
+                189: 531, 190: 520, 191: 534, 192: 523, 193: 533}
+FEATURES = ["Old Walls", "River Ford", "Deep Well", "Hill Fort", "Salt Marsh", "Great Market", "Shrine of Quell",
+            "Horse Meadows", "Cedar Woods", "Iron Hills"]
+FEATURE_TEXT = 97000  # + 4 * id: name, description, condition, effect
+
+
+def special_attribute_rows(texts):
+    rows = []
+    for aid in list(range(1, len(FEATURES) + 1)) + sorted(PRODUCE_NAME):
+        base = FEATURE_TEXT + 4 * aid
+        if aid in PRODUCE_NAME:
+            name_id = PRODUCE_NAME[aid]
+        else:
+            name_id = base
+            texts.add(base, FEATURES[aid - 1])
+        texts.add(base + 1, "A local feature of the city.")
+        texts.add(base + 2, "Needs the city to be well developed." if aid > 5 else "Always present.")
+        texts.add(base + 3, "Produces goods for its lord." if aid in PRODUCE_NAME else "Strengthens the city.")
+        rows.append({"ID": aid, "NAME": name_id, "Class": 1 if aid in PRODUCE_NAME else 0, "Desc": base + 1,
+                     "ConditionDesc": base + 2, "EffectDesc": base + 3, "Function": 0, "TechCondition1": 0,
+                     "TechCondition2": 0, "GeneralCondition1": 0, "GeneralCondition2": 0,
+                     "CityAttributeName1": 0 if aid > 5 else -1, "CityAttributeValue1": 300 if aid > 5 else 0,
+                     "CityAttributeName2": -1, "CityAttributeValue2": 0, "BrotherCity1": 0, "BrotherCity2": 0,
+                     "BrotherCity3": 0, "BrotherCity4": 0, "Specialty": "", "Rate": 0.1 if aid in PRODUCE_NAME else 0})
+    return rows
+
+
 def write_all(out, world, texts):
+    out.write_rows("config/world/cityspecialattributes.txt", "cityspecialattributes", special_attribute_rows(texts))
     out.write_rows("config/world/city.txt", "city", city_rows(world, texts))
     out.write_rows("config/world/worldpath.txt", "worldpath", road_rows(world))
     out.write_json("config/world/cityPosInfo.json", city_polygons(world))

@@ -100,6 +100,8 @@ TEST(SampleWorld, EveryTextIdATableNamesHasItsText)
         {"config/utility/illustrationinfo.txt", "TextID"},
         {"config/utility/tipsbtnbindinfo.txt", "LanguageID"},
         {"config/battlefield/shenshoubattlefieldmapinfo.txt", "battleMapNameId"},
+        {"config/world/cityspecialattributes.txt", "NAME"},
+        {"config/world/cityspecialattributes.txt", "Desc"},
     };
     for (const Case& c : cases) {
         CConfigTable table = loadTable(c.path);
