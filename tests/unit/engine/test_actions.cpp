@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "2d/CCActionEase.h"
+#include "2d/CCActionInstant.h"
+#include "2d/CCActionInterval.h"
+#include "2d/CCActionManager.h"
+#include "2d/CCNode.h"
+#include "2d/CCScene.h"
+#include "HeadlessDirector.h"
+#include "base/CCDirector.h"
+
+using namespace cocos2d;
+
+namespace {
+
+constexpr float kEps = 1e-3f;
+
+class ActionTest : public HeadlessDirectorTest {
+protected:
+    void SetUp() override
+    {
+        HeadlessDirectorTest::SetUp();
+        node = Node::create();
+        scene->addChild(node);
+        step(); // the scene (and the node) enter here
+    }
+    Node* node = nullptr;
+};
+
+// An action's first step is its start (time 0); each later frame adds its dt.
+TEST_F(ActionTest, MoveByRunsOverItsDurationAndIsRemovedWhenDone)
+{
+    node->runAction(MoveBy::create(1.f, Vec2(100.f, -50.f)));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1);
+    step(1, 0.25f); // start
+    EXPECT_NEAR(node->getPositionX(), 0.f, kEps);
+    step(2, 0.25f);
+    EXPECT_NEAR(node->getPositionX(), 50.f, kEps);
+    EXPECT_NEAR(node->getPositionY(), -25.f, kEps);
+    step(2, 0.25f);
+    EXPECT_NEAR(node->getPositionX(), 100.f, kEps);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0);
+}
+
+TEST_F(ActionTest, IntervalActionsReachTheirEndValues)
+{
+    node->setPosition(10.f, 10.f);
+    node->setRotation(350.f);
+    node->setColor(Color3B(100, 100, 100));
+    node->setOpacity(200);
+    node->setScale(2.f);
+    node->runAction(MoveTo::create(0.5f, Vec2(-10.f, 30.f)));
+    node->runAction(RotateTo::create(0.5f, 10.f)); // the short way: +20 degrees, not -340
+    node->runAction(TintBy::create(0.5f, 200, -150, 10)); // clamps at both ends
+    node->runAction(FadeTo::create(0.5f, 50));
+    node->runAction(ScaleBy::create(0.5f, 1.5f));
+    step(2, 0.25f);
+    EXPECT_NEAR(node->getRotation(), 360.f, kEps); // halfway
+    step(1, 0.25f);
+    EXPECT_NEAR(node->getPositionX(), -10.f, kEps);
+    EXPECT_NEAR(node->getPositionY(), 30.f, kEps);
+    EXPECT_NEAR(node->getRotation(), 370.f, kEps);
+    EXPECT_EQ(node->getColor(), Color3B(255, 0, 110));
+    EXPECT_EQ(node->getOpacity(), 50);
+    EXPECT_NEAR(node->getScaleX(), 3.f, kEps);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0);
+}
+
+TEST_F(ActionTest, SequenceRunsInOrderAndSpawnTogether)
+{
+    std::vector<std::string> log;
+    auto note = [&log](const std::string& s) { return CallFunc::create([&log, s] { log.push_back(s); }); };
+    node->runAction(Sequence::create(note("a"), MoveBy::create(0.5f, Vec2(10.f, 0.f)), note("b"), DelayTime::create(0.5f),
+                                     note("c"), nullptr));
+    step(1, 0.25f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a"}));
+    step(2, 0.25f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+    EXPECT_NEAR(node->getPositionX(), 10.f, kEps);
+    step(1, 0.25f);
+    EXPECT_EQ(log.size(), 2u);
+    step(1, 0.25f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0);
+
+    node->setPosition(Vec2::ZERO);
+    node->runAction(Spawn::create(MoveBy::create(0.5f, Vec2(10.f, 0.f)), ScaleTo::create(1.f, 3.f), nullptr));
+    step(3, 0.25f);
+    EXPECT_NEAR(node->getPositionX(), 10.f, kEps);
+    EXPECT_NEAR(node->getScale(), 2.f, kEps);
+    step(2, 0.25f);
+    EXPECT_NEAR(node->getScale(), 3.f, kEps);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0);
+}
+
+TEST_F(ActionTest, RepeatCountsRoundsAndRepeatForeverKeepsTime)
+{
+    int calls = 0;
+    node->runAction(Repeat::create(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&calls] { ++calls; }),
+                                                    nullptr),
+                                   3));
+    step(1, 0.25f);
+    step(12, 0.25f);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0);
+
+    node->setPosition(Vec2::ZERO);
+    node->runAction(RepeatForever::create(MoveBy::create(1.f, Vec2(10.f, 0.f))));
+    step(1, 0.3f);
+    step(10, 0.3f); // 3 s: three rounds
+    EXPECT_NEAR(node->getPositionX(), 30.f, 0.01f);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1);
+}
+
+TEST_F(ActionTest, InstantActionsAndBlink)
+{
+    node->runAction(Hide::create());
+    step();
+    EXPECT_FALSE(node->isVisible());
+    node->runAction(Show::create());
+    step();
+    EXPECT_TRUE(node->isVisible());
+
+    node->runAction(Blink::create(1.f, 2));
+    step(1, 0.1f);
+    step(3, 0.1f); // 0.3 s: second half of the first blink
+    EXPECT_TRUE(node->isVisible());
+    step(2, 0.1f); // 0.5 s: start of the second blink
+    EXPECT_FALSE(node->isVisible());
+    step(6, 0.1f);
+    EXPECT_TRUE(node->isVisible()); // the old state comes back at the end
+
+    Node* child = Node::create();
+    child->retain();
+    node->addChild(child);
+    int after = 0;
+    child->runAction(Sequence::create(RemoveSelf::create(), CallFunc::create([&after] { ++after; }), nullptr));
+    step();
+    EXPECT_EQ(node->getChildrenCount(), 0);
+    // The removal's cleanup drops the sequence from the manager, but the step under way finishes what is due
+    // at this instant; nothing runs on the removed node afterwards.
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(child->getNumberOfRunningActions(), 0);
+    step(2);
+    EXPECT_EQ(after, 1);
+    child->release();
+}
+
+TEST_F(ActionTest, StopByTagPauseAndRunningOffStage)
+{
+    Action* a = node->runAction(MoveBy::create(1.f, Vec2(10.f, 0.f)));
+    a->setTag(5);
+    node->runAction(RotateBy::create(1.f, 90.f))->setTag(6);
+    EXPECT_EQ(node->getActionByTag(5), a);
+    node->stopActionByTag(5);
+    EXPECT_EQ(node->getActionByTag(5), nullptr);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1);
+
+    // A node that is not in the running scene keeps its actions paused.
+    Node* off = Node::create();
+    off->runAction(MoveBy::create(0.1f, Vec2(5.f, 0.f)));
+    step(5);
+    EXPECT_EQ(off->getPositionX(), 0.f);
+    scene->addChild(off);
+    step(10);
+    EXPECT_NEAR(off->getPositionX(), 5.f, kEps);
+
+    node->stopAllActions();
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0);
+}
+
+TEST_F(ActionTest, CloneAndReverseRunIndependently)
+{
+    auto* move = MoveBy::create(0.5f, Vec2(10.f, 0.f));
+    Node* other = Node::create();
+    scene->addChild(other);
+    node->runAction(Sequence::create(move->clone(), move->reverse(), nullptr));
+    other->runAction(move->clone());
+    step(1, 0.25f);
+    step(2, 0.25f);
+    EXPECT_NEAR(node->getPositionX(), 10.f, kEps);
+    EXPECT_NEAR(other->getPositionX(), 10.f, kEps);
+    step(2, 0.25f);
+    EXPECT_NEAR(node->getPositionX(), 0.f, kEps);
+    EXPECT_EQ(FadeIn::create(1.f)->reverse()->clone()->getDuration(), 1.f);
+    EXPECT_EQ(MoveTo::create(1.f, Vec2::ZERO)->reverse(), nullptr);
+}
+
+TEST(Easing, CurvesStartAtZeroAndEndAtOne)
+{
+    auto inner = [] { return MoveBy::create(1.f, Vec2(100.f, 0.f)); };
+    std::vector<std::pair<const char*, ActionInterval*>> eases = {
+        {"in", EaseIn::create(inner(), 2.f)},
+        {"out", EaseOut::create(inner(), 2.f)},
+        {"inout", EaseInOut::create(inner(), 2.f)},
+        {"sine in", EaseSineIn::create(inner())},
+        {"sine out", EaseSineOut::create(inner())},
+        {"sine inout", EaseSineInOut::create(inner())},
+        {"expo out", EaseExponentialOut::create(inner())},
+        {"expo inout", EaseExponentialInOut::create(inner())},
+        {"back in", EaseBackIn::create(inner())},
+        {"back out", EaseBackOut::create(inner())},
+        {"back inout", EaseBackInOut::create(inner())},
+        {"bounce in", EaseBounceIn::create(inner())},
+        {"bounce out", EaseBounceOut::create(inner())},
+        {"bounce inout", EaseBounceInOut::create(inner())},
+        {"elastic in", EaseElasticIn::create(inner())},
+        {"elastic out", EaseElasticOut::create(inner())},
+        {"elastic inout", EaseElasticInOut::create(inner())},
+        {"quad in", EaseQuadraticActionIn::create(inner())},
+        {"quad out", EaseQuadraticActionOut::create(inner())},
+        {"quad inout", EaseQuadraticActionInOut::create(inner())},
+        {"cubic in", EaseCubicActionIn::create(inner())},
+        {"cubic out", EaseCubicActionOut::create(inner())},
+        {"cubic inout", EaseCubicActionInOut::create(inner())},
+    };
+    for (auto& [name, ease] : eases) {
+        Node* n = Node::create();
+        ease->startWithTarget(n);
+        ease->update(0.f);
+        EXPECT_NEAR(n->getPositionX(), 0.f, 0.2f) << name;
+        ease->update(1.f);
+        EXPECT_NEAR(n->getPositionX(), 100.f, 0.01f) << name;
+        ease->stop();
+        ASSERT_NE(ease->reverse(), nullptr) << name;
+    }
+    EXPECT_NEAR(tweenfunc::easeIn(0.5f, 2.f), 0.25f, 1e-6f);
+    EXPECT_NEAR(tweenfunc::quadEaseOut(0.5f), 0.75f, 1e-6f);
+    EXPECT_NEAR(tweenfunc::sineEaseInOut(0.5f), 0.5f, 1e-6f);
+    EXPECT_LT(tweenfunc::backEaseIn(0.2f), 0.f); // backs up first
+    EXPECT_GT(tweenfunc::elasticEaseOut(0.2f, 0.3f), 1.f); // overshoots
+}
+
+} // namespace
