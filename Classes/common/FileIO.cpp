@@ -2,101 +2,58 @@
 
 #include "common/DebugLog.h"
 
-#include <atomic>
-#include <cerrno>
-#include <cstdio>
+#include "base/CCData.h"
+#include "platform/CCFileUtils.h"
+
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-std::string resourcePath(const char* path)
+cocos2d::FileUtils* files()
 {
-    if (!path) {
-        return {};
-    }
-    if (path[0] == '/') {
-        return path;
-    }
-    return std::string(VARKELM_DATA_DIR) + "/" + path;
+    return cocos2d::FileUtils::getInstance();
 }
 
-// Reads a whole file; false when it cannot be opened.
+// The whole file as bytes; false when it cannot be read.
 bool readFile(const std::string& path, std::string& out)
 {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
+    if (path.empty() || !files()->isFileExist(path)) {
         return false;
     }
-    std::string data;
-    char chunk[65536];
-    std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-        data.append(chunk, n);
-    }
-    bool ok = !std::ferror(f);
-    std::fclose(f);
-    if (ok) {
-        out.swap(data);
-    }
-    return ok;
-}
-
-bool writeAll(int fd, const char* p, std::size_t n)
-{
-    while (n > 0) {
-        ssize_t w = ::write(fd, p, n);
-        if (w < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        p += w;
-        n -= static_cast<std::size_t>(w);
-    }
+    out = files()->getStringFromFile(path);
     return true;
-}
-
-std::string temporaryName(const std::string& path)
-{
-    static std::atomic<unsigned> counter{0};
-    return path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
 }
 
 } // namespace
 
 bool resourceFileExists(const char* path)
 {
-    return path && *path && fileExists(resourcePath(path));
+    return path && *path && files()->isFileExist(path);
 }
 
 std::string readResourceText(const char* path)
 {
-    std::string text;
-    if (path && *path) {
-        readFile(resourcePath(path), text);
-    }
-    return text;
+    return path && *path ? files()->getStringFromFile(path) : std::string();
 }
 
 std::string writablePath()
 {
+    // The engine's rule (an absolute $XDG_DATA_HOME, else ~/.local/share, then varkelm/), read afresh on each
+    // call: the save code's tests move the folder through the environment between cases.
     const char* xdg = std::getenv("XDG_DATA_HOME");
     std::string base;
-    if (xdg && *xdg) {
+    if (xdg && xdg[0] == '/') {
         base = xdg;
     } else {
         const char* home = std::getenv("HOME");
         base = std::string(home ? home : ".") + "/.local/share";
     }
-    return base + "/varkelm/";
+    if (base.back() != '/') {
+        base += '/';
+    }
+    return base + "varkelm/";
 }
 
 bool replaceFileContents(const std::string& path, const void* bytes, std::size_t count)
@@ -104,19 +61,10 @@ bool replaceFileContents(const std::string& path, const void* bytes, std::size_t
     if (path.empty() || (count > 0 && !bytes)) {
         return false;
     }
-    std::string tmp = temporaryName(path);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        return false;
-    }
-    bool ok = writeAll(fd, static_cast<const char*>(bytes), count);
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && std::rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        std::remove(tmp.c_str());
-    }
-    return ok;
+    // The engine's writer is the one safe-replace procedure: temporary file, checked writes, rename.
+    cocos2d::Data data;
+    data.copy(static_cast<const unsigned char*>(bytes), static_cast<ssize_t>(count));
+    return files()->writeDataToFile(data, path);
 }
 
 int readWholeFile(const std::string& path, std::string& out)
@@ -199,6 +147,5 @@ char* loadResourceFile(const char* name, std::size_t* outSize)
 
 bool fileExists(const std::string& path)
 {
-    struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && ::access(path.c_str(), R_OK) == 0;
+    return !path.empty() && files()->isFileExist(path);
 }
