@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "../common/FatalStopCapture.h"
+#include "city/CitySpecialAttribute.h"
+#include "common/CareerTable.h"
 #include "common/ConfigTable.h"
 #include "common/FileIO.h"
 #include "common/LanguageManager.h"
+#include "common/OfficialManager.h"
 #include "common/Scrambler.h"
 #include "common/SystemHelpers.h"
 #include "common/XMLDocment.h"
@@ -114,6 +117,47 @@ TEST(SampleWorld, EveryTextIdATableNamesHasItsText)
     // Texts the code asks for by fixed id: area and state names, the blank army type, loading tips.
     for (std::uint32_t id : {2302u, 2308u, 6207u, 6220u, 7800u, 7879u, 8832u, 43000u, 43043u}) {
         EXPECT_STRNE(texts.getText(id), kNoText) << id;
+    }
+}
+
+TEST(SampleWorld, RecordTablesFillThroughTheirLoaders)
+{
+    setLanguageCode("en");
+    CLanguageManager texts("config/language/language_en.txt");
+
+    COfficialManager offices;
+    offices.addRows(loadTable(COfficialManager::kPath));
+    ASSERT_EQ(offices.count(), 338);
+    EXPECT_EQ(offices.getOfficial(0)->ID, 0);
+    for (int id : {335, 336, 337}) {
+        EXPECT_TRUE(offices.getOfficial(id)->isLeaderOffice()) << id;
+        EXPECT_STRNE(texts.getText(static_cast<std::uint32_t>(offices.getOfficial(id)->Name)), kNoText) << id;
+    }
+
+    CCareerTable careers;
+    careers.addRows(loadTable(CCareerTable::kPath));
+    for (int type = 0; type < CCareerTable::kTypeCount; ++type) {
+        EXPECT_GT(careers.count(type), 0) << type;
+    }
+
+    // Every attribute a city lists is a record of the attribute table.
+    CCitySpecialAttributeTable attributes;
+    {
+        FatalStopCapture stop;
+        ASSERT_NO_THROW(loadCitySpecialAttributes(kCitySpecialAttributesPath, attributes));
+    }
+    CConfigTable cities = loadTable("config/world/city.txt");
+    for (int i = 0; i < cities.rowCount(); ++i) {
+        std::string list = cities.row(i).getString("specialattributes");
+        for (std::size_t at = 0; at < list.size();) {
+            std::size_t end = std::min(list.find(',', at), list.size());
+            int id = std::stoi(list.substr(at, end - at));
+            const TCitySpecialAttribute* record = findCitySpecialAttribute(attributes, id);
+            ASSERT_NE(record, nullptr) << id;
+            EXPECT_EQ(record->id, id);
+            EXPECT_STRNE(texts.getText(static_cast<std::uint32_t>(record->nameText)), kNoText) << id;
+            at = end + 1;
+        }
     }
 }
 
