@@ -298,6 +298,9 @@ def check_xml_files(c):
     words = [e.get("value") for e in root]
     if root.tag != "items" or not words or "*" not in words:
         c.fail("filterword.xml", "an items list holding a word made only of '*' expected")
+    for name in ("buttonok", "buttoncancel", "checkboxclick1", "checkboxclick2"):
+        if not os.path.exists(c.path("res/sound/menu/%s.ogg" % name)):
+            c.fail("res/sound/menu", "menu sound %s missing" % name)
     with open(c.path("config/soundConfig.json"), encoding="utf-8") as f:
         music = json.load(f)["bgMusicConfig"]
     for entry in music:
@@ -337,7 +340,12 @@ def check_story_table(c, main):
             c.text_exists("storyconfig.xml", main, int(field.get(key, "0")))
 
 
+def office_class(office_type):
+    return 0 if office_type in (0, 2, 4, 7, 9, 10) else 1
+
+
 def check_stage(c, main, cities):
+    office_types = {r["ID"]: r["Type"] for r in c.rows("config/general/official.txt")}
     story = c.language(STAGE + "/language_en.txt")
     if min(story) < 1000000:
         c.fail("story language", "story ids start at 1,000,000")
@@ -388,10 +396,15 @@ def check_stage(c, main, cities):
         satrap = int(e.get("a19"))
         if satrap and (satrap not in gens or int(gens[satrap].get("a34")) != cid):
             c.fail("stage.xml", "city %d governor %d does not serve there" % (cid, satrap))
+    def serves(gid, camp):
+        return gid in gens and int(gens[gid].get("a32")) == 3 and owners.get(int(gens[gid].get("a34"))) == camp
+
     for cid, e in camps.items():
-        leader = int(e.get("a5"))
-        if leader not in gens or owners.get(int(gens[leader].get("a34"))) != cid:
-            c.fail("stage.xml", "camp %d leader %d does not serve in one of its cities" % (cid, leader))
+        posts = [int(e.get(k)) for k in ("a5", "a6", "a7", "a8")]
+        heirs = [int(x) for x in e.get("a12").split(",") if x and x != "0"]
+        for gid in posts + heirs:
+            if not serves(gid, cid):
+                c.fail("stage.xml", "camp %d names general %d, who does not serve it" % (cid, gid))
         for t in e.get("a11").split(","):
             if not 0 <= int(t) <= 81:
                 c.fail("stage.xml", "camp %d technology %s" % (cid, t))
@@ -402,6 +415,8 @@ def check_stage(c, main, cities):
             c.fail("stage.xml", "general %d city" % gid)
         if not 0 <= int(e.get("a17")) <= 24 or not 0 <= int(e.get("a28")) <= 337:
             c.fail("stage.xml", "general %d duel model or office out of range" % gid)
+        elif int(e.get("a28")) and office_class(office_types[int(e.get("a28"))]) != office_class(int(e.get("a19"))):
+            c.fail("stage.xml", "general %d holds an office of the other class" % gid)
     for e in doc.find("armytypeinfo"):
         if not 0 <= int(e.get("a0")) <= 31:
             c.fail("stage.xml", "army type record %s" % e.get("a0"))
