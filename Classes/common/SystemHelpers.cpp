@@ -2,6 +2,7 @@
 
 #include "common/FormatText.h"
 #include "platform/Platform.h"
+#include "renderer/CCTextureCache.h"
 
 #include <algorithm>
 #include <cstring>
@@ -60,6 +61,25 @@ std::size_t base64Decode(const char* text, unsigned char* out, std::size_t outSi
     }
     out[n] = '\0';
     return n;
+}
+
+void purgeIconTextures()
+{
+    static const char* const kIconFolders[] = {"/generalicon/", "/generaliconsmall/", "/itemicon/",
+                                               "/campname/",    "/armyicon/",         "/soloicon/"};
+    cocos2d::TextureCache* cache = cocos2d::TextureCache::getInstance();
+    std::vector<std::string> doomed;
+    for (const std::string& key : cache->getTextureKeys()) {
+        for (const char* folder : kIconFolders) {
+            if (key.find(folder) != std::string::npos) {
+                doomed.push_back(key);
+                break;
+            }
+        }
+    }
+    for (const std::string& key : doomed) {
+        cache->removeTextureForKey(key);
+    }
 }
 
 int nextObjectId()

@@ -9,6 +9,10 @@
 // the last byte. Returns the number of bytes written (at most outSize - 1).
 std::size_t base64Decode(const char* text, unsigned char* out, std::size_t outSize);
 
+// Drops the cached per-stage pictures (general, item, camp-name, army and solo icons) from the texture cache
+// before another stage or save is loaded.
+void purgeIconTextures();
+
 // Hands out object ids: 100, 101, ...
 int nextObjectId();
 
