@@ -10,6 +10,7 @@ void HeadlessDirectorTest::SetUp()
     auto* director = cocos2d::Director::getInstance();
     director->reset();
     view = cocos2d::GLViewHeadless::create("test", kWidth, kHeight);
+    view->retain(); // the test may end the director, which lets go of its view
     director->setOpenGLView(view);
     scene = cocos2d::Scene::create();
     director->runWithScene(scene);
@@ -21,6 +22,7 @@ void HeadlessDirectorTest::TearDown()
     director->reset();
     director->setOpenGLView(nullptr);
     cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+    view->release();
     view = nullptr;
     scene = nullptr;
 }
