@@ -10,6 +10,7 @@
 #include "common/Scrambler.h"
 #include "common/SystemHelpers.h"
 #include "common/XMLDocment.h"
+#include "platform/CCFileUtils.h"
 
 #include <rapidjson/document.h>
 
@@ -217,6 +218,29 @@ TEST(SampleWorld, JsonAndXmlFilesParse)
     CXMLDocment words(readResourceText("config/utility/filterword.xml").c_str());
     ASSERT_TRUE(words.loaded());
     EXPECT_GE(words.firstElement("items").childCountNamed("item"), 5);
+}
+
+TEST(SampleWorld, FrameSheetsListTheirFramesAndPicture)
+{
+    struct Case {
+        const char* plist;
+        const char* frame;
+    };
+    // The stand-by frame, the list arrows and the selection marker are asked for by these names.
+    const Case cases[] = {
+        {"elements/a1.plist", "elements/a1/information_button_1_n.png"},
+        {"cityscene/effectplist/Plist1.plist", "cityscene/listarrow/6.png"},
+        {"worldmap/worldmap.plist", "worldmap/world_14.png"},
+    };
+    cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
+    for (const Case& c : cases) {
+        cocos2d::ValueMap sheet = files->getValueMapFromFile(c.plist);
+        ASSERT_TRUE(sheet.count("frames")) << c.plist;
+        EXPECT_TRUE(sheet["frames"].asValueMap().count(c.frame)) << c.plist << " " << c.frame;
+        std::string folder = std::string(c.plist).substr(0, std::string(c.plist).rfind('/') + 1);
+        std::string picture = folder + sheet["metadata"].asValueMap()["textureFileName"].asString();
+        EXPECT_TRUE(files->isFileExist(picture)) << picture;
+    }
 }
 
 TEST(SampleWorld, ScrambledPicturesOpenWithTheKeyInUse)
