@@ -498,8 +498,6 @@ void EventDispatcher::sortEventListenersOfFixedPriority(ListenerVector& listener
 
 void EventDispatcher::sortEventListenersOfSceneGraphPriority(ListenerVector& listeners)
 {
-    _nodePriorityIndex = 0;
-    _nodePriorityMap.clear();
     std::vector<Node*> roots;
     for (auto* listener : listeners.sceneGraphListeners) {
         Node* node = listener->getAssociatedNode();
@@ -511,36 +509,35 @@ void EventDispatcher::sortEventListenersOfSceneGraphPriority(ListenerVector& lis
             roots.push_back(root);
         }
     }
+    _drawOrder.clear();
     for (Node* root : roots) {
-        visitTarget(root, false);
+        visitTarget(root);
     }
-    visitTarget(nullptr, true);
+    // Nodes with a higher global z-order are drawn later, whatever their place in the tree.
+    std::stable_sort(_drawOrder.begin(), _drawOrder.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    _nodePriorityMap.clear();
+    int index = 0;
+    for (const auto& entry : _drawOrder) {
+        _nodePriorityMap[entry.second] = ++index;
+    }
 
     auto& scene = listeners.sceneGraphListeners;
-    std::stable_sort(scene.begin(), scene.end(), [this](const EventListener* a, const EventListener* b) {
-        return _nodePriorityMap[a->getAssociatedNode()] > _nodePriorityMap[b->getAssociatedNode()];
-    });
+    _sortScratch.clear();
+    for (auto* listener : scene) {
+        auto found = _nodePriorityMap.find(listener->getAssociatedNode());
+        _sortScratch.emplace_back(found == _nodePriorityMap.end() ? 0 : found->second, listener);
+    }
+    std::stable_sort(_sortScratch.begin(), _sortScratch.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t i = 0; i < scene.size(); ++i) {
+        scene[i] = _sortScratch[i].second;
+    }
 }
 
-// Walks in draw order (children below 0, the node, the other children) and numbers the nodes that have
-// listeners; nodes with a higher global z-order are drawn later, whatever their place in the tree.
-void EventDispatcher::visitTarget(Node* node, bool isRootNode)
+// Walks in draw order (children below 0, the node, the other children) and lists the nodes that have listeners.
+void EventDispatcher::visitTarget(Node* node)
 {
-    if (isRootNode) {
-        std::vector<float> globalZOrders;
-        globalZOrders.reserve(_globalZOrderNodeMap.size());
-        for (const auto& entry : _globalZOrderNodeMap) {
-            globalZOrders.push_back(entry.first);
-        }
-        std::sort(globalZOrders.begin(), globalZOrders.end());
-        for (float globalZ : globalZOrders) {
-            for (Node* n : _globalZOrderNodeMap[globalZ]) {
-                _nodePriorityMap[n] = ++_nodePriorityIndex;
-            }
-        }
-        _globalZOrderNodeMap.clear();
-        return;
-    }
     node->sortAllChildren();
     const auto& children = node->getChildren();
     const size_t count = children.size();
@@ -550,14 +547,14 @@ void EventDispatcher::visitTarget(Node* node, bool isRootNode)
         if (!child || child->getLocalZOrder() >= 0) {
             break;
         }
-        visitTarget(child, false);
+        visitTarget(child);
     }
     if (_nodeListenersMap.count(node)) {
-        _globalZOrderNodeMap[node->getGlobalZOrder()].push_back(node);
+        _drawOrder.emplace_back(node->getGlobalZOrder(), node);
     }
     for (; i < count; ++i) {
         if (Node* child = children.at(i)) {
-            visitTarget(child, false);
+            visitTarget(child);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/CCEventListener.h"
@@ -80,7 +81,7 @@ private:
     void sortEventListeners(const EventListener::ListenerID& listenerID);
     void sortEventListenersOfSceneGraphPriority(ListenerVector& listeners);
     void sortEventListenersOfFixedPriority(ListenerVector& listeners);
-    void visitTarget(Node* node, bool isRootNode);
+    void visitTarget(Node* node);
 
     void dispatchEventToListeners(ListenerVector* listeners, const std::function<bool(EventListener*)>& onEvent);
     void dispatchTouchEvent(EventTouch* event);
@@ -92,13 +93,14 @@ private:
     std::unordered_map<EventListener::ListenerID, int> _priorityDirtyFlagMap;
     std::unordered_map<Node*, std::vector<EventListener*>> _nodeListenersMap;
     std::unordered_map<Node*, int> _nodePriorityMap;
-    std::unordered_map<float, std::vector<Node*>> _globalZOrderNodeMap;
+    // Scratch space of the scene-graph sort, kept to save allocations on every delivery.
+    std::vector<std::pair<float, Node*>> _drawOrder;
+    std::vector<std::pair<int, EventListener*>> _sortScratch;
     std::vector<EventListener*> _toAddedListeners;
     std::vector<EventListener*> _toRemovedListeners;
     std::set<Node*> _dirtyNodes;
     int _inDispatch = 0;
     bool _isEnabled = true;
-    int _nodePriorityIndex = 0;
 };
 
 } // namespace cocos2d
