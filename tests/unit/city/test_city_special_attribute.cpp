@@ -289,4 +289,13 @@ TEST(CitySpecialAttribute, AFileThatCannotBeLoadedStopsWithTheLoadError)
     std::filesystem::remove_all(folder);
 }
 
+TEST(CitySpecialAttribute, TheShippedTableLoads)
+{
+    FatalStopCapture capture;
+    CCitySpecialAttributeTable table;
+    EXPECT_NO_THROW(loadCitySpecialAttributes(kCitySpecialAttributesPath, table));
+    EXPECT_TRUE(capture.boxes.empty());
+    EXPECT_EQ(findCitySpecialAttribute(table, 1)->id, 1);
+}
+
 } // namespace
