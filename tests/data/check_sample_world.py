@@ -413,6 +413,8 @@ def check_stage(c, main, cities):
             text(e.get(key), "general %d %s" % (gid, key))
         if int(e.get("a34")) not in cities:
             c.fail("stage.xml", "general %d city" % gid)
+        if not os.path.exists(c.path("res/generalicon/%s.jpg" % e.get("a13"))):
+            c.fail("stage.xml", "general %d has no portrait %s" % (gid, e.get("a13")))
         if not 0 <= int(e.get("a17")) <= 24 or not 0 <= int(e.get("a28")) <= 337:
             c.fail("stage.xml", "general %d duel model or office out of range" % gid)
         elif int(e.get("a28")) and office_class(office_types[int(e.get("a28"))]) != office_class(int(e.get("a19"))):

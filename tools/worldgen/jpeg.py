@@ -4,9 +4,7 @@ Generated pictures are flat panels, so most 8x8 blocks are one colour: those tak
 computes the DC term, which keeps the whole run within seconds.
 """
 
-import math
 import struct
-from operator import mul
 
 _ZIGZAG = [0, 1, 8, 16, 9, 2, 3, 10, 17, 24, 32, 25, 18, 11, 4, 5, 12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6,
            7, 14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51, 58, 59, 52, 45, 38, 31,
@@ -30,9 +28,6 @@ _AC_CHROMA = ([0, 2, 1, 2, 4, 4, 3, 4, 7, 5, 4, 4, 0, 1, 2, 0x77], bytes.fromhex
     "28292a35363738393a434445464748494a535455565758595a636465666768696a737475767778797a82838485868788898a"
     "92939495969798999aa2a3a4a5a6a7a8a9aab2b3b4b5b6b7b8b9bac2c3c4c5c6c7c8c9cad2d3d4d5d6d7d8d9dae2e3e4e5e6"
     "e7e8e9eaf2f3f4f5f6f7f8f9fa"))
-
-_COS = [[math.cos((2 * x + 1) * u * math.pi / 16) * (math.sqrt(0.5) if u == 0 else 1.0) / 2 for x in range(8)]
-        for u in range(8)]
 
 
 def _quality(table, quality):
@@ -82,11 +77,30 @@ def _magnitude(v):
     return n, (v if v >= 0 else v + (1 << n) - 1)
 
 
+def _dct8(d0, d1, d2, d3, d4, d5, d6, d7):
+    """One 8-point pass of the scaled floating-point DCT (Arai, Agui and Nakajima): 5 multiplications."""
+    t0, t7, t1, t6 = d0 + d7, d0 - d7, d1 + d6, d1 - d6
+    t2, t5, t3, t4 = d2 + d5, d2 - d5, d3 + d4, d3 - d4
+    e10, e13, e11, e12 = t0 + t3, t0 - t3, t1 + t2, t1 - t2
+    z1 = (e12 + e13) * 0.707106781
+    o10, o11, o12 = t4 + t5, t5 + t6, t6 + t7
+    z5 = (o10 - o12) * 0.382683433
+    z2 = 0.541196100 * o10 + z5
+    z4 = 1.306562965 * o12 + z5
+    z3 = o11 * 0.707106781
+    z11, z13 = t7 + z3, t7 - z3
+    return (e10 + e11, z11 + z4, e13 + z1, z13 - z2, e10 - e11, z13 + z2, e13 - z1, z11 - z4)
+
+
+_AAN = [1.0, 1.387039845, 1.306562965, 1.175875602, 1.0, 0.785694958, 0.541196100, 0.275899379]
+_AAN_SCALE = [1.0 / (8.0 * _AAN[v] * _AAN[u]) for v in range(8) for u in range(8)]
+
+
 def _fdct(block):
-    """Separable 8x8 forward DCT: rows first, then columns."""
-    rows = [[sum(map(mul, cu, block[y * 8:y * 8 + 8])) for cu in _COS] for y in range(8)]
-    cols = [[rows[y][u] for y in range(8)] for u in range(8)]
-    return [sum(map(mul, cv, cols[u])) for cv in _COS for u in range(8)]
+    """8x8 forward DCT, rows then columns, in natural order (index = 8 x vertical + horizontal frequency)."""
+    rows = [_dct8(*block[y * 8:y * 8 + 8]) for y in range(8)]
+    cols = [_dct8(*(rows[y][u] for y in range(8))) for u in range(8)]
+    return [cols[u][v] * _AAN_SCALE[v * 8 + u] for v in range(8) for u in range(8)]
 
 
 class _Component:
@@ -96,18 +110,26 @@ class _Component:
         self.ac = _codes(ac)
         self.last_dc = 0
 
-    def encode(self, bits, block):
-        if min(block) == max(block):
-            coeffs = [block[0] * 8.0] + [0.0] * 63
-        else:
-            coeffs = _fdct(block)
-        q = [int(round(coeffs[_ZIGZAG[i]] / self.quant[i])) for i in range(64)]
-        diff = q[0] - self.last_dc
-        self.last_dc = q[0]
+    def encode_flat(self, bits, value):
+        """A one-colour block: only the DC term, then the end-of-block code."""
+        self._dc(bits, int(round(value * 8.0 / self.quant[0])))
+        bits.put(*self.ac[0x00])
+
+    def _dc(self, bits, q0):
+        diff = q0 - self.last_dc
+        self.last_dc = q0
         n, v = _magnitude(diff)
         bits.put(*self.dc[n])
         if n:
             bits.put(n, v)
+
+    def encode(self, bits, block):
+        if min(block) == max(block):
+            self.encode_flat(bits, block[0])
+            return
+        coeffs = _fdct(block)
+        q = [int(round(coeffs[_ZIGZAG[i]] / self.quant[i])) for i in range(64)]
+        self._dc(bits, q[0])
         run = 0
         for i in range(1, 64):
             if q[i] == 0:
@@ -165,7 +187,7 @@ def encode_jpeg(canvas, quality=85):
             flat = _flat_colour(canvas, bx, by)
             if flat is not None:
                 for comp, value in zip(comps, _ycbcr(*flat)):
-                    comp.encode(bits, [value] * 64)
+                    comp.encode_flat(bits, value)
                 continue
             planes = ([], [], [])
             for y in range(by, by + 8):

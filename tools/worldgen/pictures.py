@@ -124,6 +124,22 @@ def illustration_page(i, caption):
     return c
 
 
+CAMP_COLOURS = [(110, 110, 110, 255), (60, 110, 170, 255), (160, 60, 60, 255), (70, 140, 80, 255),
+                (170, 120, 40, 255), (110, 70, 150, 255), (40, 140, 150, 255), (150, 150, 60, 255)]
+
+
+def portrait(general):
+    """A portrait in the camp's colour with the general's initials. Shapes sit on the 8-pixel grid, so the
+    JPEG writer's one-colour blocks cover nearly all of it."""
+    c = Canvas(96, 120, CAMP_COLOURS[max(0, general["camp"]) % len(CAMP_COLOURS)])
+    c.border(0, 0, 96, 120, (30, 30, 30, 255), 8)
+    c.fill_rect(32, 24, 32, 32, (225, 190, 150, 255) if general["female"] else (205, 165, 125, 255))
+    c.fill_rect(16, 64, 64, 24, (60, 60, 70, 255))
+    initials = general["surname"][0] + general["name"][0]
+    c.text((96 - Canvas.text_width(initials, 2)) // 2, 99, initials, (255, 255, 255, 255), 2)
+    return c
+
+
 def qmx(body, key):
     """The scrambled container: marker, body length, two check words, then the body XORed with the key."""
     k = key.encode("ascii") + b"\0"
@@ -165,6 +181,9 @@ def write_all(out, world):
 
     for i, caption in enumerate(PAGES):
         out.write_bytes("res/illustration/illustration_%02d.jpg" % i, encode_jpeg(illustration_page(i, caption)))
+
+    for g in world["generals"]:
+        out.write_bytes("res/generalicon/%d.jpg" % g["id"], encode_jpeg(portrait(g)))
 
     # Samples of the scrambled container: the upgraded city icons and the upgraded portrait of general 1.
     key = world["meta"]["scrambleKey"]
