@@ -11,6 +11,7 @@
 #include "common/SystemHelpers.h"
 #include "common/XMLDocment.h"
 #include "platform/CCFileUtils.h"
+#include "platform/CCImage.h"
 
 #include <rapidjson/document.h>
 
@@ -240,6 +241,45 @@ TEST(SampleWorld, FrameSheetsListTheirFramesAndPicture)
         std::string folder = std::string(c.plist).substr(0, std::string(c.plist).rfind('/') + 1);
         std::string picture = folder + sheet["metadata"].asValueMap()["textureFileName"].asString();
         EXPECT_TRUE(files->isFileExist(picture)) << picture;
+    }
+}
+
+TEST(SampleWorld, PicturesDecodeAtTheirSizes)
+{
+    struct Case {
+        const char* path;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"config/world/worldpath.png", 120, 80},
+        {"res/elements/000000.png", 64, 64},
+        {"res/elements/a1.png", 512, 0},
+        {"res/generalicon/1.jpg", 96, 120},
+        {"res/illustration/illustration_00.jpg", 480, 270},
+    };
+    for (const Case& c : cases) {
+        cocos2d::Image image;
+        ASSERT_TRUE(image.initWithImageFile(c.path)) << c.path;
+        EXPECT_EQ(image.getWidth(), c.width) << c.path;
+        if (c.height) {
+            EXPECT_EQ(image.getHeight(), c.height) << c.path;
+        }
+    }
+}
+
+TEST(SampleWorld, EveryCityStandsOnAnOpenRoadCell)
+{
+    // The road grid blocks a cell only where its pixel is opaque black.
+    cocos2d::Image grid;
+    ASSERT_TRUE(grid.initWithImageFile("config/world/worldpath.png"));
+    const unsigned char* px = grid.getData();
+    CConfigTable cities = loadTable("config/world/city.txt");
+    for (int i = 0; i < cities.rowCount(); ++i) {
+        int x = cities.row(i).getInt("PosX");
+        int y = cities.row(i).getInt("PosY");
+        ASSERT_TRUE(x >= 0 && x < grid.getWidth() && y >= 0 && y < grid.getHeight()) << i;
+        const unsigned char* p = px + (static_cast<std::size_t>(y) * grid.getWidth() + x) * 4;
+        EXPECT_FALSE(p[0] == 0 && p[1] == 0 && p[2] == 0 && p[3] == 255) << "city " << cities.row(i).getInt("ID");
     }
 }
 
