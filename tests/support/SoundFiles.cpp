@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -80,8 +81,10 @@ bool makeOggFile(const std::string& path, double seconds)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 && std::filesystem::exists(path);
 }
 
-std::string freshTestFolder(const std::string& name)
+std::string freshTestFolder()
 {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "outside-a-test";
     std::filesystem::path dir = std::filesystem::path(VARKELM_BINARY_DIR) / "test_tmp" / name;
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);

@@ -15,7 +15,8 @@ bool writeBytes(const std::string& path, const std::vector<unsigned char>& bytes
 // installed or fails, so callers can skip their Ogg cases.
 bool makeOggFile(const std::string& path, double seconds);
 
-// A folder of its own under the build tree for one test, emptied first.
-std::string freshTestFolder(const std::string& name);
+// A folder of its own under the build tree for the running test (named after its suite and
+// test, since ctest runs tests side by side), emptied first; ends with '/'.
+std::string freshTestFolder();
 
 } // namespace testing_sound

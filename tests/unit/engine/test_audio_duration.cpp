@@ -81,7 +81,7 @@ TEST(AudioDuration, TruncatedWavCountsOnlyTheSamplesPresent)
 
 TEST(AudioDuration, ReadsOggVorbisFromTheLastGranule)
 {
-    std::string dir = testing_sound::freshTestFolder("AudioDuration_Ogg");
+    std::string dir = testing_sound::freshTestFolder();
     std::string path = dir + "tone.ogg";
     if (!testing_sound::makeOggFile(path, 1.5)) {
         GTEST_SKIP() << "oggenc is not installed";

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessDirector.h"
 #include "SoundFiles.h"
 #include "audio/include/AudioEngine.h"
 #include "base/CCDirector.h"
-#include "base/CCScheduler.h"
 
 using cocos2d::experimental::AudioEngine;
 using cocos2d::experimental::AudioProfile;
@@ -40,13 +40,6 @@ AudioProfile profileNamed(const char* name, unsigned maxInstances = 0, double mi
     return p;
 }
 
-void frames(int count, float dt = 0.25f)
-{
-    for (int i = 0; i < count; ++i) {
-        cocos2d::Director::getInstance()->getScheduler()->update(dt);
-    }
-}
-
 struct Finish {
     int calls = 0;
     int id = -2;
@@ -63,12 +56,13 @@ struct Finish {
 
 // Without a sound device: every sound keeps its id and ends by the clock, after the file's
 // length (0.25 s frames make the sums exact).
-class AudioNullDevice : public ::testing::Test {
+class AudioNullDevice : public HeadlessDirectorTest {
 protected:
     void SetUp() override
     {
+        HeadlessDirectorTest::SetUp();
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        dir = testing_sound::freshTestFolder("AudioNullDevice");
+        dir = testing_sound::freshTestFolder();
         half = dir + "half.wav";
         one = dir + "one.wav";
         broken = dir + "broken.wav";
@@ -76,7 +70,12 @@ protected:
         testing_sound::writeBytes(one, testing_sound::makeWav(1.0));
         testing_sound::writeBytes(broken, {'R', 'I', 'F', 'F', 1, 2, 3});
     }
-    void TearDown() override { AudioEngine::end(); }
+    void TearDown() override
+    {
+        AudioEngine::end();
+        HeadlessDirectorTest::TearDown();
+    }
+    void frames(int count) { step(count, 0.25f); }
 
     std::string dir, half, one, broken;
     AudioProfile effect = profileNamed("MusicType_effect");
@@ -260,7 +259,8 @@ TEST_F(AudioNullDevice, SurvivesADirectorReset)
 {
     Finish finish;
     AudioEngine::play2d(half);
-    cocos2d::Director::getInstance()->reset();
+    cocos2d::Director::getInstance()->reset(); // drops every scheduled callback
+    cocos2d::Director::getInstance()->startAnimation();
     int id = AudioEngine::play2d(half);
     AudioEngine::setFinishCallback(id, finish.callback());
     frames(2);

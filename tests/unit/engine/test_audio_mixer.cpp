@@ -46,7 +46,7 @@ class AudioMixer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = testing_sound::freshTestFolder("AudioMixer");
+        dir = testing_sound::freshTestFolder();
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", (dir + "out.raw").c_str(), 1);
         shortWav = dir + "short.wav";

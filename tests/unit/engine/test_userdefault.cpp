@@ -42,7 +42,7 @@ class UserDefaultTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = testing_sound::freshTestFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = testing_sound::freshTestFolder();
         savedWritable = cocos2d::FileUtils::getInstance()->getWritablePath();
         cocos2d::FileUtils::getInstance()->setWritablePath(dir);
         UserDefault::destroyInstance();
