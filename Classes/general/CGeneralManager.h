@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+
+class CGeneral;
+
+// The record of an upgraded portrait; only its portrait id is read here.
+struct TPortraitUpgrade {
+    int portraitID = 0;
+};
+
+// Owns every general record of the run: one per id 0..9,999, made once and reused for each campaign. A
+// general is in play while his slot points at his record; bringing him in or out is one pointer store.
+class CGeneralManager {
+public:
+    static constexpr int kPoolSize = 10000;
+    static constexpr int kHallSeats = 12;
+    static constexpr int kFigureheadId = 8007;
+    static constexpr int kFirstCarrierId = 9300;
+    static constexpr int kLastCarrierId = 9309;
+    static constexpr int kFirstRosterId = 1407;
+    static constexpr int kLastRosterId = 1449;
+    static constexpr int kLastChildAge = 15;
+
+    static CGeneralManager* getInstance();
+
+    virtual ~CGeneralManager();
+    CGeneralManager(const CGeneralManager&) = delete;
+    CGeneralManager& operator=(const CGeneralManager&) = delete;
+
+    // Null below 0; the slot of that id below 10,000; the slot of id - 9,999 for 10,000..19,998; null above.
+    CGeneral* getGeneral(int id);
+    // The preallocated record 1..9,999, null outside.
+    CGeneral* getPooledGeneral(int index);
+    // Slot i holds the general of id i while he is in play, else null.
+    std::array<CGeneral*, kPoolSize>& getSlots() { return m_slots; }
+    // Entry i is the record of id i (entry 0 included).
+    std::array<std::unique_ptr<CGeneral>, kPoolSize>& getPool() { return m_pool; }
+    // A record that belongs to no slot (id -1).
+    CGeneral* getPlaceholderGeneral() { return m_placeholder.get(); }
+    CGeneral* getFigureheadGeneral() { return m_slots[kFigureheadId]; }
+    std::array<CGeneral*, kHallSeats>& getLfgGenerals() { return m_hall; }
+    std::map<int, TPortraitUpgrade>& getPortraitUpgradeMap() { return m_portraitUpgrades; }
+
+    // Puts the first free record of 3,000..7,999 into its slot and returns it (not cleared); null when all
+    // are in play.
+    CGeneral* takeFreeCreatedRecord();
+    // Resets ids 0..2,999 and the created range 3,000..7,999 and empties their slots; system units stay.
+    void resetAllGenerals();
+    // Score 1..10 from the sum of his effective abilities.
+    static void rateGeneral(CGeneral* general);
+    // The monthly move of children (state 1, under 16) to their father's city or camp.
+    void placeChildren();
+    // The first general of 9,300..9,309 in play without a work.
+    CGeneral* findIdleCarrier();
+
+    // A player camp exists and the figurehead is not placed in an enabled city.
+    bool isFigureheadUnplaced();
+    // Unplaced, or the player's leader holds office 337.
+    bool isFigureheadUnavailable();
+    // The figurehead is not placed, whether or not there is a player camp.
+    bool isFigureheadOutsideCity();
+    // Empties the hero-roster slots 1,407..1,449; the records stay.
+    void clearRosterSlots();
+
+private:
+    CGeneralManager();
+    void placeChild(CGeneral* child);
+    bool isFigureheadPlaced();
+
+    std::array<CGeneral*, kPoolSize> m_slots{};
+    std::unique_ptr<CGeneral> m_placeholder;
+    std::array<std::unique_ptr<CGeneral>, kPoolSize> m_pool;
+    std::map<int, TPortraitUpgrade> m_portraitUpgrades;
+    std::array<CGeneral*, kHallSeats> m_hall{};
+};
+
+// The first general of 9,300..9,309 (in id order) in play without a work, or null.
+CGeneral* findRefugeeCarrier(CGeneralManager* manager);

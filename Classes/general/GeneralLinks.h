@@ -1,0 +1,37 @@
+#pragma once
+
+class CCamp;
+class CCity;
+class CGeneral;
+
+// What the general records ask of the camps, cities, turn clock and game settings, kept behind one small
+// interface so the records need none of those headers. The world installs its answers; until it does, every
+// query answers "none" (and tests install small stand-ins).
+class IGeneralLinks {
+public:
+    virtual ~IGeneralLinks() = default;
+
+    // The home of the system units: the city manager's null city and the camp manager's neutral camp.
+    virtual CCity* nullCity() { return nullptr; }
+    virtual CCamp* neutralCamp() { return nullptr; }
+    // The player's camp, or null.
+    virtual CCamp* playerCamp() { return nullptr; }
+    // Not null, not the neutral camp, and active.
+    virtual bool isValidCamp(const CCamp* /*camp*/) { return false; }
+    virtual CGeneral* leaderOf(const CCamp* /*camp*/) { return nullptr; }
+    virtual CCity* capitalOf(const CCamp* /*camp*/) { return nullptr; }
+    virtual int cityId(const CCity* /*city*/) { return 0; }
+    virtual bool isCityEnabled(const CCity* /*city*/) { return false; }
+    // Drops his id from the player camp's posts (called before his camp changes).
+    virtual void clearPlayerPosts(CGeneral* /*general*/) {}
+    virtual int currentYear() { return 0; }
+    // Months since the campaign began.
+    virtual int monthsElapsed() { return 0; }
+    // The campaign's experience factor.
+    virtual float expFactor() { return 1.0f; }
+};
+
+// The installed links (a default answering "none" while nothing is installed).
+IGeneralLinks& generalLinks();
+// Installs links (null restores the default) and returns the previous ones; the caller keeps ownership.
+IGeneralLinks* setGeneralLinks(IGeneralLinks* links);
