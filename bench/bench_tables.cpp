@@ -19,7 +19,8 @@ std::vector<std::string> tablePaths()
     std::error_code ec;
     for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
         fs::path rel = fs::relative(it->path(), fs::path(VARKELM_SOURCE_DIR));
-        if (it->is_regular_file() && it->path().extension() == ".txt" && rel.string().rfind("config/language/", 0) != 0) {
+        if (it->is_regular_file() && it->path().extension() == ".txt" &&
+            rel.string().rfind("config/language/", 0) != 0) {
             paths.push_back(rel.string());
         }
     }

@@ -9,7 +9,8 @@
 namespace {
 
 constexpr const char* kLoadErrorFormats[] = {
-    "loading file \"%s\"\xEF\xBC\x8C" "error\xEF\xBC\x81", // full-width comma and exclamation mark
+    "loading file \"%s\"\xEF\xBC\x8C"
+    "error\xEF\xBC\x81", // full-width comma and exclamation mark
     "not find attribute \"%s\"",
     "data error \"%s\"",
     "unkown error",

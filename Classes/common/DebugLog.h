@@ -11,8 +11,7 @@ void debugOutput(const char* text);
 inline constexpr std::size_t kDebugLogSize = 2048;
 
 // One formatted line to the debug output (cut to 2047 bytes). Formats are checked as in formatText.
-template <class... Args>
-void debugLog(const char* format, const Args&... args)
+template <class... Args> void debugLog(const char* format, const Args&... args)
 {
     char line[kDebugLogSize];
     formatText(line, sizeof line, format, args...);

@@ -28,8 +28,7 @@ struct Out {
     }
 
     // Runs snprintf for one conversion straight into the remaining buffer.
-    template <class V>
-    void print(const char* spec, V value)
+    template <class V> void print(const char* spec, V value)
     {
         int n = std::snprintf(buffer + pos, size - pos, spec, value);
         if (n < 0) {
@@ -108,7 +107,8 @@ private:
             s.argsBad = true;
             return 0;
         }
-        long long v = a->kind == ArgKind::Signed ? a->i : static_cast<long long>(std::min<unsigned long long>(a->u, INT_MAX));
+        long long v =
+            a->kind == ArgKind::Signed ? a->i : static_cast<long long>(std::min<unsigned long long>(a->u, INT_MAX));
         return static_cast<int>(std::clamp<long long>(v, -INT_MAX, INT_MAX));
     }
 
@@ -213,7 +213,8 @@ private:
                 return missing();
             }
             buildSpec(s, "c", false, spec, sizeof spec);
-            return _out.print(spec, static_cast<int>(static_cast<unsigned char>(a.kind == ArgKind::Signed ? a.i : static_cast<long long>(a.u))));
+            return _out.print(spec, static_cast<int>(static_cast<unsigned char>(
+                                        a.kind == ArgKind::Signed ? a.i : static_cast<long long>(a.u))));
         case 's':
             return emitText(s, a);
         case 'p':
@@ -221,8 +222,9 @@ private:
                 return missing();
             }
             buildSpec(s, "p", false, spec, sizeof spec);
-            return _out.print(spec, a.kind == ArgKind::Text ? static_cast<const void*>(a.s)
-                                                            : reinterpret_cast<const void*>(static_cast<std::uintptr_t>(a.u)));
+            return _out.print(spec, a.kind == ArgKind::Text
+                                        ? static_cast<const void*>(a.s)
+                                        : reinterpret_cast<const void*>(static_cast<std::uintptr_t>(a.u)));
         default: { // floating conversions
             if (a.kind != ArgKind::Float) {
                 return missing();

@@ -32,11 +32,9 @@ struct Arg {
     std::size_t len = 0;     // text length
 };
 
-template <class>
-inline constexpr bool kUnsupported = false;
+template <class> inline constexpr bool kUnsupported = false;
 
-template <class T>
-Arg makeArg(const T& value)
+template <class T> Arg makeArg(const T& value)
 {
     using D = std::decay_t<T>;
     Arg a;
@@ -75,8 +73,7 @@ Arg makeArg(const T& value)
 // Formats into buffer[size]; returns the length written, or -1 when the text did not fit (or size is 0).
 int formatCore(char* buffer, std::size_t size, const char* format, const Arg* args, std::size_t count);
 
-template <class... Args>
-int formatPacked(char* buffer, std::size_t size, const char* format, const Args&... args)
+template <class... Args> int formatPacked(char* buffer, std::size_t size, const char* format, const Args&... args)
 {
     const Arg packed[] = {makeArg(args)..., Arg{}};
     return formatCore(buffer, size, format, packed, sizeof...(Args));
@@ -85,16 +82,14 @@ int formatPacked(char* buffer, std::size_t size, const char* format, const Args&
 } // namespace format_detail
 
 // Formats into buffer[size]; returns the buffer.
-template <class... Args>
-char* formatText(char* buffer, std::size_t size, const char* format, const Args&... args)
+template <class... Args> char* formatText(char* buffer, std::size_t size, const char* format, const Args&... args)
 {
     format_detail::formatPacked(buffer, size, format, args...);
     return buffer;
 }
 
 // Formats into buffer[size]; returns the number of characters written, or -1 when the text did not fit.
-template <class... Args>
-int formatTextSized(char* buffer, std::size_t size, const char* format, const Args&... args)
+template <class... Args> int formatTextSized(char* buffer, std::size_t size, const char* format, const Args&... args)
 {
     return format_detail::formatPacked(buffer, size, format, args...);
 }
@@ -108,8 +103,7 @@ char* formatTextUnsized(char (&buffer)[N], const char* format, const Args&... ar
     return buffer;
 }
 
-template <std::size_t N, class... Args>
-int formatTextCount(char (&buffer)[N], const char* format, const Args&... args)
+template <std::size_t N, class... Args> int formatTextCount(char (&buffer)[N], const char* format, const Args&... args)
 {
     return format_detail::formatPacked(buffer, N < kFormatBufferSize ? N : kFormatBufferSize, format, args...);
 }

@@ -5,7 +5,7 @@
 // Small math helpers shared by the map, battle and screen code.
 
 int absInt(int v);
-int signOf(int v); // -1, 0 or 1
+int signOf(int v);       // -1, 0 or 1
 int floatToInt(float v); // truncation toward zero
 float pointDistance(float x1, float y1, float x2, float y2);
 // Direction from the first point to the second in degrees [0, 360); 0 when both points are the same.

@@ -12,8 +12,7 @@ CMyDrawNode* CMyDrawNode::create(int lineWidth)
 }
 
 void CMyDrawNode::drawColorTriangle(const cocos2d::Vec2& p1, const cocos2d::Vec2& p2, const cocos2d::Vec2& p3,
-                                    const cocos2d::Color4F& c1, const cocos2d::Color4F& c2,
-                                    const cocos2d::Color4F& c3)
+                                    const cocos2d::Color4F& c1, const cocos2d::Color4F& c2, const cocos2d::Color4F& c3)
 {
     ensureCapacity(3);
     cocos2d::V2F_C4B_T2F* out = _buffer + _bufferCount;

@@ -4,8 +4,7 @@
 #include <utility>
 
 // A replaceable callback that may be read from one thread while a test or the window layer swaps it.
-template <class Fn>
-class GuardedHook {
+template <class Fn> class GuardedHook {
 public:
     Fn get() const
     {

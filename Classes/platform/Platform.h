@@ -20,9 +20,9 @@ using MessageBoxHandler = std::function<void(const char* text, const char* title
 MessageBoxHandler setMessageBoxHandler(MessageBoxHandler handler);
 
 struct LocalTime {
-    int year = 0;   // four digits
-    int month = 0;  // 1..12
-    int day = 0;    // 1..31
+    int year = 0;  // four digits
+    int month = 0; // 1..12
+    int day = 0;   // 1..31
     int hour = 0;
     int minute = 0;
     int second = 0;

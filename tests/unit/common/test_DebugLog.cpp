@@ -59,7 +59,8 @@ TEST(FatalLoadError, ShowsTheMessageAndStopsWithFailure)
         EXPECT_NE(s.status, 0);
     }
     EXPECT_EQ(stop.boxes, 1);
-    EXPECT_EQ(stop.text, "loading file \"config/world/city.txt\"\xEF\xBC\x8C" "error\xEF\xBC\x81");
+    EXPECT_EQ(stop.text, "loading file \"config/world/city.txt\"\xEF\xBC\x8C"
+                         "error\xEF\xBC\x81");
     EXPECT_EQ(stop.title, "error");
 }
 
@@ -70,8 +71,12 @@ TEST(FatalLoadError, MessageKinds)
         const char* text;
     };
     const Case cases[] = {
-        {1, "not find attribute \"s\""}, {2, "data error \"s\""}, {3, "unkown error"},
-        {4, "\"s\""},                    {-1, "unkown error"},    {5, "unkown error"},
+        {1, "not find attribute \"s\""},
+        {2, "data error \"s\""},
+        {3, "unkown error"},
+        {4, "\"s\""},
+        {-1, "unkown error"},
+        {5, "unkown error"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(loadErrorMessage(c.kind, "s"), c.text) << c.kind;

@@ -36,19 +36,19 @@ TEST(Language, RecordGrammar)
         const char* text;
     };
     const Case cases[] = {
-        {12, "a:b\nc"},               // CR LF dropped, further colons kept, "~" is a line break
-        {7, "x"},                     // blank line and leading blanks before the id do no harm
-        {4294967293u, "story-ish"},   // -3 taken as unsigned
-        {9, ""},                      // empty text
-        {0, "hidden behind abc"},     // a colon-less line becomes part of the next id
+        {12, "a:b\nc"},             // CR LF dropped, further colons kept, "~" is a line break
+        {7, "x"},                   // blank line and leading blanks before the id do no harm
+        {4294967293u, "story-ish"}, // -3 taken as unsigned
+        {9, ""},                    // empty text
+        {0, "hidden behind abc"},   // a colon-less line becomes part of the next id
         {5, kNoText},
-        {6, "first"},                 // first record of an id wins
-        {20, "target"},               // "^123" redirects
-        {21, kNoText},                // "^0"
-        {22, kNoText},                // "^-5"
-        {23, kNoText},                // "^abc"
-        {25, "^456"},                 // no second redirection
-        {30, kNoText},                // last line without LF is lost
+        {6, "first"},   // first record of an id wins
+        {20, "target"}, // "^123" redirects
+        {21, kNoText},  // "^0"
+        {22, kNoText},  // "^-5"
+        {23, kNoText},  // "^abc"
+        {25, "^456"},   // no second redirection
+        {30, kNoText},  // last line without LF is lost
         {999, kNoText},
     };
     for (const Case& c : cases) {

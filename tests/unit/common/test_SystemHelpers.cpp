@@ -49,8 +49,13 @@ TEST(SystemHelpers, FileBaseName)
         const char* base;
     };
     const Case cases[] = {
-        {"a/b/c.plist", 64, "c"}, {"c.d.png", 64, "c.d"}, {"a\\b", 64, "b"}, {"/top", 64, "/top"},
-        {"", 64, ""},            {nullptr, 64, ""},      {"dir/longname.txt", 5, "long"},
+        {"a/b/c.plist", 64, "c"},
+        {"c.d.png", 64, "c.d"},
+        {"a\\b", 64, "b"},
+        {"/top", 64, "/top"},
+        {"", 64, ""},
+        {nullptr, 64, ""},
+        {"dir/longname.txt", 5, "long"},
     };
     for (const Case& c : cases) {
         char b[64];

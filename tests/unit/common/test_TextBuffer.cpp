@@ -62,7 +62,8 @@ TEST(TextBuffer, WriteResultsAndFailedWritesKeepEverything)
     EXPECT_EQ(b.size(), 13u);
 
     // A read-only folder refuses the write; the old file stays intact and no temporary is left.
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
     if (::access(dir.path().c_str(), W_OK) != 0) { // root ignores the permission bits
         EXPECT_EQ(b.writeToFile(target, true), CTextBuffer::kWriteFailed);
         EXPECT_EQ(TempFolder::read(target), "old content");
