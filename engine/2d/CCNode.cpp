@@ -83,6 +83,15 @@ void Node::setLocalZOrder(int localZOrder)
     if (_localZOrder == localZOrder) return;
     _localZOrder = localZOrder;
     if (_parent != nullptr) _parent->reorderChild(this, localZOrder);
+    // Touch order follows drawing order.
+    if (_eventDispatcher != nullptr) _eventDispatcher->setDirtyForNode(this);
+}
+
+void Node::setGlobalZOrder(float globalZOrder)
+{
+    if (_globalZOrder == globalZOrder) return;
+    _globalZOrder = globalZOrder;
+    if (_eventDispatcher != nullptr) _eventDispatcher->setDirtyForNode(this);
 }
 
 void Node::updateOrderOfArrival() { _orderOfArrival = ++s_globalOrderOfArrival; }

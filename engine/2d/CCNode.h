@@ -47,7 +47,7 @@ public:
     // --- order ---
     virtual void setLocalZOrder(int localZOrder);
     virtual int getLocalZOrder() const { return _localZOrder; }
-    virtual void setGlobalZOrder(float globalZOrder) { _globalZOrder = globalZOrder; }
+    virtual void setGlobalZOrder(float globalZOrder);
     virtual float getGlobalZOrder() const { return _globalZOrder; }
     unsigned int getOrderOfArrival() const { return _orderOfArrival; }
     void updateOrderOfArrival();
