@@ -193,13 +193,12 @@ void EventDispatcher::forceAddEventListener(EventListener* listener)
     slot->push_back(listener);
 
     if (listener->getFixedPriority() == 0) {
-        setDirty(listenerID, DirtyFlag::SCENE_GRAPH_PRIORITY);
         Node* node = listener->getAssociatedNode();
         associateNodeAndEventListener(node, listener);
         // A node that is on stage already gets its listener live at once; others wait for onEnter.
         listener->setPaused(!node->isRunning());
     } else {
-        setDirty(listenerID, DirtyFlag::FIXED_PRIORITY);
+        _fixedPriorityDirty.insert(listenerID);
     }
 }
 
@@ -219,7 +218,6 @@ void EventDispatcher::dissociateNodeAndEventListener(Node* node, EventListener* 
     if (listeners.empty()) {
         _nodeListenersMap.erase(found);
         _nodePriorityMap.erase(node);
-        _dirtyNodes.erase(node);
     }
 }
 
@@ -266,10 +264,10 @@ void EventDispatcher::removeEventListener(EventListener* listener)
     if (_inDispatch == 0) {
         list.erase(at);
         if (listener->getFixedPriority() != 0) {
-            setDirty(found->first, DirtyFlag::FIXED_PRIORITY);
+            _fixedPriorityDirty.insert(found->first);
         }
         if (vec.empty()) {
-            _priorityDirtyFlagMap.erase(found->first);
+            _fixedPriorityDirty.erase(found->first);
             _listenerMap.erase(found);
         }
         releaseListener(listener);
@@ -336,7 +334,6 @@ void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive
     for (auto* listener : waiting) {
         removeEventListener(listener);
     }
-    _dirtyNodes.erase(target);
     _nodePriorityMap.erase(target);
     if (recursive) {
         for (auto* child : target->getChildren()) {
@@ -389,9 +386,6 @@ void EventDispatcher::setPausedForTarget(Node* target, bool paused, bool recursi
             listener->setPaused(paused);
         }
     }
-    if (!paused) {
-        setDirtyForNode(target);
-    }
     if (recursive) {
         for (auto* child : target->getChildren()) {
             setPausedForTarget(child, paused, true);
@@ -414,7 +408,7 @@ void EventDispatcher::setPriority(EventListener* listener, int fixedPriority)
     if (std::find(fixed.begin(), fixed.end(), listener) != fixed.end() &&
         listener->getFixedPriority() != fixedPriority) {
         listener->setFixedPriority(fixedPriority);
-        setDirty(found->first, DirtyFlag::FIXED_PRIORITY);
+        _fixedPriorityDirty.insert(found->first);
     } else {
         listener->setFixedPriority(fixedPriority);
     }
@@ -433,46 +427,13 @@ EventDispatcher::ListenerVector* EventDispatcher::findListeners(const EventListe
 
 // ---- sorting ----------------------------------------------------------------------------------------------
 
-void EventDispatcher::setDirtyForNode(Node* node)
-{
-    if (!node) {
-        return;
-    }
-    if (_nodeListenersMap.count(node)) {
-        _dirtyNodes.insert(node);
-    }
-    for (auto* child : node->getChildren()) {
-        setDirtyForNode(child);
-    }
-}
-
-void EventDispatcher::setDirty(const EventListener::ListenerID& listenerID, DirtyFlag flag)
-{
-    _priorityDirtyFlagMap[listenerID] |= static_cast<int>(flag);
-}
-
-void EventDispatcher::updateDirtyFlagForSceneGraph()
-{
-    for (Node* node : _dirtyNodes) {
-        auto found = _nodeListenersMap.find(node);
-        if (found == _nodeListenersMap.end()) {
-            continue;
-        }
-        for (auto* listener : found->second) {
-            setDirty(listener->getListenerID(), DirtyFlag::SCENE_GRAPH_PRIORITY);
-        }
-    }
-    _dirtyNodes.clear();
-}
-
 void EventDispatcher::sortEventListeners(const EventListener::ListenerID& listenerID)
 {
     ListenerVector* listeners = findListeners(listenerID);
     if (!listeners) {
         return;
     }
-    int& flags = _priorityDirtyFlagMap[listenerID];
-    if (flags & static_cast<int>(DirtyFlag::FIXED_PRIORITY)) {
+    if (_fixedPriorityDirty.erase(listenerID) > 0) {
         sortEventListenersOfFixedPriority(*listeners);
     }
     // The draw order can change without any call reaching us (a sibling's z-order, a reparenting), so the
@@ -480,7 +441,6 @@ void EventDispatcher::sortEventListeners(const EventListener::ListenerID& listen
     if (!listeners->sceneGraphListeners.empty()) {
         sortEventListenersOfSceneGraphPriority(*listeners);
     }
-    flags = 0;
 }
 
 void EventDispatcher::sortEventListenersOfFixedPriority(ListenerVector& listeners)
@@ -602,7 +562,6 @@ void EventDispatcher::dispatchEvent(Event* event)
     if (!_isEnabled || !event) {
         return;
     }
-    updateDirtyFlagForSceneGraph();
     {
         DispatchGuard guard(_inDispatch);
         if (event->getType() == Event::Type::TOUCH) {
@@ -743,13 +702,13 @@ void EventDispatcher::cleanToRemovedListeners()
             auto at = std::find(list->begin(), list->end(), listener);
             if (at != list->end()) {
                 list->erase(at);
-                setDirty(found->first, DirtyFlag::FIXED_PRIORITY);
+                _fixedPriorityDirty.insert(found->first);
                 releaseListener(listener);
                 break;
             }
         }
         if (vec.empty()) {
-            _priorityDirtyFlagMap.erase(found->first);
+            _fixedPriorityDirty.erase(found->first);
             _listenerMap.erase(found);
         }
     }

@@ -2,9 +2,9 @@
 
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -58,15 +58,14 @@ public:
     bool hasEventListener(const EventListener::ListenerID& listenerID) const;
 
 protected:
-    // Marks the listeners of this node (and its children) for re-sorting; nodes call it when their draw
-    // order changes.
-    void setDirtyForNode(Node* node);
+    // Nodes may call this when their draw order changes. Nothing to do: the scene-graph order is taken afresh at
+    // every delivery, so no change can be missed.
+    void setDirtyForNode(Node* /*node*/) {}
 
     friend class Node;
 
 private:
     struct ListenerVector;
-    enum class DirtyFlag { NONE = 0, FIXED_PRIORITY = 1 << 0, SCENE_GRAPH_PRIORITY = 1 << 1, ALL = 3 };
 
     void forceAddEventListener(EventListener* listener);
     void addEventListener(EventListener* listener);
@@ -77,7 +76,6 @@ private:
     void releaseListener(EventListener* listener);
     void setPausedForTarget(Node* target, bool paused, bool recursive);
 
-    void setDirty(const EventListener::ListenerID& listenerID, DirtyFlag flag);
     void sortEventListeners(const EventListener::ListenerID& listenerID);
     void sortEventListenersOfSceneGraphPriority(ListenerVector& listeners);
     void sortEventListenersOfFixedPriority(ListenerVector& listeners);
@@ -86,11 +84,11 @@ private:
     void dispatchEventToListeners(ListenerVector* listeners, const std::function<bool(EventListener*)>& onEvent);
     void dispatchTouchEvent(EventTouch* event);
     void updateListeners(Event* event);
-    void updateDirtyFlagForSceneGraph();
     void cleanToRemovedListeners();
 
     std::unordered_map<EventListener::ListenerID, std::unique_ptr<ListenerVector>> _listenerMap;
-    std::unordered_map<EventListener::ListenerID, int> _priorityDirtyFlagMap;
+    // Ids whose fixed-priority listeners need sorting.
+    std::unordered_set<EventListener::ListenerID> _fixedPriorityDirty;
     std::unordered_map<Node*, std::vector<EventListener*>> _nodeListenersMap;
     std::unordered_map<Node*, int> _nodePriorityMap;
     // Scratch space of the scene-graph sort, kept to save allocations on every delivery.
@@ -98,7 +96,6 @@ private:
     std::vector<std::pair<int, EventListener*>> _sortScratch;
     std::vector<EventListener*> _toAddedListeners;
     std::vector<EventListener*> _toRemovedListeners;
-    std::set<Node*> _dirtyNodes;
     int _inDispatch = 0;
     bool _isEnabled = true;
 };
