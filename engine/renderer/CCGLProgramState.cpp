@@ -11,10 +11,11 @@ namespace cocos2d {
 
 namespace {
 
+// Never destroyed: the states live until the process ends, and stay reachable for the leak checker.
 std::unordered_map<GLProgram*, GLProgramState*>& sharedStates()
 {
-    static std::unordered_map<GLProgram*, GLProgramState*> states;
-    return states;
+    static auto* states = new std::unordered_map<GLProgram*, GLProgramState*>();
+    return *states;
 }
 
 } // namespace

@@ -1,12 +1,18 @@
 #include "renderer/CCResourceReader.h"
 
-#include <fstream>
+#include <cstring>
+
+#include "base/CCData.h"
+#include "platform/CCFileUtils.h"
 
 namespace cocos2d {
 
 std::string resolveResourcePath(const std::string& name)
 {
-    return name;
+    if (name.empty())
+        return name;
+    std::string path = FileUtils::getInstance()->fullPathForFilename(name);
+    return path.empty() ? name : path;
 }
 
 bool readResourceFile(const std::string& name, std::vector<unsigned char>& out, std::string* fullPath)
@@ -14,17 +20,12 @@ bool readResourceFile(const std::string& name, std::vector<unsigned char>& out, 
     std::string path = resolveResourcePath(name);
     if (fullPath)
         *fullPath = path;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    Data data = FileUtils::getInstance()->getDataFromFile(path);
+    if (data.isNull())
         return false;
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size <= 0)
-        return false;
-    in.seekg(0, std::ios::beg);
-    out.resize(size_t(size));
-    in.read(reinterpret_cast<char*>(out.data()), size);
-    return bool(in);
+    out.resize(size_t(data.getSize()));
+    memcpy(out.data(), data.getBytes(), out.size());
+    return true;
 }
 
 } // namespace cocos2d

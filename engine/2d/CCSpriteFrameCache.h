@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "base/CCValue.h"
+
+namespace cocos2d {
+
+class SpriteFrame;
+class Texture2D;
+
+// Sprite frames by name, read from sheet plists (frame formats 0 to 3).
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache* getInstance();
+    static void destroyInstance();
+
+    // Asked for a frame when a name has neither a frame nor an alias; null by default.
+    using MissingFrameProvider = std::function<SpriteFrame*(const std::string& name)>;
+    void setMissingFrameProvider(MissingFrameProvider provider) { _missingFrameProvider = std::move(provider); }
+
+    // The texture is the plist's "textureFileName" beside it, else the plist's name with ".png". A missing or
+    // broken plist is logged with its path and adds nothing.
+    void addSpriteFramesWithFile(const std::string& plist);
+    void addSpriteFramesWithFile(const std::string& plist, const std::string& textureFileName);
+    void addSpriteFramesWithFile(const std::string& plist, Texture2D* texture);
+    void addSpriteFramesWithFileContent(const std::string& plistContent, Texture2D* texture);
+    bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
+
+    void addSpriteFrame(SpriteFrame* frame, const std::string& frameName);
+    void removeSpriteFrames();
+    // Removes frames that nothing but the cache holds.
+    void removeUnusedSpriteFrames();
+    void removeSpriteFrameByName(const std::string& name);
+    void removeSpriteFramesFromFile(const std::string& plist);
+    void removeSpriteFramesFromTexture(Texture2D* texture);
+
+    // Not retained for the caller: the frame, else the frame of its alias (null when that is missing), else
+    // the missing-frame provider's answer.
+    SpriteFrame* getSpriteFrameByName(const std::string& name);
+    size_t getSpriteFrameCount() const { return _frames.size(); }
+
+private:
+    SpriteFrameCache() = default;
+    ~SpriteFrameCache();
+
+    void addFramesWithDictionary(const ValueMap& dictionary, Texture2D* texture, const std::string& plist);
+    void addFramesWithDictionary(const ValueMap& dictionary, const std::string& textureName,
+                                 const std::string& plist);
+
+    std::unordered_map<std::string, SpriteFrame*> _frames;
+    std::unordered_map<std::string, std::string> _aliases;
+    std::unordered_map<std::string, std::set<std::string>> _framesOfFile;
+    MissingFrameProvider _missingFrameProvider;
+};
+
+} // namespace cocos2d

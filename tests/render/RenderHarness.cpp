@@ -1,0 +1,93 @@
+#include "RenderHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "2d/CCScene.h"
+#include "RenderAssets.h"
+#include "base/CCDirector.h"
+#include "platform/CCFileUtils.h"
+#include "platform/CCGLViewImpl.h"
+#include "platform/CCImage.h"
+#include "renderer/CCCaptureScreen.h"
+#include "renderer/CCRenderer.h"
+
+using namespace cocos2d;
+
+namespace renderharness {
+
+namespace {
+
+class RenderEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        // ctest sets these; a run by hand gets the same.
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        std::filesystem::create_directories(VARKELM_SCREENSHOT_DIR);
+        _view = GLViewImpl::createWithRect("render tests", Rect(0, 0, kWidth, kHeight));
+        ASSERT_NE(_view, nullptr) << "no offscreen OpenGL context";
+        _view->retain();
+        _view->setDesignResolutionSize(kWidth, kHeight, ResolutionPolicy::EXACT_FIT);
+        Director::getInstance()->setOpenGLView(_view);
+    }
+    // The view stays open until the process ends: closing it unloads the GL driver, whose memory then
+    // looks leaked to the leak checker.
+    void TearDown() override {}
+
+private:
+    GLViewImpl* _view = nullptr;
+};
+
+const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new RenderEnvironment);
+
+} // namespace
+
+Image* renderScene(Scene* scene, const std::string& name)
+{
+    Director* director = Director::getInstance();
+    if (director->getRunningScene())
+        director->replaceScene(scene);
+    else
+        director->runWithScene(scene);
+    std::string path = std::string(VARKELM_SCREENSHOT_DIR) + "/" + name + ".png";
+    bool captured = false;
+    utils::captureScreen([&](bool ok, const std::string&) { captured = ok; }, path);
+    director->mainLoop(1.0f / 60);
+    if (!captured)
+        return nullptr;
+    auto* image = new Image();
+    if (!image->initWithImageFile(path)) {
+        image->release();
+        return nullptr;
+    }
+    return image;
+}
+
+Color4B pixelAt(Image* image, int x, int y)
+{
+    int row = image->getHeight() - 1 - y;
+    const unsigned char* p = image->getData() + (size_t(row) * image->getWidth() + x) * 4;
+    return Color4B(p[0], p[1], p[2], p[3]);
+}
+
+bool near(const Color4B& a, const Color4B& e, int tolerance)
+{
+    return std::abs(a.r - e.r) <= tolerance && std::abs(a.g - e.g) <= tolerance && std::abs(a.b - e.b) <= tolerance;
+}
+
+std::string describe(const Color4B& c)
+{
+    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+           std::to_string(c.a) + ")";
+}
+
+std::string assetPath(const std::string& name)
+{
+    return testassets::scratchDir("render") + "/" + name;
+}
+
+} // namespace renderharness

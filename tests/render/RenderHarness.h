@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "base/ccTypes.h"
+
+namespace cocos2d {
+class Image;
+class Scene;
+} // namespace cocos2d
+
+// One offscreen GL window (320 x 240, design size equal) shared by every render test of the process.
+namespace renderharness {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
+
+// Shows the scene for one frame, saves the frame as <screenshot dir>/<name>.png and returns it read back
+// (the caller releases it); null when capturing failed.
+cocos2d::Image* renderScene(cocos2d::Scene* scene, const std::string& name);
+
+// The pixel at scene coordinates (origin bottom left).
+cocos2d::Color4B pixelAt(cocos2d::Image* image, int x, int y);
+
+// Whether every channel is within `tolerance` of the expected colour.
+bool near(const cocos2d::Color4B& actual, const cocos2d::Color4B& expected, int tolerance = 8);
+
+std::string describe(const cocos2d::Color4B& c);
+
+// A scratch file path for pictures and sheets a test writes.
+std::string assetPath(const std::string& name);
+
+} // namespace renderharness
