@@ -32,30 +32,34 @@ bool isKeyText(const char* text, std::size_t length)
 std::array<unsigned char, kScrambleKeySize> loadKey()
 {
     std::array<unsigned char, kScrambleKeySize> key{};
-    std::memcpy(key.data(), kDefaultKeyLetters, kScrambleKeySize);
-    std::string text = readResourceText("config/gameInfo.json");
-    if (text.empty()) {
-        return key;
-    }
-    rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
-        return key;
-    }
-    auto it = doc.FindMember(kScrambleKeySetting);
-    if (it == doc.MemberEnd()) {
-        return key;
-    }
-    if (!it->value.IsString() || !isKeyText(it->value.GetString(), it->value.GetStringLength())) {
-        debugLog("config/gameInfo.json: %s is not 99 ASCII letters; using the built-in key", kScrambleKeySetting);
-        return key;
-    }
-    std::memcpy(key.data(), it->value.GetString(), kScrambleKeySize - 1);
+    std::string letters = scrambleKeyFromGameInfo(readResourceText("config/gameInfo.json"));
+    std::memcpy(key.data(), letters.data(), kScrambleKeySize - 1);
     key[kScrambleKeySize - 1] = 0;
     return key;
 }
 
 } // namespace
+
+std::string scrambleKeyFromGameInfo(std::string_view gameInfoJson)
+{
+    if (gameInfoJson.empty()) {
+        return kDefaultKeyLetters;
+    }
+    rapidjson::Document doc;
+    doc.Parse<rapidjson::kParseIterativeFlag>(gameInfoJson.data(), gameInfoJson.size());
+    if (doc.HasParseError() || !doc.IsObject()) {
+        return kDefaultKeyLetters;
+    }
+    auto it = doc.FindMember(kScrambleKeySetting);
+    if (it == doc.MemberEnd()) {
+        return kDefaultKeyLetters;
+    }
+    if (!it->value.IsString() || !isKeyText(it->value.GetString(), it->value.GetStringLength())) {
+        debugLog("config/gameInfo.json: %s is not 99 ASCII letters; using the built-in key", kScrambleKeySetting);
+        return kDefaultKeyLetters;
+    }
+    return std::string(it->value.GetString(), it->value.GetStringLength());
+}
 
 const char* defaultScrambleKeyLetters()
 {

@@ -40,6 +40,33 @@ TEST(Scrambler, KeyAndRoundTrip)
     EXPECT_EQ(bytes, original);
 }
 
+TEST(Scrambler, KeyComesFromTheGameInfoSetting)
+{
+    const std::string def = defaultScrambleKeyLetters();
+    const std::string other(99, 'Q');
+    struct Case {
+        const char* name;
+        std::string json;
+        std::string key;
+    };
+    const Case cases[] = {
+        {"set", "{\"GameInfo\": {}, \"scrambleKey\": \"" + other + "\"}", other},
+        {"absent", "{\"GameInfo\": {}}", def},
+        {"empty file", "", def},
+        {"broken JSON", "{\"scrambleKey\": ", def},
+        {"not an object", "[1]", def},
+        {"too short", "{\"scrambleKey\": \"abc\"}", def},
+        {"not letters", "{\"scrambleKey\": \"" + std::string(98, 'a') + "1\"}", def},
+        {"not a string", "{\"scrambleKey\": 5}", def},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(scrambleKeyFromGameInfo(c.json), c.key) << c.name;
+    }
+    // The key in use is the shipped setting, so the shipped scrambled files read back.
+    std::string inUse(reinterpret_cast<const char*>(scrambleKey()), kScrambleKeySize - 1);
+    EXPECT_EQ(inUse, scrambleKeyFromGameInfo(readResourceText("config/gameInfo.json")));
+}
+
 TEST(TextBuffer, WriteResultsAndFailedWritesKeepEverything)
 {
     TempFolder dir("textbuffer");
