@@ -10,6 +10,8 @@
 #include "base/CCEventKeyboard.h"
 #include "base/CCEventListenerCustom.h"
 #include "base/CCEventListenerKeyboard.h"
+#include "base/CCEventListenerMouse.h"
+#include "base/CCEventMouse.h"
 
 using namespace cocos2d;
 
@@ -223,6 +225,56 @@ TEST_F(DispatcherTest, KeyboardPressAndReleaseReachTheirCallbacksAndRemoveByType
     dispatcher.removeEventListenersForType(EventListener::Type::KEYBOARD);
     EXPECT_FALSE(dispatcher.hasEventListener(EventListenerKeyboard::LISTENER_ID));
     EXPECT_TRUE(dispatcher.hasEventListener("kept"));
+}
+
+TEST_F(DispatcherTest, MouseEventsReachTheCallbackOfTheirKind)
+{
+    auto* mouse = EventListenerMouse::create();
+    auto record = [this](const char* kind) {
+        return [this, kind](EventMouse* e) {
+            calls.push_back(std::string(kind) + std::to_string(static_cast<int>(e->getMouseButton())) + "@" +
+                            std::to_string(static_cast<int>(e->getCursorX())) + "," +
+                            std::to_string(static_cast<int>(e->getScrollY())));
+        };
+    };
+    mouse->onMouseDown = record("down");
+    mouse->onMouseUp = record("up");
+    mouse->onMouseMove = record("move");
+    dispatcher.addEventListenerWithFixedPriority(mouse, 1);
+
+    struct Step {
+        EventMouse::MouseEventType type;
+        EventMouse::MouseButton button;
+        float scrollY;
+    };
+    const Step steps[] = {
+        {EventMouse::MouseEventType::MOUSE_DOWN, EventMouse::MouseButton::BUTTON_LEFT, 0},
+        {EventMouse::MouseEventType::MOUSE_MOVE, EventMouse::MouseButton::BUTTON_LEFT, 0},
+        {EventMouse::MouseEventType::MOUSE_UP, EventMouse::MouseButton::BUTTON_RIGHT, 0},
+        // No scroll callback is set: the wheel reaches nobody, and nothing breaks.
+        {EventMouse::MouseEventType::MOUSE_SCROLL, EventMouse::MouseButton::BUTTON_UNSET, -1},
+        {EventMouse::MouseEventType::MOUSE_NONE, EventMouse::MouseButton::BUTTON_UNSET, 0},
+    };
+    for (const auto& step : steps) {
+        EventMouse event(step.type);
+        event.setMouseButton(step.button);
+        event.setCursorPosition(7, 9);
+        event.setScrollData(0, step.scrollY);
+        dispatcher.dispatchEvent(&event);
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"down0@7,0", "move0@7,0", "up1@7,0"}));
+
+    auto* copy = mouse->clone();
+    copy->onMouseScroll = record("wheel");
+    dispatcher.addEventListenerWithFixedPriority(copy, 2);
+    calls.clear();
+    EventMouse wheel(EventMouse::MouseEventType::MOUSE_SCROLL);
+    wheel.setScrollData(0, 3);
+    dispatcher.dispatchEvent(&wheel);
+    EXPECT_EQ(calls, (std::vector<std::string>{"wheel-1@0,3"}));
+
+    dispatcher.removeEventListenersForType(EventListener::Type::MOUSE);
+    EXPECT_FALSE(dispatcher.hasEventListener(EventListenerMouse::LISTENER_ID));
 }
 
 TEST(EventKeyboardCodes, FollowTheEngineNumbering)
