@@ -122,6 +122,42 @@ TEST(CsvReader, CellsAndQuotes)
     }
 }
 
+TEST(CsvReader, MalformedTextsStayInBounds)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        int rows; // data lines read after the header
+        std::string firstCell;
+    };
+    const Case cases[] = {
+        {"unterminated quote", "a,b\n\"abc,x\n", 1, "abc,x"},
+        {"empty text", "", 0, ""},
+        {"only line ends", "\n\r\n\r", 2, ""},
+        {"header without line end", "a,b,c", 0, ""},
+        {"lone quote", "a,b\n\"\n", 1, ""},
+        {"doubled quote at the end", "a\n\"x\"\"\n", 1, "x\""},
+    };
+    for (const Case& c : cases) {
+        std::string text = c.text;
+        CCsvReader r;
+        char* p = r.open(text.data());
+        p = r.readLine(p);
+        int rows = 0;
+        std::string first;
+        while (p) {
+            p = r.readLine(p);
+            if (p) {
+                ++rows;
+                first = rows == 1 ? r.getCell(0) : first;
+            }
+        }
+        EXPECT_EQ(rows, c.rows) << c.name;
+        EXPECT_EQ(first, c.firstCell) << c.name;
+        r.close();
+    }
+}
+
 TEST(CsvReader, LinesAndNumbers)
 {
     std::string text = "name,x,y\r\nlogo, 12,2.5\r\nshort\nlast,1,1";
