@@ -123,4 +123,15 @@ TEST_F(BannedWordFilterTest, WordListDocuments)
     }
 }
 
+TEST_F(BannedWordFilterTest, ShippedListLoadsWithoutMaskOnlyWords)
+{
+    loadBannedWords();
+    ASSERT_FALSE(bannedWords().empty());
+    for (const auto& word : bannedWords())
+        EXPECT_NE(word.find_first_not_of(u'*'), std::u16string::npos);
+    std::string out;
+    EXPECT_FALSE(filterBannedWords("A fair name", out, 8, false, "*"));
+    EXPECT_EQ(out, "A fair name");
+}
+
 } // namespace

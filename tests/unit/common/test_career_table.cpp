@@ -47,4 +47,12 @@ TEST(CareerTable, PositionsOutsideTheListsGiveNoRecord)
     EXPECT_NE(careers.get(1, 0), nullptr);
 }
 
+TEST(CareerTable, ShippedTableFillsTheListsGeneralsUse)
+{
+    const CCareerTable* careers = CCareerTable::getInstance();
+    EXPECT_GT(careers->count(0), 0);
+    EXPECT_GT(careers->count(1), 0);
+    EXPECT_EQ(careers->get(1, 0)->Type, 1);
+}
+
 } // namespace

@@ -157,4 +157,12 @@ TEST_F(IllustrationTest, NothingToShowFinishesAtOnce)
     manager.setScreen(nullptr);
 }
 
+TEST(IllustrationTables, ShippedTablesLoad)
+{
+    const CIllustrationManager* shipped = CIllustrationManager::getInstance();
+    ASSERT_GT(shipped->pageCount(), 0);
+    ASSERT_GT(shipped->illustrationCount(), 0);
+    EXPECT_FALSE(shipped->illustration(0)->pages.empty());
+}
+
 } // namespace

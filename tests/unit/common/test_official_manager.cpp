@@ -95,4 +95,13 @@ TEST(OfficialManager, StageOfficeNamesComeFirst)
     texts->clearStageNameTables();
 }
 
+TEST(OfficialManager, ShippedTableListsOfficesByPosition)
+{
+    const COfficialManager* offices = COfficialManager::getInstance();
+    ASSERT_GT(offices->count(), 337);
+    for (int i = 0; i < offices->count(); ++i)
+        ASSERT_EQ(offices->getOfficial(i)->ID, i);
+    EXPECT_TRUE(offices->getOfficial(337)->isLeaderOffice());
+}
+
 } // namespace
