@@ -387,12 +387,14 @@ void Label::layoutLetters(float scale)
                 penX = 0;
                 for (size_t k = lineStart; k < i; ++k)
                     penX += advanceOf(_utf32Text[k]);
-            } else {
+                lastBreak = std::string::npos;
+            } else if (anywhere || _lineBreakWithoutSpaces) {
                 lines.push_back({lineStart, i, penX});
                 lineStart = i;
                 penX = 0;
+                lastBreak = std::string::npos;
             }
-            lastBreak = std::string::npos;
+            // Otherwise one word is wider than the line: it stays whole and runs over.
         }
         if (StringUtils::isUnicodeSpace(c)) {
             lastBreak = i;
