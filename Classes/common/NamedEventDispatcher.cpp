@@ -31,6 +31,9 @@ void CEventDispatcher::destroyInstance()
 
 bool CEventDispatcher::addListener(const char* name, int tag, Listener* delegate)
 {
+    // A delegate held twice would be deleted twice; it is refused, and stays with its first record.
+    if (holds(delegate))
+        return false;
     std::unique_ptr<Listener> owned(delegate);
     if (!fitsName(name) || !owned)
         return false;
@@ -76,6 +79,15 @@ int CEventDispatcher::tagOf(const char* name) const
 {
     const Record* record = find(name);
     return record == nullptr ? -1 : record->tag;
+}
+
+bool CEventDispatcher::holds(const Listener* delegate) const
+{
+    for (const Record& record : m_records)
+        for (const auto& held : record.listeners->delegates)
+            if (held.get() == delegate)
+                return true;
+    return false;
 }
 
 void CEventDispatcher::dropRecord(std::vector<Record>::iterator it)

@@ -18,7 +18,8 @@ public:
     static void destroyInstance();
 
     // Takes ownership of the delegate (also when the name is refused, in which case it is deleted and false
-    // returned). The first registration of a name fixes the record's tag.
+    // returned); a delegate the dispatcher already holds is refused and left as it is. The first registration
+    // of a name fixes the record's tag.
     bool addListener(const char* name, int tag, Listener* delegate);
     void postEvent(const char* name, int a, int b, void* p);
     void removeEventListeners(const char* name);
@@ -41,6 +42,7 @@ private:
 
     Record* find(const char* name);
     const Record* find(const char* name) const;
+    bool holds(const Listener* delegate) const;
     void dropRecord(std::vector<Record>::iterator it);
 
     std::vector<Record> m_records;

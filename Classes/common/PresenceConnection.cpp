@@ -13,6 +13,14 @@ template <size_t N> void copyBounded(char (&field)[N], const char* text)
     formatText(field, N, "%s", text != nullptr ? text : "");
 }
 
+// Takes a listener into the list unless it is null or already held (a second copy would be deleted twice).
+template <class Listener> void addOwned(std::vector<std::unique_ptr<Listener>>& list, Listener* listener)
+{
+    const bool held = std::any_of(list.begin(), list.end(), [&](const auto& p) { return p.get() == listener; });
+    if (listener != nullptr && !held)
+        list.emplace_back(listener);
+}
+
 } // namespace
 
 CHttpConnect::CHttpConnect(CTaskManager* manager) : m_clock([] { return elapsedMilliseconds(); })
@@ -127,25 +135,28 @@ void CHttpConnect::setPlayerId(const char* playerId)
 
 void CHttpConnect::addConnectListener(ConnectListener* listener)
 {
-    if (listener != nullptr)
-        m_connectListeners.emplace_back(listener);
+    addOwned(m_connectListeners, listener);
 }
 
 bool CHttpConnect::addReplyListener(ReplyListener* listener)
 {
-    std::unique_ptr<ReplyListener> owned(listener);
-    const bool present = std::any_of(m_replyListeners.begin(), m_replyListeners.end(),
-                                     [&](const auto& held) { return held->equals(owned.get()); });
-    if (!owned || present)
+    if (listener == nullptr)
         return false;
-    m_replyListeners.push_back(std::move(owned));
+    for (const auto& held : m_replyListeners) {
+        if (held.get() == listener)
+            return false; // already ours: neither kept twice nor deleted
+        if (held->equals(listener)) {
+            delete listener;
+            return false;
+        }
+    }
+    m_replyListeners.emplace_back(listener);
     return true;
 }
 
 void CHttpConnect::addDisconnectListener(DisconnectListener* listener)
 {
-    if (listener != nullptr)
-        m_disconnectListeners.emplace_back(listener);
+    addOwned(m_disconnectListeners, listener);
 }
 
 void CHttpConnect::markConnected()

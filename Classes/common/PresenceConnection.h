@@ -56,6 +56,7 @@ public:
     int Update(float dt) override;
 
     void setPlayerId(const char* playerId);
+    // Listeners are owned from here on; one already held is not taken twice.
     void addConnectListener(ConnectListener* listener);
     // Refuses (and deletes) a listener equal to one already present.
     bool addReplyListener(ReplyListener* listener);

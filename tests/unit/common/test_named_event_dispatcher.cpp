@@ -109,6 +109,17 @@ TEST_F(EventDispatcherTest, ClearingFromInsideAPostEndsItSafely)
     EXPECT_EQ(events().tagOf("107"), -1);
 }
 
+TEST_F(EventDispatcherTest, TheSameDelegateIsHeldOnce)
+{
+    auto* delegate = galehold::newDelegate(&journal, &Journal::first);
+    ASSERT_TRUE(events().addListener("101", 1, delegate));
+    EXPECT_FALSE(events().addListener("101", 1, delegate));
+    EXPECT_FALSE(events().addListener("102", 1, delegate));
+    events().postEvent("101", 3, 4, nullptr);
+    events().postEvent("102", 3, 4, nullptr);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"first:3,4"}));
+}
+
 TEST_F(EventDispatcherTest, DestroyedInstanceComesBackEmpty)
 {
     listen("108", &Journal::first);

@@ -145,6 +145,12 @@ TEST_F(PresenceTest, EqualReplyListenersAreKeptOnce)
     Counter counter;
     EXPECT_TRUE(connection->addReplyListener(galehold::newDelegate(&counter, &Counter::reply)));
     EXPECT_FALSE(connection->addReplyListener(galehold::newDelegate(&counter, &Counter::reply)));
+    auto* same = galehold::newDelegate(&counter, &Counter::hit);
+    connection->addDisconnectListener(same);
+    connection->addDisconnectListener(same); // held once, so deleted once
+    open();
+    connection->disconnect();
+    EXPECT_EQ(counter.calls, 1);
 }
 
 TEST_F(PresenceTest, LongAddressAndPlayerIdAreCut)
