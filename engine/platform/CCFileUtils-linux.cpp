@@ -281,7 +281,11 @@ bool FileUtils::readFile(const std::string& filename, std::string& fullPath, std
 
 bool FileUtils::createDirectory(const std::string& dirPath)
 {
-    const std::string path = isAbsolutePath(dirPath) ? dirPath : getDefaultResourceRootPath() + dirPath;
+    // Like the other changes, a relative path is taken from the working folder, never from the search paths.
+    std::string path = dirPath;
+    while (path.size() > 1 && path.back() == '/') {
+        path.pop_back();
+    }
     if (!makeFolders(path)) {
         CCLOG("FileUtils: cannot create the folder %s: %s", path.c_str(), reason().c_str());
         return false;

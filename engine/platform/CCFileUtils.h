@@ -51,7 +51,8 @@ public:
     virtual bool isFileExist(const std::string& filename) const;
     virtual bool isDirectoryExist(const std::string& dirPath) const;
     virtual bool isAbsolutePath(const std::string& path) const;
-    // Creates the folder and every missing parent.
+    // Creates the folder and every missing parent; a relative path is taken from the working folder, as for
+    // the other changes below.
     virtual bool createDirectory(const std::string& dirPath);
     virtual bool removeFile(const std::string& filepath);
     virtual bool renameFile(const std::string& path, const std::string& oldname, const std::string& name);
