@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/CCConsole.h"
@@ -257,6 +258,35 @@ TEST_F(FileUtilsTest, RemovedFileDropsOutOfTheCache)
     EXPECT_EQ(files.getStringFromFile("t.txt"), "a");
     EXPECT_TRUE(files.removeFile(root + "a/t.txt"));
     EXPECT_EQ(files.getStringFromFile("t.txt"), "b");
+}
+
+TEST_F(FileUtilsTest, LookupsFromLoaderThreadsWhileSearchPathsChange)
+{
+    // Pictures load on worker threads while the main thread may change the search paths.
+    for (int i = 0; i < 20; ++i) {
+        put("p/f" + std::to_string(i) + ".png", "x");
+    }
+    files.setSearchPaths({root + "p"});
+    std::vector<std::thread> loaders;
+    std::vector<int> found(4, 0);
+    for (int t = 0; t < 4; ++t) {
+        loaders.emplace_back([&, t] {
+            for (int round = 0; round < 200; ++round) {
+                const std::string name = "f" + std::to_string(round % 20) + ".png";
+                found[t] += files.getFileSize(name) == 1 ? 1 : 0;
+            }
+        });
+    }
+    for (int round = 0; round < 50; ++round) {
+        files.addSearchPath(root + "extra" + std::to_string(round));
+        files.purgeCachedEntries();
+    }
+    for (auto& loader : loaders) {
+        loader.join();
+    }
+    for (int count : found) {
+        EXPECT_EQ(count, 200);
+    }
 }
 
 TEST_F(FileUtilsTest, WritableFolderFollowsXdgThenHomeAndIsCreated)
