@@ -11,9 +11,13 @@ if ((${#sources[@]} == 0)); then
   exit 0
 fi
 seconds="${FUZZ_SECONDS:-20}"
-build="$root/build/fuzz"
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVARKELM_FUZZ=ON -DVARKELM_TESTS=OFF -DVARKELM_BENCH=OFF >/dev/null
+# FUZZ_BUILD_DIR names a build already configured with VARKELM_FUZZ=ON (the test
+# command's); otherwise a fuzz-only build of our own is made.
+build="${FUZZ_BUILD_DIR:-$root/build/fuzz}"
+if [ -z "${FUZZ_BUILD_DIR:-}" ]; then
+  CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVARKELM_FUZZ=ON -DVARKELM_TESTS=OFF -DVARKELM_BENCH=OFF >/dev/null
+fi
 targets=()
 for src in "${sources[@]}"; do targets+=("$(basename "$src" .cpp)"); done
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"

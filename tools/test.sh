@@ -6,8 +6,11 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/tools/install-deps.sh"
 jobs="$(nproc)"
-build="$root/build/asan"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARKELM_SANITIZE=ON >/dev/null
+# One clang build serves the tests and the fuzz targets: everything carries
+# AddressSanitizer, UndefinedBehaviorSanitizer and the fuzzer's coverage hooks.
+build="$root/build/check"
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVARKELM_SANITIZE=ON -DVARKELM_FUZZ=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
@@ -18,7 +21,7 @@ export XDG_DATA_HOME="$build/test-home"
 mkdir -p "$XDG_DATA_HOME"
 # Fuzz runs first so that ctest's summary is the last thing printed.
 fuzz_status=0
-"$root/tools/fuzz.sh" || fuzz_status=$?
+FUZZ_BUILD_DIR="$build" "$root/tools/fuzz.sh" || fuzz_status=$?
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
 if [ "$fuzz_status" -ne 0 ]; then
   echo "fuzzing failed (see above)"
