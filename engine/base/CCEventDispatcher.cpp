@@ -277,6 +277,19 @@ void EventDispatcher::removeEventListener(EventListener* listener)
     }
 }
 
+void EventDispatcher::removeWaitingListeners(const std::function<bool(const EventListener*)>& matches)
+{
+    std::vector<EventListener*> waiting;
+    for (auto* listener : _toAddedListeners) {
+        if (matches(listener)) {
+            waiting.push_back(listener);
+        }
+    }
+    for (auto* listener : waiting) {
+        removeEventListener(listener);
+    }
+}
+
 void EventDispatcher::removeEventListenersForListenerID(const EventListener::ListenerID& listenerID)
 {
     auto found = _listenerMap.find(listenerID);
@@ -287,15 +300,7 @@ void EventDispatcher::removeEventListenersForListenerID(const EventListener::Lis
             removeEventListener(listener);
         }
     }
-    std::vector<EventListener*> waiting;
-    for (auto* listener : _toAddedListeners) {
-        if (listener->getListenerID() == listenerID) {
-            waiting.push_back(listener);
-        }
-    }
-    for (auto* listener : waiting) {
-        removeEventListener(listener);
-    }
+    removeWaitingListeners([&](const EventListener* listener) { return listener->getListenerID() == listenerID; });
 }
 
 void EventDispatcher::removeEventListenersForType(EventListener::Type listenerType)
@@ -325,15 +330,7 @@ void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive
             removeEventListener(listener);
         }
     }
-    std::vector<EventListener*> waiting;
-    for (auto* listener : _toAddedListeners) {
-        if (listener->getAssociatedNode() == target) {
-            waiting.push_back(listener);
-        }
-    }
-    for (auto* listener : waiting) {
-        removeEventListener(listener);
-    }
+    removeWaitingListeners([&](const EventListener* listener) { return listener->getAssociatedNode() == target; });
     _nodePriorityMap.erase(target);
     if (recursive) {
         for (auto* child : target->getChildren()) {

@@ -73,6 +73,8 @@ private:
     void dissociateNodeAndEventListener(Node* node, EventListener* listener);
     ListenerVector* findListeners(const EventListener::ListenerID& listenerID) const;
     void removeEventListenersForListenerID(const EventListener::ListenerID& listenerID);
+    // Drops the listeners still waiting to join that match.
+    void removeWaitingListeners(const std::function<bool(const EventListener*)>& matches);
     void releaseListener(EventListener* listener);
     void setPausedForTarget(Node* target, bool paused, bool recursive);
 
