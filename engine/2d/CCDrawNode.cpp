@@ -10,6 +10,7 @@
 #include "renderer/CCGLProgram.h"
 #include "renderer/CCGLProgramState.h"
 #include "renderer/CCRenderer.h"
+#include "renderer/CCVertexDraw.h"
 #include "renderer/ccGLStateCache.h"
 
 namespace cocos2d {
@@ -287,24 +288,10 @@ void DrawNode::onDraw(const Mat4& transform, uint32_t flags)
         return;
     _programState->apply(transform);
     GL::blendFunc(_blendFunc.src, _blendFunc.dst);
-    GL::enableVertexAttribs(VERTEX_ATTRIB_FLAG_POS_COLOR_TEX);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    const GLsizei stride = sizeof(V2F_C4B_T2F);
-    auto draw = [stride](const V2F_C4B_T2F* buffer, GLsizei count, GLenum mode) {
-        const auto* v = reinterpret_cast<const unsigned char*>(buffer);
-        glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_POSITION, 2, GL_FLOAT, GL_FALSE, stride,
-                              v + offsetof(V2F_C4B_T2F, vertices));
-        glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                              v + offsetof(V2F_C4B_T2F, colors));
-        glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_TEX_COORD, 2, GL_FLOAT, GL_FALSE, stride,
-                              v + offsetof(V2F_C4B_T2F, texCoords));
-        glDrawArrays(mode, 0, count);
-    };
-    if (_bufferCount > 0)
-        draw(_buffer, _bufferCount, GL_TRIANGLES);
+    drawColouredVertices(_buffer, _bufferCount, GL_TRIANGLES);
     if (_bufferCountGLLine > 0) {
         glLineWidth(_lineWidth);
-        draw(_bufferGLLine, _bufferCountGLLine, GL_LINES);
+        drawColouredVertices(_bufferGLLine, _bufferCountGLLine, GL_LINES);
     }
 }
 

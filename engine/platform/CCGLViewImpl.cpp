@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "2d/CCFontAtlasCache.h"
 #include "base/CCConsole.h"
 #include "base/CCDirector.h"
 #include "base/CCEventDispatcher.h"
@@ -153,6 +154,7 @@ bool GLViewImpl::createWindow(const std::string& viewName, int width, int height
     // Programs and states made before (for the null backend) are no use to this context.
     GLProgramState::clearSharedStates();
     GLProgramCache::getInstance()->reloadDefaultGLPrograms();
+    FontAtlasCache::purgeCachedData();
     GL::invalidateStateCache();
     setVSync(true);
     IMEDispatcher::sharedDispatcher()->setKeyboardStateHandler([this](bool open) { setIMEKeyboardState(open); });
@@ -329,8 +331,18 @@ void GLViewImpl::handleEvent(const SDL_Event& e)
         _shouldClose = true;
         break;
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
             _shouldClose = true;
+        } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && _window) {
+            // The window manager may give another size than asked (a full screen without that mode): the
+            // frame follows the drawable, the design size stays.
+            int w = 0, h = 0;
+            SDL_GL_GetDrawableSize(_window, &w, &h);
+            if (w > 0 && h > 0 && (float(w) != _screenSize.width || float(h) != _screenSize.height)) {
+                _screenSize = Size(float(w), float(h));
+                updateDesignResolutionSize();
+            }
+        }
         break;
     case SDL_MOUSEBUTTONDOWN:
         dispatchMouse(int(EventMouse::MouseEventType::MOUSE_DOWN), e.button.button, e.button.x, e.button.y);

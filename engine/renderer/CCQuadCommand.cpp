@@ -6,16 +6,17 @@ namespace cocos2d {
 
 namespace {
 
-// Indices for quads in the corner order tl, bl, tr, br: triangles (tl, bl, tr) and (tr, bl, br).
-unsigned short* sharedIndices(ssize_t quadCount)
+constexpr size_t kMaxQuads = 16384;
+
+// Indices for quads in the corner order tl, bl, tr, br: triangles (tl, bl, tr) and (tr, bl, br). Made once
+// for the most quads a command may hold, so the pointer handed to commands never moves.
+unsigned short* sharedIndices()
 {
-    static std::vector<unsigned short> indices;
-    size_t have = indices.size() / 6;
-    if (size_t(quadCount) > have) {
-        indices.resize(size_t(quadCount) * 6);
-        for (size_t q = have; q < size_t(quadCount); ++q) {
+    static const std::vector<unsigned short> indices = [] {
+        std::vector<unsigned short> all(kMaxQuads * 6);
+        for (size_t q = 0; q < kMaxQuads; ++q) {
             auto base = static_cast<unsigned short>(q * 4);
-            unsigned short* i = &indices[q * 6];
+            unsigned short* i = &all[q * 6];
             i[0] = base;
             i[1] = base + 1;
             i[2] = base + 2;
@@ -23,8 +24,9 @@ unsigned short* sharedIndices(ssize_t quadCount)
             i[4] = base + 1;
             i[5] = base + 3;
         }
-    }
-    return indices.data();
+        return all;
+    }();
+    return const_cast<unsigned short*>(indices.data());
 }
 
 } // namespace
@@ -38,12 +40,12 @@ void QuadCommand::init(float globalOrder, GLuint textureID, GLProgramState* glPr
                        V3F_C4B_T2F_Quad* quads, ssize_t quadCount, const Mat4& mv, uint32_t flags)
 {
     // Indices are 16-bit, so one command holds at most 16384 quads.
-    if (quadCount > 16384)
-        quadCount = 16384;
+    if (quadCount > ssize_t(kMaxQuads))
+        quadCount = ssize_t(kMaxQuads);
     Triangles triangles;
     triangles.verts = reinterpret_cast<V3F_C4B_T2F*>(quads);
     triangles.vertCount = int(quadCount * 4);
-    triangles.indices = sharedIndices(quadCount);
+    triangles.indices = sharedIndices();
     triangles.indexCount = int(quadCount * 6);
     TrianglesCommand::init(globalOrder, textureID, glProgramState, blendType, triangles, mv, flags);
     _type = Type::QUAD_COMMAND;

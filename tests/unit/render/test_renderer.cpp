@@ -105,6 +105,23 @@ TEST(Renderer, GroupDrawsItsQueueInPlaceSortedOnItsOwn)
     EXPECT_EQ(s.ran, (std::vector<std::string>{"before", "inner-9", "inner9", "after"}));
 }
 
+TEST(Renderer, QuadCommandsOfAnySizeKeepTheirIndices)
+{
+    // A later, larger command must not move the indices an earlier one of the same frame points at.
+    Renderer renderer;
+    std::vector<V3F_C4B_T2F_Quad> one(1), many(3000);
+    QuadCommand first, second;
+    first.init(0, 7, nullptr, BlendFunc::ALPHA_PREMULTIPLIED, one.data(), 1, Mat4::IDENTITY, 0);
+    const unsigned short* indices = first.getIndices();
+    second.init(0, 8, nullptr, BlendFunc::ALPHA_PREMULTIPLIED, many.data(), 3000, Mat4::IDENTITY, 0);
+    EXPECT_EQ(first.getIndices(), indices);
+    renderer.addCommand(&first);
+    renderer.addCommand(&second);
+    renderer.render();
+    EXPECT_EQ(renderer.getDrawnVertices(), 6 * 3001);
+    EXPECT_EQ(std::vector<unsigned short>(indices, indices + 6), (std::vector<unsigned short>{0, 1, 2, 2, 1, 3}));
+}
+
 TEST(Renderer, CleanDropsEverythingAndExtraPopIsHarmless)
 {
     Renderer renderer;
