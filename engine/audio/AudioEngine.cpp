@@ -31,7 +31,8 @@ double secondsNow()
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-float clampVolume(float volume) { return volume < 0.0f ? 0.0f : (volume > 1.0f ? 1.0f : volume); }
+// Written so that a NaN volume becomes silence rather than reaching the mixer.
+float clampVolume(float volume) { return !(volume > 0.0f) ? 0.0f : (volume > 1.0f ? 1.0f : volume); }
 
 } // namespace
 

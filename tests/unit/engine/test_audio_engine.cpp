@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -107,8 +108,11 @@ TEST_F(AudioNullDevice, KeepsIdsStatesAndBothTables)
     EXPECT_EQ(AudioEngine::getState(a), State::PAUSED);
     AudioEngine::resume(a);
     EXPECT_EQ(AudioEngine::getState(a), State::PLAYING);
-    AudioEngine::setVolume(a, 2.0f);
-    EXPECT_FLOAT_EQ(AudioEngine::getVolume(a), 1.0f);
+    const std::pair<float, float> volumes[] = {{2.0f, 1.0f}, {-1.0f, 0.0f}, {0.25f, 0.25f}, {NAN, 0.0f}};
+    for (auto [asked, kept] : volumes) {
+        AudioEngine::setVolume(a, asked);
+        EXPECT_FLOAT_EQ(AudioEngine::getVolume(a), kept) << asked;
+    }
 
     AudioEngine::stop(a);
     EXPECT_EQ(AudioEngine::getState(a), State::ERROR);
