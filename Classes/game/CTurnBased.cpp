@@ -1,0 +1,7 @@
+#include "game/CTurnBased.h"
+
+CTurnBased* CTurnBased::getInstance()
+{
+    static CTurnBased instance;
+    return &instance;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+class CCampTurnController;
+
+// The monthly turn object. Only the clock and the lists the world records fill live here yet.
+class CTurnBased {
+public:
+    static CTurnBased* getInstance();
+
+    // month + 12 x (year - campaignStartYear).
+    int getMonthsElapsed() const { return month + 12 * (year - campaignStartYear); }
+
+    int year = 0;
+    int month = 1; // 1..12
+    int day = 1;
+    int campaignStartYear = 0;
+    int campaignStartMonth = 1;
+    int isofficialstage = 1;
+
+    // Turn order: camps created during play append their controller.
+    std::vector<CCampTurnController*> turnOrder;
+    // Special cities 108..114 and 115..126 that came into play this month, by id.
+    std::vector<int> appearedSpecialCities;
+    std::vector<int> appearedRandomCities;
+};

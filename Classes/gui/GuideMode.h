@@ -1,0 +1,4 @@
+#pragma once
+
+// Set by the tutorial guide screens while a guided tutorial runs.
+inline bool guideModeActive = false;

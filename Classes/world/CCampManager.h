@@ -1,0 +1,98 @@
+#pragma once
+
+#include "world/CCamp.h"
+#include "world/GameSettings.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CCity;
+class CGeneral;
+
+// Owns every camp of the running campaign, knows the player's camp and the camps in play (in the order of the
+// relation tables' rows), embeds the neutral camp that holds the cities nobody holds, and keeps the
+// campaign-wide settings and switches.
+class CCampManager {
+public:
+    static constexpr int kCallTokenCount = 30;
+    static constexpr int kSpecialCityFlags = 7;
+    static constexpr int kFirstSpecialCampId = 1001;
+
+    static CCampManager* getInstance();
+    virtual ~CCampManager();
+
+    CCamp* getNeutralCamp() { return &m_neutralCamp; }
+    const CCamp* getNeutralCamp() const { return &m_neutralCamp; }
+    CCamp* getPlayerCamp() const { return m_playerCamp; }
+
+    // Null for a negative id; else the first camp (fallen ones included) whose id is n or n + 10000.
+    CCamp* findCampById(int n) const;
+    // 1 when the player's camp fell, 3 when one camp is left in play, else 0; 0 without a player camp.
+    int getGameEndState() const;
+
+    CCamp* createCamp(int id);
+    void registerCamp(CCamp* camp);
+    CCamp* createNewCamp(bool addToTurnOrder);
+    // (id, free) for the country ids 1..63.
+    void listCountryIds(std::vector<std::pair<int, bool>>& list, const CCamp* camp) const;
+    void pickCountryId(CCamp* camp);
+    void setPlayerCamp(int id, bool resetIntel);
+
+    void clearAll();
+    void refreshRulerOffices();
+    void copyCampCities(const CCamp* camp, std::vector<CCity*>& list) const;
+    bool cityOwnersHaveArmistice(const CCity* a, const CCity* b) const;
+    int cityOwnersAllianceState(const CCity* a, const CCity* b) const;
+    static const char* getTechClassIcon(int techClass, int state);
+    int collectRecruitCandidates(std::vector<CGeneral*>& list) const;
+
+    const std::vector<std::unique_ptr<CCamp>>& getCamps() const { return m_camps; }
+    const std::vector<CCamp*>& getCampsInPlay() const { return m_campsInPlay; }
+    const std::vector<CCamp*>& getSpecialCamps() const { return m_specialCamps; }
+    std::vector<CCamp*>& getOfficialEnemies() { return m_officialEnemies; }
+    std::vector<CCamp*>& getCoalitionMembers() { return m_coalitionMembers; }
+
+    // ---- game settings and content switches
+    int getSetting(int index) const { return index >= 0 && index < kGameSettingCount ? m_settings[index] : -1; }
+    void setSetting(int index, int value);
+    void applyDifficultyPreset(int difficulty);
+    int getAllDifficulty() const { return m_settings[kAllDifficulty]; }
+    int getPeaceMonthsLeft() const;
+    void applyInitialResourceFactors();
+    void applyInitialSoldierFactors();
+    bool isDlcEnabled(int n) const { return testDlcBit(dlcinfo, n); }
+    static bool testDlcBit(int value, int n);
+    int setDlcBit(int n, bool on);
+
+    void clearCallTokens();
+
+    // Campaign state kept, saved and restored here.
+    int inheritorder[5] = {};
+    int lmnpcid = -1, lm = 0, lmbc = 0, lmc = 0, lmy = 0, lmm = 0;
+    float lmr = 0;
+    int lfnpcid = -1, lf = 0, lfbc = 0, lfc = 0, lfy = 0, lfm = 0;
+    float lfr = 0;
+    int unionmonth = -1;
+    int dlcinfo = -1;
+    int calltype[6] = {};
+    int calltokenstate[kCallTokenCount] = {};
+    int yimingzucof[kSpecialCityFlags] = {};
+    int yimingzucofon_off[kSpecialCityFlags] = {};
+
+private:
+    CCampManager();
+    int nextNewCampId() const;
+    int pickCampColour() const;
+    int pickCountryIdForNewCamp() const;
+
+    CCamp* m_playerCamp = nullptr;
+    CCamp m_neutralCamp;
+    int m_settings[kGameSettingCount] = {};
+    std::vector<std::unique_ptr<CCamp>> m_camps;
+    std::vector<CCamp*> m_campsInPlay;
+    std::vector<CCamp*> m_specialCamps;
+    std::vector<CCamp*> m_officialEnemies;
+    std::vector<CCamp*> m_coalitionMembers;
+};

@@ -1,0 +1,273 @@
+// The write side of the city record: clamped changes, the month's bookkeeping and generals moving.
+#include "world/CCity.h"
+
+#include "common/FormatText.h"
+#include "common/LanguageManager.h"
+#include "common/OfficialManager.h"
+#include "game/CTurnBased.h"
+#include "general/CGeneral.h"
+#include "gui/CCityTaskReport.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+
+#include <algorithm>
+
+namespace {
+
+void addClamped(int& value, int delta, int limit)
+{
+    // In 64 bits so that a large delta cannot wrap around the clamp.
+    value = static_cast<int>(std::clamp<long long>(static_cast<long long>(value) + delta, 0, std::max(0, limit)));
+}
+
+void addStore(int& store, int amount)
+{
+    store = static_cast<int>(std::min<long long>(static_cast<long long>(store) + amount, CCity::kMaxStore));
+}
+
+void book(int& revenue, int& expense, int amount, int reversal)
+{
+    if (amount > 0)
+        (reversal ? expense : revenue) += amount;
+    else if (reversal)
+        revenue -= amount;
+    else
+        expense += amount;
+}
+
+bool eraseFirst(std::vector<CGeneral*>& list, const CGeneral* general)
+{
+    auto it = std::find(list.begin(), list.end(), general);
+    if (it == list.end())
+        return false;
+    list.erase(it);
+    return true;
+}
+
+void reportPlayerPost(const CCity* city, int textId)
+{
+    CCityTaskReport::getInstance()->addReport(city, 2, CLanguageManager::getInstance()->getText(textId), false);
+}
+
+// Teacher posts whose holder no longer lives in the owner's capital or left the owner are emptied.
+void validateTeachers(CCamp* owner)
+{
+    for (int slot = 0; slot < CCamp::kTeacherSlots; ++slot) {
+        CGeneral* teacher = owner->getTeacher(slot);
+        if (teacher && (teacher->getCamp() != owner || teacher->getCity() != owner->getCapital()))
+            owner->setTeacher(slot, nullptr);
+    }
+}
+
+// The city leaves its sub-camp for the owner's own domain; a sub-camp seated here is dissolved.
+void leaveSubcamp(CCity* city, CCamp* owner)
+{
+    const int number = city->subcampid;
+    if (owner && number != 1) {
+        auto& subcamps = owner->subcamps;
+        subcamps.erase(std::remove_if(subcamps.begin(), subcamps.end(),
+                                      [number, city](const std::unique_ptr<CSubcamp>& s) {
+                                          return s->id == number && s->getSeat() == city;
+                                      }),
+                       subcamps.end());
+    }
+    city->joinMainDomain();
+    city->clearSubcampValues();
+}
+
+} // namespace
+
+void CCity::addAgriculture(int delta)
+{
+    addClamped(agri, delta, getMaxAgriculture());
+}
+
+void CCity::addBusiness(int delta)
+{
+    addClamped(busi, delta, getMaxBusiness());
+}
+
+void CCity::addIrrigation(int delta)
+{
+    addClamped(irrig, delta, getMaxIrrigation());
+}
+
+void CCity::addSafety(int delta)
+{
+    addClamped(safety, delta, getMaxSafety());
+}
+
+void CCity::addDefence(int delta)
+{
+    addClamped(defence, delta, getMaxDefence());
+}
+
+void CCity::addPeople(int delta)
+{
+    addClamped(people, delta, kMaxPeople);
+}
+
+void CCity::addSupport(int delta)
+{
+    addClamped(support, delta, kMaxSupport);
+}
+
+void CCity::addSoldiers(int delta)
+{
+    if (static_cast<long long>(soldiers) + delta < 0)
+        delta = -soldiers;
+    people += delta;
+    soldiers += delta;
+}
+
+void CCity::addCityMoney(int amount, int reversal)
+{
+    book(mr, me, amount, reversal);
+    addStore(money, amount);
+}
+
+void CCity::addCityFood(int amount, int reversal)
+{
+    book(fr, fe, amount, reversal);
+    addStore(food, amount);
+}
+
+// ---- generals
+
+void CCity::addOfficer(CGeneral* general)
+{
+    general->setCity(this);
+    general->setCamp(camp);
+    general->setPersonalState(CGeneral::kServing);
+    general->setConnectionWithPlayer(1);
+    if (officers.empty())
+        satrap = general;
+    officers.push_back(general);
+    if (camp && camp->getLeader() == general) {
+        camp->setCapital(this);
+        if (camp->isPlayerCamp())
+            CCampManager::getInstance()->clearCallTokens();
+        satrap = general;
+    }
+}
+
+void CCity::addFreeGeneral(CGeneral* general, bool strip)
+{
+    // Returning his equipment belongs to the item records; nothing to hand back until they exist.
+    (void)strip;
+    general->setCity(this);
+    general->setCamp(nullptr);
+    general->setPersonalState(CGeneral::kFree);
+    general->official = COfficialManager::getInstance()->getOfficial(0);
+    freeGenerals.push_back(general);
+    const CTurnBased* clock = CTurnBased::getInstance();
+    general->setEntryYear(clock->year * 100 + clock->month);
+}
+
+void CCity::placeCaptive(CGeneral* general)
+{
+    if (std::find(captives.begin(), captives.end(), general) != captives.end())
+        return;
+    general->setCity(this);
+    general->capturedate = 0;
+    captives.push_back(general);
+    if (CCamp* owner = general->getCamp()) {
+        if (owner->getLeader() == general)
+            owner->setLeader(nullptr);
+        if (owner->getDs() == general)
+            owner->setDs(nullptr);
+        if (owner->getIm() == general)
+            owner->setIm(nullptr);
+        if (owner->getGov() == general)
+            owner->setGov(nullptr);
+    }
+}
+
+void CCity::addCaptive(CGeneral* general)
+{
+    if (std::find(captives.begin(), captives.end(), general) != captives.end())
+        return;
+    general->setPersonalState(CGeneral::kCaptiveInCity);
+    placeCaptive(general);
+}
+
+void CCity::removeCaptive(CGeneral* general)
+{
+    eraseFirst(captives, general);
+}
+
+void CCity::removeGeneral(CGeneral* general, bool endSubcampPosts)
+{
+    // Sub-camp posts end with the sub-camp records; nothing more to end until they exist.
+    (void)endSubcampPosts;
+    if (CCamp::isValid(camp)) {
+        validateTeachers(camp);
+        if (eraseFirst(officers, general)) {
+            const bool player = camp->isPlayerCamp();
+            if (satrap == general)
+                satrap = nullptr;
+            if (camp->getLeader() == general)
+                camp->setLeader(nullptr);
+            if (camp->getDs() == general) {
+                camp->setDs(nullptr);
+                if (player)
+                    reportPlayerPost(this, 8720);
+            }
+            if (camp->getIm() == general) {
+                camp->setIm(nullptr);
+                if (player)
+                    reportPlayerPost(this, 8721);
+            }
+            if (camp->getGov() == general) {
+                camp->setGov(nullptr);
+                if (player)
+                    reportPlayerPost(this, 8722);
+            }
+            const CWork* intel = camp->getCapitalIntelWork();
+            if (player && intel && intel->general == general)
+                reportPlayerPost(nullptr, 8723);
+        }
+    } else {
+        officers.erase(std::remove(officers.begin(), officers.end(), general), officers.end());
+    }
+    eraseFirst(freeGenerals, general);
+    eraseFirst(captives, general);
+}
+
+void CCity::chooseSatrap(bool force)
+{
+    if (satrap && !force)
+        return;
+    CGeneral* best = nullptr;
+    int bestExp = -9999999;
+    for (CGeneral* g : officers)
+        if (g->getExp() > bestExp) {
+            best = g;
+            bestExp = g->getExp();
+        }
+    satrap = best;
+}
+
+void CCity::acceptGeneral(CGeneral* general)
+{
+    CCity* old = general->getCity();
+    CCamp* owner = camp;
+    if (old) {
+        old->removeGeneral(general, false);
+        if (!old->getSatrap())
+            old->chooseSatrap(false);
+    }
+    if (owner && owner->getLeader() == general) {
+        if (subcampid == 1 || !CCamp::isValid(owner) || !isSeatCity())
+            leaveSubcamp(this, nullptr);
+        else
+            leaveSubcamp(this, owner);
+        if (old) {
+            old->setSatrap(general);
+            owner->setCapital(old);
+        }
+        if (owner->isPlayerCamp())
+            CCampManager::getInstance()->clearCallTokens();
+    }
+    addOfficer(general);
+}

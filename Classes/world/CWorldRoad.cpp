@@ -1,0 +1,103 @@
+#include "world/CWorldRoad.h"
+
+#include "base/CCConsole.h"
+#include "common/Delegate.h"
+#include "common/GridPathFinder.h"
+#include "platform/CCImage.h"
+
+#include <algorithm>
+
+CWorldRoad* CWorldRoad::getInstance()
+{
+    static CWorldRoad* instance = [] {
+        auto* road = new CWorldRoad;
+        road->loadFile(kPicturePath);
+        return road;
+    }();
+    return instance;
+}
+
+CWorldRoad::CWorldRoad() = default;
+CWorldRoad::~CWorldRoad() = default;
+
+bool CWorldRoad::loadFile(const char* path)
+{
+    cocos2d::Image* image = new cocos2d::Image;
+    const bool ok = image->initWithImageFile(path) && loadImage(*image);
+    image->release();
+    if (!ok)
+        cocos2d::log("world road: no road grid from %s", path);
+    return ok;
+}
+
+bool CWorldRoad::loadImage(cocos2d::Image& image)
+{
+    m_finder.reset();
+    m_width = m_height = 0;
+    m_road.clear();
+    m_blocked.clear();
+    const int w = image.getWidth();
+    const int h = image.getHeight();
+    const long cells = static_cast<long>(w) * h;
+    if (w <= 0 || h <= 0 || w > 0xFFFF || h > 0xFFFF || !image.getData() || image.getDataLen() < cells * 3)
+        return false;
+    const int components = image.getDataLen() >= cells * 4 ? 4 : 3;
+    auto finder = std::make_unique<CGridPathFinder>();
+    if (!finder->init(w, h, 8))
+        return false;
+    m_road.resize(cells);
+    const unsigned char* p = image.getData();
+    for (long i = 0; i < cells; ++i, p += components)
+        m_road[i] = (p[0] | p[1] | p[2]) != 0 ? 1 : 0;
+    m_blocked.assign(cells, 0);
+    m_width = w;
+    m_height = h;
+    finder->setCostDelegate(galehold::newDelegate(this, &CWorldRoad::cellCost));
+    m_finder = std::move(finder);
+    return true;
+}
+
+bool CWorldRoad::isRoad(int x, int y) const
+{
+    return x >= 0 && y >= 0 && x < m_width && y < m_height && m_road[y * m_width + x] != 0;
+}
+
+void CWorldRoad::setBlocked(int x, int y, bool blocked)
+{
+    if (x >= 0 && y >= 0 && x < m_width && y < m_height)
+        m_blocked[y * m_width + x] = blocked ? 1 : 0;
+}
+
+void CWorldRoad::setBlockedCells(const std::vector<Cell>& cells)
+{
+    for (const Cell& cell : cells)
+        setBlocked(cell.first, cell.second, true);
+}
+
+void CWorldRoad::clearBlockedCells()
+{
+    std::fill(m_blocked.begin(), m_blocked.end(), 0);
+}
+
+void CWorldRoad::cellCost(int x, int y, void*, int* answer)
+{
+    const bool open = isRoad(x, y) && m_blocked[y * m_width + x] == 0;
+    *answer = open ? 1 : 0;
+}
+
+int CWorldRoad::findRoute(Cell start, Cell target, std::vector<Cell>* path)
+{
+    if (!m_finder || start.first < 0 || start.second < 0 || start.first >= m_width ||
+        start.second >= m_height || target.first < 0 || target.second < 0 ||
+        target.first >= m_width || target.second >= m_height)
+        return 0;
+    CGridPathFinder::PathNode* node = m_finder->findPath(static_cast<uint16_t>(start.first),
+                                                         static_cast<uint16_t>(start.second),
+                                                         static_cast<uint16_t>(target.first),
+                                                         static_cast<uint16_t>(target.second), nullptr);
+    if (!node)
+        return 0;
+    for (; path && node; node = node->next)
+        path->emplace_back(node->x, node->y);
+    return m_finder->pathLength();
+}

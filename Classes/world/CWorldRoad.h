@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class CGridPathFinder;
+
+namespace cocos2d {
+class Image;
+}
+
+// The world road grid: one cell per pixel of the road picture (black = no road), searched with 8 directions.
+// Cities can be blocked for one search so that a route does not pass through them.
+class CWorldRoad {
+public:
+    static constexpr const char* kPicturePath = "config/world/worldpath.png";
+    using Cell = std::pair<int, int>;
+
+    // The grid of the run; the first call reads kPicturePath (an unreadable picture leaves an empty grid).
+    static CWorldRoad* getInstance();
+
+    CWorldRoad();
+    ~CWorldRoad();
+
+    // Replaces the grid with one cell per pixel of the picture; false (and an empty grid) when it has none.
+    bool loadImage(cocos2d::Image& image);
+    bool loadFile(const char* path);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    bool isRoad(int x, int y) const;
+
+    // Cells outside the grid are ignored.
+    void setBlockedCells(const std::vector<Cell>& cells);
+    void setBlocked(int x, int y, bool blocked);
+    void clearBlockedCells();
+
+    // Appends the route's cells (start first, target last) when path is given and returns its number of
+    // steps; 0 when there is no route, the start is the target, or a cell lies outside the grid.
+    int findRoute(Cell start, Cell target, std::vector<Cell>* path);
+
+private:
+    void cellCost(int x, int y, void* context, int* answer);
+
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<std::uint8_t> m_road;    // 1 = road
+    std::vector<std::uint8_t> m_blocked; // 1 = blocked for the next searches
+    std::unique_ptr<CGridPathFinder> m_finder;
+};

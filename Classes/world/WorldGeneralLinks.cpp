@@ -1,0 +1,44 @@
+#include "world/WorldGeneralLinks.h"
+
+#include "game/CTurnBased.h"
+#include "game/SettingFactor.h"
+#include "general/CGeneral.h"
+#include "general/GeneralLinks.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
+
+namespace {
+
+class CWorldGeneralLinks final : public IGeneralLinks {
+public:
+    CCity* nullCity() override { return CCityManager::getInstance()->getNullCity(); }
+    CCamp* neutralCamp() override { return CCampManager::getInstance()->getNeutralCamp(); }
+    CCamp* playerCamp() override { return CCampManager::getInstance()->getPlayerCamp(); }
+    bool isValidCamp(const CCamp* camp) override { return CCamp::isValid(camp); }
+    CGeneral* leaderOf(const CCamp* camp) override { return camp ? camp->getLeader() : nullptr; }
+    CCity* capitalOf(const CCamp* camp) override { return camp ? camp->getCapital() : nullptr; }
+    int cityId(const CCity* city) override { return city ? city->getId() : 0; }
+    bool isCityEnabled(const CCity* city) override { return city && city->isEnabled(); }
+    void clearPlayerPosts(CGeneral* general) override
+    {
+        CCampManager* camps = CCampManager::getInstance();
+        if (!general || !camps->getPlayerCamp() || general->getCamp() != camps->getPlayerCamp())
+            return;
+        for (int& id : camps->inheritorder)
+            if (id == general->getId())
+                id = 0;
+    }
+    int currentYear() override { return CTurnBased::getInstance()->year; }
+    int monthsElapsed() override { return CTurnBased::getInstance()->getMonthsElapsed(); }
+    float expFactor() override { return getSettingFactor(10, true); }
+};
+
+} // namespace
+
+void installWorldGeneralLinks()
+{
+    static CWorldGeneralLinks links;
+    setGeneralLinks(&links);
+}

@@ -1,0 +1,156 @@
+#include "WorldFixture.h"
+
+#include "common/GameRandom.h"
+#include "game/CTurnBased.h"
+#include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
+#include "gui/CCityTaskReport.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCampRelationManager.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
+
+#include <memory>
+
+namespace {
+
+std::vector<TCityLevel> fixtureLevels()
+{
+    // Level n: every limit grows with n; level 2 is the last.
+    std::vector<TCityLevel> rows;
+    for (int n = 0; n < 3; ++n) {
+        TCityLevel row;
+        row.PeopleLimit = 100000 * (n + 1);
+        row.AgricultureLimit = 3000 + 1000 * n;
+        row.IrrigationLimit = 2000 + 1000 * n;
+        row.BusinessLimit = 3000 + 1000 * n;
+        row.SafetyLimit = 800;
+        row.DefenceLimit = 2000 + 1000 * n;
+        row.DimensionsLanguageID = 96500 + n;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+void WorldFixture::SetUp()
+{
+    m_previousSink = cocos2d::setLogSink([this](const std::string& line) { logLines.push_back(line); });
+    cocos2d::setLogToStderr(false);
+    seedRandom(1234);
+    CCityLevelTable::instance().setRows(fixtureLevels());
+
+    CCampManager* camps = CCampManager::getInstance();
+    camps->clearAll();
+    CCampRelationManager::getInstance()->clear();
+    CCityManager* cities = CCityManager::getInstance();
+    cities->removeAllCities();
+    for (int id = 1; id <= kCityCount; ++id)
+        addCity(id, 2 + 3 * id, 5, id <= 3 ? 0 : 1);
+    for (int id = 1; id <= kCityCount; ++id) {
+        CCity* c = city(id);
+        c->neighbours = {city(id == 1 ? kCityCount : id - 1), city(id == kCityCount ? 1 : id + 1)};
+    }
+    cities->rebuildAreaLists();
+
+    *CTurnBased::getInstance() = CTurnBased{};
+    CTurnBased::getInstance()->year = 200;
+    CTurnBased::getInstance()->campaignStartYear = 200;
+    CCityTaskReport::getInstance()->clear();
+
+    for (int index = 0; index < kCampCount; ++index) {
+        CCamp* c = camps->createCamp(index);
+        c->active = 1;
+        c->color = 1 + index;
+        for (int id : {1 + 2 * index, 2 + 2 * index}) {
+            city(id)->setCamp(c);
+            city(id)->markOccupied();
+            c->getCities().push_back(city(id));
+        }
+        c->setCapital(city(1 + 2 * index));
+    }
+    for (const auto& c : camps->getCamps())
+        camps->registerCamp(c.get());
+    camps->setPlayerCamp(0, false);
+    placeGenerals();
+}
+
+void WorldFixture::placeGenerals()
+{
+    for (int index = 0; index < kCampCount; ++index) {
+        CGeneral* g = general(1 + index);
+        camp(index)->setLeader(g);
+        city(1 + 2 * index)->addOfficer(g);
+    }
+    for (int id = 1; id <= kCityCount; ++id)
+        city(id)->addOfficer(general(10 + id));
+}
+
+void WorldFixture::TearDown()
+{
+    CCampManager::getInstance()->clearAll();
+    CCampRelationManager::getInstance()->clear();
+    CCityManager::getInstance()->removeAllCities();
+    CGeneralManager* generals = CGeneralManager::getInstance();
+    for (int id : m_generalIds) {
+        generals->getPool()[id]->reset();
+        generals->getPool()[id]->city = nullptr;
+        generals->getSlots()[id] = nullptr;
+    }
+    CCityTaskReport::getInstance()->clear();
+    cocos2d::setLogSink(m_previousSink);
+    cocos2d::setLogToStderr(true);
+}
+
+CCamp* WorldFixture::camp(int index) const
+{
+    return CCampManager::getInstance()->findCampById(index);
+}
+
+CCity* WorldFixture::city(int id) const
+{
+    return CCityManager::getInstance()->findCity(id);
+}
+
+CGeneral* WorldFixture::leader(int index) const
+{
+    return CGeneralManager::getInstance()->getGeneral(1 + index);
+}
+
+CGeneral* WorldFixture::officer(int id) const
+{
+    return CGeneralManager::getInstance()->getGeneral(10 + id);
+}
+
+CGeneral* WorldFixture::general(int id)
+{
+    CGeneralManager* generals = CGeneralManager::getInstance();
+    CGeneral* g = generals->getPool()[id].get();
+    g->reset();
+    g->camp = nullptr;
+    g->city = nullptr;
+    g->strsurname = "Surname" + std::to_string(id);
+    g->strname = "Given" + std::to_string(id);
+    generals->getSlots()[id] = g;
+    m_generalIds.push_back(id);
+    return g;
+}
+
+void WorldFixture::addCity(int id, int x, int y, int area)
+{
+    auto c = std::make_unique<CCity>();
+    c->id = id;
+    c->PosX = x;
+    c->PosY = y;
+    c->Area = area;
+    c->strname = "City" + std::to_string(id);
+    CCityManager::getInstance()->addCity(std::move(c));
+}
+
+CCity* WorldFixture::addExtraCity(int id, int x, int y)
+{
+    addCity(id, x, y, 6);
+    return city(id);
+}

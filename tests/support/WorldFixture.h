@@ -1,0 +1,47 @@
+#pragma once
+
+// A small world for the tests of camps, cities and what builds on them: six cities in a ring
+// (1-2-3-4-5-6-1), three camps in play (0 the player's with cities 1 and 2, 1 with 3 and 4, 2 with 5 and 6;
+// the first city of each is its capital), one leader per camp and one more officer in every city.
+
+#include <gtest/gtest.h>
+
+#include "base/CCConsole.h"
+
+#include <string>
+#include <vector>
+
+class CCamp;
+class CCity;
+class CGeneral;
+
+class WorldFixture : public ::testing::Test {
+protected:
+    static constexpr int kCityCount = 6;
+    static constexpr int kCampCount = 3;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    CCamp* camp(int index) const;
+    CCity* city(int id) const;
+    // The leader of camp index (general id 1 + index).
+    CGeneral* leader(int index) const;
+    // The officer of city id besides its leader (general id 10 + city id).
+    CGeneral* officer(int id) const;
+    // A general record put in play with that id, with no camp or city.
+    CGeneral* general(int id);
+
+    // Adds an empty extra city (id above 107) at the cell (x, y).
+    CCity* addExtraCity(int id, int x, int y);
+
+    // Lines written to the engine log since SetUp.
+    std::vector<std::string> logLines;
+
+private:
+    void addCity(int id, int x, int y, int area);
+    void placeGenerals();
+
+    cocos2d::LogSink m_previousSink;
+    std::vector<int> m_generalIds;
+};
