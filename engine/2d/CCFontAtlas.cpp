@@ -34,9 +34,8 @@ bool FontAtlas::addPage()
 {
     auto* texture = new Texture2D();
     std::vector<unsigned char> clear(size_t(CacheTextureWidth) * CacheTextureHeight * 4, 0);
-    if (!texture->initWithData(clear.data(), ssize_t(clear.size()), Texture2D::PixelFormat::RGBA8888,
-                               CacheTextureWidth, CacheTextureHeight,
-                               Size(float(CacheTextureWidth), float(CacheTextureHeight)))) {
+    if (!texture->initWithData(clear.data(), ssize_t(clear.size()), Texture2D::PixelFormat::RGBA8888, CacheTextureWidth,
+                               CacheTextureHeight, Size(float(CacheTextureWidth), float(CacheTextureHeight)))) {
         texture->release();
         return false;
     }

@@ -26,8 +26,8 @@ FontAtlas* FontAtlasCache::getFontAtlasTTF(const std::string& fontFilePath, floa
     auto it = atlases().find(key);
     if (it != atlases().end())
         return it->second;
-    FontFreeType* font = FontFreeType::create(fontFilePath, fontSize, GlyphCollection::DYNAMIC, nullptr, false,
-                                              outlineSize);
+    FontFreeType* font =
+        FontFreeType::create(fontFilePath, fontSize, GlyphCollection::DYNAMIC, nullptr, false, outlineSize);
     if (!font)
         return nullptr;
     FontAtlas* atlas = font->createFontAtlas();

@@ -226,8 +226,7 @@ void Label::enableOutline(const Color4B& outlineColor, int outlineSize)
     _outlineColor = outlineColor;
     if (outlineSize > 0 && outlineSize != _outlineSize) {
         _outlineSize = outlineSize;
-        loadFont(_fontConfig.fontFilePath.empty() ? systemFontPath() : _fontConfig.fontFilePath,
-                 _fontConfig.fontSize);
+        loadFont(_fontConfig.fontFilePath.empty() ? systemFontPath() : _fontConfig.fontFilePath, _fontConfig.fontSize);
     }
     _contentDirty = true;
 }
@@ -483,9 +482,9 @@ void Label::buildQuads()
     };
     Color3B tint = _displayedColor;
     auto tinted = [&](const Color4B& c) {
-        return premultiplied(Color4B(GLubyte(c.r * tint.r / 255), GLubyte(c.g * tint.g / 255),
-                                     GLubyte(c.b * tint.b / 255), c.a),
-                             _displayedOpacity);
+        return premultiplied(
+            Color4B(GLubyte(c.r * tint.r / 255), GLubyte(c.g * tint.g / 255), GLubyte(c.b * tint.b / 255), c.a),
+            _displayedOpacity);
     };
     for (const Letter& letter : _letters) {
         if (!letter.visible)
@@ -497,7 +496,8 @@ void Label::buildQuads()
             addQuad(_outlineAtlas, letter, 1, Vec2::ZERO, tinted(_outlineColor));
         addQuad(_fontAtlas, letter, 2, Vec2::ZERO, tinted(_textColor));
     }
-    std::stable_sort(_batches.begin(), _batches.end(), [](const Batch* a, const Batch* b) { return a->layer < b->layer; });
+    std::stable_sort(_batches.begin(), _batches.end(),
+                     [](const Batch* a, const Batch* b) { return a->layer < b->layer; });
 }
 
 void Label::updateColor()

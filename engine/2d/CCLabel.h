@@ -23,8 +23,9 @@ struct TTFConfig {
     bool distanceFieldEnabled;
     int outlineSize;
 
-    TTFConfig(const std::string& filePath = "", float size = 12, GlyphCollection glyphCollection = GlyphCollection::DYNAMIC,
-              const char* customGlyphCollection = nullptr, bool useDistanceField = false, int outline = 0)
+    TTFConfig(const std::string& filePath = "", float size = 12,
+              GlyphCollection glyphCollection = GlyphCollection::DYNAMIC, const char* customGlyphCollection = nullptr,
+              bool useDistanceField = false, int outline = 0)
         : fontFilePath(filePath), fontSize(size), glyphs(glyphCollection), customGlyphs(customGlyphCollection),
           distanceFieldEnabled(useDistanceField), outlineSize(outline)
     {

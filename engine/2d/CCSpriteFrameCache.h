@@ -48,8 +48,7 @@ private:
     ~SpriteFrameCache();
 
     void addFramesWithDictionary(const ValueMap& dictionary, Texture2D* texture, const std::string& plist);
-    void addFramesWithDictionary(const ValueMap& dictionary, const std::string& textureName,
-                                 const std::string& plist);
+    void addFramesWithDictionary(const ValueMap& dictionary, const std::string& textureName, const std::string& plist);
 
     std::unordered_map<std::string, SpriteFrame*> _frames;
     std::unordered_map<std::string, std::string> _aliases;

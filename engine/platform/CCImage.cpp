@@ -38,7 +38,8 @@ uint32_t readBigEndian32(const unsigned char* p)
 
 // Inflates a zlib or gzip stream; `windowBits` 15 + 32 detects either header. The output is bounded so a
 // small hostile file cannot ask for gigabytes.
-bool inflateStream(const unsigned char* in, size_t inLen, int windowBits, size_t expected, std::vector<unsigned char>& out)
+bool inflateStream(const unsigned char* in, size_t inLen, int windowBits, size_t expected,
+                   std::vector<unsigned char>& out)
 {
     z_stream stream{};
     if (inflateInit2(&stream, windowBits) != Z_OK)
@@ -347,8 +348,8 @@ bool Image::saveToFile(const std::string& filename, bool isToRGB)
         return false;
     }
     bool toRGB = jpg || isToRGB;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(_data, _width, _height, 32, _width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(_data, _width, _height, 32, _width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface)
         return false;
     SDL_Surface* toWrite = toRGB ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0) : surface;

@@ -76,8 +76,8 @@ std::string withHeader(const char* source)
 }
 
 const char* const kBuiltinNames[GLProgram::UNIFORM_MAX] = {
-    "CC_PMatrix", "CC_MVMatrix", "CC_MVPMatrix", "CC_Time",     "CC_SinTime",  "CC_CosTime",
-    "CC_Random01", "CC_Texture0", "CC_Texture1", "CC_Texture2", "CC_Texture3",
+    "CC_PMatrix",  "CC_MVMatrix", "CC_MVPMatrix", "CC_Time",     "CC_SinTime",  "CC_CosTime",
+    "CC_Random01", "CC_Texture0", "CC_Texture1",  "CC_Texture2", "CC_Texture3",
 };
 
 std::string infoLog(GLuint object, bool program)
@@ -96,7 +96,6 @@ std::string infoLog(GLuint object, bool program)
 }
 
 } // namespace
-
 
 const char* GLProgram::builtinHeader()
 {

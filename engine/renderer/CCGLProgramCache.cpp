@@ -28,8 +28,7 @@ const BuiltIn kBuiltIns[] = {
      &ccPositionColorLengthTexture_frag},
     {GLProgram::SHADER_NAME_POSITION_TEXTURE, &ccPositionTexture_vert, &ccPositionTexture_frag},
     {GLProgram::SHADER_NAME_POSITION_U_COLOR, &ccPosition_uColor_vert, &ccPosition_uColor_frag},
-    {GLProgram::SHADER_NAME_POSITION_GRAYSCALE, &ccPositionTextureColor_noMVP_vert,
-     &ccPositionTexture_GrayScale_frag},
+    {GLProgram::SHADER_NAME_POSITION_GRAYSCALE, &ccPositionTextureColor_noMVP_vert, &ccPositionTexture_GrayScale_frag},
     // Labels draw white glyph coverage tinted by the vertex colour, like any textured quad.
     {GLProgram::SHADER_NAME_LABEL_NORMAL, &ccPositionTextureColor_noMVP_vert, &ccPositionTextureColor_frag},
     {GLProgram::SHADER_NAME_LABEL_OUTLINE, &ccPositionTextureColor_noMVP_vert, &ccPositionTextureColor_frag},

@@ -85,8 +85,8 @@ Texture2D::PixelFormat Texture2D::getDefaultAlphaPixelFormat()
     return g_defaultAlphaFormat;
 }
 
-bool Texture2D::initWithData(const void* data, ssize_t dataLen, PixelFormat pixelFormat, int pixelsWide,
-                             int pixelsHigh, const Size& contentSize)
+bool Texture2D::initWithData(const void* data, ssize_t dataLen, PixelFormat pixelFormat, int pixelsWide, int pixelsHigh,
+                             const Size& contentSize)
 {
     int bpp = bytesPerPixel(pixelFormat);
     if (bpp == 0 || pixelsWide <= 0 || pixelsHigh <= 0 || pixelsWide > Image::kMaxSide ||
@@ -96,8 +96,7 @@ bool Texture2D::initWithData(const void* data, ssize_t dataLen, PixelFormat pixe
     }
     size_t needed = size_t(pixelsWide) * pixelsHigh * bpp;
     if (data && dataLen < ssize_t(needed)) {
-        log("Texture2D: %zd bytes given for a %dx%d texture that needs %zu", dataLen, pixelsWide, pixelsHigh,
-            needed);
+        log("Texture2D: %zd bytes given for a %dx%d texture that needs %zu", dataLen, pixelsWide, pixelsHigh, needed);
         return false;
     }
     releaseName();
@@ -142,8 +141,7 @@ bool Texture2D::initWithImage(Image* image, PixelFormat format)
             memcpy(&rgb[i * 3], src + i * 4, 3);
         ok = initWithData(rgb.data(), ssize_t(rgb.size()), format, w, h, Size(float(w), float(h)));
     } else {
-        ok = initWithData(image->getData(), image->getDataLen(), PixelFormat::RGBA8888, w, h,
-                          Size(float(w), float(h)));
+        ok = initWithData(image->getData(), image->getDataLen(), PixelFormat::RGBA8888, w, h, Size(float(w), float(h)));
     }
     _hasPremultipliedAlpha = image->hasPremultipliedAlpha();
     _filePath = image->getFilePath();
@@ -153,8 +151,8 @@ bool Texture2D::initWithImage(Image* image, PixelFormat format)
 bool Texture2D::updateWithData(const void* data, int offsetX, int offsetY, int width, int height)
 {
     int bpp = bytesPerPixel(_pixelFormat);
-    if (!data || bpp == 0 || width <= 0 || height <= 0 || offsetX < 0 || offsetY < 0 ||
-        offsetX + width > _pixelsWide || offsetY + height > _pixelsHigh) {
+    if (!data || bpp == 0 || width <= 0 || height <= 0 || offsetX < 0 || offsetY < 0 || offsetX + width > _pixelsWide ||
+        offsetY + height > _pixelsHigh) {
         log("Texture2D: update of %dx%d at (%d,%d) does not fit a %dx%d texture", width, height, offsetX, offsetY,
             _pixelsWide, _pixelsHigh);
         return false;

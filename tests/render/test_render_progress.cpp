@@ -37,11 +37,18 @@ TEST(RenderProgress, RadialAndBarShowTheirShare)
     } cases[] = {
         {"progress_radial_25", ProgressTimer::Type::RADIAL, 25, false, {0.5f, 0.5f}, {1, 1}, true, false, false, false},
         {"progress_radial_75", ProgressTimer::Type::RADIAL, 75, false, {0.5f, 0.5f}, {1, 1}, true, true, true, false},
-        {"progress_radial_25_reverse", ProgressTimer::Type::RADIAL, 25, true, {0.5f, 0.5f}, {1, 1}, false, false,
-         false, true},
+        {"progress_radial_25_reverse",
+         ProgressTimer::Type::RADIAL,
+         25,
+         true,
+         {0.5f, 0.5f},
+         {1, 1},
+         false,
+         false,
+         false,
+         true},
         {"progress_bar_left_half", ProgressTimer::Type::BAR, 50, false, {0, 0.5f}, {1, 0}, false, false, true, true},
-        {"progress_bar_bottom_half", ProgressTimer::Type::BAR, 50, false, {0.5f, 0}, {0, 1}, false, true, true,
-         false},
+        {"progress_bar_bottom_half", ProgressTimer::Type::BAR, 50, false, {0.5f, 0}, {0, 1}, false, true, true, false},
     };
     std::string path = whitePicture();
     for (const Case& c : cases) {
@@ -63,8 +70,8 @@ TEST(RenderProgress, RadialAndBarShowTheirShare)
         } probes[] = {{176, 136, c.tr}, {176, 104, c.br}, {144, 104, c.bl}, {144, 136, c.tl}};
         for (const Probe& p : probes) {
             Color4B got = pixelAt(image, p.x, p.y);
-            EXPECT_TRUE(near(got, p.lit ? white : black)) << c.name << " at " << p.x << "," << p.y << ": "
-                                                          << describe(got);
+            EXPECT_TRUE(near(got, p.lit ? white : black))
+                << c.name << " at " << p.x << "," << p.y << ": " << describe(got);
         }
         image->release();
     }

@@ -39,8 +39,8 @@ void expectPixels(Image* image, const std::vector<Probe>& probes, const std::str
     ASSERT_NE(image, nullptr) << what << ": nothing captured";
     for (const Probe& p : probes) {
         Color4B got = pixelAt(image, p.x, p.y);
-        EXPECT_TRUE(near(got, p.expected)) << what << " at (" << p.x << "," << p.y << "): got " << describe(got)
-                                           << ", want " << describe(p.expected);
+        EXPECT_TRUE(near(got, p.expected))
+            << what << " at (" << p.x << "," << p.y << "): got " << describe(got) << ", want " << describe(p.expected);
     }
 }
 
@@ -77,8 +77,7 @@ TEST(RenderSprite, PictureFromPngWithFlipAndOpacity)
         sprite->setOpacity(c.opacity);
         scene->addChild(sprite);
         Image* image = renderharness::renderScene(scene, c.name);
-        expectPixels(image, {{150, 120, c.left}, {170, 120, c.right}, {100, 120, kBlack}, {160, 140, kBlack}},
-                     c.name);
+        expectPixels(image, {{150, 120, c.left}, {170, 120, c.right}, {100, 120, kBlack}, {160, 140, kBlack}}, c.name);
         if (image)
             image->release();
     }

@@ -38,7 +38,8 @@ TEST(RenderTextureTest, DrawsIntoTheTextureAndShowsIt)
         Color4B want;
     } probes[] = {{140, 100, red}, {140, 140, red}, {180, 100, blue}, {180, 140, blue}, {100, 120, black}};
     for (const Probe& p : probes)
-        EXPECT_TRUE(near(pixelAt(frame, p.x, p.y), p.want)) << p.x << "," << p.y << " " << describe(pixelAt(frame, p.x, p.y));
+        EXPECT_TRUE(near(pixelAt(frame, p.x, p.y), p.want))
+            << p.x << "," << p.y << " " << describe(pixelAt(frame, p.x, p.y));
     frame->release();
 
     Image* image = rt->newImage();

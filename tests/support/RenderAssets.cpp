@@ -73,8 +73,9 @@ std::vector<unsigned char> cczBytes(const std::vector<unsigned char>& raw)
     compress(packed.data(), &size, raw.data(), uLong(raw.size()));
     packed.resize(size);
     uint32_t len = uint32_t(raw.size());
-    std::vector<unsigned char> out = {'C', 'C', 'Z', '!', 0, 0, 0, 2, 0, 0, 0, 0, (unsigned char)(len >> 24),
-                                      (unsigned char)(len >> 16), (unsigned char)(len >> 8), (unsigned char)len};
+    std::vector<unsigned char> out = {'C', 'C', 'Z', '!', 0, 0, 0, 2, 0, 0, 0, 0};
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<unsigned char>(len >> shift));
     out.insert(out.end(), packed.begin(), packed.end());
     return out;
 }

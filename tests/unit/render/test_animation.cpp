@@ -27,10 +27,7 @@ struct Strip {
             frames.pushBack(SpriteFrame::createWithTexture(texture, Rect(float(i * 16), 0, 16, 16)));
     }
     ~Strip() { PoolManager::getInstance()->getCurrentPool()->clear(); }
-    int shown(Sprite* sprite) const
-    {
-        return int(sprite->getTextureRect().origin.x / 16);
-    }
+    int shown(Sprite* sprite) const { return int(sprite->getTextureRect().origin.x / 16); }
 };
 
 TEST(Animate, FramesFollowTheirDelayUnitsAcrossLoops)

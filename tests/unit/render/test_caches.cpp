@@ -207,8 +207,7 @@ TEST_F(CacheTest, BrokenSheetsAreLoggedAndAddNothing)
         {"empty.plist", ""},
         {"noframes.plist", "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>x</key><integer>1</integer>"
                            "</dict></plist>"},
-        {"badformat.plist", std::string(kSheet).replace(full.find("<integer>2</integer>"), 20,
-                                                        "<integer>9</integer>")},
+        {"badformat.plist", std::string(kSheet).replace(full.find("<integer>2</integer>"), 20, "<integer>9</integer>")},
     };
     for (const Case& c : cases) {
         LogCapture log;

@@ -147,10 +147,12 @@ TEST(NullDrawNode, BufferGrowsAndSubclassesAppendTriangles)
         {"solid rect", [](DrawNode* n) { n->drawSolidRect(Vec2(0, 0), Vec2(4, 4), Color4F(1, 0, 0, 1)); }, 6, 0},
         {"rect outline", [](DrawNode* n) { n->drawRect(Vec2(0, 0), Vec2(4, 4), Color4F(1, 0, 0, 1)); }, 0, 8},
         {"dot", [](DrawNode* n) { n->drawDot(Vec2(0, 0), 3, Color4F(1, 0, 0, 1)); }, 6, 0},
-        {"poly of two points", [](DrawNode* n) {
+        {"poly of two points",
+         [](DrawNode* n) {
              Vec2 p[] = {Vec2(0, 0), Vec2(1, 1)};
              n->drawSolidPoly(p, 2, Color4F(1, 0, 0, 1));
-         }, 0, 0},
+         },
+         0, 0},
         {"invisible fill", [](DrawNode* n) { n->drawSolidRect(Vec2(0, 0), Vec2(4, 4), Color4F(1, 0, 0, 0)); }, 0, 0},
     };
     for (const Case& c : cases) {
@@ -170,10 +172,18 @@ TEST(KeyMap, SdlKeysBecomeEngineCodes)
     struct Case {
         int sym;
         K code;
-    } cases[] = {{SDLK_a, K::KEY_A},         {SDLK_z, K::KEY_Z},       {SDLK_0, K::KEY_0},
-                 {SDLK_9, K::KEY_9},         {SDLK_F12, K::KEY_F12},   {SDLK_ESCAPE, K::KEY_ESCAPE},
-                 {SDLK_RETURN, K::KEY_ENTER}, {SDLK_LCTRL, K::KEY_CTRL}, {SDLK_LEFT, K::KEY_LEFT_ARROW},
-                 {SDLK_KP_5, K::KEY_5},      {SDLK_BACKSPACE, K::KEY_BACKSPACE}, {0x40000999, K::KEY_NONE}};
+    } cases[] = {{SDLK_a, K::KEY_A},
+                 {SDLK_z, K::KEY_Z},
+                 {SDLK_0, K::KEY_0},
+                 {SDLK_9, K::KEY_9},
+                 {SDLK_F12, K::KEY_F12},
+                 {SDLK_ESCAPE, K::KEY_ESCAPE},
+                 {SDLK_RETURN, K::KEY_ENTER},
+                 {SDLK_LCTRL, K::KEY_CTRL},
+                 {SDLK_LEFT, K::KEY_LEFT_ARROW},
+                 {SDLK_KP_5, K::KEY_5},
+                 {SDLK_BACKSPACE, K::KEY_BACKSPACE},
+                 {0x40000999, K::KEY_NONE}};
     for (const Case& c : cases)
         EXPECT_EQ(keyCodeFromSdl(c.sym), c.code) << c.sym;
 }
@@ -204,20 +214,23 @@ TEST(ViewEvents, MouseTouchKeysAndTextReachTheEngine)
     std::vector<std::string> seen;
     auto* mouse = EventListenerMouse::create();
     mouse->onMouseDown = [&](EventMouse* e) {
-        seen.push_back("down " + std::to_string(int(e->getMouseButton())) + " " +
-                       std::to_string(int(e->getCursorX())) + "," + std::to_string(int(e->getCursorY())));
+        seen.push_back("down " + std::to_string(int(e->getMouseButton())) + " " + std::to_string(int(e->getCursorX())) +
+                       "," + std::to_string(int(e->getCursorY())));
     };
     mouse->onMouseScroll = [&](EventMouse* e) { seen.push_back("scroll " + std::to_string(int(e->getScrollY()))); };
     dispatcher->addEventListenerWithFixedPriority(mouse, 1);
     auto* touch = EventListenerTouchOneByOne::create();
     touch->onTouchBegan = [&](Touch* t, Event*) {
-        seen.push_back("touch " + std::to_string(int(t->getLocation().x)) + "," + std::to_string(int(t->getLocation().y)));
+        seen.push_back("touch " + std::to_string(int(t->getLocation().x)) + "," +
+                       std::to_string(int(t->getLocation().y)));
         return true;
     };
     touch->onTouchEnded = [&](Touch*, Event*) { seen.push_back("touch end"); };
     dispatcher->addEventListenerWithFixedPriority(touch, 1);
     auto* keys = EventListenerKeyboard::create();
-    keys->onKeyPressed = [&](EventKeyboard::KeyCode code, Event*) { seen.push_back("key " + std::to_string(int(code))); };
+    keys->onKeyPressed = [&](EventKeyboard::KeyCode code, Event*) {
+        seen.push_back("key " + std::to_string(int(code)));
+    };
     dispatcher->addEventListenerWithFixedPriority(keys, 1);
 
     SDL_Event e{};
@@ -242,8 +255,9 @@ TEST(ViewEvents, MouseTouchKeysAndTextReachTheEngine)
     e.key.repeat = 1;
     view->handleEvent(e); // repeats are not new presses
 
-    EXPECT_EQ(seen, (std::vector<std::string>{"down 0 10,210", "touch 10,210", "touch end", "down 1 10,210",
-                                              "scroll -1", "key " + std::to_string(int(EventKeyboard::KeyCode::KEY_B))}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"down 0 10,210", "touch 10,210", "touch end", "down 1 10,210", "scroll -1",
+                                        "key " + std::to_string(int(EventKeyboard::KeyCode::KEY_B))}));
 
     TextTaker taker;
     ASSERT_TRUE(taker.attachWithIME());

@@ -21,8 +21,8 @@ TEST(NullTexture, KeepsPixelsAndSizesAndUpdatesSubRectangles)
     ASSERT_EQ(getRenderBackend(), RenderBackend::Null);
     std::vector<unsigned char> block(8 * 4 * 4, 0x55);
     Texture2D texture;
-    ASSERT_TRUE(texture.initWithData(block.data(), ssize_t(block.size()), Texture2D::PixelFormat::RGBA8888, 8, 4,
-                                     Size(8, 4)));
+    ASSERT_TRUE(
+        texture.initWithData(block.data(), ssize_t(block.size()), Texture2D::PixelFormat::RGBA8888, 8, 4, Size(8, 4)));
     EXPECT_EQ(texture.getName(), 0u) << "no GL object on the null backend";
     EXPECT_EQ(texture.getPixelsWide(), 8);
     EXPECT_EQ(texture.getPixelsHigh(), 4);
