@@ -86,6 +86,11 @@ bool CConfigTable::parse(std::string_view text)
 {
     _impl = std::make_unique<Impl>();
     _rowCount = 0;
+    // Only space, tab, CR and LF may stand around the document; the length-taking parse would skip a byte
+    // order mark silently, so it is refused here.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+        return false;
+    }
     // Iterative parsing keeps a deeply nested file from exhausting the stack.
     _impl->doc.Parse<rapidjson::kParseIterativeFlag>(text.empty() ? "" : text.data(), text.size());
     if (_impl->doc.HasParseError()) {

@@ -26,6 +26,7 @@ TEST(ConfigTable, BrokenFilesStopWithTheLoadErrorBox)
         {"text after the root", dir.write("trailing.txt", "{\"rows\": []} x")},
         {"unclosed", dir.write("unclosed.txt", "{\"rows\": [{\"ID\": 1}")},
         {"deeply nested", dir.write("deep.txt", std::string(100000, '['))},
+        {"byte order mark", dir.write("bom.txt", "\xEF\xBB\xBF{\"rows\": []}")},
     };
     for (const Case& c : cases) {
         FatalStopCapture stop;
