@@ -1,0 +1,38 @@
+#include "common/MissingPictureFallbacks.h"
+
+#include "2d/CCSprite.h"
+#include "2d/CCSpriteFrameCache.h"
+#include "math/CCGeometry.h"
+#include "platform/CCGLViewImpl.h"
+#include "renderer/CCTextureCache.h"
+
+void installMissingPictureFallbacks()
+{
+    auto* frames = cocos2d::SpriteFrameCache::getInstance();
+    // The cache answers names with an alias itself; this is asked only for names without one.
+    frames->setMissingFrameProvider([frames](const std::string& name) -> cocos2d::SpriteFrame* {
+        if (name == kStandByFrameName)
+            return nullptr;
+        return frames->getSpriteFrameByName(kStandByFrameName);
+    });
+    cocos2d::Sprite::setMissingTextureProvider(
+        [](const std::string&) { return cocos2d::TextureCache::getInstance()->addImage(kStandByPicture); });
+}
+
+cocos2d::GLView* openGameWindow(const std::string& title, bool fullScreen, int width, int height,
+                                FullScreenOpener fullScreenOpener, WindowOpener windowOpener)
+{
+    if (!fullScreenOpener)
+        fullScreenOpener = [](const std::string& t, int w, int h) -> cocos2d::GLView* {
+            return cocos2d::GLViewImpl::createWithFullScreenSize(t, w, h);
+        };
+    if (!windowOpener)
+        windowOpener = [](const std::string& t, const cocos2d::Rect& r) -> cocos2d::GLView* {
+            return cocos2d::GLViewImpl::createWithRect(t, r, 1.0f, false);
+        };
+    if (!fullScreen)
+        return windowOpener(title, cocos2d::Rect(0, 0, width, height));
+    if (cocos2d::GLView* view = fullScreenOpener(title, width, height))
+        return view;
+    return windowOpener(title, cocos2d::Rect(0, 0, 800, 600));
+}
