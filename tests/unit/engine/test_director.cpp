@@ -221,6 +221,42 @@ TEST_F(DirectorTest, HeadlessFrameVisitsTheSceneAndDropsItsCommands)
     EXPECT_EQ(drawer->draws, 1);
 }
 
+// Logs its name when drawn.
+class NamedDrawer : public Node {
+public:
+    static NamedDrawer* make(std::vector<std::string>* log, const std::string& name, int z)
+    {
+        auto* d = new NamedDrawer();
+        d->_log = log;
+        d->setName(name);
+        d->setLocalZOrder(z);
+        d->autorelease();
+        return d;
+    }
+    void draw(Renderer*, const Mat4&, uint32_t) override { _log->push_back(getName()); }
+
+private:
+    std::vector<std::string>* _log = nullptr;
+};
+
+TEST_F(DirectorTest, VisitDrawsChildrenBelowZeroThenTheNodeThenTheRest)
+{
+    std::vector<std::string> log;
+    auto* parent = NamedDrawer::make(&log, "parent", 0);
+    parent->addChild(NamedDrawer::make(&log, "z1", 1));
+    parent->addChild(NamedDrawer::make(&log, "z-1", -1));
+    parent->addChild(NamedDrawer::make(&log, "z0", 0));
+    parent->addChild(NamedDrawer::make(&log, "z-1 later", -1));
+    auto* hidden = NamedDrawer::make(&log, "hidden", 2);
+    hidden->addChild(NamedDrawer::make(&log, "under hidden", 0));
+    hidden->setVisible(false);
+    parent->addChild(hidden);
+    scene->addChild(parent);
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"z-1", "z-1 later", "parent", "z0", "z1"}));
+    Director::getInstance()->reset(); // while the log still exists
+}
+
 TEST_F(DirectorTest, ProjectionMapsTheDesignSizeAndConvertsScreenPoints)
 {
     auto* d = Director::getInstance();
