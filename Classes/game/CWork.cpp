@@ -17,6 +17,7 @@ void CWork::init(CGeneral* owner)
 
 void CWork::reset()
 {
+    capturedGenerals.clear();
     type = kIdle;
     state = 0;
     phase = 0;

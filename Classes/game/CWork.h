@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 class CGeneral;
 
 // The work order embedded in each general. Only the life-cycle is here for now: the work types, their hooks
@@ -27,4 +29,6 @@ public:
     int phase = 0;
     int randomValue = 0;
     int facing = 0;
+    // Fight works: the generals this work has captured.
+    std::vector<CGeneral*> capturedGenerals;
 };
