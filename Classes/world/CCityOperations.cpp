@@ -252,20 +252,23 @@ void CCity::acceptGeneral(CGeneral* general)
 {
     CCity* old = general->getCity();
     CCamp* owner = camp;
+    // Leaving his old city empties the leader post; a leader who only moves keeps it.
+    const bool leads = owner && owner->getLeader() == general;
     if (old) {
         old->removeGeneral(general, false);
         if (!old->getSatrap())
             old->chooseSatrap(false);
     }
-    if (owner && owner->getLeader() == general) {
+    if (leads) {
+        owner->setLeader(general);
         if (subcampid == 1 || !CCamp::isValid(owner) || !isSeatCity())
             leaveSubcamp(this, nullptr);
         else
             leaveSubcamp(this, owner);
-        if (old) {
-            old->setSatrap(general);
+        // The old city keeps the satrap chosen among its own officers: naming the leader who just left would
+        // give it a satrap who no longer serves there.
+        if (old)
             owner->setCapital(old);
-        }
         if (owner->isPlayerCamp())
             CCampManager::getInstance()->clearCallTokens();
     }

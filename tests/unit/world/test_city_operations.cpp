@@ -1,0 +1,216 @@
+#include "WorldFixture.h"
+
+#include "general/CGeneral.h"
+#include "gui/CCityTaskReport.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+
+#include <climits>
+
+namespace {
+
+class CityOperationsTest : public WorldFixture {};
+
+TEST_F(CityOperationsTest, FreshCityDefaults)
+{
+    CCity fresh;
+    EXPECT_EQ(fresh.subcampid, 1);
+    EXPECT_EQ(fresh.isnull, 1);
+    EXPECT_TRUE(fresh.enabled);
+    EXPECT_FLOAT_EQ(fresh.moneytax, 0.15f);
+    EXPECT_FLOAT_EQ(fresh.foodtax, 0.15f);
+    EXPECT_FLOAT_EQ(fresh.solditax, 15.0f);
+    EXPECT_FLOAT_EQ(fresh.grain, 1.0f);
+    EXPECT_EQ(fresh.policy.conscription, 1);
+    EXPECT_EQ(fresh.policy.employ, 1);
+    ASSERT_EQ(fresh.specialAttributeFlags.size(), 15u);
+    EXPECT_EQ(fresh.specialAttributeFlags.begin()->first, 179);
+    EXPECT_EQ(fresh.specialAttributeFlags.rbegin()->first, 193);
+    EXPECT_EQ(fresh.getArmySlot(17).armyType, 17);
+}
+
+TEST_F(CityOperationsTest, ResetEmptiesGeneralsAndStoresButKeepsDevelopment)
+{
+    CCity* c = city(1);
+    c->agri = 700;
+    c->support = 300;
+    c->money = 5000;
+    c->addCaptive(general(50));
+    c->reset();
+    EXPECT_TRUE(c->officers.empty());
+    EXPECT_TRUE(c->captives.empty());
+    EXPECT_EQ(c->getSatrap(), nullptr);
+    EXPECT_EQ(c->getCityOwner(), nullptr);
+    EXPECT_EQ(c->money, 0);
+    EXPECT_EQ(c->agri, 700);
+    EXPECT_EQ(c->support, 300);
+    EXPECT_EQ(c->getArmySlot(17).armyType, 17);
+}
+
+TEST_F(CityOperationsTest, ClampedAdds)
+{
+    // Level 0 of the fixture: agriculture 3000; people 5,000,000; support 1000.
+    enum Field { kAgri, kPeople, kSupport };
+    struct Case {
+        Field field;
+        int start;
+        int delta;
+        int expected;
+    };
+    const Case cases[] = {
+        {kAgri, 0, 5000, 3000},         {kAgri, 2000, -99999, 0},        {kAgri, 100, 50, 150},
+        {kAgri, 100, INT_MAX, 3000},    {kPeople, 5000000, 1, 5000000},  {kPeople, 10, -11, 0},
+        {kPeople, 0, INT_MIN, 0},       {kSupport, 900, 200, 1000},      {kSupport, 5, -10, 0},
+        {kSupport, 500, 0, 500},
+    };
+    for (const Case& c : cases) {
+        CCity* target = city(2);
+        int* field = c.field == kAgri ? &target->agri : c.field == kPeople ? &target->people : &target->support;
+        *field = c.start;
+        if (c.field == kAgri)
+            target->addAgriculture(c.delta);
+        else if (c.field == kPeople)
+            target->addPeople(c.delta);
+        else
+            target->addSupport(c.delta);
+        EXPECT_EQ(*field, c.expected) << "field " << c.field << " from " << c.start << " by " << c.delta;
+    }
+}
+
+TEST_F(CityOperationsTest, SoldiersComeOutOfThePopulation)
+{
+    struct Case {
+        int soldiers, people, delta, soldiersAfter, peopleAfter;
+    };
+    const Case cases[] = {
+        {300, 10000, -500, 0, 9700},
+        {300, 10000, 200, 500, 10200},
+        {0, 100, -1, 0, 100},
+    };
+    for (const Case& c : cases) {
+        city(3)->soldiers = c.soldiers;
+        city(3)->people = c.people;
+        city(3)->addSoldiers(c.delta);
+        EXPECT_EQ(city(3)->soldiers, c.soldiersAfter) << c.delta;
+        EXPECT_EQ(city(3)->people, c.peopleAfter) << c.delta;
+    }
+}
+
+TEST_F(CityOperationsTest, MoneyBookkeeping)
+{
+    struct Case {
+        int start, amount, reversal;
+        int money, mr, me;
+    };
+    const Case cases[] = {
+        {0, 50, 0, 50, 50, 0},
+        {0, -50, 0, -50, 0, -50},
+        {0, 5, 1, 5, 0, 5},
+        {0, -5, 1, -5, 5, 0},
+        {0, 0, 0, 0, 0, 0},
+        {99999989, 100, 0, 99999999, 100, 0},
+        {10, -100, 0, -90, 0, -100},
+    };
+    for (const Case& c : cases) {
+        CCity* target = city(4);
+        target->money = c.start;
+        target->mr = target->me = 0;
+        target->addCityMoney(c.amount, c.reversal);
+        EXPECT_EQ(target->money, c.money) << c.amount << "/" << c.reversal;
+        EXPECT_EQ(target->mr, c.mr) << c.amount << "/" << c.reversal;
+        EXPECT_EQ(target->me, c.me) << c.amount << "/" << c.reversal;
+    }
+    city(4)->food = 99999999;
+    city(4)->addCityFood(INT_MAX, 0);
+    EXPECT_EQ(city(4)->food, 99999999);
+}
+
+TEST_F(CityOperationsTest, CanUpgrade)
+{
+    auto developed = [this](int id) {
+        CCity* c = city(id);
+        c->maxdim = 2;
+        c->agri = 3000;
+        c->busi = 3000;
+        c->irrig = 2000;
+        c->defence = 2000;
+        c->people = 100000;
+        c->safety = 0; // not required
+        c->buildcitymonth = 0;
+        return c;
+    };
+    EXPECT_TRUE(developed(1)->canUpgrade());
+    developed(1)->buildcitymonth = 1;
+    EXPECT_FALSE(city(1)->canUpgrade());
+    developed(1)->people = 99999;
+    EXPECT_FALSE(city(1)->canUpgrade());
+    developed(1)->dim = 2;
+    EXPECT_FALSE(city(1)->canUpgrade()); // at its highest level
+    CCity* site = addExtraCity(120, 40, 5);
+    site->id = 60; // a minor site never upgrades however developed
+    site->maxdim = 2;
+    site->agri = site->busi = site->irrig = site->defence = 99999;
+    site->people = 999999;
+    EXPECT_FALSE(site->canUpgrade());
+    site->id = 120;
+}
+
+TEST_F(CityOperationsTest, BadSavedLevelReadsTheNearestRow)
+{
+    city(1)->dim = 40;
+    EXPECT_EQ(city(1)->getMaxAgriculture(), 5000);
+    city(1)->dim = -3;
+    EXPECT_EQ(city(1)->getMaxAgriculture(), 3000);
+}
+
+TEST_F(CityOperationsTest, OfficersAndSatrap)
+{
+    CCity* c = city(2); // camp 0's second city, officer 12 arrived first
+    EXPECT_EQ(c->getSatrap(), officer(2));
+    CGeneral* later = general(60);
+    c->addOfficer(later);
+    EXPECT_EQ(c->getSatrap(), officer(2));
+    EXPECT_EQ(later->getCamp(), camp(0));
+    EXPECT_EQ(later->getPersonalState(), CGeneral::kServing);
+    later->exp = 900;
+    c->chooseSatrap(false);
+    EXPECT_EQ(c->getSatrap(), officer(2));
+    c->chooseSatrap(true);
+    EXPECT_EQ(c->getSatrap(), later);
+}
+
+TEST_F(CityOperationsTest, LeaderArrivingMovesTheCapitalAndBecomesSatrap)
+{
+    city(2)->acceptGeneral(leader(0));
+    EXPECT_EQ(camp(0)->getCapital(), city(2));
+    EXPECT_EQ(city(2)->getSatrap(), leader(0));
+    EXPECT_EQ(city(1)->whereIsGeneral(leader(0)), 0);
+    EXPECT_EQ(city(1)->getSatrap(), officer(1));
+}
+
+TEST_F(CityOperationsTest, CaptivesAreListedOnce)
+{
+    CGeneral* g = general(61);
+    city(3)->addCaptive(g);
+    city(3)->addCaptive(g);
+    EXPECT_EQ(city(3)->captives.size(), 1u);
+    EXPECT_EQ(g->getPersonalState(), CGeneral::kCaptiveInCity);
+    city(3)->removeCaptive(g);
+    EXPECT_TRUE(city(3)->captives.empty());
+}
+
+TEST_F(CityOperationsTest, RemovingAPostHolderReportsOnlyForThePlayer)
+{
+    camp(0)->setDs(officer(1));
+    camp(1)->setDs(officer(3));
+    city(3)->removeGeneral(officer(3), false);
+    EXPECT_TRUE(CCityTaskReport::getInstance()->lines().empty());
+    EXPECT_EQ(camp(1)->getDs(), nullptr);
+    city(1)->removeGeneral(officer(1), false);
+    ASSERT_EQ(CCityTaskReport::getInstance()->lines().size(), 1u);
+    EXPECT_EQ(CCityTaskReport::getInstance()->lines()[0].city, city(1));
+    EXPECT_EQ(camp(0)->getDs(), nullptr);
+}
+
+} // namespace
