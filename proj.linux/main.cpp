@@ -14,8 +14,9 @@
 #include "platform/CCApplication.h"
 #include "platform/CCCommon.h"
 #include "platform/CCFileUtils.h"
-#include "platform/CCGLViewImpl.h"
+#include "platform/CCGLView.h"
 #include "platform/Platform.h"
+#include "common/MissingPictureFallbacks.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ class StartupApp : public Application {
 public:
     bool applicationDidFinishLaunching() override
     {
-        auto* view = GLViewImpl::createWithRect(kTitle, Rect(0, 0, kWidth, kHeight));
+        installMissingPictureFallbacks();
+        auto* view = openGameWindow(kTitle, false, kWidth, kHeight);
         if (view == nullptr) {
             platform::showMessageBox("Cannot open the game window.", "error");
             return false;
