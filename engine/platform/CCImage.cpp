@@ -1,5 +1,7 @@
 #include "platform/CCImage.h"
 
+#include "platform/CCFileUtils.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <zlib.h>
@@ -214,8 +216,11 @@ Image::Format Image::detectFormat(const unsigned char* data, ssize_t dataLen)
 bool Image::initWithImageFile(const std::string& path)
 {
     _filePath = path;
+    // Pictures are named relative to the data folders, like every other file the game reads.
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
+    if (fullPath.empty()) fullPath = path;
     std::vector<unsigned char> bytes;
-    if (!readWholeFile(path, bytes)) {
+    if (!readWholeFile(fullPath, bytes)) {
         log("Image: cannot read \"%s\"", path.c_str());
         return false;
     }

@@ -184,6 +184,8 @@ void Button::show(Sprite* which, float zoom)
 void Button::onPressStateChangedToNormal()
 {
     show(_normal, 1.f);
+    // Undo the grey that a disabled button without its own picture wears.
+    if (_normal != nullptr) _normal->setColor(Color3B::WHITE);
 }
 
 void Button::onPressStateChangedToPressed()
