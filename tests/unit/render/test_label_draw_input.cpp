@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <string>
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -291,7 +293,17 @@ TEST(ViewEvents, NoDisplayMeansNoFullScreenView)
     // Headless unit tests have no video driver; the caller then opens an ordinary window instead.
     if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetNumVideoDisplays() > 0)
         GTEST_SKIP() << "a display is present";
+    // The test command exports an offscreen driver for the rendering tests; name one that cannot exist so
+    // this case really has no display.
+    const char* saved = std::getenv("SDL_VIDEODRIVER");
+    const std::string previous = saved ? saved : "";
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
     EXPECT_EQ(GLViewImpl::createWithFullScreenSize("full", 1024, 768), nullptr);
+    if (saved) {
+        setenv("SDL_VIDEODRIVER", previous.c_str(), 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
 }
 
 } // namespace
