@@ -28,9 +28,9 @@ struct Out {
     }
 
     // Runs snprintf for one conversion straight into the remaining buffer.
-    template <class V> void print(const char* spec, V value)
+    template <class V> void print(const char* conversion, V value)
     {
-        int n = std::snprintf(buffer + pos, size - pos, spec, value);
+        int n = std::snprintf(buffer + pos, size - pos, conversion, value);
         if (n < 0) {
             put(kMissingText, std::strlen(kMissingText));
         } else if (static_cast<std::size_t>(n) > room()) {
@@ -43,7 +43,7 @@ struct Out {
 };
 
 // One parsed conversion: flags, width, precision, length modifier and conversion character.
-struct Spec {
+struct Conversion {
     char flags[8] = {};
     int flagCount = 0;
     int width = -1;
@@ -99,8 +99,8 @@ private:
         return static_cast<int>(v);
     }
 
-    // Reads a '*' argument; marks the spec bad when it is missing or not an integer.
-    int starArgument(Spec& s)
+    // Reads a '*' argument; marks the conversion bad when it is missing or not an integer.
+    int starArgument(Conversion& s)
     {
         const Arg* a = next();
         if (!a || (a->kind != ArgKind::Signed && a->kind != ArgKind::Unsigned)) {
@@ -116,7 +116,7 @@ private:
     const char* conversion(const char* start)
     {
         const char* p = start + 1;
-        Spec s;
+        Conversion s;
         while (*p && std::strchr("-+ #0", *p)) {
             if (s.flagCount < 6) {
                 s.flags[s.flagCount++] = *p;
@@ -169,34 +169,35 @@ private:
         return p;
     }
 
-    // Builds the snprintf spec for one conversion: flags, width, precision, then the given tail.
-    void buildSpec(const Spec& s, const char* tail, bool withPrecision, char* spec, std::size_t n) const
+    // Builds the printf directive for one conversion: flags, width, precision, then the given tail.
+    void buildConversion(const Conversion& s, const char* tail, bool withPrecision, char* conversion,
+                         std::size_t n) const
     {
         int w = std::min(s.width, _limit);
         int prec = std::min(s.precision, _limit);
-        int len = std::snprintf(spec, n, "%%%s", s.flags);
+        int len = std::snprintf(conversion, n, "%%%s", s.flags);
         if (w >= 0) {
-            len += std::snprintf(spec + len, n - static_cast<std::size_t>(len), "%d", w);
+            len += std::snprintf(conversion + len, n - static_cast<std::size_t>(len), "%d", w);
         }
         if (withPrecision && prec >= 0) {
-            len += std::snprintf(spec + len, n - static_cast<std::size_t>(len), ".%d", prec);
+            len += std::snprintf(conversion + len, n - static_cast<std::size_t>(len), ".%d", prec);
         }
-        std::snprintf(spec + len, n - static_cast<std::size_t>(len), "%s", tail);
+        std::snprintf(conversion + len, n - static_cast<std::size_t>(len), "%s", tail);
     }
 
     static bool isInteger(const Arg& a) { return a.kind == ArgKind::Signed || a.kind == ArgKind::Unsigned; }
 
-    void emit(const Spec& s, const Arg& a)
+    void emit(const Conversion& s, const Arg& a)
     {
-        char spec[48];
+        char conversion[48];
         switch (s.conv) {
         case 'd':
         case 'i':
             if (!isInteger(a)) {
                 return missing();
             }
-            buildSpec(s, "lld", true, spec, sizeof spec);
-            return _out.print(spec, signedValue(s, a));
+            buildConversion(s, "lld", true, conversion, sizeof conversion);
+            return _out.print(conversion, signedValue(s, a));
         case 'o':
         case 'u':
         case 'x':
@@ -205,38 +206,38 @@ private:
                 return missing();
             }
             char tail[4] = {'l', 'l', s.conv, 0};
-            buildSpec(s, tail, true, spec, sizeof spec);
-            return _out.print(spec, unsignedValue(s, a));
+            buildConversion(s, tail, true, conversion, sizeof conversion);
+            return _out.print(conversion, unsignedValue(s, a));
         }
         case 'c':
             if (!isInteger(a)) {
                 return missing();
             }
-            buildSpec(s, "c", false, spec, sizeof spec);
-            return _out.print(spec, static_cast<int>(static_cast<unsigned char>(
-                                        a.kind == ArgKind::Signed ? a.i : static_cast<long long>(a.u))));
+            buildConversion(s, "c", false, conversion, sizeof conversion);
+            return _out.print(conversion, static_cast<int>(static_cast<unsigned char>(
+                                              a.kind == ArgKind::Signed ? a.i : static_cast<long long>(a.u))));
         case 's':
             return emitText(s, a);
         case 'p':
             if (a.kind != ArgKind::Pointer && a.kind != ArgKind::Text) {
                 return missing();
             }
-            buildSpec(s, "p", false, spec, sizeof spec);
-            return _out.print(spec, a.kind == ArgKind::Text
-                                        ? static_cast<const void*>(a.s)
-                                        : reinterpret_cast<const void*>(static_cast<std::uintptr_t>(a.u)));
+            buildConversion(s, "p", false, conversion, sizeof conversion);
+            return _out.print(conversion, a.kind == ArgKind::Text
+                                              ? static_cast<const void*>(a.s)
+                                              : reinterpret_cast<const void*>(static_cast<std::uintptr_t>(a.u)));
         default: { // floating conversions
             if (a.kind != ArgKind::Float) {
                 return missing();
             }
             char tail[2] = {s.conv, 0};
-            buildSpec(s, tail, true, spec, sizeof spec);
-            return _out.print(spec, a.d);
+            buildConversion(s, tail, true, conversion, sizeof conversion);
+            return _out.print(conversion, a.d);
         }
         }
     }
 
-    void emitText(const Spec& s, const Arg& a)
+    void emitText(const Conversion& s, const Arg& a)
     {
         if (a.kind != ArgKind::Text || !a.s) {
             return missing();
@@ -267,7 +268,7 @@ private:
     }
 
     // Applies the length modifier as printf would to an argument of the right type.
-    static long long signedValue(const Spec& s, const Arg& a)
+    static long long signedValue(const Conversion& s, const Arg& a)
     {
         long long v = a.kind == ArgKind::Signed ? a.i : static_cast<long long>(a.u);
         if (s.length[0] == 'h' && s.length[1] == 'h') {
@@ -282,7 +283,7 @@ private:
         return v;
     }
 
-    static unsigned long long unsignedValue(const Spec& s, const Arg& a)
+    static unsigned long long unsignedValue(const Conversion& s, const Arg& a)
     {
         unsigned long long v = a.kind == ArgKind::Unsigned ? a.u : static_cast<unsigned long long>(a.i);
         if (s.length[0] == 'h' && s.length[1] == 'h') {
