@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <stdexcept>
 
@@ -82,7 +83,9 @@ std::vector<unsigned char> cczBytes(const std::vector<unsigned char>& raw)
 
 std::string scratchDir(const std::string& name)
 {
-    std::filesystem::path dir = std::filesystem::path(VARKELM_BINARY_DIR) / "test_scratch" / name;
+    // Per process: ctest runs tests side by side, and two of them writing one file read each other's bytes.
+    std::filesystem::path dir =
+        std::filesystem::path(VARKELM_BINARY_DIR) / "test_scratch" / (name + "-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     return dir.string();
 }

@@ -23,7 +23,7 @@ std::vector<unsigned char> gzipBytes(const std::vector<unsigned char>& raw);
 // CCZ: "CCZ!", zlib type, version 2, big-endian length, zlib stream.
 std::vector<unsigned char> cczBytes(const std::vector<unsigned char>& raw);
 
-// A fresh folder under the build tree for one test's files.
+// A folder under the build tree for this test process's files.
 std::string scratchDir(const std::string& name);
 void writeFile(const std::string& path, const std::vector<unsigned char>& bytes);
 void writeText(const std::string& path, const std::string& text);

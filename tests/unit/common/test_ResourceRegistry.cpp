@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "CommonTestFiles.h"
+#include "platform/CCFileUtils.h"
 #include "HeadlessDirector.h"
 #include "common/FormatText.h"
 #include "common/Hash.h"
@@ -30,9 +32,24 @@ protected:
     void SetUp() override
     {
         HeadlessDirectorTest::SetUp();
-        spr = folder.write("cards.spr", kCards);
+        // Sprite lists keep at most 63 characters of their path, so the lists are found by a short name
+        // through the search paths rather than by the scratch folder's long absolute path.
+        savedPaths = cocos2d::FileUtils::getInstance()->getOriginalSearchPaths();
+        cocos2d::FileUtils::getInstance()->addSearchPath(folder.path(), true);
+        spr = put("cards.spr", kCards);
+    }
+    void TearDown() override
+    {
+        cocos2d::FileUtils::getInstance()->setSearchPaths(savedPaths);
+        HeadlessDirectorTest::TearDown();
+    }
+    std::string put(const std::string& name, const std::string& text)
+    {
+        folder.write(name, text);
+        return name;
     }
     TempFolder folder{"registry"};
+    std::vector<std::string> savedPaths;
     std::string spr;
     CResourceRegistry registry;
 };
@@ -120,7 +137,7 @@ TEST_F(ResourceRegistryTest, MalformedSpriteLists)
         {"empty", "", 0},
     };
     for (const auto& c : cases) {
-        const std::string path = folder.write(std::string("m") + std::to_string(&c - cases) + ".spr", c.text);
+        const std::string path = put(std::string("m") + std::to_string(&c - cases) + ".spr", c.text);
         CSpriteTexture* s = registry.getSpriteTexture(path.c_str(), "res/elements", 3);
         EXPECT_EQ(s->getFrameCount(), c.frames) << c.what;
     }
