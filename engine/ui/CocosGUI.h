@@ -1,8 +1,18 @@
 #pragma once
 
 #include "ui/UIButton.h"
+#include "ui/UICheckBox.h"
 #include "ui/UIHelper.h"
 #include "ui/UIImageView.h"
 #include "ui/UILayout.h"
+#include "ui/UILoadingBar.h"
+#include "ui/UIListView.h"
+#include "ui/UIPageView.h"
+#include "ui/UIRichText.h"
+#include "ui/UIScale9Sprite.h"
+#include "ui/UIScrollView.h"
+#include "ui/UISlider.h"
 #include "ui/UIText.h"
+#include "ui/UITextBMFont.h"
+#include "ui/UITextField.h"
 #include "ui/UIWidget.h"

@@ -81,6 +81,7 @@ void Layout::setBackGroundColorOpacity(GLubyte opacity)
 void Layout::setBackGroundImage(const std::string& file, TextureResType type)
 {
     _bgImageFile = file;
+    _bgImageType = type;
     if (_bgImage != nullptr) {
         removeProtectedChild(_bgImage);
         _bgImage = nullptr;
@@ -165,6 +166,27 @@ void Layout::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t par
         }
     };
     renderer->addCommand(&_afterClip);
+}
+
+Widget* Layout::createCloneInstance()
+{
+    return Layout::create();
+}
+
+void Layout::copySpecialProperties(Widget* model)
+{
+    auto* layout = dynamic_cast<Layout*>(model);
+    if (layout == nullptr) return;
+    setBackGroundImageScale9Enabled(layout->_bgScale9);
+    setBackGroundImageCapInsets(layout->_bgCapInsets);
+    if (!layout->_bgImageFile.empty()) setBackGroundImage(layout->_bgImageFile, layout->_bgImageType);
+    _colorType = layout->_colorType;
+    _bgColor = layout->_bgColor;
+    _bgOpacity = layout->_bgOpacity;
+    updateBackground();
+    setClippingEnabled(layout->_clippingEnabled);
+    setClippingType(layout->_clippingType);
+    setLayoutType(layout->_layoutType);
 }
 
 } // namespace cocos2d::ui

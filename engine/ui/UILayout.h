@@ -48,6 +48,8 @@ protected:
     Layout() = default;
     void onSizeChanged() override;
     void updateBackground();
+    Widget* createCloneInstance() override;
+    void copySpecialProperties(Widget* model) override;
 
     Type _layoutType = Type::ABSOLUTE;
     bool _doLayoutDirty = true;
@@ -55,6 +57,7 @@ protected:
     Color3B _bgColor = Color3B::WHITE;
     GLubyte _bgOpacity = 255;
     std::string _bgImageFile;
+    TextureResType _bgImageType = TextureResType::LOCAL;
     bool _bgScale9 = false;
     Rect _bgCapInsets;
     bool _clippingEnabled = false;

@@ -330,4 +330,57 @@ float Widget::getTopBoundary() const
     return getBottomBoundary() + _contentSize.height * getScaleY();
 }
 
+Widget* Widget::clone()
+{
+    Widget* copy = createCloneInstance();
+    if (copy == nullptr) return nullptr;
+    copy->copyProperties(this);
+    copy->copyClonedWidgetChildren(this);
+    return copy;
+}
+
+Widget* Widget::createCloneInstance()
+{
+    return Widget::create();
+}
+
+void Widget::copyProperties(Widget* model)
+{
+    setEnabled(model->isEnabled());
+    setVisible(model->isVisible());
+    setBright(model->isBright());
+    setTouchEnabled(model->isTouchEnabled());
+    setSwallowTouches(model->isSwallowTouches());
+    _propagateTouchEvents = model->_propagateTouchEvents;
+    setLocalZOrder(model->getLocalZOrder());
+    setTag(model->getTag());
+    setName(model->getName());
+    setCallbackName(model->getCallbackName());
+    _ignoreSize = model->_ignoreSize;
+    setContentSize(model->_customSize);
+    _sizeType = model->_sizeType;
+    _sizePercent = model->_sizePercent;
+    _positionType = model->_positionType;
+    setAnchorPoint(model->getAnchorPoint());
+    setPosition(model->getPosition());
+    _positionPercent = model->_positionPercent;
+    setScaleX(model->getScaleX());
+    setScaleY(model->getScaleY());
+    setRotation(model->getRotation());
+    setColor(model->getColor());
+    setOpacity(model->getOpacity());
+    _touchEventCallback = model->_touchEventCallback;
+    _clickEventListener = model->_clickEventListener;
+    copySpecialProperties(model);
+}
+
+void Widget::copyClonedWidgetChildren(Widget* model)
+{
+    for (Node* child : model->getChildren()) {
+        if (auto* widget = dynamic_cast<Widget*>(child)) {
+            if (Widget* copy = widget->clone()) addChild(copy);
+        }
+    }
+}
+
 } // namespace cocos2d::ui

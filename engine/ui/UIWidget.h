@@ -98,8 +98,16 @@ public:
 
     void onEnter() override;
 
+    // A copy of this widget with its widget children: placement, size, state and listeners, plus what each
+    // widget type adds in copySpecialProperties.
+    Widget* clone();
+
 protected:
     Widget() = default;
+    virtual Widget* createCloneInstance();
+    virtual void copyProperties(Widget* model);
+    virtual void copySpecialProperties(Widget* model) {}
+    virtual void copyClonedWidgetChildren(Widget* model);
     virtual void initRenderer() {}
     virtual void onSizeChanged();
     virtual void onPressStateChangedToNormal() {}
@@ -107,7 +115,8 @@ protected:
     virtual void onPressStateChangedToDisabled() {}
     void pushDownEvent();
     void moveEvent();
-    void releaseUpEvent();
+    // Check boxes toggle here, after the touch and click listeners heard the release.
+    virtual void releaseUpEvent();
     void cancelUpEvent();
     bool isAncestorsEnabled() const;
     bool isAncestorsVisible() const;
