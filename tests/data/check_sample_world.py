@@ -422,7 +422,11 @@ def check_stage(c, main, cities):
     for e in doc.find("armytypeinfo"):
         if not 0 <= int(e.get("a0")) <= 31:
             c.fail("stage.xml", "army type record %s" % e.get("a0"))
-        text(e.get("a2"), "army type %s name" % e.get("a0"))
+        # Army type names and descriptions are plain "^" keys into the story table, not base64.
+        for key in ("a2", "a19"):
+            m = re.fullmatch(r"\^(\d+)", e.get(key) or "")
+            if not m or int(m.group(1)) not in story:
+                c.fail("stage.xml", "army type %s %s is not a key of the story table" % (e.get("a0"), key))
     for e in doc.find("cityarmyinfo"):
         if int(e.get("a1")) not in cities or not 1 <= int(e.get("a2")) <= 31:
             c.fail("stage.xml", "garrison %r" % e.attrib)

@@ -73,11 +73,11 @@ class Stage:
         for n in range(0, 32):
             r = self.rnd
             out.append(element("armytype", [
-                ("a0", n), ("a2", b64("^%d" % (ARMY_NAME + n))), ("a4", 40 + r.randint(0, 40)),
+                ("a0", n), ("a2", "^%d" % (ARMY_NAME + n)), ("a4", 40 + r.randint(0, 40)),
                 ("a5", 40 + r.randint(0, 40)), ("a6", 40 + r.randint(0, 30)), ("a7", 40 + r.randint(0, 30)),
                 ("a8", 10 + r.randint(0, 50)), ("a9", 40 + r.randint(0, 40)), ("a10", 1 + n % 3),
                 ("a11", 4 + n % 3), ("a12", n % 3), ("a13", "1.2"), ("a14", "0.5"), ("a15", "0.02"),
-                ("a16", "0.01"), ("a17", "0.01"), ("a18", ""), ("a19", b64("^%d" % (ARMY_DESC + n))), ("a20", "")],
+                ("a16", "0.01"), ("a17", "0.01"), ("a18", ""), ("a19", "^%d" % (ARMY_DESC + n)), ("a20", "")],
                 "    "))
         out.append("  </armytypeinfo>")
         return out

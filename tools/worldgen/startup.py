@@ -1,6 +1,8 @@
 """The small tables that the start-up loads besides the world's own: experience, civil-servant ratios, affair
 experience, army restraint, portrait and item icon pools, upgraded portraits and the battlefield set-ups."""
 
+import generaltables
+import items
 from common import comma
 from tables import ARMY_CLASS, BEASTS, MUSIC
 
@@ -97,3 +99,5 @@ def write_all(out, world, texts):
     out.write_rows("config/world/generalportraitinfo.txt", "generalportraitinfo", portrait_info_rows(world))
     out.write_rows("config/battlefield/shenshoubattlefieldmapinfo.txt", "shenshoubattlefieldmapinfo",
                    battlefield_rows(world, texts))
+    generaltables.write_all(out, world, texts)
+    items.write_all(out, world, texts)

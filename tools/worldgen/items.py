@@ -1,0 +1,291 @@
+"""The item tables: definitions, sets, exclusive equipment, presents and searches, equipment skills, star growth
+and upgrade costs, and the children's equipment templates with their animal signs and connections."""
+
+import random
+
+from common import comma
+
+# Generator text ids (see texts.py).
+ITEM_NAME, ITEM_DESC = 98400, 98600  # + running item number
+SET_NAME = 98700                     # + set id
+EQUIP_SKILL_TEXT = 98710             # + 10 * skill id + k
+CHILD_TEXT = 98750                   # name parts, template names and descriptions
+SIGN_TEXT, CONNECTION_TEXT = 98800, 98850
+
+# (id, name, class, type, level); classes: 1 mounts, 2 melee, 3 armour, 5..8 other gear, 9 medicine, 10 goods.
+WEAPONS = ["Ashwood Spear", "Ironhook Glaive", "Riverstone Blade", "Emberfang Saber", "Thornbow", "Gale Crossbow",
+           "Wolfjaw Axe", "Quell Halberd", "Moonsteel Sword", "Saltreach Trident", "Stormcaller Mace",
+           "Crownbreaker Maul"]
+ARMOUR = [("Hide Jerkin", 1), ("Ring Mail", 2), ("Scale Coat", 3), ("Lamellar Plate", 4), ("Warden Mantle", 1),
+          ("Ember Cuirass", 3), ("Tide Hauberk", 2), ("Highcrown Plate", 4)]
+# (name, horse type, fixed values or None)
+HORSES = [("Dun Pony", 0, None), ("Grey Courser", 1, None), ("Marsh Strider", 2, None),
+          ("Ember Charger", 0, None), ("Tide Runner", 4, None), ("Red Mare of Quell", 1, (92, 88, 95))]
+GEAR = [("Jade Seal", 5, 34), ("Bronze Mirror", 6, 35), ("Falcon Banner", 7, 38), ("Oath Ring", 8, 39),
+        ("War Drum", 5, 34), ("Signal Horn", 6, 35)]
+BOOKS = [("Treatise on Walls", 20), ("Songs of the Steppe", 21), ("Ledger of Coin", 22), ("Annals of Quell", 23),
+         ("Art of the Ambush", 24), ("Book of Roads", 25)]
+MEDICINES = [("Willow Draught", 30), ("Marsh Balm", 31), ("Phoenix Tonic", 32)]
+# The goods a city's produce attributes yield (ids fixed by the storehouse rules).
+GOODS = [(520, "Sack of Salt"), (521, "Sluice Gates"), (522, "Bolt of Trade Cloth"), (523, "Watch Lanterns"),
+         (524, "Wall Stones"), (525, "Iron Ingots"), (526, "Steppe Horses"), (527, "Cedar Logs"),
+         (528, "Silk Bales"), (529, "Amber Beads"), (530, "Wool Bales"), (531, "Herb Bundles"),
+         (532, "Jade Pieces"), (533, "Sea Pearls"), (534, "Copper Ingots")]
+# Ids whose instances belong to one campaign or to the whole run.
+CAMPAIGN_ITEMS = [(80000, "Envoy Tally"), (80001, "Courier Seal"), (80002, "Siege Charter"),
+                  (85000, "Relic of the First King"), (85001, "Banner of the Seven"), (85002, "Drum of the Isles"),
+                  (92250, "Harbour Writ"), (90138, "Crown of Varkelm"), (92300, "Lamp of the Old Road")]
+GIFTS = ["Lacquered Box", "Silver Ewer", "Painted Fan", "Carved Screen", "Tea Brick", "Incense Burner",
+         "Jade Cup", "Bronze Bell", "Embroidered Robe", "Ivory Comb", "Gilded Saddle", "Pearl Hairpin",
+         "Amber Pendant", "Sandalwood Chest", "Crystal Bowl", "Silk Parasol", "Coral Branch", "Marble Lion",
+         "Ink Stone", "Feathered Cloak"]
+
+# Two sets of four pieces: the weapon, the armour, the horse and the worn gear.
+SETS = [(1, "Ember Guard", [4, 26, 34, 43], 0), (2, "Tide Watch", [10, 27, 35, 44], 55)]
+TALLIES = [(71, 15530, "Bronze Tally"), (72, 15531, "Silver Tally")]  # named by the stage's own lists
+PEARLS = [(73, 15775, "Lantern of Quell")]
+
+
+class ItemRows:
+    def __init__(self, world, texts):
+        self.rnd = random.Random(world["meta"]["seed"] + 30)
+        self.texts = texts
+        self.rows = []
+        self.number = 0
+        self.set_of = {piece: sid for sid, _n, pieces, _s in SETS for piece in pieces}
+
+    def add(self, iid, name, cls, typ, level, unique=1, name_id=None, **extra):
+        k = self.number
+        self.number += 1
+        if name_id is None:
+            name_id = ITEM_NAME + k
+            self.texts.add(name_id, name)
+        self.texts.add(ITEM_DESC + k, "%s, made in Varkelm." % name)
+        r = self.rnd
+        row = {"ID": iid, "Name": name_id, "Sort": iid, "Class": cls, "Type": typ, "Icon": 1 + iid % 12,
+               "Level": level, "Effect": 0, "EffectParam": 0, "Effect1": 0, "EffectParam1": 0,
+               "Ability": -1, "AbilityValue": 0, "Ability1": -1, "AbilityValue1": 0, "Ability2": -1,
+               "AbilityValue2": 0, "Skill0": -1, "Skill1": -1, "Cost": 200 * level, "Price": 300 * level,
+               "Unique": unique, "Desc": ITEM_DESC + k, "TaoZhuang": self.set_of.get(iid, 0), "HorseType": 0,
+               "HorseValue1": 0, "HorseValue2": 0, "HorseValue3": 0}
+        if cls in (1, 2, 3, 5, 6, 7, 8):
+            row["Ability"] = r.randint(0, 29)
+            row["AbilityValue"] = 2 + level + r.randint(0, 4)
+            if level >= 4:
+                row["Ability1"] = r.randint(0, 29)
+                row["AbilityValue1"] = 1 + level // 2
+        row.update(extra)
+        self.rows.append(row)
+
+
+def item_rows(world, texts):
+    t = ItemRows(world, texts)
+    for n, name in enumerate(WEAPONS, 1):
+        t.add(n, name, 2, 4 + n, 1 + n % 9, Effect=1 + n % 6, EffectParam=5 + n)
+    for n, (name, typ) in enumerate(ARMOUR, 21):
+        t.add(n, name, 3, typ, 1 + n % 7, Effect=8 + n % 5, EffectParam=3 + n % 4)
+    for n, (name, horse, fixed) in enumerate(HORSES, 31):
+        extra = {"HorseType": horse}
+        if fixed:
+            extra.update(HorseValue1=fixed[0], HorseValue2=fixed[1], HorseValue3=fixed[2])
+        t.add(n, name, 1, 19, 3 + n % 8, **extra)
+    for n, (name, cls, typ) in enumerate(GEAR, 41):
+        t.add(n, name, cls, typ, 2 + n % 6, Effect=30 + n % 5, EffectParam=10)
+    for n, (name, typ) in enumerate(BOOKS, 51):
+        t.add(n, name, 6, typ, 2 + n % 5, Skill0=n % 19)
+    for n, (name, typ) in enumerate(MEDICINES, 61):
+        t.add(n, name, 9, typ, 1 + n % 3, unique=0, Effect=11 + n % 3, EffectParam=100)
+    for iid, name_id, name in TALLIES + PEARLS:
+        t.add(iid, name, 7, 44, 5, name_id=name_id)
+    for iid, name in GOODS:
+        t.add(iid, name, 10, 36, 1, unique=0)
+    for iid, name in CAMPAIGN_ITEMS:
+        t.add(iid, name, 7, 45, 6)
+    for n, name in enumerate(GIFTS):
+        t.add(90000 + n, name, 8, 46, 2 + n % 4, Effect=60 + n % 5, EffectParam=4)
+    return t.rows
+
+
+def set_rows(texts):
+    rows = []
+    for sid, name, _pieces, skill in SETS:
+        texts.add(SET_NAME + sid, name)
+        rows.append({"ID": sid, "Name": SET_NAME + sid, "Effect": 2, "Effect1": 31, "EffectParam": 10 * sid,
+                     "EffectParam1": 5, "SpecialSkillId": skill})
+    return rows
+
+
+def cp_equip_rows(world):
+    """The camp leaders carry exclusive equipment: the set pieces, then the weapons of the other leaders."""
+    rows = []
+    for n, camp in enumerate(world["camps"]):
+        _sid, _name, pieces, _skill = SETS[n % len(SETS)]
+        rows.append({"m_nID": camp["leader"], "m_nForce": 1 + n % 4, "m_nSuitequip": comma(pieces) + ","})
+    return rows
+
+
+def city_rows(world, ids, seed, per_item):
+    rnd = random.Random(world["meta"]["seed"] + seed)
+    cities = [c["id"] for c in world["cities"] if c["id"] <= 107]
+    return [{"ID": iid, "City": comma(sorted(rnd.sample(cities, per_item)))} for iid in ids]
+
+
+def present_type_rows():
+    """Thirteen present kinds; Rate is cumulative out of 10,000."""
+    weights = [1500, 1200, 1000, 900, 800, 800, 700, 700, 600, 600, 500, 400, 300]
+    rows, total = [], 0
+    for k, w in enumerate(weights):
+        total += w
+        rows.append({"Rate": total, "CityAttribute": 20 if k < 3 else 0, "GeneralAttribute": 1 if 3 <= k < 6 else 0,
+                     "GeneralExp": 200 if 6 <= k < 8 else 0, "GeneralSkillExp": 100 if k == 8 else 0,
+                     "Food": 5000 if k == 9 else 0, "Money": 2000 if k == 10 else 0, "Item": 1 if k >= 11 else 0})
+    return rows
+
+
+def equip_skill_rows(world, texts):
+    rows = []
+    for sid, name, pieces, _skill in SETS:
+        base = EQUIP_SKILL_TEXT + 10 * sid
+        texts.add(base, "%s Oath" % name)
+        row = {"ID": sid, "Name": base, "Owner": world["camps"][sid - 1]["leader"], "Taozhuang": comma(pieces),
+               "ArmyClass": comma([1, 2]), "AffectiveTarget": sid, "OnlySpecialSkill": 0}
+        for k in range(1, 4):
+            texts.add(base + k, "The %s pieces answer one another." % name)
+            texts.add(base + 3 + k, "Star %d: the oath grows stronger." % k)
+            row["Decs_%d" % k] = base + k
+            row["Star%d_Decs" % k] = base + 3 + k
+            for e in range(1, 5):
+                row["Star%d_Effect%d" % (k, e)] = 30 + e if e <= 2 else 0
+                row["Star%d_EffectParma%d" % (k, e)] = round(0.05 * k * e, 2) if e <= 2 else 0
+        rows.append(row)
+    return rows
+
+
+def growth_rows(world):
+    rnd = random.Random(world["meta"]["seed"] + 31)
+    rows = []
+    for _sid, _name, pieces, _skill in SETS:
+        for piece in pieces:
+            row = {"ID": piece}
+            for star in range(1, 4):
+                for r in range(1, 4):
+                    row["Star%d_Ability%d" % (star, r)] = rnd.randint(0, 29)
+                    row["Star%d_AbilityValue%d" % (star, r)] = star + rnd.randint(0, 2) if r == 1 else 0
+            rows.append(row)
+    return rows
+
+
+def upgrade_cost_rows():
+    """Stars 1..3: money (currency 0) or merit (currency 1), then up to three materials from the goods."""
+    rows = []
+    for level in range(1, 4):
+        row = {"m_nLevel": level}
+        for g, column in enumerate(("m_nPMelee", "m_nPMount", "m_nPArmor", "m_nPItem")):
+            entries = [{"Currency": 0 if level < 3 else 1, "Num": 500 * level * (g + 1)}]
+            entries += [{"ItemID": GOODS[(g * 3 + m) % len(GOODS)][0], "Num": level + m} for m in range(level)]
+            row[column] = entries
+        rows.append(row)
+    return rows
+
+
+CHILD_PARTS = [["Oak", "Ember", "Tide"], ["heart", "brand", "song"], ["-Charm", "-Token", "-Band"]]
+SIGNS = ["Rat", "Ox", "Tiger", "Hare", "Dragon", "Snake", "Horse", "Goat", "Monkey", "Rooster", "Dog", "Boar"]
+CONNECTIONS = ["Sworn Kin", "Old Rivals", "Field Friends", "Hearth Bond", "Road Companions", "Star Twins"]
+
+
+def child_equip_rows(texts):
+    def pairs(member, values):
+        return [{member: v, "weights": 10 + 5 * k} for k, v in enumerate(values)]
+
+    rows = []
+    for n in range(3):
+        for k, word in enumerate(CHILD_PARTS[n]):
+            texts.add(CHILD_TEXT + 10 * n + k, word)
+    for tid in (1, 2):
+        texts.add(CHILD_TEXT + 40 + tid, "Keepsake %d" % tid)
+        texts.add(CHILD_TEXT + 45 + tid, "A keepsake a young general tempers himself.")
+        row = {"ID": tid, "ModeId": 0, "UIType": tid, "UIName": CHILD_TEXT + 40 + tid, "Class": 5 + tid,
+               "Type": 34 + tid, "Level": 2 * tid, "Cost": 100, "Price": 150, "Unique": 1,
+               "Desc": CHILD_TEXT + 45 + tid, "Sort": tid, "TaoZhuang": 0, "UpgradeNum": 3,
+               "icon": pairs("Icon", [40 + tid, 50 + tid]),
+               "Skill0": pairs("Skill", [tid, tid + 4]), "Skill1": pairs("Skill", [-1]),
+               "Effect": pairs("Effect", [30 + tid]), "EffectParam": pairs("EffectParam", [5, 8]),
+               "Effect1": pairs("Effect", [0]), "EffectParam1": pairs("EffectParam", [0]),
+               "AbilityUpgrade": pairs("AbilityUpgradeValue", [1, 2]),
+               "EffectUpgrade": pairs("EffectUpgradeParam", [1, 2, 3])}
+        for n in range(3):
+            row["name%d" % (n + 1)] = pairs("Name", [CHILD_TEXT + 10 * n + k for k in range(3)])
+        for k, suffix in enumerate(("", "1", "2")):
+            row["Ability" + suffix] = pairs("Ability", [(tid * 7 + k * 3 + j) % 30 for j in range(3)])
+            row["AbilityValue" + suffix] = pairs("AbilityValue", [2, 3, 4])
+        rows.append(row)
+    return rows
+
+
+def animal_sign_rows(texts):
+    rows = []
+    for n, sign in enumerate(SIGNS, 1):
+        links = [1 + (n - 1) % len(CONNECTIONS)] + ([1 + (n + 2) % len(CONNECTIONS)] if n % 2 else [])
+        rows.append({"ID": n, "Ability": (n * 5) % 30, "AbilityValue": 1 + n % 3, "Ability1": (n * 5 + 1) % 30,
+                     "AbilityValue1": n % 2, "ConnectionId": comma(links)})
+        texts.add(SIGN_TEXT + n, "Born under the %s" % sign)
+    return rows
+
+
+def connection_rows(texts):
+    rows = []
+    for n, name in enumerate(CONNECTIONS, 1):
+        texts.add(CONNECTION_TEXT + n, name)
+        texts.add(CONNECTION_TEXT + 20 + n, "Two who share this bond fight better together.")
+        signs = [s for s in range(1, len(SIGNS) + 1) if 1 + (s - 1) % len(CONNECTIONS) == n][:2]
+        row = {"ID": n, "Name": CONNECTION_TEXT + n, "Decs": CONNECTION_TEXT + 20 + n, "AnimalSignId": comma(signs)}
+        for k in range(5):
+            row["Parmar%d" % k] = round(0.1 * (k + 1), 2) if k < 2 else 0
+        rows.append(row)
+    return rows
+
+
+# The item type names (2099 + type, with their exceptions) and the effect texts of the kinds the items use.
+TYPE_NAMES = {1: "Light Armour", 2: "Mail", 3: "Heavy Armour", 4: "Plate", 5: "Spear", 6: "Glaive", 7: "Blade",
+              8: "Saber", 9: "Bow", 10: "Crossbow", 11: "Axe", 12: "Halberd", 13: "Sword", 14: "Trident",
+              15: "Mace", 16: "Maul", 19: "Horse", 21: "Book of War", 30: "Draught", 31: "Balm", 32: "Tonic",
+              34: "Seal", 35: "Mirror", 36: "Goods", 38: "Banner", 39: "Ring", 44: "Tally", 45: "Writ", 46: "Gift"}
+TYPE_EXCEPTIONS = {20: (71862, "Treatise"), 22: (71863, "Ledger"), 23: (71864, "Chronicle"),
+                   24: (71865, "Manual"), 25: (71866, "Atlas")}
+EFFECTS = {1561: "Strikes first", 1562: "Pierces armour", 1563: "Breaks shields", 1564: "Wounds deeply",
+           1565: "Never dulls", 1566: "Strikes twice", 1567: "Turns arrows", 1568: "Turns blades",
+           1569: "Resists fire", 1570: "Heals light wounds", 1571: "Heals wounds", 1576: "Heals grave wounds",
+           17917: "Morale +%d", 17918: "Command +%d", 17919: "Supply +%d", 17920: "Speed +%d",
+           17921: "Defence +%d", 19003: "Loyalty +%d", 19004: "Prestige +%d", 19005: "Relations +%d",
+           19006: "Charm +%d", 19007: "Wealth +%d"}
+
+
+def item_texts(texts):
+    for typ, name in TYPE_NAMES.items():
+        texts.add(2099 + typ, name)
+    for text_id, name in TYPE_EXCEPTIONS.values():
+        texts.add(text_id, name)
+    for text_id, text in EFFECTS.items():
+        texts.add(text_id, text)
+
+
+def write_all(out, world, texts):
+    item_texts(texts)
+    rows = item_rows(world, texts)
+    out.write_rows("config/world/items.txt", "items", rows)
+    out.write_rows("config/world/itemstaozhuang.txt", "itemstaozhuang", set_rows(texts))
+    out.write_rows("config/world/cp_equip.txt", "cp_equip", cp_equip_rows(world))
+    present = [r["ID"] for r in rows if r["Class"] in (6, 9)]
+    search = [r["ID"] for r in rows if r["Class"] in (1, 2, 3) and r["TaoZhuang"] == 0]
+    out.write_rows("config/world/itemspresent.txt", "itemspresent", city_rows(world, present, 32, 3))
+    out.write_rows("config/world/itemssearch.txt", "itemssearch", city_rows(world, search, 33, 2))
+    out.write_rows("config/world/itemspresenttype.txt", "itemspresenttype", present_type_rows())
+    out.write_rows("config/general/generalEquipSkill.txt", "generalEquipSkill", equip_skill_rows(world, texts))
+    out.write_rows("config/general/generalEquipAttrGrowth.txt", "generalEquipAttrGrowth", growth_rows(world))
+    out.write_rows("config/general/free_generalEquipExp.txt", "free_generalEquipExp", upgrade_cost_rows())
+    out.write_rows("config/general/generalChildrenEquipAttr.txt", "generalChildrenEquipAttr",
+                   child_equip_rows(texts))
+    out.write_rows("config/general/generalChildrenAnimalSign.txt", "generalChildrenAnimalSign",
+                   animal_sign_rows(texts))
+    out.write_rows("config/general/generalChildrenConnection.txt", "generalChildrenConnection",
+                   connection_rows(texts))
