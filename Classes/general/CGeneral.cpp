@@ -1,20 +1,11 @@
 #include "general/CGeneral.h"
 
-#include "common/FormatText.h"
 #include "common/OfficialManager.h"
 #include "general/GeneralLinks.h"
 
 #include <algorithm>
 
 namespace {
-
-// Experience needed for levels 0..15.
-constexpr int kExpLevelThresholds[] = {0,     2000,  3000,  4000,  6000,  8000,  10000, 12000,
-                                       16000, 20000, 25000, 30000, 40000, 50000, 60000, 80000};
-constexpr int kMaxSoldiersByLevel[] = {5500, 6000,  6500,  7000,  7500,  8000,  8500,  9000,
-                                       9500, 10000, 11000, 12000, 13000, 14000, 16000, 20000};
-constexpr int kLeaderExtraSoldiers = 5000;
-constexpr int kAbilityCap = 256;
 
 template <class T, size_t N> void zero(T (&values)[N])
 {
@@ -120,43 +111,9 @@ bool CGeneral::isOnMap() const
     }
 }
 
-const char* CGeneral::getFullName(char* buffer, std::size_t size) const
-{
-    return formatText(buffer, size, "%s %s", strsurname.c_str(), strname.c_str());
-}
-
 int CGeneral::getAge() const
 {
     return generalLinks().currentYear() - birth;
-}
-
-int CGeneral::getAbility(int index) const
-{
-    if (index < 0 || index >= kAbilityCount)
-        return 0;
-    return std::clamp(ability[index] + dynamicability[index], 0, kAbilityCap);
-}
-
-int CGeneral::getBestAbilityIndex() const
-{
-    int best = 0;
-    for (int i = 1; i < kAbilityCount; ++i)
-        if (getAbility(i) >= getAbility(best))
-            best = i;
-    return best;
-}
-
-int CGeneral::getExpLevel() const
-{
-    int level = 0;
-    while (level + 1 < static_cast<int>(std::size(kExpLevelThresholds)) && exp >= kExpLevelThresholds[level + 1])
-        ++level;
-    return level;
-}
-
-int CGeneral::getMaxSoldiers() const
-{
-    return kMaxSoldiersByLevel[getExpLevel()] + (isCampLeader() ? kLeaderExtraSoldiers : 0);
 }
 
 int CGeneral::getOfficeClass() const
@@ -167,7 +124,19 @@ int CGeneral::getOfficeClass() const
 bool CGeneral::isAwayOnWork() const
 {
     switch (work.type) {
-    case -1: case 0: case 1: case 2: case 3: case 4: case 5: case 9: case 10: case 15: case 16: case 20: case 23:
+    case -1:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 9:
+    case 10:
+    case 15:
+    case 16:
+    case 20:
+    case 23:
         return false;
     default:
         return true;
@@ -219,41 +188,7 @@ void CGeneral::addLoyalty(int delta)
     loyalty = std::clamp(loyalty + delta, 0, 100);
 }
 
-void CGeneral::addExp(int delta)
+bool CGeneral::isCitySatrap() const
 {
-    exp = std::max(0, exp + static_cast<int>(static_cast<float>(delta) * generalLinks().expFactor()));
-}
-
-void CGeneral::addPrestige(int delta)
-{
-    prestige = std::max(0, prestige + delta);
-}
-
-void CGeneral::adjustNotoriety(int delta)
-{
-    notoriety = std::max(0, notoriety + delta);
-}
-
-float CGeneral::getChildAbilityFactor() const
-{
-    int age = getAge();
-    return age >= 5 && age <= 15 ? 0.80f + 0.02f * static_cast<float>(age - 5) : 1.0f;
-}
-
-void CGeneral::applyChildAbilityFactor()
-{
-    float factor = getChildAbilityFactor();
-    if (factor == 1.0f)
-        return;
-    for (int& value : ability)
-        value = static_cast<int>(static_cast<float>(value) * factor);
-}
-
-void CGeneral::removeChildAbilityFactor()
-{
-    float factor = getChildAbilityFactor();
-    if (factor == 1.0f)
-        return;
-    for (int& value : ability)
-        value = static_cast<int>(static_cast<float>(value) / factor);
+    return city && generalLinks().satrapOf(city) == this;
 }

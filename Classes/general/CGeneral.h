@@ -2,16 +2,24 @@
 
 #include "game/CWork.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+class CArmyUnit;
 class CCamp;
 class CCity;
 class CGameItem;
+class CTroops;
+struct TMissionInfo;
+struct TWorkOrder;
 class COfficial;
+class CTextBuffer;
+class CXMLNode;
+struct TGeneralSpecialAttribute;
 
 // One person of the world: a general, a child, a captive, a dead ancestor or a system unit. All records are
 // made once by the general manager and reused for every campaign; everything else points into them.
@@ -56,10 +64,42 @@ public:
     // Free with a city, serving, captive, or a system unit.
     bool isOnMap() const;
 
+    // ---- the save's general element
+    // Appends his element in the form his id calls for (configured below 2,000 and for 8,007, full up to
+    // 7,999, short for the other system units). Fills empty clan links in the record first.
+    void save(CTextBuffer& out);
+    // Fills him from a general element; the caller has checked the id and put him into his slot.
+    void load(const CXMLNode& element);
+
+    // ---- stage and people records
+    // A stage general element, every key; places him in his city.
+    void readStageRecord(const CXMLNode& element);
+    // The fixed keys only (before a save's values are applied); the first also leaves him without office.
+    void readStageStaticRecord(const CXMLNode& element);
+    void readStageStaticRecordKeepOffice(const CXMLNode& element);
+    // A stage npc element: a system unit.
+    void readSystemUnitRecord(const CXMLNode& element);
+    // A people element of the people database (plain texts).
+    void readPeopleRecord(const CXMLNode& element);
+    // Equips him from a comma-separated list of item ids; numbers above 109,999 name item definitions
+    // whose unique instance is made on first use.
+    void equipFromList(const char* list);
+    // Random interests for a new general without a template (seeded game generator).
+    void randomizeInterests();
+
     // Queries
     int getId() const { return id; }
-    // Surname and given name joined with a space.
+    // Surname and given name through the language table, with a blank between them in English.
     const char* getFullName(char* buffer, std::size_t size) const;
+    // The first character (three bytes) of the surname text.
+    char* getSurnameChar(char* buffer, std::size_t size) const;
+    // The first character of the surname text, taken as one UTF-16 unit.
+    std::string getSurnameInitial() const;
+    // icon; with generic set, a child's portrait by age for created generals and those not in states 2..6.
+    int getPortraitId(bool generic) const;
+    void setIcon(int value) { icon = value; }
+    // Plays his spoken line n from the folder of his voice set.
+    void playVoice(int n) const;
     CCamp* getCamp() const { return camp; }
     CCity* getCity() const { return city; }
     COfficial* getOfficial() const { return official; }
@@ -74,15 +114,91 @@ public:
     int getBirthYear() const { return birth; }
     // Current year minus birth year.
     int getAge() const;
-    // Base plus trained part, kept in 0..256; index outside 0..29 gives 0.
-    int getAbility(int index) const;
-    // The highest effective ability; a later index wins ties.
-    int getBestAbilityIndex() const;
-    // 0..15 from exp.
-    int getExpLevel() const;
-    int getMaxSoldiers() const;
     // 0 for the general types 0, 2, 4, 7, 9 and 10, else 1; must equal an office's class for him to hold it.
     int getOfficeClass() const;
+
+    // ---- abilities (index 0..29; other indices read 0)
+    // Base plus trained part.
+    int getRawAbility(int index) const;
+    // Raw ability plus the bonuses of his active special attributes.
+    int getAttributedAbility(int index) const;
+    int getSpecialAttributeAbilityBonus(int index) const;
+    // The effective ability every rule reads: attributed ability plus tempering, equipment and office
+    // bonuses, times the factor of his health state, kept in 0..256. Computed on each call so a change of
+    // office, item or health counts at once.
+    int getAbility(int index) const;
+    int getTrainedAbility(int index) const;
+    int getAbilityExp(int index) const;
+    // The highest effective ability; a later index wins ties.
+    int getBestAbilityIndex() const;
+    int getOfficeAbilityBonus(int index) const;
+    int getEquipmentAbilityBonus(int index) const;
+    int getTemperingAbilityBonus(int index) const;
+    // Makes base plus trained part equal v (a total of 0 for any v of 0 or less).
+    void setAbilityTotal(int index, int v);
+    // Trained part = v - base, at least 0; returns it.
+    int setTrainedAbility(int index, int v);
+
+    // The records of his active special attributes (at most ten), in entry order; returns their count.
+    int collectActiveSpecialAttributes(const TGeneralSpecialAttribute* out[10]) const;
+    // id is among his entries and active now.
+    bool hasActiveSpecialAttribute(int attributeId) const;
+    bool hasSpecialAttribute(int attributeId) const;
+
+    // ---- experience
+    // Ability experience, scaled by the growth setting; 1 when the trained part grew.
+    int addAbilityExp(int index, int amount);
+    void addAbilityExpUnscaled(int index, int amount);
+    void addSkillExp(int index, int amount);
+    void setSkillLevel(int index, int value);
+    int getRawSkillLevel(int index) const;
+    // exp += delta scaled by the experience setting, not below 0.
+    void addExp(int delta);
+    void setExp(int value) { exp = value; }
+    // 0..15 from exp.
+    int getExpLevel() const;
+
+    // ---- skills with equipment
+    // The level clamped to 0..18, at least 51 when an equipped item teaches the skill.
+    int getSkillLevel(int index) const;
+    // The level, at least 50 when an equipped item teaches the skill.
+    int getSkillLevelForUse(int index) const;
+    // 50 when an equipped item teaches the skill, else 0.
+    int hasEquipmentSkill(int index) const;
+
+    // ---- aptitudes (effective abilities; the Base ones read attributed abilities)
+    int getMilitaryAptitude() const;
+    int getMartialAptitude() const;
+    int getStrategyAptitude() const;
+    int getAdministrationAptitude() const;
+    int getRecruitAptitude() const;
+    int getDiplomacyAptitude() const;
+    int getBaseMilitaryAptitude() const;
+    int getBaseMartialAptitude() const;
+    int getBaseStrategyAptitude() const;
+    int getBaseAdministrationAptitude() const;
+    int getBaseRecruitAptitude() const;
+    int getBaseDiplomacyAptitude() const;
+    int getBestAptitude() const;
+    // Stores the aptitude class 2..11 of his attributed abilities in officialtype.
+    CGeneral* classifyOfficialType();
+
+    // ---- pay, troops, life
+    int getMoneySalary() const;
+    int getFoodSalary() const;
+    int getMaxSoldiers() const;
+    // Natural death year with the items' years and the life setting.
+    int getDeathYear() const;
+    int getLifespan() const;
+    // The weight the computer gives him for a task kind (0 attack, 1 defence, other: the rest).
+    float getAiAbilityWeight(int kind) const;
+
+    // Draws thirty working values 80..99 and moves them one point at a time until the aptitude of kind
+    // (aptitudeByKind order) equals target, then stores the values of `indices` clamped to 0..100. A kind
+    // outside 0..5 or a target outside 0..100 cannot be reached: refused (false, nothing stored).
+    static bool fitAbilitiesToAptitude(int target, int values[30], int kind, const std::vector<int>& indices);
+    // Draws a target range per aptitude for a template kind 1..10 and fits the abilities to it.
+    static void rollAbilityTemplate(int out[30], int kind);
 
     CWork* getWork() { return &work; }
     const CWork* getWork() const { return &work; }
@@ -91,10 +207,113 @@ public:
     // The current work takes him out of his city.
     bool isAwayOnWork() const;
     bool isCampLeader() const;
+    bool isCitySatrap() const;
     bool isInPlayerCamp() const;
+
+    void resetWork();
+
+    // ---- work starters: each hands its arguments to the work of its type (overwriting a busy work; the
+    // screens and rules check that he is idle first)
+    void startAgricultureWork(int intensity, int persistent);
+    void startBusinessWork(int intensity, int persistent);
+    void startIrrigationWork(int intensity, int persistent);
+    void startSafetyWork(int intensity, int persistent);
+    void startDefenceWork(int intensity, int persistent);
+    void startConscriptWork(int armyType, int soldiers, int money, int food, int recruitItem);
+    void startAttackCityWork(CCity* target, const CTroops& troops);
+    void startAttackTroopsWork(CWork* target, const CTroops& troops);
+    void startReinforceWork(CWork* fight, const CTroops& troops);
+    void startConvoyWork(int money, int food);
+    // The assistant is given the assistant's work at the same time.
+    void startResearchWork(CGeneral* assistant, int technology, int value);
+    void startIntelligenceWork(int level, int value);
+    // The captives carried along become captives in the field.
+    void startTransportWork(CCity* target, const CTroops& troops, const std::vector<CGeneral*>& captives, int first,
+                            int second);
+    void startWalkBackWork(int x, int y);
+    void restartWalkBackWork();
+    void startPersonnelSearchWork(int value);
+    void startEmployWork(CGeneral* target, int value);
+    void startMissionWork(const TMissionInfo* mission);
+    void startTrainWork(CArmyUnit* unit, int value);
+    // Nothing for a camp's leader.
+    void startGoToCityWork(CCity* target);
+    void startRelocateWork(CCity* target, const std::vector<CGeneral*>& generals, int first, int second);
+    void startSeekGeneralWork(CGeneral* target, int value);
+    void startPresentWork();
+    void followFightWork(CGeneral* leader, int value);
+    void followRelocationWork(CGeneral* leader);
+    void startResearchAssistantWork(CGeneral* researcher);
+    void startAlienateWork(CCamp* target, CCamp* from, int money, int recruitItem);
+    void startRumourWork(CCity* target, int money, int value);
+    void startCajoleWork(CGeneral* target, int money, int itemId, int recruitItem);
+    void startVisitorWork(CCity* from, CCity* to);
+    void startVisitorWorkAt(int x, int y, CCity* from, CCity* to);
+    void startEventTripWork(CCity* from, CCity* to, int a, int b, int c);
+    void startEventTripWorkAt(int x, int y, CCity* from, CCity* to, int a, int b, int c);
+    void startDiplomacyWork(CCamp* target);
+    void startGiftDiplomacyWork(CCamp* target, int money, int food);
+    void startRansomDiplomacyWork(CCamp* target, int money, int food, const std::vector<CGeneral*>& captives);
+    void startAllianceDiplomacyWork(CCamp* target, int money, int food, int months);
+    void startBreakOffDiplomacyWork(CCamp* target);
+    void startTechExchangeDiplomacyWork(CCamp* target, int given, int asked, int money, int food);
+    void startDestroyCityWork(CCity* target, CArmyUnit* garrison);
+    void startInciteSatrapWork(CGeneral* target, int money, int first, int second);
+    void startDispatchTaskWork(int area, int taskId, const std::vector<int>& generalIds);
+    void startDispatchFollowerWork(int a, int b, int c);
 
     CGameItem* getEquippedItem(int slot) const;
     CGameItem* getExtItem(int slot) const;
+
+    // ---- items
+    // Equipped (the old item of the slot goes back to his camp) or used up by its first effect; loyalty and
+    // the relation to a player leader rise by what the item is worth to him.
+    void receiveItem(CGameItem* received, bool equip);
+    // A gift he takes only when it suits him better than what he holds.
+    void acceptGiftItem(CGameItem* gift);
+    // Into the first empty extra slot; nothing when all three are full.
+    void giveExtItem(CGameItem* given);
+    // Into its slot with no loyalty or relation change.
+    void equipItemDirect(CGameItem* given);
+    bool hasEquipmentInSlot(int slot) const;
+    void copyEquipment(CGameItem* out[kEquipSlots]) const;
+    // A book the stage gave him (stored negated) becomes his own.
+    void confirmBook(int bookId);
+    // The sum of his equipment's effects of a kind; the percentage kinds as fractions.
+    float getEquipmentEffect(int kind) const;
+    bool mountHasEffect5() const;
+    CGameItem* findEquippedItem426() const;
+    // The army type needs no item, or he or (for a computer camp with a strong garrison) his storehouse holds
+    // it; with take set a stored item is handed to him.
+    bool hasArmyTypeItem(int armyType, bool take);
+    // An item of another class than medicine, or a medicine his health state calls for.
+    bool canUseMedicine(const CGameItem* medicine) const;
+
+    // ---- giving items back
+    void returnExtItem();
+    void removeItem(CGameItem* held);
+    void unequipItem(CGameItem* held);
+    void returnEquipment();
+    void dropEquipment();
+    void returnExtItemsTo(CCamp* target);
+    void returnExtItems();
+
+    // ---- tempering (the job that makes his children's equipment)
+    void startTempering(int slot, int templateId, int kind);
+    // A month of the running job; the item is made or improved when the months are up.
+    void tickTempering();
+    int getTemperingState() const { return lilianeinfo[0]; }
+    bool isTempering() const { return lilianeinfo[0] != 0; }
+    int getTemperingSlot() const { return lilianeinfo[1] - 1; }
+    int getTemperingTemplate() const { return lilianeinfo[2]; }
+    int getTemperingMonthsLeft() const { return lilianeinfo[4]; }
+    int getTemperingItemId(int i) const { return i >= 0 && i < 4 ? lilianequipid[i] : 0; }
+    int getAnimalSign() const { return lilianeinfo[5]; }
+    void setAnimalSign(int sign) { lilianeinfo[5] = sign; }
+    // All four tempered items exist at the full count (counts above 4 are lowered to 4).
+    bool isTemperedSetComplete() const;
+    // The same, for a general outside the hall.
+    bool hasFullTemperedSet() const;
 
     // Changes
     // Tells the world before a change, so the player's posts drop his id.
@@ -108,10 +327,51 @@ public:
     void worsenHealth(int state);
     void addLoyalty(int delta);
     void setLoyalty(int value) { loyalty = value; }
-    void addExp(int delta);
-    // Not below 0.
+    int getLoyaltyCapped() const { return std::min(loyalty, 100); }
+    // Loyalty of a general joining a camp: from his character and, when he has no camp yet, how well he
+    // suits its leader.
+    void initLoyaltyForCamp(CCamp* target);
+    // Not below 0; the player's leader passing 100,000 reaches a milestone.
     void addPrestige(int delta);
+    int getPrestige() const { return prestige; }
+    // Prestige with the bonuses of his special attributes and equipment.
+    int getTotalPrestige() const;
+    // Stores v minus the special attributes' part, at least 0.
+    void setTotalPrestige(int value);
+    int getNotoriety() const { return notoriety; }
+    int getTotalNotoriety() const;
+    // A total that would fall to 0 or below becomes exactly 0.
     void adjustNotoriety(int delta);
+    void setTotalNotoriety(int value);
+    // A change of office level moves his relation to his leader by 8 a level.
+    void setOfficial(COfficial* office);
+
+    // ---- health and life
+    void setHealth(int state) { health = state; }
+    bool isWellOrIncapacitated() const { return health == 0 || health == 13; }
+    bool hasHealthState14() const { return health == 14; }
+    int getHp() const { return std::max(hp, 0); }
+    void setHp(int value) { hp = value; }
+    void addHp(int delta) { hp += delta; }
+    void addLifetime(int years) { addlifetime += years; }
+    int getDrunkState() const { return drunkstate; }
+    void setDrunkState(int value) { drunkstate = value; }
+    int getEntryYear() const { return entryyear; }
+    int getDeathMonth() const { return deathmonth; }
+    void setDeathMonth(int value) { deathmonth = value; }
+    int getSoloType() const { return solotype; }
+    void countBattleWon() { ++battlevictory; }
+    void countBattleLost() { ++battlefail; }
+    int getBattleVictory() const { return battlevictory; }
+    int getBattleFail() const { return battlefail; }
+    CGeneral* getAncestors() const { return ancestors; }
+
+    // ---- posts
+    bool isSystemUnit() const;
+    // His city's sub-camp when his camp is valid, else 0.
+    int getCitySubcampId() const;
+    // Post 0..3 of his city's sub-camp (the leader, ds, im and gov posts of the main one), -1 any of them.
+    bool holdsSubcampPost(int post) const;
 
     // Relations (one-sided, -9,999..9,999; no entry means 0)
     int addRelationById(int otherId, int delta);
@@ -232,7 +492,70 @@ public:
     CWork work;
     int lilianequipid[4] = {};
     int lilianeinfo[6] = {};
+
+private:
+    // A special attribute tied to an item counts while that item is absent or his own.
+    bool itemConditionHolds(int itemId) const;
+
+    void writeFullOpening(std::string& out) const;
+    void writeConfiguredOpening(std::string& out) const;
+    void writeShortOpening(std::string& out) const;
+    void writeRelationsAndValues(std::string& out);
+    void loadState(const CXMLNode& element);
+    void loadSystemUnit(const CXMLNode& element);
+    void loadConfigured(const CXMLNode& element);
+    void loadFull(const CXMLNode& element);
+    void loadNames(const CXMLNode& element);
+    void loadBattleCounts(const CXMLNode& element);
+    void loadRelationsAndValues(const CXMLNode& element);
+    void placeFromSave(const CXMLNode& element);
+    void placeServing(CCity* found, CCamp* saved);
+    void readStageStatic(const CXMLNode& element);
+    void readStageLists(const CXMLNode& element);
+    void placeFromStage(int cityId);
+    // Joins the city's officers (once); his contact with the player stays as it was.
+    void joinOfficers(CCity* target);
+    void readPeopleRelations(const CXMLNode& element);
+    void takeIntoSlot(CGameItem* received);
+    void useItem(const CGameItem* used);
+    void freeSlotOf(CGameItem* held);
+    void applyReturnPenalty(const CGameItem* held);
+    void startWork(const TWorkOrder& order);
+    void startDevelopWork(int type, int intensity, int persistent);
 };
+
+// The pooled record named by a stage element's a0, or null (with a log line) for an id outside 1..9,999.
+CGeneral* findStageGeneral(const CXMLNode& element);
+// A duel model key for a new general, written into solores (emptied first; left empty for weapon kinds
+// without models).
+void pickDuelModel(int weaponKind, bool male, char solores[32]);
+// The army type exists and needs no item or this one.
+bool armyTypeAcceptsItem(int itemId, int armyType);
+// The first character of a text key's text, as one UTF-16 unit in UTF-8.
+std::string firstCharacterOfText(const char* key);
+
+// ---- ability and aptitude helpers
+// The highest level 0..15 whose threshold the experience reaches.
+int expLevelOf(int exp);
+// The pay step of level n (0 outside 0..15).
+int salaryStep(int n);
+// An ability getter for the aptitude formulas.
+using AbilityGetter = int (CGeneral::*)(int) const;
+int militaryAptitudeOf(const CGeneral& general, AbilityGetter get);
+int martialAptitudeOf(const CGeneral& general, AbilityGetter get);
+int strategyAptitudeOf(const CGeneral& general, AbilityGetter get);
+int administrationAptitudeOf(const CGeneral& general, AbilityGetter get);
+int recruitAptitudeOf(const CGeneral& general, AbilityGetter get);
+int diplomacyAptitudeOf(const CGeneral& general, AbilityGetter get);
+// Kinds 0 military, 1 martial, 2 strategy, 3 administration, 4 diplomacy, 5 recruiting; else 0.
+int aptitudeByKind(const CGeneral& general, int kind);
+// Appends the abilities an aptitude reads; here kind 4 is recruiting and 5 diplomacy.
+void abilitiesOfAptitude(int kind, std::vector<int>& list);
+// The class decision on six grade indices (military, martial, strategy, administration, recruiting,
+// diplomacy): the aptitude class minus 2.
+int classifyGrades(const int grades[6]);
+// n distinct draws of randomRange(low, count); n is cut to the numbers available.
+void pickDistinctRandom(int* values, int low, int count, int n);
 
 // 6 at 800 and above, 5 at 500, 4 at 200, 3 at -100, 2 at -500, 1 at -1,000, else 0.
 int relationLevel(int value);

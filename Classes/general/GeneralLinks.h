@@ -20,6 +20,7 @@ public:
     virtual bool isValidCamp(const CCamp* /*camp*/) { return false; }
     virtual CGeneral* leaderOf(const CCamp* /*camp*/) { return nullptr; }
     virtual CCity* capitalOf(const CCamp* /*camp*/) { return nullptr; }
+    virtual CGeneral* satrapOf(const CCity* /*city*/) { return nullptr; }
     virtual int cityId(const CCity* /*city*/) { return 0; }
     virtual bool isCityEnabled(const CCity* /*city*/) { return false; }
     // Drops his id from the player camp's posts (called before his camp changes).
@@ -29,6 +30,10 @@ public:
     virtual int monthsElapsed() { return 0; }
     // The campaign's experience factor.
     virtual float expFactor() { return 1.0f; }
+    // The campaign's ability growth factor (0 stops ability experience).
+    virtual float growthFactor() { return 1.0f; }
+    // Years the life setting adds to every natural death year.
+    virtual float lifeSettingYears() { return 0.0f; }
 };
 
 // The installed links (a default answering "none" while nothing is installed).

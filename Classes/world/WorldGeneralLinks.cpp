@@ -19,6 +19,7 @@ public:
     bool isValidCamp(const CCamp* camp) override { return CCamp::isValid(camp); }
     CGeneral* leaderOf(const CCamp* camp) override { return camp ? camp->getLeader() : nullptr; }
     CCity* capitalOf(const CCamp* camp) override { return camp ? camp->getCapital() : nullptr; }
+    CGeneral* satrapOf(const CCity* city) override { return city ? city->getSatrap() : nullptr; }
     int cityId(const CCity* city) override { return city ? city->getId() : 0; }
     bool isCityEnabled(const CCity* city) override { return city && city->isEnabled(); }
     void clearPlayerPosts(CGeneral* general) override
@@ -33,6 +34,8 @@ public:
     int currentYear() override { return CTurnBased::getInstance()->year; }
     int monthsElapsed() override { return CTurnBased::getInstance()->getMonthsElapsed(); }
     float expFactor() override { return getSettingFactor(10, true); }
+    float growthFactor() override { return getSettingFactor(9, true); }
+    float lifeSettingYears() override { return getSettingFactor(8, true); }
 };
 
 } // namespace

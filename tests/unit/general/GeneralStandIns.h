@@ -34,12 +34,19 @@ public:
         auto it = capitals.find(camp);
         return it == capitals.end() ? nullptr : it->second;
     }
+    CGeneral* satrapOf(const CCity* city) override
+    {
+        auto it = satraps.find(city);
+        return it == satraps.end() ? nullptr : it->second;
+    }
     int cityId(const CCity* city) override { return cityIds.count(city) ? cityIds.at(city) : 0; }
     bool isCityEnabled(const CCity* city) override { return enabled.count(city) > 0; }
     void clearPlayerPosts(CGeneral* general) override { cleared.push_back(general); }
     int currentYear() override { return year; }
     int monthsElapsed() override { return months; }
     float expFactor() override { return factor; }
+    float growthFactor() override { return growth; }
+    float lifeSettingYears() override { return lifeYears; }
 
     CCity* nullCityRecord = reinterpret_cast<CCity*>(&_nullCity);
     CCamp* neutralCampRecord = reinterpret_cast<CCamp*>(&_neutralCamp);
@@ -47,12 +54,15 @@ public:
     std::set<const CCamp*> valid;
     std::map<const CCamp*, CGeneral*> leaders;
     std::map<const CCamp*, CCity*> capitals;
+    std::map<const CCity*, CGeneral*> satraps;
     std::map<const CCity*, int> cityIds;
     std::set<const CCity*> enabled;
     std::vector<CGeneral*> cleared;
     int year = 200;
     int months = 0;
     float factor = 1.0f;
+    float growth = 1.0f;
+    float lifeYears = 0.0f;
 
 private:
     IGeneralLinks* _previous = nullptr;

@@ -1,0 +1,588 @@
+// Abilities, experience, aptitudes, pay and life of a general.
+#include "general/CGeneral.h"
+
+#include "base/CCConsole.h"
+#include "common/GameRandom.h"
+#include "common/OfficialManager.h"
+#include "general/AbilityStepTable.h"
+#include "general/CSpecialAttributeManager.h"
+#include "general/GeneralLinks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+constexpr int kAbilityCap = 256;
+// Experience of levels 0..15, in thousands.
+constexpr int kExpLevelThousands[] = {0, 2, 3, 4, 6, 8, 10, 12, 16, 20, 25, 30, 40, 50, 60, 80};
+constexpr int kExpLevels = static_cast<int>(std::size(kExpLevelThousands));
+// Level 12 pays more than 13: the table was tuned so by hand and saves depend on it.
+constexpr int kSalaryStep[] = {2, 5, 7, 10, 12, 15, 17, 20, 22, 25, 27, 30, 45, 40, 45, 50};
+constexpr int kMaxSoldiersByLevel[] = {5500, 6000,  6500,  7000,  7500,  8000,  8500,  9000,
+                                       9500, 10000, 11000, 12000, 13000, 14000, 16000, 20000};
+constexpr int kLeaderExtraSoldiers = 5000;
+// By health state 0..14: four groups of three ill states, 13 incapacitated, 14 a light state.
+constexpr float kHealthFactor[] = {1.0f, 0.9f, 0.9f, 0.9f, 0.6f, 0.6f, 0.6f, 0.3f,
+                                   0.3f, 0.3f, 0.1f, 0.1f, 0.1f, 0.0f, 0.6f};
+constexpr int kGradeThresholds[] = {85, 80, 75, 70, 65, 60, 50, 40, 0};
+constexpr int kSkillExpStep = 20;
+// With abilities kept in 0..100 every aptitude lies in 0..100.
+constexpr int kMinFitTarget = 0;
+constexpr int kMaxFitTarget = 100;
+
+bool validAbility(int i)
+{
+    return i >= 0 && i < CGeneral::kAbilityCount;
+}
+
+bool validSkill(int i)
+{
+    return i >= 0 && i < CGeneral::kSkillCount;
+}
+
+float healthFactor(int state)
+{
+    return state >= 0 && state < static_cast<int>(std::size(kHealthFactor)) ? kHealthFactor[state] : 1.0f;
+}
+
+// The aptitude formulas over any source of ability values.
+template <class Get> int military(Get a)
+{
+    int top[4] = {a(0), a(1), a(2), a(3)};
+    std::sort(top, top + 4);
+    auto hi = [&](int x, int y) { return static_cast<double>(std::max(a(x), a(y))); };
+    auto lo = [&](int x, int y) { return static_cast<double>(std::min(a(x), a(y))); };
+    double sum = 1.4 * top[3] + 0.1 * top[2] + 0.3 * hi(4, 5) + 0.1 * lo(4, 5) + 0.4 * hi(6, 7) + 0.1 * lo(6, 7) +
+                 0.4 * hi(14, 15) + 0.1 * lo(14, 15) + 0.1 * hi(16, 17);
+    return static_cast<int>(static_cast<float>(sum) / 3.0f);
+}
+
+template <class Get> int martial(Get a)
+{
+    return static_cast<int>(0.8 * a(8) + 0.05 * (a(9) + a(10) + a(11) + a(12)));
+}
+
+template <class Get> int strategy(Get a)
+{
+    return static_cast<int>(0.3 * (a(13) + a(14) + a(15)) + 0.05 * (a(17) + a(26)));
+}
+
+template <class Get> int administration(Get a)
+{
+    int v[3] = {a(18), a(19), a(20)};
+    std::sort(v, v + 3);
+    return static_cast<int>(
+        (0.2 * v[0] + 0.3 * v[1] + 0.4 * v[2] + 0.1 * a(21) + 0.1 * a(22) + 0.2 * a(23) + 0.1 * a(7)) / 1.4);
+}
+
+template <class Get> int recruiting(Get a)
+{
+    return static_cast<int>((0.5 * a(24) + 0.2 * a(25) + 0.2 * a(29) + 0.1 * a(28) + 0.1 * a(26)) / 1.1);
+}
+
+template <class Get> int diplomacy(Get a)
+{
+    return static_cast<int>(0.4 * a(27) + 0.3 * a(26) + 0.1 * (a(29) + a(28) + a(17)));
+}
+
+// aptitudeByKind order: 4 is diplomacy, 5 recruiting.
+template <class Get> int aptitudeOfKind(int kind, Get a)
+{
+    switch (kind) {
+    case 0:
+        return military(a);
+    case 1:
+        return martial(a);
+    case 2:
+        return strategy(a);
+    case 3:
+        return administration(a);
+    case 4:
+        return diplomacy(a);
+    case 5:
+        return recruiting(a);
+    default:
+        return 0;
+    }
+}
+
+auto getterOf(const CGeneral& g, AbilityGetter get)
+{
+    return [&g, get](int i) { return (g.*get)(i); };
+}
+
+int gradeOf(int aptitude)
+{
+    for (int g = 0; g < static_cast<int>(std::size(kGradeThresholds)); ++g)
+        if (aptitude >= kGradeThresholds[g])
+            return g;
+    return 8;
+}
+
+// One aptitude's target range for the template draw.
+struct AptitudeRange {
+    int low;
+    int high;
+};
+
+} // namespace
+
+int expLevelOf(int exp)
+{
+    for (int level = kExpLevels - 1; level > 0; --level)
+        if (exp >= kExpLevelThousands[level] * 1000)
+            return level;
+    return 0;
+}
+
+int salaryStep(int n)
+{
+    return n >= 0 && n < kExpLevels ? kSalaryStep[n] : 0;
+}
+
+int militaryAptitudeOf(const CGeneral& general, AbilityGetter get)
+{
+    return military(getterOf(general, get));
+}
+
+int martialAptitudeOf(const CGeneral& general, AbilityGetter get)
+{
+    return martial(getterOf(general, get));
+}
+
+int strategyAptitudeOf(const CGeneral& general, AbilityGetter get)
+{
+    return strategy(getterOf(general, get));
+}
+
+int administrationAptitudeOf(const CGeneral& general, AbilityGetter get)
+{
+    return administration(getterOf(general, get));
+}
+
+int recruitAptitudeOf(const CGeneral& general, AbilityGetter get)
+{
+    return recruiting(getterOf(general, get));
+}
+
+int diplomacyAptitudeOf(const CGeneral& general, AbilityGetter get)
+{
+    return diplomacy(getterOf(general, get));
+}
+
+int aptitudeByKind(const CGeneral& general, int kind)
+{
+    return aptitudeOfKind(kind, getterOf(general, &CGeneral::getAbility));
+}
+
+void abilitiesOfAptitude(int kind, std::vector<int>& list)
+{
+    static const std::vector<int> lists[] = {
+        {0, 1, 2, 3, 4, 5, 6, 7, 16, 14, 15, 17},
+        {8, 9, 10, 11, 12},
+        {13, 14, 15, 17, 26},
+        {18, 19, 20, 21, 22, 23, 7},
+        {24, 25, 29, 28, 26},
+        {27, 26, 29, 28, 17},
+    };
+    if (kind >= 0 && kind < static_cast<int>(std::size(lists)))
+        list.insert(list.end(), lists[kind].begin(), lists[kind].end());
+}
+
+int classifyGrades(const int grades[6])
+{
+    enum { kMilitary, kMartial, kStrategy, kAdministration, kRecruiting, kDiplomacy };
+    bool top[6];
+    int tops = 0;
+    for (int i = 0; i < 6; ++i) {
+        top[i] = grades[i] <= 1;
+        tops += top[i];
+    }
+    if (tops >= 4)
+        return 0;
+    if (tops >= 2) {
+        if (top[kMilitary] && (top[kMartial] || top[kStrategy]))
+            return 1;
+        if (!top[kMilitary] && top[kStrategy] && (top[kAdministration] || top[kRecruiting] || top[kDiplomacy]))
+            return 2;
+    }
+    // Diplomacy is asked before recruiting.
+    const int order[] = {kMilitary, kMartial, kStrategy, kAdministration, kDiplomacy, kRecruiting};
+    for (int n = 0; n < 6; ++n)
+        if (grades[order[n]] <= 3)
+            return 3 + n;
+    return 9;
+}
+
+void pickDistinctRandom(int* values, int low, int count, int n)
+{
+    n = std::min(n, std::max(0, count - low));
+    for (int i = 0; i < n; ++i) {
+        int v;
+        do {
+            v = randomRange(low, count);
+        } while (std::find(values, values + i, v) != values + i);
+        values[i] = v;
+    }
+}
+
+int CGeneral::getRawAbility(int index) const
+{
+    return validAbility(index) ? ability[index] + dynamicability[index] : 0;
+}
+
+int CGeneral::getTrainedAbility(int index) const
+{
+    return validAbility(index) ? dynamicability[index] : 0;
+}
+
+int CGeneral::getAbilityExp(int index) const
+{
+    return validAbility(index) ? abilityexp[index] : 0;
+}
+
+int CGeneral::collectActiveSpecialAttributes(const TGeneralSpecialAttribute* out[10]) const
+{
+    int count = 0;
+    for (int entry : specialattr) {
+        if (entry == 0)
+            continue;
+        const TGeneralSpecialAttribute* record = CSpecialAttributeManager::getInstance()->getAttribute(entry);
+        if (record && exp >= record->EXPCONDITION && generalLinks().currentYear() >= record->YERACONDITION &&
+            itemConditionHolds(record->ITEMCONDITION))
+            out[count++] = record;
+    }
+    return count;
+}
+
+bool CGeneral::hasSpecialAttribute(int attributeId) const
+{
+    return std::find(std::begin(specialattr), std::end(specialattr), attributeId) != std::end(specialattr);
+}
+
+bool CGeneral::hasActiveSpecialAttribute(int attributeId) const
+{
+    if (attributeId == 0 || !hasSpecialAttribute(attributeId))
+        return false;
+    const TGeneralSpecialAttribute* active[kSpecialAttrSlots];
+    int n = collectActiveSpecialAttributes(active);
+    return std::any_of(active, active + n, [&](auto* r) { return r->ID == attributeId; });
+}
+
+int CGeneral::getSpecialAttributeAbilityBonus(int index) const
+{
+    const TGeneralSpecialAttribute* active[kSpecialAttrSlots];
+    int n = collectActiveSpecialAttributes(active);
+    int sum = 0;
+    for (int k = 0; k < n; ++k) {
+        if (active[k]->ABILITYNAME0 == index)
+            sum += active[k]->ABILITYVALUE0;
+        if (active[k]->ABILITYNAME1 == index)
+            sum += active[k]->ABILITYVALUE1;
+    }
+    return sum;
+}
+
+int CGeneral::getAttributedAbility(int index) const
+{
+    return validAbility(index) ? getRawAbility(index) + getSpecialAttributeAbilityBonus(index) : 0;
+}
+
+int CGeneral::getOfficeAbilityBonus(int index) const
+{
+    if (!official)
+        return 0;
+    return (official->Ability0 == index ? official->Ability0Value : 0) +
+           (official->Ability1 == index ? official->Ability1Value : 0) +
+           (official->Ability2 == index ? official->Ability2Value : 0);
+}
+
+int CGeneral::getAbility(int index) const
+{
+    if (!validAbility(index))
+        return 0;
+    int sum = getAttributedAbility(index) + getTemperingAbilityBonus(index) + getEquipmentAbilityBonus(index) +
+              getOfficeAbilityBonus(index);
+    int scaled = static_cast<int>(static_cast<float>(sum) * healthFactor(health));
+    return std::clamp(scaled, 0, kAbilityCap);
+}
+
+int CGeneral::getBestAbilityIndex() const
+{
+    int best = 0;
+    int bestValue = getAbility(0);
+    for (int i = 1; i < kAbilityCount; ++i) {
+        int v = getAbility(i);
+        if (v >= bestValue) {
+            best = i;
+            bestValue = v;
+        }
+    }
+    return best;
+}
+
+void CGeneral::setAbilityTotal(int index, int v)
+{
+    if (!validAbility(index))
+        return;
+    if (v > getRawAbility(index)) {
+        dynamicability[index] = std::max(0, v - ability[index]);
+    } else {
+        ability[index] = v;
+        dynamicability[index] = v <= 0 ? -v : 0;
+    }
+}
+
+int CGeneral::setTrainedAbility(int index, int v)
+{
+    if (!validAbility(index))
+        return 0;
+    dynamicability[index] = std::max(0, v - ability[index]);
+    return dynamicability[index];
+}
+
+int CGeneral::addAbilityExp(int index, int amount)
+{
+    if (!validAbility(index))
+        return 0;
+    abilityexp[index] += static_cast<int>(static_cast<float>(amount) * generalLinks().growthFactor());
+    int step = CAbilityStepTable::instance().stepAt(ability[index]);
+    if (step <= 0 || abilityexp[index] < step)
+        return 0;
+    dynamicability[index] += abilityexp[index] / step;
+    abilityexp[index] %= step;
+    return 1;
+}
+
+void CGeneral::addAbilityExpUnscaled(int index, int amount)
+{
+    if (!validAbility(index))
+        return;
+    abilityexp[index] += amount;
+    int step = CAbilityStepTable::instance().stepAt(ability[index]);
+    if (step <= 0 || abilityexp[index] < step)
+        return;
+    dynamicability[index] += abilityexp[index] / step;
+    abilityexp[index] %= step;
+}
+
+void CGeneral::addSkillExp(int index, int amount)
+{
+    if (!validSkill(index))
+        return;
+    skillexp[index] += amount;
+    if (skillexp[index] >= kSkillExpStep) {
+        skill[index] += skillexp[index] / kSkillExpStep;
+        skillexp[index] %= kSkillExpStep;
+    }
+}
+
+void CGeneral::setSkillLevel(int index, int value)
+{
+    if (validSkill(index))
+        skill[index] = value;
+}
+
+int CGeneral::getRawSkillLevel(int index) const
+{
+    return validSkill(index) ? skill[index] : 0;
+}
+
+void CGeneral::addExp(int delta)
+{
+    exp = std::max(0, exp + static_cast<int>(static_cast<float>(delta) * generalLinks().expFactor()));
+}
+
+int CGeneral::getExpLevel() const
+{
+    return expLevelOf(exp);
+}
+
+int CGeneral::getMilitaryAptitude() const
+{
+    return militaryAptitudeOf(*this, &CGeneral::getAbility);
+}
+
+int CGeneral::getMartialAptitude() const
+{
+    return martialAptitudeOf(*this, &CGeneral::getAbility);
+}
+
+int CGeneral::getStrategyAptitude() const
+{
+    return strategyAptitudeOf(*this, &CGeneral::getAbility);
+}
+
+int CGeneral::getAdministrationAptitude() const
+{
+    return administrationAptitudeOf(*this, &CGeneral::getAbility);
+}
+
+int CGeneral::getRecruitAptitude() const
+{
+    return recruitAptitudeOf(*this, &CGeneral::getAbility);
+}
+
+int CGeneral::getDiplomacyAptitude() const
+{
+    return diplomacyAptitudeOf(*this, &CGeneral::getAbility);
+}
+
+int CGeneral::getBaseMilitaryAptitude() const
+{
+    return militaryAptitudeOf(*this, &CGeneral::getAttributedAbility);
+}
+
+int CGeneral::getBaseMartialAptitude() const
+{
+    return martialAptitudeOf(*this, &CGeneral::getAttributedAbility);
+}
+
+int CGeneral::getBaseStrategyAptitude() const
+{
+    return strategyAptitudeOf(*this, &CGeneral::getAttributedAbility);
+}
+
+int CGeneral::getBaseAdministrationAptitude() const
+{
+    return administrationAptitudeOf(*this, &CGeneral::getAttributedAbility);
+}
+
+int CGeneral::getBaseRecruitAptitude() const
+{
+    return recruitAptitudeOf(*this, &CGeneral::getAttributedAbility);
+}
+
+int CGeneral::getBaseDiplomacyAptitude() const
+{
+    return diplomacyAptitudeOf(*this, &CGeneral::getAttributedAbility);
+}
+
+int CGeneral::getBestAptitude() const
+{
+    return std::max({getMilitaryAptitude(), getMartialAptitude(), getStrategyAptitude(), getAdministrationAptitude(),
+                     getRecruitAptitude(), getDiplomacyAptitude()});
+}
+
+CGeneral* CGeneral::classifyOfficialType()
+{
+    const int grades[6] = {gradeOf(getBaseMilitaryAptitude()), gradeOf(getBaseMartialAptitude()),
+                           gradeOf(getBaseStrategyAptitude()), gradeOf(getBaseAdministrationAptitude()),
+                           gradeOf(getBaseRecruitAptitude()),  gradeOf(getBaseDiplomacyAptitude())};
+    officialtype = classifyGrades(grades) + 2;
+    return this;
+}
+
+int CGeneral::getMoneySalary() const
+{
+    int w = official ? official->Wages : 0;
+    int s = salaryStep(getExpLevel());
+    if (isInPlayerCamp())
+        return static_cast<int>(0.8 * (w + s));
+    return static_cast<int>(0.8 * static_cast<int>(0.5 * (w + s)));
+}
+
+int CGeneral::getFoodSalary() const
+{
+    return (official ? official->Wages : 0) + 10 * salaryStep(getExpLevel());
+}
+
+int CGeneral::getMaxSoldiers() const
+{
+    return kMaxSoldiersByLevel[getExpLevel()] + (isCampLeader() ? kLeaderExtraSoldiers : 0);
+}
+
+int CGeneral::getDeathYear() const
+{
+    return static_cast<int>(static_cast<float>(deathyear + addlifetime) + generalLinks().lifeSettingYears());
+}
+
+int CGeneral::getLifespan() const
+{
+    return getDeathYear() - birth;
+}
+
+float CGeneral::getChildAbilityFactor() const
+{
+    int age = getAge();
+    return age >= 5 && age <= 15 ? 0.80f + 0.02f * static_cast<float>(age - 5) : 1.0f;
+}
+
+void CGeneral::applyChildAbilityFactor()
+{
+    float factor = getChildAbilityFactor();
+    if (factor == 1.0f)
+        return;
+    for (int& value : ability)
+        value = static_cast<int>(static_cast<float>(value) * factor);
+}
+
+void CGeneral::removeChildAbilityFactor()
+{
+    float factor = getChildAbilityFactor();
+    if (factor == 1.0f)
+        return;
+    for (int& value : ability)
+        value = static_cast<int>(static_cast<float>(value) / factor);
+}
+
+float CGeneral::getAiAbilityWeight(int kind) const
+{
+    int first = kind == 0 ? 0 : kind == 1 ? 1 : 2;
+    int second = kind == 0 ? 8 : kind == 1 ? 10 : 11;
+    double t = std::tanh((getAbility(first) + getAbility(second) - 180) / 100.0);
+    float w = static_cast<float>((((t + 1.4) * 1.3 - 1.0) / 1.2 + 1.0) / 1.5);
+    bool leads = isCampLeader() || (city && isCitySatrap());
+    if (!leads)
+        return w;
+    return kind == 1 ? w * 0.5f : w * 3.0f;
+}
+
+bool CGeneral::fitAbilitiesToAptitude(int target, int values[30], int kind, const std::vector<int>& indices)
+{
+    if (kind < 0 || kind > 5 || target < kMinFitTarget || target > kMaxFitTarget) {
+        cocos2d::log("Ability fitting refused: aptitude %d cannot reach %d", kind, target);
+        return false;
+    }
+    int work[kAbilityCount];
+    for (int& v : work)
+        v = randomRange(80, 100);
+    auto a = [&work](int i) { return work[i]; };
+    for (int aptitude = aptitudeOfKind(kind, a); aptitude != target; aptitude = aptitudeOfKind(kind, a)) {
+        int order[kAbilityCount];
+        pickDistinctRandom(order, 0, kAbilityCount, kAbilityCount);
+        work[order[0]] += aptitude > target ? -1 : 1;
+    }
+    for (int i : indices)
+        if (validAbility(i))
+            values[i] = std::clamp(work[i], 0, 100);
+    return true;
+}
+
+void CGeneral::rollAbilityTemplate(int out[30], int kind)
+{
+    // Ranges in aptitudeByKind order: military, martial, strategy, administration, diplomacy, recruiting.
+    AptitudeRange ranges[6];
+    const AptitudeRange strong{70, 90};
+    const AptitudeRange plain{30, 60};
+    std::fill(std::begin(ranges), std::end(ranges),
+              kind == 1    ? AptitudeRange{80, 90}
+              : kind == 10 ? AptitudeRange{50, 60}
+                           : plain);
+    if (kind >= 2 && kind <= 9) {
+        // Kinds 2..9 favour one aptitude, and the even ones a neighbouring second one.
+        int first = (kind - 2) % 6;
+        ranges[first] = strong;
+        if (kind % 2 == 0)
+            ranges[(first + 1) % 6] = strong;
+    }
+    // abilitiesOfAptitude swaps the last two kinds.
+    const int listKind[6] = {0, 1, 2, 3, 5, 4};
+    for (int k = 0; k < 6; ++k) {
+        std::vector<int> indices;
+        abilitiesOfAptitude(listKind[k], indices);
+        fitAbilitiesToAptitude(randomRange(ranges[k].low, ranges[k].high), out, k, indices);
+    }
+}

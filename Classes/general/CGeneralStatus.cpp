@@ -1,0 +1,174 @@
+// Loyalty, prestige, notoriety, office, health, posts, names and voice of a general.
+#include "general/CGeneral.h"
+
+#include "common/FormatText.h"
+#include "common/LanguageManager.h"
+#include "common/OfficialManager.h"
+#include "common/SoundManager.h"
+#include "common/TextConvert.h"
+#include "general/CSpecialAttributeManager.h"
+#include "general/GeneralLinks.h"
+#include "platform/CPlatformSdk.h"
+#include "world/CCamp.h"
+#include "world/CCity.h"
+#include "world/CSubcamp.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+namespace {
+
+constexpr int kPrestigeMilestone = 100000;
+constexpr int kOfficeLevelRelationStep = 8;
+constexpr const char* kVoiceFolders[] = {"mn", "zn", "nwu", "mj", "nvw", "nw"};
+// Child portraits by age group (0..2, 3..8, 9..15): son, daughter.
+constexpr int kChildPortraits[3][2] = {{4001, 4002}, {4003, 4004}, {4005, 4006}};
+
+struct AttributeSums {
+    int prestige = 0;
+    int notoriety = 0;
+};
+
+AttributeSums attributeSums(const CGeneral& g)
+{
+    const TGeneralSpecialAttribute* active[CGeneral::kSpecialAttrSlots];
+    int n = g.collectActiveSpecialAttributes(active);
+    AttributeSums sums;
+    for (int k = 0; k < n; ++k) {
+        sums.prestige += active[k]->PRESTIGE;
+        sums.notoriety += active[k]->Notoriety;
+    }
+    return sums;
+}
+
+int clampLoyalty(int value)
+{
+    return std::clamp(value, 0, 100);
+}
+
+} // namespace
+
+void CGeneral::addPrestige(int delta)
+{
+    prestige = std::max(0, prestige + delta);
+    if (prestige > kPrestigeMilestone && isCampLeader() && isInPlayerCamp())
+        CPlatformSdk::getInstance()->reportAchievementProgress(CPlatformSdk::kPrestigeMilestone);
+}
+
+void CGeneral::setTotalPrestige(int value)
+{
+    prestige = std::max(0, value - attributeSums(*this).prestige);
+}
+
+int CGeneral::getTotalNotoriety() const
+{
+    return notoriety + attributeSums(*this).notoriety;
+}
+
+void CGeneral::adjustNotoriety(int delta)
+{
+    int bonus = attributeSums(*this).notoriety;
+    if (notoriety + delta + bonus <= 0)
+        notoriety = -bonus;
+    else
+        notoriety += delta;
+}
+
+void CGeneral::setTotalNotoriety(int value)
+{
+    notoriety = std::max(0, value - attributeSums(*this).notoriety);
+}
+
+void CGeneral::setOfficial(COfficial* office)
+{
+    int before = 0;
+    if (official) {
+        loyalty = clampLoyalty(loyalty - official->Loyalty);
+        before = std::max(official->Level, 0);
+    }
+    official = office;
+    int after = 0;
+    if (official) {
+        loyalty = clampLoyalty(loyalty + official->Loyalty);
+        after = std::max(official->Level, 0);
+    }
+    if (before != after && generalLinks().isValidCamp(camp) && !isCampLeader())
+        addRelationWithLeader(kOfficeLevelRelationStep * (after - before));
+}
+
+bool CGeneral::isSystemUnit() const
+{
+    return id >= kFirstSystemId;
+}
+
+int CGeneral::getCitySubcampId() const
+{
+    return generalLinks().isValidCamp(camp) && city ? city->subcampid : 0;
+}
+
+bool CGeneral::holdsSubcampPost(int post) const
+{
+    int subcampId = getCitySubcampId();
+    if (subcampId == 0)
+        return false;
+    CGeneral* holders[4] = {};
+    if (subcampId == 1) {
+        holders[0] = camp->getLeader();
+        holders[1] = camp->getDs();
+        holders[2] = camp->getIm();
+        holders[3] = camp->getGov();
+    } else {
+        for (const auto& subcamp : camp->subcamps)
+            if (subcamp && subcamp->getId() == subcampId)
+                for (int n = 0; n < 4; ++n)
+                    holders[n] = subcamp->getSubcampOfficer(n);
+    }
+    if (post >= 0 && post < 4)
+        return holders[post] == this;
+    return post == -1 && std::find(std::begin(holders), std::end(holders), this) != std::end(holders);
+}
+
+const char* CGeneral::getFullName(char* buffer, std::size_t size) const
+{
+    CLanguageManager* texts = CLanguageManager::getInstance();
+    // English writes a blank between the names; the other languages join them.
+    const char* format = std::strcmp(languageCode(), "en") == 0 ? "%s %s" : "%s%s";
+    return formatText(buffer, size, format, texts->getTextForKey(strsurname.c_str()),
+                      texts->getTextForKey(strname.c_str()));
+}
+
+char* CGeneral::getSurnameChar(char* buffer, std::size_t size) const
+{
+    return CLanguageManager::firstCharacter(CLanguageManager::getInstance()->getTextForKey(strsurname.c_str()), buffer,
+                                            size);
+}
+
+std::string CGeneral::getSurnameInitial() const
+{
+    return firstCharacterOfText(strsurname.c_str());
+}
+
+std::string firstCharacterOfText(const char* key)
+{
+    std::u16string units = utf8ToUtf16(CLanguageManager::getInstance()->getTextForKey(key ? key : ""));
+    return units.empty() ? std::string() : utf16ToUtf8(units.substr(0, 1));
+}
+
+int CGeneral::getPortraitId(bool generic) const
+{
+    if (!generic || (id < kFirstCreatedId && personalstate >= kFree && personalstate <= kDead))
+        return icon;
+    int age = getAge();
+    int group = age < 0 ? -1 : age <= 2 ? 0 : age <= 8 ? 1 : age <= 15 ? 2 : -1;
+    return group < 0 ? icon : kChildPortraits[group][sex == 0 ? 1 : 0];
+}
+
+void CGeneral::playVoice(int n) const
+{
+    if (soundtype < 0 || soundtype >= static_cast<int>(std::size(kVoiceFolders)))
+        return;
+    char path[64];
+    formatText(path, sizeof path, "sound/generalsound/%s/%d.ogg", kVoiceFolders[soundtype], n);
+    SoundManager::getInstance()->playSpeech(path, false, nullptr);
+}
