@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 class CCampTurnController;
@@ -18,6 +19,7 @@ public:
     int campaignStartYear = 0;
     int campaignStartMonth = 1;
     int isofficialstage = 1;
+    std::string storyname; // the folder of the stage in play, which stage pictures are found under
 
     // Turn order: camps created during play append their controller.
     std::vector<CCampTurnController*> turnOrder;
