@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../common/FatalStopCapture.h"
-#include "base/CCConsole.h"
+#include "../common/LogLines.h"
 #include "common/FileIO.h"
 #include "common/LanguageManager.h"
 #include "common/XMLDocment.h"
@@ -18,19 +18,6 @@
 // the texts they name exist.
 
 namespace {
-
-class LogLines {
-public:
-    LogLines()
-    {
-        _old = cocos2d::setLogSink([this](const std::string& line) { lines.push_back(line); });
-    }
-    ~LogLines() { cocos2d::setLogSink(std::move(_old)); }
-    std::vector<std::string> lines;
-
-private:
-    cocos2d::LogSink _old;
-};
 
 std::string shipped(const char* path)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/CCConsole.h"
+#include "../common/LogLines.h"
 #include "common/LanguageManager.h"
 #include "common/XMLDocment.h"
 #include "general/CGameItem.h"
@@ -56,27 +56,6 @@ inline const char* kCpEquip = R"({"cp": [
 inline const char* kTexts = "3:Old\n5212:%s %s\n6077:Gain\n1561:First strike\n17917:Morale +%d\n"
                             "15531:Tally Text\n15544:Last Tally Text\n15545:Plain Text\n15775:Pearl Text\n"
                             "77001:Spear\n77005:Blade\n";
-
-// Collects the engine log while alive.
-class LogLines {
-public:
-    LogLines()
-    {
-        _old = cocos2d::setLogSink([this](const std::string& line) { lines.push_back(line); });
-    }
-    ~LogLines() { cocos2d::setLogSink(std::move(_old)); }
-    bool contains(const std::string& part) const
-    {
-        for (const std::string& line : lines)
-            if (line.find(part) != std::string::npos)
-                return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-private:
-    cocos2d::LogSink _old;
-};
 
 class ItemWorld : public ::testing::Test {
 protected:
