@@ -58,9 +58,12 @@ cocos2d::Node* makeProjectNode(const Fields& f, NodeLoader& loader)
 
 // Every type the format knows. A new widget type is one reader and one line here.
 const NodeType kTypes[] = {
-    {"Node", makeNode},     {"Layer", makeLayer},   {"Sprite", makeSprite},       {"ProjectNode", makeProjectNode},
-    {"Widget", makeWidget}, {"Button", makeButton}, {"ImageView", makeImageView}, {"Text", makeText},
-    {"Layout", makeLayout},
+    {"Node", makeNode},           {"Layer", makeLayer},
+    {"Sprite", makeSprite},       {"ProjectNode", makeProjectNode},
+    {"Widget", makeWidget},       {"Button", makeButton},
+    {"ImageView", makeImageView}, {"Text", makeText},
+    {"Layout", makeLayout},       {"ScrollView", makeScrollView},
+    {"ListView", makeListView},   {"PageView", makePageView},
 };
 
 } // namespace

@@ -83,10 +83,9 @@ cocos2d::Node* makeText(const Fields& f, NodeLoader&)
     return text;
 }
 
-cocos2d::Node* makeLayout(const Fields& f, NodeLoader&)
+void readLayoutProperties(cocos2d::ui::Layout* layout, const Fields& f)
 {
     using cocos2d::ui::Layout;
-    auto* layout = Layout::create();
     if (auto v = f.choice("layoutType", {"absolute", "vertical", "horizontal", "relative"}))
         layout->setLayoutType(static_cast<Layout::Type>(*v));
     if (auto v = f.boolean("clipping"))
@@ -103,6 +102,12 @@ cocos2d::Node* makeLayout(const Fields& f, NodeLoader&)
         layout->setBackGroundImageCapInsets(*v);
     if (auto t = f.texture("backgroundImage"))
         layout->setBackGroundImage(t->name, t->type);
+}
+
+cocos2d::Node* makeLayout(const Fields& f, NodeLoader&)
+{
+    auto* layout = cocos2d::ui::Layout::create();
+    readLayoutProperties(layout, f);
     return layout;
 }
 

@@ -72,6 +72,10 @@ class Checker:
     def size(self, v):
         _numbers(v, 2, 0.0, fmt.MAX_EXTENT, "a size")
 
+    def extent(self, v):
+        if not _is_number(v) or not 0 <= v <= fmt.MAX_EXTENT:
+            raise Fault("expected a number from 0 to %g" % fmt.MAX_EXTENT)
+
     def rect(self, v):
         _numbers(v, 4, 0.0, fmt.MAX_EXTENT, "a rectangle")
 

@@ -27,6 +27,21 @@ WIDGET = {
     "ignoreSize": "bool", "touchEnabled": "bool", "enabled": "bool", "swallowTouches": "bool",
     "positionPercent": "anchor", "sizePercent": "percent",
 }
+LAYOUT = dict(WIDGET, **{
+    "layoutType": ("choice", ["absolute", "vertical", "horizontal", "relative"]), "clipping": "bool",
+    "backgroundColorType": ("choice", ["none", "solid", "gradient"]), "backgroundColor": "color3",
+    "backgroundOpacity": "byte", "backgroundImage": "texture", "backgroundScale9": "bool",
+    "backgroundCapInsets": "rect",
+})
+SCROLL = dict(LAYOUT, **{
+    "direction": ("choice", ["none", "vertical", "horizontal", "both"]), "innerSize": "size", "bounce": "bool",
+    "inertia": "bool", "scrollBar": "bool",
+})
+LIST = dict(SCROLL, **{
+    "gravity": ("choice", ["left", "right", "centerHorizontal", "top", "bottom", "centerVertical"]),
+    "itemsMargin": "extent",
+})
+
 TYPES = {
     "Node": {},
     "Layer": {},
@@ -44,12 +59,10 @@ TYPES = {
         "hAlign": ("choice", ["left", "center", "right"]), "vAlign": ("choice", ["top", "center", "bottom"]),
         "areaSize": "size", "outline": "outline",
     }),
-    "Layout": dict(WIDGET, **{
-        "layoutType": ("choice", ["absolute", "vertical", "horizontal", "relative"]), "clipping": "bool",
-        "backgroundColorType": ("choice", ["none", "solid", "gradient"]), "backgroundColor": "color3",
-        "backgroundOpacity": "byte", "backgroundImage": "texture", "backgroundScale9": "bool",
-        "backgroundCapInsets": "rect",
-    }),
+    "Layout": LAYOUT,
+    "ScrollView": SCROLL,
+    "ListView": LIST,
+    "PageView": LIST,
 }
 
 TRACK_PROPERTIES = {
@@ -58,7 +71,8 @@ TRACK_PROPERTIES = {
 }
 
 # Where a node's anchor sits unless the file says: what the engine's constructors choose.
-DEFAULT_ANCHOR = {"Node": (0.0, 0.0), "Layer": (0.0, 0.0), "ProjectNode": (0.0, 0.0), "Layout": (0.0, 0.0)}
+DEFAULT_ANCHOR = {"Node": (0.0, 0.0), "Layer": (0.0, 0.0), "ProjectNode": (0.0, 0.0), "Layout": (0.0, 0.0),
+                  "ScrollView": (0.0, 0.0), "ListView": (0.0, 0.0), "PageView": (0.0, 0.0)}
 WIDGET_ANCHOR = (0.5, 0.5)
 
 

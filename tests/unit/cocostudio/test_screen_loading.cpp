@@ -65,13 +65,16 @@ TEST_F(ScreenLoadingTest, NodesAreFoundByTagAndNameWithTheirTypes)
     EXPECT_TRUE(ok->isTouchEnabled());
     EXPECT_TRUE(ok->isPressedActionEnabled());
 
-    // Repeated rows: names numbered, tags stepped, each with its own label.
-    Node* list = panel->getChildByTag(20);
+    // Repeated rows in a list: names numbered, tags stepped, each with its own label, each an item.
+    auto* list = dynamic_cast<ui::ListView*>(panel->getChildByTag(20));
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->getChildrenCount(), 4);
+    EXPECT_EQ(list->getDirection(), ui::ScrollView::Direction::VERTICAL);
+    EXPECT_TRUE(list->isBounceEnabled());
+    ASSERT_EQ(list->getItems().size(), 4);
     for (int i = 0; i < 4; ++i) {
         Node* row = list->getChildByTag(21 + i);
         ASSERT_NE(row, nullptr) << i;
+        EXPECT_EQ(list->getItem(i), row);
         EXPECT_EQ(row->getName(), "row" + std::to_string(i));
         auto* label = dynamic_cast<ui::Text*>(row->getChildByTag(0));
         ASSERT_NE(label, nullptr);
@@ -184,6 +187,32 @@ TEST_F(ScreenLoadingTest, EachCallGivesItsOwnTimeline)
     EXPECT_NE(a, b);
     EXPECT_EQ(a->getTimelines().size(), b->getTimelines().size());
     EXPECT_EQ(a->getTimelines().size(), 5);
+}
+
+class ScreenTypesTest : public HeadlessDirectorTest {};
+
+TEST_F(ScreenTypesTest, ScrollViewsAndPageViewsTakeTheirChildren)
+{
+    ScreenLogCapture log;
+    const std::string text =
+        std::string("{\"version\":1,\"root\":") +
+        "{\"type\":\"Node\",\"children\":["
+        "{\"type\":\"ScrollView\",\"tag\":1,\"size\":[100,80],\"innerSize\":[300,600],\"direction\":\"both\","
+        "\"scrollBar\":false,\"children\":[{\"type\":\"ImageView\",\"tag\":5},{\"type\":\"Text\",\"tag\":6}]},"
+        "{\"type\":\"PageView\",\"tag\":2,\"size\":[100,80],\"children\":["
+        "{\"type\":\"Layout\",\"tag\":7},{\"type\":\"Layout\",\"tag\":8},{\"type\":\"Layout\",\"tag\":9}]}]}}";
+    Node* root = cocostudio::screenfile::nodeFromText(text, "res/ui/Scrolls.csb");
+    ASSERT_NE(root, nullptr) << log.all();
+    auto* scroll = dynamic_cast<ui::ScrollView*>(root->getChildByTag(1));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->getDirection(), ui::ScrollView::Direction::BOTH);
+    EXPECT_EQ(scroll->getInnerContainerSize(), Size(300.f, 600.f));
+    EXPECT_EQ(scroll->getInnerContainer()->getChildByTag(5), scroll->getChildByTag(5));
+    EXPECT_NE(scroll->getChildByTag(6), nullptr);
+    auto* pages = dynamic_cast<ui::PageView*>(root->getChildByTag(2));
+    ASSERT_NE(pages, nullptr);
+    ASSERT_EQ(pages->getItems().size(), 3);
+    EXPECT_EQ(pages->getItem(2), pages->getChildByTag(9));
 }
 
 } // namespace
