@@ -14,6 +14,7 @@ repo = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.pat
 tool_dir = os.path.join(repo, "tools", "screens")
 sys.path.insert(0, tool_dir)
 
+import author  # noqa: E402
 import checker  # noqa: E402
 
 
@@ -54,6 +55,25 @@ for what, doc, expected in BROKEN:
         if expected not in str(e):
             print("%s: the fault says %r, not %r" % (what, str(e), expected))
             faults += 1
+
+# The expander's placements, worked out by hand: a 2-column grid of 40 x 20 cells with a gap of 10 x 5 from
+# the top left of a 100 x 60 panel, a centred widget with its anchor, and repeated copies.
+grid = author.expand({"root": {"type": "Layout", "size": [100, 60], "grid": {"columns": 2, "cell": [40, 20],
+                                                                             "gap": [10, 5]},
+                               "children": [{"type": "Button", "tag": 1, "name": "b{i}",
+                                             "repeat": {"count": 3, "from": 1, "tagStep": 2}},
+                                            {"type": "Node", "size": [10, 10]}]}})
+placed = [(c.get("name"), c.get("tag"), c["position"], c["size"]) for c in grid["root"]["children"]]
+expected = [("b1", 1, [20, 50], [40, 20]), ("b2", 3, [70, 50], [40, 20]), ("b3", 5, [20, 25], [40, 20]),
+            (None, None, [50, 25], [10, 10])]
+if placed != expected:
+    print("grid placement: %s, expected %s" % (placed, expected))
+    faults += 1
+centred = author.expand({"root": {"type": "Node", "size": [200, 100], "children": [
+    {"type": "Text", "size": [50, 20], "align": "bottom-right", "margin": [5, 5]}]}})
+if centred["root"]["children"][0]["position"] != [170, 15]:
+    print("aligned placement: %s, expected [170, 15]" % centred["root"]["children"][0]["position"])
+    faults += 1
 if faults:
     sys.exit(1)
 
