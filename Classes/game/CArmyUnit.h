@@ -1,5 +1,6 @@
 #pragma once
 
+class CCity;
 class CGeneral;
 
 // One army unit of a force or of a city garrison.
@@ -9,11 +10,18 @@ public:
 
     // Empties the numbers (soldiers, wounded, experience, morale, energy); type and generals stay.
     void clear();
+    // Adds a unit of the same army type: soldiers and wounded add up, experience and morale become averages
+    // weighted by soldiers plus wounded.
+    void merge(const CArmyUnit& other);
+    // A force's unit joins a city's garrison slot as by merge; outside the player's cities half of its
+    // wounded are healed on the way in.
+    static void mergeAtCity(CArmyUnit& slot, const CArmyUnit& unit, const CCity* city);
 
     CGeneral* getGeneral() const { return general; }
     CGeneral* getViceGeneral() const { return viceGeneral; }
     int getSoldiers() const { return soldiers; }
     int getWounded() const { return wounded; }
+    int getTotalSoldiers() const { return soldiers + wounded; }
 
     int armyType = 0; // also names the garrison slot the unit came from
     CGeneral* general = nullptr;

@@ -4,6 +4,7 @@
 #include <vector>
 
 class CCampTurnController;
+class CWork;
 
 // The monthly turn object. Only the clock and the lists the world records fill live here yet.
 class CTurnBased {
@@ -19,6 +20,11 @@ public:
     int campaignStartYear = 0;
     int campaignStartMonth = 1;
     int isofficialstage = 1;
+
+    // The works under way this month.
+    std::vector<CWork*> works;
+    // Appends the work of every general in play whose work type is type; returns how many it appended.
+    int collectWorks(int type, std::vector<CWork*>& list) const;
     std::string storyname; // the folder of the stage in play, which stage pictures are found under
 
     // Turn order: camps created during play append their controller.

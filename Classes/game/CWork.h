@@ -1,7 +1,10 @@
 #pragma once
 
+#include "general/CTroops.h"
+
 #include <vector>
 
+class CCity;
 class CGeneral;
 
 // The work order embedded in each general. Only the life-cycle is here for now: the work types, their hooks
@@ -31,4 +34,11 @@ public:
     int facing = 0;
     // Fight works: the generals this work has captured.
     std::vector<CGeneral*> capturedGenerals;
+    // Fight works (6, 7, 11): the city the march aims at, how far its attack has come (3 = at the walls) and
+    // the force it carries with its money and food.
+    CCity* targetCity = nullptr;
+    int attackStage = 0;
+    CTroops troops;
+    // Development works (0..4): set when the day's roll changed the gain.
+    int dayModified = 0;
 };

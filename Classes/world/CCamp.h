@@ -120,6 +120,11 @@ public:
     bool hasPolicyInfo() const { return !isPlayerCamp() && !camppolicyinfo.empty(); }
     bool hasPolicyArea(int area) const { return camppolicy >= 0 && (camppolicy >> (area + 1) & 1); }
     bool isSubcampSeat(const CCity* city) const;
+    // Soldiers of the month's marches (work type 6) led by generals of this camp.
+    int getMarchingSoldiers() const;
+    bool capitalHostsGeneral8007() const;
+    // An officer other than the leader, at home, holds an office other than the empty one.
+    bool hasOfficedGenerals() const;
 
     // ---- territory (cleared lists in ascending city id, unless said)
     int collectBorderCities(std::vector<CCity*>& list) const;
@@ -135,12 +140,27 @@ public:
     void collectPolicyTargetGrid(CCity* out[kPolicyGridSize][kPolicyGridSize]) const;
     static int collectPlayerCitiesAround(const CCity* city, const CCity* excluded1, const CCity* excluded2,
                                          const CCity* excluded3, std::vector<CCity*>& list);
+    static int collectPlayerCitiesAround(const CCity* city, const CCity* excluded1, const CCity* excluded2,
+                                         std::vector<CCity*>& list)
+    {
+        return collectPlayerCitiesAround(city, excluded1, excluded2, nullptr, list);
+    }
+    // Attack targets among the extra cities next to the camp (only with content switch 0), kept with the
+    // candidates already in the list; with flag set a city needs a road from the start city through the
+    // camp's own land. The list is rewritten in id order; its length is returned.
+    int collectSpecialTargets(const CCity* start, std::vector<CCity*>& list, bool flag) const;
+    // The enabled neighbours of the camp's frontier and of its cities reachable from the start city (with
+    // flag set), and the start city's own neighbours of its owner; in id order.
+    int collectReachableTargets(const CCity* start, std::vector<CCity*>& list, bool flag) const;
 
     // ---- names
     const char* getName(char* buffer, std::size_t size) const;
     const char* getCountryName(char* buffer, std::size_t size) const;
     int getCountryRank(int* rank) const;
     int getCountryId() const;
+    // The first character of the country title for a ruler (a title is chosen first when the camp has none),
+    // else of the leader's surname; empty without a leader.
+    std::string getFlagCharacter();
 
     int active = 0;
     int id = 0;

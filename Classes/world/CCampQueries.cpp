@@ -5,11 +5,13 @@
 #include "common/LanguageManager.h"
 #include "common/OfficialManager.h"
 #include "game/CTurnBased.h"
+#include "game/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
+#include "world/CWorldRoad.h"
 
 #include <algorithm>
 #include <set>
@@ -44,6 +46,50 @@ void byIdInto(const std::set<int>& ids, std::vector<CCity*>& list)
 int plaguePeople(const std::vector<CCity*>& cities)
 {
     return sumOver(cities, [](const CCity& c) { return c.pestilence != 0 ? c.people : 0; });
+}
+
+constexpr int kMarchWork = 6;
+
+// The first UTF-8 character of a text (a broken lead byte stands alone).
+std::string firstCharacterOf(const char* text)
+{
+    if (!text || !*text)
+        return {};
+    const unsigned char lead = static_cast<unsigned char>(text[0]);
+    std::size_t length = lead < 0x80           ? 1
+                         : (lead >> 5) == 0x6  ? 2
+                         : (lead >> 4) == 0xE  ? 3
+                         : (lead >> 3) == 0x1E ? 4
+                                               : 1;
+    std::size_t n = 1;
+    while (n < length && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        ++n;
+    return std::string(text, n);
+}
+
+// Blocks the road at every city 1..130 that is neither the camp's nor the target, searches a route from the
+// start city to the target and clears the blocks again; the route's step count (0 = none).
+int routeThroughOwnLand(const CCamp* camp, const CCity* start, const CCity* target)
+{
+    CCityManager* cities = CCityManager::getInstance();
+    CWorldRoad* road = CWorldRoad::getInstance();
+    for (int n = 1; n <= CCityManager::kMaxCityId; ++n) {
+        const CCity* city = cities->findCity(n);
+        if (city && city != target && city->getCityOwner() != camp)
+            road->setBlocked(city->PosX, city->PosY, true);
+    }
+    const int steps = road->findRoute({start->PosX, start->PosY}, {target->PosX, target->PosY}, nullptr);
+    road->clearBlockedCells();
+    return steps;
+}
+
+std::set<int> idsOf(const std::vector<CCity*>& list)
+{
+    std::set<int> ids;
+    for (const CCity* city : list)
+        if (city)
+            ids.insert(city->id);
+    return ids;
 }
 
 const char* countryTitleName(int countryId, char* buffer, std::size_t size)
@@ -449,4 +495,97 @@ int CCamp::getCountryRank(int* rank) const
 int CCamp::getCountryId() const
 {
     return holdsRulerOffice() ? contryid : 0;
+}
+
+// ---- answers that reach the works and the generals
+
+int CCamp::getMarchingSoldiers() const
+{
+    int sum = 0;
+    for (const CWork* w : CTurnBased::getInstance()->works)
+        if (w && w->type == kMarchWork && w->general && w->general->getCamp() == this)
+            sum += w->troops.getSoldierCount();
+    return sum;
+}
+
+bool CCamp::capitalHostsGeneral8007() const
+{
+    const CGeneral* figurehead = CGeneralManager::getInstance()->getFigureheadGeneral();
+    if (!figurehead || !CCity::isValid(figurehead->getCity()))
+        return false;
+    return figurehead->getCity() == capital;
+}
+
+bool CCamp::hasOfficedGenerals() const
+{
+    const COfficial* none = COfficialManager::getInstance()->getOfficial(0);
+    for (const CCity* city : citys)
+        for (const CGeneral* g : city->officers)
+            if (g != leader && !g->isAwayOnWork() && g->getOfficial() && g->getOfficial() != none)
+                return true;
+    return false;
+}
+
+// ---- attack targets
+
+int CCamp::collectSpecialTargets(const CCity* start, std::vector<CCity*>& list, bool flag) const
+{
+    std::set<int> result = idsOf(list);
+    list.clear();
+    if (CCampManager::getInstance()->isDlcEnabled(0)) {
+        std::vector<CCity*> gathered;
+        for (const CCity* own : citys)
+            for (CCity* n : own->neighbours)
+                if (n && n->id >= 108 && n->id <= CCityManager::kMaxCityId)
+                    gathered.push_back(n);
+        for (CCity* candidate : gathered) {
+            if (!flag || !start || !candidate->isEnabled() || candidate->isEmptySpecialCity() ||
+                result.count(candidate->id))
+                continue;
+            if (routeThroughOwnLand(this, start, candidate) > 0)
+                result.insert(candidate->id);
+        }
+    }
+    byIdInto(result, list);
+    return static_cast<int>(list.size());
+}
+
+int CCamp::collectReachableTargets(const CCity* start, std::vector<CCity*>& list, bool flag) const
+{
+    list.clear();
+    std::vector<CCity*> work;
+    collectFrontierCities(work);
+    // Every other city of the camp joins, whether a road leads to it or not.
+    for (CCity* own : citys)
+        if (own != start)
+            work.push_back(own);
+    std::set<int> result;
+    // A road found to a neighbour would decide nothing, so none is searched: every enabled neighbour counts.
+    if (flag)
+        for (const CCity* from : work)
+            if (from->isEnabled())
+                for (const CCity* n : from->neighbours)
+                    if (n && n->isEnabled())
+                        result.insert(n->id);
+    if (start)
+        for (const CCity* n : start->neighbours)
+            if (n && n->isEnabled() && n->getCityOwner() == start->getCityOwner())
+                result.insert(n->id);
+    byIdInto(result, list);
+    return static_cast<int>(list.size());
+}
+
+// ---- flag
+
+std::string CCamp::getFlagCharacter()
+{
+    if (!leader)
+        return {};
+    if (!holdsRulerOffice()) {
+        return firstCharacterOf(leader->strsurname.c_str());
+    }
+    if (contryid == 0)
+        CCampManager::getInstance()->pickCountryId(this);
+    char title[128];
+    return firstCharacterOf(countryTitleName(contryid, title, sizeof title));
 }

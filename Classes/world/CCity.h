@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+class CArmyType;
 class CCamp;
 class CGeneral;
 class CWork;
@@ -184,6 +185,19 @@ public:
     CGeneral* pickRandomIdleOfficer() const;
     int whereIsGeneral(const CGeneral* general) const;
     int collectMarchingOfficers(std::vector<CGeneral*>& list) const;
+    const std::vector<std::pair<CGeneral*, int>>& getPlannedWorks() const { return plannedWorks; }
+    bool hasModifiedDevelopment() const;
+    // A march leaves from here or a march of the month aims at this city.
+    bool isFightingHere() const;
+    // Not besieged and no march from here stands at an enemy's walls.
+    bool isQuietForAttack() const;
+    int collectOfficersAndChildren(std::vector<CGeneral*>& list) const;
+    // The idle officer, the satrap left out, with the highest effective ability (the first wins ties); null
+    // when none has that ability above 0.
+    CGeneral* findBestIdleOfficer(int ability) const;
+    // The same with the satrap included.
+    CGeneral* findBestIdleOfficerAny(int ability) const;
+    bool hostsFigurehead() const;
 
     // ---- garrison (slots 1..31)
     int getTotalTroops() const;
@@ -191,6 +205,11 @@ public:
     int getTroopsAndWounded() const;
     int countArmyTypes() const;
     int getFrontSlotSoldiers() const;
+    // Monthly food and money of the garrison: soldiers x the army type's CityCost / CityMoneyCost.
+    int getGarrisonCityCost() const;
+    int getGarrisonMoneyCost() const;
+    // The army type of the first slot 1..30 with more than 1000 soldiers, or null.
+    CArmyType* findStrongArmyType() const;
 
     // ---- ids and ownership
     bool isSpecialCity() const { return id > 107; }
@@ -227,6 +246,8 @@ public:
     static int moneyStatTextId(int kind, bool expense);
     static int foodStatTextId(int kind, bool expense);
     static int specialAttributeNameTextId(int attributeId);
+    // The language text of id 2302 + n in the buffer.
+    static const char* formatOffsetText(int n, char* buffer, std::size_t size);
 
     // ---- development, population and support (clamped to the level's limits)
     void addAgriculture(int delta);
@@ -283,6 +304,9 @@ public:
     void removeGeneral(CGeneral* general, bool endSubcampPosts);
     void acceptGeneral(CGeneral* general);
     void chooseSatrap(bool force);
+    // A marching force ends in this city: its generals join, its units enter the garrison, its money and
+    // food are booked in.
+    void returnTroops(CWork* work);
 
     // ---- fields
     std::vector<std::pair<CGeneral*, int>> plannedWorks;

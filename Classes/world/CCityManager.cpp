@@ -6,9 +6,11 @@
 #include "common/FileIO.h"
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
+#include "common/Geometry.h"
 #include "common/LanguageManager.h"
 #include "game/CTurnBased.h"
 #include "gui/CCityTaskReport.h"
+#include "launch/InitMapPolygon.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CWorldRoad.h"
@@ -161,6 +163,17 @@ CCity* CCityManager::findNearestCity(int x, int y) const
         }
     }
     return best;
+}
+
+CCity* CCityManager::findCityAtPoint(float x, float y) const
+{
+    const InitMapPolygon* outlines = InitMapPolygon::getInstance();
+    for (int id = 1; id <= kLastBaseCityId; ++id) {
+        const std::vector<float>& polygon = outlines->getPolygon(id);
+        if (!polygon.empty() && pointInPolygon(x, y, polygon.data(), static_cast<int>(polygon.size() / 2)))
+            return findCity(id);
+    }
+    return nullptr;
 }
 
 CCity* CCityManager::pickRandomFreeCity() const

@@ -43,6 +43,8 @@ public:
     CCity* findCityAt(int x, int y) const;
     CCity* findCityNear(int x, int y) const;
     CCity* findNearestCity(int x, int y) const;
+    // The first city 1..107 whose outline on the world map picture holds the point (even-odd rule).
+    CCity* findCityAtPoint(float x, float y) const;
     CCity* pickRandomFreeCity() const;
     void collectKeyCities(std::vector<CCity*>& list) const;
     void collectOrdinaryCities(std::vector<CCity*>& list) const;

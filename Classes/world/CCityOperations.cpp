@@ -5,12 +5,14 @@
 #include "common/LanguageManager.h"
 #include "common/OfficialManager.h"
 #include "game/CTurnBased.h"
+#include "game/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/CCityTaskReport.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -273,4 +275,36 @@ void CCity::acceptGeneral(CGeneral* general)
             CCampManager::getInstance()->clearCallTokens();
     }
     addOfficer(general);
+}
+
+void CCity::returnTroops(CWork* work)
+{
+    if (!work)
+        return;
+    // Taken before anyone moves: the force's own city may have lost its satrap to the march.
+    CCity* home = work->general ? work->general->getCity() : nullptr;
+    CTroops& force = work->troops;
+    for (int n = 0; n < force.count && n < CTroops::kMaxArmies; ++n) {
+        CArmyUnit& unit = force.armies[n];
+        for (CGeneral* g : {unit.general, unit.viceGeneral})
+            if (g && !g->isCampLeader())
+                acceptGeneral(g);
+        if (unit.armyType > 0 && unit.armyType < kSlotCount)
+            CArmyUnit::mergeAtCity(armies[unit.armyType], unit, this);
+        unit.clear();
+    }
+    const int m = force.money;
+    const int f = force.food;
+    (m >= 1 ? mr : me) += m;
+    addStore(money, m);
+    (f >= 1 ? fr : fe) += f;
+    addStore(food, f);
+    monthStats[12] += std::abs(m);
+    monthStats[38] += std::abs(f);
+    force.money = 0;
+    force.food = 0;
+    if (home && !home->getSatrap())
+        home->chooseSatrap(false);
+    if (!satrap)
+        chooseSatrap(false);
 }

@@ -2,8 +2,15 @@
 #include "world/CCity.h"
 
 #include "city/CitySpecialAttribute.h"
+#include "common/FormatText.h"
 #include "common/GameRandom.h"
+#include "common/LanguageManager.h"
+#include "game/CTurnBased.h"
+#include "game/CWork.h"
+#include "general/CArmyType.h"
+#include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
 #include "gui/GuideMode.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -41,6 +48,44 @@ constexpr AttributeGrade kAttributeGrades[] = {
 bool ownerHasTechs(const CCamp* owner, int a, int b)
 {
     return CCamp::isValid(owner) && owner->hasTech(a) && owner->hasTech(b);
+}
+
+constexpr int kMarchWork = 6;
+constexpr int kReinforceWork = 7;
+constexpr int kWorkReturning = 3;
+constexpr int kAttackAtWalls = 3;
+constexpr int kLastCreatedGeneralId = 7999;
+
+bool isMarchType(int type)
+{
+    return type == kMarchWork || type == kReinforceWork;
+}
+
+CGeneral* bestIdleBy(const std::vector<CGeneral*>& officers, int ability, const CGeneral* excluded)
+{
+    CGeneral* best = nullptr;
+    int bestValue = 0;
+    for (CGeneral* g : officers) {
+        if (g == excluded || !g->isIdle())
+            continue;
+        const int value = g->getAbility(ability);
+        if (value > bestValue) {
+            best = g;
+            bestValue = value;
+        }
+    }
+    return best;
+}
+
+// Slot by slot the product joins the running sum, which is cut to whole units each time.
+template <class Cost> int garrisonCost(const CArmyUnit* armies, Cost cost)
+{
+    CArmyTypeManager* types = CArmyTypeManager::getInstance();
+    int sum = 0;
+    for (int n = 1; n < CCity::kSlotCount; ++n)
+        if (const CArmyType* type = types->getArmyType(armies[n].armyType))
+            sum = static_cast<int>(static_cast<float>(sum) + static_cast<float>(armies[n].soldiers) * cost(*type));
+    return sum;
 }
 
 } // namespace
@@ -525,4 +570,99 @@ void CCity::openRoadTile() const
 void CCity::blockRoadTile() const
 {
     CWorldRoad::getInstance()->setBlocked(PosX, PosY, true);
+}
+
+int CCity::getGarrisonCityCost() const
+{
+    return garrisonCost(armies, [](const CArmyType& t) { return t.CityCost; });
+}
+
+int CCity::getGarrisonMoneyCost() const
+{
+    return garrisonCost(armies, [](const CArmyType& t) { return t.CityMoneyCost; });
+}
+
+CArmyType* CCity::findStrongArmyType() const
+{
+    for (int n = 1; n <= 30; ++n)
+        if (armies[n].soldiers > 1000)
+            return CArmyTypeManager::getInstance()->getArmyType(armies[n].armyType);
+    return nullptr;
+}
+
+// ---- generals at work
+
+bool CCity::hasModifiedDevelopment() const
+{
+    return std::any_of(officers.begin(), officers.end(), [](const CGeneral* g) {
+        const CWork* w = g->getWork();
+        return w->type >= 0 && w->type <= 4 && w->dayModified != 0;
+    });
+}
+
+bool CCity::isFightingHere() const
+{
+    if (std::any_of(officers.begin(), officers.end(),
+                    [](const CGeneral* g) { return isMarchType(g->getWork()->type); }))
+        return true;
+    const CTurnBased* turn = CTurnBased::getInstance();
+    if (std::any_of(turn->works.begin(), turn->works.end(),
+                    [this](const CWork* w) { return w->type == kMarchWork && w->targetCity == this; }))
+        return true;
+    if (id < 127 || id > 130)
+        return false;
+    std::vector<CWork*> marches;
+    turn->collectWorks(kMarchWork, marches);
+    return std::any_of(marches.begin(), marches.end(),
+                       [this](const CWork* w) { return w->targetCity == this && w->state != kWorkReturning; });
+}
+
+bool CCity::isQuietForAttack() const
+{
+    if (siege != 0)
+        return false;
+    return std::none_of(officers.begin(), officers.end(), [](const CGeneral* g) {
+        const CWork* w = g->getWork();
+        return w->type == kMarchWork && w->attackStage == kAttackAtWalls && w->state != kWorkReturning;
+    });
+}
+
+int CCity::collectOfficersAndChildren(std::vector<CGeneral*>& list) const
+{
+    list.insert(list.end(), officers.begin(), officers.end());
+    const auto& slots = CGeneralManager::getInstance()->getSlots();
+    for (int n = 0; n <= kLastCreatedGeneralId && n < static_cast<int>(slots.size()); ++n) {
+        CGeneral* g = slots[n];
+        if (!g || !g->getCamp() || !g->getCity())
+            continue;
+        const int age = g->getAge();
+        const int state = g->getPersonalState();
+        if (age >= 5 && age <= 15 && (state == CGeneral::kNotAppeared || state == CGeneral::kChild))
+            list.push_back(g);
+    }
+    return static_cast<int>(list.size());
+}
+
+CGeneral* CCity::findBestIdleOfficer(int ability) const
+{
+    return bestIdleBy(officers, ability, satrap);
+}
+
+CGeneral* CCity::findBestIdleOfficerAny(int ability) const
+{
+    return bestIdleBy(officers, ability, nullptr);
+}
+
+bool CCity::hostsFigurehead() const
+{
+    CGeneralManager* generals = CGeneralManager::getInstance();
+    const CGeneral* figurehead = generals->getFigureheadGeneral();
+    return figurehead && !generals->isFigureheadUnplaced() && camp && figurehead->getCity() == this;
+}
+
+// ---- texts
+
+const char* CCity::formatOffsetText(int n, char* buffer, std::size_t size)
+{
+    return formatText(buffer, size, "%s", CLanguageManager::getInstance()->getText(2302 + n));
 }

@@ -4,12 +4,14 @@
 #include "game/CTurnBased.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
+#include "platform/CCImage.h"
 #include "gui/CCityTaskReport.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
+#include "world/CWorldRoad.h"
 
 #include <memory>
 
@@ -153,4 +155,26 @@ CCity* WorldFixture::addExtraCity(int id, int x, int y)
 {
     addCity(id, x, y, 6);
     return city(id);
+}
+
+bool WorldFixture::loadTinyRoad()
+{
+    const int w = 25, h = 9;
+    std::vector<unsigned char> pixels(w * h * 4, 0);
+    auto road = [&](int x, int y) {
+        unsigned char* p = &pixels[(y * w + x) * 4];
+        p[2] = 255;
+        p[3] = 255;
+    };
+    for (int x = 0; x < w; ++x)
+        road(x, 5);
+    for (int x = 4; x <= 16; ++x)
+        road(x, 7);
+    road(4, 6);
+    road(16, 6);
+    auto* image = new cocos2d::Image;
+    const bool loaded = image->initWithRawData(pixels.data(), static_cast<ssize_t>(pixels.size()), w, h, 8) &&
+                        CWorldRoad::getInstance()->loadImage(*image);
+    image->release();
+    return loaded;
 }

@@ -1,5 +1,6 @@
 #include "WorldFixture.h"
 
+#include "game/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/CCityTaskReport.h"
 #include "world/CCamp.h"
@@ -7,6 +8,7 @@
 #include "world/CCity.h"
 
 #include <climits>
+#include <cstdlib>
 
 namespace {
 
@@ -211,6 +213,93 @@ TEST_F(CityOperationsTest, RemovingAPostHolderReportsOnlyForThePlayer)
     ASSERT_EQ(CCityTaskReport::getInstance()->lines().size(), 1u);
     EXPECT_EQ(CCityTaskReport::getInstance()->lines()[0].city, city(1));
     EXPECT_EQ(camp(0)->getDs(), nullptr);
+}
+
+// A force of one or two units marching under the officer of city 3.
+CWork* makeForce(CGeneral* marcher, int armyType, int soldiers, int wounded)
+{
+    CWork* w = marcher->getWork();
+    w->type = 6;
+    w->troops.reset();
+    CArmyUnit unit;
+    unit.armyType = armyType;
+    unit.general = marcher;
+    unit.soldiers = soldiers;
+    unit.wounded = wounded;
+    unit.morale = 400;
+    w->troops.addArmy(unit);
+    return w;
+}
+
+TEST_F(CityOperationsTest, ReturningForceJoinsTheCityAndItsGarrison)
+{
+    CWork* w = makeForce(officer(3), 5, 1000, 200);
+    CGeneral* vice = general(45);
+    w->troops.armies[0].viceGeneral = vice;
+    CArmyUnit second;
+    second.armyType = 5;
+    second.general = leader(1); // the leader of camp 1 stays where he is
+    second.soldiers = 100;
+    w->troops.addArmy(second);
+    CCity* target = city(4);
+    target->getArmySlot(5).soldiers = 500;
+    target->getArmySlot(5).morale = 1000;
+    city(3)->setSatrap(officer(3));
+
+    target->returnTroops(w);
+    EXPECT_EQ(officer(3)->getCity(), target);
+    EXPECT_EQ(vice->getCity(), target);
+    EXPECT_EQ(vice->getCamp(), camp(1));
+    EXPECT_EQ(leader(1)->getCity(), city(3));
+    // Not the player's city: half of the 200 wounded are healed on the way in.
+    EXPECT_EQ(target->getArmySlot(5).soldiers, 500 + 1100 + 100);
+    EXPECT_EQ(target->getArmySlot(5).wounded, 100);
+    // Morale weighted by soldiers and wounded: (1000 x 500 + 400 x 1200) / 1700, then with 100 at 0.
+    EXPECT_EQ(target->getArmySlot(5).morale, (576 * 1700) / 1800);
+    EXPECT_EQ(w->troops.armies[0].soldiers, 0);
+    EXPECT_EQ(w->troops.armies[1].soldiers, 0);
+    EXPECT_EQ(city(3)->getSatrap(), leader(1)) << "the city that lost its satrap chooses another";
+}
+
+TEST_F(CityOperationsTest, ReturningIntoThePlayersCityKeepsTheWounded)
+{
+    CWork* w = makeForce(officer(1), 7, 300, 41);
+    city(2)->returnTroops(w);
+    EXPECT_EQ(city(2)->getArmySlot(7).soldiers, 300);
+    EXPECT_EQ(city(2)->getArmySlot(7).wounded, 41);
+}
+
+TEST_F(CityOperationsTest, ReturnedMoneyAndFoodAreBookedAsIncomeOfKind12)
+{
+    struct Case {
+        int startMoney, money, food;
+        int mr, me, fr, fe, endMoney;
+    };
+    const Case cases[] = {
+        {1000, 300, 40, 300, 0, 40, 0, 1300},
+        {1000, 0, 0, 0, 0, 0, 0, 1000}, // nothing returns: nothing is income
+        {1000, -20, -5, 0, -20, 0, -5, 980},
+        {99999990, 100, 1, 100, 0, 1, 0, 99999999},
+    };
+    for (const Case& c : cases) {
+        CCity* target = city(6);
+        target->mr = target->me = target->fr = target->fe = 0;
+        target->monthStats.fill(0);
+        target->money = c.startMoney;
+        CWork* w = makeForce(officer(6), 3, 0, 0);
+        w->troops.money = c.money;
+        w->troops.food = c.food;
+        target->returnTroops(w);
+        EXPECT_EQ(target->mr, c.mr) << c.money;
+        EXPECT_EQ(target->me, c.me) << c.money;
+        EXPECT_EQ(target->fr, c.fr) << c.food;
+        EXPECT_EQ(target->fe, c.fe) << c.food;
+        EXPECT_EQ(target->money, c.endMoney) << c.money;
+        EXPECT_EQ(target->monthStats[12], std::abs(c.money));
+        EXPECT_EQ(target->monthStats[38], std::abs(c.food));
+        EXPECT_EQ(w->troops.money, 0);
+        EXPECT_EQ(w->troops.food, 0);
+    }
 }
 
 } // namespace
