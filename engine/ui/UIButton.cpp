@@ -1,7 +1,7 @@
 #include "ui/UIButton.h"
 
 #include "2d/CCLabel.h"
-#include "2d/CCSprite.h"
+#include "ui/UIScale9Sprite.h"
 #include "ui/UISpriteLoad.h"
 
 namespace cocos2d::ui {
@@ -34,9 +34,10 @@ bool Button::init()
 
 void Button::initRenderer()
 {
-    _normal = Sprite::create();
-    _pressed = Sprite::create();
-    _disabled = Sprite::create();
+    _normal = Scale9Sprite::create();
+    _pressed = Scale9Sprite::create();
+    _disabled = Scale9Sprite::create();
+    for (Scale9Sprite* sprite : {_normal, _pressed, _disabled}) sprite->setScale9Enabled(false);
     addProtectedChild(_normal, -2);
     addProtectedChild(_pressed, -2);
     addProtectedChild(_disabled, -2);
@@ -54,20 +55,20 @@ void Button::loadTextures(const std::string& normal, const std::string& selected
 
 void Button::loadTextureNormal(const std::string& file, TextureResType type)
 {
-    _normalLoaded = loadSpriteInto(_normal, file, type);
+    _normalLoaded = loadScale9Into(_normal, file, type, _capInsets);
     if (_ignoreSize) ProtectedNode::setContentSize(getVirtualRendererSize());
     onSizeChanged();
 }
 
 void Button::loadTexturePressed(const std::string& file, TextureResType type)
 {
-    _pressedLoaded = loadSpriteInto(_pressed, file, type);
+    _pressedLoaded = loadScale9Into(_pressed, file, type, _capInsets);
     onSizeChanged();
 }
 
 void Button::loadTextureDisabled(const std::string& file, TextureResType type)
 {
-    _disabledLoaded = loadSpriteInto(_disabled, file, type);
+    _disabledLoaded = loadScale9Into(_disabled, file, type, _capInsets);
     onSizeChanged();
 }
 
@@ -136,8 +137,15 @@ void Button::setTitleFontName(const std::string& name)
 void Button::setScale9Enabled(bool enabled)
 {
     _scale9 = enabled;
+    for (Scale9Sprite* sprite : {_normal, _pressed, _disabled}) sprite->setScale9Enabled(enabled);
     if (enabled) Widget::ignoreContentAdaptWithSize(false);
     onSizeChanged();
+}
+
+void Button::setCapInsets(const Rect& insets)
+{
+    _capInsets = insets;
+    for (Scale9Sprite* sprite : {_normal, _pressed, _disabled}) sprite->setCapInsets(insets);
 }
 
 void Button::ignoreContentAdaptWithSize(bool ignore)
@@ -148,7 +156,7 @@ void Button::ignoreContentAdaptWithSize(bool ignore)
 
 Size Button::getVirtualRendererSize() const
 {
-    if (_normal != nullptr && _normalLoaded) return _normal->getContentSize();
+    if (_normal != nullptr && _normalLoaded) return _normal->getOriginalSize();
     if (_title != nullptr) return _title->getContentSize();
     return Size::ZERO;
 }
@@ -162,20 +170,20 @@ Node* Button::getVirtualRenderer()
 void Button::onSizeChanged()
 {
     Widget::onSizeChanged();
-    for (Sprite* sprite : {_normal, _pressed, _disabled}) {
-        if (sprite != nullptr) fitSprite(sprite, _contentSize, _ignoreSize);
+    for (Scale9Sprite* sprite : {_normal, _pressed, _disabled}) {
+        if (sprite != nullptr) fitScale9(sprite, _contentSize, _ignoreSize, _scale9);
     }
     if (_title != nullptr) _title->setPosition(Vec2(_contentSize.width / 2.f, _contentSize.height / 2.f));
 }
 
-void Button::show(Sprite* which, float zoom)
+void Button::show(Scale9Sprite* which, float zoom)
 {
-    for (Sprite* sprite : {_normal, _pressed, _disabled}) {
+    for (Scale9Sprite* sprite : {_normal, _pressed, _disabled}) {
         if (sprite != nullptr) sprite->setVisible(sprite == which);
     }
     _zoom = zoom;
     if (which != nullptr) {
-        fitSprite(which, _contentSize, _ignoreSize);
+        fitScale9(which, _contentSize, _ignoreSize, _scale9);
         which->setScale(which->getScaleX() * zoom, which->getScaleY() * zoom);
     }
     if (_title != nullptr) _title->setScale(zoom);

@@ -3,12 +3,13 @@
 #include "ui/UIWidget.h"
 
 namespace cocos2d {
-class Sprite;
 class Label;
 namespace ui {
+class Scale9Sprite;
 
 // A pressable picture with normal, pressed and disabled looks and an optional title. Without a pressed
-// picture it zooms the normal one while held.
+// picture it zooms the normal one while held. With scale-9 on, the pictures are cut by the cap insets and
+// their nine slices fill the button's size.
 class Button : public Widget {
 public:
     static Button* create();
@@ -34,16 +35,17 @@ public:
 
     void setScale9Enabled(bool enabled);
     bool isScale9Enabled() const { return _scale9; }
-    void setCapInsets(const Rect& insets) { _capInsets = insets; }
+    // For all three pictures.
+    void setCapInsets(const Rect& insets);
     const Rect& getCapInsets() const { return _capInsets; }
     void setPressedActionEnabled(bool enabled) { _pressedActionEnabled = enabled; }
     bool isPressedActionEnabled() const { return _pressedActionEnabled; }
     void setZoomScale(float scale) { _zoomScale = scale; }
     float getZoomScale() const { return _zoomScale; }
 
-    Sprite* getRendererNormal() const { return _normal; }
-    Sprite* getRendererClicked() const { return _pressed; }
-    Sprite* getRendererDisabled() const { return _disabled; }
+    Scale9Sprite* getRendererNormal() const { return _normal; }
+    Scale9Sprite* getRendererClicked() const { return _pressed; }
+    Scale9Sprite* getRendererDisabled() const { return _disabled; }
     bool isPressedTextureLoaded() const { return _pressedLoaded; }
     bool isDisabledTextureLoaded() const { return _disabledLoaded; }
 
@@ -58,12 +60,12 @@ protected:
     void onPressStateChangedToNormal() override;
     void onPressStateChangedToPressed() override;
     void onPressStateChangedToDisabled() override;
-    void show(Sprite* which, float zoom);
+    void show(Scale9Sprite* which, float zoom);
     void createTitle();
 
-    Sprite* _normal = nullptr;
-    Sprite* _pressed = nullptr;
-    Sprite* _disabled = nullptr;
+    Scale9Sprite* _normal = nullptr;
+    Scale9Sprite* _pressed = nullptr;
+    Scale9Sprite* _disabled = nullptr;
     Label* _title = nullptr;
     bool _normalLoaded = false;
     bool _pressedLoaded = false;

@@ -1,6 +1,6 @@
 #include "ui/UIImageView.h"
 
-#include "2d/CCSprite.h"
+#include "ui/UIScale9Sprite.h"
 #include "ui/UISpriteLoad.h"
 
 namespace cocos2d::ui {
@@ -30,7 +30,8 @@ bool ImageView::init()
 
 void ImageView::initRenderer()
 {
-    _renderer = Sprite::create();
+    _renderer = Scale9Sprite::create();
+    _renderer->setScale9Enabled(false);
     addProtectedChild(_renderer, -1);
 }
 
@@ -38,8 +39,8 @@ void ImageView::loadTexture(const std::string& file, TextureResType type)
 {
     if (file.empty()) return;
     _file = file;
-    loadSpriteInto(_renderer, file, type);
-    Size size = _renderer->getContentSize();
+    loadScale9Into(_renderer, file, type, _capInsets);
+    Size size = _renderer->getOriginalSize();
     if (_ignoreSize) {
         ProtectedNode::setContentSize(size);
     }
@@ -49,8 +50,15 @@ void ImageView::loadTexture(const std::string& file, TextureResType type)
 void ImageView::setScale9Enabled(bool enabled)
 {
     _scale9 = enabled;
+    _renderer->setScale9Enabled(enabled);
     if (enabled) Widget::ignoreContentAdaptWithSize(false);
     onSizeChanged();
+}
+
+void ImageView::setCapInsets(const Rect& insets)
+{
+    _capInsets = insets;
+    _renderer->setCapInsets(insets);
 }
 
 void ImageView::ignoreContentAdaptWithSize(bool ignore)
@@ -62,7 +70,7 @@ void ImageView::ignoreContentAdaptWithSize(bool ignore)
 
 Size ImageView::getVirtualRendererSize() const
 {
-    return _renderer != nullptr ? _renderer->getContentSize() : Size::ZERO;
+    return _renderer != nullptr ? _renderer->getOriginalSize() : Size::ZERO;
 }
 
 Node* ImageView::getVirtualRenderer()
@@ -74,7 +82,7 @@ void ImageView::onSizeChanged()
 {
     Widget::onSizeChanged();
     if (_renderer == nullptr) return;
-    fitSprite(_renderer, _contentSize, _ignoreSize);
+    fitScale9(_renderer, _contentSize, _ignoreSize, _scale9);
 }
 
 } // namespace cocos2d::ui

@@ -3,11 +3,11 @@
 #include "ui/UIWidget.h"
 
 namespace cocos2d {
-class Sprite;
 namespace ui {
+class Scale9Sprite;
 
-// A picture from a file or a sheet frame. With content adaption off (or scale-9 on) it stretches to the
-// size it was given; the cap insets are kept for the screen files, the stretch is uniform.
+// A picture from a file or a sheet frame. With content adaption off it stretches to the size it was given;
+// with scale-9 on it is cut by the cap insets and its nine slices fill that size.
 class ImageView : public Widget {
 public:
     static ImageView* create();
@@ -18,7 +18,7 @@ public:
     const std::string& getTextureFile() const { return _file; }
     void setScale9Enabled(bool enabled);
     bool isScale9Enabled() const { return _scale9; }
-    void setCapInsets(const Rect& insets) { _capInsets = insets; }
+    void setCapInsets(const Rect& insets);
     const Rect& getCapInsets() const { return _capInsets; }
     void ignoreContentAdaptWithSize(bool ignore) override;
     Size getVirtualRendererSize() const override;
@@ -29,7 +29,7 @@ protected:
     void initRenderer() override;
     void onSizeChanged() override;
 
-    Sprite* _renderer = nullptr;
+    Scale9Sprite* _renderer = nullptr;
     std::string _file;
     bool _scale9 = false;
     Rect _capInsets;

@@ -228,7 +228,9 @@ TEST_F(UiWidgetTest, ButtonTitleAndScale9Size)
     b->setScale9Enabled(true);
     b->setContentSize(Size(120.f, 45.f));
     EXPECT_FLOAT_EQ(b->getContentSize().width, 120.f);
-    EXPECT_FLOAT_EQ(b->getRendererNormal()->getScaleX(), 2.f);
+    // Nine slices fill the size; the picture is not stretched as a whole.
+    EXPECT_EQ(b->getRendererNormal()->getPreferredSize(), Size(120.f, 45.f));
+    EXPECT_FLOAT_EQ(b->getRendererNormal()->getScaleX(), 1.f);
     EXPECT_FLOAT_EQ(b->getTitleRenderer()->getPositionX(), 60.f);
 }
 
