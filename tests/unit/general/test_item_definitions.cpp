@@ -1,6 +1,7 @@
 #include "test_item_fixture.h"
 
 #include "../common/FatalStopCapture.h"
+#include "common/FileIO.h"
 #include "common/XMLDocment.h"
 #include "general/CItemCityTable.h"
 
@@ -141,6 +142,17 @@ TEST(ItemShippedTables, LoadThroughTheirReaders)
     ASSERT_NE(present->getPresentTable(), nullptr);
     EXPECT_EQ(present->getTypes()[CItemPresentTables::kPresentKinds - 1].Rate, 10000);
     CItemPresentTables::release();
+
+    TEquipmentTables equipment;
+    ASSERT_NO_THROW(equipment.load([](const char* path) { return readResourceText(path); }));
+    EXPECT_FALSE(equipment.equipSkills.empty());
+    for (int id : equipment.setItemIds)
+        EXPECT_NE(definitions->findItem(id), nullptr) << id;
+    EXPECT_EQ(equipment.upgradeCosts.size(), 3u);
+    EXPECT_FALSE(equipment.childEquipTemplates.empty());
+    for (const auto& [id, sign] : equipment.animalSigns)
+        EXPECT_TRUE(equipment.connections.count(sign.connections[0])) << id;
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
     CGameItemManager::getInstance()->releaseAll();
 }
 
