@@ -21,6 +21,17 @@ const CGameItem* slotItem(const CGeneral* general, int slot)
     return general ? general->getEquippedItem(slot) : nullptr;
 }
 
+// At most limit bytes, never ending inside a UTF-8 character.
+std::string cutAtCharacter(const std::string& text, std::size_t limit)
+{
+    if (text.size() <= limit)
+        return text;
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
+
 bool listsItem(const TEquipSkillInfo& skill, int itemId)
 {
     return std::find(skill.setItems.begin(), skill.setItems.end(), itemId) != skill.setItems.end();
@@ -183,7 +194,7 @@ CGameItem* CGameItemManager::createChildEquipItem(TChildEquipTemplate tmpl)
     std::string name;
     for (TWeightedList& part : tmpl.namePart)
         name += language->getText(static_cast<std::uint32_t>(drawWeightedValue(part)));
-    item->namestr = name.substr(0, kChildNameLimit);
+    item->namestr = cutAtCharacter(name, kChildNameLimit);
     item->itemclass = tmpl.itemClass;
     item->etype = tmpl.itemType;
     item->icon = drawWeightedValue(tmpl.icons);

@@ -264,6 +264,17 @@ TEST_F(ItemTables, ChildEquipmentDrawsFromTheGameGenerator)
 
     TWeightedList empty;
     EXPECT_EQ(drawWeightedValue(empty), 0);
+
+    // A name longer than 511 bytes is cut before the character that would not fit whole.
+    std::string wide;
+    for (int k = 0; k < 150; ++k)
+        wide += "\xc3\xa9"; // two bytes a character
+    language()->mainTable().addRecords("77900:" + wide + "\n");
+    for (TWeightedList& part : tmpl.namePart)
+        part = {{77900, 1}};
+    CGameItem* longName = items()->createChildEquipItem(tmpl);
+    EXPECT_EQ(longName->namestr.size(), 510u);
+    EXPECT_EQ(longName->namestr, (wide + wide).substr(0, 510));
 }
 
 } // namespace
