@@ -1,112 +1,212 @@
 #include "game/SettingFactor.h"
 
-#include "general/CGeneral.h"
+#include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/GameSettings.h"
 
-#include <cstdlib>
-
 namespace {
 
-struct KindSetting {
-    int ai;
-    int player; // the same as ai for the settings that are not kept in pairs
+using LevelTable = float (*)(unsigned int);
+
+float fromLevels(const float (&levels)[6], unsigned int level)
+{
+    return level <= 5 ? levels[level] : 0.0f;
+}
+
+struct KindRow {
+    int ai;     // setting read for the computer's side, -1 for none
+    int player; // setting read for the player's side
+    LevelTable table;
 };
 
-KindSetting settingOfKind(int kind)
+// Kinds read through a level table; the mode kinds (7..10, 19, 21) are handled apart.
+bool levelKind(int kind, KindRow& row)
 {
     switch (kind) {
-    case 0: return {kAiFoodMoneyIncome, kPlayerFoodMoneyIncome};
-    case 1: case 12: case 13: case 14: return {kAiEmployRate, kPlayerEmployRate};
-    case 2: return {kAiZhanfaRate, kPlayerZhanfaRate};
-    case 3: return {kAiChuzhengRate, kAiChuzhengRate};
-    case 4: return {kAiEmployProtectTime, kAiEmployProtectTime};
-    case 5: return {kInitialPeaceTime, kInitialPeaceTime};
-    case 6: return {kChuzhengProtectTime, kChuzhengProtectTime};
-    case 7: return {kGameHurt, kGameHurt};
-    case 8: return {kGameLife, kGameLife};
-    case 9: return {kGameGeneralGrown, kGameGeneralGrown};
-    case 10: return {kGameExpRank, kGameExpRank};
-    case 15: return {kPlayerGetInformation, kPlayerGetInformation};
-    case 16: return {kAiCarriageRate, kPlayerCarriageRate};
-    case 17: return {kAiMoulveRate, kPlayerMoulveRate};
-    case 18: return {kAiInitialFoodMoney, kPlayerInitialFoodMoney};
-    case 19: case 21: return {kGameDevelopmentSpeed, kGameDevelopmentSpeed};
-    case 20: return {kAiInitialSoldierNum, kPlayerInitialSoldierNum};
-    case 22: case 27: return {kAiDefenceIntensity, kAiDefenceIntensity};
-    case 23: return {kAiSoldierRecover, kPlayerSoldierRecover};
-    case 24: return {kDisasterProtectTime, kDisasterProtectTime};
-    case 25: return {kLongluoSize, kLongluoSize};
-    case 26: return {kAiFightIntensity, kAiFightIntensity};
-    case 28: return {kPlayerGetCollegeExp, kPlayerGetCollegeExp};
-    case 29: return {kAiMarryRate, kAiMarryRate};
-    case 30: return {kSoldierHurtPercent, kSoldierHurtPercent};
-    case 31: return {kSoldierConsume, kSoldierConsume};
-    case 32: return {kDisasterRate, kDisasterRate};
-    default: return {-1, -1};
+    case 0:
+        row = {kAiFoodMoneyIncome, kPlayerFoodMoneyIncome, rateOfLevel};
+        return true;
+    case 1:
+    case 12:
+    case 13:
+    case 14:
+        row = {kAiEmployRate, kPlayerEmployRate, rateOfLevel};
+        return true;
+    case 2:
+        row = {kAiZhanfaRate, kPlayerZhanfaRate, rateOfLevel};
+        return true;
+    case 3:
+        row = {kAiChuzhengRate, kAiChuzhengRate, shareOfLevel};
+        return true;
+    case 4:
+        row = {kAiEmployProtectTime, kAiEmployProtectTime, monthsOfLevel};
+        return true;
+    case 5:
+        row = {kInitialPeaceTime, kInitialPeaceTime, monthsOfLevel};
+        return true;
+    case 6:
+        row = {kChuzhengProtectTime, kChuzhengProtectTime, monthsOfLevel};
+        return true;
+    case 15:
+        row = {kPlayerGetInformation, kPlayerGetInformation, gainRateOfLevel};
+        return true;
+    case 16:
+        row = {kAiCarriageRate, kPlayerCarriageRate, rateOfLevel};
+        return true;
+    case 17:
+        row = {kAiMoulveRate, kPlayerMoulveRate, rateOfLevel};
+        return true;
+    case 18:
+        row = {kAiInitialFoodMoney, kPlayerInitialFoodMoney, rateOfLevel};
+        return true;
+    case 20:
+        row = {kAiInitialSoldierNum, kPlayerInitialSoldierNum, rateOfLevel};
+        return true;
+    case 22:
+    case 27:
+        row = {kAiDefenceIntensity, kAiDefenceIntensity, rateOfLevel};
+        return true;
+    case 23:
+        row = {kAiSoldierRecover, kPlayerSoldierRecover, rateOfLevel};
+        return true;
+    case 24:
+        row = {kDisasterProtectTime, kDisasterProtectTime, monthsOfLevel};
+        return true;
+    case 25:
+        row = {kLongluoSize, kLongluoSize, percentOfLevel};
+        return true;
+    case 26:
+        row = {kAiFightIntensity, kAiFightIntensity, rateOfLevel};
+        return true;
+    case 28:
+        row = {kPlayerGetCollegeExp, kPlayerGetCollegeExp, gainRateOfLevel};
+        return true;
+    case 29:
+        row = {kAiMarryRate, kAiMarryRate, marryChanceOfLevel};
+        return true;
+    case 30:
+        row = {kSoldierHurtPercent, kSoldierHurtPercent, hurtShareOfLevel};
+        return true;
+    case 31:
+        row = {kSoldierConsume, kSoldierConsume, rateOfLevel};
+        return true;
+    case 32:
+        row = {kDisasterRate, kDisasterRate, rateOfLevel};
+        return true;
+    default:
+        return false;
     }
 }
 
-float fromLevels(const float (&levels)[6], int level)
+int setting(int index)
 {
-    return level >= 0 && level <= 5 ? levels[level] : 0.0f;
+    return CCampManager::getInstance()->getSetting(index);
 }
 
-bool isEconomicKind(int kind)
+float modeKind(int kind, int forPlayer)
 {
     switch (kind) {
-    case 0: case 1: case 2: case 12: case 13: case 14: case 16: case 17: case 18:
-    case 20: case 22: case 23: case 26: case 27: case 31: case 32: return true;
-    default: return false;
+    case 7: {
+        if (!forPlayer)
+            return 1.0f; // injuries are eased or worsened on the player's side only
+        const int mode = setting(kGameHurt);
+        return mode == 1 ? 0.5f : mode == 3 ? 1.5f : 1.0f;
     }
-}
-
-float convertLevel(int kind, int level)
-{
-    static const float economic[6] = {0.3f, 0.7f, 1.0f, 1.3f, 1.5f, 2.8f};
-    static const float months[6] = {1, 6, 9, 12, 18, 24};
-    static const float training[6] = {0.3f, 0.7f, 1.0f, 1.3f, 1.5f, 2.0f};
-    static const float expedition[6] = {0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f};
-    static const float longluo[6] = {75, 80, 85, 90, 95, 99};
-    static const float marriage[6] = {0.0f, 0.01f, 0.03f, 0.05f, 0.1f, 0.3f};
-    static const float casualties[6] = {0.1f, 0.2f, 0.3f, 0.5f, 0.7f, 0.8f};
-    if (isEconomicKind(kind))
-        return fromLevels(economic, level);
-    switch (kind) {
-    case 4: case 5: case 6: case 24: return fromLevels(months, level);
-    case 15: case 28: return fromLevels(training, level);
-    case 3: return fromLevels(expedition, level);
-    case 25: return fromLevels(longluo, level);
-    case 29: return level >= 1 ? fromLevels(marriage, level) : 0.0f;
-    case 30: return fromLevels(casualties, level);
-    case 7: return level == 1 ? 0.5f : level == 3 ? 1.5f : 1.0f;
-    case 8: return level == 2 ? 20.0f : level == 3 ? 9999.0f : 0.0f;
-    case 9: return level == 2 ? 1.0f : level == 3 ? 1.3f : 0.0f;
-    case 10: return level == 1 ? 0.7f : level == 2 ? 1.0f : level == 3 ? 1.3f : 0.0f;
-    case 11: return 0.0f;
-    case 19: return level == 2 ? 1.5f : level == 3 ? 2.0f : 1.0f;
-    case 21: return level == 2 ? 1.2f : level == 3 ? 1.5f : 1.0f;
-    default: return 1.0f;
+    case 8: {
+        const int mode = setting(kGameLife);
+        return mode == 2 ? 20.0f : mode == 3 ? 9999.0f : 0.0f;
+    }
+    case 9: {
+        const int mode = setting(kGameGeneralGrown);
+        return mode == 2 ? 1.0f : mode == 3 ? 1.3f : 0.0f;
+    }
+    case 10: {
+        const int mode = setting(kGameExpRank);
+        return mode == 1 ? 0.7f : mode == 2 ? 1.0f : mode == 3 ? 1.3f : 0.0f;
+    }
+    case 11:
+        return 0.0f;
+    case 19: {
+        const int mode = setting(kGameDevelopmentSpeed);
+        return mode == 2 ? 1.5f : mode == 3 ? 2.0f : 1.0f;
+    }
+    case 21: {
+        const int mode = setting(kGameDevelopmentSpeed);
+        return mode == 2 ? 1.2f : mode == 3 ? 1.5f : 1.0f;
+    }
+    default:
+        return 1.0f;
     }
 }
 
 } // namespace
 
-float getSettingFactor(int kind, bool forPlayer)
+float rateOfLevel(unsigned int level)
 {
-    const KindSetting setting = settingOfKind(kind);
-    if (setting.ai < 0)
-        return kind == 11 ? 0.0f : 1.0f;
-    if (kind == 7 && !forPlayer)
-        return 1.0f; // injuries are eased or worsened on the player's side only
-    const int index = forPlayer ? setting.player : setting.ai;
-    return convertLevel(kind, CCampManager::getInstance()->getSetting(index));
+    static const float values[6] = {0.3f, 0.7f, 1.0f, 1.3f, 1.5f, 2.8f};
+    return fromLevels(values, level);
 }
 
-int compatibilityDistance(const CGeneral* a, const CGeneral* b)
+float monthsOfLevel(unsigned int level)
 {
-    if (!a || !b)
+    static const float values[6] = {1, 6, 9, 12, 18, 24};
+    return fromLevels(values, level);
+}
+
+float shareOfLevel(unsigned int level)
+{
+    static const float values[6] = {0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f};
+    return fromLevels(values, level);
+}
+
+float gainRateOfLevel(unsigned int level)
+{
+    static const float values[6] = {0.3f, 0.7f, 1.0f, 1.3f, 1.5f, 2.0f};
+    return fromLevels(values, level);
+}
+
+float percentOfLevel(unsigned int level)
+{
+    static const float values[6] = {75, 80, 85, 90, 95, 99};
+    return fromLevels(values, level);
+}
+
+float marryChanceOfLevel(unsigned int level)
+{
+    static const float values[6] = {0.0f, 0.01f, 0.03f, 0.05f, 0.1f, 0.3f};
+    return fromLevels(values, level);
+}
+
+float hurtShareOfLevel(unsigned int level)
+{
+    static const float values[6] = {0.1f, 0.2f, 0.3f, 0.5f, 0.7f, 0.8f};
+    return fromLevels(values, level);
+}
+
+float getSettingFactor(int kind, int forPlayer)
+{
+    KindRow row{};
+    if (!levelKind(kind, row))
+        return modeKind(kind, forPlayer);
+    // A negative stored level converts to a huge unsigned one and so reads as 0, like any level above 5.
+    return row.table(static_cast<unsigned int>(setting(forPlayer ? row.player : row.ai)));
+}
+
+float rateOfSetting(int index)
+{
+    return rateOfLevel(static_cast<unsigned int>(setting(index)));
+}
+
+float sideRate(const CCamp* camp, int playerSetting, int aiSetting)
+{
+    const bool players = camp && camp == CCampManager::getInstance()->getPlayerCamp();
+    return rateOfSetting(players ? playerSetting : aiSetting);
+}
+
+int playerInvolvement(const CCamp* a, const CCamp* b)
+{
+    const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    if (a && a == player)
         return 0;
-    int d = std::abs(a->compatibility - b->compatibility) % 150;
-    return d > 75 ? 150 - d : d;
+    return b && b == player ? 2 : 1;
 }

@@ -5,7 +5,9 @@
 
 #include "2d/CCSprite.h"
 #include "../common/CommonTestFiles.h"
+#include "2d/CCActionManager.h"
 #include "HeadlessDirector.h"
+#include "base/CCDirector.h"
 #include "ScreenTestSupport.h"
 #include "cocostudio/CocoStudio.h"
 #include "cocostudio/ScreenLoader.h"
@@ -196,6 +198,19 @@ TEST_F(ScreenFaultTest, AScreenThatIncludesItselfIsRefused)
     EXPECT_EQ(cocostudio::screenfile::nodeFromText(text, "res/ui/Loop.csb"), nullptr);
     EXPECT_TRUE(log.contains("res/ui/Loop.csb: root.children[0].file: \"res/ui/Loop.csb\" includes itself"))
         << log.all();
+}
+
+TEST_F(ScreenFaultTest, AFailedLoadLeavesNoAnimationRunning)
+{
+    ScreenLogCapture log;
+    auto* actions = Director::getInstance()->getActionManager();
+    const ptrdiff_t before = actions->getNumberOfRunningActions();
+    // The nested screen's animation starts before the fault further on is found.
+    const std::string text = screen("{\"type\":\"Node\",\"children\":[{\"type\":\"ProjectNode\",\"tag\":4,"
+                                    "\"file\":\"res/ui/SampleBadge.csb\"},{\"type\":\"Gizmo\"}]}");
+    EXPECT_EQ(cocostudio::screenfile::nodeFromText(text, "res/ui/Half.csb"), nullptr);
+    EXPECT_TRUE(log.contains("unknown node type \"Gizmo\"")) << log.all();
+    EXPECT_EQ(actions->getNumberOfRunningActions(), before);
 }
 
 TEST_F(ScreenFaultTest, AMissingNestedScreenLeavesAnEmptyNode)

@@ -1,0 +1,92 @@
+#include "game/CampSelections.h"
+
+#include "general/CGeneral.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCampRelationManager.h"
+#include "world/CCity.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+bool isDeadSpecialCamp(const CCamp* camp)
+{
+    return camp->isSpecialCamp() && camp->getCapital() && camp->getCapital()->isEmptySpecialCity();
+}
+
+bool friendly(const CCamp* a, const CCamp* b)
+{
+    return CCampRelationManager::getInstance()->getAllianceState(a, b) == 0;
+}
+
+// Some city of the target holds a captive who belongs to the actor.
+bool holdsActorsCaptive(const CCamp* actor, const CCamp* target)
+{
+    for (const CCity* city : target->getCities())
+        for (const CGeneral* g : city->captives)
+            if (g && g->getPersonalState() == CGeneral::kCaptiveInCity && g->getCamp() == actor)
+                return true;
+    return false;
+}
+
+bool hasOfficerOnFightWork(const CCamp* camp)
+{
+    for (const CCity* city : camp->getCities())
+        for (const CGeneral* g : city->officers)
+            if (g && g->getWork()->type == 6)
+                return true;
+    return false;
+}
+
+bool canDemandCapitulation(const CCamp* actor, const CCamp* target)
+{
+    const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    if ((target == player && actor != player) || friendly(actor, target) || target->countTowns() != 1)
+        return false;
+    if (const CGeneral* leader = target->getLeader(); leader && leader->isAwayOnWork())
+        return false;
+    const int ours = static_cast<int>(campPowerScore(actor));
+    const int theirs = std::max(1, static_cast<int>(campPowerScore(target)));
+    if (ours / theirs < 10 || hasOfficerOnFightWork(target))
+        return false;
+    std::vector<CCity*> border;
+    actor->collectBorderCities(border);
+    return std::any_of(border.begin(), border.end(), [target](const CCity* c) { return c->getCityOwner() == target; });
+}
+
+} // namespace
+
+float campPowerScore(const CCamp* camp)
+{
+    if (!camp)
+        return 0.0f;
+    return static_cast<float>(camp->getTotalTroops() / 5000 + 10 * camp->getCityCount() + camp->countOfficers());
+}
+
+bool canTargetCamp(const CCamp* actor, const CCamp* target, int workType, const CGeneral*)
+{
+    if (actor == target || !CCamp::isValid(actor) || !CCamp::isValid(target) || isDeadSpecialCamp(actor) ||
+        isDeadSpecialCamp(target))
+        return false;
+    switch (workType) {
+    case 34:
+    case 25:
+        return true;
+    case 24:
+        return !friendly(actor, target) && CCampRelationManager::getInstance()->getRelationValue(actor, target) >= 50;
+    case 26:
+        return friendly(actor, target);
+    case 27:
+        return canDemandCapitulation(actor, target);
+    case 28:
+        return holdsActorsCaptive(actor, target);
+    case 35: {
+        const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+        return target == player && actor != player && actor->isNeighbourCamp(player);
+    }
+    default:
+        return false;
+    }
+}

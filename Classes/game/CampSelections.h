@@ -1,0 +1,9 @@
+#pragma once
+
+class CCamp;
+class CGeneral;
+
+// int(garrison soldiers / 5000) + 10 x cities + officers; 0 for a null camp.
+float campPowerScore(const CCamp* camp);
+// Whether the actor's camp-level work of that type may aim at the target camp.
+bool canTargetCamp(const CCamp* actor, const CCamp* target, int workType, const CGeneral* general);
