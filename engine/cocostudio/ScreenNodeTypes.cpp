@@ -57,14 +57,27 @@ cocos2d::Node* makeProjectNode(const Fields& f, NodeLoader& loader)
 }
 
 // Every type the format knows. A new widget type is one reader and one line here.
+// clang-format off
 const NodeType kTypes[] = {
-    {"Node", makeNode},           {"Layer", makeLayer},
-    {"Sprite", makeSprite},       {"ProjectNode", makeProjectNode},
-    {"Widget", makeWidget},       {"Button", makeButton},
-    {"ImageView", makeImageView}, {"Text", makeText},
-    {"Layout", makeLayout},       {"ScrollView", makeScrollView},
-    {"ListView", makeListView},   {"PageView", makePageView},
+    {"Node", makeNode},
+    {"Layer", makeLayer},
+    {"Sprite", makeSprite},
+    {"ProjectNode", makeProjectNode},
+    {"Widget", makeWidget},
+    {"Button", makeButton},
+    {"ImageView", makeImageView},
+    {"Text", makeText},
+    {"Layout", makeLayout},
+    {"ScrollView", makeScrollView},
+    {"ListView", makeListView},
+    {"PageView", makePageView},
+    {"CheckBox", makeCheckBox},
+    {"Slider", makeSlider},
+    {"LoadingBar", makeLoadingBar},
+    {"TextField", makeTextField},
+    {"TextBMFont", makeTextBMFont},
 };
+// clang-format on
 
 } // namespace
 

@@ -20,6 +20,11 @@ cocos2d::Node* makeLayout(const Fields& f, NodeLoader& loader);
 cocos2d::Node* makeScrollView(const Fields& f, NodeLoader& loader);
 cocos2d::Node* makeListView(const Fields& f, NodeLoader& loader);
 cocos2d::Node* makePageView(const Fields& f, NodeLoader& loader);
+cocos2d::Node* makeCheckBox(const Fields& f, NodeLoader& loader);
+cocos2d::Node* makeSlider(const Fields& f, NodeLoader& loader);
+cocos2d::Node* makeLoadingBar(const Fields& f, NodeLoader& loader);
+cocos2d::Node* makeTextField(const Fields& f, NodeLoader& loader);
+cocos2d::Node* makeTextBMFont(const Fields& f, NodeLoader& loader);
 
 // What every layout (and so every scroll view and list) reads: layout type, clipping and background.
 void readLayoutProperties(cocos2d::ui::Layout* layout, const Fields& f);

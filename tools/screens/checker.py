@@ -76,6 +76,17 @@ class Checker:
         if not _is_number(v) or not 0 <= v <= fmt.MAX_EXTENT:
             raise Fault("expected a number from 0 to %g" % fmt.MAX_EXTENT)
 
+    def percentage(self, v):
+        if not _is_int(v) or not 0 <= v <= 100000:
+            raise Fault("expected a whole number from 0 to 100000")
+
+    def hundredth(self, v):
+        if not _is_number(v) or not 0 <= v <= 100:
+            raise Fault("expected a number from 0 to 100")
+
+    def datafile(self, v):
+        self.data_file(v, "file")
+
     def rect(self, v):
         _numbers(v, 4, 0.0, fmt.MAX_EXTENT, "a rectangle")
 

@@ -63,6 +63,26 @@ TYPES = {
     "ScrollView": SCROLL,
     "ListView": LIST,
     "PageView": LIST,
+    "CheckBox": dict(WIDGET, **{
+        "background": "texture", "backgroundSelected": "texture", "cross": "texture",
+        "backgroundDisabled": "texture", "crossDisabled": "texture", "selected": "bool", "zoomScale": "zoom",
+    }),
+    "Slider": dict(WIDGET, **{
+        "bar": "texture", "progressBar": "texture", "ballNormal": "texture", "ballPressed": "texture",
+        "ballDisabled": "texture", "scale9": "bool", "capInsets": "rect", "percent": "percentage",
+        "maxPercent": "percentage",
+    }),
+    "LoadingBar": dict(WIDGET, **{
+        "image": "texture", "scale9": "bool", "capInsets": "rect", "direction": ("choice", ["left", "right"]),
+        "percent": "hundredth",
+    }),
+    "TextField": dict(WIDGET, **{
+        "text": "string", "placeholder": "string", "font": "string", "fontSize": "fontsize",
+        "textColor": "color4", "placeholderColor": "color4", "maxLength": "int", "password": "bool",
+        "areaSize": "size", "hAlign": ("choice", ["left", "center", "right"]),
+        "vAlign": ("choice", ["top", "center", "bottom"]),
+    }),
+    "TextBMFont": dict(WIDGET, **{"fnt": "datafile", "text": "string"}),
 }
 
 TRACK_PROPERTIES = {

@@ -215,4 +215,42 @@ TEST_F(ScreenTypesTest, ScrollViewsAndPageViewsTakeTheirChildren)
     EXPECT_EQ(pages->getItem(2), pages->getChildByTag(9));
 }
 
+TEST_F(ScreenTypesTest, ControlsTakeTheirStates)
+{
+    ScreenLogCapture log;
+    const std::string text =
+        "{\"version\":1,\"root\":{\"type\":\"Node\",\"children\":["
+        "{\"type\":\"CheckBox\",\"tag\":1,\"selected\":true,"
+        "\"background\":{\"frame\":\"elements/a1/flag_bk.png\",\"plist\":\"res/elements/a1.plist\"}},"
+        "{\"type\":\"Slider\",\"tag\":2,\"maxPercent\":200,\"percent\":150},"
+        "{\"type\":\"LoadingBar\",\"tag\":3,\"percent\":40,\"direction\":\"right\"},"
+        "{\"type\":\"TextField\",\"tag\":4,\"placeholder\":\"Name\",\"maxLength\":8,\"password\":true,"
+        "\"fontSize\":20,\"text\":\"abc\"},"
+        "{\"type\":\"TextBMFont\",\"tag\":5,\"text\":\"12\"}]}}";
+    Node* root = cocostudio::screenfile::nodeFromText(text, "res/ui/Controls.csb");
+    ASSERT_NE(root, nullptr) << log.all();
+    auto* box = dynamic_cast<ui::CheckBox*>(root->getChildByTag(1));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isSelected());
+    auto* slider = dynamic_cast<ui::Slider*>(root->getChildByTag(2));
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->getMaxPercent(), 200);
+    EXPECT_EQ(slider->getPercent(), 150);
+    auto* bar = dynamic_cast<ui::LoadingBar*>(root->getChildByTag(3));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->getPercent(), 40.f);
+    EXPECT_EQ(bar->getDirection(), ui::LoadingBar::Direction::RIGHT);
+    auto* field = dynamic_cast<ui::TextField*>(root->getChildByTag(4));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->getPlaceHolder(), "Name");
+    EXPECT_TRUE(field->isMaxLengthEnabled());
+    EXPECT_EQ(field->getMaxLength(), 8);
+    EXPECT_TRUE(field->isPasswordEnabled());
+    EXPECT_EQ(field->getFontSize(), 20);
+    EXPECT_EQ(field->getString(), "abc");
+    auto* digits = dynamic_cast<ui::TextBMFont*>(root->getChildByTag(5));
+    ASSERT_NE(digits, nullptr);
+    EXPECT_EQ(digits->getString(), "12");
+}
+
 } // namespace
