@@ -47,6 +47,15 @@ int repayment(int amount, int months, float rate, int favour)
                             static_cast<float>(amount));
 }
 
+// While the camp's own loan of the kind is overdue, each month overdue adds amount x 1 % x rate x weight.
+int withOverdueSurcharge(int total, int amount, float rate, int lent, int monthsLeft, float weight)
+{
+    if (lent <= 0 || monthsLeft >= 0)
+        return total;
+    return static_cast<int>(static_cast<float>(total) + static_cast<float>(amount) * 0.01f * rate * weight *
+                                                            static_cast<float>(std::abs(monthsLeft)));
+}
+
 int yearsSinceStart()
 {
     const CTurnBased* turn = CTurnBased::getInstance();
@@ -104,24 +113,17 @@ float loanRateDiscount(int favour)
 
 int moneyLoanRepayment(const LoanArrangement& loan)
 {
-    int total = repayment(loan.moneyAmount, loan.moneyMonths, loan.moneyRate, loan.favour);
     const CCampManager* camps = CCampManager::getInstance();
-    if (camps->lm > 0 && camps->lmc < 0)
-        total =
-            static_cast<int>(static_cast<float>(total) + static_cast<float>(loan.moneyAmount) * 0.01f * loan.moneyRate *
-                                                             static_cast<float>(std::abs(camps->lmc)));
-    return total;
+    return withOverdueSurcharge(repayment(loan.moneyAmount, loan.moneyMonths, loan.moneyRate, loan.favour),
+                                loan.moneyAmount, loan.moneyRate, camps->lm, camps->lmc, 1.0f);
 }
 
 int foodLoanRepayment(const LoanArrangement& loan)
 {
-    int total = repayment(loan.foodAmount, loan.foodMonths, loan.foodRate, loan.favour);
+    // The food loan's overdue surcharge is doubled.
     const CCampManager* camps = CCampManager::getInstance();
-    if (camps->lf > 0 && camps->lfc < 0)
-        total =
-            static_cast<int>(static_cast<float>(total) + static_cast<float>(loan.foodAmount) * 0.01f * loan.foodRate *
-                                                             2.0f * static_cast<float>(std::abs(camps->lfc)));
-    return total;
+    return withOverdueSurcharge(repayment(loan.foodAmount, loan.foodMonths, loan.foodRate, loan.favour),
+                                loan.foodAmount, loan.foodRate, camps->lf, camps->lfc, 2.0f);
 }
 
 bool isLoanOverdue(int kind)

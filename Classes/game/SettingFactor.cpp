@@ -8,6 +8,15 @@ namespace {
 
 using LevelTable = float (*)(unsigned int);
 
+enum LevelTableIndex { kRate, kMonths, kShare, kGainRate, kPercent, kMarryChance, kHurtShare };
+
+// One row per table, one column per level 0..5.
+constexpr float kLevelTables[7][6] = {
+    {0.3f, 0.7f, 1.0f, 1.3f, 1.5f, 2.8f}, {1, 6, 9, 12, 18, 24},    {0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f},
+    {0.3f, 0.7f, 1.0f, 1.3f, 1.5f, 2.0f}, {75, 80, 85, 90, 95, 99}, {0.0f, 0.01f, 0.03f, 0.05f, 0.1f, 0.3f},
+    {0.1f, 0.2f, 0.3f, 0.5f, 0.7f, 0.8f},
+};
+
 float fromLevels(const float (&levels)[6], unsigned int level)
 {
     return level <= 5 ? levels[level] : 0.0f;
@@ -143,44 +152,37 @@ float modeKind(int kind, int forPlayer)
 
 float rateOfLevel(unsigned int level)
 {
-    static const float values[6] = {0.3f, 0.7f, 1.0f, 1.3f, 1.5f, 2.8f};
-    return fromLevels(values, level);
+    return fromLevels(kLevelTables[kRate], level);
 }
 
 float monthsOfLevel(unsigned int level)
 {
-    static const float values[6] = {1, 6, 9, 12, 18, 24};
-    return fromLevels(values, level);
+    return fromLevels(kLevelTables[kMonths], level);
 }
 
 float shareOfLevel(unsigned int level)
 {
-    static const float values[6] = {0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f};
-    return fromLevels(values, level);
+    return fromLevels(kLevelTables[kShare], level);
 }
 
 float gainRateOfLevel(unsigned int level)
 {
-    static const float values[6] = {0.3f, 0.7f, 1.0f, 1.3f, 1.5f, 2.0f};
-    return fromLevels(values, level);
+    return fromLevels(kLevelTables[kGainRate], level);
 }
 
 float percentOfLevel(unsigned int level)
 {
-    static const float values[6] = {75, 80, 85, 90, 95, 99};
-    return fromLevels(values, level);
+    return fromLevels(kLevelTables[kPercent], level);
 }
 
 float marryChanceOfLevel(unsigned int level)
 {
-    static const float values[6] = {0.0f, 0.01f, 0.03f, 0.05f, 0.1f, 0.3f};
-    return fromLevels(values, level);
+    return fromLevels(kLevelTables[kMarryChance], level);
 }
 
 float hurtShareOfLevel(unsigned int level)
 {
-    static const float values[6] = {0.1f, 0.2f, 0.3f, 0.5f, 0.7f, 0.8f};
-    return fromLevels(values, level);
+    return fromLevels(kLevelTables[kHurtShare], level);
 }
 
 float getSettingFactor(int kind, int forPlayer)
