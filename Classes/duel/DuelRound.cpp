@@ -91,7 +91,9 @@ DuelFighter duelFighterOf(const CGeneral* general)
     fighter.ability10 = general->getAbility(10);
     fighter.ability11 = general->getAbility(11);
     fighter.ability15 = general->getAbility(15);
-    fighter.soloType = general->solotype;
+    fighter.soloType = general->getSoloType();
+    for (int kind = 109; kind <= 117; ++kind)
+        fighter.effect[kind - 109] = general->getEquipmentEffect(kind);
     if (g_gearReader)
         g_gearReader(general, fighter);
     return fighter;

@@ -22,8 +22,8 @@ struct DuelFighter {
     float effectOf(int kind) const { return kind >= 109 && kind <= 117 ? effect[kind - 109] : 0.0f; }
 };
 
-// Fills a fighter from a general's effective abilities and solo type; equipment comes from the installed gear
-// reader (none while items are not wired).
+// Fills a fighter from a general's effective abilities, solo type and equipment effects; the levels of his
+// weapon and armour come from the installed gear reader (0 while none is installed).
 DuelFighter duelFighterOf(const CGeneral* general);
 using DuelGearReader = void (*)(const CGeneral* general, DuelFighter& fighter);
 void setDuelGearReader(DuelGearReader reader);
