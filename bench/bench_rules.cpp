@@ -1,5 +1,5 @@
 // Every rule formula once for each city and for each pair of generals in different camps of a world the size of
-// the sample world (131 cities, 7 camps, 120 generals): about a month of the computer camps' queries
+// the sample world (130 cities, 7 camps, 120 generals): about a month of the computer camps' queries
 // (goal: under 5 ms).
 #include "common/GameRandom.h"
 #include "game/CArmyUnit.h"
@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int kCities = 131;
+constexpr int kCities = 130; // ids 1..130
 constexpr int kCamps = 7;
 constexpr int kGenerals = 120;
 
@@ -52,7 +52,8 @@ World buildWorld()
     CCityLevelTable::instance().setRows({level});
     CCityManager* cityManager = CCityManager::getInstance();
     cityManager->removeAllCities();
-    for (int id = 0; id < kCities; ++id) {
+    for (int n = 0; n < kCities; ++n) {
+        const int id = n + 1;
         auto city = std::make_unique<CCity>();
         city->id = id;
         city->PosX = id % 40;
@@ -73,13 +74,13 @@ World buildWorld()
         city->markOccupied();
         cityManager->addCity(std::move(city));
     }
-    for (int id = 0; id < kCities; ++id) {
-        CCity* city = cityManager->findCity(id);
-        world.cities.push_back(city);
-        city->neighbours = {cityManager->findCity((id + 1) % kCities),
-                            cityManager->findCity((id + kCities - 1) % kCities)};
-        if (id % 5 == 0)
-            city->neighbours.push_back(cityManager->findCity((id + 17) % kCities));
+    for (int n = 0; n < kCities; ++n)
+        world.cities.push_back(cityManager->findCity(n + 1));
+    for (int n = 0; n < kCities; ++n) {
+        CCity* city = world.cities[n];
+        city->neighbours = {world.cities[(n + 1) % kCities], world.cities[(n + kCities - 1) % kCities]};
+        if (n % 5 == 0)
+            city->neighbours.push_back(world.cities[(n + 17) % kCities]);
     }
     cityManager->rebuildAreaLists();
 
