@@ -1,5 +1,6 @@
 #include "game/CampSelections.h"
 
+#include "game/CWork.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -36,6 +37,17 @@ bool hasOfficerOnFightWork(const CCamp* camp)
     for (const CCity* city : camp->getCities())
         for (const CGeneral* g : city->officers)
             if (g && g->getWork()->type == 6)
+                return true;
+    return false;
+}
+
+// Some officer of attacker marches on a city of target.
+bool marchesOn(const CCamp* attacker, const CCamp* target)
+{
+    for (const CCity* city : attacker->getCities())
+        for (const CGeneral* g : city->officers)
+            if (g && g->getWork()->type == 6 && g->getWork()->targetCity &&
+                g->getWork()->targetCity->getCityOwner() == target)
                 return true;
     return false;
 }
@@ -89,4 +101,19 @@ bool canTargetCamp(const CCamp* actor, const CCamp* target, int workType, const 
     default:
         return false;
     }
+}
+
+void removeCampsAtWar(std::vector<CCamp*>& camps)
+{
+    const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    std::vector<const CCamp*> marked;
+    for (const CCamp* x : camps)
+        for (const CCamp* y : camps)
+            if (x && y && x != y && marchesOn(x, y)) {
+                marked.push_back(x);
+                marked.push_back(y);
+            }
+    std::erase_if(camps, [&](const CCamp* c) {
+        return c != player && std::find(marked.begin(), marked.end(), c) != marked.end();
+    });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 class CCamp;
 class CGeneral;
 
@@ -7,3 +9,6 @@ class CGeneral;
 float campPowerScore(const CCamp* camp);
 // Whether the actor's camp-level work of that type may aim at the target camp.
 bool canTargetCamp(const CCamp* actor, const CCamp* target, int workType, const CGeneral* general);
+// Drops from the list every camp that marches on, or is marched on by, another camp of the list; the player's
+// camp always stays.
+void removeCampsAtWar(std::vector<CCamp*>& camps);

@@ -1,5 +1,6 @@
 #include "RulesFixture.h"
 
+#include "game/CWork.h"
 #include "game/CampSelections.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
@@ -63,6 +64,42 @@ TEST_F(CampSelectionsTest, RansomNeedsACaptiveOfTheActorInTheTargetsCities)
     EXPECT_FALSE(canTargetCamp(camp(0), camp(2), 28, nullptr));
     captive->personalstate = CGeneral::kCaptiveInField;
     EXPECT_FALSE(canTargetCamp(camp(1), camp(2), 28, nullptr));
+}
+
+TEST_F(CampSelectionsTest, CampsAtWarLeaveTheListButThePlayersCampStays)
+{
+    const std::vector<CCamp*> all = {camp(0), camp(1), camp(2)};
+    struct Case {
+        const char* name;
+        int attacker; // -1: no march
+        int targetCity;
+        std::vector<CCamp*> kept;
+    };
+    const Case cases[] = {
+        {"no marches", -1, 0, all},
+        {"camp 1 marches on camp 2", 1, 5, {camp(0)}},
+        {"the player's camp marches on camp 2", 0, 6, {camp(0), camp(1)}},
+    };
+    for (const Case& c : cases) {
+        for (int id = 1; id <= kCityCount; ++id)
+            officer(id)->work.type = CWork::kIdle;
+        if (c.attacker >= 0) {
+            CGeneral* marcher = officer(1 + 2 * c.attacker); // an officer of the attacker's capital
+            marcher->work.type = 6;
+            marcher->work.targetCity = city(c.targetCity);
+        }
+        std::vector<CCamp*> list = all;
+        removeCampsAtWar(list);
+        EXPECT_EQ(list, c.kept) << c.name;
+    }
+    // Two camps that fight only a camp outside the list both stay.
+    officer(3)->work.type = 6;
+    officer(3)->work.targetCity = city(1);
+    std::vector<CCamp*> pair = {camp(1), camp(2)};
+    removeCampsAtWar(pair);
+    EXPECT_EQ(pair.size(), 2u);
+    for (int id = 1; id <= kCityCount; ++id)
+        officer(id)->work.targetCity = nullptr;
 }
 
 } // namespace
