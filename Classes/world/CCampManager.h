@@ -39,6 +39,8 @@ public:
     void listCountryIds(std::vector<std::pair<int, bool>>& list, const CCamp* camp) const;
     void pickCountryId(CCamp* camp);
     void setPlayerCamp(int id, bool resetIntel);
+    // Takes a general out of his city: he walks to his camp's capital, or without a valid camp stays there free.
+    void releaseGeneral(CGeneral* general);
 
     void clearAll();
     void refreshRulerOffices();

@@ -198,6 +198,10 @@ public:
     // The same with the satrap included.
     CGeneral* findBestIdleOfficerAny(int ability) const;
     bool hostsFigurehead() const;
+    // Officers older than 16 with a military aptitude above 60.
+    int countMilitaryOfficers() const;
+    // The officers' monthly money pay together.
+    int getSalarySum() const;
 
     // ---- garrison (slots 1..31)
     int getTotalTroops() const;

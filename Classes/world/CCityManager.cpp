@@ -320,6 +320,20 @@ void CCityManager::updateSpecialCities(int year, int month, int day)
         std::fill(std::begin(camps->yimingzucofon_off), std::end(camps->yimingzucofon_off), 1);
 }
 
+void CCityManager::releaseCaptivesOfUnownedCities()
+{
+    CCampManager* camps = CCampManager::getInstance();
+    for (const auto& city : m_cities) {
+        if (!city || CCamp::isValid(city->getCityOwner()))
+            continue;
+        // Released one by one from a copy: each release takes the captive out of the city's list.
+        const std::vector<CGeneral*> captives = city->getCaptiveList();
+        for (CGeneral* captive : captives)
+            camps->releaseGeneral(captive);
+        city->getCaptiveList().clear();
+    }
+}
+
 // ---- march paths
 
 void CCityManager::findWorldPath(const CCamp* camp, int startX, int startY, const CCity* target,

@@ -67,6 +67,8 @@ public:
     // ---- month steps
     void startMonthStats();
     void updateSpecialCities(int year, int month, int day);
+    // Every captive held in a city without a valid owner is released (CCampManager::releaseGeneral).
+    void releaseCaptivesOfUnownedCities();
 
     // ---- road path of a march: the route's cells, then the target cell in every case
     void findWorldPath(const CCamp* camp, int startX, int startY, const CCity* target, std::pair<int, int> targetCell,

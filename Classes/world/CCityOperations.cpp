@@ -155,8 +155,10 @@ void CCity::addOfficer(CGeneral* general)
 
 void CCity::addFreeGeneral(CGeneral* general, bool strip)
 {
-    // Returning his equipment belongs to the item records; nothing to hand back until they exist.
-    (void)strip;
+    if (strip) {
+        general->returnEquipment();
+        general->returnExtItems();
+    }
     general->setCity(this);
     general->setCamp(nullptr);
     general->setPersonalState(CGeneral::kFree);

@@ -6,6 +6,7 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
+#include "world/CCityManager.h"
 
 #include <climits>
 #include <cstdlib>
@@ -300,6 +301,57 @@ TEST_F(CityOperationsTest, ReturnedMoneyAndFoodAreBookedAsIncomeOfKind12)
         EXPECT_EQ(w->troops.money, 0);
         EXPECT_EQ(w->troops.food, 0);
     }
+}
+
+TEST_F(CityOperationsTest, CaptivesOfUnownedCitiesWalkHomeOrGoFree)
+{
+    CGeneral* ofPlayer = general(50);
+    ofPlayer->setCamp(camp(0));
+    CGeneral* ofNobody = general(51);
+    CGeneral* heldByCamp2 = general(52);
+    heldByCamp2->setCamp(camp(0));
+    city(4)->addCaptive(ofPlayer);
+    city(4)->addCaptive(ofNobody);
+    city(5)->addCaptive(heldByCamp2);
+    city(4)->setCamp(nullptr);
+
+    CCityManager::getInstance()->releaseCaptivesOfUnownedCities();
+    EXPECT_TRUE(city(4)->captives.empty());
+    EXPECT_EQ(ofPlayer->getCity(), city(1)) << "to his camp's capital";
+    EXPECT_EQ(ofPlayer->getPersonalState(), CGeneral::kServing);
+    EXPECT_EQ(ofPlayer->getWork()->type, 12) << "walking back";
+    EXPECT_EQ(city(1)->whereIsGeneral(ofPlayer), 1);
+    EXPECT_EQ(ofNobody->getCity(), city(4));
+    EXPECT_EQ(ofNobody->getPersonalState(), CGeneral::kFree);
+    EXPECT_EQ(city(4)->whereIsGeneral(ofNobody), 2);
+    EXPECT_EQ(city(5)->whereIsGeneral(heldByCamp2), 3) << "a city with an owner keeps its captives";
+}
+
+TEST_F(CityOperationsTest, MilitaryOfficersAndPay)
+{
+    CCity* c = city(6);
+    CGeneral* veteran = general(53);
+    CGeneral* youngster = general(54);
+    CGeneral* clerk = general(55);
+    for (CGeneral* g : {veteran, youngster})
+        for (int& a : g->ability)
+            a = 200;
+    veteran->birth = 170;   // 30 in the fixture's year 200
+    youngster->birth = 184; // 16: not older than 16
+    clerk->birth = 170;
+    for (CGeneral* g : {veteran, youngster, clerk})
+        c->addOfficer(g);
+    ASSERT_GT(veteran->getMilitaryAptitude(), 60);
+    ASSERT_LE(clerk->getMilitaryAptitude(), 60);
+    ASSERT_LE(officer(6)->getMilitaryAptitude(), 60);
+    ASSERT_LE(leader(2)->getMilitaryAptitude(), 60);
+    EXPECT_EQ(c->countMilitaryOfficers(), 1);
+
+    int pay = 0;
+    for (const CGeneral* g : c->officers)
+        pay += g->getMoneySalary();
+    EXPECT_EQ(c->getSalarySum(), pay);
+    EXPECT_EQ(CCity().getSalarySum(), 0);
 }
 
 } // namespace
