@@ -72,7 +72,8 @@ bool ScrollView::init()
 
 bool ScrollView::initWithViewSize(Size size, Node* container)
 {
-    if (!Layer::init()) return false;
+    if (!Layer::init())
+        return false;
     _container = container;
     if (_container == nullptr) {
         _container = Layer::create();
@@ -110,8 +111,10 @@ Vec2 ScrollView::clampedOffset(const Vec2& offset, bool horizontal, bool vertica
     Vec2 lo = minContainerOffset();
     Vec2 hi = maxContainerOffset();
     Vec2 result = offset;
-    if (horizontal) result.x = std::min(std::max(result.x, lo.x), hi.x);
-    if (vertical) result.y = std::max(std::min(result.y, hi.y), lo.y);
+    if (horizontal)
+        result.x = std::min(std::max(result.x, lo.x), hi.x);
+    if (vertical)
+        result.y = std::max(std::min(result.y, hi.y), lo.y);
     return result;
 }
 
@@ -121,9 +124,11 @@ void ScrollView::setContentOffset(Vec2 offset, bool animated)
         setContentOffsetInDuration(offset, kBounceDuration);
         return;
     }
-    if (!_bounceable) offset = clampedOffset(offset, true, true);
+    if (!_bounceable)
+        offset = clampedOffset(offset, true, true);
     _container->setPosition(offset);
-    if (_delegate != nullptr) _delegate->scrollViewDidScroll(this);
+    if (_delegate != nullptr)
+        _delegate->scrollViewDidScroll(this);
 }
 
 Vec2 ScrollView::getContentOffset()
@@ -144,7 +149,8 @@ void ScrollView::setContentOffsetInDuration(Vec2 offset, float dt)
 void ScrollView::stopAnimatedContentOffset()
 {
     unschedule(CC_SCHEDULE_SELECTOR(ScrollView::performedAnimatedScroll));
-    if (_animatedScroll == nullptr) return;
+    if (_animatedScroll == nullptr)
+        return;
     // The move runs on the container, so that is where it is stopped.
     _container->stopAction(_animatedScroll);
     _animatedScroll->release();
@@ -157,14 +163,16 @@ void ScrollView::performedAnimatedScroll(float)
         unschedule(CC_SCHEDULE_SELECTOR(ScrollView::performedAnimatedScroll));
         return;
     }
-    if (_delegate != nullptr) _delegate->scrollViewDidScroll(this);
+    if (_delegate != nullptr)
+        _delegate->scrollViewDidScroll(this);
 }
 
 void ScrollView::stoppedAnimatedScroll(Node*)
 {
     unschedule(CC_SCHEDULE_SELECTOR(ScrollView::performedAnimatedScroll));
     CC_SAFE_RELEASE_NULL(_animatedScroll);
-    if (_delegate != nullptr) _delegate->scrollViewDidScroll(this);
+    if (_delegate != nullptr)
+        _delegate->scrollViewDidScroll(this);
 }
 
 void ScrollView::relocateContainer(bool animated)
@@ -173,12 +181,14 @@ void ScrollView::relocateContainer(bool animated)
     bool horizontal = _direction == Direction::BOTH || _direction == Direction::HORIZONTAL;
     bool vertical = _direction == Direction::BOTH || _direction == Direction::VERTICAL;
     Vec2 fitted = clampedOffset(old, horizontal, vertical);
-    if (fitted != old) setContentOffset(fitted, animated);
+    if (fitted != old)
+        setContentOffset(fitted, animated);
 }
 
 void ScrollView::updateInset()
 {
-    if (_container == nullptr) return;
+    if (_container == nullptr)
+        return;
     _maxInset = maxContainerOffset() + Vec2(_viewSize.width * kInsetRatio, _viewSize.height * kInsetRatio);
     _minInset = minContainerOffset() - Vec2(_viewSize.width * kInsetRatio, _viewSize.height * kInsetRatio);
 }
@@ -211,14 +221,16 @@ void ScrollView::deaccelerateScrolling(float)
 void ScrollView::setZoomScale(float s)
 {
     float scale = std::clamp(s, std::min(_minScale, _maxScale), std::max(_minScale, _maxScale));
-    if (_container->getScale() == scale) return;
+    if (_container->getScale() == scale)
+        return;
     // The point of the content at the view's centre stays there.
     Vec2 centre(_viewSize.width / 2.f, _viewSize.height / 2.f);
     Vec2 inContent = _container->convertToNodeSpace(convertToWorldSpace(centre));
     _container->setScale(scale);
     Vec2 moved = convertToNodeSpace(_container->convertToWorldSpace(inContent));
     updateInset();
-    if (_delegate != nullptr) _delegate->scrollViewDidZoom(this);
+    if (_delegate != nullptr)
+        _delegate->scrollViewDidZoom(this);
     setContentOffset(_container->getPosition() + (centre - moved));
 }
 
@@ -238,7 +250,8 @@ void ScrollView::setViewSize(Size size)
 
 void ScrollView::setContainer(Node* container)
 {
-    if (container == nullptr || container == _container) return;
+    if (container == nullptr || container == _container)
+        return;
     stopAnimatedContentOffset();
     removeAllChildrenWithCleanup(true);
     _container = container;
@@ -250,7 +263,8 @@ void ScrollView::setContainer(Node* container)
 
 void ScrollView::setContentSize(const Size& size)
 {
-    if (_container == nullptr) return;
+    if (_container == nullptr)
+        return;
     _container->setContentSize(size);
     updateInset();
 }
@@ -264,7 +278,8 @@ const Size& ScrollView::getContentSize() const
 
 void ScrollView::setTouchEnabled(bool enabled)
 {
-    if (enabled == isTouchEnabled()) return;
+    if (enabled == isTouchEnabled())
+        return;
     if (!enabled) {
         _eventDispatcher->removeEventListener(_touchListener);
         _touchListener->release();
@@ -286,22 +301,26 @@ void ScrollView::setTouchEnabled(bool enabled)
 
 void ScrollView::setSwallowTouches(bool needSwallow)
 {
-    if (_touchListener != nullptr) _touchListener->setSwallowTouches(needSwallow);
+    if (_touchListener != nullptr)
+        _touchListener->setSwallowTouches(needSwallow);
 }
 
 bool ScrollView::hasVisibleParents() const
 {
     for (const Node* p = getParent(); p != nullptr; p = p->getParent()) {
-        if (!p->isVisible()) return false;
+        if (!p->isVisible())
+            return false;
     }
     return true;
 }
 
 bool ScrollView::onTouchBegan(Touch* touch, Event*)
 {
-    if (!isVisible() || !hasVisibleParents()) return false;
+    if (!isVisible() || !hasVisibleParents())
+        return false;
     // The dispatcher knows nothing of the clipping: a touch outside the view is not ours.
-    if (_touch != nullptr || !getViewRect().containsPoint(touch->getLocation())) return false;
+    if (_touch != nullptr || !getViewRect().containsPoint(touch->getLocation()))
+        return false;
     _touch = touch;
     _touchPoint = convertToNodeSpace(touch->getLocation());
     _touchMoved = false;
@@ -312,28 +331,36 @@ bool ScrollView::onTouchBegan(Touch* touch, Event*)
 
 void ScrollView::onTouchMoved(Touch* touch, Event*)
 {
-    if (!isVisible() || touch != _touch || !_dragging) return;
+    if (!isVisible() || touch != _touch || !_dragging)
+        return;
     Vec2 newPoint = convertToNodeSpace(touch->getLocation());
     Vec2 move = newPoint - _touchPoint;
     float distance = _direction == Direction::VERTICAL     ? move.y
                      : _direction == Direction::HORIZONTAL ? move.x
                                                            : move.length();
-    if (!_touchMoved && std::abs(pointsToInches(distance)) < kMoveInch) return;
+    if (!_touchMoved && std::abs(pointsToInches(distance)) < kMoveInch)
+        return;
     // The first step past the threshold only starts the drag, so the content does not jump by it.
-    if (!_touchMoved) move = Vec2::ZERO;
+    if (!_touchMoved)
+        move = Vec2::ZERO;
     _touchPoint = newPoint;
     _touchMoved = true;
-    if (_direction == Direction::VERTICAL) move.x = 0.f;
-    if (_direction == Direction::HORIZONTAL) move.y = 0.f;
-    if (_direction == Direction::NONE) move = Vec2::ZERO;
+    if (_direction == Direction::VERTICAL)
+        move.x = 0.f;
+    if (_direction == Direction::HORIZONTAL)
+        move.y = 0.f;
+    if (_direction == Direction::NONE)
+        move = Vec2::ZERO;
     _scrollDistance = move;
     setContentOffset(_container->getPosition() + move);
 }
 
 void ScrollView::onTouchEnded(Touch* touch, Event*)
 {
-    if (touch != _touch) return;
-    if (_touchMoved) schedule(CC_SCHEDULE_SELECTOR(ScrollView::deaccelerateScrolling));
+    if (touch != _touch)
+        return;
+    if (_touchMoved)
+        schedule(CC_SCHEDULE_SELECTOR(ScrollView::deaccelerateScrolling));
     _touch = nullptr;
     _dragging = false;
     _touchMoved = false;
@@ -341,7 +368,8 @@ void ScrollView::onTouchEnded(Touch* touch, Event*)
 
 void ScrollView::onTouchCancelled(Touch* touch, Event*)
 {
-    if (touch != _touch) return;
+    if (touch != _touch)
+        return;
     _touch = nullptr;
     _dragging = false;
     _touchMoved = false;
@@ -372,20 +400,23 @@ Rect ScrollView::getViewRect()
 Rect ScrollView::clippingRect(const Rect* parentScissor)
 {
     Rect frame = getViewRect();
-    if (parentScissor == nullptr) return frame;
+    if (parentScissor == nullptr)
+        return frame;
     float x0 = std::max(frame.getMinX(), parentScissor->getMinX());
     float y0 = std::max(frame.getMinY(), parentScissor->getMinY());
     float x1 = std::min(frame.getMaxX(), parentScissor->getMaxX());
     float y1 = std::min(frame.getMaxY(), parentScissor->getMaxY());
     // Outside the parent's scissor nothing of the content may show.
-    if (x1 <= x0 || y1 <= y0) return Rect(x0, y0, 0.f, 0.f);
+    if (x1 <= x0 || y1 <= y0)
+        return Rect(x0, y0, 0.f, 0.f);
     return Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
 void ScrollView::onBeforeDraw()
 {
     GLView* view = Director::getInstance()->getOpenGLView();
-    if (view == nullptr) return;
+    if (view == nullptr)
+        return;
     _scissorRestored = view->isScissorEnabled();
     Rect clip;
     if (_scissorRestored) {
@@ -411,7 +442,8 @@ void ScrollView::onAfterDraw()
 
 void ScrollView::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags)
 {
-    if (!_visible) return;
+    if (!_visible)
+        return;
     bool clip = _clippingToBounds && isOpenGLBackend();
     if (clip) {
         _beforeDrawCommand.init(_globalZOrder);

@@ -41,7 +41,8 @@ ListView::~ListView()
 
 bool ListView::init()
 {
-    if (!ScrollView::init()) return false;
+    if (!ScrollView::init())
+        return false;
     setDirection(Direction::VERTICAL);
     return true;
 }
@@ -59,32 +60,39 @@ void ListView::setItemModel(Widget* model)
 
 void ListView::pushBackDefaultItem()
 {
-    if (_model == nullptr) return;
+    if (_model == nullptr)
+        return;
     pushBackCustomItem(_model->clone());
 }
 
 void ListView::insertDefaultItem(ptrdiff_t index)
 {
-    if (_model == nullptr) return;
+    if (_model == nullptr)
+        return;
     insertCustomItem(_model->clone(), index);
 }
 
 void ListView::pushBackCustomItem(Widget* item)
 {
-    if (item == nullptr) return;
+    if (item == nullptr)
+        return;
     addChild(item);
-    if (item->getParent() != _innerContainer) return;
+    if (item->getParent() != _innerContainer)
+        return;
     remedyLayoutParameter(item);
     requestDoLayout();
 }
 
 void ListView::insertCustomItem(Widget* item, ptrdiff_t index)
 {
-    if (item == nullptr) return;
+    if (item == nullptr)
+        return;
     ScrollView::addChild(item);
-    if (item->getParent() != _innerContainer || _items.contains(item)) return;
+    if (item->getParent() != _innerContainer || _items.contains(item))
+        return;
     index = std::clamp<ptrdiff_t>(index, 0, _items.size());
-    if (_curSelectedIndex != -1 && _curSelectedIndex >= index) ++_curSelectedIndex;
+    if (_curSelectedIndex != -1 && _curSelectedIndex >= index)
+        ++_curSelectedIndex;
     _items.insert(index, item);
     onItemListChanged();
     remedyLayoutParameter(item);
@@ -99,7 +107,8 @@ void ListView::removeLastItem()
 void ListView::removeItem(ptrdiff_t index)
 {
     Widget* item = getItem(index);
-    if (item == nullptr) return;
+    if (item == nullptr)
+        return;
     removeChild(item, true);
     requestDoLayout();
 }
@@ -111,26 +120,30 @@ void ListView::removeAllItems()
 
 Widget* ListView::getItem(ptrdiff_t index) const
 {
-    if (index < 0 || index >= _items.size()) return nullptr;
+    if (index < 0 || index >= _items.size())
+        return nullptr;
     return _items.at(index);
 }
 
 ptrdiff_t ListView::getIndex(Widget* item) const
 {
-    if (item == nullptr) return -1;
+    if (item == nullptr)
+        return -1;
     return _items.getIndex(item);
 }
 
 void ListView::setGravity(Gravity gravity)
 {
-    if (_gravity == gravity) return;
+    if (_gravity == gravity)
+        return;
     _gravity = gravity;
     requestDoLayout();
 }
 
 void ListView::setItemsMargin(float margin)
 {
-    if (_itemsMargin == margin) return;
+    if (_itemsMargin == margin)
+        return;
     _itemsMargin = margin;
     requestDoLayout();
 }
@@ -149,14 +162,16 @@ void ListView::addChild(Node* child, int localZOrder)
 
 void ListView::addChild(Node* child, int localZOrder, int tag)
 {
-    if (child == nullptr) return;
+    if (child == nullptr)
+        return;
     ScrollView::addChild(child, localZOrder, tag);
     noteAddedChild(child);
 }
 
 void ListView::addChild(Node* child, int localZOrder, const std::string& name)
 {
-    if (child == nullptr) return;
+    if (child == nullptr)
+        return;
     ScrollView::addChild(child, localZOrder, name);
     noteAddedChild(child);
 }
@@ -165,7 +180,8 @@ void ListView::noteAddedChild(Node* child)
 {
     // The container refuses a child that already has a parent; such a child does not become an item.
     auto* widget = dynamic_cast<Widget*>(child);
-    if (widget == nullptr || widget->getParent() != _innerContainer || _items.contains(widget)) return;
+    if (widget == nullptr || widget->getParent() != _innerContainer || _items.contains(widget))
+        return;
     _items.pushBack(widget);
     onItemListChanged();
 }
@@ -173,7 +189,8 @@ void ListView::noteAddedChild(Node* child)
 void ListView::forgetItem(Widget* item)
 {
     ptrdiff_t removed = getIndex(item);
-    if (removed < 0) return;
+    if (removed < 0)
+        return;
     if (_curSelectedIndex > removed) {
         --_curSelectedIndex;
     } else if (_curSelectedIndex == removed) {
@@ -185,10 +202,12 @@ void ListView::forgetItem(Widget* item)
 
 void ListView::removeChild(Node* child, bool cleanup)
 {
-    if (child == nullptr) return;
+    if (child == nullptr)
+        return;
     // Kept alive until it has left the container too.
     child->retain();
-    if (auto* widget = dynamic_cast<Widget*>(child)) forgetItem(widget);
+    if (auto* widget = dynamic_cast<Widget*>(child))
+        forgetItem(widget);
     ScrollView::removeChild(child, cleanup);
     child->release();
 }
@@ -225,7 +244,8 @@ void ListView::forceDoLayout()
 void ListView::doLayout()
 {
     _doLayoutDirty = false;
-    if (!_innerContainerDoLayoutDirty) return;
+    if (!_innerContainerDoLayoutDirty)
+        return;
     for (ptrdiff_t i = 0; i < _items.size(); ++i) {
         _items.at(i)->setLocalZOrder(static_cast<int>(i));
         remedyLayoutParameter(_items.at(i));
@@ -238,7 +258,8 @@ void ListView::doLayout()
 void ListView::setDirection(Direction dir)
 {
     // A list runs one way only.
-    if (dir != Direction::VERTICAL && dir != Direction::HORIZONTAL) return;
+    if (dir != Direction::VERTICAL && dir != Direction::HORIZONTAL)
+        return;
     setLayoutType(dir == Direction::VERTICAL ? Type::VERTICAL : Type::HORIZONTAL);
     ScrollView::setDirection(dir);
     requestDoLayout();
@@ -278,14 +299,18 @@ void ListView::layoutItems()
         if (vertical) {
             pos.y = cursor - (1.f - ap.y) * s.height;
             pos.x = ap.x * s.width;
-            if (_gravity == Gravity::RIGHT) pos.x = inner.width - (1.f - ap.x) * s.width;
-            if (_gravity == Gravity::CENTER_HORIZONTAL) pos.x = inner.width / 2.f - s.width * (0.5f - ap.x);
+            if (_gravity == Gravity::RIGHT)
+                pos.x = inner.width - (1.f - ap.x) * s.width;
+            if (_gravity == Gravity::CENTER_HORIZONTAL)
+                pos.x = inner.width / 2.f - s.width * (0.5f - ap.x);
             cursor -= s.height + _itemsMargin;
         } else {
             pos.x = cursor + ap.x * s.width;
             pos.y = inner.height - (1.f - ap.y) * s.height;
-            if (_gravity == Gravity::BOTTOM) pos.y = ap.y * s.height;
-            if (_gravity == Gravity::CENTER_VERTICAL) pos.y = inner.height / 2.f - s.height * (0.5f - ap.y);
+            if (_gravity == Gravity::BOTTOM)
+                pos.y = ap.y * s.height;
+            if (_gravity == Gravity::CENTER_VERTICAL)
+                pos.y = inner.height / 2.f - s.height * (0.5f - ap.y);
             cursor += s.width + _itemsMargin;
         }
         item->setPosition(pos);
@@ -329,7 +354,8 @@ Vec2 ListView::calculateItemDestination(const Vec2& positionRatioInView, Widget*
 void ListView::jumpToItem(ptrdiff_t itemIndex, const Vec2& positionRatioInView, const Vec2& itemAnchorPoint)
 {
     Widget* item = getItem(itemIndex);
-    if (item == nullptr) return;
+    if (item == nullptr)
+        return;
     forceDoLayout();
     jumpToDestination(calculateItemDestination(positionRatioInView, item, itemAnchorPoint));
 }
@@ -343,8 +369,10 @@ void ListView::scrollToItem(ptrdiff_t itemIndex, const Vec2& positionRatioInView
                             float timeInSec)
 {
     Widget* item = getItem(itemIndex);
-    if (item == nullptr) return;
-    if (_innerContainerDoLayoutDirty) forceDoLayout();
+    if (item == nullptr)
+        return;
+    if (_innerContainerDoLayoutDirty)
+        forceDoLayout();
     Vec2 destination = calculateItemDestination(positionRatioInView, item, itemAnchorPoint);
     // Stop at the ends: an item near one cannot come further into the view than the content allows.
     Vec2 outOfBoundary = getHowMuchOutOfBoundary(destination - getInnerContainerPosition());
@@ -354,7 +382,8 @@ void ListView::scrollToItem(ptrdiff_t itemIndex, const Vec2& positionRatioInView
 void ListView::setCurSelectedIndex(ptrdiff_t itemIndex)
 {
     Widget* item = getItem(itemIndex);
-    if (item == nullptr) return;
+    if (item == nullptr)
+        return;
     _curSelectedIndex = itemIndex;
 }
 
@@ -373,14 +402,16 @@ void ListView::selectedItemEvent(TouchEventType event)
 void ListView::interceptTouchEvent(TouchEventType event, Widget* sender, Touch* touch)
 {
     ScrollView::interceptTouchEvent(event, sender, touch);
-    if (!_touchEnabled || event == TouchEventType::MOVED) return;
+    if (!_touchEnabled || event == TouchEventType::MOVED)
+        return;
     for (Widget* w = sender; w != nullptr; w = dynamic_cast<Widget*>(w->getParent())) {
         if (w->getParent() == _innerContainer) {
             _curSelectedIndex = getIndex(w);
             break;
         }
     }
-    if (sender->isHighlighted()) selectedItemEvent(event);
+    if (sender->isHighlighted())
+        selectedItemEvent(event);
 }
 
 } // namespace cocos2d::ui

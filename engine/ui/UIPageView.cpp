@@ -23,7 +23,8 @@ PageView* PageView::create()
 
 bool PageView::init()
 {
-    if (!ListView::init()) return false;
+    if (!ListView::init())
+        return false;
     setDirection(Direction::HORIZONTAL);
     setScrollBarEnabled(false);
     return true;
@@ -33,7 +34,8 @@ void PageView::update(float dt)
 {
     bool wasAutoScrolling = _autoScrolling;
     ListView::update(dt);
-    if (wasAutoScrolling && !_autoScrolling && !_bePressed) pageTurningEvent();
+    if (wasAutoScrolling && !_autoScrolling && !_bePressed)
+        pageTurningEvent();
 }
 
 void PageView::addPage(Widget* page)
@@ -125,7 +127,8 @@ void PageView::scrollToCentredPage()
 void PageView::handleReleaseLogic(Touch* touch)
 {
     ScrollView::handleReleaseLogic(touch);
-    if (_items.empty()) return;
+    if (_items.empty())
+        return;
     Vec2 velocity = flattenVectorByDirection(calculateTouchMoveVelocity());
     if (velocity.length() < kFlickSpeed) {
         scrollToCentredPage();
@@ -136,8 +139,8 @@ void PageView::handleReleaseLogic(Touch* touch)
         scrollToCentredPage();
         return;
     }
-    Vec2 toCurrent = flattenVectorByDirection(calculateItemDestination(kMiddle, current, kMiddle) -
-                                              getInnerContainerPosition());
+    Vec2 toCurrent =
+        flattenVectorByDirection(calculateItemDestination(kMiddle, current, kMiddle) - getInnerContainerPosition());
     // Flicked back toward the page in view: it settles there; otherwise on the next page in the flick's way.
     if (velocity.x * toCurrent.x > 0.f || velocity.y * toCurrent.y > 0.f) {
         scrollToCentredPage();
@@ -149,10 +152,12 @@ void PageView::handleReleaseLogic(Touch* touch)
 
 void PageView::pageTurningEvent()
 {
-    if (_currentPageIndex == _reportedPageIndex) return;
+    if (_currentPageIndex == _reportedPageIndex)
+        return;
     _reportedPageIndex = _currentPageIndex;
     retain();
-    if (_pageViewCallback) _pageViewCallback(this, EventType::TURNING);
+    if (_pageViewCallback)
+        _pageViewCallback(this, EventType::TURNING);
     release();
 }
 

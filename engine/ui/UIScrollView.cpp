@@ -41,6 +41,15 @@ float autoScrollTimeForSpeed(float initialSpeed)
     return std::sqrt(std::sqrt(initialSpeed / 5.f));
 }
 
+// Runs f on each bar the view has.
+template <typename F> void forEachBar(ScrollViewBar* vertical, ScrollViewBar* horizontal, F f)
+{
+    if (vertical != nullptr)
+        f(vertical);
+    if (horizontal != nullptr)
+        f(horizontal);
+}
+
 } // namespace
 
 ScrollView::ScrollView() : _childFocusCancelOffsetInInch(kChildFocusCancelInch)
@@ -63,11 +72,13 @@ ScrollView* ScrollView::create()
 
 bool ScrollView::init()
 {
-    if (!Layout::init()) return false;
+    if (!Layout::init())
+        return false;
     setTouchEnabled(true);
     setClippingEnabled(true);
     _innerContainer->setTouchEnabled(false);
-    if (_scrollBarEnabled) initScrollBar();
+    if (_scrollBarEnabled)
+        initScrollBar();
     return true;
 }
 
@@ -95,15 +106,16 @@ void ScrollView::onExit()
 void ScrollView::update(float dt)
 {
     _clock += dt;
-    if (_autoScrolling) processAutoScrolling(dt);
-    if (_verticalScrollBar != nullptr) _verticalScrollBar->update(dt);
-    if (_horizontalScrollBar != nullptr) _horizontalScrollBar->update(dt);
+    if (_autoScrolling)
+        processAutoScrolling(dt);
+    forEachBar(_verticalScrollBar, _horizontalScrollBar, [&](ScrollViewBar* bar) { bar->update(dt); });
 }
 
 void ScrollView::onSizeChanged()
 {
     Layout::onSizeChanged();
-    if (_innerContainer == nullptr) return;
+    if (_innerContainer == nullptr)
+        return;
     _topBoundary = _contentSize.height;
     _rightBoundary = _contentSize.width;
     const Size& inner = _innerContainer->getContentSize();
@@ -135,7 +147,8 @@ void ScrollView::setInnerContainerSize(const Size& size)
     _innerContainer->setContentSize(fitted);
     Vec2 pos = _innerContainer->getPosition();
     const Vec2& ap = _innerContainer->getAnchorPoint();
-    if (_innerContainer->getLeftBoundary() != 0.f) pos.x = ap.x * fitted.width;
+    if (_innerContainer->getLeftBoundary() != 0.f)
+        pos.x = ap.x * fitted.width;
     if (_innerContainer->getTopBoundary() != _contentSize.height)
         pos.y = _contentSize.height - (1.f - ap.y) * fitted.height;
     _outOfBoundaryAmountDirty = true;
@@ -150,12 +163,15 @@ const Size& ScrollView::getInnerContainerSize() const
 
 void ScrollView::setInnerContainerPosition(const Vec2& pos)
 {
-    if (pos == _innerContainer->getPosition()) return;
+    if (pos == _innerContainer->getPosition())
+        return;
     _innerContainer->setPosition(pos);
     _outOfBoundaryAmountDirty = true;
     if (_bounceEnabled) {
-        for (MoveDirection dir : {MoveDirection::TOP, MoveDirection::BOTTOM, MoveDirection::LEFT, MoveDirection::RIGHT}) {
-            if (isOutOfBoundary(dir)) processScrollEvent(dir, true);
+        for (MoveDirection dir :
+             {MoveDirection::TOP, MoveDirection::BOTTOM, MoveDirection::LEFT, MoveDirection::RIGHT}) {
+            if (isOutOfBoundary(dir))
+                processScrollEvent(dir, true);
         }
     }
     dispatchEvent(EventType::CONTAINER_MOVED);
@@ -228,14 +244,17 @@ Node* ScrollView::getChildByName(const std::string& name) const
 Vec2 ScrollView::flattenVectorByDirection(const Vec2& vector) const
 {
     Vec2 result = vector;
-    if (_direction == Direction::VERTICAL) result.x = 0.f;
-    if (_direction == Direction::HORIZONTAL) result.y = 0.f;
+    if (_direction == Direction::VERTICAL)
+        result.x = 0.f;
+    if (_direction == Direction::HORIZONTAL)
+        result.y = 0.f;
     return result;
 }
 
 Vec2 ScrollView::getHowMuchOutOfBoundary(const Vec2& addition)
 {
-    if (addition == Vec2::ZERO && !_outOfBoundaryAmountDirty) return _outOfBoundaryAmount;
+    if (addition == Vec2::ZERO && !_outOfBoundaryAmountDirty)
+        return _outOfBoundaryAmount;
     Vec2 amount;
     float left = _innerContainer->getLeftBoundary() + addition.x;
     float right = _innerContainer->getRightBoundary() + addition.x;
@@ -262,10 +281,14 @@ bool ScrollView::isOutOfBoundary(MoveDirection dir)
 {
     Vec2 amount = getHowMuchOutOfBoundary();
     switch (dir) {
-    case MoveDirection::TOP: return amount.y > 0.f;
-    case MoveDirection::BOTTOM: return amount.y < 0.f;
-    case MoveDirection::LEFT: return amount.x < 0.f;
-    case MoveDirection::RIGHT: return amount.x > 0.f;
+    case MoveDirection::TOP:
+        return amount.y > 0.f;
+    case MoveDirection::BOTTOM:
+        return amount.y < 0.f;
+    case MoveDirection::LEFT:
+        return amount.x < 0.f;
+    case MoveDirection::RIGHT:
+        return amount.x > 0.f;
     }
     return false;
 }
@@ -279,13 +302,13 @@ void ScrollView::moveInnerContainer(const Vec2& deltaMove, bool canStartBounceBa
 {
     setInnerContainerPosition(getInnerContainerPosition() + flattenVectorByDirection(deltaMove));
     updateScrollBar(getHowMuchOutOfBoundary());
-    if (_bounceEnabled && canStartBounceBack) startBounceBackIfNeeded();
+    if (_bounceEnabled && canStartBounceBack)
+        startBounceBackIfNeeded();
 }
 
 void ScrollView::updateScrollBar(const Vec2& outOfBoundary)
 {
-    if (_verticalScrollBar != nullptr) _verticalScrollBar->onScrolled(outOfBoundary);
-    if (_horizontalScrollBar != nullptr) _horizontalScrollBar->onScrolled(outOfBoundary);
+    forEachBar(_verticalScrollBar, _horizontalScrollBar, [&](ScrollViewBar* bar) { bar->onScrolled(outOfBoundary); });
 }
 
 // --- auto-scrolling ---
@@ -326,7 +349,8 @@ void ScrollView::startAutoScrollToDestination(const Vec2& destination, float tim
 
 bool ScrollView::isNecessaryAutoScrollBrake()
 {
-    if (_autoScrollBraking) return true;
+    if (_autoScrollBraking)
+        return true;
     if (isOutOfBoundary()) {
         if (!_autoScrollCurrentlyOutOfBoundary) {
             _autoScrollCurrentlyOutOfBoundary = true;
@@ -349,7 +373,8 @@ void ScrollView::processAutoScrolling(float deltaTime)
 {
     float brakingFactor = isNecessaryAutoScrollBrake() ? kOutOfBoundaryBrakingFactor : 1.f;
     _autoScrollAccumulatedTime += deltaTime / brakingFactor;
-    float percentage = _autoScrollTotalTime > 0.f ? std::min(1.f, _autoScrollAccumulatedTime / _autoScrollTotalTime) : 1.f;
+    float percentage =
+        _autoScrollTotalTime > 0.f ? std::min(1.f, _autoScrollAccumulatedTime / _autoScrollTotalTime) : 1.f;
     if (_autoScrollAttenuate) {
         // Quintic ease-out.
         float p = percentage - 1.f;
@@ -357,7 +382,8 @@ void ScrollView::processAutoScrolling(float deltaTime)
     }
     Vec2 newPosition = _autoScrollStartPosition + _autoScrollTargetDelta * percentage;
     bool reachedEnd = std::abs(percentage - 1.f) <= getAutoScrollStopEpsilon();
-    if (reachedEnd) newPosition = _autoScrollStartPosition + _autoScrollTargetDelta;
+    if (reachedEnd)
+        newPosition = _autoScrollStartPosition + _autoScrollTargetDelta;
 
     if (_bounceEnabled) {
         newPosition = _autoScrollBrakingStartPosition + (newPosition - _autoScrollBrakingStartPosition) * brakingFactor;
@@ -368,11 +394,13 @@ void ScrollView::processAutoScrolling(float deltaTime)
             reachedEnd = true;
         }
     }
-    if (reachedEnd) _autoScrolling = false;
+    if (reachedEnd)
+        _autoScrolling = false;
     moveInnerContainer(newPosition - getInnerContainerPosition(), reachedEnd);
     if (reachedEnd) {
         dispatchEvent(EventType::AUTOSCROLL_ENDED);
-        if (!_autoScrolling) processScrollingEndedEvent();
+        if (!_autoScrolling)
+            processScrollingEndedEvent();
     }
 }
 
@@ -384,9 +412,11 @@ void ScrollView::startInertiaScroll(const Vec2& touchMoveVelocity)
 
 bool ScrollView::startBounceBackIfNeeded()
 {
-    if (!_bounceEnabled) return false;
+    if (!_bounceEnabled)
+        return false;
     Vec2 amount = getHowMuchOutOfBoundary();
-    if (isZero(amount)) return false;
+    if (isZero(amount))
+        return false;
     startAutoScroll(amount, kBounceBackDuration, true);
     return true;
 }
@@ -421,8 +451,10 @@ void ScrollView::jumpToDestination(const Vec2& destination)
     Vec2 pos = destination;
     float minX = _contentSize.width - _innerContainer->getContentSize().width;
     float minY = _contentSize.height - _innerContainer->getContentSize().height;
-    if (_direction == Direction::HORIZONTAL || _direction == Direction::BOTH) pos.x = std::clamp(pos.x, minX, 0.f);
-    if (_direction == Direction::VERTICAL || _direction == Direction::BOTH) pos.y = std::clamp(pos.y, minY, 0.f);
+    if (_direction == Direction::HORIZONTAL || _direction == Direction::BOTH)
+        pos.x = std::clamp(pos.x, minX, 0.f);
+    if (_direction == Direction::VERTICAL || _direction == Direction::BOTH)
+        pos.y = std::clamp(pos.y, minY, 0.f);
     stopAutoScroll();
     setInnerContainerPosition(pos);
     updateScrollBar(getHowMuchOutOfBoundary());
@@ -500,7 +532,8 @@ void ScrollView::scrollToPercentHorizontal(float percent, float timeInSec, bool 
 
 void ScrollView::scrollToPercentBothDirection(const Vec2& percent, float timeInSec, bool attenuated)
 {
-    if (_direction != Direction::BOTH) return;
+    if (_direction != Direction::BOTH)
+        return;
     const Size& inner = _innerContainer->getContentSize();
     Vec2 dest(horizontalPositionFor(percent.x, _contentSize.width, inner.width),
               verticalPositionFor(percent.y, _contentSize.height, inner.height));
@@ -563,7 +596,8 @@ void ScrollView::jumpToPercentHorizontal(float percent)
 
 void ScrollView::jumpToPercentBothDirection(const Vec2& percent)
 {
-    if (_direction != Direction::BOTH) return;
+    if (_direction != Direction::BOTH)
+        return;
     const Size& inner = _innerContainer->getContentSize();
     jumpToDestination(Vec2(horizontalPositionFor(percent.x, _contentSize.width, inner.width),
                            verticalPositionFor(percent.y, _contentSize.height, inner.height)));
@@ -572,14 +606,16 @@ void ScrollView::jumpToPercentBothDirection(const Vec2& percent)
 float ScrollView::getScrolledPercentVertical() const
 {
     float minY = _contentSize.height - getInnerContainerSize().height;
-    if (minY >= 0.f) return 0.f;
+    if (minY >= 0.f)
+        return 0.f;
     return (getInnerContainerPosition().y - minY) / -minY * 100.f;
 }
 
 float ScrollView::getScrolledPercentHorizontal() const
 {
     float minX = _contentSize.width - getInnerContainerSize().width;
-    if (minX >= 0.f) return 0.f;
+    if (minX >= 0.f)
+        return 0.f;
     return getInnerContainerPosition().x / minX * 100.f;
 }
 
@@ -592,7 +628,8 @@ Vec2 ScrollView::getScrolledPercentBothDirection() const
 
 bool ScrollView::calculateCurrAndPrevTouchPoints(Touch* touch, Vec3* currPt, Vec3* prevPt)
 {
-    if (touch == nullptr || currPt == nullptr || prevPt == nullptr) return false;
+    if (touch == nullptr || currPt == nullptr || prevPt == nullptr)
+        return false;
     Vec2 curr = touch->getLocation();
     Vec2 prev = touch->getPreviousLocation();
     currPt->set(curr.x, curr.y, 0.f);
@@ -614,10 +651,13 @@ void ScrollView::gatherTouchMove(const Vec2& delta)
 Vec2 ScrollView::calculateTouchMoveVelocity() const
 {
     float totalTime = 0.f;
-    for (float t : _touchMoveTimeDeltas) totalTime += t;
-    if (totalTime <= 0.f || totalTime >= _touchTotalTimeThreshold) return Vec2::ZERO;
+    for (float t : _touchMoveTimeDeltas)
+        totalTime += t;
+    if (totalTime <= 0.f || totalTime >= _touchTotalTimeThreshold)
+        return Vec2::ZERO;
     Vec2 total;
-    for (const Vec2& d : _touchMoveDisplacements) total += d;
+    for (const Vec2& d : _touchMoveDisplacements)
+        total += d;
     return total / totalTime;
 }
 
@@ -633,16 +673,25 @@ void ScrollView::scrollChildren(const Vec2& deltaMove)
         realMove += getHowMuchOutOfBoundary(realMove);
     }
     bool toTop = false, toBottom = false, toLeft = false, toRight = false;
-    if (realMove.y > 0.f && _innerContainer->getBottomBoundary() + realMove.y >= _bottomBoundary) toBottom = true;
-    if (realMove.y < 0.f && _innerContainer->getTopBoundary() + realMove.y <= _topBoundary) toTop = true;
-    if (realMove.x < 0.f && _innerContainer->getRightBoundary() + realMove.x <= _rightBoundary) toRight = true;
-    if (realMove.x > 0.f && _innerContainer->getLeftBoundary() + realMove.x >= _leftBoundary) toLeft = true;
+    if (realMove.y > 0.f && _innerContainer->getBottomBoundary() + realMove.y >= _bottomBoundary)
+        toBottom = true;
+    if (realMove.y < 0.f && _innerContainer->getTopBoundary() + realMove.y <= _topBoundary)
+        toTop = true;
+    if (realMove.x < 0.f && _innerContainer->getRightBoundary() + realMove.x <= _rightBoundary)
+        toRight = true;
+    if (realMove.x > 0.f && _innerContainer->getLeftBoundary() + realMove.x >= _leftBoundary)
+        toLeft = true;
     moveInnerContainer(realMove, false);
-    if (realMove.x != 0.f || realMove.y != 0.f) processScrollingEvent();
-    if (toBottom) processScrollEvent(MoveDirection::BOTTOM, false);
-    if (toTop) processScrollEvent(MoveDirection::TOP, false);
-    if (toLeft) processScrollEvent(MoveDirection::LEFT, false);
-    if (toRight) processScrollEvent(MoveDirection::RIGHT, false);
+    if (realMove.x != 0.f || realMove.y != 0.f)
+        processScrollingEvent();
+    if (toBottom)
+        processScrollEvent(MoveDirection::BOTTOM, false);
+    if (toTop)
+        processScrollEvent(MoveDirection::TOP, false);
+    if (toLeft)
+        processScrollEvent(MoveDirection::LEFT, false);
+    if (toRight)
+        processScrollEvent(MoveDirection::RIGHT, false);
 }
 
 void ScrollView::handlePressLogic(Touch*)
@@ -652,14 +701,14 @@ void ScrollView::handlePressLogic(Touch*)
     _touchMovePreviousTimestamp = _clock;
     _touchMoveDisplacements.clear();
     _touchMoveTimeDeltas.clear();
-    if (_verticalScrollBar != nullptr) _verticalScrollBar->onTouchBegan();
-    if (_horizontalScrollBar != nullptr) _horizontalScrollBar->onTouchBegan();
+    forEachBar(_verticalScrollBar, _horizontalScrollBar, [](ScrollViewBar* bar) { bar->onTouchBegan(); });
 }
 
 void ScrollView::handleMoveLogic(Touch* touch)
 {
     Vec3 curr, prev;
-    if (!calculateCurrAndPrevTouchPoints(touch, &curr, &prev)) return;
+    if (!calculateCurrAndPrevTouchPoints(touch, &curr, &prev))
+        return;
     Vec2 delta(curr.x - prev.x, curr.y - prev.y);
     if (!_scrolling) {
         _scrolling = true;
@@ -672,42 +721,48 @@ void ScrollView::handleMoveLogic(Touch* touch)
 void ScrollView::handleReleaseLogic(Touch* touch)
 {
     Vec3 curr, prev;
-    if (calculateCurrAndPrevTouchPoints(touch, &curr, &prev)) gatherTouchMove(Vec2(curr.x - prev.x, curr.y - prev.y));
+    if (calculateCurrAndPrevTouchPoints(touch, &curr, &prev))
+        gatherTouchMove(Vec2(curr.x - prev.x, curr.y - prev.y));
     _bePressed = false;
     bool bounceBackStarted = startBounceBackIfNeeded();
     if (!bounceBackStarted && _inertiaScrollEnabled) {
         Vec2 velocity = flattenVectorByDirection(calculateTouchMoveVelocity());
-        if (!isZero(velocity)) startInertiaScroll(velocity);
+        if (!isZero(velocity))
+            startInertiaScroll(velocity);
     }
-    if (!_autoScrolling) processScrollingEndedEvent();
-    if (_verticalScrollBar != nullptr) _verticalScrollBar->onTouchEnded();
-    if (_horizontalScrollBar != nullptr) _horizontalScrollBar->onTouchEnded();
+    if (!_autoScrolling)
+        processScrollingEndedEvent();
+    forEachBar(_verticalScrollBar, _horizontalScrollBar, [](ScrollViewBar* bar) { bar->onTouchEnded(); });
 }
 
 bool ScrollView::onTouchBegan(Touch* touch, Event* event)
 {
     bool pass = Layout::onTouchBegan(touch, event);
-    if (!_isInterceptTouch && _hitted) handlePressLogic(touch);
+    if (!_isInterceptTouch && _hitted)
+        handlePressLogic(touch);
     return pass;
 }
 
 void ScrollView::onTouchMoved(Touch* touch, Event* event)
 {
     Layout::onTouchMoved(touch, event);
-    if (!_isInterceptTouch) handleMoveLogic(touch);
+    if (!_isInterceptTouch)
+        handleMoveLogic(touch);
 }
 
 void ScrollView::onTouchEnded(Touch* touch, Event* event)
 {
     Layout::onTouchEnded(touch, event);
-    if (!_isInterceptTouch) handleReleaseLogic(touch);
+    if (!_isInterceptTouch)
+        handleReleaseLogic(touch);
     _isInterceptTouch = false;
 }
 
 void ScrollView::onTouchCancelled(Touch* touch, Event* event)
 {
     Layout::onTouchCancelled(touch, event);
-    if (!_isInterceptTouch) handleReleaseLogic(touch);
+    if (!_isInterceptTouch)
+        handleReleaseLogic(touch);
     _isInterceptTouch = false;
 }
 
@@ -717,7 +772,8 @@ void ScrollView::interceptTouchEvent(TouchEventType event, Widget* sender, Touch
         Layout::interceptTouchEvent(event, sender, touch);
         return;
     }
-    if (_direction == Direction::NONE) return;
+    if (_direction == Direction::NONE)
+        return;
     Vec2 point = touch->getLocation();
     switch (event) {
     case TouchEventType::BEGAN:
@@ -729,8 +785,10 @@ void ScrollView::interceptTouchEvent(TouchEventType event, Widget* sender, Touch
     case TouchEventType::MOVED: {
         _touchMovePosition = point;
         Vec2 offset = sender->getTouchBeganPosition() - point;
-        if (_direction == Direction::HORIZONTAL) offset.y = 0.f;
-        if (_direction == Direction::VERTICAL) offset.x = 0.f;
+        if (_direction == Direction::HORIZONTAL)
+            offset.y = 0.f;
+        if (_direction == Direction::VERTICAL)
+            offset.x = 0.f;
         if (_childTouchTaken || pointsToInches(offset) > _childFocusCancelOffsetInInch) {
             _childTouchTaken = true;
             sender->setHighlighted(false);
@@ -742,10 +800,12 @@ void ScrollView::interceptTouchEvent(TouchEventType event, Widget* sender, Touch
     case TouchEventType::ENDED:
         _touchEndPosition = point;
         // The child decides between click and cancel from its highlight right after this call.
-        if (_childTouchTaken) sender->setHighlighted(false);
+        if (_childTouchTaken)
+            sender->setHighlighted(false);
         _childTouchTaken = false;
         handleReleaseLogic(touch);
-        if (sender->isSwallowTouches()) _isInterceptTouch = false;
+        if (sender->isSwallowTouches())
+            _isInterceptTouch = false;
         break;
     }
 }
@@ -755,10 +815,18 @@ void ScrollView::interceptTouchEvent(TouchEventType event, Widget* sender, Touch
 void ScrollView::processScrollEvent(MoveDirection dir, bool bounce)
 {
     switch (dir) {
-    case MoveDirection::TOP: dispatchEvent(bounce ? EventType::BOUNCE_TOP : EventType::SCROLL_TO_TOP); break;
-    case MoveDirection::BOTTOM: dispatchEvent(bounce ? EventType::BOUNCE_BOTTOM : EventType::SCROLL_TO_BOTTOM); break;
-    case MoveDirection::LEFT: dispatchEvent(bounce ? EventType::BOUNCE_LEFT : EventType::SCROLL_TO_LEFT); break;
-    case MoveDirection::RIGHT: dispatchEvent(bounce ? EventType::BOUNCE_RIGHT : EventType::SCROLL_TO_RIGHT); break;
+    case MoveDirection::TOP:
+        dispatchEvent(bounce ? EventType::BOUNCE_TOP : EventType::SCROLL_TO_TOP);
+        break;
+    case MoveDirection::BOTTOM:
+        dispatchEvent(bounce ? EventType::BOUNCE_BOTTOM : EventType::SCROLL_TO_BOTTOM);
+        break;
+    case MoveDirection::LEFT:
+        dispatchEvent(bounce ? EventType::BOUNCE_LEFT : EventType::SCROLL_TO_LEFT);
+        break;
+    case MoveDirection::RIGHT:
+        dispatchEvent(bounce ? EventType::BOUNCE_RIGHT : EventType::SCROLL_TO_RIGHT);
+        break;
     }
 }
 
@@ -769,7 +837,8 @@ void ScrollView::processScrollingEvent()
 
 void ScrollView::processScrollingEndedEvent()
 {
-    if (!_scrolling) return;
+    if (!_scrolling)
+        return;
     _scrolling = false;
     dispatchEvent(EventType::SCROLLING_ENDED);
 }
@@ -778,7 +847,8 @@ void ScrollView::dispatchEvent(EventType eventType)
 {
     // A listener may take the view off its screen; it lives until the listener returned.
     retain();
-    if (_eventCallback) _eventCallback(this, eventType);
+    if (_eventCallback)
+        _eventCallback(this, eventType);
     release();
 }
 
@@ -795,8 +865,7 @@ void ScrollView::initScrollBar()
         addProtectedChild(_horizontalScrollBar, 2);
     }
     Vec2 outOfBoundary = getHowMuchOutOfBoundary();
-    if (_verticalScrollBar != nullptr) _verticalScrollBar->place(outOfBoundary);
-    if (_horizontalScrollBar != nullptr) _horizontalScrollBar->place(outOfBoundary);
+    forEachBar(_verticalScrollBar, _horizontalScrollBar, [&](ScrollViewBar* bar) { bar->place(outOfBoundary); });
 }
 
 void ScrollView::removeScrollBar()
@@ -813,10 +882,13 @@ void ScrollView::removeScrollBar()
 
 void ScrollView::setScrollBarEnabled(bool enabled)
 {
-    if (_scrollBarEnabled == enabled) return;
-    if (_scrollBarEnabled) removeScrollBar();
+    if (_scrollBarEnabled == enabled)
+        return;
+    if (_scrollBarEnabled)
+        removeScrollBar();
     _scrollBarEnabled = enabled;
-    if (_scrollBarEnabled) initScrollBar();
+    if (_scrollBarEnabled)
+        initScrollBar();
 }
 
 void ScrollView::setScrollBarPositionFromCorner(const Vec2& positionFromCorner)
@@ -827,42 +899,40 @@ void ScrollView::setScrollBarPositionFromCorner(const Vec2& positionFromCorner)
 
 void ScrollView::setScrollBarPositionFromCornerForVertical(const Vec2& positionFromCorner)
 {
-    if (_verticalScrollBar != nullptr) _verticalScrollBar->setPositionFromCorner(positionFromCorner);
+    if (_verticalScrollBar != nullptr)
+        _verticalScrollBar->setPositionFromCorner(positionFromCorner);
 }
 
 void ScrollView::setScrollBarPositionFromCornerForHorizontal(const Vec2& positionFromCorner)
 {
-    if (_horizontalScrollBar != nullptr) _horizontalScrollBar->setPositionFromCorner(positionFromCorner);
+    if (_horizontalScrollBar != nullptr)
+        _horizontalScrollBar->setPositionFromCorner(positionFromCorner);
 }
 
 void ScrollView::setScrollBarWidth(float width)
 {
-    if (_verticalScrollBar != nullptr) _verticalScrollBar->setWidth(width);
-    if (_horizontalScrollBar != nullptr) _horizontalScrollBar->setWidth(width);
+    forEachBar(_verticalScrollBar, _horizontalScrollBar, [&](ScrollViewBar* bar) { bar->setWidth(width); });
 }
 
 void ScrollView::setScrollBarColor(const Color3B& color)
 {
-    if (_verticalScrollBar != nullptr) _verticalScrollBar->setColor(color);
-    if (_horizontalScrollBar != nullptr) _horizontalScrollBar->setColor(color);
+    forEachBar(_verticalScrollBar, _horizontalScrollBar, [&](ScrollViewBar* bar) { bar->setColor(color); });
 }
 
 void ScrollView::setScrollBarOpacity(GLubyte opacity)
 {
-    if (_verticalScrollBar != nullptr) _verticalScrollBar->setOpacity(opacity);
-    if (_horizontalScrollBar != nullptr) _horizontalScrollBar->setOpacity(opacity);
+    forEachBar(_verticalScrollBar, _horizontalScrollBar, [&](ScrollViewBar* bar) { bar->setOpacity(opacity); });
 }
 
 void ScrollView::setScrollBarAutoHideEnabled(bool enabled)
 {
-    if (_verticalScrollBar != nullptr) _verticalScrollBar->setAutoHideEnabled(enabled);
-    if (_horizontalScrollBar != nullptr) _horizontalScrollBar->setAutoHideEnabled(enabled);
+    forEachBar(_verticalScrollBar, _horizontalScrollBar, [&](ScrollViewBar* bar) { bar->setAutoHideEnabled(enabled); });
 }
 
 void ScrollView::setScrollBarAutoHideTime(float autoHideTime)
 {
-    if (_verticalScrollBar != nullptr) _verticalScrollBar->setAutoHideTime(autoHideTime);
-    if (_horizontalScrollBar != nullptr) _horizontalScrollBar->setAutoHideTime(autoHideTime);
+    forEachBar(_verticalScrollBar, _horizontalScrollBar,
+               [&](ScrollViewBar* bar) { bar->setAutoHideTime(autoHideTime); });
 }
 
 } // namespace cocos2d::ui

@@ -33,7 +33,8 @@ ScrollViewBar* ScrollViewBar::create(ScrollView* parent, ScrollView::Direction d
 
 bool ScrollViewBar::init()
 {
-    if (!ProtectedNode::init()) return false;
+    if (!ProtectedNode::init())
+        return false;
     _body = LayerColor::create();
     addProtectedChild(_body);
     setColor(kDefaultColor);
@@ -55,7 +56,8 @@ void ScrollViewBar::setPositionFromCorner(const Vec2& positionFromCorner)
 
 Vec2 ScrollViewBar::getPositionFromCorner() const
 {
-    if (_direction == ScrollView::Direction::VERTICAL) return Vec2(_marginFromBoundary, _marginForLength);
+    if (_direction == ScrollView::Direction::VERTICAL)
+        return Vec2(_marginFromBoundary, _marginForLength);
     return Vec2(_marginForLength, _marginFromBoundary);
 }
 
@@ -108,7 +110,8 @@ void ScrollViewBar::onScrolled(const Vec2& outOfBoundary)
 void ScrollViewBar::place(const Vec2& outOfBoundary)
 {
     Layout* inner = _scrollView->getInnerContainer();
-    if (inner == nullptr) return;
+    if (inner == nullptr)
+        return;
     bool vertical = _direction == ScrollView::Direction::VERTICAL;
     float innerMeasure = vertical ? inner->getContentSize().height : inner->getContentSize().width;
     float viewMeasure = vertical ? _scrollView->getContentSize().height : _scrollView->getContentSize().width;
@@ -122,12 +125,13 @@ void ScrollViewBar::place(const Vec2& outOfBoundary)
 float ScrollViewBar::calculateLength(float innerMeasure, float viewMeasure, float outOfBoundary) const
 {
     float denominator = innerMeasure + std::abs(outOfBoundary) * kShrinkFactor;
-    if (denominator <= 0.f) return 0.f;
+    if (denominator <= 0.f)
+        return 0.f;
     return std::abs(viewMeasure - 2.f * _marginForLength) * (viewMeasure / denominator);
 }
 
-Vec2 ScrollViewBar::calculatePosition(float innerMeasure, float viewMeasure, float innerPosition,
-                                      float outOfBoundary, float length) const
+Vec2 ScrollViewBar::calculatePosition(float innerMeasure, float viewMeasure, float innerPosition, float outOfBoundary,
+                                      float length) const
 {
     float denominator = innerMeasure - viewMeasure + std::abs(outOfBoundary);
     float ratio = denominator != 0.f ? std::clamp(innerPosition / denominator, 0.f, 1.f) : 0.f;
@@ -139,22 +143,26 @@ Vec2 ScrollViewBar::calculatePosition(float innerMeasure, float viewMeasure, flo
 
 void ScrollViewBar::onTouchBegan()
 {
-    if (!_autoHideEnabled) return;
+    if (!_autoHideEnabled)
+        return;
     _touching = true;
 }
 
 void ScrollViewBar::onTouchEnded()
 {
-    if (!_autoHideEnabled) return;
+    if (!_autoHideEnabled)
+        return;
     _touching = false;
-    if (_autoHideRemainingTime <= 0.f) return;
+    if (_autoHideRemainingTime <= 0.f)
+        return;
     // The bar was showing while the finger was down: it fades from now on.
     _autoHideRemainingTime = _autoHideTime;
 }
 
 void ScrollViewBar::update(float dt)
 {
-    if (!_autoHideEnabled || _touching || _autoHideRemainingTime <= 0.f) return;
+    if (!_autoHideEnabled || _touching || _autoHideRemainingTime <= 0.f)
+        return;
     _autoHideRemainingTime = std::max(0.f, _autoHideRemainingTime - dt);
     float share = _autoHideTime > 0.f ? _autoHideRemainingTime / _autoHideTime : 0.f;
     showOpacity(static_cast<GLubyte>(std::lround(_opacity * share)));
