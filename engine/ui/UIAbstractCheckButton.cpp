@@ -183,4 +183,24 @@ void AbstractCheckButton::onPressStateChangedToDisabled()
     refit(1.f);
 }
 
+void AbstractCheckButton::copySpecialProperties(Widget* model)
+{
+    auto* button = dynamic_cast<AbstractCheckButton*>(model);
+    if (button == nullptr) return;
+    copySpriteLook(_backGroundBoxRenderer, button->_backGroundBoxRenderer);
+    copySpriteLook(_backGroundSelectedBoxRenderer, button->_backGroundSelectedBoxRenderer);
+    copySpriteLook(_frontCrossRenderer, button->_frontCrossRenderer);
+    copySpriteLook(_backGroundBoxDisabledRenderer, button->_backGroundBoxDisabledRenderer);
+    copySpriteLook(_frontCrossDisabledRenderer, button->_frontCrossDisabledRenderer);
+    _isBackgroundLoaded = button->_isBackgroundLoaded;
+    _isBackgroundSelectedTextureLoaded = button->_isBackgroundSelectedTextureLoaded;
+    _isBackgroundDisabledTextureLoaded = button->_isBackgroundDisabledTextureLoaded;
+    _isFrontCrossDisabledTextureLoaded = button->_isFrontCrossDisabledTextureLoaded;
+    _zoomScale = button->_zoomScale;
+    _isSelected = button->_isSelected;
+    if (_ignoreSize) ProtectedNode::setContentSize(getVirtualRendererSize());
+    onSizeChanged();
+    setBright(_bright);
+}
+
 } // namespace cocos2d::ui

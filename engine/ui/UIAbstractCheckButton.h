@@ -46,6 +46,7 @@ public:
 protected:
     AbstractCheckButton() = default;
     void initRenderer() override;
+    void copySpecialProperties(Widget* model) override;
     void onPressStateChangedToNormal() override;
     void onPressStateChangedToPressed() override;
     void onPressStateChangedToDisabled() override;

@@ -217,4 +217,35 @@ void Button::onPressStateChangedToDisabled()
     if (_normal != nullptr) _normal->setColor(Color3B::WHITE);
 }
 
+Widget* Button::createCloneInstance()
+{
+    return Button::create();
+}
+
+void Button::copySpecialProperties(Widget* model)
+{
+    auto* button = dynamic_cast<Button*>(model);
+    if (button == nullptr) return;
+    _scale9 = button->_scale9;
+    _capInsets = button->_capInsets;
+    copyScale9Look(_normal, button->_normal);
+    copyScale9Look(_pressed, button->_pressed);
+    copyScale9Look(_disabled, button->_disabled);
+    _normalLoaded = button->_normalLoaded;
+    _pressedLoaded = button->_pressedLoaded;
+    _disabledLoaded = button->_disabledLoaded;
+    _pressedActionEnabled = button->_pressedActionEnabled;
+    _zoomScale = button->_zoomScale;
+    _titleFontSize = button->_titleFontSize;
+    if (button->_title != nullptr) {
+        setTitleFontName(button->_titleFontName);
+        setTitleFontSize(button->_titleFontSize);
+        setTitleText(button->getTitleText());
+        setTitleColor(button->getTitleColor());
+    }
+    if (_ignoreSize) ProtectedNode::setContentSize(getVirtualRendererSize());
+    onSizeChanged();
+    setBright(_bright);
+}
+
 } // namespace cocos2d::ui

@@ -56,6 +56,8 @@ public:
 protected:
     Button() = default;
     void initRenderer() override;
+    Widget* createCloneInstance() override;
+    void copySpecialProperties(Widget* model) override;
     void onSizeChanged() override;
     void onPressStateChangedToNormal() override;
     void onPressStateChangedToPressed() override;

@@ -49,4 +49,15 @@ void CheckBox::dispatchSelectChangedEvent(bool selected)
     release();
 }
 
+Widget* CheckBox::createCloneInstance()
+{
+    return CheckBox::create();
+}
+
+void CheckBox::copySpecialProperties(Widget* model)
+{
+    AbstractCheckButton::copySpecialProperties(model);
+    if (auto* box = dynamic_cast<CheckBox*>(model)) _checkBoxEventCallback = box->_checkBoxEventCallback;
+}
+
 } // namespace cocos2d::ui

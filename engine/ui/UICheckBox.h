@@ -24,6 +24,8 @@ public:
 protected:
     CheckBox() = default;
     void releaseUpEvent() override;
+    Widget* createCloneInstance() override;
+    void copySpecialProperties(Widget* model) override;
     void dispatchSelectChangedEvent(bool selected) override;
 
     ccCheckBoxCallback _checkBoxEventCallback;

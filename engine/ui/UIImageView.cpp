@@ -85,4 +85,21 @@ void ImageView::onSizeChanged()
     fitScale9(_renderer, _contentSize, _ignoreSize, _scale9);
 }
 
+Widget* ImageView::createCloneInstance()
+{
+    return ImageView::create();
+}
+
+void ImageView::copySpecialProperties(Widget* model)
+{
+    auto* view = dynamic_cast<ImageView*>(model);
+    if (view == nullptr) return;
+    _file = view->_file;
+    _scale9 = view->_scale9;
+    _capInsets = view->_capInsets;
+    copyScale9Look(_renderer, view->_renderer);
+    if (_ignoreSize) ProtectedNode::setContentSize(getVirtualRendererSize());
+    onSizeChanged();
+}
+
 } // namespace cocos2d::ui

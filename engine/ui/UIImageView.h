@@ -27,6 +27,8 @@ public:
 protected:
     ImageView() = default;
     void initRenderer() override;
+    Widget* createCloneInstance() override;
+    void copySpecialProperties(Widget* model) override;
     void onSizeChanged() override;
 
     Scale9Sprite* _renderer = nullptr;

@@ -137,4 +137,24 @@ void LoadingBar::showPercent()
     }
 }
 
+Widget* LoadingBar::createCloneInstance()
+{
+    return LoadingBar::create();
+}
+
+void LoadingBar::copySpecialProperties(Widget* model)
+{
+    auto* bar = dynamic_cast<LoadingBar*>(model);
+    if (bar == nullptr) return;
+    _scale9Enabled = bar->_scale9Enabled;
+    _prevIgnoreSize = bar->_prevIgnoreSize;
+    _capInsets = bar->_capInsets;
+    copyScale9Look(_barRenderer, bar->_barRenderer);
+    _barRendererTextureSize = bar->_barRendererTextureSize;
+    _direction = bar->_direction;
+    _percent = bar->_percent;
+    if (_ignoreSize) ProtectedNode::setContentSize(_barRendererTextureSize);
+    onSizeChanged();
+}
+
 } // namespace cocos2d::ui

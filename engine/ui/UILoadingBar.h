@@ -35,6 +35,8 @@ public:
 protected:
     LoadingBar() = default;
     void initRenderer() override;
+    Widget* createCloneInstance() override;
+    void copySpecialProperties(Widget* model) override;
     void onSizeChanged() override;
     void placeRenderer();
     void showPercent();

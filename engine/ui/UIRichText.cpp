@@ -225,10 +225,8 @@ void RichText::pushToContainer(Node* renderer)
     _lines.back().push_back(renderer);
 }
 
-size_t RichText::fittingLength(const RichElementText& element, const std::u32string& chars, float room) const
+size_t RichText::fittingLength(Label* probe, const std::u32string& chars, float room) const
 {
-    Label* probe = makeLabel(element, "");
-    if (probe == nullptr) return chars.size();
     // Widths grow with the length, so the longest prefix that fits is found by halving.
     size_t low = 0, high = chars.size();
     while (low < high) {
@@ -251,8 +249,12 @@ void RichText::handleTextRenderer(const RichElementText& element)
         return;
     }
     while (!rest.empty()) {
+        Label* piece = makeLabel(element, utf8(rest));
+        if (piece == nullptr) return;
+        // Most runs fit whole; only the others are measured piece by piece.
+        size_t fit = piece->getContentSize().width <= _leftSpaceWidth ? rest.size()
+                                                                       : fittingLength(piece, rest, _leftSpaceWidth);
         bool freshLine = _lines.back().empty();
-        size_t fit = fittingLength(element, rest, _leftSpaceWidth);
         if (fit < rest.size() && _wrapMode == WRAP_PER_WORD) {
             // Break after the last blank that fits; a word longer than a whole line is broken where it must.
             size_t blank = rest.find_last_of(U' ', fit);
@@ -264,9 +266,9 @@ void RichText::handleTextRenderer(const RichElementText& element)
         }
         if (fit == 0 && freshLine) fit = 1;
         if (fit > 0) {
-            Label* piece = makeLabel(element, utf8(rest.substr(0, fit)));
+            if (fit < rest.size()) piece->setString(utf8(rest.substr(0, fit)));
             pushToContainer(piece);
-            if (piece != nullptr) _leftSpaceWidth -= piece->getContentSize().width;
+            _leftSpaceWidth -= piece->getContentSize().width;
             rest.erase(0, fit);
         }
         if (!rest.empty()) addNewLine();

@@ -149,7 +149,7 @@ protected:
     void handleTextRenderer(const RichElementText& element);
     void handleCustomRenderer(Node* renderer);
     Label* makeLabel(const RichElementText& element, const std::string& text) const;
-    size_t fittingLength(const RichElementText& element, const std::u32string& chars, float room) const;
+    size_t fittingLength(Label* probe, const std::u32string& chars, float room) const;
     void placeLines();
 
     Vector<RichElement*> _richElements;

@@ -315,4 +315,35 @@ void Slider::onPressStateChangedToDisabled()
     }
 }
 
+Widget* Slider::createCloneInstance()
+{
+    return Slider::create();
+}
+
+void Slider::copySpecialProperties(Widget* model)
+{
+    auto* slider = dynamic_cast<Slider*>(model);
+    if (slider == nullptr) return;
+    _scale9Enabled = slider->_scale9Enabled;
+    _prevIgnoreSize = slider->_prevIgnoreSize;
+    _capInsetsBarRenderer = slider->_capInsetsBarRenderer;
+    _capInsetsProgressBarRenderer = slider->_capInsetsProgressBarRenderer;
+    copyScale9Look(_barRenderer, slider->_barRenderer);
+    copyScale9Look(_progressBarRenderer, slider->_progressBarRenderer);
+    _barTextureSize = slider->_barTextureSize;
+    _progressBarTextureSize = slider->_progressBarTextureSize;
+    copySpriteLook(_slidBallNormalRenderer, slider->_slidBallNormalRenderer);
+    copySpriteLook(_slidBallPressedRenderer, slider->_slidBallPressedRenderer);
+    copySpriteLook(_slidBallDisabledRenderer, slider->_slidBallDisabledRenderer);
+    _isSliderBallPressedTextureLoaded = slider->_isSliderBallPressedTextureLoaded;
+    _isSliderBallDisabledTexturedLoaded = slider->_isSliderBallDisabledTexturedLoaded;
+    _zoomScale = slider->_zoomScale;
+    _maxPercent = slider->_maxPercent;
+    _percent = slider->_percent;
+    _eventCallback = slider->_eventCallback;
+    if (_ignoreSize) ProtectedNode::setContentSize(_barTextureSize);
+    onSizeChanged();
+    setBright(_bright);
+}
+
 } // namespace cocos2d::ui

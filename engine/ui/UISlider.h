@@ -70,6 +70,8 @@ public:
 protected:
     Slider() = default;
     void initRenderer() override;
+    Widget* createCloneInstance() override;
+    void copySpecialProperties(Widget* model) override;
     void onSizeChanged() override;
     void onPressStateChangedToNormal() override;
     void onPressStateChangedToPressed() override;

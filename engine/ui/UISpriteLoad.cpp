@@ -105,4 +105,18 @@ bool adaptionForScale9(bool scale9, bool adaptingNow, bool& before)
     return false;
 }
 
+void copySpriteLook(Sprite* to, const Sprite* from)
+{
+    if (to == nullptr || from == nullptr || from->getTexture() == nullptr) return;
+    to->setSpriteFrame(from->getSpriteFrame());
+}
+
+void copyScale9Look(Scale9Sprite* to, const Scale9Sprite* from)
+{
+    Sprite* picture = from != nullptr ? from->getSprite() : nullptr;
+    if (to == nullptr || picture == nullptr) return;
+    to->setScale9Enabled(from->isScale9Enabled());
+    to->updateWithSprite(picture, picture->getTextureRect(), picture->isTextureRectRotated(), from->getCapInsets());
+}
+
 } // namespace cocos2d::ui

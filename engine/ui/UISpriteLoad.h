@@ -22,6 +22,9 @@ bool loadScale9Into(Scale9Sprite* sprite, const std::string& file, Widget::Textu
 void fitScale9(Scale9Sprite* sprite, const Size& size, bool adapt, bool scale9);
 // Shows the left `fraction` (0 to 1) of the renderer's whole picture, for bars filling up.
 void cropScale9(Scale9Sprite* sprite, float fraction);
+// Gives `to` the picture `from` shows (the same texture and rectangle), for cloned widgets.
+void copySpriteLook(Sprite* to, const Sprite* from);
+void copyScale9Look(Scale9Sprite* to, const Scale9Sprite* from);
 // The content adaption a widget takes when its scale-9 is switched: none while sliced (the adaption it had is
 // kept in `before`), back to that one when plain again.
 bool adaptionForScale9(bool scale9, bool adaptingNow, bool& before);

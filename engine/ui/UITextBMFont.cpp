@@ -89,4 +89,17 @@ void TextBMFont::onSizeChanged()
     }
 }
 
+Widget* TextBMFont::createCloneInstance()
+{
+    return TextBMFont::create();
+}
+
+void TextBMFont::copySpecialProperties(Widget* model)
+{
+    auto* text = dynamic_cast<TextBMFont*>(model);
+    if (text == nullptr) return;
+    setFntFile(text->getFntFile());
+    setString(text->_stringValue);
+}
+
 } // namespace cocos2d::ui

@@ -28,6 +28,8 @@ public:
 protected:
     TextBMFont() = default;
     void initRenderer() override;
+    Widget* createCloneInstance() override;
+    void copySpecialProperties(Widget* model) override;
     void onSizeChanged() override;
     void refit();
 

@@ -308,4 +308,28 @@ void TextField::onSizeChanged()
     _textFieldRenderer->setPosition(Vec2(_contentSize.width / 2.f, _contentSize.height / 2.f));
 }
 
+Widget* TextField::createCloneInstance()
+{
+    return TextField::create();
+}
+
+void TextField::copySpecialProperties(Widget* model)
+{
+    auto* field = dynamic_cast<TextField*>(model);
+    if (field == nullptr) return;
+    _fontSize = field->_fontSize;
+    setFontName(field->_fontName);
+    _placeHolder = field->_placeHolder;
+    _placeHolderColor = field->_placeHolderColor;
+    _textColor = field->_textColor;
+    _maxLengthEnabled = field->_maxLengthEnabled;
+    _maxLength = field->_maxLength;
+    _passwordEnabled = field->_passwordEnabled;
+    _passwordStyleText = field->_passwordStyleText;
+    _textFieldRenderer->setHorizontalAlignment(field->_textFieldRenderer->getHorizontalAlignment());
+    _textFieldRenderer->setVerticalAlignment(field->_textFieldRenderer->getVerticalAlignment());
+    _eventCallback = field->_eventCallback;
+    setString(field->_text);
+}
+
 } // namespace cocos2d::ui

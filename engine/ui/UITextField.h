@@ -82,6 +82,8 @@ protected:
 
     TextField();
     void initRenderer() override;
+    Widget* createCloneInstance() override;
+    void copySpecialProperties(Widget* model) override;
     void onSizeChanged() override;
     void insertText(const char* text, size_t len);
     void deleteBackward();
