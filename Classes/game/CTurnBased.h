@@ -32,4 +32,8 @@ public:
     // Special cities 108..114 and 115..126 that came into play this month, by id.
     std::vector<int> appearedSpecialCities;
     std::vector<int> appearedRandomCities;
+
+    // Messages of the turn, shown when it ends.
+    std::vector<std::string> reports;
+    void addReport(const char* text) { reports.emplace_back(text ? text : ""); }
 };
