@@ -10,6 +10,10 @@ constexpr IntColumn<TTechnology> kColumns[] = {
     {"Name", &TTechnology::Name},
     {"Day", &TTechnology::Day},
     {"Money", &TTechnology::Money},
+    {"Parent0", &TTechnology::Parent0},
+    {"Parent1", &TTechnology::Parent1},
+    {"NoOpen", &TTechnology::NoOpen},
+    {"PlusType", &TTechnology::PlusType},
 };
 
 } // namespace
@@ -35,6 +39,7 @@ void loadTechnologyTable()
     for (int i = 0; i < table.rowCount(); ++i) {
         TTechnology row;
         readIntColumns(table.row(i), row, kColumns);
+        row.PlusValue = table.row(i).getFloat("PlusValue");
         rows.push_back(row);
     }
     CTechnologyTable::getInstance()->setRows(std::move(rows));

@@ -10,6 +10,11 @@ struct TTechnology {
     int32_t Name = 0; // text id
     int32_t Day = 0;
     int32_t Money = 0;
+    int32_t Parent0 = 0; // technologies researched first
+    int32_t Parent1 = 0;
+    int32_t NoOpen = 0;
+    int32_t PlusType = 0;
+    float PlusValue = 0;
 };
 
 // The technology table, read at start-up; ids 1..81.

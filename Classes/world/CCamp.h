@@ -14,6 +14,8 @@ class CGameItem;
 class CGeneral;
 class COfficial;
 class CWork;
+class CTextBuffer;
+class CXMLNode;
 
 // One storehouse line; the item manager owns the item.
 struct CampItemEntry {
@@ -42,7 +44,8 @@ public:
     void getColor(std::uint8_t out[4]) const { getCampColor(color, out); }
 
     CCity* getCapital() const { return capital; }
-    void setCapital(CCity* city) { capital = city; }
+    // The figurehead kept in the old capital moves along; the capital always belongs to sub-camp 1.
+    void setCapital(CCity* city);
     std::vector<CCity*>& getCities() { return citys; }
     const std::vector<CCity*>& getCities() const { return citys; }
     int getCityCount() const { return static_cast<int>(citys.size()); }
@@ -63,6 +66,95 @@ public:
     int hasTech(int index) const { return techs[index]; }
     void setTech(int index, int value) { techs[index] = value; }
     std::vector<CampItemEntry>& getItemList() { return items; }
+    const std::vector<CampItemEntry>& getItemList() const { return items; }
+
+    // ---- storehouse (the item manager owns the items; a line only points to one)
+    // Nothing when no instance has that id.
+    void addItemById(int itemId, int n);
+    void addItem(CGameItem* item, int n);
+    void removeItemById(int itemId, int n);
+    void giveItemToGeneral(CGameItem* item, CGeneral* general, int flag);
+    // The stored item for equipment slot 0..5 (0 the weapon, matched by weapon kind), or null.
+    CGameItem* findStoreItemForSlot(int slot, const CGeneral* general) const;
+    // Month end of a camp the player does not control: the best stored items go to the best officers.
+    void equipOfficers();
+    // Produce items of the cities' special attributes 179..193.
+    void grantSpecialProduce();
+
+    // ---- cities, capital posts, offices and succession
+    // The first city becomes the capital.
+    void addCity(CCity* city);
+    // The city's owner is left to the caller.
+    void removeCity(CCity* city);
+    COfficial* refreshFromLeader();
+    void addPolicyArea(int area);
+    void resetPolicyAreas();
+    void fillCapitalPosts();
+    void validateCapitalPosts();
+    void validateTeachers();
+    void removeTeacher(const CGeneral* general);
+    void stripOffices(bool keepLocked);
+    // Fills the vacant offices below the leader's own office with the best qualified officers.
+    void autoAssignOffices(bool respectLocks);
+    bool canAutoAssignOffices() const;
+    int getHeirs(std::vector<CGeneral*>& list);
+    void validateInheritOrder();
+    // 1 no heir left, 0 the first heir is in the capital, 2 elsewhere.
+    int getSuccessionState();
+    // Appends the capital's officers, best successor first (then, for a computer camp, those of its other
+    // cities that are not minor sites).
+    int rankSuccessors(std::vector<CGeneral*>& list) const;
+    // The first eligible general of the order of succession (fromOrder 1), else of the ranking (0), else null.
+    CGeneral* chooseHeir(int& fromOrder);
+    // The new leader's prestige and notoriety after taking over from previous.
+    void inheritFame(CGeneral* previous);
+
+    // ---- sub-camps (1 is the camp itself; further ones 2..6)
+    void refreshMainSubcamp();
+    CSubcamp* findSubcamp(int id);
+    CCity* getSubcampSeat(int id);
+    int collectSubcamps(std::vector<CSubcamp*>& list);
+    int copySubcampList(std::vector<CSubcamp*>& list) const;
+    int collectSubcampCities(int id, std::vector<CCity*>& list);
+    int collectSubcampCitiesOf(const CSubcamp* subcamp, std::vector<CCity*>& list) const;
+    int countSubcampCities(int id) const;
+    int nextFreeSubcampId() const;
+    CSubcamp* createSubcamp(CGeneral* const holders[4], const std::vector<CCity*>& cities);
+    void removeSubcamp(int id);
+    // Clears the record and returns its cities to sub-camp 1; the caller unlinks and owns it.
+    void freeSubcamp(CSubcamp* subcamp);
+    void removeCityFromSubcamp(CCity* city);
+    void assignCityToSubcamp(CSubcamp* subcamp, CCity* city);
+    void assignSeatToSubcamp(CSubcamp* subcamp, CCity* city);
+    void clearSubcampPost(int id, int post);
+    void setSubcampPost(CSubcamp* subcamp, int post, CGeneral* general);
+    void subcampMonthStep();
+    int getSubcampTroops(int id);
+    int getSubcampWounded(int id);
+    int getSubcampConscripts(int id);
+    int getSubcampMoney(int id);
+    int getSubcampFood(int id);
+    int getSubcampOfficerCount(int id);
+    int getSubcampMoneyRevenue(int id);
+    int getSubcampMoneyExpense(int id);
+    int getSubcampFoodRevenue(int id);
+    int getSubcampFoodExpense(int id);
+
+    // ---- save block and stage entry
+    void save(CTextBuffer& buffer) const;
+    // Fills a freshly made camp from its save block; ids that name nothing are skipped.
+    void load(const CXMLNode& element);
+    void loadFromStage(const CXMLNode& element);
+    // Groups of ids joined by "," (each id followed by one) and "-" between groups.
+    std::string buildPolicyText() const;
+    void parsePolicyInfo(const char* text);
+
+    // ---- technologies 0..81
+    void researchTech(int index);
+    // Appends the technologies ready for research in index order; returns the list's length.
+    int collectResearchableTechs(std::vector<int>& list) const;
+    // Sum of the bonus values of the researched technologies 1..81 of that bonus type.
+    float getTechPlus(int type) const;
     int getStrengthenSize() const { return strengthensize; }
     void setStrengthenSize(int n) { strengthensize = n; }
     void addStrengthenSize(int n) { strengthensize += n; }
@@ -120,6 +212,17 @@ public:
     bool hasPolicyInfo() const { return !isPlayerCamp() && !camppolicyinfo.empty(); }
     bool hasPolicyArea(int area) const { return camppolicy >= 0 && (camppolicy >> (area + 1) & 1); }
     bool isSubcampSeat(const CCity* city) const;
+    // ---- storehouse questions
+    // Count of the first line holding an item of that id, else 0.
+    int getItemCount(int itemId) const;
+    // Count of the line holding that very instance, else 0.
+    int getItemCountOf(const CGameItem* item) const;
+    int getTotalStoredItems() const;
+    bool hasItemOfClass(int itemClass) const;
+    // Distinct item ids in the storehouse and in the equipment and extra slots of the camp's officers.
+    int countDistinctItems() const;
+    // Every technology 1..81 that the table opens is researched.
+    bool allTechsResearched() const;
     // Soldiers of the month's marches (work type 6) led by generals of this camp.
     int getMarchingSoldiers() const;
     bool capitalHostsGeneral8007() const;
@@ -201,5 +304,11 @@ public:
 
 private:
     CWork* capitalWorkOfType(int type) const;
+    void loadItems(const CXMLNode& list);
+    void loadSubcamps(const CXMLNode& info);
+    bool visitVacantOffices(bool respectLocks, bool skipAway, bool assign);
+    void dropForeignHeirs();
+    bool isEligibleHeir(const CGeneral* general) const;
+    int sumSubcampCities(int id, int (*value)(const CCity&));
     bool holdsRulerOffice() const;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "world/CCamp.h"
+#include "world/CampaignCounters.h"
 #include "world/GameSettings.h"
 
 #include <memory>
@@ -10,6 +11,8 @@
 
 class CCity;
 class CGeneral;
+class CTextBuffer;
+class CXMLNode;
 
 // Owns every camp of the running campaign, knows the player's camp and the camps in play (in the order of the
 // relation tables' rows), embeds the neutral camp that holds the cities nobody holds, and keeps the
@@ -71,6 +74,13 @@ public:
     void clearCallTokens();
 
     // Campaign state kept, saved and restored here.
+    // ---- the player's configuration block
+    void savePlayerConfig(CTextBuffer& buffer) const;
+    // Restores everything from the block; ids that name nothing and indices outside their tables are skipped.
+    void loadPlayerConfig(const CXMLNode& element);
+    void loadItemLists(const CXMLNode& element);
+    void loadFunctionDispatch(const CXMLNode& element);
+
     int inheritorder[5] = {};
     int lmnpcid = -1, lm = 0, lmbc = 0, lmc = 0, lmy = 0, lmm = 0;
     float lmr = 0;
@@ -83,12 +93,15 @@ public:
     int yimingzucof[kSpecialCityFlags] = {};
     int yimingzucofon_off[kSpecialCityFlags] = {};
 
+    CCampaignCounters counters;
 private:
     CCampManager();
     int nextNewCampId() const;
     int pickCampColour() const;
     int pickCountryIdForNewCamp() const;
 
+    void loadTroopStorage(const CXMLNode& info);
+    void loadHorses(const CXMLNode& info);
     CCamp* m_playerCamp = nullptr;
     CCamp m_neutralCamp;
     int m_settings[kGameSettingCount] = {};

@@ -13,6 +13,8 @@ class CArmyType;
 class CCamp;
 class CGeneral;
 class CWork;
+class CTextBuffer;
+class CXMLNode;
 struct TCitySpecialAttribute;
 
 // One row of the level table: the limits of a city level.
@@ -386,7 +388,31 @@ public:
     int subcampid = 1;
     int isnull = 1;
 
+    // ---- the month
+    void poolReward(int exp, int prestige) { pooledRewards.emplace_back(exp, prestige); }
+    void clearPooledRewards() { pooledRewards.clear(); }
+    // Month end: each officer at home draws one pooled pair; the rest is dropped.
+    void shareRewards();
+    // Empties every city's planned works and plans the month's development works of idle officers.
+    static void planDevelopmentWorks();
+    // The month's plague: people, development and soldiers lost, officers falling ill.
+    void applyPlague();
+    // Appends the officers who fall ill.
+    int fallIll(std::vector<CGeneral*>& list);
+
+    // ---- save block and stage entry
+    // Appends the city's block (a desc of one blank is emptied first).
+    void save(CTextBuffer& buffer);
+    void load(const CXMLNode& element);
+    void readStageElement(const CXMLNode& element);
+    // Enabled flag, name, description and the four level values only.
+    void readStageElementShort(const CXMLNode& element);
+    // One line of the stores to the debug output.
+    void traceStores() const;
+
 private:
+    void loadArmy(const CXMLNode& army);
+    void loadPolicy(const CXMLNode& node);
     void placeRouteBlocks() const;
     int collectRoutes(RouteList& list, bool includeSelf, bool townsOnly) const;
 };

@@ -1,0 +1,233 @@
+#include "world/CCamp.h"
+
+#include "common/FormatText.h"
+#include "common/LanguageManager.h"
+#include "general/CGeneral.h"
+#include "gui/CCityTaskReport.h"
+#include "launch/TechnologyTable.h"
+#include "world/CCity.h"
+#include "world/StoreItemLinks.h"
+
+#include <algorithm>
+
+namespace {
+
+// Items made during play (ids from 100,000) are single pieces.
+constexpr int kFirstMadeItemId = 100000;
+constexpr int kExtraSlotClass = 11;
+constexpr int kNotEquipment = 7;
+constexpr int kFirstProduceAttribute = 179;
+constexpr int kProduceAttributeCount = 15;
+constexpr int kProduceReportText = 8746;
+
+// The item each produce attribute 179..193 yields.
+constexpr int kProduceItems[kProduceAttributeCount] = {524, 529, 522, 525, 530, 521, 528, 527,
+                                                       532, 526, 531, 520, 534, 523, 533};
+
+// Weapon types that fight alike share one kind.
+int weaponKind(int type)
+{
+    switch (type) {
+    case 5:
+    case 7:
+        return 5;
+    case 6:
+    case 8:
+    case 13:
+    case 15:
+        return 6;
+    case 10:
+    case 11:
+        return 10;
+    default:
+        return type;
+    }
+}
+
+const TTechnology* techRow(int index)
+{
+    return CTechnologyTable::getInstance()->find(index);
+}
+
+} // namespace
+
+void CCamp::addItemById(int itemId, int n)
+{
+    if (CGameItem* item = storeItemLinks().findItem(itemId))
+        addItem(item, n);
+}
+
+void CCamp::addItem(CGameItem* item, int n)
+{
+    if (!item)
+        return;
+    IStoreItemLinks& links = storeItemLinks();
+    for (CampItemEntry& line : items) {
+        links.setOwnerCamp(line.item, this);
+        links.setOwner(line.item, nullptr);
+        if (line.item != item)
+            continue;
+        if (!links.isUnique(item))
+            line.count = links.itemId(item) >= kFirstMadeItemId ? 1 : line.count + n;
+        return;
+    }
+    items.push_back({item, n});
+    if (links.isUnique(item)) {
+        links.setOwnerCamp(item, this);
+        links.setOwner(item, nullptr);
+    }
+}
+
+void CCamp::removeItemById(int itemId, int n)
+{
+    IStoreItemLinks& links = storeItemLinks();
+    for (auto it = items.begin(); it != items.end(); ++it) {
+        if (links.itemId(it->item) != itemId)
+            continue;
+        if (links.isUnique(it->item))
+            links.setOwnerCamp(it->item, nullptr);
+        else if (n < it->count) {
+            it->count -= n;
+            return;
+        }
+        items.erase(it);
+        return;
+    }
+}
+
+void CCamp::giveItemToGeneral(CGameItem* item, CGeneral* general, int flag)
+{
+    IStoreItemLinks& links = storeItemLinks();
+    auto it = std::find_if(items.begin(), items.end(), [item](const CampItemEntry& line) { return line.item == item; });
+    if (!item || it == items.end())
+        return;
+    if (links.isUnique(item) || it->count < 2)
+        items.erase(it);
+    else
+        --it->count;
+    if (links.itemClass(item) == kExtraSlotClass)
+        links.receiveExtraItem(general, item);
+    else
+        links.receiveItem(general, item, flag != 0);
+}
+
+CGameItem* CCamp::findStoreItemForSlot(int slot, const CGeneral* general) const
+{
+    IStoreItemLinks& links = storeItemLinks();
+    for (const CampItemEntry& line : items) {
+        if (line.count <= 0 || links.itemClass(line.item) == kExtraSlotClass)
+            continue;
+        if (slot == 0) {
+            if (general && weaponKind(links.itemType(line.item)) == weaponKind(general->itemmainweapontype))
+                return line.item;
+        } else if (links.equipSlot(line.item) == slot) {
+            return line.item;
+        }
+    }
+    return nullptr;
+}
+
+void CCamp::equipOfficers()
+{
+    IStoreItemLinks& links = storeItemLinks();
+    std::vector<CGeneral*> candidates;
+    appendOfficers(candidates);
+    std::erase_if(candidates, [](const CGeneral* g) { return !g || g->getLoyalty() > 100 || g->score <= 0; });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const CGeneral* a, const CGeneral* b) { return a->score > b->score; });
+    std::stable_sort(items.begin(), items.end(), [&links](const CampItemEntry& a, const CampItemEntry& b) {
+        return links.level(a.item) > links.level(b.item);
+    });
+    for (CGeneral* general : candidates) {
+        if (items.empty())
+            break;
+        for (int slot = 0; slot < CGeneral::kEquipSlots; ++slot) {
+            CGameItem* stored = findStoreItemForSlot(slot, general);
+            if (!stored)
+                continue;
+            const CGameItem* worn = general->getEquippedItem(slot);
+            if (!worn || links.level(worn) <= links.level(stored))
+                giveItemToGeneral(stored, general, 1);
+        }
+        for (const CampItemEntry& line : items) {
+            if (line.count > 0 && links.equipSlot(line.item) == kNotEquipment &&
+                links.itemClass(line.item) != kExtraSlotClass) {
+                giveItemToGeneral(line.item, general, 1);
+                break;
+            }
+        }
+    }
+}
+
+void CCamp::grantSpecialProduce()
+{
+    const bool player = isPlayerCamp();
+    int totals[kProduceAttributeCount] = {};
+    for (CCity* city : citys) {
+        if (!city)
+            continue;
+        for (int i = 0; i < kProduceAttributeCount; ++i) {
+            const int attribute = kFirstProduceAttribute + i;
+            const int grade = city->hasSpecialAttribute(attribute) ? city->getSpecialAttributeGrade(attribute) : 0;
+            if (grade <= 0)
+                continue;
+            if (!player) {
+                totals[i] += grade;
+                continue;
+            }
+            // The player gets each city's produce once, when the attribute first counts.
+            auto flag = city->specialAttributeFlags.find(attribute);
+            if (flag != city->specialAttributeFlags.end() && flag->second == 0) {
+                totals[i] += grade;
+                flag->second = 1;
+            }
+        }
+    }
+    IStoreItemLinks& links = storeItemLinks();
+    for (int i = 0; i < kProduceAttributeCount; ++i) {
+        if (totals[i] == 0)
+            continue;
+        const int added = player ? std::max(totals[i], 0) : totals[i] - extitem[i];
+        if (added <= 0)
+            continue;
+        extitem[i] += added;
+        CGameItem* item = links.findItem(kProduceItems[i]);
+        addItem(item, added);
+        if (player) {
+            char name[256], line[kFormatBufferSize];
+            links.itemName(item, name, sizeof name);
+            formatText(line, sizeof line, CLanguageManager::getInstance()->getText(kProduceReportText), added, name);
+            CCityTaskReport::getInstance()->addReport(nullptr, 3, line, false);
+        }
+    }
+}
+
+void CCamp::researchTech(int index)
+{
+    if (index >= 0 && index < kTechCount)
+        techs[index] = 1;
+}
+
+int CCamp::collectResearchableTechs(std::vector<int>& list) const
+{
+    const auto researched = [this](int index) { return index >= 0 && index < kTechCount && techs[index] != 0; };
+    for (int index = 0; index < kTechCount; ++index) {
+        const TTechnology* row = techRow(index);
+        if (researched(index) || !row || row->NoOpen == 0)
+            continue;
+        if (researched(row->Parent0) && researched(row->Parent1))
+            list.push_back(index);
+    }
+    return static_cast<int>(list.size());
+}
+
+float CCamp::getTechPlus(int type) const
+{
+    float sum = 0;
+    for (int index = 1; index < kTechCount; ++index) {
+        const TTechnology* row = techRow(index);
+        if (techs[index] && row && row->PlusType == type)
+            sum += row->PlusValue;
+    }
+    return sum;
+}

@@ -1,0 +1,403 @@
+#include "FakeStoreItems.h"
+#include "WorldFixture.h"
+
+#include "common/OfficialManager.h"
+#include "common/TextBuffer.h"
+#include "common/XMLDocment.h"
+#include "general/CGeneral.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCampRelationManager.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
+
+#include <string>
+
+namespace {
+
+std::string textOf(const CTextBuffer& buffer)
+{
+    return std::string(buffer.data(), buffer.size());
+}
+
+class WorldSaveTest : public WorldFixture {
+protected:
+    FakeStoreItems fakes;
+
+    void SetUp() override
+    {
+        WorldFixture::SetUp();
+        CCampManager::getInstance()->counters.reset();
+    }
+
+    // The world's blocks in the save's order, wrapped so that one document holds them.
+    std::string writeWorld()
+    {
+        CTextBuffer buffer;
+        CCampManager* camps = CCampManager::getInstance();
+        buffer.appendText("<save>\n<campinfo>\n");
+        for (const auto& c : camps->getCamps())
+            c->save(buffer);
+        buffer.appendText("</campinfo>\n<cityinfo>\n");
+        for (int id = 1; id <= kCityCount; ++id)
+            city(id)->save(buffer);
+        buffer.appendText("</cityinfo>\n");
+        camps->savePlayerConfig(buffer);
+        CCampRelationManager::getInstance()->save(buffer);
+        buffer.appendText("</save>\n");
+        return textOf(buffer);
+    }
+
+    // Resets the world and reads it back: camps, their registration, relations, cities, the player's camp and
+    // the player's configuration.
+    void readWorld(const std::string& text, int playerCampId)
+    {
+        std::vector<std::pair<std::string, std::string>> names;
+        for (int id = 1; id <= kCityCount; ++id)
+            names.emplace_back(city(id)->strname, city(id)->desc);
+        CCampManager* camps = CCampManager::getInstance();
+        camps->clearAll();
+        CCampRelationManager::getInstance()->clear();
+        CCityManager::getInstance()->resetAllCities();
+        for (int id = 1; id <= kCityCount; ++id) // the stage gives the names back
+            std::tie(city(id)->strname, city(id)->desc) = names[id - 1];
+
+        CXMLDocment document(text.c_str());
+        ASSERT_TRUE(document.loaded());
+        const CXMLNode root = document.rootElement();
+        for (CXMLNode node = root.firstChild("campinfo").firstChild("camp"); node; node = node.nextSiblingNamed("camp"))
+            camps->createCamp(node.attributeInt("id", 0))->load(node);
+        for (const auto& c : camps->getCamps()) {
+            camps->registerCamp(c.get());
+            if (c->active)
+                c->resetPolicyAreas();
+        }
+        CCampRelationManager::getInstance()->loadRelations(root.firstChild("camprelationship"));
+        CCampRelationManager::getInstance()->loadArmistice(root.firstChild("camparmistice"));
+        for (CXMLNode node = root.firstChild("cityinfo").firstChild("city"); node; node = node.nextSiblingNamed("city"))
+            if (CCity* c = city(node.attributeInt("id", 0)))
+                c->load(node);
+        camps->setPlayerCamp(playerCampId, false);
+        camps->loadPlayerConfig(root.firstChild("playerconfiginfo"));
+    }
+};
+
+TEST_F(WorldSaveTest, CampBlockGoldenText)
+{
+    CCamp* c = CCampManager::getInstance()->createCamp(7);
+    c->active = 1;
+    c->color = 4;
+    c->intel = 12;
+    c->campStart = 1;
+    c->camppolicyinfo = {{3, 7}, {12}};
+    c->addCity(city(5));
+    c->inheritorder[0] = 11;
+    c->extitem[14] = 2;
+    c->campbuff[1] = 0.5f;
+    CTextBuffer buffer;
+    c->save(buffer);
+    const std::string expected =
+        "   <camp id=\"7\"active=\"1\"color=\"4\"leader=\"0\"ds=\"0\"im=\"0\"gov=\"0\"capital=\"5\"intel=\"12\""
+        "techschedule=\"0\"camppolicy=\"-1\"technologyorderType=\"0\"uniontargetid=\"-1\"contryid=\"0\""
+        "campStart = \"1\"strengthensize=\"0\"protectunioncount=\"0\">\n"
+        "       <citys>5</citys>\n"
+        "       <techs>0</techs>\n"
+        "       <items>\n"
+        "       </items>\n"
+        "       <inheritorder>11,0,0,0,0</inheritorder>\n"
+        "       <teacher>0,0,0,0,0,0,0</teacher>\n"
+        "       <extitem>0,0,0,0,0,0,0,0,0,0,0,0,0,0,2</extitem>\n"
+        "       <camppolicyinfo>3,7,-12,</camppolicyinfo>\n"
+        "       <campbuff>0.000000,0.500000,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000</campbuff>\n"
+        "       <subcampinfo  subcampcount=\"0\">\n"
+        "       </subcampinfo>\n"
+        "   </camp>\n";
+    EXPECT_EQ(textOf(buffer), expected);
+}
+
+TEST_F(WorldSaveTest, SubcampAndRelationGoldenText)
+{
+    CSubcamp subcamp(3);
+    subcamp.setSeat(city(4));
+    subcamp.setSubcampOfficer(0, officer(4));
+    CTextBuffer buffer;
+    subcamp.save(buffer);
+    EXPECT_EQ(textOf(buffer),
+              "           <subcamp id=\"3\"cityid=\"4\"generalid0=\"14\"generalid1=\"0\"generalid2=\"0\""
+              "generalid3=\"0\"isupdated=\"0\">\n"
+              "               <subcamppolicyinfo kind=\"0\"/>\n"
+              "           </subcamp>\n");
+    buffer.clear();
+    CCampRelationManager* relations = CCampRelationManager::getInstance();
+    relations->setRelationValue(camp(0), camp(1), 40);
+    relations->setArmisticeMonths(camp(1), camp(2), 6);
+    relations->save(buffer);
+    const std::string text = textOf(buffer);
+    EXPECT_NE(text.find("\t<item campId1=\"0\" campId2=\"1\" month=\"0\" value=\"40\" tempvalue = \"0\" />\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("\t<item1 campId3=\"1\" campId4=\"2\" month1=\"6\" />\n"), std::string::npos);
+}
+
+TEST_F(WorldSaveTest, CityTextsAreEscapedAndLongDescriptionsKeepTheirClosingTag)
+{
+    CCity* c = city(2);
+    c->strname = "Ford \"Old\" <East> & Co";
+    c->desc = std::string(5000, 'd') + "<&>";
+    c->grain = 1.5f;
+    c->armies[3].soldiers = 700;
+    c->monthStats[37] = 99;
+    CTextBuffer buffer;
+    buffer.appendText("<r>");
+    c->save(buffer);
+    buffer.appendText("</r>");
+    const std::string text = textOf(buffer);
+    EXPECT_NE(text.find("strname=\"Ford &quot;Old&quot; &lt;East&gt; &amp; Co\""), std::string::npos);
+    EXPECT_NE(text.find("grain=\"1.50\""), std::string::npos);
+    EXPECT_NE(text.find("subcampendagriculture = \"0\"subcampendbusiness"), std::string::npos);
+    EXPECT_NE(
+        text.find("           <army type=\"3\"number=\"700\"energy=\"50\"morale=\"0\"exp=\"0\"woundedNumber=\"0\"/>\n"),
+        std::string::npos);
+    EXPECT_NE(text.find("ddd&lt;&amp;&gt;</desc>\n"), std::string::npos);
+    CXMLDocment document(text.c_str());
+    ASSERT_TRUE(document.loaded());
+    const CXMLNode node = document.rootElement().firstChild("city");
+    EXPECT_STREQ(node.attribute("strname"), c->strname.c_str());
+    EXPECT_EQ(std::string(node.childText("desc")), "\n" + c->desc);
+    c->load(node);
+    EXPECT_FLOAT_EQ(c->grain, 1.5f);
+    EXPECT_EQ(c->armies[3].soldiers, 700);
+    EXPECT_EQ(c->armies[4].soldiers, 0);
+    EXPECT_EQ(c->monthStats[37], 0); // never saved
+}
+
+TEST_F(WorldSaveTest, RoundTripGivesTheSameText)
+{
+    FakeItem& made = fakes.make(100001, 1, 7);
+    camp(1)->addItem(FakeStoreItems::as(made), 3);
+    camp(1)->getItemList().back().count = 3;
+    CGeneral* const holders[4] = {officer(4), nullptr, nullptr, nullptr};
+    CSubcamp* sub = camp(1)->createSubcamp(holders, {city(4)});
+    camp(1)->assignSeatToSubcamp(sub, city(4));
+    CCamp* player = camp(0);
+    for (int i = 0; i < 5; ++i)
+        player->inheritorder[i] = i + 1;
+    CCampManager* camps = CCampManager::getInstance();
+    for (int i = 0; i < 5; ++i)
+        camps->inheritorder[i] = 0;
+    camps->calltokenstate[2] = 1;
+    camps->calltokenstate[17] = 1;
+    camps->lmr = 1.5f;
+    camps->lfr = 0;
+    CCampRelationManager::getInstance()->setArmisticeMonths(camp(0), camp(2), 4);
+    for (const auto& c : camps->getCamps())
+        c->resetPolicyAreas();
+    city(3)->grain = 1.25f;
+    city(3)->satrap = officer(3);
+    city(5)->pestilence = 1;
+
+    const std::string first = writeWorld();
+    EXPECT_NE(first.find("<inheritorder>1,2,3,4,0</inheritorder>"), std::string::npos);
+    EXPECT_NE(first.find("<calltokenstate>2,17</calltokenstate>"), std::string::npos);
+    EXPECT_NE(first.find("lmr=\"1.50\""), std::string::npos);
+    EXPECT_NE(first.find("<item id=\"100001\"count=\"1\"/>"), std::string::npos);
+    readWorld(first, 0);
+    const std::string second = writeWorld();
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(camp(1)->subcamps.size(), 1u);
+    EXPECT_EQ(camp(1)->getItemList().at(0).count, 1);
+    EXPECT_EQ(CCampRelationManager::getInstance()->getArmisticeMonths(camp(0), camp(2)), 4);
+    EXPECT_EQ(camps->calltokenstate[3], -1);
+}
+
+TEST_F(WorldSaveTest, MissingAttributesTakeTheirDefaults)
+{
+    const char* text = "<r><camp id=\"4\"active=\"1\"color=\"2\"intel=\"0\"/>"
+                       "<city id=\"2\"/>"
+                       "<playerconfiginfo/></r>";
+    CXMLDocment document(text);
+    ASSERT_TRUE(document.loaded());
+    const CXMLNode root = document.rootElement();
+    CCamp* c = CCampManager::getInstance()->createCamp(4);
+    c->technologyorderType = 9;
+    c->load(root.firstChild("camp"));
+    city(2)->load(root.firstChild("city"));
+    CCampManager* camps = CCampManager::getInstance();
+    camps->loadPlayerConfig(root.firstChild("playerconfiginfo"));
+    struct Case {
+        const char* what;
+        int value;
+        int expected;
+    };
+    const Case cases[] = {
+        {"campStart", c->campStart, 1},
+        {"uniontargetid", c->uniontargetid, -1},
+        {"technologyorderType kept", c->technologyorderType, 9},
+        {"subcampid", city(2)->subcampid, 1},
+        {"isnull", city(2)->isnull, 1},
+        {"pestilence", city(2)->pestilence, 0},
+        {"depute", city(2)->policy.depute, 0},
+        {"dlcinfo", camps->dlcinfo, -1},
+        {"unionmonth", camps->unionmonth, -1},
+        {"pestilencetime", camps->counters.pestilencetime, -1},
+        {"isopentournament", camps->counters.isopentournament, 0},
+        {"yimingzucofon_off", camps->yimingzucofon_off[6], 1},
+        {"horse namefrontid", camps->counters.horses[3].namefrontid, -1},
+        {"gameissave", camps->getSetting(kGameIsSave), 1},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(k.value, k.expected) << k.what;
+}
+
+TEST_F(WorldSaveTest, MalformedBlocksLoadWithoutHarm)
+{
+    const std::string huge = std::string(100000, '7');
+    const std::string cases[] = {
+        // indices outside their tables
+        "<camp id=\"4\"active=\"1\"color=\"900\"intel=\"0\"leader=\"99999\"ds=\"-4\"capital=\"5000\">"
+        "<techs>0,81,82,-1,999999999999</techs><citys>0,-3,131,99999</citys>"
+        "<teacher>-1,20000,1</teacher><inheritorder>a,b</inheritorder><extitem>1,2</extitem>"
+        "<subcampinfo><subcamp id=\"1\"/><subcamp id=\"9\"/><subcamp id=\"2\"cityid=\"777\"generalid0=\"-9\"/>"
+        "<subcamp id=\"2\"/></subcampinfo></camp>",
+        "<city id=\"1\"buildcitymonth=\"99999\"><armyinfo><army type=\"0\"number=\"5\"/><army type=\"32\"/>"
+        "<army type=\"-7\"/></armyinfo><policy><armytype>(1,2);((;)</armytype><armytype1>;;;</armytype1></policy>"
+        "<citycostinfo>" +
+            huge + "," + huge + "</citycostinfo><disaster>1,2,3,4,5,6,7,8,9,10,11,12,13</disaster></city>",
+        "<playerconfiginfo><calltokenstate>-1,30,31,2000000000,5</calltokenstate>"
+        "<troopstorageinfo><troops index=\"10\"/><troops index=\"-1\"/><troops index=\"3\"><army index=\"6\"/>"
+        "<army index=\"-1\"/><army index=\"2\"generalid0=\"50000\"/></troops></troopstorageinfo>"
+        "<horsebreedinfo><horseInfo/><horseInfo/><horseInfo/><horseInfo/><horseInfo modeid=\"9\"/></horsebreedinfo>"
+        "<itemsshop><item>424242,1,2</item></itemsshop><official_enemy><campid>77,-5</campid></official_enemy>"
+        "<calltype><number>1,2,3,4,5,6,7,8,9</number></calltype>"
+        "<extitemgetstate><item>" +
+            huge +
+            "</item></extitemgetstate>"
+            "<functiondispatch><dispatch_area0task><task>1,2,3,4,5,6,7,8,9,10,11,12</task></dispatch_area0task>"
+            "</functiondispatch><lockoffices><lockId>-1,99999</lockId></lockoffices></playerconfiginfo>",
+        "<camp id=\"5\"active=\"1\"color=\"1\"intel=\"0\"><items><item id=\"5\"count=\"x\"/></items><camppolicyinfo>"
+        "---,,,-" +
+            huge + "</camppolicyinfo><campbuff>" + huge + ",1e99,nan</campbuff></camp>",
+        "<camp id=\"6\"active=\"1\"", // truncated
+    };
+    CCampManager* camps = CCampManager::getInstance();
+    for (const std::string& text : cases) {
+        CXMLDocment document(text.c_str());
+        const CXMLNode node = document.rootElement();
+        if (!node)
+            continue; // the truncated text is refused whole
+        if (std::string(node.name()) == "camp") {
+            CCamp* c = camps->createCamp(node.attributeInt("id", 0));
+            c->load(node);
+            EXPECT_GE(c->color, 0);
+            EXPECT_LT(c->color, CCamp::kColourCount);
+            EXPECT_LE(c->subcamps.size(), 1u);
+            for (const CCity* owned : c->getCities())
+                EXPECT_NE(owned, nullptr);
+        } else if (std::string(node.name()) == "city") {
+            city(1)->load(node);
+        } else {
+            camps->loadPlayerConfig(node);
+            EXPECT_EQ(camps->calltokenstate[5], 1);
+            EXPECT_TRUE(camps->counters.shopItems.empty());
+            EXPECT_TRUE(camps->getOfficialEnemies().empty());
+            EXPECT_EQ(camps->counters.horses[3].modeid, 0);
+        }
+    }
+}
+
+TEST_F(WorldSaveTest, StageEntriesFillCampsAndCities)
+{
+    const char* text = "<r><camp a0=\"8\"a2=\"3\"a3=\"6\"a4=\"2\"a5=\"1\"a11=\"4,90,7\"a12=\"3012,3050,0,3077\"/>"
+                       "<camp a0=\"9\"a12=\"1,2,3,4,5,6,7\"/>"
+                       "<city a0=\"4\"a1=\"1\"a3=\"Tm9ydGhmb3Jk\"a5=\"2\"a17=\"900\"a20=\"8\"/></r>";
+    CXMLDocment document(text);
+    ASSERT_TRUE(document.loaded());
+    CXMLNode node = document.rootElement().firstChild("camp");
+    CCamp* c = CCampManager::getInstance()->createCamp(8);
+    c->loadFromStage(node);
+    EXPECT_EQ(c->campStart, 3);
+    EXPECT_EQ(c->color, 6);
+    EXPECT_EQ(c->getLeader(), leader(0));
+    EXPECT_EQ(c->hasTech(4), 1);
+    EXPECT_EQ(c->hasTech(7), 1);
+    EXPECT_EQ(std::vector<int>(c->inheritorder, c->inheritorder + 5), (std::vector<int>{3012, 3050, 0, 0, 0}));
+    CCamp* d = CCampManager::getInstance()->createCamp(9);
+    d->loadFromStage(node.nextSiblingNamed("camp"));
+    EXPECT_EQ(std::vector<int>(d->inheritorder, d->inheritorder + 5), (std::vector<int>{1, 2, 3, 4, 5}));
+    CCity* c4 = city(4);
+    c4->readStageElement(document.rootElement().firstChild("city"));
+    EXPECT_EQ(c4->strname, "Northford");
+    EXPECT_EQ(c4->dim, 2);
+    EXPECT_EQ(c4->money, 900);
+    EXPECT_EQ(c4->camp, c);
+}
+
+} // namespace
+
+#include "common/GameRandom.h"
+#include "gui/CCityTaskReport.h"
+#include "world/CDisasters.h"
+
+namespace {
+
+// One month of the pieces the camps and cities run themselves, in the turn loop's order.
+void runMonth()
+{
+    CCityManager* cities = CCityManager::getInstance();
+    for (int id = 1; id <= 6; ++id)
+        cities->findCity(id)->clearPooledRewards();
+    CCity::planDevelopmentWorks();
+    CDisasterManager* disasters = CDisasterManager::getInstance();
+    disasters->monthlyRoll();
+    for (int kind = 0; kind < CDisasterManager::kKinds; ++kind)
+        for (int id = 1; id <= 6; ++id)
+            if (kind != 5 && cities->findCity(id)->disaster[kind])
+                disasters->applyToCity(cities->findCity(id), kind);
+    if (CCampManager::getInstance()->counters.pestilencetime != -1)
+        for (int id = 1; id <= 6; ++id)
+            if (cities->findCity(id)->pestilence)
+                cities->findCity(id)->applyPlague();
+    for (const auto& camp : CCampManager::getInstance()->getCamps())
+        camp->subcampMonthStep();
+    for (int id = 1; id <= 6; ++id) {
+        cities->findCity(id)->poolReward(300, 20);
+        cities->findCity(id)->shareRewards();
+    }
+    CCampRelationManager::getInstance()->monthlyUpdate();
+}
+
+std::string reportLines()
+{
+    std::string text;
+    for (const CCityTaskReport::Line& line : CCityTaskReport::getInstance()->lines())
+        text += std::to_string(line.kind) + ":" + line.text + "\n";
+    return text;
+}
+
+TEST_F(WorldSaveTest, SameSaveAndSeedReplayTheSameMonth)
+{
+    CCampManager::getInstance()->setSetting(kDisasterRate, 5);
+    for (int id = 1; id <= kCityCount; ++id) {
+        city(id)->safety = 100;
+        city(id)->support = 200;
+        city(id)->people = 200000;
+        city(id)->disaster[0] = 1;
+        // One neighbour each: which neighbours refugees pick is shuffled outside the game generator.
+        city(id)->neighbours.resize(1);
+    }
+    CCampRelationManager::getInstance()->setRelationValue(camp(1), camp(2), 30);
+    const std::string save = writeWorld();
+    std::string results[2], reports[2];
+    for (int run = 0; run < 2; ++run) {
+        readWorld(save, 0);
+        CCityTaskReport::getInstance()->clear();
+        seedRandom(777);
+        runMonth();
+        results[run] = writeWorld();
+        reports[run] = reportLines();
+    }
+    EXPECT_EQ(results[0], results[1]);
+    EXPECT_EQ(reports[0], reports[1]);
+    EXPECT_NE(results[0], save); // the month did change the world
+}
+
+} // namespace
