@@ -73,7 +73,6 @@ public:
 
     void clearCallTokens();
 
-    // Campaign state kept, saved and restored here.
     // ---- the player's configuration block
     void savePlayerConfig(CTextBuffer& buffer) const;
     // Restores everything from the block; ids that name nothing and indices outside their tables are skipped.
@@ -81,6 +80,7 @@ public:
     void loadItemLists(const CXMLNode& element);
     void loadFunctionDispatch(const CXMLNode& element);
 
+    // Campaign state kept, saved and restored here.
     int inheritorder[5] = {};
     int lmnpcid = -1, lm = 0, lmbc = 0, lmc = 0, lmy = 0, lmm = 0;
     float lmr = 0;
@@ -92,16 +92,16 @@ public:
     int calltokenstate[kCallTokenCount] = {};
     int yimingzucof[kSpecialCityFlags] = {};
     int yimingzucofon_off[kSpecialCityFlags] = {};
-
     CCampaignCounters counters;
+
 private:
     CCampManager();
     int nextNewCampId() const;
     int pickCampColour() const;
     int pickCountryIdForNewCamp() const;
-
     void loadTroopStorage(const CXMLNode& info);
     void loadHorses(const CXMLNode& info);
+
     CCamp* m_playerCamp = nullptr;
     CCamp m_neutralCamp;
     int m_settings[kGameSettingCount] = {};
