@@ -8,6 +8,7 @@
 #include "general/CItemCityTable.h"
 #include "general/CItemManager.h"
 #include "general/ItemIdRanges.h"
+#include "general/ItemStoreLinks.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 
@@ -34,7 +35,10 @@ bool isStored(const CGameItem* item)
 
 CGameItemManager* CGameItemManager::getInstance()
 {
-    static CGameItemManager* instance = new CGameItemManager;
+    static CGameItemManager* instance = [] {
+        installItemStoreLinks();
+        return new CGameItemManager;
+    }();
     return instance;
 }
 

@@ -5,6 +5,7 @@
 #include "common/XMLDocment.h"
 #include "general/CGeneral.h"
 #include "general/CItemCityTable.h"
+#include "general/ItemStoreLinks.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 
@@ -196,6 +197,25 @@ TEST_F(ItemManager, GiftsAreDrawnFromTheGameGenerator)
     definitions()->applyStageItems(CXMLNode());
     EXPECT_EQ(CGameItemManager::stackCount(99999, 5), 5);
     EXPECT_EQ(CGameItemManager::stackCount(100000, 5), 1);
+}
+
+TEST_F(ItemManager, TheStorehouseHoldsTheManagersItems)
+{
+    installItemStoreLinks(); // a stand-in of another test may have replaced the links
+    CCamp camp;
+    CGameItem* medicine = items()->findItem(6); // not unique: stored pieces add up
+    camp.addItemById(6, 2);
+    camp.addItem(medicine, 3);
+    CGameItem* spear = items()->findItem(1);
+    camp.addItem(spear, 1);
+    camp.addItemById(424242, 1); // no such item: nothing
+    ASSERT_EQ(camp.getItemList().size(), 2u);
+    EXPECT_EQ(camp.getItemList()[0].count, 5);
+    EXPECT_EQ(spear->getOwnerCamp(), &camp);
+    camp.removeItemById(1, 1);
+    EXPECT_EQ(spear->getOwnerCamp(), nullptr);
+    camp.removeItemById(6, 4);
+    EXPECT_EQ(camp.getItemList()[0].count, 1);
 }
 
 } // namespace
