@@ -191,6 +191,8 @@ public:
     int collectPersons(std::vector<CGeneral*>& list) const;
     int gatherPersons(std::vector<CGeneral*>& list) const { return collectPersons(list); }
     int collectDisloyalOfficers(std::vector<CGeneral*>& list) const;
+    // Officers for whom the item tables hold an exclusive equipment set.
+    int collectOfficersWithSuitEquip(std::vector<CGeneral*>& list) const;
     int collectActiveType38Works(std::vector<CWork*>& list) const;
     int collectOtherCities(const CCity* city, std::vector<CCity*>& list) const;
     int collectMainSubcampCities(std::vector<CCity*>& list) const;

@@ -45,6 +45,15 @@ public:
     // Takes a general out of his city: he walks to his camp's capital, or without a valid camp stays there free.
     void releaseGeneral(CGeneral* general);
 
+    // ---- month steps, each over every camp in play in the list's order
+    // At the start of a month: the cities' special produce.
+    void stepSpecialProduce();
+    // After it: the sub-camps' month, then the teacher posts.
+    void stepSubcamps();
+    void stepTeachers();
+    // Later in the turn: the order of succession.
+    void stepInheritOrder();
+
     void clearAll();
     void refreshRulerOffices();
     void copyCampCities(const CCamp* camp, std::vector<CCity*>& list) const;

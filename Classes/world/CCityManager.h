@@ -69,6 +69,8 @@ public:
     void updateSpecialCities(int year, int month, int day);
     // Every captive held in a city without a valid owner is released (CCampManager::releaseGeneral).
     void releaseCaptivesOfUnownedCities();
+    // The month-end trace of every city's stores to the debug output.
+    void writeRoundLog() const;
 
     // ---- road path of a march: the route's cells, then the target cell in every case
     void findWorldPath(const CCamp* camp, int startX, int startY, const CCity* target, std::pair<int, int> targetCell,

@@ -51,6 +51,26 @@ void reportPlayerPost(const CCity* city, int textId)
     CCityTaskReport::getInstance()->addReport(city, 2, CLanguageManager::getInstance()->getText(textId), false);
 }
 
+// A sub-camp whose head leaves is dissolved; its officers only lose their posts. Sub-camp 1 is the camp itself:
+// its posts are the camp's own, emptied above.
+void endSubcampPostsOf(const CCity* city, CCamp* owner, CGeneral* general)
+{
+    const int number = city->subcampid;
+    if (number == 1)
+        return;
+    if (general->holdsSubcampPost(0)) {
+        char name[128], line[1024];
+        general->getFullName(name, sizeof name);
+        formatText(line, sizeof line, CLanguageManager::getInstance()->getText(25136), number, name);
+        CCityTaskReport::getInstance()->addReport(nullptr, 2, line, false);
+        owner->removeSubcamp(number);
+        return;
+    }
+    for (int post = 1; post <= 3; ++post)
+        if (general->holdsSubcampPost(post))
+            owner->clearSubcampPost(number, post);
+}
+
 // Teacher posts whose holder no longer lives in the owner's capital or left the owner are emptied.
 void validateTeachers(CCamp* owner)
 {
@@ -202,8 +222,6 @@ void CCity::removeCaptive(CGeneral* general)
 
 void CCity::removeGeneral(CGeneral* general, bool endSubcampPosts)
 {
-    // Sub-camp posts end with the sub-camp records; nothing more to end until they exist.
-    (void)endSubcampPosts;
     if (CCamp::isValid(camp)) {
         validateTeachers(camp);
         if (eraseFirst(officers, general)) {
@@ -230,6 +248,8 @@ void CCity::removeGeneral(CGeneral* general, bool endSubcampPosts)
             const CWork* intel = camp->getCapitalIntelWork();
             if (player && intel && intel->general == general)
                 reportPlayerPost(nullptr, 8723);
+            if (endSubcampPosts)
+                endSubcampPostsOf(this, camp, general);
         }
     } else {
         officers.erase(std::remove(officers.begin(), officers.end(), general), officers.end());

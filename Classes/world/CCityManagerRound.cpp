@@ -1,0 +1,14 @@
+// The city manager's month-end trace of every city's stores.
+#include "world/CCityManager.h"
+
+#include "common/DebugLog.h"
+#include "game/CTurnBased.h"
+
+void CCityManager::writeRoundLog() const
+{
+    debugLog("<round num=\"%d\">", CTurnBased::getInstance()->getMonthsElapsed());
+    for (const auto& city : m_cities)
+        if (city && city->id != 0)
+            city->traceStores();
+    debugLog("</round>");
+}
