@@ -5,6 +5,8 @@
 #include "game/CityFormulas.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"
+#include "launch/TechnologyTable.h"
+#include "world/CCamp.h"
 #include "world/CCity.h"
 
 namespace {
@@ -75,6 +77,22 @@ TEST_F(CityFormulasTest, EachDevelopmentKindReadsItsOwnAbility)
     }
     CGeneral* loner = fresh(40);
     EXPECT_EQ(agricultureGain(loner, 0, city(1)), 0); // no camp
+}
+
+TEST_F(CityFormulasTest, ResearchedTechnologiesOfTheKindRaiseTheGain)
+{
+    TTechnology tech;
+    tech.ID = 3;
+    tech.PlusType = 2; // the agriculture kind
+    tech.PlusValue = 0.5f;
+    CTechnologyTable::getInstance()->setRows({tech});
+    worker->ability[18] = 70;
+    worker->ability[19] = 70;
+    camp(0)->setTech(3, 1);
+    EXPECT_EQ(agricultureGain(worker, 0, nullptr), 12); // int(1.5 x 20.56) = 30; 30 / 2.5
+    EXPECT_EQ(businessGain(worker, 0, nullptr), 8);     // another kind: no bonus
+    camp(0)->setTech(3, 0);
+    CTechnologyTable::getInstance()->setRows({});
 }
 
 TEST_F(CityFormulasTest, IntensityFactor)
