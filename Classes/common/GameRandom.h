@@ -29,6 +29,18 @@ float randomUnit();                       // v / 32768, in [0, 1)
 float randomFloatBelow(float x);          // v / 32768 x x
 float randomFloatRange(float a, float b); // (b - a) x v / 32768 + a
 void shuffleInts(int* values, int n);
+// The same shuffle as shuffleInts for any element type, so every order that decides something replays.
+template <class T> void shuffleWithGameRandom(T* values, int n)
+{
+    for (int k = 0; k < n; ++k) {
+        const int j = randomBelow(k + 1);
+        if (j != k) {
+            T held = values[j];
+            values[j] = values[k];
+            values[k] = held;
+        }
+    }
+}
 
 // Cosmetic draws (weather, effects) that must never change the game: the separate runtime generator.
 int crtRandomBelow(int n);

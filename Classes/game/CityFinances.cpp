@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <random>
 
 namespace {
 
@@ -235,9 +234,8 @@ void pickRandomNeighbours(const CCity* city, std::vector<CCity*>& out)
     if (!city || city->neighbours.empty())
         return;
     std::vector<CCity*> list = city->neighbours;
-    // The order is cosmetic, so the runtime generator shuffles; the count is a game draw.
-    static std::minstd_rand shuffler(std::random_device{}());
-    std::shuffle(list.begin(), list.end(), shuffler);
+    // Which neighbours take refugees changes the game, so the order is a game draw too.
+    shuffleWithGameRandom(list.data(), static_cast<int>(list.size()));
     const int n = static_cast<int>(list.size());
     const int k = randomRange(1, n + 1);
     out.insert(out.end(), list.begin(), list.begin() + k);

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
-#include <random>
 
 namespace {
 
@@ -30,13 +29,6 @@ int tournamentLimit(int n)
 int horseRaceLimit(int n)
 {
     return n >= 10 ? 1 : n >= 3 ? 2 : 3;
-}
-
-std::minstd_rand& shuffler()
-{
-    // Cosmetic orders (reserved entrants): the runtime generator, not the game's.
-    static std::minstd_rand engine(std::random_device{}());
-    return engine;
 }
 
 int selectEntrants(const EntrantRule& rule, std::vector<CGeneral*>& out)
@@ -68,7 +60,8 @@ int selectEntrants(const EntrantRule& rule, std::vector<CGeneral*>& out)
     if (static_cast<int>(out.size()) < rule.size) {
         std::vector<int> ids(22);
         std::iota(ids.begin(), ids.end(), 9701);
-        std::shuffle(ids.begin(), ids.end(), shuffler());
+        // Which reserve generals enter changes the tournament, so the order is a game draw.
+        shuffleWithGameRandom(ids.data(), static_cast<int>(ids.size()));
         for (int id : ids) {
             if (static_cast<int>(out.size()) >= rule.size)
                 break;

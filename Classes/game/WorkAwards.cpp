@@ -8,7 +8,6 @@
 #include "world/CCity.h"
 
 #include <algorithm>
-#include <random>
 
 namespace {
 
@@ -126,9 +125,8 @@ void distributeAbilityExp(CGeneral* general, std::vector<int>& trained)
     if (!general)
         return;
     std::vector<int> group = kGroups[randomBelow(6)];
-    // The order within the group is not a game draw: the runtime generator shuffles it.
-    static std::minstd_rand shuffler(std::random_device{}());
-    std::shuffle(group.begin(), group.end(), shuffler);
+    // The order decides which abilities get the larger shares, so it is a game draw.
+    shuffleWithGameRandom(group.data(), static_cast<int>(group.size()));
     int pool = 10000;
     for (int j = 0; j < 5; ++j) {
         const int amount = j < 4 ? randomBelow(pool) : pool;
