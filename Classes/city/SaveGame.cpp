@@ -4,6 +4,7 @@
 #include "common/FormatText.h"
 #include "common/Hash.h"
 #include "common/TextBuffer.h"
+#include "common/XmlEscape.h"
 #include "platform/Platform.h"
 
 #include "base/CCConsole.h"
@@ -19,26 +20,6 @@ constexpr int kLastGeneralId = 9999;
 constexpr std::size_t kTailLength = 67;
 constexpr int kTailVersion = 3;
 
-// Record texts go inside double-quoted attributes; these three would end or break the element.
-void appendEscaped(std::string& out, std::string_view text)
-{
-    for (char c : text) {
-        switch (c) {
-        case '"':
-            out += "&quot;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '&':
-            out += "&amp;";
-            break;
-        default:
-            out += c;
-        }
-    }
-}
-
 // The header's attributes follow one another with no blank between them: readers find the type tag at a
 // fixed offset, and the reader accepts the form.
 class HeaderLine {
@@ -49,7 +30,7 @@ public:
     HeaderLine& text(const char* name, std::string_view value)
     {
         open(name);
-        appendEscaped(_line, value);
+        _line += escapeXmlText(value);
         _line += '"';
         return *this;
     }

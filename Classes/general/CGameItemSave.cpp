@@ -4,6 +4,7 @@
 #include "common/FormatText.h"
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
+#include "common/XmlEscape.h"
 
 #include <cerrno>
 #include <climits>
@@ -36,36 +37,7 @@ int scanIntList(const char* text, int* out, int count)
 // An own text made safe for an attribute value; the XML reader gives back exactly the original.
 std::string escapeAttribute(const std::string& text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\n':
-            out += "&#10;";
-            break;
-        case '\r':
-            out += "&#13;";
-            break;
-        case '\t':
-            out += "&#9;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
+    return escapeXmlText(text);
 }
 
 template <class... Args> void appendLine(CTextBuffer& out, const char* format, const Args&... args)

@@ -2,6 +2,7 @@
 
 #include "base/CCConsole.h"
 #include "common/XMLDocment.h"
+#include "common/XmlEscape.h"
 #include "general/CGeneral.h"
 #include "general/GeneralTableReader.h"
 
@@ -20,25 +21,7 @@ bool isContinuationByte(char c)
 
 std::string escapeSaveText(const std::string& text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-            break;
-        }
-    }
-    return out;
+    return escapeXmlText(text);
 }
 
 std::vector<int> splitSaveNumbers(const char* text)

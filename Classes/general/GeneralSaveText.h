@@ -9,7 +9,7 @@ class CXMLNode;
 
 // Pieces of the general element's text.
 
-// The text with &, < and " written as entities, so any name or description survives the save.
+// The text escaped for the save (escapeXmlText), so any name or description survives it.
 std::string escapeSaveText(const std::string& text);
 // The comma-separated numbers of an element's text (none for a null or empty text).
 std::vector<int> splitSaveNumbers(const char* text);

@@ -1,6 +1,7 @@
 #include "world/SaveText.h"
 
 #include "common/XMLDocment.h"
+#include "common/XmlEscape.h"
 
 #include <climits>
 #include <cstdlib>
@@ -57,27 +58,7 @@ std::string childText(const CXMLNode& node, const char* name)
 
 std::string escape(std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
+    return escapeXmlText(text);
 }
 
 } // namespace savetext

@@ -19,7 +19,7 @@ std::string join(const std::vector<int>& values, const char* sep = ",");
 std::vector<int> splitInts(std::string_view text, char sep = ',');
 // The text of a child element, or "" when the child or its text is missing.
 std::string childText(const CXMLNode& node, const char* name);
-// Escapes &, <, > and " as XML does.
+// The text escaped for a save attribute (escapeXmlText).
 std::string escape(std::string_view text);
 
 } // namespace savetext

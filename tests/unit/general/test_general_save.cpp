@@ -235,7 +235,7 @@ TEST_F(GeneralSave, TextsWithMarkupAndLongLinesSurviveTheRoundTrip)
     g->desc0 = std::string(5000, 'd') + "<&>";
     g->desc1 = "^512";
     std::string text = saved(g);
-    EXPECT_NE(text.find("strsurname=\"Fen &amp; &quot;Tall&quot; &lt;Hill>\""), std::string::npos);
+    EXPECT_NE(text.find("strsurname=\"Fen &amp; &quot;Tall&quot; &lt;Hill&gt;\""), std::string::npos);
     CGeneral* back = general(3005);
     load(back, text);
     EXPECT_EQ(back->strsurname, g->strsurname);
