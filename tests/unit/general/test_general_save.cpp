@@ -14,6 +14,7 @@
 #include "world/CCity.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <string>
 
@@ -156,6 +157,8 @@ TEST_F(GeneralSave, ConfiguredFormOpeningLineMatchesByteForByte)
     g->battlefail = 1;
     g->strname = "Brec";
     g->birth = 172;
+    // The general records live for the whole run, and other tests give this one interests.
+    std::fill(std::begin(g->interest), std::end(g->interest), 0);
     char expected[2048];
     std::snprintf(
         expected, sizeof expected,

@@ -63,6 +63,8 @@ protected:
 TEST_F(CacheTest, TextureKeysFollowCacheOrderAndRemoval)
 {
     TextureCache* cache = TextureCache::getInstance();
+    // The cache lives for the whole run; the key order below is only this test's own.
+    cache->removeAllTextures();
     std::string a = picture("generalicon_a.png", 4, 4), b = picture("b.png", 8, 2), c = picture("c.png", 2, 2);
     Texture2D* ta = cache->addImage(a);
     ASSERT_NE(ta, nullptr);
