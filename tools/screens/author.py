@@ -50,8 +50,8 @@ def _substitute(value, i):
 
 
 def _repeat(node):
-    spec = node.pop("repeat")
-    count, start, step = spec.get("count", 1), spec.get("from", 0), spec.get("tagStep", 1)
+    repeat = node.pop("repeat")
+    count, start, step = repeat.get("count", 1), repeat.get("from", 0), repeat.get("tagStep", 1)
     out = []
     for k in range(count):
         item = _substitute(copy.deepcopy(node), start + k)
@@ -90,21 +90,21 @@ def _place_at(child, left, top, size):
     child["anchor"] = [ax, ay]
 
 
-def _grid(children, spec, parent_size):
-    columns = spec["columns"]
-    cw, ch = spec["cell"]
-    gx, gy = spec.get("gap", [0, 0])
-    ox, oy = spec.get("origin", [0, parent_size[1] if parent_size else 0])
+def _grid(children, layout, parent_size):
+    columns = layout["columns"]
+    cw, ch = layout["cell"]
+    gx, gy = layout.get("gap", [0, 0])
+    ox, oy = layout.get("origin", [0, parent_size[1] if parent_size else 0])
     for i, child in enumerate(children):
         row, column = divmod(i, columns)
         _place_at(child, ox + column * (cw + gx), oy - row * (ch + gy), child["size"])
 
 
-def _stack(children, spec, parent_size):
-    direction = spec.get("direction", "down")
-    gap = spec.get("gap", 0)
+def _stack(children, layout, parent_size):
+    direction = layout.get("direction", "down")
+    gap = layout.get("gap", 0)
     height = parent_size[1] if parent_size else 0
-    x, y = spec.get("origin", [0, height] if direction == "down" else [0, 0])
+    x, y = layout.get("origin", [0, height] if direction == "down" else [0, 0])
     for child in children:
         w, h = child.get("size", [0, 0])
         if direction == "down":
