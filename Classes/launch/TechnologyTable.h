@@ -1,18 +1,31 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-// One technology of "config/world/technology.txt" (the columns read so far).
+// One technology of "config/world/technology.txt"; row i of the file is technology i + 1.
 struct TTechnology {
     int32_t ID = 0;
+    int32_t Class = 0;
     int32_t Name = 0; // text id
-    int32_t Day = 0;
-    int32_t Money = 0;
+    int32_t Sort = 0;
+    int32_t LabName = 0;
     int32_t Parent0 = 0; // technologies researched first
     int32_t Parent1 = 0;
+    int32_t Day = 0;
+    int32_t Money = 0;
+    int32_t ImportantTrait = 0;
+    int32_t GeneralAbility0 = 0;
+    int32_t GeneralAbilityValue0 = 0;
+    int32_t GeneralAbility1 = 0;
+    int32_t GeneralAbilityValue1 = 0;
     int32_t NoOpen = 0;
+    int32_t Describe = 0;
+    int32_t Describe1 = 0;
+    int32_t SelGeneralType = 0;
+    int32_t GeneralSortName = 0;
     int32_t PlusType = 0;
     float PlusValue = 0;
 };
@@ -33,5 +46,9 @@ private:
     std::vector<TTechnology> m_rows;
 };
 
-// Reads kPath into the table (a file that is not JSON ends the program with the load error).
+// Replaces the table from a table text. False (table unchanged) when the text is not JSON or holds more
+// technologies than kMaxId.
+bool parseTechnologyTable(std::string_view text);
+// Reads kPath into the table (a missing file, one that is not JSON or one of more than kMaxId rows ends the
+// program with the load error).
 void loadTechnologyTable();

@@ -1,5 +1,7 @@
 #include "platform/CPlatformSdk.h"
 
+#include "common/FileIO.h"
+
 namespace {
 
 CPlatformSdk* replaced = nullptr;
@@ -17,4 +19,9 @@ CPlatformSdk* CPlatformSdk::setInstance(CPlatformSdk* platform)
     CPlatformSdk* previous = replaced;
     replaced = platform;
     return previous;
+}
+
+std::string CPlatformSdk::getWritablePath() const
+{
+    return writablePath();
 }

@@ -1,0 +1,183 @@
+#include "launch/GameData.h"
+
+#include "common/BgMusicConfigManager.h"
+#include "common/ConfigTable.h"
+#include "common/DebugLog.h"
+#include "common/FileIO.h"
+#include "common/IllustrationManager.h"
+#include "common/LanguageManager.h"
+#include "common/OfficialManager.h"
+#include "game/OfficerRatio.h"
+#include "game/WorkAwards.h"
+#include "general/AbilityStepTable.h"
+#include "general/CArmyTypeManager.h"
+#include "general/CBattleSkillTable.h"
+#include "general/CGameItemManager.h"
+#include "general/CGeneralManager.h"
+#include "general/CItemManager.h"
+#include "general/CSpecialAttributeManager.h"
+#include "general/CSpecialSkillManager.h"
+#include "general/GeneralTableReader.h"
+#include "launch/BattleSetup.h"
+#include "launch/InitMapPolygon.h"
+#include "launch/PortraitIconPools.h"
+#include "launch/TechnologyTable.h"
+#include "city/CitySpecialAttribute.h"
+#include "world/CCampManager.h"
+#include "world/CCityManager.h"
+#include "world/CityTable.h"
+
+#include "base/CCConsole.h"
+
+#include <set>
+#include <sstream>
+
+namespace {
+
+constexpr const char* kItemIconPath = "config/utility/itemiconconfig.txt";
+constexpr const char* kPortraitInfoPath = "config/world/generalportraitinfo.txt";
+constexpr int kLastBaseCity = 107;
+constexpr int kAreaCount = 7;
+constexpr int kLoanKinds = 10;
+
+std::vector<int> numbersOf(const char* text)
+{
+    std::vector<int> out;
+    std::stringstream in(text ? text : "");
+    std::string piece;
+    while (std::getline(in, piece, ','))
+        if (piece.find_first_not_of(" \t") != std::string::npos)
+            out.push_back(std::atoi(piece.c_str()));
+    return out;
+}
+
+// The table text of a shipped file; a missing or empty one stops the program.
+std::string shippedText(const char* path)
+{
+    std::string text = readResourceText(path);
+    fatalLoadError(text.empty(), 0, path);
+    return text;
+}
+
+void stopOnBadTable(const char* path, const std::string& reason)
+{
+    if (reason.empty())
+        return;
+    cocos2d::log("%s: %s", path, reason.c_str());
+    fatalLoadError(true, 0, path);
+}
+
+} // namespace
+
+std::string checkCityTable(const CConfigTable& table)
+{
+    int nextBase = 1;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        const CConfigRow row = table.row(r);
+        const int id = row.getInt("ID");
+        if (id > kLastBaseCity)
+            continue;
+        if (id != nextBase)
+            return "row " + std::to_string(r) + " holds city " + std::to_string(id) + " where city " +
+                   std::to_string(nextBase) + " belongs";
+        ++nextBase;
+        const int area = row.getInt("Area");
+        if (area < 0 || area >= kAreaCount)
+            return "city " + std::to_string(id) + " lies in area " + std::to_string(area) + " outside 0..6";
+        for (int kind : numbersOf(row.getText("LoanNpc")))
+            if (kind < 0 || kind >= kLoanKinds)
+                return "city " + std::to_string(id) + " offers loan kind " + std::to_string(kind) + " outside 0..9";
+    }
+    if (nextBase <= kLastBaseCity)
+        return "the base cities end before city " + std::to_string(nextBase);
+    return {};
+}
+
+void loadCityTable()
+{
+    const std::string text = shippedText(kCityTablePath);
+    CConfigTable table;
+    fatalLoadError(!table.parse(text), 0, kCityTablePath);
+    stopOnBadTable(kCityTablePath, checkCityTable(table));
+    parseCityTable(text);
+}
+
+void loadCityDimensionsTable()
+{
+    fatalLoadError(!parseCityLevels(shippedText(kCityLevelTablePath)), 0, kCityLevelTablePath);
+}
+
+std::vector<int>& itemIconList()
+{
+    static std::vector<int> icons;
+    return icons;
+}
+
+bool appendItemIcons(std::string_view text)
+{
+    CConfigTable table;
+    if (parseRowTable(text, table) == TableShape::kBroken)
+        return false;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        const int type = table.row(r).getInt("Type");
+        if (type == 0 || type == 1)
+            itemIconList().push_back(table.row(r).getInt("Icon"));
+    }
+    return true;
+}
+
+void loadItemIconList()
+{
+    fatalLoadError(!appendItemIcons(shippedText(kItemIconPath)), 0, kItemIconPath);
+}
+
+bool readPortraitInfoTable(std::string_view text)
+{
+    std::map<int, TPortraitUpgrade>& upgrades = CGeneralManager::getInstance()->getPortraitUpgradeMap();
+    upgrades.clear();
+    CConfigTable table;
+    if (parseRowTable(text, table) == TableShape::kBroken)
+        return false;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        TPortraitUpgrade upgrade;
+        upgrade.portraitID = table.row(r).getInt("portraitID");
+        upgrades.emplace(table.row(r).getInt("ID"), upgrade); // the first row of an id wins
+    }
+    return true;
+}
+
+void loadPortraitInfoTable()
+{
+    fatalLoadError(!readPortraitInfoTable(shippedText(kPortraitInfoPath)), 0, kPortraitInfoPath);
+}
+
+void initGameData()
+{
+    CCampManager::getInstance();
+    CGeneralManager::getInstance();
+    CGameItemManager::getInstance();
+    loadBattlefieldMapTable();
+    CLanguageManager::getInstance();
+    COfficeRatioTable::getInstance()->load();
+    CAbilityStepTable::instance();
+    loadCityDimensionsTable();
+    COfficialManager::getInstance();
+    CAffairExpTable::getInstance()->load();
+    CIllustrationManager::getInstance();
+    loadTechnologyTable();
+    // Every new city names its army slots after the army types, so they come first.
+    CArmyTypeManager::getInstance();
+    CSpecialAttributeManager::getInstance();
+    CSpecialSkillManager::getInstance();
+    CBattleSkillTable::getInstance();
+    getCitySpecialAttributeTable();
+    loadCityTable();
+    CItemManager::getInstance();
+    CGameItemManager::getInstance()->loadSearchTable();
+    CCityManager::getInstance()->loadWorldPaths();
+    InitMapPolygon::getInstance()->readConfig();
+    CBgMusicConfigManager::getInstance()->readConfig();
+    loadPortraitIconPools();
+    CArmyTypeManager::getInstance()->loadArmyRestraint();
+    loadPortraitInfoTable();
+}

@@ -1,0 +1,293 @@
+#include "launch/SaveRestore.h"
+
+#include "common/GameRandom.h"
+#include "common/FileIO.h"
+#include "common/XMLDocment.h"
+#include "game/CTurnBased.h"
+#include "general/CGameItemManager.h"
+#include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
+#include "launch/StageGame.h"
+#include "launch/StagePaths.h"
+#include "platform/CPlatformSdk.h"
+#include "platform/Platform.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCampRelationManager.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
+
+#include "base/CCConsole.h"
+#include "platform/CCFileUtils.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kTypeTagOffset = 14;
+constexpr const char* kTypeTag = "QELT";
+constexpr int kNewestSaveVersion = 10;
+constexpr std::size_t kMaxHeaderText = 63;
+constexpr int kMaxGeneralId = 9999;
+constexpr int kTitleMenuSection = 5;
+// Far above any save the game writes; a bigger file is not read.
+constexpr long kMaxSaveFileBytes = 256L * 1024 * 1024;
+
+std::string headerText(const CXMLNode& header, const char* name)
+{
+    const char* value = header.attribute(name);
+    std::string text = value ? value : "";
+    if (text.size() > kMaxHeaderText)
+        text.resize(kMaxHeaderText);
+    return text;
+}
+
+bool stageFolderHolds(const TSaveSummary& summary, const char* file)
+{
+    const std::string path = buildStagePath(summary.stageLocation, summary.stageName + "/" + file);
+    return cocos2d::FileUtils::getInstance()->isFileExist(path);
+}
+
+void readSummary(const CXMLNode& header, TSaveSummary& summary)
+{
+    auto number = [&](const char* name) { return header.attributeInt(name, 0); };
+    for (int k = 0; k < 6; ++k)
+        summary.time[k] = static_cast<std::uint8_t>(number(("time" + std::to_string(5 - k)).c_str()));
+    summary.slotIndex = number("index");
+    summary.year = number("year");
+    summary.month = number("month");
+    summary.fileName.clear();
+    summary.leaderIcon = number("leadericon");
+    summary.campColour = number("campcolor");
+    summary.startYear = number("startyear");
+    summary.startMonth = number("startmonth");
+    summary.difficulty = number("gamedifflevel");
+    summary.stageName = headerText(header, "storename");
+    summary.leaderNameIcon = number("leadernameicon");
+    summary.stageGuid = headerText(header, "stageguid");
+    summary.stageVersion = number("stageversion");
+    summary.stageLocation = header.attributeUInt64("isofficialstage", 1);
+    summary.leaderSurname = headerText(header, "leadersurnamestr");
+    summary.leaderName = headerText(header, "leadernamestr");
+    summary.cityName = headerText(header, "citynamestr");
+    summary.achievementsOff = number("iswidow");
+    summary.storyIndex = number("litemodeindex");
+}
+
+SaveHeaderCheck checkDocument(const char* text, std::size_t length, const CXMLDocment& document, TSaveSummary& summary)
+{
+    if (!text || length < kTypeTagOffset + 4 || std::strlen(text) < kTypeTagOffset + 4 ||
+        std::memcmp(text + kTypeTagOffset, kTypeTag, 4) != 0) {
+        cocos2d::log("save: no type tag; refused");
+        return SaveHeaderCheck::kRefused;
+    }
+    if (!document.loaded())
+        return SaveHeaderCheck::kUnparsable;
+    const CXMLNode tail = document.firstElement("tail");
+    const CXMLNode header = document.firstElement("header");
+    if (!tail || !tail.attribute("size") || !header) {
+        cocos2d::log("save: no header, or no tail with its size; refused");
+        return SaveHeaderCheck::kRefused;
+    }
+    summary.version = static_cast<std::uint8_t>(header.attributeInt("version", 0) & 0xFF);
+    if (summary.version > kNewestSaveVersion) {
+        cocos2d::log("save: version %d is newer than %d; refused", summary.version, kNewestSaveVersion);
+        return SaveHeaderCheck::kRefused;
+    }
+    readSummary(header, summary);
+    if (!isStageFolderName(summary.stageName)) {
+        cocos2d::log("save: stage name \"%s\" is not a plain folder name; refused", summary.stageName.c_str());
+        return SaveHeaderCheck::kRefused;
+    }
+    if (!stageFolderHolds(summary, "stage.xml") || !stageFolderHolds(summary, "summary.xml")) {
+        cocos2d::log("save: the folder of stage \"%s\" is gone; refused", summary.stageName.c_str());
+        return SaveHeaderCheck::kRefused;
+    }
+    return SaveHeaderCheck::kAccepted;
+}
+
+// "12345d": the digits up to the first other character.
+std::uint32_t seedOf(const CXMLNode& header)
+{
+    const char* text = header.attribute("randseed");
+    return text ? static_cast<std::uint32_t>(std::strtoul(text, nullptr, 10)) : 0;
+}
+
+template <class Read> void forEachChild(const CXMLNode& element, const char* name, Read read)
+{
+    if (!element)
+        return;
+    for (CXMLNode e = element.firstChild(name); e; e = e.nextSiblingNamed(name))
+        read(e);
+}
+
+void restoreItems(const CXMLDocment& save)
+{
+    CGameItemManager* items = CGameItemManager::getInstance();
+    items->loadItems(save.firstElement("gameiteminfo"));
+    items->loadNewItems(save.firstElement("newgameiteminfo"));
+}
+
+void restoreCamps(const CXMLDocment& save)
+{
+    CCampManager* camps = CCampManager::getInstance();
+    forEachChild(save.firstElement("campinfo"), "camp", [&](const CXMLNode& e) {
+        const int id = e.attributeInt("id", -1);
+        if (id < 0 || camps->findCampById(id)) {
+            cocos2d::log("save: camp id %d is negative or given twice; skipped", id);
+            return;
+        }
+        if (CCamp* camp = camps->createCamp(id))
+            camp->load(e);
+    });
+    for (const auto& camp : camps->getCamps())
+        camps->registerCamp(camp.get());
+    CCampRelationManager* relations = CCampRelationManager::getInstance();
+    relations->loadRelations(save.firstElement("camprelationship"));
+    if (const CXMLNode armistice = save.firstElement("camparmistice"))
+        relations->loadArmistice(armistice);
+}
+
+void restoreCities(const CXMLDocment& save)
+{
+    forEachChild(save.firstElement("cityinfo"), "city", [&](const CXMLNode& e) {
+        CCity* city = CCityManager::getInstance()->findCity(e.attributeInt("id", -1));
+        if (city)
+            city->load(e);
+        else
+            cocos2d::log("save: city %d does not exist; skipped", e.attributeInt("id", -1));
+    });
+}
+
+void restoreGenerals(const CXMLDocment& save)
+{
+    CGeneralManager* generals = CGeneralManager::getInstance();
+    forEachChild(save.firstElement("generalinfo"), "general", [&](const CXMLNode& e) {
+        const int id = e.attributeInt("id", 0);
+        if (id < 1 || id > kMaxGeneralId) {
+            cocos2d::log("save: general id %d is outside 1..%d; skipped", id, kMaxGeneralId);
+            return;
+        }
+        CGeneral* general = generals->getPooledGeneral(id);
+        generals->getSlots()[id] = general;
+        general->load(e);
+    });
+}
+
+void restoreClock(const CXMLNode& header, const TSaveSummary& summary, int stageVersion)
+{
+    CTurnBased* turn = CTurnBased::getInstance();
+    turn->storyname = summary.stageName;
+    TStageInPlay& stage = stageInPlay();
+    stage = TStageInPlay{summary.stageName, summary.stageGuid, summary.stageLocation, stageVersion};
+    turn->isofficialstage = summary.stageLocation == kOfficialStage ? 1 : 0;
+    turn->year = header.attributeInt("year", 0);
+    turn->month = header.attributeInt("month", 0);
+    turn->day = 30;
+    if (--turn->month < 1) {
+        turn->month = 12;
+        --turn->year;
+    }
+}
+
+void restoreRecords(const CXMLDocment& save, const TSaveSummary& summary, int stageVersion)
+{
+    const CXMLNode header = save.firstElement("header");
+    CTurnBased* turn = CTurnBased::getInstance();
+    turn->campaignStartYear = header.attributeInt("startyear", 0);
+    turn->campaignStartMonth = header.attributeInt("startmonth", 0);
+    setRecordedSeed(seedOf(header));
+    seedRandom(static_cast<int>(recordedSeed()));
+    restoreItems(save);
+    restoreCamps(save);
+    restoreCities(save);
+    restoreGenerals(save);
+    CCampManager* camps = CCampManager::getInstance();
+    camps->setPlayerCamp(header.attributeInt("camp", -1), false);
+    camps->loadPlayerConfig(save.firstElement("playerconfiginfo"));
+    camps->refreshRulerOffices();
+    CGameItemManager::getInstance()->loadEquipmentTables();
+    restoreClock(header, summary, stageVersion);
+}
+
+} // namespace
+
+SaveHeaderCheck checkSaveHeader(const char* text, std::size_t length, TSaveSummary& summary)
+{
+    if (!text || length < kTypeTagOffset + 4)
+        return SaveHeaderCheck::kRefused;
+    const CXMLDocment document(text);
+    return checkDocument(text, length, document, summary);
+}
+
+int readSaveHeader(const char* text, std::size_t length, TSaveSummary& summary)
+{
+    return checkSaveHeader(text, length, summary) == SaveHeaderCheck::kAccepted ? 1 : 0;
+}
+
+int restoreSavedGame(const char* text, std::size_t length)
+{
+    if (!text || length < kTypeTagOffset + 4)
+        return kSaveRefused;
+    const CXMLDocment save(text);
+    TSaveSummary summary;
+    switch (checkDocument(text, length, save, summary)) {
+    case SaveHeaderCheck::kAccepted:
+        break;
+    case SaveHeaderCheck::kUnparsable:
+        return kSaveBroken;
+    case SaveHeaderCheck::kRefused:
+        return kSaveRefused;
+    }
+    resetWorldState();
+    char guid[64] = {};
+    int stageVersion = 0;
+    const int stage =
+        readStageFile(summary.stageName.c_str(), guid, summary.stageLocation, summary.stageVersion, &stageVersion);
+    if (stage != kLoadDone)
+        return stage;
+    summary.stageGuid = guid;
+    setAchievementsOff(0);
+    restoreRecords(save, summary, stageVersion);
+    setAchievementsOff(summary.achievementsOff);
+    return kLoadDone;
+}
+
+int loadSavedGame(const char* fileName)
+{
+    if (!fileName || !isStageFolderName(fileName)) {
+        cocos2d::log("save: \"%s\" is not a plain file name", fileName ? fileName : "");
+        return kSaveUnreadable;
+    }
+    const std::string path = CPlatformSdk::getInstance()->getWritablePath() + fileName;
+    std::string text;
+    if (!fileExists(path) || cocos2d::FileUtils::getInstance()->getFileSize(path) > kMaxSaveFileBytes ||
+        readWholeFile(path, text) != 0)
+        return kSaveUnreadable;
+    return restoreSavedGame(text.c_str(), text.size());
+}
+
+int reportLoadFailure(int code)
+{
+    const char* text = nullptr;
+    switch (code) {
+    case kLoadDone:
+        return 0;
+    case kStageMissing:
+        text = "The stage of this game cannot be found.";
+        break;
+    case kStageBroken:
+        text = "The stage of this game is damaged.";
+        break;
+    case kSaveRefused:
+        text = "This save cannot be loaded: it is of another kind or version, or its stage is gone.";
+        break;
+    default:
+        text = "This save is damaged and cannot be loaded.";
+        break;
+    }
+    platform::showMessageBox(text, "error");
+    return kTitleMenuSection;
+}

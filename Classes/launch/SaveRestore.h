@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// The summary of one save: what its header says. The save list fills the same record for each slot.
+struct TSaveSummary {
+    std::uint8_t version = 0;
+    std::uint8_t time[6] = {}; // time5 .. time0 in this order
+    int slotIndex = 0;
+    int year = 0; // the campaign's clock when saved
+    int month = 0;
+    std::string fileName; // set by the save list
+    int leaderIcon = 0;
+    int campColour = 0;
+    int startYear = 0;
+    int startMonth = 0;
+    int difficulty = 0;
+    std::string stageName; // a single folder name
+    int leaderNameIcon = 0;
+    std::string stageGuid; // replaced by the stage's own guid during a restore
+    int stageVersion = 0;
+    std::uint64_t stageLocation = 1; // 0 writable folder, 1 official, else the workshop item id
+    std::string leaderSurname;
+    std::string leaderName;
+    std::string cityName;
+    int achievementsOff = 0;
+    int storyIndex = 0;
+};
+
+// Header check results.
+enum class SaveHeaderCheck { kAccepted, kRefused, kUnparsable };
+
+// Checks and reads the header of a save text: the type tag, a parsable text with a tail that has a size, a
+// version of at most 10 in its low 8 bits, a stage name that is one plain folder name, and a stage folder
+// that still holds stage.xml and summary.xml. The summary is filled only when the tag and the text are sound.
+SaveHeaderCheck checkSaveHeader(const char* text, std::size_t length, TSaveSummary& summary);
+// 1 when the header is accepted, else 0.
+int readSaveHeader(const char* text, std::size_t length, TSaveSummary& summary);
+
+// Restores the campaign of a save text. The header is checked before anything is emptied: a refused header
+// gives kSaveRefused (or kSaveBroken for a text that does not parse) with the world as it was. Then the world
+// is emptied and rebuilt in the fixed order of the save's blocks: kLoadDone, or kStageMissing / kStageBroken
+// when the stage cannot be read again.
+int restoreSavedGame(const char* text, std::size_t length);
+// Reads the save file of that name in the writable folder and restores it; kSaveUnreadable when the file
+// cannot be read or the name is not a plain file name.
+int loadSavedGame(const char* fileName);
+
+// After a failed start or load: shows the error for the code and names the section to go to (the title menu,
+// 5), wherever the load was started. Returns 0 for kLoadDone (nothing shown).
+int reportLoadFailure(int code);

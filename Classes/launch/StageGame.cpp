@@ -1,0 +1,264 @@
+#include "launch/StageGame.h"
+
+#include "common/BgMusicConfigManager.h"
+#include "common/GameRandom.h"
+#include "common/LanguageManager.h"
+#include "common/XMLDocment.h"
+#include "game/CTurnBased.h"
+#include "general/CArmyType.h"
+#include "general/CArmyTypeManager.h"
+#include "general/CGameItemManager.h"
+#include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
+#include "general/CItemManager.h"
+#include "launch/PortraitIconPools.h"
+#include "launch/StagePaths.h"
+#include "launch/StageReader.h"
+#include "launch/StageWorld.h"
+#include "system/SetInfo.h"
+#include "world/CCampManager.h"
+#include "world/CCampRelationManager.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
+#include "world/GameSettings.h"
+
+#include "2d/CCSpriteFrameCache.h"
+#include "base/CCConsole.h"
+#include "platform/CCFileUtils.h"
+#include "renderer/CCTextureCache.h"
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// No stage of the game comes near this; a bigger file is not read.
+constexpr long kMaxStageFileBytes = 64L * 1024 * 1024;
+constexpr std::size_t kMaxGuidChars = 63;
+constexpr const char* kStageRoot = "kestrumqeltstage";
+constexpr int kLfgHallSwitch = 5; // the campaign switch that saves the hall's skill block
+
+int g_achievementsOff = 0;
+std::uint32_t g_recordedSeed = 0;
+
+void seedGame(int seed)
+{
+    g_recordedSeed = static_cast<std::uint32_t>(seed);
+    seedRandom(seed);
+}
+
+// The stage file's text; empty when it is missing, too big or a name tries to leave the stage root.
+enum class StageText { kRead, kMissing, kTooBig };
+StageText readStageText(const char* stageName, std::uint64_t location, std::string& text)
+{
+    if (!stageName || !isStageFolderName(stageName)) {
+        cocos2d::log("stage: \"%s\" is not a plain folder name; refused", stageName ? stageName : "");
+        return StageText::kMissing;
+    }
+    theSetInfo().setStageRootPath(buildStageFolder(location));
+    const std::string path = theSetInfo().stageRootPath + stageName + "/stage.xml";
+    auto* files = cocos2d::FileUtils::getInstance();
+    if (!files->isFileExist(path))
+        return StageText::kMissing;
+    if (files->getFileSize(path) > kMaxStageFileBytes) {
+        cocos2d::log("stage: \"%s\" is larger than %ld bytes; refused", path.c_str(), kMaxStageFileBytes);
+        return StageText::kTooBig;
+    }
+    text = files->getStringFromFile(path);
+    return StageText::kRead;
+}
+
+// Reads and parses the stage file; root is its kestrumqeltstage element.
+int openStage(const char* stageName, std::uint64_t location, std::unique_ptr<CXMLDocment>& document, CXMLNode& root)
+{
+    std::string text;
+    const StageText read = readStageText(stageName, location, text);
+    if (read != StageText::kRead)
+        return read == StageText::kMissing ? kStageMissing : kStageBroken;
+    document = std::make_unique<CXMLDocment>(text.c_str());
+    root = document->firstElement(kStageRoot);
+    if (!document->loaded() || !root) {
+        cocos2d::log("stage: \"%s\" does not parse or has no stage root", stageName);
+        return kStageBroken;
+    }
+    return kLoadDone;
+}
+
+void readHeader(const CXMLNode& root, std::string& guid, int& versionCode, int* startYear, int* startMonth)
+{
+    const CXMLNode header = root.firstChild("header");
+    if (startYear)
+        *startYear = header ? header.attributeInt("startyear", 0) : 0;
+    if (startMonth)
+        *startMonth = header ? header.attributeInt("startmonth", 0) : 0;
+    const char* text = header ? header.attribute("guid") : nullptr;
+    guid.assign(text ? text : "");
+    if (guid.size() > kMaxGuidChars)
+        guid.resize(kMaxGuidChars);
+    versionCode = header ? header.attributeInt("versioncode", 0) : 0;
+}
+
+// Story texts, music and portraits of the stage: what the stage folder adds besides stage.xml.
+void loadStageExtras(const char* stageName, std::uint64_t location)
+{
+    loadStagePortraitIconPools(stageName);
+    CBgMusicConfigManager::getInstance()->readStoryConfig(stageName);
+    CLanguageManager::getInstance()->loadStoryTable(stageName, location == kOfficialStage ? 1 : 0,
+                                                    theSetInfo().stageRootPath.c_str());
+}
+
+void setTurnClock(const char* stageName, int year, int month)
+{
+    CTurnBased* turn = CTurnBased::getInstance();
+    turn->storyname = stageName;
+    turn->isofficialstage = stageInPlay().location == kOfficialStage ? 1 : 0;
+    turn->year = year;
+    turn->month = month;
+    turn->day = 30;
+    // The turn loop's first month start adds the month back and sets day 1.
+    if (--turn->month < 1) {
+        turn->month = 12;
+        --turn->year;
+    }
+}
+
+} // namespace
+
+TStageInPlay& stageInPlay()
+{
+    static TStageInPlay stage;
+    return stage;
+}
+
+int achievementsOff()
+{
+    return g_achievementsOff;
+}
+
+void setAchievementsOff(int value)
+{
+    g_achievementsOff = value;
+}
+
+std::uint32_t recordedSeed()
+{
+    return g_recordedSeed;
+}
+
+void setRecordedSeed(std::uint32_t seed)
+{
+    g_recordedSeed = seed;
+}
+
+TSaveCampaignInfo campaignSaveInfo()
+{
+    const CTurnBased* turn = CTurnBased::getInstance();
+    const CCampManager* camps = CCampManager::getInstance();
+    const TStageInPlay& stage = stageInPlay();
+    TSaveCampaignInfo info;
+    info.year = turn->year;
+    info.month = turn->month;
+    info.startYear = turn->campaignStartYear;
+    info.startMonth = turn->campaignStartMonth;
+    info.difficulty = camps->getSetting(kGameDifficulty);
+    info.randomSeed = g_recordedSeed;
+    info.storeName = stage.name;
+    info.stageGuid = stage.guid;
+    info.stageVersion = stage.version;
+    info.stageLocation = stage.location;
+    info.achievementsOff = g_achievementsOff;
+    info.lfgHallEnabled = camps->isDlcEnabled(kLfgHallSwitch);
+    return info;
+}
+
+int newGameSeed(const platform::LocalTime& time)
+{
+    return time.second + time.minute * 60 + time.hour * 24;
+}
+
+void resetWorldState()
+{
+    CLanguageManager::getInstance()->unloadStoryTable();
+    *CTurnBased::getInstance() = CTurnBased{};
+    CGeneralManager* generals = CGeneralManager::getInstance();
+    for (auto& record : generals->getPool())
+        if (record)
+            record->reset();
+    generals->getSlots().fill(nullptr);
+    CCityManager::getInstance()->resetAllCities();
+    CCampManager::getInstance()->clearAll();
+    CCampRelationManager::getInstance()->clear();
+    CGameItemManager::getInstance()->resetItems();
+    cocos2d::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
+    cocos2d::TextureCache::getInstance()->removeUnusedTextures();
+}
+
+int startStageGame(const char* stageName, std::uint64_t location)
+{
+    return startStageGameAt(stageName, location, platform::localTime());
+}
+
+int startStageGameAt(const char* stageName, std::uint64_t location, const platform::LocalTime& time)
+{
+    resetWorldState();
+    seedGame(newGameSeed(time));
+    g_achievementsOff = 1;
+    std::unique_ptr<CXMLDocment> document;
+    CXMLNode root;
+    if (const int opened = openStage(stageName, location, document, root); opened != kLoadDone)
+        return opened;
+    TStageInPlay& stage = stageInPlay();
+    stage = TStageInPlay{stageName, {}, location, 0};
+    CTurnBased* turn = CTurnBased::getInstance();
+    readHeader(root, stage.guid, stage.version, &turn->campaignStartYear, &turn->campaignStartMonth);
+    readStageNameTables(root);
+    CGameItemManager::getInstance()->prepareNewGame();
+    const CXMLNode items = root.firstChild("Iteminfo");
+    CItemManager::getInstance()->applyStageItems(items && items.childCount() > 0 ? items : CXMLNode());
+    readStageArmyTypes(root.firstChild("armytypeinfo"));
+    readStageCamps(root.firstChild("campinfo"));
+    readStageCampRelations(root.firstChild("camprelation"));
+    readStageCities(root.firstChild("cityinfo"), false);
+    readStageGarrisons(root.firstChild("cityarmyinfo"));
+    readStageGenerals(root.firstChild("generalinfo"), false);
+    readStageNpcs(root.firstChild("npcinfo"));
+    readStageGeneralRelations(root.firstChild("generalrelation"));
+    readStageStorehouses(root.firstChild("Itemsinfo"));
+    settleCampCapitals();
+    setTurnClock(stageName, turn->campaignStartYear, turn->campaignStartMonth);
+    g_achievementsOff = location == kOfficialStage ? 0 : 1;
+    CCampManager::getInstance()->setPlayerCamp(0, false);
+    loadStageExtras(stageName, location);
+    if (CCampManager::getInstance()->getCampsInPlay().empty()) {
+        cocos2d::log("stage: \"%s\" gives no camp in play", stageName);
+        return kStageBroken;
+    }
+    return kLoadDone;
+}
+
+int readStageFile(const char* stageName, char guid[64], std::uint64_t location, int /*stageVersion*/, int* versionCode)
+{
+    std::unique_ptr<CXMLDocment> document;
+    CXMLNode root;
+    if (const int opened = openStage(stageName, location, document, root); opened != kLoadDone)
+        return opened;
+    std::string stageGuid;
+    int version = 0;
+    readHeader(root, stageGuid, version, nullptr, nullptr);
+    readStageNameTables(root);
+    const CXMLNode items = root.firstChild("Iteminfo");
+    CItemManager::getInstance()->applyStageItems(items && items.childCount() > 0 ? items : CXMLNode());
+    readStageArmyTypes(root.firstChild("armytypeinfo"));
+    readStageCities(root.firstChild("cityinfo"), true);
+    readStageGenerals(root.firstChild("generalinfo"), true);
+    readStageNpcs(root.firstChild("npcinfo"));
+    readStageGeneralRelations(root.firstChild("generalrelation"));
+    if (guid) {
+        std::strncpy(guid, stageGuid.c_str(), kMaxGuidChars);
+        guid[kMaxGuidChars] = '\0';
+    }
+    if (versionCode)
+        *versionCode = version;
+    loadStageExtras(stageName, location);
+    return kLoadDone;
+}

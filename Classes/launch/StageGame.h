@@ -1,0 +1,58 @@
+#pragma once
+
+#include "city/SaveSource.h"
+#include "platform/Platform.h"
+
+#include <cstdint>
+#include <string>
+
+class CXMLNode;
+
+// Results of starting a stage, reading a stage for a restore and restoring a save. Each failure has its own
+// code, so that the caller shows the error and goes back to the title menu instead of entering a broken world.
+enum LoadResult : int {
+    kLoadDone = 0,
+    kStageMissing = 1,   // no stage.xml in the stage folder, or a name that is not a plain folder name
+    kStageBroken = 10,   // stage.xml does not parse, has no root, or gives no camp in play
+    kSaveBroken = 20,    // the save text does not parse
+    kSaveRefused = 30,   // the save's header was refused: nothing was emptied or read
+    kSaveUnreadable = 40 // the save file could not be read
+};
+
+// The stage of the campaign in play, as the save header records it.
+struct TStageInPlay {
+    std::string name;           // the stage's folder name
+    std::string guid;           // the stage's own guid, at most 63 characters
+    std::uint64_t location = 1; // 0 writable folder, 1 official, else the workshop item id (all 64 bits)
+    int version = 0;            // the stage's versioncode
+};
+TStageInPlay& stageInPlay();
+
+// While 1 no achievement is recorded: a stage start sets it, a save restores it.
+int achievementsOff();
+void setAchievementsOff(int value);
+// The value last passed to the game generator's seedRandom by a stage start or a restore.
+std::uint32_t recordedSeed();
+void setRecordedSeed(std::uint32_t seed);
+
+// What the save header records of the campaign in play: the clock, the start, the difficulty, the seed, the
+// stage and the achievements flag.
+TSaveCampaignInfo campaignSaveInfo();
+
+// The seed of a new game started at that local time: seconds + minutes x 60 + hours x 24.
+int newGameSeed(const platform::LocalTime& time);
+
+// Empties the world before a new game or a restore: story texts, the turn object, every general record and
+// the live table, cities, camps and relations, item instances, unused pictures.
+void resetWorldState();
+
+// Builds a new world from the stage folder of that name and location and sets the clock one month before the
+// stage's start. kLoadDone, or kStageMissing / kStageBroken (the world is then empty).
+int startStageGame(const char* stageName, std::uint64_t location);
+// The same with the local time that seeds the game.
+int startStageGameAt(const char* stageName, std::uint64_t location, const platform::LocalTime& time);
+
+// Re-reads the static part of a stage for a save being restored: texts, item definitions, army types, the
+// cities' fixed values, the generals' fixed values and NPCs, relations. The guid goes to guid (at most 63
+// characters and a NUL), versioncode to *versionCode. kLoadDone, kStageMissing or kStageBroken.
+int readStageFile(const char* stageName, char guid[64], std::uint64_t location, int stageVersion, int* versionCode);

@@ -1,0 +1,271 @@
+#include "LaunchFixture.h"
+
+#include "common/GameRandom.h"
+#include "common/LanguageManager.h"
+#include "common/XMLDocment.h"
+#include "game/CTurnBased.h"
+#include "general/CArmyType.h"
+#include "general/CArmyTypeManager.h"
+#include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
+#include "launch/StageGame.h"
+#include "launch/StagePaths.h"
+#include "launch/StageReader.h"
+#include "system/SetInfo.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCampRelationManager.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
+
+#include <iterator>
+#include <map>
+#include <string>
+
+namespace {
+
+using StageGame = LaunchFixture;
+
+CGeneral* inPlay(int id)
+{
+    return CGeneralManager::getInstance()->getSlots()[id];
+}
+
+// Two camps, two cities and three generals: the least world a stage of the tests needs.
+std::string smallWorld(const std::string& extra = "")
+{
+    return "<campinfo><camp a0=\"0\" a3=\"4\" a5=\"1\"/><camp a0=\"1\" a3=\"5\" a5=\"2\"/></campinfo>"
+           "<cityinfo><city a0=\"1\" a1=\"1\" a20=\"0\" a17=\"500\"/><city a0=\"2\" a1=\"1\" a20=\"1\"/></cityinfo>"
+           "<generalinfo><general a0=\"1\" a32=\"3\" a34=\"1\"/><general a0=\"2\" a32=\"3\" a34=\"2\"/>"
+           "<general a0=\"3\" a32=\"3\" a34=\"1\"/></generalinfo>" +
+           extra;
+}
+
+} // namespace
+
+TEST_F(StageGame, TheSampleStageFillsCampsCitiesAndGeneralsAndSetsTheClock)
+{
+    ASSERT_EQ(startStageGameAt(kSampleStage, 1, at(9, 30, 0)), kLoadDone);
+    CCampManager* camps = CCampManager::getInstance();
+    EXPECT_EQ(camps->getCampsInPlay().size(), 7u);
+    int ownedCities = 0;
+    for (const CCamp* camp : camps->getCampsInPlay()) {
+        ownedCities += camp->getCityCount();
+        ASSERT_NE(camp->getLeader(), nullptr) << camp->id;
+        EXPECT_EQ(camp->getCapital(), camp->getLeader()->getCity()) << camp->id;
+        EXPECT_EQ(camp->leaderOffice, camp->getLeader()->getOfficial()) << camp->id;
+    }
+    EXPECT_GT(ownedCities, 7);
+    EXPECT_EQ(inPlay(0), nullptr);
+    int generals = 0;
+    for (CGeneral* general : CGeneralManager::getInstance()->getSlots())
+        generals += general != nullptr;
+    EXPECT_EQ(generals, 120);
+    // Month 1 of 190 is reached by the first month start.
+    const CTurnBased* turn = CTurnBased::getInstance();
+    EXPECT_EQ(turn->year, 189);
+    EXPECT_EQ(turn->month, 12);
+    EXPECT_EQ(turn->day, 30);
+    EXPECT_EQ(turn->campaignStartYear, 190);
+    EXPECT_EQ(turn->storyname, kSampleStage);
+    EXPECT_EQ(stageInPlay().guid, "7A3C19E05B2D4F81");
+    EXPECT_EQ(stageInPlay().version, 1);
+    EXPECT_EQ(theSetInfo().stageRootPath, "story/");
+    // An official stage records achievements; the sample has no camp 0, so the camp selection picks one.
+    EXPECT_EQ(achievementsOff(), 0);
+    EXPECT_EQ(camps->getPlayerCamp(), nullptr);
+    EXPECT_FALSE(CLanguageManager::getInstance()->stageNameTable(CLanguageManager::kCountryNames).empty());
+}
+
+TEST_F(StageGame, TheStartTimeSeedsHoursTimesTwentyFour)
+{
+    struct Case {
+        int hour, minute, second, seed;
+    };
+    for (const Case c : {Case{1, 0, 0, 24}, Case{0, 1, 5, 65}, Case{23, 59, 59, 4151}}) {
+        EXPECT_EQ(newGameSeed(at(c.hour, c.minute, c.second)), c.seed);
+        ASSERT_EQ(startStageGameAt(kSampleStage, 1, at(c.hour, c.minute, c.second)), kLoadDone);
+        EXPECT_EQ(recordedSeed(), static_cast<std::uint32_t>(c.seed));
+    }
+    // The same seed builds the same world and leaves the generator in the same state.
+    startStageGameAt(kSampleStage, 1, at(1, 0, 0));
+    const std::uint32_t first = randomState();
+    startStageGameAt(kSampleStage, 1, at(1, 0, 0));
+    EXPECT_EQ(randomState(), first);
+}
+
+TEST_F(StageGame, AWritableFolderStageKeepsAchievementsOffAndMakesHighCampsSubCamps)
+{
+    std::string world = smallWorld();
+    world.insert(world.find("</campinfo>"), "<camp a0=\"1005\" a5=\"3\"/>");
+    writeStage("mine", stageText(world));
+    ASSERT_EQ(startStageGameAt("mine", 0, at(0, 0, 0)), kLoadDone);
+    CCampManager* camps = CCampManager::getInstance();
+    EXPECT_EQ(achievementsOff(), 1);
+    EXPECT_EQ(theSetInfo().stageRootPath, platform.writable);
+    ASSERT_NE(camps->findCampById(1005), nullptr);
+    EXPECT_EQ(camps->getCampsInPlay().size(), 2u);
+    ASSERT_EQ(camps->getSpecialCamps().size(), 1u);
+    EXPECT_EQ(camps->getSpecialCamps()[0]->id, 1005);
+    ASSERT_NE(camps->getPlayerCamp(), nullptr);
+    EXPECT_EQ(camps->getPlayerCamp()->id, 0);
+    EXPECT_EQ(CCityManager::getInstance()->findCity(1)->getCityOwner(), camps->findCampById(0));
+    EXPECT_EQ(CCityManager::getInstance()->findCity(1)->money, 500);
+}
+
+TEST_F(StageGame, AWorkshopStageIsReadFromItsItemFolder)
+{
+    folder.write("workshop/123/shared/stage.xml", stageText(smallWorld()));
+    ASSERT_EQ(startStageGameAt("shared", 123, at(0, 0, 0)), kLoadDone);
+    EXPECT_EQ(theSetInfo().stageRootPath, platform.workshop + "/123/");
+    EXPECT_EQ(stageInPlay().location, 123u);
+    EXPECT_EQ(achievementsOff(), 1);
+    // A workshop id above 32 bits is kept whole.
+    const std::uint64_t big = 0x1234567890ull;
+    folder.write("workshop/" + std::to_string(big) + "/shared/stage.xml", stageText(smallWorld()));
+    ASSERT_EQ(startStageGameAt("shared", big, at(0, 0, 0)), kLoadDone);
+    EXPECT_EQ(stageInPlay().location, big);
+}
+
+TEST_F(StageGame, RelationsRaiseToAFloorOrSetANegativeValueNeverTowardHimself)
+{
+    writeStage("rel", stageText(smallWorld("<generalrelation>"
+                                           "<item a1=\"1\" a4=\"2\" a6=\"3,1,77\" a9=\"2,1\" a13=\"3\"/>"
+                                           "<item a1=\"2\" a9=\"3\" a12=\"1\"/>"
+                                           "</generalrelation>")));
+    ASSERT_EQ(startStageGameAt("rel", 0, at(0, 0, 0)), kLoadDone);
+    CGeneral* first = inPlay(1);
+    EXPECT_EQ(first->getRelation(2), 850);
+    EXPECT_EQ(first->getRelation(3), -150);
+    bool found = true;
+    first->findRelation(1, found);
+    EXPECT_FALSE(found);
+    EXPECT_EQ(first->father, inPlay(2));
+    ASSERT_EQ(first->child.size(), 1u); // himself and 77 (no general) are left out
+    EXPECT_EQ(first->child[0], inPlay(3));
+    EXPECT_EQ(inPlay(2)->getRelation(3), 850);
+    EXPECT_EQ(inPlay(2)->getRelation(1), 25);
+    EXPECT_EQ(inPlay(3)->getRelation(1), 0); // one way
+
+    // A general already at 900 keeps 900.
+    first->setRelationWith(inPlay(2), 900);
+    readStageGeneralRelations(CXMLNode()); // a null element reads nothing
+    CXMLDocment again("<generalrelation><item a1=\"1\" a9=\"2\"/></generalrelation>");
+    readStageGeneralRelations(again.firstElement("generalrelation"));
+    EXPECT_EQ(first->getRelation(2), 900);
+}
+
+TEST_F(StageGame, OfficeNamesGoToTheirOfficeKeys)
+{
+    const int expected[] = {0, 1, 6, 131, 136, 139, 181, 184, 187, 190, 193, 194, 195};
+    const int entries[] = {0, 1, 2, 27, 28, 29, 43, 44, 45, 46, 47, 48, 49};
+    for (std::size_t k = 0; k < std::size(expected); ++k)
+        EXPECT_EQ(stageOfficeKey(entries[k]), expected[k]) << entries[k];
+}
+
+TEST_F(StageGame, StageTextsLongerThanTheLimitAreRejected)
+{
+    std::string out;
+    EXPECT_TRUE(decodeStageText("SGVsbG8=", out));
+    EXPECT_EQ(out, "Hello");
+    // 1,023 bytes fit; 1,024 do not.
+    const std::string fits(1364, 'Q'); // 1,023 bytes
+    EXPECT_TRUE(decodeStageText(fits.c_str(), out));
+    EXPECT_EQ(out.size(), 1023u);
+    const std::string tooLong(1368, 'Q');
+    EXPECT_FALSE(decodeStageText(tooLong.c_str(), out));
+    EXPECT_TRUE(out.empty());
+
+    std::map<int, std::string> table{{1, "kept"}};
+    CXMLDocment list(("<l>SGVsbG8=," + tooLong + ",SGk=</l>").c_str());
+    EXPECT_EQ(readStageTextList(list.firstElement("l"), table), 2);
+    EXPECT_EQ(table[0], "Hello");
+    EXPECT_EQ(table[1], "kept");
+    EXPECT_EQ(table[2], "Hi");
+    EXPECT_TRUE(log->contains("longer than 1023 bytes"));
+}
+
+TEST_F(StageGame, StagesThatCannotBeReadLeaveAnEmptyWorldAndSayWhy)
+{
+    writeStage("garbage", "<kestrumqeltstage><header");
+    writeStage("otherroot", "<somethingelse/>");
+    writeStage("nocamps", stageText(""));
+    struct Case {
+        const char* name;
+        int code;
+    };
+    for (const Case c : {Case{"nowhere", kStageMissing}, Case{"..", kStageMissing}, Case{"a/b", kStageMissing},
+                         Case{"", kStageMissing}, Case{"garbage", kStageBroken}, Case{"otherroot", kStageBroken},
+                         Case{"nocamps", kStageBroken}}) {
+        ASSERT_EQ(startStageGameAt(kSampleStage, 1, at(0, 0, 0)), kLoadDone);
+        EXPECT_EQ(startStageGameAt(c.name, 0, at(0, 0, 0)), c.code) << c.name;
+        EXPECT_TRUE(CCampManager::getInstance()->getCampsInPlay().empty()) << c.name;
+        EXPECT_EQ(CCampManager::getInstance()->getPlayerCamp(), nullptr) << c.name;
+    }
+    EXPECT_EQ(startStageGameAt(nullptr, 0, at(0, 0, 0)), kStageMissing);
+    char guid[64];
+    int version = -1;
+    EXPECT_EQ(readStageFile("nowhere", guid, 0, 0, &version), kStageMissing);
+    EXPECT_EQ(readStageFile("garbage", guid, 0, 0, &version), kStageBroken);
+    EXPECT_EQ(version, -1);
+}
+
+TEST_F(StageGame, EntriesNamingNothingAreSkippedWithALogLine)
+{
+    const std::string bad =
+        "<armytypeinfo><armytype a0=\"32\" a4=\"999\"/><armytype a0=\"-1\"/><armytype a0=\"3\" a4=\"77\"/>"
+        "</armytypeinfo>"
+        "<cityarmyinfo><cityarmy a1=\"999\" a2=\"1\" a3=\"10\"/><cityarmy a1=\"1\" a2=\"32\" a3=\"10\"/>"
+        "<cityarmy a1=\"1\" a2=\"-1\" a3=\"10\"/><cityarmy a1=\"1\" a2=\"5\" a3=\"1234\" a6=\"70\"/></cityarmyinfo>"
+        "<npcinfo><npc a0=\"10000\"/><npc a0=\"0\"/><npc a0=\"9500\" a11=\"25\" a61=\"2\"/></npcinfo>"
+        "<generalrelation><item a1=\"4242\" a9=\"1\"/></generalrelation>"
+        "<Itemsinfo><items a1=\"1\" a3=\"99\"/><items a1=\"123456789\" a3=\"0\"/></Itemsinfo>"
+        "<camprelation><item a1=\"0\" a2=\"99\" a3=\"50\"/><item a1=\"0\" a2=\"1\" a3=\"500\" a4=\"6\"/>"
+        "</camprelation>";
+    std::string world = smallWorld(bad);
+    world.insert(world.find("</campinfo>"), "<camp a0=\"2\" a3=\"500\"/><camp a0=\"0\" a3=\"9\"/>");
+    world.insert(world.find("</cityinfo>"), "<city a0=\"131\" a20=\"0\"/><city a0=\"-4\"/>");
+    world.insert(world.find("</generalinfo>"), "<general a0=\"0\"/><general a0=\"10000\"/><general a0=\"5\" "
+                                               "a17=\"25\" a32=\"2\" a34=\"2\"/>");
+    writeStage("bad", stageText(world));
+    ASSERT_EQ(startStageGameAt("bad", 0, at(0, 0, 0)), kLoadDone);
+    CCampManager* camps = CCampManager::getInstance();
+    // A colour beyond the palette is bounded; the camp stays.
+    ASSERT_NE(camps->findCampById(2), nullptr);
+    EXPECT_LT(camps->findCampById(2)->color, CCamp::kColourCount);
+    EXPECT_EQ(camps->findCampById(0)->color, 4); // a camp given twice keeps its first entry
+    EXPECT_EQ(CArmyTypeManager::getInstance()->getArmyType(3)->LongAttack, 77);
+    EXPECT_NE(CArmyTypeManager::getInstance()->getArmyType(32)->LongAttack, 999);
+    CCity* first = CCityManager::getInstance()->findCity(1);
+    EXPECT_EQ(first->getSlotSoldiers(5), 1234);
+    EXPECT_EQ(first->getArmySlot(5).energy, 70);
+    EXPECT_EQ(first->getSlotSoldiers(1), 0);
+    EXPECT_EQ(CCampRelationManager::getInstance()->getRelationValue(camps->findCampById(0), camps->findCampById(1)),
+              100);
+    EXPECT_EQ(CCampRelationManager::getInstance()->getAllianceMonths(camps->findCampById(0), camps->findCampById(1)),
+              6);
+    EXPECT_NE(inPlay(9500), nullptr);
+    EXPECT_NE(inPlay(5), nullptr);
+    EXPECT_TRUE(inPlay(5)->solores.empty());
+    EXPECT_EQ(inPlay(0), nullptr);
+    for (const char* line : {"a0 32 is outside 0..31", "a0 -1 is outside 0..31", "city 999 does not exist",
+                             "army type 32 of city 1", "army type -1 of city 1", "id 10000 is outside",
+                             "id 0 is outside", "a1 4242 names no general", "names camp 99", "item 123456789",
+                             "camps 0 and 99", "camp id 0 is negative or given twice", "city 131 does not exist"})
+        EXPECT_TRUE(log->contains(line)) << line;
+}
+
+TEST_F(StageGame, StagePathsFollowTheLocation)
+{
+    EXPECT_EQ(buildStagePath(1, "abc"), "story/abc");
+    EXPECT_EQ(buildStageFolder(1), "story/");
+    EXPECT_EQ(buildStagePath(0, "abc"), platform.writable + "abc");
+    EXPECT_EQ(buildStageFolder(0), platform.writable);
+    EXPECT_EQ(buildStagePath(123456789, "abc"), platform.workshop + "/123456789/abc");
+    EXPECT_EQ(buildStageFolder(123456789), platform.workshop + "/123456789/");
+    for (const char* name : {"abc", "varkelm_first", "A stage 2"})
+        EXPECT_TRUE(isStageFolderName(name)) << name;
+    const std::string names[] = {"", ".", "..", "a/b", "a\\b", "c:", "tab\there", std::string(64, 'x')};
+    for (const std::string& name : names)
+        EXPECT_FALSE(isStageFolderName(name)) << name;
+}
