@@ -1,10 +1,12 @@
 #pragma once
 
 #include "game/CArmyUnit.h"
+#include "world/CCityArea.h"
 
 #include <array>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +18,9 @@ class CWork;
 class CTextBuffer;
 class CXMLNode;
 struct TCitySpecialAttribute;
+namespace cocos2d {
+class Ref;
+}
 
 // One row of the level table: the limits of a city level.
 struct TCityLevel {
@@ -399,6 +404,25 @@ public:
     void applyPlague();
     // Appends the officers who fall ill.
     int fallIll(std::vector<CGeneral*>& list);
+
+    // ---- the city's button on the world map
+    // Takes the button of tag id under buttonRoot and the land picture under areaRoot (tag id, 59 above 58).
+    void createMapNode(cocos2d::Node* buttonRoot, cocos2d::Node* areaRoot);
+    void onMapNodeClicked(cocos2d::Ref* sender);
+    // Ids above 67 are tinted with the owner's colour, the others carry the owner's flag; then the capital.
+    void updateOwnerMarker();
+    void updateCapitalMarker();
+    void updateRelationIcon(bool show);
+    void updateSubcampIcon(bool show, int number);
+    // The intelligence bar.
+    void showHintMarker(bool show);
+    void addSelectMarker();
+    void removeSelectMarker();
+    cocos2d::ui::Button* getMapNode() const { return cityArea ? cityArea->getMapButton() : nullptr; }
+    cocos2d::ui::Widget* getAreaOverlay() const { return cityArea ? cityArea->getOverlayNode() : nullptr; }
+    // 0, 1, 2 or 3: picks the row of the relation and sub-camp pictures.
+    static int mapIconCategory(int id);
+    std::unique_ptr<CCityArea, CCityAreaDeleter> cityArea;
 
     // ---- save block and stage entry
     // Appends the city's block (a desc of one blank is emptied first).

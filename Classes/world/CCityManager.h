@@ -2,12 +2,23 @@
 
 #include "world/CCity.h"
 
+#include "common/Delegate.h"
+
+#include <functional>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 class CCamp;
+namespace cocos2d {
+class Vec2;
+}
+
+// A click handler of the world map: a city (the chosen city) or a camp (the chosen city's owner).
+using CityHandler = galehold::IDelegate1<CCity*>;
+using CampHandler = galehold::IDelegate1<CCamp*>;
 
 // Owns every city record and is the one place where a city is found; holds the road distances between
 // cities and runs the steps that touch all cities at the turn of a month.
@@ -76,6 +87,72 @@ public:
     void findWorldPath(const CCamp* camp, int startX, int startY, const CCity* target, std::pair<int, int> targetCell,
                        std::vector<std::pair<int, int>>& path) const;
 
+    // ---- the world map: binding the map screen's nodes (tags 1 and 0, 8 and 10, 6, 3 of the root)
+    void createCityNodes(cocos2d::Node* root);
+    void setIconLayers(cocos2d::Node* root);
+    void collectBorderSegments(cocos2d::Node* root);
+    void setLayerNode(cocos2d::Node* root);
+
+    void setLayerVisible(bool visible);
+    void setCityNodesVisible(bool visible);
+    // Every city clickable again and without its select marker.
+    void enableAllCities();
+    // Only the listed cities react to clicks, and they carry the select marker.
+    void enableOnlyCities(const std::vector<CCity*>& list);
+
+    // ---- area overlays (base cities only)
+    void hideAllAreas();
+    void resetAreas();
+    void showCityArea(CCity* city, int kind);
+    void showCampAreas(const CCamp* camp);
+    void showUnownedCityAreas();
+    void showKnownCityAreas();
+    void showListedCityAreas(const std::vector<CCity*>& list);
+    void blinkCityAreas(const std::vector<CCity*>& list);
+    void stopBlinkingCityAreas();
+
+    // ---- border segments and outlines
+    void setBorderSegmentsVisible(bool visible);
+    void hideBorderSegments() { setBorderSegmentsVisible(false); }
+    void setBorderSegmentVisible(int index, bool visible);
+    int borderSegmentCount() const { return static_cast<int>(m_borderSegments.size()); }
+    // The segments listed by exactly one city of the group: its outer border.
+    static void collectGroupBorder(const std::vector<CCity*>& group, std::set<int>& result);
+    void showGroupBorder(const std::vector<CCity*>& group);
+
+    // ---- map modes and icons
+    // 1 camps, 2 states, 3 areas.
+    void setOverlayMode(int kind);
+    void addMapIcon(const cocos2d::Vec2& position, const std::string& picture, int kind, int index);
+    void onMapIconClicked(cocos2d::Ref* sender);
+    void clearMapIcons();
+
+    // ---- city markers, over every base city
+    void showRelationIcons(bool show);
+    void showSubcampIcons(bool show);
+    void refreshOwnerMarkers();
+    void refreshHintMarkers(bool show);
+
+    // ---- selection and click handlers (a handler set here belongs to the manager)
+    CCity* getSelectedCity() const { return m_selectedCity; }
+    void setSelectedCity(CCity* city);
+    void setClickedCity(CCity* city);
+    void setWorldCityHandler(CityHandler* handler) { m_worldCityHandler.reset(handler); }
+    void setMainCityHandler(CityHandler* handler) { m_mainCityHandler.reset(handler); }
+    void setCampHandler(CampHandler* handler) { m_campHandler.reset(handler); }
+    void setWorldScreenHandler(CityHandler* handler) { m_worldScreenHandler.reset(handler); }
+    void setCityClickCallback(CityHandler* handler) { m_cityClickCallback.reset(handler); }
+    CityHandler* getWorldCityHandler() const { return m_worldCityHandler.get(); }
+    CityHandler* getMainCityHandler() const { return m_mainCityHandler.get(); }
+    CampHandler* getCampHandler() const { return m_campHandler.get(); }
+    CityHandler* getWorldScreenHandler() const { return m_worldScreenHandler.get(); }
+    CityHandler* getCityClickCallback() const { return m_cityClickCallback.get(); }
+    // Around a city-picking screen: the four handlers put aside and restored.
+    void pushClickHandlers();
+    void popClickHandlers();
+    // Forgets the map screen's nodes, the selection and every handler (a new map or a new test).
+    void unbindWorldMap();
+
 private:
     CCityManager();
 
@@ -84,4 +161,26 @@ private:
     std::vector<std::unique_ptr<CCity>> m_extraCities;
     std::vector<CCity*> m_areaCities[kAreaCount];
     std::vector<int> m_distances; // (kMaxCityId + 1)^2, row = from
+
+    // Every city button shown and without its select marker, clickable or not.
+    void showAllCityButtons(bool clickable);
+    // Each land picture shown exactly when one of its cities asks for it.
+    void showOverlaysWhere(const std::function<bool(const CCity&)>& shown);
+    struct SavedHandlers {
+        std::unique_ptr<CityHandler> worldCity;
+        std::unique_ptr<CityHandler> mainCity;
+        std::unique_ptr<CampHandler> camp;
+        std::unique_ptr<CityHandler> worldScreen;
+    };
+    cocos2d::Node* m_layerNode = nullptr;
+    cocos2d::Node* m_markerLayer = nullptr;
+    cocos2d::Node* m_iconLayer = nullptr;
+    std::vector<cocos2d::Node*> m_borderSegments;
+    CCity* m_selectedCity = nullptr;
+    std::unique_ptr<CityHandler> m_worldCityHandler;
+    std::unique_ptr<CityHandler> m_mainCityHandler;
+    std::unique_ptr<CampHandler> m_campHandler;
+    std::unique_ptr<CityHandler> m_worldScreenHandler;
+    std::unique_ptr<CityHandler> m_cityClickCallback;
+    std::unique_ptr<SavedHandlers> m_savedHandlers;
 };

@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "2d/CCActionAnimate.h"
+#include "2d/CCActionInterval.h"
+#include "2d/CCAnimation.h"
+#include "2d/CCSprite.h"
+#include "2d/CCSpriteFrame.h"
+#include "2d/CCSpriteFrameCache.h"
 #include "base/CCDirector.h"
 #include "base/CCTouch.h"
 #include "math/Vec3.h"
@@ -20,6 +26,15 @@ constexpr float kBounceBackDuration = 1.0f;
 // A drag over a child of about 7 points on a common screen takes the touch from it.
 constexpr float kChildFocusCancelInch = 7.0f / 160.0f;
 constexpr float kPointsPerInch = 160.0f;
+
+// The list-arrow hints: protected children above the container and the bars, 30 points in from each end.
+constexpr int kArrowZOrder = 99999;
+constexpr int kArrowTag = 99;
+constexpr int kArrowSpriteZOrder = 100;
+constexpr float kArrowInset = 30.0f;
+constexpr int kArrowFrameCount = 6;
+constexpr float kArrowFrameTime = 0.2f;
+constexpr const char* kArrowSheet = "cityscene/effectplist/Plist1.plist";
 
 float pointsToInches(const Vec2& distance)
 {
@@ -77,8 +92,17 @@ bool ScrollView::init()
     setTouchEnabled(true);
     setClippingEnabled(true);
     _innerContainer->setTouchEnabled(false);
-    if (_scrollBarEnabled)
+    if (_scrollBarEnabled) {
         initScrollBar();
+        if (_direction == Direction::VERTICAL && _topArrow == nullptr) {
+            _topArrow = Node::create();
+            _bottomArrow = Node::create();
+            addProtectedChild(_topArrow, kArrowZOrder);
+            addProtectedChild(_bottomArrow, kArrowZOrder);
+            attachArrowAnimation(_topArrow, 0);
+            attachArrowAnimation(_bottomArrow, 1);
+        }
+    }
     return true;
 }
 
@@ -95,6 +119,13 @@ void ScrollView::onEnter()
 {
     Layout::onEnter();
     scheduleUpdate();
+    if (_topArrow == nullptr)
+        return;
+    updateArrowHints();
+    if (_arrowHintsEnabled) {
+        attachArrowAnimation(_topArrow, 0);
+        attachArrowAnimation(_bottomArrow, 1);
+    }
 }
 
 void ScrollView::onExit()
@@ -124,6 +155,11 @@ void ScrollView::onSizeChanged()
     setInnerContainerPosition(Vec2(0.f, _contentSize.height - _innerContainer->getContentSize().height));
     _outOfBoundaryAmountDirty = true;
     updateScrollBar(getHowMuchOutOfBoundary());
+    if (_topArrow != nullptr) {
+        _topArrow->setPosition(Vec2(_contentSize.width * 0.5f, _contentSize.height - kArrowInset));
+        _bottomArrow->setPosition(Vec2(_contentSize.width * 0.5f, kArrowInset));
+        updateArrowHints();
+    }
 }
 
 void ScrollView::doLayout()
@@ -154,6 +190,7 @@ void ScrollView::setInnerContainerSize(const Size& size)
     _outOfBoundaryAmountDirty = true;
     setInnerContainerPosition(pos);
     updateScrollBar(Vec2::ZERO);
+    updateArrowHints();
 }
 
 const Size& ScrollView::getInnerContainerSize() const
@@ -175,6 +212,7 @@ void ScrollView::setInnerContainerPosition(const Vec2& pos)
         }
     }
     dispatchEvent(EventType::CONTAINER_MOVED);
+    updateArrowHints();
 }
 
 const Vec2& ScrollView::getInnerContainerPosition() const
@@ -748,6 +786,7 @@ void ScrollView::onTouchMoved(Touch* touch, Event* event)
     Layout::onTouchMoved(touch, event);
     if (!_isInterceptTouch)
         handleMoveLogic(touch);
+    switchArrowHintsOff();
 }
 
 void ScrollView::onTouchEnded(Touch* touch, Event* event)
@@ -793,6 +832,7 @@ void ScrollView::interceptTouchEvent(TouchEventType event, Widget* sender, Touch
             _childTouchTaken = true;
             sender->setHighlighted(false);
             handleMoveLogic(touch);
+            switchArrowHintsOff();
         }
         break;
     }
@@ -808,6 +848,66 @@ void ScrollView::interceptTouchEvent(TouchEventType event, Widget* sender, Touch
             _isInterceptTouch = false;
         break;
     }
+}
+
+// --- list-arrow hints ---
+
+void ScrollView::setArrowHintsEnabled(bool enabled)
+{
+    _arrowHintsEnabled = enabled;
+    updateArrowHints();
+}
+
+void ScrollView::switchArrowHintsOff()
+{
+    _arrowHintsEnabled = false;
+    updateArrowHints();
+}
+
+void ScrollView::updateArrowHints()
+{
+    if (_topArrow == nullptr || _innerContainer == nullptr)
+        return;
+    _topArrow->setVisible(false);
+    _bottomArrow->setVisible(false);
+    if (!_arrowHintsEnabled)
+        return;
+    const float inner = _innerContainer->getContentSize().height;
+    const float view = _contentSize.height;
+    const float y = _innerContainer->getPosition().y;
+    // Whole points only: a list a fraction taller than its view has nothing hidden worth pointing at.
+    if (static_cast<int>(inner) <= static_cast<int>(view))
+        return;
+    // y runs from view - inner (content top at the view's top) up to 0 (content bottom at the view's bottom).
+    if (y != 0.f)
+        _bottomArrow->setVisible(true);
+    if (static_cast<int>(view - inner) < static_cast<int>(y))
+        _topArrow->setVisible(true);
+}
+
+void ScrollView::attachArrowAnimation(Node* arrow, int which)
+{
+    if (arrow == nullptr)
+        return;
+    arrow->removeChildByTag(kArrowTag, true);
+    auto* sprite = Sprite::create();
+    sprite->setTag(kArrowTag);
+    arrow->addChild(sprite, kArrowSpriteZOrder);
+    auto* frames = SpriteFrameCache::getInstance();
+    frames->addSpriteFramesWithFile(kArrowSheet);
+    Vector<SpriteFrame*> list;
+    for (int i = 1; i <= kArrowFrameCount; ++i)
+        if (SpriteFrame* frame = frames->getSpriteFrameByName("cityscene/listarrow/" + std::to_string(i) + ".png"))
+            list.pushBack(frame);
+    if (!list.empty()) {
+        auto* animation = Animation::createWithSpriteFrames(list, kArrowFrameTime);
+        animation->setRestoreOriginalFrame(true);
+        auto* forever = RepeatForever::create(Animate::create(animation));
+        forever->setTag(kArrowTag);
+        sprite->runAction(forever);
+    }
+    if (which == 0)
+        sprite->setRotation(-180.f);
 }
 
 // --- events ---

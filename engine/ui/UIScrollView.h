@@ -128,6 +128,15 @@ public:
     void setScrollBarAutoHideEnabled(bool enabled);
     void setScrollBarAutoHideTime(float autoHideTime);
 
+    // Two animated arrows over a vertical list whose content is taller than the view: one at the top while
+    // content lies above, one at the bottom while content lies below. On from construction; the first drag
+    // turns them off for good, and only setArrowHintsEnabled(true) brings them back.
+    void setArrowHintsEnabled(bool enabled);
+    bool isArrowHintsEnabled() const { return _arrowHintsEnabled; }
+    void updateArrowHints();
+    Node* getTopArrow() const { return _topArrow; }
+    Node* getBottomArrow() const { return _bottomArrow; }
+
 protected:
     enum class MoveDirection { TOP, BOTTOM, LEFT, RIGHT };
 
@@ -172,6 +181,9 @@ protected:
     void processScrollingEndedEvent();
     void dispatchEvent(EventType eventType);
     void updateScrollBar(const Vec2& outOfBoundary);
+    // Gives the arrow node a fresh animated sprite (tag 99); which is 0 for the top arrow, 1 for the bottom.
+    void attachArrowAnimation(Node* arrow, int which);
+    void switchArrowHintsOff();
 
     Layout* _innerContainer = nullptr;
     Direction _direction = Direction::VERTICAL;
@@ -216,6 +228,10 @@ protected:
     ScrollViewBar* _horizontalScrollBar = nullptr;
 
     ccScrollViewCallback _eventCallback;
+
+    Node* _topArrow = nullptr;
+    Node* _bottomArrow = nullptr;
+    bool _arrowHintsEnabled = true;
 };
 
 } // namespace ui

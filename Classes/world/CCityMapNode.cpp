@@ -1,0 +1,312 @@
+// The city's button on the world map and what it carries: the owner's flag or colour, the capital marker,
+// the relation or sub-camp icon, the intelligence bar and the turning selection marker.
+#include "world/CCity.h"
+
+#include "2d/CCActionInterval.h"
+#include "2d/CCSprite.h"
+#include "common/SoundManager.h"
+#include "gui/ButtonSkin.h"
+#include "ui/UIButton.h"
+#include "ui/UIImageView.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCampRelationManager.h"
+#include "world/CCityManager.h"
+#include "world/CityFlagBadge.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+using cocos2d::Vec2;
+using cocos2d::ui::ImageView;
+using Res = cocos2d::ui::Widget::TextureResType;
+
+namespace {
+
+constexpr int kFlagPictureTag = 1;
+constexpr int kFlagIconTag = 1;
+constexpr int kIconTag = 10;
+constexpr int kHintBarTag = 99;
+constexpr int kHintFillTag = 1;
+constexpr int kSelectMarkerTag = 9977;
+constexpr int kCapitalMarkerTag = 998877;
+// Minor sites past this id have no flag: their button itself takes the owner's colour.
+constexpr int kLastFlaggedCity = 67;
+// Cities past this id share one land picture.
+constexpr int kLastOwnAreaCity = 58;
+constexpr int kSharedAreaTag = 59;
+constexpr int kKnownIntelligence = 3000;
+
+const char* const kRelationPictures[4][3] = {
+    {"elements/a1/new_world_15.png", "elements/a1/new_world_15_1.png", "elements/a1/new_world_15_2.png"},
+    {"elements/a1/new_world_15_3.png", "elements/a1/new_world_15_4.png", "elements/a1/new_world_15_5.png"},
+    {"elements/a1/new_world_15_6.png", "elements/a1/new_world_15_7.png", "elements/a1/new_world_15_8.png"},
+    {"elements/a1/new_world_15_9.png", "elements/a1/new_world_15_10.png", "elements/a1/new_world_15_11.png"},
+};
+
+const char* const kSubcampPictures[4][6] = {
+    {"elements/a1/new_world_15_12.png", "elements/a1/new_world_15_2.png", "elements/a1/new_world_15_1.png",
+     "elements/a1/new_world_15_16.png", "elements/a1/new_world_15_20.png", "elements/a1/new_world_15.png"},
+    {"elements/a1/new_world_15_13.png", "elements/a1/new_world_15_5.png", "elements/a1/new_world_15_4.png",
+     "elements/a1/new_world_15_17.png", "elements/a1/new_world_15_21.png", "elements/a1/new_world_15_3.png"},
+    {"elements/a1/new_world_15_15.png", "elements/a1/new_world_15_8.png", "elements/a1/new_world_15_7.png",
+     "elements/a1/new_world_15_19.png", "elements/a1/new_world_15_23.png", "elements/a1/new_world_15_6.png"},
+    {"elements/a1/new_world_15_14.png", "elements/a1/new_world_15_11.png", "elements/a1/new_world_15_10.png",
+     "elements/a1/new_world_15_18.png", "elements/a1/new_world_15_22.png", "elements/a1/new_world_15_9.png"},
+};
+
+// The alliance state (0 allied, 1 hostile, 2 neutral) as the column of the relation pictures.
+int relationColumn(int allianceState)
+{
+    switch (allianceState) {
+    case 0:
+        return 0;
+    case 2:
+        return 1;
+    default:
+        return 2;
+    }
+}
+
+Vec2 centreOf(const cocos2d::Node* node)
+{
+    const auto& size = node->getContentSize();
+    return {size.width * 0.5f, size.height * 0.5f};
+}
+
+// The relation and the sub-camp icon share one picture of tag 10.
+ImageView* sharedIcon(cocos2d::ui::Button* button, const char* picture)
+{
+    auto* icon = dynamic_cast<ImageView*>(button->getChildByTag(kIconTag));
+    if (icon != nullptr)
+        return icon;
+    icon = picture != nullptr ? ImageView::create(picture, Res::PLIST) : ImageView::create();
+    icon->setTouchEnabled(false);
+    icon->setTag(kIconTag);
+    icon->setPosition(centreOf(button));
+    button->addChild(icon, 111);
+    return icon;
+}
+
+cocos2d::Color3B ownerColour(const CCamp* owner)
+{
+    // A city nobody holds (or a camp without a colour) stays untinted white; an index past the palette
+    // reads its last entry rather than memory after it.
+    if (!CCamp::isValid(owner) || owner->color < 0)
+        return cocos2d::Color3B::WHITE;
+    std::uint8_t rgba[4] = {};
+    CCamp::getCampColor(std::min(owner->color, CCamp::kColourCount - 1), rgba);
+    return {rgba[0], rgba[1], rgba[2]};
+}
+
+} // namespace
+
+int CCity::mapIconCategory(int id)
+{
+    switch (id) {
+    case 7:
+    case 14:
+    case 19:
+    case 22:
+    case 29:
+    case 41:
+    case 48:
+        return 0;
+    case 59:
+    case 60:
+    case 62:
+    case 64:
+    case 66:
+        return 2;
+    case 61:
+    case 63:
+    case 65:
+    case 67:
+        return 3;
+    default:
+        return 1;
+    }
+}
+
+void CCity::createMapNode(cocos2d::Node* buttonRoot, cocos2d::Node* areaRoot)
+{
+    if (!cityArea)
+        cityArea.reset(new CCityArea());
+    auto* button = buttonRoot ? dynamic_cast<cocos2d::ui::Button*>(buttonRoot->getChildByTag(id)) : nullptr;
+    cityArea->setMapButton(button);
+    if (button != nullptr) {
+        applyButtonSkin(button);
+        button->setSwallowTouches(false);
+        // The button may outlive this record (the map keeps its tree): find the city again on each click.
+        const int cityId = id;
+        button->addClickEventListener([cityId](cocos2d::Ref* sender) {
+            if (CCity* city = CCityManager::getInstance()->findCity(cityId))
+                city->onMapNodeClicked(sender);
+        });
+        button->setName("guide_worldmap_city_" + std::to_string(id));
+    }
+    const int areaTag = id > kLastOwnAreaCity ? kSharedAreaTag : id;
+    auto* overlay = areaRoot ? dynamic_cast<cocos2d::ui::Widget*>(areaRoot->getChildByTag(areaTag)) : nullptr;
+    cityArea->setOverlayNode(overlay);
+    if (overlay != nullptr)
+        overlay->setVisible(false);
+    updateOwnerMarker();
+    showHintMarker(false);
+}
+
+void CCity::onMapNodeClicked(cocos2d::Ref* /*sender*/)
+{
+    if (!enabled)
+        return;
+    SoundManager::getInstance()->playUISound(2);
+    CCityManager* manager = CCityManager::getInstance();
+    manager->setClickedCity(this);
+    manager->setSelectedCity(this);
+    if (CCamp::isValid(camp) && manager->getCampHandler() != nullptr)
+        manager->getCampHandler()->invoke(camp);
+    if (manager->getCityClickCallback() != nullptr)
+        manager->getCityClickCallback()->invoke(this);
+}
+
+void CCity::updateOwnerMarker()
+{
+    cocos2d::ui::Button* button = getMapNode();
+    if (button == nullptr)
+        return;
+    cocos2d::Node* flagPicture = button->getChildByTag(kFlagPictureTag);
+    if (flagPicture == nullptr)
+        return;
+    if (id > kLastFlaggedCity) {
+        button->setCascadeColorEnabled(false);
+        button->setColor(ownerColour(camp));
+        flagPicture->setVisible(false);
+    } else {
+        cocos2d::Node* badge = flagPicture->getChildByTag(kFlagIconTag);
+        if (badge == nullptr) {
+            badge = createCityFlagBadge();
+            badge->setScale(0.7f);
+            badge->setTag(kFlagIconTag);
+            const auto& size = flagPicture->getContentSize();
+            badge->setPosition(size.width * 0.35f, size.height * 0.35f);
+            flagPicture->addChild(badge);
+            // Only the badge shows: the picture from the screen file just places it.
+            flagPicture->setCascadeOpacityEnabled(false);
+            flagPicture->setOpacity(0);
+        }
+        setCityFlagBadgeCamp(badge, camp);
+    }
+    updateCapitalMarker();
+}
+
+void CCity::updateCapitalMarker()
+{
+    cocos2d::ui::Button* button = getMapNode();
+    if (button == nullptr)
+        return;
+    cocos2d::Node* marker = button->getChildByTag(kCapitalMarkerTag);
+    if (marker != nullptr)
+        marker->setVisible(false);
+    if (!CCamp::isValid(camp) || !camp->capitalHostsGeneral8007() || camp->getCapital() != this)
+        return;
+    if (marker == nullptr) {
+        auto* picture = ImageView::create("elements/a1/new_world_26.png", Res::PLIST);
+        picture->setTouchEnabled(false);
+        picture->setTag(kCapitalMarkerTag);
+        const auto& size = button->getContentSize();
+        picture->setPosition(
+            Vec2(size.width * 0.5f, size.height * 0.8f + picture->getContentSize().height * 0.5f));
+        button->addChild(picture, 10000);
+        marker = picture;
+    }
+    marker->setVisible(true);
+}
+
+void CCity::updateRelationIcon(bool show)
+{
+    cocos2d::ui::Button* button = getMapNode();
+    if (button == nullptr)
+        return;
+    ImageView* icon = sharedIcon(button, "elements/a1/new_world_15_3.png");
+    const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    if (!show || player == nullptr || player == camp || !CCamp::isValid(player) || !CCamp::isValid(camp)) {
+        icon->setVisible(false);
+        return;
+    }
+    const int state = CCampRelationManager::getInstance()->getAllianceState(player, camp);
+    icon->loadTexture(kRelationPictures[mapIconCategory(id)][relationColumn(state)], Res::PLIST);
+    icon->setVisible(true);
+}
+
+void CCity::updateSubcampIcon(bool show, int number)
+{
+    cocos2d::ui::Button* button = getMapNode();
+    if (button == nullptr)
+        return;
+    ImageView* icon = sharedIcon(button, nullptr);
+    if (!show || number < 1 || number > 6) {
+        icon->setVisible(false);
+        return;
+    }
+    icon->loadTexture(kSubcampPictures[mapIconCategory(id)][number - 1], Res::PLIST);
+    icon->setVisible(true);
+}
+
+void CCity::showHintMarker(bool show)
+{
+    cocos2d::ui::Button* button = getMapNode();
+    if (button == nullptr || !enabled)
+        return;
+    auto* bar = dynamic_cast<ImageView*>(button->getChildByTag(kHintBarTag));
+    if (bar == nullptr) {
+        bar = ImageView::create("elements/a1/public_15.png", Res::PLIST);
+        bar->setScale9Enabled(true);
+        bar->ignoreContentAdaptWithSize(false);
+        bar->setContentSize(cocos2d::Size(52, 8));
+        bar->setAnchorPoint(Vec2(0, 1));
+        bar->setPosition(Vec2(0, 0));
+        bar->setTag(kHintBarTag);
+        auto* fill = ImageView::create("elements/a1/public_15_1.png", Res::PLIST);
+        fill->setScale9Enabled(true);
+        fill->ignoreContentAdaptWithSize(false);
+        fill->setAnchorPoint(Vec2(0, 0.5f));
+        fill->setPosition(Vec2(0, bar->getContentSize().height * 0.5f));
+        fill->setTag(kHintFillTag);
+        bar->addChild(fill);
+        bar->setVisible(false);
+        button->addChild(bar, 1);
+    }
+    bar->setVisible(show);
+    if (!show)
+        return;
+    auto* fill = bar->getChildByTag(kHintFillTag);
+    if (fill == nullptr)
+        return;
+    const float percent = std::min(100.0f, static_cast<float>(intellige) / kKnownIntelligence * 100.0f);
+    const auto& barSize = bar->getContentSize();
+    fill->setContentSize(cocos2d::Size(static_cast<float>(static_cast<int>(percent)) * 0.01f * barSize.width,
+                                       barSize.height));
+}
+
+void CCity::addSelectMarker()
+{
+    cocos2d::ui::Button* button = getMapNode();
+    if (button == nullptr)
+        return;
+    button->removeChildByTag(kSelectMarkerTag, true);
+    auto* marker = cocos2d::Sprite::createWithSpriteFrameName("worldmap/world_14.png");
+    if (marker == nullptr)
+        marker = cocos2d::Sprite::create();
+    marker->setTag(kSelectMarkerTag);
+    marker->setCascadeOpacityEnabled(true);
+    marker->setOpacity(150);
+    marker->setPosition(centreOf(button));
+    marker->runAction(cocos2d::RepeatForever::create(cocos2d::RotateBy::create(4.0f, 360.0f)));
+    button->addChild(marker, 99);
+}
+
+void CCity::removeSelectMarker()
+{
+    if (cocos2d::ui::Button* button = getMapNode())
+        button->removeChildByTag(kSelectMarkerTag, true);
+}
