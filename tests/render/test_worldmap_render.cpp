@@ -1,0 +1,116 @@
+#include "RenderHarness.h"
+
+#include "2d/CCScene.h"
+#include "base/CCConsole.h"
+#include "cocostudio/CSLoader.h"
+#include "platform/CCImage.h"
+#include "ui/UIButton.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
+#include "world/CityTable.h"
+
+#include <gtest/gtest.h>
+
+using namespace cocos2d;
+using renderharness::describe;
+using renderharness::near;
+using renderharness::pixelAt;
+
+namespace {
+
+// The sample world's cities with three camps in its north-west; the map's design pixels 100..740 by
+// 560..1040 at half size fill the harness window.
+class WorldMapRender : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_sink = cocos2d::setLogSink([](const std::string&) {});
+        CCampManager::getInstance()->clearAll();
+        CCityManager::getInstance()->removeAllCities();
+        loadCityTables();
+        const int colours[] = {2, 1, 4};
+        const std::vector<int> holdings[] = {{1, 2, 3, 7}, {5, 8}, {4, 6, 9}};
+        for (int index = 0; index < 3; ++index) {
+            CCamp* camp = CCampManager::getInstance()->createCamp(index);
+            camp->active = 1;
+            camp->color = colours[index];
+            for (int id : holdings[index]) {
+                CCity* city = CCityManager::getInstance()->findCity(id);
+                city->setCamp(camp);
+                camp->getCities().push_back(city);
+            }
+            camps[index] = camp;
+        }
+        for (const auto& c : CCampManager::getInstance()->getCamps())
+            CCampManager::getInstance()->registerCamp(c.get());
+    }
+    void TearDown() override
+    {
+        CCityManager::getInstance()->unbindWorldMap();
+        CCampManager::getInstance()->clearAll();
+        CCityManager::getInstance()->removeAllCities();
+        cocos2d::setLogSink(m_sink);
+    }
+
+    CCamp* camps[3] = {};
+
+private:
+    cocos2d::LogSink m_sink;
+};
+
+TEST_F(WorldMapRender, FlagsBordersAndASelectedCity)
+{
+    Scene* scene = Scene::create();
+    Node* root = CSLoader::createNode("res/ui/WorldMap.csb");
+    ASSERT_NE(root, nullptr);
+    root->setScale(0.5f);
+    root->setPosition(Vec2(-50, -280));
+    scene->addChild(root);
+
+    CCityManager* manager = CCityManager::getInstance();
+    manager->createCityNodes(root);
+    manager->setIconLayers(root);
+    manager->collectBorderSegments(root);
+    manager->setLayerNode(root);
+    manager->setOverlayMode(2);
+    manager->findCity(2)->addSelectMarker();
+
+    // Where things stand in the window (the design size is the window's).
+    auto at = [](Node* node, Vec2 local) { return node->convertToWorldSpace(local); };
+    Node* segment = nullptr;
+    for (Node* s : root->getChildByTag(6)->getChildren())
+        if (s->isVisible() && at(s, Vec2(26, 4)).x > 20 && at(s, Vec2(26, 4)).x < 300 && at(s, Vec2(26, 4)).y > 20 &&
+            at(s, Vec2(26, 4)).y < 220) {
+            segment = s;
+            break;
+        }
+    ASSERT_NE(segment, nullptr) << "a state outline in the window";
+    const Vec2 segmentPoint = at(segment, Vec2(26, 4));
+    auto* capital = manager->findCity(1)->getMapNode();
+    Node* flag = capital->getChildByTag(1)->getChildByTag(1);
+    const Vec2 flagPoint = at(flag, Vec2::ZERO);
+    auto* selected = manager->findCity(2)->getMapNode();
+    const Vec2 markerPoint = at(selected, Vec2(32, 16));
+
+    Image* shown = renderharness::renderScene(scene, "worldmap_flags_borders_selection");
+    ASSERT_NE(shown, nullptr);
+    manager->hideBorderSegments();
+    manager->findCity(2)->removeSelectMarker();
+    flag->setVisible(false);
+    Image* bare = renderharness::renderScene(scene, "worldmap_without_borders_flag_or_selection");
+    ASSERT_NE(bare, nullptr);
+
+    const Color4B land(96, 128, 88, 255);
+    auto pixel = [](Image* image, Vec2 p) { return pixelAt(image, static_cast<int>(p.x), static_cast<int>(p.y)); };
+    EXPECT_TRUE(near(pixelAt(shown, 3, 236), land)) << describe(pixelAt(shown, 3, 236));
+    EXPECT_FALSE(near(pixel(shown, segmentPoint), land, 24)) << "the outline is drawn";
+    EXPECT_TRUE(near(pixel(bare, segmentPoint), land, 24)) << "and hidden again: " << describe(pixel(bare, segmentPoint));
+    EXPECT_FALSE(near(pixel(shown, flagPoint), pixel(bare, flagPoint), 8)) << "the capital's flag";
+    EXPECT_FALSE(near(pixel(shown, markerPoint), pixel(bare, markerPoint), 8)) << "the selection marker";
+    shown->release();
+    bare->release();
+}
+
+} // namespace
