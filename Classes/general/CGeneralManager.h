@@ -3,8 +3,11 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <string>
 
 class CGeneral;
+class CTextBuffer;
+class CXMLNode;
 
 // The record of an upgraded portrait; only its portrait id is read here.
 struct TPortraitUpgrade {
@@ -64,6 +67,18 @@ public:
     bool isFigureheadOutsideCity();
     // Empties the hero-roster slots 1,407..1,449; the records stay.
     void clearRosterSlots();
+
+    // ---- the hall file and the content general states (GeneralHall.cpp, DlcGeneralStates.cpp)
+    // Rewrites the hall file of the writable folder; false (and the old file kept) when it could not be written.
+    bool saveHall();
+    bool writeHallFile(const std::string& path);
+    // 1 when read or when there is no hall file, 0 when it does not parse (nothing changed then).
+    int loadHallForNewGame();
+    int loadHallForSavedGame();
+    int readHallFile(const std::string& path, bool restoredGame);
+    void writeLfgSkillInfo(CTextBuffer& out);
+    void readLfgSkillInfo(const CXMLNode& section);
+    void loadDlcGeneralStates();
 
 private:
     CGeneralManager();

@@ -15,6 +15,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import faces  # noqa: E402
 import pictures  # noqa: E402
 import sounds  # noqa: E402
 import stage  # noqa: E402
@@ -37,6 +38,7 @@ def generate(root, with_sound=True):
     startup.write_all(out, world, texts)
     stage.write_all(out, world, texts)
     pictures.write_all(out, world)
+    faces.write_all(out)
     if with_sound:
         sounds.write_all(out)
     out.write_text("config/language/language_en.txt", texts.render())
