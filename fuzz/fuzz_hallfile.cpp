@@ -1,0 +1,76 @@
+// Feeds arbitrary text to the hall file readers (a new campaign and a restored one) and writes the hall back,
+// then to the face list reader. Every input must read what it can and leave the world as it found it.
+#include "general/CGameItem.h"
+#include "general/CGameItemManager.h"
+#include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
+#include "general/CSpecialSkillManager.h"
+#include "general/FaceComponents.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::string scratchFile()
+{
+    static const std::string path = [] {
+        std::filesystem::path dir =
+            std::filesystem::temp_directory_path() / ("fuzz_hallfile_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        return (dir / "longfenggeinfo.xml").string();
+    }();
+    return path;
+}
+
+void restoreWorld(const std::set<int>& itemsBefore)
+{
+    CGeneralManager* manager = CGeneralManager::getInstance();
+    manager->getLfgGenerals().fill(nullptr);
+    for (int id = 1; id < CGeneralManager::kPoolSize; ++id) {
+        CGeneral* g = manager->getPool()[static_cast<std::size_t>(id)].get();
+        if (manager->getSlots()[static_cast<std::size_t>(id)]) {
+            for (CGameItem*& held : g->item)
+                held = nullptr;
+            manager->getSlots()[static_cast<std::size_t>(id)] = nullptr;
+            g->reset();
+        }
+    }
+    std::vector<CGameItem*> added;
+    for (const auto& [id, item] : CGameItemManager::getInstance()->getItems())
+        if (!itemsBefore.count(id))
+            added.push_back(item.get());
+    for (CGameItem* item : added)
+        CGameItemManager::getInstance()->deleteItem(item);
+    CSpecialSkillManager::getInstance()->getUsedSuccessors().clear();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const bool restored = (data[0] & 1) != 0;
+    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    std::set<int> itemsBefore;
+    for (const auto& entry : CGameItemManager::getInstance()->getItems())
+        itemsBefore.insert(entry.first);
+    {
+        std::ofstream(scratchFile(), std::ios::binary | std::ios::trunc) << text;
+    }
+    CGeneralManager* manager = CGeneralManager::getInstance();
+    manager->readHallFile(scratchFile(), restored);
+    manager->writeHallFile(scratchFile());
+    restoreWorld(itemsBefore);
+
+    std::vector<TFaceRecord> faces;
+    readFaceList(text.c_str(), faces);
+    return 0;
+}
