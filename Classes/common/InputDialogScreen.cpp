@@ -100,11 +100,11 @@ void CInputDialogScreen::run(CInputDialogState& dialog)
     screen->addChild(panel);
     const TInputDialogRequest& request = dialog.request();
     addText(panel, request.prompt, kPromptTag, cocos2d::Vec2(kPanelWidth / 2, height - 30));
-    cocos2d::ui::Text* field = addText(panel, dialog.text(), kFieldTag, cocos2d::Vec2(kPanelWidth / 2, height / 2 + 20));
+    cocos2d::ui::Text* field =
+        addText(panel, dialog.text(), kFieldTag, cocos2d::Vec2(kPanelWidth / 2, height / 2 + 20));
     if (multiLine)
         field->setTextAreaSize(cocos2d::Size(kPanelWidth - 40, height - 150));
-    cocos2d::ui::Text* counter =
-        addText(panel, dialog.counterText(), kCounterTag, cocos2d::Vec2(kPanelWidth - 70, 80));
+    cocos2d::ui::Text* counter = addText(panel, dialog.counterText(), kCounterTag, cocos2d::Vec2(kPanelWidth - 70, 80));
     addButton(panel, request.okCaption, kOkTag, cocos2d::Vec2(kPanelWidth * 0.3f, 40), [&dialog] { dialog.pressOk(); });
     addButton(panel, request.cancelCaption, kCancelTag, cocos2d::Vec2(kPanelWidth * 0.7f, 40),
               [&dialog] { dialog.pressCancel(); });

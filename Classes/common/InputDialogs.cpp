@@ -23,7 +23,10 @@ std::unique_ptr<IInputDialogRunner>& runnerSlot()
     return runner;
 }
 
-bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool isHighSurrogate(char16_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
 
 // The first `limit` UTF-16 units of the text, one less when the last would be half of a pair.
 std::u16string cutUnits(const std::u16string& text, std::size_t limit)
@@ -67,7 +70,10 @@ void CInputDialogState::setText(const std::string& utf8)
     m_text = utf16ToUtf8(cutUnits(utf8ToUtf16(utf8), static_cast<std::size_t>(limit)));
 }
 
-void CInputDialogState::type(const std::string& utf8) { setText(m_text + utf8); }
+void CInputDialogState::type(const std::string& utf8)
+{
+    setText(m_text + utf8);
+}
 
 void CInputDialogState::deleteBackward()
 {
@@ -107,7 +113,10 @@ std::string CInputDialogState::counterText() const
     return counter;
 }
 
-std::string CInputDialogState::result() const { return m_outcome == Outcome::kOk ? m_text : m_request.text; }
+std::string CInputDialogState::result() const
+{
+    return m_outcome == Outcome::kOk ? m_text : m_request.text;
+}
 
 void CScriptedInputDialogs::run(CInputDialogState& dialog)
 {
@@ -135,9 +144,15 @@ void CScriptedInputDialogs::run(CInputDialogState& dialog)
         dialog.pressCancel();
 }
 
-void setInputDialogRunner(std::unique_ptr<IInputDialogRunner> runner) { runnerSlot() = std::move(runner); }
+void setInputDialogRunner(std::unique_ptr<IInputDialogRunner> runner)
+{
+    runnerSlot() = std::move(runner);
+}
 
-IInputDialogRunner* getInputDialogRunner() { return runnerSlot().get(); }
+IInputDialogRunner* getInputDialogRunner()
+{
+    return runnerSlot().get();
+}
 
 const TInputDialogRequest& prepareInputDialog(const TInputBoxInfo& info)
 {
@@ -150,6 +165,12 @@ const TInputDialogRequest& prepareInputDialog(const TInputBoxInfo& info)
     return request;
 }
 
-std::string showSingleLineInputDialog(const TInputBoxInfo& info) { return runDialog(InputDialogKind::kSingleLine, info); }
+std::string showSingleLineInputDialog(const TInputBoxInfo& info)
+{
+    return runDialog(InputDialogKind::kSingleLine, info);
+}
 
-std::string showMultiLineInputDialog(const TInputBoxInfo& info) { return runDialog(InputDialogKind::kMultiLine, info); }
+std::string showMultiLineInputDialog(const TInputBoxInfo& info)
+{
+    return runDialog(InputDialogKind::kMultiLine, info);
+}

@@ -28,8 +28,8 @@ void applyButtonSkin(cocos2d::ui::Button* button)
 {
     if (button == nullptr)
         return;
-    auto* data = dynamic_cast<cocostudio::ComExtensionData*>(
-        button->getComponent(cocostudio::ComExtensionData::COMPONENT_NAME));
+    auto* data =
+        dynamic_cast<cocostudio::ComExtensionData*>(button->getComponent(cocostudio::ComExtensionData::COMPONENT_NAME));
     if (data == nullptr)
         return;
     const std::string style = data->getCustomProperty();

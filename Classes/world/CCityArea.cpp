@@ -23,8 +23,17 @@ CCityArea::~CCityArea()
     setMapButton(nullptr);
 }
 
-void CCityArea::setOverlayNode(cocos2d::ui::Widget* node) { replaceRetained(m_overlayNode, node); }
+void CCityArea::setOverlayNode(cocos2d::ui::Widget* node)
+{
+    replaceRetained(m_overlayNode, node);
+}
 
-void CCityArea::setMapButton(cocos2d::ui::Button* button) { replaceRetained(m_mapButton, button); }
+void CCityArea::setMapButton(cocos2d::ui::Button* button)
+{
+    replaceRetained(m_mapButton, button);
+}
 
-void CCityAreaDeleter::operator()(CCityArea* area) const { delete area; }
+void CCityAreaDeleter::operator()(CCityArea* area) const
+{
+    delete area;
+}

@@ -97,7 +97,10 @@ void CCityManager::collectBorderSegments(cocos2d::Node* root)
     }
 }
 
-void CCityManager::setLayerNode(cocos2d::Node* root) { holdNode(m_layerNode, root ? root->getChildByTag(kLayerTag) : nullptr); }
+void CCityManager::setLayerNode(cocos2d::Node* root)
+{
+    holdNode(m_layerNode, root ? root->getChildByTag(kLayerTag) : nullptr);
+}
 
 void CCityManager::unbindWorldMap()
 {
@@ -148,7 +151,10 @@ void CCityManager::showAllCityButtons(bool clickable)
         }
 }
 
-void CCityManager::enableAllCities() { showAllCityButtons(true); }
+void CCityManager::enableAllCities()
+{
+    showAllCityButtons(true);
+}
 
 void CCityManager::enableOnlyCities(const std::vector<CCity*>& list)
 {

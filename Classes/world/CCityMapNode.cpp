@@ -214,8 +214,7 @@ void CCity::updateCapitalMarker()
         picture->setTouchEnabled(false);
         picture->setTag(kCapitalMarkerTag);
         const auto& size = button->getContentSize();
-        picture->setPosition(
-            Vec2(size.width * 0.5f, size.height * 0.8f + picture->getContentSize().height * 0.5f));
+        picture->setPosition(Vec2(size.width * 0.5f, size.height * 0.8f + picture->getContentSize().height * 0.5f));
         button->addChild(picture, 10000);
         marker = picture;
     }
@@ -284,8 +283,8 @@ void CCity::showHintMarker(bool show)
         return;
     const float percent = std::min(100.0f, static_cast<float>(intellige) / kKnownIntelligence * 100.0f);
     const auto& barSize = bar->getContentSize();
-    fill->setContentSize(cocos2d::Size(static_cast<float>(static_cast<int>(percent)) * 0.01f * barSize.width,
-                                       barSize.height));
+    fill->setContentSize(
+        cocos2d::Size(static_cast<float>(static_cast<int>(percent)) * 0.01f * barSize.width, barSize.height));
 }
 
 void CCity::addSelectMarker()

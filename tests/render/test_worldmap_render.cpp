@@ -106,7 +106,8 @@ TEST_F(WorldMapRender, FlagsBordersAndASelectedCity)
     auto pixel = [](Image* image, Vec2 p) { return pixelAt(image, static_cast<int>(p.x), static_cast<int>(p.y)); };
     EXPECT_TRUE(near(pixelAt(shown, 3, 236), land)) << describe(pixelAt(shown, 3, 236));
     EXPECT_FALSE(near(pixel(shown, segmentPoint), land, 24)) << "the outline is drawn";
-    EXPECT_TRUE(near(pixel(bare, segmentPoint), land, 24)) << "and hidden again: " << describe(pixel(bare, segmentPoint));
+    EXPECT_TRUE(near(pixel(bare, segmentPoint), land, 24))
+        << "and hidden again: " << describe(pixel(bare, segmentPoint));
     EXPECT_FALSE(near(pixel(shown, flagPoint), pixel(bare, flagPoint), 8)) << "the capital's flag";
     EXPECT_FALSE(near(pixel(shown, markerPoint), pixel(bare, markerPoint), 8)) << "the selection marker";
     shown->release();

@@ -1,8 +1,21 @@
 #include "common/InputDialogs.h"
 
+#include "../ui/UiTouch.h"
+#include "HeadlessDirector.h"
+#include "2d/CCScene.h"
+#include "base/CCDirector.h"
+#include "base/CCEventDispatcher.h"
+#include "base/CCEventKeyboard.h"
+#include "base/CCIMEDispatcher.h"
+#include "common/InputDialogScreen.h"
+#include "ui/UIButton.h"
+#include "ui/UIText.h"
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -56,15 +69,13 @@ TEST_F(InputDialogTest, TheCounterAndTheLimitCountUtf16Units)
         std::string counter;
         std::string kept;
     };
-    const std::string han = "\xE5\x9F\x8E";          // one unit, three bytes
-    const std::string emoji = "\xF0\x9F\x8F\xB0";    // two units (a surrogate pair), four bytes
+    const std::string han = "\xE5\x9F\x8E";       // one unit, three bytes
+    const std::string emoji = "\xF0\x9F\x8F\xB0"; // two units (a surrogate pair), four bytes
     const Case cases[] = {
-        {"abc", 100, "3/100", "abc"},
-        {"abcdef", 4, "4/4", "abcd"},                 // pasting past the limit is cut there
-        {han + han + han, 2, "2/2", han + han},       // never inside a character
-        {"a" + emoji, 2, "1/2", "a"},                 // half a pair is not kept
-        {"a" + emoji, 3, "3/3", "a" + emoji},
-        {"", 5, "0/5", ""},
+        {"abc", 100, "3/100", "abc"},           {"abcdef", 4, "4/4", "abcd"}, // pasting past the limit is cut there
+        {han + han + han, 2, "2/2", han + han},                               // never inside a character
+        {"a" + emoji, 2, "1/2", "a"},                                         // half a pair is not kept
+        {"a" + emoji, 3, "3/3", "a" + emoji},   {"", 5, "0/5", ""},
     };
     for (const Case& c : cases) {
         request.maxLength = c.limit;
@@ -100,24 +111,6 @@ TEST_F(InputDialogTest, DeletingRemovesWholeCharacters)
     dialog.pressCancel(); // the first button ends it
     EXPECT_EQ(dialog.result(), "abc");
 }
-
-} // namespace
-
-#include "HeadlessDirector.h"
-
-#include "2d/CCScene.h"
-#include "base/CCDirector.h"
-#include "base/CCEventDispatcher.h"
-#include "base/CCEventKeyboard.h"
-#include "base/CCIMEDispatcher.h"
-#include "common/InputDialogScreen.h"
-#include "ui/UIButton.h"
-#include "ui/UIText.h"
-
-#include <functional>
-#include <vector>
-
-namespace {
 
 // The in-game screen, driven frame by frame: each frame runs the next scripted action on the open screen.
 class InputDialogScreenTest : public HeadlessDirectorTest {
@@ -155,12 +148,16 @@ protected:
     }
     void clickButton(int tag) const
     {
-        auto* button = dynamic_cast<cocos2d::ui::Button*>(screen->openScreen()->getChildren().at(0)->getChildByTag(tag));
+        auto* button =
+            dynamic_cast<cocos2d::ui::Button*>(screen->openScreen()->getChildren().at(0)->getChildByTag(tag));
         cocos2d::Vec2 centre = button->convertToWorldSpace(cocos2d::Vec2(75, 22));
         UiClick(centre);
     }
     static void UiClick(cocos2d::Vec2 at);
-    static void type(const std::string& s) { cocos2d::IMEDispatcher::sharedDispatcher()->dispatchInsertText(s.data(), s.size()); }
+    static void type(const std::string& s)
+    {
+        cocos2d::IMEDispatcher::sharedDispatcher()->dispatchInsertText(s.data(), s.size());
+    }
     static void escape()
     {
         cocos2d::EventKeyboard key(cocos2d::EventKeyboard::KeyCode::KEY_ESCAPE, true);
@@ -172,12 +169,6 @@ protected:
     std::vector<std::function<void()>> actions;
     std::size_t frame = 0;
 };
-
-} // namespace
-
-#include "../ui/UiTouch.h"
-
-namespace {
 
 void InputDialogScreenTest::UiClick(cocos2d::Vec2 at)
 {

@@ -132,9 +132,15 @@ void CityMapFixture::tapCity(int id)
     finger.tap(centre.x, centre.y);
 }
 
-Button* CityMapFixture::button(int id) const { return dynamic_cast<Button*>(root->getChildByTag(1)->getChildByTag(id)); }
+Button* CityMapFixture::button(int id) const
+{
+    return dynamic_cast<Button*>(root->getChildByTag(1)->getChildByTag(id));
+}
 
-Node* CityMapFixture::segment(int index) const { return root->getChildByTag(6)->getChildByTag(index); }
+Node* CityMapFixture::segment(int index) const
+{
+    return root->getChildByTag(6)->getChildByTag(index);
+}
 
 cocos2d::ui::Widget* CityMapFixture::overlay(int tag) const
 {
