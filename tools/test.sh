@@ -20,10 +20,17 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/test
 export XDG_DATA_HOME="$build/test-home"
 mkdir -p "$XDG_DATA_HOME"
 # Fuzz runs first so that ctest's summary is the last thing printed.
+# Its report is kept and repeated after the tests, so that a fuzz failure is
+# still on screen when only the end of the output is read.
 fuzz_status=0
-FUZZ_BUILD_DIR="$build" "$root/tools/fuzz.sh" || fuzz_status=$?
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+fuzz_report="$build/fuzz-report.txt"
+FUZZ_BUILD_DIR="$build" "$root/tools/fuzz.sh" >"$fuzz_report" 2>&1 || fuzz_status=$?
+cat "$fuzz_report"
+test_status=0
+ctest --test-dir "$build" --output-on-failure -j "$jobs" || test_status=$?
 if [ "$fuzz_status" -ne 0 ]; then
-  echo "fuzzing failed (see above)"
+  echo "fuzzing failed:"
+  grep -A40 ': FAILED' "$fuzz_report" | tail -60
   exit "$fuzz_status"
 fi
+exit "$test_status"

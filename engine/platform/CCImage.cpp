@@ -39,24 +39,34 @@ uint32_t readBigEndian32(const unsigned char* p)
 }
 
 // Inflates a zlib or gzip stream; `windowBits` 15 + 32 detects either header. The output is bounded so a
-// small hostile file cannot ask for gigabytes.
+// small hostile file cannot ask for gigabytes, and it grows with what the stream really gives: a header that
+// claims a huge length over a few bytes of data must not make us clear a huge buffer first.
 bool inflateStream(const unsigned char* in, size_t inLen, int windowBits, size_t expected,
                    std::vector<unsigned char>& out)
 {
     z_stream stream{};
     if (inflateInit2(&stream, windowBits) != Z_OK)
         return false;
-    out.resize(expected > 0 ? expected : std::max<size_t>(inLen * 4, 4096));
+    const size_t limit = expected > 0 ? std::min(expected, Image::kMaxInflatedBytes) : Image::kMaxInflatedBytes;
+    out.resize(std::min(limit, std::max<size_t>(inLen * 4, 4096)));
     stream.next_in = const_cast<unsigned char*>(in);
     stream.avail_in = static_cast<uInt>(inLen);
     int status = Z_OK;
     while (status == Z_OK) {
         if (stream.total_out == out.size()) {
-            if (out.size() >= Image::kMaxInflatedBytes) {
-                status = Z_MEM_ERROR;
+            if (out.size() >= limit) {
+                // A stream that goes on past its stated (or our) limit is refused; one that ends exactly
+                // there is detected by the next inflate call answering Z_STREAM_END with no room needed.
+                unsigned char probe = 0;
+                stream.next_out = &probe;
+                stream.avail_out = 1;
+                status = inflate(&stream, Z_NO_FLUSH);
+                if (status != Z_STREAM_END || stream.avail_out == 0)
+                    status = Z_MEM_ERROR;
+                stream.total_out = out.size();
                 break;
             }
-            out.resize(std::min(out.size() * 2, Image::kMaxInflatedBytes));
+            out.resize(std::min(out.size() * 2, limit));
         }
         stream.next_out = out.data() + stream.total_out;
         stream.avail_out = static_cast<uInt>(out.size() - stream.total_out);
@@ -274,8 +284,87 @@ bool Image::initWithImageData(const unsigned char* data, ssize_t dataLen)
     return decodeWithSdl(data, dataLen);
 }
 
+namespace {
+
+// The picture's stated size, read from its header before any decoder sees it, so that a few bytes claiming a
+// huge picture are refused without the decoder allocating it first. Answers false when no size is found.
+bool pngStatedSize(const unsigned char* data, ssize_t len, uint32_t& width, uint32_t& height)
+{
+    if (len < 24 || memcmp(data + 12, "IHDR", 4) != 0)
+        return false;
+    width = readBigEndian32(data + 16);
+    height = readBigEndian32(data + 20);
+    return true;
+}
+
+// The decoder does not stop at the end of a memory buffer: a chunk claiming a gigabyte has it check-summing a
+// gigabyte of nothing. Every chunk up to IEND must lie within the data, and the first must be the header.
+bool pngChunksFit(const unsigned char* data, ssize_t len)
+{
+    size_t at = 8;
+    const size_t size = size_t(len);
+    bool first = true;
+    while (at + 12 <= size) {
+        size_t length = readBigEndian32(data + at);
+        if (length > size - at - 12)
+            return false;
+        const unsigned char* name = data + at + 4;
+        if (first && memcmp(name, "IHDR", 4) != 0)
+            return false;
+        first = false;
+        if (memcmp(name, "IEND", 4) == 0)
+            return true;
+        at += 12 + length;
+    }
+    // No IEND: a cut file; let the decoder refuse it, since every chunk it will read lies within the data.
+    return !first;
+}
+
+bool jpgStatedSize(const unsigned char* data, ssize_t len, uint32_t& width, uint32_t& height)
+{
+    ssize_t at = 2;
+    while (at + 9 <= len) {
+        if (data[at] != 0xFF)
+            return false;
+        unsigned marker = data[at + 1];
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            height = (uint32_t(data[at + 5]) << 8) | data[at + 6];
+            width = (uint32_t(data[at + 7]) << 8) | data[at + 8];
+            return true;
+        }
+        size_t segment = (size_t(data[at + 2]) << 8) | data[at + 3];
+        if (segment < 2)
+            return false;
+        at += 2 + ssize_t(segment);
+    }
+    return false;
+}
+
+} // namespace
+
 bool Image::decodeWithSdl(const unsigned char* data, ssize_t dataLen)
 {
+    if (_fileType == Format::PNG && !pngChunksFit(data, dataLen)) {
+        log("Image: PNG chunks run past the end of the data");
+        return false;
+    }
+    uint32_t statedWidth = 0;
+    uint32_t statedHeight = 0;
+    bool stated = _fileType == Format::PNG ? pngStatedSize(data, dataLen, statedWidth, statedHeight)
+                                           : jpgStatedSize(data, dataLen, statedWidth, statedHeight);
+    // The largest picture the game draws is far below this; the bound keeps a decoded picture and its converted
+    // copy within a few hundred megabytes.
+    constexpr uint64_t kMaxStatedPixels = uint64_t(8192) * 8192;
+    if (stated && (statedWidth > uint32_t(kMaxSide) || statedHeight > uint32_t(kMaxSide) ||
+                   uint64_t(statedWidth) * statedHeight > kMaxStatedPixels)) {
+        log("Image: picture of %ux%u is too large", statedWidth, statedHeight);
+        return false;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(data, int(dataLen));
     if (!rw)
         return false;

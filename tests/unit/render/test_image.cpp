@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 #include "RenderAssets.h"
 #include "base/CCConsole.h"
 #include "platform/CCImage.h"
@@ -127,6 +129,11 @@ TEST_F(ImageTest, MalformedDataFailsWithoutCrashing)
     auto flipped = png;
     for (size_t i = 40; i < flipped.size(); ++i)
         flipped[i] ^= 0x5A;
+    // A header claiming 240 MB over four bytes of data must fail at once, not after clearing the buffer.
+    // A chunk claiming more than the file holds: the decoder would check-sum far past the end.
+    auto overlongChunk = png;
+    overlongChunk[8] = 0x53;
+    std::vector<unsigned char> cczHugeClaim = {'C', 'C', 'Z', '!', 0, 0, 0, 0, 0, 0, 0, 0, 0x0F, 0, 0, 0, 0, 0, 0, 0};
     std::vector<unsigned char> junk = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'};
     struct Case {
         const char* name;
@@ -142,6 +149,8 @@ TEST_F(ImageTest, MalformedDataFailsWithoutCrashing)
         {"encrypted ccz", cczEncrypted},
         {"ccz header only", std::vector<unsigned char>(ccz.begin(), ccz.begin() + 16)},
         {"gzip of no picture", testassets::gzipBytes(junk)},
+        {"ccz claiming far more than it holds", cczHugeClaim},
+        {"png chunk longer than the file", overlongChunk},
     };
     for (const Case& c : cases) {
         Image image;
@@ -151,6 +160,23 @@ TEST_F(ImageTest, MalformedDataFailsWithoutCrashing)
     Image image;
     EXPECT_FALSE(image.initWithImageData(nullptr, 10));
     EXPECT_FALSE(image.initWithImageData(png.data(), 0));
+}
+
+TEST_F(ImageTest, HugeStatedPictureIsRefusedBeforeDecoding)
+{
+    // A valid header (its checksum mended) stating 9000 x 9000: refused from the header alone.
+    auto png = testassets::solidPng(4, 4, {1, 2, 3, 255});
+    auto put32 = [&png](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            png[at + size_t(i)] = static_cast<unsigned char>(v >> (24 - 8 * i));
+    };
+    put32(16, 9000);
+    put32(20, 9000);
+    put32(29, uint32_t(crc32(0, png.data() + 12, 17)));
+    LogCapture logs;
+    Image image;
+    EXPECT_FALSE(image.initWithImageData(png.data(), ssize_t(png.size())));
+    EXPECT_TRUE(logs.contains("9000x9000 is too large"));
 }
 
 TEST_F(ImageTest, MissingFileIsLoggedWithItsPath)
