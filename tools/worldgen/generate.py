@@ -20,6 +20,7 @@ import pictures  # noqa: E402
 import sounds  # noqa: E402
 import stage  # noqa: E402
 import startup  # noqa: E402
+import styles  # noqa: E402
 import tables  # noqa: E402
 from common import Output  # noqa: E402
 from texts import main_texts  # noqa: E402
@@ -39,6 +40,7 @@ def generate(root, with_sound=True):
     stage.write_all(out, world, texts)
     pictures.write_all(out, world)
     faces.write_all(out)
+    styles.write_all(out)
     if with_sound:
         sounds.write_all(out)
     out.write_text("config/language/language_en.txt", texts.render())

@@ -5,6 +5,7 @@ import struct
 
 from jpeg import encode_jpeg
 from png import Canvas, labelled
+from styles import style_pictures
 from tables import PAGES
 
 # Road grid colours: opaque black blocks a cell, opaque pure blue is a main road, anything else is passable.
@@ -154,6 +155,9 @@ def write_all(out, world):
     sheet = Sheet(512)
     for name, w, h, caption, fill in element_pictures():
         pic = labelled(w, h, caption, fill)
+        sheet.add("elements/a1/%s.png" % name, pic)
+        out.write_bytes("res/elements/a1/%s.png" % name, pic.png())
+    for name, pic in style_pictures():
         sheet.add("elements/a1/%s.png" % name, pic)
         out.write_bytes("res/elements/a1/%s.png" % name, pic.png())
     sheet.write(out, "res/elements/a1.plist", "res/elements/a1.png")

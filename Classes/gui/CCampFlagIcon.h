@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "base/ccTypes.h"
+#include "ui/UIWidget.h"
+
+namespace cocos2d::ui {
+class ImageView;
+class Text;
+} // namespace cocos2d::ui
+
+class CCamp;
+
+// A camp's banner: the flag picture, a layer tinted with the camp colour and the camp's title on it.
+class CCampFlagIcon : public cocos2d::ui::Widget {
+public:
+    static CCampFlagIcon* create();
+
+    // A valid camp shows its colour and title; any other (null, neutral, inactive) an untinted flag, no title.
+    void setCamp(const CCamp* camp);
+    // An index below 0 means no camp: the layer stays white and the title keeps its colour. Indices past the
+    // palette show its last entry.
+    void setFlag(int colourIndex, const std::string& title);
+
+    cocos2d::ui::ImageView* getFlag() const { return _flag; }
+    cocos2d::ui::ImageView* getColourLayer() const { return _colourLayer; }
+    cocos2d::ui::Text* getTitle() const { return _title; }
+
+protected:
+    CCampFlagIcon() = default;
+    ~CCampFlagIcon() override = default;
+    bool init() override;
+    cocos2d::ui::Widget* createCloneInstance() override;
+    void copySpecialProperties(cocos2d::ui::Widget* model) override {}
+
+private:
+    cocos2d::ui::ImageView* _flag = nullptr;
+    cocos2d::ui::ImageView* _colourLayer = nullptr;
+    cocos2d::ui::Text* _title = nullptr;
+};
+
+// A text like the flag's title, for screens that place their own flag picture.
+cocos2d::ui::Text* createCampTitleText();
+
+// The camp colour of a palette index and a text colour readable on it (white on dark colours, black on light
+// ones). Below 0: the colour all zero and white text; past the palette: its last entry. Returns textColour.
+cocos2d::Color4B* getCampColors(cocos2d::Color4B* textColour, int colourIndex, cocos2d::Color4B* colour);

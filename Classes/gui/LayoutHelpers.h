@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "math/CCGeometry.h"
+
+namespace cocos2d {
+class Label;
+class Node;
+namespace ui {
+class ImageView;
+}
+} // namespace cocos2d
+
+// Sizes and places shared by many screens, in design pixels (1920 x 1080), and small helpers for sizing panels
+// to their text. Helpers taking a node do nothing when it is null or has no child with tag 0.
+
+cocos2d::Rect getLeftColumnRect();
+cocos2d::Rect getLeftColumnRect2();
+cocos2d::Rect getNarrowColumnRect();
+// side 1: the right half.
+cocos2d::Rect getSideListRect(int side);
+cocos2d::Rect getPageListRect(int side);
+cocos2d::Rect getWideListRect();
+cocos2d::Rect getElementTableRect();
+cocos2d::Rect getAchievementListRect();
+cocos2d::Rect getAppointmentListRect();
+cocos2d::Rect getArchiveListRect();
+cocos2d::Rect getCampDetailListRect();
+cocos2d::Rect getCityEditArmyRect();
+cocos2d::Rect getLoanListRect();
+cocos2d::Rect getMissionListRect();
+cocos2d::Rect getNpcVisitListRect();
+cocos2d::Rect getRemoveTaskListRect();
+cocos2d::Size getListCellSize();
+cocos2d::Size getSkillCellSize();
+cocos2d::Size getOfficeCellSize();
+cocos2d::Size getEditRowCellSize();
+cocos2d::Size getScriptCellSize();
+cocos2d::Size getIconCellSize();
+cocos2d::Size getWideCellSize();
+cocos2d::Size getMissionCellSize();
+cocos2d::Size getTaskCellSize();
+void getHeadIconSize(float& width, float& height);
+float getWideRowHeight();
+
+// The game's TTF: font3 in Thai, font0 otherwise.
+std::string getGameFontPath();
+// An empty label in the game font: left and top aligned, line spacing 10, anchored top left.
+cocos2d::Label* createGameLabel(int maxLineWidth, int fontSize);
+
+// Width = the tag-0 child's width + 2 x margin; the child is centred horizontally.
+void fitNodeToChild(cocos2d::Node* node, float margin);
+// Width = max(the child's whole width, minimum) + 2 x margin; the child is centred horizontally.
+void fitPanelToChild(cocos2d::Node* panel, float minimumWidth, float margin);
+void fitBoxToChild(cocos2d::Node* node, float minimumWidth, float height, float marginX, float marginY);
+void centerChildHorizontally(cocos2d::Node* node);
+// A nine-slice label background sized to its tag-0 text, the text 25 pixels in.
+void fitLabelBackground(cocos2d::ui::ImageView* image);
+// Depth first; a hidden node and everything below it is not searched.
+cocos2d::Node* findVisibleNodeByName(cocos2d::Node* node, const std::string& name);
+// Ends the main loop at the next frame.
+void exitGame();
+void noopLayout(cocos2d::Node* node);
+// Content width, or X scale, spanning the win width at the parent's X scale.
+void stretchToWindowWidth(cocos2d::Node* node);
+void scaleToWindowWidth(cocos2d::Node* node);

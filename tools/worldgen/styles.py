@@ -1,0 +1,112 @@
+"""The style tables (res/fontconfig.txt and its five siblings) and the interface pictures their rows name.
+
+Rows are addressed by position; the first column is a row id that the game reads and ignores. Lines end in
+CR LF, columns are separated by one TAB, the colour triple by commas, and there is no header line."""
+
+from png import Canvas, labelled
+
+FONTS = ["res/font/font0.ttf", "res/font/font0.ttf", "res/font/font0.ttf", "res/font/font3.ttf"]
+
+COLOURS = [(255, 255, 255), (20, 20, 20), (243, 225, 182), (255, 210, 80), (200, 60, 40), (120, 200, 120),
+           (150, 150, 150), (90, 160, 230), (250, 240, 220), (60, 40, 20)]
+
+FONT_SIZES = [18, 20, 22, 24, 26, 28, 32, 36, 40]
+
+# font row, size row, colour row
+TEXT_STYLES = [(0, 3, 0), (0, 5, 2), (0, 3, 6), (0, 5, 6), (0, 5, 2), (1, 6, 3), (0, 3, 3), (0, 4, 8),
+               (0, 2, 9), (2, 7, 3)]
+
+# language flag, picture, extra value
+PICTURE_STYLES = [(0, "public_15", 0), (1, "banner_title", 0), (0, "public_37", 0)]
+
+# Button picture families: normal, hovered, pressed, disabled; the fifth picture repeats the disabled one.
+FAMILIES = {
+    "public_button_1": ((52, 74, 110, 255), (82, 116, 170, 255), (30, 44, 70, 255)),
+    "public_button_2": ((140, 70, 40, 255), (190, 110, 60, 255), (90, 40, 20, 255)),
+    "public_button_12": ((170, 130, 30, 255), (230, 190, 60, 255), (110, 80, 20, 255)),
+}
+DISABLED = (90, 90, 90, 255)
+
+# family, title styles 0..4 (enabled, enabled and selected, unused, disabled, disabled and selected)
+BUTTON_STYLES = [("public_button_1", (1, 5, 0, 3, 3)), ("public_button_2", (1, 5, 0, 3, 3))] * 6
+BUTTON_STYLES += [("public_button_12", (7, 5, 0, 3, 3))]
+
+
+def _button_row(family, titles):
+    pictures = [family + "_n", family + "_h", family + "_p", family + "_d", family + "_d"]
+    return [0] + pictures + list(titles)
+
+
+def _checkbox_row():
+    # Check box: background, cross, selected (and hovered) background, disabled background, disabled cross.
+    pictures = ["public_button_30_n", "public_button_30_h", "public_button_30_p", "public_button_30_d",
+                "public_button_30_d"]
+    return [0] + pictures + [4, 1, 0, 2, 2]
+
+
+def _table(rows):
+    lines = []
+    for i, row in enumerate(rows):
+        cells = [str(i)] + [str(v) for v in row]
+        lines.append("\t".join(cells))
+    return "".join(line + "\r\n" for line in lines)
+
+
+def tables():
+    """The six tables as {path: text}."""
+    buttons = [_button_row(f, t) for f, t in BUTTON_STYLES] + [_checkbox_row()]
+    return {
+        "res/fontconfig.txt": _table([[f] for f in FONTS]),
+        "res/colorconfig.txt": _table([["%d,%d,%d" % c] for c in COLOURS]),
+        "res/fontsizeconfig.txt": _table([[s] for s in FONT_SIZES]),
+        "res/textstyleconfig.txt": _table(TEXT_STYLES),
+        "res/picturestyleconfig.txt": _table(PICTURE_STYLES),
+        "res/buttonstyleconfig.txt": _table(buttons),
+    }
+
+
+def _frame(side, colour):
+    """A square frame with a transparent middle, drawn over a portrait."""
+    c = Canvas(side, side)
+    c.border(0, 0, side, side, colour, max(2, side // 14))
+    return c
+
+
+def style_pictures():
+    """The sheet pictures ("elements/a1/<name>.png") that the style rows and the common widgets name."""
+    pics = []
+    for family, (normal, hover, pressed) in sorted(FAMILIES.items()):
+        label = family.rsplit("_", 1)[-1]
+        for suffix, fill in (("n", normal), ("h", hover), ("p", pressed), ("d", DISABLED)):
+            pics.append((family + "_" + suffix, labelled(120, 40, "B" + label, fill)))
+    box = {"n": (230, 220, 200, 255), "p": (250, 200, 90, 255), "d": (120, 120, 120, 255)}
+    for suffix, fill in sorted(box.items()):
+        pics.append(("public_button_30_" + suffix, labelled(24, 24, "", fill)))
+    cross = Canvas(24, 24)
+    cross.line(5, 12, 10, 18, (40, 140, 40, 255))
+    cross.line(10, 18, 19, 5, (40, 140, 40, 255))
+    pics.append(("public_button_30_h", cross))
+    pics.append(("public_10", labelled(64, 16, "", (70, 60, 50, 255))))
+    pics.append(("public_10_1", labelled(64, 16, "", (220, 170, 60, 255))))
+    for suffix, fill in (("n", (150, 150, 150, 255)), ("h", (250, 210, 80, 255)), ("d", (90, 90, 90, 255))):
+        pic = Canvas(16, 16)
+        pic.disc(8, 8, 7, fill)
+        pics.append(("public_button_28_" + suffix, pic))
+    flag = Canvas(96, 64, (60, 40, 30, 255))
+    flag.border(0, 0, 96, 64, (20, 20, 20, 255), 3)
+    pics.append(("public_37", flag))
+    layer = Canvas(96, 64)
+    layer.fill_rect(6, 6, 84, 52, (255, 255, 255, 255))
+    pics.append(("public_37_1", layer))
+    pics.append(("internal_affairs_3_1", _frame(64, (200, 160, 60, 255))))
+    pics.append(("internal_affairs_3_3", _frame(64, (120, 120, 120, 255))))
+    pics.append(("banner_title_en", labelled(160, 40, "TITLE EN", (52, 74, 110, 255))))
+    return pics
+
+
+def write_all(out):
+    for path, text in sorted(tables().items()):
+        out.write_bytes(path, text.encode("utf-8"))
+    # Shown by a portrait slot that has nobody to show.
+    unknown = labelled(96, 120, "?", (70, 70, 80, 255))
+    out.write_bytes("res/generalicon/9999.png", unknown.png())
