@@ -1,0 +1,6 @@
+#include "common/CCharTextureManagerObj.h"
+
+const TCharGlyph* CCharTextureManagerObj::getGlyph(unsigned /*code*/, bool /*wide*/)
+{
+    return nullptr;
+}
