@@ -6,13 +6,13 @@
 #include "2d/CCSprite.h"
 #include "common/SoundManager.h"
 #include "gui/ButtonSkin.h"
+#include "gui/CCampFlagIcon.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
 #include "world/CCityManager.h"
-#include "world/CityFlagBadge.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -182,9 +182,10 @@ void CCity::updateOwnerMarker()
         button->setColor(ownerColour(camp));
         flagPicture->setVisible(false);
     } else {
-        cocos2d::Node* badge = flagPicture->getChildByTag(kFlagIconTag);
+        auto* badge = dynamic_cast<CCampFlagIcon*>(flagPicture->getChildByTag(kFlagIconTag));
         if (badge == nullptr) {
-            badge = createCityFlagBadge();
+            flagPicture->removeChildByTag(kFlagIconTag);
+            badge = CCampFlagIcon::create();
             badge->setScale(0.7f);
             badge->setTag(kFlagIconTag);
             const auto& size = flagPicture->getContentSize();
@@ -194,7 +195,7 @@ void CCity::updateOwnerMarker()
             flagPicture->setCascadeOpacityEnabled(false);
             flagPicture->setOpacity(0);
         }
-        setCityFlagBadgeCamp(badge, camp);
+        badge->setCamp(camp);
     }
     updateCapitalMarker();
 }
