@@ -32,6 +32,7 @@ constexpr int kNewestSaveVersion = 10;
 constexpr std::size_t kMaxHeaderText = 63;
 constexpr int kMaxGeneralId = 9999;
 constexpr int kTitleMenuSection = 5;
+constexpr int kLfgHallSwitch = 5;
 // Far above any save the game writes; a bigger file is not read.
 constexpr long kMaxSaveFileBytes = 256L * 1024 * 1024;
 
@@ -176,13 +177,19 @@ void restoreGenerals(const CXMLDocment& save)
     });
 }
 
-void restoreClock(const CXMLNode& header, const TSaveSummary& summary, int stageVersion)
+// Part one of the clock: the stage in play, which the content generals' files are found under.
+void restoreStage(const TSaveSummary& summary, int stageVersion)
 {
     CTurnBased* turn = CTurnBased::getInstance();
     turn->storyname = summary.stageName;
-    TStageInPlay& stage = stageInPlay();
-    stage = TStageInPlay{summary.stageName, summary.stageGuid, summary.stageLocation, stageVersion};
+    stageInPlay() = TStageInPlay{summary.stageName, summary.stageGuid, summary.stageLocation, stageVersion};
     turn->isofficialstage = summary.stageLocation == kOfficialStage ? 1 : 0;
+}
+
+// Part two: the saved month runs again from its month start.
+void restoreClock(const CXMLNode& header)
+{
+    CTurnBased* turn = CTurnBased::getInstance();
     turn->year = header.attributeInt("year", 0);
     turn->month = header.attributeInt("month", 0);
     turn->day = 30;
@@ -207,9 +214,16 @@ void restoreRecords(const CXMLDocment& save, const TSaveSummary& summary, int st
     CCampManager* camps = CCampManager::getInstance();
     camps->setPlayerCamp(header.attributeInt("camp", -1), false);
     camps->loadPlayerConfig(save.firstElement("playerconfiginfo"));
+    CGeneralManager* generals = CGeneralManager::getInstance();
+    if (const CXMLNode skills = save.firstElement("lfg_skillinfo"))
+        generals->readLfgSkillInfo(skills);
+    if (camps->isDlcEnabled(kLfgHallSwitch))
+        generals->loadHallForSavedGame();
     camps->refreshRulerOffices();
+    restoreStage(summary, stageVersion);
+    generals->loadDlcGeneralStates(); // only with its campaign switch on
     CGameItemManager::getInstance()->loadEquipmentTables();
-    restoreClock(header, summary, stageVersion);
+    restoreClock(header);
 }
 
 } // namespace

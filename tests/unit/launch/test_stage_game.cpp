@@ -8,6 +8,7 @@
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
+#include "launch/PortraitIconPools.h"
 #include "launch/StageGame.h"
 #include "launch/StagePaths.h"
 #include "launch/StageReader.h"
@@ -268,4 +269,27 @@ TEST_F(StageGame, StagePathsFollowTheLocation)
     const std::string names[] = {"", ".", "..", "a/b", "a\\b", "c:", "tab\there", std::string(64, 'x')};
     for (const std::string& name : names)
         EXPECT_FALSE(isStageFolderName(name)) << name;
+}
+
+TEST_F(StageGame, AStageTableOfPortraitIconsReplacesTheShippedPools)
+{
+    CPortraitIconPools* pools = CPortraitIconPools::getInstance();
+    writeStage("plain", stageText(smallWorld()));
+    ASSERT_EQ(startStageGameAt("plain", 0, at(0, 0, 0)), kLoadDone);
+    const std::vector<int> shippedMale = pools->pool(false);
+    const std::vector<int> shippedFemale = pools->pool(true);
+    EXPECT_FALSE(shippedMale.empty());
+    EXPECT_FALSE(shippedFemale.empty());
+
+    writeStage("icons", stageText(smallWorld()));
+    folder.write("user/icons/generaliconconfig.txt",
+                 "{\"t\": [{\"Sex\": 0, \"Icon\": 4101}, {\"Sex\": 0, \"Icon\": 4102}]}");
+    ASSERT_EQ(startStageGameAt("icons", 0, at(0, 0, 0)), kLoadDone);
+    EXPECT_EQ(pools->pool(false), (std::vector<int>{4101, 4102}));
+    EXPECT_TRUE(pools->pool(true).empty());
+
+    // The next stage without a table of its own is back on the shipped pools.
+    ASSERT_EQ(startStageGameAt("plain", 0, at(0, 0, 0)), kLoadDone);
+    EXPECT_EQ(pools->pool(false), shippedMale);
+    EXPECT_EQ(pools->pool(true), shippedFemale);
 }
