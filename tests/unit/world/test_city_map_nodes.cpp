@@ -1,6 +1,7 @@
 #include "CityMapFixture.h"
 
 #include "common/Delegate.h"
+#include "gui/CCampFlagIcon.h"
 
 #include <gmock/gmock.h>
 #include "ui/UIButton.h"
@@ -76,13 +77,13 @@ TEST_F(CityMapTest, GroupBorderKeepsTheSegmentsListedByOneCityOfTheGroup)
         std::set<int> expected;
     };
     const Case cases[] = {
-        {{1, 2}, {2}},             // segment 1 lies between them
-        {{1}, {1}},                // one city: all of its segments
-        {{54}, {}},                // a city without segments
-        {{1, 2, 54}, {2}},         // ... adds nothing to a group
-        {{1, 2, 3}, {3, 4, 5}},    // segment 2 becomes inner too
-        {{3}, {2, 3, 4, 5}},       //
-        {{70}, {}},                // minor sites have none
+        {{1, 2}, {2}},          // segment 1 lies between them
+        {{1}, {1}},             // one city: all of its segments
+        {{54}, {}},             // a city without segments
+        {{1, 2, 54}, {2}},      // ... adds nothing to a group
+        {{1, 2, 3}, {3, 4, 5}}, // segment 2 becomes inner too
+        {{3}, {2, 3, 4, 5}},    //
+        {{70}, {}},             // minor sites have none
     };
     for (const Case& c : cases) {
         std::set<int> got;
@@ -121,7 +122,7 @@ TEST_F(CityMapTest, MinorSitesAreTintedAndCitiesCarryTheOwnersFlag)
     cocos2d::ui::Button* town = button(20);
     cocos2d::Node* flagPicture = town->getChildByTag(1);
     cocos2d::Node* icon = flagPicture->getChildByTag(1);
-    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(dynamic_cast<CCampFlagIcon*>(icon), nullptr) << "the owner's camp flag";
     EXPECT_FLOAT_EQ(icon->getScale(), 0.7f);
     EXPECT_EQ(icon->getPosition(), cocos2d::Vec2(20 * 0.35f, 30 * 0.35f));
     EXPECT_EQ(flagPicture->getOpacity(), 0) << "only the icon shows";
