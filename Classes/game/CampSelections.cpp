@@ -1,11 +1,13 @@
 #include "game/CampSelections.h"
 
+#include "common/GameRandom.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"
+#include "story/CNpcInfoManager.h"
 
 #include <algorithm>
 #include <vector>
@@ -68,6 +70,26 @@ bool canDemandCapitulation(const CCamp* actor, const CCamp* target)
     return std::any_of(border.begin(), border.end(), [target](const CCity* c) { return c->getCityOwner() == target; });
 }
 
+constexpr int kTaskCandidates = 10;
+constexpr int kSafetyWork = 3;
+constexpr int kFirstVisitorSlot = 16;
+constexpr int kLastVisitorSlot = 22;
+
+// Officers at home and serving, the most experienced first.
+std::vector<CGeneral*> taskCandidates(const CCamp& camp)
+{
+    std::vector<CGeneral*> officers;
+    camp.appendOfficers(officers);
+    std::erase_if(officers, [](const CGeneral* g) {
+        return !g || g->getPersonalState() != CGeneral::kServing || g->isAwayOnWork();
+    });
+    std::stable_sort(officers.begin(), officers.end(),
+                     [](const CGeneral* a, const CGeneral* b) { return a->getExp() > b->getExp(); });
+    if (officers.size() > kTaskCandidates)
+        officers.resize(kTaskCandidates);
+    return officers;
+}
+
 } // namespace
 
 float campPowerScore(const CCamp* camp)
@@ -116,4 +138,33 @@ void removeCampsAtWar(std::vector<CCamp*>& camps)
     std::erase_if(camps, [&](const CCamp* c) {
         return c != player && std::find(marked.begin(), marked.end(), c) != marked.end();
     });
+}
+
+int CCamp::pickTaskOfficer() const
+{
+    if (!isValid(this))
+        return 0;
+    std::vector<CGeneral*> candidates = taskCandidates(*this);
+    if (candidates.empty())
+        return 0;
+    shuffleWithGameRandom(candidates.data(), static_cast<int>(candidates.size()));
+    const CGeneral* picked = candidates.front();
+    if (const CCity* city = picked->getCity())
+        for (const CGeneral* g : city->officers)
+            if (g && g->getWork()->type == kSafetyWork)
+                return g->getId();
+    return picked->getId();
+}
+
+bool cityHostsNpcVisitor(const CCity* city)
+{
+    if (!city)
+        return false;
+    const CNpcInfoManager* npcs = CNpcInfoManager::getInstance();
+    for (int slot = kFirstVisitorSlot; slot <= kLastVisitorSlot; ++slot) {
+        const CNpcInfo* npc = npcs->getNpc(slot);
+        if (npc && npc->active && npc->city == city)
+            return true;
+    }
+    return false;
 }

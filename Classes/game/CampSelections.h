@@ -3,6 +3,7 @@
 #include <vector>
 
 class CCamp;
+class CCity;
 class CGeneral;
 
 // int(garrison soldiers / 5000) + 10 x cities + officers; 0 for a null camp.
@@ -12,3 +13,5 @@ bool canTargetCamp(const CCamp* actor, const CCamp* target, int workType, const 
 // Drops from the list every camp that marches on, or is marched on by, another camp of the list; the player's
 // camp always stays.
 void removeCampsAtWar(std::vector<CCamp*>& camps);
+// One of the NPCs of slots 16..22 is about and stays in the city.
+bool cityHostsNpcVisitor(const CCity* city);

@@ -9,6 +9,7 @@
 #include "general/CItemManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -80,6 +81,14 @@ void CGameItem::copyValues(const int (&kinds)[kRows], const int (&values)[kRows]
 const CItem* CGameItem::getDefinition() const
 {
     return CItemManager::getInstance()->findItem(modeid);
+}
+
+int CGameItem::getLevelValue() const
+{
+    if (isItem426(this))
+        return 1000;
+    // An item without a level (-1) would raise a negative base to a fractional power.
+    return level > 0 ? static_cast<int>(std::pow(static_cast<float>(level), 1.7f)) : 0;
 }
 
 int CGameItem::getClass() const

@@ -57,6 +57,8 @@ public:
     int getType() const;
     int getIcon() const;
     int getLevel() const { return level; }
+    // The weight the screens give the item's level: int(level^1.7); the ruler's seal counts 1000.
+    int getLevelValue() const;
     int getSort() const;
     int getNameId() const;
     const std::string& getNameString() const;

@@ -13,6 +13,7 @@
 #include "general/CGameItemManager.h"
 #include "general/CGeneralManager.h"
 #include "general/GeneralLinks.h"
+#include "general/ItemRuleLinks.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 
@@ -47,11 +48,6 @@ bool isPercentEffect(int kind)
            (kind >= 139 && kind <= 144);
 }
 
-ItemTraits traitsOf(const CGameItem* item)
-{
-    return ItemTraits{item->getClass(), item->getLevel()};
-}
-
 int firstEffectKind(const CGameItem* item)
 {
     return item->effect[0];
@@ -77,29 +73,6 @@ void clearUniqueOwners(CGameItem* item)
 {
     if (item && item->unique)
         item->clearOwners();
-}
-
-// Into the camp's storehouse, one piece: an item already stored gains a piece unless it is a made item
-// (100,000 and above), which is always one; the camp owns it and no general holds it.
-void storeItem(CCamp* camp, CGameItem* item)
-{
-    auto& list = camp->getItemList();
-    auto entry = std::find_if(list.begin(), list.end(), [&](const CampItemEntry& e) { return e.item == item; });
-    if (entry == list.end())
-        list.push_back(CampItemEntry{item, 1});
-    else if (item->id < CGameItemManager::kCreatedIdBase)
-        ++entry->count;
-    item->setOwnerCamp(camp);
-    item->setOwner(nullptr);
-}
-
-// Takes one piece of a stored item out of the storehouse.
-void takeFromStore(CCamp* camp, CGameItem* item)
-{
-    auto& list = camp->getItemList();
-    auto entry = std::find_if(list.begin(), list.end(), [&](const CampItemEntry& e) { return e.item == item; });
-    if (entry != list.end() && --entry->count <= 0)
-        list.erase(entry);
 }
 
 // An item no valid camp takes: it loses its owners, and a high-level one leaves the world.
@@ -266,9 +239,9 @@ void CGeneral::receiveItem(CGameItem* received, bool equip)
             received->setOwnerCamp(camp);
         }
     }
-    addLoyalty(itemLoyaltyGain(traitsOf(received), this));
+    addLoyalty(itemLoyaltyGain(itemTraitsOf(received), this));
     if (isInPlayerCamp() && generalLinks().isValidCamp(camp) && !isCampLeader() && generalLinks().leaderOf(camp))
-        addRelationWithLeader(itemRelationGain(traitsOf(received), this));
+        addRelationWithLeader(itemRelationGain(itemTraitsOf(received), this));
 }
 
 void CGeneral::takeIntoSlot(CGameItem* received)
@@ -276,10 +249,10 @@ void CGeneral::takeIntoSlot(CGameItem* received)
     int slot = received->getEquipSlot();
     CGameItem* old = item[slot];
     if (old && old != received && camp) {
-        addLoyalty(-itemLoyaltyGain(traitsOf(old), this));
+        addLoyalty(-itemLoyaltyGain(itemTraitsOf(old), this));
         if (isInPlayerCamp())
-            addRelationWithLeader(-itemRelationGain(traitsOf(old), this));
-        storeItem(camp, old);
+            addRelationWithLeader(-itemRelationGain(itemTraitsOf(old), this));
+        camp->addItem(old, 1);
     }
     item[slot] = received;
 }
@@ -385,9 +358,7 @@ bool CGeneral::hasArmyTypeItem(int armyType, bool take)
     for (const CampItemEntry& entry : camp->getItemList()) {
         if (entry.item && entry.item->id == needed && entry.count > 0) {
             if (take) {
-                CGameItem* taken = entry.item;
-                takeFromStore(camp, taken);
-                giveExtItem(taken);
+                camp->giveItemToGeneral(entry.item, this, 1);
             }
             return true;
         }
@@ -419,10 +390,10 @@ void CGeneral::freeSlotOf(CGameItem* held)
 void CGeneral::applyReturnPenalty(const CGameItem* held)
 {
     if (personalstate != kCaptiveInCity && personalstate != kCaptiveInField)
-        addLoyalty(-itemLoyaltyGain(traitsOf(held), this));
+        addLoyalty(-itemLoyaltyGain(itemTraitsOf(held), this));
     CGeneral* leader = generalLinks().leaderOf(camp);
     if (isInPlayerCamp() && generalLinks().isValidCamp(camp) && leader && leader != this)
-        addRelationById(leader->id, -itemRelationGain(traitsOf(held), this));
+        addRelationById(leader->id, -itemRelationGain(itemTraitsOf(held), this));
 }
 
 void CGeneral::returnExtItem()
@@ -435,7 +406,7 @@ void CGeneral::returnExtItem()
         held->setOwner(nullptr);
     if (!generalLinks().isValidCamp(camp))
         return;
-    storeItem(camp, held);
+    camp->addItem(held, 1);
     if (isCampLeader())
         return;
     addLoyalty(-kReturnedExtLoyalty);
@@ -466,7 +437,7 @@ void CGeneral::returnEquipment()
         if (generalLinks().isValidCamp(camp)) {
             freeSlotOf(held);
             applyReturnPenalty(held);
-            storeItem(camp, held);
+            camp->addItem(held, 1);
         } else {
             abandon(held);
         }
@@ -481,7 +452,7 @@ void CGeneral::dropEquipment()
         if (!held)
             continue;
         if (generalLinks().isValidCamp(camp))
-            storeItem(camp, held);
+            camp->addItem(held, 1);
         else
             abandon(held);
     }
@@ -495,7 +466,7 @@ void CGeneral::returnExtItemsTo(CCamp* target)
         if (!held)
             continue;
         if (generalLinks().isValidCamp(target))
-            storeItem(target, held);
+            target->addItem(held, 1);
         else
             held->clearOwners();
     }

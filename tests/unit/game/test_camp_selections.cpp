@@ -2,7 +2,11 @@
 
 #include "game/CWork.h"
 #include "game/CampSelections.h"
+#include "game/IntrigueGuards.h"
+#include "story/CNpcInfoManager.h"
+#include "common/GameRandom.h"
 #include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
 #include "world/CCamp.h"
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"
@@ -100,6 +104,121 @@ TEST_F(CampSelectionsTest, CampsAtWarLeaveTheListButThePlayersCampStays)
     EXPECT_EQ(pair.size(), 2u);
     for (int id = 1; id <= kCityCount; ++id)
         officer(id)->work.targetCity = nullptr;
+}
+
+// The camp an intrigue work aims at, as the tests set it on the work's target city.
+IntrigueAim aimFromTargetCity(const CWork& work)
+{
+    return IntrigueAim{work.targetCity ? work.targetCity->getCityOwner() : nullptr, work.targetCity};
+}
+
+TEST_F(CampSelectionsTest, IntrigueGuardsSeeTheCapitalsOtherOfficers)
+{
+    setIntrigueAimReader(&aimFromTargetCity);
+    CGeneral* agent = officer(1); // in the player's capital
+    agent->work.type = kAlienateWork;
+    agent->work.targetCity = city(3); // camp 1
+    struct Case {
+        const char* name;
+        int workType;
+        const void* target;
+        const CGeneral* except;
+        bool underWay;
+    };
+    const Case cases[] = {
+        {"the same kind against the same camp", kAlienateWork, camp(1), nullptr, true},
+        {"another camp", kAlienateWork, camp(2), nullptr, false},
+        {"the agent himself is excepted", kAlienateWork, camp(1), agent, false},
+        {"another kind", kCajoleWork, camp(1), nullptr, false},
+        {"the camp itself", kCajoleWork, camp(0), nullptr, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(intrigueUnderWay(camp(0), c.target, c.except, c.workType), c.underWay) << c.name;
+    EXPECT_TRUE(intrigueUnderWay(nullptr, camp(1), nullptr, kAlienateWork));
+    EXPECT_FALSE(noAlienateUnderWay(camp(0), camp(1), nullptr));
+    EXPECT_TRUE(noAlienateUnderWay(camp(0), camp(1), agent));
+    EXPECT_FALSE(noAlienateUnderWay(nullptr, camp(1), nullptr));
+    EXPECT_TRUE(noCajoleUnderWay(camp(0), camp(1), nullptr));
+
+    agent->work.type = kRumourWork;
+    EXPECT_FALSE(noRumourUnderWay(camp(0), city(3), nullptr));
+    EXPECT_TRUE(noRumourUnderWay(camp(0), city(4), nullptr));
+    // Only the capital counts: the same work from city 2 is not seen.
+    agent->work.type = CWork::kIdle;
+    officer(2)->work.type = kRumourWork;
+    officer(2)->work.targetCity = city(3);
+    EXPECT_TRUE(noRumourUnderWay(camp(0), city(3), nullptr));
+
+    setIntrigueAimReader(nullptr);
+    officer(2)->work.type = CWork::kIdle;
+    officer(2)->work.targetCity = nullptr;
+    agent->work.targetCity = nullptr;
+}
+
+TEST_F(CampSelectionsTest, TaskOfficerIsAnExperiencedOfficerAtHome)
+{
+    // Camp 1: its leader (general 2) and officers 13 and 14.
+    for (CGeneral* g : {leader(1), officer(3), officer(4)})
+        g->work.type = CWork::kIdle;
+    officer(3)->exp = 500;
+    const int picked = camp(1)->pickTaskOfficer();
+    EXPECT_TRUE(picked == leader(1)->getId() || picked == officer(3)->getId() || picked == officer(4)->getId());
+
+    // Whoever works on his city's safety is sent instead.
+    officer(3)->work.type = 3;
+    for (int n = 0; n < 8; ++n) {
+        const int id = camp(1)->pickTaskOfficer();
+        EXPECT_TRUE(id == officer(3)->getId() || id == officer(4)->getId()) << id;
+        if (id != officer(4)->getId()) {
+            const CGeneral* g = CGeneralManager::getInstance()->getGeneral(id);
+            EXPECT_EQ(g->getCity(), city(3));
+        }
+    }
+    officer(3)->work.type = CWork::kIdle;
+
+    // Captives and officers away on a work are no candidates.
+    leader(1)->personalstate = CGeneral::kCaptiveInCity;
+    officer(3)->work.type = 6;
+    officer(4)->work.type = 13;
+    EXPECT_EQ(camp(1)->pickTaskOfficer(), 0);
+    officer(3)->work.type = officer(4)->work.type = CWork::kIdle;
+}
+
+TEST_F(CampSelectionsTest, TaskOfficerDrawsFromTheGameGenerator)
+{
+    seedRandom(77);
+    const int first = camp(1)->pickTaskOfficer();
+    seedRandom(77);
+    EXPECT_EQ(camp(1)->pickTaskOfficer(), first);
+}
+
+TEST_F(CampSelectionsTest, NpcVisitorsOfSlots16To22)
+{
+    CNpcInfoManager* npcs = CNpcInfoManager::getInstance();
+    npcs->reset();
+    struct Case {
+        const char* name;
+        int slot;
+        int active;
+        bool hosts;
+    };
+    const Case cases[] = {
+        {"slot 15 is no visitor", 15, 1, false},
+        {"slot 16", 16, 1, true},
+        {"slot 22", 22, 1, true},
+        {"slot 23 is no visitor", 23, 1, false},
+        {"an absent visitor", 18, 0, false},
+    };
+    for (const Case& c : cases) {
+        npcs->reset();
+        npcs->getNpc(c.slot)->active = c.active;
+        npcs->getNpc(c.slot)->city = city(2);
+        EXPECT_EQ(cityHostsNpcVisitor(city(2)), c.hosts) << c.name;
+        EXPECT_FALSE(cityHostsNpcVisitor(city(3))) << c.name;
+    }
+    EXPECT_FALSE(cityHostsNpcVisitor(nullptr));
+    EXPECT_EQ(npcs->getNpc(30), nullptr);
+    npcs->reset();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "RulesFixture.h"
 
+#include "general/ItemRuleLinks.h"
 #include "game/CTurnBased.h"
 #include "game/DiplomacyChances.h"
 #include "general/CGeneral.h"
@@ -22,7 +23,7 @@ protected:
 
     void TearDown() override
     {
-        setItemPriceLookup(nullptr);
+        installItemRuleLinks(); // back to the item side's links, which the item manager installs
         RulesFixture::TearDown();
     }
 

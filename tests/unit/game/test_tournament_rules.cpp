@@ -2,6 +2,7 @@
 
 #include "common/GameRandom.h"
 #include "duel/DuelRound.h"
+#include "general/ItemRuleLinks.h"
 #include "game/TournamentRules.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
@@ -35,7 +36,7 @@ protected:
 
     void TearDown() override
     {
-        setTournamentPrizeGiver(nullptr);
+        installItemRuleLinks(); // back to the item side's links, which the item manager installs
         RulesFixture::TearDown();
     }
 
