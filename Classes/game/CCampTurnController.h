@@ -1,17 +1,60 @@
 #pragma once
 
-class CCamp;
+#include <vector>
 
-// The controller that runs a camp's turn. Only its binding to the camp lives here yet.
+class CAffairs;
+class CCamp;
+class CCity;
+class CGeneral;
+
+// Runs a camp's turn through the affairs it owns (the player's by hand, every other camp's automatically),
+// and carries the camp's day-30 step and month end.
 class CCampTurnController {
 public:
-    // Binds the controller to the camp; the player's camp is decided by hand, every other automatically.
+    // The answers of runTurn.
+    static constexpr int kCallAgain = 0;
+    static constexpr int kTurnOver = 3;
+
+    CCampTurnController() = default;
+    ~CCampTurnController();
+    CCampTurnController(const CCampTurnController&) = delete;
+    CCampTurnController& operator=(const CCampTurnController&) = delete;
+
+    // Binds the controller to the camp with fresh affairs: the player's when it is the camp manager's player
+    // camp, else the computer's.
+    void init(CCamp* camp);
+    // The same with the kind given (the big map's taking over of a camp names it).
     void init(CCamp* camp, bool manual);
+    // Ends and deletes the affairs.
+    void releaseAffairs();
+
+    // One frame of the camp's turn: kCallAgain until the turn is over, then kTurnOver.
+    int runTurn(float dt);
+    // The affairs that answer for the city: the camp's own for its capital, else their deputy.
+    CAffairs* getAffairsForCity(const CCity* city) const;
+    // The camp's month-end settlement.
+    void monthEnd(int month);
+    // Day 30: generals who trained the same army class, or conscripted, together grow closer.
+    void lastDayStep(int month);
+
+    // The per-turn counters and lists, cleared before the camp's turn.
+    void clearTurnState();
 
     CCamp* getCamp() const { return camp; }
+    CAffairs* getAffairs() const { return affairs; }
     bool isManual() const { return manual; }
 
+    int state = 0; // 0 not begun, 1 own affairs, 2 the deputy
     CCamp* camp = nullptr;
+    CAffairs* affairs = nullptr;
+    CAffairs* secondAffairs = nullptr;
     bool manual = false;
-    int state = 0;
+    int turnCounters[3] = {};
+    std::vector<int> turnLists[2];
+
+private:
+    void setCityBlink(bool on) const;
 };
+
+// Another camp's leader courts a general of the player's camp: loyalty lost, relation to the leader won.
+void courtGeneralByCamp(CGeneral* general, CCamp* courtingCamp);

@@ -1,39 +1,198 @@
 #pragma once
 
+#include "common/Delegate.h"
+#include "common/ITask.h"
+
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+class CCamp;
 class CCampTurnController;
+class CGeneral;
 class CWork;
+enum class TurnStep;
 
-// The monthly turn object. Only the clock and the lists the world records fill live here yet.
-class CTurnBased {
+namespace cocos2d {
+class Node;
+}
+
+// A list of owned listeners. Clearing deletes the delegates and leaves empty entries, which the next firing
+// unlinks, so a listener may clear the list while it is being fired.
+template <class... Args> class TurnListenerList {
 public:
+    void add(galehold::IDelegate<Args...>* delegate) { m_items.emplace_back(delegate); }
+    void clear()
+    {
+        for (auto& item : m_items)
+            item.reset();
+    }
+    void fire(Args... args)
+    {
+        std::erase_if(m_items, [](const auto& item) { return !item; });
+        const size_t count = m_items.size();
+        for (size_t i = 0; i < count && i < m_items.size(); ++i)
+            if (m_items[i])
+                m_items[i]->invoke(args...);
+    }
+    size_t size() const { return m_items.size(); }
+
+private:
+    std::vector<std::unique_ptr<galehold::IDelegate<Args...>>> m_items;
+};
+
+// The campaign's clock and the state machine that carries the game from month to month: the month start, the
+// player's camp, the computer camps in a shuffled order, thirty days of works, and the month end. The world
+// screen calls update once a frame; every wait is a state that returns and resumes on the next frame.
+class CTurnBased : public ITask {
+public:
+    // Answers of update.
+    static constexpr int kWaiting = 0;
+    static constexpr int kStepTaken = 1;
+    static constexpr int kMonthDone = 3;
+    static constexpr int kOutsideScreen = 100;
+    static constexpr float kBaseSpeed = 1.2f;
+    static constexpr int kDaysPerMonth = 30;
+    static constexpr int kGameOverState = 39;
+
     static CTurnBased* getInstance();
+    // Deletes the driver (listeners first), so the next getInstance builds a fresh one at the stage's start.
+    static void release();
+    // The stage's start, kept for the drivers built after a release.
+    static void setStageStart(int year, int month);
 
-    // month + 12 x (year - campaignStartYear).
+    CTurnBased();
+
+    // ---- calendar
+    // month + 12 x (year - campaignStartYear): 1 in January of the start year, 3 in the first month of a
+    // stage that starts in March.
     int getMonthsElapsed() const { return month + 12 * (year - campaignStartYear); }
+    // A new game at the stage's start month: the first month start lands on it.
+    void setCalendarForNewGame(int startYear, int startMonth);
+    // A restored game: the saved month runs again from its month start.
+    void setCalendarForLoad(int savedYear, int savedMonth);
 
+    // ---- set-up
+    // Gives every camp its controller (the player's by hand), takes the general slots.
+    void bindCamps();
+    // Hands the command panel to the player's affairs, which bind its end-turn button.
+    void bindEndTurnButton(cocos2d::Node* panel);
+
+    // ---- the frame
+    int Update(float dt) override { return update(dt); }
+    int update(float dt);
+
+    // ---- works
+    // Appends the work of every general on the map whose work has that type, in slot order; the list's size.
+    int collectWorks(int type, std::vector<CWork*>& list) const;
+    // From nextIndex, the first general on the map with a work; null past the last slot.
+    CGeneral* nextBusyGeneral();
+
+    // ---- controls
+    void setSpeed(unsigned n);
+    void setPaused(int flag);
+    int isPaused() const { return paused; }
+    // The pause after a day's works at the current speed.
+    float dayPauseSeconds() const;
+
+    // ---- war state and music
+    int computeWarState() const;
+    void playWarMusic();
+    void updateWarState();
+    void refreshBigMapMusic();
+
+    void resetCities(int monthEnd);
+    void notifyMessage(const char* text) { messageListeners.fire(text); }
+    // The player gives his camp up; the months go on with every camp run by the computer.
+    void releasePlayerCamp();
+    void clearListeners();
+
+    // ---- fields read across the game
     int year = 0;
     int month = 1; // 1..12
     int day = 1;
     int campaignStartYear = 0;
     int campaignStartMonth = 1;
-    int isofficialstage = 1;
+    std::int64_t isofficialstage = 1;
+    std::string storyname; // the folder of the stage in play, which stage pictures are found under
+    std::string stageguid;
+    int stageversion = 0;
+    int newGame = 1;
+    int phase = 0;    // 0 before the first month, 1 start and player, 2 computer camps, 3 days, 4 month end
+    int warState = 0; // 0 calm, 1 the player is attacked, 2 the player attacks
+    float countdown = 0;
+    float speedValue = kBaseSpeed;
+    int paused = 0;
+    int continueFlag = 1;
+    int battleAnswer = 0;
+    int eventDay = 0;
+    int duelResult = 0;
+    // The fight work whose battle is being played on the battle map, or null.
+    CWork* battleWork = nullptr;
+
+    CCampTurnController* playerController = nullptr;
+    // Turn order: the other camps' controllers; camps created during play append theirs.
+    std::vector<CCampTurnController*> turnOrder;
+    std::vector<CCampTurnController*> subcampControllers;
+    CCampTurnController* currentController = nullptr;
+    std::vector<CCampTurnController*> allControllers;
+    std::vector<CCampTurnController*> shuffledControllers;
+    size_t shuffleCursor = 0;
+
+    int nextIndex = 0;
+    CGeneral* currentGeneral = nullptr;
+    CWork* currentWork = nullptr;
 
     // The works under way this month.
     std::vector<CWork*> works;
-    // Appends the work of every general in play whose work type is type; returns how many it appended.
-    int collectWorks(int type, std::vector<CWork*>& list) const;
-    std::string storyname; // the folder of the stage in play, which stage pictures are found under
-
-    // Turn order: camps created during play append their controller.
-    std::vector<CCampTurnController*> turnOrder;
     // Special cities 108..114 and 115..126 that came into play this month, by id.
     std::vector<int> appearedSpecialCities;
     std::vector<int> appearedRandomCities;
+    // Saved with the player configuration.
+    std::vector<int> assassinationTargets;
+    int extItemGetState[15] = {};
 
     // Messages of the turn, shown when it ends.
     std::vector<std::string> reports;
     void addReport(const char* text) { reports.emplace_back(text ? text : ""); }
+
+    TurnListenerList<unsigned, unsigned, unsigned> playerTurnBeginListeners;
+    TurnListenerList<unsigned, unsigned, unsigned> playerTurnEndListeners;
+    TurnListenerList<CCamp*> computerTurnsBeginListeners;
+    TurnListenerList<const char*> messageListeners;
+    TurnListenerList<> daysBeginListeners;
+    TurnListenerList<> monthEndListeners;
+    TurnListenerList<unsigned, unsigned, unsigned> dayBeginListeners;
+    TurnListenerList<unsigned, unsigned, unsigned> dayEndListeners;
+
+private:
+    // The frame time of the update running, for the states that one update passes through.
+    float m_frameSeconds = 0;
+    int runStates(float dt);
+    static void step(TurnStep s);
+    // Month start.
+    bool beginMonth();
+    int enterPlayerTurn();
+    int battleAnswerState();
+    int leaveBattleMapState();
+    // The computer camps.
+    void orderComputerCamps();
+    int nextComputerCamp();
+    int computerCampState(float dt);
+    int afterCampsState();
+    int returnToBattleMapState();
+    int beginDaysState();
+    // The days.
+    int nextDayOrMonthEnd();
+    int dayState();
+    int nextDay();
+    int searchWorks();
+    int workState();
+    int autoBattleWaitState();
+    int dayPauseState(float dt);
+    void dayThirtyHook();
+    // The month end.
+    int beginMonthEnd();
+    int finishMonthState();
 };

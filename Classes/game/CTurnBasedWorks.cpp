@@ -1,16 +1,138 @@
+// The days of the month: each general's work takes its day in slot order, a work that asks to be called again
+// holds the day, and the day ends with its pause.
 #include "game/CTurnBased.h"
 
+#include "game/CCampTurnController.h"
 #include "game/CWork.h"
+#include "game/TurnServices.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 
+namespace {
+
+bool isPresentAndBusy(const CGeneral* general)
+{
+    return general && general->isOnMap() && general->isBusy();
+}
+
+} // namespace
+
 int CTurnBased::collectWorks(int type, std::vector<CWork*>& list) const
 {
-    int added = 0;
     for (CGeneral* general : CGeneralManager::getInstance()->getSlots())
-        if (general && general->getWork()->type == type) {
+        if (general && general->isOnMap() && general->getWork()->type == type)
             list.push_back(general->getWork());
-            ++added;
+    return static_cast<int>(list.size());
+}
+
+CGeneral* CTurnBased::nextBusyGeneral()
+{
+    auto& slots = CGeneralManager::getInstance()->getSlots();
+    const int count = static_cast<int>(slots.size());
+    for (int i = nextIndex; i < count; ++i)
+        if (isPresentAndBusy(slots[i])) {
+            currentGeneral = slots[i];
+            nextIndex = i + 1;
+            return currentGeneral;
         }
-    return added;
+    nextIndex = count;
+    currentGeneral = nullptr;
+    return nullptr;
+}
+
+// Step U.
+int CTurnBased::nextDayOrMonthEnd()
+{
+    if (day <= kDaysPerMonth) {
+        m_state = 8;
+        return dayState();
+    }
+    return beginMonthEnd();
+}
+
+int CTurnBased::nextDay()
+{
+    ++day;
+    return nextDayOrMonthEnd();
+}
+
+// State 8: the day's listeners, alerts and events, then its works.
+int CTurnBased::dayState()
+{
+    if (paused)
+        return kWaiting;
+    dayBeginListeners.fire(year, month, day);
+    if (!battleWork) {
+        if (day == eventDay)
+            step(TurnStep::CandidateEvent);
+        step(TurnStep::DayAttackAlerts);
+        step(TurnStep::DayEvents);
+    }
+    if (day == kDaysPerMonth)
+        dayThirtyHook();
+    nextIndex = 0;
+    return searchWorks();
+}
+
+void CTurnBased::dayThirtyHook()
+{
+    if (playerController)
+        playerController->lastDayStep(month);
+    for (CCampTurnController* controller : turnOrder)
+        controller->lastDayStep(month);
+}
+
+int CTurnBased::searchWorks()
+{
+    if (CGeneral* general = nextBusyGeneral()) {
+        currentWork = general->getWork();
+        turnservices::works()->beginDay(*currentWork, day);
+        m_state = 7;
+        return workState();
+    }
+    currentWork = nullptr;
+    ITurnScreens* screens = turnservices::screens();
+    if (screens->autoBattleVisible()) {
+        m_state = 27;
+        return autoBattleWaitState();
+    }
+    countdown = dayPauseSeconds();
+    m_state = 6;
+    return kWaiting;
+}
+
+// State 7: any number of works finish their day in one frame, until one asks to be called again.
+int CTurnBased::workState()
+{
+    for (;;) {
+        if (turnservices::works()->update(*currentWork, day, m_frameSeconds) == CWork::kCallAgain)
+            return kWaiting;
+        turnservices::works()->endDay(*currentWork, day);
+        CGeneral* general = nextBusyGeneral();
+        if (!general)
+            return searchWorks();
+        currentWork = general->getWork();
+        turnservices::works()->beginDay(*currentWork, day);
+    }
+}
+
+int CTurnBased::autoBattleWaitState()
+{
+    if (!turnservices::screens()->autoBattleFinished())
+        return kWaiting;
+    countdown = 1.0f;
+    m_state = 38;
+    return kWaiting;
+}
+
+int CTurnBased::dayPauseState(float dt)
+{
+    countdown -= dt;
+    if (countdown > 0)
+        return kWaiting;
+    if (!battleWork)
+        step(TurnStep::DayEndAnnouncements);
+    dayEndListeners.fire(year, month, day);
+    m_state = 17;
+    return kStepTaken;
 }

@@ -1,0 +1,138 @@
+#include "game/PlayerAffairsAnswers.h"
+
+#include "common/FormatText.h"
+#include "common/LanguageManager.h"
+#include "game/CTurnBased.h"
+#include "game/CWork.h"
+#include "game/TurnServices.h"
+#include "general/CGeneral.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+
+namespace {
+
+int s_alertCounter = 0;
+
+bool isPlayerCamp(const CCamp* camp)
+{
+    return camp && camp == CCampManager::getInstance()->getPlayerCamp();
+}
+
+bool ownsCity(const CWork* work, const CCity* city)
+{
+    return work && city && city->getCityOwner() == work->getCamp();
+}
+
+// The screen's answer goes to whatever delegate the member holds when the player closes it.
+std::function<void(int)> replyTo(CAffairs::QueryReply* CAffairs::*member, CAffairs& affairs)
+{
+    return [&affairs, member](int code) { CAffairs::answerOnce(affairs.*member, code); };
+}
+
+void answerNow(CAffairs::QueryReply* CAffairs::*member, CAffairs& affairs, int code)
+{
+    replyTo(member, affairs)(code);
+}
+
+} // namespace
+
+namespace playeranswers {
+
+int nextAlertNumber()
+{
+    return ++s_alertCounter;
+}
+
+bool decidesWithoutPlayer(const CCity* city)
+{
+    if (CTurnBased::getInstance()->battleWork)
+        return true;
+    return city && isPlayerCamp(city->getCityOwner()) && city->subcampid != 1;
+}
+
+void marchNotice(CAffairs& affairs, CWork* work, CCity* city, bool skipIndirect)
+{
+    if (skipIndirect && city && isPlayerCamp(city->getCityOwner()) && city->subcampid != 1) {
+        answerNow(&CAffairs::marchNoticeReply, affairs, FWQ_ACKNOWLEDGED);
+        return;
+    }
+    char name[128] = "";
+    if (work && work->getGeneral())
+        work->getGeneral()->getFullName(name, sizeof name);
+    const int soldiers = work ? work->troops.getSoldierTotal() : 0;
+    // The march estimate comes with the battlefield tables; without it the notice gives no days.
+    char text[1024];
+    formatText(text, sizeof text, CLanguageManager::getInstance()->getText(549), name, city ? city->getName() : "",
+               soldiers);
+    CGeneral* speaker = affairs.camp ? affairs.camp->getGov() : nullptr;
+    turnservices::screens()->talkText(
+        text, speaker, [&affairs] { answerNow(&CAffairs::marchNoticeReply, affairs, FWQ_ACKNOWLEDGED); });
+}
+
+void sortie(CAffairs& affairs, CWork* work, CCity* city, int)
+{
+    if (ownsCity(work, city) || decidesWithoutPlayer(city)) {
+        answerNow(&CAffairs::sortieReply, affairs, FWQ_NO_RESISTANCE);
+        return;
+    }
+    turnservices::screens()->attackAlert(city, work, 0, nextAlertNumber(), replyTo(&CAffairs::sortieReply, affairs));
+}
+
+void afterBattle(CAffairs& affairs, CWork* work, CWork* other, int side, int atCity, int outcome, int flag)
+{
+    CWork* own = nullptr;
+    for (CWork* w : {work, other})
+        if (!own && w && w->getCity() && isPlayerCamp(w->getCity()->getCityOwner()))
+            own = w;
+    CWork* opposing = own == work ? other : work;
+    const CCamp* opposingCamp = opposing ? opposing->getCamp() : nullptr;
+    const bool specialCapital =
+        opposingCamp && opposingCamp->getCapital() && opposingCamp->getCapital()->isSpecialCity();
+    if (CTurnBased::getInstance()->battleWork || (own && own->getCity()->subcampid != 1)) {
+        int code;
+        if (atCity != 1)
+            code = outcome == 3 && side == 1 ? FWQ_NO_ANSWER : FWQ_RETREAT;
+        else if (specialCapital || (outcome != 3 && side == 1))
+            code = FWQ_RETREAT;
+        else
+            code = side == 1 ? FWQ_GARRISON : FWQ_NO_ANSWER;
+        answerNow(&CAffairs::afterBattleReply, affairs, code);
+        return;
+    }
+    turnservices::screens()->battleStatement(work, other, side, atCity, outcome, flag, specialCapital,
+                                             replyTo(&CAffairs::afterBattleReply, affairs));
+}
+
+void formation(CAffairs& affairs, CWork* work, CWork* other, int value)
+{
+    CWork* side = work && isPlayerCamp(work->getCamp()) ? work : other;
+    const CCity* city = side ? side->getCity() : nullptr;
+    if (CTurnBased::getInstance()->battleWork || !city || city->subcampid != 1) {
+        answerNow(&CAffairs::formationReply, affairs, FWQ_AUTO_FIGHT);
+        return;
+    }
+    turnservices::screens()->formation(work, other, value, replyTo(&CAffairs::formationReply, affairs));
+}
+
+void intercept(CAffairs& affairs, CCity* city, CWork* work)
+{
+    if (ownsCity(work, city) || decidesWithoutPlayer(city)) {
+        // Attack forces come with the cities' force operations; until then the march passes.
+        answerNow(&CAffairs::interceptReply, affairs, FWQ_NO_RESISTANCE);
+        return;
+    }
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    turnservices::screens()->attackAlert(player ? player->getCapital() : city, work, 1, nextAlertNumber(),
+                                         replyTo(&CAffairs::interceptReply, affairs));
+}
+
+void confirm(CAffairs& affairs)
+{
+    turnservices::screens()->affairsQuery([&affairs](int code) {
+        if (affairs.confirmReply)
+            affairs.confirmReply->invoke(static_cast<unsigned>(code));
+    });
+}
+
+} // namespace playeranswers
