@@ -1,0 +1,312 @@
+#include "HeadlessCampaign.h"
+
+#include "city/SaveGame.h"
+#include "common/GameRandom.h"
+#include "common/LanguageManager.h"
+#include "game/CCampTurnController.h"
+#include "game/CTurnBased.h"
+#include "game/TurnServices.h"
+#include "launch/CampaignSaveSource.h"
+#include "launch/SaveRestore.h"
+#include "launch/StageGame.h"
+#include "launch/StagePaths.h"
+#include "platform/CPlatformSdk.h"
+#include "platform/Platform.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+#include "world/CityTable.h"
+
+#include "base/CCConsole.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace autoplay {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Saves larger than this are refused before they are read.
+constexpr std::uintmax_t kMaxSaveBytes = 256u * 1024 * 1024;
+// A month that takes more frames than this is stuck.
+constexpr int kMaxFramesPerMonth = 1000000;
+constexpr int kMaxMonths = 100000;
+
+// The clock every run reads: the new game's seed and the save header's time never vary between runs.
+platform::LocalTime fixedLocalTime()
+{
+    platform::LocalTime time;
+    time.year = 2000;
+    time.month = 1;
+    time.day = 1;
+    return time;
+}
+
+class RunPlatform final : public CPlatformSdk {
+public:
+    std::string writable;
+    std::string getWritablePath() const override { return writable; }
+};
+
+class SilentSound final : public ITurnSound {
+public:
+    void playEffect(const std::string&) override {}
+    void playMusic(const std::string&, bool) override {}
+};
+
+class FixedTimeSource final : public CCampaignSaveSource {
+public:
+    TSaveTime localTime() const override { return TSaveTime{0, 1, 1, 0, 0, 0}; }
+};
+
+RunPlatform s_platform;
+SilentSound s_sound;
+CPlatformSdk* s_previousPlatform = nullptr;
+
+bool parseNumber(const char* text, long long low, long long high, long long& value)
+{
+    if (!text || !*text)
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    const long long parsed = std::strtoll(text, &end, 10);
+    if (errno != 0 || *end != '\0' || parsed < low || parsed > high)
+        return false;
+    value = parsed;
+    return true;
+}
+
+std::string folderWithSeparator(const fs::path& folder)
+{
+    std::string text = folder.string();
+    if (text.empty() || text.back() != '/')
+        text += '/';
+    return text;
+}
+
+} // namespace
+
+bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error)
+{
+    bool monthsGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (flag != "--stage" && flag != "--save" && flag != "--months" && flag != "--seed" && flag != "--out") {
+            error = "unknown argument \"" + flag + "\"";
+            return false;
+        }
+        if (!value) {
+            error = flag + " needs a value";
+            return false;
+        }
+        ++i;
+        long long number = 0;
+        if (flag == "--stage") {
+            options.stageFolder = value;
+        } else if (flag == "--save") {
+            options.saveFile = value;
+        } else if (flag == "--out") {
+            options.outFile = value;
+        } else if (flag == "--months") {
+            if (!parseNumber(value, 0, kMaxMonths, number)) {
+                error = "--months takes a whole number from 0 to " + std::to_string(kMaxMonths);
+                return false;
+            }
+            options.months = static_cast<int>(number);
+            monthsGiven = true;
+        } else {
+            if (!parseNumber(value, 0, 0xFFFFFFFFll, number)) {
+                error = "--seed takes a whole number from 0 to 4294967295";
+                return false;
+            }
+            options.seed = static_cast<std::uint32_t>(number);
+            options.seedGiven = true;
+        }
+    }
+    if (options.stageFolder.empty() == options.saveFile.empty()) {
+        error = "give exactly one of --stage FOLDER and --save FILE";
+        return false;
+    }
+    if (!monthsGiven) {
+        error = "--months N is required";
+        return false;
+    }
+    return true;
+}
+
+std::string describe(const MonthReport& report)
+{
+    std::ostringstream line;
+    char date[32];
+    std::snprintf(date, sizeof date, "%d-%02d", report.year, report.month);
+    line << date << " camps " << report.camps.size();
+    for (const auto& [id, cities] : report.camps) {
+        line << " [" << id << ":";
+        for (int city : cities)
+            line << " " << city;
+        line << "]";
+    }
+    char ms[32];
+    std::snprintf(ms, sizeof ms, " %.3f ms", report.milliseconds);
+    line << ms;
+    return line.str();
+}
+
+HeadlessCampaign::HeadlessCampaign()
+{
+    cocos2d::setLogToStderr(false);
+    setLanguageCode("en");
+    loadCityTables();
+    s_platform.writable = folderWithSeparator(fs::temp_directory_path());
+    s_previousPlatform = CPlatformSdk::setInstance(&s_platform);
+    turnservices::resetAll();
+    turnservices::setSound(&s_sound);
+}
+
+HeadlessCampaign::~HeadlessCampaign()
+{
+    turnservices::resetAll();
+    CPlatformSdk::setInstance(s_previousPlatform);
+}
+
+bool HeadlessCampaign::start(const Options& options, std::string& error)
+{
+    m_seed = options.seed;
+    const bool started =
+        options.saveFile.empty() ? startStage(options.stageFolder, error) : restoreSave(options.saveFile, error);
+    if (!started)
+        return false;
+    if (options.saveFile.empty() || options.seedGiven) {
+        seedRandom(static_cast<int>(m_seed));
+        setRecordedSeed(m_seed);
+    }
+    platform::crtSrand(m_seed);
+    bindComputerCamps();
+    return true;
+}
+
+bool HeadlessCampaign::startStage(const std::string& folder, std::string& error)
+{
+    std::error_code failed;
+    const fs::path path = fs::weakly_canonical(fs::absolute(folder, failed), failed);
+    if (failed || !fs::is_directory(path, failed)) {
+        error = "no stage folder \"" + folder + "\"";
+        return false;
+    }
+    if (!fs::is_regular_file(path / "stage.xml", failed)) {
+        error = "the stage folder \"" + folder + "\" has no stage.xml";
+        return false;
+    }
+    const std::string name = path.filename().string();
+    std::uint64_t location = kOfficialStage;
+    const fs::path official = fs::weakly_canonical(fs::path(VARKELM_DATA_DIR) / "story", failed);
+    if (path.parent_path() != official) {
+        // Any other folder is read as a stage of the writable folder it lies in.
+        location = kStageInWritableFolder;
+        s_platform.writable = folderWithSeparator(path.parent_path());
+    }
+    if (!isStageFolderName(name)) {
+        error = "the stage folder \"" + folder + "\" has a name that cannot be a stage's";
+        return false;
+    }
+    if (const int code = startStageGameAt(name.c_str(), location, fixedLocalTime()); code != kLoadDone) {
+        error = "cannot start the stage \"" + folder + "\" (code " + std::to_string(code) + ")";
+        return false;
+    }
+    return true;
+}
+
+bool HeadlessCampaign::restoreSave(const std::string& file, std::string& error)
+{
+    std::error_code failed;
+    const std::uintmax_t size = fs::file_size(file, failed);
+    if (failed || !fs::is_regular_file(file, failed)) {
+        error = "cannot read the save \"" + file + "\"";
+        return false;
+    }
+    if (size > kMaxSaveBytes) {
+        error = "the save \"" + file + "\" is too large to be a save";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+        error = "cannot read the save \"" + file + "\"";
+        return false;
+    }
+    if (const int code = restoreSavedGame(text.data(), text.size()); code != kLoadDone) {
+        error = "the save \"" + file + "\" is truncated or malformed (code " + std::to_string(code) + ")";
+        return false;
+    }
+    return true;
+}
+
+void HeadlessCampaign::bindComputerCamps()
+{
+    CCampManager* camps = CCampManager::getInstance();
+    // A save needs a player's camp: without one chosen, the first camp in play stands for him.
+    if (!camps->getPlayerCamp() && !camps->getCampsInPlay().empty())
+        camps->setPlayerCamp(camps->getCampsInPlay().front()->id, false);
+    CTurnBased* turn = CTurnBased::getInstance();
+    turn->bindCamps();
+    // The player's camp keeps its place in the turn, decided like every other camp.
+    if (CCamp* player = camps->getPlayerCamp())
+        player->turnController.init(player, false);
+}
+
+bool HeadlessCampaign::runMonth(MonthReport& report)
+{
+    CTurnBased* turn = CTurnBased::getInstance();
+    const auto begin = std::chrono::steady_clock::now();
+    bool going = true;
+    for (int frame = 0;; ++frame) {
+        // One frame per wait: the longest pause of a day is over in one step.
+        const int answer = turn->update(CTurnBased::kBaseSpeed);
+        if (answer == CTurnBased::kMonthDone)
+            break;
+        if (turn->m_state == CTurnBased::kGameOverState || frame >= kMaxFramesPerMonth) {
+            going = false;
+            break;
+        }
+    }
+    const auto end = std::chrono::steady_clock::now();
+    fillReport(report);
+    report.milliseconds = std::chrono::duration<double, std::milli>(end - begin).count();
+    return going;
+}
+
+void HeadlessCampaign::fillReport(MonthReport& report) const
+{
+    const CTurnBased* turn = CTurnBased::getInstance();
+    report.year = turn->year;
+    report.month = turn->month;
+    report.camps.clear();
+    for (CCamp* camp : CCampManager::getInstance()->getCampsInPlay()) {
+        if (!CCamp::isValid(camp))
+            continue;
+        std::vector<int> cities;
+        for (const CCity* city : camp->getCities())
+            cities.push_back(city->getId());
+        report.camps.emplace_back(camp->id, std::move(cities));
+    }
+}
+
+bool HeadlessCampaign::writeSave(const std::string& path, std::string& error) const
+{
+    const FixedTimeSource source;
+    if (const int step = saveGame(source, path, 0)) {
+        error = "cannot write the save \"" + path + "\" (step " + std::to_string(step) + ")";
+        return false;
+    }
+    return true;
+}
+
+} // namespace autoplay

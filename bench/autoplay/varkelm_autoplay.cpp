@@ -1,0 +1,44 @@
+// varkelm-autoplay (--stage FOLDER | --save FILE) --months N [--seed S] [--out FILE]
+// Runs a campaign without window or sound, every camp decided by the computer, and prints one line a month.
+#include "HeadlessCampaign.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int kBadInput = 2;
+
+int fail(const std::string& message, int status)
+{
+    std::fprintf(stderr, "varkelm-autoplay: %s\n", message.c_str());
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    autoplay::Options options;
+    std::string error;
+    if (!autoplay::parseOptions(argc, argv, options, error))
+        return fail(error + "\nusage: varkelm-autoplay (--stage FOLDER | --save FILE) --months N [--seed S] "
+                            "[--out FILE]",
+                    kBadInput);
+    autoplay::HeadlessCampaign campaign;
+    if (!campaign.start(options, error))
+        return fail(error, kBadInput);
+    for (int month = 0; month < options.months; ++month) {
+        autoplay::MonthReport report;
+        const bool going = campaign.runMonth(report);
+        std::printf("%s\n", autoplay::describe(report).c_str());
+        if (!going) {
+            std::printf("the game is over\n");
+            break;
+        }
+    }
+    std::fflush(stdout);
+    if (!options.outFile.empty() && !campaign.writeSave(options.outFile, error))
+        return fail(error, 1);
+    return 0;
+}

@@ -1,0 +1,107 @@
+// The headless campaign run as a program: bad input ends with a clear message and status 2, a fixed seed
+// replays byte for byte, and its saves load back.
+#include "../../common/CommonTestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+const std::string kProgram = std::string(VARKELM_BINARY_DIR) + "/varkelm-autoplay";
+const std::string kSampleStage = std::string(VARKELM_SOURCE_DIR) + "/story/varkelm_first";
+
+struct RunResult {
+    int status = -1;
+    std::string output; // stdout and stderr together
+};
+
+// The test builds every argument itself (folders of its own, fixed words), so quoting is enough.
+RunResult run(const std::string& arguments)
+{
+    RunResult result;
+    const std::string command = "'" + kProgram + "' " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return result;
+    std::array<char, 4096> chunk{};
+    size_t n;
+    while ((n = fread(chunk.data(), 1, chunk.size(), pipe)) > 0)
+        result.output.append(chunk.data(), n);
+    const int raw = pclose(pipe);
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return result;
+}
+
+std::string quoted(const std::string& path)
+{
+    return "'" + path + "'";
+}
+
+size_t countLines(const std::string& text)
+{
+    size_t lines = 0;
+    for (char c : text)
+        lines += c == '\n';
+    return lines;
+}
+
+} // namespace
+
+TEST(AutoplayRun, BadInputEndsWithStatusTwoAndNamesTheFile)
+{
+    TempFolder folder("autoplay-bad");
+    const std::string empty = folder.path("emptystage");
+    std::filesystem::create_directories(empty);
+    const std::string garbage = folder.write("garbage.xml", "this is not a save\n");
+    const std::string truncated = folder.write("truncated.xml", "<kestrumqeltsave><header year=\"2");
+    struct Case {
+        std::string arguments;
+        std::string named; // a text the message must hold
+    };
+    const Case cases[] = {
+        {"--stage " + quoted(folder.path("nowhere")) + " --months 1", folder.path("nowhere")},
+        {"--stage " + quoted(empty) + " --months 1", empty},
+        {"--save " + quoted(folder.path("missing.xml")) + " --months 1", folder.path("missing.xml")},
+        {"--save " + quoted(garbage) + " --months 1", garbage},
+        {"--save " + quoted(truncated) + " --months 1", truncated},
+        {"--save " + quoted(folder.path()) + " --months 1", folder.path()},
+        {"--months 1", "--stage"},
+        {"--stage " + quoted(kSampleStage), "--months"},
+        {"--stage " + quoted(kSampleStage) + " --months -1", "--months"},
+        {"--stage " + quoted(kSampleStage) + " --months 12x", "--months"},
+        {"--stage " + quoted(kSampleStage) + " --months 1 --seed", "--seed"},
+        {"--stage " + quoted(kSampleStage) + " --save x --months 1", "exactly one"},
+        {"--stage " + quoted(kSampleStage) + " --months 1 --speed 3", "--speed"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = run(c.arguments);
+        EXPECT_EQ(r.status, 2) << c.arguments << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.named), std::string::npos) << c.arguments << "\n" << r.output;
+        EXPECT_NE(r.output.find("varkelm-autoplay: "), std::string::npos) << r.output;
+    }
+}
+
+TEST(AutoplayRun, TheSameSeedGivesTheSameSaveAndTheSaveLoadsBack)
+{
+    TempFolder folder("autoplay-replay");
+    const std::string first = folder.path("first.xml"), second = folder.path("second.xml");
+    const std::string again = folder.path("again.xml");
+    const std::string stage = "--stage " + quoted(kSampleStage) + " --months 120 --seed 11 --out ";
+    const RunResult a = run(stage + quoted(first));
+    ASSERT_EQ(a.status, 0) << a.output;
+    EXPECT_GE(countLines(a.output), 1u);
+    const RunResult b = run(stage + quoted(second));
+    ASSERT_EQ(b.status, 0) << b.output;
+    const std::string saved = TempFolder::read(first);
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved, TempFolder::read(second));
+
+    const RunResult loaded = run("--save " + quoted(first) + " --months 2 --out " + quoted(again));
+    EXPECT_EQ(loaded.status, 0) << loaded.output;
+    EXPECT_EQ(countLines(loaded.output), 2u) << loaded.output;
+    EXPECT_FALSE(TempFolder::read(again).empty());
+}
