@@ -1,6 +1,7 @@
 #include "game/CGameSaveTask.h"
 
-#include "base/CCConsole.h"
+#include "city/SaveSlot.h"
+#include "launch/CampaignSaveSource.h"
 
 #include <utility>
 
@@ -24,9 +25,8 @@ int CGameSaveTask::writeAutoSave()
 {
     if (s_writer)
         return s_writer();
-    // Without the world's save writer installed nothing can be written, and the turn must not end as saved.
-    cocos2d::log("save: no autosave writer is installed");
-    return kNoWriter;
+    const CCampaignSaveSource source;
+    return autoSaveGame(source);
 }
 
 int CGameSaveTask::Update(float)

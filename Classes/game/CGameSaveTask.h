@@ -14,14 +14,13 @@ public:
     using Failed = std::function<void(int failedStep)>;
     // Writes the automatic save: 0 on success, else the code of the step that failed (its box shown).
     using Writer = std::function<int()>;
-    // The failure code when no writer is installed.
-    static constexpr int kNoWriter = -1;
 
     CGameSaveTask(Check check, Done done, Failed failed);
 
     int Update(float dt) override;
 
-    // The process-wide writer; an empty one leaves none (every save then fails).
+    // The process-wide writer; an empty one restores the campaign's automatic save
+    // through the save writer.
     static void setWriter(Writer writer);
     static int writeAutoSave();
 
