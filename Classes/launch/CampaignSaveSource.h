@@ -1,0 +1,16 @@
+#pragma once
+
+#include "city/WorldSaveSource.h"
+
+// The whole campaign for the save writer: the world's records, and besides them the item instances, the
+// generals in play, the works under way and the hall, with the campaign's stage, seed and flags.
+class CCampaignSaveSource : public CWorldSaveSource {
+public:
+    CCampaignSaveSource();
+
+    bool saveItems(CTextBuffer& buffer) const override;
+    bool saveNewItems(CTextBuffer& buffer) const override;
+    bool saveGeneral(int id, CTextBuffer& buffer) const override;
+    bool saveLfgSkills(CTextBuffer& buffer) const override;
+    void saveLfgFile() const override;
+};

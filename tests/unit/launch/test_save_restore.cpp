@@ -1,0 +1,188 @@
+#include "LaunchFixture.h"
+
+#include "city/SaveGame.h"
+#include "launch/CampaignSaveSource.h"
+#include "common/GameRandom.h"
+#include "common/TextBuffer.h"
+#include "game/CTurnBased.h"
+#include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
+#include "launch/SaveRestore.h"
+#include "launch/StageGame.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+
+#include <string>
+
+namespace {
+
+// The world's records with a fixed save time, so two saves of one world compare byte for byte.
+class StampedSource : public CCampaignSaveSource {
+public:
+    TSaveTime localTime() const override { return TSaveTime{26, 3, 9, 12, 0, 0}; }
+};
+
+std::string saveText()
+{
+    CTextBuffer buffer;
+    StampedSource source;
+    EXPECT_EQ(buildSaveText(buffer, source, 1), 0);
+    return std::string(buffer.data(), buffer.size());
+}
+
+// Replaces the first name="..." of the text by name="value".
+std::string withAttribute(std::string text, const std::string& name, const std::string& value)
+{
+    const std::size_t at = text.find(name + "=\"");
+    EXPECT_NE(at, std::string::npos) << name;
+    const std::size_t start = at + name.size() + 2;
+    text.replace(start, text.find('"', start) - start, value);
+    return text;
+}
+
+class SaveRestore : public LaunchFixture {
+protected:
+    void SetUp() override
+    {
+        LaunchFixture::SetUp();
+        ASSERT_EQ(startStageGameAt(kSampleStage, 1, at(1, 0, 0)), kLoadDone);
+        CCampManager::getInstance()->setPlayerCamp(1, false);
+        saved = saveText();
+    }
+
+    std::size_t campsInPlay() const { return CCampManager::getInstance()->getCampsInPlay().size(); }
+
+    std::string saved;
+};
+
+} // namespace
+
+TEST_F(SaveRestore, ASavedSampleGameRestoresToTheSameRecords)
+{
+    ASSERT_EQ(restoreSavedGame(saved.c_str(), saved.size()), kLoadDone);
+    CTurnBased* turn = CTurnBased::getInstance();
+    // The save was made at month 12 of 189; the restore steps back one month for the first month start.
+    EXPECT_EQ(turn->year, 189);
+    EXPECT_EQ(turn->month, 11);
+    EXPECT_EQ(turn->day, 30);
+    EXPECT_EQ(recordedSeed(), 24u);
+    ASSERT_NE(CCampManager::getInstance()->getPlayerCamp(), nullptr);
+    EXPECT_EQ(CCampManager::getInstance()->getPlayerCamp()->id, 1);
+    EXPECT_EQ(achievementsOff(), 0);
+    EXPECT_EQ(stageInPlay().guid, "7A3C19E05B2D4F81");
+    // The turn loop's month start puts the month back.
+    turn->month = 12;
+    EXPECT_EQ(saveText(), saved);
+}
+
+TEST_F(SaveRestore, TheHeaderDecidesTheSeedTheClockAndTheVersion)
+{
+    const std::string seeded = withAttribute(saved, "randseed", "12345d");
+    ASSERT_EQ(restoreSavedGame(seeded.c_str(), seeded.size()), kLoadDone);
+    EXPECT_EQ(recordedSeed(), 12345u);
+    // The restore seeds the generator with it: a second restore leaves it in the same state.
+    const std::uint32_t state = randomState();
+    seedRandom(777);
+    ASSERT_EQ(restoreSavedGame(seeded.c_str(), seeded.size()), kLoadDone);
+    EXPECT_EQ(randomState(), state);
+
+    const std::string january = withAttribute(withAttribute(saved, "year", "200"), "month", "1");
+    ASSERT_EQ(restoreSavedGame(january.c_str(), january.size()), kLoadDone);
+    EXPECT_EQ(CTurnBased::getInstance()->year, 199);
+    EXPECT_EQ(CTurnBased::getInstance()->month, 12);
+    EXPECT_EQ(CTurnBased::getInstance()->day, 30);
+
+    // Only the low 8 bits of the version count: 266 is version 10.
+    const std::string v266 = withAttribute(saved, "version", "266");
+    EXPECT_EQ(restoreSavedGame(v266.c_str(), v266.size()), kLoadDone);
+    const std::string v11 = withAttribute(saved, "version", "11");
+    EXPECT_EQ(restoreSavedGame(v11.c_str(), v11.size()), kSaveRefused);
+
+    const std::string widow = withAttribute(saved, "iswidow", "1");
+    ASSERT_EQ(restoreSavedGame(widow.c_str(), widow.size()), kLoadDone);
+    EXPECT_EQ(achievementsOff(), 1);
+}
+
+TEST_F(SaveRestore, GeneralBlocksOutsideTheIdRangeAreIgnored)
+{
+    std::string text = saved;
+    text.insert(text.find("<generalinfo>") + 14, "<general id=\"0\"/>\n<general id=\"10000\"/>\n");
+    ASSERT_EQ(restoreSavedGame(text.c_str(), text.size()), kLoadDone);
+    EXPECT_EQ(CGeneralManager::getInstance()->getSlots()[0], nullptr);
+    EXPECT_TRUE(log->contains("general id 0 is outside"));
+    EXPECT_TRUE(log->contains("general id 10000 is outside"));
+    CTurnBased::getInstance()->month = 12;
+    EXPECT_EQ(saveText(), saved);
+}
+
+TEST_F(SaveRestore, ARefusedHeaderLeavesTheWorldAsItWas)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        int code;
+    };
+    const std::string noTail = saved.substr(0, saved.rfind("<tail"));
+    std::string tailWithoutSize = saved;
+    tailWithoutSize.replace(tailWithoutSize.rfind("size="), 4, "sise");
+    const Case cases[] = {
+        {"empty", "", kSaveRefused},
+        {"shorter than the tag", "<header TYPE=\"QE", kSaveRefused},
+        {"another type", withAttribute(saved, "TYPE", "ABCD"), kSaveRefused},
+        {"cut in half", saved.substr(0, saved.size() / 2), kSaveBroken},
+        {"no tail", noTail, kSaveRefused},
+        {"tail without size", tailWithoutSize, kSaveRefused},
+        {"version 11", withAttribute(saved, "version", "11"), kSaveRefused},
+        {"workshop stage gone", withAttribute(saved, "isofficialstage", "4294967301"), kSaveRefused},
+        {"stage folder gone", withAttribute(saved, "storename", "no_such_stage"), kSaveRefused},
+        {"parent folder", withAttribute(saved, "storename", ".."), kSaveRefused},
+        {"path in the name", withAttribute(saved, "storename", "../story/varkelm_first"), kSaveRefused},
+        {"empty name", withAttribute(saved, "storename", ""), kSaveRefused},
+        {"not xml", "<header TYPE=\"QELT\" <<<>>> &&&", kSaveBroken},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(restoreSavedGame(c.text.c_str(), c.text.size()), c.code) << c.what;
+        EXPECT_EQ(campsInPlay(), 7u) << c.what;
+        TSaveSummary summary;
+        EXPECT_EQ(readSaveHeader(c.text.c_str(), c.text.size(), summary), 0) << c.what;
+    }
+    EXPECT_EQ(restoreSavedGame(nullptr, 0), kSaveRefused);
+}
+
+TEST_F(SaveRestore, TheHeaderSummaryKeepsTheWholeWorkshopId)
+{
+    const std::uint64_t item = 5000000000ull;
+    folder.write("workshop/" + std::to_string(item) + "/" + kSampleStage + "/stage.xml", "<kestrumqeltstage/>");
+    folder.write("workshop/" + std::to_string(item) + "/" + kSampleStage + "/summary.xml", "<kestrumqeltstage/>");
+    const std::string text = withAttribute(saved, "isofficialstage", std::to_string(item));
+    TSaveSummary summary;
+    ASSERT_EQ(readSaveHeader(text.c_str(), text.size(), summary), 1);
+    EXPECT_EQ(summary.stageLocation, item);
+    EXPECT_EQ(summary.stageName, kSampleStage);
+    EXPECT_EQ(summary.year, 189);
+    EXPECT_EQ(summary.month, 12);
+    EXPECT_EQ(summary.startYear, 190);
+    EXPECT_EQ(summary.storyIndex, 0);
+}
+
+TEST_F(SaveRestore, LoadingAFileGoesThroughTheWritableFolder)
+{
+    folder.write("user/zv_1.xml", saved);
+    EXPECT_EQ(loadSavedGame("zv_1.xml"), kLoadDone);
+    EXPECT_EQ(loadSavedGame("zv_2.xml"), kSaveUnreadable);
+    EXPECT_EQ(loadSavedGame("../zv_1.xml"), kSaveUnreadable);
+    EXPECT_EQ(loadSavedGame(nullptr), kSaveUnreadable);
+}
+
+TEST_F(SaveRestore, AFailureShowsTheErrorAndGoesToTheTitleMenu)
+{
+    int boxes = 0;
+    platform::MessageBoxHandler previous =
+        platform::setMessageBoxHandler([&](const char*, const char* title) { boxes += std::string(title) == "error"; });
+    EXPECT_EQ(reportLoadFailure(kLoadDone), 0);
+    EXPECT_EQ(boxes, 0);
+    for (int code : {kStageMissing, kStageBroken, kSaveBroken, kSaveRefused, kSaveUnreadable})
+        EXPECT_EQ(reportLoadFailure(code), 5) << code;
+    EXPECT_EQ(boxes, 5);
+    platform::setMessageBoxHandler(std::move(previous));
+}
