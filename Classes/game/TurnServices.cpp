@@ -4,6 +4,7 @@
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
 #include "game/DiplomacyResult.h"
+#include "launch/StageGame.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
@@ -130,6 +131,9 @@ public:
         }
         case TurnStep::RelationsMonthly:
             CCampRelationManager::getInstance()->monthlyUpdate();
+            break;
+        case TurnStep::NoFurtherAchievements:
+            setAchievementsOff(1);
             break;
         default:
             break;
