@@ -178,33 +178,28 @@ void restoreGenerals(const CXMLDocment& save)
 }
 
 // Part one of the clock: the stage in play, which the content generals' files are found under.
+// Part one of the clock: the stage in play, which the content generals' files are found under.
 void restoreStage(const TSaveSummary& summary, int stageVersion)
 {
     CTurnBased* turn = CTurnBased::getInstance();
-    turn->storyname = summary.stageName;
     stageInPlay() = TStageInPlay{summary.stageName, summary.stageGuid, summary.stageLocation, stageVersion};
-    turn->isofficialstage = summary.stageLocation == kOfficialStage ? 1 : 0;
+    turn->storyname = summary.stageName;
+    turn->stageguid = summary.stageGuid;
 }
 
-// Part two: the saved month runs again from its month start.
-void restoreClock(const CXMLNode& header)
+// Part two: the stage's location and version, and the saved month runs again from its month start.
+void restoreClock(const CXMLNode& header, const TSaveSummary& summary, int stageVersion)
 {
     CTurnBased* turn = CTurnBased::getInstance();
-    turn->year = header.attributeInt("year", 0);
-    turn->month = header.attributeInt("month", 0);
-    turn->day = 30;
-    if (--turn->month < 1) {
-        turn->month = 12;
-        --turn->year;
-    }
+    turn->isofficialstage = static_cast<std::int64_t>(summary.stageLocation);
+    turn->stageversion = stageVersion;
+    turn->setCalendarForLoad(header.attributeInt("year", 0), header.attributeInt("month", 0));
 }
 
 void restoreRecords(const CXMLDocment& save, const TSaveSummary& summary, int stageVersion)
 {
     const CXMLNode header = save.firstElement("header");
-    CTurnBased* turn = CTurnBased::getInstance();
-    turn->campaignStartYear = header.attributeInt("startyear", 0);
-    turn->campaignStartMonth = header.attributeInt("startmonth", 0);
+    CTurnBased::setStageStart(header.attributeInt("startyear", 0), header.attributeInt("startmonth", 0));
     setRecordedSeed(seedOf(header));
     seedRandom(static_cast<int>(recordedSeed()));
     restoreItems(save);
@@ -223,7 +218,7 @@ void restoreRecords(const CXMLDocment& save, const TSaveSummary& summary, int st
     restoreStage(summary, stageVersion);
     generals->loadDlcGeneralStates(); // only with its campaign switch on
     CGameItemManager::getInstance()->loadEquipmentTables();
-    restoreClock(header);
+    restoreClock(header, summary, stageVersion);
 }
 
 } // namespace

@@ -110,16 +110,12 @@ void loadStageExtras(const char* stageName, std::uint64_t location)
 void setTurnClock(const char* stageName, int year, int month)
 {
     CTurnBased* turn = CTurnBased::getInstance();
+    const TStageInPlay& stage = stageInPlay();
     turn->storyname = stageName;
-    turn->isofficialstage = stageInPlay().location == kOfficialStage ? 1 : 0;
-    turn->year = year;
-    turn->month = month;
-    turn->day = 30;
-    // The turn loop's first month start adds the month back and sets day 1.
-    if (--turn->month < 1) {
-        turn->month = 12;
-        --turn->year;
-    }
+    turn->stageguid = stage.guid;
+    turn->stageversion = stage.version;
+    turn->isofficialstage = static_cast<std::int64_t>(stage.location);
+    turn->setCalendarForNewGame(year, month);
 }
 
 } // namespace
@@ -179,7 +175,7 @@ int newGameSeed(const platform::LocalTime& time)
 void resetWorldState()
 {
     CLanguageManager::getInstance()->unloadStoryTable();
-    *CTurnBased::getInstance() = CTurnBased{};
+    CTurnBased::release();
     CGeneralManager* generals = CGeneralManager::getInstance();
     for (auto& record : generals->getPool())
         if (record)
@@ -209,8 +205,10 @@ int startStageGameAt(const char* stageName, std::uint64_t location, const platfo
         return opened;
     TStageInPlay& stage = stageInPlay();
     stage = TStageInPlay{stageName, {}, location, 0};
-    CTurnBased* turn = CTurnBased::getInstance();
-    readHeader(root, stage.guid, stage.version, &turn->campaignStartYear, &turn->campaignStartMonth);
+    int startYear = 0;
+    int startMonth = 0;
+    readHeader(root, stage.guid, stage.version, &startYear, &startMonth);
+    CTurnBased::setStageStart(startYear, startMonth);
     readStageNameTables(root);
     CGameItemManager::getInstance()->prepareNewGame();
     const CXMLNode items = root.firstChild("Iteminfo");
@@ -225,7 +223,7 @@ int startStageGameAt(const char* stageName, std::uint64_t location, const platfo
     readStageGeneralRelations(root.firstChild("generalrelation"));
     readStageStorehouses(root.firstChild("Itemsinfo"));
     settleCampCapitals();
-    setTurnClock(stageName, turn->campaignStartYear, turn->campaignStartMonth);
+    setTurnClock(stageName, startYear, startMonth);
     g_achievementsOff = location == kOfficialStage ? 0 : 1;
     CCampManager::getInstance()->setPlayerCamp(0, false);
     loadStageExtras(stageName, location);
