@@ -9,6 +9,7 @@
 #include "gui/CCampFlagIcon.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"
+#include "ui/UIScale9Sprite.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
@@ -179,7 +180,14 @@ void CCity::updateOwnerMarker()
         return;
     if (id > kLastFlaggedCity) {
         button->setCascadeColorEnabled(false);
-        button->setColor(ownerColour(camp));
+        const cocos2d::Color3B colour = ownerColour(camp);
+        button->setColor(colour);
+        // The engine's widgets do not pass their colour on to their own pictures: tint those directly.
+        for (cocos2d::Node* picture : {static_cast<cocos2d::Node*>(button->getRendererNormal()),
+                                       static_cast<cocos2d::Node*>(button->getRendererClicked()),
+                                       static_cast<cocos2d::Node*>(button->getRendererDisabled())})
+            if (picture != nullptr)
+                picture->setColor(colour);
         flagPicture->setVisible(false);
     } else {
         auto* badge = dynamic_cast<CCampFlagIcon*>(flagPicture->getChildByTag(kFlagIconTag));

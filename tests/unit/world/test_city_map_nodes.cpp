@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include "ui/UIButton.h"
+#include "ui/UIScale9Sprite.h"
 #include "ui/UIImageView.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -116,6 +117,7 @@ TEST_F(CityMapTest, MinorSitesAreTintedAndCitiesCarryTheOwnersFlag)
     CCamp::getCampColor(4, rgba);
     EXPECT_EQ(site->getColor(), cocos2d::Color3B(rgba[0], rgba[1], rgba[2]));
     EXPECT_FALSE(site->isCascadeColorEnabled());
+    EXPECT_EQ(site->getRendererNormal()->getColor(), site->getColor()) << "the picture itself is tinted";
     EXPECT_FALSE(site->getChildByTag(1)->isVisible());
     EXPECT_EQ(site->getChildByTag(1)->getChildByTag(1), nullptr) << "no flag icon on a minor site";
 
