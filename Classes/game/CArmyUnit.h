@@ -17,6 +17,11 @@ public:
     // wounded are healed on the way in.
     static void mergeAtCity(CArmyUnit& slot, const CArmyUnit& unit, const CCity* city);
 
+    // (A x A + D x D) x soldiers / 10000 x f, where A and D are the army type's close values for classes 1 and 2,
+    // its ranged values for class 3, 0 otherwise; f = max(0.1, 1.3 x sqrt(g / 100) - 0.3) with g the main
+    // general's ability (class - 1), the ability that leads that class, and f = 1 without a main general.
+    int getStrength() const;
+
     CGeneral* getGeneral() const { return general; }
     CGeneral* getViceGeneral() const { return viceGeneral; }
     int getSoldiers() const { return soldiers; }

@@ -140,6 +140,26 @@ public:
     int getSubcampFoodRevenue(int id);
     int getSubcampFoodExpense(int id);
 
+    // ---- periodic events (when they run is the turn loop's and the camp AI's business)
+    // At most one brotherhood of three per sex among the officers without sworn brothers.
+    void formSwornBrothers();
+    // At most one marriage, after a chance with the marriage setting.
+    void arrangeMarriage();
+    // A computer camp's capital may choose a foreign neighbour to march on.
+    void pickExpeditionTarget();
+    // December: 3..6 strengthening points by the capital's level 0..3.
+    void growStrength();
+    // The player's plague mission is due; notes the first plague city.
+    bool checkPlague();
+    bool canFoundCountry() const;
+    bool canTakeSupremeOffice() const;
+    bool canProclaimSupremeOffice() const;
+    // Officers at home drop their works (marches and their followers go on).
+    void stopHomeWorks();
+    void returnExtraItems();
+    // Refreshes the owner markers and hides the border segments between two cities of this camp.
+    void hideInnerBorders();
+
     // ---- save block and stage entry
     void save(CTextBuffer& buffer) const;
     // Fills a freshly made camp from its save block; ids that name nothing are skipped.

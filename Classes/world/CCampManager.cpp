@@ -209,6 +209,9 @@ void CCampManager::clearAll()
     std::fill(std::begin(yimingzucof), std::end(yimingzucof), 0);
     std::fill(std::begin(yimingzucofon_off), std::end(yimingzucofon_off), 1);
     dlcinfo = 0;
+    counters.reset();
+    breedingSummary.clear();
+    itemsFoundThisMonth.clear();
     // Every city, the special ones included: an owner left on them would point at a deleted camp.
     CCityManager* cities = CCityManager::getInstance();
     for (int n = 1; n <= CCityManager::kMaxCityId; ++n)

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CCity;
+class CGameItem;
 class CGeneral;
 class CTextBuffer;
 class CXMLNode;
@@ -53,6 +54,9 @@ public:
     void stepTeachers();
     // Later in the turn: the order of succession.
     void stepInheritOrder();
+    // The world map after camps or owners changed: every border segment shown, the icon layers emptied, each
+    // camp in play's inner borders hidden, every city's owner marker refreshed.
+    void refreshWorld();
 
     void clearAll();
     void refreshRulerOffices();
@@ -81,6 +85,38 @@ public:
     int setDlcBit(int n, bool on);
 
     void clearCallTokens();
+
+    // ---- reward pools: each draw refills its pool first where it has a table; an empty pool draws nothing
+    // (null). A granted item also goes into a storehouse (count 1).
+    CGameItem* drawTournamentItem();
+    CGameItem* drawAnniversaryItem();
+    CGameItem* drawShenshouItem(int kind);
+    CGameItem* grantSzItem();
+    CGameItem* grantYmzItem();
+    CGameItem* grantHpItem(int id);
+    // Into camp's storehouse, or the player's camp's without one.
+    CGameItem* grantHrItem(int mode, CCamp* camp);
+    const std::vector<int>& getHpItemList();
+    // The month step of the four bred horses; a grown horse goes into the player's storehouse.
+    void advanceHorseBreeding();
+    // The breeding summary of the month (empty when no horse grew); the turn loop shows it.
+    std::string breedingSummary;
+    // The produce the player's cities found this month, for the turn's notice; the turn loop empties it.
+    std::vector<CGameItem*> itemsFoundThisMonth;
+
+    // ---- special cities 108..114 and the counters of the calling screens
+    int getSpecialCapitalProgress(const CCamp* camp) const;
+    void setSpecialCapitalProgress(const CCamp* camp, int value);
+    void decaySpecialCityProgress();
+    // -1 for an index outside 0..29 (nothing set).
+    int setCallTokenState(int index, int value);
+    // Never below 0; -1 for an index outside 0..5.
+    int addCallTypeCount(int index, int delta);
+    void setCallType(int index, int value);
+    int addItemType2(int delta);
+    void setItemType2(int value) { counters.itemtype2 = value; }
+    void resetPestilence();
+    bool isPestilenceCooling() const { return counters.pestilencecdtime > 0; }
 
     // ---- the player's configuration block
     void savePlayerConfig(CTextBuffer& buffer) const;

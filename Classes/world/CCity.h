@@ -404,6 +404,20 @@ public:
     void applyPlague();
     // Appends the officers who fall ill.
     int fallIll(std::vector<CGeneral*>& list);
+    // Every idle officer goes about the city (work 20), a little off his place on the map.
+    void startIdleOfficerWorks();
+    // Each set special-attribute slot may find one of its produce items for the owner's storehouse.
+    void findProduce();
+    // Switches on the attributes whose technology, figure, general and brother-city conditions now hold.
+    void checkSpecialAttributeUnlocks();
+    // The city's convoy general (9200 + id, or 9800 + id from 100) carries the royal stores to the seat.
+    void sendRoyalConvoy(int money, int food);
+    // This month's gain of the first officer on development kind 0..4; 0 for other kinds.
+    int getDevelopmentGain(int kind) const;
+    // The opening of the month's development summary as rich-text markup; the caller closes the code list.
+    void writeDevelopmentSummary(char* buffer, std::size_t size) const;
+    // The combat strength of the garrison slots that hold soldiers.
+    int getGarrisonStrength() const;
 
     // ---- the city's button on the world map
     // Takes the button of tag id under buttonRoot and the land picture under areaRoot (tag id, 59 above 58).

@@ -82,6 +82,8 @@ public:
     void releaseCaptivesOfUnownedCities();
     // The month-end trace of every city's stores to the debug output.
     void writeRoundLog() const;
+    // The special-attribute unlock check of every city of the table.
+    void runSpecialAttributeChecks();
 
     // ---- road path of a march: the route's cells, then the target cell in every case
     void findWorldPath(const CCamp* camp, int startX, int startY, const CCity* target, std::pair<int, int> targetCell,

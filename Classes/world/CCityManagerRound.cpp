@@ -12,3 +12,10 @@ void CCityManager::writeRoundLog() const
             city->traceStores();
     debugLog("</round>");
 }
+
+void CCityManager::runSpecialAttributeChecks()
+{
+    for (const auto& city : m_cities)
+        if (city && city->id != 0)
+            city->checkSpecialAttributeUnlocks();
+}
