@@ -7,27 +7,28 @@
 
 // One technology of "config/world/technology.txt"; row i of the file is technology i + 1.
 struct TTechnology {
+    // The first columns keep their places: callers fill rows positionally.
     int32_t ID = 0;
-    int32_t Class = 0;
     int32_t Name = 0; // text id
-    int32_t Sort = 0;
-    int32_t LabName = 0;
-    int32_t Parent0 = 0; // technologies researched first
-    int32_t Parent1 = 0;
     int32_t Day = 0;
     int32_t Money = 0;
+    int32_t Parent0 = 0; // technologies researched first
+    int32_t Parent1 = 0;
+    int32_t NoOpen = 0;
+    int32_t PlusType = 0;
+    float PlusValue = 0;
+    int32_t Class = 0;
+    int32_t Sort = 0;
+    int32_t LabName = 0;
     int32_t ImportantTrait = 0;
     int32_t GeneralAbility0 = 0;
     int32_t GeneralAbilityValue0 = 0;
     int32_t GeneralAbility1 = 0;
     int32_t GeneralAbilityValue1 = 0;
-    int32_t NoOpen = 0;
     int32_t Describe = 0;
     int32_t Describe1 = 0;
     int32_t SelGeneralType = 0;
     int32_t GeneralSortName = 0;
-    int32_t PlusType = 0;
-    float PlusValue = 0;
 };
 
 // The technology table, read at start-up; ids 1..81.
