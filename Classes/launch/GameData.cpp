@@ -177,6 +177,10 @@ void initGameData()
     CCityManager::getInstance()->loadWorldPaths();
     InitMapPolygon::getInstance()->readConfig();
     CBgMusicConfigManager::getInstance()->readConfig();
+    // Tables whose managers the game does not have yet.
+    for (const char* pending : {"story/storyconfig.xml", "missions, NPC tasks and NPCs",
+                                "config/utility/gameelementlistinfo.txt", "the achievement files"})
+        cocos2d::log("start-up: %s not loaded", pending);
     loadPortraitIconPools();
     CArmyTypeManager::getInstance()->loadArmyRestraint();
     loadPortraitInfoTable();
