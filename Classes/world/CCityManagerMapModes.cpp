@@ -6,6 +6,7 @@
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"
 #include "world/CCamp.h"
+#include "world/CCampManager.h"
 
 #include <cstdio>
 #include <map>
@@ -34,7 +35,10 @@ public:
     const int value;
 };
 
-cocos2d::Vec2 iconPosition(const int (&xy)[2]) { return {static_cast<float>(xy[0]), kDesignHeight - xy[1]}; }
+cocos2d::Vec2 iconPosition(const int (&xy)[2])
+{
+    return {static_cast<float>(xy[0]), kDesignHeight - xy[1]};
+}
 
 std::string iconPicture(const char* format, int number)
 {
@@ -50,9 +54,8 @@ void CCityManager::setOverlayMode(int kind)
     hideBorderSegments();
     clearMapIcons();
     if (kind == 1) {
-        // Every camp's territory: all segments up, the owners' flags and colours refreshed.
-        setBorderSegmentsVisible(true);
-        refreshOwnerMarkers();
+        // Every camp's territory and the owners' flags and colours.
+        CCampManager::getInstance()->refreshWorld();
         hideAllAreas();
         return;
     }
@@ -66,11 +69,11 @@ void CCityManager::setOverlayMode(int kind)
     for (auto& [number, group] : groups) {
         showGroupBorder(group);
         if (kind == kStateKind && number >= 0 && number < kStateIconCount)
-            addMapIcon(iconPosition(kStateIconPositions[number]), iconPicture("worldmap/state_%d_%s.png", number),
-                       kind, number);
+            addMapIcon(iconPosition(kStateIconPositions[number]), iconPicture("worldmap/state_%d_%s.png", number), kind,
+                       number);
         if (kind == kAreaKind && number >= 0 && number < kAreaIconCount)
-            addMapIcon(iconPosition(kAreaIconPositions[number]), iconPicture("worldmap/aren_%d_%s.png", number),
-                       kind, number);
+            addMapIcon(iconPosition(kAreaIconPositions[number]), iconPicture("worldmap/aren_%d_%s.png", number), kind,
+                       number);
     }
 }
 

@@ -330,6 +330,19 @@ TEST_F(CityMapTest, StateModeOutlinesEveryStateAndGivesIconsBelowFourteen)
     EXPECT_THAT(visibleSegments(), IsEmpty());
 }
 
+TEST_F(CityMapTest, CampModeShowsEveryCampsTerritoryWithoutItsInnerBorders)
+{
+    manager->showCityArea(city(2), 1);
+    manager->setOverlayMode(2);
+    manager->setOverlayMode(1);
+    EXPECT_EQ(root->getChildByTag(10)->getChildrenCount(), 0u) << "the state icons are gone";
+    EXPECT_FALSE(segment(1)->isVisible()) << "between cities 1 and 2, both the first camp's";
+    EXPECT_TRUE(segment(2)->isVisible()) << "between cities 2 and 3 of two camps";
+    EXPECT_FALSE(segment(3)->isVisible()) << "between cities 3 and 4, both the second camp's";
+    EXPECT_TRUE(segment(100)->isVisible());
+    EXPECT_THAT(visibleOverlays(), IsEmpty());
+}
+
 TEST_F(CityMapTest, ClickingAStateIconShowsExactlyThatStatesLand)
 {
     manager->setOverlayMode(2);
