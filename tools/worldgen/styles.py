@@ -76,9 +76,8 @@ def style_pictures():
     """The sheet pictures ("elements/a1/<name>.png") that the style rows and the common widgets name."""
     pics = []
     for family, (normal, hover, pressed) in sorted(FAMILIES.items()):
-        label = family.rsplit("_", 1)[-1]
         for suffix, fill in (("n", normal), ("h", hover), ("p", pressed), ("d", DISABLED)):
-            pics.append((family + "_" + suffix, labelled(120, 40, "B" + label, fill)))
+            pics.append((family + "_" + suffix, labelled(120, 40, "", fill)))
     box = {"n": (230, 220, 200, 255), "p": (250, 200, 90, 255), "d": (120, 120, 120, 255)}
     for suffix, fill in sorted(box.items()):
         pics.append(("public_button_30_" + suffix, labelled(24, 24, "", fill)))
