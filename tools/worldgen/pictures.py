@@ -107,8 +107,8 @@ def element_pictures():
     pics += [("new_world_15_%d" % k, 56, 56, "C%d" % k, [(60, 140, 60, 255), PALE, (170, 50, 50, 255)][k % 3])
              for k in range(1, 24)]
     for n in (30, 32, 33, 34):
-        pics += [("public_%d_n" % n, 64, 32, "B%d" % n, PANEL), ("public_%d_d" % n, 64, 32, "B%d" % n,
-                                                                   (90, 90, 90, 255))]
+        # Plain panels: the button's own title (a city name) is drawn over them.
+        pics += [("public_%d_n" % n, 64, 32, "", PANEL), ("public_%d_d" % n, 64, 32, "", (90, 90, 90, 255))]
     return pics
 
 
