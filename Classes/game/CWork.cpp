@@ -1,29 +1,475 @@
 #include "game/CWork.h"
 
+#include "base/CCConsole.h"
 #include "common/GameRandom.h"
-
+#include "common/Geometry.h"
+#include "common/LanguageManager.h"
+#include "game/works/WorkTypeStarter.h"
 #include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
+#include "gui/CCityTaskReport.h"
+#include "world/CCity.h"
+
+#include <cmath>
+#include <cstdio>
+#include <type_traits>
+
+namespace {
+
+float daySeconds = CWork::kDefaultDaySeconds;
+
+// Every general's order reaches the work types through this starter from the start of the program.
+const bool kStarterInstalled = installWorkTypeStarter();
+
+bool isKnownType(int type)
+{
+    return type >= CWork::kIdle && type <= CWork::kLastType;
+}
+
+int classOfType(int type)
+{
+    switch (type) {
+    case -1: case 0: case 1: case 2: case 3: case 4: case 8: case 9: case 11: case 18: case 22: case 23:
+        return 1;
+    case 12: case 13: case 14: case 17: case 19: case 20: case 38: case 39:
+        return 2;
+    case 5: case 6: case 7: case 10: case 16: case 21:
+        return 3;
+    case 24: case 25: case 26: case 27: case 28: case 34: case 35:
+        return 4;
+    case 29: case 30: case 31: case 32: case 36: case 37:
+        return 5;
+    default: // 15, 33
+        return 6;
+    }
+}
+
+// Title and task text of each type 0..39; 0 = none. The followers (21..23) take their master's and the
+// mission (15) its mission's own name.
+constexpr int kTitleIds[40] = {7002, 7002, 7002, 7002, 7002, 7004, 7004, 7004, 7002, 7002, 7004, 7002, 1712, 7003,
+                               7003, 7001, 7004, 7003, 7003, 7003, 1712, 0,    0,    0,    7005, 7005, 7005, 7005,
+                               7005, 7006, 7006, 7006, 1712, 79,   7005, 0,    7006, 7006, 7003, 7003};
+constexpr int kTaskIds[40] = {8084, 8084, 8084, 8084, 8084, 18,   17,   3038, 817,  9,    6028, 11,  90,    13,
+                              12,   0,    194,  14,   222,  8293, 567,  0,    0,    0,    8145, 8142, 8146, 8147,
+                              8143, 27,   29,   30,   14,   5659, 7005, 0,    71897, 71927, 80931, 80931};
+
+bool walksOnMap(int type)
+{
+    switch (type) {
+    case 6: case 8: case 11: case 12: case 13: case 14: case 17: case 18: case 19: case 29: case 30: case 31:
+    case 32: case 33: case 36: case 37: case 38: case 39:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isFollower(int type)
+{
+    return type >= 21 && type <= 23;
+}
+
+// Sector of 45 degrees around the direction of the move, as the figure's sheets are ordered.
+int facingForAngle(float angle)
+{
+    static constexpr float kLimits[8] = {22.5f, 67.5f, 112.5f, 157.5f, 202.5f, 247.5f, 292.5f, 337.5f};
+    static constexpr int kFacings[8] = {2, 3, 4, 5, 6, 7, 0, 1};
+    for (int k = 0; k < 8; ++k)
+        if (angle < kLimits[k])
+            return kFacings[k];
+    return 2;
+}
+
+char* writeText(char* buffer, std::size_t size, const char* text)
+{
+    if (buffer && size > 0)
+        std::snprintf(buffer, size, "%s", text ? text : "");
+    return buffer;
+}
+
+char* writeTextId(char* buffer, std::size_t size, int id)
+{
+    return writeText(buffer, size, id > 0 ? CLanguageManager::getInstance()->getText(id) : "");
+}
+
+} // namespace
+
+CWork::CWork() = default;
+CWork::~CWork() = default;
+CWork::CWork(CWork&&) noexcept = default;
+CWork& CWork::operator=(CWork&&) noexcept = default;
 
 void CWork::init(CGeneral* owner)
 {
     general = owner;
     generalId = owner ? owner->id : 0;
-    type = kIdle;
-    state = 0;
     phase = 0;
-    randomValue = randomBelow(10);
+    type = kIdle;
+    workClass = 0;
+    state = 0;
+    workday = 0;
+    moved = 0;
+    animFrame = randomFloatRange(0.0f, 10.0f);
     facing = randomBelow(8);
 }
 
-void CWork::reset()
+void CWork::releaseOwned()
 {
+    std::visit(
+        [](auto& d) {
+            using T = std::decay_t<decltype(d)>;
+            if constexpr (std::is_same_v<T, TConvoyData> || std::is_same_v<T, TTripData>)
+                d.path.reset();
+            if constexpr (std::is_same_v<T, TGoToCityData>)
+                d.backPath.reset();
+            if constexpr (std::is_same_v<T, TRelocationData>) {
+                d.backPath.reset();
+                d.party.clear();
+            }
+        },
+        typeData);
+}
+
+void CWork::setType(int newType)
+{
+    if (type != kIdle) {
+        cocos2d::log("work of general %d: order %d replaces running order %d", generalId, newType, type);
+        releaseOwned();
+    }
+    typeData = std::monostate{};
+    type = newType;
+    phase = 0;
+    if (isKnownType(newType))
+        workClass = classOfType(newType);
+    state = 0;
+    workday = 0;
+    money = 0;
+    food = 0;
+    if (const CCity* city = getCity(); CCity::isValid(city)) {
+        posx = city->getMapPosition().first;
+        posy = city->getMapPosition().second;
+    }
+}
+
+void CWork::resetMotion()
+{
+    startx = endposx = curposx = static_cast<float>(posx);
+    starty = endposy = curposy = static_cast<float>(posy);
+    movedeltax = movedeltay = movespeed = targetdistance = 0;
+    moved = 0;
+    facing = 4;
+}
+
+int CWork::setPosition(int x, int y)
+{
+    posx = x;
+    posy = y;
+    return walksOnMap(type) ? 1 : 0;
+}
+
+int CWork::reset()
+{
+    releaseOwned();
+    typeData = std::monostate{};
     capturedGenerals.clear();
     type = kIdle;
     state = 0;
-    phase = 0;
+    workday = 0;
+    return 1;
 }
 
 void CWork::destroy()
 {
-    reset();
+    releaseOwned();
+    capturedGenerals.clear();
+}
+
+int CWork::beginDay(int day)
+{
+    (void)day;
+    ++workday;
+    startx = static_cast<float>(posx);
+    starty = static_cast<float>(posy);
+    return 0;
+}
+
+int CWork::update(int day, float frameSeconds)
+{
+    (void)day;
+    (void)frameSeconds;
+    switch (type) {
+    case 2:
+    case 3:
+        return updateCityWork();
+    case 5:
+    case 10:
+    case 16:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+        return 1;
+    case 8:
+        return updateConvoy();
+    case 9:
+        state = 2;
+        return 1;
+    case 17:
+        return updateGoToCity();
+    case 18:
+        return updateRelocation();
+    case 32:
+        return updateVisitorWalk();
+    case 33:
+        return updateRefugees();
+    default:
+        return 0;
+    }
+}
+
+int CWork::endDay(int day)
+{
+    if (!isKnownType(type) || type == 35)
+        return 0;
+    endposx = static_cast<float>(posx);
+    endposy = static_cast<float>(posy);
+    const float dx = endposx - curposx;
+    const float dy = endposy - curposy;
+    const float d2 = dx * dx + dy * dy;
+    targetdistance = d2;
+    if (d2 > 200.0f) {
+        facing = facingForAngle(angleDegrees(curposx, curposy, endposx, endposy));
+        moved = 1;
+        const float dist = std::sqrt(d2);
+        movespeed = dist / daySeconds;
+        movedeltax = (endposx - startx) / dist;
+        movedeltay = (endposy - starty) / dist;
+    } else {
+        moved = 0;
+    }
+    const float sx = startx - curposx;
+    const float sy = starty - curposy;
+    if (sx * sx + sy * sy > 400.0f) {
+        curposx = startx;
+        curposy = starty;
+    }
+    switch (type) {
+    case 2:
+    case 3:
+        return endDayCityWork(day);
+    case 9:
+        return endDayResearch();
+    case 10:
+        return endDayIntelligence(day);
+    case 16:
+        return endDayTraining(day);
+    case 20:
+        return endDayIdleHappening(day);
+    default:
+        return 0;
+    }
+}
+
+int CWork::monthEnd()
+{
+    switch (type) {
+    case 2:
+    case 3:
+        return monthEndCityWork();
+    case 16:
+        return monthEndTraining();
+    default:
+        return 0;
+    }
+}
+
+int CWork::cancel()
+{
+    switch (type) {
+    case 2:
+    case 3:
+    case 10:
+        return cancelCityWork();
+    case 9:
+        return cancelResearch();
+    case 16:
+        return cancelTraining();
+    case 17:
+    case 32:
+    case 33:
+        if (state != 0)
+            return 0;
+        return reset();
+    case 18:
+        return cancelRelocation();
+    case 20:
+        return reset();
+    case 21:
+    case 22:
+    case 23:
+        return cancelFollower();
+    default:
+        return 0;
+    }
+}
+
+void CWork::animate(float t)
+{
+    if (moved != 1)
+        return;
+    curposx += t * movespeed * movedeltax;
+    curposy += t * movespeed * movedeltay;
+    const float dx = endposx - curposx;
+    const float dy = endposy - curposy;
+    const float d2 = dx * dx + dy * dy;
+    if (d2 >= targetdistance) {
+        if (d2 > 400.0f) {
+            curposx = endposx;
+            curposy = endposy;
+        }
+        moved = 0;
+    } else {
+        targetdistance = d2;
+    }
+}
+
+void CWork::setDaySeconds(float seconds)
+{
+    if (seconds > 0)
+        daySeconds = seconds;
+}
+
+float CWork::getDaySeconds()
+{
+    return daySeconds;
+}
+
+CCamp* CWork::getCamp() const
+{
+    return general ? general->getCamp() : nullptr;
+}
+
+CCity* CWork::getCity() const
+{
+    return general ? general->getCity() : nullptr;
+}
+
+const CWork::TileList* CWork::getPath() const
+{
+    const CWalkPath* walk = nullptr;
+    const CBackWalkPath* back = nullptr;
+    if (const auto* d = data<TConvoyData>())
+        walk = d->path.get();
+    else if (const auto* d = data<TTripData>())
+        walk = d->path.get();
+    else if (const auto* d = data<TGoToCityData>())
+        back = d->backPath.get();
+    else if (const auto* d = data<TRelocationData>())
+        back = d->backPath.get();
+    if (walk)
+        return &walk->getTiles();
+    return back ? &back->getTiles() : nullptr;
+}
+
+CCity* CWork::getTargetCity() const
+{
+    if (const auto* d = data<TConvoyData>())
+        return d->target;
+    if (const auto* d = data<TTripData>())
+        return d->target;
+    if (const auto* d = data<TGoToCityData>())
+        return d->target;
+    if (const auto* d = data<TRelocationData>())
+        return d->target;
+    return nullptr;
+}
+
+CWork* CWork::getMasterWork() const
+{
+    const auto* d = data<TFollowerData>();
+    if (!isFollower(type) || !d || !d->master)
+        return nullptr;
+    return d->master->getWork();
+}
+
+int CWork::getTitleTextId() const
+{
+    if (isFollower(type)) {
+        const CWork* master = getMasterWork();
+        return master && !isFollower(master->type) ? master->getTitleTextId() : 0;
+    }
+    return type >= 0 && type <= kLastType ? kTitleIds[type] : 0;
+}
+
+int CWork::getTaskTextId() const
+{
+    if (isFollower(type)) {
+        const CWork* master = getMasterWork();
+        return master && !isFollower(master->type) ? master->getTaskTextId() : 0;
+    }
+    return type >= 0 && type <= kLastType ? kTaskIds[type] : 0;
+}
+
+char* CWork::getTitle(char* buffer, std::size_t size) const
+{
+    return writeTextId(buffer, size, getTitleTextId());
+}
+
+char* CWork::getTaskText(char* buffer, std::size_t size) const
+{
+    return writeTextId(buffer, size, getTaskTextId());
+}
+
+char* CWork::getTargetText(char* buffer, std::size_t size) const
+{
+    switch (type) {
+    case 2:
+        return writeTextId(buffer, size, 521);
+    case 3:
+        return writeTextId(buffer, size, 523);
+    case 10:
+        return writeText(buffer, size, "---");
+    case 8:
+    case 17:
+    case 18: {
+        const CCity* target = getTargetCity();
+        return writeText(buffer, size, target ? target->getName() : "");
+    }
+    case 32:
+    case 33: {
+        const CCity* here = getCity();
+        return writeText(buffer, size, CCity::isValid(here) ? here->getName() : "");
+    }
+    case 21:
+    case 22:
+    case 23: {
+        const CWork* master = getMasterWork();
+        if (master && !isFollower(master->type))
+            return master->getTargetText(buffer, size);
+        return writeText(buffer, size, "");
+    }
+    default:
+        return writeText(buffer, size, "");
+    }
+}
+
+void CWork::payFromCity(CCity* city, int amount)
+{
+    if (!CCity::isValid(city))
+        return;
+    city->addCityMoney(-amount, 0);
+    city->addMoneyExpenseStat(7, std::abs(amount));
+}
+
+void CWork::refundToCity(CCity* city, int amount)
+{
+    if (!CCity::isValid(city))
+        return;
+    city->addCityMoney(amount, 1);
+    city->addMoneyExpenseStat(7, -std::abs(amount));
+}
+
+void CWork::reportToCity(const CCity* city, const char* text) const
+{
+    CCityTaskReport::getInstance()->addReport(city, workClass, text, false);
 }

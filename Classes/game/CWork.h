@@ -1,37 +1,157 @@
 #pragma once
 
+#include "game/works/WorkTypeData.h"
 #include "general/CTroops.h"
 
+#include <cstddef>
+#include <deque>
+#include <utility>
 #include <vector>
 
+class CArmyUnit;
+class CCamp;
 class CCity;
 class CGeneral;
+class CTextBuffer;
+class CXMLNode;
 
-// The work order embedded in each general. Only the life-cycle is here for now: the work types, their hooks
-// and their save block come with the works themselves.
+// The order a general carries out over days. Every general holds one record by value; a general with no
+// order holds an idle one (type -1). Each operation is a switch over the type; a type without a step of its
+// own gives the neutral answer (0, nothing, no object).
 class CWork {
 public:
     static constexpr int kIdle = -1;
+    static constexpr int kLastType = 39;
+    // The answer of update that asks to be called again on the next frame before the day goes on.
+    static constexpr int kCallAgain = 100;
+    // A day on the big map lasts this long unless the turn driver says otherwise (seconds).
+    static constexpr float kDefaultDaySeconds = 1.2f;
 
-    // Binds the record to its general: idle, his id, a random value 0..9 and a random facing 0..7.
+    using Tile = std::pair<int, int>;
+    using TileList = std::deque<Tile>;
+
+    CWork();
+    ~CWork();
+    CWork(CWork&&) noexcept;
+    CWork& operator=(CWork&&) noexcept;
+    CWork(const CWork&) = delete;
+    CWork& operator=(const CWork&) = delete;
+
+    // ---- life cycle
+    // Binds the record to its general: idle, his id, a random animation frame in [0, 10) and facing 0..7.
     void init(CGeneral* general);
-    // Frees what the work's type holds and makes it idle.
-    void reset();
-    // Frees the type's lists before the record is zeroed and bound again.
+    // Starts a new order of the type. A running order is overwritten, but what its type owned is released
+    // first.
+    void setType(int newType);
+    // Puts the drawn figure on the logical position, standing still and facing down.
+    void resetMotion();
+    // Stores the logical position; 1 when the type walks on the map.
+    int setPosition(int x, int y);
+    void setPhase(int value) { phase = value; }
+    // Frees what the type owns and makes the work idle; money, food, class, phase and positions stay. 1.
+    int reset();
+    // Frees what the type owns before the general record is cleared; the type stays.
     void destroy();
 
+    // ---- the day
+    int beginDay(int day);
+    int update(int day, float frameSeconds);
+    int endDay(int day);
+    int monthEnd();
+    // 1 when the work is idle now, 0 when it goes on or cannot be cancelled.
+    int cancel();
+    void animate(float frameSeconds);
+    // The length of a day for the figure's move (the turn driver sets it with its speed).
+    static void setDaySeconds(float seconds);
+    static float getDaySeconds();
+
+    // ---- queries
     int getType() const { return type; }
     bool isIdle() const { return type == kIdle; }
     CGeneral* getGeneral() const { return general; }
     int getGeneralId() const { return generalId; }
+    int getClass() const { return workClass; }
+    int getState() const { return state; }
+    int getPhase() const { return phase; }
+    int getMoney() const { return money; }
+    int getFood() const { return food; }
+    int getWorkday() const { return workday; }
+    int getFacing() const { return facing; }
+    bool isMoving() const { return moved != 0; }
+    CCamp* getCamp() const;
+    CCity* getCity() const;
+    // The tiles of the route still to walk, for drawing, or null.
+    const TileList* getPath() const;
+    CCity* getTargetCity() const;
+    // The work of the general a follower (21..23) serves, or null.
+    CWork* getMasterWork() const;
+    // Text ids of the title and task text; 0 for none. Followers answer with their master's.
+    int getTitleTextId() const;
+    int getTaskTextId() const;
+    char* getTitle(char* buffer, std::size_t size) const;
+    char* getTaskText(char* buffer, std::size_t size) const;
+    char* getTargetText(char* buffer, std::size_t size) const;
 
+    // ---- save
+    int save(CTextBuffer& out) const;
+    // Reads a work element into this record. A type out of range, or a type whose ids do not check out,
+    // leaves the work idle with a log line.
+    int load(const CXMLNode& element);
+    // After every work of the save is read: drops followers whose master holds no matching work.
+    int afterLoad();
+
+    // ---- starts of the types built here
+    void startIrrigation(int workpos, int persistent);
+    void startSafety(int workpos, int persistent);
+    void startIntelligence(int workpos, int persistent);
+    void startGoToCity(CCity* target);
+    void startConvoy(int amountMoney, int amountFood);
+    void startRefugees(CCity* start, CCity* target, int people, int safety, int support);
+    void startRefugeesAt(int x, int y, CCity* start, CCity* target, int people, int safety, int support);
+    void startFightFollower(CGeneral* master, int armyindex);
+    void startRelocationFollower(CGeneral* leader);
+    void startResearchAssistant(CGeneral* master);
+    void startRelocation(CCity* target, const std::vector<CGeneral*>& party, int amountMoney, int amountFood);
+    void startVisitorWalk(CCity* start, CCity* target);
+    void startVisitorWalkAt(int x, int y, CCity* start, CCity* target);
+    void startIdleHappening();
+    void startResearch(CGeneral* assistant, int techid);
+    void startTraining(CArmyUnit* unit, int persistent);
+
+    // ---- type steps others call
+    void applyRefugeeArrival();
+    void applyHappening(int kind);
+    int getResearchMonthsLeft() const;
+    int cancelResearch();
+
+    // The type's data; null when the record holds another type's.
+    template <class T> T* data() { return std::get_if<T>(&typeData); }
+    template <class T> const T* data() const { return std::get_if<T>(&typeData); }
+
+    // ---- the common part
     CGeneral* general = nullptr;
+    int phase = 0; // the type's sub-state, saved as pt
     int generalId = 0;
     int type = kIdle;
-    int state = 0;
-    int phase = 0;
-    int randomValue = 0;
+    int workClass = 0; // report class 1..6
+    int state = 0;     // 0 ordered, 1 on the way out, 2 working, 3 coming back
+    int workday = 0;
+    int money = 0;
+    int food = 0;
+    int posx = 0;
+    int posy = 0;
+    float startx = 0, starty = 0;
+    float endposx = 0, endposy = 0;
+    float curposx = 0, curposy = 0;
+    float movedeltax = 0, movedeltay = 0;
+    float movespeed = 0;
+    float targetdistance = 0;
+    int moved = 0;
+    float animFrame = 0;
     int facing = 0;
+    int sprite = 0;
+    TWorkTypeData typeData;
+
     // Fight works: the generals this work has captured.
     std::vector<CGeneral*> capturedGenerals;
     // Fight works (6, 7, 11): the city the march aims at, how far its attack has come (3 = at the walls) and
@@ -41,4 +161,39 @@ public:
     CTroops troops;
     // Development works (0..4): set when the day's roll changed the gain.
     int dayModified = 0;
+
+private:
+    // Frees the heap objects of the type data, keeping the rest.
+    void releaseOwned();
+    void payFromCity(CCity* city, int amount);
+    void refundToCity(CCity* city, int amount);
+    void reportToCity(const CCity* city, const char* text) const;
+
+    int cancelCityWork();
+    int updateCityWork();
+    int endDayCityWork(int day);
+    int monthEndCityWork();
+    int endDayIntelligence(int day);
+    int updateGoToCity();
+    int updateConvoy();
+    void deliverConvoy();
+    int updateRefugees();
+    int cancelFollower();
+    int updateRelocation();
+    int cancelRelocation();
+    void moveCaptivesToCapital();
+    void resetRelocationParty();
+    int updateVisitorWalk();
+    int endDayIdleHappening(int day);
+    void learnAbilityFromOfficer(int e);
+    void learnSkillFromOfficer(int e);
+    void findPresentItem(int e);
+    void completeResearch();
+    int endDayResearch();
+    int endDayTraining(int day);
+    int monthEndTraining();
+    int cancelTraining();
+    int walkHome(std::unique_ptr<CBackWalkPath>& path);
+    void saveTypeData(CTextBuffer& out) const;
+    bool loadTypeData(const CXMLNode& element);
 };

@@ -1,0 +1,76 @@
+#include "game/CWork.h"
+
+#include "base/CCConsole.h"
+#include "common/TextBuffer.h"
+#include "common/XMLDocment.h"
+#include "game/works/WorkSaveText.h"
+
+using namespace worksave;
+
+int CWork::save(CTextBuffer& out) const
+{
+    appendf(out,
+            "  <work id=\"%d\"type=\"%d\"class=\"%d\"state=\"%d\"pt=\"%d\"workday=\"%d\"money=\"%d\"food=\"%d\""
+            "posx=\"%d\"posy=\"%d\"startx=\"%.2f\"starty=\"%.2f\"endposx=\"%.2f\"endposy=\"%.2f\"curposx=\"%.2f\""
+            "curposy=\"%.2f\"movedeltax=\"%.2f\"movedeltay=\"%.2f\"movespeed=\"%.2f\"targetdistance=\"%.2f\""
+            "moved=\"%d\"sprite=\"0\">\n",
+            generalId, type, workClass, state, phase, workday, money, food, posx, posy, startx, starty, endposx,
+            endposy, curposx, curposy, movedeltax, movedeltay, movespeed, targetdistance, moved);
+    saveTypeData(out);
+    out.appendText("  </work>\n");
+    return 0;
+}
+
+int CWork::load(const CXMLNode& element)
+{
+    const int savedType = intAttribute(element, "type");
+    if (savedType < kIdle || savedType > kLastType) {
+        cocos2d::log("work save: general %d has work type %d, which does not exist; dropped", generalId, savedType);
+        reset();
+        return 0;
+    }
+    releaseOwned();
+    typeData = std::monostate{};
+    type = savedType;
+    workClass = intAttribute(element, "class");
+    state = intAttribute(element, "state");
+    phase = intAttribute(element, "pt");
+    workday = intAttribute(element, "workday");
+    money = intAttribute(element, "money");
+    food = intAttribute(element, "food");
+    posx = intAttribute(element, "posx");
+    posy = intAttribute(element, "posy");
+    startx = floatAttribute(element, "startx");
+    starty = floatAttribute(element, "starty");
+    endposx = floatAttribute(element, "endposx");
+    endposy = floatAttribute(element, "endposy");
+    curposx = floatAttribute(element, "curposx");
+    curposy = floatAttribute(element, "curposy");
+    movedeltax = floatAttribute(element, "movedeltax");
+    movedeltay = floatAttribute(element, "movedeltay");
+    movespeed = floatAttribute(element, "movespeed");
+    targetdistance = floatAttribute(element, "targetdistance");
+    moved = static_cast<int>(floatAttribute(element, "moved"));
+    sprite = static_cast<int>(floatAttribute(element, "sprite"));
+    if (!loadTypeData(element)) {
+        cocos2d::log("work save: the type-%d work of general %d does not check out; dropped", type, generalId);
+        reset();
+    }
+    return 0;
+}
+
+int CWork::afterLoad()
+{
+    if (type < 21 || type > 23)
+        return 0;
+    const CWork* master = getMasterWork();
+    const int masterType = master ? master->type : kIdle;
+    const bool matches = type == 21 ? (masterType == 6 || masterType == 7 || masterType == 11)
+                                    : masterType == (type == 22 ? 18 : 9);
+    if (!matches) {
+        cocos2d::log("work save: follower %d of general %d finds no matching work there (type %d); dropped",
+                     generalId, master ? master->generalId : 0, masterType);
+        reset();
+    }
+    return 0;
+}

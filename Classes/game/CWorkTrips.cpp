@@ -1,0 +1,222 @@
+#include "game/CWork.h"
+
+#include "base/CCConsole.h"
+#include "common/FormatText.h"
+#include "common/LanguageManager.h"
+#include "game/CityFinances.h"
+#include "game/works/CityMoves.h"
+#include "general/CGeneral.h"
+#include "world/CCamp.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
+
+namespace {
+
+constexpr int kWalkingOut = 2;
+constexpr int kWalking = 6;
+// The update's answer when the work is over for good.
+constexpr int kFinished = 3;
+
+const char* text(int id)
+{
+    return CLanguageManager::getInstance()->getText(id);
+}
+
+// The city a convoy general stands for: 9200 + id below 100, 9800 + id from 100 on.
+int convoySourceCityId(int generalId)
+{
+    return generalId < 9900 ? generalId - 9200 : generalId - 9800;
+}
+
+} // namespace
+
+int CWork::walkHome(std::unique_ptr<CBackWalkPath>& path)
+{
+    // A city that changed while he walked leaves him short of it: head for the new one from here.
+    for (int rebuilt = 0; rebuilt < 2; ++rebuilt) {
+        if (stepBackPath(path.get()) == 0)
+            return 0;
+        if (!path || path->hasArrived())
+            return 1;
+        path->build(this);
+    }
+    return stepBackPath(path.get()) == 0 ? 0 : 1;
+}
+
+void CWork::startGoToCity(CCity* target)
+{
+    setType(17);
+    auto& d = typeData.emplace<TGoToCityData>();
+    d.cityx = posx;
+    d.cityy = posy;
+    d.target = target;
+    resetMotion();
+}
+
+int CWork::updateGoToCity()
+{
+    auto* d = data<TGoToCityData>();
+    if (!d || !general) {
+        reset();
+        return kFinished;
+    }
+    if (phase == 0) {
+        d->backPath.reset();
+        posx = d->cityx;
+        posy = d->cityy;
+        if (!CCity::isValid(d->target) || general->getCamp() != d->target->getCityOwner()) {
+            reset();
+            phase = 0;
+            return kFinished;
+        }
+        moveOfficerInto(d->target, general);
+        state = 3;
+        d->backPath = std::make_unique<CBackWalkPath>();
+        d->backPath->build(this);
+        phase = kWalking;
+    }
+    if (phase != kWalking) {
+        phase = 0;
+        return kFinished;
+    }
+    if (walkHome(d->backPath) == 0)
+        return 0;
+    CCity* target = d->target;
+    reset();
+    const CCamp* camp = general->getCamp();
+    if (camp && camp->isPlayerCamp()) {
+        char name[256];
+        char line[1024];
+        general->getFullName(name, sizeof name);
+        reportToCity(general->getCity(),
+                     formatText(line, sizeof line, text(2311), name, CCity::isValid(target) ? target->getName() : ""));
+    }
+    phase = 0;
+    return kFinished;
+}
+
+void CWork::startConvoy(int amountMoney, int amountFood)
+{
+    setType(8);
+    resetMotion();
+    auto& d = typeData.emplace<TConvoyData>();
+    CCity* source = getCity();
+    CCamp* owner = CCity::isValid(source) ? source->getCityOwner() : nullptr;
+    d.target = CCamp::isValid(owner) ? owner->getSubcampSeat(source->subcampid) : nullptr;
+    money = amountMoney;
+    food = amountFood;
+}
+
+int CWork::updateConvoy()
+{
+    auto* d = data<TConvoyData>();
+    if (!d || !CCity::isValid(d->target)) {
+        // A sub-camp without a seat gives the convoy nowhere to go.
+        reset();
+        phase = 0;
+        return kFinished;
+    }
+    if (phase == 0) {
+        state = 1;
+        d->path = std::make_unique<CWalkPath>();
+        d->path->build(this, d->target);
+        phase = kWalkingOut;
+    }
+    if (phase != kWalkingOut || !d->path) {
+        phase = 0;
+        if (!d->path)
+            reset();
+        return kFinished;
+    }
+    if (d->path->step() == 0)
+        return 0;
+    d->path.reset();
+    deliverConvoy();
+    reset();
+    phase = 0;
+    return kFinished;
+}
+
+void CWork::deliverConvoy()
+{
+    const auto* d = data<TConvoyData>();
+    CCity* target = d ? d->target : nullptr;
+    if (!CCity::isValid(target))
+        return;
+    CCity* source = CCityManager::getInstance()->findCity(convoySourceCityId(generalId));
+    const float share = convoyRouteFactor(source, target);
+    const int m = static_cast<int>(static_cast<float>(money) * share);
+    const int f = static_cast<int>(static_cast<float>(food) * share);
+    target->addCityMoney(m, 0);
+    target->addCityFood(f, 0);
+    target->addMoneyIncomeStat(0, m);
+    target->addFoodIncomeStat(0, f);
+    if (!isPlayerCapitalCity(target))
+        return;
+    char line[1024];
+    const char* from = CCity::isValid(source) ? source->getName() : "";
+    if (money > 0)
+        reportToCity(target, formatText(line, sizeof line, text(2312), target->getName(), from, m));
+    if (food > 0)
+        reportToCity(target, formatText(line, sizeof line, text(2313), target->getName(), from, f));
+}
+
+void CWork::startRefugees(CCity* start, CCity* target, int people, int safety, int support)
+{
+    const auto at = CCity::isValid(start) ? start->getMapPosition() : std::pair<int, int>{posx, posy};
+    startRefugeesAt(at.first, at.second, start, target, people, safety, support);
+}
+
+void CWork::startRefugeesAt(int x, int y, CCity* start, CCity* target, int people, int safety, int support)
+{
+    setType(33);
+    posx = x;
+    posy = y;
+    resetMotion();
+    auto& d = typeData.emplace<TTripData>();
+    d.startCity = start;
+    d.target = target;
+    d.people = people;
+    d.safety = safety;
+    d.support = support;
+}
+
+int CWork::updateRefugees()
+{
+    auto* d = data<TTripData>();
+    if (!d || !CCity::isValid(d->target)) {
+        reset();
+        phase = 0;
+        return kFinished;
+    }
+    if (phase == 0) {
+        state = 1;
+        d->path = std::make_unique<CWalkPath>();
+        d->path->setStepMode(1);
+        d->path->build(this, d->target);
+        phase = kWalking;
+    }
+    if (phase != kWalking || !d->path) {
+        if (!d->path)
+            reset();
+        phase = 0;
+        return kFinished;
+    }
+    if (d->path->step() == 0)
+        return 0;
+    d->path.reset();
+    applyRefugeeArrival();
+    reset();
+    phase = 0;
+    return kFinished;
+}
+
+void CWork::applyRefugeeArrival()
+{
+    const auto* d = data<TTripData>();
+    if (!d || !CCity::isValid(d->target))
+        return;
+    d->target->addPeople(d->people);
+    d->target->addSafety(-d->safety);
+    d->target->addSupport(-d->support);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <deque>
+#include <utility>
+
+class CTextBuffer;
+class CWork;
+class CXMLNode;
+
+// The tile list both walk paths keep: filled along the world road, stepped, saved and read the same way.
+namespace walktiles {
+
+using Tile = std::pair<int, int>;
+
+// The road's tiles from the pixel position (x, y) to the goal's, then the goal tile itself.
+void fill(std::deque<Tile>& tiles, int x, int y, int goalX, int goalY);
+// Moves work onto the next tile (skipping one first when two is set and more than one is left): 0; 1 when
+// the list was already empty.
+int step(std::deque<Tile>& tiles, CWork* work, bool two);
+void save(CTextBuffer& out, const std::deque<Tile>& tiles);
+// The path children in document order; false (with a log line) beyond limit tiles.
+bool load(const CXMLNode& element, std::deque<Tile>& tiles, int limit);
+
+} // namespace walktiles

@@ -1,0 +1,23 @@
+#pragma once
+
+class CCity;
+class CGeneral;
+class CTextBuffer;
+class CXMLNode;
+
+// Pieces the work save lines share.
+namespace worksave {
+
+// Appends the formatted text whole, however long it is.
+void appendf(CTextBuffer& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+int cityId(const CCity* city);
+int generalId(const CGeneral* general);
+// The general of a saved id: 1..9,999 and in play, else null with a log line naming what asked.
+CGeneral* savedGeneral(int id, const char* what);
+// The city of a saved id, else null with a log line.
+CCity* savedCity(int id, const char* what);
+// The integer attribute read as the save reader reads numbers (0 when missing).
+int intAttribute(const CXMLNode& node, const char* name, int missing = 0);
+float floatAttribute(const CXMLNode& node, const char* name);
+
+} // namespace worksave

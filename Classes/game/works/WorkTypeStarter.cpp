@@ -1,0 +1,66 @@
+#include "game/works/WorkTypeStarter.h"
+
+#include "game/CWork.h"
+#include "game/CityFormulas.h"
+#include "game/works/DevelopmentCost.h"
+
+namespace {
+
+int value(const TWorkOrder& o, std::size_t k)
+{
+    return k < o.values.size() ? o.values[k] : 0;
+}
+
+void startTrip(CWork& work, const TWorkOrder& o)
+{
+    if (o.type == 32) {
+        if (o.atPosition)
+            work.startVisitorWalkAt(o.x, o.y, o.city, o.otherCity);
+        else
+            work.startVisitorWalk(o.city, o.otherCity);
+    } else if (o.atPosition) {
+        work.startRefugeesAt(o.x, o.y, o.city, o.otherCity, value(o, 0), value(o, 1), value(o, 2));
+    } else {
+        work.startRefugees(o.city, o.otherCity, value(o, 0), value(o, 1), value(o, 2));
+    }
+}
+
+void registerAvailability()
+{
+    registerWorkAvailability(2, [](const CCity* c, int, int money) { return canStartIrrigationWork(c, money) != 0; });
+    registerWorkAvailability(3, [](const CCity* c, int, int money) { return canStartSafetyWork(c, money) != 0; });
+    registerWorkAvailability(10,
+                             [](const CCity* c, int, int money) { return canStartIntelligenceWork(c, money) != 0; });
+}
+
+} // namespace
+
+void CWorkTypeStarter::start(CWork& work, const TWorkOrder& o)
+{
+    switch (o.type) {
+    case 2: work.startIrrigation(value(o, 0), value(o, 1)); break;
+    case 3: work.startSafety(value(o, 0), value(o, 1)); break;
+    case 8: work.startConvoy(value(o, 0), value(o, 1)); break;
+    case 9: work.startResearch(o.general, value(o, 0)); break;
+    case 10: work.startIntelligence(value(o, 0), value(o, 1)); break;
+    case 16: work.startTraining(o.unit, value(o, 0)); break;
+    case 17: work.startGoToCity(o.city); break;
+    case 18: work.startRelocation(o.city, o.generals, value(o, 0), value(o, 1)); break;
+    case 20: work.startIdleHappening(); break;
+    case 21: work.startFightFollower(o.general, value(o, 0)); break;
+    case 22: work.startRelocationFollower(o.general); break;
+    case 23: work.startResearchAssistant(o.general); break;
+    case 32:
+    case 33: startTrip(work, o); break;
+    default: work.setType(o.type); break;
+    }
+}
+
+bool installWorkTypeStarter()
+{
+    static CWorkTypeStarter starter;
+    registerAvailability();
+    if (&workStarter() != &starter)
+        setWorkStarter(&starter);
+    return true;
+}
