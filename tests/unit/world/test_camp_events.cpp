@@ -100,13 +100,13 @@ TEST_F(CampEventsTest, AMarriageNeedsTheAgeWindowAndTheSpouseLimit)
     officer(4)->score = 0; // not a candidate
     man->sex = 1;
     man->score = 7;
-    man->birth = 170;
+    man->birth = 150;
     woman->sex = 0;
     relate(man, woman, 0);
     struct Case {
         int womanBirth;
         bool marries;
-    } cases[] = {{191, false}, {190, true}};
+    } cases[] = {{171, false}, {170, true}};
     for (const Case& c : cases) {
         woman->birth = c.womanBirth;
         for (int n = 0; n < 2000 && !man->isSpouse(woman); ++n)
