@@ -1,0 +1,48 @@
+#include "WorldFixture.h"
+
+#include "game/CWork.h"
+#include "general/CGeneral.h"
+#include "world/CCamp.h"
+#include "world/CCity.h"
+
+#include <string>
+
+namespace {
+
+class CityHomeWorksTest : public WorldFixture {};
+
+TEST_F(CityHomeWorksTest, HomeWorksStopButMarchesGoOn)
+{
+    leader(1)->getWork()->setType(6);
+    officer(3)->getWork()->setType(20);
+    camp(1)->stopHomeWorks();
+    EXPECT_EQ(leader(1)->getWork()->getType(), 6);
+    EXPECT_NE(officer(3)->getWork()->getType(), 20);
+}
+
+TEST_F(CityHomeWorksTest, TheDevelopmentSummaryListsTheRolledWorks)
+{
+    char text[2048];
+    city(1)->writeDevelopmentSummary(text, sizeof text);
+    EXPECT_EQ(std::string(text).rfind("<codelist>", 0), 0u);
+    EXPECT_EQ(std::string(text).find("<code color"), std::string::npos);
+    officer(1)->getWork()->setType(0);
+    officer(1)->getWork()->dayModified = 1;
+    leader(0)->getWork()->setType(1);
+    leader(0)->getWork()->dayModified = 1;
+    city(1)->writeDevelopmentSummary(text, sizeof text);
+    EXPECT_NE(std::string(text).find("<code color = \"4294967295\">,</code>"), std::string::npos);
+    char tiny[4];
+    city(1)->writeDevelopmentSummary(tiny, sizeof tiny);
+    EXPECT_EQ(std::string(tiny), "<co");
+}
+
+TEST_F(CityHomeWorksTest, IdleOfficersGoAboutTheCity)
+{
+    city(3)->startIdleOfficerWorks();
+    EXPECT_EQ(leader(1)->getWork()->getType(), 20);
+    EXPECT_EQ(officer(3)->getWork()->getType(), 20);
+    EXPECT_EQ(officer(4)->getWork()->getType(), -1); // another city
+}
+
+} // namespace
