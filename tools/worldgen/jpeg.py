@@ -37,9 +37,9 @@ def _quality(table, quality):
     return [scaled[_ZIGZAG[i]] for i in range(64)]
 
 
-def _codes(spec):
+def _codes(huffman):
     """Huffman code (length, bits) per symbol from the standard's count-per-length form."""
-    counts, symbols = spec
+    counts, symbols = huffman
     codes, code, k = {}, 0, 0
     for length in range(1, 17):
         for _ in range(counts[length - 1]):
@@ -150,8 +150,8 @@ def _segment(marker, payload):
     return struct.pack(">BBH", 0xFF, marker, len(payload) + 2) + payload
 
 
-def _dht(table_class, table_id, spec):
-    counts, symbols = spec
+def _dht(table_class, table_id, huffman):
+    counts, symbols = huffman
     return bytes([(table_class << 4) | table_id]) + bytes(counts) + bytes(symbols)
 
 
