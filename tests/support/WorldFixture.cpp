@@ -60,6 +60,8 @@ void WorldFixture::SetUp()
     *CTurnBased::getInstance() = CTurnBased{};
     CTurnBased::getInstance()->year = 200;
     CTurnBased::getInstance()->campaignStartYear = 200;
+    // A fresh turn object waits before its first month (month 0); the world's tests play in January.
+    CTurnBased::getInstance()->month = 1;
     CCityTaskReport::getInstance()->clear();
 
     for (int index = 0; index < kCampCount; ++index) {

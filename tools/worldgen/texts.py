@@ -131,6 +131,17 @@ FIXED = {
     72074: "%s has taken %s from us.",
     72075: "%s yielded %s, %s and %s, with %d money and %d food.",
     72077: "We have received %s (%d).",
+    549: "%s marches on %s with %d soldiers.",
+    581: "%s has a newborn %s, %s.",
+    582: "%s has a newborn %s.",
+    583: "%s has a newborn %s, %s; the mother, %s, is gravely ill.",
+    584: "%s has a newborn %s; the mother, %s, is gravely ill.",
+    8966: "Good news: %s has a newborn %s, named %s.",
+    8967: "Good news: %s has a newborn %s.",
+    8968: "%s has a newborn %s, named %s, but the mother, %s, is gravely ill.",
+    8969: "%s has a newborn %s, but the mother, %s, is gravely ill.",
+    8970: "son",
+    8971: "daughter",
 }
 
 LOADING_TIPS = [
