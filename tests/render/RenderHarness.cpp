@@ -16,6 +16,10 @@
 
 using namespace cocos2d;
 
+// The leak checker stops every thread at exit to scan memory; Mesa's threads can still be going away
+// then, and the scan has crashed after a passing test. Leaks are checked by the headless unit tests.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
 namespace renderharness {
 
 namespace {
@@ -27,6 +31,9 @@ public:
         // ctest sets these; a run by hand gets the same.
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // The software rasteriser draws on the calling thread: no worker threads are left winding down
+        // when the process ends (see __asan_default_options below).
+        setenv("LP_NUM_THREADS", "0", 0);
         std::filesystem::create_directories(VARKELM_SCREENSHOT_DIR);
         _view = GLViewImpl::createWithRect("render tests", Rect(0, 0, kWidth, kHeight));
         ASSERT_NE(_view, nullptr) << "no offscreen OpenGL context";
