@@ -4,6 +4,7 @@
 #include "common/GameRandom.h"
 #include "common/Geometry.h"
 #include "common/LanguageManager.h"
+#include "game/works/AwayWorkSteps.h"
 #include "game/works/WorkTypeStarter.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
@@ -122,6 +123,10 @@ void CWork::releaseOwned()
                 d.path.reset();
             if constexpr (std::is_same_v<T, TGoToCityData>)
                 d.backPath.reset();
+            if constexpr (kOwnsAwayPaths<T>) {
+                d.path.reset();
+                d.backPath.reset();
+            }
             if constexpr (std::is_same_v<T, TRelocationData>) {
                 d.backPath.reset();
                 d.party.clear();
@@ -195,8 +200,9 @@ int CWork::beginDay(int day)
 
 int CWork::update(int day, float frameSeconds)
 {
-    (void)day;
     (void)frameSeconds;
+    if (AwayWorkSteps::handles(type))
+        return AwayWorkSteps::update(*this, day);
     switch (type) {
     case 2:
     case 3:
@@ -265,6 +271,10 @@ int CWork::endDay(int day)
         return endDayTraining(day);
     case 20:
         return endDayIdleHappening(day);
+    case 13:
+    case 15:
+    case 39:
+        return AwayWorkSteps::endDay(*this, day);
     default:
         return 0;
     }
@@ -285,6 +295,8 @@ int CWork::monthEnd()
 
 int CWork::cancel()
 {
+    if (AwayWorkSteps::handles(type))
+        return AwayWorkSteps::cancel(*this);
     switch (type) {
     case 2:
     case 3:
@@ -356,6 +368,8 @@ CCity* CWork::getCity() const
 
 const CWork::TileList* CWork::getPath() const
 {
+    if (AwayWorkSteps::handles(type))
+        return AwayWorkSteps::path(*this);
     const CWalkPath* walk = nullptr;
     const CBackWalkPath* back = nullptr;
     if (const auto* d = data<TConvoyData>())
@@ -373,6 +387,8 @@ const CWork::TileList* CWork::getPath() const
 
 CCity* CWork::getTargetCity() const
 {
+    if (AwayWorkSteps::handles(type))
+        return AwayWorkSteps::targetCity(*this);
     if (const auto* d = data<TConvoyData>())
         return d->target;
     if (const auto* d = data<TTripData>())
@@ -407,6 +423,8 @@ int CWork::getTaskTextId() const
         const CWork* master = getMasterWork();
         return master && !isFollower(master->type) ? master->getTaskTextId() : 0;
     }
+    if (type == 15)
+        return AwayWorkSteps::taskTextId(*this);
     return type >= 0 && type <= kLastType ? kTaskIds[type] : 0;
 }
 
@@ -422,6 +440,8 @@ char* CWork::getTaskText(char* buffer, std::size_t size) const
 
 char* CWork::getTargetText(char* buffer, std::size_t size) const
 {
+    if (AwayWorkSteps::handles(type))
+        return AwayWorkSteps::targetText(*this, buffer, size);
     switch (type) {
     case 2:
         return writeTextId(buffer, size, 521);

@@ -14,6 +14,7 @@ class CCity;
 class CGeneral;
 class CTextBuffer;
 class CXMLNode;
+struct TMissionInfo;
 
 // The order a general carries out over days. Every general holds one record by value; a general with no
 // order holds an idle one (type -1). Each operation is a switch over the type; a type without a step of its
@@ -117,6 +118,17 @@ public:
     void startIdleHappening();
     void startResearch(CGeneral* assistant, int techid);
     void startTraining(CArmyUnit* unit, int persistent);
+    // ---- starts of the works away from home
+    void startPersonnelSearch(int area);
+    void startTaskCompanion(int area, int taskid, int maingeneralid);
+    // The next city of the searched area for a search or a companion.
+    CCity* pickSearchCity();
+    void startEmploy(CGeneral* target);
+    void startSeekGeneral(CGeneral* target);
+    void startMission(TMissionInfo* mission);
+    void setDuelResult(int value);
+    void startRumour(CCity* target, int amount);
+    void startIncite(CGeneral* target, int amount, int itemId);
 
     // ---- type steps others call
     void applyRefugeeArrival();
@@ -163,6 +175,7 @@ public:
     int dayModified = 0;
 
 private:
+    friend struct AwayWorkSteps;
     // Frees the heap objects of the type data, keeping the rest.
     void releaseOwned();
     void payFromCity(CCity* city, int amount);

@@ -5,6 +5,7 @@
 #include "common/TextConvert.h"
 #include "common/XMLDocment.h"
 #include "game/CArmyUnit.h"
+#include "game/works/AwayWorkSteps.h"
 #include "game/works/WorkSaveText.h"
 #include "world/CCity.h"
 
@@ -66,6 +67,8 @@ void readParty(const char* text, std::vector<int>& party, int owner)
 
 void CWork::saveTypeData(CTextBuffer& out) const
 {
+    if (AwayWorkSteps::save(*this, out))
+        return;
     if (const auto* d = data<TCityWorkData>()) {
         if (type == 10)
             appendf(out, "      <workdata workpos=\"%d\"persistent=\"%d\"intellpoint=\"%d\"/>\n", d->workpos,
@@ -116,6 +119,8 @@ void CWork::saveTypeData(CTextBuffer& out) const
 
 bool CWork::loadTypeData(const CXMLNode& element)
 {
+    if (AwayWorkSteps::handles(type))
+        return AwayWorkSteps::load(*this, element);
     const CXMLNode w = element.firstChild("workdata");
     switch (type) {
     case 2:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/works/AwayWorkData.h"
 #include "game/works/CBackWalkPath.h"
 #include "game/works/CWalkPath.h"
 
@@ -82,4 +83,5 @@ struct TTripData {
 };
 
 using TWorkTypeData = std::variant<std::monostate, TCityWorkData, TConvoyData, TResearchData, TTrainingData,
-                                   TGoToCityData, TRelocationData, TIdleHappeningData, TFollowerData, TTripData>;
+                                   TGoToCityData, TRelocationData, TIdleHappeningData, TFollowerData, TTripData,
+                                   TSearchData, TEmployData, TMissionData, TIntrigueData, TEnvoyData>;

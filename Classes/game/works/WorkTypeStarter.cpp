@@ -52,6 +52,14 @@ void CWorkTypeStarter::start(CWork& work, const TWorkOrder& o)
     case 23: work.startResearchAssistant(o.general); break;
     case 32:
     case 33: startTrip(work, o); break;
+    case 13: work.startPersonnelSearch(value(o, 0)); break;
+    case 14: work.startEmploy(o.general); break;
+    // The mission board owns its records and lets the work mark them as taken and done.
+    case 15: work.startMission(const_cast<TMissionInfo*>(o.mission)); break;
+    case 19: work.startSeekGeneral(o.general); break;
+    case 30: work.startRumour(o.city, value(o, 0)); break;
+    case 37: work.startIncite(o.general, value(o, 0), value(o, 1)); break;
+    case 39: work.startTaskCompanion(value(o, 0), value(o, 1), value(o, 2)); break;
     default: work.setType(o.type); break;
     }
 }

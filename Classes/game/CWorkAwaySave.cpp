@@ -1,0 +1,278 @@
+// The save lines of the works away from home, their write and read side by side.
+#include "game/works/AwayWorkSteps.h"
+
+#include "base/CCConsole.h"
+#include "common/TextBuffer.h"
+#include "common/TextConvert.h"
+#include "common/XMLDocment.h"
+#include "game/works/AwayServices.h"
+#include "game/works/WorkSaveText.h"
+#include "general/CGeneral.h"
+#include "story/TMissionInfo.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
+
+#include <cstring>
+#include <string>
+
+using namespace worksave;
+
+namespace {
+
+// A camp's id as the away works save it: -1 for none, so that loading never turns a missing camp into one.
+int campId(const CCamp* camp)
+{
+    return CCamp::isValid(camp) ? camp->id : -1;
+}
+
+CCamp* savedCamp(int id)
+{
+    return id < 0 ? nullptr : CCampManager::getInstance()->findCampById(id);
+}
+
+template <class T> void savePaths(CTextBuffer& out, const T& d)
+{
+    if (d.path)
+        d.path->save(out);
+    if (d.backPath)
+        d.backPath->save(out);
+}
+
+// Both path children, when present, must load for the work.
+template <class T> bool loadPaths(const CXMLNode& element, CWork* work, T& d)
+{
+    d.path.reset();
+    d.backPath.reset();
+    if (const CXMLNode walk = element.firstChild("walkdata")) {
+        d.path = std::make_unique<CWalkPath>();
+        if (!d.path->load(walk, work))
+            return false;
+    }
+    if (const CXMLNode back = element.firstChild("backwalkdata")) {
+        d.backPath = std::make_unique<CBackWalkPath>();
+        if (!d.backPath->load(back, work))
+            return false;
+    }
+    return true;
+}
+
+void saveSearch(const CWork& work, const TSearchData& d, CTextBuffer& out)
+{
+    if (work.type == 39)
+        appendf(out,
+                "      <workdata workarea=\"%d\"cityx=\"%d\"cityy=\"%d\"targetcity=\"%d\"m_bInTargetCity=\"%d\""
+                "taskid=\"%d\"remaindtime=\"%d\"maingeneralid=\"%d\"/>\n",
+                d.workarea, d.cityx, d.cityy, cityId(d.target), d.inTargetCity, d.taskid, d.remaindtime,
+                d.maingeneralid);
+    else
+        appendf(out,
+                "      <workdata workarea=\"%d\"cityx=\"%d\"cityy=\"%d\"targetcity=\"%d\"m_bInTargetCity=\"%d\"/>\n",
+                d.workarea, d.cityx, d.cityy, cityId(d.target), d.inTargetCity);
+    savePaths(out, d);
+}
+
+bool loadSearch(CWork& work, const CXMLNode& element, const CXMLNode& w)
+{
+    auto& d = work.typeData.emplace<TSearchData>();
+    d.workarea = intAttribute(w, "workarea");
+    d.cityx = intAttribute(w, "cityx");
+    d.cityy = intAttribute(w, "cityy");
+    d.target = savedCity(intAttribute(w, "targetcity"), "a search");
+    d.inTargetCity = intAttribute(w, "m_bInTargetCity") != 0 ? 1 : 0;
+    if (work.type == 39) {
+        d.taskid = intAttribute(w, "taskid");
+        d.remaindtime = std::max(0, intAttribute(w, "remaindtime"));
+        d.maingeneralid = intAttribute(w, "maingeneralid");
+    }
+    if (d.workarea < 0 || d.workarea >= CCityManager::kAreaCount) {
+        cocos2d::log("work save: a search names area %d, which does not exist; dropped", d.workarea);
+        return false;
+    }
+    return d.target && loadPaths(element, &work, d);
+}
+
+void saveEmploy(const TEmployData& d, CTextBuffer& out)
+{
+    appendf(out,
+            "      <workdata cityx=\"%d\"cityy=\"%d\"targetgeneral=\"%d\"targetcity=\"%d\"targetcamp=\"%d\""
+            "finddate=\"%d\"findday=\"%d\"/>\n",
+            d.cityx, d.cityy, generalId(d.targetGeneral), cityId(d.targetCity), campId(d.targetCamp), d.finddate,
+            d.findday);
+    savePaths(out, d);
+}
+
+bool loadEmploy(CWork& work, const CXMLNode& element, const CXMLNode& w)
+{
+    auto& d = work.typeData.emplace<TEmployData>();
+    d.cityx = intAttribute(w, "cityx");
+    d.cityy = intAttribute(w, "cityy");
+    d.targetGeneral = savedGeneral(intAttribute(w, "targetgeneral"), "a recruiting work");
+    d.targetCity = savedCity(intAttribute(w, "targetcity"), "a recruiting work");
+    // Saves written before -1 stood for no camp hold 0 for it; a captive's camp is checked again on the attempt.
+    d.targetCamp = savedCamp(intAttribute(w, "targetcamp", -1));
+    d.finddate = intAttribute(w, "finddate");
+    d.findday = intAttribute(w, "findday");
+    return d.targetGeneral && d.targetGeneral != work.general && d.targetCity && loadPaths(element, &work, d);
+}
+
+void saveMission(const TMissionData& d, CTextBuffer& out)
+{
+    appendf(out,
+            "      <workdata city=\"%d\"day=\"%d\"missioninfo=\"%d\"solo=\"%d\"soloenemygeneral=\"%d\"soloday=\"%d\""
+            "soloresult = \"%d\"solocallback = \"%d\"/>\n",
+            cityId(d.city), d.day, d.mission ? d.mission->id : -1, d.solo, d.opponent ? generalId(d.opponent) : -1,
+            d.soloday, d.soloresult, d.solocallback);
+}
+
+bool loadMission(CWork& work, const CXMLNode& w)
+{
+    auto& d = work.typeData.emplace<TMissionData>();
+    d.city = savedCity(intAttribute(w, "city"), "a mission");
+    d.day = intAttribute(w, "day");
+    const int missionId = intAttribute(w, "missioninfo", -1);
+    d.mission = awayservices::rules()->findMission(missionId);
+    d.solo = intAttribute(w, "solo") != 0 ? 1 : 0;
+    const int opponent = intAttribute(w, "soloenemygeneral", -1);
+    d.opponent = opponent < 0 ? nullptr : savedGeneral(opponent, "a mission's duel");
+    d.soloday = intAttribute(w, "soloday");
+    d.soloresult = intAttribute(w, "soloresult");
+    d.solocallback = intAttribute(w, "solocallback", -1);
+    if (!d.opponent)
+        d.solo = 0;
+    if (!d.mission)
+        cocos2d::log("work save: a mission work names mission %d, which does not exist; dropped", missionId);
+    else
+        d.mission->general = work.general;
+    return d.city && d.mission;
+}
+
+void saveIntrigue(const CWork& work, const TIntrigueData& d, CTextBuffer& out)
+{
+    if (work.type == 30)
+        appendf(out,
+                "      <workdata "
+                "cityx=\"%d\"cityy=\"%d\"targetcity=\"%d\"targetcamp=\"%d\"waitday=\"%d\"outcome=\"%d\"/>\n",
+                d.cityx, d.cityy, cityId(d.targetCity), campId(d.targetCamp), d.waitday, d.outcome);
+    else
+        appendf(
+            out,
+            "      <workdata cityx=\"%d\"cityy=\"%d\"targetcity=\"%d\"targetgeneral=\"%d\"waitday=\"%d\"itemid=\"%d\""
+            "targetpersonstate=\"%d\"targetcamp=\"%d\"outcome=\"%d\"/>\n",
+            d.cityx, d.cityy, cityId(d.targetCity), generalId(d.targetGeneral), d.waitday, d.itemid,
+            d.targetpersonstate, campId(d.targetCamp), d.outcome);
+    savePaths(out, d);
+}
+
+bool loadIntrigue(CWork& work, const CXMLNode& element, const CXMLNode& w)
+{
+    auto& d = work.typeData.emplace<TIntrigueData>();
+    d.cityx = intAttribute(w, "cityx");
+    d.cityy = intAttribute(w, "cityy");
+    d.targetCity = savedCity(intAttribute(w, "targetcity"), "an intrigue");
+    d.targetCamp = savedCamp(intAttribute(w, "targetcamp", -1));
+    d.waitday = intAttribute(w, "waitday");
+    // Saves from before the outcome was kept read as a failure, as they always did.
+    d.outcome = intAttribute(w, "outcome") == 1 ? 1 : 0;
+    if (work.type == 37) {
+        d.targetGeneral = savedGeneral(intAttribute(w, "targetgeneral"), "an incitement");
+        d.itemid = intAttribute(w, "itemid");
+        d.targetpersonstate = intAttribute(w, "targetpersonstate", 3);
+        if (!d.targetGeneral)
+            return false;
+    }
+    return d.targetCity && loadPaths(element, &work, d);
+}
+
+void saveEnvoy(const TEnvoyData& d, CTextBuffer& out)
+{
+    appendf(out,
+            "      <workdata cityx=\"%d\"cityy=\"%d\"targetcity=\"%d\"targetcamp=\"%d\"workresulttype=\"%d\""
+            "waitday=\"%d\"diplomacymonth=\"%d\"/>\n",
+            d.cityx, d.cityy, cityId(d.targetCity), campId(d.targetCamp), d.workresulttype, d.waitday,
+            d.proposal.diplomacymonth);
+    savePaths(out, d);
+    out.appendText("       <captives>");
+    bool first = true;
+    const int count = std::min<int>(d.proposal.captiveCount, TEnvoyData::kMaxCaptives);
+    for (int i = 0; i < count && i < static_cast<int>(d.proposal.captiveIds.size()); ++i) {
+        if (d.proposal.captiveIds[i] <= 0)
+            continue;
+        appendf(out, first ? "%d" : ",%d", d.proposal.captiveIds[i]);
+        first = false;
+    }
+    out.appendText("</captives>\n");
+}
+
+// At most kMaxCaptives pieces of a comma list, each a general in play; the rest is dropped.
+void readCaptives(const char* text, DiplomacyResult& proposal)
+{
+    proposal.captiveIds.clear();
+    for (const char* p = text ? text : ""; *p && proposal.captiveIds.size() < TEnvoyData::kMaxCaptives;) {
+        const char* end = std::strchr(p, ',');
+        const std::size_t length = end ? static_cast<std::size_t>(end - p) : std::strlen(p);
+        const std::string piece(p, std::min<std::size_t>(length, 32));
+        p = end ? end + 1 : p + length;
+        if (CGeneral* g = savedGeneral(textToInt(piece.c_str()), "an envoy's captives"))
+            proposal.captiveIds.push_back(g->getId());
+    }
+    proposal.captiveCount = static_cast<int>(proposal.captiveIds.size());
+}
+
+bool loadEnvoy(CWork& work, const CXMLNode& element, const CXMLNode& w)
+{
+    auto& d = work.typeData.emplace<TEnvoyData>();
+    d.cityx = intAttribute(w, "cityx");
+    d.cityy = intAttribute(w, "cityy");
+    d.targetCity = savedCity(intAttribute(w, "targetcity"), "an envoy");
+    d.targetCamp = savedCamp(intAttribute(w, "targetcamp", -1));
+    d.workresulttype = intAttribute(w, "workresulttype");
+    d.waitday = intAttribute(w, "waitday");
+    d.proposal.diplomacymonth = intAttribute(w, "diplomacymonth");
+    d.proposal.answer = -1;
+    d.proposal.money = work.money;
+    d.proposal.food = work.food;
+    const CXMLNode captives = element.firstChild("captives");
+    readCaptives(captives ? captives.text() : nullptr, d.proposal);
+    return d.targetCity && loadPaths(element, &work, d);
+}
+
+} // namespace
+
+bool AwayWorkSteps::save(const CWork& work, CTextBuffer& out)
+{
+    if (const auto* d = work.data<TSearchData>())
+        saveSearch(work, *d, out);
+    else if (const auto* d = work.data<TEmployData>())
+        saveEmploy(*d, out);
+    else if (const auto* d = work.data<TMissionData>())
+        saveMission(*d, out);
+    else if (const auto* d = work.data<TIntrigueData>())
+        saveIntrigue(work, *d, out);
+    else if (const auto* d = work.data<TEnvoyData>())
+        saveEnvoy(*d, out);
+    else
+        return false;
+    return true;
+}
+
+bool AwayWorkSteps::load(CWork& work, const CXMLNode& element)
+{
+    const CXMLNode w = element.firstChild("workdata");
+    switch (work.type) {
+    case 13:
+    case 39:
+        return loadSearch(work, element, w);
+    case 14:
+    case 19:
+        return loadEmploy(work, element, w);
+    case 15:
+        return loadMission(work, w);
+    case 30:
+    case 37:
+        return loadIntrigue(work, element, w);
+    default:
+        return loadEnvoy(work, element, w);
+    }
+}

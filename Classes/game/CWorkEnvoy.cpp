@@ -1,0 +1,266 @@
+// The envoys of the tribute family (24..28): to another camp's capital, both sides asked, the outcome shown,
+// and home with what they carried.
+#include "game/works/AwayWorkSteps.h"
+
+#include "game/works/AwayText.h"
+#include "common/Delegate.h"
+#include "common/FormatText.h"
+#include "common/GameRandom.h"
+#include "common/IllustrationManager.h"
+#include "common/LanguageManager.h"
+#include "game/CAffairs.h"
+#include "game/CCampTurnController.h"
+#include "game/SettingFactor.h"
+#include "general/CGeneral.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using awaytext::text;
+
+constexpr int kWalkOut = 2;
+constexpr int kOwnAnswer = 4;
+constexpr int kOrderedHome = 5;
+constexpr int kWalkHome = 6;
+constexpr int kTargetAnswer = 7;
+constexpr int kSetWait = 10;
+constexpr int kLinger = 11;
+constexpr int kIllustration = 40;
+// A capital that keeps moving is followed at most this often within one day.
+constexpr int kMaxFollows = 4;
+
+std::string campName(const CCamp* camp)
+{
+    char name[256] = "";
+    if (camp)
+        camp->getName(name, sizeof name);
+    return name;
+}
+
+// The answer of an affairs' question: the flag of the work that asked, if it still waits.
+class EnvoyAnswer final : public CAffairs::ProposalReply {
+public:
+    explicit EnvoyAnswer(CWork* work) : m_work(work) {}
+    void invoke(DiplomacyResult*) override
+    {
+        if (m_work && AwayWorkSteps::handles(m_work->getType()))
+            if (auto* d = m_work->data<TEnvoyData>())
+                d->answerFlag = 1;
+    }
+    bool equals(const CAffairs::ProposalReply* other) const override { return other == this; }
+
+private:
+    CWork* m_work;
+};
+
+void replaceReply(CAffairs::ProposalReply*& holder, CWork& work)
+{
+    delete holder;
+    holder = new EnvoyAnswer(&work);
+}
+
+// The affairs of a camp that decide for a city; none for a camp that is gone.
+CAffairs* affairsFor(CCamp* camp, const CCity* city)
+{
+    return CCamp::isValid(camp) && CCity::isValid(city) ? camp->turnController.getAffairsForCity(city) : nullptr;
+}
+
+bool arrivedAtCapital(CWork& work, TEnvoyData& d)
+{
+    for (int follows = 0; follows <= kMaxFollows; ++follows) {
+        if (d.path && d.path->step() == 0)
+            return false;
+        CCamp* camp = d.targetCamp;
+        if (!camp || camp->active == 0 || camp->getCapital() == d.targetCity)
+            return true;
+        // An active camp without a capital leaves nowhere to go: the walk ends here.
+        if (!CCity::isValid(camp->getCapital()))
+            return true;
+        d.targetCity = camp->getCapital();
+        d.path = std::make_unique<CWalkPath>();
+        d.path->build(&work, d.targetCity);
+    }
+    return true;
+}
+
+void askOwnSide(CWork& work, TEnvoyData& d)
+{
+    d.answerFlag = -1;
+    CAffairs* own = affairsFor(work.getCamp(), work.getCity());
+    if (!own) {
+        d.answerFlag = 1;
+        return;
+    }
+    replaceReply(own->proposalReply, work);
+    own->askProposal(&work, &d.proposal);
+}
+
+void askTargetSide(CWork& work, TEnvoyData& d)
+{
+    d.answerFlag = -1;
+    CAffairs* theirs = d.targetCamp ? affairsFor(d.targetCamp, d.targetCamp->getCapital()) : nullptr;
+    if (!theirs) {
+        d.answerFlag = 1;
+        return;
+    }
+    replaceReply(theirs->answerReply, work);
+    theirs->askAcceptProposal(&work, &d.proposal);
+}
+
+void writeOutcome(CWork& work, TEnvoyData& d, char* buffer, std::size_t size)
+{
+    d.involvement = playerInvolvement(work.getCamp(), d.targetCamp);
+    const int r = d.workresulttype;
+    int shown = 0;
+    int logged = 0;
+    std::string name = campName(d.involvement == 2 ? work.getCamp() : d.targetCamp);
+    if (d.involvement == 0 && r >= 1 && r <= 5) {
+        shown = 8547 + r;
+        logged = 8605 + r;
+    } else if (d.involvement == 2 && r >= 1 && r <= 3) {
+        shown = r == 1 ? 8560 : 8561;
+        logged = r == 1 ? 8618 : 8619;
+    }
+    if (!shown)
+        return;
+    if (shown == 8552)
+        formatText(buffer, size, text(shown));
+    else
+        formatText(buffer, size, text(shown), name);
+    char line[512];
+    const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    AwayWorkSteps::report(work, player ? player->getCapital() : nullptr, 4,
+                          formatText(line, sizeof line, text(logged), name));
+}
+
+void showOutcome(CWork& work, TEnvoyData& d)
+{
+    d.answerFlag = -1;
+    d.involvement = playerInvolvement(work.getCamp(), d.targetCamp);
+    const int r = d.workresulttype;
+    int illustration = -1;
+    if (d.involvement == 0 && r >= 1)
+        illustration = r == 1 ? 70 : 71;
+    else if (d.involvement == 2 && r >= 1 && r <= 3)
+        illustration = r == 1 ? 70 : 71;
+    CIllustrationManager* illustrations = CIllustrationManager::getInstance();
+    if (illustration >= 0) {
+        CWork* self = &work;
+        AwayWorkSteps::setIllustrationText([self](const TIllustrationInfo*, char* buffer, int size) {
+            if (auto* still = self->data<TEnvoyData>())
+                writeOutcome(*self, *still, buffer, static_cast<std::size_t>(size));
+        });
+    }
+    illustrations->showIllustration(illustration);
+    illustrations->clearTextCallback();
+}
+
+void refundHome(CWork& work)
+{
+    CCity* home = work.getCity();
+    if (!CCity::isValid(home))
+        return;
+    home->addCityMoney(work.money, 1);
+    home->addCityFood(work.food, 1);
+    home->addMoneyExpenseStat(2, -std::abs(work.money));
+    home->addFoodExpenseStat(2, -std::abs(work.food));
+}
+
+} // namespace
+
+int AwayWorkSteps::updateEnvoy(CWork& work)
+{
+    auto* d = work.data<TEnvoyData>();
+    if (!d || !work.general || !CCity::isValid(d->targetCity)) {
+        work.reset();
+        return 3;
+    }
+    switch (work.phase) {
+    case 0:
+        d->path.reset();
+        d->backPath.reset();
+        work.state = 1;
+        work.posx = d->cityx;
+        work.posy = d->cityy;
+        d->path = std::make_unique<CWalkPath>();
+        d->path->build(&work, d->targetCity);
+        work.phase = kWalkOut;
+        [[fallthrough]];
+    case kWalkOut:
+        if (!arrivedAtCapital(work, *d))
+            return 0;
+        d->path.reset();
+        work.state = 2;
+        askOwnSide(work, *d);
+        work.phase = kOwnAnswer;
+        [[fallthrough]];
+    case kOwnAnswer:
+        if (d->answerFlag == -1)
+            return CWork::kCallAgain;
+        if (d->proposal.answer == 10 || d->proposal.answer == 0) {
+            d->workresulttype = d->proposal.answer == 10 ? 5 : 3;
+            d->answerFlag = 1;
+        } else {
+            askTargetSide(work, *d);
+        }
+        work.phase = kTargetAnswer;
+        [[fallthrough]];
+    case kTargetAnswer:
+        if (d->answerFlag == -1)
+            return CWork::kCallAgain;
+        if (d->workresulttype == 0)
+            d->workresulttype = 3;
+        work.phase = kSetWait;
+        [[fallthrough]];
+    case kSetWait:
+        d->waitday = randomRange(3, 5);
+        work.phase = kLinger;
+        return 0;
+    case kLinger:
+        if (--d->waitday > 0)
+            return 0;
+        showOutcome(work, *d);
+        work.phase = kIllustration;
+        [[fallthrough]];
+    case kIllustration:
+        if (!CIllustrationManager::getInstance()->isIllustrationDone())
+            return CWork::kCallAgain;
+        CIllustrationManager::getInstance()->clearTextCallback();
+        work.state = 3;
+        work.phase = kOrderedHome;
+        return 0;
+    case kOrderedHome:
+        d->path.reset();
+        d->backPath = std::make_unique<CBackWalkPath>();
+        d->backPath->build(&work);
+        work.phase = kWalkHome;
+        [[fallthrough]];
+    case kWalkHome:
+        if (walkHome(work, d->backPath) == 0)
+            return 0;
+        refundHome(work);
+        return arriveHome(work);
+    default:
+        work.reset();
+        work.phase = 0;
+        return 3;
+    }
+}
+
+int AwayWorkSteps::cancelEnvoy(CWork& work)
+{
+    if (work.state == 0) {
+        refundHome(work);
+        return work.reset();
+    }
+    if (work.state != 3) {
+        work.state = 3;
+        work.phase = kOrderedHome;
+    }
+    return 0;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "game/CWork.h"
+
+#include <cstddef>
+#include <functional>
+
+class CCamp;
+class CCity;
+class CGeneral;
+class CTextBuffer;
+class CXMLNode;
+struct TIllustrationInfo;
+
+// The steps of the works that take a general away from home (13, 14, 15, 19, 24..28, 30, 37, 39), which the
+// work record's dispatch hands on. A friend of the record, so the steps share its walk and report helpers.
+struct AwayWorkSteps {
+    static bool handles(int type);
+    static int update(CWork& work, int day);
+    static int endDay(CWork& work, int day);
+    static int cancel(CWork& work);
+    static const CWork::TileList* path(const CWork& work);
+    static CCity* targetCity(const CWork& work);
+    static char* targetText(const CWork& work, char* buffer, std::size_t size);
+    // The mission's own name for a mission work, else 0.
+    static int taskTextId(const CWork& work);
+    // Writes the workdata line and the paths of the away types; false for the other types.
+    static bool save(const CWork& work, CTextBuffer& out);
+    static bool load(CWork& work, const CXMLNode& element);
+
+    // ---- shared pieces
+    // The positions of a work setting out: the start point kept, a jitter of up to 10 pixels when the target
+    // lies elsewhere so that figures leaving together do not overlap, the figure standing.
+    static void setOut(CWork& work, int& cityx, int& cityy, const CCity* target);
+    // Back home: the back path gone, the home report of the player's capital, the work idle; answers 3.
+    static int arriveHome(CWork& work);
+    static void report(const CWork& work, const CCity* city, int kind, const char* text);
+    static int walkHome(CWork& work, std::unique_ptr<CBackWalkPath>& path);
+    // Installs the illustration manager's text callback; the writer gets the page, the buffer and its size.
+    static void setIllustrationText(std::function<void(const TIllustrationInfo*, char*, int)> writer);
+    // The work still holds an away work of that type with its data (a screen's answer may come late).
+    template <class T> static T* stillRunning(CWork* work, int type)
+    {
+        return work && work->type == type ? work->data<T>() : nullptr;
+    }
+
+    // ---- search (13) and companions (39)
+    static int updateSearch(CWork& work, int day);
+    static int updateCompanion(CWork& work, int day);
+    static int stayInArea(CWork& work, int day);
+    static int endDaySearch(CWork& work, int day);
+    static int cancelSearch(CWork& work);
+    static int cancelCompanion(CWork& work);
+
+    // ---- employ (14) and captives (19)
+    static int updateEmploy(CWork& work);
+    static int updateSeekGeneral(CWork& work);
+    static int cancelEmploy(CWork& work);
+
+    // ---- mission (15)
+    static int updateMission(CWork& work);
+    static int endDayMission(CWork& work, int day);
+    static int cancelMission(CWork& work);
+
+    // ---- rumour (30) and incite (37)
+    static int updateRumour(CWork& work);
+    static int updateIncite(CWork& work);
+    static int cancelIntrigue(CWork& work);
+
+    // ---- envoys (24..28)
+    static int updateEnvoy(CWork& work);
+    static int cancelEnvoy(CWork& work);
+};
