@@ -385,6 +385,8 @@ public:
     int getRelationWithLeader() const;
     void addRelationWithLeader(int delta);
     int getRelationWithPlayerLeader() const;
+    // How he stands toward the other, as a percentage: 0 indifferent, negative hostile (CGeneralAttitude.cpp).
+    float getAttitudeToward(const CGeneral* other) const;
     // 1 enemy, 3 brother candidate, 4 sworn brother, 5 child, 6 spouse, 7 mother, 8 father, 9 himself, else 2.
     int getRelationKind(const CGeneral* other) const;
 
