@@ -15,6 +15,7 @@ class CGeneral;
 class COfficial;
 class CWork;
 class CTextBuffer;
+class CTroops;
 class CXMLNode;
 
 // One storehouse line; the item manager owns the item.
@@ -108,6 +109,24 @@ public:
     CGeneral* chooseHeir(int& fromOrder);
     // The new leader's prestige and notoriety after taking over from previous.
     void inheritFame(CGeneral* previous);
+    // A new leader: each officer's loyalty is scaled by his attitude toward him, beyond the usual bounds.
+    void adjustLoyaltyToLeader();
+
+    // ---- a city changes hands after a march (CCampConquest.cpp)
+    // The attacker takes the city (not an extra city): its people are captured or scattered, its stores
+    // plundered, and its owner may fall.
+    static void conquerCity(CCamp* attacker, CCity* city, CWork* fight);
+    // A special camp's raid: the owner loses the city to nobody; nobody is captured.
+    static void razeCity(CCamp* raider, CCity* city, CWork* fight);
+    // Halves the city's development; a raid on a capital does only this.
+    static void raidCapital(CCity* city);
+    // The player's march on an extra city 108..126: bonus stores for the march and three reward items (one,
+    // reported apart, without a march). record is the force whose generals' soldier limits make the bonus.
+    static void rewardSpecialCity(CCamp* camp, CCity* city, CWork* fight, const CTroops* record);
+    // The player takes a sacred city 127..130: one of its guardian items, or the stand-in item.
+    static void rewardSacredCity(CCity* city);
+    // The player's march on the city that keeps the figurehead asks first whether to seize him.
+    bool canSeizeFigurehead(const CCity* city) const;
 
     // ---- sub-camps (1 is the camp itself; further ones 2..6)
     void refreshMainSubcamp();

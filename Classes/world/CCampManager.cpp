@@ -203,6 +203,7 @@ void CCampManager::clearAll()
     m_campsInPlay.clear();
     m_specialCamps.clear();
     m_officialEnemies.clear();
+    m_coalitionMembers.clear();
     unionmonth = -1;
     std::fill(std::begin(calltype), std::end(calltype), 0);
     std::fill(std::begin(calltokenstate), std::end(calltokenstate), -1);

@@ -14,6 +14,7 @@ class CGameItem;
 class CGeneral;
 class CTextBuffer;
 class CXMLNode;
+struct TIllustrationInfo;
 
 // Owns every camp of the running campaign, knows the player's camp and the camps in play (in the order of the
 // relation tables' rows), embeds the neutral camp that holds the cities nobody holds, and keeps the
@@ -45,6 +46,36 @@ public:
     void setPlayerCamp(int id, bool resetIntel);
     // Takes a general out of his city: he walks to his camp's capital, or without a valid camp stays there free.
     void releaseGeneral(CGeneral* general);
+    // The same, walking back from (x, y); a general set free there is stripped of his items first.
+    void releaseGeneralAt(CGeneral* general, int x, int y);
+    // The general's id leaves the player's order of succession when he serves the player's camp.
+    void removeFromInheritOrder(const CGeneral* general);
+
+    // ---- a camp leaves play; the camp object stays in the list, inactive (CCampManagerFall.cpp)
+    // Full fall: the minor sites left are emptied, then the camp's removal with the conqueror (may be null).
+    void destroyCamp(CCamp* camp, CCamp* conqueror);
+    // A surrender: cities, generals and stores go to the receiver; the caller then runs retireCamp.
+    void annexCamp(CCamp* camp, CCamp* receiver);
+    // The common removal, with heir as the one who may take item 426.
+    void retireCamp(CCamp* camp, CCamp* heir);
+    // Removal without handover or report (the editor deleted the camp's leader).
+    void removeCampQuietly(CCamp* camp);
+    // The camp side of a general's death: posts, succession, or the camp's fall (CCampManagerDeath.cpp).
+    void onGeneralDeath(CGeneral* general);
+
+    // ---- coalitions against the strongest camp (CampCoalition.cpp)
+    bool tryFormCoalition() { return checkCoalition(); }
+    bool checkCoalition();
+    void announceCoalition(CCamp* target);
+    // Caption of illustration 69.
+    void writeCoalitionIllustrationText(const TIllustrationInfo* page, char* buffer, int size);
+    void stepCoalitionMonth();
+    CCamp* getUnionTarget() const;
+    bool inSameCoalition(const CCamp* a, const CCamp* b) const;
+    void clearCoalitionMembers() { m_coalitionMembers.clear(); }
+    // Valid camps only.
+    void addCoalitionMember(CCamp* camp);
+    bool isCoalitionAllowed() const;
 
     // ---- month steps, each over every camp in play in the list's order
     // At the start of a month: the cities' special produce.
@@ -146,6 +177,9 @@ private:
     int pickCountryIdForNewCamp() const;
     void loadTroopStorage(const CXMLNode& info);
     void loadHorses(const CXMLNode& info);
+    // The removal steps that every way out of play shares; quiet leaves out the handovers and reports.
+    void removeFromPlay(CCamp* camp, CCamp* heir, bool quiet);
+    void releaseCampCities(CCamp* camp);
 
     CCamp* m_playerCamp = nullptr;
     CCamp m_neutralCamp;

@@ -13,6 +13,7 @@
 
 class CArmyType;
 class CCamp;
+class CTroops;
 class CGeneral;
 class CWork;
 class CTextBuffer;
@@ -418,6 +419,29 @@ public:
     void writeDevelopmentSummary(char* buffer, std::size_t size) const;
     // The combat strength of the garrison slots that hold soldiers.
     int getGarrisonStrength() const;
+
+    // ---- uprisings and new camps' seats (CampRebellion.cpp)
+    // The satrap takes the city and his followers into a camp of his own; 1 when it happened.
+    int satrapRebellion();
+    // The city's free generals found a camp (nothing when it has none).
+    void foundFreeCamp();
+    // A custom general's new camp: stores and garrison of a seat; the garrison total before.
+    int prepareNewCampCity();
+    int ensureGarrison();
+    // Slots 1 and 25 each gain the rebels' soldiers; returns them.
+    int addRebelGarrison();
+    // Returns the food.
+    int setRebelStores();
+
+    // ---- marching forces and the camp AI's estimates (TroopBuilding.cpp)
+    int autoCreateTroops(CTroops& troops, CCity* target, CWork* work, int mode, int maxUnits, int flag1, int flag2);
+    int sendReinforcements(CWork* work);
+    int sendAttackTroops(CWork* work);
+    // Soldiers the city can field for an attack (mode 0) or a defence (mode 1); at least 1.
+    int estimateArmyStrength(int mode) const;
+    float getGarrisonValue() const;
+    // The garrison slot to train next, or -1.
+    int findTrainingSlot() const;
 
     // ---- the city's button on the world map
     // Takes the button of tag id under buttonRoot and the land picture under areaRoot (tag id, 59 above 58).

@@ -1,0 +1,171 @@
+#include "CampFallFixture.h"
+
+#include "gui/CCityTaskReport.h"
+#include "game/CWork.h"
+#include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCampRelationManager.h"
+#include "world/CCity.h"
+#include "world/CityCapture.h"
+#include "world/WorldNotices.h"
+
+#include <algorithm>
+
+namespace {
+
+bool contains(const std::vector<CGeneral*>& list, const CGeneral* g)
+{
+    return std::find(list.begin(), list.end(), g) != list.end();
+}
+
+// Camp 1 keeps only its capital (city 3, with its leader 2 and officer 13) and a minor site (60, with officer
+// 61); its second town, city 4, has gone over to camp 2. The player's leader 1 marches on city 3.
+class ConquestTest : public CampFallFixture {
+protected:
+    void SetUp() override
+    {
+        CampFallFixture::SetUp();
+        CCamp* loser = camp(1);
+        loser->removeCity(city(4));
+        city(4)->setCamp(camp(2));
+        camp(2)->getCities().push_back(city(4));
+        officer(4)->setCamp(camp(2));
+        site = addExtraCity(60, 11, 7);
+        site->markOccupied();
+        site->setCamp(loser);
+        loser->getCities().push_back(site);
+        siteOfficer = general(61);
+        site->addOfficer(siteOfficer);
+        site->getArmySlot(1).armyType = 1;
+        site->getArmySlot(1).soldiers = 1000;
+        fight.troops.leader = leader(0);
+        fight.troops.armies[0].general = leader(0);
+        fight.troops.count = 1;
+    }
+
+    CCity* site = nullptr;
+    CGeneral* siteOfficer = nullptr;
+    CWork fight;
+};
+
+TEST_F(ConquestTest, LosingTheLastTownCapturesEveryoneAtHomeAndTheCampFalls)
+{
+    CCamp* loser = camp(1);
+    loser->setDs(officer(3));
+    loser->setTeacher(0, officer(3));
+    CCampRelationManager* relations = CCampRelationManager::getInstance();
+    ASSERT_EQ(relations->size(), 3);
+
+    CCamp::conquerCity(camp(0), city(3), &fight);
+
+    for (CGeneral* g : {leader(1), officer(3)}) {
+        EXPECT_EQ(g->getPersonalState(), CGeneral::kCaptiveInCity) << g->getId();
+        EXPECT_TRUE(contains(city(3)->getCaptiveList(), g)) << g->getId();
+    }
+    EXPECT_EQ(loser->getDs(), nullptr);
+    EXPECT_EQ(loser->getTeacher(0), nullptr);
+    EXPECT_EQ(loser->getLeader(), nullptr);
+    EXPECT_TRUE(hasWorldMessage(2201));
+    const auto& lines = CCityTaskReport::getInstance()->lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& l) { return l.kind == 6; }));
+    EXPECT_EQ(loser->active, 0);
+    EXPECT_EQ(CCampManager::getInstance()->findCampById(1), loser);
+    const auto& inPlay = CCampManager::getInstance()->getCampsInPlay();
+    EXPECT_EQ(std::find(inPlay.begin(), inPlay.end(), loser), inPlay.end());
+    EXPECT_EQ(site->getCityOwner(), nullptr);
+    EXPECT_EQ(city(3)->getCityOwner(), camp(0));
+    EXPECT_EQ(relations->size(), 2);
+    EXPECT_EQ(relations->campPosition(loser), -1);
+    // The minor site's officer was captured there or set free, never left serving the fallen camp.
+    EXPECT_NE(siteOfficer->getCamp(), loser);
+}
+
+TEST_F(ConquestTest, CaptureChanceRunsFromAFifthDownToATenth)
+{
+    struct Row {
+        int a8, a10;
+        bool truncated;
+        float chance;
+    };
+    const Row rows[] = {{100, 100, true, 0.1f},  {0, 0, true, 0.5f},  {150, 150, true, 0.1f},
+                        {29, 29, false, 0.384f}, {3, 0, true, 0.49f}, {3, 0, false, 0.494f}};
+    CGeneral* g = general(70);
+    for (const Row& row : rows) {
+        g->ability[8] = row.a8;
+        g->ability[10] = row.a10;
+        EXPECT_NEAR(officerCaptureChance(g, row.truncated), row.chance, 1e-5f) << row.a8 << "/" << row.a10;
+    }
+}
+
+TEST_F(ConquestTest, AMarchingOfficerWithAFallbackCityJoinsIt)
+{
+    // Camp 2 loses city 4 but keeps its capital 5.
+    CGeneral* marcher = officer(4);
+    marcher->getWork()->type = 6;
+    CCamp::conquerCity(camp(0), city(4), &fight);
+    ASSERT_NE(marcher->getCity(), city(4));
+    EXPECT_EQ(marcher->getCity()->getCityOwner(), camp(2));
+    EXPECT_TRUE(contains(marcher->getCity()->getOfficerList(), marcher));
+    EXPECT_EQ(marcher->getCamp(), camp(2));
+    EXPECT_EQ(camp(2)->active, 1);
+    EXPECT_EQ(city(4)->getCityOwner(), camp(0));
+}
+
+TEST_F(ConquestTest, PlunderFollowsTheTroopsSkillAndTheChosenAmounts)
+{
+    leader(0)->ability[16] = 250;
+    fight.troops.armies[0].viceGeneral = officer(1);
+    officer(1)->ability[16] = 250; // together a half share
+    city(4)->setMoney(1000);
+    city(4)->setFood(3000);
+    CCamp::conquerCity(camp(0), city(4), &fight);
+    EXPECT_EQ(camp(0)->conquestMoney, 500);
+    EXPECT_EQ(camp(0)->conquestFood, 1500);
+    EXPECT_EQ(city(4)->getMoney(), 500);
+    EXPECT_EQ(city(4)->getFood(), 1500);
+    EXPECT_EQ(camp(0)->conquestItems, 0);
+}
+
+TEST_F(ConquestTest, ARaidOnACapitalOnlyHalvesItsDevelopment)
+{
+    city(5)->setAgriculture(1001);
+    city(5)->setSupport(300);
+    CCamp::raidCapital(city(5));
+    EXPECT_EQ(city(5)->getAgriculture(), 501);
+    EXPECT_EQ(city(5)->getSupport(), 150);
+    EXPECT_EQ(city(5)->getCityOwner(), camp(2));
+}
+
+// The special generals belong to their place: a fall neither captures, frees nor keeps them in the old camp.
+TEST_F(ConquestTest, SystemUnitsOfAFallenCampStayWhereTheyAreAndLeaveTheCamp)
+{
+    CGeneral* figurehead = general(CGeneralManager::kFigureheadId);
+    city(3)->pushOfficer(figurehead);
+    figurehead->setCity(city(3));
+    figurehead->setCamp(camp(1));
+    figurehead->setPersonalState(CGeneral::kServing);
+    CGeneral* carrier = general(CGeneralManager::kFirstCarrierId);
+    carrier->setCity(city(3));
+    carrier->setCamp(camp(1));
+    carrier->getWork()->init(carrier);
+    carrier->getWork()->type = 33;
+    CGeneral* unit = general(9999);
+    unit->setCamp(camp(1));
+    unit->setCity(site);
+
+    CCamp::conquerCity(camp(0), city(3), &fight);
+
+    EXPECT_EQ(figurehead->getCity(), city(3));
+    EXPECT_TRUE(contains(city(3)->getOfficerList(), figurehead));
+    EXPECT_FALSE(contains(city(3)->getCaptiveList(), figurehead));
+    EXPECT_EQ(figurehead->getCamp(), camp(0));
+    EXPECT_EQ(carrier->getWork()->getType(), 33);
+    EXPECT_NE(carrier->getCamp(), camp(1));
+    EXPECT_NE(unit->getCamp(), camp(1));
+    for (const CGeneral* g : {figurehead, carrier, unit})
+        EXPECT_NE(g->getPersonalState(), CGeneral::kFree) << g->getId();
+}
+
+} // namespace
