@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the game in release mode and starts it on the bundled sample world.
+# Builds the game in release mode and starts it in a window on the bundled sample world: the logo, the title
+# menu, and from "New game" the sample stage's campaign on the world map.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/tools/install-deps.sh"

@@ -1,6 +1,9 @@
 #include "platform/CPlatformSdk.h"
 
 #include "common/FileIO.h"
+#include "system/SetInfo.h"
+
+#include "base/CCConsole.h"
 
 namespace {
 
@@ -24,4 +27,17 @@ CPlatformSdk* CPlatformSdk::setInstance(CPlatformSdk* platform)
 std::string CPlatformSdk::getWritablePath() const
 {
     return writablePath();
+}
+
+int CPlatformSdk::getLanguageId() const
+{
+    return theSetInfo().language;
+}
+
+void CPlatformSdk::onLoginDone()
+{
+    cocos2d::log("_pLogo == SendLoginIn 1");
+    cocos2d::log("_pLogo == SendLoginIn 2");
+    if (isReady && logoHandOver)
+        logoHandOver();
 }

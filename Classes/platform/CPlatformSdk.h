@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 // The storefront layer. This build has no storefront: every hook does nothing and the extra-picture switch
@@ -25,4 +27,23 @@ public:
     virtual std::string getWorkshopFolder() const { return {}; }
     // Non-zero when the upgraded item and portrait pictures may be used.
     int newIconSwitch = 0;
+
+    // ---- start-up
+    // 0 when the platform runs; anything else ends the program before a window opens.
+    virtual int initPlatform() { return 0; }
+    virtual void shutdownPlatform() {}
+    // The language number the user chose: this build takes it from the settings record.
+    virtual int getLanguageId() const;
+    // The platform's own logos for the logo screen; this build has none.
+    virtual const char* getLogoImage() const { return nullptr; }
+    virtual const char* getSecondLogoImage() const { return nullptr; }
+    // A fixed non-zero id: there is no signed-in store user.
+    virtual std::uint64_t getUserId() const { return 0x5641524B454C4D31ull; }
+    virtual void reportMilestone(int /*number*/) {}
+    // The logo screen's hand-over: when the platform permits it, runs logoHandOver at once.
+    void onLoginDone();
+    // Set by the logo screen while it waits for the hand-over.
+    std::function<void()> logoHandOver;
+    // Set from construction on and never cleared: this build never holds the hand-over back.
+    bool isReady = true;
 };

@@ -112,6 +112,28 @@ def element_pictures():
     return pics
 
 
+def title_background():
+    """The title menu's backdrop: a dusk sky over hills; it scrolls sideways, so its two edges match."""
+    c = Canvas(480, 270, (40, 52, 96, 255))
+    for band in range(6):
+        c.fill_rect(0, 20 * band, 480, 20, (40 + 14 * band, 52 + 10 * band, 96 + 6 * band, 255))
+    c.disc(360, 70, 26, (250, 214, 140, 255))
+    for x in range(0, 480, 8):
+        h = 40 + (x * 7 % 48) if x % 96 < 48 else 40 + ((96 - x % 96) * 7 % 48)
+        c.fill_rect(x, 270 - h - 40, 8, h + 40, (34, 58, 44, 255))
+    c.fill_rect(0, 240, 480, 30, (26, 40, 30, 255))
+    return c
+
+
+def game_logo():
+    """The game's logo of the start-up screens."""
+    c = Canvas(640, 200, (120, 50, 30, 255))
+    c.border(0, 0, 640, 200, (230, 190, 90, 255), 8)
+    caption = "VARKELM CHRONICLE"
+    c.text((640 - Canvas.text_width(caption, 4)) // 2, 82, caption, (250, 236, 200, 255), 4)
+    return c
+
+
 SKIES = [(90, 120, 170, 255), (140, 90, 60, 255), (60, 90, 70, 255), (110, 70, 110, 255)]
 
 
@@ -157,6 +179,10 @@ def write_all(out, world):
         pic = labelled(w, h, caption, fill)
         sheet.add("elements/a1/%s.png" % name, pic)
         out.write_bytes("res/elements/a1/%s.png" % name, pic.png())
+    for name, pic in [("new_logo_1", game_logo()), ("new_login_08", title_background())]:
+        sheet.add("elements/a1/%s.png" % name, pic)
+        out.write_bytes("res/elements/a1/%s.png" % name, pic.png())
+    out.write_bytes("res/elements/gamelogo.png", game_logo().png())
     for name, pic in style_pictures():
         sheet.add("elements/a1/%s.png" % name, pic)
         out.write_bytes("res/elements/a1/%s.png" % name, pic.png())

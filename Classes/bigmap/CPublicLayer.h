@@ -1,0 +1,32 @@
+#pragma once
+
+#include "2d/CCLayer.h"
+
+#include <vector>
+
+namespace cocos2d {
+class Scene;
+}
+
+// The shared top layer: screens, the report log and the talk box add themselves to it, and the sections move
+// it from scene to scene so those screens outlive every scene change. Retained from its creation to the end
+// of the program.
+class CPublicLayer : public cocos2d::Layer {
+public:
+    static CPublicLayer* getInstance();
+    // Takes the layer off its scene and drops it (the program end; tests that start anew).
+    static void destroyInstance();
+
+    // Detaches the layer from its parent, drops the overlays, and adds it to the scene (none: stays detached).
+    void moveToScene(cocos2d::Scene* scene, int zOrder = 0);
+    // Keeps the node (retained) as an overlay and adds it as a child; moving to a scene drops it.
+    void addOverlay(cocos2d::Node* node);
+    int overlayCount() const { return static_cast<int>(m_overlays.size()); }
+
+private:
+    CPublicLayer() = default;
+    ~CPublicLayer() override;
+    void dropOverlays();
+
+    std::vector<cocos2d::Node*> m_overlays;
+};

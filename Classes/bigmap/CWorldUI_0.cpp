@@ -1,0 +1,111 @@
+#include "bigmap/CWorldUI_0.h"
+
+#include "game/CTurnBased.h"
+#include "gui/WindowFit.h"
+#include "world/CCityManager.h"
+
+#include "base/CCDirector.h"
+#include "cocostudio/CSLoader.h"
+#include "ui/UIButton.h"
+#include "ui/UIText.h"
+
+#include <cstdio>
+
+namespace {
+
+using namespace cocos2d;
+
+CWorldUI_0* s_instance = nullptr;
+
+constexpr const char* kPanelFont = "res/font/font0.ttf";
+
+} // namespace
+
+CWorldUI_0* CWorldUI_0::getInstance()
+{
+    if (s_instance == nullptr) {
+        s_instance = new CWorldUI_0();
+        s_instance->init();
+    }
+    return s_instance;
+}
+
+void CWorldUI_0::destroyInstance()
+{
+    if (s_instance == nullptr)
+        return;
+    CCityManager::getInstance()->unbindWorldMap();
+    s_instance->removeFromParentAndCleanup(true);
+    s_instance->release();
+    s_instance = nullptr;
+}
+
+bool CWorldUI_0::init()
+{
+    if (!Layer::init())
+        return false;
+    m_map = CSLoader::createNode(kMapFile);
+    if (m_map != nullptr) {
+        addChild(m_map);
+        m_map->setAnchorPoint(Vec2(0.5f, 0.5f));
+        centerDesignSizedOnScreen(m_map, true);
+    }
+    buildPanel();
+    return true;
+}
+
+void CWorldUI_0::buildPanel()
+{
+    m_panel = Node::create();
+    m_panel->setTag(6000);
+    addChild(m_panel, 10);
+    Size win = Director::getInstance()->getWinSize();
+    m_date = ui::Text::create("", kPanelFont, 28);
+    m_date->setAnchorPoint(Vec2(0, 1));
+    m_date->setPosition(Vec2(24, win.height - 16));
+    m_date->setTextColor(Color4B(250, 240, 210, 255));
+    m_date->enableOutline(Color4B(20, 20, 20, 255), 2);
+    m_panel->addChild(m_date);
+    // The turn loop's affairs find their button by this name.
+    m_endTurn = ui::Button::create("res/elements/a1/public_30_n.png", "", "res/elements/a1/public_30_d.png");
+    m_endTurn->setScale9Enabled(true);
+    m_endTurn->setContentSize(Size(220, 64));
+    m_endTurn->setName("turnbased");
+    m_endTurn->setTitleText("End turn");
+    m_endTurn->setTitleFontName(kPanelFont);
+    m_endTurn->setTitleFontSize(28);
+    m_endTurn->setPosition(Vec2(win.width - 120, 48));
+    m_panel->addChild(m_endTurn);
+}
+
+void CWorldUI_0::bindCampaign()
+{
+    CCityManager* cities = CCityManager::getInstance();
+    if (m_map != nullptr) {
+        cities->unbindWorldMap();
+        cities->createCityNodes(m_map);
+        cities->setIconLayers(m_map);
+        cities->collectBorderSegments(m_map);
+        cities->setLayerNode(m_map);
+        cities->setOverlayMode(1);
+    }
+    CTurnBased::getInstance()->bindEndTurnButton(m_panel);
+    refreshDate();
+    scheduleUpdate();
+}
+
+void CWorldUI_0::update(float dt)
+{
+    CTurnBased::getInstance()->update(dt);
+    refreshDate();
+}
+
+void CWorldUI_0::refreshDate()
+{
+    if (m_date == nullptr)
+        return;
+    const CTurnBased* turn = CTurnBased::getInstance();
+    char text[64];
+    std::snprintf(text, sizeof text, "Year %d, month %d", turn->year, turn->month);
+    m_date->setString(text);
+}

@@ -1,0 +1,276 @@
+#include "gui/CBaseLayerUI2.h"
+
+#include "bigmap/CPublicLayer.h"
+#include "common/LanguageManager.h"
+#include "common/WidgetTips.h"
+#include "gui/CComboProtocol.h"
+#include "gui/OpenScreenStack.h"
+#include "gui/ScreenPattern.h"
+#include "gui/StyleCodes.h"
+#include "gui/TabFrameMenus.h"
+#include "gui/TabPages.h"
+#include "gui/WindowFit.h"
+#include "launch/LanguageId.h"
+#include "world/CCampManager.h"
+
+#include "ui/UIButton.h"
+#include "ui/UIImageView.h"
+#include "ui/UILayout.h"
+#include "ui/UIText.h"
+
+namespace {
+
+using namespace cocos2d;
+
+CBaseLayerUI2* s_instance = nullptr;
+
+constexpr int kDispatchContent = 5;
+constexpr int kDispatchRefusedText = 81104;
+
+const char* text(int id)
+{
+    return CLanguageManager::getInstance()->getText(id);
+}
+
+} // namespace
+
+CBaseLayerUI2* CBaseLayerUI2::getInstance()
+{
+    if (s_instance == nullptr) {
+        s_instance = new CBaseLayerUI2();
+        s_instance->init();
+    }
+    return s_instance;
+}
+
+void CBaseLayerUI2::destroyInstance()
+{
+    releaseFrame(s_instance);
+    s_instance = nullptr;
+}
+
+bool CBaseLayerUI2::init()
+{
+    if (!Layer::init())
+        return false;
+    m_root = loadScreenLayout(this, "BaseLayer2.csb");
+    setVisible(false);
+    Node* backdrop = m_root ? m_root->getChildByTag(kBackdropTag) : nullptr;
+    m_panel = m_root ? m_root->getChildByTag(kPanelTag) : nullptr;
+    m_holder = m_root ? m_root->getChildByTag(3000) : nullptr;
+    m_subPanel = m_root ? m_root->getChildByTag(4000) : nullptr;
+    m_subBackdrop = m_root ? m_root->getChildByTag(5000) : nullptr;
+    m_subContent = m_subPanel ? m_subPanel->getChildByTag(11) : nullptr;
+    m_subNodes[0] = m_subPanel ? m_subPanel->getChildByTag(10) : nullptr;
+    m_subNodes[1] = m_subPanel ? m_subPanel->getChildByTag(15) : nullptr;
+    m_subTitle = frameChild<ui::Text>(m_subPanel, 20);
+    Node* tabRow = m_panel ? m_panel->getChildByTag(1) : nullptr;
+    m_frameTitle = frameChild<ui::Text>(tabRow ? tabRow->getChildByTag(100) : nullptr, 0);
+    bindFrameButtons(
+        m_subPanel, m_buttons, [this](Ref* sender) { confirmFrame(sender); },
+        [this](Ref* sender) { closeFrame(sender); });
+    m_titlePicture = frameChild<ui::ImageView>(m_panel, 10);
+    m_homeContent = m_panel ? m_panel->getChildByTag(0) : nullptr;
+    for (int i = 0; i < kTabs; ++i) {
+        m_tabs[i] = frameChild<ui::CheckBox>(tabRow, i + 1);
+        if (m_tabs[i])
+            m_tabs[i]->addEventListener([this](Ref* tab, ui::CheckBox::EventType type) { onTabEvent(tab, type); });
+    }
+    CPublicLayer::getInstance()->addChild(this);
+    centerOnScreen(backdrop, true);
+    centerOnScreen(m_panel, false);
+    centerOnScreen(m_subPanel, false);
+    centerOnScreen(m_subBackdrop, true);
+    if (auto* tips = frameChild<ui::Layout>(m_root, 789)) {
+        tips->setSwallowTouches(false);
+        m_tipImage = tips->getChildByTag(345);
+    }
+    return true;
+}
+
+void CBaseLayerUI2::openPages(int frameValue, int titlePicture, int titleText,
+                              const std::vector<TabPageDescriptor*>& list, int tabIndex, CCity* city, int value2)
+{
+    m_city = city;
+    m_value2 = value2;
+    m_frameValue = frameValue;
+    if (m_titlePicture) {
+        m_titlePicture->ignoreContentAdaptWithSize(true);
+        // The simplified Chinese market picture has its own row.
+        applyPictureStyle(m_titlePicture, titlePicture == 21 && languageId() == 6 ? 196 : titlePicture);
+    }
+    if (m_frameTitle)
+        m_frameTitle->setString(text(titleText));
+    m_current = -1;
+    m_pages.clear();
+    for (ui::CheckBox* tab : m_tabs)
+        if (tab)
+            tab->setVisible(false);
+    for (size_t i = 0; i < list.size(); ++i) {
+        m_pages.push_back(list[i]);
+        ui::CheckBox* tab = i < kTabs ? m_tabs[i] : nullptr;
+        if (tab == nullptr)
+            continue;
+        tab->setEnabled(true);
+        tab->setVisible(true);
+        if (auto* caption = frameChild<ui::Text>(tab, 0))
+            caption->setString(text(list[i]->captionId));
+        applyWidgetStyle(tab);
+    }
+    const int n = tabIndex >= 0 && tabIndex < kTabs && m_tabs[tabIndex] ? m_tabs[tabIndex]->getTag() : tabIndex + 1;
+    if (n - 1 == m_current) {
+        if (m_tabs[tabIndex]) {
+            m_tabs[tabIndex]->setSelected(true);
+            applyWidgetStyle(m_tabs[tabIndex]);
+        }
+    } else {
+        selectTabsFor(n);
+        selectPage(n - 1);
+    }
+    // The main screen would lend its panel to the holder here; this build's world screen keeps its own.
+    showScreen(this, this);
+}
+
+void CBaseLayerUI2::selectTabsFor(int n)
+{
+    for (int i = 0; i < static_cast<int>(m_pages.size()) && i < kTabs; ++i)
+        if (m_tabs[i]) {
+            m_tabs[i]->setSelected(n == i + 1);
+            applyWidgetStyle(m_tabs[i]);
+        }
+}
+
+void CBaseLayerUI2::onTabEvent(Ref* sender, ui::CheckBox::EventType type)
+{
+    auto* tab = dynamic_cast<ui::CheckBox*>(sender);
+    if (tab == nullptr)
+        return;
+    if (type == ui::CheckBox::EventType::SELECTED)
+        playFrameSound(0);
+    const int n = tab->getTag();
+    if (n == m_current + 1) {
+        tab->setSelected(true);
+        applyWidgetStyle(tab);
+        return;
+    }
+    selectTabsFor(n);
+    selectPage(n - 1);
+}
+
+void CBaseLayerUI2::selectPage(int index)
+{
+    if (m_pages.empty() || index < 0 || index >= static_cast<int>(m_pages.size()))
+        return;
+    TabPageDescriptor& next = *m_pages[index];
+    if (next.kind == kDispatchPage && !CCampManager::getInstance()->isDlcEnabled(kDispatchContent)) {
+        // The talk box says why; the page shown before stays.
+        showFrameTalk(kDispatchRefusedText);
+        return;
+    }
+    if (m_current >= 0 && index != m_current) {
+        TabPageDescriptor* shown = m_pages[m_current];
+        if (shown->page && shown->added) {
+            shown->page->setVisible(false);
+            if (shown->pageInterface)
+                shown->pageInterface->hidePage();
+        }
+    }
+    attachFramePage(next, index == 0 ? m_homeContent : m_subContent, m_frameValue, m_city, m_value2);
+    if (next.page)
+        next.page->setVisible(true);
+    if (next.pageInterface)
+        next.pageInterface->showPage(index);
+    if (m_subTitle)
+        m_subTitle->setString(text(next.captionId));
+    const bool home = index == 0;
+    for (Node* node : {m_subBackdrop, m_subNodes[0], m_subNodes[1], static_cast<Node*>(m_subTitle),
+                       static_cast<Node*>(m_buttons[0])})
+        if (node)
+            node->setVisible(!home);
+    if (m_holder)
+        m_holder->setVisible(home);
+    if (m_buttons[1])
+        m_buttons[1]->setVisible(false);
+    m_current = index;
+}
+
+void CBaseLayerUI2::confirmFrame(Ref*)
+{
+    playFrameSound(0);
+    if (m_current >= 0 && m_current < static_cast<int>(m_pages.size()))
+        if (CComboProtocol* page = m_pages[m_current]->pageInterface)
+            page->confirmPage(m_current);
+}
+
+void CBaseLayerUI2::closeFrame(Ref* sender)
+{
+    playFrameSound(1);
+    if (m_current >= 0 && m_current < static_cast<int>(m_pages.size()))
+        if (CComboProtocol* page = m_pages[m_current]->pageInterface)
+            page->closePage(sender, m_current);
+    backOrClose();
+}
+
+bool CBaseLayerUI2::showsSubPage() const
+{
+    return m_subBackdrop ? m_subBackdrop->isVisible() : m_current > 0;
+}
+
+void CBaseLayerUI2::backOrClose()
+{
+    if (showsSubPage() && m_tabs[0] != nullptr) {
+        onTabEvent(m_tabs[0], ui::CheckBox::EventType::UNSELECTED);
+        return;
+    }
+    for (TabPageDescriptor* descriptor : m_pages) {
+        if (descriptor->page == nullptr || !descriptor->added)
+            continue;
+        if (descriptor->pageInterface)
+            descriptor->pageInterface->resetPage();
+        descriptor->page->setVisible(false);
+        descriptor->page->removeFromParent();
+        descriptor->added = false;
+    }
+    m_pages.clear();
+    m_current = -1;
+    closeScreen(this);
+}
+
+void CBaseLayerUI2::setTabEnabled(int tab, bool enable)
+{
+    if (ui::CheckBox* box = this->tab(tab)) {
+        box->setEnabled(enable);
+        applyWidgetStyle(box);
+    }
+}
+
+void CBaseLayerUI2::setTabVisible(int tab, bool visible)
+{
+    if (ui::CheckBox* box = this->tab(tab)) {
+        box->setVisible(visible);
+        applyWidgetStyle(box);
+    }
+}
+
+void CBaseLayerUI2::addToHolder(Node* node)
+{
+    if (m_holder && node)
+        m_holder->addChild(node);
+}
+
+ui::Button* CBaseLayerUI2::getButton(int index) const
+{
+    return index == 0 ? m_buttons[0] : index == 1 ? m_buttons[1] : m_buttons[2];
+}
+
+void CBaseLayerUI2::onMouseEnter(Ref* widget, EventMouse*)
+{
+    if (auto* w = dynamic_cast<ui::Widget*>(widget))
+        showWidgetTip(w, m_tipImage);
+}
+
+void CBaseLayerUI2::onMouseLeave(Ref* widget, EventMouse*)
+{
+    if (auto* w = dynamic_cast<ui::Widget*>(widget))
+        hideWidgetTip(w, m_tipImage);
+}

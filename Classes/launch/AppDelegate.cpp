@@ -1,0 +1,114 @@
+#include "launch/AppDelegate.h"
+
+#include "common/GlobalNode.h"
+#include "common/SoundManager.h"
+#include "common/TaskManager.h"
+#include "launch/CSection.h"
+#include "launch/GameInfo.h"
+#include "launch/LaunchLanguage.h"
+#include "launch/WindowPlacement.h"
+#include "platform/CPlatformSdk.h"
+#include "system/SetInfoFile.h"
+
+#include "base/CCDirector.h"
+#include "base/ccTypes.h"
+#include "platform/CCFileUtils.h"
+#include "platform/CCGLView.h"
+#include "renderer/CCRenderer.h"
+
+namespace {
+
+using namespace cocos2d;
+
+} // namespace
+
+AppDelegate::AppDelegate() = default;
+
+AppDelegate::~AppDelegate()
+{
+    // The director outlives the delegate: its hook must not call into a delegate that is gone.
+    Director::getInstance()->setFrameHook(nullptr);
+    endCurrentSection();
+    CPlatformSdk::getInstance()->shutdownPlatform();
+}
+
+void AppDelegate::initGLContextAttrs()
+{
+    GLContextAttrs attrs;
+    attrs.redBits = attrs.greenBits = attrs.blueBits = attrs.alphaBits = 8;
+    attrs.depthBits = 24;
+    attrs.stencilBits = 8;
+    GLView::setGLContextAttrs(attrs);
+}
+
+void AppDelegate::setWindowOpeners(FullScreenOpener fullScreen, WindowOpener window)
+{
+    m_fullScreenOpener = std::move(fullScreen);
+    m_windowOpener = std::move(window);
+}
+
+bool AppDelegate::applicationDidFinishLaunching()
+{
+    CGlobalNode::getInstance();
+    CPlatformSdk* platform = CPlatformSdk::getInstance();
+    Director* director = Director::getInstance();
+    if (platform->initPlatform() != 0) {
+        director->end();
+        return false;
+    }
+    const bool hadView = director->getOpenGLView() != nullptr;
+    readSetInfoFile();
+    CTaskManager::getInstance();
+    director->setFrameHook([this](float dt) { updateTaskManager(dt); });
+    refreshLanguageCode();
+    if (!hadView)
+        openWindow();
+    GLView* view = director->getOpenGLView();
+    if (view == nullptr)
+        return false;
+    const Size frame = view->getFrameSize();
+    view->setDesignResolutionSize(frame.width, frame.height, ResolutionPolicy::NO_BORDER);
+    director->setDisplayStats(false);
+    // The engine draws 2-D only and keeps no depth test to switch on.
+    director->getRenderer()->setClearColor(Color4F(0, 0, 0, 1));
+    director->setAnimationInterval(1.0f / 60.0f);
+    FileUtils::getInstance()->setPopupNotify(false);
+    FileUtils::getInstance()->addSearchPath("res", false);
+    changeSection(CSection::kLogo);
+    return true;
+}
+
+void AppDelegate::openWindow()
+{
+    const TGameInfo info = readGameInfo();
+    m_title = info.title;
+    int width = 0;
+    int height = 0;
+    int windowFlag = 1;
+    getStartDisplayMode(info, width, height, windowFlag);
+    const bool fullScreen = windowFlag != 1;
+    GLView* view = openGameWindow(m_title, fullScreen, width, height, m_fullScreenOpener, m_windowOpener);
+    if (view == nullptr)
+        return;
+    Director::getInstance()->setOpenGLView(view);
+    // Only the windowed start is centred; the 800 x 600 fallback of a failed full screen is not.
+    if (!fullScreen)
+        centreWindowOnWorkArea(view);
+}
+
+void AppDelegate::applicationDidEnterBackground()
+{
+    Director::getInstance()->stopAnimation();
+    SoundManager::getInstance()->pauseMusic();
+}
+
+void AppDelegate::applicationWillEnterForeground()
+{
+    Director::getInstance()->startAnimation();
+    SoundManager::getInstance()->resumeMusic();
+}
+
+void AppDelegate::updateTaskManager(float dt)
+{
+    CTaskManager::getInstance()->updateTasks(dt);
+}

@@ -1,0 +1,180 @@
+// The whole start of the game in a real window: the launch, the logo, the caching, the title menu, a new game
+// on the sample stage, the loading, the world section, one month and a save.
+#include "RenderHarness.h"
+
+#include "../unit/common/CommonTestFiles.h"
+#include "bigmap/CPublicLayer.h"
+#include "bigmap/CWorldUI_0.h"
+#include "city/SaveSlot.h"
+#include "game/CManualAffairs.h"
+#include "game/CTurnBased.h"
+#include "gui/CScriptselectUI.h"
+#include "gui/OpenScreenStack.h"
+#include "launch/AppDelegate.h"
+#include "launch/CLaunch.h"
+#include "launch/CLaunchUI.h"
+#include "launch/CSection.h"
+#include "launch/CampaignSaveSource.h"
+#include "launch/StageGame.h"
+#include "launch/StartupDialogs.h"
+#include "platform/CPlatformSdk.h"
+
+#include "base/CCConsole.h"
+#include "base/CCDirector.h"
+#include "platform/CCImage.h"
+#include "renderer/CCCaptureScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+
+using namespace cocos2d;
+
+namespace {
+
+class E2EPlatform : public CPlatformSdk {
+public:
+    std::string writable;
+    std::string getWritablePath() const override { return writable; }
+};
+
+class QuietDialogs : public IStartupDialogs {
+public:
+    void askTutorial() override { ++tutorialQuestions; }
+    void askQuit(std::function<void(int)>) override {}
+    void closeQuit() override {}
+    void showError(const std::string& text) override { errors.push_back(text); }
+    int tutorialQuestions = 0;
+    std::vector<std::string> errors;
+};
+
+int kindNow()
+{
+    return currentSection() ? currentSection()->kind : -1;
+}
+
+// Frames of dt until done or the limit; false when the limit came first.
+bool runUntil(const std::function<bool()>& done, float limitSeconds, float dt = 0.05f)
+{
+    for (float t = 0.f; t < limitSeconds; t += dt) {
+        if (done())
+            return true;
+        Director::getInstance()->mainLoop(dt);
+    }
+    return done();
+}
+
+// The frame as it is drawn now, saved under the screenshot folder and read back.
+Image* capture(const std::string& name)
+{
+    const std::string path = std::string(VARKELM_SCREENSHOT_DIR) + "/" + name + ".png";
+    bool captured = false;
+    utils::captureScreen([&](bool ok, const std::string&) { captured = ok; }, path);
+    Director::getInstance()->mainLoop(1.0f / 60);
+    if (!captured)
+        return nullptr;
+    auto* image = new Image();
+    if (!image->initWithImageFile(path)) {
+        image->release();
+        return nullptr;
+    }
+    return image;
+}
+
+// How many different colours (at 4-bit depth per channel) the picture shows, and the share of pixels that
+// are not near black.
+void describeContent(Image* image, int& colours, double& lit)
+{
+    std::set<int> seen;
+    int bright = 0;
+    const int w = image->getWidth();
+    const int h = image->getHeight();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Color4B c = renderharness::pixelAt(image, x, y);
+            seen.insert((c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4));
+            if (c.r + c.g + c.b > 60)
+                ++bright;
+        }
+    colours = static_cast<int>(seen.size());
+    lit = static_cast<double>(bright) / (w * h);
+}
+
+} // namespace
+
+TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
+{
+    TempFolder folder("startup-e2e");
+    E2EPlatform platform;
+    platform.writable = folder.path("user") + "/";
+    std::filesystem::create_directories(platform.writable);
+    CPlatformSdk* previousPlatform = CPlatformSdk::setInstance(&platform);
+    QuietDialogs dialogs;
+    IStartupDialogs* previousDialogs = setStartupDialogs(&dialogs);
+
+    // The harness's window stands in for the launch's own: the launch takes the view it finds.
+    AppDelegate app;
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    ASSERT_EQ(kindNow(), CSection::kLogo);
+    ASSERT_TRUE(runUntil([] { return kindNow() == CSection::kLaunch; }, 30.f)) << "section " << kindNow();
+    runUntil([] { return false; }, 0.2f);
+    EXPECT_EQ(dialogs.tutorialQuestions, 1); // no save yet and no tutorial level
+
+    Image* title = capture("startup_title");
+    ASSERT_NE(title, nullptr);
+    int colours = 0;
+    double lit = 0;
+    describeContent(title, colours, lit);
+    EXPECT_GT(colours, 12) << "the title menu looks blank";
+    EXPECT_GT(lit, 0.3) << "the title menu is mostly black";
+    title->release();
+
+    auto* launch = dynamic_cast<CLaunch*>(currentSection());
+    ASSERT_NE(launch, nullptr);
+    ASSERT_NE(launch->screen(), nullptr);
+    launch->screen()->onNewGame(nullptr);
+    ASSERT_EQ(kindNow(), CSection::kStageSelect);
+    runUntil([] { return false; }, 0.1f);
+    const std::vector<std::string> stages = CScriptselectUI::listStages();
+    ASSERT_FALSE(stages.empty());
+    ASSERT_NE(std::find(stages.begin(), stages.end(), "varkelm_first"), stages.end());
+    ASSERT_EQ(CScriptselectUI::chooseStage("varkelm_first"), kLoadDone);
+    ASSERT_EQ(kindNow(), CSection::kLoadingGame);
+    ASSERT_TRUE(runUntil([] { return kindNow() == CSection::kWorld; }, 5.f)) << "section " << kindNow();
+    runUntil([] { return false; }, 0.2f);
+
+    Image* world = capture("startup_world");
+    ASSERT_NE(world, nullptr);
+    describeContent(world, colours, lit);
+    EXPECT_GT(colours, 12) << "the world map looks blank";
+    EXPECT_GT(lit, 0.3) << "the world map is mostly black";
+    world->release();
+
+    // The player ends his turn; the month runs to its end.
+    CTurnBased* turn = CTurnBased::getInstance();
+    ASSERT_TRUE(runUntil([turn] { return turn->phase == 1; }, 10.f)) << "phase " << turn->phase;
+    // The month has begun: the next month's start is the end of this one.
+    const int startMonth = turn->getMonthsElapsed();
+    CManualAffairs* player = CManualAffairs::getCurrent();
+    ASSERT_NE(player, nullptr);
+    player->onEndTurnClicked();
+    ASSERT_TRUE(runUntil([&] { return turn->getMonthsElapsed() > startMonth; }, 600.f, 0.25f))
+        << "the month did not end; phase " << turn->phase;
+    EXPECT_EQ(kindNow(), CSection::kWorld);
+
+    const CCampaignSaveSource source;
+    EXPECT_EQ(saveGameToSlot(source, nullptr, 1), 0);
+    EXPECT_TRUE(std::filesystem::exists(platform.writable + saveFileName(1)));
+    EXPECT_TRUE(dialogs.errors.empty());
+
+    endCurrentSection();
+    CWorldUI_0::destroyInstance();
+    CPublicLayer::destroyInstance();
+    resetOpenScreenStack();
+    resetWorldState();
+    Director::getInstance()->reset();
+    setStartupDialogs(previousDialogs);
+    CPlatformSdk::setInstance(previousPlatform);
+}

@@ -1,0 +1,67 @@
+#include "SectionFixture.h"
+
+#include "bigmap/CPublicLayer.h"
+#include "bigmap/CWorldUI_0.h"
+#include "gui/CMouseEventManager.h"
+#include "gui/OpenScreenStack.h"
+#include "gui/TabFrameMenus.h"
+#include "gui/TabPages.h"
+#include "launch/CLogoUI.h"
+#include "launch/CSection.h"
+#include "platform/NoticeRequest.h"
+#include "system/SetInfo.h"
+
+#include "base/CCDirector.h"
+
+#include <filesystem>
+
+int SectionFixture::tableLoads = 0;
+
+void SectionFixture::SetUp()
+{
+    HeadlessDirectorTest::SetUp();
+    log = std::make_unique<LogLines>();
+    cocos2d::setLogToStderr(false);
+    tableLoads = 0;
+    setStartupTableLoader([] { ++tableLoads; });
+    platform.writable = folder.path("user") + "/";
+    std::filesystem::create_directories(platform.writable);
+    m_previousPlatform = CPlatformSdk::setInstance(&platform);
+    m_previousDialogs = setStartupDialogs(&dialogs);
+    setFrameSoundHook([this](int kind) { sounds.push_back(kind); });
+    resetOpenScreenStack();
+    resetNoticeRequest();
+    theSetInfo().guideLevel = 0;
+}
+
+void SectionFixture::TearDown()
+{
+    endCurrentSection();
+    destroyTabFrames();
+    resetTabPageDescriptors();
+    CWorldUI_0::destroyInstance();
+    CPublicLayer::destroyInstance();
+    resetOpenScreenStack();
+    CMouseEventManager::destroyInstance();
+    setFrameSoundHook(nullptr);
+    setFrameTalkHook(nullptr);
+    setStartupDialogs(m_previousDialogs);
+    setStartupTableLoader(nullptr);
+    CPlatformSdk::setInstance(m_previousPlatform);
+    platform.logoHandOver = nullptr;
+    resetNoticeRequest();
+    theSetInfo().guideLevel = 0;
+    HeadlessDirectorTest::TearDown();
+    cocos2d::setLogToStderr(true);
+    log.reset();
+}
+
+float SectionFixture::stepUntil(const std::function<bool()>& done, float limitSeconds, float dt)
+{
+    float elapsed = 0.f;
+    while (!done() && elapsed < limitSeconds) {
+        step(1, dt);
+        elapsed += dt;
+    }
+    return elapsed;
+}

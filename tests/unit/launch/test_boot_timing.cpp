@@ -1,0 +1,161 @@
+#include "SectionFixture.h"
+
+#include "launch/CLaunch.h"
+#include "launch/CLogoUI.h"
+#include "launch/CSection.h"
+#include "launch/LoadingCachingUI.h"
+#include "platform/NoticeRequest.h"
+
+#include "2d/CCSpriteFrameCache.h"
+#include "base/CCAutoreleasePool.h"
+#include "base/CCDirector.h"
+
+namespace {
+
+constexpr float kTick = 0.05f;
+
+int currentKind()
+{
+    return currentSection() ? currentSection()->kind : -1;
+}
+
+// Ticks a caching screen by hand until it switches: the number of ticks taken, or -1 after 1000.
+int ticksUntilSwitch(LoadingCachingUI* screen, int allLoadedAtTick)
+{
+    for (int tick = 1; tick <= 1000; ++tick) {
+        if (tick == allLoadedAtTick + 1)
+            screen->loads()->allLoaded = true;
+        screen->tickProgress(0.1f);
+        if (screen->hasSwitched())
+            return tick;
+    }
+    return -1;
+}
+
+} // namespace
+
+class BootTiming : public SectionFixture {};
+
+TEST_F(BootTiming, TheLogoFadesInStandsThreeSecondsThenTheTablesLoadAndTheFadeOutSwitchesToCaching)
+{
+    changeSection(CSection::kLogo);
+    step(1, 0.f);
+    CLogoUI* logo = CLogoUI::getCurrent();
+    ASSERT_NE(logo, nullptr);
+    // No platform logos: the game's own logo is the only one.
+    EXPECT_EQ(logo->shownPictures(), std::vector<std::string>{CLogoUI::kGameLogo});
+    ASSERT_NE(logo->nodeToFade(), nullptr);
+
+    // An action takes its first frame to start, so the times below may run one frame late.
+    const float fadeIn = stepUntil([logo] { return logo->nodeToFade()->getOpacity() == 255; }, 2.f, kTick);
+    EXPECT_NEAR(fadeIn, 0.4f, 2 * kTick + 1e-3f);
+    const float shown = fadeIn + stepUntil([] { return tableLoads > 0; }, 10.f, kTick);
+    EXPECT_NEAR(shown, 3.4f, 2 * kTick + 1e-3f);
+    EXPECT_EQ(tableLoads, 1);
+    EXPECT_EQ(currentKind(), CSection::kLogo);
+    EXPECT_TRUE(log->contains("SetCanEnter ===1 1"));
+
+    const float fade = stepUntil([] { return currentKind() == CSection::kCaching; }, 2.f, kTick);
+    EXPECT_NEAR(fade, 0.4f, 2 * kTick + 1e-3f);
+    EXPECT_EQ(tableLoads, 1);
+}
+
+TEST_F(BootTiming, ASecondHandOverOrOneBeforeTheTablesDoesNothing)
+{
+    changeSection(CSection::kLogo);
+    step(1, 0.f);
+    CLogoUI* logo = CLogoUI::getCurrent();
+    ASSERT_NE(logo, nullptr);
+    logo->SetCanEnter();
+    EXPECT_TRUE(log->contains("SetCanEnter ===1 0"));
+    EXPECT_NE(logo->nodeToFade(), nullptr);
+    stepUntil([] { return tableLoads > 0; }, 10.f, kTick);
+    EXPECT_EQ(logo->nodeToFade(), nullptr);
+    logo->SetCanEnter();
+    EXPECT_TRUE(log->contains("SetCanEnter ===0 0"));
+    stepUntil([] { return currentKind() == CSection::kCaching; }, 2.f, kTick);
+    EXPECT_EQ(currentKind(), CSection::kCaching);
+}
+
+TEST_F(BootTiming, SheetsLoadedByTheTwentiethTickJumpTo52AndTheTitleOpens72TicksLater)
+{
+    LoadingCachingUI* screen = LoadingCachingUI::create();
+    ASSERT_NE(screen, nullptr);
+    screen->retain();
+    for (int tick = 1; tick <= 20; ++tick)
+        screen->tickProgress(0.1f);
+    EXPECT_NEAR(screen->progress(), 12.f, 1e-3f);
+    screen->loads()->allLoaded = true;
+    screen->tickProgress(0.1f);
+    EXPECT_NEAR(screen->progress(), 52.f, 1e-3f);
+    int ticks = 0;
+    while (!screen->hasSwitched() && ticks < 1000) {
+        screen->tickProgress(0.1f);
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 72);
+    EXPECT_FLOAT_EQ(screen->progress(), 100.f);
+    EXPECT_EQ(currentKind(), CSection::kLaunch);
+    EXPECT_EQ(noticeRequestsSent(), 1);
+    screen->release();
+}
+
+TEST_F(BootTiming, TheSwitchTickDependsOnWhenTheSheetsAreIn)
+{
+    const struct {
+        int loadedAtTick;
+        int switchTick;
+    } cases[] = {
+        {20, 93},   // 12 -> 52 at tick 21, then 72 more
+        {95, 96},   // 57: the jump reaches 95 in the same tick
+        {1000, 159} // never: 0.6 a tick reaches 95 at the 159th
+    };
+    for (const auto& c : cases) {
+        LoadingCachingUI* screen = LoadingCachingUI::create();
+        ASSERT_NE(screen, nullptr);
+        screen->retain();
+        EXPECT_EQ(ticksUntilSwitch(screen, c.loadedAtTick), c.switchTick) << "loaded at " << c.loadedAtTick;
+        screen->release();
+    }
+    EXPECT_EQ(noticeRequestsSent(), 1);
+}
+
+TEST_F(BootTiming, LoadsStillPendingWhenTheScreenIsGoneCountWithoutTouchingIt)
+{
+    LoadingCachingUI* screen = LoadingCachingUI::create();
+    ASSERT_NE(screen, nullptr);
+    std::shared_ptr<TCachingLoads> loads = screen->loads();
+    screen->startLoading();
+    // The screen goes before any completion is delivered (the sample world's sheets are missing, so every
+    // completion comes on a later frame).
+    screen->retain();
+    screen->release();
+    cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+    step(3, kTick);
+    EXPECT_EQ(loads->loaded, static_cast<int>(LoadingCachingUI::sheetNames().size()));
+    EXPECT_TRUE(loads->allLoaded);
+}
+
+TEST_F(BootTiming, TheSheetListHasFortyOneNamesInThreeFolders)
+{
+    const std::vector<std::string> names = LoadingCachingUI::sheetNames();
+    ASSERT_EQ(names.size(), 41u);
+    EXPECT_EQ(names[0], "Plist001");
+    EXPECT_EQ(names[25], "Plist029"); // 26, 27 and 28 are not sheets
+    EXPECT_EQ(names[33], "Plist_101_en");
+    EXPECT_EQ(LoadingCachingUI::sheetDescription(names, 37), "res/elements/plist/Plist040.plist");
+    EXPECT_EQ(LoadingCachingUI::sheetDescription(names, 38), "res/worldmap/cityarea/CityArea_1.plist");
+    EXPECT_EQ(LoadingCachingUI::sheetDescription(names, 40), "res/worldmap/cityline/CityLine.plist");
+}
+
+TEST_F(BootTiming, FromTheLogoToTheTitleMenuOnTheSampleData)
+{
+    changeSection(CSection::kLogo);
+    const float seconds = stepUntil([] { return currentKind() == CSection::kLaunch; }, 30.f, kTick);
+    EXPECT_EQ(currentKind(), CSection::kLaunch);
+    // 3.8 s of logo, 0.5 s before the loads, then the 40 boost and the climb to 95 in 0.1 s ticks.
+    EXPECT_GT(seconds, 3.8f + 0.5f);
+    EXPECT_LT(seconds, 3.8f + 15.9f);
+    // The game's own logo frame stays in the cache.
+    EXPECT_NE(cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(CLogoUI::kGameLogo), nullptr);
+}

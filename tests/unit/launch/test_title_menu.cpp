@@ -1,0 +1,126 @@
+#include "SectionFixture.h"
+
+#include "gui/OpenScreenStack.h"
+#include "launch/CLaunch.h"
+#include "launch/CLaunchUI.h"
+#include "launch/CSection.h"
+#include "system/SetInfo.h"
+
+#include "base/CCDirector.h"
+#include "ui/UIImageView.h"
+
+namespace {
+
+CLaunchUI* titleScreen()
+{
+    auto* launch = dynamic_cast<CLaunch*>(currentSection());
+    return launch ? launch->screen() : nullptr;
+}
+
+bool onStack(cocos2d::Node* screen)
+{
+    for (int i = 0; i < openScreenCount(); ++i)
+        if (openScreenAt(i)->screen == screen)
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TitleMenu : public SectionFixture {};
+
+TEST_F(TitleMenu, TheBackgroundPairWrapsPastTheDesignWidth)
+{
+    changeSection(CSection::kLaunch);
+    CLaunchUI* title = titleScreen();
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(title->backgroundPicture(0), nullptr);
+    ASSERT_NE(title->backgroundPicture(1), nullptr);
+    EXPECT_FLOAT_EQ(title->backgroundPicture(0)->getPositionX(), 0.f);
+    EXPECT_FLOAT_EQ(title->backgroundPicture(1)->getPositionX(), -1920.f);
+
+    const struct {
+        float from;
+        float first;
+        float second;
+    } cases[] = {{0.f, 2.f, -1918.f}, {1917.f, 1919.f, -1.f}, {1918.f, 1920.f, 0.f}, {1919.f, 0.f, -1920.f}};
+    for (const auto& c : cases) {
+        title->backgroundPicture(0)->setPositionX(c.from);
+        title->scrollBackground();
+        EXPECT_FLOAT_EQ(title->backgroundPicture(0)->getPositionX(), c.first) << "from " << c.from;
+        EXPECT_FLOAT_EQ(title->backgroundPicture(1)->getPositionX(), c.second) << "from " << c.from;
+    }
+}
+
+TEST_F(TitleMenu, TheTutorialQuestionNeedsNoSaveAndNoTutorialLevel)
+{
+    changeSection(CSection::kLaunch);
+    EXPECT_EQ(dialogs.tutorialQuestions, 1);
+    changeSection(CSection::kLaunch); // every entry asks again
+    EXPECT_EQ(dialogs.tutorialQuestions, 2);
+
+    theSetInfo().guideLevel = 1;
+    changeSection(CSection::kLaunch);
+    EXPECT_EQ(dialogs.tutorialQuestions, 2);
+
+    theSetInfo().guideLevel = 0;
+    folder.write("user/zv_auto.xml", "<header/>");
+    changeSection(CSection::kLaunch);
+    EXPECT_EQ(dialogs.tutorialQuestions, 2);
+}
+
+TEST_F(TitleMenu, TheTitleScreenIsOnTheStackWithoutMouseHooksUntilLeft)
+{
+    changeSection(CSection::kLaunch);
+    CLaunchUI* title = titleScreen();
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(onStack(title));
+    EXPECT_EQ(openScreenAt(0)->mouse, nullptr);
+    changeSection(CSection::kStageSelect);
+    EXPECT_FALSE(onStack(title));
+}
+
+TEST_F(TitleMenu, TheToolsPanelIsBuiltOnceAndClosedWhenTheMenuIsLeft)
+{
+    changeSection(CSection::kLaunch);
+    CLaunchUI* title = titleScreen();
+    ASSERT_NE(title, nullptr);
+    title->onTools(nullptr);
+    cocos2d::Node* panel = title->toolsPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(onStack(panel));
+    panel->setVisible(false); // an editor opened from it hides it
+    title->onTools(nullptr);
+    EXPECT_EQ(title->toolsPanel(), panel);
+    EXPECT_TRUE(panel->isVisible());
+
+    // Leaving with the panel open must not leave a stack entry whose mouse hooks are the title screen's.
+    panel->retain();
+    changeSection(CSection::kStageSelect);
+    EXPECT_FALSE(onStack(panel));
+    EXPECT_EQ(panel->getParent(), nullptr);
+    for (int i = 0; i < openScreenCount(); ++i)
+        EXPECT_NE(openScreenAt(i)->mouse, static_cast<CMouseProtocol*>(title));
+    panel->release();
+}
+
+TEST_F(TitleMenu, QuittingWithNoOnlyClosesTheBox)
+{
+    changeSection(CSection::kLaunch);
+    CLaunchUI* title = titleScreen();
+    ASSERT_NE(title, nullptr);
+    title->onExitGame(nullptr);
+    ASSERT_TRUE(dialogs.quitAnswer);
+    dialogs.quitAnswer(0);
+    EXPECT_EQ(dialogs.quitClosed, 1);
+    EXPECT_EQ(currentSection()->kind, CSection::kLaunch);
+}
+
+TEST_F(TitleMenu, NewGameGoesToTheStageSelection)
+{
+    changeSection(CSection::kLaunch);
+    CLaunchUI* title = titleScreen();
+    ASSERT_NE(title, nullptr);
+    title->onNewGame(nullptr);
+    EXPECT_EQ(currentSection()->kind, CSection::kStageSelect);
+}
