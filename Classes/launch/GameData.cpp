@@ -23,6 +23,12 @@
 #include "launch/PortraitIconPools.h"
 #include "launch/TechnologyTable.h"
 #include "city/CitySpecialAttribute.h"
+#include "story/CAchievementManager.h"
+#include "story/CMissionManager.h"
+#include "story/CNpcInfoManager.h"
+#include "story/CNpcTaskManager.h"
+#include "story/CStoryManager.h"
+#include "vm/CNoviceGuidanceVMManager.h"
 #include "world/CCampManager.h"
 #include "world/CCityManager.h"
 #include "world/CityTable.h"
@@ -164,6 +170,7 @@ void initGameData()
     COfficialManager::getInstance();
     CAffairExpTable::getInstance()->load();
     CIllustrationManager::getInstance();
+    CStoryManager::getInstance();
     loadTechnologyTable();
     // Every new city names its army slots after the army types, so they come first.
     CArmyTypeManager::getInstance();
@@ -177,10 +184,14 @@ void initGameData()
     CCityManager::getInstance()->loadWorldPaths();
     InitMapPolygon::getInstance()->readConfig();
     CBgMusicConfigManager::getInstance()->readConfig();
-    // Tables whose managers the game does not have yet.
-    for (const char* pending : {"story/storyconfig.xml", "missions, NPC tasks and NPCs",
-                                "config/utility/gameelementlistinfo.txt", "the achievement files"})
+    CMissionManager::getInstance();
+    CNpcTaskManager::getInstance();
+    CNpcInfoManager::getInstance();
+    // The element list table and the general catalogue of the collections come with their own readers.
+    for (const char* pending : {"config/utility/gameelementlistinfo.txt", "config/general/general.txt"})
         cocos2d::log("start-up: %s not loaded", pending);
+    CAchievementManager::getInstance()->readFile(CAchievementManager::kFileName);
+    CNoviceGuidanceVMManager::getInstance()->start();
     loadPortraitIconPools();
     CArmyTypeManager::getInstance()->loadArmyRestraint();
     loadPortraitInfoTable();

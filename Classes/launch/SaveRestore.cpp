@@ -4,6 +4,7 @@
 #include "common/FileIO.h"
 #include "common/XMLDocment.h"
 #include "game/CTurnBased.h"
+#include "game/CWork.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
@@ -11,6 +12,12 @@
 #include "launch/StagePaths.h"
 #include "platform/CPlatformSdk.h"
 #include "platform/Platform.h"
+#include "story/CMissionManager.h"
+#include "story/CNpcInfoManager.h"
+#include "story/CNpcTaskManager.h"
+#include "story/CStoryManager.h"
+#include "story/GameEventInfoManager.h"
+#include "vm/CCampVMManager.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
@@ -177,7 +184,34 @@ void restoreGenerals(const CXMLDocment& save)
     });
 }
 
-// Part one of the clock: the stage in play, which the content generals' files are found under.
+// Each work element goes to the work of the general in play it names; the followers are checked once every
+// work is read, since a follower may come before its master.
+void restoreWorks(const CXMLDocment& save)
+{
+    CGeneralManager* generals = CGeneralManager::getInstance();
+    std::vector<CWork*> restored;
+    forEachChild(save.firstElement("workinfo"), "work", [&](const CXMLNode& e) {
+        const int id = e.attributeInt("id", 0);
+        CGeneral* general = id >= 1 && id <= kMaxGeneralId ? generals->getGeneral(id) : nullptr;
+        if (!general) {
+            cocos2d::log("save: work of general %d, who is not in play; skipped", id);
+            return;
+        }
+        general->getWork()->load(e);
+        restored.push_back(general->getWork());
+    });
+    for (CWork* work : restored)
+        work->afterLoad();
+}
+
+// The story and NPC records: missions, then (after the works) NPC tasks, NPCs and the event history.
+void restoreStoryRecords(const CXMLDocment& save)
+{
+    CNpcTaskManager::getInstance()->readSaveBlock(save.firstElement("npctaskinfo"));
+    CNpcInfoManager::getInstance()->readSaveBlock(save.firstElement("npcinfo"));
+    readEventInfo(save.firstElement("eventinfo"));
+}
+
 // Part one of the clock: the stage in play, which the content generals' files are found under.
 void restoreStage(const TSaveSummary& summary, int stageVersion)
 {
@@ -206,6 +240,9 @@ void restoreRecords(const CXMLDocment& save, const TSaveSummary& summary, int st
     restoreCamps(save);
     restoreCities(save);
     restoreGenerals(save);
+    CMissionManager::getInstance()->load(save.firstElement("missioninfo"));
+    restoreWorks(save);
+    restoreStoryRecords(save);
     CCampManager* camps = CCampManager::getInstance();
     camps->setPlayerCamp(header.attributeInt("camp", -1), false);
     camps->loadPlayerConfig(save.firstElement("playerconfiginfo"));
@@ -219,6 +256,7 @@ void restoreRecords(const CXMLDocment& save, const TSaveSummary& summary, int st
     generals->loadDlcGeneralStates(); // only with its campaign switch on
     CGameItemManager::getInstance()->loadEquipmentTables();
     restoreClock(header, summary, stageVersion);
+    CCampVMManager::getInstance()->start();
 }
 
 } // namespace
@@ -251,6 +289,7 @@ int restoreSavedGame(const char* text, std::size_t length)
         return kSaveRefused;
     }
     resetWorldState();
+    CStoryManager::getInstance()->currentIndex = summary.storyIndex;
     char guid[64] = {};
     int stageVersion = 0;
     const int stage =

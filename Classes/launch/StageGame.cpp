@@ -15,7 +15,13 @@
 #include "launch/StagePaths.h"
 #include "launch/StageReader.h"
 #include "launch/StageWorld.h"
+#include "story/CMissionManager.h"
+#include "story/CNpcInfoManager.h"
+#include "story/CNpcTaskManager.h"
+#include "story/CStoryManager.h"
+#include "story/GameEventInfoManager.h"
 #include "system/SetInfo.h"
+#include "vm/CCampVMManager.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"
@@ -163,6 +169,7 @@ TSaveCampaignInfo campaignSaveInfo()
     info.stageVersion = stage.version;
     info.stageLocation = stage.location;
     info.achievementsOff = g_achievementsOff;
+    info.storyIndex = CStoryManager::getInstance()->currentIndex;
     info.lfgHallEnabled = camps->isDlcEnabled(kLfgHallSwitch);
     return info;
 }
@@ -176,6 +183,8 @@ void resetWorldState()
 {
     CLanguageManager::getInstance()->unloadStoryTable();
     CTurnBased::release();
+    CMissionManager::getInstance()->resetStates();
+    GameEventInfoManager::getInstance()->clear();
     CGeneralManager* generals = CGeneralManager::getInstance();
     for (auto& record : generals->getPool())
         if (record)
@@ -184,6 +193,10 @@ void resetWorldState()
     CCityManager::getInstance()->resetAllCities();
     CCampManager::getInstance()->clearAll();
     CCampRelationManager::getInstance()->clear();
+    CNpcTaskManager::getInstance()->resetFlags();
+    // A new game owns nothing of the last one: the NPCs' saved values go too, not only their places.
+    CNpcInfoManager::getInstance()->reset();
+    CNpcInfoManager::getInstance()->scatterNpcs();
     CGameItemManager::getInstance()->resetItems();
     cocos2d::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
     cocos2d::TextureCache::getInstance()->removeUnusedTextures();
@@ -224,6 +237,7 @@ int startStageGameAt(const char* stageName, std::uint64_t location, const platfo
     readStageStorehouses(root.firstChild("Itemsinfo"));
     settleCampCapitals();
     setTurnClock(stageName, startYear, startMonth);
+    CCampVMManager::getInstance()->start();
     g_achievementsOff = location == kOfficialStage ? 0 : 1;
     CCampManager::getInstance()->setPlayerCamp(0, false);
     loadStageExtras(stageName, location);

@@ -1,5 +1,8 @@
 #include "story/CNpcInfoManager.h"
 
+#include "common/GameRandom.h"
+#include "world/CCityManager.h"
+
 CNpcInfoManager* CNpcInfoManager::getInstance()
 {
     static CNpcInfoManager instance;
@@ -25,4 +28,15 @@ void CNpcInfoManager::reset()
 {
     for (int slot = 0; slot < kCount; ++slot)
         m_npcs[slot] = CNpcInfo{slot, 0, nullptr};
+}
+
+void CNpcInfoManager::scatterNpcs()
+{
+    constexpr int kFirstCity = 1;
+    constexpr int kLastCity = 66;
+    CCityManager* cities = CCityManager::getInstance();
+    for (CNpcInfo& npc : m_npcs) {
+        npc.active = 0;
+        npc.city = cities->findCity(randomRange(kFirstCity, kLastCity + 1));
+    }
 }

@@ -6,6 +6,13 @@
 #include "general/CArmyTypeManager.h"
 #include "general/CItemManager.h"
 #include "launch/StageGame.h"
+#include "story/CAchievementManager.h"
+#include "story/CMissionManager.h"
+#include "story/CNpcInfoManager.h"
+#include "story/CNpcTaskManager.h"
+#include "story/CStoryManager.h"
+#include "story/GameEventInfoManager.h"
+#include "common/FileIO.h"
 #include "system/SetInfo.h"
 #include "world/CCampManager.h"
 #include "world/CCityManager.h"
@@ -31,6 +38,13 @@ void LaunchFixture::SetUp()
 void LaunchFixture::TearDown()
 {
     resetWorldState();
+    CMissionManager::getInstance()->clear();
+    CNpcTaskManager::getInstance()->loadTaskListText("<tasklist/>");
+    CNpcInfoManager::getInstance()->reset();
+    GameEventInfoManager::getInstance()->clear();
+    CAchievementManager::getInstance()->reset();
+    CStoryManager::getInstance()->readTable(readResourceText("story/storyconfig.xml"));
+    CStoryManager::getInstance()->currentIndex = 0;
     CItemManager::getInstance()->applyStageItems(CXMLNode());
     CArmyTypeManager::getInstance()->restoreFileValues();
     CLanguageManager::getInstance()->clearStageNameTables();

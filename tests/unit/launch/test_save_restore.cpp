@@ -9,6 +9,12 @@
 #include "general/CGeneralManager.h"
 #include "launch/SaveRestore.h"
 #include "launch/StageGame.h"
+#include "story/CMissionManager.h"
+#include "story/CNpcInfoManager.h"
+#include "story/CNpcTaskManager.h"
+#include "story/CStoryManager.h"
+#include "story/GameEventInfoManager.h"
+#include "world/CCity.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 
@@ -73,6 +79,46 @@ TEST_F(SaveRestore, ASavedSampleGameRestoresToTheSameRecords)
     // The turn loop's month start puts the month back.
     turn->month = 12;
     EXPECT_EQ(saveText(), saved);
+}
+
+// Works under way, missions, NPC tasks, NPCs, the event history and the story index, on top of the sample
+// world: each goes out with the save and comes back with the restore.
+TEST_F(SaveRestore, TheStoryRecordsAndTheWorksGoThroughTheRoundTrip)
+{
+    CGeneral* leader = CCampManager::getInstance()->getPlayerCamp()->getLeader();
+    ASSERT_NE(leader, nullptr);
+    ASSERT_TRUE(leader->isOnMap());
+    leader->getWork()->startIrrigation(1, 1);
+    ASSERT_TRUE(leader->isBusy());
+    TMissionDefinition mission;
+    mission.id = 4;
+    CMissionManager::getInstance()->addDefinition(mission)->live = 9;
+    ASSERT_TRUE(CNpcTaskManager::getInstance()->loadTaskListText("<tasklist><task/><task/><task/></tasklist>"));
+    CNpcTaskManager::getInstance()->getTask(2)->publish = 1;
+    CNpcInfoManager::getInstance()->getNpc(5)->currentTask = 2;
+    CNpcInfoManager::getInstance()->getNpc(5)->values[22] = 44;
+    GameEventInfoManager::getInstance()->events.push_back(GameEventInfo{9, (189 << 16) | 12, 3, 0, 0});
+    CStoryManager::getInstance()->currentIndex = 21;
+    const std::string before = saveText();
+    for (const char* block : {"<work id=", "live=\"9\"", "<npctask id=\"2\"publish=\"1\"", ",44</npc>",
+                              "<event type=\"9\"", "litemodeindex=\"21\""})
+        EXPECT_NE(before.find(block), std::string::npos) << block;
+
+    CStoryManager::getInstance()->currentIndex = 0;
+    ASSERT_EQ(restoreSavedGame(before.c_str(), before.size()), kLoadDone);
+    EXPECT_EQ(CStoryManager::getInstance()->currentIndex, 21);
+    EXPECT_EQ(CGeneralManager::getInstance()->getGeneral(leader->getId())->getWork()->type, 2);
+    CTurnBased::getInstance()->month = 12;
+    EXPECT_EQ(saveText(), before);
+
+    // A save without litemodeindex is of story 0; a work of a general not in play is skipped.
+    std::string older = before;
+    const std::size_t index = older.find("litemodeindex=\"21\"");
+    older.erase(index, std::string("litemodeindex=\"21\"").size());
+    older.insert(older.find("<workinfo>") + 11, "<work id=\"9998\"type=\"2\"/>\n<work id=\"0\"/>\n");
+    ASSERT_EQ(restoreSavedGame(older.c_str(), older.size()), kLoadDone);
+    EXPECT_EQ(CStoryManager::getInstance()->currentIndex, 0);
+    EXPECT_TRUE(log->contains("work of general 9998, who is not in play"));
 }
 
 TEST_F(SaveRestore, TheHeaderDecidesTheSeedTheClockAndTheVersion)

@@ -1,0 +1,7 @@
+#include "vm/CCampVMManager.h"
+
+CCampVMManager* CCampVMManager::getInstance()
+{
+    static CCampVMManager instance;
+    return &instance;
+}

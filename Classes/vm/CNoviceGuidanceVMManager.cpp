@@ -1,0 +1,7 @@
+#include "vm/CNoviceGuidanceVMManager.h"
+
+CNoviceGuidanceVMManager* CNoviceGuidanceVMManager::getInstance()
+{
+    static CNoviceGuidanceVMManager instance;
+    return &instance;
+}

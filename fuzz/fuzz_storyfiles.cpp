@@ -1,0 +1,80 @@
+// Feeds arbitrary bytes to the story records' readers: the achievement file (scrambled, with its hash line),
+// the story table, the NPC task list, and the mission, NPC task, NPC and event history blocks of a save, with
+// definitions and tasks in place so that the blocks reach their records. Each must read or refuse cleanly.
+#include "common/XMLDocment.h"
+#include "story/CAchievementManager.h"
+#include "story/CMissionManager.h"
+#include "story/CNpcInfoManager.h"
+#include "story/CNpcTaskManager.h"
+#include "story/CStoryManager.h"
+#include "story/GameEventInfoManager.h"
+#include "world/CityTable.h"
+
+#include "base/CCConsole.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+void setUp()
+{
+    static const bool ready = [] {
+        cocos2d::setLogToStderr(false);
+        cocos2d::setLogSink([](const std::string&) {});
+        loadCityTables();
+        return true;
+    }();
+    (void)ready;
+}
+
+void readBlocks(const std::string& text)
+{
+    CMissionManager* missions = CMissionManager::getInstance();
+    missions->clear();
+    for (int id : {0, 1, 2, 65536 * 5 + 2}) {
+        TMissionDefinition m;
+        m.id = id;
+        m.cityMission = id > 2;
+        missions->addDefinition(m);
+    }
+    CNpcTaskManager::getInstance()->loadTaskListText("<tasklist><task/><task/><task/><task/></tasklist>");
+    CNpcInfoManager::getInstance()->reset();
+    GameEventInfoManager::getInstance()->clear();
+    const CXMLDocment document(text.c_str());
+    if (!document.loaded())
+        return;
+    missions->load(document.firstElement("missioninfo"));
+    CNpcTaskManager::getInstance()->readSaveBlock(document.firstElement("npctaskinfo"));
+    CNpcInfoManager::getInstance()->readSaveBlock(document.firstElement("npcinfo"));
+    readEventInfo(document.firstElement("eventinfo"));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    setUp();
+    if (size == 0)
+        return 0;
+    std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+    switch (data[0] % 4) {
+    case 0: {
+        text.push_back('\0');
+        CAchievementManager::getInstance()->reset();
+        CAchievementManager::getInstance()->parseFileText(text.data(), text.size());
+        break;
+    }
+    case 1:
+        CStoryManager::getInstance()->readTable(text);
+        break;
+    case 2:
+        CNpcTaskManager::getInstance()->loadTaskListText(text);
+        break;
+    default:
+        readBlocks(text);
+        break;
+    }
+    return 0;
+}
