@@ -138,6 +138,11 @@ void CCity::createMapNode(cocos2d::Node* buttonRoot, cocos2d::Node* areaRoot)
     cityArea->setMapButton(button);
     if (button != nullptr) {
         applyButtonSkin(button);
+        // The map's screen file leaves the titles empty: the name comes in the language of the moment.
+        if (button->getTitleText().empty()) {
+            char name[256];
+            button->setTitleText(formatName(name, sizeof name));
+        }
         button->setSwallowTouches(false);
         // The button may outlive this record (the map keeps its tree): find the city again on each click.
         const int cityId = id;

@@ -138,6 +138,19 @@ TEST_F(CityMapTest, MinorSitesAreTintedAndCitiesCarryTheOwnersFlag)
     EXPECT_EQ(site->getColor(), cocos2d::Color3B::WHITE);
 }
 
+TEST_F(CityMapTest, EachCityButtonShowsTheCitysName)
+{
+    ASSERT_STRNE(city(1)->getName(), "");
+    for (int id : mapCityIds) {
+        ASSERT_NE(button(id), nullptr) << id;
+        EXPECT_EQ(button(id)->getTitleText(), city(id)->getName()) << id;
+    }
+    // A title the screen file gives stays.
+    button(20)->setTitleText("Harbour");
+    city(20)->createMapNode(root->getChildByTag(1), root->getChildByTag(0));
+    EXPECT_EQ(button(20)->getTitleText(), "Harbour");
+}
+
 TEST_F(CityMapTest, AColourPastThePaletteTintsWithItsLastEntry)
 {
     std::uint8_t last[4];
