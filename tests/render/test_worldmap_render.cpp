@@ -3,6 +3,7 @@
 #include "2d/CCScene.h"
 #include "base/CCConsole.h"
 #include "cocostudio/CSLoader.h"
+#include "common/LanguageManager.h"
 #include "platform/CCImage.h"
 #include "ui/UIButton.h"
 #include "world/CCamp.h"
@@ -27,9 +28,14 @@ protected:
     void SetUp() override
     {
         m_sink = cocos2d::setLogSink([](const std::string&) {});
+        setLanguageCode("en");
         CCampManager::getInstance()->clearAll();
         CCityManager::getInstance()->removeAllCities();
         loadCityTables();
+        // The names a stage gives its cities (the table itself has none).
+        const char* names[] = {"Nysford", "Orrin", "Calder", "Vasse", "Tamsk", "Ebbe", "Lorn", "Hale", "Druim"};
+        for (int id = 1; id <= 9; ++id)
+            CCityManager::getInstance()->findCity(id)->strname = names[id - 1];
         const int colours[] = {2, 1, 4};
         const std::vector<int> holdings[] = {{1, 2, 3, 7}, {5, 8}, {4, 6, 9}};
         for (int index = 0; index < 3; ++index) {
@@ -93,12 +99,24 @@ TEST_F(WorldMapRender, FlagsBordersAndASelectedCity)
     const Vec2 flagPoint = at(flag, Vec2::ZERO);
     auto* selected = manager->findCity(2)->getMapNode();
     const Vec2 markerPoint = at(selected, Vec2(32, 16));
+    // A city button wholly in the window, away from the flag and the marker, whose name is looked at.
+    ui::Button* named = nullptr;
+    for (int id = 3; id <= 9 && !named; ++id) {
+        ui::Button* b = manager->findCity(id)->getMapNode();
+        const Vec2 low = at(b, Vec2::ZERO), high = at(b, Vec2(64, 32));
+        if (low.x >= 0 && low.y >= 0 && high.x < renderharness::kWidth && high.y < renderharness::kHeight)
+            named = b;
+    }
+    ASSERT_NE(named, nullptr);
+    EXPECT_FALSE(named->getTitleText().empty()) << "the city's name";
+    const Vec2 nameLow = at(named, Vec2(4, 4)), nameHigh = at(named, Vec2(60, 28));
 
     Image* shown = renderharness::renderScene(scene, "worldmap_flags_borders_selection");
     ASSERT_NE(shown, nullptr);
     manager->hideBorderSegments();
     manager->findCity(2)->removeSelectMarker();
     flag->setVisible(false);
+    named->setTitleText("");
     Image* bare = renderharness::renderScene(scene, "worldmap_without_borders_flag_or_selection");
     ASSERT_NE(bare, nullptr);
 
@@ -110,6 +128,11 @@ TEST_F(WorldMapRender, FlagsBordersAndASelectedCity)
         << "and hidden again: " << describe(pixel(bare, segmentPoint));
     EXPECT_FALSE(near(pixel(shown, flagPoint), pixel(bare, flagPoint), 8)) << "the capital's flag";
     EXPECT_FALSE(near(pixel(shown, markerPoint), pixel(bare, markerPoint), 8)) << "the selection marker";
+    int namePixels = 0;
+    for (int y = static_cast<int>(nameLow.y); y <= static_cast<int>(nameHigh.y); ++y)
+        for (int x = static_cast<int>(nameLow.x); x <= static_cast<int>(nameHigh.x); ++x)
+            namePixels += near(pixelAt(shown, x, y), pixelAt(bare, x, y), 24) ? 0 : 1;
+    EXPECT_GT(namePixels, 10) << "the name is written on its button";
     shown->release();
     bare->release();
 }
