@@ -204,16 +204,22 @@ void attemptEmploy(CWork& work)
         startChallenge(work, d);
 }
 
+// The target, his city and his camp as they are when the order is given.
+void startRecruitWalk(CWork& work, CGeneral* target)
+{
+    auto& d = work.typeData.emplace<TEmployData>();
+    d.targetGeneral = target;
+    d.targetCity = target ? target->getCity() : nullptr;
+    d.targetCamp = target ? target->getCamp() : nullptr;
+    AwayWorkSteps::setOut(work, d.cityx, d.cityy, d.targetCity);
+}
+
 } // namespace
 
 void CWork::startEmploy(CGeneral* target)
 {
     setType(14);
-    auto& d = typeData.emplace<TEmployData>();
-    d.targetGeneral = target;
-    d.targetCity = target ? target->getCity() : nullptr;
-    d.targetCamp = target ? target->getCamp() : nullptr;
-    AwayWorkSteps::setOut(*this, d.cityx, d.cityy, d.targetCity);
+    startRecruitWalk(*this, target);
 }
 
 int AwayWorkSteps::updateEmploy(CWork& work)
@@ -249,11 +255,7 @@ int AwayWorkSteps::updateEmploy(CWork& work)
 void CWork::startSeekGeneral(CGeneral* target)
 {
     setType(19);
-    auto& d = typeData.emplace<TEmployData>();
-    d.targetGeneral = target;
-    d.targetCity = target ? target->getCity() : nullptr;
-    d.targetCamp = target ? target->getCamp() : nullptr;
-    AwayWorkSteps::setOut(*this, d.cityx, d.cityy, d.targetCity);
+    startRecruitWalk(*this, target);
 }
 
 // The steps both recruiting works share; the captive's attempt is made here, the employ work's in its own.
@@ -295,9 +297,7 @@ int AwayWorkSteps::updateSeekGeneral(CWork& work)
         work.phase = kOrderedHome;
         return 0;
     case kOrderedHome:
-        d->path.reset();
-        d->backPath = std::make_unique<CBackWalkPath>();
-        d->backPath->build(&work);
+        AwayWorkSteps::buildBackPath(work, *d);
         work.phase = kWalkHome;
         [[fallthrough]];
     case kWalkHome:

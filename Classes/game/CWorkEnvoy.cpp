@@ -21,6 +21,7 @@
 
 namespace {
 
+using awaytext::campName;
 using awaytext::text;
 
 constexpr int kWalkOut = 2;
@@ -33,14 +34,6 @@ constexpr int kLinger = 11;
 constexpr int kIllustration = 40;
 // A capital that keeps moving is followed at most this often within one day.
 constexpr int kMaxFollows = 4;
-
-std::string campName(const CCamp* camp)
-{
-    char name[256] = "";
-    if (camp)
-        camp->getName(name, sizeof name);
-    return name;
-}
 
 // The answer of an affairs' question: the flag of the work that asked, if it still waits.
 class EnvoyAnswer final : public CAffairs::ProposalReply {
@@ -235,9 +228,7 @@ int AwayWorkSteps::updateEnvoy(CWork& work)
         work.phase = kOrderedHome;
         return 0;
     case kOrderedHome:
-        d->path.reset();
-        d->backPath = std::make_unique<CBackWalkPath>();
-        d->backPath->build(&work);
+        AwayWorkSteps::buildBackPath(work, *d);
         work.phase = kWalkHome;
         [[fallthrough]];
     case kWalkHome:

@@ -27,6 +27,7 @@
 
 namespace {
 
+using awaytext::campName;
 using awaytext::fullName;
 using awaytext::text;
 
@@ -40,14 +41,6 @@ constexpr int kIllustration = 40;
 constexpr int kMaxFollows = 4;
 // The rumour's prestige multiplier of a city by its level; cities above 58 take the last entry.
 constexpr int kRumourCityFactor[5] = {1, 3, 4, 5, 2};
-
-std::string campName(const CCamp* camp)
-{
-    char name[256] = "";
-    if (camp)
-        camp->getName(name, sizeof name);
-    return name;
-}
 
 CCity* playerCapital()
 {
@@ -269,9 +262,7 @@ int updateIntrigue(CWork& work, TIntrigueData& d)
         work.phase = kOrderedHome;
         return 0;
     case kOrderedHome:
-        d.path.reset();
-        d.backPath = std::make_unique<CBackWalkPath>();
-        d.backPath->build(&work);
+        AwayWorkSteps::buildBackPath(work, d);
         work.phase = kWalkHome;
         [[fallthrough]];
     case kWalkHome:

@@ -450,9 +450,7 @@ int AwayWorkSteps::updateSearch(CWork& work, int day)
     case kStay:
         return stayInArea(work, day);
     case kOrderedHome:
-        d->path.reset();
-        d->backPath = std::make_unique<CBackWalkPath>();
-        d->backPath->build(&work);
+        AwayWorkSteps::buildBackPath(work, *d);
         work.phase = kWalkHome;
         [[fallthrough]];
     case kWalkHome:
@@ -524,9 +522,7 @@ int AwayWorkSteps::updateCompanion(CWork& work, int day)
         work.phase = kWalkHome;
         return 1;
     case kWalkHome:
-        d->path.reset();
-        d->backPath = std::make_unique<CBackWalkPath>();
-        d->backPath->build(&work);
+        AwayWorkSteps::buildBackPath(work, *d);
         work.phase = kCompanionHome;
         [[fallthrough]];
     case kCompanionHome:

@@ -1,7 +1,7 @@
 #include "game/works/AwayServices.h"
 
-#include "base/CCConsole.h"
 #include "game/TournamentRules.h"
+#include "world/CCity.h"
 
 #include <cstdio>
 
@@ -54,11 +54,9 @@ int IAwayRules::dispatchTaskDuration(int)
     return 0;
 }
 
-int IAwayRules::satrapRebellion(CCity*)
+int IAwayRules::satrapRebellion(CCity* city)
 {
-    // Until the cities carry out a governor's rising, none takes place.
-    cocos2d::log("incite: no governor's rising is possible yet");
-    return 0;
+    return CCity::isValid(city) ? city->satrapRebellion() : 0;
 }
 
 void IAwayRules::columnCaption(int, char* buffer, std::size_t size)

@@ -40,7 +40,7 @@ public:
     virtual int dispatchTaskDuration(int taskId);
     // The achievement hook of a person found by a searcher of the player's capital.
     virtual void noteSearchFind(int generalId) {}
-    // The governor takes the city out of its camp; non-zero when he did.
+    // The governor takes the city out of its camp (the city's own rising by default); non-zero when he did.
     virtual int satrapRebellion(CCity* city);
     // The caption of a general-list column.
     virtual void columnCaption(int column, char* buffer, std::size_t size);

@@ -2,6 +2,7 @@
 
 #include "common/LanguageManager.h"
 #include "general/CGeneral.h"
+#include "world/CCamp.h"
 #include "world/CCity.h"
 
 namespace awaytext {
@@ -16,6 +17,14 @@ std::string fullName(const CGeneral* general)
     char name[256] = "";
     if (general)
         general->getFullName(name, sizeof name);
+    return name;
+}
+
+std::string campName(const CCamp* camp)
+{
+    char name[256] = "";
+    if (camp)
+        camp->getName(name, sizeof name);
     return name;
 }
 

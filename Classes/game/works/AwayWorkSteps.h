@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 
 class CCamp;
 class CCity;
@@ -38,6 +39,13 @@ struct AwayWorkSteps {
     static int walkHome(CWork& work, std::unique_ptr<CBackWalkPath>& path);
     // Installs the illustration manager's text callback; the writer gets the page, the buffer and its size.
     static void setIllustrationText(std::function<void(const TIllustrationInfo*, char*, int)> writer);
+    // Drops the walk out and builds the way home from where the work stands.
+    template <class T> static void buildBackPath(CWork& work, T& d)
+    {
+        d.path.reset();
+        d.backPath = std::make_unique<CBackWalkPath>();
+        d.backPath->build(&work);
+    }
     // The work still holds an away work of that type with its data (a screen's answer may come late).
     template <class T> static T* stillRunning(CWork* work, int type)
     {
