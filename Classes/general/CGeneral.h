@@ -20,6 +20,9 @@ class COfficial;
 class CTextBuffer;
 class CXMLNode;
 struct TGeneralSpecialAttribute;
+namespace cocos2d {
+class Texture2D;
+}
 
 // One person of the world: a general, a child, a captive, a dead ancestor or a system unit. All records are
 // made once by the general manager and reused for every campaign; everything else points into them.
@@ -97,6 +100,8 @@ public:
     std::string getSurnameInitial() const;
     // icon; with generic set, a child's portrait by age for created generals and those not in states 2..6.
     int getPortraitId(bool generic) const;
+    // The portrait manager's texture of his icon; null while there is no manager.
+    cocos2d::Texture2D* getPortraitTexture() const;
     void setIcon(int value) { icon = value; }
     // Plays his spoken line n from the folder of his voice set.
     void playVoice(int n) const;
@@ -211,6 +216,10 @@ public:
     bool isInPlayerCamp() const;
 
     void resetWork();
+    // The work's cancel and its answer: 1 when he is idle now.
+    int cancelWork();
+    // Reads his saved work element into his work (after every general is read).
+    int loadWork(const CXMLNode& element);
 
     // ---- work starters: each hands its arguments to the work of its type (overwriting a busy work; the
     // screens and rules check that he is idle first)

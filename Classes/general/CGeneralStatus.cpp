@@ -6,6 +6,7 @@
 #include "common/OfficialManager.h"
 #include "common/SoundManager.h"
 #include "common/TextConvert.h"
+#include "general/CPortraitManager.h"
 #include "general/CSpecialAttributeManager.h"
 #include "general/GeneralLinks.h"
 #include "platform/CPlatformSdk.h"
@@ -162,6 +163,12 @@ int CGeneral::getPortraitId(bool generic) const
     int age = getAge();
     int group = age < 0 ? -1 : age <= 2 ? 0 : age <= 8 ? 1 : age <= 15 ? 2 : -1;
     return group < 0 ? icon : kChildPortraits[group][sex == 0 ? 1 : 0];
+}
+
+cocos2d::Texture2D* CGeneral::getPortraitTexture() const
+{
+    CPortraitManager* manager = CPortraitManager::getInstance();
+    return manager ? manager->getPortraitTexture(icon) : nullptr;
 }
 
 void CGeneral::playVoice(int n) const

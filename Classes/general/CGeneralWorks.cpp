@@ -373,3 +373,13 @@ void CGeneral::resetWork()
 {
     work.reset();
 }
+
+int CGeneral::cancelWork()
+{
+    return work.cancel();
+}
+
+int CGeneral::loadWork(const CXMLNode& element)
+{
+    return work.load(element);
+}

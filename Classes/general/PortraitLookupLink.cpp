@@ -14,8 +14,7 @@ cocos2d::Texture2D* lookupPortrait(int iconId)
     if (CPortraitManager* manager = CPortraitManager::getInstance())
         return manager->getPortraitTexture(iconId);
     // Between the manager's end and its next start (a stage change) heads still show the picture file.
-    return cocos2d::TextureCache::getInstance()->addImage(
-        resolvePortraitPath(iconId, currentPortraitContext(), true));
+    return cocos2d::TextureCache::getInstance()->addImage(resolvePortraitPath(iconId, currentPortraitContext(), true));
 }
 
 } // namespace
