@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "general/CGameItem.h"
+#include "general/CGeneral.h"
+#include "general/CTroops.h"
+#include "gui/AbilityBar.h"
+#include "gui/CGameElementList.h"
+#include "gui/ElementCellText.h"
+#include "gui/ElementRecords.h"
+#include "gui/GuideMode.h"
+#include "world/CCamp.h"
+#include "world/CCity.h"
+
+namespace {
+
+std::string cell(void* element, int column)
+{
+    char buffer[256];
+    const char* text = getElementCellText(element, column, buffer, sizeof buffer, nullptr);
+    return text != nullptr ? text : "(null)";
+}
+
+struct Case {
+    int column;
+    int level; // information level, for the kinds that hide values
+    const char* text;
+};
+
+// Information level 0..3 from the intelligence value.
+void setLevel(CCity& city, int level)
+{
+    const int values[] = {0, 1000, 2000, 3000};
+    city.intellige = values[level];
+}
+
+class CellTextTest : public ::testing::Test {
+protected:
+    void SetUp() override { guideModeActive = false; }
+    void TearDown() override { CGameElementList::referenceGeneral = nullptr; }
+};
+
+TEST_F(CellTextTest, DispatchByRange)
+{
+    CGeneral g(7);
+    EXPECT_EQ(cell(&g, 0), "7");
+    EXPECT_EQ(cell(&g, 141), "7");
+    for (int column : {684, 700, 797, 869, 5000, -1})
+        EXPECT_EQ(cell(&g, column), "---") << column;
+    EXPECT_EQ(cell(nullptr, 172), "");
+    EXPECT_EQ(cell(&g, 15), "") << "an unnamed general column is empty, not ---";
+}
+
+TEST_F(CellTextTest, CityColumnsHideByInformationLevel)
+{
+    CCity city;
+    city.id = 12;
+    city.strname = "Ashford";
+    city.people = 5400;
+    city.money = 800;
+    city.soldiers = 3100;
+    const Case cases[] = {
+        {172, 0, "Ashford"}, {171, 0, "12"},  {175, 0, "***"},  {175, 1, "5400"}, {176, 1, "***"},
+        {176, 2, "800"},     {196, 2, "***"}, {196, 3, "3100"}, {194, 3, "0"},    {267, 0, "1000"},
+        {200, 0, "---"},     {174, 0, "---"}, {173, 0, "---"},  {182, 3, ""},
+    };
+    for (const Case& c : cases) {
+        setLevel(city, c.level);
+        EXPECT_EQ(cell(&city, c.column), c.text) << "column " << c.column << " at level " << c.level;
+    }
+}
+
+TEST_F(CellTextTest, CampColumnsFollowTheCapital)
+{
+    CCity capital;
+    capital.strname = "Stonemere";
+    capital.armies[3].soldiers = 1200;
+    capital.armies[5].soldiers = 300;
+    capital.people = 9000;
+    CCamp camp;
+    camp.capital = &capital;
+    camp.getCities().push_back(&capital);
+    const Case cases[] = {
+        {297, 3, "1500"}, {295, 3, "1500"}, {297, 2, "***"},       {295, 2, "---"}, {298, 3, "2"},
+        {294, 0, "***"},  {294, 1, "9000"}, {289, 0, "Stonemere"}, {291, 0, "1"},   {401, 0, "---"},
+    };
+    for (const Case& c : cases) {
+        setLevel(capital, c.level);
+        EXPECT_EQ(cell(&camp, c.column), c.text) << "column " << c.column << " at level " << c.level;
+    }
+    CCamp homeless;
+    EXPECT_EQ(cell(&homeless, 297), "***") << "a camp without a capital is known at level 0";
+    EXPECT_EQ(cell(&homeless, 289), "***");
+}
+
+TEST_F(CellTextTest, ItemsOfClassElevenHaveNoLevelCostOrPrice)
+{
+    CGameItem plain;
+    plain.id = 40;
+    plain.isnew = 1;
+    plain.itemclass = 2;
+    plain.cost = 120;
+    plain.price = 300;
+    CGameItem levelless;
+    levelless.id = 41;
+    levelless.isnew = 1;
+    levelless.itemclass = 11;
+    levelless.cost = 120;
+    levelless.price = 300;
+    const Case cases[] = {{414, 0, "120"}, {415, 0, "300"}, {404, 0, "40"}, {413, 0, "---"}, {412, 0, ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(cell(&plain, c.column), c.text) << c.column;
+    for (int column : {407, 414, 415})
+        EXPECT_EQ(cell(&levelless, column), "---") << column;
+}
+
+TEST_F(CellTextTest, TroopsWithoutSoldiersHaveNoDaysOfFood)
+{
+    CTroops troops;
+    troops.count = 1;
+    troops.food = 900;
+    troops.money = 50;
+    const Case cases[] = {{570, 0, "---"}, {579, 0, "0"}, {569, 0, "900"}, {571, 0, "50"},
+                          {560, 0, "---"}, {564, 0, "1"}, {567, 0, "0"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(cell(&troops, c.column), c.text) << c.column;
+}
+
+TEST_F(CellTextTest, GeneralInterestsAndReferenceColumns)
+{
+    CGeneral g(3);
+    g.interest[4] = 2;
+    g.interest[0] = 3;
+    const Case cases[] = {
+        {31, 0, "\xE2\x99\xA5\xE2\x99\xA5"},
+        {27, 0, "\xE2\x99\xA5\xE2\x99\xA5\xE2\x99\xA5"},
+        {28, 0, "---"},
+        {6, 0, "---"},
+        {12, 0, "---"},
+        {13, 0, "---"},
+        {16, 0, "0"},
+        {11, 0, "---"},
+        {148, 0, "---"},
+        {149, 0, "---"},
+        {152, 0, "---"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cell(&g, c.column), c.text) << c.column;
+}
+
+TEST_F(CellTextTest, RecordColumnsEndTheirText)
+{
+    TAttributeInfoRecord info{0, 42, 0};
+    TTextRecord text{-1, 0, 0, 3};
+    char buffer[8];
+    std::memset(buffer, 'x', sizeof buffer);
+    EXPECT_STREQ(getElementCellText(&info, 862, buffer, sizeof buffer, nullptr), "0");
+    std::memset(buffer, 'x', sizeof buffer);
+    EXPECT_STREQ(getElementCellText(&text, 866, buffer, sizeof buffer, nullptr), "0");
+    EXPECT_EQ(cell(&info, 864), "42");
+}
+
+TEST(AbilityBar, AnUntrainableBaseValueLeavesTheBarEmpty)
+{
+    struct Bar {
+        int experience;
+        int needed;
+        float percent;
+    } bars[] = {{50, 200, 25.f}, {0, 200, 0.f}, {300, 0, 0.f}, {10, -4, 0.f}, {200, 200, 100.f}};
+    for (const Bar& b : bars)
+        EXPECT_FLOAT_EQ(abilityExpPercent(b.experience, b.needed), b.percent) << b.experience << "/" << b.needed;
+}
+
+} // namespace
