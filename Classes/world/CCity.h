@@ -442,6 +442,9 @@ public:
     float getGarrisonValue() const;
     // The garrison slot to train next, or -1.
     int findTrainingSlot() const;
+    // Idle officers set out to recruit the candidates within range 0..2 whose chance reaches the rate choice
+    // 0..5, best chance first; the message names them. Returns the works started.
+    int autoRecruit(int rangeChoice, int rateChoice, std::string& message);
 
     // ---- the city's button on the world map
     // Takes the button of tag id under buttonRoot and the land picture under areaRoot (tag id, 59 above 58).

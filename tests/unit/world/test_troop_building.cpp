@@ -7,6 +7,7 @@
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
 #include "world/CCity.h"
+#include "world/CCityManager.h"
 #include "world/TroopBuilding.h"
 
 #include <vector>
@@ -126,6 +127,32 @@ TEST_F(TroopBuildingTest, ArmyTypeWeightsAndFitness)
     CGeneral* g = general(31);
     EXPECT_NEAR(armyClassFitness(g, 1), 0.43133f, 1e-5f);
     EXPECT_FLOAT_EQ(armyClassFitness(g, 4), 0.0f);
+}
+
+TEST_F(TroopBuildingTest, AutoRecruitingGivesEachIdleOfficerACandidateWhileTheyLast)
+{
+    CCityManager* cities = CCityManager::getInstance();
+    ASSERT_TRUE(cities->parseWorldPaths(R"({"rows":[{"ID":1,"TargetID":2,"Distance":50}]})"));
+    std::vector<CGeneral*> candidates;
+    for (int id : {90, 91, 92}) {
+        CGeneral* g = general(id);
+        city(2)->addFreeGeneral(g, false);
+        g->setConnectionWithPlayer(1);
+        candidates.push_back(g);
+    }
+    std::string message;
+    EXPECT_EQ(city(1)->autoRecruit(0, 5, message), 2);
+    EXPECT_FALSE(message.empty());
+    for (CGeneral* g : {leader(0), officer(1)})
+        EXPECT_EQ(g->getWork()->getType(), 14) << g->getId();
+    EXPECT_EQ(city(1)->autoRecruit(0, 5, message), 0);
+    EXPECT_EQ(city(1)->autoRecruit(3, 5, message), 0);
+
+    ASSERT_TRUE(cities->parseWorldPaths(R"({"rows":[{"ID":1,"TargetID":2,"Distance":100}]})"));
+    std::string none;
+    EXPECT_EQ(city(3)->autoRecruit(0, 5, none), 0);
+    EXPECT_TRUE(none.empty());
+    cities->parseWorldPaths(R"({"rows":[]})");
 }
 
 } // namespace
