@@ -3,6 +3,7 @@
 #include "base/CCConsole.h"
 #include "common/GameRandom.h"
 #include "game/works/CityMoves.h"
+#include "game/works/WalkOut.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "world/CCamp.h"
@@ -15,6 +16,8 @@
 namespace {
 
 constexpr int kWalking = 6;
+// Visitors walk one tile a step.
+constexpr int kOneTileSteps = 1;
 
 // The call-token visitors, indexed like the camp manager's token states.
 constexpr int kCallTokenGenerals[CCampManager::kCallTokenCount] = {
@@ -197,22 +200,8 @@ int CWork::updateVisitorWalk()
         phase = 0;
         return 0;
     }
-    if (phase == 0) {
-        state = 1;
-        d->path = std::make_unique<CWalkPath>();
-        d->path->setStepMode(1);
-        d->path->build(this, d->target);
-        phase = kWalking;
-    }
-    if (phase != kWalking || !d->path) {
-        if (!d->path)
-            reset();
-        phase = 0;
+    if (walkout::step(*this, d->path, d->target, kOneTileSteps, kWalking) != walkout::kArrived)
         return 0;
-    }
-    if (d->path->step() == 0)
-        return 0;
-    d->path.reset();
     CCampManager* camps = CCampManager::getInstance();
     for (int i = 0; i < CCampManager::kCallTokenCount; ++i) {
         if (kCallTokenGenerals[i] == generalId && camps->calltokenstate[i] == 1) {

@@ -108,11 +108,14 @@ void CWork::completeResearch()
         formatText(part, sizeof part, text(5137), std::abs(f));
         reportToCity(nullptr, formatText(line, sizeof line, text(5139), names, techName(d->techid), part));
     }
-    // The table does not say yet which abilities a technology trains; none are named.
+    // The technology's row names the abilities its research trains; a vanished row trains none.
+    const TTechnology* row = CTechnologyTable::getInstance()->find(d->techid);
+    const int ability0 = row ? row->GeneralAbility0 : -1;
+    const int ability1 = row ? row->GeneralAbility1 : -1;
     const float factor = static_cast<float>(d->neceday) / 30.0f;
-    awardAffairExpWithAbilities(16, general, -1, -1, factor);
+    awardAffairExpWithAbilities(16, general, ability0, ability1, factor);
     if (assistant)
-        awardAffairExpWithAbilities(16, assistant, -1, -1, factor);
+        awardAffairExpWithAbilities(16, assistant, ability0, ability1, factor);
 }
 
 void CWork::startTraining(CArmyUnit* unit, int persistent)

@@ -5,6 +5,7 @@
 #include "common/LanguageManager.h"
 #include "game/CityFinances.h"
 #include "game/works/CityMoves.h"
+#include "game/works/WalkOut.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
@@ -14,6 +15,9 @@ namespace {
 
 constexpr int kWalkingOut = 2;
 constexpr int kWalking = 6;
+// Convoys take two tiles a step, refugees one.
+constexpr int kConvoyStepMode = 2;
+constexpr int kOneTileSteps = 1;
 // The update's answer when the work is over for good.
 constexpr int kFinished = 3;
 
@@ -116,21 +120,14 @@ int CWork::updateConvoy()
         phase = 0;
         return kFinished;
     }
-    if (phase == 0) {
-        state = 1;
-        d->path = std::make_unique<CWalkPath>();
-        d->path->build(this, d->target);
-        phase = kWalkingOut;
-    }
-    if (phase != kWalkingOut || !d->path) {
-        phase = 0;
-        if (!d->path)
-            reset();
-        return kFinished;
-    }
-    if (d->path->step() == 0)
+    switch (walkout::step(*this, d->path, d->target, kConvoyStepMode, kWalkingOut)) {
+    case walkout::kUnderWay:
         return 0;
-    d->path.reset();
+    case walkout::kEnded:
+        return kFinished;
+    case walkout::kArrived:
+        break;
+    }
     deliverConvoy();
     reset();
     phase = 0;
@@ -189,22 +186,14 @@ int CWork::updateRefugees()
         phase = 0;
         return kFinished;
     }
-    if (phase == 0) {
-        state = 1;
-        d->path = std::make_unique<CWalkPath>();
-        d->path->setStepMode(1);
-        d->path->build(this, d->target);
-        phase = kWalking;
-    }
-    if (phase != kWalking || !d->path) {
-        if (!d->path)
-            reset();
-        phase = 0;
-        return kFinished;
-    }
-    if (d->path->step() == 0)
+    switch (walkout::step(*this, d->path, d->target, kOneTileSteps, kWalking)) {
+    case walkout::kUnderWay:
         return 0;
-    d->path.reset();
+    case walkout::kEnded:
+        return kFinished;
+    case walkout::kArrived:
+        break;
+    }
     applyRefugeeArrival();
     reset();
     phase = 0;

@@ -119,6 +119,9 @@ TECH_WORDS = ["Furrow", "Terrace", "Canal", "Granary", "Orchard", "Seed", "Ploug
               "Rampart", "Moat", "Tower", "Gatehouse", "Bastion", "Palisade", "Beacon", "Citadel", "Sally", "Watch",
               "Spear", "Bow", "Saddle", "Shield", "Banner", "Drill", "Forge", "Ram", "Sling", "Galley"]
 TECH_STAGES = ["Basic", "Improved", "Master"]
+# Master technologies train a second ability besides their class's (agriculture, business, defence, 14); the
+# others name none (-1).
+TECH_SECOND_ABILITY = [18, 19, 21, 14]
 
 
 def technology_rows(world, texts):
@@ -139,7 +142,8 @@ def technology_rows(world, texts):
                      "Parent0": parent, "Parent1": tid - 8 if tid > 8 and tid % 3 == 0 else 0,
                      "Day": 30 + 10 * stage + rnd.randint(0, 3) * 5, "Money": 500 * (stage + 1) + tid * 20,
                      "ImportantTrait": 0, "GeneralAbility0": 10 + cls, "GeneralAbilityValue0": 40 + 10 * stage,
-                     "GeneralAbility1": 0, "GeneralAbilityValue1": 0, "NoOpen": 0 if tid % 27 == 0 else 1,
+                     "GeneralAbility1": TECH_SECOND_ABILITY[cls] if stage == 2 else -1,
+                     "GeneralAbilityValue1": 30 if stage == 2 else 0, "NoOpen": 0 if tid % 27 == 0 else 1,
                      "Describe": TECH_DESC + tid, "Describe1": 0, "SelGeneralType": cls % 3,
                      "GeneralSortName": 0, "PlusType": tid % 20, "PlusValue": round(0.02 * (stage + 1), 2)})
     return rows

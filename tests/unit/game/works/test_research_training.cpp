@@ -1,8 +1,14 @@
 #include "WorksFixture.h"
 
+#include "common/FileIO.h"
+
 #include "game/CArmyUnit.h"
+#include "game/WorkAwards.h"
+#include "game/works/TrainingCheck.h"
 #include "launch/TechnologyTable.h"
 #include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/GameSettings.h"
 #include "world/CCity.h"
 
 namespace {
@@ -24,6 +30,7 @@ protected:
     void TearDown() override
     {
         CTechnologyTable::getInstance()->setRows({});
+        CAffairExpTable::getInstance()->setRows({});
         WorksFixture::TearDown();
     }
 };
@@ -88,6 +95,112 @@ TEST_F(ResearchTraining, AnIdleOfficerWithoutACampEndsOnDayThirtyWithNothing)
     w.endDay(30);
     EXPECT_TRUE(w.isIdle());
     EXPECT_EQ(g->exp, exp);
+}
+
+// Ability experience and the trained part together: what a research award can change.
+std::vector<int> abilityGrowth(const CGeneral* g)
+{
+    std::vector<int> values;
+    for (int k = 0; k < CGeneral::kAbilityCount; ++k)
+        values.push_back(g->dynamicability[k] * 100000 + g->abilityexp[k]);
+    return values;
+}
+
+TEST_F(ResearchTraining, ResearchTrainsTheAbilitiesItsTechnologyNames)
+{
+    std::vector<AffairExpRow> awards(17);
+    awards[16].Attribute0Ratio = 2.f;
+    awards[16].Attribute1Ratio = 1.f;
+    CAffairExpTable::getInstance()->setRows(awards);
+    CCampManager::getInstance()->setSetting(kGameGeneralGrown, 2); // abilities grow at the plain rate
+    struct Case {
+        const char* name;
+        int ability0, ability1;
+        std::vector<int> grown; // abilities whose experience rises, for researcher and assistant alike
+    };
+    const std::vector<Case> cases = {
+        {"two abilities", 8, 12, {8, 12}},
+        {"no second ability", 19, -1, {19}},
+        {"ability 0 is an ability", 0, 3, {0, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<TTechnology> rows(6);
+        for (int k = 0; k < 6; ++k)
+            rows[static_cast<std::size_t>(k)].ID = k;
+        rows[5].Day = 90;
+        rows[5].GeneralAbility0 = c.ability0;
+        rows[5].GeneralAbility1 = c.ability1;
+        CTechnologyTable::getInstance()->setRows(rows);
+        CGeneral* researcher = leader(0);
+        CGeneral* assistant = officer(1);
+        const std::vector<int> before[2] = {abilityGrowth(researcher), abilityGrowth(assistant)};
+        CWork& w = workOf(researcher);
+        w.startResearch(assistant, 5);
+        w.workday = 89;
+        runDay(w, 1);
+        ASSERT_TRUE(w.isIdle());
+        const CGeneral* pair[2] = {researcher, assistant};
+        for (int who = 0; who < 2; ++who) {
+            const std::vector<int> after = abilityGrowth(pair[who]);
+            for (int k = 0; k < CGeneral::kAbilityCount; ++k) {
+                const bool named = std::find(c.grown.begin(), c.grown.end(), k) != c.grown.end();
+                EXPECT_EQ(after[static_cast<std::size_t>(k)] != before[who][static_cast<std::size_t>(k)], named)
+                    << "general " << who << " ability " << k;
+            }
+        }
+    }
+}
+
+TEST_F(ResearchTraining, ThreeTrainersForEveryUnfinishedGarrisonUnit)
+{
+    CCity* c = city(1);
+    for (int n = 1; n < CCity::kSlotCount; ++n)
+        c->getArmySlot(n).soldiers = 0;
+    EXPECT_FALSE(canStartTrainingWork(c)) << "nothing to train";
+    CArmyUnit& unit = c->getArmySlot(4);
+    unit.soldiers = 800;
+    unit.experience = 100;
+    unit.morale = 100;
+    EXPECT_FALSE(canStartTrainingWork(c)) << "a finished unit needs no trainer";
+    unit.morale = 99;
+    CArmyUnit& empty = c->getArmySlot(5);
+    empty.soldiers = 0;
+    empty.experience = 10;
+    EXPECT_TRUE(canStartTrainingWork(c));
+
+    std::vector<CGeneral*> trainers;
+    for (int id = 60; id < 64; ++id) {
+        CGeneral* g = general(id);
+        c->pushOfficer(g);
+        g->city = c;
+        trainers.push_back(g);
+    }
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_TRUE(canStartTrainingWork(c)) << k << " trainers";
+        workOf(trainers[static_cast<std::size_t>(k)]).startTraining(&unit, 1);
+    }
+    EXPECT_FALSE(canStartTrainingWork(c)) << "the fourth trainer is refused";
+    c->getArmySlot(7).soldiers = 10; // a second unfinished unit
+    EXPECT_TRUE(canStartTrainingWork(c));
+    EXPECT_FALSE(canStartTrainingWork(nullptr));
+}
+
+TEST_F(ResearchTraining, ShippedTechnologiesNameTheAbilitiesTheyTrain)
+{
+    ASSERT_TRUE(parseTechnologyTable(readResourceText(CTechnologyTable::kPath)));
+    int withSecond = 0;
+    for (int id = 1; id <= CTechnologyTable::kMaxId; ++id) {
+        const TTechnology* row = CTechnologyTable::getInstance()->find(id);
+        ASSERT_NE(row, nullptr) << id;
+        EXPECT_GE(row->GeneralAbility0, 0) << id;
+        EXPECT_LT(row->GeneralAbility0, CGeneral::kAbilityCount) << id;
+        EXPECT_GE(row->GeneralAbility1, -1) << id;
+        EXPECT_LT(row->GeneralAbility1, CGeneral::kAbilityCount) << id;
+        withSecond += row->GeneralAbility1 >= 0 ? 1 : 0;
+    }
+    EXPECT_GT(withSecond, 0) << "some technologies train two abilities";
+    EXPECT_LT(withSecond, CTechnologyTable::kMaxId) << "and most name no second one (-1)";
 }
 
 } // namespace
