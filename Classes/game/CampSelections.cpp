@@ -156,6 +156,33 @@ int CCamp::pickTaskOfficer() const
     return picked->getId();
 }
 
+bool cityHasPersistentDevelopment(const CCity* city)
+{
+    if (!city)
+        return false;
+    return std::any_of(city->officers.begin(), city->officers.end(), [](const CGeneral* g) {
+        if (!g)
+            return false;
+        const CWork* work = g->getWork();
+        const auto* d = work->data<TCityWorkData>();
+        return work->type >= 0 && work->type <= 4 && d && d->persistent == 1;
+    });
+}
+
+int collectRenewingCities(const CCamp* camp, std::vector<CCity*>& out)
+{
+    out.clear();
+    if (!camp)
+        return 0;
+    CCity* capital = camp->getCapital();
+    if (cityHasPersistentDevelopment(capital))
+        out.push_back(capital);
+    for (CCity* city : camp->getCities())
+        if (city != capital && cityHasPersistentDevelopment(city))
+            out.push_back(city);
+    return static_cast<int>(out.size());
+}
+
 bool cityHostsNpcVisitor(const CCity* city)
 {
     if (!city)

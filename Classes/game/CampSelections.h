@@ -13,5 +13,10 @@ bool canTargetCamp(const CCamp* actor, const CCamp* target, int workType, const 
 // Drops from the list every camp that marches on, or is marched on by, another camp of the list; the player's
 // camp always stays.
 void removeCampsAtWar(std::vector<CCamp*>& camps);
+// An officer of the city holds a development work (types 0..4) that renews itself every month.
+bool cityHasPersistentDevelopment(const CCity* city);
+// Replaces out with the camp's cities that hold such a work, the capital first; returns their count (0 and an
+// empty list for a null camp).
+int collectRenewingCities(const CCamp* camp, std::vector<CCity*>& out);
 // One of the NPCs of slots 16..22 is about and stays in the city.
 bool cityHostsNpcVisitor(const CCity* city);

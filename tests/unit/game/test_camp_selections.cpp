@@ -221,4 +221,48 @@ TEST_F(CampSelectionsTest, NpcVisitorsOfSlots16To22)
     npcs->reset();
 }
 
+TEST_F(CampSelectionsTest, RenewingCitiesHoldAPersistentDevelopmentWorkCapitalFirst)
+{
+    // Camp 1 holds cities 3 (its capital) and 4.
+    auto order = [](CGeneral* g, int type, int persistent) {
+        CWork* w = g->getWork();
+        w->setType(type);
+        w->typeData.emplace<TCityWorkData>().persistent = persistent;
+    };
+    std::vector<CCity*> out = {city(1)};
+    EXPECT_EQ(collectRenewingCities(camp(1), out), 0);
+    EXPECT_TRUE(out.empty()) << "the list is replaced";
+
+    order(officer(4), 2, 1);
+    order(officer(3), 3, 0);
+    EXPECT_EQ(collectRenewingCities(camp(1), out), 1);
+    EXPECT_EQ(out, std::vector<CCity*>{city(4)}) << "a work for one month only does not renew";
+
+    order(officer(3), 4, 1);
+    EXPECT_EQ(collectRenewingCities(camp(1), out), 2);
+    EXPECT_EQ(out, (std::vector<CCity*>{city(3), city(4)})) << "the capital comes first";
+
+    camp(1)->setCapital(city(4));
+    EXPECT_EQ(collectRenewingCities(camp(1), out), 2);
+    EXPECT_EQ(out, (std::vector<CCity*>{city(4), city(3)}));
+
+    struct Case {
+        const char* name;
+        int type;
+        bool renews;
+    };
+    const Case cases[] = {
+        {"agriculture", 0, true},    {"business", 1, true},   {"defence", 4, true},
+        {"intelligence", 10, false}, {"training", 16, false},
+    };
+    for (const Case& c : cases) {
+        order(officer(4), c.type, 1);
+        EXPECT_EQ(cityHasPersistentDevelopment(city(4)), c.renews) << c.name;
+    }
+    officer(4)->resetWork();
+    EXPECT_FALSE(cityHasPersistentDevelopment(city(4)));
+    EXPECT_FALSE(cityHasPersistentDevelopment(nullptr));
+    EXPECT_EQ(collectRenewingCities(nullptr, out), 0);
+}
+
 } // namespace
