@@ -59,8 +59,9 @@ void CWorldUI_0::buildPanel()
     m_panel = Node::create();
     m_panel->setTag(6000);
     addChild(m_panel, 10);
-    Size win = Director::getInstance()->getWinSize();
-    m_date = ui::Text::create("", kPanelFont, 28);
+    // Laid out on the design size, then fitted to the window like every screen's panel.
+    const Size win(kDesignWidth, kDesignHeight);
+    m_date = ui::Text::create("", kPanelFont, 40);
     m_date->setAnchorPoint(Vec2(0, 1));
     m_date->setPosition(Vec2(24, win.height - 16));
     m_date->setTextColor(Color4B(250, 240, 210, 255));
@@ -69,13 +70,14 @@ void CWorldUI_0::buildPanel()
     // The turn loop's affairs find their button by this name.
     m_endTurn = ui::Button::create("res/elements/a1/public_30_n.png", "", "res/elements/a1/public_30_d.png");
     m_endTurn->setScale9Enabled(true);
-    m_endTurn->setContentSize(Size(220, 64));
+    m_endTurn->setContentSize(Size(260, 80));
     m_endTurn->setName("turnbased");
     m_endTurn->setTitleText("End turn");
     m_endTurn->setTitleFontName(kPanelFont);
-    m_endTurn->setTitleFontSize(28);
-    m_endTurn->setPosition(Vec2(win.width - 120, 48));
+    m_endTurn->setTitleFontSize(36);
+    m_endTurn->setPosition(Vec2(win.width - 180, 70));
     m_panel->addChild(m_endTurn);
+    fitChildrenToWindow(m_panel);
 }
 
 void CWorldUI_0::bindCampaign()

@@ -6,6 +6,7 @@
 #include "bigmap/CPublicLayer.h"
 #include "bigmap/CWorldUI_0.h"
 #include "city/SaveSlot.h"
+#include "common/FileIO.h"
 #include "game/CManualAffairs.h"
 #include "game/CTurnBased.h"
 #include "gui/CScriptselectUI.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -107,8 +109,12 @@ void describeContent(Image* image, int& colours, double& lit)
 TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
 {
     TempFolder folder("startup-e2e");
+    // Saves and settings go to the test's own folder, never the user's.
+    const char* xdgWas = std::getenv("XDG_DATA_HOME");
+    const std::string xdgBefore = xdgWas ? xdgWas : "";
+    setenv("XDG_DATA_HOME", folder.path("xdg").c_str(), 1);
     E2EPlatform platform;
-    platform.writable = folder.path("user") + "/";
+    platform.writable = writablePath();
     std::filesystem::create_directories(platform.writable);
     CPlatformSdk* previousPlatform = CPlatformSdk::setInstance(&platform);
     QuietDialogs dialogs;
@@ -177,4 +183,8 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
     Director::getInstance()->reset();
     setStartupDialogs(previousDialogs);
     CPlatformSdk::setInstance(previousPlatform);
+    if (xdgWas)
+        setenv("XDG_DATA_HOME", xdgBefore.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
 }
