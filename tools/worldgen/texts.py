@@ -142,6 +142,34 @@ FIXED = {
     8969: "%s has a newborn %s, but the mother, %s, is gravely ill.",
     8970: "son",
     8971: "daughter",
+    # Report log: month names (140 + month), the month header and separator, and the headings of the six
+    # report kinds; the log shows only codelist markup, so these are markup too.
+    141: "January",
+    142: "February",
+    143: "March",
+    144: "April",
+    145: "May",
+    146: "June",
+    147: "July",
+    148: "August",
+    149: "September",
+    150: "October",
+    151: "November",
+    152: "December",
+    1739: '<codelist><code color="0xff66ccff">Year %d, %s</code></codelist>',
+    1740: '<codelist><code color="0xff808080">- - - - - - - - - - - - - - - -</code></codelist>',
+    8428: '<codelist><code color="0xff40c0ff">[Treasury and harvest]</code></codelist>',
+    8429: '<codelist><code color="0xff40c0ff">[Camp affairs]</code></codelist>',
+    8430: '<codelist><code color="0xff40c0ff">[City affairs]</code></codelist>',
+    8431: '<codelist><code color="0xff40c0ff">[Diplomacy and tribute]</code></codelist>',
+    8432: '<codelist><code color="0xff40c0ff">[Intrigue]</code></codelist>',
+    8433: '<codelist><code color="0xff40c0ff">[Events]</code></codelist>',
+    # Common dialogs.
+    1026: "OK",
+    683: "%d in all: %d units, %d left over",
+    71836: "The month has turned. Our envoys await your orders.",
+    8907: "Enter text",
+    9034: "Type your text and press OK.",
 }
 
 LOADING_TIPS = [

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "GuiFixture.h"
+#include "bigmap/CPublicLayer.h"
+#include "game/DiplomacyResult.h"
+#include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
+#include "gui/CQueryMissionUI.h"
+#include "gui/MyRichScrollView2.h"
+#include "gui/CQueryMissionUI2.h"
+#include "gui/CQueryMissionUI3.h"
+#include "ui/UIButton.h"
+#include "ui/UIText.h"
+
+using namespace cocos2d;
+
+namespace {
+
+struct Asker {
+    std::vector<int> answers;
+    std::vector<bool> shown;
+    std::vector<DiplomacyResult*> records;
+    void answer(int value) { answers.push_back(value); }
+    void visible(bool on) { shown.push_back(on); }
+    void record(DiplomacyResult* r) { records.push_back(r); }
+};
+
+class QueryBoxTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        CPublicLayer::getInstance()->moveToScene(scene);
+        box = CQueryMissionUI::getInstance();
+        box2 = CQueryMissionUI2::getInstance();
+        box3 = CQueryMissionUI3::getInstance();
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box2, nullptr);
+        ASSERT_NE(box3, nullptr);
+    }
+    void TearDown() override
+    {
+        box->closeQuery();
+        box2->hide();
+        box3->hide();
+        GuiTest::TearDown();
+    }
+    static std::string caption(ui::Button* b) { return buttonCaption(b)->getString(); }
+    static std::string text(int id) { return CLanguageManager::getInstance()->getText(id); }
+
+    CQueryMissionUI* box = nullptr;
+    CQueryMissionUI2* box2 = nullptr;
+    CQueryMissionUI3* box3 = nullptr;
+};
+
+TEST_F(QueryBoxTest, ShowingRestoresTheDefaultsAndLaterCallsStay)
+{
+    box->setButtonTexts(5, 6);
+    box->showQuery();
+    EXPECT_EQ(caption(box->button(CQueryMissionUI::kOkTag)), text(1026));
+    EXPECT_EQ(caption(box->button(CQueryMissionUI::kCancelTag)), text(7034));
+    EXPECT_FALSE(box->button(CQueryMissionUI::kExtraTag)->isVisible());
+    box->setButtonTexts(140 + 3, 140 + 4);
+    box->setExtraButtonShown(true);
+    box->setOkEnabled(false);
+    EXPECT_EQ(caption(box->button(CQueryMissionUI::kOkTag)), text(143));
+    EXPECT_TRUE(box->button(CQueryMissionUI::kExtraTag)->isVisible());
+    EXPECT_FALSE(box->button(CQueryMissionUI::kOkTag)->isEnabled());
+    ASSERT_NE(topOpenScreen(), nullptr);
+    EXPECT_EQ(topOpenScreen()->screen, box);
+    EXPECT_EQ(topOpenScreen()->mouse, nullptr);
+}
+
+TEST_F(QueryBoxTest, AnswersRepeatWhileOpenAndNoneReachesAnAskerThatHasGone)
+{
+    Asker first, second;
+    box->showQuery();
+    box->resultDelegate = galehold::newDelegate(&first, &Asker::answer);
+    box->visibilityDelegate = galehold::newDelegate(&first, &Asker::visible);
+    box->pressButton(CQueryMissionUI::kOkTag);
+    box->pressButton(CQueryMissionUI::kOkTag);
+    box->pressButton(CQueryMissionUI::kCancelTag);
+    EXPECT_EQ(first.answers, (std::vector<int>{1, 1, 0}));
+    EXPECT_TRUE(box->isVisible()); // closing is the asker's decision
+    box->closeQuery();
+    EXPECT_EQ(first.shown, std::vector<bool>{false});
+
+    // The next asker installs only a result delegate: the first asker hears nothing more.
+    box->showQuery();
+    box->resultDelegate = galehold::newDelegate(&second, &Asker::answer);
+    box->pressButton(CQueryMissionUI::kOkTag);
+    box->closeQuery();
+    EXPECT_EQ(first.answers.size(), 3u);
+    EXPECT_EQ(first.shown.size(), 1u);
+    EXPECT_EQ(second.answers, std::vector<int>{1});
+}
+
+TEST_F(QueryBoxTest, AQuestionOverAnOpenOneDropsTheEarlierAskersDelegates)
+{
+    Asker first;
+    int extras = 0;
+    box->showQuery();
+    box->resultDelegate = galehold::newDelegate(&first, &Asker::answer);
+    box->visibilityDelegate = galehold::newDelegate(&first, &Asker::visible);
+    box->extraChoice = [&](int n) { extras += n; };
+    box->showQuery();
+    EXPECT_EQ(first.shown, std::vector<bool>{false});
+    box->pressButton(CQueryMissionUI::kOkTag);
+    box->setExtraButtonShown(true);
+    box->pressButton(CQueryMissionUI::kExtraTag);
+    EXPECT_TRUE(first.answers.empty());
+    EXPECT_EQ(extras, 0);
+}
+
+TEST_F(QueryBoxTest, AnAskerClosingFromItsOwnAnswerIsSafe)
+{
+    struct Closer {
+        CQueryMissionUI* box;
+        int calls = 0;
+        void answer(int)
+        {
+            ++calls;
+            box->closeQuery();
+        }
+    } closer{box};
+    box->showQuery();
+    box->resultDelegate = galehold::newDelegate(&closer, &Closer::answer);
+    box->pressButton(CQueryMissionUI::kOkTag);
+    EXPECT_EQ(closer.calls, 1);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(box->resultDelegate, nullptr);
+}
+
+TEST_F(QueryBoxTest, ANullGeneralSpeaksAsTheDefaultSpeaker)
+{
+    CGeneralManager* generals = CGeneralManager::getInstance();
+    CGeneral* saved = generals->getSlots()[9000];
+    CGeneral* herald = generals->getPooledGeneral(9000);
+    herald->strsurname = "Herald";
+    herald->strname = "Nine";
+    generals->getSlots()[9000] = herald;
+    box->setQueryGeneral(nullptr, "Shall we march?", 0);
+    EXPECT_EQ(box->nameLabel()->getString(), "Herald Nine");
+    EXPECT_EQ(box->parts().message->lines().lines().at(0).at(0).style.text, "Shall we march?");
+    generals->getSlots()[9000] = saved;
+    box->setSpeakerById(-5, 0);
+    EXPECT_EQ(box->nameLabel()->getString(), "");
+}
+
+TEST_F(QueryBoxTest, ThreeAnswerCaptionsShowOnlyTheButtonsWithTexts)
+{
+    Asker asker;
+    box2->setButtonTexts(5, 0, 7);
+    EXPECT_TRUE(box2->answerButton(1)->isVisible());
+    EXPECT_FALSE(box2->answerButton(2)->isVisible());
+    EXPECT_TRUE(box2->answerButton(0)->isVisible());
+    EXPECT_EQ(caption(box2->answerButton(0)), text(7));
+    box2->setButtonStrings("Yes", "", "No");
+    EXPECT_FALSE(box2->answerButton(2)->isVisible());
+    box2->show();
+    box2->resultDelegate = galehold::newDelegate(&asker, &Asker::answer);
+    box2->pressAnswer(2);
+    box2->pressAnswer(0);
+    EXPECT_EQ(asker.answers, (std::vector<int>{2, 0}));
+    box2->hide();
+    EXPECT_EQ(box2->resultDelegate, nullptr);
+}
+
+TEST_F(QueryBoxTest, TheProposalBoxWritesTheAnswerIntoTheRecord)
+{
+    Asker asker;
+    DiplomacyResult record;
+    int extras = 0;
+    box3->extraChoice = [&](int) { ++extras; };
+    box3->show(&record);
+    EXPECT_FALSE(static_cast<bool>(box3->extraChoice));
+    box3->resultDelegate = galehold::newDelegate(&asker, &Asker::record);
+    box3->setExtraChoices(3);
+    EXPECT_FALSE(box3->button(CQueryMissionUI3::kFirstExtraTag)->isVisible());
+    EXPECT_FALSE(box3->button(CQueryMissionUI3::kSecondExtraTag)->isVisible());
+    box3->setExtraChoices(1);
+    EXPECT_TRUE(box3->button(CQueryMissionUI3::kFirstExtraTag)->isVisible());
+    EXPECT_FALSE(box3->button(CQueryMissionUI3::kSecondExtraTag)->isVisible());
+    box3->setAnswerEnabled(0, false);
+    EXPECT_FALSE(box3->button(CQueryMissionUI3::kRefuseTag)->isEnabled());
+    box3->pressButton(CQueryMissionUI3::kAcceptTag);
+    EXPECT_EQ(record.answer, 1);
+    box3->pressButton(CQueryMissionUI3::kRefuseTag);
+    EXPECT_EQ(record.answer, 0);
+    EXPECT_EQ(asker.records, (std::vector<DiplomacyResult*>{&record, &record}));
+    box3->extraChoice = [&](int n) { extras += n; };
+    box3->pressButton(CQueryMissionUI3::kSecondExtraTag);
+    EXPECT_EQ(extras, 2);
+}
+
+} // namespace
