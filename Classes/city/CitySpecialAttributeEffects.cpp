@@ -1,12 +1,15 @@
 #include "city/CitySpecialAttributeEffects.h"
 
+#include "game/CityEffectFunctions.h"
+
 #include <array>
 
 namespace {
 
 std::array<CityAttributeEffect, kCityAttributeEffectSlots>& effectTable()
 {
-    static std::array<CityAttributeEffect, kCityAttributeEffectSlots> table{};
+    // The game's own functions fill the slots; tests may replace one for a while.
+    static std::array<CityAttributeEffect, kCityAttributeEffectSlots> table = builtInCityAttributeEffects();
     return table;
 }
 

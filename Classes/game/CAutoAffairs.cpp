@@ -1,15 +1,54 @@
 #include "game/CAutoAffairs.h"
 
+#include "common/GameRandom.h"
+#include "game/AffairsServices.h"
 #include "game/CWork.h"
 #include "game/DiplomacyResult.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 
+#include <vector>
+
 namespace {
 
 constexpr int kDiplomacyWork = 34;
+// A city this strong always strikes at a march going past; a weaker one does so by chance.
+constexpr int kSureInterceptSoldiers = 20000;
+constexpr int kInterceptPercent = 45;
+
+bool ownsCity(const CWork* work, const CCity* city)
+{
+    return work && city && work->getCamp() == city->getCityOwner();
+}
 
 } // namespace
+
+void CAutoAffairs::decideTurn()
+{
+    IAffairsAI* ai = affairsservices::ai();
+    if (camp->isSpecialCamp()) {
+        ai->runSpecialCampTurn(camp);
+        return;
+    }
+    ai->runCampAffairs(camp);
+    // The AI may hand cities over while it decides: walk the list as it was.
+    const std::vector<CCity*> cities = camp->getCities();
+    for (CCity* city : cities)
+        ai->runCampCityAffairs(city);
+    CCity* capital = camp->getCapital();
+    if (capital)
+        ai->runCityAffairs(*this, capital);
+    for (CCity* city : cities)
+        if (city != capital)
+            ai->runCityAffairs(*this, city);
+}
+
+bool CAutoAffairs::interceptsMarch(const CCity* city)
+{
+    if (!city || city->isSpecialCity())
+        return false;
+    return city->getTotalTroops() > kSureInterceptSoldiers || randomPercent(kInterceptPercent);
+}
 
 void CAutoAffairs::beginTurn()
 {
@@ -19,6 +58,7 @@ void CAutoAffairs::beginTurn()
 
 int CAutoAffairs::updateTurn(float dt)
 {
+    // A camp without a leader does nothing and only lets its quarter second pass.
     if (elapsed == 0 && camp && camp->getLeader())
         decideTurn();
     elapsed += dt;
@@ -34,10 +74,10 @@ void CAutoAffairs::onMarchAnnounced(CWork*, CCity*)
     answerOnce(marchNoticeReply, FWQ_ACKNOWLEDGED);
 }
 
-void CAutoAffairs::askSortie(CWork*, CCity*, int)
+void CAutoAffairs::askSortie(CWork* work, CCity* city, int)
 {
-    // No sortie force is built until the cities can raise one; the city stays behind its walls.
-    answerOnce(sortieReply, FWQ_NO_RESISTANCE);
+    const bool sent = !ownsCity(work, city) && city && affairsservices::ai()->sendSortieForce(city, work);
+    answerOnce(sortieReply, sent ? FWQ_RESIST : FWQ_NO_RESISTANCE);
 }
 
 int CAutoAffairs::afterBattleAnswer(int side, int atCity, int outcome)
@@ -67,10 +107,14 @@ void CAutoAffairs::askBattleMode(CWork*, CWork*, CCity*, CCombatStatistics*)
     answerKeep(battleModeReply, FR_UNDECIDED);
 }
 
-void CAutoAffairs::askInterceptMarch(CCity*, CWork*)
+void CAutoAffairs::askInterceptMarch(CCity* city, CWork* work)
 {
-    // Attack forces come with the cities' force operations; until then the march passes.
-    answerOnce(interceptReply, FWQ_NO_RESISTANCE);
+    if (ownsCity(work, city) || !interceptsMarch(city)) {
+        answerOnce(interceptReply, FWQ_NO_RESISTANCE);
+        return;
+    }
+    affairsservices::ai()->sendAttackForce(city, work);
+    answerOnce(interceptReply, FWQ_NO_ANSWER);
 }
 
 void CAutoAffairs::askProposal(CWork* work, DiplomacyResult* result)

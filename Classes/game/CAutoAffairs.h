@@ -26,7 +26,12 @@ public:
     // The computer's answer after an encounter (also the deputy's for cities it decides without the player).
     static int afterBattleAnswer(int side, int atCity, int outcome);
 
+    // The attack decision on a march passing a city of the camp; the chance draw is made only when the city
+    // is not special and holds 20,000 soldiers or fewer.
+    static bool interceptsMarch(const CCity* city);
+
 protected:
-    // The camp's decisions for the turn; the camp AI module plugs in here.
-    virtual void decideTurn() {}
+    // The camp's decisions for the turn, all on its first frame: a special camp's own turn, or the camp AI
+    // module for the camp and each city, then the strategic AI for the capital and the other cities.
+    virtual void decideTurn();
 };

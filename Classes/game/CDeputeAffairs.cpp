@@ -1,9 +1,53 @@
 #include "game/CDeputeAffairs.h"
 
+#include "game/AffairsServices.h"
+#include "game/CTurnBased.h"
+#include "game/CWork.h"
 #include "game/PlayerAffairsAnswers.h"
+#include "game/TurnServices.h"
 #include "world/CCamp.h"
+#include "world/CCampManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int kTilePixels = 36;
+constexpr int kInterceptForm = 1;
+
+bool ownsCity(const CWork* work, const CCity* city)
+{
+    return work && city && city->getCityOwner() == work->getCamp();
+}
+
+// Where the battle is fought: the city's battlefield and walls, or the field record of the work's tile.
+TBattleSite battleSite(CWork* work, CCity* city)
+{
+    TBattleSite site;
+    if (city) {
+        site.map = city->BFMap;
+        site.name = city->getName();
+        site.defence = city->getEffectiveDefence();
+        site.area = city->Area;
+        site.level = city->isMinorSite() ? -1 : std::clamp(city->dim, 0, 4);
+        site.city = city;
+        return site;
+    }
+    site.inField = 1;
+    if (work &&
+        affairsservices::battleScreen()->fieldSiteAt(work->posx / kTilePixels, work->posy / kTilePixels, site)) {
+        site.defence = 0;
+        site.level = -1;
+        site.inField = 1;
+        site.city = nullptr;
+    }
+    return site;
+}
+
+} // namespace
 
 void CDeputeAffairs::beginTurn()
 {
@@ -11,36 +55,52 @@ void CDeputeAffairs::beginTurn()
     elapsed = 0;
 }
 
-void CDeputeAffairs::tidyPolicies()
+void CDeputeAffairs::tidyPolicies(CCity* city) const
+{
+    CCityManager* cities = CCityManager::getInstance();
+    TCityPolicy& policy = city->getPolicy();
+    if (policy.targetcity > 0) {
+        const CCity* target = cities->findCity(policy.targetcity);
+        if (target && target->getCityOwner() == camp)
+            policy.targetcity = 0;
+    }
+    if (policy.transport > 0) {
+        const CCity* target = cities->findCity(policy.transport);
+        if (target && target->getCityOwner() != camp)
+            policy.transport = 0;
+    }
+}
+
+void CDeputeAffairs::governCities()
 {
     if (!camp)
         return;
-    CCityManager* cities = CCityManager::getInstance();
-    for (CCity* city : camp->getCities()) {
-        if (city == camp->getCapital())
+    IAffairsAI* ai = affairsservices::ai();
+    const CCity* capital = camp->getCapital();
+    // The AI may hand cities over while it decides: walk the list as it was.
+    const std::vector<CCity*> cities = camp->getCities();
+    for (CCity* city : cities) {
+        if (city == capital)
             continue;
-        TCityPolicy& policy = city->getPolicy();
-        if (city->subcampid != 1) {
-            policy.depute = 0;
-            continue;
-        }
-        if (policy.targetcity > 0) {
-            const CCity* target = cities->findCity(policy.targetcity);
-            if (target && target->getCityOwner() == camp)
-                policy.targetcity = 0;
-        }
-        if (policy.transport > 0) {
-            const CCity* target = cities->findCity(policy.transport);
-            if (target && target->getCityOwner() != camp)
-                policy.transport = 0;
+        if (city->subcampid == 1) {
+            tidyPolicies(city);
+            // The player may keep a city of his own domain for himself.
+            if (city->getPolicy().depute == 0)
+                ai->runCityAffairs(*this, city);
+        } else {
+            city->getPolicy().depute = 0;
+            ai->runCampCityAffairs(city);
         }
     }
+    for (CCity* city : cities)
+        if (city->subcampid != 1)
+            ai->runCityAffairs(*this, city);
 }
 
 int CDeputeAffairs::updateTurn(float dt)
 {
     if (elapsed == 0)
-        tidyPolicies();
+        governCities();
     elapsed += dt;
     if (elapsed > kTurnSeconds) {
         done = 1;
@@ -70,6 +130,48 @@ void CDeputeAffairs::askFormation(CWork* work, CWork* other, int value)
     playeranswers::formation(*this, work, other, value);
 }
 
+void CDeputeAffairs::onBattleRound(int round)
+{
+    affairsservices::battleScreen()->showRound(round);
+}
+
+void CDeputeAffairs::onBattleScreen(int hide)
+{
+    affairsservices::battleScreen()->setHidden(hide);
+}
+
+int CDeputeAffairs::battleModeCode(int mode)
+{
+    switch (mode) {
+    case 1:
+        return FR_ATTACKER_WON;
+    case 2:
+        return FR_ATTACKER_LOST;
+    case 3:
+        return FR_FINISH_AUTOMATICALLY;
+    default:
+        return FR_UNDECIDED;
+    }
+}
+
+void CDeputeAffairs::askBattleMode(CWork* work, CWork* other, CCity* city, CCombatStatistics* stats)
+{
+    const TBattleSite site = battleSite(work, city);
+    bool otherElsewhere = true;
+    if (other && other->getCamp() && CCamp::isValid(other->getCamp()))
+        otherElsewhere = other->getCamp()->turnController.getAffairsForCity(other->getCity()) != this;
+    IAffairsBattleScreen* screen = affairsservices::battleScreen();
+    // Both answers stay in place: the battle asks again on its later days.
+    screen->openBattle(site, otherElsewhere, work, other, stats, [this](int mode) {
+        answerKeep(battleResultReply, FR_DAY_OVER);
+        const int code = battleModeCode(mode);
+        if (code == FR_ATTACKER_LOST || code == FR_ATTACKER_WON || code == FR_FINISH_AUTOMATICALLY)
+            affairsservices::battleScreen()->closeBattle();
+        answerKeep(battleModeReply, static_cast<EFIGHTRESULT>(code));
+    });
+    screen->setHidden(0);
+}
+
 void CDeputeAffairs::askConfirm()
 {
     playeranswers::confirm(*this);
@@ -77,7 +179,24 @@ void CDeputeAffairs::askConfirm()
 
 void CDeputeAffairs::askInterceptMarch(CCity* city, CWork* work)
 {
-    playeranswers::intercept(*this, city, work);
+    if (ownsCity(work, city)) {
+        answerOnce(interceptReply, FWQ_NO_RESISTANCE);
+        return;
+    }
+    if (playeranswers::decidesWithoutPlayer(city)) {
+        // No chance here: only a strong city strikes when the player is not asked.
+        if (city && city->getTotalTroops() >= kInterceptSoldiers) {
+            affairsservices::ai()->sendAttackForce(city, work);
+            answerOnce(interceptReply, FWQ_NO_ANSWER);
+        } else {
+            answerOnce(interceptReply, FWQ_NO_RESISTANCE);
+        }
+        return;
+    }
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    turnservices::screens()->attackAlert(player ? player->getCapital() : city, work, kInterceptForm,
+                                         playeranswers::nextAlertNumber(),
+                                         [this](int code) { answerOnce(interceptReply, code); });
 }
 
 void CDeputeAffairs::askProposal(CWork*, DiplomacyResult*)

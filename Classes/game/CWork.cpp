@@ -123,6 +123,8 @@ void CWork::releaseOwned()
                 d.path.reset();
             if constexpr (std::is_same_v<T, TGoToCityData>)
                 d.backPath.reset();
+            if constexpr (std::is_same_v<T, TWalkBackData>)
+                d.path.reset();
             if constexpr (kOwnsAwayPaths<T>) {
                 d.path.reset();
                 d.backPath.reset();
@@ -204,9 +206,16 @@ int CWork::update(int day, float frameSeconds)
     if (AwayWorkSteps::handles(type))
         return AwayWorkSteps::update(*this, day);
     switch (type) {
+    case 0:
+    case 1:
     case 2:
     case 3:
+    case 4:
         return updateCityWork();
+    case 7:
+        return updateReinforcement();
+    case 12:
+        return updateWalkBack();
     case 5:
     case 10:
     case 16:
@@ -260,9 +269,18 @@ int CWork::endDay(int day)
         curposy = starty;
     }
     switch (type) {
+    case 0:
+    case 1:
     case 2:
     case 3:
+    case 4:
         return endDayCityWork(day);
+    case 5:
+        if (day == 30)
+            completeConscription();
+        return 0;
+    case 7:
+        return endDayReinforcement();
     case 9:
         return endDayResearch();
     case 10:
@@ -283,8 +301,11 @@ int CWork::endDay(int day)
 int CWork::monthEnd()
 {
     switch (type) {
+    case 0:
+    case 1:
     case 2:
     case 3:
+    case 4:
         return monthEndCityWork();
     case 16:
         return monthEndTraining();
@@ -298,14 +319,20 @@ int CWork::cancel()
     if (AwayWorkSteps::handles(type))
         return AwayWorkSteps::cancel(*this);
     switch (type) {
+    case 0:
+    case 1:
     case 2:
     case 3:
+    case 4:
     case 10:
         return cancelCityWork();
+    case 5:
+        return cancelConscription();
     case 9:
         return cancelResearch();
     case 16:
         return cancelTraining();
+    case 12:
     case 17:
     case 32:
     case 33:
@@ -380,6 +407,8 @@ const CWork::TileList* CWork::getPath() const
         back = d->backPath.get();
     else if (const auto* d = data<TRelocationData>())
         back = d->backPath.get();
+    else if (const auto* d = data<TWalkBackData>())
+        back = d->path.get();
     if (walk)
         return &walk->getTiles();
     return back ? &back->getTiles() : nullptr;
@@ -397,6 +426,8 @@ CCity* CWork::getTargetCity() const
         return d->target;
     if (const auto* d = data<TRelocationData>())
         return d->target;
+    if (type == 12)
+        return getCity();
     return nullptr;
 }
 
@@ -443,10 +474,24 @@ char* CWork::getTargetText(char* buffer, std::size_t size) const
     if (AwayWorkSteps::handles(type))
         return AwayWorkSteps::targetText(*this, buffer, size);
     switch (type) {
+    case 0:
+        return writeTextId(buffer, size, 520);
+    case 1:
+        return writeTextId(buffer, size, 522);
     case 2:
         return writeTextId(buffer, size, 521);
     case 3:
         return writeTextId(buffer, size, 523);
+    case 4:
+        return writeTextId(buffer, size, 524);
+    case 5: {
+        // Army type 31 has its own name text; the others follow 598 in order.
+        const auto* d = data<TConscriptData>();
+        const int armytype = d ? d->armytype : 0;
+        if (armytype < 0 || armytype > 31)
+            return writeText(buffer, size, "");
+        return writeTextId(buffer, size, armytype == 31 ? 636 : 598 + armytype);
+    }
     case 10:
         return writeText(buffer, size, "---");
     case 8:
@@ -455,6 +500,8 @@ char* CWork::getTargetText(char* buffer, std::size_t size) const
         const CCity* target = getTargetCity();
         return writeText(buffer, size, target ? target->getName() : "");
     }
+    case 7:
+    case 12:
     case 32:
     case 33: {
         const CCity* here = getCity();

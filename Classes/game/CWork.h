@@ -118,6 +118,13 @@ public:
     void startIdleHappening();
     void startResearch(CGeneral* assistant, int techid);
     void startTraining(CArmyUnit* unit, int persistent);
+    // Agriculture (0), business (1), irrigation (2), safety (3) or defence (4) of the general's city.
+    void startDevelopment(int developType, int workpos, int persistent);
+    void startConscription(int armytype, int soldiers, int amountMoney, int amountFood, int isusedliteitem);
+    // Walks home from the map position (x, y), or from where the work stands now.
+    void startWalkBack(int x, int y);
+    void restartWalkBack();
+    void startReinforcement(CWork* targetFight, const CTroops& force);
     // ---- starts of the works away from home
     void startPersonnelSearch(int area);
     void startTaskCompanion(int area, int taskid, int maingeneralid);
@@ -135,6 +142,8 @@ public:
     void applyHappening(int kind);
     int getResearchMonthsLeft() const;
     int cancelResearch();
+    // The month-end renewal of a persistent development work: 1 when it was paid for another month.
+    int renewDevelopment();
 
     // The type's data; null when the record holds another type's.
     template <class T> T* data() { return std::get_if<T>(&typeData); }
@@ -187,6 +196,12 @@ private:
     int endDayCityWork(int day);
     int monthEndCityWork();
     int endDayIntelligence(int day);
+    void applyDevelopmentMonth();
+    int cancelConscription();
+    void completeConscription();
+    int updateWalkBack();
+    int updateReinforcement();
+    int endDayReinforcement();
     int updateGoToCity();
     int updateConvoy();
     void deliverConvoy();

@@ -30,32 +30,62 @@ bool isPlayerCapital(const CCity* city)
 float bonusMultiplier(int workpos)
 {
     switch (workpos) {
-    case 0: return 3.0f;
-    case 1: return 2.0f;
-    case 2: return 1.5f;
-    case 3: return 1.2f;
-    default: return 1.0f;
+    case 0:
+        return 3.0f;
+    case 1:
+        return 2.0f;
+    case 2:
+        return 1.5f;
+    case 3:
+        return 1.2f;
+    default:
+        return 1.0f;
     }
+}
+
+// What sets the development types 0..4 apart: the figure they raise, its gain and texts.
+struct DevelopmentKind {
+    int (*gain)(const CGeneral*, int, const CCity*);
+    int (CCity::*value)() const;
+    int (CCity::*limit)() const;
+    void (CCity::*add)(int);
+    int maxedText;
+    int nameText;
+};
+
+const DevelopmentKind* developmentKind(int type)
+{
+    static const DevelopmentKind kinds[5] = {
+        {&agricultureGain, &CCity::getAgriculture, &CCity::getMaxAgriculture, &CCity::addAgriculture, 1773, 520},
+        {&businessGain, &CCity::getBusiness, &CCity::getMaxBusiness, &CCity::addBusiness, 1774, 522},
+        {&irrigationGain, &CCity::getIrrigation, &CCity::getMaxIrrigation, &CCity::addIrrigation, 1775, 521},
+        {&safetyGain, &CCity::getSafety, &CCity::getMaxSafety, &CCity::addSafety, 1776, 523},
+        {&defenceGain, &CCity::getDefence, &CCity::getMaxDefence, &CCity::addDefence, 1777, 524},
+    };
+    return type >= 0 && type <= 4 ? &kinds[type] : nullptr;
 }
 
 } // namespace
 
-void CWork::startIrrigation(int workpos, int persistent)
+void CWork::startDevelopment(int developType, int workpos, int persistent)
 {
-    setType(2);
+    if (!developmentKind(developType))
+        return;
+    setType(developType);
     typeData = TCityWorkData{0, workpos, persistent, 0};
     resetMotion();
-    money = developmentCost(getCity(), workpos, 2);
+    money = developmentCost(getCity(), workpos, developType);
     payFromCity(getCity(), money);
+}
+
+void CWork::startIrrigation(int workpos, int persistent)
+{
+    startDevelopment(2, workpos, persistent);
 }
 
 void CWork::startSafety(int workpos, int persistent)
 {
-    setType(3);
-    typeData = TCityWorkData{0, workpos, persistent, 0};
-    resetMotion();
-    money = developmentCost(getCity(), workpos, 3);
-    payFromCity(getCity(), money);
+    startDevelopment(3, workpos, persistent);
 }
 
 void CWork::startIntelligence(int workpos, int persistent)
@@ -89,15 +119,23 @@ int CWork::endDayCityWork(int day)
     if (day == 1) {
         d->bonus = 0;
         d->bonus = developmentBonusRoll(city, d->workpos) ? 1 : 0;
-        return 0;
+    } else if (day == 30) {
+        applyDevelopmentMonth();
     }
-    if (day != 30)
-        return 0;
-    const bool irrigation = type == 2;
-    const int value = irrigation ? city->getIrrigation() : city->getSafety();
-    const int limit = irrigation ? city->getMaxIrrigation() : city->getMaxSafety();
+    return 0;
+}
+
+void CWork::applyDevelopmentMonth()
+{
+    auto* d = data<TCityWorkData>();
+    CCity* city = getCity();
+    const DevelopmentKind* kind = developmentKind(type);
+    if (!d || !kind || !general || !CCity::isValid(city))
+        return;
+    const int value = (city->*kind->value)();
+    const int limit = (city->*kind->limit)();
     const float f = developmentIntensityFactor(d->workpos);
-    int gain = irrigation ? irrigationGain(general, d->workpos, city) : safetyGain(general, d->workpos, city);
+    int gain = kind->gain(general, d->workpos, city);
     if (d->bonus)
         gain = static_cast<int>(static_cast<float>(gain) * bonusMultiplier(d->workpos));
     int target = value + gain;
@@ -107,47 +145,45 @@ int CWork::endDayCityWork(int day)
     if (!forPlayer)
         r *= 1.2f;
     const float e = static_cast<float>(gain) / f / r;
-    const int kind = irrigation ? 2 : 3;
-    awardAffairExp(kind, general, e);
+    awardAffairExp(static_cast<unsigned>(type), general, e);
     if (CGeneral* satrap = city->getSatrap())
-        awardAffairExp(kind, satrap, e * 0.02f);
+        awardAffairExp(static_cast<unsigned>(type), satrap, e * 0.02f);
     char name[256];
     general->getFullName(name, sizeof name);
     char line[1024];
     if (target >= limit) {
         if (isPlayerCapital(city))
-            reportToCity(city, formatText(line, sizeof line, text(irrigation ? 1775 : 1776), name));
+            reportToCity(city, formatText(line, sizeof line, text(kind->maxedText), name));
         target = limit;
         d->persistent = 0;
     }
-    const int old = value;
-    if (irrigation)
-        city->addIrrigation(gain);
-    else
-        city->addSafety(gain);
+    const int before = (city->*kind->value)();
+    (city->*kind->add)(gain);
     if (isPlayerCapital(city))
-        reportToCity(city, formatText(line, sizeof line, text(1715), name, city->getName(),
-                                      text(irrigation ? 521 : 523), target, target - old));
-    return 0;
+        reportToCity(city, formatText(line, sizeof line, text(1715), name, city->getName(), text(kind->nameText),
+                                      target, target - before));
+}
+
+int CWork::renewDevelopment()
+{
+    const auto* d = data<TCityWorkData>();
+    CCity* city = getCity();
+    const DevelopmentKind* kind = developmentKind(type);
+    if (!d || !kind || d->persistent != 1 || !CCity::isValid(city))
+        return 0;
+    const int cost = developmentCost(city, d->workpos, type);
+    money = cost;
+    if (city->getEffectiveMoney() < cost || (city->*kind->value)() >= (city->*kind->limit)())
+        return 0;
+    payFromCity(city, cost);
+    state = 0;
+    return 1;
 }
 
 int CWork::monthEndCityWork()
 {
-    const auto* d = data<TCityWorkData>();
-    CCity* city = getCity();
-    if (d && d->persistent == 1 && CCity::isValid(city)) {
-        const int kind = type;
-        const int cost = developmentCost(city, d->workpos, kind);
-        const bool below = kind == 2 ? city->getIrrigation() < city->getMaxIrrigation()
-                                     : city->getSafety() < city->getMaxSafety();
-        money = cost;
-        if (city->getEffectiveMoney() >= cost && below) {
-            payFromCity(city, cost);
-            state = 0;
-            return 0;
-        }
-    }
-    reset();
+    if (renewDevelopment() == 0)
+        reset();
     return 0;
 }
 

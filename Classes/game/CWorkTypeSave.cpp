@@ -7,6 +7,7 @@
 #include "game/CArmyUnit.h"
 #include "game/works/AwayWorkSteps.h"
 #include "game/works/WorkSaveText.h"
+#include "general/CGeneral.h"
 #include "world/CCity.h"
 
 #include <cstring>
@@ -106,6 +107,14 @@ void CWork::saveTypeData(CTextBuffer& out) const
             appendf(out, "      <workdata leadergeneral=\"%d\"/>\n", worksave::generalId(d->master));
         else
             appendf(out, "      <workdata mastergeneral=\"%d\"/>\n", worksave::generalId(d->master));
+    } else if (const auto* d = data<TConscriptData>()) {
+        appendf(out, "      <workdata armytype=\"%d\"soldiers=\"%d\"isusedliteitem=\"%d\"/>\n", d->armytype,
+                d->soldiers, d->isusedliteitem);
+    } else if (const auto* d = data<TWalkBackData>()) {
+        savePath(out, d->path);
+    } else if (const auto* d = data<TReinforceData>()) {
+        appendf(out, "      <workdata targetfightworkid=\"%d\"/>\n",
+                d->targetFight ? d->targetFight->getGeneralId() : -1);
     } else if (const auto* d = data<TTripData>()) {
         if (type == 33)
             appendf(out, "      <workdata startcity=\"%d\"targetcity=\"%d\"people=\"%d\"safety=\"%d\"support=\"%d\"/>\n",
@@ -123,15 +132,47 @@ bool CWork::loadTypeData(const CXMLNode& element)
         return AwayWorkSteps::load(*this, element);
     const CXMLNode w = element.firstChild("workdata");
     switch (type) {
+    case 0:
+    case 1:
     case 2:
     case 3:
+    case 4:
     case 10: {
         TCityWorkData d;
         d.workpos = intAttribute(w, "workpos");
         d.persistent = intAttribute(w, "persistent");
         d.intellpoint = type == 10 ? intAttribute(w, "intellpoint") : 0;
         typeData = d;
+        // The intensity picks prices and factors by number: only the three a page can order are read.
+        if (type != 10 && (d.workpos < 0 || d.workpos > 2)) {
+            cocos2d::log("work save: development of general %d has intensity %d; dropped", generalId, d.workpos);
+            return false;
+        }
         return true;
+    }
+    case 5: {
+        auto& d = typeData.emplace<TConscriptData>();
+        d.armytype = intAttribute(w, "armytype");
+        d.soldiers = intAttribute(w, "soldiers");
+        d.isusedliteitem = intAttribute(w, "isusedliteitem");
+        // The army type names a garrison slot and a name text; soldiers are added to that slot.
+        if (d.armytype < 0 || d.armytype > 31 || d.soldiers < 0) {
+            cocos2d::log("work save: conscription of general %d names army type %d with %d soldiers; dropped",
+                         generalId, d.armytype, d.soldiers);
+            return false;
+        }
+        return true;
+    }
+    case 7: {
+        // A target naming no general in play loads as no target; the force still goes home.
+        const int target = intAttribute(w, "targetfightworkid", -1);
+        CGeneral* g = target < 0 ? nullptr : savedGeneral(target, "a defending force");
+        typeData = TReinforceData{g ? g->getWork() : nullptr};
+        return true;
+    }
+    case 12: {
+        auto& d = typeData.emplace<TWalkBackData>();
+        return loadPath(element, "backwalkdata", this, d.path);
     }
     case 8: {
         auto& d = typeData.emplace<TConvoyData>();

@@ -50,6 +50,21 @@ int developmentCost(const CCity* city, int intensity, int kind)
     return static_cast<int>(static_cast<float>(static_cast<int>(s * 50.764f - 4.4826f)) * base / 50);
 }
 
+int canStartAgricultureWork(const CCity* city, int money)
+{
+    return canStartDevelopment(city, money, 0);
+}
+
+int canStartBusinessWork(const CCity* city, int money)
+{
+    return canStartDevelopment(city, money, 1);
+}
+
+int canStartDefenceWork(const CCity* city, int money)
+{
+    return canStartDevelopment(city, money, 4);
+}
+
 int canStartIrrigationWork(const CCity* city, int money)
 {
     return canStartDevelopment(city, money, 2);
