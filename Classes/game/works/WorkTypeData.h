@@ -11,6 +11,7 @@
 class CArmyUnit;
 class CCity;
 class CGeneral;
+class CWork;
 
 // The data of each work type, held by value in the work record. A type that has no entry yet keeps none.
 
@@ -82,6 +83,24 @@ struct TTripData {
     std::unique_ptr<CWalkPath> path;
 };
 
+// Conscription (5): recruits turned into soldiers of one army type on day 30.
+struct TConscriptData {
+    int armytype = 0;
+    int soldiers = 0;
+    int isusedliteitem = 0; // 1: a recruitment item raised them, the city's recruits were not used
+};
+
+// Walking home (12): the route, built on the first update.
+struct TWalkBackData {
+    std::unique_ptr<CBackWalkPath> path;
+};
+
+// A city's defending force (7) against an attacking fight work.
+struct TReinforceData {
+    CWork* targetFight = nullptr;
+};
+
 using TWorkTypeData = std::variant<std::monostate, TCityWorkData, TConvoyData, TResearchData, TTrainingData,
                                    TGoToCityData, TRelocationData, TIdleHappeningData, TFollowerData, TTripData,
-                                   TSearchData, TEmployData, TMissionData, TIntrigueData, TEnvoyData>;
+                                   TSearchData, TEmployData, TMissionData, TIntrigueData, TEnvoyData,
+                                   TConscriptData, TWalkBackData, TReinforceData>;

@@ -2,6 +2,7 @@
 
 #include "game/CWork.h"
 #include "game/CityFormulas.h"
+#include "game/ConscriptionRules.h"
 #include "game/works/DevelopmentCost.h"
 
 namespace {
@@ -27,6 +28,11 @@ void startTrip(CWork& work, const TWorkOrder& o)
 
 void registerAvailability()
 {
+    registerWorkAvailability(0, [](const CCity* c, int, int money) { return canStartAgricultureWork(c, money) != 0; });
+    registerWorkAvailability(1, [](const CCity* c, int, int money) { return canStartBusinessWork(c, money) != 0; });
+    registerWorkAvailability(4, [](const CCity* c, int, int money) { return canStartDefenceWork(c, money) != 0; });
+    registerWorkAvailability(5,
+                             [](const CCity* c, int food, int money) { return canStartConscription(c, food, money) != 0; });
     registerWorkAvailability(2, [](const CCity* c, int, int money) { return canStartIrrigationWork(c, money) != 0; });
     registerWorkAvailability(3, [](const CCity* c, int, int money) { return canStartSafetyWork(c, money) != 0; });
     registerWorkAvailability(10,
@@ -38,6 +44,22 @@ void registerAvailability()
 void CWorkTypeStarter::start(CWork& work, const TWorkOrder& o)
 {
     switch (o.type) {
+    case 0:
+    case 1:
+    case 4: work.startDevelopment(o.type, value(o, 0), value(o, 1)); break;
+    case 5: work.startConscription(value(o, 0), value(o, 1), value(o, 2), value(o, 3), value(o, 4)); break;
+    case 7:
+        if (o.troops)
+            work.startReinforcement(o.targetWork, *o.troops);
+        else
+            work.setType(o.type);
+        break;
+    case 12:
+        if (o.atPosition)
+            work.startWalkBack(o.x, o.y);
+        else
+            work.restartWalkBack();
+        break;
     case 2: work.startIrrigation(value(o, 0), value(o, 1)); break;
     case 3: work.startSafety(value(o, 0), value(o, 1)); break;
     case 8: work.startConvoy(value(o, 0), value(o, 1)); break;
