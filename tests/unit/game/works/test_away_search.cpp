@@ -151,8 +151,9 @@ TEST_F(PersonnelSearch, TheLastRowOfAnEncounterTakesEveryDrawOutsideTheRanges)
 
 TEST_F(PersonnelSearch, OnDayTwoTheSearcherMayMoveOnWithinTheArea)
 {
-    city(5)->intellige = 4000;
     CWork& w = staying();
+    // City 5 becomes searchable only now, so the start's own choice cannot fall on it.
+    city(5)->intellige = 4000;
     freezeDraws(0); // the 0.2 chance passes every time; the next city is the first other searchable one
     runDay(w, 2);
     releaseDraws();
