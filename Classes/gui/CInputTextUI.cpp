@@ -12,6 +12,7 @@
 #include "gui/LayoutHelpers.h"
 #include "gui/ScreenPattern.h"
 #include "gui/ScreenSingleton.h"
+#include "gui/TextInputShared.h"
 #include "gui/WindowFit.h"
 #include "launch/LanguageId.h"
 #include "platform/CCGLViewImpl.h"
@@ -26,31 +27,6 @@ namespace {
 
 CInputTextUI* s_instance = nullptr;
 
-CInputTextUI::ClipboardReader& clipboardReader()
-{
-    static CInputTextUI::ClipboardReader reader;
-    return reader;
-}
-
-std::string readClipboard()
-{
-    if (clipboardReader())
-        return clipboardReader()();
-    auto* view = dynamic_cast<GLViewImpl*>(Director::getInstance()->getOpenGLView());
-    return view != nullptr ? view->getClipboardString() : std::string();
-}
-
-// The longest start of the UTF-8 text that fits the bytes and ends on a character's edge.
-std::string cutToBytes(const std::string& text, std::size_t maxBytes)
-{
-    if (text.size() <= maxBytes)
-        return text;
-    std::size_t end = maxBytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    return text.substr(0, end);
-}
-
 } // namespace
 
 CInputTextUI* CInputTextUI::getInstance()
@@ -62,24 +38,16 @@ CInputTextUI* CInputTextUI::getInstance()
 
 void CInputTextUI::setClipboardReader(ClipboardReader reader)
 {
-    clipboardReader() = std::move(reader);
+    setTextClipboardReader(std::move(reader));
 }
 
 bool CInputTextUI::initDialog()
 {
     if (!Layer::init())
         return false;
-    Node* root = loadScreenLayout(this, "input_text_ui.csb");
-    if (root == nullptr)
+    Node* frame = loadInputDialogFrame(this, "input_text_ui.csb", kFrameTag);
+    if (frame == nullptr)
         return false;
-    Node* backdrop = root->getChildByTag(kBackdropTag);
-    Node* panel = root->getChildByTag(kPanelTag);
-    Node* frame = panel != nullptr ? panel->getChildByTag(kFrameTag) : nullptr;
-    if (backdrop == nullptr || frame == nullptr)
-        return false;
-    // This dialog fits its backdrop inside the window and lets the panel cover it.
-    centerOnScreen(backdrop, false);
-    centerOnScreen(panel, true);
     m_prompt = dynamic_cast<ui::Text*>(frame->getChildByTag(kPromptTag));
     m_ok = dynamic_cast<ui::Button*>(frame->getChildByTag(kOkTag));
     m_cancel = dynamic_cast<ui::Button*>(frame->getChildByTag(kCancelTag));
@@ -108,23 +76,12 @@ void CInputTextUI::showInputBox(const TInputBoxInfo& request)
 {
     resultCallback = nullptr;
     m_maxLength = request.maxLength;
-    if (m_keyboard != nullptr)
-        _eventDispatcher->removeEventListener(m_keyboard);
-    m_keyboard = EventListenerKeyboard::create();
-    m_keyboard->onKeyPressed = [this](EventKeyboard::KeyCode key, Event*) {
-        if (isVisible())
-            onKeyPressed(key);
-    };
-    m_keyboard->onKeyReleased = [this](EventKeyboard::KeyCode key, Event*) {
-        if (isVisible())
-            onKeyReleased(key);
-    };
-    _eventDispatcher->addEventListenerWithSceneGraphPriority(m_keyboard, this);
+    registerDialogKeys(this, m_keyboard);
     m_ctrl = false;
     m_field->setPlaceholder(request.initialText);
     m_field->setMaxLength(m_maxLength);
     m_prompt->setString(request.title);
-    m_field->setText(cutToBytes(request.initialText, static_cast<std::size_t>(std::max(0, m_maxLength))));
+    m_field->setText(cutTextToBytes(request.initialText, m_maxLength));
     if (request.initialText.empty())
         m_field->setPlaceholder("---");
     updateOk();
@@ -160,17 +117,14 @@ void CInputTextUI::close()
 {
     m_field->close();
     // Only this dialog's own listener goes: other screens keep their keys.
-    if (m_keyboard != nullptr) {
-        _eventDispatcher->removeEventListener(m_keyboard);
-        m_keyboard = nullptr;
-    }
+    removeDialogKeys(this, m_keyboard);
     m_field->clear();
     closeScreen(this);
 }
 
 void CInputTextUI::paste()
 {
-    const std::string text = cutToBytes(readClipboard(), static_cast<std::size_t>(std::max(0, m_maxLength)));
+    const std::string text = cutTextToBytes(readTextClipboard(), m_maxLength);
     m_field->clear();
     m_field->setText(text);
     m_field->notifyChange();
@@ -180,7 +134,7 @@ void CInputTextUI::onKeyPressed(EventKeyboard::KeyCode key)
 {
     if (key == EventKeyboard::KeyCode::KEY_CTRL)
         m_ctrl = true;
-    else if ((key == EventKeyboard::KeyCode::KEY_V || key == EventKeyboard::KeyCode::KEY_CAPITAL_V) && m_ctrl)
+    else if (isPasteKey(key) && m_ctrl)
         paste();
 }
 
