@@ -32,11 +32,6 @@ float reputation(const CGeneral* g)
     return g ? f(totalPrestigeOf(g)) - 3.0f * f(totalNotorietyOf(g)) : 0.0f;
 }
 
-float plainReputation(const CGeneral* g)
-{
-    return g ? f(totalPrestigeOf(g)) - f(totalNotorietyOf(g)) : 0.0f;
-}
-
 CGeneral* leaderOf(const CCamp* camp)
 {
     return camp ? camp->getLeader() : nullptr;
@@ -73,16 +68,31 @@ float charmTerm(const CGeneral* self, const CGeneral* target, bool strictlyPosit
     return f(interest) * 0.02f + f(self->getAbility(29)) * 0.00390625f * 0.08f;
 }
 
+// What the recruit chance reads of the target's own camp leader, looked up once per chance.
+struct OwnLeader {
+    const CGeneral* general;
+    int relation;
+    float prestige;
+    float notoriety;
+};
+
+OwnLeader ownLeaderOf(const CGeneral* target)
+{
+    const CGeneral* s = CCamp::isValid(target->getCamp()) ? leaderOf(target->getCamp()) : nullptr;
+    if (!s)
+        return {nullptr, 0, 0.0f, 0.0f};
+    return {s, relation(target, s), f(totalPrestigeOf(s)), f(totalNotorietyOf(s))};
+}
+
 // The loyalty above which a serving target cannot be recruited; 0 without a valid camp.
-float loyaltyThreshold(const CGeneral* target)
+float loyaltyThreshold(const CGeneral* target, const OwnLeader& s)
 {
     if (!CCamp::isValid(target->getCamp()))
         return 0.0f;
-    const CGeneral* s = leaderOf(target->getCamp());
-    const float o = f(relation(target, s)) / 100.0f * 1.5f;
+    const float o = f(s.relation) / 100.0f * 1.5f;
     float t = o > 15.0f ? 80.0f : o < 0.0f ? 95.0f : 95.0f - o;
-    t -= f(75 - compatibilityDistance(s, target)) / 15.0f;
-    float w = reputation(s);
+    t -= f(75 - compatibilityDistance(s.general, target)) / 15.0f;
+    float w = s.prestige - 3.0f * s.notoriety;
     if (w > 10000.0f)
         w = 10000.0f;
     else if (w < 0.0f)
@@ -91,9 +101,10 @@ float loyaltyThreshold(const CGeneral* target)
     return std::max(75.0f, a);
 }
 
-float recruitBase(const CGeneral* r, const CGeneral* t, const CGeneral* leader, float threshold)
+float recruitBase(const CGeneral* r, const CGeneral* t, const CGeneral* leader, int leaderRelation, const OwnLeader& p2,
+                  float threshold)
 {
-    const float a = f(relation(t, leader));
+    const float a = f(leaderRelation);
     const float c = f(compatibilityDistance(leader, t));
     const float e = reputation(leader);
     const float fi = f(t->individuality[0]);
@@ -103,9 +114,8 @@ float recruitBase(const CGeneral* r, const CGeneral* t, const CGeneral* leader, 
         return (((a + 100.0f) / 1000.0f * 0.4f) + (60.0f - c) / 60.0f * 0.1f + fi / 15.0f * 0.15f +
                 std::min(0.3f, e / 5000.0f * 0.15f) + v) /
                1.7f;
-    const CGeneral* p2 = leaderOf(t->getCamp());
-    const float d = f(relation(t, p2));
-    const float bigE = plainReputation(p2);
+    const float d = f(p2.relation);
+    const float bigE = p2.prestige - p2.notoriety;
     const float l2 = threshold + 15.0f;
     const float k = std::max(0.0f, (l2 - g - fi + 30.0f) * 0.15f / l2);
     const float n = (e - bigE) / (std::fabs(bigE) + std::fabs(e) + 1.0f);
@@ -113,6 +123,18 @@ float recruitBase(const CGeneral* r, const CGeneral* t, const CGeneral* leader, 
     const float i = (0.4f - c * 0.012f) * 0.5f;
     const float j = a / 1000.0f * 0.4f - d / 1000.0f * 0.4f;
     return (i + j + k + p + v) * 0.5f;
+}
+
+// tanh of the last argument again: the computer camps ask one persuader about many targets in a row.
+float repeatedTanh(float x)
+{
+    thread_local float lastX = 0.0f;
+    thread_local float lastY = 0.0f;
+    if (x != lastX) {
+        lastX = x;
+        lastY = std::tanh(x);
+    }
+    return lastY;
 }
 
 float moulveRate(const CGeneral* general)
@@ -151,10 +173,11 @@ float getRecruitRate(const CGeneral* r, const CGeneral* t)
     const int a = relation(t, leader);
     if (a <= -550)
         return 0.0f;
-    const float threshold = loyaltyThreshold(t);
+    const OwnLeader own = ownLeaderOf(t);
+    const float threshold = loyaltyThreshold(t, own);
     if (CCamp::isValid(t->getCamp()) && f(t->getLoyalty()) > threshold)
         return 0.0f;
-    float b = recruitBase(r, t, leader, threshold) + charmTerm(r, t, true);
+    float b = recruitBase(r, t, leader, a, own, threshold) + charmTerm(r, t, true);
     const int d = r->isSameClan(t) ? 1 : relationLevel(a) == 0 ? -1 : 0;
     float chance = std::min(1.0f, b + f(d) * 0.2f);
     if (chance < 0.2f)
@@ -212,7 +235,7 @@ float getCajoleRate(const CGeneral* p, const CGeneral* t, const ItemTraits* gift
     const float w = gift ? f(gift->level) : 0.0f;
     const int interest = gift ? interestIndexOfItemClass(gift->itemClass) : -1;
     const float giftInterest = interest < 0 ? 1.0f : f(t->interest[interest]);
-    const float e = std::tanh(reputation(q) / 5000.0f) + 0.5f;
+    const float e = repeatedTanh(reputation(q) / 5000.0f) + 0.5f;
     const float loyaltyTerm = (1.0f - std::sqrt(h / 120.0f)) * 0.75f;
     const float bigH = signedSqrt(0.7f * c + 0.7f * a - b);
     const float i = 1.0f - std::sqrt(m / 17.0f);

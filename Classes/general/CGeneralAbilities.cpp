@@ -113,6 +113,57 @@ auto getterOf(const CGeneral& g, AbilityGetter get)
     return [&g, get](int i) { return (g.*get)(i); };
 }
 
+int specialAttributeBonus(const TGeneralSpecialAttribute* const* active, int n, int index)
+{
+    int sum = 0;
+    for (int k = 0; k < n; ++k) {
+        if (active[k]->ABILITYNAME0 == index)
+            sum += active[k]->ABILITYVALUE0;
+        if (active[k]->ABILITYNAME1 == index)
+            sum += active[k]->ABILITYVALUE1;
+    }
+    return sum;
+}
+
+int scaledAbility(int sum, int health)
+{
+    return std::clamp(static_cast<int>(static_cast<float>(sum) * healthFactor(health)), 0, kAbilityCap);
+}
+
+// Abilities as getAbility gives them, for the aptitudes that read many: the active special attributes are
+// gathered once, and the tempering and equipment terms asked only of a general who can have them.
+class AbilitySheet {
+public:
+    explicit AbilitySheet(const CGeneral& g)
+        : m_general(g), m_count(g.collectActiveSpecialAttributes(m_active)), m_tempered(g.getAnimalSign() > 0),
+          m_equipped(std::any_of(std::begin(g.item), std::end(g.item), [](auto* i) { return i != nullptr; }))
+    {
+    }
+
+    int at(int i) const
+    {
+        int sum = m_general.getRawAbility(i) + specialAttributeBonus(m_active, m_count, i) +
+                  m_general.getOfficeAbilityBonus(i);
+        if (m_tempered)
+            sum += m_general.getTemperingAbilityBonus(i);
+        if (m_equipped)
+            sum += m_general.getEquipmentAbilityBonus(i);
+        return scaledAbility(sum, m_general.health);
+    }
+
+    auto getter() const
+    {
+        return [this](int i) { return at(i); };
+    }
+
+private:
+    const CGeneral& m_general;
+    const TGeneralSpecialAttribute* m_active[CGeneral::kSpecialAttrSlots];
+    int m_count;
+    bool m_tempered;
+    bool m_equipped;
+};
+
 int gradeOf(int aptitude)
 {
     for (int g = 0; g < static_cast<int>(std::size(kGradeThresholds)); ++g)
@@ -174,7 +225,7 @@ int diplomacyAptitudeOf(const CGeneral& general, AbilityGetter get)
 
 int aptitudeByKind(const CGeneral& general, int kind)
 {
-    return aptitudeOfKind(kind, getterOf(general, &CGeneral::getAbility));
+    return aptitudeOfKind(kind, AbilitySheet(general).getter());
 }
 
 void abilitiesOfAptitude(int kind, std::vector<int>& list)
@@ -275,14 +326,7 @@ int CGeneral::getSpecialAttributeAbilityBonus(int index) const
 {
     const TGeneralSpecialAttribute* active[kSpecialAttrSlots];
     int n = collectActiveSpecialAttributes(active);
-    int sum = 0;
-    for (int k = 0; k < n; ++k) {
-        if (active[k]->ABILITYNAME0 == index)
-            sum += active[k]->ABILITYVALUE0;
-        if (active[k]->ABILITYNAME1 == index)
-            sum += active[k]->ABILITYVALUE1;
-    }
-    return sum;
+    return specialAttributeBonus(active, n, index);
 }
 
 int CGeneral::getAttributedAbility(int index) const
@@ -303,10 +347,7 @@ int CGeneral::getAbility(int index) const
 {
     if (!validAbility(index))
         return 0;
-    int sum = getAttributedAbility(index) + getTemperingAbilityBonus(index) + getEquipmentAbilityBonus(index) +
-              getOfficeAbilityBonus(index);
-    int scaled = static_cast<int>(static_cast<float>(sum) * healthFactor(health));
-    return std::clamp(scaled, 0, kAbilityCap);
+    return AbilitySheet(*this).at(index);
 }
 
 int CGeneral::getBestAbilityIndex() const
@@ -402,32 +443,32 @@ int CGeneral::getExpLevel() const
 
 int CGeneral::getMilitaryAptitude() const
 {
-    return militaryAptitudeOf(*this, &CGeneral::getAbility);
+    return military(AbilitySheet(*this).getter());
 }
 
 int CGeneral::getMartialAptitude() const
 {
-    return martialAptitudeOf(*this, &CGeneral::getAbility);
+    return martial(AbilitySheet(*this).getter());
 }
 
 int CGeneral::getStrategyAptitude() const
 {
-    return strategyAptitudeOf(*this, &CGeneral::getAbility);
+    return strategy(AbilitySheet(*this).getter());
 }
 
 int CGeneral::getAdministrationAptitude() const
 {
-    return administrationAptitudeOf(*this, &CGeneral::getAbility);
+    return administration(AbilitySheet(*this).getter());
 }
 
 int CGeneral::getRecruitAptitude() const
 {
-    return recruitAptitudeOf(*this, &CGeneral::getAbility);
+    return recruiting(AbilitySheet(*this).getter());
 }
 
 int CGeneral::getDiplomacyAptitude() const
 {
-    return diplomacyAptitudeOf(*this, &CGeneral::getAbility);
+    return diplomacy(AbilitySheet(*this).getter());
 }
 
 int CGeneral::getBaseMilitaryAptitude() const
@@ -462,8 +503,9 @@ int CGeneral::getBaseDiplomacyAptitude() const
 
 int CGeneral::getBestAptitude() const
 {
-    return std::max({getMilitaryAptitude(), getMartialAptitude(), getStrategyAptitude(), getAdministrationAptitude(),
-                     getRecruitAptitude(), getDiplomacyAptitude()});
+    const AbilitySheet sheet(*this);
+    const auto a = sheet.getter();
+    return std::max({military(a), martial(a), strategy(a), administration(a), recruiting(a), diplomacy(a)});
 }
 
 CGeneral* CGeneral::classifyOfficialType()

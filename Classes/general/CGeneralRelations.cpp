@@ -40,13 +40,33 @@ template <class Test> void collect(const CGeneral& self, std::vector<CGeneral*>&
     }
 }
 
-template <class Member> bool inList(const CGeneral& self, const CGeneral* other, Member member)
+// Whether collect with the same test would list other, without building the list: an alias id in the map also
+// names other.
+template <class Test> bool anyRelated(const CGeneral& self, const CGeneral* other, Test test)
 {
     if (!other)
         return false;
-    std::vector<CGeneral*> list;
-    (self.*member)(list);
-    return contains(list, other);
+    CGeneralManager* manager = CGeneralManager::getInstance();
+    for (const auto& [otherId, value] : self.getRelationMap())
+        if (manager->getGeneral(otherId) == other && test(other, relationLevel(value)))
+            return true;
+    return false;
+}
+
+bool isMortalEnemyLevel(const CGeneral*, int level)
+{
+    return level == 0;
+}
+
+bool isEnemyOf(const CGeneral& self, const CGeneral* other, int level)
+{
+    return level == 1 && outsideClan(&self, other);
+}
+
+bool isBrotherCandidateOf(const CGeneral& self, const CGeneral* other, int level)
+{
+    return level == 6 && other->personalstate != CGeneral::kSystem && outsideClan(&self, other) &&
+           !self.isSwornBrother(other);
 }
 
 } // namespace
@@ -155,19 +175,17 @@ int CGeneral::getRelationKind(const CGeneral* other) const
 
 void CGeneral::collectMortalEnemies(std::vector<CGeneral*>& out) const
 {
-    collect(*this, out, [](const CGeneral*, int level) { return level == 0; });
+    collect(*this, out, isMortalEnemyLevel);
 }
 
 void CGeneral::collectEnemies(std::vector<CGeneral*>& out) const
 {
-    collect(*this, out, [this](const CGeneral* other, int level) { return level == 1 && outsideClan(this, other); });
+    collect(*this, out, [this](const CGeneral* other, int level) { return isEnemyOf(*this, other, level); });
 }
 
 void CGeneral::collectBrotherCandidates(std::vector<CGeneral*>& out) const
 {
-    collect(*this, out, [this](const CGeneral* other, int level) {
-        return level == 6 && other->personalstate != kSystem && outsideClan(this, other) && !isSwornBrother(other);
-    });
+    collect(*this, out, [this](const CGeneral* other, int level) { return isBrotherCandidateOf(*this, other, level); });
 }
 
 void CGeneral::collectFriendlyLeaders(std::vector<CGeneral*>& out) const
@@ -189,17 +207,18 @@ void CGeneral::collectClanMembers(std::vector<CGeneral*>& out) const
 
 bool CGeneral::isMortalEnemy(const CGeneral* other) const
 {
-    return inList(*this, other, &CGeneral::collectMortalEnemies);
+    return anyRelated(*this, other, isMortalEnemyLevel);
 }
 
 bool CGeneral::isEnemy(const CGeneral* other) const
 {
-    return inList(*this, other, &CGeneral::collectEnemies);
+    return anyRelated(*this, other, [this](const CGeneral* o, int level) { return isEnemyOf(*this, o, level); });
 }
 
 bool CGeneral::isBrotherCandidate(const CGeneral* other) const
 {
-    return inList(*this, other, &CGeneral::collectBrotherCandidates);
+    return anyRelated(*this, other,
+                      [this](const CGeneral* o, int level) { return isBrotherCandidateOf(*this, o, level); });
 }
 
 bool CGeneral::isSameClan(const CGeneral* other) const

@@ -4,9 +4,11 @@
 #include "common/GameRandom.h"
 #include "common/OfficialManager.h"
 #include "general/AbilityStepTable.h"
+#include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "general/CSpecialAttributeManager.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -326,6 +328,43 @@ TEST(GeneralAbilities, AptitudeFormulasReadTheirAbilities)
     std::vector<int> list;
     abilitiesOfAptitude(4, list);
     EXPECT_EQ(list, (std::vector<int>{24, 25, 29, 28, 26}));
+}
+
+// The aptitudes gather a general's bonus sources once for all the abilities they read; they must read the
+// same values as getAbility does one ability at a time.
+TEST(GeneralAbilities, AptitudesReadTheAbilitiesWithEveryBonusTerm)
+{
+    gentest::Links links;
+    SpecialAttributes attrs(R"({"ID": 7, "ABILITYNAME0": 24, "ABILITYVALUE0": 10})");
+    COfficial office;
+    office.Ability0 = 25;
+    office.Ability0Value = 6;
+    CGameItem gear;
+    gear.ability[0] = 29;
+    gear.ability[CGameItem::kRows] = 8;
+    CGeneral g(100);
+    for (int i = 0; i < CGeneral::kAbilityCount; ++i)
+        g.ability[i] = 50 + i % 7;
+    g.specialattr[0] = 7;
+    g.official = &office;
+    g.item[0] = &gear;
+    g.health = 3;
+
+    // Abilities 24, 25, 29, 28 and 26 read 63, 60, 59, 50 and 55 before the health factor of 0.9.
+    EXPECT_EQ(g.getRecruitAptitude(), 53);
+    const AbilityGetter each = &CGeneral::getAbility;
+    EXPECT_EQ(g.getMilitaryAptitude(), militaryAptitudeOf(g, each));
+    EXPECT_EQ(g.getMartialAptitude(), martialAptitudeOf(g, each));
+    EXPECT_EQ(g.getStrategyAptitude(), strategyAptitudeOf(g, each));
+    EXPECT_EQ(g.getAdministrationAptitude(), administrationAptitudeOf(g, each));
+    EXPECT_EQ(g.getRecruitAptitude(), recruitAptitudeOf(g, each));
+    EXPECT_EQ(g.getDiplomacyAptitude(), diplomacyAptitudeOf(g, each));
+    EXPECT_EQ(aptitudeByKind(g, 5), recruitAptitudeOf(g, each));
+    EXPECT_EQ(g.getBestAptitude(),
+              std::max({militaryAptitudeOf(g, each), martialAptitudeOf(g, each), strategyAptitudeOf(g, each),
+                        administrationAptitudeOf(g, each), recruitAptitudeOf(g, each), diplomacyAptitudeOf(g, each)}));
+    g.item[0] = nullptr;
+    g.official = nullptr;
 }
 
 TEST(GeneralAbilities, FittingReachesTheTargetOrRefusesIt)
