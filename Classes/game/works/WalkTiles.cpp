@@ -14,6 +14,13 @@ namespace walktiles {
 namespace {
 
 constexpr int kTilePixels = 36;
+// Far beyond any world map; keeps a tile times its pixel size inside an int.
+constexpr int kMaxTileCoordinate = 100000;
+
+bool tileInRange(int v)
+{
+    return v >= 0 && v <= kMaxTileCoordinate;
+}
 
 } // namespace
 
@@ -57,7 +64,14 @@ bool load(const CXMLNode& element, std::deque<Tile>& tiles, int limit)
             tiles.clear();
             return false;
         }
-        tiles.emplace_back(worksave::intAttribute(node, "x"), worksave::intAttribute(node, "y"));
+        const int x = worksave::intAttribute(node, "x");
+        const int y = worksave::intAttribute(node, "y");
+        if (!tileInRange(x) || !tileInRange(y)) {
+            cocos2d::log("work save: a walk tile (%d, %d) lies off the map; walk dropped", x, y);
+            tiles.clear();
+            return false;
+        }
+        tiles.emplace_back(x, y);
     }
     return true;
 }

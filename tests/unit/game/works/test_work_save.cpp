@@ -182,6 +182,10 @@ TEST_F(WorkSave, MalformedElementsAreDroppedWithALogLine)
          "<work id=\"11\"type=\"32\"><workdata startcity=\"1\"targetcity=\"2\"/>"
          "<walkdata workid=\"11\"targetcity=\"-1\"/></work>",
          "city -1"},
+        {"path tile off the map",
+         "<work id=\"11\"type=\"32\"><workdata startcity=\"1\"targetcity=\"2\"/>"
+         "<walkdata workid=\"11\"targetcity=\"2\"><path x=\"-1773790777\"y=\"1\"/></walkdata></work>",
+         "lies off the map"},
         {"training of no garrison slot", "<work id=\"11\"type=\"16\"><workdata armytype=\"40\"/></work>", "type-16"},
     };
     for (const Case& c : cases) {
