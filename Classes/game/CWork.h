@@ -11,6 +11,7 @@
 class CArmyUnit;
 class CCamp;
 class CCity;
+class CCombatStatistics;
 class CGeneral;
 class CTextBuffer;
 class CXMLNode;
@@ -136,6 +137,44 @@ public:
     void setDuelResult(int value);
     void startRumour(CCity* target, int amount);
     void startIncite(CGeneral* target, int amount, int itemId);
+    // ---- starts of the raid on a city (36) and of the envoy of diplomacy (34)
+    void startDestroyCity(CCity* target, CArmyUnit* garrison);
+    // The player's envoy: the kind and terms are chosen on arrival.
+    void startDiplomacy(CCamp* target);
+    void startDiplomacyGift(CCamp* target, int amountMoney, int amountFood);
+    void startDiplomacyRansom(CCamp* target, int amountMoney, int amountFood, const std::vector<CGeneral*>& captives);
+    void startDiplomacyAlliance(CCamp* target, int amountMoney, int amountFood, int months);
+    void startDiplomacyBreakOff(CCamp* target);
+    void startDiplomacyTechExchange(CCamp* target, int given, int asked, int amountMoney, int amountFood);
+
+    // ---- the marching force (6, 7, 11): its operations live in CWorkForce.cpp
+    void setTroops(CTroops force);
+    int consumeSupplies();
+    void disbandIntoCity();
+    bool takePrisoner(CArmyUnit* beaten, CGeneral* prisoner, CCombatStatistics* stats);
+    void releasePrisoners();
+    void dropPrisoner(CGeneral* prisoner);
+    int abandonTroops();
+    void setRetreat() { retreat = 1; }
+    int engage();
+    int leaveFight(int fightResult);
+    void growPairRelations();
+    int countActiveUnits() const;
+    int countGeneralsInAction() const;
+    int getStrengthTotal() const;
+    int getTroopCapacity() const;
+    int getPrisonerCount() const { return static_cast<int>(prisoners.size()); }
+    int canFight() const;
+    int getSizeClass() const;
+    // 3 when the enemy's leader heads a broken first unit, 2 when this work's does, else 1.
+    int judgeBattle(const CWork* enemy) const;
+    void capturePrisoners(CWork* enemy, int result, CCombatStatistics* stats);
+    void getReachableArea(TileList& result, TileList& ownCities, TileList& candidates, int& startColumn,
+                          int& startRow) const;
+    void saveBattleData(CTextBuffer& out) const;
+    // Reads the battledata child of the work element; false (with a log line) when an index or count was
+    // refused. What could be read stays.
+    bool loadBattleData(const CXMLNode& element);
 
     // ---- type steps others call
     void applyRefugeeArrival();
@@ -173,8 +212,15 @@ public:
     int sprite = 0;
     TWorkTypeData typeData;
 
-    // Fight works: the generals this work has captured.
-    std::vector<CGeneral*> capturedGenerals;
+    // Battle data of a marching work (6, 7, 11): the generals captured and carried along, those taken in the
+    // current fight (every capture goes into both), the enemy camp met and how the march ended.
+    std::vector<CGeneral*> prisoners;
+    std::vector<CGeneral*> capturedNow;
+    CCamp* tmpenemycamp = nullptr;
+    int released = 0;
+    int garrisoned = 0;
+    int retreat = 0;
+    int fightworktype = 0; // 0 against a city, 3 against a force in the field
     // Fight works (6, 7, 11): the city the march aims at, how far its attack has come (3 = at the walls) and
     // the force it carries with its money and food.
     CCity* targetCity = nullptr;
