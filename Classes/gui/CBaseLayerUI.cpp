@@ -21,12 +21,6 @@ using namespace cocos2d;
 
 CBaseLayerUI* s_instance = nullptr;
 
-void setTabCaption(ui::CheckBox* tab, int captionId)
-{
-    if (auto* text = frameChild<ui::Text>(tab, 0))
-        text->setString(CLanguageManager::getInstance()->getText(captionId));
-}
-
 } // namespace
 
 CBaseLayerUI* CBaseLayerUI::getInstance()
@@ -59,45 +53,22 @@ bool CBaseLayerUI::init()
         m_titlePicture->ignoreContentAdaptWithSize(true);
     m_content = m_panel ? m_panel->getChildByTag(0) : nullptr;
     Node* tabRow = m_panel ? m_panel->getChildByTag(1) : nullptr;
-    for (int i = 0; i < kTabs; ++i) {
-        m_tabs[i] = frameChild<ui::CheckBox>(tabRow, i + 1);
-        if (m_tabs[i])
-            m_tabs[i]->addEventListener([this](Ref* tab, ui::CheckBox::EventType type) { selectTab(tab, type); });
-    }
+    bindTabRow(tabRow, [this](Ref* tab, ui::CheckBox::EventType type) { selectTab(tab, type); });
     CPublicLayer::getInstance()->addChild(this);
     fitBackdropAndPanel(backdrop, m_panel);
-    if (auto* tips = frameChild<ui::Layout>(m_root, 789)) {
-        tips->setSwallowTouches(false);
-        m_tipImage = tips->getChildByTag(345);
-    }
+    bindTipLayer(m_root);
     return true;
 }
 
 void CBaseLayerUI::openPages(int frameValue, int titlePicture, const std::vector<TabPageDescriptor*>& list,
                              int tabIndex, CCity* city, int value2)
 {
-    m_city = city;
-    m_value2 = value2;
-    m_frameValue = frameValue;
     if (m_titlePicture)
         applyPictureStyle(m_titlePicture, titlePicture);
-    m_current = -1;
-    m_pages.clear();
     for (ui::CheckBox* tab : m_tabs)
-        if (tab) {
+        if (tab)
             tab->setSelected(false);
-            tab->setVisible(false);
-        }
-    for (size_t i = 0; i < list.size(); ++i) {
-        m_pages.push_back(list[i]);
-        ui::CheckBox* tab = i < kTabs ? m_tabs[i] : nullptr;
-        if (tab == nullptr)
-            continue;
-        tab->setEnabled(true);
-        tab->setVisible(true);
-        setTabCaption(tab, list[i]->captionId);
-        applyWidgetStyle(tab);
-    }
+    takePages(list, city, frameValue, value2);
     // Opening is no click: UNSELECTED keeps the sound off.
     if (ui::CheckBox* tab = tabIndex >= 0 && tabIndex < kTabs ? m_tabs[tabIndex] : nullptr)
         selectTab(tab, ui::CheckBox::EventType::UNSELECTED);
@@ -118,19 +89,8 @@ void CBaseLayerUI::selectTab(Ref* sender, ui::CheckBox::EventType type)
     const int count = static_cast<int>(m_pages.size());
     if (n < 1 || n > count)
         return;
-    for (int i = 0; i < count && i < kTabs; ++i)
-        if (m_tabs[i]) {
-            m_tabs[i]->setSelected(n == i + 1);
-            applyWidgetStyle(m_tabs[i]);
-        }
-    if (m_current >= 0 && m_current < count) {
-        TabPageDescriptor* shown = m_pages[m_current];
-        if (shown->page && shown->added) {
-            shown->page->setVisible(false);
-            if (shown->pageInterface)
-                shown->pageInterface->hidePage();
-        }
-    }
+    selectTabsFor(n);
+    hideShownPage();
     TabPageDescriptor& next = *m_pages[n - 1];
     attachFramePage(next, m_content, m_frameValue, m_city, m_value2);
     if (next.page)
@@ -145,7 +105,7 @@ void CBaseLayerUI::selectTab(Ref* sender, ui::CheckBox::EventType type)
 void CBaseLayerUI::confirmFrame(Ref*)
 {
     playFrameSound(0);
-    if (m_current < 0 || m_current >= static_cast<int>(m_pages.size()))
+    if (!hasCurrentPage())
         return;
     if (CComboProtocol* page = m_pages[m_current]->pageInterface)
         page->confirmPage(m_current);
@@ -153,49 +113,14 @@ void CBaseLayerUI::confirmFrame(Ref*)
 
 void CBaseLayerUI::closeFrame(Ref* sender)
 {
-    if (m_current < 0 || m_current >= static_cast<int>(m_pages.size()))
+    if (!hasCurrentPage())
         return;
     if (CComboProtocol* page = m_pages[m_current]->pageInterface)
         page->closePage(sender, m_current);
-    for (TabPageDescriptor* descriptor : m_pages) {
-        if (descriptor->page == nullptr || !descriptor->added)
-            continue;
-        if (descriptor->pageInterface)
-            descriptor->pageInterface->resetPage();
-        descriptor->page->setVisible(false);
-        descriptor->page->removeFromParentAndCleanup(false);
-        descriptor->added = false;
-    }
-    m_pages.clear();
-    m_current = -1;
+    dropPages(false);
     closeScreen(this);
     if (sender != nullptr)
         playFrameSound(1);
-}
-
-void CBaseLayerUI::setTabEnabled(int tab, bool enable)
-{
-    if (ui::CheckBox* box = this->tab(tab)) {
-        box->setEnabled(enable);
-        applyWidgetStyle(box);
-    }
-}
-
-ui::Button* CBaseLayerUI::getButton(int index) const
-{
-    return index == 0 ? m_buttons[0] : index == 1 ? m_buttons[1] : m_buttons[2];
-}
-
-void CBaseLayerUI::onMouseEnter(Ref* widget, EventMouse*)
-{
-    if (auto* w = dynamic_cast<ui::Widget*>(widget))
-        showWidgetTip(w, m_tipImage);
-}
-
-void CBaseLayerUI::onMouseLeave(Ref* widget, EventMouse*)
-{
-    if (auto* w = dynamic_cast<ui::Widget*>(widget))
-        hideWidgetTip(w, m_tipImage);
 }
 
 void CBaseLayerUI::onMouseRightUp(EventMouse*, int)

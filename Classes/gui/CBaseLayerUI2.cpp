@@ -71,29 +71,19 @@ bool CBaseLayerUI2::init()
         [this](Ref* sender) { closeFrame(sender); });
     m_titlePicture = frameChild<ui::ImageView>(m_panel, 10);
     m_homeContent = m_panel ? m_panel->getChildByTag(0) : nullptr;
-    for (int i = 0; i < kTabs; ++i) {
-        m_tabs[i] = frameChild<ui::CheckBox>(tabRow, i + 1);
-        if (m_tabs[i])
-            m_tabs[i]->addEventListener([this](Ref* tab, ui::CheckBox::EventType type) { onTabEvent(tab, type); });
-    }
+    bindTabRow(tabRow, [this](Ref* tab, ui::CheckBox::EventType type) { onTabEvent(tab, type); });
     CPublicLayer::getInstance()->addChild(this);
     centerOnScreen(backdrop, true);
     centerOnScreen(m_panel, false);
     centerOnScreen(m_subPanel, false);
     centerOnScreen(m_subBackdrop, true);
-    if (auto* tips = frameChild<ui::Layout>(m_root, 789)) {
-        tips->setSwallowTouches(false);
-        m_tipImage = tips->getChildByTag(345);
-    }
+    bindTipLayer(m_root);
     return true;
 }
 
 void CBaseLayerUI2::openPages(int frameValue, int titlePicture, int titleText,
                               const std::vector<TabPageDescriptor*>& list, int tabIndex, CCity* city, int value2)
 {
-    m_city = city;
-    m_value2 = value2;
-    m_frameValue = frameValue;
     if (m_titlePicture) {
         m_titlePicture->ignoreContentAdaptWithSize(true);
         // The simplified Chinese market picture has its own row.
@@ -101,22 +91,7 @@ void CBaseLayerUI2::openPages(int frameValue, int titlePicture, int titleText,
     }
     if (m_frameTitle)
         m_frameTitle->setString(text(titleText));
-    m_current = -1;
-    m_pages.clear();
-    for (ui::CheckBox* tab : m_tabs)
-        if (tab)
-            tab->setVisible(false);
-    for (size_t i = 0; i < list.size(); ++i) {
-        m_pages.push_back(list[i]);
-        ui::CheckBox* tab = i < kTabs ? m_tabs[i] : nullptr;
-        if (tab == nullptr)
-            continue;
-        tab->setEnabled(true);
-        tab->setVisible(true);
-        if (auto* caption = frameChild<ui::Text>(tab, 0))
-            caption->setString(text(list[i]->captionId));
-        applyWidgetStyle(tab);
-    }
+    takePages(list, city, frameValue, value2);
     const int n = tabIndex >= 0 && tabIndex < kTabs && m_tabs[tabIndex] ? m_tabs[tabIndex]->getTag() : tabIndex + 1;
     if (n - 1 == m_current) {
         if (m_tabs[tabIndex]) {
@@ -129,15 +104,6 @@ void CBaseLayerUI2::openPages(int frameValue, int titlePicture, int titleText,
     }
     // The main screen would lend its panel to the holder here; this build's world screen keeps its own.
     showScreen(this, this);
-}
-
-void CBaseLayerUI2::selectTabsFor(int n)
-{
-    for (int i = 0; i < static_cast<int>(m_pages.size()) && i < kTabs; ++i)
-        if (m_tabs[i]) {
-            m_tabs[i]->setSelected(n == i + 1);
-            applyWidgetStyle(m_tabs[i]);
-        }
 }
 
 void CBaseLayerUI2::onTabEvent(Ref* sender, ui::CheckBox::EventType type)
@@ -167,14 +133,8 @@ void CBaseLayerUI2::selectPage(int index)
         showFrameTalk(kDispatchRefusedText);
         return;
     }
-    if (m_current >= 0 && index != m_current) {
-        TabPageDescriptor* shown = m_pages[m_current];
-        if (shown->page && shown->added) {
-            shown->page->setVisible(false);
-            if (shown->pageInterface)
-                shown->pageInterface->hidePage();
-        }
-    }
+    if (index != m_current)
+        hideShownPage();
     attachFramePage(next, index == 0 ? m_homeContent : m_subContent, m_frameValue, m_city, m_value2);
     if (next.page)
         next.page->setVisible(true);
@@ -197,7 +157,7 @@ void CBaseLayerUI2::selectPage(int index)
 void CBaseLayerUI2::confirmFrame(Ref*)
 {
     playFrameSound(0);
-    if (m_current >= 0 && m_current < static_cast<int>(m_pages.size()))
+    if (hasCurrentPage())
         if (CComboProtocol* page = m_pages[m_current]->pageInterface)
             page->confirmPage(m_current);
 }
@@ -205,7 +165,7 @@ void CBaseLayerUI2::confirmFrame(Ref*)
 void CBaseLayerUI2::closeFrame(Ref* sender)
 {
     playFrameSound(1);
-    if (m_current >= 0 && m_current < static_cast<int>(m_pages.size()))
+    if (hasCurrentPage())
         if (CComboProtocol* page = m_pages[m_current]->pageInterface)
             page->closePage(sender, m_current);
     backOrClose();
@@ -222,26 +182,8 @@ void CBaseLayerUI2::backOrClose()
         onTabEvent(m_tabs[0], ui::CheckBox::EventType::UNSELECTED);
         return;
     }
-    for (TabPageDescriptor* descriptor : m_pages) {
-        if (descriptor->page == nullptr || !descriptor->added)
-            continue;
-        if (descriptor->pageInterface)
-            descriptor->pageInterface->resetPage();
-        descriptor->page->setVisible(false);
-        descriptor->page->removeFromParent();
-        descriptor->added = false;
-    }
-    m_pages.clear();
-    m_current = -1;
+    dropPages(true);
     closeScreen(this);
-}
-
-void CBaseLayerUI2::setTabEnabled(int tab, bool enable)
-{
-    if (ui::CheckBox* box = this->tab(tab)) {
-        box->setEnabled(enable);
-        applyWidgetStyle(box);
-    }
 }
 
 void CBaseLayerUI2::setTabVisible(int tab, bool visible)
@@ -256,21 +198,4 @@ void CBaseLayerUI2::addToHolder(Node* node)
 {
     if (m_holder && node)
         m_holder->addChild(node);
-}
-
-ui::Button* CBaseLayerUI2::getButton(int index) const
-{
-    return index == 0 ? m_buttons[0] : index == 1 ? m_buttons[1] : m_buttons[2];
-}
-
-void CBaseLayerUI2::onMouseEnter(Ref* widget, EventMouse*)
-{
-    if (auto* w = dynamic_cast<ui::Widget*>(widget))
-        showWidgetTip(w, m_tipImage);
-}
-
-void CBaseLayerUI2::onMouseLeave(Ref* widget, EventMouse*)
-{
-    if (auto* w = dynamic_cast<ui::Widget*>(widget))
-        hideWidgetTip(w, m_tipImage);
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "2d/CCLayer.h"
-#include "gui/CMouseProtocol.h"
-#include "ui/UICheckBox.h"
+#include "gui/CTabFrameBase.h"
 
 #include <vector>
 
@@ -11,7 +9,6 @@ struct TabPageDescriptor;
 
 namespace cocos2d {
 namespace ui {
-class Button;
 class ImageView;
 class Text;
 } // namespace ui
@@ -20,9 +17,8 @@ class Text;
 // The building frame: the tabs of a menu row over a home page (the building, tab 0) and sub pages shown in a
 // panel above it. Its close first returns from a sub page to the home page. A singleton screen
 // ("BaseLayer2.csb") in the public layer.
-class CBaseLayerUI2 : public cocos2d::Layer, public CMouseProtocol {
+class CBaseLayerUI2 : public CTabFrameBase {
 public:
-    static constexpr int kTabs = 7;
     // The dispatch page needs optional content 5.
     static constexpr int kDispatchPage = 63;
 
@@ -38,23 +34,15 @@ public:
     void closeFrame(cocos2d::Ref* sender);
     // Back to the home page from a sub page; from the home page, closes the frame.
     void backOrClose();
-    void setTabEnabled(int tab, bool enable);
     void setTabVisible(int tab, bool visible);
     void addToHolder(cocos2d::Node* node);
-    cocos2d::ui::Button* getButton(int index) const;
 
-    void onMouseEnter(cocos2d::Ref* widget, cocos2d::EventMouse* event) override;
-    void onMouseLeave(cocos2d::Ref* widget, cocos2d::EventMouse* event) override;
     void onMouseRightUp(cocos2d::EventMouse* event, int kind) override { closeFrame(nullptr); }
 
-    int currentIndex() const { return m_current; }
-    const std::vector<TabPageDescriptor*>& pageList() const { return m_pages; }
-    cocos2d::ui::CheckBox* tab(int index) const { return index >= 0 && index < kTabs ? m_tabs[index] : nullptr; }
     bool showsSubPage() const;
 
 private:
     CBaseLayerUI2() = default;
-    void selectTabsFor(int n);
 
     cocos2d::Node* m_root = nullptr;
     cocos2d::Node* m_panel = nullptr;
@@ -67,12 +55,4 @@ private:
     cocos2d::ui::Text* m_subTitle = nullptr;
     cocos2d::ui::Text* m_frameTitle = nullptr;
     cocos2d::ui::ImageView* m_titlePicture = nullptr;
-    cocos2d::ui::Button* m_buttons[3] = {nullptr, nullptr, nullptr};
-    cocos2d::ui::CheckBox* m_tabs[kTabs] = {};
-    cocos2d::Node* m_tipImage = nullptr;
-    std::vector<TabPageDescriptor*> m_pages;
-    int m_current = -1;
-    CCity* m_city = nullptr;
-    int m_frameValue = 0;
-    int m_value2 = 0;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GuiFixture.h"
+#include "KeyPresses.h"
 #include "base/CCEventKeyboard.h"
 #include "base/CCEventListenerKeyboard.h"
 #include "bigmap/CPublicLayer.h"
@@ -15,6 +16,9 @@
 
 using namespace cocos2d;
 using Key = EventKeyboard::KeyCode;
+using keypresses::ctrlV;
+using keypresses::press;
+using keypresses::release;
 
 namespace {
 
@@ -43,23 +47,6 @@ protected:
         dialog->showInputBox(request);
         dialog->resultCallback = [this](const std::string& text) { results.push_back(text); };
     }
-    static void press(Key key)
-    {
-        EventKeyboard event(key, true);
-        Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
-    }
-    static void release(Key key)
-    {
-        EventKeyboard event(key, false);
-        Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
-    }
-    void ctrlV()
-    {
-        press(Key::KEY_CTRL);
-        press(Key::KEY_V);
-        release(Key::KEY_CTRL);
-    }
-
     CInputTextUI* dialog = nullptr;
     std::string clipboard;
     std::vector<std::string> results;
