@@ -174,3 +174,14 @@ std::string utf16ToUtf8(const std::u16string& text)
     }
     return out;
 }
+
+std::string cutTextToBytes(const std::string& text, int maxBytes)
+{
+    const std::size_t limit = static_cast<std::size_t>(maxBytes < 0 ? 0 : maxBytes);
+    if (text.size() <= limit)
+        return text;
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}

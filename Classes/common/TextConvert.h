@@ -45,3 +45,5 @@ char* duplicateText(const char* text);
 // UTF-8 <-> UTF-16; malformed sequences become U+FFFD.
 std::u16string utf8ToUtf16(const std::string& text);
 std::string utf16ToUtf8(const std::u16string& text);
+// The longest start of the UTF-8 text that fits maxBytes (below 0 counts as 0) and ends on a character's edge.
+std::string cutTextToBytes(const std::string& text, int maxBytes);

@@ -50,17 +50,6 @@ std::string readTextClipboard()
     return view != nullptr ? view->getClipboardString() : std::string();
 }
 
-std::string cutTextToBytes(const std::string& text, int maxBytes)
-{
-    const std::size_t limit = static_cast<std::size_t>(std::max(0, maxBytes));
-    if (text.size() <= limit)
-        return text;
-    std::size_t end = limit;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    return text.substr(0, end);
-}
-
 bool isPasteKey(EventKeyboard::KeyCode key)
 {
     return key == EventKeyboard::KeyCode::KEY_V || key == EventKeyboard::KeyCode::KEY_CAPITAL_V;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/CCEventKeyboard.h"
+#include "common/TextConvert.h" // cutTextToBytes, which the dialogs cut pastes with
 
 namespace cocos2d {
 class Node;
@@ -21,9 +22,6 @@ using TextClipboardReader = std::function<std::string()>;
 // Where Ctrl+V reads the clipboard; an empty reader asks the window.
 void setTextClipboardReader(TextClipboardReader reader);
 std::string readTextClipboard();
-
-// The longest start of the UTF-8 text that fits maxBytes (below 0 counts as 0) and ends on a character's edge.
-std::string cutTextToBytes(const std::string& text, int maxBytes);
 
 // Whether the key is one of the two that paste while the left Ctrl key is held.
 bool isPasteKey(cocos2d::EventKeyboard::KeyCode key);
