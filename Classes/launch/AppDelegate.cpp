@@ -1,5 +1,7 @@
 #include "launch/AppDelegate.h"
 
+#include "gui/StartupQueryBoxes.h"
+
 #include "common/GlobalNode.h"
 #include "common/SoundManager.h"
 #include "common/TaskManager.h"
@@ -58,6 +60,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     }
     const bool hadView = director->getOpenGLView() != nullptr;
     readSetInfoFile();
+    installStartupQueryBoxes();
     CTaskManager::getInstance();
     director->setFrameHook([this](float dt) { updateTaskManager(dt); });
     refreshLanguageCode();

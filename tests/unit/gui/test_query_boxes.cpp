@@ -11,6 +11,8 @@
 #include "gui/MyRichScrollView2.h"
 #include "gui/CQueryMissionUI2.h"
 #include "gui/CQueryMissionUI3.h"
+#include "gui/StartupQueryBoxes.h"
+#include "launch/StartupDialogs.h"
 #include "ui/UIButton.h"
 #include "ui/UIText.h"
 
@@ -196,3 +198,23 @@ TEST_F(QueryBoxTest, TheProposalBoxWritesTheAnswerIntoTheRecord)
 }
 
 } // namespace
+
+TEST_F(QueryBoxTest, TheTitlesQuitQuestionIsAskedOnTheYesNoBox)
+{
+    IStartupDialogs* before = setStartupDialogs(nullptr);
+    installStartupQueryBoxes();
+    std::vector<int> answers;
+    startupDialogs()->askQuit([&](int answer) {
+        answers.push_back(answer);
+        if (answer == 0)
+            startupDialogs()->closeQuit();
+    });
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->parts().message->lines().lines().at(0).at(0).style.text, text(1778));
+    box->pressButton(CQueryMissionUI::kCancelTag);
+    EXPECT_FALSE(box->isVisible()) << "no closes the question";
+    startupDialogs()->askQuit([&](int answer) { answers.push_back(answer); });
+    box->pressButton(CQueryMissionUI::kOkTag);
+    EXPECT_EQ(answers, (std::vector<int>{0, 1}));
+    setStartupDialogs(before);
+}
