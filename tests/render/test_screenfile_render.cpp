@@ -43,7 +43,7 @@ TEST(RenderScreenFile, SampleDialogDrawsWhereItsFileSays)
         {"fourth row, right end", 292, 112, row},
         {"list behind the gap under the first row", 292, 171, list},
         {"OK button, left of its title", 166, 38, Color4B(200, 200, 190, 255)},
-        {"flag picture from the sheet", 47, 168, Color4B(250, 250, 250, 255)},
+        {"flag picture from the sheet", 47, 168, Color4B(255, 255, 255, 255)},
         {"the nested badge's coin", 112, 70, Color4B(220, 180, 40, 255)},
     };
     for (const Probe& p : probes) {
