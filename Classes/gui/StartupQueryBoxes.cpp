@@ -60,5 +60,7 @@ QueryBoxDialogs s_boxes;
 
 void installStartupQueryBoxes()
 {
-    setStartupDialogs(&s_boxes);
+    // Dialogs installed before the application starts (a test's, a tool's) keep answering.
+    if (IStartupDialogs* earlier = setStartupDialogs(&s_boxes))
+        setStartupDialogs(earlier);
 }
