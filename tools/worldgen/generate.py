@@ -15,6 +15,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import battlefields  # noqa: E402
 import elementcolumns  # noqa: E402
 import faces  # noqa: E402
 import pictures  # noqa: E402
@@ -38,6 +39,7 @@ def generate(root, with_sound=True):
     texts = main_texts(world)
     tables.write_all(out, world, texts)
     startup.write_all(out, world, texts)
+    battlefields.write_all(out, world, texts)
     elementcolumns.write_all(out, texts)
     stage.write_all(out, world, texts)
     pictures.write_all(out, world)

@@ -1,0 +1,69 @@
+"""The battlefield tables of the campaign fights: one record for every world tile on the straight way between two
+neighbouring cities, and the battle-map records those tiles point at."""
+
+from common import comma
+
+FIELD_NAME = 99400  # + neighbour pair index: the battlefield's name
+MAP_COUNT = 8
+
+
+def _line_tiles(a, b):
+    """The tiles from a to b (both ends excluded), stepping along the longer axis."""
+    (ax, ay), (bx, by) = a, b
+    steps = max(abs(bx - ax), abs(by - ay))
+    tiles = []
+    for s in range(1, steps):
+        tiles.append((ax + round((bx - ax) * s / steps), ay + round((by - ay) * s / steps)))
+    return tiles
+
+
+def _pairs(world):
+    by_id = {c["id"]: c for c in world["cities"]}
+    pairs = []
+    for c in world["cities"]:
+        for n in c["neighbours"]:
+            if n > c["id"] and n in by_id:
+                pairs.append((c, by_id[n]))
+    return pairs
+
+
+def field_rows(world, texts):
+    city_tiles = {tuple(c["pos"]) for c in world["cities"]}
+    seen = set()
+    rows = []
+    for k, (a, b) in enumerate(_pairs(world)):
+        texts.add(FIELD_NAME + k, "Field of %s and %s" % (a["name"], b["name"]))
+        for x, y in _line_tiles(a["pos"], b["pos"]):
+            if (x, y) in city_tiles or (x, y) in seen:
+                continue
+            seen.add((x, y))
+            da = abs(x - a["pos"][0]) + abs(y - a["pos"][1])
+            db = abs(x - b["pos"][0]) + abs(y - b["pos"][1])
+            owner = a if da < db else b
+            # A tile as far from both cities belongs to neither.
+            city = owner["id"] if da != db else -1
+            rows.append({"city0": a["id"], "city1": b["id"], "X": x, "Y": y, "ID": FIELD_NAME + k,
+                         "BFMap": k % MAP_COUNT, "CityID": city, "WeatherArea": owner["area"] % 4})
+    return rows
+
+
+def map_rows():
+    rows = []
+    for k in range(MAP_COUNT):
+        water = 1 if k == MAP_COUNT - 1 else 0
+        row = {"ID": k + 1, "FileName": "bfmap_%02d" % (k + 1), "SoloMaps": comma([1 + k % 3, 4 + k % 2]),
+               "WaterBattle": water}
+        for i in range(4):
+            row["AttPosition%d" % i] = (k + i) % 4
+            row["DefPosition%d" % i] = (k + i + 2) % 4
+            row["Boat%d" % i] = 32 if not water else 20 + i
+            row["CityDefLv%d" % i] = 100 * (i + 1)
+        for i in range(3):
+            row["Weapon%d" % i] = (k * 3 + i) % 6
+        rows.append(row)
+    return rows
+
+
+def write_all(out, world, texts):
+    out.write_rows("config/battlefield/battlefieldinfo.txt", "battlefieldinfo", field_rows(world, texts))
+    out.write_rows("config/battlefield/battlefieldmapinfo.txt", "battlefieldmapinfo", map_rows())
