@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "gui/CGameListVertical2.h"
 
@@ -13,6 +14,7 @@ class Button;
 } // namespace cocos2d
 
 class CFliterAndSort;
+struct RichTextSegment;
 
 // The base of the concrete element lists: rows from a row template file, an optional detail panel per row
 // (one open at a time), and, when the list is given a parent, a filter and sort bar and an expand button that
@@ -25,8 +27,9 @@ public:
     static constexpr int kFilterButtonTag = 1000001;
     static constexpr const char* kDefaultRowTemplate = "generallist_vertical_item.csb";
 
-    // Some concrete lists ask the owner for row texts through it.
-    std::function<void(void*, int, CGameListVertical4*)> rowTextProvider;
+    // The owner's rich text for some cells of a row: (element, cell kind, segments to fill). Kinds 0 and 1 are
+    // the two main text cells, 4 a third, 2 and 3 the texts of the detail panel.
+    std::function<void(void*, int, std::vector<RichTextSegment>&)> rowTextProvider;
     // Owned: (filter index, filter value) when the bar's filter changes.
     galehold::IDelegate2<int, void*>* filterDelegate = nullptr;
     // Owned: called just before the element table opens.

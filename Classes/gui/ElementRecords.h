@@ -17,3 +17,21 @@ struct TTextRecord {
     int flag = 0;
     int kind = 0;
 };
+
+class CCamp;
+class CGameItem;
+class CGeneral;
+
+// An item as the item lists show it: the item, how many, who holds it and whose interests the row compares with.
+struct TItemHolderRecord {
+    CGameItem* item = nullptr;
+    int count = 0;
+    CGeneral* holder = nullptr;
+    CGeneral* viewer = nullptr;
+};
+
+// Two camps paired in a relation list: the first is the one edited or viewed, the second the one shown.
+struct TCampPair {
+    CCamp* first = nullptr;
+    CCamp* second = nullptr;
+};

@@ -134,4 +134,24 @@ void Text::onSizeChanged()
     _label->setPosition(Vec2(_contentSize.width / 2.f, _contentSize.height / 2.f));
 }
 
+Widget* Text::createCloneInstance()
+{
+    return Text::create();
+}
+
+// A clone reads as its model: font, size, colour, text area, alignment and the text itself.
+void Text::copySpecialProperties(Widget* model)
+{
+    auto* text = dynamic_cast<Text*>(model);
+    if (text == nullptr) return;
+    _fontSize = text->_fontSize;
+    setFontName(text->_fontName);
+    setTextColor(text->getTextColor());
+    const Size& area = text->_label->getDimensions();
+    if (area.width > 0.f || area.height > 0.f) setTextAreaSize(area);
+    setTextHorizontalAlignment(text->_label->getHorizontalAlignment());
+    setTextVerticalAlignment(text->_label->getVerticalAlignment());
+    setString(text->getString());
+}
+
 } // namespace cocos2d::ui

@@ -39,6 +39,8 @@ protected:
     Text() = default;
     void initRenderer() override;
     void onSizeChanged() override;
+    Widget* createCloneInstance() override;
+    void copySpecialProperties(Widget* model) override;
     void refit();
 
     Label* _label = nullptr;

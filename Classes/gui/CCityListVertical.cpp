@@ -1,0 +1,112 @@
+#include "gui/CCityListVertical.h"
+
+#include <algorithm>
+
+#include "common/TextConvert.h"
+#include "gui/CCampFlagIcon.h"
+#include "gui/CGameElementList.h"
+#include "gui/ListRowCells.h"
+#include "world/CCity.h"
+
+using namespace cocos2d;
+
+namespace {
+
+constexpr int kTableLayout = 49;
+constexpr int kLastIconPicture = 23;
+
+} // namespace
+
+std::string cityDimensionBadge(int dimension)
+{
+    switch (dimension) {
+    case 0:
+    case 5:
+        return withLanguageCode("elements/a1/new_public_16_%s.png");
+    case 1:
+    case 6:
+        return withLanguageCode("elements/a1/new_public_16_1_%s.png");
+    case 2:
+    case 7:
+        return withLanguageCode("elements/a1/new_public_16_2_%s.png");
+    case 3:
+    case 8:
+        return withLanguageCode("elements/a1/new_public_16_3_%s.png");
+    default:
+        return std::string();
+    }
+}
+
+std::string cityIconFrame(const CCity& city)
+{
+    int picture = std::clamp(city.dim, 0, kLastIconPicture);
+    if (picture == 0)
+        return "elements/a1/new_world_15.png";
+    return "elements/a1/new_world_15_" + std::to_string(picture) + ".png";
+}
+
+CCityListVertical* CCityListVertical::create(int x, int y, int width, int height, CMouseProtocol* owner, Node* parent)
+{
+    auto* list = new CCityListVertical();
+    if (list->initList(x, y, unsigned(width), unsigned(height), owner, parent))
+        list->autorelease();
+    return list;
+}
+
+std::string CCityListVertical::getRowTemplateFile()
+{
+    char path[512];
+    return layerFilePath("citylist_vertical_item.csb", path, sizeof path);
+}
+
+CGameElementList* CCityListVertical::getElementTable()
+{
+    return CGameElementList::getCityList();
+}
+
+bool CCityListVertical::initList(int x, int y, unsigned width, unsigned height, CMouseProtocol* owner, Node* parent)
+{
+    if (!CGameListVertical4::initList(x, y, width, height, owner, parent))
+        return false;
+    if (auto* tmpl = static_cast<Node*>(getRowTemplate())) {
+        if (Node* cell = tmpl->getChildByTag(kFlagCell)) {
+            CCampFlagIcon* flag = CCampFlagIcon::create();
+            flag->setTag(0);
+            cell->addChild(flag);
+        }
+        addCellRichText(tmpl->getChildByTag(3), 0, 1);
+        addCellRichText(tmpl->getChildByTag(4), 2, 1);
+    }
+    tableLayoutKind = kTableLayout;
+    return true;
+}
+
+void CCityListVertical::fillItemRow(void* element, Node*, const Vector<Node*>& children)
+{
+    auto* city = static_cast<CCity*>(element);
+    for (Node* cell : children) {
+        switch (cell->getTag()) {
+        case kIconCell:
+            setCellFrame(cell, cityIconFrame(*city));
+            break;
+        case 3:
+            fillCellFromProvider(this, element, 1, cell);
+            break;
+        case 4:
+            fillCellFromProvider(this, element, 0, cell);
+            break;
+        case kFlagCell:
+            if (auto* flag = dynamic_cast<CCampFlagIcon*>(cell->getChildByTag(0)))
+                flag->setCamp(city->getCityOwner());
+            break;
+        case kBadgeCell:
+            setCellFrame(cell, cityDimensionBadge(city->dim));
+            break;
+        case kNameCell:
+            setCellText(cell, city->getName());
+            break;
+        default:
+            break;
+        }
+    }
+}

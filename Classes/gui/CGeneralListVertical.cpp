@@ -1,0 +1,164 @@
+#include "gui/CGeneralListVertical.h"
+
+#include "gui/CCampFlagIcon.h"
+#include "gui/CGameElementList.h"
+#include "gui/CGeneralHead.h"
+#include "gui/GuideMode.h"
+#include "gui/ListRowCells.h"
+#include "common/TextConvert.h"
+#include "gui/StyleCodes.h"
+#include "general/CGameItem.h"
+#include "general/CGeneral.h"
+
+using namespace cocos2d;
+
+namespace {
+
+constexpr int kHeadSizeKind = 5;
+constexpr int kTableLayout = 19;
+constexpr int kFitTextStyle = 13;
+constexpr int kUnfitTextStyle = 21;
+
+template <typename T> T* childOf(Node* cell)
+{
+    return cell != nullptr ? dynamic_cast<T*>(cell->getChildByTag(0)) : nullptr;
+}
+
+} // namespace
+
+CGeneralListVertical::DetailsOpener CGeneralListVertical::detailsOpener;
+
+CGeneralListVertical* CGeneralListVertical::create(int x, int y, int width, int height, CMouseProtocol* owner,
+                                                   Node* parent)
+{
+    auto* list = new CGeneralListVertical();
+    if (list->initList(x, y, unsigned(width), unsigned(height), owner, parent))
+        list->autorelease();
+    return list;
+}
+
+std::string CGeneralListVertical::getRowTemplateFile()
+{
+    char path[512];
+    return layerFilePath("generallist_vertical_item.csb", path, sizeof path);
+}
+
+CGameElementList* CGeneralListVertical::getElementTable()
+{
+    return CGameElementList::getMain();
+}
+
+bool CGeneralListVertical::initList(int x, int y, unsigned width, unsigned height, CMouseProtocol* owner,
+                                    Node* parent)
+{
+    if (!CGameListVertical4::initList(x, y, width, height, owner, parent))
+        return false;
+    headClickCallback = nullptr;
+    openDetailsOnPortraitClick = true;
+    detailsStartValue = 1;
+    _showItemIcons = false;
+    if (auto* tmpl = static_cast<Node*>(getRowTemplate())) {
+        if (Node* cell = tmpl->getChildByTag(kFlagCell)) {
+            CCampFlagIcon* flag = CCampFlagIcon::create();
+            flag->setTag(0);
+            cell->addChild(flag);
+        }
+        if (Node* cell = tmpl->getChildByTag(kPortraitCell)) {
+            if (CGeneralHead* head = CGeneralHead::createHead(kHeadSizeKind)) {
+                head->setTag(0);
+                head->setNameStyle(0, Color4B::WHITE);
+                cell->addChild(head);
+            }
+        }
+        addCellRichText(tmpl->getChildByTag(3), 2, 1);
+        addCellRichText(tmpl->getChildByTag(4), 0, 1);
+        addCellRichText(tmpl->getChildByTag(5), 0, 1);
+        if (Node* panel = tmpl->getChildByTag(kDetailPanelTag)) {
+            addCellRichText(panel->getChildByTag(0), 0, 1);
+            addCellRichText(panel->getChildByTag(1), 0, 1);
+        }
+    }
+    tableLayoutKind = kTableLayout;
+    setRowButtonsShown(false);
+    return true;
+}
+
+void CGeneralListVertical::fillItemRow(void* element, Node*, const Vector<Node*>& children)
+{
+    auto* general = static_cast<CGeneral*>(element);
+    for (Node* cell : children) {
+        switch (cell->getTag()) {
+        case kPortraitCell:
+            if (auto* head = childOf<CGeneralHead>(cell)) {
+                head->setGeneral(general, 0);
+                head->setUserData(general);
+                // A portrait filled while the tutorial runs stays inert until the row is filled again.
+                if (general != nullptr && !guideModeActive)
+                    head->setClickCallback([this](Ref* sender) { onHeadClicked(sender); });
+                else
+                    head->setClickCallback(nullptr);
+            }
+            break;
+        case kFlagCell:
+            if (auto* flag = childOf<CCampFlagIcon>(cell))
+                flag->setCamp(general->getCamp());
+            break;
+        case 3:
+            fillCellFromProvider(this, element, 0, cell);
+            break;
+        case 4:
+            fillCellFromProvider(this, element, 1, cell);
+            break;
+        case 5:
+            fillCellFromProvider(this, element, 4, cell);
+            break;
+        case kEquipmentCell:
+            fillEquipment(*general, cell);
+            break;
+        case kNameCell: {
+            char name[256];
+            setCellText(cell, general->getFullName(name, sizeof name));
+            applyTextStyle(cell, general->isWellOrIncapacitated() ? kFitTextStyle : kUnfitTextStyle);
+            break;
+        }
+        case kDetailPanelTag:
+            fillCellFromProvider(this, element, 2, cell->getChildByTag(0));
+            fillCellFromProvider(this, element, 3, cell->getChildByTag(1));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void CGeneralListVertical::fillEquipment(const CGeneral& general, Node* cell)
+{
+    // Slot 5 takes the right edge and each further icon sits left of the last, so empty slots leave no gap.
+    float x = cell->getContentSize().width - kIconRightInset;
+    for (int slot = CGeneral::kEquipSlots - 1; slot >= 0; --slot) {
+        Node* icon = cell->getChildByTag(slot);
+        if (icon == nullptr)
+            continue;
+        icon->setVisible(false);
+        if (!_showItemIcons || general.getEquippedItem(slot) == nullptr)
+            continue;
+        setCellFrame(icon, itemFramePath(slot));
+        icon->setVisible(true);
+        icon->setPosition(Vec2(x, kIconY));
+        x -= icon->getContentSize().width;
+    }
+}
+
+void CGeneralListVertical::onHeadClicked(Ref* sender)
+{
+    if (!openDetailsOnPortraitClick)
+        return;
+    auto* head = dynamic_cast<Node*>(sender);
+    auto* general = head != nullptr ? static_cast<CGeneral*>(head->getUserData()) : nullptr;
+    if (general == nullptr)
+        return;
+    if (detailsOpener)
+        detailsOpener({general}, general, detailsStartValue);
+    if (headClickCallback)
+        headClickCallback(general);
+}
