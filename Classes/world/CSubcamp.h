@@ -41,4 +41,7 @@ public:
     CGeneral* posts[4] = {};
     int policyKind = 0;
     int updated = 0;
+    // Money and food sent by transport from this sub-camp's cities to cities outside it.
+    int transportedMoney = 0;
+    int transportedFood = 0;
 };
