@@ -5,6 +5,7 @@
 #include "game/CWork.h"
 #include "game/works/WorkTypeData.h"
 #include "general/CArmyType.h"
+#include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"
 #include "gui/CGameElementList.h"
 #include "gui/CGeneralHead.h"
@@ -121,7 +122,7 @@ void CArmyListVertical::collectCityArmies(CCity* city, std::vector<void*>& out, 
         CArmyUnit& unit = city->getArmySlot(slot);
         if (unit.getSoldiers() <= 0)
             continue;
-        const CArmyType* type = unit.getArmyType();
+        const CArmyType* type = CArmyTypeManager::getInstance()->getArmyType(unit.armyType);
         if (classFilter != 0 && (type == nullptr || type->Class != classFilter))
             continue;
         out.push_back(&unit);
@@ -132,7 +133,7 @@ void CArmyListVertical::collectCityArmies(CCity* city, std::vector<void*>& out, 
 void CArmyListVertical::fillItemRow(void* element, Node*, const Vector<Node*>& children)
 {
     auto* unit = static_cast<CArmyUnit*>(element);
-    const CArmyType* type = unit->getArmyType();
+    const CArmyType* type = CArmyTypeManager::getInstance()->getArmyType(unit->armyType);
     std::vector<CGeneral*> trainers = trainersOf(_city, unit);
     std::size_t nextTrainer = 0;
     for (Node* cell : children) {

@@ -214,10 +214,10 @@ TEST_F(ElementListTest, ArmyRowsShowTheFirstThreeTrainersInOfficerOrder)
     CCity city;
     CArmyUnit& unit = city.getArmySlot(3);
     unit.armyType = 3;
-    unit.setSoldiers(500);
+    unit.soldiers = 500;
     CArmyUnit& other = city.getArmySlot(4);
     other.armyType = 4;
-    other.setSoldiers(200);
+    other.soldiers = 200;
     std::vector<std::unique_ptr<CGeneral>> officers;
     for (int id : {21, 22, 23, 24, 25}) {
         officers.push_back(std::make_unique<CGeneral>(id));
@@ -249,8 +249,8 @@ TEST_F(ElementListTest, ArmyRowsShowTheFirstThreeTrainersInOfficerOrder)
     std::vector<void*> listed;
     CArmyListVertical::collectCityArmies(&city, listed, 0, 437, 1);
     EXPECT_EQ(listed, (std::vector<void*>{&unit, &other})) << "soldiers descending";
-    city.getArmySlot(0).setSoldiers(900);
-    city.getArmySlot(31).setSoldiers(10);
+    city.getArmySlot(0).soldiers = 900;
+    city.getArmySlot(31).soldiers = 10;
     listed.clear();
     CArmyListVertical::collectCityArmies(&city, listed, 0, 437, 0);
     EXPECT_EQ(listed, (std::vector<void*>{&city.getArmySlot(31), &other, &unit})) << "slot 0 never, slot 31 yes";
