@@ -11,4 +11,9 @@ struct DiplomacyResult {
     int captiveCount = 0;
     std::vector<int> captiveIds;
     int kind = 0; // 0..5
+    // The diplomacy work's further terms: an item of the camp's store, and the technologies of an exchange.
+    int itemId = 0;
+    int itemCount = 0;
+    int techGiven = 0; // the target camp learns it
+    int techAsked = 0; // the envoy's camp learns it
 };
