@@ -1,0 +1,163 @@
+#include "battlefield/CBattleFieldInfoManager.h"
+
+#include "base/CCConsole.h"
+#include "common/ConfigTable.h"
+#include "common/FormatText.h"
+#include "general/GeneralTableReader.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
+
+namespace {
+
+CBattleFieldInfoManager* g_instance = nullptr;
+
+// Keys must stay unique, so a row is a tile only inside the key's 16-bit row range.
+constexpr int kMaxTile = 65535;
+
+TBattleFieldInfo readField(const CConfigRow& row)
+{
+    TBattleFieldInfo info;
+    info.city0 = row.getInt("city0");
+    info.city1 = row.getInt("city1");
+    info.x = row.getInt("X");
+    info.y = row.getInt("Y");
+    info.id = row.getInt("ID");
+    info.bfMap = row.getInt("BFMap");
+    info.cityId = row.getInt("CityID");
+    info.weatherArea = row.getInt("WeatherArea");
+    return info;
+}
+
+template <std::size_t N> void readRun(const CConfigRow& row, const char* prefix, int32_t (&values)[N])
+{
+    char column[32];
+    for (std::size_t i = 0; i < N; ++i)
+        values[i] = row.getInt(formatText(column, sizeof column, "%s%d", prefix, static_cast<int>(i)));
+}
+
+TBattleFieldMapInfo readMap(const CConfigRow& row)
+{
+    TBattleFieldMapInfo info;
+    info.id = row.getInt("ID");
+    info.fileName = row.getString("FileName");
+    if (info.fileName.size() > TBattleFieldMapInfo::kMaxFileName)
+        info.fileName.resize(TBattleFieldMapInfo::kMaxFileName);
+    readRun(row, "AttPosition", info.attPosition);
+    readRun(row, "DefPosition", info.defPosition);
+    readRun(row, "Weapon", info.weapon);
+    readRun(row, "Boat", info.boat);
+    readRun(row, "CityDefLv", info.cityDefLv);
+    for (int value : splitIntList(row.getText("SoloMaps")))
+        info.soloMaps.push_back(value);
+    info.waterBattle = row.getInt("WaterBattle");
+    return info;
+}
+
+bool isOwnTile(const TBattleFieldInfo* field, const CCamp* camp)
+{
+    if (!field || !camp || field->cityId < 0)
+        return false;
+    const CCity* city = CCityManager::getInstance()->findCity(field->cityId);
+    return city && city->getCityOwner() == camp;
+}
+
+} // namespace
+
+CBattleFieldInfoManager* CBattleFieldInfoManager::getInstance()
+{
+    if (!g_instance) {
+        g_instance = new CBattleFieldInfoManager;
+        g_instance->load();
+    }
+    return g_instance;
+}
+
+void CBattleFieldInfoManager::destroyInstance()
+{
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+void CBattleFieldInfoManager::load()
+{
+    CConfigTable fields;
+    m_fields.clear();
+    if (loadRowTable(kFieldPath, fields) == TableShape::kObject)
+        fillFields(fields);
+    CConfigTable maps;
+    m_maps.clear();
+    if (loadRowTable(kMapPath, maps) == TableShape::kObject)
+        fillMaps(maps);
+}
+
+bool CBattleFieldInfoManager::loadFieldsFromText(std::string_view text)
+{
+    CConfigTable table;
+    TableShape shape = parseRowTable(text, table);
+    m_fields.clear();
+    if (shape == TableShape::kObject)
+        fillFields(table);
+    return shape != TableShape::kBroken;
+}
+
+bool CBattleFieldInfoManager::loadMapsFromText(std::string_view text)
+{
+    CConfigTable table;
+    TableShape shape = parseRowTable(text, table);
+    m_maps.clear();
+    if (shape == TableShape::kObject)
+        fillMaps(table);
+    return shape != TableShape::kBroken;
+}
+
+void CBattleFieldInfoManager::fillFields(const CConfigTable& table)
+{
+    for (int i = 0; i < table.rowCount(); ++i) {
+        TBattleFieldInfo info = readField(table.row(i));
+        if (info.x < 0 || info.y < 0 || info.x > kMaxTile || info.y > kMaxTile) {
+            cocos2d::log("battlefields: row %d names the tile (%d, %d) outside the map, skipped", i, info.x, info.y);
+            continue;
+        }
+        // The first row of a tile stays.
+        m_fields.emplace(tileKey(info.x, info.y), info);
+    }
+}
+
+void CBattleFieldInfoManager::fillMaps(const CConfigTable& table)
+{
+    for (int i = 0; i < table.rowCount(); ++i)
+        m_maps.push_back(readMap(table.row(i)));
+}
+
+const TBattleFieldInfo* CBattleFieldInfoManager::findAt(int column, int row) const
+{
+    auto it = m_fields.find(tileKey(column, row));
+    return it == m_fields.end() ? nullptr : &it->second;
+}
+
+const TBattleFieldMapInfo* CBattleFieldInfoManager::getMapInfo(int index) const
+{
+    return index >= 0 && index < mapCount() ? &m_maps[static_cast<std::size_t>(index)] : nullptr;
+}
+
+int CBattleFieldInfoManager::estimateMarchDays(const CCamp* camp, int column, int row, const CCity* target) const
+{
+    std::vector<std::pair<int, int>> route;
+    CCityManager::getInstance()->findWorldPath(camp, column, row, target, {column, row}, route);
+    return estimateDaysForRoute(camp, route, target);
+}
+
+int CBattleFieldInfoManager::estimateDaysForRoute(const CCamp* camp, const std::vector<std::pair<int, int>>& route,
+                                                  const CCity* target) const
+{
+    int own = 0;
+    int foreign = 0;
+    for (const auto& [column, row] : route) {
+        if (isOwnTile(findAt(column, row), camp))
+            ++own;
+        else
+            ++foreign;
+    }
+    int days = foreign + own / 2 + (target && target->getCityOwner() == camp ? 1 : -2);
+    return days < 0 ? 0 : days;
+}
