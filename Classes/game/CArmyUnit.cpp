@@ -1,8 +1,12 @@
 #include "game/CArmyUnit.h"
 
+#include "ai/CampAttackPower.h"
+#include "game/ArmyStrength.h"
+#include "game/CWork.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"
+#include "world/CCamp.h"
 #include "world/CCity.h"
 
 #include <algorithm>
@@ -10,64 +14,199 @@
 
 namespace {
 
-constexpr int kMaxMorale = 1000;
+constexpr int kTrainingWork = 16;
 
-int weighted(int a, long long weightA, int b, long long weightB)
+int weighted(int a, long long weightA, int b, long long weightB, long long total)
 {
-    const long long total = weightA + weightB;
-    return total > 0 ? static_cast<int>((a * weightA + b * weightB) / total) : 0;
+    return static_cast<int>((a * weightA + b * weightB) / total);
+}
+
+// Adds the other unit's numbers, then averages experience and morale over the old weights and the new total.
+void mergeNumbers(CArmyUnit& unit, const CArmyUnit& other, int addSoldiers, int addWounded)
+{
+    const long long mine = unit.getTotalSoldiers();
+    const long long theirs = other.getTotalSoldiers();
+    unit.soldiers += addSoldiers;
+    unit.wounded += addWounded;
+    const long long total = unit.getTotalSoldiers();
+    if (total <= 0) {
+        unit.exp = 0;
+        unit.morale = 0;
+        return;
+    }
+    unit.exp = std::clamp(weighted(unit.exp, mine, other.exp, theirs, total), 0, CArmyUnit::kMaxExp);
+    unit.morale = std::clamp(weighted(unit.morale, mine, other.morale, theirs, total), 0, CArmyUnit::kMaxTrainedMorale);
+}
+
+void copyNumbers(const CArmyUnit& from, CArmyUnit& to)
+{
+    to.state = from.state;
+    to.soldiers = from.soldiers;
+    to.wounded = from.wounded;
+    to.exp = from.exp;
+    to.morale = from.morale;
+    to.energy = from.energy;
+}
+
+int campIdOf(const CGeneral* general)
+{
+    CCamp* camp = general ? general->getCamp() : nullptr;
+    return CCamp::isValid(camp) ? camp->id : 0;
 }
 
 } // namespace
+
+void CArmyUnit::addEnergy(int d)
+{
+    energy = std::clamp(energy + d, 0, kMaxEnergy);
+}
+
+void CArmyUnit::addExp(int d)
+{
+    exp = std::clamp(exp + d, 0, kMaxExp);
+}
+
+void CArmyUnit::addMorale(int d)
+{
+    morale = std::clamp(morale + d, 0, kMaxMorale);
+}
+
+void CArmyUnit::addTrainedMorale(int d)
+{
+    morale = std::clamp(morale + d, 0, kMaxTrainedMorale);
+}
+
+void CArmyUnit::addSoldiers(int d)
+{
+    soldiers = std::max(0, soldiers + d);
+}
+
+void CArmyUnit::addWounded(int d)
+{
+    wounded = std::max(0, wounded + d);
+}
 
 void CArmyUnit::clear()
 {
     soldiers = 0;
     wounded = 0;
-    experience = 0;
+    exp = 0;
     morale = 0;
     energy = 0;
 }
 
+const CArmyType* CArmyUnit::getArmyType() const
+{
+    return CArmyTypeManager::getInstance()->getArmyType(armyType);
+}
+
 void CArmyUnit::merge(const CArmyUnit& other)
 {
-    const long long mine = std::max(0, getTotalSoldiers());
-    const long long theirs = std::max(0, other.getTotalSoldiers());
-    experience = std::max(0, weighted(experience, mine, other.experience, theirs));
-    morale = std::clamp(weighted(morale, mine, other.morale, theirs), 0, kMaxMorale);
-    soldiers += other.soldiers;
-    wounded += other.wounded;
+    if (other.armyType != armyType)
+        return;
+    mergeNumbers(*this, other, other.soldiers, other.wounded);
 }
 
 void CArmyUnit::mergeAtCity(CArmyUnit& slot, const CArmyUnit& unit, const CCity* city)
 {
-    CArmyUnit incoming = unit;
-    if (!city || !city->isPlayerCity()) {
-        const int healed = incoming.wounded / 2;
-        incoming.soldiers += healed;
-        incoming.wounded -= healed;
-    }
-    slot.merge(incoming);
+    if (unit.armyType != slot.armyType)
+        return;
+    const int healedOnEntry = (!city || !city->isPlayerCity()) && unit.wounded > 0 ? unit.wounded / 2 : 0;
+    mergeNumbers(slot, unit, unit.soldiers + healedOnEntry, unit.wounded - healedOnEntry);
+}
+
+void CArmyUnit::healWounded(float fraction)
+{
+    const int n = static_cast<int>(static_cast<float>(wounded) * fraction);
+    soldiers += n;
+    wounded -= n;
+    healed = n;
+}
+
+void CArmyUnit::refreshFromLink()
+{
+    if (link)
+        copyNumbers(*link, *this);
+}
+
+void CArmyUnit::writeBack()
+{
+    if (link)
+        copyNumbers(*this, *link);
 }
 
 int CArmyUnit::getStrength() const
 {
-    const CArmyType* type = CArmyTypeManager::getInstance()->getArmyType(armyType);
+    const CArmyType* type = getArmyType();
     if (!type)
         return 0;
-    float attack = 0, defence = 0;
+    double attack = 0, defence = 0;
     if (type->Class == 1 || type->Class == 2) {
-        attack = static_cast<float>(type->ShortAttack);
-        defence = static_cast<float>(type->ShortDefense);
+        attack = type->ShortAttack;
+        defence = type->ShortDefense;
     } else if (type->Class == 3) {
-        attack = static_cast<float>(type->LongAttack);
-        defence = static_cast<float>(type->LongDefense);
+        attack = type->LongAttack;
+        defence = type->LongDefense;
     }
-    float factor = 1.0f;
+    // In double: a general of ability 100 leads at exactly 1, which single precision misses by one soldier.
+    double factor = 1.0;
     if (general) {
         const int ability = type->Class >= 1 && type->Class <= 3 ? type->Class - 1 : 0;
-        const float g = static_cast<float>(general->getAbility(ability));
-        factor = std::max(0.1f, 1.3f * std::sqrt(std::max(0.0f, g) / 100.0f) - 0.3f);
+        const double g = std::max(0, general->getAbility(ability));
+        factor = std::max(0.1, 1.3 * std::sqrt(g / 100.0) - 0.3);
     }
-    return static_cast<int>((attack * attack + defence * defence) * static_cast<float>(soldiers) / 10000.0f * factor);
+    return static_cast<int>((attack * attack + defence * defence) * soldiers / 10000.0 * factor);
+}
+
+float CArmyUnit::getDefencePower(const CGeneral* main, const CGeneral* /*vice*/) const
+{
+    return unitDefenceValue(exp, morale, getArmyType(), campIdOf(main), main, this);
+}
+
+float CArmyUnit::getDestroyPower(const CGeneral* main, const CGeneral* /*vice*/) const
+{
+    const CArmyType* type = getArmyType();
+    if (!type)
+        return 0;
+    const float command = type->Class >= 1 && type->Class <= 3 ? commandFactor(main, this) : 1.0f;
+    return static_cast<float>(type->Destroy) * experienceFactor(exp) * moraleFactor(morale) * command;
+}
+
+float CArmyUnit::getAttackPower(const CGeneral* main, const CGeneral* vice) const
+{
+    TAttackPowerQuery q;
+    q.exp = exp;
+    q.morale = morale;
+    q.armyType = armyType;
+    q.campId = campIdOf(main);
+    if (main) {
+        q.ability0 = main->getAbility(0);
+        q.ability1 = main->getAbility(1);
+        q.ability2 = main->getAbility(2);
+    }
+    const CGeneral* second = vice ? vice : main;
+    const auto best = [main, second](int index) {
+        const int a = main ? main->getAbility(index) : 0;
+        const int b = second ? second->getAbility(index) : 0;
+        return std::max({0, a, b});
+    };
+    q.ability8 = best(8);
+    q.ability10 = best(10);
+    q.ability11 = best(11);
+    return static_cast<float>(campAttackPower().attackPower(q));
+}
+
+bool isUnitInTraining(const CArmyUnit* unit, const CCity* city)
+{
+    if (!unit || !city)
+        return false;
+    for (CGeneral* officer : const_cast<CCity*>(city)->getOfficerList()) {
+        const CWork* work = officer ? officer->getWork() : nullptr;
+        if (!work || work->getType() != kTrainingWork)
+            continue;
+        const TTrainingData* d = work->data<TTrainingData>();
+        if (d && d->unit == unit)
+            return true;
+    }
+    return false;
 }

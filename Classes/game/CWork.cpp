@@ -178,7 +178,7 @@ int CWork::reset()
 {
     releaseOwned();
     typeData = std::monostate{};
-    capturedGenerals.clear();
+    prisoners.clear();
     type = kIdle;
     state = 0;
     workday = 0;
@@ -188,7 +188,7 @@ int CWork::reset()
 void CWork::destroy()
 {
     releaseOwned();
-    capturedGenerals.clear();
+    prisoners.clear();
 }
 
 int CWork::beginDay(int day)

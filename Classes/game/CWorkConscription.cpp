@@ -81,7 +81,7 @@ void CWork::completeConscription()
         CArmyUnit unit;
         unit.armyType = done.armytype;
         unit.soldiers = done.soldiers;
-        unit.experience = kNewSoldierExperience;
+        unit.exp = kNewSoldierExperience;
         unit.morale = kNewSoldierMorale;
         CArmyUnit& slot = city->getArmySlot(done.armytype);
         slot.armyType = done.armytype;

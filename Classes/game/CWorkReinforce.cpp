@@ -31,7 +31,7 @@ void takeForceFromCity(CCity* city, const CTroops& force)
     if (!CCity::isValid(city))
         return;
     for (int n = 0; n < force.count && n < CTroops::kMaxArmies; ++n) {
-        const CArmyUnit& unit = force.armies[n];
+        const CArmyUnit& unit = force.units[n];
         if (unit.armyType > 0 && unit.armyType < CCity::kSlotCount)
             city->addSlotSoldiers(unit.armyType, -unit.soldiers);
     }
@@ -51,7 +51,7 @@ void CWork::startReinforcement(CWork* targetFight, const CTroops& force)
     food = 0;
     takeForceFromCity(getCity(), troops);
     for (int n = 0; n < troops.count && n < CTroops::kMaxArmies; ++n) {
-        CGeneral* g = troops.armies[n].general;
+        CGeneral* g = troops.units[n].general;
         if (g && g != general && g->getWork())
             g->getWork()->startFightFollower(general, n);
     }
@@ -73,12 +73,12 @@ int CWork::updateReinforcement()
     // Taken before the force is dissolved into the city.
     std::vector<CGeneral*> generals;
     for (int n = 0; n < troops.count && n < CTroops::kMaxArmies; ++n)
-        for (CGeneral* g : {troops.armies[n].general, troops.armies[n].viceGeneral})
+        for (CGeneral* g : {troops.units[n].general, troops.units[n].viceGeneral})
             if (g)
                 generals.push_back(g);
     if (CCity::isValid(home)) {
         home->returnTroops(this);
-        for (CGeneral* prisoner : capturedGenerals)
+        for (CGeneral* prisoner : prisoners)
             if (prisoner)
                 home->addCaptive(prisoner);
     }
@@ -102,7 +102,7 @@ int CWork::endDayReinforcement()
         return 0;
     float eaten = 0;
     for (int n = 0; n < troops.count && n < CTroops::kMaxArmies; ++n) {
-        const CArmyUnit& unit = troops.armies[n];
+        const CArmyUnit& unit = troops.units[n];
         const CArmyType* type = CArmyTypeManager::getInstance()->getArmyType(unit.armyType);
         if (type)
             eaten += static_cast<float>(unit.soldiers) * type->FightCost *

@@ -137,9 +137,9 @@ int CWork::endDayTraining(int day)
     CArmyUnit* unit = d->unit;
     const int e = getTrainingExpGain(general, unit);
     const int m = getTrainingMoraleGain(general, unit);
-    const int expGain = unit->experience > 100 ? 0 : std::min(e, 100 - unit->experience);
+    const int expGain = unit->exp > 100 ? 0 : std::min(e, 100 - unit->exp);
     const int moraleGain = unit->morale + m > 100 ? 100 - unit->morale : m;
-    unit->experience += expGain;
+    unit->exp += expGain;
     unit->morale += moraleGain;
     const CArmyType* kind = CArmyTypeManager::getInstance()->getArmyType(unit->armyType);
     const int armyClass = kind ? kind->Class : 0;
@@ -157,7 +157,7 @@ int CWork::endDayTraining(int day)
     const bool report = isPlayerCapitalCity(getCity());
     if (report)
         reportToCity(getCity(), formatText(line, sizeof line, text(1732), name, typeName, moraleGain, expGain));
-    if (unit->experience >= 100 && unit->morale >= 100) {
+    if (unit->exp >= 100 && unit->morale >= 100) {
         if (report)
             reportToCity(getCity(), formatText(line, sizeof line, text(1762), typeName, name));
         d->persistent = 0;
@@ -168,7 +168,7 @@ int CWork::endDayTraining(int day)
 int CWork::monthEndTraining()
 {
     const auto* d = data<TTrainingData>();
-    if (d && d->persistent == 1 && d->unit && (d->unit->experience < 100 || d->unit->morale < 100))
+    if (d && d->persistent == 1 && d->unit && (d->unit->exp < 100 || d->unit->morale < 100))
         return 0;
     reset();
     return 0;

@@ -8,7 +8,7 @@ template <class Test> int countUnits(const CTroops& troops, Test test)
 {
     int total = 0;
     for (int i = 0; i < troops.count && i < CTroops::kMaxArmies; ++i)
-        total += test(troops.armies[i]);
+        total += test(troops.units[i]);
     return total;
 }
 
@@ -16,19 +16,24 @@ template <class Test> int countUnits(const CTroops& troops, Test test)
 
 void CTroops::reset()
 {
-    for (CArmyUnit& unit : armies)
+    for (CArmyUnit& unit : units)
         unit = CArmyUnit{};
     count = 0;
     leader = nullptr;
-    secondGeneral = nullptr;
+    adviser = nullptr;
 }
 
 bool CTroops::addArmy(const CArmyUnit& unit)
 {
     if (count < 0 || count >= kMaxArmies)
         return false;
-    armies[count++] = unit;
+    units[count++] = unit;
     return true;
+}
+
+int CTroops::usedCount() const
+{
+    return count < 0 ? 0 : (count > kMaxArmies ? kMaxArmies : count);
 }
 
 int CTroops::countGenerals() const
@@ -58,5 +63,5 @@ int CTroops::countUnitsWithBoat(int boatType) const
 
 int CTroops::getPrisonerCount() const
 {
-    return leader ? static_cast<int>(leader->getWork()->capturedGenerals.size()) : 0;
+    return leader ? static_cast<int>(leader->getWork()->prisoners.size()) : 0;
 }

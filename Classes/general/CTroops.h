@@ -4,19 +4,22 @@
 
 class CGeneral;
 
-// A marching force as it leaves a city: its leader, up to six army units, and the money and food carried
-// along. Held and copied by value.
+// A marching force: its leader, an adviser, up to six army units (always the first count slots) and the money
+// and food carried along. Held and copied whole by value, also into the callbacks that carry it.
 class CTroops {
 public:
     static constexpr int kMaxArmies = 6;
 
-    // Empties the six units, the count and both generals; money and food stay (builders set them after).
+    // Empties the six units, the count, the leader and the adviser; money and food stay (builders set them after).
     void reset();
     // Copies the unit into the next slot; false (nothing changed) when all six are in use.
     bool addArmy(const CArmyUnit& unit);
 
     CGeneral* getLeader() const { return leader; }
+    CGeneral* getAdviser() const { return adviser; }
     int getCount() const { return count; }
+    // count held within 0..6, for loops over the slots in use.
+    int usedCount() const;
     // One for each main general and each vice general of the units in use.
     int countGenerals() const;
     int getSoldierTotal() const;
@@ -28,8 +31,8 @@ public:
     int getPrisonerCount() const;
 
     CGeneral* leader = nullptr;
-    CGeneral* secondGeneral = nullptr;
-    CArmyUnit armies[kMaxArmies];
+    CGeneral* adviser = nullptr; // saved as brainman
+    CArmyUnit units[kMaxArmies];
     int count = 0;
     int money = 0;
     int food = 0;

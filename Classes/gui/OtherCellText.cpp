@@ -57,7 +57,7 @@ long long daysOfFood(const CTroops& troops, bool ledOnly)
 {
     double need = 0.0;
     for (int i = 0; i < troops.getCount() && i < CTroops::kMaxArmies; ++i) {
-        const CArmyUnit& unit = troops.armies[i];
+        const CArmyUnit& unit = troops.units[i];
         if (ledOnly && unit.getGeneral() == nullptr)
             continue;
         CArmyType* type = CArmyTypeManager::getInstance()->getArmyType(unit.armyType);

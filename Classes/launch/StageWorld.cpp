@@ -132,7 +132,7 @@ void readStageGarrisons(const CXMLNode& element)
         }
         CArmyUnit& slot = city->getArmySlot(type);
         slot.soldiers = e.attributeInt("a3", 0);
-        slot.experience = e.attributeInt("a4", 0);
+        slot.exp = e.attributeInt("a4", 0);
         slot.morale = e.attributeInt("a5", 0);
         slot.energy = e.attributeInt("a6", 0);
     });

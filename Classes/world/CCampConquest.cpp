@@ -68,7 +68,7 @@ int plunderSkill(const CWork* fight)
         return 0;
     int sum = 0;
     for (int i = 0; i < fight->troops.getCount(); ++i) {
-        const CArmyUnit& unit = fight->troops.armies[i];
+        const CArmyUnit& unit = fight->troops.units[i];
         for (const CGeneral* g : {unit.general, unit.viceGeneral})
             if (g)
                 sum += g->getAbility(16);

@@ -239,7 +239,7 @@ void CCampManager::setSpecialCapitalProgress(const CCamp* camp, int value)
     CArmyUnit reward;
     reward.armyType = type;
     reward.soldiers = kSpecialRewardSoldiers;
-    reward.experience = kSpecialRewardQuality;
+    reward.exp = kSpecialRewardQuality;
     reward.morale = kSpecialRewardQuality;
     CArmyUnit& slot = home->getArmySlot(type);
     slot.armyType = type;

@@ -46,7 +46,7 @@ int soldierLimits(const CTroops* record)
     if (!record)
         return 0;
     for (int i = 0; i < record->getCount(); ++i)
-        if (const CGeneral* g = record->armies[i].general)
+        if (const CGeneral* g = record->units[i].general)
             sum += g->getMaxSoldiers();
     return sum;
 }

@@ -307,7 +307,7 @@ void CCity::returnTroops(CWork* work)
     CCity* home = work->general ? work->general->getCity() : nullptr;
     CTroops& force = work->troops;
     for (int n = 0; n < force.count && n < CTroops::kMaxArmies; ++n) {
-        CArmyUnit& unit = force.armies[n];
+        CArmyUnit& unit = force.units[n];
         for (CGeneral* g : {unit.general, unit.viceGeneral})
             if (g && !g->isCampLeader())
                 acceptGeneral(g);

@@ -124,7 +124,7 @@ void CCity::save(CTextBuffer& buffer)
         formatText(
             text, sizeof text,
             "           <army type=\"%d\"number=\"%d\"energy=\"%d\"morale=\"%d\"exp=\"%d\"woundedNumber=\"%d\"/>\n",
-            unit.armyType, unit.soldiers, unit.energy, unit.morale, unit.experience, unit.wounded);
+            unit.armyType, unit.soldiers, unit.energy, unit.morale, unit.exp, unit.wounded);
         buffer.appendText(text);
     }
     buffer.appendText("       </armyinfo>\n");
@@ -237,7 +237,7 @@ void CCity::load(const CXMLNode& element)
 
     for (int n = 1; n < kSlotCount; ++n) {
         CArmyUnit& unit = armies[n];
-        unit.soldiers = unit.wounded = unit.experience = unit.morale = unit.energy = 0;
+        unit.soldiers = unit.wounded = unit.exp = unit.morale = unit.energy = 0;
     }
     if (const CXMLNode armies = element.firstChild("armyinfo"))
         for (CXMLNode army = armies.firstChild("army"); army; army = army.nextSiblingNamed("army"))
@@ -274,7 +274,7 @@ void CCity::loadArmy(const CXMLNode& army)
     CArmyUnit& unit = armies[type];
     unit.soldiers = army.attributeInt("number", 0);
     unit.energy = army.attributeInt("energy", 0);
-    unit.experience = army.attributeInt("exp", 0);
+    unit.exp = army.attributeInt("exp", 0);
     unit.morale = army.attributeInt("morale", 0);
     unit.wounded = army.attributeInt("woundedNumber", 0);
 }

@@ -60,7 +60,7 @@ void setSlot(CArmyUnit& unit, int slot, int soldiers)
 {
     unit.armyType = slot;
     unit.soldiers = soldiers;
-    unit.experience = 100;
+    unit.exp = 100;
     unit.morale = 100;
 }
 
@@ -115,7 +115,7 @@ void sendLoyalAway(CGeneral* q, CCity* from, CCity* refuge, CCamp* oldCamp)
     }
     if (isFightWorkType(type)) {
         if (refuge)
-            q->getWork()->capturedGenerals.clear();
+            q->getWork()->prisoners.clear();
         target->addOfficer(q);
         return;
     }

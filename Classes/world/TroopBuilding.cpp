@@ -100,13 +100,13 @@ bool buildUnit(CCity& city, const TArmyChoice& choice, CArmyUnit& unit)
         unit.soldiers = choice.soldiers;
         unit.wounded = 0;
         if (city.id >= kFirstSpecialCity)
-            unit.experience = unit.morale = unit.energy = 100;
+            unit.exp = unit.morale = unit.energy = 100;
         return true;
     }
     unit = CArmyUnit{};
     unit.armyType = choice.armyType;
     unit.soldiers = choice.soldiers;
-    unit.experience = unit.morale = unit.energy = 100;
+    unit.exp = unit.morale = unit.energy = 100;
     return true;
 }
 
@@ -216,8 +216,8 @@ int CCity::autoCreateTroops(CTroops& troops, CCity* target, CWork* work, int mod
         unit.viceGeneral = choice.viceGeneral;
         if (!troops.leader)
             troops.leader = choice.general;
-        if (!troops.secondGeneral)
-            troops.secondGeneral = choice.general;
+        if (!troops.adviser)
+            troops.adviser = choice.general;
         unit.weaponType = choice.weaponType;
         unit.boatType = choice.boatType;
         if (!troops.addArmy(unit))

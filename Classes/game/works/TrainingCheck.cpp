@@ -9,7 +9,7 @@ constexpr int kTrainersPerUnit = 3;
 
 bool needsTraining(const CArmyUnit& unit)
 {
-    return unit.soldiers > 0 && (unit.experience < 100 || unit.morale < 100);
+    return unit.soldiers > 0 && (unit.exp < 100 || unit.morale < 100);
 }
 
 } // namespace

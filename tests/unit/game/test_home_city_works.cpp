@@ -222,7 +222,7 @@ TEST_F(HomeCityWorks, ConscriptionJoinsTheGarrisonOnDayThirty)
         slot.armyType = 6;
         slot.soldiers = 600;
         slot.wounded = 0;
-        slot.experience = 90;
+        slot.exp = 90;
         slot.morale = 60;
         work().startConscription(6, 600, 100, 0, c.item);
         EXPECT_EQ(home()->getSoldiers(), c.recruitsLeft);
@@ -232,7 +232,7 @@ TEST_F(HomeCityWorks, ConscriptionJoinsTheGarrisonOnDayThirty)
             runDay(work(), day);
         EXPECT_TRUE(work().isIdle());
         EXPECT_EQ(slot.soldiers, 1200);
-        EXPECT_EQ(slot.experience, 60) << "averaged toward 30";
+        EXPECT_EQ(slot.exp, 60) << "averaged toward 30";
         EXPECT_EQ(slot.morale, 45);
         EXPECT_EQ(home()->getSupport(), c.item ? 1000 : 1000 - 600 / 70);
         EXPECT_EQ(home()->getSafety(), c.item ? 1000 : 1000 - 25);

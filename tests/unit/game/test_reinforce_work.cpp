@@ -16,7 +16,7 @@ protected:
         slot.soldiers = 1000;
         home()->getMoneyRef() = 5000;
         home()->getFoodRef() = 5000;
-        force.leader = force.secondGeneral = officer(3);
+        force.leader = force.adviser = officer(3);
         CArmyUnit unit;
         unit.armyType = 2;
         unit.general = officer(3);

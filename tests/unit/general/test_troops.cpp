@@ -27,7 +27,7 @@ TEST(Troops, BuildCountAndReset)
     troops.reset();
     troops.money = 500;
     troops.food = 900;
-    troops.leader = troops.secondGeneral = &leader;
+    troops.leader = troops.adviser = &leader;
     EXPECT_TRUE(troops.addArmy(unit(&leader, nullptr, 1000, 10, 38, 32)));
     EXPECT_TRUE(troops.addArmy(unit(&vice, &leader, 2000, 20, 39, 33)));
     EXPECT_EQ(troops.getCount(), 2);
@@ -39,7 +39,7 @@ TEST(Troops, BuildCountAndReset)
     EXPECT_EQ(troops.countUnitsWithBoat(32), 1);
     EXPECT_EQ(troops.countUnitsWithBoat(34), 0);
     EXPECT_EQ(troops.getPrisonerCount(), 0);
-    leader.getWork()->capturedGenerals.push_back(&vice);
+    leader.getWork()->prisoners.push_back(&vice);
     EXPECT_EQ(troops.getPrisonerCount(), 1);
 
     CTroops copy = troops; // held by value: a copy is whole
@@ -56,8 +56,8 @@ TEST(Troops, BuildCountAndReset)
     EXPECT_EQ(troops.countGenerals(), 0);
     EXPECT_EQ(troops.getSoldierTotal(), 0);
     EXPECT_EQ(troops.getPrisonerCount(), 0);
-    EXPECT_EQ(troops.armies[0].energy, 50);
-    EXPECT_EQ(troops.armies[0].boatType, 32);
+    EXPECT_EQ(troops.units[0].energy, 50);
+    EXPECT_EQ(troops.units[0].boatType, 32);
     EXPECT_EQ(troops.money, 500); // builders set money and food after the reset
     EXPECT_EQ(troops.food, 900);
 }

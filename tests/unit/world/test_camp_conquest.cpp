@@ -41,7 +41,7 @@ protected:
         site->getArmySlot(1).armyType = 1;
         site->getArmySlot(1).soldiers = 1000;
         fight.troops.leader = leader(0);
-        fight.troops.armies[0].general = leader(0);
+        fight.troops.units[0].general = leader(0);
         fight.troops.count = 1;
     }
 
@@ -116,7 +116,7 @@ TEST_F(ConquestTest, AMarchingOfficerWithAFallbackCityJoinsIt)
 TEST_F(ConquestTest, PlunderFollowsTheTroopsSkillAndTheChosenAmounts)
 {
     leader(0)->ability[16] = 250;
-    fight.troops.armies[0].viceGeneral = officer(1);
+    fight.troops.units[0].viceGeneral = officer(1);
     officer(1)->ability[16] = 250; // together a half share
     city(4)->setMoney(1000);
     city(4)->setFood(3000);

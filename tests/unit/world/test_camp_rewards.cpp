@@ -115,13 +115,13 @@ TEST_F(CampRewardsTest, SpecialCityProgressIsClampedAndRewardsOnce)
     CArmyUnit& home = city(1)->getArmySlot(4);
     home.armyType = 4;
     home.soldiers = 5000;
-    home.experience = 50;
+    home.exp = 50;
     home.morale = 50;
 
     camps->setSpecialCapitalProgress(special, 150);
     EXPECT_EQ(camps->getSpecialCapitalProgress(special), 100);
     EXPECT_EQ(home.soldiers, 10000);
-    EXPECT_EQ(home.experience, 40);
+    EXPECT_EQ(home.exp, 40);
     EXPECT_EQ(home.morale, 40);
     EXPECT_EQ(camps->yimingzucofon_off[2], 0);
     ASSERT_EQ(CCityTaskReport::getInstance()->lines().size(), 1u);

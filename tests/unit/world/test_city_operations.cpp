@@ -236,7 +236,7 @@ TEST_F(CityOperationsTest, ReturningForceJoinsTheCityAndItsGarrison)
 {
     CWork* w = makeForce(officer(3), 5, 1000, 200);
     CGeneral* vice = general(45);
-    w->troops.armies[0].viceGeneral = vice;
+    w->troops.units[0].viceGeneral = vice;
     CArmyUnit second;
     second.armyType = 5;
     second.general = leader(1); // the leader of camp 1 stays where he is
@@ -255,10 +255,11 @@ TEST_F(CityOperationsTest, ReturningForceJoinsTheCityAndItsGarrison)
     // Not the player's city: half of the 200 wounded are healed on the way in.
     EXPECT_EQ(target->getArmySlot(5).soldiers, 500 + 1100 + 100);
     EXPECT_EQ(target->getArmySlot(5).wounded, 100);
-    // Morale weighted by soldiers and wounded: (1000 x 500 + 400 x 1200) / 1700, then with 100 at 0.
-    EXPECT_EQ(target->getArmySlot(5).morale, (576 * 1700) / 1800);
-    EXPECT_EQ(w->troops.armies[0].soldiers, 0);
-    EXPECT_EQ(w->troops.armies[1].soldiers, 0);
+    // Morale weighted by soldiers and wounded, held within 100 by each merge: (1000 x 500 + 400 x 1200) / 1700
+    // gives 100, then with 100 at 0.
+    EXPECT_EQ(target->getArmySlot(5).morale, (100 * 1700) / 1800);
+    EXPECT_EQ(w->troops.units[0].soldiers, 0);
+    EXPECT_EQ(w->troops.units[1].soldiers, 0);
     EXPECT_EQ(city(3)->getSatrap(), leader(1)) << "the city that lost its satrap chooses another";
 }
 

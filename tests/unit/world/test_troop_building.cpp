@@ -86,7 +86,7 @@ TEST_F(TroopBuildingTest, AChoiceOnAnEmptySlotBuildsNothingAndFoodIsCappedByTheS
     force.reset();
     EXPECT_EQ(c->autoCreateTroops(force, nullptr, nullptr, 0, 6, 0, 0), 1);
     EXPECT_EQ(force.getCount(), 1);
-    EXPECT_EQ(force.armies[0].soldiers, 4000);
+    EXPECT_EQ(force.units[0].soldiers, 4000);
     EXPECT_EQ(force.getLeader(), officer(3));
     EXPECT_EQ(force.food, 1000); // 4000 x 0.5 x 240 is more than the city holds
     EXPECT_EQ(force.money, 0);

@@ -59,24 +59,24 @@ TEST_F(ResearchTraining, TrainingCapsTheGainsAtOneHundredAndEndsAtTheMonthEnd)
     CArmyUnit& unit = city(1)->getArmySlot(2);
     unit.armyType = 2;
     unit.soldiers = 1000;
-    unit.experience = 100;
+    unit.exp = 100;
     unit.morale = 120;
     CWork& w = workOf(officer(1));
     w.startTraining(&unit, 1);
     EXPECT_EQ(w.update(29, 0.f), 1);
     w.endDay(30);
-    EXPECT_EQ(unit.experience, 100);
+    EXPECT_EQ(unit.exp, 100);
     EXPECT_EQ(unit.morale, 100);
     w.monthEnd();
     EXPECT_TRUE(w.isIdle());
 
-    unit.experience = 95;
+    unit.exp = 95;
     unit.morale = 50;
     w.startTraining(&unit, 1);
     w.endDay(30);
-    EXPECT_LE(unit.experience, 100);
+    EXPECT_LE(unit.exp, 100);
     w.monthEnd();
-    EXPECT_EQ(w.getType(), unit.morale < 100 || unit.experience < 100 ? 16 : -1);
+    EXPECT_EQ(w.getType(), unit.morale < 100 || unit.exp < 100 ? 16 : -1);
     EXPECT_EQ(w.cancel(), 1);
 }
 
@@ -160,13 +160,13 @@ TEST_F(ResearchTraining, ThreeTrainersForEveryUnfinishedGarrisonUnit)
     EXPECT_FALSE(canStartTrainingWork(c)) << "nothing to train";
     CArmyUnit& unit = c->getArmySlot(4);
     unit.soldiers = 800;
-    unit.experience = 100;
+    unit.exp = 100;
     unit.morale = 100;
     EXPECT_FALSE(canStartTrainingWork(c)) << "a finished unit needs no trainer";
     unit.morale = 99;
     CArmyUnit& empty = c->getArmySlot(5);
     empty.soldiers = 0;
-    empty.experience = 10;
+    empty.exp = 10;
     EXPECT_TRUE(canStartTrainingWork(c));
 
     std::vector<CGeneral*> trainers;
