@@ -4,6 +4,7 @@
 #include "common/GameRandom.h"
 #include "common/Geometry.h"
 #include "common/LanguageManager.h"
+#include "game/CWorkDispatch.h"
 #include "game/works/AwayWorkSteps.h"
 #include "game/works/WorkTypeStarter.h"
 #include "general/CGeneral.h"
@@ -129,6 +130,10 @@ void CWork::releaseOwned()
                 d.path.reset();
                 d.backPath.reset();
             }
+            if constexpr (std::is_same_v<T, TDispatchData>) {
+                d.path.reset();
+                d.backPath.reset();
+            }
             if constexpr (std::is_same_v<T, TRelocationData>) {
                 d.backPath.reset();
                 d.party.clear();
@@ -212,6 +217,8 @@ int CWork::update(int day, float frameSeconds)
     case 3:
     case 4:
         return updateCityWork();
+    case 38:
+        return CDispatchTaskWork::update(*this, day);
     case 7:
         return updateReinforcement();
     case 12:
@@ -289,6 +296,8 @@ int CWork::endDay(int day)
         return endDayTraining(day);
     case 20:
         return endDayIdleHappening(day);
+    case 38:
+        return CDispatchTaskWork::endDay(*this, day);
     case 13:
     case 15:
     case 39:
@@ -341,6 +350,8 @@ int CWork::cancel()
         return reset();
     case 18:
         return cancelRelocation();
+    case 38:
+        return CDispatchTaskWork::cancel(*this);
     case 20:
         return reset();
     case 21:
@@ -397,6 +408,8 @@ const CWork::TileList* CWork::getPath() const
 {
     if (AwayWorkSteps::handles(type))
         return AwayWorkSteps::path(*this);
+    if (type == CDispatchTaskWork::kType)
+        return CDispatchTaskWork::path(*this);
     const CWalkPath* walk = nullptr;
     const CBackWalkPath* back = nullptr;
     if (const auto* d = data<TConvoyData>())
@@ -418,6 +431,8 @@ CCity* CWork::getTargetCity() const
 {
     if (AwayWorkSteps::handles(type))
         return AwayWorkSteps::targetCity(*this);
+    if (type == CDispatchTaskWork::kType)
+        return CDispatchTaskWork::targetCity(*this);
     if (const auto* d = data<TConvoyData>())
         return d->target;
     if (const auto* d = data<TTripData>())
@@ -494,6 +509,8 @@ char* CWork::getTargetText(char* buffer, std::size_t size) const
     }
     case 10:
         return writeText(buffer, size, "---");
+    case 38:
+        return CDispatchTaskWork::targetText(*this, buffer, size);
     case 8:
     case 17:
     case 18: {

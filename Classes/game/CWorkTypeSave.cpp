@@ -5,6 +5,7 @@
 #include "common/TextConvert.h"
 #include "common/XMLDocment.h"
 #include "game/CArmyUnit.h"
+#include "game/CWorkDispatch.h"
 #include "game/works/AwayWorkSteps.h"
 #include "game/works/WorkSaveText.h"
 #include "general/CGeneral.h"
@@ -70,6 +71,10 @@ void CWork::saveTypeData(CTextBuffer& out) const
 {
     if (AwayWorkSteps::save(*this, out))
         return;
+    if (type == CDispatchTaskWork::kType) {
+        CDispatchTaskWork::save(*this, out);
+        return;
+    }
     if (const auto* d = data<TCityWorkData>()) {
         if (type == 10)
             appendf(out, "      <workdata workpos=\"%d\"persistent=\"%d\"intellpoint=\"%d\"/>\n", d->workpos,
@@ -130,6 +135,8 @@ bool CWork::loadTypeData(const CXMLNode& element)
 {
     if (AwayWorkSteps::handles(type))
         return AwayWorkSteps::load(*this, element);
+    if (type == CDispatchTaskWork::kType)
+        return CDispatchTaskWork::load(*this, element);
     const CXMLNode w = element.firstChild("workdata");
     switch (type) {
     case 0:

@@ -4,6 +4,8 @@
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
 #include "game/DiplomacyResult.h"
+#include "general/CItemRewardTables.h"
+#include "general/CommissionStep.h"
 #include "launch/StageGame.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -131,6 +133,12 @@ public:
         }
         case TurnStep::RelationsMonthly:
             CCampRelationManager::getInstance()->monthlyUpdate();
+            break;
+        case TurnStep::ItemTablesStock:
+            CItemRewardTables::getInstance()->stockNewGame();
+            break;
+        case TurnStep::DeliverCommissions:
+            stepCommissions();
             break;
         case TurnStep::NoFurtherAchievements:
             setAchievementsOff(1);

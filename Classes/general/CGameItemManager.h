@@ -1,7 +1,10 @@
 #pragma once
 
+#include "general/DispatchTables.h"
 #include "general/EquipmentTables.h"
+#include "general/ForgeTables.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <vector>
@@ -11,7 +14,9 @@ class CGeneral;
 class CItem;
 class CItemCityTable;
 class CTextBuffer;
+class CWork;
 class CXMLNode;
+struct TItemCommission;
 struct TItemTemplate;
 
 // Owns every item instance, keyed by id: a definition's unique instance has the definition's id, items made
@@ -71,7 +76,11 @@ public:
 
     // ---- equipment tables (loaded only with content switch 5 on)
     void loadEquipmentTables();
-    void clearEquipmentTables() { m_equipment.clear(); }
+    void clearEquipmentTables()
+    {
+        m_equipment.clear();
+        m_dispatch.clear();
+    }
     TEquipmentTables& getEquipmentTables() { return m_equipment; }
     const TEquipmentTables& getEquipmentTables() const { return m_equipment; }
     const TEquipSkillInfo* getEquipSkill(int id) const;
@@ -96,6 +105,44 @@ public:
     CGameItem* createChildEquipItem(TChildEquipTemplate tmpl);
     void temperChildEquipItem(CGameItem* item, TChildEquipTemplate tmpl, int job);
 
+    // ---- dispatch tables (loaded and cleared with the equipment tables)
+    static constexpr std::size_t kConditionTextSize = 512;
+    static constexpr std::size_t kDispatchTextSize = 256;
+    TDispatchTables& getDispatchTables() { return m_dispatch; }
+    const TDispatchTables& getDispatchTables() const { return m_dispatch; }
+    const TDispatchTaskInfo* findDispatchTask(int id) const { return m_dispatch.findTask(id); }
+    bool isDispatchTaskOpen(int taskId) const;
+    CWork* findRunningDispatchWork(int taskId) const;
+    // The page texts; each writes at most size bytes and returns the buffer.
+    char* formatOpenConditionText(int taskId, char* buffer, std::size_t size = kConditionTextSize) const;
+    char* formatRequirementText(const TDispatchTriple& e, char* buffer, std::size_t size = kDispatchTextSize) const;
+    char* formatRequirementProgress(const TDispatchTriple& e, char* buffer,
+                                    std::size_t size = kDispatchTextSize) const;
+    char* formatExtraPointText(const TDispatchTriple& e, char* buffer, std::size_t size = kDispatchTextSize) const;
+    char* formatOutputAmountText(const TDispatchTriple& e, char* buffer, std::size_t size = kDispatchTextSize) const;
+
+    // ---- forging, fusion and commissions
+    // Reads the forge rules and templates once, after the definitions.
+    void loadForgeTables();
+    TForgeTables& getForgeTables() { return m_forge; }
+    const TForgeRule* findForgeRule(int itemClass, int itemType, int forgeType) const;
+    void collectForgeTemplates(std::vector<const TForgeTemplate*>& list, const TForgeRule& rule) const;
+    void collectTopItems(std::vector<CGameItem*>& list, int level, int itemType) const;
+    const TForgeTemplate* pickForgeTemplate(int forgeType, const std::vector<const TForgeTemplate*>& candidates,
+                                            bool top) const;
+    CGameItem* forgeItem(int itemClass, int itemType, int forgeType, bool guaranteed, bool top);
+    TFusionWeights getFusionLevelWeights(int itemClass, int itemType, const CGameItem* a, const CGameItem* b,
+                                         const CGameItem* c) const;
+    CGameItem* fuseItems(int itemClass, int itemType, const CGameItem* a, const CGameItem* b, const CGameItem* c,
+                         bool guaranteed);
+    static TFusionWeights computeFusionLevelWeights(int a, int b, int c, bool bonus);
+    CGameItem* createForgedItem(const CItem& definition, const TForgeTemplate& tmpl);
+    void rollForgedAttributes(CGameItem* item, int tier, const TForgeTemplate& tmpl, int itemClass);
+    CGameItem* createCommissionedItem(const TItemCommission& slot);
+    // Ability pools 1..3 of the forged rows, and the effect kinds a forged item of the class may take.
+    static const std::vector<int>& getAbilityPool(int kind);
+    static const std::vector<int>& getEffectPool(int itemClass);
+
 private:
     CGameItem* insert(std::unique_ptr<CGameItem> item);
     void loadSection(const CXMLNode& section, bool longForm);
@@ -103,4 +150,10 @@ private:
     std::map<int, std::unique_ptr<CGameItem>> m_items;
     std::unique_ptr<CItemCityTable> m_searchTable;
     TEquipmentTables m_equipment;
+    TDispatchTables m_dispatch;
+    TForgeTables m_forge;
 };
+
+// The output kind words of a dispatch task: text 80939 + Output - 1 for 1..8, else "---".
+char* formatOutputKindText(const TDispatchTriple& e, char* buffer,
+                           std::size_t size = CGameItemManager::kDispatchTextSize);

@@ -43,7 +43,9 @@ void CGameItemManager::loadEquipmentTables()
 {
     if (!CCampManager::getInstance()->isDlcEnabled(kLfgContent))
         return;
-    m_equipment.load([](const char* path) { return readResourceText(path); });
+    const auto read = [](const char* path) { return readResourceText(path); };
+    m_equipment.load(read);
+    m_dispatch.load(read);
 }
 
 const TEquipSkillInfo* CGameItemManager::getEquipSkill(int id) const

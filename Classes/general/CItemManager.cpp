@@ -111,6 +111,9 @@ void CItemManager::readCpEquip(const CConfigTable& table)
 void CItemManager::finishLoading()
 {
     CGameItemManager::getInstance()->loadSearchTable();
+    // The forge tables never change within a run: read them with the first definitions only.
+    static const bool forgeLoaded = (CGameItemManager::getInstance()->loadForgeTables(), true);
+    (void)forgeLoaded;
 }
 
 CItem* CItemManager::findItem(int id) const

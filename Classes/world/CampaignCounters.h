@@ -1,5 +1,7 @@
 #pragma once
 
+#include "general/ItemCommission.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -62,6 +64,7 @@ struct CCampaignCounters {
     std::vector<int> hpitemidlist;
     std::vector<int> hritemidlist;
     std::vector<ShopOffer> shopItems;
+    TItemCommission commissions[TItemCommission::kSlots];
 
     BreedingHorse horses[kHorseCount];
     int curexp = 0;

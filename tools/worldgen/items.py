@@ -3,6 +3,8 @@ and upgrade costs, and the children's equipment templates with their animal sign
 
 import random
 
+import itemeconomy
+
 from common import comma
 
 # Generator text ids (see texts.py).
@@ -289,3 +291,4 @@ def write_all(out, world, texts):
                    animal_sign_rows(texts))
     out.write_rows("config/general/generalChildrenConnection.txt", "generalChildrenConnection",
                    connection_rows(texts))
+    itemeconomy.write_all(out, world, texts)

@@ -3,6 +3,7 @@
 #include "game/works/AwayWorkData.h"
 #include "game/works/CBackWalkPath.h"
 #include "game/works/CWalkPath.h"
+#include "game/works/DispatchWorkData.h"
 
 #include <memory>
 #include <variant>
@@ -103,4 +104,4 @@ struct TReinforceData {
 using TWorkTypeData = std::variant<std::monostate, TCityWorkData, TConvoyData, TResearchData, TTrainingData,
                                    TGoToCityData, TRelocationData, TIdleHappeningData, TFollowerData, TTripData,
                                    TSearchData, TEmployData, TMissionData, TIntrigueData, TEnvoyData,
-                                   TConscriptData, TWalkBackData, TReinforceData>;
+                                   TConscriptData, TWalkBackData, TReinforceData, TDispatchData>;

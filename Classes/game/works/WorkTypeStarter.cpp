@@ -1,6 +1,7 @@
 #include "game/works/WorkTypeStarter.h"
 
 #include "game/CWork.h"
+#include "game/CWorkDispatch.h"
 #include "game/CityFormulas.h"
 #include "game/ConscriptionRules.h"
 #include "game/works/DevelopmentCost.h"
@@ -81,6 +82,7 @@ void CWorkTypeStarter::start(CWork& work, const TWorkOrder& o)
     case 19: work.startSeekGeneral(o.general); break;
     case 30: work.startRumour(o.city, value(o, 0)); break;
     case 37: work.startIncite(o.general, value(o, 0), value(o, 1)); break;
+    case 38: CDispatchTaskWork::start(work, value(o, 0), value(o, 1), o.ids); break;
     case 39: work.startTaskCompanion(value(o, 0), value(o, 1), value(o, 2)); break;
     default: work.setType(o.type); break;
     }

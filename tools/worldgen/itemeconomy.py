@@ -1,0 +1,145 @@
+"""The item economy of the sample world: shop and reward lists, forge rules and templates, dispatch tables."""
+
+import random
+
+TASK_TEXT = 98900  # + 2 * task number (name, description)
+REQUIREMENT_TEXT = 98960  # + requirement kind
+BOARD_TEXT = 98980  # + board id
+PERSON_NAMES = ["Old Ferrier", "River Guide", "Salt Merchant", "Hill Shepherd", "Tower Scribe", "Lamp Keeper",
+                "Wandering Monk", "Bridge Warden", "Drover", "Tinker", "Herbalist", "Falconer", "Boatwright",
+                "Charcoal Burner", "Stonecutter", "Ropewalker", "Cooper", "Mapmaker", "Beekeeper", "Glassblower",
+                "Ferryman", "Toll Keeper", "Horse Trader", "Well Digger", "Net Mender", "Lute Player", "Dyer",
+                "Sawyer", "Chandler", "Potter", "Cartwright", "Trapper", "Vintner", "Miller", "Weaver", "Smith"]
+REQUIREMENTS = {1: "Total strength of the group", 2: "A named general in the group", 3: "Exactly this many generals",
+                4: "Money in the capital", 5: "Food in the capital", 6: "Best command", 7: "Best force",
+                8: "Best wisdom", 9: "Best politics", 10: "Best charm", 11: "Generals in the group"}
+TEXTS = {81043: "Hold the city of %s", 81044: "Hold every city of %s", 81045: "Serving with you: %s",
+         80955: "The leader's prestige reaches %s", 81057: "With %s: a better chance",
+         81058: "With %s: more of the special reward", 81059: "With %s: larger rewards",
+         81060: "A general with %s: larger rewards", 81061: "A general with %s: better chance and rewards",
+         80939: "Money", 80940: "Food", 80941: "Weapons", 80942: "Armour", 80943: "Horses", 80944: "Books",
+         80945: "Medicine", 80946: "Treasures", 81099: "a little", 81100: "some", 81101: "plenty",
+         80931: "Dispatch task", 5203: "The smiths made %s.", 5204: "The three melted into %s.",
+         5205: "The forging failed.", 5206: "The fusion failed."}
+
+
+def shop_rows(rnd):
+    ids = list(range(1, 21)) + list(range(21, 31)) + [61, 62, 63, 520, 521, 522, 523]
+    return [{"ID": i, "Rate": 0 if i == 20 else rnd.randint(1, 9) * (4 if i >= 61 else 1)} for i in ids]
+
+
+def id_rows(ids, **extra):
+    rows = []
+    for i in ids:
+        row = {"ID": i}
+        row.update(extra)
+        rows.append(row)
+    return rows
+
+
+def shenshou_rows():
+    rows = []
+    for typ in range(4):
+        rows += [{"ID": 92201 + 10 * typ + k, "Type": typ} for k in range(3)]
+    return rows + [{"ID": 92297, "Type": 4}]
+
+
+def flower_rows():
+    rows = []
+    for n in range(9):
+        rows.append({"ID": 90000 + n, "rate": 10 + 5 * n, "type": 1 + n % 3})
+    return rows + [{"ID": 61, "rate": 30, "type": 2}]
+
+
+def horse_rows():
+    return [{"ID": 31 + n, "type": 1 + n % 2, "class": 1 + n % 3} for n in range(8)]
+
+
+def forge_rule_rows():
+    rows = []
+    for typ in (5, 6, 7, 8):
+        for forge, low, high in ((1, 1, 4), (2, 4, 7), (3, 7, 10)):
+            rows.append({"ForgType": forge, "Class": 2, "Type": typ, "LvlRange": "%d,%d" % (low, high),
+                         "Material1": 520, "Material2": 521, "MaterialNum1": forge, "MaterialNum2": forge - 1,
+                         "CostMoney": 400 * forge})
+    return rows
+
+
+def forge_template_rows(rnd):
+    rows = []
+    for typ in (5, 6, 7, 8):
+        for level in range(1, 11):
+            lo = 1 + level // 2
+            rows.append({"Lvl": level, "Type": typ, "Attr1": "%d" % rnd.choice([0, 1, 3, 4]),
+                         "AttrVlaue1": "%d,%d" % (lo, lo + 3), "Attr2": "0,4,9,12,17,20",
+                         "AttrVlaue2": "%d,%d" % (1, 1 + level // 3), "Attr3": "5,13,22,25,28",
+                         "AttrVlaue3": "%d,%d" % (1, 2 + level // 3), "Skill1": "3,7,11", "Skill2": "2,8,15",
+                         "Effect1": "39,41,52", "EffectValue1": 2 + level, "Effect2": "29,42,53",
+                         "EffectValue2": 1 + level // 2, "ModeItem": typ - 4})
+    return rows
+
+
+def dispatch_task_rows(texts):
+    rows = []
+    plans = [  # (level, months, probability, requirement, extra point, risk)
+        (1, 2, 30, [(4, 800)], [(3, 1410, 10)], [(2, 3000)]),
+        (1, 3, 35, [(5, 1200)], [(1, 1412, 15)], [(1, 500), (2, 4000)]),
+        (2, 3, 40, [(1, 180), (4, 1500)], [(2, 1440, 1)], [(2, 6000)]),
+        (2, 4, 45, [(11, 3)], [(5, 12, 10)], [(3, 2500)]),
+        (3, 4, 50, [(6, 80), (5, 2000)], [(4, 30, 5)], [(3, 5000), (4, 800)]),
+        (3, 5, 55, [(3, 4)], [(3, 1420, 20)], [(4, 1500)]),
+        (4, 6, 60, [(2, 1), (4, 3000)], [(1, 1445, 10)], [(3, 8000)]),
+        (4, 6, 65, [(8, 85)], [(2, 1430, 2)], [(4, 3000)]),
+    ]
+    for n, (level, months, chance, reqs, extras, risks) in enumerate(plans, 1):
+        texts.add(TASK_TEXT + 2 * n, "Task %d of the outlands" % n)
+        texts.add(TASK_TEXT + 2 * n + 1, "Generals go out for %d months." % months)
+        rows.append({
+            "m_nId": 100 + n, "m_nName": TASK_TEXT + 2 * n, "m_nDesc": TASK_TEXT + 2 * n + 1, "m_nLevel": level,
+            "m_nOpenCondition": [{"Condition": (0, 1, 2, 3, 4)[n % 5], "Param": (0, 2, 1, 1, 50)[n % 5]}],
+            "m_nDuration": months, "m_nIRewardProbability": chance,
+            "m_nRequirement": [{"Requirement": k, "Param": p} for k, p in reqs],
+            "m_nRequirementDesc": REQUIREMENT_TEXT + n,
+            "m_nExtraPoint": [{"ExtraPoint": k, "Param": p, "Param1": b} for k, p, b in extras],
+            "m_nRiskFactor": [{"RiskFactor": k, "Param": p} for k, p in risks],
+            "m_nCReward": [{"Currency": 1, "Num": 300 * level}, {"Currency": 2, "Num": 500 * level}],
+            "m_nIReward": [{"ItemID": 61 + n % 3, "Num": level}],
+            "m_nIRewardExtra1": [{"ItemID": 520 + n % 4, "Num": 2}],
+            "m_nIRewardExtra2": [{"ItemID": 90000 + n, "Num": 1}, {"ItemID": 90010 + n, "Num": 1}],
+            "m_nOutputShow": [{"Output": 1, "Num": min(3, level)}, {"Output": 7, "Num": 1}],
+        })
+    return rows
+
+
+def write_all(out, world, texts):
+    rnd = random.Random(world["meta"]["seed"] + 40)
+    for text_id, text in TEXTS.items():
+        texts.add(text_id, text)
+    for kind, text in REQUIREMENTS.items():
+        texts.add(REQUIREMENT_TEXT + kind, text)
+    for k, name in enumerate(PERSON_NAMES[:24]):
+        texts.add(81063 + k, name)
+    for k, name in enumerate(PERSON_NAMES[24:]):
+        texts.add(81087 + k, name)
+    out.write_rows("config/world/itemshop.txt", "itemshop", shop_rows(rnd))
+    out.write_rows("config/world/tournamenitem.txt", "tournamenitem", id_rows([5, 12, 27, 44]))
+    out.write_rows("config/world/anniversaryitem.txt", "anniversaryitem", id_rows([90141, 90142]))
+    out.write_rows("config/world/items_ymz.txt", "items_ymz", id_rows([92200, 92201, 92250, 92296, 92297]))
+    out.write_rows("config/world/items_sz.txt", "items_sz", id_rows([92202, 92298, 92299]))
+    out.write_rows("config/world/shenshouitemlist0.txt", "shenshouitemlist0", shenshou_rows())
+    out.write_rows("config/world/flowercard_reward.txt", "flowercard_reward", flower_rows())
+    out.write_rows("config/world/horserace_reward.txt", "horserace_reward", horse_rows())
+    out.write_rows("config/world/itemforg.txt", "itemforg", forge_rule_rows())
+    out.write_rows("config/world/itemforgattr.txt", "itemforgattr", forge_template_rows(rnd))
+    tasks = dispatch_task_rows(texts)
+    boards = []
+    for area in range(6):
+        texts.add(BOARD_TEXT + area, "Dispatch board of %s" % world["areas"][area])
+        ids = [t["m_nId"] for t in tasks if (t["m_nId"] + area) % 3 != 0]
+        boards.append({"m_nId": area, "m_nName": BOARD_TEXT + area, "m_nRefurbishTime": 3 + area % 3,
+                       "m_nTaskNum": min(4, len(ids)), "m_nTaskID": ids})
+    out.write_rows("config/world/Dispatch.txt", "Dispatch", boards)
+    out.write_rows("config/world/DispatchTask.txt", "DispatchTask", tasks)
+    troops = [{"m_nId": n, "m_nOpenCondition": [{"Condition": (0, 1, 4)[n % 3], "Param": (0, 3, 120)[n % 3]}]}
+              for n in range(1, 7)]
+    out.write_rows("config/world/DispatchTroops.txt", "DispatchTroops", troops)
