@@ -88,7 +88,9 @@ bool AwayWorkSteps::handles(int type)
     case 26:
     case 27:
     case 28:
+    case 29:
     case 30:
+    case 31:
     case 37:
     case 39:
         return true;
@@ -108,6 +110,10 @@ int AwayWorkSteps::update(CWork& work, int day)
         return updateMission(work);
     case 19:
         return updateSeekGeneral(work);
+    case 29:
+        return updateAlienate(work);
+    case 31:
+        return updateCajole(work);
     case 30:
         return updateRumour(work);
     case 37:
@@ -145,6 +151,10 @@ int AwayWorkSteps::cancel(CWork& work)
         return cancelEmploy(work);
     case 15:
         return cancelMission(work);
+    case 29:
+        return cancelAlienate(work);
+    case 31:
+        return cancelCajole(work);
     case 30:
     case 37:
         return cancelIntrigue(work);
@@ -163,6 +173,10 @@ const CWork::TileList* AwayWorkSteps::path(const CWork& work)
         return pathsOf(d);
     if (const auto* d = work.data<TIntrigueData>())
         return pathsOf(d);
+    if (const auto* d = work.data<TAlienateData>())
+        return pathsOf(d);
+    if (const auto* d = work.data<TCajoleData>())
+        return pathsOf(d);
     return pathsOf(work.data<TEnvoyData>());
 }
 
@@ -175,6 +189,10 @@ CCity* AwayWorkSteps::targetCity(const CWork& work)
     if (const auto* d = work.data<TIntrigueData>())
         return d->targetCity;
     if (const auto* d = work.data<TEnvoyData>())
+        return d->targetCity;
+    if (const auto* d = work.data<TAlienateData>())
+        return d->targetCity;
+    if (const auto* d = work.data<TCajoleData>())
         return d->targetCity;
     return nullptr;
 }
@@ -199,6 +217,11 @@ char* AwayWorkSteps::targetText(const CWork& work, char* buffer, std::size_t siz
         if (work.type == 37 && state <= 1)
             return targetNameText(d->targetGeneral, buffer, size);
         return writeText(buffer, size, work.type == 37 && state == 3 ? languageText(90) : "");
+    }
+    if (const auto* d = work.data<TCajoleData>()) {
+        if (state <= 1)
+            return targetNameText(d->targetGeneral, buffer, size);
+        return writeText(buffer, size, state == 3 ? languageText(90) : "");
     }
     if (const auto* d = work.data<TEnvoyData>()) {
         if (state == 3)

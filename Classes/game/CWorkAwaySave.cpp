@@ -185,6 +185,59 @@ bool loadIntrigue(CWork& work, const CXMLNode& element, const CXMLNode& w)
     return d.targetCity && loadPaths(element, &work, d);
 }
 
+// The discord result is written as an optional attribute: older saves without it read as a failure.
+void saveAlienate(const TAlienateData& d, CTextBuffer& out)
+{
+    appendf(out,
+            "      <workdata cityx=\"%d\"cityy=\"%d\"targetcity=\"%d\"targetcamp=\"%d\"alienacamp=\"%d\""
+            "waitday=\"%d\"isusedliteitem=\"%d\"result=\"%d\"/>\n",
+            d.cityx, d.cityy, cityId(d.targetCity), d.targetCamp ? d.targetCamp->id : -1,
+            d.alienaCamp ? d.alienaCamp->id : -1, d.waitday, d.isusedliteitem, d.result);
+    savePaths(out, d);
+}
+
+bool loadAlienate(CWork& work, const CXMLNode& element, const CXMLNode& w)
+{
+    auto& d = work.typeData.emplace<TAlienateData>();
+    d.cityx = intAttribute(w, "cityx");
+    d.cityy = intAttribute(w, "cityy");
+    d.targetCity = savedCity(intAttribute(w, "targetcity"), "a discord work");
+    d.targetCamp = savedCamp(intAttribute(w, "targetcamp", -1));
+    d.alienaCamp = savedCamp(intAttribute(w, "alienacamp", -1));
+    d.waitday = intAttribute(w, "waitday");
+    d.isusedliteitem = intAttribute(w, "isusedliteitem") != 0 ? 1 : 0;
+    d.result = intAttribute(w, "result") == 1 ? 1 : 0;
+    return d.targetCity && loadPaths(element, &work, d);
+}
+
+void saveCajole(const TCajoleData& d, CTextBuffer& out)
+{
+    appendf(out,
+            "      <workdata cityx=\"%d\"cityy=\"%d\"targetcity=\"%d\"targetgeneral=\"%d\"waitday=\"%d\"itemid=\"%d\""
+            "targetpersonstate=\"%d\"targetcamp=\"%d\"isusedliteitem=\"%d\"result=\"%d\"/>\n",
+            d.cityx, d.cityy, cityId(d.targetCity), generalId(d.targetGeneral), d.waitday, d.itemid,
+            d.targetpersonstate, campId(d.targetCamp), d.isusedliteitem, d.result);
+    savePaths(out, d);
+}
+
+bool loadCajole(CWork& work, const CXMLNode& element, const CXMLNode& w)
+{
+    auto& d = work.typeData.emplace<TCajoleData>();
+    d.cityx = intAttribute(w, "cityx");
+    d.cityy = intAttribute(w, "cityy");
+    d.targetCity = savedCity(intAttribute(w, "targetcity"), "a cajoling work");
+    d.targetGeneral = savedGeneral(intAttribute(w, "targetgeneral"), "a cajoling work");
+    d.waitday = intAttribute(w, "waitday");
+    d.itemid = intAttribute(w, "itemid");
+    d.targetpersonstate = intAttribute(w, "targetpersonstate", 2);
+    d.targetCamp = savedCamp(intAttribute(w, "targetcamp", -1));
+    d.isusedliteitem = intAttribute(w, "isusedliteitem") != 0 ? 1 : 0;
+    d.result = intAttribute(w, "result") == 1 ? 1 : 0;
+    // The challenge's screens are not saved: the resumed work settles it as declined.
+    d.resumedInChallenge = work.phase == 10 ? 1 : 0;
+    return d.targetGeneral && d.targetGeneral != work.general && d.targetCity && loadPaths(element, &work, d);
+}
+
 void saveEnvoy(const TEnvoyData& d, CTextBuffer& out)
 {
     appendf(out,
@@ -252,6 +305,10 @@ bool AwayWorkSteps::save(const CWork& work, CTextBuffer& out)
         saveIntrigue(work, *d, out);
     else if (const auto* d = work.data<TEnvoyData>())
         saveEnvoy(*d, out);
+    else if (const auto* d = work.data<TAlienateData>())
+        saveAlienate(*d, out);
+    else if (const auto* d = work.data<TCajoleData>())
+        saveCajole(*d, out);
     else
         return false;
     return true;
@@ -269,9 +326,13 @@ bool AwayWorkSteps::load(CWork& work, const CXMLNode& element)
         return loadEmploy(work, element, w);
     case 15:
         return loadMission(work, w);
+    case 29:
+        return loadAlienate(work, element, w);
     case 30:
     case 37:
         return loadIntrigue(work, element, w);
+    case 31:
+        return loadCajole(work, element, w);
     default:
         return loadEnvoy(work, element, w);
     }

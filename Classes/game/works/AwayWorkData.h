@@ -3,6 +3,7 @@
 #include "game/DiplomacyResult.h"
 #include "game/works/CBackWalkPath.h"
 #include "game/works/CWalkPath.h"
+#include "game/works/SwayWorkData.h"
 
 #include <memory>
 #include <type_traits>
@@ -92,4 +93,5 @@ struct TEnvoyData {
 // The away works that own a walk path and a back path.
 template <class T>
 inline constexpr bool kOwnsAwayPaths = std::is_same_v<T, TSearchData> || std::is_same_v<T, TEmployData> ||
-                                       std::is_same_v<T, TIntrigueData> || std::is_same_v<T, TEnvoyData>;
+                                       std::is_same_v<T, TIntrigueData> || std::is_same_v<T, TEnvoyData> ||
+                                       std::is_same_v<T, TAlienateData> || std::is_same_v<T, TCajoleData>;

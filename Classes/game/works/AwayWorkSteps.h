@@ -75,6 +75,14 @@ struct AwayWorkSteps {
     static int updateIncite(CWork& work);
     static int cancelIntrigue(CWork& work);
 
+    // ---- sowing discord (29) and cajoling (31)
+    static void startAlienate(CWork& work, CCamp* target, CCamp* against, int amount, int isusedliteitem);
+    static void startCajole(CWork& work, CGeneral* target, int amount, int itemId, int isusedliteitem);
+    static int updateAlienate(CWork& work);
+    static int updateCajole(CWork& work);
+    static int cancelAlienate(CWork& work);
+    static int cancelCajole(CWork& work);
+
     // ---- envoys (24..28)
     static int updateEnvoy(CWork& work);
     static int cancelEnvoy(CWork& work);

@@ -104,4 +104,5 @@ struct TReinforceData {
 using TWorkTypeData = std::variant<std::monostate, TCityWorkData, TConvoyData, TResearchData, TTrainingData,
                                    TGoToCityData, TRelocationData, TIdleHappeningData, TFollowerData, TTripData,
                                    TSearchData, TEmployData, TMissionData, TIntrigueData, TEnvoyData,
-                                   TConscriptData, TWalkBackData, TReinforceData, TDispatchData>;
+                                   TConscriptData, TWalkBackData, TReinforceData, TAlienateData,
+                                   TCajoleData, TDispatchData>;

@@ -4,6 +4,7 @@
 #include "game/CWorkDispatch.h"
 #include "game/CityFormulas.h"
 #include "game/ConscriptionRules.h"
+#include "game/works/AwayWorkSteps.h"
 #include "game/works/DevelopmentCost.h"
 
 namespace {
@@ -80,7 +81,9 @@ void CWorkTypeStarter::start(CWork& work, const TWorkOrder& o)
     // The mission board owns its records and lets the work mark them as taken and done.
     case 15: work.startMission(const_cast<TMissionInfo*>(o.mission)); break;
     case 19: work.startSeekGeneral(o.general); break;
+    case 29: AwayWorkSteps::startAlienate(work, o.camp, o.otherCamp, value(o, 0), value(o, 1)); break;
     case 30: work.startRumour(o.city, value(o, 0)); break;
+    case 31: AwayWorkSteps::startCajole(work, o.general, value(o, 0), value(o, 1), value(o, 2)); break;
     case 37: work.startIncite(o.general, value(o, 0), value(o, 1)); break;
     case 38: CDispatchTaskWork::start(work, value(o, 0), value(o, 1), o.ids); break;
     case 39: work.startTaskCompanion(value(o, 0), value(o, 1), value(o, 2)); break;

@@ -1,0 +1,111 @@
+#include "game/CampStrategiesTargets.h"
+
+#include "game/CArmyUnit.h"
+#include "general/CGeneral.h"
+#include "launch/TechnologyTable.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kRaidSoldiers = 300;
+
+bool meetsPrerequisites(const CCamp* camp, const TTechnology& tech)
+{
+    for (const int parent : {tech.Parent0, tech.Parent1})
+        if (parent > 0 && parent <= CTechnologyTable::kMaxId && !camp->hasTech(parent))
+            return false;
+    return true;
+}
+
+} // namespace
+
+int collectDiplomacyTargets(const CCamp* camp, std::vector<CCamp*>& list, int action)
+{
+    (void)action;
+    list.clear();
+    for (CCamp* other : CCampManager::getInstance()->getCampsInPlay())
+        if (other != camp && CCamp::isValid(other))
+            list.push_back(other);
+    return static_cast<int>(list.size());
+}
+
+int listTechnologiesToOffer(const CCamp* giver, const CCamp* taker, std::vector<int>& list)
+{
+    list.clear();
+    if (!giver || !taker)
+        return 0;
+    const CTechnologyTable* table = CTechnologyTable::getInstance();
+    for (int id = 1; id <= CTechnologyTable::kMaxId; ++id) {
+        if (!giver->hasTech(id) || taker->hasTech(id))
+            continue;
+        const TTechnology* tech = table->find(id);
+        if (giver->isPlayerCamp() && tech && !meetsPrerequisites(taker, *tech))
+            continue;
+        list.push_back(id);
+    }
+    return static_cast<int>(list.size());
+}
+
+int getTechnologyCost(int technology)
+{
+    const TTechnology* tech = technology > 0 ? CTechnologyTable::getInstance()->find(technology) : nullptr;
+    return tech ? tech->Day / 30 * tech->Money : 0;
+}
+
+CArmyUnit* chooseDestroyCityTarget(CCity* city)
+{
+    if (!CCity::isValid(city))
+        return nullptr;
+    for (int slot = 1; slot < CCity::kSlotCount; ++slot)
+        if (city->getSlotSoldiers(slot) >= kRaidSoldiers)
+            return &city->getArmySlot(slot);
+    return nullptr;
+}
+
+int getRansomPrice(const CGeneral* g)
+{
+    if (!g)
+        return 0;
+    const int aptitudes = g->getMilitaryAptitude() + g->getMartialAptitude() + g->getStrategyAptitude() +
+                          g->getAdministrationAptitude() + g->getRecruitAptitude() + g->getDiplomacyAptitude();
+    return 2 * (400 + aptitudes) + g->getExp() / 80;
+}
+
+CGeneral* findBestOfficer(const CCity* city, int ability)
+{
+    if (!city)
+        return nullptr;
+    CGeneral* best = nullptr;
+    int bestValue = 0;
+    for (CGeneral* g : city->officers) {
+        if (!g || !g->isIdle() || g == city->getSatrap())
+            continue;
+        const int value = g->getAbility(ability);
+        if (value > bestValue) {
+            best = g;
+            bestValue = value;
+        }
+    }
+    return best;
+}
+
+CampMeans meansOf(const CCity* capital)
+{
+    CampMeans means;
+    if (!capital)
+        return means;
+    means.spareMoney = std::max(0, capital->getEffectiveMoney() - 5000);
+    means.spareFood = std::max(0, capital->getEffectiveFood() - 12 * capital->getGarrisonCityCost());
+    return means;
+}
+
+bool isFavouredCamp(const CCamp* camp, const CCamp* other)
+{
+    if (!camp || !other)
+        return false;
+    return camp->hasPolicyInfo() ? camp->hasPolicyTargetIn(other) : camp->isNeighbourCamp(other);
+}
