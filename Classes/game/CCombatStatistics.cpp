@@ -1,11 +1,15 @@
 #include "game/CCombatStatistics.h"
 
 #include "common/XMLDocment.h"
+#include "game/ArmyStrength.h"
 #include "game/CArmyUnit.h"
 #include "game/CWork.h"
 #include "game/works/WorkSaveText.h"
+#include "general/CArmyType.h"
 #include "general/CGeneral.h"
+#include "world/CCamp.h"
 
+#include <algorithm>
 #include <map>
 
 using namespace worksave;
@@ -212,4 +216,71 @@ void CCombatStatistics::bindWorks()
     pendingArmyInfo.clear();
 }
 
-void CCombatStatistics::awardBattleExp(CWork* /*first*/, CWork* /*second*/, int /*result*/) {}
+namespace {
+
+bool validUnit(const CArmyUnit& unit)
+{
+    const CArmyType* type = unit.getArmyType();
+    return type && type->Type != 0;
+}
+
+int soldiersOfValidUnits(const CWork& work)
+{
+    int total = 0;
+    for (int i = 0; i < work.troops.usedCount(); ++i)
+        if (validUnit(work.troops.units[i]))
+            total += work.troops.units[i].soldiers;
+    return total;
+}
+
+// What the unit's main general makes of it in this fight, by the soldiers it brought.
+float fightPower(CCombatStatistics& stats, const CArmyUnit& unit)
+{
+    const CCombatStatistics::TArmyInfo* info = stats.findArmyInfo(&unit);
+    const float origin = info ? static_cast<float>(info->origin) : 0.0f;
+    const CCamp* camp = unit.general ? unit.general->getCamp() : nullptr;
+    const float defence = unitDefenceValue(unit.exp, unit.morale, unit.getArmyType(),
+                                           CCamp::isValid(camp) ? camp->id : 0, unit.general, &unit);
+    return unit.getAttackPower(unit.general, nullptr) * defence / 10000.0f * origin;
+}
+
+// Every valid unit with a general shares the amount by its power and adds the fixed part.
+void shareExp(CCombatStatistics& stats, CWork& side, float amount, float fixed)
+{
+    float sum = 0;
+    for (int i = 0; i < side.troops.usedCount(); ++i)
+        if (validUnit(side.troops.units[i]) && side.troops.units[i].general)
+            sum += fightPower(stats, side.troops.units[i]);
+    for (int i = 0; i < side.troops.usedCount(); ++i) {
+        const CArmyUnit& unit = side.troops.units[i];
+        if (!validUnit(unit) || !unit.general)
+            continue;
+        // Without any power on the side (no recorded soldiers) only the fixed part is given, not a division by 0.
+        const float share = sum > 0 ? fightPower(stats, unit) / sum * amount : 0.0f;
+        const int exp = static_cast<int>(share + fixed);
+        unit.general->addExp(exp);
+        if (unit.viceGeneral)
+            unit.viceGeneral->addExp(exp);
+    }
+}
+
+} // namespace
+
+void CCombatStatistics::awardBattleExp(CWork* first, CWork* second, int result)
+{
+    CWork* x = result == 3 ? first : second;
+    CWork* y = result == 3 ? second : first;
+    if (!x || !y)
+        return;
+    const float bX = static_cast<float>(soldiersOfValidUnits(*x));
+    const float dY = static_cast<float>(soldiersOfValidUnits(*y));
+    const float nX = static_cast<float>(std::max(1, x->troops.usedCount()));
+    const float nY = static_cast<float>(std::max(1, y->troops.usedCount()));
+    TArmyInfo started;
+    sumArmyInfo(x, started);
+    const float k = started.origin > 0 ? static_cast<float>(started.origin) : 1.0f;
+    shareExp(*this, *x, dY * 0.02f, nY * 25.0f / nX + 150.0f);
+    shareExp(*this, *y, bX * 0.02f, (nX * 25.0f / nY) * bX / k);
+    if (result == 2 || result == 3)
+        y->releasePrisoners();
+}

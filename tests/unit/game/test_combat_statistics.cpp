@@ -121,4 +121,20 @@ TEST_F(CombatStatistics, AWrongWorkTypeLeavesTheStatisticsUnbound)
     EXPECT_TRUE(none.pendingArmyInfo.empty());
 }
 
+TEST_F(CombatStatistics, TheFightsExperienceGoesToBothSidesAndTheLoserFreesHisPrisoners)
+{
+    CWork& won = marching(leader(0), kFightWork, {unitOf(leader(0), 1000, 0, 50, 100)}, 100);
+    CWork& lost = marching(leader(1), kFightWork, {unitOf(leader(1), 2000, 0, 50, 100)}, 100);
+    lost.prisoners = {officer(1)};
+    CCombatStatistics s(&won, &lost, nullptr);
+    const int winnerBefore = leader(0)->getExp();
+    const int loserBefore = leader(1)->getExp();
+    s.awardBattleExp(&won, &lost, 3);
+    // The winner: all of 2,000 x 0.02 + 1 x 25 / 1 + 150; the loser: 1,000 x 0.02 + (1 x 25 / 1) x 1,000 / 1,000.
+    EXPECT_EQ(leader(0)->getExp() - winnerBefore, 215);
+    EXPECT_EQ(leader(1)->getExp() - loserBefore, 45);
+    EXPECT_TRUE(lost.prisoners.empty()) << "the loser's prisoners go free";
+    EXPECT_EQ(officer(1)->getPersonalState(), CGeneral::kServing);
+}
+
 } // namespace
