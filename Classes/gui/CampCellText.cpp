@@ -1,8 +1,14 @@
 #include "gui/CellTextFormat.h"
 #include "gui/ElementCellText.h"
 
+#include <cstdlib>
+
+#include "common/FormatText.h"
+#include "common/LanguageManager.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCampRelationManager.h"
 #include "world/CCity.h"
 
 namespace {
@@ -49,6 +55,69 @@ template <typename F> long long sumOverCities(const CCamp& camp, F value)
     return total;
 }
 
+constexpr int kResearchedText = 1586;
+constexpr int kRelationLevelText = 8528;
+constexpr int kAllianceStateText = 8448;
+constexpr int kAllianceMonthsFormat = 2315;
+
+const char* techText(const CCamp& camp, int tech, CellText& out)
+{
+    if (tech < 0 || tech >= CCamp::kTechCount || camp.hasTech(tech) == 0)
+        return out.text("");
+    return out.language(kResearchedText);
+}
+
+const char* techOrNone(const CCamp& camp, int tech, CellText& out)
+{
+    return camp.hasTech(tech) != 0 ? out.language(kResearchedText) : kCellNotApplicable;
+}
+
+// The strongest city wall the camp has researched.
+const char* wallText(const CCamp& camp, CellText& out)
+{
+    if (camp.hasTech(49) != 0)
+        return out.language(67);
+    if (camp.hasTech(48) != 0)
+        return out.language(66);
+    if (camp.hasTech(45) != 0)
+        return out.language(65);
+    return out.language(64);
+}
+
+// Captives held in the camp's cities; a city the player knows nothing of only gives away the player's own.
+int captivesHeld(const CCamp& camp)
+{
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    int count = 0;
+    for (CCity* city : camp.getCities()) {
+        if (city == nullptr)
+            continue;
+        bool known = city->getIntelLevel() > 0;
+        for (CGeneral* captive : city->getCaptiveList()) {
+            if (captive != nullptr && (known || captive->getCamp() == player))
+                ++count;
+        }
+    }
+    return count;
+}
+
+const char* relationToPlayer(CCamp* camp, int column, CellText& out)
+{
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    if (camp == player)
+        return kCellNotApplicable;
+    CCampRelationManager* relations = CCampRelationManager::getInstance();
+    if (column == 396)
+        return out.language(kRelationLevelText + relations->getRelationLevel(camp, player));
+    int state = relations->getAllianceState(player, camp);
+    if (column == 397)
+        return out.language(kAllianceStateText + state);
+    if (state != 0)
+        return kCellNotApplicable;
+    const char* format = CLanguageManager::getInstance()->getText(kAllianceMonthsFormat);
+    return formatText(out.buffer(), std::size_t(out.size()), format, relations->getAllianceMonths(player, camp));
+}
+
 } // namespace
 
 const char* getCampCellText(void* element, int column, char* buffer, int size)
@@ -90,13 +159,60 @@ const char* getCampCellText(void* element, int column, char* buffer, int size)
         return out.number(sumOverCities(*camp, [](const CCity& c) { return c.getSoldiers(); }));
     case 300:
         return out.number(sumOverCities(*camp, [](const CCity& c) { return c.getTotalWounded(); }));
+    case 302:
+        return techOrNone(*camp, 39, out);
+    case 303:
+        return techOrNone(*camp, 41, out);
+    case 304:
+        return techOrNone(*camp, 42, out);
+    case 305:
+        return wallText(*camp, out);
+    case 301:
+        return out.number(camp->getMarchingSoldiers());
     case 306:
         return out.name(camp->getLeader());
+    case 307:
+        return camp->getDs() != nullptr ? out.name(camp->getDs()) : buffer;
+    case 308:
+        return camp->getIm() != nullptr ? out.name(camp->getIm()) : buffer;
+    case 309:
+        return camp->getGov() != nullptr ? out.name(camp->getGov()) : buffer;
+    case 311:
+        return out.number(captivesHeld(*camp));
+    case 313:
+        return out.number(std::llabs(sumOverCities(*camp, [](const CCity& c) { return c.getEffectiveMoney(); })));
+    case 316:
+        return out.number(std::llabs(sumOverCities(*camp, [](const CCity& c) { return c.getEffectiveFood(); })));
+    case 314:
+        return out.number(sumOverCities(*camp, [](const CCity& c) { return c.mmr; }));
+    case 317:
+        return out.number(sumOverCities(*camp, [](const CCity& c) { return c.mfr; }));
+    case 315:
+        return out.number(std::llabs(sumOverCities(*camp, [](const CCity& c) { return c.mme; })));
+    case 318:
+        return out.number(std::llabs(sumOverCities(*camp, [](const CCity& c) { return c.mfe; })));
+    case 387:
+        return out.number(std::llabs(sumOverCities(*camp, [](const CCity& c) { return c.mmr + c.mme; })));
+    case 388:
+        return out.number(std::llabs(sumOverCities(*camp, [](const CCity& c) { return c.mfr + c.mfe; })));
+    case 386:
+        return out.number(camp->getTotalStoredItems());
+    case 389:
+        return out.number(
+            sumOverCities(*camp, [](const CCity& c) { return (long long)(c.freeGenerals.size()); }));
+    case 396:
+    case 397:
+    case 398:
+        return relationToPlayer(camp, column, out);
     case 310:
         return out.number(sumOverCities(*camp, [](const CCity& c) { return c.getOfficerCount(); }));
     case 401:
         return camp->getLeader() != nullptr ? out.number(camp->getLeader()->getId()) : kCellNotApplicable;
     default:
+        if (column >= 319 && column <= 385)
+            return techText(*camp, column - 318, out);
+        if (column >= 390 && column <= 395)
+            return techText(*camp, column - 359, out);
         return out.text("");
     }
 }

@@ -1,9 +1,13 @@
 #include "gui/CellTextFormat.h"
 #include "gui/ElementCellText.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
+#include "world/CCityManager.h"
 
 namespace {
 
@@ -56,6 +60,41 @@ const char* ownerName(const CCity& city, CellText& out)
     if (owner == nullptr || owner->getLeader() == nullptr)
         return kCellNotApplicable;
     return out.name(owner);
+}
+
+constexpr int kYesText = 1586;
+constexpr int kNoText = 0;
+constexpr int kFirstCityTypeText = 8160;
+constexpr int kLastCityTypeText = 8724;
+
+const char* yesNo(bool set, CellText& out)
+{
+    return out.language(set ? kYesText : kNoText);
+}
+
+// A wall the owner has researched and whose defence the city reaches.
+const char* wallText(const CCity& city, int tech, int defence, CellText& out)
+{
+    const CCamp* owner = city.getCityOwner();
+    if (owner == nullptr || owner->hasTech(tech) == 0 || city.getEffectiveDefence() < defence)
+        return kCellNotApplicable;
+    return out.language(kYesText);
+}
+
+bool bordersOtherOwner(const CCity& city)
+{
+    for (const CCity* neighbour : city.neighbours) {
+        if (neighbour != nullptr && neighbour->getCityOwner() != city.getCityOwner())
+            return true;
+    }
+    return false;
+}
+
+const char* cityTypeText(const CCity& city, CellText& out)
+{
+    if (city.CityType < 0 || city.CityType > 6)
+        return out.text("");
+    return out.language(city.CityType == 6 ? kLastCityTypeText : kFirstCityTypeText + city.CityType);
 }
 
 } // namespace
@@ -121,6 +160,51 @@ const char* getCityCellText(void* element, int column, char* buffer, int size)
         return out.number(city->getSoldiers());
     case 197:
         return out.number(city->getTotalWounded());
+    case 180:
+        return out.number(int(city->getFreeGeneralList().size()));
+    case 190:
+        return out.number(city->dim);
+    case 204:
+        return out.number(city->mr);
+    case 206:
+        return out.number(std::abs(city->me));
+    case 207:
+        // The stored expense is booked negative, so taking it off adds it: kept as the screens show it.
+        return out.number((long long)city->mr - city->me);
+    case 210:
+        return out.number(city->fr);
+    case 212:
+        return out.number(std::abs(city->fe));
+    case 213:
+        return out.number((long long)city->fr - city->fe);
+    case 214:
+        return yesNo(city->pestilence != 0, out);
+    case 246: {
+        char name[256];
+        return out.text(CCityManager::getInstance()->getAreaName(city, name, sizeof name));
+    }
+    case 250: {
+        char name[256];
+        return out.text(CCityManager::getInstance()->getStateName(city, name, sizeof name));
+    }
+    case 247:
+        return wallText(*city, 38, 2000, out);
+    case 248:
+        return wallText(*city, 40, 3000, out);
+    case 251:
+        return city->isCapital() ? city->getName() : kCellNotApplicable;
+    case 252:
+        return yesNo(city->PC != 0, out);
+    case 253:
+        return yesNo(bordersOtherOwner(*city), out);
+    case 255:
+        return out.language(city->getLevel().DimensionsLanguageID);
+    case 271:
+        return cityTypeText(*city, out);
+    case 282:
+        return out.text((std::to_string(int(city->getDefenceFactor() * 100.f)) + "%").c_str());
+    case 283:
+        return out.number(city->Sort);
     case 262:
         return out.number(city->getMaxAgriculture());
     case 263:

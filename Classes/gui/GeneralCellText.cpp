@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#include <string>
+
+#include "common/FormatText.h"
+#include "common/LanguageManager.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
@@ -35,6 +39,126 @@ const char* loyaltyText(const CGeneral& g, CellText& out)
     return out.number(g.getLoyaltyCapped());
 }
 
+constexpr int kSexText = 410;
+constexpr int kEthnicText = 4125;
+constexpr int kHighSkillText = 1586;
+constexpr int kLowSkillText = 160;
+constexpr int kExpLevelText = 5712;
+constexpr int kNoExpLevelText = 8658;
+constexpr int kFirstFlagText = 5414;
+constexpr int kMoreFlagsText = 2849;
+constexpr int kFlagCount = 27;
+constexpr int kCaptiveText = 128;
+constexpr int kCaptiveState = 4;
+
+const char* keyText(const std::string& key, CellText& out)
+{
+    return out.text(CLanguageManager::getInstance()->getTextForKey(key.c_str()));
+}
+
+const char* healthText(int health, CellText& out)
+{
+    if (health == 0)
+        return out.language(413);
+    if (health <= 3)
+        return out.language(414);
+    if (health <= 6)
+        return out.language(415);
+    if (health <= 12)
+        return out.language(416);
+    if (health == 13)
+        return out.language(417);
+    return health == 14 ? out.language(5658) : out.text("");
+}
+
+const char* skillText(const CGeneral& g, int skill, CellText& out)
+{
+    int level = g.getSkillLevelForUse(skill);
+    if (level < 30)
+        return kCellNotApplicable;
+    return out.language(level < 50 ? kLowSkillText : kHighSkillText);
+}
+
+// The six aptitudes in column order: military, martial, strategy, administration, recruiting, diplomacy.
+int aptitude(const CGeneral& g, int n)
+{
+    switch (n) {
+    case 0:
+        return g.getMilitaryAptitude();
+    case 1:
+        return g.getMartialAptitude();
+    case 2:
+        return g.getStrategyAptitude();
+    case 3:
+        return g.getAdministrationAptitude();
+    case 4:
+        return g.getRecruitAptitude();
+    default:
+        return g.getDiplomacyAptitude();
+    }
+}
+
+// The aptitude a column shows (112..117, 128..133, 134..139), or -1.
+int aptitudeOfColumn(int column)
+{
+    for (int first : {112, 128, 134}) {
+        if (column >= first && column < first + 6)
+            return column - first;
+    }
+    return -1;
+}
+
+const char* relativeName(const CGeneral* relative, CellText& out)
+{
+    return relative != nullptr ? out.name(relative) : kCellNotApplicable;
+}
+
+// Names joined by ",".
+const char* joinNames(const std::vector<CGeneral*>& generals, CellText& out)
+{
+    out.text("");
+    char name[256];
+    bool first = true;
+    for (const CGeneral* g : generals) {
+        if (g == nullptr)
+            continue;
+        if (!first)
+            out.append(",");
+        out.append(g->getFullName(name, sizeof name));
+        first = false;
+    }
+    return out.buffer();
+}
+
+const char* flagsText(const CGeneral& g, CellText& out)
+{
+    out.text("");
+    int shown = 0;
+    for (int i = 0; i < kFlagCount; ++i) {
+        if (g.achieve[i] == 0)
+            continue;
+        if (shown == 4) {
+            out.append(CLanguageManager::getInstance()->getText(kMoreFlagsText));
+            break;
+        }
+        if (shown > 0)
+            out.append(",");
+        out.append(CLanguageManager::getInstance()->getText(std::uint32_t(kFirstFlagText + i)));
+        ++shown;
+    }
+    return out.buffer();
+}
+
+const char* expLevelText(const CGeneral& g, CellText& out)
+{
+    CCamp* camp = g.getCamp();
+    if (camp != nullptr && camp->getLeader() == &g)
+        return kCellNotApplicable;
+    if (!CCamp::isValid(camp))
+        return out.language(kNoExpLevelText);
+    return out.language(kExpLevelText + std::clamp(g.getExpLevel(), 0, 15));
+}
+
 } // namespace
 
 const char* getGeneralCellText(void* element, int column, char* buffer, int size)
@@ -52,6 +176,66 @@ const char* getGeneralCellText(void* element, int column, char* buffer, int size
         return out.number(g->getId());
     case 1:
         return out.name(g);
+    case 2:
+        return keyText(g->strsurname, out);
+    case 3:
+        return keyText(g->strname, out);
+    case 4:
+        return keyText(g->strword, out);
+    case 5:
+        return out.language(kSexText + g->sex);
+    case 7:
+        return keyText(g->desc0, out);
+    case 8:
+    case 9:
+    case 10:
+        return out.number(g->individuality[column - 8]);
+    case 19:
+        return out.number(g->getMoneySalary());
+    case 21:
+        return out.text(g->getWork()->type == 10 ? CLanguageManager::getInstance()->getText(2000) : "");
+    case 22:
+    case 122:
+        return healthText(g->getHealthState(), out);
+    case 36:
+        return out.number(g->getRelationWithLeader());
+    case 37:
+        return joinNames(g->brother, out);
+    case 43:
+    case 123:
+        return g->getCamp() == nullptr ? out.text("0") : out.number(g->getAge() + g->getBirthYear() - g->entryyear);
+    case 45:
+        return relativeName(g->father, out);
+    case 46:
+        return relativeName(g->mother, out);
+    case 47:
+        return joinNames(g->wife, out);
+    case 48:
+        return relativeName(g->ancestors, out);
+    case 118:
+        return out.language(kEthnicText + g->ethnic);
+    case 120:
+        return flagsText(*g, out);
+    case 125:
+        return expLevelText(*g, out);
+    case 126: {
+        CCamp* camp = g->getCamp();
+        bool member = CCamp::isValid(camp) && camp->getLeader() != g;
+        return member ? out.number(g->getLoyaltyCapped()) : out.text("0");
+    }
+    case 143:
+        if (g->getPersonalState() != kCaptiveState)
+            return kCellNotApplicable;
+        return formatText(out.buffer(), std::size_t(out.size()), CLanguageManager::getInstance()->getText(92),
+                          std::max(0, g->capturedate));
+    case 145:
+        return g->getPersonalState() == kCaptiveState ? out.language(kCaptiveText) : kCellNotApplicable;
+    case 153:
+        return out.language(g->officialtype <= 1 ? 5710 + std::max(0, g->officialtype) : 9040 + g->officialtype);
+    case 154:
+        return out.number(g->officialtype <= 1 ? 0 : 13 - g->officialtype);
+    case 162:
+        return out.number(g->itemmainweapontype);
     case 6:
         return CCamp::isValid(g->getCamp()) ? out.name(g->getCamp()) : kCellNotApplicable;
     case 11:
@@ -90,6 +274,10 @@ const char* getGeneralCellText(void* element, int column, char* buffer, int size
             return kCellNotApplicable;
         return out.text("");
     default:
+        if (column >= 80 && column <= 98)
+            return skillText(*g, column - 80, out);
+        if (int n = aptitudeOfColumn(column); n >= 0)
+            return g->getPersonalState() == kNotAppeared ? kCellNotApplicable : out.number(aptitude(*g, n));
         return out.text("");
     }
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/LanguageManager.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
@@ -160,6 +161,108 @@ TEST_F(CellTextTest, RecordColumnsEndTheirText)
     std::memset(buffer, 'x', sizeof buffer);
     EXPECT_STREQ(getElementCellText(&text, 866, buffer, sizeof buffer, nullptr), "0");
     EXPECT_EQ(cell(&info, 864), "42");
+}
+
+std::string lang(int id)
+{
+    return CLanguageManager::getInstance()->getText(std::uint32_t(id));
+}
+
+TEST_F(CellTextTest, CityMonthFiguresWallsAndNeighbours)
+{
+    CCity city;
+    city.strname = "Ashford";
+    city.mr = 300;
+    city.me = -100;
+    city.fr = 50;
+    city.fe = -20;
+    city.PC = 1;
+    city.Sort = 17;
+    CCity neighbour;
+    city.neighbours = {&neighbour};
+    CCamp owner;
+    city.setCamp(&owner);
+    const Case cases[] = {
+        // The stored expense is negative: 207 takes it off the revenue and so adds it, as the screens show it.
+        {207, 2, "400"}, {204, 2, "300"}, {206, 2, "100"}, {210, 2, "50"}, {212, 2, "20"}, {213, 2, "70"},
+        {207, 1, "***"}, {283, 0, "17"},  {247, 0, "---"}, {248, 0, "---"},
+    };
+    for (const Case& c : cases) {
+        setLevel(city, c.level);
+        EXPECT_EQ(cell(&city, c.column), c.text) << "column " << c.column << " at level " << c.level;
+    }
+    EXPECT_EQ(cell(&city, 252), lang(1586));
+    EXPECT_EQ(cell(&city, 253), lang(1586)) << "the neighbour has another owner";
+    neighbour.setCamp(&owner);
+    EXPECT_EQ(cell(&city, 253), lang(0));
+    EXPECT_EQ(cell(&city, 214), lang(0));
+    city.pestilence = 1;
+    EXPECT_EQ(cell(&city, 214), lang(1586));
+    owner.setTech(38, 1);
+    city.defence = 2500;
+    EXPECT_EQ(cell(&city, 247), lang(1586));
+    EXPECT_EQ(cell(&city, 248), "---") << "technology 40 missing";
+    city.setCamp(nullptr);
+    neighbour.setCamp(nullptr);
+}
+
+TEST_F(CellTextTest, CampTechnologiesAndStores)
+{
+    CCity capital;
+    capital.mmr = 500;
+    capital.mme = -200;
+    capital.money = -30;
+    CCamp camp;
+    camp.capital = &capital;
+    camp.getCities().push_back(&capital);
+    camp.setTech(1, 1);
+    camp.setTech(31, 1);
+    camp.setTech(45, 1);
+    const Case cases[] = {
+        {319, 1, "***"}, {320, 2, ""},    {302, 0, "---"}, {314, 2, "500"}, {315, 2, "200"},
+        {387, 2, "300"}, {313, 2, "30"},  {315, 1, "***"},
+    };
+    for (const Case& c : cases) {
+        setLevel(capital, c.level);
+        EXPECT_EQ(cell(&camp, c.column), c.text) << "column " << c.column << " at level " << c.level;
+    }
+    setLevel(capital, 2);
+    EXPECT_EQ(cell(&camp, 319), lang(1586)) << "technology 1";
+    EXPECT_EQ(cell(&camp, 390), lang(1586)) << "technology 31";
+    EXPECT_EQ(cell(&camp, 305), lang(65)) << "the best wall researched";
+    camp.setTech(49, 1);
+    EXPECT_EQ(cell(&camp, 305), lang(67));
+}
+
+TEST_F(CellTextTest, GeneralSkillsAptitudesAndStates)
+{
+    CGeneral g(11);
+    g.sex = 1;
+    g.individuality[1] = 6;
+    g.officialtype = 4;
+    g.skill[0] = 29;
+    g.skill[1] = 30;
+    g.skill[2] = 50;
+    const Case cases[] = {{9, 0, "6"}, {80, 0, "---"}, {154, 0, "9"}, {125, 0, ""}, {43, 0, "0"}, {145, 0, "---"}};
+    for (const Case& c : cases) {
+        if (c.column == 125)
+            EXPECT_EQ(cell(&g, c.column), lang(8658)) << "without a camp";
+        else
+            EXPECT_EQ(cell(&g, c.column), c.text) << c.column;
+    }
+    EXPECT_EQ(cell(&g, 81), lang(160));
+    EXPECT_EQ(cell(&g, 82), lang(1586));
+    EXPECT_EQ(cell(&g, 5), lang(411));
+    EXPECT_EQ(cell(&g, 153), lang(9044));
+    EXPECT_EQ(cell(&g, 112), std::to_string(g.getMilitaryAptitude()));
+    EXPECT_EQ(cell(&g, 139), std::to_string(g.getDiplomacyAptitude()));
+    g.officialtype = 1;
+    EXPECT_EQ(cell(&g, 153), lang(5711));
+    EXPECT_EQ(cell(&g, 154), "0");
+    g.health = 13;
+    EXPECT_EQ(cell(&g, 22), lang(417));
+    g.health = 14;
+    EXPECT_EQ(cell(&g, 122), lang(5658));
 }
 
 TEST(AbilityBar, AnUntrainableBaseValueLeavesTheBarEmpty)
