@@ -1,5 +1,7 @@
 #include "game/CCampTurnController.h"
 
+#include "game/CampSettlement.h"
+
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
@@ -167,9 +169,9 @@ CAffairs* CCampTurnController::getAffairsForCity(const CCity* city) const
     return affairs->getDeputy();
 }
 
-void CCampTurnController::monthEnd(int)
+void CCampTurnController::monthEnd(int month)
 {
-    // The camp's settlement lands with its own rules.
+    campsettlement::run(camp, month);
 }
 
 void CCampTurnController::lastDayStep(int)

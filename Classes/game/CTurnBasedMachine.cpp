@@ -5,6 +5,7 @@
 #include "common/GameRandom.h"
 #include "game/CCampTurnController.h"
 #include "game/CWork.h"
+#include "game/DayEvents.h"
 #include "game/TurnServices.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
@@ -24,6 +25,9 @@ CCamp* playerCamp()
 int CTurnBased::update(float dt)
 {
     if (phase == 3 && paused)
+        return kWaiting;
+    // The month's announcements and questions are seen through before the next month begins.
+    if (m_state == 0 && !dayevents::turnMayGoOn())
         return kWaiting;
     m_frameSeconds = dt;
     return runStates(dt);
@@ -58,6 +62,7 @@ int CTurnBased::runStates(float dt)
     case 17:
         return nextDay();
     case 8:
+    case 19:
         return dayState();
     case 7:
         return workState();

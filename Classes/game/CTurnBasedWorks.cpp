@@ -4,11 +4,15 @@
 
 #include "game/CCampTurnController.h"
 #include "game/CWork.h"
+#include "game/DayEvents.h"
 #include "game/TurnServices.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 
 namespace {
+
+// The day's alerts or questions wait for their answers before its works.
+constexpr int kDayEventsHeld = 19;
 
 bool isPresentAndBusy(const CGeneral* general)
 {
@@ -61,13 +65,21 @@ int CTurnBased::dayState()
 {
     if (paused)
         return kWaiting;
-    dayBeginListeners.fire(year, month, day);
-    if (!battleWork) {
-        if (day == eventDay)
-            step(TurnStep::CandidateEvent);
-        step(TurnStep::DayAttackAlerts);
-        step(TurnStep::DayEvents);
+    if (m_state != kDayEventsHeld) {
+        dayBeginListeners.fire(year, month, day);
+        if (!battleWork) {
+            if (day == eventDay)
+                step(TurnStep::CandidateEvent);
+            step(TurnStep::DayAttackAlerts);
+            step(TurnStep::DayEvents);
+        }
     }
+    // An alert or a question of the day holds its works until it is answered.
+    if (!dayevents::turnMayGoOn()) {
+        m_state = kDayEventsHeld;
+        return kWaiting;
+    }
+    m_state = 8;
     if (day == kDaysPerMonth)
         dayThirtyHook();
     nextIndex = 0;

@@ -24,6 +24,12 @@ void clearFoundGenerals()
     found.clear();
 }
 
+void removeFirstFoundGeneral()
+{
+    if (!found.empty())
+        found.erase(found.begin());
+}
+
 void addRebelCity(CCity* city)
 {
     rebels.push_back(city);

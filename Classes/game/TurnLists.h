@@ -16,6 +16,8 @@ using FoundGeneral = std::pair<CGeneral*, CGeneral*>;
 void addFoundGeneral(CGeneral* finder, CGeneral* found);
 const std::vector<FoundGeneral>& foundGenerals();
 void clearFoundGenerals();
+// The month-end query answered the first record.
+void removeFirstFoundGeneral();
 
 void addRebelCity(CCity* city);
 const std::vector<CCity*>& rebelCities();

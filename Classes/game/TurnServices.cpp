@@ -6,6 +6,7 @@
 #include "game/DiplomacyResult.h"
 #include "general/CItemRewardTables.h"
 #include "general/CommissionStep.h"
+#include "game/MonthRuleSteps.h"
 #include "launch/StageGame.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -139,6 +140,31 @@ public:
             break;
         case TurnStep::DeliverCommissions:
             stepCommissions();
+            break;
+        case TurnStep::QuadrennialGift:
+        case TurnStep::LongIllness:
+        case TurnStep::Plague:
+        case TurnStep::HealthAndAgeing:
+        case TurnStep::LoyaltyErosion:
+        case TurnStep::CaptivesEscape:
+        case TurnStep::Defections:
+        case TurnStep::CancelSickSearches:
+        case TurnStep::FreeGeneralsWander:
+        case TurnStep::FreeGeneralsJoin:
+        case TurnStep::Rebellions:
+        case TurnStep::DecemberCampStep:
+        case TurnStep::TenthYearEvent:
+        case TurnStep::ChildrenRelations:
+        case TurnStep::ClearFoundGenerals:
+        case TurnStep::CandidateEvent:
+        case TurnStep::DayAttackAlerts:
+        case TurnStep::DayEvents:
+        case TurnStep::DayEndAnnouncements:
+        case TurnStep::MonthEndFirstAnnouncements:
+        case TurnStep::MonthEndAnnouncements:
+        case TurnStep::RebelAnnouncements:
+        case TurnStep::PersistentDevelopmentReport:
+            runMonthRule(step);
             break;
         case TurnStep::NoFurtherAchievements:
             setAchievementsOff(1);

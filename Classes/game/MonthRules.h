@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+class CCamp;
+class CCity;
+class CGeneral;
+
+// The world's monthly rules for generals and camps: health and ageing, long illness, captives escaping,
+// loyalty erosion, defections, free generals wandering and joining camps, the quadrennial gifts, the sick
+// searchers' recall and the rebellions. The turn loop runs each at its point of the month; the lists they fill
+// are announced at the month end.
+namespace monthrules {
+
+// What the month's rules leave for the announcements.
+struct MonthLists {
+    std::vector<CGeneral*> defectors;
+    std::vector<CCity*> independentCities;
+    // The escaped captives held by the player, for the talk box that names them.
+    std::vector<CGeneral*> escapedFromPlayer;
+};
+MonthLists& lists();
+
+// ---- health
+// The next health state of the monthly course; dies is set when the general dies of it this month.
+int nextHealthState(int health, bool awayOrFieldCaptive, bool& dies);
+// Month end: death months in January, then every present general's health course.
+void healthAndAgeing();
+// When the days begin: the long illness (health 14) runs its counter down.
+void longIllness();
+// When the days begin: every infected city suffers, and may pass the plague to one neighbour.
+void plague();
+
+// ---- captives, loyalty and defections (month end)
+void captivesEscape();
+void loyaltyErosion();
+void defections();
+// Officers searching for people while gravely ill come home.
+void cancelSickSearches();
+
+// ---- free generals (month end)
+// Months since the general became free, from the freeing date kept as year x 100 + month.
+int monthsFree(const CGeneral* general);
+// The chance of a free general to join a camp, 0 when he may not join at all.
+float joinChance(int months, int connection);
+// A tenth of the free generals without a work move to a neighbouring city; returns how many moved.
+int freeGeneralsWander();
+// Some long-free generals offer themselves to a computer camp's capital; returns how many joined.
+int freeGeneralsJoin();
+
+// ---- month start and the final steps
+void quadrennialGift();
+// December: every camp in play grows stronger.
+void decemberCampStep();
+// The tenth year's four pictures, at the month start.
+void tenthYearEvent();
+// The children of the player's camp come closer to its teachers and leader.
+void childrenRelations();
+// From the nineteenth month on: satraps rise at their camp's wish and ownerless cities become independent.
+void rebellions();
+
+} // namespace monthrules

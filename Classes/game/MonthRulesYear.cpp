@@ -1,0 +1,59 @@
+// The rules of the calendar: the December strengthening of the camps, the tenth year's pictures and the
+// children of the player's camp growing closer to their teachers.
+#include "game/MonthRules.h"
+
+#include "common/GameRandom.h"
+#include "game/CTurnBased.h"
+#include "game/TurnAnnouncements.h"
+#include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+
+#include <vector>
+
+namespace monthrules {
+
+void decemberCampStep()
+{
+    const std::vector<CCamp*> camps = CCampManager::getInstance()->getCampsInPlay();
+    for (CCamp* camp : camps)
+        if (CCamp::isValid(camp))
+            camp->growStrength();
+}
+
+void tenthYearEvent()
+{
+    CCampManager* camps = CCampManager::getInstance();
+    if (!camps->isDlcEnabled(0) || !camps->getPlayerCamp())
+        return;
+    std::vector<int>& pictures = announcements::queues().fourPictures;
+    pictures.clear();
+    if (CTurnBased::getInstance()->getMonthsElapsed() == 120)
+        pictures = {9620, 9608, 9604, 9619};
+}
+
+void childrenRelations()
+{
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    if (!CCamp::isValid(player))
+        return;
+    CGeneralManager* generals = CGeneralManager::getInstance();
+    for (int id = 1; id < CGeneral::kFirstSystemId; ++id) {
+        CGeneral* child = generals->getGeneral(id);
+        if (!child || child->getPersonalState() != CGeneral::kChild || !child->getCity() ||
+            child->getCamp() != player || child->getAge() < 5 || child->getAge() > 15)
+            continue;
+        for (int slot = 0; slot < CCamp::kTeacherSlots; ++slot) {
+            CGeneral* teacher = player->getTeacher(slot);
+            if (!teacher || !randomChance(0.2f))
+                continue;
+            child->addRelationWith(teacher, 1);
+            teacher->addRelationWith(child, 1);
+        }
+        if (CGeneral* leader = player->getLeader(); leader && randomChance(0.2f))
+            child->addRelationWith(leader, 1);
+    }
+}
+
+} // namespace monthrules
