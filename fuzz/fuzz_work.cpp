@@ -1,8 +1,9 @@
 // Feeds arbitrary text to the work reader: every work element is read into the work of the general it
-// names, written again, checked after the load and stepped through a few days. Nothing may crash, read
-// freed memory or take unbounded time.
+// names (with its force and fight statistics), written again, checked after the load and stepped through a few
+// days. Nothing may crash, read freed memory or take unbounded time.
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
+#include "game/CCombatStatistics.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
@@ -59,12 +60,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             continue;
         CWork* w = CGeneralManager::getInstance()->getGeneral(id)->getWork();
         w->load(e);
+        // The force and its fight's statistics, as the marching works read them.
+        w->loadBattleData(e);
         read.push_back(w);
+    }
+    for (CXMLNode e = doc.firstElement("work"); e && elements-- > 0; e = e.nextSiblingNamed("work")) {
+        CCombatStatistics stats;
+        stats.load(e);
+        stats.bindWorks();
+        CTextBuffer out;
+        stats.save(out);
     }
     for (CWork* w : read) {
         w->afterLoad();
         CTextBuffer out;
         w->save(out);
+        w->saveBattleData(out);
+        w->consumeSupplies();
         w->getPath();
         w->getTargetCity();
         char buffer[1024];
