@@ -1,10 +1,10 @@
 """The element-table column file: a row for every column id 0..868 with its caption text id and widths.
 
-The captions and the texts of the tables and option lists (CAPTIONS, TEXTS) are waiting for the language
-table; until they are in it, every column shows the empty caption (text 0).
+A column with a caption in CAPTIONS reads it as language text CAPTION_BASE + column; the others show the empty
+caption (text 0). TEXTS are the tab captions and the texts of the tables and option lists, by their own ids.
 """
 
-CAPTION_BASE = 99000
+CAPTION_BASE = 95000
 WIDE = {1, 6, 13, 14, 17, 42, 172, 173, 174, 285, 286, 287, 289, 306, 405, 406, 431, 508, 529, 540, 558, 863,
         865, 867, 868}
 
@@ -32,11 +32,19 @@ def column_rows():
     rows = []
     for column in range(869):
         width = 220 if column in WIDE else 120
-        caption = 0
+        caption = CAPTION_BASE + column if column in CAPTIONS else 0
         rows.append({"LanguageID": caption, "CN": width, "TC": width, "EN": width, "JP": width, "KR": width,
                      "ANDROID_CN": width, "ANDROID_EN": width})
     return rows
 
 
+def add_texts(texts):
+    for column, caption in CAPTIONS.items():
+        texts.add(CAPTION_BASE + column, caption)
+    for text_id, text in TEXTS.items():
+        texts.add(text_id, text)
+
+
 def write_all(out, texts):
+    add_texts(texts)
     out.write_rows("config/utility/gameelementlistinfo.txt", "gameelementlistinfo", column_rows())
