@@ -3,6 +3,7 @@
 #include "common/GameRandom.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
+#include "general/CItemManager.h"
 #include "general/CItemRewardTables.h"
 #include "general/ForgeTables.h"
 #include "world/CCampManager.h"
@@ -22,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (doc.HasParseError())
         return 0;
     const auto read = [&text](const char*) { return text; };
+    CItemManager::getInstance(); // its first load reads the shipped forge tables
     CGameItemManager* items = CGameItemManager::getInstance();
     items->getForgeTables().load(read);
     if (items->getForgeTables().forgeTemplates.size() > TForgeTables::kMaxRows)

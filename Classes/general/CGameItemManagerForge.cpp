@@ -221,6 +221,8 @@ CGameItemManager::pickForgeTemplate(int forgeType, const std::vector<const TForg
 
 CGameItem* CGameItemManager::forgeItem(int itemClass, int itemType, int forgeType, bool guaranteed, bool top)
 {
+    // The definitions first: their first load reads the forge tables, which must not move under the draw.
+    const CItemManager* definitions = CItemManager::getInstance();
     if (!guaranteed && randomChance(kFailChance))
         return nullptr;
     const TForgeRule* rule = findForgeRule(itemClass, itemType, forgeType);
@@ -235,7 +237,7 @@ CGameItem* CGameItemManager::forgeItem(int itemClass, int itemType, int forgeTyp
     const TForgeTemplate* tmpl = pickForgeTemplate(forgeType, candidates, top);
     if (!tmpl)
         return nullptr;
-    const CItem* definition = CItemManager::getInstance()->findItem(tmpl->modeItem);
+    const CItem* definition = definitions->findItem(tmpl->modeItem);
     if (!definition)
         return nullptr;
     CGameItem* item = createForgedItem(*definition, *tmpl);
@@ -295,6 +297,7 @@ TFusionWeights CGameItemManager::getFusionLevelWeights(int itemClass, int itemTy
 CGameItem* CGameItemManager::fuseItems(int itemClass, int itemType, const CGameItem* a, const CGameItem* b,
                                        const CGameItem* c, bool guaranteed)
 {
+    const CItemManager* definitions = CItemManager::getInstance();
     if (!guaranteed && randomChance(kFailChance))
         return nullptr;
     const TFusionWeights w = getFusionLevelWeights(itemClass, itemType, a, b, c);
@@ -318,7 +321,7 @@ CGameItem* CGameItemManager::fuseItems(int itemClass, int itemType, const CGameI
         return nullptr;
     const TForgeTemplate& tmpl =
         *candidates[static_cast<std::size_t>(randomRange(0, static_cast<int>(candidates.size())))];
-    const CItem* definition = CItemManager::getInstance()->findItem(tmpl.modeItem);
+    const CItem* definition = definitions->findItem(tmpl.modeItem);
     if (!definition)
         return nullptr;
     CGameItem* item = createForgedItem(*definition, tmpl);
