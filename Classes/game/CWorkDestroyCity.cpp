@@ -7,11 +7,11 @@
 #include "game/CArmyUnit.h"
 #include "game/CTurnBased.h"
 #include "game/CWorkDiplomacyData.h"
+#include "game/CWorkDiplomacySteps.h"
 #include "game/TournamentRules.h"
 #include "game/works/AwayServices.h"
 #include "game/works/AwayText.h"
 #include "game/works/AwayWorkSteps.h"
-#include "game/works/WalkHome.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -26,9 +26,9 @@ namespace {
 using awaytext::fullName;
 using awaytext::text;
 
-constexpr int kWalkOut = 2;
-constexpr int kOrderedHome = 5;
-constexpr int kWalkHome = 6;
+using envoysteps::kOrderedHome;
+using envoysteps::kWalkHome;
+using envoysteps::kWalkOut;
 constexpr int kSettle = 10;
 constexpr int kWait = 11;
 constexpr int kIllustration = 40;
@@ -140,14 +140,7 @@ int CDestoryCityWork::update(CWork& work)
     }
     switch (work.phase) {
     case 0:
-        d->path.reset();
-        d->backPath.reset();
-        work.state = 1;
-        work.posx = d->cityx;
-        work.posy = d->cityy;
-        d->path = std::make_unique<CWalkPath>();
-        d->path->build(&work, d->targetCity);
-        work.phase = kWalkOut;
+        envoysteps::beginWalk(work, *d, d->targetCity);
         [[fallthrough]];
     case kWalkOut:
         // A loaded walk whose route did not read counts as arrived where it stands.
@@ -193,15 +186,8 @@ int CDestoryCityWork::update(CWork& work)
         work.phase = kOrderedHome;
         return 1;
     case kOrderedHome:
-        d->path.reset();
-        d->backPath = std::make_unique<CBackWalkPath>();
-        d->backPath->build(&work);
-        work.phase = kWalkHome;
-        [[fallthrough]];
     case kWalkHome:
-        if (walkhome::step(work, d->backPath) == walkhome::kStepped)
-            return 0;
-        return AwayWorkSteps::arriveHome(work);
+        return envoysteps::walkHome(work, d->path, d->backPath);
     default:
         work.phase = 0;
         return 3;
@@ -386,36 +372,20 @@ std::string CDestoryCityWork::outcomeText(const CWork& work, int kind)
 int CDestoryCityWork::cancel(CWork& work)
 {
     auto* d = work.data<TDestroyCityData>();
+    if (!d)
+        return envoysteps::cancel(work, nullptr, 7, 9);
     if (work.state == 0) {
-        if (CCity* home = work.getCity(); CCity::isValid(home)) {
-            home->addCityMoney(work.money, 1);
-            home->addCityFood(work.food, 1);
-            home->addMoneyExpenseStat(7, -std::abs(work.money));
-            home->addFoodExpenseStat(9, -std::abs(work.food));
-            if (d && d->armytype > 0 && d->armytype < 32)
-                home->addSlotSoldiers(d->armytype, kTroops);
-        }
-        return work.reset();
+        if (CCity* home = work.getCity(); CCity::isValid(home) && d->armytype > 0 && d->armytype < 32)
+            home->addSlotSoldiers(d->armytype, kTroops);
+        return envoysteps::cancel(work, nullptr, 7, 9);
     }
-    if (work.state != 3) {
-        work.state = 3;
-        work.setPhase(kOrderedHome);
-    }
-    if (d) {
-        d->path.reset();
-        d->backPath.reset();
-    }
-    return 0;
+    d->backPath.reset();
+    return envoysteps::cancel(work, &d->path, 7, 9);
 }
 
 const CWork::TileList* CDestoryCityWork::path(const CWork& work)
 {
-    const auto* d = work.data<TDestroyCityData>();
-    if (!d)
-        return nullptr;
-    if (d->path)
-        return &d->path->getTiles();
-    return d->backPath ? &d->backPath->getTiles() : nullptr;
+    return envoysteps::routeOf(work.data<TDestroyCityData>());
 }
 
 CCity* CDestoryCityWork::targetCity(const CWork& work)
@@ -426,10 +396,6 @@ CCity* CDestoryCityWork::targetCity(const CWork& work)
 
 char* CDestoryCityWork::targetText(const CWork& work, char* buffer, std::size_t size)
 {
-    if (!buffer || size == 0)
-        return buffer;
     const auto* d = work.data<TDestroyCityData>();
-    const std::string name = work.state == 3 ? text(71911) : awaytext::campName(d ? d->targetCamp : nullptr);
-    std::snprintf(buffer, size, "%s", name.c_str());
-    return buffer;
+    return envoysteps::targetText(work, d ? d->targetCamp : nullptr, 71911, buffer, size);
 }

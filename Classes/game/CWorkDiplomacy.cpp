@@ -7,10 +7,10 @@
 #include "game/CAffairs.h"
 #include "game/CCampTurnController.h"
 #include "game/CWorkDiplomacyData.h"
+#include "game/CWorkDiplomacySteps.h"
 #include "game/SettingFactor.h"
 #include "game/works/AwayText.h"
 #include "game/works/AwayWorkSteps.h"
-#include "game/works/WalkHome.h"
 #include "general/CGeneral.h"
 #include "general/GeneralWorkOrders.h"
 #include "world/CCamp.h"
@@ -22,10 +22,10 @@
 
 namespace {
 
-constexpr int kWalkOut = 2;
+using envoysteps::kWalkOut;
 constexpr int kOwnAnswer = 4;
-constexpr int kOrderedHome = 5;
-constexpr int kWalkHome = 6;
+using envoysteps::kOrderedHome;
+using envoysteps::kWalkHome;
 constexpr int kTargetAnswer = 7;
 constexpr int kScreen = 10;
 constexpr int kLinger = 11;
@@ -248,14 +248,7 @@ int CDiplomacyWork::update(CWork& work)
     }
     switch (work.phase) {
     case 0:
-        d->path.reset();
-        d->backPath.reset();
-        work.state = 1;
-        work.posx = d->cityx;
-        work.posy = d->cityy;
-        d->path = std::make_unique<CWalkPath>();
-        d->path->build(&work, d->targetCity);
-        work.phase = kWalkOut;
+        envoysteps::beginWalk(work, *d, d->targetCity);
         [[fallthrough]];
     case kWalkOut:
         if (!arrivedAtCapital(work, *d))
@@ -313,15 +306,8 @@ int CDiplomacyWork::update(CWork& work)
         }
         return 1;
     case kOrderedHome:
-        d->path.reset();
-        d->backPath = std::make_unique<CBackWalkPath>();
-        d->backPath->build(&work);
-        work.phase = kWalkHome;
-        [[fallthrough]];
     case kWalkHome:
-        if (walkhome::step(work, d->backPath) == walkhome::kStepped)
-            return 0;
-        return AwayWorkSteps::arriveHome(work);
+        return envoysteps::walkHome(work, d->path, d->backPath);
     default:
         work.reset();
         work.phase = 0;
@@ -351,33 +337,13 @@ void settleOffer(CWork& work, TDiplomacyData& d)
 
 int CDiplomacyWork::cancel(CWork& work)
 {
-    if (work.state == 0) {
-        if (CCity* home = work.getCity(); CCity::isValid(home)) {
-            home->addCityMoney(work.money, 1);
-            home->addCityFood(work.food, 1);
-            home->addMoneyExpenseStat(2, -std::abs(work.money));
-            home->addFoodExpenseStat(2, -std::abs(work.food));
-        }
-        return work.reset();
-    }
-    if (work.state != 3) {
-        work.state = 3;
-        work.setPhase(kOrderedHome);
-    }
-    // The walk home builds its own route from where he stands.
-    if (auto* d = work.data<TDiplomacyData>())
-        d->path.reset();
-    return 0;
+    auto* d = work.data<TDiplomacyData>();
+    return envoysteps::cancel(work, d ? &d->path : nullptr, 2, 2);
 }
 
 const CWork::TileList* CDiplomacyWork::path(const CWork& work)
 {
-    const auto* d = work.data<TDiplomacyData>();
-    if (!d)
-        return nullptr;
-    if (d->path)
-        return &d->path->getTiles();
-    return d->backPath ? &d->backPath->getTiles() : nullptr;
+    return envoysteps::routeOf(work.data<TDiplomacyData>());
 }
 
 CCity* CDiplomacyWork::targetCity(const CWork& work)
@@ -388,10 +354,6 @@ CCity* CDiplomacyWork::targetCity(const CWork& work)
 
 char* CDiplomacyWork::targetText(const CWork& work, char* buffer, std::size_t size)
 {
-    if (!buffer || size == 0)
-        return buffer;
     const auto* d = work.data<TDiplomacyData>();
-    const std::string name = work.state == 3 ? awaytext::text(8585) : awaytext::campName(d ? d->targetCamp : nullptr);
-    std::snprintf(buffer, size, "%s", name.c_str());
-    return buffer;
+    return envoysteps::targetText(work, d ? d->targetCamp : nullptr, 8585, buffer, size);
 }

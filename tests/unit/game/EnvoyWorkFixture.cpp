@@ -19,17 +19,6 @@ void RecordingIllustrationScreen::present(const TIllustrationEntry& illustration
 void EnvoyWorkFixture::SetUp()
 {
     AwayFixture::SetUp();
-    CLanguageManager::getInstance()->mainTable().addRecords(
-        "7006:raid\n71897:raid task\n71911:raid home\n8585:envoy home\n"
-        "71900:we raid\n71901:%s ravaged %s\n71902:reduced raid\n71903:%s: %s escaped\n71904:%s caught %s\n"
-        "71906:%s raids %s\n71907:%s ravaged by %s\n71908:%s held %s\n71909:%s escaped %s\n71910:%s caught in %s\n"
-        "5131:%s-%s -%d\n5132:%s~%s -%d\n5135:%s-%s +%d\n5148:GIFT[%s|%s]\n5149:RANSOM[%s|%s|%d|%s|%d]\n"
-        "5150:ALLY[%s|%s]\n5167:NOGIFT[%s|%s]\n5168:NORANSOM[%s|%s]\n5169:NOALLY[%s|%s]\n5170:BREAK[%s|%s]\n"
-        "8548:gift taken by %s\n8549:gift refused by %s\n8560:%s gift taken\n8561:%s gift refused\n"
-        "8553:allied with %s for %d by %s\n8554:no alliance with %s\n8564:%s allied %d %s\n8565:%s not allied\n"
-        "8555:broke with %s %s\n8566:%s broke %s\n8556:ransom to %s\n8557:no ransom %s %s\n8577:%s ransom\n"
-        "8578:%s %s no ransom\n8558:%s surrenders\n8559:%s refuses, %s stays\n"
-        "9455:%s no tech\n9456:%s tech\n9457:tech with %s\n9458:no tech with %s\n");
     CIllustrationManager* manager = CIllustrationManager::getInstance();
     if (manager->illustrationCount() < 72) {
         std::string rows;

@@ -3,7 +3,9 @@
 #include "works/AwayFixture.h"
 #include "works/ScriptedDraws.h"
 
+#include "common/FormatText.h"
 #include "common/IllustrationManager.h"
+#include "game/works/AwayText.h"
 
 #include <string>
 #include <vector>
@@ -30,6 +32,12 @@ protected:
 
     int relation(int a, int b) const;
     void setRelation(int a, int b, int value);
+    // The shipped text of an id formatted with the arguments, as the works write it.
+    template <class... Args> static std::string textOf(int id, const Args&... args)
+    {
+        char line[1024];
+        return formatText(line, sizeof line, awaytext::text(id), args...);
+    }
     // Raises every ability of the general to value.
     static void setAbilities(CGeneral* general, int value);
 

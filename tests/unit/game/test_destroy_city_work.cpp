@@ -103,16 +103,16 @@ TEST_F(DestroyCity, TheDuelCodeDecidesTheRaidForEitherRaider)
         int code;
         const char* losses;
         int stored;
-        const char* report;
+        std::string report;
     };
     const Case cases[] = {
-        {true, 3, "100/80/60", 3, "Surname11 Given11 ravaged City4"},
-        {true, 2, "50/40/30", 2, "reduced raid"},
-        {true, 1, "0/0/0", 1, "City4: Surname11 Given11 escaped"},
+        {true, 3, "100/80/60", 3, textOf(71901, "Surname11 Given11", "City4")},
+        {true, 2, "50/40/30", 2, textOf(71902)},
+        {true, 1, "0/0/0", 1, textOf(71903, "City4", "Surname11 Given11")},
         // The defender is the first general of a computer raider's duel.
-        {false, 3, "0/0/0", 1, "Surname13 Given13 escaped City2"},
-        {false, 2, "50/40/30", 2, "Surname12 Given12 held City2"},
-        {false, 1, "100/80/60", 3, "City2 ravaged by Surname13 Given13"},
+        {false, 3, "0/0/0", 1, textOf(71909, "Surname13 Given13", "City2")},
+        {false, 2, "50/40/30", 2, textOf(71908, "Surname12 Given12", "City2")},
+        {false, 1, "100/80/60", 3, textOf(71907, "City2", "Surname13 Given13")},
     };
     for (const Case& c : cases) {
         CCity* target = c.player ? city(4) : city(2);
@@ -144,8 +144,8 @@ TEST_F(DestroyCity, ARaidOfAReducedDuelShowsTheFullRaidPicture)
     CWork& w = playerRaid();
     ASSERT_GT(runUntilState(w, 3), 0);
     ASSERT_EQ(illustrations.shown, (std::vector<int>{70}));
-    EXPECT_EQ(illustrations.captions[0], "Surname11 Given11 ravaged City4");
-    EXPECT_TRUE(reported("reduced raid"));
+    EXPECT_EQ(illustrations.captions[0], textOf(71901, "Surname11 Given11", "City4"));
+    EXPECT_TRUE(reported(textOf(71902)));
 }
 
 TEST_F(DestroyCity, ACapturedRaiderStaysACaptiveAndHisWorkEnds)
@@ -158,7 +158,7 @@ TEST_F(DestroyCity, ACapturedRaiderStaysACaptiveAndHisWorkEnds)
     while (day < 40 && screens.opened.empty())
         runDay(w, day++);
     ASSERT_EQ(screens.opened, (std::vector<std::string>{"talk"}));
-    EXPECT_EQ(screens.texts.back(), "we raid");
+    EXPECT_EQ(screens.texts.back(), textOf(71900));
     // The talk box and then the duel keep the day open.
     EXPECT_EQ(w.update(day, 0.016f), CWork::kCallAgain);
     ASSERT_TRUE(screens.releaseAll());
@@ -176,9 +176,9 @@ TEST_F(DestroyCity, ACapturedRaiderStaysACaptiveAndHisWorkEnds)
     EXPECT_EQ(officer(1)->getPersonalState(), 4);
     EXPECT_EQ(officer(1)->getCity(), city(4));
     EXPECT_EQ(relation(0, 1), 20);
-    EXPECT_TRUE(reported("City4 caught Surname11 Given11"));
+    EXPECT_TRUE(reported(textOf(71904, "City4", "Surname11 Given11")));
     ASSERT_EQ(illustrations.captions.size(), 1u);
-    EXPECT_EQ(illustrations.captions[0], "City4 caught Surname11 Given11");
+    EXPECT_EQ(illustrations.captions[0], textOf(71904, "City4", "Surname11 Given11"));
     // Later days find nothing left to do.
     EXPECT_EQ(runDay(w, day + 1), 0);
     EXPECT_EQ(officer(1)->getCity(), city(4));
@@ -251,7 +251,9 @@ TEST_F(DestroyCity, ATargetThatChangedHandsIsLeftAlone)
     w.data<TDestroyCityData>()->targetCamp = camp(2);
     ASSERT_GT(runUntilDone(w), 0);
     EXPECT_EQ(losses(city(4)), "0/0/0");
-    EXPECT_FALSE(reported("ravaged"));
+    // Only his homecoming is reported.
+    EXPECT_EQ(reportCount(), 1);
+    EXPECT_TRUE(reported("Surname11 Given11 is home"));
 }
 
 TEST_F(DestroyCity, CancelBeforeTheWalkGivesTheSoldiersBackAndUnderWayTurnsHim)
@@ -340,11 +342,11 @@ TEST_F(DestroyCity, TitleTaskAndTargetTexts)
 {
     CWork& w = playerRaid();
     char buffer[64];
-    EXPECT_STREQ(w.getTitle(buffer, sizeof buffer), "raid");
-    EXPECT_STREQ(w.getTaskText(buffer, sizeof buffer), "raid task");
+    EXPECT_EQ(w.getTitleTextId(), 7006);
+    EXPECT_EQ(w.getTaskTextId(), 71897);
     EXPECT_EQ(std::string(w.getTargetText(buffer, sizeof buffer)), awaytext::campName(camp(1)));
     w.state = 3;
-    EXPECT_STREQ(w.getTargetText(buffer, sizeof buffer), "raid home");
+    EXPECT_EQ(std::string(w.getTargetText(buffer, sizeof buffer)), textOf(71911));
     EXPECT_EQ(w.setPosition(w.posx, w.posy), 1);
 }
 

@@ -143,7 +143,7 @@ TEST_F(DiplomacyWork, AComputerEnvoyWalksAsksBothSidesWaitsADayAndComesHome)
     EXPECT_EQ(money(5), 10500);
     // Neither camp is the player's: nothing is shown or logged.
     EXPECT_TRUE(illustrations.shown.empty());
-    EXPECT_FALSE(reported("ALLY"));
+    EXPECT_EQ(reportCount(), 0);
 }
 
 TEST_F(DiplomacyWork, EachKindAcceptedOrRefused)
@@ -267,14 +267,14 @@ TEST_F(DiplomacyWork, ASurrenderJoinsTheCampOrCostsRelations)
     CWork& refused = arrived([this](CWork& w) { CDiplomacyWork::start(w, camp(2)); }, 0);
     CDiplomacyWork::applySurrender(refused, false);
     EXPECT_EQ(relation(1, 2), -100);
-    EXPECT_TRUE(reported("Surname3 Given3 refuses, Surname3 Given3 stays"));
+    EXPECT_TRUE(reported(textOf(8559, "Surname3 Given3", "Surname3 Given3")));
     refused.reset();
 
     CWork& taken = arrived([this](CWork& w) { CDiplomacyWork::start(w, camp(2)); });
     EXPECT_TRUE(CDiplomacyWork::resolve(taken, CDiplomacyWork::kSurrender, nullptr));
     EXPECT_EQ(camp(2)->active, 0);
     EXPECT_EQ(city(5)->getCityOwner(), camp(1));
-    EXPECT_TRUE(reported("Surname3 Given3 surrenders"));
+    EXPECT_TRUE(reported(textOf(8558, "Surname3 Given3")));
 }
 
 TEST_F(DiplomacyWork, APlayersGiftCountsAtLeastOneAndTheBreakOffCostsHisLeader)
@@ -299,12 +299,12 @@ TEST_F(DiplomacyWork, APlayersGiftCountsAtLeastOneAndTheBreakOffCostsHisLeader)
     CDiplomacyWork::applyBreakOff(w);
     EXPECT_EQ(leader(0)->getPrestige(), 3000);
     EXPECT_EQ(leaderRelation(0, 1), -25);
-    EXPECT_TRUE(reported("BREAK["));
+    EXPECT_TRUE(reported(textOf(5170, textOf(5131, "Surname1 Given1", "Surname2 Given2", 25),
+                                textOf(5131, "Surname11 Given11", "Surname2 Given2", 5))));
     // Both gifts to the player and the break-off are shown.
     ASSERT_EQ(illustrations.shown, (std::vector<int>{70, 70, 70}));
-    EXPECT_EQ(illustrations.captions[0], awaytext::campName(camp(1)) + " gift taken");
-    EXPECT_EQ(illustrations.captions[2],
-              "broke with " + awaytext::campName(camp(1)) + " " + awaytext::campName(camp(1)));
+    EXPECT_EQ(illustrations.captions[0], textOf(8560, awaytext::campName(camp(1))));
+    EXPECT_EQ(illustrations.captions[2], textOf(8555, awaytext::campName(camp(1)), awaytext::campName(camp(1))));
 }
 
 TEST_F(DiplomacyWork, ThePlayersEnvoyIsSettledByTheScreenWhileTheDayWaits)
@@ -332,8 +332,9 @@ TEST_F(DiplomacyWork, ThePlayersEnvoyIsSettledByTheScreenWhileTheDayWaits)
     EXPECT_EQ(CCampRelationManager::getInstance()->getAllianceMonths(camp(0), camp(1)), 7);
     ASSERT_EQ(illustrations.shown, (std::vector<int>{70}));
     const std::string target = awaytext::campName(camp(1));
-    EXPECT_EQ(illustrations.captions[0], "allied with " + target + " for 6 by " + target);
-    EXPECT_TRUE(reported("ALLY["));
+    EXPECT_EQ(illustrations.captions[0], textOf(8553, target, 6, target));
+    EXPECT_TRUE(reported(textOf(5150, textOf(5135, "Surname1 Given1", "Surname2 Given2", 15),
+                                textOf(5135, "Surname11 Given11", "Surname2 Given2", 5))));
     ASSERT_GT(runUntilDone(w, day + 1), 0);
     EXPECT_TRUE(reported("Surname11 Given11 is home"));
 }
