@@ -2,6 +2,8 @@
 
 #include "world/CCity.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kFightWork = 6;
@@ -85,6 +87,72 @@ TEST_F(ForceSupplies, ForceSizeAndFoodDays)
     EXPECT_EQ(w.canFight(), 1);
     w.troops.food = 0;
     EXPECT_EQ(w.canFight(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ForceSupplies, AForceLeavesItsCityAndDisbandsIntoAnotherWithItsPrisoners)
+{
+    CCity* home = city(3);
+    home->getArmySlot(ForceFixture::kType).soldiers = 5000;
+    home->getMoneyRef() = 1000;
+    home->getFoodRef() = 2000;
+    CTroops force;
+    force.leader = officer(3);
+    CArmyUnit u = unitOf(officer(3), 4000, 0, 80, 100);
+    u.viceGeneral = leader(1);
+    force.addArmy(u);
+    force.money = 300;
+    force.food = 500;
+    CWork& w = *officer(3)->getWork();
+    w.setType(kFightWork);
+    w.retreat = 1;
+    w.setTroops(force);
+    EXPECT_EQ(w.retreat, 0);
+    EXPECT_EQ(home->getArmySlot(kType).soldiers, 1000);
+    EXPECT_EQ(home->getMoney(), 700);
+    EXPECT_EQ(home->getFood(), 1500);
+    EXPECT_EQ(leader(1)->getWork()->getType(), 21) << "the vice general follows the force";
+    w.setType(kFightWork); // the march sets its own type again after its leader became a follower
+
+    // Half way: it took a prisoner, then it ends in city 4 (camp 1's too, not the player's).
+    w.prisoners = {officer(1)};
+    w.troops.units[0].wounded = 100;
+    officer(3)->setCity(city(4));
+    w.disbandIntoCity();
+    EXPECT_TRUE(w.isIdle());
+    EXPECT_TRUE(leader(1)->getWork()->isIdle()) << "followers go idle";
+    EXPECT_EQ(city(4)->getArmySlot(kType).soldiers, 4050) << "half the wounded healed on entry";
+    EXPECT_EQ(city(4)->getArmySlot(kType).wounded, 50);
+    EXPECT_EQ(city(4)->getArmySlot(kType).exp, 100);
+    const auto& captives = city(4)->getCaptiveList();
+    EXPECT_NE(std::find(captives.begin(), captives.end(), officer(1)), captives.end());
+    EXPECT_TRUE(w.prisoners.empty());
+}
+
+TEST_F(ForceSupplies, AnAbandonedForceLosesEverythingAndTurnsBack)
+{
+    CArmyUnit copy = unitOf(officer(1), 500);
+    CWork& w = marching(officer(1), kFightWork, {unitOf(officer(1), 500, 40)}, 300);
+    w.troops.units[0].link = &copy;
+    w.troops.money = 20;
+    EXPECT_EQ(w.abandonTroops(), 1);
+    EXPECT_EQ(w.troops.units[0].getTotalSoldiers(), 0);
+    EXPECT_EQ(copy.soldiers, 0) << "written back to the battle copy";
+    EXPECT_EQ(w.troops.food + w.troops.money, 0);
+    EXPECT_EQ(w.released, 1);
+    EXPECT_EQ(w.retreat, 1);
+    EXPECT_EQ(w.getState(), kReturning);
+
+    w.troops.units[0].state = 1;
+    EXPECT_EQ(w.engage(), 0);
+    EXPECT_EQ(w.getState(), 2);
+    EXPECT_EQ(w.troops.units[0].state, 0);
+    EXPECT_EQ(w.troops.units[0].link, nullptr);
+    w.leaveFight(2);
+    EXPECT_EQ(w.getState(), kReturning) << "a lost fight turns the march home";
 }
 
 } // namespace
