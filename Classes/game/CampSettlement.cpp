@@ -53,7 +53,7 @@ void desert(CCity* city, CArmyUnit& unit, float share, int moraleLoss)
     unit.soldiers = std::max(unit.soldiers - d, 0);
     unit.wounded = std::max(unit.wounded - d, 0);
     city->people += static_cast<int>(0.1f * static_cast<float>(d));
-    unit.morale = std::max(unit.morale - moraleLoss, 0);
+    unit.addMorale(-moraleLoss);
 }
 
 int paidAmount(float owed, int stock)
@@ -96,11 +96,14 @@ int healGarrison(CCamp* camp, CCity* city, int healerFactor)
             healedTotal += healed;
         }
     }
-    // A computer city's garrison drills toward a morale of 100.
+    // A computer city's garrison drills toward an experience and a morale of 100.
     if (city->getCityOwner() != CCampManager::getInstance()->getPlayerCamp()) {
         for (int n = 1; n < CCity::kSlotCount; ++n) {
             CArmyUnit& unit = city->getArmySlot(n);
-            unit.morale += std::max(std::min(10, 100 - unit.morale), 0);
+            if (const int exp = std::min(10, 100 - unit.exp); exp > 0)
+                unit.addExp(exp);
+            if (const int morale = std::min(10, 100 - unit.morale); morale > 0)
+                unit.addMorale(morale);
         }
     }
     if (city->isPlayerCapital() && healedTotal > 0)

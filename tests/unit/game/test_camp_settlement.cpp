@@ -176,11 +176,14 @@ TEST_F(CampSettlementTest, HealingTakesAllWoundedWhenTheCapacityExceedsThem)
     EXPECT_EQ(c->getArmySlot(1).soldiers, 700);
     EXPECT_EQ(c->getArmySlot(1).wounded, 0);
     EXPECT_EQ(c->getArmySlot(2).soldiers, 400);
-    // A computer city's garrison also drills: morale up by 10 toward 100.
+    // A computer city's garrison also drills: experience and morale up by 10 toward 100.
+    EXPECT_EQ(c->getArmySlot(1).exp, 10);
     EXPECT_EQ(c->getArmySlot(1).morale, 10);
-    c->getArmySlot(1).morale = 95;
+    c->getArmySlot(1).exp = 97;
+    c->getArmySlot(1).morale = 110;
     campsettlement::healGarrison(camp(1), c, 1);
-    EXPECT_EQ(c->getArmySlot(1).morale, 100);
+    EXPECT_EQ(c->getArmySlot(1).exp, 100);
+    EXPECT_EQ(c->getArmySlot(1).morale, 110) << "a morale above 100 is left alone";
 }
 
 TEST_F(CampSettlementTest, ItemPickWeightsNeverDrawFromANegativeTotal)
