@@ -4,6 +4,8 @@
 #include "common/GameRandom.h"
 #include "common/Geometry.h"
 #include "common/LanguageManager.h"
+#include "game/CWorkDestroyCity.h"
+#include "game/CWorkDiplomacy.h"
 #include "game/CWorkDispatch.h"
 #include "game/works/AwayWorkSteps.h"
 #include "game/works/WorkTypeStarter.h"
@@ -219,6 +221,10 @@ int CWork::update(int day, float frameSeconds)
         return updateCityWork();
     case 38:
         return CDispatchTaskWork::update(*this, day);
+    case 34:
+        return CDiplomacyWork::update(*this);
+    case 36:
+        return CDestoryCityWork::update(*this);
     case 7:
         return updateReinforcement();
     case 12:
@@ -352,6 +358,10 @@ int CWork::cancel()
         return cancelRelocation();
     case 38:
         return CDispatchTaskWork::cancel(*this);
+    case 34:
+        return CDiplomacyWork::cancel(*this);
+    case 36:
+        return CDestoryCityWork::cancel(*this);
     case 20:
         return reset();
     case 21:
@@ -410,6 +420,10 @@ const CWork::TileList* CWork::getPath() const
         return AwayWorkSteps::path(*this);
     if (type == CDispatchTaskWork::kType)
         return CDispatchTaskWork::path(*this);
+    if (type == CDiplomacyWork::kType)
+        return CDiplomacyWork::path(*this);
+    if (type == CDestoryCityWork::kType)
+        return CDestoryCityWork::path(*this);
     const CWalkPath* walk = nullptr;
     const CBackWalkPath* back = nullptr;
     if (const auto* d = data<TConvoyData>())
@@ -433,6 +447,10 @@ CCity* CWork::getTargetCity() const
         return AwayWorkSteps::targetCity(*this);
     if (type == CDispatchTaskWork::kType)
         return CDispatchTaskWork::targetCity(*this);
+    if (type == CDiplomacyWork::kType)
+        return CDiplomacyWork::targetCity(*this);
+    if (type == CDestoryCityWork::kType)
+        return CDestoryCityWork::targetCity(*this);
     if (const auto* d = data<TConvoyData>())
         return d->target;
     if (const auto* d = data<TTripData>())
@@ -511,6 +529,10 @@ char* CWork::getTargetText(char* buffer, std::size_t size) const
         return writeText(buffer, size, "---");
     case 38:
         return CDispatchTaskWork::targetText(*this, buffer, size);
+    case 34:
+        return CDiplomacyWork::targetText(*this, buffer, size);
+    case 36:
+        return CDestoryCityWork::targetText(*this, buffer, size);
     case 8:
     case 17:
     case 18: {

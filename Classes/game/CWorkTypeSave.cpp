@@ -5,6 +5,8 @@
 #include "common/TextConvert.h"
 #include "common/XMLDocment.h"
 #include "game/CArmyUnit.h"
+#include "game/CWorkDestroyCity.h"
+#include "game/CWorkDiplomacy.h"
 #include "game/CWorkDispatch.h"
 #include "game/works/AwayWorkSteps.h"
 #include "game/works/WorkSaveText.h"
@@ -75,6 +77,14 @@ void CWork::saveTypeData(CTextBuffer& out) const
         CDispatchTaskWork::save(*this, out);
         return;
     }
+    if (type == CDiplomacyWork::kType) {
+        CDiplomacyWork::save(*this, out);
+        return;
+    }
+    if (type == CDestoryCityWork::kType) {
+        CDestoryCityWork::save(*this, out);
+        return;
+    }
     if (const auto* d = data<TCityWorkData>()) {
         if (type == 10)
             appendf(out, "      <workdata workpos=\"%d\"persistent=\"%d\"intellpoint=\"%d\"/>\n", d->workpos,
@@ -137,6 +147,10 @@ bool CWork::loadTypeData(const CXMLNode& element)
         return AwayWorkSteps::load(*this, element);
     if (type == CDispatchTaskWork::kType)
         return CDispatchTaskWork::load(*this, element);
+    if (type == CDiplomacyWork::kType)
+        return CDiplomacyWork::load(*this, element);
+    if (type == CDestoryCityWork::kType)
+        return CDestoryCityWork::load(*this, element);
     const CXMLNode w = element.firstChild("workdata");
     switch (type) {
     case 0:

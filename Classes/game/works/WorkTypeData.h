@@ -4,6 +4,7 @@
 #include "game/works/CBackWalkPath.h"
 #include "game/works/CWalkPath.h"
 #include "game/works/DispatchWorkData.h"
+#include "game/CWorkDiplomacyData.h"
 
 #include <memory>
 #include <variant>
@@ -105,4 +106,4 @@ using TWorkTypeData = std::variant<std::monostate, TCityWorkData, TConvoyData, T
                                    TGoToCityData, TRelocationData, TIdleHappeningData, TFollowerData, TTripData,
                                    TSearchData, TEmployData, TMissionData, TIntrigueData, TEnvoyData,
                                    TConscriptData, TWalkBackData, TReinforceData, TAlienateData,
-                                   TCajoleData, TDispatchData>;
+                                   TCajoleData, TDispatchData, TDestroyCityData, TDiplomacyData>;

@@ -1,6 +1,7 @@
 #include "game/works/WorkTypeStarter.h"
 
 #include "game/CWork.h"
+#include "game/CWorkDiplomacy.h"
 #include "game/CWorkDispatch.h"
 #include "game/CityFormulas.h"
 #include "game/ConscriptionRules.h"
@@ -87,6 +88,8 @@ void CWorkTypeStarter::start(CWork& work, const TWorkOrder& o)
     case 37: work.startIncite(o.general, value(o, 0), value(o, 1)); break;
     case 38: CDispatchTaskWork::start(work, value(o, 0), value(o, 1), o.ids); break;
     case 39: work.startTaskCompanion(value(o, 0), value(o, 1), value(o, 2)); break;
+    case 34: CDiplomacyWork::startOrder(work, o); break;
+    case 36: work.startDestroyCity(o.city, o.unit); break;
     default: work.setType(o.type); break;
     }
 }
