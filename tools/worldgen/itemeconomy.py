@@ -19,7 +19,7 @@ TEXTS = {81043: "Hold the city of %s", 81044: "Hold every city of %s", 81045: "S
          81060: "A general with %s: larger rewards", 81061: "A general with %s: better chance and rewards",
          80939: "Money", 80940: "Food", 80941: "Weapons", 80942: "Armour", 80943: "Horses", 80944: "Books",
          80945: "Medicine", 80946: "Treasures", 81099: "a little", 81100: "some", 81101: "plenty",
-         80931: "Dispatch task", 5203: "The smiths made %s.", 5204: "The three melted into %s.",
+         80931: "Dispatch task", 90: "Coming home", 5203: "The smiths made %s.", 5204: "The three melted into %s.",
          5205: "The forging failed.", 5206: "The fusion failed."}
 
 
