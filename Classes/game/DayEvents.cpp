@@ -2,6 +2,7 @@
 #include "game/DayEvents.h"
 #include "game/DayEventsInternal.h"
 
+#include "battlefield/CBattleFieldInfoManager.h"
 #include "game/CAffairs.h"
 #include "game/CCampTurnController.h"
 #include "game/CTurnBased.h"
@@ -63,6 +64,17 @@ bool canAnswerAttack(CCity* city)
     return true;
 }
 
+bool battlefieldAt(int tileX, int tileY, int& cityId)
+{
+    if (lookup())
+        return lookup()(tileX, tileY, cityId);
+    const TBattleFieldInfo* record = CBattleFieldInfoManager::getInstance()->findAt(tileX, tileY);
+    if (!record)
+        return false;
+    cityId = record->cityId;
+    return true;
+}
+
 void lookAt(CWork* work)
 {
     if (work->fightworktype != kAgainstCity || work->getType() != kFightWork || work->state != kRunning)
@@ -77,7 +89,7 @@ void lookAt(CWork* work)
         return;
     int recordCity = -1;
     // Without a battlefield record under the march it is looked at again the next day.
-    if (!lookup() || !lookup()(work->posx / 36, work->posy / 36, recordCity))
+    if (!battlefieldAt(work->posx / 36, work->posy / 36, recordCity))
         return;
     if (recordCity != city->getId() || !canAnswerAttack(city))
         return;

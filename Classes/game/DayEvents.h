@@ -27,8 +27,8 @@ void setProposalScreen(IProposalScreen* screen);
 void reset();
 
 // ---- attack alerts
-// The battlefield record under a map tile: true, with the id of the city it belongs to. The battlefield
-// tables install theirs; until then no tile has a record and no march is alerted.
+// The battlefield record under a map tile: true, with the id of the city it belongs to. Without one
+// installed (the tests install theirs) the battlefield tables answer.
 using BattlefieldLookup = std::function<bool(int tileX, int tileY, int& cityId)>;
 void setBattlefieldLookup(BattlefieldLookup lookupAt);
 // One step of the day's alert pass over the driver's alert list: 0 while a defending camp has not answered,
