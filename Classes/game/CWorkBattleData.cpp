@@ -161,13 +161,3 @@ bool CWork::loadBattleData(const CXMLNode& element)
         clean = readPrisoners(list.text(), prisoners, generalId) && clean;
     return clean;
 }
-
-void CWork::getReachableArea(TileList& result, TileList& ownCities, TileList& candidates, int& startColumn,
-                             int& startRow) const
-{
-    startColumn = posx / 36;
-    startRow = posy / 36;
-    result.clear();
-    ownCities.clear();
-    candidates.clear();
-}

@@ -156,3 +156,31 @@ TEST_F(ForceSupplies, AnAbandonedForceLosesEverythingAndTurnsBack)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ForceSupplies, TheReachableAreaStopsAtForeignCitiesAndKeepsTheTargetsNextToIt)
+{
+    ASSERT_TRUE(loadTinyRoad());
+    CWork& w = marching(leader(0), kFightWork, {unitOf(leader(0), 100)}, 100);
+    w.posx = 5 * 36 + 10;
+    w.posy = 5 * 36 + 3;
+    CWork::TileList result, own, candidates;
+    int column = -1, row = -1;
+    w.getReachableArea(result, own, candidates, column, row);
+    EXPECT_EQ(column, 5);
+    EXPECT_EQ(row, 5);
+    EXPECT_EQ(own.size(), 2u) << "cities 1 and 2";
+    // City 3 borders city 2 and a reached tile; city 6 borders city 1 but lies behind cities 4 and 5.
+    EXPECT_EQ(candidates, (CWork::TileList{{11, 5}}));
+    const auto has = [&result](int x, int y) {
+        return std::find(result.begin(), result.end(), CWork::Tile{x, y}) != result.end();
+    };
+    EXPECT_TRUE(has(0, 5));
+    EXPECT_TRUE(has(10, 5));
+    EXPECT_TRUE(has(11, 5)) << "the candidate is part of the area";
+    EXPECT_FALSE(has(14, 5)) << "city 4 is closed";
+    EXPECT_FALSE(has(21, 5));
+}
+
+} // namespace
