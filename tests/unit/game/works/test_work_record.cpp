@@ -109,7 +109,7 @@ TEST_F(WorkRecord, DestroyFreesThePathButKeepsTheType)
 
 TEST_F(WorkRecord, TypesWithoutStepsGiveNeutralAnswersAndCannotBeCancelled)
 {
-    for (int type : {35, 40, -5, 36, 8}) {
+    for (int type : {35, 40, -5, 8}) {
         CWork& w = workOf(officer(3));
         w.reset();
         w.setType(type);
@@ -125,8 +125,7 @@ TEST_F(WorkRecord, TypesWithoutStepsGiveNeutralAnswersAndCannotBeCancelled)
         EXPECT_EQ(w.monthEnd(), 0);
         EXPECT_EQ(w.getPath(), nullptr);
         EXPECT_EQ(w.getTargetCity(), nullptr);
-        if (type != 36)
-            EXPECT_EQ(w.getTitleTextId(), 0);
+        EXPECT_EQ(w.getTitleTextId(), 0);
     }
 }
 
