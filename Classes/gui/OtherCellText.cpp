@@ -158,6 +158,8 @@ const char* getOtherCellText(void* element, int column, char* buffer, int size, 
     out.text("");
     if (column <= 429)
         return itemText(static_cast<CGameItem*>(element), column, out);
+    if (column >= 507 && column <= 527)
+        return getItemHolderCellText(element, column, buffer, size);
     if (column >= 556 && column <= 579)
         return troopsText(static_cast<CTroops*>(element), column, out);
     if (column >= 862 && column <= 865)

@@ -265,6 +265,26 @@ TEST_F(CellTextTest, GeneralSkillsAptitudesAndStates)
     EXPECT_EQ(cell(&g, 122), lang(5658));
 }
 
+TEST_F(CellTextTest, ItemHolderRows)
+{
+    CGameItem item;
+    item.isnew = 1;
+    item.itemclass = 11;
+    item.cost = 40;
+    item.unique = 1;
+    CGeneral holder(12);
+    TItemHolderRecord record{&item, 3, &holder, nullptr};
+    const Case cases[] = {{510, 0, "---"}, {513, 0, "---"}, {514, 0, "---"}, {512, 0, "3"},
+                          {518, 0, "---"}, {521, 0, "---"}, {517, 0, ""},    {515, 0, ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(cell(&record, c.column), c.text) << c.column;
+    EXPECT_EQ(cell(&record, 511), lang(2002));
+    item.itemclass = 2;
+    EXPECT_EQ(cell(&record, 513), "40");
+    TItemHolderRecord empty{};
+    EXPECT_EQ(cell(&empty, 508), "") << "a record without an item";
+}
+
 TEST(AbilityBar, AnUntrainableBaseValueLeavesTheBarEmpty)
 {
     struct Bar {

@@ -1,0 +1,94 @@
+#include "gui/CellTextFormat.h"
+#include "gui/ElementCellText.h"
+#include "gui/ElementColumns.h"
+#include "gui/ElementRecords.h"
+
+#include <string>
+
+#include "common/LanguageManager.h"
+#include "general/CGameItem.h"
+#include "general/CGeneral.h"
+#include "world/CCamp.h"
+
+namespace {
+
+constexpr int kItemClassWithoutLevel = 11;
+constexpr int kUniqueText = 2002;
+constexpr int kFirstAbilityColumn = 50;
+constexpr int kFirstSkillColumn = 80;
+
+// "<ability caption>+<amount>" of an ability bonus row; empty when the row names no ability.
+const char* abilityBonusText(const CGameItem& item, int row, CellText& out)
+{
+    int ability = item.ability[row];
+    if (ability < 0)
+        return out.text("");
+    char caption[256];
+    std::string text = getColumnCaption(kFirstAbilityColumn + ability, caption, sizeof caption);
+    text += "+" + std::to_string(item.getAbilityBonus(row));
+    return out.text(text.c_str());
+}
+
+// The caption of the skill a skill bonus row names; empty when it names none.
+const char* skillBonusText(const CGameItem& item, int row, CellText& out)
+{
+    if (item.skill[row] < 0)
+        return out.text("");
+    char caption[256];
+    return out.text(getColumnCaption(kFirstSkillColumn + item.skill[row], caption, sizeof caption));
+}
+
+} // namespace
+
+const char* getItemHolderCellText(void* element, int column, char* buffer, int size)
+{
+    auto* record = static_cast<TItemHolderRecord*>(element);
+    CellText out(buffer, size);
+    out.text("");
+    CGameItem* item = record->item;
+    if (item == nullptr)
+        return buffer;
+    bool levelless = item->getClass() == kItemClassWithoutLevel;
+    char text[256] = "";
+    switch (column) {
+    case 508:
+        return out.text(item->getName(text, sizeof text));
+    case 509:
+        return out.text(item->getTypeName(text, sizeof text));
+    case 510:
+        return levelless ? kCellNotApplicable : out.number(item->getLevel());
+    case 511:
+        return item->unique != 0 ? out.language(kUniqueText) : buffer;
+    case 512:
+        return out.number(record->count);
+    case 513:
+        return levelless ? kCellNotApplicable : out.number(item->cost);
+    case 514:
+        return levelless ? kCellNotApplicable : out.number(item->price);
+    case 515:
+    case 516:
+        return abilityBonusText(*item, column - 515, out);
+    case 525:
+        return abilityBonusText(*item, 2, out);
+    case 517:
+        return skillBonusText(*item, 0, out);
+    case 526:
+        return skillBonusText(*item, 1, out);
+    case 519:
+        return out.text(item->getEffectText(0, text, sizeof text));
+    case 527:
+        return out.text(item->getEffectText(1, text, sizeof text));
+    case 518:
+        return kCellNotApplicable;
+    case 520:
+        return record->holder != nullptr ? out.name(record->holder) : kCellNotApplicable;
+    case 521: {
+        CCamp* camp = record->holder != nullptr ? record->holder->getCamp() : nullptr;
+        return camp != nullptr && camp->getLeader() != nullptr ? out.name(camp->getLeader()) : kCellNotApplicable;
+    }
+    case 522:
+        return out.number(item->getSort());
+    default:
+        return buffer;
+    }
+}
