@@ -24,8 +24,9 @@ public:
 };
 
 // The stand-in answer: the army type's close attack (class 1, 2) or ranged attack (class 3) plus the camp's
-// technology bonus of type 7, 11 or 16 by class, times the experience and morale factors, times (1 + (leading ability + 2 x skill) / 600),
-// where the leading ability is ability class - 1 and the skill 8, 10 or 11 by class. 0 for an unknown type.
+// technology bonus of type 7, 11 or 16 by class, times the experience and morale factors, times
+// (1 + (leading ability + 2 x skill) / 600), where the leading ability is ability class - 1 and the skill 8, 10
+// or 11 by class. 0 for an unknown type.
 int defaultAttackPower(const TAttackPowerQuery& query);
 
 ICampAttackPower& campAttackPower();
