@@ -2,6 +2,7 @@
 #include "gui/ElementCellText.h"
 #include "gui/ElementColumns.h"
 #include "gui/ElementRecords.h"
+#include "gui/ItemBonusText.h"
 
 #include <string>
 
@@ -17,7 +18,8 @@ constexpr int kUniqueText = 2002;
 constexpr int kFirstAbilityColumn = 50;
 constexpr int kFirstSkillColumn = 80;
 
-// "<ability caption>+<amount>" of an ability bonus row; empty when the row names no ability.
+} // namespace
+
 const char* abilityBonusText(const CGameItem& item, int row, CellText& out)
 {
     int ability = item.ability[row];
@@ -37,8 +39,6 @@ const char* skillBonusText(const CGameItem& item, int row, CellText& out)
     char caption[256];
     return out.text(getColumnCaption(kFirstSkillColumn + item.skill[row], caption, sizeof caption));
 }
-
-} // namespace
 
 const char* getItemHolderCellText(void* element, int column, char* buffer, int size)
 {

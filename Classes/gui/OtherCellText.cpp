@@ -2,6 +2,7 @@
 #include "gui/ElementCellText.h"
 #include "gui/ElementColumns.h"
 #include "gui/ElementRecords.h"
+#include "gui/ItemBonusText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,6 +21,8 @@ namespace {
 constexpr int kItemClassWithoutLevel = 11;
 constexpr int kLevelFormatText = 412;
 constexpr int kNoneText = 1585;
+constexpr int kUniqueText = 2002;
+constexpr int kYesText = 1586;
 
 const char* itemText(CGameItem* item, int column, CellText& out)
 {
@@ -36,6 +39,31 @@ const char* itemText(CGameItem* item, int column, CellText& out)
             return kCellNotApplicable;
         const char* format = CLanguageManager::getInstance()->getText(kLevelFormatText);
         return formatText(out.buffer(), std::size_t(out.size()), format, item->getLevel());
+    }
+    case 406: {
+        char type[256] = "";
+        return out.text(item->getTypeName(type, sizeof type));
+    }
+    case 408:
+        return item->unique != 0 ? out.language(kUniqueText) : out.buffer();
+    case 409:
+    case 424: {
+        char effect[256] = "";
+        return out.text(item->getEffectText(column == 409 ? 0 : 1, effect, sizeof effect));
+    }
+    case 410:
+        return abilityBonusText(*item, 0, out);
+    case 418:
+        return abilityBonusText(*item, 1, out);
+    case 425:
+        return abilityBonusText(*item, 2, out);
+    case 411:
+        return skillBonusText(*item, 0, out);
+    case 423:
+        return skillBonusText(*item, 1, out);
+    case 427: {
+        int type = item->getType();
+        return type >= 47 && type <= 49 ? out.language(kYesText) : kCellNotApplicable;
     }
     case 413:
     case 421:

@@ -110,7 +110,8 @@ TEST_F(CellTextTest, ItemsOfClassElevenHaveNoLevelCostOrPrice)
     levelless.itemclass = 11;
     levelless.cost = 120;
     levelless.price = 300;
-    const Case cases[] = {{414, 0, "120"}, {415, 0, "300"}, {404, 0, "40"}, {413, 0, "---"}, {412, 0, ""}};
+    const Case cases[] = {{414, 0, "120"}, {415, 0, "300"}, {404, 0, "40"}, {413, 0, "---"},
+                          {412, 0, ""},    {408, 0, ""},    {410, 0, ""},   {427, 0, "---"}};
     for (const Case& c : cases)
         EXPECT_EQ(cell(&plain, c.column), c.text) << c.column;
     for (int column : {407, 414, 415})
