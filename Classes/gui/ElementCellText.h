@@ -20,5 +20,6 @@ const char* getElementCellText(void* element, int column, char* buffer, int size
 const char* getGeneralCellText(void* element, int column, char* buffer, int size);
 const char* getCityCellText(void* element, int column, char* buffer, int size);
 const char* getCampCellText(void* element, int column, char* buffer, int size);
+const char* getArmyUnitCellText(void* element, int column, char* buffer, int size);
 const char* getItemHolderCellText(void* element, int column, char* buffer, int size);
 const char* getOtherCellText(void* element, int column, char* buffer, int size, CellColour* colour);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/LanguageManager.h"
+#include "game/CArmyUnit.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
@@ -284,6 +285,22 @@ TEST_F(CellTextTest, ItemHolderRows)
     EXPECT_EQ(cell(&record, 513), "40");
     TItemHolderRecord empty{};
     EXPECT_EQ(cell(&empty, 508), "") << "a record without an item";
+}
+
+TEST_F(CellTextTest, ArmyUnitRows)
+{
+    CArmyUnit unit;
+    unit.armyType = 9999; // no such army type: its values are empty
+    unit.soldiers = 800;
+    unit.wounded = 30;
+    unit.morale = 90;
+    unit.exp = 120;
+    unit.energy = 55;
+    const Case cases[] = {{437, 0, "800"}, {438, 0, "30"}, {441, 0, "90"}, {442, 0, "120"},
+                          {443, 0, "55"},  {431, 0, ""},   {444, 0, ""},   {474, 0, ""},  {435, 0, ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(cell(&unit, c.column), c.text) << c.column;
+    EXPECT_EQ(cell(&unit, 463), lang(1586));
 }
 
 TEST(AbilityBar, AnUntrainableBaseValueLeavesTheBarEmpty)
