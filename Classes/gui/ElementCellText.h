@@ -21,5 +21,6 @@ const char* getGeneralCellText(void* element, int column, char* buffer, int size
 const char* getCityCellText(void* element, int column, char* buffer, int size);
 const char* getCampCellText(void* element, int column, char* buffer, int size);
 const char* getArmyUnitCellText(void* element, int column, char* buffer, int size);
+const char* getArmyTypeCellText(void* element, int column, char* buffer, int size);
 const char* getItemHolderCellText(void* element, int column, char* buffer, int size);
 const char* getOtherCellText(void* element, int column, char* buffer, int size, CellColour* colour);

@@ -188,6 +188,8 @@ const char* getOtherCellText(void* element, int column, char* buffer, int size, 
         return itemText(static_cast<CGameItem*>(element), column, out);
     if (column >= 430 && column <= 480)
         return getArmyUnitCellText(element, column, buffer, size);
+    if (column >= 481 && column <= 506)
+        return getArmyTypeCellText(element, column, buffer, size);
     if (column >= 507 && column <= 527)
         return getItemHolderCellText(element, column, buffer, size);
     if (column >= 556 && column <= 579)

@@ -5,6 +5,7 @@
 
 #include "common/LanguageManager.h"
 #include "game/CArmyUnit.h"
+#include "general/CArmyType.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
@@ -301,6 +302,25 @@ TEST_F(CellTextTest, ArmyUnitRows)
     for (const Case& c : cases)
         EXPECT_EQ(cell(&unit, c.column), c.text) << c.column;
     EXPECT_EQ(cell(&unit, 463), lang(1586));
+}
+
+TEST_F(CellTextTest, ArmyTypeRows)
+{
+    CArmyType type;
+    type.Type = 14;
+    type.Class = 5;
+    type.ShortAttack = 60;
+    type.LongAttack = 10;
+    type.ShortDefense = 50;
+    type.LongDefense = 5;
+    type.MovePoint = 4;
+    const Case cases[] = {{489, 0, "60"}, {490, 0, "50"}, {499, 0, "10"}, {501, 0, "5"}, {491, 0, "4"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(cell(&type, c.column), c.text) << c.column;
+    EXPECT_EQ(cell(&type, 482), lang(6639));
+    EXPECT_EQ(cell(&type, 506), lang(71774));
+    type.Class = 3;
+    EXPECT_EQ(cell(&type, 489), "10") << "the ranged figures for other classes";
 }
 
 TEST(AbilityBar, AnUntrainableBaseValueLeavesTheBarEmpty)
