@@ -149,6 +149,34 @@ const char* flagsText(const CGeneral& g, CellText& out)
     return out.buffer();
 }
 
+// The general's standing (17); the roster form (155) also names state 6 and keeps camp 0.
+const char* stateText(const CGeneral& g, bool roster, CellText& out)
+{
+    int state = g.getPersonalState();
+    if (state == 4 || state == 5)
+        return out.language(5616);
+    if (state == 2)
+        return out.language(515);
+    if (state == 8)
+        return out.language(8963);
+    if (roster && state == 6)
+        return out.language(417);
+    CCamp* camp = g.getCamp();
+    if (camp == nullptr || (!roster && camp->id == 0))
+        return out.text("");
+    if (camp->getLeader() == &g)
+        return out.language(400);
+    if (camp->getDs() == &g)
+        return out.language(401);
+    if (camp->getIm() == &g)
+        return out.language(402);
+    if (camp->getGov() == &g)
+        return out.language(294);
+    if (g.getCity() != nullptr && g.getCity()->getSatrap() == &g)
+        return out.language(403);
+    return out.language(404);
+}
+
 const char* expLevelText(const CGeneral& g, CellText& out)
 {
     CCamp* camp = g.getCamp();
@@ -190,6 +218,10 @@ const char* getGeneralCellText(void* element, int column, char* buffer, int size
     case 9:
     case 10:
         return out.number(g->individuality[column - 8]);
+    case 17:
+        return stateText(*g, false, out);
+    case 155:
+        return stateText(*g, true, out);
     case 19:
         return out.number(g->getMoneySalary());
     case 21:
