@@ -88,6 +88,9 @@ public:
     int collectWorks(int type, std::vector<CWork*>& list) const;
     // From nextIndex, the first general on the map with a work; null past the last slot.
     CGeneral* nextBusyGeneral();
+    // The alert list of marches (works): adding a work already listed does nothing.
+    void addFightAlert(CWork* work);
+    void removeFightAlert(CWork* work);
 
     // ---- controls
     void setSpeed(unsigned n);

@@ -6,6 +6,7 @@
 #include "common/LanguageManager.h"
 #include "game/CWorkDestroyCity.h"
 #include "game/CWorkDiplomacy.h"
+#include "game/CFightWork.h"
 #include "game/CWorkDispatch.h"
 #include "game/works/AwayWorkSteps.h"
 #include "game/works/WorkTypeStarter.h"
@@ -132,6 +133,11 @@ void CWork::releaseOwned()
                 d.path.reset();
                 d.backPath.reset();
             }
+            if constexpr (std::is_same_v<T, TFightData>) {
+                d.march.reset();
+                d.walkBack.reset();
+                d.pending.reset();
+            }
             if constexpr (std::is_same_v<T, TDispatchData>) {
                 d.path.reset();
                 d.backPath.reset();
@@ -219,6 +225,8 @@ int CWork::update(int day, float frameSeconds)
     case 3:
     case 4:
         return updateCityWork();
+    case 6:
+        return CFightWork::update(*this, frameSeconds);
     case 38:
         return CDispatchTaskWork::update(*this, day);
     case 34:
@@ -292,6 +300,8 @@ int CWork::endDay(int day)
         if (day == 30)
             completeConscription();
         return 0;
+    case 6:
+        return CFightWork::endDay(*this);
     case 7:
         return endDayReinforcement();
     case 9:
@@ -343,6 +353,8 @@ int CWork::cancel()
         return cancelCityWork();
     case 5:
         return cancelConscription();
+    case 6:
+        return CFightWork::cancel(*this);
     case 9:
         return cancelResearch();
     case 16:
@@ -418,6 +430,8 @@ const CWork::TileList* CWork::getPath() const
 {
     if (AwayWorkSteps::handles(type))
         return AwayWorkSteps::path(*this);
+    if (type == CFightWork::kType)
+        return CFightWork::getPath(*this);
     if (type == CDispatchTaskWork::kType)
         return CDispatchTaskWork::path(*this);
     if (type == CDiplomacyWork::kType)
@@ -445,6 +459,8 @@ CCity* CWork::getTargetCity() const
 {
     if (AwayWorkSteps::handles(type))
         return AwayWorkSteps::targetCity(*this);
+    if (type == CFightWork::kType)
+        return CFightWork::getTargetCity(*this);
     if (type == CDispatchTaskWork::kType)
         return CDispatchTaskWork::targetCity(*this);
     if (type == CDiplomacyWork::kType)
@@ -507,6 +523,8 @@ char* CWork::getTargetText(char* buffer, std::size_t size) const
     if (AwayWorkSteps::handles(type))
         return AwayWorkSteps::targetText(*this, buffer, size);
     switch (type) {
+    case 6:
+        return CFightWork::getTargetText(*this, buffer, size);
     case 0:
         return writeTextId(buffer, size, 520);
     case 1:

@@ -126,6 +126,9 @@ public:
     void startWalkBack(int x, int y);
     void restartWalkBack();
     void startReinforcement(CWork* targetFight, const CTroops& force);
+    // The march and attack (6) against a city or another general's march.
+    void startAttackCity(CCity* target, const CTroops& force);
+    void startAttackTroops(CWork* target, const CTroops& force);
     // ---- starts of the works away from home
     void startPersonnelSearch(int area);
     void startTaskCompanion(int area, int taskid, int maingeneralid);

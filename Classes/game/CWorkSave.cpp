@@ -3,7 +3,10 @@
 #include "base/CCConsole.h"
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
+#include "game/CFightWork.h"
 #include "game/works/WorkSaveText.h"
+
+#include <algorithm>
 
 using namespace worksave;
 
@@ -50,8 +53,9 @@ int CWork::load(const CXMLNode& element)
     movedeltay = floatAttribute(element, "movedeltay");
     movespeed = floatAttribute(element, "movespeed");
     targetdistance = floatAttribute(element, "targetdistance");
-    moved = static_cast<int>(floatAttribute(element, "moved"));
-    sprite = static_cast<int>(floatAttribute(element, "sprite"));
+    // Flags saved as decimals: a wild value is held inside an int before it is cut.
+    moved = static_cast<int>(std::clamp(floatAttribute(element, "moved"), -1e9f, 1e9f));
+    sprite = static_cast<int>(std::clamp(floatAttribute(element, "sprite"), -1e9f, 1e9f));
     if (!loadTypeData(element)) {
         cocos2d::log("work save: the type-%d work of general %d does not check out; dropped", type, generalId);
         reset();
@@ -61,6 +65,8 @@ int CWork::load(const CXMLNode& element)
 
 int CWork::afterLoad()
 {
+    if (type == CFightWork::kType)
+        CFightWork::restoreAfterLoad(*this);
     if (type < 21 || type > 23)
         return 0;
     const CWork* master = getMasterWork();

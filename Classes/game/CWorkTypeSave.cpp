@@ -7,6 +7,7 @@
 #include "game/CArmyUnit.h"
 #include "game/CWorkDestroyCity.h"
 #include "game/CWorkDiplomacy.h"
+#include "game/CFightWork.h"
 #include "game/CWorkDispatch.h"
 #include "game/works/AwayWorkSteps.h"
 #include "game/works/WorkSaveText.h"
@@ -73,6 +74,10 @@ void CWork::saveTypeData(CTextBuffer& out) const
 {
     if (AwayWorkSteps::save(*this, out))
         return;
+    if (type == CFightWork::kType) {
+        CFightWork::save(*this, out);
+        return;
+    }
     if (type == CDispatchTaskWork::kType) {
         CDispatchTaskWork::save(*this, out);
         return;
@@ -145,6 +150,8 @@ bool CWork::loadTypeData(const CXMLNode& element)
 {
     if (AwayWorkSteps::handles(type))
         return AwayWorkSteps::load(*this, element);
+    if (type == CFightWork::kType)
+        return CFightWork::load(*this, element);
     if (type == CDispatchTaskWork::kType)
         return CDispatchTaskWork::load(*this, element);
     if (type == CDiplomacyWork::kType)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/CFightWorkData.h"
 #include "game/works/AwayWorkData.h"
 #include "game/works/CBackWalkPath.h"
 #include "game/works/CWalkPath.h"
@@ -105,5 +106,5 @@ struct TReinforceData {
 using TWorkTypeData = std::variant<std::monostate, TCityWorkData, TConvoyData, TResearchData, TTrainingData,
                                    TGoToCityData, TRelocationData, TIdleHappeningData, TFollowerData, TTripData,
                                    TSearchData, TEmployData, TMissionData, TIntrigueData, TEnvoyData,
-                                   TConscriptData, TWalkBackData, TReinforceData, TAlienateData,
+                                   TConscriptData, TWalkBackData, TReinforceData, TFightData, TAlienateData,
                                    TCajoleData, TDispatchData, TDestroyCityData, TDiplomacyData>;

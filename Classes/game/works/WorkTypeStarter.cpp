@@ -51,6 +51,14 @@ void CWorkTypeStarter::start(CWork& work, const TWorkOrder& o)
     case 1:
     case 4: work.startDevelopment(o.type, value(o, 0), value(o, 1)); break;
     case 5: work.startConscription(value(o, 0), value(o, 1), value(o, 2), value(o, 3), value(o, 4)); break;
+    case 6:
+        if (o.troops && o.targetWork)
+            work.startAttackTroops(o.targetWork, *o.troops);
+        else if (o.troops)
+            work.startAttackCity(o.city, *o.troops);
+        else
+            work.setType(o.type);
+        break;
     case 7:
         if (o.troops)
             work.startReinforcement(o.targetWork, *o.troops);

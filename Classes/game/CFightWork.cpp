@@ -1,0 +1,434 @@
+#include "game/CFightWork.h"
+
+#include "base/CCConsole.h"
+#include "game/CFightWorkPending.h"
+#include "game/CTurnBased.h"
+#include "game/CWork.h"
+#include "general/CGeneral.h"
+#include "world/CCamp.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
+
+#include <vector>
+
+using namespace fightwork;
+
+namespace {
+
+// Far more sub-state changes than one tick ever takes; a loop past it waits for the next tick.
+constexpr int kMaxStepsPerCall = 32;
+constexpr float kCallHomeRatio = 0.7f;
+
+CCity* cityAtCell(int x, int y)
+{
+    const CCityManager* cities = CCityManager::getInstance();
+    for (int id = 1; id <= CCityManager::kMaxCityId; ++id)
+        if (CCity* city = cities->findCity(id); city && city->PosX == x && city->PosY == y)
+            return city;
+    return nullptr;
+}
+
+void callForcesHome(CWork& w)
+{
+    CCity* target = w.targetCity;
+    if (!CCity::isValid(target) || (target->getCityOwner() && target->getCityOwner()->isPlayerCamp()))
+        return;
+    std::vector<CWork*> marches;
+    CTurnBased::getInstance()->collectWorks(CFightWork::kType, marches);
+    std::vector<CWork*> called;
+    for (CWork* m : marches)
+        if (m != &w && m->getCity() == target && m->state != kEngaged && m->targetCity != w.getCity())
+            called.push_back(m);
+    if (called.empty())
+        return;
+    const int garrison = target->getGarrisonStrength();
+    const float ratio = static_cast<float>(w.getStrengthTotal()) / static_cast<float>(garrison == 0 ? 1 : garrison);
+    if (ratio <= kCallHomeRatio)
+        return;
+    for (CWork* m : called)
+        CFightWork::retarget(*m, target->PosX, target->PosY);
+}
+
+int startMarch(CWork& w, TFightData& d, float dt)
+{
+    d.pending.reset();
+    d.march.reset();
+    d.walkBack.reset();
+    d.resetedposition = 0;
+    d.keepPath = 0;
+    d.victoryWaitDays = 0;
+    w.posx = d.beginposx;
+    w.posy = d.beginposy;
+    w.state = kRunning;
+    if (w.targetCity && w.targetCity->getCityOwner() != w.getCamp()) {
+        auto& p = pending(d);
+        p.dispatch = std::make_unique<CTroopsDispatchNotify>();
+        p.dispatch->create(&w, w.targetCity);
+        w.phase = CFightWork::kDispatchNotice;
+        return kGoOn;
+    }
+    d.march = std::make_unique<CTroopsWalkAndCheck>();
+    return CFightWork::resumeMarching(w, dt);
+}
+
+int dispatchWait(CWork& w, TFightData& d, float dt)
+{
+    auto& p = pending(d);
+    if (p.dispatch && p.dispatch->poll() == FWQ_PENDING)
+        return CWork::kCallAgain;
+    p.dispatch.reset();
+    callForcesHome(w);
+    d.march = std::make_unique<CTroopsWalkAndCheck>();
+    return CFightWork::resumeMarching(w, dt);
+}
+
+// The march reached a city of another camp.
+int meetCity(CWork& w, TFightData& d, float dt)
+{
+    CCity* city = metCity(d);
+    if (!city)
+        return CFightWork::resumeMarching(w, dt);
+    if (city->getSiege() != 0) {
+        w.phase = CFightWork::kResumeAfterSiegedCity;
+        return 1;
+    }
+    if (city->getCityOwner() == w.getCamp() || city->isEmptySpecialCity() || city->isMarchingFromSpecialCity() ||
+        w.fightworktype == 3) {
+        w.state = kReturning;
+        return CFightWork::endOfMarch(w);
+    }
+    d.defendWork = nullptr;
+    if (city->getOfficerCount() == 0) {
+        d.notifyresult = FWQ_NO_RESISTANCE;
+        d.fightresult = 3;
+        w.tmpenemycamp = city->getCityOwner();
+        d.manualfightret = 0;
+        return CFightWork::fightSelection(w, dt);
+    }
+    auto& p = pending(d);
+    p.siege = std::make_unique<CFightWorkNotify0>();
+    p.siege->create(&w, city, 1);
+    w.phase = CFightWork::kSiegeNotice;
+    return kGoOn;
+}
+
+// The end of the path: whether the work stays at its target or turns home.
+void judgeArrival(CWork& w, TFightData& d)
+{
+    if (d.march && w.state == kRunning)
+        d.march->setPause(1);
+    if (isPlayerDirect(&w))
+        return;
+    const CCamp* own = w.getCamp();
+    const CCity* at = w.targetCity;
+    if (!at)
+        at = cityAtCell(d.targetposx, d.targetposy);
+    if (!at) {
+        w.setRetreat();
+        return;
+    }
+    if (at->getCityOwner() != own)
+        return;
+    std::vector<CWork*> marches;
+    CTurnBased::getInstance()->collectWorks(CFightWork::kType, marches);
+    for (const CWork* m : marches)
+        if (m != &w && m->getCamp() != own && m->targetCity == at)
+            return;
+    w.setRetreat();
+}
+
+int marchStep(CWork& w, TFightData& d, float dt)
+{
+    if (d.targetChanged || !d.march) {
+        d.resetedposition = d.targetChanged ? 1 : d.resetedposition;
+        if (d.march && w.state == kRunning)
+            d.march->setPause(0);
+        return CFightWork::resumeMarching(w, dt);
+    }
+    const bool event = w.retreat || w.garrisoned || d.march->step() == 1;
+    if (!event)
+        return 0;
+    d.victoryWaitDays = 0;
+    w.tmpenemycamp = nullptr;
+    if (w.retreat)
+        w.state = kReturning;
+    if (w.garrisoned || w.state == kReturning)
+        return CFightWork::endOfMarch(w);
+    switch (d.march->getCollision()) {
+    case CTroopsWalkAndCheck::kEnemyCity:
+        return meetCity(w, d, dt);
+    case CTroopsWalkAndCheck::kEnemyForce: {
+        CWork* other = d.march->getMetWork();
+        if (other->state == kEngaged) {
+            w.phase = CFightWork::kResumeAfterEngagedForce;
+            return 1;
+        }
+        auto& p = pending(d);
+        p.meeting = std::make_unique<CFightWorkNotify1>();
+        p.meeting->create(&w, other, 0);
+        w.phase = CFightWork::kMeetingNotice;
+        return kGoOn;
+    }
+    case CTroopsWalkAndCheck::kEnemyForceAtHome:
+        w.phase = CFightWork::kResumeAfterForceAtHome;
+        return 1;
+    case CTroopsWalkAndCheck::kEndOfPath:
+        judgeArrival(w, d);
+        return CFightWork::resumeMarching(w, dt);
+    default:
+        d.manualfightret = 0;
+        return CFightWork::fightSelection(w, dt);
+    }
+}
+
+int siegeWait(CWork& w, TFightData& d, float dt)
+{
+    auto& p = pending(d);
+    const int answer = p.siege ? p.siege->poll() : FWQ_NO_RESISTANCE;
+    if (answer == FWQ_PENDING)
+        return CWork::kCallAgain;
+    d.notifyresult = answer;
+    p.siege.reset();
+    CCity* city = metCity(d);
+    if (city)
+        city->setSiege(1);
+    if (answer != FWQ_NO_RESISTANCE && d.defendWork && d.march) {
+        d.march->setMetWork(d.defendWork);
+        p.meeting = std::make_unique<CFightWorkNotify1>();
+        p.meeting->create(&w, d.defendWork, 1);
+        w.phase = CFightWork::kDefenderMeeting;
+        return kGoOn;
+    }
+    if (answer != FWQ_NO_RESISTANCE) {
+        // A city that resists without sending a force out has nothing to fight with; left as it is, the march
+        // would stand before the walls of a city besieged for good.
+        cocos2d::log("march of general %d: city %d resists without a force; taken without a fight", w.getGeneralId(),
+                     city ? city->getId() : -1);
+        d.notifyresult = FWQ_NO_RESISTANCE;
+    }
+    d.fightresult = 3;
+    w.tmpenemycamp = city ? city->getCityOwner() : nullptr;
+    d.manualfightret = 0;
+    return CFightWork::fightSelection(w, dt);
+}
+
+int meetingWait(CWork& w, TFightData& d, float dt)
+{
+    auto& p = pending(d);
+    const int answer = p.meeting ? p.meeting->poll() : FWQ_AUTO_FIGHT;
+    if (answer == FWQ_PENDING)
+        return CWork::kCallAgain;
+    d.notifyresult = answer;
+    p.meeting.reset();
+    d.manualfightret = 0;
+    return CFightWork::fightSelection(w, dt);
+}
+
+int autoDayStart(CWork& w, TFightData& d, float dt)
+{
+    IFightAutoRun* fight = pending(d).autoFight.get();
+    if (!fight) {
+        d.fightresult = 0;
+        return CFightWork::outcome(w, dt);
+    }
+    fight->beginDay();
+    w.phase = CFightWork::kAutoFightDayRunning;
+    return kGoOn;
+}
+
+int autoDayRun(CWork& w, TFightData& d, float dt)
+{
+    auto& p = pending(d);
+    IFightAutoRun* fight = p.autoFight.get();
+    if (!fight) {
+        d.fightresult = 0;
+        return CFightWork::outcome(w, dt);
+    }
+    if (fight->dayStep(dt) == 1)
+        return CWork::kCallAgain;
+    fight->endDay();
+    if (fight->getFightResult() == 1) {
+        w.phase = CFightWork::kAutoFightDayStart;
+        return 1;
+    }
+    fight->finish();
+    d.fightresult = fight->getFightResult();
+    fight->reportStatistics();
+    p.autoFight.reset();
+    if (d.fightresult == 6) {
+        d.notifyresult = FWQ_BATTLE_MAP;
+        return CFightWork::fightSelection(w, dt);
+    }
+    return CFightWork::outcome(w, dt);
+}
+
+int holdOneTick(CWork& w, int next)
+{
+    w.phase = next;
+    return 1;
+}
+
+int stepPhase(CWork& w, TFightData& d, float dt)
+{
+    switch (w.phase) {
+    case CFightWork::kStart:
+        return startMarch(w, d, dt);
+    case CFightWork::kDispatchNotice:
+        return dispatchWait(w, d, dt);
+    case CFightWork::kResumeAfterSiegedCity:
+    case CFightWork::kResumeAfterEngagedForce:
+    case CFightWork::kResumeAfterForceAtHome:
+    case CFightWork::kResumeAfterVictory:
+        return CFightWork::resumeMarching(w, dt);
+    case CFightWork::kMarching:
+        return marchStep(w, d, dt);
+    case CFightWork::kSiegeNotice:
+        return siegeWait(w, d, dt);
+    case CFightWork::kMeetingNotice:
+    case CFightWork::kDefenderMeeting:
+        return meetingWait(w, d, dt);
+    case CFightWork::kBattleMapLoading:
+    case CFightWork::kBattleMapRunning:
+    case CFightWork::kBattleMapDayOver:
+    case CFightWork::kBattleMapSettle:
+        // The battle map is entered here once its bridge exists; until then its fights go on automatically.
+        d.notifyresult = FWQ_AUTO_FIGHT;
+        return CFightWork::fightSelection(w, dt);
+    case CFightWork::kAutoFightDayStart:
+        return autoDayStart(w, d, dt);
+    case CFightWork::kAutoFightDayRunning:
+        return autoDayRun(w, d, dt);
+    case CFightWork::kStatement:
+        return CFightWork::statement(w, dt);
+    case CFightWork::kAfterTaking:
+        return CFightWork::afterTaking(w, dt);
+    case CFightWork::kGameOver:
+        return CWork::kCallAgain;
+    case CFightWork::kGarrisonPolicy:
+        return d.waitingForPolicy ? CWork::kCallAgain : CFightWork::endOfMarch(w);
+    case CFightWork::kRetreatWait1:
+        return holdOneTick(w, CFightWork::kRetreatWait2);
+    case CFightWork::kRetreatWait2:
+        return holdOneTick(w, CFightWork::kRetreatEnd);
+    case CFightWork::kRetreatEnd:
+        return CFightWork::endOfMarch(w);
+    case CFightWork::kContinueWait1:
+        return holdOneTick(w, CFightWork::kContinueWait2);
+    case CFightWork::kContinueWait2:
+        return holdOneTick(w, CFightWork::kResumeAfterVictory);
+    case CFightWork::kWalkingHome:
+        return CFightWork::walkHome(w);
+    default:
+        return CFightWork::dissolve(w);
+    }
+}
+
+} // namespace
+
+void TFightPendingDeleter::operator()(TFightPending* pending) const
+{
+    delete pending;
+}
+
+namespace fightwork {
+
+TFightPending& pending(TFightData& d)
+{
+    if (!d.pending)
+        d.pending.reset(new TFightPending);
+    return *d.pending;
+}
+
+int collision(const TFightData& d)
+{
+    return d.march ? d.march->getCollision() : CTroopsWalkAndCheck::kNothing;
+}
+
+CWork* metWork(const TFightData& d)
+{
+    return d.march ? d.march->getMetWork() : nullptr;
+}
+
+CCity* metCity(const TFightData& d)
+{
+    return d.march ? d.march->getMetCity() : nullptr;
+}
+
+bool isPlayerDirect(const CWork* work)
+{
+    const CCamp* camp = work ? work->getCamp() : nullptr;
+    const CCity* city = work ? work->getCity() : nullptr;
+    return camp && camp->isPlayerCamp() && city && city->subcampid == 1;
+}
+
+} // namespace fightwork
+
+int CFightWork::update(CWork& w, float frameSeconds)
+{
+    TFightData* d = data(w);
+    if (!d) {
+        cocos2d::log("march of general %d has no march data; dissolved", w.getGeneralId());
+        return dissolve(w);
+    }
+    for (int n = 0; n < kMaxStepsPerCall; ++n) {
+        const int answer = stepPhase(w, *d, frameSeconds);
+        if (answer != kGoOn)
+            return answer;
+    }
+    cocos2d::log("march of general %d keeps changing its step (now %d); goes on next tick", w.getGeneralId(), w.phase);
+    return 0;
+}
+
+int CFightWork::resumeMarching(CWork& w, float dt)
+{
+    TFightData& d = *data(w);
+    d.fightresult = 0;
+    d.notifyresult = 0;
+    d.statementResult = 0;
+    if (w.retreat) {
+        w.state = kReturning;
+        return endOfMarch(w);
+    }
+    if (w.garrisoned)
+        return endOfMarch(w);
+    if (!d.march)
+        d.march = std::make_unique<CTroopsWalkAndCheck>();
+    if (!d.keepPath)
+        d.march->compute(&w, w.targetCity, d.targetposx, d.targetposy);
+    d.keepPath = 0;
+    d.targetChanged = 0;
+    d.victoryWaitDays = 0;
+    w.phase = kMarching;
+    return kGoOn;
+}
+
+int CFightWork::fightSelection(CWork& w, float dt)
+{
+    TFightData& d = *data(w);
+    IFightWorkServices* services = fightworkservices::get();
+    const int type = collision(d) == CTroopsWalkAndCheck::kEnemyCity ? 1 : 0;
+    switch (d.notifyresult) {
+    case FWQ_BATTLE_MAP:
+        // The battle map waits for its bridge: such a fight is fought automatically.
+    case FWQ_AUTO_FIGHT: {
+        CWork* other = metWork(d);
+        auto fight = services->newAutoFight(isPlayerDirect(&w) || isPlayerDirect(other));
+        if (!fight)
+            break;
+        fight->init(&w, other, type);
+        fight->start();
+        pending(d).autoFight = std::move(fight);
+        w.phase = kAutoFightDayStart;
+        return kGoOn;
+    }
+    case FWQ_OWN_CAMP_GONE:
+        d.fightresult = services->fastFight(&w, metWork(d), type);
+        break;
+    case FWQ_NO_RESISTANCE:
+        services->unopposedCapture(&w, metWork(d), type);
+        break;
+    default:
+        break;
+    }
+    return outcome(w, dt);
+}

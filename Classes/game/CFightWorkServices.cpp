@@ -1,0 +1,46 @@
+#include "game/CFightWorkServices.h"
+
+namespace {
+
+class StandInServices final : public IFightWorkServices {
+public:
+    bool battlefieldAt(int, int, int&) override { return false; }
+    std::unique_ptr<IFightAutoRun> newAutoFight(bool) override { return nullptr; }
+    int fastFight(CWork*, CWork*, int) override { return 2; }
+    void unopposedCapture(CWork*, CWork*, int) override {}
+    void askSeizeFigurehead(CWork*, std::function<void(bool)> onAnswer) override
+    {
+        if (onAnswer)
+            onAnswer(false);
+    }
+    void chooseCountryTitle(CWork*, std::function<void()> onDone) override
+    {
+        if (onDone)
+            onDone();
+    }
+    void openPolicyPage(CWork*, std::function<void()> onClosed) override
+    {
+        if (onClosed)
+            onClosed();
+    }
+    void showGameVictory(int) override {}
+};
+
+StandInServices s_standIn;
+IFightWorkServices* s_services = nullptr;
+
+} // namespace
+
+namespace fightworkservices {
+
+IFightWorkServices* get()
+{
+    return s_services ? s_services : &s_standIn;
+}
+
+void set(IFightWorkServices* services)
+{
+    s_services = services;
+}
+
+} // namespace fightworkservices

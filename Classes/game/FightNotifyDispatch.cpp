@@ -1,0 +1,15 @@
+#include "game/FightNotifyDispatch.h"
+
+#include "world/CCity.h"
+
+void CTroopsDispatchNotify::create(CWork* work, CCity* city)
+{
+    *m_code = FWQ_PENDING;
+    CAffairs* affairs = city ? fightnotify::affairsFor(city->getCityOwner(), city) : nullptr;
+    if (!affairs) {
+        *m_code = FWQ_ACKNOWLEDGED;
+        return;
+    }
+    fightnotify::install(*affairs, &CAffairs::marchNoticeReply, m_code);
+    affairs->onMarchAnnounced(work, city);
+}

@@ -1,0 +1,76 @@
+#include "game/works/TroopWalkPathBack.h"
+
+#include "base/CCConsole.h"
+#include "common/TextBuffer.h"
+#include "common/XMLDocment.h"
+#include "game/CWork.h"
+#include "game/works/CWalkPath.h"
+#include "game/works/WalkHome.h"
+#include "game/works/WalkTiles.h"
+#include "game/works/WorkSaveText.h"
+#include "world/CCity.h"
+
+#include <cstdlib>
+
+using namespace worksave;
+
+void CTroopsWalkBack::compute(CWork* owner)
+{
+    m_owner = owner;
+    m_tiles.clear();
+    const CCity* home = owner ? owner->getCity() : nullptr;
+    if (!CCity::isValid(home))
+        return;
+    const auto at = home->getMapPosition();
+    walktiles::fill(m_tiles, owner->posx, owner->posy, at.first, at.second);
+}
+
+int CTroopsWalkBack::step()
+{
+    return walktiles::step(m_tiles, m_owner, true);
+}
+
+bool CTroopsWalkBack::isHome() const
+{
+    const CCity* home = m_owner ? m_owner->getCity() : nullptr;
+    if (!CCity::isValid(home))
+        return false;
+    const auto at = home->getMapPosition();
+    return std::abs(m_owner->posx - at.first) <= 10 && std::abs(m_owner->posy - at.second) <= 10;
+}
+
+int CTroopsWalkBack::walkHome()
+{
+    if (!m_owner)
+        return 1;
+    for (int recomputes = 0; recomputes <= kMaxRecomputes; ++recomputes) {
+        if (step() == 0)
+            return 0;
+        if (isHome())
+            return 1;
+        compute(m_owner);
+    }
+    cocos2d::log("work of general %d: no road leads the force home; set down in its city", m_owner->getGeneralId());
+    walkhome::placeAtHome(*m_owner);
+    return 1;
+}
+
+bool CTroopsWalkBack::load(const CXMLNode& element, CWork* owner)
+{
+    m_owner = owner;
+    const int id = intAttribute(element, "fightworkid");
+    if (!owner || id != owner->getGeneralId()) {
+        cocos2d::log("work save: troopswalkback of work %d found in the work of general %d; dropped", id,
+                     owner ? owner->getGeneralId() : 0);
+        m_tiles.clear();
+        return false;
+    }
+    return walktiles::load(element, m_tiles, CWalkPath::kMaxTiles);
+}
+
+void CTroopsWalkBack::save(CTextBuffer& out) const
+{
+    appendf(out, "      <troopswalkback fightworkid=\"%d\">\n", m_owner ? m_owner->getGeneralId() : -1);
+    walktiles::save(out, m_tiles);
+    out.appendText("      </troopswalkback>\n");
+}

@@ -1,0 +1,114 @@
+#include "FightWorkFixture.h"
+
+#include "game/CTurnBased.h"
+#include "general/CGeneral.h"
+#include "world/CCity.h"
+
+#include <string>
+
+namespace {
+
+class FightWorkSave : public FightWorkFixture {
+protected:
+    CWork& attacker() { return workOf(officer(3)); }
+    void startMarch() { officer(3)->startAttackCityWork(city(2), forceOf(officer(3), 1000)); }
+};
+
+TEST_F(FightWorkSave, AWorkSavedMidMarchLoadsTheSameState)
+{
+    startMarch();
+    runDays(attacker(), 1, 2);
+    ASSERT_EQ(attacker().getPhase(), CFightWork::kMarching);
+    const std::string text = saved(attacker());
+    EXPECT_NE(text.find("<workdata beginposx=\"396\"beginposy=\"180\"targetcity=\"2\"targetposx=\"8\"targetposy=\"5\""),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("<troopswalkandcheck "), std::string::npos);
+    attacker().reset();
+    CTurnBased::getInstance()->works.clear();
+    loadInto(attacker(), text);
+    EXPECT_EQ(attacker().getType(), CFightWork::kType);
+    EXPECT_EQ(saved(attacker()), text);
+    EXPECT_EQ(CTurnBased::getInstance()->works.size(), 1u) << "the loaded march is listed for the alerts";
+}
+
+TEST_F(FightWorkSave, TwoLoadsOfOneSavePlayOutTheSame)
+{
+    startMarch();
+    runDay(attacker(), 1);
+    const std::string text = saved(attacker());
+    std::string played[2];
+    for (std::string& out : played) {
+        loadInto(attacker(), text);
+        runDay(attacker(), 2);
+        out = saved(attacker());
+    }
+    EXPECT_EQ(played[0], played[1]);
+    EXPECT_NE(played[0], text) << "the day moved the march";
+}
+
+TEST_F(FightWorkSave, AWorkSavedDuringAnAutomaticFightGoesOnWithItFromTheDayStart)
+{
+    services.fields = true;
+    services.autoDecidingDay = 9;
+    CWork& other = workOf(officer(2));
+    for (CWork* w : {&attacker(), &other})
+        w->setPosition(w->getCity()->getMapPosition().first, w->getCity()->getMapPosition().second);
+    officer(3)->startAttackTroopsWork(&other, forceOf(officer(3), 3000));
+    officer(2)->startAttackTroopsWork(&attacker(), forceOf(officer(2), 2000));
+    for (int day = 1; day <= 3; ++day)
+        runDayOf({&attacker(), &other}, day);
+    ASSERT_EQ(attacker().getPhase(), CFightWork::kAutoFightDayStart);
+    const std::string text = saved(attacker());
+    EXPECT_NE(text.find("<autofightwork type=\"0\"attackwork=\"13\"beattackwork=\"12\""), std::string::npos) << text;
+    loadInto(attacker(), text);
+    EXPECT_EQ(attacker().getPhase(), CFightWork::kAutoFightDayStart);
+    EXPECT_EQ(services.autoFights, 2);
+    EXPECT_EQ(saved(attacker()), text);
+}
+
+TEST_F(FightWorkSave, AMarchWaitingForANoticeLooksAgainAfterLoading)
+{
+    startMarch();
+    runDay(attacker(), 1);
+    std::string text = saved(attacker());
+    const std::string pt = "pt=\"2\"";
+    ASSERT_NE(text.find(pt), std::string::npos);
+    text.replace(text.find(pt), pt.size(), "pt=\"4\"");
+    loadInto(attacker(), text);
+    EXPECT_EQ(attacker().getPhase(), CFightWork::kResumeAfterSiegedCity);
+}
+
+TEST_F(FightWorkSave, MalformedMarchesLoadAsNoWorkWithALogLine)
+{
+    startMarch();
+    runDay(attacker(), 1);
+    const std::string text = saved(attacker());
+    struct Case {
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"<troopswalkandcheck ", "<troopswalkback fightworkid=\"99\"/><troopswalkandcheck "},
+        {"<path x=\"", "<path x=\"-3\"y=\"1\"/><path x=\""},
+        {"index=\"0\"", "index=\"9\""},
+    };
+    for (const Case& c : cases) {
+        std::string bad = text;
+        ASSERT_NE(bad.find(c.from), std::string::npos) << c.from;
+        bad.replace(bad.find(c.from), std::string(c.from).size(), c.to);
+        logLines.clear();
+        loadInto(attacker(), bad);
+        EXPECT_TRUE(attacker().isIdle()) << c.to;
+        EXPECT_TRUE(logged("work save")) << c.to;
+    }
+    std::string wild = text;
+    wild.replace(wild.find("targetcity=\"2\""), 14, "targetcity=\"777\"");
+    wild.replace(wild.find("defendworkid=\"-1\""), 17, "defendworkid=\"13\"");
+    loadInto(attacker(), wild);
+    ASSERT_EQ(attacker().getType(), CFightWork::kType) << "an unknown city only drops the target";
+    EXPECT_EQ(attacker().getTargetCity(), nullptr);
+    EXPECT_EQ(CFightWork::data(attacker())->defendWork, nullptr) << "a march is never its own defender";
+}
+
+} // namespace
