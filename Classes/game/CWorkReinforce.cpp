@@ -1,5 +1,6 @@
 #include "game/CWork.h"
 
+#include "game/CFightWork.h"
 #include "game/SettingFactor.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
@@ -56,6 +57,9 @@ void CWork::startReinforcement(CWork* targetFight, const CTroops& force)
             g->getWork()->startFightFollower(general, n);
     }
     typeData = TReinforceData{targetFight};
+    // The march it goes out against fights it as the city's defender.
+    if (targetFight)
+        CFightWork::setDefendWork(*targetFight, this);
     resetMotion();
 }
 

@@ -137,6 +137,13 @@ TEST_F(FightWork, TheWalkHomeEndsOnlyWithinTenPixelsOfTheHomeCell)
     EXPECT_EQ(city(4)->getArmySlot(2).soldiers, 1000) << "the force went into the general's city";
 }
 
+TEST_F(FightWork, ADefendingForceIsRecordedByTheMarchItGoesOutAgainst)
+{
+    officer(3)->startAttackCityWork(city(2), forceOf(officer(3), 1000));
+    defender().startReinforcement(&attacker(), forceOf(officer(2), 500));
+    EXPECT_EQ(CFightWork::data(attacker())->defendWork, &defender());
+}
+
 TEST_F(FightWork, CancellingBeforeTheMarchLeftDissolvesTheForceAtOnce)
 {
     officer(3)->startAttackCityWork(city(2), forceOf(officer(3), 1000));
