@@ -8,6 +8,7 @@
 #include "game/CWorkDiplomacy.h"
 #include "game/CFightWork.h"
 #include "game/CWorkDispatch.h"
+#include "game/CWorkTransport.h"
 #include "game/works/AwayWorkSteps.h"
 #include "game/works/WorkTypeStarter.h"
 #include "general/CGeneral.h"
@@ -227,6 +228,8 @@ int CWork::update(int day, float frameSeconds)
         return updateCityWork();
     case 6:
         return CFightWork::update(*this, frameSeconds);
+    case 11:
+        return CWorkTransport::update(*this);
     case 38:
         return CDispatchTaskWork::update(*this, day);
     case 34:
@@ -302,6 +305,8 @@ int CWork::endDay(int day)
         return 0;
     case 6:
         return CFightWork::endDay(*this);
+    case 11:
+        return CWorkTransport::endDay(*this);
     case 7:
         return endDayReinforcement();
     case 9:
@@ -355,6 +360,8 @@ int CWork::cancel()
         return cancelConscription();
     case 6:
         return CFightWork::cancel(*this);
+    case 11:
+        return CWorkTransport::cancel(*this);
     case 9:
         return cancelResearch();
     case 16:
@@ -432,6 +439,8 @@ const CWork::TileList* CWork::getPath() const
         return AwayWorkSteps::path(*this);
     if (type == CFightWork::kType)
         return CFightWork::getPath(*this);
+    if (type == CWorkTransport::kType)
+        return CWorkTransport::path(*this);
     if (type == CDispatchTaskWork::kType)
         return CDispatchTaskWork::path(*this);
     if (type == CDiplomacyWork::kType)
@@ -461,6 +470,8 @@ CCity* CWork::getTargetCity() const
         return AwayWorkSteps::targetCity(*this);
     if (type == CFightWork::kType)
         return CFightWork::getTargetCity(*this);
+    if (type == CWorkTransport::kType)
+        return CWorkTransport::targetCity(*this);
     if (type == CDispatchTaskWork::kType)
         return CDispatchTaskWork::targetCity(*this);
     if (type == CDiplomacyWork::kType)
@@ -525,6 +536,8 @@ char* CWork::getTargetText(char* buffer, std::size_t size) const
     switch (type) {
     case 6:
         return CFightWork::getTargetText(*this, buffer, size);
+    case 11:
+        return CWorkTransport::targetText(*this, buffer, size);
     case 0:
         return writeTextId(buffer, size, 520);
     case 1:

@@ -7,6 +7,7 @@
 #include "game/CArmyUnit.h"
 #include "game/CWorkDestroyCity.h"
 #include "game/CWorkDiplomacy.h"
+#include "game/CWorkTransport.h"
 #include "game/CFightWork.h"
 #include "game/CWorkDispatch.h"
 #include "game/works/AwayWorkSteps.h"
@@ -86,6 +87,10 @@ void CWork::saveTypeData(CTextBuffer& out) const
         CDiplomacyWork::save(*this, out);
         return;
     }
+    if (type == CWorkTransport::kType) {
+        CWorkTransport::save(*this, out);
+        return;
+    }
     if (type == CDestoryCityWork::kType) {
         CDestoryCityWork::save(*this, out);
         return;
@@ -156,6 +161,8 @@ bool CWork::loadTypeData(const CXMLNode& element)
         return CDispatchTaskWork::load(*this, element);
     if (type == CDiplomacyWork::kType)
         return CDiplomacyWork::load(*this, element);
+    if (type == CWorkTransport::kType)
+        return CWorkTransport::load(*this, element);
     if (type == CDestoryCityWork::kType)
         return CDestoryCityWork::load(*this, element);
     const CXMLNode w = element.firstChild("workdata");

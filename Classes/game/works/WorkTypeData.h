@@ -5,6 +5,7 @@
 #include "game/works/CBackWalkPath.h"
 #include "game/works/CWalkPath.h"
 #include "game/works/DispatchWorkData.h"
+#include "game/works/TransportWorkData.h"
 #include "game/CWorkDiplomacyData.h"
 
 #include <memory>
@@ -107,4 +108,4 @@ using TWorkTypeData = std::variant<std::monostate, TCityWorkData, TConvoyData, T
                                    TGoToCityData, TRelocationData, TIdleHappeningData, TFollowerData, TTripData,
                                    TSearchData, TEmployData, TMissionData, TIntrigueData, TEnvoyData,
                                    TConscriptData, TWalkBackData, TReinforceData, TFightData, TAlienateData,
-                                   TCajoleData, TDispatchData, TDestroyCityData, TDiplomacyData>;
+                                   TCajoleData, TDispatchData, TDestroyCityData, TDiplomacyData, TTransportData>;

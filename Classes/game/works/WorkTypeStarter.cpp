@@ -3,6 +3,7 @@
 #include "game/CWork.h"
 #include "game/CWorkDiplomacy.h"
 #include "game/CWorkDispatch.h"
+#include "game/CWorkTransport.h"
 #include "game/CityFormulas.h"
 #include "game/ConscriptionRules.h"
 #include "game/works/AwayWorkSteps.h"
@@ -98,6 +99,10 @@ void CWorkTypeStarter::start(CWork& work, const TWorkOrder& o)
     case 39: work.startTaskCompanion(value(o, 0), value(o, 1), value(o, 2)); break;
     case 34: CDiplomacyWork::startOrder(work, o); break;
     case 36: work.startDestroyCity(o.city, o.unit); break;
+    case 11:
+        if (o.troops)
+            CWorkTransport::start(work, o.city, *o.troops, o.generals, value(o, 0));
+        break;
     default: work.setType(o.type); break;
     }
 }

@@ -1,0 +1,26 @@
+#include "battlefield/CUnopposedFightWork.h"
+
+#include "game/CCombatStatistics.h"
+#include "game/CWork.h"
+
+CUnopposedFightWork::CUnopposedFightWork() = default;
+CUnopposedFightWork::~CUnopposedFightWork() = default;
+
+void CUnopposedFightWork::init(CWork* attacker, CWork* defender, int type)
+{
+    m_type = type;
+    m_attacker = attacker;
+    m_defender = defender;
+    CCity* city = nullptr;
+    if (type == 1)
+        city = attacker ? attacker->targetCity : nullptr;
+    else
+        city = defender ? defender->getCity() : nullptr;
+    m_statistics = std::make_unique<CCombatStatistics>(attacker, defender, city);
+}
+
+void CUnopposedFightWork::settle()
+{
+    if (m_attacker)
+        m_attacker->capturedNow.clear();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CArmyUnit;
+class CCombatStatistics;
+class CTextBuffer;
+class CXMLNode;
+
+namespace kiwa::mebattle {
+
+// One unit on the auto-battle field: the army unit (after a load, only its main general's id until the fight
+// links it again), its formation cell, its side (0 attacker, 1 defender) and what the field draws it as.
+struct TAutoBattleUnit {
+    CArmyUnit* unit = nullptr;
+    int generalId = -1;
+    int row = 0;
+    int column = 0;
+    int side = 0;
+    int armyClass = 0;
+    int weaponKind = 0;
+};
+
+// The animated auto-battle field of the player's automatic fights. This is the headless field: it fights a
+// day by the camp AI's stand-in rule and animates nothing; the auto-battle subsystem installs its own factory
+// for the animated one.
+class CAutoBattleFiled {
+public:
+    static constexpr int kSlots = 6;
+    static constexpr int kDayFinished = 3;
+    static constexpr int kDayRunning = 0;
+
+    virtual ~CAutoBattleFiled() = default;
+
+    // Six slots a side (null for an empty one), the mode, the city's defence (-1 in the field) and whether the
+    // fight is fresh (1) or set up again after a load (0).
+    virtual void setUp(CArmyUnit* const (&attackers)[kSlots], CArmyUnit* const (&defenders)[kSlots], int mode,
+                       int cityDefence, int fresh);
+    // Advances the shown day; kDayFinished once the day is fought.
+    virtual int animate(float frameSeconds);
+    virtual void computeDayWithoutDisplay();
+    virtual void startNewDay();
+    // A reinforcement's units join a side, or the side's reinforcement leaves.
+    virtual void addReinforcement(const std::vector<CArmyUnit*>& units, int side);
+    virtual void removeReinforcement(const std::vector<CArmyUnit*>& units, int side);
+    virtual void linkStatistics(CCombatStatistics* statistics) { m_statistics = statistics; }
+
+    // Its own element with the battle units; load gives the units back with their generals' ids.
+    virtual void save(CTextBuffer& out, const std::vector<TAutoBattleUnit>& units) const;
+    virtual bool load(const CXMLNode& element, std::vector<TAutoBattleUnit>& units);
+
+    int getDay() const { return m_day; }
+    int getCityDefence() const { return m_cityDefence; }
+    const std::vector<CArmyUnit*>& getSide(int side) const { return m_sides[side == 0 ? 0 : 1]; }
+
+private:
+    std::vector<CArmyUnit*> m_sides[2];
+    CCombatStatistics* m_statistics = nullptr;
+    int m_day = 0;
+    int m_cityDefence = -1;
+    int m_mode = 0;
+    float m_shownSeconds = 0;
+    bool m_dayFought = false;
+};
+
+using AutoBattleFiledFactory = std::function<std::unique_ptr<CAutoBattleFiled>()>;
+std::unique_ptr<CAutoBattleFiled> createAutoBattleFiled();
+// An empty factory restores the headless field.
+void setAutoBattleFiledFactory(AutoBattleFiledFactory factory);
+
+} // namespace kiwa::mebattle
