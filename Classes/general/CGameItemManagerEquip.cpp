@@ -2,6 +2,7 @@
 
 #include "common/FileIO.h"
 #include "common/LanguageManager.h"
+#include "common/TextConvert.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "world/CCampManager.h"
@@ -19,17 +20,6 @@ constexpr std::size_t kChildNameLimit = 511;
 const CGameItem* slotItem(const CGeneral* general, int slot)
 {
     return general ? general->getEquippedItem(slot) : nullptr;
-}
-
-// At most limit bytes, never ending inside a UTF-8 character.
-std::string cutAtCharacter(const std::string& text, std::size_t limit)
-{
-    if (text.size() <= limit)
-        return text;
-    std::size_t end = limit;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    return text.substr(0, end);
 }
 
 bool listsItem(const TEquipSkillInfo& skill, int itemId)
@@ -196,7 +186,7 @@ CGameItem* CGameItemManager::createChildEquipItem(TChildEquipTemplate tmpl)
     std::string name;
     for (TWeightedList& part : tmpl.namePart)
         name += language->getText(static_cast<std::uint32_t>(drawWeightedValue(part)));
-    item->namestr = cutAtCharacter(name, kChildNameLimit);
+    item->namestr = cutTextToBytes(name, static_cast<int>(kChildNameLimit));
     item->itemclass = tmpl.itemClass;
     item->etype = tmpl.itemType;
     item->icon = drawWeightedValue(tmpl.icons);
