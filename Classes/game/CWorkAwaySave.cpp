@@ -6,6 +6,7 @@
 #include "common/TextConvert.h"
 #include "common/XMLDocment.h"
 #include "game/works/AwayServices.h"
+#include "game/works/WorkPathSave.h"
 #include "game/works/WorkSaveText.h"
 #include "general/CGeneral.h"
 #include "story/TMissionInfo.h"
@@ -20,43 +21,6 @@
 using namespace worksave;
 
 namespace {
-
-// A camp's id as the away works save it: -1 for none, so that loading never turns a missing camp into one.
-int campId(const CCamp* camp)
-{
-    return CCamp::isValid(camp) ? camp->id : -1;
-}
-
-CCamp* savedCamp(int id)
-{
-    return id < 0 ? nullptr : CCampManager::getInstance()->findCampById(id);
-}
-
-template <class T> void savePaths(CTextBuffer& out, const T& d)
-{
-    if (d.path)
-        d.path->save(out);
-    if (d.backPath)
-        d.backPath->save(out);
-}
-
-// Both path children, when present, must load for the work.
-template <class T> bool loadPaths(const CXMLNode& element, CWork* work, T& d)
-{
-    d.path.reset();
-    d.backPath.reset();
-    if (const CXMLNode walk = element.firstChild("walkdata")) {
-        d.path = std::make_unique<CWalkPath>();
-        if (!d.path->load(walk, work))
-            return false;
-    }
-    if (const CXMLNode back = element.firstChild("backwalkdata")) {
-        d.backPath = std::make_unique<CBackWalkPath>();
-        if (!d.backPath->load(back, work))
-            return false;
-    }
-    return true;
-}
 
 void saveSearch(const CWork& work, const TSearchData& d, CTextBuffer& out)
 {

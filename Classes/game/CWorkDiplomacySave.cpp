@@ -8,6 +8,7 @@
 #include "common/XMLDocment.h"
 #include "game/CWorkDiplomacyData.h"
 #include "game/SettingFactor.h"
+#include "game/works/WorkPathSave.h"
 #include "game/works/WorkSaveText.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
@@ -24,43 +25,6 @@ namespace {
 
 // The longest wait a raid draws at its target.
 constexpr int kMaxRaidWait = 4;
-
-// -1 for no camp, so that loading never turns a missing camp into one.
-int campId(const CCamp* camp)
-{
-    return camp ? camp->id : -1;
-}
-
-CCamp* savedCamp(int id)
-{
-    return id < 0 ? nullptr : CCampManager::getInstance()->findCampById(id);
-}
-
-template <class T> void savePaths(CTextBuffer& out, const T& d)
-{
-    if (d.path)
-        d.path->save(out);
-    if (d.backPath)
-        d.backPath->save(out);
-}
-
-// Both path children, when present, must load for the work.
-template <class T> bool loadPaths(const CXMLNode& element, CWork* work, T& d)
-{
-    d.path.reset();
-    d.backPath.reset();
-    if (const CXMLNode walk = element.firstChild("walkdata")) {
-        d.path = std::make_unique<CWalkPath>();
-        if (!d.path->load(walk, work))
-            return false;
-    }
-    if (const CXMLNode back = element.firstChild("backwalkdata")) {
-        d.backPath = std::make_unique<CBackWalkPath>();
-        if (!d.backPath->load(back, work))
-            return false;
-    }
-    return true;
-}
 
 // At most the envoy's limit of pieces of a comma list, each a general in play; the rest is dropped.
 void readCaptives(const char* text, DiplomacyResult& result)

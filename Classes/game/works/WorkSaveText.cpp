@@ -6,6 +6,8 @@
 #include "common/XMLDocment.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
 
@@ -47,6 +49,16 @@ int cityId(const CCity* city)
 int generalId(const CGeneral* general)
 {
     return general ? general->getId() : 0;
+}
+
+int campId(const CCamp* camp)
+{
+    return CCamp::isValid(camp) ? camp->id : -1;
+}
+
+CCamp* savedCamp(int id)
+{
+    return id < 0 ? nullptr : CCampManager::getInstance()->findCampById(id);
 }
 
 CGeneral* savedGeneral(int id, const char* what)

@@ -1,5 +1,6 @@
 #pragma once
 
+class CCamp;
 class CCity;
 class CGeneral;
 class CTextBuffer;
@@ -12,6 +13,10 @@ namespace worksave {
 void appendf(CTextBuffer& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
 int cityId(const CCity* city);
 int generalId(const CGeneral* general);
+// A camp's id as the works save it: -1 for none, so that loading never turns a missing camp into one.
+int campId(const CCamp* camp);
+// The camp of a saved id; null for -1 or a camp not in play.
+CCamp* savedCamp(int id);
 // The general of a saved id: 1..9,999 and in play, else null with a log line naming what asked.
 CGeneral* savedGeneral(int id, const char* what);
 // The city of a saved id, else null with a log line.
