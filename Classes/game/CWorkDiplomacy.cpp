@@ -11,6 +11,7 @@
 #include "game/SettingFactor.h"
 #include "game/works/AwayText.h"
 #include "game/works/AwayWorkSteps.h"
+#include "game/works/EnvoyWalk.h"
 #include "general/CGeneral.h"
 #include "general/GeneralWorkOrders.h"
 #include "world/CCamp.h"
@@ -30,8 +31,6 @@ constexpr int kTargetAnswer = 7;
 constexpr int kScreen = 10;
 constexpr int kLinger = 11;
 constexpr int kIllustration = 40;
-// A capital that keeps moving is followed at most this often within one day.
-constexpr int kMaxFollows = 4;
 constexpr int kWithdrawn = 10;
 
 TDiplomacyData* running(CWork* work)
@@ -60,28 +59,9 @@ void replaceReply(CAffairs::ProposalReply*& holder, CWork& work)
     holder = new DiplomacyAnswer(&work);
 }
 
-CAffairs* affairsFor(CCamp* camp, const CCity* city)
-{
-    return CCamp::isValid(camp) && CCity::isValid(city) ? camp->turnController.getAffairsForCity(city) : nullptr;
-}
+using envoywalk::affairsFor;
 
-bool arrivedAtCapital(CWork& work, TDiplomacyData& d)
-{
-    for (int follows = 0; follows <= kMaxFollows; ++follows) {
-        if (d.path && d.path->step() == 0)
-            return false;
-        CCamp* camp = d.targetCamp;
-        if (!camp || camp->active == 0 || camp->getCapital() == d.targetCity)
-            return true;
-        // An active camp without a capital leaves nowhere to go: the walk ends here.
-        if (!CCity::isValid(camp->getCapital()))
-            return true;
-        d.targetCity = camp->getCapital();
-        d.path = std::make_unique<CWalkPath>();
-        d.path->build(&work, d.targetCity);
-    }
-    return true;
-}
+using envoywalk::arrivedAtCapital;
 
 void askOwnSide(CWork& work, TDiplomacyData& d)
 {

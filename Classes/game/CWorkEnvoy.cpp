@@ -1,6 +1,7 @@
 // The envoys of the tribute family (24..28): to another camp's capital, both sides asked, the outcome shown,
 // and home with what they carried.
 #include "game/works/AwayWorkSteps.h"
+#include "game/works/EnvoyWalk.h"
 
 #include "game/works/AwayText.h"
 #include "common/Delegate.h"
@@ -32,8 +33,6 @@ constexpr int kTargetAnswer = 7;
 constexpr int kSetWait = 10;
 constexpr int kLinger = 11;
 constexpr int kIllustration = 40;
-// A capital that keeps moving is followed at most this often within one day.
-constexpr int kMaxFollows = 4;
 
 // The answer of an affairs' question: the flag of the work that asked, if it still waits.
 class EnvoyAnswer final : public CAffairs::ProposalReply {
@@ -57,29 +56,9 @@ void replaceReply(CAffairs::ProposalReply*& holder, CWork& work)
     holder = new EnvoyAnswer(&work);
 }
 
-// The affairs of a camp that decide for a city; none for a camp that is gone.
-CAffairs* affairsFor(CCamp* camp, const CCity* city)
-{
-    return CCamp::isValid(camp) && CCity::isValid(city) ? camp->turnController.getAffairsForCity(city) : nullptr;
-}
+using envoywalk::affairsFor;
 
-bool arrivedAtCapital(CWork& work, TEnvoyData& d)
-{
-    for (int follows = 0; follows <= kMaxFollows; ++follows) {
-        if (d.path && d.path->step() == 0)
-            return false;
-        CCamp* camp = d.targetCamp;
-        if (!camp || camp->active == 0 || camp->getCapital() == d.targetCity)
-            return true;
-        // An active camp without a capital leaves nowhere to go: the walk ends here.
-        if (!CCity::isValid(camp->getCapital()))
-            return true;
-        d.targetCity = camp->getCapital();
-        d.path = std::make_unique<CWalkPath>();
-        d.path->build(&work, d.targetCity);
-    }
-    return true;
-}
+using envoywalk::arrivedAtCapital;
 
 void askOwnSide(CWork& work, TEnvoyData& d)
 {
