@@ -8,6 +8,7 @@
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
+#include "world/CCity.h"
 
 #include <algorithm>
 #include <cstring>
@@ -153,8 +154,10 @@ bool CWork::loadBattleData(const CXMLNode& element)
                          CTroops::kMaxArmies, troops.count);
             clean = false;
         }
-        troops.money = intAttribute(t, "money");
-        troops.food = intAttribute(t, "food");
+        // A force carries at most what a city can store; a wild saved amount would overflow the city's
+        // books when the force is disbanded.
+        troops.money = std::clamp(intAttribute(t, "money"), -CCity::kMaxStore, CCity::kMaxStore);
+        troops.food = std::clamp(intAttribute(t, "food"), -CCity::kMaxStore, CCity::kMaxStore);
         clean = readUnits(t, troops, generalId) && clean;
     }
     if (const CXMLNode list = data.firstChild("prisonerlist"))

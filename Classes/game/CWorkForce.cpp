@@ -1,5 +1,6 @@
 #include "game/CWork.h"
 
+#include "game/CTurnBased.h"
 #include "game/SettingFactor.h"
 #include "general/CArmyType.h"
 #include "general/CGeneral.h"
@@ -248,6 +249,8 @@ int CWork::getSizeClass() const
 
 void CWork::disbandIntoCity()
 {
+    // A disbanded force is no march the day's alerts could still name.
+    CTurnBased::getInstance()->removeFightAlert(this);
     CCity* city = getCity();
     forUnitsInUse(troops, [this](const CArmyUnit& unit) {
         for (CGeneral* g : {unit.general, unit.viceGeneral})

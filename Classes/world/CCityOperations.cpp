@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -27,14 +28,21 @@ void addStore(int& store, int amount)
     store = static_cast<int>(std::min<long long>(static_cast<long long>(store) + amount, CCity::kMaxStore));
 }
 
+// Adds to a month figure, held within an int so that long runs of large bookings cannot wrap it.
+void addFigure(int& figure, long long amount)
+{
+    figure = static_cast<int>(std::clamp<long long>(figure + amount, std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max()));
+}
+
 void book(int& revenue, int& expense, int amount, int reversal)
 {
     if (amount > 0)
-        (reversal ? expense : revenue) += amount;
+        addFigure(reversal ? expense : revenue, amount);
     else if (reversal)
-        revenue -= amount;
+        addFigure(revenue, -static_cast<long long>(amount));
     else
-        expense += amount;
+        addFigure(expense, amount);
 }
 
 bool eraseFirst(std::vector<CGeneral*>& list, const CGeneral* general)

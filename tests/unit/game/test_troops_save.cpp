@@ -3,6 +3,7 @@
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
 #include "world/CCamp.h"
+#include "world/CCity.h"
 
 #include <cstring>
 #include <string>
@@ -158,6 +159,19 @@ TEST_F(TroopsSave, DamagedCountsAndIndexesAreRefusedAndTheRestIsRead)
             EXPECT_TRUE(found) << "a log line naming " << c.line;
         }
     }
+}
+
+TEST_F(TroopsSave, WildAmountsAreHeldToWhatACityCanStore)
+{
+    std::string text = battleText(sample());
+    text.replace(text.find("money=\"450\""), std::strlen("money=\"450\""), "money=\"2147483647\"");
+    text.replace(text.find("food=\"900\""), std::strlen("food=\"900\""), "food=\"-2147483648\"");
+    CWork* loaded = nullptr;
+    load(text, loaded);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->troops.money, CCity::kMaxStore);
+    EXPECT_EQ(loaded->troops.food, -CCity::kMaxStore);
+    EXPECT_EQ(loaded->troops.count, 2) << "the rest is read";
 }
 
 TEST_F(TroopsSave, AWorkWithoutBattleDataLoadsAnEmptyForce)

@@ -127,6 +127,16 @@ TEST_F(CityOperationsTest, MoneyBookkeeping)
     city(4)->food = 99999999;
     city(4)->addCityFood(INT_MAX, 0);
     EXPECT_EQ(city(4)->food, 99999999);
+    // The month figures hold at an int's ends instead of wrapping round.
+    city(4)->mr = INT_MAX - 10;
+    city(4)->addCityMoney(100, 0);
+    EXPECT_EQ(city(4)->mr, INT_MAX);
+    city(4)->me = INT_MIN + 10;
+    city(4)->addCityMoney(-100, 0);
+    EXPECT_EQ(city(4)->me, INT_MIN);
+    city(4)->mr = INT_MAX;
+    city(4)->addCityMoney(INT_MIN, 1);
+    EXPECT_EQ(city(4)->mr, INT_MAX);
 }
 
 TEST_F(CityOperationsTest, CanUpgrade)
