@@ -20,6 +20,7 @@
 #include "world/CCity.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -90,6 +91,42 @@ void logFrame(const CWork& work, int frame, const std::string& first, const std:
 CCampRelationManager* relations()
 {
     return CCampRelationManager::getInstance();
+}
+
+// How an answer turns the two leaders and the envoy, and the texts that report it to the player's side.
+struct RelationTurn {
+    int leaders = 0;          // between the two leaders, both ways
+    int envoy = 0;            // from the envoy towards the target camp's leader
+    bool envoyMutual = false; // and from that leader back
+    int frame = 0;
+    int leaderLine = 0;
+    int envoyLine = 0;
+};
+
+constexpr RelationTurn kGiftTaken{3, 2, false, 5148, 5135, 5135};
+constexpr RelationTurn kGiftRefused{-3, -2, false, 5167, 5131, 5131};
+constexpr RelationTurn kRansomPaid{10, 5, true};
+constexpr RelationTurn kRansomRefused{-3, -2, false, 5168, 5131, 5132};
+constexpr RelationTurn kAllianceMade{15, 5, true, 5150, 5135, 5135};
+constexpr RelationTurn kAllianceRefused{-5, -2, true, 5169, 5131, 5131};
+constexpr RelationTurn kBrokenOff{-25, -5, true, 5170, 5131, 5131};
+
+void turnRelations(const Parties& p, const RelationTurn& turn)
+{
+    eachWay(p.ownLeader, p.targetLeader, turn.leaders);
+    if (turn.envoyMutual)
+        eachWay(p.envoy, p.targetLeader, turn.envoy);
+    else
+        oneWay(p.envoy, p.targetLeader, turn.envoy);
+}
+
+// The report names the size of the change; its text says which way it went.
+void turnAndReport(const CWork& work, const Parties& p, const RelationTurn& turn, bool report)
+{
+    turnRelations(p, turn);
+    if (report)
+        logFrame(work, turn.frame, relationLine(turn.leaderLine, p.ownLeader, p.targetLeader, std::abs(turn.leaders)),
+                 relationLine(turn.envoyLine, p.envoy, p.targetLeader, std::abs(turn.envoy)));
 }
 
 // What the envoy carried against what was agreed: his city gets the rest back or pays what is missing, the
@@ -251,18 +288,8 @@ void CDiplomacyWork::applyGift(CWork& work, bool accepted)
                                           clampRelation(relations()->getRelationValue(p.own, p.target) + gain));
         }
         awardAffairExp(17, p.envoy, 1.0f);
-        eachWay(p.ownLeader, p.targetLeader, 3);
-        oneWay(p.envoy, p.targetLeader, 2);
-        if (report)
-            logFrame(work, 5148, relationLine(5135, p.ownLeader, p.targetLeader, 3),
-                     relationLine(5135, p.envoy, p.targetLeader, 2));
-    } else {
-        eachWay(p.ownLeader, p.targetLeader, -3);
-        oneWay(p.envoy, p.targetLeader, -2);
-        if (report)
-            logFrame(work, 5167, relationLine(5131, p.ownLeader, p.targetLeader, 3),
-                     relationLine(5131, p.envoy, p.targetLeader, 2));
     }
+    turnAndReport(work, p, accepted ? kGiftTaken : kGiftRefused, report);
     settleWork(*d, accepted);
     showOutcome(work, *d, kGift, accepted);
 }
@@ -281,20 +308,17 @@ void CDiplomacyWork::applyRansom(CWork& work, bool accepted)
             eachWay(g, p.envoy, 5);
             oneWay(g, g->getCamp() ? g->getCamp()->getLeader() : p.ownLeader, 10);
         }
-        eachWay(p.ownLeader, p.targetLeader, 10);
-        eachWay(p.envoy, p.targetLeader, 5);
+        turnRelations(p, kRansomPaid);
         awardAffairExp(18, p.envoy, 1.0f);
         if (report) {
             char line[1024];
-            log(work, formatText(line, sizeof line, text(5149), relationLine(5135, p.ownLeader, p.targetLeader, 10),
-                                 relationLine(5135, p.envoy, p.targetLeader, 5), 10, fullName(p.envoy), 5));
+            log(work,
+                formatText(line, sizeof line, text(5149),
+                           relationLine(5135, p.ownLeader, p.targetLeader, kRansomPaid.leaders),
+                           relationLine(5135, p.envoy, p.targetLeader, kRansomPaid.envoy), 10, fullName(p.envoy), 5));
         }
     } else {
-        eachWay(p.ownLeader, p.targetLeader, -3);
-        oneWay(p.envoy, p.targetLeader, -2);
-        if (report)
-            logFrame(work, 5168, relationLine(5131, p.ownLeader, p.targetLeader, 3),
-                     relationLine(5132, p.envoy, p.targetLeader, 2));
+        turnAndReport(work, p, kRansomRefused, report);
     }
     settleWork(*d, accepted);
     showOutcome(work, *d, kRansom, accepted);
@@ -313,19 +337,9 @@ void CDiplomacyWork::applyAlliance(CWork& work, bool accepted)
         relations()->setRelationValue(p.own, p.target,
                                       std::min(100, relations()->getRelationValue(p.own, p.target) + 20));
         relations()->setAllianceMonths(p.own, p.target, d->result.diplomacymonth + 1);
-        eachWay(p.ownLeader, p.targetLeader, 15);
-        eachWay(p.envoy, p.targetLeader, 5);
         awardAffairExp(19, p.envoy, 1.0f);
-        if (report)
-            logFrame(work, 5150, relationLine(5135, p.ownLeader, p.targetLeader, 15),
-                     relationLine(5135, p.envoy, p.targetLeader, 5));
-    } else {
-        eachWay(p.ownLeader, p.targetLeader, -5);
-        eachWay(p.envoy, p.targetLeader, -2);
-        if (report)
-            logFrame(work, 5169, relationLine(5131, p.ownLeader, p.targetLeader, 5),
-                     relationLine(5131, p.envoy, p.targetLeader, 2));
     }
+    turnAndReport(work, p, accepted ? kAllianceMade : kAllianceRefused, report);
     settleWork(*d, accepted);
     showOutcome(work, *d, kAlliance, accepted);
 }
@@ -348,10 +362,7 @@ void CDiplomacyWork::applyBreakOff(CWork& work)
         }
         if (p.envoy)
             p.envoy->addPrestige(-100);
-        eachWay(p.ownLeader, p.targetLeader, -25);
-        eachWay(p.envoy, p.targetLeader, -5);
-        logFrame(work, 5170, relationLine(5131, p.ownLeader, p.targetLeader, 25),
-                 relationLine(5131, p.envoy, p.targetLeader, 5));
+        turnAndReport(work, p, kBrokenOff, true);
     }
     showOutcome(work, *d, kBreakOff, true);
 }

@@ -307,6 +307,50 @@ TEST_F(DiplomacyWork, APlayersGiftCountsAtLeastOneAndTheBreakOffCostsHisLeader)
     EXPECT_EQ(illustrations.captions[2], textOf(8555, awaytext::campName(camp(1)), awaytext::campName(camp(1))));
 }
 
+TEST_F(DiplomacyWork, ThePlayersRefusedOffersReportWhatTheyCostEachSide)
+{
+    const char* ownLeader = "Surname1 Given1";
+    const char* envoyName = "Surname11 Given11";
+    const char* targetLeader = "Surname2 Given2";
+    struct Case {
+        const char* name;
+        std::function<void(CWork&)> start;
+        std::function<void(CWork&)> refuse;
+        int leaders;
+        int envoy;
+        bool envoyBack;
+        std::string report;
+    };
+    const Case cases[] = {
+        {"gift", [this](CWork& w) { w.startDiplomacyGift(camp(1), 0, 0); },
+         [](CWork& w) { CDiplomacyWork::applyGift(w, false); }, -3, -2, false,
+         textOf(5167, textOf(5131, ownLeader, targetLeader, 3), textOf(5131, envoyName, targetLeader, 2))},
+        {"ransom", [this](CWork& w) { w.startDiplomacyRansom(camp(1), 0, 0, {}); },
+         [](CWork& w) { CDiplomacyWork::applyRansom(w, false); }, -3, -2, false,
+         textOf(5168, textOf(5131, ownLeader, targetLeader, 3), textOf(5132, envoyName, targetLeader, 2))},
+        {"alliance", [this](CWork& w) { w.startDiplomacyAlliance(camp(1), 0, 0, 6); },
+         [](CWork& w) { CDiplomacyWork::applyAlliance(w, false); }, -5, -2, true,
+         textOf(5169, textOf(5131, ownLeader, targetLeader, 5), textOf(5131, envoyName, targetLeader, 2))},
+    };
+    for (const Case& c : cases) {
+        for (int a : {0, 1})
+            for (int b : {0, 1})
+                leader(a)->setRelationWith(leader(b), 0);
+        officer(1)->setRelationWith(leader(1), 0);
+        leader(1)->setRelationWith(officer(1), 0);
+        CWork& w = workOf(officer(1));
+        c.start(w);
+        w.state = 2;
+        c.refuse(w);
+        EXPECT_EQ(leaderRelation(0, 1), c.leaders) << c.name;
+        EXPECT_EQ(leaderRelation(1, 0), c.leaders) << c.name;
+        EXPECT_EQ(officer(1)->getRelation(leader(1)->getId()), c.envoy) << c.name;
+        EXPECT_EQ(leader(1)->getRelation(officer(1)->getId()), c.envoyBack ? c.envoy : 0) << c.name;
+        EXPECT_TRUE(reported(c.report)) << c.name;
+        w.reset();
+    }
+}
+
 TEST_F(DiplomacyWork, ThePlayersEnvoyIsSettledByTheScreenWhileTheDayWaits)
 {
     setRelation(0, 1, 100);
