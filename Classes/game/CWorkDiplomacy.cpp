@@ -39,53 +39,20 @@ TDiplomacyData* running(CWork* work)
 }
 
 // The affairs' answer to either question: the work that asked goes on, if it still waits.
-class DiplomacyAnswer final : public CAffairs::ProposalReply {
-public:
-    explicit DiplomacyAnswer(CWork* work) : m_work(work) {}
-    void invoke(DiplomacyResult*) override
-    {
-        if (auto* d = running(m_work))
-            d->decided = 1;
-    }
-    bool equals(const CAffairs::ProposalReply* other) const override { return other == this; }
-
-private:
-    CWork* m_work;
-};
-
-void replaceReply(CAffairs::ProposalReply*& holder, CWork& work)
-{
-    delete holder;
-    holder = new DiplomacyAnswer(&work);
-}
-
-using envoywalk::affairsFor;
+using DiplomacyAnswer = envoywalk::EnvoyAnswer<TDiplomacyData, &running, &TDiplomacyData::decided>;
 
 using envoywalk::arrivedAtCapital;
 
+// Without affairs of his own camp to ask, the envoy is withdrawn.
 void askOwnSide(CWork& work, TDiplomacyData& d)
 {
-    d.decided = -1;
-    CAffairs* own = affairsFor(work.getCamp(), work.getCity());
-    if (!own) {
-        d.decided = 1;
+    if (!envoywalk::askOwnSide<DiplomacyAnswer>(work, d.result, d.decided))
         d.result.answer = kWithdrawn;
-        return;
-    }
-    replaceReply(own->proposalReply, work);
-    own->askProposal(&work, &d.result);
 }
 
 void askTargetSide(CWork& work, TDiplomacyData& d)
 {
-    d.decided = -1;
-    CAffairs* theirs = d.targetCamp ? affairsFor(d.targetCamp, d.targetCamp->getCapital()) : nullptr;
-    if (!theirs) {
-        d.decided = 1;
-        return;
-    }
-    replaceReply(theirs->answerReply, work);
-    theirs->askAcceptProposal(&work, &d.result);
+    envoywalk::askTargetSide<DiplomacyAnswer>(work, d.targetCamp, d.result, d.decided);
 }
 
 // The city pays what the envoy carries.

@@ -34,54 +34,24 @@ constexpr int kSetWait = 10;
 constexpr int kLinger = 11;
 constexpr int kIllustration = 40;
 
-// The answer of an affairs' question: the flag of the work that asked, if it still waits.
-class EnvoyAnswer final : public CAffairs::ProposalReply {
-public:
-    explicit EnvoyAnswer(CWork* work) : m_work(work) {}
-    void invoke(DiplomacyResult*) override
-    {
-        if (m_work && AwayWorkSteps::handles(m_work->getType()))
-            if (auto* d = m_work->data<TEnvoyData>())
-                d->answerFlag = 1;
-    }
-    bool equals(const CAffairs::ProposalReply* other) const override { return other == this; }
-
-private:
-    CWork* m_work;
-};
-
-void replaceReply(CAffairs::ProposalReply*& holder, CWork& work)
+TEnvoyData* waiting(CWork* work)
 {
-    delete holder;
-    holder = new EnvoyAnswer(&work);
+    return work && AwayWorkSteps::handles(work->getType()) ? work->data<TEnvoyData>() : nullptr;
 }
 
-using envoywalk::affairsFor;
+// The answer of an affairs' question: the flag of the work that asked, if it still waits.
+using EnvoyAnswer = envoywalk::EnvoyAnswer<TEnvoyData, &waiting, &TEnvoyData::answerFlag>;
 
 using envoywalk::arrivedAtCapital;
 
 void askOwnSide(CWork& work, TEnvoyData& d)
 {
-    d.answerFlag = -1;
-    CAffairs* own = affairsFor(work.getCamp(), work.getCity());
-    if (!own) {
-        d.answerFlag = 1;
-        return;
-    }
-    replaceReply(own->proposalReply, work);
-    own->askProposal(&work, &d.proposal);
+    envoywalk::askOwnSide<EnvoyAnswer>(work, d.proposal, d.answerFlag);
 }
 
 void askTargetSide(CWork& work, TEnvoyData& d)
 {
-    d.answerFlag = -1;
-    CAffairs* theirs = d.targetCamp ? affairsFor(d.targetCamp, d.targetCamp->getCapital()) : nullptr;
-    if (!theirs) {
-        d.answerFlag = 1;
-        return;
-    }
-    replaceReply(theirs->answerReply, work);
-    theirs->askAcceptProposal(&work, &d.proposal);
+    envoywalk::askTargetSide<EnvoyAnswer>(work, d.targetCamp, d.proposal, d.answerFlag);
 }
 
 void writeOutcome(CWork& work, TEnvoyData& d, char* buffer, std::size_t size)

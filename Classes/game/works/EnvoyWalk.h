@@ -2,13 +2,12 @@
 
 #include "game/CAffairs.h"
 #include "game/CCampTurnController.h"
+#include "game/CWork.h"
 #include "game/works/CWalkPath.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 
 #include <memory>
-
-class CWork;
 
 // What the envoys to another camp's capital share: the way there, which follows a capital that moves, and
 // the affairs that answer them.
@@ -21,6 +20,54 @@ constexpr int kMaxFollows = 4;
 inline CAffairs* affairsFor(CCamp* camp, const CCity* city)
 {
     return CCamp::isValid(camp) && CCity::isValid(city) ? camp->turnController.getAffairsForCity(city) : nullptr;
+}
+
+// The affairs' answer to an envoy's question: the flag of the work that asked goes up, if the work still waits
+// (`Waiting` finds its type data then, else null: a late answer may find the work gone or given other work).
+template <class T, T* (*Waiting)(CWork*), int T::*Flag> class EnvoyAnswer final : public CAffairs::ProposalReply {
+public:
+    explicit EnvoyAnswer(CWork* work) : m_work(work) {}
+    void invoke(DiplomacyResult*) override
+    {
+        if (T* d = Waiting(m_work))
+            d->*Flag = 1;
+    }
+    bool equals(const CAffairs::ProposalReply* other) const override { return other == this; }
+
+private:
+    CWork* m_work;
+};
+
+// Puts the question to the affairs with the reply its flag waits on. Without affairs to ask, the flag is up at
+// once and the answer is false. The work's data may be gone once the affairs have answered: the flag is not
+// touched after the question.
+template <class Reply>
+bool ask(CAffairs* affairs, CAffairs::ProposalReply* CAffairs::*reply,
+         void (CAffairs::*question)(CWork*, DiplomacyResult*), CWork& work, DiplomacyResult& terms, int& flag)
+{
+    flag = -1;
+    if (!affairs) {
+        flag = 1;
+        return false;
+    }
+    delete (affairs->*reply);
+    affairs->*reply = new Reply(&work);
+    (affairs->*question)(&work, &terms);
+    return true;
+}
+
+// The envoy's own camp decides whether the offer goes ahead.
+template <class Reply> bool askOwnSide(CWork& work, DiplomacyResult& terms, int& flag)
+{
+    return ask<Reply>(affairsFor(work.getCamp(), work.getCity()), &CAffairs::proposalReply, &CAffairs::askProposal,
+                      work, terms, flag);
+}
+
+// The target camp's capital answers the offer.
+template <class Reply> bool askTargetSide(CWork& work, CCamp* target, DiplomacyResult& terms, int& flag)
+{
+    return ask<Reply>(target ? affairsFor(target, target->getCapital()) : nullptr, &CAffairs::answerReply,
+                      &CAffairs::askAcceptProposal, work, terms, flag);
 }
 
 // One day's walk toward the target camp's capital (type data with `path`, `targetCamp` and `targetCity`):
