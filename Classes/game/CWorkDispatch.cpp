@@ -25,16 +25,13 @@ using namespace worksave;
 namespace {
 
 constexpr int kWalkOut = 2;
-constexpr int kMoveOn = 4;
+constexpr int kMoveOn = AwayWorkSteps::kAreaMoveOn;
 constexpr int kOrderedHome = 5;
 constexpr int kWalkHome = 6;
-constexpr int kStay = 7;
+constexpr int kStay = AwayWorkSteps::kAreaStay;
 constexpr int kHomeward = 8;
 constexpr int kReturning = 3;
 constexpr int kFollowerType = 39;
-// Moving on within one day is a fresh chance each time the drawn city is the current one; a day never tries
-// more often than this.
-constexpr int kMaxMovesPerDay = 8;
 
 TDispatchData* dataOf(CWork& work)
 {
@@ -46,62 +43,14 @@ const TDispatchTaskInfo* taskOf(const TDispatchData& d)
     return CGameItemManager::getInstance()->findDispatchTask(d.taskid);
 }
 
-// The area's base cities in table order; the special cities above 107 take no tasks.
-std::vector<CCity*> areaCities(int area)
-{
-    std::vector<CCity*> list;
-    CCityManager* cities = CCityManager::getInstance();
-    for (int id = 1; id <= CCityManager::kLastBaseCityId; ++id) {
-        CCity* c = cities->findCity(id);
-        if (CCity::isValid(c) && c->getId() == id && c->Area == area)
-            list.push_back(c);
-    }
-    return list;
-}
-
 CCity* drawFrom(const std::vector<CCity*>& list)
 {
     return list[static_cast<std::size_t>(randomBelow(static_cast<int>(list.size())))];
 }
 
-void walkToward(CWork& work, TDispatchData& d, CCity* target)
+int stay(CWork& work, TDispatchData& d, int day)
 {
-    d.path = std::make_unique<CWalkPath>();
-    d.path->build(&work, target);
-}
-
-// One day's walk toward the target; true on arrival, when the walk path is gone.
-bool walkArrived(TDispatchData& d)
-{
-    if (d.path && d.path->step() == 0)
-        return false;
-    d.path.reset();
-    return true;
-}
-
-int stay(CWork& work, int day)
-{
-    TDispatchData& d = *dataOf(work);
-    for (int tries = 0; tries < kMaxMovesPerDay; ++tries) {
-        work.state = 2;
-        d.inTargetCity = 1;
-        if (day != 2 || !randomChance(0.2f))
-            break;
-        d.inTargetCity = 0;
-        CCity* next = CDispatchTaskWork::pickAreaCity(work);
-        if (next == d.target) {
-            d.inTargetCity = 1;
-            continue;
-        }
-        work.state = 1;
-        d.target = next;
-        walkToward(work, d, next);
-        work.phase = kMoveOn;
-        if (!walkArrived(d))
-            return 0;
-    }
-    work.phase = kStay;
-    return 1;
+    return AwayWorkSteps::stayInArea(work, d, day, &CDispatchTaskWork::pickAreaCity);
 }
 
 CGeneral* groupMember(const TDispatchData& d, int slot)
@@ -304,7 +253,7 @@ CCity* CDispatchTaskWork::pickAreaCity(CWork& work)
     TDispatchData* d = dataOf(work);
     if (!d)
         return nullptr;
-    const std::vector<CCity*> all = areaCities(d->workarea);
+    const std::vector<CCity*> all = AwayWorkSteps::areaCities(d->workarea);
     std::vector<CCity*> own;
     for (CCity* c : all)
         if (c->isPlayerCity() && c != d->target)
@@ -334,20 +283,18 @@ int CDispatchTaskWork::update(CWork& work, int day)
         work.posy = d->cityy;
         // A task whose area holds no city is carried out where the leader stands.
         if (!CCity::isValid(d->target))
-            return stay(work, day);
-        walkToward(work, *d, d->target);
+            return stay(work, *d, day);
+        AwayWorkSteps::walkToward(work, *d, d->target);
         work.phase = kWalkOut;
         [[fallthrough]];
     case kWalkOut:
-        return walkArrived(*d) ? stay(work, day) : 0;
+        return AwayWorkSteps::walkArrived(*d) ? stay(work, *d, day) : 0;
     case kMoveOn:
-        if (!walkArrived(*d))
+        if (!AwayWorkSteps::walkArrived(*d))
             return 0;
-        work.state = 2;
-        d->inTargetCity = 1;
-        return stay(work, day);
+        return stay(work, *d, day);
     case kStay:
-        return stay(work, day);
+        return stay(work, *d, day);
     case kOrderedHome:
         if (work.state != kReturning)
             return 0;

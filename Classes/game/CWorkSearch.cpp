@@ -30,13 +30,11 @@ using awaytext::fullName;
 using awaytext::text;
 
 constexpr int kWalkOut = 2;
-constexpr int kMoveOn = 4;
+constexpr int kMoveOn = AwayWorkSteps::kAreaMoveOn;
 constexpr int kOrderedHome = 5;
 constexpr int kWalkHome = 6;
-constexpr int kStay = 7;
+constexpr int kStay = AwayWorkSteps::kAreaStay;
 constexpr int kCompanionHome = 8;
-// Moving on within one day is a chance each time; a day never moves on more often than this.
-constexpr int kMaxMovesPerDay = 8;
 
 std::string areaName(int area)
 {
@@ -50,19 +48,6 @@ std::string caption(int column)
     char buffer[256] = "";
     awayservices::rules()->columnCaption(column, buffer, sizeof buffer);
     return buffer;
-}
-
-// The base cities of an area in table order; the special cities above 107 are never searched.
-std::vector<CCity*> areaCities(int area)
-{
-    std::vector<CCity*> list;
-    CCityManager* cities = CCityManager::getInstance();
-    for (int id = 1; id <= CCityManager::kLastBaseCityId; ++id) {
-        CCity* c = cities->findCity(id);
-        if (CCity::isValid(c) && c->getId() == id && c->Area == area)
-            list.push_back(c);
-    }
-    return list;
 }
 
 bool isSearchable(CCity* city)
@@ -337,22 +322,29 @@ void searchEncounter(const SearchContext& s)
     applyEncounterRow(s, person, e.rows[static_cast<std::size_t>(encounterRowFor(e, u))]);
 }
 
-// Walks one day toward the target; 1 on arrival, when the walk path is gone.
-bool walkArrived(TSearchData& d)
+CCity* nextSearchCity(CWork& work)
 {
-    if (d.path && d.path->step() == 0)
-        return false;
-    d.path.reset();
-    return true;
+    return work.pickSearchCity();
 }
 
-void walkToward(CWork& work, TSearchData& d, CCity* target)
+int stay(CWork& work, TSearchData& d, int day)
 {
-    d.path = std::make_unique<CWalkPath>();
-    d.path->build(&work, target);
+    return AwayWorkSteps::stayInArea(work, d, day, &nextSearchCity);
 }
 
 } // namespace
+
+std::vector<CCity*> AwayWorkSteps::areaCities(int area)
+{
+    std::vector<CCity*> list;
+    CCityManager* cities = CCityManager::getInstance();
+    for (int id = 1; id <= CCityManager::kLastBaseCityId; ++id) {
+        CCity* c = cities->findCity(id);
+        if (CCity::isValid(c) && c->getId() == id && c->Area == area)
+            list.push_back(c);
+    }
+    return list;
+}
 
 void CWork::startPersonnelSearch(int area)
 {
@@ -380,7 +372,7 @@ CCity* CWork::pickSearchCity()
     auto* d = data<TSearchData>();
     if (!d)
         return nullptr;
-    const std::vector<CCity*> all = areaCities(d->workarea);
+    const std::vector<CCity*> all = AwayWorkSteps::areaCities(d->workarea);
     std::vector<CCity*> candidates;
     for (CCity* c : all)
         if (isSearchable(c) && c != d->target)
@@ -392,31 +384,6 @@ CCity* CWork::pickSearchCity()
     if (candidates.empty())
         return all.empty() ? nullptr : all[static_cast<std::size_t>(randomBelow(static_cast<int>(all.size())))];
     return candidates[static_cast<std::size_t>(randomBelow(static_cast<int>(candidates.size())))];
-}
-
-int AwayWorkSteps::stayInArea(CWork& work, int day)
-{
-    auto& d = *work.data<TSearchData>();
-    for (int moves = 0; moves < kMaxMovesPerDay; ++moves) {
-        work.state = 2;
-        d.inTargetCity = 1;
-        if (day != 2 || !randomChance(0.2f))
-            break;
-        d.inTargetCity = 0;
-        CCity* next = work.pickSearchCity();
-        if (next == d.target) {
-            d.inTargetCity = 1;
-            continue;
-        }
-        work.state = 1;
-        d.target = next;
-        walkToward(work, d, next);
-        work.phase = kMoveOn;
-        if (!walkArrived(d))
-            return 0;
-    }
-    work.phase = kStay;
-    return 1;
 }
 
 int AwayWorkSteps::updateSearch(CWork& work, int day)
@@ -442,13 +409,13 @@ int AwayWorkSteps::updateSearch(CWork& work, int day)
         work.phase = kWalkOut;
         [[fallthrough]];
     case kWalkOut:
-        return walkArrived(*d) ? stayInArea(work, day) : 0;
+        return walkArrived(*d) ? stay(work, *d, day) : 0;
     case kMoveOn:
         if (!walkArrived(*d))
             return 0;
-        return stayInArea(work, day);
+        return stay(work, *d, day);
     case kStay:
-        return stayInArea(work, day);
+        return stay(work, *d, day);
     case kOrderedHome:
         AwayWorkSteps::buildBackPath(work, *d);
         work.phase = kWalkHome;

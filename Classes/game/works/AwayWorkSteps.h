@@ -1,10 +1,12 @@
 #pragma once
 
+#include "common/GameRandom.h"
 #include "game/CWork.h"
 
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CCamp;
 class CCity;
@@ -52,10 +54,57 @@ struct AwayWorkSteps {
         return work && work->type == type ? work->data<T>() : nullptr;
     }
 
+    // ---- moving about an area: search (13), companions (39) and dispatch tasks (38)
+    static constexpr int kAreaMoveOn = 4;
+    static constexpr int kAreaStay = 7;
+    // Moving on within one day is a fresh chance each time the drawn city is the current one; a day never
+    // tries more often than this.
+    static constexpr int kMaxMovesPerDay = 8;
+    // The base cities of an area in table order; the special cities above 107 are never searched nor tasked.
+    static std::vector<CCity*> areaCities(int area);
+    // A fresh walk toward the target (type data with `path`).
+    template <class T> static void walkToward(CWork& work, T& d, CCity* target)
+    {
+        d.path = std::make_unique<CWalkPath>();
+        d.path->build(&work, target);
+    }
+    // One day's walk toward the target; true on arrival, when the walk path is gone.
+    template <class T> static bool walkArrived(T& d)
+    {
+        if (d.path && d.path->step() == 0)
+            return false;
+        d.path.reset();
+        return true;
+    }
+    // A day in the target city of the area (type data with `target`, `inTargetCity` and `path`). On day 2 the
+    // work may move on to the city `pick` draws and walks there at once: 0 while walking, 1 while staying.
+    template <class T> static int stayInArea(CWork& work, T& d, int day, CCity* (*pick)(CWork&))
+    {
+        for (int moves = 0; moves < kMaxMovesPerDay; ++moves) {
+            work.state = 2;
+            d.inTargetCity = 1;
+            if (day != 2 || !randomChance(0.2f))
+                break;
+            d.inTargetCity = 0;
+            CCity* next = pick(work);
+            if (next == d.target) {
+                d.inTargetCity = 1;
+                continue;
+            }
+            work.state = 1;
+            d.target = next;
+            walkToward(work, d, next);
+            work.phase = kAreaMoveOn;
+            if (!walkArrived(d))
+                return 0;
+        }
+        work.phase = kAreaStay;
+        return 1;
+    }
+
     // ---- search (13) and companions (39)
     static int updateSearch(CWork& work, int day);
     static int updateCompanion(CWork& work, int day);
-    static int stayInArea(CWork& work, int day);
     static int endDaySearch(CWork& work, int day);
     static int cancelSearch(CWork& work);
     static int cancelCompanion(CWork& work);
