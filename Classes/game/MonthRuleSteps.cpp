@@ -31,14 +31,23 @@ void runMonthRule(TurnStep step)
     case TurnStep::Defections:
         monthrules::defections();
         break;
+    case TurnStep::FamilyEvents:
+        monthrules::familyEvents();
+        break;
     case TurnStep::CancelSickSearches:
         monthrules::cancelSickSearches();
+        break;
+    case TurnStep::ComingOfAge:
+        monthrules::comingOfAge();
         break;
     case TurnStep::FreeGeneralsWander:
         monthrules::freeGeneralsWander();
         break;
     case TurnStep::FreeGeneralsJoin:
         monthrules::freeGeneralsJoin();
+        break;
+    case TurnStep::Veterans:
+        monthrules::veterans();
         break;
     case TurnStep::Rebellions:
         monthrules::rebellions();
@@ -51,6 +60,12 @@ void runMonthRule(TurnStep step)
         break;
     case TurnStep::ChildrenRelations:
         monthrules::childrenRelations();
+        break;
+    case TurnStep::ResetMonthlyCounters:
+        monthrules::resetMonthlyCounters();
+        break;
+    case TurnStep::MarketRows:
+        monthrules::marketRows();
         break;
     case TurnStep::ClearFoundGenerals:
         turnlists::clearFoundGenerals();
@@ -71,9 +86,16 @@ void runMonthRule(TurnStep step)
         announcements::afterDayThirty(CTurnBased::getInstance()->battleWork != nullptr);
         dayevents::askFoundGeneral();
         break;
-    case TurnStep::MonthEndAnnouncements:
-        announcements::monthEnd(CTurnBased::getInstance()->battleWork != nullptr);
+    case TurnStep::MonthEndAnnouncements: {
+        const bool inBattle = CTurnBased::getInstance()->battleWork != nullptr;
+        announcements::monthEnd(inBattle);
+        // The grown children and the family's news wait for a month without a battle on the map.
+        if (!inBattle) {
+            monthrules::announceNewAdults();
+            monthrules::announceFamilyEvents();
+        }
         break;
+    }
     case TurnStep::RebelAnnouncements:
         announcements::afterRebellions();
         break;

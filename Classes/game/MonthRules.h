@@ -1,5 +1,7 @@
 #pragma once
 
+#include "general/GeneralBirths.h"
+
 #include <vector>
 
 class CCamp;
@@ -18,6 +20,10 @@ struct MonthLists {
     std::vector<CCity*> independentCities;
     // The escaped captives held by the player, for the talk box that names them.
     std::vector<CGeneral*> escapedFromPlayer;
+    // The January's grown children the player hears of.
+    std::vector<CGeneral*> newAdults;
+    // Births, lost children and the children who appear, in the player's camp.
+    std::vector<TBirthRecord> familyEvents;
 };
 MonthLists& lists();
 
@@ -35,6 +41,10 @@ void plague();
 void captivesEscape();
 void loyaltyErosion();
 void defections();
+// Neither the camp's leader nor a satrap, and not away on a work other than a search for people.
+bool mayLeaveCamp(const CGeneral* g);
+// The wives who leave with a defecting husband: those who serve his camp and could leave on their own.
+std::vector<CGeneral*> householdOf(const CGeneral* defector);
 // Officers searching for people while gravely ill come home.
 void cancelSickSearches();
 
@@ -48,6 +58,21 @@ int freeGeneralsWander();
 // Some long-free generals offer themselves to a computer camp's capital; returns how many joined.
 int freeGeneralsJoin();
 
+// ---- the family (month end)
+// The month's births in every camp's cities and, in January, the children who appear this year.
+void familyEvents();
+// January: the children whose appearance year has come take their places as officers or free generals.
+void comingOfAge();
+// The player's grown children of the hall go on with their tempering jobs.
+void veterans();
+// The month-end shows of the grown children and the family events, one illustration each.
+void announceNewAdults();
+void announceFamilyEvents();
+
+// ---- the dispatch boards of the hall content (a new game's first month and every month end)
+// Opens the prestige grades the player's leader has reached and refreshes the boards of his areas.
+void marketRows();
+
 // ---- month start and the final steps
 void quadrennialGift();
 // December: every camp in play grows stronger.
@@ -56,6 +81,8 @@ void decemberCampStep();
 void tenthYearEvent();
 // The children of the player's camp come closer to its teachers and leader.
 void childrenRelations();
+// The camp manager's four monthly item counters start again from 0.
+void resetMonthlyCounters();
 // From the nineteenth month on: satraps rise at their camp's wish and ownerless cities become independent.
 void rebellions();
 

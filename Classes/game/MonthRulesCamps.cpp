@@ -53,11 +53,6 @@ float erosionChance(const CGeneral* g)
     return std::max(u, 0.0f);
 }
 
-bool awayOtherThanSearch(const CGeneral* g)
-{
-    return g->isAwayOnWork() && g->getWork()->getType() != kSearchWork;
-}
-
 std::vector<CCity*> citiesInOrder()
 {
     std::vector<CCity*> list;
@@ -171,17 +166,25 @@ void defections()
         std::vector<CGeneral*> leaving;
         for (CCity* city : camp->getCities())
             for (CGeneral* g : city->getOfficerList()) {
-                if (g == leader || g->isCitySatrap() || awayOtherThanSearch(g))
+                if (g == leader || !mayLeaveCamp(g))
                     continue;
                 const int level = relationLevel(g->getRelation(leader->getId()));
                 if (level == 0 || (level == 1 && randomChance(0.3f)) || (g->getLoyalty() < 60 && randomChance(0.3f)))
                     leaving.push_back(g);
             }
+        const size_t defectorCount = leaving.size();
+        for (size_t i = 0; i < defectorCount; ++i)
+            for (CGeneral* member : householdOf(leaving[i]))
+                leaving.push_back(member);
         std::sort(leaving.begin(), leaving.end(),
                   [](const CGeneral* a, const CGeneral* b) { return a->getId() < b->getId(); });
+        // A wife who would have left on her own goes only once.
+        leaving.erase(std::unique(leaving.begin(), leaving.end()), leaving.end());
         for (CGeneral* g : leaving) {
             CCity* city = g->getCity();
-            const bool fromPlayer = city && city->isPlayerCity();
+            if (!city)
+                continue;
+            const bool fromPlayer = city->isPlayerCity();
             g->cancelWork();
             g->getWork()->reset();
             city->removeGeneral(g, true);

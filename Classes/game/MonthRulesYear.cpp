@@ -56,4 +56,13 @@ void childrenRelations()
     }
 }
 
+void resetMonthlyCounters()
+{
+    CCampaignCounters& counters = CCampManager::getInstance()->counters;
+    counters.itemtype1 = 0;
+    counters.itemtype2 = 0;
+    counters.itemtype4 = 0;
+    counters.itemtype5 = 0;
+}
+
 } // namespace monthrules

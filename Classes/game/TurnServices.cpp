@@ -148,6 +148,11 @@ public:
         case TurnStep::LoyaltyErosion:
         case TurnStep::CaptivesEscape:
         case TurnStep::Defections:
+        case TurnStep::FamilyEvents:
+        case TurnStep::ComingOfAge:
+        case TurnStep::Veterans:
+        case TurnStep::MarketRows:
+        case TurnStep::ResetMonthlyCounters:
         case TurnStep::CancelSickSearches:
         case TurnStep::FreeGeneralsWander:
         case TurnStep::FreeGeneralsJoin:
