@@ -6,6 +6,7 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "general/CGeneral.h"
+#include "gui/GeneralCellTextOffice.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
@@ -118,6 +119,33 @@ const char* relationToPlayer(CCamp* camp, int column, CellText& out)
     return formatText(out.buffer(), std::size_t(out.size()), format, relations->getAllianceMonths(player, camp));
 }
 
+constexpr int kCoalitionLeaderFormat = 5102;
+
+// The coalition the camp manager keeps against one camp, as this camp sees it: the target's leader (399) or the
+// months it has left (400).
+const char* coalitionText(const CCamp& camp, int column, CellText& out)
+{
+    CCampManager* camps = CCampManager::getInstance();
+    CCamp* target = camps->getUnionTarget();
+    if (target == nullptr || target->getLeader() == nullptr || camp.uniontargetid < 0)
+        return kCellNotApplicable;
+    CLanguageManager* language = CLanguageManager::getInstance();
+    if (column == 400)
+        return formatText(out.buffer(), std::size_t(out.size()), language->getText(kAllianceMonthsFormat),
+                          camps->unionmonth);
+    char name[256];
+    return formatText(out.buffer(), std::size_t(out.size()), language->getText(kCoalitionLeaderFormat),
+                      target->getLeader()->getFullName(name, sizeof name));
+}
+
+const char* leaderOfficeText(const CCamp& camp, CellText& out)
+{
+    const CGeneral* leader = camp.getLeader();
+    if (leader == nullptr)
+        return kCellNotApplicable;
+    return formatOfficeTitle(camp.contryid, leader->getOfficial(), out.buffer(), out.size());
+}
+
 } // namespace
 
 const char* getCampCellText(void* element, int column, char* buffer, int size)
@@ -198,8 +226,18 @@ const char* getCampCellText(void* element, int column, char* buffer, int size)
     case 386:
         return out.number(camp->getTotalStoredItems());
     case 389:
-        return out.number(
-            sumOverCities(*camp, [](const CCity& c) { return (long long)(c.freeGenerals.size()); }));
+        return out.number(camp->countConnectedFreeGenerals());
+    case 286: {
+        char name[256];
+        return out.text(camp->getCountryName(name, sizeof name));
+    }
+    case 287:
+        return leaderOfficeText(*camp, out);
+    case 399:
+    case 400:
+        return coalitionText(*camp, column, out);
+    case 402:
+        return out.number(camp->getStrengthenSize());
     case 396:
     case 397:
     case 398:

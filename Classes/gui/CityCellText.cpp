@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/OfficerRatio.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
@@ -97,6 +98,70 @@ const char* cityTypeText(const CCity& city, CellText& out)
     return out.language(city.CityType == 6 ? kLastCityTypeText : kFirstCityTypeText + city.CityType);
 }
 
+// The month's disaster flags the yes/no columns show; the pestilence (5) has a column of its own (214) and the
+// good harvest (9) is no disaster.
+int disasterOfColumn(int column)
+{
+    switch (column) {
+    case 215:
+    case 216:
+    case 217:
+    case 218:
+    case 219:
+        return column - 215;
+    case 221:
+        return 6;
+    case 222:
+    case 223:
+        return 7;
+    case 259:
+        return 8;
+    case 260:
+        return 10;
+    default:
+        return -1;
+    }
+}
+
+constexpr int kPestilenceKind = 5;
+
+// What the city's policy asks for first.
+const char* adviceText(const CCity& city, CellText& out)
+{
+    const TCityPolicy& policy = city.policy;
+    if (city.isPlayerCity() && policy.depute != 0)
+        return out.language(588);
+    if (policy.teimmediate != 0)
+        return out.language(82);
+    long long troopTargets = 0;
+    for (int i = 0; i < 7; ++i)
+        troopTargets += policy.armyTypePolicy[std::size_t(i)].second;
+    if (city.getTotalTroops() < troopTargets)
+        return out.language(84);
+    long long development = (long long)city.getEffectiveAgriculture() + city.getEffectiveBusiness() +
+                            city.getEffectiveIrrigation() + city.getSafety() + city.getEffectiveDefence();
+    long long developmentTargets =
+        (long long)policy.agriculture + policy.business + policy.irrigation + policy.safety + policy.defend;
+    return out.language(development < developmentTargets ? 83 : 85);
+}
+
+const char* attackTargetText(const CCity& city, CellText& out)
+{
+    const CCity* target =
+        city.policy.targetcity > 0 ? CCityManager::getInstance()->findCity(city.policy.targetcity) : nullptr;
+    return target != nullptr ? out.text(target->getName()) : kCellNotApplicable;
+}
+
+// The office kind and field of the officer ratio each ratio column shows.
+const char* officerRatioText(const CCity& city, int column, CellText& out)
+{
+    if (city.getSatrap() == nullptr)
+        return out.text("---%");
+    static constexpr int kKinds[][2] = {{2, 0}, {2, 1}, {3, 5}, {3, 7}};
+    const int* pair = kKinds[column == 281 ? 3 : column - 272];
+    return out.text((std::to_string(int(officerRatio(&city, pair[0], pair[1]) * 100.f)) + "%").c_str());
+}
+
 } // namespace
 
 const char* getCityCellText(void* element, int column, char* buffer, int size)
@@ -161,7 +226,7 @@ const char* getCityCellText(void* element, int column, char* buffer, int size)
     case 197:
         return out.number(city->getTotalWounded());
     case 180:
-        return out.number(int(city->getFreeGeneralList().size()));
+        return out.number(city->countVisibleFreeGenerals());
     case 190:
         return out.number(city->dim);
     case 204:
@@ -178,7 +243,16 @@ const char* getCityCellText(void* element, int column, char* buffer, int size)
     case 213:
         return out.number((long long)city->fr - city->fe);
     case 214:
-        return yesNo(city->pestilence != 0, out);
+        return yesNo(city->pestilence != 0 || city->disaster[kPestilenceKind] != 0, out);
+    case 256:
+        return adviceText(*city, out);
+    case 257:
+        return attackTargetText(*city, out);
+    case 272:
+    case 273:
+    case 274:
+    case 281:
+        return officerRatioText(*city, column, out);
     case 246: {
         char name[256];
         return out.text(CCityManager::getInstance()->getAreaName(city, name, sizeof name));
@@ -232,6 +306,8 @@ const char* getCityCellText(void* element, int column, char* buffer, int size)
     case 280:
         return out.number(city->getSupportBonus());
     default:
+        if (int kind = disasterOfColumn(column); kind >= 0)
+            return yesNo(city->disaster[kind] != 0, out);
         return out.text("");
     }
 }

@@ -1,6 +1,6 @@
-#include "gui/CGameElementList.h"
 #include "gui/CellTextFormat.h"
 #include "gui/ElementCellText.h"
+#include "gui/GeneralCellTextParts.h"
 
 #include <algorithm>
 
@@ -108,28 +108,6 @@ int aptitudeOfColumn(int column)
     return -1;
 }
 
-const char* relativeName(const CGeneral* relative, CellText& out)
-{
-    return relative != nullptr ? out.name(relative) : kCellNotApplicable;
-}
-
-// Names joined by ",".
-const char* joinNames(const std::vector<CGeneral*>& generals, CellText& out)
-{
-    out.text("");
-    char name[256];
-    bool first = true;
-    for (const CGeneral* g : generals) {
-        if (g == nullptr)
-            continue;
-        if (!first)
-            out.append(",");
-        out.append(g->getFullName(name, sizeof name));
-        first = false;
-    }
-    return out.buffer();
-}
-
 const char* flagsText(const CGeneral& g, CellText& out)
 {
     out.text("");
@@ -198,6 +176,10 @@ const char* getGeneralCellText(void* element, int column, char* buffer, int size
         return interestText(*g, column - 27, out);
     if (column >= 50 && column <= 79)
         return g->getPersonalState() == kNotAppeared ? kCellNotApplicable : out.number(g->getAbility(column - 50));
+    for (auto part : {generalFamilyCellText, generalListCellText, generalRecordCellText}) {
+        if (const char* text = part(*g, column, out))
+            return text;
+    }
     switch (column) {
     case 0:
     case 141:
@@ -231,19 +213,9 @@ const char* getGeneralCellText(void* element, int column, char* buffer, int size
         return healthText(g->getHealthState(), out);
     case 36:
         return out.number(g->getRelationWithLeader());
-    case 37:
-        return joinNames(g->brother, out);
     case 43:
     case 123:
         return g->getCamp() == nullptr ? out.text("0") : out.number(g->getAge() + g->getBirthYear() - g->entryyear);
-    case 45:
-        return relativeName(g->father, out);
-    case 46:
-        return relativeName(g->mother, out);
-    case 47:
-        return joinNames(g->wife, out);
-    case 48:
-        return relativeName(g->ancestors, out);
     case 118:
         return out.language(kEthnicText + g->ethnic);
     case 120:
@@ -290,21 +262,15 @@ const char* getGeneralCellText(void* element, int column, char* buffer, int size
     case 160:
         return out.number(std::clamp(g->getAge() + 1, 0, 99));
     case 23:
-        return out.number(g->getPrestige());
+        return out.number(g->getTotalPrestige());
     case 24:
-        return out.number(g->getNotoriety());
+        return out.number(g->getTotalNotoriety());
     case 41:
         return out.number(g->getExp());
     case 119:
         return out.number(g->getBirthYear());
     case 142:
         return out.number(std::max(0, g->getExpLevel()));
-    case 148:
-    case 149:
-    case 152:
-        if (CGameElementList::referenceGeneral == nullptr)
-            return kCellNotApplicable;
-        return out.text("");
     default:
         if (column >= 80 && column <= 98)
             return skillText(*g, column - 80, out);
