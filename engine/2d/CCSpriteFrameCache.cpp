@@ -177,11 +177,13 @@ void SpriteFrameCache::addFramesWithDictionary(const ValueMap& dictionary, Textu
             ++skipped;
             continue;
         }
+        // The sheet's names are kept even for frames another sheet already gave, so that the sheet counts as
+        // loaded only while all of them are there.
+        names.insert(name);
         if (_frames.count(name))
             continue;
         SpriteFrame* frame = SpriteFrame::createWithTexture(texture, f.rect, f.rotated, f.offset, f.original);
         addSpriteFrame(frame, name);
-        names.insert(name);
         for (const std::string& alias : f.aliases)
             _aliases[alias] = name;
     }
@@ -251,7 +253,15 @@ void SpriteFrameCache::addSpriteFramesWithFileContent(const std::string& plistCo
 
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const
 {
-    return _framesOfFile.count(plist) > 0;
+    // A sheet that lost frames to a clean-up (removeUnusedSpriteFrames between scenes) is read again when a
+    // screen asks for it, or those frames would stay missing for the rest of the run.
+    auto it = _framesOfFile.find(plist);
+    if (it == _framesOfFile.end())
+        return false;
+    for (const std::string& name : it->second)
+        if (!_frames.count(name))
+            return false;
+    return true;
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& frameName)
@@ -304,8 +314,6 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name)
         return;
     it->second->release();
     _frames.erase(it);
-    for (auto& [file, names] : _framesOfFile)
-        names.erase(key);
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist)

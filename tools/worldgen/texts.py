@@ -3,6 +3,8 @@
 Ids 96000..98999 are the generator's own block for the names and descriptions of its tables.
 """
 
+from texts_reports import add_report_texts
+
 # Text ids the game's code passes to the language manager, with the conversions its callers fill in.
 FIXED = {
     0: "",
@@ -111,8 +113,8 @@ FIXED = {
     8847: "The alliance with %s has ended.",
     8858: "%s set out to recruit.",
     8918: "The captive %s has died.",
-    9056: "Followers: %s",
-    9057: "%s has risen at %s against %s.",
+    9056: '<code color="0xffffffff">Followers: %s</code>',
+    9057: '<codelist><code color="0xffffffff">%s has risen at %s against %s.</code>',
     9967: "%s has died.",
     9972: "A wandering scholar has come to our capital.",
     9973: "A treasure has changed hands.",
@@ -308,6 +310,7 @@ def main_texts(world):
     t = Texts()
     for k, v in FIXED.items():
         t.add(k, v)
+    add_report_texts(t)
     for i, text in enumerate(LOADING_TIPS):
         t.add(43000 + i, text)
     for i, name in enumerate(world["areas"]):
