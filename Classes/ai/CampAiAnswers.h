@@ -16,9 +16,10 @@ struct TArmyChoice {
     int soldiers = 0;
 };
 
-// The camp AI module's answers that the cities ask for: the army choices of a march (its command 4) and its
-// yes or no to a satrap's rebellion (command 13) and to a free camp. The camp script installs its answers;
-// until it does, no army is chosen and nobody rises.
+// The camp AI module's answers that the cities ask for: the army choices of a march (its command 4), its
+// yes or no to a satrap's rebellion (command 13) and to a free camp (command 14), and a child's lessons
+// (command 11). The game installs its answers at start-up; without them no army is chosen, nobody rises and
+// no child is taught.
 class ICampAiAnswers {
 public:
     virtual ~ICampAiAnswers() = default;
@@ -30,6 +31,8 @@ public:
     }
     virtual bool agreesToRebellion(const CCity* /*city*/) { return false; }
     virtual bool agreesToFreeCamp(const CCity* /*city*/) { return false; }
+    // The month's lessons of a child of the player's camp from its teachers (command 11).
+    virtual void educateChild(CGeneral* /*child*/) {}
 };
 
 ICampAiAnswers& campAiAnswers();

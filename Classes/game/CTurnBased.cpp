@@ -5,6 +5,8 @@
 #include "game/CCampTurnController.h"
 #include "game/CManualAffairs.h"
 #include "game/CWork.h"
+#include "game/DayEvents.h"
+#include "game/RulerQuestions.h"
 #include "game/TurnServices.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
@@ -56,6 +58,9 @@ void CTurnBased::release()
     s_stageStartMonth = s_instance->campaignStartMonth;
     delete s_instance;
     s_instance = nullptr;
+    // The next game starts with no alert pass, question or duel of this one still open.
+    dayevents::reset();
+    rulerquestions::reset();
 }
 
 void CTurnBased::setStageStart(int startYear, int startMonth)

@@ -55,6 +55,7 @@ public:
     static constexpr float kBaseSpeed = 1.2f;
     static constexpr int kDaysPerMonth = 30;
     static constexpr int kGameOverState = 39;
+    static constexpr int kMonthEndProposals = 37;
 
     static CTurnBased* getInstance();
     // Deletes the driver (listeners first), so the next getInstance builds a fresh one at the stage's start.
@@ -104,6 +105,13 @@ public:
     void playWarMusic();
     void updateWarState();
     void refreshBigMapMusic();
+
+    // ---- the boxes and the duel of the day events
+    void onTalkClosed() { continueFlag = 1; }
+    // The duel screen's end: 1 when the challenged general lost.
+    void setDuelResult(int value) { duelResult = value; }
+    // Settles the staged NPC duel by its result, reports it and puts the result back to 0.
+    void resolveDuel();
 
     void resetCities(int monthEnd);
     void notifyMessage(const char* text) { messageListeners.fire(text); }
@@ -197,5 +205,6 @@ private:
     void dayThirtyHook();
     // The month end.
     int beginMonthEnd();
+    int monthEndProposalsState();
     int finishMonthState();
 };

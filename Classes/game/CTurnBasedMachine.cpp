@@ -71,6 +71,8 @@ int CTurnBased::runStates(float dt)
     case 38:
     case 6:
         return dayPauseState(dt);
+    case kMonthEndProposals:
+        return monthEndProposalsState();
     case 44:
         return finishMonthState();
     case kGameOverState:
@@ -273,6 +275,16 @@ int CTurnBased::beginMonthEnd()
     step(TurnStep::CloseAutoBattle);
     step(TurnStep::MissionMonthEndCleanup);
     step(TurnStep::MonthEndFirstAnnouncements);
+    m_state = kMonthEndProposals;
+    return monthEndProposalsState();
+}
+
+// State 37: the capture messages are seen and the questions about found generals answered before the city
+// events and the month's rules run.
+int CTurnBased::monthEndProposalsState()
+{
+    if (!dayevents::turnMayGoOn())
+        return kWaiting;
     step(TurnStep::CityEvents);
     step(TurnStep::MissionMonthEndStep);
     step(TurnStep::HealthAndAgeing);

@@ -161,7 +161,7 @@ bool turnMayGoOn()
 {
     if (pass().step == kPassUnderWay && processFightAlerts() != 3)
         return false;
-    if (proposalsOpen())
+    if (proposalsOpen() || !advanceDuel())
         return false;
     return announcements::pump() && CTurnBased::getInstance()->continueFlag;
 }

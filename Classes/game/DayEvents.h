@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -66,9 +67,26 @@ std::vector<CCamp*>& denouncedCamps();
 bool denounceCamp(CCamp* camp, std::string& text);
 
 // ---- wounds of a lost duel or an attack: the outcome 0..2 (health 1, 4, 7) for the ability difference d
+// The weights 100, max(2d + 15, 0), max(d, 0) of the three outcomes.
+std::array<int, 3> woundWeights(int d);
+// The first outcome whose running weight reaches r.
+int woundOutcomeAt(int d, int r);
 int woundOutcome(int d);
 // Wounds the general by the outcome drawn and returns report text 72027 with the health text.
 std::string woundGeneral(CGeneral* target, int d);
+
+// ---- the NPC duel challenge (duel day)
+// The general the challenger NPC names when the challenge may be staged now, else null: he serves a camp, is
+// at home, is not the player's leader, the NPC stays in one of the player's cities with his challenge task
+// and has a general of his own to fight with.
+CGeneral* challengedGeneral();
+// Stages the challenge when it may be: the challenged general's talk box once the day's earlier shows are
+// through, then the duel preparation screen. True when staged.
+bool stageDuelChallenge();
+// The talk box or the duel of the challenge holds the day.
+bool duelOpen();
+// The report line of the duel by its result (1: the challenged general lost and is wounded).
+std::string settleDuel(CGeneral* challenged, CGeneral* challenger, int result);
 
 // ---- found generals (month end)
 // Asks about the first found general when there is one and no question is open; true while one is open.

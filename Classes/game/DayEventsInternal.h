@@ -7,5 +7,8 @@ void resetAlerts();
 void resetProposals();
 // A candidate or found-general question is open.
 bool proposalsOpen();
+void resetDuel();
+// Moves a staged duel challenge on; true when none holds the day.
+bool advanceDuel();
 
 } // namespace dayevents

@@ -197,6 +197,7 @@ void reset()
 {
     resetAlerts();
     resetProposals();
+    resetDuel();
 }
 
 bool proposalsOpen()
@@ -240,6 +241,8 @@ void runDayEvents(int day)
         player->getCapital()->writeDevelopmentSummary(summary, sizeof summary);
         announcements::showIllustration(114, summary);
     }
+    if (day == duelDay(turn->eventDay) && !turn->battleWork && player)
+        stageDuelChallenge();
 }
 
 int candidateChance(const CCamp* camp)
@@ -352,17 +355,27 @@ bool denounceCamp(CCamp* camp, std::string& text)
     return true;
 }
 
-int woundOutcome(int d)
+std::array<int, 3> woundWeights(int d)
 {
-    const int weights[3] = {100, std::max(2 * d + 15, 0), std::max(d, 0)};
-    const int r = randomRange(0, weights[0] + weights[1] + weights[2]);
+    return {100, std::max(2 * d + 15, 0), std::max(d, 0)};
+}
+
+int woundOutcomeAt(int d, int r)
+{
+    const std::array<int, 3> weights = woundWeights(d);
     int running = 0;
     for (int i = 0; i < 3; ++i) {
-        running += weights[i];
+        running += weights[static_cast<size_t>(i)];
         if (running >= r)
             return i;
     }
     return 0;
+}
+
+int woundOutcome(int d)
+{
+    const std::array<int, 3> weights = woundWeights(d);
+    return woundOutcomeAt(d, randomRange(0, weights[0] + weights[1] + weights[2]));
 }
 
 std::string woundGeneral(CGeneral* target, int d)

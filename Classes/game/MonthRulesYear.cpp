@@ -1,7 +1,8 @@
 // The rules of the calendar: the December strengthening of the camps, the tenth year's pictures and the
-// children of the player's camp growing closer to their teachers.
+// children of the player's camp taught by and growing closer to their teachers.
 #include "game/MonthRules.h"
 
+#include "ai/CampAiAnswers.h"
 #include "common/GameRandom.h"
 #include "game/CTurnBased.h"
 #include "game/TurnAnnouncements.h"
@@ -44,6 +45,7 @@ void childrenRelations()
         if (!child || child->getPersonalState() != CGeneral::kChild || !child->getCity() ||
             child->getCamp() != player || child->getAge() < 5 || child->getAge() > 15)
             continue;
+        campAiAnswers().educateChild(child);
         for (int slot = 0; slot < CCamp::kTeacherSlots; ++slot) {
             CGeneral* teacher = player->getTeacher(slot);
             if (!teacher || !randomChance(0.2f))

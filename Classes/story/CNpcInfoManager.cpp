@@ -1,7 +1,13 @@
 #include "story/CNpcInfoManager.h"
 
 #include "common/GameRandom.h"
+#include "general/CGeneralManager.h"
 #include "world/CCityManager.h"
+
+CGeneral* CNpcInfo::getGeneral() const
+{
+    return generalId > 0 ? CGeneralManager::getInstance()->getGeneral(generalId) : nullptr;
+}
 
 CNpcInfoManager* CNpcInfoManager::getInstance()
 {

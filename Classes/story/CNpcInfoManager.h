@@ -3,6 +3,7 @@
 #include <array>
 
 class CCity;
+class CGeneral;
 class CTextBuffer;
 class CXMLNode;
 
@@ -25,6 +26,12 @@ struct CNpcInfo {
     int loanFoodTime = 0;
     float loanFoodRate = 0;
     int callMoney = 0;
+    int generalId = 0;       // the general record that plays the NPC
+    int challengeTarget = 0; // the general his duel challenge names (0 none); not saved
+
+    // Null when his general is not in play.
+    CGeneral* getGeneral() const;
+    int getChallengeTarget() const { return challengeTarget; }
 };
 
 // The campaign's thirty NPC records, by slot 0..29. Only what the rules ask of them lives here yet.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ai/CampAiAnswers.h"
+
+class CCity;
+class CGeneral;
+
+// The camp AI's monthly decisions that the turn loop asks for: the lessons of a child of the player's camp
+// (command 11), whether a satrap takes his city out of its camp (command 13) and whether the free generals
+// of an ownerless city found a camp (command 14). Every draw goes through the game's generator, so a seeded
+// game decides alike each time.
+class CCampMonthDecisions : public ICampAiAnswers {
+public:
+    bool agreesToRebellion(const CCity* city) override;
+    bool agreesToFreeCamp(const CCity* city) override;
+    void educateChild(CGeneral* child) override;
+};
+
+// Installs the decisions above as the camp AI's answers (the game's start-up does).
+void installCampMonthDecisions();
+
+namespace campdecisions {
+
+// What a teacher gives for lesson kind 0..7 (kind 7 is 50 even without a teacher).
+int teachingValue(const CGeneral* teacher, int kind);
+// The chance of command 13 for the city (0 where no rebellion can happen).
+float rebellionChance(const CCity* city);
+// The unrest of a city: the satrap's temper and its low safety and support.
+int cityUnrest(const CCity* city);
+// The chance of command 14 for the city.
+float freeCityRisingChance(const CCity* city);
+
+} // namespace campdecisions
