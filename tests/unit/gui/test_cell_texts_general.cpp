@@ -274,4 +274,19 @@ TEST_F(GeneralCellTextTest, TaskTextHidesIdleAndGoingAbout)
     g->getWork()->type = CWork::kIdle;
 }
 
+TEST_F(GeneralCellTextTest, PrestigeCountsWhatHisEquipmentAdds)
+{
+    CGeneral* g = general(92);
+    g->prestige = 300;
+    CGameItem seal;
+    seal.id = 41;
+    seal.isnew = 1;
+    seal.effect[0] = 108; // prestige
+    seal.effect[CGameItem::kRows] = 250;
+    g->item[1] = &seal;
+    EXPECT_EQ(cell(g, 23), "550");
+    g->item[1] = nullptr;
+    EXPECT_EQ(cell(g, 23), "300");
+}
+
 } // namespace
