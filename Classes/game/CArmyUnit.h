@@ -68,9 +68,6 @@ public:
     int setupId = 0; // entry of the scripted battle set-up that made the unit, 0 otherwise
     char name[kNameSize] = {};
     int armyType = 0; // army type number (0 is the blank type); also names the garrison slot
-    // The camp and city a list shows the unit under; screens stamp them before listing garrison slots (-1 none).
-    int campId = -1;
-    int cityId = -1;
     int weaponType = 0;
     int boatType = kNoBoat;
     CGeneral* general = nullptr;
@@ -83,6 +80,10 @@ public:
     int morale = 0;
     int energy = 50;
     CArmyUnit* link = nullptr;
+    // What the auto-battle screen writes before listing the unit: 1 for a unit of the reinforcements, and 1
+    // when its main general does not lead the force it belongs to. They pick the unit's picture in the list.
+    int listSide = 0;
+    int notLeaderUnit = 0;
 };
 
 // True when an officer of the city is training this very unit.

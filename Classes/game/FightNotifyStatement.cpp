@@ -1,6 +1,5 @@
 #include "game/FightNotifyStatement.h"
 
-#include "game/CampAffairs.h"
 #include "game/CFightWork.h"
 #include "game/CWork.h"
 #include "world/CCamp.h"
@@ -36,7 +35,7 @@ void CFightWorkNotify2::create(CWork* work, CWork* other, int cityFlag, int figh
     markPending(work);
     markPending(other);
     CCamp* theirCamp = other ? other->getCamp() : nullptr;
-    CAffairs* theirs = other ? campaffairs::affairsFor(theirCamp, other->getCity(), campaffairs::kAnyCity) : nullptr;
+    CAffairs* theirs = other ? fightnotify::affairsFor(theirCamp, other->getCity()) : nullptr;
     if (theirs) {
         if (theirCamp->isPlayerCamp())
             m_playerSide = kOther;
@@ -47,7 +46,7 @@ void CFightWorkNotify2::create(CWork* work, CWork* other, int cityFlag, int figh
         *m_other = FWQ_NO_ANSWER;
     }
     CCamp* ourCamp = work ? work->getCamp() : nullptr;
-    CAffairs* ours = work ? campaffairs::affairsFor(ourCamp, work->getCity(), campaffairs::kAnyCity) : nullptr;
+    CAffairs* ours = work ? fightnotify::affairsFor(ourCamp, work->getCity()) : nullptr;
     if (ours) {
         if (ourCamp->isPlayerCamp())
             m_playerSide = kThis;

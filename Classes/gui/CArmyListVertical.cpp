@@ -11,6 +11,7 @@
 #include "gui/CGeneralHead.h"
 #include "gui/LayoutHelpers.h"
 #include "gui/ListRowCells.h"
+#include "gui/ListRowSetup.h"
 #include "ui/UIImageView.h"
 #include "ui/UIText.h"
 #include "world/CCity.h"
@@ -31,16 +32,12 @@ constexpr float kTipPadding = 6.f;
 
 CArmyListVertical* CArmyListVertical::create(int x, int y, int width, int height, CMouseProtocol* owner, Node* parent)
 {
-    auto* list = new CArmyListVertical();
-    if (list->initList(x, y, unsigned(width), unsigned(height), owner, parent))
-        list->autorelease();
-    return list;
+    return initCreatedList(new CArmyListVertical(), x, y, width, height, owner, parent);
 }
 
 std::string CArmyListVertical::getRowTemplateFile()
 {
-    char path[512];
-    return layerFilePath("armylist_vertical_item.csb", path, sizeof path);
+    return rowTemplatePath("armylist_vertical_item.csb");
 }
 
 CGameElementList* CArmyListVertical::getElementTable()
@@ -60,19 +57,9 @@ bool CArmyListVertical::initList(int x, int y, unsigned width, unsigned height, 
     if (auto* tmpl = static_cast<Node*>(getRowTemplate())) {
         addCellRichText(tmpl->getChildByTag(2), 2, 1);
         addCellRichText(tmpl->getChildByTag(3), 2, 1);
-        for (int k = 0; k < kTrainerCells; ++k) {
-            Node* cell = tmpl->getChildByTag(kFirstTrainerCell + k);
-            CGeneralHead* head = cell != nullptr ? CGeneralHead::createHead(kHeadSizeKind) : nullptr;
-            if (head == nullptr)
-                continue;
-            head->setTag(0);
-            cell->addChild(head);
-        }
-        // Panel texts: the provider's kinds 2 and 3.
-        if (Node* panel = tmpl->getChildByTag(kDetailPanelTag)) {
-            addCellRichText(panel->getChildByTag(0), 0, 1);
-            addCellRichText(panel->getChildByTag(1), 0, 1);
-        }
+        for (int k = 0; k < kTrainerCells; ++k)
+            addCellHead(tmpl, kFirstTrainerCell + k, kHeadSizeKind);
+        addDetailPanelTexts(tmpl);
     }
     _city = nullptr;
     tableLayoutKind = kTableLayout;
@@ -158,12 +145,11 @@ void CArmyListVertical::fillItemRow(void* element, Node*, const Vector<Node*>& c
             cell->setVisible(false);
             break;
         case kDetailPanelTag:
-            fillCellFromProvider(this, element, 2, cell->getChildByTag(0));
-            fillCellFromProvider(this, element, 3, cell->getChildByTag(1));
+            fillDetailPanelTexts(this, element, cell);
             break;
         default:
             if (tag >= kFirstTrainerCell && tag < kFirstTrainerCell + kTrainerCells) {
-                auto* head = dynamic_cast<CGeneralHead*>(cell->getChildByTag(0));
+                auto* head = cellContent<CGeneralHead>(cell);
                 if (head == nullptr)
                     break;
                 head->setGeneral(nullptr, 0);

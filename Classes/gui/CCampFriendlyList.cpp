@@ -5,6 +5,7 @@
 #include "common/TextConvert.h"
 #include "gui/CCampFlagIcon.h"
 #include "gui/ListRowCells.h"
+#include "gui/ListRowSetup.h"
 #include "gui/StyleCodes.h"
 #include "ui/UIText.h"
 #include "world/CCamp.h"
@@ -31,16 +32,12 @@ const char* text(int id)
 
 CCampFriendlyList* CCampFriendlyList::create(int x, int y, int width, int height, CMouseProtocol* owner)
 {
-    auto* list = new CCampFriendlyList();
-    if (list->initList(x, y, unsigned(width), unsigned(height), owner, nullptr))
-        list->autorelease();
-    return list;
+    return initCreatedList(new CCampFriendlyList(), x, y, width, height, owner, nullptr);
 }
 
 std::string CCampFriendlyList::getRowTemplateFile()
 {
-    char path[512];
-    return layerFilePath("campfriendly_select.csb", path, sizeof path);
+    return rowTemplatePath("campfriendly_select.csb");
 }
 
 Size CCampFriendlyList::getCellSize()
@@ -53,11 +50,7 @@ bool CCampFriendlyList::initList(int x, int y, unsigned width, unsigned height, 
     if (!CGameListVertical4::initList(x, y, width, height, owner, nullptr))
         return false;
     if (auto* tmpl = static_cast<Node*>(getRowTemplate())) {
-        if (Node* cell = tmpl->getChildByTag(kFlagCell)) {
-            CCampFlagIcon* flag = CCampFlagIcon::create();
-            flag->setTag(0);
-            cell->addChild(flag);
-        }
+        addCellFlag(tmpl, kFlagCell);
     }
     return true;
 }
@@ -109,7 +102,7 @@ void CCampFriendlyList::fillItemRow(void* element, Node*, const Vector<Node*>& c
                                              relations->getAllianceMonths(pair->first, pair->second)));
             break;
         case kFlagCell:
-            if (auto* flag = dynamic_cast<CCampFlagIcon*>(cell->getChildByTag(0)))
+            if (auto* flag = cellContent<CCampFlagIcon>(cell))
                 flag->setCamp(pair->second);
             break;
         default:

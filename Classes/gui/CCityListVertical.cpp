@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "common/TextConvert.h"
 #include "gui/CCampFlagIcon.h"
 #include "gui/CGameElementList.h"
 #include "gui/ListRowCells.h"
+#include "gui/ListRowSetup.h"
 #include "world/CCity.h"
 
 using namespace cocos2d;
@@ -47,16 +47,12 @@ std::string cityIconFrame(const CCity& city)
 
 CCityListVertical* CCityListVertical::create(int x, int y, int width, int height, CMouseProtocol* owner, Node* parent)
 {
-    auto* list = new CCityListVertical();
-    if (list->initList(x, y, unsigned(width), unsigned(height), owner, parent))
-        list->autorelease();
-    return list;
+    return initCreatedList(new CCityListVertical(), x, y, width, height, owner, parent);
 }
 
 std::string CCityListVertical::getRowTemplateFile()
 {
-    char path[512];
-    return layerFilePath("citylist_vertical_item.csb", path, sizeof path);
+    return rowTemplatePath("citylist_vertical_item.csb");
 }
 
 CGameElementList* CCityListVertical::getElementTable()
@@ -69,11 +65,7 @@ bool CCityListVertical::initList(int x, int y, unsigned width, unsigned height, 
     if (!CGameListVertical4::initList(x, y, width, height, owner, parent))
         return false;
     if (auto* tmpl = static_cast<Node*>(getRowTemplate())) {
-        if (Node* cell = tmpl->getChildByTag(kFlagCell)) {
-            CCampFlagIcon* flag = CCampFlagIcon::create();
-            flag->setTag(0);
-            cell->addChild(flag);
-        }
+        addCellFlag(tmpl, kFlagCell);
         addCellRichText(tmpl->getChildByTag(3), 0, 1);
         addCellRichText(tmpl->getChildByTag(4), 2, 1);
     }
@@ -96,7 +88,7 @@ void CCityListVertical::fillItemRow(void* element, Node*, const Vector<Node*>& c
             fillCellFromProvider(this, element, 0, cell);
             break;
         case kFlagCell:
-            if (auto* flag = dynamic_cast<CCampFlagIcon*>(cell->getChildByTag(0)))
+            if (auto* flag = cellContent<CCampFlagIcon>(cell))
                 flag->setCamp(city->getCityOwner());
             break;
         case kBadgeCell:

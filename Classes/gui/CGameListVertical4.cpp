@@ -118,6 +118,11 @@ Size CGameListVertical4::getCellSize()
 
 void CGameListVertical4::showRowDetail(Node* row, bool open)
 {
+    applyRowDetail(row, open, kOpenButtonStyle, kClosedButtonStyle, _rowButtonsShown && !guideModeActive);
+}
+
+void CGameListVertical4::applyRowDetail(Node* row, bool open, int openStyle, int closedStyle, bool buttonShown)
+{
     if (row == nullptr)
         return;
     auto* panel = row->getChildByTag(kDetailPanelTag);
@@ -126,8 +131,8 @@ void CGameListVertical4::showRowDetail(Node* row, bool open)
         return;
     button->setName(open ? "show" : "close");
     panel->setVisible(open);
-    applyButtonStyle(button, open ? kOpenButtonStyle : kClosedButtonStyle);
-    button->setVisible(_rowButtonsShown && !guideModeActive);
+    applyButtonStyle(button, open ? openStyle : closedStyle);
+    button->setVisible(buttonShown);
 }
 
 void CGameListVertical4::prepareRow(Node* row, int index)

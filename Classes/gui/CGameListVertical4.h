@@ -62,6 +62,7 @@ public:
     void setFilterBarMode(int mode);
     void setBarButtonsShown(bool shown);
     void setRowButtonsShown(bool shown) { _rowButtonsShown = shown; }
+    bool getRowButtonsShown() const { return _rowButtonsShown; }
 
     void onFilterBarChanged(CFliterAndSort* bar, int kind);
     void onFilterButton(cocos2d::Ref* sender);
@@ -76,6 +77,9 @@ public:
 protected:
     CGameListVertical4() = default;
     ~CGameListVertical4() override;
+
+    // Opens or closes a row's detail panel and styles its button; the button is shown as told.
+    void applyRowDetail(cocos2d::Node* row, bool open, int openStyle, int closedStyle, bool buttonShown);
 
 private:
     void loadRowTemplate(bool withParent);

@@ -5,7 +5,7 @@
 #include "gui/CGeneralHead.h"
 #include "gui/GuideMode.h"
 #include "gui/ListRowCells.h"
-#include "common/TextConvert.h"
+#include "gui/ListRowSetup.h"
 #include "gui/StyleCodes.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
@@ -19,11 +19,6 @@ constexpr int kTableLayout = 19;
 constexpr int kFitTextStyle = 13;
 constexpr int kUnfitTextStyle = 21;
 
-template <typename T> T* childOf(Node* cell)
-{
-    return cell != nullptr ? dynamic_cast<T*>(cell->getChildByTag(0)) : nullptr;
-}
-
 } // namespace
 
 CGeneralListVertical::DetailsOpener CGeneralListVertical::detailsOpener;
@@ -31,16 +26,12 @@ CGeneralListVertical::DetailsOpener CGeneralListVertical::detailsOpener;
 CGeneralListVertical* CGeneralListVertical::create(int x, int y, int width, int height, CMouseProtocol* owner,
                                                    Node* parent)
 {
-    auto* list = new CGeneralListVertical();
-    if (list->initList(x, y, unsigned(width), unsigned(height), owner, parent))
-        list->autorelease();
-    return list;
+    return initCreatedList(new CGeneralListVertical(), x, y, width, height, owner, parent);
 }
 
 std::string CGeneralListVertical::getRowTemplateFile()
 {
-    char path[512];
-    return layerFilePath("generallist_vertical_item.csb", path, sizeof path);
+    return rowTemplatePath("generallist_vertical_item.csb");
 }
 
 CGameElementList* CGeneralListVertical::getElementTable()
@@ -48,8 +39,7 @@ CGameElementList* CGeneralListVertical::getElementTable()
     return CGameElementList::getMain();
 }
 
-bool CGeneralListVertical::initList(int x, int y, unsigned width, unsigned height, CMouseProtocol* owner,
-                                    Node* parent)
+bool CGeneralListVertical::initList(int x, int y, unsigned width, unsigned height, CMouseProtocol* owner, Node* parent)
 {
     if (!CGameListVertical4::initList(x, y, width, height, owner, parent))
         return false;
@@ -58,25 +48,13 @@ bool CGeneralListVertical::initList(int x, int y, unsigned width, unsigned heigh
     detailsStartValue = 1;
     _showItemIcons = false;
     if (auto* tmpl = static_cast<Node*>(getRowTemplate())) {
-        if (Node* cell = tmpl->getChildByTag(kFlagCell)) {
-            CCampFlagIcon* flag = CCampFlagIcon::create();
-            flag->setTag(0);
-            cell->addChild(flag);
-        }
-        if (Node* cell = tmpl->getChildByTag(kPortraitCell)) {
-            if (CGeneralHead* head = CGeneralHead::createHead(kHeadSizeKind)) {
-                head->setTag(0);
-                head->setNameStyle(0, Color4B::WHITE);
-                cell->addChild(head);
-            }
-        }
+        addCellFlag(tmpl, kFlagCell);
+        if (CGeneralHead* head = addCellHead(tmpl, kPortraitCell, kHeadSizeKind))
+            head->setNameStyle(0, Color4B::WHITE);
         addCellRichText(tmpl->getChildByTag(3), 2, 1);
         addCellRichText(tmpl->getChildByTag(4), 0, 1);
         addCellRichText(tmpl->getChildByTag(5), 0, 1);
-        if (Node* panel = tmpl->getChildByTag(kDetailPanelTag)) {
-            addCellRichText(panel->getChildByTag(0), 0, 1);
-            addCellRichText(panel->getChildByTag(1), 0, 1);
-        }
+        addDetailPanelTexts(tmpl);
     }
     tableLayoutKind = kTableLayout;
     setRowButtonsShown(false);
@@ -89,7 +67,7 @@ void CGeneralListVertical::fillItemRow(void* element, Node*, const Vector<Node*>
     for (Node* cell : children) {
         switch (cell->getTag()) {
         case kPortraitCell:
-            if (auto* head = childOf<CGeneralHead>(cell)) {
+            if (auto* head = cellContent<CGeneralHead>(cell)) {
                 head->setGeneral(general, 0);
                 head->setUserData(general);
                 // A portrait filled while the tutorial runs stays inert until the row is filled again.
@@ -100,7 +78,7 @@ void CGeneralListVertical::fillItemRow(void* element, Node*, const Vector<Node*>
             }
             break;
         case kFlagCell:
-            if (auto* flag = childOf<CCampFlagIcon>(cell))
+            if (auto* flag = cellContent<CCampFlagIcon>(cell))
                 flag->setCamp(general->getCamp());
             break;
         case 3:
@@ -122,8 +100,7 @@ void CGeneralListVertical::fillItemRow(void* element, Node*, const Vector<Node*>
             break;
         }
         case kDetailPanelTag:
-            fillCellFromProvider(this, element, 2, cell->getChildByTag(0));
-            fillCellFromProvider(this, element, 3, cell->getChildByTag(1));
+            fillDetailPanelTexts(this, element, cell);
             break;
         default:
             break;

@@ -10,6 +10,7 @@
 #include "gui/LayoutHelpers.h"
 #include "gui/ListFeedback.h"
 #include "gui/ListRowCells.h"
+#include "gui/ListRowSetup.h"
 #include "gui/MyRichText.h"
 #include "gui/StyleCodes.h"
 #include "ui/UIImageView.h"
@@ -89,16 +90,12 @@ int getEquipSlotOfItemType(int itemClass)
 
 CItemListVertical* CItemListVertical::create(int x, int y, int width, int height, CMouseProtocol* owner, Node* parent)
 {
-    auto* list = new CItemListVertical();
-    if (list->initList(x, y, unsigned(width), unsigned(height), owner, parent))
-        list->autorelease();
-    return list;
+    return initCreatedList(new CItemListVertical(), x, y, width, height, owner, parent);
 }
 
 std::string CItemListVertical::getRowTemplateFile()
 {
-    char path[512];
-    return layerFilePath("itemlist_vertical_item.csb", path, sizeof path);
+    return rowTemplatePath("itemlist_vertical_item.csb");
 }
 
 CGameElementList* CItemListVertical::getElementTable()
@@ -239,10 +236,7 @@ void CItemListVertical::onIconClicked(Ref* sender)
 CLiteItemListVertical* CLiteItemListVertical::create(int x, int y, int width, int height, CMouseProtocol* owner,
                                                      Node* parent)
 {
-    auto* list = new CLiteItemListVertical();
-    if (list->initList(x, y, unsigned(width), unsigned(height), owner, parent))
-        list->autorelease();
-    return list;
+    return initCreatedList(new CLiteItemListVertical(), x, y, width, height, owner, parent);
 }
 
 void CLiteItemListVertical::onItemClicked(Node* row, int index)

@@ -66,6 +66,23 @@ public:
     int fills = 0;
 };
 
+// The shown row of an item index in a list's pool, or null.
+inline cocos2d::Node* shownRow(CGameListVertical2* list, int index)
+{
+    for (cocos2d::Node* n : list->getRowPool()) {
+        if (n->isVisible() && n->getTag() == index)
+            return n;
+    }
+    return nullptr;
+}
+
+// The cell of that tag in the shown row of an item index, or null.
+inline cocos2d::Node* shownCell(CGameListVertical2* list, int index, int tag)
+{
+    cocos2d::Node* row = shownRow(list, index);
+    return row != nullptr ? row->getChildByTag(tag) : nullptr;
+}
+
 // Generals whose ids are their only data: column 0 shows the id.
 class GeneralRows {
 public:

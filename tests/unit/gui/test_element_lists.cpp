@@ -34,22 +34,6 @@ using namespace cocos2d;
 
 namespace {
 
-// The shown row of an item index in a list's pool, or null.
-Node* rowOf(CGameListVertical2* list, int index)
-{
-    for (Node* n : list->getRowPool()) {
-        if (n->isVisible() && n->getTag() == index)
-            return n;
-    }
-    return nullptr;
-}
-
-Node* cellOf(CGameListVertical2* list, int index, int tag)
-{
-    Node* row = rowOf(list, index);
-    return row != nullptr ? row->getChildByTag(tag) : nullptr;
-}
-
 void tapHead(CGeneralHead* head)
 {
     ASSERT_NE(head, nullptr);
@@ -93,14 +77,14 @@ TEST_F(ElementListTest, GeneralRowsPackEquipmentIconsFromTheRight)
         frame(itemFramePath(slot));
 
     show(list, {&g});
-    Node* icons = cellOf(list, 0, CGeneralListVertical::kEquipmentCell);
+    Node* icons = shownCell(list, 0, CGeneralListVertical::kEquipmentCell);
     ASSERT_NE(icons, nullptr);
     for (int slot = 0; slot < 6; ++slot)
         EXPECT_FALSE(icons->getChildByTag(slot)->isVisible()) << "icons off: slot " << slot << " hidden";
 
     list->setShowItemIcons(true);
     list->refreshRows();
-    icons = cellOf(list, 0, CGeneralListVertical::kEquipmentCell);
+    icons = shownCell(list, 0, CGeneralListVertical::kEquipmentCell);
     float right = icons->getContentSize().width - 25.f;
     Node* slot4 = icons->getChildByTag(4);
     Node* slot0 = icons->getChildByTag(0);
@@ -126,7 +110,7 @@ TEST_F(ElementListTest, PortraitClicksOpenDetailsUnlessSwitchedOffOrFilledDuring
     };
     list->headClickCallback = [&](CGeneral* clicked) { calls.push_back("head:" + std::to_string(clicked->getId())); };
     show(list, {&g});
-    auto* head = dynamic_cast<CGeneralHead*>(cellOf(list, 0, 0)->getChildByTag(0));
+    auto* head = dynamic_cast<CGeneralHead*>(shownCell(list, 0, 0)->getChildByTag(0));
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(head->getUserData(), &g);
     list->onHeadClicked(head);
@@ -141,12 +125,12 @@ TEST_F(ElementListTest, PortraitClicksOpenDetailsUnlessSwitchedOffOrFilledDuring
     guideModeActive = true;
     list->refreshRows();
     guideModeActive = false;
-    head = dynamic_cast<CGeneralHead*>(cellOf(list, 0, 0)->getChildByTag(0));
+    head = dynamic_cast<CGeneralHead*>(shownCell(list, 0, 0)->getChildByTag(0));
     ASSERT_NE(head, nullptr);
     tapHead(head);
     EXPECT_TRUE(calls.empty()) << "a portrait filled while the tutorial ran stays inert after it";
     list->refreshRows();
-    tapHead(dynamic_cast<CGeneralHead*>(cellOf(list, 0, 0)->getChildByTag(0)));
+    tapHead(dynamic_cast<CGeneralHead*>(shownCell(list, 0, 0)->getChildByTag(0)));
     EXPECT_EQ(calls, (std::vector<std::string>{"details:1:9:1", "head:9"})) << "filled again, it reacts";
 }
 
@@ -156,7 +140,7 @@ TEST_F(ElementListTest, ProviderTextsFillTheRichCellsOnlyWhenAProviderIsSet)
     scene->addChild(list);
     CGeneral g(3);
     show(list, {&g});
-    auto* rich = dynamic_cast<MyRichText*>(cellOf(list, 0, 4)->getChildByTag(0));
+    auto* rich = dynamic_cast<MyRichText*>(shownCell(list, 0, 4)->getChildByTag(0));
     ASSERT_NE(rich, nullptr);
     EXPECT_EQ(rich->getTextWidth(), 0);
 
@@ -168,7 +152,7 @@ TEST_F(ElementListTest, ProviderTextsFillTheRichCellsOnlyWhenAProviderIsSet)
     };
     list->refreshRows();
     EXPECT_EQ(kinds, (std::vector<int>{0, 1, 4, 2, 3})) << "cells 3, 4, 5, then the panel's two texts";
-    rich = dynamic_cast<MyRichText*>(cellOf(list, 0, 4)->getChildByTag(0));
+    rich = dynamic_cast<MyRichText*>(shownCell(list, 0, 4)->getChildByTag(0));
     EXPECT_GT(rich->getTextWidth(), 0);
 }
 
@@ -178,11 +162,16 @@ TEST_F(ElementListTest, CityRowsShowTheirDimensionBadgeInTheLanguage)
     struct Badge {
         int dimension;
         const char* frame;
-    } badges[] = {{0, "elements/a1/new_public_16_fr.png"},   {5, "elements/a1/new_public_16_fr.png"},
-                  {1, "elements/a1/new_public_16_1_fr.png"}, {6, "elements/a1/new_public_16_1_fr.png"},
-                  {2, "elements/a1/new_public_16_2_fr.png"}, {7, "elements/a1/new_public_16_2_fr.png"},
-                  {3, "elements/a1/new_public_16_3_fr.png"}, {8, "elements/a1/new_public_16_3_fr.png"},
-                  {4, ""},                                   {9, ""}};
+    } badges[] = {{0, "elements/a1/new_public_16_fr.png"},
+                  {5, "elements/a1/new_public_16_fr.png"},
+                  {1, "elements/a1/new_public_16_1_fr.png"},
+                  {6, "elements/a1/new_public_16_1_fr.png"},
+                  {2, "elements/a1/new_public_16_2_fr.png"},
+                  {7, "elements/a1/new_public_16_2_fr.png"},
+                  {3, "elements/a1/new_public_16_3_fr.png"},
+                  {8, "elements/a1/new_public_16_3_fr.png"},
+                  {4, ""},
+                  {9, ""}};
     for (const Badge& b : badges) {
         EXPECT_EQ(cityDimensionBadge(b.dimension), b.frame) << b.dimension;
         if (*b.frame != '\0')
@@ -195,15 +184,16 @@ TEST_F(ElementListTest, CityRowsShowTheirDimensionBadgeInTheLanguage)
     city.strname = "Ashford";
     city.dim = 6;
     show(list, {&city});
-    auto* badge = dynamic_cast<ui::ImageView*>(cellOf(list, 0, CCityListVertical::kBadgeCell));
+    auto* badge = dynamic_cast<ui::ImageView*>(shownCell(list, 0, CCityListVertical::kBadgeCell));
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->getTextureFile(), "elements/a1/new_public_16_1_fr.png");
-    EXPECT_EQ(getCellText(cellOf(list, 0, CCityListVertical::kNameCell)), "Ashford");
+    EXPECT_EQ(getCellText(shownCell(list, 0, CCityListVertical::kNameCell)), "Ashford");
 
     city.dim = 4;
     list->refreshRows();
-    badge = dynamic_cast<ui::ImageView*>(cellOf(list, 0, CCityListVertical::kBadgeCell));
-    EXPECT_EQ(badge->getTextureFile(), "elements/a1/new_public_16_1_fr.png") << "no badge: the pooled row keeps its own";
+    badge = dynamic_cast<ui::ImageView*>(shownCell(list, 0, CCityListVertical::kBadgeCell));
+    EXPECT_EQ(badge->getTextureFile(), "elements/a1/new_public_16_1_fr.png")
+        << "no badge: the pooled row keeps its own";
     setLanguageCode("en");
 }
 
@@ -231,7 +221,7 @@ TEST_F(ElementListTest, ArmyRowsShowTheFirstThreeTrainersInOfficerOrder)
     auto heads = [&](int index) {
         std::vector<int> ids;
         for (int tag = 5; tag <= 7; ++tag) {
-            auto* head = dynamic_cast<CGeneralHead*>(cellOf(list, index, tag)->getChildByTag(0));
+            auto* head = dynamic_cast<CGeneralHead*>(shownCell(list, index, tag)->getChildByTag(0));
             auto* g = head != nullptr ? static_cast<CGeneral*>(head->getUserData()) : nullptr;
             ids.push_back(g != nullptr ? g->getId() : 0);
         }
@@ -244,7 +234,7 @@ TEST_F(ElementListTest, ArmyRowsShowTheFirstThreeTrainersInOfficerOrder)
     list->refreshRows();
     EXPECT_EQ(heads(0), (std::vector<int>{21, 23, 24}));
     EXPECT_EQ(heads(1), (std::vector<int>{22, 0, 0}));
-    EXPECT_FALSE(cellOf(list, 0, 4)->isVisible());
+    EXPECT_FALSE(shownCell(list, 0, 4)->isVisible());
 
     std::vector<void*> listed;
     CArmyListVertical::collectCityArmies(&city, listed, 0, 437, 1);
@@ -283,7 +273,7 @@ TEST_F(ElementListTest, TheTrainerTipFollowsOnlyAHoveredGeneral)
 
 TEST_F(ElementListTest, ItemSlotsOfTheirClasses)
 {
-    const int slots[][2] = {{1, 1}, {2, 0}, {3, 0}, {4, 2}, {5, 5}, {6, 4},
+    const int slots[][2] = {{1, 1}, {2, 0}, {3, 0},  {4, 2},  {5, 5},   {6, 4},
                             {7, 6}, {8, 3}, {10, 8}, {9, -1}, {11, -1}, {0, -1}};
     for (const auto& s : slots)
         EXPECT_EQ(getEquipSlotOfItemType(s[0]), s[1]) << "class " << s[0];
@@ -307,17 +297,17 @@ TEST_F(ElementListTest, UniqueItemBadgesAndTheNameMakingRoomForTheRightText)
     twelfth.level = 12;
     TItemHolderRecord rows[] = {{&plain, 1}, {&tenth, 1}, {&twelfth, 1}};
     show(list, {&rows[0], &rows[1], &rows[2]});
-    EXPECT_FALSE(cellOf(list, 0, CItemListVertical::kUniqueCell)->isVisible());
-    EXPECT_TRUE(cellOf(list, 1, CItemListVertical::kUniqueCell)->isVisible());
-    EXPECT_TRUE(cellOf(list, 2, CItemListVertical::kUniqueCell)->isVisible());
-    EXPECT_EQ(getCellText(cellOf(list, 0, CItemListVertical::kInterestCell)), " ") << "no general: a single space";
+    EXPECT_FALSE(shownCell(list, 0, CItemListVertical::kUniqueCell)->isVisible());
+    EXPECT_TRUE(shownCell(list, 1, CItemListVertical::kUniqueCell)->isVisible());
+    EXPECT_TRUE(shownCell(list, 2, CItemListVertical::kUniqueCell)->isVisible());
+    EXPECT_EQ(getCellText(shownCell(list, 0, CItemListVertical::kInterestCell)), " ") << "no general: a single space";
 
     CGeneral viewer(4);
     viewer.interest[0] = 2;
     plain.itemclass = 2;
     list->setGeneral(&viewer);
     list->refreshRows();
-    EXPECT_EQ(getCellText(cellOf(list, 0, CItemListVertical::kInterestCell)), "\xE2\x99\xA5\xE2\x99\xA5");
+    EXPECT_EQ(getCellText(shownCell(list, 0, CItemListVertical::kInterestCell)), "\xE2\x99\xA5\xE2\x99\xA5");
 
     // The name yields to the right-hand text: 557 minus its width, or 200 when both would not fit.
     list->rowTextProvider = [](void*, int kind, std::vector<RichTextSegment>& out) {
@@ -325,13 +315,13 @@ TEST_F(ElementListTest, UniqueItemBadgesAndTheNameMakingRoomForTheRightText)
             out.push_back(RichTextSegment{"a right-hand text"});
     };
     list->refreshRows();
-    auto* right = dynamic_cast<MyRichText*>(cellOf(list, 0, CItemListVertical::kRightTextCell)->getChildByTag(0));
+    auto* right = dynamic_cast<MyRichText*>(shownCell(list, 0, CItemListVertical::kRightTextCell)->getChildByTag(0));
     ASSERT_NE(right, nullptr);
     float w = float(right->getTextWidth());
     ASSERT_GT(w, 0.f);
-    float name = cellOf(list, 0, CItemListVertical::kNameCell)->getContentSize().width;
+    float name = shownCell(list, 0, CItemListVertical::kNameCell)->getContentSize().width;
     EXPECT_TRUE(name == 557.f - w || name == 200.f) << name;
-    Node* cell = cellOf(list, 0, CItemListVertical::kRightTextCell);
+    Node* cell = shownCell(list, 0, CItemListVertical::kRightTextCell);
     EXPECT_FLOAT_EQ(cell->getPositionX(), 744.f - cell->getContentSize().width - 15.f);
 }
 
@@ -344,18 +334,18 @@ TEST_F(ElementListTest, TheLiteItemListTogglesRowsUpToItsLimit)
     std::vector<void*> toggled;
     list->itemToggledDelegate = fn<void*>([&](void* e) { toggled.push_back(e); });
     show(list, {&rows[0], &rows[1], &rows[2]}, 1);
-    list->onItemClicked(rowOf(list, 0), 0);
+    list->onItemClicked(shownRow(list, 0), 0);
     EXPECT_EQ(list->getSelectedCount(), 1);
-    list->onItemClicked(rowOf(list, 1), 1);
+    list->onItemClicked(shownRow(list, 1), 1);
     EXPECT_EQ(list->getSelectedCount(), 1) << "the limit holds";
     EXPECT_FALSE(list->isIndexSelected(1));
-    list->onItemClicked(rowOf(list, 0), 0);
+    list->onItemClicked(shownRow(list, 0), 0);
     EXPECT_EQ(list->getSelectedCount(), 0) << "a second click on the row clears it";
     EXPECT_EQ(toggled, (std::vector<void*>{&rows[0], &rows[0]}));
 
     list->setMaxSelected(2);
-    list->onItemClicked(rowOf(list, 0), 0);
-    list->onItemClicked(rowOf(list, 2), 2);
+    list->onItemClicked(shownRow(list, 0), 0);
+    list->onItemClicked(shownRow(list, 2), 2);
     EXPECT_EQ(list->getSelectedCount(), 2);
 }
 
@@ -437,8 +427,8 @@ TEST_F(CampEditTest, ChangingTheCampRebuildsTheRelationTabOrEmptiesIt)
     ASSERT_EQ(listed(), 2) << "the two other camps";
     EXPECT_TRUE(edit->getRelationList()->isVisible());
     CCampFriendlyList* list = edit->getRelationList();
-    EXPECT_EQ(getCellText(cellOf(list, 0, CCampFriendlyList::kMonthsCell)), months);
-    EXPECT_EQ(getCellText(cellOf(list, 1, CCampFriendlyList::kMonthsCell)), "---") << "a hostile pair";
+    EXPECT_EQ(getCellText(shownCell(list, 0, CCampFriendlyList::kMonthsCell)), months);
+    EXPECT_EQ(getCellText(shownCell(list, 1, CCampFriendlyList::kMonthsCell)), "---") << "a hostile pair";
 
     edit->setEditedCamp(camp(1));
     EXPECT_EQ(static_cast<TCampPair*>(list->getItem(0))->first, camp(1)) << "rebuilt for the new camp";
