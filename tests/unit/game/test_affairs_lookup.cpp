@@ -1,0 +1,26 @@
+#include "EnvoyWorkFixture.h"
+
+#include "game/CCampTurnController.h"
+#include "game/CampAffairs.h"
+#include "world/CCamp.h"
+
+namespace {
+
+using AffairsLookup = EnvoyWorkFixture;
+using campaffairs::affairsFor;
+
+TEST_F(AffairsLookup, OnlyTheEnvoysLeaveACityThatIsGoneWithoutAnAnswer)
+{
+    // The player's camp answers for a city it does not name through its deputy.
+    CAffairs* deputy = camp(0)->turnController.getAffairsForCity(nullptr);
+    ASSERT_NE(deputy, nullptr);
+    EXPECT_EQ(affairsFor(camp(0), nullptr, campaffairs::kAnyCity), deputy);
+    EXPECT_EQ(affairsFor(camp(0), nullptr, campaffairs::kValidCity), nullptr);
+    for (auto check : {campaffairs::kAnyCity, campaffairs::kValidCity}) {
+        EXPECT_EQ(affairsFor(camp(0), city(1), check), camp(0)->turnController.getAffairsForCity(city(1))) << check;
+        EXPECT_NE(affairsFor(camp(0), city(1), check), nullptr) << check;
+        EXPECT_EQ(affairsFor(nullptr, city(1), check), nullptr) << check;
+    }
+}
+
+} // namespace
