@@ -143,6 +143,7 @@ FIXED = {
     72063: "%s has appeared.",
     72074: "%s has taken %s from us.",
     72075: "%s yielded %s, %s and %s, with %d money and %d food.",
+    72076: "A wandering blade has called me out before the whole city. I will not shame us by refusing him!",
     72077: "We have received %s (%d).",
     549: "%s marches on %s with %d soldiers.",
     581: "%s has a newborn %s, %s.",
