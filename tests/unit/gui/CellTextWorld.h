@@ -1,30 +1,16 @@
 #pragma once
 
-// The world fixture for the cell-text tables of generals, cities and camps, with the small readers they share.
+// The world fixture for the cell-text tables of generals, cities and camps.
 
-#include <cstdint>
 #include <string>
 
+#include "CellTextCases.h"
 #include "WorldFixture.h"
 #include "common/LanguageManager.h"
 #include "general/CGeneral.h"
-#include "gui/ElementCellText.h"
 #include "gui/GuideMode.h"
 
 namespace celltexts {
-
-// The text a table cell shows.
-inline std::string cell(void* element, int column)
-{
-    char buffer[256];
-    const char* text = getElementCellText(element, column, buffer, sizeof buffer, nullptr);
-    return text != nullptr ? text : "(null)";
-}
-
-inline std::string lang(int id)
-{
-    return CLanguageManager::getInstance()->getText(std::uint32_t(id));
-}
 
 inline std::string fullName(const CGeneral* g)
 {
