@@ -1,11 +1,12 @@
 #include "game/FightNotifyDispatch.h"
 
+#include "game/CampAffairs.h"
 #include "world/CCity.h"
 
 void CTroopsDispatchNotify::create(CWork* work, CCity* city)
 {
     *m_code = FWQ_PENDING;
-    CAffairs* affairs = city ? fightnotify::affairsFor(city->getCityOwner(), city) : nullptr;
+    CAffairs* affairs = city ? campaffairs::affairsFor(city->getCityOwner(), city, campaffairs::kAnyCity) : nullptr;
     if (!affairs) {
         *m_code = FWQ_ACKNOWLEDGED;
         return;

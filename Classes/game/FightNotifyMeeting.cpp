@@ -1,18 +1,20 @@
 #include "game/FightNotifyMeeting.h"
 
+#include "game/CampAffairs.h"
 #include "game/CWork.h"
 
 void CFightWorkNotify1::create(CWork* work, CWork* other, int cityFlag)
 {
     *m_this = *m_other = m_result = FWQ_PENDING;
-    CAffairs* theirs = other ? fightnotify::affairsFor(other->getCamp(), other->getCity()) : nullptr;
+    CAffairs* theirs =
+        other ? campaffairs::affairsFor(other->getCamp(), other->getCity(), campaffairs::kAnyCity) : nullptr;
     if (theirs) {
         fightnotify::install(*theirs, &CAffairs::formationReply, m_other);
         theirs->askFormation(work, other, cityFlag);
     } else {
         *m_other = FWQ_NO_ANSWER;
     }
-    CAffairs* ours = work ? fightnotify::affairsFor(work->getCamp(), work->getCity()) : nullptr;
+    CAffairs* ours = work ? campaffairs::affairsFor(work->getCamp(), work->getCity(), campaffairs::kAnyCity) : nullptr;
     if (ours) {
         fightnotify::install(*ours, &CAffairs::formationReply, m_this);
         ours->askFormation(work, other, cityFlag);

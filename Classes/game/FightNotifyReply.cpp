@@ -1,7 +1,5 @@
 #include "game/FightNotifyReply.h"
 
-#include "world/CCamp.h"
-
 namespace {
 
 class SlotReply final : public CAffairs::QueryReply {
@@ -31,11 +29,6 @@ void install(CAffairs& affairs, CAffairs::QueryReply* CAffairs::*member, const S
 {
     delete (affairs.*member);
     affairs.*member = new SlotReply(slot);
-}
-
-CAffairs* affairsFor(CCamp* camp, const CCity* city)
-{
-    return CCamp::isValid(camp) ? camp->turnController.getAffairsForCity(city) : nullptr;
 }
 
 } // namespace fightnotify

@@ -18,7 +18,5 @@ using Slot = std::shared_ptr<int>;
 Slot newSlot();
 // The reply for the slot replaces (and deletes) the delegate left in the affairs' member for that question.
 void install(CAffairs& affairs, CAffairs::QueryReply* CAffairs::*member, const Slot& slot);
-// The affairs that answer for the city, when the camp is a valid one.
-CAffairs* affairsFor(CCamp* camp, const CCity* city);
 
 } // namespace fightnotify

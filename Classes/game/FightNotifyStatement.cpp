@@ -1,5 +1,6 @@
 #include "game/FightNotifyStatement.h"
 
+#include "game/CampAffairs.h"
 #include "game/CFightWork.h"
 #include "game/CWork.h"
 #include "world/CCamp.h"
@@ -35,7 +36,7 @@ void CFightWorkNotify2::create(CWork* work, CWork* other, int cityFlag, int figh
     markPending(work);
     markPending(other);
     CCamp* theirCamp = other ? other->getCamp() : nullptr;
-    CAffairs* theirs = other ? fightnotify::affairsFor(theirCamp, other->getCity()) : nullptr;
+    CAffairs* theirs = other ? campaffairs::affairsFor(theirCamp, other->getCity(), campaffairs::kAnyCity) : nullptr;
     if (theirs) {
         if (theirCamp->isPlayerCamp())
             m_playerSide = kOther;
@@ -46,7 +47,7 @@ void CFightWorkNotify2::create(CWork* work, CWork* other, int cityFlag, int figh
         *m_other = FWQ_NO_ANSWER;
     }
     CCamp* ourCamp = work ? work->getCamp() : nullptr;
-    CAffairs* ours = work ? fightnotify::affairsFor(ourCamp, work->getCity()) : nullptr;
+    CAffairs* ours = work ? campaffairs::affairsFor(ourCamp, work->getCity(), campaffairs::kAnyCity) : nullptr;
     if (ours) {
         if (ourCamp->isPlayerCamp())
             m_playerSide = kThis;

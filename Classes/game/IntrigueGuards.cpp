@@ -7,26 +7,35 @@
 
 namespace {
 
-IntrigueAim targetCityOnly(const CWork& work)
+IntrigueAim recordedAim(const CWork& work)
 {
+    if (const auto* d = work.data<TAlienateData>(); d && work.type == kAlienateWork)
+        return IntrigueAim{d->targetCamp, nullptr};
+    if (const auto* d = work.data<TCajoleData>(); d && work.type == kCajoleWork)
+        return IntrigueAim{d->targetGeneral ? d->targetGeneral->getCamp() : nullptr, nullptr};
+    if (const auto* d = work.data<TIntrigueData>(); d && work.type == kRumourWork)
+        return IntrigueAim{d->targetCamp, d->targetCity};
     return IntrigueAim{nullptr, work.targetCity};
 }
 
-IntrigueAimReader g_aimReader = &targetCityOnly;
+IntrigueAimReader g_aimReader = &recordedAim;
 
+// A rumour is asked after by its city, or by the camp it was aimed at; a camp never shares a city's address.
 bool aimsAt(const CWork& work, int workType, const void* target)
 {
     if (work.type != workType)
         return false;
     const IntrigueAim aim = g_aimReader(work);
-    return workType == kRumourWork ? aim.city == target : aim.camp == target;
+    if (workType == kRumourWork)
+        return aim.city == target || (target && aim.camp == target);
+    return aim.camp == target;
 }
 
 } // namespace
 
 void setIntrigueAimReader(IntrigueAimReader reader)
 {
-    g_aimReader = reader ? reader : &targetCityOnly;
+    g_aimReader = reader ? reader : &recordedAim;
 }
 
 bool intrigueUnderWay(const CCamp* camp, const void* target, const CGeneral* except, int workType)

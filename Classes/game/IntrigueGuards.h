@@ -17,13 +17,14 @@ struct IntrigueAim {
     const CCamp* camp = nullptr;
     const CCity* city = nullptr;
 };
-// The intrigue works carry their aims in their own records; they install how to read them. Until then only
-// the work's target city is known (null restores that).
+// The aims are read from the intrigue works' own records; a test may install another reader (null restores
+// the records).
 using IntrigueAimReader = IntrigueAim (*)(const CWork& work);
 void setIntrigueAimReader(IntrigueAimReader reader);
 
-// True for an invalid camp or a target that is the camp itself; true when an officer of its capital other than except has
-// a work of that type (29, 30 or 31) against the target (a camp for 29 and 31, a city for 30).
+// True for an invalid camp or a target that is the camp itself; true when an officer of its capital other than
+// except has a work of that type (29, 30 or 31) against the target (a camp for 29 and 31; for 30 a city, or a
+// camp when any rumour against that camp counts).
 bool intrigueUnderWay(const CCamp* camp, const void* target, const CGeneral* except, int workType);
 // The same question the other way round for each kind: false for an invalid camp or the camp itself.
 bool noAlienateUnderWay(const CCamp* camp, const CCamp* target, const CGeneral* except);

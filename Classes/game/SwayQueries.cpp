@@ -2,6 +2,7 @@
 
 #include "common/IllustrationManager.h"
 #include "game/CWork.h"
+#include "game/IntrigueGuards.h"
 #include "game/works/AwayWorkSteps.h"
 #include "game/works/WalkHome.h"
 #include "general/CGeneral.h"
@@ -67,35 +68,10 @@ int cancelAway(CWork& work)
     return 0;
 }
 
-const CCamp* aimOf(const CWork& work)
-{
-    if (const auto* d = work.data<TAlienateData>(); d && work.type == 29)
-        return d->targetCamp;
-    if (const auto* d = work.data<TCajoleData>(); d && work.type == 31)
-        return d->targetGeneral ? d->targetGeneral->getCamp() : nullptr;
-    return nullptr;
-}
-
 bool hasWorkAgainst(const CCamp* camp, const CCamp* other, const CGeneral* skip, int workType)
 {
-    if (camp == other || !CCamp::isValid(camp) || !CCamp::isValid(other))
-        return true;
-    const CCity* capital = camp->getCapital();
-    if (!capital)
-        return false;
-    for (const CGeneral* officer : capital->officers) {
-        if (!officer || officer == skip || officer->getWork()->type != workType)
-            continue;
-        const CWork& work = *officer->getWork();
-        if (workType == 30) {
-            const auto* d = work.data<TIntrigueData>();
-            if (d && d->targetCamp == other)
-                return true;
-        } else if (aimOf(work) == other) {
-            return true;
-        }
-    }
-    return false;
+    // A camp that is gone counts as taken, so that nobody is sent after it.
+    return !CCamp::isValid(other) || intrigueUnderWay(camp, other, skip, workType);
 }
 
 bool canBeAlienatedFrom(const CCamp* camp, const CCamp* other, const CGeneral* general)

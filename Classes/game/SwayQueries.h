@@ -28,8 +28,6 @@ int walkHomeStep(CWork& work, std::unique_ptr<CBackWalkPath>& path);
 // Cancels a walking work: state 0 gets its money back and ends (1); otherwise he turns home (0).
 int cancelAway(CWork& work);
 
-// The camp a discord or cajoling work is aimed at: the target camp, or the cajoled general's camp now.
-const CCamp* aimOf(const CWork& work);
 // True when the camps are the same or either is invalid, or when an officer of camp's capital other than
 // skip holds a work of that type (29, 30 or 31) aimed at other (for 30: at one of other's cities).
 bool hasWorkAgainst(const CCamp* camp, const CCamp* other, const CGeneral* skip, int workType);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/CAffairs.h"
-#include "game/CCampTurnController.h"
 #include "game/CWork.h"
+#include "game/CampAffairs.h"
 #include "game/works/CWalkPath.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
@@ -15,12 +15,6 @@ namespace envoywalk {
 
 // A capital that keeps moving is followed at most this often within one day.
 constexpr int kMaxFollows = 4;
-
-// The affairs of a camp that decide for a city; none for a camp or city that is gone.
-inline CAffairs* affairsFor(CCamp* camp, const CCity* city)
-{
-    return CCamp::isValid(camp) && CCity::isValid(city) ? camp->turnController.getAffairsForCity(city) : nullptr;
-}
 
 // The affairs' answer to an envoy's question: the flag of the work that asked goes up, if the work still waits
 // (`Waiting` finds its type data then, else null: a late answer may find the work gone or given other work).
@@ -59,15 +53,16 @@ bool ask(CAffairs* affairs, CAffairs::ProposalReply* CAffairs::*reply,
 // The envoy's own camp decides whether the offer goes ahead.
 template <class Reply> bool askOwnSide(CWork& work, DiplomacyResult& terms, int& flag)
 {
-    return ask<Reply>(affairsFor(work.getCamp(), work.getCity()), &CAffairs::proposalReply, &CAffairs::askProposal,
-                      work, terms, flag);
+    return ask<Reply>(campaffairs::affairsFor(work.getCamp(), work.getCity(), campaffairs::kValidCity),
+                      &CAffairs::proposalReply, &CAffairs::askProposal, work, terms, flag);
 }
 
 // The target camp's capital answers the offer.
 template <class Reply> bool askTargetSide(CWork& work, CCamp* target, DiplomacyResult& terms, int& flag)
 {
-    return ask<Reply>(target ? affairsFor(target, target->getCapital()) : nullptr, &CAffairs::answerReply,
-                      &CAffairs::askAcceptProposal, work, terms, flag);
+    CAffairs* theirs =
+        target ? campaffairs::affairsFor(target, target->getCapital(), campaffairs::kValidCity) : nullptr;
+    return ask<Reply>(theirs, &CAffairs::answerReply, &CAffairs::askAcceptProposal, work, terms, flag);
 }
 
 // One day's walk toward the target camp's capital (type data with `path`, `targetCamp` and `targetCity`):

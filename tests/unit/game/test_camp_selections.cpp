@@ -3,6 +3,7 @@
 #include "game/CWork.h"
 #include "game/CampSelections.h"
 #include "game/IntrigueGuards.h"
+#include "game/SwayQueries.h"
 #include "story/CNpcInfoManager.h"
 #include "common/GameRandom.h"
 #include "general/CGeneral.h"
@@ -153,6 +154,42 @@ TEST_F(CampSelectionsTest, IntrigueGuardsSeeTheCapitalsOtherOfficers)
     officer(2)->work.type = CWork::kIdle;
     officer(2)->work.targetCity = nullptr;
     agent->work.targetCity = nullptr;
+}
+
+TEST_F(CampSelectionsTest, TheCampsAndTheGuardsReadTheIntrigueWorksOwnRecords)
+{
+    CGeneral* agent = officer(1); // in the player's capital
+    CWork& work = agent->work;
+    work.type = kRumourWork;
+    auto& rumour = work.typeData.emplace<TIntrigueData>();
+    rumour.targetCity = city(3);
+    rumour.targetCamp = camp(1);
+    EXPECT_FALSE(noRumourUnderWay(camp(0), city(3), nullptr));
+    EXPECT_TRUE(noRumourUnderWay(camp(0), city(4), nullptr));
+    EXPECT_TRUE(sway::hasWorkAgainst(camp(0), camp(1), nullptr, kRumourWork)) << "a rumour against one of its cities";
+    EXPECT_FALSE(sway::hasWorkAgainst(camp(0), camp(2), nullptr, kRumourWork));
+    EXPECT_FALSE(sway::hasWorkAgainst(camp(0), camp(1), agent, kRumourWork));
+    EXPECT_FALSE(sway::hasWorkAgainst(camp(0), camp(1), nullptr, kAlienateWork)) << "another kind";
+
+    work.type = kAlienateWork;
+    work.typeData.emplace<TAlienateData>().targetCamp = camp(2);
+    EXPECT_FALSE(noAlienateUnderWay(camp(0), camp(2), nullptr));
+    EXPECT_TRUE(sway::hasWorkAgainst(camp(0), camp(2), nullptr, kAlienateWork));
+    EXPECT_FALSE(sway::hasWorkAgainst(camp(0), camp(1), nullptr, kAlienateWork));
+
+    work.type = kCajoleWork;
+    work.typeData.emplace<TCajoleData>().targetGeneral = officer(5); // serves camp 2
+    EXPECT_FALSE(noCajoleUnderWay(camp(0), camp(2), nullptr));
+    EXPECT_FALSE(sway::canBeAlienatedFrom(camp(0), camp(2), nullptr));
+    EXPECT_TRUE(sway::canBeAlienatedFrom(camp(0), camp(2), agent));
+    EXPECT_TRUE(sway::canBeAlienatedFrom(camp(0), camp(1), nullptr));
+
+    // The camp itself, a camp that is gone and no camp at all count as taken.
+    EXPECT_TRUE(sway::hasWorkAgainst(camp(0), camp(0), nullptr, kAlienateWork));
+    EXPECT_TRUE(sway::hasWorkAgainst(camp(0), nullptr, nullptr, kAlienateWork));
+    EXPECT_TRUE(sway::hasWorkAgainst(nullptr, camp(1), nullptr, kAlienateWork));
+    EXPECT_FALSE(sway::canBeAlienatedFrom(camp(0), nullptr, nullptr));
+    work.reset();
 }
 
 TEST_F(CampSelectionsTest, TaskOfficerIsAnExperiencedOfficerAtHome)
