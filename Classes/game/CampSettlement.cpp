@@ -2,6 +2,7 @@
 // quarter, support, the camp's own step, the figurehead and the promotions.
 #include "game/CampSettlement.h"
 
+#include "bigmap/CTechnologOrderManager.h"
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
@@ -71,10 +72,13 @@ bool pestilenceCut(const CCamp* camp, const CCity* city)
            city->pestilence != 0;
 }
 
-float incomeFactor(const CCamp*, const CCity*)
+float incomeFactor(const CCamp* camp, const CCity* city)
 {
-    // No extra city lists a city of the player yet, so every city keeps its whole income.
-    return 1.0f;
+    // A raiders' nest among the extra cities next to one of the player's cities takes a fifth to a half of
+    // what the city earns; the computer camps are spared.
+    if (!camp || !camp->isPlayerCamp() || !city || !city->bordersActiveSpecialCity())
+        return 1.0f;
+    return 1.0f - randomFloatRange(0.2f, 0.5f);
 }
 
 int healGarrison(CCamp* camp, CCity* city, int healerFactor)
@@ -166,11 +170,11 @@ bool researchStep(CCamp* camp)
 {
     if (camp->isPlayerCamp() || !randomChance(0.6f))
         return false;
-    // The camp researches in table order: the first technology it does not have is the one under way.
+    // The camp researches along the list of its order type: the first technology it lacks is under way.
     const CTechnologyTable* table = CTechnologyTable::getInstance();
-    for (int id = 1; id <= CTechnologyTable::kMaxId; ++id) {
+    for (int id : CTechnologOrderManager::getInstance()->order(camp->technologyorderType)) {
         const TTechnology* tech = table->find(id);
-        if (!tech || camp->hasTech(id))
+        if (!tech || id <= 0 || id >= CCamp::kTechCount || camp->hasTech(id))
             continue;
         // The counter must meet the research time exactly, so a time off the month grid is never reached.
         if (camp->techschedule * 30 == tech->Day ||

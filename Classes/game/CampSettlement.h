@@ -53,6 +53,13 @@ bool payFigureheadUpkeep(CCamp* camp);
 // Step 17: the number of promotions of the camp's leader.
 int promoteLeader(CCamp* camp);
 
+// ---- the year's gifts, which the turn loop runs in January
+// The player's reward from each extra capital whose camp holds him in high regard; returns how many cities
+// gave one.
+int specialCityRewards();
+// One item for the storehouse of every active computer camp in play; returns how many camps received one.
+int januaryItemGift();
+
 // Picks by the weights 3 - int((level - 1) / 3): the index into levels, or -1 when the weights give nothing
 // to draw from.
 int pickByLevelWeight(const int* levels, int count);

@@ -14,6 +14,7 @@
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
+#include "general/CItemRewardTables.h"
 #include "game/MonthReport.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -89,7 +90,8 @@ bool areaKnown(const CCity* city)
     CCityManager* cities = CCityManager::getInstance();
     for (int id = 1; id <= CCityManager::kMaxCityId; ++id) {
         CCity* other = cities->findCity(id);
-        if (other && other->Area == city->Area && other->getIntelLevel() > 0)
+        // The area lists leave the extra cities out: one of them being known tells nothing of the area.
+        if (other && !other->isSpecialCity() && other->Area == city->Area && other->getIntelLevel() > 0)
             return true;
     }
     return false;
@@ -314,6 +316,8 @@ void run(CCamp* camp, int month)
             city->soldiers = city->people / 60;
             quarterlyMoneyIncome(camp, city, incomeFactor(camp, city));
             paySalaries(camp, city);
+            if (city->isPlayerCapital())
+                CItemRewardTables::getInstance()->restockShop();
         }
         CCampManager* camps = CCampManager::getInstance();
         if (player)

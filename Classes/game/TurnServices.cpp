@@ -3,6 +3,7 @@
 #include "common/SoundManager.h"
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
+#include "game/CampSettlement.h"
 #include "game/DiplomacyResult.h"
 #include "general/CItemRewardTables.h"
 #include "general/CommissionStep.h"
@@ -140,6 +141,12 @@ public:
             break;
         case TurnStep::DeliverCommissions:
             stepCommissions();
+            break;
+        case TurnStep::SpecialCityRewards:
+            campsettlement::specialCityRewards();
+            break;
+        case TurnStep::JanuaryItemGift:
+            campsettlement::januaryItemGift();
             break;
         case TurnStep::QuadrennialGift:
         case TurnStep::LongIllness:

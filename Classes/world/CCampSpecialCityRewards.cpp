@@ -61,6 +61,9 @@ void CCamp::rewardSpecialCity(CCamp* camp, CCity* city, CWork* fight, const CTro
     char line[2048];
     if (!fight) {
         const CGameItem* item = camps->grantYmzItem();
+        // An empty reward list gives nothing, and a report of a gift would say otherwise.
+        if (!item)
+            return;
         formatText(line, sizeof line, text(kSingleRewardText), city->getName(), itemName(item));
         CCityTaskReport::getInstance()->addReport(city, 4, line, false);
         return;

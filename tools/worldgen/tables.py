@@ -149,6 +149,20 @@ def technology_rows(world, texts):
     return rows
 
 
+def technology_order_rows(world):
+    """Twenty research orders over technologies 1..81: each favours one hall (the type's class first within
+    every tier of four) and the later types shuffle the order of the halls with the world's seed."""
+    rnd = random.Random(world["meta"]["seed"] + 3)
+    rows = []
+    for order_type in range(20):
+        halls = [(order_type + k) % 4 for k in range(4)]
+        if order_type >= 4:
+            rnd.shuffle(halls)
+        ids = sorted(range(1, 82), key=lambda tid: ((tid - 1) // 4, halls.index((tid - 1) % 4)))
+        rows.append({"ID": order_type, "Order": ",".join(str(tid) for tid in ids)})
+    return rows
+
+
 # Army types 1..31 have garrison slots in every city; 32..57 are rows of their own so that a type's number
 # stays its row position (52, 54, 56 and 57 are the beast companies of the sacred cities).
 ARMY_NAMES = ["Spearmen", "Pikemen", "Archers", "Crossbowmen", "Light Horse", "Heavy Horse", "Horse Archers",
@@ -375,6 +389,7 @@ def write_all(out, world, texts):
     out.write_json("config/world/cityPosInfo.json", city_polygons(world))
     out.write_rows("config/world/citydimensions.txt", "citydimensions", level_rows(texts))
     out.write_rows("config/world/technology.txt", "technology", technology_rows(world, texts))
+    out.write_rows("config/world/technologyorder.txt", "technologyorder", technology_order_rows(world))
     out.write_rows("config/army/armytype.txt", "armytype", army_rows(world))
     out.write_rows("config/general/official.txt", "official", office_rows(texts))
     out.write_rows("config/general/curriculumvitae.txt", "curriculumvitae", career_rows(texts))
