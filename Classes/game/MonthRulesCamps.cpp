@@ -8,7 +8,9 @@
 #include "common/LanguageManager.h"
 #include "game/CTurnBased.h"
 #include "game/RelationRules.h"
+#include "game/TurnAnnouncements.h"
 #include "game/TurnLists.h"
+#include "game/TurnServices.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
@@ -26,6 +28,8 @@ namespace monthrules {
 namespace {
 
 constexpr int kEscapeText = 8434;
+constexpr int kManyEscapedText = 8472;
+constexpr int kEscapedTalkText = 8777;
 constexpr int kLoyaltyLossText = 8242;
 constexpr int kSearchWork = 13;
 constexpr int kReturning = 3;
@@ -63,6 +67,21 @@ std::vector<CCity*> citiesInOrder()
     return list;
 }
 
+// The player's office-0 officer names the escapees; the month goes on while the box is open.
+void tellEscapes(const std::vector<CGeneral*>& escaped)
+{
+    const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    if (escaped.empty() || !player)
+        return;
+    std::vector<std::string> names;
+    for (const CGeneral* g : escaped)
+        names.push_back(nameOf(g));
+    const std::string joined = announcements::joinNames(names, 2, 0, kManyEscapedText, 3);
+    char text[1024];
+    formatText(text, sizeof text, CLanguageManager::getInstance()->getText(kEscapedTalkText), joined);
+    turnservices::screens()->talkText(text, player->getIm(), nullptr);
+}
+
 } // namespace
 
 void captivesEscape()
@@ -88,6 +107,7 @@ void captivesEscape()
             }
         }
     }
+    tellEscapes(lists().escapedFromPlayer);
 }
 
 void loyaltyErosion()

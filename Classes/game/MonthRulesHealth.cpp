@@ -97,6 +97,8 @@ void healthAndAgeing()
         if (!g->isOnMap())
             continue;
         g->setDrunkState(0);
+        // A general may be talked round once a month.
+        g->communicationsign = 0;
         const bool player = g->isInPlayerCamp();
         if (deathDue(g, turn->year, turn->month) && g->getHealthState() <= 6) {
             g->worsenHealth(kGrave);

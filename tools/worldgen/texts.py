@@ -227,6 +227,10 @@ FIXED = {
     9456: "We exchanged knowledge with %s.",
     9457: "The exchange of knowledge with %s was agreed.",
     9458: "The exchange of knowledge with %s was refused.",
+    2206: "%s's child %s has come of age.",
+    2210: "Come of age and ready to serve: %s",
+    9930: "%s has come of age and enters our service.",
+    8777: "Captives have slipped away from us: %s.",
 }
 
 LOADING_TIPS = [

@@ -1,7 +1,9 @@
 #include "RulesFixture.h"
+#include "turn/TurnFixture.h"
 
 #include "game/CTurnBased.h"
 #include "game/MonthRules.h"
+#include "game/TurnServices.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
@@ -195,6 +197,69 @@ TEST_F(MonthRulesTest, DisloyalOfficerLeavesAndIsListedForThePlayersCity)
     EXPECT_EQ(officer(2)->getPersonalState(), CGeneral::kFree);
     EXPECT_EQ(officer(2)->getCity(), city(2));
     EXPECT_EQ(officer(2)->getCamp(), nullptr);
+}
+
+TEST_F(MonthRulesTest, TheMonthEndsEveryPresentGeneralsDrinkAndTalk)
+{
+    CGeneral* g = officer(3);
+    g->setDrunkState(2);
+    g->communicationsign = 1;
+    monthrules::healthAndAgeing();
+    EXPECT_EQ(g->getDrunkState(), 0);
+    EXPECT_EQ(g->communicationsign, 0);
+}
+
+// The talk boxes of the month's rules, with their texts; none is closed by the test.
+class TalkRecorder : public turntest::Doubles {
+public:
+    void talkText(const std::string& text, CGeneral* speaker, std::function<void()> onClose) override
+    {
+        texts.push_back(text);
+        speakers.push_back(speaker);
+        waits = waits || static_cast<bool>(onClose);
+    }
+    std::vector<std::string> texts;
+    std::vector<CGeneral*> speakers;
+    bool waits = false;
+};
+
+TEST_F(MonthRulesTest, EscapesFromThePlayersCitiesAreToldInOneTalkBoxThatDoesNotHoldTheMonth)
+{
+    TalkRecorder recorder;
+    turnservices::setScreens(&recorder);
+    CGeneral* chancellor = fresh(30);
+    city(1)->addOfficer(chancellor);
+    camp(0)->setIm(chancellor);
+    std::vector<CGeneral*> captives;
+    for (int n = 0; n < 3; ++n) {
+        CGeneral* g = fresh(100 + n);
+        g->deathyear = 400;
+        camp(1)->getCapital()->addOfficer(g);
+        camp(1)->getCapital()->removeGeneral(g, false);
+        city(2)->placeCaptive(g);
+        g->setPersonalState(CGeneral::kCaptiveInCity);
+        g->capturedate = 400; // a chance above 1
+        captives.push_back(g);
+    }
+    monthrules::captivesEscape();
+    turnservices::setScreens(nullptr);
+    ASSERT_EQ(monthrules::lists().escapedFromPlayer.size(), 3u);
+    ASSERT_EQ(recorder.texts.size(), 1u);
+    EXPECT_EQ(recorder.speakers[0], chancellor);
+    EXPECT_FALSE(recorder.waits);
+    const std::string& text = recorder.texts[0];
+    EXPECT_NE(text.find("Surname100 Given100,Surname101 Given101"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Surname102"), std::string::npos) << text;
+    EXPECT_NE(text.find("3"), std::string::npos) << text;
+}
+
+TEST_F(MonthRulesTest, NoTalkBoxWhenNoCaptiveOfThePlayerEscaped)
+{
+    TalkRecorder recorder;
+    turnservices::setScreens(&recorder);
+    monthrules::captivesEscape();
+    turnservices::setScreens(nullptr);
+    EXPECT_TRUE(recorder.texts.empty());
 }
 
 } // namespace
