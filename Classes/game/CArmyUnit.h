@@ -68,6 +68,9 @@ public:
     int setupId = 0; // entry of the scripted battle set-up that made the unit, 0 otherwise
     char name[kNameSize] = {};
     int armyType = 0; // army type number (0 is the blank type); also names the garrison slot
+    // The camp and city a list shows the unit under; screens stamp them before listing garrison slots (-1 none).
+    int campId = -1;
+    int cityId = -1;
     int weaponType = 0;
     int boatType = kNoBoat;
     CGeneral* general = nullptr;

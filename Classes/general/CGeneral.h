@@ -548,6 +548,8 @@ std::string firstCharacterOfText(const char* key);
 // ---- ability and aptitude helpers
 // The highest level 0..15 whose threshold the experience reaches.
 int expLevelOf(int exp);
+// The experience level n needs; 0 for a negative level, the top level's for one above it.
+int getExpForLevel(int level);
 // The pay step of level n (0 outside 0..15).
 int salaryStep(int n);
 // An ability getter for the aptitude formulas.
@@ -560,6 +562,8 @@ int recruitAptitudeOf(const CGeneral& general, AbilityGetter get);
 int diplomacyAptitudeOf(const CGeneral& general, AbilityGetter get);
 // Kinds 0 military, 1 martial, 2 strategy, 3 administration, 4 diplomacy, 5 recruiting; else 0.
 int aptitudeByKind(const CGeneral& general, int kind);
+// The same over plain base abilities (30 values), as the editor's person records keep them.
+int aptitudeOfAbilities(const int* abilities, int kind);
 // Appends the abilities an aptitude reads; here kind 4 is recruiting and 5 diplomacy.
 void abilitiesOfAptitude(int kind, std::vector<int>& list);
 // The class decision on six grade indices (military, martial, strategy, administration, recruiting,

@@ -188,6 +188,13 @@ int expLevelOf(int exp)
     return 0;
 }
 
+int getExpForLevel(int level)
+{
+    if (level < 0)
+        return 0;
+    return kExpLevelThousands[std::min(level, kExpLevels - 1)] * 1000;
+}
+
 int salaryStep(int n)
 {
     return n >= 0 && n < kExpLevels ? kSalaryStep[n] : 0;
@@ -226,6 +233,11 @@ int diplomacyAptitudeOf(const CGeneral& general, AbilityGetter get)
 int aptitudeByKind(const CGeneral& general, int kind)
 {
     return aptitudeOfKind(kind, AbilitySheet(general).getter());
+}
+
+int aptitudeOfAbilities(const int* abilities, int kind)
+{
+    return aptitudeOfKind(kind, [abilities](int i) { return abilities[i]; });
 }
 
 void abilitiesOfAptitude(int kind, std::vector<int>& list)

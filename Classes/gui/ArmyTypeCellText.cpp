@@ -1,7 +1,11 @@
 #include "gui/CellTextFormat.h"
 #include "gui/ElementCellText.h"
 
+#include <string>
+
+#include "common/LanguageManager.h"
 #include "general/CArmyType.h"
+#include "launch/TechnologyTable.h"
 
 namespace {
 
@@ -42,6 +46,26 @@ int campaignText(int armyType)
     }
 }
 
+// The text a stage or table key stands for; no key, no text.
+const char* keyText(const std::string& key, CellText& out)
+{
+    return key.empty() ? out.buffer() : out.text(CLanguageManager::getInstance()->getTextForKey(key.c_str()));
+}
+
+// Each required technology's name followed by a comma.
+const char* requiredTechs(const CArmyType& type, CellText& out)
+{
+    for (int tech : {type.MustTech1, type.MustTech2}) {
+        const TTechnology* row =
+            tech >= 1 && tech <= CTechnologyTable::kMaxId ? CTechnologyTable::getInstance()->find(tech) : nullptr;
+        if (row == nullptr)
+            continue;
+        out.append(CLanguageManager::getInstance()->getText(std::uint32_t(row->Name)));
+        out.append(",");
+    }
+    return out.buffer();
+}
+
 } // namespace
 
 const char* getArmyTypeCellText(void* element, int column, char* buffer, int size)
@@ -79,6 +103,18 @@ const char* getArmyTypeCellText(void* element, int column, char* buffer, int siz
         return out.number(type->LongDefense);
     case 506:
         return out.language(campaignText(type->Type));
+    case 484:
+        return keyText(type->textKey2, out);
+    case 495:
+        return keyText(type->textKey3, out);
+    case 494:
+        return requiredTechs(*type, out);
+    case 502:
+        return out.language(type->MustGeneralDesc);
+    case 503:
+        return out.language(type->MustCityDesc);
+    case 505:
+        return type->SpecialSkillDesc == 0 ? kCellNotApplicable : out.language(type->SpecialSkillDesc);
     default:
         return buffer;
     }

@@ -17,6 +17,45 @@ constexpr int kItemClassWithoutLevel = 11;
 constexpr int kUniqueText = 2002;
 constexpr int kFirstAbilityColumn = 50;
 constexpr int kFirstSkillColumn = 80;
+constexpr int kFirstInterestColumn = 27;
+
+// The interest kind that an item class appeals to; -1 for the classes nobody collects.
+int interestKind(int itemClass)
+{
+    switch (itemClass) {
+    case 2:
+    case 3:
+        return 0;
+    case 1:
+        return 1;
+    case 4:
+        return 2;
+    case 8:
+        return 3;
+    case 6:
+        return 4;
+    case 5:
+        return 5;
+    case 7:
+        return 6;
+    case 10:
+        return 8;
+    default:
+        return -1;
+    }
+}
+
+// The viewer's interest in the item as hearts (523), or as its sort key (524): level + 20, 0 for none.
+const char* interestText(const TItemHolderRecord& record, int column, CellText& out)
+{
+    int kind = interestKind(record.item->getClass());
+    if (record.viewer == nullptr || kind < 0)
+        return column == 523 ? kCellNotApplicable : out.number(0);
+    if (column == 523)
+        return getGeneralCellText(record.viewer, kFirstInterestColumn + kind, out.buffer(), out.size());
+    int level = record.viewer->interest[kind];
+    return out.number(level > 0 ? level + 20 : 0);
+}
 
 } // namespace
 
@@ -88,6 +127,9 @@ const char* getItemHolderCellText(void* element, int column, char* buffer, int s
     }
     case 522:
         return out.number(item->getSort());
+    case 523:
+    case 524:
+        return interestText(*record, column, out);
     default:
         return buffer;
     }

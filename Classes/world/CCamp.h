@@ -158,6 +158,9 @@ public:
     int getSubcampMoneyExpense(int id);
     int getSubcampFoodRevenue(int id);
     int getSubcampFoodExpense(int id);
+    // The cities' own soldiers values, and the soldiers marching out of the sub-camp's cities this month.
+    int getSubcampSoldiersValue(int id);
+    int getSubcampMarchingSoldiers(int id);
 
     // ---- periodic events (when they run is the turn loop's and the camp AI's business)
     // At most one brotherhood of three per sex among the officers without sworn brothers.

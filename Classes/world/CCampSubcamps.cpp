@@ -1,5 +1,7 @@
 #include "world/CCamp.h"
 
+#include "game/CTurnBased.h"
+#include "game/CWork.h"
 #include "general/CGeneral.h"
 #include "world/CCity.h"
 
@@ -10,6 +12,7 @@ namespace {
 constexpr int kMaxFurtherSubcamps = 6;
 constexpr int kFirstFurtherId = 2;
 constexpr int kLastFurtherId = 6;
+constexpr int kMarchWork = 6;
 
 } // namespace
 
@@ -240,4 +243,21 @@ int CCamp::getSubcampFoodRevenue(int id)
 int CCamp::getSubcampFoodExpense(int id)
 {
     return sumSubcampCities(id, [](const CCity& c) { return c.mfe; });
+}
+
+int CCamp::getSubcampSoldiersValue(int id)
+{
+    return sumSubcampCities(id, [](const CCity& c) { return c.getSoldiers(); });
+}
+
+int CCamp::getSubcampMarchingSoldiers(int id)
+{
+    if (!findSubcamp(id))
+        return 0;
+    int sum = 0;
+    for (const CWork* w : CTurnBased::getInstance()->works)
+        if (w && w->type == kMarchWork && w->general && w->general->getCamp() == this && w->general->getCity() &&
+            w->general->getCity()->subcampid == id)
+            sum += w->troops.getSoldierCount();
+    return sum;
 }
