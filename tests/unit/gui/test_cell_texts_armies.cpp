@@ -7,6 +7,7 @@
 #include "../../support/WorldFixture.h"
 #include "common/LanguageManager.h"
 #include "game/CArmyUnit.h"
+#include "game/CWork.h"
 #include "game/SettingFactor.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
@@ -29,7 +30,7 @@ protected:
     {
         WorldFixture::SetUp();
         guideModeActive = false;
-        CLanguageManager::getInstance()->mainTable().addRecords("1586:yes\n5800:Led by %s\n");
+        CLanguageManager::getInstance()->mainTable().addRecords("1586:yes\n196:in training\n5800:Led by %s\n");
         type = CArmyTypeManager::getInstance()->getArmyType(1);
         ASSERT_NE(type, nullptr);
         type->Class = 1;
@@ -111,6 +112,16 @@ TEST_F(ArmyCellTextTest, ClassAbilityAndTraining)
     EXPECT_EQ(cell(&unit, 475), "");
     unit.cityId = 3;
     EXPECT_EQ(cell(&unit, 471), "") << "nobody trains it";
+    CWork* work = officer(3)->getWork();
+    work->setType(16);
+    work->typeData = TTrainingData{&unit};
+    EXPECT_EQ(cell(&unit, 471), lang(196));
+    CArmyUnit other = unit;
+    EXPECT_EQ(cell(&other, 471), "") << "he trains another unit";
+    unit.cityId = 4;
+    EXPECT_EQ(cell(&unit, 471), "") << "listed under a city where nobody trains it";
+    work->typeData = std::monostate{};
+    work->type = -1;
 }
 
 TEST_F(ArmyCellTextTest, TypeTextsAndRequiredTechnologies)
