@@ -19,6 +19,8 @@ struct CNpcInfo {
     int currentTask = kNoTask;
     std::array<int, kValueCount> values{}; // the current task's parameters
     int intimacy = 0;
+    int loanFlag = 0; // set by the loan page for an NPC who may lend
+    int getLoanFlag() const { return loanFlag; }
     int loanMoney = 0;
     int loanMoneyTime = 0;
     float loanMoneyRate = 0;
