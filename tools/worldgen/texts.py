@@ -116,7 +116,7 @@ FIXED = {
     9056: '<code color="0xffffffff">Followers: %s</code>',
     9057: '<codelist><code color="0xffffffff">%s has risen at %s against %s.</code>',
     9967: "%s has died.",
-    9972: "A wandering scholar has come to our capital.",
+    9972: "%s has taken the figurehead into his keeping.",
     9973: "A treasure has changed hands.",
     25005: "No further sub-camp can be formed.",
     25045: "%s development:",

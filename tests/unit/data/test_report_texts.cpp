@@ -46,6 +46,7 @@ TEST_F(ReportTexts, SingleTextsTakeExactlyTheirCallersArguments)
         {8660, fill(8660, "Harrowgate", 731), {"Harrowgate", "731"}},
         {8704, fill(8704, "Harrowgate", 50), {"Harrowgate", "50"}},
         {9977, fill(9977, "Aldric Venn", 5000), {"Aldric Venn", "5000"}},
+        {9972, fill(9972, "Aldric Venn"), {"Aldric Venn"}},
         {2208, fill(2208, 4), {"4"}},
         {8437, fill(8437, "Aldric Venn", "Maren Holt"), {"Aldric Venn", "Maren Holt"}},
         {8787, fill(8787, "Maren Holt", "Harrowgate"), {"Maren Holt", "Harrowgate"}},

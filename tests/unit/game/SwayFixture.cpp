@@ -1,6 +1,7 @@
 #include "SwayFixture.h"
 
 #include "common/ConfigTable.h"
+#include "TestTexts.h"
 #include "common/LanguageManager.h"
 #include "game/works/AwayText.h"
 #include "world/CCampRelationManager.h"
@@ -28,7 +29,7 @@ std::string HeldIllustrationScreen::currentCaption()
 void SwayFixture::SetUp()
 {
     AwayFixture::SetUp();
-    CLanguageManager::getInstance()->mainTable().addRecords(
+    testtexts::useTexts(
         "8643:%s turned from %s\n8644:discord against %s and %s failed\n8645:%s is gone\n"
         "8840:OK %s and %s\n8841:NO %s and %s\n5134:-%d\n5173:%s,%s toward %s %s; toward %s %s\n"
         "8844:WON %s over %s\n8845:LOST %s to %s\n9233:%s is challenged by %s\n8651:%s took the gift\n"

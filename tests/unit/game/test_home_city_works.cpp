@@ -2,6 +2,7 @@
 
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
+#include "TestTexts.h"
 #include "common/LanguageManager.h"
 #include "game/CArmyUnit.h"
 #include "game/CityFormulas.h"
@@ -33,7 +34,7 @@ protected:
     void SetUp() override
     {
         WorksFixture::SetUp();
-        CLanguageManager::getInstance()->mainTable().addRecords(
+        testtexts::useTexts(
             "1773:%s brought the agriculture to its limit\n1715:%s raised %s's %s to %d (+%d)\n"
             "1730:%s raised %d %s\n71964:%s raised %d %s with a banner\n");
         // Gains scale with the office ratio; a table of ones leaves them as the general earns them.

@@ -1,5 +1,6 @@
 #include "works/WorksFixture.h"
 
+#include "TestTexts.h"
 #include "common/LanguageManager.h"
 #include "game/works/WalkHome.h"
 #include "general/CGeneralManager.h"
@@ -15,7 +16,7 @@ protected:
     void SetUp() override
     {
         WorksFixture::SetUp();
-        CLanguageManager::getInstance()->mainTable().addRecords("1718:%s is home\n");
+        testtexts::useTexts("1718:%s is home\n");
     }
     const std::vector<CCityTaskReport::Line>& reports() const { return CCityTaskReport::getInstance()->lines(); }
     static int tileX(const CWork& w) { return w.posx / 36; }

@@ -2,6 +2,7 @@
 
 #include "ScriptedDraws.h"
 #include "common/IllustrationManager.h"
+#include "TestTexts.h"
 #include "common/LanguageManager.h"
 #include "game/OfficerRatio.h"
 #include "game/TurnLists.h"
@@ -92,7 +93,7 @@ void AwayFixture::SetUp()
     turnlists::clearFoundGenerals();
     turnlists::clearRebelCities();
     CIllustrationManager::getInstance()->clearTextCallback();
-    CLanguageManager::getInstance()->mainTable().addRecords(
+    testtexts::useTexts(
         "90:coming back\n1716:%s won %s over\n1717:%s could not win %s over\n1718:%s is home\n"
         "1721:%s found %s's %s unwilling\n1799:%s in %s met %s: %s and %s gain %d\n"
         "5137:relation +%d\n5141:[%s %s %s]\n5140:[%s %s %s %s]\n5135:%s-%s %d\n5142:%s found %s %s\n"

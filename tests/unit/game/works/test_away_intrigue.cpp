@@ -2,6 +2,7 @@
 #include "ScriptedDraws.h"
 
 #include "common/IllustrationManager.h"
+#include "TestTexts.h"
 #include "common/LanguageManager.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
@@ -15,7 +16,7 @@ protected:
     void SetUp() override
     {
         AwayFixture::SetUp();
-        CLanguageManager::getInstance()->mainTable().addRecords(
+        testtexts::useTexts(
             "8647:rumours in %s hurt %s\n8648:%s saw through it\n8649:%s lost %s\n71954:%s would not rise\n"
             "8550:refused by %s\n8552:stopped at home\n8608:%s refused\n8610:home stopped %s\n");
         city(1)->setMoney(10000);

@@ -2,6 +2,7 @@
 #include "ScriptedDraws.h"
 
 #include "common/Hash.h"
+#include "TestTexts.h"
 #include "common/LanguageManager.h"
 #include "game/RewardList.h"
 #include "story/TMissionInfo.h"
@@ -24,7 +25,7 @@ protected:
     void SetUp() override
     {
         AwayFixture::SetUp();
-        CLanguageManager::getInstance()->mainTable().addRecords(
+        testtexts::useTexts(
             "1749:money %s%d\n1758:fame %s%d\n1804:%s failed in %s: %s\n1786:%s did well in %s: %s\n"
             "1785:%s did well in %s: %s\n1741:%s did well in %s: %s\n1759:item %s\n77000:The Task\n");
         mission.id = 9;
@@ -177,7 +178,7 @@ protected:
     void SetUp() override
     {
         AwayFixture::SetUp();
-        CLanguageManager::getInstance()->mainTable().addRecords(
+        testtexts::useTexts(
             "1745:safety %s%d\n1749:money %s%d\n1758:fame %s%d\n1759:item %s\n1800:%s in %s: %s\n");
     }
 };

@@ -1,5 +1,6 @@
 #include "WorksFixture.h"
 
+#include "TestTexts.h"
 #include "common/LanguageManager.h"
 #include "game/CityFormulas.h"
 #include "game/works/DevelopmentCost.h"
@@ -13,7 +14,7 @@ protected:
     void SetUp() override
     {
         WorksFixture::SetUp();
-        CLanguageManager::getInstance()->mainTable().addRecords(
+        testtexts::useTexts(
             "1775:%s brought the irrigation to its limit\n1776:%s brought the safety to its limit\n"
             "1715:%s raised %s's %s to %d (+%d)\n");
         for (int id = 1; id <= kCityCount; ++id)

@@ -1,5 +1,6 @@
 #include "WorksFixture.h"
 
+#include "TestTexts.h"
 #include "common/LanguageManager.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -12,7 +13,7 @@ protected:
     void SetUp() override
     {
         WorksFixture::SetUp();
-        CLanguageManager::getInstance()->mainTable().addRecords(
+        testtexts::useTexts(
             "2311:%s arrived in %s\n2312:%s received %s's money: %d\n2313:%s received %s's food: %d\n");
     }
     // Runs update until the work is over; the number of days it took.
