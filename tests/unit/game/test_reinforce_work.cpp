@@ -84,4 +84,27 @@ TEST_F(ReinforceWork, AForceEatsFromItsCityButNeverBelowNothing)
     EXPECT_GE(home()->getFood(), 0);
 }
 
+TEST_F(ReinforceWork, ItsViceGeneralIsBoundToItUntilItComesHome)
+{
+    CGeneral* vice = general(700);
+    force.units[0].viceGeneral = vice;
+    work().startReinforcement(nullptr, force);
+    EXPECT_EQ(work().getType(), 7) << "its own general still leads it";
+    EXPECT_EQ(vice->getWork()->getType(), 21);
+    EXPECT_EQ(vice->getWork()->getMasterWork(), &work());
+    EXPECT_EQ(work().update(1, 0.f), 3);
+    EXPECT_TRUE(vice->getWork()->isIdle());
+}
+
+TEST_F(ReinforceWork, AForceWhoseCityHasNoFoodLeftStarves)
+{
+    force.units[0].morale = 50;
+    work().startReinforcement(nullptr, force);
+    home()->getFoodRef() = 0;
+    work().endDay(1);
+    EXPECT_EQ(work().troops.units[0].morale, 30);
+    EXPECT_TRUE(work().troops.units[0].isNoSupply());
+    EXPECT_EQ(home()->getFood(), 0);
+}
+
 } // namespace
