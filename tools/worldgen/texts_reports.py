@@ -37,7 +37,7 @@ ANNOUNCEMENTS = {
     414: "lightly wounded",
     415: "badly wounded",
     416: "gravely wounded",
-    2207: " (all three)",
+    2207: "",
     2208: " and others, %d in all",
     2209: "We mourn the loss of %s.",
     2211: "%s has died.",
