@@ -196,6 +196,12 @@ void CGameListVertical4::setFilterBarMode(int mode)
         _bar->setMode(mode);
 }
 
+void CGameListVertical4::setDefaultSortDirection(int direction)
+{
+    if (_bar != nullptr)
+        _bar->setDefaultDirection(direction);
+}
+
 void CGameListVertical4::setBarButtonsShown(bool shown)
 {
     if (_expandButton == nullptr || _filterButton == nullptr)

@@ -60,6 +60,8 @@ public:
     void resetFilters();
     void resetSortOptions();
     void setFilterBarMode(int mode);
+    // The direction the bar's sort returns to when its options are reset; nothing without a bar.
+    void setDefaultSortDirection(int direction);
     void setBarButtonsShown(bool shown);
     void setRowButtonsShown(bool shown) { _rowButtonsShown = shown; }
     bool getRowButtonsShown() const { return _rowButtonsShown; }

@@ -15,6 +15,7 @@
 #include "gui/CAbilityListVertical.h"
 #include "gui/CAbilityListVertical2.h"
 #include "gui/CGenaralFeatureList.h"
+#include "gui/CGeneralListVertical.h"
 #include "gui/CSkillListVertical2.h"
 #include "gui/ElementColumns.h"
 #include "gui/ListRowCells.h"
@@ -284,6 +285,26 @@ TEST_F(GeneralListsTest, FeatureRowsStopAtTheFirstEmptyIdAndMarkInactiveAttribut
     CGeneral none(18);
     list->setGeneral(&none);
     EXPECT_EQ(list->getItemCount(), 0);
+}
+
+TEST_F(GeneralListsTest, TheDefaultSortDirectionComesBackWithEveryReset)
+{
+    Node* parent = Node::create();
+    scene->addChild(parent);
+    CGeneralListVertical* list = CGeneralListVertical::create(0, 0, 744, 600, nullptr, parent);
+    parent->addChild(list);
+    list->setDefaultSortDirection(1);
+    list->addSortOption("by id", 0);
+    list->resetSortOptions();
+    EXPECT_EQ(list->getSortDirection(), 1);
+    list->setDefaultSortDirection(0);
+    list->resetFilters();
+    EXPECT_EQ(list->getSortDirection(), 0);
+
+    CGeneralListVertical* bare = CGeneralListVertical::create(0, 0, 744, 600, nullptr, nullptr);
+    scene->addChild(bare);
+    bare->setDefaultSortDirection(1); // no bar: nothing to set
+    EXPECT_EQ(bare->getFilterBar(), nullptr);
 }
 
 } // namespace
