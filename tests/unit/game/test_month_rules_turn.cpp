@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // The turn loop's doubles, with the month's rules run at their steps.
@@ -64,6 +66,24 @@ TEST_F(MonthRulesTurnTest, AMonthOfRulesLeavesTheHealthyCampsInPlay)
     EXPECT_TRUE(doubles.only("gameEnd").empty());
     EXPECT_EQ(camp(0)->active, 1);
     EXPECT_TRUE(leader(0)->isOnMap());
+}
+
+TEST_F(MonthRulesTurnTest, AJanuaryChildOfThePlayersOfficerComesOfAgeAndIsShownAtTheMonthEnd)
+{
+    CGeneral* g = general(3100);
+    g->birth = 184;
+    g->debutyear = 200;
+    g->deathyear = 400;
+    g->personalstate = CGeneral::kChild;
+    g->city = city(2);
+    g->camp = camp(0);
+    g->specialskill = 7;
+    g->father = officer(2);
+    ASSERT_NE(runMonth(2.0f, 5000), -1);
+    EXPECT_EQ(g->getCity(), camp(0)->getCapital());
+    EXPECT_EQ(g->getPersonalState(), CGeneral::kServing);
+    const auto& shown = announcements::shownLog();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const auto& s) { return s.first == 41; }));
 }
 
 } // namespace
