@@ -5,10 +5,10 @@
 #include "common/LanguageManager.h"
 #include "common/OfficialManager.h"
 #include "game/CWork.h"
+#include "game/MonthReport.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "general/CTroops.h"
-#include "gui/CCityTaskReport.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 #include "world/RewardItemLinks.h"
@@ -65,7 +65,7 @@ void CCamp::rewardSpecialCity(CCamp* camp, CCity* city, CWork* fight, const CTro
         if (!item)
             return;
         formatText(line, sizeof line, text(kSingleRewardText), city->getName(), itemName(item));
-        CCityTaskReport::getInstance()->addReport(city, 4, line, false);
+        monthReport(city, 4, line);
         return;
     }
     const int a = soldierLimits(record);
@@ -80,7 +80,7 @@ void CCamp::rewardSpecialCity(CCamp* camp, CCity* city, CWork* fight, const CTro
     formatText(line, sizeof line, text(kRewardsText), city->getName(), names[0], names[1], names[2]);
     CWorldNotices::getInstance()->queueEventNotice(kRewardsText, line);
     formatText(line, sizeof line, text(kRewardsReportText), city->getName(), names[0], names[1], names[2], money, food);
-    CCityTaskReport::getInstance()->addReport(city, 3, line, false);
+    monthReport(city, 3, line);
 }
 
 void CCamp::rewardSacredCity(CCity* city)
@@ -104,7 +104,7 @@ void CCamp::rewardSacredCity(CCity* city)
     CWorldNotices::getInstance()->gainedItemIds.push_back(storeItemLinks().itemId(item));
     char line[1024];
     formatText(line, sizeof line, text(kSacredRewardText), itemName(item), 0);
-    CCityTaskReport::getInstance()->addReport(city, 3, line, false);
+    monthReport(city, 3, line);
 }
 
 bool CCamp::canSeizeFigurehead(const CCity* city) const

@@ -182,8 +182,12 @@ TEST_F(CampGiftsTest, ExtraCapitalsHighInRegardSendThePlayerAnItemInJanuary)
         EXPECT_EQ(camp(0)->getItemCount(91500) - before, c.gifts) << c.what;
         const auto& lines = CCityTaskReport::getInstance()->lines();
         ASSERT_EQ(lines.size(), static_cast<size_t>(c.gifts)) << c.what;
-        if (c.gifts)
+        if (c.gifts) {
             EXPECT_EQ(lines[0].kind, 4) << c.what;
+            // The report log shows markup only: the line goes in as markup and names the city.
+            EXPECT_EQ(lines[0].text.rfind("<codelist>", 0), 0u) << lines[0].text;
+            EXPECT_NE(lines[0].text.find("City" + std::to_string(cityId)), std::string::npos) << lines[0].text;
+        }
 
         // The city leaves the extra capitals so the next case starts with none rewarding.
         extra->getCapital()->setCamp(nullptr);
