@@ -70,11 +70,11 @@ const char* abilityBonusText(const CGameItem& item, int row, CellText& out)
     return out.text(text.c_str());
 }
 
-// The caption of the skill a skill bonus row names; empty when it names none.
+// The caption of the skill a skill bonus row names; "---" when it names none.
 const char* skillBonusText(const CGameItem& item, int row, CellText& out)
 {
     if (item.skill[row] < 0)
-        return out.text("");
+        return out.text(kCellNotApplicable);
     char caption[256];
     return out.text(getColumnCaption(kFirstSkillColumn + item.skill[row], caption, sizeof caption));
 }

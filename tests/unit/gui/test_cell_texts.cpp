@@ -293,7 +293,7 @@ TEST_F(CellTextTest, ItemHolderRows)
     CGeneral holder(12);
     TItemHolderRecord record{&item, 3, &holder, nullptr};
     const Case cases[] = {{510, 0, "---"}, {513, 0, "---"}, {514, 0, "---"}, {512, 0, "3"},
-                          {518, 0, "---"}, {521, 0, "---"}, {517, 0, ""},    {515, 0, ""}};
+                          {518, 0, "---"}, {521, 0, "---"}, {517, 0, "---"}, {515, 0, ""}};
     for (const Case& c : cases)
         EXPECT_EQ(cell(&record, c.column), c.text) << c.column;
     EXPECT_EQ(cell(&record, 511), lang(2002));

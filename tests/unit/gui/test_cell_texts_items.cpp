@@ -10,6 +10,7 @@
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "gui/ElementCellText.h"
+#include "gui/ElementColumns.h"
 #include "gui/ElementRecords.h"
 #include "gui/GuideMode.h"
 #include "gui/RecordCellText.h"
@@ -175,6 +176,21 @@ TEST_F(ItemCellTextTest, HolderRowsCompareWithTheViewersInterest)
     EXPECT_EQ(cell(&record, 523), "---");
     EXPECT_EQ(cell(&record, 524), "0");
     EXPECT_EQ(cell(&record, 521), nameOf(leader(1))) << "the holder's camp leader";
+}
+
+TEST_F(ItemCellTextTest, SkillRowsNameTheirSkillOrNone)
+{
+    char caption[256];
+    const std::string fourth = getColumnCaption(84, caption, sizeof caption);
+    TItemHolderRecord record{&item, 1, nullptr, nullptr};
+    for (int column : {411, 423})
+        EXPECT_EQ(cell(&item, column), "---") << column;
+    for (int column : {517, 526})
+        EXPECT_EQ(cell(&record, column), "---") << column;
+    item.skill[1] = 4;
+    EXPECT_EQ(cell(&item, 423), fourth);
+    EXPECT_EQ(cell(&record, 526), fourth);
+    EXPECT_EQ(cell(&item, 411), "---");
 }
 
 TEST_F(ItemCellTextTest, StoredItemRecords)
