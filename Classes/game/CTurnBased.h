@@ -113,6 +113,14 @@ public:
     // Settles the staged NPC duel by its result, reports it and puts the result back to 0.
     void resolveDuel();
 
+    // The special screen the opening mission shows: 0 the tournament, 2 the horse race, 1 the June story
+    // event, -1 none.
+    int pickSpecialEvent() const;
+    // The tournament test of pickSpecialEvent, for the tournament's own host.
+    bool isTournamentDue() const;
+    // The camp has a general whose employ work is after the general.
+    bool isBeingRecruited(const CCamp* camp, const CGeneral* general) const;
+
     void resetCities(int monthEnd);
     void notifyMessage(const char* text) { messageListeners.fire(text); }
     // The player gives his camp up; the months go on with every camp run by the computer.

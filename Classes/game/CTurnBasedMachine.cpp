@@ -257,6 +257,7 @@ int CTurnBased::beginDaysState()
     paused = 0;
     day = 1;
     duelResult = 0;
+    dayevents::setContestFlags();
     step(TurnStep::LongIllness);
     step(TurnStep::Plague);
     if (month == 7)

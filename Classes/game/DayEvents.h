@@ -41,6 +41,11 @@ int alertStatus();
 // The work was alerted once; it never is again.
 bool wasAlerted(const CWork* work);
 
+// ---- the contests
+// When the days begin: the tournament is due after a December of an odd year of the campaign, the horse
+// race after a July of an even one from the third year, both only with a player camp.
+void setContestFlags();
+
 // ---- the days that follow from the event day
 int denunciationDay(int eventDay);
 int developmentNoticeDay(int eventDay);

@@ -35,6 +35,9 @@ public:
     // The offered city missions, as ids into the definitions.
     const std::vector<int>& getCityMissions() const { return m_cityMissions; }
     void addCityMission(int id);
+    // The June story mission of the player's capital is armed and not yet taken.
+    bool isCapitalEventArmed() const { return m_capitalEventArmed; }
+    void setCapitalEventArmed(bool armed) { m_capitalEventArmed = armed; }
 
     // No current mission; every mission back to not live, not published, not complete; no city missions.
     void resetStates();
@@ -52,4 +55,5 @@ private:
     std::vector<TMissionDefinition> m_definitions;
     std::vector<int> m_cityMissions;
     int m_current = -1;
+    bool m_capitalEventArmed = false;
 };
