@@ -1,0 +1,120 @@
+#include "RulesFixture.h"
+
+#include "game/CampSettlement.h"
+#include "game/SettingFactor.h"
+#include "general/CArmyType.h"
+#include "general/CArmyTypeManager.h"
+#include "general/CGeneral.h"
+#include "gui/CCityTaskReport.h"
+#include "world/CCamp.h"
+#include "world/CCity.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// City 2 of the player under its satrap, officer 12, with three slots of 100 soldiers that each eat 50 food
+// a month and cost no money.
+class CitySettlementTest : public RulesFixture {
+protected:
+    void SetUp() override
+    {
+        RulesFixture::SetUp();
+        ASSERT_FLOAT_EQ(getSettingFactor(31, 1), 1.0f);
+        CArmyTypeManager* types = CArmyTypeManager::getInstance();
+        ASSERT_GT(types->count(), 3);
+        for (int n = 1; n < types->count(); ++n) {
+            types->getArmyType(n)->CityCost = n <= 3 ? 0.5f : 0.0f;
+            types->getArmyType(n)->CityMoneyCost = 0;
+        }
+        c = city(2);
+        c->setSatrap(officer(2));
+        for (int n = 1; n <= 3; ++n) {
+            CArmyUnit& unit = c->getArmySlot(n);
+            unit.armyType = n;
+            unit.soldiers = 100;
+            unit.morale = 60;
+        }
+        c->money = 1000;
+    }
+
+    void TearDown() override
+    {
+        CArmyTypeManager::getInstance()->restoreFileValues();
+        RulesFixture::TearDown();
+    }
+
+    CCity* c = nullptr;
+};
+
+TEST_F(CitySettlementTest, OnlyTheSlotsAfterTheStockRunsOutDesert)
+{
+    struct Case {
+        int food;
+        int desertingFrom; // first slot that deserts, 4 for none
+        int foodLeft;
+    };
+    const Case cases[] = {
+        {150, 4, 0}, // exactly enough: nobody leaves
+        {120, 3, 0}, // 50 + 50 fit, the third slot's 50 do not
+        {60, 2, 0},  // only the first slot is fed
+        {1000, 4, 850},
+    };
+    for (const Case& k : cases) {
+        c->food = k.food;
+        for (int n = 1; n <= 3; ++n) {
+            c->getArmySlot(n).soldiers = 100;
+            c->getArmySlot(n).morale = 60;
+        }
+        const int people = c->people;
+        const int notoriety = officer(2)->getNotoriety();
+        CCityTaskReport::getInstance()->clear();
+
+        campsettlement::payGarrisonUpkeep(camp(0), c);
+
+        for (int n = 1; n <= 3; ++n) {
+            const bool deserts = n >= k.desertingFrom;
+            // A tenth of 100 leave, and a tenth of those go home to the people.
+            EXPECT_EQ(c->getArmySlot(n).soldiers, deserts ? 90 : 100) << "food " << k.food << " slot " << n;
+            EXPECT_EQ(c->getArmySlot(n).morale, deserts ? 35 : 60) << "food " << k.food << " slot " << n;
+        }
+        const int deserters = k.desertingFrom <= 3 ? 4 - k.desertingFrom : 0;
+        EXPECT_EQ(c->people - people, deserters) << "food " << k.food;
+        EXPECT_EQ(c->food, k.foodLeft) << "food " << k.food;
+        EXPECT_EQ(c->money, 1000) << "food " << k.food;
+        const bool short_ = deserters > 0;
+        EXPECT_EQ(officer(2)->getNotoriety() - notoriety, short_ ? 100 : 0) << "food " << k.food;
+        EXPECT_EQ(CCityTaskReport::getInstance()->lines().size(), short_ ? 1u : 0u) << "food " << k.food;
+    }
+}
+
+// Level upgrades of the player's cities count their building months down; the leader's prestige grows by
+// 30, 40 or 50 for reaching level 1, 2 or 3.
+TEST_F(CitySettlementTest, APlayersCityRisesALevelWhenItsBuildingMonthsRunOut)
+{
+    struct Case {
+        int months;
+        int dim;
+        int maxdim;
+        int monthsAfter;
+        int dimAfter;
+        int prestige;
+    };
+    const Case cases[] = {
+        {1, 1, 3, 0, 2, 40}, {1, 0, 3, 0, 1, 30}, {1, 2, 3, 0, 3, 50}, {2, 1, 3, 1, 1, 0}, // still building
+        {1, 3, 3, 0, 3, 0}, // already at its highest level
+        {0, 1, 3, 0, 1, 0}, // nothing under way
+    };
+    for (const Case& k : cases) {
+        c->buildcitymonth = k.months;
+        c->dim = k.dim;
+        c->maxdim = k.maxdim;
+        const int before = leader(0)->getPrestige();
+        EXPECT_EQ(campsettlement::upgradeLevel(camp(0), c), k.dimAfter > k.dim) << k.months << "/" << k.dim;
+        EXPECT_EQ(c->buildcitymonth, k.monthsAfter) << k.months << "/" << k.dim;
+        EXPECT_EQ(c->dim, k.dimAfter) << k.months << "/" << k.dim;
+        EXPECT_EQ(leader(0)->getPrestige() - before, k.prestige) << k.months << "/" << k.dim;
+    }
+}
+
+} // namespace
