@@ -26,6 +26,27 @@ const char* text(int id)
     return CLanguageManager::getInstance()->getText(id);
 }
 
+// A trip's walk out to the target city of its data (type data with `path` and `target`): the work ends on
+// arrival, after the arrival's effect, or at once when there is no target to walk to.
+template <class T, class Arrive> int walkOutThenArrive(CWork& work, int stepMode, int walkingState, Arrive arrive)
+{
+    auto* d = work.data<T>();
+    if (d && CCity::isValid(d->target)) {
+        switch (walkout::step(work, d->path, d->target, stepMode, walkingState)) {
+        case walkout::kUnderWay:
+            return 0;
+        case walkout::kEnded:
+            return kFinished;
+        case walkout::kArrived:
+            arrive();
+            break;
+        }
+    }
+    work.reset();
+    work.phase = 0;
+    return kFinished;
+}
+
 // The city a convoy general stands for: 9200 + id below 100, 9800 + id from 100 on.
 int convoySourceCityId(int generalId)
 {
@@ -113,25 +134,8 @@ void CWork::startConvoy(int amountMoney, int amountFood)
 
 int CWork::updateConvoy()
 {
-    auto* d = data<TConvoyData>();
-    if (!d || !CCity::isValid(d->target)) {
-        // A sub-camp without a seat gives the convoy nowhere to go.
-        reset();
-        phase = 0;
-        return kFinished;
-    }
-    switch (walkout::step(*this, d->path, d->target, kConvoyStepMode, kWalkingOut)) {
-    case walkout::kUnderWay:
-        return 0;
-    case walkout::kEnded:
-        return kFinished;
-    case walkout::kArrived:
-        break;
-    }
-    deliverConvoy();
-    reset();
-    phase = 0;
-    return kFinished;
+    // A sub-camp without a seat gives the convoy nowhere to go.
+    return walkOutThenArrive<TConvoyData>(*this, kConvoyStepMode, kWalkingOut, [this] { deliverConvoy(); });
 }
 
 void CWork::deliverConvoy()
@@ -180,24 +184,7 @@ void CWork::startRefugeesAt(int x, int y, CCity* start, CCity* target, int peopl
 
 int CWork::updateRefugees()
 {
-    auto* d = data<TTripData>();
-    if (!d || !CCity::isValid(d->target)) {
-        reset();
-        phase = 0;
-        return kFinished;
-    }
-    switch (walkout::step(*this, d->path, d->target, kOneTileSteps, kWalking)) {
-    case walkout::kUnderWay:
-        return 0;
-    case walkout::kEnded:
-        return kFinished;
-    case walkout::kArrived:
-        break;
-    }
-    applyRefugeeArrival();
-    reset();
-    phase = 0;
-    return kFinished;
+    return walkOutThenArrive<TTripData>(*this, kOneTileSteps, kWalking, [this] { applyRefugeeArrival(); });
 }
 
 void CWork::applyRefugeeArrival()
