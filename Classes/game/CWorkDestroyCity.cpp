@@ -140,7 +140,7 @@ int CDestoryCityWork::update(CWork& work)
     }
     switch (work.phase) {
     case 0:
-        envoysteps::beginWalk(work, *d, d->targetCity);
+        AwayWorkSteps::beginWalkOut(work, *d, d->targetCity);
         [[fallthrough]];
     case kWalkOut:
         // A loaded walk whose route did not read counts as arrived where it stands.

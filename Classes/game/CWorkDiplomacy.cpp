@@ -195,7 +195,7 @@ int CDiplomacyWork::update(CWork& work)
     }
     switch (work.phase) {
     case 0:
-        envoysteps::beginWalk(work, *d, d->targetCity);
+        AwayWorkSteps::beginWalkOut(work, *d, d->targetCity);
         [[fallthrough]];
     case kWalkOut:
         if (!arrivedAtCapital(work, *d))

@@ -2,6 +2,7 @@
 
 #include "game/CWork.h"
 #include "game/works/CBackWalkPath.h"
+#include "game/works/AwayWorkSteps.h"
 #include "game/works/CWalkPath.h"
 
 #include <cstddef>
@@ -13,22 +14,9 @@ class CCamp;
 // and the target text.
 namespace envoysteps {
 
-constexpr int kWalkOut = 2;
+constexpr int kWalkOut = AwayWorkSteps::kWalkOutPhase;
 constexpr int kOrderedHome = 5;
 constexpr int kWalkHome = 6;
-
-// Phase 0: back on the start point, a fresh route to the target, phase 2.
-template <class T> void beginWalk(CWork& work, T& d, CCity* target)
-{
-    d.path.reset();
-    d.backPath.reset();
-    work.state = 1;
-    work.posx = d.cityx;
-    work.posy = d.cityy;
-    d.path = std::make_unique<CWalkPath>();
-    d.path->build(&work, target);
-    work.phase = kWalkOut;
-}
 
 // The route walked now: out while it exists, else home, else none.
 template <class T> const CWork::TileList* routeOf(const T* d)

@@ -27,7 +27,7 @@ using awaytext::fullName;
 using awaytext::inPlayerCapital;
 using awaytext::text;
 
-constexpr int kWalkOut = 2;
+constexpr int kWalkOut = AwayWorkSteps::kWalkOutPhase;
 constexpr int kWaiting = 3;
 constexpr int kAttempt = 4;
 constexpr int kOrderedHome = 5;
@@ -268,15 +268,8 @@ int AwayWorkSteps::updateSeekGeneral(CWork& work)
     }
     switch (work.phase) {
     case 0:
-        d->path.reset();
-        d->backPath.reset();
         d->awaitingPlayer = 0;
-        work.state = 1;
-        work.posx = d->cityx;
-        work.posy = d->cityy;
-        d->path = std::make_unique<CWalkPath>();
-        d->path->build(&work, d->targetCity);
-        work.phase = kWalkOut;
+        beginWalkOut(work, *d, d->targetCity);
         [[fallthrough]];
     case kWalkOut:
         if (d->path && d->path->step() == 0)

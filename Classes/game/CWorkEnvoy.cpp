@@ -25,7 +25,7 @@ namespace {
 using awaytext::campName;
 using awaytext::text;
 
-constexpr int kWalkOut = 2;
+constexpr int kWalkOut = AwayWorkSteps::kWalkOutPhase;
 constexpr int kOwnAnswer = 4;
 constexpr int kOrderedHome = 5;
 constexpr int kWalkHome = 6;
@@ -124,14 +124,7 @@ int AwayWorkSteps::updateEnvoy(CWork& work)
     }
     switch (work.phase) {
     case 0:
-        d->path.reset();
-        d->backPath.reset();
-        work.state = 1;
-        work.posx = d->cityx;
-        work.posy = d->cityy;
-        d->path = std::make_unique<CWalkPath>();
-        d->path->build(&work, d->targetCity);
-        work.phase = kWalkOut;
+        beginWalkOut(work, *d, d->targetCity);
         [[fallthrough]];
     case kWalkOut:
         if (!arrivedAtCapital(work, *d))

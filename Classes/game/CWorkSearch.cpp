@@ -29,7 +29,7 @@ namespace {
 using awaytext::fullName;
 using awaytext::text;
 
-constexpr int kWalkOut = 2;
+constexpr int kWalkOut = AwayWorkSteps::kWalkOutPhase;
 constexpr int kMoveOn = AwayWorkSteps::kAreaMoveOn;
 constexpr int kOrderedHome = 5;
 constexpr int kWalkHome = 6;
@@ -399,14 +399,8 @@ int AwayWorkSteps::updateSearch(CWork& work, int day)
             work.reset();
             return 3;
         }
-        d->path.reset();
-        d->backPath.reset();
         d->inTargetCity = 0;
-        work.state = 1;
-        work.posx = d->cityx;
-        work.posy = d->cityy;
-        walkToward(work, *d, d->target);
-        work.phase = kWalkOut;
+        beginWalkOut(work, *d, d->target);
         [[fallthrough]];
     case kWalkOut:
         return walkArrived(*d) ? stay(work, *d, day) : 0;

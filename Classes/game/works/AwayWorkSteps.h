@@ -48,6 +48,19 @@ struct AwayWorkSteps {
         d.backPath = std::make_unique<CBackWalkPath>();
         d.backPath->build(&work);
     }
+    // The phase of the walk out, the same in every away work.
+    static constexpr int kWalkOutPhase = 2;
+    // Phase 0: back on the start point, the old routes dropped, a fresh route out to the target; phase 2.
+    template <class T> static void beginWalkOut(CWork& work, T& d, CCity* target)
+    {
+        d.path.reset();
+        d.backPath.reset();
+        work.state = 1;
+        work.posx = d.cityx;
+        work.posy = d.cityy;
+        walkToward(work, d, target);
+        work.phase = kWalkOutPhase;
+    }
     // The work still holds an away work of that type with its data (a screen's answer may come late).
     template <class T> static T* stillRunning(CWork* work, int type)
     {
