@@ -65,6 +65,8 @@ bool CArmyListVertical::initList(int x, int y, unsigned width, unsigned height, 
     tableLayoutKind = kTableLayout;
     delete tableOpenDelegate;
     tableOpenDelegate = nullptr;
+    // The garrison table offers no select-all.
+    selectAllEnabled = false;
     createTip();
     setRowButtonsShown(true);
     return true;

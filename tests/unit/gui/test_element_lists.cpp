@@ -229,6 +229,7 @@ TEST_F(ElementListTest, ArmyRowsShowTheFirstThreeTrainersInOfficerOrder)
     };
     show(list, {&unit, &other});
     EXPECT_EQ(heads(0), (std::vector<int>{0, 0, 0})) << "no city: no trainers";
+    EXPECT_FALSE(list->selectAllEnabled) << "its element table offers no select-all";
 
     list->setCity(&city);
     list->refreshRows();
