@@ -8,23 +8,12 @@
 
 namespace {
 
-constexpr int kCountryNameTextBase = 7685;
 // The ruler's title of a country, by the ruler office's rank.
 constexpr int kRulerFormats[] = {7684, 7685, 7780};
 constexpr int kFirstRulerOffice = 335;
 constexpr int kLastRulerOffice = 337;
 
 } // namespace
-
-const char* getCountryNameText(int title, char* buffer, int size)
-{
-    CLanguageManager* language = CLanguageManager::getInstance();
-    const char* name =
-        language->stageName(CLanguageManager::kCountryNames, title - 1, std::uint32_t(title + kCountryNameTextBase));
-    if (buffer == nullptr || size <= 0)
-        return name;
-    return formatText(buffer, std::size_t(size), "%s", name);
-}
 
 const char* formatOfficeTitle(int title, const COfficial* office, char* buffer, int size)
 {
@@ -36,9 +25,9 @@ const char* formatOfficeTitle(int title, const COfficial* office, char* buffer, 
     CLanguageManager* language = CLanguageManager::getInstance();
     if (title > 0 && office->ID >= kFirstRulerOffice && office->ID <= kLastRulerOffice) {
         char country[256];
-        getCountryNameText(title, country, sizeof country);
+        const char* name = getCountryNameText(title, country, sizeof country);
         const char* format = language->getText(std::uint32_t(kRulerFormats[office->ID - kFirstRulerOffice]));
-        return formatText(buffer, std::size_t(size), format, country);
+        return formatText(buffer, std::size_t(size), format, name);
     }
     return formatText(buffer, std::size_t(size), "%s", language->getText(std::uint32_t(office->Name)));
 }

@@ -1,6 +1,7 @@
 // The read-only questions asked of a camp: totals, lists, territory and names.
 #include "world/CCamp.h"
 
+#include "common/CountryNameText.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/OfficialManager.h"
@@ -14,13 +15,13 @@
 #include "world/CWorldRoad.h"
 
 #include <algorithm>
+#include <climits>
 #include <set>
 
 namespace {
 
 constexpr int kRulerTitleText = 7781;
 constexpr int kWorkReturning = 3; // the work state of a general on his way back
-constexpr int kCountryNameTextBase = 7685;
 
 template <class Value>
 int sumOver(const std::vector<CCity*>& cities, Value value)
@@ -92,11 +93,12 @@ std::set<int> idsOf(const std::vector<CCity*>& list)
     return ids;
 }
 
+// The title's name always lands in the buffer, which the callers hand on.
 const char* countryTitleName(int countryId, char* buffer, std::size_t size)
 {
-    const char* name = CLanguageManager::getInstance()->stageName(CLanguageManager::kCountryNames, countryId,
-                                                                  countryId + kCountryNameTextBase);
-    return formatText(buffer, size, "%s", name);
+    const int room = static_cast<int>(std::min<std::size_t>(size, INT_MAX));
+    const char* name = getCountryNameText(countryId, buffer, room);
+    return name == buffer ? buffer : formatText(buffer, size, "%s", name);
 }
 
 } // namespace

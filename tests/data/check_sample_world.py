@@ -408,6 +408,14 @@ def check_stage(c, main, cities):
         for t in e.get("a11").split(","):
             if not 0 <= int(t) <= 81:
                 c.fail("stage.xml", "camp %d technology %s" % (cid, t))
+    # Country title t is named by entry t - 1 of the country list, and the list agrees with the title texts.
+    country_list = doc.find("guohao1")
+    entries = (country_list.text or "") if country_list is not None else ""
+    countries = [text(v, "guohao1 entry") for v in entries.split(",")]
+    for cid, e in camps.items():
+        title = int(e.get("a4"))
+        if title > 0 and (title > len(countries) or countries[title - 1] != main.get(7685 + title)):
+            c.fail("stage.xml", "camp %d country title %d is not named by country entry %d" % (cid, title, title - 1))
     for gid, e in gens.items():
         for key in ("a2", "a3", "a4", "a7", "a8", "a9"):
             text(e.get(key), "general %d %s" % (gid, key))

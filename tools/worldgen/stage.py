@@ -55,7 +55,10 @@ class Stage:
 
     def name_tables(self):
         camps = self.world["camps"]
-        countries = ["Free Lands"] + [c["name"] for c in camps]
+        # A camp's country title is its id (see camps()), and title t is named by entry t - 1: the list starts
+        # at title 1, a title-less camp (0) has no entry.
+        titles = {c["id"]: c["name"] for c in camps}
+        countries = [titles.get(t, "") for t in range(1, max(titles) + 1)]
         return [
             text_list("guohao1", countries),
             text_list("miaoshu1", ["^%d" % (CAMP_DESC + c["id"]) for c in camps]),

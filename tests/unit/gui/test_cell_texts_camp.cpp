@@ -51,8 +51,8 @@ TEST_F(CampCellTextTest, LeaderOfficeCountryAndStrength)
     CCamp* c = camp(0);
     CGeneral* l = leader(0);
     c->contryid = 3;
-    char country[256];
-    getCountryNameText(3, country, sizeof country);
+    char room[256];
+    const char* country = getCountryNameText(3, room, sizeof room);
     char ruler[256];
     formatText(ruler, sizeof ruler, lang(7684).c_str(), country);
     struct Case {

@@ -196,9 +196,9 @@ TEST_F(GeneralCellTextTest, OfficeTitles)
     c->contryid = 3;
     CGeneral* l = leader(0);
     char buffer[256];
-    char country[256];
-    getCountryNameText(3, country, sizeof country);
-    EXPECT_EQ(country, lang(3 + 7685)) << "no stage name for the title";
+    char room[256];
+    const char* country = getCountryNameText(3, room, sizeof room);
+    EXPECT_EQ(std::string(country), lang(3 + 7685)) << "no stage name for the title";
     formatText(buffer, sizeof buffer, lang(7684).c_str(), country);
 
     l->official = ruler;

@@ -284,8 +284,11 @@ TEST_F(RecordCellTextTest, SmallRecordRows)
 {
     TCountryTitleRecord title{1, 0};
     expectCases(&title, {{599, "1"}, {601, lang(19900)}, {598, ""}}, "country title");
-    char country[256];
-    EXPECT_EQ(cell(&title, 600), getCountryNameText(1, country, sizeof country));
+    EXPECT_EQ(cell(&title, 600), lang(1 + 7685)) << "no stage name: the title's language text";
+    auto& countries = CLanguageManager::getInstance()->stageNameTable(CLanguageManager::kCountryNames);
+    countries[0] = "Brannock Reach";
+    EXPECT_EQ(cell(&title, 600), "Brannock Reach") << "title 1 is the stage's first entry";
+    countries.clear();
     TFiveIntRecord five{{7, 1586, 1, 158, 159}};
     expectCases(&five,
                 {{664, lang(1586)},

@@ -66,7 +66,10 @@ TEST_F(CampQueriesTest, LastMonthBalanceAddsTheNegativeExpense)
 
 TEST_F(CampQueriesTest, CountryNameAndRankNeedARulerOfficeAndATitle)
 {
-    CLanguageManager::getInstance()->stageNameTable(CLanguageManager::kCountryNames)[12] = "Wei";
+    // Title t is named by the stage's entry t - 1.
+    auto& names = CLanguageManager::getInstance()->stageNameTable(CLanguageManager::kCountryNames);
+    names[11] = "Wei";
+    names[0] = "Lorvane";
     struct Case {
         int office; // -1 = none
         int country;
@@ -75,7 +78,7 @@ TEST_F(CampQueriesTest, CountryNameAndRankNeedARulerOfficeAndATitle)
     };
     const Case cases[] = {
         {336, 0, "---", 0, 0}, {337, 12, "Wei", 12, 3}, {335, 12, "Wei", 12, 1},
-        {5, 12, "---", 0, 0},  {-1, 12, "---", 0, 0},
+        {5, 12, "---", 0, 0},  {-1, 12, "---", 0, 0},  {336, 1, "Lorvane", 1, 2},
     };
     CCamp* c = camp(1);
     for (const Case& k : cases) {
@@ -87,6 +90,12 @@ TEST_F(CampQueriesTest, CountryNameAndRankNeedARulerOfficeAndATitle)
         EXPECT_EQ(c->getCountryRank(&rank), k.id) << k.office << "/" << k.country;
         EXPECT_EQ(rank, k.rank) << k.office << "/" << k.country;
     }
+    // No stage entry at key 2: the title's own language text, in the buffer all the same.
+    leader(1)->official = office(335);
+    c->contryid = 3;
+    char named[128];
+    c->getCountryName(named, sizeof named);
+    EXPECT_STREQ(named, CLanguageManager::getInstance()->getText(3 + 7685));
     c->setLeader(nullptr);
     char buffer[128];
     EXPECT_STREQ(c->getCountryName(buffer, sizeof buffer), "");
@@ -186,7 +195,7 @@ TEST_F(CampQueriesTest, FlagCharacterOfSurnameOrCountryTitle)
     leader(2)->strsurname = "\xE5\xBC\xA0\xE4\xB8\x89";
     EXPECT_EQ(c->getFlagCharacter(), "\xE5\xBC\xA0") << "one whole character, not one byte";
     leader(2)->official = office(336);
-    CLanguageManager::getInstance()->stageNameTable(CLanguageManager::kCountryNames)[12] = "Wei";
+    CLanguageManager::getInstance()->stageNameTable(CLanguageManager::kCountryNames)[11] = "Wei";
     c->contryid = 12;
     EXPECT_EQ(c->getFlagCharacter(), "W");
     c->contryid = 0;
