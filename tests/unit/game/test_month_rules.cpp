@@ -25,6 +25,14 @@ protected:
         for (int id = 1; id <= kCityCount; ++id)
             officer(id)->deathyear = 400;
         CTurnBased::getInstance()->month = 5;
+        // The month's lists outlive a test; a rule under test fills them afresh.
+        monthrules::lists() = monthrules::MonthLists{};
+    }
+
+    void TearDown() override
+    {
+        monthrules::lists() = monthrules::MonthLists{};
+        RulesFixture::TearDown();
     }
 
     // A free general of the city, freed at the given year and month.
