@@ -117,4 +117,36 @@ TEST_F(CitySettlementTest, APlayersCityRisesALevelWhenItsBuildingMonthsRunOut)
     }
 }
 
+// December growth: the rate falls by 0.03 for every 200,000 people down to 0.03, slows to 0.6 within 100,000 of
+// the limit of the city's highest level and to 0.05 at it, and scales with support / 1250 + 0.2.
+TEST_F(CitySettlementTest, PopulationGrowsByRateNearnessToTheLimitAndSupport)
+{
+    ASSERT_FLOAT_EQ(getSettingFactor(21, 1), 1.0f);
+    struct Case {
+        int people;
+        int maxdim; // limits 100,000, 200,000, 300,000
+        int support;
+        int growth;
+    };
+    const Case cases[] = {
+        {100000, 2, 1000, 12000}, // 0.12 x 1 x 1.0
+        {250000, 2, 1000, 13500}, // 0.09 x 0.6, within 100,000 of the limit
+        {300000, 2, 1000, 1350},  // 0.09 x 0.05, at the limit
+        {100000, 0, 1000, 600},   // at the limit of level 0
+        {100000, 2, 0, 2400},     // support 0 still gives 0.2
+        {700000, 2, 1000, 1050},  // the rate stops at 0.03
+    };
+    for (const Case& k : cases) {
+        c->people = k.people;
+        c->maxdim = k.maxdim;
+        c->support = k.support;
+        EXPECT_EQ(campsettlement::growPopulation(camp(0), c), k.growth) << k.people << "/" << k.maxdim;
+        EXPECT_EQ(c->people, k.people + k.growth) << k.people << "/" << k.maxdim;
+    }
+    c->setSatrap(nullptr);
+    c->people = 100000;
+    EXPECT_EQ(campsettlement::growPopulation(camp(0), c), 0) << "a city without a satrap does not grow";
+    EXPECT_EQ(c->people, 100000);
+}
+
 } // namespace
