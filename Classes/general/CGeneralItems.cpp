@@ -132,7 +132,8 @@ int CGeneral::hasEquipmentSkill(int index) const
 
 int CGeneral::getSkillLevel(int index) const
 {
-    int level = std::clamp(index >= 0 && index < kSkillCount ? skill[index] : 0, 0, 18);
+    // Only the index is bounded: levels run past 18 (training stops at 50, items grant 51).
+    int level = std::max(index >= 0 && index < kSkillCount ? skill[index] : 0, 0);
     return hasEquipmentSkill(index) ? std::max(level, kBookSkillLevel) : level;
 }
 

@@ -179,7 +179,10 @@ TEST(GeneralAbilities, SkillExperienceRaisesLevelsEveryTwenty)
     g.setSkillLevel(-1, 5);
     EXPECT_EQ(g.getRawSkillLevel(19), 0);
     g.skill[7] = 30;
-    EXPECT_EQ(g.getSkillLevel(7), 18);
+    EXPECT_EQ(g.getSkillLevel(7), 30);
+    g.skill[7] = 50;
+    EXPECT_EQ(g.getSkillLevel(7), 50);
+    EXPECT_EQ(g.getSkillLevel(CGeneral::kSkillCount), 0);
     g.skill[7] = -2;
     EXPECT_EQ(g.getSkillLevel(7), 0);
 }
