@@ -7,6 +7,8 @@
 #include "game/CWork.h"
 #include "game/DayEvents.h"
 #include "game/RulerQuestions.h"
+#include "game/TurnAnnouncements.h"
+#include "game/TurnLists.h"
 #include "game/TurnServices.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
@@ -58,9 +60,12 @@ void CTurnBased::release()
     s_stageStartMonth = s_instance->campaignStartMonth;
     delete s_instance;
     s_instance = nullptr;
-    // The next game starts with no alert pass, question or duel of this one still open.
+    // The next game starts with no alert pass, question, duel or announcement of this one still open.
     dayevents::reset();
     rulerquestions::reset();
+    announcements::clear();
+    turnlists::clearFoundGenerals();
+    turnlists::clearRebelCities();
 }
 
 void CTurnBased::setStageStart(int startYear, int startMonth)

@@ -5,6 +5,7 @@
 #include "game/CWork.h"
 #include "game/DayEvents.h"
 #include "game/TurnAnnouncements.h"
+#include "game/TurnLists.h"
 #include "game/TurnServices.h"
 #include "game/works/AwayServices.h"
 #include "general/CGeneral.h"
@@ -226,6 +227,20 @@ TEST_F(DuelChallengeTest, ABattleBegunMeanwhileSettlesTheDuelWithoutTheScreen)
     EXPECT_TRUE(duel.fighters.empty());
     EXPECT_TRUE(dayevents::turnMayGoOn());
     EXPECT_EQ(reportsOfKind(3).size(), 1u);
+}
+
+TEST_F(DuelChallengeTest, ANewGameFindsNothingOfTheOldOneOpen)
+{
+    screens.holdTalk = true;
+    dayevents::runDayEvents(kDuelDay);
+    ASSERT_TRUE(dayevents::duelOpen());
+    turnlists::addFoundGeneral(officer(1), officer(3));
+    announcements::queueMessageA("a city fell");
+    CTurnBased::release();
+    EXPECT_FALSE(dayevents::duelOpen());
+    EXPECT_TRUE(turnlists::foundGenerals().empty());
+    EXPECT_TRUE(announcements::queues().messageA.empty());
+    EXPECT_TRUE(dayevents::turnMayGoOn());
 }
 
 } // namespace
