@@ -284,6 +284,16 @@ COLOUR_NAMES = ["Crimson", "Azure", "Amber", "Jade", "Violet", "Ivory", "Umber",
                 "Saffron", "Moss", "Plum", "Sky", "Rust", "Pearl", "Coal", "Sand", "Wine", "Mint",
                 "Cobalt", "Ochre", "Lilac", "Pine"]
 
+# The ruler's form of a country name, by the text the ruler offices 335, 336 and 337 use.
+RULER_FORMS = {7684: "High Protector of %s", 7685: "Sovereign Prince of %s", 7780: "Crowned Sovereign of %s"}
+COUNTRY_ROOTS = ["Dun", "Kel", "Mor", "Tharn", "Vel", "Ost", "Brin", "Cael"]
+COUNTRY_ENDINGS = ["mark", "holt", "vane", "reach", "moor", "wold", "garde", "ros"]
+
+
+def spare_country_names():
+    """Country titles no sample camp bears, for the realms that rise during play."""
+    return [root + ending for ending in COUNTRY_ENDINGS for root in COUNTRY_ROOTS]
+
 
 def colour_names():
     """Names of the 80 camp colours: the base hues, then their dark, light and deep shades."""
@@ -324,8 +334,12 @@ def main_texts(world):
         t.add(6207 + i, name)
     for i, name in enumerate(colour_names()):
         t.add(7800 + i, name)
-    # Country titles by country id; 0 is a camp without a realm of its own.
-    t.add(7685, "Free Lands")
-    for camp in world["camps"]:
-        t.add(7685 + camp["id"], camp["name"])
+    # Country titles 1..63 by country id: the camps' own, then names a new realm may take. Text 7685 itself is
+    # no title (0 is a camp without a realm) but the middle ruler's form of a country name.
+    camp_titles = {camp["id"]: camp["name"] for camp in world["camps"]}
+    spare = iter(spare_country_names())
+    for title in range(1, 64):
+        t.add(7685 + title, camp_titles.get(title) or next(spare))
+    for text_id, form in RULER_FORMS.items():
+        t.add(text_id, form)
     return t
