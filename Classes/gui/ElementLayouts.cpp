@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 #include "gui/ElementColumns.h"
 #include "launch/LanguageId.h"
@@ -19,7 +20,10 @@ class Layouts {
 public:
     explicit Layouts(std::vector<ColumnGroup>& out) : _out(out) {}
 
-    void group(int caption, Ids ids)
+    void group(int caption, Ids ids) { groupOf(caption, ids); }
+
+    // Columns past a group's room are left out.
+    template <class Range> void groupOf(int caption, const Range& ids)
     {
         ColumnGroup g;
         g.caption = caption;
@@ -31,24 +35,15 @@ public:
     }
 
     // A first tab "134: 1 <ids>" followed by the general set.
-    void ownThenGeneral(Ids ids)
+    template <class Range> void ownTabThenGeneral(const Range& ids)
     {
         std::vector<int> all{1};
-        all.insert(all.end(), ids.begin(), ids.end());
+        all.insert(all.end(), std::begin(ids), std::end(ids));
         groupOf(kOwnTabCaption, all);
         generalSet(1, 16);
     }
 
-    void groupOf(int caption, const std::vector<int>& ids)
-    {
-        ColumnGroup g;
-        g.caption = caption;
-        for (int id : ids) {
-            if (g.count < ColumnGroup::kMaxColumns)
-                g.columns[g.count++] = id;
-        }
-        _out.push_back(g);
-    }
+    void ownThenGeneral(Ids ids) { ownTabThenGeneral(ids); }
 
     // Groups from..to (counting from 1) of the general set.
     void generalSet(int from, int to)
@@ -173,10 +168,7 @@ public:
     {
         lead.insert(lead.end(), middle.begin(), middle.end());
         lead.insert(lead.end(), std::begin(kTail), std::end(kTail));
-        std::vector<int> all{1};
-        all.insert(all.end(), lead.begin(), lead.end());
-        groupOf(kOwnTabCaption, all);
-        generalSet(1, 16);
+        ownTabThenGeneral(lead);
     }
 
     bool empty() const { return _out.empty(); }
@@ -216,10 +208,7 @@ bool skillLayout(Layouts& l, int kind)
         lead.insert(lead.end(), {73, 12, 17, 18});
         lead.insert(lead.end(), std::begin(kTail), std::end(kTail));
         lead.push_back(122);
-        std::vector<int> all{1};
-        all.insert(all.end(), lead.begin(), lead.end());
-        l.groupOf(kOwnTabCaption, all);
-        l.generalSet(1, 16);
+        l.ownTabThenGeneral(lead);
         return true;
     }
     return false;
@@ -229,14 +218,13 @@ bool skillLayout(Layouts& l, int kind)
 void tailLeadLayout(Layouts& l, int kind)
 {
     int lead = kTail[kind - 1021];
-    std::vector<int> all{1, lead, 78, 12, 13, 17, 42, 18};
+    std::vector<int> columns{lead, 78, 12, 13, 17, 42, 18};
     for (int t : kTail) {
         if (t != lead)
-            all.push_back(t);
+            columns.push_back(t);
     }
-    all.push_back(122);
-    l.groupOf(kOwnTabCaption, all);
-    l.generalSet(1, 16);
+    columns.push_back(122);
+    l.ownTabThenGeneral(columns);
 }
 
 bool generalLayout(Layouts& l, int kind)
