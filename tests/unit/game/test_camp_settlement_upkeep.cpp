@@ -7,6 +7,7 @@
 #include "general/CGeneral.h"
 #include "gui/CCityTaskReport.h"
 #include "world/CCamp.h"
+#include "world/CCampManager.h"
 #include "world/CCity.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +148,46 @@ TEST_F(CitySettlementTest, PopulationGrowsByRateNearnessToTheLimitAndSupport)
     c->people = 100000;
     EXPECT_EQ(campsettlement::growPopulation(camp(0), c), 0) << "a city without a satrap does not grow";
     EXPECT_EQ(c->people, 100000);
+}
+
+// The figurehead in the player's capital costs 1.5 % of its money and food a month (figures of the early
+// years); the favour counter grows by food / 800 + money / 20, at least 1 and at most 35.
+TEST_F(CitySettlementTest, TheFigureheadsUpkeepBuysFavourWhileTheCapitalCanPay)
+{
+    CGeneral* figurehead = general(8007);
+    figurehead->city = city(1);
+    ASSERT_TRUE(camp(0)->capitalHostsGeneral8007());
+    struct Case {
+        int money;
+        int food;
+        bool pays;
+        int moneyCost;
+        int foodCost;
+        int favour;
+    };
+    const Case cases[] = {
+        {100000, 800000, true, 1500, 12000, 35}, // 75 + 15, held to 35
+        {2000, 40000, true, 30, 600, 2},         // 0.75 + 1.5
+        {100, 1000, true, 1, 15, 1},             // below 1 is raised to 1
+        {0, 40000, false, 0, 0, 0},              // a cost of 0 from nothing is not paid
+        {2000, 0, false, 0, 0, 0},
+    };
+    CCampManager* camps = CCampManager::getInstance();
+    for (const Case& k : cases) {
+        CCity* capital = city(1);
+        capital->money = k.money;
+        capital->food = k.food;
+        const int favour = camps->counters.contribute;
+        CCityTaskReport::getInstance()->clear();
+        EXPECT_EQ(campsettlement::payFigureheadUpkeep(camp(0)), k.pays) << k.money << "/" << k.food;
+        EXPECT_EQ(capital->money, k.money - k.moneyCost) << k.money << "/" << k.food;
+        EXPECT_EQ(capital->food, k.food - k.foodCost) << k.money << "/" << k.food;
+        EXPECT_EQ(camps->counters.contribute - favour, k.favour) << k.money << "/" << k.food;
+        ASSERT_EQ(CCityTaskReport::getInstance()->lines().size(), 1u) << k.money << "/" << k.food;
+        EXPECT_EQ(CCityTaskReport::getInstance()->lines()[0].kind, 6);
+    }
+    figurehead->city = city(3);
+    EXPECT_FALSE(campsettlement::payFigureheadUpkeep(camp(0))) << "kept in another camp's city";
 }
 
 } // namespace
