@@ -30,8 +30,8 @@ using awaytext::text;
 constexpr int kWalkOut = AwayWorkSteps::kWalkOutPhase;
 constexpr int kWaiting = 3;
 constexpr int kAttempt = 4;
-constexpr int kOrderedHome = 5;
-constexpr int kWalkHome = 6;
+constexpr int kOrderedHome = AwayWorkSteps::kOrderedHomePhase;
+constexpr int kWalkHome = AwayWorkSteps::kWalkHomePhase;
 constexpr int kAwaitingPlayer = 7;
 
 bool ofPlayerCamp(const CGeneral* g)
@@ -290,13 +290,8 @@ int AwayWorkSteps::updateSeekGeneral(CWork& work)
         work.phase = kOrderedHome;
         return 0;
     case kOrderedHome:
-        AwayWorkSteps::buildBackPath(work, *d);
-        work.phase = kWalkHome;
-        [[fallthrough]];
     case kWalkHome:
-        if (walkHome(work, d->backPath) == 0)
-            return 0;
-        return arriveHome(work);
+        return homeward(work, *d);
     default:
         work.reset();
         work.phase = 0;

@@ -27,8 +27,8 @@ using awaytext::text;
 
 constexpr int kWalkOut = AwayWorkSteps::kWalkOutPhase;
 constexpr int kOwnAnswer = 4;
-constexpr int kOrderedHome = 5;
-constexpr int kWalkHome = 6;
+constexpr int kOrderedHome = AwayWorkSteps::kOrderedHomePhase;
+constexpr int kWalkHome = AwayWorkSteps::kWalkHomePhase;
 constexpr int kTargetAnswer = 7;
 constexpr int kSetWait = 10;
 constexpr int kLinger = 11;
@@ -170,14 +170,8 @@ int AwayWorkSteps::updateEnvoy(CWork& work)
         work.phase = kOrderedHome;
         return 0;
     case kOrderedHome:
-        AwayWorkSteps::buildBackPath(work, *d);
-        work.phase = kWalkHome;
-        [[fallthrough]];
     case kWalkHome:
-        if (walkHome(work, d->backPath) == 0)
-            return 0;
-        refundHome(work);
-        return arriveHome(work);
+        return homeward(work, *d, [&work] { refundHome(work); });
     default:
         work.reset();
         work.phase = 0;

@@ -31,8 +31,8 @@ using awaytext::text;
 
 constexpr int kWalkOut = AwayWorkSteps::kWalkOutPhase;
 constexpr int kMoveOn = AwayWorkSteps::kAreaMoveOn;
-constexpr int kOrderedHome = 5;
-constexpr int kWalkHome = 6;
+constexpr int kOrderedHome = AwayWorkSteps::kOrderedHomePhase;
+constexpr int kWalkHome = AwayWorkSteps::kWalkHomePhase;
 constexpr int kStay = AwayWorkSteps::kAreaStay;
 constexpr int kCompanionHome = 8;
 
@@ -411,13 +411,8 @@ int AwayWorkSteps::updateSearch(CWork& work, int day)
     case kStay:
         return stay(work, *d, day);
     case kOrderedHome:
-        AwayWorkSteps::buildBackPath(work, *d);
-        work.phase = kWalkHome;
-        [[fallthrough]];
     case kWalkHome:
-        if (walkHome(work, d->backPath) == 0)
-            return 0;
-        return arriveHome(work);
+        return homeward(work, *d);
     default:
         // A phase no search has (a damaged save): the work ends rather than stay busy for ever.
         work.reset();

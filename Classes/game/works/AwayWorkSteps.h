@@ -61,6 +61,26 @@ struct AwayWorkSteps {
         walkToward(work, d, target);
         work.phase = kWalkOutPhase;
     }
+    // The phases of the way home, the same in every away work.
+    static constexpr int kOrderedHomePhase = 5;
+    static constexpr int kWalkHomePhase = 6;
+    // Phases 5 and 6: the way home is built once from where the work stands, then walked a day at a time; at
+    // home `arrived` runs and the work ends as arriveHome ends it.
+    template <class T, class Arrived> static int homeward(CWork& work, T& d, Arrived arrived)
+    {
+        if (work.phase != kWalkHomePhase) {
+            buildBackPath(work, d);
+            work.phase = kWalkHomePhase;
+        }
+        if (walkHome(work, d.backPath) == 0)
+            return 0;
+        arrived();
+        return arriveHome(work);
+    }
+    template <class T> static int homeward(CWork& work, T& d)
+    {
+        return homeward(work, d, [] {});
+    }
     // The work still holds an away work of that type with its data (a screen's answer may come late).
     template <class T> static T* stillRunning(CWork* work, int type)
     {
