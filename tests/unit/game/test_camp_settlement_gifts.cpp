@@ -41,7 +41,9 @@ protected:
 
     void TearDown() override
     {
+        // The shipped item tables again, with the instances they make, for the tests that read them.
         items()->releaseAll();
+        CItemManager::getInstance()->loadItems();
         camps->dlcinfo = m_savedContent;
         RulesFixture::TearDown();
     }
