@@ -17,12 +17,33 @@ import sys
 PATTERNS = [re.compile(r"\bgetText\(\s*(\d+)"), re.compile(r'\bgetTextForKey\(\s*"\^(\d+)"'),
             re.compile(r"\bTEXTID\(\s*(\d+)\s*\)")]
 # With --helpers also the first literal of the code's own text helpers (text(n), formatId(n, ...)) and the
-# constants named k...Text; the helpers' names are a convention, so this is a maintainer's aid, not a check.
-HELPER_PATTERNS = [re.compile(r"\b(?:text|textOf|languageText|formatId|numberLine|relationLine)\(\s*(\d+)\s*[,)]"),
-                   re.compile(r"\bconstexpr\s+(?:std::)?u?int(?:32_t)?\s+k\w*Text\s*=\s*(\d+)\s*;")]
+# constants named k...Text or k...TextId. The helpers' names are a convention: ids the code computes
+# (a base plus a kind) stay unseen, so the check covers the named ones only.
+HELPER_PATTERNS = [re.compile(r"\b(?:text|textOf|language|languageText|formatId|numberLine|relationLine)"
+                              r"\(\s*(\d+)\s*[,)]"),
+                   re.compile(r"\bconstexpr\s+(?:std::)?u?int(?:32_t)?\s+k\w*Text(?:Id)?\s*=\s*(\d+)\s*;")]
+# Both ids of a choice between two literals inside such a call: language(low ? 83 : 85).
+CHOICE_PATTERNS = [re.compile(r"\b(?:getText|text|language)\([^();]*\?\s*(\d+)\s*:"),
+                   re.compile(r"\b(?:getText|text|language)\([^();]*\?\s*\d+\s*:\s*(\d+)\s*\)")]
+HELPER_PATTERNS += CHOICE_PATTERNS
+# Story texts live in the story files, not in the language table.
+FIRST_STORY_ID = 1000000
+# With --helpers also every id of a constant table of text ids: an int array named k...Texts, k...TextIds,
+# k...TitleIds, k...TaskIds or k...Names, which may span lines. 0 stands for "no text" in such tables.
+TABLE_PATTERN = re.compile(r"\bconstexpr\s+(?:std::)?u?int(?:32_t)?\s+(k\w*(?:Texts|TextIds|TitleIds|TaskIds|Names))"
+                           r"\s*\[[^\]]*\]\s*=\s*\{([^}]*)\}")
 
 
-def used_ids(repo, patterns=PATTERNS):
+def table_entries(source):
+    """(id, line) of every non-zero entry of the source's constant text id tables."""
+    for m in TABLE_PATTERN.finditer(source):
+        first_line = source.count("\n", 0, m.start(2)) + 1
+        for entry in re.finditer(r"\b\d+\b", m.group(2)):
+            if int(entry.group(0)):
+                yield int(entry.group(0)), first_line + m.group(2).count("\n", 0, entry.start())
+
+
+def used_ids(repo, patterns=PATTERNS, tables=False):
     """id -> list of "file:line" where the code names it."""
     found = {}
     root = os.path.join(repo, "Classes")
@@ -31,11 +52,16 @@ def used_ids(repo, patterns=PATTERNS):
             if not name.endswith((".h", ".cpp")):
                 continue
             path = os.path.join(folder, name)
+            where = os.path.relpath(path, repo)
             with open(path, encoding="utf-8", errors="replace") as f:
-                for n, line in enumerate(f, 1):
-                    for p in patterns:
-                        for m in p.finditer(line):
-                            found.setdefault(int(m.group(1)), []).append("%s:%d" % (os.path.relpath(path, repo), n))
+                source = f.read()
+            for n, line in enumerate(source.split("\n"), 1):
+                for p in patterns:
+                    for m in p.finditer(line):
+                        found.setdefault(int(m.group(1)), []).append("%s:%d" % (where, n))
+            if tables:
+                for tid, n in table_entries(source):
+                    found.setdefault(tid, []).append("%s:%d" % (where, n))
     return found
 
 
@@ -56,12 +82,12 @@ def main():
     ap.add_argument("--list", action="store_true", help="print every id the code uses")
     ap.add_argument("--helpers", action="store_true", help="also ids passed to the code's own text helpers")
     args = ap.parse_args()
-    used = used_ids(args.repo, PATTERNS + HELPER_PATTERNS if args.helpers else PATTERNS)
+    used = used_ids(args.repo, PATTERNS + HELPER_PATTERNS if args.helpers else PATTERNS, tables=args.helpers)
     have = table_ids(os.path.join(args.repo, args.table))
     if args.list:
         for tid in sorted(used):
             print(tid, used[tid][0])
-    missing = sorted(t for t in used if t not in have)
+    missing = sorted(t for t in used if t not in have and t < FIRST_STORY_ID)
     for tid in missing:
         print("text %d is used at %s but missing from %s" % (tid, ", ".join(used[tid][:3]), args.table))
     print("%d text ids used by the code, %d missing" % (len(used), len(missing)))

@@ -2,8 +2,10 @@
 
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
+#include "game/CWork.h"
 #include "gui/RichMarkup.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -129,6 +131,48 @@ TEST_F(ReportTexts, AMissionReportIsOneCodeListOfItsHeadlineAndLines)
          {"Aldric Venn", "Harrowgate", "Bandits of the Fen", "+25", "-300", "Ember Blade", "wounded"})
         EXPECT_NE(shown.find(part), std::string::npos) << part << " in " << shown;
     EXPECT_EQ(shown.find('%'), std::string::npos) << shown;
+}
+
+TEST_F(ReportTexts, NamesAndPromptsTakeTheirCallersArguments)
+{
+    expectWellFilled({5800, fill(5800, "Aldric Venn"), {"Aldric Venn"}});
+    expectWellFilled({71585, fill(71585, "Ember Blade"), {"Ember Blade"}});
+    // The quit question is used as a format with no values at all.
+    expectWellFilled({1778, fill(1778), {}});
+    for (std::uint32_t id : {81104u, 8328u, 8357u, 25034u, 5712u, 5727u, 8983u, 8982u, 6348u, 85u, 83u, 588u})
+        expectWellFilled({id, fill(id), {}});
+}
+
+TEST_F(ReportTexts, EveryWorkTypeHasATitleAndATaskName)
+{
+    // Followers show their master's texts and a mission its own name; type 35 has none.
+    const std::set<int> withoutOwnTexts = {15, 21, 22, 23, 35};
+    for (int type = 0; type < 40; ++type) {
+        if (withoutOwnTexts.count(type))
+            continue;
+        CWork work;
+        work.setType(type);
+        for (int id : {work.getTitleTextId(), work.getTaskTextId()}) {
+            ASSERT_GT(id, 0) << "type " << type;
+            expectWellFilled({std::uint32_t(id), fill(std::uint32_t(id)), {}});
+        }
+    }
+}
+
+TEST_F(ReportTexts, ConscriptionTargetsNameEveryArmyTypeOnce)
+{
+    // Types 0..30 follow 598 in order; type 31 has its own id, so the one after type 30 is not it.
+    std::vector<std::uint32_t> ids;
+    for (std::uint32_t type = 0; type <= 30; ++type)
+        ids.push_back(598 + type);
+    ids.push_back(636);
+    std::set<std::string> names;
+    for (std::uint32_t id : ids) {
+        const std::string name = fill(id);
+        expectWellFilled({id, name, {}});
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), ids.size());
 }
 
 } // namespace
