@@ -21,8 +21,12 @@ constexpr int kQuitText = 13;
 const char* a() { return getText(14); }
 const char* b(bool low) { return out.language(low ? 15 : 16); }
 const char* c() { return text(17); }
+constexpr int kMonthsFormat = 18;
+const char* d() { return CLanguageManager::getInstance()->getText(
+    19); }
+char* e(char* buffer, std::size_t size) { return writeTextId(buffer, size, 20); }
 """
-SAMPLE_IDS = [11, 12, 13, 14, 15, 16, 17]
+SAMPLE_IDS = [11, 12, 13, 14, 15, 16, 17, 18, 19, 20]
 
 
 def run(root):

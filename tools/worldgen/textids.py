@@ -10,18 +10,21 @@ Exits 1 when an id is missing from the table. --helpers widens the search as des
 """
 
 import argparse
+import bisect
 import os
 import re
 import sys
 
 PATTERNS = [re.compile(r"\bgetText\(\s*(\d+)"), re.compile(r'\bgetTextForKey\(\s*"\^(\d+)"'),
             re.compile(r"\bTEXTID\(\s*(\d+)\s*\)")]
-# With --helpers also the first literal of the code's own text helpers (text(n), formatId(n, ...)) and the
-# constants named k...Text or k...TextId. The helpers' names are a convention: ids the code computes
-# (a base plus a kind) stay unseen, so the check covers the named ones only.
+# With --helpers also the first literal of the code's own text helpers (text(n), formatId(n, ...)), the last
+# one of writeTextId(buffer, size, n) and the constants named k...Text, k...TextId or k...Format. The
+# helpers' names are a convention: ids the code computes (a base plus a kind) stay unseen, so the check
+# covers the named ones only.
 HELPER_PATTERNS = [re.compile(r"\b(?:text|textOf|language|languageText|formatId|numberLine|relationLine)"
                               r"\(\s*(\d+)\s*[,)]"),
-                   re.compile(r"\bconstexpr\s+(?:std::)?u?int(?:32_t)?\s+k\w*Text(?:Id)?\s*=\s*(\d+)\s*;")]
+                   re.compile(r"\bconstexpr\s+(?:std::)?u?int(?:32_t)?\s+k\w*(?:Text|TextId|Format)\s*=\s*(\d+)\s*;"),
+                   re.compile(r"\bwriteTextId\([^;()]*,\s*(\d+)\s*\)")]
 # Both ids of a choice between two literals inside such a call: language(low ? 83 : 85).
 CHOICE_PATTERNS = [re.compile(r"\b(?:getText|text|language)\([^();]*\?\s*(\d+)\s*:"),
                    re.compile(r"\b(?:getText|text|language)\([^();]*\?\s*\d+\s*:\s*(\d+)\s*\)")]
@@ -55,10 +58,12 @@ def used_ids(repo, patterns=PATTERNS, tables=False):
             where = os.path.relpath(path, repo)
             with open(path, encoding="utf-8", errors="replace") as f:
                 source = f.read()
-            for n, line in enumerate(source.split("\n"), 1):
-                for p in patterns:
-                    for m in p.finditer(line):
-                        found.setdefault(int(m.group(1)), []).append("%s:%d" % (where, n))
+            # The whole file at once: a call may break its line before the id.
+            starts = [0] + [i + 1 for i, c in enumerate(source) if c == "\n"]
+            for p in patterns:
+                for m in p.finditer(source):
+                    n = bisect.bisect_right(starts, m.start(1))
+                    found.setdefault(int(m.group(1)), []).append("%s:%d" % (where, n))
             if tables:
                 for tid, n in table_entries(source):
                     found.setdefault(tid, []).append("%s:%d" % (where, n))
