@@ -90,6 +90,22 @@ STANDING = {
     404: "Officer",
 }
 
+# How one officer is related to his camp's leader or to the general a list compares with; the two sworn
+# brother and the two unrelated ids come from the two columns.
+KINSHIP = {
+    1617: "Child",
+    8494: "Parent",
+    6082: "Spouse",
+    1709: "Clansman",
+    1590: "Sworn brother",
+    6094: "Sworn brother",
+    8495: "Unrelated",
+    5311: "Unrelated",
+}
+
+# The place an army type takes on campaign.
+CAMPAIGN_PLACES = {71773: "Vanguard", 71774: "Main body", 71775: "Rearguard"}
+
 # A camp's strongest wall, and what a city's policy asks for first (85 when it asks for nothing).
 CITY_WORDS = {
     64: "Earth rampart",
@@ -166,7 +182,8 @@ def ability_descriptions():
 
 
 def add_name_texts(texts):
-    for block in (WORKS, MARKS, STANDING, CITY_WORDS, OFFICER_RELATIONS, COUNTS, POLICIES):
+    for block in (WORKS, MARKS, STANDING, KINSHIP, CAMPAIGN_PLACES, CITY_WORDS, OFFICER_RELATIONS, COUNTS,
+                  POLICIES):
         for text_id, text in block.items():
             texts.add(text_id, text)
     texts.add(CONSCRIPTION_FIRST, "Militia")

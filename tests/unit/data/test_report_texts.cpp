@@ -175,4 +175,19 @@ TEST_F(ReportTexts, ConscriptionTargetsNameEveryArmyTypeOnce)
     EXPECT_EQ(names.size(), ids.size());
 }
 
+TEST_F(ReportTexts, NewbornsDrawFromAHundredDistinctNamesEach)
+{
+    // A child takes a name of his pool that no one of his clan wears; a repeated or missing name would
+    // shrink the pool or show the marker.
+    for (std::uint32_t first : {12000u, 12200u}) {
+        std::set<std::string> names;
+        for (std::uint32_t id = first; id < first + 100; ++id) {
+            const std::string name = fill(id);
+            expectWellFilled({id, name, {}});
+            names.insert(name);
+        }
+        EXPECT_EQ(names.size(), 100u) << first;
+    }
+}
+
 } // namespace
