@@ -3,6 +3,7 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
+#include "common/XmlEscape.h"
 #include "gui/CCityTaskReportScreen.h"
 #include "gui/MyRichScrollView2.h"
 
@@ -19,6 +20,11 @@ const char* text(int id)
 }
 
 } // namespace
+
+std::string reportLineMarkup(const std::string& text)
+{
+    return text.rfind('<', 0) == 0 ? text : "<codelist><code>" + escapeXmlText(text) + "</code></codelist>";
+}
 
 CCityTaskReport* CCityTaskReport::getInstance()
 {
@@ -58,11 +64,12 @@ void CCityTaskReport::addReport(const CCity* city, int kind, const char* text, b
     m_lines.push_back({city, kind, text ? text : "", immediate});
     if (kind < 0 || kind >= kTabCount || text == nullptr)
         return;
+    const std::string markup = reportLineMarkup(text);
     if (immediate)
-        append(0, text);
+        append(0, markup.c_str());
     else if (kind >= 1)
-        m_pending[static_cast<std::size_t>(kind)].emplace_back(text);
-    append(kind, text);
+        m_pending[static_cast<std::size_t>(kind)].push_back(markup);
+    append(kind, markup.c_str());
     scrollToEnd(0);
     scrollToEnd(kind);
 }

@@ -9,6 +9,10 @@
 class CCity;
 class CCityTaskReportScreen;
 
+// A report line as the log's markup: a line given as markup stays as it is, plain text goes in escaped as one
+// code line (the log reads markup only, so plain text would not show).
+std::string reportLineMarkup(const std::string& text);
+
 // While false, reports and month headers are not written (the troop dispatch turns it off around an automatic
 // save, the monthly mission reports on again).
 inline bool reportLogEnabled = true;

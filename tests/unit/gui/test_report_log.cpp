@@ -129,13 +129,15 @@ TEST_F(ReportLogTest, WhileSwitchedOffNothingIsWrittenButClearAllStillClears)
     EXPECT_TRUE(report()->lines().empty());
 }
 
-TEST_F(ReportLogTest, TextThatIsNotMarkupIsKeptPendingButNeverShown)
+TEST_F(ReportLogTest, TextThatIsNotMarkupShowsAsItsOwnWordsMarkupCharactersAndAll)
 {
     report()->addReport(nullptr, 4, "plain words", false);
-    EXPECT_TRUE(rows(report()->tab(4)).empty());
-    EXPECT_EQ(report()->pending(4).size(), 1u);
+    report()->addReport(nullptr, 4, "a < b & c", false);
+    EXPECT_EQ(rows(report()->tab(4)), (std::vector<std::string>{"plain words", "a < b & c"}));
+    EXPECT_EQ(report()->lines().at(0).text, "plain words");
     report()->flushSummary();
-    EXPECT_EQ(rows(report()->tab(0)), (std::vector<std::string>{shown(8431), shown(1740)}));
+    EXPECT_EQ(rows(report()->tab(0)),
+              (std::vector<std::string>{shown(8431), "plain words", "a < b & c", shown(1740)}));
 }
 
 TEST_F(ReportLogTest, TheScreenShowsTheTabsRowsAndClosesOnTheRightButton)
