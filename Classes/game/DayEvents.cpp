@@ -56,6 +56,8 @@ public:
 // A city answers an attack unless one of its officers is out against a force in the field.
 bool canAnswerAttack(CCity* city)
 {
+    if (!city->isNotBesieged())
+        return false;
     for (const CGeneral* officer : city->getOfficerList()) {
         const CWork* work = officer->getWork();
         if (work->getType() == kFightWork && work->fightworktype == kAgainstTroops && work->state != kReturning)

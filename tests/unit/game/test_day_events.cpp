@@ -163,6 +163,18 @@ TEST_F(DayEventsTest, MarchesThatCannotBeAlertedArePassedOver)
     EXPECT_TRUE(screens.alerted.empty());
 }
 
+TEST_F(DayEventsTest, ABesiegedCityIsNotAlertedUntilTheSiegeIsLifted)
+{
+    CWork* w = march(officer(3), city(1));
+    city(1)->siege = 1;
+    EXPECT_EQ(dayevents::processFightAlerts(), 3);
+    EXPECT_TRUE(screens.alerted.empty());
+    city(1)->siege = 0;
+    dayevents::processFightAlerts();
+    ASSERT_EQ(screens.alerted.size(), 1u);
+    EXPECT_EQ(screens.alerted[0], w);
+}
+
 TEST_F(DayEventsTest, MarchWithoutABattlefieldRecordWaitsForTheNextDay)
 {
     bool recordThere = false;
