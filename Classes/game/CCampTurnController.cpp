@@ -1,7 +1,6 @@
 #include "game/CCampTurnController.h"
 
 #include "game/CampSettlement.h"
-#include "game/RulerQuestions.h"
 
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
@@ -172,12 +171,7 @@ CAffairs* CCampTurnController::getAffairsForCity(const CCity* city) const
 
 void CCampTurnController::monthEnd(int month)
 {
-    const CGeneral* leader = camp ? camp->getLeader() : nullptr;
-    const COfficial* officeBefore = leader ? leader->getOfficial() : nullptr;
     campsettlement::run(camp, month);
-    // The player answers his January question and sees his promotion before the turn goes on.
-    rulerquestions::askJanuaryQuestion(camp, month);
-    rulerquestions::announcePromotion(camp, officeBefore);
 }
 
 void CCampTurnController::lastDayStep(int)

@@ -16,6 +16,7 @@
 #include "general/CGeneralManager.h"
 #include "general/CItemRewardTables.h"
 #include "game/MonthReport.h"
+#include "game/RulerQuestions.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
@@ -343,7 +344,12 @@ void run(CCamp* camp, int month)
     }
     if (player)
         payFigureheadUpkeep(camp);
+    // The January question comes before the promotion, so its conditions see the office the month began with.
+    rulerquestions::askJanuaryQuestion(camp, month);
+    const CGeneral* leader = camp->getLeader();
+    const COfficial* officeBefore = leader ? leader->getOfficial() : nullptr;
     promoteLeader(camp);
+    rulerquestions::announcePromotion(camp, officeBefore);
 }
 
 } // namespace campsettlement
