@@ -8,6 +8,7 @@
 #include "game/DayEvents.h"
 #include "game/RulerQuestions.h"
 #include "game/TurnAnnouncements.h"
+#include "game/TurnCityEvents.h"
 #include "game/TurnLists.h"
 #include "game/TurnServices.h"
 #include "general/CGeneral.h"
@@ -64,6 +65,7 @@ void CTurnBased::release()
     dayevents::reset();
     rulerquestions::reset();
     announcements::clear();
+    cityevents::clear();
     turnlists::clearFoundGenerals();
     turnlists::clearRebelCities();
 }

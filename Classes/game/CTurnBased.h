@@ -56,6 +56,7 @@ public:
     static constexpr int kDaysPerMonth = 30;
     static constexpr int kGameOverState = 39;
     static constexpr int kMonthEndProposals = 37;
+    static constexpr int kCityEventsState = 9;
 
     static CTurnBased* getInstance();
     // Deletes the driver (listeners first), so the next getInstance builds a fresh one at the stage's start.
@@ -214,5 +215,6 @@ private:
     // The month end.
     int beginMonthEnd();
     int monthEndProposalsState();
+    int cityEventsState();
     int finishMonthState();
 };

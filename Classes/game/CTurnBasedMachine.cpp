@@ -6,6 +6,7 @@
 #include "game/CCampTurnController.h"
 #include "game/CWork.h"
 #include "game/DayEvents.h"
+#include "game/TurnCityEvents.h"
 #include "game/TurnServices.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
@@ -73,6 +74,8 @@ int CTurnBased::runStates(float dt)
         return dayPauseState(dt);
     case kMonthEndProposals:
         return monthEndProposalsState();
+    case kCityEventsState:
+        return cityEventsState();
     case 44:
         return finishMonthState();
     case kGameOverState:
@@ -287,6 +290,15 @@ int CTurnBased::monthEndProposalsState()
     if (!dayevents::turnMayGoOn())
         return kWaiting;
     step(TurnStep::CityEvents);
+    m_state = kCityEventsState;
+    return cityEventsState();
+}
+
+// State 9: the month's rules wait until every city event has been told.
+int CTurnBased::cityEventsState()
+{
+    if (!cityevents::update())
+        return kWaiting;
     step(TurnStep::MissionMonthEndStep);
     step(TurnStep::HealthAndAgeing);
     CCamp* player = playerCamp();

@@ -86,16 +86,9 @@ void runMonthRule(TurnStep step)
         announcements::afterDayThirty(CTurnBased::getInstance()->battleWork != nullptr);
         dayevents::askFoundGeneral();
         break;
-    case TurnStep::MonthEndAnnouncements: {
-        const bool inBattle = CTurnBased::getInstance()->battleWork != nullptr;
-        announcements::monthEnd(inBattle);
-        // The grown children and the family's news wait for a month without a battle on the map.
-        if (!inBattle) {
-            monthrules::announceNewAdults();
-            monthrules::announceFamilyEvents();
-        }
+    case TurnStep::MonthEndAnnouncements:
+        announcements::monthEnd(CTurnBased::getInstance()->battleWork != nullptr);
         break;
-    }
     case TurnStep::RebelAnnouncements:
         announcements::afterRebellions();
         break;

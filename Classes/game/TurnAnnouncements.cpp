@@ -159,6 +159,7 @@ void monthEndFamilyAndPeople()
             report(nullptr, 2, formatId(8662, nameOf(g)));
         showIllustration(60, defectorsText(defectors));
     }
+    monthrules::announceNewAdults();
     if (CCamp* player = playerCamp(); player && player->getLeader() && player->getLeader()->isGravelyUnwell()) {
         const int state = player->getSuccessionState();
         if (state == 1)
@@ -166,6 +167,7 @@ void monthEndFamilyAndPeople()
         else if (state == 2)
             showTalk(textOf(5108), officeZero());
     }
+    monthrules::announceFamilyEvents();
     std::vector<int>& targets = CCampManager::getInstance()->counters.assassinategeneral;
     std::string last;
     for (int id : targets) {

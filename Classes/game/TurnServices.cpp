@@ -8,6 +8,7 @@
 #include "general/CItemRewardTables.h"
 #include "general/CommissionStep.h"
 #include "game/MonthRuleSteps.h"
+#include "game/TurnCityEvents.h"
 #include "launch/StageGame.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -177,6 +178,9 @@ public:
         case TurnStep::RebelAnnouncements:
         case TurnStep::PersistentDevelopmentReport:
             runMonthRule(step);
+            break;
+        case TurnStep::CityEvents:
+            cityevents::begin(CTurnBased::getInstance()->battleWork != nullptr);
             break;
         case TurnStep::NoFurtherAchievements:
             setAchievementsOff(1);

@@ -140,6 +140,9 @@ public:
     virtual void clearSatrapPanel() = 0;
     // The city areas' turn blink (shown) and its stop (hidden).
     virtual void setCityAreaBlink(CCity* city, bool on) = 0;
+    // The marks of the month's city events on the map's cities, cleared before the next month's.
+    virtual void markEventCity(CCity* /*city*/) {}
+    virtual void clearCityMarks() {}
 };
 
 // The battle map while a battle on it outlasts a month.

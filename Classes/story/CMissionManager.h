@@ -38,6 +38,8 @@ public:
     // The June story mission of the player's capital is armed and not yet taken.
     bool isCapitalEventArmed() const { return m_capitalEventArmed; }
     void setCapitalEventArmed(bool armed) { m_capitalEventArmed = armed; }
+    // The month's city event of a kind with its struck cities; no mission reacts to one yet.
+    void onCityEvent(int /*kind*/, const std::vector<CCity*>& /*cities*/) {}
 
     // No current mission; every mission back to not live, not published, not complete; no city missions.
     void resetStates();

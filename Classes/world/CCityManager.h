@@ -112,6 +112,9 @@ public:
     void showListedCityAreas(const std::vector<CCity*>& list);
     void blinkCityAreas(const std::vector<CCity*>& list);
     void stopBlinkingCityAreas();
+    // The cities of the month's city event blink on the big map until the event has been told.
+    void highlightCities(const std::vector<CCity*>& list) { blinkCityAreas(list); }
+    void clearHighlights() { stopBlinkingCityAreas(); }
 
     // ---- border segments and outlines
     void setBorderSegmentsVisible(bool visible);
