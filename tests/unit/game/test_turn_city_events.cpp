@@ -162,6 +162,24 @@ TEST_F(CityEventsTest, ShownEventsAreTakenByTheTableAfterTheirIllustration)
     EXPECT_LT(c->safety, 500);
 }
 
+// Every kind shown has a report text under its illustration's first page, and it names the cities.
+TEST_F(CityEventsTest, TheShippedIllustrationOfEveryKindHasItsReportLine)
+{
+    for (int kind = 0; kind < cityevents::kKinds; ++kind) {
+        if (kind == cityevents::kPestilence)
+            continue;
+        const TIllustrationEntry* entry = CIllustrationManager::getInstance()->illustration(kind);
+        ASSERT_TRUE(entry && !entry->pages.empty()) << kind;
+        const int reportText = entry->pages[0]->TextID + cityevents::kReportTextOffset;
+        EXPECT_NE(text(reportText), "XXX") << kind;
+        CCityTaskReport::getInstance()->clear();
+        char buffer[CIllustrationManager::kCaptionSize];
+        cityevents::writeCityEventText(entry->pages[0], kind, {city(1)}, buffer, sizeof buffer, true);
+        ASSERT_EQ(reports().size(), 1u) << kind;
+        EXPECT_NE(reports()[0].text.find(city(1)->getName()), std::string::npos) << reports()[0].text;
+    }
+}
+
 // The world's CityEvents step starts the pass and the month's rules wait in state 9 until it is through.
 class WorldCityEventsStep : public turntest::Doubles {
 public:
