@@ -6,6 +6,7 @@ import random
 from xml.sax.saxutils import quoteattr
 
 from common import comma
+from texts_cityevents import CITY_EVENTS, EVENT_PAGE_TEXT
 
 TILE = 36  # world-map pixels per road-grid cell
 KEY_CITIES = (7, 14, 19, 22, 29, 41, 48)
@@ -298,10 +299,17 @@ def illustration_tables(texts):
         texts.add(PAGE_TEXT + i, caption)
         pages.append({"ID": i + 1, "Resource": "illustration_%02d.csb" % i, "TextID": PAGE_TEXT + i, "Time": 3,
                       "WndType": i % 2, "Sound": "environment_%d.ogg" % (i % 3) if i % 4 != 3 else ""})
+    # The city events' illustrations show their kind's picture with a caption naming the struck cities.
+    event_pages = {}
+    for kind in CITY_EVENTS:
+        event_pages[kind] = len(pages)
+        pages.append(dict(pages[kind], ID=len(pages) + 1, TextID=EVENT_PAGE_TEXT + kind))
     entries = []
     for n in range(ILLUSTRATIONS):
         first = n % len(PAGES)
         second = (n + 5) % len(PAGES) if n % 7 == 0 else -1
+        if n in event_pages:
+            first, second = event_pages[n], -1
         entries.append({"ID": n, "Info0": first, "Info1": second, "Info2": -1, "Info3": -1})
     return pages, entries
 

@@ -162,7 +162,7 @@ TEST_F(CityEventsTest, ShownEventsAreTakenByTheTableAfterTheirIllustration)
     EXPECT_LT(c->safety, 500);
 }
 
-// Every kind shown has a report text under its illustration's first page, and it names the cities.
+// Every kind's illustration names the struck cities, and so does its report line.
 TEST_F(CityEventsTest, TheShippedIllustrationOfEveryKindHasItsReportLine)
 {
     for (int kind = 0; kind < cityevents::kKinds; ++kind) {
@@ -175,6 +175,7 @@ TEST_F(CityEventsTest, TheShippedIllustrationOfEveryKindHasItsReportLine)
         CCityTaskReport::getInstance()->clear();
         char buffer[CIllustrationManager::kCaptionSize];
         cityevents::writeCityEventText(entry->pages[0], kind, {city(1)}, buffer, sizeof buffer, true);
+        EXPECT_NE(std::string(buffer).find(city(1)->getName()), std::string::npos) << buffer;
         ASSERT_EQ(reports().size(), 1u) << kind;
         EXPECT_NE(reports()[0].text.find(city(1)->getName()), std::string::npos) << reports()[0].text;
     }
