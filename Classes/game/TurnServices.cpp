@@ -8,12 +8,14 @@
 #include "general/CItemRewardTables.h"
 #include "general/CommissionStep.h"
 #include "game/MonthRuleSteps.h"
+#include "game/SettingFactor.h"
 #include "game/TurnCityEvents.h"
 #include "launch/StageGame.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
 #include "world/CCityManager.h"
+#include "world/CDisasters.h"
 
 #include "base/CCConsole.h"
 
@@ -21,6 +23,9 @@
 #include <vector>
 
 namespace {
+
+// The setting factor that gives the months at the start of a game spared from disasters.
+constexpr int kProtectedMonthsFactor = 24;
 
 const char* const kStepNames[] = {
     "CityMonthReset",
@@ -107,6 +112,17 @@ void forEachCampInPlay(void (CCamp::*step)())
         (camp->*step)();
 }
 
+// Past the protected opening months the world rolls the month's disasters; before, last month's marks only
+// clear.
+void rollDisasters()
+{
+    const float elapsed = static_cast<float>(CTurnBased::getInstance()->getMonthsElapsed());
+    if (elapsed > getSettingFactor(kProtectedMonthsFactor, 1))
+        CDisasterManager::getInstance()->monthlyRoll();
+    else
+        CDisasterManager::getInstance()->clearMonthFlags();
+}
+
 // The steps whose subsystems exist run here; the others wait for theirs.
 class WorldTurnSteps final : public ITurnSteps {
 public:
@@ -181,6 +197,12 @@ public:
             break;
         case TurnStep::CityEvents:
             cityevents::begin(CTurnBased::getInstance()->battleWork != nullptr);
+            break;
+        case TurnStep::CityEventYearClear:
+            CDisasterManager::getInstance()->resetOutbreaks();
+            break;
+        case TurnStep::CityEventMonthReset:
+            rollDisasters();
             break;
         case TurnStep::NoFurtherAchievements:
             setAchievementsOff(1);

@@ -2,6 +2,7 @@
 
 #include "city/SaveGame.h"
 #include "common/GameRandom.h"
+#include "common/GlobalNode.h"
 #include "common/LanguageManager.h"
 #include "game/CCampTurnController.h"
 #include "game/CTurnBased.h"
@@ -269,6 +270,8 @@ bool HeadlessCampaign::runMonth(MonthReport& report)
     bool going = true;
     for (int frame = 0;; ++frame) {
         // One frame per wait: the longest pause of a day is over in one step.
+        // The game clock moves with the frames, so the turn's timed waits (the city events) end.
+        CGlobalNode::getInstance()->update(CTurnBased::kBaseSpeed);
         const int answer = turn->update(CTurnBased::kBaseSpeed);
         if (answer == CTurnBased::kMonthDone)
             break;
