@@ -13,7 +13,7 @@
 
 namespace {
 
-class SpecialEventsTest : public RulesFixture {
+class ContestEventsTest : public RulesFixture {
 protected:
     void SetUp() override
     {
@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(SpecialEventsTest, ContestFlagsWhenTheDaysBegin)
+TEST_F(ContestEventsTest, ContestFlagsWhenTheDaysBegin)
 {
     struct Case {
         int yearsIn;
@@ -62,7 +62,7 @@ TEST_F(SpecialEventsTest, ContestFlagsWhenTheDaysBegin)
     EXPECT_EQ(counters().isopentournament, 0) << "no player camp, no contest";
 }
 
-TEST_F(SpecialEventsTest, TheOpeningMissionsSpecialScreen)
+TEST_F(ContestEventsTest, TheOpeningMissionPicksItsScreen)
 {
     general(9591);
     counters().isopentournament = 1;
@@ -93,14 +93,14 @@ TEST_F(SpecialEventsTest, TheOpeningMissionsSpecialScreen)
     EXPECT_EQ(turn()->pickSpecialEvent(), -1) << "not once the game is over";
 }
 
-TEST_F(SpecialEventsTest, NoSpecialScreenWithoutTheContestHost)
+TEST_F(ContestEventsTest, NoContestScreenWithoutTheContestHost)
 {
     counters().isopentournament = 1;
     at(2, 1);
     EXPECT_EQ(turn()->pickSpecialEvent(), -1);
 }
 
-TEST_F(SpecialEventsTest, ACampIsRecruitingAGeneralWhileItsEmployWorkIsAfterHim)
+TEST_F(ContestEventsTest, ACampIsRecruitingAGeneralWhileItsEmployWorkIsAfterHim)
 {
     CWork* work = officer(3)->getWork();
     work->setType(14);

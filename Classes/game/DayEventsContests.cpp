@@ -1,4 +1,4 @@
-// The contests of the year and the special screens the opening mission asks the turn for, and whether a
+// The contests of the year and the screens the opening mission asks the turn for, and whether a
 // camp's recruiter is after a general.
 #include "game/CTurnBased.h"
 #include "game/DayEvents.h"
