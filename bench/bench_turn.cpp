@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include "BuildPaths.h"
 
 namespace {
 

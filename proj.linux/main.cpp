@@ -8,6 +8,7 @@
 #include "launch/AppDelegate.h"
 #include "platform/CCCommon.h"
 #include "platform/CCFileUtils.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "ui/UIText.h"
 
 #include <algorithm>
+#include "BuildPaths.h"
 
 namespace {
 

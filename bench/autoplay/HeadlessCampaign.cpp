@@ -27,6 +27,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include "BuildPaths.h"
 
 namespace autoplay {
 

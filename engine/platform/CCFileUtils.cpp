@@ -6,6 +6,7 @@
 #include <tinyxml2.h>
 
 #include "base/ccMacros.h"
+#include "BuildPaths.h"
 
 namespace cocos2d {
 

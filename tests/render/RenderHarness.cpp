@@ -13,6 +13,7 @@
 #include "platform/CCImage.h"
 #include "renderer/CCCaptureScreen.h"
 #include "renderer/CCRenderer.h"
+#include "BuildPaths.h"
 
 using namespace cocos2d;
 

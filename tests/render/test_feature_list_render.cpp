@@ -18,6 +18,7 @@
 #include "launch/LanguageId.h"
 #include "platform/CCImage.h"
 #include "ui/UIImageView.h"
+#include "BuildPaths.h"
 
 using namespace cocos2d;
 using renderharness::describe;

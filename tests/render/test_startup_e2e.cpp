@@ -31,6 +31,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include "BuildPaths.h"
 
 using namespace cocos2d;
 

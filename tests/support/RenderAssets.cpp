@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <fstream>
 #include <stdexcept>
+#include "BuildPaths.h"
 
 namespace testassets {
 

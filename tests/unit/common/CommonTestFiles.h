@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include "BuildPaths.h"
 
 // A fresh folder under the build tree for one test, removed afterwards.
 class TempFolder {

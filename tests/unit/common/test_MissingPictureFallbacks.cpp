@@ -10,6 +10,7 @@
 #include "common/MissingPictureFallbacks.h"
 #include "math/CCGeometry.h"
 #include "platform/CCGLView.h"
+#include "BuildPaths.h"
 
 using namespace cocos2d;
 

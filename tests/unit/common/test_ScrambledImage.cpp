@@ -10,6 +10,7 @@
 #include "common/ScrambledImage.h"
 #include "common/Scrambler.h"
 #include "platform/CCImage.h"
+#include "BuildPaths.h"
 
 namespace {
 

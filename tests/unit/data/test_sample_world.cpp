@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "BuildPaths.h"
 
 // The shipped sample world, read through the game's own readers: a broken data file fails here, not in a
 // player's game.

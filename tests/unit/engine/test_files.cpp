@@ -12,6 +12,7 @@
 
 #include "base/CCConsole.h"
 #include "platform/CCFileUtils.h"
+#include "BuildPaths.h"
 
 using namespace cocos2d;
 

@@ -24,6 +24,7 @@
 #include "ui/UIImageView.h"
 #include "ui/UILoadingBar.h"
 #include "ui/UIText.h"
+#include "BuildPaths.h"
 
 using namespace cocos2d;
 
