@@ -496,10 +496,18 @@ void CGeneral::loadRelationsAndValues(const CXMLNode& element)
 void CGeneral::placeFromSave(const CXMLNode& element)
 {
     CCity* found = CCityManager::getInstance()->findCity(element.attributeInt("cityid", 0));
+    CCamp* saved = CCampManager::getInstance()->findCampById(element.attributeInt("campid", -1));
+    if (personalstate == kDead) {
+        // The dead are in no city's list, but keep the camp they died in (the histories and the next save
+        // name it).
+        if (CCity::isValid(found))
+            city = found;
+        setCamp(saved);
+        return;
+    }
     if (!CCity::isValid(found))
         return;
     city = found;
-    CCamp* saved = CCampManager::getInstance()->findCampById(element.attributeInt("campid", -1));
     switch (personalstate) {
     case kChild:
         setCamp(saved);
@@ -529,7 +537,10 @@ void CGeneral::placeServing(CCity* found, CCamp* saved)
         found = player->getCapital();
         saved = player;
     }
+    // Joining makes the first officer the satrap; the city's block, read before, already named its own.
+    CGeneral* satrap = found->getSatrap();
     joinOfficers(found);
+    found->setSatrap(satrap);
     city = found;
     setCamp(saved);
 }

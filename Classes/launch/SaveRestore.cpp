@@ -27,6 +27,8 @@
 #include "base/CCConsole.h"
 #include "platform/CCFileUtils.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -221,13 +223,33 @@ void restoreStage(const TSaveSummary& summary, int stageVersion)
     turn->stageguid = summary.stageGuid;
 }
 
-// Part two: the stage's location and version, and the saved month runs again from its month start.
+// Part two: the stage's location and version, and the calendar. A save taken between two months goes on with
+// the next month; one taken within a month (the player's autosave) runs the saved month again from its start.
 void restoreClock(const CXMLNode& header, const TSaveSummary& summary, int stageVersion)
 {
     CTurnBased* turn = CTurnBased::getInstance();
     turn->isofficialstage = static_cast<std::int64_t>(summary.stageLocation);
     turn->stageversion = stageVersion;
-    turn->setCalendarForLoad(header.attributeInt("year", 0), header.attributeInt("month", 0));
+    if (header.attributeInt("monthdone", 0) == 1)
+        turn->setCalendarBetweenMonths(summary.year, summary.month);
+    else
+        turn->setCalendarForLoad(summary.year, summary.month);
+}
+
+// The generator goes on from where the save left it; older saves without the state keep the reseeding.
+void restoreRandomState(const CXMLNode& header)
+{
+    const char* text = header.attribute("randstate");
+    if (!text || !*text)
+        return;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long state = std::strtoull(text, &end, 10);
+    if (errno != 0 || *end != '\0' || state > UINT32_MAX || text[0] == '-') {
+        cocos2d::log("save: header randstate \"%s\" is not a 32-bit state; the generator is reseeded", text);
+        return;
+    }
+    setRandomState(static_cast<std::uint32_t>(state));
 }
 
 void restoreRecords(const CXMLDocment& save, const TSaveSummary& summary, int stageVersion)
@@ -257,6 +279,7 @@ void restoreRecords(const CXMLDocment& save, const TSaveSummary& summary, int st
     CGameItemManager::getInstance()->loadEquipmentTables();
     restoreClock(header, summary, stageVersion);
     CCampVMManager::getInstance()->start();
+    restoreRandomState(header);
 }
 
 } // namespace

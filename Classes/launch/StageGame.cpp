@@ -22,6 +22,7 @@
 #include "story/GameEventInfoManager.h"
 #include "system/SetInfo.h"
 #include "vm/CCampVMManager.h"
+#include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"
@@ -171,6 +172,11 @@ TSaveCampaignInfo campaignSaveInfo()
     info.achievementsOff = g_achievementsOff;
     info.storyIndex = CStoryManager::getInstance()->currentIndex;
     info.lfgHallEnabled = camps->isDlcEnabled(kLfgHallSwitch);
+    const CCamp* player = camps->getPlayerCamp();
+    info.gameOver =
+        turn->m_state == CTurnBased::kGameOverState || (player && (!CCamp::isValid(player) || player->active == 0));
+    info.betweenMonths = turn->isBetweenMonths();
+    info.randomState = randomState();
     return info;
 }
 
