@@ -8,6 +8,7 @@
 #include "launch/AppDelegate.h"
 #include "platform/CCCommon.h"
 #include "platform/CCFileUtils.h"
+#include "platform/CCImage.h"
 #include "BuildPaths.h"
 
 namespace {
@@ -25,6 +26,14 @@ std::string checkInstall()
         if (!files->isFileExist(name)) {
             return std::string("A game data file is missing: \"") + name + "\" (looked in " VARKELM_DATA_DIR ").";
         }
+    }
+    // The stand-by picture takes the place of every picture that is missing, so it must itself be whole.
+    auto* picture = new cocos2d::Image;
+    const bool decoded = picture->initWithImageFile(kStandByPicture);
+    picture->release();
+    if (!decoded) {
+        return std::string("A game data file is damaged: \"") + kStandByPicture +
+               "\" is not a picture the game can read (looked in " VARKELM_DATA_DIR ").";
     }
     files->getWritablePath();
     if (!files->isWritablePathAvailable()) {

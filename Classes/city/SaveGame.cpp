@@ -225,7 +225,7 @@ TSaveFailure* orLocal(TSaveFailure* failure, TSaveFailure& local)
 
 } // namespace
 
-const char* const kSaveGameOverReason = "the game is over: the player's camp has left play, nothing is saved";
+const char* const kSaveGameOverReason = "the game is over: the player's camp has left play";
 
 std::vector<TSaveStep> saveSteps(bool lfgHallEnabled)
 {

@@ -1,10 +1,13 @@
 #include "common/LanguageManager.h"
 
+#include "common/DebugLog.h"
 #include "common/FileIO.h"
 #include "common/FormatText.h"
 #include "common/TextConvert.h"
 
 #include <cstring>
+
+#include "base/CCConsole.h"
 
 namespace {
 
@@ -106,7 +109,14 @@ CLanguageManager* CLanguageManager::getInstance()
     static CLanguageManager* instance = [] {
         char path[256];
         formatText(path, sizeof path, "config/language/language_%s.txt", languageCode());
-        return new CLanguageManager(path);
+        if (!resourceFileExists(path)) {
+            // A language the install has no table for reads in English; without that table no text can show.
+            cocos2d::log("language: %s is missing; English is used", path);
+            formatText(path, sizeof path, "config/language/language_%s.txt", "en");
+        }
+        auto* manager = new CLanguageManager(path);
+        fatalLoadError(manager->mainTable().size() == 0, 0, path);
+        return manager;
     }();
     return instance;
 }

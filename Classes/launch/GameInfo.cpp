@@ -1,5 +1,6 @@
 #include "launch/GameInfo.h"
 
+#include "common/DebugLog.h"
 #include "common/FileIO.h"
 #include "common/LanguageManager.h"
 #include "system/SetInfo.h"
@@ -7,6 +8,9 @@
 #include "base/CCConsole.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+
+#include <string>
 
 namespace {
 
@@ -19,15 +23,30 @@ bool saneSize(int width, int height)
     return width >= kMinSide && width <= kMaxSide && height >= kMinSide && height <= kMaxSide;
 }
 
+std::string gameInfoProblem(std::string_view json, const rapidjson::Document& doc)
+{
+    if (json.empty())
+        return "the file is empty or cannot be read";
+    if (json.size() > kMaxGameInfoBytes)
+        return std::to_string(json.size()) + " bytes is too large";
+    if (doc.HasParseError())
+        return std::string("not JSON: ") + rapidjson::GetParseError_En(doc.GetParseError()) + " at byte " +
+               std::to_string(doc.GetErrorOffset());
+    return "the top level is not an object";
+}
+
 } // namespace
 
-bool parseGameInfo(std::string_view json, const char* languageCode, TGameInfo& info)
+bool parseGameInfo(std::string_view json, const char* languageCode, TGameInfo& info, std::string* problem)
 {
     rapidjson::Document doc;
     if (json.size() <= kMaxGameInfoBytes)
         doc.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
     if (json.size() > kMaxGameInfoBytes || doc.HasParseError() || !doc.IsObject()) {
-        cocos2d::log("gameInfo readConfig parse json error!");
+        const std::string why = gameInfoProblem(json, doc);
+        cocos2d::log("%s: %s", kGameInfoPath, why.c_str());
+        if (problem)
+            *problem = why;
         return false;
     }
     auto root = doc.FindMember("GameInfo");
@@ -57,7 +76,10 @@ bool parseGameInfo(std::string_view json, const char* languageCode, TGameInfo& i
 TGameInfo readGameInfo()
 {
     TGameInfo info;
-    parseGameInfo(readResourceText(kGameInfoPath), languageCode(), info);
+    const std::string text = readResourceText(kGameInfoPath);
+    // The window's size and title come from it: a broken one stops the start, naming the fault.
+    std::string problem;
+    fatalFileError(!parseGameInfo(text, languageCode(), info, &problem), kGameInfoPath, problem);
     return info;
 }
 

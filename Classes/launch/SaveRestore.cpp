@@ -288,7 +288,7 @@ SaveHeaderCheck checkSaveHeader(const char* text, std::size_t length, TSaveSumma
 {
     if (!text || length < kTypeTagOffset + 4)
         return SaveHeaderCheck::kRefused;
-    const CXMLDocment document(text);
+    const CXMLDocment document(text, 0, "the save");
     return checkDocument(text, length, document, summary);
 }
 
@@ -301,7 +301,7 @@ int restoreSavedGame(const char* text, std::size_t length)
 {
     if (!text || length < kTypeTagOffset + 4)
         return kSaveRefused;
-    const CXMLDocment save(text);
+    const CXMLDocment save(text, 0, "the save");
     TSaveSummary summary;
     switch (checkDocument(text, length, save, summary)) {
     case SaveHeaderCheck::kAccepted:

@@ -82,7 +82,8 @@ int openStage(const char* stageName, std::uint64_t location, std::unique_ptr<CXM
     const StageText read = readStageText(stageName, location, text);
     if (read != StageText::kRead)
         return read == StageText::kMissing ? kStageMissing : kStageBroken;
-    document = std::make_unique<CXMLDocment>(text.c_str());
+    const std::string source = std::string(stageName) + "/stage.xml";
+    document = std::make_unique<CXMLDocment>(text.c_str(), 0, source.c_str());
     root = document->firstElement(kStageRoot);
     if (!document->loaded() || !root) {
         cocos2d::log("stage: \"%s\" does not parse or has no stage root", stageName);

@@ -299,9 +299,13 @@ bool HeadlessCampaign::writeSave(const std::string& path, std::string& error) co
     const FixedTimeSource source;
     TSaveFailure failure;
     if (const int step = saveGame(source, path, 0, &failure)) {
-        error = "cannot write the save \"" + path + "\" (step " + std::to_string(step) + ")";
-        if (!failure.reason.empty())
-            error += ": " + failure.reason;
+        if (failure.reason == kSaveGameOverReason)
+            error = "the save \"" + path + "\" is not written: " + failure.reason;
+        else if (failure.reason.empty())
+            error = "cannot write the save \"" + path + "\" (step " + std::to_string(step) + ")";
+        else
+            error =
+                "cannot write the save \"" + path + "\": " + failure.reason + " (step " + std::to_string(step) + ")";
         return false;
     }
     return true;

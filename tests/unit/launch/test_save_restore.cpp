@@ -67,17 +67,17 @@ TEST_F(SaveRestore, ASavedSampleGameRestoresToTheSameRecords)
 {
     ASSERT_EQ(restoreSavedGame(saved.c_str(), saved.size()), kLoadDone);
     CTurnBased* turn = CTurnBased::getInstance();
-    // The save was made at month 12 of 189; the restore steps back one month for the first month start.
+    // The save was made between months, before the first month start (12 of 189): the clock stays there, so
+    // the next month start lands on the month the game would have played next.
+    EXPECT_NE(saved.find("monthdone=\"1\""), std::string::npos);
     EXPECT_EQ(turn->year, 189);
-    EXPECT_EQ(turn->month, 11);
+    EXPECT_EQ(turn->month, 12);
     EXPECT_EQ(turn->day, 30);
     EXPECT_EQ(recordedSeed(), 24u);
     ASSERT_NE(CCampManager::getInstance()->getPlayerCamp(), nullptr);
     EXPECT_EQ(CCampManager::getInstance()->getPlayerCamp()->id, 1);
     EXPECT_EQ(achievementsOff(), 0);
     EXPECT_EQ(stageInPlay().guid, "7A3C19E05B2D4F81");
-    // The turn loop's month start puts the month back.
-    turn->month = 12;
     EXPECT_EQ(saveText(), saved);
 }
 
@@ -123,7 +123,11 @@ TEST_F(SaveRestore, TheStoryRecordsAndTheWorksGoThroughTheRoundTrip)
 
 TEST_F(SaveRestore, TheHeaderDecidesTheSeedTheClockAndTheVersion)
 {
-    const std::string seeded = withAttribute(saved, "randseed", "12345d");
+    // A save of the older form: no generator state, taken within a month.
+    std::string older = saved;
+    older.erase(older.find("randstate="), older.find("/>") - older.find("randstate="));
+    ASSERT_EQ(older.find("monthdone"), std::string::npos);
+    const std::string seeded = withAttribute(older, "randseed", "12345d");
     ASSERT_EQ(restoreSavedGame(seeded.c_str(), seeded.size()), kLoadDone);
     EXPECT_EQ(recordedSeed(), 12345u);
     // The restore seeds the generator with it: a second restore leaves it in the same state.
@@ -131,12 +135,28 @@ TEST_F(SaveRestore, TheHeaderDecidesTheSeedTheClockAndTheVersion)
     seedRandom(777);
     ASSERT_EQ(restoreSavedGame(seeded.c_str(), seeded.size()), kLoadDone);
     EXPECT_EQ(randomState(), state);
+    // A save that carries the state goes on from it, whatever the seed.
+    const std::string carried = withAttribute(withAttribute(saved, "randseed", "12345d"), "randstate", "4000000001");
+    ASSERT_EQ(restoreSavedGame(carried.c_str(), carried.size()), kLoadDone);
+    EXPECT_EQ(recordedSeed(), 12345u);
+    EXPECT_EQ(randomState(), 4000000001u);
+    for (const char* broken : {"-1", "4294967296", "12x", ""}) {
+        const std::string bad = withAttribute(withAttribute(saved, "randseed", "12345d"), "randstate", broken);
+        ASSERT_EQ(restoreSavedGame(bad.c_str(), bad.size()), kLoadDone) << broken;
+        EXPECT_EQ(randomState(), state) << broken << ": reseeded as an older save is";
+    }
 
-    const std::string january = withAttribute(withAttribute(saved, "year", "200"), "month", "1");
+    // Taken within a month (the player's autosave): the saved month runs again from its month start.
+    const std::string january = withAttribute(withAttribute(older, "year", "200"), "month", "1");
     ASSERT_EQ(restoreSavedGame(january.c_str(), january.size()), kLoadDone);
     EXPECT_EQ(CTurnBased::getInstance()->year, 199);
     EXPECT_EQ(CTurnBased::getInstance()->month, 12);
     EXPECT_EQ(CTurnBased::getInstance()->day, 30);
+    // Taken between months: the clock stays on the finished month.
+    const std::string finished = withAttribute(withAttribute(saved, "year", "200"), "month", "1");
+    ASSERT_EQ(restoreSavedGame(finished.c_str(), finished.size()), kLoadDone);
+    EXPECT_EQ(CTurnBased::getInstance()->year, 200);
+    EXPECT_EQ(CTurnBased::getInstance()->month, 1);
 
     // Only the low 8 bits of the version count: 266 is version 10.
     const std::string v266 = withAttribute(saved, "version", "266");
@@ -157,7 +177,6 @@ TEST_F(SaveRestore, GeneralBlocksOutsideTheIdRangeAreIgnored)
     EXPECT_EQ(CGeneralManager::getInstance()->getSlots()[0], nullptr);
     EXPECT_TRUE(log->contains("general id 0 is outside"));
     EXPECT_TRUE(log->contains("general id 10000 is outside"));
-    CTurnBased::getInstance()->month = 12;
     EXPECT_EQ(saveText(), saved);
 }
 
