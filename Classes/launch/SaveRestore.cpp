@@ -2,6 +2,7 @@
 
 #include "common/GameRandom.h"
 #include "common/FileIO.h"
+#include "common/SaveBounds.h"
 #include "common/XMLDocment.h"
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
@@ -42,6 +43,9 @@ constexpr std::size_t kMaxHeaderText = 63;
 constexpr int kMaxGeneralId = 9999;
 constexpr int kTitleMenuSection = 5;
 constexpr int kLfgHallSwitch = 5;
+// A campaign's calendar: far beyond any game, and far from the ends of an int.
+constexpr int kLastStartYear = 9999;
+constexpr int kMaxCampaignYears = 10000;
 // Far above any save the game writes; a bigger file is not read.
 constexpr long kMaxSaveFileBytes = 256L * 1024 * 1024;
 
@@ -230,10 +234,15 @@ void restoreClock(const CXMLNode& header, const TSaveSummary& summary, int stage
     CTurnBased* turn = CTurnBased::getInstance();
     turn->isofficialstage = static_cast<std::int64_t>(summary.stageLocation);
     turn->stageversion = stageVersion;
+    // The calendar counts from the campaign's start (a save before the first month holds the month before it).
+    int year = summary.year;
+    int month = summary.month;
+    boundSaved("header", 0, "year", year, turn->campaignStartYear - 1, turn->campaignStartYear + kMaxCampaignYears);
+    boundSaved("header", 0, "month", month, 1, 12);
     if (header.attributeInt("monthdone", 0) == 1)
-        turn->setCalendarBetweenMonths(summary.year, summary.month);
+        turn->setCalendarBetweenMonths(year, month);
     else
-        turn->setCalendarForLoad(summary.year, summary.month);
+        turn->setCalendarForLoad(year, month);
 }
 
 // The generator goes on from where the save left it; older saves without the state keep the reseeding.
@@ -255,7 +264,11 @@ void restoreRandomState(const CXMLNode& header)
 void restoreRecords(const CXMLDocment& save, const TSaveSummary& summary, int stageVersion)
 {
     const CXMLNode header = save.firstElement("header");
-    CTurnBased::setStageStart(header.attributeInt("startyear", 0), header.attributeInt("startmonth", 0));
+    int startYear = header.attributeInt("startyear", 0);
+    int startMonth = header.attributeInt("startmonth", 1);
+    boundSaved("header", 0, "startyear", startYear, 0, kLastStartYear);
+    boundSaved("header", 0, "startmonth", startMonth, 1, 12);
+    CTurnBased::setStageStart(startYear, startMonth);
     setRecordedSeed(seedOf(header));
     seedRandom(static_cast<int>(recordedSeed()));
     restoreItems(save);
