@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../engine/FailingFileCalls.h"
 #include "SaveStandIns.h"
 #include "city/SaveGame.h"
 #include "city/SaveSlot.h"
@@ -351,6 +352,64 @@ TEST_F(SaveGameTest, AFailedWriteIsReportedAndKeepsTheOldFile)
     fs::remove_all(folder);
     EXPECT_EQ(saveGameToSlot(world, nullptr, 4), 14) << "a save folder that does not exist";
     EXPECT_EQ(boxes.size(), 1u);
+}
+
+// A full disk and a read-only folder: the log and the caller get the system's reason, the box the player's words
+// for it, and the old save stays.
+TEST_F(SaveGameTest, AWriteFailureSaysWhyInTheLogAndInThePlayersWords)
+{
+    struct Case {
+        FailingFileCalls::Fault fault;
+        const char* reason; // the system's
+        const char* words;  // the player's
+    };
+    const Case cases[] = {
+        {FailingFileCalls::kFullDisk, "No space left on device", "The disk is full."},
+        {FailingFileCalls::kReadOnlyFolder, "Read-only file system", "The save folder is read-only."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        boxes.clear();
+        writeFile(folder + "zv_4.xml", "previous save");
+        World world;
+        TSaveFailure failure;
+        {
+            FailingFileCalls fault(c.fault);
+            EXPECT_EQ(saveGame(world, folder + "zv_4.xml", 4, &failure), 14);
+        }
+        EXPECT_EQ(failure.code, 14);
+        EXPECT_EQ(failure.reason, c.reason);
+        EXPECT_EQ(boxes, errorBox(14, c.words));
+        EXPECT_EQ(readFile(folder + "zv_4.xml"), "previous save");
+        EXPECT_EQ(folderFiles(), std::vector<std::string>{"zv_4.xml"}) << "no temporary file is left";
+    }
+}
+
+// A save killed between making its temporary file and the rename leaves "<save>.XXXXXX"; the next save of the
+// same file removes those and nothing else.
+TEST_F(SaveGameTest, StaleTemporaryFilesOfTheSaveAreRemovedByTheNextSave)
+{
+    for (const char* name : {"zv_4.xml.Ab12Cd", "zv_4.xml.999999", "zv_4.xml.Ab12C", "zv_4.xml.Ab12Cde",
+                             "zv_4.xml.Ab-2Cd", "zv_2.xml.Ab12Cd", "zv_4.xmlxAb12Cd"})
+        writeFile(folder + name, "half a save");
+    World world;
+    ASSERT_EQ(saveGameToSlot(world, nullptr, 4), 0);
+    EXPECT_EQ(folderFiles(), (std::vector<std::string>{"zv_2.xml.Ab12Cd", "zv_4.xml", "zv_4.xml.Ab-2Cd",
+                                                       "zv_4.xml.Ab12C", "zv_4.xml.Ab12Cde", "zv_4.xmlxAb12Cd"}));
+}
+
+TEST_F(SaveGameTest, AFinishedCampaignIsRefusedSayingTheGameIsOver)
+{
+    writeFile(folder + "zv_4.xml", "previous save");
+    World world;
+    world.info.gameOver = true;
+    TSaveFailure failure;
+    EXPECT_EQ(saveGame(world, folder + "zv_4.xml", 4, &failure), 1);
+    EXPECT_EQ(failure.reason, kSaveGameOverReason);
+    EXPECT_NE(failure.reason.find("the game is over"), std::string::npos);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(readFile(folder + "zv_4.xml"), "previous save");
+    EXPECT_EQ(world.achievementSaves, 0);
 }
 
 TEST_F(SaveGameTest, SlotsAndTheAutosaveWriteTheirFiles)
