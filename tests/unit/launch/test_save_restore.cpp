@@ -17,7 +17,9 @@
 #include "world/CCity.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
+#include "world/CCityManager.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -250,4 +252,80 @@ TEST_F(SaveRestore, AFailureShowsTheErrorAndGoesToTheTitleMenu)
         EXPECT_EQ(reportLoadFailure(code), 5) << code;
     EXPECT_EQ(boxes, 5);
     platform::setMessageBoxHandler(std::move(previous));
+}
+
+namespace {
+
+// The value of the first attribute of that name after the anchor is replaced.
+std::string withAttributeAfter(std::string text, const std::string& anchor, const std::string& name,
+                               const std::string& value)
+{
+    const std::size_t from = text.find(anchor);
+    EXPECT_NE(from, std::string::npos) << anchor;
+    // The whole name: "money" is not the end of "royalmoney".
+    const std::size_t quoted = text.find("\"" + name + "=\"", from), spaced = text.find(" " + name + "=\"", from);
+    const std::size_t at = std::min(quoted, spaced);
+    EXPECT_NE(at, std::string::npos) << name;
+    const std::size_t start = at + name.size() + 3;
+    text.replace(start, text.find('"', start) - start, value);
+    return text;
+}
+
+CCity* city1()
+{
+    return CCityManager::getInstance()->findCity(1);
+}
+
+} // namespace
+
+// Saved numbers outside their record's range are brought to its nearest bound (a rate that is not a number to
+// its reset value), with a log line naming the element and attribute.
+TEST_F(SaveRestore, OutOfRangeNumbersAreBoundedAndLogged)
+{
+    struct Case {
+        const char* anchor;
+        const char* attribute;
+        const char* value;
+        double (*read)();
+        double expected;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"<city id=\"1\"", "moneytax", "nan", [] { return double(city1()->moneytax); }, 0.15f, "city 1: moneytax"},
+        {"<city id=\"1\"", "grain", "-inf", [] { return double(city1()->grain); }, 0.0, "city 1: grain"},
+        {"<city id=\"1\"", "defence", "-1", [] { return double(city1()->defence); }, 0, "city 1: defence -1"},
+        {"<city id=\"1\"", "people", "2147483647", [] { return double(city1()->people); }, CCity::kMaxPeople,
+         "city 1: people"},
+        {"<city id=\"1\"", "support", "-2147483648", [] { return double(city1()->support); }, 0, "city 1: support"},
+        {"<city id=\"1\"", "money", "2147483647", [] { return double(city1()->money); }, CCity::kMaxStore,
+         "city 1: money"},
+        {"<army type=\"2\"", "number", "2147483647", [] { return double(city1()->getArmySlot(2).soldiers); },
+         CCity::kMaxStore, "city army 1: number"},
+        {"<army type=\"2\"", "energy", "-5", [] { return double(city1()->getArmySlot(2).energy); }, 0,
+         "city army 1: energy"},
+        {"<general id=\"1\"", "loyalty", "2147483647",
+         [] { return double(CGeneralManager::getInstance()->getGeneral(1)->loyalty); }, 100, "general 1: loyalty"},
+        {"<general id=\"1\"", "hp", "-2147483648",
+         [] { return double(CGeneralManager::getInstance()->getGeneral(1)->hp); }, 0, "general 1: hp"},
+        {"<general id=\"1\"", "health", "99",
+         [] { return double(CGeneralManager::getInstance()->getGeneral(1)->health); }, 14, "general 1: health"},
+        {"<header", "year", "-2147483648", [] { return double(CTurnBased::getInstance()->year); }, 189,
+         "header 0: year"},
+        {"<header", "month", "13", [] { return double(CTurnBased::getInstance()->month); }, 12, "header 0: month"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.attribute) + "=" + c.value);
+        const std::string text = withAttributeAfter(saved, c.anchor, c.attribute, c.value);
+        log->lines.clear();
+        ASSERT_EQ(restoreSavedGame(text.c_str(), text.size()), kLoadDone);
+        EXPECT_NEAR(c.read(), c.expected, 1e-6);
+        EXPECT_TRUE(log->contains(c.logged));
+        // Written again, the save holds the bounded value, never the one it was given.
+        EXPECT_EQ(saveText().find(std::string(c.attribute) + "=\"" + c.value + "\""), std::string::npos);
+    }
+    // In range, nothing is logged and the save comes back as it was.
+    log->lines.clear();
+    ASSERT_EQ(restoreSavedGame(saved.c_str(), saved.size()), kLoadDone);
+    EXPECT_FALSE(log->contains("is outside"));
+    EXPECT_EQ(saveText(), saved);
 }
