@@ -8,7 +8,6 @@
 #include "launch/AppDelegate.h"
 #include "platform/CCCommon.h"
 #include "platform/CCFileUtils.h"
-#include "platform/CCImage.h"
 #include "BuildPaths.h"
 
 namespace {
@@ -27,13 +26,8 @@ std::string checkInstall()
             return std::string("A game data file is missing: \"") + name + "\" (looked in " VARKELM_DATA_DIR ").";
         }
     }
-    // The stand-by picture takes the place of every picture that is missing, so it must itself be whole.
-    auto* picture = new cocos2d::Image;
-    const bool decoded = picture->initWithImageFile(kStandByPicture);
-    picture->release();
-    if (!decoded) {
-        return std::string("A game data file is damaged: \"") + kStandByPicture +
-               "\" is not a picture the game can read (looked in " VARKELM_DATA_DIR ").";
+    if (std::string damaged = standByPictureProblem(); !damaged.empty()) {
+        return damaged;
     }
     files->getWritablePath();
     if (!files->isWritablePathAvailable()) {
