@@ -169,7 +169,8 @@ int CSoloDuel::rollCapture(int a, int b)
     const int q = (v.health - 5) / 10;
     const float fh = std::max(0.0f, f(5 - q) * 0.2f);
     const float p = (0.2f + 0.8f * f(c.ability12) * f(c.ability12) / 10000.0f) * g * fh * 100.0f * 1.4f;
-    if (p >= f(r))
+    // At 55 health and above the chance is 0: a roll of 0 must not capture all the same.
+    if (p > 0.0f && p >= f(r))
         return capturer == 0 ? 1 : 0;
     return -1;
 }
