@@ -16,6 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import battlefields  # noqa: E402
+import duelmodels  # noqa: E402
 import elementcolumns  # noqa: E402
 import faces  # noqa: E402
 import pictures  # noqa: E402
@@ -44,6 +45,7 @@ def generate(root, with_sound=True):
     stage.write_all(out, world, texts)
     pictures.write_all(out, world)
     faces.write_all(out)
+    duelmodels.write_all(out)
     styles.write_all(out)
     if with_sound:
         sounds.write_all(out)
