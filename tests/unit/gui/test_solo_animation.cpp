@@ -154,6 +154,43 @@ TEST(SoloFrameFiles, AnchorsFollowTheClipListAndTheSheets)
     EXPECT_FLOAT_EQ(gap[1].anchorY, 0.01f);
 }
 
+TEST(SoloFrameFiles, MalformedAnchorFilesGiveClearlyFewerFrames)
+{
+    SoloFrameSheets names;
+    readPlistFrameNamesFromText(sheetText(clipFrames("m", "r_start", 36)), "solo_00.plist", names);
+    std::string oddValues = "<r_start><header value=\"nan,inf\"/>";
+    for (int c = 1; c < 36; ++c)
+        oddValues += c == 1 ? "<f/>" : c == 2 ? "<f value=\"x\"/>" : "<f value=\"0.5\"/>";
+    oddValues += "</r_start>";
+    std::string noHeader = "<r_start>";
+    for (int c = 0; c < 36; ++c)
+        noHeader += "<f value=\"1,1\"/>";
+    noHeader += "</r_start>";
+    struct Case {
+        const char* name;
+        std::string text;
+        size_t frames;
+        float firstX, firstY;
+    };
+    const Case cases[] = {
+        {"empty text", "", 0, 0, 0},
+        {"not XML", "r_start 0.5,0.5", 0, 0, 0},
+        {"cut short", clipElement("r_start", 36).substr(0, 200), 0, 0, 0},
+        {"no header child", noHeader, 0, 0, 0},
+        {"too many children", clipElement("r_start", 37), 0, 0, 0},
+        {"values that are no numbers", oddValues, 36, 0, 0},
+        {"a good clip", clipElement("r_start", 36), 36, 0.5f, 0},
+    };
+    for (const Case& c : cases) {
+        const std::vector<SoloFrameRecord> records = readSoloAnchors(c.text, "m", 'r', {1}, names);
+        EXPECT_EQ(records.size(), c.frames) << c.name;
+        if (!records.empty()) {
+            EXPECT_FLOAT_EQ(records[0].anchorX, c.firstX) << c.name;
+            EXPECT_FLOAT_EQ(records[0].anchorY, c.firstY) << c.name;
+        }
+    }
+}
+
 TEST(SoloFrameFiles, OnlyPlainModelFoldersAreUsed)
 {
     for (const char* bad : {"", "../res", "a/b", "a\\b", "..", "x..y"})
