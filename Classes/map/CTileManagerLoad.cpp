@@ -230,8 +230,13 @@ bool CTileManager::ReadItems(const CXMLNode& map, const char* sourceName, CMapIt
             !readAnyInt(node, "bk", ground, sourceName) || !readAnyInt(node, "id", id, sourceName))
             return false;
         const char* name = node.attribute("name");
+        if (!name || !*name) {
+            // Nothing to show; the rest of the map is sound.
+            cocos2d::log("%s: item %d names no picture; left out", sourceName, i);
+            continue;
+        }
         std::string picture;
-        if (!buildMapFilePath("mapitem", name ? name : "", sourceName, picture))
+        if (!buildMapFilePath("mapitem", name, sourceName, picture))
             return false;
         if (mapItems)
             mapItems->AddItem(picture, id, ground, x, y);

@@ -30,7 +30,7 @@ std::string fixtureText(bool background)
                     std::to_string(i * 3) + "\" trap=\"" + (i == 5 ? "1010" : "011001") + "\"/>";
         }
     text += "</Tiles><Items><Item x=\"12\" y=\"34\" bk=\"1\" id=\"7\" name=\"tree.txt\"/>"
-            "<Item x=\"-5\" y=\"6\" bk=\"0\" id=\"8\" name=\"rock.txt\"/></Items>"
+            "<Item x=\"-5\" y=\"6\" bk=\"0\" id=\"8\" name=\"rock.txt\"/><Item id=\"9\"/></Items>"
             "<water speed=\"2\"><vert v=\"10,20,0.5\" c=\"0.1,0.2,0.3\" a=\"0.75\"/><vert v=\"138,20,0\" "
             "c=\"1,1,1\"/></water></Map>";
     return text;
@@ -80,7 +80,7 @@ TEST(TileManagerLoad, ReadsEveryFieldOfTheCornerLattice)
     EXPECT_EQ(grid.GetTile(0, 2), nullptr);
     EXPECT_EQ(grid.GetTile(-1, 0), nullptr);
 
-    ASSERT_EQ(items.Items().size(), 2u);
+    ASSERT_EQ(items.Items().size(), 2u) << "an item without a picture is left out";
     EXPECT_EQ(items.Items()[0].path, "mapitem/tree.txt");
     EXPECT_EQ(items.Items()[0].id, 7);
     EXPECT_EQ(items.Items()[0].ground, 1);
