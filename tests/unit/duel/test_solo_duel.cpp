@@ -119,12 +119,6 @@ struct RuleCase {
 
 constexpr int kAny = -9999;
 
-DuelFighter with(DuelFighter f, std::function<void(DuelFighter&)> change)
-{
-    change(f);
-    return f;
-}
-
 std::vector<RuleCase> ruleCases()
 {
     const DuelFighter even = duelist(60);
@@ -589,7 +583,6 @@ std::vector<RuleCase> ruleCases()
              EXPECT_EQ(d.side(1).health(), 100);
          }},
     };
-    (void)with;
     return cases;
 }
 
