@@ -1,6 +1,5 @@
 #include "duel/CSoloDuel.h"
 
-#include "game/TournamentRules.h"
 #include "general/CGeneral.h"
 
 #include <algorithm>
@@ -52,8 +51,8 @@ int CSoloDuel::run(CGeneral* first, int firstMoves[5], CGeneral* second, int sec
     m_sides[1].general = second;
     m_sides[0].fighter = duelFighterOf(first);
     m_sides[1].fighter = duelFighterOf(second);
-    m_sides[0].modelName = getSoloRes(first);
-    m_sides[1].modelName = getSoloRes(second);
+    m_sides[0].modelName = first ? first->solores : std::string();
+    m_sides[1].modelName = second ? second->solores : std::string();
     m_mayCapture[0] = secondMayCaptureFirst;
     m_mayCapture[1] = firstMayCaptureSecond;
     return runRounds(firstMoves, secondMoves, decisive);
