@@ -669,6 +669,7 @@ TEST_F(SoloDuelGeneralsTest, EachGeneralsDuelHealthFollowsHisSide)
     a->ability[8] = b->ability[8] = 70;
     a->setHp(100);
     b->setHp(100);
+    a->solores = "orvald";
     seedRandom(11);
     CSoloDuel duel;
     int ma[5] = {4, 5, 6, 3, 4};
@@ -680,6 +681,7 @@ TEST_F(SoloDuelGeneralsTest, EachGeneralsDuelHealthFollowsHisSide)
     EXPECT_EQ(duel.side(0).fighter.campRole, DuelCampRole::Leader);
     EXPECT_EQ(duel.side(1).fighter.campRole, DuelCampRole::Member);
     EXPECT_EQ(duel.side(0).fighter.id, a->getId());
+    EXPECT_EQ(duel.side(0).modelName, "orvald");
 }
 
 } // namespace
