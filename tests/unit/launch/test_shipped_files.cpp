@@ -5,7 +5,7 @@
 
 #include "common/LanguageManager.h"
 #include "common/MissingPictureFallbacks.h"
-#include "launch/GameInfo.h"
+#include "gui/setsystemui/GameInfo.h"
 #include "launch/InitMapPolygon.h"
 #include "platform/CCFileUtils.h"
 
@@ -74,7 +74,10 @@ TEST(ShippedFiles, ABrokenRequiredFileStopsTheStartNamingItAndTheFault)
     };
     const std::string gameInfo = shipped("config/gameInfo.json");
     const std::string outlines = shipped("config/world/cityPosInfo.json");
-    auto readGame = [] { readGameInfo(); };
+    auto readGame = [] {
+        std::string title;
+        readGameInfo(title);
+    };
     auto readOutlines = [] {
         auto fresh = std::make_unique<InitMapPolygon>();
         fresh->readConfig();
