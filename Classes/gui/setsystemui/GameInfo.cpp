@@ -79,7 +79,10 @@ bool parseGameInfo(std::string_view json, const char* languageCode, std::string&
 
 void readGameInfo(std::string& title)
 {
-    // The window's size and title come from it: a missing or broken file stops the start, naming the fault.
+    // Without the file the built-in title and mode serve; a broken one stops the start, naming the fault, rather
+    // than opening a window nobody asked for.
+    if (!resourceFileExists(kGameInfoPath))
+        return;
     const std::string text = readResourceText(kGameInfoPath);
     std::string problem;
     fatalFileError(!parseGameInfo(text, languageCode(), title, gameInfoDisplayMode(), &problem), kGameInfoPath,

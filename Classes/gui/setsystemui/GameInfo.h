@@ -16,6 +16,7 @@ inline constexpr const char* kProductTitle = "Varkelm Chronicle";
 // file; false then, with problem (when given) saying what is wrong.
 bool parseGameInfo(std::string_view json, const char* languageCode, std::string& title, DisplayMode& mode,
                    std::string* problem = nullptr);
-// The shipped file for the current language code, read into the title and the game info's display mode; a
-// file that is missing or does not parse stops the program with a message naming it and the fault.
+// The shipped file for the current language code, read into the title and the game info's display mode;
+// nothing when the file is missing. A file that cannot be read or does not parse stops the program with a
+// message naming it and the fault.
 void readGameInfo(std::string& title);

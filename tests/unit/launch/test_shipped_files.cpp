@@ -86,7 +86,7 @@ TEST(ShippedFiles, ABrokenRequiredFileStopsTheStartNamingItAndTheFault)
     const Case cases[] = {
         {"config/gameInfo.json", cut(gameInfo), readGame, "not JSON"},
         {"config/gameInfo.json", randomBytes(), readGame, "not JSON"},
-        {"config/gameInfo.json", "-", readGame, "empty or cannot be read"},
+        {"config/gameInfo.json", "", readGame, "empty or cannot be read"},
         {"config/world/cityPosInfo.json", cut(outlines), readOutlines, "not JSON"},
         {"config/world/cityPosInfo.json", "-", readOutlines, "missing or empty"},
         {"config/language/language_en.txt", "-", readTexts, "the file is missing"},
