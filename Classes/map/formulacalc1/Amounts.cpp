@@ -10,12 +10,6 @@
 
 namespace {
 
-int shortDefenceOf(const CMapSprite* unit)
-{
-    const CArmyType* type = unit ? FindArmyType(unit->m_armyType) : nullptr;
-    return type ? type->ShortDefense : 0;
-}
-
 double cappedRoot(int n)
 {
     return std::sqrt(static_cast<double>(std::min(n, 20000)));
@@ -46,7 +40,8 @@ int CalcFireHurtValue(const CMapSprite* unit)
     if (OwnSkill(unit, 72) || unit->m_armyType == 54 || unit->m_armyType == 55 || unit->m_fireProof)
         return 0;
     const double spread = randomFloatRange(0.8f, 1.2f);
-    return static_cast<int>(static_cast<float>(spread * (3.0 * cappedRoot(Soldiers(unit)) + 200.0) * fireMultiplier(unit)));
+    return static_cast<int>(
+        static_cast<float>(spread * (3.0 * cappedRoot(Soldiers(unit)) + 200.0) * fireMultiplier(unit)));
 }
 
 int CalcPoisonHurtValue(const CMapSprite* unit)
@@ -63,7 +58,7 @@ int CalcFrenzyLoss(const CMapSprite* unit)
 int CalcStoneHurtValue(const CMapSprite* unit, const CMapSprite* target)
 {
     const int n = Soldiers(unit);
-    const double armour = (370.0 - std::min(shortDefenceOf(target), 350)) / 350.0;
+    const double armour = (370.0 - std::min(ShortDefenceOf(target), 350)) / 350.0;
     // ln of an ability of 0 is -inf; and below about 13 the throw would heal: the ability counts from 1 and
     // the hit from 0.
     const double skill = std::log(static_cast<double>(std::max(1, BestAbility(unit, 14)))) * 1447.4 - 3700.0;
@@ -89,7 +84,7 @@ int CalcTileHazardLoss(const CMapSprite* unit)
 int CalcRushHurtValue(CMapSprite* unit, const CMapSprite* target)
 {
     const float spread = randomFloatRange(0.9f, 1.1f);
-    const float armour = std::max(0.1f, 4.0f - static_cast<float>(shortDefenceOf(target)) / 50.0f);
+    const float armour = std::max(0.1f, 4.0f - static_cast<float>(ShortDefenceOf(target)) / 50.0f);
     const int v = static_cast<int>(spread * static_cast<float>(BestAbility(unit, 8)) * armour);
     unit->m_lastTargetGeneral = MainGeneralId(target);
     return v;
@@ -106,12 +101,17 @@ int CalcBuffAmount(const CMapSprite* unit, int buffKind)
 {
     const double n = Soldiers(unit);
     switch (buffKind) {
-    case 0: return static_cast<int>(std::pow(n, 0.6) * 5.0 + 300.0);
+    case 0:
+        return static_cast<int>(std::pow(n, 0.6) * 5.0 + 300.0);
     case 1:
-    case 2: return static_cast<int>(std::sqrt(n) * 6.0 + 400.0);
-    case 3: return static_cast<int>(std::sqrt(n) * 5.0 + 300.0);
-    case 4: return static_cast<int>(std::sqrt(n) * 4.0 + 200.0);
-    default: return 0;
+    case 2:
+        return static_cast<int>(std::sqrt(n) * 6.0 + 400.0);
+    case 3:
+        return static_cast<int>(std::sqrt(n) * 5.0 + 300.0);
+    case 4:
+        return static_cast<int>(std::sqrt(n) * 4.0 + 200.0);
+    default:
+        return 0;
     }
 }
 
@@ -130,8 +130,8 @@ int CalcLossPercent(const CMapSprite* unit, int amount, const CMapSprite* other)
         return 0;
     const int wounded = unit->m_member->getWounded();
     const int theirs = other && other->m_member ? other->m_member->getExperience() : 0;
-    return static_cast<int>(static_cast<double>(amount) / (n + wounded) *
-                            std::sqrt(static_cast<double>(theirs) / own) * 100.0);
+    return static_cast<int>(static_cast<double>(amount) / (n + wounded) * std::sqrt(static_cast<double>(theirs) / own) *
+                            100.0);
 }
 
 float GetCommandValue(float value, const CMapSprite* unit)

@@ -92,8 +92,7 @@ float CalcBasicDamage(CMapSprite* attacker, const CMapSprite* defender, int long
     if (a == 0)
         return 0;
 
-    const int k =
-        static_cast<int>(std::pow(std::pow(static_cast<float>(a), 1.5f) / command, 2.0f / 3.0f));
+    const int k = static_cast<int>(std::pow(std::pow(static_cast<float>(a), 1.5f) / command, 2.0f / 3.0f));
     // A defence never drops below 0 on the defence path; raw values from a table are held to it too.
     const float q = 100.0f / (static_cast<float>(std::max(0, d)) + 100.0f);
     const float n = static_cast<float>(capAttackerSoldiers(attacker->m_armyType, Soldiers(attacker)));

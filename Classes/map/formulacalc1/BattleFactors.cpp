@@ -38,30 +38,38 @@ namespace {
 int capEnemySoldiers(int type, int n)
 {
     switch (type) {
-    case 48: return std::min(n, 168750);
+    case 48:
+        return std::min(n, 168750);
     case 50:
     case 51:
-    case 53: return std::min(n, 20000);
+    case 53:
+        return std::min(n, 20000);
     case 52:
     case 54:
     case 56:
-    case 57: return std::min(n, 84000);
-    default: return n;
+    case 57:
+        return std::min(n, 84000);
+    default:
+        return n;
     }
 }
 
 int capOwnSoldiers(int type, int n)
 {
     switch (type) {
-    case 48: return std::min(n, 168750);
+    case 48:
+        return std::min(n, 168750);
     case 50:
     case 51:
-    case 53: return std::min(n, 20000);
+    case 53:
+        return std::min(n, 20000);
     case 52:
     case 54:
     case 56:
-    case 57: return std::min(n, 25000);
-    default: return n;
+    case 57:
+        return std::min(n, 25000);
+    default:
+        return n;
     }
 }
 
@@ -112,15 +120,32 @@ float GetAttackKindFactor(int kind, const CMapSprite* unit)
     }
     g += MainEffect(unit, 118);
     switch (kind) {
-    case 1: g += MainEffect(unit, 39); break;
-    case 2: g += MainEffect(unit, 49); break;
-    case 3: g += MainEffect(unit, 41); break;
-    case 4: g += MainEffect(unit, 40); break;
-    case 5: g += MainEffect(unit, 42); break;
-    case 6: g += MainEffect(unit, 43); break;
-    case 9: g += MainEffect(unit, 51); break;
-    case 13: g += MainEffect(unit, 44); break;
-    default: break;
+    case 1:
+        g += MainEffect(unit, 39);
+        break;
+    case 2:
+        g += MainEffect(unit, 49);
+        break;
+    case 3:
+        g += MainEffect(unit, 41);
+        break;
+    case 4:
+        g += MainEffect(unit, 40);
+        break;
+    case 5:
+        g += MainEffect(unit, 42);
+        break;
+    case 6:
+        g += MainEffect(unit, 43);
+        break;
+    case 9:
+        g += MainEffect(unit, 51);
+        break;
+    case 13:
+        g += MainEffect(unit, 44);
+        break;
+    default:
+        break;
     }
     return g * LayerSettingFactor(GetCampSettingKind(unit), 1);
 }

@@ -16,12 +16,6 @@ int rollPerTenThousand(float p)
     return p * 10000.0f > static_cast<float>(randomBelow10000()) ? 1 : 0;
 }
 
-int shortDefenceOf(const CMapSprite* unit)
-{
-    const CArmyType* type = unit ? FindArmyType(unit->m_armyType) : nullptr;
-    return type ? type->ShortDefense : 0;
-}
-
 bool classFiveOn(const CMapTile* tile)
 {
     return tile && tile->unit && tile->unit->m_armyClass == kArmyClassEngine;
@@ -43,13 +37,24 @@ float GetTileSkillChance(const CMapSprite* unit, const CMapTile* target)
     if (target) {
         switch (target->terrain) {
         case 1:
-        case 3: s = 0.8f; break;
-        case 2: s = 0.6f; break;
-        case 4: s = 0.4f; break;
+        case 3:
+            s = 0.8f;
+            break;
+        case 2:
+            s = 0.6f;
+            break;
+        case 4:
+            s = 0.4f;
+            break;
         case 5:
-        case 6: s = 0.5f; break;
-        case 9: s = 1.2f; break;
-        default: break;
+        case 6:
+            s = 0.5f;
+            break;
+        case 9:
+            s = 1.2f;
+            break;
+        default:
+            break;
         }
         if (target->kind == kTileKindFiltered)
             s = 0.4f;
@@ -76,12 +81,21 @@ int RollTileEffectChance(const CMapTile* tile)
         return 0;
     float p = 0.1f;
     switch (tile->terrain) {
-    case 0: p = 0.5f; break;
+    case 0:
+        p = 0.5f;
+        break;
     case 1:
-    case 3: p = 0.3f; break;
-    case 2: p = 0.4f; break;
-    case 9: p = 0.8f; break;
-    default: break;
+    case 3:
+        p = 0.3f;
+        break;
+    case 2:
+        p = 0.4f;
+        break;
+    case 9:
+        p = 0.8f;
+        break;
+    default:
+        break;
     }
     if (tile->kind == kTileKindFiltered || tile->kind == kTileKindLink)
         p = 0.3f;
@@ -108,7 +122,7 @@ int RollSnipeTrigger(const CMapSprite* unit, float snipeRate)
 int RollRushChance(const CMapSprite* unit, const CMapSprite* target)
 {
     const int fifth = BestAbility(unit, 8) / 5;
-    const int divisor = shortDefenceOf(target) + 20;
+    const int divisor = ShortDefenceOf(target) + 20;
     if (divisor <= 0) // a table defence of -20 or less would divide by zero or turn the chance round
         return 0;
     const float p = static_cast<float>(fifth * fifth) / 10.0f / static_cast<float>(divisor);
@@ -117,7 +131,8 @@ int RollRushChance(const CMapSprite* unit, const CMapSprite* target)
 
 int RollTrapCheck(const CMapSprite* unit)
 {
-    const float sense = 0.6f * static_cast<float>(BestAbility(unit, 17)) + 0.4f * static_cast<float>(BestAbility(unit, 15));
+    const float sense =
+        0.6f * static_cast<float>(BestAbility(unit, 17)) + 0.4f * static_cast<float>(BestAbility(unit, 15));
     const float p = std::clamp(0.4f - (100.0f - sense) * 0.007f, 0.1f, 0.5f);
     return rollPerTenThousand(p);
 }
@@ -142,10 +157,15 @@ int RollBuffChance(int buffKind)
 {
     switch (buffKind) {
     case 0:
-    case 4: return randomBelow10000() < 8000 ? 1 : 0;
-    case 1: return randomBelow10000() < 3000 ? 1 : 0;
-    case 2: return 1;
-    case 3: return randomBelow10000() < 5000 ? 1 : 0;
-    default: return 0;
+    case 4:
+        return randomBelow10000() < 8000 ? 1 : 0;
+    case 1:
+        return randomBelow10000() < 3000 ? 1 : 0;
+    case 2:
+        return 1;
+    case 3:
+        return randomBelow10000() < 5000 ? 1 : 0;
+    default:
+        return 0;
     }
 }

@@ -22,7 +22,8 @@ struct Chain {
 };
 
 // The first skill of the chain that the unit has, with its set; null when none.
-template <std::size_t N> const TSpecialSkill* firstOf(const CMapSprite* unit, const Chain (&chain)[N], const Chain*& hit)
+template <std::size_t N>
+const TSpecialSkill* firstOf(const CMapSprite* unit, const Chain (&chain)[N], const Chain*& hit)
 {
     for (const Chain& link : chain)
         if (const TSpecialSkill* row = OwnSkill(unit, link.skill)) {

@@ -46,10 +46,11 @@ const std::vector<int>& BattleFormulaSpecialSkills()
 {
     // Every special skill type whose parameter a damage, rate or chance formula reads.
     static const std::vector<int> types = {
-        8,   12,  15,  16,  17,  18,  26,  27,  30,  31,  33,  34,  36,  37,  40,  41,  44,  45,  46,  55,
-        58,  64,  67,  69,  73,  74,  75,  77,  79,  82,  83,  86,  90,  91,  92,  94,  97,  103, 104, 105,
-        112, 122, 126, 127, 129, 130, 131, 132, 133, 135, 136, 139, 143, 147, 148, 149, 150, 159, 160, 161,
-        163, 164, 178, 179, 180, 181, 182, 184, 185, 187, 188, 189, 191, 192, 196, 197, 200, 206};
+        8,   12,  15,  16,  17,  18,  26,  27,  28,  30,  31,  33,  34,  36,  37,  40,  41,  44,  45,  46,  55,
+        58,  64,  65,  67,  69,  72,  73,  74,  75,  77,  79,  82,  83,  86,  90,  91,  92,  94,  97,  103, 104,
+        105, 107, 112, 122, 126, 127, 129, 130, 131, 132, 133, 135, 136, 139, 143, 147, 148, 149, 150, 157, 159,
+        160, 161, 163, 164, 178, 179, 180, 181, 182, 184, 185, 187, 188, 189, 191, 192, 196, 197, 200, 206,
+    };
     return types;
 }
 
@@ -57,15 +58,18 @@ std::vector<std::string> ReportBattleFormulaTableGaps(const TBattleFormulaTables
 {
     std::vector<std::string> lines;
     if (tables.specialSkills) {
+        // One line for all of them: a table made for fewer skills lacks many, and each is harmless alone.
+        std::string missing;
         for (int type : BattleFormulaSpecialSkills()) {
             bool found = false;
             for (int n = 1; n < tables.specialSkills->count() && !found; ++n)
                 found = tables.specialSkills->getSkill(n)->ID == type;
             if (!found)
-                lines.push_back(line("generalspecialskill.txt: no row for special skill %d; battles read it as "
-                                     "inactive",
-                                     type));
+                missing += (missing.empty() ? "" : ", ") + std::to_string(type);
         }
+        if (!missing.empty())
+            lines.push_back("generalspecialskill.txt: no row for special skills " + missing +
+                            "; battles read them as inactive");
     }
     if (tables.armyTypes) {
         for (int type = 1; type < tables.armyTypes->count(); ++type)
@@ -141,6 +145,12 @@ const CArmyType* FindArmyType(int type)
 {
     const CArmyTypeManager* types = BattleFormulaTables().armyTypes;
     return types ? types->getArmyType(type) : nullptr;
+}
+
+int ShortDefenceOf(const CMapSprite* unit)
+{
+    const CArmyType* type = unit ? FindArmyType(unit->m_armyType) : nullptr;
+    return type ? type->ShortDefense : 0;
 }
 
 float RestraintFactor(int defenderType, int attackerType)

@@ -48,5 +48,7 @@ const TItemSetInfo* WornSet(const CMapSprite* unit, int setId, int pieces);
 // EffectParam (which 0) or EffectParam1 (which 1) of a worn set, 0 when not worn.
 float WornSetParam(const CMapSprite* unit, int setId, int pieces, int which);
 const CArmyType* FindArmyType(int type);
+// The ShortDefense of the unit's army type; 0 without a unit or a type row.
+int ShortDefenceOf(const CMapSprite* unit);
 float RestraintFactor(int defenderType, int attackerType);
 const TBattleSkill& ActionSkill(const CMapSprite* unit, int kind);

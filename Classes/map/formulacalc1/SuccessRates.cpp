@@ -17,15 +17,32 @@ float GetActionEquipBonus(int kind, const CCorpsMember* general)
         return 0;
     int effect = 0;
     switch (kind) {
-    case 1: effect = 29; break;
-    case 4: effect = 30; break;
-    case 6: effect = 31; break;
-    case 10: effect = 36; break;
-    case 14: effect = 33; break;
-    case 15: effect = 32; break;
-    case 16: effect = 37; break;
-    case 17: effect = 34; break;
-    default: return 0;
+    case 1:
+        effect = 29;
+        break;
+    case 4:
+        effect = 30;
+        break;
+    case 6:
+        effect = 31;
+        break;
+    case 10:
+        effect = 36;
+        break;
+    case 14:
+        effect = 33;
+        break;
+    case 15:
+        effect = 32;
+        break;
+    case 16:
+        effect = 37;
+        break;
+    case 17:
+        effect = 34;
+        break;
+    default:
+        return 0;
     }
     return general->MainEquipmentEffect(effect);
 }
@@ -72,8 +89,7 @@ float GetTacticsSuccessRate(int kind, const CMapSprite* caster, const CMapSprite
     float v = 0;
     if (isShoreAssault(kind, caster, target)) {
         const double arg = (a4 * 1.1 + h * 0.9 - 140.0) / 100.0;
-        v = std::max(1.0f, GetTroopRatioFactor(caster, target)) *
-            static_cast<float>((std::tanh(arg) + 1.4) * 0.13);
+        v = std::max(1.0f, GetTroopRatioFactor(caster, target)) * static_cast<float>((std::tanh(arg) + 1.4) * 0.13);
         if (caster->m_armyType == 4)
             v *= 2.0f;
         if (computerBonusApplies(caster))

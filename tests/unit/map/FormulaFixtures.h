@@ -26,9 +26,9 @@ inline std::string specialSkillTable(std::initializer_list<SkillRow> rows)
     std::string text = R"({"rows": [)";
     bool first = true;
     for (const SkillRow& r : rows) {
-        text += (first ? "" : ",") + std::string(R"({"ID": )") + std::to_string(r.type) +
-                R"(, "Parmar0": )" + std::to_string(r.p0) + R"(, "Parmar1": )" + std::to_string(r.p1) +
-                R"(, "Parmar2": )" + std::to_string(r.p2) + R"(, "Parmar3": )" + std::to_string(r.p3) + "}";
+        text += (first ? "" : ",") + std::string(R"({"ID": )") + std::to_string(r.type) + R"(, "Parmar0": )" +
+                std::to_string(r.p0) + R"(, "Parmar1": )" + std::to_string(r.p1) + R"(, "Parmar2": )" +
+                std::to_string(r.p2) + R"(, "Parmar3": )" + std::to_string(r.p3) + "}";
         first = false;
     }
     return text + "]}";

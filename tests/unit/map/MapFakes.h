@@ -20,10 +20,7 @@ public:
     bool HasBuff(int type) const override { return buffs.count(type) != 0; }
     bool HasSpecialSkill(int type) const override { return skills.count(type) != 0; }
     // A unit's own skills count for its side too; sideSkills are those another unit of the side brings.
-    bool SideHasSpecialSkill(int type) const override
-    {
-        return skills.count(type) != 0 || sideSkills.count(type) != 0;
-    }
+    bool SideHasSpecialSkill(int type) const override { return skills.count(type) != 0 || sideSkills.count(type) != 0; }
     int GetMovePoints() const override { return movePoints; }
     const TBattleSkill* GetActionSkill(int kind, const CMapTile*) const override
     {

@@ -180,47 +180,45 @@ TEST_F(DamageFormulas, SkillHitLeavesItsTraceLines)
 }
 
 // A dozen hits on varied fixtures from one seed: the stored losses, which a replay must reproduce.
-std::vector<int> goldenHits(FormulaTest& t, FakeUnit& attacker, FakeUnit& defender, FakeMember& am,
-                            FakeMember& dm, FakeLayer& layer, TBattleSkill& skill, CMapTile& at, CMapTile& dt)
+std::vector<int> goldenHits(FakeUnit& attacker, FakeUnit& defender, FakeMember& am, FakeLayer& layer,
+                            TBattleSkill& skill, CMapTile& at, CMapTile& dt)
 {
-    (void)t;
     seedRandom(777);
     std::vector<int> out;
     auto hit = [&](int kind, int longRange, int bonus, float extra) {
         out.push_back(CalcSkillHurtValue(kind, &attacker, &defender, longRange, bonus, extra));
     };
-    hit(1, 0, 0, 0);                           // plain short hit
-    hit(1, 1, 0, 0);                           // long range
-    attacker.m_boostFlag = 1;                  // boosted
+    hit(1, 0, 0, 0);          // plain short hit
+    hit(1, 1, 0, 0);          // long range
+    attacker.m_boostFlag = 1; // boosted
     hit(1, 0, 0, 0);
     attacker.m_boostFlag = 0;
-    attacker.m_followUpFlag = 1;               // follow-up with the bonus flag
+    attacker.m_followUpFlag = 1; // follow-up with the bonus flag
     hit(1, 0, 1, 0);
     attacker.m_followUpFlag = 0;
-    attacker.m_penaltyFlag = 1;                // penalised, extra factor 1.5
+    attacker.m_penaltyFlag = 1; // penalised, extra factor 1.5
     hit(1, 0, 0, 1.5f);
     attacker.m_penaltyFlag = 0;
-    layer.weather = 3;                          // rain weakens the skill
+    layer.weather = 3; // rain weakens the skill
     skill.W[0] = 0.7f;
     hit(1, 0, 0, 0);
     layer.weather = 0;
-    at.combatHeight = 0;                        // uphill
+    at.combatHeight = 0; // uphill
     dt.combatHeight = 2;
     hit(1, 0, 0, 0);
     dt.combatHeight = 0;
-    attacker.m_armyType = 29;                   // type 29 with kind 0 draws its spread
+    attacker.m_armyType = 29; // type 29 with kind 0 draws its spread
     hit(0, 0, 0, 0);
     hit(0, 0, 0, 0);
-    attacker.m_armyType = 3;                    // restraint 0.8 against type 3
+    attacker.m_armyType = 3; // restraint 0.8 against type 3
     am.soldiers = 12000;
     hit(1, 0, 0, 0);
-    defender.skills = {45};                     // skill 45 parries with a draw
+    defender.skills = {45}; // skill 45 parries with a draw
     hit(1, 0, 0, 0);
     hit(1, 0, 0, 0);
     defender.skills.clear();
     attacker.m_armyType = 1;
     am.soldiers = 5000;
-    (void)dm;
     return out;
 }
 
@@ -229,10 +227,10 @@ TEST_F(DamageFormulas, GoldenHitsReplayFromTheFixedSeed)
     useSkills({{45, 1.5, 0.5}});
     skill.SkillType = 0;
     const std::vector<int> first =
-        goldenHits(*this, attacker, defender, attackerMember, defenderMember, layer, skill, attackerTile, defenderTile);
+        goldenHits(attacker, defender, attackerMember, layer, skill, attackerTile, defenderTile);
     skill.W[0] = 1.0f;
     const std::vector<int> second =
-        goldenHits(*this, attacker, defender, attackerMember, defenderMember, layer, skill, attackerTile, defenderTile);
+        goldenHits(attacker, defender, attackerMember, layer, skill, attackerTile, defenderTile);
     EXPECT_EQ(first, second);
     // The first hit worked by hand: A = 63, D = 42, k = 63, basic damage 345.0, times 1 + 0.5 x 0.3.
     const std::vector<int> expected = {396, 234, 457, 517, 413, 344, 297, 251, 246, 480, 418, 0};
