@@ -9,6 +9,7 @@
 #include "general/CItemManager.h"
 #include "general/CSpecialSkillManager.h"
 #include "map/BattleMapCore.h"
+#include "map/formulacalc1/FormulaLog.h"
 
 #include <algorithm>
 
@@ -31,6 +32,20 @@ std::string line(const char* format, int a, int b = 0, int c = 0, int d = 0)
 }
 
 } // namespace
+
+namespace {
+bool g_trace = true;
+}
+
+bool BattleFormulaTraceEnabled()
+{
+    return g_trace;
+}
+
+void SetBattleFormulaTrace(bool enabled)
+{
+    g_trace = enabled;
+}
 
 const TBattleFormulaTables& BattleFormulaTables()
 {
