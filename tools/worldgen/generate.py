@@ -17,6 +17,7 @@ sys.path.insert(0, HERE)
 
 import battlefields  # noqa: E402
 import battlemaps  # noqa: E402
+import duelmodels  # noqa: E402
 import elementcolumns  # noqa: E402
 import faces  # noqa: E402
 import pictures  # noqa: E402
@@ -46,6 +47,7 @@ def generate(root, with_sound=True):
     stage.write_all(out, world, texts)
     pictures.write_all(out, world)
     faces.write_all(out)
+    duelmodels.write_all(out)
     styles.write_all(out)
     if with_sound:
         sounds.write_all(out)
