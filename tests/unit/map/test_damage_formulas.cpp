@@ -113,6 +113,43 @@ TEST_F(DamageFormulas, HeightTermIsFiveTimesSteeperUphill)
     }
 }
 
+TEST_F(DamageFormulas, TerrainFactorTakesTheWorseBelow1AndTheBetterOtherwise)
+{
+    // Terrain 0 is column 1, terrain 3 column 0, terrain 9 column 2; kind 1 is column 9 whatever the terrain.
+    skill.A[0] = 0.8f;
+    skill.A[1] = 1.1f;
+    skill.A[2] = 1.3f;
+    skill.A[9] = 0.5f;
+    struct Case {
+        int attackerTerrain, defenderTerrain, defenderKind;
+        float expected;
+    };
+    const Case cases[] = {{0, 9, 0, 1.3f}, {3, 9, 0, 0.8f}, {9, 0, 0, 1.3f}, {9, 9, 1, 0.5f}};
+    for (const Case& c : cases) {
+        attackerTile.terrain = c.attackerTerrain;
+        defenderTile.terrain = c.defenderTerrain;
+        defenderTile.kind = c.defenderKind;
+        EXPECT_FLOAT_EQ(GetTerrainFactor(1, &attacker, &defender), c.expected)
+            << c.attackerTerrain << " against " << c.defenderTerrain << " kind " << c.defenderKind;
+    }
+}
+
+TEST_F(DamageFormulas, ActionHitIsCappedByTheTargetsSoldiersAndStoppedByImmunities)
+{
+    const int plain = CalcActionHurtValue(1, &attacker, &defender, 0);
+    EXPECT_GT(plain, 0);
+    EXPECT_LT(CalcActionHurtValue(1, &attacker, &defender, 1), plain) << "reduced";
+    defenderMember.soldiers = 10;
+    EXPECT_EQ(CalcActionHurtValue(1, &attacker, &defender, 0), 10);
+    defenderMember.soldiers = 5000;
+    useSkills({{30}});
+    defender.skills = {30};
+    EXPECT_EQ(CalcActionHurtValue(1, &attacker, &defender, 0), 0);
+    defender.skills.clear();
+    attacker.buffs = {kBuffNoDamage};
+    EXPECT_EQ(CalcActionHurtValue(1, &attacker, &defender, 0), 0);
+}
+
 TEST_F(DamageFormulas, BasicDamageEdges)
 {
     // A defence of 0 makes q = 1; any other final defence D scales the damage by 100 / (D + 100).
