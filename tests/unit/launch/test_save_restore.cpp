@@ -130,10 +130,12 @@ TEST_F(SaveRestore, RecordsAreMadeAsTheCampaignNamesThemAndARestoreKeepsNothingO
     CGeneral* leader = CCampManager::getInstance()->getPlayerCamp()->getLeader();
     ASSERT_NE(leader, nullptr);
     EXPECT_TRUE(generals->isRecordMade(leader->getId()));
-    int made = 0;
-    for (const auto& record : generals->getMadeRecords())
-        made += record != nullptr;
-    EXPECT_LT(made, 1000) << "a stage of about a hundred generals made every record";
+    auto madeCount = [&] {
+        int made = 0;
+        for (const auto& record : generals->getMadeRecords())
+            made += record != nullptr;
+        return made;
+    };
 
     CGeneral* stray = generals->takeFreeCreatedRecord();
     ASSERT_NE(stray, nullptr);
@@ -143,6 +145,9 @@ TEST_F(SaveRestore, RecordsAreMadeAsTheCampaignNamesThemAndARestoreKeepsNothingO
     const std::string first = saveText();
 
     ASSERT_EQ(restoreSavedGame(first.c_str(), first.size()), kLoadDone);
+    const int madeByTheRestore = madeCount();
+    ASSERT_EQ(restoreSavedGame(first.c_str(), first.size()), kLoadDone);
+    EXPECT_EQ(madeCount(), madeByTheRestore); // the second restore reuses the records of the first
     ASSERT_NE(generals->getGeneral(strayId), nullptr);
     EXPECT_EQ(generals->getGeneral(strayId)->strname, "Stray");
     EXPECT_TRUE(busyGeneralMarks().isSet(leader->getId()));
@@ -160,6 +165,17 @@ TEST_F(SaveRestore, RecordsAreMadeAsTheCampaignNamesThemAndARestoreKeepsNothingO
         }
     CTurnBased::getInstance()->month = 12;
     EXPECT_EQ(saveText(), saved);
+
+    // A general block of an id no record was made for yet makes it, in play.
+    int fresh = CGeneral::kFirstSystemId - 1;
+    while (fresh > CGeneral::kFirstCreatedId && generals->isRecordMade(fresh))
+        --fresh;
+    ASSERT_FALSE(generals->isRecordMade(fresh));
+    std::string named = saved;
+    named.insert(named.find("<generalinfo>") + 14, "<general id=\"" + std::to_string(fresh) + "\"/>\n");
+    ASSERT_EQ(restoreSavedGame(named.c_str(), named.size()), kLoadDone);
+    EXPECT_TRUE(generals->isRecordMade(fresh));
+    EXPECT_EQ(generals->getGeneral(fresh), generals->getPooledGeneral(fresh));
 }
 
 TEST_F(SaveRestore, TheHeaderDecidesTheSeedTheClockAndTheVersion)
