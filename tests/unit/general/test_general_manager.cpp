@@ -56,6 +56,7 @@ TEST(GeneralManager, ARecordIsMadeBlankWhenFirstAskedForAndKeepsItsAddress)
 TEST(GeneralManager, TheGameGeneratorDoesNotSeeWhichRecordsWereMade)
 {
     gentest::Links links;
+    manager(); // made before the seeding, as the game makes it
     seedRandom(1234);
     const std::uint32_t seeded = randomState();
     for (int id = 6000; id < 6010; ++id)
