@@ -273,7 +273,7 @@ int CGeneralManager::readHallFile(const std::string& path, bool restoredGame)
                 cocos2d::log("hall file: general id %d outside 1..9999 skipped", id);
                 continue;
             }
-            CGeneral* g = restoredGame && m_slots[id] ? m_slots[id] : m_pool[id].get();
+            CGeneral* g = restoredGame && m_slots[id] ? m_slots[id] : makeRecord(id);
             m_slots[id] = g;
             if (g->getCity())
                 g->getCity()->removeGeneral(g, true);

@@ -192,11 +192,7 @@ void resetWorldState()
     CTurnBased::release();
     CMissionManager::getInstance()->resetStates();
     GameEventInfoManager::getInstance()->clear();
-    CGeneralManager* generals = CGeneralManager::getInstance();
-    for (auto& record : generals->getPool())
-        if (record)
-            record->reset();
-    generals->getSlots().fill(nullptr);
+    CGeneralManager::getInstance()->clearForNewWorld();
     CCityManager::getInstance()->resetAllCities();
     CCampManager::getInstance()->clearAll();
     CCampRelationManager::getInstance()->clear();

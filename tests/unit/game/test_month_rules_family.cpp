@@ -47,8 +47,8 @@ protected:
         CGeneralManager* generals = CGeneralManager::getInstance();
         for (int id = CGeneral::kFirstCreatedId; id < CGeneral::kFirstSystemId; ++id)
             if (generals->getSlots()[id]) {
-                generals->getPool()[id]->reset();
-                generals->getPool()[id]->city = nullptr;
+                generals->getPooledGeneral(id)->reset();
+                generals->getPooledGeneral(id)->city = nullptr;
                 generals->getSlots()[id] = nullptr;
             }
         resetShared();

@@ -438,7 +438,7 @@ TEST_F(GeneralBirthsTest, NoFreeRecordMeansNoChild)
     std::vector<int> taken;
     for (int id = CGeneral::kFirstCreatedId; id < CGeneral::kFirstSystemId; ++id)
         if (!slotsOf[static_cast<size_t>(id)]) {
-            slotsOf[static_cast<size_t>(id)] = CGeneralManager::getInstance()->getPool()[static_cast<size_t>(id)].get();
+            slotsOf[static_cast<size_t>(id)] = CGeneralManager::getInstance()->getPooledGeneral(id);
             taken.push_back(id);
         }
     EXPECT_EQ(createChildOf(woman), nullptr);

@@ -5,6 +5,7 @@
 #include "common/GameRandom.h"
 #include "common/TextBuffer.h"
 #include "game/CTurnBased.h"
+#include "general/BusyGeneralMarks.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "launch/SaveRestore.h"
@@ -121,6 +122,62 @@ TEST_F(SaveRestore, TheStoryRecordsAndTheWorksGoThroughTheRoundTrip)
     ASSERT_EQ(restoreSavedGame(older.c_str(), older.size()), kLoadDone);
     EXPECT_EQ(CStoryManager::getInstance()->currentIndex, 0);
     EXPECT_TRUE(log->contains("work of general 9998, who is not in play"));
+}
+
+// The stage and the restore make the records they name and no others; a second restore blanks what only the
+// first one brought, and the busy marks follow the works read.
+TEST_F(SaveRestore, RecordsAreMadeAsTheCampaignNamesThemAndARestoreKeepsNothingOfTheLastOne)
+{
+    CGeneralManager* generals = CGeneralManager::getInstance();
+    CGeneral* leader = CCampManager::getInstance()->getPlayerCamp()->getLeader();
+    ASSERT_NE(leader, nullptr);
+    EXPECT_TRUE(generals->isRecordMade(leader->getId()));
+    auto madeCount = [&] {
+        int made = 0;
+        for (const auto& record : generals->getMadeRecords())
+            made += record != nullptr;
+        return made;
+    };
+
+    CGeneral* stray = generals->takeFreeCreatedRecord();
+    ASSERT_NE(stray, nullptr);
+    const int strayId = stray->getId();
+    stray->strname = "Stray";
+    leader->getWork()->startIrrigation(1, 1);
+    const std::string first = saveText();
+
+    ASSERT_EQ(restoreSavedGame(first.c_str(), first.size()), kLoadDone);
+    const int madeByTheRestore = madeCount();
+    ASSERT_EQ(restoreSavedGame(first.c_str(), first.size()), kLoadDone);
+    EXPECT_EQ(madeCount(), madeByTheRestore); // the second restore reuses the records of the first
+    ASSERT_NE(generals->getGeneral(strayId), nullptr);
+    EXPECT_EQ(generals->getGeneral(strayId)->strname, "Stray");
+    EXPECT_TRUE(busyGeneralMarks().isSet(leader->getId()));
+    EXPECT_TRUE(generals->getGeneral(leader->getId())->isBusy());
+
+    ASSERT_EQ(restoreSavedGame(saved.c_str(), saved.size()), kLoadDone);
+    EXPECT_EQ(generals->getGeneral(strayId), nullptr);
+    EXPECT_TRUE(generals->getPooledGeneral(strayId)->strname.empty());
+    EXPECT_FALSE(generals->getGeneral(leader->getId())->isBusy());
+    EXPECT_FALSE(busyGeneralMarks().isSet(leader->getId()));
+    for (int id = 1; id < CGeneralManager::kPoolSize; ++id)
+        if (busyGeneralMarks().isSet(id)) {
+            const CGeneral* g = generals->getGeneral(id);
+            EXPECT_TRUE(g && g->isBusy()) << id;
+        }
+    CTurnBased::getInstance()->month = 12;
+    EXPECT_EQ(saveText(), saved);
+
+    // A general block of an id no record was made for yet makes it, in play.
+    int fresh = CGeneral::kFirstSystemId - 1;
+    while (fresh > CGeneral::kFirstCreatedId && generals->isRecordMade(fresh))
+        --fresh;
+    ASSERT_FALSE(generals->isRecordMade(fresh));
+    std::string named = saved;
+    named.insert(named.find("<generalinfo>") + 14, "<general id=\"" + std::to_string(fresh) + "\"/>\n");
+    ASSERT_EQ(restoreSavedGame(named.c_str(), named.size()), kLoadDone);
+    EXPECT_TRUE(generals->isRecordMade(fresh));
+    EXPECT_EQ(generals->getGeneral(fresh), generals->getPooledGeneral(fresh));
 }
 
 TEST_F(SaveRestore, TheHeaderDecidesTheSeedTheClockAndTheVersion)

@@ -159,3 +159,20 @@ TEST(AutoplayRun, TheSaveOfAFinishedGameSaysTheGameIsOver)
     EXPECT_EQ(r.output.find("(step"), std::string::npos) << r.output;
     EXPECT_FALSE(std::filesystem::exists(folder.path("over.xml")));
 }
+
+// The reference save of the sample stage after 120 months with seed 11. A change that means to alter the
+// campaign's results makes it again, from the top of the work tree, with
+//   build/check/varkelm-autoplay --stage story/varkelm_first --months 120 --seed 11 \
+//       --out tests/golden/autoplay-seed11-120months.xml
+// and says so; any other change leaves it byte for byte as it is.
+TEST(AutoplayRun, TheSampleCampaignGivesItsReferenceSave)
+{
+    TempFolder folder("autoplay-reference");
+    const std::string out = folder.path("reference.xml");
+    const RunResult r = run("--stage " + quoted(kSampleStage) + " --months 120 --seed 11 --out " + quoted(out));
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::string expected =
+        TempFolder::read(std::string(VARKELM_SOURCE_DIR) + "/tests/golden/autoplay-seed11-120months.xml");
+    ASSERT_FALSE(expected.empty());
+    EXPECT_TRUE(TempFolder::read(out) == expected) << "the 120-month save differs from the reference";
+}
