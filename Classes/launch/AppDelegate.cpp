@@ -6,6 +6,7 @@
 #include "common/SoundManager.h"
 #include "common/TaskManager.h"
 #include "launch/CSection.h"
+#include "launch/CampaignServices.h"
 #include "launch/GameInfo.h"
 #include "launch/LaunchLanguage.h"
 #include "launch/WindowPlacement.h"
@@ -61,6 +62,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     const bool hadView = director->getOpenGLView() != nullptr;
     readSetInfoFile();
     installStartupQueryBoxes();
+    installCampaignServices(CampaignFront::Window);
     CTaskManager::getInstance();
     director->setFrameHook([this](float dt) { updateTaskManager(dt); });
     refreshLanguageCode();
