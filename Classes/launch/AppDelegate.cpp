@@ -32,6 +32,8 @@ AppDelegate::~AppDelegate()
     // The director outlives the delegate: its hook must not call into a delegate that is gone.
     Director::getInstance()->setFrameHook(nullptr);
     endCurrentSection();
+    // The seams point at services of this run: nothing may call them once the game is over.
+    removeCampaignServices();
     CPlatformSdk::getInstance()->shutdownPlatform();
 }
 
