@@ -153,6 +153,8 @@ public:
         const int envoy = work->getGeneral()->getId();
         box->setSpeakerAndText(&envoy, words.c_str());
         box->show(result);
+        // The ransom's captive list and the counter-offers are not built: accept or refuse only.
+        box->setExtraChoices(0);
         delete box->resultDelegate;
         box->resultDelegate =
             new galehold::CFunctionDelegate<DiplomacyResult*>([box, onClosed = std::move(onClosed)](DiplomacyResult*) {
