@@ -23,6 +23,7 @@
 #include "launch/InitMapPolygon.h"
 #include "launch/PortraitIconPools.h"
 #include "launch/TechnologyTable.h"
+#include "map/formulacalc1/FormulaTables.h"
 #include "system/SetInfo.h"
 #include "city/CitySpecialAttribute.h"
 #include "story/CAchievementManager.h"
@@ -73,6 +74,17 @@ void stopOnBadTable(const char* path, const std::string& reason)
         return;
     cocos2d::log("%s: %s", path, reason.c_str());
     fatalLoadError(true, 0, path);
+}
+
+// The battle formulas read special-skill, restraint and equipment-skill rows by number; a gap is told now
+// rather than found in the middle of a fight.
+void reportBattleFormulaGaps()
+{
+    TBattleFormulaTables tables;
+    tables.specialSkills = CSpecialSkillManager::getInstance();
+    tables.armyTypes = CArmyTypeManager::getInstance();
+    tables.equipment = CGameItemManager::getInstance();
+    ReportBattleFormulaTableGaps(tables);
 }
 
 } // namespace
@@ -201,5 +213,6 @@ void initGameData()
     CNoviceGuidanceVMManager::getInstance()->start();
     loadPortraitIconPools();
     CArmyTypeManager::getInstance()->loadArmyRestraint();
+    reportBattleFormulaGaps();
     loadPortraitInfoTable();
 }
