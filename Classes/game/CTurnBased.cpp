@@ -6,6 +6,7 @@
 #include "game/CManualAffairs.h"
 #include "game/CWork.h"
 #include "game/DayEvents.h"
+#include "game/MonthReport.h"
 #include "game/RulerQuestions.h"
 #include "game/TurnAnnouncements.h"
 #include "game/TurnCityEvents.h"
@@ -26,6 +27,8 @@ int s_stageStartYear = 0;
 int s_stageStartMonth = 1;
 
 constexpr int kMarchWork = 6;
+// The report-log tab of the family and item news.
+constexpr int kTurnMessageKind = 6;
 
 // A general whose work takes him out of his city with a force keeps it when the player gives up.
 bool keepsWorkOnRelease(const CWork* work)
@@ -207,6 +210,12 @@ void CTurnBased::refreshBigMapMusic()
 {
     warState = computeWarState();
     playWarMusic();
+}
+
+void CTurnBased::addReport(const char* text)
+{
+    if (text && *text)
+        monthReport(nullptr, kTurnMessageKind, text);
 }
 
 void CTurnBased::resetCities(int monthEnd)

@@ -177,9 +177,8 @@ public:
     std::vector<int> assassinationTargets;
     int extItemGetState[15] = {};
 
-    // Messages of the turn, shown when it ends.
-    std::vector<std::string> reports;
-    void addReport(const char* text) { reports.emplace_back(text ? text : ""); }
+    // A message of the month's rules (births, tempering): a line of the report log, shown when the month ends.
+    void addReport(const char* text);
 
     TurnListenerList<unsigned, unsigned, unsigned> playerTurnBeginListeners;
     TurnListenerList<unsigned, unsigned, unsigned> playerTurnEndListeners;

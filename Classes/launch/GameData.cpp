@@ -1,5 +1,4 @@
 #include "launch/GameData.h"
-#include "ai/CampMonthDecisions.h"
 
 #include "common/BgMusicConfigManager.h"
 #include "common/ConfigTable.h"
@@ -207,7 +206,6 @@ void initGameData()
     CMissionManager::getInstance();
     CNpcTaskManager::getInstance();
     CNpcInfoManager::getInstance();
-    installCampMonthDecisions();
     // The element list table and the general catalogue of the collections come with their own readers.
     for (const char* pending : {"config/utility/gameelementlistinfo.txt", "config/general/general.txt"})
         cocos2d::log("start-up: %s not loaded", pending);

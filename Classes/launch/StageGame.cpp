@@ -3,6 +3,7 @@
 #include "common/BgMusicConfigManager.h"
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
+#include "common/SystemHelpers.h"
 #include "common/XMLDocment.h"
 #include "game/CTurnBased.h"
 #include "general/CArmyType.h"
@@ -201,6 +202,8 @@ void resetWorldState()
     CNpcInfoManager::getInstance()->reset();
     CNpcInfoManager::getInstance()->scatterNpcs();
     CGameItemManager::getInstance()->resetItems();
+    // The last stage's portraits and icons may share file names with the next one's: read them again.
+    purgeIconTextures();
     cocos2d::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
     cocos2d::TextureCache::getInstance()->removeUnusedTextures();
 }

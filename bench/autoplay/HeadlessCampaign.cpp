@@ -8,15 +8,16 @@
 #include "game/CTurnBased.h"
 #include "game/TurnServices.h"
 #include "launch/CampaignSaveSource.h"
+#include "launch/CampaignServices.h"
 #include "launch/SaveRestore.h"
 #include "launch/StageGame.h"
 #include "launch/StagePaths.h"
+#include "launch/StartupTables.h"
 #include "platform/CPlatformSdk.h"
 #include "platform/Platform.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
-#include "world/CityTable.h"
 
 #include "base/CCConsole.h"
 #include "platform/CCFileCalls.h"
@@ -56,19 +57,12 @@ public:
     std::string getWritablePath() const override { return writable; }
 };
 
-class SilentSound final : public ITurnSound {
-public:
-    void playEffect(const std::string&) override {}
-    void playMusic(const std::string&, bool) override {}
-};
-
 class FixedTimeSource final : public CCampaignSaveSource {
 public:
     TSaveTime localTime() const override { return TSaveTime{0, 1, 1, 0, 0, 0}; }
 };
 
 RunPlatform s_platform;
-SilentSound s_sound;
 CPlatformSdk* s_previousPlatform = nullptr;
 
 bool parseNumber(const char* text, long long low, long long high, long long& value)
@@ -165,16 +159,17 @@ HeadlessCampaign::HeadlessCampaign()
 {
     cocos2d::setLogToStderr(false);
     setLanguageCode("en");
-    loadCityTables();
     s_platform.writable = folderWithSeparator(fs::temp_directory_path());
     s_previousPlatform = CPlatformSdk::setInstance(&s_platform);
+    // The same tables and services as the game's; only the screens and the sound stay quiet.
+    loadStartupTables();
     turnservices::resetAll();
-    turnservices::setSound(&s_sound);
+    installCampaignServices(CampaignFront::Headless);
 }
 
 HeadlessCampaign::~HeadlessCampaign()
 {
-    turnservices::resetAll();
+    removeCampaignServices();
     CPlatformSdk::setInstance(s_previousPlatform);
 }
 
