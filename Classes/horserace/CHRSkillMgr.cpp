@@ -19,33 +19,37 @@ enum class DescArg {
     Zero,       // the int 0
 };
 
-struct SkillDescription {
-    int text;
+// The description text of each kind, then how its one or two arguments come from the ability value.
+constexpr int kDescriptionTextIds[CHRSkillMgr::kSkillKinds] = {72281, 72270, 72271, 72272, 72273, 72274,
+                                                               72275, 72276, 72277, 72278, 72279, 72280,
+                                                               72269, 72282, 72283, 72284, 72285, 72286};
+
+struct DescriptionArgs {
     DescArg first;
     float firstN;
     DescArg second;
     float secondN;
 };
 
-constexpr SkillDescription kDescriptions[CHRSkillMgr::kSkillKinds] = {
-    {72281, DescArg::Ratio, 20, DescArg::None, 0},
-    {72270, DescArg::Ratio, 20, DescArg::None, 0},
-    {72271, DescArg::Ratio, 20, DescArg::None, 0},
-    {72272, DescArg::WholeRatio, 5, DescArg::None, 0},
-    {72273, DescArg::Ratio, 10, DescArg::None, 0},
-    {72274, DescArg::Ratio, 30, DescArg::WholeRatio, 5},
-    {72275, DescArg::Zero, 0, DescArg::None, 0},
-    {72276, DescArg::Ratio, 10, DescArg::None, 0},
-    {72277, DescArg::IntRatio, 20, DescArg::None, 0},
-    {72278, DescArg::Ratio, 20, DescArg::WholeRatio, 5},
-    {72279, DescArg::Ratio, 40, DescArg::IntRatio, 20},
-    {72280, DescArg::Zero, 0, DescArg::None, 0},
-    {72269, DescArg::Ratio, 20, DescArg::None, 0},
-    {72282, DescArg::Ratio, 20, DescArg::Ratio, 20},
-    {72283, DescArg::Ratio, 50, DescArg::Ratio, 20},
-    {72284, DescArg::Ratio, 10, DescArg::WholeShare, 0.5f},
-    {72285, DescArg::Ratio, 20, DescArg::WholeShare, 0.5f},
-    {72286, DescArg::Ratio, 10, DescArg::Ratio, 20},
+constexpr DescriptionArgs kDescriptionArgs[CHRSkillMgr::kSkillKinds] = {
+    {DescArg::Ratio, 20, DescArg::None, 0},
+    {DescArg::Ratio, 20, DescArg::None, 0},
+    {DescArg::Ratio, 20, DescArg::None, 0},
+    {DescArg::WholeRatio, 5, DescArg::None, 0},
+    {DescArg::Ratio, 10, DescArg::None, 0},
+    {DescArg::Ratio, 30, DescArg::WholeRatio, 5},
+    {DescArg::Zero, 0, DescArg::None, 0},
+    {DescArg::Ratio, 10, DescArg::None, 0},
+    {DescArg::IntRatio, 20, DescArg::None, 0},
+    {DescArg::Ratio, 20, DescArg::WholeRatio, 5},
+    {DescArg::Ratio, 40, DescArg::IntRatio, 20},
+    {DescArg::Zero, 0, DescArg::None, 0},
+    {DescArg::Ratio, 20, DescArg::None, 0},
+    {DescArg::Ratio, 20, DescArg::Ratio, 20},
+    {DescArg::Ratio, 50, DescArg::Ratio, 20},
+    {DescArg::Ratio, 10, DescArg::WholeShare, 0.5f},
+    {DescArg::Ratio, 20, DescArg::WholeShare, 0.5f},
+    {DescArg::Ratio, 10, DescArg::Ratio, 20},
 };
 
 using ArgValue = std::variant<double, int>;
@@ -116,10 +120,10 @@ char* CHRSkillMgr::DescribeSkill(char* buffer, int kind, int ability)
 {
     if (kind < 0 || kind >= kSkillKinds)
         return buffer;
-    const SkillDescription& d = kDescriptions[kind];
+    const DescriptionArgs& d = kDescriptionArgs[kind];
     // The text is a language text, which data may change: the checked formatter prints a mark for an argument
     // that does not fit its conversion.
-    const char* format = CLanguageManager::getInstance()->getText(d.text);
+    const char* format = CLanguageManager::getInstance()->getText(kDescriptionTextIds[kind]);
     const ArgValue first = argValue(d.first, d.firstN, ability);
     if (d.second == DescArg::None) {
         std::visit([&](auto x) { formatText(buffer, kDescriptionSize, format, x); }, first);

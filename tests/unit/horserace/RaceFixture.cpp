@@ -57,7 +57,7 @@ CHorseRacePlayer* RaceFixture::addRider(int lane, int ability, int a, int b, int
     auto general = std::make_unique<CGeneral>(100 + lane);
     general->strsurname = "Rider";
     general->strname = std::to_string(lane);
-    general->solores = kModel;
+    general->solores = riderModel;
     general->ability[10] = ability;
     auto horse = std::make_unique<CGameItem>();
     horse->horsevalue[0] = a;

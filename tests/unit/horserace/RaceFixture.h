@@ -66,6 +66,8 @@ protected:
     void stepRace(int n, float dt);
 
     cocos2d::Node* track = nullptr;
+    // The duel model of the riders made from now on.
+    std::string riderModel = kModel;
     HRAnchorTable anchors;
     std::vector<std::unique_ptr<CHorseRacePlayer>> riders;
 

@@ -62,7 +62,7 @@ TEST_F(EffectTest, NamesAndFlagsThatPlayNothing)
     EXPECT_EQ(effects->PlayEffect("calm", 2, rider, [&](unsigned) { ++called; }), 0);
     EXPECT_TRUE(effects->effects().empty());
     // Without a sheet a one-shot effect has no frames and ends at the next step.
-    effects->PlayEffect("calm", 0, rider, [&](unsigned) { ++called; });
+    effects->PlayEffect("nosheet", 0, rider, [&](unsigned) { ++called; });
     stepRace(1, 0.01f);
     EXPECT_EQ(called, 1);
 }
@@ -122,11 +122,18 @@ TEST_F(EffectTest, ACompletionThatPlaysAnEffectWhileTheListIsClearedLeavesItEmpt
     EXPECT_TRUE(effects->effects().empty());
     EXPECT_EQ(ended, (std::vector<std::string>{"arrow_to_front", "arrow_to_back", "thunder", "thunder"}));
 
-    // The same in the manager's step: the hit is kept, alive, for its own frames.
-    effects->PlayEffect("sparkfire", 0, rider, [&](unsigned) { effects->PlayEffect("thunder", 1, rider, nullptr); });
+    // The same in the manager's step (a projectile without frames ends at once): the hit is kept, alive.
+    effects->PlayEffect("nosheet", 0, rider, [&](unsigned) { effects->PlayEffect("thunder", 1, rider, nullptr); });
     stepRace(1, 0.01f);
     ASSERT_EQ(effects->effects().size(), 1u);
     EXPECT_TRUE(effects->effects()[0]->IsAlive());
+
+    // And while the manager goes with its race.
+    effects->PlayEffect("calm", 1, rider, [&](unsigned) {
+        effects->PlayEffect("thunder", 0, rider, [&](unsigned) { ended.push_back("last"); });
+    });
+    CHREffectManager::destroyInstance();
+    EXPECT_EQ(ended.back(), "last");
 }
 
 TEST_F(EffectTest, NoManagerButTheLogOutlivesTheRace)
