@@ -19,10 +19,13 @@
 #include "general/CSpecialAttributeManager.h"
 #include "general/CSpecialSkillManager.h"
 #include "general/GeneralTableReader.h"
+#include "gui/setsystemui/CSetSystemUI.h"
 #include "launch/BattleSetup.h"
 #include "launch/InitMapPolygon.h"
 #include "launch/PortraitIconPools.h"
 #include "launch/TechnologyTable.h"
+#include "map/formulacalc1/FormulaTables.h"
+#include "system/SetInfo.h"
 #include "city/CitySpecialAttribute.h"
 #include "story/CAchievementManager.h"
 #include "story/CMissionManager.h"
@@ -72,6 +75,17 @@ void stopOnBadTable(const char* path, const std::string& reason)
         return;
     cocos2d::log("%s: %s", path, reason.c_str());
     fatalLoadError(true, 0, path);
+}
+
+// The battle formulas read special-skill, restraint and equipment-skill rows by number; a gap is told now
+// rather than found in the middle of a fight.
+void reportBattleFormulaGaps()
+{
+    TBattleFormulaTables tables;
+    tables.specialSkills = CSpecialSkillManager::getInstance();
+    tables.armyTypes = CArmyTypeManager::getInstance();
+    tables.equipment = CGameItemManager::getInstance();
+    ReportBattleFormulaTableGaps(tables);
 }
 
 } // namespace
@@ -141,6 +155,7 @@ void loadItemIconList()
 bool readPortraitInfoTable(std::string_view text)
 {
     std::map<int, TPortraitUpgrade>& upgrades = CGeneralManager::getInstance()->getPortraitUpgradeMap();
+    std::map<int, int>& chosen = theSetInfo().dlcPortraitIndexMap;
     upgrades.clear();
     CConfigTable table;
     if (parseRowTable(text, table) == TableShape::kBroken)
@@ -148,7 +163,9 @@ bool readPortraitInfoTable(std::string_view text)
     for (int r = 0; r < table.rowCount(); ++r) {
         TPortraitUpgrade upgrade;
         upgrade.portraitID = table.row(r).getInt("portraitID");
-        upgrades.emplace(table.row(r).getInt("ID"), upgrade); // the first row of an id wins
+        const int id = table.row(r).getInt("ID");
+        upgrades.emplace(id, upgrade); // the first row of an id wins
+        chosen.emplace(id, 0);         // the first variant until the player picks another
     }
     return true;
 }
@@ -156,6 +173,8 @@ bool readPortraitInfoTable(std::string_view text)
 void loadPortraitInfoTable()
 {
     fatalLoadError(!readPortraitInfoTable(shippedText(kPortraitInfoPath)), 0, kPortraitInfoPath);
+    // The player's stored choices replace the first variants just entered.
+    CSetSystemUI::readConfig();
 }
 
 void initGameData()
@@ -196,5 +215,6 @@ void initGameData()
     CNoviceGuidanceVMManager::getInstance()->start();
     loadPortraitIconPools();
     CArmyTypeManager::getInstance()->loadArmyRestraint();
+    reportBattleFormulaGaps();
     loadPortraitInfoTable();
 }

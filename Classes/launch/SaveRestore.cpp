@@ -10,6 +10,7 @@
 #include "general/CGeneralManager.h"
 #include "launch/StageGame.h"
 #include "launch/StagePaths.h"
+#include "map/formulacalc1/FormulaTables.h"
 #include "platform/CPlatformSdk.h"
 #include "platform/Platform.h"
 #include "story/CMissionManager.h"
@@ -255,6 +256,9 @@ void restoreRecords(const CXMLDocment& save, const TSaveSummary& summary, int st
     restoreStage(summary, stageVersion);
     generals->loadDlcGeneralStates(); // only with its campaign switch on
     CGameItemManager::getInstance()->loadEquipmentTables();
+    TBattleFormulaTables equipmentOnly;
+    equipmentOnly.equipment = CGameItemManager::getInstance();
+    ReportBattleFormulaTableGaps(equipmentOnly);
     restoreClock(header, summary, stageVersion);
     CCampVMManager::getInstance()->start();
 }
