@@ -169,3 +169,35 @@ TEST_F(RiderTest, AMissingPictureShowsTheStandByFrameAndAnUnlistedActionStillCom
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RiderTest, AGeneralWithoutARaceHorseRidesAtTheBareSpeed)
+{
+    CGeneral general(7);
+    CHorseRacePlayer rider(track, 1, &general, &anchors);
+    rider.Init();
+    EXPECT_EQ(rider.getBaseSpeed(), 100000);
+    EXPECT_EQ(rider.getStamina(), 0);
+    EXPECT_EQ(rider.getChargeBonus(), 0);
+}
+
+TEST_F(RiderTest, ARiderGoneBeforeHisActionEndsIsNotCalled)
+{
+    addAction("b_darts", 13);
+    int done = 0;
+    {
+        CGeneral general(8);
+        general.solores = kModel;
+        CHorseRacePlayer rider(track, 1, &general, &anchors);
+        rider.Init();
+        rider.StartRun();
+        rider.PlayAction("b_darts", false, [&](const std::string&) { ++done; });
+        step(1, 0.01f);
+    }
+    step(2, 0.6f);
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(track->getChildrenCount(), 1) << "his body node stays on the track";
+}
+
+} // namespace
