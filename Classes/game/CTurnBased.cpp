@@ -101,6 +101,19 @@ void CTurnBased::setCalendarForLoad(int savedYear, int savedMonth)
     newGame = 0;
 }
 
+void CTurnBased::setCalendarBetweenMonths(int savedYear, int savedMonth)
+{
+    year = savedYear;
+    month = std::clamp(savedMonth, 1, 12);
+    day = kDaysPerMonth;
+    newGame = 0;
+}
+
+bool CTurnBased::isBetweenMonths() const
+{
+    return m_state == 0;
+}
+
 void CTurnBased::bindCamps()
 {
     CCampManager* camps = CCampManager::getInstance();

@@ -74,6 +74,10 @@ public:
     void setCalendarForNewGame(int startYear, int startMonth);
     // A restored game: the saved month runs again from its month start.
     void setCalendarForLoad(int savedYear, int savedMonth);
+    // A game restored from a save taken between two months: the next month start moves on from the saved one.
+    void setCalendarBetweenMonths(int savedYear, int savedMonth);
+    // Between two months: the last month finished and the next one not begun (where a save restores exactly).
+    bool isBetweenMonths() const;
 
     // ---- set-up
     // Gives every camp its controller (the player's by hand), takes the general slots.

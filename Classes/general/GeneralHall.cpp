@@ -249,7 +249,7 @@ int CGeneralManager::readHallFile(const std::string& path, bool restoredGame)
         cocos2d::log("hall file: %s is too large to be a hall file; not read", path.c_str());
         return 0;
     }
-    CXMLDocment document(text.c_str());
+    CXMLDocment document(text.c_str(), 0, path.c_str());
     if (!document.loaded()) {
         cocos2d::log("hall file: %s does not parse; nothing read", path.c_str());
         return 0;

@@ -22,6 +22,7 @@
 #include "story/GameEventInfoManager.h"
 #include "system/SetInfo.h"
 #include "vm/CCampVMManager.h"
+#include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"
@@ -81,7 +82,8 @@ int openStage(const char* stageName, std::uint64_t location, std::unique_ptr<CXM
     const StageText read = readStageText(stageName, location, text);
     if (read != StageText::kRead)
         return read == StageText::kMissing ? kStageMissing : kStageBroken;
-    document = std::make_unique<CXMLDocment>(text.c_str());
+    const std::string source = std::string(stageName) + "/stage.xml";
+    document = std::make_unique<CXMLDocment>(text.c_str(), 0, source.c_str());
     root = document->firstElement(kStageRoot);
     if (!document->loaded() || !root) {
         cocos2d::log("stage: \"%s\" does not parse or has no stage root", stageName);
@@ -171,6 +173,11 @@ TSaveCampaignInfo campaignSaveInfo()
     info.achievementsOff = g_achievementsOff;
     info.storyIndex = CStoryManager::getInstance()->currentIndex;
     info.lfgHallEnabled = camps->isDlcEnabled(kLfgHallSwitch);
+    const CCamp* player = camps->getPlayerCamp();
+    info.gameOver =
+        turn->m_state == CTurnBased::kGameOverState || (player && (!CCamp::isValid(player) || player->active == 0));
+    info.betweenMonths = turn->isBetweenMonths();
+    info.randomState = randomState();
     return info;
 }
 

@@ -19,13 +19,12 @@
 #include "world/CityTable.h"
 
 #include "base/CCConsole.h"
+#include "platform/CCFileCalls.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include "BuildPaths.h"
 
@@ -228,22 +227,14 @@ bool HeadlessCampaign::startStage(const std::string& folder, std::string& error)
 
 bool HeadlessCampaign::restoreSave(const std::string& file, std::string& error)
 {
-    std::error_code failed;
-    const std::uintmax_t size = fs::file_size(file, failed);
-    if (failed || !fs::is_regular_file(file, failed)) {
-        error = "cannot read the save \"" + file + "\"";
+    // Plain reads with each call checked: a failing disk is a message, never an exception out of a stream.
+    std::vector<char> bytes;
+    std::string why;
+    if (!cocos2d::readRegularFile(file, bytes, why, kMaxSaveBytes)) {
+        error = "cannot read the save \"" + file + "\": " + why;
         return false;
     }
-    if (size > kMaxSaveBytes) {
-        error = "the save \"" + file + "\" is too large to be a save";
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
-        error = "cannot read the save \"" + file + "\"";
-        return false;
-    }
+    const std::string text(bytes.begin(), bytes.end());
     if (const int code = restoreSavedGame(text.data(), text.size()); code != kLoadDone) {
         error = "the save \"" + file + "\" is truncated or malformed (code " + std::to_string(code) + ")";
         return false;
@@ -306,8 +297,15 @@ void HeadlessCampaign::fillReport(MonthReport& report) const
 bool HeadlessCampaign::writeSave(const std::string& path, std::string& error) const
 {
     const FixedTimeSource source;
-    if (const int step = saveGame(source, path, 0)) {
-        error = "cannot write the save \"" + path + "\" (step " + std::to_string(step) + ")";
+    TSaveFailure failure;
+    if (const int step = saveGame(source, path, 0, &failure)) {
+        if (failure.reason == kSaveGameOverReason)
+            error = "the save \"" + path + "\" is not written: " + failure.reason;
+        else if (failure.reason.empty())
+            error = "cannot write the save \"" + path + "\" (step " + std::to_string(step) + ")";
+        else
+            error =
+                "cannot write the save \"" + path + "\": " + failure.reason + " (step " + std::to_string(step) + ")";
         return false;
     }
     return true;

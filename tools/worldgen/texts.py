@@ -233,6 +233,12 @@ FIXED = {
     2210: "Come of age and ready to serve: %s",
     9930: "%s has come of age and enters our service.",
     8777: "Captives have slipped away from us: %s.",
+    # Why a save could not be written, in the player's words.
+    102501: "The disk is full.",
+    102502: "The save folder is read-only.",
+    102503: "The game may not write in the save folder.",
+    102504: "The disk failed to read or write.",
+    102505: "A folder stands where the save belongs.",
 }
 
 LOADING_TIPS = [

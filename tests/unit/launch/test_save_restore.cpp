@@ -17,7 +17,9 @@
 #include "world/CCity.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
+#include "world/CCityManager.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -67,17 +69,17 @@ TEST_F(SaveRestore, ASavedSampleGameRestoresToTheSameRecords)
 {
     ASSERT_EQ(restoreSavedGame(saved.c_str(), saved.size()), kLoadDone);
     CTurnBased* turn = CTurnBased::getInstance();
-    // The save was made at month 12 of 189; the restore steps back one month for the first month start.
+    // The save was made between months, before the first month start (12 of 189): the clock stays there, so
+    // the next month start lands on the month the game would have played next.
+    EXPECT_NE(saved.find("monthdone=\"1\""), std::string::npos);
     EXPECT_EQ(turn->year, 189);
-    EXPECT_EQ(turn->month, 11);
+    EXPECT_EQ(turn->month, 12);
     EXPECT_EQ(turn->day, 30);
     EXPECT_EQ(recordedSeed(), 24u);
     ASSERT_NE(CCampManager::getInstance()->getPlayerCamp(), nullptr);
     EXPECT_EQ(CCampManager::getInstance()->getPlayerCamp()->id, 1);
     EXPECT_EQ(achievementsOff(), 0);
     EXPECT_EQ(stageInPlay().guid, "7A3C19E05B2D4F81");
-    // The turn loop's month start puts the month back.
-    turn->month = 12;
     EXPECT_EQ(saveText(), saved);
 }
 
@@ -123,7 +125,11 @@ TEST_F(SaveRestore, TheStoryRecordsAndTheWorksGoThroughTheRoundTrip)
 
 TEST_F(SaveRestore, TheHeaderDecidesTheSeedTheClockAndTheVersion)
 {
-    const std::string seeded = withAttribute(saved, "randseed", "12345d");
+    // A save of the older form: no generator state, taken within a month.
+    std::string older = saved;
+    older.erase(older.find("randstate="), older.find("/>") - older.find("randstate="));
+    ASSERT_EQ(older.find("monthdone"), std::string::npos);
+    const std::string seeded = withAttribute(older, "randseed", "12345d");
     ASSERT_EQ(restoreSavedGame(seeded.c_str(), seeded.size()), kLoadDone);
     EXPECT_EQ(recordedSeed(), 12345u);
     // The restore seeds the generator with it: a second restore leaves it in the same state.
@@ -131,12 +137,28 @@ TEST_F(SaveRestore, TheHeaderDecidesTheSeedTheClockAndTheVersion)
     seedRandom(777);
     ASSERT_EQ(restoreSavedGame(seeded.c_str(), seeded.size()), kLoadDone);
     EXPECT_EQ(randomState(), state);
+    // A save that carries the state goes on from it, whatever the seed.
+    const std::string carried = withAttribute(withAttribute(saved, "randseed", "12345d"), "randstate", "4000000001");
+    ASSERT_EQ(restoreSavedGame(carried.c_str(), carried.size()), kLoadDone);
+    EXPECT_EQ(recordedSeed(), 12345u);
+    EXPECT_EQ(randomState(), 4000000001u);
+    for (const char* broken : {"-1", "4294967296", "12x", ""}) {
+        const std::string bad = withAttribute(withAttribute(saved, "randseed", "12345d"), "randstate", broken);
+        ASSERT_EQ(restoreSavedGame(bad.c_str(), bad.size()), kLoadDone) << broken;
+        EXPECT_EQ(randomState(), state) << broken << ": reseeded as an older save is";
+    }
 
-    const std::string january = withAttribute(withAttribute(saved, "year", "200"), "month", "1");
+    // Taken within a month (the player's autosave): the saved month runs again from its month start.
+    const std::string january = withAttribute(withAttribute(older, "year", "200"), "month", "1");
     ASSERT_EQ(restoreSavedGame(january.c_str(), january.size()), kLoadDone);
     EXPECT_EQ(CTurnBased::getInstance()->year, 199);
     EXPECT_EQ(CTurnBased::getInstance()->month, 12);
     EXPECT_EQ(CTurnBased::getInstance()->day, 30);
+    // Taken between months: the clock stays on the finished month.
+    const std::string finished = withAttribute(withAttribute(saved, "year", "200"), "month", "1");
+    ASSERT_EQ(restoreSavedGame(finished.c_str(), finished.size()), kLoadDone);
+    EXPECT_EQ(CTurnBased::getInstance()->year, 200);
+    EXPECT_EQ(CTurnBased::getInstance()->month, 1);
 
     // Only the low 8 bits of the version count: 266 is version 10.
     const std::string v266 = withAttribute(saved, "version", "266");
@@ -157,7 +179,6 @@ TEST_F(SaveRestore, GeneralBlocksOutsideTheIdRangeAreIgnored)
     EXPECT_EQ(CGeneralManager::getInstance()->getSlots()[0], nullptr);
     EXPECT_TRUE(log->contains("general id 0 is outside"));
     EXPECT_TRUE(log->contains("general id 10000 is outside"));
-    CTurnBased::getInstance()->month = 12;
     EXPECT_EQ(saveText(), saved);
 }
 
@@ -231,4 +252,80 @@ TEST_F(SaveRestore, AFailureShowsTheErrorAndGoesToTheTitleMenu)
         EXPECT_EQ(reportLoadFailure(code), 5) << code;
     EXPECT_EQ(boxes, 5);
     platform::setMessageBoxHandler(std::move(previous));
+}
+
+namespace {
+
+// The value of the first attribute of that name after the anchor is replaced.
+std::string withAttributeAfter(std::string text, const std::string& anchor, const std::string& name,
+                               const std::string& value)
+{
+    const std::size_t from = text.find(anchor);
+    EXPECT_NE(from, std::string::npos) << anchor;
+    // The whole name: "money" is not the end of "royalmoney".
+    const std::size_t quoted = text.find("\"" + name + "=\"", from), spaced = text.find(" " + name + "=\"", from);
+    const std::size_t at = std::min(quoted, spaced);
+    EXPECT_NE(at, std::string::npos) << name;
+    const std::size_t start = at + name.size() + 3;
+    text.replace(start, text.find('"', start) - start, value);
+    return text;
+}
+
+CCity* city1()
+{
+    return CCityManager::getInstance()->findCity(1);
+}
+
+} // namespace
+
+// Saved numbers outside their record's range are brought to its nearest bound (a rate that is not a number to
+// its reset value), with a log line naming the element and attribute.
+TEST_F(SaveRestore, OutOfRangeNumbersAreBoundedAndLogged)
+{
+    struct Case {
+        const char* anchor;
+        const char* attribute;
+        const char* value;
+        double (*read)();
+        double expected;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"<city id=\"1\"", "moneytax", "nan", [] { return double(city1()->moneytax); }, 0.15f, "city 1: moneytax"},
+        {"<city id=\"1\"", "grain", "-inf", [] { return double(city1()->grain); }, 0.0, "city 1: grain"},
+        {"<city id=\"1\"", "defence", "-1", [] { return double(city1()->defence); }, 0, "city 1: defence -1"},
+        {"<city id=\"1\"", "people", "2147483647", [] { return double(city1()->people); }, CCity::kMaxPeople,
+         "city 1: people"},
+        {"<city id=\"1\"", "support", "-2147483648", [] { return double(city1()->support); }, 0, "city 1: support"},
+        {"<city id=\"1\"", "money", "2147483647", [] { return double(city1()->money); }, CCity::kMaxStore,
+         "city 1: money"},
+        {"<army type=\"2\"", "number", "2147483647", [] { return double(city1()->getArmySlot(2).soldiers); },
+         CCity::kMaxStore, "city army 1: number"},
+        {"<army type=\"2\"", "energy", "-5", [] { return double(city1()->getArmySlot(2).energy); }, 0,
+         "city army 1: energy"},
+        {"<general id=\"1\"", "loyalty", "2147483647",
+         [] { return double(CGeneralManager::getInstance()->getGeneral(1)->loyalty); }, 100, "general 1: loyalty"},
+        {"<general id=\"1\"", "hp", "-2147483648",
+         [] { return double(CGeneralManager::getInstance()->getGeneral(1)->hp); }, 0, "general 1: hp"},
+        {"<general id=\"1\"", "health", "99",
+         [] { return double(CGeneralManager::getInstance()->getGeneral(1)->health); }, 14, "general 1: health"},
+        {"<header", "year", "-2147483648", [] { return double(CTurnBased::getInstance()->year); }, 189,
+         "header 0: year"},
+        {"<header", "month", "13", [] { return double(CTurnBased::getInstance()->month); }, 12, "header 0: month"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.attribute) + "=" + c.value);
+        const std::string text = withAttributeAfter(saved, c.anchor, c.attribute, c.value);
+        log->lines.clear();
+        ASSERT_EQ(restoreSavedGame(text.c_str(), text.size()), kLoadDone);
+        EXPECT_NEAR(c.read(), c.expected, 1e-6);
+        EXPECT_TRUE(log->contains(c.logged));
+        // Written again, the save holds the bounded value, never the one it was given.
+        EXPECT_EQ(saveText().find(std::string(c.attribute) + "=\"" + c.value + "\""), std::string::npos);
+    }
+    // In range, nothing is logged and the save comes back as it was.
+    log->lines.clear();
+    ASSERT_EQ(restoreSavedGame(saved.c_str(), saved.size()), kLoadDone);
+    EXPECT_FALSE(log->contains("is outside"));
+    EXPECT_EQ(saveText(), saved);
 }
