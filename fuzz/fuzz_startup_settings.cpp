@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/CCConsole.h"
 #include "launch/GameInfo.h"
 #include "system/SetInfo.h"
 #include "system/SetInfoFile.h"
@@ -11,11 +10,6 @@
 // before the window opens, so any bytes must leave a record the launch can open a window from.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = [] {
-        cocos2d::setLogToStderr(false);
-        return true;
-    }();
-    (void)quiet;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     SetInfo info;
     parseSetInfo(text, info);
