@@ -23,7 +23,7 @@ import time
 
 # Searched anywhere in a line: a test's own output may leave a line unfinished before gtest's next mark.
 RUN = re.compile(r"\[ RUN      \] (\S+)$")
-END = re.compile(r"\[ +(OK|FAILED|SKIPPED) +\] (\S+) \(\d+ ms\)$")
+END = re.compile(r"\[ +(OK|FAILED|SKIPPED) +\] ([^\s,]+)(?:, where .*)? \(\d+ ms\)$")
 DONE = re.compile(r"\[==========\] \d+ tests? from \d+ test suites? ran\.")
 SHOWN_LINES = 300
 

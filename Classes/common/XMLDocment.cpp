@@ -2,6 +2,8 @@
 
 #include "common/TextConvert.h"
 
+#include "base/CCConsole.h"
+
 #include <tinyxml2.h>
 
 #include <cstdlib>
@@ -18,7 +20,8 @@ CXMLDocment::CXMLDocment(const char* text, int mode) : _mode(mode)
     if (_document->Parse(_text ? _text : "") == tinyxml2::XML_SUCCESS) {
         _loaded = 1;
     } else {
-        _document->PrintError();
+        // Through the engine log like every other refusal, not straight to stdout, so quiet runs stay quiet.
+        cocos2d::log("%s", _document->ErrorStr() ? _document->ErrorStr() : "XML: parse error");
     }
 }
 
