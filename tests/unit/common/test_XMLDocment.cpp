@@ -2,7 +2,10 @@
 
 #include "common/XMLDocment.h"
 
+#include "base/CCConsole.h"
+
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,13 +36,15 @@ TEST(XMLDocment, BrokenTextsLoadNothing)
 {
     const char* texts[] = {"", "<a><b></a>", "<a x=5/>", "no markup", "<a></a><"};
     for (const char* text : texts) {
-        testing::internal::CaptureStdout();
+        std::vector<std::string> lines;
+        cocos2d::LogSink previous = cocos2d::setLogSink([&](const std::string& line) { lines.push_back(line); });
         CXMLDocment doc(text);
-        std::string out = testing::internal::GetCapturedStdout();
+        cocos2d::setLogSink(previous);
         EXPECT_FALSE(doc.loaded()) << text;
         EXPECT_TRUE(doc.rootElement().isNull()) << text;
         EXPECT_TRUE(doc.firstElement("a").isNull()) << text;
-        EXPECT_FALSE(out.empty()) << text; // the parser's error line
+        ASSERT_EQ(lines.size(), 1u) << text; // the parser's error line, in the engine log
+        EXPECT_NE(lines[0].find("XML_ERROR"), std::string::npos) << lines[0];
     }
     CXMLDocment none(nullptr);
     EXPECT_FALSE(none.loaded());
