@@ -42,7 +42,7 @@ ctest --test-dir "$build" --output-on-failure -j "$jobs" || test_status=$?
 # The shards' own counts: every test of the programs, not ctest's count of shards.
 if compgen -G "$build/test-shards/*.txt" >/dev/null; then
   cat "$build"/test-shards/*.txt | awk '{ n += $1; ok += $2; bad += $3 }
-    END { printf "gtest: %d tests, %d passed, %d failed\n", n, ok, bad }'
+    END { printf "sharded gtest programs: %d tests, %d passed, %d failed\n", n, ok, bad }'
 fi
 phase_done tests
 if [ "$fuzz_status" -ne 0 ]; then
