@@ -1,5 +1,4 @@
 #include "launch/GameData.h"
-#include "ai/CampMonthDecisions.h"
 
 #include "common/BgMusicConfigManager.h"
 #include "common/ConfigTable.h"
@@ -24,6 +23,7 @@
 #include "launch/InitMapPolygon.h"
 #include "launch/PortraitIconPools.h"
 #include "launch/TechnologyTable.h"
+#include "map/formulacalc1/FormulaTables.h"
 #include "system/SetInfo.h"
 #include "city/CitySpecialAttribute.h"
 #include "story/CAchievementManager.h"
@@ -74,6 +74,17 @@ void stopOnBadTable(const char* path, const std::string& reason)
         return;
     cocos2d::log("%s: %s", path, reason.c_str());
     fatalLoadError(true, 0, path);
+}
+
+// The battle formulas read special-skill, restraint and equipment-skill rows by number; a gap is told now
+// rather than found in the middle of a fight.
+void reportBattleFormulaGaps()
+{
+    TBattleFormulaTables tables;
+    tables.specialSkills = CSpecialSkillManager::getInstance();
+    tables.armyTypes = CArmyTypeManager::getInstance();
+    tables.equipment = CGameItemManager::getInstance();
+    ReportBattleFormulaTableGaps(tables);
 }
 
 } // namespace
@@ -195,7 +206,6 @@ void initGameData()
     CMissionManager::getInstance();
     CNpcTaskManager::getInstance();
     CNpcInfoManager::getInstance();
-    installCampMonthDecisions();
     // The element list table and the general catalogue of the collections come with their own readers.
     for (const char* pending : {"config/utility/gameelementlistinfo.txt", "config/general/general.txt"})
         cocos2d::log("start-up: %s not loaded", pending);
@@ -203,5 +213,6 @@ void initGameData()
     CNoviceGuidanceVMManager::getInstance()->start();
     loadPortraitIconPools();
     CArmyTypeManager::getInstance()->loadArmyRestraint();
+    reportBattleFormulaGaps();
     loadPortraitInfoTable();
 }

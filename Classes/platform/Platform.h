@@ -11,6 +11,9 @@ namespace platform {
 
 // Sends one line to the debug output (the engine log). A trailing line feed is not repeated.
 void debugOutput(const char* text);
+// Whether the debug output goes anywhere (standard error or a log that collects it): costly traces are
+// formatted only then.
+bool isDebugOutputRead();
 
 // Shows a modal message box; blocks until it is closed. Until a window layer installs its own handler the
 // box is written to the log.

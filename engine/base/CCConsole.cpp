@@ -52,6 +52,11 @@ LogSink setLogSink(LogSink s)
 
 void setLogToStderr(bool enabled) { s_toStderr = enabled; }
 
+bool isLogRead()
+{
+    return s_toStderr || static_cast<bool>(sink());
+}
+
 void assertFailed() { std::abort(); }
 
 } // namespace cocos2d

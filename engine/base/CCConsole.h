@@ -14,6 +14,8 @@ using LogSink = std::function<void(const std::string& line)>;
 LogSink setLogSink(LogSink sink);
 // Silences stderr output (the sink still receives every line).
 void setLogToStderr(bool enabled);
+// Whether a line logged now reaches anyone: stderr is on or a sink is set.
+bool isLogRead();
 
 // Called by CCASSERT in debug builds; aborts.
 [[noreturn]] void assertFailed();

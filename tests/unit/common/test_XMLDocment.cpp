@@ -1,11 +1,9 @@
+#include "LogLines.h"
 #include <gtest/gtest.h>
 
 #include "common/XMLDocment.h"
 
-#include "base/CCConsole.h"
-
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -36,15 +34,16 @@ TEST(XMLDocment, BrokenTextsLoadNothing)
 {
     const char* texts[] = {"", "<a><b></a>", "<a x=5/>", "no markup", "<a></a><"};
     for (const char* text : texts) {
-        std::vector<std::string> lines;
-        cocos2d::LogSink previous = cocos2d::setLogSink([&](const std::string& line) { lines.push_back(line); });
-        CXMLDocment doc(text);
-        cocos2d::setLogSink(previous);
+        LogLines log;
+        testing::internal::CaptureStdout();
+        CXMLDocment doc(text, 0, "story/sample/stage.xml");
+        std::string out = testing::internal::GetCapturedStdout();
         EXPECT_FALSE(doc.loaded()) << text;
         EXPECT_TRUE(doc.rootElement().isNull()) << text;
         EXPECT_TRUE(doc.firstElement("a").isNull()) << text;
-        ASSERT_EQ(lines.size(), 1u) << text; // the parser's error line, in the engine log
-        EXPECT_NE(lines[0].find("XML_ERROR"), std::string::npos) << lines[0];
+        // The error line goes to the log with the file's name, never into a headless run's output.
+        EXPECT_EQ(out, "") << text;
+        EXPECT_TRUE(log.contains("XML: cannot read story/sample/stage.xml: Error=")) << text;
     }
     CXMLDocment none(nullptr);
     EXPECT_FALSE(none.loaded());
