@@ -18,6 +18,10 @@ bool s_toStderr = true;
 
 void log(const char* format, ...)
 {
+    // Quiet runs (the fuzz targets) log millions of lines: skip the formatting nobody reads.
+    if (!s_toStderr && !sink()) {
+        return;
+    }
     va_list args;
     va_start(args, format);
     va_list copy;
