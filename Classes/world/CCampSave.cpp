@@ -1,6 +1,7 @@
 #include "world/CCamp.h"
 
 #include "common/FormatText.h"
+#include "common/SaveBounds.h"
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
 #include "general/CGeneral.h"
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace {
@@ -157,6 +159,10 @@ void CCamp::load(const CXMLNode& element)
     intel = element.attributeInt("intel", 0);
     uniontargetid = element.attributeInt("uniontargetid", -1);
     strengthensize = element.attributeInt("strengthensize", 0);
+    // The months a computer camp has spent on its research: without it a restored camp would start its
+    // current technology again, and a restored game would no longer play as the saved one.
+    techschedule = element.attributeInt("techschedule", 0);
+    boundSaved("camp", id, "techschedule", techschedule, 0, std::numeric_limits<int>::max());
 
     leader = savedGeneral(element.attributeInt("leader", 0));
     if (leader)

@@ -172,7 +172,11 @@ void CCity::addOfficer(CGeneral* general)
     general->setConnectionWithPlayer(1);
     if (officers.empty())
         satrap = general;
-    officers.push_back(general);
+    // Kept in id order, the order a restored save places them in: rules that walk the list (and draw
+    // as they go) then play a restored game exactly as the one that was saved.
+    officers.insert(std::upper_bound(officers.begin(), officers.end(), general,
+                                     [](const CGeneral* a, const CGeneral* b) { return a->getId() < b->getId(); }),
+                    general);
     if (camp && camp->getLeader() == general) {
         camp->setCapital(this);
         if (camp->isPlayerCamp())

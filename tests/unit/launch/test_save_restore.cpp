@@ -368,6 +368,8 @@ TEST_F(SaveRestore, OutOfRangeNumbersAreBoundedAndLogged)
          [] { return double(CGeneralManager::getInstance()->getGeneral(1)->health); }, 14, "general 1: health"},
         {"<header", "year", "-2147483648", [] { return double(CTurnBased::getInstance()->year); }, 189,
          "header 0: year"},
+        {"<camp id=\"1\"", "techschedule", "-3",
+         [] { return double(CCampManager::getInstance()->findCampById(1)->techschedule); }, 0, "camp 1: techschedule"},
         {"<header", "month", "13", [] { return double(CTurnBased::getInstance()->month); }, 12, "header 0: month"},
     };
     for (const Case& c : cases) {

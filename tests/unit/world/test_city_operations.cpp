@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -49,6 +50,21 @@ TEST_F(CityOperationsTest, ResetEmptiesGeneralsAndStoresButKeepsDevelopment)
     EXPECT_EQ(c->agri, 700);
     EXPECT_EQ(c->support, 300);
     EXPECT_EQ(c->getArmySlot(17).armyType, 17);
+}
+
+// Officers stand in id order whatever order they came in, the order a restored save places them in, so a
+// rule walking the list plays a restored game as the saved one; the first to come is still the satrap.
+TEST_F(CityOperationsTest, OfficersStandInIdOrderAndTheFirstToComeIsSatrap)
+{
+    CCity* c = city(1);
+    c->reset();
+    for (int id : {52, 50, 53, 51})
+        c->addOfficer(general(id));
+    std::vector<int> ids;
+    for (const CGeneral* g : c->getOfficerList())
+        ids.push_back(g->getId());
+    EXPECT_EQ(ids, (std::vector<int>{50, 51, 52, 53}));
+    EXPECT_EQ(c->getSatrap(), general(52));
 }
 
 TEST_F(CityOperationsTest, ClampedAdds)

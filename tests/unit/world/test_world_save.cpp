@@ -194,6 +194,7 @@ TEST_F(WorldSaveTest, RoundTripGivesTheSameText)
     city(3)->grain = 1.25f;
     city(3)->satrap = officer(3);
     city(5)->pestilence = 1;
+    camp(2)->techschedule = 7;
 
     const std::string first = writeWorld();
     EXPECT_NE(first.find("<inheritorder>1,2,3,4,0</inheritorder>"), std::string::npos);
@@ -207,6 +208,7 @@ TEST_F(WorldSaveTest, RoundTripGivesTheSameText)
     EXPECT_EQ(camp(1)->getItemList().at(0).count, 1);
     EXPECT_EQ(CCampRelationManager::getInstance()->getArmisticeMonths(camp(0), camp(2)), 4);
     EXPECT_EQ(camps->calltokenstate[3], -1);
+    EXPECT_EQ(camp(2)->techschedule, 7) << "a restored camp goes on with its research";
 }
 
 TEST_F(WorldSaveTest, MissingAttributesTakeTheirDefaults)
