@@ -91,14 +91,13 @@ void CItemRewardTables::clear()
 void CItemRewardTables::load(const std::function<std::string(const char* path)>& readText)
 {
     clear();
-    CGameItemManager* items = CGameItemManager::getInstance();
     const auto ids = [](std::vector<int>& list) {
         return [&list](const Value& row) { list.push_back(intOf(row, "ID")); };
     };
     if (!readRows(kShopPath, readText,
-                  [this, items](const Value& row) {
+                  [this](const Value& row) {
                       ShopRow r;
-                      r.item = items->findItem(intOf(row, "ID"));
+                      r.itemId = intOf(row, "ID");
                       r.rate = intOf(row, "Rate");
                       shopRows.push_back(r);
                   }) ||
@@ -150,6 +149,7 @@ void CItemRewardTables::restockShop()
     const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
     const CCity* capital = player ? player->getCapital() : nullptr;
     const int n = shopSize(CCity::isValid(capital) ? capital->dim : 0);
+    const CGameItemManager* items = CGameItemManager::getInstance();
     for (int draw = 0; draw < n; ++draw) {
         int remaining = total;
         for (const ShopRow& r : shopRows) {
@@ -158,8 +158,9 @@ void CItemRewardTables::restockShop()
             if (b > r.rate)
                 continue;
             // A row without an instance, or a unique item someone holds, takes the draw and adds nothing.
-            if (r.item && !isTakenUniqueItem(r.item->id))
-                shop.push_back({r.item, 1, {0, 0}});
+            CGameItem* item = items->findItem(r.itemId);
+            if (item && !isTakenUniqueItem(item->id))
+                shop.push_back({item, 1, {0, 0}});
             break;
         }
     }

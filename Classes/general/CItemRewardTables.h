@@ -14,7 +14,9 @@ class CGameItem;
 class CItemRewardTables {
 public:
     struct ShopRow {
-        CGameItem* item = nullptr; // null when the id has no instance
+        // The id, not the instance: the instances are made again for every campaign, and a row must not
+        // point at the previous campaign's.
+        int itemId = 0;
         int count = 1;
         int extra[2] = {};
         int rate = 0;

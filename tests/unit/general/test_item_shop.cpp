@@ -109,13 +109,25 @@ TEST_F(ItemShop, ARowWithoutAnInstanceCountsAsADrawAndAddsNothing)
     // Id 77 has no instance: its row holds no item.
     CItemRewardTables& t = shopOf(R"({"ID": 77, "Rate": 1}, {"ID": 6, "Rate": 3})");
     ASSERT_EQ(t.shopRows.size(), 2u);
-    EXPECT_EQ(t.shopRows[0].item, nullptr);
+    EXPECT_EQ(t.shopRows[0].itemId, 77);
     freezeDraws(0); // every draw chooses the empty row
     t.restockShop();
     EXPECT_TRUE(shop().empty());
     freezeDraws(2); // every draw passes it by
     t.restockShop();
     EXPECT_EQ(shopIds(), std::vector<int>(10, 6));
+}
+
+// The item instances are made again for every campaign (a new game, a restore): the shop read before
+// stocks the new campaign's instances, never the freed ones of the last.
+TEST_F(ItemShop, TheShopStocksTheInstancesOfTheCampaignInPlay)
+{
+    CItemRewardTables& t = shopOf(R"({"ID": 6, "Rate": 1})");
+    items()->releaseAll();
+    put({6});
+    t.restockShop();
+    ASSERT_FALSE(shop().empty());
+    EXPECT_EQ(shop().front().item, items()->findItem(6));
 }
 
 TEST_F(ItemShop, ARowWinsWhenItsDrawIsNotAboveItsWeight)
