@@ -110,6 +110,19 @@ std::string recentText(const RichLogLines& tab, int rows)
     return text;
 }
 
+// Whether one line of the tab holds both texts.
+bool hasLineWith(const RichLogLines& tab, const std::string& first, const std::string& second)
+{
+    for (const auto& line : tab.lines()) {
+        std::string text;
+        for (const RichLogRun& run : line)
+            text += run.style.text;
+        if (text.find(first) != std::string::npos && text.find(second) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 // An officer of a computer camp outside its capital, bound to no post: the heir the step sends home.
 CGeneral* heirAwayFromCapital(CCamp*& camp)
 {
@@ -214,10 +227,11 @@ TEST_F(CampaignMonths, ThirtySixMonthsRunWhatIsBuilt)
         });
         const CTurnBased* turn = CTurnBased::getInstance();
         // The heading names the year and the month; the tabs other than the summary hold little else.
-        const std::string recent = recentText(report->tab(6), 4);
+        // A busy month adds many lines after its heading, so the heading is looked for in the whole tab (a
+        // heading of another year cannot pass for it).
         const char* monthName = CLanguageManager::getInstance()->getText(140 + turn->month);
-        EXPECT_NE(recent.find(std::to_string(turn->year)), std::string::npos) << "month " << month << ": " << recent;
-        EXPECT_NE(recent.find(monthName), std::string::npos) << "month " << month << ": " << recent;
+        EXPECT_TRUE(hasLineWith(report->tab(6), std::to_string(turn->year), monthName))
+            << "month " << month << ": " << recentText(report->tab(6), 4);
         for (int kind = 0; kind < 7; ++kind)
             EXPECT_LT(report->pending(kind).size(), 32u) << "month " << month << " kind " << kind;
         idleOfficersWent = idleOfficersWent || worksSeen.count(kIdleHappeningWork) > 0;
