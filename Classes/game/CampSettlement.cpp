@@ -12,7 +12,7 @@
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "game/MonthReport.h"
-#include "launch/TechnologyTable.h"
+#include "world/TechnologyTable.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"

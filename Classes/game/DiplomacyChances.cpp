@@ -5,7 +5,7 @@
 #include "game/RelationRules.h"
 #include "game/SettingFactor.h"
 #include "general/CGeneral.h"
-#include "launch/TechnologyTable.h"
+#include "world/TechnologyTable.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"

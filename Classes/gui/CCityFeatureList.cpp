@@ -12,7 +12,7 @@
 #include "gui/ListRowCells.h"
 #include "gui/ListRowSetup.h"
 #include "gui/StyleCodes.h"
-#include "launch/TechnologyTable.h"
+#include "world/TechnologyTable.h"
 #include "ui/UIImageView.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"

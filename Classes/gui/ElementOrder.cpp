@@ -9,7 +9,7 @@
 #include "common/OfficialManager.h"
 #include "game/CArmyUnit.h"
 #include "gui/ElementCellText.h"
-#include "launch/TechnologyTable.h"
+#include "world/TechnologyTable.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 

@@ -9,7 +9,7 @@
 #include "common/LanguageManager.h"
 #include "game/CampStrategiesTargets.h"
 #include "launch/LanguageId.h"
-#include "launch/TechnologyTable.h"
+#include "world/TechnologyTable.h"
 
 namespace {
 

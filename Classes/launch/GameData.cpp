@@ -22,7 +22,7 @@
 #include "launch/BattleSetup.h"
 #include "launch/InitMapPolygon.h"
 #include "launch/PortraitIconPools.h"
-#include "launch/TechnologyTable.h"
+#include "world/TechnologyTable.h"
 #include "city/CitySpecialAttribute.h"
 #include "story/CAchievementManager.h"
 #include "story/CMissionManager.h"

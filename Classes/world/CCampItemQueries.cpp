@@ -3,7 +3,7 @@
 
 #include "general/CGeneral.h"
 #include "general/CItemManager.h"
-#include "launch/TechnologyTable.h"
+#include "world/TechnologyTable.h"
 #include "world/CCity.h"
 #include "world/StoreItemLinks.h"
 

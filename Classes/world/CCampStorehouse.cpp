@@ -4,7 +4,7 @@
 #include "common/LanguageManager.h"
 #include "general/CGeneral.h"
 #include "gui/CCityTaskReport.h"
-#include "launch/TechnologyTable.h"
+#include "world/TechnologyTable.h"
 #include "world/CCity.h"
 #include "world/StoreItemLinks.h"
 

@@ -3,7 +3,7 @@
 #include "bigmap/CTechnologOrderManager.h"
 #include "common/GameRandom.h"
 #include "game/CampSettlement.h"
-#include "launch/TechnologyTable.h"
+#include "world/TechnologyTable.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/GameSettings.h"

@@ -5,7 +5,7 @@
 #include "game/CityFormulas.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"
-#include "launch/TechnologyTable.h"
+#include "world/TechnologyTable.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 

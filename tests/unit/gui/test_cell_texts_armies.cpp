@@ -15,7 +15,7 @@
 #include "general/CTroops.h"
 #include "gui/ElementCellText.h"
 #include "gui/GuideMode.h"
-#include "launch/TechnologyTable.h"
+#include "world/TechnologyTable.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 

@@ -18,7 +18,7 @@
 #include "gui/GuideMode.h"
 #include "gui/RecordCellText.h"
 #include "launch/LanguageId.h"
-#include "launch/TechnologyTable.h"
+#include "world/TechnologyTable.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"

@@ -16,7 +16,7 @@
 #include "gui/CGeneralHead.h"
 #include "gui/ListRowCells.h"
 #include "gui/ListRowSetup.h"
-#include "launch/TechnologyTable.h"
+#include "world/TechnologyTable.h"
 #include "ui/UIImageView.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"

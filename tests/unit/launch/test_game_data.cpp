@@ -10,7 +10,7 @@
 #include "launch/GameData.h"
 #include "launch/InitMapPolygon.h"
 #include "launch/PortraitIconPools.h"
-#include "launch/TechnologyTable.h"
+#include "world/TechnologyTable.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
 

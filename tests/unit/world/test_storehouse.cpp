@@ -3,7 +3,7 @@
 
 #include "general/CGeneral.h"
 #include "gui/CCityTaskReport.h"
-#include "launch/TechnologyTable.h"
+#include "world/TechnologyTable.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 

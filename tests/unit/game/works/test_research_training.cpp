@@ -5,7 +5,7 @@
 #include "game/CArmyUnit.h"
 #include "game/WorkAwards.h"
 #include "game/works/TrainingCheck.h"
-#include "launch/TechnologyTable.h"
+#include "world/TechnologyTable.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/GameSettings.h"

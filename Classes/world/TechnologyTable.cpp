@@ -1,4 +1,4 @@
-#include "launch/TechnologyTable.h"
+#include "world/TechnologyTable.h"
 
 #include "common/ConfigTable.h"
 #include "common/DebugLog.h"
