@@ -3,7 +3,7 @@
 #include "common/BannedWordFilter.h"
 #include "game/OfficerRatio.h"
 #include "game/WorkAwards.h"
-#include "launch/InitMapPolygon.h"
+#include "world/InitMapPolygon.h"
 #include "system/SetInfo.h"
 #include "world/CCityManager.h"
 

@@ -20,7 +20,7 @@
 #include "general/CSpecialSkillManager.h"
 #include "general/GeneralTableReader.h"
 #include "launch/BattleSetup.h"
-#include "launch/InitMapPolygon.h"
+#include "world/InitMapPolygon.h"
 #include "launch/PortraitIconPools.h"
 #include "world/TechnologyTable.h"
 #include "city/CitySpecialAttribute.h"

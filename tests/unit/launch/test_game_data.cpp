@@ -8,7 +8,7 @@
 #include "general/CGeneralManager.h"
 #include "launch/BattleSetup.h"
 #include "launch/GameData.h"
-#include "launch/InitMapPolygon.h"
+#include "world/InitMapPolygon.h"
 #include "launch/PortraitIconPools.h"
 #include "world/TechnologyTable.h"
 #include "world/CCity.h"

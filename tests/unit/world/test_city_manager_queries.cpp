@@ -1,6 +1,6 @@
 #include "WorldFixture.h"
 
-#include "launch/InitMapPolygon.h"
+#include "world/InitMapPolygon.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
 

@@ -1,4 +1,4 @@
-#include "launch/InitMapPolygon.h"
+#include "world/InitMapPolygon.h"
 
 #include "base/CCConsole.h"
 #include "common/DebugLog.h"
