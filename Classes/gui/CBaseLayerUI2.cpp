@@ -10,7 +10,7 @@
 #include "gui/TabFrameMenus.h"
 #include "gui/TabPages.h"
 #include "gui/WindowFit.h"
-#include "launch/LanguageId.h"
+#include "common/LanguageId.h"
 #include "world/CCampManager.h"
 
 #include "ui/UIButton.h"

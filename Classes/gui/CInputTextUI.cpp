@@ -14,7 +14,7 @@
 #include "gui/ScreenSingleton.h"
 #include "gui/TextInputShared.h"
 #include "gui/WindowFit.h"
-#include "launch/LanguageId.h"
+#include "common/LanguageId.h"
 #include "platform/CCGLViewImpl.h"
 #include "platform/InputBoxInfo.h"
 #include "ui/UIButton.h"

@@ -4,7 +4,7 @@
 
 #include "common/DebugLog.h"
 #include "common/LanguageManager.h"
-#include "launch/LanguageId.h"
+#include "common/LanguageId.h"
 #include "platform/CCFileUtils.h"
 #include "rapidjson/document.h"
 

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "gui/ElementColumns.h"
-#include "launch/LanguageId.h"
+#include "common/LanguageId.h"
 
 namespace {
 

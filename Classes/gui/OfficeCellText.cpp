@@ -7,7 +7,7 @@
 
 #include "common/OfficialManager.h"
 #include "general/CGeneral.h"
-#include "launch/LanguageId.h"
+#include "common/LanguageId.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "cocostudio/CCComExtensionData.h"
 #include "common/LanguageManager.h"
 #include "gui/StyleTables.h"
-#include "launch/LanguageId.h"
+#include "common/LanguageId.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIImageView.h"

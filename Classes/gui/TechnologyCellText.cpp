@@ -8,7 +8,7 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "game/CampStrategiesTargets.h"
-#include "launch/LanguageId.h"
+#include "common/LanguageId.h"
 #include "world/TechnologyTable.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "gui/TabFrameMenus.h"
 #include "gui/WindowFit.h"
 #include "launch/CSection.h"
-#include "launch/LanguageId.h"
+#include "common/LanguageId.h"
 #include "launch/SaveFileList.h"
 #include "launch/StartupDialogs.h"
 #include "launch/TitleUser.h"

@@ -3,7 +3,7 @@
 #include "common/LanguageManager.h"
 #include "gui/WindowFit.h"
 #include "launch/CSection.h"
-#include "launch/LanguageId.h"
+#include "common/LanguageId.h"
 #include "platform/NoticeRequest.h"
 
 #include "2d/CCProgressTimer.h"

@@ -16,7 +16,7 @@
 #include "gui/MyRichText.h"
 #include "gui/OpenScreenStack.h"
 #include "gui/StyleTables.h"
-#include "launch/LanguageId.h"
+#include "common/LanguageId.h"
 #include "platform/CCImage.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"

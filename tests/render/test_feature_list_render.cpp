@@ -15,7 +15,7 @@
 #include "gui/GuideMode.h"
 #include "gui/OpenScreenStack.h"
 #include "gui/StyleTables.h"
-#include "launch/LanguageId.h"
+#include "common/LanguageId.h"
 #include "platform/CCImage.h"
 #include "ui/UIImageView.h"
 #include "BuildPaths.h"

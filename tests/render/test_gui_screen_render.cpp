@@ -17,7 +17,7 @@
 #include "gui/OpenScreenStack.h"
 #include "gui/ScreenPattern.h"
 #include "gui/StyleTables.h"
-#include "launch/LanguageId.h"
+#include "common/LanguageId.h"
 #include "platform/CCImage.h"
 #include "ui/UIWidget.h"
 

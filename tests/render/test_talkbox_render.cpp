@@ -10,7 +10,7 @@
 #include "gui/CQueryMissionUI.h"
 #include "gui/OpenScreenStack.h"
 #include "gui/StyleTables.h"
-#include "launch/LanguageId.h"
+#include "common/LanguageId.h"
 #include "common/LanguageManager.h"
 #include "platform/CCImage.h"
 

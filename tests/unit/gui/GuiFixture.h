@@ -19,7 +19,7 @@
 #include "gui/OpenScreenStack.h"
 #include "gui/StyleCodes.h"
 #include "gui/StyleTables.h"
-#include "launch/LanguageId.h"
+#include "common/LanguageId.h"
 #include "renderer/CCTextureCache.h"
 #include "ui/UIButton.h"
 #include "ui/UIScale9Sprite.h"

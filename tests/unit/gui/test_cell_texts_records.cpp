@@ -17,7 +17,7 @@
 #include "gui/GeneralCellTextOffice.h"
 #include "gui/GuideMode.h"
 #include "gui/RecordCellText.h"
-#include "launch/LanguageId.h"
+#include "common/LanguageId.h"
 #include "world/TechnologyTable.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"

@@ -3,7 +3,7 @@
 #include "ListTestSupport.h"
 #include "gui/CGameListVertical3.h"
 #include "gui/ElementColumns.h"
-#include "launch/LanguageId.h"
+#include "common/LanguageId.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
 

@@ -3,7 +3,7 @@
 #include "2d/CCLabel.h"
 #include "2d/CCNode.h"
 #include "gui/LayoutHelpers.h"
-#include "launch/LanguageId.h"
+#include "common/LanguageId.h"
 #include "ui/UIImageView.h"
 
 using namespace cocos2d;

@@ -4,7 +4,7 @@
 #include "launch/AppDelegate.h"
 #include "launch/CSection.h"
 #include "launch/GameInfo.h"
-#include "launch/LanguageId.h"
+#include "common/LanguageId.h"
 #include "launch/LaunchLanguage.h"
 #include "launch/WindowPlacement.h"
 #include "system/SetInfo.h"

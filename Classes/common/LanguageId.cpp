@@ -1,4 +1,4 @@
-#include "launch/LanguageId.h"
+#include "common/LanguageId.h"
 
 namespace {
 int currentLanguageId = 0;
