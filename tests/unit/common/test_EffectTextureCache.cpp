@@ -3,7 +3,7 @@
 #include "HeadlessDirector.h"
 #include "common/EffectTextureCache.h"
 #include "renderer/CCTexture2D.h"
-#include "world/CEffectTexture.h"
+#include "render/CEffectTexture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "common/Hash.h"
 #include "common/ResourceRegistry.h"
 #include "common/SpriteTexture.h"
-#include "world/CEffectTexture.h"
+#include "render/CEffectTexture.h"
 
 namespace {
 

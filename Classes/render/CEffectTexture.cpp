@@ -1,4 +1,4 @@
-#include "world/CEffectTexture.h"
+#include "render/CEffectTexture.h"
 
 #include "base/CCConsole.h"
 #include "platform/CCImage.h"

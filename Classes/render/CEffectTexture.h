@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "world/CResourceObject.h"
+#include "render/CResourceObject.h"
 
 namespace cocos2d {
 class Texture2D;
