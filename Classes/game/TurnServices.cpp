@@ -10,12 +10,12 @@
 #include "game/MonthRuleSteps.h"
 #include "game/SettingFactor.h"
 #include "game/TurnCityEvents.h"
-#include "launch/StageGame.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
 #include "world/CCityManager.h"
 #include "world/CDisasters.h"
+#include "world/CampaignInPlay.h"
 
 #include "base/CCConsole.h"
 

@@ -1,14 +1,46 @@
 #include "launch/CampaignSaveSource.h"
 
+#include "game/CTurnBased.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
-#include "launch/StageGame.h"
 #include "story/CAchievementManager.h"
 #include "story/CMissionManager.h"
 #include "story/CNpcInfoManager.h"
 #include "story/CNpcTaskManager.h"
+#include "story/CStoryManager.h"
 #include "story/GameEventInfoManager.h"
+#include "world/CCampManager.h"
+#include "world/CampaignInPlay.h"
+#include "world/GameSettings.h"
+
+namespace {
+
+constexpr int kLfgHallSwitch = 5; // the campaign switch that saves the hall's skill block
+
+} // namespace
+
+TSaveCampaignInfo campaignSaveInfo()
+{
+    const CTurnBased* turn = CTurnBased::getInstance();
+    const CCampManager* camps = CCampManager::getInstance();
+    const TStageInPlay& stage = stageInPlay();
+    TSaveCampaignInfo info;
+    info.year = turn->year;
+    info.month = turn->month;
+    info.startYear = turn->campaignStartYear;
+    info.startMonth = turn->campaignStartMonth;
+    info.difficulty = camps->getSetting(kGameDifficulty);
+    info.randomSeed = recordedSeed();
+    info.storeName = stage.name;
+    info.stageGuid = stage.guid;
+    info.stageVersion = stage.version;
+    info.stageLocation = stage.location;
+    info.achievementsOff = achievementsOff();
+    info.storyIndex = CStoryManager::getInstance()->currentIndex;
+    info.lfgHallEnabled = camps->isDlcEnabled(kLfgHallSwitch);
+    return info;
+}
 
 CCampaignSaveSource::CCampaignSaveSource() : CWorldSaveSource(campaignSaveInfo()) {}
 

@@ -21,3 +21,7 @@ public:
     void saveAchievements() const override;
     void saveLfgFile() const override;
 };
+
+// What the save header records of the campaign in play: the clock, the start, the difficulty, the seed, the
+// stage and the achievements flag.
+TSaveCampaignInfo campaignSaveInfo();

@@ -7,7 +7,7 @@
 #include "common/TextBuffer.h"
 #include "common/TextConvert.h"
 #include "common/XMLDocment.h"
-#include "launch/StageGame.h"
+#include "world/CampaignInPlay.h"
 #include "platform/CPlatformSdk.h"
 
 #include "base/CCConsole.h"
