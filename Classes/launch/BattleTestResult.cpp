@@ -8,7 +8,7 @@
 #include "general/CGameItemManager.h"
 #include "launch/BattleTestSetup.h"
 #include "launch/CSection.h"
-#include "launch/CampaignSaveSource.h"
+#include "city/CampaignSaveSource.h"
 #include "launch/SaveRestore.h"
 #include "launch/StageGame.h"
 #include "launch/StartupDialogs.h"

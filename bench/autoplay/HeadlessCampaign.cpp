@@ -7,7 +7,7 @@
 #include "game/CCampTurnController.h"
 #include "game/CTurnBased.h"
 #include "game/TurnServices.h"
-#include "launch/CampaignSaveSource.h"
+#include "city/CampaignSaveSource.h"
 #include "launch/SaveRestore.h"
 #include "launch/StageGame.h"
 #include "launch/StagePaths.h"

@@ -15,7 +15,7 @@
 #include "launch/CLaunch.h"
 #include "launch/CLaunchUI.h"
 #include "launch/CSection.h"
-#include "launch/CampaignSaveSource.h"
+#include "city/CampaignSaveSource.h"
 #include "launch/StageGame.h"
 #include "launch/StartupDialogs.h"
 #include "platform/CPlatformSdk.h"

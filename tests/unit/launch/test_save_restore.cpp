@@ -1,7 +1,7 @@
 #include "LaunchFixture.h"
 
 #include "city/SaveGame.h"
-#include "launch/CampaignSaveSource.h"
+#include "city/CampaignSaveSource.h"
 #include "common/GameRandom.h"
 #include "common/TextBuffer.h"
 #include "game/CTurnBased.h"

@@ -1,4 +1,4 @@
-#include "launch/CampaignSaveSource.h"
+#include "city/CampaignSaveSource.h"
 
 #include "game/CTurnBased.h"
 #include "general/CGameItemManager.h"
