@@ -2,7 +2,7 @@
 
 #include "bigmap/CPublicLayer.h"
 #include "common/LanguageManager.h"
-#include "common/WidgetTips.h"
+#include "gui/WidgetTips.h"
 #include "gui/CComboProtocol.h"
 #include "gui/OpenScreenStack.h"
 #include "gui/ScreenPattern.h"

@@ -5,7 +5,7 @@
 #include "base/CCEventListenerKeyboard.h"
 #include "bigmap/CPublicLayer.h"
 #include "common/BannedWordFilter.h"
-#include "common/CMyInputText.h"
+#include "gui/CMyInputText.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "gui/CCommonTalkUI.h"

@@ -1,7 +1,7 @@
 #include "gui/CTabFrameBase.h"
 
 #include "common/LanguageManager.h"
-#include "common/WidgetTips.h"
+#include "gui/WidgetTips.h"
 #include "gui/CComboProtocol.h"
 #include "gui/StyleCodes.h"
 #include "gui/TabFrameMenus.h"

@@ -2,7 +2,7 @@
 
 #include "battlefield/CBattlefieldFightServices.h"
 #include "common/BannedWordFilter.h"
-#include "common/WidgetTips.h"
+#include "gui/WidgetTips.h"
 #include "general/PortraitLookupLink.h"
 #include "launch/GameData.h"
 

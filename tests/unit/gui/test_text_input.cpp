@@ -8,7 +8,7 @@
 #include "base/CCEventKeyboard.h"
 #include "base/CCEventListenerKeyboard.h"
 #include "bigmap/CPublicLayer.h"
-#include "common/CMyInputText.h"
+#include "gui/CMyInputText.h"
 #include "gui/CInputTextUI.h"
 #include "platform/InputBoxInfo.h"
 #include "ui/UIButton.h"

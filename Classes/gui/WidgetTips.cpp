@@ -1,4 +1,4 @@
-#include "common/WidgetTips.h"
+#include "gui/WidgetTips.h"
 
 #include "cocostudio/CCComExtensionData.h"
 #include "common/ConfigTable.h"

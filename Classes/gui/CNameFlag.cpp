@@ -1,4 +1,4 @@
-#include "common/CNameFlag.h"
+#include "gui/CNameFlag.h"
 
 #include "common/CCharTextureManager32.h"
 #include "gui/CCampFlagIcon.h"

@@ -1,4 +1,4 @@
-#include "common/CMyInputText.h"
+#include "gui/CMyInputText.h"
 
 #include "2d/CCActionInterval.h"
 #include "2d/CCSprite.h"

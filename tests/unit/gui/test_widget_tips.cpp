@@ -1,5 +1,5 @@
 #include "common/ConfigTable.h"
-#include "common/WidgetTips.h"
+#include "gui/WidgetTips.h"
 
 #include "2d/CCNode.h"
 #include "cocostudio/CCComExtensionData.h"

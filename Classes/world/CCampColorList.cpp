@@ -1,4 +1,4 @@
-#include "common/CCampColorList.h"
+#include "world/CCampColorList.h"
 
 #include "world/CCamp.h"
 
