@@ -2,7 +2,7 @@
 // quarter, support, the camp's own step, the figurehead and the promotions.
 #include "game/CampSettlement.h"
 
-#include "bigmap/CTechnologOrderManager.h"
+#include "world/CTechnologOrderManager.h"
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"

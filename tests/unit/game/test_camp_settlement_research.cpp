@@ -1,6 +1,6 @@
 #include "RulesFixture.h"
 
-#include "bigmap/CTechnologOrderManager.h"
+#include "world/CTechnologOrderManager.h"
 #include "common/GameRandom.h"
 #include "game/CampSettlement.h"
 #include "world/TechnologyTable.h"

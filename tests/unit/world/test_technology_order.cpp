@@ -1,4 +1,4 @@
-#include "bigmap/CTechnologOrderManager.h"
+#include "world/CTechnologOrderManager.h"
 
 #include "common/FileIO.h"
 

@@ -1,4 +1,4 @@
-#include "bigmap/CTechnologOrderManager.h"
+#include "world/CTechnologOrderManager.h"
 
 #include "common/ConfigTable.h"
 #include "common/DebugLog.h"
