@@ -2,8 +2,8 @@
 #include <initializer_list>
 #include <iterator>
 
-#include "gui/ElementColumns.h"
 #include "common/LanguageId.h"
+#include "gui/ElementColumns.h"
 
 namespace {
 

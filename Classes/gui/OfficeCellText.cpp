@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "common/LanguageId.h"
 #include "common/OfficialManager.h"
 #include "general/CGeneral.h"
-#include "common/LanguageId.h"
 
 namespace {
 

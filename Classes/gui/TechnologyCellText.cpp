@@ -6,9 +6,9 @@
 #include <string>
 
 #include "common/FormatText.h"
+#include "common/LanguageId.h"
 #include "common/LanguageManager.h"
 #include "game/CampStrategiesTargets.h"
-#include "common/LanguageId.h"
 #include "world/TechnologyTable.h"
 
 namespace {

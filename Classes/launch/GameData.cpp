@@ -1,6 +1,7 @@
 #include "launch/GameData.h"
 #include "ai/CampMonthDecisions.h"
 
+#include "city/CitySpecialAttribute.h"
 #include "common/BgMusicConfigManager.h"
 #include "common/ConfigTable.h"
 #include "common/DebugLog.h"
@@ -20,10 +21,7 @@
 #include "general/CSpecialSkillManager.h"
 #include "general/GeneralTableReader.h"
 #include "launch/BattleSetup.h"
-#include "world/InitMapPolygon.h"
 #include "launch/PortraitIconPools.h"
-#include "world/TechnologyTable.h"
-#include "city/CitySpecialAttribute.h"
 #include "story/CAchievementManager.h"
 #include "story/CMissionManager.h"
 #include "story/CNpcInfoManager.h"
@@ -33,6 +31,8 @@
 #include "world/CCampManager.h"
 #include "world/CCityManager.h"
 #include "world/CityTable.h"
+#include "world/InitMapPolygon.h"
+#include "world/TechnologyTable.h"
 
 #include "base/CCConsole.h"
 

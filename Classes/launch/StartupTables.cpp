@@ -2,8 +2,8 @@
 
 #include "battlefield/CBattlefieldFightServices.h"
 #include "common/BannedWordFilter.h"
-#include "gui/WidgetTips.h"
 #include "general/PortraitLookupLink.h"
+#include "gui/WidgetTips.h"
 #include "launch/GameData.h"
 
 namespace {

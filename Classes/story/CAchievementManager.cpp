@@ -7,8 +7,8 @@
 #include "common/TextBuffer.h"
 #include "common/TextConvert.h"
 #include "common/XMLDocment.h"
-#include "world/CampaignInPlay.h"
 #include "platform/CPlatformSdk.h"
+#include "world/CampaignInPlay.h"
 
 #include "base/CCConsole.h"
 #include "platform/CCFileUtils.h"

@@ -1,5 +1,6 @@
 #include "HeadlessCampaign.h"
 
+#include "city/CampaignSaveSource.h"
 #include "city/SaveGame.h"
 #include "common/GameRandom.h"
 #include "common/GlobalNode.h"
@@ -7,7 +8,6 @@
 #include "game/CCampTurnController.h"
 #include "game/CTurnBased.h"
 #include "game/TurnServices.h"
-#include "city/CampaignSaveSource.h"
 #include "launch/SaveRestore.h"
 #include "launch/StageGame.h"
 #include "launch/StagePaths.h"

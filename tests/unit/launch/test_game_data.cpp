@@ -8,11 +8,11 @@
 #include "general/CGeneralManager.h"
 #include "launch/BattleSetup.h"
 #include "launch/GameData.h"
-#include "world/InitMapPolygon.h"
 #include "launch/PortraitIconPools.h"
-#include "world/TechnologyTable.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
+#include "world/InitMapPolygon.h"
+#include "world/TechnologyTable.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #include "SectionFixture.h"
 
+#include "common/LanguageId.h"
 #include "common/LanguageManager.h"
 #include "launch/AppDelegate.h"
 #include "launch/CSection.h"
 #include "launch/GameInfo.h"
-#include "common/LanguageId.h"
 #include "launch/LaunchLanguage.h"
 #include "launch/WindowPlacement.h"
 #include "system/SetInfo.h"
