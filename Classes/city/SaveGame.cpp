@@ -273,7 +273,7 @@ int saveGameWithSteps(const std::vector<TSaveStep>& steps, const ISaveSource& so
         return failed;
     const int writeCode = (steps.empty() ? 0 : steps.back().code) + 1;
     if (buffer.writeToFile(path, false) != 0) {
-        cocos2d::log("save: cannot write \"%s\"", path.c_str());
+        cocos2d::logWarning("save: cannot write \"%s\"", path.c_str());
         showSaveError(writeCode);
         return writeCode;
     }

@@ -33,8 +33,8 @@ Pixels readPicture(const char* path, std::uint32_t fill)
     cocos2d::Image image;
     if (!image.initWithImageFile(path) || image.getWidth() != CNameFlag::kPictureWidth ||
         image.getHeight() != CNameFlag::kPictureHeight || image.getDataLen() < kPixels * 4) {
-        cocos2d::log("name flag: %s is missing or not %d x %d", path, CNameFlag::kPictureWidth,
-                     CNameFlag::kPictureHeight);
+        cocos2d::logWarning("name flag: %s is missing or not %d x %d", path, CNameFlag::kPictureWidth,
+                            CNameFlag::kPictureHeight);
         return pixels;
     }
     std::memcpy(pixels.data(), image.getData(), kPixels * 4);

@@ -111,7 +111,7 @@ void CAchievementManager::save() const
     if (buildFileText(buffer) != 0)
         return;
     if (buffer.writeToFile(CPlatformSdk::getInstance()->getWritablePath() + kFileName, true) != CTextBuffer::kWriteOk)
-        cocos2d::log("achievements: %s not written", kFileName);
+        cocos2d::logWarning("achievements: %s not written", kFileName);
 }
 
 void CAchievementManager::readFile(const char* name)

@@ -100,6 +100,8 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
     bool monthsGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
+        if (flag == "--debug-output")
+            continue; // the program itself switches the debugger output on
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (flag != "--stage" && flag != "--save" && flag != "--months" && flag != "--seed" && flag != "--out") {
             error = "unknown argument \"" + flag + "\"";
@@ -164,7 +166,6 @@ std::string describe(const MonthReport& report)
 
 HeadlessCampaign::HeadlessCampaign()
 {
-    cocos2d::setLogToStderr(false);
     setLanguageCode("en");
     loadCityTables();
     s_platform.writable = folderWithSeparator(fs::temp_directory_path());

@@ -229,24 +229,24 @@ bool FileUtils::readFile(const std::string& filename, std::string& fullPath, std
     }
     fullPath = lookupFullPath(filename);
     if (fullPath.empty()) {
-        CCLOG("FileUtils: cannot read %s: not found in any search path", filename.c_str());
+        CCLOGWARN("FileUtils: cannot read %s: not found in any search path", filename.c_str());
         return false;
     }
     const int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        CCLOG("FileUtils: cannot open %s: %s", fullPath.c_str(), reason().c_str());
+        CCLOGWARN("FileUtils: cannot open %s: %s", fullPath.c_str(), reason().c_str());
         return false;
     }
     struct stat st {};
     bool ok = fstat(fd, &st) == 0;
     if (!ok) {
-        CCLOG("FileUtils: cannot read %s: %s", fullPath.c_str(), reason().c_str());
+        CCLOGWARN("FileUtils: cannot read %s: %s", fullPath.c_str(), reason().c_str());
     } else if (!S_ISREG(st.st_mode)) {
-        CCLOG("FileUtils: cannot read %s: not a regular file", fullPath.c_str());
+        CCLOGWARN("FileUtils: cannot read %s: not a regular file", fullPath.c_str());
         ok = false;
     } else if (st.st_size > kMaxReadSize) {
-        CCLOG("FileUtils: cannot read %s: %lld bytes is too large", fullPath.c_str(),
-              static_cast<long long>(st.st_size));
+        CCLOGWARN("FileUtils: cannot read %s: %lld bytes is too large", fullPath.c_str(),
+                  static_cast<long long>(st.st_size));
         ok = false;
     }
     if (ok) {

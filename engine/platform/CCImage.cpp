@@ -231,11 +231,11 @@ bool Image::initWithImageFile(const std::string& path)
     if (fullPath.empty()) fullPath = path;
     std::vector<unsigned char> bytes;
     if (!readWholeFile(fullPath, bytes)) {
-        log("Image: cannot read \"%s\"", path.c_str());
+        logWarning("Image: cannot read \"%s\"", path.c_str());
         return false;
     }
     if (!initWithImageData(bytes.data(), ssize_t(bytes.size()))) {
-        log("Image: cannot decode \"%s\"", path.c_str());
+        logWarning("Image: cannot decode \"%s\"", path.c_str());
         return false;
     }
     return true;
