@@ -189,9 +189,9 @@ void initGameData()
     CNpcTaskManager::getInstance();
     CNpcInfoManager::getInstance();
     installCampMonthDecisions();
-    // The element list table and the general catalogue of the collections come with their own readers.
-    for (const char* pending : {"config/utility/gameelementlistinfo.txt", "config/general/general.txt"})
-        cocos2d::log("start-up: %s not loaded", pending);
+    // The element table is read by its own reader when a list first opens. The collections' general catalogue
+    // has no reader yet: a developer's note, not a fault of the install.
+    cocos2d::log("start-up: config/general/general.txt not loaded: the collections are not built");
     CAchievementManager::getInstance()->readFile(CAchievementManager::kFileName);
     CNoviceGuidanceVMManager::getInstance()->start();
     loadPortraitIconPools();

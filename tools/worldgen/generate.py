@@ -16,6 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import battlefields  # noqa: E402
+import cachesheets  # noqa: E402
 import elementcolumns  # noqa: E402
 import faces  # noqa: E402
 import pictures  # noqa: E402
@@ -43,6 +44,7 @@ def generate(root, with_sound=True):
     elementcolumns.write_all(out, texts)
     stage.write_all(out, world, texts)
     pictures.write_all(out, world)
+    cachesheets.write_all(out, world)
     faces.write_all(out)
     styles.write_all(out)
     if with_sound:
