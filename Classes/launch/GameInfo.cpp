@@ -8,6 +8,8 @@
 
 #include <rapidjson/document.h>
 
+#include <utility>
+
 namespace {
 
 constexpr std::size_t kMaxGameInfoBytes = 64 * 1024;
@@ -30,8 +32,8 @@ bool parseGameInfo(std::string_view json, const char* languageCode, TGameInfo& i
         cocos2d::log("gameInfo readConfig parse json error!");
         return false;
     }
-    auto root = doc.FindMember("GameInfo");
-    if (root == doc.MemberEnd() || !root->value.IsObject())
+    auto root = std::as_const(doc).FindMember("GameInfo");
+    if (root == std::as_const(doc).MemberEnd() || !root->value.IsObject())
         return true;
     const rapidjson::Value& values = root->value;
     const std::string titleKey = std::string("gameTitle_") + (languageCode ? languageCode : "");

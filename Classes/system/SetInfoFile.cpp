@@ -9,6 +9,7 @@
 #include <rapidjson/document.h>
 
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -35,8 +36,8 @@ bool parseSetInfo(std::string_view json, SetInfo& info)
         cocos2d::log("CSetSystemUI::readConfig parse json error!");
         return false;
     }
-    auto root = doc.FindMember("setInfo");
-    if (root == doc.MemberEnd() || !root->value.IsObject())
+    auto root = std::as_const(doc).FindMember("setInfo");
+    if (root == std::as_const(doc).MemberEnd() || !root->value.IsObject())
         return false;
     const rapidjson::Value& values = root->value;
     readInt(values, "bgMusicVolume", 0, 100, info.bgMusicVolume);
@@ -61,7 +62,7 @@ bool readSetInfoFile()
         return true;
     std::string text;
     if (readWholeFile(path, text) != 0 || text.size() > kMaxSetInfoBytes) {
-        cocos2d::log("settings: %s cannot be read", path.c_str());
+        cocos2d::logWarning("settings: %s cannot be read", path.c_str());
         return false;
     }
     return parseSetInfo(text, theSetInfo());
