@@ -41,7 +41,7 @@ int CBgMusicConfigManager::readConfig()
 
 int CBgMusicConfigManager::readStoryConfig(const std::string& storyFolder)
 {
-    const std::string path = theSetInfo().stageRootPath + storyFolder + "/soundConfig.json";
+    const std::string path = theSetInfo().storyBasePath + storyFolder + "/soundConfig.json";
     auto* files = cocos2d::FileUtils::getInstance();
     if (files->isFileExist(path) && readText(files->getStringFromFile(path)) == 1)
         return 1;

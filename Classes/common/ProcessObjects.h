@@ -23,11 +23,16 @@ struct TNoticeEntry {
     std::string description;
 };
 
-// A screen size the settings screen offers.
-struct TDisplayMode {
+// A display mode the game offers: a size in pixels, windowed 1 = window, 0 = full screen.
+struct DisplayMode {
     int width = 0;
     int height = 0;
-    bool windowed = false;
+    int windowed = 0;
+
+    bool operator==(const DisplayMode& other) const
+    {
+        return width == other.width && height == other.height && windowed == other.windowed;
+    }
 };
 
 // One army of a network battle's side.
@@ -64,7 +69,8 @@ struct CProcessObjects {
     // The editor's new items by id, written with "newitemlist.xml".
     std::map<int, std::string> newItems;
     std::vector<TNoticeEntry> notices;
-    std::vector<TDisplayMode> displayModes;
+    // The display modes the monitor supports, in the order of the game's candidates; built on first use.
+    std::vector<DisplayMode> displayModes;
     // The live world-map sprites; each adds and removes itself.
     std::vector<cocos2d::Node*> worldSprites;
     // Units one battle behaviour tree keeps between its runs; emptied when a battle map opens and closes.

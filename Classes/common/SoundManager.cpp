@@ -62,8 +62,8 @@ std::string SoundManager::getProfileName(int kind)
 int SoundManager::playFile(int kind, const std::string& path, bool loop, float volume, const FinishCallback& callback)
 {
     auto* files = cocos2d::FileUtils::getInstance();
-    const std::string stagePath = theSetInfo().stageRootPath + path;
-    const bool stageExists = !theSetInfo().stageRootPath.empty() && files->isFileExist(stagePath);
+    const std::string stagePath = theSetInfo().storyBasePath + path;
+    const bool stageExists = !theSetInfo().storyBasePath.empty() && files->isFileExist(stagePath);
     if (!stageExists && !files->isFileExist(path))
         return INVALID_AUDIO_ID;
     AudioProfile profile;

@@ -2,6 +2,7 @@
 
 #include "common/GameRandom.h"
 #include "duel/DuelRound.h"
+#include "duel/DuelTables.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "world/CCamp.h"
@@ -153,8 +154,6 @@ CGeneral* runTournamentBracket(std::vector<CGeneral*>& entrants)
 
 bool simulateDuel(CGeneral* first, CGeneral* second)
 {
-    static const int kMoves[6][5] = {{5, 4, 6, 3, 5}, {5, 1, 4, 3, 6}, {6, 5, 3, 1, 4},
-                                     {4, 3, 1, 4, 6}, {4, 6, 5, 1, 3}, {5, 6, 3, 1, 4}};
     trainMartial(first);
     trainMartial(second);
     const int r1 = randomBelow(6);
@@ -164,8 +163,8 @@ bool simulateDuel(CGeneral* first, CGeneral* second)
     int sumFirst = 0;
     int sumSecond = 0;
     for (int k = 0; k < 5; ++k) {
-        int moveA = kMoves[r1][k];
-        int moveB = kMoves[r2][k];
+        int moveA = kSoloFixedMoves[r1][k];
+        int moveB = kSoloFixedMoves[r2][k];
         int toFirst[7];
         int toSecond[7];
         resolveDuelRound(a, b, moveA, moveB, toFirst, toSecond);

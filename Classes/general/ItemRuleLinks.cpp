@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int kWeaponSlot = 1;
+constexpr int kHorseSlot = 2;
 constexpr int kArmourSlot = 3;
 
 int itemPrice(int itemId)
@@ -30,6 +31,7 @@ void readDuelGear(const CGeneral* general, DuelFighter& fighter)
     if (!general)
         return;
     fighter.weaponLevel = levelInSlot(general, kWeaponSlot);
+    fighter.horseLevel = levelInSlot(general, kHorseSlot);
     fighter.armourLevel = levelInSlot(general, kArmourSlot);
 }
 

@@ -108,7 +108,7 @@ int CScriptselectUI::chooseStage(const std::string& name)
     CCampManager* camps = CCampManager::getInstance();
     if (!camps->getCampsInPlay().empty())
         camps->setPlayerCamp(camps->getCampsInPlay().front()->id, true);
-    theSetInfo().openingStoryPending = 1;
+    theSetInfo().newGameStarted = 1;
     changeSection(CSection::kLoadingGame);
     return code;
 }

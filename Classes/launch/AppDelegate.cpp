@@ -1,16 +1,18 @@
 #include "launch/AppDelegate.h"
 
 #include "gui/StartupQueryBoxes.h"
+#include "gui/setsystemui/CSetSystemUI.h"
+#include "gui/setsystemui/DisplayModes.h"
+#include "gui/setsystemui/GameInfo.h"
 
 #include "common/GlobalNode.h"
 #include "common/SoundManager.h"
 #include "common/TaskManager.h"
 #include "launch/CSection.h"
-#include "launch/GameInfo.h"
 #include "launch/LaunchLanguage.h"
 #include "launch/WindowPlacement.h"
 #include "platform/CPlatformSdk.h"
-#include "system/SetInfoFile.h"
+#include "system/SetInfo.h"
 
 #include "base/CCDirector.h"
 #include "base/ccTypes.h"
@@ -59,7 +61,8 @@ bool AppDelegate::applicationDidFinishLaunching()
         return false;
     }
     const bool hadView = director->getOpenGLView() != nullptr;
-    readSetInfoFile();
+    theSetInfo().setStoryBasePath(platform->getWritablePath());
+    CSetSystemUI::readConfig();
     installStartupQueryBoxes();
     CTaskManager::getInstance();
     director->setFrameHook([this](float dt) { updateTaskManager(dt); });
@@ -83,13 +86,13 @@ bool AppDelegate::applicationDidFinishLaunching()
 
 void AppDelegate::openWindow()
 {
-    const TGameInfo info = readGameInfo();
-    m_title = info.title;
+    m_title = kProductTitle;
+    readGameInfo(m_title);
     int width = 0;
     int height = 0;
-    int windowFlag = 1;
-    getStartDisplayMode(info, width, height, windowFlag);
-    const bool fullScreen = windowFlag != 1;
+    int windowed = 1;
+    resolveStartupDisplayMode(width, height, windowed);
+    const bool fullScreen = windowed != 1;
     GLView* view = openGameWindow(m_title, fullScreen, width, height, m_fullScreenOpener, m_windowOpener);
     if (view == nullptr)
         return;

@@ -94,6 +94,6 @@ void CLoadingGameUI::initWorld(float)
 void CLoadingGameUI::handOver(float)
 {
     // No story in this build asks for an opening: the game starts at once.
-    theSetInfo().openingStoryPending = 0;
+    theSetInfo().newGameStarted = 0;
     changeSection(CSection::kWorld);
 }

@@ -20,6 +20,7 @@
 #include "general/CSpecialAttributeManager.h"
 #include "general/CSpecialSkillManager.h"
 #include "general/GeneralTableReader.h"
+#include "gui/setsystemui/CSetSystemUI.h"
 #include "launch/BattleSetup.h"
 #include "launch/PortraitIconPools.h"
 #include "story/CAchievementManager.h"
@@ -27,6 +28,7 @@
 #include "story/CNpcInfoManager.h"
 #include "story/CNpcTaskManager.h"
 #include "story/CStoryManager.h"
+#include "system/SetInfo.h"
 #include "vm/CNoviceGuidanceVMManager.h"
 #include "world/CCampManager.h"
 #include "world/CCityManager.h"
@@ -141,6 +143,7 @@ void loadItemIconList()
 bool readPortraitInfoTable(std::string_view text)
 {
     std::map<int, TPortraitUpgrade>& upgrades = CGeneralManager::getInstance()->getPortraitUpgradeMap();
+    std::map<int, int>& chosen = theSetInfo().dlcPortraitIndexMap;
     upgrades.clear();
     CConfigTable table;
     if (parseRowTable(text, table) == TableShape::kBroken)
@@ -148,7 +151,9 @@ bool readPortraitInfoTable(std::string_view text)
     for (int r = 0; r < table.rowCount(); ++r) {
         TPortraitUpgrade upgrade;
         upgrade.portraitID = table.row(r).getInt("portraitID");
-        upgrades.emplace(table.row(r).getInt("ID"), upgrade); // the first row of an id wins
+        const int id = table.row(r).getInt("ID");
+        upgrades.emplace(id, upgrade); // the first row of an id wins
+        chosen.emplace(id, 0);         // the first variant until the player picks another
     }
     return true;
 }
@@ -156,6 +161,8 @@ bool readPortraitInfoTable(std::string_view text)
 void loadPortraitInfoTable()
 {
     fatalLoadError(!readPortraitInfoTable(shippedText(kPortraitInfoPath)), 0, kPortraitInfoPath);
+    // The player's stored choices replace the first variants just entered.
+    CSetSystemUI::readConfig();
 }
 
 void initGameData()

@@ -52,7 +52,7 @@ void loadStagePortraitIconPools(const char* stageName)
 {
     CPortraitIconPools* pools = CPortraitIconPools::getInstance();
     const std::string path =
-        theSetInfo().stageRootPath + (stageName ? stageName : "") + "/" + CPortraitIconPools::kFileName;
+        theSetInfo().storyBasePath + (stageName ? stageName : "") + "/" + CPortraitIconPools::kFileName;
     auto* files = cocos2d::FileUtils::getInstance();
     if (stageName && *stageName && files->isFileExist(path)) {
         CConfigTable table;

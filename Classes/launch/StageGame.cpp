@@ -57,8 +57,8 @@ StageText readStageText(const char* stageName, std::uint64_t location, std::stri
         cocos2d::log("stage: \"%s\" is not a plain folder name; refused", stageName ? stageName : "");
         return StageText::kMissing;
     }
-    theSetInfo().setStageRootPath(buildStageFolder(location));
-    const std::string path = theSetInfo().stageRootPath + stageName + "/stage.xml";
+    theSetInfo().setStoryBasePath(buildStageFolder(location));
+    const std::string path = theSetInfo().storyBasePath + stageName + "/stage.xml";
     auto* files = cocos2d::FileUtils::getInstance();
     if (!files->isFileExist(path))
         return StageText::kMissing;
@@ -106,7 +106,7 @@ void loadStageExtras(const char* stageName, std::uint64_t location)
     loadStagePortraitIconPools(stageName);
     CBgMusicConfigManager::getInstance()->readStoryConfig(stageName);
     CLanguageManager::getInstance()->loadStoryTable(stageName, location == kOfficialStage ? 1 : 0,
-                                                    theSetInfo().stageRootPath.c_str());
+                                                    theSetInfo().storyBasePath.c_str());
 }
 
 void setTurnClock(const char* stageName, int year, int month)

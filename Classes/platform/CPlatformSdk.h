@@ -40,6 +40,10 @@ public:
     // A fixed non-zero id: there is no signed-in store user.
     virtual std::uint64_t getUserId() const { return 0x5641524B454C4D31ull; }
     virtual void reportMilestone(int /*number*/) {}
+    // Sets the folder names that the city scene, battle sprite, map item and big-map picture paths are built
+    // from; the settings reader and writer call it. This build keeps the names where the pictures are, so
+    // there is nothing to set.
+    virtual void setPictureFolders() {}
     // The logo screen's hand-over: when the platform permits it, runs logoHandOver at once.
     void onLoginDone();
     // Set by the logo screen while it waits for the hand-over.

@@ -39,11 +39,29 @@ void CCityLevelTable::setRows(std::vector<TCityLevel> rows)
     m_rows = std::move(rows);
 }
 
+namespace {
+
+constexpr int kUpgradeLevels = 10;
+constexpr int kUpgradeMonths[kUpgradeLevels] = {3, 6, 9, 999, 1000, 1000, 1000, 1000, 1000, 1000};
+constexpr int kUpgradeCosts[kUpgradeLevels] = {10000, 30000, 60000, 9999999, 1000, 1000, 1000, 1000, 1000, 1000};
+
+// The city's level as a table row: a level the table lacks (a damaged save or stage) takes the last row.
+int upgradeRow(const CCity* city)
+{
+    const int level = city ? city->dim : 0;
+    return level >= 0 && level < kUpgradeLevels ? level : kUpgradeLevels - 1;
+}
+
+} // namespace
+
 int CUpgradeCityUI::getUpgradeMonths(const CCity* city)
 {
-    static const int kMonths[4] = {3, 6, 9, 999};
-    const int level = city ? city->dim : 0;
-    return level >= 0 && level <= 3 ? kMonths[level] : 1000;
+    return kUpgradeMonths[upgradeRow(city)];
+}
+
+int CUpgradeCityUI::getUpgradeCost(const CCity* city)
+{
+    return kUpgradeCosts[upgradeRow(city)];
 }
 
 CCity::CCity()

@@ -364,6 +364,8 @@ void Sprite::setSpriteFrame(SpriteFrame* newFrame)
     if (texture != _texture)
         setTexture(texture);
     setTextureRect(newFrame->getRect(), newFrame->isRotated(), newFrame->getOriginalSize());
+    if (newFrame->hasAnchorPoint())
+        setAnchorPoint(newFrame->getAnchorPoint());
 }
 
 SpriteFrame* Sprite::getSpriteFrame() const

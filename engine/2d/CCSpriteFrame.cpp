@@ -84,6 +84,8 @@ SpriteFrame* SpriteFrame::clone() const
     auto* copy = new SpriteFrame();
     copy->initWithTextureFilename(_textureFilename, _rect, _rotated, _offset, _originalSize);
     copy->setTexture(_texture);
+    copy->_anchorPoint = _anchorPoint;
+    copy->_hasAnchorPoint = _hasAnchorPoint;
     copy->autorelease();
     return copy;
 }

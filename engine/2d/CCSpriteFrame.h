@@ -46,6 +46,15 @@ public:
     void setTexture(Texture2D* texture);
     const std::string& getTextureFilename() const { return _textureFilename; }
 
+    // A frame may carry its own anchor point, which a sprite takes on whenever it shows the frame.
+    void setAnchorPoint(const Vec2& anchorPoint)
+    {
+        _anchorPoint = anchorPoint;
+        _hasAnchorPoint = true;
+    }
+    const Vec2& getAnchorPoint() const { return _anchorPoint; }
+    bool hasAnchorPoint() const { return _hasAnchorPoint; }
+
     SpriteFrame* clone() const;
 
 private:
@@ -57,6 +66,8 @@ private:
     bool _rotated = false;
     Vec2 _offset;
     Size _originalSize;
+    Vec2 _anchorPoint;
+    bool _hasAnchorPoint = false;
 };
 
 } // namespace cocos2d

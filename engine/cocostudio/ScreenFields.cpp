@@ -6,6 +6,7 @@
 #include "2d/CCSpriteFrameCache.h"
 #include "base/CCConsole.h"
 #include "platform/CCFileUtils.h"
+#include "platform/SafeRelativePath.h"
 
 namespace cocostudio::screenfile {
 
@@ -24,24 +25,6 @@ const char* typeName(const rapidjson::Value& value)
     if (value.IsArray())
         return "an array";
     return "an object";
-}
-
-bool safeRelativePath(const std::string& path)
-{
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos)
-        return false;
-    if (path.find('\0') != std::string::npos)
-        return false;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find('/', start);
-        if (end == std::string::npos)
-            end = path.size();
-        if (path.compare(start, end - start, "..") == 0 && end - start == 2)
-            return false;
-        start = end + 1;
-    }
-    return true;
 }
 
 std::string range(float min, float max)
@@ -156,7 +139,7 @@ std::optional<std::string> Fields::string(const char* key) const
 std::optional<std::string> Fields::dataPath(const char* key) const
 {
     auto text = string(key);
-    if (text && !safeRelativePath(*text))
+    if (text && !cocos2d::isSafeRelativePath(*text))
         fail(key, "\"" + *text + "\" is not a relative path inside the data");
     return text;
 }

@@ -115,6 +115,24 @@ GLViewImpl* GLViewImpl::createWithFullScreenSize(const std::string& viewName, in
     return nullptr;
 }
 
+std::vector<GLViewImpl::DisplayModeInfo> GLViewImpl::listDisplayModes()
+{
+    std::vector<DisplayModeInfo> modes;
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log("GLViewImpl: cannot start SDL video: %s", SDL_GetError());
+        return modes;
+    }
+    if (SDL_GetNumVideoDisplays() <= 0)
+        return modes;
+    const int count = SDL_GetNumDisplayModes(0);
+    for (int n = 0; n < count; ++n) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDisplayMode(0, n, &mode) == 0)
+            modes.push_back({mode.w, mode.h, int(SDL_BYTESPERPIXEL(mode.format)) * 8});
+    }
+    return modes;
+}
+
 bool GLViewImpl::createWindow(const std::string& viewName, int width, int height, unsigned flags, int x, int y)
 {
     if (g_activeView) {

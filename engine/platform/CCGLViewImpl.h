@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/CCGLView.h"
 
@@ -25,6 +26,16 @@ public:
     static GLViewImpl* createWithFullScreen(const std::string& viewName);
     // Full screen at width x height on the primary display; null when there is no display or no context.
     static GLViewImpl* createWithFullScreenSize(const std::string& viewName, int width, int height);
+
+    // One mode the primary display offers: its size and the bits a pixel takes in memory (32 for 8-bit
+    // channels padded to four bytes).
+    struct DisplayModeInfo {
+        int width = 0;
+        int height = 0;
+        int bitsPerPixel = 0;
+    };
+    // Every mode of the primary display; empty when video cannot be started or there is no display.
+    static std::vector<DisplayModeInfo> listDisplayModes();
 
     bool initWithRect(const std::string& viewName, Rect rect, float frameZoomFactor, bool resizable);
     bool initWithFullScreen(const std::string& viewName, int width, int height);

@@ -440,6 +440,100 @@ def check_stage(c, main, cities):
             c.fail("stage.xml", "garrison %r" % e.attrib)
 
 
+BATTLE_MAP_SIDE = 24
+SIEGE_LEVELS = 5
+
+
+def safe_data_name(name):
+    return bool(name) and not name.startswith("/") and "\\" not in name and ".." not in name.split("/")
+
+
+def check_battle_map(c, name, seen):
+    """A battle map under res/battlemaps/ that the game's reader accepts and set-up can lay out."""
+    if name in seen:
+        return
+    seen.add(name)
+    rel = "res/battlemaps/" + name
+    if not safe_data_name(name) or not os.path.exists(c.path(rel)):
+        c.fail(rel, "battle map missing")
+        return
+    try:
+        root = ET.parse(c.path(rel)).getroot()
+    except ET.ParseError as e:
+        c.fail(rel, "does not parse: %s" % e)
+        return
+    if root.tag != "Map" or (root.get("width"), root.get("height")) != (str(BATTLE_MAP_SIDE),) * 2:
+        c.fail(rel, "a 24 x 24 \"Map\" expected")
+        return
+    tiles = root.find("Tiles")
+    records = list(tiles) if tiles is not None else []
+    if len(records) != (BATTLE_MAP_SIDE + 1) ** 2:
+        c.fail(rel, "%d corner records, %d expected" % (len(records), (BATTLE_MAP_SIDE + 1) ** 2))
+    groups = set()
+    for i, t in enumerate(records):
+        if not 0 <= int(t.get("btt", "0")) <= 9:
+            c.fail(rel, "record %d terrain %s" % (i, t.get("btt")))
+        picture = t.get("texture") or "0.png"
+        if not safe_data_name(picture) or not os.path.exists(c.path("res/tile/" + picture)):
+            c.fail(rel, "record %d names a missing tile picture %s" % (i, picture))
+        if t.get("but") == "1":
+            groups.add(int(t.get("p0", "0")))
+    if not {0, 1, 2, 3} <= groups:
+        c.fail(rel, "deployment groups 0..3 expected, found %s" % sorted(groups))
+    water = root.find("water")
+    for v in (water if water is not None else []):
+        if len(v.get("v", "").split(",")) != 3:
+            c.fail(rel, "water vertex %r" % v.attrib)
+
+
+def check_siege_config(c):
+    rel = "res/battlemaps/siegemapconfig.txt"
+    try:
+        root = ET.parse(c.path(rel)).getroot()
+    except (OSError, ET.ParseError) as e:
+        c.fail(rel, "unreadable: %s" % e)
+        return
+    entries = 0
+    for siegemap in root.findall("siegemap"):
+        if siegemap.get("type") not in ("0", "1"):
+            c.fail(rel, "siege map type %s" % siegemap.get("type"))
+        for tile in siegemap.findall("tile"):
+            entries += 1
+            for mapping in tile.findall("mapping"):
+                if not 1 <= int(mapping.get("distance", "0")) <= 7:
+                    c.fail(rel, "tile %s ring %s" % (tile.get("pt"), mapping.get("distance")))
+                for pair in (mapping.text or "").split(";"):
+                    col, row = (int(v) for v in pair.split(","))
+                    if not (0 <= col < BATTLE_MAP_SIDE and 0 <= row < BATTLE_MAP_SIDE):
+                        c.fail(rel, "tile %s lists %s off the map" % (tile.get("pt"), pair))
+    if root.tag != "siegemapcofig" or entries == 0:
+        c.fail(rel, "a \"siegemapcofig\" table with entries expected")
+
+
+def check_battle_maps(c, cities):
+    """Every battle-map record names a field map, every city that is besieged on numbered maps has its five
+    levels, the default field exists, and the siege range table and the water pictures are there."""
+    records = c.rows("config/battlefield/battlefieldmapinfo.txt")
+    seen = set()
+    for r in records:
+        check_battle_map(c, r["FileName"], seen)
+    for f in c.rows("config/battlefield/battlefieldinfo.txt"):
+        if not 0 <= f["BFMap"] < len(records):
+            c.fail("battlefieldinfo.txt", "field %d names battle-map record %d" % (f["ID"], f["BFMap"]))
+    for cid, city in sorted(cities.items()):
+        index = city["BFMap"]
+        if not 0 <= index < len(records):
+            c.fail("city.txt", "city %d names battle-map record %d of %d" % (cid, index, len(records)))
+        elif cid < 59:  # minor sites (59..108) and the extra cities fight on the record's own map
+            for level in range(SIEGE_LEVELS):
+                check_battle_map(c, "%s%d.sgm" % (records[index]["FileName"], level), seen)
+    check_battle_map(c, "battlefiled1.sgm", seen)
+    check_siege_config(c)
+    for rel in ("res/worldmap/water/Water.jpg", "res/worldmap/water/watergeometry.xml"):
+        if not os.path.exists(c.path(rel)):
+            c.fail(rel, "water picture missing")
+
+
 def main():
     repo = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../.."))
     c = Check(repo)
@@ -455,6 +549,7 @@ def main():
     check_xml_files(c)
     check_story_table(c, main_texts)
     check_stage(c, main_texts, cities)
+    check_battle_maps(c, cities)
     for e in c.errors:
         print(e)
     if c.errors:

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "2d/CCScene.h"
+#include "2d/CCSpriteFrameCache.h"
 #include "RenderAssets.h"
 #include "base/CCDirector.h"
 #include "platform/CCFileUtils.h"
@@ -13,17 +14,34 @@
 #include "platform/CCImage.h"
 #include "renderer/CCCaptureScreen.h"
 #include "renderer/CCRenderer.h"
+#include "renderer/CCTextureCache.h"
 #include "BuildPaths.h"
 
 using namespace cocos2d;
 
 // The leak checker stops every thread at exit to scan memory; Mesa's threads can still be going away
 // then, and the scan has crashed after a passing test. Leaks are checked by the headless unit tests.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __asan_default_options()
+{
+    return "detect_leaks=0";
+}
 
 namespace renderharness {
 
 namespace {
+
+// The shared view; it stays open until the process ends (closing it unloads the GL driver, whose memory then
+// looks leaked to the leak checker), except while a test opens the game's own window.
+GLViewImpl* g_view = nullptr;
+
+void openSharedView()
+{
+    g_view = GLViewImpl::createWithRect("render tests", Rect(0, 0, kWidth, kHeight));
+    ASSERT_NE(g_view, nullptr) << "no offscreen OpenGL context";
+    g_view->retain();
+    g_view->setDesignResolutionSize(kWidth, kHeight, ResolutionPolicy::EXACT_FIT);
+    Director::getInstance()->setOpenGLView(g_view);
+}
 
 class RenderEnvironment : public ::testing::Environment {
 public:
@@ -36,18 +54,9 @@ public:
         // when the process ends (see __asan_default_options below).
         setenv("LP_NUM_THREADS", "0", 0);
         std::filesystem::create_directories(VARKELM_SCREENSHOT_DIR);
-        _view = GLViewImpl::createWithRect("render tests", Rect(0, 0, kWidth, kHeight));
-        ASSERT_NE(_view, nullptr) << "no offscreen OpenGL context";
-        _view->retain();
-        _view->setDesignResolutionSize(kWidth, kHeight, ResolutionPolicy::EXACT_FIT);
-        Director::getInstance()->setOpenGLView(_view);
+        openSharedView();
     }
-    // The view stays open until the process ends: closing it unloads the GL driver, whose memory then
-    // looks leaked to the leak checker.
     void TearDown() override {}
-
-private:
-    GLViewImpl* _view = nullptr;
 };
 
 const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new RenderEnvironment);
@@ -91,6 +100,26 @@ std::string describe(const Color4B& c)
 {
     return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
            std::to_string(c.a) + ")";
+}
+
+void closeSharedView()
+{
+    if (!g_view)
+        return;
+    Director::getInstance()->setOpenGLView(nullptr);
+    g_view->end();
+    g_view->release();
+    g_view = nullptr;
+}
+
+void reopenSharedView()
+{
+    if (g_view)
+        return;
+    // Textures and frames of the closed context name nothing in the new one.
+    SpriteFrameCache::getInstance()->removeSpriteFrames();
+    TextureCache::getInstance()->removeAllTextures();
+    openSharedView();
 }
 
 std::string assetPath(const std::string& name)

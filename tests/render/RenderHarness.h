@@ -27,6 +27,11 @@ bool near(const cocos2d::Color4B& actual, const cocos2d::Color4B& expected, int 
 
 std::string describe(const cocos2d::Color4B& c);
 
+// Closes the shared window so that a test can open the game's own (one window holds the GL context at a time),
+// and opens it again afterwards.
+void closeSharedView();
+void reopenSharedView();
+
 // A scratch file path for pictures and sheets a test writes.
 std::string assetPath(const std::string& name);
 

@@ -27,6 +27,11 @@ def _pairs(world):
     return pairs
 
 
+def city_map_index(cid):
+    """The battle-map record a city is besieged on: every city's index names a record."""
+    return cid % MAP_COUNT
+
+
 def field_rows(world, texts):
     city_tiles = {tuple(c["pos"]) for c in world["cities"]}
     seen = set()

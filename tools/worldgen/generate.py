@@ -16,7 +16,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import battlefields  # noqa: E402
+import battlemaps  # noqa: E402
 import cachesheets  # noqa: E402
+import duelmodels  # noqa: E402
 import elementcolumns  # noqa: E402
 import faces  # noqa: E402
 import pictures  # noqa: E402
@@ -41,11 +43,13 @@ def generate(root, with_sound=True):
     tables.write_all(out, world, texts)
     startup.write_all(out, world, texts)
     battlefields.write_all(out, world, texts)
+    battlemaps.write_all(out)
     elementcolumns.write_all(out, texts)
     stage.write_all(out, world, texts)
     pictures.write_all(out, world)
     cachesheets.write_all(out, world)
     faces.write_all(out)
+    duelmodels.write_all(out)
     styles.write_all(out)
     if with_sound:
         sounds.write_all(out)

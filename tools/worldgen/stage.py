@@ -3,6 +3,7 @@
 import random
 from xml.sax.saxutils import escape, quoteattr
 
+import duelmodels
 from common import b64, comma
 from tables import army_name, level_rows, office_key, office_keys
 from texts import Texts
@@ -177,7 +178,7 @@ class Stage:
             ("a10", born), ("a11", born + 55 + g["id"] % 20), ("a12", start + 3 if future else born + 16),
             ("a13", g["id"]), ("a14", r.randint(0, 9)), ("a15", r.randint(0, 9)), ("a16", r.randint(0, 9)),
             ("a17", g["id"] % 25), ("a18", 1 + g["id"] % 4), ("a19", 0 if civil else 1),
-            ("a20", 1 + g["id"] % 10), ("a22", 0), ("a23", g["id"] % 12), ("a24", g["id"] % 5), ("a25", 0),
+            ("a20", 1 + g["id"] % 10), ("a22", 0), ("a23", g["id"] % 12), ("a24", duelmodels.solo_type_of(g["id"])), ("a25", 0),
             ("a26", 0), ("a27", 100 if g["id"] in leader_ids else r.randint(60, 99) if serving else 0),
             ("a28", office_id_of_class(office, civil)), ("a29", r.randint(100, 3000)), ("a30", 0),
             ("a31", start if serving else 0), ("a32", state), ("a33", r.randint(0, 5000)), ("a34", g["city"]),

@@ -5,6 +5,7 @@ import math
 import random
 from xml.sax.saxutils import quoteattr
 
+from battlefields import city_map_index
 from common import comma
 from texts_cityevents import CITY_EVENTS, EVENT_PAGE_TEXT
 
@@ -55,7 +56,7 @@ def city_rows(world, texts):
             "CityType": city_type,
             "CityType1": city_type,
             "PC": 100 + rnd.randint(0, 20) * 10 if cid <= 58 else 20,
-            "BFMap": 1 + cid % 12,
+            "BFMap": city_map_index(cid),
             "NPCLeaveRate": 0.05,
             "Desc": CITY_DESC + cid,
             "Appearance": cid % 5,

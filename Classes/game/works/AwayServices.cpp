@@ -1,6 +1,7 @@
 #include "game/works/AwayServices.h"
 
 #include "game/TournamentRules.h"
+#include "system/SetInfo.h"
 #include "world/CCity.h"
 
 #include <cstdio>
@@ -24,6 +25,11 @@ void IAwayScreens::startCardGame(bool, CGeneral*, CGeneral*, int, std::function<
 {
     if (onResult)
         onResult(0);
+}
+
+bool IAwayScreens::flowerCardGame()
+{
+    return theSetInfo().SZMS == 1;
 }
 
 void IAwayScreens::talk(CGeneral*, CCamp*, int, const std::string&, bool, std::function<void()> onClose)

@@ -27,8 +27,8 @@ public:
     // The illustration screen's on-finished function. The headless screen has already finished.
     virtual void whenIllustrationFinished(std::function<void()> onFinished);
     virtual void refreshMissionList() {}
-    // The settings key that picks the flower-card game.
-    virtual bool flowerCardGame() { return false; }
+    // Whether contests are settled by the flower-card game (the settings' card-game choice).
+    virtual bool flowerCardGame();
 };
 
 // What the away works ask of the story, mission and city subsystems until those land.

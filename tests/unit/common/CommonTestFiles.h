@@ -1,8 +1,10 @@
 #pragma once
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include "BuildPaths.h"
 
@@ -40,4 +42,31 @@ public:
 
 private:
     std::filesystem::path _path;
+};
+
+// While it lives, no file of this process can grow beyond `bytes` (a limit that binds root as well): a write
+// is cut short, as a full disk or a crash would cut it.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &_old);
+        struct rlimit tiny = _old;
+        tiny.rlim_cur = bytes;
+        _oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        _active = setrlimit(RLIMIT_FSIZE, &tiny) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &_old);
+        std::signal(SIGXFSZ, _oldSignal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool active() const { return _active; }
+
+private:
+    struct rlimit _old {};
+    void (*_oldSignal)(int) = SIG_DFL;
+    bool _active = false;
 };

@@ -95,7 +95,7 @@ TEST_F(BgMusicConfigTest, StoryFileReplacesTheDefaultLists)
     TempFolder stage("bgmusic");
     stage.write("mystory/soundConfig.json", R"({"bgMusicConfig":[{"key":"soloBg","path":[{"path":"mine"}]}]})");
     stage.write("broken/soundConfig.json", "{oops");
-    theSetInfo().setStageRootPath(stage.path() + "/");
+    theSetInfo().setStoryBasePath(stage.path() + "/");
 
     EXPECT_EQ(music->readStoryConfig("mystory"), 1);
     std::string out;

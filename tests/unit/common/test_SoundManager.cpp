@@ -150,7 +150,7 @@ TEST_F(SoundManagerTest, StageFolderCopyTakesThePlaceOfTheShippedFile)
     std::filesystem::create_directories(dir + "story/only");
     testing_sound::writeBytes(dir + "story/sound/menu/buttonok.ogg", testing_sound::makeWav(0.5));
     testing_sound::writeBytes(dir + "story/only/here.wav", testing_sound::makeWav(0.5));
-    theSetInfo().setStageRootPath(dir + "story/");
+    theSetInfo().setStoryBasePath(dir + "story/");
 
     int id = sound->playFile(SoundManager::kEffect, "sound/menu/buttonok.ogg", false, 1.0f, nullptr);
     ASSERT_GE(id, 0);

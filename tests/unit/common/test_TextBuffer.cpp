@@ -5,9 +5,7 @@
 #include "common/Scrambler.h"
 #include "common/TextBuffer.h"
 
-#include <csignal>
 #include <cstdlib>
-#include <sys/resource.h>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -100,15 +98,12 @@ TEST(TextBuffer, WriteResultsAndFailedWritesKeepEverything)
 
     // A write cut short (here by a file-size limit, which binds root as well) is caught; the old file stays.
     {
-        struct rlimit old {};
-        getrlimit(RLIMIT_FSIZE, &old);
-        struct rlimit tiny = old;
-        tiny.rlim_cur = 4;
-        auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-        int result = b.writeToFile(target, true);
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldSignal);
+        int result = 0;
+        {
+            FileSizeLimit limit(4);
+            ASSERT_TRUE(limit.active());
+            result = b.writeToFile(target, true);
+        }
         EXPECT_EQ(result, CTextBuffer::kWriteFailed);
         EXPECT_EQ(TempFolder::read(target), "old content");
         EXPECT_EQ(std::string(b.data(), b.size()), "<save></save>");

@@ -32,7 +32,7 @@ void LaunchFixture::SetUp()
     platform.workshop = folder.path("workshop");
     std::filesystem::create_directories(platform.writable);
     m_previousPlatform = CPlatformSdk::setInstance(&platform);
-    m_previousRoot = theSetInfo().stageRootPath;
+    m_previousRoot = theSetInfo().storyBasePath;
 }
 
 void LaunchFixture::TearDown()
@@ -52,7 +52,7 @@ void LaunchFixture::TearDown()
     *CTurnBased::getInstance() = CTurnBased{};
     stageInPlay() = TStageInPlay{};
     setAchievementsOff(0);
-    theSetInfo().setStageRootPath(m_previousRoot);
+    theSetInfo().setStoryBasePath(m_previousRoot);
     CPlatformSdk::setInstance(m_previousPlatform);
     cocos2d::setLogToStderr(true);
     log.reset();

@@ -9,6 +9,7 @@
 #include "launch/BattleSetup.h"
 #include "launch/GameData.h"
 #include "launch/PortraitIconPools.h"
+#include "system/SetInfo.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
 #include "world/InitMapPolygon.h"
@@ -128,11 +129,18 @@ TEST(GameData, ItemIconsOfTypeTwoAreNotListed)
     itemIconList().clear();
 }
 
-TEST(GameData, TheFirstPortraitRowOfAnIdWins)
+TEST(GameData, TheFirstPortraitRowOfAnIdWinsAndEveryIdGetsAPortraitChoice)
 {
-    ASSERT_TRUE(readPortraitInfoTable("{\"t\": [{\"ID\": 4, \"portraitID\": 40}, {\"ID\": 4, \"portraitID\": 41}]}"));
+    std::map<int, int>& chosen = theSetInfo().dlcPortraitIndexMap;
+    const std::map<int, int> chosenWas = chosen;
+    chosen = {{9, 2}};
+    ASSERT_TRUE(readPortraitInfoTable("{\"t\": [{\"ID\": 4, \"portraitID\": 40}, {\"ID\": 4, \"portraitID\": 41}, "
+                                      "{\"ID\": 9, \"portraitID\": 90}]}"));
     auto& upgrades = CGeneralManager::getInstance()->getPortraitUpgradeMap();
     ASSERT_EQ(upgrades.count(4), 1u);
     EXPECT_EQ(upgrades[4].portraitID, 40);
+    // A new id starts at the first variant; a choice already made stays.
+    EXPECT_EQ(chosen, (std::map<int, int>{{4, 0}, {9, 2}}));
     upgrades.clear();
+    chosen = chosenWas;
 }

@@ -4,11 +4,10 @@
 #include "common/LanguageManager.h"
 #include "launch/AppDelegate.h"
 #include "launch/CSection.h"
-#include "launch/GameInfo.h"
 #include "launch/LaunchLanguage.h"
 #include "launch/WindowPlacement.h"
+#include "gui/setsystemui/DisplayModes.h"
 #include "system/SetInfo.h"
-#include "system/SetInfoFile.h"
 
 #include "base/CCDirector.h"
 #include "platform/CCGLViewHeadless.h"
@@ -40,89 +39,12 @@ TEST(LaunchLanguage, ANumberOutsideTheTableKeepsTheCode)
     refreshLanguageCode();
     EXPECT_STREQ(languageCode(), "vi");
     EXPECT_EQ(languageId(), 27);
-    theSetInfo().language = 28; // only the settings file's reader bounds it; the launch must cope too
+    theSetInfo().language = 28; // nothing bounds the stand-in number: the launch must cope
     refreshLanguageCode();
     EXPECT_STREQ(languageCode(), "vi");
     theSetInfo().language = settingWas;
     setLanguageId(idWas);
     setLanguageCode(before.c_str());
-}
-
-TEST(GameInfo, TheTitleFollowsTheLanguageCode)
-{
-    const std::string json = R"({"GameInfo": {"gameTitle_en": "Varkelm Chronicle", "gameTitle_cn": "Title CN",
-        "resolutionWidth": 1600, "resolutionHeight": 900, "window": 0}})";
-    const struct {
-        const char* code;
-        const char* title;
-    } cases[] = {{"en", "Varkelm Chronicle"}, {"cn", "Title CN"}, {"jp", "Varkelm Chronicle"}};
-    for (const auto& c : cases) {
-        TGameInfo info;
-        info.title = "Varkelm Chronicle";
-        EXPECT_TRUE(parseGameInfo(json, c.code, info));
-        EXPECT_EQ(info.title, c.title) << c.code;
-        EXPECT_EQ(info.width, 1600);
-        EXPECT_EQ(info.height, 900);
-        EXPECT_EQ(info.windowFlag, 0);
-    }
-}
-
-TEST(GameInfo, TheShippedFileGivesTheTitleAndAWindowedStart)
-{
-    const TGameInfo info = readGameInfo();
-    EXPECT_EQ(info.title, "Varkelm Chronicle");
-    EXPECT_EQ(info.width, 1280);
-    EXPECT_EQ(info.height, 720);
-    EXPECT_EQ(info.windowFlag, 1);
-}
-
-TEST(GameInfo, MalformedTextsKeepTheDefaults)
-{
-    const struct {
-        const char* json;
-        bool parses;
-    } cases[] = {
-        {"", false},
-        {"not json", false},
-        {"[1, 2]", false},
-        {"{\"GameInfo\": 3}", true},
-        {"{\"GameInfo\": {\"gameTitle_en\": 7, \"resolutionWidth\": \"wide\"}}", true},
-        {"{\"GameInfo\": {\"resolutionWidth\": -5, \"resolutionHeight\": 100000000}}", true},
-        {"{\"GameInfo\": {\"resolutionWidth\": 2147483647, \"resolutionHeight\": 720}}", true},
-        {"{\"GameInfo\": {\"gameTitle_en\": \"A\"", false},
-    };
-    for (const auto& c : cases) {
-        TGameInfo info;
-        EXPECT_EQ(parseGameInfo(c.json, "en", info), c.parses) << c.json;
-        EXPECT_EQ(info.title, "Varkelm Chronicle") << c.json;
-        EXPECT_EQ(info.width, 1280) << c.json;
-        EXPECT_EQ(info.height, 720) << c.json;
-    }
-}
-
-TEST(SetInfoFile, ValuesInRangeAreTakenOthersKeepTheRecord)
-{
-    SetInfo info;
-    EXPECT_TRUE(parseSetInfo(R"({"setInfo": {"guideLevel": 2, "language": 6, "resolutionWidth": 1600,
-        "resolutionHeight": 900, "windowFlag": 0, "effectVolume": 300, "DLCMainCity": "yes"}})",
-                             info));
-    EXPECT_EQ(info.guideLevel, 2);
-    EXPECT_EQ(info.language, 6);
-    EXPECT_EQ(info.resolutionWidth, 1600);
-    EXPECT_EQ(info.windowFlag, 0);
-    EXPECT_EQ(info.effectVolume, 50);
-    EXPECT_EQ(info.DLCMainCity, 1);
-
-    for (const char* bad :
-         {"", "{", "[]", "{\"setInfo\": []}", "{\"other\": {}}", "{\"setInfo\": {\"language\": 99}}"}) {
-        SetInfo untouched;
-        parseSetInfo(bad, untouched);
-        EXPECT_EQ(untouched.language, 0) << bad;
-        EXPECT_EQ(untouched.guideLevel, 0) << bad;
-    }
-    const std::string huge = "{\"setInfo\": {\"pad\": \"" + std::string(kMaxSetInfoBytes, 'x') + "\"}}";
-    SetInfo big;
-    EXPECT_FALSE(parseSetInfo(huge, big));
 }
 
 TEST(WindowPlacement, AWindowedStartIsCentredOnTheWorkArea)
@@ -145,23 +67,22 @@ protected:
         // The launch opens its own window: start it without the fixture's view.
         cocos2d::Director::getInstance()->reset();
         cocos2d::Director::getInstance()->setOpenGLView(nullptr);
-        m_widthWas = theSetInfo().resolutionWidth;
-        m_heightWas = theSetInfo().resolutionHeight;
-        m_windowWas = theSetInfo().windowFlag;
+        m_settingsWas = theSetInfo();
+        // A monitor that offers both sizes the tests ask for.
+        processObjects().displayModes.clear();
+        setDisplayModeSource([] { return std::vector<MonitorMode>{{1920, 1080, 32}, {1280, 720, 32}}; });
     }
     void TearDown() override
     {
-        theSetInfo().resolutionWidth = m_widthWas;
-        theSetInfo().resolutionHeight = m_heightWas;
-        theSetInfo().windowFlag = m_windowWas;
+        setDisplayModeSource(nullptr);
+        processObjects().displayModes.clear();
+        theSetInfo() = m_settingsWas;
         endCurrentSection();
         cocos2d::Director::getInstance()->reset();
         cocos2d::Director::getInstance()->setOpenGLView(view);
         SectionFixture::TearDown();
     }
-    int m_widthWas = 0;
-    int m_heightWas = 0;
-    int m_windowWas = 1;
+    SetInfo m_settingsWas;
 };
 
 TEST_F(Launch, AWindowedStartOpensTheGameInfoSizeAndEntersTheLogo)
@@ -183,6 +104,8 @@ TEST_F(Launch, AWindowedStartOpensTheGameInfoSizeAndEntersTheLogo)
     EXPECT_EQ(fullScreenTries, 0);
     EXPECT_FLOAT_EQ(asked.size.width, 1280.f);
     EXPECT_FLOAT_EQ(asked.size.height, 720.f);
+    EXPECT_EQ(theSetInfo().displayModeIndex, 3);
+    EXPECT_EQ(theSetInfo().storyBasePath, platform.writable);
     ASSERT_NE(currentSection(), nullptr);
     EXPECT_EQ(currentSection()->kind, CSection::kLogo);
     EXPECT_TRUE(static_cast<bool>(cocos2d::Director::getInstance()->getFrameHook()));
@@ -190,9 +113,9 @@ TEST_F(Launch, AWindowedStartOpensTheGameInfoSizeAndEntersTheLogo)
 
 TEST_F(Launch, AFailedFullScreenViewGivesAnEightHundredBySixHundredWindow)
 {
-    theSetInfo().resolutionWidth = 1920;
-    theSetInfo().resolutionHeight = 1080;
-    theSetInfo().windowFlag = 0;
+    theSetInfo().resolutionwidth = 1920;
+    theSetInfo().resolutionheight = 1080;
+    theSetInfo().iswindowed = 0;
     AppDelegate app;
     cocos2d::Rect asked;
     int fullScreenTries = 0;

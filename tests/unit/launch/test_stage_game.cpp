@@ -71,7 +71,7 @@ TEST_F(StageGame, TheSampleStageFillsCampsCitiesAndGeneralsAndSetsTheClock)
     EXPECT_EQ(turn->storyname, kSampleStage);
     EXPECT_EQ(stageInPlay().guid, "7A3C19E05B2D4F81");
     EXPECT_EQ(stageInPlay().version, 1);
-    EXPECT_EQ(theSetInfo().stageRootPath, "story/");
+    EXPECT_EQ(theSetInfo().storyBasePath, "story/");
     // An official stage records achievements; the sample has no camp 0, so the camp selection picks one.
     EXPECT_EQ(achievementsOff(), 0);
     EXPECT_EQ(camps->getPlayerCamp(), nullptr);
@@ -103,7 +103,7 @@ TEST_F(StageGame, AWritableFolderStageKeepsAchievementsOffAndMakesHighCampsSubCa
     ASSERT_EQ(startStageGameAt("mine", 0, at(0, 0, 0)), kLoadDone);
     CCampManager* camps = CCampManager::getInstance();
     EXPECT_EQ(achievementsOff(), 1);
-    EXPECT_EQ(theSetInfo().stageRootPath, platform.writable);
+    EXPECT_EQ(theSetInfo().storyBasePath, platform.writable);
     ASSERT_NE(camps->findCampById(1005), nullptr);
     EXPECT_EQ(camps->getCampsInPlay().size(), 2u);
     ASSERT_EQ(camps->getSpecialCamps().size(), 1u);
@@ -118,7 +118,7 @@ TEST_F(StageGame, AWorkshopStageIsReadFromItsItemFolder)
 {
     folder.write("workshop/123/shared/stage.xml", stageText(smallWorld()));
     ASSERT_EQ(startStageGameAt("shared", 123, at(0, 0, 0)), kLoadDone);
-    EXPECT_EQ(theSetInfo().stageRootPath, platform.workshop + "/123/");
+    EXPECT_EQ(theSetInfo().storyBasePath, platform.workshop + "/123/");
     EXPECT_EQ(stageInPlay().location, 123u);
     EXPECT_EQ(achievementsOff(), 1);
     // A workshop id above 32 bits is kept whole.

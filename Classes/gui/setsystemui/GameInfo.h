@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct DisplayMode;
+
+// "config/gameInfo.json": the window title per language and the fallback display mode (object "GameInfo").
+inline constexpr const char* kGameInfoPath = "config/gameInfo.json";
+// The title the window has when the file names none for the language.
+inline constexpr const char* kProductTitle = "Varkelm Chronicle";
+
+// Reads a gameInfo text: the string member "gameTitle_<language code>" replaces the title, and
+// resolutionWidth, resolutionHeight and window set the mode. Members of another type, and a size no window
+// can take, keep the values as they were. A text that does not parse changes nothing and logs; false then.
+bool parseGameInfo(std::string_view json, const char* languageCode, std::string& title, DisplayMode& mode);
+// The shipped file for the current language code, read into the title and the game info's display mode;
+// nothing when the file is missing.
+void readGameInfo(std::string& title);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+struct SetInfo;
+struct SetInfoBeside;
+
+// The settings file "setinfo.json" of the writable folder: one compact line, the portrait choices
+// ("dlcPortraitIndexMap") first and the record's saved fields ("setInfo") second, always in the same order.
+inline constexpr const char* kSetInfoFileName = "setinfo.json";
+// Larger settings files are not read (the portrait map of every shipped portrait stays far below).
+inline constexpr std::size_t kMaxSetInfoBytes = 1024 * 1024;
+
+// Lays a settings text over the values the record and the loose values already hold: members that are
+// absent or of another type leave their field alone. A text that does not parse changes nothing and logs;
+// false then.
+bool parseSetInfo(std::string_view json, SetInfo& info, SetInfoBeside& beside);
+// The settings text of the record and the loose values, byte for byte as the file holds it.
+std::string formatSetInfo(const SetInfo& info, const SetInfoBeside& beside);

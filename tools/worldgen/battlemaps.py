@@ -1,0 +1,297 @@
+"""The tactical battle maps: one 24 x 24 field map for every battle-map record, the numbered siege maps
+"<base><level>.sgm" (levels 0 to 4) of every record a city besieges with, the default field
+"battlefiled1.sgm", the siege range table and the tile and water pictures the maps name.
+
+A map file is the corner lattice of (24 + 1) x (24 + 1) "Tile" records; attributes that are 0 are left out
+(the reader takes a missing number as 0)."""
+
+import random
+
+from battlefields import MAP_COUNT, map_rows
+from jpeg import encode_jpeg
+from png import Canvas
+
+SIDE = 24
+CELL_W = 112
+CELL_H = 84
+LEVELS = 5
+DEFAULT_FIELD = "battlefiled1.sgm"
+
+# Terrain 0..9: the tile picture and its colour.
+TERRAINS = [
+    ("grass.png", (92, 150, 70)),
+    ("meadow.png", (120, 170, 80)),
+    ("sand.png", (205, 185, 130)),
+    ("road.png", (170, 150, 115)),
+    ("stone.png", (140, 140, 140)),
+    ("marsh.png", (80, 110, 85)),
+    ("miasma.png", (110, 95, 120)),
+    ("forest.png", (45, 100, 50)),
+    ("water.png", (60, 110, 170)),
+    ("ford.png", (100, 150, 175)),
+]
+GRASS, MEADOW, SAND, ROAD, STONE, MARSH, MIASMA, FOREST, WATER, FORD = range(10)
+
+WALL_ROW = 4         # the wall top
+WALL_FACE = (5, 6, 7)
+GATE = (11, 12)      # the gate columns; its tiles lie on row 8
+GATE_ROW = 8
+MOAT_ROW = 10
+
+
+class Cell:
+    __slots__ = ("terrain", "height", "block", "kind", "role", "p0", "p1", "trap")
+
+    def __init__(self):
+        self.terrain = GRASS
+        self.height = 0
+        self.block = 0
+        self.kind = 0
+        self.role = 0
+        self.p0 = 0
+        self.p1 = 0
+        self.trap = ""
+
+
+def _grid():
+    return [[Cell() for _c in range(SIDE + 1)] for _r in range(SIDE + 1)]
+
+
+def _deploy(cells, group, columns, rows):
+    for r in rows:
+        for c in columns:
+            cell = cells[r][c]
+            if not cell.block and cell.terrain != WATER:
+                cell.role, cell.p0 = 1, group
+
+
+def _exits(cells, points):
+    for c, r in points:
+        cells[r][c].role = 3
+
+
+def _field_cells(k):
+    """Open ground with a few woods, hills and rocks; some maps carry a river with fords, the water map is
+    a lake with islands."""
+    rnd = random.Random(5100 + k)
+    cells = _grid()
+    for r in range(SIDE + 1):
+        for c in range(SIDE + 1):
+            cell = cells[r][c]
+            cell.terrain = rnd.choice((GRASS, GRASS, GRASS, MEADOW, MEADOW, SAND, FOREST))
+            cell.height = 1 if (c + k) % 9 < 2 and r % 7 < 3 else 0
+            cell.trap = "111110" if rnd.random() < 0.6 else "000001"
+    if k % 3 == 1:  # a river across the middle with three fords
+        for r in range(SIDE + 1):
+            for c in (11, 12):
+                cells[r][c].terrain = FORD if r in (4, 12, 19) else WATER
+    if k == MAP_COUNT - 1:  # the water battle: a lake with two shores
+        for r in range(5, 19):
+            for c in range(SIDE + 1):
+                cells[r][c].terrain = WATER if (c + r) % 11 else SAND
+    for r in range(SIDE):
+        for c in range(SIDE):
+            cell = cells[r][c]
+            if cell.terrain == GRASS and rnd.random() < 0.03:
+                cell.block = 1
+            if cell.terrain == MEADOW and rnd.random() < 0.04:
+                cell.terrain = MARSH
+    road_row = 8 + k % 8
+    for c in range(SIDE + 1):
+        if cells[road_row][c].terrain not in (WATER, FORD):
+            cells[road_row][c].terrain, cells[road_row][c].block = ROAD, 0
+    if k % 4 == 2:
+        cells[3][18].terrain = MIASMA
+    # Deployment groups: 0 left, 1 bottom, 2 right, 3 top; exits in the four corners.
+    for r in range(SIDE):
+        for c in range(SIDE):
+            edge = c < 3 or c >= SIDE - 3 or r < 3 or r >= SIDE - 3
+            if edge and cells[r][c].block:
+                cells[r][c].block = 0
+    _deploy(cells, 0, range(0, 3), range(6, 18))
+    _deploy(cells, 1, range(6, 18), range(SIDE - 3, SIDE))
+    _deploy(cells, 2, range(SIDE - 3, SIDE), range(6, 18))
+    _deploy(cells, 3, range(6, 18), range(0, 3))
+    _exits(cells, [(0, 0), (1, 0), (0, 1), (SIDE - 1, 0), (SIDE - 2, 0), (SIDE - 1, 1),
+                   (0, SIDE - 1), (1, SIDE - 1), (SIDE - 1, SIDE - 1), (SIDE - 2, SIDE - 1)])
+    return cells
+
+
+def _ladder_columns(level):
+    """Lower walls have more ladder places; every wall has the two beside the gate."""
+    spacing = 3 + level
+    columns = {c for c in range(2, SIDE - 2, spacing) if c not in GATE} | {9, 14}
+    return sorted(columns)
+
+
+def _siege_cells(k, level):
+    """The city inside (rows 0..3), its wall (top on row 4, face on rows 5..7, the gate at columns 11 and 12
+    of row 8), a moat on row 10 with three bridges, and open ground outside."""
+    rnd = random.Random(7300 + 10 * k + level)
+    cells = _grid()
+    wall_height = 1 + level // 2
+    for r in range(SIDE + 1):
+        for c in range(SIDE + 1):
+            cell = cells[r][c]
+            if r < WALL_ROW:
+                cell.terrain = ROAD if c in GATE or r == 1 else STONE
+            else:
+                cell.terrain = rnd.choice((GRASS, GRASS, MEADOW, SAND, FOREST)) if r > MOAT_ROW else GRASS
+                cell.trap = "111110" if r > MOAT_ROW + 1 else ""
+    for c in range(SIDE + 1):
+        top = cells[WALL_ROW][c]
+        if c in GATE:
+            top.terrain = ROAD
+            continue
+        top.terrain, top.kind, top.height = STONE, 6, wall_height
+        for r in WALL_FACE:
+            face = cells[r][c]
+            face.terrain, face.block, face.height = STONE, 1, wall_height
+    for c in GATE:
+        for r in WALL_FACE:
+            cells[r][c].terrain = ROAD
+        cells[GATE_ROW][c].terrain, cells[GATE_ROW][c].kind = ROAD, 1
+    # Ladders: the foot (kind 4) below the face, the face tile as the passage (kind 7), the wall top (kind 6).
+    for link, c in enumerate(_ladder_columns(level), start=1):
+        cells[WALL_ROW][c].p1 = link
+        for r in WALL_FACE:
+            cells[r][c].kind, cells[r][c].p1, cells[r][c].block = 7, link, 0
+        cells[GATE_ROW][c].kind, cells[GATE_ROW][c].p1 = 4, link
+    for c in range(SIDE + 1):
+        if c not in (3, 4, 10, 11, 12, 13, 19, 20):
+            cells[MOAT_ROW][c].terrain = WATER
+        else:
+            cells[MOAT_ROW][c].terrain = ROAD
+    # Siege weapon sites inside the walls: a crossbow cart and a catapult.
+    cells[2][6].role, cells[2][6].p0 = 5, 0
+    cells[2][17].role, cells[2][17].p0 = 5, 1
+    _deploy(cells, 3, list(range(3, 9)) + list(range(15, 21)), range(0, 3))
+    _deploy(cells, 1, range(5, 19), range(SIDE - 4, SIDE))
+    _deploy(cells, 0, range(0, 3), range(12, 19))
+    _deploy(cells, 2, range(SIDE - 3, SIDE), range(12, 19))
+    _exits(cells, [(0, 0), (SIDE - 1, 0), (0, WALL_ROW), (SIDE - 1, WALL_ROW),
+                   (0, SIDE - 1), (1, SIDE - 1), (SIDE - 1, SIDE - 1), (SIDE - 2, SIDE - 1)])
+    return cells
+
+
+def _water_runs(cells):
+    """Maximal runs of water cells in each playable row: (row, first column, last column)."""
+    runs = []
+    for r in range(SIDE):
+        c = 0
+        while c < SIDE:
+            if cells[r][c].terrain in (WATER, FORD):
+                start = c
+                while c < SIDE and cells[r][c].terrain in (WATER, FORD):
+                    c += 1
+                runs.append((r, start, c - 1))
+            else:
+                c += 1
+    return runs
+
+
+def _vert(x, y):
+    return '<vert v="%d,%d,0" c="0.55,0.75,0.9" a="0.85"/>' % (x, y)
+
+
+def map_text(cells):
+    lines = ['<?xml version="1.0" encoding="utf-8"?>', '<Map width="%d" height="%d">' % (SIDE, SIDE), "<Tiles>"]
+    for r in range(SIDE + 1):
+        for c in range(SIDE + 1):
+            cell = cells[r][c]
+            attrs = ['x="%d"' % (c * CELL_W), 'y="%d"' % (r * CELL_H)]
+            for name, value in (("height", cell.height), ("block", cell.block), ("btt", cell.terrain),
+                                ("ba", cell.kind), ("but", cell.role), ("p0", cell.p0), ("p1", cell.p1)):
+                if value:
+                    attrs.append('%s="%d"' % (name, value))
+            if cell.trap:
+                attrs.append('trap="%s"' % cell.trap)
+            attrs.append('texture="%s"' % TERRAINS[cell.terrain][0])
+            lines.append("<Tile %s/>" % " ".join(attrs))
+    lines.append("</Tiles>")
+    lines.append("<Items/>")
+    runs = _water_runs(cells)
+    if runs:
+        lines.append('<water speed="1">')
+        for r, c0, c1 in runs:
+            x0, x1, y0, y1 = c0 * CELL_W, (c1 + 1) * CELL_W, r * CELL_H, (r + 1) * CELL_H
+            lines.append("".join(_vert(x, y) for x, y in ((x0, y0), (x1, y0), (x1, y1), (x0, y0), (x1, y1),
+                                                          (x0, y1))))
+        lines.append("</water>")
+    lines.append("</Map>")
+    return "\n".join(lines) + "\n"
+
+
+def siege_file_names():
+    """Every "<base><level>.sgm" a besieged city can open: the bases are the records' file names."""
+    return [(k, "%s%d.sgm" % (row["FileName"], level)) for k, row in enumerate(map_rows()) for level in range(LEVELS)]
+
+
+def _rings(cells, centre, wide):
+    """Ring d (1..7): the tiles at grid distance d outside the city; the high walls of type 1 also reach the
+    tile straight ahead one step farther."""
+    cc, cr = centre
+    rings = []
+    for d in range(1, 8):
+        ring = []
+        for r in range(WALL_ROW + 1, SIDE):
+            for c in range(SIDE):
+                if abs(c - cc) + abs(r - cr) == d:
+                    ring.append((c, r))
+        if wide and cr + d + 1 < SIDE:
+            ring.append((cc, cr + d + 1))
+        rings.append(ring)
+    return rings
+
+
+def siege_config_text():
+    """Range rings of every wall-top tile, for the low walls (type 0) and the high walls (type 1)."""
+    lines = ['<?xml version="1.0" encoding="utf-8"?>', "<siegemapcofig>"]
+    cells = _siege_cells(0, 0)
+    for kind in (0, 1):
+        lines.append('<siegemap type="%d">' % kind)
+        for c in range(SIDE):
+            if cells[WALL_ROW][c].kind != 6:
+                continue
+            lines.append('<tile pt="%d,%d">' % (c, WALL_ROW))
+            for d, ring in enumerate(_rings(cells, (c, WALL_ROW), kind == 1), start=1):
+                lines.append('<mapping distance="%d">%s</mapping>' % (d, ";".join("%d,%d" % p for p in ring)))
+            lines.append("</tile>")
+        lines.append("</siegemap>")
+    lines.append("</siegemapcofig>")
+    return "\n".join(lines) + "\n"
+
+
+def _tile_picture(colour):
+    canvas = Canvas(64, 64, colour + (255,))
+    darker = tuple(max(0, v - 25) for v in colour) + (255,)
+    for i in range(0, 64, 16):
+        canvas.fill_rect(i, (i * 3) % 64, 6, 6, darker)
+    canvas.border(0, 0, 64, 64, darker)
+    return canvas.png()
+
+
+def _water_atlas():
+    """8 x 8 cells of 64 pixels; the first 45 are the frames of the ripple."""
+    canvas = Canvas(512, 512, (40, 80, 140, 255))
+    for frame in range(45):
+        x0, y0 = (frame % 8) * 64, (frame // 8) * 64
+        for band in range(4):
+            y = y0 + (band * 16 + frame) % 64
+            canvas.fill_rect(x0, y, 64, 3, (90, 140, 200, 255))
+    return canvas
+
+
+def write_all(out):
+    for k, row in enumerate(map_rows()):
+        out.write_text("res/battlemaps/%s" % row["FileName"], map_text(_field_cells(k)))
+    for k, name in siege_file_names():
+        out.write_text("res/battlemaps/%s" % name, map_text(_siege_cells(k, int(name[-5]))))
+    out.write_text("res/battlemaps/%s" % DEFAULT_FIELD, map_text(_field_cells(0)))
+    out.write_text("res/battlemaps/siegemapconfig.txt", siege_config_text())
+    out.write_bytes("res/tile/0.png", _tile_picture((92, 150, 70)))
+    for name, colour in TERRAINS:
+        out.write_bytes("res/tile/%s" % name, _tile_picture(colour))
+    out.write_bytes("res/worldmap/water/Water.jpg", encode_jpeg(_water_atlas()))
+    out.write_text("res/worldmap/water/watergeometry.xml",
+                   '<?xml version="1.0" encoding="utf-8"?>\n<water frames="45" columns="8" rows="8"/>\n')

@@ -1,0 +1,94 @@
+"""The sample duel models: for each, two or three picture sheets that together list every clip's frames for both
+sides' sets (r_ and b_), one placeholder picture per sheet, and the anchor file maodian.xml whose clip elements
+hold exactly the clip table's frame counts. A few sample generals are given the models (stage keys a17 and a24).
+"""
+
+from png import Canvas
+
+# Stage index into the game's duel model table, folder name, solo type, body colour.
+MODELS = [(8, "orvald", 0, (150, 60, 50, 255)), (9, "tarquen", 1, (50, 90, 150, 255)),
+          (10, "ysmera", 2, (70, 130, 70, 255))]
+
+# Clip names and frame counts of the duel's clip table (the two death clips share one name and length).
+CLIPS = [("stand", 36), ("start", 36), ("run", 36), ("burst", 36), ("arrow", 36), ("darts", 36), ("attack0", 36),
+         ("attack1", 36), ("attack2", 36), ("dodge", 36), ("death", 127), ("turnroundarrow", 36),
+         ("turnrounddarts", 36), ("end", 64), ("turnback", 73), ("secdead", 36), ("deadend", 36),
+         ("dragattack", 36), ("dragswordrun", 36), ("rotateattack", 36), ("rotateswordrun", 36), ("maindead", 36),
+         ("capturedead", 36)]
+LONG_CLIPS = {"death", "end", "turnback"}
+
+CELL_W, CELL_H, CELLS = 48, 64, 4
+
+
+def duel_model_of(general_id):
+    """(stage index, solo type) for the generals who duel with a sample model, else None."""
+    for index, _, solo, _ in MODELS:
+        if general_id % 25 == index:
+            return index, solo
+    return None
+
+
+def solo_type_of(general_id):
+    model = duel_model_of(general_id)
+    return model[1] if model else general_id % 5
+
+
+def sheets_of(model_number):
+    """Which clips each sheet lists: r_ and b_ apart, and for the second model the long clips in a third sheet."""
+    three = model_number == 1
+    sheets = [[], []] + ([[]] if three else [])
+    for letter_number, letter in enumerate("rb"):
+        for name, count in CLIPS:
+            target = 2 if three and name in LONG_CLIPS else letter_number
+            sheets[target].append(("%s_%s" % (letter, name), count))
+    return sheets
+
+
+def placeholder(sheet_number, colour):
+    """A strip of four poses: a standing figure that leans a little further in each cell."""
+    pic = Canvas(CELL_W * CELLS, CELL_H, (0, 0, 0, 0))
+    for cell in range(CELLS):
+        x = cell * CELL_W
+        pic.disc(x + 22 + cell, 12, 7, (230, 200, 170, 255))
+        pic.fill_rect(x + 14 + cell * 2, 20, 18, 26, colour)
+        pic.fill_rect(x + 14, 46, 7, 16, colour)
+        pic.fill_rect(x + 26, 46, 7, 16, colour)
+        pic.line(x + 32 + cell * 2, 24, x + 44, 6 + cell * 3, (210, 210, 220, 255))
+    pic.text(2, 2, "%d" % sheet_number, (255, 255, 255, 255))
+    return pic
+
+
+def sheet_plist(folder, clips, texture):
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>', '<plist version="1.0">', "<dict>", "<key>frames</key>",
+             "<dict>"]
+    for clip, count in clips:
+        for c in range(count):
+            cell = c % CELLS
+            lines.append("<key>%s/%s/bin/%03d.png</key><dict><key>frame</key><string>{{%d,0},{%d,%d}}</string>"
+                         "</dict>" % (folder, clip, c, cell * CELL_W, CELL_W, CELL_H))
+    lines += ["</dict>", "<key>metadata</key>", "<dict>", "<key>format</key><integer>2</integer>",
+              "<key>textureFileName</key><string>%s</string>" % texture, "</dict>", "</dict>", "</plist>"]
+    return "\n".join(lines) + "\n"
+
+
+def anchor_file():
+    """One top-level element per clip of both sets; the feet stand a little above the picture's bottom edge."""
+    lines = []
+    for letter in "rb":
+        for name, count in CLIPS:
+            clip = "%s_%s" % (letter, name)
+            children = ['<%s value="0.5,%.2f"/>' % ("header" if c == 0 else "frame", 0.08 + 0.01 * (c % 4))
+                        for c in range(count)]
+            lines.append("<%s>%s</%s>" % (clip, "".join(children), clip))
+    return "\n".join(lines) + "\n"
+
+
+def write_all(out):
+    anchors = anchor_file()
+    for number, (_, folder, _, colour) in enumerate(MODELS):
+        base = "res/generalactionimage/%s/" % folder
+        for sheet_number, clips in enumerate(sheets_of(number)):
+            texture = "solo_%02d.png" % sheet_number
+            out.write_bytes(base + texture, placeholder(sheet_number, colour).png())
+            out.write_text(base + "solo_%02d.plist" % sheet_number, sheet_plist(folder, clips, texture))
+        out.write_text(base + "maodian.xml", anchors)
