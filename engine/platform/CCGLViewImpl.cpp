@@ -119,7 +119,7 @@ std::vector<GLViewImpl::DisplayModeInfo> GLViewImpl::listDisplayModes()
 {
     std::vector<DisplayModeInfo> modes;
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        log("GLViewImpl: cannot start SDL video: %s", SDL_GetError());
+        logWarning("GLViewImpl: cannot start SDL video: %s", SDL_GetError());
         return modes;
     }
     if (SDL_GetNumVideoDisplays() <= 0)

@@ -5,6 +5,8 @@
 #include "gui/setsystemui/DisplayModes.h"
 #include "gui/setsystemui/JsonText.h"
 
+#include <utility>
+
 namespace {
 
 constexpr std::size_t kMaxGameInfoBytes = 64 * 1024;
@@ -32,8 +34,8 @@ bool parseGameInfo(std::string_view json, const char* languageCode, std::string&
         return false;
     if (!doc.IsObject())
         return true;
-    auto root = doc.FindMember("GameInfo");
-    if (root == doc.MemberEnd() || !root->value.IsObject())
+    auto root = std::as_const(doc).FindMember("GameInfo");
+    if (root == std::as_const(doc).MemberEnd() || !root->value.IsObject())
         return true;
     const rapidjson::Value& values = root->value;
     const std::string titleKey = std::string("gameTitle_") + (languageCode ? languageCode : "");
