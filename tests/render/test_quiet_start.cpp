@@ -21,8 +21,8 @@ GameRun runGame(const TempFolder& folder, const std::string& arguments, int seco
 {
     const std::string home = folder.path("xdg");
     std::filesystem::create_directories(home);
-    const std::string command = "XDG_DATA_HOME='" + home + "' timeout -s KILL " + std::to_string(seconds) + " '" +
-                                VARKELM_BINARY_DIR + "/varkelm' " + arguments + " >'" + folder.path("out.txt") +
+    const std::string command = "XDG_DATA_HOME='" + home + "' timeout --foreground -s KILL " + std::to_string(seconds) +
+                                " '" + VARKELM_BINARY_DIR + "/varkelm' " + arguments + " >'" + folder.path("out.txt") +
                                 "' 2>'" + folder.path("err.txt") + "'";
     [[maybe_unused]] const int status = std::system(command.c_str()); // ended by the timeout
     GameRun run{TempFolder::read(folder.path("out.txt")), TempFolder::read(folder.path("err.txt")), {}};
