@@ -108,7 +108,7 @@ World buildWorld()
 
     CGeneralManager* generalManager = CGeneralManager::getInstance();
     for (int n = 0; n < kGenerals; ++n) {
-        CGeneral* g = generalManager->getPool()[n + 1].get();
+        CGeneral* g = generalManager->getPooledGeneral(n + 1);
         g->reset();
         generalManager->getSlots()[n + 1] = g;
         for (int a = 0; a < CGeneral::kAbilityCount; ++a)

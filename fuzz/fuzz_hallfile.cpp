@@ -34,7 +34,7 @@ void restoreWorld(const std::set<int>& itemsBefore)
     CGeneralManager* manager = CGeneralManager::getInstance();
     manager->getLfgGenerals().fill(nullptr);
     for (int id = 1; id < CGeneralManager::kPoolSize; ++id) {
-        CGeneral* g = manager->getPool()[static_cast<std::size_t>(id)].get();
+        CGeneral* g = manager->getPooledGeneral(id);
         if (manager->getSlots()[static_cast<std::size_t>(id)]) {
             for (CGameItem*& held : g->item)
                 held = nullptr;

@@ -37,7 +37,7 @@ void makeWorld()
     }
     CGeneralManager* generals = CGeneralManager::getInstance();
     for (int id = 1; id <= kGenerals; ++id) {
-        CGeneral* g = generals->getPool()[id].get();
+        CGeneral* g = generals->getPooledGeneral(id);
         generals->getSlots()[id] = g;
         cities->findCity(1 + id % 3)->addOfficer(g);
     }

@@ -27,6 +27,9 @@ std::string checkInstall()
             return std::string("A game data file is missing: \"") + name + "\" (looked in " VARKELM_DATA_DIR ").";
         }
     }
+    if (std::string damaged = standByPictureProblem(); !damaged.empty()) {
+        return damaged;
+    }
     files->getWritablePath();
     if (!files->isWritablePathAvailable()) {
         return "The folder for saves and settings cannot be used: " + files->getWritablePathError();

@@ -1,5 +1,7 @@
 #include "ai/CampMonthDecisions.h"
 
+#include "ai/CampTroopChoice.h"
+
 #include "common/GameRandom.h"
 #include "game/CTurnBased.h"
 #include "game/SettingFactor.h"
@@ -159,6 +161,12 @@ float freeCityRisingChance(const CCity* city)
 
 } // namespace campdecisions
 
+int CCampMonthDecisions::chooseTroops(CCity* city, CCity* target, CWork* work, int mode, int, int, int, int maxUnits,
+                                      std::vector<TArmyChoice>& out)
+{
+    return camptroops::chooseTroops(city, target, work, mode, maxUnits, out);
+}
+
 bool CCampMonthDecisions::agreesToRebellion(const CCity* city)
 {
     const float chance = campdecisions::rebellionChance(city);
@@ -208,8 +216,8 @@ void CCampMonthDecisions::educateChild(CGeneral* child)
             child->addSkillExp(skill, kSkillLessonExp);
 }
 
-void installCampMonthDecisions()
+ICampAiAnswers& campMonthDecisions()
 {
     static CCampMonthDecisions decisions;
-    setCampAiAnswers(&decisions);
+    return decisions;
 }

@@ -5,19 +5,22 @@
 class CCity;
 class CGeneral;
 
-// The camp AI's monthly decisions that the turn loop asks for: the lessons of a child of the player's camp
-// (command 11), whether a satrap takes his city out of its camp (command 13) and whether the free generals
-// of an ownerless city found a camp (command 14). Every draw goes through the game's generator, so a seeded
-// game decides alike each time.
+// The camp AI's answers that the cities and the turn loop ask for: the units of a leaving force (command 4),
+// the lessons of a child of the player's camp (command 11), whether a satrap takes his city out of its camp
+// (command 13) and whether the free generals of an ownerless city found a camp (command 14). Every draw goes
+// through the game's generator, so a seeded game decides alike each time.
 class CCampMonthDecisions : public ICampAiAnswers {
 public:
+    // The units of a force leaving a city (command 4), by the plain rule of camptroops.
+    int chooseTroops(CCity* city, CCity* target, CWork* work, int mode, int money, int flag1, int flag2, int maxUnits,
+                     std::vector<TArmyChoice>& out) override;
     bool agreesToRebellion(const CCity* city) override;
     bool agreesToFreeCamp(const CCity* city) override;
     void educateChild(CGeneral* child) override;
 };
 
-// Installs the decisions above as the camp AI's answers (the game's start-up does).
-void installCampMonthDecisions();
+// The decisions above as the camp AI's answers (the campaign's services install them).
+ICampAiAnswers& campMonthDecisions();
 
 namespace campdecisions {
 

@@ -3,15 +3,19 @@
 #include "city/SaveSource.h"
 #include "common/FormatText.h"
 #include "common/Hash.h"
+#include "common/LanguageManager.h"
 #include "common/TextBuffer.h"
 #include "common/XmlEscape.h"
 #include "platform/Platform.h"
 
 #include "base/CCConsole.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -19,6 +23,14 @@ constexpr int kLastCityId = 130;
 constexpr int kLastGeneralId = 9999;
 constexpr std::size_t kTailLength = 67;
 constexpr int kTailVersion = 3;
+constexpr int kHeaderStep = 1;
+
+// The player's texts of the commonest reasons a save cannot be written.
+constexpr std::uint32_t kSaveTextDiskFull = 102501;
+constexpr std::uint32_t kSaveTextReadOnly = 102502;
+constexpr std::uint32_t kSaveTextNotAllowed = 102503;
+constexpr std::uint32_t kSaveTextDiskError = 102504;
+constexpr std::uint32_t kSaveTextFolder = 102505;
 
 // The header's attributes follow one another with no blank between them: readers find the type tag at a
 // fixed offset, and the reader accepts the form.
@@ -162,15 +174,58 @@ bool saveTailStep(const ISaveSource&, CTextBuffer& buffer, int)
     return writeSaveTail(buffer);
 }
 
-void showSaveError(int code)
+// The player's words for the reasons a disk gives most often; any other reason is the system's own text.
+std::string reasonForPlayer(const std::string& why)
+{
+    static constexpr std::pair<int, std::uint32_t> kReasonTexts[] = {
+        {ENOSPC, kSaveTextDiskFull},   {EDQUOT, kSaveTextDiskFull},  {EROFS, kSaveTextReadOnly},
+        {EACCES, kSaveTextNotAllowed}, {EPERM, kSaveTextNotAllowed}, {EIO, kSaveTextDiskError},
+        {EISDIR, kSaveTextFolder},
+    };
+    for (const auto& [code, textId] : kReasonTexts) {
+        if (why != std::strerror(code))
+            continue;
+        const char* text = CLanguageManager::getInstance()->getText(textId);
+        return text && *text && std::strcmp(text, kNoText) != 0 ? text : why;
+    }
+    return why;
+}
+
+void showSaveError(const TSaveFailure& failure)
 {
     char message[512];
-    formatText(message, sizeof message, "SaveGame Error, Code: %d", code);
-    cocos2d::log("%s", message);
-    platform::showMessageBox(message, "SaveGameError");
+    formatText(message, sizeof message, "SaveGame Error, Code: %d", failure.code);
+    std::string box = message;
+    if (!failure.reason.empty()) {
+        cocos2d::log("%s: %s", message, failure.reason.c_str());
+        box += "\n" + reasonForPlayer(failure.reason);
+    } else {
+        cocos2d::log("%s", message);
+    }
+    platform::showMessageBox(box.c_str(), "SaveGameError");
+}
+
+// Why a step failed, as far as the writer can tell; the records' own save blocks log their details.
+std::string stepFailureReason(const ISaveSource& source, int code)
+{
+    if (code != kHeaderStep)
+        return std::string();
+    const ISaveCamp* camp = source.playerCamp();
+    if (!camp)
+        return "the player has no camp in play";
+    if (!camp->leader())
+        return "the player's camp has no leader";
+    return "the player's leader has no city";
+}
+
+TSaveFailure* orLocal(TSaveFailure* failure, TSaveFailure& local)
+{
+    return failure ? failure : &local;
 }
 
 } // namespace
+
+const char* const kSaveGameOverReason = "the game is over: the player's camp has left play";
 
 std::vector<TSaveStep> saveSteps(bool lfgHallEnabled)
 {
@@ -185,11 +240,16 @@ std::vector<TSaveStep> saveSteps(bool lfgHallEnabled)
     return steps;
 }
 
-int runSaveSteps(const std::vector<TSaveStep>& steps, const ISaveSource& source, CTextBuffer& buffer, int slot)
+int runSaveSteps(const std::vector<TSaveStep>& steps, const ISaveSource& source, CTextBuffer& buffer, int slot,
+                 TSaveFailure* failure)
 {
+    TSaveFailure local;
+    TSaveFailure* out = orLocal(failure, local);
+    *out = TSaveFailure{};
     for (const TSaveStep& step : steps) {
         if (!step.run(source, buffer, slot)) {
-            showSaveError(step.code);
+            *out = TSaveFailure{step.code, stepFailureReason(source, step.code)};
+            showSaveError(*out);
             return step.code;
         }
     }
@@ -241,7 +301,9 @@ bool writeSaveHeader(CTextBuffer& buffer, const ISaveSource& source, int slot)
         .number("stageversion", info.stageVersion)
         .raw("isofficialstage", std::to_string(info.stageLocation))
         .number("iswidow", info.achievementsOff)
-        .number("litemodeindex", info.storyIndex);
+        .number("litemodeindex", info.storyIndex)
+        .raw("randstate", std::to_string(info.randomState))
+        .number("monthdone", info.betweenMonths ? 1 : 0);
     appendLine(buffer, header.finish());
     return true;
 }
@@ -261,20 +323,32 @@ bool writeSaveTail(CTextBuffer& buffer)
     return true;
 }
 
-int saveGame(const ISaveSource& source, const std::string& path, int slot)
+int saveGame(const ISaveSource& source, const std::string& path, int slot, TSaveFailure* failure)
 {
-    return saveGameWithSteps(saveSteps(source.campaign().lfgHallEnabled), source, path, slot);
+    return saveGameWithSteps(saveSteps(source.campaign().lfgHallEnabled), source, path, slot, failure);
 }
 
-int saveGameWithSteps(const std::vector<TSaveStep>& steps, const ISaveSource& source, const std::string& path, int slot)
+int saveGameWithSteps(const std::vector<TSaveStep>& steps, const ISaveSource& source, const std::string& path, int slot,
+                      TSaveFailure* failure)
 {
+    TSaveFailure local;
+    TSaveFailure* out = orLocal(failure, local);
+    *out = TSaveFailure{};
+    if (source.campaign().gameOver) {
+        // A finished campaign has no player's turn to come back to: refused, saying so, before any step.
+        *out = TSaveFailure{kHeaderStep, kSaveGameOverReason};
+        cocos2d::log("save: \"%s\" not written: %s", path.c_str(), kSaveGameOverReason);
+        return kHeaderStep;
+    }
     CTextBuffer buffer;
-    if (int failed = runSaveSteps(steps, source, buffer, slot))
+    if (int failed = runSaveSteps(steps, source, buffer, slot, out))
         return failed;
     const int writeCode = (steps.empty() ? 0 : steps.back().code) + 1;
-    if (buffer.writeToFile(path, false) != 0) {
-        cocos2d::logWarning("save: cannot write \"%s\"", path.c_str());
-        showSaveError(writeCode);
+    std::string why;
+    if (buffer.writeToFile(path, false, &why) != 0) {
+        cocos2d::logWarning("save: cannot write \"%s\": %s", path.c_str(), why.c_str());
+        *out = TSaveFailure{writeCode, why};
+        showSaveError(*out);
         return writeCode;
     }
     source.saveAchievements();

@@ -41,6 +41,11 @@ struct TSaveCampaignInfo {
     int storyIndex = 0;
     bool lfgHallEnabled = false; // content switch 5: the hall's skill block and file are saved
     bool savingAllowed = true;   // the campaign's "gameissave" option: autosaves go to slot 0, else slot 100
+    bool gameOver = false;       // the player's camp has left play: there is nothing to save
+    // Where the save is taken: between two months (the last one finished), or within one, where the restore
+    // runs the saved month again from its month start.
+    bool betweenMonths = false;
+    std::uint32_t randomState = 0; // the game generator's state, so a restore draws on as the game would have
 };
 
 // The leader's city: its name in the current language.

@@ -79,7 +79,7 @@ void loadBannedWords()
 
 int addBannedWordsFromXml(const char* xmlText)
 {
-    CXMLDocment document(xmlText, 0);
+    CXMLDocment document(xmlText, 0, kWordListPath);
     if (!document.loaded())
         return 0;
     int added = 0;

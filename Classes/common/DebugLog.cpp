@@ -50,18 +50,32 @@ std::string loadErrorMessage(int kind, const char* subject)
     return message;
 }
 
-void fatalLoadError(bool failed, int kind, const char* subject)
+namespace {
+
+[[noreturn]] void fatalStop(const std::string& message)
 {
-    if (!failed) {
-        return;
-    }
-    std::string message = loadErrorMessage(kind, subject);
     platform::showMessageBox(message.c_str(), "error");
     FatalExitHandler h = exitHandler().get();
     if (h) {
         h(kFatalExitStatus);
     }
     std::exit(kFatalExitStatus);
+}
+
+} // namespace
+
+void fatalLoadError(bool failed, int kind, const char* subject)
+{
+    if (failed) {
+        fatalStop(loadErrorMessage(kind, subject));
+    }
+}
+
+void fatalFileError(bool failed, const char* file, const std::string& why)
+{
+    if (failed) {
+        fatalStop(loadErrorMessage(0, file) + " " + why);
+    }
 }
 
 FatalExitHandler setFatalExitHandler(FatalExitHandler handler)

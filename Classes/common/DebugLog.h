@@ -33,6 +33,10 @@ inline constexpr int kFatalExitStatus = 1;
 // with kFatalExitStatus through the exit handler. Does nothing when failed is false.
 void fatalLoadError(bool failed, int kind, const char* subject);
 
+// The same stop for a shipped file that cannot be used, the message naming the file and then what is wrong
+// with it ("loading file ..., error! not JSON: ... at byte 12").
+void fatalFileError(bool failed, const char* file, const std::string& why);
+
 // The message fatalLoadError shows for a kind and subject (at most 255 bytes).
 std::string loadErrorMessage(int kind, const char* subject);
 

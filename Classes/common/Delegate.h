@@ -3,6 +3,9 @@
 // Callback interfaces of zero to eight arguments and their member-function implementations. The holder of an
 // IDelegate owns it and deletes it through the virtual destructor.
 
+#include <functional>
+#include <utility>
+
 namespace galehold {
 
 template <typename... Args> class IDelegate {
@@ -39,6 +42,23 @@ template <typename T, typename... Args> CMethodDelegate<T, Args...>* newDelegate
 }
 
 using IDelegate0 = IDelegate<>;
+// A delegate that calls a function object; it equals only itself.
+template <typename... Args> class CFunctionDelegate final : public IDelegate<Args...> {
+public:
+    explicit CFunctionDelegate(std::function<void(Args...)> function) : m_function(std::move(function)) {}
+
+    void invoke(Args... args) override
+    {
+        if (m_function)
+            m_function(args...);
+    }
+
+    bool equals(const IDelegate<Args...>* other) const override { return other == this; }
+
+private:
+    std::function<void(Args...)> m_function;
+};
+
 template <typename A1> using IDelegate1 = IDelegate<A1>;
 template <typename A1, typename A2> using IDelegate2 = IDelegate<A1, A2>;
 template <typename A1, typename A2, typename A3> using IDelegate3 = IDelegate<A1, A2, A3>;

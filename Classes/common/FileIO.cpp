@@ -56,15 +56,19 @@ std::string writablePath()
     return base + "varkelm/";
 }
 
-bool replaceFileContents(const std::string& path, const void* bytes, std::size_t count)
+bool replaceFileContents(const std::string& path, const void* bytes, std::size_t count, std::string* why)
 {
+    std::string reason;
+    bool ok = false;
     if (path.empty() || (count > 0 && !bytes)) {
-        return false;
+        reason = "no file or no bytes to write";
+    } else {
+        // The engine's writer is the one safe-replace procedure: temporary file, checked writes, rename.
+        ok = files()->writeBytesToFile(bytes, count, path, reason);
     }
-    // The engine's writer is the one safe-replace procedure: temporary file, checked writes, rename.
-    cocos2d::Data data;
-    data.copy(static_cast<const unsigned char*>(bytes), static_cast<ssize_t>(count));
-    return files()->writeDataToFile(data, path);
+    if (why)
+        *why = reason;
+    return ok;
 }
 
 int readWholeFile(const std::string& path, std::string& out)

@@ -14,8 +14,9 @@ std::string readResourceText(const char* path);
 // The writable folder of the user, ending in "/".
 std::string writablePath();
 
-// The shared safe-replace procedure; true when the new content is in place.
-bool replaceFileContents(const std::string& path, const void* bytes, std::size_t count);
+// The shared safe-replace procedure; true when the new content is in place. On failure why (when given) holds
+// the system's reason.
+bool replaceFileContents(const std::string& path, const void* bytes, std::size_t count, std::string* why = nullptr);
 
 // 0 on success, 1 when the file cannot be opened or is empty (the string is then unchanged).
 int readWholeFile(const std::string& path, std::string& out);

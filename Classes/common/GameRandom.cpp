@@ -76,6 +76,12 @@ int randomRaw()
     return draw();
 }
 
+void skipRandomDraws(int n)
+{
+    for (int k = 0; k < n; ++k)
+        draw();
+}
+
 int randomBelow(int n)
 {
     if (n == 0) {

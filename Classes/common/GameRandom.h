@@ -20,6 +20,8 @@ void setRandomState(std::uint32_t state);
 int fixedRandomSeed();
 
 int randomRaw();                          // 0..32767
+// Moves the generator on as n draws would, their values unused (no move while a fixed seed is set).
+void skipRandomDraws(int n);
 int randomBelow(int n);                   // 0 when n is 0 (no draw); else v mod |n|
 int randomRange(int a, int b);            // a when a == b (no draw); else a + v mod (b - a)
 int randomBelow10000();                   // v mod 10000

@@ -1,10 +1,14 @@
 #include "common/LanguageManager.h"
 
+#include "common/DebugLog.h"
 #include "common/FileIO.h"
 #include "common/FormatText.h"
 #include "common/TextConvert.h"
 
 #include <cstring>
+#include <memory>
+
+#include "base/CCConsole.h"
 
 namespace {
 
@@ -103,12 +107,23 @@ const char* languageCode()
 
 CLanguageManager* CLanguageManager::getInstance()
 {
-    static CLanguageManager* instance = [] {
-        char path[256];
-        formatText(path, sizeof path, "config/language/language_%s.txt", languageCode());
-        return new CLanguageManager(path);
-    }();
+    static CLanguageManager* instance = loadForLanguage(languageCode());
     return instance;
+}
+
+CLanguageManager* CLanguageManager::loadForLanguage(const char* code)
+{
+    char path[256];
+    formatText(path, sizeof path, "config/language/language_%s.txt", code ? code : "");
+    if (!resourceFileExists(path)) {
+        // A language the install has no table for reads in English; without that table no text can show.
+        cocos2d::log("language: %s is missing; English is used", path);
+        formatText(path, sizeof path, "config/language/language_%s.txt", "en");
+    }
+    auto manager = std::make_unique<CLanguageManager>(path);
+    fatalFileError(manager->mainTable().size() == 0, path,
+                   resourceFileExists(path) ? "it holds no text" : "the file is missing");
+    return manager.release();
 }
 
 CLanguageManager::CLanguageManager(const char* mainTablePath) : _main(new CLanguage)

@@ -46,6 +46,9 @@ public:
 
     // The manager of the run; the first call loads "config/language/language_<code>.txt".
     static CLanguageManager* getInstance();
+    // A manager over the code's main table, English when the install has none for the code; a table that
+    // cannot be read stops the program with a message naming it.
+    static CLanguageManager* loadForLanguage(const char* code);
 
     // A manager over the given main table file (the instance uses the language file).
     explicit CLanguageManager(const char* mainTablePath);

@@ -4,6 +4,7 @@
 #include "2d/CCSpriteFrameCache.h"
 #include "math/CCGeometry.h"
 #include "platform/CCGLViewImpl.h"
+#include "platform/CCImage.h"
 #include "renderer/CCTextureCache.h"
 
 void installMissingPictureFallbacks()
@@ -17,6 +18,16 @@ void installMissingPictureFallbacks()
     });
     cocos2d::Sprite::setMissingTextureProvider(
         [](const std::string&) { return cocos2d::TextureCache::getInstance()->addImage(kStandByPicture); });
+}
+
+std::string standByPictureProblem(const char* path)
+{
+    auto* picture = new cocos2d::Image;
+    const bool decoded = picture->initWithImageFile(path);
+    picture->release();
+    if (decoded)
+        return std::string();
+    return std::string("A game data file is damaged: \"") + path + "\" is not a picture the game can read.";
 }
 
 cocos2d::GLView* openGameWindow(const std::string& title, bool fullScreen, int width, int height,

@@ -37,7 +37,7 @@ bool CTextBuffer::readFromFile(const char* name)
     return true;
 }
 
-int CTextBuffer::writeToFile(const std::string& path, bool scramble)
+int CTextBuffer::writeToFile(const std::string& path, bool scramble, std::string* why)
 {
     if (_bytes.empty()) {
         return kWriteEmpty;
@@ -45,7 +45,7 @@ int CTextBuffer::writeToFile(const std::string& path, bool scramble)
     if (scramble) {
         scrambleBuffer(_bytes.data(), _bytes.size());
     }
-    if (!replaceFileContents(path, _bytes.data(), _bytes.size())) {
+    if (!replaceFileContents(path, _bytes.data(), _bytes.size(), why)) {
         if (scramble) {
             scrambleBuffer(_bytes.data(), _bytes.size());
         }

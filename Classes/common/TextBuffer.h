@@ -23,8 +23,8 @@ public:
     // Writes the buffer to path, replacing the file safely. An empty buffer returns kWriteEmpty and touches
     // nothing. With scramble set the bytes are scrambled in place first. On success the buffer is emptied
     // and kWriteOk returned; on failure kWriteFailed is returned and the buffer keeps its original,
-    // unscrambled content so that the caller may try again.
-    int writeToFile(const std::string& path, bool scramble);
+    // unscrambled content so that the caller may try again; why (when given) then holds the system's reason.
+    int writeToFile(const std::string& path, bool scramble, std::string* why = nullptr);
 
     char* data() { return _bytes.data(); }
     const char* data() const { return _bytes.data(); }

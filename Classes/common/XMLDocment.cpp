@@ -2,12 +2,14 @@
 
 #include "common/TextConvert.h"
 
+#include "base/CCConsole.h"
+
 #include <tinyxml2.h>
 
 #include <cstdlib>
 #include <cstring>
 
-CXMLDocment::CXMLDocment(const char* text, int mode) : _mode(mode)
+CXMLDocment::CXMLDocment(const char* text, int mode, const char* source) : _mode(mode)
 {
     _document = new tinyxml2::XMLDocument(true, tinyxml2::PRESERVE_WHITESPACE);
     std::size_t n = text ? std::strlen(text) : 0;
@@ -18,7 +20,9 @@ CXMLDocment::CXMLDocment(const char* text, int mode) : _mode(mode)
     if (_document->Parse(_text ? _text : "") == tinyxml2::XML_SUCCESS) {
         _loaded = 1;
     } else {
-        _document->PrintError();
+        // The log, never standard output: a headless run prints its own lines there.
+        const char* why = _document->ErrorStr();
+        cocos2d::log("XML: cannot read %s: %s", source && *source ? source : "a text", why ? why : "not XML");
     }
 }
 

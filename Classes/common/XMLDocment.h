@@ -41,11 +41,12 @@ private:
     int _mode = 0;
 };
 
-// A parsed XML text. A parse failure never throws: loaded() is false, one error line goes to standard output
-// and every lookup gives the null node.
+// A parsed XML text. A parse failure never throws: loaded() is false, one error line naming the source (the
+// file the text came from, when the caller gives it) goes to the engine log and every lookup gives the null
+// node.
 class CXMLDocment {
 public:
-    explicit CXMLDocment(const char* text, int mode = 0);
+    explicit CXMLDocment(const char* text, int mode = 0, const char* source = nullptr);
     virtual ~CXMLDocment();
     CXMLDocment(const CXMLDocment&) = delete;
     CXMLDocment& operator=(const CXMLDocment&) = delete;

@@ -6,6 +6,7 @@
 #include "game/CManualAffairs.h"
 #include "game/CWork.h"
 #include "game/DayEvents.h"
+#include "game/MonthReport.h"
 #include "game/RulerQuestions.h"
 #include "game/TurnAnnouncements.h"
 #include "game/TurnCityEvents.h"
@@ -26,6 +27,8 @@ int s_stageStartYear = 0;
 int s_stageStartMonth = 1;
 
 constexpr int kMarchWork = 6;
+// The report-log tab of the family and item news.
+constexpr int kTurnMessageKind = 6;
 
 // A general whose work takes him out of his city with a force keeps it when the player gives up.
 bool keepsWorkOnRelease(const CWork* work)
@@ -99,6 +102,19 @@ void CTurnBased::setCalendarForLoad(int savedYear, int savedMonth)
     month = savedMonth;
     rollBackOneMonth(*this);
     newGame = 0;
+}
+
+void CTurnBased::setCalendarBetweenMonths(int savedYear, int savedMonth)
+{
+    year = savedYear;
+    month = std::clamp(savedMonth, 1, 12);
+    day = kDaysPerMonth;
+    newGame = 0;
+}
+
+bool CTurnBased::isBetweenMonths() const
+{
+    return m_state == 0;
 }
 
 void CTurnBased::bindCamps()
@@ -194,6 +210,12 @@ void CTurnBased::refreshBigMapMusic()
 {
     warState = computeWarState();
     playWarMusic();
+}
+
+void CTurnBased::addReport(const char* text)
+{
+    if (text && *text)
+        monthReport(nullptr, kTurnMessageKind, text);
 }
 
 void CTurnBased::resetCities(int monthEnd)

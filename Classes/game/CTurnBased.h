@@ -74,6 +74,10 @@ public:
     void setCalendarForNewGame(int startYear, int startMonth);
     // A restored game: the saved month runs again from its month start.
     void setCalendarForLoad(int savedYear, int savedMonth);
+    // A game restored from a save taken between two months: the next month start moves on from the saved one.
+    void setCalendarBetweenMonths(int savedYear, int savedMonth);
+    // Between two months: the last month finished and the next one not begun (where a save restores exactly).
+    bool isBetweenMonths() const;
 
     // ---- set-up
     // Gives every camp its controller (the player's by hand), takes the general slots.
@@ -173,9 +177,8 @@ public:
     std::vector<int> assassinationTargets;
     int extItemGetState[15] = {};
 
-    // Messages of the turn, shown when it ends.
-    std::vector<std::string> reports;
-    void addReport(const char* text) { reports.emplace_back(text ? text : ""); }
+    // A message of the month's rules (births, tempering): a line of the report log, shown when the month ends.
+    void addReport(const char* text);
 
     TurnListenerList<unsigned, unsigned, unsigned> playerTurnBeginListeners;
     TurnListenerList<unsigned, unsigned, unsigned> playerTurnEndListeners;

@@ -1,11 +1,13 @@
 // The days of the month: each general's work takes its day in slot order, a work that asks to be called again
-// holds the day, and the day ends with its pause.
+// holds the day, and the day ends with its pause. Only the generals marked busy are visited, in id order; a
+// work started during the day for a general further up the order still takes that day.
 #include "game/CTurnBased.h"
 
 #include "game/CCampTurnController.h"
 #include "game/CWork.h"
 #include "game/DayEvents.h"
 #include "game/TurnServices.h"
+#include "general/BusyGeneralMarks.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 
@@ -23,9 +25,19 @@ bool isPresentAndBusy(const CGeneral* general)
 
 int CTurnBased::collectWorks(int type, std::vector<CWork*>& list) const
 {
-    for (CGeneral* general : CGeneralManager::getInstance()->getSlots())
+    auto& slots = CGeneralManager::getInstance()->getSlots();
+    auto add = [&](CGeneral* general) {
         if (general && general->isOnMap() && general->getWork()->type == type)
             list.push_back(general->getWork());
+    };
+    if (type == CWork::kIdle) {
+        for (CGeneral* general : slots)
+            add(general);
+    } else {
+        const BusyGeneralMarks& marks = busyGeneralMarks();
+        for (int i = marks.next(0); i < BusyGeneralMarks::kIds; i = marks.next(i + 1))
+            add(slots[static_cast<std::size_t>(i)]);
+    }
     return static_cast<int>(list.size());
 }
 
@@ -33,8 +45,10 @@ CGeneral* CTurnBased::nextBusyGeneral()
 {
     auto& slots = CGeneralManager::getInstance()->getSlots();
     const int count = static_cast<int>(slots.size());
-    for (int i = nextIndex; i < count; ++i)
-        if (isPresentAndBusy(slots[i])) {
+    const BusyGeneralMarks& marks = busyGeneralMarks();
+    static_assert(BusyGeneralMarks::kIds == CGeneralManager::kPoolSize);
+    for (int i = marks.next(nextIndex); i < count; i = marks.next(i + 1))
+        if (isPresentAndBusy(slots[static_cast<std::size_t>(i)])) {
             currentGeneral = slots[i];
             nextIndex = i + 1;
             return currentGeneral;

@@ -11,6 +11,7 @@
 #include "game/CWorkTransport.h"
 #include "game/works/AwayWorkSteps.h"
 #include "game/works/WorkTypeStarter.h"
+#include "general/BusyGeneralMarks.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "gui/CCityTaskReport.h"
@@ -107,6 +108,12 @@ CWork& CWork::operator=(CWork&&) noexcept = default;
 
 void CWork::init(CGeneral* owner)
 {
+    const float frame = randomFloatRange(0.0f, 10.0f);
+    initPosed(owner, frame, randomBelow(8));
+}
+
+void CWork::initPosed(CGeneral* owner, float frame, int facingIndex)
+{
     general = owner;
     generalId = owner ? owner->id : 0;
     phase = 0;
@@ -115,8 +122,16 @@ void CWork::init(CGeneral* owner)
     state = 0;
     workday = 0;
     moved = 0;
-    animFrame = randomFloatRange(0.0f, 10.0f);
-    facing = randomBelow(8);
+    animFrame = frame;
+    facing = facingIndex;
+    noteTypeChanged();
+}
+
+void CWork::noteTypeChanged() const
+{
+    // Only the general's own record speaks for him: a loose copy of a work (a test's, a screen's) marks nobody.
+    if (general && general->getWork() == this)
+        busyGeneralMarks().set(general->getId(), type != kIdle);
 }
 
 void CWork::releaseOwned()
@@ -159,6 +174,7 @@ void CWork::setType(int newType)
     }
     typeData = std::monostate{};
     type = newType;
+    noteTypeChanged();
     phase = 0;
     if (isKnownType(newType))
         workClass = classOfType(newType);
@@ -194,6 +210,7 @@ int CWork::reset()
     typeData = std::monostate{};
     prisoners.clear();
     type = kIdle;
+    noteTypeChanged();
     state = 0;
     workday = 0;
     return 1;

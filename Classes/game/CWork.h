@@ -42,6 +42,9 @@ public:
     // ---- life cycle
     // Binds the record to its general: idle, his id, a random animation frame in [0, 10) and facing 0..7.
     void init(CGeneral* general);
+    // The same binding with the figure's frame and facing given: records made on demand take no draw from
+    // the game generator, so making one can never shift a seeded game.
+    void initPosed(CGeneral* general, float frame, int facingIndex);
     // Starts a new order of the type. A running order is overwritten, but what its type owned is released
     // first.
     void setType(int newType);
@@ -54,6 +57,9 @@ public:
     int reset();
     // Frees what the type owns before the general record is cleared; the type stays.
     void destroy();
+
+    // Keeps the general's busy mark (BusyGeneralMarks) with the type; every writer of type calls it.
+    void noteTypeChanged() const;
 
     // ---- the day
     int beginDay(int day);

@@ -35,6 +35,7 @@ int CWork::load(const CXMLNode& element)
     releaseOwned();
     typeData = std::monostate{};
     type = savedType;
+    noteTypeChanged();
     workClass = intAttribute(element, "class");
     state = intAttribute(element, "state");
     phase = intAttribute(element, "pt");

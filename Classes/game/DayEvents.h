@@ -23,6 +23,8 @@ public:
 };
 // Null restores the headless box, which declines at once. The caller keeps ownership.
 void setProposalScreen(IProposalScreen* screen);
+// The box that asks now: the installed one or the headless one.
+IProposalScreen& proposalScreen();
 
 // Every pass, list and step back to its start (a new game, a load, a test).
 void reset();

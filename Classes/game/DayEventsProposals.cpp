@@ -188,6 +188,11 @@ void setProposalScreen(IProposalScreen* proposalScreen)
     installedScreen() = proposalScreen;
 }
 
+IProposalScreen& proposalScreen()
+{
+    return screen();
+}
+
 void resetProposals()
 {
     state() = Proposals{};

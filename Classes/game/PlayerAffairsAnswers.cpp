@@ -3,6 +3,7 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "game/CTurnBased.h"
+#include "game/AffairsServices.h"
 #include "game/CWork.h"
 #include "game/TurnServices.h"
 #include "general/CGeneral.h"
@@ -13,6 +14,7 @@
 namespace {
 
 int s_alertCounter = 0;
+constexpr int kStrikingSoldiers = 10000;
 
 bool isPlayerCamp(const CCamp* camp)
 {
@@ -72,8 +74,13 @@ void marchNotice(CAffairs& affairs, CWork* work, CCity* city, bool skipIndirect)
 
 void sortie(CAffairs& affairs, CWork* work, CCity* city, int)
 {
-    if (ownsCity(work, city) || decidesWithoutPlayer(city)) {
+    if (ownsCity(work, city)) {
         answerNow(&CAffairs::sortieReply, affairs, FWQ_NO_RESISTANCE);
+        return;
+    }
+    if (decidesWithoutPlayer(city)) {
+        const bool sent = city && affairsservices::ai()->sendSortieForce(city, work);
+        answerNow(&CAffairs::sortieReply, affairs, sent ? FWQ_RESIST : FWQ_NO_RESISTANCE);
         return;
     }
     turnservices::screens()->attackAlert(city, work, 0, nextAlertNumber(), replyTo(&CAffairs::sortieReply, affairs));
@@ -117,9 +124,16 @@ void formation(CAffairs& affairs, CWork* work, CWork* other, int value)
 
 void intercept(CAffairs& affairs, CCity* city, CWork* work)
 {
-    if (ownsCity(work, city) || decidesWithoutPlayer(city)) {
-        // Attack forces come with the cities' force operations; until then the march passes.
+    if (ownsCity(work, city)) {
         answerNow(&CAffairs::interceptReply, affairs, FWQ_NO_RESISTANCE);
+        return;
+    }
+    if (decidesWithoutPlayer(city)) {
+        // Unasked, only a strong city strikes at a march going past.
+        const bool strikes = city && city->getTotalTroops() > kStrikingSoldiers;
+        if (strikes)
+            affairsservices::ai()->sendAttackForce(city, work);
+        answerNow(&CAffairs::interceptReply, affairs, strikes ? FWQ_NO_ANSWER : FWQ_NO_RESISTANCE);
         return;
     }
     CCamp* player = CCampManager::getInstance()->getPlayerCamp();

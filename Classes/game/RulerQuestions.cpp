@@ -102,6 +102,11 @@ void setScreens(IRulerScreens* screens)
     installedScreens() = screens;
 }
 
+IRulerScreens& currentScreens()
+{
+    return screens();
+}
+
 Question askJanuaryQuestion(CCamp* camp, int month)
 {
     if (month != 1 || !camp || !camp->isPlayerCamp())

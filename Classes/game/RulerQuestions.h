@@ -27,6 +27,8 @@ public:
 };
 // Null restores the headless screens. The caller keeps ownership.
 void setScreens(IRulerScreens* screens);
+// The screens that ask now: the installed ones or the headless ones.
+IRulerScreens& currentScreens();
 
 // The January question of the player's camp, when it has one; asked (or queued behind a box still open).
 Question askJanuaryQuestion(CCamp* camp, int month);

@@ -239,6 +239,13 @@ void setTwoGeneralsEvent(CGeneral* first, CGeneral* second)
     queues().twoGeneralsShown = true;
 }
 
+void clearTwoGeneralsEvent()
+{
+    queues().twoGenerals[0] = nullptr;
+    queues().twoGenerals[1] = nullptr;
+    queues().twoGeneralsShown = false;
+}
+
 void showIllustration(int illustration, const std::string& text)
 {
     shows().waiting.push_back({illustration, text, nullptr});

@@ -34,6 +34,8 @@ void queueMessageE(const char* text);
 void queueTalk(const char* text);
 // The recruitment of a general by a camp's leader, shown at the month end in the order given.
 void setTwoGeneralsEvent(CGeneral* first, CGeneral* second);
+// The player's new month starts without last month's recruitment event.
+void clearTwoGeneralsEvent();
 
 // ---- the shows
 // Queues an illustration with its text.

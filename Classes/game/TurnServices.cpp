@@ -1,21 +1,9 @@
 #include "game/TurnServices.h"
 
 #include "common/SoundManager.h"
-#include "game/CTurnBased.h"
 #include "game/CWork.h"
-#include "game/CampSettlement.h"
 #include "game/DiplomacyResult.h"
-#include "game/MonthRuleSteps.h"
-#include "game/SettingFactor.h"
-#include "game/TurnCityEvents.h"
-#include "general/CItemRewardTables.h"
-#include "general/CommissionStep.h"
-#include "world/CCamp.h"
-#include "world/CCampManager.h"
-#include "world/CCampRelationManager.h"
-#include "world/CCityManager.h"
-#include "world/CDisasters.h"
-#include "world/CampaignInPlay.h"
+#include "game/WorldTurnSteps.h"
 
 #include "base/CCConsole.h"
 
@@ -23,9 +11,6 @@
 #include <vector>
 
 namespace {
-
-// The setting factor that gives the months at the start of a game spared from disasters.
-constexpr int kProtectedMonthsFactor = 24;
 
 const char* const kStepNames[] = {
     "CityMonthReset",
@@ -103,115 +88,6 @@ const char* const kStepNames[] = {
     "NoFurtherAchievements",
 };
 static_assert(std::size(kStepNames) == static_cast<size_t>(TurnStep::NoFurtherAchievements) + 1);
-
-void forEachCampInPlay(void (CCamp::*step)())
-{
-    // A copy: a step may change which camps are in play.
-    const std::vector<CCamp*> camps = CCampManager::getInstance()->getCampsInPlay();
-    for (CCamp* camp : camps)
-        (camp->*step)();
-}
-
-// Past the protected opening months the world rolls the month's disasters; before, last month's marks only
-// clear.
-void rollDisasters()
-{
-    const float elapsed = static_cast<float>(CTurnBased::getInstance()->getMonthsElapsed());
-    if (elapsed > getSettingFactor(kProtectedMonthsFactor, 1))
-        CDisasterManager::getInstance()->monthlyRoll();
-    else
-        CDisasterManager::getInstance()->clearMonthFlags();
-}
-
-// The steps whose subsystems exist run here; the others wait for theirs.
-class WorldTurnSteps final : public ITurnSteps {
-public:
-    void run(TurnStep step) override
-    {
-        switch (step) {
-        case TurnStep::CampMonthStart1:
-            CCampManager::getInstance()->stepSpecialProduce();
-            break;
-        case TurnStep::CampMonthStart3:
-            CCampManager::getInstance()->stepSubcamps();
-            CCampManager::getInstance()->stepTeachers();
-            break;
-        case TurnStep::CampMonthStart4:
-            forEachCampInPlay(&CCamp::validateCapitalPosts);
-            break;
-        case TurnStep::CityStartMonthStats:
-            CCityManager::getInstance()->startMonthStats();
-            break;
-        case TurnStep::CityLogMonth:
-            CCityManager::getInstance()->writeRoundLog();
-            break;
-        case TurnStep::CityManagerMonthEnd: {
-            const CTurnBased* turn = CTurnBased::getInstance();
-            CCityManager::getInstance()->updateSpecialCities(turn->year, turn->month, turn->day);
-            break;
-        }
-        case TurnStep::RelationsMonthly:
-            CCampRelationManager::getInstance()->monthlyUpdate();
-            break;
-        case TurnStep::ItemTablesStock:
-            CItemRewardTables::getInstance()->stockNewGame();
-            break;
-        case TurnStep::DeliverCommissions:
-            stepCommissions();
-            break;
-        case TurnStep::SpecialCityRewards:
-            campsettlement::specialCityRewards();
-            break;
-        case TurnStep::JanuaryItemGift:
-            campsettlement::januaryItemGift();
-            break;
-        case TurnStep::QuadrennialGift:
-        case TurnStep::LongIllness:
-        case TurnStep::Plague:
-        case TurnStep::HealthAndAgeing:
-        case TurnStep::LoyaltyErosion:
-        case TurnStep::CaptivesEscape:
-        case TurnStep::Defections:
-        case TurnStep::FamilyEvents:
-        case TurnStep::ComingOfAge:
-        case TurnStep::Veterans:
-        case TurnStep::MarketRows:
-        case TurnStep::ResetMonthlyCounters:
-        case TurnStep::CancelSickSearches:
-        case TurnStep::FreeGeneralsWander:
-        case TurnStep::FreeGeneralsJoin:
-        case TurnStep::Rebellions:
-        case TurnStep::DecemberCampStep:
-        case TurnStep::TenthYearEvent:
-        case TurnStep::ChildrenRelations:
-        case TurnStep::ClearFoundGenerals:
-        case TurnStep::CandidateEvent:
-        case TurnStep::DayAttackAlerts:
-        case TurnStep::DayEvents:
-        case TurnStep::DayEndAnnouncements:
-        case TurnStep::MonthEndFirstAnnouncements:
-        case TurnStep::MonthEndAnnouncements:
-        case TurnStep::RebelAnnouncements:
-        case TurnStep::PersistentDevelopmentReport:
-            runMonthRule(step);
-            break;
-        case TurnStep::CityEvents:
-            cityevents::begin(CTurnBased::getInstance()->battleWork != nullptr);
-            break;
-        case TurnStep::CityEventYearClear:
-            CDisasterManager::getInstance()->resetOutbreaks();
-            break;
-        case TurnStep::CityEventMonthReset:
-            rollDisasters();
-            break;
-        case TurnStep::NoFurtherAchievements:
-            setAchievementsOff(1);
-            break;
-        default:
-            break;
-        }
-    }
-};
 
 // Without a window every screen closes at once with the answer a computer camp would give.
 class QuietScreens final : public ITurnScreens {

@@ -20,9 +20,24 @@ CGeneral::CGeneral(int generalId) : id(generalId)
     reset();
 }
 
+CGeneral::CGeneral(int generalId, TMadeOnDemand) : id(generalId)
+{
+    clearValues();
+    // Spread by id, so that figures made together do not move in step.
+    work.initPosed(this, static_cast<float>(generalId % 10), generalId % 8);
+}
+
 CGeneral::~CGeneral() = default;
 
 void CGeneral::reset()
+{
+    clearValues();
+    work.destroy();
+    work = CWork{};
+    work.init(this);
+}
+
+void CGeneral::clearValues()
 {
     isa64 = 0;
     sex = ethnic = icon = itemmainweapontype = 0;
@@ -70,9 +85,6 @@ void CGeneral::reset()
     prestige = notoriety = exp = 0;
     fallinilltime = -1;
     record = 0;
-    work.destroy();
-    work = CWork{};
-    work.init(this);
     marrytc = communicationsign = battlevictory = battlefail = 0;
     cof.clear();
     stageSpecialSkill = 0;
@@ -83,6 +95,11 @@ void CGeneral::reset()
 void CGeneral::resetCreated()
 {
     reset();
+    clearCreatedValues();
+}
+
+void CGeneral::clearCreatedValues()
+{
     zero(individuality);
     zero(interest);
     zero(rate);

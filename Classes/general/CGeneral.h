@@ -55,6 +55,10 @@ public:
     };
 
     explicit CGeneral(int id);
+    // The blank record as the manager makes it on first use: the work's figure is posed from the id, with no
+    // draw from the game generator.
+    struct TMadeOnDemand {};
+    CGeneral(int id, TMadeOnDemand);
     ~CGeneral();
     CGeneral(const CGeneral&) = delete;
     CGeneral& operator=(const CGeneral&) = delete;
@@ -64,6 +68,8 @@ public:
     void reset();
     // The reset of a created-general record (3,000..7,999): also clears what a made general brought along.
     void resetCreated();
+    // What resetCreated clears beyond the reset, for a record that is blank already.
+    void clearCreatedValues();
     // Free with a city, serving, captive, or a system unit.
     bool isOnMap() const;
 
@@ -505,6 +511,8 @@ public:
     int lilianeinfo[6] = {};
 
 private:
+    // Every value reset() empties, the work aside.
+    void clearValues();
     // A special attribute tied to an item counts while that item is absent or his own.
     bool itemConditionHolds(int itemId) const;
 

@@ -14,8 +14,10 @@ struct TPortraitUpgrade {
     int portraitID = 0;
 };
 
-// Owns every general record of the run: one per id 0..9,999, made once and reused for each campaign. A
-// general is in play while his slot points at his record; bringing him in or out is one pointer store.
+// Owns every general record of the run: one per id 0..9,999, made blank the first time it is asked for and
+// reused for each campaign after, so the ids a campaign never names cost neither memory nor time. A made
+// record keeps its address until the program ends. A general is in play while his slot points at his record;
+// bringing him in or out is one pointer store.
 class CGeneralManager {
 public:
     static constexpr int kPoolSize = 10000;
@@ -35,12 +37,14 @@ public:
 
     // Null below 0; the slot of that id below 10,000; the slot of id - 9,999 for 10,000..19,998; null above.
     CGeneral* getGeneral(int id);
-    // The preallocated record 1..9,999, null outside.
+    // The record of id 1..9,999 (made blank now when it was never asked for), null outside.
     CGeneral* getPooledGeneral(int index);
+    // Whether the record of the id was made; one never made reads as blank when it is asked for.
+    bool isRecordMade(int id) const;
     // Slot i holds the general of id i while he is in play, else null.
     std::array<CGeneral*, kPoolSize>& getSlots() { return m_slots; }
-    // Entry i is the record of id i (entry 0 included).
-    std::array<std::unique_ptr<CGeneral>, kPoolSize>& getPool() { return m_pool; }
+    // Entry i is the record of id i once it was made, else null: walks over every record skip the null ones.
+    const std::array<std::unique_ptr<CGeneral>, kPoolSize>& getMadeRecords() const { return m_pool; }
     // A record that belongs to no slot (id -1).
     CGeneral* getPlaceholderGeneral() { return m_placeholder.get(); }
     CGeneral* getFigureheadGeneral() { return m_slots[kFigureheadId]; }
@@ -52,6 +56,9 @@ public:
     CGeneral* takeFreeCreatedRecord();
     // Resets ids 0..2,999 and the created range 3,000..7,999 and empties their slots; system units stay.
     void resetAllGenerals();
+    // The clearing of the world before a new game or a restore: every slot empty, every made record blank
+    // again (in place, so a pointer kept anywhere still names a record) and no general busy.
+    void clearForNewWorld();
     // Score 1..10 from the sum of his effective abilities.
     static void rateGeneral(CGeneral* general);
     // The monthly move of children (state 1, under 16) to their father's city or camp.
@@ -82,6 +89,7 @@ public:
 
 private:
     CGeneralManager();
+    CGeneral* makeRecord(int id);
     void placeChild(CGeneral* child);
     bool isFigureheadPlaced();
 
@@ -90,6 +98,9 @@ private:
     std::array<std::unique_ptr<CGeneral>, kPoolSize> m_pool;
     std::map<int, TPortraitUpgrade> m_portraitUpgrades;
     std::array<CGeneral*, kHallSeats> m_hall{};
+    // Set by resetAllGenerals until the world is cleared: the created records made meanwhile read as reset
+    // ones do.
+    bool m_createdRangeReset = false;
 };
 
 // The first general of 9,300..9,309 (in id order) in play without a work, or null.

@@ -3,6 +3,7 @@
 
 #include "base/CCConsole.h"
 #include "common/OfficialManager.h"
+#include "common/SaveBounds.h"
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
 #include "general/CGameItem.h"
@@ -16,10 +17,14 @@
 #include "world/CCityManager.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 #include <string>
 
 namespace {
+
+constexpr int kMaxHealthState = 14;
+constexpr int kWholeHp = 100;
 
 constexpr int kFigureheadId = 8007;
 constexpr int kFirstListedSystemId = 9065; // system units 9,065..9,068 keep their equipment in the save
@@ -146,6 +151,21 @@ template <class List> void appendOnce(List& list, CGeneral* general)
 {
     if (std::find(list.begin(), list.end(), general) == list.end())
         list.push_back(general);
+}
+
+// The ranges the general's rules keep his numbers in.
+void boundGeneralNumbers(CGeneral& general)
+{
+    const int id = general.getId();
+    auto bound = [id](const char* name, int& value, int low, int high) {
+        boundSaved("general", id, name, value, low, high);
+    };
+    bound("loyalty", general.loyalty, 0, 100);
+    bound("prestige", general.prestige, 0, INT_MAX);
+    bound("notoriety", general.notoriety, 0, INT_MAX);
+    bound("exp", general.exp, 0, INT_MAX);
+    bound("health", general.health, 0, kMaxHealthState);
+    bound("hp", general.hp, 0, kWholeHp);
 }
 
 } // namespace
@@ -284,12 +304,15 @@ void CGeneral::load(const CXMLNode& element)
     else
         loadFull(element);
     loadRelationsAndValues(element);
+    boundGeneralNumbers(*this);
     placeFromSave(element);
 }
 
 void CGeneral::loadState(const CXMLNode& element)
 {
-    setPersonalState(element.attributeInt("personalstate", 0));
+    int state = element.attributeInt("personalstate", 0);
+    boundSaved("general", id, "personalstate", state, kNotAppeared, kNotInPlay);
+    setPersonalState(state);
 }
 
 void CGeneral::loadSystemUnit(const CXMLNode& element)
@@ -497,10 +520,18 @@ void CGeneral::loadRelationsAndValues(const CXMLNode& element)
 void CGeneral::placeFromSave(const CXMLNode& element)
 {
     CCity* found = CCityManager::getInstance()->findCity(element.attributeInt("cityid", 0));
+    CCamp* saved = CCampManager::getInstance()->findCampById(element.attributeInt("campid", -1));
+    if (personalstate == kDead) {
+        // The dead are in no city's list, but keep the camp they died in (the histories and the next save
+        // name it).
+        if (CCity::isValid(found))
+            city = found;
+        setCamp(saved);
+        return;
+    }
     if (!CCity::isValid(found))
         return;
     city = found;
-    CCamp* saved = CCampManager::getInstance()->findCampById(element.attributeInt("campid", -1));
     switch (personalstate) {
     case kChild:
         setCamp(saved);
@@ -530,7 +561,10 @@ void CGeneral::placeServing(CCity* found, CCamp* saved)
         found = player->getCapital();
         saved = player;
     }
+    // Joining makes the first officer the satrap; the city's block, read before, already named its own.
+    CGeneral* satrap = found->getSatrap();
     joinOfficers(found);
+    found->setSatrap(satrap);
     city = found;
     setCamp(saved);
 }

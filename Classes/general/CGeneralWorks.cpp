@@ -45,6 +45,7 @@ TWorkOrder at(TWorkOrder o, int x, int y)
 void IWorkStarter::start(CWork& work, const TWorkOrder& o)
 {
     work.type = o.type;
+    work.noteTypeChanged();
     work.state = 0;
     work.phase = 0;
 }

@@ -28,7 +28,7 @@ void CGeneralManager::loadDlcGeneralStates()
     if (!resourceFileExists(path.c_str()))
         return;
     const std::string text = readResourceText(path.c_str());
-    CXMLDocment document(text.c_str());
+    CXMLDocment document(text.c_str(), 0, path.c_str());
     CXMLNode info = document.firstElement("kestrumgqeltstage").firstChild("generalinfo");
     if (!document.loaded() || !info) {
         cocos2d::log("content general states: %s has no general list; ignored", path.c_str());

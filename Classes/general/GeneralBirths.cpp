@@ -149,9 +149,11 @@ void eraseFrom(std::vector<CGeneral*>& list, const CGeneral* g)
 // The configured record leaves every list and relation; its own children go with the newborn.
 void replaceTemplate(CGeneral* templ, CGeneral* child)
 {
-    auto& pool = CGeneralManager::getInstance()->getPool();
+    auto& pool = CGeneralManager::getInstance()->getMadeRecords();
     for (int i = 1; i < CGeneralManager::kPoolSize; ++i) {
         CGeneral* g = pool[static_cast<std::size_t>(i)].get();
+        if (!g) // a record never made holds no list and no relation
+            continue;
         eraseFrom(g->child, templ);
         eraseFrom(g->brother, templ);
         auto it = g->cof.find(templ->id);

@@ -249,7 +249,7 @@ int CGeneralManager::readHallFile(const std::string& path, bool restoredGame)
         cocos2d::log("hall file: %s is too large to be a hall file; not read", path.c_str());
         return 0;
     }
-    CXMLDocment document(text.c_str());
+    CXMLDocment document(text.c_str(), 0, path.c_str());
     if (!document.loaded()) {
         cocos2d::log("hall file: %s does not parse; nothing read", path.c_str());
         return 0;
@@ -273,7 +273,7 @@ int CGeneralManager::readHallFile(const std::string& path, bool restoredGame)
                 cocos2d::log("hall file: general id %d outside 1..9999 skipped", id);
                 continue;
             }
-            CGeneral* g = restoredGame && m_slots[id] ? m_slots[id] : m_pool[id].get();
+            CGeneral* g = restoredGame && m_slots[id] ? m_slots[id] : makeRecord(id);
             m_slots[id] = g;
             if (g->getCity())
                 g->getCity()->removeGeneral(g, true);

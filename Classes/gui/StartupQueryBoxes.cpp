@@ -14,21 +14,6 @@ namespace {
 
 constexpr int kQuitQuestionText = 1778;
 
-// The box holds a delegate it deletes; the title's answer is a plain callback.
-class AnswerDelegate final : public galehold::IDelegate1<int> {
-public:
-    explicit AnswerDelegate(std::function<void(int)> answer) : m_answer(std::move(answer)) {}
-    void invoke(int value) override
-    {
-        if (m_answer)
-            m_answer(value);
-    }
-    bool equals(const galehold::IDelegate1<int>* other) const override { return other == this; }
-
-private:
-    std::function<void(int)> m_answer;
-};
-
 class QueryBoxDialogs final : public IStartupDialogs {
 public:
     void askTutorial() override { cocos2d::log("title: the tutorial question would open here"); }
@@ -44,7 +29,7 @@ public:
         box->setQueryGeneral(nullptr, CLanguageManager::getInstance()->getText(kQuitQuestionText), 0);
         box->showQuery();
         delete box->resultDelegate;
-        box->resultDelegate = new AnswerDelegate(std::move(answer));
+        box->resultDelegate = new galehold::CFunctionDelegate<int>(std::move(answer));
     }
     void closeQuit() override
     {

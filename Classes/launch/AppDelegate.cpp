@@ -9,6 +9,7 @@
 #include "common/SoundManager.h"
 #include "common/TaskManager.h"
 #include "launch/CSection.h"
+#include "launch/CampaignServices.h"
 #include "launch/LaunchLanguage.h"
 #include "launch/WindowPlacement.h"
 #include "platform/CPlatformSdk.h"
@@ -33,6 +34,8 @@ AppDelegate::~AppDelegate()
     // The director outlives the delegate: its hook must not call into a delegate that is gone.
     Director::getInstance()->setFrameHook(nullptr);
     endCurrentSection();
+    // The seams point at services of this run: nothing may call them once the game is over.
+    removeCampaignServices();
     CPlatformSdk::getInstance()->shutdownPlatform();
 }
 
@@ -64,6 +67,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     theSetInfo().setStoryBasePath(platform->getWritablePath());
     CSetSystemUI::readConfig();
     installStartupQueryBoxes();
+    installCampaignServices(CampaignFront::Window);
     CTaskManager::getInstance();
     director->setFrameHook([this](float dt) { updateTaskManager(dt); });
     refreshLanguageCode();

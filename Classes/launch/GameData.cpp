@@ -1,5 +1,4 @@
 #include "launch/GameData.h"
-#include "ai/CampMonthDecisions.h"
 
 #include "city/CitySpecialAttribute.h"
 #include "common/BgMusicConfigManager.h"
@@ -23,6 +22,7 @@
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "launch/BattleSetup.h"
 #include "launch/PortraitIconPools.h"
+#include "map/formulacalc1/FormulaTables.h"
 #include "story/CAchievementManager.h"
 #include "story/CMissionManager.h"
 #include "story/CNpcInfoManager.h"
@@ -74,6 +74,17 @@ void stopOnBadTable(const char* path, const std::string& reason)
         return;
     cocos2d::log("%s: %s", path, reason.c_str());
     fatalLoadError(true, 0, path);
+}
+
+// The battle formulas read special-skill, restraint and equipment-skill rows by number; a gap is told now
+// rather than found in the middle of a fight.
+void reportBattleFormulaGaps()
+{
+    TBattleFormulaTables tables;
+    tables.specialSkills = CSpecialSkillManager::getInstance();
+    tables.armyTypes = CArmyTypeManager::getInstance();
+    tables.equipment = CGameItemManager::getInstance();
+    ReportBattleFormulaTableGaps(tables);
 }
 
 } // namespace
@@ -195,7 +206,6 @@ void initGameData()
     CMissionManager::getInstance();
     CNpcTaskManager::getInstance();
     CNpcInfoManager::getInstance();
-    installCampMonthDecisions();
     // The element table is read by its own reader when a list first opens. The collections' general catalogue
     // has no reader yet: a developer's note, not a fault of the install.
     cocos2d::log("start-up: config/general/general.txt not loaded: the collections are not built");
@@ -203,5 +213,6 @@ void initGameData()
     CNoviceGuidanceVMManager::getInstance()->start();
     loadPortraitIconPools();
     CArmyTypeManager::getInstance()->loadArmyRestraint();
+    reportBattleFormulaGaps();
     loadPortraitInfoTable();
 }

@@ -2,6 +2,7 @@
 
 #include "common/GameRandom.h"
 #include "common/FileIO.h"
+#include "common/SaveBounds.h"
 #include "common/XMLDocment.h"
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
@@ -10,6 +11,7 @@
 #include "general/CGeneralManager.h"
 #include "launch/StageGame.h"
 #include "launch/StagePaths.h"
+#include "map/formulacalc1/FormulaTables.h"
 #include "platform/CPlatformSdk.h"
 #include "platform/Platform.h"
 #include "story/CMissionManager.h"
@@ -27,6 +29,8 @@
 #include "base/CCConsole.h"
 #include "platform/CCFileUtils.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -40,6 +44,9 @@ constexpr std::size_t kMaxHeaderText = 63;
 constexpr int kMaxGeneralId = 9999;
 constexpr int kTitleMenuSection = 5;
 constexpr int kLfgHallSwitch = 5;
+// A campaign's calendar: far beyond any game, and far from the ends of an int.
+constexpr int kLastStartYear = 9999;
+constexpr int kMaxCampaignYears = 10000;
 // Far above any save the game writes; a bigger file is not read.
 constexpr long kMaxSaveFileBytes = 256L * 1024 * 1024;
 
@@ -221,19 +228,48 @@ void restoreStage(const TSaveSummary& summary, int stageVersion)
     turn->stageguid = summary.stageGuid;
 }
 
-// Part two: the stage's location and version, and the saved month runs again from its month start.
+// Part two: the stage's location and version, and the calendar. A save taken between two months goes on with
+// the next month; one taken within a month (the player's autosave) runs the saved month again from its start.
 void restoreClock(const CXMLNode& header, const TSaveSummary& summary, int stageVersion)
 {
     CTurnBased* turn = CTurnBased::getInstance();
     turn->isofficialstage = static_cast<std::int64_t>(summary.stageLocation);
     turn->stageversion = stageVersion;
-    turn->setCalendarForLoad(header.attributeInt("year", 0), header.attributeInt("month", 0));
+    // The calendar counts from the campaign's start (a save before the first month holds the month before it).
+    int year = summary.year;
+    int month = summary.month;
+    boundSaved("header", 0, "year", year, turn->campaignStartYear - 1, turn->campaignStartYear + kMaxCampaignYears);
+    boundSaved("header", 0, "month", month, 1, 12);
+    if (header.attributeInt("monthdone", 0) == 1)
+        turn->setCalendarBetweenMonths(year, month);
+    else
+        turn->setCalendarForLoad(year, month);
+}
+
+// The generator goes on from where the save left it; older saves without the state keep the reseeding.
+void restoreRandomState(const CXMLNode& header)
+{
+    const char* text = header.attribute("randstate");
+    if (!text || !*text)
+        return;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long state = std::strtoull(text, &end, 10);
+    if (errno != 0 || *end != '\0' || state > UINT32_MAX || text[0] == '-') {
+        cocos2d::log("save: header randstate \"%s\" is not a 32-bit state; the generator is reseeded", text);
+        return;
+    }
+    setRandomState(static_cast<std::uint32_t>(state));
 }
 
 void restoreRecords(const CXMLDocment& save, const TSaveSummary& summary, int stageVersion)
 {
     const CXMLNode header = save.firstElement("header");
-    CTurnBased::setStageStart(header.attributeInt("startyear", 0), header.attributeInt("startmonth", 0));
+    int startYear = header.attributeInt("startyear", 0);
+    int startMonth = header.attributeInt("startmonth", 1);
+    boundSaved("header", 0, "startyear", startYear, 0, kLastStartYear);
+    boundSaved("header", 0, "startmonth", startMonth, 1, 12);
+    CTurnBased::setStageStart(startYear, startMonth);
     setRecordedSeed(seedOf(header));
     seedRandom(static_cast<int>(recordedSeed()));
     restoreItems(save);
@@ -255,8 +291,12 @@ void restoreRecords(const CXMLDocment& save, const TSaveSummary& summary, int st
     restoreStage(summary, stageVersion);
     generals->loadDlcGeneralStates(); // only with its campaign switch on
     CGameItemManager::getInstance()->loadEquipmentTables();
+    TBattleFormulaTables equipmentOnly;
+    equipmentOnly.equipment = CGameItemManager::getInstance();
+    ReportBattleFormulaTableGaps(equipmentOnly);
     restoreClock(header, summary, stageVersion);
     CCampVMManager::getInstance()->start();
+    restoreRandomState(header);
 }
 
 } // namespace
@@ -265,7 +305,7 @@ SaveHeaderCheck checkSaveHeader(const char* text, std::size_t length, TSaveSumma
 {
     if (!text || length < kTypeTagOffset + 4)
         return SaveHeaderCheck::kRefused;
-    const CXMLDocment document(text);
+    const CXMLDocment document(text, 0, "the save");
     return checkDocument(text, length, document, summary);
 }
 
@@ -278,7 +318,7 @@ int restoreSavedGame(const char* text, std::size_t length)
 {
     if (!text || length < kTypeTagOffset + 4)
         return kSaveRefused;
-    const CXMLDocment save(text);
+    const CXMLDocment save(text, 0, "the save");
     TSaveSummary summary;
     switch (checkDocument(text, length, save, summary)) {
     case SaveHeaderCheck::kAccepted:

@@ -3,6 +3,7 @@
 #include "common/BgMusicConfigManager.h"
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
+#include "common/SystemHelpers.h"
 #include "common/XMLDocment.h"
 #include "game/CTurnBased.h"
 #include "general/CArmyType.h"
@@ -22,6 +23,7 @@
 #include "story/GameEventInfoManager.h"
 #include "system/SetInfo.h"
 #include "vm/CCampVMManager.h"
+#include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"
@@ -77,7 +79,8 @@ int openStage(const char* stageName, std::uint64_t location, std::unique_ptr<CXM
     const StageText read = readStageText(stageName, location, text);
     if (read != StageText::kRead)
         return read == StageText::kMissing ? kStageMissing : kStageBroken;
-    document = std::make_unique<CXMLDocment>(text.c_str());
+    const std::string source = std::string(stageName) + "/stage.xml";
+    document = std::make_unique<CXMLDocment>(text.c_str(), 0, source.c_str());
     root = document->firstElement(kStageRoot);
     if (!document->loaded() || !root) {
         cocos2d::log("stage: \"%s\" does not parse or has no stage root", stageName);
@@ -133,11 +136,7 @@ void resetWorldState()
     CTurnBased::release();
     CMissionManager::getInstance()->resetStates();
     GameEventInfoManager::getInstance()->clear();
-    CGeneralManager* generals = CGeneralManager::getInstance();
-    for (auto& record : generals->getPool())
-        if (record)
-            record->reset();
-    generals->getSlots().fill(nullptr);
+    CGeneralManager::getInstance()->clearForNewWorld();
     CCityManager::getInstance()->resetAllCities();
     CCampManager::getInstance()->clearAll();
     CCampRelationManager::getInstance()->clear();
@@ -146,6 +145,8 @@ void resetWorldState()
     CNpcInfoManager::getInstance()->reset();
     CNpcInfoManager::getInstance()->scatterNpcs();
     CGameItemManager::getInstance()->resetItems();
+    // The last stage's portraits and icons may share file names with the next one's: read them again.
+    purgeIconTextures();
     cocos2d::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
     cocos2d::TextureCache::getInstance()->removeUnusedTextures();
 }

@@ -1,6 +1,5 @@
 #include "launch/StartupTables.h"
 
-#include "battlefield/CBattlefieldFightServices.h"
 #include "common/BannedWordFilter.h"
 #include "general/PortraitLookupLink.h"
 #include "gui/WidgetTips.h"
@@ -23,8 +22,6 @@ void loadStartupTables()
     loadTipBindings();
     // The screens' general heads take their pictures from the portrait manager from now on.
     installPortraitLookup();
-    // Marches meeting an enemy fight automatically, fast or unopposed on the battlefield tables from now on.
-    CBattlefieldFightServices::install();
 }
 
 bool startupTablesLoaded()

@@ -7,3 +7,22 @@ int CMapSprite::EffectiveArmyType() const
         return m_boatType;
     return m_armyType;
 }
+
+const TBattleSkill* CMapSprite::GetActionSkill(int, const CMapTile*) const
+{
+    return nullptr;
+}
+
+namespace {
+IMapLayerQueries* g_currentLayer = nullptr;
+}
+
+IMapLayerQueries* CurrentMapLayer()
+{
+    return g_currentLayer;
+}
+
+void SetCurrentMapLayer(IMapLayerQueries* layer)
+{
+    g_currentLayer = layer;
+}

@@ -59,11 +59,6 @@ void removeOldLogs(const fs::path& folder)
 
 } // namespace
 
-bool isDebugOutputRead()
-{
-    return cocos2d::isLogRead();
-}
-
 bool debugOutputAskedFor(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)

@@ -30,6 +30,11 @@ void debugOutput(const char* text)
     cocos2d::log("%.*s", static_cast<int>(n), text);
 }
 
+bool isDebugOutputRead()
+{
+    return cocos2d::isLogRead();
+}
+
 void showMessageBox(const char* text, const char* title)
 {
     MessageBoxHandler h = boxHandler().get();

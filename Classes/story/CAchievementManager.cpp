@@ -131,7 +131,7 @@ void CAchievementManager::parseFileText(char* text, std::size_t length)
         return;
     scrambleBuffer(text, length - 1);
     text[length - 1] = '\0';
-    const CXMLDocment document(text);
+    const CXMLDocment document(text, 0, "the achievement file");
     if (!document.loaded() || !passesCheck(document, text, length)) {
         cocos2d::log("achievements: the file is damaged; ignored");
         return;

@@ -64,7 +64,7 @@ bool CStoryManager::readTable(std::string_view text)
 {
     m_stories.clear();
     const std::string copy(text);
-    const CXMLDocment document(copy.c_str());
+    const CXMLDocment document(copy.c_str(), 0, kStoryTablePath);
     if (!document.loaded())
         return false;
     const CXMLNode table = document.firstElement("storys");

@@ -218,7 +218,7 @@ void CCampManager::clearAll()
     for (int n = 1; n <= CCityManager::kMaxCityId; ++n)
         if (CCity* city = cities->findCity(n))
             city->setCamp(nullptr);
-    for (auto& general : CGeneralManager::getInstance()->getPool())
+    for (auto& general : CGeneralManager::getInstance()->getMadeRecords())
         if (general)
             general->setCamp(nullptr);
 }

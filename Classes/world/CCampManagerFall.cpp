@@ -184,7 +184,7 @@ void CCampManager::removeFromPlay(CCamp* camp, CCamp* heir, bool quiet)
     std::erase(m_campsInPlay, camp);
     releaseCampCities(camp);
     // Every record, system units included: a general left pointing at a camp out of play would serve nobody.
-    for (auto& record : CGeneralManager::getInstance()->getPool()) {
+    for (auto& record : CGeneralManager::getInstance()->getMadeRecords()) {
         CGeneral* g = record.get();
         if (!g || g->getCamp() != camp)
             continue;
@@ -288,7 +288,7 @@ void CCampManager::annexCamp(CCamp* camp, CCamp* receiver)
     for (CGeneral* g : freed)
         releaseGeneral(g);
     COfficial* none = COfficialManager::getInstance()->getOfficial(0);
-    for (auto& record : CGeneralManager::getInstance()->getPool()) {
+    for (auto& record : CGeneralManager::getInstance()->getMadeRecords()) {
         CGeneral* g = record.get();
         if (!g || g->getCamp() != camp)
             continue;

@@ -31,7 +31,7 @@ CGeneral* savedGeneral(int id)
 {
     if (id <= 0 || id >= kGeneralIdLimit)
         return nullptr;
-    return CGeneralManager::getInstance()->getPool()[id].get();
+    return CGeneralManager::getInstance()->getPooledGeneral(id);
 }
 
 // The city of a saved id, or null when no city has that id.

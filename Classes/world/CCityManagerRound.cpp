@@ -3,9 +3,13 @@
 
 #include "common/DebugLog.h"
 #include "game/CTurnBased.h"
+#include "platform/Platform.h"
 
 void CCityManager::writeRoundLog() const
 {
+    // A line for every city each month: with nobody reading the output it is not even formatted.
+    if (!platform::isDebugOutputRead())
+        return;
     debugLog("<round num=\"%d\">", CTurnBased::getInstance()->getMonthsElapsed());
     for (const auto& city : m_cities)
         if (city && city->id != 0)

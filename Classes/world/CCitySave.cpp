@@ -2,6 +2,7 @@
 
 #include "common/DebugLog.h"
 #include "common/FormatText.h"
+#include "common/SaveBounds.h"
 #include "common/SystemHelpers.h"
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
@@ -13,12 +14,15 @@
 #include "world/SaveText.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
+
+constexpr int kMaxGarrisonMorale = 1000;
 
 // Statistic 37 (food income of kind 11) has never had a place in the save.
 constexpr int kUnsavedStat = 37;
@@ -78,6 +82,43 @@ std::string decodeBase64(const char* text)
     std::vector<unsigned char> out(std::strlen(text) + 2);
     const std::size_t n = base64Decode(text, out.data(), out.size());
     return std::string(reinterpret_cast<const char*>(out.data()), n);
+}
+
+// The highest limit any level gives a development value: a city may be saved just after its level fell.
+int highestLimit(int TCityLevel::*limit)
+{
+    const CCityLevelTable& levels = CCityLevelTable::instance();
+    int highest = 0;
+    for (int level = 0; level < levels.size(); ++level)
+        highest = std::max(highest, levels.row(level).*limit);
+    return highest;
+}
+
+// The ranges the city's rules keep its numbers in.
+void boundCityNumbers(CCity& city)
+{
+    const int id = city.getId();
+    auto bound = [id](const char* name, int& value, int low, int high) {
+        boundSaved("city", id, name, value, low, high);
+    };
+    auto rate = [id](const char* name, float& value, float high, float fallback) {
+        boundSaved("city", id, name, value, 0.0f, high, fallback);
+    };
+    rate("moneytax", city.moneytax, 1.0f, 0.15f);
+    rate("foodtax", city.foodtax, 1.0f, 0.15f);
+    rate("solditax", city.solditax, 100.0f, 15.0f);
+    rate("grain", city.grain, 10.0f, 1.0f);
+    bound("soldiers", city.soldiers, 0, CCity::kMaxStore);
+    bound("people", city.people, 0, CCity::kMaxPeople);
+    bound("support", city.support, 0, CCity::kMaxSupport);
+    bound("defence", city.defence, 0, highestLimit(&TCityLevel::DefenceLimit));
+    bound("agri", city.agri, 0, highestLimit(&TCityLevel::AgricultureLimit));
+    bound("busi", city.busi, 0, highestLimit(&TCityLevel::BusinessLimit));
+    bound("irrig", city.irrig, 0, highestLimit(&TCityLevel::IrrigationLimit));
+    bound("safety", city.safety, 0, highestLimit(&TCityLevel::SafetyLimit));
+    // Stores have no lower bound (a city can owe), only the top the rules keep.
+    bound("money", city.money, INT_MIN, CCity::kMaxStore);
+    bound("food", city.food, INT_MIN, CCity::kMaxStore);
 }
 
 } // namespace
@@ -234,6 +275,7 @@ void CCity::load(const CXMLNode& element)
         buildcitymonth = CUpgradeCityUI::getUpgradeMonths(this);
     pestilence = read("pestilence");
     satrap = CGeneralManager::getInstance()->getPooledGeneral(read("satrap"));
+    boundCityNumbers(*this);
 
     for (int n = 1; n < kSlotCount; ++n) {
         CArmyUnit& unit = armies[n];
@@ -277,6 +319,12 @@ void CCity::loadArmy(const CXMLNode& army)
     unit.exp = army.attributeInt("exp", 0);
     unit.morale = army.attributeInt("morale", 0);
     unit.wounded = army.attributeInt("woundedNumber", 0);
+    boundSaved("city army", id, "number", unit.soldiers, 0, kMaxStore);
+    boundSaved("city army", id, "woundedNumber", unit.wounded, 0, kMaxStore);
+    boundSaved("city army", id, "energy", unit.energy, 0, CArmyUnit::kMaxEnergy);
+    boundSaved("city army", id, "exp", unit.exp, 0, CArmyUnit::kMaxExp);
+    // Stage garrisons start above the morale the rules give (the sample's at up to 900): kept as they came.
+    boundSaved("city army", id, "morale", unit.morale, 0, kMaxGarrisonMorale);
 }
 
 void CCity::loadPolicy(const CXMLNode& node)

@@ -5,6 +5,7 @@
 #include "common/FileIO.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
 
 #include <string>
 
@@ -25,6 +26,17 @@ bool readPoints(const rapidjson::Value& points, std::vector<float>& out)
     return true;
 }
 
+// What parse refused in the text, for the stop's message.
+std::string problemOf(const std::string& text)
+{
+    if (text.empty())
+        return "the file is missing or empty";
+    rapidjson::Document doc;
+    doc.Parse(text.c_str(), text.size());
+    return std::string("not JSON: ") + rapidjson::GetParseError_En(doc.GetParseError()) + " at byte " +
+           std::to_string(doc.GetErrorOffset());
+}
+
 } // namespace
 
 InitMapPolygon* InitMapPolygon::getInstance()
@@ -38,7 +50,10 @@ void InitMapPolygon::readConfig()
     if (m_read)
         return;
     m_read = true;
-    parse(readResourceText(kPath));
+    const std::string text = readResourceText(kPath);
+    // The map's outlines are shipped data: a cut or broken file stops the start, naming it.
+    if (text.empty() || !parse(text))
+        fatalFileError(true, kPath, problemOf(text));
 }
 
 bool InitMapPolygon::parse(std::string_view json)
@@ -49,7 +64,8 @@ bool InitMapPolygon::parse(std::string_view json)
     if (doc.HasParseError()) {
         for (auto& polygon : m_polygons)
             polygon.clear();
-        debugLog("InitMapPolygon::readConfig parse json error!");
+        cocos2d::log("%s: not JSON: %s at byte %zu", kPath, rapidjson::GetParseError_En(doc.GetParseError()),
+                     doc.GetErrorOffset());
         return false;
     }
     if (!doc.IsObject() || !doc.HasMember("cityInfo") || !doc["cityInfo"].IsArray())

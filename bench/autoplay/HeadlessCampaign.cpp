@@ -8,24 +8,24 @@
 #include "game/CCampTurnController.h"
 #include "game/CTurnBased.h"
 #include "game/TurnServices.h"
+#include "launch/CampaignServices.h"
 #include "launch/SaveRestore.h"
 #include "launch/StageGame.h"
 #include "launch/StagePaths.h"
+#include "launch/StartupTables.h"
 #include "platform/CPlatformSdk.h"
 #include "platform/Platform.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
-#include "world/CityTable.h"
 
 #include "base/CCConsole.h"
+#include "platform/CCFileCalls.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include "BuildPaths.h"
 
@@ -57,19 +57,12 @@ public:
     std::string getWritablePath() const override { return writable; }
 };
 
-class SilentSound final : public ITurnSound {
-public:
-    void playEffect(const std::string&) override {}
-    void playMusic(const std::string&, bool) override {}
-};
-
 class FixedTimeSource final : public CCampaignSaveSource {
 public:
     TSaveTime localTime() const override { return TSaveTime{0, 1, 1, 0, 0, 0}; }
 };
 
 RunPlatform s_platform;
-SilentSound s_sound;
 CPlatformSdk* s_previousPlatform = nullptr;
 
 bool parseNumber(const char* text, long long low, long long high, long long& value)
@@ -167,16 +160,17 @@ std::string describe(const MonthReport& report)
 HeadlessCampaign::HeadlessCampaign()
 {
     setLanguageCode("en");
-    loadCityTables();
     s_platform.writable = folderWithSeparator(fs::temp_directory_path());
     s_previousPlatform = CPlatformSdk::setInstance(&s_platform);
+    // The same tables and services as the game's; only the screens and the sound stay quiet.
+    loadStartupTables();
     turnservices::resetAll();
-    turnservices::setSound(&s_sound);
+    installCampaignServices(CampaignFront::Headless);
 }
 
 HeadlessCampaign::~HeadlessCampaign()
 {
-    turnservices::resetAll();
+    removeCampaignServices();
     CPlatformSdk::setInstance(s_previousPlatform);
 }
 
@@ -229,22 +223,14 @@ bool HeadlessCampaign::startStage(const std::string& folder, std::string& error)
 
 bool HeadlessCampaign::restoreSave(const std::string& file, std::string& error)
 {
-    std::error_code failed;
-    const std::uintmax_t size = fs::file_size(file, failed);
-    if (failed || !fs::is_regular_file(file, failed)) {
-        error = "cannot read the save \"" + file + "\"";
+    // Plain reads with each call checked: a failing disk is a message, never an exception out of a stream.
+    std::vector<char> bytes;
+    std::string why;
+    if (!cocos2d::readRegularFile(file, bytes, why, kMaxSaveBytes)) {
+        error = "cannot read the save \"" + file + "\": " + why;
         return false;
     }
-    if (size > kMaxSaveBytes) {
-        error = "the save \"" + file + "\" is too large to be a save";
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
-        error = "cannot read the save \"" + file + "\"";
-        return false;
-    }
+    const std::string text(bytes.begin(), bytes.end());
     if (const int code = restoreSavedGame(text.data(), text.size()); code != kLoadDone) {
         error = "the save \"" + file + "\" is truncated or malformed (code " + std::to_string(code) + ")";
         return false;
@@ -307,8 +293,15 @@ void HeadlessCampaign::fillReport(MonthReport& report) const
 bool HeadlessCampaign::writeSave(const std::string& path, std::string& error) const
 {
     const FixedTimeSource source;
-    if (const int step = saveGame(source, path, 0)) {
-        error = "cannot write the save \"" + path + "\" (step " + std::to_string(step) + ")";
+    TSaveFailure failure;
+    if (const int step = saveGame(source, path, 0, &failure)) {
+        if (failure.reason == kSaveGameOverReason)
+            error = "the save \"" + path + "\" is not written: " + failure.reason;
+        else if (failure.reason.empty())
+            error = "cannot write the save \"" + path + "\" (step " + std::to_string(step) + ")";
+        else
+            error =
+                "cannot write the save \"" + path + "\": " + failure.reason + " (step " + std::to_string(step) + ")";
         return false;
     }
     return true;

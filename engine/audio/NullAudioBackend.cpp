@@ -1,10 +1,10 @@
 #include "audio/AudioBackend.h"
 
-#include <fstream>
-#include <iterator>
 #include <unordered_map>
 
 #include "audio/AudioDuration.h"
+#include "base/CCConsole.h"
+#include "platform/CCFileCalls.h"
 
 namespace cocos2d {
 namespace experimental {
@@ -19,12 +19,14 @@ public:
         if (it != _lengths.end()) {
             return it->second;
         }
-        std::ifstream in(fullPath, std::ios::binary);
-        if (!in) {
+        // Plain reads with each call checked: a failing disk gives "no sound", never an exception.
+        std::vector<char> bytes;
+        std::string why;
+        if (!readRegularFile(fullPath, bytes, why)) {
+            log("Audio: cannot read \"%s\": %s", fullPath.c_str(), why.c_str());
             return -1.0f;
         }
-        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        float seconds = audioDurationFromBytes(bytes.data(), bytes.size());
+        float seconds = audioDurationFromBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
         if (seconds >= 0.0f) {
             _lengths[fullPath] = seconds;
         }

@@ -1,6 +1,8 @@
 // The file system side of FileUtils: POSIX calls, the writable folder and the safe writer.
 #include "platform/CCFileUtils.h"
 
+#include "platform/CCFileCalls.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
@@ -8,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -17,10 +20,6 @@
 namespace cocos2d {
 
 namespace {
-
-// Larger data files are refused rather than read: nothing the game ships comes near, and a damaged size must not
-// become a huge allocation.
-constexpr off_t kMaxReadSize = off_t(512) * 1024 * 1024;
 
 std::string reason()
 {
@@ -74,9 +73,10 @@ bool makeFolders(const std::string& path)
 
 bool writeAll(int fd, const unsigned char* bytes, size_t size)
 {
+    const auto writeCall = fileCalls().write;
     size_t done = 0;
     while (done < size) {
-        const ssize_t n = ::write(fd, bytes + done, size - done);
+        const ssize_t n = writeCall(fd, bytes + done, size - done);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -88,18 +88,75 @@ bool writeAll(int fd, const unsigned char* bytes, size_t size)
     return true;
 }
 
-// The temporary file sits beside the target so that the rename stays within one file system.
-bool writeReplacing(const std::string& fullPath, const unsigned char* bytes, size_t size)
+// mkstemp's pattern: the name, a dot and six letters or digits.
+constexpr size_t kTemporarySuffix = 6;
+
+bool isTemporaryOf(const std::string& entry, const std::string& name)
 {
-    if (fullPath.empty() || fullPath.back() == '/') {
-        CCLOG("FileUtils: cannot write \"%s\": not a file name", fullPath.c_str());
+    if (entry.size() != name.size() + 1 + kTemporarySuffix || entry.compare(0, name.size(), name) != 0 ||
+        entry[name.size()] != '.') {
         return false;
     }
-    std::string temp = fullPath + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
+    return std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(name.size() + 1), entry.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+// A writer killed between creating its temporary file and the rename leaves "<name>.XXXXXX" behind; the next
+// write of the same file takes it away.
+void removeStaleTemporaries(const std::string& folder, const std::string& name)
+{
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) {
+        return;
+    }
+    std::vector<std::string> stale;
+    while (const dirent* entry = readdir(dir)) {
+        if (isTemporaryOf(entry->d_name, name)) {
+            stale.emplace_back(entry->d_name);
+        }
+    }
+    closedir(dir);
+    for (const std::string& entry : stale) {
+        const std::string path = folder + entry;
+        struct stat st {};
+        if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) {
+            CCLOG("FileUtils: removed the stale temporary file %s", path.c_str());
+        }
+    }
+}
+
+// After the rename the folder itself is flushed, so a power cut cannot take the new name back.
+bool syncFolder(const std::string& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
+        return false;
+    }
+    const bool ok = fsync(fd) == 0 || errno == EINVAL;
+    const int savedErrno = errno;
+    ::close(fd);
+    errno = savedErrno;
+    return ok;
+}
+
+// The temporary file sits beside the target so that the rename stays within one file system.
+bool writeReplacing(const std::string& fullPath, const unsigned char* bytes, size_t size, std::string& why)
+{
+    why.clear();
+    if (fullPath.empty() || fullPath.back() == '/') {
+        why = "not a file name";
+        CCLOG("FileUtils: cannot write \"%s\": %s", fullPath.c_str(), why.c_str());
+        return false;
+    }
+    const size_t slash = fullPath.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string("./") : fullPath.substr(0, slash + 1);
+    removeStaleTemporaries(folder, fullPath.substr(slash == std::string::npos ? 0 : slash + 1));
+    std::string temp = fullPath + ".XXXXXX";
+    const int fd = fileCalls().makeTemporary(temp.data());
+    if (fd < 0) {
+        why = reason();
         CCLOG("FileUtils: cannot write %s: cannot create a temporary file beside it: %s", fullPath.c_str(),
-              reason().c_str());
+              why.c_str());
         return false;
     }
     const char* failedStep = nullptr;
@@ -120,10 +177,14 @@ bool writeReplacing(const std::string& fullPath, const unsigned char* bytes, siz
         failedStep = "replace";
     }
     if (failedStep) {
-        const std::string why = reason();
+        why = reason();
         ::unlink(temp.c_str());
         CCLOG("FileUtils: cannot %s %s: %s; the old file is unchanged", failedStep, fullPath.c_str(), why.c_str());
         return false;
+    }
+    if (!syncFolder(folder)) {
+        // The new file is complete and in place; only its durability across a power cut is in doubt.
+        CCLOG("FileUtils: cannot flush the folder of %s: %s", fullPath.c_str(), reason().c_str());
     }
     return true;
 }
@@ -232,49 +293,12 @@ bool FileUtils::readFile(const std::string& filename, std::string& fullPath, std
         CCLOGWARN("FileUtils: cannot read %s: not found in any search path", filename.c_str());
         return false;
     }
-    const int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        CCLOGWARN("FileUtils: cannot open %s: %s", fullPath.c_str(), reason().c_str());
+    std::string why;
+    if (!readRegularFile(fullPath, out, why)) {
+        CCLOGWARN("FileUtils: cannot read %s: %s", fullPath.c_str(), why.c_str());
         return false;
     }
-    struct stat st {};
-    bool ok = fstat(fd, &st) == 0;
-    if (!ok) {
-        CCLOGWARN("FileUtils: cannot read %s: %s", fullPath.c_str(), reason().c_str());
-    } else if (!S_ISREG(st.st_mode)) {
-        CCLOGWARN("FileUtils: cannot read %s: not a regular file", fullPath.c_str());
-        ok = false;
-    } else if (st.st_size > kMaxReadSize) {
-        CCLOGWARN("FileUtils: cannot read %s: %lld bytes is too large", fullPath.c_str(),
-                  static_cast<long long>(st.st_size));
-        ok = false;
-    }
-    if (ok) {
-        out.resize(static_cast<size_t>(st.st_size));
-        size_t done = 0;
-        while (done < out.size()) {
-            const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n < 0) {
-                CCLOG("FileUtils: cannot read %s: %s", fullPath.c_str(), reason().c_str());
-                ok = false;
-                break;
-            }
-            if (n == 0) {
-                // The file shrank while being read: keep what is there.
-                out.resize(done);
-                break;
-            }
-            done += static_cast<size_t>(n);
-        }
-    }
-    ::close(fd);
-    if (!ok) {
-        out.clear();
-    }
-    return ok;
+    return true;
 }
 
 // ---- changes ----------------------------------------------------------------------------------------------
@@ -322,14 +346,19 @@ bool FileUtils::renameFile(const std::string& oldfullpath, const std::string& ne
 
 bool FileUtils::writeStringToFile(const std::string& dataStr, const std::string& fullPath)
 {
-    const bool ok = writeReplacing(fullPath, reinterpret_cast<const unsigned char*>(dataStr.data()), dataStr.size());
-    purgeCachedEntries();
-    return ok;
+    std::string why;
+    return writeBytesToFile(dataStr.data(), dataStr.size(), fullPath, why);
 }
 
 bool FileUtils::writeDataToFile(const Data& data, const std::string& fullPath)
 {
-    const bool ok = writeReplacing(fullPath, data.getBytes(), static_cast<size_t>(data.getSize()));
+    std::string why;
+    return writeBytesToFile(data.getBytes(), static_cast<size_t>(data.getSize()), fullPath, why);
+}
+
+bool FileUtils::writeBytesToFile(const void* bytes, size_t size, const std::string& fullPath, std::string& why)
+{
+    const bool ok = writeReplacing(fullPath, static_cast<const unsigned char*>(bytes), size, why);
     purgeCachedEntries();
     return ok;
 }

@@ -67,6 +67,10 @@ public:
     // it over the target: the old file stays whole until the new one is complete.
     virtual bool writeStringToFile(const std::string& dataStr, const std::string& fullPath);
     virtual bool writeDataToFile(const Data& data, const std::string& fullPath);
+    // The same, with why holding the system's reason when it fails ("No space left on device"). Before
+    // writing, temporary files that an interrupted write of the same file left are removed; after the rename
+    // the folder is flushed too.
+    bool writeBytesToFile(const void* bytes, size_t size, const std::string& fullPath, std::string& why);
 
     // ---- the writable folder -----------------------------------------------------------------------------
     // $XDG_DATA_HOME/varkelm/ (else ~/.local/share/varkelm/), with a trailing slash, created on first use.

@@ -1,5 +1,6 @@
 #include "platform/CCImage.h"
 
+#include "platform/CCFileCalls.h"
 #include "platform/CCFileUtils.h"
 
 #include <SDL2/SDL.h>
@@ -9,7 +10,6 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <mutex>
 #include <vector>
 
@@ -145,21 +145,6 @@ bool surfaceHasAlpha(SDL_Surface* surface)
     return false;
 }
 
-bool readWholeFile(const std::string& path, std::vector<unsigned char>& out)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size <= 0)
-        return false;
-    in.seekg(0, std::ios::beg);
-    out.resize(size_t(size));
-    in.read(reinterpret_cast<char*>(out.data()), size);
-    return bool(in);
-}
-
 } // namespace
 
 Image::Image() = default;
@@ -229,12 +214,17 @@ bool Image::initWithImageFile(const std::string& path)
     // Pictures are named relative to the data folders, like every other file the game reads.
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
     if (fullPath.empty()) fullPath = path;
-    std::vector<unsigned char> bytes;
-    if (!readWholeFile(fullPath, bytes)) {
-        logWarning("Image: cannot read \"%s\"", path.c_str());
+    std::vector<char> bytes;
+    std::string why;
+    if (!readRegularFile(fullPath, bytes, why)) {
+        logWarning("Image: cannot read \"%s\": %s", path.c_str(), why.c_str());
         return false;
     }
-    if (!initWithImageData(bytes.data(), ssize_t(bytes.size()))) {
+    if (bytes.empty()) {
+        logWarning("Image: cannot read \"%s\": the file is empty", path.c_str());
+        return false;
+    }
+    if (!initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()), ssize_t(bytes.size()))) {
         logWarning("Image: cannot decode \"%s\"", path.c_str());
         return false;
     }

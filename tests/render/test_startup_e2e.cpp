@@ -1,5 +1,6 @@
 // The whole start of the game in a real window: the launch, the logo, the caching, the title menu, a new game
-// on the sample stage, the loading, the world section, one month and a save. On the way every file the game
+// on the sample stage, the loading, the world section, one month and a save; then a month that puts a
+// foreign envoy's proposal to the player in the proposal box over the world map. On the way every file the game
 // reads must be shipped: a "not found" or "not loaded" line fails the test unless it names a file that only a
 // piece of the game still to come reads.
 #include "RenderHarness.h"
@@ -12,6 +13,8 @@
 #include "common/FileIO.h"
 #include "game/CManualAffairs.h"
 #include "game/CTurnBased.h"
+#include "general/CGeneral.h"
+#include "gui/CQueryMissionUI3.h"
 #include "gui/CScriptselectUI.h"
 #include "gui/OpenScreenStack.h"
 #include "launch/AppDelegate.h"
@@ -21,6 +24,10 @@
 #include "launch/StageGame.h"
 #include "launch/StartupDialogs.h"
 #include "platform/CPlatformSdk.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
 
 #include "base/CCConsole.h"
 #include "base/CCDirector.h"
@@ -131,6 +138,37 @@ void describeContent(Image* image, int& colours, double& lit)
     lit = static_cast<double>(bright) / (w * h);
 }
 
+// The share of pixels that differ clearly between two captures of the same size.
+double differingShare(Image* a, Image* b)
+{
+    const int w = std::min(a->getWidth(), b->getWidth());
+    const int h = std::min(a->getHeight(), b->getHeight());
+    int differing = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            differing += !renderharness::near(renderharness::pixelAt(a, x, y), renderharness::pixelAt(b, x, y), 24);
+    return w * h > 0 ? static_cast<double>(differing) / (w * h) : 0;
+}
+
+// An idle officer in the capital of the computer camp nearest to the city.
+CGeneral* nearestForeignDiplomat(const CCity* city)
+{
+    CGeneral* best = nullptr;
+    int bestDistance = 0;
+    for (CCamp* camp : CCampManager::getInstance()->getCampsInPlay()) {
+        CCity* capital = camp->getCapital();
+        if (camp->isPlayerCamp() || !capital)
+            continue;
+        const int distance = CCityManager::getInstance()->getDistance(capital, city);
+        for (CGeneral* g : capital->officers)
+            if (g->isIdle() && !g->isCampLeader() && (!best || distance < bestDistance)) {
+                best = g;
+                bestDistance = distance;
+            }
+    }
+    return best;
+}
+
 } // namespace
 
 TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
@@ -185,7 +223,6 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
     describeContent(world, colours, lit);
     EXPECT_GT(colours, 12) << "the world map looks blank";
     EXPECT_GT(lit, 0.3) << "the world map is mostly black";
-    world->release();
     for (const std::string& line : missingFileLines(logLines))
         ADD_FAILURE() << "the sample world lacks a file the game reads: " << line;
     for (const auto& [file, piece] : kAwaitedFiles)
@@ -209,6 +246,41 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
     EXPECT_EQ(saveGameToSlot(source, nullptr, 1), 0);
     EXPECT_TRUE(std::filesystem::exists(platform.writable + saveFileName(1)));
     EXPECT_TRUE(dialogs.errors.empty());
+
+    // The next month a computer camp's envoy brings the player a gift: the proposal box opens over the world
+    // map and holds the month until the player answers.
+    ASSERT_TRUE(runUntil([turn] { return turn->phase == 1; }, 10.f)) << "phase " << turn->phase;
+    CCity* ownCapital = CCampManager::getInstance()->getPlayerCamp()->getCapital();
+    CGeneral* envoy = nearestForeignDiplomat(ownCapital);
+    ASSERT_NE(envoy, nullptr);
+    envoy->getCity()->getMoneyRef() += 5000;
+    envoy->startGiftDiplomacyWork(CCampManager::getInstance()->getPlayerCamp(), 3000, 0);
+    ASSERT_NE(envoy->getWork()->getType(), CWork::kIdle);
+    const int moneyBefore = ownCapital->getMoney();
+    const int secondMonth = turn->getMonthsElapsed();
+    CManualAffairs::getCurrent()->onEndTurnClicked();
+    CQueryMissionUI3* box = nullptr;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            box = CQueryMissionUI3::getInstance();
+            return (box && box->isVisible() && box->getParent()) || turn->getMonthsElapsed() > secondMonth;
+        },
+        600.f, 0.25f));
+    ASSERT_EQ(turn->getMonthsElapsed(), secondMonth) << "the month ended without asking";
+    runUntil([] { return false; }, 0.2f);
+    Image* asked = capture("envoy_proposal_over_world");
+    ASSERT_NE(asked, nullptr);
+    EXPECT_GT(differingShare(asked, world), 0.1) << "the proposal box does not show over the world map";
+    asked->release();
+    world->release();
+    // The month waits for the answer; accepting it lets the month go on, and the gift arrives.
+    runUntil([] { return false; }, 2.f);
+    EXPECT_EQ(turn->getMonthsElapsed(), secondMonth);
+    box->pressButton(CQueryMissionUI3::kAcceptTag);
+    ASSERT_TRUE(runUntil([&] { return turn->getMonthsElapsed() > secondMonth; }, 600.f, 0.25f))
+        << "the month did not go on after the answer; phase " << turn->phase;
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_GE(ownCapital->getMoney(), moneyBefore + 3000) << "the accepted gift did not arrive";
 
     endCurrentSection();
     CWorldUI_0::destroyInstance();

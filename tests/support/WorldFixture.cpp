@@ -99,8 +99,8 @@ void WorldFixture::TearDown()
     CCityManager::getInstance()->removeAllCities();
     CGeneralManager* generals = CGeneralManager::getInstance();
     for (int id : m_generalIds) {
-        generals->getPool()[id]->reset();
-        generals->getPool()[id]->city = nullptr;
+        generals->getPooledGeneral(id)->reset();
+        generals->getPooledGeneral(id)->city = nullptr;
         generals->getSlots()[id] = nullptr;
     }
     CCityTaskReport::getInstance()->clear();
@@ -131,7 +131,7 @@ CGeneral* WorldFixture::officer(int id) const
 CGeneral* WorldFixture::general(int id)
 {
     CGeneralManager* generals = CGeneralManager::getInstance();
-    CGeneral* g = generals->getPool()[id].get();
+    CGeneral* g = generals->getPooledGeneral(id);
     g->reset();
     g->camp = nullptr;
     g->city = nullptr;

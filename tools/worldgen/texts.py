@@ -223,6 +223,10 @@ FIXED = {
     8564: "%s and we are allied for %d months. %s is our friend.",
     8565: "We refused the alliance %s offered.",
     8566: "%s broke off relations with us. %s is our enemy now.",
+    8572: "The envoy of %s brings you %d gold and %d food, a gift worth %d to them. Will you accept it?",
+    8573: "The envoy of %s says: %s",
+    8575: "%s offers an alliance of %d months and brings %d gold and %d food. Will you accept it?",
+    8576: "The envoy of %s asks to be heard. Will you receive him?",
     8577: "We let the captives of %s go.",
     8578: "We refused the ransom of %s. The men of %s stay with us.",
     9455: "We refused to exchange knowledge with %s.",
@@ -233,6 +237,12 @@ FIXED = {
     2210: "Come of age and ready to serve: %s",
     9930: "%s has come of age and enters our service.",
     8777: "Captives have slipped away from us: %s.",
+    # Why a save could not be written, in the player's words.
+    102501: "The disk is full.",
+    102502: "The save folder is read-only.",
+    102503: "The game may not write in the save folder.",
+    102504: "The disk failed to read or write.",
+    102505: "A folder stands where the save belongs.",
 }
 
 LOADING_TIPS = [

@@ -1,10 +1,14 @@
 #include "gui/setsystemui/GameInfo.h"
 
+#include "common/DebugLog.h"
 #include "common/FileIO.h"
 #include "common/LanguageManager.h"
 #include "gui/setsystemui/DisplayModes.h"
 #include "gui/setsystemui/JsonText.h"
 
+#include <rapidjson/error/en.h>
+
+#include <string>
 #include <utility>
 
 namespace {
@@ -25,13 +29,32 @@ void readInt(const rapidjson::Value& values, const char* name, int& value)
         value = member->value.GetInt();
 }
 
+// What is wrong with a text that does not parse, for the log and the start's stop.
+std::string gameInfoProblem(std::string_view json, const rapidjson::Document& doc)
+{
+    if (json.empty())
+        return "the file is empty or cannot be read";
+    if (json.size() > kMaxGameInfoBytes)
+        return std::to_string(json.size()) + " bytes is too large";
+    return std::string("not JSON: ") + rapidjson::GetParseError_En(doc.GetParseError()) + " at byte " +
+           std::to_string(doc.GetErrorOffset());
+}
+
 } // namespace
 
-bool parseGameInfo(std::string_view json, const char* languageCode, std::string& title, DisplayMode& mode)
+bool parseGameInfo(std::string_view json, const char* languageCode, std::string& title, DisplayMode& mode,
+                   std::string* problem)
 {
     rapidjson::Document doc;
-    if (!parseJsonText(doc, json, kMaxGameInfoBytes, "gameInfo readConfig parse json error!"))
+    if (json.size() <= kMaxGameInfoBytes)
+        doc.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
+    if (json.size() > kMaxGameInfoBytes || doc.HasParseError()) {
+        const std::string why = gameInfoProblem(json, doc);
+        cocos2d::log("%s: %s", kGameInfoPath, why.c_str());
+        if (problem)
+            *problem = why;
         return false;
+    }
     if (!doc.IsObject())
         return true;
     auto root = std::as_const(doc).FindMember("GameInfo");
@@ -57,7 +80,12 @@ bool parseGameInfo(std::string_view json, const char* languageCode, std::string&
 
 void readGameInfo(std::string& title)
 {
+    // Without the file the built-in title and mode serve; a broken one stops the start, naming the fault, rather
+    // than opening a window nobody asked for.
     if (!resourceFileExists(kGameInfoPath))
         return;
-    parseGameInfo(readResourceText(kGameInfoPath), languageCode(), title, gameInfoDisplayMode());
+    const std::string text = readResourceText(kGameInfoPath);
+    std::string problem;
+    fatalFileError(!parseGameInfo(text, languageCode(), title, gameInfoDisplayMode(), &problem), kGameInfoPath,
+                   problem);
 }

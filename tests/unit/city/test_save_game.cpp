@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../engine/FailingFileCalls.h"
 #include "SaveStandIns.h"
 #include "city/SaveGame.h"
 #include "city/SaveSlot.h"
@@ -41,10 +42,11 @@ void writeFile(const fs::path& path, const std::string& text)
 
 using Boxes = std::vector<std::pair<std::string, std::string>>;
 
-// The one box a failed save shows.
-Boxes errorBox(int code)
+// The one box a failed save shows: its code, and on the next line the reason when the writer knows it.
+Boxes errorBox(int code, const std::string& reason = "")
 {
-    return {{"SaveGame Error, Code: " + std::to_string(code), "SaveGameError"}};
+    const std::string text = "SaveGame Error, Code: " + std::to_string(code);
+    return {{reason.empty() ? text : text + "\n" + reason, "SaveGameError"}};
 }
 
 std::string bufferText(const CTextBuffer& buffer)
@@ -164,6 +166,8 @@ TEST_F(SaveGameTest, HeaderCarriesEveryAttributeInOrder)
     world.camps[0].countryId = 12;
     world.time = {26, 11, 30, 23, 59, 58};
     world.info.randomSeed = 4294967295u;
+    world.info.randomState = 3000000000u;
+    world.info.betweenMonths = true;
     const std::string text = build(world, 7);
     const std::string header = text.substr(0, text.find('\n') + 1);
     EXPECT_EQ(header, "<header TYPE=\"QELT\"version=\"10\"time0=\"26\"time1=\"11\"time2=\"30\"time3=\"23\"time4=\"59\""
@@ -171,7 +175,8 @@ TEST_F(SaveGameTest, HeaderCarriesEveryAttributeInOrder)
                       "gamedifflevel=\"2\"randseed=\"4294967295d\"camp=\"1\"campcolor=\"80\"leadericon=\"311\""
                       "leadernameicon=\"12\"leadersurnamestr=\"Tarrow\"leadernamestr=\"Beyl\"citynamestr=\"Orvane\""
                       "userid=\"0123456789abcdef\"storename=\"ashfall\"stageguid=\"3f9c-aa01\"stageversion=\"7\""
-                      "isofficialstage=\"18446744073709551000\"iswidow=\"1\"litemodeindex=\"3\"/>\n");
+                      "isofficialstage=\"18446744073709551000\"iswidow=\"1\"litemodeindex=\"3\"randstate=\"3000000000\""
+                      "monthdone=\"1\"/>\n");
 }
 
 TEST_F(SaveGameTest, BlocksFollowInTheirOrderAndEmptyOnesAreWritten)
@@ -240,12 +245,13 @@ struct FailureCase {
     const char* what;
     void (*breakWorld)(World&);
     int code;
+    const char* reason = ""; // the second line of the box
 };
 
 const FailureCase kFailures[] = {
-    {"no player camp", [](World& w) { w.playerIndex = -1; }, 1},
-    {"no leader", [](World& w) { w.camps[0].head = nullptr; }, 1},
-    {"leader without a city", [](World& w) { w.ruler.home = nullptr; }, 1},
+    {"no player camp", [](World& w) { w.playerIndex = -1; }, 1, "the player has no camp in play"},
+    {"no leader", [](World& w) { w.camps[0].head = nullptr; }, 1, "the player's camp has no leader"},
+    {"leader without a city", [](World& w) { w.ruler.home = nullptr; }, 1, "the player's leader has no city"},
     {"items", [](World& w) { w.failing = "items"; }, 2},
     {"new items", [](World& w) { w.failing = "newitems"; }, 3},
     {"an inactive camp", [](World& w) { w.camps[2].failSave = true; }, 4},
@@ -271,7 +277,7 @@ TEST_F(SaveGameTest, AFailedStepShowsItsCodeAndKeepsTheFiles)
         World world;
         c.breakWorld(world);
         EXPECT_EQ(saveGameToSlot(world, "zv_2.xml", 4), c.code) << c.what;
-        EXPECT_EQ(boxes, errorBox(c.code)) << c.what;
+        EXPECT_EQ(boxes, errorBox(c.code, c.reason)) << c.what;
         EXPECT_EQ(readFile(folder + "zv_4.xml"), old) << c.what;
         EXPECT_EQ(readFile(folder + "zv_2.xml"), old) << c.what << ": the old save is kept";
         EXPECT_EQ(folderFiles(), (std::vector<std::string>{"zv_2.xml", "zv_4.xml"})) << c.what;
@@ -336,7 +342,7 @@ TEST_F(SaveGameTest, AFailedWriteIsReportedAndKeepsTheOldFile)
         result = saveGameToSlot(world, "zv_2.xml", 4);
     }
     EXPECT_EQ(result, 14); // the step after the tail (13)
-    EXPECT_EQ(boxes, errorBox(14));
+    EXPECT_EQ(boxes, errorBox(14, "File too large")); // no text of the player's own for this one
     EXPECT_EQ(readFile(folder + "zv_4.xml"), old);
     EXPECT_EQ(readFile(folder + "zv_2.xml"), old);
     EXPECT_EQ(folderFiles(), (std::vector<std::string>{"zv_2.xml", "zv_4.xml"}));
@@ -346,6 +352,64 @@ TEST_F(SaveGameTest, AFailedWriteIsReportedAndKeepsTheOldFile)
     fs::remove_all(folder);
     EXPECT_EQ(saveGameToSlot(world, nullptr, 4), 14) << "a save folder that does not exist";
     EXPECT_EQ(boxes.size(), 1u);
+}
+
+// A full disk and a read-only folder: the log and the caller get the system's reason, the box the player's words
+// for it, and the old save stays.
+TEST_F(SaveGameTest, AWriteFailureSaysWhyInTheLogAndInThePlayersWords)
+{
+    struct Case {
+        FailingFileCalls::Fault fault;
+        const char* reason; // the system's
+        const char* words;  // the player's
+    };
+    const Case cases[] = {
+        {FailingFileCalls::kFullDisk, "No space left on device", "The disk is full."},
+        {FailingFileCalls::kReadOnlyFolder, "Read-only file system", "The save folder is read-only."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        boxes.clear();
+        writeFile(folder + "zv_4.xml", "previous save");
+        World world;
+        TSaveFailure failure;
+        {
+            FailingFileCalls fault(c.fault);
+            EXPECT_EQ(saveGame(world, folder + "zv_4.xml", 4, &failure), 14);
+        }
+        EXPECT_EQ(failure.code, 14);
+        EXPECT_EQ(failure.reason, c.reason);
+        EXPECT_EQ(boxes, errorBox(14, c.words));
+        EXPECT_EQ(readFile(folder + "zv_4.xml"), "previous save");
+        EXPECT_EQ(folderFiles(), std::vector<std::string>{"zv_4.xml"}) << "no temporary file is left";
+    }
+}
+
+// A save killed between making its temporary file and the rename leaves "<save>.XXXXXX"; the next save of the
+// same file removes those and nothing else.
+TEST_F(SaveGameTest, StaleTemporaryFilesOfTheSaveAreRemovedByTheNextSave)
+{
+    for (const char* name : {"zv_4.xml.Ab12Cd", "zv_4.xml.999999", "zv_4.xml.Ab12C", "zv_4.xml.Ab12Cde",
+                             "zv_4.xml.Ab-2Cd", "zv_2.xml.Ab12Cd", "zv_4.xmlxAb12Cd"})
+        writeFile(folder + name, "half a save");
+    World world;
+    ASSERT_EQ(saveGameToSlot(world, nullptr, 4), 0);
+    EXPECT_EQ(folderFiles(), (std::vector<std::string>{"zv_2.xml.Ab12Cd", "zv_4.xml", "zv_4.xml.Ab-2Cd",
+                                                       "zv_4.xml.Ab12C", "zv_4.xml.Ab12Cde", "zv_4.xmlxAb12Cd"}));
+}
+
+TEST_F(SaveGameTest, AFinishedCampaignIsRefusedSayingTheGameIsOver)
+{
+    writeFile(folder + "zv_4.xml", "previous save");
+    World world;
+    world.info.gameOver = true;
+    TSaveFailure failure;
+    EXPECT_EQ(saveGame(world, folder + "zv_4.xml", 4, &failure), 1);
+    EXPECT_EQ(failure.reason, kSaveGameOverReason);
+    EXPECT_NE(failure.reason.find("the game is over"), std::string::npos);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(readFile(folder + "zv_4.xml"), "previous save");
+    EXPECT_EQ(world.achievementSaves, 0);
 }
 
 TEST_F(SaveGameTest, SlotsAndTheAutosaveWriteTheirFiles)

@@ -3,6 +3,7 @@
 #include "FatalStopCapture.h"
 #include "base/CCConsole.h"
 #include "common/DebugLog.h"
+#include "platform/Platform.h"
 
 #include <string>
 #include <vector>
@@ -89,6 +90,26 @@ TEST(FatalLoadErrorDeathTest, RealExitIsNonZero)
     platform::MessageBoxHandler quiet = platform::setMessageBoxHandler([](const char*, const char*) {});
     EXPECT_EXIT(fatalLoadError(true, 0, "config/x.txt"), testing::ExitedWithCode(kFatalExitStatus), "");
     platform::setMessageBoxHandler(std::move(quiet));
+}
+
+// The debug output counts as read while standard error is on or a log collects the lines; only then are the
+// costly traces (the month's round log of every city) formatted.
+TEST(DebugLog, TheOutputIsReadWhileStandardErrorOrACollectingLogTakesIt)
+{
+    cocos2d::LogSink previous = cocos2d::setLogSink(nullptr);
+    struct Case {
+        bool toStderr;
+        bool collected;
+        bool read;
+    };
+    for (const Case c :
+         {Case{true, false, true}, Case{false, false, false}, Case{false, true, true}, Case{true, true, true}}) {
+        cocos2d::setLogToStderr(c.toStderr);
+        cocos2d::setLogSink(c.collected ? cocos2d::LogSink([](const std::string&) {}) : nullptr);
+        EXPECT_EQ(platform::isDebugOutputRead(), c.read) << c.toStderr << c.collected;
+    }
+    cocos2d::setLogSink(std::move(previous));
+    cocos2d::setLogToStderr(true);
 }
 
 } // namespace

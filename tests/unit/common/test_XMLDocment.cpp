@@ -1,3 +1,4 @@
+#include "LogLines.h"
 #include <gtest/gtest.h>
 
 #include "common/XMLDocment.h"
@@ -33,13 +34,16 @@ TEST(XMLDocment, BrokenTextsLoadNothing)
 {
     const char* texts[] = {"", "<a><b></a>", "<a x=5/>", "no markup", "<a></a><"};
     for (const char* text : texts) {
+        LogLines log;
         testing::internal::CaptureStdout();
-        CXMLDocment doc(text);
+        CXMLDocment doc(text, 0, "story/sample/stage.xml");
         std::string out = testing::internal::GetCapturedStdout();
         EXPECT_FALSE(doc.loaded()) << text;
         EXPECT_TRUE(doc.rootElement().isNull()) << text;
         EXPECT_TRUE(doc.firstElement("a").isNull()) << text;
-        EXPECT_FALSE(out.empty()) << text; // the parser's error line
+        // The error line goes to the log with the file's name, never into a headless run's output.
+        EXPECT_EQ(out, "") << text;
+        EXPECT_TRUE(log.contains("XML: cannot read story/sample/stage.xml: Error=")) << text;
     }
     CXMLDocment none(nullptr);
     EXPECT_FALSE(none.loaded());

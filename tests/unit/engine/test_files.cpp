@@ -167,8 +167,8 @@ TEST_F(FileUtilsTest, ReadsWholeFilesAndFailsCleanlyOnWhatIsNoFile)
         std::string name;
         std::string logPart;
     };
-    const Case bad[] = {{root + "missing.txt", "missing.txt"}, {root + "folder", "not a regular file"},
-                        {"", "without a name"}};
+    const Case bad[] = {
+        {root + "missing.txt", "missing.txt"}, {root + "folder", "a folder, not a file"}, {"", "without a name"}};
     for (const auto& c : bad) {
         SCOPED_TRACE(c.name);
         logLines.clear();

@@ -2,6 +2,7 @@
 
 #include "common/GameRandom.h"
 #include "game/CTurnBased.h"
+#include "gui/CCityTaskReport.h"
 #include "game/MonthRules.h"
 #include "game/TurnAnnouncements.h"
 #include "general/CGameItemManager.h"
@@ -47,8 +48,8 @@ protected:
         CGeneralManager* generals = CGeneralManager::getInstance();
         for (int id = CGeneral::kFirstCreatedId; id < CGeneral::kFirstSystemId; ++id)
             if (generals->getSlots()[id]) {
-                generals->getPool()[id]->reset();
-                generals->getPool()[id]->city = nullptr;
+                generals->getPooledGeneral(id)->reset();
+                generals->getPooledGeneral(id)->city = nullptr;
                 generals->getSlots()[id] = nullptr;
             }
         resetShared();
@@ -298,11 +299,11 @@ TEST_F(MonthRulesFamilyTest, EachFamilyEventIsShownOnceAndTheListEmpties)
     CGeneral* born = child(3100, city(1), nullptr, 0);
     monthrules::lists().familyEvents = {TBirthRecord{officer(1), fresh(30), born, 1},
                                         TBirthRecord{officer(2), fresh(31), nullptr, 0}};
-    const size_t before = CTurnBased::getInstance()->reports.size();
+    const size_t before = CCityTaskReport::getInstance()->lines().size();
     monthrules::announceFamilyEvents();
     EXPECT_TRUE(monthrules::lists().familyEvents.empty());
     // One report line per record; the first picture is on screen, the second waits for it.
-    EXPECT_EQ(CTurnBased::getInstance()->reports.size(), before + 2);
+    EXPECT_EQ(CCityTaskReport::getInstance()->lines().size(), before + 2);
     ASSERT_FALSE(announcements::shownLog().empty());
     EXPECT_EQ(announcements::shownLog().front().first, 38);
 }

@@ -89,7 +89,7 @@ public:
     }
     CGeneral* put(int id)
     {
-        CGeneral* g = CGeneralManager::getInstance()->getPool()[static_cast<size_t>(id)].get();
+        CGeneral* g = CGeneralManager::getInstance()->getPooledGeneral(id);
         g->reset();
         CGeneralManager::getInstance()->getSlots()[static_cast<size_t>(id)] = g;
         _used.push_back(g);

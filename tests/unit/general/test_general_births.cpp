@@ -4,6 +4,7 @@
 
 #include "common/GameRandom.h"
 #include "game/CTurnBased.h"
+#include "gui/CCityTaskReport.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "general/CSpecialSkillManager.h"
@@ -422,13 +423,12 @@ TEST_F(GeneralBirthsTest, ChildOfOneParentAndTheBirthReport)
         EXPECT_EQ(child->soundtype, 0);
     }
 
-    auto& reports = CTurnBased::getInstance()->reports;
-    const std::size_t before = reports.size();
+    // The birth's line goes into the report log.
+    const std::size_t before = CCityTaskReport::getInstance()->lines().size();
     char talk[512];
     reportBirth(TBirthRecord{husband, woman, child, child->sex}, talk, sizeof talk);
-    EXPECT_EQ(reports.size(), before + 1);
+    EXPECT_EQ(CCityTaskReport::getInstance()->lines().size(), before + 1);
     EXPECT_NE(talk[0], '\0');
-    reports.resize(before);
 }
 
 TEST_F(GeneralBirthsTest, NoFreeRecordMeansNoChild)
@@ -438,7 +438,7 @@ TEST_F(GeneralBirthsTest, NoFreeRecordMeansNoChild)
     std::vector<int> taken;
     for (int id = CGeneral::kFirstCreatedId; id < CGeneral::kFirstSystemId; ++id)
         if (!slotsOf[static_cast<size_t>(id)]) {
-            slotsOf[static_cast<size_t>(id)] = CGeneralManager::getInstance()->getPool()[static_cast<size_t>(id)].get();
+            slotsOf[static_cast<size_t>(id)] = CGeneralManager::getInstance()->getPooledGeneral(id);
             taken.push_back(id);
         }
     EXPECT_EQ(createChildOf(woman), nullptr);

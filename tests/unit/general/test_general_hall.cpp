@@ -73,7 +73,7 @@ protected:
     }
 
     static CGeneralManager* manager() { return CGeneralManager::getInstance(); }
-    static CGeneral* pooled(int id) { return manager()->getPool()[static_cast<size_t>(id)].get(); }
+    static CGeneral* pooled(int id) { return manager()->getPooledGeneral(id); }
     static std::map<int32_t, std::vector<int32_t>>& used()
     {
         return CSpecialSkillManager::getInstance()->getUsedSuccessors();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "GeneralStandIns.h"
+#include "common/GameRandom.h"
+#include "general/BusyGeneralMarks.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 
@@ -11,12 +13,86 @@ CGeneralManager& manager()
     return *CGeneralManager::getInstance();
 }
 
-TEST(GeneralManager, PoolHoldsARecordForEveryIdAndAPlaceholder)
+TEST(GeneralManager, ARecordIsMadeBlankWhenFirstAskedForAndKeepsItsAddress)
 {
-    for (int id : {0, 1, 2500, 8007, 9999})
-        EXPECT_EQ(manager().getPool()[static_cast<size_t>(id)]->id, id);
+    gentest::Links links;
+    // A reserved, a configured, a created and a system id: each reads as the blank record of its range.
+    for (int id : {2998, 1998, 7998, 9998}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(manager().getGeneral(id), nullptr);
+        const bool madeBefore = manager().isRecordMade(id);
+        EXPECT_EQ(manager().getMadeRecords()[static_cast<size_t>(id)] != nullptr, madeBefore);
+        CGeneral* g = manager().getPooledGeneral(id);
+        ASSERT_NE(g, nullptr);
+        EXPECT_TRUE(manager().isRecordMade(id));
+        EXPECT_EQ(manager().getMadeRecords()[static_cast<size_t>(id)].get(), g);
+        EXPECT_EQ(manager().getPooledGeneral(id), g);
+        EXPECT_EQ(manager().getGeneral(id), nullptr); // made is not in play
+        if (madeBefore)
+            continue;
+        const CGeneral blank(id);
+        EXPECT_EQ(g->id, id);
+        EXPECT_EQ(g->personalstate, blank.personalstate);
+        EXPECT_EQ(g->city, blank.city);
+        EXPECT_EQ(g->camp, nullptr); // as the world's clearing leaves every record
+        EXPECT_EQ(g->getOfficial(), blank.getOfficial());
+        EXPECT_EQ(g->loyalty, blank.loyalty);
+        EXPECT_EQ(g->hp, blank.hp);
+        EXPECT_EQ(g->fallinilltime, blank.fallinilltime);
+        EXPECT_EQ(g->generalportrait, blank.generalportrait);
+        EXPECT_TRUE(g->strname.empty());
+        EXPECT_TRUE(g->getWork()->isIdle());
+        EXPECT_EQ(g->getWork()->getGeneral(), g);
+        EXPECT_EQ(g->getWork()->getGeneralId(), id);
+    }
+    EXPECT_EQ(manager().getPooledGeneral(9998)->city, links.nullCityRecord);
+    EXPECT_EQ(manager().getPooledGeneral(2998)->personalstate, CGeneral::kNotInPlay);
     EXPECT_EQ(manager().getPlaceholderGeneral()->id, -1);
     EXPECT_EQ(manager().getPlaceholderGeneral()->personalstate, CGeneral::kSystem);
+}
+
+// A seeded game must not depend on how many records happen to be made: making one draws nothing, and the
+// world's clearing moves the generator on as far whatever was made.
+TEST(GeneralManager, TheGameGeneratorDoesNotSeeWhichRecordsWereMade)
+{
+    gentest::Links links;
+    manager(); // made before the seeding, as the game makes it
+    seedRandom(1234);
+    const std::uint32_t seeded = randomState();
+    for (int id = 6000; id < 6010; ++id)
+        manager().getPooledGeneral(id);
+    EXPECT_EQ(randomState(), seeded);
+    manager().clearForNewWorld();
+    const std::uint32_t afterClearing = randomState();
+    EXPECT_NE(afterClearing, seeded);
+    seedRandom(1234);
+    for (int id = 6010; id < 6100; ++id)
+        manager().getPooledGeneral(id);
+    manager().clearForNewWorld();
+    EXPECT_EQ(randomState(), afterClearing);
+}
+
+TEST(GeneralManager, TheWorldsClearingBlanksEveryMadeRecordInPlace)
+{
+    gentest::Links links;
+    gentest::Places places;
+    CGeneral* g = manager().getPooledGeneral(2100);
+    manager().getSlots()[2100] = g;
+    g->strname = "Left";
+    g->individuality[1] = 7; // a value the campaign reset keeps
+    g->birth = 180;
+    g->camp = places.camp(2);
+    g->getWork()->setType(20);
+    ASSERT_TRUE(busyGeneralMarks().isSet(2100));
+    manager().clearForNewWorld();
+    EXPECT_EQ(manager().getGeneral(2100), nullptr);
+    EXPECT_EQ(manager().getPooledGeneral(2100), g); // the same address, blank
+    EXPECT_TRUE(g->strname.empty());
+    EXPECT_EQ(g->individuality[1], 0);
+    EXPECT_EQ(g->birth, 0);
+    EXPECT_EQ(g->camp, nullptr);
+    EXPECT_TRUE(g->getWork()->isIdle());
+    EXPECT_FALSE(busyGeneralMarks().isSet(2100));
 }
 
 TEST(GeneralManager, LookupByIdNeverLeavesTheSlots)
@@ -75,11 +151,11 @@ TEST(GeneralManager, FreeCreatedRecordsAndTheCampaignReset)
 
     CGeneral* unit = slots.put(8100);
     slots.put(1);
-    manager().getPool()[3001]->icon = 55;
+    manager().getPooledGeneral(3001)->icon = 55;
     manager().resetAllGenerals();
     EXPECT_EQ(manager().getGeneral(1), nullptr);
     EXPECT_EQ(manager().getGeneral(3001), nullptr);
-    EXPECT_EQ(manager().getPool()[3001]->icon, 4001); // the created-record reset
+    EXPECT_EQ(manager().getPooledGeneral(3001)->icon, 4001); // the created-record reset
     EXPECT_EQ(manager().getGeneral(8100), unit);       // system units stay
 }
 
@@ -128,7 +204,7 @@ TEST(GeneralManager, RosterSlotsAreEmptiedRecordsKept)
     EXPECT_EQ(manager().getGeneral(1407), nullptr);
     EXPECT_EQ(manager().getGeneral(1449), nullptr);
     EXPECT_NE(manager().getGeneral(1450), nullptr);
-    EXPECT_EQ(manager().getPool()[1407]->icon, 77);
+    EXPECT_EQ(manager().getPooledGeneral(1407)->icon, 77);
 }
 
 // Father, child and the player's camp: where the child is after the month's placement.

@@ -34,7 +34,7 @@ protected:
         camps->lmc = 0;
         camps->lfc = 0;
         CGeneralManager* generals = CGeneralManager::getInstance();
-        actor = generals->getPool()[kActorId].get();
+        actor = generals->getPooledGeneral(kActorId);
         actor->reset();
         actor->strsurname = "Harrow";
         actor->strname = "Wend";

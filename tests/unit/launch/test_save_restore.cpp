@@ -5,6 +5,7 @@
 #include "common/GameRandom.h"
 #include "common/TextBuffer.h"
 #include "game/CTurnBased.h"
+#include "general/BusyGeneralMarks.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "launch/SaveRestore.h"
@@ -17,7 +18,9 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
+#include "world/CCityManager.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -67,17 +70,17 @@ TEST_F(SaveRestore, ASavedSampleGameRestoresToTheSameRecords)
 {
     ASSERT_EQ(restoreSavedGame(saved.c_str(), saved.size()), kLoadDone);
     CTurnBased* turn = CTurnBased::getInstance();
-    // The save was made at month 12 of 189; the restore steps back one month for the first month start.
+    // The save was made between months, before the first month start (12 of 189): the clock stays there, so
+    // the next month start lands on the month the game would have played next.
+    EXPECT_NE(saved.find("monthdone=\"1\""), std::string::npos);
     EXPECT_EQ(turn->year, 189);
-    EXPECT_EQ(turn->month, 11);
+    EXPECT_EQ(turn->month, 12);
     EXPECT_EQ(turn->day, 30);
     EXPECT_EQ(recordedSeed(), 24u);
     ASSERT_NE(CCampManager::getInstance()->getPlayerCamp(), nullptr);
     EXPECT_EQ(CCampManager::getInstance()->getPlayerCamp()->id, 1);
     EXPECT_EQ(achievementsOff(), 0);
     EXPECT_EQ(stageInPlay().guid, "7A3C19E05B2D4F81");
-    // The turn loop's month start puts the month back.
-    turn->month = 12;
     EXPECT_EQ(saveText(), saved);
 }
 
@@ -121,9 +124,69 @@ TEST_F(SaveRestore, TheStoryRecordsAndTheWorksGoThroughTheRoundTrip)
     EXPECT_TRUE(log->contains("work of general 9998, who is not in play"));
 }
 
+// The stage and the restore make the records they name and no others; a second restore blanks what only the
+// first one brought, and the busy marks follow the works read.
+TEST_F(SaveRestore, RecordsAreMadeAsTheCampaignNamesThemAndARestoreKeepsNothingOfTheLastOne)
+{
+    CGeneralManager* generals = CGeneralManager::getInstance();
+    CGeneral* leader = CCampManager::getInstance()->getPlayerCamp()->getLeader();
+    ASSERT_NE(leader, nullptr);
+    EXPECT_TRUE(generals->isRecordMade(leader->getId()));
+    auto madeCount = [&] {
+        int made = 0;
+        for (const auto& record : generals->getMadeRecords())
+            made += record != nullptr;
+        return made;
+    };
+
+    CGeneral* stray = generals->takeFreeCreatedRecord();
+    ASSERT_NE(stray, nullptr);
+    const int strayId = stray->getId();
+    stray->strname = "Stray";
+    leader->getWork()->startIrrigation(1, 1);
+    const std::string first = saveText();
+
+    ASSERT_EQ(restoreSavedGame(first.c_str(), first.size()), kLoadDone);
+    const int madeByTheRestore = madeCount();
+    ASSERT_EQ(restoreSavedGame(first.c_str(), first.size()), kLoadDone);
+    EXPECT_EQ(madeCount(), madeByTheRestore); // the second restore reuses the records of the first
+    ASSERT_NE(generals->getGeneral(strayId), nullptr);
+    EXPECT_EQ(generals->getGeneral(strayId)->strname, "Stray");
+    EXPECT_TRUE(busyGeneralMarks().isSet(leader->getId()));
+    EXPECT_TRUE(generals->getGeneral(leader->getId())->isBusy());
+
+    ASSERT_EQ(restoreSavedGame(saved.c_str(), saved.size()), kLoadDone);
+    EXPECT_EQ(generals->getGeneral(strayId), nullptr);
+    EXPECT_TRUE(generals->getPooledGeneral(strayId)->strname.empty());
+    EXPECT_FALSE(generals->getGeneral(leader->getId())->isBusy());
+    EXPECT_FALSE(busyGeneralMarks().isSet(leader->getId()));
+    for (int id = 1; id < CGeneralManager::kPoolSize; ++id)
+        if (busyGeneralMarks().isSet(id)) {
+            const CGeneral* g = generals->getGeneral(id);
+            EXPECT_TRUE(g && g->isBusy()) << id;
+        }
+    CTurnBased::getInstance()->month = 12;
+    EXPECT_EQ(saveText(), saved);
+
+    // A general block of an id no record was made for yet makes it, in play.
+    int fresh = CGeneral::kFirstSystemId - 1;
+    while (fresh > CGeneral::kFirstCreatedId && generals->isRecordMade(fresh))
+        --fresh;
+    ASSERT_FALSE(generals->isRecordMade(fresh));
+    std::string named = saved;
+    named.insert(named.find("<generalinfo>") + 14, "<general id=\"" + std::to_string(fresh) + "\"/>\n");
+    ASSERT_EQ(restoreSavedGame(named.c_str(), named.size()), kLoadDone);
+    EXPECT_TRUE(generals->isRecordMade(fresh));
+    EXPECT_EQ(generals->getGeneral(fresh), generals->getPooledGeneral(fresh));
+}
+
 TEST_F(SaveRestore, TheHeaderDecidesTheSeedTheClockAndTheVersion)
 {
-    const std::string seeded = withAttribute(saved, "randseed", "12345d");
+    // A save of the older form: no generator state, taken within a month.
+    std::string older = saved;
+    older.erase(older.find("randstate="), older.find("/>") - older.find("randstate="));
+    ASSERT_EQ(older.find("monthdone"), std::string::npos);
+    const std::string seeded = withAttribute(older, "randseed", "12345d");
     ASSERT_EQ(restoreSavedGame(seeded.c_str(), seeded.size()), kLoadDone);
     EXPECT_EQ(recordedSeed(), 12345u);
     // The restore seeds the generator with it: a second restore leaves it in the same state.
@@ -131,12 +194,28 @@ TEST_F(SaveRestore, TheHeaderDecidesTheSeedTheClockAndTheVersion)
     seedRandom(777);
     ASSERT_EQ(restoreSavedGame(seeded.c_str(), seeded.size()), kLoadDone);
     EXPECT_EQ(randomState(), state);
+    // A save that carries the state goes on from it, whatever the seed.
+    const std::string carried = withAttribute(withAttribute(saved, "randseed", "12345d"), "randstate", "4000000001");
+    ASSERT_EQ(restoreSavedGame(carried.c_str(), carried.size()), kLoadDone);
+    EXPECT_EQ(recordedSeed(), 12345u);
+    EXPECT_EQ(randomState(), 4000000001u);
+    for (const char* broken : {"-1", "4294967296", "12x", ""}) {
+        const std::string bad = withAttribute(withAttribute(saved, "randseed", "12345d"), "randstate", broken);
+        ASSERT_EQ(restoreSavedGame(bad.c_str(), bad.size()), kLoadDone) << broken;
+        EXPECT_EQ(randomState(), state) << broken << ": reseeded as an older save is";
+    }
 
-    const std::string january = withAttribute(withAttribute(saved, "year", "200"), "month", "1");
+    // Taken within a month (the player's autosave): the saved month runs again from its month start.
+    const std::string january = withAttribute(withAttribute(older, "year", "200"), "month", "1");
     ASSERT_EQ(restoreSavedGame(january.c_str(), january.size()), kLoadDone);
     EXPECT_EQ(CTurnBased::getInstance()->year, 199);
     EXPECT_EQ(CTurnBased::getInstance()->month, 12);
     EXPECT_EQ(CTurnBased::getInstance()->day, 30);
+    // Taken between months: the clock stays on the finished month.
+    const std::string finished = withAttribute(withAttribute(saved, "year", "200"), "month", "1");
+    ASSERT_EQ(restoreSavedGame(finished.c_str(), finished.size()), kLoadDone);
+    EXPECT_EQ(CTurnBased::getInstance()->year, 200);
+    EXPECT_EQ(CTurnBased::getInstance()->month, 1);
 
     // Only the low 8 bits of the version count: 266 is version 10.
     const std::string v266 = withAttribute(saved, "version", "266");
@@ -157,7 +236,6 @@ TEST_F(SaveRestore, GeneralBlocksOutsideTheIdRangeAreIgnored)
     EXPECT_EQ(CGeneralManager::getInstance()->getSlots()[0], nullptr);
     EXPECT_TRUE(log->contains("general id 0 is outside"));
     EXPECT_TRUE(log->contains("general id 10000 is outside"));
-    CTurnBased::getInstance()->month = 12;
     EXPECT_EQ(saveText(), saved);
 }
 
@@ -231,4 +309,80 @@ TEST_F(SaveRestore, AFailureShowsTheErrorAndGoesToTheTitleMenu)
         EXPECT_EQ(reportLoadFailure(code), 5) << code;
     EXPECT_EQ(boxes, 5);
     platform::setMessageBoxHandler(std::move(previous));
+}
+
+namespace {
+
+// The value of the first attribute of that name after the anchor is replaced.
+std::string withAttributeAfter(std::string text, const std::string& anchor, const std::string& name,
+                               const std::string& value)
+{
+    const std::size_t from = text.find(anchor);
+    EXPECT_NE(from, std::string::npos) << anchor;
+    // The whole name: "money" is not the end of "royalmoney".
+    const std::size_t quoted = text.find("\"" + name + "=\"", from), spaced = text.find(" " + name + "=\"", from);
+    const std::size_t at = std::min(quoted, spaced);
+    EXPECT_NE(at, std::string::npos) << name;
+    const std::size_t start = at + name.size() + 3;
+    text.replace(start, text.find('"', start) - start, value);
+    return text;
+}
+
+CCity* city1()
+{
+    return CCityManager::getInstance()->findCity(1);
+}
+
+} // namespace
+
+// Saved numbers outside their record's range are brought to its nearest bound (a rate that is not a number to
+// its reset value), with a log line naming the element and attribute.
+TEST_F(SaveRestore, OutOfRangeNumbersAreBoundedAndLogged)
+{
+    struct Case {
+        const char* anchor;
+        const char* attribute;
+        const char* value;
+        double (*read)();
+        double expected;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"<city id=\"1\"", "moneytax", "nan", [] { return double(city1()->moneytax); }, 0.15f, "city 1: moneytax"},
+        {"<city id=\"1\"", "grain", "-inf", [] { return double(city1()->grain); }, 0.0, "city 1: grain"},
+        {"<city id=\"1\"", "defence", "-1", [] { return double(city1()->defence); }, 0, "city 1: defence -1"},
+        {"<city id=\"1\"", "people", "2147483647", [] { return double(city1()->people); }, CCity::kMaxPeople,
+         "city 1: people"},
+        {"<city id=\"1\"", "support", "-2147483648", [] { return double(city1()->support); }, 0, "city 1: support"},
+        {"<city id=\"1\"", "money", "2147483647", [] { return double(city1()->money); }, CCity::kMaxStore,
+         "city 1: money"},
+        {"<army type=\"2\"", "number", "2147483647", [] { return double(city1()->getArmySlot(2).soldiers); },
+         CCity::kMaxStore, "city army 1: number"},
+        {"<army type=\"2\"", "energy", "-5", [] { return double(city1()->getArmySlot(2).energy); }, 0,
+         "city army 1: energy"},
+        {"<general id=\"1\"", "loyalty", "2147483647",
+         [] { return double(CGeneralManager::getInstance()->getGeneral(1)->loyalty); }, 100, "general 1: loyalty"},
+        {"<general id=\"1\"", "hp", "-2147483648",
+         [] { return double(CGeneralManager::getInstance()->getGeneral(1)->hp); }, 0, "general 1: hp"},
+        {"<general id=\"1\"", "health", "99",
+         [] { return double(CGeneralManager::getInstance()->getGeneral(1)->health); }, 14, "general 1: health"},
+        {"<header", "year", "-2147483648", [] { return double(CTurnBased::getInstance()->year); }, 189,
+         "header 0: year"},
+        {"<header", "month", "13", [] { return double(CTurnBased::getInstance()->month); }, 12, "header 0: month"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.attribute) + "=" + c.value);
+        const std::string text = withAttributeAfter(saved, c.anchor, c.attribute, c.value);
+        log->lines.clear();
+        ASSERT_EQ(restoreSavedGame(text.c_str(), text.size()), kLoadDone);
+        EXPECT_NEAR(c.read(), c.expected, 1e-6);
+        EXPECT_TRUE(log->contains(c.logged));
+        // Written again, the save holds the bounded value, never the one it was given.
+        EXPECT_EQ(saveText().find(std::string(c.attribute) + "=\"" + c.value + "\""), std::string::npos);
+    }
+    // In range, nothing is logged and the save comes back as it was.
+    log->lines.clear();
+    ASSERT_EQ(restoreSavedGame(saved.c_str(), saved.size()), kLoadDone);
+    EXPECT_FALSE(log->contains("is outside"));
+    EXPECT_EQ(saveText(), saved);
 }

@@ -19,6 +19,11 @@
 #include "world/CCity.h"
 #include "world/CCityManager.h"
 
+#include "platform/CCImage.h"
+#include "renderer/CCTexture2D.h"
+#include "renderer/CCTextureCache.h"
+
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <string>
@@ -76,6 +81,23 @@ TEST_F(StageGame, TheSampleStageFillsCampsCitiesAndGeneralsAndSetsTheClock)
     EXPECT_EQ(achievementsOff(), 0);
     EXPECT_EQ(camps->getPlayerCamp(), nullptr);
     EXPECT_FALSE(CLanguageManager::getInstance()->stageNameTable(CLanguageManager::kCountryNames).empty());
+}
+
+TEST_F(StageGame, AStageStartDropsTheLastStagesIconsEvenWhileTheyAreHeld)
+{
+    cocos2d::TextureCache* cache = cocos2d::TextureCache::getInstance();
+    const std::string icon = "/d/res/generalicon/1.png";
+    unsigned char pixels[16] = {};
+    auto* image = new cocos2d::Image;
+    ASSERT_TRUE(image->initWithRawData(pixels, sizeof pixels, 2, 2, 8, false));
+    cocos2d::Texture2D* held = cache->addImage(image, icon);
+    image->release();
+    ASSERT_NE(held, nullptr);
+    held->retain(); // a screen still shows it
+    ASSERT_EQ(startStageGameAt(kSampleStage, 1, at(1, 0, 0)), kLoadDone);
+    const std::vector<std::string> keys = cache->getTextureKeys();
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), icon), 0);
+    held->release();
 }
 
 TEST_F(StageGame, TheStartTimeSeedsHoursTimesTwentyFour)

@@ -3,6 +3,7 @@
 #include "map/BattleMapCore.h"
 #include "map/CTileManager.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,12 +19,82 @@ public:
     }
     bool HasBuff(int type) const override { return buffs.count(type) != 0; }
     bool HasSpecialSkill(int type) const override { return skills.count(type) != 0; }
-    bool SideHasSpecialSkill(int type) const override { return skills.count(type) != 0; }
+    // A unit's own skills count for its side too; sideSkills are those another unit of the side brings.
+    bool SideHasSpecialSkill(int type) const override { return skills.count(type) != 0 || sideSkills.count(type) != 0; }
     int GetMovePoints() const override { return movePoints; }
+    const TBattleSkill* GetActionSkill(int kind, const CMapTile*) const override
+    {
+        auto it = actionSkills.find(kind);
+        return it != actionSkills.end() ? it->second : anyActionSkill;
+    }
 
     std::set<int> buffs;
     std::set<int> skills;
+    std::set<int> sideSkills;
     int movePoints = 10;
+    std::map<int, const TBattleSkill*> actionSkills; // by action kind
+    const TBattleSkill* anyActionSkill = nullptr;    // for every other kind
+};
+
+// A corps member given as plain values; the best ability is the main general's unless set apart.
+class FakeMember : public CCorpsMember {
+public:
+    bool HasMainGeneral() const override { return hasMain; }
+    int MainGeneralId() const override { return hasMain ? generalId : 0; }
+    int MainAbility(int index) const override
+    {
+        auto it = main.find(index);
+        return hasMain && it != main.end() ? it->second : 0;
+    }
+    int getBestAbility(int index) const override
+    {
+        auto it = best.find(index);
+        return it != best.end() ? it->second : MainAbility(index);
+    }
+    float MainEquipmentEffect(int kind) const override
+    {
+        auto it = effects.find(kind);
+        return hasMain && it != effects.end() ? it->second : 0.0f;
+    }
+    bool MainHasActiveSpecialAttribute(int id) const override { return attributes.count(id) != 0; }
+    int MainEquipSkillLevel(int skillId) const override
+    {
+        auto it = equipLevels.find(skillId);
+        return it != equipLevels.end() ? it->second : 0;
+    }
+    int MainEquippedItemLevel(int slot) const override { return slot >= 0 && slot < 6 ? slotLevels[slot] : 0; }
+    int getSoldiers() const override { return soldiers; }
+    int getWounded() const override { return wounded; }
+    int getExperience() const override { return experience; }
+    int getMorale() const override { return morale; }
+    int getBoatType() const override { return boatType; }
+    bool HasCamp() const override { return hasCamp; }
+    bool IsPlayerCamp() const override { return playerCamp; }
+    float TechPlus(int type) const override
+    {
+        auto it = tech.find(type);
+        return it != tech.end() ? it->second : 0.0f;
+    }
+
+    // Sets the main general's ability (and so the best one).
+    void setAbility(int index, int value) { main[index] = value; }
+
+    bool hasMain = true;
+    int generalId = 1;
+    std::map<int, int> main;
+    std::map<int, int> best;
+    std::map<int, float> effects;
+    std::set<int> attributes;
+    std::map<int, int> equipLevels;
+    int slotLevels[6] = {};
+    int soldiers = 5000;
+    int wounded = 0;
+    int experience = 500;
+    int morale = 100;
+    int boatType = 0;
+    bool hasCamp = true;
+    bool playerCamp = false;
+    std::map<int, float> tech;
 };
 
 class FakeLayer : public IMapLayerQueries {
@@ -36,6 +107,18 @@ public:
     CMapTile* GateTile() const override { return gate; }
     bool IsSurrounded() const override { return surrounded; }
     CMapSprite* SelectedUnit() const override { return selected; }
+    bool IsOnlineBattle() const override { return online; }
+    float SettingFactor(int kind, int forPlayer) const override
+    {
+        auto it = settingFactors.find(kind * 2 + (forPlayer ? 1 : 0));
+        return it == settingFactors.end() ? 1.0f : it->second;
+    }
+    bool SideHasArmyType45(int side) const override { return side >= 0 && side < 2 && armyType45[side]; }
+    int RemovedUnderSkill75(int side) const override { return side >= 0 && side < 2 ? removed75[side] : 0; }
+    bool SideEdgeDeployed(int side) const override { return side >= 0 && side < 2 && edgeDeployed[side]; }
+    bool HasNoAllyNear(const CMapSprite* unit) const override { return lonely.count(unit) != 0; }
+    int SpecialBattle(int entry) const override { return entry == 2 ? fireMap : 0; }
+    CTileManager* Tiles() const override { return tiles; }
 
     int weather = 0;
     int roles[2] = {0, 0};
@@ -44,6 +127,14 @@ public:
     CMapTile* gate = nullptr;
     bool surrounded = false;
     CMapSprite* selected = nullptr;
+    bool online = false;
+    std::map<int, float> settingFactors; // key kind * 2 + forPlayer
+    bool armyType45[2] = {false, false};
+    int removed75[2] = {0, 0};
+    bool edgeDeployed[2] = {false, false};
+    std::set<const CMapSprite*> lonely;
+    int fireMap = 0;
+    CTileManager* tiles = nullptr;
 };
 
 // Puts the unit on the tile at (column, row), both ways.

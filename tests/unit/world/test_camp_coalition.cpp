@@ -2,6 +2,7 @@
 
 #include "common/GameRandom.h"
 #include "common/IllustrationManager.h"
+#include "game/WorldTurnSteps.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -92,6 +93,16 @@ TEST_F(CoalitionTest, NeighboursJoinAgainstTheStrongPlayerForTwoYears)
     EXPECT_EQ(camp(1)->uniontargetid, -1);
     EXPECT_TRUE(camps->getCoalitionMembers().empty());
     EXPECT_FALSE(camps->tryFormCoalition());
+}
+
+TEST_F(CoalitionTest, TheMonthFormsItAtItsThirdMonthEndStepAndCountsItDownAtTheFirst)
+{
+    CCampManager* camps = CCampManager::getInstance();
+    WorldTurnSteps month;
+    month.run(TurnStep::CampMonthEnd3);
+    EXPECT_EQ(camps->unionmonth, 24);
+    month.run(TurnStep::CampMonthEnd1);
+    EXPECT_EQ(camps->unionmonth, 23);
 }
 
 TEST_F(CoalitionTest, EachFailingGateStopsTheCoalition)

@@ -31,6 +31,7 @@ protected:
     {
         CWork* w = g->getWork();
         w->type = type;
+        w->noteTypeChanged();
         w->state = state;
         w->targetCity = target;
         w->attackStage = attackStage;

@@ -97,6 +97,8 @@ void Doubles::setTurnButtonEnabled(bool enabled)
 
 int Doubles::beginDay(CWork& work, int day)
 {
+    if (onBeginDay)
+        onBeginDay(work, day);
     if (traceWorks)
         trace.push_back("begin " + std::to_string(work.getGeneralId()) + " day " + std::to_string(day));
     return 0;

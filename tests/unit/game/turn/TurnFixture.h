@@ -29,6 +29,8 @@ public:
     // A talk box stays open until the test closes it.
     bool holdTalk = false;
     std::function<void()> pendingTalkClose;
+    // Called as a work begins its day, before it is traced (a test starts or ends other works there).
+    std::function<void(CWork& work, int day)> onBeginDay;
 
     void run(TurnStep step) override;
     void talk(int textId, CGeneral* speaker, std::function<void()> onClose) override;

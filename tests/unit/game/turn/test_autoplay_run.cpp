@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include "BuildPaths.h"
 
@@ -70,6 +72,8 @@ TEST(AutoplayRun, BadInputEndsWithStatusTwoAndNamesTheFile)
         {"--save " + quoted(garbage) + " --months 1", garbage},
         {"--save " + quoted(truncated) + " --months 1", truncated},
         {"--save " + quoted(folder.path()) + " --months 1", folder.path()},
+        // A file that opens but cannot be read as one used to throw out of the stream and abort the run.
+        {"--save /proc/self/mem --months 1", "/proc/self/mem"},
         {"--months 1", "--stage"},
         {"--stage " + quoted(kSampleStage), "--months"},
         {"--stage " + quoted(kSampleStage) + " --months -1", "--months"},
@@ -105,4 +109,70 @@ TEST(AutoplayRun, TheSameSeedGivesTheSameSaveAndTheSaveLoadsBack)
     EXPECT_EQ(loaded.status, 0) << loaded.output;
     EXPECT_EQ(countLines(loaded.output), 2u) << loaded.output;
     EXPECT_FALSE(TempFolder::read(again).empty());
+}
+
+// Dead generals with their camp in the save: each entry's personal state and camp id.
+std::vector<std::string> deadGeneralCamps(const std::string& save)
+{
+    std::vector<std::string> dead;
+    for (std::size_t at = save.find("<general "); at != std::string::npos; at = save.find("<general ", at + 1)) {
+        const std::string line = save.substr(at, save.find('>', at) - at);
+        if (line.find("personalstate=\"6\"") != std::string::npos)
+            dead.push_back(line.substr(line.find("campid=")));
+    }
+    return dead;
+}
+
+// A save written between months restores to that very point: saved again with no month played it is the same
+// file (the tail's hash included), and months played after the restore give the save of the same months
+// played without it. Long enough for generals to die, and for the sample world's camps to change hands.
+TEST(AutoplayRun, ASaveRestoresToThePointItWasTaken)
+{
+    TempFolder folder("autoplay-restore");
+    const std::string saved = folder.path("400.xml"), again = folder.path("again.xml");
+    const std::string straight = folder.path("410.xml"), resumed = folder.path("resumed.xml");
+    const std::string stage = "--stage " + quoted(kSampleStage) + " --seed 7 --months ";
+    ASSERT_EQ(run(stage + "400 --out " + quoted(saved)).status, 0);
+    ASSERT_EQ(run("--save " + quoted(saved) + " --months 0 --out " + quoted(again)).status, 0);
+    const std::string text = TempFolder::read(saved);
+    EXPECT_EQ(TempFolder::read(again), text);
+    const std::vector<std::string> dead = deadGeneralCamps(text);
+    ASSERT_FALSE(dead.empty());
+    EXPECT_EQ(std::count(dead.begin(), dead.end(), "campid=\"-1\""), 0) << "the dead keep the camp they died in";
+
+    ASSERT_EQ(run(stage + "410 --out " + quoted(straight)).status, 0);
+    const RunResult more = run("--save " + quoted(saved) + " --months 10 --out " + quoted(resumed));
+    ASSERT_EQ(more.status, 0) << more.output;
+    EXPECT_EQ(more.output.substr(0, 7), "223-05 ") << "the first month played is the one after the save's";
+    EXPECT_EQ(TempFolder::read(resumed), TempFolder::read(straight));
+}
+
+// The sample world with seed 7 loses the player's camp in its 567th month: the save at the end is refused
+// with a message that says the game is over.
+TEST(AutoplayRun, TheSaveOfAFinishedGameSaysTheGameIsOver)
+{
+    TempFolder folder("autoplay-over");
+    const RunResult r =
+        run("--stage " + quoted(kSampleStage) + " --seed 7 --months 600 --out " + quoted(folder.path("over.xml")));
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("the game is over: the player's camp has left play"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("(step"), std::string::npos) << r.output;
+    EXPECT_FALSE(std::filesystem::exists(folder.path("over.xml")));
+}
+
+// The reference save of the sample stage after 120 months with seed 11. A change that means to alter the
+// campaign's results makes it again, from the top of the work tree, with
+//   build/check/varkelm-autoplay --stage story/varkelm_first --months 120 --seed 11 \
+//       --out tests/golden/autoplay-seed11-120months.xml
+// and says so; any other change leaves it byte for byte as it is.
+TEST(AutoplayRun, TheSampleCampaignGivesItsReferenceSave)
+{
+    TempFolder folder("autoplay-reference");
+    const std::string out = folder.path("reference.xml");
+    const RunResult r = run("--stage " + quoted(kSampleStage) + " --months 120 --seed 11 --out " + quoted(out));
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::string expected =
+        TempFolder::read(std::string(VARKELM_SOURCE_DIR) + "/tests/golden/autoplay-seed11-120months.xml");
+    ASSERT_FALSE(expected.empty());
+    EXPECT_TRUE(TempFolder::read(out) == expected) << "the 120-month save differs from the reference";
 }

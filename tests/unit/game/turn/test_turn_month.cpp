@@ -34,7 +34,7 @@ size_t find(const Trace& trace, const std::string& line, size_t from = 0)
 
 class TurnMonthTest : public TurnFixture {
 protected:
-    void busy(int generalId) { CGeneralManagerSlot(generalId)->getWork()->type = 20; }
+    void busy(int generalId) { CGeneralManagerSlot(generalId)->getWork()->setType(20); }
     static CGeneral* CGeneralManagerSlot(int id);
 };
 

@@ -1,0 +1,247 @@
+#include "gui/CampaignWindowScreens.h"
+
+#include "common/Delegate.h"
+#include "common/FormatText.h"
+#include "common/InputDialogScreen.h"
+#include "common/LanguageManager.h"
+#include "game/CWork.h"
+#include "game/DayEvents.h"
+#include "game/DiplomacyResult.h"
+#include "game/TurnServices.h"
+#include "game/works/AwayServices.h"
+#include "general/CGeneral.h"
+#include "gui/CCommonTalkUI.h"
+#include "gui/CQueryMissionUI.h"
+#include "gui/CQueryMissionUI3.h"
+#include "gui/TabFrameMenus.h"
+#include "platform/CCCommon.h"
+#include "platform/Platform.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCampRelationManager.h"
+
+#include "base/CCConsole.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace {
+
+constexpr int kDiplomacyAbility = 27;
+
+const char* text(int id)
+{
+    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
+}
+
+// The talk box with a speaker (or the holder of the camp's office) and a text; without its screen file the
+// talk is over at once, so the month never waits on a box that cannot be shown.
+void talkInBox(const CGeneral* speaker, const CCamp* camp, int office, const std::string& words, bool markup,
+               bool autoClose, std::function<void()> onClose)
+{
+    CCommonTalkUI* box = CCommonTalkUI::getInstance();
+    if (!box) {
+        if (onClose)
+            onClose();
+        return;
+    }
+    if (camp)
+        box->setSpeakerByOffice(camp, office);
+    else
+        box->setSpeaker(speaker);
+    markup ? box->setMarkup(words.c_str()) : box->setText(words.c_str());
+    box->show(new galehold::CFunctionDelegate<>(std::move(onClose)), autoClose);
+}
+
+// The yes/no box; the answer is 1 for OK and 0 for cancel, and the box closes with it.
+void askInBox(const CGeneral* speaker, const std::string& words, bool markup, std::function<void(int)> onAnswer)
+{
+    CQueryMissionUI* box = CQueryMissionUI::getInstance();
+    if (!box) {
+        if (onAnswer)
+            onAnswer(0);
+        return;
+    }
+    markup ? box->setQueryMarkup(speaker, words.c_str(), 0) : box->setQueryGeneral(speaker, words.c_str(), 0);
+    box->showQuery();
+    delete box->resultDelegate;
+    box->resultDelegate = new galehold::CFunctionDelegate<int>([box, onAnswer = std::move(onAnswer)](int answer) {
+        box->closeQuery();
+        if (onAnswer)
+            onAnswer(answer);
+    });
+}
+
+std::string campName(const CCamp* camp)
+{
+    char name[256] = "";
+    return camp ? camp->getName(name, sizeof name) : "";
+}
+
+// The words of a foreign envoy's proposal of the kinds that need no list to choose from; empty for the
+// others (the ransom's captive list and the technology exchange wait for their screens).
+std::string proposalText(const CWork* work, const DiplomacyResult& result)
+{
+    const CCamp* envoyCamp = work->getCamp();
+    const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    const std::string name = campName(envoyCamp);
+    char line[1024] = "";
+    switch (result.kind) {
+    case 0: {
+        const float p = 0.8f * static_cast<float>(work->getGeneral()->getAbility(kDiplomacyAbility)) / 100 + 0.2f;
+        const float q =
+            10 - 0.05f * static_cast<float>(CCampRelationManager::getInstance()->getRelationValue(envoyCamp, player));
+        const int value = std::max(1, static_cast<int>(p / 5000 * q * static_cast<float>(result.food) +
+                                                       p / 1000 * q * static_cast<float>(result.money)));
+        return formatText(line, sizeof line, text(8572), name.c_str(), result.money, result.food, value);
+    }
+    case 2:
+        return formatText(line, sizeof line, text(8575), name.c_str(), result.diplomacymonth, result.money,
+                          result.food);
+    case 3:
+        return formatText(line, sizeof line, text(8573), name.c_str(), text(8450));
+    case 4:
+        return formatText(line, sizeof line, text(8576), name.c_str());
+    default:
+        return {};
+    }
+}
+
+// The month's questions and talk in the game's boxes; the screens that are not built yet keep the quiet
+// answers they had.
+class WindowTurnScreens final : public ITurnScreens {
+public:
+    explicit WindowTurnScreens(ITurnScreens& quiet) : m_quiet(quiet) {}
+
+    void talk(int textId, CGeneral* speaker, std::function<void()> onClose) override
+    {
+        talkInBox(speaker, nullptr, 0, text(textId), false, false, std::move(onClose));
+    }
+    void talkText(const std::string& words, CGeneral* speaker, std::function<void()> onClose) override
+    {
+        talkInBox(speaker, nullptr, 0, words, false, false, std::move(onClose));
+    }
+    void showGameEnd(int resultKind) override { m_quiet.showGameEnd(resultKind); }
+    void showRemoveTask(CCity* city) override { m_quiet.showRemoveTask(city); }
+    void showInputBlocker() override { m_quiet.showInputBlocker(); }
+    void hideInputBlocker() override { m_quiet.hideInputBlocker(); }
+    bool autoBattleVisible() override { return m_quiet.autoBattleVisible(); }
+    bool autoBattleFinished() override { return m_quiet.autoBattleFinished(); }
+    void attackAlert(CCity* city, CWork* work, int mode, int number, std::function<void(int)> onAnswer) override
+    {
+        m_quiet.attackAlert(city, work, mode, number, std::move(onAnswer));
+    }
+    void battleStatement(CWork* work, CWork* other, int side, int atCity, int outcome, int flag, bool specialCapital,
+                         std::function<void(int)> onAnswer) override
+    {
+        m_quiet.battleStatement(work, other, side, atCity, outcome, flag, specialCapital, std::move(onAnswer));
+    }
+    void formation(CWork* work, CWork* other, int flag, std::function<void(int)> onAnswer) override
+    {
+        m_quiet.formation(work, other, flag, std::move(onAnswer));
+    }
+    void affairsQuery(std::function<void(int)> onAnswer) override { m_quiet.affairsQuery(std::move(onAnswer)); }
+    void envoyProposal(CWork* work, DiplomacyResult* result, bool ownEnvoy, std::function<void()> onClosed) override
+    {
+        CQueryMissionUI3* box = CQueryMissionUI3::getInstance();
+        const std::string words = !ownEnvoy && work && work->getGeneral() && result ? proposalText(work, *result) : "";
+        if (!box || words.empty()) {
+            m_quiet.envoyProposal(work, result, ownEnvoy, std::move(onClosed));
+            return;
+        }
+        const int envoy = work->getGeneral()->getId();
+        box->setSpeakerAndText(&envoy, words.c_str());
+        box->show(result);
+        // The ransom's captive list and the counter-offers are not built: accept or refuse only.
+        box->setExtraChoices(0);
+        delete box->resultDelegate;
+        box->resultDelegate =
+            new galehold::CFunctionDelegate<DiplomacyResult*>([box, onClosed = std::move(onClosed)](DiplomacyResult*) {
+                box->hide();
+                if (onClosed)
+                    onClosed();
+            });
+    }
+
+private:
+    ITurnScreens& m_quiet;
+};
+
+class WindowProposalScreen final : public dayevents::IProposalScreen {
+public:
+    void ask(CGeneral* portrait, const std::string& words, std::function<void(int)> onAnswer,
+             std::function<void()>) override
+    {
+        // The details button would open the general's details screen, which is not built: it stays hidden.
+        askInBox(portrait, words, false, std::move(onAnswer));
+    }
+};
+
+class WindowAwayScreens final : public IAwayScreens {
+public:
+    void askQuestion(CGeneral* speaker, const std::string& markup, std::function<void(int)> onAnswer) override
+    {
+        askInBox(speaker, markup, true, std::move(onAnswer));
+    }
+    void closeQuestion() override
+    {
+        if (CQueryMissionUI* box = CQueryMissionUI::getInstance())
+            box->closeQuery();
+    }
+    void talk(CGeneral* speaker, CCamp* camp, int office, const std::string& markup, bool autoClose,
+              std::function<void()> onClose) override
+    {
+        talkInBox(speaker, camp, office, markup, true, autoClose, std::move(onClose));
+    }
+};
+
+// A broken data file or a failed save or load is told in the engine's box, not only in the log.
+void windowMessageBox(const char* words, const char* title)
+{
+    cocos2d::log("%s: %s", title ? title : "", words ? words : "");
+    cocos2d::MessageBox(words, title);
+}
+
+void frameTalk(int textId)
+{
+    talkInBox(nullptr, nullptr, 0, text(textId), false, true, nullptr);
+}
+
+struct Installed {
+    std::unique_ptr<WindowTurnScreens> turn;
+    WindowProposalScreen proposals;
+    WindowAwayScreens away;
+};
+
+std::unique_ptr<Installed> s_installed;
+
+} // namespace
+
+void installCampaignWindowScreens()
+{
+    if (s_installed)
+        return;
+    s_installed = std::make_unique<Installed>();
+    turnservices::setScreens(nullptr);
+    s_installed->turn = std::make_unique<WindowTurnScreens>(*turnservices::screens());
+    turnservices::setScreens(s_installed->turn.get());
+    dayevents::setProposalScreen(&s_installed->proposals);
+    awayservices::setScreens(&s_installed->away);
+    setInputDialogRunner(std::make_unique<CInputDialogScreen>());
+    setFrameTalkHook(&frameTalk);
+    platform::setMessageBoxHandler(&windowMessageBox);
+}
+
+void removeCampaignWindowScreens()
+{
+    if (!s_installed)
+        return;
+    platform::setMessageBoxHandler(nullptr);
+    setFrameTalkHook(nullptr);
+    setInputDialogRunner(nullptr);
+    awayservices::setScreens(nullptr);
+    dayevents::setProposalScreen(nullptr);
+    turnservices::setScreens(nullptr);
+    s_installed.reset();
+}

@@ -1,0 +1,89 @@
+#include "launch/CampaignServices.h"
+
+#include "ai/CampAffairsAI.h"
+#include "ai/CampMonthDecisions.h"
+#include "battlefield/CBattlefieldFightServices.h"
+#include "game/AffairsServices.h"
+#include "game/TurnServices.h"
+#include "game/works/AwayServices.h"
+#include "general/CGameItemManager.h"
+#include "gui/CampaignWindowScreens.h"
+#include "gui/ElementCellText.h"
+#include "gui/ElementColumns.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int kHealthColumn = 22;
+
+// The cell texts answer with the buffer or a text of their own.
+void copyInto(const char* text, char* buffer, std::size_t size)
+{
+    if (text && text != buffer) {
+        std::strncpy(buffer, text, size - 1);
+        buffer[size - 1] = '\0';
+    }
+}
+
+class SilentSound final : public ITurnSound {
+public:
+    void playEffect(const std::string&) override {}
+    void playMusic(const std::string&, bool) override {}
+};
+
+// The away works read their durations, captions and health texts from the shipped tables.
+class CampaignAwayRules final : public IAwayRules {
+public:
+    int dispatchTaskDuration(int taskId) override
+    {
+        const TDispatchTaskInfo* task = CGameItemManager::getInstance()->getDispatchTables().findTask(taskId);
+        return task ? task->duration : 0;
+    }
+    void columnCaption(int column, char* buffer, std::size_t size) override
+    {
+        if (!buffer || size == 0)
+            return;
+        buffer[0] = '\0';
+        copyInto(getColumnCaption(column, buffer, static_cast<int>(size)), buffer, size);
+    }
+    void healthText(const CGeneral* general, char* buffer, std::size_t size) override
+    {
+        if (!buffer || size == 0)
+            return;
+        buffer[0] = '\0';
+        // The cell text reads the record only; the cast serves the element table's untyped pointer.
+        copyInto(getGeneralCellText(const_cast<CGeneral*>(general), kHealthColumn, buffer, static_cast<int>(size)),
+                 buffer, size);
+    }
+};
+
+SilentSound s_silentSound;
+CampaignAwayRules s_awayRules;
+
+} // namespace
+
+void installCampaignServices(CampaignFront front)
+{
+    affairsservices::setAI(&campAffairsAI());
+    setCampAiAnswers(&campMonthDecisions());
+    CBattlefieldFightServices::install();
+    awayservices::setRules(&s_awayRules);
+    if (front == CampaignFront::Window) {
+        turnservices::setSound(nullptr);
+        installCampaignWindowScreens();
+    } else {
+        removeCampaignWindowScreens();
+        turnservices::setSound(&s_silentSound);
+    }
+}
+
+void removeCampaignServices()
+{
+    removeCampaignWindowScreens();
+    turnservices::resetAll();
+    awayservices::setRules(nullptr);
+    CBattlefieldFightServices::uninstall();
+    setCampAiAnswers(nullptr);
+    affairsservices::setAI(nullptr);
+}

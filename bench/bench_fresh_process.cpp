@@ -1,0 +1,81 @@
+// What a player waits for in a process of its own: restoring the 120-month sample save (the reference save of
+// the tests) and a whole 120-month headless campaign, with the child's peak memory. Each run is a new
+// varkelm-autoplay process, so nothing made by an earlier run is reused.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <string>
+#include <vector>
+#include "BuildPaths.h"
+
+extern char** environ;
+
+namespace {
+
+const std::string kProgram = std::string(VARKELM_BINARY_DIR) + "/varkelm-autoplay";
+const std::string kSampleStage = std::string(VARKELM_SOURCE_DIR) + "/story/varkelm_first";
+const std::string kReferenceSave = std::string(VARKELM_SOURCE_DIR) + "/tests/golden/autoplay-seed11-120months.xml";
+
+// Runs the program with the arguments, its output dropped; false when it did not end with status 0. The
+// peak resident memory of the child goes to peakKilobytes.
+bool runProgram(std::vector<std::string> arguments, long& peakKilobytes)
+{
+    arguments.insert(arguments.begin(), kProgram);
+    std::vector<char*> argv;
+    for (std::string& a : arguments)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, kProgram.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return false;
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child)
+        return false;
+    peakKilobytes = usage.ru_maxrss;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void runEach(benchmark::State& state, const std::vector<std::string>& arguments)
+{
+    long peak = 0;
+    for (auto _ : state) {
+        if (!runProgram(arguments, peak)) {
+            state.SkipWithError("varkelm-autoplay failed");
+            return;
+        }
+    }
+    state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
+}
+
+// The start of the program with the tables, then the restore: the whole wait of a first restore.
+void BM_RestoreInFreshProcess(benchmark::State& state)
+{
+    runEach(state, {"--save", kReferenceSave, "--months", "0"});
+}
+BENCHMARK(BM_RestoreInFreshProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same program start with a new game and no month: what the restore above adds is the difference.
+void BM_NewGameInFreshProcess(benchmark::State& state)
+{
+    runEach(state, {"--stage", kSampleStage, "--months", "0"});
+}
+BENCHMARK(BM_NewGameInFreshProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HeadlessCampaign120Months(benchmark::State& state)
+{
+    runEach(state, {"--stage", kSampleStage, "--months", "120", "--seed", "11"});
+}
+BENCHMARK(BM_HeadlessCampaign120Months)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+} // namespace

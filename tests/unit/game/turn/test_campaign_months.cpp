@@ -1,0 +1,228 @@
+// Thirty-six months of the sample world run headless with a fixed seed, as varkelm-autoplay runs them: the
+// computer camps act, a march on a defended city meets the force the city sends out, the report log keeps a
+// heading a month and empties its pending lines, and each month step that was planted a mark leaves it.
+// Everything is read from the records as the run leaves them.
+#include "autoplay/HeadlessCampaign.h"
+
+#include "common/GlobalNode.h"
+#include "game/CTurnBased.h"
+#include "game/TurnAnnouncements.h"
+#include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
+#include "general/CTroops.h"
+#include "common/FormatText.h"
+#include "common/LanguageManager.h"
+#include "gui/CCityTaskReport.h"
+#include "gui/RichLogLines.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+#include "BuildPaths.h"
+
+namespace {
+
+constexpr int kMonths = 36;
+constexpr int kSeed = 7;
+constexpr int kGoToCityWork = 17;
+constexpr int kReinforceWork = 7;
+constexpr int kIdleHappeningWork = 20;
+constexpr int kMaxFrames = 1000000;
+const std::set<int> kStrategyWorks = {29, 30, 34, 36}; // discord, rumour, envoy, raid
+
+std::vector<CGeneral*> generalsInPlay()
+{
+    std::vector<CGeneral*> out;
+    for (int id = 0; id < CGeneral::kFirstSystemId; ++id)
+        if (CGeneral* g = CGeneralManager::getInstance()->getGeneral(id); g && g->isOnMap())
+            out.push_back(g);
+    return out;
+}
+
+// A city of one computer camp next to a city of another; the first is the march's home.
+bool findBorder(CCity*& from, CCity*& to)
+{
+    const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    for (int a = 1; a <= 107; ++a)
+        for (int b = 1; b <= 107; ++b) {
+            CCity* x = CCityManager::getInstance()->findCity(a);
+            CCity* y = CCityManager::getInstance()->findCity(b);
+            if (!x || !y || !x->isNeighbour(y) || !CCamp::isValid(x->getCityOwner()) ||
+                !CCamp::isValid(y->getCityOwner()) || x->getCityOwner() == y->getCityOwner() ||
+                y->getCityOwner() == player || x->getOfficerCount() < 2 || y->getOfficerCount() < 1)
+                continue;
+            from = x;
+            to = y;
+            return true;
+        }
+    return false;
+}
+
+class CampaignMonths : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        autoplay::Options options;
+        options.stageFolder = std::string(VARKELM_SOURCE_DIR) + "/story/varkelm_first";
+        options.months = kMonths;
+        options.seed = kSeed;
+        options.seedGiven = true;
+        std::string error;
+        ASSERT_TRUE(campaign.start(options, error)) << error;
+    }
+
+    // One month frame by frame; each frame the check reads the records.
+    void runMonth(const std::function<void()>& eachFrame)
+    {
+        CTurnBased* turn = CTurnBased::getInstance();
+        for (int frame = 0; frame < kMaxFrames; ++frame) {
+            CGlobalNode::getInstance()->update(CTurnBased::kBaseSpeed);
+            if (turn->update(CTurnBased::kBaseSpeed) == CTurnBased::kMonthDone)
+                return;
+            if (eachFrame)
+                eachFrame();
+        }
+        FAIL() << "the month did not end";
+    }
+
+    autoplay::HeadlessCampaign campaign;
+};
+
+} // namespace
+
+namespace {
+
+std::string recentText(const RichLogLines& tab, int rows)
+{
+    std::string text;
+    const auto& lines = tab.lines();
+    for (int i = std::max(0, static_cast<int>(lines.size()) - rows); i < static_cast<int>(lines.size()); ++i)
+        for (const RichLogRun& run : lines[static_cast<std::size_t>(i)])
+            text += run.style.text;
+    return text;
+}
+
+// An officer of a computer camp outside its capital, bound to no post: the heir the step sends home.
+CGeneral* heirAwayFromCapital(CCamp*& camp)
+{
+    for (CCamp* c : CCampManager::getInstance()->getCampsInPlay()) {
+        if (c->isPlayerCamp() || !c->getCapital())
+            continue;
+        for (CCity* city : c->getCities())
+            for (CGeneral* g : city->officers)
+                if (city != c->getCapital() && g != city->getSatrap() && !g->isCampLeader() && g->isIdle() &&
+                    !g->holdsSubcampPost(-1) && c->getDs() != g && c->getIm() != g && c->getGov() != g) {
+                    camp = c;
+                    return g;
+                }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(CampaignMonths, ThirtySixMonthsRunWhatIsBuilt)
+{
+    CCampManager* camps = CCampManager::getInstance();
+    CCityTaskReport* report = CCityTaskReport::getInstance();
+
+    // Marks for the steps to leave.
+    camps->yimingzucof[0] = 80;           // the special capitals' progress decays at the month start
+    camps->counters.horses[0].modeid = 1; // a horse in breeding ages a month at the month end
+    camps->counters.horses[0].time = 0;
+    ASSERT_EQ(camps->unionmonth, -1); // the coalition step turns "none since the start" into "none running"
+    CCamp* heirCamp = nullptr;
+    CGeneral* heir = heirAwayFromCapital(heirCamp);
+    ASSERT_NE(heir, nullptr);
+    CCamp* other =
+        camps->getCampsInPlay().front() == heirCamp ? camps->getCampsInPlay().back() : camps->getCampsInPlay().front();
+    CGeneral* foreignHeir = other->getLeader();
+    ASSERT_NE(foreignHeir, nullptr);
+    heirCamp->inheritorder[0] = heir->getId();
+    heirCamp->inheritorder[1] = foreignHeir->getId(); // not of the camp: the inherit-order check drops him
+    CCity* pooled = heir->getCity();
+    pooled->poolReward(5, 0); // the month start empties last month's pool
+    announcements::setTwoGeneralsEvent(heir, foreignHeir);
+    // A small child not yet in play: the children's step puts him in his father's city.
+    CGeneral* child = CGeneralManager::getInstance()->takeFreeCreatedRecord();
+    ASSERT_NE(child, nullptr);
+    child->birth = CTurnBased::getInstance()->year - 2;
+    child->father = heirCamp->getLeader();
+    ASSERT_NE(child->father, nullptr);
+    child->setPersonalState(CGeneral::kChild);
+
+    runMonth(nullptr);
+    EXPECT_EQ(camps->yimingzucof[0], 75);
+    EXPECT_EQ(camps->counters.horses[0].time, 1);
+    EXPECT_EQ(camps->unionmonth, 0);
+    EXPECT_EQ(heirCamp->inheritorder[1], 0);
+    EXPECT_TRUE(heir->getWork()->getType() == kGoToCityWork || heir->getCity() == heirCamp->getCapital())
+        << "the heir stays in city " << heir->getCity()->getId() << " with work " << heir->getWork()->getType();
+    EXPECT_TRUE(pooled->pooledRewards.empty());
+    EXPECT_EQ(announcements::queues().twoGenerals[0], nullptr);
+    EXPECT_EQ(child->getCity(), child->father->getCity());
+    bool planned = false;
+    for (int id = 1; id <= CCityManager::kMaxCityId; ++id)
+        if (const CCity* city = CCityManager::getInstance()->findCity(id))
+            planned = planned || !city->getPlannedWorks().empty();
+    EXPECT_TRUE(planned) << "no idle officer was given a development work to plan";
+
+    // A march of one computer camp on a defended city of another: the city sends its force out to meet it.
+    CCity* home = nullptr;
+    CCity* target = nullptr;
+    ASSERT_TRUE(findBorder(home, target));
+    CGeneral* marcher = nullptr;
+    for (CGeneral* g : home->officers)
+        if (g->isIdle() && !g->isCampLeader())
+            marcher = g;
+    ASSERT_NE(marcher, nullptr);
+    CArmyUnit& garrison = target->getArmySlot(2);
+    garrison.armyType = 2;
+    garrison.soldiers = 40000;
+    garrison.morale = 80;
+    home->getArmySlot(2).armyType = 2;
+    home->getArmySlot(2).soldiers += 8000;
+    CTroops force;
+    force.leader = marcher;
+    CArmyUnit unit;
+    unit.armyType = 2;
+    unit.general = marcher;
+    unit.soldiers = 8000;
+    unit.morale = 80;
+    force.addArmy(unit);
+    force.food = 100000;
+    marcher->startAttackCityWork(target, force);
+    ASSERT_NE(marcher->getWork()->getType(), CWork::kIdle);
+
+    std::set<int> worksSeen;
+    bool sallied = false;
+    bool idleOfficersWent = false;
+    for (int month = 1; month < kMonths; ++month) {
+        runMonth([&] {
+            for (CGeneral* g : generalsInPlay())
+                worksSeen.insert(g->getWork()->getType());
+            for (CGeneral* g : target->officers)
+                sallied = sallied || g->getWork()->getType() == kReinforceWork;
+        });
+        const CTurnBased* turn = CTurnBased::getInstance();
+        // The heading names the year and the month; the tabs other than the summary hold little else.
+        const std::string recent = recentText(report->tab(6), 4);
+        const char* monthName = CLanguageManager::getInstance()->getText(140 + turn->month);
+        EXPECT_NE(recent.find(std::to_string(turn->year)), std::string::npos) << "month " << month << ": " << recent;
+        EXPECT_NE(recent.find(monthName), std::string::npos) << "month " << month << ": " << recent;
+        for (int kind = 0; kind < 7; ++kind)
+            EXPECT_LT(report->pending(kind).size(), 32u) << "month " << month << " kind " << kind;
+        idleOfficersWent = idleOfficersWent || worksSeen.count(kIdleHappeningWork) > 0;
+    }
+    EXPECT_TRUE(sallied) << "the besieged city " << target->getId() << " sent no force out";
+    EXPECT_TRUE(idleOfficersWent);
+    EXPECT_TRUE(worksSeen.count(34)) << "no computer camp sent an envoy";
+}

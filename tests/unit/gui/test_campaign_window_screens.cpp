@@ -1,0 +1,92 @@
+// The window's month screens: the turn's talk and the frame's talk line wait in the talk box until it is
+// closed, and the questions wait in the query box for the player's answer, which closes it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GuiFixture.h"
+#include "bigmap/CPublicLayer.h"
+#include "game/DayEvents.h"
+#include "game/TurnServices.h"
+#include "game/works/AwayServices.h"
+#include "gui/CCityTaskReport.h"
+#include "gui/CCommonTalkUI.h"
+#include "gui/CQueryMissionUI.h"
+#include "gui/CampaignWindowScreens.h"
+#include "gui/TabFrameMenus.h"
+
+namespace {
+
+class WindowScreensTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        CPublicLayer::getInstance()->moveToScene(scene);
+        installCampaignWindowScreens();
+        talkBox = CCommonTalkUI::getInstance();
+        queryBox = CQueryMissionUI::getInstance();
+        ASSERT_NE(talkBox, nullptr);
+        ASSERT_NE(queryBox, nullptr);
+    }
+    void TearDown() override
+    {
+        removeCampaignWindowScreens();
+        talkBox->hide();
+        queryBox->closeQuery();
+        GuiTest::TearDown();
+    }
+
+    CCommonTalkUI* talkBox = nullptr;
+    CQueryMissionUI* queryBox = nullptr;
+};
+
+TEST_F(WindowScreensTest, TalkWaitsInTheTalkBoxUntilItIsClosed)
+{
+    int closed = 0;
+    turnservices::screens()->talkText("The roads are quiet.", nullptr, [&] { ++closed; });
+    EXPECT_TRUE(talkBox->isVisible());
+    EXPECT_EQ(closed, 0);
+    talkBox->closeBox();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(talkBox->isVisible());
+
+    // The frame's talk line speaks in the same box and closes by itself.
+    showFrameTalk(141);
+    EXPECT_TRUE(talkBox->isVisible());
+    EXPECT_TRUE(talkBox->isTimerArmed());
+}
+
+TEST_F(WindowScreensTest, AQuestionWaitsInTheQueryBoxAndTheAnswerClosesIt)
+{
+    struct Case {
+        const char* asker;
+        std::function<void(std::function<void(int)>)> ask;
+        int button;
+        int answer;
+    };
+    const std::vector<Case> cases = {
+        {"a day event's proposal",
+         [](std::function<void(int)> onAnswer) {
+             dayevents::proposalScreen().ask(nullptr, "Will you take him in?", std::move(onAnswer), {});
+         },
+         CQueryMissionUI::kOkTag, 1},
+        {"an away work's question",
+         [](std::function<void(int)> onAnswer) {
+             awayservices::screens()->askQuestion(nullptr, reportLineMarkup("Shall we go on?"), std::move(onAnswer));
+         },
+         CQueryMissionUI::kCancelTag, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> answers;
+        c.ask([&](int answer) { answers.push_back(answer); });
+        EXPECT_TRUE(queryBox->isVisible()) << c.asker;
+        EXPECT_TRUE(answers.empty()) << c.asker;
+        queryBox->pressButton(c.button);
+        EXPECT_EQ(answers, std::vector<int>{c.answer}) << c.asker;
+        EXPECT_FALSE(queryBox->isVisible()) << c.asker;
+    }
+}
+
+} // namespace

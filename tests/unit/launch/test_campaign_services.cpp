@@ -1,0 +1,178 @@
+// The game as main starts it and the headless campaign as varkelm-autoplay starts it hold the same real
+// services in every seam; they differ only where the window shows a screen and the headless run answers
+// quietly. The seams that still hold a stand-in are the ones the README lists.
+#include "SectionFixture.h"
+
+#include "ai/CampAiAnswers.h"
+#include "ai/CampAttackPower.h"
+#include "ai/CampExpedition.h"
+#include "ai/CampFightDay.h"
+#include "autoplay/HeadlessCampaign.h"
+#include "common/InputDialogs.h"
+#include "common/FileIO.h"
+#include "game/AffairsServices.h"
+#include "game/CFightWorkServices.h"
+#include "game/DayEvents.h"
+#include "game/RulerQuestions.h"
+#include "game/TurnServices.h"
+#include "game/works/AwayServices.h"
+#include "general/CGameItemManager.h"
+#include "gui/ElementColumns.h"
+#include "gui/TabFrameMenus.h"
+#include "launch/AppDelegate.h"
+#include "launch/CampaignServices.h"
+#include "launch/StartupTables.h"
+#include "platform/Platform.h"
+
+#include "base/CCDirector.h"
+#include "platform/CCGLViewHeadless.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace {
+
+// What a seam must hold once the campaign has started.
+enum class Holds {
+    Real,    // the campaign's own service, not the default
+    BuiltIn, // the default is the real service
+    Quiet,   // the quiet default: no window to show a screen in
+    StandIn, // still the default stand-in: its subsystem is not built (listed in the README)
+};
+
+// A marker for seams whose holder is a function object: whether one is installed.
+const int kInstalledHook = 0;
+
+template <class Hook> const void* hookState(Hook (*set)(Hook))
+{
+    Hook current = set(Hook{});
+    const bool installed = static_cast<bool>(current);
+    set(std::move(current));
+    return installed ? &kInstalledHook : nullptr;
+}
+
+const void* expeditionLauncher()
+{
+    const ExpeditionLauncher current = setExpeditionLauncher(nullptr);
+    setExpeditionLauncher(current);
+    return reinterpret_cast<const void*>(current);
+}
+
+struct Seam {
+    const char* name;
+    std::function<const void*()> holder;
+    Holds window;
+    Holds headless;
+};
+
+const Seam kSeams[] = {
+    {"computer camps' affairs", [] { return static_cast<const void*>(affairsservices::ai()); }, Holds::Real,
+     Holds::Real},
+    {"camp AI answers", [] { return static_cast<const void*>(&campAiAnswers()); }, Holds::Real, Holds::Real},
+    {"fight services", [] { return static_cast<const void*>(fightworkservices::get()); }, Holds::Real, Holds::Real},
+    {"away rules", [] { return static_cast<const void*>(awayservices::rules()); }, Holds::Real, Holds::Real},
+    {"month steps", [] { return static_cast<const void*>(turnservices::steps()); }, Holds::BuiltIn, Holds::BuiltIn},
+    {"work steps", [] { return static_cast<const void*>(turnservices::works()); }, Holds::BuiltIn, Holds::BuiltIn},
+    {"turn sound", [] { return static_cast<const void*>(turnservices::sound()); }, Holds::BuiltIn, Holds::Real},
+    {"turn screens", [] { return static_cast<const void*>(turnservices::screens()); }, Holds::Real, Holds::Quiet},
+    {"proposal box", [] { return static_cast<const void*>(&dayevents::proposalScreen()); }, Holds::Real, Holds::Quiet},
+    {"away screens", [] { return static_cast<const void*>(awayservices::screens()); }, Holds::Real, Holds::Quiet},
+    {"text input", [] { return static_cast<const void*>(getInputDialogRunner()); }, Holds::Real, Holds::Quiet},
+    {"message box", [] { return hookState(&platform::setMessageBoxHandler); }, Holds::Real, Holds::Quiet},
+    {"frame talk line", [] { return hookState(&setFrameTalkHook); }, Holds::Real, Holds::Quiet},
+    // The stand-ins the README names.
+    {"world map calls", [] { return static_cast<const void*>(turnservices::bigMap()); }, Holds::StandIn,
+     Holds::StandIn},
+    {"battle map", [] { return static_cast<const void*>(turnservices::battle()); }, Holds::StandIn, Holds::StandIn},
+    {"battle screen", [] { return static_cast<const void*>(affairsservices::battleScreen()); }, Holds::StandIn,
+     Holds::StandIn},
+    {"ruler screens", [] { return static_cast<const void*>(&rulerquestions::currentScreens()); }, Holds::StandIn,
+     Holds::StandIn},
+    {"camp AI fight day", [] { return static_cast<const void*>(&campFightDay()); }, Holds::StandIn, Holds::StandIn},
+    {"camp AI attack power", [] { return static_cast<const void*>(&campAttackPower()); }, Holds::StandIn,
+     Holds::StandIn},
+    {"camp AI expeditions", expeditionLauncher, Holds::StandIn, Holds::StandIn},
+};
+
+std::map<std::string, const void*> holders()
+{
+    std::map<std::string, const void*> out;
+    for (const Seam& seam : kSeams)
+        out[seam.name] = seam.holder();
+    return out;
+}
+
+void expectSeams(const std::map<std::string, const void*>& defaults, bool window)
+{
+    for (const Seam& seam : kSeams) {
+        const Holds wanted = window ? seam.window : seam.headless;
+        const bool onDefault = seam.holder() == defaults.at(seam.name);
+        const bool shouldBeDefault = wanted != Holds::Real;
+        EXPECT_EQ(onDefault, shouldBeDefault) << (window ? "game: " : "headless: ") << seam.name;
+    }
+}
+
+class CampaignServices : public SectionFixture {
+protected:
+    void SetUp() override
+    {
+        SectionFixture::SetUp();
+        removeCampaignServices();
+        defaults = holders();
+    }
+    void TearDown() override
+    {
+        removeCampaignServices();
+        SectionFixture::TearDown();
+    }
+    std::map<std::string, const void*> defaults;
+};
+
+} // namespace
+
+TEST_F(CampaignServices, TheGameAndTheHeadlessRunHoldTheRealServicesExceptTheListedStandIns)
+{
+    {
+        // As main starts the game: the launch on a window of its own.
+        cocos2d::Director::getInstance()->reset();
+        cocos2d::Director::getInstance()->setOpenGLView(nullptr);
+        AppDelegate app;
+        app.setWindowOpeners([](const std::string&, int, int) -> cocos2d::GLView* { return nullptr; },
+                             [](const std::string& title, const cocos2d::Rect& rect) -> cocos2d::GLView* {
+                                 return cocos2d::GLViewHeadless::create(title, rect.size.width, rect.size.height);
+                             });
+        ASSERT_TRUE(app.applicationDidFinishLaunching());
+        expectSeams(defaults, true);
+    }
+    // The game's end puts every seam back.
+    EXPECT_EQ(holders(), defaults);
+    {
+        // As varkelm-autoplay starts its run.
+        autoplay::HeadlessCampaign campaign;
+        EXPECT_TRUE(startupTablesLoaded());
+        expectSeams(defaults, false);
+    }
+    EXPECT_EQ(holders(), defaults);
+}
+
+TEST_F(CampaignServices, TheAwayRulesReadTheShippedTables)
+{
+    autoplay::HeadlessCampaign campaign;
+    // A dispatched task's companions are away as long as the task table says; the default gave 0 months.
+    // The tables come with the content switch of a stage; this test reads them itself.
+    TDispatchTables& tables = CGameItemManager::getInstance()->getDispatchTables();
+    const TDispatchTables kept = tables;
+    tables.load([](const char* path) { return readResourceText(path); });
+    const auto& tasks = tables.dispatchTasks;
+    ASSERT_FALSE(tasks.empty());
+    for (const auto& [id, task] : tasks)
+        EXPECT_EQ(awayservices::rules()->dispatchTaskDuration(id), task.duration) << "task " << id;
+    EXPECT_GT(tasks.begin()->second.duration, 0);
+    EXPECT_EQ(awayservices::rules()->dispatchTaskDuration(-1), 0);
+    tables = kept;
+    char caption[64] = "";
+    awayservices::rules()->columnCaption(74, caption, sizeof caption); // a search reports an ability by it
+    char expected[64] = "";
+    EXPECT_STREQ(caption, getColumnCaption(74, expected, sizeof expected));
+}
