@@ -2,17 +2,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "base/CCConsole.h"
 #include "platform/CCFileUtils.h"
 
 // Sprite sheets and other property lists can come from a stage folder; the reader must survive any bytes.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = [] {
-        cocos2d::setLogToStderr(false);
-        return true;
-    }();
-    (void)quiet;
     if (size == 0 || size > INT_MAX) {
         return 0;
     }

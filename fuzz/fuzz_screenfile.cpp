@@ -6,17 +6,11 @@
 
 #include "2d/CCNode.h"
 #include "base/CCAutoreleasePool.h"
-#include "base/CCConsole.h"
 #include "cocostudio/CCActionTimeline.h"
 #include "cocostudio/ScreenLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = [] {
-        cocos2d::setLogToStderr(false);
-        return true;
-    }();
-    (void)quiet;
     const std::string text(reinterpret_cast<const char*>(data), size);
     if (cocos2d::Node* root = cocostudio::screenfile::nodeFromText(text, "fuzz.csb")) {
         if (auto* timeline = cocostudio::screenfile::timelineFromText(text, "fuzz.csb")) {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "base/CCConsole.h"
 #include "duel/DuelTables.h"
 #include "gui/SoloFrameFiles.h"
 
@@ -12,11 +11,6 @@
 // records (maybe none) for any bytes. The input is a sheet text, a zero byte, then an anchor text.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = [] {
-        cocos2d::setLogToStderr(false);
-        return true;
-    }();
-    (void)quiet;
     const std::string input(reinterpret_cast<const char*>(data), size);
     const size_t split = input.find('\0');
     const std::string sheet = split == std::string::npos ? std::string() : input.substr(0, split);

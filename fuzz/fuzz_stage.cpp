@@ -7,8 +7,6 @@
 #include "platform/CPlatformSdk.h"
 #include "world/CityTable.h"
 
-#include "base/CCConsole.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -32,7 +30,6 @@ TempPlatform* setUp()
             (std::filesystem::temp_directory_path() / ("fuzz_stage_" + std::to_string(::getpid()))).string() + "/";
         std::filesystem::create_directories(p->folder + "fuzzed");
         CPlatformSdk::setInstance(p);
-        cocos2d::setLogToStderr(false);
         loadCityTables();
         return p;
     }();

@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/CCConsole.h"
 #include "common/ProcessObjects.h"
 #include "gui/setsystemui/GameInfo.h"
 #include "gui/setsystemui/SetInfoJson.h"
@@ -13,11 +12,6 @@
 // took must come back unchanged through the writer.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = [] {
-        cocos2d::setLogToStderr(false);
-        return true;
-    }();
-    (void)quiet;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     SetInfo info;
     SetInfoBeside beside;

@@ -21,7 +21,6 @@ namespace {
 void setUp()
 {
     static const bool ready = [] {
-        cocos2d::setLogToStderr(false);
         cocos2d::setLogSink([](const std::string&) {});
         loadCityTables();
         return true;

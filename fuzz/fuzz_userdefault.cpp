@@ -3,7 +3,6 @@
 #include <fstream>
 #include <string>
 
-#include "base/CCConsole.h"
 #include "base/CCUserDefault.h"
 #include "platform/CCFileUtils.h"
 
@@ -12,7 +11,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const std::string file = [] {
-        cocos2d::setLogToStderr(false);
         cocos2d::FileUtils::getInstance()->setWritablePath("userdefault-fuzz/");
         return cocos2d::FileUtils::getInstance()->getWritablePath() + "UserDefault.xml";
     }();

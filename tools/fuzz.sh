@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds every fuzz/fuzz_*.cpp with clang's libFuzzer and runs each one for a
 # bounded time on its seed corpus (tests/fuzz-corpus/<name>/ when present).
-# Set FUZZ_SECONDS to change the time per target.
+# Set FUZZ_SECONDS to change the time per target, FUZZ_JOBS the runs at once (one per core).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 shopt -s nullglob
@@ -24,15 +24,34 @@ cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 export ASAN_OPTIONS="detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# One target per core at a time, each for the same time as when they ran one after another; the report
+# is printed in target order once all are done, so it reads the same however the runs interleaved.
+slots="${FUZZ_JOBS:-$(nproc)}"
+run_target() {
+  local name="$1" work="$build/runs/$1"
+  rm -rf "$work" && mkdir -p "$work/corpus"
+  local seeds="$root/tests/fuzz-corpus/${name#fuzz_}"
+  if [ -d "$seeds" ]; then cp -r "$seeds"/. "$work/corpus/"; fi
+  local status=0
+  (cd "$work" && "$build/$name" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+    -print_final_stats=0 corpus >"$work/log.txt" 2>&1) || status=$?
+  echo "$status" >"$work/status"
+}
+running=0
+for name in "${targets[@]}"; do
+  if ((running >= slots)); then
+    wait -n || true
+    running=$((running - 1))
+  fi
+  run_target "$name" &
+  running=$((running + 1))
+done
+wait
 passed=0
 failed=0
 for name in "${targets[@]}"; do
   work="$build/runs/$name"
-  rm -rf "$work" && mkdir -p "$work/corpus"
-  seeds="$root/tests/fuzz-corpus/${name#fuzz_}"
-  if [ -d "$seeds" ]; then cp -r "$seeds"/. "$work/corpus/"; fi
-  if (cd "$work" && "$build/$name" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
-        -print_final_stats=0 corpus >"$work/log.txt" 2>&1); then
+  if [ "$(cat "$work/status" 2>/dev/null)" = 0 ]; then
     echo "fuzz $name: ok (${seconds}s)"
     passed=$((passed + 1))
   else

@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Builds the sanitizer configuration and runs every test: unit tests on the
 # null renderer, rendering tests on an offscreen OpenGL context, data checks
-# and bounded fuzz runs.
+# and bounded fuzz runs. Ends with the time each phase took.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+phase_start=$SECONDS
+phases=()
+phase_done() {
+  phases+=("$(printf '%-6s %4d s' "$1" $((SECONDS - phase_start)))")
+  phase_start=$SECONDS
+}
 "$root/tools/install-deps.sh"
 jobs="$(nproc)"
 # One clang build serves the tests and the fuzz targets: everything carries
@@ -12,7 +18,9 @@ jobs="$(nproc)"
 build="$root/build/check"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVARKELM_SANITIZE=ON -DVARKELM_FUZZ=ON -DVARKELM_WERROR=ON >/dev/null
+phase_done setup
 cmake --build "$build" -j "$jobs"
+phase_done build
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 # Leak checking is on by default; the render tests turn it off in their own binary.
 export ASAN_OPTIONS="abort_on_error=0:strict_string_checks=1"
@@ -21,18 +29,31 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/test
 # Tests write into their own writable folder, never the player's.
 export XDG_DATA_HOME="$build/test-home"
 mkdir -p "$XDG_DATA_HOME"
-# Fuzz runs first so that ctest's summary is the last thing printed.
-# Its report is kept and repeated after the tests, so that a fuzz failure is
-# still on screen when only the end of the output is read.
+# Fuzz runs first so that ctest's summary comes after it.
+# Its report is kept and its summary repeated after the tests, so that a fuzz
+# failure is still on screen when only the end of the output is read.
 fuzz_status=0
 fuzz_report="$build/fuzz-report.txt"
 FUZZ_BUILD_DIR="$build" "$root/tools/fuzz.sh" >"$fuzz_report" 2>&1 || fuzz_status=$?
 cat "$fuzz_report"
+phase_done fuzz
 test_status=0
+rm -f "$build"/test-shards/*.txt
 ctest --test-dir "$build" --output-on-failure -j "$jobs" || test_status=$?
+# The shards' own counts: every test of the programs, not ctest's count of shards.
+if compgen -G "$build/test-shards/*.txt" >/dev/null; then
+  cat "$build"/test-shards/*.txt | awk '{ n += $1; ok += $2; bad += $3 }
+    END { printf "sharded gtest programs: %d tests, %d passed, %d failed\n", n, ok, bad }'
+fi
+phase_done tests
 if [ "$fuzz_status" -ne 0 ]; then
   echo "fuzzing failed:"
   grep -A40 ': FAILED' "$fuzz_report" | tail -60
+fi
+tail -1 "$fuzz_report"
+echo "time per phase:"
+printf '  %s\n' "${phases[@]}"
+if [ "$fuzz_status" -ne 0 ]; then
   exit "$fuzz_status"
 fi
 exit "$test_status"

@@ -1,5 +1,6 @@
 #include "city/CampaignSaveSource.h"
 
+#include "common/GameRandom.h"
 #include "game/CTurnBased.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
@@ -10,6 +11,7 @@
 #include "story/CNpcTaskManager.h"
 #include "story/CStoryManager.h"
 #include "story/GameEventInfoManager.h"
+#include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CampaignInPlay.h"
 #include "world/GameSettings.h"
@@ -39,6 +41,11 @@ TSaveCampaignInfo campaignSaveInfo()
     info.achievementsOff = achievementsOff();
     info.storyIndex = CStoryManager::getInstance()->currentIndex;
     info.lfgHallEnabled = camps->isDlcEnabled(kLfgHallSwitch);
+    const CCamp* player = camps->getPlayerCamp();
+    info.gameOver =
+        turn->m_state == CTurnBased::kGameOverState || (player && (!CCamp::isValid(player) || player->active == 0));
+    info.betweenMonths = turn->isBetweenMonths();
+    info.randomState = randomState();
     return info;
 }
 

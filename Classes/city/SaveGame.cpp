@@ -198,7 +198,8 @@ void showSaveError(const TSaveFailure& failure)
     std::string box = message;
     if (!failure.reason.empty()) {
         cocos2d::log("%s: %s", message, failure.reason.c_str());
-        box += "\n" + reasonForPlayer(failure.reason);
+        // Two appends, not "\n" + text: g++ 12 reports a false overlap inside the library's string building.
+        box.append("\n").append(reasonForPlayer(failure.reason));
     } else {
         cocos2d::log("%s", message);
     }

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <mutex>
 
 #include "common/Scrambler.h"
 #include "platform/CCImage.h"
@@ -50,8 +49,9 @@ bool unscrambleData(unsigned char* data, ssize_t length)
 
 void installScrambledImageContainer()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { cocos2d::Image::setContainerHook(isScrambledImage, openContainer); });
+    // Installed again on every call, not once: whoever replaced the loader's hook meanwhile (a test of the
+    // engine's own containers) must not leave the game's pictures unreadable.
+    cocos2d::Image::setContainerHook(isScrambledImage, openContainer);
 }
 
 void setScrambledImagesEnabled(bool enabled)

@@ -509,6 +509,10 @@ public:
     CWork work;
     int lilianequipid[4] = {};
     int lilianeinfo[6] = {};
+    // The horse he rides in a horse show and its races, and his race skill kind (0..17). The show and
+    // tournament screens set them for each entrant; they belong to one show and are not saved.
+    CGameItem* raceHorse = nullptr;
+    int raceSkill = 0;
 
 private:
     // Every value reset() empties, the work aside.

@@ -1,5 +1,6 @@
 #include "gui/CSoloAnimation.h"
 
+#include "common/AnchoredAnimation.h"
 #include "common/TaskManager.h"
 #include "duel/TSoloSide.h"
 #include "gui/CSoloFrameTigger.h"
@@ -236,19 +237,11 @@ void CSoloAnimation::play(cocos2d::Node* stage)
 
 cocos2d::Animate* CSoloAnimation::makeAnimate(const std::vector<SoloFrameRecord>& frames)
 {
-    auto* animation = cocos2d::Animation::create();
-    animation->setDelayPerUnit(1.0f / kFramesPerSecond);
-    cocos2d::SpriteFrameCache* cache = cocos2d::SpriteFrameCache::getInstance();
-    for (const SoloFrameRecord& record : frames) {
-        cocos2d::SpriteFrame* frame = cache->getSpriteFrameByName(record.frameName);
-        if (!frame)
-            continue;
-        // A copy carries the anchor: the cached frame (or the shared fallback) stays as it is.
-        cocos2d::SpriteFrame* own = frame->clone();
-        own->setAnchorPoint(cocos2d::Vec2(record.anchorX, record.anchorY));
-        animation->addSpriteFrame(own);
-    }
-    return cocos2d::Animate::create(animation);
+    std::vector<AnchoredFrame> anchored;
+    anchored.reserve(frames.size());
+    for (const SoloFrameRecord& record : frames)
+        anchored.push_back({record.frameName, cocos2d::Vec2(record.anchorX, record.anchorY)});
+    return cocos2d::Animate::create(makeAnchoredAnimation(anchored, 1.0f / kFramesPerSecond));
 }
 
 CSoloFrameTigger* CSoloAnimation::findEndTrigger() const

@@ -50,6 +50,11 @@ void emit(const std::string& line, bool toStderr)
 
 void log(const char* format, ...)
 {
+    // Quiet runs (the fuzz targets, the headless campaign) log millions of lines: skip the formatting nobody
+    // reads.
+    if (!isLogRead()) {
+        return;
+    }
     va_list args;
     va_start(args, format);
     const std::string line = formatLine(format, args);

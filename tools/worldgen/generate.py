@@ -21,6 +21,7 @@ import cachesheets  # noqa: E402
 import duelmodels  # noqa: E402
 import elementcolumns  # noqa: E402
 import faces  # noqa: E402
+import horserace  # noqa: E402
 import pictures  # noqa: E402
 import sounds  # noqa: E402
 import stage  # noqa: E402
@@ -50,9 +51,11 @@ def generate(root, with_sound=True):
     cachesheets.write_all(out, world)
     faces.write_all(out)
     duelmodels.write_all(out)
+    horserace.write_all(out)
     styles.write_all(out)
     if with_sound:
         sounds.write_all(out)
+    horserace.add_texts(texts)
     out.write_text("config/language/language_en.txt", texts.render())
     return out.written
 

@@ -62,6 +62,8 @@ protected:
     void SetUp() override
     {
         HeadlessDirectorTest::SetUp();
+        // Sounds other tests left playing would count here: start from a closed engine.
+        AudioEngine::end();
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         dir = testing_sound::freshTestFolder();
         half = dir + "half.wav";

@@ -22,10 +22,11 @@ public:
     static bool hasDevice() { return _audioEngineImpl && _audioEngineImpl->hasDevice(); }
 };
 
-// Real frames for at most about five seconds, until the condition holds.
+// Real frames until the condition holds. The cap is generous because the mixer's thread plays in real time
+// and a loaded machine may starve it; a passing test never waits for the cap.
 bool runUntil(const std::function<bool()>& done)
 {
-    for (int i = 0; i < 500 && !done(); ++i) {
+    for (int i = 0; i < 2000 && !done(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         cocos2d::Director::getInstance()->getScheduler()->update(0.01f);
     }
@@ -51,8 +52,10 @@ protected:
         setenv("SDL_DISKAUDIOFILE", (dir + "out.raw").c_str(), 1);
         shortWav = dir + "short.wav";
         longWav = dir + "long.wav";
+        pausedWav = dir + "paused.wav";
         testing_sound::writeBytes(shortWav, testing_sound::makeWav(0.2, 22050, 1));
         testing_sound::writeBytes(longWav, testing_sound::makeWav(3.0, 22050, 1));
+        testing_sound::writeBytes(pausedWav, testing_sound::makeWav(1.0, 22050, 1));
         AudioEngine::lazyInit();
         if (!Probe::hasDevice()) {
             GTEST_SKIP() << "SDL has no disk audio driver here";
@@ -64,7 +67,7 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 
-    std::string dir, shortWav, longWav;
+    std::string dir, shortWav, longWav, pausedWav;
 };
 
 } // namespace
@@ -95,8 +98,10 @@ TEST_F(AudioMixer, StaleEndReportDoesNotEndTheNextSoundOnTheChannel)
 
 TEST_F(AudioMixer, PausedSoundHoldsUntilResumed)
 {
+    // Long enough that it cannot end on the mixer's thread before the pause lands, however the test thread
+    // is scheduled, and short enough to wait for once resumed.
     int calls = 0;
-    int id = AudioEngine::play2d(shortWav);
+    int id = AudioEngine::play2d(pausedWav);
     AudioEngine::setFinishCallback(id, [&](int, const std::string&) { ++calls; });
     AudioEngine::pause(id);
     runFor(500);

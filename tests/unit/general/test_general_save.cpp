@@ -59,6 +59,8 @@ public:
 TEST_F(GeneralSave, FullFormOpeningLineMatchesByteForByte)
 {
     CGeneral* g = general(3001);
+    // Character values outlive a record's reset, so an earlier test's stage may have left some.
+    std::fill(std::begin(g->individuality), std::end(g->individuality), 0);
     g->sex = 1;
     g->ethnic = 2;
     g->itemmainweapontype = 9;

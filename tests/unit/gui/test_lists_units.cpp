@@ -11,6 +11,7 @@
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
+#include "general/CItemManager.h"
 #include "gui/CAutoBattleSelectList.h"
 #include "gui/CCityFeatureList.h"
 #include "gui/CGeneralHead.h"
@@ -166,6 +167,8 @@ TEST_F(CityFeatureTest, TechnologyLabelsShowTheClassPictureOnlyForAHeldTechnolog
 
 TEST_F(CityFeatureTest, SpecialtiesShowUpToFiveItemsAndHideThePanelWithoutAny)
 {
+    // Item tests replace the definitions with small tables of their own; these are the shipped ones.
+    CItemManager::getInstance()->loadItems();
     CGameItemManager* items = CGameItemManager::getInstance();
     CGameItem* first = items->createItemFromDefinition(1);
     CGameItem* second = items->createItemFromDefinition(2);

@@ -48,9 +48,13 @@ std::string picture(const std::string& name, int w, int h)
     return path;
 }
 
+// The caches live for the whole test program: other tests leave textures and frames in them, so each test
+// here starts from empty caches as well as leaving them empty.
 class CacheTest : public ::testing::Test {
 protected:
-    void TearDown() override
+    void SetUp() override { reset(); }
+    void TearDown() override { reset(); }
+    static void reset()
     {
         SpriteFrameCache::getInstance()->removeSpriteFrames();
         SpriteFrameCache::getInstance()->setMissingFrameProvider(nullptr);

@@ -31,6 +31,7 @@ class SheetReload : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        TearDown(); // other tests leave frames in the process-wide caches; the counts here are this test's own
         const std::string dir = testassets::scratchDir("sheet-reload");
         testassets::writeFile(dir + "/reload.png", testassets::solidPng(8, 4, {9, 8, 7, 255}));
         m_plist = dir + "/reload.plist";

@@ -141,6 +141,7 @@ TEST_F(CampRelationTest, DriftMovesTowardZeroAndNeverPastIt)
 
 TEST_F(CampRelationTest, ThreeCampsEndTheComputerCampsAllianceWithoutNotice)
 {
+    relations->allianceEndedNotice = 0; // the manager's clear leaves an earlier test's notice standing
     relations->setAllianceMonths(camp(1), camp(2), 10);
     relations->setRelationValue(camp(1), camp(2), 50);
     relations->monthlyUpdate();

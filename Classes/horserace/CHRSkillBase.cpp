@@ -1,0 +1,43 @@
+#include "horserace/CHRSkillBase.h"
+
+#include "common/RaceObjectId.h"
+#include "horserace/CHorseRacePlayer.h"
+
+CHRSkillBase::CHRSkillBase() : m_id(nextRaceObjectId()) {}
+
+int CHRSkillBase::Start(CHorseRacePlayer* caster)
+{
+    m_caster = caster;
+    m_caster->AddState(kRiderCasting);
+    m_caster->SubMana(GetCost() * 10000);
+    return 1;
+}
+
+int CHRSkillBase::End()
+{
+    if (m_caster)
+        m_caster->RemoveState(kRiderCasting);
+    return 1;
+}
+
+int CHRSkillBase::Update(float)
+{
+    return m_alive;
+}
+
+void CHRSkillBase::OnActionDone(std::string) {}
+
+void CHRSkillBase::OnEffectDone(unsigned) {}
+
+void CHRSkillBase::Apply() {}
+
+void CHRSkillBase::PlayCastAction(const std::string& action, std::function<void(const std::string&)> done)
+{
+    if (!m_caster)
+        return;
+    m_caster->PlayAction(action, false,
+                         [life = std::weak_ptr<char>(m_life), done = std::move(done)](const std::string& name) {
+                             if (!life.expired() && done)
+                                 done(name);
+                         });
+}

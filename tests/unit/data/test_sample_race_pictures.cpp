@@ -1,0 +1,133 @@
+#include "BuildPaths.h"
+#include "../horserace/RaceFixture.h"
+
+#include "horserace/CHRAvatarBase.h"
+#include "horserace/CHRAvatarManager.h"
+#include "horserace/CHREffectManager.h"
+#include "horserace/HRFrameFiles.h"
+
+#include "2d/CCSprite.h"
+#include "2d/CCSpriteFrame.h"
+#include "2d/CCSpriteFrameCache.h"
+#include "platform/CCFileUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// The sample world's race pictures: the rider models' sheets list every action frame, every effect and
+// obstacle sheet the race screen loads is there with its frame count, and the race plays them with their times.
+
+namespace {
+
+struct Sheet {
+    const char* name;
+    int frames;
+};
+
+const Sheet kActions[] = {{"b_stand", 8},           {"b_run", 12},   {"b_attack1", 13},
+                          {"b_arrow", 13},          {"b_darts", 13}, {"b_turnroundarrow", 13},
+                          {"b_turnrounddarts", 13}, {"b_burst", 10}};
+
+const Sheet kEffects[] = {{"start_line", 4},      {"start_ptr", 13},    {"fly_dust", 8},   {"left", 6},
+                          {"right", 6},           {"headarrow", 6},     {"addspeed", 8},   {"subspeed", 8},
+                          {"addmp", 13},          {"submp", 13},        {"addsp", 13},     {"addsp_persist", 8},
+                          {"subsp", 13},          {"charge", 8},        {"defence", 8},    {"calm", 8},
+                          {"sparkfire", 26},      {"thunder", 13},      {"fallstone", 13}, {"fog", 13},
+                          {"arrow_to_front", 26}, {"arrow_to_back", 26}};
+
+const Sheet kAvatars[] = {{"soldier", 8}, {"nail", 4}, {"rope", 4}};
+
+class SampleRacePictures : public RaceFixture {
+protected:
+    void SetUp() override
+    {
+        RaceFixture::SetUp();
+        cocos2d::FileUtils::getInstance()->addSearchPath(VARKELM_DATA_DIR, false);
+    }
+    static std::string sheetPath(const char* kind, const char* name)
+    {
+        return std::string("res/horserace/plist/Plist_hr_") + kind + "_" + name + ".plist";
+    }
+    // The frame shows an authored picture (32 x 32 effect cells, 48 x 48 rider cells), not the stand-by frame.
+    static bool authored(const cocos2d::Sprite* sprite) { return sprite->getTextureRect().size.width >= 32.0f; }
+};
+
+TEST_F(SampleRacePictures, RiderModelsListEveryActionFrame)
+{
+    auto* cache = cocos2d::SpriteFrameCache::getInstance();
+    for (const char* model : {"brannoc", "selvie"}) {
+        SCOPED_TRACE(model);
+        const std::string folder = std::string("res/generalactionimage/") + model + "/";
+        EXPECT_TRUE(cocos2d::FileUtils::getInstance()->isFileExist(folder + "maodian.xml"));
+        int listed = 0;
+        for (const Sheet& action : kActions)
+            listed += action.frames;
+        EXPECT_EQ(countPlistFrames(folder + "solo_00.plist"), listed);
+        cache->addSpriteFramesWithFile(folder + "solo_00.plist");
+        for (const Sheet& action : kActions) {
+            char name[128];
+            std::snprintf(name, sizeof name, "%s/%s/bin/%03d.png", model, action.name, action.frames - 1);
+            const cocos2d::SpriteFrame* frame = cache->getSpriteFrameByName(name);
+            ASSERT_NE(frame, nullptr) << name;
+            EXPECT_EQ(frame->getRect().size, cocos2d::Size(48, 48)) << name;
+        }
+        cache->removeSpriteFramesFromFile(folder + "solo_00.plist");
+    }
+}
+
+TEST_F(SampleRacePictures, ARiderPlaysTheAuthoredDartsInHalfASecond)
+{
+    cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/generalactionimage/brannoc/solo_00.plist");
+    for (const Sheet& action : kActions)
+        anchors[action.name].assign(static_cast<std::size_t>(action.frames), cocos2d::Vec2(0.5f, 0.05f));
+    riderModel = "brannoc";
+    CHorseRacePlayer* rider = addRunner(0);
+    int done = 0;
+    rider->PlayAction("b_darts", false, [&](const std::string&) { ++done; });
+    step(1, 0.01f);
+    EXPECT_TRUE(authored(rider->getSprite()));
+    step(1, 0.48f);
+    EXPECT_EQ(done, 0);
+    step(1, 0.03f);
+    EXPECT_EQ(done, 1);
+    cocos2d::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(
+        "res/generalactionimage/brannoc/solo_00.plist");
+}
+
+TEST_F(SampleRacePictures, EveryEffectAndObstacleSheetIsThereWithItsFrames)
+{
+    for (const Sheet& sheet : kEffects)
+        EXPECT_EQ(countPlistFrames(sheetPath("effect", sheet.name)), sheet.frames) << sheet.name;
+    for (const Sheet& sheet : kAvatars)
+        EXPECT_EQ(countPlistFrames(sheetPath("avatar", sheet.name)), sheet.frames) << sheet.name;
+}
+
+TEST_F(SampleRacePictures, TheRacePlaysTheAuthoredEffectAndObstacleFrames)
+{
+    auto* cache = cocos2d::SpriteFrameCache::getInstance();
+    cache->addSpriteFramesWithFile(sheetPath("effect", "fallstone"));
+    cache->addSpriteFramesWithFile(sheetPath("avatar", "soldier"));
+    CHorseRacePlayer* rider = addRunner(0);
+    int done = 0;
+    CHREffectManager* effects = CHREffectManager::getInstance();
+    effects->PlayEffect("fallstone", 0, rider, [&](unsigned) { ++done; });
+    CHRAvatarManager::getInstance()->AddAvatar(rider, rider, rider->getPosition() + cocos2d::Vec2(2000, 1000),
+                                               kAvatarSoldier);
+    const cocos2d::Sprite* stone = effects->effects()[0]->getSprite();
+    EXPECT_EQ(stone->getPosition(), cocos2d::Vec2(-60, -30));
+    EXPECT_FLOAT_EQ(stone->getScale(), 5.0f);
+    stepRace(1, 0.01f);
+    EXPECT_TRUE(authored(stone));
+    EXPECT_TRUE(authored(CHRAvatarManager::getInstance()->avatars()[0]->getSprite()));
+    stepRace(1, 0.48f);
+    EXPECT_EQ(done, 0);
+    stepRace(1, 0.03f);
+    EXPECT_EQ(done, 1) << "13 frames: 0.5 s";
+    cache->removeSpriteFramesFromFile(sheetPath("effect", "fallstone"));
+    cache->removeSpriteFramesFromFile(sheetPath("avatar", "soldier"));
+}
+
+} // namespace
