@@ -1,7 +1,7 @@
 // The city outlines are read from an outside file: any text must load or be refused without a crash, and a
 // lookup afterwards must stay inside what was read.
-#include "launch/InitMapPolygon.h"
 #include "world/CCityManager.h"
+#include "world/InitMapPolygon.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Research order tables as the game reads them: any text must load or be refused without harm.
-#include "bigmap/CTechnologOrderManager.h"
+#include "world/CTechnologOrderManager.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include "common/ProcessObjects.h"
 #include "launch/AppDelegate.h"
 #include "platform/CCCommon.h"
+#include "platform/Platform.h"
 #include "platform/CCFileUtils.h"
 #include "BuildPaths.h"
 
@@ -38,14 +39,17 @@ std::string checkInstall()
 
 } // namespace
 
-int main(int, char**)
+int main(int argc, char** argv)
 {
+    // The debugger output is a developer's: kept in the run's log file, on the terminal only when asked for.
+    platform::setDebugOutputToStandardError(platform::debugOutputAskedFor(argc, argv));
     const std::string problem = checkInstall();
     if (!problem.empty()) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         cocos2d::MessageBox(problem.c_str(), kTitle);
         return 1;
     }
+    platform::openDebugLogFile(cocos2d::FileUtils::getInstance()->getWritablePath() + "logs");
     createProcessWideObjects();
     installMissingPictureFallbacks();
     AppDelegate app;

@@ -14,9 +14,10 @@ phase_done() {
 jobs="$(nproc)"
 # One clang build serves the tests and the fuzz targets: everything carries
 # AddressSanitizer, UndefinedBehaviorSanitizer and the fuzzer's coverage hooks.
+# A compiler warning is an error here, so a new one fails CI.
 build="$root/build/check"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVARKELM_SANITIZE=ON -DVARKELM_FUZZ=ON >/dev/null
+  -DVARKELM_SANITIZE=ON -DVARKELM_FUZZ=ON -DVARKELM_WERROR=ON >/dev/null
 phase_done setup
 cmake --build "$build" -j "$jobs"
 phase_done build

@@ -198,7 +198,8 @@ void showSaveError(const TSaveFailure& failure)
     std::string box = message;
     if (!failure.reason.empty()) {
         cocos2d::log("%s: %s", message, failure.reason.c_str());
-        box += "\n" + reasonForPlayer(failure.reason);
+        // Two appends, not "\n" + text: g++ 12 reports a false overlap inside the library's string building.
+        box.append("\n").append(reasonForPlayer(failure.reason));
     } else {
         cocos2d::log("%s", message);
     }
@@ -346,7 +347,7 @@ int saveGameWithSteps(const std::vector<TSaveStep>& steps, const ISaveSource& so
     const int writeCode = (steps.empty() ? 0 : steps.back().code) + 1;
     std::string why;
     if (buffer.writeToFile(path, false, &why) != 0) {
-        cocos2d::log("save: cannot write \"%s\": %s", path.c_str(), why.c_str());
+        cocos2d::logWarning("save: cannot write \"%s\": %s", path.c_str(), why.c_str());
         *out = TSaveFailure{writeCode, why};
         showSaveError(*out);
         return writeCode;

@@ -38,7 +38,7 @@ int saveGameToSlot(const ISaveSource& source, const char* oldFileName, int slot)
         if (!isPlainFileName(oldFileName))
             cocos2d::log("save: old save \"%s\" is not a file of the save folder; kept", oldFileName);
         else if (std::remove((folder + oldFileName).c_str()) != 0)
-            cocos2d::log("save: cannot delete the old save \"%s\"", oldFileName);
+            cocos2d::logWarning("save: cannot delete the old save \"%s\"", oldFileName);
     }
     return 0;
 }

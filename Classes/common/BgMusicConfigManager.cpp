@@ -2,6 +2,8 @@
 
 #include <rapidjson/document.h>
 
+#include <utility>
+
 #include "base/CCConsole.h"
 #include "common/GameRandom.h"
 #include "platform/CCFileUtils.h"
@@ -58,8 +60,8 @@ int CBgMusicConfigManager::readText(const std::string& text)
     }
     if (!doc.IsObject())
         return 1;
-    auto config = doc.FindMember("bgMusicConfig");
-    if (config == doc.MemberEnd() || !config->value.IsArray())
+    auto config = std::as_const(doc).FindMember("bgMusicConfig");
+    if (config == std::as_const(doc).MemberEnd() || !config->value.IsArray())
         return 1;
     for (const auto& element : config->value.GetArray()) {
         if (!element.IsObject())

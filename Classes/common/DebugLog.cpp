@@ -9,8 +9,9 @@
 namespace {
 
 constexpr const char* kLoadErrorFormats[] = {
-    "loading file \"%s\"\xEF\xBC\x8C"
-    "error\xEF\xBC\x81", // full-width comma and exclamation mark
+    // Two literals, so that the hex escape of the comma stops before "error"; the parentheses mark it as meant.
+    ("loading file \"%s\"\xEF\xBC\x8C"
+     "error\xEF\xBC\x81"), // full-width comma and exclamation mark
     "not find attribute \"%s\"",
     "data error \"%s\"",
     "unkown error",

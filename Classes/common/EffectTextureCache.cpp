@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/Hash.h"
-#include "world/CEffectTexture.h"
+#include "render/CEffectTexture.h"
 
 namespace {
 

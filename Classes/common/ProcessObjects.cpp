@@ -3,9 +3,9 @@
 #include "common/BannedWordFilter.h"
 #include "game/OfficerRatio.h"
 #include "game/WorkAwards.h"
-#include "launch/InitMapPolygon.h"
 #include "system/SetInfo.h"
 #include "world/CCityManager.h"
+#include "world/InitMapPolygon.h"
 
 #include <utility>
 

@@ -5,7 +5,7 @@
 #include "common/FormatText.h"
 #include "common/Hash.h"
 #include "common/SpriteTexture.h"
-#include "world/CEffectTexture.h"
+#include "render/CEffectTexture.h"
 
 namespace {
 

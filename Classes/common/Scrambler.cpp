@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -50,8 +51,8 @@ std::string scrambleKeyFromGameInfo(std::string_view gameInfoJson)
     if (doc.HasParseError() || !doc.IsObject()) {
         return kDefaultKeyLetters;
     }
-    auto it = doc.FindMember(kScrambleKeySetting);
-    if (it == doc.MemberEnd()) {
+    auto it = std::as_const(doc).FindMember(kScrambleKeySetting);
+    if (it == std::as_const(doc).MemberEnd()) {
         return kDefaultKeyLetters;
     }
     if (!it->value.IsString() || !isKeyText(it->value.GetString(), it->value.GetStringLength())) {

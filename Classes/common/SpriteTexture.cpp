@@ -7,7 +7,7 @@
 #include "common/FileIO.h"
 #include "common/FormatText.h"
 #include "common/ResourceRegistry.h"
-#include "world/CEffectTexture.h"
+#include "render/CEffectTexture.h"
 
 namespace {
 

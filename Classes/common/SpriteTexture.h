@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "world/CResourceObject.h"
+#include "render/CResourceObject.h"
 
 class CEffectTexture;
 class CResourceRegistry;

@@ -10,9 +10,9 @@
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"
-#include "launch/TechnologyTable.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
+#include "world/TechnologyTable.h"
 
 #include <algorithm>
 

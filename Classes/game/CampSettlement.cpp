@@ -2,20 +2,20 @@
 // quarter, support, the camp's own step, the figurehead and the promotions.
 #include "game/CampSettlement.h"
 
-#include "bigmap/CTechnologOrderManager.h"
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
+#include "game/MonthReport.h"
 #include "game/SettingFactor.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
-#include "game/MonthReport.h"
-#include "launch/TechnologyTable.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
+#include "world/CTechnologOrderManager.h"
+#include "world/TechnologyTable.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,10 +2,10 @@
 
 #include "game/CArmyUnit.h"
 #include "general/CGeneral.h"
-#include "launch/TechnologyTable.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
+#include "world/TechnologyTable.h"
 
 #include <algorithm>
 

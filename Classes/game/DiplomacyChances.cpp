@@ -5,12 +5,12 @@
 #include "game/RelationRules.h"
 #include "game/SettingFactor.h"
 #include "general/CGeneral.h"
-#include "launch/TechnologyTable.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"
 #include "world/GameSettings.h"
+#include "world/TechnologyTable.h"
 
 #include <algorithm>
 #include <cmath>

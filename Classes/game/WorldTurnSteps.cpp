@@ -11,13 +11,13 @@
 #include "general/CItemRewardTables.h"
 #include "general/CommissionStep.h"
 #include "gui/CCityTaskReport.h"
-#include "launch/StageGame.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
 #include "world/CDisasters.h"
+#include "world/CampaignInPlay.h"
 
 #include <vector>
 

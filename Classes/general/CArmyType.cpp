@@ -7,7 +7,7 @@
 #include "common/RowColumns.h"
 #include "common/XMLDocment.h"
 #include "general/GeneralTableReader.h"
-#include "launch/TechnologyTable.h"
+#include "world/TechnologyTable.h"
 
 #include <cstring>
 

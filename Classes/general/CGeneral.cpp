@@ -41,7 +41,8 @@ void CGeneral::clearValues()
 {
     isa64 = 0;
     sex = ethnic = icon = itemmainweapontype = 0;
-    generalportrait = "0";
+    // Not = "0": g++ 12 reports a false overlap inside the library's literal assignment here.
+    generalportrait.assign(1, '0');
     officialtype = score = 0;
     strsurname.clear();
     strname.clear();
@@ -104,7 +105,7 @@ void CGeneral::clearCreatedValues()
     zero(rate);
     zero(achieve);
     solores.clear();
-    generalportrait = "0";
+    generalportrait.assign(1, '0');
     itemmainweapontype = 6;
     mainweapontype = subweapontype = 0;
     birth = deathyear = debutyear = 0;

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int kAbilityRows = 3; // the fourth ability row of an item does not count toward abilities
-constexpr int kSkillRows = 2;
 constexpr int kBookSkillLevel = 51;
 constexpr int kEquipmentSkillLevel = 50;
 constexpr int kLastAbilityIndex = 29;

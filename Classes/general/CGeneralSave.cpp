@@ -452,7 +452,8 @@ void CGeneral::loadNames(const CXMLNode& element)
     for (auto [key, field] :
          {std::pair{"surnameid", &strsurname}, std::pair{"namestrid", &strname}, std::pair{"wordid", &strword}})
         if (int textId = element.attributeInt(key, 0))
-            *field = "^" + std::to_string(textId);
+            // Appended, not "^" + text: g++ 12 reports a false overlap inside the library's string building.
+            field->assign(1, '^').append(std::to_string(textId));
     for (auto [key, field] :
          {std::pair{"strsurname", &strsurname}, std::pair{"strname", &strname}, std::pair{"strword", &strword}}) {
         const char* value = element.attribute(key);

@@ -64,7 +64,6 @@ constexpr const char* kDuelModels[] = {
 };
 constexpr int kDuelModelCount = static_cast<int>(std::size(kDuelModels));
 constexpr int kFemaleDuellist = 10;
-constexpr const char* kFemaleModel = "zhongyuan_nvwujiang";
 
 struct WeaponCode {
     int itemKind;
@@ -387,7 +386,8 @@ void CGeneral::readPeopleRecord(const CXMLNode& e)
     readChildNumbers(e, "individuality", individuality);
     if (CXMLNode child = e.firstChild("interest"); !child.isNull()) {
         std::vector<int> values = splitSaveNumbers(child.text());
-        for (size_t i = 0; i < std::min<size_t>(values.size(), kInterestCount); ++i)
+        const std::size_t count = std::min(values.size(), std::size(interest));
+        for (std::size_t i = 0; i < count; ++i)
             interest[i] = static_cast<int8_t>(values[i]);
     }
     readChildNumbers(e, "rate", rate);

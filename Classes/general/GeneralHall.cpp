@@ -220,7 +220,7 @@ bool CGeneralManager::writeHallFile(const std::string& path)
         text.appendText("</childreninfo>\n");
         appendEquipment(text, m_hall);
     } catch (const std::exception& e) {
-        cocos2d::log("hall file: the text could not be built (%s); %s not written", e.what(), path.c_str());
+        cocos2d::logWarning("hall file: the text could not be built (%s); %s not written", e.what(), path.c_str());
         return false;
     }
     if (text.writeToFile(path, false) != CTextBuffer::kWriteOk) {

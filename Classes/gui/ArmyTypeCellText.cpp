@@ -5,7 +5,7 @@
 
 #include "common/LanguageManager.h"
 #include "general/CArmyType.h"
-#include "launch/TechnologyTable.h"
+#include "world/TechnologyTable.h"
 
 namespace {
 

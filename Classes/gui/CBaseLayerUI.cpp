@@ -2,13 +2,13 @@
 
 #include "bigmap/CPublicLayer.h"
 #include "common/LanguageManager.h"
-#include "common/WidgetTips.h"
 #include "gui/CComboProtocol.h"
 #include "gui/OpenScreenStack.h"
 #include "gui/ScreenPattern.h"
 #include "gui/StyleCodes.h"
 #include "gui/TabFrameMenus.h"
 #include "gui/TabPages.h"
+#include "gui/WidgetTips.h"
 
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"

@@ -1,16 +1,16 @@
 #include "gui/CBaseLayerUI2.h"
 
 #include "bigmap/CPublicLayer.h"
+#include "common/LanguageId.h"
 #include "common/LanguageManager.h"
-#include "common/WidgetTips.h"
 #include "gui/CComboProtocol.h"
 #include "gui/OpenScreenStack.h"
 #include "gui/ScreenPattern.h"
 #include "gui/StyleCodes.h"
 #include "gui/TabFrameMenus.h"
 #include "gui/TabPages.h"
+#include "gui/WidgetTips.h"
 #include "gui/WindowFit.h"
-#include "launch/LanguageId.h"
 #include "world/CCampManager.h"
 
 #include "ui/UIButton.h"

@@ -1,11 +1,11 @@
 #include "gui/CTabFrameBase.h"
 
 #include "common/LanguageManager.h"
-#include "common/WidgetTips.h"
 #include "gui/CComboProtocol.h"
 #include "gui/StyleCodes.h"
 #include "gui/TabFrameMenus.h"
 #include "gui/TabPages.h"
+#include "gui/WidgetTips.h"
 
 #include "ui/UIButton.h"
 #include "ui/UILayout.h"

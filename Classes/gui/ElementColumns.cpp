@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "common/DebugLog.h"
+#include "common/LanguageId.h"
 #include "common/LanguageManager.h"
-#include "launch/LanguageId.h"
 #include "platform/CCFileUtils.h"
 #include "rapidjson/document.h"
 

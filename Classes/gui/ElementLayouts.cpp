@@ -2,8 +2,8 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "common/LanguageId.h"
 #include "gui/ElementColumns.h"
-#include "launch/LanguageId.h"
 
 namespace {
 
@@ -202,7 +202,10 @@ bool skillLayout(Layouts& l, int kind)
     for (const SkillPair& p : kSkillPairs) {
         if (p.kind != kind)
             continue;
-        std::vector<int> lead{p.first};
+        // Reserved up front: g++ 12 reports a false out-of-bounds copy when the inserts below grow the vector.
+        std::vector<int> lead;
+        lead.reserve(6 + std::size(kTail) + 1);
+        lead.push_back(p.first);
         if (p.second != 0)
             lead.push_back(p.second);
         lead.insert(lead.end(), {73, 12, 17, 18});

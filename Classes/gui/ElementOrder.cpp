@@ -4,14 +4,14 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "general/CGameItem.h"
-#include "general/CGeneral.h"
 #include "common/OfficialManager.h"
 #include "game/CArmyUnit.h"
+#include "general/CGameItem.h"
+#include "general/CGeneral.h"
 #include "gui/ElementCellText.h"
-#include "launch/TechnologyTable.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
+#include "world/TechnologyTable.h"
 
 namespace {
 

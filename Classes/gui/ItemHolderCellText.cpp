@@ -66,7 +66,8 @@ const char* abilityBonusText(const CGameItem& item, int row, CellText& out)
         return out.text("");
     char caption[256];
     std::string text = getColumnCaption(kFirstAbilityColumn + ability, caption, sizeof caption);
-    text += "+" + std::to_string(item.getAbilityBonus(row));
+    // Two appends, not "+" + text: g++ 12 reports a false overlap inside the library's string building.
+    text.append("+").append(std::to_string(item.getAbilityBonus(row)));
     return out.text(text.c_str());
 }
 

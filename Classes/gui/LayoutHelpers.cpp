@@ -6,7 +6,7 @@
 #include "2d/CCLabel.h"
 #include "2d/CCNode.h"
 #include "base/CCDirector.h"
-#include "launch/LanguageId.h"
+#include "common/LanguageId.h"
 #include "ui/UIImageView.h"
 
 using cocos2d::Rect;

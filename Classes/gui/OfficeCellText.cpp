@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "common/LanguageId.h"
 #include "common/OfficialManager.h"
 #include "general/CGeneral.h"
-#include "launch/LanguageId.h"
 
 namespace {
 
@@ -50,7 +50,9 @@ const char* abilityList(const std::pair<int, int>* pairs, int count, const char*
         text += getColumnCaption(kFirstAbilityColumn + pairs[i].first, caption, sizeof caption);
         if (languageId() == 0)
             text += " ";
-        text += sign + std::to_string(pairs[i].second);
+        // Two appends, not sign + text: g++ 12 reports a false overlap inside the library's string building.
+        text += sign;
+        text += std::to_string(pairs[i].second);
     }
     return out.text(text.c_str());
 }

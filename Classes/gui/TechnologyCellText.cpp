@@ -6,10 +6,10 @@
 #include <string>
 
 #include "common/FormatText.h"
+#include "common/LanguageId.h"
 #include "common/LanguageManager.h"
 #include "game/CampStrategiesTargets.h"
-#include "launch/LanguageId.h"
-#include "launch/TechnologyTable.h"
+#include "world/TechnologyTable.h"
 
 namespace {
 

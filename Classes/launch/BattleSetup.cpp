@@ -9,6 +9,7 @@
 #include <rapidjson/document.h>
 
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -92,8 +93,8 @@ template <class Read> bool readSetupObject(std::string_view text, const char* ob
     document.Parse(text.data(), text.size());
     if (document.HasParseError() || !document.IsObject())
         return false;
-    auto it = document.FindMember(objectName);
-    if (it == document.MemberEnd() || !it->value.IsObject())
+    auto it = std::as_const(document).FindMember(objectName);
+    if (it == std::as_const(document).MemberEnd() || !it->value.IsObject())
         return false;
     read(it->value, battleSetup());
     return true;

@@ -1,5 +1,6 @@
 #include "launch/BattleTestResult.h"
 
+#include "city/CampaignSaveSource.h"
 #include "city/SaveSlot.h"
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
@@ -8,7 +9,6 @@
 #include "general/CGameItemManager.h"
 #include "launch/BattleTestSetup.h"
 #include "launch/CSection.h"
-#include "launch/CampaignSaveSource.h"
 #include "launch/SaveRestore.h"
 #include "launch/StageGame.h"
 #include "launch/StartupDialogs.h"

@@ -1,5 +1,6 @@
 #include "launch/GameData.h"
 
+#include "city/CitySpecialAttribute.h"
 #include "common/BgMusicConfigManager.h"
 #include "common/ConfigTable.h"
 #include "common/DebugLog.h"
@@ -20,21 +21,20 @@
 #include "general/GeneralTableReader.h"
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "launch/BattleSetup.h"
-#include "launch/InitMapPolygon.h"
 #include "launch/PortraitIconPools.h"
-#include "launch/TechnologyTable.h"
 #include "map/formulacalc1/FormulaTables.h"
-#include "system/SetInfo.h"
-#include "city/CitySpecialAttribute.h"
 #include "story/CAchievementManager.h"
 #include "story/CMissionManager.h"
 #include "story/CNpcInfoManager.h"
 #include "story/CNpcTaskManager.h"
 #include "story/CStoryManager.h"
+#include "system/SetInfo.h"
 #include "vm/CNoviceGuidanceVMManager.h"
 #include "world/CCampManager.h"
 #include "world/CCityManager.h"
 #include "world/CityTable.h"
+#include "world/InitMapPolygon.h"
+#include "world/TechnologyTable.h"
 
 #include "base/CCConsole.h"
 
@@ -206,9 +206,9 @@ void initGameData()
     CMissionManager::getInstance();
     CNpcTaskManager::getInstance();
     CNpcInfoManager::getInstance();
-    // The element list table and the general catalogue of the collections come with their own readers.
-    for (const char* pending : {"config/utility/gameelementlistinfo.txt", "config/general/general.txt"})
-        cocos2d::log("start-up: %s not loaded", pending);
+    // The element table is read by its own reader when a list first opens. The collections' general catalogue
+    // has no reader yet: a developer's note, not a fault of the install.
+    cocos2d::log("start-up: config/general/general.txt not loaded: the collections are not built");
     CAchievementManager::getInstance()->readFile(CAchievementManager::kFileName);
     CNoviceGuidanceVMManager::getInstance()->start();
     loadPortraitIconPools();

@@ -1,7 +1,7 @@
 #include "launch/LaunchLanguage.h"
 
+#include "common/LanguageId.h"
 #include "common/LanguageManager.h"
-#include "launch/LanguageId.h"
 #include "platform/CPlatformSdk.h"
 
 const char* languageCodeForNumber(int number)

@@ -1,9 +1,9 @@
 #include "launch/LoadingCachingUI.h"
 
+#include "common/LanguageId.h"
 #include "common/LanguageManager.h"
 #include "gui/WindowFit.h"
 #include "launch/CSection.h"
-#include "launch/LanguageId.h"
 #include "platform/NoticeRequest.h"
 
 #include "2d/CCProgressTimer.h"

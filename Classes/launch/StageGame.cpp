@@ -44,14 +44,10 @@ namespace {
 constexpr long kMaxStageFileBytes = 64L * 1024 * 1024;
 constexpr std::size_t kMaxGuidChars = 63;
 constexpr const char* kStageRoot = "kestrumqeltstage";
-constexpr int kLfgHallSwitch = 5; // the campaign switch that saves the hall's skill block
-
-int g_achievementsOff = 0;
-std::uint32_t g_recordedSeed = 0;
 
 void seedGame(int seed)
 {
-    g_recordedSeed = static_cast<std::uint32_t>(seed);
+    setRecordedSeed(static_cast<std::uint32_t>(seed));
     seedRandom(seed);
 }
 
@@ -129,59 +125,6 @@ void setTurnClock(const char* stageName, int year, int month)
 
 } // namespace
 
-TStageInPlay& stageInPlay()
-{
-    static TStageInPlay stage;
-    return stage;
-}
-
-int achievementsOff()
-{
-    return g_achievementsOff;
-}
-
-void setAchievementsOff(int value)
-{
-    g_achievementsOff = value;
-}
-
-std::uint32_t recordedSeed()
-{
-    return g_recordedSeed;
-}
-
-void setRecordedSeed(std::uint32_t seed)
-{
-    g_recordedSeed = seed;
-}
-
-TSaveCampaignInfo campaignSaveInfo()
-{
-    const CTurnBased* turn = CTurnBased::getInstance();
-    const CCampManager* camps = CCampManager::getInstance();
-    const TStageInPlay& stage = stageInPlay();
-    TSaveCampaignInfo info;
-    info.year = turn->year;
-    info.month = turn->month;
-    info.startYear = turn->campaignStartYear;
-    info.startMonth = turn->campaignStartMonth;
-    info.difficulty = camps->getSetting(kGameDifficulty);
-    info.randomSeed = g_recordedSeed;
-    info.storeName = stage.name;
-    info.stageGuid = stage.guid;
-    info.stageVersion = stage.version;
-    info.stageLocation = stage.location;
-    info.achievementsOff = g_achievementsOff;
-    info.storyIndex = CStoryManager::getInstance()->currentIndex;
-    info.lfgHallEnabled = camps->isDlcEnabled(kLfgHallSwitch);
-    const CCamp* player = camps->getPlayerCamp();
-    info.gameOver =
-        turn->m_state == CTurnBased::kGameOverState || (player && (!CCamp::isValid(player) || player->active == 0));
-    info.betweenMonths = turn->isBetweenMonths();
-    info.randomState = randomState();
-    return info;
-}
-
 int newGameSeed(const platform::LocalTime& time)
 {
     return time.second + time.minute * 60 + time.hour * 24;
@@ -217,7 +160,7 @@ int startStageGameAt(const char* stageName, std::uint64_t location, const platfo
 {
     resetWorldState();
     seedGame(newGameSeed(time));
-    g_achievementsOff = 1;
+    setAchievementsOff(1);
     std::unique_ptr<CXMLDocment> document;
     CXMLNode root;
     if (const int opened = openStage(stageName, location, document, root); opened != kLoadDone)
@@ -244,7 +187,7 @@ int startStageGameAt(const char* stageName, std::uint64_t location, const platfo
     settleCampCapitals();
     setTurnClock(stageName, startYear, startMonth);
     CCampVMManager::getInstance()->start();
-    g_achievementsOff = location == kOfficialStage ? 0 : 1;
+    setAchievementsOff(location == kOfficialStage ? 0 : 1);
     CCampManager::getInstance()->setPlayerCamp(0, false);
     loadStageExtras(stageName, location);
     if (CCampManager::getInstance()->getCampsInPlay().empty()) {

@@ -2,6 +2,7 @@
 
 #include "city/SaveSource.h"
 #include "platform/Platform.h"
+#include "world/CampaignInPlay.h"
 
 #include <cstdint>
 #include <string>
@@ -18,26 +19,6 @@ enum LoadResult : int {
     kSaveRefused = 30,   // the save's header was refused: nothing was emptied or read
     kSaveUnreadable = 40 // the save file could not be read
 };
-
-// The stage of the campaign in play, as the save header records it.
-struct TStageInPlay {
-    std::string name;           // the stage's folder name
-    std::string guid;           // the stage's own guid, at most 63 characters
-    std::uint64_t location = 1; // 0 writable folder, 1 official, else the workshop item id (all 64 bits)
-    int version = 0;            // the stage's versioncode
-};
-TStageInPlay& stageInPlay();
-
-// While 1 no achievement is recorded: a stage start sets it, a save restores it.
-int achievementsOff();
-void setAchievementsOff(int value);
-// The value last passed to the game generator's seedRandom by a stage start or a restore.
-std::uint32_t recordedSeed();
-void setRecordedSeed(std::uint32_t seed);
-
-// What the save header records of the campaign in play: the clock, the start, the difficulty, the seed, the
-// stage and the achievements flag.
-TSaveCampaignInfo campaignSaveInfo();
 
 // The seed of a new game started at that local time: seconds + minutes x 60 + hours x 24.
 int newGameSeed(const platform::LocalTime& time);

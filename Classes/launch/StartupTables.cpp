@@ -1,8 +1,8 @@
 #include "launch/StartupTables.h"
 
 #include "common/BannedWordFilter.h"
-#include "common/WidgetTips.h"
 #include "general/PortraitLookupLink.h"
+#include "gui/WidgetTips.h"
 #include "launch/GameData.h"
 
 namespace {

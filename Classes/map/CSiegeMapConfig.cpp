@@ -76,7 +76,7 @@ bool CSiegeMapConfig::LoadSiegeMapConfig()
 {
     const std::string text = readResourceText(kConfigFile);
     if (text.empty()) {
-        cocos2d::log("%s: missing; siege maps mark their ranges on the grid", kConfigFile);
+        cocos2d::logWarning("%s: missing; siege maps mark their ranges on the grid", kConfigFile);
         return false;
     }
     return LoadSiegeMapConfigFromText(text, kConfigFile);

@@ -6,8 +6,8 @@
 #include "common/GridPathFinder.h"
 #include "render/CEffectGeometry.h"
 #include "render/CEffectShader.h"
+#include "render/CEffectTexture.h"
 #include "render/CGeometryRegistry.h"
-#include "world/CEffectTexture.h"
 
 #include <cmath>
 #include <cstdlib>

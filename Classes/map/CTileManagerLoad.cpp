@@ -109,7 +109,7 @@ bool CTileManager::LoadMap(const char* fileName, CMapItemList* mapItems)
         return false;
     const std::string text = readResourceText(path.c_str());
     if (text.empty()) {
-        cocos2d::log("%s: the battle map is missing or empty", path.c_str());
+        cocos2d::logWarning("%s: the battle map is missing or empty", path.c_str());
         Release();
         return false;
     }

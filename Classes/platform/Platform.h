@@ -9,11 +9,24 @@
 // message box goes to the window layer once one exists) and faked in tests.
 namespace platform {
 
-// Sends one line to the debug output (the engine log). A trailing line feed is not repeated.
+// Sends one line to the debug output (the engine log). A trailing line feed is not repeated. The debug output
+// is for a developer: it goes to the run's log file and to standard error only when asked for.
 void debugOutput(const char* text);
-// Whether the debug output goes anywhere (standard error or a log that collects it): costly traces are
-// formatted only then.
+// True when the debugger output goes anywhere: the log file, standard error, or a test's capture. A costly
+// debugger line is only built when this is true.
 bool isDebugOutputRead();
+// True when the run asks for the debugger output on standard error: the flag --debug-output among the
+// arguments, or the environment variable VARKELM_DEBUG_OUTPUT set to anything but "" or "0".
+bool debugOutputAskedFor(int argc, char** argv);
+// Sends the debugger output to standard error, or stops it.
+void setDebugOutputToStandardError(bool enabled);
+// Opens a new log file for this run in folder (created when missing), named by the local time, and sends the
+// debugger output to it; removes the oldest logs of the folder beyond the last kKeptDebugLogs. The file's
+// path, or an empty text (and a warning on standard error) when the folder cannot be written.
+inline constexpr int kKeptDebugLogs = 5;
+std::string openDebugLogFile(const std::string& folder);
+// Closes the run's log file; the debugger output then goes to standard error only if asked for.
+void closeDebugLogFile();
 
 // Shows a modal message box; blocks until it is closed. Until a window layer installs its own handler the
 // box is written to the log.

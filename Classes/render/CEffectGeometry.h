@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/CResourceObject.h"
+#include "render/CResourceObject.h"
 
 #include <vector>
 

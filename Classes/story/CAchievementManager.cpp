@@ -7,8 +7,8 @@
 #include "common/TextBuffer.h"
 #include "common/TextConvert.h"
 #include "common/XMLDocment.h"
-#include "launch/StageGame.h"
 #include "platform/CPlatformSdk.h"
+#include "world/CampaignInPlay.h"
 
 #include "base/CCConsole.h"
 #include "platform/CCFileUtils.h"
@@ -111,7 +111,7 @@ void CAchievementManager::save() const
     if (buildFileText(buffer) != 0)
         return;
     if (buffer.writeToFile(CPlatformSdk::getInstance()->getWritablePath() + kFileName, true) != CTextBuffer::kWriteOk)
-        cocos2d::log("achievements: %s not written", kFileName);
+        cocos2d::logWarning("achievements: %s not written", kFileName);
 }
 
 void CAchievementManager::readFile(const char* name)

@@ -26,7 +26,7 @@ CNpcTaskManager::CNpcTaskManager()
 {
     const std::string text = readResourceText(kTaskListPath);
     if (text.empty() || !loadTaskListText(text))
-        cocos2d::log("npc tasks: %s not read; no NPC tasks", kTaskListPath);
+        cocos2d::logWarning("npc tasks: %s not read; no NPC tasks", kTaskListPath);
 }
 
 TNpcTask* CNpcTaskManager::getTask(int id)

@@ -57,7 +57,7 @@ CStoryManager::CStoryManager()
 {
     const std::string text = readResourceText(kStoryTablePath);
     if (text.empty() || !readTable(text))
-        cocos2d::log("stories: %s not read; no stories", kStoryTablePath);
+        cocos2d::logWarning("stories: %s not read; no stories", kStoryTablePath);
 }
 
 bool CStoryManager::readTable(std::string_view text)

@@ -3,9 +3,9 @@
 
 #include "general/CGeneral.h"
 #include "general/CItemManager.h"
-#include "launch/TechnologyTable.h"
 #include "world/CCity.h"
 #include "world/StoreItemLinks.h"
+#include "world/TechnologyTable.h"
 
 #include <algorithm>
 #include <set>

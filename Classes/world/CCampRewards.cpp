@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kFirstSpecialCity = 108;
-constexpr int kLastSpecialCity = 114;
 constexpr int kFirstLimitedSpecialItem = 92297;
 constexpr int kLastLimitedSpecialItem = 92308;
 constexpr int kHpSeedMarkItem = 91000;

@@ -4,9 +4,9 @@
 #include "common/LanguageManager.h"
 #include "general/CGeneral.h"
 #include "gui/CCityTaskReport.h"
-#include "launch/TechnologyTable.h"
 #include "world/CCity.h"
 #include "world/StoreItemLinks.h"
+#include "world/TechnologyTable.h"
 
 #include <algorithm>
 

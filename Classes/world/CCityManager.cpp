@@ -10,10 +10,10 @@
 #include "common/LanguageManager.h"
 #include "game/CTurnBased.h"
 #include "gui/CCityTaskReport.h"
-#include "launch/InitMapPolygon.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CWorldRoad.h"
+#include "world/InitMapPolygon.h"
 
 #include <algorithm>
 #include <cstdlib>

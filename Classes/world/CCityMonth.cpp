@@ -134,8 +134,9 @@ void CCity::applyPlague()
     if (!ill.empty()) {
         std::string names;
         char full[256];
+        // Appended piece by piece: g++ 12 reports a false overlap for "," + name.
         for (std::size_t i = 0; i < ill.size() && i < 2; ++i)
-            names += (i ? "," : "") + std::string(ill[i]->getFullName(full, sizeof full));
+            names.append(i ? "," : "").append(ill[i]->getFullName(full, sizeof full));
         formatText(text, sizeof text, texts->getText(kPlagueIllText), name, lost, soldiersLost, development,
                    names.c_str(), static_cast<int>(ill.size()));
     } else {

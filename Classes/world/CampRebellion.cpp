@@ -84,8 +84,9 @@ void reportRising(const CCity* city, CGeneral* satrap, const CCamp* oldCamp)
         std::stable_sort(followers.begin(), followers.end(),
                          [](const CGeneral* a, const CGeneral* b) { return a->score > b->score; });
     std::string names;
+    // Appended piece by piece: g++ 12 reports a false overlap for "," + name.
     for (std::size_t i = 0; i < followers.size() && i < 2; ++i)
-        names += (i ? "," : "") + nameOf(followers[i]);
+        names.append(i ? "," : "").append(nameOf(followers[i]));
     if (followers.size() >= 3) {
         char more[256];
         formatText(more, sizeof more, CLanguageManager::getInstance()->getText(kMoreText),

@@ -1,5 +1,6 @@
 #include "HeadlessCampaign.h"
 
+#include "city/CampaignSaveSource.h"
 #include "city/SaveGame.h"
 #include "common/GameRandom.h"
 #include "common/GlobalNode.h"
@@ -7,7 +8,6 @@
 #include "game/CCampTurnController.h"
 #include "game/CTurnBased.h"
 #include "game/TurnServices.h"
-#include "launch/CampaignSaveSource.h"
 #include "launch/CampaignServices.h"
 #include "launch/SaveRestore.h"
 #include "launch/StageGame.h"
@@ -93,6 +93,8 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
     bool monthsGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
+        if (flag == "--debug-output")
+            continue; // the program itself switches the debugger output on
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (flag != "--stage" && flag != "--save" && flag != "--months" && flag != "--seed" && flag != "--out") {
             error = "unknown argument \"" + flag + "\"";
@@ -157,7 +159,6 @@ std::string describe(const MonthReport& report)
 
 HeadlessCampaign::HeadlessCampaign()
 {
-    cocos2d::setLogToStderr(false);
     setLanguageCode("en");
     s_platform.writable = folderWithSeparator(fs::temp_directory_path());
     s_previousPlatform = CPlatformSdk::setInstance(&s_platform);

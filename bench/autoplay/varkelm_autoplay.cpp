@@ -1,6 +1,10 @@
-// varkelm-autoplay (--stage FOLDER | --save FILE) --months N [--seed S] [--out FILE]
+// varkelm-autoplay (--stage FOLDER | --save FILE) --months N [--seed S] [--out FILE] [--debug-output]
 // Runs a campaign without window or sound, every camp decided by the computer, and prints one line a month.
+// The debugger output (the month's city records and the like) is kept nowhere unless --debug-output or
+// VARKELM_DEBUG_OUTPUT asks for it on standard error.
 #include "HeadlessCampaign.h"
+
+#include "platform/Platform.h"
 
 #include <cstdio>
 #include <string>
@@ -23,8 +27,9 @@ int main(int argc, char** argv)
     std::string error;
     if (!autoplay::parseOptions(argc, argv, options, error))
         return fail(error + "\nusage: varkelm-autoplay (--stage FOLDER | --save FILE) --months N [--seed S] "
-                            "[--out FILE]",
+                            "[--out FILE] [--debug-output]",
                     kBadInput);
+    platform::setDebugOutputToStandardError(platform::debugOutputAskedFor(argc, argv));
     autoplay::HeadlessCampaign campaign;
     if (!campaign.start(options, error))
         return fail(error, kBadInput);

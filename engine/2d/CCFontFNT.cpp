@@ -24,8 +24,10 @@ bool splitFields(const std::string& rest, Fields& fields, std::string& error)
         size_t eq = rest.find('=', i);
         size_t space = rest.find_first_of(" \t", i);
         if (eq == std::string::npos || (space != std::string::npos && space < eq)) {
-            error = "\"" + rest.substr(i, space == std::string::npos ? std::string::npos : space - i) +
-                    "\" is not key=value";
+            // Built by appending: g++ 12 reports a false overlap for "\"" + text + "...".
+            error.assign(1, '"');
+            error.append(rest, i, space == std::string::npos ? std::string::npos : space - i);
+            error.append("\" is not key=value");
             return false;
         }
         std::string key = rest.substr(i, eq - i);

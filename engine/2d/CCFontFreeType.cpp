@@ -74,7 +74,7 @@ bool FontFreeType::init(const std::string& fontName, float fontSize, int outline
     _fontSize = fontSize;
     _outlineSize = outline > 0 ? outline : 0;
     if (!library() || fontSize <= 0 || fontSize > 1000) {
-        log("FontFreeType: cannot load font \"%s\" at size %g", fontName.c_str(), double(fontSize));
+        logWarning("FontFreeType: cannot load font \"%s\" at size %g", fontName.c_str(), double(fontSize));
         return false;
     }
     std::string path = resolveResourcePath(fontName);
@@ -82,7 +82,7 @@ bool FontFreeType::init(const std::string& fontName, float fontSize, int outline
     if (!_fontData) {
         auto data = std::make_shared<std::vector<unsigned char>>();
         if (!readResourceFile(fontName, *data)) {
-            log("FontFreeType: cannot read font \"%s\"", fontName.c_str());
+            logWarning("FontFreeType: cannot read font \"%s\"", fontName.c_str());
             return false;
         }
         _fontData = data;

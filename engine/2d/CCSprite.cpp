@@ -27,7 +27,7 @@ Sprite::MissingTextureProvider& missingProvider()
 Texture2D* builtInStandIn()
 {
     static Texture2D* texture = nullptr;
-    if (!texture || texture->getName() == 0 && isOpenGLBackend()) {
+    if (!texture || (texture->getName() == 0 && isOpenGLBackend())) {
         std::vector<unsigned char> pixels(16 * 16 * 4);
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x) {

@@ -195,7 +195,7 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
 {
     std::string full = FileUtils::getInstance()->fullPathForFilename(plist);
     if (full.empty()) {
-        log("SpriteFrameCache: sheet \"%s\" not found", plist.c_str());
+        logWarning("SpriteFrameCache: sheet \"%s\" not found", plist.c_str());
         return;
     }
     if (isSpriteFramesWithFileLoaded(plist))

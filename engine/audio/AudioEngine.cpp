@@ -248,7 +248,7 @@ void AudioEngine::preload(const std::string& filePath, std::function<void(bool i
     bool ok = !filePath.empty() && files->isFileExist(filePath) &&
               _audioEngineImpl->preload(files->fullPathForFilename(filePath));
     if (!ok) {
-        log("AudioEngine: cannot preload %s", filePath.c_str());
+        logWarning("AudioEngine: cannot preload %s", filePath.c_str());
     }
     if (callback) {
         Director::getInstance()->getScheduler()->performFunctionInCocosThread(

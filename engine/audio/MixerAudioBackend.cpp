@@ -97,7 +97,7 @@ public:
         if (!chunk) {
             chunk = Mix_LoadWAV(fullPath.c_str());
             if (!chunk) {
-                log("AudioEngine: cannot decode %s (%s)", fullPath.c_str(), Mix_GetError());
+                logWarning("AudioEngine: cannot decode %s (%s)", fullPath.c_str(), Mix_GetError());
                 return -1.0f;
             }
             _chunks[fullPath] = chunk;

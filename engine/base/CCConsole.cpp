@@ -1,32 +1,26 @@
 #include "base/CCConsole.h"
 
 #include <cstdarg>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 namespace cocos2d {
 
 namespace {
+
 LogSink& sink()
 {
     static LogSink s;
     return s;
 }
-bool s_toStderr = true;
-} // namespace
+bool s_toStderr = false;
+std::FILE* s_file = nullptr;
 
-void log(const char* format, ...)
+std::string formatLine(const char* format, va_list args)
 {
-    // Quiet runs (the fuzz targets) log millions of lines: skip the formatting nobody reads.
-    if (!s_toStderr && !sink()) {
-        return;
-    }
-    va_list args;
-    va_start(args, format);
     va_list copy;
     va_copy(copy, args);
-    int n = std::vsnprintf(nullptr, 0, format, copy);
+    const int n = std::vsnprintf(nullptr, 0, format, copy);
     va_end(copy);
     std::string line;
     if (n > 0) {
@@ -34,13 +28,47 @@ void log(const char* format, ...)
         std::vsnprintf(buf.data(), buf.size(), format, args);
         line.assign(buf.data(), static_cast<size_t>(n));
     }
-    va_end(args);
-    if (s_toStderr) {
+    return line;
+}
+
+void emit(const std::string& line, bool toStderr)
+{
+    if (toStderr) {
         std::fprintf(stderr, "%s\n", line.c_str());
+    }
+    if (s_file) {
+        std::fprintf(s_file, "%s\n", line.c_str());
+        // A crash must not take the last lines with it: they are what the log is read for.
+        std::fflush(s_file);
     }
     if (sink()) {
         sink()(line);
     }
+}
+
+} // namespace
+
+void log(const char* format, ...)
+{
+    // Quiet runs (the fuzz targets, the headless campaign) log millions of lines: skip the formatting nobody
+    // reads.
+    if (!isLogRead()) {
+        return;
+    }
+    va_list args;
+    va_start(args, format);
+    const std::string line = formatLine(format, args);
+    va_end(args);
+    emit(line, s_toStderr);
+}
+
+void logWarning(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const std::string line = formatLine(format, args);
+    va_end(args);
+    emit(line, true);
 }
 
 LogSink setLogSink(LogSink s)
@@ -50,13 +78,29 @@ LogSink setLogSink(LogSink s)
     return old;
 }
 
-void setLogToStderr(bool enabled) { s_toStderr = enabled; }
+bool setLogToStderr(bool enabled)
+{
+    const bool was = s_toStderr;
+    s_toStderr = enabled;
+    return was;
+}
+
+void setLogFile(std::FILE* file)
+{
+    if (s_file && s_file != file) {
+        std::fclose(s_file);
+    }
+    s_file = file;
+}
 
 bool isLogRead()
 {
-    return s_toStderr || static_cast<bool>(sink());
+    return s_toStderr || s_file || sink();
 }
 
-void assertFailed() { std::abort(); }
+void assertFailed()
+{
+    std::abort();
+}
 
 } // namespace cocos2d

@@ -186,7 +186,7 @@ bool UserDefault::save() const
     doc.Print(&printer);
     std::string text(printer.CStr(), static_cast<size_t>(printer.CStrSize() > 0 ? printer.CStrSize() - 1 : 0));
     if (!FileUtils::getInstance()->writeStringToFile(text, s_filePath)) {
-        log("UserDefault: cannot write %s; the change is kept for this run only", s_filePath.c_str());
+        logWarning("UserDefault: cannot write %s; the change is kept for this run only", s_filePath.c_str());
         return false;
     }
     return true;

@@ -11,8 +11,8 @@
 #define CC_BREAK_IF(cond) if (cond) break
 
 #define CCLOG(...) cocos2d::log(__VA_ARGS__)
-#define CCLOGERROR(...) cocos2d::log(__VA_ARGS__)
-#define CCLOGWARN(...) cocos2d::log(__VA_ARGS__)
+#define CCLOGERROR(...) cocos2d::logWarning(__VA_ARGS__)
+#define CCLOGWARN(...) cocos2d::logWarning(__VA_ARGS__)
 
 // Assertions log and carry on in release builds; in debug builds they stop,
 // because a broken invariant found late costs far more than one found now.

@@ -29,7 +29,13 @@ public:
 class JsonPath {
 public:
     void push(const std::string& segment) { _segments.push_back(segment); }
-    void pushIndex(size_t index) { _segments.push_back("[" + std::to_string(index) + "]"); }
+    void pushIndex(size_t index)
+    {
+        // Built by appending: g++ 12 reports a false overlap for "[" + text + "]".
+        std::string segment(1, '[');
+        segment.append(std::to_string(index)).push_back(']');
+        _segments.push_back(std::move(segment));
+    }
     void pop() { _segments.pop_back(); }
     std::string describe(const char* key = nullptr) const;
     [[noreturn]] void fail(const char* key, const std::string& message) const;

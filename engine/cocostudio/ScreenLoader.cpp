@@ -111,7 +111,7 @@ bool readScreenFile(const std::string& screenName, std::string& text)
     const std::string file = screenFilePath(screenName);
     auto* files = cocos2d::FileUtils::getInstance();
     if (file.empty() || !files->isFileExist(file)) {
-        cocos2d::log("CSLoader: screen file %s not found (looked for %s)", screenName.c_str(), file.c_str());
+        cocos2d::logWarning("CSLoader: screen file %s not found (looked for %s)", screenName.c_str(), file.c_str());
         return false;
     }
     text = files->getStringFromFile(file);
@@ -245,7 +245,7 @@ cocos2d::Node* nodeFromText(const std::string& text, const std::string& screenNa
     } catch (const ScreenFileError& e) {
         cocos2d::log("CSLoader: screen file %s: %s", screenName.c_str(), e.what());
     } catch (const std::exception& e) {
-        cocos2d::log("CSLoader: screen file %s could not be loaded: %s", screenName.c_str(), e.what());
+        cocos2d::logWarning("CSLoader: screen file %s could not be loaded: %s", screenName.c_str(), e.what());
     }
     loader.abandon();
     return nullptr;
@@ -261,7 +261,8 @@ timeline::ActionTimeline* timelineFromText(const std::string& text, const std::s
     } catch (const ScreenFileError& e) {
         cocos2d::log("CSLoader: animation of screen file %s: %s", screenName.c_str(), e.what());
     } catch (const std::exception& e) {
-        cocos2d::log("CSLoader: animation of screen file %s could not be loaded: %s", screenName.c_str(), e.what());
+        cocos2d::logWarning("CSLoader: animation of screen file %s could not be loaded: %s", screenName.c_str(),
+                            e.what());
     }
     return nullptr;
 }

@@ -290,12 +290,12 @@ bool FileUtils::readFile(const std::string& filename, std::string& fullPath, std
     }
     fullPath = lookupFullPath(filename);
     if (fullPath.empty()) {
-        CCLOG("FileUtils: cannot read %s: not found in any search path", filename.c_str());
+        CCLOGWARN("FileUtils: cannot read %s: not found in any search path", filename.c_str());
         return false;
     }
     std::string why;
     if (!readRegularFile(fullPath, out, why)) {
-        CCLOG("FileUtils: cannot read %s: %s", fullPath.c_str(), why.c_str());
+        CCLOGWARN("FileUtils: cannot read %s: %s", fullPath.c_str(), why.c_str());
         return false;
     }
     return true;

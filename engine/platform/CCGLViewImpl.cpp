@@ -56,7 +56,7 @@ GLViewImpl* g_activeView = nullptr;
 GLViewImpl::GLViewImpl()
 {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        log("GLViewImpl: cannot start SDL video: %s", SDL_GetError());
+        logWarning("GLViewImpl: cannot start SDL video: %s", SDL_GetError());
 }
 
 GLViewImpl::~GLViewImpl()
@@ -119,7 +119,7 @@ std::vector<GLViewImpl::DisplayModeInfo> GLViewImpl::listDisplayModes()
 {
     std::vector<DisplayModeInfo> modes;
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        log("GLViewImpl: cannot start SDL video: %s", SDL_GetError());
+        logWarning("GLViewImpl: cannot start SDL video: %s", SDL_GetError());
         return modes;
     }
     if (SDL_GetNumVideoDisplays() <= 0)
@@ -156,12 +156,12 @@ bool GLViewImpl::createWindow(const std::string& viewName, int width, int height
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     _window = SDL_CreateWindow(viewName.c_str(), x, y, width, height, SDL_WINDOW_OPENGL | flags);
     if (!_window) {
-        log("GLViewImpl: cannot open a window: %s", SDL_GetError());
+        logWarning("GLViewImpl: cannot open a window: %s", SDL_GetError());
         return false;
     }
     _context = SDL_GL_CreateContext(_window);
     if (!_context) {
-        log("GLViewImpl: cannot create an OpenGL context: %s", SDL_GetError());
+        logWarning("GLViewImpl: cannot create an OpenGL context: %s", SDL_GetError());
         SDL_DestroyWindow(_window);
         _window = nullptr;
         return false;

@@ -217,15 +217,15 @@ bool Image::initWithImageFile(const std::string& path)
     std::vector<char> bytes;
     std::string why;
     if (!readRegularFile(fullPath, bytes, why)) {
-        log("Image: cannot read \"%s\": %s", path.c_str(), why.c_str());
+        logWarning("Image: cannot read \"%s\": %s", path.c_str(), why.c_str());
         return false;
     }
     if (bytes.empty()) {
-        log("Image: cannot read \"%s\": the file is empty", path.c_str());
+        logWarning("Image: cannot read \"%s\": the file is empty", path.c_str());
         return false;
     }
     if (!initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()), ssize_t(bytes.size()))) {
-        log("Image: cannot decode \"%s\"", path.c_str());
+        logWarning("Image: cannot decode \"%s\"", path.c_str());
         return false;
     }
     return true;

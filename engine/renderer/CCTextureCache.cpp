@@ -63,7 +63,7 @@ Texture2D* TextureCache::addImage(const std::string& filepath)
 {
     std::string key = keyFor(filepath);
     if (key.empty()) {
-        log("TextureCache: picture \"%s\" not found", filepath.c_str());
+        logWarning("TextureCache: picture \"%s\" not found", filepath.c_str());
         return nullptr;
     }
     if (Texture2D* cached = getTextureForKey(key))
@@ -82,7 +82,7 @@ Texture2D* TextureCache::addImage(const std::string& filepath)
     }
     image->release();
     if (!texture)
-        log("TextureCache: cannot load picture \"%s\"", key.c_str());
+        logWarning("TextureCache: cannot load picture \"%s\"", key.c_str());
     return texture;
 }
 
@@ -112,7 +112,7 @@ void TextureCache::addImageAsync(const std::string& filepath, const std::functio
 {
     std::string key = keyFor(filepath);
     if (key.empty()) {
-        log("TextureCache: picture \"%s\" not found", filepath.c_str());
+        logWarning("TextureCache: picture \"%s\" not found", filepath.c_str());
         // Still a later frame, as for any asynchronous result.
         Director::getInstance()->getScheduler()->performFunctionInCocosThread([callback] {
             if (callback)
@@ -168,7 +168,7 @@ void TextureCache::deliver(AsyncRequest* request)
     if (!texture && request->ok)
         texture = addImage(request->image, request->fullPath);
     if (!texture)
-        log("TextureCache: cannot load picture \"%s\"", request->fullPath.c_str());
+        logWarning("TextureCache: cannot load picture \"%s\"", request->fullPath.c_str());
     if (request->callback)
         request->callback(texture);
     request->image->release();

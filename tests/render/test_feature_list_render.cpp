@@ -7,7 +7,9 @@
 #include "2d/CCScene.h"
 #include "2d/CCSpriteFrame.h"
 #include "2d/CCSpriteFrameCache.h"
+#include "BuildPaths.h"
 #include "RenderHarness.h"
+#include "common/LanguageId.h"
 #include "common/LanguageManager.h"
 #include "general/CGeneral.h"
 #include "general/CSpecialAttributeManager.h"
@@ -15,10 +17,8 @@
 #include "gui/GuideMode.h"
 #include "gui/OpenScreenStack.h"
 #include "gui/StyleTables.h"
-#include "launch/LanguageId.h"
 #include "platform/CCImage.h"
 #include "ui/UIImageView.h"
-#include "BuildPaths.h"
 
 using namespace cocos2d;
 using renderharness::describe;

@@ -10,6 +10,7 @@
 #include "base/CCDirector.h"
 #include "base/CCEventDispatcher.h"
 #include "base/CCEventMouse.h"
+#include "common/LanguageId.h"
 #include "common/LanguageManager.h"
 #include "gui/CCampFlagIcon.h"
 #include "gui/CGeneralHead.h"
@@ -17,7 +18,6 @@
 #include "gui/OpenScreenStack.h"
 #include "gui/ScreenPattern.h"
 #include "gui/StyleTables.h"
-#include "launch/LanguageId.h"
 #include "platform/CCImage.h"
 #include "ui/UIWidget.h"
 

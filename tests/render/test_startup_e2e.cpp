@@ -1,11 +1,14 @@
 // The whole start of the game in a real window: the launch, the logo, the caching, the title menu, a new game
 // on the sample stage, the loading, the world section, one month and a save; then a month that puts a
-// foreign envoy's proposal to the player in the proposal box over the world map.
+// foreign envoy's proposal to the player in the proposal box over the world map. On the way every file the game
+// reads must be shipped: a "not found" or "not loaded" line fails the test unless it names a file that only a
+// piece of the game still to come reads.
 #include "RenderHarness.h"
 
 #include "../unit/common/CommonTestFiles.h"
 #include "bigmap/CPublicLayer.h"
 #include "bigmap/CWorldUI_0.h"
+#include "city/CampaignSaveSource.h"
 #include "city/SaveSlot.h"
 #include "common/FileIO.h"
 #include "game/CManualAffairs.h"
@@ -18,7 +21,6 @@
 #include "launch/CLaunch.h"
 #include "launch/CLaunchUI.h"
 #include "launch/CSection.h"
-#include "launch/CampaignSaveSource.h"
 #include "launch/StageGame.h"
 #include "launch/StartupDialogs.h"
 #include "platform/CPlatformSdk.h"
@@ -38,6 +40,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <set>
 #include "BuildPaths.h"
 
@@ -60,6 +63,28 @@ public:
     int tutorialQuestions = 0;
     std::vector<std::string> errors;
 };
+
+// Files the start-up names that only a piece still to come reads, with that piece. The list shrinks as they land.
+const std::pair<const char*, const char*> kAwaitedFiles[] = {
+    {"config/general/general.txt", "the collections' general catalogue"},
+};
+
+// The log's lines about a file it looked for and did not get, less the awaited ones.
+std::vector<std::string> missingFileLines(const std::vector<std::string>& lines)
+{
+    static const std::regex missing("not found|not loaded|not read|cannot read|cannot load");
+    std::vector<std::string> found;
+    for (const std::string& line : lines) {
+        if (!std::regex_search(line, missing))
+            continue;
+        bool awaited = false;
+        for (const auto& [file, piece] : kAwaitedFiles)
+            awaited = awaited || line.find(file) != std::string::npos;
+        if (!awaited)
+            found.push_back(line);
+    }
+    return found;
+}
 
 int kindNow()
 {
@@ -159,6 +184,8 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
     CPlatformSdk* previousPlatform = CPlatformSdk::setInstance(&platform);
     QuietDialogs dialogs;
     IStartupDialogs* previousDialogs = setStartupDialogs(&dialogs);
+    std::vector<std::string> logLines;
+    LogSink previousSink = setLogSink([&logLines](const std::string& line) { logLines.push_back(line); });
 
     // The harness's window stands in for the launch's own: the launch takes the view it finds.
     AppDelegate app;
@@ -196,6 +223,12 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
     describeContent(world, colours, lit);
     EXPECT_GT(colours, 12) << "the world map looks blank";
     EXPECT_GT(lit, 0.3) << "the world map is mostly black";
+    for (const std::string& line : missingFileLines(logLines))
+        ADD_FAILURE() << "the sample world lacks a file the game reads: " << line;
+    for (const auto& [file, piece] : kAwaitedFiles)
+        EXPECT_TRUE(std::any_of(logLines.begin(), logLines.end(),
+                                [file = std::string(file)](const std::string& l) { return l.find(file) != l.npos; }))
+            << file << " is no longer missed: take it off the awaited list (" << piece << ")";
 
     // The player ends his turn; the month runs to its end.
     CTurnBased* turn = CTurnBased::getInstance();
@@ -256,6 +289,7 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
     resetWorldState();
     Director::getInstance()->reset();
     setStartupDialogs(previousDialogs);
+    setLogSink(previousSink);
     CPlatformSdk::setInstance(previousPlatform);
     if (xdgWas)
         setenv("XDG_DATA_HOME", xdgBefore.c_str(), 1);

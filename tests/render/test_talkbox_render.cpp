@@ -4,14 +4,14 @@
 #include "2d/CCSpriteFrameCache.h"
 #include "RenderHarness.h"
 #include "bigmap/CPublicLayer.h"
+#include "common/LanguageId.h"
+#include "common/LanguageManager.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "gui/CCommonTalkUI.h"
 #include "gui/CQueryMissionUI.h"
 #include "gui/OpenScreenStack.h"
 #include "gui/StyleTables.h"
-#include "launch/LanguageId.h"
-#include "common/LanguageManager.h"
 #include "platform/CCImage.h"
 
 using namespace cocos2d;

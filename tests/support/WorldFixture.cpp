@@ -40,7 +40,7 @@ std::vector<TCityLevel> fixtureLevels()
 void WorldFixture::SetUp()
 {
     m_previousSink = cocos2d::setLogSink([this](const std::string& line) { logLines.push_back(line); });
-    cocos2d::setLogToStderr(false);
+    m_previousToStderr = cocos2d::setLogToStderr(false);
     seedRandom(1234);
     CCityLevelTable::instance().setRows(fixtureLevels());
 
@@ -105,7 +105,7 @@ void WorldFixture::TearDown()
     }
     CCityTaskReport::getInstance()->clear();
     cocos2d::setLogSink(m_previousSink);
-    cocos2d::setLogToStderr(true);
+    cocos2d::setLogToStderr(m_previousToStderr);
 }
 
 CCamp* WorldFixture::camp(int index) const

@@ -46,5 +46,6 @@ private:
     void placeGenerals();
 
     cocos2d::LogSink m_previousSink;
+    bool m_previousToStderr = false;
     std::vector<int> m_generalIds;
 };

@@ -66,10 +66,11 @@ class Sheet:
             atlas.blit(pic, px, py)
         return atlas, placed
 
-    def write(self, out, plist_rel, png_rel):
+    def write(self, out, plist_rel, png_rel, texture=None):
+        """texture: the picture's name as the list gives it, relative to the list's folder (default: beside it)."""
         atlas, placed = self.pack()
         out.write_bytes(png_rel, atlas.png())
-        tex = png_rel.rsplit("/", 1)[-1]
+        tex = texture or png_rel.rsplit("/", 1)[-1]
         lines = ['<?xml version="1.0" encoding="UTF-8"?>',
                  '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" '
                  '"http://www.apple.com/DTDs/PropertyList-1.0.dtd">',
@@ -108,7 +109,8 @@ def element_pictures():
              for k in range(1, 24)]
     for n in (30, 32, 33, 34):
         # Plain panels: the button's own title (a city name) is drawn over them.
-        pics += [("public_%d_n" % n, 64, 32, "", PANEL), ("public_%d_d" % n, 64, 32, "", (90, 90, 90, 255))]
+        pics += [("public_%d_n" % n, 64, 32, "", PANEL), ("public_%d_p" % n, 64, 32, "", WARM),
+                 ("public_%d_d" % n, 64, 32, "", (90, 90, 90, 255))]
     return pics
 
 

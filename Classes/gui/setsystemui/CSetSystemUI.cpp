@@ -38,7 +38,7 @@ void CSetSystemUI::saveConfig()
     const std::string text = formatSetInfo(theSetInfo(), theSetInfoBeside());
     const std::string path = settingsPath();
     if (!replaceFileContents(path, text.data(), text.size()))
-        cocos2d::log("CSetSystemUI::saveConfig: %s cannot be written; the previous file stays", path.c_str());
+        cocos2d::logWarning("CSetSystemUI::saveConfig: %s cannot be written; the previous file stays", path.c_str());
 }
 
 int CSetSystemUI::getDifficultyItem(int n)

@@ -9,6 +9,7 @@
 #include <rapidjson/error/en.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -56,8 +57,8 @@ bool parseGameInfo(std::string_view json, const char* languageCode, std::string&
     }
     if (!doc.IsObject())
         return true;
-    auto root = doc.FindMember("GameInfo");
-    if (root == doc.MemberEnd() || !root->value.IsObject())
+    auto root = std::as_const(doc).FindMember("GameInfo");
+    if (root == std::as_const(doc).MemberEnd() || !root->value.IsObject())
         return true;
     const rapidjson::Value& values = root->value;
     const std::string titleKey = std::string("gameTitle_") + (languageCode ? languageCode : "");

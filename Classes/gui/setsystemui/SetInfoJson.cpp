@@ -9,6 +9,7 @@
 #include <rapidjson/writer.h>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -206,8 +207,9 @@ bool parseSetInfo(std::string_view json, SetInfo& info, SetInfoBeside& beside)
         return false;
     if (!doc.IsObject())
         return true;
-    auto values = doc.FindMember("setInfo");
-    if (values != doc.MemberEnd() && values->value.IsObject()) {
+    // Read through const iterators: C++20 finds the mutable ones' comparison ambiguous.
+    auto values = std::as_const(doc).FindMember("setInfo");
+    if (values != std::as_const(doc).MemberEnd() && values->value.IsObject()) {
         for (const TMember& member : kMembers) {
             auto found = values->value.FindMember(member.key);
             if (found != values->value.MemberEnd())

@@ -2,8 +2,8 @@
 
 #include "HeadlessDirector.h"
 #include "common/EffectTextureCache.h"
+#include "render/CEffectTexture.h"
 #include "renderer/CCTexture2D.h"
-#include "world/CEffectTexture.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "CommonTestFiles.h"
-#include "platform/CCFileUtils.h"
 #include "HeadlessDirector.h"
 #include "common/FormatText.h"
 #include "common/Hash.h"
 #include "common/ResourceRegistry.h"
 #include "common/SpriteTexture.h"
-#include "world/CEffectTexture.h"
+#include "platform/CCFileUtils.h"
+#include "render/CEffectTexture.h"
 
 namespace {
 

@@ -148,7 +148,8 @@ TEST(Data, CopyMoveAndTakeKeepOneOwner)
     EXPECT_EQ(size, 3);
     EXPECT_TRUE(c.isNull());
     a.fastSet(taken, size);
-    a = a;
+    cocos2d::Data& same = a; // through a reference: the self-assignment is the case under test
+    a = same;
     EXPECT_EQ(a.getBytes()[0], 1);
     a.copy(nullptr, 5);
     EXPECT_TRUE(a.isNull());

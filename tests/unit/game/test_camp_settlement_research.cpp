@@ -1,12 +1,12 @@
 #include "RulesFixture.h"
 
-#include "bigmap/CTechnologOrderManager.h"
 #include "common/GameRandom.h"
 #include "game/CampSettlement.h"
-#include "launch/TechnologyTable.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
+#include "world/CTechnologOrderManager.h"
 #include "world/GameSettings.h"
+#include "world/TechnologyTable.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 #include "game/CampStrategiesTargets.h"
 #include "general/CGeneral.h"
 #include "general/GeneralWorkOrders.h"
-#include "launch/TechnologyTable.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"
+#include "world/TechnologyTable.h"
 
 #include <vector>
 

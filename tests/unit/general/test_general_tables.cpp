@@ -8,7 +8,7 @@
 #include "general/CBattleSkillTable.h"
 #include "general/CSpecialAttributeManager.h"
 #include "general/CSpecialSkillManager.h"
-#include "launch/TechnologyTable.h"
+#include "world/TechnologyTable.h"
 
 #include <functional>
 #include <map>

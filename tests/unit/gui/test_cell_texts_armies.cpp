@@ -15,9 +15,9 @@
 #include "general/CTroops.h"
 #include "gui/ElementCellText.h"
 #include "gui/GuideMode.h"
-#include "launch/TechnologyTable.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
+#include "world/TechnologyTable.h"
 
 namespace {
 

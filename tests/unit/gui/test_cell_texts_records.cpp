@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../../support/WorldFixture.h"
+#include "common/LanguageId.h"
 #include "common/LanguageManager.h"
 #include "common/OfficialManager.h"
 #include "editor/CPeopleRecord.h"
@@ -17,11 +18,10 @@
 #include "gui/GeneralCellTextOffice.h"
 #include "gui/GuideMode.h"
 #include "gui/RecordCellText.h"
-#include "launch/LanguageId.h"
-#include "launch/TechnologyTable.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
+#include "world/TechnologyTable.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ListTestSupport.h"
+#include "common/LanguageId.h"
 #include "gui/CGameListVertical3.h"
 #include "gui/ElementColumns.h"
-#include "launch/LanguageId.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
 

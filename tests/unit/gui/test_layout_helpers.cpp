@@ -2,8 +2,8 @@
 
 #include "2d/CCLabel.h"
 #include "2d/CCNode.h"
+#include "common/LanguageId.h"
 #include "gui/LayoutHelpers.h"
-#include "launch/LanguageId.h"
 #include "ui/UIImageView.h"
 
 using namespace cocos2d;

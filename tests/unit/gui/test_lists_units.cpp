@@ -17,11 +17,11 @@
 #include "gui/CGeneralHead.h"
 #include "gui/ListRowCells.h"
 #include "gui/ListRowSetup.h"
-#include "launch/TechnologyTable.h"
 #include "ui/UIImageView.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
+#include "world/TechnologyTable.h"
 
 using namespace cocos2d;
 

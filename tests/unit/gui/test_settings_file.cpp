@@ -240,7 +240,8 @@ TEST_F(SettingsFile, TheDefaultsAreWrittenByteForByteInTheFileOrder)
     doc.Parse(text.c_str());
     ASSERT_TRUE(doc["setInfo"].IsObject());
     std::vector<std::string> order;
-    for (const auto& member : doc["setInfo"].GetObject())
+    const rapidjson::Value& info = doc["setInfo"]; // const: C++20 finds the mutable iterators' comparison ambiguous
+    for (const auto& member : info.GetObject())
         order.emplace_back(member.name.GetString());
     EXPECT_EQ(order, std::vector<std::string>(std::begin(kFileOrder), std::end(kFileOrder)));
 

@@ -10,6 +10,9 @@
 #include "base/CCAutoreleasePool.h"
 #include "base/CCDirector.h"
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 constexpr float kTick = 0.05f;
@@ -126,12 +129,15 @@ TEST_F(BootTiming, LoadsStillPendingWhenTheScreenIsGoneCountWithoutTouchingIt)
     ASSERT_NE(screen, nullptr);
     std::shared_ptr<TCachingLoads> loads = screen->loads();
     screen->startLoading();
-    // The screen goes before any completion is delivered (the sample world's sheets are missing, so every
-    // completion comes on a later frame).
+    // The screen goes before any completion is delivered: every completion comes on a later frame, after the
+    // picture loader has read the sheet.
     screen->retain();
     screen->release();
     cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
-    step(3, kTick);
+    for (int frame = 0; frame < 1000 && !loads->allLoaded; ++frame) {
+        step(1, kTick);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     EXPECT_EQ(loads->loaded, static_cast<int>(LoadingCachingUI::sheetNames().size()));
     EXPECT_TRUE(loads->allLoaded);
 }

@@ -8,12 +8,12 @@
 #include "general/CGeneralManager.h"
 #include "launch/BattleSetup.h"
 #include "launch/GameData.h"
-#include "launch/InitMapPolygon.h"
 #include "launch/PortraitIconPools.h"
-#include "launch/TechnologyTable.h"
 #include "system/SetInfo.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
+#include "world/InitMapPolygon.h"
+#include "world/TechnologyTable.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "SectionFixture.h"
 
+#include "common/LanguageId.h"
 #include "common/LanguageManager.h"
 #include "launch/AppDelegate.h"
 #include "launch/CSection.h"
-#include "launch/LanguageId.h"
 #include "launch/LaunchLanguage.h"
 #include "launch/WindowPlacement.h"
 #include "gui/setsystemui/DisplayModes.h"

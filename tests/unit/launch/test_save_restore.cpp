@@ -1,7 +1,7 @@
 #include "LaunchFixture.h"
 
+#include "city/CampaignSaveSource.h"
 #include "city/SaveGame.h"
-#include "launch/CampaignSaveSource.h"
 #include "common/GameRandom.h"
 #include "common/TextBuffer.h"
 #include "game/CTurnBased.h"
@@ -15,9 +15,9 @@
 #include "story/CNpcTaskManager.h"
 #include "story/CStoryManager.h"
 #include "story/GameEventInfoManager.h"
-#include "world/CCity.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
+#include "world/CCity.h"
 #include "world/CCityManager.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "common/LanguageManager.h"
 #include "common/MissingPictureFallbacks.h"
 #include "gui/setsystemui/GameInfo.h"
-#include "launch/InitMapPolygon.h"
+#include "world/InitMapPolygon.h"
 #include "platform/CCFileUtils.h"
 
 #include <gtest/gtest.h>

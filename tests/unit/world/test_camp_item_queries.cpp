@@ -1,10 +1,10 @@
 #include "WorldFixture.h"
 
 #include "general/CGeneral.h"
-#include "launch/TechnologyTable.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 #include "world/StoreItemLinks.h"
+#include "world/TechnologyTable.h"
 
 #include <map>
 

@@ -1,8 +1,8 @@
 #include "WorldFixture.h"
 
-#include "launch/InitMapPolygon.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
+#include "world/InitMapPolygon.h"
 
 #include <string>
 

@@ -3,9 +3,9 @@
 
 #include "general/CGeneral.h"
 #include "gui/CCityTaskReport.h"
-#include "launch/TechnologyTable.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
+#include "world/TechnologyTable.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "game/CArmyUnit.h"
 #include "game/WorkAwards.h"
 #include "game/works/TrainingCheck.h"
-#include "launch/TechnologyTable.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
-#include "world/GameSettings.h"
 #include "world/CCity.h"
+#include "world/GameSettings.h"
+#include "world/TechnologyTable.h"
 
 namespace {
 

@@ -47,7 +47,7 @@ TEST_F(WorkSave, RoundTripsEveryTypeOfThisShare)
     const std::vector<std::pair<const char*, std::function<void(CWork&)>>> cases = {
         {"irrigation", [](CWork& w) { w.startIrrigation(2, 1); }},
         {"safety", [](CWork& w) { w.startSafety(0, 0); }},
-        {"convoy under way", [this](CWork& w) {
+        {"convoy under way", [](CWork& w) {
              w.startConvoy(300, 200);
              w.update(1, 0.f);
          }},

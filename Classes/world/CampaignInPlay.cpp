@@ -1,0 +1,34 @@
+#include "world/CampaignInPlay.h"
+
+namespace {
+
+int g_achievementsOff = 0;
+std::uint32_t g_recordedSeed = 0;
+
+} // namespace
+
+TStageInPlay& stageInPlay()
+{
+    static TStageInPlay stage;
+    return stage;
+}
+
+int achievementsOff()
+{
+    return g_achievementsOff;
+}
+
+void setAchievementsOff(int value)
+{
+    g_achievementsOff = value;
+}
+
+std::uint32_t recordedSeed()
+{
+    return g_recordedSeed;
+}
+
+void setRecordedSeed(std::uint32_t seed)
+{
+    g_recordedSeed = seed;
+}

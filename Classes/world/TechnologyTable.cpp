@@ -1,0 +1,78 @@
+#include "world/TechnologyTable.h"
+
+#include "common/ConfigTable.h"
+#include "common/DebugLog.h"
+#include "common/FileIO.h"
+#include "common/RowColumns.h"
+
+#include "base/CCConsole.h"
+
+#include <string>
+
+namespace {
+
+constexpr IntColumn<TTechnology> kColumns[] = {
+    {"Class", &TTechnology::Class},
+    {"Name", &TTechnology::Name},
+    {"Sort", &TTechnology::Sort},
+    {"LabName", &TTechnology::LabName},
+    {"Parent0", &TTechnology::Parent0},
+    {"Parent1", &TTechnology::Parent1},
+    {"Day", &TTechnology::Day},
+    {"Money", &TTechnology::Money},
+    {"ImportantTrait", &TTechnology::ImportantTrait},
+    {"GeneralAbility0", &TTechnology::GeneralAbility0},
+    {"GeneralAbilityValue0", &TTechnology::GeneralAbilityValue0},
+    {"GeneralAbility1", &TTechnology::GeneralAbility1},
+    {"GeneralAbilityValue1", &TTechnology::GeneralAbilityValue1},
+    {"NoOpen", &TTechnology::NoOpen},
+    {"Describe", &TTechnology::Describe},
+    {"Describe1", &TTechnology::Describe1},
+    {"SelGeneralType", &TTechnology::SelGeneralType},
+    {"GeneralSortName", &TTechnology::GeneralSortName},
+    {"PlusType", &TTechnology::PlusType},
+};
+
+} // namespace
+
+CTechnologyTable* CTechnologyTable::getInstance()
+{
+    static CTechnologyTable table;
+    return &table;
+}
+
+const TTechnology* CTechnologyTable::find(int id) const
+{
+    for (const TTechnology& row : m_rows)
+        if (row.ID == id)
+            return &row;
+    return nullptr;
+}
+
+bool parseTechnologyTable(std::string_view text)
+{
+    CConfigTable table;
+    if (!table.parse(text))
+        return false;
+    if (table.rowCount() > CTechnologyTable::kMaxId) {
+        cocos2d::log("%s: %d technologies, more than %d", CTechnologyTable::kPath, table.rowCount(),
+                     CTechnologyTable::kMaxId);
+        return false;
+    }
+    std::vector<TTechnology> rows;
+    for (int i = 0; i < table.rowCount(); ++i) {
+        TTechnology row;
+        row.ID = i + 1;
+        readIntColumns(table.row(i), row, kColumns);
+        row.PlusValue = table.row(i).getFloat("PlusValue");
+        rows.push_back(row);
+    }
+    CTechnologyTable::getInstance()->setRows(std::move(rows));
+    return true;
+}
+
+void loadTechnologyTable()
+{
+    const std::string text = readResourceText(CTechnologyTable::kPath);
+    fatalLoadError(text.empty() || !parseTechnologyTable(text), 0, CTechnologyTable::kPath);
+}
