@@ -171,7 +171,10 @@ void replaceTemplate(CGeneral* templ, CGeneral* child)
 
 std::string childNameKey(int textId)
 {
-    return "^" + std::to_string(textId);
+    // Two appends, not "^" + text: g++ 12 reports a false overlap inside the library's string building.
+    std::string key = "^";
+    key += std::to_string(textId);
+    return key;
 }
 
 void linkToParent(CGeneral* parent, CGeneral* child)

@@ -47,8 +47,11 @@ std::string recruitersText(const std::vector<CGeneral*>& started)
         return std::string(g->getFullName(buffer, sizeof buffer));
     };
     std::string names = name(started[0]);
-    if (started.size() > 1)
-        names += "," + name(started[1]);
+    if (started.size() > 1) {
+        // Two appends, not "," + name: g++ 12 reports a false overlap inside the library's string building.
+        names += ',';
+        names += name(started[1]);
+    }
     if (started.size() > 2) {
         char more[256];
         formatText(more, sizeof more, CLanguageManager::getInstance()->getText(kMoreText),
