@@ -4,6 +4,8 @@
 #include "world/CCityManager.h"
 #include "world/InitMapPolygon.h"
 
+#include "platform/CCFileUtils.h"
+
 #include <string>
 
 namespace {
@@ -12,7 +14,10 @@ class CityAtPointTest : public WorldFixture {
 protected:
     void TearDown() override
     {
-        InitMapPolygon::getInstance()->parse("not json"); // drops every outline
+        // The outlines are read once per process: later tests find the shipped ones again.
+        const std::string shipped = cocos2d::FileUtils::getInstance()->getStringFromFile(InitMapPolygon::kPath);
+        if (!InitMapPolygon::getInstance()->parse(shipped))
+            InitMapPolygon::getInstance()->parse("not json"); // drops every outline
         WorldFixture::TearDown();
     }
 

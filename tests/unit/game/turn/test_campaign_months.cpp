@@ -14,6 +14,8 @@
 #include "common/LanguageManager.h"
 #include "gui/CCityTaskReport.h"
 #include "gui/RichLogLines.h"
+#include "launch/GameData.h"
+#include "launch/StartupTables.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
@@ -70,6 +72,9 @@ class CampaignMonths : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The start-up tables are read once per process; a test before this one may have emptied the cities.
+        if (startupTablesLoaded() && !CCityManager::getInstance()->findCity(1))
+            loadCityTable();
         autoplay::Options options;
         options.stageFolder = std::string(VARKELM_SOURCE_DIR) + "/story/varkelm_first";
         options.months = kMonths;
