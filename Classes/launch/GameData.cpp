@@ -19,6 +19,7 @@
 #include "general/CSpecialAttributeManager.h"
 #include "general/CSpecialSkillManager.h"
 #include "general/GeneralTableReader.h"
+#include "gui/ElementColumns.h"
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "launch/BattleSetup.h"
 #include "launch/PortraitIconPools.h"
@@ -206,8 +207,10 @@ void initGameData()
     CMissionManager::getInstance();
     CNpcTaskManager::getInstance();
     CNpcInfoManager::getInstance();
-    // The element table is read by its own reader when a list first opens. The collections' general catalogue
-    // has no reader yet: a developer's note, not a fault of the install.
+    // The element table names the columns: the lists' headings, and the ability and skill names the reports
+    // of the works away from home use.
+    loadElementColumnTable();
+    // The collections' general catalogue has no reader yet: a developer's note, not a fault of the install.
     cocos2d::log("start-up: config/general/general.txt not loaded: the collections are not built");
     CAchievementManager::getInstance()->readFile(CAchievementManager::kFileName);
     CNoviceGuidanceVMManager::getInstance()->start();

@@ -12,6 +12,7 @@
 #include "system/SetInfo.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
+#include "gui/ElementColumns.h"
 #include "world/InitMapPolygon.h"
 #include "world/TechnologyTable.h"
 
@@ -99,6 +100,10 @@ TEST(GameData, EveryShippedTableLoadsAtStartUp)
     EXPECT_NE(CTechnologyTable::getInstance()->find(81), nullptr);
     EXPECT_NE(CArmyTypeManager::getInstance()->getRestraint(1), nullptr);
     EXPECT_FALSE(InitMapPolygon::getInstance()->getPolygon(1).empty());
+    // The column names: the lists' headings, and the abilities a search report names by their columns.
+    char caption[64] = "";
+    EXPECT_STREQ(getColumnCaption(1, caption, sizeof caption), "Name");
+    EXPECT_STREQ(getColumnCaption(50, caption, sizeof caption), "Command");
     CCityManager::getInstance()->removeAllCities();
 }
 
