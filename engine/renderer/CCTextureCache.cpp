@@ -147,12 +147,21 @@ void TextureCache::loadingThread()
                 return;
             request = _pending.front();
             _pending.pop_front();
+            _decoding = true;
         }
         auto* image = new Image();
         request->ok = image->initWithImageFile(request->fullPath);
         request->image = image;
         Director::getInstance()->getScheduler()->performFunctionInCocosThread([this, request] { deliver(request); });
+        std::lock_guard<std::mutex> lock(_mutex);
+        _decoding = false;
     }
+}
+
+bool TextureCache::isDecoding()
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _decoding || !_pending.empty();
 }
 
 void TextureCache::deliver(AsyncRequest* request)

@@ -51,6 +51,9 @@ public:
 
     // Finishes the loading thread (pending loads are dropped).
     void waitForQuit();
+    // Whether the loading thread still has pictures to read: queued or being decoded. A decoded picture waits
+    // for the next frame to be delivered.
+    bool isDecoding();
 
 private:
     struct AsyncRequest {
@@ -75,6 +78,7 @@ private:
     std::deque<AsyncRequest*> _pending;
     std::vector<AsyncRequest*> _inFlight;
     bool _quit = false;
+    bool _decoding = false;
 };
 
 } // namespace cocos2d

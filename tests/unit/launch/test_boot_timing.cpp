@@ -9,6 +9,7 @@
 #include "2d/CCSpriteFrameCache.h"
 #include "base/CCAutoreleasePool.h"
 #include "base/CCDirector.h"
+#include "renderer/CCTextureCache.h"
 
 #include <chrono>
 #include <thread>
@@ -157,7 +158,15 @@ TEST_F(BootTiming, TheSheetListHasFortyOneNamesInThreeFolders)
 TEST_F(BootTiming, FromTheLogoToTheTitleMenuOnTheSampleData)
 {
     changeSection(CSection::kLogo);
-    const float seconds = stepUntil([] { return currentKind() == CSection::kLaunch; }, 30.f, kTick);
+    // The sheets are read on the picture loader's thread: each tick waits for it, so the game clock sees the
+    // loads land as on a machine of any speed, never later because this one is busy.
+    float seconds = 0.f;
+    while (currentKind() != CSection::kLaunch && seconds < 30.f) {
+        step(1, kTick);
+        seconds += kTick;
+        for (int wait = 0; wait < 2000 && cocos2d::TextureCache::getInstance()->isDecoding(); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     EXPECT_EQ(currentKind(), CSection::kLaunch);
     // 3.8 s of logo, 0.5 s before the loads, then the 40 boost and the climb to 95 in 0.1 s ticks.
     EXPECT_GT(seconds, 3.8f + 0.5f);
