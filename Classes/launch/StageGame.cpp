@@ -28,6 +28,7 @@
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
+#include "world/CDisasters.h"
 #include "world/GameSettings.h"
 
 #include "2d/CCSpriteFrameCache.h"
@@ -140,6 +141,9 @@ void resetWorldState()
     CCityManager::getInstance()->resetAllCities();
     CCampManager::getInstance()->clearAll();
     CCampRelationManager::getInstance()->clear();
+    // The year's outbreaks are not saved: a new game or a restored one starts with none, never with the last
+    // campaign's of this run.
+    CDisasterManager::getInstance()->resetOutbreaks();
     CNpcTaskManager::getInstance()->resetFlags();
     // A new game owns nothing of the last one: the NPCs' saved values go too, not only their places.
     CNpcInfoManager::getInstance()->reset();

@@ -391,6 +391,8 @@ TEST_F(WorldSaveTest, SameSaveAndSeedReplayTheSameMonth)
     std::string results[2], reports[2];
     for (int run = 0; run < 2; ++run) {
         readWorld(save, 0);
+        // The year's outbreaks are not saved: each run starts from none, whatever a test before left.
+        CDisasterManager::getInstance()->resetOutbreaks();
         CCityTaskReport::getInstance()->clear();
         seedRandom(777);
         runMonth();
