@@ -11,6 +11,8 @@
 #include "gui/ElementCellText.h"
 #include "gui/ElementColumns.h"
 
+#include "platform/CCFileCalls.h"
+
 #include <cstring>
 
 namespace {
@@ -65,6 +67,8 @@ CampaignAwayRules s_awayRules;
 
 void installCampaignServices(CampaignFront front)
 {
+    // Saves, pictures and sounds are read and written through the system's own calls.
+    cocos2d::setFileCalls(cocos2d::systemFileCalls());
     affairsservices::setAI(&campAffairsAI());
     setCampAiAnswers(&campMonthDecisions());
     CBattlefieldFightServices::install();

@@ -12,7 +12,7 @@ namespace cocos2d {
 inline constexpr std::size_t kMaxReadFileBytes = std::size_t(512) * 1024 * 1024;
 
 // The system calls the file reader and the safe writer go through. Tests put in calls that fail like a bad
-// disk, a full disk or a read-only folder; the game never changes them.
+// disk, a full disk or a read-only folder; the game's start-up installs the system's own.
 struct FileCalls {
     ssize_t (*read)(int fd, void* buffer, std::size_t count);
     ssize_t (*write)(int fd, const void* buffer, std::size_t count);

@@ -21,6 +21,7 @@
 #include "gui/TabFrameMenus.h"
 #include "launch/AppDelegate.h"
 #include "launch/CampaignServices.h"
+#include "platform/CCFileCalls.h"
 #include "launch/StartupTables.h"
 #include "platform/Platform.h"
 
@@ -154,6 +155,23 @@ TEST_F(CampaignServices, TheGameAndTheHeadlessRunHoldTheRealServicesExceptTheLis
         expectSeams(defaults, false);
     }
     EXPECT_EQ(holders(), defaults);
+}
+
+// A test that injected failing disk calls and left them in place must not reach a game: the start-up puts in
+// the system's own.
+TEST_F(CampaignServices, TheStartUpReadsAndWritesThroughTheSystemsOwnFileCalls)
+{
+    const cocos2d::FileCalls failing{[](int, void*, std::size_t) -> ssize_t { return -1; },
+                                     [](int, const void*, std::size_t) -> ssize_t { return -1; },
+                                     [](char*) { return -1; }};
+    const cocos2d::FileCalls before = cocos2d::setFileCalls(failing);
+    {
+        autoplay::HeadlessCampaign campaign;
+        EXPECT_EQ(cocos2d::fileCalls().read, cocos2d::systemFileCalls().read);
+        EXPECT_EQ(cocos2d::fileCalls().write, cocos2d::systemFileCalls().write);
+        EXPECT_EQ(cocos2d::fileCalls().makeTemporary, cocos2d::systemFileCalls().makeTemporary);
+    }
+    cocos2d::setFileCalls(before);
 }
 
 TEST_F(CampaignServices, TheAwayRulesReadTheShippedTables)
