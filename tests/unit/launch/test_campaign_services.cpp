@@ -164,6 +164,7 @@ TEST_F(CampaignServices, TheStartUpReadsAndWritesThroughTheSystemsOwnFileCalls)
     const cocos2d::FileCalls failing{[](int, void*, std::size_t) -> ssize_t { return -1; },
                                      [](int, const void*, std::size_t) -> ssize_t { return -1; },
                                      [](char*) { return -1; }};
+    loadStartupTables(); // read before the failing calls go in: the tables are read once per process
     const cocos2d::FileCalls before = cocos2d::setFileCalls(failing);
     {
         autoplay::HeadlessCampaign campaign;
