@@ -42,6 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const CXMLNode root = document.rootElement();
     for (CXMLNode node = root.firstChild("camp"); node; node = node.nextSiblingNamed("camp")) {
         CCamp* camp = camps->createCamp(node.attributeInt("id", 0));
+        if (!camp)
+            continue;
         if (node.attribute("a0"))
             camp->loadFromStage(node);
         else

@@ -86,6 +86,9 @@ int CCampManager::getGameEndState() const
 
 CCamp* CCampManager::createCamp(int id)
 {
+    // A negative id could never be found again, so the record would sit in the list unreachable.
+    if (id < 0)
+        return nullptr;
     auto camp = std::make_unique<CCamp>();
     camp->id = id;
     m_camps.push_back(std::move(camp));

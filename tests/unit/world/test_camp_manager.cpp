@@ -250,4 +250,11 @@ TEST_F(CampManagerTest, PeaceMonthsLeftNeverNegative)
     EXPECT_EQ(manager->getPeaceMonthsLeft(), 0);
 }
 
+TEST_F(CampManagerTest, NegativeIdMakesNoRecord)
+{
+    const size_t before = manager->getCamps().size();
+    EXPECT_EQ(manager->createCamp(-1), nullptr);
+    EXPECT_EQ(manager->getCamps().size(), before);
+}
+
 } // namespace
