@@ -11,7 +11,8 @@ phase_done() {
   phase_start=$SECONDS
 }
 "$root/tools/install-deps.sh"
-jobs="$(nproc)"
+# TEST_JOBS caps the build and test jobs on a machine shared with other work.
+jobs="${TEST_JOBS:-$(nproc)}"
 # One clang build serves the tests and the fuzz targets: everything carries
 # AddressSanitizer, UndefinedBehaviorSanitizer and the fuzzer's coverage hooks.
 # A compiler warning is an error here, so a new one fails CI.
