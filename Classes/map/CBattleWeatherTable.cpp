@@ -57,11 +57,16 @@ int CBattleWeatherTable::LoadFromText(std::string_view text, const char* sourceN
 
 int CBattleWeatherTable::Load()
 {
-    const std::string text = readResourceText(kPath);
-    const int stored = text.empty() ? -1 : LoadFromText(text, kPath);
+    return LoadFile(kPath);
+}
+
+int CBattleWeatherTable::LoadFile(const char* path)
+{
+    const std::string text = readResourceText(path);
+    const int stored = text.empty() ? -1 : LoadFromText(text, path);
     if (stored < 0) {
         Clear();
-        fatalLoadError(true, 0, kPath);
+        fatalLoadError(true, 0, path);
     }
     return stored;
 }

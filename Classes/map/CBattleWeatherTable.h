@@ -29,6 +29,7 @@ public:
     // Reads the shipped file; a file that is missing or not JSON is reported naming it (the load-error stop),
     // and leaves the table 0.
     static int Load();
+    static int LoadFile(const char* path);
 
     // The record of (area 0..6, month 1..12); null outside.
     static const TBattleWeatherRecord* Record(int area, int month);
