@@ -124,20 +124,26 @@ float CBattleAllUiManager::WindowCoverScale() const
 
 bool CBattleAllUiManager::BuildUI()
 {
-    menuOpen = 0;
     char path[512];
     layerFilePath(kScreenFile, path, sizeof path);
-    root = CSLoader::createNode(path);
-    if (root == nullptr) {
-        log("CBattleAllUiManager: %s cannot be loaded", kScreenFile);
+    return BuildUIFrom(path);
+}
+
+bool CBattleAllUiManager::BuildUIFrom(const char* screenPath)
+{
+    menuOpen = 0;
+    Node* loaded = CSLoader::createNode(screenPath);
+    if (loaded == nullptr) {
+        logWarning("The battle screen %s cannot be loaded", screenPath);
         return false;
     }
-    const std::string missing = firstMissingHudTag(root);
+    // Every later lookup trusts these widgets: a missing one is named here, not met as a null pointer later.
+    const std::string missing = firstMissingHudTag(loaded);
     if (!missing.empty()) {
-        log("CBattleAllUiManager: %s has no widget at tag path %s", kScreenFile, missing.c_str());
-        root = nullptr; // never retained: the load's autorelease frees it
-        return false;
+        logWarning("The battle screen %s has no widget at tag path %s", screenPath, missing.c_str());
+        return false; // never retained: the load's autorelease frees it
     }
+    root = loaded;
     applyExtensionStyles(root);
     root->retain();
     addChild(root);

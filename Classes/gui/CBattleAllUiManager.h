@@ -43,6 +43,8 @@ public:
     // Loads the screen and binds it; false (with a log line naming the screen file and the first missing tag)
     // when the file cannot be loaded or lacks a widget the battle code looks up. Hidden at its end.
     bool BuildUI();
+    // The same from a screen file given by its path.
+    bool BuildUIFrom(const char* screenPath);
 
     virtual void onOptionsClicked();
     virtual void onOrdersClicked();

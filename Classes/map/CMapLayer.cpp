@@ -122,6 +122,7 @@ bool CMapLayer::init()
     setPosition(Vec2::ZERO);
     setAnchorPoint(Vec2::ZERO);
     setTouchEnabled(false);
+    ignoreContentAdaptWithSize(false);
     setContentSize(window);
     addClickEventListener([](Ref*) {});
     // The layer drives widgets of the battle screen: without them every later step would write through nulls.
