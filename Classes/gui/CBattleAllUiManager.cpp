@@ -24,11 +24,6 @@ namespace {
 CBattleAllUiManager* g_current = nullptr;
 bool g_bubblesShown = true;
 
-class CSharedBattleHud : public CBattleAllUiManager {
-public:
-    CSharedBattleHud() = default;
-};
-
 ui::Button* buttonAt(Node* parent, int tag)
 {
     return parent ? dynamic_cast<ui::Button*>(parent->getChildByTag(tag)) : nullptr;
@@ -72,21 +67,10 @@ CBattleAllUiManager* CBattleAllUiManager::getCurrent()
     return g_current;
 }
 
-CBattleAllUiManager* CBattleAllUiManager::getOrBuildShared()
+void CBattleAllUiManager::makeCurrent()
 {
-    static CBattleAllUiManager* shared = nullptr;
-    if (shared != nullptr) {
-        g_current = shared;
-        SetCurrentBattleHud(shared);
-        return shared;
-    }
-    auto* hud = new CSharedBattleHud;
-    if (!hud->init() || !hud->BuildUI()) {
-        delete hud;
-        return nullptr;
-    }
-    shared = hud; // the reference of new keeps it for the rest of the run
-    return shared;
+    g_current = this;
+    SetCurrentBattleHud(this);
 }
 
 bool CBattleAllUiManager::talkBubblesShown()

@@ -32,9 +32,8 @@ public:
 
     // The display made last; a new one takes the place at construction.
     static CBattleAllUiManager* getCurrent();
-    // A plain display built and kept for the rest of the run, for a battle opened without the campaign's
-    // battle screen; null when its screen file cannot be used.
-    static CBattleAllUiManager* getOrBuildShared();
+    // Makes this display the one the battle layer binds to (a new one takes the place at construction).
+    void makeCurrent();
 
     // Whether the talk bubbles are shown; the options menu's third entry switches it.
     static bool talkBubblesShown();
