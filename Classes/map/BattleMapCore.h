@@ -207,7 +207,7 @@ public:
     int m_column = -1;
     int m_row = -1;
     int m_hidden = 0; // hidden from the player
-    int m_unitId = 0;  // taken from the side's id pool when set up
+    int m_unitId = 0; // taken from the side's id pool when set up
     int m_sortKey = 0;
     int m_acted = 0;
     int m_isCommander = 0;
@@ -263,8 +263,7 @@ public:
     bool CarriesBuff(int type) const;
 
     // Never shared between copies of a unit: a copy starts empty.
-    template <typename T>
-    struct OwnList : std::vector<T> {
+    template <typename T> struct OwnList : std::vector<T> {
         OwnList() = default;
         OwnList(const OwnList&) : std::vector<T>() {}
         OwnList& operator=(const OwnList&) { return *this; }

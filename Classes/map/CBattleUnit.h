@@ -40,10 +40,10 @@ public:
     using CBattleUnit::CBattleUnit;
 };
 
-#define VARKELM_TROOP(Name, Base)                                                                            \
-    class Name : public Base {                                                                                 \
-    public:                                                                                                    \
-        using Base::Base;                                                                                      \
+#define VARKELM_TROOP(Name, Base)                                                                                      \
+    class Name : public Base {                                                                                         \
+    public:                                                                                                            \
+        using Base::Base;                                                                                              \
     };
 
 // Foot.

@@ -30,10 +30,10 @@ private:
     int m_kind;
 };
 
-#define VARKELM_BATTLE_WEATHER(Name)                                                                         \
-    class Name : public CWeather {                                                                             \
-    public:                                                                                                    \
-        explicit Name(int kind) : CWeather(kind) {}                                                            \
+#define VARKELM_BATTLE_WEATHER(Name)                                                                                   \
+    class Name : public CWeather {                                                                                     \
+    public:                                                                                                            \
+        explicit Name(int kind) : CWeather(kind) {}                                                                    \
     };
 
 VARKELM_BATTLE_WEATHER(CWeatherFine)
@@ -49,14 +49,21 @@ VARKELM_BATTLE_WEATHER(CWeatherSnow)
 inline CWeather* createBattleWeather(int kind)
 {
     switch (kind) {
-    case 1: return new CWeatherCloudy(kind);
-    case 2: return new CWeatherFog(kind);
-    case 3: return new CWeatherRain(kind);
-    case 4: return new CWeatherRainStorm(kind);
-    case 5: return new CWeatherSnow(kind);
+    case 1:
+        return new CWeatherCloudy(kind);
+    case 2:
+        return new CWeatherFog(kind);
+    case 3:
+        return new CWeatherRain(kind);
+    case 4:
+        return new CWeatherRainStorm(kind);
+    case 5:
+        return new CWeatherSnow(kind);
     case 0:
     case 6:
-    case 7: return new CWeatherFine(kind);
-    default: return nullptr;
+    case 7:
+        return new CWeatherFine(kind);
+    default:
+        return nullptr;
     }
 }

@@ -11,17 +11,29 @@ void CMapEffectSprite::Reset()
 CMapEffectSprite* createEffectSprite(int kind)
 {
     switch (kind) {
-    case kEffectArrow: return new CArrowSprite;
-    case kEffectLadder: return new CLadderEffect;
-    case kEffectTrap: return new CTrapEffect;
-    case kEffectBoatFire: return new CBoatFireEffect;
-    case kEffectBomo: return new CBomoEffect;
-    case kEffectPersistent: return new CPersistentEffect;
-    case kEffectFallStone: return new CFallStone;
-    case kEffectFireBoat: return new CFireBoatSprite;
-    case kEffectCityGate: return new CCityGateSpriteEffect;
-    case kEffectStone: return new CStoneEffect;
-    case kEffectAssault: return new CEffectAssault;
-    default: return nullptr;
+    case kEffectArrow:
+        return new CArrowSprite;
+    case kEffectLadder:
+        return new CLadderEffect;
+    case kEffectTrap:
+        return new CTrapEffect;
+    case kEffectBoatFire:
+        return new CBoatFireEffect;
+    case kEffectBomo:
+        return new CBomoEffect;
+    case kEffectPersistent:
+        return new CPersistentEffect;
+    case kEffectFallStone:
+        return new CFallStone;
+    case kEffectFireBoat:
+        return new CFireBoatSprite;
+    case kEffectCityGate:
+        return new CCityGateSpriteEffect;
+    case kEffectStone:
+        return new CStoneEffect;
+    case kEffectAssault:
+        return new CEffectAssault;
+    default:
+        return nullptr;
     }
 }

@@ -44,10 +44,10 @@ enum EMapEffectKind {
     kEffectAssault = 16,
 };
 
-#define VARKELM_MAP_EFFECT(Name, KindValue)                                                                  \
-    class Name : public CMapEffectSprite {                                                                     \
-    public:                                                                                                    \
-        Name() : CMapEffectSprite(KindValue) {}                                                                \
+#define VARKELM_MAP_EFFECT(Name, KindValue)                                                                            \
+    class Name : public CMapEffectSprite {                                                                             \
+    public:                                                                                                            \
+        Name() : CMapEffectSprite(KindValue) {}                                                                        \
     };
 
 VARKELM_MAP_EFFECT(CArrowSprite, kEffectArrow)

@@ -25,8 +25,7 @@ IBattleHud* g_currentHud = nullptr;
 bool g_battleOpen = false;
 bool g_onlineNext = false;
 
-template <typename T>
-void eraseFrom(std::vector<T*>& list, const T* item)
+template <typename T> void eraseFrom(std::vector<T*>& list, const T* item)
 {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
@@ -131,8 +130,8 @@ bool CMapLayer::init()
         return false;
     }
     BindHudNodes();
-    if (!m_menuPanel || !m_menuLayoutHolder || !m_menuLayout || !m_battleStateText || !m_dateText || !m_speedButton
-        || !m_speedPicture) {
+    if (!m_menuPanel || !m_menuLayoutHolder || !m_menuLayout || !m_battleStateText || !m_dateText || !m_speedButton ||
+        !m_speedPicture) {
         log("CMapLayer::init: a widget of the battle screen is missing");
         return false;
     }
@@ -339,8 +338,8 @@ void CMapLayer::ToggleBattleSpeed()
 
 bool CMapLayer::IsAppointEligible(int armyType)
 {
-    return (armyType >= 1 && armyType <= 35) || (armyType >= 38 && armyType <= 40)
-           || (armyType >= 46 && armyType <= 49);
+    return (armyType >= 1 && armyType <= 35) || (armyType >= 38 && armyType <= 40) ||
+           (armyType >= 46 && armyType <= 49);
 }
 
 void CMapLayer::ToggleAppointBuffs()
@@ -350,8 +349,8 @@ void CMapLayer::ToggleAppointBuffs()
         if (unit->m_side == kSideFirst && IsAppointEligible(unit->m_armyType))
             eligible.push_back(unit);
     }
-    const bool anyOn = std::any_of(eligible.begin(), eligible.end(),
-                                   [](const CMapSprite* u) { return u->CarriesBuff(kBuffAppoint); });
+    const bool anyOn =
+        std::any_of(eligible.begin(), eligible.end(), [](const CMapSprite* u) { return u->CarriesBuff(kBuffAppoint); });
     for (CMapSprite* unit : eligible) {
         if (anyOn) {
             unit->RemoveBuff(kBuffAppoint);

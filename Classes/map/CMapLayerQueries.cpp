@@ -26,8 +26,8 @@ float itemSetValue(int setId)
 
 void CMapLayer::GetRoundWeather(int round, int& kind, int& wind) const
 {
-    const auto& entry = m_weatherPlan[static_cast<std::size_t>(((round % kWeatherPlanRounds) + kWeatherPlanRounds)
-                                                               % kWeatherPlanRounds)];
+    const auto& entry = m_weatherPlan[static_cast<std::size_t>(((round % kWeatherPlanRounds) + kWeatherPlanRounds) %
+                                                               kWeatherPlanRounds)];
     kind = entry[0];
     wind = entry[1];
 }
@@ -267,6 +267,7 @@ bool CMapLayer::SideEdgeDeployed(int side) const
 
 int CMapLayer::SpecialBattle(int entry) const
 {
-    return entry >= 0 && entry < static_cast<int>(m_specialBattle.size()) ? m_specialBattle[static_cast<std::size_t>(entry)]
-                                                                           : 0;
+    return entry >= 0 && entry < static_cast<int>(m_specialBattle.size())
+               ? m_specialBattle[static_cast<std::size_t>(entry)]
+               : 0;
 }

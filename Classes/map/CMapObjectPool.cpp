@@ -11,8 +11,7 @@ namespace {
 CMapObjectPool* g_pool = nullptr;
 
 // The in-pool mark keeps an object from entering its list twice, which would hand it out to two users.
-template <typename T>
-bool park(std::list<T*>& list, T* object, const char* what)
+template <typename T> bool park(std::list<T*>& list, T* object, const char* what)
 {
     if (object == nullptr)
         return false;
@@ -26,8 +25,7 @@ bool park(std::list<T*>& list, T* object, const char* what)
     return true;
 }
 
-template <typename T>
-T* takeFirst(std::list<T*>& list)
+template <typename T> T* takeFirst(std::list<T*>& list)
 {
     if (list.empty())
         return new T;
@@ -37,8 +35,7 @@ T* takeFirst(std::list<T*>& list)
     return object;
 }
 
-template <typename T>
-void deleteAll(std::list<T*>& list)
+template <typename T> void deleteAll(std::list<T*>& list)
 {
     for (T* object : list)
         delete object;
@@ -90,17 +87,50 @@ CMapEffectSprite* CMapObjectPool::acquireEffectSprite(int kind)
     return effect;
 }
 
-CMapEffectSprite* CMapObjectPool::acquireArrow() { return acquireEffectSprite(kEffectArrow); }
-CMapEffectSprite* CMapObjectPool::acquireLadderEffect() { return acquireEffectSprite(kEffectLadder); }
-CMapEffectSprite* CMapObjectPool::acquireTrapEffect() { return acquireEffectSprite(kEffectTrap); }
-CMapEffectSprite* CMapObjectPool::acquireBoatFireEffect() { return acquireEffectSprite(kEffectBoatFire); }
-CMapEffectSprite* CMapObjectPool::acquireBomoEffect() { return acquireEffectSprite(kEffectBomo); }
-CMapEffectSprite* CMapObjectPool::acquirePersistentEffect() { return acquireEffectSprite(kEffectPersistent); }
-CMapEffectSprite* CMapObjectPool::acquireFallStone() { return acquireEffectSprite(kEffectFallStone); }
-CMapEffectSprite* CMapObjectPool::acquireFireBoat() { return acquireEffectSprite(kEffectFireBoat); }
-CMapEffectSprite* CMapObjectPool::acquireCityGateEffect() { return acquireEffectSprite(kEffectCityGate); }
-CMapEffectSprite* CMapObjectPool::acquireStoneEffect() { return acquireEffectSprite(kEffectStone); }
-CMapEffectSprite* CMapObjectPool::acquireAssaultEffect() { return acquireEffectSprite(kEffectAssault); }
+CMapEffectSprite* CMapObjectPool::acquireArrow()
+{
+    return acquireEffectSprite(kEffectArrow);
+}
+CMapEffectSprite* CMapObjectPool::acquireLadderEffect()
+{
+    return acquireEffectSprite(kEffectLadder);
+}
+CMapEffectSprite* CMapObjectPool::acquireTrapEffect()
+{
+    return acquireEffectSprite(kEffectTrap);
+}
+CMapEffectSprite* CMapObjectPool::acquireBoatFireEffect()
+{
+    return acquireEffectSprite(kEffectBoatFire);
+}
+CMapEffectSprite* CMapObjectPool::acquireBomoEffect()
+{
+    return acquireEffectSprite(kEffectBomo);
+}
+CMapEffectSprite* CMapObjectPool::acquirePersistentEffect()
+{
+    return acquireEffectSprite(kEffectPersistent);
+}
+CMapEffectSprite* CMapObjectPool::acquireFallStone()
+{
+    return acquireEffectSprite(kEffectFallStone);
+}
+CMapEffectSprite* CMapObjectPool::acquireFireBoat()
+{
+    return acquireEffectSprite(kEffectFireBoat);
+}
+CMapEffectSprite* CMapObjectPool::acquireCityGateEffect()
+{
+    return acquireEffectSprite(kEffectCityGate);
+}
+CMapEffectSprite* CMapObjectPool::acquireStoneEffect()
+{
+    return acquireEffectSprite(kEffectStone);
+}
+CMapEffectSprite* CMapObjectPool::acquireAssaultEffect()
+{
+    return acquireEffectSprite(kEffectAssault);
+}
 
 CWeather* CMapObjectPool::acquireWeather(int kind)
 {
@@ -121,16 +151,43 @@ CWeather* CMapObjectPool::acquireWeather(int kind)
     return weather;
 }
 
-CNumberLabel* CMapObjectPool::acquireNumberLabel() { return takeFirst(m_numberLabels); }
-CSkillNameLabel* CMapObjectPool::acquireSkillNameLabel() { return takeFirst(m_skillNameLabels); }
-CTextGlyph* CMapObjectPool::acquireGlyph() { return takeFirst(m_glyphs); }
+CNumberLabel* CMapObjectPool::acquireNumberLabel()
+{
+    return takeFirst(m_numberLabels);
+}
+CSkillNameLabel* CMapObjectPool::acquireSkillNameLabel()
+{
+    return takeFirst(m_skillNameLabels);
+}
+CTextGlyph* CMapObjectPool::acquireGlyph()
+{
+    return takeFirst(m_glyphs);
+}
 
-bool CMapObjectPool::releaseUnitSprite(CMapSprite* unit) { return park(m_units, unit, "unit sprite"); }
-bool CMapObjectPool::releaseEffectSprite(CMapEffectSprite* effect) { return park(m_effects, effect, "effect sprite"); }
-bool CMapObjectPool::releaseBuff(CBuffer* buff) { return park(m_buffs, buff, "buff"); }
-bool CMapObjectPool::releaseNumberLabel(CNumberLabel* label) { return park(m_numberLabels, label, "number label"); }
-bool CMapObjectPool::releaseWeather(CWeather* weather) { return park(m_weathers, weather, "weather object"); }
-bool CMapObjectPool::releaseGlyph(CTextGlyph* glyph) { return park(m_glyphs, glyph, "glyph"); }
+bool CMapObjectPool::releaseUnitSprite(CMapSprite* unit)
+{
+    return park(m_units, unit, "unit sprite");
+}
+bool CMapObjectPool::releaseEffectSprite(CMapEffectSprite* effect)
+{
+    return park(m_effects, effect, "effect sprite");
+}
+bool CMapObjectPool::releaseBuff(CBuffer* buff)
+{
+    return park(m_buffs, buff, "buff");
+}
+bool CMapObjectPool::releaseNumberLabel(CNumberLabel* label)
+{
+    return park(m_numberLabels, label, "number label");
+}
+bool CMapObjectPool::releaseWeather(CWeather* weather)
+{
+    return park(m_weathers, weather, "weather object");
+}
+bool CMapObjectPool::releaseGlyph(CTextGlyph* glyph)
+{
+    return park(m_glyphs, glyph, "glyph");
+}
 bool CMapObjectPool::releaseSkillNameLabel(CSkillNameLabel* label)
 {
     return park(m_skillNameLabels, label, "skill-name label");

@@ -18,7 +18,8 @@ protected:
         CMapLayer::DestroyInstance();
         layer = new CMapLayer;
         grid = new CTileManager(layer);
-        ASSERT_TRUE(grid->LoadMapFromText(gridMapText(kBattleMapSide, kBattleMapSide, [](int, int) { return std::string(); }), "24x24", nullptr));
+        ASSERT_TRUE(grid->LoadMapFromText(
+            gridMapText(kBattleMapSide, kBattleMapSide, [](int, int) { return std::string(); }), "24x24", nullptr));
         layer->SetTileManager(grid);
     }
     void TearDown() override

@@ -58,8 +58,12 @@ TEST_F(BattleWeatherTableTest, RowsOutsideTheTableAreSkipped)
 
 TEST_F(BattleWeatherTableTest, MalformedTextsLeaveEveryWeightZero)
 {
-    const char* texts[] = {"not json", "", R"([{"Area": 1, "Month": 1, "WeatherType0": 1}])",
-                           R"({"rows": 5})", R"({"rows": [1, "x", null]})", R"({"rows": [{"Area": "1"}]})"};
+    const char* texts[] = {"not json",
+                           "",
+                           R"([{"Area": 1, "Month": 1, "WeatherType0": 1}])",
+                           R"({"rows": 5})",
+                           R"({"rows": [1, "x", null]})",
+                           R"({"rows": [{"Area": "1"}]})"};
     for (const char* text : texts) {
         CBattleWeatherTable::LoadFromText(R"({"r": [{"Area": 0, "Month": 1, "WeatherType0": 9}]})", "test");
         CBattleWeatherTable::LoadFromText(text, "test");

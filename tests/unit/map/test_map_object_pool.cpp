@@ -87,8 +87,8 @@ TEST_F(MapObjectPoolTest, ReleaseAllLeavesANewEmptyPool)
     pool()->releaseSkillNameLabel(pool()->acquireSkillNameLabel());
     CMapObjectPool::releaseAllMapObjects();
     CMapObjectPool* fresh = pool();
-    EXPECT_EQ(fresh->unitCount() + fresh->buffCount() + fresh->effectCount() + fresh->numberLabelCount()
-                  + fresh->weatherCount() + fresh->glyphCount() + fresh->skillNameLabelCount(),
+    EXPECT_EQ(fresh->unitCount() + fresh->buffCount() + fresh->effectCount() + fresh->numberLabelCount() +
+                  fresh->weatherCount() + fresh->glyphCount() + fresh->skillNameLabelCount(),
               0);
 }
 
@@ -134,7 +134,8 @@ TEST(MapLayerCycles, FiftyBattlesFilledAndTornDownThroughThePool)
         CMapLayer::DestroyInstance();
         auto* layer = new CMapLayer;
         auto* grid = new CTileManager(layer);
-        ASSERT_TRUE(grid->LoadMapFromText(gridMapText(kBattleMapSide, kBattleMapSide, [](int, int) { return std::string(); }), "24x24", nullptr));
+        ASSERT_TRUE(grid->LoadMapFromText(
+            gridMapText(kBattleMapSide, kBattleMapSide, [](int, int) { return std::string(); }), "24x24", nullptr));
         layer->SetTileManager(grid);
         CMapObjectPool* pool = CMapObjectPool::getInstance();
         for (int i = 0; i < 12; ++i) {

@@ -21,8 +21,8 @@ std::string armyTypeTable()
             armyClass = 3;
         else
             armyClass = 5;
-        rows += (rows.empty() ? "" : ",") + std::string("{\"Type\": ") + std::to_string(type)
-                + ", \"Class\": " + std::to_string(armyClass) + ", \"MovePoint\": 6}";
+        rows += (rows.empty() ? "" : ",") + std::string("{\"Type\": ") + std::to_string(type) +
+                ", \"Class\": " + std::to_string(armyClass) + ", \"MovePoint\": 6}";
     }
     return "{\"armytype\": [" + rows + "]}";
 }
