@@ -30,6 +30,13 @@ template <typename T> void eraseFrom(std::vector<T*>& list, const T* item)
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
+// Lists never hold null: every walk over them dereferences.
+template <typename T> void appendTo(std::vector<T*>& list, T* item)
+{
+    if (item)
+        list.push_back(item);
+}
+
 } // namespace
 
 IBattleHud* CurrentBattleHud()
@@ -244,32 +251,27 @@ void CMapLayer::AddEffectSprite(CMapEffectSprite* effect, CMapSprite* owner)
 
 void CMapLayer::AddTileBuff(CBuffer* buff)
 {
-    if (buff)
-        m_tileBuffs.push_back(buff);
+    appendTo(m_tileBuffs, buff);
 }
 
 void CMapLayer::AddSpecialSkill(CSpecialSkill* skill)
 {
-    if (skill)
-        m_specialSkills.push_back(skill);
+    appendTo(m_specialSkills, skill);
 }
 
 void CMapLayer::AddFloatingNumber(CNumberLabel* text)
 {
-    if (text)
-        m_floatingNumbers.push_back(text);
+    appendTo(m_floatingNumbers, text);
 }
 
 void CMapLayer::AddSkillText(CSkillNameLabel* text)
 {
-    if (text)
-        m_skillTexts.push_back(text);
+    appendTo(m_skillTexts, text);
 }
 
 void CMapLayer::AddEquipSkillText(CSkillNameLabel* text)
 {
-    if (text)
-        m_equipSkillTexts.push_back(text);
+    appendTo(m_equipSkillTexts, text);
 }
 
 void CMapLayer::RemoveUnit(CMapSprite* unit)

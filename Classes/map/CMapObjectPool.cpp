@@ -42,6 +42,22 @@ template <typename T> void deleteAll(std::list<T*>& list)
     list.clear();
 }
 
+// The first pooled object of the kind, taken out, or a new one of the kind (null for a kind without a class):
+// objects of one kind are reused in the order they were released.
+template <typename T, typename KindOf, typename Make>
+T* takeOfKind(std::list<T*>& list, int kind, KindOf kindOf, Make make)
+{
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (kindOf(*it) == kind) {
+            T* object = *it;
+            list.erase(it);
+            object->m_inPool = false;
+            return object;
+        }
+    }
+    return make(kind);
+}
+
 } // namespace
 
 CMapObjectPool* CMapObjectPool::getInstance()
@@ -70,20 +86,10 @@ CMapObjectPool::~CMapObjectPool()
 
 CMapEffectSprite* CMapObjectPool::acquireEffectSprite(int kind)
 {
-    CMapEffectSprite* effect = nullptr;
-    for (auto it = m_effects.begin(); it != m_effects.end(); ++it) {
-        if ((*it)->Kind() == kind) {
-            effect = *it;
-            m_effects.erase(it);
-            break;
-        }
-    }
-    if (effect == nullptr)
-        effect = createEffectSprite(kind);
-    if (effect == nullptr)
-        return nullptr;
-    effect->m_inPool = false;
-    effect->Reset();
+    CMapEffectSprite* effect = takeOfKind(
+        m_effects, kind, [](const CMapEffectSprite* e) { return e->Kind(); }, createEffectSprite);
+    if (effect)
+        effect->Reset();
     return effect;
 }
 
@@ -134,20 +140,10 @@ CMapEffectSprite* CMapObjectPool::acquireAssaultEffect()
 
 CWeather* CMapObjectPool::acquireWeather(int kind)
 {
-    CWeather* weather = nullptr;
-    for (auto it = m_weathers.begin(); it != m_weathers.end(); ++it) {
-        if ((*it)->kind() == kind) {
-            weather = *it;
-            m_weathers.erase(it);
-            break;
-        }
-    }
-    if (weather == nullptr)
-        weather = createBattleWeather(kind);
-    if (weather == nullptr)
-        return nullptr;
-    weather->m_inPool = false;
-    weather->reset();
+    CWeather* weather = takeOfKind(
+        m_weathers, kind, [](const CWeather* w) { return w->kind(); }, createBattleWeather);
+    if (weather)
+        weather->reset();
     return weather;
 }
 
