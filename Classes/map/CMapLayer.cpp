@@ -68,7 +68,15 @@ CMapLayer* CMapLayer::GetCurrent()
 
 void CMapLayer::DestroyInstance()
 {
-    delete g_currentLayer; // the destructor clears the current layer
+    CMapLayer* layer = g_currentLayer;
+    if (layer == nullptr)
+        return;
+    // Deleted whatever its count, but never while a parent still lists it: that parent would draw a freed node.
+    if (layer->getParent()) {
+        layer->retain();
+        layer->removeFromParent();
+    }
+    delete layer; // the destructor clears the current layer
 }
 
 CMapLayer* CMapLayer::create()

@@ -147,6 +147,17 @@ TEST_F(BattleHudTest, TheLayerIsCurrentWhileItsInitRuns)
     EXPECT_EQ(layer->GetBattleSpeed(), 2);
 }
 
+TEST_F(BattleHudTest, ALayerStillInItsHolderIsTakenOutBeforeItIsDeleted)
+{
+    CMapLayer* layer = CMapLayer::GetInstance();
+    ASSERT_NE(layer, nullptr);
+    hud->mapHolder->addChild(layer);
+    CMapLayer::DestroyInstance();
+    EXPECT_EQ(hud->mapHolder->getChildrenCount(), 0u);
+    EXPECT_EQ(CMapLayer::GetCurrent(), nullptr);
+    step(2); // the display is drawn without the freed node
+}
+
 TEST_F(BattleHudTest, AFailedInitLeavesNoLayer)
 {
     hud->hideInfoGroup = true;
