@@ -50,15 +50,6 @@ void confirmSound()
     SoundManager::getInstance()->playUISound(0);
 }
 
-void openSettings()
-{
-    confirmSound();
-    if (CSetSystemUI* settings = CSetSystemUI::getInstance()) {
-        settings->showSettings(CSetSystemUI::kLaunchMask);
-        settings->hideExtraButtons();
-    }
-}
-
 } // namespace
 
 CLaunchUI* CLaunchUI::create()
@@ -135,7 +126,7 @@ void CLaunchUI::bindButtons()
     bind(kNewGameButton, [this](Ref* sender) { onNewGame(sender); });
     bind(kExitButton, [this](Ref* sender) { onExitGame(sender); });
     bind(kToolsButton, [this](Ref* sender) { onTools(sender); });
-    bind(kSettingsButton, [](Ref*) { openSettings(); });
+    bind(kSettingsButton, [this](Ref* sender) { onSettings(sender); });
     for (int tag : kStandInButtons)
         bind(tag, [tag](Ref*) {
             confirmSound();
@@ -224,6 +215,15 @@ void CLaunchUI::onNewGame(Ref*)
     CGeneralManager::getInstance();
     changeSection(CSection::kStageSelect);
     confirmSound();
+}
+
+void CLaunchUI::onSettings(Ref*)
+{
+    confirmSound();
+    if (CSetSystemUI* settings = CSetSystemUI::getInstance()) {
+        settings->showSettings(CSetSystemUI::kLaunchMask);
+        settings->hideExtraButtons();
+    }
 }
 
 void CLaunchUI::onExitGame(Ref*)
