@@ -26,11 +26,11 @@ namespace {
 
 constexpr int kGamePageIndex = 1;
 constexpr int kModeRow = 1;
-constexpr int kModeText = 3;
+constexpr int kModeLabel = 3;
 constexpr int kMusicRow = 8;
 constexpr int kEffectRow = 9;
 constexpr int kSliderTag = 2;
-constexpr int kValueText = 3;
+constexpr int kValueLabel = 3;
 constexpr int kLanguageRow = 12;
 constexpr int kHiddenRow = 14;
 constexpr int kPopupTag = 6;
@@ -236,7 +236,7 @@ void CSetSystemUI::showDisplayModeText()
     }
     char line[128];
     std::snprintf(line, sizeof line, "%d*%d %s", width, height, text(windowed == 1 ? kWindowText : kFullScreenText));
-    if (auto* t = settingsText(gameRow(kModeRow), kModeText))
+    if (auto* t = settingsText(gameRow(kModeRow), kModeLabel))
         t->setString(line);
 }
 
@@ -246,7 +246,7 @@ void CSetSystemUI::setVolumeLabel(Node* row, int value)
         slider->setPercent(value);
     char number[16];
     std::snprintf(number, sizeof number, "%d", value);
-    if (auto* t = settingsText(row, kValueText))
+    if (auto* t = settingsText(row, kValueLabel))
         t->setString(number);
 }
 
