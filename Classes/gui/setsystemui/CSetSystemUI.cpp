@@ -202,8 +202,9 @@ void CSetSystemUI::bindFrame()
         picture->ignoreContentAdaptWithSize(true);
         picture->addClickEventListener([](Ref*) { SoundManager::getInstance()->playUISound(0); });
     }
-    applyPictureStyle(settingsChild(page(6), 0),
-                      CPlatformSdk::getInstance()->getLanguageId() == kSimplifiedChinese ? kChineseLogoStyle : kLogoStyle);
+    applyPictureStyle(settingsChild(page(6), 0), CPlatformSdk::getInstance()->getLanguageId() == kSimplifiedChinese
+                                                     ? kChineseLogoStyle
+                                                     : kLogoStyle);
     for (int tab = 1; tab <= kTabCount; ++tab) {
         ui::CheckBox* box = tabBox(tab);
         if (box == nullptr)

@@ -41,7 +41,7 @@ const DifficultyOption kOptions[kDifficultyOptionCount] = {
 
 // The numbers shown beside the sliders, by value table A..H and level.
 const int kValueTables[8][kDifficultyLevelCount] = {
-    {30, 70, 100, 130, 150, 280}, {1, 6, 9, 12, 18, 24},     {1, 2, 3, 5, 7, 9},     {50, 60, 70, 80, 90, 100},
+    {30, 70, 100, 130, 150, 280}, {1, 6, 9, 12, 18, 24},    {1, 2, 3, 5, 7, 9},   {50, 60, 70, 80, 90, 100},
     {30, 70, 100, 130, 150, 200}, {75, 80, 85, 90, 95, 99}, {0, 1, 3, 5, 10, 30}, {10, 20, 30, 50, 70, 80},
 };
 

@@ -47,8 +47,8 @@ struct RowText {
     int textId;
 };
 // Row 380 has none: hovering it leaves the description as it was.
-constexpr RowText kRowTexts[] = {{1, 7054},  {2, 7055},    {3, 7056},    {4, 7057},   {5, 7058},
-                                 {8, 7070},  {9, 7071},    {10, 7061},   {11, 7062},  {12, 7063},
+constexpr RowText kRowTexts[] = {{1, 7054},  {2, 7055},    {3, 7056},    {4, 7057},    {5, 7058},
+                                 {8, 7070},  {9, 7071},    {10, 7061},   {11, 7062},   {12, 7063},
                                  {13, 9141}, {359, 72007}, {381, 80092}, {382, 80093}, {383, 80094}};
 
 const char* text(int id)
@@ -60,17 +60,28 @@ const char* text(int id)
 int* rowField(SetInfo& s, int row)
 {
     switch (row) {
-    case 2: return &s.infoSpeed;
-    case 3: return &s.reelSpeed;
-    case 4: return &s.tacticsEffect;
-    case 5: return &s.gameTeach;
-    case 10: return &s.pictureLevel;
-    case 13: return &s.functionMode;
-    case 380: return &s.SZMS;
-    case 381: return &s.DLCportrait;
-    case 382: return &s.DLCBigMap;
-    case 383: return &s.DLCMainCity;
-    default: return nullptr;
+    case 2:
+        return &s.infoSpeed;
+    case 3:
+        return &s.reelSpeed;
+    case 4:
+        return &s.tacticsEffect;
+    case 5:
+        return &s.gameTeach;
+    case 10:
+        return &s.pictureLevel;
+    case 13:
+        return &s.functionMode;
+    case 380:
+        return &s.SZMS;
+    case 381:
+        return &s.DLCportrait;
+    case 382:
+        return &s.DLCBigMap;
+    case 383:
+        return &s.DLCMainCity;
+    default:
+        return nullptr;
     }
 }
 
@@ -184,11 +195,10 @@ void CSetSystemUI::prepareDisplayModeList()
                 cell->addChild(widget->clone());
     };
     m_displayModeList->cellFiller = [this](void*, Node* cell, int index) { fillDisplayModeCell(cell, index); };
-    m_displayModeList->cellStyler = [](Node* cell, int look) {
-        applyPictureStyle(cell->getChildByTag(1), 7 + look);
-    };
+    m_displayModeList->cellStyler = [](Node* cell, int look) { applyPictureStyle(cell->getChildByTag(1), 7 + look); };
     m_displayModeList->clickedDelegate = new galehold::CFunctionDelegate<int>([this](int) {
-        m_displayModeSelection = m_displayModeList->getSelectedCount() > 0 ? m_displayModeList->getSelectedIndex(0) : -1;
+        m_displayModeSelection =
+            m_displayModeList->getSelectedCount() > 0 ? m_displayModeList->getSelectedIndex(0) : -1;
     });
     frame->addChild(m_displayModeList, 1, kModeListTag);
     if (auto* ok = dynamic_cast<ui::Button*>(popup->getChildByTag(3)))

@@ -30,19 +30,25 @@ struct CampaignGroup {
     int tag;
     int textId;
 };
-constexpr CampaignGroup kCampaignGroups[] = {{2, 7045},   {6, 7048},  {7, 7049},  {10, 7047},
+constexpr CampaignGroup kCampaignGroups[] = {{2, 7045},   {6, 7048},  {7, 7049},   {10, 7047},
                                              {302, 8767}, {12, 7053}, {13, 71132}, {14, 71134}};
 
 // The field of a three-choice group (values 1..3).
 int* groupField(SetInfo& s, int tag)
 {
     switch (tag) {
-    case 2: return &s.life;
-    case 6: return &s.exprank;
-    case 7: return &s.gernalGrow;
-    case 10: return &s.hurt;
-    case 302: return &s.developmentSpeed;
-    default: return nullptr;
+    case 2:
+        return &s.life;
+    case 6:
+        return &s.exprank;
+    case 7:
+        return &s.gernalGrow;
+    case 10:
+        return &s.hurt;
+    case 302:
+        return &s.developmentSpeed;
+    default:
+        return nullptr;
     }
 }
 
@@ -177,15 +183,24 @@ const char* CSetSystemUI::keyName(int code)
     static const char* const kLetters[26] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
                                              "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"};
     switch (code) {
-    case 6: return "ESC";
-    case 7: return "BACKSPACE";
-    case 26: return "LEFTARROW";
-    case 27: return "RIGHTARROW";
-    case 28: return "UPARROW";
-    case 29: return "DOWNARROW";
-    case 59: return "SPACE";
-    case 164: return "ENTER";
-    default: break;
+    case 6:
+        return "ESC";
+    case 7:
+        return "BACKSPACE";
+    case 26:
+        return "LEFTARROW";
+    case 27:
+        return "RIGHTARROW";
+    case 28:
+        return "UPARROW";
+    case 29:
+        return "DOWNARROW";
+    case 59:
+        return "SPACE";
+    case 164:
+        return "ENTER";
+    default:
+        break;
     }
     if (code >= 93 && code <= 118)
         return kLetters[code - 93];

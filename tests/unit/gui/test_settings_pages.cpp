@@ -23,7 +23,10 @@ namespace {
 class SettingsDifficulty : public SettingsScreenTest {
 protected:
     std::string shownValue(int option) { return screen->optionValueText(option)->getString(); }
-    std::vector<int> levels() { return std::vector<int>(screen->working().gameOptions, screen->working().gameOptions + 30); }
+    std::vector<int> levels()
+    {
+        return std::vector<int>(screen->working().gameOptions, screen->working().gameOptions + 30);
+    }
 };
 
 struct PresetCase {
@@ -137,7 +140,10 @@ TEST_F(SettingsDifficulty, InACampaignThePageShowsTheCampaignsLevelsAndRecordsNo
 
 class SettingsGamePage : public SettingsScreenTest {
 protected:
-    ui::CheckBox* box(int row, int tag) { return dynamic_cast<ui::CheckBox*>(screen->gameRow(row)->getChildByTag(tag)); }
+    ui::CheckBox* box(int row, int tag)
+    {
+        return dynamic_cast<ui::CheckBox*>(screen->gameRow(row)->getChildByTag(tag));
+    }
     void chooseMode(int index)
     {
         screen->onGameOptionClicked(box(1, 2));

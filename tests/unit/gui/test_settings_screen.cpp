@@ -267,7 +267,9 @@ TEST_F(SettingsScreenInput, TheMenuKeyBindsWhileAKeyBoxWaitsAndClosesOtherwise)
     screen->showSettings(4); // the key page alone: no opener offers it
     ASSERT_EQ(screen->currentTab(), 3);
     auto keyBox = [this](int row) { return dynamic_cast<ui::CheckBox*>(screen->keyRow(row)->getChildByTag(2)); };
-    auto keyText = [this](int row) { return dynamic_cast<ui::Text*>(screen->keyRow(row)->getChildByTag(3))->getString(); };
+    auto keyText = [this](int row) {
+        return dynamic_cast<ui::Text*>(screen->keyRow(row)->getChildByTag(3))->getString();
+    };
 
     screen->onKeyRowClicked(keyBox(3));
     keypresses::release(Key::KEY_B);
@@ -310,10 +312,9 @@ struct KeyNameCase {
 
 TEST(SettingsKeyNames, LettersArrowsAndTheUnnamed)
 {
-    const KeyNameCase cases[] = {{6, "ESC"},   {7, "BACKSPACE"}, {26, "LEFTARROW"}, {29, "DOWNARROW"},
-                                 {59, "SPACE"}, {93, "A"},        {118, "Z"},       {124, "A"},
-                                 {149, "Z"},   {164, "ENTER"},   {119, "-1"},      {150, "-1"},
-                                 {0, "-1"}};
+    const KeyNameCase cases[] = {{6, "ESC"},  {7, "BACKSPACE"}, {26, "LEFTARROW"}, {29, "DOWNARROW"}, {59, "SPACE"},
+                                 {93, "A"},   {118, "Z"},       {124, "A"},        {149, "Z"},        {164, "ENTER"},
+                                 {119, "-1"}, {150, "-1"},      {0, "-1"}};
     for (const KeyNameCase& c : cases)
         EXPECT_STREQ(CSetSystemUI::keyName(c.code), c.name) << c.code;
 }
