@@ -195,7 +195,8 @@ void CSetSystemUI::prepareDisplayModeList()
                 cell->addChild(widget->clone());
     };
     m_displayModeList->cellFiller = [this](void*, Node* cell, int index) { fillDisplayModeCell(cell, index); };
-    m_displayModeList->cellStyler = [](Node* cell, int look) { applyPictureStyle(cell->getChildByTag(1), 7 + look); };
+    // The row itself is the cell's background.
+    m_displayModeList->cellStyler = [](Node* cell, int look) { applyPictureStyle(cell, 7 + look); };
     m_displayModeList->clickedDelegate = new galehold::CFunctionDelegate<int>([this](int) {
         m_displayModeSelection =
             m_displayModeList->getSelectedCount() > 0 ? m_displayModeList->getSelectedIndex(0) : -1;
