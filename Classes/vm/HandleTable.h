@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+// What a handle refers to. A handle is looked up with the kind the caller expects; any other kind is refused.
+enum class HandleKind : std::uint8_t { City = 1, General, Camp, Work, ArmyUnit, BattleUnit, Tile };
+
+// The host references a script machine's program holds. A host pointer does not fit a program's 32-bit cell,
+// and a cell the program hands back cannot be trusted, so the program only ever sees handles: kind (bits 28..30),
+// generation (bits 16..27) and slot index (bits 0..15). A lookup checks all three; a handle whose object was
+// forgotten, whose slot has been reused, of another kind, or invented answers null. 0 is the null handle.
+class CHandleTable {
+public:
+    static constexpr int kCapacity = 1 << 16;
+
+    // The handle of object (the same one each time while it is held); 0 for null or when every slot is taken.
+    std::int32_t handleOf(HandleKind kind, const void* object);
+    // The object of a live handle of that kind; null for anything else.
+    void* lookup(std::int32_t handle, HandleKind kind) const;
+    template <class T> T* lookupAs(std::int32_t handle, HandleKind kind) const
+    {
+        return static_cast<T*>(lookup(handle, kind));
+    }
+    // The object is gone: its handles stop working and its slot may be given to another object.
+    void forget(const void* object);
+    void clear();
+    int liveCount() const { return static_cast<int>(m_byObject.size()); }
+
+private:
+    struct Slot {
+        const void* object = nullptr;
+        HandleKind kind = HandleKind::City;
+        std::uint16_t generation = 0;
+    };
+    static std::int32_t encode(HandleKind kind, std::uint16_t generation, std::uint32_t index);
+
+    std::vector<Slot> m_slots;
+    std::vector<std::uint32_t> m_free;
+    std::unordered_map<const void*, std::uint32_t> m_byObject;
+};
