@@ -90,7 +90,7 @@ std::int32_t sysCopyFromHost(TVmMachine& vm, const TSysCallArgs& a, int)
 {
     const std::vector<std::uint8_t> image = recordImage(vm, a[1]);
     const std::uint32_t count = countOf(a[2]);
-    if (image.empty() || count > image.size())
+    if (image.empty() || a[2] < 0 || count > image.size())
         return 0;
     std::uint8_t* to = vm.memory.translate(a[0], count);
     if (!to)
