@@ -1,6 +1,7 @@
 #include "ai/AiArmyQueries.h"
 
 #include "ai/AiGeneralQueries.h"
+#include "battlefield/CBattleFieldInfoManager.h"
 #include "game/CArmyUnit.h"
 #include "game/CWork.h"
 #include "general/CArmyType.h"
@@ -9,6 +10,7 @@
 #include "world/CCampManager.h"
 #include "world/GameSettings.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -109,6 +111,23 @@ TroopsInfo* aiGetTroopsInfo(CWork* work, TroopsInfo* out)
     }
     out->food = work->getFood();
     out->money = work->getMoney();
+    return out;
+}
+
+BattlefieldMapInfo* aiGetBattlefieldMapInfo(int index, BattlefieldMapInfo* out)
+{
+    const TBattleFieldMapInfo* map = CBattleFieldInfoManager::getInstance()->getMapInfo(index);
+    if (!map || !out)
+        return nullptr;
+    *out = BattlefieldMapInfo{};
+    out->map = map;
+    out->id = map->id;
+    map->fileName.copy(out->fileName, BattlefieldMapInfo::kFileNameBytes - 1);
+    std::copy(std::begin(map->attPosition), std::end(map->attPosition), out->attPosition);
+    std::copy(std::begin(map->defPosition), std::end(map->defPosition), out->defPosition);
+    std::copy(std::begin(map->weapon), std::end(map->weapon), out->weapon);
+    std::copy(std::begin(map->boat), std::end(map->boat), out->boat);
+    std::copy(std::begin(map->cityDefLv), std::end(map->cityDefLv), out->cityDefLv);
     return out;
 }
 

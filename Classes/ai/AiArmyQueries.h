@@ -11,5 +11,7 @@ ArmyTypeInfo* aiGetArmyTypeInfo(int armyType, ArmyTypeInfo* out);
 int aiArmyTypeClass(const ArmyUnitInfo* info);
 // A march (work 6, 7 or 11) and its force; null for any other work.
 TroopsInfo* aiGetTroopsInfo(CWork* work, TroopsInfo* out);
+// Null for an index the table does not have.
+BattlefieldMapInfo* aiGetBattlefieldMapInfo(int index, BattlefieldMapInfo* out);
 // Every cell but 20 (which keeps what out held).
 void aiGetGameSettings(GameSettingsInfo* out);

@@ -9,6 +9,7 @@ class CCamp;
 class CCity;
 class CGeneral;
 class CWork;
+struct TBattleFieldMapInfo;
 
 struct GeneralInfo {
     static constexpr int kNameBytes = 64;
@@ -125,6 +126,19 @@ struct TroopsInfo {
     bool slotFilled[kSlots] = {}; // an empty slot's records keep what the buffer held, references aside
     int food = 0;
     int money = 0;
+};
+
+// One row of the battlefield map table.
+struct BattlefieldMapInfo {
+    static constexpr int kFileNameBytes = 32;
+    const TBattleFieldMapInfo* map = nullptr;
+    int id = 0;
+    char fileName[kFileNameBytes] = {};
+    int attPosition[4] = {};
+    int defPosition[4] = {};
+    int weapon[3] = {};
+    int boat[4] = {};
+    int cityDefLv[4] = {};
 };
 
 struct GameSettingsInfo {

@@ -5,7 +5,7 @@
 #include <vector>
 
 // What a handle refers to. A handle is looked up with the kind the caller expects; any other kind is refused.
-enum class HandleKind : std::uint8_t { City = 1, General, Camp, Work, ArmyUnit, BattleUnit, Tile };
+enum class HandleKind : std::uint8_t { City = 1, General, Camp, Work, ArmyUnit, BattleUnit, Tile, BattlefieldMap };
 
 // The host references a script machine's program holds. A host pointer does not fit a program's 32-bit cell,
 // and a cell the program hands back cannot be trusted, so the program only ever sees handles: kind (bits 28..30),

@@ -158,6 +158,21 @@ void writeTroopsInfo(CRecordCells& out, const TroopsInfo& info)
     out.cell(info.money);
 }
 
+void writeBattlefieldMapInfo(CRecordCells& out, const BattlefieldMapInfo& info)
+{
+    out.ref(HandleKind::BattlefieldMap, info.map);
+    out.cell(info.id);
+    out.text(info.fileName, BattlefieldMapInfo::kFileNameBytes);
+    for (const int* run : {info.attPosition, info.defPosition})
+        for (int k = 0; k < 4; ++k)
+            out.cell(run[k]);
+    for (int v : info.weapon)
+        out.cell(v);
+    for (const int* run : {info.boat, info.cityDefLv})
+        for (int k = 0; k < 4; ++k)
+            out.cell(run[k]);
+}
+
 void writeGameSettings(CRecordCells& out, const GameSettingsInfo& info)
 {
     for (int cell = 0; cell < GameSettingsInfo::kCells; ++cell) {

@@ -15,6 +15,7 @@ inline constexpr std::uint32_t kArmyUnitInfoCells = 11;
 inline constexpr std::uint32_t kArmyTypeInfoCells = 19;
 inline constexpr std::uint32_t kTroopsInfoCells = 4 + 13 * kGeneralInfoCells + 6 * kArmyUnitInfoCells + 2;
 inline constexpr std::uint32_t kGameSettingsCells = 100;
+inline constexpr std::uint32_t kBattlefieldMapInfoCells = 29;
 inline constexpr std::uint32_t kCityInfoPolicyCell = 44;
 inline constexpr std::uint32_t kArmyUnitTypeCell = 2;
 
@@ -40,6 +41,7 @@ void writeCampInfo(CRecordCells& out, const CampInfo& info);
 void writeArmyUnitInfo(CRecordCells& out, const ArmyUnitInfo& info, bool garrison);
 void writeArmyTypeInfo(CRecordCells& out, const ArmyTypeInfo& info);
 void writeTroopsInfo(CRecordCells& out, const TroopsInfo& info);
+void writeBattlefieldMapInfo(CRecordCells& out, const BattlefieldMapInfo& info);
 void writeGameSettings(CRecordCells& out, const GameSettingsInfo& info);
 
 // The program-layout image of a handle's record (a general's GeneralInfo, a city's CityInfo, ...), as the

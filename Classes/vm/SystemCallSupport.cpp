@@ -1,5 +1,9 @@
 #include "vm/SystemCallSupport.h"
 
+#include "game/CArmyUnit.h"
+#include "game/CWork.h"
+#include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
@@ -23,6 +27,30 @@ bool isManagedCamp(const CCamp* camp)
 {
     for (const auto& held : CCampManager::getInstance()->getCamps())
         if (held.get() == camp)
+            return true;
+    return false;
+}
+
+bool within(const CArmyUnit* unit, const CArmyUnit* first, int count)
+{
+    const auto at = reinterpret_cast<std::uintptr_t>(unit);
+    const auto from = reinterpret_cast<std::uintptr_t>(first);
+    return at >= from && at < from + sizeof(CArmyUnit) * static_cast<std::size_t>(count) &&
+           (at - from) % sizeof(CArmyUnit) == 0;
+}
+
+// A garrison slot of a city the manager still has, or an army slot of a general's march.
+bool isHeldArmyUnit(const CArmyUnit* unit)
+{
+    const CCityManager* cities = CCityManager::getInstance();
+    for (int id = 0; id < cities->baseCityCount(); ++id)
+        if (CCity* city = cities->findCity(id); city && within(unit, city->getArmySlots(), CCity::kSlotCount))
+            return true;
+    for (const auto& extra : cities->getExtraCities())
+        if (within(unit, extra->getArmySlots(), CCity::kSlotCount))
+            return true;
+    for (const auto& record : CGeneralManager::getInstance()->getMadeRecords())
+        if (record && within(unit, record->getWork()->troops.units, CTroops::kMaxArmies))
             return true;
     return false;
 }
@@ -63,7 +91,12 @@ CWork* liveWork(TVmMachine& vm, std::int32_t handle)
 
 CArmyUnit* liveArmyUnit(TVmMachine& vm, std::int32_t handle)
 {
-    return vm.handles.lookupAs<CArmyUnit>(handle, HandleKind::ArmyUnit);
+    CArmyUnit* unit = vm.handles.lookupAs<CArmyUnit>(handle, HandleKind::ArmyUnit);
+    if (unit && !isHeldArmyUnit(unit)) {
+        vm.handles.forget(unit);
+        return nullptr;
+    }
+    return unit;
 }
 
 std::uint8_t* recordAt(TVmMachine& vm, std::int32_t address, std::uint32_t cells)

@@ -311,6 +311,13 @@ std::int32_t sysGameSettings(TVmMachine& vm, const TSysCallArgs& a, int)
     return 0;
 }
 
+std::int32_t sysBattlefieldMapInfo(TVmMachine& vm, const TSysCallArgs& a, int)
+{
+    return fillRecord<BattlefieldMapInfo>(
+        vm, a[1], kBattlefieldMapInfoCells,
+        [&](BattlefieldMapInfo& i) { return aiGetBattlefieldMapInfo(a[0], &i) != nullptr; }, writeBattlefieldMapInfo);
+}
+
 std::int32_t sysGeneralWork(TVmMachine& vm, const TSysCallArgs& a, int)
 {
     return vm.handles.handleOf(HandleKind::Work, aiGetGeneralWork(liveGeneral(vm, a[0])));
@@ -382,7 +389,7 @@ void bindWorldSystemCalls(SystemCallHandler* t)
     t[87] = sysPolicyAreas;
     t[88] = sysPolicyAreas;
     t[89] = sysGameSettings;
-    t[91] = sysBattleEmpty; // the battlefield map table is read by the battle set-up, not yet by the AI
+    t[91] = sysBattlefieldMapInfo;
     t[96] = sysGeneralWork;
     t[97] = sysConscriptionCost;
     for (int n = 98; n <= 105; ++n)

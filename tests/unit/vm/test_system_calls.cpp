@@ -3,6 +3,7 @@
 
 #include "ai/AiGuideServices.h"
 #include "ai/AiRuntime.h"
+#include "battlefield/CBattleFieldInfoManager.h"
 #include "common/GameRandom.h"
 #include "vm/HandleTable.h"
 #include "vm/VmFormat.h"
@@ -285,6 +286,26 @@ TEST(SystemCalls, HeapBlocksComeFromTheProgramsHeap)
     m.call(12, {kRecords, static_cast<std::int32_t>(SystemCallMachine::kSize) - 2, 4});
     m.call(11, {kRecords, 0, -1});
     EXPECT_TRUE(m.snapshot() == before);
+}
+
+TEST(SystemCalls, ABattlefieldMapRecordIsFilledByTableIndex)
+{
+    CBattleFieldInfoManager* maps = CBattleFieldInfoManager::getInstance();
+    ASSERT_TRUE(maps->loadMapsFromText(R"({"m": [{"ID": 9, "FileName": "bfmap_09", "AttPosition3": 4, "Weapon1": 5,
+        "CityDefLv3": 400}]})"));
+    SystemCallMachine m;
+    EXPECT_EQ(m.call(91, {0, kRecords}), kRecords);
+    EXPECT_EQ(m.vm.handles.lookup(m.cellAt(kRecords), HandleKind::BattlefieldMap), maps->getMapInfo(0));
+    EXPECT_EQ(m.cellAt(kRecords + 4), 9);
+    EXPECT_EQ(m.textAt(kRecords + 8), "bfmap_09");
+    EXPECT_EQ(m.cellAt(kRecords + 4 * (10 + 3)), 4);
+    EXPECT_EQ(m.cellAt(kRecords + 4 * (18 + 1)), 5);
+    EXPECT_EQ(m.cellAt(kRecords + 4 * 28), 400);
+    const auto before = m.snapshot();
+    EXPECT_EQ(m.call(91, {1, kRecords}), 0);
+    EXPECT_EQ(m.call(91, {-1, kRecords}), 0);
+    EXPECT_TRUE(m.snapshot() == before);
+    CBattleFieldInfoManager::destroyInstance(); // the next use reads the shipped tables again
 }
 
 class GuideServices : public ::testing::Test {
