@@ -1,7 +1,7 @@
 // Feeds arbitrary system calls to the AI interface's table, and arbitrary formats to the program-side printf,
 // over a small memory block and handle table on a small world. The input first fills the start of the block
-// (its first byte says how much), then names calls: a number and up to eight cells, each cell a raw value, an address inside the block, a
-// handle the program was given, or a float. Nothing may crash or touch memory outside the block.
+// (its first byte says how much), then names calls: a number and up to eight cells, each cell a raw value, an address
+// inside the block, a handle the program was given, or a float. Nothing may crash or touch memory outside the block.
 #include "vm/SystemCalls.h"
 #include "vm/VmFormat.h"
 #include "vm/VmMachine.h"
@@ -111,9 +111,12 @@ std::int32_t readCell(Reader& in, const std::vector<std::int32_t>& handles)
 {
     const std::uint8_t tag = in.byte();
     switch (tag & 3) {
-    case 0: return in.cell();
-    case 1: return static_cast<std::int32_t>(static_cast<std::uint32_t>(in.cell()) % kBlock);
-    case 2: return handles[in.byte() % handles.size()];
+    case 0:
+        return in.cell();
+    case 1:
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(in.cell()) % kBlock);
+    case 2:
+        return handles[in.byte() % handles.size()];
     default: {
         const float f = static_cast<float>(static_cast<std::int8_t>(in.byte())) / 4.0f;
         std::int32_t bits = 0;

@@ -140,8 +140,8 @@ bool neighbourOfFilter(const CCity* near, const CCity* city, int filter)
 void aiPolicyCells(const CCity* city, int cells[CityInfo::kPolicyCells])
 {
     const TCityPolicy& p = city->policy;
-    const int affairs[10] = {p.agriculture, p.business,  p.irrigation, p.defend,         p.safety,
-                             p.support,     p.storemoney, p.storefood, p.transportmoney, p.transportfood};
+    const int affairs[10] = {p.agriculture, p.business,   p.irrigation, p.defend,         p.safety,
+                             p.support,     p.storemoney, p.storefood,  p.transportmoney, p.transportfood};
     int n = 0;
     for (int v : affairs)
         cells[n++] = v;
@@ -171,8 +171,8 @@ bool aiSetCityPolicy(CityInfo* record, const int policy[CityInfo::kPolicyCells])
             return false;
     std::copy(policy, policy + CityInfo::kPolicyCells, record->policy);
     TCityPolicy& p = record->city->policy;
-    int* affairs[10] = {&p.agriculture, &p.business,  &p.irrigation, &p.defend,         &p.safety,
-                        &p.support,     &p.storemoney, &p.storefood, &p.transportmoney, &p.transportfood};
+    int* affairs[10] = {&p.agriculture, &p.business,   &p.irrigation, &p.defend,         &p.safety,
+                        &p.support,     &p.storemoney, &p.storefood,  &p.transportmoney, &p.transportfood};
     int n = 0;
     for (int* v : affairs)
         *v = policy[n++];
@@ -353,8 +353,9 @@ int aiListCityGenerals(CCity* city, int filter, int capacity, std::vector<CGener
     }
     if (!city)
         return 0;
-    const std::vector<CGeneral*>& list =
-        filter == 3 ? city->getCaptiveList() : filter == 5 ? city->getFreeGeneralList() : city->getOfficerList();
+    const std::vector<CGeneral*>& list = filter == 3   ? city->getCaptiveList()
+                                         : filter == 5 ? city->getFreeGeneralList()
+                                                       : city->getOfficerList();
     for (CGeneral* g : list) {
         if (static_cast<int>(out.size()) >= capacity)
             break;

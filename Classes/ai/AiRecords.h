@@ -54,7 +54,7 @@ struct CityInfo {
     int effective[4] = {}; // agriculture, business, irrigation, defence with their bonuses
     int safety = 0;
     int effectiveSupport = 0;
-    int raw[6] = {}; // agriculture, business, irrigation, defence, safety, support
+    int raw[6] = {};    // agriculture, business, irrigation, defence, safety, support
     int maxima[5] = {}; // agriculture, business, irrigation, defence, safety of the city level
     int subcampTargets[5] = {};
     int subcampStoreTargets[3] = {}; // food, money, soldiers

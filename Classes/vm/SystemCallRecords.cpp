@@ -45,8 +45,8 @@ void writeGeneralInfo(CRecordCells& out, const GeneralInfo& info)
         out.cell(v);
     out.ref(HandleKind::Camp, info.camp);
     out.ref(HandleKind::City, info.city);
-    for (int v : {info.maxSoldiers, info.conscriptCapacity, info.score, info.officialType, info.loyalty,
-                  info.prestige, info.notoriety})
+    for (int v : {info.maxSoldiers, info.conscriptCapacity, info.score, info.officialType, info.loyalty, info.prestige,
+                  info.notoriety})
         out.cell(v);
     for (float v : info.commandRatings)
         out.real(v);
@@ -62,8 +62,7 @@ void writeCityInfo(CRecordCells& out, const CityInfo& info)
     out.cell(info.id);
     out.ref(HandleKind::Camp, info.owner);
     out.ref(HandleKind::General, info.satrap);
-    for (int v : {info.area, info.people, info.troops, info.soldierPool, info.level, info.isCapital,
-                  info.isPlayerCity})
+    for (int v : {info.area, info.people, info.troops, info.soldierPool, info.level, info.isCapital, info.isPlayerCity})
         out.cell(v);
     for (int v : info.effective)
         out.cell(v);
@@ -202,19 +201,20 @@ std::vector<std::uint8_t> imageOf(TVmMachine& vm, std::uint32_t cells, Fill fill
 std::vector<std::uint8_t> recordImage(TVmMachine& vm, std::int32_t handle)
 {
     if (CGeneral* g = liveGeneral(vm, handle))
-        return imageOf<GeneralInfo>(vm, kGeneralInfoCells, [g](GeneralInfo& i) { return aiGetGeneralInfo(g, &i); },
-                                    writeGeneralInfo);
+        return imageOf<GeneralInfo>(
+            vm, kGeneralInfoCells, [g](GeneralInfo& i) { return aiGetGeneralInfo(g, &i); }, writeGeneralInfo);
     if (CCity* c = liveCity(vm, handle))
-        return imageOf<CityInfo>(vm, kCityInfoCells, [c](CityInfo& i) { return aiGetCityInfo(c, &i); }, writeCityInfo);
+        return imageOf<CityInfo>(
+            vm, kCityInfoCells, [c](CityInfo& i) { return aiGetCityInfo(c, &i); }, writeCityInfo);
     if (CCamp* camp = liveCamp(vm, handle))
-        return imageOf<CampInfo>(vm, kCampInfoCells, [camp](CampInfo& i) { return aiGetCampInfo(camp, &i); },
-                                 writeCampInfo);
+        return imageOf<CampInfo>(
+            vm, kCampInfoCells, [camp](CampInfo& i) { return aiGetCampInfo(camp, &i); }, writeCampInfo);
     if (CArmyUnit* u = liveArmyUnit(vm, handle))
         return imageOf<ArmyUnitInfo>(
             vm, kArmyUnitInfoCells, [u](ArmyUnitInfo& i) { return aiGetArmyUnitInfo(u, &i); },
             [](CRecordCells& out, const ArmyUnitInfo& i) { writeArmyUnitInfo(out, i, false); });
     if (CWork* w = liveWork(vm, handle))
-        return imageOf<TroopsInfo>(vm, kTroopsInfoCells, [w](TroopsInfo& i) { return aiGetTroopsInfo(w, &i); },
-                                   writeTroopsInfo);
+        return imageOf<TroopsInfo>(
+            vm, kTroopsInfoCells, [w](TroopsInfo& i) { return aiGetTroopsInfo(w, &i); }, writeTroopsInfo);
     return {};
 }

@@ -43,17 +43,17 @@ CGeneral* recordGeneral(TVmMachine& vm, std::int32_t address)
 
 std::int32_t sysGeneralInfoById(TVmMachine& vm, const TSysCallArgs& a, int)
 {
-    return fillRecord<GeneralInfo>(vm, a[1], kGeneralInfoCells,
-                                   [&](GeneralInfo& i) { return aiGetGeneralInfoById(a[0], &i) != nullptr; },
-                                   writeGeneralInfo);
+    return fillRecord<GeneralInfo>(
+        vm, a[1], kGeneralInfoCells, [&](GeneralInfo& i) { return aiGetGeneralInfoById(a[0], &i) != nullptr; },
+        writeGeneralInfo);
 }
 
 std::int32_t sysGeneralInfo(TVmMachine& vm, const TSysCallArgs& a, int)
 {
     CGeneral* g = liveGeneral(vm, a[0]);
-    return fillRecord<GeneralInfo>(vm, a[1], kGeneralInfoCells,
-                                   [&](GeneralInfo& i) { return aiGetGeneralInfo(g, &i) != nullptr; },
-                                   writeGeneralInfo);
+    return fillRecord<GeneralInfo>(
+        vm, a[1], kGeneralInfoCells, [&](GeneralInfo& i) { return aiGetGeneralInfo(g, &i) != nullptr; },
+        writeGeneralInfo);
 }
 
 std::int32_t sysAptitude(TVmMachine& vm, const TSysCallArgs& a, int number)
@@ -63,12 +63,18 @@ std::int32_t sysAptitude(TVmMachine& vm, const TSysCallArgs& a, int number)
     if (!info.general)
         return 0;
     switch (number) {
-    case 28: return aiMilitaryAptitude(&info);
-    case 29: return aiMartialAptitude(&info);
-    case 30: return aiStrategyAptitude(&info);
-    case 31: return aiAdministrationAptitude(&info);
-    case 32: return aiDiplomacyAptitude(&info);
-    default: return aiRecruitAptitude(&info);
+    case 28:
+        return aiMilitaryAptitude(&info);
+    case 29:
+        return aiMartialAptitude(&info);
+    case 30:
+        return aiStrategyAptitude(&info);
+    case 31:
+        return aiAdministrationAptitude(&info);
+    case 32:
+        return aiDiplomacyAptitude(&info);
+    default:
+        return aiRecruitAptitude(&info);
     }
 }
 
@@ -90,7 +96,8 @@ std::int32_t sysRankGenerals(TVmMachine& vm, const TSysCallArgs& a, int)
         aiRankGenerals(input, a[2], output); // the unknown code's debug line
         return 0;
     }
-    if (count <= 0 || !readGeneralList(vm, a[0], count, input) || !recordAt(vm, a[3], static_cast<std::uint32_t>(count)))
+    if (count <= 0 || !readGeneralList(vm, a[0], count, input) ||
+        !recordAt(vm, a[3], static_cast<std::uint32_t>(count)))
         return 0;
     if (aiRankGenerals(input, a[2], output))
         writeHandleList(vm, a[3], count, HandleKind::General, output);
@@ -108,8 +115,9 @@ std::int32_t sysCanLeadArmyType(TVmMachine& vm, const TSysCallArgs& a, int)
 std::int32_t sysTroopsInfo(TVmMachine& vm, const TSysCallArgs& a, int)
 {
     CWork* work = liveWork(vm, a[0]);
-    return fillRecord<TroopsInfo>(vm, a[1], kTroopsInfoCells,
-                                  [&](TroopsInfo& i) { return aiGetTroopsInfo(work, &i) != nullptr; }, writeTroopsInfo);
+    return fillRecord<TroopsInfo>(
+        vm, a[1], kTroopsInfoCells, [&](TroopsInfo& i) { return aiGetTroopsInfo(work, &i) != nullptr; },
+        writeTroopsInfo);
 }
 
 std::int32_t sysDevelopmentCost(TVmMachine& vm, const TSysCallArgs& a, int)
@@ -120,15 +128,15 @@ std::int32_t sysDevelopmentCost(TVmMachine& vm, const TSysCallArgs& a, int)
 
 std::int32_t sysCityInfoById(TVmMachine& vm, const TSysCallArgs& a, int)
 {
-    return fillRecord<CityInfo>(vm, a[1], kCityInfoCells,
-                                [&](CityInfo& i) { return aiGetCityInfoById(a[0], &i) != nullptr; }, writeCityInfo);
+    return fillRecord<CityInfo>(
+        vm, a[1], kCityInfoCells, [&](CityInfo& i) { return aiGetCityInfoById(a[0], &i) != nullptr; }, writeCityInfo);
 }
 
 std::int32_t sysCityInfo(TVmMachine& vm, const TSysCallArgs& a, int)
 {
     CCity* city = liveCity(vm, a[0]);
-    return fillRecord<CityInfo>(vm, a[1], kCityInfoCells,
-                                [&](CityInfo& i) { return aiGetCityInfo(city, &i) != nullptr; }, writeCityInfo);
+    return fillRecord<CityInfo>(
+        vm, a[1], kCityInfoCells, [&](CityInfo& i) { return aiGetCityInfo(city, &i) != nullptr; }, writeCityInfo);
 }
 
 std::int32_t sysCityValue(TVmMachine& vm, const TSysCallArgs& a, int number)
@@ -137,15 +145,24 @@ std::int32_t sysCityValue(TVmMachine& vm, const TSysCallArgs& a, int number)
     if (!city)
         return 0;
     switch (number) {
-    case 68: return floatResultBits(aiCityDefenceFactor(city));
-    case 71: return aiCityTroops(city);
-    case 72: return aiCityMoney(city);
-    case 73: return aiCityFood(city);
-    case 76: return aiCityArea(city);
-    case 92: return aiGarrisonStrength(city);
-    case 93: return aiCityHasDisaster(city);
-    case 94: return aiIsCityUnderThreat(city);
-    default: return aiIncomingSoldiers(city);
+    case 68:
+        return floatResultBits(aiCityDefenceFactor(city));
+    case 71:
+        return aiCityTroops(city);
+    case 72:
+        return aiCityMoney(city);
+    case 73:
+        return aiCityFood(city);
+    case 76:
+        return aiCityArea(city);
+    case 92:
+        return aiGarrisonStrength(city);
+    case 93:
+        return aiCityHasDisaster(city);
+    case 94:
+        return aiIsCityUnderThreat(city);
+    default:
+        return aiIncomingSoldiers(city);
     }
 }
 
@@ -220,9 +237,9 @@ std::int32_t sysSetCityPolicy(TVmMachine& vm, const TSysCallArgs& a, int)
 
 std::int32_t sysArmyTypeInfo(TVmMachine& vm, const TSysCallArgs& a, int)
 {
-    return fillRecord<ArmyTypeInfo>(vm, a[1], kArmyTypeInfoCells,
-                                    [&](ArmyTypeInfo& i) { return aiGetArmyTypeInfo(a[0], &i) != nullptr; },
-                                    writeArmyTypeInfo);
+    return fillRecord<ArmyTypeInfo>(
+        vm, a[1], kArmyTypeInfoCells, [&](ArmyTypeInfo& i) { return aiGetArmyTypeInfo(a[0], &i) != nullptr; },
+        writeArmyTypeInfo);
 }
 
 std::int32_t sysArmyUnitInfo(TVmMachine& vm, const TSysCallArgs& a, int)
@@ -235,15 +252,15 @@ std::int32_t sysArmyUnitInfo(TVmMachine& vm, const TSysCallArgs& a, int)
 
 std::int32_t sysCampInfoById(TVmMachine& vm, const TSysCallArgs& a, int)
 {
-    return fillRecord<CampInfo>(vm, a[1], kCampInfoCells,
-                                [&](CampInfo& i) { return aiGetCampInfoById(a[0], &i) != nullptr; }, writeCampInfo);
+    return fillRecord<CampInfo>(
+        vm, a[1], kCampInfoCells, [&](CampInfo& i) { return aiGetCampInfoById(a[0], &i) != nullptr; }, writeCampInfo);
 }
 
 std::int32_t sysCampInfo(TVmMachine& vm, const TSysCallArgs& a, int)
 {
     CCamp* camp = liveCamp(vm, a[0]);
-    return fillRecord<CampInfo>(vm, a[1], kCampInfoCells,
-                                [&](CampInfo& i) { return aiGetCampInfo(camp, &i) != nullptr; }, writeCampInfo);
+    return fillRecord<CampInfo>(
+        vm, a[1], kCampInfoCells, [&](CampInfo& i) { return aiGetCampInfo(camp, &i) != nullptr; }, writeCampInfo);
 }
 
 std::int32_t sysCampTechPlus(TVmMachine& vm, const TSysCallArgs& a, int)

@@ -66,9 +66,18 @@ TEST_F(AiInterface, ListFiltersPickTheirGeneralsAndCities)
         std::vector<int> generals;
     };
     const Case generalCases[] = {
-        {0, {1, 11, 21, 22, 23, 24, 25}}, {1, {1, 11, 21}},     {2, {1, 11, 21, 24, 25}}, {3, {26}},
-        {4, {21}},                        {5, {27}},            {6, {22, 23}},            {7, {22}},
-        {8, {21, 24, 25}},                {9, {1, 11, 21, 24}}, {10, {}},                 {-1, {}},
+        {0, {1, 11, 21, 22, 23, 24, 25}},
+        {1, {1, 11, 21}},
+        {2, {1, 11, 21, 24, 25}},
+        {3, {26}},
+        {4, {21}},
+        {5, {27}},
+        {6, {22, 23}},
+        {7, {22}},
+        {8, {21, 24, 25}},
+        {9, {1, 11, 21, 24}},
+        {10, {}},
+        {-1, {}},
     };
     for (const Case& c : generalCases) {
         std::vector<CGeneral*> list;
@@ -128,13 +137,19 @@ TEST_F(AiInterface, RankingCodesOrderByTheirCriterionAndKeepTies)
         if (code < 49)
             return [code](const CGeneral* g) { return g->getSkillLevel(code - 30); };
         switch (code) {
-        case 49: return [](const CGeneral* g) { return g->getMilitaryAptitude(); };
-        case 50: return [](const CGeneral* g) { return g->getMartialAptitude(); };
+        case 49:
+            return [](const CGeneral* g) { return g->getMilitaryAptitude(); };
+        case 50:
+            return [](const CGeneral* g) { return g->getMartialAptitude(); };
         case 51:
-        case 54: return [](const CGeneral* g) { return g->getStrategyAptitude(); };
-        case 52: return [](const CGeneral* g) { return g->getAdministrationAptitude(); };
-        case 53: return [](const CGeneral* g) { return g->getDiplomacyAptitude(); };
-        default: return command;
+        case 54:
+            return [](const CGeneral* g) { return g->getStrategyAptitude(); };
+        case 52:
+            return [](const CGeneral* g) { return g->getAdministrationAptitude(); };
+        case 53:
+            return [](const CGeneral* g) { return g->getDiplomacyAptitude(); };
+        default:
+            return command;
         }
     };
     int reordered = 0;

@@ -45,10 +45,7 @@ public:
         vm.memory.readCell(at, v);
         return v;
     }
-    std::vector<std::uint8_t> snapshot() const
-    {
-        return {vm.memory.data(), vm.memory.data() + vm.memory.size()};
-    }
+    std::vector<std::uint8_t> snapshot() const { return {vm.memory.data(), vm.memory.data() + vm.memory.size()}; }
     static std::int32_t bits(float f)
     {
         std::int32_t b = 0;

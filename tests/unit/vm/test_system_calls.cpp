@@ -186,7 +186,7 @@ TEST(VmFormat, FormatsAsAProgramsPrintfWithinTheBlock)
         {"%.3d|%3c|%-3c|", {7, 'a', 'b'}, "007|  a|b  |"},
         {"%5s|%-5s|", {abc, abc}, "  abc|abc  |"},
         {"%p", {0x1234}, "0000000000001234"},
-        {"%s", {-8}, ""},                        // a string outside the block reads as nothing
+        {"%s", {-8}, ""}, // a string outside the block reads as nothing
         {"%s", {static_cast<std::int32_t>(SystemCallMachine::kSize)}, ""},
         {"%ld%%", {12}, "12%"},
     };
