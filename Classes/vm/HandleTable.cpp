@@ -19,12 +19,9 @@ std::int32_t CHandleTable::handleOf(HandleKind kind, const void* object)
 {
     if (!object)
         return 0;
-    auto found = m_byObject.find(object);
-    if (found != m_byObject.end()) {
-        const Slot& slot = m_slots[found->second];
-        // One object, one kind: a record asked for under another kind gets no second handle.
-        return slot.kind == kind ? encode(kind, slot.generation, found->second) : 0;
-    }
+    const auto key = std::make_pair(reinterpret_cast<std::uintptr_t>(object), kind);
+    if (auto found = m_byObject.find(key); found != m_byObject.end())
+        return encode(kind, m_slots[found->second].generation, found->second);
     std::uint32_t index = 0;
     if (!m_free.empty()) {
         index = m_free.back();
@@ -38,7 +35,7 @@ std::int32_t CHandleTable::handleOf(HandleKind kind, const void* object)
     Slot& slot = m_slots[index];
     slot.object = object;
     slot.kind = kind;
-    m_byObject.emplace(object, index);
+    m_byObject.emplace(key, index);
     return encode(kind, slot.generation, index);
 }
 
@@ -60,14 +57,15 @@ void* CHandleTable::lookup(std::int32_t handle, HandleKind kind) const
 
 void CHandleTable::forget(const void* object)
 {
-    auto found = m_byObject.find(object);
-    if (found == m_byObject.end())
-        return;
-    Slot& slot = m_slots[found->second];
-    slot.object = nullptr;
-    slot.generation = static_cast<std::uint16_t>((slot.generation + 1) & kGenerationMask);
-    m_free.push_back(found->second);
-    m_byObject.erase(found);
+    const auto address = reinterpret_cast<std::uintptr_t>(object);
+    auto found = m_byObject.lower_bound(std::make_pair(address, HandleKind{}));
+    while (found != m_byObject.end() && found->first.first == address) {
+        Slot& slot = m_slots[found->second];
+        slot.object = nullptr;
+        slot.generation = static_cast<std::uint16_t>((slot.generation + 1) & kGenerationMask);
+        m_free.push_back(found->second);
+        found = m_byObject.erase(found);
+    }
 }
 
 void CHandleTable::clear()

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
+#include <map>
+#include <utility>
 #include <vector>
 
 // What a handle refers to. A handle is looked up with the kind the caller expects; any other kind is refused.
@@ -15,7 +16,8 @@ class CHandleTable {
 public:
     static constexpr int kCapacity = 1 << 16;
 
-    // The handle of object (the same one each time while it is held); 0 for null or when every slot is taken.
+    // The handle of object as that kind (the same one each time while it is held); 0 for null or when every slot
+    // is taken. A record and its first member share an address, so the kind is part of the key.
     std::int32_t handleOf(HandleKind kind, const void* object);
     // The object of a live handle of that kind; null for anything else.
     void* lookup(std::int32_t handle, HandleKind kind) const;
@@ -23,7 +25,7 @@ public:
     {
         return static_cast<T*>(lookup(handle, kind));
     }
-    // The object is gone: its handles stop working and its slot may be given to another object.
+    // The object is gone: its handles (of every kind) stop working and their slots may be given to others.
     void forget(const void* object);
     void clear();
     int liveCount() const { return static_cast<int>(m_byObject.size()); }
@@ -38,5 +40,6 @@ private:
 
     std::vector<Slot> m_slots;
     std::vector<std::uint32_t> m_free;
-    std::unordered_map<const void*, std::uint32_t> m_byObject;
+    // Keyed by address as an integer: the order of unrelated pointers is not defined.
+    std::map<std::pair<std::uintptr_t, HandleKind>, std::uint32_t> m_byObject;
 };

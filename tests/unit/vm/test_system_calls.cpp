@@ -121,7 +121,10 @@ TEST(HandleTable, StaleForeignAndInventedHandlesAreRefused)
     EXPECT_EQ(table.lookup(reused, HandleKind::City), &second);
     // The wrong kind, an invented number, the null handle.
     EXPECT_EQ(table.lookup(reused, HandleKind::General), nullptr);
-    EXPECT_EQ(table.handleOf(HandleKind::General, &second), 0) << "a record holds one kind";
+    const std::int32_t sameAddress = table.handleOf(HandleKind::General, &second);
+    EXPECT_NE(sameAddress, 0) << "a record and its first member share an address";
+    EXPECT_EQ(table.lookup(sameAddress, HandleKind::General), &second);
+    EXPECT_EQ(table.lookup(sameAddress, HandleKind::City), nullptr);
     const std::int32_t general = table.handleOf(HandleKind::General, &third);
     for (std::int32_t invented : {0, 1, -1, 0x12345678, general + 1, general ^ 0x10000, INT_MIN})
         EXPECT_EQ(table.lookup(invented, HandleKind::General), nullptr) << invented;
