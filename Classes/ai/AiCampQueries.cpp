@@ -109,6 +109,42 @@ bool aiIsOpenWarTarget(const CCamp* camp, const CCamp* other)
     return !peace;
 }
 
+int aiListBorderCities(const CCamp* camp, int capacity, std::vector<CCity*>& out)
+{
+    out.clear();
+    if (!camp)
+        return 0;
+    const int count = camp->collectBorderCities(out);
+    if (capacity >= 0 && static_cast<int>(out.size()) > capacity)
+        out.resize(static_cast<std::size_t>(capacity));
+    return count;
+}
+
+bool aiCampHasPolicyCity(const CCamp* camp, const CCity* city)
+{
+    return camp && city &&
+           std::find(camp->policyTargetCities.begin(), camp->policyTargetCities.end(), city) !=
+               camp->policyTargetCities.end();
+}
+
+void aiSetPolicyCities(CCamp* camp, const std::vector<CCity*>& cities)
+{
+    if (!camp)
+        return;
+    camp->policyTargetCities.clear();
+    for (CCity* city : cities)
+        if (city)
+            camp->policyTargetCities.push_back(city);
+}
+
+void aiGetCampTeachers(const CCamp* camp, GeneralInfo records[7])
+{
+    if (!camp || !records)
+        return;
+    for (int slot = 0; slot < CCamp::kTeacherSlots; ++slot)
+        records[slot].general = camp->getTeacher(slot);
+}
+
 CCamp* aiGetPlayerCamp(CCamp** out)
 {
     CCamp* camp = CCampManager::getInstance()->getPlayerCamp();

@@ -383,6 +383,25 @@ int aiListNeighbourCities(CCity* city, int filter, std::vector<CCity*>& out)
     return static_cast<int>(out.size());
 }
 
+int aiCityFieldStrength(const CCity* city, int mode)
+{
+    return city ? city->estimateArmyStrength(mode) : 0;
+}
+
+int aiCityDistance(const CCity* a, const CCity* b)
+{
+    return a && b ? CCityManager::getInstance()->getDistance(a, b) / 2 : 0;
+}
+
+int aiCountStrongOfficers(CCity* city)
+{
+    if (!city)
+        return 0;
+    return static_cast<int>(
+        std::count_if(city->getOfficerList().begin(), city->getOfficerList().end(),
+                      [](const CGeneral* g) { return g && g->getAge() > 16 && g->getMilitaryAptitude() > 60; }));
+}
+
 int aiListAreaCities(int area, std::vector<CCity*>& out)
 {
     out = CCityManager::getInstance()->getAreaCities(area);

@@ -42,3 +42,9 @@ int aiListCityGenerals(CCity* city, int filter, int capacity, std::vector<CGener
 // Every neighbour city of the filter. An unknown filter: debug line, 0.
 int aiListNeighbourCities(CCity* city, int filter, std::vector<CCity*>& out);
 int aiListAreaCities(int area, std::vector<CCity*>& out);
+// Soldiers the city can field for an attack (mode 0) or a defence (mode 1).
+int aiCityFieldStrength(const CCity* city, int mode);
+// Half the road distance, in whole units.
+int aiCityDistance(const CCity* a, const CCity* b);
+// Officers older than 16 with a military aptitude above 60.
+int aiCountStrongOfficers(CCity* city);

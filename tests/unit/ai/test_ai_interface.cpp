@@ -280,6 +280,29 @@ TEST_F(AiInterface, BadHandlesAnswerZeroAndTouchNothing)
     EXPECT_EQ(m.vm.handles.lookup(m.cellAt(kRecord), HandleKind::Camp), camp(2));
 }
 
+TEST_F(AiInterface, CampQueriesOfTheNativeModules)
+{
+    // Camp 0 holds cities 1 and 2; their foreign neighbours are 3 and 6.
+    std::vector<CCity*> border;
+    EXPECT_EQ(aiListBorderCities(camp(0), 1, border), 2) << "the full count";
+    EXPECT_EQ(border, std::vector<CCity*>{city(3)}) << "at most the capacity written";
+
+    aiSetPolicyCities(camp(0), {city(3), nullptr, city(5)});
+    EXPECT_EQ(camp(0)->policyTargetCities, (std::vector<CCity*>{city(3), city(5)}));
+    EXPECT_TRUE(aiCampHasPolicyCity(camp(0), city(5)));
+    EXPECT_FALSE(aiCampHasPolicyCity(camp(0), city(4)));
+    camp(0)->policyTargetCities.clear();
+
+    camp(0)->setTeacher(2, byId(21));
+    GeneralInfo teachers[7];
+    teachers[2].id = 99;
+    aiGetCampTeachers(camp(0), teachers);
+    EXPECT_EQ(teachers[2].general, byId(21));
+    EXPECT_EQ(teachers[2].id, 99) << "only the general field is written";
+    EXPECT_EQ(teachers[0].general, nullptr);
+    camp(0)->clearTeachers();
+}
+
 TEST_F(AiInterface, CopyFromHostGivesTheRecordAndNoMore)
 {
     const std::int32_t g = handle(HandleKind::General, byId(21));
