@@ -204,9 +204,13 @@ TEST_F(AiInterface, RankThroughTheTableWritesNothingForCode57OrABadHandle)
 TEST_F(AiInterface, ListsThroughTheTableStopAtTheirCapacityAndLeaveFlagZero)
 {
     const std::int32_t c1 = handle(HandleKind::City, city(1));
+    // City 2: its officer 12 and four more, all idle.
+    for (int id = 41; id <= 44; ++id)
+        city(2)->addOfficer(fresh(id));
     m.putCell(kOut + 8, 77);
-    EXPECT_EQ(m.call(69, {c1, 0, 2, kOut}), 2) << "seven officers, room for two";
-    EXPECT_EQ(m.vm.handles.lookup(m.cellAt(kOut), HandleKind::General), byId(1));
+    EXPECT_EQ(m.call(69, {handle(HandleKind::City, city(2)), 1, 2, kOut}), 2) << "five idle officers, room for two";
+    EXPECT_EQ(m.vm.handles.lookup(m.cellAt(kOut), HandleKind::General), officer(2));
+    EXPECT_EQ(m.vm.handles.lookup(m.cellAt(kOut + 4), HandleKind::General), byId(41));
     EXPECT_EQ(m.cellAt(kOut + 8), 77);
     // A list with no capacity stops at the block's end.
     const auto end = static_cast<std::int32_t>(SystemCallMachine::kSize - 4);
