@@ -3,7 +3,9 @@
 #include "common/GameRandom.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
+#include "game/CTurnBased.h"
 #include "general/CGeneral.h"
+#include "story/CNpcInfoManager.h"
 #include "story/CADCommonTalk.h"
 #include "story/CMission.h"
 #include "story/MissionBuiltins.h"
@@ -117,4 +119,24 @@ TEST_F(Builtins, AddItemsAfterAYesGivesTheChoiceItemOnce)
     EXPECT_EQ(CADCommonTalk::choiceFlag(), 0);
     call("additems", {"0", "5", "1"});
     EXPECT_EQ(player->getItemCountOf(named), before5 + 1);
+}
+
+// Operands that name nothing leave the world as it was: the step writes its failure result or nothing.
+TEST_F(Builtins, OperandsNamingNothingChangeNothing)
+{
+    std::vector<int>& targets = CTurnBased::getInstance()->assassinationTargets;
+    targets = {77};
+    CNpcInfo* npc = CNpcInfoManager::getInstance()->getNpc(3);
+    npc->currentTask = CNpcInfo::kNoTask;
+    CCity* before = npc->city;
+    call("addassassinateid", {"1", "3"});
+    call("addassassinateid", {"8888", "3"});
+    call("addassassinateid", {"1", "30"});
+    EXPECT_EQ(targets, std::vector<int>{77}) << "no current task, no general, no NPC record";
+    EXPECT_EQ(npc->city, before);
+    call("npctaskcomplate", {"30"});
+    call("npctaskcomplate", {"-1"});
+    EXPECT_EQ(call("prolonglife", {"8888", "5"}), "unset");
+    EXPECT_EQ(call("addmoney", {"1", "-2147483648"}), "0") << "the most negative amount is more than any city holds";
+    targets.clear();
 }
