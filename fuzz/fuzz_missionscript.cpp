@@ -18,7 +18,10 @@ namespace {
 class AnsweringScreens final : public IMissionScreens {
 public:
     int next() { return static_cast<int>(m_answer++ % 7); }
-    void askQuestion(const std::string&, bool, const std::string&, std::function<void(int)> f) override { f(next() % 2); }
+    void askQuestion(const std::string&, bool, const std::string&, std::function<void(int)> f) override
+    {
+        f(next() % 2);
+    }
     void talk(int, const std::string&, std::function<void()> f) override { f(); }
     void commonTalk(int, const std::string&, std::function<void()> f) override { f(); }
     void pickGeneral(const TGeneralPick&, std::function<void(int)> f) override { f(next()); }

@@ -24,8 +24,8 @@ void CADCommonTalk::enter()
     const std::string message = getText(operand(0)) + (tail ? tail : "");
     m_running = 1;
     missionscreens::screens()->askTwoButtons(message, guard([this](int answer) {
-        m_running = 0;
-        if (answer == 1)
-            choiceFlag() = 1;
-    }));
+                                                 m_running = 0;
+                                                 if (answer == 1)
+                                                     choiceFlag() = 1;
+                                             }));
 }

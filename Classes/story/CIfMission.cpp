@@ -24,10 +24,17 @@ void CIfMission::enter()
     const std::string& b = getText(operand(kValue));
     bool holds = false;
     switch (number(kTest)) {
-    case missiontest::kEqual: holds = a == b; break;
-    case missiontest::kGreater: holds = readNumber(a) > readNumber(b); break;
-    case missiontest::kLess: holds = readNumber(a) < readNumber(b); break;
-    default: break;
+    case missiontest::kEqual:
+        holds = a == b;
+        break;
+    case missiontest::kGreater:
+        holds = readNumber(a) > readNumber(b);
+        break;
+    case missiontest::kLess:
+        holds = readNumber(a) < readNumber(b);
+        break;
+    default:
+        break;
     }
     m_mission.setJump(number(holds ? kThen : kElse));
 }

@@ -39,7 +39,8 @@ void CMission::build(TMissionInfo* definition, const std::vector<std::string>* i
     }
     if (!definition)
         return;
-    for (const auto& step : definition->steps)
+    m_stepInfos = definition->steps;
+    for (const auto& step : m_stepInfos)
         if (step)
             if (std::unique_ptr<CSubMission> object = makeMissionStep(*this, *step))
                 m_steps.push_back(std::move(object));
@@ -129,6 +130,7 @@ int CMission::Update(float dt)
 void CMission::finish()
 {
     m_steps.clear();
+    m_stepInfos.clear();
     m_state = kStateIdle;
     if (m_onFinish)
         m_onFinish->invoke(1);

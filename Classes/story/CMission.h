@@ -10,6 +10,7 @@
 
 class CSubMission;
 struct TMissionInfo;
+struct TMissionStepInfo;
 
 // Runs one mission script: 64 text variables and one step object per step, executed in order frame by frame,
 // following jumps, until an end step or the last step. Its owner steps it, finishes it when update answers 3
@@ -59,6 +60,8 @@ private:
     std::array<std::string, kVariableCount> m_variables;
     TMissionInfo* m_definition = nullptr;
     std::unique_ptr<galehold::IDelegate1<int>> m_onFinish;
+    // The step definitions stay alive while the mission runs, even when its definition is read again.
+    std::vector<std::shared_ptr<const TMissionStepInfo>> m_stepInfos;
     std::vector<std::unique_ptr<CSubMission>> m_steps;
     std::size_t m_position = 0;
     int m_jump = 0;
@@ -66,4 +69,4 @@ private:
 };
 
 // The step object of a step definition's kind; null for kind 5 and kinds outside 0..17.
-std::unique_ptr<CSubMission> makeMissionStep(CMission& mission, const struct TMissionStepInfo& step);
+std::unique_ptr<CSubMission> makeMissionStep(CMission& mission, const TMissionStepInfo& step);

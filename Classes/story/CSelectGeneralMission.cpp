@@ -21,9 +21,18 @@ enum Slot { kSortName, kReturn };
 enum Number { kType, kFilterName, kFilterValue, kFilterTest };
 
 // Type 0: the sort name (clamped to 0..11) picks the table's layout kind and sort column.
-constexpr std::array<std::pair<int, int>, 12> kTypeZeroLayouts = {
-    {{20, 68}, {21, 69}, {22, 58}, {23, 58}, {24, 58}, {25, 72}, {26, 73}, {27, 71}, {28, 70}, {29, 18}, {30, 78},
-     {31, 75}}};
+constexpr std::array<std::pair<int, int>, 12> kTypeZeroLayouts = {{{20, 68},
+                                                                   {21, 69},
+                                                                   {22, 58},
+                                                                   {23, 58},
+                                                                   {24, 58},
+                                                                   {25, 72},
+                                                                   {26, 73},
+                                                                   {27, 71},
+                                                                   {28, 70},
+                                                                   {29, 18},
+                                                                   {30, 78},
+                                                                   {31, 75}}};
 constexpr int kGroupCaption = 134;
 constexpr int kHealthColumn = 22;
 constexpr int kPlainColumn = 58;
@@ -34,9 +43,12 @@ constexpr int kServing = 3;
 bool passes(int value, int test, int bound)
 {
     switch (test) {
-    case missiontest::kEqual: return value == bound;
-    case missiontest::kLess: return value < bound;
-    default: return value >= bound;
+    case missiontest::kEqual:
+        return value == bound;
+    case missiontest::kLess:
+        return value < bound;
+    default:
+        return value >= bound;
     }
 }
 
@@ -131,9 +143,10 @@ void CSelectGeneralMission::enter()
     }
     m_running = 1;
     missionscreens::screens()->pickGeneral(pick, guard([this](int generalId) {
-        m_running = 0;
-        setVariable(operand(kReturn), std::to_string(generalId > 0 ? generalId : 0));
-    }));
+                                               m_running = 0;
+                                               setVariable(operand(kReturn),
+                                                           std::to_string(generalId > 0 ? generalId : 0));
+                                           }));
 }
 
 void CSelectGeneralMission::leave()

@@ -13,13 +13,17 @@ enum Slot { kGeneral0, kGeneral1, kReturn };
 const char* CSoloUIMission::resultText(int code)
 {
     switch (code) {
-    case 2: return "1";
+    case 2:
+        return "1";
     case 3:
-    case 5: return "0";
+    case 5:
+        return "0";
     case 0:
     case 1:
-    case 4: return "2";
-    default: return nullptr;
+    case 4:
+        return "2";
+    default:
+        return nullptr;
     }
 }
 
@@ -36,8 +40,8 @@ void CSoloUIMission::enter()
     g1->worsenHealth(0);
     m_running = 1;
     missionscreens::screens()->showDuelReady(g0, g1, guard([this](int code) {
-        if (const char* text = resultText(code))
-            setVariable(operand(kReturn), text);
-        m_running = 0;
-    }));
+                                                 if (const char* text = resultText(code))
+                                                     setVariable(operand(kReturn), text);
+                                                 m_running = 0;
+                                             }));
 }

@@ -11,8 +11,7 @@ enum Slot { kIcon, kText };
 void CTalkMission::enter()
 {
     m_running = 1;
-    missionscreens::screens()->talk(getInt(operand(kIcon)), getText(operand(kText)),
-                                    guard([this] { m_running = 0; }));
+    missionscreens::screens()->talk(getInt(operand(kIcon)), getText(operand(kText)), guard([this] { m_running = 0; }));
 }
 
 void CTalkMission::leave()

@@ -15,3 +15,8 @@ void CTradeUIMission::enter()
     if (CNpcInfo* npc = CNpcInfoManager::getInstance()->getNpc(getInt(operand(kNpcGuid))))
         missionscreens::screens()->openCaravanVisit(npc);
 }
+
+void CTradeUIMission::leave()
+{
+    missionscreens::screens()->hideCommonTalk();
+}

@@ -14,3 +14,8 @@ void CWeaponMakeUIMission::enter()
     if (CNpcInfo* npc = CNpcInfoManager::getInstance()->getNpc(getInt(operand(kNpcGuid))))
         missionscreens::screens()->openWeaponMake(npc);
 }
+
+void CWeaponMakeUIMission::leave()
+{
+    missionscreens::screens()->hideCommonTalk();
+}

@@ -73,15 +73,21 @@ CCity* boundCity(const CFunctionMission& f)
 int fixedWorkGeneral(int work, const CCamp* camp)
 {
     switch (work) {
-    case 0: return 9017;
-    case 1: return 9020;
-    case 2: return 9015;
-    case 3: return 9094;
+    case 0:
+        return 9017;
+    case 1:
+        return 9020;
+    case 2:
+        return 9015;
+    case 3:
+        return 9094;
     case 4:
     case 18:
     case 100:
-    case 103: return kNoGeneral;
-    case 9: return 9118;
+    case 103:
+        return kNoGeneral;
+    case 9:
+        return 9118;
     case 16:
         if (camp && camp->getGov())
             return camp->getGov()->getId();
@@ -97,17 +103,25 @@ int fixedWorkGeneral(int work, const CCamp* camp)
             return kNoGeneral;
         return teachers[static_cast<std::size_t>(randomBelow(static_cast<int>(teachers.size())))]->getId();
     }
-    case 102: return 9119;
-    case 104: return 9120;
-    default: return 0;
+    case 102:
+        return 9119;
+    case 104:
+        return 9120;
+    default:
+        return 0;
     }
 }
 
 const std::vector<std::vector<int>>& craftsmanGroups()
 {
-    static const std::vector<std::vector<int>> groups = {
-        {42, 43, 44, 83, 84, 85, 86}, {79, 100}, {104, 105, 106}, {121, 122, 123, 124, 133}, {137}, {142, 143},
-        {149}, {157, 158, 159}};
+    static const std::vector<std::vector<int>> groups = {{42, 43, 44, 83, 84, 85, 86},
+                                                         {79, 100},
+                                                         {104, 105, 106},
+                                                         {121, 122, 123, 124, 133},
+                                                         {137},
+                                                         {142, 143},
+                                                         {149},
+                                                         {157, 158, 159}};
     return groups;
 }
 
@@ -218,11 +232,20 @@ void getCampOfficial(CFunctionMission& f)
     const CGeneral* officer = nullptr;
     if (camp) {
         switch (f.n(0)) {
-        case 0: officer = camp->getLeader(); break;
-        case 1: officer = camp->getDs(); break;
-        case 2: officer = camp->getIm(); break;
-        case 3: officer = camp->getGov(); break;
-        default: break;
+        case 0:
+            officer = camp->getLeader();
+            break;
+        case 1:
+            officer = camp->getDs();
+            break;
+        case 2:
+            officer = camp->getIm();
+            break;
+        case 3:
+            officer = camp->getGov();
+            break;
+        default:
+            break;
         }
     }
     f.setResult(id(officer, kNoGeneral));

@@ -30,8 +30,8 @@ private:
     bool fail(const CXMLNode& node, const char* what)
     {
         if (!m_failed)
-            cocos2d::log("task script %s: element <%s>: %s; the script is refused", m_source,
-                         node ? node.name() : "?", what);
+            cocos2d::log("task script %s: element <%s>: %s; the script is refused", m_source, node ? node.name() : "?",
+                         what);
         m_failed = true;
         return false;
     }
@@ -293,14 +293,22 @@ struct StepElement {
 };
 
 constexpr StepElement kStepElements[] = {
-    {"querytalk", missionkind::kQueryTalk, false},   {"if", missionkind::kIf, false},
-    {"talk", missionkind::kTalk, false},             {"selectgeneral", missionkind::kSelectGeneral, false},
-    {"end", missionkind::kEnd, true},                {"goto", missionkind::kGoto, true},
-    {"addmission", missionkind::kAddMission, true},  {"function", missionkind::kFunction, false},
-    {"commontalk", missionkind::kCommonTalk, false}, {"adcommontalk", missionkind::kCommonTalk, false},
-    {"tradeui", missionkind::kTradeUI, false},       {"soloui", missionkind::kSoloUI, false},
-    {"weapontypedlg", missionkind::kWeaponType, false}, {"weaponmakeui", missionkind::kWeaponMake, false},
-    {"militaryui", missionkind::kMilitaryUI, false}, {"blockpestilence", missionkind::kBlockPestilence, true},
+    {"querytalk", missionkind::kQueryTalk, false},
+    {"if", missionkind::kIf, false},
+    {"talk", missionkind::kTalk, false},
+    {"selectgeneral", missionkind::kSelectGeneral, false},
+    {"end", missionkind::kEnd, true},
+    {"goto", missionkind::kGoto, true},
+    {"addmission", missionkind::kAddMission, true},
+    {"function", missionkind::kFunction, false},
+    {"commontalk", missionkind::kCommonTalk, false},
+    {"adcommontalk", missionkind::kCommonTalk, false},
+    {"tradeui", missionkind::kTradeUI, false},
+    {"soloui", missionkind::kSoloUI, false},
+    {"weapontypedlg", missionkind::kWeaponType, false},
+    {"weaponmakeui", missionkind::kWeaponMake, false},
+    {"militaryui", missionkind::kMilitaryUI, false},
+    {"blockpestilence", missionkind::kBlockPestilence, true},
 };
 
 bool ScriptReader::readStep(const CXMLNode& e, int position)

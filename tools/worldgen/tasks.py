@@ -61,6 +61,11 @@ GIFT = """<?xml version="1.0" encoding="UTF-8"?>
 
 
 def add_texts(texts):
+    # The texts the mission steps and built-ins write with: the two-button query's tail, a city upgrade's
+    # terms, the end of the plague.
+    texts.add(71565, " Will you accept?")
+    texts.add(30501, "Raising %s to the next rank costs %d gold and takes %d months.")
+    texts.add(71640, "By order of %s the plague is over in %s (%d cities were struck).")
     texts.add(NAME_SURVEY, "Granary survey")
     texts.add(DESC_SURVEY, "Count the sacks in the granaries of the capital before the harvest is brought in.")
     texts.add(NAME_GIFT, "A purse for the court")

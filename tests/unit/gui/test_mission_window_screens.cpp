@@ -40,7 +40,8 @@ protected:
         EXPECT_TRUE(readMissionScriptText(*definition,
                                           "<task type=\"1\" time=\"1\" live=\"1\" successrate=\"1\" important=\"0\">"
                                           "<desc>0</desc><vardefine><var name=\"r\" value=\"unset\"/></vardefine>"
-                                          "<run>" + steps + "</run></task>",
+                                          "<run>" +
+                                              steps + "</run></task>",
                                           "window.xml"));
         mission = std::make_unique<CMission>();
         mission->build(definition.get());

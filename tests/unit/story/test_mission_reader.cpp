@@ -115,11 +115,14 @@ TEST_F(Reader, MalformedScriptsAreRefused)
         std::string text;
         const char* logged;
     } cases[] = {
-        {"no type", "<task time=\"1\" live=\"1\" successrate=\"1\" important=\"0\"><desc>0</desc><vardefine/><run/></task>",
+        {"no type",
+         "<task time=\"1\" live=\"1\" successrate=\"1\" important=\"0\"><desc>0</desc><vardefine/><run/></task>",
          "<task>: attribute \"type\" is missing"},
-        {"no run", "<task type=\"1\" time=\"1\" live=\"1\" successrate=\"1\" important=\"0\"><desc>0</desc><vardefine/></task>",
+        {"no run",
+         "<task type=\"1\" time=\"1\" live=\"1\" successrate=\"1\" important=\"0\"><desc>0</desc><vardefine/></task>",
          "<run> is missing"},
-        {"no desc", "<task type=\"1\" time=\"1\" live=\"1\" successrate=\"1\" important=\"0\"><vardefine/><run/></task>",
+        {"no desc",
+         "<task type=\"1\" time=\"1\" live=\"1\" successrate=\"1\" important=\"0\"><vardefine/><run/></task>",
          "<desc> is missing"},
         {"300-byte name", taskText("<end/>", "", "name=\"" + longName + "\""), "name is longer than 255 bytes"},
         {"64-byte variable name", taskText("<end/>", "<var name=\"" + longVar + "\" value=\"\"/>"), "63 bytes"},

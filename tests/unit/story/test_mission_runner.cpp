@@ -93,6 +93,8 @@ TEST_F(Runner, TheManagerStepsItsCurrentMissionAndReleasesItWhenDone)
     missions->startMission(d);
     late(0);
     missions->update(0);
+    // The definition read again in place while its mission waits: the running steps keep their data.
+    missions->addDefinition(*script("<end/>"));
     screens.answer(0);
     missions->update(0);
     EXPECT_EQ(missions->getCurrentMission(), nullptr);

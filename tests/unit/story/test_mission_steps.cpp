@@ -65,8 +65,8 @@ TEST_F(Steps, GreaterComparesNumbersAndEqualComparesTexts)
 
 TEST_F(Steps, GeneralPickOfTypeZeroWithSortName15UsesTheLastPair)
 {
-    auto d = script("<selectgeneral type=\"0\" sortname=\"15\" filtername=\"0\" filtervalue=\"0\" return=\"r\"/>",
-                    kResult);
+    auto d =
+        script("<selectgeneral type=\"0\" sortname=\"15\" filtername=\"0\" filtervalue=\"0\" return=\"r\"/>", kResult);
     CMission& m = start(*d);
     m.update(0);
     ASSERT_EQ(screens.calls.back(), "pick");
