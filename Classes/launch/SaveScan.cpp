@@ -241,8 +241,8 @@ bool readSaveListing(const std::string& fileName, const char* text, std::size_t 
     if (read.version > kNewestSaveVersion)
         return false;
     read.achievementsOff = 1;
-    const bool accepted = read.version > kLastOldVersion ? readCurrentFormat(text, length, document, read)
-                                                         : readOldFormat(header, read);
+    const bool accepted =
+        read.version > kLastOldVersion ? readCurrentFormat(text, length, document, read) : readOldFormat(header, read);
     if (!accepted)
         return false;
     if (usedMaster)

@@ -61,11 +61,11 @@ struct ListingCase {
     const char* file;
     int index;
     const char* version;
-    int sizeDelta;       // bytes appended after the tail
+    int sizeDelta; // bytes appended after the tail
     Hash hash;
-    const char* stage;   // storename and location (0 a stage of the writable folder)
+    const char* stage; // storename and location (0 a stage of the writable folder)
     int location;
-    const char* guid;    // null: the stage's own
+    const char* guid; // null: the stage's own
     int stageVersion;
     bool listed;
     bool altered;
@@ -160,8 +160,8 @@ TEST_F(SaveList, TheFixtureTableListsOnlyTheSoundSaves)
     std::vector<TSaveSummary> listed;
     scanSaveFiles(platform.writable, listed);
     for (const ListingCase& c : kCases) {
-        auto found = std::find_if(listed.begin(), listed.end(),
-                                  [&](const TSaveSummary& s) { return s.fileName == c.file; });
+        auto found =
+            std::find_if(listed.begin(), listed.end(), [&](const TSaveSummary& s) { return s.fileName == c.file; });
         ASSERT_EQ(found != listed.end(), c.listed) << c.what;
         if (found == listed.end())
             continue;
@@ -206,8 +206,8 @@ TEST_F(SaveList, ShortBrokenAndMissingFilesAreNotListed)
         {"no tail", withoutTail(good)},
         {"no parse", sealed(withoutTail(good) + "<", Hash::kRight)},
         {"a size with a sign", good.substr(0, good.size() - 11) + "-0000001\"/>"},
-        {"no header", sealed(std::string("<?xml version=\"1.0\"?><hX TYPE=\"QELT\"/>") + std::string(2000, ' '),
-                              Hash::kRight)},
+        {"no header",
+         sealed(std::string("<?xml version=\"1.0\"?><hX TYPE=\"QELT\"/>") + std::string(2000, ' '), Hash::kRight)},
     };
     for (const auto& c : cases) {
         TSaveSummary summary;
@@ -262,8 +262,8 @@ TEST(SaveScanSettingsFile, TheGameInfoMembersSetTheCapAndTheMaster)
         saveScanSettingsFromGameInfo(R"({"saveFileMaxBytes": 2048, "saveTailMaster": 305419896})");
     EXPECT_EQ(read.maxFileBytes, 2048);
     EXPECT_EQ(read.tailMaster, 305419896u);
-    for (const char* bad : {"", "{", "[]", R"({"saveFileMaxBytes": "big", "saveTailMaster": -1})",
-                            R"({"saveFileMaxBytes": 10})"}) {
+    for (const char* bad :
+         {"", "{", "[]", R"({"saveFileMaxBytes": "big", "saveTailMaster": -1})", R"({"saveFileMaxBytes": 10})"}) {
         const SaveScanSettings kept = saveScanSettingsFromGameInfo(bad);
         EXPECT_EQ(kept.maxFileBytes, defaults.maxFileBytes) << bad;
         EXPECT_EQ(kept.tailMaster, defaults.tailMaster) << bad;
