@@ -14,6 +14,7 @@
 #include "gui/MyRichText.h"
 #include "gui/OpenScreenStack.h"
 #include "gui/ScreenPattern.h"
+#include "gui/ScreenSingleton.h"
 #include "gui/StyleCodes.h"
 #include "gui/TabPages.h"
 #include "launch/CSection.h"
@@ -74,15 +75,10 @@ std::string writableFolder()
 
 CArchiveFileUI* CArchiveFileUI::getInstance()
 {
-    if (s_instance == nullptr) {
-        auto* screen = new (std::nothrow) CArchiveFileUI();
-        if (screen == nullptr || !screen->initScreen()) {
-            delete screen;
-            return nullptr;
-        }
-        s_instance = screen; // the reference of new keeps it for the rest of the run
-    }
-    return s_instance;
+    // The reference of new keeps the screen for the rest of the run.
+    return screenSingleton(
+        s_instance, [] { return new (std::nothrow) CArchiveFileUI(); },
+        [](CArchiveFileUI* screen) { return screen->initScreen(); });
 }
 
 void CArchiveFileUI::destroyInstance()
