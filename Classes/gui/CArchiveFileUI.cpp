@@ -17,6 +17,7 @@
 #include "gui/ScreenSingleton.h"
 #include "gui/StyleCodes.h"
 #include "gui/TabPages.h"
+#include "gui/WindowFit.h"
 #include "launch/CSection.h"
 #include "launch/SaveRestore.h"
 #include "launch/StageGame.h"
@@ -254,6 +255,15 @@ void CArchiveFileUI::showSaveList()
 {
     if (getParent() == nullptr)
         CPublicLayer::getInstance()->addChild(this);
+    // Shown on its own the design-sized layout is fitted to the window; inside a frame the frame is fitted.
+    if (getParent() == CPublicLayer::getInstance()) {
+        m_root->setAnchorPoint(Vec2(0.5f, 0.5f));
+        centerDesignSizedOnScreen(m_root, false);
+    } else {
+        m_root->setScale(1.f);
+        m_root->setAnchorPoint(Vec2::ZERO);
+        m_root->setPosition(Vec2::ZERO);
+    }
     rebuildList();
     setLocalZOrder(static_cast<int>(takeScreenZOrder()));
     setVisible(true);
