@@ -10,6 +10,7 @@
 #include "gui/CArchiveFileUI.h"
 #include "gui/CCommonCellList.h"
 #include "gui/CQueryMissionUI.h"
+#include "gui/MyRichText.h"
 #include "gui/CampaignWindowScreens.h"
 #include "gui/TabPages.h"
 #include "launch/CLaunch.h"
@@ -22,6 +23,7 @@
 #include "world/CityTable.h"
 #include "world/GameSettings.h"
 
+#include "2d/CCLabel.h"
 #include "ui/UIButton.h"
 
 #include <cstdlib>
@@ -310,4 +312,26 @@ TEST_F(ArchiveList, TheTitleMenusLoadButtonOpensTheLoadList)
     page = nullptr;
     createTabPage(38, page, pageInterface);
     EXPECT_EQ(page, nullptr);
+}
+
+TEST_F(ArchiveList, NamesFromTheSaveStayTextInTheRowsMarkup)
+{
+    ASSERT_EQ(CArchiveFileUI::saveToSlot(nullptr, 2), 0);
+    std::string body = fileText(path("zv_2.xml"));
+    body.resize(body.size() - kSaveTailBytes);
+    const std::size_t at = body.find("citynamestr=\"");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t start = at + 13;
+    body.replace(start, body.find('"', start) - start, "&lt;/code&gt;&lt;code size=&quot;200&quot;&gt;&amp;");
+    const std::string text = resealed(body);
+    ASSERT_EQ(writeWholeFile(path("zv_2.xml"), text.data(), text.size()), 0);
+    open(1);
+    ASSERT_EQ(screen->row(3).cityName, "</code><code size=\"200\">&");
+    cocos2d::Node* row = rowNode(3);
+    auto* rich = dynamic_cast<MyRichText*>(row->getChildByTag(5)->getChildByTag(0));
+    ASSERT_NE(rich, nullptr);
+    ASSERT_EQ(rich->getRunLabels().size(), 1u) << "one run: the name did not open a run of its own";
+    EXPECT_NE(rich->getRunLabels()[0]->getString().find("</code><code size=\"200\">&"), std::string::npos)
+        << rich->getRunLabels()[0]->getString();
+    EXPECT_EQ(rich->getRunLabels()[0]->getString().find("codelist"), std::string::npos) << "parsed as markup";
 }
