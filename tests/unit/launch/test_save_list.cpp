@@ -1,7 +1,10 @@
 #include "LaunchFixture.h"
 
+#include "BuildPaths.h"
+
 #include "city/CampaignSaveSource.h"
 #include "city/SaveGame.h"
+#include "common/FileIO.h"
 #include "common/Hash.h"
 #include "common/TextBuffer.h"
 #include "launch/SaveScan.h"
@@ -267,5 +270,27 @@ TEST(SaveScanSettingsFile, TheGameInfoMembersSetTheCapAndTheMaster)
         const SaveScanSettings kept = saveScanSettingsFromGameInfo(bad);
         EXPECT_EQ(kept.maxFileBytes, defaults.maxFileBytes) << bad;
         EXPECT_EQ(kept.tailMaster, defaults.tailMaster) << bad;
+    }
+}
+
+// The fuzz target's seeds are sound saves of the sample stage (and one refused stage name), so the fuzzing
+// starts past the tail and stage checks; its first byte picks the file name as the target does.
+TEST_F(SaveList, TheFuzzSeedsReachTheWholeReader)
+{
+    const char* const names[] = {"zv_auto.xml", "zv_1.xml", "zv_hard_auto.xml", "zv_19.xml"};
+    const struct {
+        const char* seed;
+        bool listed;
+    } seeds[] = {{"current_auto", true}, {"current_slot1_file", true}, {"old_format", true},
+                 {"master", true},       {"version266", true},         {"bad_stage", false}};
+    for (const auto& s : seeds) {
+        std::string bytes;
+        ASSERT_EQ(readWholeFile(std::string(VARKELM_SOURCE_DIR) + "/tests/fuzz-corpus/save_list/" + s.seed, bytes), 0)
+            << s.seed;
+        const std::string text = bytes.substr(1);
+        TSaveSummary summary;
+        EXPECT_EQ(readSaveListing(names[static_cast<unsigned char>(bytes[0]) % 4], text.c_str(), text.size(), summary),
+                  s.listed)
+            << s.seed;
     }
 }
