@@ -23,6 +23,11 @@ void CWorldNotices::setAchievementNotes(IWorldAchievementNotes* notes)
     s_notes = notes ? notes : &s_quietNotes;
 }
 
+IWorldAchievementNotes* CWorldNotices::achievementNotes()
+{
+    return s_notes;
+}
+
 void CWorldNotices::noteCityTaken()
 {
     ++citiesTakenNoted;

@@ -60,6 +60,7 @@ public:
     void noteCampEnded();
     // Null restores the default. The caller keeps ownership and must reset before the object goes away.
     static void setAchievementNotes(IWorldAchievementNotes* notes);
+    static IWorldAchievementNotes* achievementNotes();
     // Empties every list and counter (a new game, a load, a test).
     void clear();
 
