@@ -1,5 +1,7 @@
 #include "bigmap/CWorldUI_0.h"
 
+#include "bigmap/BigMapWorldScreen.h"
+
 #include "game/CTurnBased.h"
 #include "gui/WindowFit.h"
 #include "world/CCityManager.h"
@@ -18,6 +20,8 @@ using namespace cocos2d;
 CWorldUI_0* s_instance = nullptr;
 
 constexpr const char* kPanelFont = "res/font/font0.ttf";
+// The screen file's plain coloured panel under the cities: the big map is drawn there instead.
+constexpr int kPlainLandTag = 3;
 
 } // namespace
 
@@ -35,6 +39,7 @@ void CWorldUI_0::destroyInstance()
     if (s_instance == nullptr)
         return;
     CCityManager::getInstance()->unbindWorldMap();
+    bigmapworld::detach();
     s_instance->removeFromParentAndCleanup(true);
     s_instance->release();
     s_instance = nullptr;
@@ -49,7 +54,10 @@ bool CWorldUI_0::init()
         addChild(m_map);
         m_map->setAnchorPoint(Vec2(0.5f, 0.5f));
         centerDesignSizedOnScreen(m_map, true);
+        if (Node* plain = m_map->getChildByTag(kPlainLandTag))
+            plain->setVisible(false);
     }
+    bigmapworld::attach(this);
     buildPanel();
     return true;
 }
@@ -92,6 +100,8 @@ void CWorldUI_0::bindCampaign()
         cities->setOverlayMode(1);
     }
     CTurnBased::getInstance()->bindEndTurnButton(m_panel);
+    bigmapworld::open();
+    bigmapworld::follow(m_map);
     refreshDate();
     scheduleUpdate();
 }
@@ -99,6 +109,7 @@ void CWorldUI_0::bindCampaign()
 void CWorldUI_0::update(float dt)
 {
     CTurnBased::getInstance()->update(dt);
+    bigmapworld::follow(m_map);
     refreshDate();
 }
 
