@@ -480,6 +480,7 @@ void CBigMapDrawer::touchEnded(int id, float x, float y)
     if (m_tapCandidate != 1)
         return;
     CBigMapHotspots::getInstance()->hoverTest(x, y);
+    ++m_taps;
     SoundManager::getInstance()->playUISound(0);
     if (s_tapEnabled == 1 && m_pending == kBrowsing)
         CBigMapHotspots::getInstance()->collectHits(x, y);

@@ -92,6 +92,8 @@ public:
     // Takes a window size of its own (a change of display mode; tests and benchmarks).
     void setWindowMetrics(float width, float height);
     int tapCandidate() const { return m_tapCandidate; }
+    // Presses that ended as taps (each plays the interface sound).
+    int taps() const { return m_taps; }
     int touchId(int slot) const { return slot == 0 ? m_touch1.id : m_touch2.id; }
     static bool tapEnabled();
     CBigMapShader* shader() const { return m_shader; }
@@ -125,5 +127,6 @@ private:
     TouchSlot m_touch1, m_touch2;
     float m_pinchStart = 0;
     int m_tapCandidate = 0;
+    int m_taps = 0;
     CBigMapShader* m_shader = nullptr;
 };
