@@ -214,3 +214,10 @@ void CBigMapBackground::release()
         CGeometryRegistry::release(getBigMapGeometries(), tile.geometry);
     m_tiles.clear();
 }
+
+void CBigMapBackground::releaseWaterTexture()
+{
+    if (waterTexture())
+        CEffectTextureCache::getSharedCache()->release(waterTexture());
+    waterTexture() = nullptr;
+}

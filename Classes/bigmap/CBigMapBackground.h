@@ -39,6 +39,9 @@ public:
     // The tiles in view, then the water; returns the number of tiles drawn.
     int draw(CBigMapShader* shader);
     void release();
+    // Gives the process-wide water picture back to its cache; the next load takes it again (a new display
+    // context; tests that bring their own picture).
+    static void releaseWaterTexture();
 
     const std::vector<BigMapTile>& tiles() const { return m_tiles; }
     float waterClock() const { return m_waterClock; }
