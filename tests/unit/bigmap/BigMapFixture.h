@@ -43,7 +43,7 @@ protected:
         drawer = CBigMapDrawer::getInstance();
         ASSERT_NE(drawer, nullptr);
         m_saved = {drawer->centreX(), drawer->centreY(), drawer->zoom(), drawer->windowWidth(),
-                   drawer->windowHeight(), drawer->pendingAction()};
+                   drawer->windowHeight(), drawer->pendingAction(), CBigMapDrawer::tapEnabled()};
         m_oldScreen = setBigMapScreen(&screen);
         drawer->setWindowMetrics(1920, 1080);
         drawer->setCentre(5000, 3000);
@@ -57,6 +57,8 @@ protected:
         for (int key : {146, 142, 124, 127, 31, 32})
             drawer->onKeyReleased(key);
         drawer->stopInput();
+        if (m_saved.inputOpen)
+            drawer->startInput();
         drawer->setWindowMetrics(m_saved.width, m_saved.height);
         drawer->setCentre(m_saved.x, m_saved.y);
         drawer->setZoom(m_saved.zoom);
@@ -81,6 +83,7 @@ private:
     struct Saved {
         float x, y, zoom, width, height;
         int pending;
+        bool inputOpen;
     } m_saved{};
     IBigMapScreen* m_oldScreen = nullptr;
 };

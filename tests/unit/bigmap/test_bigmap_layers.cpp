@@ -72,6 +72,7 @@ TEST(BigMapBackground, TilePicturesAreThePlainSetUnlessTheCampaignAndTheSettings
 TEST(BigMapBackground, TouchingTilesAreDrawnAndTheWaterShowsTheClocksFrame)
 {
     CBigMapBackground* ground = CBigMapBackground::getInstance();
+    const bool wasLoaded = !ground->tiles().empty();
     ground->release();
     ground->loadTiles();
     ASSERT_EQ(ground->tiles().size(), 84u);
@@ -108,6 +109,8 @@ TEST(BigMapBackground, TouchingTilesAreDrawnAndTheWaterShowsTheClocksFrame)
     ground->release();
     EXPECT_EQ(getBigMapGeometries()->size(), registered - 85);
     EXPECT_EQ(ground->draw(&shader), 0);
+    if (wasLoaded)
+        ground->loadTiles();
 }
 
 TEST(BigMapBackground, WaterFilesOfEveryShape)
@@ -150,6 +153,7 @@ TEST(BigMapBackground, WaterFilesOfEveryShape)
 TEST(BigMapMarkers, CulledBuiltOnceAndGoneAfterTheRelease)
 {
     CBigMapMarkers* markers = CBigMapMarkers::getInstance();
+    const bool wasBuilt = markers->geometry(0) != nullptr;
     markers->release();
     const std::size_t before = getBigMapGeometries()->size();
     markers->build();
@@ -178,6 +182,8 @@ TEST(BigMapMarkers, CulledBuiltOnceAndGoneAfterTheRelease)
         EXPECT_EQ(markers->geometry(i), nullptr);
     ViewScope view(0, 0, 11520, 6480);
     EXPECT_EQ(markers->draw(&shader), 0);
+    if (wasBuilt)
+        markers->build();
 }
 
 TEST(MapTextLabel, TheSameTextAtTheSameIntegerPlaceDoesNoWork)
