@@ -36,8 +36,8 @@ BigMapFrameQuad buildBigMapFrameQuad(const CSpriteRes& list, int facing, int sta
     if (n < 2) {
         clock = 0;
     } else {
-        const float next = std::fmod(static_cast<float>(speedFactor) * action->speed * dt + clock,
-                                     static_cast<float>(n - 1));
+        const float next =
+            std::fmod(static_cast<float>(speedFactor) * action->speed * dt + clock, static_cast<float>(n - 1));
         clock = std::isfinite(next) && next >= 0 ? next : 0;
     }
     quad.frame = static_cast<int>(clock);

@@ -28,5 +28,4 @@ int bigMapSpeedFactor(int speedStep);
 BigMapFrameQuad buildBigMapFrameQuad(const CSpriteRes& list, int facing, int state, float& clock, float x, float y,
                                      float dt, int speedFactor, bool inCityBody);
 // The same for a work: its facing, state, clock and position.
-BigMapFrameQuad buildBigMapFrameQuad(const CSpriteRes& list, CWork& work, float dt, int speedFactor,
-                                     bool inCityBody);
+BigMapFrameQuad buildBigMapFrameQuad(const CSpriteRes& list, CWork& work, float dt, int speedFactor, bool inCityBody);

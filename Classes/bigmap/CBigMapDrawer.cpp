@@ -157,8 +157,12 @@ bool CBigMapDrawer::init()
     m_touches->onTouchBegan = [this, fromTop](Touch* t, Event*) {
         return touchBegan(t->getID(), t->getLocation().x, fromTop(t));
     };
-    m_touches->onTouchMoved = [this, fromTop](Touch* t, Event*) { touchMoved(t->getID(), t->getLocation().x, fromTop(t)); };
-    m_touches->onTouchEnded = [this, fromTop](Touch* t, Event*) { touchEnded(t->getID(), t->getLocation().x, fromTop(t)); };
+    m_touches->onTouchMoved = [this, fromTop](Touch* t, Event*) {
+        touchMoved(t->getID(), t->getLocation().x, fromTop(t));
+    };
+    m_touches->onTouchEnded = [this, fromTop](Touch* t, Event*) {
+        touchEnded(t->getID(), t->getLocation().x, fromTop(t));
+    };
     m_touches->onTouchCancelled = [this](Touch* t, Event*) { touchCancelled(t->getID()); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touches, this);
     m_upHeld = m_downHeld = m_leftHeld = m_rightHeld = m_zoomInHeld = m_zoomOutHeld = 0;
@@ -336,8 +340,8 @@ void CBigMapDrawer::onDraw()
     CBigMapBackground::getInstance()->draw(m_shader);
     CBigMapMarkers::getInstance()->draw(m_shader);
     // The minimap's panel: design pixels whose x = 640 lies on the window's right edge.
-    const Mat4 p2 = orthoScaled(640 * m_miniMapScale - m_windowWidth, 640 * m_miniMapScale, m_windowHeight, 0,
-                                m_miniMapScale);
+    const Mat4 p2 =
+        orthoScaled(640 * m_miniMapScale - m_windowWidth, 640 * m_miniMapScale, m_windowHeight, 0, m_miniMapScale);
     m_shader->setTransform(p2);
     if (isOpenGLBackend()) {
         glEnable(GL_BLEND);

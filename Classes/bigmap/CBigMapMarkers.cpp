@@ -9,8 +9,8 @@
 namespace {
 
 struct MarkerPlace {
-    float x, y;     // centre, map pixels
-    float ax, ay;   // atlas left-top, pixels of the 1024 x 1024 icon atlas
+    float x, y;   // centre, map pixels
+    float ax, ay; // atlas left-top, pixels of the 1024 x 1024 icon atlas
 };
 
 // Where each marker stands and the top-left of its 55 x 95 picture in the atlas.

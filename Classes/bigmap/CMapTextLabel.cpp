@@ -92,8 +92,9 @@ void CMapTextLabel::layOut(float x, float y, const char* text, int atlas)
     }
     std::memcpy(m_lastText, text, length + 1);
     m_text = utf8ToUtf16(text);
-    CCharTextureManagerObj* glyphs = atlas == 0 ? static_cast<CCharTextureManagerObj*>(CCharTextureManager32::getInstance())
-                                                : CCharTextureManager16::getInstance();
+    CCharTextureManagerObj* glyphs = atlas == 0
+                                         ? static_cast<CCharTextureManagerObj*>(CCharTextureManager32::getInstance())
+                                         : CCharTextureManager16::getInstance();
     float sum = 0;
     for (char16_t c : m_text)
         sum += c > 128 ? m_glyphWidth : m_glyphWidth / 2 + 2;

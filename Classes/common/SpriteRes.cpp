@@ -48,9 +48,8 @@ bool readFrame(const Value& v, SpriteFrame& frame)
 {
     if (!v.IsObject())
         return false;
-    if (!number(v, "x", frame.x) || !number(v, "y", frame.y) || !number(v, "w", frame.w) ||
-        !number(v, "h", frame.h) || !number(v, "l", frame.l) || !number(v, "t", frame.t) ||
-        !number(v, "r", frame.r) || !number(v, "b", frame.b))
+    if (!number(v, "x", frame.x) || !number(v, "y", frame.y) || !number(v, "w", frame.w) || !number(v, "h", frame.h) ||
+        !number(v, "l", frame.l) || !number(v, "t", frame.t) || !number(v, "r", frame.r) || !number(v, "b", frame.b))
         return false;
     auto it = v.FindMember("texture");
     if (it == v.MemberEnd() || !it->value.IsString())

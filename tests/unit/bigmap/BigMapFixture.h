@@ -42,8 +42,9 @@ protected:
     {
         drawer = CBigMapDrawer::getInstance();
         ASSERT_NE(drawer, nullptr);
-        m_saved = {drawer->centreX(), drawer->centreY(), drawer->zoom(), drawer->windowWidth(),
-                   drawer->windowHeight(), drawer->pendingAction(), CBigMapDrawer::tapEnabled()};
+        m_saved = {drawer->centreX(),          drawer->centreY(),      drawer->zoom(),
+                   drawer->windowWidth(),      drawer->windowHeight(), drawer->pendingAction(),
+                   CBigMapDrawer::tapEnabled()};
         m_oldScreen = setBigMapScreen(&screen);
         drawer->setWindowMetrics(1920, 1080);
         drawer->setCentre(5000, 3000);

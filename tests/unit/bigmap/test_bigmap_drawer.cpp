@@ -136,7 +136,7 @@ TEST_F(BigMapDrawerTest, RequestCodesActEveryFrameOrOnce)
 {
     struct Case {
         int code, after, tips, menus;
-    } cases[] = {{0, 0, 1, 1}, {1, 1, 1, 0}, {2, 0, 0, 0}, {3, 0, 1, 1}, {4, 4, 1, 1}, {5, 0, 0, 0},
+    } cases[] = {{0, 0, 1, 1}, {1, 1, 1, 0}, {2, 0, 0, 0}, {3, 0, 1, 1}, {4, 4, 1, 1},  {5, 0, 0, 0},
                  {6, 0, 0, 0}, {7, 7, 0, 1}, {8, 4, 1, 1}, {9, 9, 1, 0}, {12, 12, 0, 0}};
     for (const Case& c : cases) {
         drawer->setPendingAction(c.code);

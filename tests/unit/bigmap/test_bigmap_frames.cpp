@@ -53,8 +53,8 @@ TEST(BigMapFrameRule, TheFacingPicksTheActionAndRow)
 {
     struct Case {
         int facing, action, row;
-    } cases[] = {{0, 11, 3}, {1, 10, 0}, {2, 11, 0}, {3, 10, 1}, {4, 11, 1}, {5, 10, 2}, {6, 11, 2}, {7, 10, 3},
-                 {8, 11, 3}, {15, 10, 3}, {-1, 10, 3}};
+    } cases[] = {{0, 11, 3}, {1, 10, 0}, {2, 11, 0}, {3, 10, 1},  {4, 11, 1}, {5, 10, 2},
+                 {6, 11, 2}, {7, 10, 3}, {8, 11, 3}, {15, 10, 3}, {-1, 10, 3}};
     for (const Case& c : cases) {
         int action = 0, row = 0;
         bigMapFacingAction(c.facing, action, row);
@@ -148,8 +148,7 @@ TEST(SpriteRes, MalformedDescriptionsAreRefusedWithAReason)
          "{\"version\": 4, \"actions\": [{\"id\": 1, \"rows\": [{\"frames\": [{\"texture\": "
          "\"battlesprite/../../etc/passwd\"}]}]}]}"},
         {"a frame without texture", "{\"version\": 4, \"actions\": [{\"id\": 1, \"rows\": [{\"frames\": [{}]}]}]}"},
-        {"a number that is text",
-         "{\"version\": 4, \"actions\": [{\"id\": 1, \"rows\": [{\"width\": \"wide\"}]}]}"},
+        {"a number that is text", "{\"version\": 4, \"actions\": [{\"id\": 1, \"rows\": [{\"width\": \"wide\"}]}]}"},
         {"a huge number", "{\"version\": 4, \"actions\": [{\"id\": 1, \"speed\": 1e300, \"rows\": [{}]}]}"},
         {"a negative speed", "{\"version\": 4, \"actions\": [{\"id\": 1, \"speed\": -2, \"rows\": [{}]}]}"},
         {"an id twice", "{\"version\": 4, \"actions\": [{\"id\": 1, \"rows\": [{}]}, {\"id\": 1, \"rows\": [{}]}]}"},

@@ -3,6 +3,7 @@
 #include "bigmap/BigMapView.h"
 #include "bigmap/CBigMapBackground.h"
 #include "bigmap/CBigMapMarkers.h"
+#include "bigmap/CBigMapSprite.h"
 #include "bigmap/CMapTextLabel.h"
 #include "render/CGeometryRegistry.h"
 #include "system/SetInfo.h"
@@ -126,8 +127,7 @@ TEST(BigMapBackground, WaterFilesOfEveryShape)
         {"not XML", "<<<", false, 0},
         {"no water element", "<sea><vert v='1,2,0'/></sea>", false, 0},
         {"no vert", "<water speed='2'><other/></water>", false, 0},
-        {"every sibling after the first vert counts", "<water><x/><vert v='1,1,1'/><y v='2,2,2'/></water>", true,
-         2},
+        {"every sibling after the first vert counts", "<water><x/><vert v='1,1,1'/><y v='2,2,2'/></water>", true, 2},
         {"a number that is not finite keeps the last", "<water><vert v='5,6,7'/><vert v='nan,inf,8'/></water>", true,
          2},
     };
@@ -137,7 +137,8 @@ TEST(BigMapBackground, WaterFilesOfEveryShape)
         EXPECT_EQ(out.size(), c.vertices) << c.what;
     }
     std::vector<TEffectVertex> out;
-    ASSERT_TRUE(readBigMapWater("<water><vert v='128,256,0' c='0.5,0.25,1' a='0.5'/><vert v='64' c='1'/></water>", out));
+    ASSERT_TRUE(
+        readBigMapWater("<water><vert v='128,256,0' c='0.5,0.25,1' a='0.5'/><vert v='64' c='1'/></water>", out));
     EXPECT_EQ(out[0].u, 1);
     EXPECT_EQ(out[0].v, 2);
     EXPECT_EQ(out[0].a, 0.5f);
@@ -243,4 +244,35 @@ TEST(MapTextLabel, ATextTooLongForTheGlyphStoreIsShownEmpty)
     const std::size_t before = getBigMapGeometries()->size();
     label.release();
     EXPECT_EQ(getBigMapGeometries()->size(), before - 127);
+}
+
+TEST(BigMapSprite, TheNamePlateKeepsItsMeasuredLeftUnderAnOverride)
+{
+    struct Case {
+        float width, override, half, left;
+    } cases[] = {{0, 0, 73.5f, 100 - 73.5f}, {60, 0, 30, 70}, {60, 45, 45, 70}, {0, 20, 20, 100 - 73.5f}};
+    for (const Case& c : cases) {
+        CBigMapSprite sprite(CBigMapSprite::kCity);
+        sprite.setPlateHalfWidth(c.override);
+        sprite.setNamePlate(100, 200, 10, c.width);
+        EXPECT_EQ(sprite.plateHalfWidth(), c.half) << c.width << " " << c.override;
+        EXPECT_EQ(sprite.plateLeft(), c.left) << c.width << " " << c.override;
+        EXPECT_EQ(sprite.plateTop(), -29);
+        const auto& quad = sprite.plateGeometry()->vertices();
+        ASSERT_EQ(quad.size(), 4u);
+        EXPECT_EQ(quad[0].x, 100 - c.half);
+        EXPECT_EQ(quad[0].y, 200 - 29);
+        EXPECT_EQ(quad[3].x, 100 + c.half);
+        EXPECT_EQ(quad[3].y, 200 + 9);
+        EXPECT_FLOAT_EQ(quad[0].u, 201.f / 1024);
+        EXPECT_FLOAT_EQ(quad[3].v, 428.f / 1024);
+    }
+    const std::size_t before = getBigMapGeometries()->size();
+    {
+        CBigMapSprite sprite;
+        EXPECT_EQ(getBigMapGeometries()->size(), before + 2);
+        sprite.releaseGeometry();
+        EXPECT_EQ(getBigMapGeometries()->size(), before);
+    }
+    EXPECT_EQ(getBigMapGeometries()->size(), before) << "released once";
 }
