@@ -147,11 +147,33 @@ bool CBigMapDrawer::init()
     // The drawer's own listeners follow the touches; the widget's touch handling stays off, or every touch
     // would reach the handlers twice.
     setTouchEnabled(false);
+    listen();
+    m_upHeld = m_downHeld = m_leftHeld = m_rightHeld = m_zoomInHeld = m_zoomOutHeld = 0;
+    m_centreX = 7500;
+    m_centreY = 3000;
+    m_pending = kBrowsing;
+    m_shader = new CBigMapShader();
+    return true;
+}
+
+void CBigMapDrawer::listen()
+{
+    // Made again on every opening: the director's reset drops every listener, and the drawer lives on.
+    // The drawer holds its own reference to each listener, so that one the dispatcher dropped is still there to
+    // be removed safely.
+    EventDispatcher* events = getEventDispatcher();
+    for (EventListener* old : {static_cast<EventListener*>(m_keyboard), static_cast<EventListener*>(m_touches)})
+        if (old) {
+            events->removeEventListener(old);
+            old->release();
+        }
     m_keyboard = EventListenerKeyboard::create();
+    m_keyboard->retain();
     m_keyboard->onKeyPressed = [this](EventKeyboard::KeyCode key, Event*) { onKeyPressed(static_cast<int>(key)); };
     m_keyboard->onKeyReleased = [this](EventKeyboard::KeyCode key, Event*) { onKeyReleased(static_cast<int>(key)); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_keyboard, this);
+    events->addEventListenerWithSceneGraphPriority(m_keyboard, this);
     m_touches = EventListenerTouchOneByOne::create();
+    m_touches->retain();
     m_touches->setSwallowTouches(false);
     auto fromTop = [this](Touch* touch) { return m_windowHeight - touch->getLocation().y; };
     m_touches->onTouchBegan = [this, fromTop](Touch* t, Event*) {
@@ -164,13 +186,7 @@ bool CBigMapDrawer::init()
         touchEnded(t->getID(), t->getLocation().x, fromTop(t));
     };
     m_touches->onTouchCancelled = [this](Touch* t, Event*) { touchCancelled(t->getID()); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touches, this);
-    m_upHeld = m_downHeld = m_leftHeld = m_rightHeld = m_zoomInHeld = m_zoomOutHeld = 0;
-    m_centreX = 7500;
-    m_centreY = 3000;
-    m_pending = kBrowsing;
-    m_shader = new CBigMapShader();
-    return true;
+    events->addEventListenerWithSceneGraphPriority(m_touches, this);
 }
 
 void CBigMapDrawer::onExit()
@@ -185,6 +201,7 @@ void CBigMapDrawer::startInput()
     m_pinchStart = 0;
     m_tapCandidate = 0;
     s_tapEnabled = 1;
+    listen();
     scheduleUpdate();
 }
 

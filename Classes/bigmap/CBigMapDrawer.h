@@ -107,6 +107,7 @@ private:
     CBigMapDrawer();
     ~CBigMapDrawer() override;
     void readWindowMetrics();
+    void listen();
     void actOnRequest();
     // The held flag of a movement or zoom key; null for any other key.
     int* heldFlagOf(int key);
