@@ -12,6 +12,7 @@
 #include "gui/ElementColumns.h"
 
 #include "platform/CCFileCalls.h"
+#include "vm/SystemCalls.h"
 
 #include <cstring>
 
@@ -69,6 +70,8 @@ void installCampaignServices(CampaignFront front)
 {
     // Saves, pictures and sounds are read and written through the system's own calls.
     cocos2d::setFileCalls(cocos2d::systemFileCalls());
+    // The headless run has no application delegate: the AI programs' system calls are bound here too (once).
+    registerSystemCalls();
     affairsservices::setAI(&campAffairsAI());
     setCampAiAnswers(&campMonthDecisions());
     CBattlefieldFightServices::install();
