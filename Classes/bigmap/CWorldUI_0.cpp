@@ -3,6 +3,7 @@
 #include "bigmap/BigMapWorldScreen.h"
 
 #include "game/CTurnBased.h"
+#include "game/CampaignFrame.h"
 #include "gui/WindowFit.h"
 #include "world/CCityManager.h"
 
@@ -108,7 +109,7 @@ void CWorldUI_0::bindCampaign()
 
 void CWorldUI_0::update(float dt)
 {
-    CTurnBased::getInstance()->update(dt);
+    stepCampaignFrame(dt);
     bigmapworld::follow(m_map);
     refreshDate();
 }
