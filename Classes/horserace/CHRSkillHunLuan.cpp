@@ -23,7 +23,7 @@ void CHRSkillHunLuan::Apply()
     for (CHorseRacePlayer* target : m_volley.targets) {
         if (target->HasState(kRiderDefended))
             continue;
-        target->SubMana(wholeAmount(static_cast<float>(target->getMaxMana()) * power / 5000000.0f));
+        target->SubMana(manaShare(target->getMaxMana(), power / 5000000.0f));
         playOneShot("submp", target);
         addHostileBuff(target, "subspeed", kBuffSpeedDown, 50000, power / 300000.0f);
     }

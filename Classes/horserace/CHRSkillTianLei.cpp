@@ -25,7 +25,7 @@ void CHRSkillTianLei::Apply()
             continue;
         playOneShot("subsp", target);
         playOneShot("submp", target);
-        target->SubMana(wholeAmount(static_cast<float>(target->getMaxMana()) * power / 2000000.0f));
+        target->SubMana(manaShare(target->getMaxMana(), power / 2000000.0f));
         target->SubStamina(wholeAmount(power / 10.0f));
     }
     m_alive = 0;

@@ -17,7 +17,7 @@ void CHRSkillTiaoXin::OnActionDone(std::string)
 void CHRSkillTiaoXin::Apply()
 {
     const float power = skillPowerOf(m_caster);
-    m_caster->AddMana(wholeAmount(static_cast<float>(m_caster->getMaxMana()) * power / 2000000.0f));
+    m_caster->AddMana(manaShare(m_caster->getMaxMana(), power / 2000000.0f));
     playOneShot("addmp", m_caster);
     for (CHorseRacePlayer* target : m_targets)
         addHostileBuff(target, "subspeed", kBuffSpeedDown, 50000, power / 200000.0f);

@@ -23,7 +23,7 @@ void CHRSkillXingHuo::Apply()
     for (CHorseRacePlayer* target : m_volley.targets) {
         if (target->HasState(kRiderDefended))
             continue;
-        target->SubMana(wholeAmount(static_cast<float>(target->getMaxMana()) * power / 5000000.0f));
+        target->SubMana(manaShare(target->getMaxMana(), power / 5000000.0f));
         playOneShot("submp", target);
         addHostileBuff(target, "subspeed", kBuffSpeedDown, 40000, power / 200000.0f);
     }

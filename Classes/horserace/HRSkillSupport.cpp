@@ -90,6 +90,11 @@ int wholeAmount(float x)
     return static_cast<int>(x);
 }
 
+int manaShare(int maxMana, float share)
+{
+    return wholeAmount(static_cast<float>(maxMana) * share);
+}
+
 int addOwnBuff(CHorseRacePlayer* rider, const char* name, int type, int value, float duration)
 {
     return CHRBuffManager::getInstance()->AddBuff(rider, 0, name, type, value, duration);

@@ -35,6 +35,9 @@ void shuffleRiders(HRRiders& riders);
 float skillPowerOf(const CHorseRacePlayer* rider);
 // The amount fraction x truncated toward zero.
 int wholeAmount(float x);
+// The share of a maximum mana, truncated. The share is taken first, so that ability 60 takes exactly 12 % of
+// 1,000,000 (the product first would round 6e11 in single precision and give one unit less).
+int manaShare(int maxMana, float share);
 int addOwnBuff(CHorseRacePlayer* rider, const char* name, int type, int value, float duration);
 int addHostileBuff(CHorseRacePlayer* rider, const char* name, int type, int value, float duration);
 void playOneShot(const char* name, CHorseRacePlayer* rider);
