@@ -73,6 +73,7 @@ CGeneral* RaceFixture::makeGeneral(int id, int ability, int a, int b, int c, int
 CHorseRacePlayer* RaceFixture::addRider(int lane, int ability, int a, int b, int c)
 {
     CGeneral* general = makeGeneral(100 + lane, ability, a, b, c);
+    general->strname = std::to_string(lane);
     riders.push_back(std::make_unique<CHorseRacePlayer>(track, lane, general, &anchors));
     riders.back()->Init();
     return riders.back().get();

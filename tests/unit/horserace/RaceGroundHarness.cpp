@@ -1,5 +1,6 @@
 #include "RaceGroundHarness.h"
 
+#include "common/FileIO.h"
 #include "common/GameRandom.h"
 #include "common/GlobalNode.h"
 #include "horserace/CHRAIObjectMgr.h"
@@ -42,6 +43,10 @@ void RaceGroundHarness::SetUp()
     track->removeFromParent();
     scroll->addChild(track);
     track->release();
+    // Real pictures behind the test frames: a missing texture would be looked for on disk at every frame shown.
+    const std::string picture = readResourceText("res/horserace/plist/Plist_hr_effect_fly_dust.png");
+    writeDataFile("frames.png", picture);
+    writeDataFile("standby.png", picture);
     writeDataFile(std::string("res/generalactionimage/") + kModel + "/maodian.xml", anchorFile(13));
     for (const char* action : kActions)
         addAction(action, 13);
@@ -108,6 +113,8 @@ void RaceGroundHarness::deleteRace()
 {
     delete ground;
     ground = nullptr;
+    // As the race screen takes its track away: the riders' bodies stay on it.
+    track->removeAllChildren();
 }
 
 void RaceGroundHarness::quietRace()

@@ -34,6 +34,7 @@ protected:
     int runFor(float seconds);
     // Frames until Update returns 3 (at most maxFrames); the number of frames, -1 when it never ended.
     int runToEnd(int maxFrames = 20000);
+    // Deletes the race and clears the track of its riders' bodies, as the race screen takes its track away.
     void deleteRace();
     // The riders of the current race in lane order.
     std::vector<CHorseRacePlayer*> lanes() const { return ground->GetRiders(); }
