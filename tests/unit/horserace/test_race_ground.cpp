@@ -195,6 +195,26 @@ TEST_F(RaceGroundTest, ARiderWhoseSkillStillRunsOrWhoHasFinishedCannotCast)
     EXPECT_EQ(player->getMana(), mana) << "a refused cast spends nothing";
 }
 
+TEST_F(RaceGroundTest, ACasterWhoCrossesTheLineDuringHisCastActionNeverApplies)
+{
+    startRace(generals({20, 100}, {7, 16}));
+    CHRAIObjectMgr::getInstance()->Clear();
+    CHorseRacePlayer* caster = lanes()[1];
+    while (caster->getRemainingDistance() > 60.0f)
+        frame();
+    caster->AddMana(caster->getMaxMana());
+    ASSERT_EQ(ground->CastSkill(caster), 1);
+    while (!caster->HasState(kRiderFinished))
+        frame();
+    EXPECT_EQ(caster->getCurrentAction(), "b_burst");
+    runFor(1.0f);
+    EXPECT_EQ(CHRSkillMgr::getInstance()->skills().size(), 1u) << "the skill waits for the close";
+    EXPECT_EQ(caster->getMana(), caster->getMaxMana() - 700000) << "no mana gained: it never applied";
+    ASSERT_GT(runToEnd(), 0);
+    EXPECT_EQ(CHRSkillMgr::getInstance()->skills().size(), 0u);
+    EXPECT_EQ(CHRLogMgr::getInstance()->size(), 0u);
+}
+
 TEST_F(RaceGroundTest, AListLongerThanTheLanesRidesWithItsFirstFive)
 {
 #ifndef NDEBUG
