@@ -1,6 +1,7 @@
 #include "bigmap/CWorldUI_0.h"
 
 #include "game/CTurnBased.h"
+#include "game/CampaignFrame.h"
 #include "gui/WindowFit.h"
 #include "world/CCityManager.h"
 
@@ -98,7 +99,7 @@ void CWorldUI_0::bindCampaign()
 
 void CWorldUI_0::update(float dt)
 {
-    CTurnBased::getInstance()->update(dt);
+    stepCampaignFrame(dt);
     refreshDate();
 }
 
