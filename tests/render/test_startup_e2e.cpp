@@ -24,6 +24,7 @@
 #include "launch/StageGame.h"
 #include "launch/StartupDialogs.h"
 #include "platform/CPlatformSdk.h"
+#include "story/CAchievementManager.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
@@ -44,6 +45,7 @@
 #include <regex>
 #include <set>
 #include <thread>
+#include <vector>
 #include "BuildPaths.h"
 
 using namespace cocos2d;
@@ -67,9 +69,7 @@ public:
 };
 
 // Files the start-up names that only a piece still to come reads, with that piece. The list shrinks as they land.
-const std::pair<const char*, const char*> kAwaitedFiles[] = {
-    {"config/general/general.txt", "the collections' general catalogue"},
-};
+const std::vector<std::pair<const char*, const char*>> kAwaitedFiles = {};
 
 // The log's lines about a file it looked for and did not get, less the awaited ones.
 std::vector<std::string> missingFileLines(const std::vector<std::string>& lines)
@@ -229,10 +229,14 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
     const std::vector<std::string> stages = CScriptselectUI::listStages();
     ASSERT_FALSE(stages.empty());
     ASSERT_NE(std::find(stages.begin(), stages.end(), "varkelm_first"), stages.end());
+    // The play clock starts anew with the world screen: the menus' time is not play time.
+    const double beforeWorld =
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     ASSERT_EQ(CScriptselectUI::chooseStage("varkelm_first"), kLoadDone);
     ASSERT_EQ(kindNow(), CSection::kLoadingGame);
     ASSERT_TRUE(runUntil([] { return kindNow() == CSection::kWorld; }, 5.f)) << "section " << kindNow();
     runUntil([] { return false; }, 0.2f);
+    EXPECT_GE(CAchievementManager::getInstance()->lastTick, beforeWorld);
 
     Image* world = capture("startup_world");
     ASSERT_NE(world, nullptr);
