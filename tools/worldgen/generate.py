@@ -22,6 +22,7 @@ import duelmodels  # noqa: E402
 import elementcolumns  # noqa: E402
 import faces  # noqa: E402
 import horserace  # noqa: E402
+import maincity  # noqa: E402
 import pictures  # noqa: E402
 import sounds  # noqa: E402
 import stage  # noqa: E402
@@ -48,6 +49,7 @@ def generate(root, with_sound=True):
     elementcolumns.write_all(out, texts)
     stage.write_all(out, world, texts)
     pictures.write_all(out, world)
+    maincity.write_all(out, pictures.Sheet)
     cachesheets.write_all(out, world)
     faces.write_all(out)
     duelmodels.write_all(out)
