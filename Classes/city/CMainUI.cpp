@@ -2,6 +2,7 @@
 
 #include "city/MainScreenLinks.h"
 #include "city/MainScreenRuler.h"
+#include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
 #include "common/TextConvert.h"
@@ -186,7 +187,10 @@ bool CMainUI::init()
     m_cityMusicSeason = 4;
     setVisible(false);
     char path[512];
-    layerFilePath(s_screenFile.empty() ? kScreenFile : s_screenFile.c_str(), path, sizeof path);
+    if (s_screenFile.empty())
+        layerFilePath(kScreenFile, path, sizeof path);
+    else
+        formatText(path, sizeof path, "%s", s_screenFile.c_str());
     Node* root = CSLoader::createNode(path);
     if (!root) {
         s_loadError = std::string("screen file ") + path + " cannot be loaded";

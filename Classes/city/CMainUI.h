@@ -52,7 +52,7 @@ public:
     static CMainUI* existing();
     // Why the last build failed: the screen file and the node it lacks; empty after a good build.
     static const std::string& loadError();
-    // The screen file the next build reads (tests give a broken one); empty restores the shipped one.
+    // The path of the screen file the next build reads (tests give a broken one); empty restores the shipped one.
     static void setScreenFileForTests(const std::string& name);
 
     bool init() override;
@@ -90,6 +90,8 @@ public:
     void onProclamationClosed();
 
     // ---- the turn's notifications
+    // Adds the screen's handlers to the turn's lists; one already there (same screen, same handler) stays alone.
+    void registerTurnListeners();
     void onPlayerTurnStart(unsigned year, unsigned month, unsigned day);
     void onPlayerTurnEnd(unsigned year, unsigned month, unsigned day);
     void onCampEvent(CCamp*) {}
@@ -148,7 +150,6 @@ private:
     ~CMainUI() override;
     bool findNodes(cocos2d::Node* root, const char* path);
     void bindControls();
-    void registerTurnListeners();
     void buildSceneViewport();
     void fillPanelTexts(CCity* city);
     bool anyNewFunction() const;

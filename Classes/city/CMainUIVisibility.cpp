@@ -153,7 +153,7 @@ void CMainUI::updateFrame(float seconds)
     mainscreen::cityScene().update(seconds);
     if (!guideModeActive)
         return;
-    if (mainscreen::tutorial().update(seconds) == 3) {
+    if (mainscreen::tutorial().step(seconds) == 3) {
         guideModeActive = false;
         mainscreen::tutorial().destroy();
     }

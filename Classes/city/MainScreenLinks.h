@@ -79,7 +79,7 @@ class ITutorial {
 public:
     virtual ~ITutorial() = default;
     // 3 when the script has finished.
-    virtual int update(float /*seconds*/) { return 3; }
+    virtual int step(float /*seconds*/) { return 3; }
     virtual void destroy() {}
 };
 
