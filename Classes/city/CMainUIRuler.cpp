@@ -207,7 +207,7 @@ bool CMainUI::openCountryTitleTable(std::function<void(int titleId)> onChosen)
         // Without the table the camp manager chooses, so the turn never waits on a table it cannot show.
         if (camp)
             CCampManager::getInstance()->pickCountryId(camp);
-        onChosen(camp ? camp->getCountryId() : 0);
+        onChosen(camp ? camp->contryid : 0);
         return false;
     }
     std::deque<TCountryTitleRecord>& titles = m_rulerScreens->titles;
