@@ -68,11 +68,7 @@ class MainScreenRender : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        setLanguageId(0);
-        setLanguageCode("en");
-        SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/elements/a1.plist");
-        loadStyleTables();
-        resetOpenScreenStack();
+        renderharness::prepareScreens();
         loadStartupTables();
         platform::LocalTime time;
         time.year = 2000;
