@@ -67,6 +67,26 @@ constexpr InfoButton kInfoButtons[] = {{"camp_button", false}, {"taptap_btn", tr
                                        {"edit", false},        {"taskdetailed_0_1", false}, {"qingbao", false},
                                        {"mapbutton", false},   {"camp_item", false},        {"outcity", false}};
 
+// What a control's page is about: pages of the player's camp or of its capital are not opened without them
+// (observer mode after a hand-over, a camp that lost its capital), so no handler reads a camp that is not there.
+enum class Needs { Nothing, PlayerCamp, Capital };
+struct PageNeeds {
+    const char* control;
+    Needs needs;
+};
+constexpr PageNeeds kPageNeeds[] = {
+    {"satrapIcon", Needs::PlayerCamp}, {"petition0", Needs::Capital},        {"detailed", Needs::Capital},
+    {"shijian", Needs::PlayerCamp},    {"taskdetailed_0_1", Needs::Capital}, {"prosper_btn", Needs::Capital},
+    {"qingbao", Needs::PlayerCamp},    {"camp_item", Needs::PlayerCamp},     {"dynamic", Needs::Capital}};
+
+Needs needsOf(const std::string& control)
+{
+    for (const PageNeeds& p : kPageNeeds)
+        if (control == p.control)
+            return p.needs;
+    return Needs::Nothing;
+}
+
 // Every node of the screen file is looked up once; the first one missing makes the load fail with its path.
 class NodeFinder {
 public:
@@ -295,15 +315,15 @@ void CMainUI::bindControls()
             b->addClickEventListener(std::move(handler));
     };
     // The controls whose pages are not built here go to the command pages by their names.
-    const auto page = [](const char* name) { return [name](Ref*) { mainscreen::commands().open(name, 0); }; };
+    const auto page = [this](const char* name) { return [this, name](Ref*) { openPage(name, 0); }; };
     m_satrapIcon->addClickEventListener(page("satrapIcon"));
     for (const char* name : {"camp_button", "Button_detail_res", "petition0", "shijian", "edit", "prosper_btn",
                              "qingbao", "mapbutton", "camp_item", "outcity"})
         bind(name, page(name));
     bind("taptap_btn", page("taptap_btn"));
-    bind("huodong", [](Ref*) {
+    bind("huodong", [this](Ref*) {
         SoundManager::getInstance()->playUISound(0);
-        mainscreen::commands().open("huodong", 0);
+        openPage("huodong", 0);
     });
     for (const char* empty : {"yueka", "qiandao", "youjian"})
         bind(empty, [](Ref*) {});
@@ -318,14 +338,14 @@ void CMainUI::bindControls()
         text->setString("");
     for (int i = 0; i < 6; ++i)
         m_functionButtons[i]->addClickEventListener([this](Ref* sender) { onFunctionButton(sender); });
-    m_functionButtons[6]->addClickEventListener([](Ref*) {
+    m_functionButtons[6]->addClickEventListener([this](Ref*) {
         SoundManager::getInstance()->playUISound(0);
-        mainscreen::commands().open("button296", 0);
+        openPage("button296", 0);
     });
     m_functionButtons[7]->addClickEventListener([](Ref*) {});
-    m_functionButtons[8]->addClickEventListener([](Ref*) {
+    m_functionButtons[8]->addClickEventListener([this](Ref*) {
         SoundManager::getInstance()->playUISound(0);
-        mainscreen::commands().open("button298", 0);
+        openPage("button298", 0);
     });
     applyButtonStyle(m_functionButtons[2], kMapButtonStyle);
     m_functionButtons[2]->ignoreContentAdaptWithSize(true);
@@ -336,7 +356,7 @@ void CMainUI::bindControls()
             button(b.name)->setVisible(false);
     button("edit")->setVisible(true);
     m_functionButtons[5]->setVisible(true);
-    m_zoom->addEventListener([](Ref*, ui::CheckBox::EventType) { mainscreen::commands().open("zoom", 0); });
+    m_zoom->addEventListener([this](Ref*, ui::CheckBox::EventType) { openPage("zoom", 0); });
 }
 
 void CMainUI::registerTurnListeners()
@@ -388,6 +408,15 @@ void CMainUI::setDynamicNewFlag(int index, int flag)
         m_dynamic[index].newFlag = flag;
 }
 
+bool CMainUI::openPage(const char* control, int index)
+{
+    const Needs needs = needsOf(control);
+    if ((needs == Needs::PlayerCamp && !playerCamp()) || (needs == Needs::Capital && !playerCapital()))
+        return false;
+    mainscreen::commands().open(control, index);
+    return true;
+}
+
 void CMainUI::onMouseEnter(Ref* widget, EventMouse*)
 {
     showWidgetTip(dynamic_cast<ui::Widget*>(widget), m_tipImage);
@@ -413,16 +442,14 @@ void CMainUI::onDetailedButton(Ref* sender)
 {
     if (sender)
         SoundManager::getInstance()->playUISound(0);
-    if (CCity* capital = playerCapital())
-        mainscreen::commands().open("detailed", capital->getId());
+    openPage("detailed", 0);
 }
 
 void CMainUI::onTaskDetailButton(Ref* sender)
 {
     if (sender)
         SoundManager::getInstance()->playUISound(0);
-    if (CCity* capital = playerCapital())
-        mainscreen::commands().open("taskdetailed_0_1", capital->getId());
+    openPage("taskdetailed_0_1", 0);
 }
 
 void CMainUI::onDynamicButton(Ref* sender)
@@ -430,7 +457,7 @@ void CMainUI::onDynamicButton(Ref* sender)
     for (int i = 0; i < kDynamicCount; ++i)
         if (sender && sender == m_dynamic[i].button) {
             m_dynamic[i].newFlag = 0;
-            mainscreen::commands().open("dynamic", i);
+            openPage("dynamic", i);
         }
 }
 
@@ -438,5 +465,5 @@ void CMainUI::onFunctionButton(Ref* sender)
 {
     for (int i = 0; i < 6; ++i)
         if (sender && sender == m_functionButtons[i])
-            mainscreen::commands().open("function", kFirstFunctionTag + i);
+            openPage("function", kFirstFunctionTag + i);
 }

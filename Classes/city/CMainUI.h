@@ -115,6 +115,8 @@ public:
     void onMouseRightUp(cocos2d::EventMouse* event, int kind) override;
 
     // ---- handlers of this screen's own controls
+    // The one way a control reaches its page; false when the page needs a player camp or capital there is not.
+    bool openPage(const char* control, int index);
     void onDetailedButton(cocos2d::Ref* sender);
     void onTaskDetailButton(cocos2d::Ref* sender);
     void onDynamicButton(cocos2d::Ref* sender);

@@ -28,7 +28,11 @@
 namespace mainscreentest {
 
 // Every call the main screen makes to the screens around it, in order.
-struct Recorder final : mainscreen::ICityScene, mainscreen::IBigMap, mainscreen::ILeaving, mainscreen::ITutorial {
+struct Recorder final : mainscreen::ICityScene,
+                        mainscreen::IBigMap,
+                        mainscreen::ILeaving,
+                        mainscreen::ITutorial,
+                        mainscreen::ICommands {
     std::vector<std::string> calls;
     std::vector<CCity*> builtFor;
     bool weather = false;
@@ -56,6 +60,10 @@ struct Recorder final : mainscreen::ICityScene, mainscreen::IBigMap, mainscreen:
         return tutorialAnswer;
     }
     void destroy() override { calls.push_back("tutorial.destroy"); }
+    void open(const std::string& control, int index) override
+    {
+        calls.push_back("open " + control + " " + std::to_string(index));
+    }
 
     int count(const std::string& call) const
     {
@@ -91,6 +99,7 @@ protected:
         mainscreen::setBigMap(&recorder);
         mainscreen::setLeaving(&recorder);
         mainscreen::setTutorial(&recorder);
+        mainscreen::setCommands(&recorder);
         rulerquestions::reset();
         guideModeActive = false;
         GameEventInfoManager::getInstance()->clear();
@@ -115,6 +124,7 @@ protected:
         mainscreen::setBigMap(nullptr);
         mainscreen::setLeaving(nullptr);
         mainscreen::setTutorial(nullptr);
+        mainscreen::setCommands(nullptr);
         GameEventInfoManager::getInstance()->clear();
         resetOpenScreenStack();
         director.stop();
