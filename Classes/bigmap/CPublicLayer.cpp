@@ -1,5 +1,10 @@
 #include "bigmap/CPublicLayer.h"
 
+#include "gui/OpenScreenStack.h"
+#include "gui/StandingKeyListener.h"
+#include "gui/setsystemui/CSetSystemUI.h"
+#include "system/SetInfo.h"
+
 #include "2d/CCScene.h"
 
 namespace {
@@ -13,8 +18,23 @@ CPublicLayer* CPublicLayer::getInstance()
     if (s_instance == nullptr) {
         s_instance = new CPublicLayer();
         s_instance->init();
+        s_instance->m_keys = StandingKeyListener::createRetained();
+        s_instance->m_keys->onKeyReleased = [](cocos2d::EventKeyboard::KeyCode code, cocos2d::Event*) {
+            CPublicLayer::onKeyReleased(static_cast<int>(code));
+        };
+        s_instance->listenToKeys();
     }
     return s_instance;
+}
+
+void CPublicLayer::onKeyReleased(int code)
+{
+    if (code != theSetInfo().keyMenu)
+        return;
+    CSetSystemUI* settings = CSetSystemUI::existingInstance();
+    if (settings != nullptr && settings->isCapturingKey())
+        return;
+    forwardRightUpToTop(nullptr, 1);
 }
 
 void CPublicLayer::destroyInstance()
@@ -31,6 +51,15 @@ void CPublicLayer::destroyInstance()
 CPublicLayer::~CPublicLayer()
 {
     dropOverlays();
+    if (m_keys != nullptr)
+        m_keys->releaseFrom(this);
+}
+
+void CPublicLayer::listenToKeys()
+{
+    // A reset of the director drops every listener; the layer outlives it and registers again.
+    if (m_keys != nullptr)
+        m_keys->attachTo(this);
 }
 
 void CPublicLayer::moveToScene(cocos2d::Scene* scene, int zOrder)
@@ -40,6 +69,7 @@ void CPublicLayer::moveToScene(cocos2d::Scene* scene, int zOrder)
     dropOverlays();
     if (scene != nullptr)
         scene->addChild(this, zOrder);
+    listenToKeys();
     release();
 }
 

@@ -6,7 +6,9 @@
 
 namespace cocos2d {
 class Scene;
-}
+} // namespace cocos2d
+
+class StandingKeyListener;
 
 // The shared top layer: screens, the report log and the talk box add themselves to it, and the sections move
 // it from scene to scene so those screens outlive every scene change. Retained from its creation to the end
@@ -16,6 +18,9 @@ public:
     static CPublicLayer* getInstance();
     // Takes the layer off its scene and drops it (the program end; tests that start anew).
     static void destroyInstance();
+    // The menu key of the settings closes the screen on top like the right button, unless the settings
+    // screen waits for a key to bind.
+    static void onKeyReleased(int code);
 
     // Detaches the layer from its parent, drops the overlays, and adds it to the scene (none: stays detached).
     void moveToScene(cocos2d::Scene* scene, int zOrder = 0);
@@ -27,6 +32,8 @@ private:
     CPublicLayer() = default;
     ~CPublicLayer() override;
     void dropOverlays();
+    void listenToKeys();
 
     std::vector<cocos2d::Node*> m_overlays;
+    StandingKeyListener* m_keys = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "gui/ScreenPattern.h"
 #include "gui/TabFrameMenus.h"
 #include "gui/WindowFit.h"
+#include "gui/setsystemui/CSetSystemUI.h"
 #include "launch/CSection.h"
 #include "launch/SaveFileList.h"
 #include "launch/StartupDialogs.h"
@@ -34,13 +35,14 @@ using namespace cocos2d;
 
 constexpr int kLoadButton = 0;
 constexpr int kNewGameButton = 1;
+constexpr int kSettingsButton = 3;
 constexpr int kExitButton = 12;
 constexpr int kToolsButton = 241;
 constexpr int kVietnamese = 27;
 // Buttons that stay hidden while the menu shows (the table of the title screen).
 const int kHiddenButtons[] = {4, 5, 10, 11, 13, 14, 15, 16, 17, 18, 151, 1248, 483};
 // Buttons whose screens this build does not have yet: they only play the confirm sound.
-const int kStandInButtons[] = {2, 3, 6, 7, 8, 9, 1020};
+const int kStandInButtons[] = {2, 6, 7, 8, 9, 1020};
 const char* const kVersionText = "V 1.0.1.4019";
 
 void confirmSound()
@@ -124,6 +126,7 @@ void CLaunchUI::bindButtons()
     bind(kNewGameButton, [this](Ref* sender) { onNewGame(sender); });
     bind(kExitButton, [this](Ref* sender) { onExitGame(sender); });
     bind(kToolsButton, [this](Ref* sender) { onTools(sender); });
+    bind(kSettingsButton, [this](Ref* sender) { onSettings(sender); });
     for (int tag : kStandInButtons)
         bind(tag, [tag](Ref*) {
             confirmSound();
@@ -212,6 +215,15 @@ void CLaunchUI::onNewGame(Ref*)
     CGeneralManager::getInstance();
     changeSection(CSection::kStageSelect);
     confirmSound();
+}
+
+void CLaunchUI::onSettings(Ref*)
+{
+    confirmSound();
+    if (CSetSystemUI* settings = CSetSystemUI::getInstance()) {
+        settings->showSettings(CSetSystemUI::kLaunchMask);
+        settings->hideExtraButtons();
+    }
 }
 
 void CLaunchUI::onExitGame(Ref*)

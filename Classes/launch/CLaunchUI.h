@@ -32,6 +32,8 @@ public:
 
     void onLoadGame(cocos2d::Ref* sender);
     void onNewGame(cocos2d::Ref* sender);
+    // The settings screen with the tabs of the title menu.
+    void onSettings(cocos2d::Ref* sender);
     void onExitGame(cocos2d::Ref* sender);
     void onExitAnswer(int answer);
     void onTools(cocos2d::Ref* sender);

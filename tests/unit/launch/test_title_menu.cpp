@@ -1,12 +1,15 @@
 #include "SectionFixture.h"
 
 #include "gui/OpenScreenStack.h"
+#include "gui/setsystemui/CSetSystemUI.h"
 #include "launch/CLaunch.h"
 #include "launch/CLaunchUI.h"
 #include "launch/CSection.h"
 #include "system/SetInfo.h"
 
 #include "base/CCDirector.h"
+#include "../ui/UiTouch.h"
+#include "ui/UIButton.h"
 #include "ui/UIImageView.h"
 
 namespace {
@@ -123,4 +126,29 @@ TEST_F(TitleMenu, NewGameGoesToTheStageSelection)
     ASSERT_NE(title, nullptr);
     title->onNewGame(nullptr);
     EXPECT_EQ(currentSection()->kind, CSection::kStageSelect);
+}
+
+TEST_F(TitleMenu, TheSettingsButtonOpensTheSettingsWithTheTitleMenusTabs)
+{
+    changeSection(CSection::kLaunch);
+    CLaunchUI* title = titleScreen();
+    ASSERT_NE(title, nullptr);
+    cocos2d::ui::Button* button = title->button(3);
+    ASSERT_NE(button, nullptr);
+    step(); // the title's scene runs from the next frame on
+    const cocos2d::Size size = button->getContentSize();
+    const cocos2d::Vec2 centre = button->convertToWorldSpace(cocos2d::Vec2(size.width / 2, size.height / 2));
+    UiFinger(cocos2d::Director::getInstance()->getWinSize().height).tap(centre.x, centre.y);
+    CSetSystemUI* settings = CSetSystemUI::existingInstance();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_EQ(settings->tabMask(), CSetSystemUI::kLaunchMask);
+    EXPECT_EQ(settings->currentTab(), 2);
+    for (int tag : {4, 660, 662, 670, 671})
+        EXPECT_FALSE(settings->frameButton(tag)->isVisible()) << "button " << tag;
+    ASSERT_NE(topOpenScreen(), nullptr);
+    EXPECT_EQ(topOpenScreen()->screen, settings);
+    settings->onClose(nullptr);
+    EXPECT_FALSE(settings->isVisible());
+    EXPECT_EQ(currentSection()->kind, CSection::kLaunch);
 }
