@@ -2,6 +2,7 @@
 
 #include "city/CMainUI.h"
 #include "game/CTurnBased.h"
+#include "game/CampaignFrame.h"
 #include "gui/WindowFit.h"
 #include "world/CCityManager.h"
 
@@ -66,5 +67,5 @@ void CWorldUI_0::update(float dt)
 {
     if (CMainUI* desk = CMainUI::existing())
         desk->updateFrame(dt);
-    CTurnBased::getInstance()->update(dt);
+    stepCampaignFrame(dt);
 }

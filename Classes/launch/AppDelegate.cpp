@@ -14,6 +14,7 @@
 #include "launch/WindowPlacement.h"
 #include "platform/CPlatformSdk.h"
 #include "system/SetInfo.h"
+#include "vm/SystemCalls.h"
 
 #include "base/CCDirector.h"
 #include "base/ccTypes.h"
@@ -27,7 +28,11 @@ using namespace cocos2d;
 
 } // namespace
 
-AppDelegate::AppDelegate() = default;
+// The system-call table is filled before the engine starts and before any script machine exists.
+AppDelegate::AppDelegate()
+{
+    registerSystemCalls();
+}
 
 AppDelegate::~AppDelegate()
 {

@@ -10,8 +10,11 @@
 #include "gui/CampaignWindowScreens.h"
 #include "gui/ElementCellText.h"
 #include "gui/ElementColumns.h"
+#include "gui/MissionWindowScreens.h"
+#include "story/MissionScreens.h"
 
 #include "platform/CCFileCalls.h"
+#include "vm/SystemCalls.h"
 
 #include <cstring>
 
@@ -69,6 +72,8 @@ void installCampaignServices(CampaignFront front)
 {
     // Saves, pictures and sounds are read and written through the system's own calls.
     cocos2d::setFileCalls(cocos2d::systemFileCalls());
+    // The headless run has no application delegate: the AI programs' system calls are bound here too (once).
+    registerSystemCalls();
     affairsservices::setAI(&campAffairsAI());
     setCampAiAnswers(&campMonthDecisions());
     CBattlefieldFightServices::install();
@@ -76,15 +81,18 @@ void installCampaignServices(CampaignFront front)
     if (front == CampaignFront::Window) {
         turnservices::setSound(nullptr);
         installCampaignWindowScreens();
+        missionscreens::setScreens(&windowMissionScreens());
     } else {
         removeCampaignWindowScreens();
         turnservices::setSound(&s_silentSound);
+        missionscreens::setScreens(&headlessMissionScreens());
     }
 }
 
 void removeCampaignServices()
 {
     removeCampaignWindowScreens();
+    missionscreens::setScreens(nullptr);
     turnservices::resetAll();
     awayservices::setRules(nullptr);
     CBattlefieldFightServices::uninstall();

@@ -12,6 +12,9 @@
 #include <cstdint>
 #include <vector>
 
+class CArmyType;
+class CMapEffectSprite;
+class CMapSprite;
 class CMapTile;
 class CTileManager;
 struct TBattleSkill;
@@ -63,6 +66,15 @@ constexpr int kBuffSkill97Mark = 28;
 
 // Army classes: 1..4 fight, 5 engines and structures.
 constexpr int kArmyClassEngine = 5;
+// Unit categories: 1..4 fight, 5 a general's own unit or a machine.
+constexpr int kCategoryMachine = 5;
+inline bool IsCombatCategory(int category)
+{
+    return category >= 1 && category <= 4;
+}
+
+// The appoint buff a side-0 unit carries while the player has appointed.
+constexpr int kBuffAppoint = 11;
 
 // Army types the grid rules read.
 constexpr int kArmyTypeSiegeTower = 40;
@@ -134,6 +146,20 @@ public:
     virtual bool IsPlayerCamp() const = 0;
     // The camp's researched bonuses of a type; 0 without a camp.
     virtual float TechPlus(int type) const = 0;
+
+    // The member's army type record; a dismounted member fights on foot (type 46 for 13, 16 and 17, type 11
+    // for 19, type 47 for every other). Null when the table has no such type.
+    const CArmyType* getArmyType() const;
+    // The unit of the member's troop class on the side, not yet on a tile; null when its army type has none.
+    // The caller owns it until it is added to the layer.
+    CMapSprite* CreateUnitSprite(int side, int facing, CTileManager* tiles);
+    // The foot type a dismounted member of that army type fights as.
+    static int DismountedType(int armyType);
+
+    int m_armyTypeId = 0;
+    int m_weaponType = 0;
+    int m_commander = 0;
+    int m_dismounted = 0;
 };
 
 // A timed status lying on a tile or carried by a unit. Only its type is read by the grid.
@@ -142,12 +168,35 @@ public:
     explicit CBuffer(int type = 0) : m_type(type) {}
     virtual ~CBuffer() = default;
     int m_type;
+    // Set while the map object pool holds it; a second release is refused.
+    bool m_inPool = false;
+};
+
+// A reference to a unit that empties itself when the unit is destroyed: the selected unit and an effect's
+// owner are held this way, so a unit may leave the battle while others still point at it.
+class CUnitLink {
+public:
+    CUnitLink() = default;
+    explicit CUnitLink(CMapSprite* unit) { Link(unit); }
+    CUnitLink(const CUnitLink& other) { Link(other.Get()); }
+    CUnitLink& operator=(const CUnitLink& other);
+    ~CUnitLink() { Link(nullptr); }
+
+    // Detaches from the unit it pointed at first.
+    void Link(CMapSprite* unit);
+    CMapSprite* Get() const { return m_unit; }
+
+private:
+    friend class CMapSprite;
+    CMapSprite* m_unit = nullptr;
 };
 
 // A unit on the battle map, as far as the grid rules see it: the fields they read and the questions they ask.
 class CMapSprite {
 public:
-    virtual ~CMapSprite() = default;
+    // Empties every link that still points here and deletes the buffs it carries. A copy (tests keep units
+    // by value) starts with no links and no buffs.
+    virtual ~CMapSprite();
 
     int m_side = kSideNone;
     int m_category = 0; // 1..4 fighting units, 5 a general's own unit or a machine
@@ -158,6 +207,15 @@ public:
     int m_column = -1;
     int m_row = -1;
     int m_hidden = 0; // hidden from the player
+    int m_unitId = 0; // taken from the side's id pool when set up
+    int m_sortKey = 0;
+    int m_acted = 0;
+    int m_isCommander = 0;
+    int m_moveValue = 0; // non-zero while the unit moves
+    int m_facing = 0;
+    int m_appointMark = 0; // 1 while a side-0 unit carries the appoint buff
+    // Set while the map object pool holds it; a second release is refused.
+    bool m_inPool = false;
 
     // What the battle formulas read and keep.
     CCorpsMember* m_member = nullptr;
@@ -193,6 +251,28 @@ public:
 
     // The boat's army type while the unit stands on water and has a boat, else its own.
     int EffectiveArmyType() const;
+    // The main general's id through the member; 0 without one.
+    int MainGeneralId() const;
+    int Soldiers() const;
+    // The higher ability 14 of its two generals, never below 0.
+    int GetCommandValue() const;
+    // Carried buffs: the unit owns them until they are removed, which parks them in the map object pool.
+    void AddBuff(CBuffer* buff);
+    // Removes every carried buff of the type; the number removed.
+    int RemoveBuff(int type);
+    bool CarriesBuff(int type) const;
+
+    // Never shared between copies of a unit: a copy starts empty.
+    template <typename T> struct OwnList : std::vector<T> {
+        OwnList() = default;
+        OwnList(const OwnList&) : std::vector<T>() {}
+        OwnList& operator=(const OwnList&) { return *this; }
+    };
+    OwnList<CBuffer*> m_buffs;
+
+private:
+    friend class CUnitLink;
+    OwnList<CUnitLink*> m_links; // the link anchor
 };
 
 // What the grid asks of the battle layer that owns it.
@@ -223,6 +303,26 @@ public:
     virtual bool HasNoAllyNear(const CMapSprite* unit) const = 0;
     virtual int SpecialBattle(int entry) const = 0;
     virtual CTileManager* Tiles() const = 0;
+
+    // What units, skills and the battle AI ask of the layer.
+    // The weather plan's entry of the round (taken modulo 360); rounds are 0 and above.
+    virtual void GetRoundWeather(int round, int& kind, int& wind) const = 0;
+    virtual int GetBattleSpeed() const = 0;
+    // The first positive id of the side's pool, which it empties; 0 when the pool is spent.
+    virtual int TakeUnitId(int side) = 0;
+    virtual CMapSprite* FindUnitById(int id) const = 0;
+    // The last unit in list order led by the general.
+    virtual CMapSprite* FindUnitByGeneral(int generalId) const = 0;
+    // A fighting unit of the side drawn with the game generator; null when the side has none.
+    virtual CMapSprite* PickRandomUnit(int side) const = 0;
+    // The unit of the list nearest to the unit's tile; the first of equals; null for an empty list.
+    virtual CMapSprite* FindNearestUnit(const CMapSprite* unit, const std::vector<CMapSprite*>& list) const = 0;
+    // Every fighting unit of another side (neutral ones included), in list order.
+    virtual void CollectOpponents(int side, std::vector<CMapSprite*>& out) const = 0;
+    virtual bool CanUseTactics(const CMapSprite* unit) const = 0;
+    // Appends the effect; the owner is held by a weak link.
+    virtual void AddEffectSprite(CMapEffectSprite* effect, CMapSprite* owner) = 0;
+    virtual void AddTileBuff(CBuffer* buff) = 0;
 };
 
 // The battle layer every battle rule reaches; null outside a battle.

@@ -88,6 +88,12 @@ void CCityManager::rebuildAreaLists()
             m_areaCities[city->Area].push_back(city.get());
 }
 
+const std::vector<CCity*>& CCityManager::getAreaCities(int area) const
+{
+    static const std::vector<CCity*> none;
+    return area >= 0 && area < kAreaCount ? m_areaCities[area] : none;
+}
+
 void CCityManager::loadWorldPaths()
 {
     const std::string text = readResourceText(kWorldPathsPath);

@@ -60,6 +60,8 @@ public:
     void collectKeyCities(std::vector<CCity*>& list) const;
     void collectOrdinaryCities(std::vector<CCity*>& list) const;
     int baseCityCount() const { return static_cast<int>(m_cities.size()); }
+    // The cities of map area 0..6 as the city table listed them; empty for any other area.
+    const std::vector<CCity*>& getAreaCities(int area) const;
     const std::vector<std::unique_ptr<CCity>>& getExtraCities() const { return m_extraCities; }
 
     // ---- distances (kNoRoute without a road)

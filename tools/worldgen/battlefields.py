@@ -69,6 +69,32 @@ def map_rows():
     return rows
 
 
+def weather_rows():
+    """Seven weather areas by twelve months: how often each weather kind (fine, cloudy, fog, rain, storm,
+    snow) and each of the eight winds comes. The northern areas (0, 1) have snowy winters, the southern ones
+    (5, 6) wet summers; numbers are plain weights, not shares."""
+    rows = []
+    for area in range(7):
+        north = max(0, 2 - area)
+        south = max(0, area - 4)
+        for month in range(1, 13):
+            winter = month in (12, 1, 2)
+            summer = month in (6, 7, 8)
+            weights = [50 - 5 * north, 20, 8 + (4 if month in (3, 4, 10, 11) else 0),
+                       10 + (12 * south if summer else 2 * south), 2 + (6 * south if summer else 0),
+                       (10 * north if winter else 0)]
+            row = {"Area": area, "Month": month}
+            for k, w in enumerate(weights):
+                row["WeatherType%d" % k] = w
+            for k in range(8):
+                # The prevailing wind turns with the season; the others share what is left.
+                row["WindType%d" % k] = 30 if k == (month // 3 + area) % 8 else 10
+            rows.append(row)
+    return rows
+
+
 def write_all(out, world, texts):
     out.write_rows("config/battlefield/battlefieldinfo.txt", "battlefieldinfo", field_rows(world, texts))
     out.write_rows("config/battlefield/battlefieldmapinfo.txt", "battlefieldmapinfo", map_rows())
+    out.write_rows("config/battlefield/battlefieldweatherandwindinfo.txt", "battlefieldweatherandwindinfo",
+                   weather_rows())

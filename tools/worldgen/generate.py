@@ -29,6 +29,7 @@ import stage  # noqa: E402
 import startup  # noqa: E402
 import styles  # noqa: E402
 import tables  # noqa: E402
+import tasks  # noqa: E402
 from common import Output  # noqa: E402
 from texts import main_texts  # noqa: E402
 
@@ -51,6 +52,7 @@ def generate(root, with_sound=True):
     pictures.write_all(out, world)
     maincity.write_all(out, pictures.Sheet)
     cachesheets.write_all(out, world)
+    tasks.write_all(out, texts)
     faces.write_all(out)
     duelmodels.write_all(out)
     horserace.write_all(out)

@@ -24,6 +24,7 @@
 #include "platform/CCFileCalls.h"
 #include "launch/StartupTables.h"
 #include "platform/Platform.h"
+#include "vm/SystemCalls.h"
 
 #include "base/CCDirector.h"
 #include "platform/CCGLViewHeadless.h"
@@ -194,4 +195,27 @@ TEST_F(CampaignServices, TheAwayRulesReadTheShippedTables)
     awayservices::rules()->columnCaption(74, caption, sizeof caption); // a search reports an ability by it
     char expected[64] = "";
     EXPECT_STREQ(caption, getColumnCaption(74, expected, sizeof expected));
+}
+
+// The AI programs' system calls are bound when the application delegate is made (before the engine starts)
+// and by the headless run, which has no delegate: numbers 10 to 120 and nothing else.
+TEST_F(CampaignServices, TheGameAndTheHeadlessRunBindSystemCallsTenToOneHundredTwenty)
+{
+    auto expectBound = [](const char* who) {
+        ASSERT_TRUE(systemCallsRegistered()) << who;
+        for (int n = 0; n < kSystemCallSlots; ++n)
+            EXPECT_EQ(systemCallHandler(n) != nullptr, n >= kFirstSystemCall && n <= kLastSystemCall)
+                << who << ": number " << n;
+    };
+    releaseSystemCalls();
+    {
+        AppDelegate app;
+        expectBound("game");
+    }
+    releaseSystemCalls();
+    {
+        autoplay::HeadlessCampaign campaign;
+        expectBound("headless");
+    }
+    registerSystemCalls(); // the table lives for the whole run
 }

@@ -2,7 +2,9 @@
 
 #include "gui/CMouseEventManager.h"
 #include "launch/CLaunch.h"
+#include "gui/CBattleTestUI.h"
 #include "launch/CSection.h"
+#include "map/CMapLayer.h"
 
 #include "2d/CCScene.h"
 #include "base/CCDirector.h"
@@ -52,4 +54,25 @@ TEST_F(Sections, EachKindEntersItsOwnSection)
         EXPECT_EQ(currentSection(), section);
         step();
     }
+}
+
+TEST_F(Sections, TheStandAloneBattleOpensTheBattleScreenOverAnEmptyMap)
+{
+    ASSERT_NE(changeSection(CSection::kBattleTest), nullptr);
+    CBattleTestUI* screen = CBattleTestUI::getInstance();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(CBattleAllUiManager::getCurrent(), screen);
+    EXPECT_TRUE(screen->isVisible());
+    CMapLayer* layer = CMapLayer::GetCurrent();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getParent(), screen->mapHolder);
+    EXPECT_EQ(CurrentMapLayer(), layer) << "the battle rules reach the layer";
+    // No battle is set up on it yet: it ends at once and the title comes back.
+    stepUntil([] { return currentSection() && currentSection()->kind == CSection::kLaunch; }, 2.f);
+    ASSERT_NE(currentSection(), nullptr);
+    EXPECT_EQ(currentSection()->kind, CSection::kLaunch);
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(layer->getParent(), nullptr);
+    EXPECT_FALSE(CMapLayer::IsBattleOpen());
+    CMapLayer::DestroyInstance();
 }

@@ -119,6 +119,22 @@ public:
     bool HasNoAllyNear(const CMapSprite* unit) const override { return lonely.count(unit) != 0; }
     int SpecialBattle(int entry) const override { return entry == 2 ? fireMap : 0; }
     CTileManager* Tiles() const override { return tiles; }
+    // The layer's own queries are tested on the real layer; the grid and formula tests never reach them.
+    void GetRoundWeather(int, int& kind, int& wind) const override
+    {
+        kind = weather;
+        wind = 1;
+    }
+    int GetBattleSpeed() const override { return 1; }
+    int TakeUnitId(int) override { return 0; }
+    CMapSprite* FindUnitById(int) const override { return nullptr; }
+    CMapSprite* FindUnitByGeneral(int) const override { return nullptr; }
+    CMapSprite* PickRandomUnit(int) const override { return nullptr; }
+    CMapSprite* FindNearestUnit(const CMapSprite*, const std::vector<CMapSprite*>&) const override { return nullptr; }
+    void CollectOpponents(int, std::vector<CMapSprite*>&) const override {}
+    bool CanUseTactics(const CMapSprite*) const override { return true; }
+    void AddEffectSprite(CMapEffectSprite*, CMapSprite*) override {}
+    void AddTileBuff(CBuffer*) override {}
 
     int weather = 0;
     int roles[2] = {0, 0};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ai/AiRecords.h"
+
+// The AI interface's army, force and settings operations.
+
+ArmyUnitInfo* aiGetArmyUnitInfo(CArmyUnit* unit, ArmyUnitInfo* out);
+// Null when the manager has no record of the type.
+ArmyTypeInfo* aiGetArmyTypeInfo(int armyType, ArmyTypeInfo* out);
+// 1 for army types 2, 14, 26, 31; 0 for 1, 13, 25; 2 for all others.
+int aiArmyTypeClass(const ArmyUnitInfo* info);
+// A march (work 6, 7 or 11) and its force; null for any other work.
+TroopsInfo* aiGetTroopsInfo(CWork* work, TroopsInfo* out);
+// Null for an index the table does not have.
+BattlefieldMapInfo* aiGetBattlefieldMapInfo(int index, BattlefieldMapInfo* out);
+// Every cell but 20 (which keeps what out held).
+void aiGetGameSettings(GameSettingsInfo* out);

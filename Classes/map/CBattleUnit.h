@@ -1,0 +1,96 @@
+#pragma once
+
+// The units the factory makes: a concrete battle unit that answers the grid's questions from its own buffs
+// and skills, the three archetypes (foot, horse, bow) and the troop classes on them. Their animation,
+// drawing and actions belong to the battle units' code, which grows these classes.
+
+#include "map/BattleMapCore.h"
+
+#include <vector>
+
+class CBattleUnit : public CMapSprite {
+public:
+    explicit CBattleUnit(CTileManager* tiles) : m_tiles(tiles) {}
+
+    bool HasBuff(int type) const override { return CarriesBuff(type); }
+    bool HasSpecialSkill(int type) const override;
+    bool SideHasSpecialSkill(int type) const override;
+    int GetMovePoints() const override;
+
+    // Sets the unit up from the member: army type and class, facing, tile (-1, -1: not on one yet), and an id
+    // from its side's pool.
+    virtual void InitFromCorps(CCorpsMember* member, int facing, int column, int row);
+
+    CTileManager* m_tiles;
+    std::vector<int> m_specialSkillKinds; // active special skills
+};
+
+class CRifleMan : public CBattleUnit {
+public:
+    using CBattleUnit::CBattleUnit;
+};
+
+class CCavalryMan : public CBattleUnit {
+public:
+    using CBattleUnit::CBattleUnit;
+};
+
+class CBowMen : public CBattleUnit {
+public:
+    using CBattleUnit::CBattleUnit;
+};
+
+#define VARKELM_TROOP(Name, Base)                                                                                      \
+    class Name : public Base {                                                                                         \
+    public:                                                                                                            \
+        using Base::Base;                                                                                              \
+    };
+
+// Foot.
+VARKELM_TROOP(CQingBu, CRifleMan)
+VARKELM_TROOP(CDaoDun, CRifleMan)
+VARKELM_TROOP(CTengJia, CRifleMan)
+VARKELM_TROOP(CXianDeng, CRifleMan)
+VARKELM_TROOP(CBaiEr, CRifleMan)
+VARKELM_TROOP(CDanYang, CRifleMan)
+VARKELM_TROOP(CDaJi, CRifleMan)
+VARKELM_TROOP(CJieFan, CRifleMan)
+VARKELM_TROOP(CXianZhen, CRifleMan)
+VARKELM_TROOP(CHuangJinQingBu, CRifleMan)
+VARKELM_TROOP(CNanMan, CRifleMan)
+VARKELM_TROOP(CShanYue, CRifleMan)
+VARKELM_TROOP(CQiangBing, CRifleMan)
+VARKELM_TROOP(CXiaMaZhongQi, CRifleMan)
+// Horse.
+VARKELM_TROOP(CQingQi, CCavalryMan)
+VARKELM_TROOP(CJiaZhuang, CCavalryMan)
+VARKELM_TROOP(CXiLiang, CCavalryMan)
+VARKELM_TROOP(CFeiXiong, CCavalryMan)
+VARKELM_TROOP(CBaiMa, CCavalryMan)
+VARKELM_TROOP(CHuBao, CCavalryMan)
+VARKELM_TROOP(CXiangBing, CCavalryMan)
+VARKELM_TROOP(CWuWan, CCavalryMan)
+VARKELM_TROOP(CXianBei, CCavalryMan)
+VARKELM_TROOP(CQiang, CCavalryMan)
+VARKELM_TROOP(CShi, CCavalryMan)
+VARKELM_TROOP(CHuangJinQi, CCavalryMan)
+VARKELM_TROOP(CDaNianShou, CCavalryMan)
+VARKELM_TROOP(CXiaoNianShou, CCavalryMan)
+VARKELM_TROOP(CTigerGuard, CCavalryMan) // army type 50
+VARKELM_TROOP(CXiChuJingRui, CCavalryMan)
+VARKELM_TROOP(CBaiHu, CCavalryMan)
+VARKELM_TROOP(CXuanWu, CCavalryMan)
+// Bow.
+VARKELM_TROOP(CQingGong, CBowMen)
+VARKELM_TROOP(CQiangNu, CBowMen)
+VARKELM_TROOP(CWuDang, CBowMen)
+VARKELM_TROOP(CLianNu, CBowMen)
+VARKELM_TROOP(CWuXi, CBowMen)
+VARKELM_TROOP(CHuangJinQingGong, CBowMen)
+VARKELM_TROOP(CXiaMaQingQi, CBowMen)
+VARKELM_TROOP(CQingLong, CBowMen)
+VARKELM_TROOP(CShuJing, CBowMen)
+VARKELM_TROOP(CZhuQue, CBowMen)
+VARKELM_TROOP(CLingYu, CBowMen)
+
+#undef VARKELM_TROOP

@@ -1,0 +1,380 @@
+#include "map/CMapLayer.h"
+
+#include "base/CCConsole.h"
+#include "base/CCDirector.h"
+#include "map/CBattleBuffs.h"
+#include "map/CBattleWeather.h"
+#include "map/CBattleWeatherTable.h"
+#include "map/CMapEffectSprite.h"
+#include "map/CMapObjectPool.h"
+#include "map/CTileManager.h"
+#include "map/IBattleHud.h"
+#include "ui/UIButton.h"
+#include "ui/UIImageView.h"
+#include "ui/UILayout.h"
+#include "ui/UIScrollView.h"
+
+#include <algorithm>
+
+using namespace cocos2d;
+
+namespace {
+
+CMapLayer* g_currentLayer = nullptr;
+IBattleHud* g_currentHud = nullptr;
+bool g_battleOpen = false;
+bool g_onlineNext = false;
+
+template <typename T> void eraseFrom(std::vector<T*>& list, const T* item)
+{
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+// Lists never hold null: every walk over them dereferences.
+template <typename T> void appendTo(std::vector<T*>& list, T* item)
+{
+    if (item)
+        list.push_back(item);
+}
+
+} // namespace
+
+IBattleHud* CurrentBattleHud()
+{
+    return g_currentHud;
+}
+
+void SetCurrentBattleHud(IBattleHud* hud)
+{
+    g_currentHud = hud;
+}
+
+CMapLayer* CMapLayer::GetInstance()
+{
+    if (g_currentLayer != nullptr)
+        return g_currentLayer;
+    auto* layer = new CMapLayer; // the reference of new is the one kept
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    return layer;
+}
+
+CMapLayer* CMapLayer::GetCurrent()
+{
+    return g_currentLayer;
+}
+
+void CMapLayer::DestroyInstance()
+{
+    CMapLayer* layer = g_currentLayer;
+    if (layer == nullptr)
+        return;
+    // Deleted whatever its count, but never while a parent still lists it: that parent would draw a freed node.
+    if (layer->getParent()) {
+        layer->retain();
+        layer->removeFromParent();
+    }
+    delete layer; // the destructor clears the current layer
+}
+
+CMapLayer* CMapLayer::create()
+{
+    auto* layer = new CMapLayer;
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->retain();
+    return layer;
+}
+
+bool CMapLayer::IsBattleOpen()
+{
+    return g_battleOpen;
+}
+
+void CMapLayer::SetBattleOpen(bool open)
+{
+    g_battleOpen = open;
+}
+
+void CMapLayer::SetOnlineBattle(bool online)
+{
+    g_onlineNext = online;
+}
+
+CMapLayer::CMapLayer()
+{
+    g_currentLayer = this;
+    SetCurrentMapLayer(this);
+}
+
+CMapLayer::~CMapLayer()
+{
+    ReleaseBattle();
+    for (CSpecialSkill* skill : m_specialSkills)
+        delete skill;
+    m_specialSkills.clear();
+    delete m_tileManager;
+    m_tileManager = nullptr;
+    if (g_currentLayer == this)
+        g_currentLayer = nullptr;
+    if (CurrentMapLayer() == this)
+        SetCurrentMapLayer(nullptr);
+}
+
+bool CMapLayer::init()
+{
+    IBattleHud* hud = CurrentBattleHud();
+    const Size window = Director::getInstance()->getWinSize();
+    m_online = g_onlineNext;
+    log("CMapLayer::init 0 ");
+    if (!ui::Widget::init())
+        return false;
+    setPosition(Vec2::ZERO);
+    setAnchorPoint(Vec2::ZERO);
+    setTouchEnabled(false);
+    ignoreContentAdaptWithSize(false);
+    setContentSize(window);
+    addClickEventListener([](Ref*) {});
+    // The layer drives widgets of the battle screen: without them every later step would write through nulls.
+    if (hud == nullptr) {
+        log("CMapLayer::init: the battle screen is not built");
+        return false;
+    }
+    BindHudNodes();
+    if (!m_menuPanel || !m_menuLayoutHolder || !m_menuLayout || !m_battleStateText || !m_dateText || !m_speedButton ||
+        !m_speedPicture) {
+        log("CMapLayer::init: a widget of the battle screen is missing");
+        return false;
+    }
+    CBattleWeatherTable::Load();
+    log("CMapLayer::init 1 ");
+    return true;
+}
+
+void CMapLayer::BindHudNodes()
+{
+    IBattleHud* hud = CurrentBattleHud();
+    Node* info = hud->InfoGroup();
+    Node* logs = hud->LogGroup();
+    Node* bubbles = hud->BubbleGroup();
+    Node* end = hud->EndGroup();
+    m_menuPanel = info ? info->getChildByTag(600) : nullptr;
+    m_menuLayoutHolder = logs ? dynamic_cast<ui::Layout*>(logs->getChildByTag(10)) : nullptr;
+    if (m_menuPanel) {
+        m_menuLayout = dynamic_cast<ui::ScrollView*>(m_menuPanel->getChildByTag(3));
+        if (auto* back = dynamic_cast<ui::Button*>(m_menuPanel->getChildByTag(5)))
+            back->addClickEventListener([this](Ref*) { ClearMenu(); });
+        m_menuPanel->setVisible(false);
+    }
+    m_battleStateText = bubbles ? bubbles->getChildByTag(800) : nullptr;
+    m_dateText = bubbles ? bubbles->getChildByTag(801) : nullptr;
+    Node* holder = end ? end->getChildByTag(2) : nullptr;
+    m_speedButton = holder ? dynamic_cast<ui::Button*>(holder->getChildByTag(kSpeedButtonTag)) : nullptr;
+    if (m_speedButton) {
+        m_speedButton->addClickEventListener([this](Ref*) { ToggleBattleSpeed(); });
+        if (m_online)
+            m_speedButton->setVisible(false);
+        m_speedPicture = dynamic_cast<ui::ImageView*>(m_speedButton->getChildByTag(0));
+        if (m_speedPicture)
+            m_speedPicture->loadTexture(kSpeedPicture, ui::Widget::TextureResType::PLIST);
+    }
+    Node* buttons = hud->ButtonGroup();
+    Node* appoint = buttons ? buttons->getChildByTag(12) : nullptr;
+    m_appointIndicator = appoint ? appoint->getChildByTag(0) : nullptr;
+    if (m_appointIndicator)
+        m_appointIndicator->setVisible(false);
+}
+
+void CMapLayer::onExit()
+{
+    ui::Widget::onExit();
+}
+
+void CMapLayer::update(float) {}
+
+int CMapLayer::Update(float)
+{
+    return 0;
+}
+
+void CMapLayer::ReleaseBattle()
+{
+    CMapObjectPool* pool = CMapObjectPool::getInstance();
+    m_selectedUnit.Link(nullptr);
+    for (CMapSprite* unit : m_unitSprites)
+        pool->releaseUnitSprite(unit);
+    m_unitSprites.clear();
+    m_neutralUnits.clear();
+    for (auto& list : m_sideUnits)
+        list.clear();
+    for (CMapEffectSprite* effect : m_effectSprites)
+        pool->releaseEffectSprite(effect);
+    m_effectSprites.clear();
+    for (CBuffer* buff : m_tileBuffs)
+        pool->releaseBuff(buff);
+    m_tileBuffs.clear();
+    for (CNumberLabel* label : m_floatingNumbers)
+        pool->releaseNumberLabel(label);
+    m_floatingNumbers.clear();
+    for (auto* list : {&m_skillTexts, &m_equipSkillTexts}) {
+        for (CSkillNameLabel* label : *list)
+            pool->releaseSkillNameLabel(label);
+        list->clear();
+    }
+    if (m_weather) {
+        m_weather->stop();
+        pool->releaseWeather(m_weather);
+        m_weather = nullptr;
+    }
+    m_playerLeaderUnit = nullptr;
+    m_focusUnit = nullptr;
+    m_skillCaster = nullptr;
+    CMapObjectPool::releaseAllMapObjects();
+    g_battleOpen = false;
+}
+
+void CMapLayer::AddUnitSprite(CMapSprite* unit)
+{
+    if (unit == nullptr)
+        return;
+    auto at = std::upper_bound(m_unitSprites.begin(), m_unitSprites.end(), unit,
+                               [](const CMapSprite* a, const CMapSprite* b) { return a->m_sortKey < b->m_sortKey; });
+    m_unitSprites.insert(at, unit);
+    if (unit->m_side == kSideNeutral)
+        m_neutralUnits.push_back(unit);
+}
+
+void CMapLayer::AddEffectSprite(CMapEffectSprite* effect, CMapSprite* owner)
+{
+    if (effect == nullptr)
+        return;
+    if (owner)
+        effect->m_owner.Link(owner);
+    m_effectSprites.push_back(effect);
+}
+
+void CMapLayer::AddTileBuff(CBuffer* buff)
+{
+    appendTo(m_tileBuffs, buff);
+}
+
+void CMapLayer::AddSpecialSkill(CSpecialSkill* skill)
+{
+    appendTo(m_specialSkills, skill);
+}
+
+void CMapLayer::AddFloatingNumber(CNumberLabel* text)
+{
+    appendTo(m_floatingNumbers, text);
+}
+
+void CMapLayer::AddSkillText(CSkillNameLabel* text)
+{
+    appendTo(m_skillTexts, text);
+}
+
+void CMapLayer::AddEquipSkillText(CSkillNameLabel* text)
+{
+    appendTo(m_equipSkillTexts, text);
+}
+
+void CMapLayer::RemoveUnit(CMapSprite* unit)
+{
+    if (unit == nullptr)
+        return;
+    eraseFrom(m_unitSprites, unit);
+    eraseFrom(m_neutralUnits, unit);
+    for (auto& list : m_sideUnits)
+        eraseFrom(list, unit);
+    if (m_playerLeaderUnit == unit)
+        m_playerLeaderUnit = nullptr;
+    if (m_focusUnit == unit)
+        m_focusUnit = nullptr;
+    if (m_skillCaster == unit)
+        m_skillCaster = nullptr;
+    if (unit->m_tile && unit->m_tile->unit == unit)
+        unit->m_tile->unit = nullptr;
+    CMapObjectPool::getInstance()->releaseUnitSprite(unit);
+}
+
+void CMapLayer::SetTileManager(CTileManager* tiles)
+{
+    if (tiles == m_tileManager)
+        return;
+    delete m_tileManager;
+    m_tileManager = tiles;
+}
+
+void CMapLayer::ClearMenu()
+{
+    m_menuEntries.clear();
+    if (m_menuPanel)
+        m_menuPanel->setVisible(false);
+}
+
+int CMapLayer::AddMenuEntry(int commandId, int enabled, int variant, int page, int group, const char* text)
+{
+    CMenuEntry entry;
+    entry.position = static_cast<int64_t>(m_menuEntries.size());
+    entry.text = text ? text : "";
+    entry.commandId = commandId;
+    entry.enabled = enabled;
+    entry.variant = variant;
+    entry.page = page;
+    entry.group = group;
+    m_menuEntries.push_back(std::move(entry));
+    return static_cast<int>(m_menuEntries.size()) - 1;
+}
+
+void CMapLayer::ShowMenuLevel(int page, int group, bool backEnabled)
+{
+    m_menuPage = page;
+    m_menuGroup = group;
+    if (m_menuPanel == nullptr)
+        return;
+    if (auto* back = dynamic_cast<ui::Button*>(m_menuPanel->getChildByTag(5)))
+        back->setEnabled(backEnabled);
+    m_menuPanel->setVisible(true);
+}
+
+void CMapLayer::ToggleBattleSpeed()
+{
+    m_battleSpeed = m_battleSpeed == 1 ? 2 : 1;
+}
+
+bool CMapLayer::IsAppointEligible(int armyType)
+{
+    return (armyType >= 1 && armyType <= 35) || (armyType >= 38 && armyType <= 40) ||
+           (armyType >= 46 && armyType <= 49);
+}
+
+void CMapLayer::ToggleAppointBuffs()
+{
+    std::vector<CMapSprite*> eligible;
+    for (CMapSprite* unit : m_unitSprites) {
+        if (unit->m_side == kSideFirst && IsAppointEligible(unit->m_armyType))
+            eligible.push_back(unit);
+    }
+    const bool anyOn =
+        std::any_of(eligible.begin(), eligible.end(), [](const CMapSprite* u) { return u->CarriesBuff(kBuffAppoint); });
+    for (CMapSprite* unit : eligible) {
+        if (anyOn) {
+            unit->RemoveBuff(kBuffAppoint);
+            unit->m_appointMark = 0;
+        } else if (!unit->CarriesBuff(kBuffAppoint)) {
+            unit->AddBuff(new CAppointBuff(m_tileManager));
+            unit->m_appointMark = 1;
+        }
+    }
+    ShowAppointIndicator(!anyOn && !eligible.empty());
+}
+
+void CMapLayer::ShowAppointIndicator(bool shown)
+{
+    if (m_appointIndicator)
+        m_appointIndicator->setVisible(shown);
+}

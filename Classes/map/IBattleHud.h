@@ -1,0 +1,28 @@
+#pragma once
+
+// What the battle layer asks of the battle screen's heads-up display: the groups its widgets sit in, found by
+// tag when the display is built. The display is made by the screens above this layer and registers itself;
+// the layer binds its own widgets from these groups when it is made.
+
+namespace cocos2d {
+class Node;
+}
+
+class IBattleHud {
+public:
+    virtual ~IBattleHud() = default;
+
+    virtual cocos2d::Node* InfoGroup() const = 0;
+    virtual cocos2d::Node* ButtonGroup() const = 0;
+    virtual cocos2d::Node* TroopGroup() const = 0;
+    virtual cocos2d::Node* EndGroup() const = 0;
+    virtual cocos2d::Node* LogGroup() const = 0;
+    virtual cocos2d::Node* ForecastGroup() const = 0;
+    virtual cocos2d::Node* BubbleGroup() const = 0;
+    // The larger of the two window scales against the design size.
+    virtual float WindowCoverScale() const = 0;
+};
+
+// The display of the battle screen, or null before one is built.
+IBattleHud* CurrentBattleHud();
+void SetCurrentBattleHud(IBattleHud* hud);

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include "../map/MapFakes.h"
+#include "../cocostudio/ScreenTestSupport.h"
+#include "GuiFixture.h"
+#include "cocostudio/CSLoader.h"
+#include "gui/BattleHudTags.h"
+#include "gui/CBattleAllUiManager.h"
+#include "gui/MyRichScrollView2.h"
+#include "map/CBattleUnit.h"
+#include "map/CBattleWeatherTable.h"
+#include "map/CMapLayer.h"
+#include "map/CMapObjectPool.h"
+#include "ui/UIImageView.h"
+#include "ui/UIScrollView.h"
+
+#include "common/FileIO.h"
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+using namespace cocos2d;
+
+namespace {
+
+// A display as the battle screens derive it; it notes which layer is current when the layer asks for its
+// first group (that is, while the layer's init runs).
+class TestHud : public CBattleAllUiManager {
+public:
+    Node* InfoGroup() const override
+    {
+        layerSeenInInit = CMapLayer::GetCurrent();
+        return hideInfoGroup ? nullptr : CBattleAllUiManager::InfoGroup();
+    }
+    mutable CMapLayer* layerSeenInInit = nullptr;
+    bool hideInfoGroup = false;
+};
+
+class BattleHudTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/elements/a1.plist");
+        previousLayer = CurrentMapLayer();
+        previousHud = CurrentBattleHud();
+        CMapLayer::DestroyInstance();
+        hud = new TestHud;
+        ASSERT_TRUE(hud->init());
+        ASSERT_TRUE(hud->BuildUI());
+        scene->addChild(hud);
+        hud->release();
+    }
+    void TearDown() override
+    {
+        CMapLayer::DestroyInstance();
+        CMapLayer::SetOnlineBattle(false);
+        CMapObjectPool::releaseAllMapObjects();
+        CBattleAllUiManager::setTalkBubblesShown(true);
+        hud->removeFromParent();
+        SetCurrentMapLayer(previousLayer);
+        SetCurrentBattleHud(previousHud);
+        GuiTest::TearDown();
+    }
+    TestHud* hud = nullptr;
+    IMapLayerQueries* previousLayer = nullptr;
+    IBattleHud* previousHud = nullptr;
+};
+
+} // namespace
+
+TEST(BattleHudTags, TheShippedScreenHasEveryTagTheBattleLooksUp)
+{
+    Node* root = CSLoader::createNode("res/layers/battlefield.csb");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(firstMissingHudTag(root), "");
+    for (int row = 0; row < 20; ++row)
+        EXPECT_NE(findByTagPath(root, "1/6/424/" + std::to_string(row) + "/1"), nullptr) << row;
+    EXPECT_NE(dynamic_cast<ui::ScrollView*>(findByTagPath(root, "0/0/600/3")), nullptr);
+    EXPECT_NE(dynamic_cast<ui::Button*>(findByTagPath(root, "0/3/2/3")), nullptr);
+    EXPECT_NE(dynamic_cast<ui::ImageView*>(findByTagPath(root, "0/3/2/3/0")), nullptr);
+    // A screen that lost one widget names the first path that is gone.
+    findByTagPath(root, "0/2/1")->removeChildByTag(1172);
+    EXPECT_EQ(firstMissingHudTag(root), "0/2/1/1172");
+    findByTagPath(root, "1/6/424/7")->removeChildByTag(1);
+    EXPECT_EQ(firstMissingHudTag(root), "1/6/424/7/1") << "the bubbles are checked before the troop panel";
+    EXPECT_EQ(findByTagPath(root, "9/9"), nullptr);
+}
+
+TEST_F(BattleHudTest, AScreenWithoutATagIsRefusedWhenTheDisplayIsBuilt)
+{
+    std::string text = readResourceText("res/layers/battlefield.json");
+    const std::size_t at = text.find("\"tag\": 3", text.find("\"name\": \"speed\""));
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 8, "\"tag\": 33");
+    const std::string path = ::testing::TempDir() + "battlefield_without_speed.json";
+    std::ofstream(path) << text;
+    const std::string name = path.substr(0, path.size() - 5) + ".csb";
+    auto* other = new TestHud;
+    ASSERT_TRUE(other->init());
+    ScreenLogCapture log;
+    EXPECT_FALSE(other->BuildUIFrom(name.c_str()));
+    EXPECT_TRUE(log.contains("battlefield_without_speed.csb has no widget at tag path 0/3/2/3")) << log.all();
+    EXPECT_EQ(other->root, nullptr);
+    EXPECT_EQ(other->endGroup, nullptr);
+    other->release();
+    std::remove(path.c_str());
+    SetCurrentBattleHud(hud);
+}
+
+TEST_F(BattleHudTest, BuiltHiddenWithTheForecastHiddenAndEndPhaseDisabled)
+{
+    EXPECT_FALSE(hud->isVisible());
+    ASSERT_NE(hud->forecastPanel, nullptr);
+    EXPECT_FALSE(hud->forecastPanel->isVisible());
+    ASSERT_NE(hud->endPhaseButton, nullptr);
+    EXPECT_FALSE(hud->endPhaseButton->isEnabled());
+    EXPECT_EQ(hud->menuOpen, 0);
+    EXPECT_EQ(CBattleAllUiManager::getCurrent(), hud);
+    ASSERT_NE(hud->logView, nullptr);
+    EXPECT_EQ(hud->logView->getContentSize(), Size(295, 462));
+    EXPECT_EQ(hud->logView->getParent(), hud->logGroup->getChildByTag(10));
+    for (MyRichText* text : hud->bubbleTexts)
+        EXPECT_NE(text, nullptr);
+    EXPECT_NE(hud->extraText, nullptr);
+    EXPECT_NE(hud->infoPanel->getChildByTag(240)->getChildByTag(0), nullptr) << "a camp flag";
+    EXPECT_NE(hud->logGroup->getChildByTag(3)->getChildByTag(5)->getChildByTag(0)->getChildByTag(0), nullptr)
+        << "the sixth row's portrait";
+}
+
+TEST_F(BattleHudTest, TheLayerIsCurrentWhileItsInitRuns)
+{
+    CMapLayer* layer = CMapLayer::GetInstance();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(hud->layerSeenInInit, layer);
+    EXPECT_EQ(CMapLayer::GetCurrent(), layer);
+    EXPECT_EQ(CMapLayer::GetInstance(), layer) << "one layer at a time";
+    EXPECT_EQ(layer->getContentSize(), Director::getInstance()->getWinSize());
+    EXPECT_FALSE(layer->MenuPanel()->isVisible());
+    ASSERT_NE(layer->SpeedButton(), nullptr);
+    EXPECT_TRUE(layer->SpeedButton()->isVisible());
+    EXPECT_EQ(CBattleWeatherTable::At(0).weight.size(), 14u);
+    EXPECT_GT(CBattleWeatherTable::At(83).weight[0], 0.0f) << "init loaded the shipped weather table";
+    EXPECT_EQ(layer->GetBattleSpeed(), 1);
+    layer->ToggleBattleSpeed();
+    EXPECT_EQ(layer->GetBattleSpeed(), 2);
+}
+
+TEST_F(BattleHudTest, ALayerStillInItsHolderIsTakenOutBeforeItIsDeleted)
+{
+    CMapLayer* layer = CMapLayer::GetInstance();
+    ASSERT_NE(layer, nullptr);
+    hud->mapHolder->addChild(layer);
+    CMapLayer::DestroyInstance();
+    EXPECT_EQ(hud->mapHolder->getChildrenCount(), 0u);
+    EXPECT_EQ(CMapLayer::GetCurrent(), nullptr);
+    step(2); // the display is drawn without the freed node
+}
+
+TEST_F(BattleHudTest, AFailedInitLeavesNoLayer)
+{
+    hud->hideInfoGroup = true;
+    EXPECT_EQ(CMapLayer::GetInstance(), nullptr);
+    EXPECT_NE(hud->layerSeenInInit, nullptr) << "the layer was current during its init";
+    EXPECT_EQ(CMapLayer::GetCurrent(), nullptr);
+    EXPECT_EQ(CurrentMapLayer(), nullptr);
+    SetCurrentBattleHud(nullptr);
+    EXPECT_EQ(CMapLayer::GetInstance(), nullptr) << "no battle screen";
+    EXPECT_EQ(CMapLayer::create(), nullptr);
+}
+
+TEST_F(BattleHudTest, AnOnlineBattleHidesTheSpeedButton)
+{
+    CMapLayer::SetOnlineBattle(true);
+    CMapLayer* layer = CMapLayer::GetInstance();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->IsOnlineBattle());
+    EXPECT_FALSE(layer->SpeedButton()->isVisible());
+}
+
+TEST_F(BattleHudTest, TheThirdOptionsEntryNamesWhatTheBubbleSwitchWillDo)
+{
+    CMapLayer* layer = CMapLayer::GetInstance();
+    ASSERT_NE(layer, nullptr);
+    CLanguageManager* texts = CLanguageManager::getInstance();
+    ASSERT_STRNE(texts->getText(807), texts->getText(808));
+    for (bool shown : {true, false, true}) {
+        CBattleAllUiManager::setTalkBubblesShown(shown);
+        hud->onOptionsClicked();
+        ASSERT_EQ(layer->MenuEntries().size(), 3u);
+        EXPECT_EQ(layer->MenuEntries()[2].text, texts->getText(shown ? 807 : 808));
+        EXPECT_EQ(layer->MenuEntries()[0].text, texts->getText(198));
+        EXPECT_EQ(layer->MenuEntries()[1].text, texts->getText(820));
+        EXPECT_EQ(layer->MenuEntries()[2].group, 4);
+        EXPECT_EQ(layer->MenuEntries()[2].position, 2);
+    }
+    EXPECT_EQ(hud->menuOpen, 1);
+    EXPECT_TRUE(layer->MenuPanel()->isVisible());
+    hud->onOrdersClicked();
+    EXPECT_EQ(layer->MenuEntries()[2].text, texts->getText(8182));
+    EXPECT_EQ(layer->m_menuGroup, 3);
+}
+
+TEST_F(BattleHudTest, PressingAppointTwiceRestoresTheBuffs)
+{
+    CMapLayer* layer = CMapLayer::GetInstance();
+    ASSERT_NE(layer, nullptr);
+    FakeMember member;
+    auto* a = new CBattleUnit(nullptr);
+    a->m_side = kSideFirst;
+    a->m_armyType = 5;
+    a->m_member = &member;
+    auto* b = new CBattleUnit(nullptr);
+    b->m_side = kSideFirst;
+    b->m_armyType = 47;
+    b->m_member = &member;
+    layer->AddUnitSprite(a);
+    layer->AddUnitSprite(b);
+    hud->onAppointClicked();
+    EXPECT_TRUE(a->HasBuff(kBuffAppoint));
+    EXPECT_TRUE(b->HasBuff(kBuffAppoint));
+    EXPECT_TRUE(layer->AppointIndicator()->isVisible());
+    hud->onAppointClicked();
+    EXPECT_TRUE(a->m_buffs.empty());
+    EXPECT_TRUE(b->m_buffs.empty());
+    EXPECT_FALSE(layer->AppointIndicator()->isVisible());
+    CMapLayer::DestroyInstance();
+}
