@@ -5,6 +5,7 @@
 #include "city/MainScreenLinks.h"
 #include "common/DebugLog.h"
 #include "game/CTurnBased.h"
+#include "gui/CArchiveFileUI.h"
 #include "launch/CSection.h"
 #include "launch/StageGame.h"
 
@@ -26,6 +27,11 @@ TitleLeaving s_leaving;
 CMainUI* installMainScreen()
 {
     mainscreen::setLeaving(&s_leaving);
+    // A desk of an earlier campaign listens to a turn object that is gone: the new campaign builds its own.
+    if (CMainUI::existing())
+        CMainUI::clearGameState();
+    // Loading a save from the campaign tears it down first, the main screen included.
+    CArchiveFileUI::setLeaveWorld([] { CMainUI::clearGameState(); });
     CMainUI* desk = CMainUI::getInstance();
     fatalFileError(desk == nullptr, CMainUI::kScreenFile, CMainUI::loadError());
     if (desk)
