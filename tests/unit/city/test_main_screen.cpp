@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "general/CGeneral.h"
+#include "gui/CArchiveFileUI.h"
+#include "launch/MainScreenSetup.h"
 #include "ui/UIButton.h"
 #include "ui/UILayout.h"
 #include "ui/UIText.h"
@@ -310,6 +312,34 @@ TEST_F(MainScreenTest, ReturningToTheTitleReleasesTheScreenAndTouchesNothingOfIt
     desk = CMainUI::getInstance();
     ASSERT_NE(desk, nullptr);
     director.runningScene()->addChild(desk);
+}
+
+} // namespace
+} // namespace mainscreentest
+
+namespace mainscreentest {
+namespace {
+
+// The loading's world step builds the desk of the new campaign; the save list's load tears it down again.
+TEST_F(MainScreenTest, EachCampaignGetsAFreshDeskAndALoadTearsItDown)
+{
+    const std::function<void()> before = CArchiveFileUI::setLeaveWorld(nullptr);
+    CTurnBased* turn = CTurnBased::getInstance();
+    desk = installMainScreen();
+    ASSERT_NE(desk, nullptr);
+    director.runningScene()->addChild(desk);
+    turn->playerTurnBeginListeners.fire(200, 2, 1);
+    EXPECT_EQ(turn->playerTurnBeginListeners.size(), 1u);
+    EXPECT_TRUE(desk->isVisible());
+
+    const std::function<void()> leave = CArchiveFileUI::setLeaveWorld(before);
+    ASSERT_TRUE(leave);
+    leave();
+    desk = nullptr;
+    EXPECT_EQ(CMainUI::existing(), nullptr);
+    turn->playerTurnBeginListeners.fire(200, 3, 1);
+    EXPECT_EQ(turn->playerTurnBeginListeners.size(), 0u);
+    mainscreen::setLeaving(&recorder);
 }
 
 } // namespace
