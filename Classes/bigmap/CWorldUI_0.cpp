@@ -1,5 +1,6 @@
 #include "bigmap/CWorldUI_0.h"
 
+#include "bigmap/BigMapWorldScreen.h"
 #include "city/CMainUI.h"
 #include "game/CTurnBased.h"
 #include "game/CampaignFrame.h"
@@ -14,6 +15,9 @@ namespace {
 using namespace cocos2d;
 
 CWorldUI_0* s_instance = nullptr;
+
+// The screen file's plain coloured panel under the cities: the big map is drawn there instead.
+constexpr int kPlainLandTag = 3;
 
 } // namespace
 
@@ -31,6 +35,7 @@ void CWorldUI_0::destroyInstance()
     if (s_instance == nullptr)
         return;
     CCityManager::getInstance()->unbindWorldMap();
+    bigmapworld::detach();
     s_instance->removeFromParentAndCleanup(true);
     s_instance->release();
     s_instance = nullptr;
@@ -45,7 +50,10 @@ bool CWorldUI_0::init()
         addChild(m_map);
         m_map->setAnchorPoint(Vec2(0.5f, 0.5f));
         centerDesignSizedOnScreen(m_map, true);
+        if (Node* plain = m_map->getChildByTag(kPlainLandTag))
+            plain->setVisible(false);
     }
+    bigmapworld::attach(this);
     return true;
 }
 
@@ -60,6 +68,8 @@ void CWorldUI_0::bindCampaign()
         cities->setLayerNode(m_map);
         cities->setOverlayMode(1);
     }
+    bigmapworld::open();
+    bigmapworld::follow(m_map);
     scheduleUpdate();
 }
 
@@ -68,4 +78,5 @@ void CWorldUI_0::update(float dt)
     if (CMainUI* desk = CMainUI::existing())
         desk->updateFrame(dt);
     stepCampaignFrame(dt);
+    bigmapworld::follow(m_map);
 }
