@@ -1,5 +1,5 @@
 // The main screen drawn for the sample stage's capital: the city panel filled, the date on the end-turn button
-// and two dynamic buttons ringed, over the world map; the frame is held against a reference picture.
+// and two dynamic buttons ringed; the frame is held against a reference picture.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,7 +11,6 @@
 #include "BuildPaths.h"
 #include "RenderHarness.h"
 #include "bigmap/CPublicLayer.h"
-#include "bigmap/CWorldUI_0.h"
 #include "city/CMainUI.h"
 #include "common/LanguageId.h"
 #include "common/LanguageManager.h"
@@ -83,7 +82,6 @@ protected:
     void TearDown() override
     {
         CMainUI::clearGameState();
-        CWorldUI_0::destroyInstance();
         resetWorldState();
         resetOpenScreenStack();
         StyleTables::get().clear();
@@ -97,10 +95,8 @@ TEST_F(MainScreenRender, TheCapitalsPanelWithTwoRingedButtons)
     CCity* capital = player->getCapital();
     ASSERT_NE(capital, nullptr);
 
+    // The desk alone: the city scene under it is not drawn yet, and the world map is the big map's to draw.
     Scene* scene = Scene::create();
-    CWorldUI_0* world = CWorldUI_0::getInstance();
-    world->removeFromParentAndCleanup(false);
-    scene->addChild(world, 0);
     CMainUI* desk = CMainUI::getInstance();
     ASSERT_NE(desk, nullptr) << CMainUI::loadError();
     scene->addChild(desk, 10);
