@@ -2,6 +2,7 @@
 
 #include "bigmap/CPublicLayer.h"
 #include "bigmap/CWorldUI_0.h"
+#include "city/CMainUI.h"
 #include "story/CAchievementManager.h"
 
 #include "2d/CCScene.h"
@@ -10,6 +11,8 @@
 namespace {
 
 constexpr int kPublicLayerZ = 9999;
+// Over the world map, under the dialogs of the public layer.
+constexpr int kMainScreenZ = 10;
 
 // Play time counts while the world scene runs: the clock starts anew when it enters, so time spent in the
 // menus and the editors before it never lands in one jump.
@@ -41,6 +44,10 @@ void CWorldSection::enter()
     scene->addChild(world, 0);
     scene->addChild(PlayClockNode::create());
     world->bindCampaign();
+    if (CMainUI* desk = CMainUI::existing()) {
+        desk->removeFromParentAndCleanup(false);
+        scene->addChild(desk, kMainScreenZ);
+    }
     CPublicLayer::getInstance()->moveToScene(scene, kPublicLayerZ);
     cocos2d::Director::getInstance()->replaceScene(scene);
 }

@@ -8,6 +8,9 @@
 #include "../unit/common/CommonTestFiles.h"
 #include "bigmap/CPublicLayer.h"
 #include "bigmap/CWorldUI_0.h"
+#include "city/CMainUI.h"
+#include "launch/MainScreenSetup.h"
+#include "ui/UIText.h"
 #include "city/CampaignSaveSource.h"
 #include "city/SaveSlot.h"
 #include "common/FileIO.h"
@@ -253,6 +256,15 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
     // The player ends his turn; the month runs to its end.
     CTurnBased* turn = CTurnBased::getInstance();
     ASSERT_TRUE(runUntil([turn] { return turn->phase == 1; }, 10.f)) << "phase " << turn->phase;
+    // The player's turn shows the desk over the world map, with the date on its end-turn button.
+    CMainUI* desk = CMainUI::existing();
+    ASSERT_NE(desk, nullptr);
+    runUntil([] { return false; }, 0.2f);
+    EXPECT_TRUE(desk->isVisible());
+    EXPECT_FALSE(desk->yearText()->getString().empty());
+    Image* deskShot = capture("startup_main_screen");
+    ASSERT_NE(deskShot, nullptr);
+    deskShot->release();
     // The month has begun: the next month's start is the end of this one.
     const int startMonth = turn->getMonthsElapsed();
     CManualAffairs* player = CManualAffairs::getCurrent();
@@ -303,6 +315,7 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
     EXPECT_GE(ownCapital->getMoney(), moneyBefore + 3000) << "the accepted gift did not arrive";
 
     endCurrentSection();
+    removeMainScreen();
     CWorldUI_0::destroyInstance();
     CPublicLayer::destroyInstance();
     resetOpenScreenStack();
