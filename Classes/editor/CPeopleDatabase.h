@@ -57,9 +57,9 @@ private:
     void readGeneralRows(const class CConfigTable& table);
     void readAttributeRows(const class CConfigTable& table);
 
-    std::unique_ptr<CPeopleRecord* []> _personRegistry;
+    std::unique_ptr<CPeopleRecord*[]> _personRegistry;
     std::unique_ptr<CPeopleRecord[]> _persons;
-    std::unique_ptr<CPeopleRecord* []> _configuredRegistry;
+    std::unique_ptr<CPeopleRecord*[]> _configuredRegistry;
     std::unique_ptr<CPeopleRecord[]> _configured;
 };
 

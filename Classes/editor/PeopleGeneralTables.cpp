@@ -129,8 +129,10 @@ void readRelations(const CConfigRow& row, CPeopleRecord& person, CPeopleRecord* 
         int cof;
     };
     static constexpr ListColumn kLists[] = {
-        {"Wife", &CPeopleRecord::wife, 800},      {"Brother", &CPeopleRecord::brother, 800},
-        {"Friend", &CPeopleRecord::friend_, 600}, {"Contact", nullptr, 300},
+        {"Wife", &CPeopleRecord::wife, 800},
+        {"Brother", &CPeopleRecord::brother, 800},
+        {"Friend", &CPeopleRecord::friend_, 600},
+        {"Contact", nullptr, 300},
         {"HateGeneral", &CPeopleRecord::hategeneral, -200},
     };
     for (const ListColumn& c : kLists) {
@@ -158,8 +160,7 @@ void readEquipment(const CConfigRow& row, CPeopleRecord& person)
 
 bool CPeopleDatabase::loadConfiguredGenerals()
 {
-    return loadConfiguredGeneralsFromText(readResourceText(kGeneralTablePath),
-                                          readResourceText(kAttributeTablePath));
+    return loadConfiguredGeneralsFromText(readResourceText(kGeneralTablePath), readResourceText(kAttributeTablePath));
 }
 
 bool CPeopleDatabase::loadConfiguredGeneralsFromText(std::string_view general, std::string_view attribute)

@@ -78,7 +78,8 @@ constexpr IntAttribute kTailAttributes[] = {
     {"loyalty", &CPeopleRecord::loyalty},
 };
 
-template <std::size_t N> void writeAttributes(std::string& out, const CPeopleRecord& person, const IntAttribute (&list)[N])
+template <std::size_t N>
+void writeAttributes(std::string& out, const CPeopleRecord& person, const IntAttribute (&list)[N])
 {
     for (const IntAttribute& a : list)
         out.append(a.name).append("=\"").append(std::to_string(person.*a.field)).append("\"");
@@ -102,8 +103,10 @@ struct RelationList {
 };
 // Written in this order; the coefficient each listed relative gets when the list is written.
 constexpr RelationList kRelationLists[] = {
-    {"wife", &CPeopleRecord::wife, 850},       {"brother", &CPeopleRecord::brother, 850},
-    {"child", &CPeopleRecord::child, 850},     {"friend", &CPeopleRecord::friend_, 800},
+    {"wife", &CPeopleRecord::wife, 850},
+    {"brother", &CPeopleRecord::brother, 850},
+    {"child", &CPeopleRecord::child, 850},
+    {"friend", &CPeopleRecord::friend_, 800},
     {"hategeneral", &CPeopleRecord::hategeneral, -550},
 };
 
@@ -159,8 +162,8 @@ void CPeopleRecord::writeXml(CTextBuffer& buffer)
     out += "       <relation>\n";
     add(out, "\t\t\t<ancestors id=\"%d\"/>", idOrDefault(ancestors, id));
     add(out, "\t\t\t<ancestors1 id=\"%d\"/>", idOrDefault(ancestors1, id));
-    for (auto [tag, link, value] : {std::tuple{"father", father, 850}, std::tuple{"mother", mother, 850},
-                                    std::tuple{"enemy", enemy, -1050}}) {
+    for (auto [tag, link, value] :
+         {std::tuple{"father", father, 850}, std::tuple{"mother", mother, 850}, std::tuple{"enemy", enemy, -1050}}) {
         int linkId = idOrDefault(link, 0);
         out.append("\t\t\t<").append(tag);
         add(out, " id=\"%d\"/>", linkId);
@@ -239,9 +242,9 @@ void CPeopleRecord::readXml(const CXMLNode& e, CPeopleRecord* table)
             cof[numbers[2 * k]] = numbers[2 * k + 1];
     }
     if (CXMLNode relation = e.firstChild("relation"); !relation.isNull()) {
-        for (auto [tag, link] : {std::pair{"ancestors", &ancestors}, std::pair{"ancestors1", &ancestors1},
-                                 std::pair{"father", &father}, std::pair{"mother", &mother},
-                                 std::pair{"enemy", &enemy}}) {
+        for (auto [tag, link] :
+             {std::pair{"ancestors", &ancestors}, std::pair{"ancestors1", &ancestors1}, std::pair{"father", &father},
+              std::pair{"mother", &mother}, std::pair{"enemy", &enemy}}) {
             CXMLNode node = relation.firstChild(tag);
             if (node.isNull())
                 continue;

@@ -155,11 +155,11 @@ TEST(PeopleRecord, AptitudesFollowTheCaseTable)
     EXPECT_EQ(r.getRecruitAptitude(), 0);
     EXPECT_EQ(r.getDiplomacyAptitude(), 0);
     // Each of the others from one ability of weight.
-    r.ability[8] = 100;   // martial 0.8
-    r.ability[14] = 100;  // strategy 0.3 (and military through the pair 14, 15)
-    r.ability[24] = 100;  // recruiting 0.5 / 1.1
-    r.ability[27] = 100;  // diplomacy 0.4
-    r.ability[20] = 70;   // administration 0.4 / 1.4 as the largest of 18..20
+    r.ability[8] = 100;  // martial 0.8
+    r.ability[14] = 100; // strategy 0.3 (and military through the pair 14, 15)
+    r.ability[24] = 100; // recruiting 0.5 / 1.1
+    r.ability[27] = 100; // diplomacy 0.4
+    r.ability[20] = 70;  // administration 0.4 / 1.4 as the largest of 18..20
     EXPECT_EQ(r.getMartialAptitude(), 80);
     EXPECT_EQ(r.getStrategyAptitude(), 30);
     EXPECT_EQ(r.getRecruitAptitude(), 45);
@@ -172,8 +172,8 @@ TEST(PeopleRecord, WeaponClassesAndInterestMarks)
     struct Case {
         int type;
         int weaponClass;
-    } cases[] = {{5, 0}, {7, 0}, {6, 1}, {8, 1}, {13, 1}, {15, 1}, {9, 2}, {10, 3}, {11, 3},
-                 {12, 4}, {14, 5}, {16, 6}, {4, -1}, {17, -1}, {-3, -1}};
+    } cases[] = {{5, 0},  {7, 0},  {6, 1},  {8, 1},  {13, 1}, {15, 1},  {9, 2},  {10, 3},
+                 {11, 3}, {12, 4}, {14, 5}, {16, 6}, {4, -1}, {17, -1}, {-3, -1}};
     CPeopleRecord r;
     for (const Case& c : cases) {
         r.itemmainweapontype = c.type;

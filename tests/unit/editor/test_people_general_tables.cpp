@@ -12,20 +12,20 @@ std::string table(const std::string& rows)
     return "{\"rows\": [" + rows + "]}";
 }
 
-const std::string kAttributes = table(
-    "{\"ID\": 45, \"Wife\": \"3\", \"Contact\": \"3\", \"Enemy\": \"4,9\", \"Friend\": \"0,12000,-3,7\","
-    " \"A0\": 71, \"S18\": 2, \"Prestige\": 30},"
-    "{\"ID\": 8123, \"HateGeneral\": \"5\"},"
-    "{\"ID\": 46, \"Brother\": \"45\"}");
+const std::string kAttributes =
+    table("{\"ID\": 45, \"Wife\": \"3\", \"Contact\": \"3\", \"Enemy\": \"4,9\", \"Friend\": \"0,12000,-3,7\","
+          " \"A0\": 71, \"S18\": 2, \"Prestige\": 30},"
+          "{\"ID\": 8123, \"HateGeneral\": \"5\"},"
+          "{\"ID\": 46, \"Brother\": \"45\"}");
 
 TEST_F(PeopleDatabaseTest, GeneralRowsFillTheConfiguredTable)
 {
-    const std::string generals = table(
-        "{\"ID\": 45, \"Sex\": 1, \"Birth\": 160, \"Death\": 230, \"specialattributes\": \"0,15,0,22\","
-        " \"In0\": 258, \"In1\": 200, \"In2\": 3, \"SoloRes1\": \"orvald\", \"AC26\": 4, \"R6\": 9},"
-        "{\"ID\": 8123, \"Sex\": 0},"
-        "{\"ID\": 47, \"Sex\": 1},"
-        "{\"ID\": 12000}, {\"ID\": -1}");
+    const std::string generals =
+        table("{\"ID\": 45, \"Sex\": 1, \"Birth\": 160, \"Death\": 230, \"specialattributes\": \"0,15,0,22\","
+              " \"In0\": 258, \"In1\": 200, \"In2\": 3, \"SoloRes1\": \"orvald\", \"AC26\": 4, \"R6\": 9},"
+              "{\"ID\": 8123, \"Sex\": 0},"
+              "{\"ID\": 47, \"Sex\": 1},"
+              "{\"ID\": 12000}, {\"ID\": -1}");
     configured(45).specialattributes[2] = 99; // a slot after the values keeps what it held
     ASSERT_TRUE(db->loadConfiguredGeneralsFromText(generals, kAttributes));
 

@@ -85,8 +85,7 @@ TEST_F(PersonListTest, GoldenElementRoundTripsByteForByte)
     CPeopleRecord* p = pinnedPerson(db);
     p->surname = "A&B<\"x\">";
     p->desc1 = " ";
-    const std::string want =
-        "<peopleinfo>\n" + emptyPersonElement("A&amp;B&lt;&quot;x&quot;&gt;") + "</peopleinfo>\n";
+    const std::string want = "<peopleinfo>\n" + emptyPersonElement("A&amp;B&lt;&quot;x&quot;&gt;") + "</peopleinfo>\n";
     EXPECT_EQ(db->buildPersonList(), want);
     EXPECT_EQ(p->desc1, "") << "a one-space description is emptied in the record too";
     EXPECT_EQ(roundTrip(), want);
