@@ -86,4 +86,4 @@ def catalogue_rows(world, texts):
 
 def write_all(out, world, items, texts):
     out.write_rows("config/world/achievementype.txt", "achievementype", achievement_rows(world, items, texts))
-    out.write_rows("config/general/general.txt", "general", catalogue_rows(world, texts))
+    # The catalogue's rows go into the configured general table, which peopletables writes whole.

@@ -1,18 +1,20 @@
 """The general editor's data: the configured general table pair the people database reads, the duel model
 icons of the model picker and the editor's texts.
 
-general.txt and generalattribute.txt hold about forty configured generals: the sixteen trait template persons,
+general.txt and generalattribute.txt hold the world's generals (whose names and portraits the collections'
+catalogue reads from the same table) and the editor's own: the sixteen trait template persons,
 others with ids up to 1359 (the name sources), one waiting general of id 8000 or more, an interest of 258 (a
 byte that wraps to 2), and one general missing from each file, so both of the readers' odd cases are in the
 sample."""
 
 import random
 
+from achievements import catalogue_rows
 from common import comma
 from jpeg import encode_jpeg
 from png import labelled
 
-NAME_TEXT = 97500  # + 2 * row: surname, + 2 * row + 1: given name
+NAME_TEXT = 97500  # + 2 * n: surname, + 2 * n + 1: given name of the n-th person not in the world's catalogue
 
 TRAIT_TEMPLATES = [37, 156, 218, 413, 414, 464, 494, 523, 691, 968, 1008, 232, 1069, 1117, 997, 1097]
 NAME_SOURCES = [3, 4, 9, 12, 45, 46, 120, 301, 388, 512, 640, 777, 802, 915, 1120, 1188, 1230, 1301, 1333,
@@ -41,22 +43,29 @@ ICON_COUNT = 37
 ICON_SIZE = 96
 
 
-def _ids():
-    ids = sorted(set(TRAIT_TEMPLATES + NAME_SOURCES))
+def _ids(catalogue):
+    ids = sorted(set(TRAIT_TEMPLATES + NAME_SOURCES) | set(catalogue))
     return ids + [WAITING]
 
 
-def general_rows(texts, rnd):
+def general_rows(texts, rnd, catalogue):
+    """catalogue: the world's generals by id, whose names and portraits the collections read from this table."""
     rows = []
-    for row, gid in enumerate(_ids()):
+    named = 0  # the editor's own persons, named from their own text range
+    for row, gid in enumerate(_ids(catalogue)):
         if gid == ONLY_ATTRIBUTE:
             continue
         sex = 0 if row % 5 == 4 else 1
-        texts.add(NAME_TEXT + 2 * row, SURNAMES[row % len(SURNAMES)])
-        texts.add(NAME_TEXT + 2 * row + 1, GIVEN[(row * 3) % len(GIVEN)])
+        if gid in catalogue:
+            surname, name, icon_id = catalogue[gid]["Surname"], catalogue[gid]["Name"], catalogue[gid]["Icon"]
+        else:
+            surname, name, icon_id = NAME_TEXT + 2 * named, NAME_TEXT + 2 * named + 1, 1 + row % 20
+            texts.add(surname, SURNAMES[named % len(SURNAMES)])
+            texts.add(name, GIVEN[(named * 3) % len(GIVEN)])
+            named += 1
         birth = 140 + rnd.randint(0, 40)
-        r = {"ID": gid, "Surname": NAME_TEXT + 2 * row, "Name": NAME_TEXT + 2 * row + 1, "Word": 0,
-             "Sort": row, "Sex": sex, "Icon": 1 + row % 20, "Ethnic": 0, "Character": row % 4,
+        r = {"ID": gid, "Surname": surname, "Name": name, "Word": 0,
+             "Sort": row, "Sex": sex, "Icon": icon_id, "Ethnic": 0, "Character": row % 4,
              "Birth": birth, "Death": birth + 50 + rnd.randint(0, 20), "Debut": birth + 16,
              "OfficialType": row % 12, "OfficialLevel": 1 + row % 6, "Sound": (0 if sex == 0 else 1) + row % 2,
              "SoloRes1": MODEL_KEYS[row % len(MODEL_KEYS)], "MainWeapon": row % 3, "SecondaryWeapon": 0,
@@ -73,8 +82,8 @@ def general_rows(texts, rnd):
     return rows
 
 
-def attribute_rows(rnd):
-    ids = [g for g in _ids() if g != ONLY_GENERAL]
+def attribute_rows(rnd, catalogue):
+    ids = [g for g in _ids(catalogue) if g != ONLY_GENERAL]
     rows = []
     for row, gid in enumerate(ids):
         partner = ids[(row + 1) % len(ids)]
@@ -102,7 +111,8 @@ def write_all(out, world, texts):
     rnd = random.Random(world["meta"]["seed"] + 94)
     for text_id, text in EDITOR_TEXTS.items():
         texts.add(text_id, text)
-    out.write_rows("config/general/general.txt", "general", general_rows(texts, rnd))
-    out.write_rows("config/general/generalattribute.txt", "generalattribute", attribute_rows(rnd))
+    catalogue = {r["ID"]: r for r in catalogue_rows(world, texts)}
+    out.write_rows("config/general/general.txt", "general", general_rows(texts, rnd, catalogue))
+    out.write_rows("config/general/generalattribute.txt", "generalattribute", attribute_rows(rnd, catalogue))
     for index in range(1, ICON_COUNT + 1):
         out.write_bytes("res/solosr/soloicon/%d.jpg" % index, encode_jpeg(icon(index)))
