@@ -1,5 +1,6 @@
 #include "launch/CampaignServices.h"
 
+#include "ai/AiCityActions.h"
 #include "ai/CampAffairsAI.h"
 #include "ai/CampMonthDecisions.h"
 #include "battlefield/CBattlefieldFightServices.h"
@@ -74,6 +75,8 @@ void installCampaignServices(CampaignFront front)
     registerSystemCalls();
     affairsservices::setAI(&campAffairsAI());
     setCampAiAnswers(&campMonthDecisions());
+    // The computer's expeditions march through the city actions' attack.
+    installCityActions();
     CBattlefieldFightServices::install();
     awayservices::setRules(&s_awayRules);
     if (front == CampaignFront::Window) {
