@@ -2,6 +2,7 @@
 
 #include "ai/AiCityActions.h"
 #include "ai/CampAffairsAI.h"
+#include "ai/CampExpedition.h"
 #include "ai/CampMonthDecisions.h"
 #include "battlefield/CBattlefieldFightServices.h"
 #include "game/AffairsServices.h"
@@ -95,5 +96,6 @@ void removeCampaignServices()
     awayservices::setRules(nullptr);
     CBattlefieldFightServices::uninstall();
     setCampAiAnswers(nullptr);
+    setExpeditionLauncher(nullptr);
     affairsservices::setAI(nullptr);
 }

@@ -1,0 +1,403 @@
+// The strategic city actions on the small world: every refusal leaves cities, camps and generals as they were,
+// conscription takes what it asks and raises what the pool holds, and the actions do what their rules say.
+#include "../game/RulesFixture.h"
+
+#include "ai/AiCityActions.h"
+#include "ai/CampAiAnswers.h"
+#include "ai/CampExpedition.h"
+#include "common/GameRandom.h"
+#include "game/CTurnBased.h"
+#include "game/CWork.h"
+#include "game/CityFormulas.h"
+#include "game/SettingFactor.h"
+#include "game/WorkAwards.h"
+#include "game/works/DevelopmentCost.h"
+#include "game/works/WorkTypeData.h"
+#include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
+#include "launch/CampaignServices.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCampRelationManager.h"
+#include "world/CCity.h"
+#include "world/CWorldRoad.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// One unit for a march: the city's first idle officer other than its leader leads 500 of army type 1.
+class OneUnitAnswers final : public ICampAiAnswers {
+public:
+    int chooseTroops(CCity* city, CCity*, CWork*, int, int, int, int, int, std::vector<TArmyChoice>& out) override
+    {
+        for (CGeneral* g : city->getOfficerList()) {
+            if (g->isIdle() && !g->isCampLeader()) {
+                TArmyChoice choice;
+                choice.general = g;
+                choice.armyType = 1;
+                choice.soldiers = 500;
+                out.push_back(choice);
+                return 1;
+            }
+        }
+        return 0;
+    }
+};
+
+class CityActions : public RulesFixture {
+protected:
+    void SetUp() override
+    {
+        RulesFixture::SetUp();
+        ASSERT_TRUE(loadTinyRoad());
+        for (int id = 1; id <= kCityCount; ++id) {
+            CCity* c = city(id);
+            c->setMoney(50000);
+            c->setFood(50000);
+            c->setPeople(200000);
+            c->setSoldiers(5000);
+            c->setSupport(500);
+            c->setSafety(100);
+            c->getArmySlot(1).armyType = 1;
+            c->getArmySlot(1).soldiers = 2000;
+        }
+        // A captive in camp 1's capital and a free general next door, who debuted long ago.
+        city(3)->addCaptive(fresh(26));
+        fresh(27)->debutyear = 150;
+        byId(27)->birth = 170;
+        city(4)->appendFreeGeneral(byId(27));
+        m_previousAnswers = setCampAiAnswers(&m_answers);
+    }
+    void TearDown() override
+    {
+        setCampAiAnswers(m_previousAnswers);
+        CAffairExpTable::getInstance()->setRows({});
+        CWorldRoad::getInstance()->clearBlockedCells();
+        RulesFixture::TearDown();
+    }
+
+    static CGeneral* byId(int id) { return CGeneralManager::getInstance()->getGeneral(id); }
+    static int id(const CGeneral* g) { return g->getId(); }
+
+    // Everything an action could change, as one list of numbers.
+    std::vector<long long> snapshot()
+    {
+        std::vector<long long> s;
+        for (int cityId = 1; cityId <= kCityCount; ++cityId) {
+            CCity* c = city(cityId);
+            for (int v : {c->getMoney(), c->getFood(), c->getSoldiers(), c->getPeople(), c->getAgriculture(),
+                                c->getBusiness(), c->getIrrigation(), c->getSafety(), c->getDefence(),
+                                c->getSupport(), static_cast<int>(c->pooledRewards.size())})
+                s.push_back(v);
+            s.push_back(c->getOfficerCount());
+            s.push_back(static_cast<long long>(c->getCaptiveList().size()));
+            s.push_back(static_cast<long long>(c->getFreeGeneralList().size()));
+            s.push_back(c->getSatrap() ? c->getSatrap()->getId() : -1);
+            for (int slot = 0; slot < CCity::kSlotCount; ++slot) {
+                const CArmyUnit& u = c->getArmySlot(slot);
+                for (int v : {u.soldiers, u.wounded, u.exp, u.morale})
+                    s.push_back(v);
+            }
+            s.push_back(c->getPolicy().targetcity);
+        }
+        CCampRelationManager* relations = CCampRelationManager::getInstance();
+        for (int index = 0; index < kCampCount; ++index) {
+            CCamp* c = camp(index);
+            for (const CGeneral* g : {c->getLeader(), c->getDs(), c->getIm(), c->getGov()})
+                s.push_back(g ? g->getId() : -1);
+            for (bool mark : {c->aiMarks.recruited, c->aiMarks.lured, c->aiMarks.incited})
+                s.push_back(mark);
+            s.push_back(static_cast<long long>(c->aiMarks.triedGenerals.size()));
+            s.push_back(static_cast<long long>(c->aiMarks.incitedGenerals.size()));
+            for (int other = 0; other < kCampCount; ++other) {
+                s.push_back(relations->getAllianceMonths(c, camp(other)));
+                s.push_back(relations->getRelationValue(c, camp(other)));
+            }
+        }
+        for (int gid : {1, 2, 3, 11, 12, 13, 14, 15, 16, 26, 27}) {
+            const CGeneral* g = byId(gid);
+            for (int v : {g->getWork()->getType(), g->getPersonalState(),
+                                g->getLoyalty(), g->getPrestige(), g->getExp(), g->getNotoriety(),
+                          static_cast<int>(g->getRelationMap().size())})
+                s.push_back(v);
+            s.push_back(g->getCamp() ? g->getCamp()->id : -1);
+            s.push_back(g->getCity() ? g->getCity()->getId() : -1);
+        }
+        return s;
+    }
+
+    // The generator's state at which the next chance of p comes out as wanted.
+    static void seedSoThatChance(float p, bool wanted)
+    {
+        for (std::uint32_t state = 1;; ++state) {
+            setRandomState(state);
+            if (randomChance(p) == wanted) {
+                setRandomState(state);
+                return;
+            }
+        }
+    }
+
+    // Officers ids first..last, idle, in the city and camp.
+    void addOfficers(CCity* c, int first, int last)
+    {
+        for (int gid = first; gid <= last; ++gid) {
+            CGeneral* g = fresh(gid);
+            g->setCamp(c->getCityOwner());
+            c->addOfficer(g);
+        }
+    }
+
+    OneUnitAnswers m_answers;
+    ICampAiAnswers* m_previousAnswers = nullptr;
+};
+
+TEST_F(CityActions, EveryRefusalAnswersFiveAndLeavesTheWorldAsItWas)
+{
+    CCity* unowned = addExtraCity(110, 22, 5);
+    unowned->addOfficer(fresh(40));
+    struct Row {
+        const char* what;
+        std::function<void()> arrange;
+        std::function<int()> act;
+        std::function<void()> restore;
+    };
+    const auto none = [] {};
+    CGeneral* leaderOf1 = leader(1);
+    const Row rows[] = {
+        {"city missing", none, [] { return aiDevelopAgriculture(99, 13, 0); }, none},
+        {"owner missing", none, [] { return aiTrainArmy(110, 40); }, none},
+        {"owner missing: conscription", none, [] { return aiConscript(110, 40, 1, 100, 0, 0); }, none},
+        {"general missing", none, [] { return aiDevelopBusiness(3, 999, 0); }, none},
+        // Officer 15 serves camp 2 in city 5: he neither stands in city 3 nor serves its owner.
+        {"general of another camp elsewhere", none, [] { return aiDevelopIrrigation(3, 15, 2); }, none},
+        {"general of another camp: transport", none, [] { return aiTransport(3, 4, 15, 0, 0, {}); }, none},
+        {"money short", [this] { city(3)->setMoney(10); }, [] { return aiDevelopDefence(3, 13, 0); }, none},
+        {"money short: conscription", none, [] { return aiConscript(3, 13, 1, 100, 50001, 0); }, none},
+        {"roll failed", [] { seedSoThatChance(0.2f, false); }, [] { return aiRelocateToStronghold(3); }, none},
+        {"negative money", none, [] { return aiConscript(3, 13, 1, 100, -5000, 0); }, none},
+        {"negative food", none, [] { return aiConscript(3, 13, 1, 100, 0, -5000); }, none},
+        {"negative soldiers", none, [] { return aiConscript(3, 13, 1, -100, 0, 0); }, none},
+        {"transport: negative money", none, [] { return aiTransport(3, 4, 13, -100, 0, {}); }, none},
+        {"transport: negative food", none, [] { return aiTransport(3, 4, 13, 0, -100, {}); }, none},
+        {"transport: negative soldiers listed", none, [] { return aiTransport(3, 4, 13, 0, 0, {{1, -300}}); }, none},
+        {"transport: army type 0 listed", none, [] { return aiTransport(3, 4, 13, 0, 0, {{0, 300}}); }, none},
+        {"transport: army type 32 listed", none, [] { return aiTransport(3, 4, 13, 0, 0, {{32, 300}}); }, none},
+        {"conscription: army type 0", none, [] { return aiConscript(3, 13, 0, 100, 0, 0); }, none},
+        {"leaderless: recruit", [this] { camp(1)->leader = nullptr; }, [] { return aiRecruitFreeGeneral(3); },
+         [this, leaderOf1] { camp(1)->leader = leaderOf1; }},
+        {"leaderless: incite", [this] { camp(1)->leader = nullptr; CTurnBased::getInstance()->month = 3; },
+         [] { return aiInciteDefection(3); }, [this, leaderOf1] { camp(1)->leader = leaderOf1; }},
+        {"leaderless player camp: incite",
+         [this] { camp(0)->leader = nullptr; CTurnBased::getInstance()->month = 3; },
+         [] { return aiInciteDefection(3); }, [this] { camp(0)->leader = leader(0); }},
+        {"leaderless: execute", [this] { camp(1)->leader = nullptr; }, [] { return aiExecuteEnemyCaptive(3); },
+         [this, leaderOf1] { camp(1)->leader = leaderOf1; }},
+        {"leaderless: relocate", [this] { camp(1)->leader = nullptr; seedSoThatChance(0.2f, true); },
+         [] { return aiRelocateToStronghold(3); }, [this, leaderOf1] { camp(1)->leader = leaderOf1; }},
+        {"dead general: development", [] { byId(13)->setPersonalState(6); },
+         [] { return aiDevelopSafety(3, 13, 0); }, [] { byId(13)->setPersonalState(3); }},
+        {"dead general: training", [] { byId(13)->setPersonalState(6); }, [] { return aiTrainArmy(3, 13); },
+         [] { byId(13)->setPersonalState(3); }},
+        {"dead general: conscription", [] { byId(13)->setPersonalState(6); },
+         [] { return aiConscript(3, 13, 1, 100, 0, 0); }, [] { byId(13)->setPersonalState(3); }},
+        {"dead general: transport", [] { byId(13)->setPersonalState(6); },
+         [] { return aiTransport(3, 4, 13, 0, 0, {}); }, [] { byId(13)->setPersonalState(3); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const int state = byId(13)->getPersonalState();
+        row.arrange();
+        const std::vector<long long> before = snapshot();
+        EXPECT_EQ(row.act(), 5);
+        EXPECT_EQ(snapshot(), before);
+        row.restore();
+        EXPECT_EQ(byId(13)->getPersonalState(), state);
+        city(3)->setMoney(50000);
+    }
+}
+
+TEST_F(CityActions, ConscriptionRaisesWhatThePoolHoldsAndTakesTheFullPrice)
+{
+    CCity* c = city(3);
+    c->setSoldiers(1200);
+    c->getArmySlot(1).soldiers = 800;
+    c->getArmySlot(1).exp = 80;
+    c->getArmySlot(1).morale = 80;
+    ASSERT_TRUE(c->canRecruitArmyType(1));
+    EXPECT_EQ(aiConscript(3, 13, 1, 5000, 3000, 2000), 0);
+    EXPECT_EQ(c->getSoldiers(), 0);
+    EXPECT_EQ(c->getArmySlot(1).soldiers, 2000);
+    // Averages weighted by soldiers: (800 x 80 + 1200 x 30) / 2000.
+    EXPECT_EQ(c->getArmySlot(1).exp, 50);
+    EXPECT_EQ(c->getArmySlot(1).morale, 50);
+    EXPECT_EQ(c->getMoney(), 47000);
+    EXPECT_EQ(c->getFood(), 48000);
+    EXPECT_EQ(c->getSupport(), 500 - 17);
+    EXPECT_EQ(c->getSafety(), 100 - 21); // int(1200 / 120 + 20) x 0.7 in a computer city
+
+    // Into an empty slot the recruits come as they are.
+    c->setSoldiers(1200);
+    EXPECT_EQ(aiConscript(3, 13, 10, 5000, 0, 0), 0);
+    EXPECT_EQ(c->getArmySlot(10).soldiers, 1200);
+    EXPECT_EQ(c->getArmySlot(10).exp, 30);
+    EXPECT_EQ(c->getArmySlot(10).morale, 30);
+}
+
+TEST_F(CityActions, RelocationMovesTheCourtToTheStronghold)
+{
+    CCity* stronghold = addExtraCity(19, 23, 5);
+    stronghold->setCamp(camp(1));
+    camp(1)->getCities().push_back(stronghold);
+    stronghold->getArmySlot(1).armyType = 1;
+    stronghold->getArmySlot(1).soldiers = 20001;
+    struct Case {
+        int officers;
+        int moved;
+    };
+    for (const Case& k : {Case{12, 6}, Case{62, 50}}) {
+        SCOPED_TRACE(k.officers);
+        leader(1)->resetWork();
+        for (CGeneral* g : city(3)->getOfficerList())
+            g->resetWork();
+        // The capital holds its leader, officer 13 and the rest up to the count.
+        const int have = city(3)->getOfficerCount();
+        if (have < k.officers)
+            addOfficers(city(3), 100 + have, 100 + k.officers - 1);
+        ASSERT_EQ(city(3)->getOfficerCount(), k.officers);
+        seedSoThatChance(0.2f, true);
+        EXPECT_EQ(aiRelocateToStronghold(3), 0);
+        const CWork* work = leader(1)->getWork();
+        ASSERT_EQ(work->getType(), 18);
+        const TRelocationData* d = work->data<TRelocationData>();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(static_cast<int>(d->party.size()), k.moved);
+        EXPECT_EQ(std::count(d->party.begin(), d->party.end(), leader(1)->getId()), 0);
+    }
+    // A stronghold of 20,000 soldiers is not strong enough.
+    leader(1)->resetWork();
+    stronghold->getArmySlot(1).soldiers = 20000;
+    seedSoThatChance(0.2f, true);
+    EXPECT_EQ(aiRelocateToStronghold(3), 5);
+}
+
+TEST_F(CityActions, TheActionsDoWhatTheirRulesSay)
+{
+    std::vector<AffairExpRow> awards(20);
+    for (AffairExpRow& row : awards)
+        row.Exploit = 1000;
+    CAffairExpTable::getInstance()->setRows(awards);
+    CCity* c = city(3);
+    CGeneral* worker = byId(13);
+
+    {
+        SCOPED_TRACE("incitement in month 4 draws nothing");
+        CTurnBased::getInstance()->month = 4;
+        const std::uint32_t state = randomState();
+        EXPECT_EQ(aiInciteDefection(3), 5);
+        EXPECT_EQ(randomState(), state);
+        CTurnBased::getInstance()->month = 1;
+    }
+    {
+        SCOPED_TRACE("safety at intensity 2 halves the experience; at 7 the factor is 1 at the dearest step");
+        // A computer general's experience setting is raised by a fifth.
+        const float setting = getSettingFactor(19, 0) * 1.2f;
+        for (const auto& [intensity, factor] : {std::pair{2, 2.0f}, std::pair{7, 1.0f}}) {
+            c->pooledRewards.clear();
+            const int gain = safetyGain(worker, intensity, c);
+            const int cost = developmentCost(c, intensity, 3);
+            const int money = c->getMoney();
+            EXPECT_EQ(aiDevelopSafety(3, 13, intensity), 0);
+            EXPECT_EQ(money - c->getMoney(), cost);
+            ASSERT_FALSE(c->pooledRewards.empty());
+            EXPECT_EQ(c->pooledRewards.front().first,
+                      static_cast<int>(static_cast<float>(gain) / factor / setting * 1000.0f));
+        }
+        EXPECT_EQ(developmentCost(c, 7, 3), developmentCost(c, 2, 3));
+    }
+    {
+        SCOPED_TRACE("training a unit at 100 experience and 99 morale");
+        CArmyUnit& unit = c->getArmySlot(1);
+        unit.exp = 100;
+        unit.morale = 99;
+        EXPECT_EQ(aiTrainArmy(3, 13), 0);
+        EXPECT_EQ(unit.exp, 100);
+        EXPECT_EQ(unit.morale, 100);
+    }
+    {
+        SCOPED_TRACE("an attack on an own city skips diplomacy and marches");
+        c->getPolicy().targetcity = 4;
+        EXPECT_EQ(aiLaunchAttack(3), 0);
+        EXPECT_EQ(worker->getWork()->getType(), 6);
+        EXPECT_EQ(worker->getWork()->getTargetCity(), city(4));
+        worker->resetWork();
+        // An ally's city is refused.
+        CCampRelationManager::getInstance()->setAllianceMonths(camp(1), camp(2), 12);
+        c->getPolicy().targetcity = 5;
+        EXPECT_EQ(aiLaunchAttack(3), 5);
+        EXPECT_TRUE(worker->isIdle());
+    }
+    {
+        SCOPED_TRACE("research with one idle officer");
+        worker->getWork()->type = 0;
+        EXPECT_EQ(aiResearchTechnology(3), 5);
+        worker->resetWork();
+    }
+    {
+        SCOPED_TRACE("a general sent to another camp's city");
+        EXPECT_EQ(aiSendGeneralToCity(3, 5), 5);
+        EXPECT_TRUE(worker->isIdle());
+    }
+    {
+        SCOPED_TRACE("execution with no mortal enemy held");
+        const std::vector<long long> before = snapshot();
+        EXPECT_EQ(aiExecuteEnemyCaptive(3), 0);
+        EXPECT_EQ(snapshot(), before);
+    }
+    {
+        SCOPED_TRACE("an empty action on a missing city");
+        EXPECT_EQ(aiEmptyAction3(999), 0);
+    }
+    {
+        SCOPED_TRACE("transports: started, and toward a city not reached through own land");
+        EXPECT_EQ(aiTransport(3, 5, 13, 100, 0, {{1, 300}}), 5);
+        EXPECT_TRUE(worker->isIdle());
+        EXPECT_EQ(aiTransport(3, 4, 13, 100, 0, {{1, 300}}), 0);
+        EXPECT_EQ(worker->getWork()->getType(), 11);
+        worker->resetWork();
+    }
+}
+
+TEST_F(CityActions, AMortalEnemyHeldInTheCapitalIsExecuted)
+{
+    CGeneral* enemy = byId(26);
+    leader(1)->setRelationWith(enemy, -2000); // below -1000: a mortal enemy
+    CGeneral* son = fresh(28);
+    son->setPersonalState(3);
+    enemy->child.push_back(son);
+    enemy->setRelationWith(son, 600);
+    const int prestige = leader(1)->getPrestige();
+    EXPECT_EQ(aiExecuteEnemyCaptive(3), 0);
+    EXPECT_EQ(enemy->getPersonalState(), 6);
+    EXPECT_EQ(leader(1)->getPrestige(), std::max(prestige - 10, 0));
+    EXPECT_EQ(son->getRelation(leader(1)->getId()), -1000);
+    enemy->child.clear();
+}
+
+TEST_F(CityActions, TheExpeditionStepMarchesOnceTheGameHasStarted)
+{
+    installCampaignServices(CampaignFront::Headless);
+    // The force comes from the one-unit answers, put back in place of the game's.
+    setCampAiAnswers(&m_answers);
+    city(3)->getPolicy().targetcity = 5;
+    EXPECT_EQ(aiLaunchExpedition(3), 0);
+    EXPECT_EQ(byId(13)->getWork()->getType(), 6);
+    EXPECT_EQ(byId(13)->getWork()->getTargetCity(), city(5));
+    removeCampaignServices();
+    EXPECT_EQ(aiLaunchExpedition(3), 5);
+}
+
+} // namespace
