@@ -3,7 +3,10 @@
 #include "../game/RulesFixture.h"
 
 #include "ai/AiCityActions.h"
+#include "ai/AiCityQueries.h"
+#include "ai/AiGeneralQueries.h"
 #include "ai/CampAiAnswers.h"
+#include "ai/CampCityRoutines.h"
 #include "ai/CampExpedition.h"
 #include "common/GameRandom.h"
 #include "game/CTurnBased.h"
@@ -15,7 +18,9 @@
 #include "game/works/WorkTypeData.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
+#include "general/CTroops.h"
 #include "launch/CampaignServices.h"
+#include "vm/CCampVMManager.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
@@ -398,6 +403,204 @@ TEST_F(CityActions, TheExpeditionStepMarchesOnceTheGameHasStarted)
     EXPECT_EQ(byId(13)->getWork()->getTargetCity(), city(5));
     removeCampaignServices();
     EXPECT_EQ(aiLaunchExpedition(3), 5);
+}
+
+// The module's context of a city, its policy cleared but for the given entries (army type, wanted soldiers,
+// transport flag).
+struct PolicyEntry {
+    int armyType;
+    int wanted;
+    int transportFlag = 0;
+};
+
+class CampCityRoutines : public CityActions {
+protected:
+    CityInfo contextOf(int cityId, std::initializer_list<PolicyEntry> entries, int transportTarget = 0)
+    {
+        CityInfo context;
+        aiGetCityInfo(city(cityId), &context);
+        for (int k = 10; k < 40; ++k)
+            context.policy[k] = 0;
+        int k = 0;
+        for (const PolicyEntry& e : entries) {
+            context.policy[campcity::kArmyTypeCells + k] = e.armyType;
+            context.policy[campcity::kWantedCells + k] = e.wanted;
+            context.policy[campcity::kTransportFlagCells + k] = e.transportFlag;
+            ++k;
+        }
+        context.policy[campcity::kConscriptionCell] = 1;
+        context.policy[campcity::kTransportTargetCell] = transportTarget;
+        return context;
+    }
+    // The garrison slots that grew in the decision, and whether it drew a random number.
+    struct Outcome {
+        int result;
+        std::vector<int> grown;
+        bool drew;
+    };
+    Outcome decide(CityInfo context)
+    {
+        std::vector<int> before;
+        for (int slot = 0; slot < CCity::kSlotCount; ++slot)
+            before.push_back(city(context.id)->getArmySlot(slot).soldiers);
+        const std::uint32_t state = randomState();
+        Outcome out{campcity::conscriptDecision(context), {}, false};
+        out.drew = randomState() != state;
+        for (int slot = 0; slot < CCity::kSlotCount; ++slot)
+            if (city(context.id)->getArmySlot(slot).soldiers > before[slot])
+                out.grown.push_back(slot);
+        return out;
+    }
+    // General 15 of camp 2 marches on city 3 with that many soldiers.
+    void marchOnCity3(int soldiers)
+    {
+        city(5)->getArmySlot(1).soldiers = soldiers;
+        CTroops force;
+        force.reset();
+        CArmyUnit unit;
+        unit.armyType = 1;
+        unit.soldiers = soldiers;
+        unit.general = byId(15);
+        force.addArmy(unit);
+        force.leader = byId(15);
+        byId(15)->startAttackCityWork(city(3), force);
+    }
+};
+
+TEST_F(CampCityRoutines, TheDecisionTakesTheLargestDeficitOrFallsBackOnTransportTypes)
+{
+    city(3)->getArmySlot(10).armyType = 10;
+    city(3)->getArmySlot(10).soldiers = 3500;
+    struct Case {
+        const char* what;
+        std::vector<PolicyEntry> entries;
+        int transportTarget;
+        int result;
+        std::vector<int> grown;
+        bool drew;
+    };
+    const Case cases[] = {
+        {"3,000 wanted of 3,500 held: nothing (types 5..9 need a produce attribute; 10 does not)", {{10, 3000}}, 0, 1, {}, false},
+        {"flagged, but no transport target", {{10, 3000, 1}}, 0, 1, {}, false},
+        {"flagged with a transport target: the fallback", {{10, 3000, 1}}, 4, 0, {10}, true},
+        {"deficits 100, 300, 300: the second, no draw", {{11, 100}, {12, 300}, {13, 300}}, 0, 0, {12}, false},
+        {"a single candidate: no draw", {{11, 100}}, 0, 0, {11}, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        CityInfo context = contextOf(3, {}, k.transportTarget);
+        int n = 0;
+        for (const PolicyEntry& e : k.entries) {
+            context.policy[campcity::kArmyTypeCells + n] = e.armyType;
+            context.policy[campcity::kWantedCells + n] = e.wanted;
+            context.policy[campcity::kTransportFlagCells + n] = e.transportFlag;
+            ++n;
+        }
+        city(3)->setSoldiers(1000);
+        const Outcome out = decide(context);
+        EXPECT_EQ(out.result, k.result);
+        EXPECT_EQ(out.grown, k.grown);
+        EXPECT_EQ(out.drew, k.drew);
+    }
+}
+
+TEST_F(CampCityRoutines, AFirstCandidateWithTheLargestDeficitLeavesTheTypeToChance)
+{
+    // Deficits 300 and 100, the first the largest: drawn among both; every state gives one of them.
+    std::vector<int> seen;
+    for (std::uint32_t state = 1; state <= 12; ++state) {
+        city(3)->setSoldiers(1000);
+        setRandomState(state);
+        const Outcome out = decide(contextOf(3, {{11, 300}, {12, 100}}));
+        EXPECT_TRUE(out.drew);
+        ASSERT_EQ(out.grown.size(), 1u);
+        seen.push_back(out.grown.front());
+        city(3)->getArmySlot(out.grown.front()).soldiers = 0;
+    }
+    EXPECT_NE(std::find(seen.begin(), seen.end(), 11), seen.end());
+    EXPECT_NE(std::find(seen.begin(), seen.end(), 12), seen.end());
+}
+
+TEST_F(CampCityRoutines, TheDecisionNeedsTheCostAndAThousandMore)
+{
+    GeneralInfo conscriptor;
+    aiGetGeneralInfo(byId(13), &conscriptor);
+    city(3)->setSoldiers(1000);
+    const int soldiers = std::min(1000, conscriptor.conscriptCapacity);
+    const int cost = aiConscriptionCost(city(3), soldiers, 11);
+    city(3)->setMoney(cost + 999);
+    EXPECT_EQ(decide(contextOf(3, {{11, 500}})).result, 1);
+    EXPECT_EQ(city(3)->getMoney(), cost + 999);
+    city(3)->setMoney(cost + 1000);
+    EXPECT_EQ(decide(contextOf(3, {{11, 500}})).result, 0);
+    EXPECT_EQ(city(3)->getMoney(), 1000);
+
+    // No officer at home, and conscription switched off.
+    for (CGeneral* g : city(3)->getOfficerList())
+        g->getWork()->type = 6;
+    EXPECT_EQ(decide(contextOf(3, {{11, 500}})).result, 2);
+    for (CGeneral* g : city(3)->getOfficerList())
+        g->resetWork();
+    CityInfo off = contextOf(3, {{11, 500}});
+    off.policy[campcity::kConscriptionCell] = 0;
+    EXPECT_EQ(decide(off).result, 4);
+}
+
+TEST_F(CampCityRoutines, TheRallyWaitsUntilTheIncomingSoldiersReachTheGarrison)
+{
+    // City 3 holds 2,000 soldiers; its neighbour 4 belongs to the same camp, 2 to the player.
+    marchOnCity3(1999);
+    EXPECT_EQ(CCampVMManager::getInstance()->requestReinforcements(city(3)), 0);
+    EXPECT_EQ(city(4)->getPolicy().targetcity, 0);
+    EXPECT_TRUE(byId(14)->isIdle());
+    EXPECT_EQ(city(2)->getPolicy().targetcity, 0);
+
+    byId(15)->resetWork();
+    marchOnCity3(2000);
+    CCampVMManager::getInstance()->requestReinforcements(city(3));
+    EXPECT_EQ(city(4)->getPolicy().targetcity, 3);
+    EXPECT_EQ(byId(14)->getWork()->getType(), 6);
+    EXPECT_EQ(byId(14)->getWork()->getTargetCity(), city(3));
+    EXPECT_EQ(city(2)->getPolicy().targetcity, 0);
+}
+
+TEST_F(CampCityRoutines, JoiningAnAttackSpreadsTheTargetOnlyAgainstAValidCamp)
+{
+    // City 4 (camp 1) attacks city 6 (camp 2), whose neighbours are 5 and 1: camp 1 is given city 1, which joins.
+    city(1)->setCamp(camp(1));
+    camp(1)->getCities().push_back(city(1));
+    city(1)->getPolicy().targetcity = 0;
+    city(4)->getPolicy().targetcity = 6;
+    EXPECT_EQ(CCampVMManager::getInstance()->joinAttack(city(4), city(6)), 0);
+    EXPECT_EQ(city(1)->getPolicy().targetcity, 6);
+    EXPECT_EQ(byId(11)->getWork()->getType(), 6);
+
+    // An unowned target changes nothing.
+    byId(11)->resetWork();
+    city(1)->getPolicy().targetcity = 0;
+    city(6)->setCamp(nullptr);
+    CCampVMManager::getInstance()->joinAttack(city(4), city(6));
+    EXPECT_EQ(city(1)->getPolicy().targetcity, 0);
+    EXPECT_TRUE(byId(11)->isIdle());
+}
+
+TEST_F(CampCityRoutines, TransportOrdersNeedATargetAndSomethingToCarry)
+{
+    struct Case {
+        int target;
+        int money;
+        int food;
+        int flaggedType;
+        int flag;
+        int answer;
+    };
+    for (const Case& k : {Case{0, 100, 100, 1, 1, 0}, Case{4, 0, 0, 0, 1, 0}, Case{4, 100, 0, 0, 0, 1},
+                          Case{4, 0, 100, 0, 0, 1}, Case{4, 0, 0, 1, 1, 1}, Case{4, 0, 0, 1, 2, 0}}) {
+        CityInfo context = contextOf(3, {{k.flaggedType, 0, k.flag}}, k.target);
+        context.policy[campcity::kTransportMoneyCell] = k.money;
+        context.policy[campcity::kTransportFoodCell] = k.food;
+        EXPECT_EQ(campcity::hasTransportOrders(context), k.answer) << k.target << " " << k.flag;
+    }
 }
 
 } // namespace
