@@ -1,6 +1,7 @@
 // The strategic city actions on the small world: every refusal leaves cities, camps and generals as they were,
 // conscription takes what it asks and raises what the pool holds, and the actions do what their rules say.
 #include "../game/RulesFixture.h"
+#include "../vm/SystemCallFixture.h"
 
 #include "ai/AiCityActions.h"
 #include "ai/AiCityQueries.h"
@@ -403,6 +404,42 @@ TEST_F(CityActions, TheExpeditionStepMarchesOnceTheGameHasStarted)
     EXPECT_EQ(byId(13)->getWork()->getTargetCity(), city(5));
     removeCampaignServices();
     EXPECT_EQ(aiLaunchExpedition(3), 5);
+}
+
+// Through the system calls a program's cells reach the actions once they are live handles.
+TEST_F(CityActions, TheSystemCallsRunTheActionsOnLiveHandlesOnly)
+{
+    SystemCallMachine m;
+    const std::int32_t c3 = m.vm.handles.handleOf(HandleKind::City, city(3));
+    const std::int32_t c4 = m.vm.handles.handleOf(HandleKind::City, city(4));
+    const std::int32_t g13 = m.vm.handles.handleOf(HandleKind::General, byId(13));
+    constexpr std::int32_t kList = 0x200;
+
+    // Bad cells refuse before anything runs; the empty actions answer 0 whatever they get.
+    const std::vector<long long> before = snapshot();
+    for (const auto& [number, cells] : std::vector<std::pair<int, std::vector<std::int32_t>>>{
+             {39, {c3, 12345, 0}},
+             {39, {g13, g13, 0}}, // a general where a city belongs
+             {47, {c3, c3, 1, 100, 0, 0}},
+             {49, {0, g13}},
+             {50, {999}},
+             {52, {c3, c4, g13, 0, 0, kList, 40}},                      // more armies than a list may hold
+             {52, {c3, c4, g13, 0, 0, SystemCallMachine::kSize - 4, 1}}, // a list past the block's end
+             {53, {c3, 0}},
+         }) {
+        EXPECT_EQ(m.call(number, cells), 5) << number;
+    }
+    for (int number : {48, 54, 55, 56, 57, 64})
+        EXPECT_EQ(m.call(number, {0}), 0) << number;
+    EXPECT_EQ(snapshot(), before);
+
+    EXPECT_EQ(m.call(47, {c3, g13, 1, 300, 200, 100}), 0);
+    EXPECT_EQ(city(3)->getArmySlot(1).soldiers, 2300);
+    EXPECT_EQ(city(3)->getMoney(), 49800);
+    m.putCell(kList, 1);
+    m.putCell(kList + 4, 300);
+    EXPECT_EQ(m.call(52, {c3, c4, g13, 100, 0, kList, 1}), 0);
+    EXPECT_EQ(byId(13)->getWork()->getType(), 11);
 }
 
 // The module's context of a city, its policy cleared but for the given entries (army type, wanted soldiers,
