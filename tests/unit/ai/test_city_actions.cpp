@@ -10,6 +10,7 @@
 #include "ai/CampCityRoutines.h"
 #include "ai/CampExpedition.h"
 #include "common/GameRandom.h"
+#include "game/AffairsServices.h"
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
 #include "game/CityFormulas.h"
@@ -402,6 +403,17 @@ TEST_F(CityActions, TheExpeditionStepMarchesOnceTheGameHasStarted)
     EXPECT_EQ(aiLaunchExpedition(3), 0);
     EXPECT_EQ(byId(13)->getWork()->getType(), 6);
     EXPECT_EQ(byId(13)->getWork()->getTargetCity(), city(5));
+    byId(13)->resetWork();
+
+    // The computer camp's turn picks the target next to its capital (the player's city 2) and marches on it.
+    CTurnBased::getInstance()->year = 260; // long past the peace months
+    seedSoThatChance(0.005f, true);
+    affairsservices::ai()->runCampAffairs(camp(1));
+    EXPECT_EQ(city(3)->getPolicy().targetcity, 2);
+    EXPECT_EQ(byId(13)->getWork()->getType(), 6);
+    EXPECT_EQ(byId(13)->getWork()->getTargetCity(), city(2));
+    byId(13)->resetWork();
+
     removeCampaignServices();
     EXPECT_EQ(aiLaunchExpedition(3), 5);
 }
