@@ -418,6 +418,50 @@ TEST_F(CityActions, TheExpeditionStepMarchesOnceTheGameHasStarted)
     EXPECT_EQ(aiLaunchExpedition(3), 5);
 }
 
+TEST_F(CityActions, TheRecruitingActionsRememberWhomTheyTried)
+{
+    {
+        SCOPED_TRACE("a free general next door is tried once, whatever the roll");
+        const int result = aiRecruitFreeGeneral(3);
+        ASSERT_EQ(camp(1)->aiMarks.triedGenerals, std::vector<int>{27});
+        if (result == 0) {
+            EXPECT_TRUE(camp(1)->aiMarks.recruited);
+            EXPECT_EQ(byId(27)->getCamp(), camp(1));
+        }
+        const std::uint32_t state = randomState();
+        EXPECT_EQ(aiRecruitFreeGeneral(3), 5);
+        EXPECT_EQ(randomState(), state);
+    }
+    {
+        SCOPED_TRACE("incitement in month 3 lists the player's officer it tried");
+        CTurnBased::getInstance()->month = 3;
+        for (CGeneral* g : {byId(11), byId(12)})
+            g->setLoyalty(50);
+        const int result = aiInciteDefection(3);
+        const std::vector<int> tried = camp(0)->aiMarks.incitedGenerals;
+        ASSERT_EQ(tried.size(), 1u);
+        EXPECT_TRUE(tried[0] == 11 || tried[0] == 12) << tried[0]; // never the player's leader
+        EXPECT_EQ(camp(0)->aiMarks.incited, result == 0);
+        // With everyone tried (or the mark set) nothing more is drawn.
+        camp(0)->aiMarks.incitedGenerals = {11, 12};
+        const std::uint32_t state = randomState();
+        EXPECT_EQ(aiInciteDefection(3), 5);
+        EXPECT_EQ(randomState(), state);
+    }
+}
+
+TEST_F(CityActions, BreakingAlliancesSparesThePlayerWhileOthersBorderTheCamp)
+{
+    CCampRelationManager* relations = CCampRelationManager::getInstance();
+    relations->setAllianceMonths(camp(1), camp(2), 12);
+    relations->setRelationValue(camp(1), camp(2), 50);
+    relations->setAllianceMonths(camp(1), camp(0), 12);
+    EXPECT_EQ(aiBreakAlliances(3), 0);
+    EXPECT_EQ(relations->getAllianceMonths(camp(1), camp(2)), 0);
+    EXPECT_EQ(relations->getRelationValue(camp(1), camp(2)), 0);
+    EXPECT_EQ(relations->getAllianceMonths(camp(1), camp(0)), 12);
+}
+
 // Through the system calls a program's cells reach the actions once they are live handles.
 TEST_F(CityActions, TheSystemCallsRunTheActionsOnLiveHandlesOnly)
 {
