@@ -61,12 +61,30 @@ int aiInciteDefection(int cityId);
 
 // Nothing, 0, whatever the city.
 int aiEmptyAction(int cityId);
-inline int aiEmptyAction1(int cityId) { return aiEmptyAction(cityId); }
-inline int aiEmptyAction2(int cityId) { return aiEmptyAction(cityId); }
-inline int aiEmptyAction3(int cityId) { return aiEmptyAction(cityId); }
-inline int aiEmptyAction4(int cityId) { return aiEmptyAction(cityId); }
-inline int aiEmptyAction5(int cityId) { return aiEmptyAction(cityId); }
-inline int aiEmptyAction6(int cityId) { return aiEmptyAction(cityId); }
+inline int aiEmptyAction1(int cityId)
+{
+    return aiEmptyAction(cityId);
+}
+inline int aiEmptyAction2(int cityId)
+{
+    return aiEmptyAction(cityId);
+}
+inline int aiEmptyAction3(int cityId)
+{
+    return aiEmptyAction(cityId);
+}
+inline int aiEmptyAction4(int cityId)
+{
+    return aiEmptyAction(cityId);
+}
+inline int aiEmptyAction5(int cityId)
+{
+    return aiEmptyAction(cityId);
+}
+inline int aiEmptyAction6(int cityId)
+{
+    return aiEmptyAction(cityId);
+}
 
 // The computer's expedition step installed at start-up (setExpeditionLauncher): the attack of the city's policy.
 void installCityActions();

@@ -26,7 +26,7 @@ namespace {
 constexpr int kAttackMode = 1;
 constexpr int kAttackUnits = 6;
 constexpr float kRelocateChance = 0.2f;
-constexpr int kRelocateCourtSize = 9;    // a capital must hold more officers than this
+constexpr int kRelocateCourtSize = 9; // a capital must hold more officers than this
 constexpr int kOfficersLeftBehind = 6;
 constexpr int kMaxMovers = 50;
 constexpr int kStrongholdMinTroops = 20000; // a stronghold must hold more soldiers and wounded than this
@@ -42,8 +42,8 @@ bool atPeace(const CCamp* a, const CCamp* b)
 
 bool keptAtHome(const CGeneral* g, const CCamp* camp)
 {
-    return g->isCampLeader() || g->isCitySatrap() || g == camp->getDs() || g == camp->getIm() ||
-           g == camp->getGov() || g->holdsSubcampPost(0);
+    return g->isCampLeader() || g->isCitySatrap() || g == camp->getDs() || g == camp->getIm() || g == camp->getGov() ||
+           g->holdsSubcampPost(0);
 }
 
 // By military aptitude: the lowest (first on ties) or the highest above 0 (first on ties).
@@ -225,8 +225,8 @@ int aiRelocateToStronghold(int cityId)
     std::vector<CGeneral*> idle;
     capital->collectIdleOfficers(idle);
     std::erase(idle, leader);
-    const int count = std::min({static_cast<int>(idle.size()), capital->getOfficerCount() - kOfficersLeftBehind,
-                                kMaxMovers});
+    const int count =
+        std::min({static_cast<int>(idle.size()), capital->getOfficerCount() - kOfficersLeftBehind, kMaxMovers});
     std::vector<CGeneral*> movers;
     for (int k = 0; k < count; ++k) {
         const auto at = idle.begin() + randomBelow(static_cast<int>(idle.size()));

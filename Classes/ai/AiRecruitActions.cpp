@@ -72,7 +72,8 @@ bool listed(const std::vector<int>& ids, const CGeneral* g)
 
 void sortByScore(std::vector<CGeneral*>& list)
 {
-    std::stable_sort(list.begin(), list.end(), [](const CGeneral* a, const CGeneral* b) { return a->score > b->score; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const CGeneral* a, const CGeneral* b) { return a->score > b->score; });
 }
 
 void sortByChance(std::vector<Attempt>& list)

@@ -4,8 +4,8 @@
 
 // What the computer camps' affairs get of the camp AI until its scripts are built: the camp picks an expedition
 // target next to its capital at the start of its turn (the march goes through the city actions' attack), the
-// diplomacy and intrigue strategies run once a turn from the camp's capital, and a city strikes at an enemy with the force its
-// garrison can spare, before its walls (joining the fight) or on the march's way past. A city's own affairs
+// diplomacy and intrigue strategies run once a turn from the camp's capital, and a city strikes at an enemy with the
+// force its garrison can spare, before its walls (joining the fight) or on the march's way past. A city's own affairs
 // (development, conscription, recruiting) and the special camps' turns wait for the scripts.
 class CCampAffairsAI final : public IAffairsAI {
 public:

@@ -26,12 +26,23 @@ struct CityActionRow {
 };
 
 const CityActionRow kCityActions[] = {
-    {44, aiRecruitFreeGeneral},   {46, aiInciteDefection},     {48, aiEmptyAction6},
-    {50, aiLaunchAttack},         {51, aiResearchTechnology},  {54, aiEmptyAction1},
-    {55, aiEmptyAction2},         {56, aiEmptyAction3},        {57, aiEmptyAction4},
-    {58, aiExecuteEnemyCaptive},  {59, aiAppointChiefOfficers}, {60, aiChooseSatrap},
-    {61, aiAssignOffices},        {62, aiRunRandomStrategies}, {63, aiRelocateToStronghold},
-    {64, aiEmptyAction5},         {65, aiRunOccasionalStrategies},
+    {44, aiRecruitFreeGeneral},
+    {46, aiInciteDefection},
+    {48, aiEmptyAction6},
+    {50, aiLaunchAttack},
+    {51, aiResearchTechnology},
+    {54, aiEmptyAction1},
+    {55, aiEmptyAction2},
+    {56, aiEmptyAction3},
+    {57, aiEmptyAction4},
+    {58, aiExecuteEnemyCaptive},
+    {59, aiAppointChiefOfficers},
+    {60, aiChooseSatrap},
+    {61, aiAssignOffices},
+    {62, aiRunRandomStrategies},
+    {63, aiRelocateToStronghold},
+    {64, aiEmptyAction5},
+    {65, aiRunOccasionalStrategies},
 };
 
 constexpr DevelopAction kDevelopActions[] = {aiDevelopAgriculture, aiDevelopBusiness, aiDevelopIrrigation,

@@ -96,8 +96,8 @@ protected:
         for (int cityId = 1; cityId <= kCityCount; ++cityId) {
             CCity* c = city(cityId);
             for (int v : {c->getMoney(), c->getFood(), c->getSoldiers(), c->getPeople(), c->getAgriculture(),
-                                c->getBusiness(), c->getIrrigation(), c->getSafety(), c->getDefence(),
-                                c->getSupport(), static_cast<int>(c->pooledRewards.size())})
+                          c->getBusiness(), c->getIrrigation(), c->getSafety(), c->getDefence(), c->getSupport(),
+                          static_cast<int>(c->pooledRewards.size())})
                 s.push_back(v);
             s.push_back(c->getOfficerCount());
             s.push_back(static_cast<long long>(c->getCaptiveList().size()));
@@ -126,9 +126,8 @@ protected:
         }
         for (int gid : {1, 2, 3, 11, 12, 13, 14, 15, 16, 26, 27}) {
             const CGeneral* g = byId(gid);
-            for (int v : {g->getWork()->getType(), g->getPersonalState(),
-                                g->getLoyalty(), g->getPrestige(), g->getExp(), g->getNotoriety(),
-                          static_cast<int>(g->getRelationMap().size())})
+            for (int v : {g->getWork()->getType(), g->getPersonalState(), g->getLoyalty(), g->getPrestige(),
+                          g->getExp(), g->getNotoriety(), static_cast<int>(g->getRelationMap().size())})
                 s.push_back(v);
             s.push_back(g->getCamp() ? g->getCamp()->id : -1);
             s.push_back(g->getCity() ? g->getCity()->getId() : -1);
@@ -190,23 +189,46 @@ TEST_F(CityActions, EveryRefusalAnswersFiveAndLeavesTheWorldAsItWas)
         {"negative soldiers", none, [] { return aiConscript(3, 13, 1, -100, 0, 0); }, none},
         {"transport: negative money", none, [] { return aiTransport(3, 4, 13, -100, 0, {}); }, none},
         {"transport: negative food", none, [] { return aiTransport(3, 4, 13, 0, -100, {}); }, none},
-        {"transport: negative soldiers listed", none, [] { return aiTransport(3, 4, 13, 0, 0, {{1, -300}}); }, none},
-        {"transport: army type 0 listed", none, [] { return aiTransport(3, 4, 13, 0, 0, {{0, 300}}); }, none},
-        {"transport: army type 32 listed", none, [] { return aiTransport(3, 4, 13, 0, 0, {{32, 300}}); }, none},
+        {"transport: negative soldiers listed", none,
+         [] {
+             return aiTransport(3, 4, 13, 0, 0, {{1, -300}});
+         },
+         none},
+        {"transport: army type 0 listed", none,
+         [] {
+             return aiTransport(3, 4, 13, 0, 0, {{0, 300}});
+         },
+         none},
+        {"transport: army type 32 listed", none,
+         [] {
+             return aiTransport(3, 4, 13, 0, 0, {{32, 300}});
+         },
+         none},
         {"conscription: army type 0", none, [] { return aiConscript(3, 13, 0, 100, 0, 0); }, none},
         {"leaderless: recruit", [this] { camp(1)->leader = nullptr; }, [] { return aiRecruitFreeGeneral(3); },
          [this, leaderOf1] { camp(1)->leader = leaderOf1; }},
-        {"leaderless: incite", [this] { camp(1)->leader = nullptr; CTurnBased::getInstance()->month = 3; },
+        {"leaderless: incite",
+         [this] {
+             camp(1)->leader = nullptr;
+             CTurnBased::getInstance()->month = 3;
+         },
          [] { return aiInciteDefection(3); }, [this, leaderOf1] { camp(1)->leader = leaderOf1; }},
         {"leaderless player camp: incite",
-         [this] { camp(0)->leader = nullptr; CTurnBased::getInstance()->month = 3; },
+         [this] {
+             camp(0)->leader = nullptr;
+             CTurnBased::getInstance()->month = 3;
+         },
          [] { return aiInciteDefection(3); }, [this] { camp(0)->leader = leader(0); }},
         {"leaderless: execute", [this] { camp(1)->leader = nullptr; }, [] { return aiExecuteEnemyCaptive(3); },
          [this, leaderOf1] { camp(1)->leader = leaderOf1; }},
-        {"leaderless: relocate", [this] { camp(1)->leader = nullptr; seedSoThatChance(0.2f, true); },
+        {"leaderless: relocate",
+         [this] {
+             camp(1)->leader = nullptr;
+             seedSoThatChance(0.2f, true);
+         },
          [] { return aiRelocateToStronghold(3); }, [this, leaderOf1] { camp(1)->leader = leaderOf1; }},
-        {"dead general: development", [] { byId(13)->setPersonalState(6); },
-         [] { return aiDevelopSafety(3, 13, 0); }, [] { byId(13)->setPersonalState(3); }},
+        {"dead general: development", [] { byId(13)->setPersonalState(6); }, [] { return aiDevelopSafety(3, 13, 0); },
+         [] { byId(13)->setPersonalState(3); }},
         {"dead general: training", [] { byId(13)->setPersonalState(6); }, [] { return aiTrainArmy(3, 13); },
          [] { byId(13)->setPersonalState(3); }},
         {"dead general: conscription", [] { byId(13)->setPersonalState(6); },
@@ -479,7 +501,7 @@ TEST_F(CityActions, TheSystemCallsRunTheActionsOnLiveHandlesOnly)
              {47, {c3, c3, 1, 100, 0, 0}},
              {49, {0, g13}},
              {50, {999}},
-             {52, {c3, c4, g13, 0, 0, kList, 40}},                      // more armies than a list may hold
+             {52, {c3, c4, g13, 0, 0, kList, 40}},                       // more armies than a list may hold
              {52, {c3, c4, g13, 0, 0, SystemCallMachine::kSize - 4, 1}}, // a list past the block's end
              {53, {c3, 0}},
          }) {
@@ -573,7 +595,12 @@ TEST_F(CampCityRoutines, TheDecisionTakesTheLargestDeficitOrFallsBackOnTransport
         bool drew;
     };
     const Case cases[] = {
-        {"3,000 wanted of 3,500 held: nothing (types 5..9 need a produce attribute; 10 does not)", {{10, 3000}}, 0, 1, {}, false},
+        {"3,000 wanted of 3,500 held: nothing (types 5..9 need a produce attribute; 10 does not)",
+         {{10, 3000}},
+         0,
+         1,
+         {},
+         false},
         {"flagged, but no transport target", {{10, 3000, 1}}, 0, 1, {}, false},
         {"flagged with a transport target: the fallback", {{10, 3000, 1}}, 4, 0, {10}, true},
         {"deficits 100, 300, 300: the second, no draw", {{11, 100}, {12, 300}, {13, 300}}, 0, 0, {12}, false},
