@@ -24,6 +24,7 @@
 #include "launch/StageGame.h"
 #include "launch/StartupDialogs.h"
 #include "platform/CPlatformSdk.h"
+#include "story/CAchievementManager.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
@@ -37,11 +38,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <regex>
 #include <set>
+#include <thread>
+#include <vector>
 #include "BuildPaths.h"
 
 using namespace cocos2d;
@@ -65,9 +69,7 @@ public:
 };
 
 // Files the start-up names that only a piece still to come reads, with that piece. The list shrinks as they land.
-const std::pair<const char*, const char*> kAwaitedFiles[] = {
-    {"config/general/general.txt", "the collections' general catalogue"},
-};
+const std::vector<std::pair<const char*, const char*>> kAwaitedFiles = {};
 
 // The log's lines about a file it looked for and did not get, less the awaited ones.
 std::vector<std::string> missingFileLines(const std::vector<std::string>& lines)
@@ -98,6 +100,20 @@ bool runUntil(const std::function<bool()>& done, float limitSeconds, float dt = 
         if (done())
             return true;
         Director::getInstance()->mainLoop(dt);
+    }
+    return done();
+}
+
+// Frames of dt until done or a wall-clock limit: the caching screen's pictures load on a thread, which a busy
+// machine may hold back for more frames than any frame count allows.
+bool runUntilLoaded(const std::function<bool()>& done, double wallSeconds, float dt = 0.05f)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (done())
+            return true;
+        Director::getInstance()->mainLoop(dt);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
 }
@@ -191,7 +207,7 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
     AppDelegate app;
     ASSERT_TRUE(app.applicationDidFinishLaunching());
     ASSERT_EQ(kindNow(), CSection::kLogo);
-    ASSERT_TRUE(runUntil([] { return kindNow() == CSection::kLaunch; }, 30.f)) << "section " << kindNow();
+    ASSERT_TRUE(runUntilLoaded([] { return kindNow() == CSection::kLaunch; }, 120.0)) << "section " << kindNow();
     runUntil([] { return false; }, 0.2f);
     EXPECT_EQ(dialogs.tutorialQuestions, 1); // no save yet and no tutorial level
 
@@ -213,10 +229,14 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
     const std::vector<std::string> stages = CScriptselectUI::listStages();
     ASSERT_FALSE(stages.empty());
     ASSERT_NE(std::find(stages.begin(), stages.end(), "varkelm_first"), stages.end());
+    // The play clock starts anew with the world screen: the menus' time is not play time.
+    const double beforeWorld =
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     ASSERT_EQ(CScriptselectUI::chooseStage("varkelm_first"), kLoadDone);
     ASSERT_EQ(kindNow(), CSection::kLoadingGame);
     ASSERT_TRUE(runUntil([] { return kindNow() == CSection::kWorld; }, 5.f)) << "section " << kindNow();
     runUntil([] { return false; }, 0.2f);
+    EXPECT_GE(CAchievementManager::getInstance()->lastTick, beforeWorld);
 
     Image* world = capture("startup_world");
     ASSERT_NE(world, nullptr);
