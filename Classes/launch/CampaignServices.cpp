@@ -1,6 +1,8 @@
 #include "launch/CampaignServices.h"
 
+#include "ai/AiCityActions.h"
 #include "ai/CampAffairsAI.h"
+#include "ai/CampExpedition.h"
 #include "ai/CampMonthDecisions.h"
 #include "battlefield/CBattlefieldFightServices.h"
 #include "game/AffairsServices.h"
@@ -87,6 +89,8 @@ void installCampaignServices(CampaignFront front)
     registerSystemCalls();
     affairsservices::setAI(&campAffairsAI());
     setCampAiAnswers(&campMonthDecisions());
+    // The computer's expeditions march through the city actions' attack.
+    installCityActions();
     CBattlefieldFightServices::install();
     awayservices::setRules(&s_awayRules);
     CWorldNotices::setAchievementNotes(&s_achievementNotes);
@@ -110,5 +114,6 @@ void removeCampaignServices()
     CWorldNotices::setAchievementNotes(nullptr);
     CBattlefieldFightServices::uninstall();
     setCampAiAnswers(nullptr);
+    setExpeditionLauncher(nullptr);
     affairsservices::setAI(nullptr);
 }

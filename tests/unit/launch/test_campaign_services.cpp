@@ -87,6 +87,7 @@ const Seam kSeams[] = {
     {"text input", [] { return static_cast<const void*>(getInputDialogRunner()); }, Holds::Real, Holds::Quiet},
     {"message box", [] { return hookState(&platform::setMessageBoxHandler); }, Holds::Real, Holds::Quiet},
     {"frame talk line", [] { return hookState(&setFrameTalkHook); }, Holds::Real, Holds::Quiet},
+    {"camp AI expeditions", expeditionLauncher, Holds::Real, Holds::Real},
     // The stand-ins the README names.
     {"world map calls", [] { return static_cast<const void*>(turnservices::bigMap()); }, Holds::StandIn,
      Holds::StandIn},
@@ -98,7 +99,6 @@ const Seam kSeams[] = {
     {"camp AI fight day", [] { return static_cast<const void*>(&campFightDay()); }, Holds::StandIn, Holds::StandIn},
     {"camp AI attack power", [] { return static_cast<const void*>(&campAttackPower()); }, Holds::StandIn,
      Holds::StandIn},
-    {"camp AI expeditions", expeditionLauncher, Holds::StandIn, Holds::StandIn},
 };
 
 std::map<std::string, const void*> holders()
