@@ -254,10 +254,12 @@ void CMapLayer::ReleaseBattle()
     CMapObjectPool* pool = CMapObjectPool::getInstance();
     if (m_mouseListener) {
         unscheduleUpdate();
-        if (EventDispatcher* dispatcher = getEventDispatcher()) {
-            for (EventListener* listener : std::initializer_list<EventListener*>{m_mouseListener, m_keyListener,
-                                                                                 m_touchListener})
+        EventDispatcher* dispatcher = getEventDispatcher();
+        for (EventListener* listener :
+             std::initializer_list<EventListener*>{m_mouseListener, m_keyListener, m_touchListener}) {
+            if (dispatcher)
                 dispatcher->removeEventListener(listener);
+            listener->release();
         }
         m_mouseListener = nullptr;
         m_keyListener = nullptr;

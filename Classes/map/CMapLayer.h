@@ -118,6 +118,10 @@ public:
 
     // ---- removal and end (CMapLayerEnd.cpp)
     void RequestPhaseEnd();
+    // The screen's battle-state line: 71478 while the battle runs (flag non-zero), else 71479.
+    void ShowBattleStateText(int flag);
+    // The campaign date the battle is fought on, as the screen shows it.
+    static std::string BattleDateText();
     // Index 0..5 of the result table; the picture and text also go to the screen's result panel.
     void ShowBattleResult(int index);
     static const char* ResultCauseText(int resultSide);

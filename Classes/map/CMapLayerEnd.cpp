@@ -13,6 +13,7 @@
 #include "map/formulacalc1/FormulaTables.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"
+#include "ui/UIText.h"
 
 #include <algorithm>
 
@@ -153,8 +154,8 @@ void CMapLayer::RemoveUnit(CMapSprite* unit)
         return;
     m_type55Removed = unit->m_armyType == kArmyTypeCarried ? 1 : 0;
     const int generalId = unit->MainGeneralId();
-    if (m_specialBattle[1] == 1 && m_activityStage == 1 && m_round > 1 && m_unit9597Soldiers > 0 &&
-        generalId >= 9598 && generalId <= 9603)
+    if (m_specialBattle[1] == 1 && m_activityStage == 1 && m_round > 1 && m_unit9597Soldiers > 0 && generalId >= 9598 &&
+        generalId <= 9603)
         m_activityFallen.push_back(unit);
 
     std::vector<CMapSprite*> falling;
@@ -184,6 +185,12 @@ void CMapLayer::RemoveUnit(CMapSprite* unit)
 void CMapLayer::RequestPhaseEnd()
 {
     m_phaseEndRequested = 1;
+}
+
+void CMapLayer::ShowBattleStateText(int flag)
+{
+    if (auto* line = dynamic_cast<ui::Text*>(m_battleStateText))
+        line->setString(text(flag ? 71478 : 71479));
 }
 
 const char* CMapLayer::ResultCauseText(int resultSide)
@@ -233,8 +240,8 @@ void CMapLayer::ConfirmRetreat(int answer)
         return;
     if (m_online)
         return; // leaving an online room is the online battle's own message
-    const bool scripted = std::any_of(m_specialBattle.begin() + 2, m_specialBattle.begin() + 6,
-                                      [](int flag) { return flag != 0; });
+    const bool scripted =
+        std::any_of(m_specialBattle.begin() + 2, m_specialBattle.begin() + 6, [](int flag) { return flag != 0; });
     if (!scripted) {
         m_endRequested = 1;
         RequestPhaseEnd();

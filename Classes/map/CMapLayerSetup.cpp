@@ -7,7 +7,9 @@
 #include "base/CCEventListenerTouch.h"
 #include "common/DebugLog.h"
 #include "common/EffectTextureCache.h"
+#include "common/FormatText.h"
 #include "common/GameRandom.h"
+#include "common/LanguageManager.h"
 #include "common/ProcessObjects.h"
 #include "map/CBattleBuffs.h"
 #include "map/CBattleUnit.h"
@@ -24,6 +26,7 @@
 #include "render/CEffectGeometry.h"
 #include "render/CGeometryRegistry.h"
 #include "world/CCamp.h"
+#include "ui/UIText.h"
 #include "world/CCity.h"
 
 #include <algorithm>
@@ -90,6 +93,11 @@ int drawWeighted(const float* weights, int count)
     return -1;
 }
 
+const char* languageText(int id)
+{
+    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
+}
+
 bool isPlayable(const CTileManager& tiles, const CMapTile& tile)
 {
     return tile.column < tiles.Width() && tile.row < tiles.Height();
@@ -119,6 +127,19 @@ void CMapLayer::SetBattleDate(int month, int day)
 }
 
 void CMapLayer::NotifyUnit(CMapLayer*, CMapSprite*, int) {}
+
+std::string CMapLayer::BattleDateText()
+{
+    // Month names are words; a language that writes without spaces writes the month as a number.
+    const std::string code = languageCode() ? languageCode() : "";
+    const bool noSpaces = code == "cn" || code == "tc" || code == "jp" || code == "kr";
+    char buffer[256];
+    if (noSpaces)
+        formatText(buffer, sizeof buffer, languageText(71448), g_battleMonth, g_battleDay);
+    else
+        formatText(buffer, sizeof buffer, languageText(71448), languageText(140 + g_battleMonth), g_battleDay);
+    return buffer;
+}
 
 std::string CMapLayer::ComposeMapFileName(const std::string& mapName, int fieldBattle, int cityLevel, int cityId)
 {
@@ -198,6 +219,9 @@ void CMapLayer::ResetSetupWords()
 void CMapLayer::Init(const std::string& mapName, CCorps* corps0, int edge0, CCorps* corps1, int edge1, int defence,
                      int weatherRegion, int fieldBattle, int cityLevel, CCity* city, CCombatStatistics* statistics)
 {
+    // A layer is set up once per battle; one still holding a battle lets it go first.
+    if (m_mouseListener || m_tileManager)
+        ReleaseBattle();
     ResetSetupWords();
     log("CMapLayer::Init 0 ");
     m_statistics = statistics;
@@ -218,6 +242,8 @@ void CMapLayer::Init(const std::string& mapName, CCorps* corps0, int edge0, CCor
     m_corps = {corps0, corps1};
     log("CMapLayer::Init 1 ");
 
+    if (auto* date = dynamic_cast<ui::Text*>(m_dateText))
+        date->setString(BattleDateText());
     if (IBattleHud* hud = CurrentBattleHud()) {
         Node* forecast = hud->ForecastGroup();
         for (int tag : {249, 914, 333, 9})
@@ -274,6 +300,7 @@ void CMapLayer::Init(const std::string& mapName, CCorps* corps0, int edge0, CCor
     PlaceFixedPieces(defence, gateWay);
     PlaceGate(defence);
     StartDeployment(edge0, edge1, cityLevel, gateWay);
+    ShowBattleStateText(1);
     processObjects().battleAiUnits[0].clear();
     processObjects().battleAiUnits[1].clear();
     m_onlineCountdown = 60.0f;
@@ -301,6 +328,10 @@ void CMapLayer::WireInput()
     m_touchListener->onTouchesMoved = [](const std::vector<Touch*>&, Event*) {};
     m_touchListener->onTouchesEnded = [](const std::vector<Touch*>&, Event*) {};
     m_touchListener->onTouchesCancelled = [](const std::vector<Touch*>&, Event*) {};
+    // Held until the tear-down: leaving the scene drops the node's listeners from the dispatcher first.
+    for (EventListener* listener :
+         std::initializer_list<EventListener*>{m_keyListener, m_mouseListener, m_touchListener})
+        listener->retain();
     if (EventDispatcher* dispatcher = getEventDispatcher()) {
         dispatcher->addEventListenerWithSceneGraphPriority(m_keyListener, this);
         dispatcher->addEventListenerWithSceneGraphPriority(m_mouseListener, this);
@@ -323,8 +354,8 @@ void CMapLayer::CreateOverlayGeometries()
     m_geoHover = createRegisteredGeometry(registry);
     for (CEffectGeometry*& extra : m_geoExtra)
         extra = createRegisteredGeometry(registry);
-    for (CEffectGeometry** geometry : {&m_geoReachable, &m_geoPath, &m_geoExtended, &m_geoMoveRange, &m_geoGrid2,
-                                       &m_geoGrid3, &m_geoSelf})
+    for (CEffectGeometry** geometry :
+         {&m_geoReachable, &m_geoPath, &m_geoExtended, &m_geoMoveRange, &m_geoGrid2, &m_geoGrid3, &m_geoSelf})
         *geometry = createRegisteredGeometry(registry);
     m_geoGrid = nullptr;
 }
@@ -441,8 +472,7 @@ void CMapLayer::PlaceFixedPieces(int defence, std::vector<CMapTile*>& gateWay)
                                 nullptr);
             if (tile->role == kTileRoleSiegeWeapon && tile->p0 == 1 && defence > 1999 && camp &&
                 camp->hasTech(kTechCatapult))
-                PlaceSiegePiece(new CPiLiChe(m_tileManager), static_cast<int>(defence * 0.05 + 800), 41, tile,
-                                nullptr);
+                PlaceSiegePiece(new CPiLiChe(m_tileManager), static_cast<int>(defence * 0.05 + 800), 41, tile, nullptr);
             if ((column == 11 || column == 12) && row == 8)
                 gateWay.push_back(tile);
             if (siege && column == 7 && row == 4)
@@ -451,8 +481,7 @@ void CMapLayer::PlaceFixedPieces(int defence, std::vector<CMapTile*>& gateWay)
             if (siege && (tile->kind == kTileKindPairSecond || tile->kind == kTileKindPairFirst)) {
                 if (CMapEffectSprite* marker = pool->acquirePersistentEffect()) {
                     marker->m_effectFile = "effect_zhishibiao.txt";
-                    marker->m_effectIndex =
-                        tile->kind == kTileKindPairSecond ? 11 : (tile->p0 == 1 ? 12 : 13);
+                    marker->m_effectIndex = tile->kind == kTileKindPairSecond ? 11 : (tile->p0 == 1 ? 12 : 13);
                     marker->m_tileIndex = row * m_tileManager->Width() + column;
                     marker->m_opacity = 0.7f * 255.0f;
                     AddEffectSprite(marker, nullptr);

@@ -50,6 +50,10 @@ FIXED = {
     809: "The enemy commander has fallen.",
     810: "The enemy camp banner has fallen.",
     811: "The enemy commander has fled the field.",
+    # The battle screen's date and state lines.
+    71448: "%s %d",
+    71478: "Battle",
+    71479: "Waiting",
     2200: "%s has lost %s.",
     2201: "%s has fallen.",
     2202: "%s follows the order of succession and now leads %s.",

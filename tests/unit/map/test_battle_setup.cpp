@@ -112,7 +112,8 @@ TEST_F(BattleMapSetupTest, SiegeFurnitureFollowsCityLevelDefenceAndTechnology)
         }
         const bool extra = c.cityId == 110;
         EXPECT_EQ(layer->m_siegeRole, (extra ? std::array<int, 2>{0, 0} : std::array<int, 2>{2, 1}));
-        EXPECT_EQ(CSiegeMapConfig::getInstance()->GetSiegeType(), extra ? CSiegeMapConfig::kNoSiegeMap : (c.level > 1 ? 1 : 0));
+        EXPECT_EQ(CSiegeMapConfig::getInstance()->GetSiegeType(),
+                  extra ? CSiegeMapConfig::kNoSiegeMap : (c.level > 1 ? 1 : 0));
         layer->ReleaseBattle();
     }
 }
@@ -135,6 +136,7 @@ TEST_F(BattleMapSetupTest, TheWeatherPlanWalksTheCalendarFromTheStartDate)
     layer->GetRoundWeather(31, kind, wind);
     EXPECT_EQ(kind, 0) << "month 2 has no weights in this table: fine, no wind";
     EXPECT_EQ(wind, 0);
+    EXPECT_EQ(CMapLayer::BattleDateText(), "December 30") << "the screen's date line";
 }
 
 TEST_F(BattleMapSetupTest, TheWeatherPlanReplaysFromTheGameSeed)
