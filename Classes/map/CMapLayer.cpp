@@ -8,6 +8,7 @@
 #include "base/CCEventListenerTouch.h"
 #include "common/EffectTextureCache.h"
 #include "common/ProcessObjects.h"
+#include "common/SoundManager.h"
 #include "map/CBattleBuffs.h"
 #include "map/CBattleWeather.h"
 #include "map/CBattleWeatherTable.h"
@@ -15,6 +16,7 @@
 #include "map/CMapEffectSprite.h"
 #include "map/CMapItemList.h"
 #include "map/CMapObjectPool.h"
+#include "map/CSiegeRangeFinder.h"
 #include "map/CTileManager.h"
 #include "map/IBattleHud.h"
 #include "map/IBattleDeployment.h"
@@ -249,6 +251,7 @@ void CMapLayer::ReleaseBattle()
 {
     processObjects().battleAiUnits[0].clear();
     processObjects().battleAiUnits[1].clear();
+    CSiegeRangeFinder::DestroyInstance();
     SetBattleOpen(false);
     m_selectedUnit.Link(nullptr);
     CMapObjectPool* pool = CMapObjectPool::getInstance();
@@ -325,6 +328,7 @@ void CMapLayer::ReleaseBattle()
     m_pieceMembers.clear();
     CEffectTextureCache::getBattleMapCache()->clear();
     ReleaseGeometries();
+    SoundManager::getInstance()->stopMusic();
 }
 
 void CMapLayer::AddUnitSprite(CMapSprite* unit)

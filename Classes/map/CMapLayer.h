@@ -133,6 +133,17 @@ public:
     void RemoveNeutralUnits();
     bool IsDecisiveLoss() const;
     int FindBannerSide();
+    // The first general's own unit (category 5) of the general leaves the map; nothing without one.
+    void RemoveGeneralCompanion(int generalId);
+    // Ends and deletes every active special skill of the type owned by a unit of the same id.
+    void CancelUnitSkill(int skillType, const CMapSprite* unit);
+    // Non-zero holds the battle while the campaign plays its part of a battle day; zero hands the day back.
+    void SetBattleDayState(int hold);
+    CMapSprite* FindArmyType42Unit() const;
+    // Each element in turn with chance 1 / (elements left), through the game generator; null when none is
+    // taken. The list is emptied in every case.
+    static CMapTile* PickRandomTileAndFree(std::vector<CMapTile*>& tiles);
+    int m_endPromptArmed = 0;
 
     // ---- tear-down
     // Empties the layer: every list, the overlays, the tile manager, the caches and the pool; callable again.

@@ -1,6 +1,7 @@
 #include "map/CMapLayer.h"
 
 #include "common/FormatText.h"
+#include "common/GameRandom.h"
 #include "common/LanguageManager.h"
 #include "game/CCombatStatistics.h"
 #include "general/CGeneral.h"
@@ -300,4 +301,60 @@ int CMapLayer::FindBannerSide()
         }
     }
     return 0;
+}
+
+void CMapLayer::RemoveGeneralCompanion(int generalId)
+{
+    RemoveCompanionOf(generalId);
+}
+
+void CMapLayer::CancelUnitSkill(int skillType, const CMapSprite* unit)
+{
+    if (unit == nullptr)
+        return;
+    const int id = unit->m_unitId;
+    auto cancelled = [skillType, id](const CSpecialSkill* skill) {
+        const CMapSprite* owner = skill->m_owner.Get();
+        return skill->m_kind == skillType && owner && owner->m_unitId == id;
+    };
+    for (CSpecialSkill*& skill : m_specialSkills) {
+        if (cancelled(skill)) {
+            delete skill;
+            skill = nullptr;
+        }
+    }
+    m_specialSkills.erase(std::remove(m_specialSkills.begin(), m_specialSkills.end(), nullptr), m_specialSkills.end());
+}
+
+void CMapLayer::SetBattleDayState(int hold)
+{
+    if (hold) {
+        m_endPromptArmed = 0;
+    } else {
+        m_phaseEndRequested = 1;
+        m_endPromptArmed = 1;
+    }
+}
+
+CMapSprite* CMapLayer::FindArmyType42Unit() const
+{
+    for (CMapSprite* unit : m_unitSprites)
+        if (unit->m_armyType == 42)
+            return unit;
+    return nullptr;
+}
+
+CMapTile* CMapLayer::PickRandomTileAndFree(std::vector<CMapTile*>& tiles)
+{
+    CMapTile* picked = nullptr;
+    int left = static_cast<int>(tiles.size());
+    for (CMapTile* tile : tiles) {
+        if (randomChance(1.0f / static_cast<float>(left))) {
+            picked = tile;
+            break;
+        }
+        --left;
+    }
+    tiles.clear();
+    return picked;
 }

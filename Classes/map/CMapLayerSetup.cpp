@@ -19,6 +19,7 @@
 #include "map/CMapItemList.h"
 #include "map/CMapObjectPool.h"
 #include "map/CSiegeMapConfig.h"
+#include "map/CSiegeRangeFinder.h"
 #include "map/CTileManager.h"
 #include "map/IBattleDeployment.h"
 #include "map/IBattleHud.h"
@@ -299,6 +300,7 @@ void CMapLayer::Init(const std::string& mapName, CCorps* corps0, int edge0, CCor
     std::vector<CMapTile*> gateWay;
     PlaceFixedPieces(defence, gateWay);
     PlaceGate(defence);
+    CSiegeRangeFinder::getInstance()->SetTileManager(m_tileManager);
     StartDeployment(edge0, edge1, cityLevel, gateWay);
     ShowBattleStateText(1);
     processObjects().battleAiUnits[0].clear();

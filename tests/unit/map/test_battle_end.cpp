@@ -289,3 +289,48 @@ TEST_F(BattleMapSetupTest, TenBattlesOnTheSampleFieldAndSiegeMapsSetUpAndTearDow
         EXPECT_EQ(getBattleMapGeometries()->size(), 0u);
     }
 }
+
+TEST_F(BattleEndTest, SmallQueriesOfTheRulesAndTheAi)
+{
+    std::vector<CMapTile*> one{layer->GetTileManager()->GetTile(2, 2)};
+    EXPECT_EQ(CMapLayer::PickRandomTileAndFree(one), layer->GetTileManager()->GetTile(2, 2)) << "chance 1/1";
+    EXPECT_TRUE(one.empty());
+    std::vector<CMapTile*> none;
+    EXPECT_EQ(CMapLayer::PickRandomTileAndFree(none), nullptr);
+    std::vector<CMapTile*> many;
+    for (int c = 0; c < 6; ++c)
+        many.push_back(layer->GetTileManager()->GetTile(c, 5));
+    const std::vector<CMapTile*> copy = many;
+    seedRandom(5);
+    CMapTile* first = CMapLayer::PickRandomTileAndFree(many);
+    many = copy;
+    seedRandom(5);
+    EXPECT_EQ(CMapLayer::PickRandomTileAndFree(many), first) << "drawn from the game generator";
+
+    EXPECT_EQ(layer->FindArmyType42Unit(), nullptr);
+    CBattleUnit* engine = addUnit(kSideSecond, 70, kCategoryMachine);
+    engine->m_armyType = 42;
+    EXPECT_EQ(layer->FindArmyType42Unit(), engine);
+
+    CBattleUnit* caster = addUnit(kSideFirst, 71);
+    auto* own = new CSpecialSkill(12);
+    own->m_owner.Link(caster);
+    auto* otherKind = new CSpecialSkill(13);
+    otherKind->m_owner.Link(caster);
+    layer->AddSpecialSkill(own);
+    layer->AddSpecialSkill(otherKind);
+    layer->CancelUnitSkill(12, caster);
+    EXPECT_EQ(layer->m_specialSkills, std::vector<CSpecialSkill*>{otherKind});
+
+    CBattleUnit* companion = addUnit(kSideFirst, 72, kCategoryMachine);
+    layer->RemoveGeneralCompanion(0);
+    EXPECT_TRUE(onMap(companion));
+    layer->RemoveGeneralCompanion(72);
+    EXPECT_FALSE(onMap(companion));
+
+    layer->SetBattleDayState(1);
+    EXPECT_EQ(layer->m_phaseEndRequested, 0);
+    layer->SetBattleDayState(0);
+    EXPECT_EQ(layer->m_phaseEndRequested, 1);
+    EXPECT_EQ(layer->m_endPromptArmed, 1);
+}
