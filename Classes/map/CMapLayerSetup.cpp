@@ -99,6 +99,14 @@ const char* languageText(int id)
     return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
 }
 
+// The grid picture of a tile: red where it cannot be entered.
+void appendGridQuad(std::vector<TEffectVertex>& out, const CMapTile& tile)
+{
+    const std::array<float, 4> colour =
+        tile.block != 0 ? std::array<float, 4>{0.91f, 0.04f, 0, 1} : std::array<float, 4>{0, 0, 0, 1};
+    appendTileQuad(out, tile, 0.1259765625f, 0.1259765625f, 0.2509765625f, 0.2509765625f, colour);
+}
+
 bool isPlayable(const CTileManager& tiles, const CMapTile& tile)
 {
     return tile.column < tiles.Width() && tile.row < tiles.Height();
@@ -379,13 +387,13 @@ void CMapLayer::BuildTerrainGeometries()
 void CMapLayer::BuildGridOverlay()
 {
     std::vector<TEffectVertex> vertices;
-    for (CMapTile& tile : const_cast<std::vector<CMapTile>&>(m_tileManager->LatticeRecords())) {
-        tile.combatHeight = tile.kind == kTileKindPassageEnd ? -4 : tile.height;
-        if (!isPlayable(*m_tileManager, tile) || tile.kind == kTileKindPassage)
-            continue;
-        const bool red = tile.block != 0;
-        appendTileQuad(vertices, tile, 0.1259765625f, 0.1259765625f, 0.2509765625f, 0.2509765625f,
-                       red ? std::array<float, 4>{0.91f, 0.04f, 0, 1} : std::array<float, 4>{0, 0, 0, 1});
+    for (int row = 0; row <= m_tileManager->Height(); ++row) {
+        for (int column = 0; column <= m_tileManager->Width(); ++column) {
+            CMapTile& tile = *m_tileManager->LatticeRecord(column, row);
+            tile.combatHeight = tile.kind == kTileKindPassageEnd ? -4 : tile.height;
+            if (isPlayable(*m_tileManager, tile) && tile.kind != kTileKindPassage)
+                appendGridQuad(vertices, tile);
+        }
     }
     if (!vertices.empty()) {
         m_geoGrid = createRegisteredGeometry(getBattleMapGeometries());

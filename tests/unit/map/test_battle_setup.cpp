@@ -6,6 +6,7 @@
 #include "map/CMapItemList.h"
 #include "map/CSiegeMapConfig.h"
 #include "map/CTileManager.h"
+#include "render/CEffectGeometry.h"
 #include "render/CGeometryRegistry.h"
 
 #include <algorithm>
@@ -280,4 +281,37 @@ TEST_F(BattleMapSetupTest, MapNamesAreBuiltWhole)
     layer->Init(longBase, makeCorps(1), 3, makeCorps(1), 1, 0, 0, 0, 2, nullptr, nullptr);
     EXPECT_TRUE(layer->SetupFailed());
     EXPECT_EQ(layer->m_mapFileName, longBase + "2.sgm");
+}
+
+TEST_F(BattleMapSetupTest, OverlaysAndTerrainBuffsFollowTheTiles)
+{
+    writeMap("marked.sgm", gridMapText(kBattleMapSide, kBattleMapSide, [](int c, int r) -> std::string {
+                 if (c >= kBattleMapSide || r >= kBattleMapSide)
+                     return "";
+                 if (r == 0)
+                     return "but=\"1\" p0=\"1\"";
+                 if (c == 5 && r == 5)
+                     return "btt=\"5\"";
+                 if (c == 6 && r == 5)
+                     return "btt=\"6\"";
+                 if (c == 7 && r == 5)
+                     return "block=\"1\"";
+                 if (c == 8 && r == 5)
+                     return "ba=\"7\"";
+                 return "";
+             }));
+    layer->Init("marked.sgm", makeCorps(1), 1, makeCorps(1), 2, 0, 0, 1, -1, nullptr, nullptr);
+    ASSERT_FALSE(layer->SetupFailed());
+    ASSERT_NE(layer->m_geoGrid, nullptr);
+    const auto& grid = layer->m_geoGrid->vertices();
+    EXPECT_EQ(grid.size(), static_cast<std::size_t>((kBattleMapSide * kBattleMapSide - 1) * 6))
+        << "every playable tile but the passage";
+    const auto red = std::count_if(grid.begin(), grid.end(), [](const TEffectVertex& v) { return v.r > 0.9f; });
+    EXPECT_EQ(red, 6) << "the blocked tile";
+    EXPECT_EQ(layer->m_geoGrid2->vertices().size(), static_cast<std::size_t>(kBattleMapSide * 6))
+        << "the first side's deployment row";
+    ASSERT_EQ(layer->m_tileBuffs.size(), 2u);
+    EXPECT_EQ(layer->GetTileManager()->GetTile(5, 5)->buff->m_type, 2) << "marsh";
+    EXPECT_EQ(layer->GetTileManager()->GetTile(6, 5)->buff->m_type, 1) << "miasma";
+    EXPECT_EQ(layer->m_deployTiles[1].size(), 0u) << "no group 2 on this map";
 }
