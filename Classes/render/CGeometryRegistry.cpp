@@ -19,6 +19,11 @@ void CGeometryRegistry::release(CGeometryRegistry* registry, CEffectGeometry* ge
         registry->m_geometries.erase(geometry->key);
 }
 
+void CGeometryRegistry::clear()
+{
+    m_geometries.clear();
+}
+
 bool CGeometryRegistry::holds(const CEffectGeometry* geometry) const
 {
     if (!geometry)

@@ -18,6 +18,8 @@ public:
     CEffectGeometry* add(std::unique_ptr<CEffectGeometry> geometry);
     // Unregisters and deletes the geometry; nothing for one the registry does not hold.
     static void release(CGeometryRegistry* registry, CEffectGeometry* geometry);
+    // Deletes every geometry; pointers handed out before are dangling afterwards.
+    void clear();
     std::size_t size() const { return m_geometries.size(); }
     bool holds(const CEffectGeometry* geometry) const;
 

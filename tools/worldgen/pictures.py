@@ -219,6 +219,10 @@ def write_all(out, world):
     for i, caption in enumerate(PAGES):
         out.write_bytes("res/illustration/illustration_%02d.jpg" % i, encode_jpeg(illustration_page(i, caption)))
 
+    # The battle's result pictures: a taken or held city, a won field, a defeat.
+    for i, (name, caption) in enumerate((("gcsl", "Victory"), ("yzsl", "Field won"), ("zb", "Defeat"))):
+        out.write_bytes("res/illustration/%s.jpg" % name, encode_jpeg(illustration_page(i + 1, caption)))
+
     for g in world["generals"]:
         out.write_bytes("res/generalicon/%d.jpg" % g["id"], encode_jpeg(portrait(g)))
 
