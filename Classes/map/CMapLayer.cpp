@@ -3,7 +3,6 @@
 #include "base/CCConsole.h"
 #include "base/CCDirector.h"
 #include "map/CBattleBuffs.h"
-#include "map/CBattleWeather.h"
 #include "map/CBattleWeatherTable.h"
 #include "map/CMapEffectSprite.h"
 #include "map/CMapObjectPool.h"
@@ -13,6 +12,7 @@
 #include "ui/UIImageView.h"
 #include "ui/UILayout.h"
 #include "ui/UIScrollView.h"
+#include "weather/CWeather.h"
 
 #include <algorithm>
 
@@ -109,6 +109,7 @@ CMapLayer::CMapLayer()
 {
     g_currentLayer = this;
     SetCurrentMapLayer(this);
+    setWeatherLight(this);
 }
 
 CMapLayer::~CMapLayer()
@@ -123,6 +124,8 @@ CMapLayer::~CMapLayer()
         g_currentLayer = nullptr;
     if (CurrentMapLayer() == this)
         SetCurrentMapLayer(nullptr);
+    if (weatherLight() == this)
+        setWeatherLight(nullptr);
 }
 
 bool CMapLayer::init()
@@ -194,7 +197,10 @@ void CMapLayer::onExit()
     ui::Widget::onExit();
 }
 
-void CMapLayer::update(float) {}
+void CMapLayer::update(float dt)
+{
+    StepWeather(dt);
+}
 
 int CMapLayer::Update(float)
 {
@@ -226,7 +232,7 @@ void CMapLayer::ReleaseBattle()
         list->clear();
     }
     if (m_weather) {
-        m_weather->stop();
+        m_weather->end();
         pool->releaseWeather(m_weather);
         m_weather = nullptr;
     }

@@ -7,7 +7,10 @@
 
 #include "common/ITask.h"
 #include "map/BattleMapCore.h"
+#include "math/Mat4.h"
+#include "renderer/CCCustomCommand.h"
 #include "ui/UIWidget.h"
+#include "weather/WeatherServices.h"
 
 #include <array>
 #include <cstdint>
@@ -48,7 +51,7 @@ struct CMenuEntry {
     int group = 0;
 };
 
-class CMapLayer : public cocos2d::ui::Widget, public ITask, public IMapLayerQueries {
+class CMapLayer : public cocos2d::ui::Widget, public ITask, public IMapLayerQueries, public IWeatherLight {
 public:
     static constexpr int kWeatherPlanRounds = 360;
     static constexpr int kUnitIdPoolSize = 32;
@@ -78,6 +81,18 @@ public:
     void onExit() override;
     void update(float dt) override;
     int Update(float dt) override;
+
+    // The weather of the round's plan entry: kept when it is the current kind, otherwise the current one is
+    // ended and given back to the pool and one of the new kind taken from it and begun.
+    void ChangeRoundWeather(int round);
+    void ChangeWeather(int kind);
+    void StepWeather(float dt);
+    // Draws the weather last in map space, with the battle shader tinted by the light colour.
+    void draw(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform, uint32_t flags) override;
+    void setLightColour(float red, float green, float blue, float alpha) override;
+    // Map pixels (y downwards) to the layer's own: until the battle camera lands, the map's origin is the
+    // middle of the layer's top edge at zoom 1.
+    cocos2d::Mat4 MapTransform() const;
 
     // Tear-down: every unit, effect, buff, rising text and the weather go back to the object pool, which then
     // deletes them; the lists are empty afterwards.
@@ -200,6 +215,7 @@ public:
     int m_todayWeather = 0;
     int m_todayWind = 1;
     CWeather* m_weather = nullptr;
+    std::array<float, 4> m_lightColour{1, 1, 1, 1};
     std::array<int, 8> m_hudValues{1206, 75, 1283, 1, 1243, 161, 1270, 127};
     int m_hudToggle = 1;
     int m_promptAnswer = 0;
@@ -228,6 +244,7 @@ public:
     int64_t m_delayStart = 0;
 
 private:
+    void DrawWeather(const cocos2d::Mat4& transform);
     void BindHudNodes();
     void ShowAppointIndicator(bool shown);
 
@@ -239,4 +256,5 @@ private:
     cocos2d::ui::Button* m_speedButton = nullptr;
     cocos2d::ui::ImageView* m_speedPicture = nullptr;
     std::array<std::array<int, kUnitIdPoolSize>, 2> m_unitIdPools{};
+    cocos2d::CustomCommand m_weatherCommand;
 };
