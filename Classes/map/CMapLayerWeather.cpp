@@ -81,8 +81,8 @@ void CMapLayer::DrawWeather(const Mat4& transform)
     auto* shader = static_cast<CBattleShader*>(CSpecialEffectManager::getInstance()->getShader(10));
     if (!m_weather || !shader || !isOpenGLBackend())
         return;
-    const Mat4 toClip = Director::getInstance()->getMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION) * transform *
-                        MapTransform();
+    const Mat4 toClip =
+        Director::getInstance()->getMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION) * transform * MapTransform();
     shader->use(transform);
     shader->setUniformMat4(0, toClip);
     shader->setUniformVec2(4, 1, 1);

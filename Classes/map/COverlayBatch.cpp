@@ -30,8 +30,8 @@ bool COverlayBatch::AddQuad(const float (&corners)[4][3], const TexRect& tex)
     const float uv[4][2] = {{tex.left, tex.top}, {tex.right, tex.top}, {tex.right, tex.bottom}, {tex.left, tex.bottom}};
     for (int corner : {0, 1, 2, 2, 3, 0}) {
         TEffectVertex& v = m_vertices[static_cast<std::size_t>(m_count++)];
-        v = {corners[corner][0], corners[corner][1], corners[corner][2], m_colour[0], m_colour[1], m_colour[2],
-             m_colour[3], uv[corner][0], uv[corner][1]};
+        v = {corners[corner][0], corners[corner][1], corners[corner][2], m_colour[0],  m_colour[1],
+             m_colour[2],        m_colour[3],        uv[corner][0],      uv[corner][1]};
     }
     return true;
 }

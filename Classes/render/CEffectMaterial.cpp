@@ -91,12 +91,12 @@ template <class T> CEffectMaterial* made()
 CEffectMaterial* createEffectMaterial(int kind)
 {
     using Maker = CEffectMaterial* (*)();
-    static const Maker makers[] = {
-        made<CNormalMaterial>,     made<CWaterFallMaterial>,  made<CCityLightMaterial>,   made<CWaterMaterial>,
-        made<CBuildingMaterial>,   made<CHaloMaterial>,       made<CRainMaterial>,        made<CRainMeshMaterial>,
-        made<CTestMaterial>,       made<CBombMaterial>,       made<CWaterSmokeMaterial>,  made<CRiverMaterial>,
-        made<CSkyFireMaterial>,    made<CLaunchFireMaterial>, made<CBigMapMaterial>,      made<CBattleMapMaterial>,
-        made<CCitySceneMaterial>,  made<CSimBattleMapMaterial>};
+    static const Maker makers[] = {made<CNormalMaterial>,    made<CWaterFallMaterial>,  made<CCityLightMaterial>,
+                                   made<CWaterMaterial>,     made<CBuildingMaterial>,   made<CHaloMaterial>,
+                                   made<CRainMaterial>,      made<CRainMeshMaterial>,   made<CTestMaterial>,
+                                   made<CBombMaterial>,      made<CWaterSmokeMaterial>, made<CRiverMaterial>,
+                                   made<CSkyFireMaterial>,   made<CLaunchFireMaterial>, made<CBigMapMaterial>,
+                                   made<CBattleMapMaterial>, made<CCitySceneMaterial>,  made<CSimBattleMapMaterial>};
     if (kind < 0 || kind >= static_cast<int>(sizeof(makers) / sizeof(makers[0])))
         return nullptr;
     return makers[kind]();

@@ -11,8 +11,7 @@ const char* const kAtlasTable[] = {"u_Transform", "u_Texture", "gray", "color", 
 const char* const kWaterTable[] = {"u_Transform", "u_Texture", "color"};
 const char* const kLayerSingleTable[] = {"u_MainTex_ST", "u_Layer1Rotate", "u_Texture", "u_Alpha"};
 const char* const kLayerTable[] = {"u_MainTex_ST", "u_Layer1UV", "u_Layer1Rotate", "u_Texture"};
-const char* const kHaloTable[] = {"u_MainTex_ST", "u_Layer1UV", "u_Layer1Rotate",
-                                  "u_Texture",    "u_Position", "u_Alpha"};
+const char* const kHaloTable[] = {"u_MainTex_ST", "u_Layer1UV", "u_Layer1Rotate", "u_Texture", "u_Position", "u_Alpha"};
 const char* const kRainTable[] = {"u_Texture", "u_Position", "u_MainTex_ST", "u_Alpha"};
 const char* const kTestTable[] = {"u_Transform", "u_Texture", "u_mode", "color"};
 const char* const kTransformTable[] = {"u_Texture", "u_Position", "u_Rotation", "u_Scale", "u_Alpha"};
@@ -167,10 +166,10 @@ int CSimBattleShader::setBrightAlpha(float value)
 CEffectShader* createEffectShader(int kind)
 {
     using Maker = CEffectShader* (*)();
-    static const Maker makers[] = {made<CNormalShader>,      made<CWaterShader>,     made<CVectexColTransMod>,
-                                   made<CCityLightShader>,   made<CCityLightShader>, made<CHaloShader>,
-                                   made<CRainShader>,        made<CTestShader>,      made<CTransformShader>,
-                                   made<CBigMapShader>,      made<CBattleShader>,    made<CCitySceneShader>,
+    static const Maker makers[] = {made<CNormalShader>,    made<CWaterShader>,     made<CVectexColTransMod>,
+                                   made<CCityLightShader>, made<CCityLightShader>, made<CHaloShader>,
+                                   made<CRainShader>,      made<CTestShader>,      made<CTransformShader>,
+                                   made<CBigMapShader>,    made<CBattleShader>,    made<CCitySceneShader>,
                                    made<CSimBattleShader>};
     if (kind < 0 || kind >= static_cast<int>(sizeof(makers) / sizeof(makers[0])))
         return nullptr;

@@ -23,20 +23,20 @@ const char* const kTransformVertex =
     "vec2 v_texCoord;varying vec4 v_color;void main(){    gl_Position = u_Transform * a_position;    v_texCoord = "
     "a_texCoord;    v_color = a_color;}";
 
-const char* const kLayerUvVertex = "uniform vec4 u_MainTex_ST;uniform vec4 u_Layer1UV;uniform float u_Layer1Rotate;"
-    VARKELM_ATTRIBUTES VARKELM_VARYINGS VARKELM_ROTATE
-    "void main(){ gl_Position = CC_MVPMatrix * a_position;"
+const char* const kLayerUvVertex =
+    "uniform vec4 u_MainTex_ST;uniform vec4 u_Layer1UV;uniform float u_Layer1Rotate;" VARKELM_ATTRIBUTES
+        VARKELM_VARYINGS VARKELM_ROTATE "void main(){ gl_Position = CC_MVPMatrix * a_position;"
     " v_texCoord = rotateUv(a_texCoord, u_Layer1Rotate) * u_MainTex_ST.xy + u_MainTex_ST.zw; v_color = a_color; }";
 
-const char* const kLayerUvSingleVertex = "uniform vec4 u_MainTex_ST;uniform float u_Layer1Rotate;"
-    VARKELM_ATTRIBUTES VARKELM_VARYINGS VARKELM_ROTATE
+const char* const kLayerUvSingleVertex =
+    "uniform vec4 u_MainTex_ST;uniform float u_Layer1Rotate;" VARKELM_ATTRIBUTES VARKELM_VARYINGS VARKELM_ROTATE
     "void main(){ gl_Position = CC_MVPMatrix * a_position;"
     " v_texCoord = rotateUv(a_texCoord, u_Layer1Rotate) * u_MainTex_ST.xy + u_MainTex_ST.zw; v_color = a_color; }";
 
 // The offset moves the position; its w of 1 is the point's own, not added to it.
 const char* const kLayerUvOffsetVertex =
-    "uniform vec4 u_MainTex_ST;uniform vec4 u_Layer1UV;uniform float u_Layer1Rotate;uniform vec4 u_Position;"
-    VARKELM_ATTRIBUTES VARKELM_VARYINGS VARKELM_ROTATE
+    "uniform vec4 u_MainTex_ST;uniform vec4 u_Layer1UV;uniform float u_Layer1Rotate;uniform vec4 "
+    "u_Position;" VARKELM_ATTRIBUTES VARKELM_VARYINGS VARKELM_ROTATE
     "void main(){ gl_Position = CC_MVPMatrix * vec4(a_position.xyz + u_Position.xyz, 1.0);"
     " v_texCoord = rotateUv(a_texCoord, u_Layer1Rotate) * u_MainTex_ST.xy + u_MainTex_ST.zw; v_color = a_color; }";
 
@@ -58,9 +58,10 @@ const char* const kIndentedLayerUvVertex = "\n"
                                            "        v_color = a_color;\n"
                                            "    }\n";
 
-const char* const kOffsetScrollVertex = "uniform vec2 u_Position;uniform vec2 u_MainTex_ST;" VARKELM_ATTRIBUTES
-    VARKELM_VARYINGS "void main(){ gl_Position = CC_MVPMatrix * vec4(a_position.xy + u_Position, a_position.z, 1.0);"
-                     " v_texCoord = a_texCoord + u_MainTex_ST; v_color = a_color; }";
+const char* const kOffsetScrollVertex =
+    "uniform vec2 u_Position;uniform vec2 u_MainTex_ST;" VARKELM_ATTRIBUTES VARKELM_VARYINGS
+    "void main(){ gl_Position = CC_MVPMatrix * vec4(a_position.xy + u_Position, a_position.z, 1.0);"
+    " v_texCoord = a_texCoord + u_MainTex_ST; v_color = a_color; }";
 
 const char* const kScaleRotateMoveVertex =
     "uniform vec2 u_Position;uniform float u_Rotation;uniform vec2 u_Scale;" VARKELM_ATTRIBUTES VARKELM_VARYINGS
@@ -82,15 +83,14 @@ const char* const kAtlasGreyFragment =
     " gl_FragColor = o; }";
 
 const char* const kAtlasAlphaTextureFragment =
-    "uniform sampler2D u_Texture;uniform sampler2D u_Texture1;uniform float texttype;uniform vec4 color;"
-    VARKELM_CELL VARKELM_VARYINGS
-    "void main(){ vec2 p = cellUv(v_texCoord); vec4 c = texture2D(u_Texture, p);"
+    "uniform sampler2D u_Texture;uniform sampler2D u_Texture1;uniform float texttype;uniform vec4 color;" VARKELM_CELL
+        VARKELM_VARYINGS "void main(){ vec2 p = cellUv(v_texCoord); vec4 c = texture2D(u_Texture, p);"
     " if (texttype >= 1.0) c.a = texture2D(u_Texture1, p).a; if (c.a < 0.01) discard;"
     " gl_FragColor = c * v_color * color; }";
 
 const char* const kAtlasMaskFragment =
-    "uniform sampler2D u_Texture;uniform sampler2D u_MaskTexture;uniform vec4 maskcolor;uniform vec4 color;"
-    VARKELM_CELL VARKELM_VARYINGS
+    "uniform sampler2D u_Texture;uniform sampler2D u_MaskTexture;uniform vec4 maskcolor;uniform vec4 "
+    "color;" VARKELM_CELL VARKELM_VARYINGS
     "void main(){ vec2 p = cellUv(v_texCoord); vec4 c = texture2D(u_Texture, p); if (c.a < 0.01) discard;"
     " vec4 m = texture2D(u_MaskTexture, p);"
     " if (maskcolor.a > 0.0 && m.r > 0.1) c = maskcolor * vec4(c.r, c.r, c.r, 1.0);"
@@ -126,9 +126,9 @@ const char* const kAlphaTestFragment =
     " gl_FragColor = c * color * v_color; }";
 
 const char* const kAlphaTextureCutFragment =
-    "uniform sampler2D u_Texture;uniform sampler2D u_TextureAlpha;uniform vec4 color;uniform float u_mode;"
-    VARKELM_VARYINGS "void main(){ if (texture2D(u_TextureAlpha, v_texCoord).r < u_mode) discard;"
-                     " gl_FragColor = texture2D(u_Texture, v_texCoord) * color * v_color; }";
+    "uniform sampler2D u_Texture;uniform sampler2D u_TextureAlpha;uniform vec4 color;uniform float "
+    "u_mode;" VARKELM_VARYINGS "void main(){ if (texture2D(u_TextureAlpha, v_texCoord).r < u_mode) discard;"
+    " gl_FragColor = texture2D(u_Texture, v_texCoord) * color * v_color; }";
 
 const char* const kBrightKeyFragment =
     "uniform sampler2D diffuseMap;uniform vec4 Color;uniform vec4 bright;varying vec2 vUv;varying vec4 vColor;"

@@ -2,15 +2,66 @@
 
 #include "weather/WeatherServices.h"
 
-const CWeatherSnow::Settings CWeatherSnow::kSnow = {
-    "battlesprite/rainpt.png", 1000, 10, 30, -2500, 2500, -100, -50, 3, 30, -0.4f, -0.1f, 1, 1, 0.3f, 1.0f, 20, 700,
-    8, 16};
-const CWeatherSnow::Settings CWeatherPetalRain::kPetals = {
-    "battlesprite/petal.png", 200, 1, 3, -2500, 2500, -100, -50, 8, 20, -0.5f, -0.1f, 1, 1, 0.5f, 0.9f, 150, 250,
-    0, 12};
-const CWeatherSnow::Settings CWeatherDeadLeafRain::kDeadLeaves = {
-    "battlesprite/deadleaf.png", 200, 1, 2, -2500, 2500, -100, -50, 15, 30, -0.9f, -0.4f, 1, 1, 0.5f, 0.9f, 100, 200,
-    0, 12};
+const CWeatherSnow::Settings CWeatherSnow::kSnow = {"battlesprite/rainpt.png",
+                                                    1000,
+                                                    10,
+                                                    30,
+                                                    -2500,
+                                                    2500,
+                                                    -100,
+                                                    -50,
+                                                    3,
+                                                    30,
+                                                    -0.4f,
+                                                    -0.1f,
+                                                    1,
+                                                    1,
+                                                    0.3f,
+                                                    1.0f,
+                                                    20,
+                                                    700,
+                                                    8,
+                                                    16};
+const CWeatherSnow::Settings CWeatherPetalRain::kPetals = {"battlesprite/petal.png",
+                                                           200,
+                                                           1,
+                                                           3,
+                                                           -2500,
+                                                           2500,
+                                                           -100,
+                                                           -50,
+                                                           8,
+                                                           20,
+                                                           -0.5f,
+                                                           -0.1f,
+                                                           1,
+                                                           1,
+                                                           0.5f,
+                                                           0.9f,
+                                                           150,
+                                                           250,
+                                                           0,
+                                                           12};
+const CWeatherSnow::Settings CWeatherDeadLeafRain::kDeadLeaves = {"battlesprite/deadleaf.png",
+                                                                  200,
+                                                                  1,
+                                                                  2,
+                                                                  -2500,
+                                                                  2500,
+                                                                  -100,
+                                                                  -50,
+                                                                  15,
+                                                                  30,
+                                                                  -0.9f,
+                                                                  -0.4f,
+                                                                  1,
+                                                                  1,
+                                                                  0.5f,
+                                                                  0.9f,
+                                                                  100,
+                                                                  200,
+                                                                  0,
+                                                                  12};
 
 CWeatherSnow::CWeatherSnow(const Settings& settings, int kind, int sceneKind)
     : CWeather(kind, sceneKind), m_settings(settings), m_textureName(settings.picture)

@@ -73,10 +73,18 @@ public:
     // The live records' quads as two triangles each (corners 0, 1, 2 and 2, 3, 0), in order.
     template <class Vertex> void appendQuads(std::vector<Vertex>& out) const
     {
-        out.clear();
-        for (int index : m_live)
-            for (int corner : {0, 1, 2, 2, 3, 0})
-                out.push_back(m_records[static_cast<std::size_t>(index)].corners[corner]);
+        out.resize(m_live.size() * 6);
+        Vertex* at = out.data();
+        for (int index : m_live) {
+            const auto& c = m_records[static_cast<std::size_t>(index)].corners;
+            at[0] = c[0];
+            at[1] = c[1];
+            at[2] = c[2];
+            at[3] = c[2];
+            at[4] = c[3];
+            at[5] = c[0];
+            at += 6;
+        }
     }
 
     int recordCount() const { return static_cast<int>(m_records.size()); }

@@ -191,14 +191,14 @@ TEST_F(EffectRender, ThePixelTableOfTheShaderPrograms)
     std::vector<unsigned char> atlas;
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
-            atlas.insert(atlas.end(), {static_cast<unsigned char>(40 * c + 20), static_cast<unsigned char>(40 * r + 20),
-                                       200, 255});
+            atlas.insert(atlas.end(),
+                         {static_cast<unsigned char>(40 * c + 20), static_cast<unsigned char>(40 * r + 20), 200, 255});
     auto cells = texelTexture(4, 4, atlas);
-    auto faint = texelTexture(1, 1, {255, 0, 0, 1});            // alpha 0.004
-    auto nearlyOpaque = texelTexture(1, 1, {255, 0, 0, 252});   // alpha 0.988
+    auto faint = texelTexture(1, 1, {255, 0, 0, 1});          // alpha 0.004
+    auto nearlyOpaque = texelTexture(1, 1, {255, 0, 0, 252}); // alpha 0.988
     auto red = texelTexture(1, 1, {255, 0, 0, 255});
-    auto keyed = texelTexture(1, 1, {200, 200, 200, 204});      // alpha 0.8
-    auto unkeyed = texelTexture(1, 1, {200, 200, 200, 230});    // alpha 0.9
+    auto keyed = texelTexture(1, 1, {200, 200, 200, 204});   // alpha 0.8
+    auto unkeyed = texelTexture(1, 1, {200, 200, 200, 230}); // alpha 0.9
 
     std::unique_ptr<CEffectShader> normal(createEffectShader(0));
     std::unique_ptr<CEffectShader> bigMap(createEffectShader(9));
@@ -229,10 +229,10 @@ TEST_F(EffectRender, ThePixelTableOfTheShaderPrograms)
         drawWith(*normal, mv, clip, cells.get(), columns[0]); // atlas cell (1, 2)
         normal->setUniformVec2(4, 1, 1);
         normal->setUniformVec2(5, 0, 0);
-        drawWith(*normal, mv, clip, faint.get(), columns[1]);   // discarded
-        drawWith(*bigMap, mv, clip, faint.get(), columns[2]);   // discarded
+        drawWith(*normal, mv, clip, faint.get(), columns[1]); // discarded
+        drawWith(*bigMap, mv, clip, faint.get(), columns[2]); // discarded
         battle->setUniformVec4(2, 0, 0, 0, 0);
-        drawWith(*battle, mv, clip, faint.get(), columns[3]);   // discarded
+        drawWith(*battle, mv, clip, faint.get(), columns[3]);       // discarded
         drawWith(*water, mv, clip, nearlyOpaque.get(), columns[4]); // discarded
         normal->setUniformFloat(2, 1);
         drawWith(*normal, mv, clip, red.get(), columns[5]); // grey
@@ -293,9 +293,10 @@ TEST_F(EffectRender, PrimitivesAndAnAtlasCellMatchTheirStoredPicture)
         line.push_back({20.0f + 35 * static_cast<float>(i), i % 2 ? 30.0f : 80.0f, 0, 1, 1, 0, 1, 0.5f, 0.5f});
     strip.setVertices(line.data(), static_cast<int>(line.size()));
     CEffectGeometry triangles;
-    std::vector<TEffectVertex> tri = {{30, 200, 0, 1, 0, 0, 1, 0.5f, 0.5f}, {110, 200, 0, 0, 1, 0, 1, 0.5f, 0.5f},
-                                      {70, 120, 0, 0, 0, 1, 1, 0.5f, 0.5f}, {130, 210, 0, 1, 1, 1, 0.5f, 0.5f, 0.5f},
-                                      {170, 130, 0, 1, 1, 1, 0.5f, 0.5f, 0.5f}, {150, 220, 0, 1, 0, 1, 0.5f, 0.5f, 0.5f}};
+    std::vector<TEffectVertex> tri = {
+        {30, 200, 0, 1, 0, 0, 1, 0.5f, 0.5f},     {110, 200, 0, 0, 1, 0, 1, 0.5f, 0.5f},
+        {70, 120, 0, 0, 0, 1, 1, 0.5f, 0.5f},     {130, 210, 0, 1, 1, 1, 0.5f, 0.5f, 0.5f},
+        {170, 130, 0, 1, 1, 1, 0.5f, 0.5f, 0.5f}, {150, 220, 0, 1, 0, 1, 0.5f, 0.5f, 0.5f}};
     triangles.setVertices(tri.data(), static_cast<int>(tri.size()));
     CEffectGeometry cell;
     const auto q = quad(200, 110, 300, 210, 0, 0, 1, 1);

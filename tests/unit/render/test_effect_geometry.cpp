@@ -92,9 +92,8 @@ TEST(EffectGeometry, AttributesPointIntoTheVerticesWithAStrideOf36)
         int location, size;
         std::size_t offset;
     };
-    const Expected expected[] = {{shader->positionLocation(), 3, 0},
-                                 {shader->colorLocation(), 4, 12},
-                                 {shader->texCoordLocation(), 2, 28}};
+    const Expected expected[] = {
+        {shader->positionLocation(), 3, 0}, {shader->colorLocation(), 4, 12}, {shader->texCoordLocation(), 2, 28}};
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(gl.enabled[i], expected[i].location);
         EXPECT_EQ(gl.pointers[i].location, expected[i].location);

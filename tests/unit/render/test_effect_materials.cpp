@@ -34,9 +34,9 @@ TEST(EffectShaders, TheFactoryMakesEveryKindWithItsTableAndNothingAbove12)
         int kind, kindField, mainIndex;
         const char* firstUniform;
     };
-    const Case cases[] = {{0, 0, 1, "u_Transform"},  {1, 1, 1, "u_Transform"},  {2, 2, 2, "u_MainTex_ST"},
-                          {3, 3, 3, "u_MainTex_ST"}, {4, 3, 3, "u_MainTex_ST"}, {5, 5, 3, "u_MainTex_ST"},
-                          {6, 6, 0, "u_Texture"},    {7, 7, 1, "u_Transform"},  {8, 8, 0, "u_Texture"},
+    const Case cases[] = {{0, 0, 1, "u_Transform"},  {1, 1, 1, "u_Transform"},   {2, 2, 2, "u_MainTex_ST"},
+                          {3, 3, 3, "u_MainTex_ST"}, {4, 3, 3, "u_MainTex_ST"},  {5, 5, 3, "u_MainTex_ST"},
+                          {6, 6, 0, "u_Texture"},    {7, 7, 1, "u_Transform"},   {8, 8, 0, "u_Texture"},
                           {9, 9, 1, "u_Transform"},  {10, 10, 1, "u_Transform"}, {11, 11, 1, "u_Transform"},
                           {12, 12, 2, "ViewSize"}};
     for (const Case& c : cases) {

@@ -37,9 +37,9 @@ TEST_F(WeatherTest, EachKindSetsTheBattleLightAtBeginAndEnd)
         int kind;
         float atBegin, atEnd;
     };
-    const Case cases[] = {{CWeather::kFine, 1.3f, 1.0f},  {CWeather::kCloudy, 1.0f, 1.0f},
-                          {CWeather::kRain, 0.8f, 1.0f},  {CWeather::kRainStorm, 0.8f, 1.0f},
-                          {CWeather::kSnow, 0.8f, 1.0f},  {CWeather::kPetals, 0.8f, 1.0f},
+    const Case cases[] = {{CWeather::kFine, 1.3f, 1.0f},      {CWeather::kCloudy, 1.0f, 1.0f},
+                          {CWeather::kRain, 0.8f, 1.0f},      {CWeather::kRainStorm, 0.8f, 1.0f},
+                          {CWeather::kSnow, 0.8f, 1.0f},      {CWeather::kPetals, 0.8f, 1.0f},
                           {CWeather::kDeadLeaves, 0.8f, 1.0f}};
     for (const Case& c : cases) {
         light.colour = {0.5f, 0.5f, 0.5f, 0.5f};
@@ -140,8 +140,8 @@ TEST_F(WeatherTest, TheFirstUpdateSpawnsAtOnceWithinTheKindsRange)
             EXPECT_GE(rain->drops().liveCount(), c.low);
             EXPECT_LE(rain->drops().liveCount(), c.high);
         }
-        for (const Case& c : {Case{CWeather::kSnow, 10, 29}, Case{CWeather::kPetals, 1, 2},
-                              Case{CWeather::kDeadLeaves, 1, 1}}) {
+        for (const Case& c :
+             {Case{CWeather::kSnow, 10, 29}, Case{CWeather::kPetals, 1, 2}, Case{CWeather::kDeadLeaves, 1, 1}}) {
             auto weather = made(c.kind, CWeather::kCityScene);
             auto* snow = static_cast<CWeatherSnow*>(weather.get());
             snow->begin();
@@ -165,8 +165,8 @@ TEST_F(WeatherTest, FlakesKeepToTheirKindsAtlasCells)
             snow->update(0.25f);
         ASSERT_GT(snow->flakes().liveCount(), 0);
         snow->flakes().forEachLive([&c](const WeatherFlake& flake) {
-            const int cell = static_cast<int>(flake.corners[0].u * 4 + 0.5f) +
-                             4 * static_cast<int>(flake.corners[0].v * 4 + 0.5f);
+            const int cell =
+                static_cast<int>(flake.corners[0].u * 4 + 0.5f) + 4 * static_cast<int>(flake.corners[0].v * 4 + 0.5f);
             EXPECT_GE(cell, c.firstCell);
             EXPECT_LE(cell, c.lastCell);
         });
