@@ -142,6 +142,8 @@ bool CMapLayer::init()
     ignoreContentAdaptWithSize(false);
     setContentSize(window);
     addClickEventListener([](Ref*) {});
+    // The per-frame step (the weather's particles among it) runs while the layer is on screen.
+    scheduleUpdate();
     // The layer drives widgets of the battle screen: without them every later step would write through nulls.
     if (hud == nullptr) {
         log("CMapLayer::init: the battle screen is not built");
