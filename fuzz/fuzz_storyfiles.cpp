@@ -33,7 +33,7 @@ void readBlocks(const std::string& text)
     CMissionManager* missions = CMissionManager::getInstance();
     missions->clear();
     for (int id : {0, 1, 2, 65536 * 5 + 2}) {
-        TMissionDefinition m;
+        TMissionInfo m;
         m.id = id;
         m.cityMission = id > 2;
         missions->addDefinition(m);

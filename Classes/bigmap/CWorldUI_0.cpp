@@ -1,6 +1,9 @@
 #include "bigmap/CWorldUI_0.h"
 
+#include "bigmap/BigMapWorldScreen.h"
+
 #include "game/CTurnBased.h"
+#include "game/CampaignFrame.h"
 #include "gui/WindowFit.h"
 #include "world/CCityManager.h"
 
@@ -18,6 +21,8 @@ using namespace cocos2d;
 CWorldUI_0* s_instance = nullptr;
 
 constexpr const char* kPanelFont = "res/font/font0.ttf";
+// The screen file's plain coloured panel under the cities: the big map is drawn there instead.
+constexpr int kPlainLandTag = 3;
 
 } // namespace
 
@@ -35,6 +40,7 @@ void CWorldUI_0::destroyInstance()
     if (s_instance == nullptr)
         return;
     CCityManager::getInstance()->unbindWorldMap();
+    bigmapworld::detach();
     s_instance->removeFromParentAndCleanup(true);
     s_instance->release();
     s_instance = nullptr;
@@ -49,7 +55,10 @@ bool CWorldUI_0::init()
         addChild(m_map);
         m_map->setAnchorPoint(Vec2(0.5f, 0.5f));
         centerDesignSizedOnScreen(m_map, true);
+        if (Node* plain = m_map->getChildByTag(kPlainLandTag))
+            plain->setVisible(false);
     }
+    bigmapworld::attach(this);
     buildPanel();
     return true;
 }
@@ -92,13 +101,16 @@ void CWorldUI_0::bindCampaign()
         cities->setOverlayMode(1);
     }
     CTurnBased::getInstance()->bindEndTurnButton(m_panel);
+    bigmapworld::open();
+    bigmapworld::follow(m_map);
     refreshDate();
     scheduleUpdate();
 }
 
 void CWorldUI_0::update(float dt)
 {
-    CTurnBased::getInstance()->update(dt);
+    stepCampaignFrame(dt);
+    bigmapworld::follow(m_map);
     refreshDate();
 }
 

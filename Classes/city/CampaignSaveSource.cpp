@@ -44,6 +44,8 @@ TSaveCampaignInfo campaignSaveInfo()
     const CCamp* player = camps->getPlayerCamp();
     info.gameOver =
         turn->m_state == CTurnBased::kGameOverState || (player && (!CCamp::isValid(player) || player->active == 0));
+    // Any value but 0 allows saving (-1, the unset option, among them).
+    info.savingAllowed = camps->getSetting(kGameIsSave) != 0;
     info.betweenMonths = turn->isBetweenMonths();
     info.randomState = randomState();
     return info;

@@ -363,6 +363,7 @@ public:
 
     // ---- health and life
     void setHealth(int state) { health = state; }
+    void clearFallIllTime() { fallinilltime = -1; }
     bool isWellOrIncapacitated() const { return health == 0 || health == 13; }
     bool hasHealthState14() const { return health == 14; }
     int getHp() const { return std::max(hp, 0); }

@@ -86,6 +86,10 @@ public:
     void writeLfgSkillInfo(CTextBuffer& out);
     void readLfgSkillInfo(const CXMLNode& section);
     void loadDlcGeneralStates();
+    // The content list's confirmation with the oshmere content on: reads the stage's generalstate.xml into the
+    // roster generals 1,407..1,449 (other ids are skipped), each cured. The file is parsed before any record
+    // changes. 1 when read or when the stage has no such file, 0 when it does not parse (nothing changed).
+    int loadContentGenerals();
 
 private:
     CGeneralManager();

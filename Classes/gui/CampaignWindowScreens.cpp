@@ -10,6 +10,7 @@
 #include "game/TurnServices.h"
 #include "game/works/AwayServices.h"
 #include "general/CGeneral.h"
+#include "gui/CArchiveFileUI.h"
 #include "gui/CCommonTalkUI.h"
 #include "gui/CQueryMissionUI.h"
 #include "gui/CQueryMissionUI3.h"
@@ -231,12 +232,14 @@ void installCampaignWindowScreens()
     setInputDialogRunner(std::make_unique<CInputDialogScreen>());
     setFrameTalkHook(&frameTalk);
     platform::setMessageBoxHandler(&windowMessageBox);
+    CArchiveFileUI::registerPages();
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CArchiveFileUI::unregisterPages();
     platform::setMessageBoxHandler(nullptr);
     setFrameTalkHook(nullptr);
     setInputDialogRunner(nullptr);

@@ -38,6 +38,23 @@ void applyCodeAttributes(const CXMLNode& code, RichRunStyle& style)
 
 } // namespace
 
+std::string escapeMarkupText(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '&')
+            out += "&amp;";
+        else
+            out += c;
+    }
+    return out;
+}
+
 std::uint32_t parseColourNumber(const char* text)
 {
     if (text == nullptr)

@@ -43,6 +43,10 @@ cocos2d::Color4B colourFromNumber(std::uint32_t value);
 inline constexpr std::size_t kMaxRichMarkupItems = 4096;
 bool parseRichMarkup(const char* text, const RichRunStyle& defaults, std::vector<RichMarkupItem>& out);
 
+// The text with "<", ">" and "&" written as their entities, so that it stays one run's text when it is put
+// into markup (names from saves and stages are outside input).
+std::string escapeMarkupText(const std::string& text);
+
 // Font size, shadow (offset 1, 1, no blur) and outline (size 1) of the style on the label; its colour is the
 // caller's, since the one-line widget and the logs colour their labels differently.
 void styleRichRunLabel(cocos2d::Label* label, const RichRunStyle& style);

@@ -24,6 +24,7 @@ CHREffect::~CHREffect()
 void CHREffect::Start(const std::string& name, CHorseRacePlayer* rider, bool loop)
 {
     m_rider = rider;
+    m_name = name;
     if (m_sprite)
         return;
     m_sprite = cocos2d::Sprite::create();

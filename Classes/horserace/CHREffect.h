@@ -28,12 +28,14 @@ public:
     void setCompletion(Completion completion) { m_completion = std::move(completion); }
     void stop() { m_alive = 0; }
     int getId() const { return m_id; }
+    const std::string& getName() const { return m_name; }
     CHorseRacePlayer* getRider() const { return m_rider; }
     int isPersistent() const { return m_persistent; }
     cocos2d::Sprite* getSprite() const { return m_sprite; }
 
 private:
     int m_id;
+    std::string m_name;
     CHorseRacePlayer* m_rider = nullptr;
     int m_persistent;
     int m_alive = 1;

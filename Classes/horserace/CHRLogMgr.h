@@ -30,6 +30,7 @@ public:
     void ClearLogs();
 
     std::size_t size() const { return m_entries.size(); }
+    const std::vector<CHRLogEntry*>& entries() const { return m_entries; }
 
 private:
     friend class HRRaceSingleton<CHRLogMgr>;

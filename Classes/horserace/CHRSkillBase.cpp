@@ -2,6 +2,7 @@
 
 #include "common/RaceObjectId.h"
 #include "horserace/CHorseRacePlayer.h"
+#include "horserace/HRSkillSupport.h"
 
 CHRSkillBase::CHRSkillBase() : m_id(nextRaceObjectId()) {}
 
@@ -40,4 +41,32 @@ void CHRSkillBase::PlayCastAction(const std::string& action, std::function<void(
                              if (!life.expired() && done)
                                  done(name);
                          });
+}
+
+void CHRSkillBase::playCastAction(const std::string& action)
+{
+    PlayCastAction(action, [this](const std::string& name) { OnActionDone(name); });
+}
+
+CHREffect::Completion CHRSkillBase::effectDone()
+{
+    return [this, life = std::weak_ptr<char>(m_life)](unsigned effectId) {
+        if (!life.expired())
+            OnEffectDone(effectId);
+    };
+}
+
+int CHRSkillBase::startInstant(CHorseRacePlayer* caster)
+{
+    CHRSkillBase::Start(caster);
+    logCast(m_kind, caster, {});
+    Apply();
+    return 1;
+}
+
+int CHRSkillBase::startAnimated(CHorseRacePlayer* caster, const std::string& action)
+{
+    CHRSkillBase::Start(caster);
+    playCastAction(action);
+    return 1;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "horserace/CHREffect.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,6 +45,15 @@ public:
     int isAlive() const { return m_alive; }
 
 protected:
+    // The instant cast: the base start, a log record without targets, and the result at once.
+    int startInstant(CHorseRacePlayer* caster);
+    // The base start, then the cast action.
+    int startAnimated(CHorseRacePlayer* caster, const std::string& action);
+    // Plays the cast action once, then OnActionDone with its name (not once the skill has gone).
+    void playCastAction(const std::string& action);
+    // A completion for a projectile effect that reports to OnEffectDone while the skill lives.
+    CHREffect::Completion effectDone();
+
     int m_id;
     int m_kind = kBaseKind;
     CHorseRacePlayer* m_caster = nullptr;

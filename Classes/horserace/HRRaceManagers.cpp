@@ -1,5 +1,6 @@
 #include "horserace/HRRaceManagers.h"
 
+#include "horserace/CHRAIObjectMgr.h"
 #include "horserace/CHRAvatarManager.h"
 #include "horserace/CHRBuffManager.h"
 #include "horserace/CHREffectManager.h"
@@ -13,6 +14,12 @@ namespace {
 
 void deleteManagers()
 {
+    // The effects end first, while the buff manager and the riders are still there: a projectile's completion
+    // applies its skill, which makes buffs. Deleting the buffs first would have had the skill make a new
+    // buff manager holding buffs on riders about to go, and the next race would inherit it.
+    if (CHREffectManager* effects = CHREffectManager::peekInstance())
+        effects->Clear();
+    delete CHRAIObjectMgr::peekInstance();
     delete CHRBuffManager::peekInstance();
     delete CHRAvatarManager::peekInstance();
     delete CHREffectManager::peekInstance();
@@ -36,8 +43,8 @@ int destroyRaceManagers()
 
 int raceManagersAlive()
 {
-    return CHRBuffManager::peekInstance() || CHRAvatarManager::peekInstance() || CHREffectManager::peekInstance() ||
-                   CHRSkillMgr::peekInstance()
+    return CHRAIObjectMgr::peekInstance() || CHRBuffManager::peekInstance() || CHRAvatarManager::peekInstance() ||
+                   CHREffectManager::peekInstance() || CHRSkillMgr::peekInstance()
                ? 1
                : 0;
 }

@@ -10,6 +10,8 @@
 #include "gui/CampaignWindowScreens.h"
 #include "gui/ElementCellText.h"
 #include "gui/ElementColumns.h"
+#include "gui/MissionWindowScreens.h"
+#include "story/MissionScreens.h"
 
 #include "platform/CCFileCalls.h"
 #include "vm/SystemCalls.h"
@@ -79,15 +81,18 @@ void installCampaignServices(CampaignFront front)
     if (front == CampaignFront::Window) {
         turnservices::setSound(nullptr);
         installCampaignWindowScreens();
+        missionscreens::setScreens(&windowMissionScreens());
     } else {
         removeCampaignWindowScreens();
         turnservices::setSound(&s_silentSound);
+        missionscreens::setScreens(&headlessMissionScreens());
     }
 }
 
 void removeCampaignServices()
 {
     removeCampaignWindowScreens();
+    missionscreens::setScreens(nullptr);
     turnservices::resetAll();
     awayservices::setRules(nullptr);
     CBattlefieldFightServices::uninstall();

@@ -204,7 +204,7 @@ void initGameData()
     CCityManager::getInstance()->loadWorldPaths();
     InitMapPolygon::getInstance()->readConfig();
     CBgMusicConfigManager::getInstance()->readConfig();
-    CMissionManager::getInstance();
+    CMissionManager::getInstance()->loadTaskList();
     CNpcTaskManager::getInstance();
     CNpcInfoManager::getInstance();
     // The element table names the columns: the lists' headings, and the ability and skill names the reports

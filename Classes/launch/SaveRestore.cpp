@@ -9,6 +9,7 @@
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
+#include "launch/SaveScan.h"
 #include "launch/StageGame.h"
 #include "launch/StagePaths.h"
 #include "map/formulacalc1/FormulaTables.h"
@@ -47,8 +48,6 @@ constexpr int kLfgHallSwitch = 5;
 // A campaign's calendar: far beyond any game, and far from the ends of an int.
 constexpr int kLastStartYear = 9999;
 constexpr int kMaxCampaignYears = 10000;
-// Far above any save the game writes; a bigger file is not read.
-constexpr long kMaxSaveFileBytes = 256L * 1024 * 1024;
 
 std::string headerText(const CXMLNode& header, const char* name)
 {
@@ -301,6 +300,20 @@ void restoreRecords(const CXMLDocment& save, const TSaveSummary& summary, int st
 
 } // namespace
 
+std::uint64_t TSaveSummary::saveTime() const
+{
+    std::uint64_t packed = 0;
+    for (int k = 5; k >= 0; --k)
+        packed = (packed << 8) | time[k];
+    return packed;
+}
+
+SaveHeaderCheck checkSaveDocument(const char* text, std::size_t length, const CXMLDocment& document,
+                                  TSaveSummary& summary)
+{
+    return checkDocument(text, length, document, summary);
+}
+
 SaveHeaderCheck checkSaveHeader(const char* text, std::size_t length, TSaveSummary& summary)
 {
     if (!text || length < kTypeTagOffset + 4)
@@ -351,7 +364,7 @@ int loadSavedGame(const char* fileName)
     }
     const std::string path = CPlatformSdk::getInstance()->getWritablePath() + fileName;
     std::string text;
-    if (!fileExists(path) || cocos2d::FileUtils::getInstance()->getFileSize(path) > kMaxSaveFileBytes ||
+    if (!fileExists(path) || cocos2d::FileUtils::getInstance()->getFileSize(path) > saveScanSettings().maxFileBytes ||
         readWholeFile(path, text) != 0)
         return kSaveUnreadable;
     return restoreSavedGame(text.c_str(), text.size());

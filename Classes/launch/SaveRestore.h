@@ -27,6 +27,19 @@ struct TSaveSummary {
     std::string cityName;
     int achievementsOff = 0;
     int storyIndex = 0;
+    // Filled by the save list only.
+    std::string stageTitle; // the stage's display name (the stage's storyname, or the folder name)
+    int leaderSurnameId = 0; // text ids of the old header format
+    int leaderNameId = 0;
+    int cityNameId = 0;
+    int hasBadGeneralId = 0; // a general of the save has an id outside 1..9,999
+    int dlcInfo = -1; // the campaign's content bits, -1 when the save has none
+    int marketNum = 0;
+    int yimingWinNum = 0;
+
+    // The real save time as one number: year, month, day, hour, minute, second from the high byte down, so
+    // that two times compare as unsigned integers.
+    std::uint64_t saveTime() const;
 };
 
 // Header check results.
@@ -36,6 +49,10 @@ enum class SaveHeaderCheck { kAccepted, kRefused, kUnparsable };
 // version of at most 10 in its low 8 bits, a stage name that is one plain folder name, and a stage folder
 // that still holds stage.xml and summary.xml. The summary is filled only when the tag and the text are sound.
 SaveHeaderCheck checkSaveHeader(const char* text, std::size_t length, TSaveSummary& summary);
+class CXMLDocment;
+// The same over a text already parsed into document (the save list parses each file once).
+SaveHeaderCheck checkSaveDocument(const char* text, std::size_t length, const CXMLDocment& document,
+                                  TSaveSummary& summary);
 // 1 when the header is accepted, else 0.
 int readSaveHeader(const char* text, std::size_t length, TSaveSummary& summary);
 

@@ -66,6 +66,7 @@ public:
     // The flag labels' path, for the base: the engine's textured, vertex-coloured program.
     virtual void setTexture(cocos2d::Texture2D* texture) { m_labelTexture = texture; }
     void setTransform(const cocos2d::Mat4& modelView) { m_transform = modelView; }
+    const cocos2d::Mat4& transform() const { return m_transform; }
     virtual void use();
 
 protected:

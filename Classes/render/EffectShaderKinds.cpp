@@ -15,8 +15,6 @@ const char* const kHaloTable[] = {"u_MainTex_ST", "u_Layer1UV", "u_Layer1Rotate"
 const char* const kRainTable[] = {"u_Texture", "u_Position", "u_MainTex_ST", "u_Alpha"};
 const char* const kTestTable[] = {"u_Transform", "u_Texture", "u_mode", "color"};
 const char* const kTransformTable[] = {"u_Texture", "u_Position", "u_Rotation", "u_Scale", "u_Alpha"};
-const char* const kBigMapTable[] = {"u_Transform", "u_Texture", "u_Texture1", "texttype",
-                                    "color",       "subsize",   "suboffset"};
 const char* const kBattleTable[] = {"u_Transform", "u_Texture", "maskcolor",    "color",
                                     "subsize",     "suboffset", "u_MaskTexture"};
 const char* const kCityTable[] = {"u_Transform", "u_Texture", "u_TextureAlpha", "color", "u_mode"};
@@ -74,16 +72,6 @@ int CTestShader::init()
 int CTransformShader::init()
 {
     return lookUp(kTransformTable, 0, kScaleRotateMoveVertex, kAlphaScaledFragment);
-}
-
-int CBigMapShader::init()
-{
-    return lookUp(kBigMapTable, 1, kTransformVertex, kAtlasAlphaTextureFragment);
-}
-
-int CBigMapShader::setTexture(int, cocos2d::Texture2D* texture)
-{
-    return bindAt(2, texture);
 }
 
 int CBattleShader::init()

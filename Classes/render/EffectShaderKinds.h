@@ -1,9 +1,11 @@
 #pragma once
 
+#include "render/CBigMapShader.h"
 #include "render/CEffectShader.h"
 
-// The effect shader classes. Each builds its own program and uniform table; the kind field is the factory's
-// kind except where two kinds share a class (3 and 4) or a class is made outside the factory.
+// The effect shader classes (the big map's, kind 9, in render/CBigMapShader.h). Each builds its own program and uniform
+// table; the kind field is the factory's kind except where two kinds share a class (3 and 4) or a class is made outside
+// the factory.
 
 #define VARKELM_EFFECT_SHADER(Name, Kind, Main)                                                                        \
     class Name : public CEffectShader {                                                                                \
@@ -23,15 +25,6 @@ VARKELM_EFFECT_SHADER(CTestShader, 7, Bind)
 VARKELM_EFFECT_SHADER(CTransformShader, 8, EffectUnlessSame)
 
 #undef VARKELM_EFFECT_SHADER
-
-// The big map's atlas shader: every texture set by index goes to the alpha texture u_Texture1.
-class CBigMapShader : public CEffectShader {
-public:
-    CBigMapShader() : CEffectShader(9, MainTexture::Bind) {}
-    int init() override;
-    using CEffectShader::setTexture;
-    int setTexture(int index, cocos2d::Texture2D* texture) override;
-};
 
 // The battle map's atlas shader with a mask picture and a key colour.
 class CBattleShader : public CEffectShader {

@@ -1,37 +1,40 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <string>
 #include <vector>
 
-class CCity;
+#include "story/TMissionInfo.h"
+
+class CMission;
 class CTextBuffer;
 class CXMLNode;
 
-// The runtime state of one mission definition: what the monthly code and the scripts change, and what the
-// save keeps. The definitions themselves come from the mission scripts at start-up and are found by id.
-struct TMissionDefinition {
-    int id = 0;   // task-list position, or city id x 65536 + slot for a city's own missions
-    int type = 0; // the script's mission type (99, 98 and 101 are the capital's special slots)
-    int live = 0; // live counter in days
-    int complete = 0;
-    int publish = 0;
-    int picid = 0;
-    int food = 0;
-    int money = 0;
-    CCity* city = nullptr;    // the bound city, when the mission names one
-    bool cityMission = false; // a city's own mission, offered through the city-mission list
-};
-
-// The campaign's missions: the general missions in list order, the offered city missions, and the current one.
+// The campaign's missions: the definitions read from the task list in list order, the offered city missions,
+// and the one mission script that runs.
 class CMissionManager {
 public:
-    static CMissionManager* getInstance();
+    static constexpr const char* kTaskListPath = "config/task/tasklist.txt";
+    static constexpr const char* kTaskFolder = "config/task/";
 
-    // Where the mission-script reader puts each definition it builds; a later definition of an id replaces it.
-    TMissionDefinition* addDefinition(const TMissionDefinition& definition);
-    TMissionDefinition* findMissionById(int id);
-    const TMissionDefinition* findMissionById(int id) const;
-    const std::vector<TMissionDefinition>& getDefinitions() const { return m_definitions; }
+    static CMissionManager* getInstance();
+    ~CMissionManager();
+
+    // Reads the task list and every script it names; a script's position in the list is its id. A missing list
+    // or a refused script leaves fewer definitions (each refusal has its log line). Replaces what was read.
+    void loadTaskList();
+    // The same over a task list text; the scripts are still read from the task folder.
+    void loadTaskListText(const std::string& text);
+
+    // Where each definition goes; a later definition of an id replaces the earlier one in place, so a work that
+    // holds the record keeps it.
+    TMissionInfo* addDefinition(const TMissionInfo& definition);
+    TMissionInfo* findMissionById(int id);
+    const TMissionInfo* findMissionById(int id) const;
+    // The first definition whose name is the text, byte for byte.
+    TMissionInfo* findMissionByName(const std::string& name);
+    std::size_t getDefinitionCount() const { return m_definitions.size(); }
     // The offered city missions, as ids into the definitions.
     const std::vector<int>& getCityMissions() const { return m_cityMissions; }
     void addCityMission(int id);
@@ -41,7 +44,14 @@ public:
     // The month's city event of a kind with its struck cities; no mission reacts to one yet.
     void onCityEvent(int /*kind*/, const std::vector<CCity*>& /*cities*/) {}
 
-    // No current mission; every mission back to not live, not published, not complete; no city missions.
+    // Makes a mission of the definition the current one (a mission that was current is no longer run) and
+    // builds it; nothing for a null definition.
+    void startMission(TMissionInfo* definition, const std::vector<std::string>* initialTexts = nullptr);
+    // Steps the current mission once a frame; a finished one is released.
+    void update(float dt);
+    CMission* getCurrentMission() const { return m_current.get(); }
+
+    // No current mission; every mission back to not live, not offered and finished; no city missions.
     void resetStates();
     // Drops every definition as well (a fresh start of the tables).
     void clear();
@@ -52,10 +62,10 @@ public:
     void load(const CXMLNode& element);
 
 private:
-    CMissionManager() = default;
+    CMissionManager();
 
-    std::vector<TMissionDefinition> m_definitions;
+    std::vector<std::unique_ptr<TMissionInfo>> m_definitions;
     std::vector<int> m_cityMissions;
-    int m_current = -1;
+    std::unique_ptr<CMission> m_current;
     bool m_capitalEventArmed = false;
 };

@@ -1,6 +1,7 @@
 // The game settings, the difficulty presets and the content switches of the camp manager.
 #include "world/CCampManager.h"
 
+#include "common/ScrambledImage.h"
 #include "game/CTurnBased.h"
 #include "game/SettingFactor.h"
 #include "world/CCity.h"
@@ -22,6 +23,9 @@ const char* const kGameSettingNames[kGameSettingCount] = {
 };
 
 namespace {
+
+// The content whose painted portraits come in the scrambled picture container.
+constexpr int kScrambledPortraitContent = 4;
 
 // Settings 26..40 for difficulties 1..4, in the order of EGameSetting.
 struct PresetRow {
@@ -130,5 +134,8 @@ int CCampManager::setDlcBit(int n, bool on)
     const unsigned bit = 1u << n;
     const unsigned value = static_cast<unsigned>(dlcinfo);
     dlcinfo = static_cast<int>(on ? value | bit : value & ~bit);
+    // The painted portraits of content 4 come in the scrambled picture container.
+    if (n == kScrambledPortraitContent && on)
+        setScrambledImagesEnabled(true);
     return dlcinfo;
 }

@@ -7,6 +7,7 @@
 #include "common/LanguageManager.h"
 #include "game/CCampTurnController.h"
 #include "game/CTurnBased.h"
+#include "game/CampaignFrame.h"
 #include "game/TurnServices.h"
 #include "launch/CampaignServices.h"
 #include "launch/SaveRestore.h"
@@ -260,7 +261,7 @@ bool HeadlessCampaign::runMonth(MonthReport& report)
         // One frame per wait: the longest pause of a day is over in one step.
         // The game clock moves with the frames, so the turn's timed waits (the city events) end.
         CGlobalNode::getInstance()->update(CTurnBased::kBaseSpeed);
-        const int answer = turn->update(CTurnBased::kBaseSpeed);
+        const int answer = stepCampaignFrame(CTurnBased::kBaseSpeed);
         if (answer == CTurnBased::kMonthDone)
             break;
         if (turn->m_state == CTurnBased::kGameOverState || frame >= kMaxFramesPerMonth) {

@@ -24,7 +24,8 @@ TEXTS = {
     134: "Main", 116: "Aptitudes", 1700: "Overview", 1701: "Bonuses", 1702: "Effects", 7004: "Abilities",
     8153: "Details", 156: "Low first", 157: "High first", 2318: " (low first)", 8307: " (high first)",
     7000: "All", 7089: "Show", 7090: "Order by", 71474: "Choose from the list", 25082: "Search the list",
-    25084: "Nothing in the list matches", 412: "Grade %d", 92: "Held %d months", 2000: "Away",
+    # 92 serves both the captive column and the month of a save row's date, so it names no duration.
+    25084: "Nothing in the list matches", 412: "Grade %d", 92: "Month %d", 2000: "Away",
 }
 
 

@@ -104,6 +104,10 @@ def element_pictures():
     pics += [("new_personnel_08_%d" % k, 40, 40, "P%d" % k, PANEL) for k in range(1, 6)]
     pics += [("4event_%d" % k, 120, 80, "EVENT %d" % k, WARM) for k in (0, 1, 2, 3, 5)]
     pics += [("new_public_16_%d" % k, 32, 32, "C%d" % k, PANEL) for k in range(4, 8)]
+    # The save list: slot labels (automatic, numbered), the newest, content and altered marks.
+    pics += [("public_6_3", 96, 96, "", WARM), ("internal_affairs_2", 96, 96, "", PANEL),
+             ("archive_newest", 72, 36, "NEW", (200, 60, 40, 255)), ("archive_content", 48, 36, "EXT", (60, 140, 60, 255)),
+             ("archive_altered", 48, 36, "ALT", (150, 150, 150, 255))]
     # City node pictures by category (allied, neutral, hostile for each).
     pics += [("new_world_15", 56, 56, "C0", (60, 140, 60, 255))]
     pics += [("new_world_15_%d" % k, 56, 56, "C%d" % k, [(60, 140, 60, 255), PALE, (170, 50, 50, 255)][k % 3])

@@ -14,6 +14,8 @@ RATE = 22050
 MENU = {"sound/menu/buttonok.ogg": (880, 0.12), "sound/menu/buttoncancel.ogg": (440, 0.12),
         "sound/menu/checkboxclick1.ogg": (1320, 0.06), "sound/menu/checkboxclick2.ogg": (990, 0.06)}
 ENVIRONMENT = {"sound/environment/environment_%d.ogg" % k: (110 * (k + 2), 1.0) for k in range(3)}
+# One-shot effects: the horse race's calming skill plays a falling pair of tones.
+EFFECTS = {"sound/newbattlemusiccalmdown.ogg": ([523, 392], 0.5)}
 
 
 def tone_wav(path, notes, seconds):
@@ -53,3 +55,5 @@ def write_all(out):
         encode(out, rel, [f], s, serial + 100 + k)
     for k, (rel, (f, s)) in enumerate(sorted(ENVIRONMENT.items())):
         encode(out, rel, [f, f * 5 // 4], s, serial + 200 + k)
+    for k, (rel, (notes, s)) in enumerate(sorted(EFFECTS.items())):
+        encode(out, rel, notes, s, serial + 300 + k)

@@ -18,6 +18,10 @@ TEXT_STYLES = [(0, 3, 0), (0, 5, 2), (0, 3, 6), (0, 5, 6), (0, 5, 2), (1, 6, 3),
 
 # language flag, picture, extra value
 PICTURE_STYLES = [(0, "public_15", 0), (1, "banner_title", 0), (0, "public_37", 0)]
+# Rows 93..96 (save list) and 97..100 (load list): a list row normal, hovered, selected and marked. The rows
+# between are not used by any screen yet and repeat row 0.
+PICTURE_STYLES += [PICTURE_STYLES[0]] * (93 - len(PICTURE_STYLES))
+PICTURE_STYLES += [(0, "archive_row_%s" % look, 0) for look in ("n", "h", "s", "m")] * 2
 
 # Button picture families: normal, hovered, pressed, disabled; the fifth picture repeats the disabled one.
 FAMILIES = {
@@ -100,6 +104,9 @@ def style_pictures():
     pics.append(("internal_affairs_3_1", _frame(64, (200, 160, 60, 255))))
     pics.append(("internal_affairs_3_3", _frame(64, (120, 120, 120, 255))))
     pics.append(("banner_title_en", labelled(160, 40, "TITLE EN", (52, 74, 110, 255))))
+    rows = {"n": (44, 40, 36, 255), "h": (74, 64, 50, 255), "s": (120, 90, 40, 255), "m": (36, 44, 60, 255)}
+    for look, fill in sorted(rows.items()):
+        pics.append(("archive_row_" + look, labelled(64, 32, "", fill, edge=(110, 90, 60, 255))))
     return pics
 
 

@@ -345,7 +345,9 @@ def game_info(world):
     meta = world["meta"]
     # The data-file key is a setting of its own at the root, beside the window settings.
     return {"GameInfo": {"gameTitle_en": meta["title"], "resolutionWidth": 1280, "resolutionHeight": 720,
-                         "window": 1}, "scrambleKey": meta["scrambleKey"]}
+                         "window": 1}, "scrambleKey": meta["scrambleKey"],
+            # The save list: files above this size are not read; the tail's master value (see SaveScan.h).
+            "saveFileMaxBytes": 64 * 1024 * 1024, "saveTailMaster": 0x7E1A9C35}
 
 
 MUSIC = ["sound/music/theme_dawn.ogg", "sound/music/theme_march.ogg", "sound/music/theme_court.ogg",

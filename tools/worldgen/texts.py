@@ -6,6 +6,7 @@ Ids 96000..98999 are the generator's own block for the names and descriptions of
 from texts_reports import add_report_texts
 from texts_names import add_name_texts
 from texts_cityevents import add_city_event_texts
+from texts_saves import add_save_texts
 from texts_settings import add_settings_texts
 
 # Text ids the game's code passes to the language manager, with the conversions its callers fill in.
@@ -349,6 +350,7 @@ def main_texts(world):
     add_report_texts(t)
     add_name_texts(t)
     add_city_event_texts(t)
+    add_save_texts(t)
     add_settings_texts(t)
     for i, text in enumerate(LOADING_TIPS):
         t.add(43000 + i, text)

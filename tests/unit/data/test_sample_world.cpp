@@ -44,7 +44,9 @@ std::vector<std::string> shippedRowTables()
     fs::path config = fs::path(VARKELM_DATA_DIR) / "config";
     for (const auto& entry : fs::recursive_directory_iterator(config)) {
         fs::path rel = fs::relative(entry.path(), VARKELM_DATA_DIR);
-        if (entry.is_regular_file() && rel.extension() == ".txt" && rel.parent_path() != "config/language") {
+        // The task list is XML despite its name; the mission tests read it with the scripts it names.
+        if (entry.is_regular_file() && rel.extension() == ".txt" && rel.parent_path() != "config/language" &&
+            rel != "config/task/tasklist.txt") {
             out.push_back(rel.generic_string());
         }
     }

@@ -99,9 +99,9 @@ TEST_F(RecordCellTextTest, Technologies)
 
 TEST_F(RecordCellTextTest, TechnologyBonusesBelowOneAreShares)
 {
-    CLanguageManager::getInstance()->mainTable().addRecords("71990:plus %d\n");
+    CLanguageManager::getInstance()->mainTable().addRecords("99981:plus %d\n"); // an id the shipped table leaves free
     TTechnology tech;
-    tech.Describe = 71990;
+    tech.Describe = 99981;
     tech.PlusValue = 0.15f;
     EXPECT_EQ(cell(&tech, 535), "plus 15");
     tech.PlusValue = 3.0f;

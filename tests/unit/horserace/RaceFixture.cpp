@@ -52,22 +52,30 @@ void RaceFixture::TearDown()
     HeadlessDirectorTest::TearDown();
 }
 
-CHorseRacePlayer* RaceFixture::addRider(int lane, int ability, int a, int b, int c)
+CGeneral* RaceFixture::makeGeneral(int id, int ability, int a, int b, int c, int skill)
 {
-    auto general = std::make_unique<CGeneral>(100 + lane);
+    auto general = std::make_unique<CGeneral>(id);
     general->strsurname = "Rider";
-    general->strname = std::to_string(lane);
+    general->strname = std::to_string(id);
     general->solores = riderModel;
     general->ability[10] = ability;
+    general->raceSkill = skill;
     auto horse = std::make_unique<CGameItem>();
     horse->horsevalue[0] = a;
     horse->horsevalue[1] = b;
     horse->horsevalue[2] = c;
     general->raceHorse = horse.get();
-    riders.push_back(std::make_unique<CHorseRacePlayer>(track, lane, general.get(), &anchors));
-    riders.back()->Init();
     m_generals.push_back(std::move(general));
     m_horses.push_back(std::move(horse));
+    return m_generals.back().get();
+}
+
+CHorseRacePlayer* RaceFixture::addRider(int lane, int ability, int a, int b, int c)
+{
+    CGeneral* general = makeGeneral(100 + lane, ability, a, b, c);
+    general->strname = std::to_string(lane);
+    riders.push_back(std::make_unique<CHorseRacePlayer>(track, lane, general, &anchors));
+    riders.back()->Init();
     return riders.back().get();
 }
 
@@ -107,6 +115,13 @@ void RaceFixture::addSheet(const std::string& folder, const std::string& name, i
     const fs::path dir = fs::path(m_root) / "res/horserace/plist";
     fs::create_directories(dir);
     std::ofstream(dir / ("Plist_hr_" + folder + "_" + name + ".plist")) << plist;
+}
+
+void RaceFixture::writeDataFile(const std::string& relative, const std::string& text)
+{
+    const fs::path path = fs::path(m_root) / relative;
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << text;
 }
 
 void RaceFixture::stepRace(int n, float dt)

@@ -55,6 +55,9 @@ protected:
 
     // A rider on the lane from a general of ability 10 `ability` on a horse of values (a, b, c), Init'ed.
     CHorseRacePlayer* addRider(int lane, int ability = 20, int a = 15, int b = 10, int c = 15);
+    // A general of ability 10 `ability` on a horse of values (a, b, c) with the race skill kind, riding the
+    // current riderModel; the fixture keeps him.
+    CGeneral* makeGeneral(int id, int ability = 20, int a = 15, int b = 10, int c = 15, int skill = 0);
     // A rider that has started running.
     CHorseRacePlayer* addRunner(int lane, int ability = 20);
     // Frames "<kModel>/<action>/bin/NNN.png" in the cache and count anchors in the table, anchor i at (i/100, 0.1).
@@ -62,6 +65,8 @@ protected:
     // An effect ("effect") or obstacle ("avatar") sheet of count frames: its plist in the data folder and its
     // frames in the cache.
     void addSheet(const std::string& folder, const std::string& name, int count);
+    // A file of the temporary data folder (relative to it), with its folders.
+    void writeDataFile(const std::string& relative, const std::string& text);
     // Steps riders, then the managers, as the race does, n times.
     void stepRace(int n, float dt);
 

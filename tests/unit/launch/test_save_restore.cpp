@@ -93,7 +93,7 @@ TEST_F(SaveRestore, TheStoryRecordsAndTheWorksGoThroughTheRoundTrip)
     ASSERT_TRUE(leader->isOnMap());
     leader->getWork()->startIrrigation(1, 1);
     ASSERT_TRUE(leader->isBusy());
-    TMissionDefinition mission;
+    TMissionInfo mission;
     mission.id = 4;
     CMissionManager::getInstance()->addDefinition(mission)->live = 9;
     ASSERT_TRUE(CNpcTaskManager::getInstance()->loadTaskListText("<tasklist><task/><task/><task/></tasklist>"));

@@ -44,12 +44,12 @@ std::string taskList(int count)
 
 class StoryBlocks : public LaunchFixture {
 protected:
-    static TMissionDefinition mission(int id, int live, int complete, int publish, bool city = false)
+    static TMissionInfo mission(int id, int live, int complete, int publish, bool city = false)
     {
-        TMissionDefinition m;
+        TMissionInfo m;
         m.id = id;
         m.live = live;
-        m.complete = complete;
+        m.complate = complete;
         m.publish = publish;
         m.picid = 7;
         m.food = 300;

@@ -1,0 +1,11 @@
+#include "game/CampaignFrame.h"
+
+#include "game/CTurnBased.h"
+#include "story/CMissionManager.h"
+
+int stepCampaignFrame(float dt)
+{
+    const int answer = CTurnBased::getInstance()->update(dt);
+    CMissionManager::getInstance()->update(dt);
+    return answer;
+}

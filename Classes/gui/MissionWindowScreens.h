@@ -1,0 +1,9 @@
+#pragma once
+
+class IMissionScreens;
+
+// The screens the mission steps open in the game's window: the yes/no box, the talk box and the pick table.
+// Both fronts settle a duel through the away works' duel seam (the headless one by martial ability); the
+// screens that are not built keep the quiet answers.
+IMissionScreens& windowMissionScreens();
+IMissionScreens& headlessMissionScreens();

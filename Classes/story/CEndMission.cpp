@@ -1,0 +1,8 @@
+#include "story/CEndMission.h"
+
+#include "story/CMission.h"
+
+void CEndMission::enter()
+{
+    m_mission.setEnd();
+}

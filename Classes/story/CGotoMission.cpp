@@ -1,0 +1,8 @@
+#include "story/CGotoMission.h"
+
+#include "story/CMission.h"
+
+void CGotoMission::enter()
+{
+    m_mission.setJump(number(0));
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "story/CSubMission.h"
+
+// Kind 1: compares two operands (equal as texts, greater and less as numbers) and jumps to then or else.
+class CIfMission : public CSubMission {
+public:
+    using CSubMission::CSubMission;
+    void enter() override;
+    int update(float) override { return 0; }
+};

@@ -1,0 +1,20 @@
+#include "story/CTalkMission.h"
+
+#include "story/MissionScreens.h"
+
+namespace {
+
+enum Slot { kIcon, kText };
+
+} // namespace
+
+void CTalkMission::enter()
+{
+    m_running = 1;
+    missionscreens::screens()->talk(getInt(operand(kIcon)), getText(operand(kText)), guard([this] { m_running = 0; }));
+}
+
+void CTalkMission::leave()
+{
+    missionscreens::screens()->hideTalk();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "story/CSubMission.h"
+
+// Kind 2: the speech box with the speaker'\''s portrait; waits until it is closed.
+class CTalkMission : public CSubMission {
+public:
+    using CSubMission::CSubMission;
+    void enter() override;
+    void leave() override;
+    int update(float) override { return m_running; }
+};

@@ -1,0 +1,54 @@
+// The shipped task list and its scripts, read by the start-up's reader and run through the mission manager.
+#include "MissionFixture.h"
+
+#include "game/CWork.h"
+#include "general/CGeneral.h"
+#include "story/CMissionManager.h"
+
+namespace {
+
+using SampleMissions = MissionFixture;
+
+} // namespace
+
+TEST_F(SampleMissions, TheSurveyHandsItselfToThePickedGeneral)
+{
+    CMissionManager* missions = CMissionManager::getInstance();
+    missions->loadTaskList();
+    ASSERT_EQ(missions->getDefinitionCount(), 2u) << "every shipped script is read";
+    TMissionInfo* survey = missions->findMissionByName("Granary survey");
+    ASSERT_NE(survey, nullptr);
+    EXPECT_EQ(survey->id, 0);
+    survey->publish = 1;
+    survey->complate = 0;
+    missions->startMission(survey);
+    missions->update(0.1f);
+    ASSERT_EQ(screens.calls.back(), "question 9000");
+    screens.answer(1);
+    missions->update(0.1f);
+    ASSERT_EQ(screens.calls.back(), "pick");
+    EXPECT_EQ(screens.lastPick.sortColumn, 68);
+    screens.answer(officer(1)->getId());
+    missions->update(0.1f);
+    EXPECT_EQ(missions->getCurrentMission(), nullptr) << "the end step stops it before the talk after it";
+    EXPECT_EQ(officer(1)->getWork()->getType(), 15);
+    EXPECT_EQ(survey->general, officer(1));
+}
+
+TEST_F(SampleMissions, TheCourtPurseIsDoneWhenTaken)
+{
+    CMissionManager* missions = CMissionManager::getInstance();
+    missions->loadTaskList();
+    TMissionInfo* gift = missions->findMissionByName("A purse for the court");
+    ASSERT_NE(gift, nullptr);
+    gift->publish = 1;
+    gift->complate = 0;
+    missions->startMission(gift);
+    missions->update(0.1f);
+    EXPECT_EQ(screens.calls.front(), "commontalk 1") << "the leader speaks";
+    screens.answer(0);
+    missions->update(0.1f);
+    EXPECT_EQ(missions->getCurrentMission(), nullptr);
+    EXPECT_EQ(gift->complate, 1);
+    EXPECT_TRUE(leader(0)->getWork()->isIdle());
+}
