@@ -87,6 +87,9 @@ public:
     void ChangeRoundWeather(int round);
     void ChangeWeather(int kind);
     void StepWeather(float dt);
+    // The application went to the background (true) or came back: the weather's looping sounds stop and
+    // start again.
+    void PauseWeather(bool paused);
     // Draws the weather last in map space, with the battle shader tinted by the light colour.
     void draw(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform, uint32_t flags) override;
     void setLightColour(float red, float green, float blue, float alpha) override;

@@ -2,7 +2,7 @@
 
 #include "map/CMapObjectPool.h"
 #include "render/CSpecialEffectManager.h"
-#include "render/EffectShaderKinds.h"
+#include "render/CBattleShader.h"
 #include "weather/CWeather.h"
 
 #include "base/CCDirector.h"
@@ -50,6 +50,16 @@ void CMapLayer::StepWeather(float dt)
 {
     if (m_weather)
         m_weather->update(dt);
+}
+
+void CMapLayer::PauseWeather(bool paused)
+{
+    if (!m_weather)
+        return;
+    if (paused)
+        m_weather->pause();
+    else
+        m_weather->resume();
 }
 
 void CMapLayer::setLightColour(float red, float green, float blue, float alpha)

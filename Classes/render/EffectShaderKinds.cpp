@@ -15,10 +15,6 @@ const char* const kHaloTable[] = {"u_MainTex_ST", "u_Layer1UV", "u_Layer1Rotate"
 const char* const kRainTable[] = {"u_Texture", "u_Position", "u_MainTex_ST", "u_Alpha"};
 const char* const kTestTable[] = {"u_Transform", "u_Texture", "u_mode", "color"};
 const char* const kTransformTable[] = {"u_Texture", "u_Position", "u_Rotation", "u_Scale", "u_Alpha"};
-const char* const kBattleTable[] = {"u_Transform", "u_Texture", "maskcolor",    "color",
-                                    "subsize",     "suboffset", "u_MaskTexture"};
-const char* const kCityTable[] = {"u_Transform", "u_Texture", "u_TextureAlpha", "color", "u_mode"};
-const char* const kSimBattleTable[] = {"ViewSize", "Translate", "diffuseMap", "Color", "bright"};
 
 template <class T> CEffectShader* made()
 {
@@ -72,83 +68,6 @@ int CTestShader::init()
 int CTransformShader::init()
 {
     return lookUp(kTransformTable, 0, kScaleRotateMoveVertex, kAlphaScaledFragment);
-}
-
-int CBattleShader::init()
-{
-    return lookUp(kBattleTable, 1, kTransformVertex, kAtlasMaskFragment);
-}
-
-int CBattleShader::setMaskTexture(const CEffectTexture* texture)
-{
-    return bindAt(6, texture ? texture->texture() : nullptr);
-}
-
-int CBattleShader::setMaskColor(float r, float g, float b)
-{
-    return setUniformVec4(2, r, g, b, 1);
-}
-
-int CBattleShader::setColor(float r, float g, float b)
-{
-    return setUniformVec4(3, r, g, b, 1);
-}
-
-int CCitySceneShader::init()
-{
-    return lookUp(kCityTable, 1, kTransformVertex, kAlphaTextureCutFragment);
-}
-
-int CCitySceneShader::setTexture(const CEffectTexture* texture)
-{
-    return bindAt(1, texture ? texture->texture() : nullptr);
-}
-
-int CCitySceneShader::setAlphaTexture(const CEffectTexture* texture)
-{
-    return bindAt(2, texture ? texture->texture() : nullptr);
-}
-
-int CCitySceneShader::setMode(float value)
-{
-    return setUniformFloat(4, value);
-}
-
-int CCitySceneShader::setColor(float r, float g, float b, float a)
-{
-    return setUniformVec4(3, r, g, b, a);
-}
-
-int CSimBattleShader::init()
-{
-    return lookUp(kSimBattleTable, 2, kPixelSpaceVertex, kBrightKeyFragment);
-}
-
-int CSimBattleShader::setViewSize(float width, float height)
-{
-    return setUniformVec3(0, 2 / width, 2 / height, 0);
-}
-
-int CSimBattleShader::setTranslate(float x, float y, float z)
-{
-    return setUniformVec3(1, x, y, z);
-}
-
-int CSimBattleShader::setColor(float r, float g, float b, float a)
-{
-    return setUniformVec4(3, r, g, b, a);
-}
-
-int CSimBattleShader::setBrightness(float value)
-{
-    m_bright[0] = m_bright[1] = m_bright[2] = value;
-    return setUniformVec4(4, m_bright[0], m_bright[1], m_bright[2], m_bright[3]);
-}
-
-int CSimBattleShader::setBrightAlpha(float value)
-{
-    m_bright[3] = value;
-    return setUniformVec4(4, m_bright[0], m_bright[1], m_bright[2], m_bright[3]);
 }
 
 CEffectShader* createEffectShader(int kind)

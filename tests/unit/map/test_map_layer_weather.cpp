@@ -59,3 +59,16 @@ TEST_F(MapLayerWeatherTest, PetalsAndDeadLeavesInThePlanShowFineWeatherWithoutCh
     layer->ChangeRoundWeather(2);
     EXPECT_EQ(layer->m_weather, first);
 }
+
+TEST_F(MapLayerWeatherTest, GoingToTheBackgroundStopsTheRainsSoundAndComingBackStartsIt)
+{
+    layer->PauseWeather(true); // no weather: nothing to do
+    layer->ChangeWeather(CWeather::kRain);
+    sounds.calls.clear();
+    layer->PauseWeather(true);
+    layer->PauseWeather(false);
+    ASSERT_EQ(sounds.calls.size(), 2u);
+    EXPECT_EQ(sounds.calls[0].what, "stop");
+    EXPECT_EQ(sounds.calls[1].what, "play");
+    EXPECT_EQ(sounds.calls[1].value, 61);
+}
