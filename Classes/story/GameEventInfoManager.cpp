@@ -43,6 +43,11 @@ void GameEventInfoManager::clear()
     areainfo.fill(0);
 }
 
+void GameEventInfoManager::addEvent(int kind, int year, int month, int parame0, int parame1, int parame2)
+{
+    events.push_back(GameEventInfo{kind, (year << 16) | month, parame0, parame1, parame2});
+}
+
 void writeEventInfo(CTextBuffer& buffer)
 {
     const GameEventInfoManager* history = GameEventInfoManager::getInstance();

@@ -26,6 +26,8 @@ public:
 
     // An empty history with every state and area value 0.
     void clear();
+    // Appends an event of the kind dated with the year and month.
+    void addEvent(int kind, int year, int month, int parame0, int parame1, int parame2);
 
     std::list<GameEventInfo> events;
     std::array<int, kStateCount> stateinfo{};

@@ -23,6 +23,7 @@ import duelmodels  # noqa: E402
 import elementcolumns  # noqa: E402
 import faces  # noqa: E402
 import horserace  # noqa: E402
+import maincity  # noqa: E402
 import pictures  # noqa: E402
 import sounds  # noqa: E402
 import stage  # noqa: E402
@@ -50,6 +51,7 @@ def generate(root, with_sound=True):
     elementcolumns.write_all(out, texts)
     stage.write_all(out, world, texts)
     pictures.write_all(out, world)
+    maincity.write_all(out, pictures.Sheet)
     bigmap.write_all(out, world)
     cachesheets.write_all(out, world)
     tasks.write_all(out, texts)
