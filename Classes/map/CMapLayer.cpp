@@ -10,7 +10,6 @@
 #include "common/ProcessObjects.h"
 #include "common/SoundManager.h"
 #include "map/CBattleBuffs.h"
-#include "map/CBattleWeather.h"
 #include "map/CBattleWeatherTable.h"
 #include "map/CCorps.h"
 #include "map/CMapEffectSprite.h"
@@ -26,6 +25,7 @@
 #include "ui/UIImageView.h"
 #include "ui/UILayout.h"
 #include "ui/UIScrollView.h"
+#include "weather/CWeather.h"
 
 #include <algorithm>
 
@@ -122,6 +122,7 @@ CMapLayer::CMapLayer()
 {
     g_currentLayer = this;
     SetCurrentMapLayer(this);
+    setWeatherLight(this);
 }
 
 CMapLayer::~CMapLayer()
@@ -136,6 +137,8 @@ CMapLayer::~CMapLayer()
         g_currentLayer = nullptr;
     if (CurrentMapLayer() == this)
         SetCurrentMapLayer(nullptr);
+    if (weatherLight() == this)
+        setWeatherLight(nullptr);
 }
 
 bool CMapLayer::init()
@@ -152,6 +155,8 @@ bool CMapLayer::init()
     ignoreContentAdaptWithSize(false);
     setContentSize(window);
     addClickEventListener([](Ref*) {});
+    // The per-frame step (the weather's particles among it) runs while the layer is on screen.
+    scheduleUpdate();
     // The layer drives widgets of the battle screen: without them every later step would write through nulls.
     if (hud == nullptr) {
         log("CMapLayer::init: the battle screen is not built");
@@ -209,6 +214,8 @@ void CMapLayer::onExit()
 
 void CMapLayer::update(float dt)
 {
+    // The weather steps first: an update that ends the battle gives it back to the pool.
+    StepWeather(dt);
     Update(dt);
 }
 
@@ -316,7 +323,7 @@ void CMapLayer::ReleaseBattle()
     m_cursorTile = nullptr;
     m_released = 1;
     if (m_weather) {
-        m_weather->stop();
+        m_weather->end();
         pool->releaseWeather(m_weather);
         m_weather = nullptr;
     }

@@ -7,7 +7,10 @@
 
 #include "common/ITask.h"
 #include "map/BattleMapCore.h"
+#include "math/Mat4.h"
+#include "renderer/CCCustomCommand.h"
 #include "ui/UIWidget.h"
+#include "weather/WeatherServices.h"
 
 #include <array>
 #include <cstdint>
@@ -62,7 +65,7 @@ struct CMenuEntry {
     int group = 0;
 };
 
-class CMapLayer : public cocos2d::ui::Widget, public ITask, public IMapLayerQueries {
+class CMapLayer : public cocos2d::ui::Widget, public ITask, public IMapLayerQueries, public IWeatherLight {
 public:
     static constexpr int kWeatherPlanRounds = 360;
     static constexpr int kUnitIdPoolSize = 32;
@@ -144,6 +147,23 @@ public:
     // taken. The list is emptied in every case.
     static CMapTile* PickRandomTileAndFree(std::vector<CMapTile*>& tiles);
     int m_endPromptArmed = 0;
+
+    // ---- weather
+    // The weather of the round's plan entry: kept when it is the current kind, otherwise the current one is
+    // ended and given back to the pool and one of the new kind taken from it and begun.
+    void ChangeRoundWeather(int round);
+    void ChangeWeather(int kind);
+    void StepWeather(float dt);
+    // The application went to the background (true) or came back: the weather's looping sounds stop and
+    // start again.
+    void PauseWeather(bool paused);
+    // Draws the weather last in map space, with the battle shader tinted by the light colour.
+    void draw(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform, uint32_t flags) override;
+    void setLightColour(float red, float green, float blue, float alpha) override;
+    // Map pixels (y downwards) to the layer's own: until the battle camera lands, the map's origin is the
+    // middle of the layer's top edge at zoom 1.
+    cocos2d::Mat4 MapTransform() const;
+
 
     // ---- tear-down
     // Empties the layer: every list, the overlays, the tile manager, the caches and the pool; callable again.
@@ -269,6 +289,7 @@ public:
     int m_todayWeather = 0;
     int m_todayWind = 1;
     CWeather* m_weather = nullptr;
+    std::array<float, 4> m_lightColour{1, 1, 1, 1};
     std::array<int, 8> m_hudValues{1206, 75, 1283, 1, 1243, 161, 1270, 127};
     int m_hudToggle = 1;
     int m_promptAnswer = 0;
@@ -344,6 +365,7 @@ public:
     std::vector<std::unique_ptr<CWeaponMember>> m_pieceMembers;
 
 private:
+    void DrawWeather(const cocos2d::Mat4& transform);
     void BindHudNodes();
     // Set-up steps.
     void ResetSetupWords();
@@ -376,4 +398,5 @@ private:
     cocos2d::ui::ImageView* m_speedPicture = nullptr;
     // The next id of each side's pool; 0 before set-up fills them.
     std::array<int, 2> m_nextUnitId{};
+    cocos2d::CustomCommand m_weatherCommand;
 };
