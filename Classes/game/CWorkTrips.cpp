@@ -1,5 +1,6 @@
 #include "game/CWork.h"
 
+#include "story/CMissionManager.h"
 #include "base/CCConsole.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
@@ -195,4 +196,7 @@ void CWork::applyRefugeeArrival()
     d->target->addPeople(d->people);
     d->target->addSafety(-d->safety);
     d->target->addSupport(-d->support);
+    // A player city taking in refugees asks for food to feed them.
+    if (d->target->isPlayerCity())
+        CMissionManager::getInstance()->offerFoodMission(d->target);
 }

@@ -221,3 +221,8 @@ void applyRewardList(CCity* city, CGeneral* general, const char* name, const TRe
     }
     writer.close();
 }
+
+int missionValueIndex(std::uint32_t hash)
+{
+    return keyNumber(static_cast<std::int32_t>(hash));
+}

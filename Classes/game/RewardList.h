@@ -3,6 +3,7 @@
 #include "story/TMissionInfo.h"
 
 #include <cstddef>
+#include <cstdint>
 
 class CCity;
 class CGeneral;
@@ -17,3 +18,6 @@ inline constexpr std::size_t kRewardTextSize = 4096;
 // the buffer are left out whole, and the markup is always closed.
 void applyRewardList(CCity* city, CGeneral* general, const char* name, const TRewardList& list, char* out,
                      std::size_t size, int headlineId);
+
+// The position of a hashed value name in the reward and condition key table (0..21), or -1.
+int missionValueIndex(std::uint32_t hash);

@@ -12,6 +12,7 @@
 #include "general/CommissionStep.h"
 #include "gui/CCityTaskReport.h"
 #include "story/CAchievementManager.h"
+#include "story/CMissionManager.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
@@ -23,6 +24,14 @@
 #include <vector>
 
 namespace {
+
+// The capital's plague mission while the player's camp has the plague.
+void openPlagueMission()
+{
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    if (player && player->checkPlague())
+        CMissionManager::getInstance()->openPestilenceMission();
+}
 
 // The setting factor that gives the months at the start of a game spared from disasters.
 constexpr int kProtectedMonthsFactor = 24;
@@ -235,6 +244,28 @@ void WorldTurnSteps::run(TurnStep step)
         break;
     case TurnStep::NoFurtherAchievements:
         setAchievementsOff(1);
+        break;
+    case TurnStep::MissionCityRefresh:
+        CMissionManager::getInstance()->offerUpgradeMissions();
+        break;
+    case TurnStep::MissionJanuaryEvent:
+        CMissionManager::getInstance()->openType99Mission();
+        break;
+    case TurnStep::MissionJuneEvent:
+        CMissionManager::getInstance()->openType101Mission();
+        break;
+    case TurnStep::MissionCapital:
+        openPlagueMission();
+        break;
+    // The one monthly publication: the turn reaches it once, when the player's turn begins.
+    case TurnStep::MissionPublishMonthly:
+        CMissionManager::getInstance()->publishMonthlyMissions();
+        break;
+    case TurnStep::MissionMonthEndCleanup:
+        CMissionManager::getInstance()->monthEnd();
+        break;
+    case TurnStep::MissionMonthEndStep:
+        CMissionManager::getInstance()->expireCityMissions();
         break;
     default:
         break;

@@ -6,6 +6,7 @@
 #include "common/XMLDocment.h"
 #include "story/CMission.h"
 #include "story/MissionScriptReader.h"
+#include "world/CCity.h"
 #include "world/CCityManager.h"
 
 #include "base/CCConsole.h"
@@ -18,6 +19,19 @@ namespace {
 
 constexpr int kGeneralMission = 0;
 constexpr int kCityMission = 1;
+constexpr int kSpecialSlot = 2;
+
+bool isTemplateType(int type)
+{
+    return (type >= 10 && type <= 20) || type == 98 || type == 99 || type == 101;
+}
+
+void setNotActive(TMissionInfo& m)
+{
+    m.live = 0;
+    m.complate = 1;
+    m.publish = 0;
+}
 
 void appendLine(CTextBuffer& buffer, const char* format, const TMissionInfo& m, int type)
 {
@@ -68,9 +82,12 @@ void CMissionManager::loadTaskListText(const std::string& text)
         if (!readMissionScript(definition, path.c_str()))
             continue;
         definition.id = index;
-        if (!findMissionById(index))
+        if (isTemplateType(definition.type))
+            m_templates[definition.type] = std::make_unique<TMissionInfo>(definition);
+        else if (!findMissionById(index))
             addDefinition(definition);
     }
+    buildCitySlots();
 }
 
 TMissionInfo* CMissionManager::addDefinition(const TMissionInfo& definition)
@@ -93,7 +110,7 @@ const TMissionInfo* CMissionManager::findMissionById(int id) const
     for (const auto& m : m_definitions)
         if (m->id == id)
             return m.get();
-    return nullptr;
+    return id > 0 ? getCitySlot(id / 65536, id % 65536) : nullptr;
 }
 
 TMissionInfo* CMissionManager::findMissionByName(const std::string& name)
@@ -106,7 +123,8 @@ TMissionInfo* CMissionManager::findMissionByName(const std::string& name)
 
 void CMissionManager::addCityMission(int id)
 {
-    if (findMissionById(id))
+    // One entry per mission: a second offer restarts its counter, it is not counted down twice.
+    if (findMissionById(id) && std::find(m_cityMissions.begin(), m_cityMissions.end(), id) == m_cityMissions.end())
         m_cityMissions.push_back(id);
 }
 
@@ -114,7 +132,9 @@ void CMissionManager::startMission(TMissionInfo* definition, const std::vector<s
 {
     if (!definition)
         return;
-    // The mission that was current is not stepped again; its steps' screens reach it no more.
+    // The replaced mission is deleted; its steps' screen callbacks hold weak tokens and reach it no more.
+    std::unique_ptr<CMission> replaced = std::move(m_current);
+    replaced.reset();
     m_current = std::make_unique<CMission>();
     m_current->build(definition, initialTexts);
 }
@@ -132,17 +152,26 @@ void CMissionManager::resetStates()
 {
     m_current.reset();
     m_cityMissions.clear();
-    for (auto& m : m_definitions) {
-        m->live = 0;
-        m->complate = 1;
-        m->publish = 0;
-    }
+    m_upgradeMissions.clear();
+    m_publicationStarted = 0;
+    m_month1Started = 0;
+    m_month6Started = 0;
+    for (auto& m : m_definitions)
+        setNotActive(*m);
+    for (auto& m : m_slots)
+        if (m) {
+            setNotActive(*m);
+            m->city = CCityManager::getInstance()->findCity(m->id / 65536);
+        }
 }
 
 void CMissionManager::clear()
 {
     resetStates();
     m_definitions.clear();
+    m_templates.clear();
+    for (auto& m : m_slots)
+        m.reset();
 }
 
 void CMissionManager::save(CTextBuffer& buffer) const
@@ -160,30 +189,79 @@ void CMissionManager::save(CTextBuffer& buffer) const
                 "   <mission id=\"%d\"type=\"%d\"live=\"%d\"complate=\"%d\"publish=\"%d\"picid=\"%d\"food=\"%d\"/>\n",
                 *m, kCityMission);
     }
+    for (int slot : {kMonth1Slot, kPlagueSlot, kMonth6Slot})
+        for (int c = 1; c < kCityRows; ++c) {
+            const TMissionInfo* m = getCitySlot(c, slot);
+            if (!m || !isOffered(*m) || m->live == 0)
+                continue;
+            char line[1024];
+            const char* format = slot == kPlagueSlot
+                                     ? "   <mission id=\"%d\"type=\"%d\"live=\"%d\"complate=\"0\"publish=\"1\"picid=\"%d\""
+                                       "food=\"%d\"cityid=\"%d\"money=\"%d\"/>\n"
+                                     : "   <mission id=\"%d\"type=\"%d\"live=\"%d\"complate=\"0\"publish=\"1\"picid=\"%d\""
+                                       "food=\"%d\"/>\n";
+            formatText(line, sizeof line, format, m->id, kSpecialSlot, m->live, m->picid, m->food,
+                       m->city ? m->city->getId() : 0, m->money);
+            buffer.appendText(line);
+        }
     buffer.appendText("</missioninfo>\n");
 }
 
 void CMissionManager::load(const CXMLNode& element)
 {
+    // A restored game is under way: its next month publishes and opens the seasonal missions as the game that
+    // was saved would have, so a save resumes where it was taken. The flags themselves are not saved.
+    m_publicationStarted = 1;
+    m_month1Started = 1;
+    m_month6Started = 1;
     if (!element)
         return;
-    for (CXMLNode e = element.firstChild("mission"); e; e = e.nextSibling()) {
-        TMissionInfo* m = findMissionById(e.attributeInt("id", -1));
-        if (!m) {
-            cocos2d::log("save: mission %d has no definition; the rest of the missions are not read",
-                         e.attributeInt("id", -1));
+    for (CXMLNode e = element.firstChild("mission"); e; e = e.nextSiblingNamed("mission"))
+        loadLine(e);
+}
+
+// One saved line; a line that names no definition, lacks a required value or holds one out of range is skipped
+// with a log line, and the reading goes on.
+void CMissionManager::loadLine(const CXMLNode& e)
+{
+    for (const char* required : {"id", "type", "live", "complate", "publish"})
+        if (!e.attribute(required)) {
+            cocos2d::log("save: a mission line without \"%s\" is skipped", required);
             return;
         }
-        m->live = e.attributeInt("live", 0);
-        m->complate = e.attributeInt("complate", 0);
-        m->publish = e.attributeInt("publish", 0);
-        m->picid = e.attributeInt("picid", m->picid);
-        m->food = e.attributeInt("food", m->food);
-        m->money = e.attributeInt("money", m->money);
-        if (e.attribute("cityid"))
-            m->city = CCityManager::getInstance()->findCity(e.attributeInt("cityid", -1));
-        // The capital's special slots (type 2) live in the cities' mission slots, which are not kept yet.
-        if (e.attributeInt("type", kGeneralMission) == kCityMission)
-            m_cityMissions.push_back(m->id);
+    const int id = e.attributeInt("id", -1);
+    TMissionInfo* m = findMissionById(id);
+    if (!m) {
+        cocos2d::log("save: mission %d has no definition; the line is skipped", id);
+        return;
     }
+    const int type = e.attributeInt("type", -1);
+    const int live = e.attributeInt("live", -1);
+    const int complete = e.attributeInt("complate", -1);
+    const int publish = e.attributeInt("publish", -1);
+    const bool special = type == kSpecialSlot;
+    CCity* city = nullptr;
+    if (e.attribute("cityid")) {
+        city = CCityManager::getInstance()->findCity(e.attributeInt("cityid", -1));
+        if (!city) {
+            cocos2d::log("save: mission %d names no city; the line is skipped", id);
+            return;
+        }
+    }
+    const bool typeFits = type == kGeneralMission ? !m->cityMission : (type == kCityMission || special) && m->cityMission;
+    if (!typeFits || live < 0 || live > 100000 || (complete != 0 && complete != 1) || (publish != 0 && publish != 1)) {
+        cocos2d::log("save: mission %d holds a value out of range; the line is skipped", id);
+        return;
+    }
+    m->live = live;
+    m->complate = complete;
+    m->publish = publish;
+    m->picid = e.attributeInt("picid", m->picid);
+    m->food = e.attributeInt("food", m->food);
+    m->money = e.attributeInt("money", m->money);
+    if (city)
+        m->city = city;
+    // A special slot is restored where the line names it; every other city keeps its own copy.
+    if (type == kCityMission)
+        addCityMission(m->id);
 }

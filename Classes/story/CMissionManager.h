@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "story/TMissionInfo.h"
 
+class CCity;
 class CMission;
 class CTextBuffer;
 class CXMLNode;
@@ -37,12 +40,56 @@ public:
     std::size_t getDefinitionCount() const { return m_definitions.size(); }
     // The offered city missions, as ids into the definitions.
     const std::vector<int>& getCityMissions() const { return m_cityMissions; }
+    const std::vector<int>& getUpgradeMissions() const { return m_upgradeMissions; }
     void addCityMission(int id);
-    // The June story mission of the player's capital is armed and not yet taken.
-    bool isCapitalEventArmed() const { return m_capitalEventArmed; }
+    // The June story mission of the player's capital is offered (or was armed by hand).
+    bool isCapitalEventArmed() const { return m_capitalEventArmed || isType101Offered(); }
     void setCapitalEventArmed(bool armed) { m_capitalEventArmed = armed; }
-    // The month's city event of a kind with its struck cities; no mission reacts to one yet.
-    void onCityEvent(int /*kind*/, const std::vector<CCity*>& /*cities*/) {}
+    // The month's city event of a kind with its struck cities: the disaster missions of the player's cities.
+    void onCityEvent(int kind, const std::vector<CCity*>& cities) { offerDisasterMissions(kind, cities); }
+
+    // ---- city slots: every enabled city keeps one copy of each template (CMissionCitySlots.cpp)
+    static constexpr int kCityRows = 108;
+    static constexpr int kSlotCount = 14;
+    static constexpr int kUpgradeSlot = 10;
+    static constexpr int kMonth1Slot = 11;
+    static constexpr int kPlagueSlot = 12;
+    static constexpr int kMonth6Slot = 13;
+    // The template type of a slot: 10..19, 20, 99, 98, 101.
+    static int slotTemplateType(int slot);
+    const TMissionInfo* getTemplate(int type) const;
+    TMissionInfo* getCitySlot(int cityId, int slot);
+    const TMissionInfo* getCitySlot(int cityId, int slot) const;
+    // Remakes every slot from the templates; a missing template is logged once and leaves its slots empty.
+    void buildCitySlots();
+    void offerDisasterMissions(int kind, const std::vector<CCity*>& cities);
+    void offerFoodMission(CCity* city);
+    void offerUpgradeMissions();
+    void openType99Mission();
+    void openType101Mission();
+    void openPestilenceMission();
+    void closeType99Missions() { closeSlotOfEveryCity(kMonth1Slot); }
+    void closeType101Missions() { closeSlotOfEveryCity(kMonth6Slot); }
+    void closePestilenceMissions() { closeSlotOfEveryCity(kPlagueSlot); }
+    bool isType99Offered() const { return capitalSlotOffered(kMonth1Slot); }
+    bool isType101Offered() const { return capitalSlotOffered(kMonth6Slot); }
+    bool isPestilenceOffered() const { return capitalSlotOffered(kPlagueSlot); }
+    // The month end of the city missions, after the disasters.
+    void expireCityMissions();
+    // The food the food mission asks at that difficulty, by a single-precision factor.
+    static float missionDifficultyFactor(int difficulty);
+
+    // ---- the monthly publication (CMissionPublication.cpp)
+    bool checkTrigger(CCity* city, const TMissionInfo& d) const;
+    void publishMonthlyMissions();
+    void publishOnePerClass(int missionClass, std::vector<TMissionInfo*>& candidates);
+    // Offered missions but those of class 7 and 8, then the capital's offered special slots.
+    int collectOfferedMissions(std::vector<TMissionInfo*>& list) const;
+    // After the month's days: the general missions count down and expire, the special slots close.
+    void monthEnd();
+    static void publish(TMissionInfo& m);
+    static void close(TMissionInfo& m);
+    static bool isOffered(const TMissionInfo& m) { return m.publish == 1 && m.complate == 0; }
 
     // Makes a mission of the definition the current one (a mission that was current is no longer run) and
     // builds it; nothing for a null definition.
@@ -58,14 +105,26 @@ public:
 
     // The missioninfo block: one line per general mission, then the city missions still live.
     void save(CTextBuffer& buffer) const;
-    // Reads the mission lines of a missioninfo element; an id no definition bears ends the reading.
+    // Reads the mission lines of a missioninfo element; a line with an unknown id or a bad value is skipped.
     void load(const CXMLNode& element);
 
 private:
     CMissionManager();
+    void closeSlotOfEveryCity(int slot);
+    bool capitalSlotOffered(int slot) const;
+    void offerCapitalEvent(int slot, int host, int month, int rate);
+    int countOfferedOfClass(int missionClass) const;
+    void expireGeneralMission(TMissionInfo& m);
+    void loadLine(const CXMLNode& e);
 
     std::vector<std::unique_ptr<TMissionInfo>> m_definitions;
     std::vector<int> m_cityMissions;
     std::unique_ptr<CMission> m_current;
+    std::vector<int> m_upgradeMissions;
+    std::map<int, std::unique_ptr<TMissionInfo>> m_templates;
+    std::array<std::unique_ptr<TMissionInfo>, kCityRows * kSlotCount> m_slots;
     bool m_capitalEventArmed = false;
+    int m_publicationStarted = 0;
+    int m_month1Started = 0;
+    int m_month6Started = 0;
 };

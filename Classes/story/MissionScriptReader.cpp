@@ -156,7 +156,7 @@ bool ScriptReader::read(const CXMLNode& task)
 
 bool ScriptReader::readTask(const CXMLNode& task)
 {
-    if (!needInt(task, "type", m_d.type) || !needInt(task, "time", m_d.day) || !needInt(task, "live", m_d.live) ||
+    if (!needInt(task, "type", m_d.type) || !needInt(task, "time", m_d.day) || !needInt(task, "live", m_d.liveDays) ||
         !needInt(task, "successrate", m_d.successrate) || !needInt(task, "important", m_d.important))
         return false;
     if (const char* nameAttribute = task.attribute("name")) {

@@ -60,6 +60,99 @@ GIFT = """<?xml version="1.0" encoding="UTF-8"?>
 """
 
 
+# The city missions' templates: slot types 10..19 (disasters; 16 asks for food), 20 (the city upgrade), 98 (the
+# plague), 99 (the month-1 event) and 101 (the month-6 event). The disaster flags say which disaster kinds
+# (0..10) offer a slot.
+TEMPLATE_TYPES = list(range(10, 21)) + [98, 99, 101]
+TEMPLATE_TEXT = 88010  # two texts each: name and description
+GENERAL_TEXT = 88040  # two texts each, for the general missions of types 1 and 3, classes 0..5
+EXTRA_TEXT = 88070  # the class-7 and the important mission
+
+TEMPLATE = """<?xml version="1.0" encoding="UTF-8"?>
+<task type="%(type)d" name="%(name)d" time="30" live="30" successrate="70" important="%(important)d" class="%(cls)d" money="0" food="0">
+  <desc>%(desc)d</desc>
+  <trigger rate="%(rate)d">
+    <cityarea value="111111"/>
+    <disaster value="%(disasters)s"/>
+  </trigger>
+  <rewordlist0>
+    <reword name="safety" value="20"/>
+  </rewordlist0>
+  <punishlist>
+    <punish name="popular" value="-10"/>
+  </punishlist>
+  <vardefine>
+    <var name="leader" type="0" value="0"/>
+  </vardefine>
+  <run>
+    <function name="getcampleader" return="leader"/>
+    <commontalk icon="leader">%(speech)s</commontalk>
+    <end/>
+  </run>
+</task>
+"""
+
+GENERAL = """<?xml version="1.0" encoding="UTF-8"?>
+<task type="%(type)d" name="%(name)d" time="30" live="30" successrate="60" important="%(important)d" class="%(cls)d" money="100">
+  <desc>%(desc)d</desc>
+  <trigger rate="%(rate)d">
+    <cityarea value="111111"/>
+    <date month="111111111111"/>
+  </trigger>
+  <rewordlist0>
+    <reword name="%(value)s" value="25"/>
+  </rewordlist0>
+  <punishlist>
+    <punish name="money" value="-200"/>
+  </punishlist>
+  <vardefine>
+    <var name="leader" type="0" value="0"/>
+  </vardefine>
+  <run>
+    <function name="getcampleader" return="leader"/>
+    <commontalk icon="leader">%(speech)s</commontalk>
+    <end/>
+  </run>
+</task>
+"""
+
+CLASS_VALUES = ["agriculture", "business", "Irrigation", "defend", "safety", "money"]
+CLASS_WORDS = ["fields", "markets", "canals", "walls", "streets", "treasury"]
+
+
+def template_disasters(t):
+    # Slot i = t - 10 answers disaster kind i (kinds 0..10); the food, upgrade and special slots answer none.
+    flags = ["0"] * 11
+    if 10 <= t <= 19 and t not in (14, 16):
+        flags[t - 10] = "1"
+    return "".join(flags)
+
+
+def extra_scripts():
+    """(file name, text) of every generated script after the two hand-written ones, in list order."""
+    scripts = []
+    for i, t in enumerate(TEMPLATE_TYPES):
+        scripts.append(("city_%d.xml" % t, TEMPLATE % {
+            "type": t, "name": TEMPLATE_TEXT + 2 * i, "desc": TEMPLATE_TEXT + 2 * i + 1,
+            "important": 1 if t == 11 else 0, "cls": 6, "rate": 60, "disasters": template_disasters(t),
+            "speech": "The city asks for help."}))
+    n = 0
+    for t in (1, 3):
+        for cls in range(6):
+            scripts.append(("general_%d_%d.xml" % (t, cls), GENERAL % {
+                "type": t, "name": GENERAL_TEXT + 2 * n, "desc": GENERAL_TEXT + 2 * n + 1, "important": 0,
+                "cls": cls, "rate": 20, "value": CLASS_VALUES[cls],
+                "speech": "The %s need looking after." % CLASS_WORDS[cls]}))
+            n += 1
+    scripts.append(("general_class7.xml", GENERAL % {
+        "type": 1, "name": EXTRA_TEXT, "desc": EXTRA_TEXT + 1, "important": 0, "cls": 7, "rate": 10,
+        "value": "money", "speech": "A quiet errand for the court."}))
+    scripts.append(("general_important.xml", GENERAL % {
+        "type": 3, "name": EXTRA_TEXT + 2, "desc": EXTRA_TEXT + 3, "important": 1, "cls": 5, "rate": 10,
+        "value": "money", "speech": "The court expects this done."}))
+    return scripts
+
+
 def add_texts(texts):
     # The texts the mission steps and built-ins write with: the two-button query's tail, a city upgrade's
     # terms, the end of the plague.
@@ -70,10 +163,24 @@ def add_texts(texts):
     texts.add(DESC_SURVEY, "Count the sacks in the granaries of the capital before the harvest is brought in.")
     texts.add(NAME_GIFT, "A purse for the court")
     texts.add(DESC_GIFT, "The capital's merchants offer the court a purse; accepting it is the whole of the task.")
+    for i, t in enumerate(TEMPLATE_TYPES):
+        texts.add(TEMPLATE_TEXT + 2 * i, "City relief (%d)" % t)
+        texts.add(TEMPLATE_TEXT + 2 * i + 1, "The city's people need help after a hard month.")
+    n = 0
+    for t in (1, 3):
+        for cls in range(6):
+            texts.add(GENERAL_TEXT + 2 * n, "Tend the %s (%s)" % (CLASS_WORDS[cls], "court" if t == 1 else "town"))
+            texts.add(GENERAL_TEXT + 2 * n + 1, "The capital's %s want a steady hand this month." % CLASS_WORDS[cls])
+            n += 1
+    texts.add(EXTRA_TEXT, "A quiet errand")
+    texts.add(EXTRA_TEXT + 1, "An errand the court does not list.")
+    texts.add(EXTRA_TEXT + 2, "The court's demand")
+    texts.add(EXTRA_TEXT + 3, "The court wants it done; left undone it costs the treasury.")
 
 
 def task_list():
-    tasks = "".join('  <task filename="%s"/>\n' % name for name in ("task_00.xml", "task_01.xml"))
+    names = ["task_00.xml", "task_01.xml"] + [name for name, _ in extra_scripts()]
+    tasks = "".join('  <task filename="%s"/>\n' % name for name in names)
     return '<?xml version="1.0" encoding="UTF-8"?>\n<tasklist>\n%s</tasklist>\n' % tasks
 
 
@@ -82,3 +189,5 @@ def write_all(out, texts):
     out.write_text("config/task/tasklist.txt", task_list())
     out.write_text("config/task/task_00.xml", SURVEY % {"name": NAME_SURVEY, "desc": DESC_SURVEY})
     out.write_text("config/task/task_01.xml", GIFT % {"name": NAME_GIFT, "desc": DESC_GIFT})
+    for name, text in extra_scripts():
+        out.write_text("config/task/" + name, text)

@@ -1,6 +1,7 @@
 #include "game/works/AwayServices.h"
 
 #include "game/TournamentRules.h"
+#include "story/CMissionManager.h"
 #include "system/SetInfo.h"
 #include "world/CCity.h"
 
@@ -50,9 +51,9 @@ void IAwayScreens::whenIllustrationFinished(std::function<void()> onFinished)
         onFinished();
 }
 
-TMissionInfo* IAwayRules::findMission(int)
+TMissionInfo* IAwayRules::findMission(int id)
 {
-    return nullptr;
+    return CMissionManager::getInstance()->findMissionById(id);
 }
 
 int IAwayRules::dispatchTaskDuration(int)
