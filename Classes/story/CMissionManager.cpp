@@ -82,9 +82,7 @@ void CMissionManager::loadTaskListText(const std::string& text)
         if (!readMissionScript(definition, path.c_str()))
             continue;
         definition.id = index;
-        if (isTemplateType(definition.type))
-            m_templates[definition.type] = std::make_unique<TMissionInfo>(definition);
-        else if (!findMissionById(index))
+        if (isTemplateType(definition.type) || !findMissionById(index))
             addDefinition(definition);
     }
     buildCitySlots();
@@ -92,6 +90,12 @@ void CMissionManager::loadTaskListText(const std::string& text)
 
 TMissionInfo* CMissionManager::addDefinition(const TMissionInfo& definition)
 {
+    // A template stands for the cities' copies; a later one of its type replaces it.
+    if (!definition.cityMission && isTemplateType(definition.type)) {
+        auto& slot = m_templates[definition.type];
+        slot = std::make_unique<TMissionInfo>(definition);
+        return slot.get();
+    }
     if (TMissionInfo* known = findMissionById(definition.id)) {
         *known = definition;
         return known;
@@ -195,11 +199,12 @@ void CMissionManager::save(CTextBuffer& buffer) const
             if (!m || !isOffered(*m) || m->live == 0)
                 continue;
             char line[1024];
-            const char* format = slot == kPlagueSlot
-                                     ? "   <mission id=\"%d\"type=\"%d\"live=\"%d\"complate=\"0\"publish=\"1\"picid=\"%d\""
-                                       "food=\"%d\"cityid=\"%d\"money=\"%d\"/>\n"
-                                     : "   <mission id=\"%d\"type=\"%d\"live=\"%d\"complate=\"0\"publish=\"1\"picid=\"%d\""
-                                       "food=\"%d\"/>\n";
+            const char* format =
+                slot == kPlagueSlot
+                    ? "   <mission id=\"%d\"type=\"%d\"live=\"%d\"complate=\"0\"publish=\"1\"picid=\"%d\""
+                      "food=\"%d\"cityid=\"%d\"money=\"%d\"/>\n"
+                    : "   <mission id=\"%d\"type=\"%d\"live=\"%d\"complate=\"0\"publish=\"1\"picid=\"%d\""
+                      "food=\"%d\"/>\n";
             formatText(line, sizeof line, format, m->id, kSpecialSlot, m->live, m->picid, m->food,
                        m->city ? m->city->getId() : 0, m->money);
             buffer.appendText(line);
@@ -248,7 +253,8 @@ void CMissionManager::loadLine(const CXMLNode& e)
             return;
         }
     }
-    const bool typeFits = type == kGeneralMission ? !m->cityMission : (type == kCityMission || special) && m->cityMission;
+    const bool typeFits =
+        type == kGeneralMission ? !m->cityMission : (type == kCityMission || special) && m->cityMission;
     if (!typeFits || live < 0 || live > 100000 || (complete != 0 && complete != 1) || (publish != 0 && publish != 1)) {
         cocos2d::log("save: mission %d holds a value out of range; the line is skipped", id);
         return;

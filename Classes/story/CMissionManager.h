@@ -31,7 +31,8 @@ public:
     void loadTaskListText(const std::string& text);
 
     // Where each definition goes; a later definition of an id replaces the earlier one in place, so a work that
-    // holds the record keeps it.
+    // holds the record keeps it. A template (types 10..20, 98, 99, 101) becomes its type's template; the city
+    // slots are made from the templates by buildCitySlots.
     TMissionInfo* addDefinition(const TMissionInfo& definition);
     TMissionInfo* findMissionById(int id);
     const TMissionInfo* findMissionById(int id) const;

@@ -71,9 +71,9 @@ struct TMissionInfo {
 
     int id = 0; // task-list position, or city id x 65536 + slot for a city's own missions
     int type = 0;
-    int day = 0;   // days a general spends on it ("time")
+    int day = 0;       // days a general spends on it ("time")
     int liveDays = 30; // days it stays offered beyond the month it is published in
-    int money = 0; // paid by the taking general's city
+    int money = 0;     // paid by the taking general's city
     int food = 0;
     int successrate = 0;
     int missionClass = -1;

@@ -86,23 +86,18 @@ TEST_F(StoryBlocks, MissionsSaveEveryGeneralMissionAndTheLiveCityMissions)
     EXPECT_EQ(textOf([&](CTextBuffer& b) { missions->save(b); }), text);
 }
 
-TEST_F(StoryBlocks, AMissionIdNoDefinitionBearsEndsTheReading)
+TEST_F(StoryBlocks, AMissionIdNoDefinitionBearsSkipsOnlyItsLine)
 {
     CMissionManager* missions = CMissionManager::getInstance();
     missions->addDefinition(mission(1, 0, 0, 0));
     missions->addDefinition(mission(2, 0, 0, 0));
-    readBlock("<missioninfo><mission id=\"1\"type=\"0\"live=\"4\"complate=\"1\"publish=\"1\"/>"
-              "<mission id=\"99\"type=\"0\"live=\"5\"complate=\"0\"publish=\"1\"/>"
+    readBlock("<missioninfo><mission id=\"99\"type=\"0\"live=\"5\"complate=\"0\"publish=\"1\"/>"
+              "<mission id=\"1\"type=\"0\"live=\"4\"complate=\"1\"publish=\"1\"/>"
               "<mission id=\"2\"type=\"0\"live=\"6\"complate=\"0\"publish=\"1\"/></missioninfo>",
               "missioninfo", [&](const CXMLNode& e) { missions->load(e); });
-    EXPECT_EQ(missions->findMissionById(1)->live, 4);
-    EXPECT_EQ(missions->findMissionById(2)->live, 0);
+    EXPECT_EQ(missions->findMissionById(1)->live, 4) << "a first unknown id no longer ends the reading";
+    EXPECT_EQ(missions->findMissionById(2)->live, 6);
     EXPECT_TRUE(log->contains("mission 99 has no definition"));
-
-    missions->resetStates();
-    readBlock("<missioninfo><mission id=\"99\"live=\"5\"/><mission id=\"1\"live=\"4\"/></missioninfo>", "missioninfo",
-              [&](const CXMLNode& e) { missions->load(e); });
-    EXPECT_EQ(missions->findMissionById(1)->live, 0) << "a first unknown id restores nothing";
 }
 
 TEST_F(StoryBlocks, NpcTaskFlagsGoThroughTheSaveByTaskId)

@@ -1,0 +1,364 @@
+#include "MissionFixture.h"
+
+#include "common/GameRandom.h"
+#include "common/Hash.h"
+#include "common/TextBuffer.h"
+#include "common/XMLDocment.h"
+#include "game/CTurnBased.h"
+#include "game/WorldTurnSteps.h"
+#include "game/works/AwayServices.h"
+#include "general/CGeneral.h"
+#include "gui/CCityTaskReport.h"
+#include "story/CMissionManager.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+#include "world/GameSettings.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+TMissionInfo definition(int id, int type, int missionClass, int rate = 100)
+{
+    TMissionInfo m(id);
+    m.type = type;
+    m.missionClass = missionClass;
+    m.liveDays = 30;
+    m.name = "mission " + std::to_string(id);
+    m.trigger.rate = rate;
+    m.trigger.areas.fill(1);
+    m.trigger.months.fill(1);
+    return m;
+}
+
+std::string saved()
+{
+    CTextBuffer buffer;
+    CMissionManager::getInstance()->save(buffer);
+    return std::string(buffer.data(), buffer.size());
+}
+
+void loadBlock(const std::string& text)
+{
+    const CXMLDocment document(text.c_str());
+    ASSERT_TRUE(document.loaded()) << text;
+    CMissionManager::getInstance()->load(document.firstElement("missioninfo"));
+}
+
+class MissionManagerTest : public MissionFixture {
+protected:
+    void SetUp() override
+    {
+        MissionFixture::SetUp();
+        CCityTaskReport::getInstance()->clear();
+        m = CMissionManager::getInstance();
+    }
+    void TearDown() override
+    {
+        CCityTaskReport::getInstance()->clear();
+        CCampManager::getInstance()->setSetting(kAllDifficulty, 0);
+        MissionFixture::TearDown();
+    }
+
+    // Every template; disaster slot i answers disaster kind i.
+    void addTemplates()
+    {
+        for (int slot = 0; slot < CMissionManager::kSlotCount; ++slot) {
+            TMissionInfo t = definition(100 + slot, CMissionManager::slotTemplateType(slot), 6);
+            t.trigger.disasters.fill(0);
+            if (slot < 10)
+                t.trigger.disasters[static_cast<std::size_t>(slot)] = 1;
+            m->addDefinition(t);
+        }
+        m->buildCitySlots();
+    }
+
+    // The publication-started flag set, as after the first month of a game.
+    void startPublication() { m->publishMonthlyMissions(); }
+
+    CMissionManager* m = nullptr;
+};
+
+} // namespace
+
+TEST_F(MissionManagerTest, TheFirstPublicationAfterAResetPublishesNothing)
+{
+    TMissionInfo* d = m->addDefinition(definition(0, 1, 0));
+    m->resetStates();
+    m->publishMonthlyMissions();
+    EXPECT_EQ(d->publish, 0);
+    m->publishMonthlyMissions();
+    EXPECT_EQ(d->publish, 1);
+    EXPECT_EQ(d->complate, 0);
+    EXPECT_EQ(d->live, 60) << "its own live days and the month it is published in";
+}
+
+TEST_F(MissionManagerTest, AnOfferedMissionLastsTwoMonthEndsAndAnImportantOneIsPunished)
+{
+    TMissionInfo important = definition(0, 3, 1);
+    important.important = 1;
+    important.punish.push_back({static_cast<std::int32_t>(nameHash("money")), -100});
+    TMissionInfo* d = m->addDefinition(important);
+    startPublication();
+    m->publishMonthlyMissions();
+    ASSERT_EQ(d->live, 60);
+    m->monthEnd();
+    EXPECT_EQ(d->live, 30);
+    EXPECT_TRUE(CMissionManager::isOffered(*d));
+    EXPECT_TRUE(CCityTaskReport::getInstance()->lines().empty());
+    m->monthEnd();
+    EXPECT_EQ(d->live, 0);
+    EXPECT_EQ(d->publish, 0);
+    EXPECT_EQ(d->complate, 1);
+    ASSERT_EQ(CCityTaskReport::getInstance()->lines().size(), 1u);
+    EXPECT_EQ(CCityTaskReport::getInstance()->lines()[0].kind, 6);
+    EXPECT_EQ(CCityTaskReport::getInstance()->lines()[0].city, nullptr);
+}
+
+TEST_F(MissionManagerTest, OneMissionPerClassAndTypeOneBeforeTypeThree)
+{
+    TMissionInfo* offered = m->addDefinition(definition(0, 3, 2));
+    TMissionInfo* second = m->addDefinition(definition(1, 1, 2));
+    TMissionInfo* otherClass = m->addDefinition(definition(2, 3, 4));
+    TMissionInfo* typeThree = m->addDefinition(definition(3, 3, 4));
+    TMissionInfo* typeOne = m->addDefinition(definition(4, 1, 4));
+    CMissionManager::publish(*offered);
+    startPublication();
+    for (int month = 0; month < 2; ++month)
+        m->publishMonthlyMissions();
+    EXPECT_EQ(second->publish, 0) << "class 2 is held by the offered mission";
+    EXPECT_EQ(typeOne->publish, 1);
+    EXPECT_EQ(otherClass->publish + typeThree->publish, 0);
+}
+
+TEST_F(MissionManagerTest, AreaAndMonthFlagsBothDecide)
+{
+    city(1)->Area = 3;
+    CTurnBased::getInstance()->month = 5;
+    struct Case {
+        int area;
+        int month;
+        bool published;
+    };
+    for (const Case& c : {Case{1, 1, true}, Case{0, 1, false}, Case{1, 0, false}}) {
+        m->clear();
+        TMissionInfo d = definition(0, 1, 3);
+        d.trigger.areas.fill(0);
+        d.trigger.months.fill(0);
+        d.trigger.areas[3] = c.area;
+        d.trigger.months[4] = c.month;
+        TMissionInfo* added = m->addDefinition(d);
+        startPublication();
+        m->publishMonthlyMissions();
+        EXPECT_EQ(added->publish == 1, c.published) << c.area << c.month;
+    }
+    // Six area flags: a capital of area 6 matches none, not the first month flag.
+    city(1)->Area = 6;
+    TMissionInfo d = definition(0, 1, 6);
+    EXPECT_FALSE(m->checkTrigger(city(1), d));
+}
+
+TEST_F(MissionManagerTest, TheOfferedListLeavesOutClassSevenAndTakesTheCapitalsSlots)
+{
+    addTemplates();
+    CMissionManager::publish(*m->addDefinition(definition(0, 1, 7)));
+    TMissionInfo* listed = m->addDefinition(definition(1, 1, 3));
+    CMissionManager::publish(*listed);
+    CMissionManager::publish(*m->getCitySlot(1, CMissionManager::kPlagueSlot));
+    std::vector<TMissionInfo*> list;
+    ASSERT_EQ(m->collectOfferedMissions(list), 2);
+    EXPECT_EQ(list[0], listed);
+    EXPECT_EQ(list[1], m->getCitySlot(1, CMissionManager::kPlagueSlot));
+}
+
+TEST_F(MissionManagerTest, DisastersOfferTheMainDomainsCitiesOnceEach)
+{
+    addTemplates();
+    city(2)->setSubcampId(2);
+    m->offerDisasterMissions(0, {city(1), city(2), city(3)});
+    const std::vector<int> once = m->getCityMissions();
+    EXPECT_EQ(once, (std::vector<int>{65536 + 0, 65536 + 6})) << "the food slot comes with the first round";
+    m->offerDisasterMissions(0, {city(1)});
+    EXPECT_EQ(m->getCityMissions(), once) << "a second offer keeps one entry";
+    m->expireCityMissions();
+    EXPECT_EQ(m->getCitySlot(1, 0)->live, 30) << "counted down once";
+    m->offerDisasterMissions(7, {city(1)});
+    EXPECT_TRUE(CMissionManager::isOffered(*m->getCitySlot(1, 9)));
+    EXPECT_EQ(m->getCitySlot(2, 0)->publish, 0);
+}
+
+TEST_F(MissionManagerTest, TheFoodMissionFollowsPeopleAndDifficulty)
+{
+    addTemplates();
+    city(1)->setPeople(200000);
+    struct Case {
+        int difficulty;
+        int food;
+    };
+    for (const Case& c : {Case{150, 6999}, Case{350, 12000}, Case{50, 5000}, Case{250, 10000}}) {
+        m->resetStates();
+        CCampManager::getInstance()->setSetting(kAllDifficulty, c.difficulty);
+        m->offerFoodMission(city(1));
+        EXPECT_EQ(m->getCitySlot(1, 6)->food, c.food) << c.difficulty;
+    }
+}
+
+TEST_F(MissionManagerTest, UpgradeMissionsAreOfferedForCitiesThatCanRise)
+{
+    addTemplates();
+    CCity* rising = city(1);
+    rising->dim = 0;
+    rising->maxdim = 2;
+    rising->agri = rising->busi = 5000;
+    rising->irrig = rising->defence = 5000;
+    rising->setPeople(500000);
+    city(2)->maxdim = 0;
+    m->offerUpgradeMissions();
+    EXPECT_EQ(m->getUpgradeMissions(), std::vector<int>{65536 + CMissionManager::kUpgradeSlot});
+    EXPECT_EQ(m->getCitySlot(1, CMissionManager::kUpgradeSlot)->money, 10000);
+    EXPECT_EQ(m->getCitySlot(2, CMissionManager::kUpgradeSlot)->publish, 0);
+}
+
+TEST_F(MissionManagerTest, ThePlagueMissionClosesAtMonthEndAndReopens)
+{
+    addTemplates();
+    city(2)->setPeople(80000);
+    city(2)->pestilence = 1;
+    CCampManager::getInstance()->counters.pestilencetimecityid = 2;
+    for (int month = 0; month < 2; ++month) {
+        m->openPestilenceMission();
+        const TMissionInfo* plague = m->getCitySlot(1, CMissionManager::kPlagueSlot);
+        ASSERT_TRUE(m->isPestilenceOffered());
+        EXPECT_EQ(plague->city, city(2));
+        EXPECT_EQ(plague->money, 1000);
+        EXPECT_EQ(plague->food, 10000);
+        m->monthEnd();
+        EXPECT_FALSE(m->isPestilenceOffered());
+    }
+    CCampManager::getInstance()->counters.pestilencetimecityid = 0;
+}
+
+TEST_F(MissionManagerTest, AJanuaryEventClosesAtTheEndOfJanuary)
+{
+    addTemplates();
+    general(9591);
+    m->openType99Mission();
+    EXPECT_FALSE(m->isType99Offered()) << "the first call only arms the event";
+    while (!m->isType99Offered())
+        m->openType99Mission(); // a 30 % draw
+    m->monthEnd();
+    EXPECT_FALSE(m->isType99Offered());
+}
+
+TEST_F(MissionManagerTest, ATemplateMissingIsLoggedAndMakesNoSlots)
+{
+    m->addDefinition(definition(100, 10, 6));
+    m->buildCitySlots();
+    EXPECT_NE(m->getCitySlot(1, 0), nullptr);
+    EXPECT_EQ(m->getCitySlot(1, 1), nullptr);
+    EXPECT_EQ(m->findMissionById(65536 + 1), nullptr);
+    EXPECT_NE(std::find_if(logLines.begin(), logLines.end(),
+                           [](const std::string& l) { return l.find("no template of type 11") != std::string::npos; }),
+              logLines.end());
+    m->offerDisasterMissions(1, {city(1)});
+    EXPECT_TRUE(m->getCityMissions().empty());
+}
+
+TEST_F(MissionManagerTest, TheSaveKeepsGeneralLinesLiveCityMissionsAndThePlagueSlot)
+{
+    addTemplates();
+    m->addDefinition(definition(0, 1, 0));
+    m->addDefinition(definition(1, 3, 0));
+    const std::string empty = saved();
+    EXPECT_EQ(empty, "<missioninfo>\n"
+                     "   <mission id=\"0\"type=\"0\"live=\"0\"complate=\"1\"publish=\"0\"/>\n"
+                     "   <mission id=\"1\"type=\"0\"live=\"0\"complate=\"1\"publish=\"0\"/>\n"
+                     "</missioninfo>\n");
+
+    CMissionManager::publish(*m->findMissionById(1));
+    m->offerDisasterMissions(0, {city(1)});
+    m->getCitySlot(1, 0)->live = 0; // written no more
+    CCampManager::getInstance()->counters.pestilencetimecityid = 2;
+    city(2)->setPeople(80000);
+    city(2)->pestilence = 1;
+    m->openPestilenceMission();
+    CCampManager::getInstance()->counters.pestilencetimecityid = 0;
+    m->startMission(m->findMissionById(0));
+    const std::string text = saved();
+    EXPECT_EQ(text.find("id=\"65536\""), std::string::npos);
+    EXPECT_NE(text.find("id=\"65542\"type=\"1\""), std::string::npos) << text;
+    EXPECT_NE(text.find("id=\"65548\"type=\"2\"live=\"30\"complate=\"0\"publish=\"1\"picid=\"0\"food=\"10000\""
+                        "cityid=\"2\"money=\"1000\""),
+              std::string::npos)
+        << text;
+
+    m->resetStates();
+    EXPECT_EQ(saved(), empty);
+    loadBlock(text);
+    EXPECT_EQ(m->getCurrentMission(), nullptr) << "a running mission is not saved";
+    EXPECT_TRUE(m->getUpgradeMissions().empty());
+    EXPECT_EQ(m->getCityMissions(), std::vector<int>{65536 + 6});
+    const TMissionInfo* plague = m->getCitySlot(1, CMissionManager::kPlagueSlot);
+    EXPECT_EQ(plague->city, city(2));
+    EXPECT_EQ(plague->money, 1000);
+    EXPECT_EQ(plague->food, 10000);
+    EXPECT_FALSE(CMissionManager::isOffered(*m->getCitySlot(2, CMissionManager::kPlagueSlot)))
+        << "only the slot the line names";
+    EXPECT_EQ(saved(), text);
+}
+
+TEST_F(MissionManagerTest, MalformedMissionLinesAreSkippedAndTheRestIsRead)
+{
+    addTemplates();
+    m->addDefinition(definition(0, 1, 0));
+    const std::string good = "<mission id=\"0\"type=\"0\"live=\"40\"complate=\"0\"publish=\"1\"/>";
+    struct Case {
+        const char* line;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"<mission id=\"99\"type=\"0\"live=\"5\"complate=\"0\"publish=\"1\"/>", "mission 99 has no definition"},
+        {"<mission type=\"0\"live=\"5\"complate=\"0\"publish=\"1\"/>", "without \"id\""},
+        {"<mission id=\"0\"live=\"5\"complate=\"0\"publish=\"1\"/>", "without \"type\""},
+        {"<mission id=\"65536\"type=\"1\"live=\"-4\"complate=\"0\"publish=\"1\"/>", "out of range"},
+        {"<mission id=\"65536\"type=\"1\"live=\"4\"complate=\"7\"publish=\"1\"/>", "out of range"},
+        {"<mission id=\"65536\"type=\"0\"live=\"4\"complate=\"0\"publish=\"1\"/>", "out of range"},
+        {"<mission id=\"65548\"type=\"2\"live=\"4\"complate=\"0\"publish=\"1\"cityid=\"900\"/>", "names no city"},
+    };
+    for (const Case& c : cases) {
+        m->resetStates();
+        logLines.clear();
+        loadBlock(std::string("<missioninfo>") + c.line + good + "</missioninfo>");
+        EXPECT_EQ(m->findMissionById(0)->live, 40) << c.line;
+        EXPECT_TRUE(m->getCityMissions().empty()) << c.line;
+        EXPECT_NE(std::find_if(logLines.begin(), logLines.end(),
+                               [&](const std::string& l) { return l.find(c.log) != std::string::npos; }),
+                  logLines.end())
+            << c.line;
+    }
+}
+
+TEST_F(MissionManagerTest, TheWorldsStepsReachTheMissionManager)
+{
+    addTemplates();
+    TMissionInfo* d = m->addDefinition(definition(0, 1, 0));
+    WorldTurnSteps steps;
+    steps.run(TurnStep::MissionPublishMonthly);
+    steps.run(TurnStep::MissionPublishMonthly);
+    EXPECT_EQ(d->live, 60);
+    steps.run(TurnStep::MissionMonthEndCleanup);
+    EXPECT_EQ(d->live, 30);
+    m->offerFoodMission(city(1));
+    steps.run(TurnStep::MissionMonthEndStep);
+    EXPECT_EQ(m->getCitySlot(1, 6)->live, 30);
+    city(1)->dim = 0;
+    city(1)->maxdim = 0;
+    steps.run(TurnStep::MissionCityRefresh);
+    EXPECT_TRUE(m->getUpgradeMissions().empty());
+    m->onCityEvent(1, {city(2)});
+    EXPECT_TRUE(CMissionManager::isOffered(*m->getCitySlot(2, 1)));
+    EXPECT_EQ(awayservices::rules()->findMission(0), d) << "a loaded mission work finds its definition";
+}
