@@ -40,6 +40,14 @@ void readBlocks(const std::string& text)
         m.cityMission = id > 2;
         missions->addDefinition(m);
     }
+    // Every template, so the city slots and the capital's special slots are there for the lines to reach.
+    for (int slot = 0; slot < CMissionManager::kSlotCount; ++slot) {
+        TMissionInfo t;
+        t.id = 100 + slot;
+        t.type = CMissionManager::slotTemplateType(slot);
+        missions->addDefinition(t);
+    }
+    missions->buildCitySlots();
     CNpcTaskManager::getInstance()->loadTaskListText("<tasklist><task/><task/><task/><task/></tasklist>");
     CNpcInfoManager::getInstance()->reset();
     GameEventInfoManager::getInstance()->clear();

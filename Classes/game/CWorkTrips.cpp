@@ -1,6 +1,5 @@
 #include "game/CWork.h"
 
-#include "story/CMissionManager.h"
 #include "base/CCConsole.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
@@ -8,6 +7,7 @@
 #include "game/works/CityMoves.h"
 #include "game/works/WalkOut.h"
 #include "general/CGeneral.h"
+#include "story/CMissionManager.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"

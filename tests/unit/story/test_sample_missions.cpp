@@ -15,7 +15,24 @@ TEST_F(SampleMissions, TheSurveyHandsItselfToThePickedGeneral)
 {
     CMissionManager* missions = CMissionManager::getInstance();
     missions->loadTaskList();
-    ASSERT_EQ(missions->getDefinitionCount(), 2u) << "every shipped script is read";
+    ASSERT_EQ(missions->getDefinitionCount(), 16u) << "every shipped general mission is read";
+    for (int slot = 0; slot < CMissionManager::kSlotCount; ++slot) {
+        EXPECT_NE(missions->getTemplate(CMissionManager::slotTemplateType(slot)), nullptr) << slot;
+        EXPECT_NE(missions->getCitySlot(1, slot), nullptr) << slot;
+    }
+    int important = 0;
+    for (int type : {1, 3})
+        for (int missionClass = 0; missionClass <= 5; ++missionClass) {
+            int found = 0;
+            for (int id = 0; id < 64; ++id) {
+                const TMissionInfo* m = missions->findMissionById(id);
+                found += m && m->type == type && m->missionClass == missionClass;
+                important +=
+                    m && m->type == type && m->missionClass == missionClass && m->important == 1 && !m->punish.empty();
+            }
+            EXPECT_GE(found, 1) << type << " " << missionClass;
+        }
+    EXPECT_EQ(important, 1);
     TMissionInfo* survey = missions->findMissionByName("Granary survey");
     ASSERT_NE(survey, nullptr);
     EXPECT_EQ(survey->id, 0);
