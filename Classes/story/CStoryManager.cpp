@@ -80,3 +80,23 @@ const CStory* CStoryManager::findStory(std::string_view path) const
             return story.get();
     return nullptr;
 }
+
+void CStoryManager::collectStoriesOfType(int storyType, std::vector<const CStory*>& list) const
+{
+    for (const auto& story : m_stories)
+        if (story->storyType == storyType)
+            list.push_back(story.get());
+}
+
+int CStoryManager::indexAmongMainStories(const CStory& story) const
+{
+    int index = 0;
+    for (const auto& s : m_stories) {
+        if (s->storyType != 0)
+            continue;
+        if (s->time == story.time)
+            return index;
+        ++index;
+    }
+    return index;
+}

@@ -36,6 +36,15 @@ public:
     // The first story whose folder name is that text, or null.
     const CStory* findStory(std::string_view path) const;
     std::size_t count() const { return m_stories.size(); }
+    // The story at that table position, or null outside the table.
+    const CStory* storyAt(std::size_t index) const
+    {
+        return index < m_stories.size() ? m_stories[index].get() : nullptr;
+    }
+    // Appends every story of that kind, in table order; a kind no story has leaves the list as it was.
+    void collectStoriesOfType(int storyType, std::vector<const CStory*>& list) const;
+    // The main stories (kind 0) before the first main story with that story's time; all of them when none has.
+    int indexAmongMainStories(const CStory& story) const;
 
     int currentIndex = 0;
 

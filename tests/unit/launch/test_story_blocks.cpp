@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -293,6 +294,18 @@ TEST_F(StoryBlocks, StoriesAreFoundByTheirFolderName)
     EXPECT_EQ(stories->findStory("a")->time, 0);
     EXPECT_EQ(stories->findStory("a")->available, 1);
     EXPECT_EQ(stories->findStory("b"), nullptr);
+
+    ASSERT_TRUE(stories->readTable("<storys><story><time>7</time><storyType>1</storyType><path>x</path></story>"
+                                   "<story><time>4</time><path>m</path></story>"
+                                   "<story><time>9</time><path>n</path></story></storys>"));
+    std::vector<const CStory*> list{stories->storyAt(0)};
+    stories->collectStoriesOfType(5, list);
+    EXPECT_EQ(list, std::vector<const CStory*>{stories->storyAt(0)}) << "an unknown kind adds nothing";
+    stories->collectStoriesOfType(0, list);
+    EXPECT_EQ(list.size(), 3u);
+    EXPECT_EQ(stories->indexAmongMainStories(*stories->storyAt(2)), 1);
+    EXPECT_EQ(stories->indexAmongMainStories(*stories->storyAt(0)), 2) << "no main story has time 7";
+    EXPECT_EQ(stories->storyAt(3), nullptr);
     EXPECT_FALSE(stories->readTable("<storys"));
     EXPECT_EQ(stories->count(), 0u);
 }

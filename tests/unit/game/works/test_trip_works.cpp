@@ -2,6 +2,7 @@
 
 #include "TestTexts.h"
 #include "common/LanguageManager.h"
+#include "story/CMissionManager.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
@@ -13,8 +14,7 @@ protected:
     void SetUp() override
     {
         WorksFixture::SetUp();
-        testtexts::useTexts(
-            "2311:%s arrived in %s\n2312:%s received %s's money: %d\n2313:%s received %s's food: %d\n");
+        testtexts::useTexts("2311:%s arrived in %s\n2312:%s received %s's money: %d\n2313:%s received %s's food: %d\n");
     }
     // Runs update until the work is over; the number of days it took.
     static int daysUntilDone(CWork& w, int limit = 40)
@@ -111,6 +111,26 @@ TEST_F(TripWorks, RefugeesWalkOneTileADayAndArrive)
     EXPECT_EQ(daysUntilDone(w), 6) << "five tiles one a day, then arrival";
     EXPECT_EQ(target->getPeople(), people + 400);
     EXPECT_EQ(target->getSafety(), safety - 30);
+}
+
+TEST_F(TripWorks, RefugeesReachingAPlayerCityOfferItsFoodMission)
+{
+    CMissionManager* missions = CMissionManager::getInstance();
+    missions->clear();
+    TMissionInfo food;
+    food.id = 100;
+    food.type = 16; // the food slot's template
+    missions->addDefinition(food);
+    missions->buildCitySlots();
+    CGeneral* carrier = general(9300);
+    city(3)->addOfficer(carrier);
+    for (CCity* target : {city(2), city(4)}) {
+        CWork& w = workOf(carrier);
+        w.startRefugees(city(3), target, 400, 0, 0);
+        daysUntilDone(w);
+    }
+    EXPECT_EQ(missions->getCityMissions(), std::vector<int>{2 * 65536 + 6}) << "city 2 is the player's, 4 is not";
+    missions->clear();
 }
 
 } // namespace
