@@ -4,6 +4,7 @@
 #include "common/LanguageManager.h"
 #include "general/CGeneral.h"
 #include "gui/CCityTaskReport.h"
+#include "story/CMissionManager.h"
 #include "story/MissionScreens.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -22,6 +23,8 @@ void CBlockPestilence::leave()
 {
     CCampManager* camps = CCampManager::getInstance();
     camps->counters.isdealwithpestilence = 1;
+    // The plague missions close; a mission that runs (this one, perhaps) goes on.
+    CMissionManager::getInstance()->closePestilenceMissions();
     const CCamp* camp = camps->getPlayerCamp();
     if (!camp)
         return;

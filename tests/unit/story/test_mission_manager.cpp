@@ -238,7 +238,14 @@ TEST_F(MissionManagerTest, ThePlagueMissionClosesAtMonthEndAndReopens)
         m->monthEnd();
         EXPECT_FALSE(m->isPestilenceOffered());
     }
+    m->openPestilenceMission();
+    const std::unique_ptr<TMissionInfo> ending = script("<blockpestilence/><end/>");
+    m->startMission(ending.get());
+    for (int frame = 0; frame < 3; ++frame)
+        m->update(0.1f);
+    EXPECT_FALSE(m->isPestilenceOffered()) << "the end of the plague closes its mission";
     CCampManager::getInstance()->counters.pestilencetimecityid = 0;
+    CCampManager::getInstance()->counters.isdealwithpestilence = 0;
 }
 
 TEST_F(MissionManagerTest, AJanuaryEventClosesAtTheEndOfJanuary)
