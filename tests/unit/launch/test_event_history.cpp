@@ -136,9 +136,9 @@ TEST_F(EventHistory, TheLinesOfTheSavedKindsNameTheirCampsAndRulers)
         {{1, (200 << 16) | 5, camp->id, camp->id, 0}, 8202, {"200", "5", campName}},
         {{4, (201 << 16) | 12, camp->id, 0, 0}, 8205, {"201", "12", campName}},
         {{4, (201 << 16) | 12, 9999, 0, 0}, 8205, {"???"}},
-        {{7, (202 << 16) | 1, leader->getId(), 1, 12, 0}, 71733, {leaderName}},
-        {{7, (202 << 16) | 1, 0, 0, 12, 0}, 71732, {"???"}},
-        {{8, (203 << 16) | 3, leader->getId(), 2, 12, 0}, 71736, {leaderName}},
+        {{7, (202 << 16) | 1, leader->getId(), 1, 12}, 71733, {leaderName}},
+        {{7, (202 << 16) | 1, 0, 0, 12}, 71732, {"???"}},
+        {{8, (203 << 16) | 3, leader->getId(), 2, 12}, 71736, {leaderName}},
     };
     for (const Case& c : cases) {
         const std::string text = line(c.event);
