@@ -118,7 +118,8 @@ bool CGameStartUI::init()
     m_label = createGameLabel(static_cast<int>(text->getContentSize().width), static_cast<int>(text->getFontSize()));
     if (m_label == nullptr)
         return false;
-    m_label->setLineSpacing(5.f);
+    // The story keeps its lines closer than the game label: 5 units between them instead of 10.
+    m_label->setLineHeight(m_label->getLineHeight() - 5.f);
     m_label->setAnchorPoint(Vec2(0.f, 1.f));
     m_label->setAlignment(TextHAlignment::LEFT, TextVAlignment::TOP);
     m_label->setPositionY(text->getContentSize().height);

@@ -195,20 +195,13 @@ void CGameVictoryUI::showEntry()
     manager->setTextCallback(new galehold::CMethodDelegate3<CGameVictoryUI, const TIllustrationInfo*, char*, int>(
         this, &CGameVictoryUI::getEntryText));
     manager->showIllustration(entry.illustrationId);
-    if (viewer) {
-        viewer->setClickAdvance(false);
-        viewer->finishCallback = [this] { nextEntry(); };
-        // The viewer may have ended a page-less illustration inside the show: step on, not wait.
-        if (viewer->finished && !viewer->isVisible()) {
-            viewer->finishCallback = nullptr;
-            scheduleOnce([this](float) { nextEntry(); }, kStepDelay, kStepTimer);
-            return;
-        }
-    } else {
-        // Without the viewer there is nothing to wait for.
+    // An illustration that is over at once (none of that number, no pages, no viewer) is not waited for.
+    if (manager->isIllustrationDone() || viewer == nullptr) {
         scheduleOnce([this](float) { nextEntry(); }, kStepDelay, kStepTimer);
         return;
     }
+    viewer->setClickAdvance(false);
+    viewer->finishCallback = [this] { nextEntry(); };
     scheduleOnce(
         [this](float) {
             if (CIllustrationsUI* v = CIllustrationsUI::getInstance(); v && !v->finished)
