@@ -2,7 +2,9 @@
 // opening story's timed entries, on the headless director stepped at a fixed frame time.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,13 +14,17 @@
 #include "common/IllustrationManager.h"
 #include "game/CTurnBased.h"
 #include "gui/CCommonTalkUI.h"
+#include "gui/CGameEndAnimationUI.h"
 #include "gui/CGameEndUI.h"
+#include "gui/CGameOverUI.h"
 #include "gui/CGameStartUI.h"
 #include "gui/CGameVictoryUI.h"
 #include "gui/CIllustrationsUI.h"
 #include "gui/GameFlowSections.h"
 #include "gui/GuideMode.h"
 #include "gui/MyRichScrollView2.h"
+#include "gui/OpenScreenStack.h"
+#include "ui/UILayout.h"
 #include "launch/CSection.h"
 #include "renderer/CCTextureCache.h"
 #include "system/SetInfo.h"
@@ -252,4 +258,56 @@ TEST_F(GameFlowScreens, AGameWithoutAPendingOpeningEntersTheWorldDirectly)
     EXPECT_EQ(sections, std::vector<int>{CSection::kWorld});
     if (CGameStartUI* story = CGameStartUI::getInstance())
         EXPECT_FALSE(story->isVisible());
+}
+
+TEST_F(GameFlowScreens, TheRollEndsCentredAndTheAnimationTakesItAwayAtItsLastFrame)
+{
+    CGameOverUI* roll = CGameOverUI::getInstance();
+    ASSERT_NE(roll, nullptr);
+    CGameEndAnimationUI* animation = CGameEndAnimationUI::current();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(roll->getParent()->getParent()->getParent(), animation);
+    roll->show();
+    EXPECT_TRUE(animation->isVisible());
+    EXPECT_EQ(topOpenScreen()->screen, animation);
+    ASSERT_NE(roll->lastNode(), nullptr);
+    const float windowHeight = roll->window()->getContentSize().height;
+    cocos2d::Node* last = roll->lastNode();
+    const float lastHeight = last->getContentSize().height;
+    // Every line starts below the window's top edge.
+    EXPECT_LE(last->getPositionY(), 0.f);
+
+    // At the end of the rise the closing picture stands centred in the window, then holds and fades.
+    step(1318, 0.1f);
+    step(2, 0.1f);
+    const float centre = roll->container()->getPositionY() + last->getPositionY() - lastHeight / 2.f;
+    EXPECT_NEAR(centre, windowHeight / 2.f, 1.f);
+    EXPECT_EQ(last->getOpacity(), 255);
+    step(60, 0.1f);
+    EXPECT_LT(last->getOpacity(), 255);
+    EXPECT_TRUE(sections.empty());
+
+    // The timeline's last frame returns to the title and the screen destroys itself inside its own callback.
+    step(200, 0.1f);
+    EXPECT_EQ(sections, std::vector<int>{CSection::kLaunch});
+    EXPECT_EQ(CGameEndAnimationUI::current(), nullptr);
+    step(3);
+}
+
+TEST_F(GameFlowScreens, ALatePictureArrivingAfterTheAnimationIsGoneIsDropped)
+{
+    CGameOverUI* roll = CGameOverUI::getInstance();
+    ASSERT_NE(roll, nullptr);
+    CGameEndAnimationUI* animation = CGameEndAnimationUI::current();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(animation->latePictures().size(), 2u);
+    roll->show();
+    // Ended before the background loads come back.
+    animation->onTimelineEnd();
+    EXPECT_EQ(CGameEndAnimationUI::current(), nullptr);
+    for (int i = 0; i < 100; ++i) {
+        step(1, kTick);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(sections, std::vector<int>{CSection::kLaunch});
 }
