@@ -137,11 +137,13 @@ void CGameStartUI::show()
         m_skip->setVisible(true);
     loadStoryEntries();
     setVisible(true);
-    retain();
-    removeFromParent();
-    if (Scene* scene = Director::getInstance()->getRunningScene())
+    // Above everything of the scene that runs; without one it stays where it is.
+    if (Scene* scene = Director::getInstance()->getRunningScene()) {
+        retain();
+        removeFromParent();
         scene->addChild(this, kTopZOrder);
-    release();
+        release();
+    }
     std::string music;
     if (const CStory* story = storyInPlay()) {
         char path[256];
