@@ -1,5 +1,7 @@
 #include "bigmap/CWorldUI_0.h"
 
+#include "bigmap/BigMapWorldScreen.h"
+
 #include "game/CTurnBased.h"
 #include "game/CampaignFrame.h"
 #include "gui/WindowFit.h"
@@ -19,6 +21,8 @@ using namespace cocos2d;
 CWorldUI_0* s_instance = nullptr;
 
 constexpr const char* kPanelFont = "res/font/font0.ttf";
+// The screen file's plain coloured panel under the cities: the big map is drawn there instead.
+constexpr int kPlainLandTag = 3;
 
 } // namespace
 
@@ -36,6 +40,7 @@ void CWorldUI_0::destroyInstance()
     if (s_instance == nullptr)
         return;
     CCityManager::getInstance()->unbindWorldMap();
+    bigmapworld::detach();
     s_instance->removeFromParentAndCleanup(true);
     s_instance->release();
     s_instance = nullptr;
@@ -50,7 +55,10 @@ bool CWorldUI_0::init()
         addChild(m_map);
         m_map->setAnchorPoint(Vec2(0.5f, 0.5f));
         centerDesignSizedOnScreen(m_map, true);
+        if (Node* plain = m_map->getChildByTag(kPlainLandTag))
+            plain->setVisible(false);
     }
+    bigmapworld::attach(this);
     buildPanel();
     return true;
 }
@@ -93,6 +101,8 @@ void CWorldUI_0::bindCampaign()
         cities->setOverlayMode(1);
     }
     CTurnBased::getInstance()->bindEndTurnButton(m_panel);
+    bigmapworld::open();
+    bigmapworld::follow(m_map);
     refreshDate();
     scheduleUpdate();
 }
@@ -100,6 +110,7 @@ void CWorldUI_0::bindCampaign()
 void CWorldUI_0::update(float dt)
 {
     stepCampaignFrame(dt);
+    bigmapworld::follow(m_map);
     refreshDate();
 }
 

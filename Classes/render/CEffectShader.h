@@ -20,6 +20,7 @@ public:
     // Applies the program with the transform and the texture (nothing on the headless renderer).
     virtual void use();
     void setTransform(const cocos2d::Mat4& modelView) { m_transform = modelView; }
+    const cocos2d::Mat4& transform() const { return m_transform; }
 
 private:
     static cocos2d::GLProgram* program();

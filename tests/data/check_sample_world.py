@@ -534,6 +534,49 @@ def check_battle_maps(c, cities):
             c.fail(rel, "water picture missing")
 
 
+BIG_MAP_FRAME_LISTS = [
+    "smallmap_jobman", "smallmap_jobfemal", "smallmap_ordinaryboat", "smallmap_transport", "smallmap_enemyjobman",
+    "smallmap_enemyjobfemal", "smallmap_bluetroops", "smallmap_fightboat", "smallmap_redtroops",
+    "smallmap_fieghteffect", "new_small_1", "effect_fearlaunch", "smallmap_bluetroops_zhong",
+    "smallmap_bluetroops_small", "smallmap_redtroops_zhong", "smallmap_redtroops_small", "smallmap_immortal",
+    "smallmap_famousartisan", "smallmap_celebrities", "smallmap_famousdoctor", "smallmap_caravan",
+    "smallmap_oppositionman", "smallmap_oppositionfemal", "smallmap_swordsman", "fastsmallmap_redtroops_small",
+    "fastsmallmap_redtroops_zhong", "fastsmallmap_redtroops", "fastsmallmap_bluetroops_small",
+    "fastsmallmap_bluetroops_zhong", "fastsmallmap_bluetroops", "liumin"]
+
+
+def check_big_map(c):
+    """The big map's 84 tiles, its water (whole triangles), the 1024-pixel icon atlas and the frame lists of the
+    general drawers, whose every frame names a sheet that is shipped."""
+    for i in range(1, 85):
+        if not os.path.exists(c.path("res/worldmap/bigmapbk2/bigmapBK00_%d.jpg" % i)):
+            c.fail("res/worldmap/bigmapbk2", "tile %d missing" % i)
+    verts = ET.parse(c.path("res/worldmap/water/watergeometry.xml")).getroot().findall("vert")
+    if not verts or len(verts) % 3:
+        c.fail("watergeometry.xml", "%d vertices do not make whole triangles" % len(verts))
+    for rel in ("res/worldmap/mapicon.png", "res/generalicon/mask.png"):
+        if not os.path.exists(c.path(rel)):
+            c.fail(rel, "missing")
+    width, height, _ = decode_png(c.path("res/worldmap/mapicon.png"))
+    if (width, height) != (1024, 1024):
+        c.fail("mapicon.png", "the atlas is %d x %d, not 1024 x 1024" % (width, height))
+    for name in BIG_MAP_FRAME_LISTS:
+        rel = "res/battlesprite/%s.txt" % name
+        with open(c.path(rel), encoding="utf-8") as f:
+            doc = json.load(f)
+        ids = {a["id"] for a in doc["actions"]}
+        if not {10, 11, 12, 13} <= ids:
+            c.fail(rel, "lacks a walking or fighting action")
+        for action in doc["actions"]:
+            if not 1 <= len(action["rows"]) <= 4:
+                c.fail(rel, "action %d has %d rows" % (action["id"], len(action["rows"])))
+            for row in action["rows"]:
+                for frame in row["frames"]:
+                    texture = frame["texture"]
+                    if not texture.startswith("battlesprite/") or not os.path.exists(c.path("res/" + texture)):
+                        c.fail(rel, "frame picture %s is not shipped" % texture)
+
+
 def main():
     repo = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../.."))
     c = Check(repo)
@@ -550,6 +593,7 @@ def main():
     check_story_table(c, main_texts)
     check_stage(c, main_texts, cities)
     check_battle_maps(c, cities)
+    check_big_map(c)
     for e in c.errors:
         print(e)
     if c.errors:

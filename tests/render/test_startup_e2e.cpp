@@ -37,11 +37,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <regex>
 #include <set>
+#include <thread>
 #include "BuildPaths.h"
 
 using namespace cocos2d;
@@ -98,6 +100,20 @@ bool runUntil(const std::function<bool()>& done, float limitSeconds, float dt = 
         if (done())
             return true;
         Director::getInstance()->mainLoop(dt);
+    }
+    return done();
+}
+
+// Frames of dt until done or a wall-clock limit: the caching screen's pictures load on a thread, which a busy
+// machine may hold back for more frames than any frame count allows.
+bool runUntilLoaded(const std::function<bool()>& done, double wallSeconds, float dt = 0.05f)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (done())
+            return true;
+        Director::getInstance()->mainLoop(dt);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
 }
@@ -191,7 +207,7 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
     AppDelegate app;
     ASSERT_TRUE(app.applicationDidFinishLaunching());
     ASSERT_EQ(kindNow(), CSection::kLogo);
-    ASSERT_TRUE(runUntil([] { return kindNow() == CSection::kLaunch; }, 30.f)) << "section " << kindNow();
+    ASSERT_TRUE(runUntilLoaded([] { return kindNow() == CSection::kLaunch; }, 120.0)) << "section " << kindNow();
     runUntil([] { return false; }, 0.2f);
     EXPECT_EQ(dialogs.tutorialQuestions, 1); // no save yet and no tutorial level
 

@@ -293,5 +293,3 @@ def write_all(out):
     for name, colour in TERRAINS:
         out.write_bytes("res/tile/%s" % name, _tile_picture(colour))
     out.write_bytes("res/worldmap/water/Water.jpg", encode_jpeg(_water_atlas()))
-    out.write_text("res/worldmap/water/watergeometry.xml",
-                   '<?xml version="1.0" encoding="utf-8"?>\n<water frames="45" columns="8" rows="8"/>\n')

@@ -17,6 +17,7 @@ sys.path.insert(0, HERE)
 
 import battlefields  # noqa: E402
 import battlemaps  # noqa: E402
+import bigmap  # noqa: E402
 import cachesheets  # noqa: E402
 import duelmodels  # noqa: E402
 import elementcolumns  # noqa: E402
@@ -51,6 +52,7 @@ def generate(root, with_sound=True):
     elementcolumns.write_all(out, texts)
     stage.write_all(out, world, texts)
     pictures.write_all(out, world)
+    bigmap.write_all(out, world)
     cachesheets.write_all(out, world)
     tasks.write_all(out, texts)
     faces.write_all(out)

@@ -1,0 +1,57 @@
+#include "bigmap/BigMapScreen.h"
+
+#include "bigmap/CBigMapDrawer.h"
+#include "bigmap/CBigMapHotspots.h"
+#include "game/CTurnBased.h"
+
+namespace {
+
+// The world screen's answers until the big-map screen with its tips, chooser and popup menu is built: the
+// map is visible when the drawer is on a running scene with every ancestor shown, the days pause through the
+// turn object, and a single hit is selected.
+class WorldScreenAnswers : public IBigMapScreen {
+public:
+    bool isVisible() override
+    {
+        const cocos2d::Node* node = CBigMapDrawer::existingInstance();
+        if (!node || !node->isRunning())
+            return false;
+        for (; node; node = node->getParent())
+            if (!node->isVisible())
+                return false;
+        return true;
+    }
+    void hideTips() override { CBigMapHotspots::getInstance()->forgetSelected(); }
+    void hideChooser() override {}
+    bool isChooserShown() override { return false; }
+    void setTurnPaused(int paused) override { CTurnBased::getInstance()->setPaused(paused); }
+    bool isTurnPaused() override { return CTurnBased::getInstance()->isPaused() != 0; }
+    void showTargetChooser(const std::vector<BigMapHotspot>& hits) override
+    {
+        if (hits.size() == 1)
+            CBigMapHotspots::getInstance()->selectHit(hits.front());
+    }
+    void openPopmenuFor(CBigMapSprite*) override {}
+    void clickVersusPanel(CBigMapSprite*) override {}
+    void closePopmenu() override {}
+    void hideRoute() override {}
+    void clickRouteChoice(float, float) override {}
+    int speedStep() override { return 1; }
+};
+
+WorldScreenAnswers s_world;
+IBigMapScreen* s_screen = &s_world;
+
+} // namespace
+
+IBigMapScreen* bigMapScreen()
+{
+    return s_screen;
+}
+
+IBigMapScreen* setBigMapScreen(IBigMapScreen* screen)
+{
+    IBigMapScreen* old = s_screen;
+    s_screen = screen ? screen : &s_world;
+    return old;
+}

@@ -1,0 +1,223 @@
+#include "bigmap/CBigMapBackground.h"
+
+#include "bigmap/BigMapView.h"
+#include "common/EffectTextureCache.h"
+#include "common/FileIO.h"
+#include "common/ScrambledImage.h"
+#include "common/XMLDocment.h"
+#include "render/CBigMapShader.h"
+#include "render/CEffectTexture.h"
+#include "render/CGeometryRegistry.h"
+#include "system/SetInfo.h"
+#include "world/CCampManager.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr unsigned kGlNearest = 0x2600;
+constexpr unsigned kGlClampToEdge = 0x812F;
+constexpr unsigned kGlRepeat = 0x2901;
+constexpr float kWaterRepeat = 0.0078125f; // one repeat of the water sheet per 128 map pixels
+
+CEffectTexture*& waterTexture()
+{
+    // Shared with the battle map's water and kept for the run.
+    static CEffectTexture* texture = nullptr;
+    return texture;
+}
+
+// Up to three numbers of "a,b,c"; a component not read (or not finite) keeps its value.
+void scanTriple(const char* text, float& a, float& b, float& c)
+{
+    if (!text)
+        return;
+    float v[3] = {a, b, c};
+    const int n = std::sscanf(text, "%f,%f,%f", &v[0], &v[1], &v[2]);
+    float* out[3] = {&a, &b, &c};
+    for (int k = 0; k < n && k < 3; ++k)
+        if (std::isfinite(v[k]))
+            *out[k] = v[k];
+}
+
+} // namespace
+
+CBigMapBackground* CBigMapBackground::getInstance()
+{
+    static CBigMapBackground* instance = new CBigMapBackground();
+    return instance;
+}
+
+BigMapTile bigMapTileRect(int i)
+{
+    BigMapTile tile;
+    const int column = (i - 1) % CBigMapBackground::kColumns;
+    const int row = (i - 1) / CBigMapBackground::kColumns;
+    tile.x0 = static_cast<float>(column) * CBigMapBackground::kTileSize;
+    tile.x1 = tile.x0 + CBigMapBackground::kTileSize;
+    tile.y0 = static_cast<float>(row) * CBigMapBackground::kTileSize;
+    tile.y1 = tile.y0 + CBigMapBackground::kTileSize;
+    return tile;
+}
+
+std::string bigMapTilePath(int i, bool upgraded)
+{
+    char path[512];
+    if (upgraded)
+        std::snprintf(path, sizeof path, "%s/bigmapBK00_%d.qmx", "worldmap/bigmapbk2_1", i);
+    else
+        std::snprintf(path, sizeof path, "%s/bigmapBK00_%d.jpg", "worldmap/bigmapbk2", i);
+    return path;
+}
+
+bool bigMapUpgradedPictures()
+{
+    return CCampManager::getInstance()->isDlcEnabled(4) && theSetInfo().DLCBigMap == 1;
+}
+
+void buildBigMapTileMesh(const BigMapTile& tile, TEffectVertex out[256])
+{
+    int n = 0;
+    for (int j = 0; j < 8; ++j)
+        for (int k = 0; k < 8; ++k) {
+            const float x = tile.x0 + 128.f * static_cast<float>(k);
+            const float y = tile.y0 + 128.f * static_cast<float>(j);
+            const float u0 = static_cast<float>(k) / 8, u1 = static_cast<float>(k + 1) / 8;
+            const float v0 = static_cast<float>(j) / 8, v1 = static_cast<float>(j + 1) / 8;
+            const float xs[4] = {x, x + 128, x, x + 128};
+            const float ys[4] = {y, y, y + 128, y + 128};
+            const float us[4] = {u0, u1, u0, u1};
+            const float vs[4] = {v0, v0, v1, v1};
+            for (int c = 0; c < 4; ++c) {
+                TEffectVertex& v = out[n++];
+                v = TEffectVertex{};
+                v.x = xs[c];
+                v.y = ys[c];
+                v.u = us[c];
+                v.v = vs[c];
+            }
+        }
+}
+
+int bigMapWaterFrame(float clock)
+{
+    if (!(clock >= 0))
+        return 0;
+    return static_cast<int>(std::fmod(clock, static_cast<float>(CBigMapBackground::kWaterFrames)));
+}
+
+bool readBigMapWater(const std::string& text, std::vector<TEffectVertex>& out)
+{
+    out.clear();
+    CXMLDocment doc(text.c_str(), 0, CBigMapBackground::kWaterFile);
+    if (!doc.loaded())
+        return false;
+    CXMLNode water = doc.firstElement("water");
+    if (!water)
+        return false;
+    (void)water.attributeFloat("speed", 0); // written by the map tools, not used
+    TEffectVertex v;
+    v.r = v.g = v.b = v.a = 0;
+    for (CXMLNode vert = water.firstChild("vert"); vert; vert = vert.nextSibling()) {
+        if (out.size() >= CBigMapBackground::kMaxWaterVertices) {
+            out.clear();
+            return false;
+        }
+        scanTriple(vert.attribute("v"), v.x, v.y, v.z);
+        scanTriple(vert.attribute("c"), v.r, v.g, v.b);
+        const float a = vert.attributeFloat("a", 0);
+        v.a = std::isfinite(a) ? a : 0;
+        v.u = v.x * kWaterRepeat;
+        v.v = v.y * kWaterRepeat;
+        out.push_back(v);
+    }
+    return !out.empty();
+}
+
+void CBigMapBackground::loadTiles()
+{
+    release();
+    const bool upgraded = bigMapUpgradedPictures();
+    CEffectTextureCache* cache = CEffectTextureCache::getBigMapCache();
+    TEffectVertex mesh[256];
+    m_tiles.reserve(kTiles);
+    for (int i = 1; i <= kTiles; ++i) {
+        if (upgraded)
+            setScrambledImagesEnabled(true);
+        BigMapTile tile = bigMapTileRect(i);
+        tile.texture = cache->acquire(bigMapTilePath(i, upgraded).c_str(), kGlNearest, kGlClampToEdge);
+        tile.geometry = createRegisteredGeometry(getBigMapGeometries());
+        buildBigMapTileMesh(tile, mesh);
+        if (tile.geometry)
+            tile.geometry->setVertices(mesh, 256);
+        m_tiles.push_back(tile);
+    }
+    m_waterClock = 0;
+    if (!waterTexture() && resourceFileExists(kWaterFile))
+        waterTexture() = CEffectTextureCache::getSharedCache()->acquire(kWaterPicture, kGlNearest, kGlRepeat);
+    loadWater();
+}
+
+void CBigMapBackground::loadWater()
+{
+    std::vector<TEffectVertex> vertices;
+    if (!readBigMapWater(readResourceText(kWaterFile), vertices))
+        return;
+    if (!m_water)
+        m_water = createRegisteredGeometry(getBigMapGeometries());
+    if (m_water)
+        m_water->setVertices(vertices.data(), static_cast<int>(vertices.size()));
+}
+
+void CBigMapBackground::advance(float dt)
+{
+    m_waterClock += kWaterFramesPerSecond * dt;
+}
+
+int CBigMapBackground::draw(CBigMapShader* shader)
+{
+    if (!shader)
+        return 0;
+    int drawn = 0;
+    for (const BigMapTile& tile : m_tiles) {
+        if (!isRectInBigMapView(tile.x0, tile.y0, tile.x1, tile.y1) || !tile.geometry)
+            continue;
+        shader->setTexture(tile.texture ? tile.texture->texture() : nullptr);
+        shader->use();
+        tile.geometry->bindAttributes(shader);
+        tile.geometry->draw(CEffectGeometry::kTriangleStrip);
+        tile.geometry->endDraw();
+        ++drawn;
+    }
+    if (m_water) {
+        const int frame = bigMapWaterFrame(m_waterClock);
+        shader->setSubSize(0.125f, 0.125f);
+        shader->setSubOffset(static_cast<float>(frame % 8), static_cast<float>(frame / 8));
+        CEffectTexture* water = waterTexture();
+        shader->setTexture(water ? water->texture() : nullptr);
+        shader->use();
+        m_water->bindAttributes(shader);
+        m_water->draw(CEffectGeometry::kTriangles);
+        m_water->endDraw();
+        shader->setSubSize(1, 1);
+        shader->setSubOffset(0, 0);
+    }
+    return drawn;
+}
+
+void CBigMapBackground::release()
+{
+    CGeometryRegistry::release(getBigMapGeometries(), m_water);
+    m_water = nullptr;
+    for (BigMapTile& tile : m_tiles)
+        CGeometryRegistry::release(getBigMapGeometries(), tile.geometry);
+    m_tiles.clear();
+}
+
+void CBigMapBackground::releaseWaterTexture()
+{
+    if (waterTexture())
+        CEffectTextureCache::getSharedCache()->release(waterTexture());
+    waterTexture() = nullptr;
+}

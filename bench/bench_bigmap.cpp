@@ -1,0 +1,159 @@
+// One frame of the big map on the sample world at 1920 x 1080: the drawer's update (view, culling rectangle,
+// layer steps, request code) and its draw command (the tiles in view, the water, the markers). Goal: under
+// 1 ms of CPU per frame. With the world unchanged, a frame after the first few allocates nothing: the
+// counter below sees every operator new of the process while a frame runs. Run from the repository's top
+// (the sample world's pictures); headless by default, on GL when a view is open.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "bigmap/BigMapView.h"
+#include "bigmap/CBigMapBackground.h"
+#include "bigmap/CBigMapDrawer.h"
+#include "bigmap/CBigMapMarkers.h"
+
+#include "base/CCDirector.h"
+#include "platform/CCFileUtils.h"
+#include "platform/CCGLViewImpl.h"
+#include "renderer/CCGLBackend.h"
+
+namespace {
+
+std::atomic<long long> g_allocations{0};
+
+} // namespace
+
+namespace {
+
+void* counted(std::size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+
+} // namespace
+
+// Every plain form is replaced, so that each allocation is paired with its own release.
+void* operator new(std::size_t size)
+{
+    if (void* p = counted(size))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size)
+{
+    if (void* p = counted(size))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    return counted(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    return counted(size);
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}
+
+namespace {
+
+CBigMapDrawer* loadedDrawer()
+{
+    static CBigMapDrawer* drawer = nullptr;
+    if (!drawer) {
+        cocos2d::FileUtils::getInstance()->addSearchPath("res");
+        drawer = CBigMapDrawer::getInstance();
+        drawer->setWindowMetrics(1920, 1080);
+        CBigMapBackground::getInstance()->loadTiles();
+        CBigMapMarkers::getInstance()->build();
+        drawer->loadIcons();
+        drawer->setZoom(1.5f);
+        drawer->setCentre(2400, 1500);
+        drawer->clampView();
+    }
+    return drawer;
+}
+
+void runMapFrames(benchmark::State& state)
+{
+    CBigMapDrawer* drawer = loadedDrawer();
+    if (CBigMapBackground::getInstance()->tiles().size() != 84) {
+        state.SkipWithError("the map's tiles did not load");
+        return;
+    }
+    // The first frames may grow what they keep.
+    for (int i = 0; i < 5; ++i) {
+        drawer->update(1.f / 60);
+        drawer->onDraw();
+    }
+    long long allocations = 0;
+    for (auto _ : state) {
+        const long long before = g_allocations.load(std::memory_order_relaxed);
+        drawer->update(1.f / 60);
+        drawer->onDraw();
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    }
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    int inView = 0;
+    for (const BigMapTile& tile : CBigMapBackground::getInstance()->tiles())
+        inView += isRectInBigMapView(tile.x0, tile.y0, tile.x1, tile.y1);
+    state.counters["tiles_drawn"] = inView;
+}
+// Headless: everything but the GL calls.
+void BM_BigMapFrameNull(benchmark::State& state)
+{
+    if (cocos2d::isOpenGLBackend()) {
+        state.SkipWithError("runs before a GL view opens");
+        return;
+    }
+    runMapFrames(state);
+}
+BENCHMARK(BM_BigMapFrameNull)->Unit(benchmark::kMicrosecond);
+
+// On GL, with the draw calls (the driver's CPU share included). Run it alone
+// (--benchmark_filter=BigMapFrameGL): it opens a window of its own when none is open.
+void BM_BigMapFrameGL(benchmark::State& state)
+{
+    cocos2d::Director* director = cocos2d::Director::getInstance();
+    if (!director->getOpenGLView()) {
+        auto* view = cocos2d::GLViewImpl::createWithRect("bench", cocos2d::Rect(0, 0, 1920, 1080));
+        if (!view) {
+            state.SkipWithError("no GL context (set SDL_VIDEODRIVER=offscreen)");
+            return;
+        }
+        view->retain(); // kept until exit, like the game's view
+        view->setVSync(false);
+        director->setOpenGLView(view);
+    }
+    runMapFrames(state);
+}
+BENCHMARK(BM_BigMapFrameGL)->Unit(benchmark::kMicrosecond);
+
+} // namespace

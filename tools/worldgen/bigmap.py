@@ -1,0 +1,243 @@
+"""The big strategic map's pictures: the 84 ground tiles (land, sea, lakes and the roads between the cities),
+the water triangles over the sea, the map icon atlas with the fixed markers and the name plate, the portrait
+mask and the big map's animation frame lists with their sheets.
+
+The map is 11520 x 6480 pixels; a world cell is 36 pixels and cell (c, r) is centred at (36 c, 36 r). Tiles
+are 1024 map pixels square, stored at 256 x 256 (four map pixels a texel): the mesh stretches them.
+"""
+
+import json
+
+from jpeg import encode_jpeg
+from pictures import BLOCKED, road_grid
+from png import Canvas, labelled
+
+CELL = 36
+TILE = 1024
+TEXELS = 256
+STEP = TILE // TEXELS
+COLUMNS, ROWS = 12, 7
+
+SEA = (36, 74, 128, 255)
+COAST = (214, 196, 140, 255)
+LAKE = (52, 98, 150, 255)
+LAND = (92, 138, 74, 255)
+MAIN_ROAD = (178, 140, 84, 255)
+SIDE_ROAD = (150, 120, 86, 255)
+CITY = (70, 52, 40, 255)
+
+# The fixed markers: centre on the map and the top-left of their 55 x 95 picture in the icon atlas.
+MARKERS = [((7883, 3494), (818, 92)), ((6396, 2203), (893, 92)), ((5163, 4415), (670, 470)),
+           ((1478, 2752), (529, 390)), ((1658, 3747), (815, 552)), ((7603, 552), (890, 552)),
+           ((5916, 5027), (250, 448)), ((7922, 2996), (400, 448)), ((4415, 2616), (325, 448)),
+           ((7844, 4162), (475, 505)), ((6007, 4448), (818, 207)), ((6941, 4213), (893, 207)),
+           ((9734, 4091), (670, 240)), ((1262, 3360), (670, 355)), ((8736, 3813), (815, 322)),
+           ((7303, 2213), (890, 322)), ((6763, 1005), (815, 437)), ((7811, 5013), (890, 437))]
+PLATE = (201, 390, 348, 428)
+
+# The big map's shared frame lists; three of the drawer pool's slots name the transport list.
+FRAME_LISTS = ["smallmap_jobman", "smallmap_jobfemal", "smallmap_ordinaryboat", "smallmap_transport",
+               "smallmap_enemyjobman", "smallmap_enemyjobfemal", "smallmap_bluetroops", "smallmap_fightboat",
+               "smallmap_redtroops", "smallmap_fieghteffect", "new_small_1", "effect_fearlaunch",
+               "smallmap_bluetroops_zhong", "smallmap_bluetroops_small", "smallmap_redtroops_zhong",
+               "smallmap_redtroops_small", "smallmap_immortal", "smallmap_famousartisan", "smallmap_celebrities",
+               "smallmap_famousdoctor", "smallmap_caravan", "smallmap_oppositionman", "smallmap_oppositionfemal",
+               "smallmap_swordsman", "fastsmallmap_redtroops_small", "fastsmallmap_redtroops_zhong",
+               "fastsmallmap_redtroops", "fastsmallmap_bluetroops_small", "fastsmallmap_bluetroops_zhong",
+               "fastsmallmap_bluetroops", "liumin"]
+SHEETS = {"blue": (60, 110, 200, 255), "red": (190, 60, 50, 255), "plain": (200, 190, 150, 255)}
+FRAME = 32  # pixels of one frame in a sheet
+FRAMES = 5  # frames of every sequence (the last is never shown on the big map)
+ACTIONS = [10, 11, 12, 13]
+
+
+def _cell_of(texel):
+    """The world cell whose square holds the texel's centre."""
+    return (texel * STEP + STEP // 2 + CELL // 2) // CELL
+
+
+def _terrain(world):
+    """Colour of every world cell of the road grid: land, lakes, and the blocked rim as sea."""
+    grid = road_grid(world)
+    w, h = grid.width, grid.height
+    colours = {}
+    for y in range(h):
+        for x in range(w):
+            blocked = grid.get(x, y) == BLOCKED
+            rim = x < 2 or y < 2 or x >= w - 2 or y >= h - 2
+            colours[(x, y)] = SEA if rim else LAKE if blocked else LAND
+    return colours, w, h
+
+
+def _ground(world):
+    """The whole map at texel size."""
+    width, height = COLUMNS * TEXELS, ROWS * TEXELS
+    canvas = Canvas(width, height, SEA)
+    colours, gw, gh = _terrain(world)
+    column_cells = [_cell_of(t) for t in range(width)]
+    px = canvas.pixels
+    for ty in range(height):
+        r = _cell_of(ty)
+        if r >= gh:
+            break
+        row = bytearray()
+        for tx in range(width):
+            c = column_cells[tx]
+            row += bytes(colours.get((c, r), SEA))
+        px[ty * width * 4:(ty + 1) * width * 4] = row
+    _coast(canvas, colours)
+    _roads(canvas, world)
+    return canvas
+
+
+def _coast(canvas, colours):
+    """A beach where land meets the sea."""
+    w, h = canvas.width, canvas.height
+    land = bytes(LAND)
+    px = canvas.pixels
+    marks = []
+    for y in range(1, h - 1):
+        for x in range(1, min(w - 1, 4400 // STEP)):
+            i = (y * w + x) * 4
+            if bytes(px[i:i + 4]) != land:
+                continue
+            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                j = ((y + dy) * w + x + dx) * 4
+                if bytes(px[j:j + 4]) == bytes(SEA):
+                    marks.append((x, y))
+                    break
+    for x, y in marks:
+        canvas.set(x, y, COAST)
+
+
+def _thick_line(canvas, x0, y0, x1, y1, colour, half):
+    steps = max(abs(x1 - x0), abs(y1 - y0), 1)
+    for k in range(steps + 1):
+        x = x0 + (x1 - x0) * k // steps
+        y = y0 + (y1 - y0) * k // steps
+        canvas.fill_rect(x - half, y - half, 2 * half + 1, 2 * half + 1, colour)
+
+
+def _roads(canvas, world):
+    """Every road of the grid as a straight way between the centres of the two cities it joins."""
+    by_id = {c["id"]: c for c in world["cities"]}
+    seen = set()
+    for city in world["cities"]:
+        for n in city["neighbours"]:
+            key = (min(city["id"], n), max(city["id"], n))
+            if key in seen or n not in by_id:
+                continue
+            seen.add(key)
+            a, b = city["pos"], by_id[n]["pos"]
+            main = key[1] <= 58
+            _thick_line(canvas, a[0] * CELL // STEP, a[1] * CELL // STEP, b[0] * CELL // STEP,
+                        b[1] * CELL // STEP, MAIN_ROAD if main else SIDE_ROAD, 1 if main else 0)
+    for city in world["cities"]:
+        x, y = city["pos"][0] * CELL // STEP, city["pos"][1] * CELL // STEP
+        canvas.fill_rect(x - 3, y - 3, 7, 7, CITY)
+        canvas.fill_rect(x - 1, y - 1, 3, 3, COAST)
+
+
+def _tile(ground, i):
+    column, row = (i - 1) % COLUMNS, (i - 1) // COLUMNS
+    tile = Canvas(TEXELS, TEXELS)
+    tile.blit(ground, -column * TEXELS, -row * TEXELS)
+    return tile
+
+
+def water_xml(world):
+    """Triangles over the sea around the land of the road grid, tinted blue and half see-through."""
+    w, h = world["meta"]["mapTiles"]
+    left, top = 2 * CELL - CELL // 2, 2 * CELL - CELL // 2
+    right, bottom = (w - 2) * CELL - CELL // 2, (h - 2) * CELL - CELL // 2
+    full_w, full_h = 11520, 6480
+    quads = [(0, 0, full_w, top), (0, bottom, full_w, full_h), (0, top, left, bottom), (right, top, full_w, bottom)]
+    lines = ['<?xml version="1.0" encoding="utf-8"?>', '<water speed="1.0">']
+    for x0, y0, x1, y1 in quads:
+        for x, y in ((x0, y0), (x1, y0), (x0, y1), (x1, y0), (x1, y1), (x0, y1)):
+            lines.append('  <vert v="%d,%d,0" c="0.7,0.85,1" a="0.6"/>' % (x, y))
+    lines.append("</water>")
+    return "\n".join(lines) + "\n"
+
+
+def icon_atlas():
+    """The map icon atlas: the eighteen markers and the name plate at their rectangles."""
+    atlas = Canvas(1024, 1024)
+    for k, (_, (ax, ay)) in enumerate(MARKERS):
+        marker = Canvas(55, 95)
+        marker.fill_rect(25, 30, 5, 65, (90, 60, 40, 255))
+        marker.fill_rect(8, 6, 40, 30, (230, 200, 80, 255))
+        marker.border(8, 6, 40, 30, (60, 40, 20, 255), 2)
+        caption = str(k)
+        marker.text(28 - Canvas.text_width(caption, 2) // 2, 14, caption, (60, 40, 20, 255), 2)
+        atlas.blit(marker, ax, ay)
+    x0, y0, x1, y1 = PLATE
+    atlas.blit(labelled(x1 - x0, y1 - y0, "", (40, 34, 30, 220), edge=(210, 180, 110, 255)), x0, y0)
+    return atlas
+
+
+def portrait_mask():
+    """The round mask of the portraits drawn on the map: its alpha is what the shader reads."""
+    c = Canvas(64, 64)
+    c.disc(32, 32, 30, (255, 255, 255, 255))
+    return c
+
+
+def _sheet(colour):
+    """Rows of frames: for each action (10 to 13) its four facings, five frames each; a small figure whose arm
+    swings from frame to frame, fighting poses holding a raised blade."""
+    c = Canvas(FRAMES * FRAME, len(ACTIONS) * 4 * FRAME)
+    for a, action in enumerate(ACTIONS):
+        for row in range(4):
+            for f in range(FRAMES):
+                x, y = f * FRAME, (a * 4 + row) * FRAME
+                c.fill_rect(x + 12, y + 6, 8, 8, (230, 200, 170, 255))
+                c.fill_rect(x + 10, y + 14, 12, 12, colour)
+                c.fill_rect(x + 10 + (f % 2) * 2, y + 26, 4, 6, (40, 30, 30, 255))
+                c.fill_rect(x + 18 - (f % 2) * 2, y + 26, 4, 6, (40, 30, 30, 255))
+                if action >= 12:
+                    c.fill_rect(x + 23, y + 2 + f, 2, 14, (220, 220, 230, 255))
+                else:
+                    c.fill_rect(x + 6 + f, y + 15, 3, 8, colour)
+    return c
+
+
+def _sheet_of(name):
+    if "blue" in name or name in ("smallmap_jobman", "smallmap_jobfemal"):
+        return "blue"
+    if "red" in name or "enemy" in name or "opposition" in name:
+        return "red"
+    return "plain"
+
+
+def frame_list(sheet):
+    """A frame list (version 4: each frame its own rectangle against the foot point)."""
+    width, height = FRAMES * FRAME, len(ACTIONS) * 4 * FRAME
+    actions = []
+    for a, action in enumerate(ACTIONS):
+        rows = []
+        for row in range(4):
+            frames = []
+            for f in range(FRAMES):
+                x, y = f * FRAME, (a * 4 + row) * FRAME
+                frames.append({"x": 16, "y": 30, "w": 16, "h": 2, "l": x / width, "t": y / height,
+                               "r": (x + FRAME) / width, "b": (y + FRAME) / height,
+                               "texture": "battlesprite/smallmap_%s.png" % sheet})
+            rows.append({"width": FRAME, "height": FRAME, "anchorx": 16, "anchory": 30, "frames": frames})
+        actions.append({"id": action, "speed": 8, "rows": rows})
+    actions.insert(0, dict(actions[0], id=0))
+    return json.dumps({"version": 4, "actions": actions}, sort_keys=True) + "\n"
+
+
+def write_all(out, world):
+    ground = _ground(world)
+    for i in range(1, COLUMNS * ROWS + 1):
+        out.write_bytes("res/worldmap/bigmapbk2/bigmapBK00_%d.jpg" % i, encode_jpeg(_tile(ground, i)))
+    out.write_text("res/worldmap/water/watergeometry.xml", water_xml(world))
+    out.write_bytes("res/worldmap/mapicon.png", icon_atlas().png())
+    out.write_bytes("res/worldmap/cityicon2.png", labelled(7 * 48, 48, "0 1 2 3 4 5 6", (90, 120, 90, 255)).png())
+    out.write_bytes("res/generalicon/mask.png", portrait_mask().png())
+    for name, colour in SHEETS.items():
+        out.write_bytes("res/battlesprite/smallmap_%s.png" % name, _sheet(colour).png())
+    for name in FRAME_LISTS:
+        out.write_text("res/battlesprite/%s.txt" % name, frame_list(_sheet_of(name)))
