@@ -78,7 +78,14 @@ CAPTION_TEXTS = {
 }
 
 
+def markup(text):
+    return '<codelist><code color="0xffffffff">%s</code></codelist>' % text
+
+
 def add_game_end_texts(t):
-    for table in (EVENT_TEXTS, ROLL_TEXTS, ENDING_TEXTS, OPENING_TEXTS, CAPTION_TEXTS):
+    for table in (EVENT_TEXTS, ROLL_TEXTS, OPENING_TEXTS, CAPTION_TEXTS):
         for text_id, text in table.items():
             t.add(text_id, text)
+    # The endings' lines go into the talk box and the illustration caption as markup.
+    for text_id, text in ENDING_TEXTS.items():
+        t.add(text_id, markup(text))

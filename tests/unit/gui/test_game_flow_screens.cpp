@@ -10,7 +10,11 @@
 #include <vector>
 
 #include "GuiFixture.h"
+#include "battlefield/CBattlefieldFightServices.h"
 #include "bigmap/CPublicLayer.h"
+#include "game/CFightWorkServices.h"
+#include "game/TurnServices.h"
+#include "gui/CampaignWindowScreens.h"
 #include "common/IllustrationManager.h"
 #include "game/CTurnBased.h"
 #include "gui/CCommonTalkUI.h"
@@ -63,6 +67,17 @@ protected:
     }
     void TearDown() override
     {
+        // No timer of a sequence left to fire in a later test.
+        if (CGameVictoryUI* victory = CGameVictoryUI::getInstance()) {
+            victory->unscheduleAllCallbacks();
+            victory->setVisible(false);
+        }
+        if (CGameStartUI* story = CGameStartUI::getInstance())
+            story->unscheduleAllCallbacks();
+        if (CGameEndUI* defeat = CGameEndUI::getInstance())
+            defeat->setVisible(false);
+        if (CGameEndAnimationUI* animation = CGameEndAnimationUI::current())
+            animation->onTimelineEnd();
         viewer->finishCallback = nullptr;
         viewer->closeSilently();
         CIllustrationManager::getInstance()->setScreen(nullptr);
@@ -310,4 +325,31 @@ TEST_F(GameFlowScreens, ALatePictureArrivingAfterTheAnimationIsGoneIsDropped)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_EQ(sections, std::vector<int>{CSection::kLaunch});
+}
+
+TEST_F(GameFlowScreens, TheWindowsTurnScreensAndTheFightsOpenTheEndOfTheCampaign)
+{
+    installCampaignWindowScreens();
+    CBattlefieldFightServices::install();
+    CGameVictoryUI* victory = CGameVictoryUI::getInstance();
+    ASSERT_NE(victory, nullptr);
+    CCampManager::getInstance()->counters.endmark = 1;
+    struct Case {
+        const char* caller;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"the turn loop", [] { turnservices::screens()->showGameEnd(1); }},
+        {"a fight", [] { fightworkservices::get()->showGameVictory(1); }},
+    };
+    for (const Case& c : cases) {
+        viewer->closeSilently();
+        c.end();
+        EXPECT_EQ(victory->resultKind(), 1) << c.caller;
+        EXPECT_EQ(victory->finalType(), 9) << c.caller;
+        EXPECT_TRUE(viewer->isVisible()) << c.caller << ": the ending's illustration is on screen";
+    }
+    CBattlefieldFightServices::uninstall();
+    removeCampaignWindowScreens();
+    CCampManager::getInstance()->counters.endmark = 0;
 }
