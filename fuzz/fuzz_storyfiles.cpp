@@ -1,4 +1,5 @@
 // Feeds arbitrary bytes to the story records' readers: the achievement file (scrambled, with its hash line),
+// the achievement table and the collections' general catalogue (JSON rows read as the start-up reads them),
 // the story table, the NPC task list, the mission, NPC task, NPC and event history blocks of a save, with
 // definitions and tasks in place so that the blocks reach their records, and the endings' and opening
 // stories' tables. Each must read or refuse cleanly; a table stops the game only for text that does not parse.
@@ -79,11 +80,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    switch (data[0] % 6) {
+    switch (data[0] % 7) {
     case 0: {
         text.push_back('\0');
         CAchievementManager::getInstance()->reset();
         CAchievementManager::getInstance()->parseFileText(text.data(), text.size());
+        break;
+    }
+    case 4: {
+        // A table that does not parse stops the start-up; one that parses is applied row by row.
+        CConfigTable table;
+        if (!table.parse(text))
+            break;
+        CAchievementManager* achievements = CAchievementManager::getInstance();
+        achievements->applyTable(table);
+        achievements->applyGeneralCatalogue(table);
         break;
     }
     case 1:
@@ -95,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 3:
         readBlocks(text);
         break;
-    case 4:
+    case 5:
         readTable(text, "gamevictoryconfig.txt", [](const std::string& t) {
             std::vector<GameVictoryEntry> rows;
             return readVictoryRows(t, 9, rows);

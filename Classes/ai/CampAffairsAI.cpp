@@ -4,6 +4,12 @@
 #include "world/CCamp.h"
 #include "world/CCity.h"
 
+void CCampAffairsAI::runCampAffairs(CCamp* camp)
+{
+    if (CCamp::isValid(camp))
+        camp->pickExpeditionTarget();
+}
+
 void CCampAffairsAI::runCampCityAffairs(CCity* city)
 {
     // The strategies choose their man in the capital and act for the whole camp: once a turn is enough.

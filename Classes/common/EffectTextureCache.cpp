@@ -85,8 +85,6 @@ void CEffectTextureCache::unloadAll()
 
 void CEffectTextureCache::reloadAll()
 {
-    for (auto& [key, texture] : _textures) {
-        const std::string name = texture->fileName();
-        texture->load(name.c_str(), texture->filter(), texture->wrap());
-    }
+    for (auto& [key, texture] : _textures)
+        texture->reload();
 }

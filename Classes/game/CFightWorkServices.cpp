@@ -1,5 +1,9 @@
 #include "game/CFightWorkServices.h"
 
+#include "game/RulerQuestions.h"
+
+#include <utility>
+
 namespace {
 
 class StandInServices final : public IFightWorkServices {
@@ -13,10 +17,10 @@ public:
         if (onAnswer)
             onAnswer(false);
     }
-    void chooseCountryTitle(CWork*, std::function<void()> onDone) override
+    // The main screen chooses the title when it is there; the headless screens close at once.
+    void chooseCountryTitle(CWork* work, std::function<void()> onDone) override
     {
-        if (onDone)
-            onDone();
+        rulerquestions::currentScreens().chooseCountryTitle(work, std::move(onDone));
     }
     void openPolicyPage(CWork*, std::function<void()> onClosed) override
     {

@@ -3,6 +3,7 @@
 #include "common/Delegate.h"
 #include "common/ITask.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,6 +38,19 @@ public:
                 m_items[i]->invoke(args...);
     }
     size_t size() const { return m_items.size(); }
+    // Drops the listeners equal to the delegate, the way clear drops all of them.
+    void remove(const galehold::IDelegate<Args...>* delegate)
+    {
+        for (auto& item : m_items)
+            if (item && item->equals(delegate))
+                item.reset();
+    }
+    // A listener equal to the delegate (same object, same handler) is in the list.
+    bool contains(const galehold::IDelegate<Args...>* delegate) const
+    {
+        return std::any_of(m_items.begin(), m_items.end(),
+                           [delegate](const auto& item) { return item && item->equals(delegate); });
+    }
 
 private:
     std::vector<std::unique_ptr<galehold::IDelegate<Args...>>> m_items;

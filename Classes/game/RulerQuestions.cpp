@@ -97,6 +97,12 @@ void IRulerScreens::announceRulerOffice(CCamp*, std::function<void()> onClosed)
         onClosed();
 }
 
+void IRulerScreens::chooseCountryTitle(CWork*, std::function<void()> onClosed)
+{
+    if (onClosed)
+        onClosed();
+}
+
 void setScreens(IRulerScreens* screens)
 {
     installedScreens() = screens;

@@ -4,6 +4,7 @@
 
 class CCamp;
 class COfficial;
+class CWork;
 
 // What the player's rule brings up at his camp's month end: in January whether to found a country, take the
 // supreme office from the figurehead or proclaim it; after a promotion by towns, the choice of a country
@@ -24,6 +25,8 @@ public:
     virtual void chooseCountryTitleForOffice(CCamp* camp, std::function<void()> onClosed);
     // The talk box of the camp's office-0 holder naming the leader's office (text 8757).
     virtual void announceRulerOffice(CCamp* camp, std::function<void()> onClosed);
+    // The country title table after the player chose to found a country with the city his fight work took.
+    virtual void chooseCountryTitle(CWork* work, std::function<void()> onClosed);
 };
 // Null restores the headless screens. The caller keeps ownership.
 void setScreens(IRulerScreens* screens);

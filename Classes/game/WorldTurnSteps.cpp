@@ -11,6 +11,7 @@
 #include "general/CItemRewardTables.h"
 #include "general/CommissionStep.h"
 #include "gui/CCityTaskReport.h"
+#include "story/CAchievementManager.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
@@ -177,6 +178,9 @@ void WorldTurnSteps::run(TurnStep step)
         break;
     case TurnStep::GeneralsMonthEnd:
         CGeneralManager::getInstance()->placeChildren();
+        break;
+    case TurnStep::RecordCollections:
+        CAchievementManager::getInstance()->refreshCollections();
         break;
     case TurnStep::ItemTablesStock:
         CItemRewardTables::getInstance()->stockNewGame();

@@ -553,6 +553,9 @@ CGeneral* findStageGeneral(const CXMLNode& element);
 // A duel model key for a new general, written into solores (emptied first; left empty for weapon kinds
 // without models).
 void pickDuelModel(int weaponKind, bool male, char solores[32]);
+// The key of a stage's duel model index 0..24, null for any other index; the editor's duel model table names
+// the same models.
+const char* stageDuelModelKey(int index);
 // The army type exists and needs no item or this one.
 bool armyTypeAcceptsItem(int itemId, int armyType);
 // The first character of a text key's text, as one UTF-16 unit in UTF-8.

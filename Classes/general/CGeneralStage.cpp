@@ -438,6 +438,11 @@ void CGeneral::readPeopleRelations(const CXMLNode& e)
     }
 }
 
+const char* stageDuelModelKey(int index)
+{
+    return index >= 0 && index < kDuelModelCount ? kDuelModels[index] : nullptr;
+}
+
 void pickDuelModel(int weaponKind, bool male, char solores[32])
 {
     solores[0] = '\0';

@@ -8,6 +8,7 @@
 #include "gui/BattleHudTags.h"
 #include "gui/CCampFlagIcon.h"
 #include "gui/CGeneralHead.h"
+#include "gui/CQueryMissionUI.h"
 #include "gui/MyRichScrollView2.h"
 #include "gui/MyRichText.h"
 #include "gui/StyleCodes.h"
@@ -104,6 +105,18 @@ float CBattleAllUiManager::WindowCoverScale() const
     float fit = 1.f, cover = 1.f;
     getWindowScales(fit, cover);
     return cover;
+}
+
+void CBattleAllUiManager::SetResultMarkup(const char* markup)
+{
+    if (extraText)
+        extraText->setMarkup(markup ? markup : "");
+}
+
+void CBattleAllUiManager::CloseQueryBox()
+{
+    if (CQueryMissionUI* box = CQueryMissionUI::getInstance())
+        box->closeQuery();
 }
 
 bool CBattleAllUiManager::BuildUI()

@@ -61,6 +61,8 @@ public:
     cocos2d::Node* ForecastGroup() const override { return forecastGroup; }
     cocos2d::Node* BubbleGroup() const override { return bubbleGroup; }
     float WindowCoverScale() const override;
+    void SetResultMarkup(const char* markup) override;
+    void CloseQueryBox() override;
 
     cocos2d::Node* root = nullptr;
     cocos2d::Node* group0 = nullptr;

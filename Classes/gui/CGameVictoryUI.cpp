@@ -71,7 +71,9 @@ void CGameVictoryUI::showResult(int resultKind)
     CCampaignCounters& counters = CCampManager::getInstance()->counters;
     if (resultKind == kUnification && counters.endmark == 0) {
         counters.endmark = 1;
-        CAchievementManager::getInstance()->save();
+        CAchievementManager* achievements = CAchievementManager::getInstance();
+        achievements->recordCampaignVictory();
+        achievements->save();
         const CCampaignSaveSource source;
         autoSaveGame(source);
     }

@@ -85,8 +85,8 @@ void CNameFlag::release()
         m_flagTexture->release();
         m_flagTexture = nullptr;
     }
-    CGeometryRegistry::release(registry(), m_flagGeometry);
-    CGeometryRegistry::release(registry(), m_textGeometry);
+    registry()->release(m_flagGeometry);
+    registry()->release(m_textGeometry);
     m_flagGeometry = nullptr;
     m_textGeometry = nullptr;
     m_text.clear();

@@ -1,5 +1,6 @@
 #include "gui/CampaignWindowScreens.h"
 
+#include "city/CMainUI.h"
 #include "common/Delegate.h"
 #include "common/FormatText.h"
 #include "common/InputDialogScreen.h"
@@ -132,8 +133,17 @@ public:
             screen->showResult(resultKind);
     }
     void showRemoveTask(CCity* city) override { m_quiet.showRemoveTask(city); }
-    void showInputBlocker() override { m_quiet.showInputBlocker(); }
-    void hideInputBlocker() override { m_quiet.hideInputBlocker(); }
+    // The main screen's blocker while the end of the turn is saved; without the screen nothing blocks.
+    void showInputBlocker() override
+    {
+        if (CMainUI* desk = CMainUI::existing())
+            desk->setInputBlocked(true);
+    }
+    void hideInputBlocker() override
+    {
+        if (CMainUI* desk = CMainUI::existing())
+            desk->setInputBlocked(false);
+    }
     bool autoBattleVisible() override { return m_quiet.autoBattleVisible(); }
     bool autoBattleFinished() override { return m_quiet.autoBattleFinished(); }
     void attackAlert(CCity* city, CWork* work, int mode, int number, std::function<void(int)> onAnswer) override

@@ -12,6 +12,7 @@
 #include "launch/CampaignServices.h"
 #include "launch/LaunchLanguage.h"
 #include "launch/WindowPlacement.h"
+#include "map/CMapLayer.h"
 #include "platform/CPlatformSdk.h"
 #include "system/SetInfo.h"
 #include "vm/SystemCalls.h"
@@ -115,12 +116,16 @@ void AppDelegate::applicationDidEnterBackground()
 {
     Director::getInstance()->stopAnimation();
     SoundManager::getInstance()->pauseMusic();
+    if (CMapLayer* battle = CMapLayer::GetCurrent())
+        battle->PauseWeather(true);
 }
 
 void AppDelegate::applicationWillEnterForeground()
 {
     Director::getInstance()->startAnimation();
     SoundManager::getInstance()->resumeMusic();
+    if (CMapLayer* battle = CMapLayer::GetCurrent())
+        battle->PauseWeather(false);
 }
 
 void AppDelegate::updateTaskManager(float dt)

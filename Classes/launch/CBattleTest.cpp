@@ -4,6 +4,8 @@
 #include "gui/CBattleTestUI.h"
 #include "gui/OpenScreenStack.h"
 #include "launch/BattleTestResult.h"
+#include "launch/BattleTestSetup.h"
+#include "map/CCorps.h"
 #include "map/CMapLayer.h"
 
 #include "2d/CCLayer.h"
@@ -11,6 +13,26 @@
 #include "base/CCDirector.h"
 
 namespace {
+
+constexpr const char* kDefaultBattleMap = "battlefiled1.sgm";
+
+// The two corps of the stand-alone battle. They are filled by the battle bridge once corps members are built
+// from the campaign's forces; until then both sides field none, and only the fixed pieces of a map stand.
+CCorps& testCorps(int side)
+{
+    static CCorps corps[2];
+    return corps[side];
+}
+
+// An open-field battle on the lobby's map (the default field map without one), the first corps on
+// deployment group 1 and the second on group 2.
+void setUpBattle(CMapLayer* layer)
+{
+    const std::string& chosen = battleTestMapFile();
+    layer->ResetUnitIdPools(battleTestSetup().online ? battleTestSetup().ownPosition : 0);
+    layer->Init(chosen.empty() ? kDefaultBattleMap : chosen, &testCorps(0), 1, &testCorps(1), 2, 0, 0, 1, -1, nullptr,
+                nullptr);
+}
 
 // The battle screen with a new battle layer in its map holder; null without the screen (the battle then
 // ends on an empty screen).
@@ -23,8 +45,10 @@ CBattleTestUI* openBattleScreen()
     CMapLayer::DestroyInstance();
     CMapLayer* layer = CMapLayer::GetInstance();
     screen->mapHolder->removeAllChildren();
-    if (layer != nullptr)
+    if (layer != nullptr) {
+        setUpBattle(layer);
         screen->mapHolder->addChild(layer);
+    }
     if (screen->getParent() == nullptr)
         CPublicLayer::getInstance()->addChild(screen);
     screen->setVisible(true);
@@ -46,8 +70,8 @@ void closeBattleScreen(CBattleTestUI* screen)
 
 void CBattleTest::enter()
 {
-    // No battle is set up on the map yet: the battle screen opens with an empty map, and the battle ends at
-    // once without a grade, so a battle started from the campaign returns to it through the automatic save.
+    // The battle is set up on the map, but no corps units are fielded and no rounds run yet: it ends at once
+    // without a grade, so a battle started from the campaign returns to it through the automatic save.
     auto* scene = cocos2d::Scene::create();
     auto* screen = cocos2d::Layer::create();
     scene->addChild(screen);

@@ -7,6 +7,7 @@
 #include "gui/ScreenPattern.h"
 #include "gui/WindowFit.h"
 #include "launch/CSection.h"
+#include "launch/MainScreenSetup.h"
 #include "system/SetInfo.h"
 #include "world/CCampManager.h"
 
@@ -87,9 +88,10 @@ void CLoadingGameUI::countLoadingSteps(float)
 
 void CLoadingGameUI::initWorld(float)
 {
-    // The world's screens are made by the world section itself in this build.
     CCampManager::getInstance()->refreshWorld();
     CTurnBased::getInstance()->bindCamps();
+    // The desk is made here, once the camps are bound; the world section adds it to its scene.
+    installMainScreen();
     scheduleOnce([this](float dt) { handOver(dt); }, kHandOverDelay, "handOver");
 }
 

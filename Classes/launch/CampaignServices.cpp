@@ -1,6 +1,8 @@
 #include "launch/CampaignServices.h"
 
+#include "ai/AiCityActions.h"
 #include "ai/CampAffairsAI.h"
+#include "ai/CampExpedition.h"
 #include "ai/CampMonthDecisions.h"
 #include "battlefield/CBattlefieldFightServices.h"
 #include "game/AffairsServices.h"
@@ -11,7 +13,9 @@
 #include "gui/ElementCellText.h"
 #include "gui/ElementColumns.h"
 #include "gui/MissionWindowScreens.h"
+#include "story/CAchievementManager.h"
 #include "story/MissionScreens.h"
+#include "world/WorldNotices.h"
 
 #include "platform/CCFileCalls.h"
 #include "vm/SystemCalls.h"
@@ -45,6 +49,7 @@ public:
         const TDispatchTaskInfo* task = CGameItemManager::getInstance()->getDispatchTables().findTask(taskId);
         return task ? task->duration : 0;
     }
+    void noteSearchFind(int generalId) override { CAchievementManager::getInstance()->countPersonFound(generalId); }
     void columnCaption(int column, char* buffer, std::size_t size) override
     {
         if (!buffer || size == 0)
@@ -63,7 +68,15 @@ public:
     }
 };
 
+// The world's conquests count the player's achievements.
+class CampaignAchievementNotes final : public IWorldAchievementNotes {
+public:
+    void cityTaken() override { CAchievementManager::getInstance()->countCityTaken(); }
+    void campEnded() override { CAchievementManager::getInstance()->countCampDestroyed(); }
+};
+
 SilentSound s_silentSound;
+CampaignAchievementNotes s_achievementNotes;
 CampaignAwayRules s_awayRules;
 
 } // namespace
@@ -76,8 +89,11 @@ void installCampaignServices(CampaignFront front)
     registerSystemCalls();
     affairsservices::setAI(&campAffairsAI());
     setCampAiAnswers(&campMonthDecisions());
+    // The computer's expeditions march through the city actions' attack.
+    installCityActions();
     CBattlefieldFightServices::install();
     awayservices::setRules(&s_awayRules);
+    CWorldNotices::setAchievementNotes(&s_achievementNotes);
     if (front == CampaignFront::Window) {
         turnservices::setSound(nullptr);
         installCampaignWindowScreens();
@@ -95,7 +111,9 @@ void removeCampaignServices()
     missionscreens::setScreens(nullptr);
     turnservices::resetAll();
     awayservices::setRules(nullptr);
+    CWorldNotices::setAchievementNotes(nullptr);
     CBattlefieldFightServices::uninstall();
     setCampAiAnswers(nullptr);
+    setExpeditionLauncher(nullptr);
     affairsservices::setAI(nullptr);
 }

@@ -210,9 +210,11 @@ void initGameData()
     // The element table names the columns: the lists' headings, and the ability and skill names the reports
     // of the works away from home use.
     loadElementColumnTable();
-    // The collections' general catalogue has no reader yet: a developer's note, not a fault of the install.
-    cocos2d::log("start-up: config/general/general.txt not loaded: the collections are not built");
-    CAchievementManager::getInstance()->readFile(CAchievementManager::kFileName);
+    // The achievements' table and the collection screen's catalogue come before the achievement file.
+    CAchievementManager* achievements = CAchievementManager::getInstance();
+    achievements->loadTable();
+    achievements->loadGeneralCatalogue();
+    achievements->readFile(CAchievementManager::kFileName);
     CNoviceGuidanceVMManager::getInstance()->start();
     loadPortraitIconPools();
     CArmyTypeManager::getInstance()->loadArmyRestraint();

@@ -123,7 +123,10 @@ public:
     virtual ~CCorpsMember() = default;
 
     virtual bool HasMainGeneral() const = 0;
-    virtual int MainGeneralId() const = 0; // 0 without a main general
+    virtual int MainGeneralId() const = 0;          // 0 without a main general
+    virtual int ViceGeneralId() const { return 0; } // 0 without a vice general
+    // The member's unit has fallen: its campaign unit is marked so when the battle writes its units back.
+    virtual void MarkUnitFallen() {}
     // The main general's effective ability (0 without him).
     virtual int MainAbility(int index) const = 0;
     // The better effective ability of the main and the vice general.
@@ -214,6 +217,11 @@ public:
     int m_moveValue = 0; // non-zero while the unit moves
     int m_facing = 0;
     int m_appointMark = 0; // 1 while a side-0 unit carries the appoint buff
+    int m_groupNumber = 0; // units of one group above 0 fall together with their leader
+    int m_groupLeader = 0;
+    int m_skill131Mark = 0; // set by special skill 131; read when the unit falls
+    int m_onWater = 0;      // the unit stands on water and shows its water appearance
+    int m_redraw = 0;       // redrawn on its next update
     // Set while the map object pool holds it; a second release is refused.
     bool m_inPool = false;
 

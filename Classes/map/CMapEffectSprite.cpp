@@ -6,6 +6,8 @@ void CMapEffectSprite::Reset()
     m_opacity = 255.0f;
     m_finished = 0;
     m_tileIndex = -1;
+    m_effectFile.clear();
+    m_effectIndex = 0;
 }
 
 CMapEffectSprite* createEffectSprite(int kind)

@@ -6,6 +6,8 @@
 
 #include "map/BattleMapCore.h"
 
+#include <string>
+
 class CMapEffectSprite {
 public:
     explicit CMapEffectSprite(int kind) : m_kind(kind) {}
@@ -22,6 +24,9 @@ public:
     float m_opacity = 255.0f;
     int m_finished = 0;
     int m_tileIndex = -1;
+    // The effect file and its entry a marker or a map effect shows; empty for effects that know their own.
+    std::string m_effectFile;
+    int m_effectIndex = 0;
     // Set while the map object pool holds it; a second release is refused.
     bool m_inPool = false;
 

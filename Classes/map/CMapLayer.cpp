@@ -2,17 +2,30 @@
 
 #include "base/CCConsole.h"
 #include "base/CCDirector.h"
+#include "base/CCEventDispatcher.h"
+#include "base/CCEventListenerKeyboard.h"
+#include "base/CCEventListenerMouse.h"
+#include "base/CCEventListenerTouch.h"
+#include "common/EffectTextureCache.h"
+#include "common/ProcessObjects.h"
+#include "common/SoundManager.h"
 #include "map/CBattleBuffs.h"
-#include "map/CBattleWeather.h"
 #include "map/CBattleWeatherTable.h"
+#include "map/CCorps.h"
 #include "map/CMapEffectSprite.h"
+#include "map/CMapItemList.h"
 #include "map/CMapObjectPool.h"
+#include "map/CSiegeRangeFinder.h"
 #include "map/CTileManager.h"
 #include "map/IBattleHud.h"
+#include "map/IBattleDeployment.h"
+#include "render/CEffectGeometry.h"
+#include "render/CGeometryRegistry.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"
 #include "ui/UILayout.h"
 #include "ui/UIScrollView.h"
+#include "weather/CWeather.h"
 
 #include <algorithm>
 
@@ -109,6 +122,7 @@ CMapLayer::CMapLayer()
 {
     g_currentLayer = this;
     SetCurrentMapLayer(this);
+    setWeatherLight(this);
 }
 
 CMapLayer::~CMapLayer()
@@ -123,6 +137,8 @@ CMapLayer::~CMapLayer()
         g_currentLayer = nullptr;
     if (CurrentMapLayer() == this)
         SetCurrentMapLayer(nullptr);
+    if (weatherLight() == this)
+        setWeatherLight(nullptr);
 }
 
 bool CMapLayer::init()
@@ -139,6 +155,8 @@ bool CMapLayer::init()
     ignoreContentAdaptWithSize(false);
     setContentSize(window);
     addClickEventListener([](Ref*) {});
+    // The per-frame step (the weather's particles among it) runs while the layer is on screen.
+    scheduleUpdate();
     // The layer drives widgets of the battle screen: without them every later step would write through nulls.
     if (hud == nullptr) {
         log("CMapLayer::init: the battle screen is not built");
@@ -194,47 +212,130 @@ void CMapLayer::onExit()
     ui::Widget::onExit();
 }
 
-void CMapLayer::update(float) {}
-
-int CMapLayer::Update(float)
+void CMapLayer::update(float dt)
 {
+    // The weather steps first: an update that ends the battle gives it back to the pool.
+    StepWeather(dt);
+    Update(dt);
+}
+
+int CMapLayer::Update(float dt)
+{
+    if (m_released)
+        return 0;
+    // A failed set-up has no map and no layout: it ends once with 3, and the owner releases it.
+    if (m_setupFailed) {
+        if (!m_failureReported && m_endCallback) {
+            m_failureReported = 1;
+            m_endCallback(3);
+        }
+        return m_failureReported ? 3 : 0;
+    }
+    if (m_fieldLayout && !m_deployDone && m_fieldLayout->Update(dt))
+        m_deployDone = 1;
     return 0;
+}
+
+void CMapLayer::ReleaseGeometries()
+{
+    CGeometryRegistry* registry = getBattleMapGeometries();
+    for (auto& [texture, geometry] : m_tileTextureGroups)
+        CGeometryRegistry::release(registry, geometry);
+    m_tileTextureGroups.clear();
+    for (CEffectGeometry*& extra : m_geoExtra) {
+        CGeometryRegistry::release(registry, extra);
+        extra = nullptr;
+    }
+    for (CEffectGeometry** geometry : {&m_geoHover, &m_geoReachable, &m_geoPath, &m_geoExtended, &m_geoMoveRange,
+                                       &m_geoGrid, &m_geoGrid2, &m_geoGrid3, &m_geoSelf}) {
+        CGeometryRegistry::release(registry, *geometry);
+        *geometry = nullptr;
+    }
+    registry->clear();
 }
 
 void CMapLayer::ReleaseBattle()
 {
-    CMapObjectPool* pool = CMapObjectPool::getInstance();
+    processObjects().battleAiUnits[0].clear();
+    processObjects().battleAiUnits[1].clear();
+    CSiegeRangeFinder::DestroyInstance();
+    SetBattleOpen(false);
     m_selectedUnit.Link(nullptr);
-    for (CMapSprite* unit : m_unitSprites)
-        pool->releaseUnitSprite(unit);
-    m_unitSprites.clear();
-    m_neutralUnits.clear();
-    for (auto& list : m_sideUnits)
-        list.clear();
+    CMapObjectPool* pool = CMapObjectPool::getInstance();
+    if (m_mouseListener) {
+        unscheduleUpdate();
+        EventDispatcher* dispatcher = getEventDispatcher();
+        for (EventListener* listener :
+             std::initializer_list<EventListener*>{m_mouseListener, m_keyListener, m_touchListener}) {
+            if (dispatcher)
+                dispatcher->removeEventListener(listener);
+            listener->release();
+        }
+        m_mouseListener = nullptr;
+        m_keyListener = nullptr;
+        m_touchListener = nullptr;
+    }
+    ReleaseTileBuffs();
+    for (CSpecialSkill* skill : m_specialSkills)
+        delete skill;
+    m_specialSkills.clear();
     for (CMapEffectSprite* effect : m_effectSprites)
         pool->releaseEffectSprite(effect);
     m_effectSprites.clear();
-    for (CBuffer* buff : m_tileBuffs)
-        pool->releaseBuff(buff);
-    m_tileBuffs.clear();
+    m_mapEffect = nullptr;
+    for (CMapSprite* unit : m_unitSprites) {
+        if (unit->m_tile && unit->m_tile->unit == unit)
+            unit->m_tile->unit = nullptr;
+        pool->releaseUnitSprite(unit);
+    }
+    m_unitSprites.clear();
     for (CNumberLabel* label : m_floatingNumbers)
         pool->releaseNumberLabel(label);
     m_floatingNumbers.clear();
+    m_tileFireEffectIds.clear();
+    for (auto& list : m_actionTargets)
+        list.clear();
+    m_neutralUnits.clear();
+    m_activityFallen.clear();
+    for (auto& list : m_deployTiles)
+        list.clear();
+    for (auto& list : m_sideUnits)
+        list.clear();
     for (auto* list : {&m_skillTexts, &m_equipSkillTexts}) {
         for (CSkillNameLabel* label : *list)
             pool->releaseSkillNameLabel(label);
         list->clear();
     }
+    if (m_fieldLayout) {
+        m_fieldLayout->Stop();
+        delete m_fieldLayout;
+        m_fieldLayout = nullptr;
+    }
+    delete m_mapObjects;
+    m_mapObjects = nullptr;
+    if (m_tileManager) {
+        m_tileManager->Release();
+        delete m_tileManager;
+        m_tileManager = nullptr;
+    }
+    m_gateTile = nullptr;
+    m_actionTile = nullptr;
+    m_cursorTile = nullptr;
+    m_released = 1;
     if (m_weather) {
-        m_weather->stop();
+        m_weather->end();
         pool->releaseWeather(m_weather);
         m_weather = nullptr;
     }
     m_playerLeaderUnit = nullptr;
     m_focusUnit = nullptr;
     m_skillCaster = nullptr;
+    // The pool deletes the units; the pieces' members behind them go after.
     CMapObjectPool::releaseAllMapObjects();
-    g_battleOpen = false;
+    m_pieceMembers.clear();
+    CEffectTextureCache::getBattleMapCache()->clear();
+    ReleaseGeometries();
+    SoundManager::getInstance()->stopMusic();
 }
 
 void CMapLayer::AddUnitSprite(CMapSprite* unit)
@@ -280,25 +381,6 @@ void CMapLayer::AddSkillText(CSkillNameLabel* text)
 void CMapLayer::AddEquipSkillText(CSkillNameLabel* text)
 {
     appendTo(m_equipSkillTexts, text);
-}
-
-void CMapLayer::RemoveUnit(CMapSprite* unit)
-{
-    if (unit == nullptr)
-        return;
-    eraseFrom(m_unitSprites, unit);
-    eraseFrom(m_neutralUnits, unit);
-    for (auto& list : m_sideUnits)
-        eraseFrom(list, unit);
-    if (m_playerLeaderUnit == unit)
-        m_playerLeaderUnit = nullptr;
-    if (m_focusUnit == unit)
-        m_focusUnit = nullptr;
-    if (m_skillCaster == unit)
-        m_skillCaster = nullptr;
-    if (unit->m_tile && unit->m_tile->unit == unit)
-        unit->m_tile->unit = nullptr;
-    CMapObjectPool::getInstance()->releaseUnitSprite(unit);
 }
 
 void CMapLayer::SetTileManager(CTileManager* tiles)

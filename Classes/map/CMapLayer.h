@@ -7,18 +7,35 @@
 
 #include "common/ITask.h"
 #include "map/BattleMapCore.h"
+#include "math/Mat4.h"
+#include "renderer/CCCustomCommand.h"
 #include "ui/UIWidget.h"
+#include "weather/WeatherServices.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+class CCity;
+class CCombatStatistics;
+class CCorps;
+class CEffectGeometry;
+class CEffectTexture;
+class CMapItemList;
+class CWeaponMember;
 class CWeather;
+class IBattleDeployment;
 struct CNumberLabel;
 struct CSkillNameLabel;
 
 namespace cocos2d {
+class EventListenerKeyboard;
+class EventListenerMouse;
+class EventListenerTouchAllAtOnce;
 namespace ui {
 class Button;
 class ImageView;
@@ -48,7 +65,7 @@ struct CMenuEntry {
     int group = 0;
 };
 
-class CMapLayer : public cocos2d::ui::Widget, public ITask, public IMapLayerQueries {
+class CMapLayer : public cocos2d::ui::Widget, public ITask, public IMapLayerQueries, public IWeatherLight {
 public:
     static constexpr int kWeatherPlanRounds = 360;
     static constexpr int kUnitIdPoolSize = 32;
@@ -70,6 +87,8 @@ public:
     static void SetBattleOpen(bool open);
     // Whether the battle the battle-field manager opens next is online; read by init.
     static void SetOnlineBattle(bool online);
+    // The campaign date (month 1..12, day 1..30) the next set-up starts its weather plan and date text from.
+    static void SetBattleDate(int month, int day);
 
     CMapLayer();
     ~CMapLayer() override;
@@ -79,8 +98,75 @@ public:
     void update(float dt) override;
     int Update(float dt) override;
 
-    // Tear-down: every unit, effect, buff, rising text and the weather go back to the object pool, which then
-    // deletes them; the lists are empty afterwards.
+    // ---- set-up (CMapLayerSetup.cpp)
+    // Turns the empty layer into a battle ready to deploy. A map that does not load, or offers no deployment
+    // tile of group edge0, leaves the set-up failed: the update then reports 3 once through the end callback.
+    void Init(const std::string& mapName, CCorps* corps0, int edge0, CCorps* corps1, int edge1, int defence,
+              int weatherRegion, int fieldBattle, int cityLevel, CCity* city, CCombatStatistics* statistics);
+    bool SetupFailed() const { return m_setupFailed != 0; }
+    // The file set-up loads: a numbered siege map "<base><level>.sgm", else the name itself.
+    static std::string ComposeMapFileName(const std::string& mapName, int fieldBattle, int cityLevel, int cityId);
+    // Extra cities have no siege furniture and count as field battles.
+    static bool IsExtraCity(int cityId) { return cityId >= 108 && cityId <= 130; }
+    // The 360-day plan of weather and wind from the region's monthly weights, from month and day (1-based).
+    // Plan kind 0 draws both, 1 (activity map) plans fine and wind 6, 2 fine with drawn winds, 3 snow with
+    // drawn winds. Every draw goes through the game generator.
+    void PlanWeather(int region, int month, int day, int planKind);
+    // The hook after the corps are set up and for the battle AI; it does nothing.
+    static void NotifyUnit(CMapLayer* layer, CMapSprite* unit, int flag);
+    // Puts a unit on tile (column, row), keyed by its id, commanders' units after all others.
+    void AddUnitSprite(CMapSprite* unit, int column, int row);
+    void ClearBattleCaches();
+    std::function<void(int)> m_endCallback;
+
+    // ---- removal and end (CMapLayerEnd.cpp)
+    void RequestPhaseEnd();
+    // The screen's battle-state line: 71478 while the battle runs (flag non-zero), else 71479.
+    void ShowBattleStateText(int flag);
+    // The campaign date the battle is fought on, as the screen shows it.
+    static std::string BattleDateText();
+    // Index 0..5 of the result table; the picture and text also go to the screen's result panel.
+    void ShowBattleResult(int index);
+    static const char* ResultCauseText(int resultSide);
+    // The retreat query's answer: 1 retreats.
+    void ConfirmRetreat(int answer);
+    // 500 experience and 200 prestige to the main and vice general of every unit of the side; 3 nobody.
+    void RewardSide(int side);
+    void ReleaseTileBuffs();
+    void RemoveNeutralUnits();
+    bool IsDecisiveLoss() const;
+    int FindBannerSide();
+    // The first general's own unit (category 5) of the general leaves the map; nothing without one.
+    void RemoveGeneralCompanion(int generalId);
+    // Ends and deletes every active special skill of the type owned by a unit of the same id.
+    void CancelUnitSkill(int skillType, const CMapSprite* unit);
+    // Non-zero holds the battle while the campaign plays its part of a battle day; zero hands the day back.
+    void SetBattleDayState(int hold);
+    CMapSprite* FindArmyType42Unit() const;
+    // Each element in turn with chance 1 / (elements left), through the game generator; null when none is
+    // taken. The list is emptied in every case.
+    static CMapTile* PickRandomTileAndFree(std::vector<CMapTile*>& tiles);
+    int m_endPromptArmed = 0;
+
+    // ---- weather
+    // The weather of the round's plan entry: kept when it is the current kind, otherwise the current one is
+    // ended and given back to the pool and one of the new kind taken from it and begun.
+    void ChangeRoundWeather(int round);
+    void ChangeWeather(int kind);
+    void StepWeather(float dt);
+    // The application went to the background (true) or came back: the weather's looping sounds stop and
+    // start again.
+    void PauseWeather(bool paused);
+    // Draws the weather last in map space, with the battle shader tinted by the light colour.
+    void draw(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform, uint32_t flags) override;
+    void setLightColour(float red, float green, float blue, float alpha) override;
+    // Map pixels (y downwards) to the layer's own: until the battle camera lands, the map's origin is the
+    // middle of the layer's top edge at zoom 1.
+    cocos2d::Mat4 MapTransform() const;
+
+
+    // ---- tear-down
+    // Empties the layer: every list, the overlays, the tile manager, the caches and the pool; callable again.
     void ReleaseBattle();
 
     // Lists.
@@ -91,7 +177,8 @@ public:
     void AddFloatingNumber(CNumberLabel* text);
     void AddSkillText(CSkillNameLabel* text);
     void AddEquipSkillText(CSkillNameLabel* text);
-    // Takes the unit out of every list and parks it in the object pool.
+    // Takes a fallen unit, the units of its group when it leads one, and its general's own unit off the map,
+    // recording what decides the end of the battle.
     void RemoveUnit(CMapSprite* unit);
     // Links the node to the unit, detaching it from any unit it pointed at.
     static void LinkWeak(CUnitLink& link, CMapSprite* unit) { link.Link(unit); }
@@ -115,7 +202,9 @@ public:
     void GetRoundWeather(int round, int& kind, int& wind) const override;
     void SetRoundWeather(int round, int kind, int wind);
     int TakeUnitId(int side) override;
-    void ResetUnitIdPools(int firstId);
+    // Mode 0 or 1: side 0 numbers from 1000, side 1 from 2000; other modes the other way round. A side that
+    // fields more units than a pool holds goes on with the same numbering.
+    void ResetUnitIdPools(int mode);
     void CollectAllTiles(std::vector<CMapTile*>& out) const;
     void CollectOpponents(int side, std::vector<CMapSprite*>& out) const override;
     CMapSprite* PickRandomUnit(int side) const override;
@@ -200,6 +289,7 @@ public:
     int m_todayWeather = 0;
     int m_todayWind = 1;
     CWeather* m_weather = nullptr;
+    std::array<float, 4> m_lightColour{1, 1, 1, 1};
     std::array<int, 8> m_hudValues{1206, 75, 1283, 1, 1243, 161, 1270, 127};
     int m_hudToggle = 1;
     int m_promptAnswer = 0;
@@ -227,8 +317,76 @@ public:
     int m_delayActive = 0;
     int64_t m_delayStart = 0;
 
+    // Set-up and end words.
+    std::string m_mapName;     // written only for a map with a background
+    std::string m_mapFileName; // the file set-up loads
+    int m_siegeWeaponAi = 1;
+    std::array<CCorps*, 2> m_corps{};
+    CCombatStatistics* m_statistics = nullptr;
+    CCity* m_city = nullptr;
+    int m_randomEventRound = 0;
+    int m_strategyFlag = 0;
+    int m_setupFailed = 0;
+    int m_failureReported = 0;
+    int m_released = 0;
+    std::array<int, 2> m_commanderFallen{};
+    int m_bannerFallen = 0;
+    int m_unitFallen = 0;
+    int m_lastFallenSide = kSideNone;
+    std::array<int, 2> m_fallenCount{};
+    int m_type55Removed = 0;
+    std::string m_titleText;
+    int m_skill131Value = 0;
+    std::vector<CMapSprite*> m_activityFallen;
+    int m_activityStage = 0;
+    int m_round = 0;
+    int m_unit9597Soldiers = 0;
+    std::array<float, 4> m_lightColour{1, 1, 1, 1};
+    CMapEffectSprite* m_mapEffect = nullptr;
+    std::string m_resultPicture;
+    std::string m_resultText;
+    cocos2d::EventListenerKeyboard* m_keyListener = nullptr;
+    cocos2d::EventListenerMouse* m_mouseListener = nullptr;
+    cocos2d::EventListenerTouchAllAtOnce* m_touchListener = nullptr;
+    CEffectGeometry* m_geoHover = nullptr;
+    std::array<CEffectGeometry*, 5> m_geoExtra{};
+    CEffectGeometry* m_geoReachable = nullptr;
+    CEffectGeometry* m_geoPath = nullptr;
+    CEffectGeometry* m_geoExtended = nullptr;
+    CEffectGeometry* m_geoMoveRange = nullptr;
+    CEffectGeometry* m_geoGrid = nullptr;
+    CEffectGeometry* m_geoGrid2 = nullptr;
+    CEffectGeometry* m_geoGrid3 = nullptr;
+    CEffectGeometry* m_geoSelf = nullptr;
+    std::map<const CEffectTexture*, CEffectGeometry*> m_tileTextureGroups;
+    std::array<std::vector<CMapTile*>, 2> m_deployTiles;
+    IBattleDeployment* m_fieldLayout = nullptr;
+    CMapItemList* m_mapObjects = nullptr;
+    std::vector<std::unique_ptr<CWeaponMember>> m_pieceMembers;
+
 private:
+    void DrawWeather(const cocos2d::Mat4& transform);
     void BindHudNodes();
+    // Set-up steps.
+    void ResetSetupWords();
+    void WireInput();
+    void CreateOverlayGeometries();
+    void BuildTerrainGeometries();
+    void BuildGridOverlay();
+    void CollectDeployTiles(int edge0, int edge1);
+    void AddTerrainBuffs();
+    void PlaceFixedPieces(int defence, std::vector<CMapTile*>& gateWay);
+    void PlaceGate(int defence);
+    CMapSprite* PlaceSiegePiece(CMapSprite* piece, int soldiers, int armyType, CMapTile* tile, CMapTile* second);
+    CCorps* DefenderCorps() const;
+    int DefenderSide() const;
+    void StartDeployment(int edge0, int edge1, int cityLevel, std::vector<CMapTile*>& gateWay);
+    void FailSetup(const char* why);
+    void ReleaseGeometries();
+    // Removal steps.
+    void TakeOffMap(CMapSprite* unit);
+    void RecordFallen(CMapSprite* unit);
+    void RemoveCompanionOf(int generalId);
     void ShowAppointIndicator(bool shown);
 
     CTileManager* m_tileManager = nullptr;
@@ -238,5 +396,7 @@ private:
     cocos2d::Node* m_dateText = nullptr;
     cocos2d::ui::Button* m_speedButton = nullptr;
     cocos2d::ui::ImageView* m_speedPicture = nullptr;
-    std::array<std::array<int, kUnitIdPoolSize>, 2> m_unitIdPools{};
+    // The next id of each side's pool; 0 before set-up fills them.
+    std::array<int, 2> m_nextUnitId{};
+    cocos2d::CustomCommand m_weatherCommand;
 };

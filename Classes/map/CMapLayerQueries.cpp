@@ -41,23 +41,16 @@ void CMapLayer::SetRoundWeather(int round, int kind, int wind)
 
 int CMapLayer::TakeUnitId(int side)
 {
-    auto& pool = m_unitIdPools[side == kSideFirst ? 0 : 1];
-    for (int& id : pool) {
-        if (id > 0) {
-            const int taken = id;
-            id = 0;
-            return taken;
-        }
-    }
-    return 0;
+    // Ids are never handed back within a battle, so a pool is its next number: a side fielding more units
+    // than a pool's size (called weapons, reinforcements, dismounts) goes on counting and keeps ids distinct.
+    int& next = m_nextUnitId[side == kSideFirst ? 0 : 1];
+    return next > 0 ? next++ : 0;
 }
 
-void CMapLayer::ResetUnitIdPools(int firstId)
+void CMapLayer::ResetUnitIdPools(int mode)
 {
-    for (std::size_t side = 0; side < m_unitIdPools.size(); ++side) {
-        for (int i = 0; i < kUnitIdPoolSize; ++i)
-            m_unitIdPools[side][static_cast<std::size_t>(i)] = firstId + static_cast<int>(side) * kUnitIdPoolSize + i;
-    }
+    const bool firstLow = mode == 0 || mode == 1;
+    m_nextUnitId = firstLow ? std::array<int, 2>{1000, 2000} : std::array<int, 2>{2000, 1000};
 }
 
 void CMapLayer::CollectAllTiles(std::vector<CMapTile*>& out) const

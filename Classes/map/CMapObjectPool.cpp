@@ -1,8 +1,8 @@
 #include "map/CMapObjectPool.h"
 
 #include "base/CCConsole.h"
-#include "map/CBattleWeather.h"
 #include "map/CMapEffectSprite.h"
+#include "weather/CWeather.h"
 
 #include <cassert>
 
@@ -140,8 +140,12 @@ CMapEffectSprite* CMapObjectPool::acquireAssaultEffect()
 
 CWeather* CMapObjectPool::acquireWeather(int kind)
 {
+    // Petals and dead leaves fall only in the city scene: the battle map shows fine weather for them.
+    if (kind == CWeather::kPetals || kind == CWeather::kDeadLeaves)
+        kind = CWeather::kFine;
     CWeather* weather = takeOfKind(
-        m_weathers, kind, [](const CWeather* w) { return w->kind(); }, createBattleWeather);
+        m_weathers, kind, [](const CWeather* w) { return w->kind(); },
+        [](int k) { return createWeather(k, CWeather::kBattleMap); });
     if (weather)
         weather->reset();
     return weather;

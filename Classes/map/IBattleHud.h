@@ -21,6 +21,10 @@ public:
     virtual cocos2d::Node* BubbleGroup() const = 0;
     // The larger of the two window scales against the design size.
     virtual float WindowCoverScale() const = 0;
+    // The markup of the result panel's text.
+    virtual void SetResultMarkup(const char* markup) = 0;
+    // Closes the query box the battle menu opened (the retreat question).
+    virtual void CloseQueryBox() = 0;
 };
 
 // The display of the battle screen, or null before one is built.

@@ -20,6 +20,9 @@ public:
 
     // An achievement's progress step.
     virtual void reportAchievementProgress(int /*step*/) {}
+    // Unlocks the named achievement on the storefront and stores its statistics; this build has no store
+    // achievements.
+    virtual void unlockAchievement(const std::string& /*name*/) {}
     // The user's writable folder, ending with a separator.
     virtual std::string getWritablePath() const;
     // The folder that holds the downloaded workshop items (one sub-folder per item id); empty without a

@@ -2,10 +2,11 @@
 
 #include "render/CEffectShader.h"
 
-// The big map's shader: the effect shader's textured, vertex-coloured quads plus what the map's layers need:
-// a sub-rectangle of the texture picked per draw (the water's animation frames), a second texture whose
-// alpha can replace the first's (the portrait mask), and a colour multiplied into every fragment.
-// Fragments with alpha below 0.01 are dropped. The values stay until set again; use() applies them.
+// The big map's shader (kind 9): atlas cells of a texture (the water's animation frames), a second texture
+// whose alpha can replace the first's (the portrait mask), and a colour multiplied into every fragment;
+// fragments with alpha below 0.01 are dropped. Every texture set by table index goes to the alpha texture
+// u_Texture1. The big map's layers set their values through the named setters below, which keep them for the
+// next use(); use() without a matrix takes the transform set with setTransform as u_Transform.
 class CBigMapShader : public CEffectShader {
 public:
     struct Vec2f {
@@ -15,7 +16,12 @@ public:
         float r = 1, g = 1, b = 1, a = 1;
     };
 
-    void setTexture(cocos2d::Texture2D* texture) override;
+    CBigMapShader() : CEffectShader(9, MainTexture::Bind) {}
+    int init() override;
+    using CEffectShader::setTexture;
+    int setTexture(int index, cocos2d::Texture2D* texture) override;
+
+    void setTexture(cocos2d::Texture2D* texture) override { m_texture = texture; }
     void setTexture1(cocos2d::Texture2D* texture) { m_texture1 = texture; }
     void setTextType(float type) { m_textType = type; }
     void setColour(const Colour& colour) { m_colour = colour; }
@@ -23,6 +29,8 @@ public:
     void setSubOffset(float x, float y) { m_subOffset = {x, y}; }
     // Back to the values every layer may assume: no mask, white, the whole texture.
     void resetUniforms();
+    // Builds the program on first use (on the GL backend), uploads the kept values and applies it.
+    using CEffectShader::use;
     void use() override;
 
     cocos2d::Texture2D* texture() const { return m_texture; }

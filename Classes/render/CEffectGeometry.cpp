@@ -1,9 +1,9 @@
 #include "render/CEffectGeometry.h"
 
 #include "render/CEffectShader.h"
+#include "render/EffectGL.h"
 
 #include "renderer/CCGLBackend.h"
-#include "renderer/CCGLProgram.h"
 #include "renderer/ccGLStateCache.h"
 
 #include <epoxy/gl.h>
@@ -11,6 +11,8 @@
 #include <cstddef>
 
 namespace {
+
+IEffectGLCalls* g_standIn = nullptr;
 
 GLenum glPrimitive(int primitive)
 {
@@ -24,33 +26,114 @@ GLenum glPrimitive(int primitive)
     }
 }
 
+// A core-profile context has no client-side arrays: the vertices are streamed into one buffer object.
+bool coreProfile()
+{
+    static int known = -1;
+    if (known < 0) {
+        GLint mask = 0;
+        if (epoxy_gl_version() >= 32)
+            glGetIntegerv(GL_CONTEXT_PROFILE_MASK, &mask);
+        known = (mask & GL_CONTEXT_CORE_PROFILE_BIT) ? 1 : 0;
+    }
+    return known == 1;
+}
+
+const unsigned char* streamedBase(const std::vector<TEffectVertex>& vertices)
+{
+    if (!coreProfile()) {
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        return reinterpret_cast<const unsigned char*>(vertices.data());
+    }
+    static GLuint buffer = 0;
+    if (!buffer)
+        glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(TEffectVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    return nullptr;
+}
+
+void pointAttribute(int location, int size, std::size_t offset, const unsigned char* base, const void* data,
+                    unsigned& enabledSoFar)
+{
+    if (location < 0)
+        return;
+    const int stride = sizeof(TEffectVertex);
+    if (g_standIn) {
+        g_standIn->enableVertexAttribArray(location);
+        g_standIn->vertexAttribPointer(location, size, stride, offset, data);
+        return;
+    }
+    // Through the engine's state cache, so that its own draws afterwards know which arrays are enabled.
+    if (location <= 2)
+        cocos2d::GL::enableVertexAttribs(enabledSoFar |= 1u << location);
+    else
+        glEnableVertexAttribArray(static_cast<GLuint>(location));
+    glVertexAttribPointer(static_cast<GLuint>(location), size, GL_FLOAT, GL_FALSE, stride, base + offset);
+}
+
 } // namespace
+
+IEffectGLCalls* setEffectGLCalls(IEffectGLCalls* calls)
+{
+    IEffectGLCalls* previous = g_standIn;
+    g_standIn = calls;
+    return previous;
+}
+
+IEffectGLCalls* effectGLCalls()
+{
+    return g_standIn;
+}
 
 void CEffectGeometry::setVertices(const TEffectVertex* vertices, int count)
 {
-    m_vertices.assign(vertices, vertices + (vertices && count > 0 ? count : 0));
+    if (!vertices || count <= 0) {
+        m_vertices.clear();
+        m_vertexCount = 0;
+        return;
+    }
+    m_vertices.assign(vertices, vertices + count);
+    m_vertexCount = count;
 }
 
-void CEffectGeometry::bindAttributes(CEffectShader* shader) const
+int CEffectGeometry::bindAttributes(const CEffectShader* shader) const
 {
-    if (m_vertices.empty() || !shader || !cocos2d::isOpenGLBackend())
-        return;
-    using cocos2d::GLProgram;
-    cocos2d::GL::enableVertexAttribs(cocos2d::VERTEX_ATTRIB_FLAG_POS_COLOR_TEX);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    const GLsizei stride = sizeof(TEffectVertex);
-    const auto* base = reinterpret_cast<const unsigned char*>(m_vertices.data());
-    glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_POSITION, 3, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(TEffectVertex, x));
-    glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_COLOR, 4, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(TEffectVertex, r));
-    glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_TEX_COORD, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(TEffectVertex, u));
+    if (m_vertices.empty())
+        return 1;
+    if (!shader || (!g_standIn && !cocos2d::isOpenGLBackend()))
+        return 0;
+    const unsigned char* base = g_standIn ? nullptr : streamedBase(m_vertices);
+    const void* data = m_vertices.data();
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    unsigned enabled = 0;
+    pointAttribute(shader->positionLocation(), 3, offsetof(TEffectVertex, x), base, bytes + offsetof(TEffectVertex, x),
+                   enabled);
+    pointAttribute(shader->colorLocation(), 4, offsetof(TEffectVertex, r), base, bytes + offsetof(TEffectVertex, r),
+                   enabled);
+    pointAttribute(shader->texCoordLocation(), 2, offsetof(TEffectVertex, u), base, bytes + offsetof(TEffectVertex, u),
+                   enabled);
+    return 0;
 }
 
-void CEffectGeometry::draw(int primitive) const
+int CEffectGeometry::draw(int primitive) const
 {
-    if (m_vertices.empty() || !cocos2d::isOpenGLBackend())
-        return;
-    glDrawArrays(glPrimitive(primitive), 0, static_cast<GLsizei>(m_vertices.size()));
+    if (m_vertices.empty())
+        return 1;
+    if (g_standIn)
+        g_standIn->drawArrays(primitive, 0, m_vertexCount);
+    else if (cocos2d::isOpenGLBackend())
+        glDrawArrays(glPrimitive(primitive), 0, static_cast<GLsizei>(m_vertexCount));
+    return 0;
+}
+
+CEffectGeometry* newEffectGeometry()
+{
+    return new CEffectGeometry();
+}
+
+void deleteEffectGeometry(CEffectGeometry* geometry)
+{
+    delete geometry;
 }

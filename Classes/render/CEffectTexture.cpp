@@ -12,9 +12,10 @@ CEffectTexture::~CEffectTexture()
 
 int CEffectTexture::load(const char* fileName, unsigned filter, unsigned wrap)
 {
+    // A second load would otherwise leak the texture held.
     unload();
-    // Names are kept to 127 bytes, as the reload buffers are.
-    _fileName = std::string(fileName ? fileName : "").substr(0, 127);
+    _adopted = false;
+    _fileName = fileName ? fileName : "";
     _filter = filter;
     _wrap = wrap;
     const bool premultiply = cocos2d::Image::isPNGPremultipliedAlphaEnabled();
@@ -25,19 +26,51 @@ int CEffectTexture::load(const char* fileName, unsigned filter, unsigned wrap)
         cocos2d::log("load effect texture error ! filename: %s\n", _fileName.c_str());
         return 1;
     }
-    texture->retain();
-    texture->setTexParameters({filter, filter, wrap, wrap});
-    _texture = texture;
-    _width = texture->getPixelsWide();
-    _height = texture->getPixelsHigh();
+    hold(texture);
     return 0;
 }
 
-void CEffectTexture::unload()
+int CEffectTexture::initWithTexture(cocos2d::Texture2D* texture, unsigned filter, unsigned wrap)
+{
+    if (!texture)
+        return 1;
+    unload();
+    _filter = filter;
+    _wrap = wrap;
+    _adopted = true;
+    _fileName.clear();
+    hold(texture);
+    return 0;
+}
+
+void CEffectTexture::hold(cocos2d::Texture2D* texture)
+{
+    texture->retain();
+    texture->setTexParameters({_filter, _filter, _wrap, _wrap});
+    _texture = texture;
+    _width = texture->getPixelsWide();
+    _height = texture->getPixelsHigh();
+}
+
+int CEffectTexture::unload()
 {
     if (!_texture)
-        return;
-    cocos2d::TextureCache::getInstance()->removeTexture(_texture);
-    _texture->release();
+        return 0;
+    cocos2d::Texture2D* texture = _texture;
     _texture = nullptr;
+    if (_adopted) {
+        texture->release();
+        texture->release();
+        return 0;
+    }
+    // The cache's own reference goes with the entry; ours last.
+    cocos2d::TextureCache::getInstance()->removeTexture(texture);
+    texture->release();
+    return 0;
+}
+
+int CEffectTexture::reload()
+{
+    const std::string name = _fileName;
+    return load(name.c_str(), _filter, _wrap);
 }

@@ -337,6 +337,17 @@ public:
     CGeneral* im = nullptr;
     CGeneral* gov = nullptr;
     CGeneral* teacher[kTeacherSlots] = {};
+    // What the camp AI's recruiting actions remember for the run (not saved): the recruited mark and the
+    // generals already tried for this camp; on the player's camp the lured and incited marks and the generals
+    // already tried by incitement.
+    struct AiMarks {
+        bool recruited = false;
+        bool lured = false;
+        bool incited = false;
+        std::vector<int> triedGenerals;
+        std::vector<int> incitedGenerals;
+    };
+    AiMarks aiMarks;
     int strengthensize = 0;
     CCity* capital = nullptr;
     int techs[kTechCount] = {};

@@ -225,13 +225,15 @@ void occupyCity(CCamp* attacker, CCamp* owner, const std::string& loserName, CCi
     if (attacker->isPlayerCamp()) {
         formatText(line, sizeof line, text(kOurCityTakenText), attackerName, city->getName());
         report(city, 3, line);
-        CWorldNotices::getInstance()->noteCityTaken();
     } else {
         formatText(line, sizeof line, text(kCityTakenText), attackerName, city->getName());
         CWorldNotices::getInstance()->addWorldMessage(kCityTakenText, line);
     }
     attacker->getCities().push_back(city);
     city->setCamp(attacker);
+    // Counted once the city is the player's, so the city achievements see it among his.
+    if (attacker->isPlayerCamp())
+        CWorldNotices::getInstance()->noteCityTaken();
     const CCity* home = fight ? fight->getCity() : nullptr;
     if (home && attacker->findSubcamp(home->subcampid)) {
         city->setSubcampId(home->subcampid);
@@ -286,8 +288,11 @@ void CCamp::conquerCity(CCamp* attacker, CCity* city, CWork* fight)
     occupyCity(attacker, owner, loserName, city, fight);
     if (owner)
         resentConquest(loserLeader, fight);
-    if (fallen)
+    if (fallen) {
         CCampManager::getInstance()->destroyCamp(owner, attacker);
+        if (attacker->isPlayerCamp())
+            CWorldNotices::getInstance()->noteCampEnded();
+    }
     refreshAfterTakeover();
 }
 

@@ -1,5 +1,12 @@
 #include "world/WorldNotices.h"
 
+namespace {
+
+IWorldAchievementNotes s_quietNotes;
+IWorldAchievementNotes* s_notes = &s_quietNotes;
+
+} // namespace
+
 CWorldNotices* CWorldNotices::getInstance()
 {
     static CWorldNotices instance;
@@ -9,4 +16,26 @@ CWorldNotices* CWorldNotices::getInstance()
 void CWorldNotices::clear()
 {
     *this = CWorldNotices{};
+}
+
+void CWorldNotices::setAchievementNotes(IWorldAchievementNotes* notes)
+{
+    s_notes = notes ? notes : &s_quietNotes;
+}
+
+IWorldAchievementNotes* CWorldNotices::achievementNotes()
+{
+    return s_notes;
+}
+
+void CWorldNotices::noteCityTaken()
+{
+    ++citiesTakenNoted;
+    s_notes->cityTaken();
+}
+
+void CWorldNotices::noteCampEnded()
+{
+    ++campsEndedNoted;
+    s_notes->campEnded();
 }

@@ -5,6 +5,17 @@
 
 class CGeneral;
 
+// The achievement counting that the world's changes reach; the campaign's services install the real one, tests
+// a recorder. The default counts nothing.
+class IWorldAchievementNotes {
+public:
+    virtual ~IWorldAchievementNotes() = default;
+    // The player's camp took a city (it is already the city's owner).
+    virtual void cityTaken() {}
+    // The player's camp took a city and the camp that held it was ended.
+    virtual void campEnded() {}
+};
+
 // What the camps and cities tell the rest of the game while the world changes: the world message log, the
 // three notice lists the turn loop shows to the player, the succession records and the player's dead
 // officers of the turn, the game events and the achievement notes, and the two amounts the player chose on
@@ -43,8 +54,13 @@ public:
     }
     void addDeadOfficer(CGeneral* general) { deadOfficers.push_back(general); }
     void addGameEvent(const GameEvent& event) { gameEvents.push_back(event); }
+    // The player's own camp has fallen.
     void noteCampFallen() { ++campsFallenNoted; }
-    void noteCityTaken() { ++citiesTakenNoted; }
+    void noteCityTaken();
+    void noteCampEnded();
+    // Null restores the default. The caller keeps ownership and must reset before the object goes away.
+    static void setAchievementNotes(IWorldAchievementNotes* notes);
+    static IWorldAchievementNotes* achievementNotes();
     // Empties every list and counter (a new game, a load, a test).
     void clear();
 
@@ -57,6 +73,7 @@ public:
     std::vector<GameEvent> gameEvents;
     int campsFallenNoted = 0;
     int citiesTakenNoted = 0;
+    int campsEndedNoted = 0;
     // The money and food the player chose to leave on the battle-result screen; conquest reads and zeroes them.
     int chosenMoney = 0;
     int chosenFood = 0;

@@ -9,6 +9,10 @@
 #include "2d/CCSpriteFrameCache.h"
 #include "RenderAssets.h"
 #include "base/CCDirector.h"
+#include "common/LanguageId.h"
+#include "common/LanguageManager.h"
+#include "gui/OpenScreenStack.h"
+#include "gui/StyleTables.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCGLViewImpl.h"
 #include "platform/CCImage.h"
@@ -125,6 +129,15 @@ void reopenSharedView()
 std::string assetPath(const std::string& name)
 {
     return testassets::scratchDir("render") + "/" + name;
+}
+
+void prepareScreens()
+{
+    setLanguageId(0);
+    setLanguageCode("en");
+    cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/elements/a1.plist");
+    loadStyleTables();
+    resetOpenScreenStack();
 }
 
 } // namespace renderharness

@@ -32,6 +32,10 @@ std::string describe(const cocos2d::Color4B& c);
 void closeSharedView();
 void reopenSharedView();
 
+// What every screen test starts from: English, the shared sheet of the screens' pictures, the shipped style
+// tables and an empty open-screen stack.
+void prepareScreens();
+
 // A scratch file path for pictures and sheets a test writes.
 std::string assetPath(const std::string& name);
 

@@ -11,6 +11,7 @@
 #include "map/BattleMapCore.h"
 #include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
+#include "platform/CCFileUtils.h"
 #include "platform/CCImage.h"
 #include "ui/UILayout.h"
 
@@ -90,3 +91,34 @@ TEST_F(BattleHudRender, TheDisplayOverAnEmptyBattleMap)
 }
 
 } // namespace
+
+// The result panel as the battle's end shows it: the defeat picture of the field with its text.
+TEST_F(BattleHudRender, TheResultPanelOfALostField)
+{
+    const std::vector<std::string> paths = FileUtils::getInstance()->getSearchPaths();
+    FileUtils::getInstance()->addSearchPath("res");
+    Scene* s = Scene::create();
+    auto* hud = new RenderedHud;
+    ASSERT_TRUE(hud->init());
+    ASSERT_TRUE(hud->BuildUI());
+    s->addChild(hud);
+    hud->release();
+    CMapLayer* layer = CMapLayer::GetInstance();
+    ASSERT_NE(layer, nullptr);
+    hud->mapHolder->addChild(layer);
+    hud->setVisible(true);
+    Image* before = renderharness::renderScene(s, "battle_result_hidden");
+    ASSERT_NE(before, nullptr);
+    layer->ShowBattleResult(4);
+    Image* image = renderharness::renderScene(s, "battle_result");
+    ASSERT_NE(image, nullptr);
+    int changed = 0;
+    for (int y = 0; y < renderharness::kHeight; y += 4)
+        for (int x = 0; x < renderharness::kWidth; x += 4)
+            changed += near(pixelAt(image, x, y), pixelAt(before, x, y), 10) ? 0 : 1;
+    EXPECT_GT(changed, 100) << "the panel covers a part of the screen";
+    before->release();
+    image->release();
+    hud->removeFromParent();
+    FileUtils::getInstance()->setSearchPaths(paths);
+}

@@ -40,11 +40,7 @@ class GuiScreenRender : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        setLanguageId(0);
-        setLanguageCode("en");
-        SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/elements/a1.plist");
-        loadStyleTables();
-        resetOpenScreenStack();
+        renderharness::prepareScreens();
         CMouseEventManager::destroyInstance();
     }
     void TearDown() override

@@ -8,6 +8,9 @@
 #include "../unit/common/CommonTestFiles.h"
 #include "bigmap/CPublicLayer.h"
 #include "bigmap/CWorldUI_0.h"
+#include "city/CMainUI.h"
+#include "launch/MainScreenSetup.h"
+#include "ui/UIText.h"
 #include "city/CampaignSaveSource.h"
 #include "city/SaveSlot.h"
 #include "common/FileIO.h"
@@ -25,6 +28,7 @@
 #include "launch/StageGame.h"
 #include "launch/StartupDialogs.h"
 #include "platform/CPlatformSdk.h"
+#include "story/CAchievementManager.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
@@ -45,6 +49,7 @@
 #include <regex>
 #include <set>
 #include <thread>
+#include <vector>
 #include "BuildPaths.h"
 
 using namespace cocos2d;
@@ -68,9 +73,7 @@ public:
 };
 
 // Files the start-up names that only a piece still to come reads, with that piece. The list shrinks as they land.
-const std::pair<const char*, const char*> kAwaitedFiles[] = {
-    {"config/general/general.txt", "the collections' general catalogue"},
-};
+const std::vector<std::pair<const char*, const char*>> kAwaitedFiles = {};
 
 // The log's lines about a file it looked for and did not get, less the awaited ones.
 std::vector<std::string> missingFileLines(const std::vector<std::string>& lines)
@@ -230,6 +233,9 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
     const std::vector<std::string> stages = CScriptselectUI::listStages();
     ASSERT_FALSE(stages.empty());
     ASSERT_NE(std::find(stages.begin(), stages.end(), "varkelm_first"), stages.end());
+    // The play clock starts anew with the world screen: the menus' time is not play time.
+    const double beforeWorld =
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     ASSERT_EQ(CScriptselectUI::chooseStage("varkelm_first"), kLoadDone);
     ASSERT_EQ(kindNow(), CSection::kLoadingGame);
     // A new game of the sample stage opens with its story; the skip button enters the world.
@@ -248,6 +254,7 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
     if (const CCamp* player = CCampManager::getInstance()->getPlayerCamp())
         EXPECT_EQ(CCityManager::getInstance()->getSelectedCity(), player->getCapital());
     runUntil([] { return false; }, 0.2f);
+    EXPECT_GE(CAchievementManager::getInstance()->lastTick, beforeWorld);
 
     Image* world = capture("startup_world");
     ASSERT_NE(world, nullptr);
@@ -264,6 +271,15 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
     // The player ends his turn; the month runs to its end.
     CTurnBased* turn = CTurnBased::getInstance();
     ASSERT_TRUE(runUntil([turn] { return turn->phase == 1; }, 10.f)) << "phase " << turn->phase;
+    // The player's turn shows the desk over the world map, with the date on its end-turn button.
+    CMainUI* desk = CMainUI::existing();
+    ASSERT_NE(desk, nullptr);
+    runUntil([] { return false; }, 0.2f);
+    EXPECT_TRUE(desk->isVisible());
+    EXPECT_FALSE(desk->yearText()->getString().empty());
+    Image* deskShot = capture("startup_main_screen");
+    ASSERT_NE(deskShot, nullptr);
+    deskShot->release();
     // The month has begun: the next month's start is the end of this one.
     const int startMonth = turn->getMonthsElapsed();
     CManualAffairs* player = CManualAffairs::getCurrent();
@@ -314,6 +330,7 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
     EXPECT_GE(ownCapital->getMoney(), moneyBefore + 3000) << "the accepted gift did not arrive";
 
     endCurrentSection();
+    removeMainScreen();
     CWorldUI_0::destroyInstance();
     CPublicLayer::destroyInstance();
     resetOpenScreenStack();

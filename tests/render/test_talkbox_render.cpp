@@ -41,11 +41,7 @@ class TalkBoxRender : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        setLanguageId(0);
-        setLanguageCode("en");
-        SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/elements/a1.plist");
-        loadStyleTables();
-        resetOpenScreenStack();
+        renderharness::prepareScreens();
         CGeneralManager* generals = CGeneralManager::getInstance();
         saved = generals->getSlots()[7];
         CGeneral* speaker = generals->getPooledGeneral(7);

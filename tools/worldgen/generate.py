@@ -24,6 +24,8 @@ import elementcolumns  # noqa: E402
 import faces  # noqa: E402
 import gameflow  # noqa: E402
 import horserace  # noqa: E402
+import maincity  # noqa: E402
+import peopletables  # noqa: E402
 import pictures  # noqa: E402
 import sounds  # noqa: E402
 import stage  # noqa: E402
@@ -52,11 +54,13 @@ def generate(root, with_sound=True):
     elementcolumns.write_all(out, texts)
     stage.write_all(out, world, texts)
     pictures.write_all(out, world)
+    maincity.write_all(out, pictures.Sheet)
     bigmap.write_all(out, world)
     cachesheets.write_all(out, world)
     tasks.write_all(out, texts)
     faces.write_all(out)
     duelmodels.write_all(out)
+    peopletables.write_all(out, world, texts)
     horserace.write_all(out)
     styles.write_all(out)
     if with_sound:

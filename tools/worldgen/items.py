@@ -292,3 +292,4 @@ def write_all(out, world, texts):
     out.write_rows("config/general/generalChildrenConnection.txt", "generalChildrenConnection",
                    connection_rows(texts))
     itemeconomy.write_all(out, world, texts)
+    return rows

@@ -189,6 +189,59 @@ def qmx(body, key):
     return struct.pack("<IiII", 0x917B53C3, len(body), 0x3C35B719, 0x3C35B719) + scrambled
 
 
+def weather_pictures():
+    """The weathers' pictures: a rain streak, the splash and snowflake atlas, petals, dead leaves and fog.
+
+    The atlases are 4 x 4 cells of 32 pixels; the splashes take cells 0 to 5, the snowflakes 8 to 15, petals
+    and leaves 0 to 11. Colours are straight (not premultiplied) alpha, as the effect programs read them.
+    """
+    rain = Canvas(8, 64)
+    for y in range(64):
+        a = 60 + (y * 180) // 63  # brighter toward the streak's lower end
+        rain.fill_rect(3, y, 2, 1, (210, 220, 255, a))
+        rain.set(2, y, (200, 210, 250, a // 3))
+        rain.set(5, y, (200, 210, 250, a // 3))
+
+    splash = Canvas(128, 128)
+    for cell in range(6):  # a ring that widens and fades
+        cx, cy = 32 * (cell % 4) + 16, 32 * (cell // 4) + 16
+        r = 3 + 2 * cell
+        alpha = 240 - 35 * cell
+        splash.disc(cx, cy, r, (220, 230, 255, alpha))
+        splash.disc(cx, cy, max(0, r - 2), (0, 0, 0, 0))
+    for cell in range(8, 16):  # flakes of growing size
+        cx, cy = 32 * (cell % 4) + 16, 32 * (cell // 4) + 16
+        r = 3 + (cell - 8)
+        splash.disc(cx, cy, r, (255, 255, 255, 230))
+        splash.disc(cx, cy, max(1, r // 2), (255, 255, 255, 255))
+
+    def leaves(colours, tip):
+        pic = Canvas(128, 128)
+        for cell in range(12):
+            cx, cy = 32 * (cell % 4) + 16, 32 * (cell // 4) + 16
+            colour = colours[cell % len(colours)]
+            for k in range(-10, 11):  # a pointed oval turned a little per cell
+                w = max(1, (10 - abs(k)) * 6 // 10)
+                dx = (k * (cell % 3 - 1)) // 3
+                pic.fill_rect(cx + dx - w, cy + k, 2 * w, 1, colour)
+            pic.line(cx, cy - 9, cx, cy + 9, tip)
+        return pic
+
+    petal = leaves([(250, 190, 210, 235), (245, 170, 200, 235), (255, 215, 225, 235)], (230, 140, 170, 255))
+    leaf = leaves([(190, 110, 40, 240), (170, 80, 30, 240), (210, 150, 50, 240)], (110, 60, 20, 255))
+
+    fog = Canvas(64, 64, (220, 220, 230, 70))
+    for cx, cy, r, a in ((14, 18, 12, 110), (44, 12, 9, 95), (36, 44, 14, 120), (8, 52, 7, 90), (58, 40, 6, 100)):
+        fog.disc(cx, cy, r, (232, 232, 240, a))
+    return {
+        "res/battlesprite/rain.png": rain,
+        "res/battlesprite/rainpt.png": splash,
+        "res/battlesprite/petal.png": petal,
+        "res/battlesprite/deadleaf.png": leaf,
+        "res/battlesprite/fog.png": fog,
+    }
+
+
 def write_all(out, world):
     out.write_bytes("config/world/worldpath.png", road_grid(world).png())
     out.write_bytes("res/elements/000000.png", labelled(64, 64, "?", (200, 0, 200, 255)).png())
@@ -226,12 +279,17 @@ def write_all(out, world):
         out.write_bytes("res/worldmap/state_%d_en.png" % i, labelled(96, 32, name, PANEL).png())
     for i, name in enumerate(world["areas"]):
         out.write_bytes("res/worldmap/aren_%d_en.png" % i, labelled(128, 32, name, WARM).png())
-    out.write_bytes("res/battlesprite/fog.png", Canvas(64, 64, (220, 220, 230, 90)).png())
+    for rel, pic in weather_pictures().items():
+        out.write_bytes(rel, pic.png())
 
     for i, caption in enumerate(PAGES):
         out.write_bytes("res/illustration/illustration_%02d.jpg" % i, encode_jpeg(illustration_page(i, caption)))
     for name, w, h, caption, fill in GAME_END_PICTURES:
         out.write_bytes("res/gameend/%s.png" % name, labelled(w, h, caption, fill).png())
+
+    # The battle's result pictures: a taken or held city, a won field, a defeat.
+    for i, (name, caption) in enumerate((("gcsl", "Victory"), ("yzsl", "Field won"), ("zb", "Defeat"))):
+        out.write_bytes("res/illustration/%s.jpg" % name, encode_jpeg(illustration_page(i + 1, caption)))
 
     for g in world["generals"]:
         out.write_bytes("res/generalicon/%d.jpg" % g["id"], encode_jpeg(portrait(g)))

@@ -1,6 +1,7 @@
 """The small tables that the start-up loads besides the world's own: experience, civil-servant ratios, affair
 experience, army restraint, portrait and item icon pools, upgraded portraits and the battlefield set-ups."""
 
+import achievements
 import generaltables
 import items
 from common import comma
@@ -100,4 +101,5 @@ def write_all(out, world, texts):
     out.write_rows("config/battlefield/shenshoubattlefieldmapinfo.txt", "shenshoubattlefieldmapinfo",
                    battlefield_rows(world, texts))
     generaltables.write_all(out, world, texts)
-    items.write_all(out, world, texts)
+    item_rows = items.write_all(out, world, texts)
+    achievements.write_all(out, world, item_rows, texts)

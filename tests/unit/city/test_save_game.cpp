@@ -341,7 +341,7 @@ TEST_F(SaveGameTest, AFailedWriteIsReportedAndKeepsTheOldFile)
         FileSizeLimit full(256); // the save is larger
         result = saveGameToSlot(world, "zv_2.xml", 4);
     }
-    EXPECT_EQ(result, 14); // the step after the tail (13)
+    EXPECT_EQ(result, 14);                            // the step after the tail (13)
     EXPECT_EQ(boxes, errorBox(14, "File too large")); // no text of the player's own for this one
     EXPECT_EQ(readFile(folder + "zv_4.xml"), old);
     EXPECT_EQ(readFile(folder + "zv_2.xml"), old);

@@ -15,6 +15,10 @@
 #include "ui/UIScrollView.h"
 
 #include "common/FileIO.h"
+#include "common/LanguageManager.h"
+#include "platform/CCFileUtils.h"
+#include "ui/UIButton.h"
+#include "ui/UIText.h"
 
 #include <cstdio>
 #include <fstream>
@@ -226,4 +230,34 @@ TEST_F(BattleHudTest, PressingAppointTwiceRestoresTheBuffs)
     EXPECT_TRUE(b->m_buffs.empty());
     EXPECT_FALSE(layer->AppointIndicator()->isVisible());
     CMapLayer::DestroyInstance();
+}
+
+TEST_F(BattleHudTest, ASetUpBattleFillsTheScreensLinesAndShowsItsResult)
+{
+    const std::vector<std::string> paths = FileUtils::getInstance()->getSearchPaths();
+    FileUtils::getInstance()->addSearchPath("res");
+    CMapLayer::SetBattleDate(12, 30);
+    CMapLayer* layer = CMapLayer::GetInstance();
+    ASSERT_NE(layer, nullptr);
+    layer->Init("battlefiled1.sgm", nullptr, 1, nullptr, 2, 0, 0, 1, -1, nullptr, nullptr);
+    ASSERT_FALSE(layer->SetupFailed());
+    auto* date = dynamic_cast<ui::Text*>(hud->bubbleGroup->getChildByTag(801));
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->getString(), "December 30");
+    auto* state = dynamic_cast<ui::Text*>(hud->bubbleGroup->getChildByTag(800));
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->getString(), CLanguageManager::getInstance()->getText(71478));
+    Node* panel = hud->forecastGroup->getChildByTag(914);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible()) << "set-up hides the result panel";
+
+    layer->ShowBattleResult(4);
+    EXPECT_TRUE(panel->isVisible());
+    auto* button = dynamic_cast<ui::Button*>(panel->getChildByTag(903));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    layer->ReleaseBattle();
+    EXPECT_FALSE(CMapLayer::IsBattleOpen());
+    CMapLayer::SetBattleDate(1, 1);
+    FileUtils::getInstance()->setSearchPaths(paths);
 }

@@ -2,6 +2,7 @@
 // services in every seam; they differ only where the window shows a screen and the headless run answers
 // quietly. The seams that still hold a stand-in are the ones the README lists.
 #include "SectionFixture.h"
+#include "../story/AchievementFixture.h"
 
 #include "ai/CampAiAnswers.h"
 #include "ai/CampAttackPower.h"
@@ -25,6 +26,7 @@
 #include "launch/StartupTables.h"
 #include "platform/Platform.h"
 #include "vm/SystemCalls.h"
+#include "world/WorldNotices.h"
 
 #include "base/CCDirector.h"
 #include "platform/CCGLViewHeadless.h"
@@ -74,6 +76,8 @@ const Seam kSeams[] = {
     {"camp AI answers", [] { return static_cast<const void*>(&campAiAnswers()); }, Holds::Real, Holds::Real},
     {"fight services", [] { return static_cast<const void*>(fightworkservices::get()); }, Holds::Real, Holds::Real},
     {"away rules", [] { return static_cast<const void*>(awayservices::rules()); }, Holds::Real, Holds::Real},
+    {"achievement notes", [] { return static_cast<const void*>(CWorldNotices::achievementNotes()); }, Holds::Real,
+     Holds::Real},
     {"month steps", [] { return static_cast<const void*>(turnservices::steps()); }, Holds::BuiltIn, Holds::BuiltIn},
     {"work steps", [] { return static_cast<const void*>(turnservices::works()); }, Holds::BuiltIn, Holds::BuiltIn},
     {"turn sound", [] { return static_cast<const void*>(turnservices::sound()); }, Holds::BuiltIn, Holds::Real},
@@ -83,6 +87,7 @@ const Seam kSeams[] = {
     {"text input", [] { return static_cast<const void*>(getInputDialogRunner()); }, Holds::Real, Holds::Quiet},
     {"message box", [] { return hookState(&platform::setMessageBoxHandler); }, Holds::Real, Holds::Quiet},
     {"frame talk line", [] { return hookState(&setFrameTalkHook); }, Holds::Real, Holds::Quiet},
+    {"camp AI expeditions", expeditionLauncher, Holds::Real, Holds::Real},
     // The stand-ins the README names.
     {"world map calls", [] { return static_cast<const void*>(turnservices::bigMap()); }, Holds::StandIn,
      Holds::StandIn},
@@ -94,7 +99,6 @@ const Seam kSeams[] = {
     {"camp AI fight day", [] { return static_cast<const void*>(&campFightDay()); }, Holds::StandIn, Holds::StandIn},
     {"camp AI attack power", [] { return static_cast<const void*>(&campAttackPower()); }, Holds::StandIn,
      Holds::StandIn},
-    {"camp AI expeditions", expeditionLauncher, Holds::StandIn, Holds::StandIn},
 };
 
 std::map<std::string, const void*> holders()
@@ -218,4 +222,23 @@ TEST_F(CampaignServices, TheGameAndTheHeadlessRunBindSystemCallsTenToOneHundredT
         expectBound("headless");
     }
     registerSystemCalls(); // the table lives for the whole run
+}
+
+// A person found by a searcher of the capital, a city the player takes and a camp he ends count through the
+// campaign's hooks.
+TEST_F(CampaignServices, TheWorldsHooksCountTheAchievements)
+{
+    autoplay::HeadlessCampaign campaign;
+    AchievementState state;
+    state.begin();
+    CAchievementManager* m = state.manager;
+    for (int id : {0, 121, 155})
+        m->achievements[id].target = 5;
+    awayservices::rules()->noteSearchFind(12);
+    CWorldNotices::getInstance()->noteCityTaken();
+    CWorldNotices::getInstance()->noteCampEnded();
+    EXPECT_EQ(m->achievements[0].value, 1);
+    EXPECT_EQ(m->achievements[121].value, 1);
+    EXPECT_EQ(m->achievements[155].value, 1);
+    state.end();
 }

@@ -8,6 +8,7 @@
 #include "general/CGeneralManager.h"
 #include "launch/BattleSetup.h"
 #include "launch/GameData.h"
+#include "story/CAchievementManager.h"
 #include "launch/PortraitIconPools.h"
 #include "system/SetInfo.h"
 #include "world/CCity.h"
@@ -104,6 +105,11 @@ TEST(GameData, EveryShippedTableLoadsAtStartUp)
     char caption[64] = "";
     EXPECT_STREQ(getColumnCaption(1, caption, sizeof caption), "Name");
     EXPECT_STREQ(getColumnCaption(50, caption, sizeof caption), "Command");
+    // The achievements' table and the collections' general catalogue.
+    const CAchievementManager* achievements = CAchievementManager::getInstance();
+    EXPECT_EQ(achievements->catalogue[1].id, 1);
+    EXPECT_NE(achievements->catalogue[1].surname, 0);
+    EXPECT_FALSE(achievements->achievements[18].collectList.empty());
     CCityManager::getInstance()->removeAllCities();
 }
 

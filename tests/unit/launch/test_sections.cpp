@@ -56,7 +56,7 @@ TEST_F(Sections, EachKindEntersItsOwnSection)
     }
 }
 
-TEST_F(Sections, TheStandAloneBattleOpensTheBattleScreenOverAnEmptyMap)
+TEST_F(Sections, TheStandAloneBattleSetsUpTheFieldMapAndTearsItDown)
 {
     ASSERT_NE(changeSection(CSection::kBattleTest), nullptr);
     CBattleTestUI* screen = CBattleTestUI::getInstance();
@@ -67,12 +67,18 @@ TEST_F(Sections, TheStandAloneBattleOpensTheBattleScreenOverAnEmptyMap)
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getParent(), screen->mapHolder);
     EXPECT_EQ(CurrentMapLayer(), layer) << "the battle rules reach the layer";
-    // No battle is set up on it yet: it ends at once and the title comes back.
+    EXPECT_FALSE(layer->SetupFailed());
+    EXPECT_EQ(layer->m_mapFileName, "battlefiled1.sgm");
+    EXPECT_NE(layer->GetTileManager(), nullptr);
+    EXPECT_FALSE(layer->m_deployTiles[0].empty());
+    EXPECT_TRUE(CMapLayer::IsBattleOpen());
+    // No corps units and no rounds yet: it ends at once and the title comes back.
     stepUntil([] { return currentSection() && currentSection()->kind == CSection::kLaunch; }, 2.f);
     ASSERT_NE(currentSection(), nullptr);
     EXPECT_EQ(currentSection()->kind, CSection::kLaunch);
     EXPECT_FALSE(screen->isVisible());
     EXPECT_EQ(layer->getParent(), nullptr);
     EXPECT_FALSE(CMapLayer::IsBattleOpen());
+    EXPECT_EQ(layer->GetTileManager(), nullptr) << "torn down";
     CMapLayer::DestroyInstance();
 }

@@ -225,7 +225,8 @@ TEST_F(StoryBlocks, TheEventHistoryReadsBackInItsOrder)
 TEST_F(StoryBlocks, TheAchievementFileReadsBackAndRefusesDamage)
 {
     CAchievementManager* achievements = CAchievementManager::getInstance();
-    achievements->achievements[5] = TAchievementState{3, 1};
+    achievements->achievements[5].value = 3;
+    achievements->achievements[5].complete = 1;
     achievements->generalCollection[1999] = 1;
     achievements->itemCollection[12] = 1;
     achievements->playSeconds = 4000;

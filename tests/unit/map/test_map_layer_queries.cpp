@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "BattleLayerFixtures.h"
 #include "map/CBattleBuffs.h"
 #include "map/CMapEffectSprite.h"
@@ -122,14 +124,25 @@ TEST_F(BattleLayerQueries, UnitsStayInSortKeyOrder)
 TEST_F(BattleLayerQueries, UnitIdsComeFromTheSidesPool)
 {
     EXPECT_EQ(layer->TakeUnitId(kSideFirst), 0) << "empty before set-up fills the pools";
-    layer->ResetUnitIdPools(1);
-    EXPECT_EQ(layer->TakeUnitId(kSideFirst), 1);
-    EXPECT_EQ(layer->TakeUnitId(kSideFirst), 2);
-    EXPECT_EQ(layer->TakeUnitId(kSideSecond), 33);
-    EXPECT_EQ(layer->TakeUnitId(kSideNeutral), 34) << "every side but 0 shares the second pool";
-    for (int i = 2; i < CMapLayer::kUnitIdPoolSize; ++i)
-        layer->TakeUnitId(kSideFirst);
-    EXPECT_EQ(layer->TakeUnitId(kSideFirst), 0);
+    layer->ResetUnitIdPools(0);
+    EXPECT_EQ(layer->TakeUnitId(kSideFirst), 1000);
+    EXPECT_EQ(layer->TakeUnitId(kSideFirst), 1001);
+    EXPECT_EQ(layer->TakeUnitId(kSideSecond), 2000);
+    EXPECT_EQ(layer->TakeUnitId(kSideNeutral), 2001) << "every side but 0 shares the second pool";
+    layer->ResetUnitIdPools(2);
+    EXPECT_EQ(layer->TakeUnitId(kSideFirst), 2000) << "a seat other than 0 or 1 swaps the pools";
+    EXPECT_EQ(layer->TakeUnitId(kSideSecond), 1000);
+}
+
+TEST_F(BattleLayerQueries, ASideOfFortyUnitsGetsFortyDistinctIds)
+{
+    layer->ResetUnitIdPools(0);
+    std::set<int> ids;
+    for (int i = 0; i < 40; ++i)
+        ids.insert(layer->TakeUnitId(kSideSecond));
+    EXPECT_EQ(ids.size(), 40u);
+    EXPECT_EQ(ids.count(0), 0u) << "no unit past the pool's size gets id 0";
+    EXPECT_EQ(*ids.rbegin(), 2039) << "the numbering goes on past the pool's size";
 }
 
 TEST_F(BattleLayerQueries, SoldierSumsAndOutnumbering)

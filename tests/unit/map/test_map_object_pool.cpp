@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "BattleLayerFixtures.h"
-#include "map/CBattleWeather.h"
+#include "../weather/WeatherDoubles.h"
+#include "weather/CWeatherFine.h"
+#include "weather/CWeatherFog.h"
+#include "weather/CWeatherRain.h"
 #include "map/CMapEffectSprite.h"
 
 namespace {
@@ -49,18 +52,20 @@ TEST_F(MapObjectPoolTest, EffectKindsWithoutAClassMakeNothing)
 
 TEST_F(MapObjectPoolTest, WeatherOfTheKindIsHandedOutAgainReset)
 {
-    CWeather* rain = pool()->acquireWeather(3);
+    RecordingWeatherSounds sounds;
+    auto* rain = dynamic_cast<CWeatherRain*>(pool()->acquireWeather(3));
     ASSERT_NE(rain, nullptr);
-    EXPECT_NE(dynamic_cast<CWeatherRain*>(rain), nullptr);
+    EXPECT_EQ(rain->sceneKind(), CWeather::kBattleMap);
     rain->begin();
-    rain->m_liveParticles = 40;
-    rain->stop();
+    rain->update(0.05f);
+    EXPECT_GT(rain->drops().liveCount(), 0);
+    rain->end();
     EXPECT_TRUE(pool()->releaseWeather(rain));
 
     CWeather* again = pool()->acquireWeather(3);
     EXPECT_EQ(again, rain);
-    EXPECT_EQ(again->m_liveParticles, 0) << "reset for the layer to begin";
-    EXPECT_EQ(again->m_running, 0);
+    EXPECT_EQ(rain->drops().liveCount(), 0) << "reset for the layer to begin";
+    EXPECT_EQ(rain->splashes().liveCount(), 0);
     EXPECT_TRUE(pool()->releaseWeather(again));
 
     CWeather* fog = pool()->acquireWeather(2);

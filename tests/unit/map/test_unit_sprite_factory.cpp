@@ -73,8 +73,8 @@ TEST_F(UnitSpriteFactoryTest, EachClassGetsItsArchetype)
     EXPECT_EQ(horse->m_column, -1) << "not yet on a tile";
     EXPECT_EQ(horse->m_row, -1);
     EXPECT_EQ(horse->m_member, &member);
-    EXPECT_EQ(horse->m_unitId, 33) << "its id comes from its side's pool";
-    EXPECT_EQ(foot->m_unitId, 1);
+    EXPECT_EQ(horse->m_unitId, 2000) << "its id comes from its side's pool";
+    EXPECT_EQ(foot->m_unitId, 1000);
 }
 
 TEST_F(UnitSpriteFactoryTest, ADismountedMemberIsBuiltFromItsFootType)

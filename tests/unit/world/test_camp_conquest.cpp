@@ -12,6 +12,8 @@
 #include "world/WorldNotices.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -19,6 +21,24 @@ bool contains(const std::vector<CGeneral*>& list, const CGeneral* g)
 {
     return std::find(list.begin(), list.end(), g) != list.end();
 }
+
+// What the conquest tells the achievements, and whether the city was already the player's then.
+class RecordedNotes : public IWorldAchievementNotes {
+public:
+    explicit RecordedNotes(const CCity* watched) : m_watched(watched) { CWorldNotices::setAchievementNotes(this); }
+    ~RecordedNotes() override { CWorldNotices::setAchievementNotes(nullptr); }
+    void cityTaken() override
+    {
+        notes.push_back("city");
+        ownedWhenTaken = m_watched->getCityOwner() == CCampManager::getInstance()->getPlayerCamp();
+    }
+    void campEnded() override { notes.push_back("camp"); }
+    std::vector<std::string> notes;
+    bool ownedWhenTaken = false;
+
+private:
+    const CCity* m_watched;
+};
 
 // Camp 1 keeps only its capital (city 3, with its leader 2 and officer 13) and a minor site (60, with officer
 // 61); its second town, city 4, has gone over to camp 2. The player's leader 1 marches on city 3.
@@ -57,9 +77,12 @@ TEST_F(ConquestTest, LosingTheLastTownCapturesEveryoneAtHomeAndTheCampFalls)
     loser->setTeacher(0, officer(3));
     CCampRelationManager* relations = CCampRelationManager::getInstance();
     ASSERT_EQ(relations->size(), 3);
+    RecordedNotes achievements(city(3));
 
     CCamp::conquerCity(camp(0), city(3), &fight);
 
+    EXPECT_EQ(achievements.notes, (std::vector<std::string>{"city", "camp"}));
+    EXPECT_TRUE(achievements.ownedWhenTaken) << "the city counts among the player's";
     for (CGeneral* g : {leader(1), officer(3)}) {
         EXPECT_EQ(g->getPersonalState(), CGeneral::kCaptiveInCity) << g->getId();
         EXPECT_TRUE(contains(city(3)->getCaptiveList(), g)) << g->getId();
@@ -104,7 +127,9 @@ TEST_F(ConquestTest, AMarchingOfficerWithAFallbackCityJoinsIt)
     // Camp 2 loses city 4 but keeps its capital 5.
     CGeneral* marcher = officer(4);
     marcher->getWork()->type = 6;
+    RecordedNotes achievements(city(4));
     CCamp::conquerCity(camp(0), city(4), &fight);
+    EXPECT_EQ(achievements.notes, (std::vector<std::string>{"city"})) << "the camp lives on";
     ASSERT_NE(marcher->getCity(), city(4));
     EXPECT_EQ(marcher->getCity()->getCityOwner(), camp(2));
     EXPECT_TRUE(contains(marcher->getCity()->getOfficerList(), marcher));

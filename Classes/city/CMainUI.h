@@ -1,0 +1,186 @@
+#pragma once
+
+#include "2d/CCLayer.h"
+#include "gui/CMouseProtocol.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace cocos2d {
+class Sprite;
+namespace extension {
+class ScrollView;
+}
+namespace ui {
+class Button;
+class CheckBox;
+class ImageView;
+class Layout;
+class Text;
+} // namespace ui
+} // namespace cocos2d
+
+class CCamp;
+class CCampFlagIcon;
+class CCity;
+class CGameElementList;
+class CWork;
+struct TIllustrationInfo;
+
+// The campaign's main screen, the desk: the player's capital as a city scene, the city panel, the date line
+// on the end-turn button, nine dynamic buttons for the camp's routine pages and the buttons around them. A
+// singleton built from "maincity.csb" on first use and kept until the campaign is torn down; it also asks the
+// ruler's questions of the turn.
+class CMainUI : public cocos2d::Layer, public CMouseProtocol {
+public:
+    static constexpr const char* kScreenFile = "maincity.csb";
+    static constexpr int kDynamicCount = 9;
+    static constexpr int kDynamicFirstTag = 400;
+    static constexpr int kRingTag = 99;
+    // The sheet of the ring frames.
+    static constexpr const char* kEffectSheet = "res/cityscene/effectplist/Plist.plist";
+
+    // A text of the language table, by id.
+    static const char* languageText(int id);
+
+    // Built on first use; null (and nothing kept) when the screen file or a node of it is missing.
+    static CMainUI* getInstance();
+    // The screen when it is built, else null; never builds one.
+    static CMainUI* existing();
+    // Why the last build failed: the screen file and the node it lacks; empty after a good build.
+    static const std::string& loadError();
+    // The path of the screen file the next build reads (tests give a broken one); empty restores the shipped one.
+    static void setScreenFileForTests(const std::string& name);
+
+    bool init() override;
+
+    // ---- the player's camp, the one way the handlers reach it (null in observer mode or without a capital)
+    static CCamp* playerCamp();
+    static CCity* playerCapital();
+
+    // ---- city panel, date line and dynamic buttons
+    void setCityInfoPanel(CCity* city);
+    void refreshCurrentCity();
+    void refreshForCity(CCity* city);
+    int isFunctionAvailable(int kind) const;
+    void layoutFunctionButtons();
+    void refreshAppointmentMarker();
+    static void setAttentionMarker(cocos2d::Node* node, bool on);
+    static void setTreasureMarker(cocos2d::Node* node, bool on);
+    static void setAlertMarker(cocos2d::Node* node, bool on);
+    void setDateText(int year, int month);
+
+    // ---- visibility, the per-frame step and leaving
+    void hideForWorld();
+    void backToMainScreen();
+    void enterCity(CCity* city);
+    void setPanelEmbedded(bool embed);
+    void setInputBlocked(bool blocked);
+    void updateFrame(float seconds);
+    void askQuitGame();
+    void onQuitAnswer(int answer);
+    void returnToTitle(int answer);
+    // Tears the campaign down and releases the main screen; nothing of it may be used afterwards.
+    static void clearGameState();
+    void showSupremeOfficeIllustration(std::function<void()> onClosed);
+    void formatProclamationText(const TIllustrationInfo* info, char* buffer, int size);
+    void onProclamationClosed();
+
+    // ---- the turn's notifications
+    // Adds the screen's handlers to the turn's lists; one already there (same screen, same handler) stays alone.
+    void registerTurnListeners();
+    void onPlayerTurnStart(unsigned year, unsigned month, unsigned day);
+    void onPlayerTurnEnd(unsigned year, unsigned month, unsigned day);
+    void onCampEvent(CCamp*) {}
+    void onTextEvent(const char*) {}
+    void onOtherDateEvent(unsigned, unsigned, unsigned) {}
+
+    // ---- ruler titles and the supreme office; onClosed lets the turn go on
+    void askTakeSupremeOffice(std::function<void()> onClosed);
+    void askProclaimSupremeOffice(std::function<void()> onClosed);
+    void askFoundCountry(std::function<void()> onClosed);
+    void chooseTitleForProclamation(std::function<void()> onClosed);
+    void chooseTitleForFounding(std::function<void()> onClosed);
+    void chooseCountryTitle(CWork* owner, std::function<void()> onClosed);
+    void chooseCountryTitleForOffice(std::function<void()> onClosed);
+    // Fills the country title table for the player's camp; false when it cannot be shown.
+    bool openCountryTitleTable(std::function<void(int titleId)> onChosen);
+
+    // ---- the mouse hook
+    void onMouseEnter(cocos2d::Ref* widget, cocos2d::EventMouse* event) override;
+    void onMouseLeave(cocos2d::Ref* widget, cocos2d::EventMouse* event) override;
+    void onMouseRightUp(cocos2d::EventMouse* event, int kind) override;
+
+    // ---- handlers of this screen's own controls
+    // The one way a control reaches its page; false when the page needs a player camp or capital there is not.
+    bool openPage(const char* control, int index);
+    void onDetailedButton(cocos2d::Ref* sender);
+    void onTaskDetailButton(cocos2d::Ref* sender);
+    void onDynamicButton(cocos2d::Ref* sender);
+    void onFunctionButton(cocos2d::Ref* sender);
+
+    // For the callers that fill or read the panel, and for checks.
+    CCity* currentCity() const { return m_currentCity; }
+    cocos2d::Node* cityPanel() const { return m_cityPanel; }
+    cocos2d::Node* cityInfoNode() const { return m_cityInfo; }
+    cocos2d::Node* functionNode() const { return m_funcNode; }
+    cocos2d::Node* turnNode() const { return m_turnNode; }
+    cocos2d::Node* openPanel() const { return m_openPanel; }
+    void setOpenPanel(cocos2d::Node* panel) { m_openPanel = panel; }
+    cocos2d::ui::Layout* inputBlocker() const { return m_inputBlocker; }
+    cocos2d::ui::Text* yearText() const { return m_year; }
+    cocos2d::ui::Text* panelText(const std::string& name) const;
+    cocos2d::ui::Button* button(const std::string& name) const;
+    cocos2d::ui::Button* functionButton(int tag) const;
+    cocos2d::ui::Button* dynamicButton(int index) const;
+    int dynamicNewFlag(int index) const;
+    void setDynamicNewFlag(int index, int flag);
+    const std::vector<int>& shownDynamicButtons() const { return m_shownDynamic; }
+
+private:
+    struct DynamicButton {
+        int newFlag = 1;
+        cocos2d::ui::Button* button = nullptr;
+    };
+    class RulerScreens;
+    class FightTitleChooser;
+
+    CMainUI();
+    ~CMainUI() override;
+    bool findNodes(cocos2d::Node* root, const char* path);
+    void bindControls();
+    void buildSceneViewport();
+    void fillPanelTexts(CCity* city);
+    bool anyNewFunction() const;
+    // The question box of the camp's im-office holder; the answer handler gets 0 or 1.
+    void askRulerQuestion(int textId, std::function<void(int)> onAnswer);
+
+    cocos2d::extension::ScrollView* m_viewport = nullptr;
+    cocos2d::Node* m_cityInfo = nullptr;
+    cocos2d::Node* m_cityPanel = nullptr;
+    cocos2d::Node* m_funcNode = nullptr;
+    cocos2d::Node* m_turnNode = nullptr;
+    cocos2d::ui::ImageView* m_satrapIcon = nullptr;
+    cocos2d::Sprite* m_satrapPortrait = nullptr;
+    CCampFlagIcon* m_campFlag = nullptr;
+    CCity* m_currentCity = nullptr;
+    std::vector<std::pair<std::string, cocos2d::ui::Text*>> m_texts;
+    std::vector<std::pair<std::string, cocos2d::ui::Button*>> m_buttons;
+    std::array<cocos2d::ui::Button*, 9> m_functionButtons{};
+    cocos2d::ui::Button* m_appointment = nullptr;
+    cocos2d::ui::Button* m_treasure = nullptr;
+    cocos2d::ui::Text* m_year = nullptr;
+    cocos2d::ui::CheckBox* m_zoom = nullptr;
+    cocos2d::ui::ImageView* m_resourceNode = nullptr;
+    cocos2d::Node* m_openPanel = nullptr;
+    cocos2d::ui::Layout* m_inputBlocker = nullptr;
+    cocos2d::ui::ImageView* m_tipImage = nullptr;
+    int m_cityMusicId = -1;
+    int m_cityMusicSeason = 4;
+    std::array<DynamicButton, kDynamicCount> m_dynamic{};
+    std::vector<int> m_shownDynamic;
+    std::unique_ptr<RulerScreens> m_rulerScreens;
+};

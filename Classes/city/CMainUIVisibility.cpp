@@ -1,0 +1,281 @@
+#include "city/CMainUI.h"
+
+#include "city/MainScreenLinks.h"
+#include "city/MainScreenRuler.h"
+#include "common/FormatText.h"
+#include "common/IllustrationManager.h"
+#include "common/LanguageManager.h"
+#include "game/CTurnBased.h"
+#include "game/RulerQuestions.h"
+#include "general/CGeneral.h"
+#include "gui/CBaseLayerUI2.h"
+#include "gui/CCommonTalkUI.h"
+#include "gui/CQueryMissionUI.h"
+#include "gui/GuideMode.h"
+#include "gui/LayoutHelpers.h"
+#include "gui/OpenScreenStack.h"
+#include "gui/StyleCodes.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCampRelationManager.h"
+#include "world/CCity.h"
+
+#include "extensions/CCScrollView.h"
+#include "ui/UIButton.h"
+#include "ui/UICheckBox.h"
+#include "ui/UIImageView.h"
+#include "ui/UILayout.h"
+
+namespace {
+
+using namespace cocos2d;
+
+constexpr int kAllianceEndedText = 8847;
+constexpr int kQuitText = 1778;
+constexpr int kSupremeOfficeIllustration = 119;
+constexpr int kDsOffice = 3;
+constexpr int kDetailButtonStyle = 55;
+
+// The last two camps' alliance has ended: the ds officer names the other camp, once.
+void tellAllianceEnded()
+{
+    CCampRelationManager* relations = CCampRelationManager::getInstance();
+    if (!relations->allianceEndedNotice)
+        return;
+    relations->allianceEndedNotice = 0;
+    CCampManager* camps = CCampManager::getInstance();
+    CCamp* player = camps->getPlayerCamp();
+    CCamp* other = nullptr;
+    for (CCamp* camp : camps->getCampsInPlay())
+        if (camp && camp != player) {
+            other = camp;
+            break;
+        }
+    CCommonTalkUI* box = other ? CCommonTalkUI::getInstance() : nullptr;
+    if (!box)
+        return;
+    char name[128];
+    char words[1024];
+    other->getName(name, sizeof name);
+    formatText(words, sizeof words, CMainUI::languageText(kAllianceEndedText), name);
+    box->setSpeakerByOffice(player, kDsOffice);
+    box->setMarkup(words);
+    box->show(nullptr, true);
+}
+
+template <class... Args>
+void dropListener(TurnListenerList<Args...>& list, CMainUI* screen, void (CMainUI::*method)(Args...))
+{
+    const std::unique_ptr<galehold::IDelegate<Args...>> delegate(galehold::newDelegate(screen, method));
+    list.remove(delegate.get());
+}
+
+// The turn keeps no handler of a screen that is gone.
+void dropTurnListeners(CMainUI* screen)
+{
+    CTurnBased* turn = CTurnBased::getInstance();
+    dropListener(turn->playerTurnBeginListeners, screen, &CMainUI::onPlayerTurnStart);
+    dropListener(turn->playerTurnEndListeners, screen, &CMainUI::onPlayerTurnEnd);
+    dropListener(turn->computerTurnsBeginListeners, screen, &CMainUI::onCampEvent);
+    dropListener(turn->messageListeners, screen, &CMainUI::onTextEvent);
+    dropListener(turn->dayBeginListeners, screen, &CMainUI::onOtherDateEvent);
+    dropListener(turn->dayEndListeners, screen, &CMainUI::onOtherDateEvent);
+}
+
+} // namespace
+
+void CMainUI::hideForWorld()
+{
+    setInputBlocked(true);
+    setVisible(false);
+    mainscreen::cityScene().onHidden();
+    removeOpenScreen(this);
+    // Leaving the city pauses the weather a second time as well; pausing only sets a flag and stops a sound.
+    if (mainscreen::cityScene().hasWeather())
+        mainscreen::cityScene().pauseWeather();
+}
+
+void CMainUI::backToMainScreen()
+{
+    m_openPanel = nullptr;
+    setInputBlocked(false);
+    mainscreen::bigMap().closeMapUI();
+    setVisible(true);
+    mainscreen::cityScene().onShown();
+    mainscreen::bigMap().enableBackButtonOnFirstDay();
+    if (mainscreen::cityScene().hasWeather())
+        mainscreen::cityScene().resumeWeather();
+    tellAllianceEnded();
+    pushOpenScreen(this, this);
+}
+
+void CMainUI::enterCity(CCity* city)
+{
+    setVisible(true);
+    backToMainScreen();
+    // The scene always shows the player's capital; the panel shows the picked city.
+    mainscreen::cityScene().buildScene(m_viewport->getContainer(), city);
+    refreshForCity(city);
+}
+
+void CMainUI::setPanelEmbedded(bool embed)
+{
+    if (!m_cityPanel)
+        return;
+    m_cityPanel->retain();
+    m_cityPanel->removeFromParent();
+    CBaseLayerUI2* frame = embed ? CBaseLayerUI2::getInstance() : nullptr;
+    if (embed && frame) {
+        m_resourceNode->setVisible(false);
+        applyButtonStyle(button("Button_detail_res"), kDetailButtonStyle);
+        m_cityInfo->setVisible(false);
+        m_zoom->setVisible(false);
+        m_funcNode->setVisible(false);
+        frame->addChild(m_cityPanel);
+    } else {
+        // Without the frame the panel stays where it belongs.
+        m_cityInfo->addChild(m_cityPanel);
+        m_zoom->setVisible(true);
+        m_cityInfo->setVisible(true);
+        m_funcNode->setVisible(true);
+    }
+    m_cityPanel->release();
+}
+
+void CMainUI::setInputBlocked(bool blocked)
+{
+    if (m_inputBlocker)
+        m_inputBlocker->setVisible(blocked);
+}
+
+void CMainUI::updateFrame(float seconds)
+{
+    mainscreen::cityScene().update(seconds);
+    if (!guideModeActive)
+        return;
+    if (mainscreen::tutorial().step(seconds) == 3) {
+        guideModeActive = false;
+        mainscreen::tutorial().destroy();
+    }
+}
+
+void CMainUI::askQuitGame()
+{
+    CQueryMissionUI* box = CQueryMissionUI::getInstance();
+    if (!box)
+        return;
+    CCamp* camp = playerCamp();
+    char words[1024];
+    formatText(words, sizeof words, CMainUI::languageText(kQuitText));
+    box->setQueryGeneral(camp ? camp->getLeader() : nullptr, words, 0);
+    box->showQuery();
+    delete box->resultDelegate;
+    box->resultDelegate = galehold::newDelegate(this, &CMainUI::onQuitAnswer);
+}
+
+void CMainUI::onQuitAnswer(int answer)
+{
+    if (answer == 0) {
+        if (CQueryMissionUI* box = CQueryMissionUI::getInstance())
+            box->closeQuery();
+    } else if (answer == 1) {
+        exitGame();
+    }
+}
+
+void CMainUI::returnToTitle(int answer)
+{
+    if (CQueryMissionUI* box = CQueryMissionUI::getInstance())
+        box->closeQuery();
+    if (answer != 1)
+        return;
+    // Off the stack while the screen still lives: the stack does not own its entries.
+    removeOpenScreen(this);
+    clearGameState();
+    // From here on this object is gone: only process-wide state is touched.
+    mainscreen::leaving().showTitle();
+    if (mainscreen::cityScene().hasWeather())
+        mainscreen::cityScene().pauseWeather();
+    mainscreen::leaving().resetGameTables();
+}
+
+void CMainUI::clearGameState()
+{
+    mainscreen::leaving().tearDownCampaign();
+    CMainUI* screen = existing();
+    if (!screen)
+        return;
+    screen->m_openPanel = nullptr;
+    mainscreen::cityScene().clearScene();
+    screen->m_rulerScreens->uninstall();
+    dropTurnListeners(screen);
+    removeOpenScreen(screen);
+    screen->removeFromParent();
+    screen->release();
+}
+
+void CMainUI::showSupremeOfficeIllustration(std::function<void()> onClosed)
+{
+    CIllustrationManager* pictures = CIllustrationManager::getInstance();
+    pictures->setTextCallback(galehold::newDelegate(this, &CMainUI::formatProclamationText));
+    pictures->showIllustration(kSupremeOfficeIllustration);
+    // The picture screen has no close callback yet: the turn goes on once the page is done.
+    const auto closed = [this, onClosed = std::move(onClosed)] {
+        onProclamationClosed();
+        if (onClosed)
+            onClosed();
+    };
+    if (pictures->isIllustrationDone()) {
+        closed();
+        return;
+    }
+    schedule(
+        [this, closed](float) {
+            if (!CIllustrationManager::getInstance()->isIllustrationDone())
+                return;
+            unschedule("proclamation");
+            closed();
+        },
+        "proclamation");
+}
+
+void CMainUI::formatProclamationText(const TIllustrationInfo* info, char* buffer, int size)
+{
+    if (!buffer || size <= 0)
+        return;
+    buffer[0] = '\0';
+    CCamp* camp = playerCamp();
+    CGeneral* leader = camp ? camp->getLeader() : nullptr;
+    CCity* capital = playerCapital();
+    char name[128] = "";
+    char city[128] = "";
+    if (leader)
+        leader->getFullName(name, sizeof name);
+    if (capital)
+        capital->formatName(city, sizeof city);
+    formatText(buffer, static_cast<std::size_t>(size), CMainUI::languageText(info ? info->TextID : 0), name, city);
+}
+
+void CMainUI::onProclamationClosed()
+{
+    CTurnBased::getInstance()->continueFlag = 1;
+}
+
+void CMainUI::onPlayerTurnStart(unsigned year, unsigned month, unsigned)
+{
+    setDateText(static_cast<int>(year), static_cast<int>(month));
+    for (DynamicButton& d : m_dynamic)
+        d.newFlag = 1;
+    CCity* capital = playerCapital();
+    refreshForCity(capital);
+    backToMainScreen();
+    mainscreen::cityScene().buildScene(m_viewport->getContainer(), capital);
+}
+
+void CMainUI::onPlayerTurnEnd(unsigned year, unsigned month, unsigned)
+{
+    setDateText(static_cast<int>(year), static_cast<int>(month));
+    setVisible(false);
+    hideForWorld();
+    mainscreen::bigMap().openMapUI();
+}

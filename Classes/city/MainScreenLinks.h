@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string>
+
+namespace cocos2d {
+class Node;
+}
+
+class CCity;
+
+// What the main screen reaches of the screens that sit around it: the city scene with its weather, the big
+// map, the command pages behind its buttons and the sections it leaves for. Until those screens are built,
+// quiet defaults answer (nothing drawn, nothing opened); the game's start-up installs what exists.
+namespace mainscreen {
+
+// The city scene in the screen's viewport and the weather of its foreground.
+class ICityScene {
+public:
+    virtual ~ICityScene() = default;
+    // Draws the player's capital into the container whatever city is passed; null: nothing to show.
+    virtual void buildScene(cocos2d::Node* /*container*/, CCity* /*city*/) {}
+    virtual void onHidden() {}
+    virtual void onShown() {}
+    // The walkers' timers.
+    virtual void update(float /*seconds*/) {}
+    // The scene is dropped with the campaign.
+    virtual void clearScene() {}
+    virtual bool hasWeather() { return false; }
+    virtual void pauseWeather() {}
+    virtual void resumeWeather() {}
+};
+
+// The big-map screen while the other camps move.
+class IBigMap {
+public:
+    virtual ~IBigMap() = default;
+    // The big map for the other camps' moves, after the player ended his turn.
+    virtual void openMapUI() {}
+    virtual void closeMapUI() {}
+    virtual void enableBackButtonOnFirstDay() {}
+    virtual void setSatrapPanel(CCity* /*city*/) {}
+};
+
+// The pages, panels and tables the main screen's buttons open, by the control's name in the screen file
+// ("camp_button", "dynamic", "function", ...) and its index among controls of one kind.
+class ICommands {
+public:
+    virtual ~ICommands() = default;
+    virtual void open(const std::string& /*control*/, int /*index*/) {}
+};
+
+// Leaving the campaign: what lies above the main screen is torn down, and the title menu is shown.
+class ILeaving {
+public:
+    virtual ~ILeaving() = default;
+    // The world screens, the battle screens and the campaign's records; the main screen drops itself.
+    virtual void tearDownCampaign() {}
+    // The title menu, then the game tables and the stage's texts read again.
+    virtual void showTitle() {}
+    virtual void resetGameTables() {}
+};
+
+// Null puts back the quiet default. The caller keeps ownership and resets before the object goes away.
+void setCityScene(ICityScene* scene);
+void setBigMap(IBigMap* bigMap);
+void setCommands(ICommands* commands);
+void setLeaving(ILeaving* leaving);
+ICityScene& cityScene();
+IBigMap& bigMap();
+ICommands& commands();
+ILeaving& leaving();
+
+} // namespace mainscreen
+
+namespace mainscreen {
+
+// The tutorial script that runs while the guide mode is on; stepped by the main screen every frame.
+class ITutorial {
+public:
+    virtual ~ITutorial() = default;
+    // 3 when the script has finished.
+    virtual int step(float /*seconds*/) { return 3; }
+    virtual void destroy() {}
+};
+
+void setTutorial(ITutorial* tutorial);
+ITutorial& tutorial();
+
+} // namespace mainscreen

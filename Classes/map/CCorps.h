@@ -1,0 +1,55 @@
+#pragma once
+
+// A corps as the battle map reads it: its members in the order they joined (the first carries the
+// commander mark), the general who commands it, his camp and home city, and the kind of force it is. The
+// campaign's battle bridge fills one per front; tests fill them by hand. The corps does not own its members.
+
+#include "map/BattleMapCore.h"
+
+#include <memory>
+#include <vector>
+
+class CCamp;
+class CCity;
+class CGeneral;
+
+class CCorps {
+public:
+    // The force kind of a corps whose side the deployment places by its own rule.
+    static constexpr int kForceKindSpecial = 3;
+
+    CGeneral* getCommander() const { return m_commander; }
+    std::vector<CCorpsMember*> m_members;
+    CGeneral* m_commander = nullptr;
+    CCamp* m_camp = nullptr;     // decides the technologies of the siege pieces
+    CCity* m_homeCity = nullptr; // the home of the units it fields
+    int m_forceKind = 0;
+};
+
+// The member behind a siege piece (gate, banner, catapult, crossbow battery): troops of one army type,
+// commanded by the defending corps' commander, with no general of its own.
+class CWeaponMember : public CCorpsMember {
+public:
+    void initWeaponUnit(int soldiers, int armyType, const CCorps* corps);
+
+    bool HasMainGeneral() const override { return false; }
+    int MainGeneralId() const override { return 0; }
+    int MainAbility(int) const override { return 0; }
+    int getBestAbility(int) const override { return 0; }
+    float MainEquipmentEffect(int) const override { return 0.0f; }
+    bool MainHasActiveSpecialAttribute(int) const override { return false; }
+    int MainEquipSkillLevel(int) const override { return 0; }
+    int MainEquippedItemLevel(int) const override { return 0; }
+    int getSoldiers() const override { return m_soldiers; }
+    int getWounded() const override { return 0; }
+    int getExperience() const override { return 0; }
+    int getMorale() const override { return 100; }
+    int getBoatType() const override { return 0; }
+    bool HasCamp() const override { return m_hasCamp; }
+    bool IsPlayerCamp() const override { return false; }
+    float TechPlus(int) const override { return 0.0f; }
+
+    int m_soldiers = 0;
+    bool m_hasCamp = false;
+    CGeneral* m_corpsCommander = nullptr;
+};

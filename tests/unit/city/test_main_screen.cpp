@@ -1,0 +1,346 @@
+// The main screen: its build from the screen file, the city panel, the date line and the dynamic buttons,
+// hiding and showing, the per-frame step and the way back to the title.
+#include "MainScreenFixture.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "general/CGeneral.h"
+#include "gui/CArchiveFileUI.h"
+#include "launch/MainScreenSetup.h"
+#include "ui/UIButton.h"
+#include "ui/UILayout.h"
+#include "ui/UIText.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCampRelationManager.h"
+#include "world/CCity.h"
+
+#include "platform/CCFileUtils.h"
+
+namespace mainscreentest {
+namespace {
+
+using cocos2d::ui::Button;
+
+TEST_F(MainScreenTest, InitHidesTheUnusedButtonsAndShowsSystemAndSettings)
+{
+    for (const char* name : {"taptap_btn", "yueka", "qiandao", "huodong", "youjian"})
+        EXPECT_FALSE(desk->button(name)->isVisible()) << name;
+    for (int tag : {296, 297, 298})
+        EXPECT_FALSE(desk->functionButton(tag)->isVisible()) << tag;
+    for (int i = 0; i < CMainUI::kDynamicCount; ++i) {
+        EXPECT_FALSE(desk->dynamicButton(i)->isVisible()) << i;
+        EXPECT_EQ(desk->dynamicNewFlag(i), 1) << i;
+    }
+    EXPECT_TRUE(desk->button("edit")->isVisible());
+    EXPECT_TRUE(desk->functionButton(295)->isVisible());
+    // Built hidden, with the input blocked, and the scene built for the player's capital.
+    EXPECT_FALSE(desk->isVisible());
+    EXPECT_TRUE(desk->inputBlocker()->isVisible());
+    ASSERT_EQ(recorder.builtFor.size(), 1u);
+    EXPECT_EQ(recorder.builtFor[0], city(1));
+    EXPECT_NE(&rulerquestions::currentScreens(), nullptr);
+}
+
+TEST_F(MainScreenTest, AListenerAlreadyRegisteredIsNotAddedTwice)
+{
+    CTurnBased* turn = CTurnBased::getInstance();
+    const size_t begins = turn->playerTurnBeginListeners.size();
+    const size_t ends = turn->playerTurnEndListeners.size();
+    desk->registerTurnListeners();
+    EXPECT_EQ(turn->playerTurnBeginListeners.size(), begins);
+    EXPECT_EQ(turn->playerTurnEndListeners.size(), ends);
+    // The player's turn reaches the screen once: the date line is written and the screen comes back.
+    turn->playerTurnBeginListeners.fire(201, 4, 1);
+    EXPECT_EQ(desk->yearText()->getString(), "Year 201 April\nSummer");
+    EXPECT_EQ(stackEntriesOf(desk), 1);
+    EXPECT_EQ(recorder.count("onShown"), 1);
+}
+
+// A copy of the shipped screen file without one node fails the build with the file and the node named.
+TEST_F(MainScreenTest, AScreenFileWithoutANodeFailsNamingIt)
+{
+    CMainUI::clearGameState();
+    const std::string shipped = cocos2d::FileUtils::getInstance()->getStringFromFile("res/layers/maincity.json");
+    ASSERT_FALSE(shipped.empty());
+    struct Case {
+        const char* node;
+        const char* renamed;
+        const char* named;
+    };
+    for (const Case& c : {Case{"\"cityname\"", "\"citynam\"", "cityinfo_node/6000/cityname"},
+                          Case{"\"turnbased\"", "\"turnbase\"", "func_node/maincity_turnbase/turnbased"},
+                          Case{"\"tag\": 405", "\"tag\": 415", "cityinfo_node/Node_dynamicBtn/405"}}) {
+        std::string broken = shipped;
+        const size_t at = broken.find(c.node);
+        ASSERT_NE(at, std::string::npos) << c.node;
+        broken.replace(at, std::string(c.node).size(), c.renamed);
+        const std::string path = testing::TempDir() + "maincity_broken.json";
+        std::ofstream(path) << broken;
+        CMainUI::setScreenFileForTests(path);
+        EXPECT_EQ(CMainUI::getInstance(), nullptr) << c.node;
+        EXPECT_EQ(CMainUI::existing(), nullptr);
+        EXPECT_EQ(CMainUI::loadError(), "screen file " + path + " has no node " + c.named);
+        std::remove(path.c_str());
+    }
+}
+
+TEST_F(MainScreenTest, TheDateLineShowsYearMonthAndSeason)
+{
+    struct Case {
+        int year;
+        int month;
+        const char* line;
+    };
+    for (const Case& c : {Case{200, 1, "Year 200 January\nSpring"}, Case{200, 3, "Year 200 March\nSpring"},
+                          Case{200, 4, "Year 200 April\nSummer"}, Case{200, 9, "Year 200 September\nAutumn"},
+                          Case{200, 12, "Year 200 December\nWinter"}, Case{-35, 7, "Year 35 July\nAutumn"}}) {
+        desk->setDateText(c.year, c.month);
+        EXPECT_EQ(desk->yearText()->getString(), c.line) << c.year << "/" << c.month;
+    }
+}
+
+class DynamicButtonsTest : public MainScreenTest {
+protected:
+    void SetUp() override
+    {
+        MainScreenTest::SetUp();
+        // Kinds 0 (development) and 6 (intelligence) are open: an idle officer and money in the capital.
+        city(1)->money = 100000;
+        city(1)->maxdim = 5;
+        for (int i = 0; i < CMainUI::kDynamicCount; ++i)
+            desk->setDynamicNewFlag(i, i == 0 || i == 6);
+    }
+};
+
+TEST_F(DynamicButtonsTest, TheAvailableNewButtonsAreLaidOutInARowWithRings)
+{
+    ASSERT_EQ(desk->isFunctionAvailable(0), 1);
+    ASSERT_EQ(desk->isFunctionAvailable(6), 1);
+    desk->layoutFunctionButtons();
+    EXPECT_EQ(desk->shownDynamicButtons(), (std::vector<int>{0, 6}));
+    const float w = desk->dynamicButton(0)->getContentSize().width;
+    for (int i = 0; i < CMainUI::kDynamicCount; ++i)
+        EXPECT_EQ(desk->dynamicButton(i)->isVisible(), i == 0 || i == 6) << i;
+    EXPECT_FLOAT_EQ(desk->dynamicButton(0)->getPositionX(), 16 + w);
+    EXPECT_FLOAT_EQ(desk->dynamicButton(6)->getPositionX(), 22 + 2 * w);
+    EXPECT_NE(desk->dynamicButton(0)->getChildByTag(CMainUI::kRingTag), nullptr);
+    EXPECT_NE(desk->dynamicButton(6)->getChildByTag(CMainUI::kRingTag), nullptr);
+    EXPECT_EQ(desk->dynamicButton(6)->getChildByTag(CMainUI::kRingTag)->getScale(), 1.8f);
+}
+
+TEST_F(DynamicButtonsTest, AFunctionOpenedThisTurnIsNotLaidOutAndLightsNothing)
+{
+    desk->onDynamicButton(desk->dynamicButton(0));
+    desk->onDynamicButton(desk->dynamicButton(6));
+    EXPECT_EQ(desk->dynamicNewFlag(0), 0);
+    desk->layoutFunctionButtons();
+    EXPECT_TRUE(desk->shownDynamicButtons().empty());
+    for (int i = 0; i < CMainUI::kDynamicCount; ++i)
+        EXPECT_FALSE(desk->dynamicButton(i)->isVisible()) << i;
+    desk->refreshForCity(city(1));
+    EXPECT_EQ(desk->button("shijian")->getChildByTag(CMainUI::kRingTag), nullptr);
+    // While one is new, the events button is ringed.
+    desk->setDynamicNewFlag(6, 1);
+    desk->refreshForCity(city(1));
+    EXPECT_NE(desk->button("shijian")->getChildByTag(CMainUI::kRingTag), nullptr);
+}
+
+TEST_F(DynamicButtonsTest, TheTreasureButtonGoesWhenNobodyIsIllAnyMore)
+{
+    officer(2)->health = 3;
+    desk->refreshForCity(city(1));
+    Button* treasure = desk->dynamicButton(5);
+    EXPECT_TRUE(treasure->isVisible());
+    ASSERT_NE(treasure->getChildByTag(CMainUI::kRingTag), nullptr);
+    EXPECT_FLOAT_EQ(treasure->getChildByTag(CMainUI::kRingTag)->getScale(), 1.09f);
+    officer(2)->health = 0;
+    desk->refreshForCity(city(1));
+    EXPECT_FALSE(treasure->isVisible());
+}
+
+TEST_F(MainScreenTest, ThePanelShowsACityAndSurvivesNoPlayerCampAndNoCity)
+{
+    desk->refreshForCity(city(3));
+    EXPECT_EQ(desk->currentCity(), city(3));
+    EXPECT_EQ(desk->panelText("cityname")->getString(), city(3)->getName());
+    // Observer mode after a hand-over, then no city at all.
+    CCampManager::getInstance()->setPlayerCamp(-1, false);
+    desk->refreshForCity(city(3));
+    EXPECT_EQ(desk->panelText("cityname")->getString(), city(3)->getName());
+    EXPECT_FALSE(desk->dynamicButton(5)->isVisible());
+    for (int kind = 0; kind < CMainUI::kDynamicCount; ++kind)
+        EXPECT_EQ(desk->isFunctionAvailable(kind), 0) << kind;
+    desk->refreshForCity(nullptr);
+    EXPECT_EQ(desk->currentCity(), nullptr);
+    EXPECT_EQ(desk->panelText("cityname")->getString(), "");
+    EXPECT_EQ(desk->panelText("money")->getString(), "");
+    desk->onDetailedButton(nullptr);
+    desk->onTaskDetailButton(nullptr);
+    desk->refreshCurrentCity();
+}
+
+// The handlers reach their pages through one guard: a page of the camp or its capital waits for them.
+TEST_F(MainScreenTest, PagesOfTheCampOrItsCapitalOpenOnlyWhenThereIsOne)
+{
+    struct Case {
+        const char* control;
+        bool withCamp;   // the player's camp, without a capital
+        bool inObserver; // no player camp at all
+    };
+    const std::vector<Case> cases = {
+        {"camp_button", true, true}, {"edit", true, true},       {"mapbutton", true, true},
+        {"qingbao", true, false},    {"camp_item", true, false}, {"detailed", false, false},
+        {"petition0", false, false}, {"dynamic", false, false},  {"prosper_btn", false, false}};
+    desk->onDetailedButton(nullptr);
+    EXPECT_EQ(recorder.count("open detailed 0"), 1);
+    camp(0)->setCapital(nullptr);
+    for (const Case& c : cases)
+        EXPECT_EQ(desk->openPage(c.control, 0), c.withCamp) << c.control;
+    CCampManager::getInstance()->setPlayerCamp(-1, false);
+    for (const Case& c : cases)
+        EXPECT_EQ(desk->openPage(c.control, 0), c.inObserver) << c.control;
+    desk->onDetailedButton(nullptr);
+    desk->onDynamicButton(desk->dynamicButton(2));
+    EXPECT_EQ(recorder.count("open detailed 0"), 1);
+    EXPECT_EQ(recorder.count("open dynamic 2"), 0);
+    camp(0)->setCapital(city(1));
+}
+
+TEST_F(MainScreenTest, HidingAndShowingTwiceLeavesOneStackEntry)
+{
+    for (int round = 0; round < 2; ++round) {
+        desk->backToMainScreen();
+        desk->hideForWorld();
+    }
+    EXPECT_EQ(stackEntriesOf(desk), 0);
+    EXPECT_TRUE(desk->inputBlocker()->isVisible());
+    desk->backToMainScreen();
+    desk->backToMainScreen();
+    EXPECT_EQ(stackEntriesOf(desk), 1);
+    EXPECT_TRUE(desk->isVisible());
+    EXPECT_FALSE(desk->inputBlocker()->isVisible());
+    // The weather is paused and resumed only when there is one.
+    EXPECT_EQ(recorder.count("pauseWeather") + recorder.count("resumeWeather"), 0);
+    recorder.weather = true;
+    desk->hideForWorld();
+    desk->backToMainScreen();
+    EXPECT_EQ(recorder.count("pauseWeather"), 1);
+    EXPECT_EQ(recorder.count("resumeWeather"), 1);
+}
+
+TEST_F(MainScreenTest, TheEndedAllianceIsToldOnceOnTheReturn)
+{
+    CCommonTalkUI* talk = CCommonTalkUI::getInstance();
+    ASSERT_NE(talk, nullptr);
+    talk->hide();
+    CCampRelationManager::getInstance()->allianceEndedNotice = 1;
+    desk->backToMainScreen();
+    EXPECT_TRUE(talk->isVisible());
+    EXPECT_EQ(CCampRelationManager::getInstance()->allianceEndedNotice, 0);
+    talk->hide();
+    desk->hideForWorld();
+    desk->backToMainScreen();
+    EXPECT_FALSE(talk->isVisible());
+}
+
+TEST_F(MainScreenTest, AFinishedTutorialIsDestroyedInThatFrame)
+{
+    guideModeActive = true;
+    recorder.tutorialAnswer = 1;
+    desk->updateFrame(0.1f);
+    EXPECT_TRUE(guideModeActive);
+    recorder.tutorialAnswer = 3;
+    desk->updateFrame(0.1f);
+    EXPECT_FALSE(guideModeActive);
+    EXPECT_EQ(recorder.count("tutorial.destroy"), 1);
+    desk->updateFrame(0.1f);
+    EXPECT_EQ(recorder.count("tutorial.update"), 2);
+}
+
+TEST_F(MainScreenTest, APickedCityFillsThePanelWhileTheSceneIsBuiltAgain)
+{
+    recorder.builtFor.clear();
+    desk->enterCity(city(4));
+    EXPECT_TRUE(desk->isVisible());
+    EXPECT_EQ(desk->currentCity(), city(4));
+    EXPECT_EQ(desk->panelText("cityname")->getString(), city(4)->getName());
+    EXPECT_EQ(recorder.builtFor.size(), 1u);
+    EXPECT_EQ(stackEntriesOf(desk), 1);
+}
+
+TEST_F(MainScreenTest, TheEndOfThePlayersTurnHidesTheScreenForTheBigMap)
+{
+    desk->backToMainScreen();
+    CTurnBased::getInstance()->playerTurnEndListeners.fire(200, 12, 1);
+    EXPECT_FALSE(desk->isVisible());
+    EXPECT_EQ(stackEntriesOf(desk), 0);
+    EXPECT_EQ(recorder.count("openMapUI"), 1);
+    EXPECT_EQ(desk->yearText()->getString(), "Year 200 December\nWinter");
+}
+
+// Under the address sanitizer a use of the released screen would stop the test.
+TEST_F(MainScreenTest, ReturningToTheTitleReleasesTheScreenAndTouchesNothingOfIt)
+{
+    desk->backToMainScreen();
+    ASSERT_EQ(stackEntriesOf(desk), 1);
+    desk->returnToTitle(0);
+    EXPECT_EQ(CMainUI::existing(), desk);
+    EXPECT_EQ(recorder.count("showTitle"), 0);
+
+    const cocos2d::Node* gone = desk;
+    CTurnBased* turn = CTurnBased::getInstance();
+    const size_t listeners = turn->playerTurnBeginListeners.size();
+    recorder.weather = true;
+    desk->returnToTitle(1);
+    desk = nullptr;
+    EXPECT_EQ(CMainUI::existing(), nullptr);
+    EXPECT_EQ(stackEntriesOf(gone), 0);
+    EXPECT_EQ(recorder.calls.back(), "resetGameTables");
+    EXPECT_EQ(recorder.count("tearDownCampaign"), 1);
+    EXPECT_EQ(recorder.count("showTitle"), 1);
+    EXPECT_EQ(recorder.count("pauseWeather"), 1);
+    // The turn keeps no handler of the old screen: firing it reaches nothing that is gone.
+    EXPECT_EQ(turn->playerTurnBeginListeners.size(), listeners);
+    turn->playerTurnBeginListeners.fire(200, 2, 1);
+    EXPECT_EQ(turn->playerTurnBeginListeners.size(), listeners - 1);
+    topOpenScreen();
+    director.frames(2);
+    // The next access builds a fresh screen.
+    desk = CMainUI::getInstance();
+    ASSERT_NE(desk, nullptr);
+    director.runningScene()->addChild(desk);
+}
+
+} // namespace
+} // namespace mainscreentest
+
+namespace mainscreentest {
+namespace {
+
+// The loading's world step builds the desk of the new campaign; the save list's load tears it down again.
+TEST_F(MainScreenTest, EachCampaignGetsAFreshDeskAndALoadTearsItDown)
+{
+    const std::function<void()> before = CArchiveFileUI::setLeaveWorld(nullptr);
+    CTurnBased* turn = CTurnBased::getInstance();
+    desk = installMainScreen();
+    ASSERT_NE(desk, nullptr);
+    director.runningScene()->addChild(desk);
+    turn->playerTurnBeginListeners.fire(200, 2, 1);
+    EXPECT_EQ(turn->playerTurnBeginListeners.size(), 1u);
+    EXPECT_TRUE(desk->isVisible());
+
+    const std::function<void()> leave = CArchiveFileUI::setLeaveWorld(before);
+    ASSERT_TRUE(leave);
+    leave();
+    desk = nullptr;
+    EXPECT_EQ(CMainUI::existing(), nullptr);
+    turn->playerTurnBeginListeners.fire(200, 3, 1);
+    EXPECT_EQ(turn->playerTurnBeginListeners.size(), 0u);
+    mainscreen::setLeaving(&recorder);
+}
+
+} // namespace
+} // namespace mainscreentest

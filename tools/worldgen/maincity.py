@@ -1,0 +1,55 @@
+"""Pictures of the main screen: the city panel's frame, the dynamic and function buttons, and the two ring
+animations that mark a button ("cityscene/rotate2" and "cityscene/rotate3" of the city scene's effect sheet)."""
+
+import math
+
+from png import Canvas, labelled
+
+PANEL = (40, 52, 78, 235)
+DARK = (24, 28, 40, 230)
+GOLD = (236, 196, 90, 255)
+TEAL = (90, 200, 190, 255)
+
+# The nine routine pages of the dynamic buttons, in tag order 400..408.
+DYNAMIC = ["AFF", "TECH", "SRCH", "APPT", "HEIR", "TRSR", "INTL", "TRN", "ACAD"]
+# The function buttons 290..298 and the city info buttons, each with its caption.
+FUNCTIONS = ["MENU", "ARMY", "DIPL", "CMD", "INFO", "SET", "B296", "B297", "B298"]
+
+
+def ring(size, phase, colour, frames=12):
+    """A ring of twelve beads, the bright bead moved on by one per frame."""
+    c = Canvas(size, size)
+    r = size // 2 - 5
+    for k in range(frames):
+        a = 2 * math.pi * k / frames
+        x = size // 2 + int(round(r * math.cos(a)))
+        y = size // 2 + int(round(r * math.sin(a)))
+        bright = (k - phase) % frames
+        alpha = 255 if bright == 0 else max(60, 230 - bright * 16)
+        c.disc(x, y, 4 if bright == 0 else 3, colour[:3] + (alpha,))
+    return c
+
+
+def write_all(out, sheet_class):
+    rings = sheet_class(512)
+    for k in range(12):
+        rings.add("cityscene/rotate2/%d.png" % k, ring(64, k, GOLD))
+    for k in range(12):
+        rings.add("cityscene/rotate3/%d.png" % k, ring(64, k, TEAL))
+    rings.write(out, "res/cityscene/effectplist/Plist.plist", "res/cityscene/effectplist/Plist.png")
+
+    base = "res/cityscene/maincity/"
+    out.write_bytes(base + "panel.png", labelled(640, 300, "", PANEL).png())
+    out.write_bytes(base + "resources.png", labelled(300, 260, "", DARK).png())
+    out.write_bytes(base + "satrap.png", labelled(120, 120, "", (70, 60, 50, 255)).png())
+    out.write_bytes(base + "zoom_off.png", labelled(48, 48, "-", DARK).png())
+    out.write_bytes(base + "zoom_on.png", labelled(48, 48, "+", GOLD, ink=(20, 20, 20, 255)).png())
+    out.write_bytes(base + "turn_n.png", labelled(240, 120, "", (120, 60, 36, 255)).png())
+    out.write_bytes(base + "turn_p.png", labelled(240, 120, "", (160, 90, 50, 255)).png())
+    out.write_bytes(base + "tip.png", labelled(200, 48, "", DARK).png())
+    out.write_bytes(base + "small_n.png", labelled(96, 48, "", PANEL).png())
+    out.write_bytes(base + "small_p.png", labelled(96, 48, "", (80, 100, 140, 255)).png())
+    for i, caption in enumerate(DYNAMIC):
+        out.write_bytes(base + "dyn_%d.png" % i, labelled(72, 72, caption, (96, 70, 40, 255)).png())
+    for i, caption in enumerate(FUNCTIONS):
+        out.write_bytes(base + "func_%d.png" % (290 + i), labelled(96, 96, caption, PANEL).png())
