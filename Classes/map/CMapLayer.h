@@ -341,7 +341,6 @@ public:
     int m_activityStage = 0;
     int m_round = 0;
     int m_unit9597Soldiers = 0;
-    std::array<float, 4> m_lightColour{1, 1, 1, 1};
     CMapEffectSprite* m_mapEffect = nullptr;
     std::string m_resultPicture;
     std::string m_resultText;

@@ -77,11 +77,6 @@ void CGeometryRegistry::reloadAll()
         geometry->reload();
 }
 
-void CGeometryRegistry::clear()
-{
-    m_geometries.clear();
-}
-
 bool CGeometryRegistry::holds(const CEffectGeometry* geometry) const
 {
     return geometry && m_geometries.count(geometry) != 0;
