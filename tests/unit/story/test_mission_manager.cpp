@@ -369,3 +369,52 @@ TEST_F(MissionManagerTest, TheWorldsStepsReachTheMissionManager)
     EXPECT_TRUE(CMissionManager::isOffered(*m->getCitySlot(2, 1)));
     EXPECT_EQ(awayservices::rules()->findMission(0), d) << "a loaded mission work finds its definition";
 }
+
+// Three months of the mission steps on a three-city player camp under a fixed seed: what is published, offered
+// and expired, and the report lines. A change here means the rules or their draws changed.
+TEST_F(MissionManagerTest, TwoMonthsGiveTheirTrace)
+{
+    CCity* third = city(3);
+    camp(1)->getCities().erase(std::find(camp(1)->getCities().begin(), camp(1)->getCities().end(), third));
+    third->setCamp(camp(0));
+    camp(0)->getCities().push_back(third);
+    addTemplates();
+    for (int id = 0; id < 12; ++id) {
+        TMissionInfo d = definition(id, id < 6 ? 1 : 3, id % 6, 40);
+        d.important = id >= 6 ? 1 : 0;
+        d.punish.push_back({static_cast<std::int32_t>(nameHash("money")), -50});
+        m->addDefinition(d);
+    }
+    seedRandom(11);
+    WorldTurnSteps steps;
+    std::string trace;
+    auto note = [&](const char* when) {
+        std::vector<TMissionInfo*> offered;
+        m->collectOfferedMissions(offered);
+        trace += when;
+        for (const TMissionInfo* d : offered)
+            trace += " " + std::to_string(d->id) + "/" + std::to_string(d->live);
+        trace += " reports " + std::to_string(CCityTaskReport::getInstance()->lines().size()) + "\n";
+    };
+    for (int month = 1; month <= 3; ++month) {
+        CTurnBased::getInstance()->month = month;
+        for (TurnStep s : {TurnStep::MissionCityRefresh, TurnStep::MissionJanuaryEvent, TurnStep::MissionJuneEvent,
+                           TurnStep::MissionCapital, TurnStep::MissionPublishMonthly})
+            steps.run(s);
+        note("start");
+        steps.run(TurnStep::MissionMonthEndCleanup);
+        m->onCityEvent(month, {city(1), city(2), third});
+        steps.run(TurnStep::MissionMonthEndStep);
+        note("end");
+    }
+    // Month 1 publishes nothing (the first call only starts the publication) and the disaster offers food in
+    // all three cities; month 2 publishes one mission of each class; month 3's end lets them expire, and the
+    // four important ones report.
+    EXPECT_EQ(trace, "start reports 0\n"
+                     "end 65542/30 131078/30 196614/30 65537/30 131073/30 196609/30 reports 0\n"
+                     "start 1/60 2/60 6/60 9/60 10/60 11/60 65542/30 131078/30 196614/30 65537/30 131073/30 196609/30"
+                     " reports 0\n"
+                     "end 1/30 2/30 6/30 9/30 10/30 11/30 65538/30 131074/30 196610/30 reports 0\n"
+                     "start 1/30 2/30 6/30 9/30 10/30 11/30 65538/30 131074/30 196610/30 reports 0\n"
+                     "end 65542/30 131078/30 196614/30 65539/30 131075/30 196611/30 reports 4\n");
+}
