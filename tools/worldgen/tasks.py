@@ -159,6 +159,9 @@ def add_texts(texts):
     texts.add(71565, " Will you accept?")
     texts.add(30501, "Raising %s to the next rank costs %d gold and takes %d months.")
     texts.add(71640, "By order of %s the plague is over in %s (%d cities were struck).")
+    # The headlines of an expired important mission's punishments, filled with the city's name and the mission's.
+    texts.add(1811, "%s: no one took up \"%s\" in time, and the court pays for it.")
+    texts.add(1814, "%s: \"%s\" was left undone, and the city pays for it.")
     texts.add(NAME_SURVEY, "Granary survey")
     texts.add(DESC_SURVEY, "Count the sacks in the granaries of the capital before the harvest is brought in.")
     texts.add(NAME_GIFT, "A purse for the court")
