@@ -119,75 +119,64 @@ bool rejectPair(std::string& a, std::string& b, const TextFilter& allowed)
     return true;
 }
 
+// The fields of the snapshot that are plain values or names, copied the same way in both directions.
+void copyValueFields(CPeopleRecord& to, const CPeopleRecord& from)
+{
+    to.surname = from.surname;
+    to.name = from.name;
+    to.word = from.word;
+    to.icon = from.icon;
+    to.exp = from.exp;
+    to.loyalty = from.loyalty;
+    to.sex = from.sex;
+    to.officialtype = from.officialtype;
+    to.soundtype = from.soundtype;
+    to.birth = from.birth;
+    to.deathyear = from.deathyear;
+    to.debutyear = from.debutyear;
+    to.specialskill = from.specialskill;
+    std::copy(std::begin(from.skill), std::end(from.skill), to.skill);
+    std::copy(std::begin(from.ability), std::end(from.ability), to.ability);
+    std::copy(std::begin(from.specialattributes), std::end(from.specialattributes), to.specialattributes);
+    to.itemmainweapontype = from.itemmainweapontype;
+    to.subweapontype = from.subweapontype;
+    std::copy(std::begin(from.individuality), std::end(from.individuality), to.individuality);
+    to.prestige = from.prestige;
+    to.notoriety = from.notoriety;
+    to.solotype = from.solotype;
+    std::memcpy(to.solores1, from.solores1, sizeof to.solores1);
+    std::copy(std::begin(from.interest), std::end(from.interest), to.interest);
+    to.ancestors = from.ancestors;
+    to.ancestors1 = from.ancestors1;
+    to.intimacy = from.intimacy;
+    to.friend_ = from.friend_;
+    to.hategeneral = from.hategeneral;
+    to.enemy = from.enemy;
+    to.desc0 = from.desc0;
+    to.desc1 = from.desc1;
+    to.desc2 = from.desc2;
+}
+
 } // namespace
 
 void takeSnapshot(CPeopleRecord& s, const CPeopleRecord& p)
 {
     if (p.id >= kSnapshotIdLimit)
         return;
-    s.surname = p.surname;
-    s.name = p.name;
-    s.word = p.word;
-    s.icon = p.icon;
-    s.exp = p.exp;
-    s.loyalty = p.loyalty;
-    s.sex = p.sex;
-    s.officialtype = p.officialtype;
-    s.soundtype = p.soundtype;
-    s.birth = p.birth;
-    s.deathyear = p.deathyear;
-    s.debutyear = p.debutyear;
-    s.specialskill = p.specialskill;
-    std::copy(std::begin(p.skill), std::end(p.skill), s.skill);
-    std::copy(std::begin(p.ability), std::end(p.ability), s.ability);
-    std::copy(std::begin(p.specialattributes), std::end(p.specialattributes), s.specialattributes);
-    s.itemmainweapontype = p.itemmainweapontype;
-    s.subweapontype = p.subweapontype;
+    copyValueFields(s, p);
     std::copy(p.equipment, p.equipment + 5, s.equipment);
-    std::copy(std::begin(p.individuality), std::end(p.individuality), s.individuality);
-    s.prestige = p.prestige;
-    s.notoriety = p.notoriety;
-    s.solotype = p.solotype;
-    std::memcpy(s.solores1, p.solores1, sizeof s.solores1);
-    std::copy(std::begin(p.interest), std::end(p.interest), s.interest);
-    s.ancestors = p.ancestors;
-    s.ancestors1 = p.ancestors1;
     s.father = p.father;
     s.mother = p.mother;
-    s.enemy = p.enemy;
-    s.intimacy = p.intimacy;
     s.wife = p.wife;
     s.child = p.child;
     s.brother = p.brother;
-    s.friend_ = p.friend_;
-    s.hategeneral = p.hategeneral;
-    s.desc0 = p.desc0;
-    s.desc1 = p.desc1;
-    s.desc2 = p.desc2;
 }
 
 void restoreSnapshot(CPeopleRecord& p, const CPeopleRecord& s)
 {
     if (p.id >= kSnapshotIdLimit)
         return;
-    p.surname = s.surname;
-    p.name = s.name;
-    p.word = s.word;
-    p.icon = s.icon;
-    p.exp = s.exp;
-    p.loyalty = s.loyalty;
-    p.sex = s.sex;
-    p.officialtype = s.officialtype;
-    p.soundtype = s.soundtype;
-    p.birth = s.birth;
-    p.deathyear = s.deathyear;
-    p.debutyear = s.debutyear;
-    p.specialskill = s.specialskill;
-    std::copy(std::begin(s.skill), std::end(s.skill), p.skill);
-    std::copy(std::begin(s.ability), std::end(s.ability), p.ability);
-    std::copy(std::begin(s.specialattributes), std::end(s.specialattributes), p.specialattributes);
-    p.itemmainweapontype = s.itemmainweapontype;
-    p.subweapontype = s.subweapontype;
+    copyValueFields(p, s);
     for (int slot = 0; slot < 5; ++slot) {
         CGameItem* leaving = p.equipment[slot];
         CGameItem* entering = s.equipment[slot];
@@ -199,26 +188,11 @@ void restoreSnapshot(CPeopleRecord& p, const CPeopleRecord& s)
             entering->setEditorOwner(&p);
         p.equipment[slot] = entering;
     }
-    std::copy(std::begin(s.individuality), std::end(s.individuality), p.individuality);
-    p.prestige = s.prestige;
-    p.notoriety = s.notoriety;
-    p.solotype = s.solotype;
-    std::memcpy(p.solores1, s.solores1, sizeof p.solores1);
-    std::copy(std::begin(s.interest), std::end(s.interest), p.interest);
-    p.ancestors = s.ancestors;
-    p.ancestors1 = s.ancestors1;
     restoreParent(p, &CPeopleRecord::father, s.father);
     restoreParent(p, &CPeopleRecord::mother, s.mother);
     restoreBothSides(p, s.wife, &CPeopleRecord::wife);
     restoreChildren(p, s.child);
-    p.intimacy = s.intimacy;
     restoreBothSides(p, s.brother, &CPeopleRecord::brother);
-    p.friend_ = s.friend_;
-    p.hategeneral = s.hategeneral;
-    p.enemy = s.enemy;
-    p.desc0 = s.desc0;
-    p.desc1 = s.desc1;
-    p.desc2 = s.desc2;
 }
 
 bool toggleSex(CPeopleRecord& p, const CPeopleRecord& snapshot)
