@@ -275,7 +275,8 @@ void CLaunchUI::onTools(Ref*)
                             confirmSound();
                             return;
                         }
-                        closeToolsPanel();
+                        // Hidden, not released: this handler runs inside the panel's own button.
+                        m_tools->setVisible(false);
                         CEditorGeneralUI::openFromLaunchMenu();
                     });
     }
