@@ -376,6 +376,25 @@ void randomizeInterests(CPeopleRecord& p)
     }
 }
 
+int abilityLevel(int value)
+{
+    if (value < 60)
+        return 0;
+    if (value >= 100)
+        return 4;
+    constexpr int kByTens[4] = {1, 5, 2, 3}; // 60s, 70s, 80s, 90s
+    return kByTens[(value - 60) / 10];
+}
+
+YearState yearState(const CPeopleRecord& p, int year)
+{
+    if (p.deathyear < year)
+        return {417, 0};
+    if (year < p.birth)
+        return {8905, 0};
+    return {8906, year - p.birth};
+}
+
 bool relationsSymmetric(const CPeopleRecord* table, int count)
 {
     for (int i = 0; i < count; ++i) {

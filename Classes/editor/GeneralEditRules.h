@@ -53,6 +53,17 @@ int ageShiftStep(int buttonTag);
 // A random set of interests through the game generator; a woman's interest 7 is never touched.
 void randomizeInterests(CPeopleRecord& person);
 
+// The level frame of an ability value: below 60 0, then 1, 5, 2, 3 by tens and 4 from 100.
+int abilityLevel(int value);
+// A person's state in a reference year: the text id (417 dead, 8905 not yet born, 8906 alive) and the age.
+struct YearState {
+    int textId = 0;
+    int age = 0;
+};
+YearState yearState(const CPeopleRecord& person, int year);
+// The basic page's reference years, in row order.
+inline constexpr int kReferenceYears[7] = {184, 190, 195, 200, 207, 215, 201};
+
 // Whether every wife, brother, child, father and mother link of the table's records agrees with its partner.
 bool relationsSymmetric(const CPeopleRecord* table, int count);
 

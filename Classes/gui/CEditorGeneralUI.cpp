@@ -66,8 +66,8 @@ constexpr int kDescriptionTitle = 9963;
 constexpr int kDescriptionHint = 9964;
 constexpr int kNameLength = 12;
 constexpr int kDescriptionLength = 300;
-constexpr int kDebutRow = 12;
-constexpr int kDeathRow = 13;
+constexpr int kDeathRow = 12;
+constexpr int kDebutRow = 13;
 
 CEditorGeneralUI* s_instance = nullptr;
 
@@ -357,18 +357,17 @@ void CEditorGeneralUI::refreshBasicPage()
     set(9, p.getVoiceTypeName(voice, sizeof voice));
     set(10, std::to_string(p.birth));
     set(11, std::to_string(p.deathyear - p.birth));
-    set(kDebutRow, std::to_string(p.debutyear));
     set(kDeathRow, std::to_string(p.deathyear));
+    set(kDebutRow, std::to_string(p.debutyear));
     if (Node* row = page->getChildByTag(kAptitudeRow)) {
-        const int aptitudes[] = {p.getMilitaryAptitude(),
-                                 p.getMartialAptitude(),
-                                 p.getStrategyAptitude(),
-                                 p.getAdministrationAptitude(),
-                                 p.getRecruitAptitude(),
-                                 p.getDiplomacyAptitude(),
-                                 p.getMilitaryAptitude() + p.getStrategyAptitude()};
-        for (int k = 0; k < 7; ++k)
-            setTextOf(row->getChildByTag(kAptitudeTexts), k, std::to_string(aptitudes[k]));
+        constexpr int kYearCaptions[7] = {71542, 8877, 8878, 8879, 8880, 71543, 8881};
+        for (int k = 0; k < 7; ++k) {
+            const general_edit::YearState state = general_edit::yearState(p, general_edit::kReferenceYears[k]);
+            std::string shown = std::string(text(kYearCaptions[k])) + " " + text(state.textId);
+            if (state.textId == 8906)
+                shown += " " + std::to_string(state.age);
+            setTextOf(row->getChildByTag(kAptitudeTexts), k, shown);
+        }
     }
     for (int row = 10; row <= 11; ++row)
         if (Node* line = page->getChildByTag(row))

@@ -4,6 +4,7 @@
 #include "editor/GeneralEditRules.h"
 
 #include <algorithm>
+#include <utility>
 #include <cstring>
 #include <functional>
 
@@ -230,6 +231,23 @@ TEST_F(GeneralEditRulesTest, ShiftsAndLifespans)
     EXPECT_EQ(p.deathyear - p.birth, 30);
     setLifespanFromSlider(p, 70);
     EXPECT_EQ(p.deathyear - p.birth, 100);
+}
+
+TEST_F(GeneralEditRulesTest, LevelFramesAndReferenceYears)
+{
+    const std::pair<int, int> levels[] = {{59, 0}, {60, 1}, {70, 5}, {80, 2}, {90, 3}, {100, 4}, {140, 4}};
+    for (auto [value, level] : levels)
+        EXPECT_EQ(abilityLevel(value), level) << value;
+    CPeopleRecord& p = make(2000, 1, 190);
+    p.deathyear = 200;
+    const struct {
+        int year, text, age;
+    } years[] = {{184, 8905, 0}, {190, 8906, 0}, {200, 8906, 10}, {201, 417, 0}, {207, 417, 0}};
+    for (const auto& y : years) {
+        const YearState state = yearState(p, y.year);
+        EXPECT_EQ(state.textId, y.text) << y.year;
+        EXPECT_EQ(state.age, y.age) << y.year;
+    }
 }
 
 TEST_F(GeneralEditRulesTest, RandomInterestsNeverTouchAWomansSeventh)

@@ -4,6 +4,7 @@
 #include "bigmap/CPublicLayer.h"
 #include "cocostudio/CSLoader.h"
 #include "common/FileIO.h"
+#include "common/LanguageManager.h"
 #include "editor/CPeopleDatabase.h"
 #include "editor/GeneralEditRules.h"
 #include "gui/BattleHudTags.h"
@@ -117,15 +118,19 @@ TEST_F(GeneralEditorTest, ApplyAndRevertFollowTheDirtyFlag)
 
     editor->onOfficialTypeToggled();
     EXPECT_EQ(persons[0]->officialtype, 0);
+    EXPECT_EQ(editor->basicValue(8), CLanguageManager::getInstance()->getText(5710));
     EXPECT_TRUE(enabled(4));
     EXPECT_FALSE(enabled(16));
     EXPECT_FALSE(enabled(1395));
     editor->onOfficialTypeToggled();
     EXPECT_EQ(persons[0]->officialtype, 1);
 
+    EXPECT_EQ(editor->basicValue(8), CLanguageManager::getInstance()->getText(5711));
+
     editor->onRevertClicked();
     answer(1);
     EXPECT_EQ(persons[0]->officialtype, 7);
+    EXPECT_EQ(editor->basicValue(8), CLanguageManager::getInstance()->getText(0));
     EXPECT_EQ(editor->isDirty(), 0);
 
     editor->onVoiceTypeStep(2);
