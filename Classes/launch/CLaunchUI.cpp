@@ -7,6 +7,7 @@
 #include "common/SoundManager.h"
 #include "general/CGeneralManager.h"
 #include "general/CItemManager.h"
+#include "gui/CEditorGeneralUI.h"
 #include "gui/GuideMode.h"
 #include "gui/OpenScreenStack.h"
 #include "gui/ScreenPattern.h"
@@ -38,6 +39,7 @@ constexpr int kNewGameButton = 1;
 constexpr int kSettingsButton = 3;
 constexpr int kExitButton = 12;
 constexpr int kToolsButton = 241;
+constexpr int kGeneralEditorTool = 1;
 constexpr int kVietnamese = 27;
 // Buttons that stay hidden while the menu shows (the table of the title screen).
 const int kHiddenButtons[] = {4, 5, 10, 11, 13, 14, 15, 16, 17, 18, 151, 1248, 483};
@@ -264,11 +266,19 @@ void CLaunchUI::onTools(Ref*)
     if (Node* frame = root->getChildByTag(kPanelTag)) {
         if (auto* close = dynamic_cast<ui::Button*>(frame->getChildByTag(10)))
             close->addClickEventListener([this](Ref* sender) { onCloseTools(sender); });
-        // The editors are not in this build: their buttons only play the confirm sound.
+        // The general editor is the first tool; the others are not in this build and only play the sound.
         if (Node* tools = frame->getChildByTag(2))
             for (int tag = 1; tag <= 3; ++tag)
                 if (auto* tool = dynamic_cast<ui::Button*>(tools->getChildByTag(tag)))
-                    tool->addClickEventListener([](Ref*) { confirmSound(); });
+                    tool->addClickEventListener([this, tag](Ref*) {
+                        if (tag != kGeneralEditorTool) {
+                            confirmSound();
+                            return;
+                        }
+                        // Hidden, not released: this handler runs inside the panel's own button.
+                        m_tools->setVisible(false);
+                        CEditorGeneralUI::openFromLaunchMenu();
+                    });
     }
     m_tools->setLocalZOrder(static_cast<int>(takeScreenZOrder()));
     pushOpenScreen(m_tools, this);

@@ -1,5 +1,8 @@
 #include "SectionFixture.h"
 
+#include "editor/CPeopleDatabase.h"
+#include "gui/BattleHudTags.h"
+#include "gui/CEditorGeneralUI.h"
 #include "gui/OpenScreenStack.h"
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "launch/CLaunch.h"
@@ -152,3 +155,31 @@ TEST_F(TitleMenu, TheSettingsButtonOpensTheSettingsWithTheTitleMenusTabs)
     EXPECT_FALSE(settings->isVisible());
     EXPECT_EQ(currentSection()->kind, CSection::kLaunch);
 }
+
+namespace {
+
+TEST_F(TitleMenu, TheToolsPanelsFirstButtonOpensTheGeneralEditor)
+{
+    changeSection(CSection::kLaunch);
+    CLaunchUI* title = titleScreen();
+    ASSERT_NE(title, nullptr);
+    title->onTools(nullptr);
+    cocos2d::Node* panel = title->toolsPanel();
+    ASSERT_NE(panel, nullptr);
+    step();
+    auto* button = dynamic_cast<cocos2d::ui::Button*>(findByTagPath(panel->getChildren().at(0), "2000/2/1"));
+    ASSERT_NE(button, nullptr);
+    const cocos2d::Size size = button->getContentSize();
+    const cocos2d::Vec2 centre = button->convertToWorldSpace(cocos2d::Vec2(size.width / 2, size.height / 2));
+    UiFinger(cocos2d::Director::getInstance()->getWinSize().height).tap(centre.x, centre.y);
+    CEditorGeneralUI* editor = CEditorGeneralUI::getInstance();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(panel->isVisible());
+    ASSERT_NE(topOpenScreen(), nullptr);
+    EXPECT_EQ(topOpenScreen()->screen, editor);
+    editor->close();
+    CPeopleDatabase::destroyInstance();
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "2d/CCLayer.h"
+#include "editor/CPeopleRecord.h"
+#include "gui/CMouseProtocol.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace cocos2d {
+namespace ui {
+class Button;
+class Text;
+} // namespace ui
+} // namespace cocos2d
+
+class CGameListVertical5;
+struct TInputBoxInfo;
+
+// The general editor: the custom generals of the people database in a list, the current one's header and
+// tab pages, edits held against a snapshot until applied or reverted, and the person list saved on request.
+// The rules on the records are editor/GeneralEditRules; this screen asks, shows and keeps the dirty state.
+class CEditorGeneralUI : public cocos2d::Layer, public CMouseProtocol {
+public:
+    static constexpr int kTabCount = 7;
+    static constexpr int kPanelTag = 4000;
+
+    static CEditorGeneralUI* getInstance();
+
+    // The launch menu's way in: reads the saved list and the general tables, then opens on the custom persons.
+    static void openFromLaunchMenu();
+
+    void open(const std::vector<CPeopleRecord*>& persons, CPeopleRecord* first, int mode);
+    void refreshAll();
+    void rebuildPersonList();
+    void selectTab(int index);
+    void updateApplyButtons();
+    void updateListButtons();
+    void resetPages();
+    void close();
+
+    void onApplyClicked();
+    void onRevertClicked();
+    void onRevertConfirmed(int answer);
+    void onDeleteClicked();
+    void onDeleteConfirmed(int answer);
+    void onSaveClicked();
+    void onCloseClicked();
+    void onCloseAnswered(int answer);
+    void onLeaveAnswered(int answer);
+    void onPersonSelected(void* person);
+
+    // kind 0 surname, 1 given name, 2 style name.
+    void openNameInput(int kind);
+    void openDescriptionInput(int kind);
+    void onSexToggled();
+    void onOfficialTypeToggled();
+    void onVoiceTypeStep(int buttonTag);
+    void onBirthSlider(int value);
+    void onLifespanSlider(int value);
+    void onIconChosen(int icon);
+
+    void onMouseRightUp(cocos2d::EventMouse* event, int kind) override;
+
+    // Who shows a line or a block of typed text; the window's dialogs unless a test puts a fake here. The
+    // request's result may arrive later, when another person may be current.
+    std::function<void(const TInputBoxInfo&)> singleLineInput;
+    std::function<void(const TInputBoxInfo&)> multiLineInput;
+    // The word filter names and descriptions go through.
+    std::function<bool(const std::string&, std::string&)> textFilter;
+
+    CPeopleRecord* getCurrentPerson() const { return m_current; }
+    const std::vector<CPeopleRecord*>& getPersons() const { return m_persons; }
+    const CPeopleRecord& getSnapshot() const { return m_snapshot; }
+    int isDirty() const { return m_dirty; }
+    int getShownTab() const { return m_shownTab; }
+    // The last text shown through the talk box after a save (0 for none), for checks.
+    int lastSaveText() const { return m_lastSaveText; }
+    cocos2d::Node* getPanel() const { return m_panel; }
+    cocos2d::ui::Button* panelButton(int tag) const;
+    // Page 200's value text of a row, "---" in the reset state.
+    std::string basicValue(int row) const;
+
+private:
+    CEditorGeneralUI() = default;
+    bool initScreen();
+    void bindButtons();
+    void bindBasicPage();
+    void refreshHeader();
+    void refreshBasicPage();
+    void markChanged(bool changed);
+    void ask(int textId, void (CEditorGeneralUI::*answer)(int));
+    void onNameEntered(int kind, int personId, const std::string& text);
+    void onDescriptionEntered(int kind, int personId, const std::string& text);
+    // False (logged) when a result arrives for a person that is no longer current.
+    bool stillCurrent(int personId, const char* what) const;
+
+    int m_mode = 0;
+    int m_dirty = 0;
+    int m_shownTab = 0;
+    int m_lastSaveText = 0;
+    CPeopleRecord m_snapshot;
+    CPeopleRecord* m_current = nullptr;
+    std::vector<CPeopleRecord*> m_persons;
+    CGameListVertical5* m_list = nullptr;
+    cocos2d::Node* m_backdrop = nullptr;
+    cocos2d::Node* m_panel = nullptr;
+    cocos2d::Node* m_tabButtons[kTabCount] = {};
+    cocos2d::Node* m_tabPages[kTabCount] = {};
+    cocos2d::Node* m_header = nullptr;
+};

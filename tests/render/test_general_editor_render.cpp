@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "2d/CCScene.h"
+#include "2d/CCSpriteFrameCache.h"
+#include "RenderHarness.h"
+#include "bigmap/CPublicLayer.h"
+#include "common/LanguageId.h"
+#include "common/LanguageManager.h"
+#include "editor/CPeopleDatabase.h"
+#include "gui/CEditorGeneralUI.h"
+#include "gui/OpenScreenStack.h"
+#include "gui/StyleTables.h"
+#include "platform/CCImage.h"
+
+using namespace cocos2d;
+using renderharness::describe;
+using renderharness::near;
+using renderharness::pixelAt;
+
+namespace {
+
+const Color4B kFrame(70, 56, 40, 255);
+
+class GeneralEditorRender : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setLanguageId(0);
+        setLanguageCode("en");
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/elements/a1.plist");
+        loadStyleTables();
+        resetOpenScreenStack();
+        CPeopleDatabase::destroyInstance();
+    }
+    void TearDown() override
+    {
+        if (CEditorGeneralUI* editor = CEditorGeneralUI::getInstance(); editor != nullptr && editor->isVisible())
+            editor->close();
+        CPeopleDatabase::destroyInstance();
+        resetOpenScreenStack();
+        StyleTables::get().clear();
+    }
+};
+
+// Pixels of the box that differ clearly from the frame colour.
+int drawnPixels(Image* image, int x0, int y0, int x1, int y1)
+{
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            n += near(pixelAt(image, x, y), kFrame, 20) ? 0 : 1;
+    return n;
+}
+
+TEST_F(GeneralEditorRender, BasicAndFamilyPagesOfASamplePerson)
+{
+    Scene* s = Scene::create();
+    CPublicLayer::getInstance()->moveToScene(s);
+    CEditorGeneralUI* editor = CEditorGeneralUI::getInstance();
+    ASSERT_NE(editor, nullptr);
+    CPeopleRecord* p = CPeopleDatabase::getInstance()->createCustomPerson();
+    ASSERT_NE(p, nullptr);
+    p->surname = "Harl";
+    p->name = "Venn";
+    p->word = "Oak";
+    p->sex = 1;
+    p->birth = 180;
+    p->deathyear = 240;
+    p->debutyear = 196;
+    editor->open({p}, p, 0);
+
+    Image* basic = renderharness::renderScene(s, "general_editor_basic");
+    ASSERT_NE(basic, nullptr);
+    // The 1920 x 1080 screen at a sixth: the page's value column and the list hold text over the frame.
+    EXPECT_TRUE(near(pixelAt(basic, 300, 120), kFrame, 14)) << describe(pixelAt(basic, 300, 120));
+    const int basicInk = drawnPixels(basic, 165, 80, 260, 150);
+    EXPECT_GT(basicInk, 100) << "basic page rows";
+    EXPECT_LT(pixelAt(basic, 2, 2).r, 60) << "dimmed backdrop: " << describe(pixelAt(basic, 2, 2));
+
+    editor->selectTab(5);
+    Image* family = renderharness::renderScene(s, "general_editor_family");
+    ASSERT_NE(family, nullptr);
+    // The family page shows its slots where the basic rows were.
+    int differing = 0;
+    for (int y = 80; y <= 150; ++y)
+        for (int x = 130; x <= 300; ++x)
+            differing += near(pixelAt(basic, x, y), pixelAt(family, x, y), 10) ? 0 : 1;
+    EXPECT_GT(differing, 200);
+    basic->release();
+    family->release();
+}
+
+} // namespace
