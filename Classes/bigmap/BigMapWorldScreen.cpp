@@ -4,6 +4,7 @@
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapHotspots.h"
 #include "bigmap/CBigMapMarkers.h"
+#include "bigmap/CMapCitySpriteList.h"
 #include "bigmap/CWorkDrawerPool.h"
 #include "render/CGeometryRegistry.h"
 
@@ -41,6 +42,7 @@ void open()
         CBigMapMarkers::getInstance()->build();
         CBigMapHotspots::getInstance()->createOutlineGeometry();
         drawer->loadIcons();
+        CMapCitySpriteList::getInstance()->createAll();
         s_loaded = true;
     }
     drawer->setZoom(1);
@@ -61,6 +63,7 @@ void releaseResources()
         drawer->releaseIcons();
     }
     CBigMapHotspots::getInstance()->release();
+    CMapCitySpriteList::getInstance()->releaseAll();
     CBigMapMarkers::getInstance()->release();
     CBigMapBackground::getInstance()->release();
     CWorkDrawerPool::getInstance()->releaseAll();
