@@ -5,6 +5,7 @@
 #include "bigmap/CBigMapHotspots.h"
 #include "bigmap/CBigMapMarkers.h"
 #include "bigmap/CMapCitySpriteList.h"
+#include "bigmap/CWorkDrawerList.h"
 #include "bigmap/CWorkDrawerPool.h"
 #include "render/CGeometryRegistry.h"
 
@@ -43,6 +44,7 @@ void open()
         CBigMapHotspots::getInstance()->createOutlineGeometry();
         drawer->loadIcons();
         CMapCitySpriteList::getInstance()->createAll();
+        CWorkDrawerList::getInstance()->clear();
         s_loaded = true;
     }
     drawer->setZoom(1);
@@ -63,6 +65,7 @@ void releaseResources()
         drawer->releaseIcons();
     }
     CBigMapHotspots::getInstance()->release();
+    CWorkDrawerList::getInstance()->clear();
     CMapCitySpriteList::getInstance()->releaseAll();
     CBigMapMarkers::getInstance()->release();
     CBigMapBackground::getInstance()->release();

@@ -6,6 +6,7 @@
 #include "bigmap/CBigMapHotspots.h"
 #include "bigmap/CBigMapMarkers.h"
 #include "bigmap/CMapCitySpriteList.h"
+#include "bigmap/CWorkDrawerList.h"
 #include "bigmap/CWorkDrawerPool.h"
 #include "common/EffectTextureCache.h"
 #include "common/ScrambledImage.h"
@@ -293,6 +294,7 @@ void CBigMapDrawer::frameUpdate(float dt)
     CBigMapHotspots::getInstance()->clearRegions();
     CBigMapBackground::getInstance()->advance(dt);
     CMapCitySpriteList::getInstance()->update(dt);
+    CWorkDrawerList::getInstance()->rebuild(dt);
     actOnRequest();
 }
 
@@ -366,6 +368,7 @@ void CBigMapDrawer::onDraw()
     CBigMapBackground::getInstance()->draw(m_shader);
     CBigMapMarkers::getInstance()->draw(m_shader);
     CMapCitySpriteList::getInstance()->draw(m_shader);
+    CWorkDrawerList::getInstance()->draw(m_shader);
     // The minimap's panel: design pixels whose x = 640 lies on the window's right edge.
     const Mat4 p2 =
         orthoScaled(640 * m_miniMapScale - m_windowWidth, 640 * m_miniMapScale, m_windowHeight, 0, m_miniMapScale);

@@ -106,17 +106,6 @@ void setRectangle(CEffectGeometry* geometry, const BigMapRect& at, const BigMapR
     geometry->setVertices(v, 6);
 }
 
-void drawGeometry(CBigMapShader* shader, CEffectTexture* atlas, const CEffectGeometry* geometry, int primitive)
-{
-    if (!geometry || geometry->vertexCount() == 0)
-        return;
-    shader->setTexture(atlas ? atlas->texture() : nullptr);
-    shader->use();
-    geometry->bindAttributes(shader);
-    geometry->draw(primitive);
-    geometry->endDraw();
-}
-
 // A few cities stand apart from what their picture alone would give.
 void shiftSingleCity(int appearance, int id, float& x, float& y)
 {
