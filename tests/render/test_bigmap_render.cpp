@@ -15,6 +15,13 @@
 #include "world/CCity.h"
 #include "world/CCityManager.h"
 #include "world/CityTable.h"
+#include "bigmap/CWorkDrawerList.h"
+#include "bigmap/CBattleWorkGeneralDrawer.h"
+#include "game/CFightWorkData.h"
+#include "game/CWork.h"
+#include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
+#include "general/CTroops.h"
 #include "common/EffectTextureCache.h"
 
 #include "2d/CCScene.h"
@@ -233,6 +240,14 @@ protected:
     }
     void TearDown() override
     {
+        CGeneralManager* generals = CGeneralManager::getInstance();
+        for (int id : m_generals) {
+            generals->getPooledGeneral(id)->reset();
+            generals->getPooledGeneral(id)->city = nullptr;
+            generals->getPooledGeneral(id)->camp = nullptr;
+            generals->getSlots()[static_cast<std::size_t>(id)] = nullptr;
+        }
+        CWorkDrawerList::getInstance()->clear();
         BigMapRender::TearDown();
         CCampManager::getInstance()->clearAll();
         CCityManager::getInstance()->removeAllCities();
@@ -247,9 +262,64 @@ protected:
         y += (2 * v - 1) * s->pictureHalfHeight();
     }
 
+    // A march of a camp's general with one unit of the soldiers given, standing at (x, y).
+    CWork* march(int id, int campIndex, int soldiers, int state, float x, float y)
+    {
+        CGeneral* g = CGeneralManager::getInstance()->getPooledGeneral(id);
+        g->reset();
+        g->strsurname = "Orm";
+        g->strname = "Vael";
+        g->camp = CCampManager::getInstance()->getCamps()[static_cast<std::size_t>(campIndex)].get();
+        g->city = CCityManager::getInstance()->findCity(campIndex == 0 ? 1 : 3);
+        CGeneralManager::getInstance()->getSlots()[static_cast<std::size_t>(id)] = g;
+        m_generals.push_back(id);
+        CWork* w = g->getWork();
+        w->type = 6;
+        w->typeData.emplace<TFightData>();
+        w->troops.reset();
+        CArmyUnit unit;
+        unit.armyType = 1;
+        unit.soldiers = soldiers;
+        w->troops.addArmy(unit);
+        w->state = state;
+        w->curposx = x;
+        w->curposy = y;
+        return w;
+    }
+
 private:
     cocos2d::LogSink m_sink;
+    std::vector<int> m_generals;
 };
+
+TEST_F(BigMapCitiesRender, AMarchWalksWithItsPlateAndAFightShowsOnlyItsCloud)
+{
+    CBigMapBackground::releaseWaterTexture();
+    CEffectTextureCache::getBigMapCache()->clear();
+    // Out at sea, east of the sample world's land, no city picture covers them.
+    march(901, 0, 40000, 1, 6000, 1500);
+    march(902, 1, 20000, 2, 5850, 1560);
+    open(0.75f, 5980, 1480);
+    CWorkDrawerList* works = CWorkDrawerList::getInstance();
+    ASSERT_EQ(works->marchDrawersInUse(), 2);
+    const CBattleWorkGeneralDrawer* walking = works->marchDrawers()[0].get();
+    const CBattleWorkGeneralDrawer* fight = works->marchDrawers()[1].get();
+    EXPECT_TRUE(walking->bodyDrawn());
+    EXPECT_TRUE(fight->bodyDrawn());
+    EXPECT_FALSE(fight->detailsShown());
+    Image* map = renderharness::renderScene(scene, "bigmap_marches_zoom075");
+    ASSERT_NE(map, nullptr);
+    // The figures' bodies stand a little above their foot points: the player's column in red, the cloud in
+    // the plain sheet's sand.
+    const Color4B body = at(map, 6000, 1490);
+    EXPECT_TRUE(near(body, Color4B(190, 60, 50, 255), 30)) << describe(body);
+    const Color4B cloud = at(map, 5850, 1550);
+    EXPECT_TRUE(near(cloud, Color4B(200, 190, 150, 255), 30)) << describe(cloud);
+    // The walking march's plate is dark; the fight has none.
+    const Color4B plate = at(map, 6000 + walking->plateHalfWidth() - 20, 1500 - 77);
+    EXPECT_LT(plate.r + plate.g + plate.b, 250) << describe(plate);
+    map->release();
+}
 
 TEST_F(BigMapCitiesRender, CitiesShowTheirPicturePlateFlagAndDisaster)
 {
