@@ -1,9 +1,12 @@
 // Feeds arbitrary bytes to the story records' readers: the achievement file (scrambled, with its hash line),
 // the achievement table and the collections' general catalogue (JSON rows read as the start-up reads them),
-// the story table, the NPC task list, and the mission, NPC task, NPC and event history blocks of a save, with
-// definitions and tasks in place so that the blocks reach their records. Each must read or refuse cleanly.
+// the story table, the NPC task list, the mission, NPC task, NPC and event history blocks of a save, with
+// definitions and tasks in place so that the blocks reach their records, and the endings' and opening
+// stories' tables. Each must read or refuse cleanly; a table stops the game only for text that does not parse.
 #include "common/ConfigTable.h"
+#include "common/DebugLog.h"
 #include "common/XMLDocment.h"
+#include "gui/GameFlowTables.h"
 #include "story/CAchievementManager.h"
 #include "story/CMissionManager.h"
 #include "story/CNpcInfoManager.h"
@@ -17,13 +20,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
+
+struct FatalStop {};
 
 void setUp()
 {
     static const bool ready = [] {
         cocos2d::setLogSink([](const std::string&) {});
+        // The game would end here; the harness goes on with the next input instead.
+        setFatalExitHandler([](int) { throw FatalStop{}; });
         loadCityTables();
         return true;
     }();
@@ -52,6 +60,18 @@ void readBlocks(const std::string& text)
     readEventInfo(document.firstElement("eventinfo"));
 }
 
+// The reader as its screen calls it: a text that does not parse stops the game, anything else reads.
+template <class Read> void readTable(const std::string& text, const char* path, Read read)
+{
+    try {
+        fatalLoadError(!read(text), 0, path);
+    } catch (const FatalStop&) {
+        CConfigTable table;
+        if (table.parse(text))
+            __builtin_trap();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -60,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    switch (data[0] % 5) {
+    switch (data[0] % 7) {
     case 0: {
         text.push_back('\0');
         CAchievementManager::getInstance()->reset();
@@ -83,8 +103,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 2:
         CNpcTaskManager::getInstance()->loadTaskListText(text);
         break;
-    default:
+    case 3:
         readBlocks(text);
+        break;
+    case 5:
+        readTable(text, "gamevictoryconfig.txt", [](const std::string& t) {
+            std::vector<GameVictoryEntry> rows;
+            return readVictoryRows(t, 9, rows);
+        });
+        break;
+    default:
+        readTable(text, "gamestartconfig.txt", [](const std::string& t) {
+            std::vector<GameStartEntry> rows;
+            return readGameStartRows(t, "7A3C19E05B2D4F81", rows);
+        });
         break;
     }
     return 0;

@@ -1,5 +1,7 @@
 #include "battlefield/CBattlefieldFightServices.h"
 
+#include "game/TurnServices.h"
+
 #include "battlefield/CBattleFieldInfoManager.h"
 #include "battlefield/CFastFightWork.h"
 #include "battlefield/CUnopposedFightWork.h"
@@ -78,5 +80,7 @@ void CBattlefieldFightServices::openPolicyPage(CWork* work, std::function<void()
 
 void CBattlefieldFightServices::showGameVictory(int kind)
 {
+    // The end of the campaign goes to the one game-end screen the turn loop also opens.
     m_screens->showGameVictory(kind);
+    turnservices::screens()->showGameEnd(kind);
 }

@@ -35,10 +35,10 @@ constexpr int kFromFigurehead = 0;
 constexpr int kByFounding = 1;
 constexpr int kByProclamation = 2;
 
-void recordEvent(int kind, int p0, int p1, int p2)
+void recordEvent(CCamp* camp, int kind, int p0, int p1, int p2)
 {
     const CTurnBased* turn = CTurnBased::getInstance();
-    GameEventInfoManager::getInstance()->addEvent(kind, turn->year, turn->month, p0, p1, p2);
+    GameEventInfoManager::getInstance()->addEvent(camp, kind, turn->year, turn->month, p0, p1, p2);
 }
 
 int leaderId(const CCamp* camp)
@@ -50,7 +50,7 @@ int leaderId(const CCamp* camp)
 void recordSupremeOffice(int way)
 {
     CCamp* camp = CMainUI::playerCamp();
-    recordEvent(kSupremeOfficeEvent, leaderId(camp), way, camp ? camp->getCountryId() : 0);
+    recordEvent(camp, kSupremeOfficeEvent, leaderId(camp), way, camp ? camp->getCountryId() : 0);
 }
 
 } // namespace
@@ -257,7 +257,7 @@ void announceRulerOffice(CCamp* camp, std::function<void()> onClosed)
         camp->setCountry(camp->getCountryId());
         formatOfficeTitle(camp->getCountryId(), office, title, sizeof title);
         if (office->ID < kSupremeOffice)
-            recordEvent(kRulerOfficeEvent, leader->getId(), office->ID - kFirstRulerOffice, camp->getCountryId());
+            recordEvent(camp, kRulerOfficeEvent, leader->getId(), office->ID - kFirstRulerOffice, camp->getCountryId());
     } else {
         office->getName(title, sizeof title);
     }

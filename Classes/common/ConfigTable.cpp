@@ -38,6 +38,18 @@ bool CConfigRow::has(const char* column) const
     return find(column) != nullptr;
 }
 
+bool CConfigRow::hasInt(const char* column) const
+{
+    const rapidjson::Value* v = asValue(find(column));
+    return v && v->IsInt();
+}
+
+bool CConfigRow::hasText(const char* column) const
+{
+    const rapidjson::Value* v = asValue(find(column));
+    return v && v->IsString();
+}
+
 int CConfigRow::getInt(const char* column) const
 {
     const rapidjson::Value* v = asValue(find(column));

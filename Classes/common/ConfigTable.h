@@ -12,6 +12,9 @@
 class CConfigRow {
 public:
     bool has(const char* column) const;
+    // Whether the column is there and holds a JSON integer / a JSON string.
+    bool hasInt(const char* column) const;
+    bool hasText(const char* column) const;
     // Integer cells: JSON integers; a decimal is truncated toward zero, out-of-range values are clamped.
     int getInt(const char* column) const;
     float getFloat(const char* column) const;

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr std::uint32_t kCountryNameTextBase = 7685;
+// The ruler's title of a country, by the ruler office's rank.
+constexpr std::uint32_t kRulerFormats[] = {7684, 7685, 7780};
 
 } // namespace
 
@@ -27,4 +29,17 @@ const char* getCountryNameText(int title, char* buffer, int size)
     if (buffer == nullptr || size <= 0)
         return name;
     return formatText(buffer, static_cast<std::size_t>(size), "%s", name);
+}
+
+const char* formatCountryTitle(int title, int rank, char* buffer, int size)
+{
+    if (buffer == nullptr || size <= 0)
+        return "";
+    buffer[0] = '\0';
+    if (rank < 1 || rank > 3)
+        return buffer;
+    char country[256];
+    const char* name = getCountryNameText(title, country, sizeof country);
+    const char* format = CLanguageManager::getInstance()->getText(kRulerFormats[rank - 1]);
+    return formatText(buffer, static_cast<std::size_t>(size), format, name);
 }

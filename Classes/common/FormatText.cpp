@@ -55,7 +55,8 @@ struct Conversion {
 
 class Formatter {
 public:
-    Formatter(Out& out, const Arg* args, std::size_t count) : _out(out), _args(args), _count(count)
+    Formatter(Out& out, const Arg* args, std::size_t count, bool blankAbsent)
+        : _out(out), _args(args), _count(count), _blankAbsent(blankAbsent)
     {
         // Widths and precisions beyond this only pad or extend text that is cut anyway; the limit keeps a
         // hostile format from making snprintf spin on a billion-column field.
@@ -161,6 +162,8 @@ private:
             return p;
         }
         const Arg* a = next();
+        if (!a && _blankAbsent && !s.argsBad && s.conv != 'n')
+            return p;
         if (!a || s.argsBad || s.conv == 'n') {
             missing();
             return p;
@@ -302,19 +305,21 @@ private:
     const Arg* _args;
     std::size_t _count;
     std::size_t _used = 0;
+    bool _blankAbsent = false;
     int _limit = 4096;
 };
 
 } // namespace
 
-int formatCore(char* buffer, std::size_t size, const char* format, const Arg* args, std::size_t count)
+int formatCore(char* buffer, std::size_t size, const char* format, const Arg* args, std::size_t count,
+               MissingArgument absent)
 {
     if (!buffer || size == 0) {
         return -1;
     }
     Out out{buffer, size};
     if (format) {
-        Formatter(out, args, count).run(format);
+        Formatter(out, args, count, absent == MissingArgument::Blank).run(format);
     }
     buffer[out.pos] = '\0';
     return out.overflow ? -1 : static_cast<int>(out.pos);

@@ -19,6 +19,10 @@ inline constexpr const char* kMissingText = "????????";
 // Size taken by the unsized variants.
 inline constexpr std::size_t kFormatBufferSize = 2048;
 
+// What a conversion with no argument left prints: kMissingText, or nothing (for language texts that may ask
+// for more values than the game gives them).
+enum class MissingArgument : std::uint8_t { Marked, Blank };
+
 namespace format_detail {
 
 enum class ArgKind : std::uint8_t { None, Signed, Unsigned, Float, Text, Pointer };
@@ -71,12 +75,20 @@ template <class T> Arg makeArg(const T& value)
 }
 
 // Formats into buffer[size]; returns the length written, or -1 when the text did not fit (or size is 0).
-int formatCore(char* buffer, std::size_t size, const char* format, const Arg* args, std::size_t count);
+int formatCore(char* buffer, std::size_t size, const char* format, const Arg* args, std::size_t count,
+               MissingArgument absent = MissingArgument::Marked);
 
 template <class... Args> int formatPacked(char* buffer, std::size_t size, const char* format, const Args&... args)
 {
     const Arg packed[] = {makeArg(args)..., Arg{}};
     return formatCore(buffer, size, format, packed, sizeof...(Args));
+}
+
+template <class... Args>
+int formatPackedBlank(char* buffer, std::size_t size, const char* format, const Args&... args)
+{
+    const Arg packed[] = {makeArg(args)..., Arg{}};
+    return formatCore(buffer, size, format, packed, sizeof...(Args), MissingArgument::Blank);
 }
 
 } // namespace format_detail
@@ -85,6 +97,14 @@ template <class... Args> int formatPacked(char* buffer, std::size_t size, const 
 template <class... Args> char* formatText(char* buffer, std::size_t size, const char* format, const Args&... args)
 {
     format_detail::formatPacked(buffer, size, format, args...);
+    return buffer;
+}
+
+// As formatText, but a conversion with no argument left prints nothing; a wrong kind is still marked.
+template <class... Args>
+char* formatTextBlankMissing(char* buffer, std::size_t size, const char* format, const Args&... args)
+{
+    format_detail::formatPackedBlank(buffer, size, format, args...);
     return buffer;
 }
 

@@ -146,6 +146,12 @@ void CIllustrationManager::setScreen(IIllustrationScreen* screen)
     m_screen = screen;
 }
 
+void CIllustrationManager::releaseScreen(const IIllustrationScreen* screen)
+{
+    if (m_screen == screen)
+        m_screen = nullptr;
+}
+
 const TIllustrationInfo* CIllustrationManager::page(int position) const
 {
     return position >= 0 && position < pageCount() ? m_pages[static_cast<size_t>(position)].get() : nullptr;

@@ -78,6 +78,8 @@ public:
 
     // Replaces the screen (not owned; null restores the headless stand-in).
     void setScreen(IIllustrationScreen* screen);
+    // Restores the stand-in when that screen is the one installed (a screen going away).
+    void releaseScreen(const IIllustrationScreen* screen);
 
     int pageCount() const { return static_cast<int>(m_pages.size()); }
     int illustrationCount() const { return static_cast<int>(m_illustrations.size()); }

@@ -46,17 +46,13 @@ bool isPlayer(const CCamp* camp)
     return camp && camp->isPlayerCamp();
 }
 
-void recordGrownChild(const CGeneral* g)
+void recordGrownChild(CGeneral* g)
 {
     const CTurnBased* turn = CTurnBased::getInstance();
-    GameEventInfo event;
-    event.kind = kGrownEventKind;
-    event.date = (turn->year << 16) | turn->month;
-    event.parame0 = g->getId();
-    GameEventInfoManager::getInstance()->events.push_back(event);
+    GameEventInfoManager::getInstance()->addEvent(g, kGrownEventKind, turn->year, turn->month, g->getId(), 0, 0);
 }
 
-void reportNewAdult(const CGeneral* g)
+void reportNewAdult(CGeneral* g)
 {
     const CGeneral* father = g->father;
     if (father && isPlayer(father->getCamp())) {
@@ -77,7 +73,7 @@ void announceNewAdults()
     if (adults.empty())
         return;
     std::vector<std::string> names;
-    for (const CGeneral* g : adults) {
+    for (CGeneral* g : adults) {
         reportNewAdult(g);
         names.push_back(nameOf(g));
     }

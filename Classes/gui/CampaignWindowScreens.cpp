@@ -13,6 +13,8 @@
 #include "general/CGeneral.h"
 #include "gui/CArchiveFileUI.h"
 #include "gui/CCommonTalkUI.h"
+#include "gui/CGameVictoryUI.h"
+#include "gui/CIllustrationsUI.h"
 #include "gui/CQueryMissionUI.h"
 #include "gui/CQueryMissionUI3.h"
 #include "gui/TabFrameMenus.h"
@@ -124,7 +126,12 @@ public:
     {
         talkInBox(speaker, nullptr, 0, words, false, false, std::move(onClose));
     }
-    void showGameEnd(int resultKind) override { m_quiet.showGameEnd(resultKind); }
+    void showGameEnd(int resultKind) override
+    {
+        m_quiet.showGameEnd(resultKind);
+        if (CGameVictoryUI* screen = CGameVictoryUI::getInstance())
+            screen->showResult(resultKind);
+    }
     void showRemoveTask(CCity* city) override { m_quiet.showRemoveTask(city); }
     // The main screen's blocker while the end of the turn is saved; without the screen nothing blocks.
     void showInputBlocker() override
@@ -242,6 +249,8 @@ void installCampaignWindowScreens()
     setInputDialogRunner(std::make_unique<CInputDialogScreen>());
     setFrameTalkHook(&frameTalk);
     platform::setMessageBoxHandler(&windowMessageBox);
+    if (CIllustrationsUI* viewer = CIllustrationsUI::getInstance())
+        CIllustrationManager::getInstance()->setScreen(viewer);
     CArchiveFileUI::registerPages();
 }
 
@@ -250,6 +259,7 @@ void removeCampaignWindowScreens()
     if (!s_installed)
         return;
     CArchiveFileUI::unregisterPages();
+    CIllustrationManager::getInstance()->setScreen(nullptr);
     platform::setMessageBoxHandler(nullptr);
     setFrameTalkHook(nullptr);
     setInputDialogRunner(nullptr);

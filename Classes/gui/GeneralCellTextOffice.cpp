@@ -8,8 +8,6 @@
 
 namespace {
 
-// The ruler's title of a country, by the ruler office's rank.
-constexpr int kRulerFormats[] = {7684, 7685, 7780};
 constexpr int kFirstRulerOffice = 335;
 constexpr int kLastRulerOffice = 337;
 
@@ -23,11 +21,7 @@ const char* formatOfficeTitle(int title, const COfficial* office, char* buffer, 
     if (office == nullptr || office->ID == 0)
         return buffer;
     CLanguageManager* language = CLanguageManager::getInstance();
-    if (title > 0 && office->ID >= kFirstRulerOffice && office->ID <= kLastRulerOffice) {
-        char country[256];
-        const char* name = getCountryNameText(title, country, sizeof country);
-        const char* format = language->getText(std::uint32_t(kRulerFormats[office->ID - kFirstRulerOffice]));
-        return formatText(buffer, std::size_t(size), format, name);
-    }
+    if (title > 0 && office->ID >= kFirstRulerOffice && office->ID <= kLastRulerOffice)
+        return formatCountryTitle(title, office->ID - kFirstRulerOffice + 1, buffer, size);
     return formatText(buffer, std::size_t(size), "%s", language->getText(std::uint32_t(office->Name)));
 }

@@ -1,5 +1,7 @@
 #include "launch/CLoadingGameUI.h"
 
+#include "gui/CGameStartUI.h"
+
 #include "common/LoadingTips.h"
 #include "game/CTurnBased.h"
 #include "gui/ScreenPattern.h"
@@ -95,7 +97,6 @@ void CLoadingGameUI::initWorld(float)
 
 void CLoadingGameUI::handOver(float)
 {
-    // No story in this build asks for an opening: the game starts at once.
-    theSetInfo().newGameStarted = 0;
-    changeSection(CSection::kWorld);
+    // A new game of a story with an opening plays it first; its end (or its absence) enters the world.
+    CGameStartUI::playOpeningOrEnterWorld();
 }

@@ -17,6 +17,7 @@
 #include "game/CManualAffairs.h"
 #include "game/CTurnBased.h"
 #include "general/CGeneral.h"
+#include "gui/CGameStartUI.h"
 #include "gui/CQueryMissionUI3.h"
 #include "gui/CScriptselectUI.h"
 #include "gui/OpenScreenStack.h"
@@ -237,7 +238,21 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
         std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     ASSERT_EQ(CScriptselectUI::chooseStage("varkelm_first"), kLoadDone);
     ASSERT_EQ(kindNow(), CSection::kLoadingGame);
+    // A new game of the sample stage opens with its story; the skip button enters the world.
+    CGameStartUI* story = CGameStartUI::getInstance();
+    ASSERT_NE(story, nullptr);
+    ASSERT_TRUE(runUntil([story] { return story->isVisible(); }, 5.f)) << "section " << kindNow();
+    EXPECT_EQ(story->entries().size(), 3u);
+    runUntil([] { return false; }, 0.2f);
+    Image* opening = capture("startup_opening_story");
+    ASSERT_NE(opening, nullptr);
+    describeContent(opening, colours, lit);
+    EXPECT_GT(colours, 12) << "the opening story looks blank";
+    opening->release();
+    story->onSkip(story);
     ASSERT_TRUE(runUntil([] { return kindNow() == CSection::kWorld; }, 5.f)) << "section " << kindNow();
+    if (const CCamp* player = CCampManager::getInstance()->getPlayerCamp())
+        EXPECT_EQ(CCityManager::getInstance()->getSelectedCity(), player->getCapital());
     runUntil([] { return false; }, 0.2f);
     EXPECT_GE(CAchievementManager::getInstance()->lastTick, beforeWorld);
 

@@ -22,6 +22,7 @@ import cachesheets  # noqa: E402
 import duelmodels  # noqa: E402
 import elementcolumns  # noqa: E402
 import faces  # noqa: E402
+import gameflow  # noqa: E402
 import horserace  # noqa: E402
 import maincity  # noqa: E402
 import peopletables  # noqa: E402
@@ -46,6 +47,7 @@ def generate(root, with_sound=True):
     out = Output(root)
     texts = main_texts(world)
     tables.write_all(out, world, texts)
+    gameflow.write_all(out, world)
     startup.write_all(out, world, texts)
     battlefields.write_all(out, world, texts)
     battlemaps.write_all(out)

@@ -116,7 +116,19 @@ def element_pictures():
         # Plain panels: the button's own title (a city name) is drawn over them.
         pics += [("public_%d_n" % n, 64, 32, "", PANEL), ("public_%d_p" % n, 64, 32, "", WARM),
                  ("public_%d_d" % n, 64, 32, "", (90, 90, 90, 255))]
+    # The game end: the closing picture of the roll, the defeat screen's banner, the illustration's more mark.
+    pics += [("new_end_03_cn", 360, 120, "THE END", WARM), ("new_end_03_en", 360, 120, "THE END", WARM),
+             ("new_loading_50_en", 420, 110, "THE HOUSE HAS FALLEN", (150, 50, 40, 255)),
+             ("illustration_more", 48, 48, ">", WARM)]
     return pics
+
+
+# The ending animation's pictures ("gameend/<name>.png"): name, size, caption, colour.
+GAME_END_PICTURES = [("ditu", 480, 270, "", (52, 64, 90, 255)), ("icon", 160, 160, "VARKELM", WARM),
+                     ("gongsilogo", 200, 80, "WORKSHOP", PANEL), ("tongjing", 420, 420, "", (30, 24, 18, 255)),
+                     ("end_scene_0", 320, 180, "THE REALM", PANEL), ("end_scene_1", 320, 180, "AT PEACE", PANEL),
+                     ("end_late_0", 240, 135, "DAWN", WARM), ("end_late_1", 240, 135, "NOON", WARM),
+                     ("end_late_2", 240, 135, "DUSK", WARM)]
 
 
 def title_background():
@@ -270,6 +282,8 @@ def write_all(out, world):
 
     for i, caption in enumerate(PAGES):
         out.write_bytes("res/illustration/illustration_%02d.jpg" % i, encode_jpeg(illustration_page(i, caption)))
+    for name, w, h, caption, fill in GAME_END_PICTURES:
+        out.write_bytes("res/gameend/%s.png" % name, labelled(w, h, caption, fill).png())
 
     # The battle's result pictures: a taken or held city, a won field, a defeat.
     for i, (name, caption) in enumerate((("gcsl", "Victory"), ("yzsl", "Field won"), ("zb", "Defeat"))):

@@ -247,7 +247,7 @@ def story_table(world, texts):
     texts.add(STORY_DESC, "Seven camps contend for the hundred and thirty cities of Varkelm.")
     fields = [("time", 1), ("name", STORY_NAME), ("name2", STORY_NAME2), ("storyType", 0), ("history", 0),
               ("path", meta["stage"]), ("icon", STORY_ICON), ("description", STORY_DESC),
-              ("bgm", "music/theme_dawn.ogg"), ("cinematics", 0), ("nameID", STORY_NAME)]
+              ("bgm", "music/theme_dawn.ogg"), ("cinematics", 1), ("nameID", STORY_NAME)]
     attrs = "".join(" %s=%s" % (k, quoteattr(str(v))) for k, v in fields)
     lines = ['<?xml version="1.0" encoding="UTF-8"?>', "<storys>", "  <story%s>" % attrs]
     lines += ["    <%s>%s</%s>" % (k, escape(str(v)), k) for k, v in fields]

@@ -15,6 +15,9 @@ FONT_SIZES = [18, 20, 22, 24, 26, 28, 32, 36, 40]
 # font row, size row, colour row
 TEXT_STYLES = [(0, 3, 0), (0, 5, 2), (0, 3, 6), (0, 5, 6), (0, 5, 2), (1, 6, 3), (0, 3, 3), (0, 4, 8),
                (0, 2, 9), (2, 7, 3)]
+# Rows 78 and 79: the closing roll's text and headings. The rows between repeat row 0.
+TEXT_STYLES += [TEXT_STYLES[0]] * (78 - len(TEXT_STYLES))
+TEXT_STYLES += [(0, 7, 8), (0, 8, 3)]
 
 # language flag, picture, extra value
 PICTURE_STYLES = [(0, "public_15", 0), (1, "banner_title", 0), (0, "public_37", 0)]

@@ -312,6 +312,9 @@ def illustration_tables(texts):
         if n in event_pages:
             first, second = event_pages[n], -1
         entries.append({"ID": n, "Info0": first, "Info1": second, "Info2": -1, "Info3": -1})
+    import gameflow  # it builds on the page list above
+
+    entries += gameflow.extra_entries(pages, ILLUSTRATIONS)
     return pages, entries
 
 

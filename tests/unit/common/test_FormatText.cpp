@@ -94,3 +94,12 @@ TEST(Hash, Vectors)
 }
 
 } // namespace
+
+TEST(FormatText, TheBlankOptionLeavesAbsentArgumentsEmptyButStillMarksWrongKinds)
+{
+    char out[64];
+    EXPECT_STREQ(formatTextBlankMissing(out, sizeof out, "Year %u, month %d%s.", 200u, 5), "Year 200, month 5.");
+    EXPECT_STREQ(formatTextBlankMissing(out, sizeof out, "%d %d", "text", 4), "???????? 4");
+    EXPECT_STREQ(formatTextBlankMissing(out, sizeof out, "%n%d", 1), "????????");
+    EXPECT_STREQ(formatText(out, sizeof out, "%d %s", 3), "3 ????????");
+}
