@@ -1,5 +1,8 @@
 #include "WorldFixture.h"
 
+#include "../common/CommonTestFiles.h"
+#include "FlagPictures.h"
+
 #include "bigmap/BigMapView.h"
 #include "bigmap/CBigMapHotspots.h"
 #include "bigmap/CMapCitySprite.h"
@@ -52,6 +55,9 @@ protected:
     }
 
 private:
+    // The flags' shared pictures are read once a process: the known ones go first.
+    TempFolder m_folder{"cityflags"};
+    TestFlagPictures m_pictures{m_folder.path()};
     std::array<CNpcInfo, CNpcInfoManager::kCount> m_npcs{};
     BigMapViewRect m_view;
 };

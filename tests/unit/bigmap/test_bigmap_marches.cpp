@@ -1,5 +1,8 @@
 #include "WorldFixture.h"
 
+#include "../common/CommonTestFiles.h"
+#include "FlagPictures.h"
+
 #include "bigmap/BigMapView.h"
 #include "bigmap/CBattleWorkGeneralDrawer.h"
 #include "bigmap/CWorkDrawerList.h"
@@ -80,6 +83,9 @@ protected:
     }
 
 private:
+    // The flags' shared pictures are read once a process: the known ones go first.
+    TempFolder m_folder{"marchflags"};
+    TestFlagPictures m_pictures{m_folder.path()};
     BigMapViewRect m_view;
 };
 
