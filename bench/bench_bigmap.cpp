@@ -13,6 +13,13 @@
 #include "bigmap/CBigMapBackground.h"
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapMarkers.h"
+#include "bigmap/CMapCitySpriteList.h"
+#include "bigmap/CWorkDrawerList.h"
+#include "game/CFightWorkData.h"
+#include "game/CWork.h"
+#include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
+#include "general/CTroops.h"
 
 #include "base/CCDirector.h"
 #include "platform/CCFileUtils.h"
@@ -155,5 +162,47 @@ void BM_BigMapFrameGL(benchmark::State& state)
     runMapFrames(state);
 }
 BENCHMARK(BM_BigMapFrameGL)->Unit(benchmark::kMicrosecond);
+
+// The drawer pass of the works and the cities: 2,000 generals marching, a quarter of them in view (the pass
+// scans all 10,000 slots and lists every march), headless. Goal: under 1 ms per frame.
+void BM_WorkDrawerPass(benchmark::State& state)
+{
+    if (cocos2d::isOpenGLBackend()) {
+        state.SkipWithError("runs before a GL view opens");
+        return;
+    }
+    loadedDrawer()->frameUpdate(0);
+    CGeneralManager* generals = CGeneralManager::getInstance();
+    const BigMapViewRect view = bigMapViewRect();
+    for (int i = 0; i < 2000; ++i) {
+        const int id = 5000 + i;
+        CGeneral* g = generals->getPooledGeneral(id);
+        g->reset();
+        generals->getSlots()[static_cast<std::size_t>(id)] = g;
+        CWork* w = g->getWork();
+        w->type = 6;
+        w->typeData.emplace<TFightData>();
+        CArmyUnit unit;
+        unit.armyType = 1;
+        unit.soldiers = 1000 * (i % 60);
+        w->troops.addArmy(unit);
+        w->state = i % 7 == 0 ? 2 : 1;
+        const bool inView = i % 4 == 0;
+        w->curposx = inView ? view.x0 + static_cast<float>(i % 40) * (view.x1 - view.x0) / 40 : 9000;
+        w->curposy = inView ? view.y0 + static_cast<float>(i % 23) * (view.y1 - view.y0) / 23 : 6000;
+    }
+    for (auto _ : state) {
+        CMapCitySpriteList::getInstance()->update(1.f / 60);
+        CWorkDrawerList::getInstance()->rebuild(1.f / 60);
+    }
+    state.counters["marches"] = static_cast<double>(CWorkDrawerList::getInstance()->marches().size());
+    state.counters["drawn"] = CWorkDrawerList::getInstance()->drawnCount();
+    CWorkDrawerList::getInstance()->clear();
+    for (int i = 0; i < 2000; ++i) {
+        generals->getPooledGeneral(5000 + i)->reset();
+        generals->getSlots()[static_cast<std::size_t>(5000 + i)] = nullptr;
+    }
+}
+BENCHMARK(BM_WorkDrawerPass)->Unit(benchmark::kMicrosecond);
 
 } // namespace

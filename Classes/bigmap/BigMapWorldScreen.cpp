@@ -4,6 +4,8 @@
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapHotspots.h"
 #include "bigmap/CBigMapMarkers.h"
+#include "bigmap/CMapCitySpriteList.h"
+#include "bigmap/CWorkDrawerList.h"
 #include "bigmap/CWorkDrawerPool.h"
 #include "render/CGeometryRegistry.h"
 
@@ -41,6 +43,8 @@ void open()
         CBigMapMarkers::getInstance()->build();
         CBigMapHotspots::getInstance()->createOutlineGeometry();
         drawer->loadIcons();
+        CMapCitySpriteList::getInstance()->createAll();
+        CWorkDrawerList::getInstance()->clear();
         s_loaded = true;
     }
     drawer->setZoom(1);
@@ -61,6 +65,8 @@ void releaseResources()
         drawer->releaseIcons();
     }
     CBigMapHotspots::getInstance()->release();
+    CWorkDrawerList::getInstance()->clear();
+    CMapCitySpriteList::getInstance()->releaseAll();
     CBigMapMarkers::getInstance()->release();
     CBigMapBackground::getInstance()->release();
     CWorkDrawerPool::getInstance()->releaseAll();

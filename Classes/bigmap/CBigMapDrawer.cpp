@@ -5,6 +5,8 @@
 #include "bigmap/CBigMapBackground.h"
 #include "bigmap/CBigMapHotspots.h"
 #include "bigmap/CBigMapMarkers.h"
+#include "bigmap/CMapCitySpriteList.h"
+#include "bigmap/CWorkDrawerList.h"
 #include "bigmap/CWorkDrawerPool.h"
 #include "common/EffectTextureCache.h"
 #include "common/ScrambledImage.h"
@@ -105,6 +107,13 @@ CBigMapDrawer* CBigMapDrawer::existingInstance()
 CEffectTexture* CBigMapDrawer::mapIconAtlas()
 {
     return iconAtlases()[0];
+}
+
+CEffectTexture* CBigMapDrawer::cityAtlas(int index)
+{
+    if (index < 0 || index > 2)
+        return nullptr;
+    return iconAtlases()[static_cast<std::size_t>(index + 1)];
 }
 
 bool CBigMapDrawer::tapEnabled()
@@ -284,6 +293,8 @@ void CBigMapDrawer::frameUpdate(float dt)
     CWorkDrawerPool::getInstance()->nextFrame();
     CBigMapHotspots::getInstance()->clearRegions();
     CBigMapBackground::getInstance()->advance(dt);
+    CMapCitySpriteList::getInstance()->update(dt);
+    CWorkDrawerList::getInstance()->rebuild(dt);
     actOnRequest();
 }
 
@@ -356,6 +367,8 @@ void CBigMapDrawer::onDraw()
     m_shader->setTexture1(s_mask);
     CBigMapBackground::getInstance()->draw(m_shader);
     CBigMapMarkers::getInstance()->draw(m_shader);
+    CMapCitySpriteList::getInstance()->draw(m_shader);
+    CWorkDrawerList::getInstance()->draw(m_shader);
     // The minimap's panel: design pixels whose x = 640 lies on the window's right edge.
     const Mat4 p2 =
         orthoScaled(640 * m_miniMapScale - m_windowWidth, 640 * m_miniMapScale, m_windowHeight, 0, m_miniMapScale);

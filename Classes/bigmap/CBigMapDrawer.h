@@ -45,6 +45,8 @@ public:
     static CBigMapDrawer* existingInstance();
     // The map icon atlas loaded by loadIcons (null before).
     static CEffectTexture* mapIconAtlas();
+    // City atlas 0..2 loaded by loadIcons (null before or outside).
+    static CEffectTexture* cityAtlas(int index);
 
     bool init() override;
     void onExit() override;

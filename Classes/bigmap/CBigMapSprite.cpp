@@ -2,6 +2,8 @@
 
 #include "bigmap/BigMapQuads.h"
 #include "bigmap/CBigMapHotspots.h"
+#include "render/CBigMapShader.h"
+#include "render/CEffectTexture.h"
 #include "render/CGeometryRegistry.h"
 
 CBigMapSprite::CBigMapSprite(int kind) : m_kind(kind)
@@ -50,4 +52,16 @@ void CBigMapSprite::addHotSpot(int kind, float x0, float y0, float x1, float y1,
     record.sprite = this;
     record.skipHover = skipHover;
     CBigMapHotspots::getInstance()->addRegion(record);
+}
+
+void CBigMapSprite::drawGeometry(CBigMapShader* shader, CEffectTexture* texture, const CEffectGeometry* geometry,
+                                 int primitive)
+{
+    if (!shader || !geometry || geometry->vertexCount() == 0)
+        return;
+    shader->setTexture(texture ? texture->texture() : nullptr);
+    shader->use();
+    geometry->bindAttributes(shader);
+    geometry->draw(primitive);
+    geometry->endDraw();
 }

@@ -3,6 +3,7 @@
 class CBigMapShader;
 class CCity;
 class CEffectGeometry;
+class CEffectTexture;
 class CWork;
 
 // The base of every object drawn on the big map (a city, a general at work): a plain object with its own
@@ -48,6 +49,10 @@ public:
     const CEffectGeometry* plateIconGeometry() const { return m_plateIcon; }
 
 protected:
+    // One geometry with the texture bound; nothing for a missing or empty geometry.
+    static void drawGeometry(CBigMapShader* shader, CEffectTexture* texture, const CEffectGeometry* geometry,
+                             int primitive);
+
     int m_kind;
     int m_plateShown = 1;
     float m_plateLeft = 0;

@@ -6,6 +6,22 @@
 #include "bigmap/CBigMapBackground.h"
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapMarkers.h"
+#include "bigmap/CMapCitySprite.h"
+#include "bigmap/CMapCitySpriteList.h"
+#include "base/CCConsole.h"
+#include "common/LanguageManager.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
+#include "world/CityTable.h"
+#include "bigmap/CWorkDrawerList.h"
+#include "bigmap/CBattleWorkGeneralDrawer.h"
+#include "game/CFightWorkData.h"
+#include "game/CWork.h"
+#include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
+#include "general/CTroops.h"
 #include "common/EffectTextureCache.h"
 
 #include "2d/CCScene.h"
@@ -193,6 +209,148 @@ TEST_F(BigMapRender, TheSampleMapShowsLandSeaAndTheRoadsBetweenItsCities)
     const Color4B rim = at(map, 20, 22 * 36);
     EXPECT_GT(rim.b, rim.g) << describe(rim);
     EXPECT_GT(rim.b, rim.r) << describe(rim);
+    map->release();
+}
+
+// Two camps over the sample world's cities 1 and 3: their pictures, plates, flags and a disaster icon.
+class BigMapCitiesRender : public BigMapRender {
+protected:
+    void SetUp() override
+    {
+        m_sink = cocos2d::setLogSink([](const std::string&) {});
+        setLanguageCode("en");
+        CCampManager::getInstance()->clearAll();
+        CCityManager::getInstance()->removeAllCities();
+        loadCityTables();
+        const int holdings[2] = {1, 3};
+        const int colours[2] = {2, 1};
+        for (int index = 0; index < 2; ++index) {
+            CCamp* camp = CCampManager::getInstance()->createCamp(index);
+            camp->active = 1;
+            camp->color = colours[index];
+            CCity* city = CCityManager::getInstance()->findCity(holdings[index]);
+            city->strname = index == 0 ? "Nysford" : "Calder";
+            city->setCamp(camp);
+            camp->getCities().push_back(city);
+        }
+        for (const auto& c : CCampManager::getInstance()->getCamps())
+            CCampManager::getInstance()->registerCamp(c.get());
+        CCampManager::getInstance()->setPlayerCamp(0, false);
+        CCityManager::getInstance()->findCity(3)->disaster[1] = 1;
+    }
+    void TearDown() override
+    {
+        CGeneralManager* generals = CGeneralManager::getInstance();
+        for (int id : m_generals) {
+            generals->getPooledGeneral(id)->reset();
+            generals->getPooledGeneral(id)->city = nullptr;
+            generals->getPooledGeneral(id)->camp = nullptr;
+            generals->getSlots()[static_cast<std::size_t>(id)] = nullptr;
+        }
+        CWorkDrawerList::getInstance()->clear();
+        BigMapRender::TearDown();
+        CCampManager::getInstance()->clearAll();
+        CCityManager::getInstance()->removeAllCities();
+        cocos2d::setLogSink(m_sink);
+    }
+
+    // Where a point of the city's picture lies, in parts of the picture's width and height.
+    static void pictureSpot(const CMapCitySprite* s, float u, float v, float& x, float& y)
+    {
+        s->getMapPosition(x, y);
+        x += (2 * u - 1) * s->pictureHalfWidth();
+        y += (2 * v - 1) * s->pictureHalfHeight();
+    }
+
+    // A march of a camp's general with one unit of the soldiers given, standing at (x, y).
+    CWork* march(int id, int campIndex, int soldiers, int state, float x, float y)
+    {
+        CGeneral* g = CGeneralManager::getInstance()->getPooledGeneral(id);
+        g->reset();
+        g->strsurname = "Orm";
+        g->strname = "Vael";
+        g->camp = CCampManager::getInstance()->getCamps()[static_cast<std::size_t>(campIndex)].get();
+        g->city = CCityManager::getInstance()->findCity(campIndex == 0 ? 1 : 3);
+        CGeneralManager::getInstance()->getSlots()[static_cast<std::size_t>(id)] = g;
+        m_generals.push_back(id);
+        CWork* w = g->getWork();
+        w->type = 6;
+        w->typeData.emplace<TFightData>();
+        w->troops.reset();
+        CArmyUnit unit;
+        unit.armyType = 1;
+        unit.soldiers = soldiers;
+        w->troops.addArmy(unit);
+        w->state = state;
+        w->curposx = x;
+        w->curposy = y;
+        return w;
+    }
+
+private:
+    cocos2d::LogSink m_sink;
+    std::vector<int> m_generals;
+};
+
+TEST_F(BigMapCitiesRender, AMarchWalksWithItsPlateAndAFightShowsOnlyItsCloud)
+{
+    CBigMapBackground::releaseWaterTexture();
+    CEffectTextureCache::getBigMapCache()->clear();
+    // Out at sea, east of the sample world's land, no city picture covers them.
+    march(901, 0, 40000, 1, 6000, 1500);
+    march(902, 1, 20000, 2, 5850, 1560);
+    open(0.75f, 5980, 1480);
+    CWorkDrawerList* works = CWorkDrawerList::getInstance();
+    ASSERT_EQ(works->marchDrawersInUse(), 2);
+    const CBattleWorkGeneralDrawer* walking = works->marchDrawers()[0].get();
+    const CBattleWorkGeneralDrawer* fight = works->marchDrawers()[1].get();
+    EXPECT_TRUE(walking->bodyDrawn());
+    EXPECT_TRUE(fight->bodyDrawn());
+    EXPECT_FALSE(fight->detailsShown());
+    Image* map = renderharness::renderScene(scene, "bigmap_marches_zoom075");
+    ASSERT_NE(map, nullptr);
+    // The figures' bodies stand a little above their foot points: the player's column in red, the cloud in
+    // the plain sheet's sand.
+    const Color4B body = at(map, 6000, 1490);
+    EXPECT_TRUE(near(body, Color4B(190, 60, 50, 255), 30)) << describe(body);
+    const Color4B cloud = at(map, 5850, 1550);
+    EXPECT_TRUE(near(cloud, Color4B(200, 190, 150, 255), 30)) << describe(cloud);
+    // The walking march's plate is dark; the fight has none.
+    const Color4B plate = at(map, 6000 + walking->plateHalfWidth() - 20, 1500 - 77);
+    EXPECT_LT(plate.r + plate.g + plate.b, 250) << describe(plate);
+    map->release();
+}
+
+TEST_F(BigMapCitiesRender, CitiesShowTheirPicturePlateFlagAndDisaster)
+{
+    CBigMapBackground::releaseWaterTexture();
+    CEffectTextureCache::getBigMapCache()->clear();
+    open(0.75f, 22 * 36, 22 * 36);
+    CMapCitySpriteList* list = CMapCitySpriteList::getInstance();
+    ASSERT_GE(list->sprites().size(), 3u);
+    EXPECT_GE(list->drawnCount(), 2);
+    Image* map = renderharness::renderScene(scene, "bigmap_cities_zoom075");
+    ASSERT_NE(map, nullptr);
+    const CMapCitySprite* first = list->findAt(17 * 36, 19 * 36);
+    const CMapCitySprite* third = list->findAt(26 * 36, 24 * 36);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(third, nullptr);
+    // The generated pictures are a brown walled town on a clear ground.
+    float x = 0, y = 0;
+    pictureSpot(third, 0.2f, 0.7f, x, y);
+    EXPECT_TRUE(near(at(map, x, y), Color4B(150, 130, 100, 255), 24)) << describe(at(map, x, y));
+    // Calder's one disaster icon stands centred 15 left of the city, 100 above it.
+    float cx = 0, cy = 0;
+    third->getMapPosition(cx, cy);
+    ASSERT_EQ(third->statusIcons().size(), 1u);
+    const Color4B icon = at(map, cx - 15 - 10, cy - 100 - 10);
+    EXPECT_TRUE(near(icon, Color4B(200, 60, 40, 255), 30)) << describe(icon);
+    // The plate is dark past the name's right end; the owner's flag, in the camp's colour, stands left of it.
+    const Color4B plate = at(map, cx + third->plateHalfWidth() - 18, cy - 131);
+    EXPECT_LT(plate.r + plate.g + plate.b, 250) << describe(plate);
+    const Color4B flag = at(map, cx - third->plateHalfWidth() - 43, cy - 145 + 10);
+    EXPECT_GT(flag.b, flag.r + 60) << describe(flag);
+    EXPECT_NE(first->flag().flagTexture(), nullptr);
     map->release();
 }
 

@@ -35,6 +35,33 @@ MARKERS = [((7883, 3494), (818, 92)), ((6396, 2203), (893, 92)), ((5163, 4415), 
            ((7303, 2213), (890, 322)), ((6763, 1005), (815, 437)), ((7811, 5013), (890, 437))]
 PLATE = (201, 390, 348, 428)
 
+# The city pictures of the three city atlases (1024 x 1024), by picture row, and the rows each atlas holds.
+CITY_PICTURES = [(5, 247, 402, 455), (430, 236, 828, 449), (430, 5, 828, 226), (5, 5, 420, 237),
+                 (707, 702, 949, 854), (5, 636, 236, 787), (754, 864, 993, 1009), (505, 864, 744, 1014),
+                 (509, 623, 697, 751), (251, 623, 499, 773), (505, 864, 744, 1014), (5, 797, 206, 944),
+                 (5, 465, 241, 626), (710, 459, 900, 692), (412, 459, 700, 613), (622, 897, 757, 986),
+                 (489, 860, 620, 952), (793, 706, 931, 803), (647, 795, 771, 895), (887, 602, 1014, 704),
+                 (887, 502, 1021, 600), (647, 700, 791, 793), (342, 860, 487, 947), (435, 502, 885, 698),
+                 (1, 473, 433, 690), (1, 1, 451, 255), (1, 257, 451, 471), (342, 700, 645, 858),
+                 (453, 1, 903, 252), (1, 692, 340, 946), (453, 254, 903, 500), (455, 1, 889, 434),
+                 (437, 536, 871, 988), (1, 1, 453, 534), (1, 536, 435, 1022)]
+CITY_ATLAS_ROWS = [range(0, 15), range(15, 31), range(31, 35)]
+# The plate icons by row, the not-delegated and figurehead marks.
+PLATE_ICONS = [(745, 382, 795, 433), (745, 453, 795, 504), (745, 240, 795, 291), (745, 311, 795, 362),
+               (970, 60, 996, 86), (745, 524, 795, 575), (550, 505, 600, 556)]
+FIGUREHEAD = (970, 600, 1009, 629)
+
+
+def status_icon_rect(r):
+    """Status icons (rows 0..16: disasters, visitors) and badges (17..22) of the icon atlas."""
+    if r <= 7:
+        return (30 * r, 639, 30 * r + 30, 669)
+    if r <= 15:
+        return (30 * (r - 8), 669, 30 * (r - 8) + 30, 699)
+    if r == 16:
+        return (0, 767, 30, 797)
+    return (64 * (r - 17), 832, 64 * (r - 17) + 36, 880)
+
 # The big map's shared frame lists; three of the drawer pool's slots name the transport list.
 FRAME_LISTS = ["smallmap_jobman", "smallmap_jobfemal", "smallmap_ordinaryboat", "smallmap_transport",
                "smallmap_enemyjobman", "smallmap_enemyjobfemal", "smallmap_bluetroops", "smallmap_fightboat",
@@ -173,6 +200,35 @@ def icon_atlas():
         atlas.blit(marker, ax, ay)
     x0, y0, x1, y1 = PLATE
     atlas.blit(labelled(x1 - x0, y1 - y0, "", (40, 34, 30, 220), edge=(210, 180, 110, 255)), x0, y0)
+    for r, (x0, y0, x1, y1) in enumerate(PLATE_ICONS):
+        atlas.blit(labelled(x1 - x0, y1 - y0, str(r), (120, 80, 40, 255), edge=(230, 200, 120, 255)), x0, y0)
+    x0, y0, x1, y1 = FIGUREHEAD
+    atlas.blit(labelled(x1 - x0, y1 - y0, "F", (200, 170, 40, 255)), x0, y0)
+    for r in range(23):
+        x0, y0, x1, y1 = status_icon_rect(r)
+        fill = (200, 60, 40, 255) if r <= 10 else (60, 150, 200, 255) if r <= 16 else (90, 90, 170, 255)
+        atlas.blit(labelled(x1 - x0, y1 - y0, str(r), fill), x0, y0)
+    return atlas
+
+
+def _city_picture(w, h, row):
+    """A walled town seen from above: a ring of wall, roofs inside and the picture row as its caption."""
+    c = Canvas(w, h)
+    c.fill_rect(w // 8, h // 4, w * 3 // 4, h // 2, (150, 130, 100, 255))
+    c.border(w // 8, h // 4, w * 3 // 4, h // 2, (80, 60, 40, 255), max(2, h // 24))
+    for k in range(4):
+        c.fill_rect(w // 4 + k * w // 8, h // 3, w // 12, h // 8, (170, 60, 50, 255))
+    caption = str(row)
+    c.text(w // 2 - Canvas.text_width(caption, 3) // 2, h // 2, caption, (30, 20, 10, 255), 3)
+    return c
+
+
+def city_atlas(k):
+    """City atlas k (0..2): the pictures of its rows at their rectangles."""
+    atlas = Canvas(1024, 1024)
+    for row in CITY_ATLAS_ROWS[k]:
+        x0, y0, x1, y1 = CITY_PICTURES[row]
+        atlas.blit(_city_picture(x1 - x0, y1 - y0, row), x0, y0)
     return atlas
 
 
@@ -235,7 +291,8 @@ def write_all(out, world):
         out.write_bytes("res/worldmap/bigmapbk2/bigmapBK00_%d.jpg" % i, encode_jpeg(_tile(ground, i)))
     out.write_text("res/worldmap/water/watergeometry.xml", water_xml(world))
     out.write_bytes("res/worldmap/mapicon.png", icon_atlas().png())
-    out.write_bytes("res/worldmap/cityicon2.png", labelled(7 * 48, 48, "0 1 2 3 4 5 6", (90, 120, 90, 255)).png())
+    for k, name in enumerate(("cityicon", "cityicon2", "cityicon3")):
+        out.write_bytes("res/worldmap/%s.png" % name, city_atlas(k).png())
     out.write_bytes("res/generalicon/mask.png", portrait_mask().png())
     for name, colour in SHEETS.items():
         out.write_bytes("res/battlesprite/smallmap_%s.png" % name, _sheet(colour).png())

@@ -273,8 +273,6 @@ def write_all(out, world):
     marks.write(out, "res/worldmap/worldmap.plist", "res/worldmap/worldmap.png")
 
     icon = labelled(7 * 48, 48, "0 1 2 3 4 5 6", PANEL)
-    out.write_bytes("res/worldmap/cityicon.png", icon.png())
-    out.write_bytes("res/worldmap/cityicon3.png", labelled(7 * 48, 48, "0 1 2 3 4 5 6", WARM).png())
     for i, name in enumerate(world["states"]):
         out.write_bytes("res/worldmap/state_%d_en.png" % i, labelled(96, 32, name, PANEL).png())
     for i, name in enumerate(world["areas"]):

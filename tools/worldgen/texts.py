@@ -161,6 +161,7 @@ FIXED = {
     71684: "A foal has grown into %s.",
     71818: "Horses ready this month: %s",
     72020: "%s has fallen.",
+    72055: "unclaimed",
     72056: "%s has lost %s to the raiders of the wilds.",
     72057: "%s has lost %s to the raiders of the hills.",
     72059: "%s has taken %s from us.",

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <utility>
+#include <vector>
+
+class CBigMapShader;
+class CMapCitySprite;
+
+// The sprites of every city, and each frame the ones in view ordered for drawing by (y, x).
+class CMapCitySpriteList {
+public:
+    static constexpr int kLastCityIndex = 130;
+
+    static CMapCitySpriteList* getInstance();
+
+    // One sprite for each city of table index 1..130 that exists, in that order.
+    void createAll();
+    void update(float dt);
+    void draw(CBigMapShader* shader) const;
+    // The first sprite in city order whose body area holds the point, edges included.
+    CMapCitySprite* findAt(float x, float y) const;
+    void releaseAll();
+
+    const std::vector<CMapCitySprite*>& sprites() const { return m_sprites; }
+    int drawnCount() const { return static_cast<int>(m_drawMap.size()); }
+
+private:
+    CMapCitySpriteList() = default;
+
+    std::vector<CMapCitySprite*> m_sprites;
+    std::map<std::pair<float, float>, CMapCitySprite*> m_drawMap;
+};

@@ -1,0 +1,251 @@
+#include "WorldFixture.h"
+
+#include "../common/CommonTestFiles.h"
+#include "FlagPictures.h"
+
+#include "bigmap/BigMapView.h"
+#include "bigmap/CBigMapHotspots.h"
+#include "bigmap/CMapCitySprite.h"
+#include "bigmap/CMapCitySpriteList.h"
+#include "story/CNpcInfoManager.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The city sprites over the ring world, with the whole map in view; the NPC records, the view and the hot
+// spots are put back afterwards.
+class MapCitySpriteTest : public WorldFixture {
+protected:
+    void SetUp() override
+    {
+        WorldFixture::SetUp();
+        for (int slot = 0; slot < CNpcInfoManager::kCount; ++slot)
+            m_npcs[static_cast<std::size_t>(slot)] = *CNpcInfoManager::getInstance()->getNpc(slot);
+        m_view = bigMapViewRect();
+        bigMapViewRect() = {0, 0, kBigMapWidth, kBigMapHeight};
+        CBigMapHotspots::getInstance()->clearRegions();
+    }
+    void TearDown() override
+    {
+        CMapCitySpriteList::getInstance()->releaseAll();
+        CBigMapHotspots::getInstance()->clearRegions();
+        bigMapViewRect() = m_view;
+        for (int slot = 0; slot < CNpcInfoManager::kCount; ++slot)
+            *CNpcInfoManager::getInstance()->getNpc(slot) = m_npcs[static_cast<std::size_t>(slot)];
+        WorldFixture::TearDown();
+    }
+    void visit(int kind, CCity* where)
+    {
+        CNpcInfo* npc = CNpcInfoManager::getInstance()->getNpc(kind);
+        npc->city = where;
+        npc->generalId = 0;
+    }
+    int hotSpotsOf(const CBigMapSprite* sprite) const
+    {
+        int n = 0;
+        for (const BigMapHotspot& h : CBigMapHotspots::getInstance()->regions())
+            n += h.sprite == sprite;
+        return n;
+    }
+
+private:
+    // The flags' shared pictures are read once a process: the known ones go first.
+    TempFolder m_folder{"cityflags"};
+    TestFlagPictures m_pictures{m_folder.path()};
+    std::array<CNpcInfo, CNpcInfoManager::kCount> m_npcs{};
+    BigMapViewRect m_view;
+};
+
+TEST_F(MapCitySpriteTest, APictureBySizeLevelFollowsTheLevelFromTheNextFrame)
+{
+    CCity* c = city(3);
+    c->Appearance = 0;
+    c->dim = 3;
+    CMapCitySprite sprite(c);
+    EXPECT_EQ(sprite.pictureRow(), 3);
+    EXPECT_FLOAT_EQ(sprite.pictureHalfWidth(), 207.5f);
+    EXPECT_FLOAT_EQ(sprite.pictureHalfHeight(), 116.f);
+    EXPECT_EQ(sprite.plateIconRow(), 3);
+    c->dim = 2;
+    sprite.update(0);
+    EXPECT_EQ(sprite.pictureRow(), 2);
+    EXPECT_FLOAT_EQ(sprite.pictureHalfWidth(), 199.f);
+    EXPECT_FLOAT_EQ(sprite.pictureHalfHeight(), 110.5f);
+    EXPECT_EQ(sprite.plateIconRow(), 2);
+}
+
+TEST_F(MapCitySpriteTest, PicturesByAppearance)
+{
+    struct Case {
+        int appearance, id;
+        int row;
+        float halfW, halfH;
+        float dx, dy;
+        int details, atlas;
+    };
+    const Case cases[] = {
+        {200, 3, 4, 121, 76, 0, 0, 1, 0},        {208, 3, 12, 118, 80.5f, 0, 0, 1, 0},
+        {211, 3, 16, 65.5f, 46, 36, 36, 1, 1},   {215, 3, 20, 67, 49, 36, 36, 1, 1},
+        {214, 3, 19, 63.5f, 51, 0, 0, 1, 1},     {305, 3, 29, 169.5f, 127, 0, 0, 0, 1},
+        {306, 3, 31, 217, 226, 108, -100, 0, 2}, {999, 3, 0, 256, 256, 0, 0, 1, 2},
+        {100, 3, 13, 95, 116.5f, 0, 0, 0, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.appearance);
+        CCity* c = city(k.id);
+        c->Appearance = k.appearance;
+        CMapCitySprite sprite(c);
+        sprite.update(0);
+        float x = 0, y = 0;
+        sprite.getMapPosition(x, y);
+        EXPECT_EQ(sprite.pictureRow(), k.row);
+        EXPECT_FLOAT_EQ(sprite.pictureHalfWidth(), k.halfW);
+        EXPECT_FLOAT_EQ(sprite.pictureHalfHeight(), k.halfH);
+        EXPECT_FLOAT_EQ(x, c->PosX * 36.f + k.dx);
+        EXPECT_FLOAT_EQ(y, c->PosY * 36.f + k.dy);
+        EXPECT_EQ(sprite.detailsShown(), k.details);
+        EXPECT_EQ(sprite.atlasIndex(), k.atlas);
+    }
+}
+
+TEST_F(MapCitySpriteTest, DisastersThenVisitorsInARowOfThirtyPixelIcons)
+{
+    CCity* c = city(4);
+    c->disaster[2] = 1;
+    c->disaster[7] = 1;
+    visit(8, c);
+    CMapCitySprite sprite(c);
+    sprite.update(0);
+    float x = 0, y = 0;
+    sprite.getMapPosition(x, y);
+    ASSERT_EQ(sprite.statusIcons().size(), 3u);
+    EXPECT_FLOAT_EQ(sprite.statusIcons()[0].first, x - 45);
+    EXPECT_FLOAT_EQ(sprite.statusIcons()[1].first, x - 15);
+    EXPECT_FLOAT_EQ(sprite.statusIcons()[2].first, x + 15);
+    EXPECT_EQ(sprite.statusIcons()[0].second, 2);
+    EXPECT_EQ(sprite.statusIcons()[1].second, 7);
+    EXPECT_EQ(sprite.statusIcons()[2].second, 12);
+}
+
+TEST_F(MapCitySpriteTest, VisitorsOfOneIconRowAndThePlagueShowOneIconEach)
+{
+    struct Case {
+        bool plague, flag5;
+        std::vector<int> kinds;
+        std::vector<int> rows;
+    };
+    const Case cases[] = {
+        {false, false, {7, 12}, {12}},     {true, true, {}, {5}},  {true, false, {}, {5}},
+        {false, false, {29, 0}, {11, 16}}, {false, false, {}, {}},
+    };
+    for (const Case& k : cases) {
+        CCity* c = city(5);
+        c->pestilence = k.plague;
+        c->disaster[5] = k.flag5;
+        for (int kind : k.kinds)
+            visit(kind, c);
+        CMapCitySprite sprite(c);
+        sprite.update(0);
+        std::vector<int> rows;
+        for (const auto& icon : sprite.statusIcons())
+            rows.push_back(icon.second);
+        EXPECT_EQ(rows, k.rows);
+        for (int kind : k.kinds)
+            visit(kind, nullptr);
+    }
+    EXPECT_EQ(npcVisitorIconRow(30), -1);
+    EXPECT_EQ(npcVisitorIconRow(-1), -1);
+}
+
+TEST_F(MapCitySpriteTest, OnlyCitiesWithDetailsRegisterTheirBodyAndFlag)
+{
+    CCity* plain = city(2);
+    CCity* alone = city(6);
+    alone->Appearance = 305;
+    CMapCitySpriteList* list = CMapCitySpriteList::getInstance();
+    list->createAll();
+    list->update(0);
+    EXPECT_EQ(list->drawnCount(), kCityCount);
+    const CMapCitySprite* a = list->findAt(alone->PosX * 36.f, alone->PosY * 36.f);
+    const CMapCitySprite* p = list->findAt(plain->PosX * 36.f, plain->PosY * 36.f);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(hotSpotsOf(a), 0);
+    EXPECT_EQ(hotSpotsOf(p), 2);
+}
+
+TEST_F(MapCitySpriteTest, WithoutContentSwitchZeroTheExtraCitiesShowOnlyTheirPictures)
+{
+    CCampManager* camps = CCampManager::getInstance();
+    const bool was = camps->isDlcEnabled(0);
+    CCity* extra = addExtraCity(108, 30, 5);
+    camps->setDlcBit(0, false);
+    auto off = std::make_unique<CMapCitySprite>(extra);
+    camps->setDlcBit(0, true);
+    auto on = std::make_unique<CMapCitySprite>(extra);
+    camps->setDlcBit(0, was);
+    EXPECT_EQ(off->detailsShown(), 0);
+    EXPECT_EQ(on->detailsShown(), 1);
+}
+
+TEST_F(MapCitySpriteTest, TheBodyAreaHoldsItsEdgesAndNothingBeyond)
+{
+    CMapCitySpriteList* list = CMapCitySpriteList::getInstance();
+    list->createAll();
+    // The last city of the ring has no neighbour to its right.
+    const float x = city(6)->PosX * 36.f, y = city(6)->PosY * 36.f;
+    ASSERT_EQ(list->sprites().back()->getCity(), city(6));
+    EXPECT_EQ(list->findAt(x + 100, y), list->sprites().back());
+    EXPECT_EQ(list->findAt(x, y - 100), list->sprites().back());
+    EXPECT_EQ(list->findAt(x + 100.5f, y), nullptr);
+}
+
+TEST_F(MapCitySpriteTest, ACampsCityCarriesItsFlagAndThePlayersCitiesTheirMarks)
+{
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_EQ(player, camp(0));
+    CCity* second = city(2);
+    second->getPolicy().depute = 0;
+    CMapCitySprite capitalSprite(city(1));
+    CMapCitySprite secondSprite(second);
+    CMapCitySprite enemySprite(city(3));
+    for (CMapCitySprite* s : {&capitalSprite, &secondSprite, &enemySprite})
+        s->update(0);
+    EXPECT_FALSE(secondSprite.flag().text().empty());
+    EXPECT_FALSE(enemySprite.flag().text().empty());
+    EXPECT_NE(secondSprite.flag().flagTexture(), nullptr);
+    EXPECT_TRUE(secondSprite.notDelegatedShown());
+    EXPECT_FALSE(capitalSprite.notDelegatedShown());
+    EXPECT_FALSE(enemySprite.notDelegatedShown());
+    EXPECT_TRUE(secondSprite.badgeShown());
+    EXPECT_FALSE(enemySprite.badgeShown());
+    second->getPolicy().depute = 1;
+    secondSprite.update(0);
+    EXPECT_FALSE(secondSprite.notDelegatedShown());
+
+    second->setCamp(nullptr);
+    secondSprite.update(0);
+    EXPECT_TRUE(secondSprite.flag().text().empty());
+    EXPECT_FALSE(secondSprite.badgeShown());
+    second->setCamp(player);
+}
+
+TEST_F(MapCitySpriteTest, AnEmptyExtraCityIsNamedAsEmpty)
+{
+    CCity* extra = addExtraCity(110, 30, 5);
+    extra->markEmpty();
+    CMapCitySprite sprite(extra);
+    const std::string name = sprite.getDisplayName();
+    EXPECT_NE(name.find('('), std::string::npos);
+    EXPECT_EQ(name.back(), ')');
+    extra->markOccupied();
+    EXPECT_EQ(sprite.getDisplayName().find('('), std::string::npos);
+}
+
+} // namespace
