@@ -47,6 +47,18 @@ void WorldFixture::SetUp()
     CCampManager* camps = CCampManager::getInstance();
     camps->clearAll();
     CCampRelationManager::getInstance()->clear();
+    // Generals an earlier test left in play (a whole campaign, say) would keep pointing at the cities and
+    // camps removed here: take them out of play so no rule of this test finds them.
+    // The system units stay: the start-up tables place them once per process.
+    auto& slots = CGeneralManager::getInstance()->getSlots();
+    for (int id = 0; id < CGeneral::kFirstSystemId; ++id) {
+        CGeneral*& g = slots[static_cast<std::size_t>(id)];
+        if (!g)
+            continue;
+        g->city = nullptr;
+        g->camp = nullptr;
+        g = nullptr;
+    }
     CCityManager* cities = CCityManager::getInstance();
     cities->removeAllCities();
     for (int id = 1; id <= kCityCount; ++id)
