@@ -41,7 +41,9 @@ template <class List> void fillRows(List* list, std::vector<void*> rows)
     TGameListItems record;
     record.items = &rows;
     record.limit = 1;
-    record.sort = true;
+    // The rows are ability and skill indices, not generals: the element table has nothing to sort them by,
+    // and they stand in index order already.
+    record.sort = false;
     list->setItems(record);
     list->setTouchEnabled(false);
 }
@@ -83,6 +85,8 @@ bool CGeneralPopInfoUI::init()
     m_skills = CSkillListVertical2::create(0, 0, int(s.width), int(s.height), this, skillHolder);
     if (m_abilities == nullptr || m_skills == nullptr)
         nodes.fail("the row lists cannot be made");
+    abilityHolder->addChild(m_abilities);
+    skillHolder->addChild(m_skills);
     m_abilities->setScrollBarShown(false);
     m_skills->setScrollBarShown(false);
     std::iota(m_abilityRows.begin(), m_abilityRows.end(), 0);

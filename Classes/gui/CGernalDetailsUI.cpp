@@ -171,12 +171,14 @@ void CGernalDetailsUI::buildRowLists()
     m_attributeCaption = nodes.as<ui::Text>(nodes.child(attributes, kAttributeCaption, "2000.200.2165"), 0,
                                             "2000.200.2165.0");
     m_skillCaption = nodes.as<ui::Text>(nodes.child(skills, kSkillCaption, "2000.201.959"), 0, "2000.201.959.0");
-    m_abilities = CAbilityListVertical::create(0, 0, 940, 735, this,
-                                               nodes.child(attributes, kAttributeHolder, "2000.200.941"));
-    m_skills = CSkillListVertical2::create(0, 0, 940, 735, this, nodes.child(skills, kSkillHolder, "2000.201.371"));
+    Node* abilityHolder = nodes.child(attributes, kAttributeHolder, "2000.200.941");
+    Node* skillHolder = nodes.child(skills, kSkillHolder, "2000.201.371");
+    m_abilities = CAbilityListVertical::create(0, 0, 940, 735, this, abilityHolder);
+    m_skills = CSkillListVertical2::create(0, 0, 940, 735, this, skillHolder);
     if (m_abilities == nullptr || m_skills == nullptr)
         nodes.fail("the row lists cannot be made");
-    m_abilities->setLocalZOrder(1);
+    abilityHolder->addChild(m_abilities, 1);
+    skillHolder->addChild(m_skills);
     for (int tag : {kAbilityPopButton, kSkillPopButton}) {
         Node* page = tag == kAbilityPopButton ? attributes : skills;
         auto* button = nodes.as<ui::Button>(page, tag, tagPath(tag == kAbilityPopButton ? "2000.200" : "2000.201", tag));
@@ -319,7 +321,8 @@ void CGernalDetailsUI::showAttributeGroup(int n)
     for (int& row : m_attributeRows)
         items.push_back(&row);
     m_abilities->setUserData(m_general);
-    CGameListVertical2::fillGameList(m_abilities, &items, 1, nullptr, nullptr, true);
+    // Index rows stay in the group's order; the element table's sort knows only generals.
+    CGameListVertical2::fillGameList(m_abilities, &items, 1, nullptr, nullptr, false);
 }
 
 void CGernalDetailsUI::showSkillGroup(int n)
@@ -336,7 +339,7 @@ void CGernalDetailsUI::showSkillGroup(int n)
     for (int& row : m_skillRows)
         items.push_back(&row);
     m_skills->setGeneral(m_general);
-    CGameListVertical2::fillGameList(m_skills, &items, 1, nullptr, nullptr, true);
+    CGameListVertical2::fillGameList(m_skills, &items, 1, nullptr, nullptr, false);
 }
 
 void CGernalDetailsUI::onCloseButton(Ref*)

@@ -103,7 +103,7 @@ protected:
     }
     CGeneral* relative(int id, int state, int birth)
     {
-        CGeneral* g = CGeneralManager::getInstance()->getGeneral(id);
+        CGeneral* g = general(id);
         g->reset();
         g->personalstate = state;
         g->birth = birth;
@@ -126,7 +126,7 @@ TEST_F(GeneralDetailsTest, OpensBrowsesKeepingThePageAndCloses)
     screen->showGeneral({leader(0), officer(1)}, leader(0), true);
     EXPECT_TRUE(screen->isVisible());
     ASSERT_GT(openScreenCount(), 0);
-    EXPECT_EQ(openScreenAt(openScreenCount() - 1)->screen, screen);
+    EXPECT_EQ(topOpenScreen()->screen, screen);
     EXPECT_EQ(screen->shownPage(), 0);
     EXPECT_EQ(screen->generalList()->getItemCount(), 2);
     EXPECT_EQ(screen->generalList()->getSelectedItem(0), leader(0));
@@ -190,14 +190,14 @@ TEST_F(GeneralDetailsTest, PopUpListsEveryRowInOrderAndRightClickClosesIt)
     EXPECT_EQ(rowsOf(pop->skillList()).back(), 18);
     EXPECT_FALSE(pop->page(0)->isVisible());
     EXPECT_FALSE(pop->specialSkillBox()->isVisible());
-    EXPECT_EQ(openScreenAt(openScreenCount() - 1)->screen, pop);
+    EXPECT_EQ(topOpenScreen()->screen, pop);
 
     pop->onMouseRightUp(nullptr, 0);
     EXPECT_FALSE(pop->isVisible());
     EXPECT_EQ(pop->getGeneral(), nullptr);
     EXPECT_EQ(pop->abilityList()->getItemCount(), 0);
     EXPECT_EQ(pop->skillList()->getItemCount(), 0);
-    EXPECT_EQ(openScreenAt(openScreenCount() - 1)->screen, screen);
+    EXPECT_EQ(topOpenScreen()->screen, screen);
 }
 
 TEST_F(GeneralDetailsTest, FamilySlotsShowThreeSpousesTheDeadLastAndNoUnborn)
@@ -308,7 +308,7 @@ TEST_F(GeneralDetailsTest, ListPortraitsAndProposalDetailsOpenTheInspector)
     ASSERT_TRUE(CGeneralListVertical::detailsOpener);
     CGeneralListVertical::detailsOpener({officer(1), officer(2)}, officer(2), 0);
     EXPECT_TRUE(screen->isVisible());
-    EXPECT_EQ(screen->getUserData(), officer(2));
+    EXPECT_EQ(screen->getGeneral(), officer(2));
     EXPECT_FALSE(screen->changeAllowed());
     screen->close();
 
@@ -323,7 +323,7 @@ TEST_F(GeneralDetailsTest, ListPortraitsAndProposalDetailsOpenTheInspector)
     box->pressButton(CQueryMissionUI::kExtraTag);
     EXPECT_EQ(details, 1);
     EXPECT_TRUE(screen->isVisible());
-    EXPECT_EQ(screen->getUserData(), officer(4));
+    EXPECT_EQ(screen->getGeneral(), officer(4));
     box->closeQuery();
     removeCampaignWindowScreens();
     EXPECT_FALSE(CGeneralListVertical::detailsOpener);
