@@ -111,7 +111,7 @@ int uniqueMarkerStyle(int level)
 std::string emptySlotPicture(int slot, int mainWeaponType)
 {
     const int picture = slot == 0 ? 979 + mainWeaponType : 995 + slot;
-    return "res/itemicon/" + std::to_string(picture) + ".jpg";
+    return "itemicon/" + std::to_string(picture) + ".jpg";
 }
 
 bool setBonusRowLit(int row, int piecesWorn)

@@ -6,6 +6,7 @@ office class and sex. The standard large portraits are the camp leaders' and pic
 others.
 """
 
+from jpeg import encode_jpeg
 from pictures import CAMP_COLOURS, qmx
 from png import labelled
 
@@ -31,7 +32,14 @@ def portrait_info_rows(world):
     return [four, one]
 
 
+# The empty equipment slots' pictures: the weapon slot's by main weapon type (979 + type), the other slots'
+# 996..1000, and the one the general lists show for an empty weapon slot (989).
+EMPTY_SLOTS = [(979 + t, "W%d" % t) for t in range(10)] + [(989, "W")] + [(995 + s, "S%d" % s) for s in range(1, 6)]
+
+
 def write_all(out, world):
+    for picture, caption in EMPTY_SLOTS:
+        out.write_bytes("res/itemicon/%d.jpg" % picture, encode_jpeg(labelled(96, 96, caption, (52, 48, 44, 255))))
     key = world["meta"]["scrambleKey"]
     leaders = {c["leader"] for c in world["camps"]}
     out.write_bytes("res/generalportrait/0.png", labelled(*LARGE, "?", (90, 90, 96, 255)).png())

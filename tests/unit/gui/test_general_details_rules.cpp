@@ -173,8 +173,8 @@ TEST(DetailsFamily, SpousesInStateOrderWithoutTheRemovedAndTheUnborn)
 
 TEST(DetailsEquipment, SlotPicturesMarkersAndLitRows)
 {
-    EXPECT_EQ(gernaldetails::emptySlotPicture(0, 4), "res/itemicon/983.jpg");
-    EXPECT_EQ(gernaldetails::emptySlotPicture(3, 4), "res/itemicon/998.jpg");
+    EXPECT_EQ(gernaldetails::emptySlotPicture(0, 4), "itemicon/983.jpg");
+    EXPECT_EQ(gernaldetails::emptySlotPicture(3, 4), "itemicon/998.jpg");
     EXPECT_EQ(gernaldetails::uniqueMarkerStyle(10), 73);
     EXPECT_EQ(gernaldetails::uniqueMarkerStyle(11), 72);
     EXPECT_EQ(gernaldetails::uniqueMarkerStyle(12), 202);
