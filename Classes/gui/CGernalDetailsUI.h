@@ -60,6 +60,8 @@ public:
     void close();
 
     // ---- profile, family, relations
+    // The layout of the platform's language, set when the screen is built.
+    void applyPlatformLanguage(int language);
     void onFamilyButton(cocos2d::Ref* sender);
     void onRelationButton(cocos2d::Ref* sender);
     // ---- equipment

@@ -96,9 +96,7 @@ void CGernalDetailsUI::buildFamilyPages()
     for (int tag = 50; tag <= 52; ++tag)
         nodes.as<ui::Button>(m_profileInner, tag, "2000.205.1.1." + std::to_string(tag))
             ->addClickEventListener([this](Ref* sender) { onFamilyButton(sender); });
-    if (CPlatformSdk::getInstance()->getLanguageId() == kLanguageOneSpouse)
-        for (int tag : {10, 21, 22, 50})
-            m_profileInner->getChildByTag(tag)->setVisible(false);
+    applyPlatformLanguage(CPlatformSdk::getInstance()->getLanguageId());
     for (int k = 0; k < 3; ++k)
         m_biography[std::size_t(k)] =
             nodes.as<ui::Widget>(m_pages[kBiographyPage], k, "2000.207." + std::to_string(k));
@@ -122,6 +120,15 @@ void CGernalDetailsUI::buildRelationSlots()
     for (int tag = 50; tag <= 54; ++tag)
         nodes.as<ui::Button>(m_relationInner, tag, "2000.206.1.1." + std::to_string(tag))
             ->addClickEventListener([this](Ref* sender) { onRelationButton(sender); });
+}
+
+void CGernalDetailsUI::applyPlatformLanguage(int language)
+{
+    // That language names one spouse only: its second and third spouse slots, the spouse table and the
+    // profile row of column 34 are not shown.
+    if (language == kLanguageOneSpouse)
+        for (int tag : {10, 21, 22, 50})
+            m_profileInner->getChildByTag(tag)->setVisible(false);
 }
 
 Node* CGernalDetailsUI::familyButton(int tag) const

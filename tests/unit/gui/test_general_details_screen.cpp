@@ -8,6 +8,9 @@
 #include "HeadlessDirector.h"
 #include "WorldFixture.h"
 #include "bigmap/CPublicLayer.h"
+#include "common/LanguageManager.h"
+#include "general/CGameItemManager.h"
+#include "general/EquipmentTables.h"
 #include "game/CTurnBased.h"
 #include "game/DayEvents.h"
 #include "general/CGameItem.h"
@@ -30,6 +33,7 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 
+#include "2d/CCLabel.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIImageView.h"
@@ -327,6 +331,98 @@ TEST_F(GeneralDetailsTest, ListPortraitsAndProposalDetailsOpenTheInspector)
     box->closeQuery();
     removeCampaignWindowScreens();
     EXPECT_FALSE(CGeneralListVertical::detailsOpener);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GeneralDetailsTest, LanguageSixShowsOneSpouseSlotAndNoTable)
+{
+    screen->showGeneral({leader(0)}, leader(0), true);
+    screen->selectPage(5);
+    screen->applyPlatformLanguage(6);
+    EXPECT_TRUE(screen->familySlot(0)->isVisible());
+    EXPECT_FALSE(screen->familySlot(1)->isVisible());
+    EXPECT_FALSE(screen->familySlot(2)->isVisible());
+    EXPECT_FALSE(screen->familyButton(50)->isVisible());
+    EXPECT_TRUE(screen->familyButton(51)->isVisible());
+    for (Node* n : {screen->familySlot(1), screen->familySlot(2), screen->familyButton(50)})
+        n->setVisible(true);
+}
+
+TEST_F(GeneralDetailsTest, TheFamilyTreeButtonNumbersTheClanOnlyWithAFounder)
+{
+    std::vector<CGeneral*> opened;
+    CGernalDetailsUI::familyTreeOpener = [&](CGeneral* g) { opened.push_back(g); };
+    CGeneral* son = relative(9720, CGeneral::kServing, 180);
+    leader(0)->ancestors = nullptr;
+    screen->showGeneral({leader(0)}, leader(0), true);
+    screen->onFamilyButton(screen->familyButton(52));
+    EXPECT_TRUE(opened.empty());
+    leader(0)->ancestors = leader(0);
+    son->ancestors = leader(0);
+    leader(0)->child = {son};
+    son->child = {leader(0)}; // a cycle the stage data may hold
+    screen->onFamilyButton(screen->familyButton(52));
+    EXPECT_EQ(opened, std::vector<CGeneral*>{leader(0)});
+    leader(0)->ancestors = nullptr;
+    son->child.clear();
+}
+
+TEST_F(GeneralDetailsTest, ACreatedGeneralWithAFatherShowsTheParentLine)
+{
+    CGeneral* father = leader(1);
+    CGeneral* made = relative(3100, CGeneral::kServing, 180);
+    made->father = father;
+    made->sex = 1;
+    CLanguageManager* language = CLanguageManager::getInstance();
+    const std::string shipped = std::string("5301:") + language->getText(5301) + "\n5302:" + language->getText(5302) + "\n";
+    language->mainTable().addRecords("5301:Daughter of %s.\n5302:Son of %s.\n");
+    screen->showGeneral({made}, made, true);
+    screen->selectPage(7);
+    char name[256] = "";
+    const std::string expected = std::string("Son of ") + father->getFullName(name, sizeof name) + ".";
+    auto* label = dynamic_cast<Label*>(screen->pageNode(7)->getChildByTag(2)->getChildByTag(99));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), expected);
+    // A format with more conversions than arguments stays bounded and never reads past them.
+    CLanguageManager::getInstance()->mainTable().addRecords("5302:%s %s %s %d %n\n");
+    screen->refreshPages();
+    EXPECT_LT(label->getString().size(), 512u);
+    language->mainTable().addRecords(shipped);
+    made->father = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GeneralDetailsTest, TheEquipmentSkillShowsOnlyWithContentFiveAndAWholeSet)
+{
+    TEquipmentTables& tables = CGameItemManager::getInstance()->getEquipmentTables();
+    const TEquipmentTables saved = tables;
+    TEquipSkillInfo skill;
+    skill.id = 7;
+    skill.setItems = {900, 902, 903, 905};
+    tables.equipSkills[7] = skill;
+    for (int slot : {0, 2, 3, 5})
+        equip(leader(0), slot, 5, false)->equiplevel = 1;
+    CCampManager* camps = CCampManager::getInstance();
+    camps->setDlcBit(5, false);
+    screen->showGeneral({leader(0)}, leader(0), true);
+    EXPECT_FALSE(screen->equipSkillBlock()->isVisible());
+    camps->setDlcBit(5, true);
+    screen->refreshPages();
+    EXPECT_TRUE(screen->equipSkillBlock()->isVisible());
+    // Level 1 rows light with all four set pieces at level 1 or above; levels 2 and 3 stay dim.
+    EXPECT_EQ(screen->equipLevelRow(0)->getOpacity(), 255);
+    EXPECT_LT(screen->equipLevelRow(1)->getOpacity(), 255);
+    // An empty slot's panel hides the block.
+    screen->onEquipSlotClicked(screen->slotIcon(1));
+    EXPECT_FALSE(screen->equipSkillBlock()->isVisible());
+    camps->setDlcBit(5, false);
+    tables = saved;
 }
 
 } // namespace
