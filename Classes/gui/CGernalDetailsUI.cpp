@@ -168,8 +168,8 @@ void CGernalDetailsUI::buildRowLists()
     }
     m_attributeScroll = nodes.as<ui::ScrollView>(attributes, kScroll, "2000.200.2000");
     m_skillScroll = nodes.as<ui::ScrollView>(skills, kScroll, "2000.201.2000");
-    m_attributeCaption = nodes.as<ui::Text>(nodes.child(attributes, kAttributeCaption, "2000.200.2165"), 0,
-                                            "2000.200.2165.0");
+    m_attributeCaption =
+        nodes.as<ui::Text>(nodes.child(attributes, kAttributeCaption, "2000.200.2165"), 0, "2000.200.2165.0");
     m_skillCaption = nodes.as<ui::Text>(nodes.child(skills, kSkillCaption, "2000.201.959"), 0, "2000.201.959.0");
     Node* abilityHolder = nodes.child(attributes, kAttributeHolder, "2000.200.941");
     Node* skillHolder = nodes.child(skills, kSkillHolder, "2000.201.371");
@@ -181,7 +181,8 @@ void CGernalDetailsUI::buildRowLists()
     skillHolder->addChild(m_skills);
     for (int tag : {kAbilityPopButton, kSkillPopButton}) {
         Node* page = tag == kAbilityPopButton ? attributes : skills;
-        auto* button = nodes.as<ui::Button>(page, tag, tagPath(tag == kAbilityPopButton ? "2000.200" : "2000.201", tag));
+        auto* button =
+            nodes.as<ui::Button>(page, tag, tagPath(tag == kAbilityPopButton ? "2000.200" : "2000.201", tag));
         button->addClickEventListener([this, tag](Ref*) {
             SoundManager::getInstance()->playUISound(0);
             CGeneralPopInfoUI::getInstance()->show(m_general, tag == kAbilityPopButton ? 0 : 1);
@@ -332,7 +333,8 @@ void CGernalDetailsUI::showSkillGroup(int n)
     setTabs(m_skillTabs, n);
     m_skillCaption->setString(CLanguageManager::getInstance()->getText(gernaldetails::skillGroupCaption(n)));
     const bool special = n == 2 && m_general != nullptr && m_general->specialskill > 0;
-    const bool equipment = n == 3 && m_general != nullptr && CGameItemManager::getInstance()->getWeaponEquipSkill(m_general) != nullptr;
+    const bool equipment =
+        n == 3 && m_general != nullptr && CGameItemManager::getInstance()->getWeaponEquipSkill(m_general) != nullptr;
     if (n < 2 || special || equipment)
         m_skillRows = gernaldetails::skillGroup(n);
     std::vector<void*> items;

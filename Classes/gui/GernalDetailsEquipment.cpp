@@ -223,7 +223,8 @@ void CGernalDetailsUI::fillItemRows(const CGameItem* item)
         m_bonusNames[std::size_t(j)]->setString(
             has ? getColumnCaption(kFirstAbilityColumn + item->ability[j], name, int(sizeof name)) : kDash);
         if (has)
-            formatText(value, sizeof value, "<codelist><code  ts=\"18\" >+%d</code></codelist>", item->getAbilityBonus(j));
+            formatText(value, sizeof value, "<codelist><code  ts=\"18\" >+%d</code></codelist>",
+                       item->getAbilityBonus(j));
         else
             formatText(value, sizeof value, "<codelist><code  ts=\"4\" >%s</code></codelist>", kDash);
         m_bonusValues[std::size_t(j)]->setMarkup(value);
@@ -234,7 +235,8 @@ void CGernalDetailsUI::fillItemRows(const CGameItem* item)
             ->setString(skill ? getColumnCaption(kFirstSkillColumn + item->skill[k], name, int(sizeof name)) : kDash);
         fitPanelToChild(m_skillRowImages[std::size_t(k)], 150.f, 8.f);
         const bool effect = item != nullptr && item->effect[k] >= 1;
-        textOf(m_effectRowImages[std::size_t(k)])->setString(effect ? item->getEffectText(k, name, sizeof name) : kDash);
+        textOf(m_effectRowImages[std::size_t(k)])
+            ->setString(effect ? item->getEffectText(k, name, sizeof name) : kDash);
         fitPanelToChild(m_effectRowImages[std::size_t(k)], 200.f, 8.f);
     }
 }

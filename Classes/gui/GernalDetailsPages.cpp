@@ -98,8 +98,7 @@ void CGernalDetailsUI::buildFamilyPages()
             ->addClickEventListener([this](Ref* sender) { onFamilyButton(sender); });
     applyPlatformLanguage(CPlatformSdk::getInstance()->getLanguageId());
     for (int k = 0; k < 3; ++k)
-        m_biography[std::size_t(k)] =
-            nodes.as<ui::Widget>(m_pages[kBiographyPage], k, "2000.207." + std::to_string(k));
+        m_biography[std::size_t(k)] = nodes.as<ui::Widget>(m_pages[kBiographyPage], k, "2000.207." + std::to_string(k));
 }
 
 void CGernalDetailsUI::buildRelationSlots()

@@ -131,7 +131,7 @@ int profileColumn(int row)
 
 const std::vector<TInfoRow>& informationRows()
 {
-    static const std::vector<TInfoRow> rows = {{0, 6},  {1, 11}, {2, 13}, {3, 17}, {4, 42},  {5, 41},
+    static const std::vector<TInfoRow> rows = {{0, 6},  {1, 11}, {2, 13}, {3, 17}, {4, 42},   {5, 41},
                                                {6, 18}, {7, 12}, {8, 14}, {9, 44}, {741, 125}};
     return rows;
 }

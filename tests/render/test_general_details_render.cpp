@@ -67,10 +67,7 @@ protected:
         StyleTables::get().clear();
         WorldFixture::TearDown();
     }
-    Image* render(const char* name)
-    {
-        return renderharness::renderScene(s, name);
-    }
+    Image* render(const char* name) { return renderharness::renderScene(s, name); }
     SetInfo settingsWas;
     Scene* s = nullptr;
     CGernalDetailsUI* screen = nullptr;

@@ -34,7 +34,8 @@ TEST(GradeFrames, LevelFrameImageFollowsTheGradeTableOrder)
     // The value form and the index form agree on each band.
     const std::pair<int, int> bands[] = {{59, 0}, {60, 1}, {79, 5}, {85, 2}, {95, 3}, {150, 4}};
     for (auto [value, index] : bands)
-        EXPECT_STREQ(getAbilityGradePicture(value, buffer, sizeof buffer), getLevelFrameImage(index, buffer, sizeof buffer));
+        EXPECT_STREQ(getAbilityGradePicture(value, buffer, sizeof buffer),
+                     getLevelFrameImage(index, buffer, sizeof buffer));
 }
 
 // The clan of the fixture: founder 1; his son 2 and daughter 3; 2's son 4 and daughter 5; 3 married out, so
@@ -147,8 +148,8 @@ TEST(DetailsFamily, SpousesInStateOrderWithoutTheRemovedAndTheUnborn)
 {
     CGeneralManager* manager = CGeneralManager::getInstance();
     std::vector<CGeneral*> g;
-    const int states[] = {CGeneral::kDead, CGeneral::kChild, CGeneral::kNotInPlay, CGeneral::kServing, CGeneral::kFree,
-                          CGeneral::kServing};
+    const int states[] = {CGeneral::kDead,    CGeneral::kChild, CGeneral::kNotInPlay,
+                          CGeneral::kServing, CGeneral::kFree,  CGeneral::kServing};
     for (int k = 0; k < 6; ++k) {
         CGeneral* s = manager->getPooledGeneral(9600 + k);
         s->reset();
@@ -182,7 +183,8 @@ TEST(DetailsEquipment, SlotPicturesMarkersAndLitRows)
         int pieces;
         bool first, second;
     };
-    for (SetCase c : {SetCase{1, false, false}, SetCase{2, true, false}, SetCase{3, true, false}, SetCase{4, true, true}}) {
+    for (SetCase c :
+         {SetCase{1, false, false}, SetCase{2, true, false}, SetCase{3, true, false}, SetCase{4, true, true}}) {
         EXPECT_EQ(gernaldetails::setBonusRowLit(0, c.pieces), c.first) << c.pieces;
         EXPECT_EQ(gernaldetails::setBonusRowLit(1, c.pieces), c.second) << c.pieces;
     }
@@ -190,8 +192,8 @@ TEST(DetailsEquipment, SlotPicturesMarkersAndLitRows)
         int slotsAtLevel;
         bool allLevelled, lit;
     };
-    for (LevelCase c : {LevelCase{4, true, true}, LevelCase{3, true, false}, LevelCase{4, false, false},
-                        LevelCase{0, true, false}})
+    for (LevelCase c :
+         {LevelCase{4, true, true}, LevelCase{3, true, false}, LevelCase{4, false, false}, LevelCase{0, true, false}})
         EXPECT_EQ(gernaldetails::equipLevelRowLit(c.slotsAtLevel, c.allLevelled), c.lit) << c.slotsAtLevel;
 }
 
@@ -209,7 +211,8 @@ class PortraitTreeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        root = fs::temp_directory_path() / ("varkelm_portraits_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        root = fs::temp_directory_path() /
+               ("varkelm_portraits_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         fs::remove_all(root);
         context.officialStage = false;
         context.writablePath = (root / "w").string() + "/";

@@ -318,10 +318,12 @@ TEST_F(GeneralDetailsTest, ListPortraitsAndProposalDetailsOpenTheInspector)
 
     CQueryMissionUI* box = CQueryMissionUI::getInstance();
     int details = 0;
-    dayevents::proposalScreen().ask(officer(4), "Will you take him in?", [](int) {}, [&] {
-        ++details;
-        dayevents::proposalScreen().showGeneralDetails(officer(4));
-    });
+    dayevents::proposalScreen().ask(
+        officer(4), "Will you take him in?", [](int) {},
+        [&] {
+            ++details;
+            dayevents::proposalScreen().showGeneralDetails(officer(4));
+        });
     ASSERT_NE(box->button(CQueryMissionUI::kExtraTag), nullptr);
     EXPECT_TRUE(box->button(CQueryMissionUI::kExtraTag)->isVisible());
     box->pressButton(CQueryMissionUI::kExtraTag);
@@ -377,7 +379,8 @@ TEST_F(GeneralDetailsTest, ACreatedGeneralWithAFatherShowsTheParentLine)
     made->father = father;
     made->sex = 1;
     CLanguageManager* language = CLanguageManager::getInstance();
-    const std::string shipped = std::string("5301:") + language->getText(5301) + "\n5302:" + language->getText(5302) + "\n";
+    const std::string shipped =
+        std::string("5301:") + language->getText(5301) + "\n5302:" + language->getText(5302) + "\n";
     language->mainTable().addRecords("5301:Daughter of %s.\n5302:Son of %s.\n");
     screen->showGeneral({made}, made, true);
     screen->selectPage(7);
