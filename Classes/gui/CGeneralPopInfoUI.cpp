@@ -52,9 +52,13 @@ template <class List> void fillRows(List* list, std::vector<void*> rows)
 
 CGeneralPopInfoUI* CGeneralPopInfoUI::getInstance()
 {
-    return screenSingleton(
+    CGeneralPopInfoUI* screen = screenSingleton(
         s_instance, [] { return new (std::nothrow) CGeneralPopInfoUI(); },
-        [](CGeneralPopInfoUI* screen) { return screen->init(); });
+        [](CGeneralPopInfoUI* made) { return made->init(); });
+    // Every caller uses the screen at once: one that cannot be built stops the program here, not in a caller.
+    if (screen == nullptr)
+        RequiredNodes(kScreenFile).fail("the screen cannot be built");
+    return screen;
 }
 
 bool CGeneralPopInfoUI::init()

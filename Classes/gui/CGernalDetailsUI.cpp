@@ -76,9 +76,13 @@ std::function<void(CGeneral*, int, std::function<void()>)> CGernalDetailsUI::equ
 
 CGernalDetailsUI* CGernalDetailsUI::getInstance()
 {
-    return screenSingleton(
+    CGernalDetailsUI* screen = screenSingleton(
         s_instance, [] { return new (std::nothrow) CGernalDetailsUI(); },
-        [](CGernalDetailsUI* screen) { return screen->init(); });
+        [](CGernalDetailsUI* made) { return made->init(); });
+    // Every caller uses the screen at once: one that cannot be built stops the program here, not in a caller.
+    if (screen == nullptr)
+        RequiredNodes(kScreenFile).fail("the screen cannot be built");
+    return screen;
 }
 
 bool CGernalDetailsUI::init()

@@ -152,6 +152,12 @@ TEST_F(GeneralDetailsTest, OpensBrowsesKeepingThePageAndCloses)
     officer(1)->specialskill = 0;
     screen->showSkillGroup(2);
     EXPECT_TRUE(screen->skillRows().empty());
+    officer(1)->specialskill = 1;
+    screen->showSkillGroup(2);
+    EXPECT_EQ(screen->skillRows(), std::vector<int>{19});
+    screen->showSkillGroup(3);
+    EXPECT_TRUE(screen->skillRows().empty()) << "no equipment skill without a whole set";
+    officer(1)->specialskill = 0;
 
     screen->onCloseButton(nullptr);
     EXPECT_FALSE(screen->isVisible());
