@@ -27,6 +27,7 @@ import horserace  # noqa: E402
 import maincity  # noqa: E402
 import peopletables  # noqa: E402
 import pictures  # noqa: E402
+import portraits  # noqa: E402
 import sounds  # noqa: E402
 import stage  # noqa: E402
 import startup  # noqa: E402
@@ -54,6 +55,7 @@ def generate(root, with_sound=True):
     elementcolumns.write_all(out, texts)
     stage.write_all(out, world, texts)
     pictures.write_all(out, world)
+    portraits.write_all(out, world)
     maincity.write_all(out, pictures.Sheet)
     bigmap.write_all(out, world)
     cachesheets.write_all(out, world)
