@@ -99,9 +99,12 @@ TEST_F(CitySceneRender, SpringAndSummerShowTheCapitalWithTheSeasonsTint)
     const Color4B land = sceneColour(spring, 120, 540);
     EXPECT_GT(land.r + land.g + land.b, 150) << "landscape " << describe(land);
     EXPECT_FALSE(renderharness::near(land, kPatch, 20));
-    // A plate (the square's) is drawn over the picture.
-    const Color4B plate = sceneColour(spring, 860, 480);
-    EXPECT_TRUE(renderharness::near(plate, Color4B(96, 62, 34, 255), 30) || plate.r > 200) << describe(plate);
+    // The square's plate is drawn over the picture where the position file puts it for the capital's level.
+    Node* square = CCityScence::findTagged(scene->sceneRoot(), 2006);
+    ASSERT_NE(square, nullptr);
+    const Vec2 at = square->getParent()->convertToWorldSpace(square->getPosition() + Vec2(-64, 16));
+    const Color4B plate = pixelAt(spring, static_cast<int>(at.x), static_cast<int>(at.y));
+    EXPECT_TRUE(renderharness::near(plate, Color4B(96, 62, 34, 255), 12)) << "plate " << describe(plate);
     spring->release();
 
     Image* summer = shoot(5, "city_scene_summer");
