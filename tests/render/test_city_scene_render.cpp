@@ -37,17 +37,8 @@ class CitySceneRender : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        renderharness::prepareScreens();
-        loadStartupTables();
-        platform::LocalTime time;
-        time.year = 2000;
-        time.month = 1;
-        time.day = 1;
-        ASSERT_EQ(startStageGameAt("varkelm_first", kOfficialStage, time), kLoadDone);
-        CCampManager* camps = CCampManager::getInstance();
-        ASSERT_FALSE(camps->getCampsInPlay().empty());
-        camps->setPlayerCamp(camps->getCampsInPlay().front()->id, true);
-        capital = camps->getPlayerCamp()->getCapital();
+        ASSERT_TRUE(renderharness::startSampleCampaign());
+        capital = CCampManager::getInstance()->getPlayerCamp()->getCapital();
         ASSERT_NE(capital, nullptr);
         scene = std::make_unique<CCityScence>();
         scene->loadWalkerTable();
