@@ -19,6 +19,7 @@ import battlefields  # noqa: E402
 import battlemaps  # noqa: E402
 import bigmap  # noqa: E402
 import cachesheets  # noqa: E402
+import cityscene  # noqa: E402
 import duelmodels  # noqa: E402
 import elementcolumns  # noqa: E402
 import faces  # noqa: E402
@@ -59,6 +60,7 @@ def generate(root, with_sound=True):
     maincity.write_all(out, pictures.Sheet)
     bigmap.write_all(out, world)
     cachesheets.write_all(out, world)
+    cityscene.write_all(out, with_sound)
     tasks.write_all(out, texts)
     faces.write_all(out)
     duelmodels.write_all(out)
