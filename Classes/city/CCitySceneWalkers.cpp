@@ -28,6 +28,9 @@ void play(ActionTimeline* timeline, bool loop)
 void CCityScence::loadWalkerTable()
 {
     const std::string text = FileUtils::getInstance()->getStringFromFile(kWalkerTableFile);
+    // The shown scene's timelines call back into the walker records: they go before the records are replaced.
+    if (m_sceneRoot)
+        clearScene();
     std::string why;
     const WalkerTableRead read = readWalkerTable(text, m_walkers, &why);
     fatalFileError(read == WalkerTableRead::NotJson, kWalkerTableFile, why);
