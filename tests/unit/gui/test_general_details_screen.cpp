@@ -10,6 +10,7 @@
 #include "bigmap/CPublicLayer.h"
 #include "common/LanguageManager.h"
 #include "general/CGameItemManager.h"
+#include "general/CItemManager.h"
 #include "general/EquipmentTables.h"
 #include "game/CTurnBased.h"
 #include "game/DayEvents.h"
@@ -432,6 +433,40 @@ TEST_F(GeneralDetailsTest, TheEquipmentSkillShowsOnlyWithContentFiveAndAWholeSet
     EXPECT_FALSE(screen->equipSkillBlock()->isVisible());
     camps->setDlcBit(5, false);
     tables = saved;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GeneralDetailsTest, SetPiecesLightTheSetBonusRows)
+{
+    CItemManager* definitions = CItemManager::getInstance();
+    definitions->loadItems();
+    // The sample world's set 1: the weapon 4, the armour 26, the horse 34 and the gear 43.
+    const TItemSetInfo* set = definitions->findItemSet(1);
+    ASSERT_NE(set, nullptr);
+    const int pieces[] = {4, 26, 34, 43};
+    const int slots[] = {0, 2, 3, 5};
+    auto wear = [&](int n) {
+        for (int k = 0; k < n; ++k) {
+            const CItem* d = definitions->findItem(pieces[k]);
+            ASSERT_NE(d, nullptr) << pieces[k];
+            auto* item = new CGameItem(*d);
+            ownItems.push_back(item);
+            leader(0)->item[slots[k]] = item;
+        }
+    };
+    wear(2);
+    screen->showGeneral({leader(0)}, leader(0), true);
+    ASSERT_TRUE(screen->setBlock()->isVisible());
+    EXPECT_EQ(screen->setBonusRow(0)->getOpacity(), 255);
+    EXPECT_LT(screen->setBonusRow(1)->getOpacity(), 255);
+    wear(4);
+    screen->refreshPages();
+    EXPECT_EQ(screen->setBonusRow(0)->getOpacity(), 255);
+    EXPECT_EQ(screen->setBonusRow(1)->getOpacity(), 255);
+    EXPECT_NE(screen->itemName()->getString(), "---");
 }
 
 } // namespace
