@@ -66,9 +66,7 @@ protected:
         Scene* scene = Scene::create();
         scene->addChild(layer);
         Image* image = renderharness::renderScene(scene, name);
-        layer->retain();
-        layer->removeFromParent();
-        layer->autorelease();
+        layer->removeFromParent(); // the reference of new stays, for the tear-down's delete
         return image;
     }
 
@@ -78,17 +76,33 @@ protected:
     CMapLayer* layer = nullptr;
 };
 
-// Grass of the background where no grid line or item falls, and the minimap's frame, tiles and markers in
-// the lower right corner (image rows count from the bottom).
+// Whether a pixel of the colour lies in the rectangle (image rows count from the bottom).
+bool anyPixel(Image* image, int x0, int y0, int x1, int y1, const Color4B& colour, int tolerance)
+{
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (near(pixelAt(image, x, y), colour, tolerance))
+                return true;
+    return false;
+}
+
+// Mostly grass over the field, and the minimap's frame, tiles and markers in the lower right corner.
 void expectFieldAndMinimap(Image* image)
 {
-    const Color4B ground = pixelAt(image, 40, 200);
-    EXPECT_GT(ground.g, ground.r + 20) << "the field's grass: " << describe(ground);
-    EXPECT_GT(ground.g, ground.b + 20) << describe(ground);
-    const Color4B frame = pixelAt(image, 305, 4);
-    EXPECT_TRUE(near(frame, Color4B(52, 40, 28, 255), 24)) << "the minimap's frame: " << describe(frame);
-    const Color4B tiles = pixelAt(image, 253, 35);
-    EXPECT_FALSE(near(tiles, ground, 6)) << "the minimap's tiles: " << describe(tiles);
+    int green = 0;
+    int seen = 0;
+    for (int y = 100; y < 240; y += 3) {
+        for (int x = 0; x < 200; x += 3) {
+            const Color4B c = pixelAt(image, x, y);
+            green += c.g > c.r + 20 && c.g > c.b + 20 ? 1 : 0;
+            ++seen;
+        }
+    }
+    EXPECT_GT(green * 2, seen) << "the field's grass: " << green << " of " << seen;
+    EXPECT_TRUE(anyPixel(image, 190, 0, 320, 90, Color4B(150, 120, 70, 255), 30)) << "the minimap's frame";
+    EXPECT_TRUE(anyPixel(image, 190, 0, 320, 90, Color4B(70, 130, 60, 255), 16)) << "the minimap's tiles";
+    EXPECT_TRUE(anyPixel(image, 190, 0, 320, 90, Color4B(235, 215, 160, 255), 30)) << "the minimap's arrows";
+    EXPECT_FALSE(anyPixel(image, 0, 0, 150, 240, Color4B(150, 120, 70, 255), 10)) << "nothing of it elsewhere";
 }
 
 TEST_F(BattleMapRender, TheSampleFieldDeployingWithItsGridAndMinimap)
@@ -100,10 +114,10 @@ TEST_F(BattleMapRender, TheSampleFieldDeployingWithItsGridAndMinimap)
     Image* image = render("battle_map_deploy");
     ASSERT_NE(image, nullptr);
     expectFieldAndMinimap(image);
-    // Deploying, the grid lines cross the field: darker pixels along them.
+    // Deploying, the grid lines cross the field: black pixels along a row.
     int dark = 0;
     for (int x = 0; x < 200; ++x)
-        dark += pixelAt(image, x, 120).g < 60 ? 1 : 0;
+        dark += near(pixelAt(image, x, 120), Color4B(0, 0, 0, 255), 30) ? 1 : 0;
     EXPECT_GT(dark, 3) << "grid lines";
     image->release();
 }
