@@ -32,7 +32,7 @@ void BM_DrawBattleMap(benchmark::State& state)
         unit->m_unitId = 1000 + n;
         layer->AddUnitSprite(unit, 4 + n % 12, n < 12 ? 6 : 17);
     }
-    layer->m_overlayShown.grid = true;
+    layer->m_hudToggle = 1;
     CBattleMap::getInstance()->RefreshUnits();
     GetInputController()->SetMode(CBattleInputController::kPickUnit);
     for (auto _ : state)

@@ -82,6 +82,9 @@ void CMapBackground::BuildBackground()
     const float h = m_pieceHeight / a;
     const float d = 1.0f / a;
     const bool packed = UsePackedPictures();
+    // The packed pictures are scrambled; the switch is put back after them, so no other picture of the
+    // process is read as a scrambled one.
+    const bool scrambled = scrambledImagesEnabled();
     if (packed)
         setScrambledImagesEnabled(true);
     for (int r = 0; r < kRows; ++r) {
@@ -117,4 +120,5 @@ void CMapBackground::BuildBackground()
             m_pieces.push_back(piece);
         }
     }
+    setScrambledImagesEnabled(scrambled);
 }

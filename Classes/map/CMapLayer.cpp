@@ -207,6 +207,10 @@ void CMapLayer::BindHudNodes()
         if (m_online)
             m_speedButton->setVisible(false);
         m_speedPicture = dynamic_cast<ui::ImageView*>(m_speedButton->getChildByTag(0));
+    }
+    if (auto* gridSwitch = holder ? dynamic_cast<ui::Button*>(holder->getChildByTag(2)) : nullptr)
+        gridSwitch->addClickEventListener([this](Ref*) { ToggleHudSwitch(); });
+    if (m_speedButton) {
         if (m_speedPicture)
             m_speedPicture->loadTexture(kSpeedPicture, ui::Widget::TextureResType::PLIST);
     }

@@ -218,7 +218,6 @@ public:
     void DrawBattleMap(const cocos2d::Mat4& transform, uint32_t flags);
     // Shown flags of the overlay geometries.
     struct TOverlayFlags {
-        bool grid = false; // the HUD's grid switch
         bool path = false;
         bool moveRange = false;
         bool extended = false; // the second colour of action kind 11
@@ -370,7 +369,7 @@ public:
     CWeather* m_weather = nullptr;
     std::array<float, 4> m_lightColour{1, 1, 1, 1};
     std::array<int, 8> m_hudValues{1206, 75, 1283, 1, 1243, 161, 1270, 127};
-    int m_hudToggle = 1;
+    int m_hudToggle = 1; // the HUD's grid switch: 1 shows the tile grid in every mode but deployment
     int m_promptAnswer = 0;
     std::array<int, 3> m_endFlags{};
     std::array<int, 2> m_roleSides{kSideNone, kSideNone};

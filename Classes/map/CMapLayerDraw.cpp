@@ -172,7 +172,7 @@ void CMapLayer::DrawOverlays(CEffectShader* shader, int mode)
             else
                 DrawOverlay(shader, m_geoGrid3, "grid3");
         }
-    } else if (m_overlayShown.grid) {
+    } else if (m_hudToggle) {
         DrawOverlay(shader, m_geoGrid, "grid");
     }
     const CMapSprite* selected = SelectedUnit();

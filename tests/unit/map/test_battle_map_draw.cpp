@@ -83,8 +83,9 @@ TEST_F(BattleMapDrawTest, TheMapIsDrawnInItsFixedOrderAndTheMinimapInTheScreenPa
     weather.trace = &trace;
     layer->m_weather = &weather;
     CBattleMap::getInstance();
+    // The HUD's grid switch starts on.
     const std::vector<std::string> expected{
-        "ground",  "groundItems", "water",        "units1",       "unit1.1",  "unit2.1",  "effectsBelow",
+        "ground",  "groundItems", "water",  "grid",      "units1",       "unit1.1",  "unit2.1",  "effectsBelow",
         "effect.below", "units2", "unit1.2",      "unit2.2",      "upperItems", "units3", "unit1.3",
         "unit2.3", "effectsAbove", "effect.above", "texts",       "weather",  "weather.draw", "screen",
         "minimap"};
@@ -107,10 +108,10 @@ TEST_F(BattleMapDrawTest, HiddenEnemiesAreInNoPassAndAHiddenBuffKeepsTheThird)
 
 TEST_F(BattleMapDrawTest, TheGridShowsInEveryModeButDeploymentWhileTheSwitchIsOn)
 {
-    layer->m_overlayShown.grid = true;
+    layer->m_hudToggle = 1;
     for (int mode = 0; mode <= 8; ++mode)
         EXPECT_EQ(has(draw(mode), "grid"), mode != CBattleInputController::kDeploy) << mode;
-    layer->m_overlayShown.grid = false;
+    layer->m_hudToggle = 0;
     EXPECT_FALSE(has(draw(CBattleInputController::kPickUnit), "grid"));
     // Deploying, the grid is drawn while the layout exists, with the grid of its phase.
     PhaseLayout layout;

@@ -30,7 +30,7 @@ TEST_F(BattleMinimapTest, OnlyHiddenEnemiesGoWithoutAMarker)
     hiddenEnemy->m_hidden = 1;
     CBattleUnit* hiddenFriend = addUnit(kSideFirst, 1, 2, 2, 2);
     hiddenFriend->m_hidden = 1;
-    addUnit(kSideNeutral, 1, 3, 3, 3);
+    CBattleUnit* neutral = addUnit(kSideNeutral, 1, 3, 3, 3);
     CBattleMap* minimap = CBattleMap::getInstance();
     minimap->RefreshUnits();
     ASSERT_EQ(minimap->UnitGeometry()->vertexCount(), 12) << "two markers of six vertices";
@@ -40,7 +40,8 @@ TEST_F(BattleMinimapTest, OnlyHiddenEnemiesGoWithoutAMarker)
     EXPECT_FLOAT_EQ(v[6].u, CBattleMap::UnitCell(kSideNeutral).left);
     // With nothing left to mark the old markers stay.
     hiddenFriend->m_side = kSideSecond;
-    layer->m_unitSprites.erase(layer->m_unitSprites.begin() + 2);
+    neutral->m_side = kSideSecond;
+    neutral->m_hidden = 1;
     minimap->RefreshUnits();
     EXPECT_EQ(minimap->UnitGeometry()->vertexCount(), 12);
 }
