@@ -96,9 +96,9 @@ public:
         delete box->resultDelegate;
         box->resultDelegate = new galehold::CFunctionDelegate<int>(std::move(answered));
         delete box->visibilityDelegate;
-        box->visibilityDelegate =
-            shown ? new galehold::CFunctionDelegate<bool>([shown = std::move(shown)](bool visible) { shown(visible ? 1 : 0); })
-                  : nullptr;
+        box->visibilityDelegate = shown ? new galehold::CFunctionDelegate<bool>(
+                                              [shown = std::move(shown)](bool visible) { shown(visible ? 1 : 0); })
+                                        : nullptr;
     }
 
     void CloseQuery() override

@@ -30,5 +30,6 @@ void ClampCamera()
     const float dx = c.scale * 1920.0f - c.zoom * c.visibleWidth / 2;
     // A negative half-range pins the centre to dx, as the bounds were meant for a window no wider than the map.
     c.x = std::min(dx, std::max(c.x, -dx));
-    c.y = std::min(c.scale * 1970.0f - c.zoom * c.visibleHeight / 2, std::max(c.y, c.zoom * c.visibleHeight / 2 - c.scale * 190.0f));
+    c.y = std::min(c.scale * 1970.0f - c.zoom * c.visibleHeight / 2,
+                   std::max(c.y, c.zoom * c.visibleHeight / 2 - c.scale * 190.0f));
 }

@@ -112,7 +112,8 @@ void CBattleInputController::PickTarget(CMapTile* tile)
     CTileManager* tiles = m_layer->GetTileManager();
     for (CMapTile* target : m_layer->m_actionTargets[m_actionKind]) {
         // A passage stands for the wall top it leads to.
-        CMapTile* stands = target && target->kind == kTileKindPassage && tiles ? tiles->FindPassageTarget(target) : target;
+        CMapTile* stands =
+            target && target->kind == kTileKindPassage && tiles ? tiles->FindPassageTarget(target) : target;
         if (stands == tile) {
             m_layer->m_targetTile = target;
             m_layer->m_targetUnit = tile->unit;

@@ -92,7 +92,8 @@ const char* CBattleMap::ArrowPicture(int language)
 CBattleMap::~CBattleMap()
 {
     CGeometryRegistry* registry = getBattleMapGeometries();
-    for (CEffectGeometry* geometry : {m_frameGeometry, m_unitGeometry, m_tileGeometry, m_spareGeometry, m_arrowGeometry})
+    for (CEffectGeometry* geometry :
+         {m_frameGeometry, m_unitGeometry, m_tileGeometry, m_spareGeometry, m_arrowGeometry})
         CGeometryRegistry::release(registry, geometry);
     if (g_minimap == this)
         g_minimap = nullptr;

@@ -67,8 +67,8 @@ bool CMapBackground::UsePackedPictures()
 std::string CMapBackground::PicturePath(int row, int column, bool packed) const
 {
     char path[512];
-    std::snprintf(path, sizeof path, packed ? "%s/map_1/%s/map_%02d_%02d.qmx" : "%s/map/%s/map_%02d_%02d.jpg", "mapitem",
-                  m_dir.c_str(), row, column);
+    std::snprintf(path, sizeof path, packed ? "%s/map_1/%s/map_%02d_%02d.qmx" : "%s/map/%s/map_%02d_%02d.jpg",
+                  "mapitem", m_dir.c_str(), row, column);
     return path;
 }
 
@@ -100,9 +100,12 @@ void CMapBackground::BuildBackground()
                 const float y0 = originY + static_cast<float>(subRow) * h;
                 const float tu = static_cast<float>(column) * d;
                 const float tv = static_cast<float>(subRow) * d;
-                const float corners[6][4] = {{x0, y0, tu, tv},         {x0 + w, y0, tu + d, tv},
-                                             {x0 + w, y0 + h, tu + d, tv + d}, {x0 + w, y0 + h, tu + d, tv + d},
-                                             {x0, y0 + h, tu, tv + d}, {x0, y0, tu, tv}};
+                const float corners[6][4] = {{x0, y0, tu, tv},
+                                             {x0 + w, y0, tu + d, tv},
+                                             {x0 + w, y0 + h, tu + d, tv + d},
+                                             {x0 + w, y0 + h, tu + d, tv + d},
+                                             {x0, y0 + h, tu, tv + d},
+                                             {x0, y0, tu, tv}};
                 for (const auto& corner : corners) {
                     TEffectVertex v;
                     v.x = corner[0];

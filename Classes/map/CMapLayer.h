@@ -174,7 +174,6 @@ public:
     // The map's projection from the camera: map pixels, y downwards on the screen.
     static cocos2d::Mat4 MapProjection();
 
-
     // ---- the frame's step and the player's input (CMapLayerFrame.cpp, CMapLayerInput.cpp)
     static constexpr float kMaxFrameStep = 0.1f;
     static constexpr float kCameraKeyStep = 20.0f;

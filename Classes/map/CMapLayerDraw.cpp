@@ -92,8 +92,8 @@ void CMapLayer::DrawBattleMap(const Mat4& /*transform*/, uint32_t /*flags*/)
     // Nothing to show before a map is set up, nor after the battle let it go.
     if (m_tileManager == nullptr || m_released)
         return;
-    CEffectShader* shader = m_mapMaterial ? m_mapMaterial->shader()
-                                          : CSpecialEffectManager::getInstance()->getShader(kBattleShaderKind);
+    CEffectShader* shader =
+        m_mapMaterial ? m_mapMaterial->shader() : CSpecialEffectManager::getInstance()->getShader(kBattleShaderKind);
     const Mat4 projection = MapProjection();
     if (m_mapMaterial)
         m_mapMaterial->apply(projection);

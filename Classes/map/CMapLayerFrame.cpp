@@ -94,27 +94,30 @@ void CMapLayer::StepUnitsAndEffects(float dt, bool pooled)
     CMapObjectPool* pool = CMapObjectPool::getInstance();
     for (CMapSprite* unit : m_unitSprites)
         unit->Update(dt);
-    stepList(m_tileBuffs, [dt](CBuffer* b) { return b->Update(dt); },
-             [pool, pooled](CBuffer* b) {
-                 b->End(0);
-                 if (pooled)
-                     pool->releaseBuff(b);
-                 else
-                     delete b;
-             });
-    stepList(m_specialSkills, [dt](CSpecialSkill* s) { return s->Update(dt); },
-             [](CSpecialSkill* s) {
-                 s->End(0);
-                 delete s;
-             });
-    stepList(m_effectSprites, [dt](CMapEffectSprite* e) { return e->Update(dt); },
-             [pool, pooled](CMapEffectSprite* e) {
-                 e->Finish();
-                 if (pooled)
-                     pool->releaseEffectSprite(e);
-                 else
-                     delete e;
-             });
+    stepList(
+        m_tileBuffs, [dt](CBuffer* b) { return b->Update(dt); },
+        [pool, pooled](CBuffer* b) {
+            b->End(0);
+            if (pooled)
+                pool->releaseBuff(b);
+            else
+                delete b;
+        });
+    stepList(
+        m_specialSkills, [dt](CSpecialSkill* s) { return s->Update(dt); },
+        [](CSpecialSkill* s) {
+            s->End(0);
+            delete s;
+        });
+    stepList(
+        m_effectSprites, [dt](CMapEffectSprite* e) { return e->Update(dt); },
+        [pool, pooled](CMapEffectSprite* e) {
+            e->Finish();
+            if (pooled)
+                pool->releaseEffectSprite(e);
+            else
+                delete e;
+        });
 }
 
 void CMapLayer::StepDeployment(float dt)

@@ -200,9 +200,10 @@ void CMapLayer::OnMouseScroll(float amount, TMapPoint pointer)
     if (m_menuLayoutHolder && m_menuLayout) {
         // The log pane at the right edge scrolls its own text.
         const float h1 = m_menuLayoutHolder->getContentSize().height * window.height / 2160;
-        const bool overLog = pointer.x > window.width - m_menuLayoutHolder->getContentSize().width * window.width / 1920 &&
-                             pointer.y > window.height / 2 - h1 && pointer.y < window.height / 2 + h1 &&
-                             pointer.y >= window.height / 2 - m_menuLayout->getContentSize().height * window.height / 2160;
+        const bool overLog =
+            pointer.x > window.width - m_menuLayoutHolder->getContentSize().width * window.width / 1920 &&
+            pointer.y > window.height / 2 - h1 && pointer.y < window.height / 2 + h1 &&
+            pointer.y >= window.height / 2 - m_menuLayout->getContentSize().height * window.height / 2160;
         if (overLog)
             return;
     }

@@ -164,23 +164,25 @@ void CMapLayer::RunUnitCommand(int command)
         break;
     case 7:
         if (selected && g_screens)
-            g_screens->ShowQuery(selected->MainGeneralId(), languageText(selected->CarriesBuff(kBuffAppoint) ? 685 : 705),
-                                 [](int answer) {
-                                     g_screens->CloseQuery();
-                                     if (answer == 1)
-                                         GetInputController()->SetMode(103);
-                                 },
-                                 nullptr);
+            g_screens->ShowQuery(
+                selected->MainGeneralId(), languageText(selected->CarriesBuff(kBuffAppoint) ? 685 : 705),
+                [](int answer) {
+                    g_screens->CloseQuery();
+                    if (answer == 1)
+                        GetInputController()->SetMode(103);
+                },
+                nullptr);
         break;
     case 8:
         if (selected && g_screens)
-            g_screens->ShowQuery(selected->MainGeneralId(), languageText(704),
-                                 [](int answer) {
-                                     g_screens->CloseQuery();
-                                     if (answer == 1)
-                                         GetInputController()->SetMode(102);
-                                 },
-                                 nullptr);
+            g_screens->ShowQuery(
+                selected->MainGeneralId(), languageText(704),
+                [](int answer) {
+                    g_screens->CloseQuery();
+                    if (answer == 1)
+                        GetInputController()->SetMode(102);
+                },
+                nullptr);
         break;
     default:
         break; // 3, 5 and above 8 are not commands
@@ -228,12 +230,13 @@ void CMapLayer::RunOptionCommand(int command)
     } else if (command == 1) {
         m_menuModalOpen = 1;
         const CCamp* camp = m_corps[0] ? m_corps[0]->m_camp : nullptr;
-        g_screens->ShowQuery(camp && camp->getLeader() ? camp->getLeader()->getId() : 0, languageText(669),
-                             [this](int answer) {
-                                 g_screens->CloseQuery();
-                                 ConfirmRetreat(answer);
-                             },
-                             [this](int value) { SetMenuListOpen(value); });
+        g_screens->ShowQuery(
+            camp && camp->getLeader() ? camp->getLeader()->getId() : 0, languageText(669),
+            [this](int answer) {
+                g_screens->CloseQuery();
+                ConfirmRetreat(answer);
+            },
+            [this](int value) { SetMenuListOpen(value); });
     } else if (command == 2) {
         g_screens->ToggleTalkBubbles();
     }

@@ -392,9 +392,15 @@ void CMapLayer::WireInput()
         return out;
     };
     m_touchListener = EventListenerTouchAllAtOnce::create();
-    m_touchListener->onTouchesBegan = [this, points](const std::vector<Touch*>& t, Event*) { OnTouchesBegan(points(t)); };
-    m_touchListener->onTouchesMoved = [this, points](const std::vector<Touch*>& t, Event*) { OnTouchesMoved(points(t)); };
-    m_touchListener->onTouchesEnded = [this, points](const std::vector<Touch*>& t, Event*) { OnTouchesEnded(points(t)); };
+    m_touchListener->onTouchesBegan = [this, points](const std::vector<Touch*>& t, Event*) {
+        OnTouchesBegan(points(t));
+    };
+    m_touchListener->onTouchesMoved = [this, points](const std::vector<Touch*>& t, Event*) {
+        OnTouchesMoved(points(t));
+    };
+    m_touchListener->onTouchesEnded = [this, points](const std::vector<Touch*>& t, Event*) {
+        OnTouchesEnded(points(t));
+    };
     m_touchListener->onTouchesCancelled = [this](const std::vector<Touch*>&, Event*) { OnTouchesCancelled(); };
     // Held until the tear-down: leaving the scene drops the node's listeners from the dispatcher first.
     for (EventListener* listener :

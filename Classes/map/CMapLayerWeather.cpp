@@ -3,7 +3,6 @@
 #include "map/CMapObjectPool.h"
 #include "weather/CWeather.h"
 
-
 using namespace cocos2d;
 
 namespace {
@@ -58,4 +57,3 @@ void CMapLayer::setLightColour(float red, float green, float blue, float alpha)
 {
     m_lightColour = {red, green, blue, alpha};
 }
-

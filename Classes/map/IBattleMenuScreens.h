@@ -29,8 +29,7 @@ public:
     virtual void ShowArmyTypeList(const std::vector<int>& armyTypes) = 0;
     virtual void ShowSettings(int tabMask, Closed closed) = 0;
     // The query box with the general's portrait; answered tells 1 for yes. shown tells the box's visibility.
-    virtual void ShowQuery(int generalId, const std::string& text, std::function<void(int)> answered,
-                           Closed shown) = 0;
+    virtual void ShowQuery(int generalId, const std::string& text, std::function<void(int)> answered, Closed shown) = 0;
     virtual void CloseQuery() = 0;
     // Flips the talk-bubble switch and tells whether bubbles are now shown.
     virtual bool ToggleTalkBubbles() = 0;

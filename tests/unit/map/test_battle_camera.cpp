@@ -92,9 +92,9 @@ TEST(BattleMapArea, PolygonHitsOfBothLayouts)
         bool inside;
     };
     const Case cases[] = {
-        {0, 960, 540, true},      {0, 1700, 500, false},    {0, 60, 300, false},       {0, 60, 700, true},
-        {0, 1800, 100, true},     {0, 1400, 780, false},    {1, 1219.2f, 561.6f, true}, {1, 2159, 520, false},
-        {1, 76.2f, 312, false},   {1, 1700, 500, true},     {1, 1778, 811, false},     {2, 1700, 500, false},
+        {0, 960, 540, true},    {0, 1700, 500, false}, {0, 60, 300, false},        {0, 60, 700, true},
+        {0, 1800, 100, true},   {0, 1400, 780, false}, {1, 1219.2f, 561.6f, true}, {1, 2159, 520, false},
+        {1, 76.2f, 312, false}, {1, 1700, 500, true},  {1, 1778, 811, false},      {2, 1700, 500, false},
     };
     const int saved = screenLayoutWord();
     for (const Case& c : cases) {

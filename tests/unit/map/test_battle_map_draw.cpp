@@ -85,10 +85,9 @@ TEST_F(BattleMapDrawTest, TheMapIsDrawnInItsFixedOrderAndTheMinimapInTheScreenPa
     CBattleMap::getInstance();
     // The HUD's grid switch starts on.
     const std::vector<std::string> expected{
-        "ground",  "groundItems", "water",  "grid",      "units1",       "unit1.1",  "unit2.1",  "effectsBelow",
-        "effect.below", "units2", "unit1.2",      "unit2.2",      "upperItems", "units3", "unit1.3",
-        "unit2.3", "effectsAbove", "effect.above", "texts",       "weather",  "weather.draw", "screen",
-        "minimap"};
+        "ground",       "groundItems",  "water",   "grid",    "units1",       "unit1.1", "unit2.1", "effectsBelow",
+        "effect.below", "units2",       "unit1.2", "unit2.2", "upperItems",   "units3",  "unit1.3", "unit2.3",
+        "effectsAbove", "effect.above", "texts",   "weather", "weather.draw", "screen",  "minimap"};
     EXPECT_EQ(draw(CBattleInputController::kPickUnit), expected);
 }
 

@@ -67,7 +67,8 @@ protected:
         panel = cocos2d::ui::Layout::create();
         panel->retain();
         scroll = cocos2d::ui::ScrollView::create();
-        scroll->setContentSize(cocos2d::Size(330, 300)); // lower than three buttons: the inner container is not stretched
+        scroll->setContentSize(
+            cocos2d::Size(330, 300)); // lower than three buttons: the inner container is not stretched
         scroll->setTag(3);
         panel->addChild(scroll);
         back = cocos2d::ui::Button::create();
@@ -188,8 +189,8 @@ TEST_F(BattleMenuTest, TheListsNameTheTroopsGeneralsAndTheirCloseFreesTheMenu)
     (void)types;
     layer->AddMenuEntry(2, 1, 0, 0, 3, "Army types");
     layer->OnMenuEntryClicked(0);
-    EXPECT_EQ(screens.armyTypes, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 14, 15, 16, 17, 18, 19, 25, 26, 27,
-                                                   28, 29, 31}));
+    EXPECT_EQ(screens.armyTypes,
+              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 14, 15, 16, 17, 18, 19, 25, 26, 27, 28, 29, 31}));
 }
 
 TEST_F(BattleMenuTest, TheRetreatQuestionAndTheSpeedButton)

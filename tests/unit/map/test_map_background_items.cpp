@@ -19,7 +19,8 @@ namespace {
 TEST(MapBackground, TwelvePiecesOfSixteenSubQuadsCoverTheWholePicture)
 {
     CMapBackground background(1024, 1024, 16);
-    ASSERT_TRUE(background.ReadBackgroundInfo(R"(<Map width="24" height="24"><BK offsetX="-2048" offsetY="-500" dir="plain"/></Map>)"));
+    ASSERT_TRUE(background.ReadBackgroundInfo(
+        R"(<Map width="24" height="24"><BK offsetX="-2048" offsetY="-500" dir="plain"/></Map>)"));
     background.BuildBackground();
     ASSERT_EQ(background.Pieces().size(), 12u);
     float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
