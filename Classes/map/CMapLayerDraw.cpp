@@ -89,8 +89,8 @@ void CMapLayer::TraceDraw(const char* step) const
 
 void CMapLayer::DrawBattleMap(const Mat4& /*transform*/, uint32_t /*flags*/)
 {
-    // Nothing to show before a map is set up, nor after the battle let it go.
-    if (m_tileManager == nullptr || m_released)
+    // Nothing to show after the battle let its map go; before a map is set up only the weather shows.
+    if (m_released)
         return;
     CEffectShader* shader =
         m_mapMaterial ? m_mapMaterial->shader() : CSpecialEffectManager::getInstance()->getShader(kBattleShaderKind);
@@ -115,7 +115,8 @@ void CMapLayer::DrawBattleMap(const Mat4& /*transform*/, uint32_t /*flags*/)
     if (m_mapObjects)
         m_mapObjects->DrawGroundItems(shader);
     TraceDraw("water");
-    m_tileManager->DrawWater(shader);
+    if (m_tileManager)
+        m_tileManager->DrawWater(shader);
     if (shader) {
         shader->setMainEffectTexture(m_overlayTexture);
         shader->applyUniforms();
