@@ -43,7 +43,9 @@ public:
     // screen pass's projection.
     void Draw(CEffectShader* shader);
     void OnViewMoved() {}
+    // Asked every frame; nothing reads the request yet, the markers follow RefreshUnits.
     void MarkDirty() { m_refreshRequested = 1; }
+    bool RefreshRequested() const { return m_refreshRequested != 0; }
     void SetOrigin(float x, float y);
 
     // The texture cell of a tile: kind 9 first, then kinds 1 and 5..8, terrain 7 and 8, blocked, ordinary.

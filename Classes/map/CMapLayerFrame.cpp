@@ -66,6 +66,8 @@ int CMapLayer::Update(float dt)
     m_onlineCountdown -= dt;
     if (m_tileManager)
         m_tileManager->AdvanceWater(dt);
+    if (CBattleMap* minimap = CBattleMap::current())
+        minimap->MarkDirty();
     const bool menuHidden = m_menuPanel == nullptr || !m_menuPanel->isVisible();
     if (menuHidden) {
         TBattleCamera& camera = battleCamera();

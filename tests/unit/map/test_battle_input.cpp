@@ -6,6 +6,7 @@
 #include "base/CCEventKeyboard.h"
 #include "map/BattleCamera.h"
 #include "map/CBattleInputController.h"
+#include "map/CBattleMap.h"
 #include "system/SetInfo.h"
 
 #include "2d/CCNode.h"
@@ -84,8 +85,12 @@ TEST_F(BattleInputTest, ALongFrameAdvancesEverythingByATenthOfASecond)
     RecordingRounds rounds;
     IBattleRounds* previous = setBattleRounds(&rounds);
 
+    CBattleMap::destroyBattleMap();
+    CBattleMap* minimap = CBattleMap::getInstance();
     layer->update(0.25f);
     layer->update(0.05f);
+    EXPECT_TRUE(minimap->RefreshRequested()) << "the frame asks the minimap for a refresh";
+    CBattleMap::destroyBattleMap();
 
     setBattleRounds(previous);
     layer->m_weather = nullptr;
