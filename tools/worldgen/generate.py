@@ -17,6 +17,7 @@ sys.path.insert(0, HERE)
 
 import battlefields  # noqa: E402
 import battlemaps  # noqa: E402
+import battleviews  # noqa: E402
 import bigmap  # noqa: E402
 import cachesheets  # noqa: E402
 import cityscene  # noqa: E402
@@ -53,6 +54,7 @@ def generate(root, with_sound=True):
     startup.write_all(out, world, texts)
     battlefields.write_all(out, world, texts)
     battlemaps.write_all(out)
+    battleviews.write_all(out)
     elementcolumns.write_all(out, texts)
     stage.write_all(out, world, texts)
     pictures.write_all(out, world)

@@ -11,6 +11,7 @@ from texts_cityscene import add_city_scene_texts
 from texts_gameend import add_game_end_texts
 from texts_settings import add_settings_texts
 from texts_details import add_details_texts
+from texts_battlemenu import add_battle_menu_texts
 
 # Text ids the game's code passes to the language manager, with the conversions its callers fill in.
 FIXED = {
@@ -391,6 +392,7 @@ def main_texts(world):
     add_game_end_texts(t)
     add_settings_texts(t)
     add_details_texts(t)
+    add_battle_menu_texts(t)
     for i, text in enumerate(LOADING_TIPS):
         t.add(43000 + i, text)
     for i, name in enumerate(world["areas"]):
