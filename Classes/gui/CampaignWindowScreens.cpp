@@ -11,10 +11,13 @@
 #include "game/TurnServices.h"
 #include "game/works/AwayServices.h"
 #include "general/CGeneral.h"
+#include "gui/CAffairsQueryUI.h"
 #include "gui/CArchiveFileUI.h"
 #include "gui/CCommonTalkUI.h"
 #include "gui/CGameVictoryUI.h"
+#include "gui/CGovernmentAffairsUI.h"
 #include "gui/CIllustrationsUI.h"
+#include "gui/CIntegrationUI.h"
 #include "gui/CQueryMissionUI.h"
 #include "gui/CQueryMissionUI3.h"
 #include "gui/TabFrameMenus.h"
@@ -159,7 +162,23 @@ public:
     {
         m_quiet.formation(work, other, flag, std::move(onAnswer));
     }
-    void affairsQuery(std::function<void(int)> onAnswer) override { m_quiet.affairsQuery(std::move(onAnswer)); }
+    // The fight query waits for the player's button; without its screen file the quiet answer stands.
+    void affairsQuery(std::function<void(int)> onAnswer) override
+    {
+        CAffairsQueryUI* query = CAffairsQueryUI::getInstance();
+        if (!query) {
+            m_quiet.affairsQuery(std::move(onAnswer));
+            return;
+        }
+        delete query->resultDelegate;
+        query->resultDelegate =
+            new galehold::CFunctionDelegate<int>([query, onAnswer = std::move(onAnswer)](int answer) {
+                query->close();
+                if (onAnswer)
+                    onAnswer(answer);
+            });
+        query->show();
+    }
     void envoyProposal(CWork* work, DiplomacyResult* result, bool ownEnvoy, std::function<void()> onClosed) override
     {
         CQueryMissionUI3* box = CQueryMissionUI3::getInstance();
@@ -252,12 +271,16 @@ void installCampaignWindowScreens()
     if (CIllustrationsUI* viewer = CIllustrationsUI::getInstance())
         CIllustrationManager::getInstance()->setScreen(viewer);
     CArchiveFileUI::registerPages();
+    CGovernmentAffairsUI::registerPage();
+    CIntegrationUI::registerPage();
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CIntegrationUI::unregisterPage();
+    CGovernmentAffairsUI::unregisterPage();
     CArchiveFileUI::unregisterPages();
     CIllustrationManager::getInstance()->setScreen(nullptr);
     platform::setMessageBoxHandler(nullptr);
