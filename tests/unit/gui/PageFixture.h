@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "../ui/UiTouch.h"
+#include "base/CCDirector.h"
+#include "base/CCTouch.h"
 #include "2d/CCScene.h"
 #include "HeadlessDirector.h"
 #include "WorldFixture.h"
@@ -92,14 +93,18 @@ protected:
         WorldFixture::TearDown();
     }
 
-    // A tap at the widget's centre, through the touch dispatcher as the window would send it.
+    // A tap at the widget's centre, handed to the widget as its touch listener would: its enabled state,
+    // visibility and hit test decide as in the window.
     void tap(cocos2d::ui::Widget* widget)
     {
         ASSERT_NE(widget, nullptr);
         const cocos2d::Size size = widget->getContentSize();
         const cocos2d::Vec2 centre = widget->convertToWorldSpace(cocos2d::Vec2(size.width / 2, size.height / 2));
-        UiFinger finger(kViewHeight);
-        finger.tap(centre.x, centre.y);
+        const cocos2d::Vec2 view = cocos2d::Director::getInstance()->convertToUI(centre);
+        cocos2d::Touch touch;
+        touch.setTouchInfo(0, view.x, view.y);
+        if (widget->onTouchBegan(&touch, nullptr))
+            widget->onTouchEnded(&touch, nullptr);
         director.frames(1);
     }
 

@@ -7,6 +7,7 @@
 #include "game/CWork.h"
 #include "game/works/DevelopmentCost.h"
 #include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
 #include "gui/CGeneralHead.h"
 #include "gui/CGovernmentAffairsUI.h"
 #include "gui/MyRichText.h"
@@ -45,7 +46,7 @@ protected:
         page = CGovernmentAffairsUI::getInstance();
         ASSERT_NE(page, nullptr);
         CGovernmentAffairsUI::registerPage();
-        openMapFrameMenu(kRow, home(), 0);
+        openBaseFrameMenu(kRow, home(), 0);
     }
     void TearDown() override
     {
@@ -56,6 +57,8 @@ protected:
     }
 
     CCity* home() const { return city(1); }
+    // The officer of that id as he stands (general() would make him anew).
+    static CGeneral* byId(int id) { return CGeneralManager::getInstance()->getGeneral(id); }
     static bool confirmEnabled() { return getFrameButton(0) && getFrameButton(0)->isEnabled(); }
     int levelCost(int order, int level) const { return developmentCost(home(), level, order); }
     int allLevelZero() const
@@ -73,8 +76,8 @@ protected:
         return words;
     }
 
-    // The single-page frame row that holds the government page.
-    static constexpr int kRow = 16;
+    // The main screen's government row, whose first tab is the government page.
+    static constexpr int kRow = 0;
     CGovernmentAffairsUI* page = nullptr;
     std::vector<TCityLevel> m_levels;
 };
@@ -192,9 +195,9 @@ TEST_F(GovernmentPage, AutoAssignTakesTheOrdersInTurnTiesToTheHigherIdAndSkipsWh
 
 TEST_F(GovernmentPage, RebuildingTheRunningAssignmentLeavesConfirmDisabled)
 {
-    general(21)->startBusinessWork(1, 1);
+    byId(21)->startBusinessWork(1, 1);
     page->open();
-    ASSERT_EQ(page->panel(1).general, general(21));
+    ASSERT_EQ(page->panel(1).general, byId(21));
     EXPECT_EQ(page->panel(1).level, 1);
     EXPECT_FALSE(confirmEnabled());
 
@@ -202,6 +205,8 @@ TEST_F(GovernmentPage, RebuildingTheRunningAssignmentLeavesConfirmDisabled)
     EXPECT_EQ(page->panel(1).cost, levelCost(1, 2));
     EXPECT_TRUE(confirmEnabled());
     tap(page->panel(1).levels[1]);
+    EXPECT_EQ(page->panel(1).cost, levelCost(1, 1));
+    EXPECT_EQ(byId(21)->getWork()->getMoney(), levelCost(1, 1));
     EXPECT_FALSE(confirmEnabled()) << "the same officer at the same level";
 
     tap(page->panel(1).clear);
@@ -213,7 +218,7 @@ TEST_F(GovernmentPage, RebuildingTheRunningAssignmentLeavesConfirmDisabled)
 
 TEST_F(GovernmentPage, TheMoneyLineCountsEveryPanelAndMarksAShortfall)
 {
-    general(21)->startBusinessWork(0, 1);
+    byId(21)->startBusinessWork(0, 1);
     home()->setMoney(40);
     page->open();
     EXPECT_EQ(moneyText(page), "-" + std::to_string(levelCost(1, 0)) + "/40");
@@ -232,9 +237,11 @@ TEST_F(GovernmentPage, AMaxedOrderRefusesInsteadOfOpeningThePickTable)
 
 TEST_F(GovernmentPage, NamesShowLiterallyInTheNameAndTheAnnouncement)
 {
-    CGeneral* odd = general(21);
+    CGeneral* odd = byId(22);
     odd->strsurname = "A<b>&\"";
     odd->strname = "";
+    tap(page->autoAssignButton());
+    page->open();
     tap(page->autoAssignButton());
     ASSERT_EQ(page->panel(1).general, odd);
     char full[256];

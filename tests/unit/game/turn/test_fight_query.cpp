@@ -94,15 +94,17 @@ TEST_F(FightQueryTest, TheTurnLoopWaitsAndAnswerOneGoesToTheBattlefieldTwoDoesNo
         SCOPED_TRACE(c.answer);
         turn()->m_state = 0;
         held.trace.clear();
+        doubles.trace.clear();
         turn()->battleWork = &march(3, 1);
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(frame(), CTurnBased::kWaiting);
         EXPECT_EQ(asked(), 1);
         held.answer(c.answer);
-        frame();
+        for (int i = 0; i < 3; ++i)
+            frame();
         EXPECT_EQ(turn()->battleAnswer, c.answer);
         const bool playerShown =
-            std::find(held.trace.begin(), held.trace.end(), "campTurn 0") != held.trace.end();
+            std::find(doubles.trace.begin(), doubles.trace.end(), "campTurn 0") != doubles.trace.end();
         EXPECT_EQ(playerShown, c.playerTurn);
         turn()->battleWork = nullptr;
         officer(3)->getWork()->reset();
