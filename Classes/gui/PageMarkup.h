@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/FormatText.h"
-#include "common/XmlEscape.h"
 
 #include <string>
 #include <string_view>
@@ -19,6 +18,10 @@ namespace pagetext {
 // The language text of an id ("" for none).
 const char* text(int id);
 
+// The text as one run's literal content: bytes no markup may hold (control characters other than tab and
+// line breaks, broken UTF-8) become "?", then the markup characters are escaped.
+std::string markupText(std::string_view text);
+
 namespace detail {
 
 template <class T> inline constexpr bool kIsText =
@@ -29,9 +32,9 @@ template <class T> decltype(auto) escaped(const T& value)
 {
     if constexpr (kIsText<T>) {
         if constexpr (std::is_pointer_v<std::decay_t<T>>)
-            return escapeXmlText(value ? std::string_view(value) : std::string_view());
+            return markupText(value ? std::string_view(value) : std::string_view());
         else
-            return escapeXmlText(std::string_view(value));
+            return markupText(std::string_view(value));
     } else {
         return value;
     }

@@ -64,6 +64,18 @@ TEST(PageMarkup, ALongTextIsNotCutAtTheOldBufferSize)
     EXPECT_EQ(pagetext::codelist(runs), "<codelist><code ts=\"5\">1&lt;2</code><code>&amp;</code></codelist>");
 }
 
+TEST(PageMarkup, BytesNoMarkupMayHoldBecomeAMarkAndAHugeTextIsLeftOutWhole)
+{
+    // A stage's name with a control character and broken UTF-8 still gives markup that parses.
+    const std::string odd = std::string("Lo\x1c") + "\xff\xfe" + "d";
+    EXPECT_EQ(runText(pagetext::formatMarkup("<codelist><code>%s</code></codelist>", odd)), "Lo???d");
+    // Well-formed UTF-8 and tabs are kept.
+    EXPECT_EQ(runText(pagetext::formatMarkup("<codelist><code>%s</code></codelist>", "\xe9\x98\xbf\tb")),
+              "\xe9\x98\xbf\tb");
+    // A language text with a huge field width is left out rather than cut into broken markup.
+    EXPECT_EQ(pagetext::formatMarkup("<codelist><code>%888888888s</code></codelist>", "x"), "");
+}
+
 class PageHelpers : public pagetest::PageTest {};
 
 TEST_F(PageHelpers, TheCaptionGuardHoldsTheWriterForOneShowOnly)
