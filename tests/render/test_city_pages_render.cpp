@@ -79,7 +79,7 @@ TEST_F(CityPagesRender, TheGovernmentPageWithTwoFilledPanels)
     ASSERT_NE(capital, nullptr);
     capital->setMoney(100000);
     CGovernmentAffairsUI::registerPage();
-    openMapFrameMenu(16, capital, 0);
+    openBaseFrameMenu(0, capital, 0);
     CGovernmentAffairsUI* page = CGovernmentAffairsUI::getInstance();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->isVisible());
