@@ -227,8 +227,9 @@ void CGovernmentAffairsUI::attachPage(int, CCity* city, int)
 
 void CGovernmentAffairsUI::open()
 {
-    m_cityImplied = m_city == nullptr;
-    if (m_cityImplied) {
+    // Opened by the main screen without a frame's city: the player's capital. Its money is checked at the
+    // confirm like any other city's.
+    if (m_city == nullptr) {
         CCamp* player = CCampManager::getInstance()->getPlayerCamp();
         m_city = player ? player->getCapital() : nullptr;
     }

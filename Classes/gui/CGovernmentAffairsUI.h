@@ -99,7 +99,6 @@ private:
     void setPanel(int order, CGeneral* general, int level);
 
     CCity* m_city = nullptr;
-    bool m_cityImplied = false;
     int m_currentOrder = 0;
     std::array<AffairsPanel, kOrders> m_panels{};
     struct Assignment {
