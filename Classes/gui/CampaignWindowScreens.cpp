@@ -12,6 +12,7 @@
 #include "game/works/AwayServices.h"
 #include "general/CGeneral.h"
 #include "gui/CAffairsQueryUI.h"
+#include "gui/CAppointmentUI.h"
 #include "gui/CArchiveFileUI.h"
 #include "gui/CCommonTalkUI.h"
 #include "gui/CGameVictoryUI.h"
@@ -273,12 +274,14 @@ void installCampaignWindowScreens()
     CArchiveFileUI::registerPages();
     CGovernmentAffairsUI::registerPage();
     CIntegrationUI::registerPage();
+    CAppointmentUI::registerPage();
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CAppointmentUI::unregisterPage();
     CIntegrationUI::unregisterPage();
     CGovernmentAffairsUI::unregisterPage();
     CArchiveFileUI::unregisterPages();

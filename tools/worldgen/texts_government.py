@@ -17,6 +17,26 @@ GOVERNMENT = {
 }
 
 
+# The appointment page's announcement: its caption's own text id (the page writes the caption), the line of
+# each replaced camp office, and the offices' bonus lines.
+APPOINTMENT_CAPTION = 2828
+APPOINTMENT = {
+    2828: "New officers of the camp",
+    8473: "<code ts=\"1\">%s now heads the camp's staff.</code><p/>",
+    8474: "<code ts=\"1\">%s now manages the camp's treasury.</code><p/>",
+    8475: "<code ts=\"1\">%s now governs the camp's lands.</code><p/>",
+    8109: "Attack",
+    8110: "Defence",
+    8111: "Marching",
+    8112: "Revenue",
+    8113: "Harvest",
+    8115: "Order",
+    8116: "Support",
+}
+
+
 def add_government_texts(t):
+    for text_id, text in APPOINTMENT.items():
+        t.add(text_id, text)
     for text_id, text in GOVERNMENT.items():
         t.add(text_id, text)
