@@ -3,6 +3,7 @@
 #include "bigmap/CPublicLayer.h"
 #include "common/LanguageManager.h"
 #include "gui/OpenScreenStack.h"
+#include "gui/PageSingleton.h"
 #include "gui/ScreenPattern.h"
 #include "gui/ScreenSingleton.h"
 #include "gui/WindowFit.h"
@@ -27,12 +28,7 @@ CAffairsQueryUI* CAffairsQueryUI::getInstance()
 
 void CAffairsQueryUI::destroyInstance()
 {
-    if (s_instance == nullptr)
-        return;
-    removeOpenScreen(s_instance);
-    s_instance->removeFromParent();
-    s_instance->release();
-    s_instance = nullptr;
+    dropScreenSingleton(s_instance);
 }
 
 CAffairsQueryUI::~CAffairsQueryUI()

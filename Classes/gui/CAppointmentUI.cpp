@@ -11,6 +11,7 @@
 #include "gui/ElementColumns.h"
 #include "gui/MyRichText.h"
 #include "gui/OpenScreenStack.h"
+#include "gui/PageSingleton.h"
 #include "gui/PageCaptions.h"
 #include "gui/PageMarkup.h"
 #include "gui/PageWidgets.h"
@@ -85,31 +86,19 @@ CAppointmentUI* CAppointmentUI::getInstance()
         [](CAppointmentUI* page) { return page->initPage(); });
 }
 
-void CAppointmentUI::getPage(Node*& page, CComboProtocol*& pageInterface)
-{
-    CAppointmentUI* self = getInstance();
-    page = self;
-    pageInterface = self;
-}
-
 void CAppointmentUI::registerPage()
 {
-    registerTabPageGetter(kPageKind, &getPage);
+    registerTabPage<CAppointmentUI>(true);
 }
 
 void CAppointmentUI::unregisterPage()
 {
-    registerTabPageGetter(kPageKind, nullptr);
+    registerTabPage<CAppointmentUI>(false);
 }
 
 void CAppointmentUI::destroyInstance()
 {
-    if (s_instance == nullptr)
-        return;
-    removeOpenScreen(s_instance);
-    s_instance->removeFromParent();
-    s_instance->release();
-    s_instance = nullptr;
+    dropScreenSingleton(s_instance);
 }
 
 bool CAppointmentUI::initPage()

@@ -33,7 +33,6 @@ public:
     static constexpr int kSlots = 3;
 
     static CAppointmentUI* getInstance();
-    static void getPage(cocos2d::Node*& page, CComboProtocol*& pageInterface);
     static void registerPage();
     static void unregisterPage();
     static void destroyInstance();

@@ -17,6 +17,7 @@
 #include "gui/LayoutHelpers.h"
 #include "gui/MyRichText.h"
 #include "gui/OpenScreenStack.h"
+#include "gui/PageSingleton.h"
 #include "gui/PageMarkup.h"
 #include "gui/PageWidgets.h"
 #include "gui/ScreenPattern.h"
@@ -116,12 +117,7 @@ CCityDetailInfoUI* CCityDetailInfoUI::getInstance()
 
 void CCityDetailInfoUI::destroyInstance()
 {
-    if (s_instance == nullptr)
-        return;
-    removeOpenScreen(s_instance);
-    s_instance->removeFromParent();
-    s_instance->release();
-    s_instance = nullptr;
+    dropScreenSingleton(s_instance);
 }
 
 bool CCityDetailInfoUI::initScreen()

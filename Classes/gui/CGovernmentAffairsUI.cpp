@@ -14,6 +14,7 @@
 #include "gui/GuideMode.h"
 #include "gui/MyRichText.h"
 #include "gui/OpenScreenStack.h"
+#include "gui/PageSingleton.h"
 #include "gui/PageCaptions.h"
 #include "gui/PageMarkup.h"
 #include "gui/PageSortKeys.h"
@@ -117,31 +118,19 @@ CGovernmentAffairsUI* CGovernmentAffairsUI::getInstance()
         [](CGovernmentAffairsUI* page) { return page->initPage(); });
 }
 
-void CGovernmentAffairsUI::getPage(Node*& page, CComboProtocol*& pageInterface)
-{
-    CGovernmentAffairsUI* self = getInstance();
-    page = self;
-    pageInterface = self;
-}
-
 void CGovernmentAffairsUI::registerPage()
 {
-    registerTabPageGetter(kPageKind, &getPage);
+    registerTabPage<CGovernmentAffairsUI>(true);
 }
 
 void CGovernmentAffairsUI::unregisterPage()
 {
-    registerTabPageGetter(kPageKind, nullptr);
+    registerTabPage<CGovernmentAffairsUI>(false);
 }
 
 void CGovernmentAffairsUI::destroyInstance()
 {
-    if (s_instance == nullptr)
-        return;
-    removeOpenScreen(s_instance);
-    s_instance->removeFromParent();
-    s_instance->release();
-    s_instance = nullptr;
+    dropScreenSingleton(s_instance);
 }
 
 bool CGovernmentAffairsUI::initPage()

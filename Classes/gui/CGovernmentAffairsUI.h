@@ -54,7 +54,6 @@ public:
     static constexpr int kAnnouncement = 90;
 
     static CGovernmentAffairsUI* getInstance();
-    static void getPage(cocos2d::Node*& page, CComboProtocol*& pageInterface);
     static void registerPage();
     static void unregisterPage();
     static void destroyInstance();

@@ -16,6 +16,7 @@
 #include "gui/LayoutHelpers.h"
 #include "gui/MyRichText.h"
 #include "gui/OpenScreenStack.h"
+#include "gui/PageSingleton.h"
 #include "gui/PageMarkup.h"
 #include "gui/PageWidgets.h"
 #include "gui/ScreenPattern.h"
@@ -84,31 +85,19 @@ CIntegrationUI* CIntegrationUI::getInstance()
         [](CIntegrationUI* page) { return page->initPage(); });
 }
 
-void CIntegrationUI::getPage(Node*& page, CComboProtocol*& pageInterface)
-{
-    CIntegrationUI* self = getInstance();
-    page = self;
-    pageInterface = self;
-}
-
 void CIntegrationUI::registerPage()
 {
-    registerTabPageGetter(kPageKind, &getPage);
+    registerTabPage<CIntegrationUI>(true);
 }
 
 void CIntegrationUI::unregisterPage()
 {
-    registerTabPageGetter(kPageKind, nullptr);
+    registerTabPage<CIntegrationUI>(false);
 }
 
 void CIntegrationUI::destroyInstance()
 {
-    if (s_instance == nullptr)
-        return;
-    removeOpenScreen(s_instance);
-    s_instance->removeFromParent();
-    s_instance->release();
-    s_instance = nullptr;
+    dropScreenSingleton(s_instance);
 }
 
 bool CIntegrationUI::initPage()
