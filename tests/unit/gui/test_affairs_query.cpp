@@ -5,6 +5,7 @@
 #include "bigmap/CPublicLayer.h"
 #include "game/TurnServices.h"
 #include "gui/CAffairsQueryUI.h"
+#include "gui/CAppointmentUI.h"
 #include "gui/CGovernmentAffairsUI.h"
 #include "gui/CIntegrationUI.h"
 #include "gui/TabPages.h"
@@ -73,9 +74,9 @@ TEST_F(AffairsQueryTest, AnAnswerWithoutADelegateLeavesTheScreenOpen)
     query->close();
 }
 
-TEST_F(AffairsQueryTest, TheWindowGivesTheGovernmentAndIntegrationPages)
+TEST_F(AffairsQueryTest, TheWindowGivesTheGovernmentIntegrationAndAppointmentPages)
 {
-    for (int kind : {CGovernmentAffairsUI::kPageKind, CIntegrationUI::kPageKind}) {
+    for (int kind : {CGovernmentAffairsUI::kPageKind, CIntegrationUI::kPageKind, CAppointmentUI::kPageKind}) {
         SCOPED_TRACE(kind);
         cocos2d::Node* page = nullptr;
         CComboProtocol* pageInterface = nullptr;
@@ -90,6 +91,7 @@ TEST_F(AffairsQueryTest, TheWindowGivesTheGovernmentAndIntegrationPages)
     EXPECT_EQ(page, nullptr) << "the getter goes with the window's screens";
     CGovernmentAffairsUI::destroyInstance();
     CIntegrationUI::destroyInstance();
+    CAppointmentUI::destroyInstance();
 }
 
 } // namespace
