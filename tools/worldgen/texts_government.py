@@ -21,7 +21,8 @@ GOVERNMENT = {
 # each replaced camp office, and the offices' bonus lines.
 APPOINTMENT_CAPTION = 2828
 APPOINTMENT = {
-    2828: "New officers of the camp",
+    # The satrap's announcement formats it with his name and the city's; the camp officers' writes its own lines.
+    2828: "<codelist><code ts=\"1\">%s is now the satrap of %s.</code></codelist>",
     8473: "<code ts=\"1\">%s now heads the camp's staff.</code><p/>",
     8474: "<code ts=\"1\">%s now manages the camp's treasury.</code><p/>",
     8475: "<code ts=\"1\">%s now governs the camp's lands.</code><p/>",
