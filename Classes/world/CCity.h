@@ -112,6 +112,7 @@ public:
     bool isNotBesieged() const { return siege == 0; }
     CCamp* getCityOwner() const { return camp; }
     CGeneral* getSatrap() const { return satrap; }
+    const std::string& getDescription() const { return desc; }
     bool isEnabled() const { return enabled; }
     std::vector<CGeneral*>& getOfficerList() { return officers; }
     std::vector<CGeneral*>& getFreeGeneralList() { return freeGenerals; }
