@@ -9,6 +9,7 @@ from texts_cityevents import add_city_event_texts
 from texts_saves import add_save_texts
 from texts_gameend import add_game_end_texts
 from texts_settings import add_settings_texts
+from texts_playtime import add_playtime_texts
 
 # Text ids the game's code passes to the language manager, with the conversions its callers fill in.
 FIXED = {
@@ -387,6 +388,7 @@ def main_texts(world):
     add_save_texts(t)
     add_game_end_texts(t)
     add_settings_texts(t)
+    add_playtime_texts(t)
     for i, text in enumerate(LOADING_TIPS):
         t.add(43000 + i, text)
     for i, name in enumerate(world["areas"]):
