@@ -7,7 +7,7 @@ int CSettingPassword::Update(float)
     using namespace playtimetext;
     switch (m_state) {
     case 0:
-        ask(kSetCodeQuestion, kSetButton, kBackButton);
+        ask(kSetCodeQuestionText, kSetButtonText, kBackButtonText);
         m_state = 116;
         return kWaiting;
     case 116:
@@ -17,13 +17,13 @@ int CSettingPassword::Update(float)
             resultCode.clear();
             return finish();
         }
-        askCode(kTypeCode, firstEntry);
+        askCode(kTypeCodeText, firstEntry);
         m_state = 125;
         return kWaiting;
     case 125:
         if (!m_bDone)
             return kWaiting;
-        askCode(kTypeCodeAgain, secondEntry);
+        askCode(kTypeCodeAgainText, secondEntry);
         m_state = 132;
         return kWaiting;
     case 132:
@@ -31,10 +31,10 @@ int CSettingPassword::Update(float)
             return kWaiting;
         if (firstEntry == secondEntry) {
             resultCode = firstEntry;
-            ask(kCodeSet, kOkButton, 0);
+            ask(kCodeSetText, kOkButtonText, 0);
             m_state = 146;
         } else {
-            ask(kCodesDiffer, kOkButton, 0);
+            ask(kCodesDifferText, kOkButtonText, 0);
             m_state = 158;
         }
         return kWaiting;

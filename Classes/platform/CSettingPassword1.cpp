@@ -11,7 +11,7 @@ int CSettingPassword1::Update(float)
     using namespace playtimetext;
     switch (m_state) {
     case 0:
-        ask(kSetCodeQuestion, kSetButton, kBackButton);
+        ask(kSetCodeQuestionText, kSetButtonText, kBackButtonText);
         m_state = 202;
         return kWaiting;
     case 202:
@@ -19,27 +19,27 @@ int CSettingPassword1::Update(float)
             return kWaiting;
         if (m_nResult != 2)
             return finish();
-        askCode(kTypeCode, firstEntry);
+        askCode(kTypeCodeText, firstEntry);
         m_state = 212;
         return kWaiting;
     case 212:
         if (!m_bDone)
             return kWaiting;
-        askCode(kTypeCodeAgain, secondEntry);
+        askCode(kTypeCodeAgainText, secondEntry);
         m_state = 220;
         return kWaiting;
     case 220:
         if (!m_bDone)
             return kWaiting;
         if (firstEntry != secondEntry) {
-            ask(kCodesDiffer, kOkButton, 0);
+            ask(kCodesDifferText, kOkButtonText, 0);
             m_state = 269;
             return kWaiting;
         }
         resultCode = firstEntry;
         m_system.parentCode = storedParentCode(resultCode);
         m_system.saveNow();
-        ask(kCodeChanged, kOkButton, kCancelButton);
+        ask(kCodeChangedText, kOkButtonText, kCancelButtonText);
         m_state = 239;
         return kWaiting;
     case 269:
@@ -52,7 +52,7 @@ int CSettingPassword1::Update(float)
         if (m_nResult != 2)
             return finish();
         m_system.toggleParentMode();
-        ask(kModeSwitched, kOkButton, 0);
+        ask(kModeSwitchedText, kOkButtonText, 0);
         m_state = 254;
         return kWaiting;
     case 254:

@@ -12,7 +12,7 @@ int CTimeOverTask::Update(float)
     using namespace playtimetext;
     switch (m_state) {
     case 0:
-        ask(kind == 1 ? kTimeUsedUp : kOutsideHours, kEnterCodeButton, kQuitButton);
+        ask(kind == 1 ? kTimeUsedUpText : kOutsideHoursText, kEnterCodeButtonText, kQuitButtonText);
         m_state = 318;
         return kWaiting;
     case 318:
@@ -22,17 +22,17 @@ int CTimeOverTask::Update(float)
             m_nResult = 0;
             return finish();
         }
-        askCode(kTypeCode, typedCode);
+        askCode(kTypeCodeText, typedCode);
         m_state = 327;
         return kWaiting;
     case 327:
         if (!m_bDone)
             return kWaiting;
         if (parentCodeMatches(storedCode, typedCode)) {
-            ask(kModeNowOff, kOkButton, 0);
+            ask(kModeNowOffText, kOkButtonText, 0);
             m_state = 338;
         } else {
-            ask(kCodesDiffer, kOkButton, 0);
+            ask(kCodesDifferText, kOkButtonText, 0);
             m_state = 350;
         }
         return kWaiting;

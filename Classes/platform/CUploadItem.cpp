@@ -12,6 +12,15 @@ constexpr int kCommunityFileType = 0;
 constexpr int kPublicVisibility = 0;
 constexpr const char* kChangeNote = "Change ";
 
+// The code a call's answer ends the job with, or 0 when the call succeeded. An answer lost on the way says
+// nothing else worth reading.
+int failureOf(int result, bool ioFailure)
+{
+    if (ioFailure)
+        return kStoreResultIoFailure;
+    return result == kStoreResultOk ? 0 : result;
+}
+
 } // namespace
 
 CUploadItem::CUploadItem(IStoreClient& store, std::uint32_t appId, const TWorkshopItemInfo& pending,
@@ -48,12 +57,8 @@ void CUploadItem::start()
 
 void CUploadItem::onItemCreated(const TCreateItemResult& result, bool ioFailure)
 {
-    if (ioFailure) {
-        finish(kStoreResultIoFailure);
-        return;
-    }
-    if (result.result != kStoreResultOk) {
-        finish(result.result);
+    if (const int failed = failureOf(result.result, ioFailure)) {
+        finish(failed);
         return;
     }
     if (result.agreementNeeded) {
@@ -84,12 +89,8 @@ void CUploadItem::onItemCreated(const TCreateItemResult& result, bool ioFailure)
 
 void CUploadItem::onItemSubmitted(const TSubmitItemResult& result, bool ioFailure)
 {
-    if (ioFailure) {
-        finish(kStoreResultIoFailure);
-        return;
-    }
-    if (result.result != kStoreResultOk) {
-        finish(result.result);
+    if (const int failed = failureOf(result.result, ioFailure)) {
+        finish(failed);
         return;
     }
     finish(result.agreementNeeded ? kPublishedAgreementNeeded : kPublished);

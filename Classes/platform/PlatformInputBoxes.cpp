@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int kOkCaption = 1026;
-constexpr int kCancelCaption = 592;
+constexpr int kOkCaptionText = 1026;
+constexpr int kCancelCaptionText = 592;
 constexpr const char* kDeliveryKey = "platform.inputDelivery";
 
 CPlatformSdk::InGameInputOpener& inGameOpener()
@@ -42,8 +42,8 @@ void CPlatformSdk::showInputBox(const TInputBoxInfo& request, bool multiLine)
 {
     const CLanguageManager* texts = CLanguageManager::getInstance();
     inputRequest = request;
-    inputRequest.okCaption = texts->getText(kOkCaption);
-    inputRequest.cancelCaption = texts->getText(kCancelCaption);
+    inputRequest.okCaption = texts->getText(kOkCaptionText);
+    inputRequest.cancelCaption = texts->getText(kCancelCaptionText);
     // A full screen has no room for a window of the system's: the game's own screen asks instead.
     if (platform::fullScreenFlag() && inGameOpener()) {
         inGameOpener()(inputRequest, multiLine);

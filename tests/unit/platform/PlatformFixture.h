@@ -9,7 +9,7 @@
 
 // The plain platform over a fresh writable folder of its own, on a headless director whose scheduler the
 // test steps.
-class FolderPlatform : public CPlatformSdk {
+class HomePlatform : public CPlatformSdk {
 public:
     std::string folder;
     std::string getWritablePath() const override { return folder; }
@@ -25,5 +25,5 @@ protected:
     bool hasFile(const std::string& name) const;
 
     std::filesystem::path root;
-    FolderPlatform platform;
+    HomePlatform platform;
 };

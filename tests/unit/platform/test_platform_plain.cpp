@@ -10,7 +10,7 @@
 
 namespace {
 
-class CountingPlatform : public FolderPlatform {
+class CountingPlatform : public HomePlatform {
 public:
     int pumps = 0;
     void runCallbacks() override { ++pumps; }
@@ -26,7 +26,7 @@ TEST_F(PlainPlatform, StartsWithItsLogoAndAFixedUser)
     EXPECT_STREQ(platform.getLogoImage(), "elements/a1/logo_1.png");
     EXPECT_EQ(platform.getSecondLogoImage(), nullptr);
     EXPECT_NE(platform.getUserId(), 0u);
-    EXPECT_EQ(platform.getUserId(), FolderPlatform().getUserId());
+    EXPECT_EQ(platform.getUserId(), HomePlatform().getUserId());
     std::uint64_t processed = 1;
     std::uint64_t total = 1;
     EXPECT_EQ(platform.getUploadProgress(processed, total), -1);
@@ -74,10 +74,10 @@ TEST_F(PlainPlatform, TheCallbackPumpIsScheduledOnce)
     counting.startCallbackPump();
     counting.startCallbackPump();
     EXPECT_TRUE(counting.isCallbackPumpRunning());
-    step(1, 0.06f);
-    EXPECT_EQ(counting.pumps, 1);
-    step(2, 0.06f);
-    EXPECT_EQ(counting.pumps, 3);
+    // A third of a second at sixty frames: about six runs of a pump every 0.05 s.
+    step(20, 1.f / 60.f);
+    EXPECT_GE(counting.pumps, 5);
+    EXPECT_LE(counting.pumps, 7);
 }
 
 TEST_F(PlainPlatform, LiteFilesStayInTheWritableFolder)
@@ -138,9 +138,20 @@ TEST_F(PlainPlatform, AWindowedBoxDeliversItsTextAMomentLaterAndANewBoxCancelsTh
     auto scripted = std::make_unique<CScriptedInputDialogs>();
     scripted->push({CScriptedInputDialogs::Step::Action::kOk, "first", true});
     scripted->push({CScriptedInputDialogs::Step::Action::kOk, "second", true});
+    scripted->push({CScriptedInputDialogs::Step::Action::kOk, "third", true});
     CScriptedInputDialogs* dialogs = scripted.get();
     setInputDialogRunner(std::move(scripted));
     platform::setFullScreenFlag(false);
+    constexpr float kFrame = 1.f / 60.f;
+    // The time from the call to the delivery, in frames of kFrame; -1 when nothing came in a second.
+    auto framesUntilHeard = [this](const std::vector<std::string>& heard, std::size_t count) {
+        for (int frame = 1; frame <= 60; ++frame) {
+            step(1, kFrame);
+            if (heard.size() >= count)
+                return frame;
+        }
+        return -1;
+    };
 
     std::vector<std::string> heard;
     TInputBoxInfo request;
@@ -149,18 +160,22 @@ TEST_F(PlainPlatform, AWindowedBoxDeliversItsTextAMomentLaterAndANewBoxCancelsTh
     platform.showSingleLineInput(request);
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(dialogs->lastPrompt, "Name");
+    EXPECT_EQ(dialogs->lastOkCaption, platform.inputRequest.okCaption);
     EXPECT_EQ(platform.inputResultText, "first");
-    step(1, 0.03f);
-    EXPECT_TRUE(heard.empty());
+    const int frames = framesUntilHeard(heard, 1);
+    // 0.05 s is three frames; the scheduler's first frame of a new timer counts nothing.
+    EXPECT_GE(frames, 3);
+    EXPECT_LE(frames, 5);
+    EXPECT_EQ(heard, std::vector<std::string>{"1:first"});
 
+    heard.clear();
+    platform.showSingleLineInput(request);
+    step(1, kFrame);
     request.onResult = [&](const std::string& text) { heard.push_back("2:" + text); };
     platform.showSingleLineInput(request);
-    step(1, 0.03f);
-    EXPECT_TRUE(heard.empty());
-    step(1, 0.03f);
-    EXPECT_EQ(heard, std::vector<std::string>{"2:second"});
-    step(3, 0.05f);
-    EXPECT_EQ(heard.size(), 1u);
+    EXPECT_GT(framesUntilHeard(heard, 1), 0);
+    step(30, kFrame);
+    EXPECT_EQ(heard, std::vector<std::string>{"2:third"});
     EXPECT_TRUE(platform.isCallbackPumpRunning());
     setInputDialogRunner(nullptr);
 }

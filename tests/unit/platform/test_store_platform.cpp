@@ -37,11 +37,11 @@ protected:
         store.reset();
         PlatformFixture::TearDown();
     }
-    // Runs the pump as the scheduler would.
+    // One run of the callback pump (its scheduling is the plain platform's, tested there).
     void pump(int times = 1)
     {
         for (int i = 0; i < times; ++i)
-            step(1, CPlatformSdk::kPumpSeconds + 0.001f);
+            steam->runCallbacks();
     }
     std::string upFolder() const { return (root / "up").string(); }
     void installItem(std::uint64_t id, std::initializer_list<const char*> folders, const char* file = nullptr)
@@ -132,7 +132,8 @@ TEST_F(StorePlatform, CreateAndSubmitResultsEndTheUploadWithTheirCodes)
         pump(3);
         ASSERT_EQ(results.size(), 1u) << c.what;
         EXPECT_EQ(results[0].first, c.code) << c.what;
-        const bool created = c.created.result.result == 1 && !c.created.ioFailure;
+        // The id is known once the item exists and may be filled.
+        const bool created = c.created.result.result == 1 && !c.created.ioFailure && !c.created.result.agreementNeeded;
         EXPECT_EQ(results[0].second, created ? kBigId : 0u) << c.what;
         const bool submitted = std::count_if(store->calls.begin(), store->calls.end(),
                                              [](const std::string& s) { return s.rfind("submit", 0) == 0; });
