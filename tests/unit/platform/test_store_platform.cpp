@@ -245,7 +245,7 @@ TEST_F(StorePlatform, TheGetterMakesTheStoreBackedPlatformOnlyWithAClientInstall
 {
     CPlatformSdk* replaced = CPlatformSdk::setInstance(nullptr);
     CPlatformSdk* plain = CPlatformSdk::getInstance();
-    EXPECT_NE(dynamic_cast<CPlatformSdk_Steam*>(plain) != nullptr, true);
+    EXPECT_EQ(dynamic_cast<CPlatformSdk_Steam*>(plain), nullptr);
     CStoreClientStandIn client;
     CPlatformSdk::setStoreClient(&client);
     auto* backed = dynamic_cast<CPlatformSdk_Steam*>(CPlatformSdk::getInstance());
