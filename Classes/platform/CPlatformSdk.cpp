@@ -10,6 +10,8 @@
 #include "base/CCDirector.h"
 #include "base/CCScheduler.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -57,6 +59,13 @@ CPlatformSdk::~CPlatformSdk()
     cocos2d::Director* director = cocos2d::Director::getInstance();
     if (director->isValid())
         director->getScheduler()->unscheduleAllForTarget(this);
+}
+
+void CPlatformSdk::getVersionText(char* buffer, std::size_t size)
+{
+    if (buffer == nullptr || size == 0)
+        return;
+    std::snprintf(buffer, std::min(size, kVersionTextSize), "V %s", kVersion);
 }
 
 int CPlatformSdk::getLanguageId() const

@@ -25,6 +25,13 @@ public:
     static constexpr const char* kPlainLogo = "elements/a1/logo_1.png";
     // The seconds between two runs of the callback pump, and before a typed text is delivered.
     static constexpr float kPumpSeconds = 0.05f;
+    static constexpr const char* kVersion = "1.0.1.4019";
+    static constexpr std::size_t kVersionTextSize = 64;
+
+    // "V <version>", the version label of the settings and title screens, into a buffer of at most
+    // kVersionTextSize characters.
+    static void getVersionText(char* buffer, std::size_t size);
+    static const char* getVersion() { return kVersion; }
 
     // The platform object: the one setInstance installed, else the store-backed one while a store client is
     // installed, else the plain one. Never null.

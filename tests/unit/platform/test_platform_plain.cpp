@@ -209,3 +209,14 @@ TEST_F(PlainPlatform, PictureFoldersAreSetByTheSettingsCall)
     EXPECT_EQ(folders.mapItem, "mapitem");
     EXPECT_EQ(folders.worldMap, "worldmap/bigmapbk2");
 }
+
+TEST_F(PlainPlatform, TheVersionLabelFitsItsBuffer)
+{
+    char text[CPlatformSdk::kVersionTextSize];
+    CPlatformSdk::getVersionText(text, sizeof text);
+    EXPECT_STREQ(text, "V 1.0.1.4019");
+    EXPECT_STREQ(CPlatformSdk::getVersion(), "1.0.1.4019");
+    char small[5];
+    CPlatformSdk::getVersionText(small, sizeof small);
+    EXPECT_STREQ(small, "V 1.");
+}
