@@ -3,6 +3,7 @@
 #include "2d/CCSprite.h"
 #include "2d/CCSpriteFrameCache.h"
 #include "math/CCGeometry.h"
+#include "platform/Platform.h"
 #include "platform/CCGLViewImpl.h"
 #include "platform/CCImage.h"
 #include "renderer/CCTextureCache.h"
@@ -41,9 +42,13 @@ cocos2d::GLView* openGameWindow(const std::string& title, bool fullScreen, int w
         windowOpener = [](const std::string& t, const cocos2d::Rect& r) -> cocos2d::GLView* {
             return cocos2d::GLViewImpl::createWithRect(t, r, 1.0f, false);
         };
+    // The input boxes ask in the game's own screens only when a full-screen view really opened.
+    platform::setFullScreenFlag(false);
     if (!fullScreen)
         return windowOpener(title, cocos2d::Rect(0, 0, width, height));
-    if (cocos2d::GLView* view = fullScreenOpener(title, width, height))
+    if (cocos2d::GLView* view = fullScreenOpener(title, width, height)) {
+        platform::setFullScreenFlag(true);
         return view;
+    }
     return windowOpener(title, cocos2d::Rect(0, 0, 800, 600));
 }

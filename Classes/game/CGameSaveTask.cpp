@@ -11,8 +11,8 @@ CGameSaveTask::Writer s_writer;
 
 } // namespace
 
-CGameSaveTask::CGameSaveTask(Check check, Done done, Failed failed)
-    : m_check(std::move(check)), m_done(std::move(done)), m_failed(std::move(failed))
+CGameSaveTask::CGameSaveTask(Hook beforeSave, Hook afterSave, Failed failed)
+    : m_beforeSave(std::move(beforeSave)), m_afterSave(std::move(afterSave)), m_failed(std::move(failed))
 {
 }
 
@@ -31,16 +31,18 @@ int CGameSaveTask::writeAutoSave()
 
 int CGameSaveTask::Update(float)
 {
-    int result = 0;
-    if (m_check)
-        m_check(result);
-    if (result == 0) {
-        if (const int failed = writeAutoSave()) {
-            if (m_failed)
-                m_failed(failed);
-        } else if (m_done) {
-            m_done(result);
+    if (m_state == 0) {
+        m_nResult = 0;
+        m_beforeSave(this, m_nResult);
+        if (m_nResult == 0) {
+            if (const int failed = writeAutoSave()) {
+                if (m_failed)
+                    m_failed(failed);
+            } else {
+                m_afterSave(this, m_nResult);
+            }
         }
     }
+    m_state = 0;
     return TASK_FINISHED;
 }

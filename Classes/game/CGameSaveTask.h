@@ -1,21 +1,21 @@
 #pragma once
 
-#include "common/ITask.h"
+#include "litedataserver/CLiteTask.h"
 
 #include <functional>
 
-// The end-of-turn autosave as a task: on its first frame it asks the check whether the turn may end (the check
-// leaves its result at 0 for yes), writes the automatic save, and tells the outcome. A save that fails leaves
-// the turn open.
-class CGameSaveTask : public ITask {
+// The end-of-turn autosave as a lite task: on its first frame it asks the before-save hook whether the turn
+// may end (the hook leaves the result at 0 for yes), writes the automatic save, and hands the outcome on. A
+// save that fails keeps the turn open: the failure hook runs instead of the after-save hook.
+class CGameSaveTask : public CLiteTask {
 public:
-    using Check = std::function<void(int& result)>;
-    using Done = std::function<void(int& result)>;
+    using Hook = std::function<void(CGameSaveTask* task, int& result)>;
     using Failed = std::function<void(int failedStep)>;
     // Writes the automatic save: 0 on success, else the code of the step that failed (its box shown).
     using Writer = std::function<int()>;
 
-    CGameSaveTask(Check check, Done done, Failed failed);
+    // Both hooks are required.
+    CGameSaveTask(Hook beforeSave, Hook afterSave, Failed failed);
 
     int Update(float dt) override;
 
@@ -24,8 +24,9 @@ public:
     static void setWriter(Writer writer);
     static int writeAutoSave();
 
+    Hook m_beforeSave;
+    Hook m_afterSave;
+
 private:
-    Check m_check;
-    Done m_done;
     Failed m_failed;
 };

@@ -85,8 +85,8 @@ void CManualAffairs::bindTurnPanel(cocos2d::Node* panel)
 
 void CManualAffairs::onEndTurnClicked()
 {
-    CTaskManager::getInstance()->addTask(new CGameSaveTask([this](int& r) { checkEndTurn(r); },
-                                                           [this](int& r) { endTurnSaved(r); },
+    CTaskManager::getInstance()->addTask(new CGameSaveTask([this](CGameSaveTask*, int& r) { checkEndTurn(r); },
+                                                           [this](CGameSaveTask*, int& r) { endTurnSaved(r); },
                                                            [this](int step) { endTurnSaveFailed(step); }));
 }
 

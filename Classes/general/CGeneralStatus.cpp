@@ -54,7 +54,7 @@ void CGeneral::addPrestige(int delta)
 {
     prestige = std::max(0, prestige + delta);
     if (prestige > kPrestigeMilestone && isCampLeader() && isInPlayerCamp())
-        CPlatformSdk::getInstance()->reportAchievementProgress(CPlatformSdk::kPrestigeMilestone);
+        CPlatformSdk::getInstance()->reportMilestone(CPlatformSdk::kPrestigeMilestone);
 }
 
 void CGeneral::setTotalPrestige(int value)

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "2d/CCSprite.h"
-#include "common/InputDialogs.h"
 #include "common/LanguageManager.h"
 #include "common/ProcessObjects.h"
 #include "gui/CGameListVertical3.h"
@@ -13,7 +12,7 @@
 #include "gui/PopupHost.h"
 #include "gui/ScreenPattern.h"
 #include "gui/StyleCodes.h"
-#include "platform/InputBoxInfo.h"
+#include "platform/CPlatformSdk.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
 #include "ui/UILayout.h"
@@ -233,7 +232,13 @@ void CGameElementList::bindActions()
             info.title = prompt;
             info.hint = prompt;
             info.maxLength = kSearchMaxChars;
-            onSearchText(showSingleLineInputDialog(info));
+            // The text comes a moment later, when the list may already be gone.
+            std::weak_ptr<int> alive = _alive;
+            info.onResult = [this, alive](const std::string& text) {
+                if (!alive.expired())
+                    onSearchText(text);
+            };
+            CPlatformSdk::getInstance()->showSingleLineInput(info);
         });
     _confirm->addClickEventListener([this](Ref*) { confirm(true); });
     _cancelButton->addClickEventListener([this](Ref*) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <vector>
 
 #include "2d/CCLayer.h"
@@ -168,6 +169,8 @@ private:
     cocos2d::ui::Layout* _headerFrame = nullptr;
     cocos2d::ui::ScrollView* _tabBar = nullptr;
     cocos2d::ui::Button* _search = nullptr;
+    // Expires with the list, so a typed text that arrives later finds it gone.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
     cocos2d::Node* _backdrop = nullptr;
     cocos2d::Node* _panel = nullptr;
     int _ownerKey = 0;

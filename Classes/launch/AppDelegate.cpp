@@ -12,6 +12,7 @@
 #include "launch/CSection.h"
 #include "launch/CampaignServices.h"
 #include "launch/LaunchLanguage.h"
+#include "launch/PlatformServices.h"
 #include "launch/WindowPlacement.h"
 #include "map/CMapLayer.h"
 #include "platform/CPlatformSdk.h"
@@ -70,6 +71,7 @@ bool AppDelegate::applicationDidFinishLaunching()
         director->end();
         return false;
     }
+    installPlatformServices();
     const bool hadView = director->getOpenGLView() != nullptr;
     theSetInfo().setStoryBasePath(platform->getWritablePath());
     CSetSystemUI::readConfig();

@@ -45,7 +45,6 @@ constexpr int kVietnamese = 27;
 const int kHiddenButtons[] = {4, 5, 10, 11, 13, 14, 15, 16, 17, 18, 151, 1248, 483};
 // Buttons whose screens this build does not have yet: they only play the confirm sound.
 const int kStandInButtons[] = {2, 6, 7, 8, 9, 1020};
-const char* const kVersionText = "V 1.0.1.4019";
 
 void confirmSound()
 {
@@ -80,8 +79,11 @@ bool CLaunchUI::init()
         m_buttonPanel = m_root->getChildByTag(kPanelTag);
     }
     if (m_buttonPanel != nullptr) {
-        if (auto* version = dynamic_cast<ui::Text*>(m_buttonPanel->getChildByTag(100)))
-            version->setString(kVersionText);
+        if (auto* version = dynamic_cast<ui::Text*>(m_buttonPanel->getChildByTag(100))) {
+            char text[CPlatformSdk::kVersionTextSize];
+            CPlatformSdk::getVersionText(text, sizeof text);
+            version->setString(text);
+        }
         if (Node* box = m_buttonPanel->getChildByTag(99))
             box->setVisible(false);
     }

@@ -13,4 +13,6 @@ struct TInputBoxInfo {
     std::string okCaption;
     std::string cancelCaption;
     std::function<void(const std::string&)> onResult;
+    // Carried with the request; no dialog shows it.
+    std::string extraText;
 };

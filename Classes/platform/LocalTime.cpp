@@ -4,7 +4,15 @@
 
 namespace platform {
 
-LocalTime localTime()
+namespace {
+
+LocalTimeSource& source()
+{
+    static LocalTimeSource value;
+    return value;
+}
+
+LocalTime systemLocalTime()
 {
     std::time_t now = std::time(nullptr);
     std::tm parts{};
@@ -18,6 +26,19 @@ LocalTime localTime()
     t.second = parts.tm_sec;
     t.weekday = parts.tm_wday;
     return t;
+}
+
+} // namespace
+
+LocalTime localTime()
+{
+    return source() ? source()() : systemLocalTime();
+}
+
+LocalTimeSource setLocalTimeSource(LocalTimeSource replacement)
+{
+    std::swap(source(), replacement);
+    return replacement;
 }
 
 } // namespace platform

@@ -45,6 +45,16 @@ struct LocalTime {
     int weekday = 0; // 0 = Sunday
 };
 LocalTime localTime();
+using LocalTimeSource = std::function<LocalTime()>;
+// Replaces the clock localTime reads (an empty one restores the system's); returns the previous one.
+LocalTimeSource setLocalTimeSource(LocalTimeSource source);
+
+// The computer's name (at most 256 bytes); empty when it cannot be read.
+std::string computerName();
+// Set by start-up when it opened a full-screen view, cleared for a window; the input boxes choose the game's
+// own input screens when it is set.
+void setFullScreenFlag(bool fullScreen);
+bool fullScreenFlag();
 
 struct FolderItem {
     std::string name;

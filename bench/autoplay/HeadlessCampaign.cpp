@@ -177,6 +177,11 @@ HeadlessCampaign::~HeadlessCampaign()
 
 bool HeadlessCampaign::start(const Options& options, std::string& error)
 {
+    // As the game's start-up does: a platform that does not start ends the run.
+    if (s_platform.initPlatform() != 0) {
+        error = "the platform did not start";
+        return false;
+    }
     m_seed = options.seed;
     const bool started =
         options.saveFile.empty() ? startStage(options.stageFolder, error) : restoreSave(options.saveFile, error);

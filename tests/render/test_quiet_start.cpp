@@ -39,7 +39,8 @@ TEST(QuietStart, TheTerminalStaysQuietAndTheLogFileHoldsTheDebuggerOutput)
 {
     TempFolder folder("quiet-start");
     unsetenv("VARKELM_DEBUG_OUTPUT");
-    const GameRun run = runGame(folder, "", 8);
+    // The sign-in line comes when the platform's logo and the game's have stood their time (about 7.2 s).
+    const GameRun run = runGame(folder, "", 12);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "");
     ASSERT_EQ(run.logs.size(), 1u);
@@ -50,7 +51,7 @@ TEST(QuietStart, TheTerminalStaysQuietAndTheLogFileHoldsTheDebuggerOutput)
 TEST(QuietStart, TheFlagBringsTheDebuggerOutputBackToStandardError)
 {
     TempFolder folder("loud-start");
-    const GameRun run = runGame(folder, "--debug-output", 8);
+    const GameRun run = runGame(folder, "--debug-output", 12);
     EXPECT_NE(run.err.find("SendLoginIn"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
 }

@@ -4,6 +4,7 @@ scrambled-container sample."""
 import struct
 
 from jpeg import encode_jpeg
+from platformlogo import platform_logo
 from png import Canvas, labelled
 from styles import style_pictures
 from tables import PAGES
@@ -251,7 +252,7 @@ def write_all(out, world):
         pic = labelled(w, h, caption, fill)
         sheet.add("elements/a1/%s.png" % name, pic)
         out.write_bytes("res/elements/a1/%s.png" % name, pic.png())
-    for name, pic in [("new_logo_1", game_logo()), ("new_login_08", title_background())]:
+    for name, pic in [("new_logo_1", game_logo()), ("new_login_08", title_background()), ("logo_1", platform_logo())]:
         sheet.add("elements/a1/%s.png" % name, pic)
         out.write_bytes("res/elements/a1/%s.png" % name, pic.png())
     out.write_bytes("res/elements/gamelogo.png", game_logo().png())

@@ -13,6 +13,7 @@ from texts_settings import add_settings_texts
 from texts_details import add_details_texts
 from texts_battlemenu import add_battle_menu_texts
 from texts_government import add_government_texts
+from texts_playtime import add_playtime_texts
 
 # Text ids the game's code passes to the language manager, with the conversions its callers fill in.
 FIXED = {
@@ -395,6 +396,7 @@ def main_texts(world):
     add_details_texts(t)
     add_battle_menu_texts(t)
     add_government_texts(t)
+    add_playtime_texts(t)
     for i, text in enumerate(LOADING_TIPS):
         t.add(43000 + i, text)
     for i, name in enumerate(world["areas"]):

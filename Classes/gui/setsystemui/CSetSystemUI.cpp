@@ -43,7 +43,6 @@ constexpr int kExtraButtonTags[5] = {4, 662, 660, 670, 671};
 constexpr int kLogoStyle = 190;
 constexpr int kChineseLogoStyle = 191;
 constexpr int kSimplifiedChinese = 6;
-constexpr const char* kVersionText = "V 1.0.1.4019";
 
 CSetSystemUI* s_instance = nullptr;
 
@@ -153,8 +152,11 @@ bool CSetSystemUI::initScreen()
     setVisible(false);
     CPublicLayer::getInstance()->addChild(this);
     fitBackdropAndPanel(m_backdrop, m_panel);
-    if (m_versionText != nullptr)
-        m_versionText->setString(kVersionText);
+    if (m_versionText != nullptr) {
+        char version[CPlatformSdk::kVersionTextSize];
+        CPlatformSdk::getVersionText(version, sizeof version);
+        m_versionText->setString(version);
+    }
     // The language labels are collected once: the scenario selection lists them too.
     if (Node* row = gameRow(12))
         forEachRadioBox(row, [this](ui::CheckBox* box) {

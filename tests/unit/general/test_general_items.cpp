@@ -271,7 +271,7 @@ TEST_F(GeneralItems, NotorietyTotalsNeverGoBelowZero)
 // Counts the milestone reports.
 class MilestonePlatform : public CPlatformSdk {
 public:
-    void reportAchievementProgress(int step) override { steps.push_back(step); }
+    void reportMilestone(int step) override { steps.push_back(step); }
     std::vector<int> steps;
 };
 

@@ -18,7 +18,7 @@ public:
     std::string writable;
     std::string workshop;
     std::string getWritablePath() const override { return writable; }
-    std::string getWorkshopFolder() const override { return workshop; }
+    std::string getWorkshopFolder() override { return workshop; }
 };
 
 class LaunchFixture : public ::testing::Test {

@@ -4,6 +4,7 @@
 #include "launch/CLogoUI.h"
 #include "launch/CSection.h"
 #include "launch/LoadingCachingUI.h"
+#include "platform/CPlatformSdk.h"
 #include "platform/NoticeRequest.h"
 
 #include "2d/CCSpriteFrameCache.h"
@@ -46,15 +47,16 @@ TEST_F(BootTiming, TheLogoFadesInStandsThreeSecondsThenTheTablesLoadAndTheFadeOu
     step(1, 0.f);
     CLogoUI* logo = CLogoUI::getCurrent();
     ASSERT_NE(logo, nullptr);
-    // No platform logos: the game's own logo is the only one.
-    EXPECT_EQ(logo->shownPictures(), std::vector<std::string>{CLogoUI::kGameLogo});
+    // The plain platform's logo comes first, then the game's own.
+    EXPECT_EQ(logo->shownPictures(), (std::vector<std::string>{CPlatformSdk::kPlainLogo, CLogoUI::kGameLogo}));
     ASSERT_NE(logo->nodeToFade(), nullptr);
 
-    // An action takes its first frame to start, so the times below may run one frame late.
-    const float fadeIn = stepUntil([logo] { return logo->nodeToFade()->getOpacity() == 255; }, 2.f, kTick);
-    EXPECT_NEAR(fadeIn, 0.4f, 2 * kTick + 1e-3f);
+    // An action takes its first frame to start, so the times below may run one frame late. The platform's
+    // logo fades in, stands and fades out (3.8 s) before the game's fades in.
+    const float fadeIn = stepUntil([logo] { return logo->nodeToFade()->getOpacity() == 255; }, 6.f, kTick);
+    EXPECT_NEAR(fadeIn, 4.2f, 2 * kTick + 1e-3f);
     const float shown = fadeIn + stepUntil([] { return tableLoads > 0; }, 10.f, kTick);
-    EXPECT_NEAR(shown, 3.4f, 2 * kTick + 1e-3f);
+    EXPECT_NEAR(shown, 7.2f, 2 * kTick + 1e-3f);
     EXPECT_EQ(tableLoads, 1);
     EXPECT_EQ(currentKind(), CSection::kLogo);
     EXPECT_TRUE(log->contains("SetCanEnter ===1 1"));

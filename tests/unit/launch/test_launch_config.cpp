@@ -6,6 +6,8 @@
 #include "launch/CSection.h"
 #include "launch/LaunchLanguage.h"
 #include "launch/WindowPlacement.h"
+#include "platform/Platform.h"
+#include "platform/PlayTimeDialogs.h"
 #include "gui/setsystemui/DisplayModes.h"
 #include "system/SetInfo.h"
 
@@ -106,6 +108,9 @@ TEST_F(Launch, AWindowedStartOpensTheGameInfoSizeAndEntersTheLogo)
     EXPECT_FLOAT_EQ(asked.size.height, 720.f);
     EXPECT_EQ(theSetInfo().displayModeIndex, 3);
     EXPECT_EQ(theSetInfo().storyBasePath, platform.writable);
+    // The platform reaches the game's own screens.
+    EXPECT_NE(playTimeDialogs(), nullptr);
+    EXPECT_FALSE(platform::fullScreenFlag());
     ASSERT_NE(currentSection(), nullptr);
     EXPECT_EQ(currentSection()->kind, CSection::kLogo);
     EXPECT_TRUE(static_cast<bool>(cocos2d::Director::getInstance()->getFrameHook()));
@@ -132,9 +137,27 @@ TEST_F(Launch, AFailedFullScreenViewGivesAnEightHundredBySixHundredWindow)
     EXPECT_EQ(fullScreenTries, 1);
     EXPECT_FLOAT_EQ(asked.size.width, 800.f);
     EXPECT_FLOAT_EQ(asked.size.height, 600.f);
+    // The fallback is a window: the input boxes stay the system's.
+    EXPECT_FALSE(platform::fullScreenFlag());
 }
 
 namespace {
+TEST_F(Launch, AFullScreenViewMakesTheInputBoxesAskInTheGameScreens)
+{
+    theSetInfo().resolutionwidth = 1920;
+    theSetInfo().resolutionheight = 1080;
+    theSetInfo().iswindowed = 0;
+    AppDelegate app;
+    app.setWindowOpeners(
+        [&](const std::string& title, int w, int h) -> cocos2d::GLView* {
+            return cocos2d::GLViewHeadless::create(title, static_cast<float>(w), static_cast<float>(h));
+        },
+        [&](const std::string&, const cocos2d::Rect&) -> cocos2d::GLView* { return nullptr; });
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    EXPECT_TRUE(platform::fullScreenFlag());
+    platform::setFullScreenFlag(false);
+}
+
 class FailingPlatform : public SectionPlatform {
 public:
     int initPlatform() override { return 1; }
