@@ -261,7 +261,21 @@ void CMapCitySprite::buildPicture(int row)
     const BigMapRect tex = row >= 0 && row < 35 ? tableRect(kPictureRects[row]) : BigMapRect{};
     TEffectVertex quad[4];
     makeBigMapQuad(quad, {m_x - m_halfW, m_y - m_halfH, m_x + m_halfW, m_y + m_halfH}, tex);
+    // A city the month's events struck glows red until the marks are cleared.
+    if (m_marked)
+        for (TEffectVertex& v : quad) {
+            v.g = kMarkedTint;
+            v.b = kMarkedTint;
+        }
     m_pictureGeometry->setVertices(quad, 4);
+}
+
+void CMapCitySprite::setMarked(bool marked)
+{
+    if (m_marked == marked)
+        return;
+    m_marked = marked;
+    buildPicture(m_pictureRow);
 }
 
 void CMapCitySprite::layOutName(bool always)

@@ -23,6 +23,10 @@
 #include "general/CGeneralManager.h"
 #include "general/CTroops.h"
 #include "common/EffectTextureCache.h"
+#include "bigmap/BigMapTurnCalls.h"
+#include "bigmap/CBigMapMiniMap.h"
+#include "bigmap/CBigMapRouteOverlay.h"
+#include "game/TurnServices.h"
 
 #include "2d/CCScene.h"
 #include "platform/CCFileUtils.h"
@@ -352,6 +356,52 @@ TEST_F(BigMapCitiesRender, CitiesShowTheirPicturePlateFlagAndDisaster)
     EXPECT_GT(flag.b, flag.r + 60) << describe(flag);
     EXPECT_NE(first->flag().flagTexture(), nullptr);
     map->release();
+}
+
+// The minimap in the window's top-right corner: a minimap unit is the minimap scale of window pixels.
+class BigMapMiniMapRender : public BigMapCitiesRender {
+protected:
+    Color4B miniAt(Image* image, float ux, float uy) const
+    {
+        const CBigMapDrawer* d = CBigMapDrawer::getInstance();
+        const float m = d->miniMapScale();
+        return pixelAt(image, static_cast<int>(d->windowWidth() - 640 * m + ux * m),
+                       static_cast<int>(d->windowHeight() - uy * m));
+    }
+};
+
+TEST_F(BigMapMiniMapRender, TheMinimapShowsTheSeaAMarchAFightAndADisasterAndTheOverlayItsCells)
+{
+    CBigMapBackground::releaseWaterTexture();
+    CEffectTextureCache::getBigMapCache()->clear();
+    march(901, 0, 40000, 1, 6000, 1500);
+    march(902, 1, 20000, 2, 9000, 4500);
+    CBigMapDrawer* drawer = open(0.75f, 22 * 36, 22 * 36);
+    bigMapTurnCalls().markEventCity(CCityManager::getInstance()->findCity(3));
+    // A destination choice around the capital's cell.
+    const std::vector<CBigMapRouteOverlay::Cell> dest{{17, 19}, {18, 19}};
+    CBigMapRouteOverlay::getInstance()->showChoice(17, 19, &dest, nullptr, nullptr);
+    show(drawer, 0.75f, 22 * 36, 22 * 36);
+    CBigMapRouteOverlay::getInstance()->animate(0.06f);
+    CBigMapMiniMap* mini = CBigMapMiniMap::getInstance();
+    ASSERT_EQ(mini->disasterFrames().size(), 1u);
+    EXPECT_GE(mini->disasterFrames()[0], 0);
+    EXPECT_EQ(mini->marchDots().size(), 12u);
+    Image* map = renderharness::renderScene(scene, "bigmap_minimap_and_route");
+    ASSERT_NE(map, nullptr);
+    // Open sea of the overview picture.
+    const Color4B sea = miniAt(map, 520, 330);
+    EXPECT_TRUE(near(sea, Color4B(36, 74, 128, 255), 30)) << describe(sea);
+    // The player's march at sea: a white dot.
+    const Color4B dot = miniAt(map, 6000 / 18.f, 1500 / 18.f);
+    EXPECT_GT(dot.r + dot.g + dot.b, 600) << describe(dot);
+    // The routes' cells carry the mark tinted green.
+    const Color4B cell = at(map, 17 * 36, 19 * 36);
+    EXPECT_GT(cell.g, cell.r + 80) << describe(cell);
+    EXPECT_GT(cell.g, cell.b + 80) << describe(cell);
+    map->release();
+    bigMapTurnCalls().clearCityMarks();
+    CBigMapRouteOverlay::getInstance()->showRoute(nullptr);
 }
 
 } // namespace
