@@ -159,7 +159,8 @@ TEST_F(BigMapRender, KnownTilesWaterAndMarkersAtBothEndsOfTheZoom)
         float x, y;
         Color4B expected;
     } points[] = {{1800, 800, tileColour(2)},
-                  {2300, 800, tileColour(3)},
+                  // Below the minimap, which covers the view's top-right corner.
+                  {2300, 900, tileColour(3)},
                   {1800, 1300, tileColour(14)},
                   {2150, 1300, tileColour(15)},
                   {2500, 1350, waterColour(44)}};
@@ -381,6 +382,7 @@ TEST_F(BigMapMiniMapRender, TheMinimapShowsTheSeaAMarchAFightAndADisasterAndTheO
     // A destination choice around the capital's cell.
     const std::vector<CBigMapRouteOverlay::Cell> dest{{17, 19}, {18, 19}};
     CBigMapRouteOverlay::getInstance()->showChoice(17, 19, &dest, nullptr, nullptr);
+    drawer->setPendingAction(CBigMapDrawer::kRouteChoice);
     show(drawer, 0.75f, 22 * 36, 22 * 36);
     CBigMapRouteOverlay::getInstance()->animate(0.06f);
     CBigMapMiniMap* mini = CBigMapMiniMap::getInstance();

@@ -11,6 +11,7 @@
 #include "common/SpriteRes.h"
 #include "game/CFightWorkData.h"
 #include "game/CWork.h"
+#include "game/TurnCityEvents.h"
 #include "game/TurnServices.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
@@ -228,6 +229,29 @@ TEST_F(MiniMapTest, TheMonthsMarksReachTheCitySpritesAndTheMinimap)
     // The pool is used again from its start.
     calls.markEventCity(city(3));
     EXPECT_EQ(mini->disasterCities(), (std::vector<CCity*>{city(3)}));
+}
+
+TEST_F(MiniMapTest, TheMonthsCityEventsMarkTheStruckCitiesThroughTheInstalledCalls)
+{
+    CMapCitySpriteList::getInstance()->createAll();
+    turnservices::setBigMap(&bigMapTurnCalls());
+    city(2)->disaster[1] = 1;
+    city(5)->disaster[3] = 1;
+    // In a battle the pass takes every kind at once.
+    cityevents::begin(true);
+    EXPECT_TRUE(cityevents::update());
+    EXPECT_EQ(mini->disasterCities(), (std::vector<CCity*>{city(2), city(5)}));
+    int marked = 0;
+    for (const CMapCitySprite* sprite : CMapCitySpriteList::getInstance()->sprites())
+        marked += sprite->marked();
+    EXPECT_EQ(marked, 2);
+    city(2)->disaster[1] = 0;
+    city(5)->disaster[3] = 0;
+    // The next month's pass clears them first.
+    cityevents::begin(true);
+    EXPECT_TRUE(mini->disasterCities().empty());
+    cityevents::clear();
+    turnservices::setBigMap(nullptr);
 }
 
 // A frame list of one action 0 with n frames in row 0, a box of 10 x 8 anchored at (5, 4).
