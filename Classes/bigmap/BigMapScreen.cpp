@@ -9,8 +9,8 @@
 namespace {
 
 // The world screen's answers until the big-map screen with its tips, chooser and popup menu is built: the
-// route overlay answers the route's calls itself, the map is visible when the drawer is on a running scene with every ancestor shown, the days pause through the
-// turn object, and a single hit is selected.
+// route overlay answers the route's calls itself, the map is visible when the drawer is on a running scene with every
+// ancestor shown, the days pause through the turn object, and a single hit is selected.
 class WorldScreenAnswers : public IBigMapScreen {
 public:
     bool isVisible() override

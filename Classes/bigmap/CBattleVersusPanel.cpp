@@ -74,8 +74,7 @@ void CBattleVersusPanel::build(CWork* work, CWork* opponent)
         m_background->setVertices(quad, 4);
     }
     const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
-    const bool players =
-        player && (work->getCamp() == player || (opponent && opponent->getCamp() == player));
+    const bool players = player && (work->getCamp() == player || (opponent && opponent->getCamp() == player));
     buildSide(0, work, players, x, y);
     buildSide(1, opponent, players, x, y);
 }

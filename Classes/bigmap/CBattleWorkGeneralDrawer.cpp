@@ -2,6 +2,7 @@
 
 #include "bigmap/BigMapFrameRule.h"
 #include "bigmap/CBigMapDrawer.h"
+#include "bigmap/CBigMapHotspots.h"
 #include "bigmap/CBigMapMiniMap.h"
 #include "bigmap/CWorkDrawerPool.h"
 #include "game/CFightWork.h"
@@ -96,7 +97,7 @@ void CBattleWorkGeneralDrawer::updateVersusPanel(CWork& work)
     const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
     if (player && (work.getCamp() == player || opponent->getCamp() == player)) {
         const BigMapRect& r = m_versus.rect();
-        addHotSpot(1, r.left, r.top, r.right, r.bottom, 0);
+        addHotSpot(BigMapHotspot::kVersusPanelSpot, r.left, r.top, r.right, r.bottom, 0);
     }
 }
 
@@ -126,7 +127,7 @@ void CBattleWorkGeneralDrawer::updateForWork(float dt)
     if (!buildBody(dt))
         return;
     if (m_detailsShown && home && home->getIntelLevel() > 2)
-        addHotSpot(kMarch, m_bodyRect.left, m_bodyRect.top, m_bodyRect.right, m_bodyRect.bottom, 0);
+        addHotSpot(BigMapHotspot::kSpriteSpot, m_bodyRect.left, m_bodyRect.top, m_bodyRect.right, m_bodyRect.bottom, 0);
 }
 
 void CBattleWorkGeneralDrawer::updateMiniMapMark(float dt)

@@ -228,8 +228,8 @@ void CBigMapMiniMap::stepDisasterMarks(float dt)
         if (!m_disasterAnimation || m_disasterAnimation->actions.empty() || !mark.city)
             continue;
         const float e = 2.f * static_cast<float>(mark.city->PosX), f = 2.f * static_cast<float>(mark.city->PosY);
-        const BigMapFrameQuad q =
-            buildBigMapMarkQuad(*m_disasterAnimation, m_disasterAnimation->actions.begin()->first, mark.clock, e, f, dt);
+        const BigMapFrameQuad q = buildBigMapMarkQuad(*m_disasterAnimation, m_disasterAnimation->actions.begin()->first,
+                                                      mark.clock, e, f, dt);
         if (!q.drawn)
             continue;
         mark.texture = q.texture;

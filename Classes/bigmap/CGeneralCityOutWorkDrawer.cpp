@@ -2,6 +2,7 @@
 
 #include "bigmap/CBattleWorkGeneralDrawer.h"
 #include "bigmap/CBigMapDrawer.h"
+#include "bigmap/CBigMapHotspots.h"
 #include "game/CWork.h"
 #include "render/CBigMapShader.h"
 #include "general/CGeneral.h"
@@ -73,7 +74,7 @@ void CGeneralCityOutWorkDrawer::updateForWork(float dt)
     if (!city)
         return;
     if (drawn && city->getIntelLevel() > 0)
-        addHotSpot(kOutWork, m_bodyRect.left, m_bodyRect.top, m_bodyRect.right, m_bodyRect.bottom, 0);
+        addHotSpot(BigMapHotspot::kSpriteSpot, m_bodyRect.left, m_bodyRect.top, m_bodyRect.right, m_bodyRect.bottom, 0);
     buildBadge(city, y);
 }
 

@@ -70,7 +70,8 @@ bool CGeneralSpriteDrawer::buildBody(float dt)
 {
     m_bodyDrawn = false;
     CWorkDrawerPool* pool = CWorkDrawerPool::getInstance();
-    CSpriteRes* list = m_list >= 0 ? pool->getSharedFrameList(m_list) : pool->getGeneralDefaultFrameList(m_work->general);
+    CSpriteRes* list =
+        m_list >= 0 ? pool->getSharedFrameList(m_list) : pool->getGeneralDefaultFrameList(m_work->general);
     if (!list || !m_body)
         return false;
     CWork& work = *m_work;

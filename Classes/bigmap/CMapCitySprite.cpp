@@ -1,6 +1,7 @@
 #include "bigmap/CMapCitySprite.h"
 
 #include "bigmap/CBigMapDrawer.h"
+#include "bigmap/CBigMapHotspots.h"
 #include "common/LanguageManager.h"
 #include "general/CGeneral.h"
 #include "render/CBigMapShader.h"
@@ -385,8 +386,8 @@ void CMapCitySprite::update(float)
                      bigMapStatusIconRect(16 + m_city->subcampid));
     }
     if (m_details) {
-        addHotSpot(kCity, m_x - 110, m_y - 80, m_x + 110, m_y + 80, 1);
-        addHotSpot(kCity, m_flagArea.left, m_flagArea.top, m_flagArea.right, m_flagArea.bottom, 0);
+        addHotSpot(BigMapHotspot::kSpriteSpot, m_x - 110, m_y - 80, m_x + 110, m_y + 80, 1);
+        addHotSpot(BigMapHotspot::kSpriteSpot, m_flagArea.left, m_flagArea.top, m_flagArea.right, m_flagArea.bottom, 0);
     }
     if (m_cityId > 107) {
         layOutName(false);

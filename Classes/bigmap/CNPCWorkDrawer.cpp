@@ -2,6 +2,7 @@
 
 #include "bigmap/CBattleWorkGeneralDrawer.h"
 #include "bigmap/CBigMapDrawer.h"
+#include "bigmap/CBigMapHotspots.h"
 #include "bigmap/CGeneralCityInWorkDrawer.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr int kOrdinaryBoat = 2;
-constexpr int kRefugees = 32;
 
 bool isImmortal(int id)
 {
@@ -89,7 +89,7 @@ void CNPCWorkDrawer::updateForWork(float dt)
         m_portraitQuad->setVertices(quad, 4);
     }
     if (buildBody(dt))
-        addHotSpot(kNpcVisitor, m_bodyRect.left, m_bodyRect.top, m_bodyRect.right, m_bodyRect.bottom, 0);
+        addHotSpot(BigMapHotspot::kSpriteSpot, m_bodyRect.left, m_bodyRect.top, m_bodyRect.right, m_bodyRect.bottom, 0);
 }
 
 void CNPCWorkDrawer::draw(CBigMapShader* shader)
@@ -101,13 +101,4 @@ void CNPCWorkDrawer::draw(CBigMapShader* shader)
         drawGeometry(shader, icons, m_plate, CEffectGeometry::kTriangleStrip);
     drawFramedPortrait(shader, m_portrait, m_portraitQuad);
     m_label.draw(shader);
-}
-
-void CNULLWorkDrawer::updateForWork(float dt)
-{
-    if (!m_work)
-        return;
-    m_list = isWorkOnWater(*m_work) ? kOrdinaryBoat : kRefugees;
-    if (buildBody(dt))
-        addHotSpot(kRefugee, m_bodyRect.left, m_bodyRect.top, m_bodyRect.right, m_bodyRect.bottom, 0);
 }

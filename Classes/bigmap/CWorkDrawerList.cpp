@@ -5,6 +5,7 @@
 #include "bigmap/CGeneralCityInWorkDrawer.h"
 #include "bigmap/CGeneralCityOutWorkDrawer.h"
 #include "bigmap/CNPCWorkDrawer.h"
+#include "bigmap/CNULLWorkDrawer.h"
 #include "bigmap/CWorkDrawerPool.h"
 #include "game/CFightWork.h"
 #include "game/CFightWorkPending.h"

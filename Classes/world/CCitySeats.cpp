@@ -18,8 +18,7 @@ std::vector<int> offeredSeats(const CCity& city)
     const bool open[5] = {city.getEffectiveAgriculture() < city.getMaxAgriculture(),
                           city.getEffectiveBusiness() < city.getMaxBusiness(),
                           city.getEffectiveIrrigation() < city.getMaxIrrigation(),
-                          city.getSafety() < city.getMaxSafety(),
-                          city.getEffectiveDefence() < city.getMaxDefence()};
+                          city.getSafety() < city.getMaxSafety(), city.getEffectiveDefence() < city.getMaxDefence()};
     for (int kind = 0; kind < 5; ++kind)
         if (open[kind])
             seats.push_back(kind);

@@ -1,5 +1,6 @@
 // The big-map drawer on real GL: generated tiles, water and icon atlas of known colours seen at both ends of
 // the zoom, then the sample world's map with its roads and cities.
+#include "FlagPictures.h"
 #include "RenderHarness.h"
 
 #include "bigmap/BigMapWorldScreen.h"
@@ -293,6 +294,9 @@ protected:
     }
 
 private:
+    // The flags' shared pictures are read once a process: the tests' known ones go first, whichever test
+    // draws the first flag.
+    TestFlagPictures m_pictures{renderharness::assetPath("bigmap_flags")};
     cocos2d::LogSink m_sink;
     std::vector<int> m_generals;
 };
@@ -353,7 +357,8 @@ TEST_F(BigMapCitiesRender, CitiesShowTheirPicturePlateFlagAndDisaster)
     // The plate is dark past the name's right end; the owner's flag, in the camp's colour, stands left of it.
     const Color4B plate = at(map, cx + third->plateHalfWidth() - 18, cy - 131);
     EXPECT_LT(plate.r + plate.g + plate.b, 250) << describe(plate);
-    const Color4B flag = at(map, cx - third->plateHalfWidth() - 43, cy - 145 + 10);
+    // The test pictures colour the flag's upper half.
+    const Color4B flag = at(map, cx - third->plateHalfWidth() - 43, cy - 145 - 12);
     EXPECT_GT(flag.b, flag.r + 60) << describe(flag);
     EXPECT_NE(first->flag().flagTexture(), nullptr);
     map->release();

@@ -277,7 +277,7 @@ TEST(BigMapMarkQuad, TheMarksWrapTheirClocksAsTheFiguresDo)
         float after;
     };
     // Speed 10 frames a second, no game-speed factor.
-    const Case cases[] = {{0, 0, 0.1f, false, 0, 0}, {1, 0, 0.1f, true, 0, 0}, {1, 3, 0.5f, true, 0, 0},
+    const Case cases[] = {{0, 0, 0.1f, false, 0, 0},    {1, 0, 0.1f, true, 0, 0},       {1, 3, 0.5f, true, 0, 0},
                           {5, 0, 0.25f, true, 2, 2.5f}, {5, 3.5f, 0.1f, true, 0, 0.5f}, {2, 0.f, 0.3f, true, 0, 0}};
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.frames << " frames, clock " << k.clock);

@@ -30,9 +30,9 @@ TEST(PortraitSeatOffset, ByCityKindAndSeatWithAColumnForTraining)
         float x, y;
     };
     const Case cases[] = {
-        {1, 0, 0, true, 0, -51},  {1, 0, 6, true, -77, -42}, {1, 0, 16, true, 77, -42}, {1, 1, 3, true, 110, 0},
-        {1, 1, 16, true, -55, -35}, {1, 2, 16, true, 55, -35}, {62, 0, 2, true, 80, 0},  {62, 2, 16, true, 0, 80},
-        {1, 0, 7, false, 0, 0},   {1, 0, 15, false, 0, 0},   {1, 0, -1, false, 0, 0},  {1, 0, 20, false, 0, 0},
+        {1, 0, 0, true, 0, -51},    {1, 0, 6, true, -77, -42}, {1, 0, 16, true, 77, -42}, {1, 1, 3, true, 110, 0},
+        {1, 1, 16, true, -55, -35}, {1, 2, 16, true, 55, -35}, {62, 0, 2, true, 80, 0},   {62, 2, 16, true, 0, 80},
+        {1, 0, 7, false, 0, 0},     {1, 0, 15, false, 0, 0},   {1, 0, -1, false, 0, 0},   {1, 0, 20, false, 0, 0},
         {1, 5, 0, false, 0, 0},
     };
     for (const Case& k : cases) {

@@ -6,8 +6,10 @@
 #include "bigmap/BigMapView.h"
 #include "bigmap/CBattleVersusPanel.h"
 #include "bigmap/CBattleWorkGeneralDrawer.h"
+#include "bigmap/CBigMapHotspots.h"
 #include "bigmap/CGeneralCityOutWorkDrawer.h"
 #include "bigmap/CNPCWorkDrawer.h"
+#include "bigmap/CNULLWorkDrawer.h"
 #include "bigmap/CWorkDrawerList.h"
 #include "game/CFightWorkData.h"
 #include "game/CWork.h"
@@ -108,10 +110,12 @@ protected:
         WorldFixture::SetUp();
         m_view = bigMapViewRect();
         bigMapViewRect() = {0, 0, kBigMapWidth, kBigMapHeight};
+        CBigMapHotspots::getInstance()->clearRegions();
     }
     void TearDown() override
     {
         CWorkDrawerList::getInstance()->clear();
+        CBigMapHotspots::getInstance()->clearRegions();
         bigMapViewRect() = m_view;
         WorldFixture::TearDown();
     }
@@ -192,6 +196,8 @@ TEST_F(WorkDrawerTest, GeneralsAwayFromTheirCitiesGetTheirDrawersAndKeys)
     hidden->type = 21;
     hidden->curposx = 800;
     hidden->curposy = 300;
+    for (int id : {3, 4, 5})
+        city(id)->intellige = 1500;
     CWorkDrawerList* list = CWorkDrawerList::getInstance();
     list->rebuild(0);
     const std::vector<CBigMapSprite*> order = list->drawOrder();
@@ -204,8 +210,35 @@ TEST_F(WorkDrawerTest, GeneralsAwayFromTheirCitiesGetTheirDrawersAndKeys)
     EXPECT_EQ(order[2]->kind(), CBigMapSprite::kOutWork);
     EXPECT_EQ(static_cast<CGeneralSpriteDrawer*>(order[1])->frameList(), 32);
     EXPECT_EQ(static_cast<CGeneralSpriteDrawer*>(order[2])->frameList(), -1);
+    // A tap on any of them opens its menu: their bodies are spots of the sprite, not of a versus panel.
+    int spots = 0;
+    for (const BigMapHotspot& h : CBigMapHotspots::getInstance()->regions())
+        if (h.sprite && h.sprite->getWork() && h.sprite->getWork() != hidden) {
+            ++spots;
+            EXPECT_EQ(h.kind, BigMapHotspot::kSpriteSpot);
+        }
+    EXPECT_GE(spots, 2);
     for (CWork* w : {search, visit, flight, hidden})
         w->type = -1;
+}
+
+TEST_F(WorkDrawerTest, AMarchsBodyIsASpotOfTheSpriteAndItsNameFollowsTheInformationLevel)
+{
+    CWork* w = march(officer(3), 12000, 900, 600);
+    w->state = 1;
+    city(3)->intellige = 3500;
+    CWorkDrawerList* list = CWorkDrawerList::getInstance();
+    list->rebuild(0);
+    ASSERT_EQ(list->marchDrawersInUse(), 1);
+    const CBattleWorkGeneralDrawer* drawer = list->marchDrawers()[0].get();
+    int spots = 0;
+    for (const BigMapHotspot& h : CBigMapHotspots::getInstance()->regions())
+        if (h.sprite == drawer) {
+            ++spots;
+            EXPECT_EQ(h.kind, BigMapHotspot::kSpriteSpot);
+        }
+    EXPECT_EQ(spots, 1);
+    w->type = -1;
 }
 
 TEST_F(WorkDrawerTest, ARoyalConvoyGoesAsATransportWithoutItsName)
