@@ -14,6 +14,7 @@
 #include "gui/CArchiveFileUI.h"
 #include "gui/CCommonTalkUI.h"
 #include "gui/CGameVictoryUI.h"
+#include "gui/GeneralDetailsOpeners.h"
 #include "gui/CIllustrationsUI.h"
 #include "gui/CQueryMissionUI.h"
 #include "gui/CQueryMissionUI3.h"
@@ -189,11 +190,16 @@ private:
 class WindowProposalScreen final : public dayevents::IProposalScreen {
 public:
     void ask(CGeneral* portrait, const std::string& words, std::function<void(int)> onAnswer,
-             std::function<void()>) override
+             std::function<void()> onDetails) override
     {
-        // The details button would open the general's details screen, which is not built: it stays hidden.
         askInBox(portrait, words, false, std::move(onAnswer));
+        CQueryMissionUI* box = CQueryMissionUI::getInstance();
+        if (box == nullptr || !onDetails)
+            return;
+        box->setExtraButtonShown(true);
+        box->extraChoice = [details = std::move(onDetails)](int) { details(); };
     }
+    void showGeneralDetails(CGeneral* general) override { openGeneralDetails(general); }
 };
 
 class WindowAwayScreens final : public IAwayScreens {
@@ -252,6 +258,7 @@ void installCampaignWindowScreens()
     if (CIllustrationsUI* viewer = CIllustrationsUI::getInstance())
         CIllustrationManager::getInstance()->setScreen(viewer);
     CArchiveFileUI::registerPages();
+    installGeneralDetailsOpeners();
 }
 
 void removeCampaignWindowScreens()
@@ -259,6 +266,7 @@ void removeCampaignWindowScreens()
     if (!s_installed)
         return;
     CArchiveFileUI::unregisterPages();
+    removeGeneralDetailsOpeners();
     CIllustrationManager::getInstance()->setScreen(nullptr);
     platform::setMessageBoxHandler(nullptr);
     setFrameTalkHook(nullptr);

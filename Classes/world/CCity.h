@@ -167,6 +167,8 @@ public:
     bool hasSpecialAttributeId(int attributeId) const;
     bool hasSpecialAttribute(int attributeId) const;
     bool hasRumouredSpecialAttribute(int attributeId) const;
+    // Marks every slot holding the attribute as known to the player (a tavern rumour told of it).
+    void revealSpecialAttribute(int attributeId);
     const TCitySpecialAttribute* findStaticSpecialAttribute(int attributeId) const;
     const TCitySpecialAttribute* getStaticSpecialAttributeRecord(int slot) const;
     int getSpecialAttributeSwitch(int slot) const { return specialattributes[slot]; }

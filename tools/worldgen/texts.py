@@ -7,8 +7,10 @@ from texts_reports import add_report_texts
 from texts_names import add_name_texts
 from texts_cityevents import add_city_event_texts
 from texts_saves import add_save_texts
+from texts_cityscene import add_city_scene_texts
 from texts_gameend import add_game_end_texts
 from texts_settings import add_settings_texts
+from texts_details import add_details_texts
 
 # Text ids the game's code passes to the language manager, with the conversions its callers fill in.
 FIXED = {
@@ -385,8 +387,10 @@ def main_texts(world):
     add_name_texts(t)
     add_city_event_texts(t)
     add_save_texts(t)
+    add_city_scene_texts(t)
     add_game_end_texts(t)
     add_settings_texts(t)
+    add_details_texts(t)
     for i, text in enumerate(LOADING_TIPS):
         t.add(43000 + i, text)
     for i, name in enumerate(world["areas"]):
