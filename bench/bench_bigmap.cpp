@@ -13,6 +13,8 @@
 #include "bigmap/CBigMapBackground.h"
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapMarkers.h"
+#include "bigmap/CBigMapMiniMap.h"
+#include "bigmap/CBigMapRouteOverlay.h"
 #include "bigmap/CMapCitySpriteList.h"
 #include "bigmap/CWorkDrawerList.h"
 #include "game/CFightWorkData.h"
@@ -100,6 +102,8 @@ CBigMapDrawer* loadedDrawer()
         CBigMapBackground::getInstance()->loadTiles();
         CBigMapMarkers::getInstance()->build();
         drawer->loadIcons();
+        CBigMapRouteOverlay::getInstance()->buildGrid();
+        CBigMapMiniMap::getInstance()->init();
         drawer->setZoom(1.5f);
         drawer->setCentre(2400, 1500);
         drawer->clampView();
@@ -163,8 +167,9 @@ void BM_BigMapFrameGL(benchmark::State& state)
 }
 BENCHMARK(BM_BigMapFrameGL)->Unit(benchmark::kMicrosecond);
 
-// The drawer pass of the works and the cities: 2,000 generals marching, a quarter of them in view (the pass
-// scans all 10,000 slots and lists every march), headless. Goal: under 1 ms per frame.
+// The drawer pass of the works and the cities and the minimap's update: 2,000 busy generals, most marching,
+// some at work in or out of their cities, a quarter of them in view (the pass scans all 10,000 slots and lists
+// every march for the minimap), headless. Goal: under 1 ms per frame.
 void BM_WorkDrawerPass(benchmark::State& state)
 {
     if (cocos2d::isOpenGLBackend()) {
@@ -180,8 +185,10 @@ void BM_WorkDrawerPass(benchmark::State& state)
         g->reset();
         generals->getSlots()[static_cast<std::size_t>(id)] = g;
         CWork* w = g->getWork();
-        w->type = 6;
-        w->typeData.emplace<TFightData>();
+        // Every fifth a walk out of town, every seventh a work in town; the rest march.
+        w->type = i % 5 == 1 ? 19 : i % 7 == 3 ? 0 : 6;
+        if (w->type == 6)
+            w->typeData.emplace<TFightData>();
         CArmyUnit unit;
         unit.armyType = 1;
         unit.soldiers = 1000 * (i % 60);
@@ -194,6 +201,7 @@ void BM_WorkDrawerPass(benchmark::State& state)
     for (auto _ : state) {
         CMapCitySpriteList::getInstance()->update(1.f / 60);
         CWorkDrawerList::getInstance()->rebuild(1.f / 60);
+        CBigMapMiniMap::getInstance()->update(1.f / 60);
     }
     state.counters["marches"] = static_cast<double>(CWorkDrawerList::getInstance()->marches().size());
     state.counters["drawn"] = CWorkDrawerList::getInstance()->drawnCount();

@@ -3,6 +3,7 @@
 #include "common/SpriteRes.h"
 #include "game/CWork.h"
 
+#include <algorithm>
 #include <cmath>
 
 void bigMapFacingAction(int facing, int& action, int& row)
@@ -19,6 +20,33 @@ int bigMapSpeedFactor(int speedStep)
     return speedStep >= 3 ? 3 : speedStep == 2 ? 2 : 1;
 }
 
+float bigMapWrapClock(float clock, float advance, int frames)
+{
+    if (frames < 2)
+        return 0;
+    const float next = std::fmod(advance + clock, static_cast<float>(frames - 1));
+    return std::isfinite(next) && next >= 0 ? next : 0;
+}
+
+BigMapFrameQuad buildBigMapMarkQuad(const CSpriteRes& list, int actionId, float& clock, float x, float y, float dt)
+{
+    BigMapFrameQuad quad;
+    quad.action = actionId;
+    const SpriteAction* action = list.action(actionId);
+    const SpriteSequence* seq = list.sequence(actionId, 0);
+    if (!action || !seq || seq->frames.empty())
+        return quad;
+    const int n = static_cast<int>(seq->frames.size());
+    clock = bigMapWrapClock(clock, action->speed * dt, n);
+    quad.frame = std::min(n - 1, std::max(0, static_cast<int>(clock)));
+    const SpriteFrame& f = seq->frames[static_cast<std::size_t>(quad.frame)];
+    quad.at = {x - seq->anchorx, y - seq->anchory, x + seq->width - seq->anchorx, y + seq->height - seq->anchory};
+    quad.tex = {f.l, f.t, f.r, f.b};
+    quad.texture = f.texture;
+    quad.drawn = true;
+    return quad;
+}
+
 BigMapFrameQuad buildBigMapFrameQuad(const CSpriteRes& list, int facing, int state, float& clock, float x, float y,
                                      float dt, int speedFactor, bool inCityBody)
 {
@@ -31,15 +59,7 @@ BigMapFrameQuad buildBigMapFrameQuad(const CSpriteRes& list, int facing, int sta
     if (!action || !seq || seq->frames.empty())
         return quad;
     const int n = static_cast<int>(seq->frames.size());
-    // The wrap is before the last frame, so a sequence of n frames shows n - 1 of them; with one frame
-    // there is nothing to wrap by and the clock stays at 0.
-    if (n < 2) {
-        clock = 0;
-    } else {
-        const float next =
-            std::fmod(static_cast<float>(speedFactor) * action->speed * dt + clock, static_cast<float>(n - 1));
-        clock = std::isfinite(next) && next >= 0 ? next : 0;
-    }
+    clock = bigMapWrapClock(clock, static_cast<float>(speedFactor) * action->speed * dt, n);
     quad.frame = static_cast<int>(clock);
     if (quad.frame < 0 || quad.frame >= n)
         quad.frame = 0;

@@ -27,5 +27,11 @@ int bigMapSpeedFactor(int speedStep);
 // quad is half transparent when the point lies in a city's body area.
 BigMapFrameQuad buildBigMapFrameQuad(const CSpriteRes& list, int facing, int state, float& clock, float x, float y,
                                      float dt, int speedFactor, bool inCityBody);
+// The clock of a sequence of n frames after an advance: the wrap is before the last frame, so n frames show
+// n - 1 of them; one frame (or none) keeps the clock at 0, and a result that is not a number becomes 0.
+float bigMapWrapClock(float clock, float advance, int frames);
+// An animated mark (a fight, a disaster): row 0 of the action, the clock advanced by the action's speed x dt
+// with no game-speed factor, the sequence's box around (x, y); not drawn when the sequence has no frames.
+BigMapFrameQuad buildBigMapMarkQuad(const CSpriteRes& list, int actionId, float& clock, float x, float y, float dt);
 // The same for a work: its facing, state, clock and position.
 BigMapFrameQuad buildBigMapFrameQuad(const CSpriteRes& list, CWork& work, float dt, int speedFactor, bool inCityBody);

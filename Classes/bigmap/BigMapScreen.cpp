@@ -1,14 +1,16 @@
 #include "bigmap/BigMapScreen.h"
 
+#include "bigmap/CBattleWorkGeneralDrawer.h"
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapHotspots.h"
+#include "bigmap/CBigMapRouteOverlay.h"
 #include "game/CTurnBased.h"
 
 namespace {
 
 // The world screen's answers until the big-map screen with its tips, chooser and popup menu is built: the
-// map is visible when the drawer is on a running scene with every ancestor shown, the days pause through the
-// turn object, and a single hit is selected.
+// route overlay answers the route's calls itself, the map is visible when the drawer is on a running scene with every
+// ancestor shown, the days pause through the turn object, and a single hit is selected.
 class WorldScreenAnswers : public IBigMapScreen {
 public:
     bool isVisible() override
@@ -32,10 +34,14 @@ public:
             CBigMapHotspots::getInstance()->selectHit(hits.front());
     }
     void openPopmenuFor(CBigMapSprite*) override {}
-    void clickVersusPanel(CBigMapSprite*) override {}
+    void clickVersusPanel(CBigMapSprite* sprite) override
+    {
+        if (sprite && sprite->kind() == CBigMapSprite::kMarch)
+            static_cast<CBattleWorkGeneralDrawer*>(sprite)->versusPanel().onClick();
+    }
     void closePopmenu() override {}
-    void hideRoute() override {}
-    void clickRouteChoice(float, float) override {}
+    void hideRoute() override { CBigMapRouteOverlay::getInstance()->showRoute(nullptr); }
+    void clickRouteChoice(float sx, float sy) override { CBigMapRouteOverlay::getInstance()->clickChoice(sx, sy); }
     int speedStep() override { return 1; }
 };
 

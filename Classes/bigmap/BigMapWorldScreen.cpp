@@ -4,10 +4,13 @@
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapHotspots.h"
 #include "bigmap/CBigMapMarkers.h"
+#include "bigmap/CBigMapMiniMap.h"
+#include "bigmap/CBigMapRouteOverlay.h"
 #include "bigmap/CMapCitySpriteList.h"
 #include "bigmap/CWorkDrawerList.h"
 #include "bigmap/CWorkDrawerPool.h"
 #include "render/CGeometryRegistry.h"
+#include "world/CCityManager.h"
 
 #include "2d/CCNode.h"
 
@@ -45,8 +48,12 @@ void open()
         drawer->loadIcons();
         CMapCitySpriteList::getInstance()->createAll();
         CWorkDrawerList::getInstance()->clear();
+        CBigMapRouteOverlay::getInstance()->buildGrid();
+        CBigMapMiniMap::getInstance()->init();
         s_loaded = true;
     }
+    // The seats are a cache the month rebuilds; a campaign just loaded has none yet.
+    CCityManager::getInstance()->rebuildSeatLists();
     drawer->setZoom(1);
     drawer->centreOnPlayerCapital();
     drawer->clampView();
@@ -65,6 +72,8 @@ void releaseResources()
         drawer->releaseIcons();
     }
     CBigMapHotspots::getInstance()->release();
+    CBigMapMiniMap::getInstance()->release();
+    CBigMapRouteOverlay::getInstance()->release();
     CWorkDrawerList::getInstance()->clear();
     CMapCitySpriteList::getInstance()->releaseAll();
     CBigMapMarkers::getInstance()->release();

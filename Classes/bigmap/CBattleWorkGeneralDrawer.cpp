@@ -1,37 +1,45 @@
 #include "bigmap/CBattleWorkGeneralDrawer.h"
 
 #include "bigmap/BigMapFrameRule.h"
-#include "bigmap/BigMapScreen.h"
 #include "bigmap/CBigMapDrawer.h"
-#include "bigmap/CMapCitySpriteList.h"
+#include "bigmap/CBigMapHotspots.h"
+#include "bigmap/CBigMapMiniMap.h"
 #include "bigmap/CWorkDrawerPool.h"
-#include "common/SpriteRes.h"
 #include "game/CFightWork.h"
-#include "game/CFightWorkData.h"
+#include "game/CFightWorkPending.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
 #include "render/CBigMapShader.h"
-#include "render/CEffectTexture.h"
 #include "render/CGeometryRegistry.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
+#include "world/CWorldRoad.h"
 
 namespace {
 
 constexpr int kTransportWork = 11;
 constexpr int kEngaged = 2;
 constexpr int kReturning = 3;
+constexpr int kFightBoat = 7;
 constexpr int kFightCloud = 9;
+constexpr int kFightMarkList = 10;
 constexpr int kTransportList = 11;
 
 } // namespace
 
-int marchFrameList(const CWork& work, bool playerCamp, bool validCamp)
+bool isWorkOnWater(const CWork& work)
+{
+    return CWorldRoad::getInstance()->isWater(work.posx / 36, work.posy / 36);
+}
+
+int marchFrameList(const CWork& work, bool playerCamp, bool validCamp, bool onWater)
 {
     if (work.state == kEngaged && validCamp)
         return kFightCloud;
+    if (onWater)
+        return kFightBoat;
     if (work.type == kTransportWork)
         return kTransportList;
     if (work.state == kReturning || work.troops.getCount() == 0)
@@ -45,9 +53,10 @@ int marchFrameList(const CWork& work, bool playerCamp, bool validCamp)
     return kLists[size][(playerCamp ? 0 : 2) + (fast ? 1 : 0)];
 }
 
-CBattleWorkGeneralDrawer::CBattleWorkGeneralDrawer() : CBigMapSprite(kMarch)
+CBattleWorkGeneralDrawer::CBattleWorkGeneralDrawer() : CGeneralSpriteDrawer(kMarch)
 {
-    m_body = createRegisteredGeometry(getBigMapGeometries());
+    m_mark = createRegisteredGeometry(getBigMapGeometries());
+    m_iconRect = atlasRect(620, 585, 670, 636);
 }
 
 CBattleWorkGeneralDrawer::~CBattleWorkGeneralDrawer()
@@ -57,17 +66,10 @@ CBattleWorkGeneralDrawer::~CBattleWorkGeneralDrawer()
 
 void CBattleWorkGeneralDrawer::releaseGeometry()
 {
-    CGeometryRegistry::release(getBigMapGeometries(), m_body);
-    m_body = nullptr;
-    m_label.release();
-    m_flag.release();
-    CBigMapSprite::releaseGeometry();
-}
-
-void CBattleWorkGeneralDrawer::getMapPosition(float& x, float& y) const
-{
-    x = m_work ? m_work->curposx : 0;
-    y = m_work ? m_work->curposy + 20 : 0;
+    CGeometryRegistry::release(getBigMapGeometries(), m_mark);
+    m_mark = nullptr;
+    m_versus.release();
+    CGeneralSpriteDrawer::releaseGeometry();
 }
 
 void CBattleWorkGeneralDrawer::bindWork(CWork* work)
@@ -75,20 +77,28 @@ void CBattleWorkGeneralDrawer::bindWork(CWork* work)
     m_work = work;
     if (!work || !work->general)
         return;
-    const float x = work->curposx, y = work->curposy;
     CCity* city = work->general->getCity();
-    if (city) {
-        char name[128] = {};
-        const char* shown = city->getIntelLevel() < 3 ? "***" : work->general->getFullName(name, sizeof name);
-        m_label.setText(x, y - 90, shown ? shown : "");
-        m_labelHalf = m_label.getHalfWidth();
+    char name[128] = {};
+    const char* full = work->general->getFullName(name, sizeof name);
+    bindPlate(!city ? nullptr : city->getIntelLevel() < 3 ? "***" : full ? full : "");
+}
+
+void CBattleWorkGeneralDrawer::updateVersusPanel(CWork& work)
+{
+    m_versus.hide();
+    if (work.type == kTransportWork)
+        return;
+    CWork* opponent = CFightWork::getOpponent(work);
+    const TFightData* fight = CFightWork::data(work);
+    if (!opponent || !fight || !fight->pending || !fight->pending->autoFight)
+        return;
+    m_versus.build(&work);
+    m_versus.show();
+    const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    if (player && (work.getCamp() == player || opponent->getCamp() == player)) {
+        const BigMapRect& r = m_versus.rect();
+        addHotSpot(BigMapHotspot::kVersusPanelSpot, r.left, r.top, r.right, r.bottom, 0);
     }
-    setNamePlate(x - 25, y, 77, 2 * m_labelHalf + 70);
-    CCamp* camp = work->getCamp();
-    if (CCamp::isValid(camp))
-        m_flag.setup(plateLeft() - 15, y, 76, camp->color, camp->getFlagCharacter());
-    else
-        m_flag.setup(plateLeft() - 15, y, 76, 0, std::string());
 }
 
 void CBattleWorkGeneralDrawer::updateForWork(float dt)
@@ -100,7 +110,7 @@ void CBattleWorkGeneralDrawer::updateForWork(float dt)
     CCamp* camp = work.getCamp();
     const bool valid = CCamp::isValid(camp);
     const bool player = camp && camp == CCampManager::getInstance()->getPlayerCamp();
-    m_list = marchFrameList(work, player, valid);
+    m_list = marchFrameList(work, player, valid, isWorkOnWater(work));
     m_detailsShown = !(work.state == kEngaged && valid);
     if (m_detailsShown) {
         m_flag.show();
@@ -109,39 +119,51 @@ void CBattleWorkGeneralDrawer::updateForWork(float dt)
         m_flag.hide();
         m_label.hide();
     }
+    updateVersusPanel(work);
     const float x = work.curposx, y = work.curposy;
     setNamePlate(x, y, 77, 2 * m_labelHalf + 50);
-    CWorkDrawerPool* pool = CWorkDrawerPool::getInstance();
-    CSpriteRes* list = m_list >= 0 ? pool->getSharedFrameList(m_list) : pool->getGeneralDefaultFrameList(work.general);
-    if (!list || !m_body)
+    CCity* home = work.general ? work.general->getCity() : nullptr;
+    buildBadge(home, y);
+    if (!buildBody(dt))
         return;
-    const bool inCity = CMapCitySpriteList::getInstance()->findAt(x, y) != nullptr;
+    if (m_detailsShown && home && home->getIntelLevel() > 2)
+        addHotSpot(BigMapHotspot::kSpriteSpot, m_bodyRect.left, m_bodyRect.top, m_bodyRect.right, m_bodyRect.bottom, 0);
+}
+
+void CBattleWorkGeneralDrawer::updateMiniMapMark(float dt)
+{
+    if (!m_work || !m_mark)
+        return;
+    CSpriteRes* list = CWorkDrawerPool::getInstance()->getSharedFrameList(kFightMarkList);
+    if (!list)
+        return;
+    const float unit = CBigMapMiniMap::kMapPixelsPerUnit;
     const BigMapFrameQuad q =
-        buildBigMapFrameQuad(*list, work, dt, bigMapSpeedFactor(bigMapScreen()->speedStep()), inCity);
+        buildBigMapMarkQuad(*list, 0, m_markClock, m_work->curposx / unit, m_work->curposy / unit, dt);
     if (!q.drawn)
         return;
     TEffectVertex quad[4];
-    makeBigMapQuad(quad, q.at, q.tex, q.alpha);
-    m_body->setVertices(quad, 4);
-    m_texture = q.texture;
-    m_bodyDrawn = true;
-    if (m_detailsShown) {
-        CCity* city = work.general ? work.general->getCity() : nullptr;
-        if (city && city->getIntelLevel() > 2)
-            addHotSpot(kMarch, q.at.left, q.at.top, q.at.right, q.at.bottom, 0);
-    }
+    makeBigMapQuad(quad, q.at, q.tex);
+    m_mark->setVertices(quad, 4);
+    m_markTexture = q.texture;
+    CBigMapMiniMap::getInstance()->addFightMark(m_mark, m_markTexture);
 }
 
 void CBattleWorkGeneralDrawer::draw(CBigMapShader* shader)
 {
     if (!shader)
         return;
-    if (m_bodyDrawn)
-        drawGeometry(shader, m_texture, m_body, CEffectGeometry::kTriangleStrip);
-    if (!m_detailsShown)
-        return;
-    if (CEffectTexture* icons = CBigMapDrawer::mapIconAtlas())
-        drawGeometry(shader, icons, m_plate, CEffectGeometry::kTriangleStrip);
-    m_label.draw(shader);
-    m_flag.draw(shader);
+    drawBody(shader);
+    if (m_detailsShown) {
+        CEffectTexture* icons = CBigMapDrawer::mapIconAtlas();
+        if (icons)
+            drawGeometry(shader, icons, m_plate, CEffectGeometry::kTriangleStrip);
+        if (m_badgeShown && !m_versus.visible())
+            drawGeometry(shader, icons, m_badge, CEffectGeometry::kTriangleStrip);
+        m_label.draw(shader);
+        if (icons)
+            drawGeometry(shader, icons, m_plateIcon, CEffectGeometry::kTriangleStrip);
+        m_flag.draw(shader);
+    }
+    m_versus.draw(shader);
 }

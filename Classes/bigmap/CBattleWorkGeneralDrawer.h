@@ -1,47 +1,41 @@
 #pragma once
 
-#include "bigmap/CBigMapSprite.h"
-#include "bigmap/CMapTextLabel.h"
-#include "gui/CNameFlag.h"
+#include "bigmap/CBattleVersusPanel.h"
+#include "bigmap/CGeneralSpriteDrawer.h"
 
-class CCamp;
-class CEffectGeometry;
-class CEffectTexture;
 class CWork;
 
-// The shared frame list a march shows: the army column by force size and speed in the player's red or the
-// others' blue, the transport, the general on foot (-1) when returning or without units, or the fight cloud
-// when a valid camp's march is engaged.
-int marchFrameList(const CWork& work, bool playerCamp, bool validCamp);
+// The shared frame list a march shows: the fight cloud when a valid camp's march is engaged, the fight boat
+// on water (a transport too), the transport, the general on foot (-1) when returning or without units, or the
+// army column by force size and speed in the player's red or the others' blue.
+int marchFrameList(const CWork& work, bool playerCamp, bool validCamp, bool onWater = false);
+// Whether the work stands on a cell of the road grid that crosses water.
+bool isWorkOnWater(const CWork& work);
 
 // A march (work 6) or transport (11) on the big map: its body by the chosen frame list, and unless it is
-// fighting, the name plate with the general's name (hidden below information level 3), camp flag and icon.
-class CBattleWorkGeneralDrawer : public CBigMapSprite {
+// fighting, the name plate with the general's name (hidden below information level 3), camp flag, icon and
+// badge; the versus panel over a fight with an opponent, and the fight's mark on the minimap.
+class CBattleWorkGeneralDrawer : public CGeneralSpriteDrawer {
 public:
     CBattleWorkGeneralDrawer();
     ~CBattleWorkGeneralDrawer() override;
 
     void bindWork(CWork* work) override;
-    void updateForWork(float dt);
+    void updateForWork(float dt) override;
+    // The fight's animated mark on the minimap, kept up while the fight goes on, in view or not.
+    void updateMiniMapMark(float dt);
     void releaseGeometry() override;
     void draw(CBigMapShader* shader) override;
-    void getMapPosition(float& x, float& y) const override;
-    CWork* getWork() const override { return m_work; }
 
-    // The shared list index of the last update, -1 for the general's own list.
-    int frameList() const { return m_list; }
     bool detailsShown() const { return m_detailsShown; }
-    bool bodyDrawn() const { return m_bodyDrawn; }
-    const CNameFlag& flag() const { return m_flag; }
+    CBattleVersusPanel& versusPanel() { return m_versus; }
 
 private:
-    CEffectGeometry* m_body = nullptr;
-    CMapTextLabel m_label{0};
-    CNameFlag m_flag{1};
-    float m_labelHalf = 0;
-    CWork* m_work = nullptr;
-    CEffectTexture* m_texture = nullptr;
-    int m_list = -1;
+    void updateVersusPanel(CWork& work);
+
+    CEffectGeometry* m_mark = nullptr;
+    CEffectTexture* m_markTexture = nullptr;
+    float m_markClock = 0;
+    CBattleVersusPanel m_versus;
     bool m_detailsShown = true;
-    bool m_bodyDrawn = false;
 };

@@ -5,6 +5,8 @@
 #include "bigmap/CBigMapBackground.h"
 #include "bigmap/CBigMapHotspots.h"
 #include "bigmap/CBigMapMarkers.h"
+#include "bigmap/CBigMapMiniMap.h"
+#include "bigmap/CBigMapRouteOverlay.h"
 #include "bigmap/CMapCitySpriteList.h"
 #include "bigmap/CWorkDrawerList.h"
 #include "bigmap/CWorkDrawerPool.h"
@@ -171,7 +173,8 @@ void CBigMapDrawer::listen()
     // The drawer holds its own reference to each listener, so that one the dispatcher dropped is still there to
     // be removed safely.
     EventDispatcher* events = getEventDispatcher();
-    for (EventListener* old : {static_cast<EventListener*>(m_keyboard), static_cast<EventListener*>(m_touches)})
+    for (EventListener* old : {static_cast<EventListener*>(m_keyboard), static_cast<EventListener*>(m_touches),
+                               static_cast<EventListener*>(m_miniMapTouches)})
         if (old) {
             events->removeEventListener(old);
             old->release();
@@ -196,6 +199,30 @@ void CBigMapDrawer::listen()
     };
     m_touches->onTouchCancelled = [this](Touch* t, Event*) { touchCancelled(t->getID()); };
     events->addEventListenerWithSceneGraphPriority(m_touches, this);
+    listenForMiniMap();
+}
+
+void CBigMapDrawer::listenForMiniMap()
+{
+    // The minimap follows a touch that starts on it to its end; the engine gives points with y from the bottom.
+    m_miniMapTouches = EventListenerTouchOneByOne::create();
+    m_miniMapTouches->retain();
+    m_miniMapTouches->setSwallowTouches(false);
+    m_miniMapTouches->onTouchBegan = [](Touch* t, Event*) {
+        CBigMapMiniMap* mini = CBigMapMiniMap::getInstance();
+        float mx = 0, my = 0;
+        if (!bigMapScreen()->isVisible() || !mini->takesInput() ||
+            !mini->contains(t->getLocation().x, t->getLocation().y, mx, my))
+            return false;
+        mini->touchBegan(t->getLocation().x, t->getLocation().y);
+        return true;
+    };
+    m_miniMapTouches->onTouchMoved = [](Touch* t, Event*) {
+        CBigMapMiniMap::getInstance()->touchMoved(t->getLocation().x, t->getLocation().y);
+    };
+    m_miniMapTouches->onTouchEnded = [](Touch*, Event*) { CBigMapMiniMap::getInstance()->touchEnded(); };
+    m_miniMapTouches->onTouchCancelled = [](Touch*, Event*) { CBigMapMiniMap::getInstance()->touchEnded(); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_miniMapTouches, this);
 }
 
 void CBigMapDrawer::onExit()
@@ -291,10 +318,13 @@ void CBigMapDrawer::frameUpdate(float dt)
     view.y0 = m_centreY / m_scale - halfHeight;
     view.y1 = m_centreY / m_scale + halfHeight;
     CWorkDrawerPool::getInstance()->nextFrame();
+    CBigMapMiniMap::getInstance()->clearFightMarks();
     CBigMapHotspots::getInstance()->clearRegions();
-    CBigMapBackground::getInstance()->advance(dt);
     CMapCitySpriteList::getInstance()->update(dt);
+    CBigMapRouteOverlay::getInstance()->animate(dt);
+    CBigMapBackground::getInstance()->advance(dt);
     CWorkDrawerList::getInstance()->rebuild(dt);
+    CBigMapMiniMap::getInstance()->update(dt);
     actOnRequest();
 }
 
@@ -369,10 +399,12 @@ void CBigMapDrawer::onDraw()
     CBigMapMarkers::getInstance()->draw(m_shader);
     CMapCitySpriteList::getInstance()->draw(m_shader);
     CWorkDrawerList::getInstance()->draw(m_shader);
+    CBigMapRouteOverlay::getInstance()->draw(m_shader);
     // The minimap's panel: design pixels whose x = 640 lies on the window's right edge.
     const Mat4 p2 =
         orthoScaled(640 * m_miniMapScale - m_windowWidth, 640 * m_miniMapScale, m_windowHeight, 0, m_miniMapScale);
     m_shader->setTransform(p2);
+    CBigMapMiniMap::getInstance()->draw(m_shader);
     if (isOpenGLBackend()) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -435,6 +467,10 @@ void CBigMapDrawer::onKeyReleased(int key)
 bool CBigMapDrawer::touchBegan(int id, float x, float y)
 {
     if (!bigMapScreen()->isVisible())
+        return false;
+    const CBigMapMiniMap* mini = CBigMapMiniMap::getInstance();
+    float mx = 0, my = 0;
+    if (mini->takesInput() && mini->contains(x, m_windowHeight - y, mx, my))
         return false;
     if (m_touch1.id == -1) {
         m_touch1 = {id, x, y};

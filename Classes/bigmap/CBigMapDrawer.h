@@ -72,6 +72,7 @@ public:
     // Input, as the engine's listeners deliver it; key codes are the engine's numbers.
     void onKeyPressed(int key);
     void onKeyReleased(int key);
+    // A touch that starts on the minimap is the minimap's, not the map's.
     bool touchBegan(int id, float x, float yFromTop);
     void touchMoved(int id, float x, float yFromTop);
     void touchEnded(int id, float x, float yFromTop);
@@ -110,6 +111,7 @@ private:
     ~CBigMapDrawer() override;
     void readWindowMetrics();
     void listen();
+    void listenForMiniMap();
     void actOnRequest();
     // The held flag of a movement or zoom key; null for any other key.
     int* heldFlagOf(int key);
@@ -118,6 +120,7 @@ private:
 
     cocos2d::EventListenerKeyboard* m_keyboard = nullptr;
     cocos2d::EventListenerTouchOneByOne* m_touches = nullptr;
+    cocos2d::EventListenerTouchOneByOne* m_miniMapTouches = nullptr;
     int m_upHeld = 0, m_downHeld = 0, m_leftHeld = 0, m_rightHeld = 0;
     int m_zoomInHeld = 0, m_zoomOutHeld = 0;
     bool m_material = false;

@@ -8,7 +8,9 @@ class CEffectGeometry;
 // One clickable rectangle of the big map, registered by a sprite for the current frame.
 struct BigMapHotspot {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0; // map pixels, x0 <= x1, y0 <= y1
-    int kind = 0;                         // 0 the sprite itself, 1 the versus panel of a fight
+    // What a tap on the spot opens.
+    enum Kind { kSpriteSpot = 0, kVersusPanelSpot = 1 };
+    int kind = kSpriteSpot; // the sprite itself, or the versus panel of a fight
     CBigMapSprite* sprite = nullptr;
     int skipHover = 0; // 1 for a city's body area, which hovering passes over
 };

@@ -57,6 +57,11 @@ void CBigMapSprite::addHotSpot(int kind, float x0, float y0, float x1, float y1,
 void CBigMapSprite::drawGeometry(CBigMapShader* shader, CEffectTexture* texture, const CEffectGeometry* geometry,
                                  int primitive)
 {
+    drawBigMapGeometry(shader, texture, geometry, primitive);
+}
+
+void drawBigMapGeometry(CBigMapShader* shader, CEffectTexture* texture, const CEffectGeometry* geometry, int primitive)
+{
     if (!shader || !geometry || geometry->vertexCount() == 0)
         return;
     shader->setTexture(texture ? texture->texture() : nullptr);

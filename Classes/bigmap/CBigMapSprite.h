@@ -6,6 +6,10 @@ class CEffectGeometry;
 class CEffectTexture;
 class CWork;
 
+// One geometry drawn with the texture bound; nothing for a missing or empty geometry. Every big-map layer
+// draws through it.
+void drawBigMapGeometry(CBigMapShader* shader, CEffectTexture* texture, const CEffectGeometry* geometry, int primitive);
+
 // The base of every object drawn on the big map (a city, a general at work): a plain object with its own
 // geometries, drawn inside the drawer's render command, with a name plate and a plate icon, and the hot
 // spots it registers each frame.

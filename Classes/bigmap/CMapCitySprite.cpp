@@ -1,6 +1,7 @@
 #include "bigmap/CMapCitySprite.h"
 
 #include "bigmap/CBigMapDrawer.h"
+#include "bigmap/CBigMapHotspots.h"
 #include "common/LanguageManager.h"
 #include "general/CGeneral.h"
 #include "render/CBigMapShader.h"
@@ -261,7 +262,21 @@ void CMapCitySprite::buildPicture(int row)
     const BigMapRect tex = row >= 0 && row < 35 ? tableRect(kPictureRects[row]) : BigMapRect{};
     TEffectVertex quad[4];
     makeBigMapQuad(quad, {m_x - m_halfW, m_y - m_halfH, m_x + m_halfW, m_y + m_halfH}, tex);
+    // A city the month's events struck glows red until the marks are cleared.
+    if (m_marked)
+        for (TEffectVertex& v : quad) {
+            v.g = kMarkedTint;
+            v.b = kMarkedTint;
+        }
     m_pictureGeometry->setVertices(quad, 4);
+}
+
+void CMapCitySprite::setMarked(bool marked)
+{
+    if (m_marked == marked)
+        return;
+    m_marked = marked;
+    buildPicture(m_pictureRow);
 }
 
 void CMapCitySprite::layOutName(bool always)
@@ -371,8 +386,8 @@ void CMapCitySprite::update(float)
                      bigMapStatusIconRect(16 + m_city->subcampid));
     }
     if (m_details) {
-        addHotSpot(kCity, m_x - 110, m_y - 80, m_x + 110, m_y + 80, 1);
-        addHotSpot(kCity, m_flagArea.left, m_flagArea.top, m_flagArea.right, m_flagArea.bottom, 0);
+        addHotSpot(BigMapHotspot::kSpriteSpot, m_x - 110, m_y - 80, m_x + 110, m_y + 80, 1);
+        addHotSpot(BigMapHotspot::kSpriteSpot, m_flagArea.left, m_flagArea.top, m_flagArea.right, m_flagArea.bottom, 0);
     }
     if (m_cityId > 107) {
         layOutName(false);

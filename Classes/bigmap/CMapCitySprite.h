@@ -48,6 +48,10 @@ public:
     bool figureheadShown() const { return m_figurehead != 0; }
     bool badgeShown() const { return m_badgeShown; }
     const CNameFlag& flag() const { return m_flag; }
+    // The mark of a city the month's events struck: its picture tinted red.
+    static constexpr float kMarkedTint = 0.45f;
+    void setMarked(bool marked);
+    bool marked() const { return m_marked; }
 
 private:
     void buildPicture(int row);
@@ -83,6 +87,7 @@ private:
     int m_pictureRow = 0;
     float m_halfW = 0, m_halfH = 0;
     bool m_badgeShown = false;
+    bool m_marked = false;
     std::vector<std::pair<float, int>> m_icons;
 };
 

@@ -54,3 +54,16 @@ void CMapCitySpriteList::releaseAll()
         delete sprite;
     m_sprites.clear();
 }
+
+void CMapCitySpriteList::markCity(const CCity* city)
+{
+    for (CMapCitySprite* sprite : m_sprites)
+        if (city && sprite->getCity() == city)
+            sprite->setMarked(true);
+}
+
+void CMapCitySpriteList::clearMarks()
+{
+    for (CMapCitySprite* sprite : m_sprites)
+        sprite->setMarked(false);
+}

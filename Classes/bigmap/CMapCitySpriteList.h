@@ -5,6 +5,7 @@
 #include <vector>
 
 class CBigMapShader;
+class CCity;
 class CMapCitySprite;
 
 // The sprites of every city, and each frame the ones in view ordered for drawing by (y, x).
@@ -21,6 +22,9 @@ public:
     // The first sprite in city order whose body area holds the point, edges included.
     CMapCitySprite* findAt(float x, float y) const;
     void releaseAll();
+    // The marks of the month's struck cities; nothing for a city without a sprite.
+    void markCity(const CCity* city);
+    void clearMarks();
 
     const std::vector<CMapCitySprite*>& sprites() const { return m_sprites; }
     int drawnCount() const { return static_cast<int>(m_drawMap.size()); }

@@ -2,19 +2,54 @@
 
 #include "bigmap/BigMapView.h"
 #include "bigmap/CBattleWorkGeneralDrawer.h"
+#include "bigmap/CGeneralCityInWorkDrawer.h"
+#include "bigmap/CGeneralCityOutWorkDrawer.h"
+#include "bigmap/CNPCWorkDrawer.h"
+#include "bigmap/CNULLWorkDrawer.h"
 #include "bigmap/CWorkDrawerPool.h"
+#include "game/CFightWork.h"
+#include "game/CFightWorkPending.h"
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
 
 namespace {
 
 constexpr int kMarchWork = 6;
 constexpr int kTransportWork = 11;
+constexpr int kTrainingWork = 16;
+constexpr int kPresentWork = 20;
 constexpr int kEngaged = 2;
+constexpr int kServesCamp = 3;
+constexpr int kNpcVisitWork = 32;
+constexpr int kRefugeeWork = 33;
+
+bool isInCityWork(int type)
+{
+    return (type >= 0 && type <= 5) || type == kTrainingWork;
+}
+
+float idKey(const CWork& work)
+{
+    return static_cast<float>(work.generalId) / 10000.f;
+}
+
+// Whether a fight is going on for the work, which its minimap mark shows even out of view.
+bool isFighting(const CWork& work)
+{
+    const TFightData* fight = CFightWork::data(work);
+    return fight && fight->pending && fight->pending->autoFight;
+}
 
 } // namespace
+
+CWorkDrawerList::CWorkDrawerList() = default;
+CWorkDrawerList::~CWorkDrawerList() = default;
 
 CWorkDrawerList* CWorkDrawerList::getInstance()
 {
@@ -22,18 +57,16 @@ CWorkDrawerList* CWorkDrawerList::getInstance()
     return instance;
 }
 
-CBattleWorkGeneralDrawer* CWorkDrawerList::acquireMarchDrawer()
-{
-    if (m_marchInUse == static_cast<int>(m_marchDrawers.size()))
-        m_marchDrawers.push_back(std::make_unique<CBattleWorkGeneralDrawer>());
-    return m_marchDrawers[static_cast<std::size_t>(m_marchInUse++)].get();
-}
-
 void CWorkDrawerList::rebuild(float dt)
 {
     m_drawMap.clear();
     m_marches.clear();
-    m_marchInUse = 0;
+    m_portraitList.clear();
+    m_march.restart();
+    m_portraits.restart();
+    m_outWorks.restart();
+    m_npcVisitors.restart();
+    m_refugees.restart();
     CWorkDrawerPool::getInstance()->resetCounters();
     const bool paused = CTurnBased::getInstance()->isPaused() != 0;
     for (CGeneral* general : CGeneralManager::getInstance()->getSlots()) {
@@ -42,33 +75,118 @@ void CWorkDrawerList::rebuild(float dt)
         CWork* work = general->getWork();
         if (!paused)
             work->animate(dt);
-        if (work->type != kMarchWork && work->type != kTransportWork)
+        scanWork(*work, dt);
+    }
+    CCityManager* cities = CCityManager::getInstance();
+    for (int id = 1; id <= CCityManager::kMaxCityId; ++id)
+        if (CCity* city = cities->findCity(id); city && city->getId() == id)
+            scanCitySeats(*city);
+}
+
+void CWorkDrawerList::scanWork(CWork& work, float dt)
+{
+    const float x = work.curposx, y = work.curposy;
+    const bool visible = isRectInBigMapView(x - 50, y - 50, x + 50, y + 50);
+    if (isInCityWork(work.type)) {
+        if (!visible)
+            return;
+        CGeneralCityInWorkDrawer* drawer = m_portraits.take();
+        drawer->bindWork(&work);
+        m_drawMap.emplace(-y - idKey(work), drawer);
+    } else if (work.type == kMarchWork || work.type == kTransportWork) {
+        scanMarch(work, dt, visible);
+    } else if (!visible) {
+        return;
+    } else if (work.type == kNpcVisitWork) {
+        insertMoving(m_npcVisitors.take(), work, dt);
+    } else if (work.type == kRefugeeWork) {
+        insertMoving(m_refugees.take(), work, dt);
+    } else if (isOutOfCityWork(work.type)) {
+        insertMoving(m_outWorks.take(), work, dt);
+    }
+}
+
+void CWorkDrawerList::insertMoving(CGeneralSpriteDrawer* drawer, CWork& work, float dt)
+{
+    if (drawer->getWork() != &work)
+        drawer->bindWork(&work);
+    drawer->updateForWork(dt);
+    m_drawMap.emplace(work.curposy + idKey(work), drawer);
+}
+
+void CWorkDrawerList::scanMarch(CWork& work, float dt, bool visible)
+{
+    if (work.garrisoned)
+        return;
+    m_marches.push_back(&work);
+    CBattleWorkGeneralDrawer* drawer = nullptr;
+    if (isFighting(work)) {
+        drawer = m_march.take();
+        if (drawer->getWork() != &work)
+            drawer->bindWork(&work);
+        drawer->updateMiniMapMark(dt);
+    }
+    if (!visible)
+        return;
+    if (!drawer) {
+        drawer = m_march.take();
+        if (drawer->getWork() != &work)
+            drawer->bindWork(&work);
+    }
+    drawer->updateForWork(dt);
+    const float key = work.state == kEngaged ? work.curposy * 100 : work.curposy + idKey(work);
+    m_drawMap.emplace(key, drawer);
+}
+
+void CWorkDrawerList::scanCitySeats(CCity& city)
+{
+    if (!city.isEnabled() || !CCamp::isValid(city.getCityOwner()) || city.getSeatList().empty())
+        return;
+    const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    if (city.isPlayerCity() &&
+        ((player && player->getCapital() == &city) || (city.subcampid == 1 && city.getPolicy().depute != 0)))
+        return;
+    const auto at = city.getMapPosition();
+    const float x = static_cast<float>(at.first), y = static_cast<float>(at.second);
+    if (!isRectInBigMapView(x - 50, y - 50, x + 50, y + 50))
+        return;
+    for (const auto& [general, seat] : city.getSeatList()) {
+        // An officer who has since left the city or taken up a work is not shown at his old seat.
+        if (!general || general->getPersonalState() != kServesCamp || general->getCity() != &city)
             continue;
-        if (work->garrisoned)
+        const int type = general->getWork()->type;
+        if (type != CWork::kIdle && type != kPresentWork)
             continue;
-        m_marches.push_back(work);
-        const float x = work->curposx, y = work->curposy;
-        if (!isRectInBigMapView(x - 50, y - 50, x + 50, y + 50))
-            continue;
-        CBattleWorkGeneralDrawer* drawer = acquireMarchDrawer();
-        if (drawer->getWork() != work)
-            drawer->bindWork(work);
-        drawer->updateForWork(dt);
-        const float key = work->state == kEngaged ? y * 100 : y + static_cast<float>(work->generalId) / 10000.f;
-        m_drawMap.emplace(key, drawer);
+        CGeneralCityInWorkDrawer* drawer = m_portraits.take();
+        drawer->bindSeat(general, city, seat);
+        m_portraitList.push_back(drawer);
     }
 }
 
 void CWorkDrawerList::draw(CBigMapShader* shader) const
 {
+    for (CGeneralCityInWorkDrawer* portrait : m_portraitList)
+        portrait->draw(shader);
     for (const auto& entry : m_drawMap)
         entry.second->draw(shader);
+}
+
+std::vector<CBigMapSprite*> CWorkDrawerList::drawOrder() const
+{
+    std::vector<CBigMapSprite*> order;
+    for (const auto& entry : m_drawMap)
+        order.push_back(entry.second);
+    return order;
 }
 
 void CWorkDrawerList::clear()
 {
     m_drawMap.clear();
     m_marches.clear();
-    m_marchDrawers.clear();
-    m_marchInUse = 0;
+    m_portraitList.clear();
+    m_march.clear();
+    m_portraits.clear();
+    m_outWorks.clear();
+    m_npcVisitors.clear();
+    m_refugees.clear();
 }

@@ -54,11 +54,22 @@ bool sharedHasFightPoses(int index)
 
 CSpriteRes* acquireForBigMap(const char* name)
 {
+    return acquireBigMapSpriteRes(name);
+}
+
+} // namespace
+
+CSpriteRes* acquireBigMapSpriteRes(const char* name)
+{
     SpriteResTextureChoiceScope scope(kBigMapTextures);
     return acquireSpriteRes(getSpriteResCache(), name);
 }
 
-} // namespace
+void releaseBigMapSpriteRes(CSpriteRes* res)
+{
+    SpriteResTextureChoiceScope scope(kBigMapTextures);
+    getSpriteResCache()->release(res);
+}
 
 CWorkDrawerPool* CWorkDrawerPool::getInstance()
 {
@@ -131,9 +142,8 @@ void CWorkDrawerPool::clearSlotsHolding(CSpriteRes* res)
 
 void CWorkDrawerPool::releaseList(CSpriteRes* res)
 {
-    SpriteResTextureChoiceScope scope(kBigMapTextures);
     clearSlotsHolding(res);
-    getSpriteResCache()->release(res);
+    releaseBigMapSpriteRes(res);
 }
 
 void CWorkDrawerPool::purgeUnusedFrameLists()

@@ -6,6 +6,10 @@
 class CGeneral;
 class CSpriteRes;
 
+// An animation file read with its textures in the big map's texture cache; null when missing or malformed.
+CSpriteRes* acquireBigMapSpriteRes(const char* name);
+void releaseBigMapSpriteRes(CSpriteRes* res);
+
 // The cached animation frame lists of the big map's general drawers: a general's own list by id (1..7,999)
 // and 33 shared lists. Each list is stamped with the frame of its last use, so that the lists no drawer
 // asked for in a frame can be purged.

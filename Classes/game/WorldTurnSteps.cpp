@@ -121,6 +121,7 @@ void WorldTurnSteps::run(TurnStep step)
     switch (step) {
     case TurnStep::CityMonthReset:
         forEachCity(&CCity::clearPooledRewards);
+        CCityManager::getInstance()->rebuildSeatLists();
         break;
     case TurnStep::CampMonthStart1:
         camps->stepSpecialProduce();

@@ -11,6 +11,7 @@
 #include "renderer/CCTexture2D.h"
 
 #include <cmath>
+#include <utility>
 #include <cstring>
 #include <vector>
 
@@ -120,11 +121,25 @@ void CNameFlag::buildFlagTexture(int colourIndex)
 
 void CNameFlag::setText(int colourIndex, const std::string& text)
 {
+    std::u16string next;
+    if (!cocos2d::StringUtils::UTF8ToUTF16(text, next))
+        next.clear();
+    // The map sets its flags every frame: the same flag again builds no new picture.
+    if (m_flagTexture && colourIndex == m_colourIndex && next == m_text) {
+        // The glyph is looked up again: the glyph atlas may have been rebuilt since.
+        const TCharGlyph* glyph = nullptr;
+        for (char16_t code : m_text)
+            glyph = CCharTextureManager32::getInstance()->getGlyph(code, code >= 128);
+        if (glyph != m_glyph) {
+            m_glyph = glyph;
+            rebuildVertices();
+        }
+        return;
+    }
+    m_colourIndex = colourIndex;
     buildFlagTexture(colourIndex);
-    m_text.clear();
+    m_text = std::move(next);
     m_glyph = nullptr;
-    if (!cocos2d::StringUtils::UTF8ToUTF16(text, m_text))
-        m_text.clear();
     // The flag carries one character: the glyph kept is the last one's.
     for (char16_t code : m_text)
         m_glyph = CCharTextureManager32::getInstance()->getGlyph(code, code >= 128);

@@ -65,6 +65,7 @@ private:
     float m_cellWidth = 20.f;
     float m_cellHeight = 20.f;
     std::u16string m_text;
+    int m_colourIndex = -1;
     std::array<std::uint8_t, 4> m_textColour{255, 255, 255, 255};
     int m_x = kUnplaced;
     int m_y = 0;

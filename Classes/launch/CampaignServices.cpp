@@ -5,6 +5,7 @@
 #include "ai/CampExpedition.h"
 #include "ai/CampMonthDecisions.h"
 #include "battlefield/CBattlefieldFightServices.h"
+#include "bigmap/BigMapTurnCalls.h"
 #include "game/AffairsServices.h"
 #include "game/TurnServices.h"
 #include "game/works/AwayServices.h"
@@ -96,6 +97,8 @@ void installCampaignServices(CampaignFront front)
     CBattlefieldFightServices::install();
     awayservices::setRules(&s_awayRules);
     CWorldNotices::setAchievementNotes(&s_achievementNotes);
+    // The month's struck cities are marked on the big map (nothing is shown without a window).
+    turnservices::setBigMap(&bigMapTurnCalls());
     if (front == CampaignFront::Window) {
         turnservices::setSound(nullptr);
         installCampaignWindowScreens();

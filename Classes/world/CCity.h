@@ -397,6 +397,15 @@ public:
     int subcampid = 1;
     int isnull = 1;
 
+    // ---- the idle officers shown beside the city on the big map (CCitySeats.cpp)
+    // (general, seat) pairs; a seat is the work type the officer is shown beside. A cache, never saved.
+    const std::vector<std::pair<CGeneral*, int>>& getSeatList() const { return seats; }
+    void clearSeats() { seats.clear(); }
+    // Offers the seats 16, 5 and the development kinds 0..4 not yet at the level's maximum to the idle
+    // officers serving a camp, in the officer list's order, until the seats run out.
+    void rebuildSeats();
+    std::vector<std::pair<CGeneral*, int>> seats;
+
     // ---- the month
     void poolReward(int exp, int prestige) { pooledRewards.emplace_back(exp, prestige); }
     void clearPooledRewards() { pooledRewards.clear(); }

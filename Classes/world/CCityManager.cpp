@@ -79,6 +79,16 @@ void CCityManager::resetAllCities()
             city->reset();
 }
 
+void CCityManager::rebuildSeatLists()
+{
+    for (int id = 0; id <= kMaxCityId; ++id)
+        if (CCity* city = findCity(id))
+            city->clearSeats();
+    for (int id = 0; id <= kMaxCityId; ++id)
+        if (CCity* city = findCity(id))
+            city->rebuildSeats();
+}
+
 void CCityManager::rebuildAreaLists()
 {
     for (auto& list : m_areaCities)

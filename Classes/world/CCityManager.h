@@ -43,6 +43,8 @@ public:
     void resetAllCities();
     // Rebuilds the per-area lists of the base cities (ids up to 107) from their Area.
     void rebuildAreaLists();
+    // Every city's seat list of idle officers for the big map (the month's start, and when the map opens).
+    void rebuildSeatLists();
 
     // Road distances from "worldpath.txt"; an unparsable file stops the program with the load error.
     void loadWorldPaths();

@@ -48,7 +48,7 @@ bool CWorldRoad::loadImage(cocos2d::Image& image)
     m_road.resize(cells);
     const unsigned char* p = image.getData();
     for (long i = 0; i < cells; ++i, p += components)
-        m_road[i] = (p[0] | p[1] | p[2]) != 0 ? 1 : 0;
+        m_road[i] = (p[0] | p[1] | p[2]) == 0 ? 0 : (p[0] == 0 && p[1] == 255 && p[2] == 255) ? 2 : 1;
     m_blocked.assign(cells, 0);
     m_width = w;
     m_height = h;
@@ -60,6 +60,11 @@ bool CWorldRoad::loadImage(cocos2d::Image& image)
 bool CWorldRoad::isRoad(int x, int y) const
 {
     return x >= 0 && y >= 0 && x < m_width && y < m_height && m_road[y * m_width + x] != 0;
+}
+
+bool CWorldRoad::isWater(int x, int y) const
+{
+    return x >= 0 && y >= 0 && x < m_width && y < m_height && m_road[y * m_width + x] == 2;
 }
 
 void CWorldRoad::setBlocked(int x, int y, bool blocked)

@@ -11,7 +11,8 @@ namespace cocos2d {
 class Image;
 }
 
-// The world road grid: one cell per pixel of the road picture (black = no road), searched with 8 directions.
+// The world road grid: one cell per pixel of the road picture (black = no road, cyan = a way across water),
+// searched with 8 directions.
 // Cities can be blocked for one search so that a route does not pass through them.
 class CWorldRoad {
 public:
@@ -31,6 +32,8 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
     bool isRoad(int x, int y) const;
+    // A passable cell across water, where marches go by boat.
+    bool isWater(int x, int y) const;
 
     // Cells outside the grid are ignored.
     void setBlockedCells(const std::vector<Cell>& cells);
@@ -46,7 +49,7 @@ private:
 
     int m_width = 0;
     int m_height = 0;
-    std::vector<std::uint8_t> m_road;    // 1 = road
+    std::vector<std::uint8_t> m_road;    // 0 = no road, 1 = road, 2 = road across water
     std::vector<std::uint8_t> m_blocked; // 1 = blocked for the next searches
     std::unique_ptr<CGridPathFinder> m_finder;
 };

@@ -1,5 +1,6 @@
 // The big-map drawer on real GL: generated tiles, water and icon atlas of known colours seen at both ends of
 // the zoom, then the sample world's map with its roads and cities.
+#include "FlagPictures.h"
 #include "RenderHarness.h"
 
 #include "bigmap/BigMapWorldScreen.h"
@@ -23,6 +24,10 @@
 #include "general/CGeneralManager.h"
 #include "general/CTroops.h"
 #include "common/EffectTextureCache.h"
+#include "bigmap/BigMapTurnCalls.h"
+#include "bigmap/CBigMapMiniMap.h"
+#include "bigmap/CBigMapRouteOverlay.h"
+#include "game/TurnServices.h"
 
 #include "2d/CCScene.h"
 #include "platform/CCFileUtils.h"
@@ -155,7 +160,8 @@ TEST_F(BigMapRender, KnownTilesWaterAndMarkersAtBothEndsOfTheZoom)
         float x, y;
         Color4B expected;
     } points[] = {{1800, 800, tileColour(2)},
-                  {2300, 800, tileColour(3)},
+                  // Below the minimap, which covers the view's top-right corner.
+                  {2300, 900, tileColour(3)},
                   {1800, 1300, tileColour(14)},
                   {2150, 1300, tileColour(15)},
                   {2500, 1350, waterColour(44)}};
@@ -288,6 +294,9 @@ protected:
     }
 
 private:
+    // The flags' shared pictures are read once a process: the tests' known ones go first, whichever test
+    // draws the first flag.
+    TestFlagPictures m_pictures{renderharness::assetPath("bigmap_flags")};
     cocos2d::LogSink m_sink;
     std::vector<int> m_generals;
 };
@@ -348,10 +357,58 @@ TEST_F(BigMapCitiesRender, CitiesShowTheirPicturePlateFlagAndDisaster)
     // The plate is dark past the name's right end; the owner's flag, in the camp's colour, stands left of it.
     const Color4B plate = at(map, cx + third->plateHalfWidth() - 18, cy - 131);
     EXPECT_LT(plate.r + plate.g + plate.b, 250) << describe(plate);
-    const Color4B flag = at(map, cx - third->plateHalfWidth() - 43, cy - 145 + 10);
+    // The test pictures colour the flag's upper half.
+    const Color4B flag = at(map, cx - third->plateHalfWidth() - 43, cy - 145 - 12);
     EXPECT_GT(flag.b, flag.r + 60) << describe(flag);
     EXPECT_NE(first->flag().flagTexture(), nullptr);
     map->release();
+}
+
+// The minimap in the window's top-right corner: a minimap unit is the minimap scale of window pixels.
+class BigMapMiniMapRender : public BigMapCitiesRender {
+protected:
+    Color4B miniAt(Image* image, float ux, float uy) const
+    {
+        const CBigMapDrawer* d = CBigMapDrawer::getInstance();
+        const float m = d->miniMapScale();
+        return pixelAt(image, static_cast<int>(d->windowWidth() - 640 * m + ux * m),
+                       static_cast<int>(d->windowHeight() - uy * m));
+    }
+};
+
+TEST_F(BigMapMiniMapRender, TheMinimapShowsTheSeaAMarchAFightAndADisasterAndTheOverlayItsCells)
+{
+    CBigMapBackground::releaseWaterTexture();
+    CEffectTextureCache::getBigMapCache()->clear();
+    march(901, 0, 40000, 1, 6000, 1500);
+    march(902, 1, 20000, 2, 9000, 4500);
+    CBigMapDrawer* drawer = open(0.75f, 22 * 36, 22 * 36);
+    bigMapTurnCalls().markEventCity(CCityManager::getInstance()->findCity(3));
+    // A destination choice around the capital's cell.
+    const std::vector<CBigMapRouteOverlay::Cell> dest{{17, 19}, {18, 19}};
+    CBigMapRouteOverlay::getInstance()->showChoice(17, 19, &dest, nullptr, nullptr);
+    drawer->setPendingAction(CBigMapDrawer::kRouteChoice);
+    show(drawer, 0.75f, 22 * 36, 22 * 36);
+    CBigMapRouteOverlay::getInstance()->animate(0.06f);
+    CBigMapMiniMap* mini = CBigMapMiniMap::getInstance();
+    ASSERT_EQ(mini->disasterFrames().size(), 1u);
+    EXPECT_GE(mini->disasterFrames()[0], 0);
+    EXPECT_EQ(mini->marchDots().size(), 12u);
+    Image* map = renderharness::renderScene(scene, "bigmap_minimap_and_route");
+    ASSERT_NE(map, nullptr);
+    // Open sea of the overview picture.
+    const Color4B sea = miniAt(map, 520, 330);
+    EXPECT_TRUE(near(sea, Color4B(36, 74, 128, 255), 30)) << describe(sea);
+    // The player's march at sea: a white dot.
+    const Color4B dot = miniAt(map, 6000 / 18.f, 1500 / 18.f);
+    EXPECT_GT(dot.r + dot.g + dot.b, 600) << describe(dot);
+    // The routes' cells carry the mark tinted green.
+    const Color4B cell = at(map, 17 * 36, 19 * 36);
+    EXPECT_GT(cell.g, cell.r + 80) << describe(cell);
+    EXPECT_GT(cell.g, cell.b + 80) << describe(cell);
+    map->release();
+    bigMapTurnCalls().clearCityMarks();
+    CBigMapRouteOverlay::getInstance()->showRoute(nullptr);
 }
 
 } // namespace

@@ -9,7 +9,7 @@ are 1024 map pixels square, stored at 256 x 256 (four map pixels a texel): the m
 import json
 
 from jpeg import encode_jpeg
-from pictures import BLOCKED, road_grid
+from pictures import BLOCKED, WATER, road_grid
 from png import Canvas, labelled
 
 CELL = 36
@@ -72,8 +72,12 @@ FRAME_LISTS = ["smallmap_jobman", "smallmap_jobfemal", "smallmap_ordinaryboat", 
                "smallmap_swordsman", "fastsmallmap_redtroops_small", "fastsmallmap_redtroops_zhong",
                "fastsmallmap_redtroops", "fastsmallmap_bluetroops_small", "fastsmallmap_bluetroops_zhong",
                "fastsmallmap_bluetroops", "liumin"]
+# The animated marks of the minimap (fights, struck cities): small, centred on their point.
+MARK_LISTS = ["new_small_0", "new_small_1"]
+MARK = 16
 SHEETS = {"blue": (60, 110, 200, 255), "red": (190, 60, 50, 255), "plain": (200, 190, 150, 255)}
 FRAME = 32  # pixels of one frame in a sheet
+FIGURE = 64  # map pixels a figure stands tall, its foot on the work's point
 FRAMES = 5  # frames of every sequence (the last is never shown on the big map)
 ACTIONS = [10, 11, 12, 13]
 
@@ -90,7 +94,7 @@ def _terrain(world):
     colours = {}
     for y in range(h):
         for x in range(w):
-            blocked = grid.get(x, y) == BLOCKED
+            blocked = grid.get(x, y) in (BLOCKED, WATER)
             rim = x < 2 or y < 2 or x >= w - 2 or y >= h - 2
             colours[(x, y)] = SEA if rim else LAKE if blocked else LAND
     return colours, w, h
@@ -187,9 +191,49 @@ def water_xml(world):
     return "\n".join(lines) + "\n"
 
 
-def icon_atlas():
+# The minimap's pieces (white where the dots take their camp's colour), the route marks and the versus panel.
+MINIMAP = (0, 10, 650, 370)
+MINIMAP_DOTS = [(604, 430, 620, 446), (640, 430, 650, 446), (640, 466, 650, 476), (604, 466, 616, 478),
+                (604, 492, 614, 502)]
+MINIMAP_FRAME = (670, 92, 798, 220)
+MINIMAP_CAPITAL = (970, 10, 1000, 40)
+ROUTE_MARKS = [(968, 106 + 40 * k) for k in range(6)] + [(965, 346 + 40 * k) for k in range(6)] + \
+              [(10 + 40 * k, 470) for k in range(5)]
+VERSUS_PANEL = (670, 10, 950, 72)
+MARCH_PLATE_ICON = (620, 585, 670, 636)
+OUT_WORK_PLATE_ICON = (550, 576, 600, 627)
+
+
+def _minimap_pieces(atlas, world):
+    """The overview picture (two atlas pixels a world cell), its dots, frame and capital, the route marks
+    that grow and shrink over their 17 frames, the versus panel and the general drawers' plate icons."""
+    x0, y0, x1, y1 = MINIMAP
+    overview = Canvas(x1 - x0, y1 - y0, SEA)
+    if world is not None:
+        colours, gw, gh = _terrain(world)
+        for (c, r), colour in colours.items():
+            overview.fill_rect(2 * c - 1, 2 * r - 1, 2, 2, colour)
+    atlas.blit(overview, x0, y0)
+    white = (255, 255, 255, 255)
+    for x0, y0, x1, y1 in MINIMAP_DOTS:
+        atlas.fill_rect(x0, y0, x1 - x0, y1 - y0, white)
+    x0, y0, x1, y1 = MINIMAP_FRAME
+    atlas.border(x0, y0, x1 - x0, y1 - y0, white, 6)
+    x0, y0, x1, y1 = MINIMAP_CAPITAL
+    atlas.disc((x0 + x1) // 2, (y0 + y1) // 2, 14, (250, 220, 60, 255))
+    for k, (mx, my) in enumerate(ROUTE_MARKS):
+        r = 3 + (k if k <= 8 else 16 - k) // 2
+        atlas.disc(mx + 10, my + 10, r, (250, 240, 120, 255))
+    x0, y0, x1, y1 = VERSUS_PANEL
+    atlas.blit(labelled(x1 - x0, y1 - y0, "", (50, 30, 30, 230), edge=(210, 180, 110, 255)), x0, y0)
+    for (x0, y0, x1, y1), caption in ((MARCH_PLATE_ICON, "M"), (OUT_WORK_PLATE_ICON, "W")):
+        atlas.blit(labelled(x1 - x0, y1 - y0, caption, (120, 80, 40, 255), edge=(230, 200, 120, 255)), x0, y0)
+
+
+def icon_atlas(world=None):
     """The map icon atlas: the eighteen markers and the name plate at their rectangles."""
     atlas = Canvas(1024, 1024)
+    _minimap_pieces(atlas, world)
     for k, (_, (ax, ay)) in enumerate(MARKERS):
         marker = Canvas(55, 95)
         marker.fill_rect(25, 30, 5, 65, (90, 60, 40, 255))
@@ -239,6 +283,14 @@ def portrait_mask():
     return c
 
 
+def portrait_frame():
+    """The ring drawn over a portrait on the map."""
+    c = Canvas(64, 64)
+    c.disc(32, 32, 31, (200, 170, 90, 255))
+    c.disc(32, 32, 27, (0, 0, 0, 0))
+    return c
+
+
 def _sheet(colour):
     """Rows of frames: for each action (10 to 13) its four facings, five frames each; a small figure whose arm
     swings from frame to frame, fighting poses holding a raised blade."""
@@ -266,9 +318,11 @@ def _sheet_of(name):
     return "plain"
 
 
-def frame_list(sheet):
-    """A frame list (version 4: each frame its own rectangle against the foot point)."""
+def frame_list(sheet, size=FIGURE, anchor=(FIGURE // 2, FIGURE - 4)):
+    """A frame list (version 4: each frame its own rectangle against the foot point: x, y to the left and up,
+    w, h to the right and down)."""
     width, height = FRAMES * FRAME, len(ACTIONS) * 4 * FRAME
+    ax, ay = anchor
     actions = []
     for a, action in enumerate(ACTIONS):
         rows = []
@@ -276,10 +330,10 @@ def frame_list(sheet):
             frames = []
             for f in range(FRAMES):
                 x, y = f * FRAME, (a * 4 + row) * FRAME
-                frames.append({"x": 16, "y": 30, "w": 16, "h": 2, "l": x / width, "t": y / height,
+                frames.append({"x": ax, "y": ay, "w": size - ax, "h": size - ay, "l": x / width, "t": y / height,
                                "r": (x + FRAME) / width, "b": (y + FRAME) / height,
                                "texture": "battlesprite/smallmap_%s.png" % sheet})
-            rows.append({"width": FRAME, "height": FRAME, "anchorx": 16, "anchory": 30, "frames": frames})
+            rows.append({"width": size, "height": size, "anchorx": ax, "anchory": ay, "frames": frames})
         actions.append({"id": action, "speed": 8, "rows": rows})
     actions.insert(0, dict(actions[0], id=0))
     return json.dumps({"version": 4, "actions": actions}, sort_keys=True) + "\n"
@@ -290,11 +344,15 @@ def write_all(out, world):
     for i in range(1, COLUMNS * ROWS + 1):
         out.write_bytes("res/worldmap/bigmapbk2/bigmapBK00_%d.jpg" % i, encode_jpeg(_tile(ground, i)))
     out.write_text("res/worldmap/water/watergeometry.xml", water_xml(world))
-    out.write_bytes("res/worldmap/mapicon.png", icon_atlas().png())
+    out.write_bytes("res/worldmap/mapicon.png", icon_atlas(world).png())
     for k, name in enumerate(("cityicon", "cityicon2", "cityicon3")):
         out.write_bytes("res/worldmap/%s.png" % name, city_atlas(k).png())
     out.write_bytes("res/generalicon/mask.png", portrait_mask().png())
     for name, colour in SHEETS.items():
         out.write_bytes("res/battlesprite/smallmap_%s.png" % name, _sheet(colour).png())
     for name in FRAME_LISTS:
-        out.write_text("res/battlesprite/%s.txt" % name, frame_list(_sheet_of(name)))
+        if name not in MARK_LISTS:
+            out.write_text("res/battlesprite/%s.txt" % name, frame_list(_sheet_of(name)))
+    for name in MARK_LISTS:
+        out.write_text("res/battlesprite/%s.txt" % name, frame_list("red", MARK, (MARK // 2, MARK // 2)))
+    out.write_bytes("res/generalicon/maskkuang.png", portrait_frame().png())

@@ -9,8 +9,10 @@ from png import Canvas, labelled
 from styles import style_pictures
 from tables import PAGES
 
-# Road grid colours: opaque black blocks a cell, opaque pure blue is a main road, anything else is passable.
+# Road grid colours: opaque black blocks a cell, opaque pure blue is a main road, opaque cyan a way across
+# water (a ford over a lake, where boats carry the marches), anything else is passable.
 BLOCKED = (0, 0, 0, 255)
+WATER = (0, 255, 255, 255)
 MAIN_ROAD = (0, 0, 255, 255)
 SIDE_ROAD = (150, 110, 60, 255)
 LAND = (60, 130, 70, 255)
@@ -32,11 +34,15 @@ def road_grid(world):
         cx, cy = 6 + (k * 37) % (w - 12), 5 + (k * 53) % (h - 10)
         if all(abs(cx - x) > 4 or abs(cy - y) > 4 for x, y in cells):
             c.disc(cx, cy, 1 + k % 2, BLOCKED)
+    lakes = [(x, y) for y in range(2, h - 2) for x in range(2, w - 2) if c.get(x, y) == BLOCKED]
     for x in world["cities"]:
         for n in x["neighbours"]:
             o = by_id[n]
             main = x["id"] <= 58 and n <= 58
             c.line(x["pos"][0], x["pos"][1], o["pos"][0], o["pos"][1], MAIN_ROAD if main else SIDE_ROAD)
+    for x, y in lakes:
+        if c.get(x, y) != BLOCKED:
+            c.set(x, y, WATER)
     for x, y in cells:
         c.set(x, y, CITY_CELL)
     return c

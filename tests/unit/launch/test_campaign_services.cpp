@@ -90,9 +90,9 @@ const Seam kSeams[] = {
     {"frame talk line", [] { return hookState(&setFrameTalkHook); }, Holds::Real, Holds::Quiet},
     {"camp AI expeditions", expeditionLauncher, Holds::Real, Holds::Real},
     {"battle menu screens", [] { return static_cast<const void*>(battleMenuScreens()); }, Holds::Real, Holds::Quiet},
+    // The month's city marks; the rest of these calls wait for the big-map screen the README names.
+    {"world map calls", [] { return static_cast<const void*>(turnservices::bigMap()); }, Holds::Real, Holds::Real},
     // The stand-ins the README names.
-    {"world map calls", [] { return static_cast<const void*>(turnservices::bigMap()); }, Holds::StandIn,
-     Holds::StandIn},
     {"battle map", [] { return static_cast<const void*>(turnservices::battle()); }, Holds::StandIn, Holds::StandIn},
     {"battle screen", [] { return static_cast<const void*>(affairsservices::battleScreen()); }, Holds::StandIn,
      Holds::StandIn},
