@@ -13,6 +13,7 @@
 #include "gui/ElementCellText.h"
 #include "gui/ElementColumns.h"
 #include "gui/MissionWindowScreens.h"
+#include "map/FieldLayoutDeployment.h"
 #include "story/CAchievementManager.h"
 #include "story/MissionScreens.h"
 #include "world/WorldNotices.h"
@@ -92,6 +93,8 @@ void installCampaignServices(CampaignFront front)
     // The computer's expeditions march through the city actions' attack.
     installCityActions();
     CBattlefieldFightServices::install();
+    // Every battle set up on the map deploys both sides through the field layout.
+    InstallFieldLayouts();
     awayservices::setRules(&s_awayRules);
     CWorldNotices::setAchievementNotes(&s_achievementNotes);
     if (front == CampaignFront::Window) {
@@ -113,6 +116,7 @@ void removeCampaignServices()
     awayservices::setRules(nullptr);
     CWorldNotices::setAchievementNotes(nullptr);
     CBattlefieldFightServices::uninstall();
+    SetDeploymentMaker(nullptr);
     setCampAiAnswers(nullptr);
     setExpeditionLauncher(nullptr);
     affairsservices::setAI(nullptr);

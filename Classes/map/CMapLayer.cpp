@@ -333,6 +333,7 @@ void CMapLayer::ReleaseBattle()
     // The pool deletes the units; the pieces' members behind them go after.
     CMapObjectPool::releaseAllMapObjects();
     m_pieceMembers.clear();
+    m_reinforcements.clear();
     CEffectTextureCache::getBattleMapCache()->clear();
     ReleaseGeometries();
     SoundManager::getInstance()->stopMusic();

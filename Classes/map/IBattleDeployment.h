@@ -20,6 +20,8 @@ struct TDeploymentStart {
     int fieldBattle = 0;
     // The side whose corps is a force of the special kind, placed by its own rule.
     bool specialForce[2] = {false, false};
+    // The side may buy traps and barricades (its corps came on a work of kind 3).
+    bool trapsAllowed[2] = {false, false};
 };
 
 class IBattleDeployment {

@@ -18,6 +18,7 @@ sys.path.insert(0, HERE)
 import battlefields  # noqa: E402
 import battlemaps  # noqa: E402
 import bigmap  # noqa: E402
+import deployment  # noqa: E402
 import cachesheets  # noqa: E402
 import duelmodels  # noqa: E402
 import elementcolumns  # noqa: E402
@@ -66,6 +67,8 @@ def generate(root, with_sound=True):
     if with_sound:
         sounds.write_all(out)
     horserace.add_texts(texts)
+    deployment.write_all(out)
+    deployment.add_texts(texts)
     out.write_text("config/language/language_en.txt", texts.render())
     return out.written
 

@@ -1,0 +1,30 @@
+#pragma once
+
+// The deployment set-up hands a battle to: the field layout, stepped once a frame until both sides stand.
+
+#include "map/IBattleDeployment.h"
+
+#include <memory>
+
+class CFieldFightLayout;
+
+class CFieldLayoutDeployment : public IBattleDeployment {
+public:
+    CFieldLayoutDeployment();
+    ~CFieldLayoutDeployment() override;
+
+    void Start(CMapLayer* layer, const TDeploymentStart& start) override;
+    bool Update(float dt) override;
+    void Stop() override;
+
+    CFieldFightLayout* Layout() const { return m_layout.get(); }
+
+private:
+    CMapLayer* m_layer = nullptr;
+    std::unique_ptr<CFieldFightLayout> m_layout;
+    bool m_stopped = false;
+};
+
+// Makes set-up deploy every battle through the field layout. The game and the headless run call it when
+// they install their services.
+void InstallFieldLayouts();

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "DeploymentFixtures.h"
+#include "map/CTileManager.h"
+
+namespace {
+
+int countType(const CMapLayer& layer, int armyType)
+{
+    int n = 0;
+    for (const CMapSprite* u : layer.m_unitSprites)
+        n += u->m_armyType == armyType ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+class FieldUnitTest : public DeploymentTest {
+protected:
+    void SetUp() override
+    {
+        DeploymentTest::SetUp();
+        SetDeploymentMaker(nullptr);
+        writeMap("open.sgm", layoutMapText([](int, int) { return std::string(); }));
+        layer->Init("open.sgm", nullptr, 1, nullptr, 2, 0, 0, 1, -1, nullptr, nullptr);
+        ASSERT_FALSE(layer->SetupFailed());
+        tiles = layer->GetTileManager();
+    }
+    // A unit of side 0 carrying the weapon, standing on (column, row).
+    CMapSprite* carrier(int weapon, int column, int row)
+    {
+        CCorps* c = corpsOf(1, 0);
+        c->m_members[0]->m_weaponType = weapon;
+        CMapSprite* unit = c->m_members[0]->CreateUnitSprite(kSideFirst, 0, tiles);
+        layer->AddUnitSprite(unit, column, row);
+        return unit;
+    }
+    CTileManager* tiles = nullptr;
+};
+
+TEST_F(FieldUnitTest, AUnitCallsItsWeaponOnce)
+{
+    CMapSprite* unit = carrier(39, 5, 5);
+    layer->CallWeapon(unit, tiles->GetTile(6, 5));
+    layer->CallWeapon(unit, tiles->GetTile(4, 5));
+    EXPECT_EQ(countType(*layer, 39), 1);
+    EXPECT_EQ(unit->m_calledWeapon, 1);
+    EXPECT_EQ(unit->m_member->m_weaponType, 0) << "the army gives its weapon up";
+    CMapSprite* none = carrier(0, 8, 8);
+    layer->CallWeapon(none, tiles->GetTile(9, 8));
+    EXPECT_EQ(none->m_calledWeapon, 0) << "no weapon: nothing called";
+
+    CMapSprite* thrower = carrier(40, 10, 5);
+    layer->CallWeapon(thrower, tiles->GetTile(11, 6));
+    CMapSprite* made = tiles->GetTile(11, 6)->unit;
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->m_armyType, 40);
+    EXPECT_EQ(made->Soldiers(), 1500);
+    for (auto [c, r] : {std::pair{12, 6}, {12, 7}, {11, 7}})
+        EXPECT_EQ(tiles->GetTile(c, r)->unit, made) << "the stone thrower covers a 2 x 2 block";
+}
+
+TEST_F(FieldUnitTest, ACatapultAnchorNeedsAllFourTilesFreeNearTheListTile)
+{
+    CMapSprite* unit = carrier(40, 0, 12);
+    CMapTile* out = nullptr;
+    std::vector<CMapTile*> list = {tiles->GetTile(11, 16)};
+    EXPECT_EQ(layer->FindCatapultAnchor(unit, list, out), tiles->GetTile(9, 16));
+    EXPECT_EQ(out, tiles->GetTile(11, 16));
+    FakeUnit blocker(kSideSecond);
+    tiles->GetTile(10, 17)->unit = &blocker;
+    out = nullptr;
+    EXPECT_EQ(layer->FindCatapultAnchor(unit, list, out), nullptr)
+        << "(11, 16) is the list tile itself and (13, 16) reaches outside its 5 x 5 block";
+    EXPECT_EQ(out, nullptr);
+    list = {tiles->GetTile(12, 16)};
+    EXPECT_EQ(layer->FindCatapultAnchor(unit, list, out), tiles->GetTile(13, 16)) << "within (12, 16)'s block";
+    tiles->GetTile(10, 17)->unit = nullptr;
+}
+
+TEST_F(FieldUnitTest, SiegeTargetsAreTheFixedTilesOfEachSide)
+{
+    const std::vector<CMapTile*> none;
+    EXPECT_EQ(layer->ChooseSiegeTarget(nullptr, 1, none), tiles->GetTile(12, 7))
+        << "no distance to compare: the second candidate";
+    EXPECT_EQ(layer->ChooseSiegeTarget(tiles->GetTile(0, 7), 1, none), tiles->GetTile(11, 7));
+    EXPECT_EQ(layer->ChooseSiegeTarget(tiles->GetTile(20, 7), 1, none), tiles->GetTile(12, 7));
+    EXPECT_EQ(layer->ChooseSiegeTarget(tiles->GetTile(20, 7), 0, {tiles->GetTile(5, 5), tiles->GetTile(2, 2)}),
+              tiles->GetTile(2, 2))
+        << "a listed candidate wins";
+    EXPECT_EQ(layer->ChooseSiegeTarget(tiles->GetTile(20, 7), 2, none), nullptr);
+}
+
+TEST_F(FieldUnitTest, FieldUnitsAreMadeOnlyForTheirThreeArmyTypes)
+{
+    CMapSprite* bed = layer->CreateFieldUnit(tiles->GetTile(3, 3), -1, 37);
+    ASSERT_NE(bed, nullptr);
+    EXPECT_EQ(bed->Soldiers(), 1000) << "negative soldiers mean 1000";
+    EXPECT_EQ(bed->m_side, kSideSecond) << "side 0 is not on edge 3";
+    CMapSprite* barricade = layer->CreateFieldUnit(tiles->GetTile(4, 4), 600, 43);
+    ASSERT_NE(barricade, nullptr);
+    EXPECT_EQ(barricade->m_side, kSideNeutral);
+    EXPECT_EQ(layer->GetNeutralUnits().size(), 1u);
+    EXPECT_EQ(layer->CreateFieldUnit(tiles->GetTile(5, 5), 600, 1), nullptr);
+}
+
+TEST_F(DeploymentTest, OnTheActivityMapASecondEliteGuardTakesTheNextSpot)
+{
+    writeMap("act.sgm", layoutMapText([](int, int) { return std::string(); }));
+    CCorps* enemy = corpsOf(2, 0, 51);
+    layer->Init("act.sgm", corpsOf(1, 0), 1, enemy, 2, 0, 0, 1, -1, nullptr, nullptr);
+    layer->m_specialBattle[1] = 1; // the activity map is known by its background, which a test map lacks
+    CTileManager* tiles = layer->GetTileManager();
+    FakeUnit taken(kSideFirst);
+    tiles->GetTile(10, 6)->unit = &taken;
+    ASSERT_EQ(layout()->EnemyUnits().size(), 2u);
+    EXPECT_TRUE(layout()->PlaceEnemyUnit(layout()->EnemyUnits()[0]));
+    EXPECT_EQ(layout()->EnemyUnits()[0]->m_tile, tiles->GetTile(16, 6));
+    EXPECT_TRUE(layout()->PlaceEnemyUnit(layout()->EnemyUnits()[1]));
+    EXPECT_EQ(layout()->EnemyUnits()[1]->m_tile, tiles->GetTile(10, 8));
+    tiles->GetTile(10, 6)->unit = nullptr;
+}
