@@ -20,8 +20,7 @@ public:
     // Creates the units of both corps; the groups are the sides' deployment groups.
     void InitLayout(CMapLayer* layer, CCorps* ownCorps, int ownGroup, int ownSiegeRole, CCorps* enemyCorps,
                     int enemyGroup, int enemySiegeRole, const std::vector<CMapTile*>& ownTiles,
-                    const std::vector<CMapTile*>& enemyTiles, const std::vector<CMapTile*>& gateTiles,
-                    int fieldBattle);
+                    const std::vector<CMapTile*>& enemyTiles, const std::vector<CMapTile*>& gateTiles, int fieldBattle);
     void SetTrapsAllowed(bool own, bool enemy);
 
     // One step of the machine: 0 while deployment lasts, 3 (finished) once the enemy side is arranged.

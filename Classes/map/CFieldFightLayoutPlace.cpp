@@ -144,7 +144,7 @@ CMapSprite* CFieldFightLayout::CreateBarricade()
     barricade->InitFromCorps(m_layer->MakeWeaponMember(kBarricadeSoldiers, kArmyTypeBarricade, nullptr), 0, -1, -1);
     barricade->m_armyType = kArmyTypeBarricade;
     barricade->m_category = kCategoryMachine;
-    m_layer->m_neutralUnits.push_back(barricade);
+    // It joins the neutral units when it is put on the map; one that finds no site is parked.
     return barricade;
 }
 
@@ -251,7 +251,8 @@ void CFieldFightLayout::StartTrapPlacement(int kind)
 
 void CFieldFightLayout::OnTileTapped(CMapTile* tile, float, float)
 {
-    if (m_promptShown || tile == nullptr || m_finished)
+    // One tap places one thing: a step already done waits for the next update.
+    if (m_promptShown || tile == nullptr || m_finished || m_stepDone)
         return;
     CPlacePreview& preview = m_layer->m_placePreview;
     // A tap is where the pointer is: the preview judges the tapped tile.
@@ -266,8 +267,8 @@ void CFieldFightLayout::OnTileTapped(CMapTile* tile, float, float)
     } else if (m_clickMode == 1) {
         if (!m_trapKindChosen || !allowed || m_index >= m_ownCount || m_state != 5)
             return;
-        if (CBuffer* trap = m_layer->LayTrapForUnit(m_rows[static_cast<std::size_t>(m_index)].unit, tile,
-                                                    preview.GetTrapKind()))
+        if (CBuffer* trap =
+                m_layer->LayTrapForUnit(m_rows[static_cast<std::size_t>(m_index)].unit, tile, preview.GetTrapKind()))
             m_ownTraps.push_back(trap);
         m_stepDone = 1;
         preview.ResetPreview();

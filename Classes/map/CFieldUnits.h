@@ -24,11 +24,11 @@ public:
         using Base::Base;                                                                                              \
     };
 
-VARKELM_FIELD_UNIT(CGongChengChe, CBattleUnit)     // battering ram, called onto one tile
-VARKELM_FIELD_UNIT(CJinNan, CBattleUnit)           // bolt thrower, called onto one tile
-VARKELM_FIELD_UNIT(CTouShiJi, CMultiTileUnit)      // stone thrower on a 2 x 2 block
-VARKELM_FIELD_UNIT(CLuJiaoJuMa, CBattleUnit)       // barricade, a neutral obstacle
-VARKELM_FIELD_UNIT(CSaiMenDaoChe, CMultiTileUnit)  // gate cart, two tiles of the gate way
+VARKELM_FIELD_UNIT(CGongChengChe, CBattleUnit)    // battering ram, called onto one tile
+VARKELM_FIELD_UNIT(CJinNan, CBattleUnit)          // bolt thrower, called onto one tile
+VARKELM_FIELD_UNIT(CTouShiJi, CMultiTileUnit)     // stone thrower on a 2 x 2 block
+VARKELM_FIELD_UNIT(CLuJiaoJuMa, CBattleUnit)      // barricade, a neutral obstacle
+VARKELM_FIELD_UNIT(CSaiMenDaoChe, CMultiTileUnit) // gate cart, two tiles of the gate way
 
 #undef VARKELM_FIELD_UNIT
 
@@ -43,7 +43,10 @@ public:
 class CTrapBuff : public CTileBuff {
 public:
     static constexpr int kType = 6;
-    CTrapBuff(CMapTile* tile, int ownerSide, int kind) : CTileBuff(kType, 9999999, tile), m_ownerSide(ownerSide), m_kind(kind) {}
+    CTrapBuff(CMapTile* tile, int ownerSide, int kind)
+        : CTileBuff(kType, 9999999, tile), m_ownerSide(ownerSide), m_kind(kind)
+    {
+    }
     int m_ownerSide;
     int m_kind;
     int m_value = 0;

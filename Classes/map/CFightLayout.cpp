@@ -209,7 +209,8 @@ void CFightLayout::ParkUnplacedUnits()
         return;
     auto park = [this](CMapSprite*& unit, int side) {
         if (unit && !unit->m_inPool && !IsOnMap(unit)) {
-            log("Deployment: unit %d of side %d found no free tile and stays off the map", unit->m_unitId, side);
+            cocos2d::log("Deployment: unit %d of side %d found no free tile and stays off the map", unit->m_unitId,
+                         side);
             CMapObjectPool::getInstance()->releaseUnitSprite(unit);
             ++m_unplaced;
         }

@@ -180,6 +180,8 @@ public:
     CMapTile* FindFreeTileAround(const CMapSprite* unit);
     CMapTile* FindCatapultAnchor(const CMapSprite* unit, const std::vector<CMapTile*>& list, CMapTile*& out);
     CMapSprite* CreateFieldUnit(CMapTile* tile, int soldiers, int armyType);
+    // Replaces the unit by its army's foot unit on the same tile and points the reference at it.
+    void DismountUnit(CMapSprite*& unit);
     CBuffer* CreateTileBuff(CMapTile* tile, int value, int kind);
     CBuffer* CreateTrap(int value, CMapTile* tile, CMapSprite* owner);
     // A trap of the kind owned by the unit's side on the tile (the deployment's traps).

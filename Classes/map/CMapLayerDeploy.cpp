@@ -48,8 +48,7 @@ template <typename T> void appendOnce(std::vector<T*>& list, T* item)
 
 bool CMapLayer::IsDeployCandidate(const CMapTile* tile)
 {
-    return tile && tile->unit == nullptr && tile->buff == nullptr && tile->block == 0 &&
-           tile->kind != kTileKindPassage;
+    return tile && tile->unit == nullptr && tile->buff == nullptr && tile->block == 0 && tile->kind != kTileKindPassage;
 }
 
 void CMapLayer::ClearDeployment(int side)
@@ -143,7 +142,8 @@ int CMapLayer::DeployCorps(CCorps* corps)
             continue;
         }
         // No list of the tear-down would free a unit left off the map: the pool keeps it until then.
-        log("DeployCorps: unit %d of side %d finds no deployment tile and stays off the map", unit->m_unitId, side);
+        cocos2d::log("DeployCorps: unit %d of side %d finds no deployment tile and stays off the map", unit->m_unitId,
+                     side);
         CMapObjectPool::getInstance()->releaseUnitSprite(unit);
         ++parked;
     }

@@ -120,7 +120,7 @@ void CMapLayer::CallWeapon(CMapSprite* unit, CMapTile* tile)
     }
     made->m_side = unit->m_side;
     CWeaponMember* member = MakeWeaponMember(soldiers, weapon, nullptr);
-    member->m_mainGeneralId = unit->m_member->MainGeneralId();
+    member->m_leaderId = unit->m_member->MainGeneralId();
     made->InitFromCorps(member, unit->m_facing, tile->column, tile->row);
     made->m_armyType = weapon;
     AddUnitSprite(made, tile->column, tile->row);
@@ -130,7 +130,7 @@ void CMapLayer::CallWeapon(CMapSprite* unit, CMapTile* tile)
             block.push_back(m_tileManager->GetTile(tile->column + dc, tile->row + dr));
         catapult->OccupyTiles(block);
     }
-    log("CallWeapon: unit %d calls weapon %d onto (%d, %d)", unit->m_unitId, weapon, tile->column, tile->row);
+    cocos2d::log("CallWeapon: unit %d calls weapon %d onto (%d, %d)", unit->m_unitId, weapon, tile->column, tile->row);
     unit->m_calledWeapon = 1;
     made->m_acted = 1;
     // A weapon of the computer's side is driven by it.
@@ -160,8 +160,7 @@ CMapSprite* CMapLayer::CreateFieldUnit(CMapTile* tile, int soldiers, int armyTyp
     unit->InitFromCorps(member, 0, -1, -1);
     unit->m_armyType = armyType;
     unit->m_category = kCategoryMachine;
-    if (side == kSideNeutral)
-        m_neutralUnits.push_back(unit);
+    // A neutral one joins the neutral units as it is added.
     AddUnitSprite(unit, tile ? tile->column : -1, tile ? tile->row : -1);
     return unit;
 }
@@ -184,7 +183,8 @@ CMapTile* CMapLayer::FindLinkedTileState(const CMapTile* tile, int& state) const
 {
     state = -1;
     CMapTile* linked = m_tileManager && tile ? m_tileManager->FindLinkedTile(tile) : nullptr;
-    if (linked == nullptr || linked->kind != kTileKindPassageEnd || (linked->unit && linked->unit->m_side == kSideNeutral))
+    if (linked == nullptr || linked->kind != kTileKindPassageEnd ||
+        (linked->unit && linked->unit->m_side == kSideNeutral))
         return nullptr;
     state = linked->unit == nullptr ? 0 : (linked->unit->m_side == kSideFirst ? 1 : 2);
     return linked;
@@ -232,10 +232,9 @@ void CMapLayer::RemoveIsolatedTiles(std::vector<CMapTile*>& list, const CTileMan
     auto listed = [&before](const CMapTile* t) { return std::find(before.begin(), before.end(), t) != before.end(); };
     list.erase(std::remove_if(list.begin(), list.end(),
                               [&](const CMapTile* t) {
-                                  const CMapTile* n[4] = {tiles->GetTile(t->column + 1, t->row),
-                                                          tiles->GetTile(t->column, t->row + 1),
-                                                          tiles->GetTile(t->column - 1, t->row),
-                                                          tiles->GetTile(t->column, t->row - 1)};
+                                  const CMapTile* n[4] = {
+                                      tiles->GetTile(t->column + 1, t->row), tiles->GetTile(t->column, t->row + 1),
+                                      tiles->GetTile(t->column - 1, t->row), tiles->GetTile(t->column, t->row - 1)};
                                   if (!n[0] || !n[1] || !n[2] || !n[3])
                                       return false;
                                   return !listed(n[0]) && !listed(n[1]) && !listed(n[2]) && !listed(n[3]);

@@ -210,8 +210,7 @@ bool CPlacePreview::CanPlaceAt(const CMapTile* tile) const
         if (m_subMode == 2)
             return IsAllowed(tile) && IsFreeForPlacement(tile) && tile->kind != kTileKindPassageEnd &&
                    InDeploymentMode();
-        return (m_subMode == 1 || m_subMode == 3) && IsAllowed(tile) && IsFreeForPlacement(tile) &&
-               InDeploymentMode();
+        return (m_subMode == 1 || m_subMode == 3) && IsAllowed(tile) && IsFreeForPlacement(tile) && InDeploymentMode();
     case kModeTrap:
     case kModeBarricade:
         return IsAllowed(tile) && IsFreeForPlacement(tile) && InDeploymentMode();

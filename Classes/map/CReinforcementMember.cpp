@@ -10,6 +10,7 @@ namespace {
 
 CGeneral* generalOf(int id)
 {
+    // A general the stage never introduced is no general: the member then fights without him.
     return id > 0 ? CGeneralManager::getInstance()->getGeneral(id) : nullptr;
 }
 
@@ -22,6 +23,8 @@ CReinforcementMember::CReinforcementMember(const battleArmy& record)
     m_boatType = record.boatType;
     m_experience = kExperience;
     m_armyTypeId = record.armyType;
+    m_mainId = record.general1;
+    m_viceId = record.general2;
     m_main = generalOf(record.general1);
     m_vice = generalOf(record.general2);
     m_eventSkill = EventSkillOf(record.general1);

@@ -47,6 +47,8 @@ public:
     int m_morale = 0;
     int m_energy = 0;
     int m_eventSkill = 0;
+    int m_mainId = 0; // the ids the record names, whether or not the general table holds them
+    int m_viceId = 0;
     CGeneral* m_main = nullptr;
     CGeneral* m_vice = nullptr;
 };

@@ -66,13 +66,14 @@ protected:
         return deployment ? deployment->Layout() : nullptr;
     }
 
-    // Steps the layout and answers the prompt it shows with the button (1 or 2); the id it answered.
+    // Answers the prompt the layout shows with the button (1 or 2) and steps it on; the id it answered.
     int answer(int button)
     {
         layout()->Update(0);
         const int id = layout()->PromptId();
         EXPECT_TRUE(layout()->IsPromptShown()) << "prompt " << id;
         layout()->OnPromptButton(button);
+        layout()->Update(0);
         return id;
     }
 

@@ -22,8 +22,8 @@ TEST_F(BattleMapSetupTest, ArmySetupFilesReadTheirObjectsInOrder)
     ASSERT_EQ(layer->m_reinforcements.size(), 2u) << "the number is skipped";
     const CReinforcementMember& first = member(*layer, 0);
     EXPECT_EQ(first.m_unitId, 7);
-    EXPECT_EQ(first.MainGeneralId(), 9605);
-    EXPECT_EQ(first.ViceGeneralId(), 12) << "the vice general's key is spelled genneral2";
+    EXPECT_EQ(first.m_mainId, 9605);
+    EXPECT_EQ(first.m_viceId, 12) << "the vice general's key is spelled genneral2";
     EXPECT_EQ(first.m_armyTypeId, 14);
     EXPECT_EQ(first.getSoldiers(), 3000);
     EXPECT_EQ(first.m_weaponType, 39);
@@ -34,7 +34,7 @@ TEST_F(BattleMapSetupTest, ArmySetupFilesReadTheirObjectsInOrder)
     EXPECT_EQ(member(*layer, 1).m_unitId, 8);
     EXPECT_EQ(member(*layer, 1).getBoatType(), 33);
     EXPECT_EQ(member(*layer, 1).m_eventSkill, 119);
-    EXPECT_EQ(member(*layer, 1).ViceGeneralId(), 0);
+    EXPECT_EQ(member(*layer, 1).m_viceId, 0);
 
     ASSERT_TRUE(ReadArmyConfig(layer, R"({"AnniversaryInfo": {"battleArmyInfoB": [{"ID": 9}]}})"));
     ASSERT_EQ(layer->m_reinforcements.size(), 1u) << "a second file replaces the first's members";
@@ -89,7 +89,7 @@ TEST_F(BattleMapSetupTest, TheFiveShippedArmySetupFilesLoad)
         EXPECT_FALSE(layer->m_reinforcements.empty());
         for (const auto& m : layer->m_reinforcements) {
             EXPECT_GT(m->getSoldiers(), 0);
-            EXPECT_TRUE(m->HasMainGeneral());
+            EXPECT_GT(static_cast<const CReinforcementMember&>(*m).m_mainId, 0);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DeploymentFixtures.h"
+#include "general/CGeneral.h"
 #include "map/CTileManager.h"
 
 namespace {
@@ -54,22 +55,24 @@ TEST_F(DeploymentTest, AFieldBattleIsPlacedByTapsWithTrapsDeclinedAndBarricadesB
         EXPECT_EQ(unitsOfSide(kSideFirst), unit + 1) << "one tap places one unit";
     }
     EXPECT_EQ(answer(1), 2860);
-    EXPECT_EQ(answer(1), 1017) << "650 money and four units: two traps offered";
+    EXPECT_EQ(layout()->PromptId(), 1017) << "650 money and four units: two traps offered";
     EXPECT_EQ(layout()->TrapCount(), 2);
-    EXPECT_EQ(answer(1), 2858);
-    EXPECT_EQ(answer(1), 2861) << "laid automatically";
+    EXPECT_EQ(answer(1), 1017);
+    EXPECT_EQ(answer(1), 2858) << "laid automatically";
     EXPECT_EQ(trapsOfSide(kSideFirst), 2);
     EXPECT_EQ(layout()->OwnMoney(), 50);
-    EXPECT_EQ(answer(2), 1017) << "declined: offered again";
+    EXPECT_EQ(answer(2), 2861) << "declined";
+    EXPECT_EQ(layout()->PromptId(), 1017) << "offered again";
     EXPECT_EQ(layout()->OwnMoney(), 650) << "the 600 come back";
     EXPECT_EQ(trapsOfSide(kSideFirst), 0);
     EXPECT_EQ(buffsOfType(CMarshlandTileBuff::kType), 1) << "the terrain's buffs stay";
     EXPECT_EQ(buffsOfType(CMiasmalplaceTileBuff::kType), 1);
     EXPECT_NE(tiles->GetTile(5, 10)->buff, nullptr);
-    EXPECT_EQ(answer(2), 1018) << "no traps: the barricade offer";
+    EXPECT_EQ(answer(2), 1017);
+    EXPECT_EQ(layout()->PromptId(), 1018) << "no traps: the barricade offer";
     EXPECT_EQ(layout()->BarricadeCount(), 3) << "four offered, three sites";
+    EXPECT_EQ(answer(1), 1018);
     EXPECT_EQ(answer(1), 2864);
-    EXPECT_EQ(answer(1), 2865);
     EXPECT_EQ(layout()->OwnMoney(), 350);
     EXPECT_EQ(layer->GetNeutralUnits().size(), 3u);
     EXPECT_EQ(answer(1), 2865);
@@ -89,9 +92,10 @@ TEST_F(DeploymentTest, GoingBackLiftsThePlacedUnitsAndPlacesThemAgain)
     EXPECT_EQ(unitsOfSide(kSideFirst), 3);
     EXPECT_EQ(answer(2), 2860) << "back";
     EXPECT_EQ(unitsOfSide(kSideFirst), 0);
+    EXPECT_EQ(layout()->PromptId(), 2856);
     EXPECT_EQ(answer(1), 2856);
     EXPECT_EQ(answer(1), 2860);
-    EXPECT_EQ(layout()->Update(0), ITask::TASK_FINISHED) << "no purse: nothing to buy";
+    EXPECT_TRUE(layout()->IsFinished()) << "no purse: nothing to buy";
     EXPECT_EQ(unitsOfSide(kSideFirst), 3);
 }
 
@@ -104,13 +108,13 @@ TEST_F(DeploymentTest, DecliningBarricadesRefundsExactlyWhatWasCharged)
     layer->Init("lay.sgm", own, 1, corpsOf(1, 0), 2, 0, 0, 1, -1, nullptr, nullptr);
     EXPECT_EQ(answer(1), 2856);
     EXPECT_EQ(answer(1), 2860);
-    EXPECT_EQ(answer(1), 1018);
     EXPECT_EQ(layout()->BarricadeCount(), 2);
+    EXPECT_EQ(answer(1), 1018);
     EXPECT_EQ(answer(1), 2864);
-    EXPECT_EQ(answer(1), 2865);
     EXPECT_EQ(layer->GetNeutralUnits().size(), 1u) << "the second found no site";
     EXPECT_EQ(layout()->OwnMoney(), 200) << "only the placed barricade is paid";
-    EXPECT_EQ(answer(2), 1018);
+    EXPECT_EQ(answer(2), 2865);
+    EXPECT_EQ(layout()->PromptId(), 1018);
     EXPECT_EQ(layout()->OwnMoney(), 300) << "and exactly that comes back";
     EXPECT_TRUE(layer->GetNeutralUnits().empty());
 }
@@ -123,10 +127,9 @@ TEST_F(DeploymentTest, FewerFreeTrapTilesLayFewerTraps)
     layer->Init("lay.sgm", own, 1, corpsOf(1, 0), 2, 0, 0, 1, -1, nullptr, nullptr);
     EXPECT_EQ(answer(1), 2856);
     EXPECT_EQ(answer(1), 2860);
-    EXPECT_EQ(answer(1), 1017);
     EXPECT_EQ(layout()->TrapCount(), 1) << "four offered, one tile";
+    EXPECT_EQ(answer(1), 1017);
     EXPECT_EQ(answer(1), 2858);
-    EXPECT_EQ(answer(1), 2861);
     EXPECT_EQ(trapsOfSide(kSideFirst), 1);
     EXPECT_EQ(layout()->OwnMoney(), 900);
 }
@@ -141,10 +144,7 @@ TEST_F(DeploymentTest, TrapsAreLaidByHandWithTheChosenKind)
     EXPECT_EQ(answer(1), 2856);
     EXPECT_EQ(answer(1), 2860);
     EXPECT_EQ(answer(1), 1017);
-    EXPECT_EQ(answer(1), 2858);
-    layout()->OnPromptButton(0);
-    layout()->OnPromptButton(2); // by hand
-    layout()->Update(0);
+    EXPECT_EQ(answer(2), 2858) << "by hand";
     ASSERT_EQ(layer->MenuEntries().size(), 5u) << "the trap menu";
     EXPECT_EQ(layer->MenuEntries()[0].enabled, 1);
     EXPECT_EQ(layer->MenuEntries()[1].enabled, 0) << "no tile takes kind 1";
@@ -171,7 +171,7 @@ TEST_F(DeploymentTest, TheComputerSidePaysForItsTrapsAndBarricades)
     layer->Init("lay.sgm", corpsOf(1, 0), 1, enemy, 2, 0, 0, 1, -1, nullptr, nullptr);
     EXPECT_EQ(answer(1), 2856);
     EXPECT_EQ(answer(1), 2860);
-    EXPECT_EQ(layout()->Update(0), ITask::TASK_FINISHED);
+    EXPECT_TRUE(layout()->IsFinished());
     EXPECT_EQ(trapsOfSide(kSideSecond), 2) << "two units, 1000 money: two traps of 300";
     EXPECT_EQ(layer->GetNeutralUnits().size(), 2u) << "then two barricades of 100";
     EXPECT_EQ(layout()->EnemyMoney(), 200);
@@ -206,7 +206,7 @@ TEST_F(DeploymentTest, AutomaticPlacementWithoutFreeTilesParksAndReports)
     EXPECT_EQ(answer(1), 2856);
     EXPECT_EQ(unitsOfSide(kSideFirst), 2);
     EXPECT_EQ(answer(1), 2860);
-    EXPECT_EQ(layout()->Update(0), ITask::TASK_FINISHED);
+    EXPECT_TRUE(layout()->IsFinished());
     EXPECT_EQ(unitsOfSide(kSideSecond), 2);
     EXPECT_EQ(layout()->UnplacedCount(), 2) << "one unit of each side is parked in the pool";
 }
@@ -221,7 +221,7 @@ struct GateCartCase {
 
 TEST_F(DeploymentTest, ASiegeDefenderIsOfferedTheGateCartOnlyWhenItCanBuyIt)
 {
-    writeMap("sg", siegeMapText());
+    writeMap("sg2.sgm", siegeMapText());
     const GateCartCase cases[] = {
         {"all three met", 1000, true, 4000, true},
         {"999 money", 999, true, 4000, false},
@@ -251,6 +251,7 @@ TEST_F(DeploymentTest, ASiegeDefenderIsOfferedTheGateCartOnlyWhenItCanBuyIt)
         EXPECT_EQ(answer(1), 2860);
         if (c.offered) {
             EXPECT_EQ(answer(1), 1019);
+            EXPECT_EQ(layout()->UnplacedCount(), 0);
             EXPECT_EQ(city.money, c.money - 1000);
             EXPECT_EQ(layer->GetTileManager()->GetTile(12, 8)->unit, layer->GetTileManager()->GetTile(11, 8)->unit)
                 << "the cart stands on both gate-way tiles";

@@ -19,8 +19,8 @@ struct EdgeCase {
 TEST_F(DeploymentTest, TheComputerSideFacesAwayFromTheEdgeItsTilesLieOn)
 {
     const EdgeCase cases[] = {
-        {"mostly columns 0 and 1", [](int c, int r) { return (c <= 1 && r >= 2 && r <= 21) || (c == 5 && r == 5); },
-         2, 1},
+        {"mostly columns 0 and 1", [](int c, int r) { return (c <= 1 && r >= 2 && r <= 21) || (c == 5 && r == 5); }, 2,
+         1},
         {"no role-1 tile", [](int, int) { return false; }, 0, 3},
         {"equal counts on edges 1 and 3", [](int c, int r) { return (r == 23 || r == 5) && c >= 2 && c <= 4; }, 1, 0},
         {"corners and the middle count for nothing", [](int c, int r) { return (c < 2 && r < 2) || r == 15; }, 0, 3},

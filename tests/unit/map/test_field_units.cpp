@@ -120,3 +120,35 @@ TEST_F(DeploymentTest, OnTheActivityMapASecondEliteGuardTakesTheNextSpot)
     EXPECT_EQ(layout()->EnemyUnits()[1]->m_tile, tiles->GetTile(10, 8));
     tiles->GetTile(10, 6)->unit = nullptr;
 }
+
+TEST_F(FieldUnitTest, ADismountedUnitKeepsItsTileSideAndBuffs)
+{
+    struct Case {
+        int armyType;
+        int footType;
+    };
+    const Case cases[] = {{13, 46}, {19, 11}, {14, 47}};
+    int column = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.armyType);
+        CCorps* corps = corpsOf(1, 0, c.armyType);
+        CMapSprite* unit = corps->m_members[0]->CreateUnitSprite(kSideSecond, 1, tiles);
+        ASSERT_NE(unit, nullptr);
+        layer->AddUnitSprite(unit, column, 5);
+        layer->m_sideUnits[1].push_back(unit);
+        unit->AddBuff(new CBuffer(kBuffVolley));
+        unit->m_calledWeapon = 1;
+        CMapSprite* old = unit;
+        layer->DismountUnit(unit);
+        ASSERT_NE(unit, old);
+        EXPECT_EQ(unit->m_armyType, c.footType);
+        EXPECT_EQ(unit->m_side, kSideSecond);
+        EXPECT_EQ(tiles->GetTile(column, 5)->unit, unit);
+        EXPECT_TRUE(unit->CarriesBuff(kBuffVolley)) << "the buffs go with it";
+        EXPECT_EQ(unit->m_calledWeapon, 1);
+        EXPECT_EQ(layer->m_unitSprites.back(), unit);
+        EXPECT_EQ(std::count(layer->m_unitSprites.begin(), layer->m_unitSprites.end(), old), 0);
+        EXPECT_TRUE(layer->m_sideUnits[1].empty());
+        column += 2;
+    }
+}

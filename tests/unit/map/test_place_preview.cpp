@@ -42,7 +42,10 @@ TEST_F(PlacePreviewTest, ATrapTileTakesATrapOverMarshOrMiasmaButNotOverAnotherBu
         int buffType; // -1 none
         bool free;
     };
-    const Case cases[] = {{"no buff", -1, true}, {"miasma", 1, true}, {"marsh", 2, true}, {"fire", 0, false},
+    const Case cases[] = {{"no buff", -1, true},
+                          {"miasma", 1, true},
+                          {"marsh", 2, true},
+                          {"fire", 0, false},
                           {"a trap", CTrapBuff::kType, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
