@@ -7,13 +7,14 @@ import json
 from png import Canvas
 
 # The events' prepared forces: (unit id, first general, second general, army type, soldiers, weapon, boat).
-# Generals are the sample world's own; "genneral2" is the key the event files spell.
+# Generals are the sample world's own; "genneral2" is the key the event files spell. The army types are ones
+# the battle's unit factory makes from the sample army table.
 EVENT_ARMIES = {
-    "ShujingInfo": [(9001, 3, 4, 26, 4000, 0, 0), (9002, 5, 0, 2, 3500, 0, 0)],
-    "LingyuInfo": [(9011, 7, 8, 14, 5000, 0, 0), (9012, 9, 0, 27, 3000, 0, 0), (9013, 10, 0, 1, 3000, 0, 0)],
-    "QiangzuJR": [(9021, 11, 12, 22, 4500, 0, 0), (9022, 13, 0, 22, 4000, 0, 0)],
-    "SaDcb": [(9031, 15, 16, 3, 6000, 38, 0), (9032, 17, 0, 25, 2500, 0, 0)],
-    "QgJn": [(9041, 19, 20, 13, 5000, 0, 0), (9042, 21, 22, 28, 3500, 39, 0), (9043, 23, 0, 5, 3000, 0, 0)],
+    "ShujingInfo": [(9001, 3, 4, 23, 4000, 0, 0), (9002, 5, 0, 2, 3500, 0, 0)],
+    "LingyuInfo": [(9011, 7, 8, 56, 5000, 0, 0), (9012, 9, 0, 8, 3000, 0, 0), (9013, 10, 0, 1, 3000, 0, 0)],
+    "QiangzuJR": [(9021, 11, 12, 57, 4500, 0, 0), (9022, 13, 0, 23, 4000, 0, 0)],
+    "SaDcb": [(9031, 15, 16, 9, 6000, 38, 0), (9032, 17, 0, 10, 2500, 0, 0)],
+    "QgJn": [(9041, 19, 20, 23, 5000, 0, 0), (9042, 21, 22, 11, 3500, 39, 0), (9043, 23, 0, 1, 3000, 0, 0)],
 }
 
 # Preview pictures: file name, colour of the marker drawn on the tile.

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "BattleSetupFixtures.h"
+#include "general/CArmyTypeManager.h"
 #include "map/ArmySetupFile.h"
 #include "map/CReinforcementMember.h"
+
+#include <memory>
 
 namespace {
 
@@ -82,6 +85,7 @@ TEST_F(BattleMapSetupTest, OnlyPlainEventNamesAreLoaded)
 
 TEST_F(BattleMapSetupTest, TheFiveShippedArmySetupFilesLoad)
 {
+    CArmyTypeManager::getInstance()->load();
     for (const char* name : {"ShujingInfo", "LingyuInfo", "QiangzuJR", "SaDcb", "QgJn"}) {
         SCOPED_TRACE(name);
         layer->m_reinforcements.clear();
@@ -90,6 +94,8 @@ TEST_F(BattleMapSetupTest, TheFiveShippedArmySetupFilesLoad)
         for (const auto& m : layer->m_reinforcements) {
             EXPECT_GT(m->getSoldiers(), 0);
             EXPECT_GT(static_cast<const CReinforcementMember&>(*m).m_mainId, 0);
+            std::unique_ptr<CMapSprite> unit(m->CreateUnitSprite(kSideSecond, 0, nullptr));
+            EXPECT_NE(unit, nullptr) << "army type " << m->m_armyTypeId << " makes a unit";
         }
     }
 }
