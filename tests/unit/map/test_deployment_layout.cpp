@@ -247,6 +247,13 @@ TEST_F(DeploymentTest, ASiegeDefenderIsOfferedTheGateCartOnlyWhenItCanBuyIt)
         layer->Init("sg", defender, 3, corpsOf(1, 0), 1, -1, 0, 0, 2, &city, nullptr);
         ASSERT_FALSE(layer->SetupFailed());
         EXPECT_EQ(layout()->GateCartOffered(kSideFirst), c.offered);
+        if (c.offered) {
+            CFieldFightLayout oneTile;
+            oneTile.InitLayout(layer, defender, 3, 2, nullptr, 1, 1, layer->m_deployTiles[0], {},
+                               {layer->GetTileManager()->GetTile(11, 8)}, 0);
+            EXPECT_FALSE(oneTile.GateCartOffered(kSideFirst)) << "a cart needs two gate-way tiles";
+            oneTile.Detach({});
+        }
         EXPECT_EQ(answer(1), 2856);
         EXPECT_EQ(answer(1), 2860);
         if (c.offered) {

@@ -152,3 +152,41 @@ TEST_F(FieldUnitTest, ADismountedUnitKeepsItsTileSideAndBuffs)
         column += 2;
     }
 }
+
+TEST_F(FieldUnitTest, SiegeLinksAndTheirHolders)
+{
+    CMapTile* foot = tiles->GetTile(3, 3);
+    CMapTile* top = tiles->GetTile(3, 5);
+    foot->kind = kTileKindLink;
+    top->kind = kTileKindPassageEnd;
+    foot->p1 = top->p1 = 1;
+    int state = 9;
+    EXPECT_EQ(layer->FindLinkedTileState(foot, state), top);
+    EXPECT_EQ(state, 0);
+    FakeUnit neutral(kSideNeutral), enemy(kSideSecond);
+    top->unit = &enemy;
+    EXPECT_EQ(layer->FindLinkedTileState(foot, state), top);
+    EXPECT_EQ(state, 2);
+    top->unit = &neutral;
+    EXPECT_EQ(layer->FindLinkedTileState(foot, state), nullptr) << "an obstacle holds the wall top";
+    EXPECT_EQ(state, -1);
+    top->unit = nullptr;
+    std::vector<CMapTile*> tops, feet;
+    layer->CollectLinkPairs(tops, feet);
+    EXPECT_EQ(tops, std::vector<CMapTile*>{top});
+    EXPECT_EQ(feet, std::vector<CMapTile*>{foot});
+    foot->block = 1;
+    tops.clear();
+    feet.clear();
+    layer->CollectLinkPairs(tops, feet);
+    EXPECT_TRUE(tops.empty()) << "a blocked foot links nothing";
+    foot->block = 0;
+    foot->kind = top->kind = 0;
+    foot->p1 = top->p1 = 0;
+
+    std::vector<CMapTile*> list = {tiles->GetTile(5, 5), tiles->GetTile(5, 6), tiles->GetTile(10, 10),
+                                   tiles->GetTile(0, 0)};
+    CMapLayer::RemoveIsolatedTiles(list, tiles);
+    EXPECT_EQ(list, (std::vector<CMapTile*>{tiles->GetTile(5, 5), tiles->GetTile(5, 6), tiles->GetTile(0, 0)}))
+        << "a lone tile goes; one on the map's edge is kept";
+}
