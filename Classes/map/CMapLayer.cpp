@@ -311,6 +311,8 @@ void CMapLayer::ReleaseBattle()
         delete m_fieldLayout;
         m_fieldLayout = nullptr;
     }
+    // The preview's picture goes back to the battle's texture cache before the cache is emptied.
+    m_placePreview.ReleasePreview();
     delete m_mapObjects;
     m_mapObjects = nullptr;
     if (m_tileManager) {

@@ -1,6 +1,9 @@
 #include "map/CPlacePreview.h"
 
 #include "base/CCConsole.h"
+#include "common/EffectTextureCache.h"
+#include "common/FileIO.h"
+#include "common/SpriteRes.h"
 #include "map/BattleMapCore.h"
 #include "map/CBattleBuffs.h"
 #include "map/CMapLayer.h"
@@ -8,6 +11,8 @@
 #include "map/CTileManager.h"
 #include "map/IBattleHud.h"
 #include "map/IBattleInputMode.h"
+#include "render/CEffectGeometry.h"
+#include "render/CGeometryRegistry.h"
 #include "ui/UIButton.h"
 
 #include <algorithm>
@@ -25,6 +30,16 @@ const CPlacePreview::TileList& emptyList()
 {
     static const CPlacePreview::TileList empty;
     return empty;
+}
+
+// The highlight atlas is a grid of 8 x 8 cells; each quad samples its cell a texel in from the edges.
+COverlayBatch::TexRect atlasCell(int column, int row)
+{
+    constexpr float kCell = 0.125f;
+    constexpr float kInset = 0.0009765625f;
+    const float left = static_cast<float>(column) * kCell + kInset;
+    const float top = static_cast<float>(row) * kCell + kInset;
+    return {left, top, left + kCell, top + kCell};
 }
 
 bool contains(const CPlacePreview::TileList& list, const CMapTile* tile)
@@ -58,6 +73,35 @@ void SetCurrentBattleInput(IBattleInputMode* input)
     g_input = input;
 }
 
+CPlacePreview::CPlacePreview() = default;
+
+CPlacePreview::~CPlacePreview()
+{
+    DropPicture();
+}
+
+void CPlacePreview::ReleasePreview()
+{
+    CGeometryRegistry* registry = getBattleMapGeometries();
+    for (CEffectGeometry** geometry : {&m_pictureGeometry, &m_cursorGeometry, &m_allowedGeometry, &m_targetGeometry}) {
+        CGeometryRegistry::release(registry, *geometry);
+        *geometry = nullptr;
+    }
+    m_batch.DestroyBatch();
+    DropPicture();
+    m_layer = nullptr;
+    m_panel = nullptr;
+    m_confirmButton = m_cancelButton = nullptr;
+}
+
+void CPlacePreview::DropPicture()
+{
+    if (m_sprite)
+        m_sprite->unload();
+    m_sprite.reset();
+    m_frame = nullptr;
+}
+
 bool CPlacePreview::IsFreeForPlacement(const CMapTile* tile)
 {
     if (tile == nullptr || tile->unit != nullptr)
@@ -81,6 +125,13 @@ void CPlacePreview::SetGroups(int a, int b)
 
 void CPlacePreview::InitPreview(CMapLayer* layer, const TileList& allowed)
 {
+    if (m_cursorGeometry == nullptr) {
+        CGeometryRegistry* registry = getBattleMapGeometries();
+        for (CEffectGeometry** geometry :
+             {&m_pictureGeometry, &m_cursorGeometry, &m_allowedGeometry, &m_targetGeometry})
+            *geometry = createRegisteredGeometry(registry);
+        m_batch.InitBatch();
+    }
     m_layer = layer;
     for (auto& group : m_trapTiles)
         for (TileList& list : group)
@@ -171,6 +222,21 @@ void CPlacePreview::LoadPreviewSprite(const char* fileName, int frame)
     }
     m_spriteFile = std::string("battlesprite/") + fileName;
     m_previewFrame = frame;
+    DropPicture();
+    std::string why;
+    m_sprite = CSpriteRes::parse(readResourceText(m_spriteFile.c_str()), &why);
+    if (!m_sprite) {
+        log("placement preview %s: %s", m_spriteFile.c_str(), why.c_str());
+        return;
+    }
+    m_sprite->load(CEffectTextureCache::getBattleMapCache());
+    const SpriteAction* action = m_sprite->action(0);
+    const SpriteSequence* row = nullptr;
+    if (action && frame >= 0 && frame < static_cast<int>(action->rows.size()))
+        row = &action->rows[static_cast<std::size_t>(frame)];
+    else if (action && !action->rows.empty())
+        row = &action->rows[0];
+    m_frame = row && !row->frames.empty() ? &row->frames[0] : nullptr;
 }
 
 bool CPlacePreview::IsAllowed(const CMapTile* tile) const
@@ -256,6 +322,11 @@ void CPlacePreview::UpdateWeaponCanPutTileList(CMapTile* centre, int armyType)
     }
 }
 
+void CPlacePreview::HighlightTile(const CMapTile& tile, int cellColumn, int cellRow)
+{
+    m_batch.AddTileQuad(tile, atlasCell(cellColumn, cellRow), 1.0f, m_offsetX, m_offsetY);
+}
+
 void CPlacePreview::ShowAllowedTiles()
 {
     switch (m_mode) {
@@ -274,6 +345,11 @@ void CPlacePreview::ShowAllowedTiles()
         m_highlighted.clear();
         break;
     }
+    m_batch.ResetBatch();
+    for (const CMapTile* tile : m_highlighted)
+        HighlightTile(*tile, 3, 1);
+    if (m_allowedGeometry)
+        m_allowedGeometry->setVertices(m_batch.GetVertices(), m_batch.GetCount());
 }
 
 void CPlacePreview::ShowPanelNode(bool shown)
@@ -301,6 +377,10 @@ void CPlacePreview::ResetPreview()
     m_weaponTiles.clear();
     m_highlighted.clear();
     m_previewTargets.clear();
+    DropPicture();
+    for (CEffectGeometry* geometry : {m_pictureGeometry, m_cursorGeometry, m_allowedGeometry, m_targetGeometry})
+        if (geometry)
+            geometry->setVertices(nullptr, 0);
     ShowPanelNode(false);
 }
 
@@ -342,17 +422,49 @@ bool CPlacePreview::HasPlacementArea(int group) const
 
 void CPlacePreview::UpdatePreview(float mapX, float mapY)
 {
-    if (!m_active || m_previewFrame < 0)
+    if (!m_active || m_frame == nullptr)
         return;
     const CTileManager* tiles = m_layer ? m_layer->GetTileManager() : nullptr;
     CMapTile* tile = tiles ? tiles->TileAtPoint(mapX, mapY) : nullptr;
     if (tile == nullptr)
         return;
     m_cursorTile = tile;
+    // The picture stands on the tile's centre by its foot point; a catapult's is raised to the middle of its
+    // block.
+    const float raise = m_mode == kModeCatapult ? 40.0f : 0.0f;
+    const float left = tile->centerX - m_frame->x + m_offsetX;
+    const float top = tile->centerY - m_frame->y + m_offsetY + raise;
+    m_batch.ResetBatch();
+    m_batch.SetRect(left, left + m_frame->w, top, top + m_frame->h);
+    m_batch.AddRectQuad({m_frame->l, m_frame->t, m_frame->r, m_frame->b}, tile->centerY / 80.0f);
+    if (m_pictureGeometry)
+        m_pictureGeometry->setVertices(m_batch.GetVertices(), m_batch.GetCount());
     m_previewTargets.clear();
-    m_canPlace = m_mode == kModeCatapult && CanPlaceAt(tile);
+    UpdateCursor(tile);
     if (m_confirmButton)
         m_confirmButton->setEnabled(!m_placed && CanPlaceAt(m_cursorTile));
+}
+
+void CPlacePreview::UpdateCursor(CMapTile* tile)
+{
+    m_canPlace = true;
+    m_batch.ResetBatch();
+    if (m_mode == kModeCatapult) {
+        const CTileManager* tiles = m_layer->GetTileManager();
+        for (auto [dc, dr] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+            const CMapTile* part = tiles->GetTile(tile->column + dc, tile->row + dr);
+            if (part == nullptr)
+                continue;
+            const bool free = IsFreeCatapultTile(part);
+            m_canPlace = m_canPlace && free;
+            HighlightTile(*part, free ? 2 : 1, 0);
+        }
+    } else {
+        m_canPlace = false;
+        HighlightTile(*tile, CanPlaceAt(tile) ? 2 : 1, 0);
+    }
+    if (m_cursorGeometry)
+        m_cursorGeometry->setVertices(m_batch.GetVertices(), m_batch.GetCount());
 }
 
 void CPlacePreview::OnConfirm()

@@ -5,12 +5,18 @@
 // which tiles take what, tells whether the spot under the pointer is allowed and holds the confirmation;
 // the deployment layout and the round machine choose what is placed and act on the confirmed tile.
 
+#include "map/COverlayBatch.h"
+
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
+class CEffectGeometry;
 class CMapLayer;
 class CMapTile;
+class CSpriteRes;
+struct SpriteFrame;
 
 namespace cocos2d {
 class Node;
@@ -21,6 +27,11 @@ class Button;
 
 class CPlacePreview {
 public:
+    CPlacePreview();
+    ~CPlacePreview();
+    CPlacePreview(const CPlacePreview&) = delete;
+    CPlacePreview& operator=(const CPlacePreview&) = delete;
+
     // The two placement groups: A is the player's side (side 0), B the other.
     static constexpr int kGroupA = 0;
     static constexpr int kGroupB = 1;
@@ -69,8 +80,18 @@ public:
 
     // The picture file of the current mode (trap kind for traps); null for a mode without one.
     const char* PreviewFileName() const;
-    // A null name is logged and changes nothing; otherwise "battlesprite/<name>" and the frame are taken.
+    // A null name is logged and changes nothing; otherwise "battlesprite/<name>" is read and the first frame
+    // of its facing row `frame` (row 0 when the file has no such row) becomes the picture.
     void LoadPreviewSprite(const char* fileName, int frame);
+    const SpriteFrame* PreviewPicture() const { return m_frame; }
+    // The four geometries the map draw shows: the picture, the cursor tile, the allowed tiles and the
+    // catapult's targets (null before InitPreview and after ReleasePreview).
+    const CEffectGeometry* PictureGeometry() const { return m_pictureGeometry; }
+    const CEffectGeometry* CursorGeometry() const { return m_cursorGeometry; }
+    const CEffectGeometry* AllowedGeometry() const { return m_allowedGeometry; }
+    const CEffectGeometry* TargetGeometry() const { return m_targetGeometry; }
+    // Gives the geometries back to the battle map's registry and drops the picture (the battle's tear-down).
+    void ReleasePreview();
 
     bool IsAllowed(const CMapTile* tile) const;
     bool CanPlaceAt(const CMapTile* tile) const;
@@ -109,6 +130,9 @@ private:
     bool IsFreeCatapultTile(const CMapTile* tile) const;
     int CountFree(const TileList& list) const;
     void ShowPanelNode(bool shown);
+    void DropPicture();
+    void HighlightTile(const CMapTile& tile, int cellColumn, int cellRow);
+    void UpdateCursor(CMapTile* tile);
 
     std::array<std::array<TileList, kTrapKinds>, 2> m_trapTiles;
     std::array<TileList, 2> m_siteTiles;
@@ -134,4 +158,11 @@ private:
     cocos2d::Node* m_panel = nullptr;
     cocos2d::ui::Button* m_confirmButton = nullptr;
     cocos2d::ui::Button* m_cancelButton = nullptr;
+    COverlayBatch m_batch;
+    std::unique_ptr<CSpriteRes> m_sprite;
+    const SpriteFrame* m_frame = nullptr;
+    CEffectGeometry* m_pictureGeometry = nullptr;
+    CEffectGeometry* m_cursorGeometry = nullptr;
+    CEffectGeometry* m_allowedGeometry = nullptr;
+    CEffectGeometry* m_targetGeometry = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "map/CFieldUnits.h"
 #include "map/CPlacePreview.h"
 #include "map/CTileManager.h"
+#include "render/CEffectGeometry.h"
 
 class PlacePreviewTest : public DeploymentTest {
 protected:
@@ -131,4 +132,29 @@ TEST_F(PlacePreviewTest, PreviewFilesFollowTheMode)
     EXPECT_EQ(preview.PreviewFileName(), nullptr);
     preview.LoadPreviewSprite(preview.PreviewFileName(), 0);
     EXPECT_TRUE(preview.PreviewSprite().empty()) << "nothing loaded without a file";
+}
+
+TEST_F(PlacePreviewTest, ThePreviewFollowsThePointerAndMarksTheAllowedTiles)
+{
+    preview.SetMode(CPlacePreview::kModeTrap);
+    preview.SetTrapKind(0);
+    preview.ShowAllowedTiles();
+    ASSERT_NE(preview.AllowedGeometry(), nullptr);
+    EXPECT_EQ(preview.AllowedGeometry()->vertexCount(), 4 * 6) << "one quad per trap tile of the kind";
+    preview.LoadPreviewSprite(preview.PreviewFileName(), 0);
+    ASSERT_NE(preview.PreviewPicture(), nullptr) << "the shipped trap picture";
+    preview.SetActive(1);
+    const CMapTile* trapTile = tiles->GetTile(1, 2);
+    preview.UpdatePreview(trapTile->centerX, trapTile->centerY);
+    EXPECT_EQ(preview.GetCursorTile(), trapTile);
+    EXPECT_EQ(preview.PictureGeometry()->vertexCount(), 6);
+    EXPECT_EQ(preview.CursorGeometry()->vertexCount(), 6);
+    const CMapTile* other = tiles->GetTile(10, 10);
+    preview.UpdatePreview(other->centerX, other->centerY);
+    EXPECT_EQ(preview.GetCursorTile(), other) << "the pointer moved on";
+    preview.ResetPreview();
+    EXPECT_EQ(preview.PreviewPicture(), nullptr);
+    EXPECT_EQ(preview.AllowedGeometry()->vertexCount(), 0);
+    preview.ReleasePreview();
+    EXPECT_EQ(preview.AllowedGeometry(), nullptr);
 }
