@@ -454,4 +454,5 @@ int CFieldFightLayout::Finishing()
 void CFieldFightLayout::Detach(const std::vector<CMapSprite*>&)
 {
     ParkUnplacedUnits();
+    UnbindWidgets();
 }

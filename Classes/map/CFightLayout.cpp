@@ -82,6 +82,21 @@ void CFightLayout::BindWidgets()
         setVisible(childOf(m_rowsPanel, slot), false);
 }
 
+void CFightLayout::UnbindWidgets()
+{
+    for (ui::Button*& button : m_promptButtons) {
+        if (button)
+            button->addClickEventListener(nullptr);
+        button = nullptr;
+    }
+    setVisible(m_promptPanel, false);
+    setVisible(m_rowsPanel, false);
+    setVisible(m_bubblePanel, false);
+    m_promptShown = false;
+    m_rowsPanel = m_promptPanel = m_bubblePanel = nullptr;
+    m_promptText = m_bubbleText = nullptr;
+}
+
 void CFightLayout::ShowPrompt(int textId)
 {
     m_promptId = textId;

@@ -76,6 +76,9 @@ public:
 
 protected:
     void BindWidgets();
+    // Hides the layout's widgets and takes its handlers off the prompt buttons: the battle screen outlives
+    // the layout, and a button left bound would call into a deleted one.
+    void UnbindWidgets();
     void ShowPage(int row);
     void FillRowWidget(int slot, const TRow* row);
     bool IsOnMap(const CMapSprite* unit) const;

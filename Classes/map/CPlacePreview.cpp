@@ -89,6 +89,11 @@ void CPlacePreview::ReleasePreview()
     }
     m_batch.DestroyBatch();
     DropPicture();
+    // The battle screen keeps the panel: its buttons must not call into a preview of a battle that ended.
+    for (ui::Button* button : {m_confirmButton, m_cancelButton})
+        if (button)
+            button->addClickEventListener(nullptr);
+    ShowPanelNode(false);
     m_layer = nullptr;
     m_panel = nullptr;
     m_confirmButton = m_cancelButton = nullptr;

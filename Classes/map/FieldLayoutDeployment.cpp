@@ -26,7 +26,8 @@ void CFieldLayoutDeployment::Start(CMapLayer* layer, const TDeploymentStart& sta
 
 bool CFieldLayoutDeployment::Update(float dt)
 {
-    return m_layout && m_layout->Update(dt) == ITask::TASK_FINISHED;
+    // A stopped layout has given its units to the pool: it places nothing more.
+    return m_stopped || (m_layout && m_layout->Update(dt) == ITask::TASK_FINISHED);
 }
 
 void CFieldLayoutDeployment::Stop()
