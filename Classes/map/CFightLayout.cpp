@@ -50,7 +50,10 @@ void setVisible(Node* node, bool shown)
 
 CFightLayout::CFightLayout() = default;
 
-CFightLayout::~CFightLayout() = default;
+CFightLayout::~CFightLayout()
+{
+    UnbindWidgets();
+}
 
 void CFightLayout::OnTileTapped(CMapTile*, float, float) {}
 
@@ -77,6 +80,10 @@ void CFightLayout::BindWidgets()
     }
     m_bubblePanel = childOf(hud->TroopGroup(), kBubblePanelTag);
     m_bubbleText = dynamic_cast<ui::Text*>(childOf(m_bubblePanel, 0));
+    // Held while bound: the layout may outlast the screen that made them.
+    for (Node* panel : {m_rowsPanel, m_promptPanel, m_bubblePanel})
+        if (panel)
+            panel->retain();
     setVisible(m_rowsPanel, false);
     for (int slot = 0; slot < kRowsPerPage; ++slot)
         setVisible(childOf(m_rowsPanel, slot), false);
@@ -89,9 +96,12 @@ void CFightLayout::UnbindWidgets()
             button->addClickEventListener(nullptr);
         button = nullptr;
     }
-    setVisible(m_promptPanel, false);
-    setVisible(m_rowsPanel, false);
-    setVisible(m_bubblePanel, false);
+    for (Node* panel : {m_rowsPanel, m_promptPanel, m_bubblePanel}) {
+        if (panel) {
+            panel->setVisible(false);
+            panel->release();
+        }
+    }
     m_promptShown = false;
     m_rowsPanel = m_promptPanel = m_bubblePanel = nullptr;
     m_promptText = m_bubbleText = nullptr;

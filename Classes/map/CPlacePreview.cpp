@@ -77,6 +77,7 @@ CPlacePreview::CPlacePreview() = default;
 
 CPlacePreview::~CPlacePreview()
 {
+    UnbindPanel();
     DropPicture();
 }
 
@@ -89,12 +90,19 @@ void CPlacePreview::ReleasePreview()
     }
     m_batch.DestroyBatch();
     DropPicture();
+    UnbindPanel();
+    m_layer = nullptr;
+}
+
+void CPlacePreview::UnbindPanel()
+{
     // The battle screen keeps the panel: its buttons must not call into a preview of a battle that ended.
     for (ui::Button* button : {m_confirmButton, m_cancelButton})
         if (button)
             button->addClickEventListener(nullptr);
     ShowPanelNode(false);
-    m_layer = nullptr;
+    if (m_panel)
+        m_panel->release();
     m_panel = nullptr;
     m_confirmButton = m_cancelButton = nullptr;
 }
@@ -160,14 +168,14 @@ void CPlacePreview::InitPreview(CMapLayer* layer, const TileList& allowed)
             }
         }
     }
-    m_panel = nullptr;
-    m_confirmButton = m_cancelButton = nullptr;
+    UnbindPanel();
     if (IBattleHud* hud = CurrentBattleHud()) {
         Node* info = hud->InfoGroup();
         Node* screen = info ? info->getParent() : nullptr;
         m_panel = screen ? screen->getChildByTag(kPanelTag) : nullptr;
     }
     if (m_panel) {
+        m_panel->retain(); // held while bound: the preview may outlast the screen that made it
         m_confirmButton = dynamic_cast<ui::Button*>(m_panel->getChildByTag(0));
         m_cancelButton = dynamic_cast<ui::Button*>(m_panel->getChildByTag(1));
         if (m_confirmButton)

@@ -131,6 +131,7 @@ private:
     int CountFree(const TileList& list) const;
     void ShowPanelNode(bool shown);
     void DropPicture();
+    void UnbindPanel();
     void HighlightTile(const CMapTile& tile, int cellColumn, int cellRow);
     void UpdateCursor(CMapTile* tile);
 
