@@ -105,3 +105,54 @@ TEST_F(DeploymentTest, ACorpsShortOfTilesPlacesWhatFitsAndParksTheRest)
     EXPECT_TRUE(layer->m_deployTiles[1].empty());
     EXPECT_EQ(layer->m_deployDone, 1);
 }
+
+TEST_F(DeploymentTest, WithoutAFreeEdgeTileTheSideTakesTheRoleOneTilesOfItsEdgeNumber)
+{
+    // The right edge is blocked whole; role-1 tiles of group 0 lie in the middle, of group 1 on row 0.
+    writeMap("mid.sgm", gridMapText(kBattleMapSide, kBattleMapSide, [](int c, int r) -> std::string {
+                 if (c >= kBattleMapSide || r >= kBattleMapSide)
+                     return "";
+                 if (c >= 22)
+                     return "block=\"1\"";
+                 if (r == 12 && c >= 5 && c < 9)
+                     return "but=\"1\" p0=\"0\"";
+                 if (r == 0)
+                     return "but=\"1\" p0=\"1\"";
+                 return "";
+             }));
+    SetDeploymentMaker(nullptr);
+    layer->Init("mid.sgm", nullptr, 1, nullptr, 0, 0, 0, 1, -1, nullptr, nullptr);
+    layer->ClearDeployment(1);
+    layer->DeploySide(nullptr, 0, 1);
+    ASSERT_EQ(layer->m_deployTiles[1].size(), 4u);
+    for (const CMapTile* t : layer->m_deployTiles[1])
+        EXPECT_EQ(t->row, 12);
+}
+
+TEST_F(DeploymentTest, AWeaponStandsOnAFreeTileNextToItsUnit)
+{
+    writeMap("open.sgm", layoutMapText([](int c, int r) -> std::string {
+                 return c == 6 && r == 5 ? "btt=\"5\"" : (c == 4 && r == 4 ? "ba=\"6\"" : "");
+             }));
+    SetDeploymentMaker(nullptr);
+    layer->Init("open.sgm", nullptr, 1, nullptr, 2, 0, 0, 1, -1, nullptr, nullptr);
+    CTileManager* tiles = layer->GetTileManager();
+    CCorps* corps = corpsOf(1, 0);
+    corps->m_members[0]->m_weaponType = 38;
+    CMapSprite* unit = corps->m_members[0]->CreateUnitSprite(kSideFirst, 0, tiles);
+    layer->AddUnitSprite(unit, 5, 5);
+    for (int draw = 0; draw < 20; ++draw) {
+        CMapTile* out = nullptr;
+        CMapTile* spot = layer->FindWeaponTile(unit, {}, out);
+        ASSERT_NE(spot, nullptr);
+        EXPECT_EQ(out, unit->m_tile);
+        EXPECT_LE(std::abs(spot->column - 5), 1);
+        EXPECT_LE(std::abs(spot->row - 5), 1);
+        EXPECT_NE(spot, unit->m_tile) << "its own tile holds it";
+        EXPECT_NE(spot, tiles->GetTile(6, 5)) << "marsh carries a buff";
+        EXPECT_NE(spot, tiles->GetTile(4, 4)) << "a wall top is no weapon ground";
+    }
+    unit->m_member->m_weaponType = 0;
+    CMapTile* out = nullptr;
+    EXPECT_EQ(layer->FindWeaponTile(unit, {}, out), nullptr) << "no weapon, no spot";
+}
