@@ -15,7 +15,7 @@ class CGeneral;
 
 class CCorps {
 public:
-    // The force kind of a corps whose side the deployment places by its own rule.
+    // The force kind of a corps whose side may buy traps and barricades in a field battle.
     static constexpr int kForceKindSpecial = 3;
 
     CGeneral* getCommander() const { return m_commander; }
@@ -24,11 +24,10 @@ public:
     CCamp* m_camp = nullptr;     // decides the technologies of the siege pieces
     CCity* m_homeCity = nullptr; // the home of the units it fields
     int m_forceKind = 0;
-    // What the deployment buys with: the corps' purse, and the city and kind of the work that brought it to
-    // the battle (a siege defender pays from that city; a work of kind 3 may lay traps and barricades).
+    // What the deployment buys with: the corps' purse, and the city of the work that brought it to the
+    // battle (a siege defender pays from that city).
     int m_money = 0;
     CCity* m_workCity = nullptr;
-    int m_workKind = 0;
 };
 
 // The member behind a siege piece (gate, banner, catapult, crossbow battery): troops of one army type,

@@ -545,10 +545,8 @@ void CMapLayer::StartDeployment(int edge0, int edge1, int cityLevel, std::vector
     start.tiles[1] = &m_deployTiles[1];
     start.gateWay = &gateWay;
     start.fieldBattle = m_ignoreGate;
-    for (int side = 0; side < 2; ++side) {
+    for (int side = 0; side < 2; ++side)
         start.specialForce[side] = m_corps[side] && m_corps[side]->m_forceKind == CCorps::kForceKindSpecial;
-        start.trapsAllowed[side] = m_corps[side] && m_corps[side]->m_workKind == 3;
-    }
     m_fieldLayout->Start(this, start);
 }
 

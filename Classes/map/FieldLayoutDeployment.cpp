@@ -21,7 +21,7 @@ void CFieldLayoutDeployment::Start(CMapLayer* layer, const TDeploymentStart& sta
     m_layout->InitLayout(layer, start.corps[0], start.edge[0], start.siegeRole[0], start.corps[1], start.edge[1],
                          start.siegeRole[1], own, start.tiles[1] ? *start.tiles[1] : none,
                          start.gateWay ? *start.gateWay : none, start.fieldBattle);
-    m_layout->SetTrapsAllowed(start.trapsAllowed[0], start.trapsAllowed[1]);
+    m_layout->SetTrapsAllowed(start.specialForce[0], start.specialForce[1]);
 }
 
 bool CFieldLayoutDeployment::Update(float dt)

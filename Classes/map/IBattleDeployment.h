@@ -18,10 +18,8 @@ struct TDeploymentStart {
     const std::vector<CMapTile*>* tiles[2] = {nullptr, nullptr};
     const std::vector<CMapTile*>* gateWay = nullptr;
     int fieldBattle = 0;
-    // The side whose corps is a force of the special kind, placed by its own rule.
+    // The side's corps is a force of the special kind: in a field battle it may buy traps and barricades.
     bool specialForce[2] = {false, false};
-    // The side may buy traps and barricades (its corps came on a work of kind 3).
-    bool trapsAllowed[2] = {false, false};
 };
 
 class IBattleDeployment {

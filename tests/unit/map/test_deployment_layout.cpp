@@ -34,7 +34,7 @@ TEST_F(DeploymentTest, AFieldBattleIsPlacedByTapsWithTrapsDeclinedAndBarricadesB
 {
     writeMap("lay.sgm", purchaseMap(5, 3));
     CCorps* own = corpsOf(4, 650);
-    own->m_workKind = 3;
+    own->m_forceKind = CCorps::kForceKindSpecial;
     CCorps* enemy = corpsOf(2, 0);
     layer->Init("lay.sgm", own, 1, enemy, 2, 0, 0, 1, -1, nullptr, nullptr);
     ASSERT_NE(layout(), nullptr);
@@ -104,7 +104,7 @@ TEST_F(DeploymentTest, DecliningBarricadesRefundsExactlyWhatWasCharged)
     // Two sites, one of them marsh: counted free, but a barricade is laid only on a tile without a buff.
     writeMap("lay.sgm", purchaseMap(0, 2, 1));
     CCorps* own = corpsOf(4, 300);
-    own->m_workKind = 3;
+    own->m_forceKind = CCorps::kForceKindSpecial;
     layer->Init("lay.sgm", own, 1, corpsOf(1, 0), 2, 0, 0, 1, -1, nullptr, nullptr);
     EXPECT_EQ(answer(1), 2856);
     EXPECT_EQ(answer(1), 2860);
@@ -123,7 +123,7 @@ TEST_F(DeploymentTest, FewerFreeTrapTilesLayFewerTraps)
 {
     writeMap("lay.sgm", purchaseMap(1, 0));
     CCorps* own = corpsOf(4, 1200);
-    own->m_workKind = 3;
+    own->m_forceKind = CCorps::kForceKindSpecial;
     layer->Init("lay.sgm", own, 1, corpsOf(1, 0), 2, 0, 0, 1, -1, nullptr, nullptr);
     EXPECT_EQ(answer(1), 2856);
     EXPECT_EQ(answer(1), 2860);
@@ -138,7 +138,7 @@ TEST_F(DeploymentTest, TrapsAreLaidByHandWithTheChosenKind)
 {
     writeMap("lay.sgm", purchaseMap(3, 0));
     CCorps* own = corpsOf(2, 600);
-    own->m_workKind = 3;
+    own->m_forceKind = CCorps::kForceKindSpecial;
     layer->Init("lay.sgm", own, 1, corpsOf(1, 0), 2, 0, 0, 1, -1, nullptr, nullptr);
     CTileManager* tiles = layer->GetTileManager();
     EXPECT_EQ(answer(1), 2856);
@@ -167,7 +167,7 @@ TEST_F(DeploymentTest, TheComputerSidePaysForItsTrapsAndBarricades)
 {
     writeMap("lay.sgm", purchaseMap(0, 0));
     CCorps* enemy = corpsOf(2, 1000);
-    enemy->m_workKind = 3;
+    enemy->m_forceKind = CCorps::kForceKindSpecial;
     layer->Init("lay.sgm", corpsOf(1, 0), 1, enemy, 2, 0, 0, 1, -1, nullptr, nullptr);
     EXPECT_EQ(answer(1), 2856);
     EXPECT_EQ(answer(1), 2860);
