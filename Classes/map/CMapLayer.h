@@ -180,6 +180,12 @@ public:
     CMapTile* FindFreeTileAround(const CMapSprite* unit);
     CMapTile* FindCatapultAnchor(const CMapSprite* unit, const std::vector<CMapTile*>& list, CMapTile*& out);
     CMapSprite* CreateFieldUnit(CMapTile* tile, int soldiers, int armyType);
+    // The passive texts of the defender's troop type when it is attacked (CMapLayerSkillTexts.cpp); mode -1
+    // asks the attacker's current action, 0 shows the guard text whatever it is.
+    void ShowDefenceSkillText(const CMapSprite* defender, const CMapSprite* attacker);
+    void ShowGuardSkillText(const CMapSprite* attacker, const CMapSprite* defender, int mode);
+    // Floats a skill text over the unit.
+    void ShowUnitSkillText(const CMapSprite* unit, int textId);
     // Replaces the unit by its army's foot unit on the same tile and points the reference at it.
     void DismountUnit(CMapSprite*& unit);
     CBuffer* CreateTileBuff(CMapTile* tile, int value, int kind);

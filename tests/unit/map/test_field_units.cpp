@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DeploymentFixtures.h"
+#include "map/CMapEffectSprite.h"
 #include "map/CTileManager.h"
 
 namespace {
@@ -189,4 +190,54 @@ TEST_F(FieldUnitTest, SiegeLinksAndTheirHolders)
     CMapLayer::RemoveIsolatedTiles(list, tiles);
     EXPECT_EQ(list, (std::vector<CMapTile*>{tiles->GetTile(5, 5), tiles->GetTile(5, 6), tiles->GetTile(0, 0)}))
         << "a lone tile goes; one on the map's edge is kept";
+}
+
+TEST_F(FieldUnitTest, AnAttackedUnitShowsTheDefenceOfItsTroopType)
+{
+    struct Case {
+        const char* what;
+        int defenderType;
+        int defenderAction;
+        bool volley;
+        int attackerCategory;
+        int attackerAction;
+        int mode; // 99: the defence text, else the guard text with this mode
+        int text; // 0: none
+    };
+    const Case cases[] = {
+        {"shields against horse", 5, 0, false, 2, 0, 99, 50},
+        {"shields against foot", 5, 0, false, 1, 0, 99, 0},
+        {"shields busy acting", 5, 2, false, 2, 0, 99, 0},
+        {"pikes against horse", 7, 0, false, 2, 0, 99, 60},
+        {"type 29 against anything", 29, 0, false, 3, 0, 99, 48},
+        {"a charging type 17", 17, 3, false, 1, 0, 99, 58},
+        {"guard of type 9 asked by mode 0", 9, 0, true, 1, 5, 0, 54},
+        {"guard asked by the attacker's action", 7, 0, true, 2, 0, -1, 60},
+        {"guard not asked by another action", 7, 0, true, 2, 4, -1, 0},
+        {"no volley, no guard", 9, 0, false, 1, 0, 0, 0},
+        {"bowmen of type 3 on guard against foot", 3, 0, true, 1, 0, 0, 55},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        layer->m_skillTexts.clear();
+        FakeUnit defender(kSideFirst, c.defenderType), attacker(kSideSecond);
+        defender.m_actionKind = c.defenderAction;
+        if (c.volley)
+            defender.buffs.insert(kBuffVolley);
+        attacker.m_category = c.attackerCategory;
+        attacker.m_actionKind = c.attackerAction;
+        if (c.mode == 99)
+            layer->ShowDefenceSkillText(&defender, &attacker);
+        else
+            layer->ShowGuardSkillText(&attacker, &defender, c.mode);
+        ASSERT_EQ(layer->m_skillTexts.size(), c.text ? 1u : 0u);
+        if (c.text)
+            EXPECT_EQ(layer->m_skillTexts[0]->m_skillId, c.text);
+        for (CSkillNameLabel* label : layer->m_skillTexts)
+            CMapObjectPool::getInstance()->releaseSkillNameLabel(label);
+    }
+    layer->m_skillTexts.clear();
+    FakeUnit alone(kSideFirst, 5);
+    layer->ShowDefenceSkillText(&alone, &alone);
+    EXPECT_TRUE(layer->m_skillTexts.empty()) << "a unit does not defend against itself";
 }
