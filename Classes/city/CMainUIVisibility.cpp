@@ -270,6 +270,7 @@ void CMainUI::onPlayerTurnStart(unsigned year, unsigned month, unsigned)
     refreshForCity(capital);
     backToMainScreen();
     mainscreen::cityScene().buildScene(m_viewport->getContainer(), capital);
+    mainscreen::cityScene().onTurnStart();
 }
 
 void CMainUI::onPlayerTurnEnd(unsigned year, unsigned month, unsigned)

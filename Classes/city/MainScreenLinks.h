@@ -25,6 +25,8 @@ public:
     virtual void update(float /*seconds*/) {}
     // The scene is dropped with the campaign.
     virtual void clearScene() {}
+    // After the build of a turn start: the month's rumours, task markers and NPC figures.
+    virtual void onTurnStart() {}
     virtual bool hasWeather() { return false; }
     virtual void pauseWeather() {}
     virtual void resumeWeather() {}

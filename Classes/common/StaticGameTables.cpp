@@ -53,6 +53,11 @@ const IconOffset kIconOffsets[28] = {
 
 const float kOutline[32] = {0,    123, 1608, 125,  1608, 0,    1920, 0,    1920, 265, 1622, 265, 1622, 620, 1268, 785,
                             1612, 949, 1543, 1012, 1615, 1080, 0,    1080, 0,    520, 144,  520, 144,  208, 0,    208};
+const float kWideOutline[32] = {0,        127.92f, 2042.16f, 130,      2042.16f, 0,       2438.4f,  0,
+                                2438.4f,  275.6f,  2059.94f, 275.6f,   2059.94f, 644.8f,  1610.36f, 816.4f,
+                                2047.24f, 986.96f, 1959.61f, 1052.48f, 2051.05f, 1123.2f, 0,        1123.2f,
+                                0,        540.8f,  182.88f,  540.8f,   182.88f,  216.32f, 0,        216.32f};
+int g_screenLayoutWord = 0;
 
 } // namespace
 
@@ -94,4 +99,24 @@ IconOffset cityWorkIconOffset(int cityId, int cityType1, int slot)
 bool insideBattleMapOutline(float x, float yFromTop)
 {
     return pointInPolygon(x, yFromTop, kOutline, 16);
+}
+
+bool insideWideBattleMapOutline(float x, float yFromTop)
+{
+    return pointInPolygon(x, yFromTop, kWideOutline, 16);
+}
+
+int screenLayoutWord()
+{
+    return g_screenLayoutWord;
+}
+
+void setScreenLayoutWord(int word)
+{
+    g_screenLayoutWord = word;
+}
+
+bool insideBattleMapArea(float x, float yFromTop)
+{
+    return g_screenLayoutWord == 1 ? insideWideBattleMapOutline(x, yFromTop) : insideBattleMapOutline(x, yFromTop);
 }

@@ -36,6 +36,13 @@ IconOffset cityWorkIconOffset(int cityId, int cityType1, int slot);
 
 // Whether a pointer lies inside the battle map's area of the 1920 x 1080 layout (y from the top).
 bool insideBattleMapOutline(float x, float yFromTop);
+// The same area of the wide layout (2438.4 x 1123.2: the standard shape stretched by 1.27 and 1.04).
+bool insideWideBattleMapOutline(float x, float yFromTop);
+// The process-wide screen-layout word: 1 the wide layout, anything else the standard one.
+int screenLayoutWord();
+void setScreenLayoutWord(int word);
+// The battle map's area of the layout the word chooses.
+bool insideBattleMapArea(float x, float yFromTop);
 
 inline constexpr float kDesignScreenWidth = 1920.0f;
 inline constexpr float kDesignScreenHeight = 1080.0f;

@@ -93,5 +93,13 @@ public:
     static int handleStatement(CWork& work, float dt);
     static int walkHome(CWork& work);
     static int dissolve(CWork& work);
+
+    // ---- the month's fight query (CFightWorkQuery.cpp)
+    // Asks the affairs of both camps whether the fight goes on to the battlefield; their answers are kept
+    // as the work's two query answers. A side without affairs answers 1000 (no opinion).
+    static void askSidesForFight(CWork& work);
+    // 0 while a side has not answered; then the answer of a side that did not answer 1000 (the attacker's
+    // first), 1000 when both did.
+    static int getFightQueryResult(const CWork& work);
     static void conquerCity(CWork& work, CCity* city);
 };

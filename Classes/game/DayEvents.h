@@ -20,6 +20,8 @@ public:
     virtual ~IProposalScreen() = default;
     virtual void ask(CGeneral* portrait, const std::string& text, std::function<void(int)> onAnswer,
                      std::function<void()> onDetails) = 0;
+    // The details button's screen: the general's details. The headless box shows nothing.
+    virtual void showGeneralDetails(CGeneral* /*general*/) {}
 };
 // Null restores the headless box, which declines at once. The caller keeps ownership.
 void setProposalScreen(IProposalScreen* screen);

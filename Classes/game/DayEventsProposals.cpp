@@ -178,7 +178,9 @@ void askCandidate()
     const std::string text =
         variant == 2 ? formatId(8780, nameOf(p.queryGeneral)) : formatId(variant == 0 ? 8778 : 8779, nameOf(leader));
     p.candidateStep = kOpen;
-    screen().ask(p.queryGeneral, text, [](int answer) { onCandidateAnswer(answer); }, {});
+    CGeneral* asked = p.queryGeneral;
+    screen().ask(
+        asked, text, [](int answer) { onCandidateAnswer(answer); }, [asked] { screen().showGeneralDetails(asked); });
 }
 
 } // namespace
@@ -404,7 +406,9 @@ bool askFoundGeneral()
     pauseDays();
     p.proposalStep = kOpen;
     const std::string text = formatId(71533, nameOf(searcher), nameOf(found));
-    screen().ask(player->getIm(), text, [](int answer) { onFoundGeneralAnswer(answer); }, {});
+    screen().ask(
+        player->getIm(), text, [](int answer) { onFoundGeneralAnswer(answer); },
+        [found = found] { screen().showGeneralDetails(found); });
     return state().proposalStep == kOpen;
 }
 

@@ -1,6 +1,8 @@
 #include "game/TurnServices.h"
 
 #include "common/SoundManager.h"
+#include "game/CFightWork.h"
+#include "game/CTurnBased.h"
 #include "game/CWork.h"
 #include "game/DiplomacyResult.h"
 #include "game/WorldTurnSteps.h"
@@ -141,12 +143,21 @@ public:
     void setCityAreaBlink(CCity*, bool) override {}
 };
 
-// No battle map yet: a battle never outlasts a month, and one that did would be let go.
+// No battle map yet: a battle never outlasts a month, and one that did would be let go. The camps are still
+// asked whether its fight goes on (the player in the fight query), and their answer is kept.
 class NoBattleMap final : public ITurnBattle {
 public:
     void setTurnStop(bool) override {}
-    void askContinue() override {}
-    int combinedAnswer() override { return 2; }
+    void askContinue() override
+    {
+        if (CWork* fight = CTurnBased::getInstance()->battleWork)
+            CFightWork::askSidesForFight(*fight);
+    }
+    int combinedAnswer() override
+    {
+        const CWork* fight = CTurnBased::getInstance()->battleWork;
+        return fight ? CFightWork::getFightQueryResult(*fight) : 2;
+    }
     void setPanelShown(bool) override {}
     void leaveBattleMap() override {}
     void showLoading() override {}

@@ -9,9 +9,20 @@ class CGeneral;
 class CTextBuffer;
 class CXMLNode;
 
-// The record of an upgraded portrait; only its portrait id is read here.
+// One variant of an upgraded portrait: picture and name picture numbers (-1 none) and where the picture sits.
+struct TPortraitVariant {
+    int portraitID = -1;
+    int portraitName = -1;
+    float offsetX = 0.f;
+    float offsetY = 0.f;
+};
+
+// The record of an upgraded portrait: portraitID is variant 0's picture, the one the heads show.
 struct TPortraitUpgrade {
+    static constexpr int kVariants = 4;
     int portraitID = 0;
+    TPortraitVariant variants[kVariants];
+    int background = -1;
 };
 
 // Owns every general record of the run: one per id 0..9,999, made blank the first time it is asked for and

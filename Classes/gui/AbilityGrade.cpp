@@ -14,3 +14,12 @@ const char* getAbilityGradePicture(int value, char*, std::size_t)
         return "elements/a1/public_29_1.png";
     return "elements/a1/public_29.png";
 }
+
+const char* getLevelFrameImage(int index, char*, std::size_t)
+{
+    static constexpr const char* kFrames[] = {
+        "elements/a1/public_29_5.png", "elements/a1/public_29_4.png", "elements/a1/public_29_2.png",
+        "elements/a1/public_29_1.png", "elements/a1/public_29.png",   "elements/a1/public_29_3.png",
+    };
+    return index >= 0 && index < 6 ? kFrames[index] : kFrames[0];
+}

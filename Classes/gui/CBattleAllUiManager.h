@@ -63,6 +63,8 @@ public:
     float WindowCoverScale() const override;
     void SetResultMarkup(const char* markup) override;
     void CloseQueryBox() override;
+    bool MenuOpen() const override { return menuOpen == 1; }
+    void SetMenuOpen(bool open) override { menuOpen = open ? 1 : 0; }
 
     cocos2d::Node* root = nullptr;
     cocos2d::Node* group0 = nullptr;

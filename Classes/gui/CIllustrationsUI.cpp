@@ -119,6 +119,10 @@ void CIllustrationsUI::show(const TIllustrationEntry& illustration)
     m_pageIndex = -1;
     m_illustration = &illustration;
     finished = false;
+    // The public layer may have been made anew since the viewer was built; off every running layer its page
+    // timers would never fire.
+    if (getParent() == nullptr)
+        CPublicLayer::getInstance()->addChild(this);
     // An entry without pages is over before it is shown: it must not stay up, empty, waiting for a click.
     if (illustration.pages.empty()) {
         nextPage();

@@ -1,6 +1,10 @@
 #include "gui/CSkillListVertical2.h"
 
+#include "common/LanguageManager.h"
+#include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
+#include "general/CSpecialSkillManager.h"
+#include "general/EquipmentTables.h"
 #include "gui/ElementColumns.h"
 #include "gui/ListRowCells.h"
 #include "gui/ListRowSetup.h"
@@ -14,6 +18,25 @@ namespace {
 constexpr int kFirstSkillColumn = 80;
 constexpr int kMasteredTextStyle = 4;
 constexpr int kTextStyle = 49;
+// Rows past the nineteen skills: the general's special skill and the skill of his equipment set.
+constexpr int kSpecialSkillRow = 19;
+constexpr int kEquipSkillRow = 20;
+
+std::string rowName(const CGeneral* general, int index, char* buffer, int size)
+{
+    if (index == kSpecialSkillRow) {
+        if (general == nullptr || general->specialskill <= 0)
+            return "";
+        const char* name =
+            CSpecialSkillManager::getInstance()->getSkillName(general->specialskill, buffer, std::size_t(size));
+        return name != nullptr ? name : "";
+    }
+    if (index == kEquipSkillRow) {
+        const TEquipSkillInfo* skill = CGameItemManager::getInstance()->getWeaponEquipSkill(general);
+        return skill != nullptr ? CLanguageManager::getInstance()->getText(std::uint32_t(skill->name)) : "";
+    }
+    return getColumnCaption(kFirstSkillColumn + index, buffer, size);
+}
 
 } // namespace
 
@@ -36,7 +59,8 @@ Size CSkillListVertical2::getCellSize()
 void CSkillListVertical2::fillItemRow(void* element, Node*, const Vector<Node*>& children)
 {
     int index = *static_cast<const int*>(element);
-    bool mastered = _general != nullptr && _general->getSkillLevel(index) >= kMasteredLevel;
+    bool mastered =
+        index >= kSpecialSkillRow || (_general != nullptr && _general->getSkillLevel(index) >= kMasteredLevel);
     char buffer[256];
     for (Node* cell : children) {
         if (cell->getTag() != kCheckCell)
@@ -47,7 +71,7 @@ void CSkillListVertical2::fillItemRow(void* element, Node*, const Vector<Node*>&
         box->setTouchEnabled(false);
         box->setSelected(mastered);
         Node* name = box->getChildByTag(0);
-        setCellText(name, getColumnCaption(kFirstSkillColumn + index, buffer, int(sizeof buffer)));
+        setCellText(name, rowName(_general, index, buffer, int(sizeof buffer)));
         if (name != nullptr)
             applyTextStyle(name, mastered ? kMasteredTextStyle : kTextStyle);
     }

@@ -11,10 +11,15 @@
 #include "game/TurnServices.h"
 #include "game/works/AwayServices.h"
 #include "general/CGeneral.h"
+#include "gui/CAffairsQueryUI.h"
+#include "gui/CAppointmentUI.h"
 #include "gui/CArchiveFileUI.h"
 #include "gui/CCommonTalkUI.h"
 #include "gui/CGameVictoryUI.h"
+#include "gui/GeneralDetailsOpeners.h"
+#include "gui/CGovernmentAffairsUI.h"
 #include "gui/CIllustrationsUI.h"
+#include "gui/CIntegrationUI.h"
 #include "gui/CQueryMissionUI.h"
 #include "gui/CQueryMissionUI3.h"
 #include "gui/TabFrameMenus.h"
@@ -159,7 +164,23 @@ public:
     {
         m_quiet.formation(work, other, flag, std::move(onAnswer));
     }
-    void affairsQuery(std::function<void(int)> onAnswer) override { m_quiet.affairsQuery(std::move(onAnswer)); }
+    // The fight query waits for the player's button; without its screen file the quiet answer stands.
+    void affairsQuery(std::function<void(int)> onAnswer) override
+    {
+        CAffairsQueryUI* query = CAffairsQueryUI::getInstance();
+        if (!query) {
+            m_quiet.affairsQuery(std::move(onAnswer));
+            return;
+        }
+        delete query->resultDelegate;
+        query->resultDelegate =
+            new galehold::CFunctionDelegate<int>([query, onAnswer = std::move(onAnswer)](int answer) {
+                query->close();
+                if (onAnswer)
+                    onAnswer(answer);
+            });
+        query->show();
+    }
     void envoyProposal(CWork* work, DiplomacyResult* result, bool ownEnvoy, std::function<void()> onClosed) override
     {
         CQueryMissionUI3* box = CQueryMissionUI3::getInstance();
@@ -189,11 +210,16 @@ private:
 class WindowProposalScreen final : public dayevents::IProposalScreen {
 public:
     void ask(CGeneral* portrait, const std::string& words, std::function<void(int)> onAnswer,
-             std::function<void()>) override
+             std::function<void()> onDetails) override
     {
-        // The details button would open the general's details screen, which is not built: it stays hidden.
         askInBox(portrait, words, false, std::move(onAnswer));
+        CQueryMissionUI* box = CQueryMissionUI::getInstance();
+        if (box == nullptr || !onDetails)
+            return;
+        box->setExtraButtonShown(true);
+        box->extraChoice = [details = std::move(onDetails)](int) { details(); };
     }
+    void showGeneralDetails(CGeneral* general) override { openGeneralDetails(general); }
 };
 
 class WindowAwayScreens final : public IAwayScreens {
@@ -252,13 +278,21 @@ void installCampaignWindowScreens()
     if (CIllustrationsUI* viewer = CIllustrationsUI::getInstance())
         CIllustrationManager::getInstance()->setScreen(viewer);
     CArchiveFileUI::registerPages();
+    installGeneralDetailsOpeners();
+    CGovernmentAffairsUI::registerPage();
+    CIntegrationUI::registerPage();
+    CAppointmentUI::registerPage();
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CAppointmentUI::unregisterPage();
+    CIntegrationUI::unregisterPage();
+    CGovernmentAffairsUI::unregisterPage();
     CArchiveFileUI::unregisterPages();
+    removeGeneralDetailsOpeners();
     CIllustrationManager::getInstance()->setScreen(nullptr);
     platform::setMessageBoxHandler(nullptr);
     setFrameTalkHook(nullptr);

@@ -1,12 +1,13 @@
 #include "gui/TabFrameMenus.h"
 
-#include "common/LanguageManager.h"
 #include "common/SoundManager.h"
 #include "gui/CBaseLayerMapUI.h"
 #include "gui/CBaseLayerUI.h"
 #include "gui/CBaseLayerUI2.h"
 #include "gui/CComboProtocol.h"
 #include "gui/OpenScreenStack.h"
+#include "gui/PageMarkup.h"
+#include "gui/PageTalk.h"
 #include "gui/StyleCodes.h"
 #include "gui/TabPages.h"
 
@@ -35,7 +36,7 @@ void showFrameTalk(int textId)
         talkHook()(textId);
         return;
     }
-    cocos2d::log("frame: %s", CLanguageManager::getInstance()->getText(textId));
+    speakPageRefusal(nullptr, 0, pagetext::text(textId));
 }
 
 std::function<void(int)> setFrameTalkHook(std::function<void(int)> hook)

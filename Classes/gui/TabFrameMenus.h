@@ -41,7 +41,7 @@ void attachFramePage(TabPageDescriptor& descriptor, cocos2d::Node* content, int 
 // The menu sounds of the frames (0 confirm, 1 cancel); tests listen through the hook.
 void playFrameSound(int kind);
 std::function<void(int)> setFrameSoundHook(std::function<void(int)> hook);
-// The talk box line a frame shows (the talk box is not in this build: the hook, or the log, gets the text id).
+// The talk box line a frame shows, closing by itself (a test's hook gets the text id instead).
 void showFrameTalk(int textId);
 std::function<void(int)> setFrameTalkHook(std::function<void(int)> hook);
 // The child of parent with that tag as a T, or null.

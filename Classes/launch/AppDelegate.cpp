@@ -5,6 +5,7 @@
 #include "gui/setsystemui/DisplayModes.h"
 #include "gui/setsystemui/GameInfo.h"
 
+#include "city/MainScreenLinks.h"
 #include "common/GlobalNode.h"
 #include "common/SoundManager.h"
 #include "common/TaskManager.h"
@@ -118,6 +119,8 @@ void AppDelegate::applicationDidEnterBackground()
     SoundManager::getInstance()->pauseMusic();
     if (CMapLayer* battle = CMapLayer::GetCurrent())
         battle->PauseWeather(true);
+    if (mainscreen::cityScene().hasWeather())
+        mainscreen::cityScene().pauseWeather();
 }
 
 void AppDelegate::applicationWillEnterForeground()
@@ -126,6 +129,8 @@ void AppDelegate::applicationWillEnterForeground()
     SoundManager::getInstance()->resumeMusic();
     if (CMapLayer* battle = CMapLayer::GetCurrent())
         battle->PauseWeather(false);
+    if (mainscreen::cityScene().hasWeather())
+        mainscreen::cityScene().resumeWeather();
 }
 
 void AppDelegate::updateTaskManager(float dt)

@@ -9,11 +9,13 @@
 #include "game/TurnServices.h"
 #include "game/works/AwayServices.h"
 #include "general/CGameItemManager.h"
+#include "gui/BattleMenuScreens.h"
 #include "gui/CampaignWindowScreens.h"
 #include "gui/ElementCellText.h"
 #include "gui/ElementColumns.h"
 #include "gui/MissionWindowScreens.h"
 #include "map/FieldLayoutDeployment.h"
+#include "map/IBattleMenuScreens.h"
 #include "story/CAchievementManager.h"
 #include "story/MissionScreens.h"
 #include "world/WorldNotices.h"
@@ -101,7 +103,10 @@ void installCampaignServices(CampaignFront front)
         turnservices::setSound(nullptr);
         installCampaignWindowScreens();
         missionscreens::setScreens(&windowMissionScreens());
+        setBattleMenuScreens(&windowBattleMenuScreens());
     } else {
+        // No battle map is opened without a window: its menu has no screens to open.
+        setBattleMenuScreens(nullptr);
         removeCampaignWindowScreens();
         turnservices::setSound(&s_silentSound);
         missionscreens::setScreens(&headlessMissionScreens());
@@ -110,6 +115,7 @@ void installCampaignServices(CampaignFront front)
 
 void removeCampaignServices()
 {
+    setBattleMenuScreens(nullptr);
     removeCampaignWindowScreens();
     missionscreens::setScreens(nullptr);
     turnservices::resetAll();

@@ -19,6 +19,7 @@
 #include "general/CSpecialAttributeManager.h"
 #include "general/CSpecialSkillManager.h"
 #include "general/GeneralTableReader.h"
+#include "general/LargePortrait.h"
 #include "gui/ElementColumns.h"
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "launch/BattleSetup.h"
@@ -162,7 +163,7 @@ bool readPortraitInfoTable(std::string_view text)
         return false;
     for (int r = 0; r < table.rowCount(); ++r) {
         TPortraitUpgrade upgrade;
-        upgrade.portraitID = table.row(r).getInt("portraitID");
+        largeportrait::readUpgradeRow(table.row(r), upgrade);
         const int id = table.row(r).getInt("ID");
         upgrades.emplace(id, upgrade); // the first row of an id wins
         chosen.emplace(id, 0);         // the first variant until the player picks another

@@ -1,6 +1,7 @@
 #include "launch/MainScreenSetup.h"
 
 #include "bigmap/CWorldUI_0.h"
+#include "city/CCityScence.h"
 #include "city/CMainUI.h"
 #include "city/MainScreenLinks.h"
 #include "common/DebugLog.h"
@@ -8,6 +9,8 @@
 #include "gui/CArchiveFileUI.h"
 #include "launch/CSection.h"
 #include "launch/StageGame.h"
+
+#include <memory>
 
 namespace {
 
@@ -22,11 +25,23 @@ public:
 
 TitleLeaving s_leaving;
 
+// The desk's city scene: its walker table is read once, the first time a desk is made.
+CCityScence& cityScene()
+{
+    static std::unique_ptr<CCityScence> scene;
+    if (!scene) {
+        scene = std::make_unique<CCityScence>();
+        scene->loadWalkerTable();
+    }
+    return *scene;
+}
+
 } // namespace
 
 CMainUI* installMainScreen()
 {
     mainscreen::setLeaving(&s_leaving);
+    mainscreen::setCityScene(&cityScene());
     // A desk of an earlier campaign listens to a turn object that is gone: the new campaign builds its own.
     if (CMainUI::existing())
         CMainUI::clearGameState();
@@ -43,4 +58,5 @@ void removeMainScreen()
 {
     CMainUI::clearGameState();
     mainscreen::setLeaving(nullptr);
+    mainscreen::setCityScene(nullptr);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CArmyType;
+class CEffectShader;
 class CMapEffectSprite;
 class CMapSprite;
 class CMapTile;
@@ -127,6 +128,8 @@ public:
     virtual int ViceGeneralId() const { return 0; } // 0 without a vice general
     // The member's unit has fallen: its campaign unit is marked so when the battle writes its units back.
     virtual void MarkUnitFallen() {}
+    // The member's energy changes by d, kept within 0..100 by the member's record.
+    virtual void addEnergy(int /*d*/) {}
     // The main general's effective ability (0 without him).
     virtual int MainAbility(int index) const = 0;
     // The better effective ability of the main and the vice general.
@@ -170,6 +173,9 @@ class CBuffer {
 public:
     explicit CBuffer(int type = 0) : m_type(type) {}
     virtual ~CBuffer() = default;
+    // The frame's step; false once the buff has run out.
+    virtual bool Update(float /*dt*/) { return true; }
+    virtual void End(int /*reason*/) {}
     int m_type;
     // Set while the map object pool holds it; a second release is refused.
     bool m_inPool = false;
@@ -256,6 +262,10 @@ public:
     // Whether a fighting unit of this unit's side has the skill active.
     virtual bool SideHasSpecialSkill(int type) const = 0;
     virtual int GetMovePoints() const = 0;
+    // The frame's step and the three drawing passes of the battle map (1 ground, 2 body, 3 over the upper
+    // items); the troop classes fill them.
+    virtual void Update(float /*dt*/) {}
+    virtual void Draw(int /*pass*/, CEffectShader* /*shader*/) {}
     // The battle skill of an action kind used from a tile; null when the unit has none (read as a blank row).
     virtual const TBattleSkill* GetActionSkill(int kind, const CMapTile* tile) const;
 

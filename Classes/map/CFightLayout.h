@@ -47,6 +47,8 @@ public:
     int GetAnswer() const { return m_answer; }
     int IsStepDone() const { return m_stepDone; }
     int IsFinished() const { return m_finished; }
+    // What a tap places: 0 the current unit, 1 a trap, 2 a barricade.
+    int ClickMode() const { return m_clickMode; }
     bool IsPromptShown() const { return m_promptShown; }
     const std::string& PromptText() const { return m_promptTextValue; }
     // The text id of the prompt last shown (0 before any).

@@ -19,6 +19,13 @@ public:
     virtual void Reset();
 
     int Kind() const { return m_kind; }
+    // The frame's step; false once the effect is over.
+    virtual bool Update(float /*dt*/) { return m_finished == 0; }
+    virtual void Finish() {}
+    virtual void Draw(CEffectShader* /*shader*/) {}
+
+    // Below 0 the effect is drawn under the units, from 0 over them.
+    int m_drawLayer = 0;
 
     CUnitLink m_owner;
     float m_opacity = 255.0f;

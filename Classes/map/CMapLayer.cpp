@@ -10,6 +10,11 @@
 #include "common/ProcessObjects.h"
 #include "common/SoundManager.h"
 #include "map/CBattleBuffs.h"
+#include "map/CBattleInputController.h"
+#include "map/CBattleMap.h"
+#include "map/CMapBackground.h"
+#include "map/CMapItemPicture.h"
+#include "map/CScreenFollowAction.h"
 #include "map/CBattleWeatherTable.h"
 #include "map/CCorps.h"
 #include "map/CMapEffectSprite.h"
@@ -21,6 +26,7 @@
 #include "map/IBattleDeployment.h"
 #include "render/CEffectGeometry.h"
 #include "render/CGeometryRegistry.h"
+#include "render/CSpecialEffectManager.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"
 #include "ui/UILayout.h"
@@ -145,6 +151,10 @@ bool CMapLayer::init()
 {
     IBattleHud* hud = CurrentBattleHud();
     const Size window = Director::getInstance()->getWinSize();
+    TBattleCamera& camera = battleCamera();
+    camera.visibleWidth = window.width;
+    camera.visibleHeight = window.height;
+    camera.scale = hud ? hud->WindowCoverScale() : std::max(window.width / 1920.0f, window.height / 1080.0f);
     m_online = g_onlineNext;
     log("CMapLayer::init 0 ");
     if (!ui::Widget::init())
@@ -197,6 +207,10 @@ void CMapLayer::BindHudNodes()
         if (m_online)
             m_speedButton->setVisible(false);
         m_speedPicture = dynamic_cast<ui::ImageView*>(m_speedButton->getChildByTag(0));
+    }
+    if (auto* gridSwitch = holder ? dynamic_cast<ui::Button*>(holder->getChildByTag(2)) : nullptr)
+        gridSwitch->addClickEventListener([this](Ref*) { ToggleHudSwitch(); });
+    if (m_speedButton) {
         if (m_speedPicture)
             m_speedPicture->loadTexture(kSpeedPicture, ui::Widget::TextureResType::PLIST);
     }
@@ -210,30 +224,6 @@ void CMapLayer::BindHudNodes()
 void CMapLayer::onExit()
 {
     ui::Widget::onExit();
-}
-
-void CMapLayer::update(float dt)
-{
-    // The weather steps first: an update that ends the battle gives it back to the pool.
-    StepWeather(dt);
-    Update(dt);
-}
-
-int CMapLayer::Update(float dt)
-{
-    if (m_released)
-        return 0;
-    // A failed set-up has no map and no layout: it ends once with 3, and the owner releases it.
-    if (m_setupFailed) {
-        if (!m_failureReported && m_endCallback) {
-            m_failureReported = 1;
-            m_endCallback(3);
-        }
-        return m_failureReported ? 3 : 0;
-    }
-    if (m_fieldLayout && !m_deployDone && m_fieldLayout->Update(dt))
-        m_deployDone = 1;
-    return 0;
 }
 
 void CMapLayer::ReleaseGeometries()
@@ -336,9 +326,29 @@ void CMapLayer::ReleaseBattle()
     CMapObjectPool::releaseAllMapObjects();
     m_pieceMembers.clear();
     m_reinforcements.clear();
+    ReleaseView();
     CEffectTextureCache::getBattleMapCache()->clear();
     ReleaseGeometries();
     SoundManager::getInstance()->stopMusic();
+}
+
+void CMapLayer::ReleaseView()
+{
+    delete m_background;
+    m_background = nullptr;
+    CBattleMap::destroyBattleMap();
+    DestroyInputController();
+    delete m_screenFollow; // lets the pointer go
+    m_screenFollow = nullptr;
+    ClearMapItemPictureCache();
+    if (m_mapMaterial)
+        CSpecialEffectManager::getInstance()->releaseMaterial(m_mapMaterial);
+    m_mapMaterial = nullptr;
+    m_overlayTexture = nullptr;
+    m_hoverTile = nullptr;
+    m_targetTile = nullptr;
+    m_targetUnit = nullptr;
+    m_overlayShown = {};
 }
 
 void CMapLayer::AddUnitSprite(CMapSprite* unit)
@@ -413,22 +423,6 @@ int CMapLayer::AddMenuEntry(int commandId, int enabled, int variant, int page, i
     entry.group = group;
     m_menuEntries.push_back(std::move(entry));
     return static_cast<int>(m_menuEntries.size()) - 1;
-}
-
-void CMapLayer::ShowMenuLevel(int page, int group, bool backEnabled)
-{
-    m_menuPage = page;
-    m_menuGroup = group;
-    if (m_menuPanel == nullptr)
-        return;
-    if (auto* back = dynamic_cast<ui::Button*>(m_menuPanel->getChildByTag(5)))
-        back->setEnabled(backEnabled);
-    m_menuPanel->setVisible(true);
-}
-
-void CMapLayer::ToggleBattleSpeed()
-{
-    m_battleSpeed = m_battleSpeed == 1 ? 2 : 1;
 }
 
 bool CMapLayer::IsAppointEligible(int armyType)

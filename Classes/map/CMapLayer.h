@@ -6,6 +6,7 @@
 // its fields and steps here; this holds the object, its lists and the queries units, skills and the AI ask.
 
 #include "common/ITask.h"
+#include "map/BattleCamera.h"
 #include "map/BattleMapCore.h"
 #include "map/CPlacePreview.h"
 #include "math/Mat4.h"
@@ -21,7 +22,12 @@
 #include <string>
 #include <vector>
 
+class CBattleMap;
 class CCity;
+class CEffectShader;
+class CEffectMaterial;
+class CMapBackground;
+class CScreenFollowAction;
 class CCombatStatistics;
 class CCorps;
 class CEffectGeometry;
@@ -38,6 +44,7 @@ namespace cocos2d {
 class EventListenerKeyboard;
 class EventListenerMouse;
 class EventListenerTouchAllAtOnce;
+class Touch;
 namespace ui {
 class Button;
 class ImageView;
@@ -52,6 +59,9 @@ class CSpecialSkill {
 public:
     explicit CSpecialSkill(int kind) : m_kind(kind) {}
     virtual ~CSpecialSkill() = default;
+    // The frame's step; false once the skill is over.
+    virtual bool Update(float /*dt*/) { return true; }
+    virtual void End(int /*reason*/) {}
     int m_kind;
     CUnitLink m_owner;
 };
@@ -74,6 +84,7 @@ public:
     static constexpr int kActionKinds = 21;
     static constexpr int kSpeedButtonTag = 3;
     static constexpr const char* kSpeedPicture = "elements/a1/big_map_4.png";
+    static constexpr const char* kSpeedPictureFast = "elements/a1/big_map_4_1.png";
 
     // The current layer; a new one is made and initialised when there is none. Null (and no current layer)
     // when its init fails.
@@ -159,13 +170,79 @@ public:
     // The application went to the background (true) or came back: the weather's looping sounds stop and
     // start again.
     void PauseWeather(bool paused);
-    // Draws the weather last in map space, with the battle shader tinted by the light colour.
+    // Queues the one command that draws the whole map (DrawBattleMap).
     void draw(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform, uint32_t flags) override;
     void setLightColour(float red, float green, float blue, float alpha) override;
-    // Map pixels (y downwards) to the layer's own: until the battle camera lands, the map's origin is the
-    // middle of the layer's top edge at zoom 1.
-    cocos2d::Mat4 MapTransform() const;
+    // The map's projection from the camera: map pixels, y downwards on the screen.
+    static cocos2d::Mat4 MapProjection();
 
+    // ---- the frame's step and the player's input (CMapLayerFrame.cpp, CMapLayerInput.cpp)
+    static constexpr float kMaxFrameStep = 0.1f;
+    static constexpr float kCameraKeyStep = 20.0f;
+    static constexpr float kTapInches = 0.04375f;
+    // Key flags, in the order of m_keyFlags.
+    enum { kKeyLeft, kKeyRight, kKeyUp, kKeyDown, kKeyZoomIn, kKeyZoomOut };
+    void OnKeyPressed(int keyCode);
+    void OnKeyReleased(int keyCode);
+    // Touch points in the engine's coordinates (y from the bottom).
+    void OnTouchesBegan(const std::vector<TMapPoint>& touches);
+    void OnTouchesMoved(const std::vector<TMapPoint>& touches);
+    void OnTouchesEnded(const std::vector<TMapPoint>& touches);
+    void OnTouchesCancelled();
+    // One touch: phase 0 began, 1 moved, 2 ended; start is where the touch began.
+    void OnTouch(TMapPoint at, TMapPoint start, int phase);
+    void OnRightMouseDown();
+    // The wheel's vertical amount at a pointer in the engine's coordinates.
+    void OnMouseScroll(float amount, TMapPoint pointer);
+    // Centres the view on the player's commander (the first side-0 unit without one on the map).
+    void CenterOnCommander();
+    static float PixelsToInches(float pixels);
+    // Whether the local player may act now: always offline, online only on his turn.
+    bool MayAct() const { return !m_online || m_onlineOwnTurn != 0; }
+    // The camera moved: the minimap follows.
+    void CameraMoved();
+
+    // ---- the command menu (CMapLayerMenu.cpp)
+    static constexpr float kMenuButtonWidth = 310.0f;
+    static constexpr float kMenuButtonHeight = 103.0f;
+    static constexpr float kMenuButtonGap = 20.0f;
+    static float MenuInnerHeight(int entries);
+    void OnMenuEntryClicked(int position);
+    void OnMenuBack();
+    int SetMenuListOpen(int value);
+    // Tomorrow's weather becomes the kind, once a day.
+    void ApplyWeatherStrategy(int kind);
+    void ToggleHudSwitch();
+
+    // ---- drawing (CMapLayerDraw.cpp)
+    // The whole map in its fixed order, then the screen pass; run by the renderer.
+    void DrawBattleMap(const cocos2d::Mat4& transform, uint32_t flags);
+    // Shown flags of the overlay geometries.
+    struct TOverlayFlags {
+        bool path = false;
+        bool moveRange = false;
+        bool extended = false; // the second colour of action kind 11
+        bool water = false;
+        bool waterBuff = false;
+    };
+    TOverlayFlags m_overlayShown;
+    CMapTile* m_hoverTile = nullptr;
+    CMapTile* m_targetTile = nullptr;
+    CMapSprite* m_targetUnit = nullptr;
+    CMapBackground* m_background = nullptr;
+    CEffectMaterial* m_mapMaterial = nullptr;
+    CEffectTexture* m_overlayTexture = nullptr;
+    CScreenFollowAction* m_screenFollow = nullptr;
+    // Called with each step's name as the map is drawn (tests follow the order through it).
+    std::function<void(const char*)> m_drawTrace;
+    TMapPoint m_lastMouse;
+    TMapPoint m_pressPosition;
+    TMapPoint m_pressStart;
+    int m_dragging = 0;
+    int m_pinching = 0;
+    float m_pinchBase = 0.0f;
+    float m_pinchLast = 0.0f;
+    int m_onlineOwnTurn = 0;
 
     // ---- deployment and field units (CMapLayerDeploy.cpp, CMapLayerFieldUnits.cpp)
     // Puts a corps along its side's edge (the player's camp's corps is side 0). A unit that finds no free
@@ -335,7 +412,7 @@ public:
     CWeather* m_weather = nullptr;
     std::array<float, 4> m_lightColour{1, 1, 1, 1};
     std::array<int, 8> m_hudValues{1206, 75, 1283, 1, 1243, 161, 1270, 127};
-    int m_hudToggle = 1;
+    int m_hudToggle = 1; // the HUD's grid switch: 1 shows the tile grid in every mode but deployment
     int m_promptAnswer = 0;
     std::array<int, 3> m_endFlags{};
     std::array<int, 2> m_roleSides{kSideNone, kSideNone};
@@ -408,7 +485,17 @@ public:
     std::vector<std::unique_ptr<CWeaponMember>> m_pieceMembers;
 
 private:
-    void DrawWeather(const cocos2d::Mat4& transform);
+    void StepDeployment(float dt);
+    void StepBattle(float dt);
+    // pooled: during the battle ended buffs and effects go back to the pool; while deploying they are deleted.
+    void StepUnitsAndEffects(float dt, bool pooled);
+    // Drawing steps (CMapLayerDraw.cpp).
+    void DrawGround(CEffectShader* shader);
+    void DrawOverlays(CEffectShader* shader, int mode);
+    void DrawUnits(CEffectShader* shader);
+    void DrawScreenPass(CEffectShader* shader);
+    void DrawOverlay(CEffectShader* shader, const CEffectGeometry* geometry, const char* name);
+    void TraceDraw(const char* step) const;
     void BindHudNodes();
     // Set-up steps.
     void ResetSetupWords();
@@ -425,7 +512,15 @@ private:
     int DefenderSide() const;
     void StartDeployment(int edge0, int edge1, int cityLevel, std::vector<CMapTile*>& gateWay);
     void FailSetup(const char* why);
+    void BuildBackground();
+    void StartView();
+    // Menu steps.
+    void RunUnitCommand(int command);
+    void OpenMenuList(int command);
+    void RunOptionCommand(int command);
     void ReleaseGeometries();
+    // The drawing's and the input's own parts: background, minimap, controller, pointer hold, material.
+    void ReleaseView();
     // Removal steps.
     void TakeOffMap(CMapSprite* unit);
     void RecordFallen(CMapSprite* unit);
@@ -441,5 +536,5 @@ private:
     cocos2d::ui::ImageView* m_speedPicture = nullptr;
     // The next id of each side's pool; 0 before set-up fills them.
     std::array<int, 2> m_nextUnitId{};
-    cocos2d::CustomCommand m_weatherCommand;
+    cocos2d::CustomCommand m_mapCommand;
 };

@@ -5,13 +5,21 @@
 #include "base/CCEventListenerKeyboard.h"
 #include "base/CCEventListenerMouse.h"
 #include "base/CCEventListenerTouch.h"
+#include "base/CCEventMouse.h"
+#include "base/CCTouch.h"
 #include "common/DebugLog.h"
 #include "common/EffectTextureCache.h"
+#include "common/FileIO.h"
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
 #include "common/ProcessObjects.h"
+#include "map/BattleTextures.h"
 #include "map/CBattleBuffs.h"
+#include "map/CBattleInputController.h"
+#include "map/CBattleMap.h"
+#include "map/CMapBackground.h"
+#include "map/CScreenFollowAction.h"
 #include "map/CBattleUnit.h"
 #include "map/CBattleWeatherTable.h"
 #include "map/CCorps.h"
@@ -26,6 +34,8 @@
 #include "map/formulacalc1/FormulaTables.h"
 #include "render/CEffectGeometry.h"
 #include "render/CGeometryRegistry.h"
+#include "render/CSpecialEffectManager.h"
+#include "system/SetInfo.h"
 #include "world/CCamp.h"
 #include "ui/UIText.h"
 #include "world/CCity.h"
@@ -49,6 +59,7 @@ constexpr int kTechCatapult = 38;
 constexpr int kTechCrossbow = 40;
 constexpr int kSkillRandomEvent = 49;
 constexpr int kCommanderSortBonus = 10000000;
+constexpr int kMapMaterialKind = 15;
 
 void hideChild(Node* parent, int tag)
 {
@@ -279,10 +290,13 @@ void CMapLayer::Init(const std::string& mapName, CCorps* corps0, int edge0, CCor
     tiles->DeriveTileGeometry();
     if (!effectiveField && !IsExtraCity(cityId) && city)
         m_mapObjects->AddItem("mapitem/cityname_" + std::to_string(cityId) + ".txt", 1000, 1, 166, 605);
-    if (HasBackground())
+    if (HasBackground()) {
         m_mapName = m_mapFileName;
-    else
+        BuildBackground();
+    } else {
         BuildTerrainGeometries();
+    }
+    m_mapObjects->BuildQuads();
 
     int planKind = 0;
     if (m_mapName == "activitie1.sgm") {
@@ -312,9 +326,39 @@ void CMapLayer::Init(const std::string& mapName, CCorps* corps0, int edge0, CCor
     CSiegeRangeFinder::getInstance()->SetTileManager(m_tileManager);
     StartDeployment(edge0, edge1, cityLevel, gateWay);
     ShowBattleStateText(1);
+    StartView();
     processObjects().battleAiUnits[0].clear();
     processObjects().battleAiUnits[1].clear();
     m_onlineCountdown = 60.0f;
+}
+
+void CMapLayer::BuildBackground()
+{
+    delete m_background;
+    m_background = new CMapBackground(1024, 1024, 16);
+    const std::string text = readResourceText(("battlemaps/" + m_mapFileName).c_str());
+    if (m_background->ReadBackgroundInfo(text))
+        m_background->BuildBackground();
+}
+
+void CMapLayer::StartView()
+{
+    // The view opens at zoom 1 over the map's middle; the controller waits for the deployment.
+    TBattleCamera& camera = battleCamera();
+    camera.zoom = 1.0f;
+    camera.x = 0;
+    camera.y = camera.scale * 1080.0f;
+    ClampCamera();
+    DestroyInputController();
+    GetInputController()->InitController(this);
+    GetInputController()->SetMode(CBattleInputController::kDeploy);
+    CBattleMap::destroyBattleMap();
+    CBattleMap::getInstance()->RefreshUnits();
+    delete m_screenFollow;
+    m_screenFollow = new CScreenFollowAction;
+    // Only a full-screen game may hold the pointer; in a window it must be free to leave.
+    if (theSetInfo().iswindowed != 1)
+        m_screenFollow->StartOnLayer(this);
 }
 
 void CMapLayer::FailSetup(const char* why)
@@ -328,17 +372,37 @@ void CMapLayer::FailSetup(const char* why)
 void CMapLayer::WireInput()
 {
     m_keyListener = EventListenerKeyboard::create();
-    m_keyListener->onKeyPressed = [](EventKeyboard::KeyCode, Event*) {};
-    m_keyListener->onKeyReleased = [](EventKeyboard::KeyCode, Event*) {};
-    // The pointer handlers act on a press and on the wheel; a release has nothing to do.
+    m_keyListener->onKeyPressed = [this](EventKeyboard::KeyCode code, Event*) { OnKeyPressed(static_cast<int>(code)); };
+    m_keyListener->onKeyReleased = [this](EventKeyboard::KeyCode code, Event*) {
+        OnKeyReleased(static_cast<int>(code));
+    };
+    // The pointer handlers act on a press and on the wheel; a release has nothing to do. The left button
+    // reaches the map as a touch.
     m_mouseListener = EventListenerMouse::create();
-    m_mouseListener->onMouseDown = [](EventMouse*) {};
-    m_mouseListener->onMouseScroll = [](EventMouse*) {};
+    m_mouseListener->onMouseDown = [this](EventMouse* event) {
+        if (event->getMouseButton() == EventMouse::MouseButton::BUTTON_RIGHT)
+            OnRightMouseDown();
+    };
+    m_mouseListener->onMouseScroll = [this](EventMouse* event) {
+        OnMouseScroll(event->getScrollY(), {event->getCursorX(), event->getCursorY()});
+    };
+    auto points = [](const std::vector<Touch*>& touches) {
+        std::vector<TMapPoint> out;
+        for (const Touch* touch : touches)
+            out.push_back({touch->getLocation().x, touch->getLocation().y});
+        return out;
+    };
     m_touchListener = EventListenerTouchAllAtOnce::create();
-    m_touchListener->onTouchesBegan = [](const std::vector<Touch*>&, Event*) {};
-    m_touchListener->onTouchesMoved = [](const std::vector<Touch*>&, Event*) {};
-    m_touchListener->onTouchesEnded = [](const std::vector<Touch*>&, Event*) {};
-    m_touchListener->onTouchesCancelled = [](const std::vector<Touch*>&, Event*) {};
+    m_touchListener->onTouchesBegan = [this, points](const std::vector<Touch*>& t, Event*) {
+        OnTouchesBegan(points(t));
+    };
+    m_touchListener->onTouchesMoved = [this, points](const std::vector<Touch*>& t, Event*) {
+        OnTouchesMoved(points(t));
+    };
+    m_touchListener->onTouchesEnded = [this, points](const std::vector<Touch*>& t, Event*) {
+        OnTouchesEnded(points(t));
+    };
+    m_touchListener->onTouchesCancelled = [this](const std::vector<Touch*>&, Event*) { OnTouchesCancelled(); };
     // Held until the tear-down: leaving the scene drops the node's listeners from the dispatcher first.
     for (EventListener* listener :
          std::initializer_list<EventListener*>{m_keyListener, m_mouseListener, m_touchListener})
@@ -361,6 +425,10 @@ void CMapLayer::WireInput()
 
 void CMapLayer::CreateOverlayGeometries()
 {
+    if (m_mapMaterial == nullptr)
+        m_mapMaterial = CSpecialEffectManager::getInstance()->acquireMaterial(kMapMaterialKind);
+    m_overlayTexture = acquireBattleTexture(CBattleMap::kAtlasPicture);
+    m_overlayShown = {};
     CGeometryRegistry* registry = getBattleMapGeometries();
     m_geoHover = createRegisteredGeometry(registry);
     for (CEffectGeometry*& extra : m_geoExtra)

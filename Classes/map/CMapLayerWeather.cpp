@@ -1,16 +1,7 @@
 #include "map/CMapLayer.h"
 
 #include "map/CMapObjectPool.h"
-#include "render/CSpecialEffectManager.h"
-#include "render/CBattleShader.h"
 #include "weather/CWeather.h"
-
-#include "base/CCDirector.h"
-#include "renderer/CCGLBackend.h"
-#include "renderer/CCRenderer.h"
-#include "renderer/ccGLStateCache.h"
-
-#include <epoxy/gl.h>
 
 using namespace cocos2d;
 
@@ -65,41 +56,4 @@ void CMapLayer::PauseWeather(bool paused)
 void CMapLayer::setLightColour(float red, float green, float blue, float alpha)
 {
     m_lightColour = {red, green, blue, alpha};
-}
-
-Mat4 CMapLayer::MapTransform() const
-{
-    Mat4 move;
-    Mat4::createTranslation(getContentSize().width / 2, getContentSize().height, 0, &move);
-    Mat4 flip;
-    Mat4::createScale(1, -1, 1, &flip);
-    return move * flip;
-}
-
-void CMapLayer::draw(Renderer* renderer, const Mat4& transform, uint32_t flags)
-{
-    ui::Widget::draw(renderer, transform, flags);
-    if (!m_weather)
-        return;
-    m_weatherCommand.init(_globalZOrder, transform, flags);
-    m_weatherCommand.func = [this, transform] { DrawWeather(transform); };
-    renderer->addCommand(&m_weatherCommand);
-}
-
-void CMapLayer::DrawWeather(const Mat4& transform)
-{
-    auto* shader = static_cast<CBattleShader*>(CSpecialEffectManager::getInstance()->getShader(10));
-    if (!m_weather || !shader || !isOpenGLBackend())
-        return;
-    const Mat4 toClip =
-        Director::getInstance()->getMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION) * transform * MapTransform();
-    shader->use(transform);
-    shader->setUniformMat4(0, toClip);
-    shader->setUniformVec2(4, 1, 1);
-    shader->setUniformVec2(5, 0, 0);
-    shader->setUniformVec4(2, 0, 0, 0, 0);
-    shader->setUniformVec4(3, m_lightColour[0], m_lightColour[1], m_lightColour[2], m_lightColour[3]);
-    glDisable(GL_DEPTH_TEST);
-    GL::blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    m_weather->draw(shader);
 }

@@ -5,6 +5,7 @@
 #include "common/FileIO.h"
 #include "common/SpriteRes.h"
 #include "map/BattleMapCore.h"
+#include "map/CBattleInputController.h"
 #include "map/CBattleBuffs.h"
 #include "map/CMapLayer.h"
 #include "map/CMapTile.h"
@@ -49,23 +50,22 @@ bool contains(const CPlacePreview::TileList& list, const CMapTile* tile)
 
 } // namespace
 
-class CDefaultBattleInput : public IBattleInputMode {
+// The battle's own input controller answers unless a test installs another.
+class CControllerInput : public IBattleInputMode {
 public:
-    int InputMode() const override { return m_mode; }
-    void SetInputMode(int mode) override { m_mode = mode; }
-    void SetCommand(int command) override { m_command = command; }
-    int m_mode = 0;
-    int m_command = 0;
+    int InputMode() const override { return GetInputController()->GetMode(); }
+    void SetInputMode(int mode) override { GetInputController()->SetMode(mode); }
+    void SetCommand(int command) override { GetInputController()->SetCommand(command); }
 };
 
 namespace {
-CDefaultBattleInput g_defaultInput;
+CControllerInput g_controllerInput;
 IBattleInputMode* g_input = nullptr;
 } // namespace
 
 IBattleInputMode* CurrentBattleInput()
 {
-    return g_input ? g_input : &g_defaultInput;
+    return g_input ? g_input : &g_controllerInput;
 }
 
 void SetCurrentBattleInput(IBattleInputMode* input)

@@ -38,6 +38,23 @@ void CFieldLayoutDeployment::Stop()
     m_layout->Detach(m_layer->m_unitSprites);
 }
 
+void CFieldLayoutDeployment::OnTap(CMapTile* tile, float x, float y)
+{
+    if (m_layout && !m_stopped)
+        m_layout->OnTileTapped(tile, x, y);
+}
+
+int CFieldLayoutDeployment::Phase() const
+{
+    return m_layout ? m_layout->ClickMode() : 0;
+}
+
+void CFieldLayoutDeployment::OnMenuCommand(int command)
+{
+    if (m_layout && !m_stopped)
+        m_layout->StartTrapPlacement(command);
+}
+
 void InstallFieldLayouts()
 {
     SetDeploymentMaker([] { return new CFieldLayoutDeployment; });

@@ -16,6 +16,11 @@ public:
     void Start(CMapLayer* layer, const TDeploymentStart& start) override;
     bool Update(float dt) override;
     void Stop() override;
+    void OnTap(CMapTile* tile, float x, float y) override;
+    // 0 while units are placed, 1 while traps are laid, 2 while barricades are raised.
+    int Phase() const override;
+    // The trap menu's entry: the command is the trap kind.
+    void OnMenuCommand(int command) override;
 
     CFieldFightLayout* Layout() const { return m_layout.get(); }
 

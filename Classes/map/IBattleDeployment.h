@@ -29,6 +29,12 @@ public:
     // Called once a frame while the player places units; true once every unit stands.
     virtual bool Update(float dt) = 0;
     virtual void Stop() = 0;
+    // A tap on the map while deploying: the tile under it (or null) and the screen point.
+    virtual void OnTap(CMapTile* /*tile*/, float /*x*/, float /*y*/) {}
+    // The layout's phase: 0 choosing the tiles, 1 and 2 placing; the map draws its grids by it.
+    virtual int Phase() const { return 0; }
+    // A command of the deployment's own menu page.
+    virtual void OnMenuCommand(int /*command*/) {}
 };
 
 using DeploymentMaker = std::function<IBattleDeployment*()>;

@@ -25,6 +25,9 @@ public:
     virtual void SetResultMarkup(const char* markup) = 0;
     // Closes the query box the battle menu opened (the retreat question).
     virtual void CloseQueryBox() = 0;
+    // Set while one of the display's menu buttons has the command menu open; the right button closes it.
+    virtual bool MenuOpen() const { return false; }
+    virtual void SetMenuOpen(bool /*open*/) {}
 };
 
 // The display of the battle screen, or null before one is built.

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the placement preview and the deployment ask of the battle's input controller: the mode it is in (1
-// while the sides deploy) and the command a cancel hands it. The controller lives with the battle's input
-// code, which installs itself here; until it does, a default keeps the values it is given.
+// while the sides deploy) and the command a cancel hands it. The battle's controller answers; a test may
+// install its own.
 
 class IBattleInputMode {
 public:
@@ -15,7 +15,7 @@ public:
     virtual void SetCommand(int command) = 0;
 };
 
-// The installed controller, or the default one; never null.
+// The installed one, or the battle's input controller; never null.
 IBattleInputMode* CurrentBattleInput();
 // Null puts the default back.
 void SetCurrentBattleInput(IBattleInputMode* input);

@@ -112,6 +112,7 @@ public:
     bool isNotBesieged() const { return siege == 0; }
     CCamp* getCityOwner() const { return camp; }
     CGeneral* getSatrap() const { return satrap; }
+    const std::string& getDescription() const { return desc; }
     bool isEnabled() const { return enabled; }
     std::vector<CGeneral*>& getOfficerList() { return officers; }
     std::vector<CGeneral*>& getFreeGeneralList() { return freeGenerals; }
@@ -167,6 +168,8 @@ public:
     bool hasSpecialAttributeId(int attributeId) const;
     bool hasSpecialAttribute(int attributeId) const;
     bool hasRumouredSpecialAttribute(int attributeId) const;
+    // Marks every slot holding the attribute as known to the player (a tavern rumour told of it).
+    void revealSpecialAttribute(int attributeId);
     const TCitySpecialAttribute* findStaticSpecialAttribute(int attributeId) const;
     const TCitySpecialAttribute* getStaticSpecialAttributeRecord(int slot) const;
     int getSpecialAttributeSwitch(int slot) const { return specialattributes[slot]; }

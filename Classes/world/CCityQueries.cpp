@@ -200,6 +200,13 @@ bool CCity::hasRumouredSpecialAttribute(int attributeId) const
     return false;
 }
 
+void CCity::revealSpecialAttribute(int attributeId)
+{
+    for (int slot = 0; slot < kSpecialAttributeSlots; ++slot)
+        if (staticSpecialAttributes[slot] == attributeId)
+            hearsay[slot] = 1;
+}
+
 const TCitySpecialAttribute* CCity::findStaticSpecialAttribute(int attributeId) const
 {
     if (attributeId == 0 || !hasSpecialAttributeId(attributeId))

@@ -13,6 +13,11 @@
 #include "common/LanguageManager.h"
 #include "gui/OpenScreenStack.h"
 #include "gui/StyleTables.h"
+#include "launch/StageGame.h"
+#include "launch/StagePaths.h"
+#include "launch/StartupTables.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCGLViewImpl.h"
 #include "platform/CCImage.h"
@@ -138,6 +143,23 @@ void prepareScreens()
     cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/elements/a1.plist");
     loadStyleTables();
     resetOpenScreenStack();
+}
+
+bool startSampleCampaign()
+{
+    prepareScreens();
+    loadStartupTables();
+    platform::LocalTime time;
+    time.year = 2000;
+    time.month = 1;
+    time.day = 1;
+    if (startStageGameAt("varkelm_first", kOfficialStage, time) != kLoadDone)
+        return false;
+    CCampManager* camps = CCampManager::getInstance();
+    if (camps->getCampsInPlay().empty())
+        return false;
+    camps->setPlayerCamp(camps->getCampsInPlay().front()->id, true);
+    return true;
 }
 
 } // namespace renderharness

@@ -36,6 +36,10 @@ void reopenSharedView();
 // tables and an empty open-screen stack.
 void prepareScreens();
 
+// The screens prepared, the start-up tables read and the sample stage started as a new game, the first camp
+// in play the player's (as the stage list gives it); false when the stage cannot start.
+bool startSampleCampaign();
+
 // A scratch file path for pictures and sheets a test writes.
 std::string assetPath(const std::string& name);
 

@@ -65,20 +65,7 @@ bool hasRingPixel(Image* image, int x0, int y0, int x1, int y1)
 
 class MainScreenRender : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        renderharness::prepareScreens();
-        loadStartupTables();
-        platform::LocalTime time;
-        time.year = 2000;
-        time.month = 1;
-        time.day = 1;
-        ASSERT_EQ(startStageGameAt("varkelm_first", kOfficialStage, time), kLoadDone);
-        // The stage list gives the player the first camp, as a new game does.
-        CCampManager* camps = CCampManager::getInstance();
-        ASSERT_FALSE(camps->getCampsInPlay().empty());
-        camps->setPlayerCamp(camps->getCampsInPlay().front()->id, true);
-    }
+    void SetUp() override { ASSERT_TRUE(renderharness::startSampleCampaign()); }
     void TearDown() override
     {
         CMainUI::clearGameState();

@@ -50,7 +50,7 @@ TEST(QuietStart, TheTerminalStaysQuietAndTheLogFileHoldsTheDebuggerOutput)
 TEST(QuietStart, TheFlagBringsTheDebuggerOutputBackToStandardError)
 {
     TempFolder folder("loud-start");
-    const GameRun run = runGame(folder, "--debug-output", 4);
+    const GameRun run = runGame(folder, "--debug-output", 8);
     EXPECT_NE(run.err.find("SendLoginIn"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
 }

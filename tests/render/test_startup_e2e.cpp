@@ -8,7 +8,9 @@
 #include "../unit/common/CommonTestFiles.h"
 #include "bigmap/CPublicLayer.h"
 #include "bigmap/CWorldUI_0.h"
+#include "city/CCityScence.h"
 #include "city/CMainUI.h"
+#include "city/MainScreenLinks.h"
 #include "launch/MainScreenSetup.h"
 #include "ui/UIText.h"
 #include "city/CampaignSaveSource.h"
@@ -277,6 +279,12 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
     runUntil([] { return false; }, 0.2f);
     EXPECT_TRUE(desk->isVisible());
     EXPECT_FALSE(desk->yearText()->getString().empty());
+    // Behind the desk, the capital's city scene that the start-up installed.
+    auto* cityScene = dynamic_cast<CCityScence*>(&mainscreen::cityScene());
+    ASSERT_NE(cityScene, nullptr) << "the main screen's city scene is the quiet default";
+    ASSERT_NE(cityScene->sceneRoot(), nullptr);
+    EXPECT_EQ(cityScene->cityId(), CCampManager::getInstance()->getPlayerCamp()->getCapital()->getId());
+    EXPECT_FALSE(cityScene->walkers().empty());
     Image* deskShot = capture("startup_main_screen");
     ASSERT_NE(deskShot, nullptr);
     deskShot->release();

@@ -1,5 +1,4 @@
-"""The sprite sheets that the caching screen loads before the title menu, the city scene's frame list that the
-loading screen counts, and the NPC task list read at start-up.
+"""The sprite sheets that the caching screen loads before the title menu and the NPC task list read at start-up.
 
 Each element, city-area and city-line sheet is a small atlas of captioned frames named after its sheet. The
 caching screen preloads a sheet's picture by its bare name through the "res" search path, and its property list
@@ -32,11 +31,6 @@ def write_sheet(out, folder, name, frames):
     sheet.write(out, "res/%s/%s.plist" % (folder, name), "res/%s.png" % name, texture="../" * depth + name + ".png")
 
 
-def city_scene_frames(world):
-    """One frame name per line: the loading screen counts them as its steps."""
-    return ["cityscene/city_%d.png" % c["id"] for c in world["cities"][:12]]
-
-
 def npc_task_list(world):
     tasks = "".join('  <task filename="npctask_%02d.xml"/>\n' % k for k in range(4))
     return '<?xml version="1.0" encoding="UTF-8"?>\n<tasklist>\n%s</tasklist>\n' % tasks
@@ -50,5 +44,4 @@ def write_all(out, world):
         areas = [("%s/%d.png" % (name, a), labelled(64, 40, area, WARM)) for a, area in enumerate(world["areas"])]
         write_sheet(out, "worldmap/cityarea", name, areas)
     write_sheet(out, "worldmap/cityline", "CityLine", sheet_frames("CityLine", 4, PALE))
-    out.write_text("res/cityscene/path.txt", "\n".join(city_scene_frames(world)) + "\n")
     out.write_text("config/npctask/npctasklist.xml", npc_task_list(world))

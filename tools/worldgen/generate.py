@@ -17,9 +17,11 @@ sys.path.insert(0, HERE)
 
 import battlefields  # noqa: E402
 import battlemaps  # noqa: E402
+import battleviews  # noqa: E402
 import bigmap  # noqa: E402
 import deployment  # noqa: E402
 import cachesheets  # noqa: E402
+import cityscene  # noqa: E402
 import duelmodels  # noqa: E402
 import elementcolumns  # noqa: E402
 import faces  # noqa: E402
@@ -28,6 +30,7 @@ import horserace  # noqa: E402
 import maincity  # noqa: E402
 import peopletables  # noqa: E402
 import pictures  # noqa: E402
+import portraits  # noqa: E402
 import sounds  # noqa: E402
 import stage  # noqa: E402
 import startup  # noqa: E402
@@ -52,12 +55,15 @@ def generate(root, with_sound=True):
     startup.write_all(out, world, texts)
     battlefields.write_all(out, world, texts)
     battlemaps.write_all(out)
+    battleviews.write_all(out)
     elementcolumns.write_all(out, texts)
     stage.write_all(out, world, texts)
     pictures.write_all(out, world)
+    portraits.write_all(out, world)
     maincity.write_all(out, pictures.Sheet)
     bigmap.write_all(out, world)
     cachesheets.write_all(out, world)
+    cityscene.write_all(out, with_sound)
     tasks.write_all(out, texts)
     faces.write_all(out)
     duelmodels.write_all(out)

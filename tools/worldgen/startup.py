@@ -4,6 +4,7 @@ experience, army restraint, portrait and item icon pools, upgraded portraits and
 import achievements
 import generaltables
 import items
+import portraits
 from common import comma
 from tables import ARMY_CLASS, BEASTS, MUSIC
 
@@ -62,17 +63,6 @@ def item_icon_rows():
     return [{"Icon": 1 + k, "Type": k % 3} for k in range(12)]
 
 
-def portrait_info_rows(world):
-    """General 1 has an upgraded portrait (the scrambled sample res/generalicon_upgrade/1.qmx)."""
-    g = world["generals"][0]
-    row = {"ID": g["id"], "Portraitbg": 0}
-    for k, suffix in enumerate(("", "1", "2", "3")):
-        row["portraitID" + suffix] = g["id"] if k == 0 else 0
-        row["portraitName" + suffix] = 0
-        row["offSetPosition" + suffix] = "12,30" if k == 0 else "0"
-    return [row]
-
-
 def battlefield_rows(world, texts):
     camps = world["camps"]
     rows = []
@@ -97,7 +87,7 @@ def write_all(out, world, texts):
     out.write_rows("config/army/armyRestraint.txt", "armyRestraint", restraint_rows())
     out.write_rows("config/utility/generaliconconfig.txt", "generaliconconfig", portrait_pool_rows(world))
     out.write_rows("config/utility/itemiconconfig.txt", "itemiconconfig", item_icon_rows())
-    out.write_rows("config/world/generalportraitinfo.txt", "generalportraitinfo", portrait_info_rows(world))
+    out.write_rows("config/world/generalportraitinfo.txt", "generalportraitinfo", portraits.portrait_info_rows(world))
     out.write_rows("config/battlefield/shenshoubattlefieldmapinfo.txt", "shenshoubattlefieldmapinfo",
                    battlefield_rows(world, texts))
     generaltables.write_all(out, world, texts)

@@ -8,6 +8,7 @@ from xml.sax.saxutils import quoteattr
 from battlefields import city_map_index
 from common import comma
 from texts_cityevents import CITY_EVENTS, EVENT_PAGE_TEXT
+from texts_government import APPOINTMENT_CAPTION
 
 TILE = 36  # world-map pixels per road-grid cell
 KEY_CITIES = (7, 14, 19, 22, 29, 41, 48)
@@ -305,12 +306,17 @@ def illustration_tables(texts):
     for kind in CITY_EVENTS:
         event_pages[kind] = len(pages)
         pages.append(dict(pages[kind], ID=len(pages) + 1, TextID=EVENT_PAGE_TEXT + kind))
+    # The appointment page announces new camp officers on illustration 28 under its own caption's text id.
+    own_caption = {28: len(pages)}
+    pages.append(dict(pages[28 % len(PAGES)], ID=len(pages) + 1, TextID=APPOINTMENT_CAPTION))
     entries = []
     for n in range(ILLUSTRATIONS):
         first = n % len(PAGES)
         second = (n + 5) % len(PAGES) if n % 7 == 0 else -1
         if n in event_pages:
             first, second = event_pages[n], -1
+        if n in own_caption:
+            first, second = own_caption[n], -1
         entries.append({"ID": n, "Info0": first, "Info1": second, "Info2": -1, "Info3": -1})
     import gameflow  # it builds on the page list above
 

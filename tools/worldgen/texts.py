@@ -7,8 +7,12 @@ from texts_reports import add_report_texts
 from texts_names import add_name_texts
 from texts_cityevents import add_city_event_texts
 from texts_saves import add_save_texts
+from texts_cityscene import add_city_scene_texts
 from texts_gameend import add_game_end_texts
 from texts_settings import add_settings_texts
+from texts_details import add_details_texts
+from texts_battlemenu import add_battle_menu_texts
+from texts_government import add_government_texts
 
 # Text ids the game's code passes to the language manager, with the conversions its callers fill in.
 FIXED = {
@@ -385,8 +389,12 @@ def main_texts(world):
     add_name_texts(t)
     add_city_event_texts(t)
     add_save_texts(t)
+    add_city_scene_texts(t)
     add_game_end_texts(t)
     add_settings_texts(t)
+    add_details_texts(t)
+    add_battle_menu_texts(t)
+    add_government_texts(t)
     for i, text in enumerate(LOADING_TIPS):
         t.add(43000 + i, text)
     for i, name in enumerate(world["areas"]):

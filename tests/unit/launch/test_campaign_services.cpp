@@ -22,6 +22,7 @@
 #include "gui/TabFrameMenus.h"
 #include "launch/AppDelegate.h"
 #include "launch/CampaignServices.h"
+#include "map/IBattleMenuScreens.h"
 #include "platform/CCFileCalls.h"
 #include "launch/StartupTables.h"
 #include "platform/Platform.h"
@@ -88,6 +89,7 @@ const Seam kSeams[] = {
     {"message box", [] { return hookState(&platform::setMessageBoxHandler); }, Holds::Real, Holds::Quiet},
     {"frame talk line", [] { return hookState(&setFrameTalkHook); }, Holds::Real, Holds::Quiet},
     {"camp AI expeditions", expeditionLauncher, Holds::Real, Holds::Real},
+    {"battle menu screens", [] { return static_cast<const void*>(battleMenuScreens()); }, Holds::Real, Holds::Quiet},
     // The stand-ins the README names.
     {"world map calls", [] { return static_cast<const void*>(turnservices::bigMap()); }, Holds::StandIn,
      Holds::StandIn},

@@ -41,6 +41,7 @@ class FakeMember : public CCorpsMember {
 public:
     bool HasMainGeneral() const override { return hasMain; }
     int MainGeneralId() const override { return hasMain ? generalId : 0; }
+    int ViceGeneralId() const override { return viceId; }
     int MainAbility(int index) const override
     {
         auto it = main.find(index);
@@ -81,6 +82,7 @@ public:
 
     bool hasMain = true;
     int generalId = 1;
+    int viceId = 0;
     std::map<int, int> main;
     std::map<int, int> best;
     std::map<int, float> effects;

@@ -267,3 +267,25 @@ TEST_F(DeploymentTest, ASiegeDefenderIsOfferedTheGateCartOnlyWhenItCanBuyIt)
         layer->ReleaseBattle();
     }
 }
+
+TEST_F(DeploymentTest, TheBattlesMenuAndTapsReachTheLayout)
+{
+    writeMap("lay.sgm", purchaseMap(3, 0));
+    CCorps* own = corpsOf(1, 300);
+    own->m_forceKind = CCorps::kForceKindSpecial;
+    layer->Init("lay.sgm", own, 1, corpsOf(1, 0), 2, 0, 0, 1, -1, nullptr, nullptr);
+    IBattleDeployment* deployment = layer->m_fieldLayout;
+    ASSERT_NE(deployment, nullptr);
+    EXPECT_EQ(answer(2), 2856) << "by hand";
+    EXPECT_EQ(deployment->Phase(), 0);
+    deployment->OnTap(layer->GetTileManager()->GetTile(2, 0), 0, 0);
+    EXPECT_EQ(unitsOfSide(kSideFirst), 1) << "the input controller's tap places the unit";
+    EXPECT_EQ(answer(1), 2860);
+    EXPECT_EQ(answer(1), 1017);
+    EXPECT_EQ(answer(2), 2858);
+    EXPECT_EQ(deployment->Phase(), 1) << "traps are laid";
+    ASSERT_FALSE(layer->MenuEntries().empty());
+    layer->OnMenuEntryClicked(0); // the trap menu's first kind
+    deployment->OnTap(layer->GetTileManager()->GetTile(1, 2), 0, 0);
+    EXPECT_EQ(trapsOfSide(kSideFirst), 1) << "the menu's kind was taken and the tap laid it";
+}

@@ -1,0 +1,93 @@
+#include "city/CitySceneServices.h"
+
+#include "common/SoundManager.h"
+#include "gui/CCommonTalkUI.h"
+#include "gui/TabFrameMenus.h"
+#include "story/CMissionManager.h"
+#include "story/CNpcInfoManager.h"
+#include "world/CCampManager.h"
+
+namespace cityscene {
+namespace {
+
+constexpr NpcSlots kLists[kNpcLists] = {{0, 6}, {7, 12}, {13, 15}, {16, 22}, {23, 25}, {26, 29}};
+
+ISceneServices s_default;
+ISceneServices* s_installed = nullptr;
+
+} // namespace
+
+NpcSlots npcSlotsOf(int list)
+{
+    return list >= 0 && list < kNpcLists ? kLists[list] : NpcSlots{0, -1};
+}
+
+void ISceneServices::playBuildingSound(const char* path)
+{
+    SoundManager::getInstance()->playEffect(path);
+}
+
+void ISceneServices::playClickSound()
+{
+    SoundManager::getInstance()->playUISound(0);
+}
+
+void ISceneServices::openBuildingMenu(int row, CCity* city)
+{
+    openBaseFrame2Menu(row, city, 0, 0);
+}
+
+void ISceneServices::setMenuTabEnabled(int tab, bool enabled)
+{
+    setFrameTabEnabled(tab, enabled ? 1 : 0);
+}
+
+void ISceneServices::talk(const char* text, bool markup)
+{
+    CCommonTalkUI* box = CCommonTalkUI::getInstance();
+    if (!box)
+        return;
+    box->setSpeakerByOffice(CCampManager::getInstance()->getPlayerCamp(), 0);
+    if (markup)
+        box->setMarkup(text);
+    else
+        box->setText(text);
+    // No close callback of its own: the box's default close action applies.
+    box->show(nullptr, true);
+}
+
+TMissionInfo* ISceneServices::findMission(const std::string& name)
+{
+    return CMissionManager::getInstance()->findMissionByName(name);
+}
+
+void ISceneServices::startMission(TMissionInfo* mission, const std::vector<std::string>* values)
+{
+    if (mission)
+        CMissionManager::getInstance()->startMission(mission, values);
+}
+
+bool ISceneServices::isNpcListEmpty(int list, const CCity* city)
+{
+    if (!city)
+        return true;
+    const NpcSlots slots = npcSlotsOf(list);
+    for (int slot = slots.first; slot <= slots.last; ++slot) {
+        const CNpcInfo* npc = CNpcInfoManager::getInstance()->getNpc(slot);
+        if (npc && npc->city == city)
+            return false;
+    }
+    return true;
+}
+
+void setServices(ISceneServices* services)
+{
+    s_installed = services;
+}
+
+ISceneServices& services()
+{
+    return s_installed ? *s_installed : s_default;
+}
+
+} // namespace cityscene

@@ -1,0 +1,42 @@
+#include "gui/PageWidgets.h"
+
+#include "gui/MyRichText.h"
+#include "gui/OpenScreenStack.h"
+#include "ui/UIText.h"
+
+MyRichText* addPageRichText(cocos2d::Node* holder, int horizontal, int vertical, int fontSize,
+                            const cocos2d::Color4B& colour, const cocos2d::Vec2& anchor)
+{
+    if (holder == nullptr)
+        return nullptr;
+    MyRichText* rich = MyRichText::create();
+    if (rich == nullptr)
+        return nullptr;
+    rich->setTag(0);
+    rich->defaultFontSize = fontSize;
+    rich->defaultColour = colour;
+    rich->setAlignment(horizontal, vertical);
+    rich->setContentSize(holder->getContentSize());
+    rich->setAnchorPoint(anchor);
+    rich->setPosition(cocos2d::Vec2(0, anchor.y * holder->getContentSize().height));
+    holder->addChild(rich);
+    return rich;
+}
+
+void setPageText(cocos2d::ui::Text* text, const std::string& words)
+{
+    if (text)
+        text->setString(words);
+}
+
+void setPageMarkup(MyRichText* rich, const std::string& markup)
+{
+    if (rich)
+        rich->setMarkup(markup.c_str());
+}
+
+void raisePage(cocos2d::Node* page)
+{
+    if (page)
+        page->setLocalZOrder(static_cast<int>(takeScreenZOrder()));
+}

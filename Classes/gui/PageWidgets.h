@@ -1,0 +1,26 @@
+#pragma once
+
+#include "base/ccTypes.h"
+#include "math/Vec2.h"
+
+#include <string>
+
+class MyRichText;
+
+namespace cocos2d {
+class Node;
+namespace ui {
+class Text;
+}
+} // namespace cocos2d
+
+// A one-line rich text the size of its holder, added to it: alignment (0 left, 1 centre, 2 right; 0 top,
+// 1 middle, 2 bottom), font size, default colour and anchor. Null without a holder.
+MyRichText* addPageRichText(cocos2d::Node* holder, int horizontal, int vertical, int fontSize,
+                            const cocos2d::Color4B& colour, const cocos2d::Vec2& anchor);
+// Sets a Text widget's string (nothing without the widget).
+void setPageText(cocos2d::ui::Text* text, const std::string& words);
+// Markup onto a rich text (nothing without the widget).
+void setPageMarkup(MyRichText* rich, const std::string& markup);
+// Gives the page the next global screen order.
+void raisePage(cocos2d::Node* page);

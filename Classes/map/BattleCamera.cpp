@@ -1,0 +1,35 @@
+#include "map/BattleCamera.h"
+
+#include <algorithm>
+
+TBattleCamera& battleCamera()
+{
+    static TBattleCamera camera;
+    return camera;
+}
+
+TMapPoint ScreenToMap(float screenX, float screenY)
+{
+    const TBattleCamera& c = battleCamera();
+    return {(c.x + (screenX - c.visibleWidth / 2) * c.zoom) / c.scale,
+            (c.y + (c.visibleHeight / 2 - screenY) * c.zoom) / c.scale};
+}
+
+TScreenPoint MapToScreen(float mapX, float mapY)
+{
+    const TBattleCamera& c = battleCamera();
+    const float x = (c.scale * mapX - (c.x - c.zoom * c.visibleWidth / 2)) / c.zoom;
+    const float y = (c.visibleHeight * c.zoom - (c.scale * mapY - (c.y - c.visibleHeight * c.zoom / 2))) / c.zoom;
+    return {static_cast<int>(x), static_cast<int>(y)};
+}
+
+void ClampCamera()
+{
+    TBattleCamera& c = battleCamera();
+    c.zoom = std::min(std::max(c.zoom, 0.75f), 1.5f);
+    const float dx = c.scale * 1920.0f - c.zoom * c.visibleWidth / 2;
+    // A negative half-range pins the centre to dx, as the bounds were meant for a window no wider than the map.
+    c.x = std::min(dx, std::max(c.x, -dx));
+    c.y = std::min(c.scale * 1970.0f - c.zoom * c.visibleHeight / 2,
+                   std::max(c.y, c.zoom * c.visibleHeight / 2 - c.scale * 190.0f));
+}

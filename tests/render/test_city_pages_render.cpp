@@ -1,0 +1,131 @@
+// The city government pages drawn on the sample stage: the government page in its frame with two panels
+// filled, and the city details of a foreign city at information level 2.
+#include <gtest/gtest.h>
+
+#include "2d/CCScene.h"
+#include "RenderHarness.h"
+#include "bigmap/CPublicLayer.h"
+#include "common/IllustrationManager.h"
+#include "general/CGeneral.h"
+#include "gui/CCityDetailInfoUI.h"
+#include "gui/CGovernmentAffairsUI.h"
+#include "gui/OpenScreenStack.h"
+#include "gui/StyleTables.h"
+#include "gui/TabFrameMenus.h"
+#include "gui/TabPages.h"
+#include "launch/StageGame.h"
+#include "launch/StagePaths.h"
+#include "launch/StartupTables.h"
+#include "platform/CCImage.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
+
+using namespace cocos2d;
+using renderharness::describe;
+using renderharness::pixelAt;
+
+namespace {
+
+// Pixels of the shot that are neither black nor the colour at the corner: what the screen drew over its
+// backdrop.
+int drawnPixels(Image* shot)
+{
+    const Color4B corner = pixelAt(shot, 1, 1);
+    int drawn = 0;
+    for (int y = 0; y < shot->getHeight(); y += 2)
+        for (int x = 0; x < shot->getWidth(); x += 2)
+            drawn += !renderharness::near(pixelAt(shot, x, y), corner, 12);
+    return drawn;
+}
+
+class CityPagesRender : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        renderharness::prepareScreens();
+        loadStartupTables();
+        platform::LocalTime time;
+        time.year = 2000;
+        time.month = 1;
+        time.day = 1;
+        ASSERT_EQ(startStageGameAt("varkelm_first", kOfficialStage, time), kLoadDone);
+        CCampManager* camps = CCampManager::getInstance();
+        ASSERT_FALSE(camps->getCampsInPlay().empty());
+        camps->setPlayerCamp(camps->getCampsInPlay().front()->id, true);
+        scene = Scene::create();
+        scene->retain();
+        CPublicLayer::getInstance()->moveToScene(scene);
+    }
+    void TearDown() override
+    {
+        CGovernmentAffairsUI::unregisterPage();
+        destroyTabFrames();
+        resetTabPageDescriptors();
+        CGovernmentAffairsUI::destroyInstance();
+        CCityDetailInfoUI::destroyInstance();
+        scene->release();
+        resetWorldState();
+        resetOpenScreenStack();
+        StyleTables::get().clear();
+    }
+    Scene* scene = nullptr;
+};
+
+TEST_F(CityPagesRender, TheGovernmentPageWithTwoFilledPanels)
+{
+    CCity* capital = CCampManager::getInstance()->getPlayerCamp()->getCapital();
+    ASSERT_NE(capital, nullptr);
+    capital->setMoney(100000);
+    CGovernmentAffairsUI::registerPage();
+    openBaseFrameMenu(0, capital, 0);
+    CGovernmentAffairsUI* page = CGovernmentAffairsUI::getInstance();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isVisible());
+    // Two idle officers fill two panels (business and agriculture come first).
+    int idle = 0;
+    for (CGeneral* g : capital->getOfficerList())
+        if (g && g->isIdle() && ++idle > 2)
+            g->getWork()->setType(30);
+    page->open();
+    page->onAutoAssignClicked(nullptr);
+    int filled = 0;
+    for (int order = 0; order < CGovernmentAffairsUI::kOrders; ++order)
+        filled += page->panel(order).general != nullptr;
+    EXPECT_EQ(filled, std::min(idle, 2));
+    Image* shot = renderharness::renderScene(scene, "government_page");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_GT(drawnPixels(shot), shot->getWidth() * shot->getHeight() / 40) << "the page drew almost nothing";
+    shot->release();
+    for (CGeneral* g : capital->getOfficerList())
+        if (g && g->getWork()->getType() == 30)
+            g->getWork()->reset();
+}
+
+TEST_F(CityPagesRender, TheCityDetailsOfAForeignCityAtLevelTwo)
+{
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    CCity* foreign = nullptr;
+    for (int id = 0; id <= 130 && foreign == nullptr; ++id) {
+        CCity* c = CCityManager::getInstance()->findCity(id);
+        if (CCity::isValid(c) && c->getCityOwner() && c->getCityOwner() != player)
+            foreign = c;
+    }
+    ASSERT_NE(foreign, nullptr);
+    foreign->intellige = 2500;
+    CCityDetailInfoUI* screen = CCityDetailInfoUI::getInstance();
+    ASSERT_NE(screen, nullptr);
+    screen->showCity({player->getCapital(), foreign}, foreign);
+    EXPECT_EQ(screen->lineText(12), "***") << "the garrison hides below level 3";
+    EXPECT_NE(screen->lineText(0), "***");
+    Image* shot = renderharness::renderScene(scene, "city_details_level2");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_GT(drawnPixels(shot), shot->getWidth() * shot->getHeight() / 40);
+    const Color4B centre = pixelAt(shot, shot->getWidth() / 2, shot->getHeight() / 2);
+    EXPECT_FALSE(renderharness::near(centre, Color4B(0, 0, 0, 255), 4)) << describe(centre);
+    shot->release();
+    screen->close();
+}
+
+} // namespace
