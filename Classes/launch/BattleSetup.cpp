@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kArmyCells = 6;
 constexpr int kArmyFields = 7;
-// No set-up holds more armies on one side than this; the rest of a longer list is not read.
-constexpr rapidjson::SizeType kMaxArmies = 64;
 
 int intMember(const rapidjson::Value& object, const char* name, int fallback)
 {
@@ -45,27 +43,6 @@ bool armyOfCell(const std::string& cell, battleArmy& army)
     return n > 0;
 }
 
-void readArmies(const rapidjson::Value& object, const char* name, std::vector<battleArmy>& list)
-{
-    auto it = object.FindMember(name);
-    if (it == object.MemberEnd() || !it->value.IsArray())
-        return;
-    const rapidjson::Value& array = it->value;
-    for (rapidjson::SizeType i = 0; i < array.Size() && i < kMaxArmies; ++i) {
-        if (!array[i].IsObject())
-            continue;
-        battleArmy army;
-        army.id = intMember(array[i], "ID", 0);
-        army.general1 = intMember(array[i], "general1", 0);
-        army.general2 = intMember(array[i], "genneral2", 0);
-        army.armyType = intMember(array[i], "armyType", 0);
-        army.number = intMember(array[i], "number", 0);
-        army.weaponType = intMember(array[i], "weaponType", 0);
-        army.boatType = intMember(array[i], "boatType", 0);
-        list.push_back(army);
-    }
-}
-
 // The map and music members of a row or a set-up file; a member that is missing keeps its value.
 void readMapInfo(const rapidjson::Value& object, TBattleMapInfo& info)
 {
@@ -81,8 +58,8 @@ void readMapInfo(const rapidjson::Value& object, TBattleMapInfo& info)
 void readBattleValues(const rapidjson::Value& object, TBattleSetup& setup)
 {
     readMapInfo(object, setup);
-    readArmies(object, "battleArmyInfoA", setup.sideA);
-    readArmies(object, "battleArmyInfoB", setup.sideB);
+    ReadArmyList(object, "battleArmyInfoA", setup.sideA);
+    ReadArmyList(object, "battleArmyInfoB", setup.sideB);
 }
 
 // Parses text and hands the named object to read; false when there is none.
@@ -175,8 +152,8 @@ bool readKtqConfig(std::string_view text)
         setup.leafCardA = intMember(object, "leafCardA", setup.leafCardA);
         setup.leafCardB = intMember(object, "leafCardB", setup.leafCardB);
         readBattleValues(object, setup);
-        readArmies(object, "battleReliefArmyInfoA", setup.reliefA);
-        readArmies(object, "battleReliefArmyInfoB", setup.reliefB);
+        ReadArmyList(object, "battleReliefArmyInfoA", setup.reliefA);
+        ReadArmyList(object, "battleReliefArmyInfoB", setup.reliefB);
     });
 }
 

@@ -1,20 +1,11 @@
 #pragma once
 
+#include "map/ArmySetupFile.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// One army of a battle set-up: id, first and second general, army type, soldiers, weapon and boat type.
-struct battleArmy {
-    std::int32_t id = 0;
-    std::int32_t general1 = 0;
-    std::int32_t general2 = 0;
-    std::int32_t armyType = 0;
-    std::int32_t number = 0;
-    std::int32_t weaponType = 0;
-    std::int32_t boatType = 0;
-};
 
 // The battle, its map and its music: what a battlefield map row gives a battle set-up.
 struct TBattleMapInfo {

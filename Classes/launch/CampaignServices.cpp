@@ -15,6 +15,7 @@
 #include "gui/ElementCellText.h"
 #include "gui/ElementColumns.h"
 #include "gui/MissionWindowScreens.h"
+#include "map/FieldLayoutDeployment.h"
 #include "map/IBattleMenuScreens.h"
 #include "story/CAchievementManager.h"
 #include "story/MissionScreens.h"
@@ -95,6 +96,8 @@ void installCampaignServices(CampaignFront front)
     // The computer's expeditions march through the city actions' attack.
     installCityActions();
     CBattlefieldFightServices::install();
+    // Every battle set up on the map deploys both sides through the field layout.
+    InstallFieldLayouts();
     awayservices::setRules(&s_awayRules);
     CWorldNotices::setAchievementNotes(&s_achievementNotes);
     // The month's struck cities are marked on the big map (nothing is shown without a window).
@@ -122,6 +125,7 @@ void removeCampaignServices()
     awayservices::setRules(nullptr);
     CWorldNotices::setAchievementNotes(nullptr);
     CBattlefieldFightServices::uninstall();
+    SetDeploymentMaker(nullptr);
     setCampAiAnswers(nullptr);
     setExpeditionLauncher(nullptr);
     affairsservices::setAI(nullptr);

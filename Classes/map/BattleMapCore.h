@@ -228,6 +228,8 @@ public:
     int m_skill131Mark = 0; // set by special skill 131; read when the unit falls
     int m_onWater = 0;      // the unit stands on water and shows its water appearance
     int m_redraw = 0;       // redrawn on its next update
+    int m_calledWeapon = 0; // the unit has called the siege weapon it carried
+    int m_layoutMark = 0;   // the deployment group of its side, set while the sides deploy
     // Set while the map object pool holds it; a second release is refused.
     bool m_inPool = false;
 

@@ -15,7 +15,7 @@ class CGeneral;
 
 class CCorps {
 public:
-    // The force kind of a corps whose side the deployment places by its own rule.
+    // The force kind of a corps whose side may buy traps and barricades in a field battle.
     static constexpr int kForceKindSpecial = 3;
 
     CGeneral* getCommander() const { return m_commander; }
@@ -24,6 +24,10 @@ public:
     CCamp* m_camp = nullptr;     // decides the technologies of the siege pieces
     CCity* m_homeCity = nullptr; // the home of the units it fields
     int m_forceKind = 0;
+    // What the deployment buys with: the corps' purse, and the city of the work that brought it to the
+    // battle (a siege defender pays from that city).
+    int m_money = 0;
+    CCity* m_workCity = nullptr;
 };
 
 // The member behind a siege piece (gate, banner, catapult, crossbow battery): troops of one army type,
@@ -33,7 +37,7 @@ public:
     void initWeaponUnit(int soldiers, int armyType, const CCorps* corps);
 
     bool HasMainGeneral() const override { return false; }
-    int MainGeneralId() const override { return 0; }
+    int MainGeneralId() const override { return m_leaderId; }
     int MainAbility(int) const override { return 0; }
     int getBestAbility(int) const override { return 0; }
     float MainEquipmentEffect(int) const override { return 0.0f; }
@@ -52,4 +56,5 @@ public:
     int m_soldiers = 0;
     bool m_hasCamp = false;
     CGeneral* m_corpsCommander = nullptr;
+    int m_leaderId = 0; // the general a called weapon answers to; 0 for the pieces of a siege
 };

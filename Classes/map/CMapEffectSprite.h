@@ -89,6 +89,7 @@ struct CNumberLabel {
 
 struct CSkillNameLabel {
     int m_skillId = 0;
+    int m_unitId = 0; // the unit it floats over; 0 for none
     float m_age = 0.0f;
     bool m_inPool = false;
 };

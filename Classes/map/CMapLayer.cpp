@@ -301,6 +301,8 @@ void CMapLayer::ReleaseBattle()
         delete m_fieldLayout;
         m_fieldLayout = nullptr;
     }
+    // The preview's picture goes back to the battle's texture cache before the cache is emptied.
+    m_placePreview.ReleasePreview();
     delete m_mapObjects;
     m_mapObjects = nullptr;
     if (m_tileManager) {
@@ -323,6 +325,7 @@ void CMapLayer::ReleaseBattle()
     // The pool deletes the units; the pieces' members behind them go after.
     CMapObjectPool::releaseAllMapObjects();
     m_pieceMembers.clear();
+    m_reinforcements.clear();
     ReleaseView();
     CEffectTextureCache::getBattleMapCache()->clear();
     ReleaseGeometries();

@@ -8,6 +8,7 @@
 #include "common/ITask.h"
 #include "map/BattleCamera.h"
 #include "map/BattleMapCore.h"
+#include "map/CPlacePreview.h"
 #include "math/Mat4.h"
 #include "renderer/CCCustomCommand.h"
 #include "ui/UIWidget.h"
@@ -33,6 +34,7 @@ class CEffectGeometry;
 class CEffectTexture;
 class CMapItemList;
 class CWeaponMember;
+struct battleArmy;
 class CWeather;
 class IBattleDeployment;
 struct CNumberLabel;
@@ -241,6 +243,48 @@ public:
     float m_pinchBase = 0.0f;
     float m_pinchLast = 0.0f;
     int m_onlineOwnTurn = 0;
+
+    // ---- deployment and field units (CMapLayerDeploy.cpp, CMapLayerFieldUnits.cpp)
+    // Puts a corps along its side's edge (the player's camp's corps is side 0). A unit that finds no free
+    // candidate is parked in the object pool and reported; the number of such units.
+    int DeployCorps(CCorps* corps);
+    void DeploySide(CCorps* corps, int edge, int side);
+    void ClearDeployment(int side);
+    // Whether the tile is a deployment candidate: there, no unit, no buff, not blocked, not kind 7.
+    static bool IsDeployCandidate(const CMapTile* tile);
+    void CallWeapon(CMapSprite* unit, CMapTile* tile);
+    CMapTile* FindWeaponTile(CMapSprite* unit, const std::vector<CMapTile*>& list, CMapTile*& out);
+    CMapTile* FindFreeTileAround(const CMapSprite* unit);
+    CMapTile* FindCatapultAnchor(const CMapSprite* unit, const std::vector<CMapTile*>& list, CMapTile*& out);
+    CMapSprite* CreateFieldUnit(CMapTile* tile, int soldiers, int armyType);
+    // The passive texts of the defender's troop type when it is attacked (CMapLayerSkillTexts.cpp); mode -1
+    // asks the attacker's current action, 0 shows the guard text whatever it is.
+    void ShowDefenceSkillText(const CMapSprite* defender, const CMapSprite* attacker);
+    void ShowGuardSkillText(const CMapSprite* attacker, const CMapSprite* defender, int mode);
+    // Floats a skill text over the unit.
+    void ShowUnitSkillText(const CMapSprite* unit, int textId);
+    // Replaces the unit by its army's foot unit on the same tile and points the reference at it.
+    void DismountUnit(CMapSprite*& unit);
+    CBuffer* CreateTileBuff(CMapTile* tile, int value, int kind);
+    CBuffer* CreateTrap(int value, CMapTile* tile, CMapSprite* owner);
+    // A trap of the kind owned by the unit's side on the tile (the deployment's traps).
+    CBuffer* LayTrapForUnit(CMapSprite* unit, CMapTile* tile, int kind);
+    // Takes the tile buff off its tile and the layer's list and parks it in the object pool.
+    void ReleaseTileBuff(CBuffer* buff);
+    // Frees the tile of every placed unit that is not a machine and takes those units off the list.
+    void LiftUnitsOffTiles();
+    CMapTile* ChooseSiegeTarget(const CMapTile* tile, int side, const std::vector<CMapTile*>& list) const;
+    CMapTile* FindLinkedTileState(const CMapTile* tile, int& state) const;
+    CMapTile* FindNearestSiegeLink(const CMapTile* tile) const;
+    void CollectLinkPairs(std::vector<CMapTile*>& kind6, std::vector<CMapTile*>& kind4) const;
+    static void RemoveIsolatedTiles(std::vector<CMapTile*>& list, const CTileManager* tiles);
+    // A corps member made from an army set-up record, kept for the round events to field.
+    void AddReinforcement(const battleArmy& record);
+    // A member the layer made and keeps until the tear-down (barricades, carts, called weapons).
+    CWeaponMember* MakeWeaponMember(int soldiers, int armyType, const CCorps* corps);
+    std::vector<std::unique_ptr<CCorpsMember>> m_reinforcements;
+    std::array<int, 2> m_sideDeployed{};
+    CPlacePreview m_placePreview;
 
     // ---- tear-down
     // Empties the layer: every list, the overlays, the tile manager, the caches and the pool; callable again.

@@ -194,6 +194,7 @@ void CMapLayer::ResetSetupWords()
     m_deploySide = kSideNone;
     m_siegeWeaponAi = 1;
     m_deployDone = 0;
+    m_sideDeployed = {};
     m_skillCaster = nullptr;
     m_fallenSkill75Count = {};
     m_freeNextAction = 0;

@@ -18,7 +18,7 @@ struct TDeploymentStart {
     const std::vector<CMapTile*>* tiles[2] = {nullptr, nullptr};
     const std::vector<CMapTile*>* gateWay = nullptr;
     int fieldBattle = 0;
-    // The side whose corps is a force of the special kind, placed by its own rule.
+    // The side's corps is a force of the special kind: in a field battle it may buy traps and barricades.
     bool specialForce[2] = {false, false};
 };
 

@@ -19,6 +19,7 @@ import battlefields  # noqa: E402
 import battlemaps  # noqa: E402
 import battleviews  # noqa: E402
 import bigmap  # noqa: E402
+import deployment  # noqa: E402
 import cachesheets  # noqa: E402
 import cityscene  # noqa: E402
 import duelmodels  # noqa: E402
@@ -72,6 +73,8 @@ def generate(root, with_sound=True):
     if with_sound:
         sounds.write_all(out)
     horserace.add_texts(texts)
+    deployment.write_all(out)
+    deployment.add_texts(texts)
     out.write_text("config/language/language_en.txt", texts.render())
     return out.written
 

@@ -1,0 +1,54 @@
+#pragma once
+
+// A corps member made from an army set-up record: the prepared forces a battle event brings onto the map.
+// Its generals are looked up by id in the general table; it belongs to no campaign army, so nothing is
+// written back when the battle ends.
+
+#include "map/BattleMapCore.h"
+
+class CGeneral;
+struct battleArmy;
+
+class CReinforcementMember : public CCorpsMember {
+public:
+    static constexpr int kExperience = 100;
+    static constexpr int kMorale = 100;
+    static constexpr int kEnergy = 100;
+
+    explicit CReinforcementMember(const battleArmy& record);
+
+    bool HasMainGeneral() const override { return m_main != nullptr; }
+    int MainGeneralId() const override;
+    int ViceGeneralId() const override;
+    int MainAbility(int index) const override;
+    int getBestAbility(int index) const override;
+    float MainEquipmentEffect(int kind) const override;
+    bool MainHasActiveSpecialAttribute(int attributeId) const override;
+    int MainEquipSkillLevel(int) const override { return 0; }
+    int MainEquippedItemLevel(int) const override { return 0; }
+    int getSoldiers() const override { return m_soldiers; }
+    int getWounded() const override { return 0; }
+    int getExperience() const override { return m_experience; }
+    int getMorale() const override { return m_morale; }
+    int getBoatType() const override { return m_boatType; }
+    bool HasCamp() const override;
+    bool IsPlayerCamp() const override;
+    float TechPlus(int) const override { return 0.0f; }
+
+    // The special skill the main general is given for the event (0 none): 115 for the three guardians, 119
+    // for the ten elite captains of the event's roster.
+    static int EventSkillOf(int generalId);
+
+    int m_unitId = 0;
+    int m_soldiers = 0;
+    int m_startSoldiers = 0; // the second soldier field of the army unit
+    int m_boatType = 0;
+    int m_experience = 0;
+    int m_morale = 0;
+    int m_energy = 0;
+    int m_eventSkill = 0;
+    int m_mainId = 0; // the ids the record names, whether or not the general table holds them
+    int m_viceId = 0;
+    CGeneral* m_main = nullptr;
+    CGeneral* m_vice = nullptr;
+};
