@@ -1,5 +1,7 @@
 #include "launch/StageGame.h"
 
+#include "ai/CAIManager.h"
+
 #include "common/BgMusicConfigManager.h"
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
@@ -141,6 +143,8 @@ void resetWorldState()
     CCityManager::getInstance()->resetAllCities();
     CCampManager::getInstance()->clearAll();
     CCampRelationManager::getInstance()->clear();
+    // The strategic AI objects belong to one campaign.
+    CAIManager::destroyInstance();
     // The year's outbreaks are not saved: a new game or a restored one starts with none, never with the last
     // campaign's of this run.
     CDisasterManager::getInstance()->resetOutbreaks();
