@@ -45,7 +45,7 @@ int developmentPriority(const AffairsContext& context, int affair)
     // Agriculture goes on at its target; the others stop there.
     if (affair > 0 && value == goal)
         return kNever;
-    const int* steps = affair == 0 ? kFirstPriorities : kLaterPriorities;
+    const int* steps = affair <= 1 ? kFirstPriorities : kLaterPriorities;
     const double r = goal > 0 ? static_cast<double>(value) / goal : 1.0;
     return r < 0.3 ? steps[0] : r < 0.5 ? steps[1] : r < 0.8 ? steps[2] : steps[3];
 }

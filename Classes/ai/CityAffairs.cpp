@@ -90,6 +90,8 @@ void train(const CityInfo& info)
         aiTrainArmy(info.id, ranked[static_cast<std::size_t>(k)]->getId());
 }
 
+} // namespace
+
 void runAffair(int affair, CityInfo& info)
 {
     if (affair < 5) {
@@ -123,12 +125,10 @@ void runAffair(int affair, CityInfo& info)
         rebalanceOfficers(info);
         return;
     default:
-        if (kPlainActions[affair])
+        if (affair >= 0 && affair < kAffairCount && kPlainActions[affair])
             kPlainActions[affair](info.id);
     }
 }
-
-} // namespace
 
 void decideCityAffairs(CCity* city)
 {

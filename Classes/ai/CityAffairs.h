@@ -42,6 +42,8 @@ int transportPriority(const AffairsContext& context);
 
 // Runs the city's month: reads the city, orders its affairs and runs those above 0.
 void decideCityAffairs(CCity* city);
+// Runs one affair 0..29 for the city whatever its priority.
+void runAffair(int affair, CityInfo& info);
 
 // The affairs that act through several cities.
 void launchAttack(CityInfo& info);
