@@ -190,3 +190,16 @@ TEST_F(CampPlanning, WithoutDifficultyAPlayerCandidateStopsEveryAttack)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CampPlanning, AFreeCityNextDoorIsACandidateForAttack)
+{
+    // A city without an owner counts as a rival at the relation level of a camp out of play.
+    giveCity(5, nullptr);
+    std::vector<CCity*> attackable;
+    aiListNeighbourCities(city(4), 5, attackable);
+    EXPECT_EQ(attackable, std::vector<CCity*>{city(5)});
+}
+
+} // namespace

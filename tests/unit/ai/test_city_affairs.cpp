@@ -46,7 +46,8 @@ TEST_F(CityAffairs, PrioritiesFollowTheCityRecord)
         std::vector<int> expected; // affairs 0..4
     };
     const std::vector<Case> cases = {
-        {"money below 3,000 stops every development", [](AffairsContext& c) { c.city.money = 2999; },
+        {"money below 3,000 stops every development",
+         [](AffairsContext& c) { c.city.money = 2999; },
          {-20, -20, -20, -20, -20}},
         {"a fifth of the target", [](AffairsContext&) {}, {10, 10, 8, 8, 8}},
         {"at the target: agriculture goes on, the others stop",

@@ -94,6 +94,8 @@ TEST_F(WorldSaveTest, CampBlockGoldenText)
     c->inheritorder[0] = 11;
     c->extitem[14] = 2;
     c->campbuff[1] = 0.5f;
+    c->aiMarks.recruited = true;
+    c->aiMarks.triedGenerals = {12, 14};
     CTextBuffer buffer;
     c->save(buffer);
     const std::string expected =
@@ -109,6 +111,10 @@ TEST_F(WorldSaveTest, CampBlockGoldenText)
         "       <extitem>0,0,0,0,0,0,0,0,0,0,0,0,0,0,2</extitem>\n"
         "       <camppolicyinfo>3,7,-12,</camppolicyinfo>\n"
         "       <campbuff>0.000000,0.500000,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000</campbuff>\n"
+        "       <aimarks recruited=\"1\"lured=\"0\"incited=\"0\">\n"
+        "           <tried>12,14</tried>\n"
+        "           <incitedgenerals></incitedgenerals>\n"
+        "       </aimarks>\n"
         "       <subcampinfo  subcampcount=\"0\">\n"
         "       </subcampinfo>\n"
         "   </camp>\n";
@@ -195,6 +201,8 @@ TEST_F(WorldSaveTest, RoundTripGivesTheSameText)
     city(3)->satrap = officer(3);
     city(5)->pestilence = 1;
     camp(2)->techschedule = 7;
+    camp(0)->aiMarks.incited = true;
+    camp(0)->aiMarks.incitedGenerals = {11};
 
     const std::string first = writeWorld();
     EXPECT_NE(first.find("<inheritorder>1,2,3,4,0</inheritorder>"), std::string::npos);
@@ -209,6 +217,8 @@ TEST_F(WorldSaveTest, RoundTripGivesTheSameText)
     EXPECT_EQ(CCampRelationManager::getInstance()->getArmisticeMonths(camp(0), camp(2)), 4);
     EXPECT_EQ(camps->calltokenstate[3], -1);
     EXPECT_EQ(camp(2)->techschedule, 7) << "a restored camp goes on with its research";
+    EXPECT_TRUE(camp(0)->aiMarks.incited) << "the camp AI's marks come back with the camp";
+    EXPECT_EQ(camp(0)->aiMarks.incitedGenerals, std::vector<int>{11});
 }
 
 TEST_F(WorldSaveTest, MissingAttributesTakeTheirDefaults)
