@@ -203,6 +203,9 @@ TEST_F(WorldSaveTest, RoundTripGivesTheSameText)
     camp(2)->techschedule = 7;
     camp(0)->aiMarks.incited = true;
     camp(0)->aiMarks.incitedGenerals = {11};
+    // An emptied garrison slot keeps numbers that soldiers coming into it take up.
+    city(3)->getArmySlot(5).energy = 0;
+    city(3)->getArmySlot(6).morale = 30;
 
     const std::string first = writeWorld();
     EXPECT_NE(first.find("<inheritorder>1,2,3,4,0</inheritorder>"), std::string::npos);
@@ -219,6 +222,9 @@ TEST_F(WorldSaveTest, RoundTripGivesTheSameText)
     EXPECT_EQ(camp(2)->techschedule, 7) << "a restored camp goes on with its research";
     EXPECT_TRUE(camp(0)->aiMarks.incited) << "the camp AI's marks come back with the camp";
     EXPECT_EQ(camp(0)->aiMarks.incitedGenerals, std::vector<int>{11});
+    EXPECT_EQ(city(3)->getArmySlot(5).energy, 0);
+    EXPECT_EQ(city(3)->getArmySlot(6).morale, 30);
+    EXPECT_EQ(city(3)->getArmySlot(7).energy, CArmyUnit{}.energy) << "an untouched slot stays as a fresh one";
 }
 
 TEST_F(WorldSaveTest, MissingAttributesTakeTheirDefaults)
