@@ -160,8 +160,8 @@ void resetWorldState()
     CCampRelationManager::getInstance()->clear();
     // The strategic AI objects belong to one campaign.
     CAIManager::destroyInstance();
-    // The year's outbreaks are not saved: a new game or a restored one starts with none, never with the last
-    // campaign's of this run.
+    // A new game starts the year with no outbreaks, never with the last campaign's of this run; a restored one
+    // reads its own from the save.
     CDisasterManager::getInstance()->resetOutbreaks();
     CNpcTaskManager::getInstance()->resetFlags();
     // A new game owns nothing of the last one: the NPCs' saved values go too, not only their places.

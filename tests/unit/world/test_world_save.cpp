@@ -10,6 +10,7 @@
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
+#include "world/CDisasters.h"
 
 #include <string>
 
@@ -206,6 +207,11 @@ TEST_F(WorldSaveTest, RoundTripGivesTheSameText)
     // An emptied garrison slot keeps numbers that soldiers coming into it take up.
     city(3)->getArmySlot(5).energy = 0;
     city(3)->getArmySlot(6).morale = 30;
+    // The year's outbreaks raise the rest of the year's disaster rates.
+    CDisasterManager* disasters = CDisasterManager::getInstance();
+    disasters->resetOutbreaks();
+    disasters->areaOutbreaks[2][4] = 3;
+    disasters->areaOutbreaks[5][0] = 1;
 
     const std::string first = writeWorld();
     EXPECT_NE(first.find("<inheritorder>1,2,3,4,0</inheritorder>"), std::string::npos);
@@ -225,6 +231,10 @@ TEST_F(WorldSaveTest, RoundTripGivesTheSameText)
     EXPECT_EQ(city(3)->getArmySlot(5).energy, 0);
     EXPECT_EQ(city(3)->getArmySlot(6).morale, 30);
     EXPECT_EQ(city(3)->getArmySlot(7).energy, CArmyUnit{}.energy) << "an untouched slot stays as a fresh one";
+    EXPECT_EQ(disasters->areaOutbreaks[2][4], 3);
+    EXPECT_EQ(disasters->areaOutbreaks[5][0], 1);
+    EXPECT_EQ(disasters->areaOutbreaks[0][0], 0);
+    disasters->resetOutbreaks();
 }
 
 TEST_F(WorldSaveTest, MissingAttributesTakeTheirDefaults)
@@ -240,6 +250,7 @@ TEST_F(WorldSaveTest, MissingAttributesTakeTheirDefaults)
     c->load(root.firstChild("camp"));
     city(2)->load(root.firstChild("city"));
     CCampManager* camps = CCampManager::getInstance();
+    CDisasterManager::getInstance()->areaOutbreaks[1][1] = 2; // an older save has no outbreaks: none are left over
     camps->loadPlayerConfig(root.firstChild("playerconfiginfo"));
     struct Case {
         const char* what;
@@ -261,6 +272,7 @@ TEST_F(WorldSaveTest, MissingAttributesTakeTheirDefaults)
         {"yimingzucofon_off", camps->yimingzucofon_off[6], 1},
         {"horse namefrontid", camps->counters.horses[3].namefrontid, -1},
         {"gameissave", camps->getSetting(kGameIsSave), 1},
+        {"outbreaks", CDisasterManager::getInstance()->areaOutbreaks[1][1], 0},
     };
     for (const Case& k : cases)
         EXPECT_EQ(k.value, k.expected) << k.what;
@@ -290,7 +302,9 @@ TEST_F(WorldSaveTest, MalformedBlocksLoadWithoutHarm)
             huge +
             "</item></extitemgetstate>"
             "<functiondispatch><dispatch_area0task><task>1,2,3,4,5,6,7,8,9,10,11,12</task></dispatch_area0task>"
-            "</functiondispatch><lockoffices><lockId>-1,99999</lockId></lockoffices></playerconfiginfo>",
+            "</functiondispatch><lockoffices><lockId>-1,99999</lockId></lockoffices>"
+            "<disasteroutbreaks><count>-4,x,9," +
+            huge + "</count></disasteroutbreaks></playerconfiginfo>",
         "<camp id=\"5\"active=\"1\"color=\"1\"intel=\"0\"><items><item id=\"5\"count=\"x\"/></items><camppolicyinfo>"
         "---,,,-" +
             huge + "</camppolicyinfo><campbuff>" + huge + ",1e99,nan</campbuff></camp>",
@@ -318,6 +332,10 @@ TEST_F(WorldSaveTest, MalformedBlocksLoadWithoutHarm)
             EXPECT_TRUE(camps->counters.shopItems.empty());
             EXPECT_TRUE(camps->getOfficialEnemies().empty());
             EXPECT_EQ(camps->counters.horses[3].modeid, 0);
+            for (const auto& area : CDisasterManager::getInstance()->areaOutbreaks)
+                for (int count : area)
+                    EXPECT_GE(count, 0) << "no outbreak count below zero";
+            CDisasterManager::getInstance()->resetOutbreaks();
         }
     }
 }
