@@ -53,8 +53,9 @@ int tempValue(const CCity* city, const CCamp* owner)
 
 int relationLevel(const CCity* city, const CCamp* owner)
 {
-    const CCamp* other = city->getCityOwner();
-    return other && owner ? CCampRelationManager::getInstance()->getRelationLevel(other, owner) : 0;
+    // A city without an owner stands at the level the relation table gives a camp out of play (5), so the
+    // free cities can be attacked and taken.
+    return CCampRelationManager::getInstance()->getRelationLevel(city->getCityOwner(), owner);
 }
 
 bool armistice(const CCity* city, const CCamp* owner)

@@ -29,14 +29,6 @@ CCity* computerCityById(int cityId)
     return city && city->getCityOwner() != playerCamp() ? city : nullptr;
 }
 
-// The city is valid and so is its owner.
-CCamp* validOwnerOf(int cityId)
-{
-    CCity* city = cityById(cityId);
-    CCamp* owner = city ? city->getCityOwner() : nullptr;
-    return CCity::isValid(city) && CCamp::isValid(owner) ? owner : nullptr;
-}
-
 // The best of the candidates by the aptitude, strictly above 0, first on ties; taken out of the list.
 CGeneral* takeBest(std::vector<CGeneral*>& candidates, int (CGeneral::*aptitude)() const)
 {
@@ -144,20 +136,12 @@ int aiAssignOffices(int cityId)
 
 int aiRunRandomStrategies(int cityId)
 {
-    CCamp* owner = validOwnerOf(cityId);
-    if (!owner)
-        return kRefused;
-    campAiRandomActions(owner);
-    return kDone;
+    return campAiCityRandomActions(cityById(cityId));
 }
 
 int aiRunOccasionalStrategies(int cityId)
 {
-    CCamp* owner = validOwnerOf(cityId);
-    if (!owner)
-        return kRefused;
-    campAiIntrigueActions(owner);
-    return kDone;
+    return campAiCityIntrigueActions(cityById(cityId));
 }
 
 int aiEmptyAction(int)

@@ -15,7 +15,10 @@ inline constexpr int kConscriptionCell = 40;
 inline constexpr int kTransportTargetCell = 41;
 inline constexpr int kTransportMoneyCell = 8;
 inline constexpr int kTransportFoodCell = 9;
+inline constexpr int kEmployCell = 45;
+inline constexpr int kMoveCell = 46;
 inline constexpr int kAttackTargetCell = 47;
+inline constexpr int kAttackImmediateCell = 48;
 
 // Results of the decision besides the conscription's own 0 and 5.
 inline constexpr int kNoConscription = 1; // nothing wanted, or the money short of the cost + 1,000

@@ -1,7 +1,6 @@
 #include "launch/CampaignServices.h"
 
 #include "ai/AiCityActions.h"
-#include "ai/CampAffairsAI.h"
 #include "ai/CampExpedition.h"
 #include "ai/CampMonthDecisions.h"
 #include "battlefield/CBattlefieldFightServices.h"
@@ -22,6 +21,7 @@
 #include "world/WorldNotices.h"
 
 #include "platform/CCFileCalls.h"
+#include "vm/CCampModuleAffairs.h"
 #include "vm/SystemCalls.h"
 
 #include <cstring>
@@ -91,7 +91,7 @@ void installCampaignServices(CampaignFront front)
     cocos2d::setFileCalls(cocos2d::systemFileCalls());
     // The headless run has no application delegate: the AI programs' system calls are bound here too (once).
     registerSystemCalls();
-    affairsservices::setAI(&campAffairsAI());
+    affairsservices::setAI(&campModuleAffairs());
     setCampAiAnswers(&campMonthDecisions());
     // The computer's expeditions march through the city actions' attack.
     installCityActions();

@@ -1,5 +1,7 @@
 #include "launch/StageGame.h"
 
+#include "ai/CAIManager.h"
+
 #include "common/BgMusicConfigManager.h"
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
@@ -131,6 +133,21 @@ int newGameSeed(const platform::LocalTime& time)
     return time.second + time.minute * 60 + time.hour * 24;
 }
 
+namespace {
+
+// The camp selection, which copies the settings record into the campaign's settings when the player confirms
+// his camp, is not built: until it is, a new game takes the preset of the record's difficulty, so that the
+// rules never read a setting left unset.
+void takeNewGameSettings()
+{
+    CCampManager* camps = CCampManager::getInstance();
+    const int difficulty = theSetInfo().difficultyPreset;
+    camps->setSetting(kGameDifficulty, difficulty);
+    camps->applyDifficultyPreset(difficulty);
+}
+
+} // namespace
+
 void resetWorldState()
 {
     CLanguageManager::getInstance()->unloadStoryTable();
@@ -141,8 +158,10 @@ void resetWorldState()
     CCityManager::getInstance()->resetAllCities();
     CCampManager::getInstance()->clearAll();
     CCampRelationManager::getInstance()->clear();
-    // The year's outbreaks are not saved: a new game or a restored one starts with none, never with the last
-    // campaign's of this run.
+    // The strategic AI objects belong to one campaign.
+    CAIManager::destroyInstance();
+    // A new game starts the year with no outbreaks, never with the last campaign's of this run; a restored one
+    // reads its own from the save.
     CDisasterManager::getInstance()->resetOutbreaks();
     CNpcTaskManager::getInstance()->resetFlags();
     // A new game owns nothing of the last one: the NPCs' saved values go too, not only their places.
@@ -193,6 +212,7 @@ int startStageGameAt(const char* stageName, std::uint64_t location, const platfo
     CCampVMManager::getInstance()->start();
     setAchievementsOff(location == kOfficialStage ? 0 : 1);
     CCampManager::getInstance()->setPlayerCamp(0, false);
+    takeNewGameSettings();
     loadStageExtras(stageName, location);
     if (CCampManager::getInstance()->getCampsInPlay().empty()) {
         cocos2d::log("stage: \"%s\" gives no camp in play", stageName);

@@ -56,6 +56,10 @@ public:
     // Reads the npc children in order; an id of 30 or more (or below 0) ends the reading.
     void readSaveBlock(const CXMLNode& element);
 
+    // The computer's completion of the open tasks of the city's NPCs, before the city's affairs; the NPCs'
+    // tasks are not run yet, so there is nothing to complete.
+    void completeCityTasksByAi(CCity* /*city*/) {}
+
 private:
     CNpcInfoManager();
 

@@ -337,7 +337,7 @@ public:
     CGeneral* im = nullptr;
     CGeneral* gov = nullptr;
     CGeneral* teacher[kTeacherSlots] = {};
-    // What the camp AI's recruiting actions remember for the run (not saved): the recruited mark and the
+    // What the camp AI's recruiting actions remember for the game (saved with the camp): the recruited mark and the
     // generals already tried for this camp; on the player's camp the lured and incited marks and the generals
     // already tried by incitement.
     struct AiMarks {
@@ -365,6 +365,7 @@ public:
 private:
     CWork* capitalWorkOfType(int type) const;
     void loadItems(const CXMLNode& list);
+    void loadAiMarks(const CXMLNode& marks);
     void loadSubcamps(const CXMLNode& info);
     bool visitVacantOffices(bool respectLocks, bool skipAway, bool assign);
     void dropForeignHeirs();

@@ -176,6 +176,7 @@ private:
     int pickCampColour() const;
     int pickCountryIdForNewCamp() const;
     void loadTroopStorage(const CXMLNode& info);
+    void loadDisasterOutbreaks(const CXMLNode& info);
     void loadHorses(const CXMLNode& info);
     // The removal steps that every way out of play shares; quiet leaves out the handovers and reports.
     void removeFromPlay(CCamp* camp, CCamp* heir, bool quiet);

@@ -137,6 +137,14 @@ void CCamp::save(CTextBuffer& buffer) const
                campbuff[2], campbuff[3], campbuff[4], campbuff[5], campbuff[6], campbuff[7]);
     buffer.appendText(line);
 
+    // The camp AI's marks go with the camp, so a restored game recruits and incites as the game it came from.
+    formatText(line, sizeof line, "       <aimarks recruited=\"%d\"lured=\"%d\"incited=\"%d\">\n",
+               aiMarks.recruited ? 1 : 0, aiMarks.lured ? 1 : 0, aiMarks.incited ? 1 : 0);
+    buffer.appendText(line);
+    appendLine(buffer, "           <tried>", savetext::join(aiMarks.triedGenerals), "</tried>\n");
+    appendLine(buffer, "           <incitedgenerals>", savetext::join(aiMarks.incitedGenerals), "</incitedgenerals>\n");
+    buffer.appendText("       </aimarks>\n");
+
     formatText(line, sizeof line, "       <subcampinfo  subcampcount=\"%d\">\n", static_cast<int>(subcamps.size()));
     buffer.appendText(line);
     for (const std::unique_ptr<CSubcamp>& subcamp : subcamps)
@@ -216,7 +224,21 @@ void CCamp::load(const CXMLNode& element)
             start = comma + 1;
         }
     }
+    loadAiMarks(element.firstChild("aimarks"));
     loadSubcamps(element.firstChild("subcampinfo"));
+}
+
+void CCamp::loadAiMarks(const CXMLNode& marks)
+{
+    // A save from before the marks were kept leaves them as a new camp has them.
+    aiMarks = AiMarks{};
+    if (!marks)
+        return;
+    aiMarks.recruited = marks.attributeInt("recruited", 0) != 0;
+    aiMarks.lured = marks.attributeInt("lured", 0) != 0;
+    aiMarks.incited = marks.attributeInt("incited", 0) != 0;
+    aiMarks.triedGenerals = savetext::splitInts(savetext::childText(marks, "tried"));
+    aiMarks.incitedGenerals = savetext::splitInts(savetext::childText(marks, "incitedgenerals"));
 }
 
 void CCamp::loadItems(const CXMLNode& list)

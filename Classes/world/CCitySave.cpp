@@ -160,7 +160,11 @@ void CCity::save(CTextBuffer& buffer)
     buffer.appendText("       <armyinfo>\n");
     for (int n = 1; n < kSlotCount; ++n) {
         const CArmyUnit& unit = armies[n];
-        if (unit.soldiers <= 0)
+        // An empty slot is written too when its numbers are not a fresh slot's: soldiers that come into it
+        // later take them up, so a restored game must have them as the saved one had.
+        const CArmyUnit fresh;
+        if (unit.soldiers <= 0 && unit.wounded == fresh.wounded && unit.exp == fresh.exp &&
+            unit.morale == fresh.morale && unit.energy == fresh.energy)
             continue;
         formatText(
             text, sizeof text,
@@ -279,7 +283,12 @@ void CCity::load(const CXMLNode& element)
 
     for (int n = 1; n < kSlotCount; ++n) {
         CArmyUnit& unit = armies[n];
-        unit.soldiers = unit.wounded = unit.exp = unit.morale = unit.energy = 0;
+        const CArmyUnit fresh;
+        unit.soldiers = fresh.soldiers;
+        unit.wounded = fresh.wounded;
+        unit.exp = fresh.exp;
+        unit.morale = fresh.morale;
+        unit.energy = fresh.energy;
     }
     if (const CXMLNode armies = element.firstChild("armyinfo"))
         for (CXMLNode army = armies.firstChild("army"); army; army = army.nextSiblingNamed("army"))

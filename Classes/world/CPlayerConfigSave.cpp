@@ -6,6 +6,7 @@
 #include "common/XMLDocment.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
+#include "world/CDisasters.h"
 #include "world/SaveText.h"
 #include "world/StoreItemLinks.h"
 
@@ -182,6 +183,14 @@ void CCampManager::savePlayerConfig(CTextBuffer& buffer) const
     appendList(buffer, "extitemgetstate", "item",
                std::vector<int>(std::begin(c.extitemgetstate), std::end(c.extitemgetstate)));
 
+    // The year's outbreaks raise later months' disaster rates until July: without them a restored game would
+    // roll the rest of the year differently from the one it was taken from.
+    const CDisasterManager* disasters = CDisasterManager::getInstance();
+    std::vector<int> outbreaks;
+    for (const auto& area : disasters->areaOutbreaks)
+        outbreaks.insert(outbreaks.end(), std::begin(area), std::end(area));
+    appendList(buffer, "disasteroutbreaks", "count", outbreaks);
+
     line = "       <functiondispatch>\n";
     line += "\t\t\t<dispatchrefreshtime>\t\t\t<time>" +
             savetext::join(c.dispatchrefreshtime, CCampaignCounters::kDispatchAreas) + "</time>\n";
@@ -299,6 +308,7 @@ void CCampManager::loadPlayerConfig(const CXMLNode& element)
     c.haseveraskedabandonment = read("haseveraskedabandonment", 0);
     loadTroopStorage(element.firstChild("troopstorageinfo"));
     loadHorses(element.firstChild("horsebreedinfo"));
+    loadDisasterOutbreaks(element.firstChild("disasteroutbreaks"));
 
     if (const CXMLNode enemies = element.firstChild("official_enemy"))
         for (int id : readUntilNegative(enemies, "campid"))
@@ -333,6 +343,19 @@ void CCampManager::loadPlayerConfig(const CXMLNode& element)
         for (int i = 0; i < static_cast<int>(std::size(calltype)) && i < static_cast<int>(numbers.size()); ++i)
             calltype[i] = numbers[i];
     }
+}
+
+// A save without the list (an older one) starts the year with none; a count is never negative.
+void CCampManager::loadDisasterOutbreaks(const CXMLNode& info)
+{
+    CDisasterManager* disasters = CDisasterManager::getInstance();
+    disasters->resetOutbreaks();
+    if (!info)
+        return;
+    const std::vector<int> read = savetext::splitInts(savetext::childText(info, "count"));
+    const int kinds = CDisasterManager::kOutbreakKinds;
+    for (int i = 0; i < static_cast<int>(read.size()) && i < CDisasterManager::kOutbreakAreas * kinds; ++i)
+        disasters->areaOutbreaks[i / kinds][i % kinds] = std::max(read[i], 0);
 }
 
 void CCampManager::loadTroopStorage(const CXMLNode& info)

@@ -335,7 +335,10 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
     ASSERT_TRUE(runUntil([&] { return turn->getMonthsElapsed() > secondMonth; }, 600.f, 0.25f))
         << "the month did not go on after the answer; phase " << turn->phase;
     EXPECT_FALSE(box->isVisible());
-    EXPECT_GE(ownCapital->getMoney(), moneyBefore + 3000) << "the accepted gift did not arrive";
+    // The month also takes the capital's upkeep, which the campaign rules of a new game may set above its
+    // income.
+    const int upkeep = ownCapital->getGarrisonMoneyCost() + ownCapital->getSalarySum();
+    EXPECT_GE(ownCapital->getMoney(), moneyBefore + 3000 - upkeep) << "the accepted gift did not arrive";
 
     endCurrentSection();
     removeMainScreen();

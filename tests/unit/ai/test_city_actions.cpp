@@ -427,10 +427,10 @@ TEST_F(CityActions, TheExpeditionStepMarchesOnceTheGameHasStarted)
     EXPECT_EQ(byId(13)->getWork()->getTargetCity(), city(5));
     byId(13)->resetWork();
 
-    // The computer camp's turn picks the target next to its capital (the player's city 2) and marches on it.
+    // A special camp's turn picks the target next to its capital (the player's city 2) and marches on it.
     CTurnBased::getInstance()->year = 260; // long past the peace months
     seedSoThatChance(0.005f, true);
-    affairsservices::ai()->runCampAffairs(camp(1));
+    affairsservices::ai()->runSpecialCampTurn(camp(1));
     EXPECT_EQ(city(3)->getPolicy().targetcity, 2);
     EXPECT_EQ(byId(13)->getWork()->getType(), 6);
     EXPECT_EQ(byId(13)->getWork()->getTargetCity(), city(2));

@@ -10,6 +10,7 @@
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
+#include "world/CDisasters.h"
 
 #include <string>
 
@@ -94,6 +95,8 @@ TEST_F(WorldSaveTest, CampBlockGoldenText)
     c->inheritorder[0] = 11;
     c->extitem[14] = 2;
     c->campbuff[1] = 0.5f;
+    c->aiMarks.recruited = true;
+    c->aiMarks.triedGenerals = {12, 14};
     CTextBuffer buffer;
     c->save(buffer);
     const std::string expected =
@@ -109,6 +112,10 @@ TEST_F(WorldSaveTest, CampBlockGoldenText)
         "       <extitem>0,0,0,0,0,0,0,0,0,0,0,0,0,0,2</extitem>\n"
         "       <camppolicyinfo>3,7,-12,</camppolicyinfo>\n"
         "       <campbuff>0.000000,0.500000,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000</campbuff>\n"
+        "       <aimarks recruited=\"1\"lured=\"0\"incited=\"0\">\n"
+        "           <tried>12,14</tried>\n"
+        "           <incitedgenerals></incitedgenerals>\n"
+        "       </aimarks>\n"
         "       <subcampinfo  subcampcount=\"0\">\n"
         "       </subcampinfo>\n"
         "   </camp>\n";
@@ -195,6 +202,16 @@ TEST_F(WorldSaveTest, RoundTripGivesTheSameText)
     city(3)->satrap = officer(3);
     city(5)->pestilence = 1;
     camp(2)->techschedule = 7;
+    camp(0)->aiMarks.incited = true;
+    camp(0)->aiMarks.incitedGenerals = {11};
+    // An emptied garrison slot keeps numbers that soldiers coming into it take up.
+    city(3)->getArmySlot(5).energy = 0;
+    city(3)->getArmySlot(6).morale = 30;
+    // The year's outbreaks raise the rest of the year's disaster rates.
+    CDisasterManager* disasters = CDisasterManager::getInstance();
+    disasters->resetOutbreaks();
+    disasters->areaOutbreaks[2][4] = 3;
+    disasters->areaOutbreaks[5][0] = 1;
 
     const std::string first = writeWorld();
     EXPECT_NE(first.find("<inheritorder>1,2,3,4,0</inheritorder>"), std::string::npos);
@@ -209,6 +226,15 @@ TEST_F(WorldSaveTest, RoundTripGivesTheSameText)
     EXPECT_EQ(CCampRelationManager::getInstance()->getArmisticeMonths(camp(0), camp(2)), 4);
     EXPECT_EQ(camps->calltokenstate[3], -1);
     EXPECT_EQ(camp(2)->techschedule, 7) << "a restored camp goes on with its research";
+    EXPECT_TRUE(camp(0)->aiMarks.incited) << "the camp AI's marks come back with the camp";
+    EXPECT_EQ(camp(0)->aiMarks.incitedGenerals, std::vector<int>{11});
+    EXPECT_EQ(city(3)->getArmySlot(5).energy, 0);
+    EXPECT_EQ(city(3)->getArmySlot(6).morale, 30);
+    EXPECT_EQ(city(3)->getArmySlot(7).energy, CArmyUnit{}.energy) << "an untouched slot stays as a fresh one";
+    EXPECT_EQ(disasters->areaOutbreaks[2][4], 3);
+    EXPECT_EQ(disasters->areaOutbreaks[5][0], 1);
+    EXPECT_EQ(disasters->areaOutbreaks[0][0], 0);
+    disasters->resetOutbreaks();
 }
 
 TEST_F(WorldSaveTest, MissingAttributesTakeTheirDefaults)
@@ -224,6 +250,7 @@ TEST_F(WorldSaveTest, MissingAttributesTakeTheirDefaults)
     c->load(root.firstChild("camp"));
     city(2)->load(root.firstChild("city"));
     CCampManager* camps = CCampManager::getInstance();
+    CDisasterManager::getInstance()->areaOutbreaks[1][1] = 2; // an older save has no outbreaks: none are left over
     camps->loadPlayerConfig(root.firstChild("playerconfiginfo"));
     struct Case {
         const char* what;
@@ -245,6 +272,7 @@ TEST_F(WorldSaveTest, MissingAttributesTakeTheirDefaults)
         {"yimingzucofon_off", camps->yimingzucofon_off[6], 1},
         {"horse namefrontid", camps->counters.horses[3].namefrontid, -1},
         {"gameissave", camps->getSetting(kGameIsSave), 1},
+        {"outbreaks", CDisasterManager::getInstance()->areaOutbreaks[1][1], 0},
     };
     for (const Case& k : cases)
         EXPECT_EQ(k.value, k.expected) << k.what;
@@ -274,7 +302,9 @@ TEST_F(WorldSaveTest, MalformedBlocksLoadWithoutHarm)
             huge +
             "</item></extitemgetstate>"
             "<functiondispatch><dispatch_area0task><task>1,2,3,4,5,6,7,8,9,10,11,12</task></dispatch_area0task>"
-            "</functiondispatch><lockoffices><lockId>-1,99999</lockId></lockoffices></playerconfiginfo>",
+            "</functiondispatch><lockoffices><lockId>-1,99999</lockId></lockoffices>"
+            "<disasteroutbreaks><count>-4,x,9," +
+            huge + "</count></disasteroutbreaks></playerconfiginfo>",
         "<camp id=\"5\"active=\"1\"color=\"1\"intel=\"0\"><items><item id=\"5\"count=\"x\"/></items><camppolicyinfo>"
         "---,,,-" +
             huge + "</camppolicyinfo><campbuff>" + huge + ",1e99,nan</campbuff></camp>",
@@ -302,6 +332,10 @@ TEST_F(WorldSaveTest, MalformedBlocksLoadWithoutHarm)
             EXPECT_TRUE(camps->counters.shopItems.empty());
             EXPECT_TRUE(camps->getOfficialEnemies().empty());
             EXPECT_EQ(camps->counters.horses[3].modeid, 0);
+            for (const auto& area : CDisasterManager::getInstance()->areaOutbreaks)
+                for (int count : area)
+                    EXPECT_GE(count, 0) << "no outbreak count below zero";
+            CDisasterManager::getInstance()->resetOutbreaks();
         }
     }
 }

@@ -1,0 +1,34 @@
+#include "ai/CNewGovernmentAffairsAi.h"
+
+#include "ai/CityAffairs.h"
+#include "game/CWork.h"
+#include "general/CGeneral.h"
+#include "world/CCity.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int kTrainingWork = 16;
+constexpr int kLastHomeWork = 5;
+
+// The developments, defence, conscription and training are decided again every month; marches and the
+// works away from home go on.
+bool isDomesticWork(int type)
+{
+    return (type >= 0 && type <= kLastHomeWork) || type == kTrainingWork;
+}
+
+} // namespace
+
+void CNewGovernmentAffairsAi::runCityAffairs(CAffairs&, CCity* city)
+{
+    if (!city)
+        return;
+    const std::vector<CGeneral*> officers = city->getOfficerList();
+    for (CGeneral* officer : officers)
+        if (officer && isDomesticWork(officer->getWork()->getType()))
+            officer->getWork()->cancel();
+    // The camp module's command 5, which the city's manager has checked the city for.
+    cityaffairs::decideCityAffairs(city);
+}
