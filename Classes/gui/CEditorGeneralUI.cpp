@@ -10,6 +10,7 @@
 #include "editor/GeneralEditRules.h"
 #include "general/CPortraitManager.h"
 #include "gui/CCommonTalkUI.h"
+#include "gui/CEditorSelecticonUI.h"
 #include "gui/CGameListVertical5.h"
 #include "gui/CInputTextUI.h"
 #include "gui/CQueryMissionUI.h"
@@ -38,6 +39,7 @@ constexpr int kCloseTag = 6;
 constexpr int kDeleteTag = 14;
 constexpr int kSaveTag = 16;
 constexpr int kHeaderTag = 8;
+constexpr int kPortraitTouchTag = 2542;
 constexpr int kListBoxTag = 3;
 constexpr int kCompareTag = 1395;
 constexpr int kAgeTableTag = 1397;
@@ -182,6 +184,14 @@ void CEditorGeneralUI::bindButtons()
                 playUI(0);
                 selectTab(k);
             });
+    if (auto* touch =
+            dynamic_cast<ui::Widget*>(m_header == nullptr ? nullptr : m_header->getChildByTag(kPortraitTouchTag))) {
+        touch->setTouchEnabled(true);
+        touch->addTouchEventListener([this](Ref*, ui::Widget::TouchEventType type) {
+            if (type == ui::Widget::TouchEventType::ENDED)
+                openIconPicker();
+        });
+    }
     if (Node* description = m_panel->getChildByTag(kDescriptionTag))
         onClick(description, 3, [this] { openDescriptionInput(0); });
 }
@@ -194,6 +204,10 @@ void CEditorGeneralUI::bindBasicPage()
             playUI(0);
             openNameInput(kind);
         });
+    onClick(page->getChildByTag(3), 1, [this] {
+        playUI(0);
+        openIconPicker();
+    });
     for (int tag = 1; tag <= 2; ++tag) {
         onClick(page->getChildByTag(7), tag, [this] {
             playUI(0);
@@ -508,6 +522,8 @@ void CEditorGeneralUI::close()
     CPortraitManager::recreate();
     std::vector<void*> none;
     CGameListVertical2::fillGameList(m_list, &none, 1, nullptr, nullptr, false);
+    if (CEditorSelecticonUI* picker = CEditorSelecticonUI::getInstance())
+        picker->clearList();
     m_persons.clear();
     m_current = nullptr;
     for (int tag : {kProfileChooserTag, kAgeTableTag})
@@ -636,6 +652,21 @@ void CEditorGeneralUI::onLifespanSlider(int value)
     general_edit::setLifespanFromSlider(*m_current, value);
     markChanged(m_current->deathyear != m_snapshot.deathyear);
     refreshBasicPage();
+}
+
+void CEditorGeneralUI::openIconPicker()
+{
+    if (m_current == nullptr)
+        return;
+    CEditorSelecticonUI* picker = CEditorSelecticonUI::getInstance();
+    if (picker == nullptr)
+        return;
+    picker->openIconList(0, m_current->icon, m_current->sex);
+    const int personId = m_current->id;
+    picker->resultCallback = [this, personId](int icon) {
+        if (stillCurrent(personId, "a portrait"))
+            onIconChosen(icon);
+    };
 }
 
 void CEditorGeneralUI::onIconChosen(int icon)

@@ -59,6 +59,8 @@ public:
     void onVoiceTypeStep(int buttonTag);
     void onBirthSlider(int value);
     void onLifespanSlider(int value);
+    // The icon picker on the current person's portraits; its choice comes back to onIconChosen.
+    void openIconPicker();
     void onIconChosen(int icon);
 
     void onMouseRightUp(cocos2d::EventMouse* event, int kind) override;

@@ -11,6 +11,7 @@
 #include "common/TaskManager.h"
 #include "launch/CSection.h"
 #include "launch/CampaignServices.h"
+#include "launch/EditorIconSources.h"
 #include "launch/LaunchLanguage.h"
 #include "launch/WindowPlacement.h"
 #include "map/CMapLayer.h"
@@ -75,6 +76,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     CSetSystemUI::readConfig();
     installStartupQueryBoxes();
     installCampaignServices(CampaignFront::Window);
+    installEditorIconSources();
     CTaskManager::getInstance();
     director->setFrameHook([this](float dt) { updateTaskManager(dt); });
     refreshLanguageCode();

@@ -9,6 +9,7 @@
 #include "editor/GeneralEditRules.h"
 #include "gui/BattleHudTags.h"
 #include "gui/CEditorGeneralUI.h"
+#include "gui/CEditorSelecticonUI.h"
 #include "gui/CQueryMissionUI.h"
 #include "platform/InputBoxInfo.h"
 #include "platform/Platform.h"
@@ -242,6 +243,39 @@ TEST_F(GeneralEditorTest, AFailedSaveShowsTheFailureNotTheSavedText)
     platform::setMessageBoxHandler(std::move(oldBox));
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(editor->lastSaveText(), 0);
+}
+
+TEST_F(GeneralEditorTest, ThePortraitButtonPicksFromThePersonsSexAndDropsALateChoice)
+{
+    CEditorSelecticonUI::TIconSources sources;
+    sources.portraits = [](bool female) { return female ? std::vector<int>{7, 9} : std::vector<int>{8}; };
+    CEditorSelecticonUI::setIconSources(sources);
+    auto persons = makePersons(2);
+    persons[0]->sex = 0;
+    persons[0]->icon = 9;
+    editor->open(persons, persons[0], 0);
+    step();
+    ASSERT_NE(findByTagPath(editor->getPanel(), "200/3/1"), nullptr) << "the portrait button";
+    editor->openIconPicker();
+    CEditorSelecticonUI* picker = CEditorSelecticonUI::getInstance();
+    ASSERT_TRUE(picker->isVisible());
+    EXPECT_EQ(picker->getCurrentIcon(), 9);
+    ASSERT_GE(picker->getIconIds().size(), 2u);
+    EXPECT_EQ(picker->getIconIds()[0], 7) << "the female portraits";
+    picker->resultCallback(7);
+    EXPECT_EQ(persons[0]->icon, 7);
+    EXPECT_EQ(editor->basicValue(3), "7");
+    EXPECT_EQ(editor->isDirty(), 1);
+
+    // A choice that arrives after another person became current changes neither.
+    editor->openIconPicker();
+    editor->onPersonSelected(persons[1]);
+    const int before = persons[1]->icon;
+    picker->resultCallback(8);
+    EXPECT_EQ(persons[0]->icon, 7);
+    EXPECT_EQ(persons[1]->icon, before);
+    picker->closeWithoutChoice();
+    CEditorSelecticonUI::setIconSources({});
 }
 
 TEST(GeneralEditorScreens, TheScreenFileHoldsTheTagsTheEditorUses)

@@ -1,0 +1,17 @@
+"""The item icons the editors offer: the stand-in 0.jpg and one picture for every icon the icon table names."""
+
+from jpeg import encode_jpeg
+from png import labelled
+from startup import item_icon_rows
+
+SIDE = 128
+STAND_IN = (60, 60, 66, 255)
+# A colour per icon type of the table, so the kinds tell apart at a glance.
+TYPE_COLOURS = [(120, 84, 48, 255), (70, 100, 130, 255), (96, 120, 70, 255)]
+
+
+def write_all(out):
+    out.write_bytes("res/itemicon/0.jpg", encode_jpeg(labelled(SIDE, SIDE, "?", STAND_IN)))
+    for row in item_icon_rows():
+        colour = TYPE_COLOURS[row["Type"] % len(TYPE_COLOURS)]
+        out.write_bytes("res/itemicon/%d.jpg" % row["Icon"], encode_jpeg(labelled(SIDE, SIDE, "I%d" % row["Icon"], colour)))
