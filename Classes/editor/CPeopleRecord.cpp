@@ -38,8 +38,9 @@ void unlinkMutual(CPeopleRecord* self, CPeopleRecord::PersonList CPeopleRecord::
     (self->*list).clear();
 }
 
-// The clan of a person by the father's line: the grandfather's founder, else the father's, else the father.
-CPeopleRecord* clanByFather(CPeopleRecord* self)
+} // namespace
+
+CPeopleRecord* CPeopleRecord::clanByFatherLine(CPeopleRecord* self)
 {
     CPeopleRecord* father = self->father;
     if (father == nullptr)
@@ -48,8 +49,6 @@ CPeopleRecord* clanByFather(CPeopleRecord* self)
         return father->father->ancestors;
     return father->ancestors != nullptr ? father->ancestors : father;
 }
-
-} // namespace
 
 void CPeopleRecord::resetAsNew()
 {
@@ -135,7 +134,7 @@ void CPeopleRecord::updateClan()
         ancestors1 = wife.front();
         return;
     }
-    ancestors = clanByFather(this);
+    ancestors = clanByFatherLine(this);
 }
 
 CPeopleRecord* CPeopleRecord::getDisplayClan() const

@@ -40,6 +40,9 @@ public:
     // for one-sided friend, hate and enemy links.
     void unlinkRelations(CPeopleRecord* table);
     void updateClan();
+    // The clan founder by the father's line: the grandfather's founder, else the father's, else the father,
+    // else the person.
+    static CPeopleRecord* clanByFatherLine(CPeopleRecord* self);
     // A married woman shows her first spouse's clan.
     CPeopleRecord* getDisplayClan() const;
     bool isSameClan(const CPeopleRecord* other) const;

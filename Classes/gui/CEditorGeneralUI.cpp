@@ -155,6 +155,7 @@ bool CEditorGeneralUI::initScreen()
         box->addChild(m_list);
     bindButtons();
     bindBasicPage();
+    bindAgeTable();
     singleLineInput = [](const TInputBoxInfo& info) {
         std::string typed = showSingleLineInputDialog(info);
         if (info.onResult)
@@ -282,6 +283,7 @@ void CEditorGeneralUI::refreshAll()
 {
     refreshHeader();
     refreshBasicPage();
+    refreshFamilyPage();
     if (m_current != nullptr)
         general_edit::takeSnapshot(m_snapshot, *m_current);
     updateListButtons();
@@ -320,8 +322,12 @@ void CEditorGeneralUI::updateListButtons()
 
 void CEditorGeneralUI::resetPages()
 {
+    drawRadarChart(nullptr);
     setTextOf(m_header, 2, "---");
     setTextOf(m_header, 3, "---");
+    if (Node* frame = m_header == nullptr ? nullptr : m_header->getChildByTag(10))
+        showPortrait(headerPortrait(), 0, frame->getContentSize());
+    resetFamilyPage();
     Node* page = m_tabPages[0];
     for (int row = 0; row < kRowCount; ++row)
         setTextOf(page->getChildByTag(row), valueTagOfRow(row), row == 3 ? "--" : "---");
@@ -334,15 +340,6 @@ void CEditorGeneralUI::resetPages()
                 slider->setPercent(0);
     updateListButtons();
     updateApplyButtons();
-}
-
-void CEditorGeneralUI::refreshHeader()
-{
-    if (m_current == nullptr)
-        return;
-    char name[256];
-    setTextOf(m_header, 2, getPeopleFullName(m_current, name, sizeof name));
-    setTextOf(m_header, 3, m_current->word);
 }
 
 std::string CEditorGeneralUI::basicValue(int row) const
@@ -616,6 +613,7 @@ void CEditorGeneralUI::onSexToggled()
         return;
     markChanged(general_edit::toggleSex(*m_current, m_snapshot));
     refreshBasicPage();
+    refreshFamilyPage();
 }
 
 void CEditorGeneralUI::onOfficialTypeToggled()
@@ -643,6 +641,7 @@ void CEditorGeneralUI::onBirthSlider(int value)
     general_edit::setBirth(*m_current, value);
     markChanged(m_current->birth != m_snapshot.birth);
     refreshBasicPage();
+    refreshFamilyPage();
 }
 
 void CEditorGeneralUI::onLifespanSlider(int value)

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+class CMyDrawNode;
+
 namespace cocos2d {
+class Sprite;
 namespace ui {
 class Button;
 class Text;
@@ -83,14 +86,38 @@ public:
     cocos2d::ui::Button* panelButton(int tag) const;
     // Page 200's value text of a row, "---" in the reset state.
     std::string basicValue(int row) const;
+    // The header's aptitude chart, null before the first drawing.
+    CMyDrawNode* radarChart() const;
+    // A relation slot of the family page: group 1 father, 2 mother, 3 spouses, 4 children.
+    cocos2d::Node* familySlot(int group, int slot) const;
+
+    void refreshHeader();
+    // The six aptitudes as a filled hexagon, strongest in the middle; zeros without a person.
+    void drawRadarChart(const CPeopleRecord* person);
+    void refreshFamilyPage();
+
+    // The age table: the compared persons' birth years shifted together.
+    void onCompareClicked();
+    void onComparePicked(const std::vector<CPeopleRecord*>& picked);
+    void onAgeShift(int buttonTag);
+    void onAgeTableAccept();
+    void onAgeTableClose();
+    void refreshAgeTable();
+    const std::vector<CPeopleRecord*>& getAgeTablePersons() const { return m_ageTablePersons; }
+    cocos2d::Node* getAgeTablePanel() const;
 
 private:
     CEditorGeneralUI() = default;
     bool initScreen();
     void bindButtons();
     void bindBasicPage();
-    void refreshHeader();
     void refreshBasicPage();
+    void resetFamilyPage();
+    cocos2d::Sprite* headerPortrait();
+    static void showPortrait(cocos2d::Sprite* sprite, int icon, const cocos2d::Size& box);
+    void showRelative(cocos2d::Node* slot, const CPeopleRecord* person);
+    void bindAgeTable();
+    void onComparePickedFromTable(class CGameElementList* table, int button, int* keep);
     void markChanged(bool changed);
     void ask(int textId, void (CEditorGeneralUI::*answer)(int));
     void onNameEntered(int kind, int personId, const std::string& text);
@@ -105,6 +132,7 @@ private:
     CPeopleRecord m_snapshot;
     CPeopleRecord* m_current = nullptr;
     std::vector<CPeopleRecord*> m_persons;
+    std::vector<CPeopleRecord*> m_ageTablePersons;
     CGameListVertical5* m_list = nullptr;
     cocos2d::Node* m_backdrop = nullptr;
     cocos2d::Node* m_panel = nullptr;

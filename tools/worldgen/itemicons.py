@@ -1,4 +1,5 @@
-"""The item icons the editors offer: the stand-in 0.jpg and one picture for every icon the icon table names."""
+"""The pictures the editors' pickers offer: the item icons' stand-in 0.jpg, one picture for every icon the icon
+table names, and portrait 0, which an empty person page and a portrait without a picture show."""
 
 from jpeg import encode_jpeg
 from png import labelled
@@ -11,6 +12,7 @@ TYPE_COLOURS = [(120, 84, 48, 255), (70, 100, 130, 255), (96, 120, 70, 255)]
 
 
 def write_all(out):
+    out.write_bytes("res/generalicon/0.jpg", encode_jpeg(labelled(96, 120, "?", STAND_IN)))
     out.write_bytes("res/itemicon/0.jpg", encode_jpeg(labelled(SIDE, SIDE, "?", STAND_IN)))
     for row in item_icon_rows():
         colour = TYPE_COLOURS[row["Type"] % len(TYPE_COLOURS)]
