@@ -223,6 +223,8 @@ void CEditorGeneralUI::bindBasicPage()
             onVoiceTypeStep(tag);
         });
     }
+    onClick(page->getChildByTag(10), 1, [this] { onBirthButton(); });
+    onClick(page->getChildByTag(11), 1, [this] { onLifespanButton(); });
     for (int row = 10; row <= 11; ++row)
         if (Node* line = page->getChildByTag(row))
             if (auto* slider = dynamic_cast<ui::Slider*>(line->getChildByTag(2)))

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CMyDrawNode;
+class CNumberInputdlgUI;
 
 namespace cocos2d {
 class Sprite;
@@ -61,6 +62,11 @@ public:
     void onOfficialTypeToggled();
     void onVoiceTypeStep(int buttonTag);
     void onBirthSlider(int value);
+    // The number pads of the birth year (0..1,700) and the lifespan (30..100 years).
+    void onBirthButton();
+    void onLifespanButton();
+    void onBirthEntered(CNumberInputdlgUI* pad, int value);
+    void onLifespanEntered(CNumberInputdlgUI* pad, int value);
     void onLifespanSlider(int value);
     // The icon picker on the current person's portraits; its choice comes back to onIconChosen.
     void openIconPicker();
@@ -117,6 +123,7 @@ private:
     static void showPortrait(cocos2d::Sprite* sprite, int icon, const cocos2d::Size& box);
     void showRelative(cocos2d::Node* slot, const CPeopleRecord* person);
     void bindAgeTable();
+    void askYears(void (CEditorGeneralUI::*answer)(CNumberInputdlgUI*, int), int minimum, int maximum, int initial);
     void onComparePickedFromTable(class CGameElementList* table, int button, int* keep);
     void markChanged(bool changed);
     void ask(int textId, void (CEditorGeneralUI::*answer)(int));

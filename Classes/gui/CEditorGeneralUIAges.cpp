@@ -7,6 +7,7 @@
 #include "common/SoundManager.h"
 #include "editor/GeneralEditRules.h"
 #include "gui/CGameElementList.h"
+#include "gui/CNumberInputdlgUI.h"
 #include "gui/ElementColumns.h"
 
 #include "ui/UIButton.h"
@@ -25,6 +26,10 @@ constexpr int kCloseTag = 21;
 constexpr int kFirstLeftText = 100;
 constexpr int kFirstRightText = 200;
 constexpr int kRowStyle = 2;
+constexpr int kYearsIcon = 4;
+constexpr int kLastBirthYear = 1700;
+constexpr int kShortestLife = 30;
+constexpr int kLongestLife = 100;
 
 std::string stateText(const CPeopleRecord& person, int year)
 {
@@ -61,6 +66,50 @@ void CEditorGeneralUI::bindAgeTable()
                 else
                     onAgeShift(tag);
             });
+}
+
+void CEditorGeneralUI::askYears(void (CEditorGeneralUI::*answer)(CNumberInputdlgUI*, int), int minimum, int maximum,
+                                int initial)
+{
+    if (m_current == nullptr)
+        return;
+    SoundManager::getInstance()->playUISound(0);
+    CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
+    if (pad == nullptr)
+        return;
+    delete pad->resultDelegate;
+    delete pad->cancelDelegate;
+    // A cancelled pad changes nothing.
+    pad->resultDelegate = galehold::newDelegate(this, answer);
+    pad->cancelDelegate = nullptr;
+    pad->showNumberInput(minimum, maximum, initial, kYearsIcon, 0);
+}
+
+void CEditorGeneralUI::onBirthButton()
+{
+    if (m_current != nullptr)
+        askYears(&CEditorGeneralUI::onBirthEntered, 0, kLastBirthYear, m_current->birth);
+}
+
+void CEditorGeneralUI::onLifespanButton()
+{
+    if (m_current != nullptr)
+        askYears(&CEditorGeneralUI::onLifespanEntered, kShortestLife, kLongestLife,
+                 m_current->deathyear - m_current->birth);
+}
+
+void CEditorGeneralUI::onBirthEntered(CNumberInputdlgUI*, int value)
+{
+    onBirthSlider(value);
+}
+
+void CEditorGeneralUI::onLifespanEntered(CNumberInputdlgUI*, int value)
+{
+    if (m_current == nullptr)
+        return;
+    m_current->deathyear = m_current->birth + value;
+    markChanged(m_current->deathyear != m_snapshot.deathyear);
+    refreshBasicPage();
 }
 
 void CEditorGeneralUI::onCompareClicked()

@@ -8,6 +8,8 @@
 #include "common/LanguageManager.h"
 #include "editor/CPeopleDatabase.h"
 #include "gui/CEditorGeneralUI.h"
+#include "gui/CEditorSelecticonUI.h"
+#include "general/CPortraitManager.h"
 #include "gui/OpenScreenStack.h"
 #include "gui/StyleTables.h"
 #include "platform/CCImage.h"
@@ -67,7 +69,16 @@ TEST_F(GeneralEditorRender, BasicAndFamilyPagesOfASamplePerson)
     p->birth = 180;
     p->deathyear = 240;
     p->debutyear = 196;
-    editor->open({p}, p, 0);
+    p->icon = 1;
+    CPeopleRecord* wife = CPeopleDatabase::getInstance()->createCustomPerson();
+    ASSERT_NE(wife, nullptr);
+    wife->surname = "Ostra";
+    wife->name = "Lin";
+    wife->sex = 0;
+    wife->icon = 2;
+    p->wife.push_back(wife);
+    wife->wife.push_back(p);
+    editor->open({p, wife}, p, 0);
 
     Image* basic = renderharness::renderScene(s, "general_editor_basic");
     ASSERT_NE(basic, nullptr);
@@ -88,6 +99,29 @@ TEST_F(GeneralEditorRender, BasicAndFamilyPagesOfASamplePerson)
     EXPECT_GT(differing, 200);
     basic->release();
     family->release();
+}
+
+TEST_F(GeneralEditorRender, TheIconPickersPortraitGrid)
+{
+    Scene* s = Scene::create();
+    CPublicLayer::getInstance()->moveToScene(s);
+    CPortraitManager::recreate();
+    CEditorSelecticonUI::TIconSources sources;
+    sources.portraits = [](bool) { return std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}; };
+    CEditorSelecticonUI::setIconSources(sources);
+    CEditorSelecticonUI* picker = CEditorSelecticonUI::getInstance();
+    ASSERT_NE(picker, nullptr);
+    picker->openIconList(0, 3, 1);
+    Image* grid = renderharness::renderScene(s, "general_editor_icon_grid");
+    ASSERT_NE(grid, nullptr);
+    // Ten portraits in the first row, two in the second, and the frame empty below them (y counts upward).
+    EXPECT_GT(drawnPixels(grid, 31, 160, 290, 183), 2500) << "the first row";
+    EXPECT_GT(drawnPixels(grid, 31, 130, 83, 152), 400) << "the second row's two";
+    EXPECT_LT(drawnPixels(grid, 90, 130, 290, 152), 40) << "the rest of the second row";
+    EXPECT_LT(drawnPixels(grid, 31, 55, 290, 115), 40) << "below the grid";
+    picker->closeWithoutChoice();
+    CEditorSelecticonUI::setIconSources({});
+    grid->release();
 }
 
 } // namespace

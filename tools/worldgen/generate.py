@@ -58,7 +58,7 @@ def generate(root, with_sound=True):
     stage.write_all(out, world, texts)
     pictures.write_all(out, world)
     portraits.write_all(out, world)
-    itemicons.write_all(out)
+    itemicons.write_all(out, texts)
     maincity.write_all(out, pictures.Sheet)
     bigmap.write_all(out, world)
     cachesheets.write_all(out, world)

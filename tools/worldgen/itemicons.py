@@ -11,7 +11,17 @@ STAND_IN = (60, 60, 66, 255)
 TYPE_COLOURS = [(120, 84, 48, 255), (70, 100, 130, 255), (96, 120, 70, 255)]
 
 
-def write_all(out):
+# The pickers' and the general editor header's captions.
+TEXTS = {
+    8989: "Choose a portrait", 6300: "No.", 72019: "Gone",
+    8411: "Military", 8412: "Martial", 8413: "Administration", 8414: "Diplomacy", 8415: "Recruiting",
+    8416: "Strategy",
+}
+
+
+def write_all(out, texts):
+    for text_id, text in TEXTS.items():
+        texts.add(text_id, text)
     out.write_bytes("res/generalicon/0.jpg", encode_jpeg(labelled(96, 120, "?", STAND_IN)))
     out.write_bytes("res/itemicon/0.jpg", encode_jpeg(labelled(SIDE, SIDE, "?", STAND_IN)))
     for row in item_icon_rows():

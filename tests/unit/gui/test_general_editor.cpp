@@ -10,6 +10,7 @@
 #include "gui/BattleHudTags.h"
 #include "gui/CEditorGeneralUI.h"
 #include "gui/CGameElementList.h"
+#include "gui/CNumberInputdlgUI.h"
 #include "gui/CEditorSelecticonUI.h"
 #include "common/MyDrawNode.h"
 #include "ui/UIText.h"
@@ -404,6 +405,32 @@ TEST_F(GeneralEditorTest, TheCompareButtonOffersEveryListedPersonWithTheCurrentO
     EXPECT_TRUE(editor->getAgeTablePanel()->isVisible());
     ASSERT_EQ(editor->getAgeTablePersons().size(), 1u);
     EXPECT_EQ(editor->getAgeTablePersons()[0], persons[2]);
+}
+
+TEST_F(GeneralEditorTest, TheYearPadsSetTheBirthAndTheLifespan)
+{
+    auto persons = makePersons(1);
+    CPeopleRecord& p = *persons[0];
+    p.birth = 180;
+    p.deathyear = 240;
+    p.debutyear = 196;
+    editor->open(persons, &p, 0);
+    CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
+    ASSERT_NE(pad, nullptr);
+    editor->onBirthButton();
+    EXPECT_EQ(pad->getValue(), 180);
+    ASSERT_NE(pad->resultDelegate, nullptr);
+    pad->resultDelegate->invoke(pad, 200);
+    EXPECT_EQ(p.birth, 200);
+    EXPECT_EQ(p.deathyear, 260) << "the lifespan is kept";
+    EXPECT_EQ(p.debutyear, 216);
+    editor->onLifespanButton();
+    EXPECT_EQ(pad->getValue(), 60);
+    pad->resultDelegate->invoke(pad, 100);
+    EXPECT_EQ(p.deathyear, 300);
+    EXPECT_EQ(editor->basicValue(11), "100");
+    EXPECT_EQ(editor->isDirty(), 1);
+    pad->hide();
 }
 
 TEST(GeneralEditorScreens, TheScreenFileHoldsTheTagsTheEditorUses)
