@@ -23,8 +23,8 @@ constexpr int kAgeTableTag = 1397;
 constexpr int kCompareLayout = 10091;
 constexpr int kAcceptTag = 20;
 constexpr int kCloseTag = 21;
-constexpr int kFirstLeftText = 100;
-constexpr int kFirstRightText = 200;
+constexpr int kFirstLeftCell = 100;
+constexpr int kFirstRightCell = 200;
 constexpr int kRowStyle = 2;
 constexpr int kYearsIcon = 4;
 constexpr int kLastBirthYear = 1700;
@@ -200,9 +200,9 @@ void CEditorGeneralUI::refreshAgeTable()
         return;
     for (int i = 0; i < 8; ++i) {
         const int year = general_edit::kAgeTableYears[i];
-        if (auto* left = dynamic_cast<ui::Text*>(table->getChildByTag(kFirstLeftText + i)))
+        if (auto* left = dynamic_cast<ui::Text*>(table->getChildByTag(kFirstLeftCell + i)))
             left->setString(stateText(*youngest, year));
-        if (auto* right = dynamic_cast<ui::Text*>(table->getChildByTag(kFirstRightText + i)))
+        if (auto* right = dynamic_cast<ui::Text*>(table->getChildByTag(kFirstRightCell + i)))
             right->setString(stateText(*oldest, year));
     }
 }
