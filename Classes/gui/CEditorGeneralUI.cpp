@@ -13,6 +13,7 @@
 #include "gui/CEditorSelecticonUI.h"
 #include "gui/CGameListVertical5.h"
 #include "gui/CInputTextUI.h"
+#include "gui/MyRichScrollView2.h"
 #include "gui/CQueryMissionUI.h"
 #include "gui/OpenScreenStack.h"
 #include "gui/ScreenPattern.h"
@@ -156,6 +157,7 @@ bool CEditorGeneralUI::initScreen()
     bindButtons();
     bindBasicPage();
     bindAgeTable();
+    buildDescriptionView();
     singleLineInput = [](const TInputBoxInfo& info) {
         std::string typed = showSingleLineInputDialog(info);
         if (info.onResult)
@@ -286,6 +288,7 @@ void CEditorGeneralUI::refreshAll()
     refreshHeader();
     refreshBasicPage();
     refreshFamilyPage();
+    refreshDescription();
     if (m_current != nullptr)
         general_edit::takeSnapshot(m_snapshot, *m_current);
     updateListButtons();
@@ -330,6 +333,8 @@ void CEditorGeneralUI::resetPages()
     if (Node* frame = m_header == nullptr ? nullptr : m_header->getChildByTag(10))
         showPortrait(headerPortrait(), 0, frame->getContentSize());
     resetFamilyPage();
+    if (MyRichScrollView2* description = descriptionView())
+        description->clearRows();
     Node* page = m_tabPages[0];
     for (int row = 0; row < kRowCount; ++row)
         setTextOf(page->getChildByTag(row), valueTagOfRow(row), row == 3 ? "--" : "---");
@@ -607,6 +612,7 @@ void CEditorGeneralUI::onDescriptionEntered(int kind, int personId, const std::s
     const std::string* now[] = {&m_current->desc0, &m_current->desc1, &m_current->desc2};
     const std::string* before[] = {&m_snapshot.desc0, &m_snapshot.desc1, &m_snapshot.desc2};
     markChanged(*now[kind] != *before[kind]);
+    refreshDescription();
 }
 
 void CEditorGeneralUI::onSexToggled()

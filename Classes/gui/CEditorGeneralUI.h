@@ -9,6 +9,7 @@
 #include <vector>
 
 class CMyDrawNode;
+class MyRichScrollView2;
 class CNumberInputdlgUI;
 
 namespace cocos2d {
@@ -101,6 +102,9 @@ public:
     // The six aptitudes as a filled hexagon, strongest in the middle; zeros without a person.
     void drawRadarChart(const CPeopleRecord* person);
     void refreshFamilyPage();
+    // The description box: desc0 in its scrolling text, empty without a person.
+    void refreshDescription();
+    MyRichScrollView2* descriptionView() const;
 
     // The age table: the compared persons' birth years shifted together.
     void onCompareClicked();
@@ -123,6 +127,7 @@ private:
     static void showPortrait(cocos2d::Sprite* sprite, int icon, const cocos2d::Size& box);
     void showRelative(cocos2d::Node* slot, const CPeopleRecord* person);
     void bindAgeTable();
+    void buildDescriptionView();
     void askYears(void (CEditorGeneralUI::*answer)(CNumberInputdlgUI*, int), int minimum, int maximum, int initial);
     void onComparePickedFromTable(class CGameElementList* table, int button, int* keep);
     void markChanged(bool changed);

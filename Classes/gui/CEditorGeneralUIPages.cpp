@@ -8,6 +8,7 @@
 #include "general/CGeneral.h"
 #include "general/CPortraitManager.h"
 #include "gui/LayoutHelpers.h"
+#include "gui/MyRichScrollView2.h"
 
 #include "2d/CCSprite.h"
 #include "renderer/CCTexture2D.h"
@@ -27,6 +28,8 @@ constexpr int kChartHolderTag = 7;
 constexpr int kPortraitFrameTag = 10;
 constexpr int kSlotSpriteTag = 50;
 constexpr int kFirstAptitudeCaption = 8411;
+constexpr int kDescriptionTag = 207;
+constexpr int kDescriptionScrollTag = 2013;
 constexpr int kSpouseSlots = 3;
 constexpr int kChildSlots = 12;
 constexpr float kSlotSide = 116.f;
@@ -236,4 +239,33 @@ void CEditorGeneralUI::refreshFamilyPage()
     for (int k = 0; k < kChildSlots && k < static_cast<int>(p.child.size()); ++k)
         showRelative(familySlot(4, k), p.child[static_cast<std::size_t>(k)]);
     updateApplyButtons();
+}
+
+MyRichScrollView2* CEditorGeneralUI::descriptionView() const
+{
+    Node* holder = childAt(childAt(m_panel, kDescriptionTag), kDescriptionScrollTag);
+    return holder == nullptr ? nullptr : dynamic_cast<MyRichScrollView2*>(holder->getChildByTag(0));
+}
+
+void CEditorGeneralUI::buildDescriptionView()
+{
+    Node* holder = childAt(childAt(m_panel, kDescriptionTag), kDescriptionScrollTag);
+    if (holder == nullptr || descriptionView() != nullptr)
+        return;
+    if (MyRichScrollView2* view = MyRichScrollView2::create(holder->getContentSize())) {
+        view->setTag(0);
+        holder->addChild(view);
+    }
+}
+
+void CEditorGeneralUI::refreshDescription()
+{
+    MyRichScrollView2* view = descriptionView();
+    if (view == nullptr)
+        return;
+    view->clearRows();
+    if (m_current != nullptr && !m_current->desc0.empty())
+        view->appendText(m_current->desc0.c_str());
+    view->updateRows();
+    view->scrollToTop(0.f, false);
 }

@@ -11,6 +11,7 @@
 #include "gui/CEditorGeneralUI.h"
 #include "gui/CGameElementList.h"
 #include "gui/CNumberInputdlgUI.h"
+#include "gui/MyRichScrollView2.h"
 #include "gui/CEditorSelecticonUI.h"
 #include "common/MyDrawNode.h"
 #include "ui/UIText.h"
@@ -431,6 +432,18 @@ TEST_F(GeneralEditorTest, TheYearPadsSetTheBirthAndTheLifespan)
     EXPECT_EQ(editor->basicValue(11), "100");
     EXPECT_EQ(editor->isDirty(), 1);
     pad->hide();
+}
+
+TEST_F(GeneralEditorTest, TheDescriptionBoxShowsTheCurrentPersonsText)
+{
+    auto persons = makePersons(2);
+    persons[0]->desc0 = "A quiet archer from the hills.";
+    editor->open(persons, persons[0], 0);
+    MyRichScrollView2* view = editor->descriptionView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_GT(view->lines().lineCount(), 0);
+    editor->onPersonSelected(persons[1]);
+    EXPECT_EQ(view->lines().lineCount(), 0) << "no description, no text";
 }
 
 TEST(GeneralEditorScreens, TheScreenFileHoldsTheTagsTheEditorUses)
