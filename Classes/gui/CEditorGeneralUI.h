@@ -74,6 +74,10 @@ public:
     void onIconChosen(int icon);
 
     void onMouseRightUp(cocos2d::EventMouse* event, int kind) override;
+    // The wheel scrolls the page under the pointer by 16 points; the person list scrolls itself.
+    void onMouseScroll(cocos2d::Ref* widget, cocos2d::EventMouse* event) override;
+    // The vertical percent a wheel step moves a page's scroll view to.
+    static float wheelScrollPercent(float innerY, float innerHeight, float viewHeight, float scrollY);
 
     // Who shows a line or a block of typed text; the window's dialogs unless a test puts a fake here. The
     // request's result may arrive later, when another person may be current.

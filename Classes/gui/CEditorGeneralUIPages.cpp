@@ -11,6 +11,9 @@
 #include "gui/MyRichScrollView2.h"
 
 #include "2d/CCSprite.h"
+#include "base/CCEventMouse.h"
+#include "gui/CGameListVertical5.h"
+#include "ui/UIScrollView.h"
 #include "renderer/CCTexture2D.h"
 #include "ui/UIText.h"
 
@@ -268,4 +271,24 @@ void CEditorGeneralUI::refreshDescription()
         view->appendText(m_current->desc0.c_str());
     view->updateRows();
     view->scrollToTop(0.f, false);
+}
+
+float CEditorGeneralUI::wheelScrollPercent(float innerY, float innerHeight, float viewHeight, float scrollY)
+{
+    const float step = scrollY > 0 ? 16.f : -16.f;
+    const float range = std::max(1.f, innerHeight - viewHeight);
+    const float shifted = static_cast<float>(static_cast<int>(innerY + step + range));
+    return std::max(0.f, shifted / range * 100.f);
+}
+
+void CEditorGeneralUI::onMouseScroll(Ref* widget, EventMouse* event)
+{
+    if (widget == nullptr || event == nullptr || widget == m_list)
+        return;
+    auto* view = dynamic_cast<ui::ScrollView*>(widget);
+    if (view == nullptr)
+        return;
+    const float percent = wheelScrollPercent(view->getInnerContainerPosition().y, view->getInnerContainerSize().height,
+                                             view->getContentSize().height, event->getScrollY());
+    view->scrollToPercentVertical(percent, 0.01f, false);
 }
