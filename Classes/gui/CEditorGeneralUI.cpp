@@ -288,6 +288,7 @@ void CEditorGeneralUI::refreshAll()
     refreshHeader();
     refreshBasicPage();
     refreshFamilyPage();
+    refreshSocialPage();
     refreshDescription();
     if (m_current != nullptr)
         general_edit::takeSnapshot(m_snapshot, *m_current);
@@ -333,6 +334,7 @@ void CEditorGeneralUI::resetPages()
     if (Node* frame = m_header == nullptr ? nullptr : m_header->getChildByTag(10))
         showPortrait(headerPortrait(), 0, frame->getContentSize());
     resetFamilyPage();
+    fillSocialPage(nullptr);
     if (MyRichScrollView2* description = descriptionView())
         description->clearRows();
     Node* page = m_tabPages[0];
@@ -622,6 +624,7 @@ void CEditorGeneralUI::onSexToggled()
     markChanged(general_edit::toggleSex(*m_current, m_snapshot));
     refreshBasicPage();
     refreshFamilyPage();
+    refreshSocialPage();
 }
 
 void CEditorGeneralUI::onOfficialTypeToggled()
@@ -650,6 +653,7 @@ void CEditorGeneralUI::onBirthSlider(int value)
     markChanged(m_current->birth != m_snapshot.birth);
     refreshBasicPage();
     refreshFamilyPage();
+    refreshSocialPage();
 }
 
 void CEditorGeneralUI::onLifespanSlider(int value)

@@ -101,11 +101,14 @@ public:
     CMyDrawNode* radarChart() const;
     // A relation slot of the family page: group 1 father, 2 mother, 3 spouses, 4 children.
     cocos2d::Node* familySlot(int group, int slot) const;
+    // A relation slot of page 5 (family) or 6 (social: group 2 brothers, 3 friends, 4 hated, 5 enemy).
+    cocos2d::Node* relationSlot(int page, int group, int slot) const;
 
     void refreshHeader();
     // The six aptitudes as a filled hexagon, strongest in the middle; zeros without a person.
     void drawRadarChart(const CPeopleRecord* person);
     void refreshFamilyPage();
+    void refreshSocialPage();
     // The description box: desc0 in its scrolling text, empty without a person.
     void refreshDescription();
     MyRichScrollView2* descriptionView() const;
@@ -127,9 +130,12 @@ private:
     void bindBasicPage();
     void refreshBasicPage();
     void resetFamilyPage();
+    void fillSocialPage(const CPeopleRecord* person);
     cocos2d::Sprite* headerPortrait();
     static void showPortrait(cocos2d::Sprite* sprite, int icon, const cocos2d::Size& box);
     void showRelative(cocos2d::Node* slot, const CPeopleRecord* person);
+    // The first slots of a group filled from the list (null: every slot "---" and no portrait).
+    void showRelatives(int page, int group, int slots, const std::vector<CPeopleRecord*>* persons);
     void bindAgeTable();
     void buildDescriptionView();
     void askYears(void (CEditorGeneralUI::*answer)(CNumberInputdlgUI*, int), int minimum, int maximum, int initial);

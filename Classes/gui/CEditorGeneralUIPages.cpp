@@ -15,6 +15,7 @@
 #include "gui/CGameListVertical5.h"
 #include "ui/UIScrollView.h"
 #include "renderer/CCTexture2D.h"
+#include "ui/UIButton.h"
 #include "ui/UIText.h"
 
 #include <algorithm>
@@ -35,6 +36,9 @@ constexpr int kDescriptionTag = 207;
 constexpr int kDescriptionScrollTag = 2013;
 constexpr int kSpouseSlots = 3;
 constexpr int kChildSlots = 12;
+constexpr int kBrotherSlots = 2;
+constexpr int kFriendSlots = 8;
+constexpr int kHatedSlots = 8;
 constexpr float kSlotSide = 116.f;
 const Color4F kChartColour(192 / 255.f, 166 / 255.f, 98 / 255.f, 1.f);
 
@@ -186,9 +190,49 @@ CMyDrawNode* CEditorGeneralUI::radarChart() const
     return dynamic_cast<CMyDrawNode*>(holder->getChildren().at(0));
 }
 
+Node* CEditorGeneralUI::relationSlot(int page, int group, int slot) const
+{
+    if (page < 0 || page >= kTabCount)
+        return nullptr;
+    return childAt(childAt(childAt(m_tabPages[page], 1000), group), slot);
+}
+
 Node* CEditorGeneralUI::familySlot(int group, int slot) const
 {
-    return childAt(childAt(childAt(m_tabPages[5], 1000), group), slot);
+    return relationSlot(5, group, slot);
+}
+
+void CEditorGeneralUI::showRelatives(int page, int group, int slots, const std::vector<CPeopleRecord*>* persons)
+{
+    for (int k = 0; k < slots; ++k) {
+        Node* slot = relationSlot(page, group, k);
+        if (ui::Text* name = textAt(slot, 2))
+            name->setString("---");
+        const bool listed = persons != nullptr && k < static_cast<int>(persons->size());
+        showRelative(slot, listed ? (*persons)[static_cast<std::size_t>(k)] : nullptr);
+    }
+}
+
+void CEditorGeneralUI::refreshSocialPage()
+{
+    fillSocialPage(m_current);
+}
+
+void CEditorGeneralUI::fillSocialPage(const CPeopleRecord* person)
+{
+    Node* content = childAt(m_tabPages[6], 1000);
+    if (auto* profile = dynamic_cast<ui::Button*>(childAt(childAt(content, 0), 0))) {
+        profile->setEnabled(false);
+        profile->setBright(false);
+        if (ui::Text* value = textAt(profile, 0))
+            value->setString("---");
+    }
+    const bool shown = person != nullptr;
+    showRelatives(6, 2, kBrotherSlots, shown ? &person->brother : nullptr);
+    showRelatives(6, 3, kFriendSlots, shown ? &person->friend_ : nullptr);
+    showRelatives(6, 4, kHatedSlots, shown ? &person->hategeneral : nullptr);
+    const std::vector<CPeopleRecord*> enemy = {shown ? person->enemy : nullptr};
+    showRelatives(6, 5, 1, shown && person->enemy != nullptr ? &enemy : nullptr);
 }
 
 void CEditorGeneralUI::showRelative(Node* slot, const CPeopleRecord* person)
@@ -213,12 +257,7 @@ void CEditorGeneralUI::resetFamilyPage()
         clan->setString("---");
     const int slots[5] = {0, 1, 1, kSpouseSlots, kChildSlots};
     for (int group = 1; group <= 4; ++group)
-        for (int k = 0; k < slots[group]; ++k) {
-            Node* slot = familySlot(group, k);
-            if (ui::Text* name = textAt(slot, 2))
-                name->setString("---");
-            showRelative(slot, nullptr);
-        }
+        showRelatives(5, group, slots[group], nullptr);
 }
 
 void CEditorGeneralUI::refreshFamilyPage()
@@ -237,10 +276,8 @@ void CEditorGeneralUI::refreshFamilyPage()
             clan->setString(fullName(founder));
     showRelative(familySlot(1, 0), p.father != nullptr && p.father->id >= 1 ? p.father : nullptr);
     showRelative(familySlot(2, 0), p.mother != nullptr && p.mother->id >= 1 ? p.mother : nullptr);
-    for (int k = 0; k < kSpouseSlots && k < static_cast<int>(p.wife.size()); ++k)
-        showRelative(familySlot(3, k), p.wife[static_cast<std::size_t>(k)]);
-    for (int k = 0; k < kChildSlots && k < static_cast<int>(p.child.size()); ++k)
-        showRelative(familySlot(4, k), p.child[static_cast<std::size_t>(k)]);
+    showRelatives(5, 3, kSpouseSlots, &p.wife);
+    showRelatives(5, 4, kChildSlots, &p.child);
     updateApplyButtons();
 }
 

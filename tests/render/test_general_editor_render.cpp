@@ -97,8 +97,18 @@ TEST_F(GeneralEditorRender, BasicAndFamilyPagesOfASamplePerson)
         for (int x = 130; x <= 300; ++x)
             differing += near(pixelAt(basic, x, y), pixelAt(family, x, y), 10) ? 0 : 1;
     EXPECT_GT(differing, 200);
+
+    editor->selectTab(6);
+    Image* social = renderharness::renderScene(s, "general_editor_social");
+    ASSERT_NE(social, nullptr);
+    int changed = 0;
+    for (int y = 60; y <= 150; ++y)
+        for (int x = 130; x <= 300; ++x)
+            changed += near(pixelAt(family, x, y), pixelAt(social, x, y), 10) ? 0 : 1;
+    EXPECT_GT(changed, 200) << "the social page's slots";
     basic->release();
     family->release();
+    social->release();
 }
 
 TEST_F(GeneralEditorRender, TheIconPickersPortraitGrid)

@@ -446,6 +446,34 @@ TEST_F(GeneralEditorTest, TheDescriptionBoxShowsTheCurrentPersonsText)
     EXPECT_EQ(view->lines().lineCount(), 0) << "no description, no text";
 }
 
+TEST_F(GeneralEditorTest, TheSocialPageShowsBrothersFriendsHatedAndTheEnemy)
+{
+    auto persons = makePersons(4);
+    CPeopleRecord& p = *persons[0];
+    p.brother.push_back(persons[1]);
+    persons[1]->brother.push_back(&p);
+    p.friend_.push_back(persons[2]);
+    p.hategeneral.push_back(persons[3]);
+    p.enemy = persons[3];
+    editor->open(persons, &p, 0);
+    auto name = [&](int group, int slot) {
+        auto* text = dynamic_cast<ui::Text*>(editor->relationSlot(6, group, slot)->getChildByTag(2));
+        return text == nullptr ? std::string("?") : text->getString();
+    };
+    char expected[256];
+    EXPECT_EQ(name(2, 0), getPeopleFullName(persons[1], expected, sizeof expected));
+    EXPECT_EQ(name(2, 1), "---");
+    EXPECT_EQ(name(3, 0), getPeopleFullName(persons[2], expected, sizeof expected));
+    EXPECT_EQ(name(4, 0), getPeopleFullName(persons[3], expected, sizeof expected));
+    EXPECT_EQ(name(5, 0), getPeopleFullName(persons[3], expected, sizeof expected));
+    auto* profile = dynamic_cast<ui::Button*>(findByTagPath(editor->getPanel(), "206/1000/0/0"));
+    ASSERT_NE(profile, nullptr);
+    EXPECT_FALSE(profile->isEnabled());
+    editor->onPersonSelected(persons[2]);
+    EXPECT_EQ(name(2, 0), "---");
+    EXPECT_EQ(name(5, 0), "---");
+}
+
 TEST(GeneralEditorWheel, AWheelStepMovesAPageBySixteenPoints)
 {
     struct Case {
