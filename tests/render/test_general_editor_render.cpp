@@ -54,6 +54,16 @@ int drawnPixels(Image* image, int x0, int y0, int x1, int y1)
     return n;
 }
 
+// Pixels of the box that differ clearly between two frames.
+int differingPixels(Image* a, Image* b, int x0, int y0, int x1, int y1)
+{
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            n += near(pixelAt(a, x, y), pixelAt(b, x, y), 10) ? 0 : 1;
+    return n;
+}
+
 TEST_F(GeneralEditorRender, BasicAndFamilyPagesOfASamplePerson)
 {
     Scene* s = Scene::create();
@@ -92,19 +102,13 @@ TEST_F(GeneralEditorRender, BasicAndFamilyPagesOfASamplePerson)
     Image* family = renderharness::renderScene(s, "general_editor_family");
     ASSERT_NE(family, nullptr);
     // The family page shows its slots where the basic rows were.
-    int differing = 0;
-    for (int y = 80; y <= 150; ++y)
-        for (int x = 130; x <= 300; ++x)
-            differing += near(pixelAt(basic, x, y), pixelAt(family, x, y), 10) ? 0 : 1;
+    const int differing = differingPixels(basic, family, 130, 80, 300, 150);
     EXPECT_GT(differing, 200);
 
     editor->selectTab(6);
     Image* social = renderharness::renderScene(s, "general_editor_social");
     ASSERT_NE(social, nullptr);
-    int changed = 0;
-    for (int y = 60; y <= 150; ++y)
-        for (int x = 130; x <= 300; ++x)
-            changed += near(pixelAt(family, x, y), pixelAt(social, x, y), 10) ? 0 : 1;
+    const int changed = differingPixels(family, social, 130, 60, 300, 150);
     EXPECT_GT(changed, 200) << "the social page's slots";
     basic->release();
     family->release();
