@@ -264,13 +264,20 @@ char* CPeopleRecord::getVoiceTypeName(char* buffer, std::size_t size) const
     return formatText(buffer, size, "%s", CLanguageManager::getInstance()->getText(8911 + soundtype));
 }
 
-void CPeopleRecord::playVoice(int n) const
+std::string CPeopleRecord::voicePath(int n) const
 {
     if (soundtype < 0 || soundtype >= kVoiceTypes)
-        return;
+        return std::string();
     char path[64];
     std::snprintf(path, sizeof path, "sound/generalsound/%s/%d.ogg", kVoiceFolders[soundtype], n);
-    SoundManager::getInstance()->playSpeech(path);
+    return path;
+}
+
+void CPeopleRecord::playVoice(int n) const
+{
+    const std::string path = voicePath(n);
+    if (!path.empty())
+        SoundManager::getInstance()->playSpeech(path.c_str());
 }
 
 char* getPeopleFullName(const CPeopleRecord* person, char* buffer, std::size_t size)

@@ -74,6 +74,8 @@ public:
     char* getVoiceTypeName(char* buffer, std::size_t size) const;
     // Plays voice sample n; nothing for a voice type outside 0..5.
     void playVoice(int n) const;
+    // The file of voice sample n; empty for a voice type outside 0..5.
+    std::string voicePath(int n) const;
 
     // The person element of the person list; writing rebuilds the relation coefficients.
     void writeXml(CTextBuffer& out);

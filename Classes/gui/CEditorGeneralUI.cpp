@@ -71,6 +71,7 @@ constexpr int kNameLength = 12;
 constexpr int kDescriptionLength = 300;
 constexpr int kDeathRow = 12;
 constexpr int kDebutRow = 13;
+constexpr int kPreviewSample = 23;
 
 CEditorGeneralUI* s_instance = nullptr;
 
@@ -225,6 +226,7 @@ void CEditorGeneralUI::bindBasicPage()
             onVoiceTypeStep(tag);
         });
     }
+    onClick(page->getChildByTag(9), 4, [this] { onVoicePreview(); });
     onClick(page->getChildByTag(10), 1, [this] { onBirthButton(); });
     onClick(page->getChildByTag(11), 1, [this] { onLifespanButton(); });
     for (int row = 10; row <= 11; ++row)
@@ -328,6 +330,7 @@ void CEditorGeneralUI::updateListButtons()
 
 void CEditorGeneralUI::resetPages()
 {
+    m_previewSoundId = 0;
     drawRadarChart(nullptr);
     setTextOf(m_header, 2, "---");
     setTextOf(m_header, 3, "---");
@@ -643,6 +646,20 @@ void CEditorGeneralUI::onVoiceTypeStep(int buttonTag)
     m_current->soundtype = general_edit::steppedVoiceType(m_current->soundtype, buttonTag);
     markChanged(m_current->soundtype != m_snapshot.soundtype);
     refreshBasicPage();
+}
+
+void CEditorGeneralUI::onVoicePreview()
+{
+    if (m_current == nullptr)
+        return;
+    const std::string path = m_current->voicePath(kPreviewSample);
+    if (path.empty())
+        return;
+    SoundManager* sound = SoundManager::getInstance();
+    // One sample at a time: a new press cuts the last one short.
+    sound->stopSound(m_previewSoundId);
+    m_previewSoundId = sound->playEffect(path);
+    m_lastPreview = path;
 }
 
 void CEditorGeneralUI::onBirthSlider(int value)

@@ -62,6 +62,9 @@ public:
     void onSexToggled();
     void onOfficialTypeToggled();
     void onVoiceTypeStep(int buttonTag);
+    // Plays the current voice type's sample.
+    void onVoicePreview();
+    const std::string& lastVoicePreview() const { return m_lastPreview; }
     void onBirthSlider(int value);
     // The number pads of the birth year (0..1,700) and the lifespan (30..100 years).
     void onBirthButton();
@@ -151,6 +154,8 @@ private:
     int m_dirty = 0;
     int m_shownTab = 0;
     int m_lastSaveText = 0;
+    int m_previewSoundId = 0;
+    std::string m_lastPreview;
     CPeopleRecord m_snapshot;
     CPeopleRecord* m_current = nullptr;
     std::vector<CPeopleRecord*> m_persons;

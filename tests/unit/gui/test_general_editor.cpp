@@ -474,6 +474,18 @@ TEST_F(GeneralEditorTest, TheSocialPageShowsBrothersFriendsHatedAndTheEnemy)
     EXPECT_EQ(name(5, 0), "---");
 }
 
+TEST_F(GeneralEditorTest, TheVoicePreviewPlaysTheCurrentVoiceTypesSample)
+{
+    auto persons = makePersons(1);
+    persons[0]->soundtype = 2;
+    editor->open(persons, persons[0], 0);
+    editor->onVoicePreview();
+    EXPECT_EQ(editor->lastVoicePreview(), "sound/generalsound/nwu/23.ogg");
+    persons[0]->soundtype = 9;
+    editor->onVoicePreview();
+    EXPECT_EQ(editor->lastVoicePreview(), "sound/generalsound/nwu/23.ogg") << "no sample for an unknown voice";
+}
+
 TEST(GeneralEditorWheel, AWheelStepMovesAPageBySixteenPoints)
 {
     struct Case {
