@@ -38,8 +38,9 @@ void unlinkMutual(CPeopleRecord* self, CPeopleRecord::PersonList CPeopleRecord::
     (self->*list).clear();
 }
 
-// The clan of a person by the father's line: the grandfather's founder, else the father's, else the father.
-CPeopleRecord* clanByFather(CPeopleRecord* self)
+} // namespace
+
+CPeopleRecord* CPeopleRecord::clanByFatherLine(CPeopleRecord* self)
 {
     CPeopleRecord* father = self->father;
     if (father == nullptr)
@@ -48,8 +49,6 @@ CPeopleRecord* clanByFather(CPeopleRecord* self)
         return father->father->ancestors;
     return father->ancestors != nullptr ? father->ancestors : father;
 }
-
-} // namespace
 
 void CPeopleRecord::resetAsNew()
 {
@@ -135,7 +134,7 @@ void CPeopleRecord::updateClan()
         ancestors1 = wife.front();
         return;
     }
-    ancestors = clanByFather(this);
+    ancestors = clanByFatherLine(this);
 }
 
 CPeopleRecord* CPeopleRecord::getDisplayClan() const
@@ -265,13 +264,20 @@ char* CPeopleRecord::getVoiceTypeName(char* buffer, std::size_t size) const
     return formatText(buffer, size, "%s", CLanguageManager::getInstance()->getText(8911 + soundtype));
 }
 
-void CPeopleRecord::playVoice(int n) const
+std::string CPeopleRecord::voicePath(int n) const
 {
     if (soundtype < 0 || soundtype >= kVoiceTypes)
-        return;
+        return std::string();
     char path[64];
     std::snprintf(path, sizeof path, "sound/generalsound/%s/%d.ogg", kVoiceFolders[soundtype], n);
-    SoundManager::getInstance()->playSpeech(path);
+    return path;
+}
+
+void CPeopleRecord::playVoice(int n) const
+{
+    const std::string path = voicePath(n);
+    if (!path.empty())
+        SoundManager::getInstance()->playSpeech(path.c_str());
 }
 
 char* getPeopleFullName(const CPeopleRecord* person, char* buffer, std::size_t size)

@@ -40,6 +40,9 @@ public:
     // for one-sided friend, hate and enemy links.
     void unlinkRelations(CPeopleRecord* table);
     void updateClan();
+    // The clan founder by the father's line: the grandfather's founder, else the father's, else the father,
+    // else the person.
+    static CPeopleRecord* clanByFatherLine(CPeopleRecord* self);
     // A married woman shows her first spouse's clan.
     CPeopleRecord* getDisplayClan() const;
     bool isSameClan(const CPeopleRecord* other) const;
@@ -71,6 +74,8 @@ public:
     char* getVoiceTypeName(char* buffer, std::size_t size) const;
     // Plays voice sample n; nothing for a voice type outside 0..5.
     void playVoice(int n) const;
+    // The file of voice sample n; empty for a voice type outside 0..5.
+    std::string voicePath(int n) const;
 
     // The person element of the person list; writing rebuilds the relation coefficients.
     void writeXml(CTextBuffer& out);

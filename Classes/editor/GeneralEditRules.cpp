@@ -417,3 +417,57 @@ bool relationsSymmetric(const CPeopleRecord* table, int count)
 }
 
 } // namespace general_edit
+
+namespace general_edit {
+
+void updateFamilyClan(CPeopleRecord& person)
+{
+    if (person.sex != 0) {
+        person.ancestors = CPeopleRecord::clanByFatherLine(&person);
+        return;
+    }
+    if (!person.wife.empty()) {
+        person.ancestors1 = person.wife.front();
+        return;
+    }
+    person.ancestors = CPeopleRecord::clanByFatherLine(&person);
+    person.ancestors1 = person.ancestors;
+}
+
+YearState ageTableState(const CPeopleRecord& person, int year)
+{
+    if (year < person.birth)
+        return {8905, 0};
+    const int age = year - person.birth;
+    if (age <= person.deathyear - person.birth)
+        return {8906, age};
+    return {72019, 0};
+}
+
+namespace {
+
+const CPeopleRecord* firstBy(const std::vector<CPeopleRecord*>& persons, bool youngest)
+{
+    const CPeopleRecord* best = nullptr;
+    for (const CPeopleRecord* p : persons) {
+        if (p == nullptr)
+            continue;
+        if (best == nullptr || (youngest ? p->birth > best->birth : p->birth < best->birth))
+            best = p;
+    }
+    return best;
+}
+
+} // namespace
+
+const CPeopleRecord* youngestOf(const std::vector<CPeopleRecord*>& persons)
+{
+    return firstBy(persons, true);
+}
+
+const CPeopleRecord* oldestOf(const std::vector<CPeopleRecord*>& persons)
+{
+    return firstBy(persons, false);
+}
+
+} // namespace general_edit

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // The general editor's rules on person records, apart from the screen that shows them: the snapshot that
 // apply and revert work with, the sex, voice and office toggles, the names and their word filter, the
@@ -66,5 +67,21 @@ inline constexpr int kReferenceYears[7] = {184, 190, 195, 200, 207, 215, 201};
 
 // Whether every wife, brother, child, father and mother link of the table's records agrees with its partner.
 bool relationsSymmetric(const CPeopleRecord* table, int count);
+
+} // namespace general_edit
+
+namespace general_edit {
+
+// The clan links the family page keeps: a man's founder by his father's line; a married woman's first spouse
+// as the clan she married into; an unmarried woman's founder in both links.
+void updateFamilyClan(CPeopleRecord& person);
+
+// A person's line in the age table for a year: 8905 before the birth, 8906 with the age while alive, else 72019.
+YearState ageTableState(const CPeopleRecord& person, int year);
+// The age table's reference years, in row order.
+inline constexpr int kAgeTableYears[8] = {184, 190, 195, 200, 207, 215, 201, 300};
+// The youngest (largest birth year) and the oldest compared person; the first wins a tie. Null for none.
+const CPeopleRecord* youngestOf(const std::vector<CPeopleRecord*>& persons);
+const CPeopleRecord* oldestOf(const std::vector<CPeopleRecord*>& persons);
 
 } // namespace general_edit

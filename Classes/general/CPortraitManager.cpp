@@ -140,3 +140,12 @@ void CPortraitManager::clear()
             face.texture->release();
     m_faces.clear();
 }
+
+std::vector<int> CPortraitManager::faceIds(int sex) const
+{
+    std::vector<int> ids;
+    for (const auto& [id, face] : m_faces)
+        if (face.record.sex == sex)
+            ids.push_back(id);
+    return ids;
+}

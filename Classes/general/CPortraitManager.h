@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace cocos2d {
 class Texture2D;
@@ -41,6 +42,8 @@ public:
 
     const std::array<TFaceLayer, kFaceLayerCount>& getLayers() const { return m_layers; }
     bool hasFace(int faceId) const { return m_faces.count(faceId) > 0; }
+    // The composed faces of one sex (0 or 1), in id order.
+    std::vector<int> faceIds(int sex) const;
 
 private:
     struct TFace {

@@ -10,8 +10,10 @@
 #include "editor/GeneralEditRules.h"
 #include "general/CPortraitManager.h"
 #include "gui/CCommonTalkUI.h"
+#include "gui/CEditorSelecticonUI.h"
 #include "gui/CGameListVertical5.h"
 #include "gui/CInputTextUI.h"
+#include "gui/MyRichScrollView2.h"
 #include "gui/CQueryMissionUI.h"
 #include "gui/OpenScreenStack.h"
 #include "gui/ScreenPattern.h"
@@ -38,6 +40,7 @@ constexpr int kCloseTag = 6;
 constexpr int kDeleteTag = 14;
 constexpr int kSaveTag = 16;
 constexpr int kHeaderTag = 8;
+constexpr int kPortraitTouchTag = 2542;
 constexpr int kListBoxTag = 3;
 constexpr int kCompareTag = 1395;
 constexpr int kAgeTableTag = 1397;
@@ -68,6 +71,7 @@ constexpr int kNameLength = 12;
 constexpr int kDescriptionLength = 300;
 constexpr int kDeathRow = 12;
 constexpr int kDebutRow = 13;
+constexpr int kPreviewSample = 23;
 
 CEditorGeneralUI* s_instance = nullptr;
 
@@ -153,6 +157,8 @@ bool CEditorGeneralUI::initScreen()
         box->addChild(m_list);
     bindButtons();
     bindBasicPage();
+    bindAgeTable();
+    buildDescriptionView();
     singleLineInput = [](const TInputBoxInfo& info) {
         std::string typed = showSingleLineInputDialog(info);
         if (info.onResult)
@@ -182,6 +188,14 @@ void CEditorGeneralUI::bindButtons()
                 playUI(0);
                 selectTab(k);
             });
+    if (auto* touch =
+            dynamic_cast<ui::Widget*>(m_header == nullptr ? nullptr : m_header->getChildByTag(kPortraitTouchTag))) {
+        touch->setTouchEnabled(true);
+        touch->addTouchEventListener([this](Ref*, ui::Widget::TouchEventType type) {
+            if (type == ui::Widget::TouchEventType::ENDED)
+                openIconPicker();
+        });
+    }
     if (Node* description = m_panel->getChildByTag(kDescriptionTag))
         onClick(description, 3, [this] { openDescriptionInput(0); });
 }
@@ -194,6 +208,10 @@ void CEditorGeneralUI::bindBasicPage()
             playUI(0);
             openNameInput(kind);
         });
+    onClick(page->getChildByTag(3), 1, [this] {
+        playUI(0);
+        openIconPicker();
+    });
     for (int tag = 1; tag <= 2; ++tag) {
         onClick(page->getChildByTag(7), tag, [this] {
             playUI(0);
@@ -208,6 +226,9 @@ void CEditorGeneralUI::bindBasicPage()
             onVoiceTypeStep(tag);
         });
     }
+    onClick(page->getChildByTag(9), 4, [this] { onVoicePreview(); });
+    onClick(page->getChildByTag(10), 1, [this] { onBirthButton(); });
+    onClick(page->getChildByTag(11), 1, [this] { onLifespanButton(); });
     for (int row = 10; row <= 11; ++row)
         if (Node* line = page->getChildByTag(row))
             if (auto* slider = dynamic_cast<ui::Slider*>(line->getChildByTag(2)))
@@ -268,6 +289,9 @@ void CEditorGeneralUI::refreshAll()
 {
     refreshHeader();
     refreshBasicPage();
+    refreshFamilyPage();
+    refreshSocialPage();
+    refreshDescription();
     if (m_current != nullptr)
         general_edit::takeSnapshot(m_snapshot, *m_current);
     updateListButtons();
@@ -306,8 +330,16 @@ void CEditorGeneralUI::updateListButtons()
 
 void CEditorGeneralUI::resetPages()
 {
+    m_previewSoundId = 0;
+    drawRadarChart(nullptr);
     setTextOf(m_header, 2, "---");
     setTextOf(m_header, 3, "---");
+    if (Node* frame = m_header == nullptr ? nullptr : m_header->getChildByTag(10))
+        showPortrait(headerPortrait(), 0, frame->getContentSize());
+    resetFamilyPage();
+    fillSocialPage(nullptr);
+    if (MyRichScrollView2* description = descriptionView())
+        description->clearRows();
     Node* page = m_tabPages[0];
     for (int row = 0; row < kRowCount; ++row)
         setTextOf(page->getChildByTag(row), valueTagOfRow(row), row == 3 ? "--" : "---");
@@ -320,15 +352,6 @@ void CEditorGeneralUI::resetPages()
                 slider->setPercent(0);
     updateListButtons();
     updateApplyButtons();
-}
-
-void CEditorGeneralUI::refreshHeader()
-{
-    if (m_current == nullptr)
-        return;
-    char name[256];
-    setTextOf(m_header, 2, getPeopleFullName(m_current, name, sizeof name));
-    setTextOf(m_header, 3, m_current->word);
 }
 
 std::string CEditorGeneralUI::basicValue(int row) const
@@ -508,6 +531,8 @@ void CEditorGeneralUI::close()
     CPortraitManager::recreate();
     std::vector<void*> none;
     CGameListVertical2::fillGameList(m_list, &none, 1, nullptr, nullptr, false);
+    if (CEditorSelecticonUI* picker = CEditorSelecticonUI::getInstance())
+        picker->clearList();
     m_persons.clear();
     m_current = nullptr;
     for (int tag : {kProfileChooserTag, kAgeTableTag})
@@ -592,6 +617,7 @@ void CEditorGeneralUI::onDescriptionEntered(int kind, int personId, const std::s
     const std::string* now[] = {&m_current->desc0, &m_current->desc1, &m_current->desc2};
     const std::string* before[] = {&m_snapshot.desc0, &m_snapshot.desc1, &m_snapshot.desc2};
     markChanged(*now[kind] != *before[kind]);
+    refreshDescription();
 }
 
 void CEditorGeneralUI::onSexToggled()
@@ -600,6 +626,8 @@ void CEditorGeneralUI::onSexToggled()
         return;
     markChanged(general_edit::toggleSex(*m_current, m_snapshot));
     refreshBasicPage();
+    refreshFamilyPage();
+    refreshSocialPage();
 }
 
 void CEditorGeneralUI::onOfficialTypeToggled()
@@ -620,6 +648,20 @@ void CEditorGeneralUI::onVoiceTypeStep(int buttonTag)
     refreshBasicPage();
 }
 
+void CEditorGeneralUI::onVoicePreview()
+{
+    if (m_current == nullptr)
+        return;
+    const std::string path = m_current->voicePath(kPreviewSample);
+    if (path.empty())
+        return;
+    SoundManager* sound = SoundManager::getInstance();
+    // One sample at a time: a new press cuts the last one short.
+    sound->stopSound(m_previewSoundId);
+    m_previewSoundId = sound->playEffect(path);
+    m_lastPreview = path;
+}
+
 void CEditorGeneralUI::onBirthSlider(int value)
 {
     if (m_current == nullptr)
@@ -627,6 +669,8 @@ void CEditorGeneralUI::onBirthSlider(int value)
     general_edit::setBirth(*m_current, value);
     markChanged(m_current->birth != m_snapshot.birth);
     refreshBasicPage();
+    refreshFamilyPage();
+    refreshSocialPage();
 }
 
 void CEditorGeneralUI::onLifespanSlider(int value)
@@ -636,6 +680,21 @@ void CEditorGeneralUI::onLifespanSlider(int value)
     general_edit::setLifespanFromSlider(*m_current, value);
     markChanged(m_current->deathyear != m_snapshot.deathyear);
     refreshBasicPage();
+}
+
+void CEditorGeneralUI::openIconPicker()
+{
+    if (m_current == nullptr)
+        return;
+    CEditorSelecticonUI* picker = CEditorSelecticonUI::getInstance();
+    if (picker == nullptr)
+        return;
+    picker->openIconList(0, m_current->icon, m_current->sex);
+    const int personId = m_current->id;
+    picker->resultCallback = [this, personId](int icon) {
+        if (stillCurrent(personId, "a portrait"))
+            onIconChosen(icon);
+    };
 }
 
 void CEditorGeneralUI::onIconChosen(int icon)

@@ -8,7 +8,12 @@
 #include <string>
 #include <vector>
 
+class CMyDrawNode;
+class MyRichScrollView2;
+class CNumberInputdlgUI;
+
 namespace cocos2d {
+class Sprite;
 namespace ui {
 class Button;
 class Text;
@@ -57,11 +62,25 @@ public:
     void onSexToggled();
     void onOfficialTypeToggled();
     void onVoiceTypeStep(int buttonTag);
+    // Plays the current voice type's sample.
+    void onVoicePreview();
+    const std::string& lastVoicePreview() const { return m_lastPreview; }
     void onBirthSlider(int value);
+    // The number pads of the birth year (0..1,700) and the lifespan (30..100 years).
+    void onBirthButton();
+    void onLifespanButton();
+    void onBirthEntered(CNumberInputdlgUI* pad, int value);
+    void onLifespanEntered(CNumberInputdlgUI* pad, int value);
     void onLifespanSlider(int value);
+    // The icon picker on the current person's portraits; its choice comes back to onIconChosen.
+    void openIconPicker();
     void onIconChosen(int icon);
 
     void onMouseRightUp(cocos2d::EventMouse* event, int kind) override;
+    // The wheel scrolls the page under the pointer by 16 points; the person list scrolls itself.
+    void onMouseScroll(cocos2d::Ref* widget, cocos2d::EventMouse* event) override;
+    // The vertical percent a wheel step moves a page's scroll view to.
+    static float wheelScrollPercent(float innerY, float innerHeight, float viewHeight, float scrollY);
 
     // Who shows a line or a block of typed text; the window's dialogs unless a test puts a fake here. The
     // request's result may arrive later, when another person may be current.
@@ -81,14 +100,49 @@ public:
     cocos2d::ui::Button* panelButton(int tag) const;
     // Page 200's value text of a row, "---" in the reset state.
     std::string basicValue(int row) const;
+    // The header's aptitude chart, null before the first drawing.
+    CMyDrawNode* radarChart() const;
+    // A relation slot of the family page: group 1 father, 2 mother, 3 spouses, 4 children.
+    cocos2d::Node* familySlot(int group, int slot) const;
+    // A relation slot of page 5 (family) or 6 (social: group 2 brothers, 3 friends, 4 hated, 5 enemy).
+    cocos2d::Node* relationSlot(int page, int group, int slot) const;
+
+    void refreshHeader();
+    // The six aptitudes as a filled hexagon, strongest in the middle; zeros without a person.
+    void drawRadarChart(const CPeopleRecord* person);
+    void refreshFamilyPage();
+    void refreshSocialPage();
+    // The description box: desc0 in its scrolling text, empty without a person.
+    void refreshDescription();
+    MyRichScrollView2* descriptionView() const;
+
+    // The age table: the compared persons' birth years shifted together.
+    void onCompareClicked();
+    void onComparePicked(const std::vector<CPeopleRecord*>& picked);
+    void onAgeShift(int buttonTag);
+    void onAgeTableAccept();
+    void onAgeTableClose();
+    void refreshAgeTable();
+    const std::vector<CPeopleRecord*>& getAgeTablePersons() const { return m_ageTablePersons; }
+    cocos2d::Node* getAgeTablePanel() const;
 
 private:
     CEditorGeneralUI() = default;
     bool initScreen();
     void bindButtons();
     void bindBasicPage();
-    void refreshHeader();
     void refreshBasicPage();
+    void resetFamilyPage();
+    void fillSocialPage(const CPeopleRecord* person);
+    cocos2d::Sprite* headerPortrait();
+    static void showPortrait(cocos2d::Sprite* sprite, int icon, const cocos2d::Size& box);
+    void showRelative(cocos2d::Node* slot, const CPeopleRecord* person);
+    // The first slots of a group filled from the list (null: every slot "---" and no portrait).
+    void showRelatives(int page, int group, int slots, const std::vector<CPeopleRecord*>* persons);
+    void bindAgeTable();
+    void buildDescriptionView();
+    void askYears(void (CEditorGeneralUI::*answer)(CNumberInputdlgUI*, int), int minimum, int maximum, int initial);
+    void onComparePickedFromTable(class CGameElementList* table, int button, int* keep);
     void markChanged(bool changed);
     void ask(int textId, void (CEditorGeneralUI::*answer)(int));
     void onNameEntered(int kind, int personId, const std::string& text);
@@ -100,9 +154,12 @@ private:
     int m_dirty = 0;
     int m_shownTab = 0;
     int m_lastSaveText = 0;
+    int m_previewSoundId = 0;
+    std::string m_lastPreview;
     CPeopleRecord m_snapshot;
     CPeopleRecord* m_current = nullptr;
     std::vector<CPeopleRecord*> m_persons;
+    std::vector<CPeopleRecord*> m_ageTablePersons;
     CGameListVertical5* m_list = nullptr;
     cocos2d::Node* m_backdrop = nullptr;
     cocos2d::Node* m_panel = nullptr;

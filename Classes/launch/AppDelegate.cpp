@@ -11,6 +11,7 @@
 #include "common/TaskManager.h"
 #include "launch/CSection.h"
 #include "launch/CampaignServices.h"
+#include "launch/EditorIconSources.h"
 #include "launch/LaunchLanguage.h"
 #include "launch/PlatformServices.h"
 #include "launch/WindowPlacement.h"
@@ -77,6 +78,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     CSetSystemUI::readConfig();
     installStartupQueryBoxes();
     installCampaignServices(CampaignFront::Window);
+    installEditorIconSources();
     CTaskManager::getInstance();
     director->setFrameHook([this](float dt) { updateTaskManager(dt); });
     refreshLanguageCode();

@@ -8,6 +8,8 @@
 #include "common/LanguageManager.h"
 #include "editor/CPeopleDatabase.h"
 #include "gui/CEditorGeneralUI.h"
+#include "gui/CEditorSelecticonUI.h"
+#include "general/CPortraitManager.h"
 #include "gui/OpenScreenStack.h"
 #include "gui/StyleTables.h"
 #include "platform/CCImage.h"
@@ -52,6 +54,16 @@ int drawnPixels(Image* image, int x0, int y0, int x1, int y1)
     return n;
 }
 
+// Pixels of the box that differ clearly between two frames.
+int differingPixels(Image* a, Image* b, int x0, int y0, int x1, int y1)
+{
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            n += near(pixelAt(a, x, y), pixelAt(b, x, y), 10) ? 0 : 1;
+    return n;
+}
+
 TEST_F(GeneralEditorRender, BasicAndFamilyPagesOfASamplePerson)
 {
     Scene* s = Scene::create();
@@ -67,7 +79,16 @@ TEST_F(GeneralEditorRender, BasicAndFamilyPagesOfASamplePerson)
     p->birth = 180;
     p->deathyear = 240;
     p->debutyear = 196;
-    editor->open({p}, p, 0);
+    p->icon = 1;
+    CPeopleRecord* wife = CPeopleDatabase::getInstance()->createCustomPerson();
+    ASSERT_NE(wife, nullptr);
+    wife->surname = "Ostra";
+    wife->name = "Lin";
+    wife->sex = 0;
+    wife->icon = 2;
+    p->wife.push_back(wife);
+    wife->wife.push_back(p);
+    editor->open({p, wife}, p, 0);
 
     Image* basic = renderharness::renderScene(s, "general_editor_basic");
     ASSERT_NE(basic, nullptr);
@@ -81,13 +102,40 @@ TEST_F(GeneralEditorRender, BasicAndFamilyPagesOfASamplePerson)
     Image* family = renderharness::renderScene(s, "general_editor_family");
     ASSERT_NE(family, nullptr);
     // The family page shows its slots where the basic rows were.
-    int differing = 0;
-    for (int y = 80; y <= 150; ++y)
-        for (int x = 130; x <= 300; ++x)
-            differing += near(pixelAt(basic, x, y), pixelAt(family, x, y), 10) ? 0 : 1;
+    const int differing = differingPixels(basic, family, 130, 80, 300, 150);
     EXPECT_GT(differing, 200);
+
+    editor->selectTab(6);
+    Image* social = renderharness::renderScene(s, "general_editor_social");
+    ASSERT_NE(social, nullptr);
+    const int changed = differingPixels(family, social, 130, 60, 300, 150);
+    EXPECT_GT(changed, 200) << "the social page's slots";
     basic->release();
     family->release();
+    social->release();
+}
+
+TEST_F(GeneralEditorRender, TheIconPickersPortraitGrid)
+{
+    Scene* s = Scene::create();
+    CPublicLayer::getInstance()->moveToScene(s);
+    CPortraitManager::recreate();
+    CEditorSelecticonUI::TIconSources sources;
+    sources.portraits = [](bool) { return std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}; };
+    CEditorSelecticonUI::setIconSources(sources);
+    CEditorSelecticonUI* picker = CEditorSelecticonUI::getInstance();
+    ASSERT_NE(picker, nullptr);
+    picker->openIconList(0, 3, 1);
+    Image* grid = renderharness::renderScene(s, "general_editor_icon_grid");
+    ASSERT_NE(grid, nullptr);
+    // Ten portraits in the first row, two in the second, and the frame empty below them (y counts upward).
+    EXPECT_GT(drawnPixels(grid, 31, 160, 290, 183), 2500) << "the first row";
+    EXPECT_GT(drawnPixels(grid, 31, 130, 83, 152), 400) << "the second row's two";
+    EXPECT_LT(drawnPixels(grid, 90, 130, 290, 152), 40) << "the rest of the second row";
+    EXPECT_LT(drawnPixels(grid, 31, 55, 290, 115), 40) << "below the grid";
+    picker->closeWithoutChoice();
+    CEditorSelecticonUI::setIconSources({});
+    grid->release();
 }
 
 } // namespace

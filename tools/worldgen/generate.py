@@ -27,6 +27,7 @@ import elementcolumns  # noqa: E402
 import faces  # noqa: E402
 import gameflow  # noqa: E402
 import horserace  # noqa: E402
+import itemicons  # noqa: E402
 import maincity  # noqa: E402
 import peopletables  # noqa: E402
 import pictures  # noqa: E402
@@ -60,6 +61,7 @@ def generate(root, with_sound=True):
     stage.write_all(out, world, texts)
     pictures.write_all(out, world)
     portraits.write_all(out, world)
+    itemicons.write_all(out, texts)
     maincity.write_all(out, pictures.Sheet)
     bigmap.write_all(out, world)
     cachesheets.write_all(out, world)

@@ -269,4 +269,52 @@ TEST_F(GeneralEditRulesTest, RandomInterestsNeverTouchAWomansSeventh)
     setRandomState(saved);
 }
 
+TEST_F(GeneralEditRulesTest, TheFamilyPageKeepsTheClanLinks)
+{
+    CPeopleRecord& grandfather = make(2001, 1, 100);
+    CPeopleRecord& founder = make(2002, 1, 80);
+    grandfather.ancestors = &founder;
+    CPeopleRecord& father = make(2003, 1, 130);
+    parent(grandfather, father);
+    CPeopleRecord& son = make(2004, 1, 160);
+    parent(father, son);
+    CPeopleRecord& loner = make(2005, 1, 160);
+    CPeopleRecord& daughter = make(2006, 0, 162);
+    parent(father, daughter);
+    CPeopleRecord& wife = make(2007, 0, 165);
+    wife.ancestors = &wife;
+    marry(son, wife);
+
+    updateFamilyClan(son);
+    EXPECT_EQ(son.ancestors, &founder) << "the grandfather's founder";
+    updateFamilyClan(loner);
+    EXPECT_EQ(loner.ancestors, &loner) << "no father: his own founder";
+    updateFamilyClan(daughter);
+    EXPECT_EQ(daughter.ancestors, &founder);
+    EXPECT_EQ(daughter.ancestors1, &founder) << "unmarried: both links";
+    updateFamilyClan(wife);
+    EXPECT_EQ(wife.ancestors1, &son) << "married: the first spouse";
+    EXPECT_EQ(wife.ancestors, &wife) << "her own line is left alone";
+}
+
+TEST_F(GeneralEditRulesTest, AgeTableStatesAndItsYoungestAndOldest)
+{
+    CPeopleRecord& a = make(2001, 1, 190);
+    a.deathyear = 200;
+    struct Case {
+        int year, text, age;
+    } cases[] = {{184, 8905, 0}, {190, 8906, 0}, {200, 8906, 10}, {201, 72019, 0}, {300, 72019, 0}};
+    for (const Case& c : cases) {
+        const YearState state = ageTableState(a, c.year);
+        EXPECT_EQ(state.textId, c.text) << c.year;
+        EXPECT_EQ(state.age, c.age) << c.year;
+    }
+    CPeopleRecord& b = make(2002, 1, 170);
+    CPeopleRecord& c = make(2003, 1, 190);
+    const std::vector<CPeopleRecord*> compared = {&b, &a, &c};
+    EXPECT_EQ(youngestOf(compared), &a) << "the first of two equal years";
+    EXPECT_EQ(oldestOf(compared), &b);
+    EXPECT_EQ(youngestOf({}), nullptr);
+}
+
 } // namespace

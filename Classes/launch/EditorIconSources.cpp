@@ -1,0 +1,13 @@
+#include "launch/EditorIconSources.h"
+
+#include "gui/CEditorSelecticonUI.h"
+#include "launch/GameData.h"
+#include "launch/PortraitIconPools.h"
+
+void installEditorIconSources()
+{
+    CEditorSelecticonUI::TIconSources sources;
+    sources.portraits = [](bool female) { return CPortraitIconPools::getInstance()->pool(female); };
+    sources.itemIcons = [] { return itemIconList(); };
+    CEditorSelecticonUI::setIconSources(std::move(sources));
+}
