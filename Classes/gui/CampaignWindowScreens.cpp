@@ -19,6 +19,7 @@
 #include "gui/GeneralDetailsOpeners.h"
 #include "gui/CGovernmentAffairsUI.h"
 #include "gui/CIllustrationsUI.h"
+#include "gui/CAcademyUI.h"
 #include "gui/CIntegrationUI.h"
 #include "gui/CQueryMissionUI.h"
 #include "gui/CQueryMissionUI3.h"
@@ -282,12 +283,14 @@ void installCampaignWindowScreens()
     CGovernmentAffairsUI::registerPage();
     CIntegrationUI::registerPage();
     CAppointmentUI::registerPage();
+    CAcademyUI::registerPage();
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CAcademyUI::unregisterPage();
     CAppointmentUI::unregisterPage();
     CIntegrationUI::unregisterPage();
     CGovernmentAffairsUI::unregisterPage();
