@@ -20,6 +20,7 @@
 #include "gui/CGovernmentAffairsUI.h"
 #include "gui/CIllustrationsUI.h"
 #include "gui/CAcademyUI.h"
+#include "gui/CAcademyUI1.h"
 #include "gui/CIntegrationUI.h"
 #include "gui/CQueryMissionUI.h"
 #include "gui/CQueryMissionUI3.h"
@@ -284,12 +285,14 @@ void installCampaignWindowScreens()
     CIntegrationUI::registerPage();
     CAppointmentUI::registerPage();
     CAcademyUI::registerPage();
+    CAcademyUI1::registerPage();
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CAcademyUI1::unregisterPage();
     CAcademyUI::unregisterPage();
     CAppointmentUI::unregisterPage();
     CIntegrationUI::unregisterPage();
