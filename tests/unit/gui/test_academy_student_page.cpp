@@ -31,6 +31,7 @@ protected:
     {
         PageTest::SetUp();
         m_year = CTurnBased::getInstance()->year;
+        m_words = bannedWords();
         CTurnBased::getInstance()->year = kYear;
         m_chances = camp(0)->getStrengthenSize();
         camp(0)->setStrengthenSize(5);
@@ -53,7 +54,7 @@ protected:
     {
         setInputDialogRunner(nullptr);
         setLanguageId(0);
-        bannedWords().clear();
+        bannedWords() = m_words;
         camp(0)->setStrengthenSize(m_chances);
         CTurnBased::getInstance()->year = m_year;
         CAcademyUI1::unregisterPage();
@@ -93,6 +94,7 @@ protected:
     CAcademyUI1* page = nullptr;
     int m_year = 0;
     int m_chances = 0;
+    std::vector<std::u16string> m_words;
 };
 
 TEST_F(AcademyStudentPage, ChildrenOfExactly5And15AreListedAnd4And16Not)
