@@ -2,6 +2,7 @@
 // renaming guards the name.
 #include "PageFixture.h"
 
+#include "ai/CampMonthDecisions.h"
 #include "common/BannedWordFilter.h"
 #include "common/InputDialogs.h"
 #include "common/LanguageId.h"
@@ -19,7 +20,9 @@
 #include "ui/UILoadingBar.h"
 #include "ui/UIText.h"
 #include "world/CCamp.h"
+#include "world/CCampManager.h"
 #include "world/CCity.h"
+#include "world/GameSettings.h"
 
 #include <algorithm>
 
@@ -146,6 +149,34 @@ TEST_F(AcademyStudentPage, TheExperienceGrowsWithTheCapitalLevel)
         EXPECT_EQ(academy::teachingExperience(camp(0), 18), experience) << dim;
     }
     capital->dim = level;
+}
+
+TEST_F(AcademyStudentPage, AnAbilityTakesTheBestTeacherOfItsGroups)
+{
+    CCity* capital = camp(0)->getCapital();
+    const int level = capital->dim;
+    capital->dim = 0;
+    const int rate = CCampManager::getInstance()->getSetting(kPlayerGetCollegeExp);
+    CCampManager::getInstance()->setSetting(kPlayerGetCollegeExp, 2);
+    CGeneral* military = general(40);
+    CGeneral* administration = general(41);
+    for (int k = 0; k < academy::kAbilities; ++k) {
+        military->ability[k] = 90;
+        administration->ability[k] = 40;
+    }
+    camp(0)->setTeacher(1, military);
+    EXPECT_EQ(academy::teachingExperience(camp(0), 18), 300) << "group 3 only, its teacher's slot empty";
+    const int militaryValue = campdecisions::teachingValue(military, 1);
+    ASSERT_GT(militaryValue, 0);
+    EXPECT_EQ(academy::teachingExperience(camp(0), 7), (100 + militaryValue) * 3) << "groups 0 and 3";
+    camp(0)->setTeacher(4, administration);
+    const int best = std::max(militaryValue, campdecisions::teachingValue(administration, 4));
+    EXPECT_EQ(academy::teachingExperience(camp(0), 7), (100 + best) * 3);
+    EXPECT_EQ(academy::teachingExperience(camp(0), 18),
+              (100 + campdecisions::teachingValue(administration, 4)) * 3);
+    camp(0)->clearTeachers();
+    capital->dim = level;
+    CCampManager::getInstance()->setSetting(kPlayerGetCollegeExp, rate);
 }
 
 TEST_F(AcademyStudentPage, TheLastChanceLeavesNoBoxSelectedAndConfirmDisabled)
