@@ -96,6 +96,12 @@ TEST_F(AcademyTeacherPage, StarsStepBy19ForTheHeadTeacherAnd27ForTheOthers)
     EXPECT_EQ(CAcademyUI::starsFor(0, 1000), 1000 / static_cast<int>(19 * f)) << "counted past five";
     EXPECT_LE(starsShown(0), 5);
     EXPECT_EQ(page->slot(0).name->getString(), pagetext::fullName(byId(20)));
+    // A setting outside the level table makes the step 0: no star shows rather than dividing by it.
+    CCampManager::getInstance()->setSetting(kPlayerGetCollegeExp, 9);
+    ASSERT_EQ(getSettingFactor(28, 1), 0.f);
+    EXPECT_EQ(CAcademyUI::starsFor(0, 50), 0);
+    pick(0, byId(21));
+    EXPECT_EQ(starsShown(0), 0);
 }
 
 TEST_F(AcademyTeacherPage, AnotherSlotsTeacherIsNotOfferedAndTheOwnIsPreselected)
