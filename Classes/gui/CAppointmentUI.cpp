@@ -7,12 +7,11 @@
 #include "general/CGeneral.h"
 #include "gui/CGameElementList.h"
 #include "gui/CGeneralHead.h"
-#include "gui/ElementCellText.h"
-#include "gui/ElementColumns.h"
 #include "gui/MyRichText.h"
 #include "gui/OpenScreenStack.h"
 #include "gui/PageSingleton.h"
 #include "gui/PageCaptions.h"
+#include "gui/PageColumns.h"
 #include "gui/PageMarkup.h"
 #include "gui/PageWidgets.h"
 #include "gui/ScreenPattern.h"
@@ -62,20 +61,6 @@ const OfficeSlot kSlotRules[CAppointmentUI::kSlots] = {
 };
 
 CAppointmentUI* s_instance = nullptr;
-
-std::string cell(CGeneral* general, int column)
-{
-    char buffer[256] = "";
-    const char* words = getElementCellText(general, column, buffer, sizeof buffer, nullptr);
-    return words ? words : "";
-}
-
-std::string caption(int column)
-{
-    char buffer[128] = "";
-    const char* words = getColumnCaption(column, buffer, sizeof buffer);
-    return words ? words : "";
-}
 
 } // namespace
 
@@ -206,7 +191,7 @@ void CAppointmentUI::refreshCampOfficers()
         for (int k = 0; k < 3; ++k) {
             const int column = kSlotRules[slot].columns[k];
             setPageText(m_columns[s][static_cast<std::size_t>(k)],
-                        holder ? pagetext::formatPlain("%s: %s", caption(column), cell(holder, column)) : "---");
+                        holder ? pagetext::formatPlain("%s: %s", pagetext::columnCaption(column), pagetext::cellText(holder, column)) : "---");
             const int text = kSlotRules[slot].bonusTexts[k];
             // The office bonus table is not in this build: a held office shows its bonus as unknown too.
             setPageMarkup(m_bonuses[s][static_cast<std::size_t>(k)],

@@ -16,6 +16,7 @@
 #include "gui/LayoutHelpers.h"
 #include "gui/MyRichText.h"
 #include "gui/OpenScreenStack.h"
+#include "gui/PageColumns.h"
 #include "gui/PageSingleton.h"
 #include "gui/PageMarkup.h"
 #include "gui/PageWidgets.h"
@@ -53,16 +54,12 @@ CIntegrationUI* s_instance = nullptr;
 
 std::string caption(int column)
 {
-    char buffer[128] = "";
-    const char* words = getColumnCaption(column, buffer, sizeof buffer);
-    return words ? words : "";
+    return pagetext::columnCaption(column);
 }
 
 std::string value(CArmyUnit* unit, int column)
 {
-    char buffer[128] = "";
-    const char* words = getElementCellText(unit, column, buffer, sizeof buffer, nullptr);
-    return words ? words : "";
+    return pagetext::cellText(unit, column);
 }
 
 // Caption and value pairs of the columns, joined into one line of the row.

@@ -19,6 +19,8 @@
 #include "gui/GeneralDetailsOpeners.h"
 #include "gui/CGovernmentAffairsUI.h"
 #include "gui/CIllustrationsUI.h"
+#include "gui/CAcademyUI.h"
+#include "gui/CAcademyUI1.h"
 #include "gui/CIntegrationUI.h"
 #include "gui/CQueryMissionUI.h"
 #include "gui/CQueryMissionUI3.h"
@@ -282,12 +284,16 @@ void installCampaignWindowScreens()
     CGovernmentAffairsUI::registerPage();
     CIntegrationUI::registerPage();
     CAppointmentUI::registerPage();
+    CAcademyUI::registerPage();
+    CAcademyUI1::registerPage();
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CAcademyUI1::unregisterPage();
+    CAcademyUI::unregisterPage();
     CAppointmentUI::unregisterPage();
     CIntegrationUI::unregisterPage();
     CGovernmentAffairsUI::unregisterPage();

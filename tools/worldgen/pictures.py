@@ -127,6 +127,13 @@ def element_pictures():
     pics += [("new_end_03_cn", 360, 120, "THE END", WARM), ("new_end_03_en", 360, 120, "THE END", WARM),
              ("new_loading_50_en", 420, 110, "THE HOUSE HAS FALLEN", (150, 50, 40, 255)),
              ("illustration_more", 48, 48, ">", WARM)]
+    # The academy: a teacher's star lit and unlit, and the mark of an ability at its maximum.
+    pics += [("public_24", 30, 30, "*", (220, 180, 40, 255)), ("public_24_1", 30, 30, "", (90, 90, 90, 255)),
+             ("new_public_49", 28, 28, "MAX", (200, 60, 40, 255))]
+    # Ability grade frames, lowest (public_29_5) to highest (public_29).
+    pics += [("public_29" + suffix, 60, 36, "", colour) for suffix, colour in
+             (("_5", (90, 90, 90, 255)), ("_4", (60, 140, 60, 255)), ("_3", (60, 110, 170, 255)),
+              ("_2", (130, 70, 160, 255)), ("_1", (200, 130, 40, 255)), ("", (200, 60, 40, 255)))]
     return pics
 
 

@@ -18,6 +18,7 @@
 #include "common/IllustrationManager.h"
 #include "gui/CCommonTalkUI.h"
 #include "gui/CGameElementList.h"
+#include "gui/CGameListVertical3.h"
 #include "gui/CMouseEventManager.h"
 #include "gui/GuideMode.h"
 #include "gui/OpenScreenStack.h"
@@ -106,6 +107,19 @@ protected:
         if (widget->onTouchBegan(&touch, nullptr))
             widget->onTouchEnded(&touch, nullptr);
         director.frames(1);
+    }
+
+    // Answers the open pick table with the element alone selected (none for null) and confirms it.
+    static void pickInTable(const void* chosen)
+    {
+        CGameElementList* table = CGameElementList::getMain();
+        ASSERT_TRUE(table && table->isOpen());
+        CGameListVertical3* rows = table->getInnerList();
+        rows->clearSelection();
+        for (int i = 0; i < rows->getItemCount(); ++i)
+            if (rows->getItem(i) == chosen)
+                rows->addToSelection(i);
+        table->confirm(false);
     }
 
     // The talk box's words, when it is shown.

@@ -42,14 +42,7 @@ protected:
     void pick(int slot, const CGeneral* chosen)
     {
         page->onOfficeHeadClicked(page->head(slot));
-        CGameElementList* table = CGameElementList::getMain();
-        ASSERT_TRUE(table->isOpen());
-        CGameListVertical3* rows = table->getInnerList();
-        rows->clearSelection();
-        for (int i = 0; i < rows->getItemCount(); ++i)
-            if (rows->getItem(i) == chosen)
-                rows->addToSelection(i);
-        table->confirm(false);
+        pickInTable(chosen);
     }
     static std::string words(const std::string& markup)
     {

@@ -1,0 +1,103 @@
+// The academy student page drawn on the sample stage in its frame: a child of the player's camp chosen, his
+// ability rows shown with their grade frames and progress bars.
+#include <gtest/gtest.h>
+
+#include "2d/CCScene.h"
+#include "RenderHarness.h"
+#include "bigmap/CPublicLayer.h"
+#include "game/CTurnBased.h"
+#include "general/CGeneral.h"
+#include "gui/CAcademyUI1.h"
+#include "gui/CBaseLayerUI.h"
+#include "base/CCDirector.h"
+#include "gui/CGeneralListVertical.h"
+#include "gui/OpenScreenStack.h"
+#include "gui/StyleTables.h"
+#include "gui/TabFrameMenus.h"
+#include "gui/TabPages.h"
+#include "launch/StageGame.h"
+#include "launch/StagePaths.h"
+#include "launch/StartupTables.h"
+#include "platform/CCImage.h"
+#include "ui/UICheckBox.h"
+#include "ui/UIScrollView.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+
+using namespace cocos2d;
+using renderharness::describe;
+using renderharness::pixelAt;
+
+namespace {
+
+class AcademyRender : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        renderharness::prepareScreens();
+        loadStartupTables();
+        platform::LocalTime time;
+        time.year = 2000;
+        time.month = 1;
+        time.day = 1;
+        ASSERT_EQ(startStageGameAt("varkelm_first", kOfficialStage, time), kLoadDone);
+        CCampManager* camps = CCampManager::getInstance();
+        ASSERT_FALSE(camps->getCampsInPlay().empty());
+        camps->setPlayerCamp(camps->getCampsInPlay().front()->id, true);
+        scene = Scene::create();
+        scene->retain();
+        CPublicLayer::getInstance()->moveToScene(scene);
+    }
+    void TearDown() override
+    {
+        CAcademyUI1::unregisterPage();
+        destroyTabFrames();
+        resetTabPageDescriptors();
+        CAcademyUI1::destroyInstance();
+        scene->release();
+        resetWorldState();
+        resetOpenScreenStack();
+        StyleTables::get().clear();
+    }
+    Scene* scene = nullptr;
+};
+
+TEST_F(AcademyRender, TheStudentPageWithAChildChosen)
+{
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    CCity* capital = player->getCapital();
+    ASSERT_NE(capital, nullptr);
+    // The sample stage has no children yet: one of the capital's officers stands in as a child of ten.
+    CGeneral* child = nullptr;
+    for (CGeneral* g : capital->getOfficerList())
+        if (g && g != player->getLeader())
+            child = g;
+    ASSERT_NE(child, nullptr);
+    child->birth = CTurnBased::getInstance()->year - 10;
+    child->personalstate = 1;
+    player->setStrengthenSize(3);
+    CAcademyUI1::registerPage();
+    CBaseLayerUI::getInstance()->openPages(6, frameMenuRow(6).titlePicture, {&tabPageDescriptor(CAcademyUI1::kPageKind)},
+                                           0, capital, 0);
+    CAcademyUI1* page = CAcademyUI1::getInstance();
+    ASSERT_NE(page, nullptr);
+    page->showPage(0);
+    ASSERT_EQ(page->list()->getItemCount(), 1);
+    page->onStudentSelected(child);
+    ASSERT_EQ(page->view(), 1);
+    Image* shot = renderharness::renderScene(scene, "academy_student_page");
+    ASSERT_NE(shot, nullptr);
+    // The first ability row's grade frame and box stand at the top of the ability view.
+    const Vec2 box = page->abilityBox(0)->convertToWorldSpace(page->abilityBox(0)->getContentSize() / 2);
+    const Size design = Director::getInstance()->getWinSize();
+    const int x = static_cast<int>(box.x / design.width * static_cast<float>(shot->getWidth()));
+    const int y = static_cast<int>(box.y / design.height * static_cast<float>(shot->getHeight()));
+    ASSERT_TRUE(x >= 0 && y >= 0 && x < shot->getWidth() && y < shot->getHeight()) << x << " " << y;
+    const Color4B boxColour = pixelAt(shot, x, y);
+    const Color4B corner = pixelAt(shot, 1, 1);
+    EXPECT_FALSE(renderharness::near(boxColour, corner, 12)) << describe(boxColour) << " against " << describe(corner);
+    shot->release();
+}
+
+} // namespace
