@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "2d/CCLayer.h"
 #include "gui/CMouseProtocol.h"
 
@@ -45,6 +47,8 @@ public:
 
     // A text of the language table, by id.
     static const char* languageText(int id);
+    // The year, the month and the season on two lines, as the desk and the big map show the date.
+    static void formatDateLine(int year, int month, char* line, std::size_t size);
 
     // Built on first use; null (and nothing kept) when the screen file or a node of it is missing.
     static CMainUI* getInstance();
