@@ -201,6 +201,8 @@ void CMainUI::returnToTitle(int answer)
 
 void CMainUI::clearGameState()
 {
+    // Whatever screens exist, the stored sets go before the generals they name.
+    CCampManager::getInstance()->clearTroopStorage();
     mainscreen::leaving().tearDownCampaign();
     CMainUI* screen = existing();
     if (!screen)
