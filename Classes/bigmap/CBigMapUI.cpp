@@ -396,6 +396,10 @@ void CBigMapUI::onBackButton(Ref*)
     if (CCampManager::getInstance()->getPlayerCamp() == nullptr)
         return;
     closeMapUI();
-    if (CMainUI* desk = CMainUI::existing())
-        desk->backToMainScreen();
+    CMainUI* desk = CMainUI::existing();
+    if (desk == nullptr)
+        return;
+    desk->backToMainScreen();
+    const CTurnBased* turn = CTurnBased::getInstance();
+    desk->playSeasonMusic(turn->year, turn->month);
 }

@@ -97,6 +97,11 @@ public:
     // Adds the screen's handlers to the turn's lists; one already there (same screen, same handler) stays alone.
     void registerTurnListeners();
     void onPlayerTurnStart(unsigned year, unsigned month, unsigned day);
+    // The city track of the month's season; a track of the same season already playing goes on.
+    void playSeasonMusic(int year, int month);
+    // Months 1..3 give 0, 4..6 give 2, 7..9 give 1, any other 3.
+    static int seasonMusicIndex(int month);
+    int cityMusicId() const { return m_cityMusicId; }
     void onPlayerTurnEnd(unsigned year, unsigned month, unsigned day);
     void onCampEvent(CCamp*) {}
     void onTextEvent(const char*) {}
@@ -183,6 +188,7 @@ private:
     cocos2d::ui::Layout* m_inputBlocker = nullptr;
     cocos2d::ui::ImageView* m_tipImage = nullptr;
     int m_cityMusicId = -1;
+    // 4: no season's track is playing.
     int m_cityMusicSeason = 4;
     std::array<DynamicButton, kDynamicCount> m_dynamic{};
     std::vector<int> m_shownDynamic;

@@ -273,6 +273,9 @@ void CMainUI::onPlayerTurnStart(unsigned year, unsigned month, unsigned)
     backToMainScreen();
     mainscreen::cityScene().buildScene(m_viewport->getContainer(), capital);
     mainscreen::cityScene().onTurnStart();
+    // The campaign's first month keeps the music its opening started.
+    if (!CTurnBased::getInstance()->newGame)
+        playSeasonMusic(static_cast<int>(year), static_cast<int>(month));
 }
 
 void CMainUI::onPlayerTurnEnd(unsigned year, unsigned month, unsigned)
