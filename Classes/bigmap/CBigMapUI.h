@@ -45,7 +45,7 @@ public:
     void closeMapUI() override;
     void enableBackButtonOnFirstDay() override;
     void setSatrapPanel(CCity* city) override;
-    void setSatrapPanelLockBack(CCity* city);
+    void setSatrapPanelLockBack(CCity* city) override;
     void disableBackButton();
 
     // IBigMapCalls
@@ -60,7 +60,7 @@ public:
 
     void focusCamp(CCamp* camp);
     void showStatusText();
-    void setDate(unsigned year, unsigned month, unsigned day);
+    void setDate(unsigned year, unsigned month, unsigned day) override;
     void onTurnDay(unsigned year, unsigned month, unsigned day);
 
     // Handlers; a null sender is a call from the program (no sound where the sound belongs to the click).

@@ -263,13 +263,17 @@ void CMainUI::onProclamationClosed()
     CTurnBased::getInstance()->continueFlag = 1;
 }
 
-void CMainUI::onPlayerTurnStart(unsigned year, unsigned month, unsigned)
+void CMainUI::onPlayerTurnStart(unsigned year, unsigned month, unsigned day)
 {
     setDateText(static_cast<int>(year), static_cast<int>(month));
     for (DynamicButton& d : m_dynamic)
         d.newFlag = 1;
     CCity* capital = playerCapital();
     refreshForCity(capital);
+    mainscreen::IBigMap& map = mainscreen::bigMap();
+    map.setContinueMarker(false);
+    map.setSatrapPanelLockBack(CCampManager::getInstance()->getPlayerCamp() ? capital : nullptr);
+    map.setDate(year, month, day);
     backToMainScreen();
     mainscreen::cityScene().buildScene(m_viewport->getContainer(), capital);
     mainscreen::cityScene().onTurnStart();
@@ -284,4 +288,5 @@ void CMainUI::onPlayerTurnEnd(unsigned year, unsigned month, unsigned)
     setVisible(false);
     hideForWorld();
     mainscreen::bigMap().openMapUI();
+    mainscreen::bigMap().setContinueMarker(true);
 }

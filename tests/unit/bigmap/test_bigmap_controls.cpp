@@ -139,4 +139,48 @@ TEST_F(BigMapControlsTest, StatusPanelShowsTheActingCampThenTheHeldText)
     EXPECT_FALSE(screen->statusFlag()->isVisible());
 }
 
+// The desk and the map's controls hand the screen to each other at the turn's ends.
+class BigMapTurnCycleTest : public mainscreentest::MainScreenTest {
+protected:
+    void SetUp() override
+    {
+        MainScreenTest::SetUp();
+        map = CBigMapUI::getInstance();
+        ASSERT_NE(map, nullptr);
+        director.runningScene()->addChild(map);
+        map->loadMapResources();
+        mainscreen::setBigMap(map);
+        turnservices::setBigMap(map);
+    }
+    void TearDown() override
+    {
+        turnservices::setBigMap(nullptr);
+        mainscreen::setBigMap(&recorder);
+        CBigMapUI::destroyInstance();
+        MainScreenTest::TearDown();
+    }
+
+    CBigMapUI* map = nullptr;
+};
+
+TEST_F(BigMapTurnCycleTest, TurnEndShowsTheMapWithTheMarkerAndTurnStartGivesTheDeskBack)
+{
+    desk->onPlayerTurnEnd(210, 4, 1);
+    EXPECT_FALSE(desk->isVisible());
+    EXPECT_TRUE(map->isVisible());
+    EXPECT_NE(map->markerHost()->getChildByTag(CBigMapUI::kMarkerTag), nullptr);
+    CTurnBased::getInstance()->dayBeginListeners.fire(210, 4, 20);
+    EXPECT_EQ(map->dialTimeline()->getCurrentFrame(), 30);
+
+    CTurnBased::getInstance()->day = 1;
+    desk->onPlayerTurnStart(210, 5, 1);
+    EXPECT_TRUE(desk->isVisible());
+    EXPECT_FALSE(map->isVisible());
+    EXPECT_EQ(map->markerHost()->getChildByTag(CBigMapUI::kMarkerTag), nullptr);
+    EXPECT_TRUE(map->backButton()->isEnabled()) << "the first day frees the way back the panel locked";
+    char date[128];
+    CMainUI::formatDateLine(210, 5, date, sizeof date);
+    EXPECT_EQ(map->dateText()->getString(), date);
+}
+
 } // namespace
