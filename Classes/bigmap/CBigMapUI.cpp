@@ -220,14 +220,20 @@ void CBigMapUI::openMapUI()
 {
     if (!m_loaded)
         return;
-    CBigMapDrawer::getInstance()->startInput();
+    // The world screen carries the drawer; without it there is no map to take input.
+    if (CBigMapDrawer* drawer = CBigMapDrawer::existingInstance())
+        drawer->startInput();
     setVisible(true);
     pushOpenScreen(this, nullptr);
 }
 
 void CBigMapUI::closeMapUI()
 {
-    CBigMapDrawer::getInstance()->setPendingAction(6);
+    // Closing at the end of the run must not make a drawer that is already gone.
+    if (CBigMapDrawer* drawer = CBigMapDrawer::existingInstance()) {
+        drawer->stopInput();
+        drawer->setPendingAction(6);
+    }
     setVisible(false);
     removeOpenScreen(this);
 }
