@@ -3,6 +3,7 @@
 #include "bigmap/CBattleWorkGeneralDrawer.h"
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapHotspots.h"
+#include "bigmap/CBigMapUI.h"
 #include "bigmap/CBigMapRouteOverlay.h"
 #include "game/CTurnBased.h"
 
@@ -42,7 +43,12 @@ public:
     void closePopmenu() override {}
     void hideRoute() override { CBigMapRouteOverlay::getInstance()->showRoute(nullptr); }
     void clickRouteChoice(float sx, float sy) override { CBigMapRouteOverlay::getInstance()->clickChoice(sx, sy); }
-    int speedStep() override { return 1; }
+    // The map's day-length button sets the step once the campaign's controls are up.
+    int speedStep() override
+    {
+        const CBigMapUI* controls = CBigMapUI::existing();
+        return controls && controls->speedStep() > 0 ? controls->speedStep() : 1;
+    }
 };
 
 WorldScreenAnswers s_world;

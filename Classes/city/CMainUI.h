@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "2d/CCLayer.h"
 #include "gui/CMouseProtocol.h"
 
@@ -45,6 +47,8 @@ public:
 
     // A text of the language table, by id.
     static const char* languageText(int id);
+    // The year, the month and the season on two lines, as the desk and the big map show the date.
+    static void formatDateLine(int year, int month, char* line, std::size_t size);
 
     // Built on first use; null (and nothing kept) when the screen file or a node of it is missing.
     static CMainUI* getInstance();
@@ -93,6 +97,11 @@ public:
     // Adds the screen's handlers to the turn's lists; one already there (same screen, same handler) stays alone.
     void registerTurnListeners();
     void onPlayerTurnStart(unsigned year, unsigned month, unsigned day);
+    // The city track of the month's season; a track of the same season already playing goes on.
+    void playSeasonMusic(int year, int month);
+    // Months 1..3 give 0, 4..6 give 2, 7..9 give 1, any other 3.
+    static int seasonMusicIndex(int month);
+    int cityMusicId() const { return m_cityMusicId; }
     void onPlayerTurnEnd(unsigned year, unsigned month, unsigned day);
     void onCampEvent(CCamp*) {}
     void onTextEvent(const char*) {}
@@ -179,6 +188,7 @@ private:
     cocos2d::ui::Layout* m_inputBlocker = nullptr;
     cocos2d::ui::ImageView* m_tipImage = nullptr;
     int m_cityMusicId = -1;
+    // 4: no season's track is playing.
     int m_cityMusicSeason = 4;
     std::array<DynamicButton, kDynamicCount> m_dynamic{};
     std::vector<int> m_shownDynamic;

@@ -300,15 +300,20 @@ void CMainUI::setAlertMarker(Node* node, bool on)
     }
 }
 
-void CMainUI::setDateText(int year, int month)
+void CMainUI::formatDateLine(int year, int month, char* line, std::size_t size)
 {
     char yearPart[128];
     char monthPart[128];
     char season[64];
-    char line[128];
     formatText(yearPart, sizeof yearPart, CMainUI::languageText(kYearText), std::abs(year));
     formatText(monthPart, sizeof monthPart, "%s", CMainUI::languageText(kMonthTextBase + month));
     formatText(season, sizeof season, CMainUI::languageText(kFirstSeasonText + std::abs(month - 1) / 3));
-    formatText(line, sizeof line, "%s%s\n%s", yearPart, monthPart, season);
+    formatText(line, size, "%s%s\n%s", yearPart, monthPart, season);
+}
+
+void CMainUI::setDateText(int year, int month)
+{
+    char line[128];
+    formatDateLine(year, month, line, sizeof line);
     m_year->setString(line);
 }

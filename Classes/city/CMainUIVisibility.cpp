@@ -201,6 +201,8 @@ void CMainUI::returnToTitle(int answer)
 
 void CMainUI::clearGameState()
 {
+    // Whatever screens exist, the stored sets go before the generals they name.
+    CCampManager::getInstance()->clearTroopStorage();
     mainscreen::leaving().tearDownCampaign();
     CMainUI* screen = existing();
     if (!screen)
@@ -261,16 +263,23 @@ void CMainUI::onProclamationClosed()
     CTurnBased::getInstance()->continueFlag = 1;
 }
 
-void CMainUI::onPlayerTurnStart(unsigned year, unsigned month, unsigned)
+void CMainUI::onPlayerTurnStart(unsigned year, unsigned month, unsigned day)
 {
     setDateText(static_cast<int>(year), static_cast<int>(month));
     for (DynamicButton& d : m_dynamic)
         d.newFlag = 1;
     CCity* capital = playerCapital();
     refreshForCity(capital);
+    mainscreen::IBigMap& map = mainscreen::bigMap();
+    map.setContinueMarker(false);
+    map.setSatrapPanelLockBack(CCampManager::getInstance()->getPlayerCamp() ? capital : nullptr);
+    map.setDate(year, month, day);
     backToMainScreen();
     mainscreen::cityScene().buildScene(m_viewport->getContainer(), capital);
     mainscreen::cityScene().onTurnStart();
+    // The campaign's first month keeps the music its opening started.
+    if (!CTurnBased::getInstance()->newGame)
+        playSeasonMusic(static_cast<int>(year), static_cast<int>(month));
 }
 
 void CMainUI::onPlayerTurnEnd(unsigned year, unsigned month, unsigned)
@@ -279,4 +288,5 @@ void CMainUI::onPlayerTurnEnd(unsigned year, unsigned month, unsigned)
     setVisible(false);
     hideForWorld();
     mainscreen::bigMap().openMapUI();
+    mainscreen::bigMap().setContinueMarker(true);
 }

@@ -41,6 +41,11 @@ public:
     virtual void closeMapUI() {}
     virtual void enableBackButtonOnFirstDay() {}
     virtual void setSatrapPanel(CCity* /*city*/) {}
+    // The city shown with the back button locked (null: none shown).
+    virtual void setSatrapPanelLockBack(CCity* /*city*/) {}
+    // The animated marker on the turn button while the days run.
+    virtual void setContinueMarker(bool /*shown*/) {}
+    virtual void setDate(unsigned /*year*/, unsigned /*month*/, unsigned /*day*/) {}
 };
 
 // The pages, panels and tables the main screen's buttons open, by the control's name in the screen file

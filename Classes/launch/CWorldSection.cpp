@@ -1,8 +1,11 @@
 #include "launch/CWorldSection.h"
 
+#include "bigmap/CBigMapUI.h"
 #include "bigmap/CPublicLayer.h"
 #include "bigmap/CWorldUI_0.h"
 #include "city/CMainUI.h"
+#include "city/MainScreenLinks.h"
+#include "game/TurnServices.h"
 #include "story/CAchievementManager.h"
 
 #include "2d/CCScene.h"
@@ -13,6 +16,21 @@ namespace {
 constexpr int kPublicLayerZ = 9999;
 // Over the world map, under the dialogs of the public layer.
 constexpr int kMainScreenZ = 10;
+// The map's campaign controls lie over the map, under the desk that hides them during the player's turn.
+constexpr int kBigMapControlsZ = 5;
+
+// The turn loop and the desk reach the big map's controls once the window's world is up.
+void installBigMapControls(cocos2d::Scene* scene)
+{
+    CBigMapUI* controls = CBigMapUI::getInstance();
+    if (controls == nullptr)
+        return;
+    controls->removeFromParentAndCleanup(false);
+    scene->addChild(controls, kBigMapControlsZ);
+    controls->loadMapResources();
+    turnservices::setBigMap(controls);
+    mainscreen::setBigMap(controls);
+}
 
 // Play time counts while the world scene runs: the clock starts anew when it enters, so time spent in the
 // menus and the editors before it never lands in one jump.
@@ -44,6 +62,7 @@ void CWorldSection::enter()
     scene->addChild(world, 0);
     scene->addChild(PlayClockNode::create());
     world->bindCampaign();
+    installBigMapControls(scene);
     if (CMainUI* desk = CMainUI::existing()) {
         desk->removeFromParentAndCleanup(false);
         scene->addChild(desk, kMainScreenZ);

@@ -1,11 +1,14 @@
 #include "launch/MainScreenSetup.h"
 
+#include "bigmap/BigMapTurnCalls.h"
+#include "bigmap/CBigMapUI.h"
 #include "bigmap/CWorldUI_0.h"
 #include "city/CCityScence.h"
 #include "city/CMainUI.h"
 #include "city/MainScreenLinks.h"
 #include "common/DebugLog.h"
 #include "game/CTurnBased.h"
+#include "game/TurnServices.h"
 #include "gui/CArchiveFileUI.h"
 #include "launch/CSection.h"
 #include "launch/StageGame.h"
@@ -18,7 +21,14 @@ namespace {
 // as before a new game.
 class TitleLeaving final : public mainscreen::ILeaving {
 public:
-    void tearDownCampaign() override { CWorldUI_0::destroyInstance(); }
+    void tearDownCampaign() override
+    {
+        // The map's controls go with the world; the month's marks still reach the map's sprites.
+        mainscreen::setBigMap(nullptr);
+        turnservices::setBigMap(&bigMapTurnCalls());
+        CBigMapUI::destroyInstance();
+        CWorldUI_0::destroyInstance();
+    }
     void showTitle() override { changeSection(CSection::kLaunch); }
     void resetGameTables() override { resetWorldState(); }
 };

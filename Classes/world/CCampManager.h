@@ -90,6 +90,10 @@ public:
     void refreshWorld();
 
     void clearAll();
+    // The dispatch screen's stored troop sets, emptied whole when the campaign is torn down.
+    void clearTroopStorage() { counters.clearTroopStorage(); }
+    const TroopStorageSlot& troopStorageSlot(int slot) const { return counters.troopStorage[slot]; }
+    TroopStorageSlot& troopStorageSlot(int slot) { return counters.troopStorage[slot]; }
     void refreshRulerOffices();
     void copyCampCities(const CCamp* camp, std::vector<CCity*>& list) const;
     bool cityOwnersHaveArmistice(const CCity* a, const CCity* b) const;

@@ -11,3 +11,8 @@ void CCampaignCounters::reset()
     *this = CCampaignCounters{};
     std::copy(std::begin(storage), std::end(storage), std::begin(troopStorage));
 }
+
+void CCampaignCounters::clearTroopStorage()
+{
+    std::fill(std::begin(troopStorage), std::end(troopStorage), TroopStorageSlot{});
+}

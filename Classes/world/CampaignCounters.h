@@ -55,6 +55,9 @@ struct CCampaignCounters {
 
     // The values a new campaign starts with (troop storage keeps each army's `used`).
     void reset();
+    // The stored troop sets emptied whole, their `used` marks too: a campaign being torn down leaves no
+    // set pointing at its generals.
+    void clearTroopStorage();
 
     std::vector<int> tournamentitems;
     std::vector<int> anniversaryitems;

@@ -107,7 +107,8 @@ def element_pictures():
             ("flag_bk", 50, 55, "", PALE), ("flag_fg", 50, 55, "", (255, 255, 255, 255)),
             ("new_login_32", 32, 32, "*", (220, 180, 40, 255)), ("new_login_32_1", 32, 32, "", (90, 90, 90, 255)),
             ("new_personnel_08", 40, 40, "P0", PANEL), ("story_varkelm", 96, 96, "VARKELM", WARM),
-            ("big_map_4", 64, 64, ">>", WARM)]
+            ("big_map_4", 64, 64, ">>", WARM), ("big_map_4_1", 64, 64, ">>2", WARM),
+            ("big_map_4_2", 64, 64, ">>3", WARM), ("new_maincity_09_4", 96, 96, "TURN", PANEL)]
     pics += [("new_personnel_08_%d" % k, 40, 40, "P%d" % k, PANEL) for k in range(1, 6)]
     pics += [("4event_%d" % k, 120, 80, "EVENT %d" % k, WARM) for k in (0, 1, 2, 3, 5)]
     pics += [("new_public_16_%d" % k, 32, 32, "C%d" % k, PANEL) for k in range(4, 8)]

@@ -210,6 +210,8 @@ FIXED = {
     94: "Summer",
     95: "Autumn",
     96: "Winter",
+    # The big map's status panel while the days run.
+    164: "Day %d",
     # The city panel's scale (5700 + the city's scale value).
     5700: "Hamlet",
     5701: "Village",

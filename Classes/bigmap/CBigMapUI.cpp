@@ -1,0 +1,411 @@
+#include "bigmap/CBigMapUI.h"
+
+#include "bigmap/BigMapTurnCalls.h"
+#include "bigmap/CBigMapDrawer.h"
+#include "city/CMainUI.h"
+#include "common/Delegate.h"
+#include "common/FormatText.h"
+#include "common/SoundManager.h"
+#include "game/CCampTurnController.h"
+#include "game/CManualAffairs.h"
+#include "game/CTurnBased.h"
+#include "gui/CCampFlagIcon.h"
+#include "gui/OpenScreenStack.h"
+#include "general/CGeneral.h"
+#include "gui/WindowFit.h"
+#include "world/CCity.h"
+#include "world/CCampManager.h"
+
+#include "2d/CCActionAnimate.h"
+#include "2d/CCActionInterval.h"
+#include "2d/CCAnimation.h"
+#include "2d/CCSprite.h"
+#include "2d/CCSpriteFrame.h"
+#include "2d/CCSpriteFrameCache.h"
+#include "cocostudio/CCActionTimeline.h"
+#include "cocostudio/CSLoader.h"
+#include "ui/UIButton.h"
+#include "ui/UIImageView.h"
+#include "ui/UIText.h"
+
+#include <cstdio>
+
+namespace {
+
+using namespace cocos2d;
+
+CBigMapUI* s_instance = nullptr;
+
+constexpr int kPanelTag = 2000;
+constexpr int kTurnAreaTag = 3;
+constexpr int kDayText = 164;
+constexpr int kConfirmSound = 0;
+constexpr const char* kSpeedPictures[] = {"elements/a1/big_map_4.png", "elements/a1/big_map_4_1.png",
+                                          "elements/a1/big_map_4_2.png"};
+// The marker turns on three pictures, holding the last a little longer so the turn reads as a step.
+constexpr int kMarkerFrames[] = {0, 0, 0, 0, 0, 5, 5, 5, 5, 5, 10, 10, 10, 10, 10, 10};
+
+template <class T> T* childAs(Node* parent, int tag)
+{
+    return parent ? dynamic_cast<T*>(parent->getChildByTag(tag)) : nullptr;
+}
+
+template <class T> T* namedAs(Node* parent, const char* name)
+{
+    return parent ? dynamic_cast<T*>(parent->getChildByName(name)) : nullptr;
+}
+
+void playConfirm(Ref* sender)
+{
+    if (sender)
+        SoundManager::getInstance()->playUISound(kConfirmSound);
+}
+
+CCampFlagIcon* addFlag(Node* holder)
+{
+    CCampFlagIcon* flag = CCampFlagIcon::create();
+    if (holder && flag)
+        holder->addChild(flag);
+    return flag;
+}
+
+void setShown(Node* node, bool shown)
+{
+    if (node)
+        node->setVisible(shown);
+}
+
+} // namespace
+
+CBigMapUI* CBigMapUI::getInstance()
+{
+    if (s_instance == nullptr) {
+        auto* screen = new CBigMapUI();
+        if (!screen->init()) {
+            delete screen;
+            return nullptr;
+        }
+        s_instance = screen;
+    }
+    return s_instance;
+}
+
+CBigMapUI* CBigMapUI::existing()
+{
+    return s_instance;
+}
+
+void CBigMapUI::destroyInstance()
+{
+    if (s_instance == nullptr)
+        return;
+    CBigMapUI* screen = s_instance;
+    s_instance = nullptr;
+    screen->closeMapUI();
+    screen->removeFromParentAndCleanup(true);
+    screen->release();
+}
+
+CBigMapUI::~CBigMapUI()
+{
+    if (CTurnBased* turn = CTurnBased::getInstance()) {
+        galehold::CMethodDelegate<CBigMapUI, unsigned, unsigned, unsigned> mine(this, &CBigMapUI::onTurnDay);
+        turn->dayBeginListeners.remove(&mine);
+    }
+    if (m_dialTimeline)
+        m_dialTimeline->release();
+    if (m_dayDial)
+        m_dayDial->release();
+}
+
+bool CBigMapUI::init()
+{
+    if (!Layer::init())
+        return false;
+    setVisible(false);
+    m_root = CSLoader::createNode(kScreenFile);
+    if (m_root == nullptr)
+        return false;
+    addChild(m_root, 0);
+    Node* panel = m_root->getChildByTag(kPanelTag);
+    if (panel == nullptr)
+        return false;
+    fitChildrenToWindow(panel);
+    bindTurnArea(panel);
+    bindStatusPanel(panel);
+    bindSatrapPanel(panel);
+    return m_turnButton != nullptr && m_dateText != nullptr;
+}
+
+void CBigMapUI::bindTurnArea(Node* panel)
+{
+    Node* area = panel->getChildByTag(kTurnAreaTag);
+    m_turnButton = childAs<ui::Button>(area, 0);
+    if (m_turnButton)
+        m_turnButton->addClickEventListener([this](Ref* sender) { onTurnButton(sender); });
+    setShown(childAs<Node>(area, 777), false);
+    m_dayDial = childAs<Node>(area, 10);
+    if (m_dayDial) {
+        m_dayDial->retain();
+        m_dayDial->setVisible(false);
+        Node* dial = m_dayDial->getChildByTag(0) ? m_dayDial->getChildByTag(0)->getChildByTag(0) : nullptr;
+        m_dialTimeline = dial ? dynamic_cast<cocostudio::timeline::ActionTimeline*>(dial->getActionByTag(0)) : nullptr;
+        if (m_dialTimeline) {
+            m_dialTimeline->retain();
+            m_dialTimeline->gotoFrameAndPause(0);
+        }
+    }
+    m_markerHost = childAs<Node>(area, 66);
+    m_dateText = namedAs<ui::Text>(namedAs<Node>(area, "turnbased"), "year");
+    setShown(m_dateText, true);
+    m_speedButton = childAs<ui::Button>(panel, 16);
+    if (m_speedButton)
+        m_speedButton->addClickEventListener([this](Ref* sender) { onSpeedButton(sender); });
+    m_speedPicture = childAs<ui::ImageView>(m_speedButton, 0);
+    m_backButton = childAs<ui::Button>(panel, 17);
+    if (m_backButton)
+        m_backButton->addClickEventListener([this](Ref* sender) { onBackButton(sender); });
+}
+
+void CBigMapUI::bindStatusPanel(Node* panel)
+{
+    Node* status = panel->getChildByTag(12);
+    setShown(status, true);
+    setShown(childAs<Node>(status, 0), true);
+    m_statusFlag = addFlag(childAs<Node>(status, 10));
+    m_statusText = childAs<ui::Text>(status, 1);
+    m_dayText = childAs<ui::Text>(status, 5);
+    setShown(m_statusText, false);
+    if (m_dayText) {
+        m_dayText->setVisible(false);
+        m_dayText->setContentSize(Size(37, 32));
+    }
+    m_focusedCamp = nullptr;
+}
+
+void CBigMapUI::bindSatrapPanel(Node* panel)
+{
+    Node* satrap = panel->getChildByName("satrap_node");
+    m_satrapFlag = addFlag(childAs<Node>(satrap, 15));
+    m_prestige = namedAs<ui::Text>(satrap, "prestige_num");
+    m_notoriety = namedAs<ui::Text>(satrap, "notoriety_num");
+    if (m_prestige)
+        m_prestige->setString("");
+    if (m_notoriety) {
+        m_notoriety->setString("");
+        m_notoriety->setTextColor(Color4B(255, 0, 0, 255));
+    }
+}
+
+void CBigMapUI::loadMapResources()
+{
+    m_loaded = 1;
+    CTurnBased* turn = CTurnBased::getInstance();
+    auto* listener = galehold::newDelegate(this, &CBigMapUI::onTurnDay);
+    if (turn->dayBeginListeners.contains(listener))
+        delete listener;
+    else
+        turn->dayBeginListeners.add(listener);
+    m_speedStep = 0;
+    onSpeedButton(nullptr);
+}
+
+void CBigMapUI::releaseMapResources()
+{
+    closeMapUI();
+    m_loaded = 0;
+}
+
+void CBigMapUI::openMapUI()
+{
+    if (!m_loaded)
+        return;
+    // The world screen carries the drawer; without it there is no map to take input.
+    if (CBigMapDrawer* drawer = CBigMapDrawer::existingInstance())
+        drawer->startInput();
+    setVisible(true);
+    pushOpenScreen(this, nullptr);
+}
+
+void CBigMapUI::closeMapUI()
+{
+    // Closing at the end of the run must not make a drawer that is already gone.
+    if (CBigMapDrawer* drawer = CBigMapDrawer::existingInstance()) {
+        drawer->stopInput();
+        drawer->setPendingAction(6);
+    }
+    setVisible(false);
+    removeOpenScreen(this);
+}
+
+void CBigMapUI::enableBackButtonOnFirstDay()
+{
+    CTurnBased* turn = CTurnBased::getInstance();
+    if (m_backButton && turn && turn->day == 1)
+        m_backButton->setEnabled(true);
+}
+
+void CBigMapUI::disableBackButton()
+{
+    if (m_backButton)
+        m_backButton->setEnabled(false);
+}
+
+void CBigMapUI::setSatrapPanel(CCity* city)
+{
+    CGeneral* satrap = city ? city->getSatrap() : nullptr;
+    if (!city)
+        enableBackButtonOnFirstDay();
+    if (m_satrapFlag)
+        m_satrapFlag->setCamp(city ? city->getCityOwner() : nullptr);
+    char number[32] = "";
+    if (satrap)
+        std::snprintf(number, sizeof number, "%d", satrap->getTotalPrestige());
+    if (m_prestige)
+        m_prestige->setString(number);
+    if (satrap)
+        std::snprintf(number, sizeof number, "%d", satrap->getTotalNotoriety());
+    if (m_notoriety)
+        m_notoriety->setString(number);
+}
+
+void CBigMapUI::setSatrapPanelLockBack(CCity* city)
+{
+    setSatrapPanel(city);
+    if (city)
+        disableBackButton();
+}
+
+void CBigMapUI::setContinueMarker(bool shown)
+{
+    if (m_markerHost == nullptr)
+        return;
+    m_markerHost->removeChildByTag(kMarkerTag, true);
+    if (!shown)
+        return;
+    Sprite* marker = Sprite::create();
+    marker->setTag(kMarkerTag);
+    marker->setScale(0.75f);
+    m_markerHost->addChild(marker, 99);
+    Vector<SpriteFrame*> frames;
+    char name[64];
+    for (int number : kMarkerFrames) {
+        std::snprintf(name, sizeof name, "cityscene/continueaction/%d.png", number);
+        if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name))
+            frames.pushBack(frame);
+    }
+    // Without the marker's pictures the sprite stays as a still mark: the animation needs frames.
+    if (frames.empty())
+        return;
+    Animation* animation = Animation::createWithSpriteFrames(frames, 0.1f);
+    animation->setRestoreOriginalFrame(true);
+    marker->runAction(RepeatForever::create(Animate::create(animation)));
+}
+
+void CBigMapUI::setTurnButtonEnabled(bool enabled)
+{
+    if (m_turnButton)
+        m_turnButton->setEnabled(enabled);
+}
+
+void CBigMapUI::markEventCity(CCity* city)
+{
+    bigMapTurnCalls().markEventCity(city);
+}
+
+void CBigMapUI::clearCityMarks()
+{
+    bigMapTurnCalls().clearCityMarks();
+}
+
+void CBigMapUI::hideStatusParts()
+{
+    setShown(m_statusText, false);
+    setShown(m_dayText, false);
+    setShown(m_statusFlag, false);
+}
+
+void CBigMapUI::focusCamp(CCamp* camp)
+{
+    if (camp == m_focusedCamp)
+        return;
+    m_focusedCamp = camp;
+    hideStatusParts();
+    if (m_statusFlag) {
+        m_statusFlag->setCamp(camp);
+        m_statusFlag->setVisible(true);
+    }
+}
+
+void CBigMapUI::showStatusText()
+{
+    if (m_statusText == nullptr || m_statusText->isVisible())
+        return;
+    hideStatusParts();
+    m_statusText->setVisible(true);
+}
+
+void CBigMapUI::setDate(unsigned year, unsigned month, unsigned day)
+{
+    char line[128];
+    CMainUI::formatDateLine(static_cast<int>(year), static_cast<int>(month), line, sizeof line);
+    if (m_dateText)
+        m_dateText->setString(line);
+    if (m_dialTimeline)
+        m_dialTimeline->gotoFrameAndPause(static_cast<int>(day * 1.5));
+}
+
+void CBigMapUI::onTurnDay(unsigned year, unsigned month, unsigned day)
+{
+    setDate(year, month, day);
+    hideStatusParts();
+    // The status panel now shows the day: the acting camp's flag is no longer the one shown.
+    m_focusedCamp = nullptr;
+    char text[128];
+    formatText(text, sizeof text, CMainUI::languageText(kDayText), static_cast<int>(day));
+    if (m_dayText) {
+        m_dayText->setString(text);
+        m_dayText->setVisible(true);
+    }
+}
+
+void CBigMapUI::onTurnButton(Ref*)
+{
+    SoundManager::getInstance()->playUISound(kConfirmSound);
+    setShown(m_dayDial, true);
+    CBigMapDrawer::getInstance()->setPendingAction(CBigMapDrawer::kBrowsing);
+    CTurnBased* turn = CTurnBased::getInstance();
+    if (turn == nullptr)
+        return;
+    if (turn->phase == 1) {
+        CCampTurnController* player = turn->playerController;
+        if (auto* affairs = player ? dynamic_cast<CManualAffairs*>(player->getAffairs()) : nullptr)
+            affairs->onEndTurnClicked();
+    } else if (turn->phase == 3) {
+        turn->setPaused(turn->isPaused() ? 0 : 1);
+    }
+}
+
+void CBigMapUI::onSpeedButton(Ref* sender)
+{
+    playConfirm(sender);
+    m_speedStep = m_speedStep + 1 >= 4 ? 1 : m_speedStep + 1;
+    if (CTurnBased* turn = CTurnBased::getInstance())
+        turn->setSpeed(static_cast<unsigned>(m_speedStep));
+    if (m_speedPicture)
+        m_speedPicture->loadTexture(kSpeedPictures[m_speedStep - 1], ui::Widget::TextureResType::PLIST);
+}
+
+void CBigMapUI::onBackButton(Ref*)
+{
+    SoundManager::getInstance()->playUISound(kConfirmSound);
+    if (CCampManager::getInstance()->getPlayerCamp() == nullptr)
+        return;
+    closeMapUI();
+    CMainUI* desk = CMainUI::existing();
+    if (desk == nullptr)
+        return;
+    desk->backToMainScreen();
+    const CTurnBased* turn = CTurnBased::getInstance();
+    desk->playSeasonMusic(turn->year, turn->month);
+}

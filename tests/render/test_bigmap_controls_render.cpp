@@ -1,0 +1,90 @@
+// The big map's campaign controls on day 20 of the sample stage: the day dial, the date and the satrap panel
+// of the player's capital over an empty scene.
+#include <gtest/gtest.h>
+
+#include "2d/CCScene.h"
+#include "RenderHarness.h"
+#include "bigmap/CBigMapUI.h"
+#include "city/CMainUI.h"
+#include "cocostudio/CCActionTimeline.h"
+#include "game/CTurnBased.h"
+#include "gui/OpenScreenStack.h"
+#include "gui/StyleTables.h"
+#include "launch/StageGame.h"
+#include "platform/CCImage.h"
+#include "ui/UIText.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+
+using namespace cocos2d;
+using renderharness::describe;
+using renderharness::pixelAt;
+
+namespace {
+
+// Some pixel of the box (x0..x1, y0..y1) that passes the test.
+template <class Test> bool anyPixel(Image* image, int x0, int y0, int x1, int y1, Test test)
+{
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (test(pixelAt(image, x, y)))
+                return true;
+    return false;
+}
+
+class BigMapControlsRender : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(renderharness::startSampleCampaign()); }
+    void TearDown() override
+    {
+        CBigMapUI::destroyInstance();
+        CMainUI::clearGameState();
+        resetWorldState();
+        resetOpenScreenStack();
+        StyleTables::get().clear();
+    }
+};
+
+TEST_F(BigMapControlsRender, DayTwentyWithTheDialDateAndSatrapPanel)
+{
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    CCity* capital = player->getCapital();
+    ASSERT_NE(capital, nullptr);
+
+    Scene* scene = Scene::create();
+    CBigMapUI* controls = CBigMapUI::getInstance();
+    ASSERT_NE(controls, nullptr);
+    scene->addChild(controls);
+    controls->loadMapResources();
+    controls->openMapUI();
+    ASSERT_TRUE(controls->isVisible());
+    const CTurnBased* turn = CTurnBased::getInstance();
+    controls->dayDial()->setVisible(true);
+    controls->onTurnDay(static_cast<unsigned>(turn->year), static_cast<unsigned>(turn->month), 20);
+    controls->setSatrapPanel(capital);
+    EXPECT_EQ(controls->dialTimeline()->getCurrentFrame(), 30);
+    EXPECT_FALSE(controls->dateText()->getString().empty());
+    EXPECT_FALSE(controls->dayText()->getString().empty());
+
+    Image* shot = renderharness::renderScene(scene, "bigmap_controls");
+    ASSERT_NE(shot, nullptr);
+    const int w = shot->getWidth();
+    const int h = shot->getHeight();
+    // The dial's brown face lies left of the turn button in the bottom right corner.
+    const int dialX = w * 1610 / 1920;
+    // The captured frame counts its rows from the bottom, as the design does.
+    const int dialY = h * 120 / 1080;
+    EXPECT_TRUE(anyPixel(shot, dialX - 6, dialY - 6, dialX + 6, dialY + 6, [](const Color4B& c) {
+        return c.r > 50 && c.r < 100 && c.g > 40 && c.g < 90 && c.b < 70;
+    })) << "no dial face at " << dialX << ", " << dialY << ": " << describe(pixelAt(shot, dialX, dialY));
+    // Its pale needle has gone two thirds of its turn: it points down to the left, not up as on day 0.
+    const auto needle = [](const Color4B& c) { return c.r > 200 && c.g > 170 && c.b > 80; };
+    EXPECT_TRUE(anyPixel(shot, dialX - 10, dialY - 10, dialX - 3, dialY - 2, needle)) << "no needle down left";
+    EXPECT_FALSE(anyPixel(shot, dialX - 1, dialY + 4, dialX + 1, dialY + 10, needle)) << "the needle still up";
+    shot->release();
+    controls->closeMapUI();
+}
+
+} // namespace
