@@ -262,6 +262,10 @@ void CEditorGeneralUI::open(const std::vector<CPeopleRecord*>& persons, CPeopleR
     m_dirty = 0;
     m_mode = mode;
     m_persons = persons;
+    // The last opening's compared persons may be records a new load has freed.
+    m_ageTablePersons.clear();
+    if (Node* table = getAgeTablePanel())
+        table->setVisible(false);
     resetPages();
     m_current = first;
     rebuildPersonList();
