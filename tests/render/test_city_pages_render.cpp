@@ -44,16 +44,7 @@ class CityPagesRender : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        renderharness::prepareScreens();
-        loadStartupTables();
-        platform::LocalTime time;
-        time.year = 2000;
-        time.month = 1;
-        time.day = 1;
-        ASSERT_EQ(startStageGameAt("varkelm_first", kOfficialStage, time), kLoadDone);
-        CCampManager* camps = CCampManager::getInstance();
-        ASSERT_FALSE(camps->getCampsInPlay().empty());
-        camps->setPlayerCamp(camps->getCampsInPlay().front()->id, true);
+        ASSERT_TRUE(renderharness::startSampleCampaign());
         scene = Scene::create();
         scene->retain();
         CPublicLayer::getInstance()->moveToScene(scene);
