@@ -209,15 +209,8 @@ void CAcademyUI::onHeadClicked(Ref* sender)
         if (officer == current)
             preselected.push_back(officer);
     }
-    CGameElementList* table = CGameElementList::getMain();
-    if (table == nullptr)
-        return;
-    table->setResultDelegate(new galehold::CFunctionDelegate<CGameElementList*, int, int*>(
-        [this](CGameElementList* list, int answer, int* keepOpen) { onTeacherChosen(list, answer, keepOpen); }));
-    CGameElementList::sortElements(candidates, sortColumn(n), false);
-    std::vector<ColumnGroup> groups;
-    CGameElementList::setupColumns(kFirstTableLayout + n, groups);
-    table->openList(candidates, groups, 1, &preselected, nullptr, 0, true, true, 2);
+    openPagePickTable(candidates, kFirstTableLayout + n, sortColumn(n), false, &preselected, 2,
+                      [this](CGameElementList* list, int answer, int* keepOpen) { onTeacherChosen(list, answer, keepOpen); });
 }
 
 void CAcademyUI::onTeacherChosen(CGameElementList* table, int answer, int*)

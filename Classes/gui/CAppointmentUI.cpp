@@ -6,6 +6,8 @@
 #include "common/SoundManager.h"
 #include "general/CGeneral.h"
 #include "gui/CGameElementList.h"
+#include "gui/CQueryMissionUI.h"
+#include "gui/ElementRecords.h"
 #include "gui/CGeneralHead.h"
 #include "gui/MyRichText.h"
 #include "gui/OpenScreenStack.h"
@@ -26,6 +28,7 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
+#include "game/OfficerRatio.h"
 
 #include <algorithm>
 #include <new>
@@ -52,17 +55,21 @@ struct OfficeSlot {
     int columns[3];
     int captionLine;
     int bonusTexts[3];
+    int bonusEffects[3];
 };
 
 const OfficeSlot kSlotRules[CAppointmentUI::kSlots] = {
-    {2, 110, 114, {136, 139, 67}, 8473, {8109, 8110, 8111}},
-    {3, 111, 115, {137, 138, 138}, 8474, {8112, 8113, 0}},
-    {4, 112, 112, {134, 57, 56}, 8475, {8115, 8116, 0}},
+    {2, 110, 114, {136, 139, 67}, 8473, {8109, 8110, 8111}, {2, 8, 7}},
+    {3, 111, 115, {137, 138, 138}, 8474, {8112, 8113, 0}, {0, 1, 0}},
+    {4, 112, 112, {134, 57, 56}, 8475, {8115, 8116, 0}, {3, 4, 0}},
 };
 
 CAppointmentUI* s_instance = nullptr;
 
 } // namespace
+
+CAppointmentUI::CAppointmentUI() = default;
+CAppointmentUI::~CAppointmentUI() = default;
 
 CAppointmentUI* CAppointmentUI::getInstance()
 {
@@ -92,12 +99,12 @@ bool CAppointmentUI::initPage()
         return false;
     CLanguageManager::getInstance();
     setVisible(false);
-    Node* root = loadScreenLayout(this, kScreenFile);
-    Node* tabs = root ? root->getChildByTag(kTabHolderTag) : nullptr;
+    m_root = loadScreenLayout(this, kScreenFile);
+    Node* tabs = m_root ? m_root->getChildByTag(kTabHolderTag) : nullptr;
     if (tabs == nullptr)
         return false;
     for (int mode = 0; mode < kModes; ++mode) {
-        m_modeNodes[static_cast<std::size_t>(mode)] = root->getChildByTag(kFirstModeNodeTag + mode);
+        m_modeNodes[static_cast<std::size_t>(mode)] = m_root->getChildByTag(kFirstModeNodeTag + mode);
         m_tabs[static_cast<std::size_t>(mode)] = dynamic_cast<ui::CheckBox*>(tabs->getChildByTag(mode + 1));
         if (!m_modeNodes[static_cast<std::size_t>(mode)] || !m_tabs[static_cast<std::size_t>(mode)])
             return false;
@@ -106,11 +113,17 @@ bool CAppointmentUI::initPage()
             selectMode(mode, event != ui::CheckBox::EventType::SELECTED);
         });
     }
+    if (!initSatrapMode())
+        return false;
     Node* officers = m_modeNodes[kCampOfficerMode];
     for (int slot = 0; slot < kSlots; ++slot) {
         if (!initOfficePanel(slot, officers->getChildByTag(kSlotRules[slot].panelTag)))
             return false;
     }
+    if (!initRankModes())
+        return false;
+    updateConfirmButton();
+    refreshOfficeBonuses();
     CPublicLayer::getInstance()->addChild(this);
     return true;
 }
@@ -152,7 +165,12 @@ CGeneral* CAppointmentUI::campHolder(const CCamp* camp, int slot)
 
 void CAppointmentUI::open(int mode)
 {
-    selectMode(mode, true);
+    if (mode < 0 || mode >= kModes)
+        mode = 0;
+    clearSatrapChoice();
+    m_changesPending = false;
+    m_pendingTab = -1;
+    applyMode(mode);
     raisePage(this);
 }
 
@@ -162,15 +180,94 @@ void CAppointmentUI::selectMode(int mode, bool silent)
         return;
     if (!silent)
         SoundManager::getInstance()->playUISound(0);
+    if (!canLeaveMode()) {
+        m_pendingTab = mode;
+        // The tab the player clicked keeps showing the mode he is still in.
+        for (int k = 0; k < kModes; ++k)
+            m_tabs[static_cast<std::size_t>(k)]->setSelected(k == m_mode);
+        return;
+    }
+    applyMode(mode);
+}
+
+void CAppointmentUI::applyMode(int mode)
+{
     m_mode = mode;
     for (int k = 0; k < kModes; ++k) {
         m_tabs[static_cast<std::size_t>(k)]->setSelected(k == mode);
         applyWidgetStyle(m_tabs[static_cast<std::size_t>(k)]);
-        m_modeNodes[static_cast<std::size_t>(k)]->setVisible(k == mode);
     }
-    loadCampOfficers();
-    refreshCampOfficers();
+    enterMode(mode);
     updateConfirmButton();
+}
+
+void CAppointmentUI::enterMode(int mode)
+{
+    switch (mode) {
+    case kSatrapMode:
+        clearSatrapChoice();
+        fillSatrapCities();
+        break;
+    case kCampOfficerMode:
+        loadCampOfficers();
+        refreshCampOfficers();
+        revertOffices();
+        refreshOfficeBonuses();
+        break;
+    case kRankMode:
+        m_changesPending = false;
+        updateConfirmButton();
+        revertOffices();
+        recordOffices();
+        clearPositionChoice();
+        fillOfficialPositions();
+        break;
+    default:
+        m_changesPending = false;
+        clearRewardChoice();
+        fillRewardItems();
+        fillRewardGenerals();
+        break;
+    }
+    for (int k = 0; k < kModes; ++k)
+        m_modeNodes[static_cast<std::size_t>(k)]->setVisible(k == mode);
+}
+
+bool CAppointmentUI::canLeaveMode()
+{
+    if (!m_modeNodes[kRankMode]->isVisible() || !m_changesPending)
+        return true;
+    CQueryMissionUI* box = CQueryMissionUI::getInstance();
+    if (box == nullptr)
+        return false;
+    const CCamp* camp = playerCamp();
+    box->showQuery();
+    box->setQueryGeneral(camp ? camp->getLeader() : nullptr, pagetext::formatTextPlain(kLeaveQueryText, 0).c_str(), 1);
+    delete box->resultDelegate;
+    box->resultDelegate = galehold::newDelegate(this, &CAppointmentUI::onLeaveAnswer);
+    return false;
+}
+
+void CAppointmentUI::onLeaveAnswer(int answer)
+{
+    const int pending = m_pendingTab;
+    m_pendingTab = -1;
+    if (CQueryMissionUI* box = CQueryMissionUI::getInstance())
+        box->closeQuery();
+    if (answer != 1 || pending < 0)
+        return;
+    m_changesPending = false;
+    discardChanges();
+    applyMode(pending);
+}
+
+void CAppointmentUI::discardChanges()
+{
+    clearSatrapChoice();
+    loadCampOfficers();
+    clearPositionChoice();
+    clearRewardChoice();
+    revertOffices();
 }
 
 void CAppointmentUI::loadCampOfficers()
@@ -191,25 +288,65 @@ void CAppointmentUI::refreshCampOfficers()
         for (int k = 0; k < 3; ++k) {
             const int column = kSlotRules[slot].columns[k];
             setPageText(m_columns[s][static_cast<std::size_t>(k)],
-                        holder ? pagetext::formatPlain("%s: %s", pagetext::columnCaption(column), pagetext::cellText(holder, column)) : "---");
+                        holder ? pagetext::formatPlain("%s: %s", pagetext::columnCaption(column),
+                                                       pagetext::cellText(holder, column))
+                               : "---");
+        }
+    }
+    refreshOfficeBonuses();
+}
+
+void CAppointmentUI::refreshOfficeBonuses()
+{
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const auto s = static_cast<std::size_t>(slot);
+        const CGeneral* holder = m_chosen[s];
+        for (int k = 0; k < 3; ++k) {
             const int text = kSlotRules[slot].bonusTexts[k];
-            // The office bonus table is not in this build: a held office shows its bonus as unknown too.
-            setPageMarkup(m_bonuses[s][static_cast<std::size_t>(k)],
-                          text ? pagetext::formatMarkup("<codelist><code ts=\"2\">%s </code><code ts=\"3\">%s%s"
-                                                        "</code></codelist>",
-                                                        pagetext::text(text), "---", "%")
-                               : std::string());
+            std::string markup;
+            if (text != 0 && holder != nullptr) {
+                // What the holder adds, truncated to whole percent as the ratio table gives it.
+                const float bonus = officerRatioOf(holder, slot + 1, kSlotRules[slot].bonusEffects[k]);
+                markup = pagetext::formatMarkup("<codelist><code ts=\"2\">%s </code><code ts=\"3\">%d%s"
+                                                "</code></codelist>",
+                                                pagetext::text(text), static_cast<int>(100.f * bonus), "%");
+            } else if (text != 0) {
+                markup = pagetext::formatMarkup("<codelist><code ts=\"2\">%s </code><code ts=\"3\">%s%s"
+                                                "</code></codelist>",
+                                                pagetext::text(text), "---", "%");
+            }
+            setPageMarkup(m_bonuses[s][static_cast<std::size_t>(k)], markup);
         }
     }
 }
 
 void CAppointmentUI::updateConfirmButton()
 {
-    bool changed = false;
-    if (m_mode == kCampOfficerMode)
+    bool enabled = false;
+    switch (m_mode) {
+    case kSatrapMode:
+        enabled = m_satrapCity != nullptr && m_satrapGeneral != nullptr;
+        break;
+    case kCampOfficerMode:
         for (int slot = 0; slot < kSlots; ++slot)
-            changed = changed || m_chosen[static_cast<std::size_t>(slot)] != m_initial[static_cast<std::size_t>(slot)];
-    setFrameButton(0, changed ? 1 : 0);
+            enabled = enabled || m_chosen[static_cast<std::size_t>(slot)] != m_initial[static_cast<std::size_t>(slot)];
+        break;
+    case kRankMode:
+        enabled = m_changesPending;
+        break;
+    default:
+        enabled = m_rewardItem != nullptr && m_rewardGeneral != nullptr;
+        break;
+    }
+    setFrameButton(0, enabled ? 1 : 0);
+    ui::Button* autoAssign = rankButton(kAutoAssignTag);
+    ui::Button* dismissAll = rankButton(kDismissAllTag);
+    const CCamp* camp = playerCamp();
+    const bool ranks = m_modeNodes[kRankMode] && m_modeNodes[kRankMode]->isVisible() && camp != nullptr;
+    if (autoAssign)
+        autoAssign->setEnabled(ranks && camp->canAutoAssignOffices());
+    if (dismissAll)
+        dismissAll->setEnabled(ranks && camp->hasOfficedGenerals());
 }
 
 void CAppointmentUI::onOfficeHeadClicked(Ref* sender)
@@ -237,15 +374,8 @@ void CAppointmentUI::onOfficeHeadClicked(Ref* sender)
         candidates.push_back(own);
         preselected.push_back(own);
     }
-    CGameElementList* table = CGameElementList::getMain();
-    if (table == nullptr)
-        return;
-    table->setResultDelegate(new galehold::CFunctionDelegate<CGameElementList*, int, int*>(
-        [this](CGameElementList* list, int answer, int* keepOpen) { onOfficeChosen(list, answer, keepOpen); }));
-    CGameElementList::sortElements(candidates, kSlotRules[slot].sortColumn, false);
-    std::vector<ColumnGroup> groups;
-    CGameElementList::setupColumns(kSlotRules[slot].tableLayout, groups);
-    table->openList(candidates, groups, 1, &preselected, nullptr, 0, true, true, 0);
+    openPagePickTable(candidates, kSlotRules[slot].tableLayout, kSlotRules[slot].sortColumn, false, &preselected, 0,
+                      [this](CGameElementList* list, int answer, int* keepOpen) { onOfficeChosen(list, answer, keepOpen); });
 }
 
 void CAppointmentUI::onOfficeChosen(CGameElementList* table, int answer, int*)
@@ -273,8 +403,20 @@ void CAppointmentUI::onOfficeClearClicked(Ref* button)
 void CAppointmentUI::confirmPage(int)
 {
     SoundManager::getInstance()->playUISound(0);
-    if (m_mode == kCampOfficerMode)
+    switch (m_mode) {
+    case kSatrapMode:
+        confirmSatrap();
+        break;
+    case kCampOfficerMode:
         confirmCampOfficers();
+        break;
+    case kRankMode:
+        confirmRanks();
+        break;
+    default:
+        confirmReward();
+        break;
+    }
 }
 
 std::string CAppointmentUI::campOfficerCaption() const
@@ -311,5 +453,9 @@ void CAppointmentUI::confirmCampOfficers()
     camp->setGov(m_chosen[2]);
     loadCampOfficers();
     refreshCampOfficers();
+    revertOffices();
+    refreshOfficeBonuses();
     updateConfirmButton();
+    for (int k = 0; k < kModes; ++k)
+        m_modeNodes[static_cast<std::size_t>(k)]->setVisible(k == kCampOfficerMode);
 }

@@ -407,18 +407,12 @@ void CGovernmentAffairsUI::onGeneralHeadClicked(Ref* head)
         if (!elsewhere)
             candidates.push_back(officer);
     }
-    CGameElementList* table = CGameElementList::getMain();
-    if (!table)
-        return;
-    table->setResultDelegate(new galehold::CFunctionDelegate<CGameElementList*, int, int*>(
-        [this](CGameElementList* list, int answer, int* keepOpen) { onGeneralChosen(list, answer, keepOpen); }));
-    CGameElementList::sortElements(candidates, kOrderRules[m_currentOrder].sortColumn, false);
-    std::vector<ColumnGroup> groups;
-    CGameElementList::setupColumns(kOrderRules[m_currentOrder].tableLayout, groups);
     std::vector<void*> preselected;
     if (current.general && std::find(candidates.begin(), candidates.end(), current.general) != candidates.end())
         preselected.push_back(current.general);
-    table->openList(candidates, groups, 1, &preselected, nullptr, 0, true, true, 2);
+    openPagePickTable(candidates, kOrderRules[m_currentOrder].tableLayout, kOrderRules[m_currentOrder].sortColumn, false,
+                      &preselected, 2,
+                      [this](CGameElementList* list, int answer, int* keepOpen) { onGeneralChosen(list, answer, keepOpen); });
 }
 
 void CGovernmentAffairsUI::onGeneralChosen(CGameElementList* table, int answer, int*)

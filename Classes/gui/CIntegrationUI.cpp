@@ -57,22 +57,6 @@ std::string caption(int column)
     return pagetext::columnCaption(column);
 }
 
-std::string value(CArmyUnit* unit, int column)
-{
-    return pagetext::cellText(unit, column);
-}
-
-// Caption and value pairs of the columns, joined into one line of the row.
-std::string pairsLine(CArmyUnit* unit, std::initializer_list<int> columns)
-{
-    std::string runs;
-    for (int column : columns) {
-        pagetext::appendCode(runs, 1, caption(column) + " ");
-        pagetext::appendCode(runs, 2, value(unit, column) + "    ");
-    }
-    return pagetext::codelist(runs);
-}
-
 } // namespace
 
 CIntegrationUI* CIntegrationUI::getInstance()
@@ -212,13 +196,13 @@ void CIntegrationUI::writeRowText(void* element, int line, std::vector<RichTextS
                                         caption(437), unit->getSoldiers(), unit->getWounded());
         break;
     case 1:
-        markup = pairsLine(unit, {441, 442});
+        markup = pagetext::columnPairs(unit, {441, 442});
         break;
     case 2:
-        markup = pairsLine(unit, {476, 478, 477, 479});
+        markup = pagetext::columnPairs(unit, {476, 478, 477, 479});
         break;
     case 3:
-        markup = pairsLine(unit, {446, 447, 448});
+        markup = pagetext::columnPairs(unit, {446, 447, 448});
         break;
     default:
         return;

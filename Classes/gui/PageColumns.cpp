@@ -2,6 +2,7 @@
 
 #include "gui/ElementCellText.h"
 #include "gui/ElementColumns.h"
+#include "gui/PageMarkup.h"
 
 namespace pagetext {
 
@@ -17,6 +18,16 @@ std::string cellText(void* element, int column)
     char buffer[256] = "";
     const char* words = getElementCellText(element, column, buffer, sizeof buffer, nullptr);
     return words ? words : "";
+}
+
+std::string columnPairs(void* element, std::initializer_list<int> columns)
+{
+    std::string runs;
+    for (int column : columns) {
+        appendCode(runs, 1, columnCaption(column) + " ");
+        appendCode(runs, 2, cellText(element, column) + "    ");
+    }
+    return codelist(runs);
 }
 
 } // namespace pagetext

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 // The element table's words as the pages show them: a column's caption and one element's cell, "" where
@@ -8,5 +9,7 @@ namespace pagetext {
 
 std::string columnCaption(int column);
 std::string cellText(void* element, int column);
+// One row line of caption and value pairs of the element's columns, as codelist markup.
+std::string columnPairs(void* element, std::initializer_list<int> columns);
 
 } // namespace pagetext

@@ -1,5 +1,7 @@
 #include "gui/PageWidgets.h"
 
+#include "common/Delegate.h"
+#include "gui/CGameElementList.h"
 #include "gui/MyRichText.h"
 #include "gui/OpenScreenStack.h"
 #include "ui/UIText.h"
@@ -39,4 +41,18 @@ void raisePage(cocos2d::Node* page)
 {
     if (page)
         page->setLocalZOrder(static_cast<int>(takeScreenZOrder()));
+}
+
+void openPagePickTable(std::vector<void*>& candidates, int tableLayout, int sortColumn, bool ascending,
+                       const std::vector<void*>* preselected, int rowSound,
+                       std::function<void(CGameElementList*, int, int*)> onAnswer)
+{
+    CGameElementList* table = CGameElementList::getMain();
+    if (table == nullptr)
+        return;
+    table->setResultDelegate(new galehold::CFunctionDelegate<CGameElementList*, int, int*>(std::move(onAnswer)));
+    CGameElementList::sortElements(candidates, sortColumn, ascending);
+    std::vector<ColumnGroup> groups;
+    CGameElementList::setupColumns(tableLayout, groups);
+    table->openList(candidates, groups, 1, preselected, nullptr, 0, true, true, rowSound);
 }

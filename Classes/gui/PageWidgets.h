@@ -3,7 +3,11 @@
 #include "base/ccTypes.h"
 #include "math/Vec2.h"
 
+#include <functional>
 #include <string>
+#include <vector>
+
+class CGameElementList;
 
 class MyRichText;
 
@@ -24,3 +28,8 @@ void setPageText(cocos2d::ui::Text* text, const std::string& words);
 void setPageMarkup(MyRichText* rich, const std::string& markup);
 // Gives the page the next global screen order.
 void raisePage(cocos2d::Node* page);
+// Opens the main pick table over the candidates, sorted by the column (ascending, or highest first), one of
+// them to choose, the preselected ones ticked, confirm shown and select-all on; the answer goes to the page.
+void openPagePickTable(std::vector<void*>& candidates, int tableLayout, int sortColumn, bool ascending,
+                       const std::vector<void*>* preselected, int rowSound,
+                       std::function<void(CGameElementList*, int, int*)> onAnswer);

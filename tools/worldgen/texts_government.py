@@ -33,6 +33,17 @@ APPOINTMENT = {
     8113: "Harvest",
     8115: "Order",
     8116: "Support",
+    # Ranks: the question before unconfirmed rank changes are dropped, and the promotion's caption.
+    8659: "Leave the ranks as they were before?",
+    8471: "<codelist><code ts=\"1\">%s rose in rank.</code></codelist>",
+    # Rewards: the holder column of a treasure, the receiver's thanks and the report line.
+    8671: "Held by",
+    1724: "This treasure will serve our cause well.",
+    2843: "I am honoured by this gift.",
+    2844: "I will not forget this kindness.",
+    2845: "With this I shall serve you better still.",
+    2846: "You are generous, my lord.",
+    5146: "%s received a treasure. %s",
 }
 
 
