@@ -94,7 +94,8 @@ void CAppointmentUI::fillOfficialPositions()
     static_cast<COfficialPositionSelectList*>(m_positions)->setCamp(camp);
     std::vector<void*> offices;
     std::vector<void*> marked;
-    if (ruler != nullptr) {
+    // Office 0 stands for none: a leader without an office gives no list.
+    if (ruler != nullptr && ruler->ID > 0) {
         COfficialManager* table = COfficialManager::getInstance();
         for (int index = table->count() - 1; index >= 0; --index) {
             COfficial* office = table->getOfficial(index);

@@ -126,7 +126,7 @@ void CAppointmentUI::fillRewardItems()
         listed.push_back(record.get());
         if (holder != nullptr)
             held.push_back(record.get());
-        m_rewardItems->addFilterOption(pagetext::cellText(record.get(), kItemFilterColumn),
+        m_rewardItems->addFilterOption(pagetext::cellText(item, kItemFilterColumn),
                                        static_cast<std::uint64_t>(item->getType()));
         elements.push_back(std::move(record));
     };
