@@ -7,7 +7,9 @@
 #include "bigmap/CPublicLayer.h"
 #include "common/IllustrationManager.h"
 #include "general/CGeneral.h"
+#include "gui/CAppointmentUI.h"
 #include "gui/CCityDetailInfoUI.h"
+#include "gui/CGameListVertical2.h"
 #include "gui/CGovernmentAffairsUI.h"
 #include "gui/OpenScreenStack.h"
 #include "gui/StyleTables.h"
@@ -52,10 +54,12 @@ protected:
     void TearDown() override
     {
         CGovernmentAffairsUI::unregisterPage();
+        CAppointmentUI::unregisterPage();
         destroyTabFrames();
         resetTabPageDescriptors();
         CGovernmentAffairsUI::destroyInstance();
         CCityDetailInfoUI::destroyInstance();
+        CAppointmentUI::destroyInstance();
         scene->release();
         resetWorldState();
         resetOpenScreenStack();
@@ -117,6 +121,24 @@ TEST_F(CityPagesRender, TheCityDetailsOfAForeignCityAtLevelTwo)
     EXPECT_FALSE(renderharness::near(centre, Color4B(0, 0, 0, 255), 4)) << describe(centre);
     shot->release();
     screen->close();
+}
+
+TEST_F(CityPagesRender, TheAppointmentPagesRanksBelowTheRulersOwn)
+{
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    CCity* capital = player->getCapital();
+    ASSERT_NE(capital, nullptr);
+    CAppointmentUI::registerPage();
+    openMapFrameMenu(19, capital, 0);
+    CAppointmentUI* page = CAppointmentUI::getInstance();
+    ASSERT_NE(page, nullptr);
+    page->open(CAppointmentUI::kRankMode);
+    ASSERT_TRUE(page->modeNode(CAppointmentUI::kRankMode)->isVisible());
+    EXPECT_GT(page->positionList()->getItemCount(), 0) << "the sample leader holds a rank";
+    Image* shot = renderharness::renderScene(scene, "appointment_ranks");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_GT(drawnPixels(shot), shot->getWidth() * shot->getHeight() / 40) << "the page drew almost nothing";
+    shot->release();
 }
 
 } // namespace
