@@ -2,6 +2,8 @@
 
 #include "2d/CCNode.h"
 #include "gui/LayoutHelpers.h"
+#include "world/CCamp.h"
+#include "world/CCity.h"
 
 // The appointment page's general, city and item lists: at their side's page rectangle, a little shorter, the
 // filter bar in the holder node, the list itself inside the mode's node (so it shows only with its mode).
@@ -18,4 +20,16 @@ template <class List> List* createAppointmentList(int side, cocos2d::Node* modeN
     if (list != nullptr)
         modeNode->addChild(list);
     return list;
+}
+
+// Every officer of every city of the camp, in city and list order.
+template <class Visit> void forEachCampOfficer(CCamp* camp, Visit visit)
+{
+    if (camp == nullptr)
+        return;
+    for (CCity* city : camp->getCities())
+        if (city != nullptr)
+            for (CGeneral* officer : city->getOfficerList())
+                if (officer != nullptr)
+                    visit(officer);
 }

@@ -6,6 +6,7 @@
 #include "common/OfficialManager.h"
 #include "common/SoundManager.h"
 #include "general/CGeneral.h"
+#include "gui/AppointmentLists.h"
 #include "gui/CGameElementList.h"
 #include "gui/COfficialPositionSelectList.h"
 #include "gui/GeneralCellTextList.h"
@@ -35,17 +36,6 @@ constexpr int kMorePromotedText = 8472;
 constexpr int kRankBelow = 1;
 constexpr int kRankAbove = 2;
 
-template <class Visit> void visitCampOfficers(CCamp* camp, Visit visit)
-{
-    if (camp == nullptr)
-        return;
-    for (CCity* city : camp->getCities())
-        if (city != nullptr)
-            for (CGeneral* officer : city->getOfficerList())
-                if (officer != nullptr)
-                    visit(officer);
-}
-
 bool hasOffice(const CGeneral* officer)
 {
     const COfficial* office = officer->getOfficial();
@@ -63,9 +53,9 @@ bool CAppointmentUI::initRankModes()
     rankButton(kAutoAssignTag)->addClickEventListener([this](Ref*) { onAutoAssignOfficesClicked(); });
     rankButton(kDismissAllTag)->addClickEventListener([this](Ref*) { onDismissAllClicked(); });
     const Rect rect = getAppointmentListRect();
-    auto* positions = COfficialPositionSelectList::create(static_cast<int>(rect.origin.x), static_cast<int>(rect.origin.y),
-                                                          static_cast<int>(rect.size.width),
-                                                          static_cast<int>(rect.size.height), nullptr);
+    auto* positions = COfficialPositionSelectList::create(
+        static_cast<int>(rect.origin.x), static_cast<int>(rect.origin.y), static_cast<int>(rect.size.width),
+        static_cast<int>(rect.size.height), nullptr);
     if (positions == nullptr)
         return false;
     positions->itemToggledDelegate =
@@ -138,7 +128,7 @@ void CAppointmentUI::pickPositionHolder(void* element)
     m_position = position;
     std::vector<void*> candidates;
     std::vector<void*> holders;
-    visitCampOfficers(camp, [&](CGeneral* officer) {
+    forEachCampOfficer(camp, [&](CGeneral* officer) {
         const COfficial* own = officer->getOfficial();
         int mark = 0;
         if (hasOffice(officer))
@@ -201,7 +191,7 @@ void CAppointmentUI::recordOffices()
     m_records.clear();
     CCamp* camp = playerCamp();
     const CGeneral* leader = camp ? camp->getLeader() : nullptr;
-    visitCampOfficers(camp, [&](CGeneral* officer) {
+    forEachCampOfficer(camp, [&](CGeneral* officer) {
         if (!hasOffice(officer))
             return;
         bool found = false;
@@ -241,7 +231,7 @@ void CAppointmentUI::revertOffices()
 std::vector<CGeneral*> CAppointmentUI::promotedOfficers() const
 {
     std::vector<CGeneral*> promoted;
-    visitCampOfficers(playerCamp(), [&](CGeneral* officer) {
+    forEachCampOfficer(playerCamp(), [&](CGeneral* officer) {
         if (!hasOffice(officer))
             return;
         if (m_records.empty()) {

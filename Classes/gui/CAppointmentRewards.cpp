@@ -45,7 +45,6 @@ constexpr std::pair<int, int> kEffectAttributes[] = {
     {19, 292}, {24, 293}, {16, 294}, {20, 295}, {25, 296}, {28, 376}, {27, 377},
 };
 
-
 bool passesFilter(const CGameItem* item, int filter, std::uint64_t value)
 {
     return filter == 0 || static_cast<std::uint64_t>(item->getType()) == value;
@@ -90,7 +89,8 @@ bool CAppointmentUI::initRewardMode()
         new galehold::CFunctionDelegate<void*>([this](void* general) { onRewardGeneralChosen(general); });
     m_rewardItems->addSortOption(pagetext::columnCaption(kItemSortColumn), kItemSortColumn);
     m_rewardItems->resetFilters();
-    m_rewardItems->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) { fillRewardItems(); });
+    m_rewardItems->filterDelegate =
+        new galehold::CFunctionDelegate<int, void*>([this](int, void*) { fillRewardItems(); });
     m_rewardItems->itemToggledDelegate =
         new galehold::CFunctionDelegate<void*>([this](void* element) { onRewardItemChosen(element); });
     m_rewardItem = nullptr;
@@ -139,10 +139,10 @@ void CAppointmentUI::fillRewardItems()
             for (int piece = 0; piece < entry.count; ++piece)
                 add(item, nullptr);
         }
-        for (CCity* city : camp->getCities())
-            for (CGeneral* officer : city ? city->getOfficerList() : std::vector<CGeneral*>{})
-                if (CGameItem* item = officer ? officer->getExtItem(0) : nullptr; item && passesFilter(item, filter, value))
-                    add(item, officer);
+        forEachCampOfficer(camp, [&](CGeneral* officer) {
+            if (CGameItem* item = officer->getExtItem(0); item && passesFilter(item, filter, value))
+                add(item, officer);
+        });
     }
     m_rewardItems->rowTextProvider = [this](void* element, int line, std::vector<RichTextSegment>& out) {
         writeItemRowText(element, line, out);
@@ -163,22 +163,21 @@ void CAppointmentUI::writeItemRowText(void* element, int line, std::vector<RichT
     if (record == nullptr || line != 0)
         return;
     const bool held = record->holder != nullptr;
-    out.push_back(RichTextSegment{
-        pagetext::formatMarkup("<codelist><code ts=\"1\">%s </code><code ts=\"2\">%s</code></codelist>",
-                               held ? pagetext::text(kHolderText) : " ",
-                               held ? pagetext::fullName(record->holder) : std::string(" ")),
-        0, true});
+    out.push_back(
+        RichTextSegment{pagetext::formatMarkup("<codelist><code ts=\"1\">%s </code><code ts=\"2\">%s</code></codelist>",
+                                               held ? pagetext::text(kHolderText) : " ",
+                                               held ? pagetext::fullName(record->holder) : std::string(" ")),
+                        0, true});
 }
 
 void CAppointmentUI::fillRewardGenerals()
 {
     CCamp* camp = playerCamp();
     std::vector<CGeneral*> candidates;
-    if (camp != nullptr)
-        for (CCity* city : camp->getCities())
-            for (CGeneral* officer : city ? city->getOfficerList() : std::vector<CGeneral*>{})
-                if (officer && officer->getExtItem(0) == nullptr)
-                    candidates.push_back(officer);
+    forEachCampOfficer(camp, [&](CGeneral* officer) {
+        if (officer->getExtItem(0) == nullptr)
+            candidates.push_back(officer);
+    });
     m_rewardGenerals->rowTextProvider = [this](void* general, int line, std::vector<RichTextSegment>& out) {
         writeRewardGeneralRowText(general, line, out);
     };
@@ -249,8 +248,8 @@ void CAppointmentUI::giveReward()
     CCamp* own = receiver->getCamp();
     CGeneral* head = own ? own->getLeader() : nullptr;
     receiver->addRelationWith(head, kRelationGain);
-    const std::string gain =
-        pagetext::formatTextPlain(kRelationReport, pagetext::fullName(receiver), pagetext::fullName(head), kRelationGain);
+    const std::string gain = pagetext::formatTextPlain(kRelationReport, pagetext::fullName(receiver),
+                                                       pagetext::fullName(head), kRelationGain);
     const std::string line = pagetext::formatTextPlain(kRewardReport, pagetext::fullName(receiver), gain);
     CCityTaskReport::getInstance()->addReport(receiver->getCity(), 2, line.c_str(), false);
 }

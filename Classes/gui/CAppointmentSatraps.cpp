@@ -33,7 +33,6 @@ constexpr int kSatrapColumn = 174;
 
 } // namespace
 
-
 bool CAppointmentUI::initSatrapMode()
 {
     Node* node = m_modeNodes[kSatrapMode];
@@ -53,7 +52,8 @@ bool CAppointmentUI::initSatrapMode()
     for (int column : kCitySortColumns)
         m_satrapCities->addSortOption(pagetext::columnCaption(column), column);
     m_satrapCities->resetFilters();
-    m_satrapCities->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) { fillSatrapCities(); });
+    m_satrapCities->filterDelegate =
+        new galehold::CFunctionDelegate<int, void*>([this](int, void*) { fillSatrapCities(); });
     m_satrapCities->itemToggledDelegate =
         new galehold::CFunctionDelegate<void*>([this](void* city) { onSatrapCityChosen(city); });
     m_satrapCities->tableLayoutKind = kCityTableLayout;
@@ -131,8 +131,8 @@ void CAppointmentUI::fillSatrapCandidates()
     std::vector<void*> marked;
     if (m_satrapCity != nullptr) {
         for (CGeneral* officer : m_satrapCity->getOfficerList()) {
-            const bool campOfficer = camp && (officer == camp->getDs() || officer == camp->getIm() ||
-                                              officer == camp->getGov());
+            const bool campOfficer =
+                camp && (officer == camp->getDs() || officer == camp->getIm() || officer == camp->getGov());
             if (officer != nullptr && !campOfficer)
                 officers.push_back(officer);
         }

@@ -145,8 +145,8 @@ bool CAppointmentUI::initOfficePanel(int slot, Node* panel)
     m_names[s] = dynamic_cast<ui::Text*>(panel->getChildByTag(kNameTag));
     for (int k = 0; k < 3; ++k) {
         m_columns[s][static_cast<std::size_t>(k)] = dynamic_cast<ui::Text*>(panel->getChildByTag(kColumnTags[k]));
-        m_bonuses[s][static_cast<std::size_t>(k)] = addPageRichText(panel->getChildByTag(kFirstBonusHolderTag + k),
-                                                                    0, 1, 24, Color4B(255, 255, 255, 255), Vec2(0, 0));
+        m_bonuses[s][static_cast<std::size_t>(k)] = addPageRichText(panel->getChildByTag(kFirstBonusHolderTag + k), 0,
+                                                                    1, 24, Color4B(255, 255, 255, 255), Vec2(0, 0));
     }
     return true;
 }
@@ -374,8 +374,9 @@ void CAppointmentUI::onOfficeHeadClicked(Ref* sender)
         candidates.push_back(own);
         preselected.push_back(own);
     }
-    openPagePickTable(candidates, kSlotRules[slot].tableLayout, kSlotRules[slot].sortColumn, false, &preselected, 0,
-                      [this](CGameElementList* list, int answer, int* keepOpen) { onOfficeChosen(list, answer, keepOpen); });
+    openPagePickTable(
+        candidates, kSlotRules[slot].tableLayout, kSlotRules[slot].sortColumn, false, &preselected, 0,
+        [this](CGameElementList* list, int answer, int* keepOpen) { onOfficeChosen(list, answer, keepOpen); });
 }
 
 void CAppointmentUI::onOfficeChosen(CGameElementList* table, int answer, int*)

@@ -107,8 +107,8 @@ TEST_F(AppointmentModes, SatrapsListTheCampsCitiesAndNeverACampOfficer)
 
     page->onSatrapCityChosen(city(2));
     page->onSatrapGeneralChosen(officer(2));
-    const std::string expected = pagetext::formatTextMarkup(CAppointmentUI::kCaptionText, pagetext::fullName(officer(2)),
-                                                            city(2)->getName());
+    const std::string expected =
+        pagetext::formatTextMarkup(CAppointmentUI::kCaptionText, pagetext::fullName(officer(2)), city(2)->getName());
     page->confirmPage(0);
     EXPECT_EQ(city(2)->getSatrap(), officer(2));
     ASSERT_EQ(illustrations.shown, std::vector<int>{CAppointmentUI::kAnnouncement});
@@ -178,8 +178,8 @@ TEST_F(AppointmentModes, ConfirmedPromotionsAreAnnouncedAndKeptAndDismissAllSpar
         give(60 + k, byId(20 + k));
     page->confirmPage(0);
     ASSERT_EQ(illustrations.shown, std::vector<int>{CAppointmentUI::kPromotion});
-    const std::string phrase = pagetext::fullName(byId(20)) + "," + pagetext::fullName(byId(21)) +
-                               pagetext::formatTextPlain(8472, 3);
+    const std::string phrase =
+        pagetext::fullName(byId(20)) + "," + pagetext::fullName(byId(21)) + pagetext::formatTextPlain(8472, 3);
     EXPECT_EQ(illustrations.captions[0][0], pagetext::formatTextMarkup(8471, phrase));
     EXPECT_FALSE(page->changesPending());
     page->selectMode(CAppointmentUI::kCampOfficerMode, true);
