@@ -209,8 +209,9 @@ void CAcademyUI::onHeadClicked(Ref* sender)
         if (officer == current)
             preselected.push_back(officer);
     }
-    openPagePickTable(candidates, kFirstTableLayout + n, sortColumn(n), false, &preselected, 2,
-                      [this](CGameElementList* list, int answer, int* keepOpen) { onTeacherChosen(list, answer, keepOpen); });
+    openPagePickTable(
+        candidates, kFirstTableLayout + n, sortColumn(n), false, &preselected, 2,
+        [this](CGameElementList* list, int answer, int* keepOpen) { onTeacherChosen(list, answer, keepOpen); });
 }
 
 void CAcademyUI::onTeacherChosen(CGameElementList* table, int answer, int*)

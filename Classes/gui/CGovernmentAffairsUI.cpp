@@ -410,9 +410,10 @@ void CGovernmentAffairsUI::onGeneralHeadClicked(Ref* head)
     std::vector<void*> preselected;
     if (current.general && std::find(candidates.begin(), candidates.end(), current.general) != candidates.end())
         preselected.push_back(current.general);
-    openPagePickTable(candidates, kOrderRules[m_currentOrder].tableLayout, kOrderRules[m_currentOrder].sortColumn, false,
-                      &preselected, 2,
-                      [this](CGameElementList* list, int answer, int* keepOpen) { onGeneralChosen(list, answer, keepOpen); });
+    openPagePickTable(candidates, kOrderRules[m_currentOrder].tableLayout, kOrderRules[m_currentOrder].sortColumn,
+                      false, &preselected, 2, [this](CGameElementList* list, int answer, int* keepOpen) {
+                          onGeneralChosen(list, answer, keepOpen);
+                      });
 }
 
 void CGovernmentAffairsUI::onGeneralChosen(CGameElementList* table, int answer, int*)
