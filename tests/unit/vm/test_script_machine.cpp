@@ -54,6 +54,12 @@ std::int32_t nestingHook(CKiwaVM& vm, const std::int32_t* cells, int count)
     return vm.Run(2);
 }
 
+// A program's own machine cannot be unloaded under it.
+std::int32_t unloadingHook(CKiwaVM& vm, const std::int32_t*, int)
+{
+    return vm.Unload() * 10 + (static_cast<CByteCode1ASM&>(vm).isLoaded() ? 1 : 0);
+}
+
 // Every call starts one more run until the machine refuses to nest deeper.
 std::int32_t recursiveHook(CKiwaVM& vm, const std::int32_t*, int)
 {
@@ -303,6 +309,21 @@ TEST(ScriptInterpreter, ASystemCallHandsItsNumberAndArgumentsToTheHook)
     const std::int32_t frame = static_cast<std::int32_t>(vm->memory.size()) - 76 - 16;
     EXPECT_EQ(s_hook.programStack, frame) << "the calling frame, for a run nested in the call";
     EXPECT_EQ(vm->programStack(), static_cast<std::int32_t>(vm->memory.size()));
+
+    // A frame off a 4-byte boundary still hands over its cells.
+    s_hook = {};
+    auto odd = loaded(imageOf("ENTER 18, CONST 7, ARG 8, CONST -12, SYSTEMCALL, LEAVE 18"));
+    odd->systemCall = &recordingHook;
+    EXPECT_EQ(odd->Run(0), 99);
+    ASSERT_GE(s_hook.cells.size(), 2u);
+    EXPECT_EQ(s_hook.cells[0], 12);
+    EXPECT_EQ(s_hook.cells[1], 7);
+
+    // Unloading from inside the call is refused and the run goes on.
+    auto own = loaded(imageOf("CONST -3, SYSTEMCALL, EXIT"));
+    own->systemCall = &unloadingHook;
+    EXPECT_EQ(own->Run(0), 11);
+    EXPECT_EQ(own->lastError(), VmError::None);
 }
 
 TEST(ScriptInterpreter, ARunNestedInASystemCallLeavesTheOuterRunAsItWas)
