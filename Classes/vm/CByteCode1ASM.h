@@ -33,7 +33,8 @@ public:
     static constexpr std::uint32_t kMagic = 0x646C444C; // "LDld"
     // The largest memory block an image may ask for.
     static constexpr std::int64_t kMaxMemoryBytes = 64 << 20;
-    static constexpr std::int64_t kDefaultBudget = 200'000'000;
+    // About a fifth of a second of a runaway loop; a month's decisions need a small part of it.
+    static constexpr std::int64_t kDefaultBudget = 50'000'000;
     static constexpr int kMaxNestedRuns = 16;
     // The command and sixteen arguments below the frame, and the frame's two words.
     static constexpr std::int32_t kEntryFrameBytes = 76;

@@ -78,7 +78,7 @@ TEST_F(ScriptManagers, AMissingEmptyOrRefusedFileLeavesNeitherImageNorMachine)
         EXPECT_EQ(manager->machine(), nullptr) << path;
         EXPECT_TRUE(manager->image().empty()) << path;
     }
-    // A stack too small for the entry frame is refused by no check of the loader, but runs nothing.
+    // A stack too small for the entry frame loads, but runs nothing.
     manager->loadScriptFile(goodFile.path(), 0, 8);
     ASSERT_NE(manager->machine(), nullptr);
     EXPECT_EQ(manager->machine()->Run(0), 0);
