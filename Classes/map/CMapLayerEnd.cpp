@@ -106,6 +106,7 @@ void CMapLayer::RecordFallen(CMapSprite* unit)
         if (marked)
             m_skill131Value = static_cast<int>(SkillParam(kSkillMarked, 3));
         m_lastFallenSide = side;
+        m_bannerWinner = side == kSideSecond ? kSideFirst : kSideSecond;
         if (side == kSideSecond)
             m_resultSide = 2;
     }
