@@ -223,6 +223,8 @@ void CMapLayer::SpawnReinforcements(int kind)
     const auto k = static_cast<std::size_t>(kind);
     const TArrival& arrival = kArrivals[k];
     std::vector<CMapSprite*> arriving;
+    // An arrival fields only the set-up it reads, never members left from an earlier one.
+    m_reinforcements.clear();
     if (LoadArmyConfig(this, arrival.setup)) {
         std::size_t used = m_reinforcements.size();
         if (kind == kReinforceQiangzu)
