@@ -48,7 +48,7 @@ constexpr int kLastState = 64;
 
 constexpr int kIllustrationAfterDeploy = 72;
 constexpr int kSkillTextFullMorale = 51;
-constexpr int kMoraleMessage = 9144;
+constexpr int kMoraleLossText = 9144;
 constexpr int kEnemyMusic = 4;
 constexpr int kRoundBannerTag = 9;
 
@@ -302,7 +302,7 @@ void CMapLayer::RoundUpkeep()
                 unit->m_category > 3)
                 continue;
             char line[kFormatBufferSize];
-            formatText(line, sizeof line, CLanguageManager::getInstance()->getText(kMoraleMessage),
+            formatText(line, sizeof line, CLanguageManager::getInstance()->getText(kMoraleLossText),
                        generalName(unit->MainGeneralId()).c_str(), 20 * n);
             log("%s", line);
             parts.ChangeMorale(*unit, -20 * n);
