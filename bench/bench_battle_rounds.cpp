@@ -68,9 +68,9 @@ void BM_HundredRoundsOfATwentyFourUnitBattle(benchmark::State& state)
         benchmark::DoNotOptimize(layer->m_round);
     }
     state.counters["units"] = static_cast<double>(layer->m_unitSprites.size());
-    state.counters["ms_per_round"] = benchmark::Counter(static_cast<double>(kRounds) / 1000.0,
-                                                        benchmark::Counter::kIsIterationInvariantRate |
-                                                            benchmark::Counter::kInvert);
+    state.counters["ms_per_round"] =
+        benchmark::Counter(static_cast<double>(kRounds) / 1000.0,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     CMapLayer::DestroyInstance();
     CMapObjectPool::releaseAllMapObjects();
     DestroyInputController();

@@ -139,7 +139,8 @@ void CMapLayer::BeginBattleDay(int day)
             if (effect == nullptr)
                 continue;
             effect->m_effectFile = "effect_yjdq.txt";
-            effect->m_tileIndex = hit->m_tile && m_tileManager ? hit->m_row * m_tileManager->Width() + hit->m_column : -1;
+            effect->m_tileIndex =
+                hit->m_tile && m_tileManager ? hit->m_row * m_tileManager->Width() + hit->m_column : -1;
             AddEffectSprite(effect, hit);
         }
         m_roundWords.areaAttackers.clear();
@@ -167,8 +168,7 @@ void CMapLayer::GatherFood()
     const bool bannerWithLeader = SideHasArmyType45(leader->m_side);
     const int leaderPlayer = isPlayerUnit(leader) ? 1 : 0;
     if (leader->SideHasSpecialSkill(kSkillFood)) {
-        const int food =
-            sideFood(m_unitSprites, leader->m_side, world.SettingFactor(kFoodSettingFactor, leaderPlayer));
+        const int food = sideFood(m_unitSprites, leader->m_side, world.SettingFactor(kFoodSettingFactor, leaderPlayer));
         if (siege && bannerWithLeader)
             giveCityFood(leader, food);
         else
@@ -228,7 +228,8 @@ void CMapLayer::DayUnitUpkeep(CMapSprite* unit)
     if (unit->m_armyType == 17 && unit->SideHasSpecialSkill(141))
         points += param(141, 0);
     if (unit->m_armyType == 16)
-        points += unit->SideHasSpecialSkill(142) ? param(142, 0) : (unit->SideHasSpecialSkill(205) ? param(205, 0) : 0.0);
+        points +=
+            unit->SideHasSpecialSkill(142) ? param(142, 0) : (unit->SideHasSpecialSkill(205) ? param(205, 0) : 0.0);
     unit->m_skillCounter += static_cast<int>(points);
     if (m_specialBattle[1] == 1) {
         TBattleRoundWords& w = m_roundWords;

@@ -107,9 +107,10 @@ bool equipConditionHolds(int condition, const CMapSprite& unit)
 
 const char* RoundActionName(ERoundAction kind)
 {
-    static constexpr const char* kNames[] = {
-        "opening", "water",    "appoint",  "morale wave", "red thunder",   "blue thunder", "super thunder", "phoenix fire",
-        "xuanwu",  "xuanwu pattern", "red fire", "blue fire", "red accident", "blue accident", "talk", "enemy ai"};
+    static constexpr const char* kNames[] = {"opening",      "water",          "appoint",       "morale wave",
+                                             "red thunder",  "blue thunder",   "super thunder", "phoenix fire",
+                                             "xuanwu",       "xuanwu pattern", "red fire",      "blue fire",
+                                             "red accident", "blue accident",  "talk",          "enemy ai"};
     const auto index = static_cast<std::size_t>(kind);
     return index < std::size(kNames) ? kNames[index] : "";
 }
@@ -197,7 +198,8 @@ int CMapLayer::StartEvents(int from)
 
 int CMapLayer::ContinueEvents(int state)
 {
-    const auto step = std::find_if(kEvents.begin(), kEvents.end(), [state](const TEventStep& s) { return s.state == state; });
+    const auto step =
+        std::find_if(kEvents.begin(), kEvents.end(), [state](const TEventStep& s) { return s.state == state; });
     if (step == kEvents.end()) {
         m_roundWords.state = 0;
         return 3;
@@ -275,8 +277,8 @@ void CMapLayer::SpawnReinforcements(int kind)
             const int distance = CTileManager::TileDistance(tile, anchor);
             if (tile->block || tile->unit || distance <= 1 || distance > limit)
                 continue;
-            if (kind == kReinforceShujing && ((tile->column == 13 && (tile->row == 3 || tile->row == 4)) ||
-                                              (tile->column == 12 && tile->row == 4)))
+            if (kind == kReinforceShujing &&
+                ((tile->column == 13 && (tile->row == 3 || tile->row == 4)) || (tile->column == 12 && tile->row == 4)))
                 continue;
             if (plainGround && tile->kind >= 5 && tile->kind <= 9)
                 continue;

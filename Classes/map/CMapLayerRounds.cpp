@@ -64,8 +64,8 @@ bool isDeadState(int state)
 // The states of the player's phase (picking, commands, attacks, the end-of-phase prompt).
 bool isPlayerState(int state)
 {
-    for (int player : {6, 9, 11, 12, 13, 14, 15, 16, 18, 20, 21, 22, 23, 24, 25, 33, 34, 36, 38, 42, 43, 44, 45, 50,
-                       52, 53, 55, 62, 63, 64})
+    for (int player : {6,  9,  11, 12, 13, 14, 15, 16, 18, 20, 21, 22, 23, 24, 25,
+                       33, 34, 36, 38, 42, 43, 44, 45, 50, 52, 53, 55, 62, 63, 64})
         if (state == player)
             return true;
     return false;
@@ -368,8 +368,8 @@ int CMapLayer::WaterPhaseDone()
     const bool stop = d == 1 && !world.AffairsAnswer(0);
     const bool start = d == 2 && (world.AffairsAnswer(0) || world.AffairsAnswer(1));
     if (stop || start) {
-        const int fires = static_cast<int>(
-            std::count_if(m_tileBuffs.begin(), m_tileBuffs.end(), [](const CBuffer* b) { return b->m_type == kBuffFire; }));
+        const int fires = static_cast<int>(std::count_if(m_tileBuffs.begin(), m_tileBuffs.end(),
+                                                         [](const CBuffer* b) { return b->m_type == kBuffFire; }));
         for (int i = 0; i < fires; ++i)
             world.PlaySound(33, start);
         if (m_todayWeather == 3)

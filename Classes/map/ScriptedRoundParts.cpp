@@ -54,8 +54,7 @@ IBattleRoundWorld* setBattleRoundWorld(IBattleRoundWorld* world)
     return swapIn(s_world, world);
 }
 
-std::unique_ptr<IRoundAction> CScriptedRoundParts::CreateAction(ERoundAction kind, CMapLayer*,
-                                                                const TRoundActionArgs&)
+std::unique_ptr<IRoundAction> CScriptedRoundParts::CreateAction(ERoundAction kind, CMapLayer*, const TRoundActionArgs&)
 {
     return std::make_unique<CScriptedAction>(m_steps[static_cast<std::size_t>(kind)]);
 }

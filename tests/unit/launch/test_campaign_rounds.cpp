@@ -161,8 +161,7 @@ TEST(CampaignRounds, ASeededHeadlessBattleOnTheSampleFieldRunsToItsEndAndReplays
     const TBattleRun second = runSeededBattle(5601);
     ASSERT_FALSE(first.reports.empty());
     EXPECT_EQ(first.reports.back(), 1) << "the enemy commander fell: the player's side won";
-    EXPECT_EQ(std::vector<int>(first.reports.begin(), first.reports.end() - 1),
-              std::vector<int>(kDecisiveRound - 1, 0))
+    EXPECT_EQ(std::vector<int>(first.reports.begin(), first.reports.end() - 1), std::vector<int>(kDecisiveRound - 1, 0))
         << "every round before went on";
     EXPECT_EQ(first.lastRound, kDecisiveRound);
     EXPECT_NE(first.trace.find("opening,water,"), std::string::npos) << first.trace;

@@ -159,8 +159,7 @@ TEST_F(RoundEventsTest, BothThundersRunWhenBothSidesHaveSkill9AndTheChainKeepsIt
     enemy->skills.insert(9);
     layer->m_roundWords.xuanWu = 1;
     runEvents();
-    EXPECT_EQ(parts.created,
-              (std::vector<std::string>{"red thunder", "blue thunder", "xuanwu", "talk"}));
+    EXPECT_EQ(parts.created, (std::vector<std::string>{"red thunder", "blue thunder", "xuanwu", "talk"}));
     layer->m_playerLeaderUnit = nullptr;
     runEvents();
     EXPECT_EQ(parts.Count("red thunder") + parts.Count("blue thunder"), 0) << "no leader, no thunder";
