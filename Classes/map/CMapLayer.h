@@ -559,7 +559,7 @@ private:
     int EnterPlayerSide();
     int PlayerSideAppointed();
     int StartEvents(int from);
-    int ContinueEvents(int index);
+    int ContinueEvents(int state, float dt);
     void AccidentDeaths();
     int BeginPlayerPhase();
     int StepPlayerPhase(float dt);

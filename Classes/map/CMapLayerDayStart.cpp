@@ -263,30 +263,27 @@ void CMapLayer::UnitAreaAttack(CMapSprite* unit)
 {
     if (unit == nullptr || unit->m_tile == nullptr)
         return;
-    const int pieces = unit->m_setPieces[6];
-    const float first = pieces > 1 ? WornSetParam(unit, 6, 2, 0) : 0.0f;
-    const float second = pieces >= 4 ? WornSetParam(unit, 6, 4, 1) : 0.0f;
+    // Item set 6 adds its first value from two pieces and its second from four.
+    const float setDamage = WornSetParam(unit, 6, 2, 0);
+    const float setRange = WornSetParam(unit, 6, 4, 1);
     const float tech = unit->m_member ? unit->m_member->TechPlus(10) : 0.0f;
     const int attack = static_cast<int>(CalcArmyFinalAttackVaule(unit->m_shortAttack, unit, tech, 0, nullptr));
-    const int damage = attack * static_cast<int>(first + static_cast<float>(param(98, 1)));
-    const int range = static_cast<int>(second + static_cast<float>(param(98, 2)));
+    const int damage = attack * static_cast<int>(setDamage + static_cast<float>(param(98, 1)));
+    const int range = static_cast<int>(setRange + static_cast<float>(param(98, 2)));
     std::vector<CMapTile*> tiles;
     CollectAllTiles(tiles);
-    std::vector<CMapSprite*> hits;
+    // Once per tile: a unit standing on several tiles in range is struck on each.
+    const std::size_t first = m_roundWords.areaHits.size();
     for (CMapTile* tile : tiles) {
         CMapSprite* other = tile->unit;
         if (other == nullptr || other->m_side == unit->m_side || other->m_category == kCategoryMachine)
             continue;
-        if (CTileManager::TileDistance(tile, unit->m_tile) > range)
-            continue;
-        if (std::find(hits.begin(), hits.end(), other) == hits.end())
-            hits.push_back(other);
+        if (CTileManager::TileDistance(tile, unit->m_tile) <= range)
+            m_roundWords.areaHits.push_back(other);
     }
     IBattleRoundParts& parts = *battleRoundParts();
-    for (CMapSprite* hit : hits) {
-        m_roundWords.areaHits.push_back(hit);
-        parts.TakeDamage(*hit, unit, damage, 0);
-    }
+    for (std::size_t i = first; i < m_roundWords.areaHits.size(); ++i)
+        parts.TakeDamage(*m_roundWords.areaHits[i], unit, damage, 0);
 }
 
 void CMapLayer::DayTexts()

@@ -196,7 +196,7 @@ int CMapLayer::StartEvents(int from)
     return BeginPlayerPhase();
 }
 
-int CMapLayer::ContinueEvents(int state)
+int CMapLayer::ContinueEvents(int state, float dt)
 {
     const auto step =
         std::find_if(kEvents.begin(), kEvents.end(), [state](const TEventStep& s) { return s.state == state; });
@@ -205,7 +205,7 @@ int CMapLayer::ContinueEvents(int state)
         return 3;
     }
     std::unique_ptr<IRoundAction>& slot = m_roundWords.slots[static_cast<std::size_t>(step->action)];
-    if (slot && slot->Step(this, 0) != IRoundAction::kDone)
+    if (slot && slot->Step(this, dt) != IRoundAction::kDone)
         return 0;
     slot.reset();
     // The accident actions have shown the round's deaths.

@@ -267,7 +267,7 @@ int CMapLayer::UpdateBattleRound(float dt)
     case kStateResult:
         return m_endRequested ? ReportRound(m_battleResult) : 0;
     default:
-        return ContinueEvents(state);
+        return ContinueEvents(state, dt);
     }
 }
 

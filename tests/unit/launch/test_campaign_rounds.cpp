@@ -16,6 +16,7 @@
 #include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
 #include "map/FieldLayoutDeployment.h"
+#include "map/IBattleHud.h"
 #include "map/IBattleRounds.h"
 #include "map/ScriptedRoundParts.h"
 
@@ -143,6 +144,9 @@ TEST(CampaignRounds, ASeededHeadlessBattleOnTheSampleFieldRunsToItsEndAndReplays
 {
     IMapLayerQueries* previous = CurrentMapLayer();
     const std::uint32_t savedRandom = randomState();
+    // Headless: no display, so no round banner to wait for.
+    IBattleHud* previousHud = CurrentBattleHud();
+    SetCurrentBattleHud(nullptr);
     installCampaignServices(CampaignFront::Headless);
     CArmyTypeManager::getInstance()->load();
     CTurnBased* turn = CTurnBased::getInstance();
@@ -175,4 +179,5 @@ TEST(CampaignRounds, ASeededHeadlessBattleOnTheSampleFieldRunsToItsEndAndReplays
     removeCampaignServices();
     setRandomState(savedRandom);
     SetCurrentMapLayer(previous);
+    SetCurrentBattleHud(previousHud);
 }

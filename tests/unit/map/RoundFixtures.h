@@ -13,6 +13,7 @@
 #include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
 #include "map/CTileManager.h"
+#include "map/IBattleHud.h"
 #include "map/IBattleRoundParts.h"
 #include "map/ScriptedRoundParts.h"
 #include "map/formulacalc1/FormulaTables.h"
@@ -90,6 +91,9 @@ protected:
         CMapLayer::DestroyInstance();
         CMapObjectPool::releaseAllMapObjects();
         DestroyInputController();
+        // Without a display there is no round banner to wait for.
+        previousHud = CurrentBattleHud();
+        SetCurrentBattleHud(nullptr);
         savedRandom = randomState();
         seedRandom(5601);
         useSkills({});
@@ -116,6 +120,7 @@ protected:
         setBattleRoundWorld(previousWorld);
         SetBattleFormulaTables(nullptr);
         SetCurrentMapLayer(previousLayer);
+        SetCurrentBattleHud(previousHud);
         setFixedRandomSeed(0);
         setRandomState(savedRandom);
     }
@@ -156,6 +161,7 @@ public:
     IBattleRoundParts* previousParts = nullptr;
     IBattlePlayerPhase* previousPhase = nullptr;
     IBattleRoundWorld* previousWorld = nullptr;
+    IBattleHud* previousHud = nullptr;
     std::uint32_t savedRandom = 0;
     CSpecialSkillManager skills;
     TBattleFormulaTables tables;
