@@ -304,6 +304,9 @@ public:
     void UnitAreaAttack(CMapSprite* unit);
     // Every unit's morale at most 100.
     void CapMorale();
+    // The layer's caption writer for the battle's illustrations (72 after deployment, 54 for a fall, 47 for an
+    // escape); the illustration's end removes it.
+    void InstallIllustrationWriter();
     // The date text of the battle screen.
     cocos2d::Node* DateText() const { return m_dateText; }
     TBattleRoundWords m_roundWords;

@@ -193,6 +193,7 @@ int CMapLayer::UpdateBattleRound(float dt)
         if (!m_deployDone)
             return EnterPlayerSide();
         m_deployDone = 0;
+        InstallIllustrationWriter();
         CIllustrationManager::getInstance()->showIllustration(kIllustrationAfterDeploy);
         w.state = kStateIllustration;
         return UpdateBattleRound(0);
@@ -441,6 +442,20 @@ int CMapLayer::StepPlayerPhase(float dt)
     GetInputController()->SetMode(CBattleInputController::kIdle);
     m_roundWords.state = kStateEnemyCaption;
     return 1;
+}
+
+void CMapLayer::InstallIllustrationWriter()
+{
+    // A page's caption names the general the battle last spoke of (the one who fell, for illustration 54).
+    using Writer = galehold::CFunctionDelegate<const TIllustrationInfo*, char*, int>;
+    CIllustrationManager::getInstance()->setTextCallback(
+        new Writer([this](const TIllustrationInfo* page, char* buffer, int size) {
+            if (page == nullptr || buffer == nullptr || size <= 0)
+                return;
+            formatText(buffer, static_cast<std::size_t>(size),
+                       CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(page->TextID)),
+                       m_titleText.c_str());
+        }));
 }
 
 void CMapLayer::RemoveDefeatedUnits()
