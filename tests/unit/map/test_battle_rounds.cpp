@@ -222,7 +222,8 @@ TEST_F(RoundMachineTest, TheBannerHoldsTheWaterPhaseUntilItHides)
 
 TEST_F(RoundMachineTest, OnHoldTheRoundStartAnswers3AndNothingStarts)
 {
-    GetInputController()->SetMode(CBattleInputController::kHold);
+    layer->SetBattleDayState(1);
+    EXPECT_TRUE(GetInputController()->IsMode(CBattleInputController::kHold));
     layer->m_openingPending = 1;
     for (int call = 0; call < 3; ++call) {
         EXPECT_EQ(layer->UpdateBattleRound(0.5f), 3);
@@ -231,7 +232,7 @@ TEST_F(RoundMachineTest, OnHoldTheRoundStartAnswers3AndNothingStarts)
     EXPECT_TRUE(parts.created.empty());
     EXPECT_EQ(layer->m_openingPending, 1);
     EXPECT_TRUE(results.empty()) << "no round ended";
-    GetInputController()->SetMode(CBattleInputController::kReleased);
+    layer->SetBattleDayState(0);
     runRound();
     EXPECT_EQ(results, std::vector<int>{0});
 }
