@@ -14,14 +14,8 @@ inline void send(Key key, bool pressed)
     cocos2d::EventKeyboard event(key, pressed);
     cocos2d::Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
 }
-inline void press(Key key)
-{
-    send(key, true);
-}
-inline void release(Key key)
-{
-    send(key, false);
-}
+inline void press(Key key) { send(key, true); }
+inline void release(Key key) { send(key, false); }
 // Ctrl+V: the paste shortcut of the text dialogs.
 inline void ctrlV()
 {
