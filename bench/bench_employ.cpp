@@ -85,13 +85,17 @@ void BM_AutoEmployPairing(benchmark::State& state)
     }
     char message[1024] = "";
     int sent = 0;
+    std::vector<CGeneral*> idle;
+    const int officers = capital->collectIdleOfficers(idle);
     for (auto _ : state) {
         sent = capital->autoEmploy(2, 4, message, sizeof message);
         state.PauseTiming();
         idleAgain(capital);
         state.ResumeTiming();
     }
+    // The sample's road table holds only neighbouring cities, so few candidates lie within reach.
     state.counters["sent"] = sent;
+    state.counters["idle"] = officers;
 }
 BENCHMARK(BM_AutoEmployPairing)->Unit(benchmark::kMillisecond);
 
