@@ -3,6 +3,7 @@
 #include "game/CWork.h"
 #include "game/RecruitChances.h"
 #include "game/RelationRules.h"
+#include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "gui/CGeneralListVertical.h"
 #include "gui/PageMarkup.h"
@@ -20,6 +21,7 @@ namespace {
 
 CCajoleUI* s_instance = nullptr;
 
+constexpr int kMedicineClass = 9;
 constexpr const char* kValueLine = "<codelist><code ts=\"2\">%s%d</code></codelist>";
 constexpr const char* kPlainLine = "<codelist><code ts=\"2\">%s</code></codelist>";
 // The filter entries after "all": captives, free generals, officers of a camp (by personal state).
@@ -88,6 +90,9 @@ float CCajoleUI::chance() const
 {
     if (m_agent == nullptr || m_target == nullptr)
         return 0.f;
+    // A medicine is not weighed: the work takes it when it cures the target and is refused otherwise.
+    if (const CGameItem* item = giftItem(); item && item->getClass() == kMedicineClass)
+        return m_target->canUseMedicine(item) ? 1.f : 0.f;
     ItemTraits traits;
     return getCajoleRate(m_agent, m_target, giftTraits(traits) ? &traits : nullptr);
 }

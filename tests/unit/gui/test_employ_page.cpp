@@ -139,7 +139,8 @@ TEST_F(EmployPage, TheAutomaticPanelNeedsBothOptionsAndAMinimumNobodyReachesSend
     EXPECT_TRUE(leader(0)->isIdle());
     EXPECT_TRUE(officer(1)->isIdle());
     EXPECT_TRUE(illustrations.shown.empty());
-    EXPECT_EQ(talkShown(), "shown") << "text 8859 in the talk box";
+    EXPECT_EQ(talkShown(), "shown");
+    EXPECT_EQ(recruittest::talkWords(), pagetext::formatTextPlain(CEmployGeneralUI::kNobodySentText));
     EXPECT_FALSE(page->autoPanel()->isVisible());
     // The any-chance choice sends the capital's idle officers, and the page lists who is left.
     tap(page->autoButton());

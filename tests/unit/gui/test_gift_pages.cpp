@@ -204,6 +204,8 @@ TEST_F(GiftPages, TheLoyaltyPreviewOfAMedicineIsTheLossThePersuasionApplies)
         const ItemTraits traits{9, 1};
         EXPECT_EQ(persuasionLoyaltyLoss(officer(1), officer(5), &traits), c.loss);
         EXPECT_EQ(page->lineText(1), "-" + std::to_string(c.loss)) << "health " << c.health;
+        // The work takes a medicine that cures without weighing the chance.
+        EXPECT_EQ(page->panelText({2, 2, 14}), "100.0%") << "health " << c.health;
     }
     officer(5)->setHealth(0);
     chooseGift(page, 31);
