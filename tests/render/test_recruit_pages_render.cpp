@@ -30,19 +30,8 @@
 #include "world/CCityManager.h"
 
 using namespace cocos2d;
-using renderharness::pixelAt;
 
 namespace {
-
-int drawnPixels(Image* shot)
-{
-    const Color4B corner = pixelAt(shot, 1, 1);
-    int drawn = 0;
-    for (int y = 0; y < shot->getHeight(); y += 2)
-        for (int x = 0; x < shot->getWidth(); x += 2)
-            drawn += !renderharness::near(pixelAt(shot, x, y), corner, 12);
-    return drawn;
-}
 
 // Clicks the list's row of the item as the player would.
 void clickItem(CGameListVertical2* list, const void* item)
@@ -102,7 +91,8 @@ protected:
         Image* shot = renderharness::renderScene(scene, name);
         EXPECT_NE(shot, nullptr);
         if (shot)
-            EXPECT_GT(drawnPixels(shot), shot->getWidth() * shot->getHeight() / 40) << name << " drew almost nothing";
+            EXPECT_GT(renderharness::drawnOverCorner(shot), shot->getWidth() * shot->getHeight() / 40)
+                << name << " drew almost nothing";
         return shot;
     }
     Scene* scene = nullptr;
