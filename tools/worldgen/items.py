@@ -4,6 +4,7 @@ and upgrade costs, and the children's equipment templates with their animal sign
 import random
 
 import itemeconomy
+import recruiting
 
 from common import comma
 
@@ -105,7 +106,9 @@ def item_rows(world, texts):
         t.add(iid, name, 7, 45, 6)
     for n, name in enumerate(GIFTS):
         t.add(90000 + n, name, 8, 46, 2 + n % 4, Effect=60 + n % 5, EffectParam=4)
-    return t.rows
+    base = len(t.rows)
+    recruiting.add_items(t)
+    return t.rows, base
 
 
 def set_rows(texts):
@@ -273,8 +276,10 @@ def item_texts(texts):
 
 def write_all(out, world, texts):
     item_texts(texts)
-    rows = item_rows(world, texts)
-    out.write_rows("config/world/items.txt", "items", rows)
+    every, base = item_rows(world, texts)
+    out.write_rows("config/world/items.txt", "items", every)
+    # The city tables and the caller see the table as it stood before the later additions.
+    rows = every[:base]
     out.write_rows("config/world/itemstaozhuang.txt", "itemstaozhuang", set_rows(texts))
     out.write_rows("config/world/cp_equip.txt", "cp_equip", cp_equip_rows(world))
     present = [r["ID"] for r in rows if r["Class"] in (6, 9)]
