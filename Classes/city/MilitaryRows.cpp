@@ -248,9 +248,8 @@ void CMilitaryUI::refreshRow(int index)
         return;
     ArmyRow& row = m_rows[std::size_t(index)];
     row.row->setVisible(true);
-    char banner[16] = "";
     // A whole first character in every language: a multi-byte one is never cut.
-    setText(row.banner, army->general ? army->general->getSurnameChar(banner, sizeof banner) : "");
+    setText(row.banner, army->general ? army->general->getSurnameInitial() : "");
     row.banner->setVisible(true);
     row.mainHead->setGeneral(army->general, 0);
     row.viceHead->setGeneral(army->viceGeneral, 0);

@@ -9,6 +9,7 @@
 #include "ai/CampExpedition.h"
 #include "ai/CampFightDay.h"
 #include "autoplay/HeadlessCampaign.h"
+#include "city/MilitaryLinks.h"
 #include "common/InputDialogs.h"
 #include "common/FileIO.h"
 #include "game/AffairsServices.h"
@@ -90,6 +91,8 @@ const Seam kSeams[] = {
     {"frame talk line", [] { return hookState(&setFrameTalkHook); }, Holds::Real, Holds::Quiet},
     {"camp AI expeditions", expeditionLauncher, Holds::Real, Holds::Real},
     {"battle menu screens", [] { return static_cast<const void*>(battleMenuScreens()); }, Holds::Real, Holds::Quiet},
+    {"dispatch mission battles", [] { return static_cast<const void*>(&militaryui::missionBattles()); }, Holds::Real,
+     Holds::Real},
     // The month's city marks; the rest of these calls wait for the big-map screen the README names.
     {"world map calls", [] { return static_cast<const void*>(turnservices::bigMap()); }, Holds::Real, Holds::Real},
     // The stand-ins the README names.
