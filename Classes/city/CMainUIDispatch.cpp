@@ -1,11 +1,19 @@
 #include "city/CMainUI.h"
 #include "city/CMilitaryUI.h"
+#include "city/JointAttacks.h"
 
 #include "common/Delegate.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
 #include "vm/CCampVMManager.h"
 #include "world/CCity.h"
+
+namespace {
+
+// The main attack marches: the joint cities go with it.
+constexpr int kMarchWork = 6;
+
+} // namespace
 
 void CMainUI::openMilitaryUI(CCity* city)
 {
@@ -17,7 +25,7 @@ void CMainUI::openMilitaryUI(CCity* city)
     screen->show();
 }
 
-void CMainUI::onDispatchResult(const CTroops& troops, CCity*, CCity*)
+void CMainUI::onDispatchResult(const CTroops& troops, CCity* joint0, CCity* joint1)
 {
     CMilitaryUI* screen = CMilitaryUI::existing();
     if (screen == nullptr)
@@ -32,4 +40,6 @@ void CMainUI::onDispatchResult(const CTroops& troops, CCity*, CCity*)
     force.getLeader()->startAttackCityWork(target, force);
     if (!target->isPlayerCity())
         CCampVMManager::getInstance()->requestReinforcements(target);
+    if (force.getLeader()->getWork()->getType() == kMarchWork)
+        launchJointAttacks(target, joint0, joint1);
 }

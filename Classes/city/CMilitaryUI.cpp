@@ -150,6 +150,8 @@ bool CMilitaryUI::bindNodes()
     click(find.at<ui::Button>("2000/10"), &CMilitaryUI::onClose, this);
     m_sourceButton = find.at<ui::Button>("2000/100/1/0");
     m_targetButton = find.at<ui::Button>("2000/100/1/10/1");
+    click(m_sourceButton, &CMilitaryUI::onChooseSourceCity, this);
+    click(m_targetButton, &CMilitaryUI::onChooseTargetCity, this);
     m_targetPanel = find.at<Node>("2000/100/1/10");
     m_forcePanel = find.at<Node>("2000/100/1/11");
     m_missionPanel = find.at<Node>("2000/100/1/13");
@@ -166,7 +168,8 @@ bool CMilitaryUI::bindNodes()
         const std::string slot = "2000/100/6/" + std::to_string(k);
         m_jointChoose[std::size_t(k)] = find.at<ui::Button>((slot + "/0").c_str());
         m_jointLabels[std::size_t(k)] = find.at<ui::Text>((slot + "/0/0").c_str());
-        find.at<ui::Button>((slot + "/1").c_str());
+        click(m_jointChoose[std::size_t(k)], &CMilitaryUI::onChooseJointCity, this);
+        click(find.at<ui::Button>((slot + "/1").c_str()), &CMilitaryUI::onClearJointCity, this);
         if (auto* background = find.at<ui::ImageView>((slot + "/3").c_str()))
             fitLabelBackground(background);
     }
@@ -175,6 +178,14 @@ bool CMilitaryUI::bindNodes()
     m_storedSetButton = find.at<ui::Button>("2000/101/300");
     m_storedSetPanel = find.at<Node>("2000/101/21");
     click(m_autoButton, &CMilitaryUI::onAutoCompose, this);
+    click(m_storedSetButton, &CMilitaryUI::onShowStoredSets, this);
+    click(find.at<ui::Button>("2000/101/21/340"), &CMilitaryUI::onHideStoredSets, this);
+    for (int i = 0; i < 10; ++i) {
+        const std::string set = "2000/101/21/" + std::to_string(i);
+        click(find.at<ui::Button>((set + "/0").c_str()), &CMilitaryUI::onStoredSetButton, this);
+        click(find.at<ui::Button>((set + "/1").c_str()), &CMilitaryUI::onClearStoredSet, this);
+        find.at<ui::Text>((set + "/0/0").c_str());
+    }
     click(m_viewButton, &CMilitaryUI::onToggleRowView, this);
     m_confirm = find.at<ui::Button>("2000/103/10");
     m_foodButton = find.at<ui::Button>("2000/103/1911");
@@ -227,6 +238,13 @@ void CMilitaryUI::setResultDelegate(ResultDelegate* delegate)
     if (delegate != m_result)
         delete m_result;
     m_result = delegate;
+    m_closeReturn = nullptr;
+}
+
+void CMilitaryUI::dropResultDelegate(const void* delegate)
+{
+    if (delegate != nullptr && delegate == m_result)
+        setResultDelegate(nullptr);
 }
 
 void CMilitaryUI::show()
@@ -247,6 +265,7 @@ void CMilitaryUI::show()
     refreshRows();
     m_summaryTable->removeAllChildren();
     refreshTotals();
+    refreshStoredSets();
     selectTab(0);
     m_rowList->jumpToLeft();
     // A test or a program end may have dropped the shared layer; the screen goes onto the one in use.
@@ -266,9 +285,12 @@ void CMilitaryUI::close()
 void CMilitaryUI::onClose(Ref*)
 {
     SoundManager::getInstance()->playUISound(1);
-    if (m_alertWork && m_alertReturn)
-        m_alertReturn();
+    // Taken first: what it brings back may open this screen again.
+    const std::function<void()> back = std::move(m_closeReturn);
+    m_closeReturn = nullptr;
     close();
+    if (back)
+        back();
 }
 
 void CMilitaryUI::selectTab(int index)

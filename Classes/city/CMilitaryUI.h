@@ -70,8 +70,11 @@ public:
     bool prepareMissionSetup(CCity* source, int mode, int setupIndex);
     // Takes the delegate (the old one is deleted); null removes it.
     void setResultDelegate(ResultDelegate* delegate);
-    // What closing in an alert mode brings back: the alert screen (installed by its opener).
-    void setAlertReturn(std::function<void()> back) { m_alertReturn = std::move(back); }
+    // Deletes the result delegate when it is that one (an opener going away); another stays.
+    void dropResultDelegate(const void* delegate);
+    // What the player's close brings back: the alert screen in the alert modes, or an operation flow that waits
+    // for the dispatch (it hears that no troops left). Installing a result delegate clears it.
+    void setCloseReturn(std::function<void()> back) { m_closeReturn = std::move(back); }
     void show();
     void close();
 
@@ -124,6 +127,48 @@ public:
     void showSourceCity();
     void showJointCities(CCity* first, CCity* second, CCity* third);
     void onToggleRowView(cocos2d::Ref* sender);
+
+    // ---- stored troop sets (kept by the camp manager, saved with the campaign)
+    // The set's first entry holds something, or it keeps food, money or a city.
+    static bool hasStoredSet(int index);
+    // Empties all ten sets (a campaign torn down).
+    static void clearAllStoredSets();
+    void onShowStoredSets(cocos2d::Ref* sender);
+    void onHideStoredSets(cocos2d::Ref* sender);
+    void onStoredSetButton(cocos2d::Ref* button);
+    // What the set's button does: store the chosen armies, load the set, or ask which.
+    void pressStoredSet(int index);
+    void onOverwriteAnswer(int answer);
+    void onClearStoredSet(cocos2d::Ref* button);
+    void applyStoredSet(int index);
+    void refreshStoredSets();
+
+    // ---- the cities of a dispatch, picked on the world map or from a table
+    enum Pick { kPickSource = 0, kPickTarget = 1, kPickJoint = 2 };
+    // The cities the source may attack for the player's camp; returns the player's capital.
+    static CCity* collectAttackTargets(CCity* source, std::vector<CCity*>& list);
+    // The target's camp is an ally, or on good terms (relation level 0 or 1) with the source's.
+    static bool isFriendlyTarget(const CCity* source, const CCity* target);
+    // Asks in the query box whether to attack a friendly camp; the caller installs the answer. False (nothing
+    // shown) when either city has no valid camp.
+    static bool warnFriendlyAttack(const CCity* source, const CCity* target);
+    // The report line of a joint city's part in an attack.
+    static void reportJointAttack(CCity* city, const CGeneral* leader, int soldiers);
+    // The player's directly governed cities.
+    static std::vector<CCity*> sourceCandidates();
+    std::vector<CCity*> jointCandidates() const;
+    void onChooseSourceCity(cocos2d::Ref* sender);
+    void onChooseTargetCity(cocos2d::Ref* sender);
+    void onChooseJointCity(cocos2d::Ref* button);
+    void onClearJointCity(cocos2d::Ref* button);
+    // A city picked on the map or confirmed in the table, for the pick under way.
+    void onCityPicked(CCity* city);
+    void onSourceCityPicked(CCity* city);
+    void onTargetCityPicked(CCity* city);
+    void onJointCityPicked(CCity* city);
+    void onWorldPickCancelled();
+    // The world screen's list action: the candidates in the city table.
+    void onCityList();
 
     // ---- the dispatch
     void onConfirm(cocos2d::Ref* sender);
@@ -214,6 +259,11 @@ private:
     void showAttackConsequences();
     void showDepartureIllustration();
     void startMissionBattle();
+    void storeSet(int index);
+    std::vector<CCity*> candidatesOf(int pick) const;
+    void startWorldPick(int pick);
+    void endWorldPick();
+    void reopenForCities();
     // The row a control belongs to: the tag of its ancestor `up` levels up.
     static int rowOf(cocos2d::Ref* control, int up);
 
@@ -265,10 +315,14 @@ private:
     int m_currentRow = 0;
     // The row the open pick table or number input answers for.
     int m_pickRow = -1;
+    // The set the replace question asks about.
+    int m_overwriteSet = -1;
+    int m_pick = kPickSource;
+    int m_jointSlot = 0;
     std::array<CCity*, 3> m_joint{};
     cocos2d::Vec2 m_savedScroll;
     // The selector's option lists; it empties them when it closes.
     std::vector<TTypeSelectEntry> m_weaponOptions;
     std::vector<TTypeSelectEntry> m_boatOptions;
-    std::function<void()> m_alertReturn;
+    std::function<void()> m_closeReturn;
 };

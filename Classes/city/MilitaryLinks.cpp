@@ -5,6 +5,10 @@ namespace {
 
 IMissionBattles s_quiet;
 IMissionBattles* s_installed = nullptr;
+IWorldPicks s_quietPicks;
+IWorldPicks* s_picks = nullptr;
+ITransportPage s_quietPage;
+ITransportPage* s_page = nullptr;
 
 } // namespace
 
@@ -16,6 +20,30 @@ void setMissionBattles(IMissionBattles* battles)
 IMissionBattles& missionBattles()
 {
     return s_installed ? *s_installed : s_quiet;
+}
+
+void setWorldPicks(IWorldPicks* picks)
+{
+    s_picks = picks;
+}
+
+IWorldPicks& worldPicks()
+{
+    return s_picks ? *s_picks : s_quietPicks;
+}
+
+} // namespace militaryui
+
+namespace militaryui {
+
+void setTransportPage(ITransportPage* page)
+{
+    s_page = page;
+}
+
+ITransportPage& transportPage()
+{
+    return s_page ? *s_page : s_quietPage;
 }
 
 } // namespace militaryui

@@ -32,6 +32,18 @@ DISPATCH = {
     8798: "We stand on good terms with %s. The attack costs our leader %d prestige and brings %d notoriety.",
     8799: "We attacked our ally %s: -%d prestige, +%d notoriety, and every officer's loyalty fell.",
     8800: "We attacked %s, with whom we stood on good terms: -%d prestige, +%d notoriety.",
+    # The stored troop sets.
+    8943: "The troops are stored.",
+    9035: "This set is empty and no armies are chosen.",
+    9036: "Not all of the stored set could be taken from this city.",
+    9037: "Load the stored set in place of the chosen armies?",
+    # The friendly-target warning (the target camp's leader) and the joint attacks.
+    8795: "We stand on good terms with %s. Attack all the same?",
+    8796: "They are our allies. Attack all the same?",
+    8902: "%s marches with us.",
+    8903: "%s has no troops to send.",
+    25086: "%s joins the attack: %s leads %d soldiers.",
+    25087: "%s of %s has no troops for the joint attack.",
 }
 
 
