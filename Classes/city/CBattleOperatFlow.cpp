@@ -4,6 +4,7 @@
 #include "city/JointAttacks.h"
 
 #include "common/Delegate.h"
+#include "common/TaskManager.h"
 #include "general/CGeneral.h"
 #include "gui/CQueryMissionUI.h"
 #include "vm/CCampVMManager.h"
@@ -20,6 +21,13 @@ constexpr int kMarchWork = 6;
 enum State { kStart = 0, kSourcePick = 1, kTargetPick = 2, kWaiting = 3 };
 
 } // namespace
+
+CBattleOperatFlow* CBattleOperatFlow::start()
+{
+    auto* flow = new CBattleOperatFlow();
+    CTaskManager::getInstance()->addTask(flow);
+    return flow;
+}
 
 void CBattleOperatFlow::startSourcePick()
 {

@@ -10,6 +10,9 @@ class CTroops;
 // its leader marches, and up to two joint cities of the dispatch attack with forces of their own.
 class CBattleOperatFlow final : public COperationFlow {
 public:
+    // Command 200: a new flow handed to the task manager, which steps it from the next frame on.
+    static CBattleOperatFlow* start();
+
     int Update(float dt) override;
 
     void onTargetClose() override;

@@ -318,6 +318,8 @@ private:
     // The set the replace question asks about.
     int m_overwriteSet = -1;
     int m_pick = kPickSource;
+    // A pick holds the map's handlers.
+    bool m_picking = false;
     int m_jointSlot = 0;
     std::array<CCity*, 3> m_joint{};
     cocos2d::Vec2 m_savedScroll;

@@ -3,6 +3,7 @@
 #include "city/CMilitaryUI.h"
 #include "city/MilitaryLinks.h"
 
+#include "common/TaskManager.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -46,6 +47,13 @@ std::vector<CCity*> collectTransportTargets(CCity* source)
 }
 
 } // namespace
+
+CTransportOperatFlow* CTransportOperatFlow::start()
+{
+    auto* flow = new CTransportOperatFlow();
+    CTaskManager::getInstance()->addTask(flow);
+    return flow;
+}
 
 void CTransportOperatFlow::startSourcePick()
 {

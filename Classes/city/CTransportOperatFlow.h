@@ -15,6 +15,9 @@ struct TTransportChoice;
 // and its leader starts the transport work.
 class CTransportOperatFlow final : public COperationFlow {
 public:
+    // Command 1: a new flow handed to the task manager, which steps it from the next frame on.
+    static CTransportOperatFlow* start();
+
     int Update(float dt) override;
 
     void onTargetPicked(CCity* city) override;

@@ -151,7 +151,10 @@ void CMilitaryUI::startWorldPick(int pick)
     picks.open(kPickMode, pick == kPickJoint ? kJointPickHint : kCityPickHint, [this] { onCityList(); });
     CCityManager* cities = CCityManager::getInstance();
     cities->enableOnlyCities(candidates);
+    if (m_picking)
+        cities->popClickHandlers();
     cities->pushClickHandlers();
+    m_picking = true;
     cities->setWorldCityHandler(picks.newCityMarker());
     cities->setMainCityHandler(galehold::newDelegate(this, &CMilitaryUI::onCityPicked));
     picks.setCancel([this] { onWorldPickCancelled(); });
@@ -183,6 +186,13 @@ void CMilitaryUI::onChooseJointCity(Ref* button)
 
 void CMilitaryUI::endWorldPick()
 {
+    // Once only: a second give-back would find no saved handlers and drop the map's own.
+    if (!m_picking)
+        return;
+    m_picking = false;
+    // A pick made on the map leaves no table behind.
+    if (CGameElementList* table = CGameElementList::getCityList(); table && table->isOpen())
+        table->closeList();
     CCityManager* cities = CCityManager::getInstance();
     cities->popClickHandlers();
     militaryui::IWorldPicks& picks = militaryui::worldPicks();
@@ -273,6 +283,8 @@ void CMilitaryUI::onCityList()
         new galehold::CFunctionDelegate<CGameElementList*, int, int*>([this](CGameElementList* list, int button, int*) {
             if (button == CGameElementList::kConfirm && list->getSelectedCount() > 0)
                 onCityPicked(static_cast<CCity*>(list->getSelected(0)));
+            else if (button == CGameElementList::kCancel)
+                onWorldPickCancelled();
         }));
     table->openList(asElements(candidatesOf(m_pick)), groups, 1, &preselected, nullptr, 0, true, true, 0);
 }

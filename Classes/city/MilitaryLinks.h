@@ -37,13 +37,18 @@ public:
 
 // The world screen while a city is picked for the dispatch screen or an operation flow: its picking mode, step
 // hint and list action, the selection panel of the flows and its controls. The city clicks themselves come
-// through the city manager's handlers. The quiet default shows nothing.
+// through the city manager's handlers. Until the world screen has a picking mode, the default runs the list
+// action at once, so a pick is made in the city table.
 class IWorldPicks {
 public:
     virtual ~IWorldPicks() = default;
     virtual void clearSelection() {}
     // The world screen in a picking mode with a step hint; onList is its list action.
-    virtual void open(int /*mode*/, int /*stepHint*/, std::function<void()> /*onList*/) {}
+    virtual void open(int /*mode*/, int /*stepHint*/, std::function<void()> onList)
+    {
+        if (onList)
+            onList();
+    }
     virtual void close() {}
     virtual void disableFilterButton() {}
     virtual void resetFilterMode() {}
