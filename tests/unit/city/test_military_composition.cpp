@@ -136,10 +136,19 @@ TEST_F(MilitaryComposition, AWeaponOrBoatCarriedTwiceOrNotResearchedIsOfferedDis
     EXPECT_FALSE(boats[1].enabled) << "two armies carry it";
     EXPECT_TRUE(weapons[2].enabled);
     EXPECT_TRUE(weapons[0].enabled && boats[0].enabled) << "none is always offered";
+    camp(0)->setTech(39, 0);
     camp(0)->setTech(41, 0);
     screen->buildEquipmentOptions(2, weapons, boats);
     EXPECT_FALSE(weapons[2].enabled) << "its technology is missing";
-    EXPECT_EQ(screen->getEquipmentCost(), 2 * 1000 + 2 * 500);
+    screen->composition().army(0)->weaponType = 0;
+    screen->composition().army(1)->weaponType = 0;
+    screen->buildEquipmentOptions(2, weapons, boats);
+    EXPECT_FALSE(weapons[1].enabled) << "without technology 39 the first weapon is disabled";
+    EXPECT_TRUE(weapons[3].enabled);
+    camp(0)->setTech(39, 1);
+    screen->buildEquipmentOptions(2, weapons, boats);
+    EXPECT_TRUE(weapons[1].enabled);
+    EXPECT_EQ(screen->getEquipmentCost(), 2 * 500) << "the two boats are left";
     EXPECT_EQ(screen->rowText(0, "9/1"), CArmyTypeManager::getInstance()->getArmyType(38)->getName());
 }
 

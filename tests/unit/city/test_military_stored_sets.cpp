@@ -123,6 +123,11 @@ TEST_F(MilitaryStoredSets, AUsedSetAsksBeforeItReplacesTheArmiesAndAnEmptyOneSay
     CQueryMissionUI* box = CQueryMissionUI::getInstance();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
+    std::string question;
+    for (const auto& line : box->parts().message->lines().lines())
+        for (const auto& run : line)
+            question += run.style.text;
+    EXPECT_EQ(question, text(9037));
     EXPECT_EQ(screen->composition().count(), 1) << "nothing is replaced before the answer";
     box->pressButton(CQueryMissionUI::kOkTag);
     EXPECT_EQ(screen->composition().count(), 2);
