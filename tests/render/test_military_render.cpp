@@ -91,6 +91,14 @@ TEST_F(MilitaryRender, ThreeComposedArmiesAndTheSummary)
     ASSERT_EQ(screen->composition().soldierTotal(), 1500 + 2000 + 2500);
     EXPECT_TRUE(screen->confirmButton()->isEnabled());
 
+    // The cities tab: the source and the target with their flags and the joint slots.
+    screen->showJointCities(capital, nullptr, nullptr);
+    Image* cities = renderharness::renderScene(scene, "military_cities");
+    ASSERT_NE(cities, nullptr);
+    const Color4B flag = pixelUnder(cities, screen->nodeAt("2000/100/1/10/13"));
+    EXPECT_FALSE(renderharness::near(flag, pixelUnder(cities, screen->nodeAt("2000/0")), 6)) << describe(flag);
+    cities->release();
+
     screen->selectTab(1);
     Image* rows = renderharness::renderScene(scene, "military_armies");
     ASSERT_NE(rows, nullptr);
