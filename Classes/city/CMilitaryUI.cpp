@@ -282,6 +282,18 @@ void CMilitaryUI::close()
             desk->refreshForCity(capital);
 }
 
+void CMilitaryUI::forgetCampaign()
+{
+    closeScreen(this);
+    setResultDelegate(nullptr);
+    m_composition.clearArmies();
+    m_composition.loadGarrison(nullptr);
+    m_source = m_target = nullptr;
+    m_alertWork = nullptr;
+    m_leader = nullptr;
+    m_joint.fill(nullptr);
+}
+
 void CMilitaryUI::onClose(Ref*)
 {
     SoundManager::getInstance()->playUISound(1);

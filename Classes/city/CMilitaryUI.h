@@ -77,6 +77,9 @@ public:
     void setCloseReturn(std::function<void()> back) { m_closeReturn = std::move(back); }
     void show();
     void close();
+    // The campaign is torn down: the screen is hidden and lets go of its cities, generals and opener.
+    void forgetCampaign();
+    bool hasResultDelegate() const { return m_result != nullptr; }
 
     // ---- controls of the screen
     void onClose(cocos2d::Ref* sender);

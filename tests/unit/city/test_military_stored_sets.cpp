@@ -55,6 +55,7 @@ protected:
         screen->pressStoredSet(0);
     }
     TroopStorageSlot& set(int i) { return CCampManager::getInstance()->troopStorageSlot(i); }
+    militarytest::KeptResult kept;
 };
 
 TEST_F(MilitaryStoredSets, AStoredSetGoesThroughTheSaveAndShowsItsCity)
@@ -141,6 +142,18 @@ TEST_F(MilitaryStoredSets, AUsedSetAsksBeforeItReplacesTheArmiesAndAnEmptyOneSay
     screen->onClearStoredSet(screen->nodeAt("2000/101/21/0/1"));
     EXPECT_FALSE(CMilitaryUI::hasStoredSet(0));
     EXPECT_EQ(label(0), "---");
+}
+
+TEST_F(MilitaryStoredSets, TheTeardownForgetsTheCampaign)
+{
+    storeTwoArmies();
+    keepResults(kept);
+    CMainUI::clearGameState();
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_FALSE(screen->hasResultDelegate()) << "no opener of the old campaign is kept";
+    EXPECT_EQ(screen->composition().count(), 0);
+    EXPECT_EQ(screen->sourceCity(), nullptr);
+    EXPECT_FALSE(CMilitaryUI::hasStoredSet(0));
 }
 
 TEST_F(MilitaryStoredSets, TheTeardownLeavesEverySetOutOfUse)
