@@ -3,8 +3,8 @@
 namespace militaryui {
 namespace {
 
-IMissionBattles s_quiet;
-IMissionBattles* s_installed = nullptr;
+IMissionBattles s_quietBattles;
+IMissionBattles* s_battles = nullptr;
 IWorldPicks s_quietPicks;
 IWorldPicks* s_picks = nullptr;
 ITransportPage s_quietPage;
@@ -14,12 +14,12 @@ ITransportPage* s_page = nullptr;
 
 void setMissionBattles(IMissionBattles* battles)
 {
-    s_installed = battles;
+    s_battles = battles;
 }
 
 IMissionBattles& missionBattles()
 {
-    return s_installed ? *s_installed : s_quiet;
+    return s_battles ? *s_battles : s_quietBattles;
 }
 
 void setWorldPicks(IWorldPicks* picks)
@@ -31,10 +31,6 @@ IWorldPicks& worldPicks()
 {
     return s_picks ? *s_picks : s_quietPicks;
 }
-
-} // namespace militaryui
-
-namespace militaryui {
 
 void setTransportPage(ITransportPage* page)
 {

@@ -1,20 +1,20 @@
 #pragma once
 
 #include "map/ArmySetupFile.h"
-
 #include "world/CCityManager.h"
-
-class CGeneral;
-class CTroops;
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-// What the dispatch screen reaches of the start-up's battle set-ups and sections for a mission's battle. The
-// quiet default reads no set-up and starts nothing; the campaign's services install the start-up's.
+class CGeneral;
+class CTroops;
+
+// What the dispatch screen and the operation flows reach of the screens around them.
 namespace militaryui {
 
+// The start-up's battle set-ups and sections for a mission's battle. The quiet default reads no set-up and
+// starts nothing; the campaign's services install the start-up's.
 class IMissionBattles {
 public:
     virtual ~IMissionBattles() = default;
