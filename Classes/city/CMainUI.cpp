@@ -48,6 +48,8 @@ constexpr int kWideButtonTag = 188888;
 constexpr int kTipLayoutTag = 789;
 constexpr int kTipImageTag = 345;
 constexpr int kFirstFunctionTag = 290;
+// The function button that opens the troop dispatch from the capital.
+constexpr int kDispatchButtonTag = 291;
 constexpr int kDetailButtonStyle = 55;
 constexpr int kMapButtonStyle = 10;
 
@@ -463,7 +465,12 @@ void CMainUI::onDynamicButton(Ref* sender)
 
 void CMainUI::onFunctionButton(Ref* sender)
 {
-    for (int i = 0; i < 6; ++i)
-        if (sender && sender == m_functionButtons[i])
+    for (int i = 0; i < 6; ++i) {
+        if (!sender || sender != m_functionButtons[i])
+            continue;
+        if (kFirstFunctionTag + i == kDispatchButtonTag)
+            openMilitaryUI(playerCapital());
+        else
             openPage("function", kFirstFunctionTag + i);
+    }
 }

@@ -29,6 +29,7 @@ class CCamp;
 class CCampFlagIcon;
 class CCity;
 class CGameElementList;
+class CTroops;
 class CWork;
 struct TIllustrationInfo;
 
@@ -130,6 +131,10 @@ public:
     void onTaskDetailButton(cocos2d::Ref* sender);
     void onDynamicButton(cocos2d::Ref* sender);
     void onFunctionButton(cocos2d::Ref* sender);
+    // The troop dispatch from a city, its force attacking the target the screen names (nothing without a city).
+    void openMilitaryUI(CCity* city);
+    // The dispatch screen's result: the leader marches on the screen's target with a copy of the force.
+    void onDispatchResult(const CTroops& troops, CCity* joint0, CCity* joint1);
 
     // For the callers that fill or read the panel, and for checks.
     CCity* currentCity() const { return m_currentCity; }

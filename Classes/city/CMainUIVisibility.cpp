@@ -1,4 +1,5 @@
 #include "city/CMainUI.h"
+#include "city/CMilitaryUI.h"
 
 #include "city/MainScreenLinks.h"
 #include "city/MainScreenRuler.h"
@@ -202,7 +203,9 @@ void CMainUI::returnToTitle(int answer)
 void CMainUI::clearGameState()
 {
     // Whatever screens exist, the stored sets go before the generals they name.
-    CCampManager::getInstance()->clearTroopStorage();
+    CMilitaryUI::clearAllStoredSets();
+    if (CMilitaryUI* dispatch = CMilitaryUI::existing())
+        dispatch->forgetCampaign();
     mainscreen::leaving().tearDownCampaign();
     CMainUI* screen = existing();
     if (!screen)

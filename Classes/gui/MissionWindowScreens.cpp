@@ -1,5 +1,6 @@
 #include "gui/MissionWindowScreens.h"
 
+#include "city/CMilitaryUI.h"
 #include "common/Delegate.h"
 #include "game/works/AwayServices.h"
 #include "gui/CCommonTalkUI.h"
@@ -102,6 +103,10 @@ public:
     {
         if (CGameElementList* table = CGameElementList::getMain())
             table->setResultDelegate(nullptr);
+    }
+    void openMilitary(CCity* capital, int mode, int extra) override
+    {
+        CMilitaryUI::openForMission(capital, mode, extra);
     }
 
 private:

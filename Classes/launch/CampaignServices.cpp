@@ -6,6 +6,7 @@
 #include "ai/CampMonthDecisions.h"
 #include "battlefield/CBattlefieldFightServices.h"
 #include "bigmap/BigMapTurnCalls.h"
+#include "city/MilitaryLinks.h"
 #include "game/AffairsServices.h"
 #include "game/TurnServices.h"
 #include "game/works/AwayServices.h"
@@ -15,6 +16,7 @@
 #include "gui/ElementCellText.h"
 #include "gui/ElementColumns.h"
 #include "gui/MissionWindowScreens.h"
+#include "launch/MissionBattleSetups.h"
 #include "map/FieldLayoutDeployment.h"
 #include "map/IBattleMenuScreens.h"
 #include "story/CAchievementManager.h"
@@ -105,6 +107,8 @@ void installCampaignServices(CampaignFront front)
     CWorldNotices::setAchievementNotes(&s_achievementNotes);
     // The month's struck cities are marked on the big map (nothing is shown without a window).
     turnservices::setBigMap(&bigMapTurnCalls());
+    // A mission's battle from the dispatch screen reads the start-up's set-ups and enters its battle section.
+    militaryui::setMissionBattles(&startupMissionBattles());
     if (front == CampaignFront::Window) {
         turnservices::setSound(nullptr);
         installCampaignWindowScreens();
@@ -124,6 +128,7 @@ void removeCampaignServices()
     setBattleMenuScreens(nullptr);
     removeCampaignWindowScreens();
     missionscreens::setScreens(nullptr);
+    militaryui::setMissionBattles(nullptr);
     turnservices::resetAll();
     awayservices::setRules(nullptr);
     CWorldNotices::setAchievementNotes(nullptr);

@@ -4,6 +4,7 @@ scrambled-container sample."""
 import struct
 
 from jpeg import encode_jpeg
+from pictures_dispatch import dispatch_pictures
 from platformlogo import platform_logo
 from png import Canvas, labelled
 from styles import style_pictures
@@ -135,6 +136,7 @@ def element_pictures():
     pics += [("public_29" + suffix, 60, 36, "", colour) for suffix, colour in
              (("_5", (90, 90, 90, 255)), ("_4", (60, 140, 60, 255)), ("_3", (60, 110, 170, 255)),
               ("_2", (130, 70, 160, 255)), ("_1", (200, 130, 40, 255)), ("", (200, 60, 40, 255)))]
+    pics += dispatch_pictures()
     return pics
 
 

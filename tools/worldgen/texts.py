@@ -16,6 +16,7 @@ from texts_battlerounds import add_battle_round_texts
 from texts_academy import add_academy_texts
 from texts_government import add_government_texts
 from texts_playtime import add_playtime_texts
+from texts_dispatch import add_dispatch_texts
 
 # Text ids the game's code passes to the language manager, with the conversions its callers fill in.
 FIXED = {
@@ -403,6 +404,7 @@ def main_texts(world):
     add_government_texts(t)
     add_academy_texts(t)
     add_playtime_texts(t)
+    add_dispatch_texts(t)
     for i, text in enumerate(LOADING_TIPS):
         t.add(43000 + i, text)
     for i, name in enumerate(world["areas"]):

@@ -9,6 +9,7 @@
 #include "ai/CampExpedition.h"
 #include "ai/CampFightDay.h"
 #include "autoplay/HeadlessCampaign.h"
+#include "city/MilitaryLinks.h"
 #include "common/InputDialogs.h"
 #include "common/FileIO.h"
 #include "game/AffairsServices.h"
@@ -94,6 +95,8 @@ const Seam kSeams[] = {
     {"battle menu screens", [] { return static_cast<const void*>(battleMenuScreens()); }, Holds::Real, Holds::Quiet},
     {"battle rounds", [] { return static_cast<const void*>(battleRounds()); }, Holds::Real, Holds::Real},
     {"battle rounds' campaign", [] { return static_cast<const void*>(battleRoundWorld()); }, Holds::Real, Holds::Real},
+    {"dispatch mission battles", [] { return static_cast<const void*>(&militaryui::missionBattles()); }, Holds::Real,
+     Holds::Real},
     // The month's city marks; the rest of these calls wait for the big-map screen the README names.
     {"world map calls", [] { return static_cast<const void*>(turnservices::bigMap()); }, Holds::Real, Holds::Real},
     // The stand-ins the README names.

@@ -1,0 +1,67 @@
+#include "city/JointAttacks.h"
+
+#include "city/CMilitaryUI.h"
+#include "city/MilitaryUIParts.h"
+
+#include "common/Delegate.h"
+#include "common/FormatText.h"
+#include "common/XmlEscape.h"
+#include "general/CGeneral.h"
+#include "general/CTroops.h"
+#include "gui/CCommonTalkUI.h"
+#include "world/CCamp.h"
+#include "world/CCampRelationManager.h"
+#include "world/CCity.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr int kDsOffice = 3;
+constexpr int kJointMode = 1;
+constexpr std::size_t kTalkSize = 1024;
+constexpr std::size_t kLineSize = 512;
+
+} // namespace
+
+void launchJointAttacks(CCity* target, CCity* joint0, CCity* joint1)
+{
+    CCommonTalkUI* talk = CCommonTalkUI::getInstance();
+    std::string words = "<codelist>";
+    const CCamp* lastCamp = nullptr;
+    bool handled = false;
+    for (CCity* joint : {joint0, joint1}) {
+        if (joint == nullptr)
+            continue;
+        CTroops force;
+        force.reset();
+        char line[kLineSize];
+        int soldiers = 0;
+        if (joint->autoCreateTroops(force, target, nullptr, kJointMode, CTroops::kMaxArmies, 0, 0) > 0 &&
+            force.getLeader()) {
+            CCampRelationManager::getInstance()->onAttackDeclared(joint->getCityOwner(),
+                                                                  target ? target->getCityOwner() : nullptr, true);
+            force.getLeader()->startAttackCityWork(target, force);
+            formatText(line, sizeof line, militaryui::text(8902), militaryui::fullName(force.getLeader()).c_str());
+            soldiers = force.getSoldierCount();
+        } else {
+            if (talk)
+                talk->setSpeakerByOffice(joint->getCityOwner(), kDsOffice);
+            const std::string satrap =
+                joint->getSatrap() ? militaryui::fullName(joint->getSatrap()) : std::string(joint->getName());
+            formatText(line, sizeof line, militaryui::text(8903), satrap.c_str());
+        }
+        if (words.size() + std::strlen(line) + 32 < kTalkSize)
+            words += "<code>" + escapeXmlText(line) + "</code>";
+        CMilitaryUI::reportJointAttack(joint, force.getLeader(), soldiers);
+        handled = true;
+        lastCamp = joint->getCityOwner();
+    }
+    words += "</codelist>";
+    if (!handled || talk == nullptr)
+        return;
+    talk->setSpeakerByOffice(lastCamp, kDsOffice);
+    talk->setMarkup(words.c_str());
+    talk->show(new galehold::CFunctionDelegate<>([] {}), true);
+}

@@ -1,0 +1,127 @@
+// The troop dispatch screen drawn on the sample stage: three armies composed from the capital against a
+// foreign city, on the armies tab and on the summary tab with its table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "2d/CCScene.h"
+#include "RenderHarness.h"
+#include "base/CCDirector.h"
+#include "bigmap/CPublicLayer.h"
+#include "city/CMilitaryUI.h"
+#include "general/CGeneral.h"
+#include "gui/OpenScreenStack.h"
+#include "gui/StyleTables.h"
+#include "launch/StageGame.h"
+#include "platform/CCImage.h"
+#include "ui/UIButton.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
+
+using namespace cocos2d;
+using renderharness::describe;
+using renderharness::pixelAt;
+
+namespace {
+
+class MilitaryRender : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(renderharness::startSampleCampaign());
+        scene = Scene::create();
+        scene->retain();
+        CPublicLayer::getInstance()->moveToScene(scene);
+    }
+    void TearDown() override
+    {
+        CMilitaryUI::destroyInstance();
+        scene->release();
+        resetWorldState();
+        resetOpenScreenStack();
+        StyleTables::get().clear();
+    }
+    // The shot's pixel under the centre of a node.
+    static Color4B pixelUnder(Image* shot, Node* node)
+    {
+        const Vec2 centre = node->convertToWorldSpace(Vec2(node->getContentSize() / 2));
+        const Size design = Director::getInstance()->getWinSize();
+        const int x = static_cast<int>(centre.x / design.width * static_cast<float>(shot->getWidth()));
+        const int y = static_cast<int>(centre.y / design.height * static_cast<float>(shot->getHeight()));
+        return pixelAt(shot, std::clamp(x, 0, shot->getWidth() - 1), std::clamp(y, 0, shot->getHeight() - 1));
+    }
+    Scene* scene = nullptr;
+};
+
+TEST_F(MilitaryRender, ThreeComposedArmiesAndTheSummary)
+{
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    CCity* capital = player->getCapital();
+    ASSERT_NE(capital, nullptr);
+    CCity* target = nullptr;
+    for (int id = 1; id <= 58 && target == nullptr; ++id) {
+        CCity* c = CCityManager::getInstance()->findCity(id);
+        if (CCity::isValid(c) && c->getCityOwner() && c->getCityOwner() != player)
+            target = c;
+    }
+    ASSERT_NE(target, nullptr);
+    std::vector<CGeneral*> officers;
+    for (CGeneral* g : capital->getOfficerList())
+        if (g && !g->isAwayOnWork() && officers.size() < 3)
+            officers.push_back(g);
+    ASSERT_EQ(officers.size(), 3u) << "the sample capital has three officers at home";
+    for (int type : {1, 2, 3}) {
+        capital->getArmySlot(type).armyType = type;
+        capital->getArmySlot(type).soldiers = std::max(capital->getArmySlot(type).soldiers, 3000);
+    }
+    CMilitaryUI* screen = CMilitaryUI::getInstance();
+    ASSERT_NE(screen, nullptr);
+    screen->prepareAttack(capital, target);
+    screen->show();
+    for (int row = 0; row < 3; ++row) {
+        screen->chooseGenerals(row, officers[std::size_t(row)], nullptr);
+        const auto& armies = screen->composition().armies();
+        for (std::size_t r = 0; r < armies.size(); ++r)
+            if (armies[r].general == officers[std::size_t(row)])
+                screen->chooseUnit(static_cast<int>(r), row + 1, 1500 + 500 * row);
+    }
+    ASSERT_EQ(screen->composition().count(), 3);
+    ASSERT_EQ(screen->composition().soldierTotal(), 1500 + 2000 + 2500);
+    EXPECT_TRUE(screen->confirmButton()->isEnabled());
+
+    // The cities tab: the source and the target with their flags and the joint slots.
+    screen->showJointCities(capital, nullptr, nullptr);
+    Image* cities = renderharness::renderScene(scene, "military_cities");
+    ASSERT_NE(cities, nullptr);
+    const Color4B flag = pixelUnder(cities, screen->nodeAt("2000/100/1/10/13"));
+    EXPECT_FALSE(renderharness::near(flag, pixelUnder(cities, screen->nodeAt("2000/0")), 6)) << describe(flag);
+    cities->release();
+
+    screen->selectTab(1);
+    Image* rows = renderharness::renderScene(scene, "military_armies");
+    ASSERT_NE(rows, nullptr);
+    // Each filled row draws its background apart from the panel behind the list.
+    const Color4B panel = pixelUnder(rows, screen->nodeAt("2000/0"));
+    for (int row = 0; row < 3; ++row) {
+        const Color4B drawn = pixelUnder(rows, screen->rowNode(row)->getChildByTag(1));
+        EXPECT_FALSE(renderharness::near(drawn, panel, 6)) << row << ": " << describe(drawn);
+    }
+    rows->release();
+
+    screen->selectTab(3);
+    EXPECT_EQ(screen->summaryTableCount(), 18);
+    Image* summary = renderharness::renderScene(scene, "military_summary");
+    ASSERT_NE(summary, nullptr);
+    const Color4B back = pixelAt(summary, summary->getWidth() / 2, summary->getHeight() / 2 + 40);
+    int lit = 0;
+    for (int y = 0; y < summary->getHeight(); ++y)
+        for (int x = 0; x < summary->getWidth(); ++x)
+            lit += renderharness::near(pixelAt(summary, x, y), Color4B(243, 225, 182, 255), 40);
+    EXPECT_GT(lit, 40) << "the summary's texts are drawn; background " << describe(back);
+    summary->release();
+    screen->close();
+}
+
+} // namespace
