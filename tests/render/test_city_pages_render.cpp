@@ -126,7 +126,7 @@ TEST_F(CityPagesRender, TheAppointmentPagesRanksBelowTheRulersOwn)
     EXPECT_GT(page->positionList()->getItemCount(), 0) << "the sample leader holds a rank";
     Image* shot = renderharness::renderScene(scene, "appointment_ranks");
     ASSERT_NE(shot, nullptr);
-    EXPECT_GT(drawnPixels(shot), shot->getWidth() * shot->getHeight() / 40) << "the page drew almost nothing";
+    EXPECT_GT(renderharness::drawnOverCorner(shot), shot->getWidth() * shot->getHeight() / 40) << "the page drew almost nothing";
     shot->release();
 }
 
