@@ -22,10 +22,11 @@ struct LoanSlot {
     bool money;
 };
 
+// The lender is recorded by the id of the general who plays him.
 CNpcInfo* findLender(int id)
 {
     for (int slot = 0; slot < kLenderSlots; ++slot)
-        if (CNpcInfo* npc = CNpcInfoManager::getInstance()->getNpc(slot); npc && npc->id == id)
+        if (CNpcInfo* npc = CNpcInfoManager::getInstance()->getNpc(slot); npc && npc->generalId == id)
             return npc;
     return nullptr;
 }
