@@ -63,7 +63,7 @@ void settleLoans(CCamp* camp)
             leader->adjustNotoriety(static_cast<int>(loanTermValue(1, period)));
             leader->addPrestige(-static_cast<int>(loanTermValue(0, period)));
         }
-        npc->intimacy -= static_cast<int>(loanTermValue(2, period));
+        npc->addIntimacy(-static_cast<int>(loanTermValue(2, period)));
     }
     const int month = CTurnBased::getInstance()->month;
     for (const LoanSlot& loan : loans) {

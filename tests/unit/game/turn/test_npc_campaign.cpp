@@ -57,8 +57,10 @@ TEST_F(NpcCampaign, TheNpcsLiveTheirMonthsAndATaskRunsToItsEnd)
 {
     CNpcInfoManager* npcs = CNpcInfoManager::getInstance();
     CNpcTaskManager* tasks = CNpcTaskManager::getInstance();
-    for (int t = 0; t < CNpcTaskManager::kTaskCount; ++t)
+    for (int t = 0; t < CNpcTaskManager::kTaskCount; ++t) {
         ASSERT_NE(tasks->getTask(t), nullptr) << t;
+        EXPECT_FALSE(tasks->getTask(t)->steps.empty()) << "the shipped script of task " << t << " is read";
+    }
     std::vector<CCity*> start;
     for (int slot = 0; slot < CNpcInfoManager::kCount; ++slot) {
         const CNpcInfo* npc = npcs->getNpc(slot);
