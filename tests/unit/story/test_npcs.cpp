@@ -1,5 +1,7 @@
 #include "NpcFixture.h"
 
+#include "city/CCityScence.h"
+#include "city/CitySceneServices.h"
 #include "common/ITask.h"
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
@@ -53,6 +55,20 @@ TEST_F(NpcMonth, SceneListsTakeTheGroupsIdleNpcsInTheCapitalButNotInTheFirstMont
     CTurnBased::getInstance()->month = 1;
     for (const Case& c : cases)
         EXPECT_EQ((npcs()->*c.get)(list, nullptr), 0) << c.name << " in the first month";
+}
+
+// The city scene's buildings read the same lists: a filled list, and the figure's NPCs with an open task.
+TEST_F(NpcMonth, TheSceneServicesAnswerFromTheLists)
+{
+    cityscene::ISceneServices scene;
+    EXPECT_TRUE(scene.isNpcListEmpty(cityscene::kAcademyNpcs, city(1)));
+    placed(7, city(1), 9);
+    placed(8, city(1));
+    EXPECT_FALSE(scene.isNpcListEmpty(cityscene::kAcademyNpcs, city(1)));
+    EXPECT_TRUE(scene.isNpcListEmpty(cityscene::kAcademyNpcs, city(2)));
+    EXPECT_TRUE(scene.isNpcListEmpty(cityscene::kMarketNpcs, nullptr));
+    EXPECT_EQ(scene.countTaskNpcs(CCityScence::kFirstFigure + cityscene::kAcademyNpcs), 1);
+    EXPECT_EQ(scene.countTaskNpcs(CCityScence::kFirstFigure + cityscene::kTavernNpcsC), 0);
 }
 
 TEST_F(NpcMonth, LeaveRatesMoveIdleNpcsToAnEnabledNeighbourAndWorkingOnesStay)
