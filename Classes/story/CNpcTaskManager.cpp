@@ -6,6 +6,7 @@
 #include "common/TextBuffer.h"
 #include "common/TextConvert.h"
 #include "common/XMLDocment.h"
+#include "general/StoryFolderName.h"
 #include "story/CMission.h"
 #include "story/MissionScriptReader.h"
 #include "story/TMissionInfo.h"
@@ -24,6 +25,9 @@ std::unique_ptr<TMissionInfo> readTaskEntry(const CXMLNode& entry, int id)
     const char* file = entry.attribute("filename");
     if (!file || !*file)
         cocos2d::log("npc tasks: task %d names no script; it has no steps", id);
+    // The name is joined into a path: one plain file name of the script folder only.
+    else if (!isSingleFolderName(file))
+        cocos2d::log("npc tasks: task %d names \"%s\", which is not a plain file name; it has no steps", id, file);
     else
         readMissionScript(*definition, (std::string(kScriptFolder) + file).c_str());
     // The reader may have taken other values from the script; the list position is the id.

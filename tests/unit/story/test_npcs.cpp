@@ -246,6 +246,21 @@ TEST_F(NpcMonth, OneNpcMissionRunsAtATime)
     EXPECT_EQ(tasks()->getRunningMission(), nullptr) << "a done task does not start";
 }
 
+// A task list names its scripts by plain file names of the script folder; anything else reads no script.
+TEST_F(NpcMonth, TaskScriptsAreReadOnlyFromTheScriptFolder)
+{
+    ASSERT_TRUE(tasks()->loadTaskListText("<tasklist><task filename=\"npctask_00.xml\"/>"
+                                          "<task filename=\"../task/task_00.xml\"/><task/></tasklist>"));
+    ASSERT_NE(task(0), nullptr);
+    EXPECT_FALSE(task(0)->steps.empty()) << "the shipped script is read";
+    ASSERT_NE(task(1), nullptr);
+    EXPECT_TRUE(task(1)->steps.empty());
+    EXPECT_EQ(task(1)->id, 1);
+    ASSERT_NE(task(2), nullptr) << "an entry without a file is still a task";
+    EXPECT_EQ(task(3), nullptr);
+    EXPECT_EQ(task(0)->publish + task(0)->complate, 0) << "a fresh definition's done flag is cleared";
+}
+
 TEST_F(NpcMonth, TheNpcTableIsReadWithItsLimits)
 {
     std::string why;
