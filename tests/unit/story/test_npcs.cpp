@@ -1,5 +1,6 @@
 #include "NpcFixture.h"
 
+#include "bigmap/CWorldUI_0.h"
 #include "city/CCityScence.h"
 #include "city/CitySceneServices.h"
 #include "common/ITask.h"
@@ -259,6 +260,21 @@ TEST_F(NpcMonth, TaskScriptsAreReadOnlyFromTheScriptFolder)
     ASSERT_NE(task(2), nullptr) << "an entry without a file is still a task";
     EXPECT_EQ(task(3), nullptr);
     EXPECT_EQ(task(0)->publish + task(0)->complate, 0) << "a fresh definition's done flag is cleared";
+}
+
+// The world screen's frame steps the running NPC mission after the turn and the mission manager.
+TEST_F(NpcMonth, TheWorldScreensFrameStepsTheNpcMission)
+{
+    CTurnBased* turn = CTurnBased::getInstance();
+    turn->phase = 3; // the days, held
+    turn->paused = 1;
+    auto quick = script("<end/>");
+    tasks()->startTask(quick.get(), {});
+    CWorldUI_0::getInstance()->update(0.1f);
+    EXPECT_EQ(tasks()->getRunningMission(), nullptr);
+    CWorldUI_0::destroyInstance();
+    turn->phase = 0;
+    turn->paused = 0;
 }
 
 TEST_F(NpcMonth, TheNpcTableIsReadWithItsLimits)
