@@ -137,6 +137,30 @@ TEST_F(NpcChoice, GoodsComeFromTheKindsSpecialPoolAndTheOthersAndMissingOnesStay
     EXPECT_EQ(npc(0)->values[3], 0);
 }
 
+// Without children in the game a draw that falls on position 581 of the common pool throws that entry away: from a
+// pool of 582 the first common draw never gives the last entry, with children it may.
+TEST_F(NpcChoice, TheCommonPoolsPosition581IsForGamesWithChildren)
+{
+    std::vector<TCaravanGoods> goods;
+    addGoods(goods, 0, 582, 1000);
+    npcs()->setCaravanGoods(goods);
+    CNpcInfo* caravan = placed(0, city(3));
+    const int last = 1000 + 581;
+    seedRandom(581);
+    for (int children : {0, 1}) {
+        CCampManager::getInstance()->setSetting(kHaveChild, children);
+        int drawn = 0;
+        for (int i = 0; i < 3000; ++i) {
+            caravan->drawCaravanGoods();
+            drawn += caravan->values[4] == last ? 1 : 0;
+        }
+        if (children)
+            EXPECT_GT(drawn, 0);
+        else
+            EXPECT_EQ(drawn, 0);
+    }
+}
+
 TEST_F(NpcChoice, RuleChosenKindsAndUnofferedTasks)
 {
     // The healer of kind 20 offers 43 while the city's officers are well, 42 once one falls ill.
