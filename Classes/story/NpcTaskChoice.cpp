@@ -177,74 +177,85 @@ void setUpChallenge()
     challenger->travel(g->getCity(), g->getCity());
 }
 
-} // namespace
-
-void CNpcInfo::pickMonthlyTask()
+// Step 1: the task id, by rule for the healers and the challenger, else drawn from the NPC's list.
+void chooseTask(CNpcInfo& npc)
 {
-    if (id >= kFirstHealer && id <= kLastHealer) {
-        if (city) {
-            const std::vector<CGeneral*>& officers = city->getOfficerList();
+    if (npc.id >= kFirstHealer && npc.id <= kLastHealer) {
+        if (npc.city) {
+            const std::vector<CGeneral*>& officers = npc.city->getOfficerList();
             const bool anyIll = std::any_of(officers.begin(), officers.end(),
                                             [](const CGeneral* g) { return g && g->getHealthState() > 0; });
-            currentTask = (anyIll ? 34 : 35) + 2 * (id - kFirstHealer);
+            npc.currentTask = (anyIll ? 34 : 35) + 2 * (npc.id - kFirstHealer);
         }
-    } else if (id == kChallenger) {
+    } else if (npc.id == kChallenger) {
         const float chance = challengeChance(CCampManager::getInstance()->getSetting(kAiChuzhengRate));
-        if (currentTask != kWanderTask && CCampManager::getInstance()->getPlayerCamp() && city &&
-            !city->isPlayerCity() && randomChance(chance))
-            currentTask = kChallengeTask;
+        if (npc.currentTask != kWanderTask && CCampManager::getInstance()->getPlayerCamp() && npc.city &&
+            !npc.city->isPlayerCity() && randomChance(chance))
+            npc.currentTask = kChallengeTask;
         else
-            currentTask = randomPercent(30) ? kWanderTask : 53;
-    } else if (!taskList.empty()) {
-        currentTask = taskList[static_cast<std::size_t>(randomBelow(static_cast<int>(taskList.size())))];
+            npc.currentTask = randomPercent(30) ? kWanderTask : 53;
+    } else if (!npc.taskList.empty()) {
+        npc.currentTask = npc.taskList[static_cast<std::size_t>(randomBelow(static_cast<int>(npc.taskList.size())))];
     }
-    if (!city)
-        return;
-    const int t = currentTask;
-    CCamp* owner = city->getCityOwner();
+}
+
+// Step 2: the task is offered (but for 11, 29, 32 and the challenge) and its parameters are set up.
+void setUpTask(CNpcInfo& npc)
+{
+    const int t = npc.currentTask;
+    CCamp* owner = npc.city->getCityOwner();
     const bool offered = !isOneOf(t, {11, 29, 32}) && t < kChallengeTask;
     if (TMissionInfo* task = CNpcTaskManager::getInstance()->getTask(t); task && offered)
         task->publish = 1;
     if (t >= 0 && t <= 6) {
-        offerCaravanTrade();
+        npc.offerCaravanTrade();
     } else if (isOneOf(t, {7, 13, 22})) {
-        values[0] = drawOf(kAbilities);
-        values[1] = 400;
+        npc.values[0] = drawOf(kAbilities);
+        npc.values[1] = 400;
     } else if (isOneOf(t, {8, 23})) {
-        values[0] = drawOf(kSkills);
-        values[1] = 25;
+        npc.values[0] = drawOf(kSkills);
+        npc.values[1] = 25;
     } else if (isOneOf(t, {9, 12, 20})) {
-        setUpRequest(*this, owner);
+        setUpRequest(npc, owner);
     } else if (isOneOf(t, {10, 14, 16, 19, 21, 24})) {
-        values[0] = city->getId();
-        values[1] = id >= 7 && id <= 15 ? kCityTaskValues[id - 7] : 0;
+        npc.values[0] = npc.city->getId();
+        npc.values[1] = npc.id >= 7 && npc.id <= 15 ? kCityTaskValues[npc.id - 7] : 0;
     } else if (isOneOf(t, {15, 17})) {
-        setUpLifespan(*this, owner);
+        setUpLifespan(npc, owner);
     } else if (t == 18) {
-        values[0] = 0;
+        npc.values[0] = 0;
         if (owner) {
-            values[0] = owner->id;
-            values[1] = drawOf(kGiftKinds);
+            npc.values[0] = owner->id;
+            npc.values[1] = drawOf(kGiftKinds);
         }
     } else if (t == 25 || t == 27) {
-        setUpTraining(*this, *city, owner != nullptr, false);
+        setUpTraining(npc, *npc.city, owner != nullptr, false);
     } else if (t == 26) {
-        setUpTraining(*this, *city, owner != nullptr, true);
+        setUpTraining(npc, *npc.city, owner != nullptr, true);
     } else if (t >= 35 && t <= 47 && t % 2 == 1) {
-        values[0] = values[1] = 0;
-        values[1] = owner ? owner->id : 0;
-        values[0] = drawOf(kRemedies);
+        npc.values[0] = npc.values[1] = 0;
+        npc.values[1] = owner ? owner->id : 0;
+        npc.values[0] = drawOf(kRemedies);
     } else if (t >= 48 && t <= 50) {
-        values[0] = values[1] = values[2] = 0;
-        values[0] = drawOf(kWares);
-        values[1] = owner ? owner->id : 0;
-        values[2] = city->getId();
+        npc.values[0] = npc.values[1] = npc.values[2] = 0;
+        npc.values[0] = drawOf(kWares);
+        npc.values[1] = owner ? owner->id : 0;
+        npc.values[2] = npc.city->getId();
     } else if (t >= 51 && t <= 54) {
-        values[0] = id >= kFirstDuelKind && id <= 29 ? kDuelAmounts[id - kFirstDuelKind] : 0;
-        values[1] = values[2] = values[0] / 2;
+        npc.values[0] = npc.id >= kFirstDuelKind && npc.id <= 29 ? kDuelAmounts[npc.id - kFirstDuelKind] : 0;
+        npc.values[1] = npc.values[2] = npc.values[0] / 2;
     } else if (t == kWanderTask) {
-        values[0] = 10000;
+        npc.values[0] = 10000;
     } else if (t == kChallengeTask) {
         setUpChallenge();
     }
+}
+
+} // namespace
+
+void CNpcInfo::pickMonthlyTask()
+{
+    chooseTask(*this);
+    if (city)
+        setUpTask(*this);
 }
