@@ -87,6 +87,102 @@ bool isOneOf(int t, std::initializer_list<int> ids)
     return false;
 }
 
+// The NPC whose task the computer completes, in his city.
+struct Completion {
+    CNpcInfo& npc;
+    CCity& city;
+    bool playersCity;
+    std::string npcName;
+    std::string cityName;
+
+    // The report 40139 for a city that is not the player's, while the player has a camp.
+    void reportElsewhere() const
+    {
+        if (!playersCity && CCampManager::getInstance()->getPlayerCamp())
+            report(40139, npcName.c_str(), nameOf(city.getSatrap()).c_str(), cityName.c_str());
+    }
+};
+
+void trainAbility(const Completion& c)
+{
+    CGeneral* g = drawOne(officersAtHome(c.city));
+    if (!g)
+        return;
+    g->addAbilityExp(c.npc.values[0], c.npc.values[1]);
+    if (c.playersCity)
+        report(40132, c.cityName.c_str(), c.npcName.c_str(), nameOf(g).c_str(),
+               captionOf(c.npc.values[0] + kAbilityColumn).c_str());
+}
+
+void trainSkill(const Completion& c)
+{
+    std::vector<CGeneral*> all;
+    c.city.collectOfficersAndChildren(all);
+    std::vector<CGeneral*> learners;
+    for (CGeneral* g : all)
+        if (g && !g->isAwayOnWork() && g->getSkillLevel(c.npc.values[0]) < 50)
+            learners.push_back(g);
+    CGeneral* g = drawOne(learners);
+    if (!g)
+        return;
+    g->addSkillExp(c.npc.values[0], c.npc.values[1]);
+    if (c.playersCity)
+        report(40132, c.cityName.c_str(), c.npcName.c_str(), nameOf(g).c_str(),
+               captionOf(c.npc.values[0] + kSkillColumn).c_str());
+}
+
+void setSkill(const Completion& c)
+{
+    const auto& v = c.npc.values;
+    CGeneral* g = v[0] > 0 ? CGeneralManager::getInstance()->getGeneral(v[0]) : nullptr;
+    if (!g || v[1] < 0 || v[1] >= CGeneral::kSkillCount)
+        return;
+    g->setSkillLevel(v[1], v[2]);
+    if (c.playersCity)
+        report(40101, c.npcName.c_str(), nameOf(g).c_str(), captionOf(v[1] + kSkillColumn).c_str());
+    c.reportElsewhere();
+}
+
+void restoreOne(const Completion& c)
+{
+    CGeneral* g = drawOne(officersAtHome(c.city));
+    if (!g)
+        return;
+    g->addLifetime(5);
+    g->worsenHealth(0);
+    if (c.playersCity)
+        report(40134, c.cityName.c_str(), c.npcName.c_str(), nameOf(g).c_str());
+    c.reportElsewhere();
+}
+
+// Every sick officer at home is cured but one whose death falls in this year.
+void cureAll(const Completion& c)
+{
+    const int year = CTurnBased::getInstance()->year;
+    for (CGeneral* g : officersAtHome(c.city))
+        if (g->getHealthState() != 0 && g->getDeathYear() != year) {
+            g->worsenHealth(0);
+            if (c.playersCity)
+                report(40135, c.cityName.c_str(), c.npcName.c_str(), nameOf(g).c_str());
+        }
+}
+
+// A bout with the NPC: his duel ability against the officer's decides, and the loser learns half as much.
+void duel(const Completion& c)
+{
+    CGeneral* g = drawOne(officersAtHome(c.city));
+    if (!g)
+        return;
+    const CGeneral* own = c.npc.getGeneral();
+    const int mine = own ? own->getAbility(kDuelAbility) : 0;
+    const float x = static_cast<float>(g->getAbility(kDuelAbility) - mine) / 40.0f + 0.5f;
+    const bool won = x >= randomUnit();
+    const int amount = kDuelAmounts[c.npc.id - kFirstDuelKind];
+    g->addAbilityExp(kDuelAbility, won ? amount : amount / 2);
+    if (c.playersCity)
+        report(won ? 40136 : 40138, c.cityName.c_str(), c.npcName.c_str(), nameOf(g).c_str());
+}
+
 } // namespace
 
 void CNpcInfo::completeTaskByAi()
@@ -97,77 +193,27 @@ void CNpcInfo::completeTaskByAi()
         return;
     task->complate = 1;
     task->publish = 0;
-    CCity& here = *city;
+    const Completion c{*this, *city, city->isPlayerCity(), nameOf(getGeneral()),
+                       city->getName() ? city->getName() : ""};
     const int t = currentTask;
-    const bool players = here.isPlayerCity();
-    const bool playerInGame = CCampManager::getInstance()->getPlayerCamp() != nullptr;
-    const std::string npcName = nameOf(getGeneral());
-    const std::string cityName = here.getName() ? here.getName() : "";
-    auto elsewhere = [&] {
-        if (!players && playerInGame)
-            report(40139, npcName.c_str(), nameOf(here.getSatrap()).c_str(), cityName.c_str());
-    };
     if (t >= 0 && t <= 6) {
-        if (here.isCapital())
-            giveItem(here, values[static_cast<std::size_t>(randomBelow(12))]);
-    } else if (isOneOf(t, {7, 13, 22})) {
-        if (CGeneral* g = drawOne(officersAtHome(here))) {
-            g->addAbilityExp(values[0], values[1]);
-            if (players)
-                report(40132, cityName.c_str(), npcName.c_str(), nameOf(g).c_str(),
-                       captionOf(values[0] + kAbilityColumn).c_str());
-        }
-    } else if (isOneOf(t, {8, 23})) {
-        std::vector<CGeneral*> all;
-        here.collectOfficersAndChildren(all);
-        std::vector<CGeneral*> learners;
-        for (CGeneral* g : all)
-            if (g && !g->isAwayOnWork() && g->getSkillLevel(values[0]) < 50)
-                learners.push_back(g);
-        if (CGeneral* g = drawOne(learners)) {
-            g->addSkillExp(values[0], values[1]);
-            if (players)
-                report(40132, cityName.c_str(), npcName.c_str(), nameOf(g).c_str(),
-                       captionOf(values[0] + kSkillColumn).c_str());
-        }
-    } else if (t == 18) {
-        giveItem(here, values[1]);
-    } else if (t >= 25 && t <= 27) {
-        CGeneral* g = values[0] > 0 ? CGeneralManager::getInstance()->getGeneral(values[0]) : nullptr;
-        if (g && values[1] >= 0 && values[1] < CGeneral::kSkillCount) {
-            g->setSkillLevel(values[1], values[2]);
-            if (players)
-                report(40101, npcName.c_str(), nameOf(g).c_str(), captionOf(values[1] + kSkillColumn).c_str());
-            elsewhere();
-        }
-    } else if (isOneOf(t, {28, 30, 31, 33})) {
-        if (CGeneral* g = drawOne(officersAtHome(here))) {
-            g->addLifetime(5);
-            g->worsenHealth(0);
-            if (players)
-                report(40134, cityName.c_str(), npcName.c_str(), nameOf(g).c_str());
-            elsewhere();
-        }
-    } else if (t >= 34 && t <= 46 && t % 2 == 0) {
-        const int year = CTurnBased::getInstance()->year;
-        for (CGeneral* g : officersAtHome(here))
-            if (g->getHealthState() != 0 && g->getDeathYear() != year) {
-                g->worsenHealth(0);
-                if (players)
-                    report(40135, cityName.c_str(), npcName.c_str(), nameOf(g).c_str());
-            }
-    } else if ((t >= 35 && t <= 47 && t % 2 == 1) || (t >= 48 && t <= 50)) {
-        giveItem(here, values[0]);
-    } else if (t >= 51 && t <= 54 && id >= kFirstDuelKind && id <= 29) {
-        if (CGeneral* g = drawOne(officersAtHome(here))) {
-            const CGeneral* own = getGeneral();
-            const int mine = own ? own->getAbility(kDuelAbility) : 0;
-            const float x = static_cast<float>(g->getAbility(kDuelAbility) - mine) / 40.0f + 0.5f;
-            const bool won = x >= randomUnit();
-            const int amount = kDuelAmounts[id - kFirstDuelKind];
-            g->addAbilityExp(kDuelAbility, won ? amount : amount / 2);
-            if (players)
-                report(won ? 40136 : 40138, cityName.c_str(), npcName.c_str(), nameOf(g).c_str());
-        }
-    }
+        // The draw is made only where a capital receives the goods.
+        if (city->isCapital())
+            giveItem(*city, values[static_cast<std::size_t>(randomBelow(12))]);
+    } else if (isOneOf(t, {7, 13, 22}))
+        trainAbility(c);
+    else if (isOneOf(t, {8, 23}))
+        trainSkill(c);
+    else if (t == 18)
+        giveItem(*city, values[1]);
+    else if (t >= 25 && t <= 27)
+        setSkill(c);
+    else if (isOneOf(t, {28, 30, 31, 33}))
+        restoreOne(c);
+    else if (t >= 34 && t <= 46 && t % 2 == 0)
+        cureAll(c);
+    else if ((t >= 35 && t <= 47 && t % 2 == 1) || (t >= 48 && t <= 50))
+        giveItem(*city, values[0]);
+    else if (t >= 51 && t <= 54 && id >= kFirstDuelKind && id <= 29)
+        duel(c);
 }
