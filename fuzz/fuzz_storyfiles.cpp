@@ -2,7 +2,8 @@
 // the achievement table and the collections' general catalogue (JSON rows read as the start-up reads them),
 // the story table, the NPC task list, the mission, NPC task, NPC and event history blocks of a save, with
 // definitions and tasks in place so that the blocks reach their records, and the endings' and opening
-// stories' tables. Each must read or refuse cleanly; a table stops the game only for text that does not parse.
+// stories' tables, the NPC table and the caravan goods (then drawn as a caravan draws them). Each must read or
+// refuse cleanly; a table stops the game only for text that does not parse (or, for the NPCs, names too many).
 #include "common/ConfigTable.h"
 #include "common/DebugLog.h"
 #include "common/XMLDocment.h"
@@ -88,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    switch (data[0] % 7) {
+    switch (data[0] % 9) {
     case 0: {
         text.push_back('\0');
         CAchievementManager::getInstance()->reset();
@@ -114,6 +115,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 3:
         readBlocks(text);
         break;
+    case 7: {
+        CNpcInfoManager* npcs = CNpcInfoManager::getInstance();
+        std::string why;
+        if (npcs->loadNpcTableText(text, &why)) {
+            npcs->reset();
+            // Without a city only the task list is drawn from.
+            for (int slot = 0; slot < CNpcInfoManager::kCount; ++slot)
+                npcs->getNpc(slot)->pickMonthlyTask();
+        }
+        break;
+    }
+    case 8: {
+        CNpcInfoManager* npcs = CNpcInfoManager::getInstance();
+        npcs->setCaravanGoods({});
+        std::string why;
+        if (npcs->loadGoodsTableText(text, &why))
+            for (int slot = 0; slot < CNpcInfoManager::kCount; ++slot)
+                npcs->getNpc(slot)->drawCaravanGoods();
+        break;
+    }
     case 5:
         readTable(text, "gamevictoryconfig.txt", [](const std::string& t) {
             std::vector<GameVictoryEntry> rows;

@@ -1,16 +1,32 @@
 #include "city/CitySceneServices.h"
 
+#include "city/CCityScence.h"
 #include "common/SoundManager.h"
 #include "gui/CCommonTalkUI.h"
 #include "gui/TabFrameMenus.h"
 #include "story/CMissionManager.h"
 #include "story/CNpcInfoManager.h"
+#include "world/CCamp.h"
 #include "world/CCampManager.h"
 
 namespace cityscene {
 namespace {
 
 constexpr NpcSlots kLists[kNpcLists] = {{0, 6}, {7, 12}, {13, 15}, {16, 22}, {23, 25}, {26, 29}};
+
+// The NPC manager's scene list of each list, in the lists' order.
+using NpcListGetter = int (CNpcInfoManager::*)(std::vector<CNpcInfo*>&, const CCity*);
+constexpr NpcListGetter kGetters[kNpcLists] = {&CNpcInfoManager::getMarketNpcs,   &CNpcInfoManager::getAcademyNpcs,
+                                               &CNpcInfoManager::getTavernNpcsA,  &CNpcInfoManager::getTavernNpcsB,
+                                               &CNpcInfoManager::getWorkshopNpcs, &CNpcInfoManager::getTavernNpcsC};
+
+int collectList(int list, const CCity* city, std::vector<CNpcInfo*>& out)
+{
+    out.clear();
+    if (list < 0 || list >= kNpcLists || !city)
+        return 0;
+    return (CNpcInfoManager::getInstance()->*kGetters[list])(out, city);
+}
 
 ISceneServices s_default;
 ISceneServices* s_installed = nullptr;
@@ -69,15 +85,19 @@ void ISceneServices::startMission(TMissionInfo* mission, const std::vector<std::
 
 bool ISceneServices::isNpcListEmpty(int list, const CCity* city)
 {
-    if (!city)
-        return true;
-    const NpcSlots slots = npcSlotsOf(list);
-    for (int slot = slots.first; slot <= slots.last; ++slot) {
-        const CNpcInfo* npc = CNpcInfoManager::getInstance()->getNpc(slot);
-        if (npc && npc->city == city)
-            return false;
-    }
-    return true;
+    std::vector<CNpcInfo*> npcs;
+    return collectList(list, city, npcs) == 0;
+}
+
+int ISceneServices::countTaskNpcs(int figure)
+{
+    const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    std::vector<CNpcInfo*> npcs;
+    collectList(figure - CCityScence::kFirstFigure, player ? player->getCapital() : nullptr, npcs);
+    int count = 0;
+    for (const CNpcInfo* npc : npcs)
+        count += npc->hasOpenTask() ? 1 : 0;
+    return count;
 }
 
 void setServices(ISceneServices* services)

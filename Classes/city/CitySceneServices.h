@@ -8,9 +8,9 @@ struct TMissionInfo;
 
 // What the city scene asks of the sound, the screens and the story around its buildings, figures and walkers.
 // The defaults are the game's own: sounds through the sound manager, the building frames, the talk box, and
-// missions found and started by the mission manager. The questions whose answers the story records do not keep
-// yet (which missions are on offer, which NPCs have an open task, whether one can be taken now, the mission
-// list screen) answer quietly (nothing offered, no task, can start, nothing shown) until they do.
+// missions found and started by the mission manager, the NPCs by the NPC manager's scene lists. The questions
+// whose answers the story records do not keep yet (which missions are on offer, whether one can be taken now,
+// the mission list screen) answer quietly (nothing offered, can start, nothing shown) until they do.
 namespace cityscene {
 
 // The NPC lists of a city by building, with their NPC slots.
@@ -44,8 +44,9 @@ public:
     virtual int checkMissionRequirements(TMissionInfo*) { return kCanStart; }
     virtual void showOfferedMissions() {}
     // The NPCs of the figure's group that stay in the player's capital with an open task and an idle general.
-    virtual int countTaskNpcs(int) { return 0; }
-    // The NPCs of the list's slots that stay in the city.
+    virtual int countTaskNpcs(int figure);
+    // The city's scene list is empty (the NPC manager's list: idle, not in a game's first month, the market
+    // and workshop with an open task).
     virtual bool isNpcListEmpty(int list, const CCity* city);
 };
 

@@ -22,10 +22,11 @@ struct LoanSlot {
     bool money;
 };
 
+// The lender is recorded by the id of the general who plays him.
 CNpcInfo* findLender(int id)
 {
     for (int slot = 0; slot < kLenderSlots; ++slot)
-        if (CNpcInfo* npc = CNpcInfoManager::getInstance()->getNpc(slot); npc && npc->id == id)
+        if (CNpcInfo* npc = CNpcInfoManager::getInstance()->getNpc(slot); npc && npc->generalId == id)
             return npc;
     return nullptr;
 }
@@ -62,7 +63,7 @@ void settleLoans(CCamp* camp)
             leader->adjustNotoriety(static_cast<int>(loanTermValue(1, period)));
             leader->addPrestige(-static_cast<int>(loanTermValue(0, period)));
         }
-        npc->intimacy -= static_cast<int>(loanTermValue(2, period));
+        npc->addIntimacy(-static_cast<int>(loanTermValue(2, period)));
     }
     const int month = CTurnBased::getInstance()->month;
     for (const LoanSlot& loan : loans) {

@@ -10,6 +10,7 @@
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
+#include "world/CityNeighbours.h"
 
 #include <algorithm>
 #include <vector>
@@ -30,15 +31,6 @@ std::vector<CGeneral*> idleFreeGenerals()
         if (g && g->getPersonalState() == CGeneral::kFree && g->isIdle() && g->getCity())
             list.push_back(g);
     }
-    return list;
-}
-
-std::vector<CCity*> enabledNeighbours(const CCity* city)
-{
-    std::vector<CCity*> list;
-    for (CCity* n : city->neighbours)
-        if (n && n->isEnabled())
-            list.push_back(n);
     return list;
 }
 

@@ -13,6 +13,7 @@
 #include "gui/CCityTaskReport.h"
 #include "story/CAchievementManager.h"
 #include "story/CMissionManager.h"
+#include "story/CNpcInfoManager.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
@@ -267,6 +268,13 @@ void WorldTurnSteps::run(TurnStep step)
         break;
     case TurnStep::MissionMonthEndStep:
         CMissionManager::getInstance()->expireCityMissions();
+        break;
+    case TurnStep::NpcReportVisitors:
+        CNpcInfoManager::getInstance()->reportCapitalVisitors();
+        break;
+    // After the player's turn and before the computer camps', so they meet the new tasks in their cities.
+    case TurnStep::NpcTurnStep:
+        CNpcInfoManager::getInstance()->monthlyUpdate();
         break;
     default:
         break;

@@ -14,7 +14,7 @@ class CCityTaskReportScreen;
 std::string reportLineMarkup(const std::string& text);
 
 // While false, reports and month headers are not written (the troop dispatch turns it off around an automatic
-// save, the monthly mission reports on again).
+// save, the month-start report of the capital's NPC visitors turns it on again).
 inline bool reportLogEnabled = true;
 
 // The report log: seven tabs of rich text rows (0 the summary, 1..6 the report kinds) and the lines of the

@@ -9,6 +9,7 @@
 #include "launch/StageGame.h"
 #include "launch/StagePaths.h"
 #include "launch/StartupDialogs.h"
+#include "story/CNpcInfoManager.h"
 #include "platform/Platform.h"
 #include "system/SetInfo.h"
 #include "world/CCamp.h"
@@ -108,6 +109,8 @@ int CScriptselectUI::chooseStage(const std::string& name)
     CCampManager* camps = CCampManager::getInstance();
     if (!camps->getCampsInPlay().empty())
         camps->setPlayerCamp(camps->getCampsInPlay().front()->id, true);
+    // The NPCs choose their first tasks knowing whose cities are the player's.
+    CNpcInfoManager::getInstance()->scatterNpcs();
     theSetInfo().newGameStarted = 1;
     changeSection(CSection::kLoadingGame);
     return code;

@@ -161,11 +161,7 @@ void npcTaskComplete(CFunctionMission& f)
     CNpcInfo* npc = CNpcInfoManager::getInstance()->getNpc(f.n(0));
     if (!npc)
         return;
-    if (TNpcTask* task = CNpcTaskManager::getInstance()->getTask(npc->currentTask)) {
-        task->complete = 1;
-        task->publish = 0;
-    }
-    npc->currentTask = CNpcInfo::kNoTask;
+    npc->finishTask();
     missionscreens::screens()->refreshNpcs();
 }
 

@@ -577,6 +577,50 @@ def check_big_map(c):
                         c.fail(rel, "frame picture %s is not shipped" % texture)
 
 
+def check_npcs(c):
+    """The thirty NPCs, played by system units of the stage that serve no camp; the caravans' goods; the task list
+    and its scripts; the cities whose NPCs never and always leave."""
+    rel = "config/npctask/npcinfo.txt"
+    npcs = c.rows(rel)
+    if [r.get("ID") for r in npcs] != list(range(30)):
+        c.fail(rel, "the NPCs are not numbered 0..29 in order")
+    doc = ET.parse(c.path(STAGE + "/stage.xml")).getroot()
+    serving = {int(e.get("a0")) for e in doc.find("generalinfo")}
+    block = doc.find("npcinfo")
+    units = {int(e.get("a0")) for e in block} if block is not None else set()
+    ids = [r.get("GeneralID") for r in npcs]
+    if len(set(ids)) != len(ids):
+        c.fail(rel, "two NPCs share a general")
+    for r in npcs:
+        gid = r.get("GeneralID")
+        if gid in serving or gid not in units or gid < 8000:
+            c.fail(rel, "NPC %d: general %s is not a system unit of the stage's npcinfo block" % (r["ID"], gid))
+    goods = c.rows("config/npctask/caravanitem.txt")
+    kinds = [(1, 2), (3, 5), (2, 10), (7, 2), (4, 9), (7, 6), (4, 8)]
+    for kind, types in enumerate(kinds):
+        for t in types:
+            if sum(1 for g in goods if g.get("Type") == t) < 4:
+                c.fail("caravanitem.txt", "fewer than four goods of type %d for caravan kind %d" % (t, kind))
+    if sum(1 for g in goods if g.get("Type") not in range(1, 11)) < 16:
+        c.fail("caravanitem.txt", "fewer than sixteen common goods")
+    items = {r["ID"] for r in c.rows("config/world/items.txt")}
+    for g in goods:
+        if g.get("ItemID") not in items:
+            c.fail("caravanitem.txt", "entry %s names item %s, which does not exist" % (g.get("ID"), g.get("ItemID")))
+    tasks = ET.parse(c.path("config/npctask/npctasklist.xml")).getroot()
+    names = [e.get("filename") for e in tasks]
+    if len(names) != 57:
+        c.fail("npctasklist.xml", "names %d tasks, not 57" % len(names))
+    for t, name in enumerate(names):
+        run = ET.parse(c.path("config/npctask/" + name)).getroot().find("run")
+        ends = [e.get("name") for e in run if e.tag == "function"][-1:] == ["npctaskcomplate"]
+        if ends != (t <= 54):
+            c.fail(name, "task %d %s with npctaskcomplate" % (t, "does not end" if t <= 54 else "ends"))
+    rates = {r.get("NPCLeaveRate") for r in c.rows("config/world/city.txt")}
+    if not {0, 1} <= {float(x) for x in rates}:
+        c.fail("city.txt", "no city with an NPCLeaveRate of 0 and of 1")
+
+
 def main():
     repo = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../.."))
     c = Check(repo)
@@ -594,6 +638,7 @@ def main():
     check_stage(c, main_texts, cities)
     check_battle_maps(c, cities)
     check_big_map(c)
+    check_npcs(c)
     for e in c.errors:
         print(e)
     if c.errors:

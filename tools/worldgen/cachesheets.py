@@ -31,11 +31,6 @@ def write_sheet(out, folder, name, frames):
     sheet.write(out, "res/%s/%s.plist" % (folder, name), "res/%s.png" % name, texture="../" * depth + name + ".png")
 
 
-def npc_task_list(world):
-    tasks = "".join('  <task filename="npctask_%02d.xml"/>\n' % k for k in range(4))
-    return '<?xml version="1.0" encoding="UTF-8"?>\n<tasklist>\n%s</tasklist>\n' % tasks
-
-
 def write_all(out, world):
     for i, name in enumerate(element_sheet_names()):
         write_sheet(out, "elements/plist", name, sheet_frames(name, 2 + i % 3, [PANEL, WARM, PALE][i % 3]))
@@ -44,4 +39,3 @@ def write_all(out, world):
         areas = [("%s/%d.png" % (name, a), labelled(64, 40, area, WARM)) for a, area in enumerate(world["areas"])]
         write_sheet(out, "worldmap/cityarea", name, areas)
     write_sheet(out, "worldmap/cityline", "CityLine", sheet_frames("CityLine", 4, PALE))
-    out.write_text("config/npctask/npctasklist.xml", npc_task_list(world))

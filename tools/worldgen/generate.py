@@ -29,6 +29,7 @@ import gameflow  # noqa: E402
 import horserace  # noqa: E402
 import itemicons  # noqa: E402
 import maincity  # noqa: E402
+import npctasks  # noqa: E402
 import peopletables  # noqa: E402
 import pictures  # noqa: E402
 import portraits  # noqa: E402
@@ -68,6 +69,7 @@ def generate(root, with_sound=True):
     cachesheets.write_all(out, world)
     cityscene.write_all(out, with_sound)
     tasks.write_all(out, texts)
+    npctasks.write_all(out, texts, world["meta"]["seed"])
     faces.write_all(out)
     duelmodels.write_all(out)
     peopletables.write_all(out, world, texts)

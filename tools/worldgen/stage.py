@@ -4,6 +4,7 @@ import random
 from xml.sax.saxutils import escape, quoteattr
 
 import duelmodels
+import npctasks
 from common import b64, comma
 from tables import army_name, level_rows, office_key, office_keys
 from texts import Texts
@@ -203,10 +204,17 @@ class Stage:
         out.append("  </generalrelation>")
         return out
 
+    def npcs(self):
+        """The system units that play the NPCs, drawn apart so the other records keep their values."""
+        rnd = random.Random(self.meta["seed"] + 83)
+        out = ["  <npcinfo>"] + [element("npc", npctasks.npc_general(k, rnd), "    ") for k in range(30)]
+        out.append("  </npcinfo>")
+        return out
+
     def stage_xml(self):
         lines = ['<?xml version="1.0" encoding="UTF-8"?>', "<kestrumqeltstage>"]
         for block in (self.header(), self.name_tables(), self.army_types(), self.camps(), self.cities_block(),
-                      self.generals()):
+                      self.generals(), self.npcs()):
             lines += block
         lines.append(element("tail", [("hash", 0)]))
         lines.append("</kestrumqeltstage>")

@@ -5,6 +5,9 @@ import math
 import random
 from xml.sax.saxutils import quoteattr
 
+# Cities whose NPCs never leave (rate 0) and always leave for an enabled neighbour (rate 1); the rest 0.05.
+NPC_LEAVE_RATES = {24: 0.0, 25: 1.0}
+
 from battlefields import city_map_index
 from common import comma
 from texts_cityevents import CITY_EVENTS, EVENT_PAGE_TEXT
@@ -58,7 +61,7 @@ def city_rows(world, texts):
             "CityType1": city_type,
             "PC": 100 + rnd.randint(0, 20) * 10 if cid <= 58 else 20,
             "BFMap": city_map_index(cid),
-            "NPCLeaveRate": 0.05,
+            "NPCLeaveRate": NPC_LEAVE_RATES.get(cid, 0.05),
             "Desc": CITY_DESC + cid,
             "Appearance": cid % 5,
             "AreaSurface": c["area"],

@@ -12,8 +12,8 @@
 
 namespace {
 
-// The player owes merchant 5002 (NPC slot 2, six-month money loans) a money loan taken in January with
-// one month left.
+// The player owes merchant 5002 (the general who plays NPC slot 2, six-month money loans) a money loan taken in January
+// with one month left.
 class CampLoansTest : public RulesFixture {
 protected:
     CCampManager* camps = CCampManager::getInstance();
@@ -24,7 +24,7 @@ protected:
         RulesFixture::SetUp();
         CNpcInfoManager::getInstance()->reset();
         lender = CNpcInfoManager::getInstance()->getNpc(2);
-        lender->id = 5002;
+        lender->generalId = 5002;
         lender->loanMoneyTime = 6;
         lender->intimacy = 50;
         camps->lmnpcid = 5002;
@@ -80,8 +80,8 @@ TEST_F(CampLoansTest, OnlyThePlayersLoansFromTheMerchantsRunDown)
     EXPECT_EQ(camps->lmc, 0) << "a computer camp has no loans here";
 
     // A lender outside the merchants' slots 0..6 is not found: the months run, nothing else happens.
-    lender->id = 0;
-    CNpcInfoManager::getInstance()->getNpc(8)->id = 5002;
+    lender->generalId = 0;
+    CNpcInfoManager::getInstance()->getNpc(8)->generalId = 5002;
     campsettlement::settleLoans(camp(0));
     EXPECT_EQ(camps->lmc, -1);
     EXPECT_EQ(leader(0)->getNotoriety(), 0);

@@ -66,7 +66,7 @@ TEST_F(StageGame, TheSampleStageFillsCampsCitiesAndGeneralsAndSetsTheClock)
     int generals = 0;
     for (CGeneral* general : CGeneralManager::getInstance()->getSlots())
         generals += general != nullptr;
-    EXPECT_EQ(generals, 120);
+    EXPECT_EQ(generals, 150) << "the 120 generals and the 30 system units who play the NPCs";
     // Month 1 of 190 is reached by the first month start.
     const CTurnBased* turn = CTurnBased::getInstance();
     EXPECT_EQ(turn->year, 189);

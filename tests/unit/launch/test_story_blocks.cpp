@@ -15,6 +15,10 @@
 #include "world/CCityManager.h"
 
 #include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -114,20 +118,23 @@ TEST_F(StoryBlocks, NpcTaskFlagsGoThroughTheSaveByTaskId)
 
     ASSERT_TRUE(tasks->loadTaskListText(taskList(10)));
     tasks->getTask(4)->publish = 1;
-    tasks->getTask(7)->complete = 1;
+    tasks->getTask(7)->complate = 1;
     const std::string text = textOf([&](CTextBuffer& b) { tasks->writeSaveBlock(b); });
     tasks->resetFlags();
     readBlock(text, "npctaskinfo", [&](const CXMLNode& e) { tasks->readSaveBlock(e); });
     EXPECT_EQ(tasks->getTask(4)->publish, 1);
-    EXPECT_EQ(tasks->getTask(7)->complete, 1);
-    EXPECT_EQ(tasks->getTask(5)->publish + tasks->getTask(5)->complete, 0);
+    EXPECT_EQ(tasks->getTask(7)->complate, 1);
+    EXPECT_EQ(tasks->getTask(5)->publish + tasks->getTask(5)->complate, 0);
 
     tasks->resetFlags();
     readBlock("<npctaskinfo><npctask id=\"57\"publish=\"1\"complete=\"1\"/><npctask id=\"-1\"publish=\"1\"/>"
-              "<npctask publish=\"1\"/><npctask id=\"12\"publish=\"1\"/><npctask id=\"2\"publish=\"1\"/></npctaskinfo>",
+              "<npctask publish=\"1\"/><npctask id=\"12\"publish=\"1\"complete=\"0\"/>"
+              "<npctask id=\"3\"publish=\"1\"/><npctask id=\"2\"publish=\"1\"complete=\"0\"/></npctaskinfo>",
               "npctaskinfo", [&](const CXMLNode& e) { tasks->readSaveBlock(e); });
     EXPECT_EQ(tasks->getTask(2)->publish, 1);
     EXPECT_EQ(tasks->getTask(0)->publish, 0) << "an element without an id is not task 0";
+    EXPECT_EQ(tasks->getTask(3)->publish, 0) << "an element without its complete flag is skipped";
+    EXPECT_TRUE(log->contains("lacks its id, publish or complete"));
     EXPECT_TRUE(log->contains("NPC task 57 is outside"));
     EXPECT_TRUE(log->contains("NPC task 12 is outside"));
 
@@ -148,6 +155,7 @@ TEST_F(StoryBlocks, NpcRecordsKeepTheirTaskLoansAndCity)
     npc->loanMoney = 5000;
     npc->loanMoneyTime = 6;
     npc->loanMoneyRate = 0.126f;
+    npc->loanFoodRate = 0.0f;
     npc->callMoney = 800;
     for (int i = 0; i < CNpcInfo::kValueCount; ++i)
         npc->values[i] = i * 3 - 1;
@@ -174,6 +182,66 @@ TEST_F(StoryBlocks, NpcRecordsKeepTheirTaskLoansAndCity)
     EXPECT_EQ(npcs->getNpc(2)->values[2], 5);
     EXPECT_EQ(npcs->getNpc(2)->callMoney, 800);
     EXPECT_EQ(npcs->getNpc(3)->active, 0);
+}
+
+// Thirty elements always, a city of -1 for none; a negative id is skipped where one of 30 ends the reading.
+TEST_F(StoryBlocks, NpcElementsCoverEverySlotAndSkipNegativeIds)
+{
+    CNpcInfoManager* npcs = CNpcInfoManager::getInstance();
+    npcs->reset();
+    npcs->getNpc(4)->city = CCityManager::getInstance()->findCity(12);
+    const std::string text = textOf([&](CTextBuffer& b) { npcs->writeSaveBlock(b); });
+    std::size_t elements = 0;
+    for (std::size_t at = text.find("<npc id="); at != std::string::npos; at = text.find("<npc id=", at + 1))
+        ++elements;
+    EXPECT_EQ(elements, static_cast<std::size_t>(CNpcInfoManager::kCount));
+    for (int slot = 0; slot < CNpcInfoManager::kCount; ++slot)
+        npcs->getNpc(slot)->city = CCityManager::getInstance()->findCity(12);
+    readBlock(text, "npcinfo", [&](const CXMLNode& e) { npcs->readSaveBlock(e); });
+    EXPECT_EQ(npcs->getNpc(4)->city, CCityManager::getInstance()->findCity(12));
+    EXPECT_EQ(npcs->getNpc(5)->city, nullptr) << "city -1 reads back as none";
+
+    readBlock("<npcinfo><npc id=\"-1\"intimacy=\"9\"/><npc id=\"0\"intimacy=\"7\"/></npcinfo>", "npcinfo",
+              [&](const CXMLNode& e) { npcs->readSaveBlock(e); });
+    EXPECT_EQ(npcs->getNpc(0)->intimacy, 7) << "the reading goes on past a negative id";
+    EXPECT_TRUE(log->contains("negative id"));
+}
+
+// The rates are written and read in the C locale whatever the program's locale says.
+TEST_F(StoryBlocks, LoanRatesSurviveADecimalCommaLocale)
+{
+    const std::string locales = folder.path("locales");
+    std::filesystem::create_directories(locales);
+    // Warnings end localedef with status 1; whether the locale is usable is asked of setlocale below.
+    const std::string command = "localedef -i de_DE -f UTF-8 '" + locales + "/de_DE.UTF-8' >/dev/null 2>&1";
+    if (const int status = std::system(command.c_str()); status == -1)
+        GTEST_SKIP() << "no shell to run the locale compiler";
+    const char* previousPath = std::getenv("LOCPATH");
+    const std::string savedPath = previousPath ? previousPath : "";
+    setenv("LOCPATH", locales.c_str(), 1);
+    const std::string savedLocale = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
+        previousPath ? setenv("LOCPATH", savedPath.c_str(), 1) : unsetenv("LOCPATH");
+        GTEST_SKIP() << "the comma locale is not available";
+    }
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.2f", 0.35);
+    EXPECT_STREQ(probe, "0,35") << "the locale writes a comma";
+
+    CNpcInfoManager* npcs = CNpcInfoManager::getInstance();
+    npcs->reset();
+    npcs->getNpc(1)->loanMoneyRate = 0.35f;
+    npcs->getNpc(1)->loanFoodRate = 1.5f;
+    const std::string text = textOf([&](CTextBuffer& b) { npcs->writeSaveBlock(b); });
+    npcs->reset();
+    readBlock(text, "npcinfo", [&](const CXMLNode& e) { npcs->readSaveBlock(e); });
+    const float money = npcs->getNpc(1)->loanMoneyRate;
+    const float food = npcs->getNpc(1)->loanFoodRate;
+    std::setlocale(LC_NUMERIC, savedLocale.c_str());
+    previousPath ? setenv("LOCPATH", savedPath.c_str(), 1) : unsetenv("LOCPATH");
+    EXPECT_NE(text.find("loanmoneyrate=\"0.35\"loanfood"), std::string::npos) << text.substr(0, 400);
+    EXPECT_FLOAT_EQ(money, 0.35f);
+    EXPECT_FLOAT_EQ(food, 1.5f);
 }
 
 TEST_F(StoryBlocks, TheNewGameScatterPutsEveryNpcHiddenIntoAnEarlyCity)

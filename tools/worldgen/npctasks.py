@@ -1,0 +1,159 @@
+"""The NPCs: the NPC task list and its 57 scripts (config/npctask/), the thirty NPC records (npcinfo.txt), the
+caravans' goods (caravanitem.txt), the NPCs' texts and the generals who play them (the stage's npcinfo block,
+system units that belong to no camp)."""
+
+import random
+
+import duelmodels
+from common import b64
+
+TASK_COUNT = 57
+TASK_TEXT = 88200  # + 2 * id: the task's name, + 2 * id + 1: its description
+NPC_NAME_TEXT = 88400  # + kind: the NPC's given name in the visitors' texts
+
+# The generals who play NPCs 0..29, in kind order (the visitors the player may call by token).
+NPC_GENERALS = [9038, 9039, 9040, 9041, 9042, 9043, 9044, 9045, 9046, 9047, 9048, 9049, 9050, 9051, 9052,
+                9054, 9055, 9063, 9056, 9057, 9058, 9059, 9060, 9061, 9062, 9064, 9065, 9066, 9067, 9068]
+
+GIVEN = ["Aldo", "Berin", "Cassia", "Dorne", "Elva", "Fenric", "Gisla", "Hallam", "Iona", "Jarrow", "Kesta",
+         "Lorcan", "Maren", "Nolwen", "Osric", "Perra", "Quill", "Rhosyn", "Sorrel", "Tamsin", "Ulla", "Varro",
+         "Wenna", "Yorick", "Zelda", "Ashby", "Brisk", "Corwin", "Dagny", "Eamon"]
+GROUPS = [("caravan master", range(0, 7)), ("scholar", range(7, 13)), ("wanderer", range(13, 16)),
+          ("healer", range(16, 23)), ("smith", range(23, 26)), ("swordsman", range(26, 30))]
+
+# What each kind may offer; the healers (16..22) and the challenger (28) choose by rule.
+TASK_LISTS = {
+    0: "0", 1: "1", 2: "2", 3: "3", 4: "4", 5: "5", 6: "6",
+    7: "7,10,9", 8: "8,14,12", 9: "13,16,15", 10: "22,19,17", 11: "23,21,18", 12: "25,24,20",
+    13: "26,28,11", 14: "27,30,29", 15: "31,33,32",
+    23: "48", 24: "49", 25: "50", 26: "51", 27: "52", 28: "53,55", 29: "54",
+}
+
+# Goods types 1..10 are the special goods of the caravan kinds; type 0 the common goods.
+SPECIAL_TYPES = range(1, 11)
+GOODS_PER_TYPE = 5
+COMMON_GOODS = 20
+GOODS_ITEMS = list(range(1, 13)) + list(range(21, 29)) + list(range(31, 37)) + list(range(41, 47)) + \
+    list(range(51, 57)) + [61, 62, 63, 71, 72, 73] + list(range(520, 535))
+
+# Tasks 0..54 end by marking the NPC's task done; 55 (the wanderer) and 56 (the challenge) do not.
+SCRIPT = """<?xml version="1.0" encoding="UTF-8"?>
+<task type="0" name="%(name)d" time="0" live="30" successrate="100" important="0">
+  <desc>%(desc)d</desc>
+  <vardefine>
+    <var name="npcgeneral" type="0" value="0"/>
+    <var name="npcid" type="0" value="0"/>
+%(values)s  </vardefine>
+  <run>
+    <commontalk icon="npcgeneral">%(speech)s</commontalk>
+%(steps)s  </run>
+</task>
+"""
+
+
+def task_kind(t):
+    if t <= 6:
+        return "trade", "Fair prices for honest coin. Have a look at what the caravan carries."
+    if t in (48, 49, 50):
+        return "make", "Bring me the metal and I will forge you a blade worth its weight."
+    if t in (51, 52, 53, 54):
+        return "duel", "Send me your best; a bout with me is a lesson for life."
+    if t == 55:
+        return "wander", "The roads are long; I only stop to rest here."
+    if t == 56:
+        return "challenge", "I have come to call out the finest blade of this court."
+    if 34 <= t <= 47:
+        return "heal", "I tend the sick of this city; ask, and I will come."
+    return "teach", "I can teach what I know to whoever is willing to learn."
+
+
+def script(t):
+    kind, speech = task_kind(t)
+    steps = []
+    if kind == "trade":
+        steps.append('    <tradeui npcid="npcgeneral" npcguid="npcid" item="v0"/>')
+    elif kind == "make":
+        steps.append('    <weaponmakeui npcid="npcgeneral" npcguid="npcid"/>')
+    if t < 55:
+        steps.append('    <function name="npctaskcomplate" parame0="npcid"/>')
+    steps.append("    <end/>")
+    values = "".join('    <var name="v%d" type="0" value="0"/>\n' % i for i in range(10))
+    return SCRIPT % {"name": TASK_TEXT + 2 * t, "desc": TASK_TEXT + 2 * t + 1, "values": values,
+                     "speech": speech, "steps": "\n".join(steps) + "\n"}
+
+
+def task_list():
+    tasks = "".join('  <task filename="npctask_%02d.xml"/>\n' % t for t in range(TASK_COUNT))
+    return '<?xml version="1.0" encoding="UTF-8"?>\n<tasklist>\n%s</tasklist>\n' % tasks
+
+
+def npc_rows(rnd):
+    rows = []
+    for kind in range(30):
+        caravan = kind <= 6
+        rows.append({
+            "ID": kind, "Icon": kind, "MoveRate": 0.1, "TaskList": TASK_LISTS.get(kind, ""),
+            "Parame0": kind % 7, "Parame1": kind // 7, "GeneralID": NPC_GENERALS[kind],
+            "CallMoney": 500 + 100 * rnd.randint(0, 15),
+            "LoanMoneyRate": round(0.1 + 0.05 * rnd.randint(0, 3), 2) if caravan else 0,
+            "LoanFoodRate": round(0.15 + 0.05 * rnd.randint(0, 3), 2) if caravan else 0,
+        })
+    return rows
+
+
+def goods_rows():
+    rows = []
+    entries = [t for t in SPECIAL_TYPES for _ in range(GOODS_PER_TYPE)] + [0] * COMMON_GOODS
+    for n, goods_type in enumerate(entries):
+        rows.append({"ID": n + 1, "ItemID": GOODS_ITEMS[n % len(GOODS_ITEMS)], "Type": goods_type})
+    return rows
+
+
+def group_of(kind):
+    for title, kinds in GROUPS:
+        if kind in kinds:
+            return title
+    return "visitor"
+
+
+def npc_general(kind, rnd):
+    """The stage's record of the general who plays NPC kind: a system unit with no camp and no city."""
+    attrs = [("a0", NPC_GENERALS[kind]), ("a2", b64("the " + group_of(kind))), ("a3", b64(GIVEN[kind])),
+             ("a4", b64("")), ("a5", 1 if kind % 5 == 2 else 0), ("a6", NPC_GENERALS[kind]), ("a8", 0),
+             ("a9", kind % 12), ("a10", duelmodels.solo_type_of(NPC_GENERALS[kind])), ("a11", kind % 25)]
+    attrs += [("a%d" % (12 + i), rnd.randint(50, 95)) for i in range(30)]
+    attrs += [("a%d" % (42 + i), rnd.randint(0, 5)) for i in range(19)]
+    attrs += [("a61", 0), ("a62", b64("%s, %s of Varkelm." % (GIVEN[kind], group_of(kind)))), ("a63", "")]
+    return attrs
+
+
+def add_texts(texts):
+    for t in range(TASK_COUNT):
+        kind, _ = task_kind(t)
+        texts.add(TASK_TEXT + 2 * t, "%s (%d)" % (kind.capitalize(), t))
+        texts.add(TASK_TEXT + 2 * t + 1, "A visitor's task: %s." % kind)
+    for kind in range(30):
+        texts.add(40102 + kind, "%s the %s is staying in the capital." % (GIVEN[kind], group_of(kind)))
+    texts.add(40101, "%s has taught %s the art of %s.")
+    texts.add(40132, "%s: %s has trained %s in %s.")
+    texts.add(40134, "%s: %s has restored %s to health and strength.")
+    texts.add(40135, "%s: %s has cured %s.")
+    texts.add(40136, "%s: %s lost a bout to %s and praised the victor.")
+    texts.add(40138, "%s: %s beat %s in a bout, and the loser learnt from it.")
+    texts.add(40139, "%s has served %s of %s.")
+    for row in range(7):
+        texts.add(40037 + row, "Request %d" % row)
+        texts.add(40044 + row, "The request's terms (%d)." % row)
+        texts.add(40051 + row, "The request's reward (%d)." % row)
+    for n, text in enumerate(["A short life", "A fair life", "A long life", "Live on", "Accept fate"]):
+        texts.add(40060 + n, text)
+
+
+def write_all(out, texts, seed):
+    rnd = random.Random(seed + 82)
+    add_texts(texts)
+    out.write_text("config/npctask/npctasklist.xml", task_list())
+    for t in range(TASK_COUNT):
+        out.write_text("config/npctask/npctask_%02d.xml" % t, script(t))
+    out.write_rows("config/npctask/npcinfo.txt", "npcinfo", npc_rows(rnd))
+    out.write_rows("config/npctask/caravanitem.txt", "caravanitem", goods_rows())
