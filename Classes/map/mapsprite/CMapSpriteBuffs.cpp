@@ -65,6 +65,8 @@ bool CMapSprite::DetachBuff(CBuffer* buff)
     m_buffs.erase(it);
     if (m_valuableBuff == buff)
         m_valuableBuff = nullptr;
+    if (buff->m_type == kBuffAppoint)
+        m_appointMark = 0;
     // No layer list holds it: the pool keeps it until the battle is torn down.
     if (!buff->m_layerOwned && !buff->m_inPool)
         CMapObjectPool::getInstance()->releaseBuff(buff);
