@@ -492,8 +492,9 @@ public:
     bool IsImmuneToControl() const;
     static bool GeneralHasSpecialSkill(const CMapSprite* unit);
     int GetSpecialSkillCostCut(int kind) const;
-    // Skill numbers 1..; parameters of rows the table lacks answer 0 (and are logged once).
+    // Skill numbers 1..; parameters of rows the table lacks answer 0 (and are logged once a battle).
     static double SkillParam(int skill, int index);
+    static void ForgetReportedSkillRows();
     static int SkillKeepDay(int skill);
     OwnList<TWeakLink<CSpecialSkill>> m_skills;
 

@@ -42,6 +42,7 @@ void ResetUnitConstruction()
 {
     setNextUnitSerial(0);
     g_type51Toggle = false;
+    CMapSprite::ForgetReportedSkillRows();
 }
 
 void CMapSprite::InitFromMember(CCorpsMember* member, int direction, int column, int row)

@@ -13,13 +13,14 @@
 
 namespace {
 
+std::set<int> g_reportedRows;
+
 const TSpecialSkill* CheckedSkill(int skill)
 {
     const TSpecialSkill* row = CSpecialSkillManager::getInstance()->getSkill(skill);
     if (row == nullptr) {
-        // A rule that asks for a row the table lacks reads 0; say so once per row, not every frame.
-        static std::set<int> reported;
-        if (reported.insert(skill).second)
+        // A rule that asks for a row the table lacks reads 0; say so once per row and battle, not every frame.
+        if (g_reportedRows.insert(skill).second)
             cocos2d::log("special skills: row %d is not in the table; its parameters read 0", skill);
     }
     return row;
@@ -31,6 +32,11 @@ bool FightsFor(const CMapSprite* unit, int side, bool sameSide)
 }
 
 } // namespace
+
+void CMapSprite::ForgetReportedSkillRows()
+{
+    g_reportedRows.clear();
+}
 
 double CMapSprite::SkillParam(int skill, int index)
 {

@@ -6,8 +6,19 @@
 #include "general/CBattleSkillTable.h"
 #include "general/CItemManager.h"
 #include "general/CSpecialSkillManager.h"
+#include "weather/WeatherServices.h"
 
 #include <string>
+
+// Battle sounds that only count: the buffs start one each, and a test run must not fill the audio engine.
+class SilentBattleSounds : public IWeatherSounds {
+public:
+    void playBattleSound(int sound, bool) override { played.push_back(sound); }
+    void stopBattleSound(int) override {}
+    int playEffect(const std::string&, Finished) override { return 0; }
+    void stopEffect(int) override {}
+    std::vector<int> played;
+};
 
 // A bare battle layer whose units are built from members through InitFromMember, with the shipped army-type
 // and battle-skill tables. Puts the tables back that a test replaced.
@@ -16,12 +27,14 @@ protected:
     void SetUp() override
     {
         BattleLayerTest::SetUp();
+        previousSounds = setWeatherSounds(&sounds);
         layer->ResetUnitIdPools(0);
         ResetUnitConstruction();
     }
     void TearDown() override
     {
         BattleLayerTest::TearDown();
+        setWeatherSounds(previousSounds);
         if (replacedSkills)
             CBattleSkillTable::getInstance()->load();
         if (replacedSets)
@@ -77,6 +90,8 @@ protected:
         return tiles;
     }
 
+    SilentBattleSounds sounds;
+    IWeatherSounds* previousSounds = nullptr;
     bool replacedSkills = false;
     bool replacedSets = false;
     bool replacedSpecial = false;

@@ -49,6 +49,7 @@ TEST_F(BattleUnitBuffs, ControlStatusesExcludeEachOtherAndFrenzyClearsEverything
     EXPECT_TRUE(unit->HasBuff(kBuffFrantic));
     EXPECT_EQ(unit->m_appointMark, 0);
     EXPECT_FALSE((new CChaosBuff(grid))->Attach(unit)) << "a frantic unit is not confused";
+    EXPECT_EQ(sounds.played, (std::vector<int>{38, 38, 38, 34, 16, 35})) << "each attach starts its battle sound";
 }
 
 TEST_F(BattleUnitBuffs, ReplaceDecidesWhetherASecondBuffOfATypeStacks)

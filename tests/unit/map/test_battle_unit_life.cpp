@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../common/LogLines.h"
 #include "UnitFixtures.h"
 #include "map/buff/CControlBuffs.h"
 #include "map/buff/CMarkerBuffs.h"
@@ -176,4 +177,22 @@ TEST_F(BattleUnitLife, ASecondSkillOfAnIdRefreshesTheHeldOneInsteadOfJoining)
     EXPECT_EQ(unit->m_skills.size(), 1u);
     EXPECT_EQ(unit->m_skillNumber, 6);
     EXPECT_EQ(layer->m_specialSkills.size(), 1u) << "the second is not the layer's";
+}
+
+TEST_F(BattleUnitLife, ARowBeyondTheSkillTableReadsZeroAndIsReportedOnce)
+{
+    useSpecialSkills(R"({"ID": 1, "KeepDay": 2, "Parmar0": 0.5, "Parmar7": 3})");
+    EXPECT_DOUBLE_EQ(CMapSprite::SkillParam(1, 0), 0.5);
+    EXPECT_DOUBLE_EQ(CMapSprite::SkillParam(1, 7), 3.0);
+    EXPECT_DOUBLE_EQ(CMapSprite::SkillParam(1, 8), 0.0) << "there are eight parameters";
+    LogLines log;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(CMapSprite::SkillParam(987654, 2), 0.0);
+        EXPECT_EQ(CMapSprite::SkillKeepDay(987654), 0);
+    }
+    EXPECT_DOUBLE_EQ(CMapSprite::SkillParam(-3, 0), 0.0);
+    int reports = 0;
+    for (const std::string& line : log.lines)
+        reports += line.find("987654") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(reports, 1);
 }
