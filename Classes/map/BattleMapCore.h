@@ -479,6 +479,10 @@ public:
     void RefreshValuableBuff();
     // Morale change with its floating number and the escape rule.
     void ChangeMorale(int n);
+    // Floats the skill's name over the unit and logs its use; the battle message by the skill's range.
+    void ShowSkillText(int skillId);
+    // The battle message text a skill's use logs (641 use, 9083 passive); 0 none.
+    static int SkillTextMessage(int skillId);
 
     // ---- special skills (mapsprite/CMapSpriteSkills.cpp)
     virtual bool HasSpecialSkill(int id) const;

@@ -21,6 +21,9 @@ int CChaosBuff::RoundsFor(int ability15)
 
 int CChaosBuff::Attach(CMapSprite* unit)
 {
+    // Army type 8 shrugs confusion off, and shows it does.
+    if (unit && unit->m_armyType == 8 && !unit->HasBuff(kBuffChaos))
+        unit->ShowSkillText(52);
     if (unit == nullptr || unit->HasBuff(kBuffChaos) || unit->m_armyType == 8 || unit->IsImmuneToControl() ||
         unit->HasBuff(kBuffFrantic)) {
         delete this;

@@ -2,6 +2,8 @@
 // gives itself (high morale and escape), with the morale change that decides the second.
 
 #include "map/BattleMapCore.h"
+#include "map/CMapEffectSprite.h"
+#include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
 #include "map/buff/CControlBuffs.h"
 #include "map/buff/CMarkerBuffs.h"
@@ -152,12 +154,34 @@ void CMapSprite::ChangeMorale(int n)
         return;
     if (n < 0 && (SideHasSpecialSkill(1) || SideHasSpecialSkill(10) || SideHasSpecialSkill(32)))
         return;
-    const IMapLayerQueries* layer = CurrentMapLayer();
-    if (!(layer && layer->CurrentWeather() == 2))
-        unitPresentation()->FloatNumber(*this, n, 2);
+    // In fog the change is not shown, yet it happens.
+    CMapLayer* layer = CMapLayer::GetCurrent();
+    if (layer && layer->CurrentWeather() != 2) {
+        CNumberLabel* label = CMapObjectPool::getInstance()->acquireNumberLabel();
+        label->m_number = n;
+        label->m_age = 0.0f;
+        layer->AddFloatingNumber(label);
+    }
     // A unit with no morale left flees when it loses more, never when it is cheered (skills 1, 10 and 32,
     // the opening inspiration): a gain at 0 must not rout it.
     if (m_member->getMorale() == 0 && n <= 0)
         AddEscapeBuff();
     m_member->addMorale(n);
+}
+
+int CMapSprite::SkillTextMessage(int skillId)
+{
+    if (skillId >= 48 && skillId <= 62)
+        return 9083;
+    if ((skillId >= 63 && skillId <= 67) || skillId >= 206)
+        return 0;
+    return 641;
+}
+
+void CMapSprite::ShowSkillText(int skillId)
+{
+    if (CMapLayer* layer = CMapLayer::GetCurrent())
+        layer->ShowUnitSkillText(this, skillId);
+    if (const int message = SkillTextMessage(skillId))
+        unitPresentation()->LogLine(*this, message);
 }

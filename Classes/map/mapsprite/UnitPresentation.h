@@ -1,7 +1,7 @@
 #pragma once
 
-// What a battle unit shows and plays besides its rules: its animation resources, its drawing, floating
-// numbers, battle messages and its generals' voices. The unit drawing fills it; until then the installed
+// What a battle unit shows and plays besides its rules: its animation resources, its drawing, battle
+// messages and its generals' voices. The unit drawing fills it; until then the installed
 // default draws and plays nothing and gives every animation one frame at ten frames a second, so that the
 // unit's animation clock, its death and its fade run as they will with real pictures.
 
@@ -22,8 +22,6 @@ public:
     virtual bool LoadResource(CMapSprite& /*unit*/, const char* /*resName*/) { return true; }
     // Pass 1 the ground shadow, 2 the body, flag, marker and bars, 3 the number labels.
     virtual void Draw(const CMapSprite& /*unit*/, int /*pass*/, CEffectShader* /*shader*/) {}
-    // A rising number over the unit: mode 2 a gain (its own sign), 0 and 1 damage.
-    virtual void FloatNumber(const CMapSprite& /*unit*/, int /*value*/, int /*mode*/) {}
     virtual void PlayVoice(int /*generalId*/, int /*voice*/) {}
     // A battle message line of the text id about the unit.
     virtual void LogLine(const CMapSprite& /*unit*/, int /*textId*/) {}
