@@ -192,3 +192,48 @@ TEST_F(BattleUnitActions, KindRulesOfTheTargetTile)
     EXPECT_TRUE(climber->CanTargetTile(11, climber->m_tile, grid->GetTile(6, 2))) << "up its own ladder";
     EXPECT_FALSE(climber->CanTargetTile(11, climber->m_tile, grid->GetTile(7, 2)));
 }
+
+TEST_F(BattleUnitActions, AUnitBelowItsLadderIsTargetedFromTheWallOnlyWhileItClimbs)
+{
+    CBattleUnit* climber = unitOf(kSideFirst, 1, 6, 3);
+    CBattleUnit* defender = unitOf(kSideSecond, 1, 6, 2);
+    CBattleUnit* other = unitOf(kSideSecond, 1, 5, 3);
+    EXPECT_FALSE(climber->IsTargetableFrom(defender));
+    EXPECT_TRUE(climber->IsTargetableFrom(other));
+    climber->AddBuff(new CBuffer(kBuffLadder));
+    EXPECT_TRUE(climber->IsTargetableFrom(defender));
+}
+
+TEST_F(BattleUnitActions, AGroundedUnitKeepsItsOtherAttacks)
+{
+    CBattleUnit* unit = unitOf(kSideFirst, 1, 5, 6);
+    unitOf(kSideSecond, 1, 6, 6);
+    memberOf(unit)->energy = 100;
+    unit->AddBuff(new CBuffer(kBuffGrounded));
+    EXPECT_TRUE(targets(unit, 1).empty()) << "no charge";
+    EXPECT_FALSE(targets(unit, 0).empty());
+    EXPECT_FALSE(targets(unit, 2).empty());
+}
+
+TEST_F(BattleUnitActions, AFourTileUnitAimsFromEachOfItsTilesOnce)
+{
+    CBattleUnit* beast = unitOf(kSideFirst, 1, 5, 5);
+    CBattleUnit* east = unitOf(kSideSecond, 1, 7, 5);
+    CBattleUnit* south = unitOf(kSideSecond, 1, 5, 7);
+    CMapTile* block[4] = {grid->GetTile(5, 5), grid->GetTile(6, 5), grid->GetTile(6, 6), grid->GetTile(5, 6)};
+    std::vector<CMapTile*> all;
+    for (int c = 0; c < 12; ++c)
+        for (int r = 0; r < 12; ++r)
+            all.push_back(grid->GetTile(c, r));
+    // The distance marks of the nearest block tile, as the caller gives them.
+    for (CMapTile* t : all) {
+        int best = 100;
+        for (CMapTile* b : block)
+            best = std::min(best, CTileManager::TileDistance(b, t));
+        t->rangeDistance = best;
+    }
+    std::vector<CMapTile*> out;
+    EXPECT_EQ(beast->CollectActionTargets4(0, block, all, out), 2);
+    EXPECT_TRUE(has(out, east));
+    EXPECT_TRUE(has(out, south));
+}

@@ -2,7 +2,9 @@
 
 #include "UnitFixtures.h"
 #include "map/CMapEffectSprite.h"
+#include "map/ArmySetupFile.h"
 #include "map/CMapTile.h"
+#include "map/CReinforcementMember.h"
 #include "map/buff/CControlBuffs.h"
 
 #include <algorithm>
@@ -120,4 +122,23 @@ TEST_F(BattleUnitQueries, MoraleNumbersRiseExceptInFog)
     unit->ChangeMorale(5);
     EXPECT_EQ(layer->m_floatingNumbers.size(), 1u);
     EXPECT_EQ(memberOf(unit)->morale, 110) << "yet the morale changes";
+}
+
+TEST_F(BattleUnitQueries, AnEventMemberFightsWithItsEventSkillAndKeepsItsMoraleInBounds)
+{
+    battleArmy record;
+    record.general1 = 9605; // a guardian of the event roster, not in the test's general table
+    record.armyType = 1;
+    record.number = 2000;
+    CReinforcementMember member(record);
+    EXPECT_EQ(member.MainSpecialSkill(), 115);
+    member.addMorale(50);
+    EXPECT_EQ(member.getMorale(), 120);
+    member.addMorale(-500);
+    EXPECT_EQ(member.getMorale(), 0);
+    member.resetEnergy();
+    EXPECT_EQ(member.getEnergy(), 0);
+    EXPECT_EQ(member.MainSex(), 1) << "without a general the member counts as led by a man";
+    EXPECT_FALSE(member.MainCampHasTech(44));
+    EXPECT_EQ(member.MainEquippedSetId(0), 0);
 }
