@@ -89,8 +89,8 @@ def name_id(name):
     return BATTLE_NAME + 1 + BATTLE_SKILLS.index(name)
 
 
-def shape_tactic(row, spec):
-    name, far, near, choice, cost, weathers = spec
+def shape_tactic(row, entry):
+    name, far, near, choice, cost, weathers = entry
     row.update({"Name": name_id(name), "FarRange": far, "NearRange": near, "SkillPoint": cost, "SkillType1": 2,
                 "SelectEnemyTeam": 1 if "enemy" in choice else 0, "SelectTile": 1 if "tile" in choice else 0,
                 "SelectSelf": 1 if choice in ("self", "own") else 0, "SelectSelfTeam": 1 if choice == "own" else 0,
