@@ -1,5 +1,7 @@
 #include "launch/BattleTestSetup.h"
 
+#include "map/BattleMapCore.h"
+
 TBattleTestSetup& battleTestSetup()
 {
     static TBattleTestSetup setup;
@@ -17,8 +19,7 @@ void setBattleTestSetup(int online, int secondValue, int ownKind, int ownPositio
 
 int& battleUnitSerial()
 {
-    static int serial = 0;
-    return serial;
+    return nextUnitSerial();
 }
 
 int& battleTestType()

@@ -8,6 +8,8 @@
 // Other battle code knows two operations by other names: the battle AI's MarkTileDistances is
 // CSiegeMapConfig::GetRangeTiles, and its FindLinkedTileState walks CTileManager::FindLinkedTile.
 
+#include "map/WeakLink.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -17,6 +19,7 @@ class CEffectShader;
 class CMapEffectSprite;
 class CMapSprite;
 class CMapTile;
+class CSpecialSkill;
 class CTileManager;
 struct TBattleSkill;
 
@@ -64,6 +67,23 @@ constexpr int kBuffHurtImmune = 24;
 constexpr int kBuffSkill69Mark = 25;
 constexpr int kBuffSkill90Mark = 27;
 constexpr int kBuffSkill97Mark = 28;
+// And the others by their statuses: 3 is the hold-ground stance, 5 the scaling ladder.
+constexpr int kBuffMiasma = 1;
+constexpr int kBuffMarsh = 2;
+constexpr int kBuffDefend = 3;
+constexpr int kBuffLadder = 5;
+constexpr int kBuffTrap = 6;
+constexpr int kBuffBoatFire = 7;
+constexpr int kBuffMoveDust = 8;
+constexpr int kBuffChaos = 9;
+constexpr int kBuffDupe = 12;
+constexpr int kBuffProvocation = 13;
+constexpr int kBuffPoisoning = 14;
+constexpr int kBuffLinkGrounded = 17;
+constexpr int kBuffBuilding = 18;
+constexpr int kBuffValuable = 19;
+constexpr int kBuffInfighting = 20;
+constexpr int kBuffFrantic = 21;
 
 // Army classes: 1..4 fight, 5 engines and structures.
 constexpr int kArmyClassEngine = 5;
@@ -147,6 +167,26 @@ public:
     // The level of the main general's equipped item in a slot; 0 without one.
     virtual int MainEquippedItemLevel(int slot) const = 0;
 
+    // What a battle unit reads and changes of its member beyond the formulas' needs. The defaults are those of
+    // a member without generals whose morale and energy stay as they are.
+    virtual int getEnergy() const { return 0; }
+    // Morale += n within 0..120.
+    virtual void addMorale(int /*n*/) {}
+    // Energy = morale, at the start of a battle.
+    virtual void resetEnergy() {}
+    // The main general's special-skill row (0 none), which the battle may overwrite.
+    virtual int MainSpecialSkill() const { return 0; }
+    virtual void SetMainSpecialSkill(int /*row*/) {}
+    // The level of a general skill 0..18 of the main and of the vice general (0 without him).
+    virtual int MainSkillLevel(int /*skill*/) const { return 0; }
+    virtual int ViceSkillLevel(int /*skill*/) const { return 0; }
+    int getBestSkillLevel(int skill) const;
+    virtual int MainSex() const { return 1; }
+    // Whether the main general's camp owns the camp technology.
+    virtual bool MainCampHasTech(int /*tech*/) const { return false; }
+    // The item-set id of the main general's equipped item in slot 0..5; 0 for none.
+    virtual int MainEquippedSetId(int /*slot*/) const { return 0; }
+
     virtual int getSoldiers() const = 0;
     virtual int getWounded() const = 0;
     virtual int getExperience() const = 0; // 0..1000
@@ -173,43 +213,101 @@ public:
     int m_dismounted = 0;
 };
 
-// A timed status lying on a tile or carried by a unit. Only its type is read by the grid.
+// A timed status lying on a tile or carried by a unit: its type names the status everywhere it is asked for,
+// its class decides what it does. The layer's buff list owns every buff it registers (AddTileBuff); a buff
+// given to a unit with no layer to register it stays the unit's and goes to the object pool when it leaves.
 class CBuffer {
 public:
     explicit CBuffer(int type = 0) : m_type(type) {}
-    virtual ~CBuffer() = default;
-    // The frame's step; false once the buff has run out.
-    virtual bool Update(float /*dt*/) { return true; }
-    virtual void End(int /*reason*/) {}
+    CBuffer(int type, CTileManager* tiles, CMapSprite* source = nullptr, int skillId = 0)
+        : m_type(type), m_tileManager(tiles), m_source(source), m_skillId(skillId)
+    {
+    }
+    // Takes itself off its carrier and detaches every link to it.
+    virtual ~CBuffer();
+    CBuffer(const CBuffer&) = delete;
+    CBuffer& operator=(const CBuffer&) = delete;
+
+    // The frame's step: the effect follows the carrier; false once the buff is no longer active.
+    virtual bool Update(float dt);
+    // The layer's name for Remove when a buff has run out.
+    virtual void End(int reason) { Remove(reason); }
+    // Ends the buff's picture, takes it off its carrier and undoes what it changed: once, however often it is
+    // called (a buff that ends itself is ended again by the layer the next frame).
+    void Remove(int atBattleEnd);
+    // The tile it lies on; a unit standing there becomes its owner.
+    virtual void BindTile(CMapTile* tile);
+    virtual int OnRoundBegin() { return 1; }
+    // Counts a round off; false once none is left (the buffs that count out deactivate themselves on it).
+    virtual bool OnRoundEnd();
+    virtual void Apply() {}
+    // Control statuses and frenzy: the unit is left out of joint actions and can be cleansed.
+    virtual int IsAbnormal() const { return 0; }
+
+    void SetRounds(int n) { m_rounds = n < 0 ? 0 : n; }
+    // Off the carrier at once; a second call does nothing.
+    void Deactivate();
+    int IsActive() const { return m_active; }
+    void SetEffectVisible(bool visible);
+    // Marsh and miasma: the grid asks before it lays another tile buff or places a unit.
+    int IsTerrainBuff() const { return m_type == 1 || m_type == 2 ? 1 : 0; }
+    void LinkEffect(CMapEffectSprite* effect);
+    CMapSprite* Owner() const;
+    CMapEffectSprite* Effect() const;
+    // Off the carrier's list, with no owner left; nothing else changes (the pool and the destructor use it).
+    void LeaveOwner();
+
     int m_type;
+    CWeakAnchor m_weakAnchor;
+    CTileManager* m_tileManager = nullptr;
+    CMapTile* m_boundTile = nullptr;
+    CMapSprite* m_source = nullptr; // the damage modifier of type 24 only
+    int m_skillId = 0;
+    TWeakLink<CMapSprite> m_owner;
+    TWeakLink<CMapEffectSprite> m_effect;
+    int m_rounds = 10000;
+    int m_active = 1;
+    int m_removed = 0;
+    // Registered in a layer's buff list, which deletes or pools it.
+    bool m_layerOwned = false;
     // Set while the map object pool holds it; a second release is refused.
     bool m_inPool = false;
+
+protected:
+    // What a buff class undoes when it is removed; runs once.
+    virtual void Undo(int /*atBattleEnd*/) {}
+    // The common attach steps: the carrier's tile and the unit as owner, the picture (a persistent effect of
+    // the file, under the units for a negative draw layer), the battle sound (0 none), then the unit's attach
+    // rule. Answers the rule's answer; 0 (the buff deleted) for a null unit.
+    int AttachTo(CMapSprite* unit, const char* effectFile, int drawLayer, int sound, int replace);
 };
 
-// A reference to a unit that empties itself when the unit is destroyed: the selected unit and an effect's
-// owner are held this way, so a unit may leave the battle while others still point at it.
-class CUnitLink {
-public:
-    CUnitLink() = default;
-    explicit CUnitLink(CMapSprite* unit) { Link(unit); }
-    CUnitLink(const CUnitLink& other) { Link(other.Get()); }
-    CUnitLink& operator=(const CUnitLink& other);
-    ~CUnitLink() { Link(nullptr); }
+// A reference to a unit that empties itself when the unit is destroyed, pooled or taken out of the battle.
+using CUnitLink = TWeakLink<CMapSprite>;
 
-    // Detaches from the unit it pointed at first.
-    void Link(CMapSprite* unit);
-    CMapSprite* Get() const { return m_unit; }
-
-private:
-    friend class CMapSprite;
-    CMapSprite* m_unit = nullptr;
+// Never shared between copies of a unit: a copy starts empty.
+template <typename T> struct OwnList : std::vector<T> {
+    OwnList() = default;
+    OwnList(const OwnList&) : std::vector<T>() {}
+    OwnList& operator=(const OwnList&) { return *this; }
 };
 
-// A unit on the battle map, as far as the grid rules see it: the fields they read and the questions they ask.
+// A unit on the battle map: the soldiers of one corps member on one tile. The layer owns it, steps it every
+// frame, draws it and removes it; buffs, skills, effects and actions refer to it by weak links. The grid rules
+// and the battle formulas read its fields; the round machine and the actions call its operations.
+//
+// Other battle code knows some of its operations and fields by other names: InitFromMember is InitFromCorps,
+// RemoveFromBattle is Deactivate, EnemyHasSpecialSkill is OpposingSideHasSpecialSkill, GetSetLevel is
+// GetEquipSkillLevel, GetBestAbility14 is GetCommandValue; the fields onWater, fireExposed, fireImmune and
+// attackFactor are m_onBoat, m_fireVulnerable, m_fireProof and m_attackGrowth, unitNumber is m_unitId, the
+// direction m_facing, inFog m_hidden, appointOverlay m_appointMark, weaponCalled m_calledWeapon.
 class CMapSprite {
 public:
-    // Empties every link that still points here and deletes the buffs it carries. A copy (tests keep units
-    // by value) starts with no links and no buffs.
+    // Takes the next construction serial.
+    CMapSprite();
+    CMapSprite(const CMapSprite& other);
+    CMapSprite& operator=(const CMapSprite&) = delete;
+    // Empties every link that still points here; a buff no layer owns goes with it.
     virtual ~CMapSprite();
 
     int m_side = kSideNone;
@@ -268,17 +366,198 @@ public:
     int m_energyBonus = 0;   // extra energy a day (special skills 140, 201 to 203)
     int m_skillCounter = 0;  // daily points the special skills spend
 
-    virtual bool HasBuff(int type) const = 0;
-    virtual bool HasSpecialSkill(int type) const = 0;
-    // Whether a fighting unit of this unit's side has the skill active.
-    virtual bool SideHasSpecialSkill(int type) const = 0;
-    virtual int GetMovePoints() const = 0;
+    // The unit's own record.
+    CWeakAnchor m_weakAnchor;
+    int m_serial = 0; // unique within a battle: the construction counter restarts at every set-up
+    CTileManager* m_tileManager = nullptr;
+    float m_x = 0;
+    float m_y = 0;
+    float m_baseWalkSpeed = 200.0f;
+    float m_walkSpeed = 200.0f;
+    int m_animation = -1; // the running animation's id; -1 none
+    float m_animClock = 0;
+    int m_frameIndex = 0;
+    float m_frameCount = 0;
+    float m_animBaseRate = 0; // frames per second of the running animation at speed 1
+    float m_animRate = 0;     // and at the battle's speed
+    int m_spriteRes = 0;      // the army type whose battle sprite resource the unit shows; 0 none
+    int m_previousRes = 0;    // and the one before the last load
+    int m_resumeAnimation = 0;
+    int m_moveState = 0;
+    float m_fadeTime = -1.0f;
+    int m_dirty = 0;
+    int m_drifted = 0;
+    int m_useOpacity = 0;
+    int m_skillCounter = 0;
+    int m_trackedMainForce = 10000000;
+    int m_range = 1;
+    int m_maxActionRange = 0;
+    int m_movePoints = 0;
+    int m_strongSkill17 = 0;
+    float m_lastDelta = 0;
+    int m_layoutPosition = 0;
+    int m_targetable = 1;
+    float m_opacity = 1.0f;
+    int m_skillNumber = 0;
+    int m_countdown = 99999; // none; shown while below 100
+    int m_skillLabelSet = 0;
+    int m_attackPhase = 0;
+    int m_attackRoutine = 0;
+    CMapSprite* m_targetUnit = nullptr;
+    int m_boatStrikePhase = 0;
+    int m_canSupport = 1;
+    CBuffer* m_valuableBuff = nullptr; // the high-morale buff while morale is 120 or more
+    int m_hitSucceeded = 0;
+    int m_critical = 0;
+    int m_flankStrike = 0;
+    int m_leaderless = 0;
+    int m_moveSoundId = -1;
+    int m_volleyFlag = 0;
+    int m_allyGroup = -1; // -1 the side's main force
+    int m_ringStyle = 0;
+    float m_depth = 0;
+    float m_tint[3] = {0, 0, 0};
+    CMapTile* m_lastAttackTile = nullptr;
+    int m_lastHitDamage = 0;
+    int m_energyBonus = 0;
+    std::array<float, 54> m_setBonus{};
+    int m_step = 0; // the phase of the unit's own multi-frame operations (death)
+
+    // ---- creation and life (mapsprite/CMapSpriteLife.cpp)
+    // Binds the unit to its member and puts it on (column, row); the caller has set the side.
+    virtual void InitFromMember(CCorpsMember* member, int direction, int column, int row);
+    void InitFromCorps(CCorpsMember* member, int direction, int column, int row)
+    {
+        InitFromMember(member, direction, column, row);
+    }
+    // Ends its buffs and skills and leaves its tile; quiet 0 logs a fighting unit's end.
+    virtual void RemoveFromBattle(int quiet);
+    void Deactivate(int quiet) { RemoveFromBattle(quiet); }
+    // Drops the buff relations and detaches every link: before the unit is pooled or destroyed.
+    void ReleaseLinks();
     // The frame's step and the three drawing passes of the battle map (1 ground, 2 body, 3 over the upper
-    // items); the troop classes fill them.
-    virtual void Update(float /*dt*/) {}
-    virtual void Draw(int /*pass*/, CEffectShader* /*shader*/) {}
-    // The battle skill of an action kind used from a tile; null when the unit has none (read as a blank row).
+    // items), which go to the unit drawing.
+    virtual void Update(float dt);
+    virtual void Draw(int pass, CEffectShader* shader);
+    void SetOpacity(float value);
+    void MarkActed();
+    void ResetTint();
+    void StartFade() { m_fadeTime = 3.0f; }
+    // Plays the death; 3 once the dead animation has ended and the fade has begun.
+    virtual int StepDeath();
+    virtual int StepAttack() { return 3; }
+    virtual bool CanBeTargetedBy(const CMapSprite* /*unit*/, int /*kind*/) const { return true; }
+    bool IsTargetableFrom(const CMapSprite* unit) const;
+    // An entry drawn among those before the first 24 of up to 100 numbers.
+    virtual int PickRandomEntry(const int* numbers, int count) const;
+    bool HasCalledWeapon() const { return m_calledWeapon != 0; }
+    void StopMoveSound();
+
+    // ---- position, facing, animation (mapsprite/CMapSpriteAnimation.cpp)
+    void SetTile(int column, int row);
+    void FaceTile(int column, int row);
+    // The direction 0 up, 1 right, 2 down, 3 left from (c0, r0) toward (c, r); a diagonal faces sideways.
+    static int DirectionToward(int c0, int r0, int c, int r);
+    void SetDirection(int direction);
+    void SetAnimationAction(int id);
+    void PlayAnimationThen(int id, int resume);
+    int GetAnimationAction() const { return m_animation; }
+    // What follows a finished animation; 0 lets the update restart the clock.
+    virtual int OnAnimationEnd();
+    virtual void LoadSpriteRes(int onWater);
+    void ApplyBattleSpeed();
+    void ApplySideTint();
+
+    // ---- buffs (mapsprite/CMapSpriteBuffs.cpp)
+    // Legacy form: the buff is carried as it is, with no replacement rule and no layer registration.
+    void AddBuff(CBuffer* buff);
+    // The attach rule: control statuses and frenzy end what they exclude, replace ends the first of the type;
+    // the buff is registered with the layer. Answers 1.
+    int AddBuff(CBuffer* buff, int replace);
+    // The first buff of the type leaves the unit and is deactivated; the number removed (0 or 1).
+    int RemoveBuff(int type);
+    int RemoveBuffObject(CBuffer* buff);
+    CBuffer* GetBuff(int type) const;
+    bool CarriesBuff(int type) const;
+    void AddEscapeBuff();
+    void SetAttachmentsVisible(bool visible);
+    // Off the carried list without deactivating; a buff no layer owns goes to the object pool. True when it
+    // was carried.
+    bool DetachBuff(CBuffer* buff);
+    // Moves the carried buffs to another unit (a dismounted unit takes over its predecessor's).
+    void HandBuffsTo(CMapSprite& other);
+    // The high-morale buff follows morale 120.
+    void RefreshValuableBuff();
+    // Morale change with its floating number and the escape rule.
+    void ChangeMorale(int n);
+    // Floats the skill's name over the unit and logs its use; the battle message by the skill's range.
+    void ShowSkillText(int skillId);
+    // The battle message text a skill's use logs (641 use, 9083 passive); 0 none.
+    static int SkillTextMessage(int skillId);
+
+    // ---- special skills (mapsprite/CMapSpriteSkills.cpp)
+    virtual bool HasSpecialSkill(int id) const;
+    // Whether a fighting unit of this unit's side (the unit included) has the skill.
+    virtual bool SideHasSpecialSkill(int id) const;
+    bool EnemyHasSpecialSkill(int id) const { return FindEnemyWithSpecialSkill(id) != nullptr; }
+    bool OpposingSideHasSpecialSkill(int id) const { return EnemyHasSpecialSkill(id); }
+    CMapSprite* FindEnemyWithSpecialSkill(int id) const;
+    int addSpecialSkill(CSpecialSkill* skill);
+    int RemoveSpecialSkill(CSpecialSkill* skill);
+    bool IsImmuneToControl() const;
+    static bool GeneralHasSpecialSkill(const CMapSprite* unit);
+    int GetSpecialSkillCostCut(int kind) const;
+    // Skill numbers 1..; parameters of rows the table lacks answer 0 (and are logged once a battle).
+    static double SkillParam(int skill, int index);
+    static void ForgetReportedSkillRows();
+    static int SkillKeepDay(int skill);
+    OwnList<TWeakLink<CSpecialSkill>> m_skills;
+
+    // ---- queries (mapsprite/CMapSpriteQueries.cpp)
+    virtual bool HasBuff(int type) const { return CarriesBuff(type); }
+    bool HasAbnormalBuff() const;
+    bool IsDisabled() const;
+    bool IsControlled() const;
+    bool HasNoChaos() const { return !HasBuff(9); }
+    bool CanBeTargetedWhileFleeing(int kind) const;
+    bool IsDefeated() const;
+    static bool IsSpecialArmyType(int t) { return (t >= 48 && t <= 54) || t == 56 || t == 57; }
+    bool IsSpecialArmyType() const { return IsSpecialArmyType(m_armyType); }
+    static bool IsTroopArmyType(int t) { return (t >= 1 && t <= 35) || (t >= 38 && t <= 40) || (t >= 46 && t <= 49); }
+    static bool IsGuardArmyType(int t) { return t == 5 || t == 7 || t == 9 || t == 31; }
+    bool IsSystemGeneral() const { return MainGeneralId() >= 8000; }
+    int GetClassOnTile(const CMapTile* tile) const;
+    int GetArmyTypeOnTile(const CMapTile* tile) const;
+    int GetBestAbility14() const { return GetCommandValue(); }
+    bool HasStrongAbility(int kind) const;
+    void CollectSkillKinds(std::vector<int>& out) const;
+    // The fighting units of the layer's list on this unit's side (sameSide 1) or any other, in list order.
+    std::vector<CMapSprite*> CollectUnits(int sameSide, int keepSelf) const;
+    virtual int GetMovePoints() const;
+    // Item sets.
+    void RefreshSetPieces();
+    int GetSetLevel(int setId) const;
+    int GetEquipSkillLevel(int setId) const { return GetSetLevel(setId); }
+    int SideSetLevel(int setId) const;
+    int EnemySetLevel(int setId) const;
+    CMapSprite* FindAllyWithSetBonus(int index) const;
+    CMapSprite* FindEnemyWithSetBonus(int index) const;
+    // The side set levels and bonuses count against: side 1 for side 0, side 0 for the others.
+    int OpposingSide() const { return m_side == kSideFirst ? kSideSecond : kSideFirst; }
+
+    // ---- actions (mapsprite/CMapSpriteActions.cpp)
+    // The battle skill of an action kind used from a tile; null for kinds above 40 or a blank entry.
     virtual const TBattleSkill* GetActionSkill(int kind, const CMapTile* tile) const;
+    // The battle skill number behind an action kind (0 none).
+    int ActionSkillNumber(int kind, const CMapTile* tile) const;
+    // Energy cost, never below 0.
+    int GetSkillCost(int kind) const;
+    int CalcMaxActionRange() const;
+    int CollectActionTargets(int kind, CMapTile* from, const std::vector<CMapTile*>& candidates,
+                             std::vector<CMapTile*>& out, const TBattleSkill* record) const;
+    int CollectActionTargets4(int kind, CMapTile* const from[4], const std::vector<CMapTile*>& candidates,
+                              std::vector<CMapTile*>& out) const;
+    virtual bool CanTargetTile(int kind, const CMapTile* from, const CMapTile* target) const;
 
     // The boat's army type while the unit stands on water and has a boat, else its own.
     int EffectiveArmyType() const;
@@ -287,24 +566,15 @@ public:
     int Soldiers() const;
     // The higher ability 14 of its two generals, never below 0.
     int GetCommandValue() const;
-    // Carried buffs: the unit owns them until they are removed, which parks them in the map object pool.
-    void AddBuff(CBuffer* buff);
-    // Removes every carried buff of the type; the number removed.
-    int RemoveBuff(int type);
-    bool CarriesBuff(int type) const;
 
-    // Never shared between copies of a unit: a copy starts empty.
-    template <typename T> struct OwnList : std::vector<T> {
-        OwnList() = default;
-        OwnList(const OwnList&) : std::vector<T>() {}
-        OwnList& operator=(const OwnList&) { return *this; }
-    };
-    OwnList<CBuffer*> m_buffs;
-
-private:
-    friend class CUnitLink;
-    OwnList<CUnitLink*> m_links; // the link anchor
+    OwnList<CBuffer*> m_buffs; // carried, in the order they were added
 };
+
+// The construction serials of battle units and the alternating facing of army type 51 are the battle's: the
+// set-up restarts both (serials from 0).
+int& nextUnitSerial();
+void setNextUnitSerial(int serial);
+void ResetUnitConstruction();
 
 // What the grid asks of the battle layer that owns it.
 class IMapLayerQueries {
@@ -354,6 +624,14 @@ public:
     // Appends the effect; the owner is held by a weak link.
     virtual void AddEffectSprite(CMapEffectSprite* effect, CMapSprite* owner) = 0;
     virtual void AddTileBuff(CBuffer* buff) = 0;
+
+    // What the units ask besides; a layer that does not keep them answers as before the first round.
+    // The round under way, from 1; 0 before the first.
+    virtual int CurrentRound() const { return 0; }
+    // Whether the deployment layout is still open (the units are being placed).
+    virtual bool IsDeploymentOpen() const { return false; }
+    // A called machine of the army type (38, 39, 40) of the side left the battle.
+    virtual void ReleaseCalledMachine(int /*armyType*/, int /*side*/) {}
 };
 
 // The battle layer every battle rule reaches; null outside a battle.

@@ -6,20 +6,15 @@
 
 #include "map/BattleMapCore.h"
 
+#include <array>
 #include <vector>
 
 class CBattleUnit : public CMapSprite {
 public:
-    explicit CBattleUnit(CTileManager* tiles) : m_tiles(tiles) {}
+    explicit CBattleUnit(CTileManager* tiles) : m_tiles(tiles) { m_tileManager = tiles; }
 
-    bool HasBuff(int type) const override { return CarriesBuff(type); }
+    // The unit's own skills and the skill kinds a test or an event gives it outright.
     bool HasSpecialSkill(int type) const override;
-    bool SideHasSpecialSkill(int type) const override;
-    int GetMovePoints() const override;
-
-    // Sets the unit up from the member: army type and class, facing, tile (-1, -1: not on one yet), and an id
-    // from its side's pool.
-    virtual void InitFromCorps(CCorpsMember* member, int facing, int column, int row);
 
     CTileManager* m_tiles;
     std::vector<int> m_specialSkillKinds; // active special skills
@@ -76,7 +71,7 @@ VARKELM_TROOP(CShi, CCavalryMan)
 VARKELM_TROOP(CHuangJinQi, CCavalryMan)
 VARKELM_TROOP(CDaNianShou, CCavalryMan)
 VARKELM_TROOP(CXiaoNianShou, CCavalryMan)
-VARKELM_TROOP(CTigerGuard, CCavalryMan) // army type 50
+VARKELM_TROOP(CMorlund, CCavalryMan)
 VARKELM_TROOP(CXiChuJingRui, CCavalryMan)
 VARKELM_TROOP(CBaiHu, CCavalryMan)
 VARKELM_TROOP(CXuanWu, CCavalryMan)
@@ -88,7 +83,6 @@ VARKELM_TROOP(CLianNu, CBowMen)
 VARKELM_TROOP(CWuXi, CBowMen)
 VARKELM_TROOP(CHuangJinQingGong, CBowMen)
 VARKELM_TROOP(CXiaMaQingQi, CBowMen)
-VARKELM_TROOP(CQingLong, CBowMen)
 VARKELM_TROOP(CShuJing, CBowMen)
 VARKELM_TROOP(CZhuQue, CBowMen)
 VARKELM_TROOP(CLingYu, CBowMen)
@@ -100,3 +94,17 @@ VARKELM_TROOP(CCAmpBanner, CBattleUnit) // the camp banner; its fall ends the ba
 VARKELM_TROOP(CCityGate, CBattleUnit)
 
 #undef VARKELM_TROOP
+
+// The older name of army type 50's class.
+using CTigerGuard = CMorlund;
+
+// Army type 52 stands on a two-by-two block: it is the occupant of all four tiles, and it never leaves the
+// battle through the usual removal.
+class CQingLong : public CBowMen {
+public:
+    using CBowMen::CBowMen;
+    // Null tiles are skipped.
+    void OccupyTiles(CMapTile* a, CMapTile* b, CMapTile* c, CMapTile* d);
+    void RemoveFromBattle(int) override {}
+    std::array<CMapTile*, 4> m_blockTiles{};
+};

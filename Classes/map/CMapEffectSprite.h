@@ -28,6 +28,9 @@ public:
     int m_drawLayer = 0;
 
     CUnitLink m_owner;
+    // Buffs hold their picture by a weak link.
+    CWeakAnchor m_weakAnchor;
+    bool m_visible = true;
     float m_opacity = 255.0f;
     int m_finished = 0;
     int m_tileIndex = -1;

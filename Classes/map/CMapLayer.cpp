@@ -376,6 +376,9 @@ void CMapLayer::AddEffectSprite(CMapEffectSprite* effect, CMapSprite* owner)
 
 void CMapLayer::AddTileBuff(CBuffer* buff)
 {
+    if (buff == nullptr || buff->m_layerOwned)
+        return;
+    buff->m_layerOwned = true;
     appendTo(m_tileBuffs, buff);
 }
 

@@ -55,16 +55,23 @@ class Text;
 } // namespace ui
 } // namespace cocos2d
 
-// An active special skill as the layer sees it: its kind and the unit that casts it.
+// An active special skill as the layer sees it: its kind (the skill's row number, which units ask for by id),
+// the unit that casts it and the rounds it has left. Units hold it by weak links.
 class CSpecialSkill {
 public:
     explicit CSpecialSkill(int kind) : m_kind(kind) {}
     virtual ~CSpecialSkill() = default;
     // The frame's step; false once the skill is over.
-    virtual bool Update(float /*dt*/) { return true; }
+    virtual bool Update(float /*dt*/) { return m_active != 0; }
     virtual void End(int /*reason*/) {}
+    void SetRounds(int rounds) { m_rounds = rounds; }
+    // Marked inactive: the layer ends and deletes it on its next step.
+    void MarkInactive() { m_active = 0; }
     int m_kind;
     CUnitLink m_owner;
+    int m_rounds = 0;
+    int m_active = 1;
+    CWeakAnchor m_weakAnchor;
 };
 
 // One entry of the action menu; its position is its index when added, also its button's tag.
@@ -388,6 +395,15 @@ public:
     bool HasNoAllyNear(const CMapSprite* unit) const override;
     int SpecialBattle(int entry) const override;
     CTileManager* Tiles() const override { return m_tileManager; }
+    int CurrentRound() const override { return m_round; }
+    bool IsDeploymentOpen() const override { return m_fieldLayout != nullptr; }
+    void ReleaseCalledMachine(int armyType, int side) override;
+
+    // ---- the buffs' round calls (CMapLayerBuffs.cpp), made by the round machine
+    // OnRoundBegin of every listed buff still active, in list order.
+    void BuffsRoundBegin();
+    // OnRoundEnd of every buff listed when it starts, in list order.
+    void BuffsRoundEnd();
 
     void SelectUnit(CMapSprite* unit) { m_selectedUnit.Link(unit); }
 

@@ -55,7 +55,7 @@ void CMapLayer::DismountUnit(CMapSprite*& unit)
     foot->m_isCommander = old->m_isCommander;
     foot->m_appointMark = old->m_appointMark;
     copyCounters(*old, *foot);
-    foot->m_buffs.swap(old->m_buffs);
+    old->HandBuffsTo(*foot);
     for (CSpecialSkill* skill : m_specialSkills)
         if (skill->m_owner.Get() == old)
             skill->m_owner.Link(foot);

@@ -94,6 +94,7 @@ void CMapLayer::TakeOffMap(CMapSprite* unit)
                 tile->unit = nullptr;
     }
     unit->m_tile = nullptr;
+    unit->RemoveFromBattle(1);
     CMapObjectPool::getInstance()->releaseUnitSprite(unit);
 }
 
@@ -272,6 +273,9 @@ void CMapLayer::RewardSide(int side)
 void CMapLayer::ReleaseTileBuffs()
 {
     CMapObjectPool* pool = CMapObjectPool::getInstance();
+    const std::vector<CBuffer*> buffs = m_tileBuffs;
+    for (CBuffer* buff : buffs)
+        buff->Remove(1);
     for (CBuffer* buff : m_tileBuffs) {
         if (auto* tileBuff = dynamic_cast<CTileBuff*>(buff))
             if (tileBuff->m_tile && tileBuff->m_tile->buff == buff)

@@ -246,6 +246,8 @@ void CMapLayer::Init(const std::string& mapName, CCorps* corps0, int edge0, CCor
     if (m_mouseListener || m_tileManager)
         ReleaseBattle();
     ResetSetupWords();
+    // Serials key a battle's units (undo finds them by it): every battle numbers its own from 0.
+    ResetUnitConstruction();
     log("CMapLayer::Init 0 ");
     m_statistics = statistics;
     m_city = city;

@@ -164,17 +164,29 @@ CTextGlyph* CMapObjectPool::acquireGlyph()
     return takeFirst(m_glyphs);
 }
 
+// A pooled unit, effect or buff is out of the battle: every weak link to it reads null from now on.
 bool CMapObjectPool::releaseUnitSprite(CMapSprite* unit)
 {
-    return park(m_units, unit, "unit sprite");
+    const bool parked = park(m_units, unit, "unit sprite");
+    if (parked)
+        unit->ReleaseLinks();
+    return parked;
 }
 bool CMapObjectPool::releaseEffectSprite(CMapEffectSprite* effect)
 {
-    return park(m_effects, effect, "effect sprite");
+    const bool parked = park(m_effects, effect, "effect sprite");
+    if (parked)
+        effect->m_weakAnchor.DetachAll();
+    return parked;
 }
 bool CMapObjectPool::releaseBuff(CBuffer* buff)
 {
-    return park(m_buffs, buff, "buff");
+    const bool parked = park(m_buffs, buff, "buff");
+    if (parked) {
+        buff->LeaveOwner();
+        buff->m_weakAnchor.DetachAll();
+    }
+    return parked;
 }
 bool CMapObjectPool::releaseNumberLabel(CNumberLabel* label)
 {

@@ -1,8 +1,10 @@
 #include "map/CReinforcementMember.h"
 
+#include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "map/ArmySetupFile.h"
+#include "world/CCamp.h"
 
 #include <algorithm>
 
@@ -81,4 +83,43 @@ bool CReinforcementMember::HasCamp() const
 bool CReinforcementMember::IsPlayerCamp() const
 {
     return m_main && m_main->isInPlayerCamp();
+}
+
+void CReinforcementMember::addMorale(int n)
+{
+    m_morale = std::clamp(m_morale + n, 0, 120);
+}
+
+int CReinforcementMember::MainSpecialSkill() const
+{
+    if (m_eventSkill > 0)
+        return m_eventSkill;
+    return m_main ? m_main->specialskill : 0;
+}
+
+int CReinforcementMember::MainSkillLevel(int skill) const
+{
+    return m_main ? m_main->getSkillLevel(skill) : 0;
+}
+
+int CReinforcementMember::ViceSkillLevel(int skill) const
+{
+    return m_vice ? m_vice->getSkillLevel(skill) : 0;
+}
+
+int CReinforcementMember::MainSex() const
+{
+    return m_main ? m_main->sex : 1;
+}
+
+bool CReinforcementMember::MainCampHasTech(int tech) const
+{
+    const CCamp* camp = m_main ? m_main->getCamp() : nullptr;
+    return camp && tech >= 0 && tech < CCamp::kTechCount && camp->hasTech(tech) != 0;
+}
+
+int CReinforcementMember::MainEquippedSetId(int slot) const
+{
+    const CGameItem* item = m_main && slot >= 0 && slot < 6 ? m_main->getEquippedItem(slot) : nullptr;
+    return item ? item->getSetId() : 0;
 }

@@ -34,6 +34,17 @@ public:
     bool HasCamp() const override;
     bool IsPlayerCamp() const override;
     float TechPlus(int) const override { return 0.0f; }
+    int getEnergy() const override { return m_energy; }
+    void addMorale(int n) override;
+    void resetEnergy() override { m_energy = m_morale; }
+    // The event's skill when it gives one, else the main general's own.
+    int MainSpecialSkill() const override;
+    void SetMainSpecialSkill(int row) override { m_eventSkill = row; }
+    int MainSkillLevel(int skill) const override;
+    int ViceSkillLevel(int skill) const override;
+    int MainSex() const override;
+    bool MainCampHasTech(int tech) const override;
+    int MainEquippedSetId(int slot) const override;
 
     // The special skill the main general is given for the event (0 none): 115 for the three guardians, 119
     // for the ten elite captains of the event's roster.

@@ -38,7 +38,7 @@ constexpr TroopRow kTroops[] = {
     {2, 21, make<CXianBei>},     {2, 22, make<CQiang>},
     {2, 23, make<CShi>},         {2, 24, make<CHuangJinQi>},
     {2, 48, make<CDaNianShou>},  {2, 49, make<CXiaoNianShou>},
-    {2, 50, make<CTigerGuard>},  {2, 51, make<CXiChuJingRui>},
+    {2, 50, make<CMorlund>},     {2, 51, make<CXiChuJingRui>},
     {2, 56, make<CBaiHu>},       {2, 57, make<CXuanWu>},
     {3, 25, make<CQingGong>},    {3, 26, make<CQiangNu>},
     {3, 27, make<CWuDang>},      {3, 28, make<CLianNu>},

@@ -2,13 +2,14 @@
 
 import random
 
+import battleskills
+
 from common import comma
 
 # Generator text ids (see texts.py).
 ATTR_TEXT = 98000   # + id: name; + 40 + id depiction; + 80 + id effect; + 120 + id condition
 SKILL_NAME = 98200  # + skill number (names of skills above 49)
 SKILL_DESC = 98270  # + skill number
-BATTLE_NAME = 98350  # + row
 
 ATTRIBUTES = ["Iron Will", "Keen Eye", "Silver Tongue", "Stout Heart", "Quick Feet", "Old Blood", "Night Owl",
               "Steady Hand", "Sea Legs", "Hill Born", "Horse Whisperer", "Scholar", "Miser", "Open Hand",
@@ -64,41 +65,8 @@ def special_skill_rows(world, texts):
     return rows
 
 
-BATTLE_SKILLS = ["Strike", "Thrust", "Shoot", "Volley", "Charge", "Trample", "Fire Arrow", "Rock Throw",
-                 "Ram", "Board", "Rally", "Taunt", "Feint", "Ambush", "Entrench", "Heal", "Douse", "Scout",
-                 "Snipe", "Encircle"]
-
-
-def battle_skill_rows(world, texts):
-    rnd = random.Random(world["meta"]["seed"] + 22)
-    rows = []
-    for n, name in enumerate(BATTLE_SKILLS, 1):
-        texts.add(BATTLE_NAME + n, name)
-        ranged = name in ("Shoot", "Volley", "Fire Arrow", "Rock Throw", "Snipe")
-        row = {"ID": n, "Name": BATTLE_NAME + n, "SkillPoint": 2 * (n % 5), "FarRange": 3 if ranged else 1,
-               "NearRange": 1 if ranged else 0, "SelectTile": 1 if name in ("Entrench", "Douse") else 0,
-               "SelectSelf": 1 if name in ("Rally", "Heal") else 0, "SelectSelfTeam": 1 if name == "Heal" else 0,
-               "SelectEnemyTeam": 0 if name in ("Rally", "Heal", "Entrench", "Douse") else 1, "SkipTurnFace": 0,
-               "SelectYellow": 0, "SelectWeapon": n % 3, "DamageValue": round(rnd.uniform(0.5, 1.5), 2),
-               "Rate": round(rnd.uniform(0.6, 1.0), 2), "SkillType": n % 4, "SkillType1": 3 if n % 7 else 1,
-               "ArmyClass": 3 if ranged else 0, "SoloRate": 0.1, "Outreachaction": 0, "InReachaction": 0,
-               "Illustration": 0, "SnipeRate": 0.2 if name == "Snipe" else 0,
-               # "0," allows every army type; other skills name their types.
-               "ArmyType": "0," if n % 3 else comma([1 + (n + k) % 31 for k in range(4)]),
-               # A text beginning with 0 allows every tile or weather; the others list their flags.
-               "SpellTileTypes": "0" if n % 4 else "1,2,5,9",
-               "TargetTileTypes": "0" if n % 5 else "1,2,3,4,5,6,7,8",
-               "SpellWeatherType": "0" if name != "Fire Arrow" else "1,2,5",
-               "Gain": "0" if n % 6 else comma([1 + n % 12])}
-        for prefix, count, first in (("A", 10, 1), ("D", 10, 1), ("W", 3, 1), ("Buff", 7, 0)):
-            for k in range(count):
-                row["%s%d" % (prefix, first + k)] = round(rnd.uniform(0, 1), 2) if k < 2 else 0
-        rows.append(row)
-    return rows
-
-
 def write_all(out, world, texts):
     out.write_rows("config/general/generalspecialattributes.txt", "generalspecialattributes",
                    special_attribute_rows(world, texts))
     out.write_rows("config/general/generalspecialskill.txt", "generalspecialskill", special_skill_rows(world, texts))
-    out.write_rows("config/battlefield/skill.txt", "skill", battle_skill_rows(world, texts))
+    out.write_rows("config/battlefield/skill.txt", "skill", battleskills.battle_skill_rows(world, texts))

@@ -6,7 +6,7 @@ import generaltables
 import items
 import portraits
 from common import comma
-from tables import ARMY_CLASS, BEASTS, MUSIC
+from tables import MUSIC, army_class
 
 BATTLE_NAME = 96900  # generator text ids of the battlefield set-up names
 
@@ -34,10 +34,6 @@ def affair_exp_rows():
                      "Attribute1Ratio": 0.5, "Exploit": round(1.0 + task % 5 * 0.5, 1),
                      "Prestige": round(0.5 + task % 3 * 0.5, 1)})
     return rows
-
-
-def army_class(n):
-    return ARMY_CLASS[n - 1] if n <= 31 else (2 if n in BEASTS else 1)
 
 
 # Spears hold horse, horse rides down archers, archers shoot down foot; siege and boats take no side.

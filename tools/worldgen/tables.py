@@ -170,18 +170,33 @@ def technology_order_rows(world):
 
 
 # Army types 1..31 have garrison slots in every city; 32..57 are rows of their own so that a type's number
-# stays its row position (52, 54, 56 and 57 are the beast companies of the sacred cities).
-ARMY_NAMES = ["Spearmen", "Pikemen", "Archers", "Crossbowmen", "Light Horse", "Heavy Horse", "Horse Archers",
-              "Axemen", "Swordsmen", "Shieldwall", "Skirmishers", "Slingers", "Battering Rams", "Catapults",
-              "Siege Towers", "War Wagons", "Mountain Guard", "Marsh Rangers", "Longbowmen", "River Boats",
-              "War Galleys", "Fire Ships", "Scouts", "Levy", "Rebel Band", "Lancers", "Steppe Riders", "Elk Riders",
-              "Wardens", "Royal Lancers", "Royal Riders"]
-ARMY_CLASS = [1, 1, 3, 3, 2, 2, 2, 1, 1, 1, 1, 3, 4, 4, 4, 4, 1, 1, 3, 5, 5, 5, 2, 1, 1, 2, 2, 2, 1, 2, 2]
+# stays its row position (52, 54, 56 and 57 are the beast companies of the sacred cities). The battle builds
+# each type's unit by its class: 1 foot, 2 horse, 3 bows, 4 the boats and the fire ship, 5 the siege machines
+# and works; 46 and 47 are the forms of dismounted horse, 48 to 57 the special companies.
+ARMY_NAMES = ["Spearmen", "Shieldmen", "Axemen", "Wall Climbers", "Swordsmen", "Pikemen", "Halberdiers",
+              "Shieldwall", "Vanguard", "Rebel Band", "Hill Clans", "Marsh Rangers", "Light Horse", "Heavy Horse",
+              "Steppe Riders", "Bear Riders", "White Horse", "Tiger Riders", "War Elephants", "Raiders",
+              "Northern Riders", "Plains Riders", "Lancers", "Rebel Riders", "Archers", "Crossbowmen", "Longbowmen",
+              "Repeater Crossbows", "Skirmishers", "Rebel Archers", "Royal Guard", "River Boats", "War Galleys",
+              "Tower Ships", "Great Ships", "Fire Ships", "Bolt Battery", "Battering Rams", "Siege Towers",
+              "Catapults", "Stone Carts", "Gate Carts", "Barricades", "City Gate", "Camp Banner",
+              "Dismounted Archers", "Dismounted Riders", "Great Beast", "Lesser Beast", "Iron Riders",
+              "Western Elite"]
 BEASTS = {52: "Stone Bear Company", 54: "Storm Hawk Company", 56: "Ember Wolf Company", 57: "Tide Serpent Company"}
 
 
+def army_class(n):
+    if 1 <= n <= 12 or n in (31, 47):
+        return 1
+    if 13 <= n <= 24 or 48 <= n <= 51 or n in (56, 57):
+        return 2
+    if 25 <= n <= 30 or n == 46 or 52 <= n <= 55:
+        return 3
+    return 4 if 32 <= n <= 36 else 5
+
+
 def army_name(n):
-    if 1 <= n <= 31:
+    if 1 <= n <= len(ARMY_NAMES):
         return ARMY_NAMES[n - 1]
     return BEASTS.get(n, "Reserve Cohort %d" % n)
 
@@ -190,14 +205,15 @@ def army_rows(world):
     rnd = random.Random(world["meta"]["seed"] + 3)
     rows = []
     for n in range(1, 58):
-        cls = ARMY_CLASS[n - 1] if n <= 31 else (2 if n in BEASTS else 1)
+        cls = army_class(n)
         long_range = cls in (3, 4)
         base = 40 + rnd.randint(0, 30)
         rows.append({
             "Type": n, "Class": cls, "ResName": "army_%02d" % n, "NeedItemId": 0,
             "LongAttack": base + (30 if long_range else 0), "ShortAttack": base + (0 if long_range else 30),
-            "LongDefense": base, "ShortDefense": base + 10, "Destroy": 60 if cls == 4 else 10,
-            "Flexible": 50 + rnd.randint(0, 30), "Range": 3 if long_range else 1, "MovePoint": 6 if cls == 2 else 4,
+            "LongDefense": base, "ShortDefense": base + 10, "Destroy": 60 if cls == 5 else 10,
+            "Flexible": 50 + rnd.randint(0, 30), "Range": 3 if long_range else 1,
+            "MovePoint": {2: 6, 4: 5, 5: 2}.get(cls, 4),
             "Shadow": cls % 3, "Radius": 12, "FlagHight": 40,
             "CostMoney": round(1.0 + 0.1 * (n % 10), 1), "CostFood": 0.5, "CityCost": 0.02, "FightCost": 0.01,
             "CityMoneyCost": 0.01, "MustTech1": (n * 3) % 81 + 1 if n > 12 else 0, "MustTech2": 0,

@@ -3,6 +3,7 @@
 #include "map/BattleMapCore.h"
 #include "map/CTileManager.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -77,6 +78,25 @@ public:
         return it != tech.end() ? it->second : 0.0f;
     }
 
+    int getEnergy() const override { return energy; }
+    void addMorale(int n) override { morale = std::clamp(morale + n, 0, 120); }
+    void resetEnergy() override { energy = morale; }
+    int MainSpecialSkill() const override { return specialSkill; }
+    void SetMainSpecialSkill(int row) override { specialSkill = row; }
+    int MainSkillLevel(int skill) const override
+    {
+        auto it = skillLevels.find(skill);
+        return hasMain && it != skillLevels.end() ? it->second : 0;
+    }
+    int ViceSkillLevel(int skill) const override
+    {
+        auto it = viceSkillLevels.find(skill);
+        return it != viceSkillLevels.end() ? it->second : 0;
+    }
+    int MainSex() const override { return sex; }
+    bool MainCampHasTech(int t) const override { return techs.count(t) != 0; }
+    int MainEquippedSetId(int slot) const override { return slot >= 0 && slot < 6 ? slotSets[slot] : 0; }
+
     // Sets the main general's ability (and so the best one).
     void setAbility(int index, int value) { main[index] = value; }
     // What the rounds change on the record: morale kept within 0..120, soldiers never below 0, healing and
@@ -105,6 +125,13 @@ public:
     bool hasCamp = true;
     bool playerCamp = false;
     std::map<int, float> tech;
+    int energy = 0;
+    int specialSkill = 0;
+    std::map<int, int> skillLevels;
+    std::map<int, int> viceSkillLevels;
+    int sex = 1;
+    std::set<int> techs;
+    int slotSets[6] = {};
 };
 
 class FakeLayer : public IMapLayerQueries {

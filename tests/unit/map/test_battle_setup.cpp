@@ -2,6 +2,7 @@
 
 #include "BattleSetupFixtures.h"
 #include "common/EffectTextureCache.h"
+#include "general/CArmyTypeManager.h"
 #include "map/CMapEffectSprite.h"
 #include "map/CMapItemList.h"
 #include "map/CSiegeMapConfig.h"
@@ -10,6 +11,7 @@
 #include "render/CGeometryRegistry.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -314,4 +316,27 @@ TEST_F(BattleMapSetupTest, OverlaysAndTerrainBuffsFollowTheTiles)
     EXPECT_EQ(layer->GetTileManager()->GetTile(5, 5)->buff->m_type, 2) << "marsh";
     EXPECT_EQ(layer->GetTileManager()->GetTile(6, 5)->buff->m_type, 1) << "miasma";
     EXPECT_EQ(layer->m_deployTiles[1].size(), 0u) << "no group 2 on this map";
+}
+
+TEST_F(BattleMapSetupTest, EveryBattleNumbersItsUnitsFromZeroAndFacesItsFirstBossRight)
+{
+    CArmyTypeManager::getInstance()->load();
+    writeMap("field.sgm", fieldMapText());
+    setNextUnitSerial(57); // what an earlier battle left
+    for (int battle = 0; battle < 2; ++battle) {
+        CCorps* own = makeCorps(3);
+        for (CCorpsMember* member : own->m_members)
+            member->m_armyTypeId = 51;
+        layer->Init("field.sgm", own, 1, makeCorps(1), 2, 0, 0, 1, -1, nullptr, nullptr);
+        std::map<int, int> facingBySerial;
+        std::vector<int> serials;
+        for (const CMapSprite* unit : layer->UnitSprites()) {
+            serials.push_back(unit->m_serial);
+            if (unit->m_armyType == 51)
+                facingBySerial[unit->m_serial] = unit->m_facing;
+        }
+        std::sort(serials.begin(), serials.end());
+        EXPECT_EQ(facingBySerial, (std::map<int, int>{{0, 1}, {1, 3}, {2, 1}})) << "in the order they were made";
+        EXPECT_EQ(serials, (std::vector<int>{0, 1, 2, 3})) << "battle " << battle;
+    }
 }

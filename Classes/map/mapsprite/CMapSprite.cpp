@@ -1,0 +1,86 @@
+#include "map/BattleMapCore.h"
+#include "map/CMapObjectPool.h"
+#include "map/CMapTile.h"
+
+#include <algorithm>
+
+namespace {
+
+IMapLayerQueries* g_currentLayer = nullptr;
+int g_nextSerial = 0;
+
+} // namespace
+
+int& nextUnitSerial()
+{
+    return g_nextSerial;
+}
+
+void setNextUnitSerial(int serial)
+{
+    g_nextSerial = serial;
+}
+
+CMapSprite::CMapSprite()
+{
+    m_serial = g_nextSerial++;
+    m_unitId = m_serial;
+}
+
+CMapSprite::CMapSprite(const CMapSprite& other) = default;
+
+CMapSprite::~CMapSprite()
+{
+    ReleaseLinks();
+}
+
+void CMapSprite::ReleaseLinks()
+{
+    m_weakAnchor.DetachAll();
+    std::vector<CBuffer*> carried;
+    carried.swap(m_buffs);
+    for (CBuffer* buff : carried) {
+        buff->m_owner.Link(nullptr);
+        // A buff no layer registered is the unit's own: it goes with the unit.
+        if (!buff->m_layerOwned && !buff->m_inPool)
+            delete buff;
+    }
+    m_skills.clear();
+}
+
+int CMapSprite::MainGeneralId() const
+{
+    return m_member ? m_member->MainGeneralId() : 0;
+}
+
+int CMapSprite::Soldiers() const
+{
+    return m_member ? m_member->getSoldiers() : 0;
+}
+
+int CMapSprite::GetCommandValue() const
+{
+    return m_member ? std::max(0, m_member->getBestAbility(14)) : 0;
+}
+
+int CMapSprite::EffectiveArmyType() const
+{
+    if (m_tile && m_tile->terrain == kTerrainWater && m_boatType > 0)
+        return m_boatType;
+    return m_armyType;
+}
+
+int CCorpsMember::getBestSkillLevel(int skill) const
+{
+    return std::max(MainSkillLevel(skill), ViceSkillLevel(skill));
+}
+
+IMapLayerQueries* CurrentMapLayer()
+{
+    return g_currentLayer;
+}
+
+void SetCurrentMapLayer(IMapLayerQueries* layer)
+{
+    g_currentLayer = layer;
+}

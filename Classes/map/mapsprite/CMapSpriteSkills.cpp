@@ -1,0 +1,145 @@
+// The special skills a unit holds, the ones its side and its enemies hold, and the skill table's parameters
+// as the battle reads them.
+
+#include "general/CSpecialSkillManager.h"
+#include "map/BattleMapCore.h"
+#include "map/CMapLayer.h"
+#include "map/formulacalc1/FormulaCalc.h"
+
+#include "base/CCConsole.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+std::set<int> g_reportedRows;
+
+const TSpecialSkill* CheckedSkill(int skill)
+{
+    const TSpecialSkill* row = CSpecialSkillManager::getInstance()->getSkill(skill);
+    if (row == nullptr) {
+        // A rule that asks for a row the table lacks reads 0; say so once per row and battle, not every frame.
+        if (g_reportedRows.insert(skill).second)
+            cocos2d::log("special skills: row %d is not in the table; its parameters read 0", skill);
+    }
+    return row;
+}
+
+bool FightsFor(const CMapSprite* unit, int side, bool sameSide)
+{
+    return unit && IsCombatCategory(unit->m_armyClass) && (unit->m_side == side) == sameSide;
+}
+
+} // namespace
+
+void CMapSprite::ForgetReportedSkillRows()
+{
+    g_reportedRows.clear();
+}
+
+double CMapSprite::SkillParam(int skill, int index)
+{
+    const TSpecialSkill* row = CheckedSkill(skill);
+    return row && index >= 0 && index < 8 ? row->Parmar[index] : 0.0;
+}
+
+int CMapSprite::SkillKeepDay(int skill)
+{
+    const TSpecialSkill* row = CheckedSkill(skill);
+    return row ? row->KeepDay : 0;
+}
+
+bool CMapSprite::HasSpecialSkill(int id) const
+{
+    return std::any_of(m_skills.begin(), m_skills.end(), [id](const TWeakLink<CSpecialSkill>& link) {
+        const CSpecialSkill* skill = link.Get();
+        return skill && skill->m_active && skill->m_kind == id;
+    });
+}
+
+bool CMapSprite::SideHasSpecialSkill(int id) const
+{
+    if (const IMapLayerQueries* layer = CurrentMapLayer())
+        for (const CMapSprite* unit : layer->UnitSprites())
+            if (FightsFor(unit, m_side, true) && unit->HasSpecialSkill(id))
+                return true;
+    return HasSpecialSkill(id);
+}
+
+CMapSprite* CMapSprite::FindEnemyWithSpecialSkill(int id) const
+{
+    if (const IMapLayerQueries* layer = CurrentMapLayer())
+        for (CMapSprite* unit : layer->UnitSprites())
+            if (FightsFor(unit, m_side, false) && unit->HasSpecialSkill(id))
+                return unit;
+    return nullptr;
+}
+
+int CMapSprite::addSpecialSkill(CSpecialSkill* skill)
+{
+    if (skill == nullptr)
+        return 0;
+    const int id = skill->m_kind;
+    const int keepDay = SkillKeepDay(id);
+    m_skillNumber = keepDay + static_cast<int>(GetEquipmentSetBonus(this, id));
+    m_skillLabelSet = 1;
+    bool held = false;
+    for (const TWeakLink<CSpecialSkill>& link : m_skills) {
+        if (CSpecialSkill* same = link.Get(); same && same->m_kind == id) {
+            same->SetRounds(keepDay);
+            held = true;
+        }
+    }
+    // The same skill again refreshes the one held; the caller sees it was not attached and keeps it.
+    if (held)
+        return 1;
+    m_skills.emplace_back(skill);
+    skill->SetRounds(keepDay);
+    if (CMapLayer* layer = CMapLayer::GetCurrent())
+        layer->AddSpecialSkill(skill);
+    return 1;
+}
+
+int CMapSprite::RemoveSpecialSkill(CSpecialSkill* skill)
+{
+    const auto it = std::find_if(m_skills.begin(), m_skills.end(),
+                                 [skill](const TWeakLink<CSpecialSkill>& link) { return link.Get() == skill; });
+    if (skill == nullptr || it == m_skills.end())
+        return 0;
+    m_skills.erase(it);
+    m_skillLabelSet = 0;
+    skill->MarkInactive();
+    return 1;
+}
+
+bool CMapSprite::IsImmuneToControl() const
+{
+    if (IsSpecialArmyType(m_armyType))
+        return true;
+    if (SideHasSpecialSkill(1) || SideHasSpecialSkill(27) || SideHasSpecialSkill(103))
+        return true;
+    const IMapLayerQueries* layer = CurrentMapLayer();
+    if (layer && SideHasSpecialSkill(104) && layer->HasNoAllyNear(this))
+        return true;
+    for (int id : {135, 178, 179, 180, 181, 182})
+        if (HasSpecialSkill(id))
+            return true;
+    return false;
+}
+
+bool CMapSprite::GeneralHasSpecialSkill(const CMapSprite* unit)
+{
+    return unit && unit->m_member && unit->m_member->MainSpecialSkill() > 0;
+}
+
+int CMapSprite::GetSpecialSkillCostCut(int kind) const
+{
+    if (kind != 20 || m_member == nullptr)
+        return 0;
+    const TSpecialSkill* row = CheckedSkill(m_member->MainSpecialSkill());
+    const int battleSkill = row ? row->SelectSkillID : 0;
+    if (battleSkill == 149 || battleSkill == 152 || battleSkill == 161)
+        return 20;
+    return battleSkill == 175 ? 15 : 0;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+// What a battle unit shows and plays besides its rules: its animation resources, its drawing, battle
+// messages and its generals' voices. The unit drawing fills it; until then the installed
+// default draws and plays nothing and gives every animation one frame at ten frames a second, so that the
+// unit's animation clock, its death and its fade run as they will with real pictures.
+
+class CEffectShader;
+class CMapSprite;
+
+struct TUnitAnimation {
+    float frames = 1;   // frames of the sequence
+    float rate = 10.0f; // frames per second at battle speed 1
+};
+
+class IUnitPresentation {
+public:
+    virtual ~IUnitPresentation() = default;
+    // The animation of an id (0..23) in a direction for the unit's current resource.
+    virtual TUnitAnimation Animation(const CMapSprite& /*unit*/, int /*id*/, int /*direction*/) { return {}; }
+    // Loads the battle sprite resource of that name for the unit; false when it has none.
+    virtual bool LoadResource(CMapSprite& /*unit*/, const char* /*resName*/) { return true; }
+    // Pass 1 the ground shadow, 2 the body, flag, marker and bars, 3 the number labels.
+    virtual void Draw(const CMapSprite& /*unit*/, int /*pass*/, CEffectShader* /*shader*/) {}
+    virtual void PlayVoice(int /*generalId*/, int /*voice*/) {}
+    // A battle message line of the text id about the unit.
+    virtual void LogLine(const CMapSprite& /*unit*/, int /*textId*/) {}
+};
+
+IUnitPresentation* unitPresentation();
+// Null puts the default back; returns the one it replaces.
+IUnitPresentation* setUnitPresentation(IUnitPresentation* presentation);
