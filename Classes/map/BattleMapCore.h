@@ -359,12 +359,9 @@ public:
     CMapTile* m_actionTargetTile = nullptr;
     std::array<int, kSetPieceEntries> m_setPieces{};
     TEquipEffectBlock m_equipEffects;
-    // What the rounds and the battle day count on the unit.
-    int m_countdown = 99999; // rounds left before the unit dies at a round's events; 99999 runs none
-    int m_inFog = 0;         // hidden by the day's fog
-    int m_dayReady = 0;      // the day start has readied it
-    int m_energyBonus = 0;   // extra energy a day (special skills 140, 201 to 203)
-    int m_skillCounter = 0;  // daily points the special skills spend
+    // What the battle day sets on the unit (the rounds' countdown, energy bonus and skill points are below).
+    int m_inFog = 0;    // hidden by the day's fog
+    int m_dayReady = 0; // the day start has readied it
 
     // The unit's own record.
     CWeakAnchor m_weakAnchor;
@@ -388,7 +385,7 @@ public:
     int m_dirty = 0;
     int m_drifted = 0;
     int m_useOpacity = 0;
-    int m_skillCounter = 0;
+    int m_skillCounter = 0; // daily points the special skills spend
     int m_trackedMainForce = 10000000;
     int m_range = 1;
     int m_maxActionRange = 0;
@@ -399,7 +396,7 @@ public:
     int m_targetable = 1;
     float m_opacity = 1.0f;
     int m_skillNumber = 0;
-    int m_countdown = 99999; // none; shown while below 100
+    int m_countdown = 99999; // rounds left before the unit dies at a round's events; 99999 none; shown below 100
     int m_skillLabelSet = 0;
     int m_attackPhase = 0;
     int m_attackRoutine = 0;
@@ -419,7 +416,7 @@ public:
     float m_tint[3] = {0, 0, 0};
     CMapTile* m_lastAttackTile = nullptr;
     int m_lastHitDamage = 0;
-    int m_energyBonus = 0;
+    int m_energyBonus = 0; // extra energy a day (special skills 140, 201 to 203)
     std::array<float, 54> m_setBonus{};
     int m_step = 0; // the phase of the unit's own multi-frame operations (death)
 

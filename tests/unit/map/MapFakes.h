@@ -125,7 +125,6 @@ public:
     bool hasCamp = true;
     bool playerCamp = false;
     std::map<int, float> tech;
-    int energy = 0;
     int specialSkill = 0;
     std::map<int, int> skillLevels;
     std::map<int, int> viceSkillLevels;
