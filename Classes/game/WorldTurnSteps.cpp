@@ -6,6 +6,7 @@
 #include "game/SettingFactor.h"
 #include "game/TurnAnnouncements.h"
 #include "game/TurnCityEvents.h"
+#include "game/TurnServices.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "general/CItemRewardTables.h"
@@ -267,6 +268,9 @@ void WorldTurnSteps::run(TurnStep step)
         break;
     case TurnStep::MissionMonthEndStep:
         CMissionManager::getInstance()->expireCityMissions();
+        break;
+    case TurnStep::BigMapRefreshSprites:
+        turnservices::bigMap()->refreshSprites();
         break;
     default:
         break;

@@ -1,4 +1,4 @@
-#include "../city/MainScreenFixture.h"
+#include "BigMapScreenFixture.h"
 
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapUI.h"
@@ -15,33 +15,7 @@
 
 namespace {
 
-// The big map's controls on a headless director over the test world, with the desk's own texts.
-class BigMapControlsTest : public WorldFixture {
-protected:
-    void SetUp() override
-    {
-        WorldFixture::SetUp();
-        director.start();
-        resetOpenScreenStack();
-        screen = CBigMapUI::getInstance();
-        ASSERT_NE(screen, nullptr);
-        director.runningScene()->addChild(screen);
-        screen->loadMapResources();
-        turnservices::setBigMap(screen);
-    }
-    void TearDown() override
-    {
-        turnservices::setBigMap(nullptr);
-        CBigMapUI::destroyInstance();
-        CTurnBased::release();
-        resetOpenScreenStack();
-        director.stop();
-        WorldFixture::TearDown();
-    }
-
-    mainscreentest::Director director;
-    CBigMapUI* screen = nullptr;
-};
+using BigMapControlsTest = BigMapScreenTest;
 
 TEST_F(BigMapControlsTest, SpeedButtonCyclesTheDayLengthAndItsPicture)
 {
@@ -51,8 +25,8 @@ TEST_F(BigMapControlsTest, SpeedButtonCyclesTheDayLengthAndItsPicture)
         int step;
         const char* picture;
     };
-    const Case cases[] = {{2, "elements/a1/big_map_4_1.png"}, {3, "elements/a1/big_map_4_2.png"},
-                          {1, "elements/a1/big_map_4.png"}};
+    const Case cases[] = {
+        {2, "elements/a1/big_map_4_1.png"}, {3, "elements/a1/big_map_4_2.png"}, {1, "elements/a1/big_map_4.png"}};
     for (const Case& c : cases) {
         screen->onSpeedButton(screen);
         EXPECT_EQ(screen->speedStep(), c.step);
