@@ -31,6 +31,7 @@
 #include "2d/CCSpriteFrameCache.h"
 #include "renderer/CCTexture2D.h"
 #include "cocostudio/CCActionTimeline.h"
+#include "platform/CCFileUtils.h"
 #include "cocostudio/CSLoader.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
@@ -270,7 +271,9 @@ void CBigMapUI::openMapUI()
     refreshSideList();
     if (!m_loaded)
         return;
-    SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kProgressFrames);
+    // The popup menu's bars; a campaign without the sheet shows them as plain stand-ins.
+    if (FileUtils::getInstance()->isFileExist(kProgressFrames))
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kProgressFrames);
     if (CMainUI* desk = CMainUI::existing())
         desk->hideForWorld();
     // The world screen carries the drawer; without it there is no map to take input.

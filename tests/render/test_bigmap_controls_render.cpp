@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "2d/CCScene.h"
+#include "2d/CCSprite.h"
 #include "RenderHarness.h"
 #include "bigmap/CBigMapUI.h"
 #include "city/CMainUI.h"
 #include "cocostudio/CCActionTimeline.h"
 #include "game/CTurnBased.h"
+#include "general/CGeneral.h"
+#include "general/CPortraitManager.h"
 #include "gui/OpenScreenStack.h"
 #include "gui/StyleTables.h"
 #include "launch/StageGame.h"
 #include "platform/CCImage.h"
+#include "ui/UIButton.h"
+#include "ui/UILayout.h"
 #include "ui/UIText.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -61,6 +66,11 @@ TEST_F(BigMapControlsRender, DayTwentyWithTheDialDateAndSatrapPanel)
     controls->openMapUI();
     ASSERT_TRUE(controls->isVisible());
     const CTurnBased* turn = CTurnBased::getInstance();
+    // The portraits come from the portrait manager, which this campaign start does not make.
+    const bool ownPortraits = CPortraitManager::getInstance() == nullptr;
+    if (ownPortraits)
+        CPortraitManager::recreate();
+    ASSERT_NE(capital->getSatrap(), nullptr);
     controls->dayDial()->setVisible(true);
     controls->onTurnDay(static_cast<unsigned>(turn->year), static_cast<unsigned>(turn->month), 20);
     controls->setSatrapPanel(capital);
@@ -83,6 +93,46 @@ TEST_F(BigMapControlsRender, DayTwentyWithTheDialDateAndSatrapPanel)
     const auto needle = [](const Color4B& c) { return c.r > 200 && c.g > 170 && c.b > 80; };
     EXPECT_TRUE(anyPixel(shot, dialX - 10, dialY - 10, dialX - 3, dialY - 2, needle)) << "no needle down left";
     EXPECT_FALSE(anyPixel(shot, dialX - 1, dialY + 4, dialX + 1, dialY + 10, needle)) << "the needle still up";
+    // The satrap's portrait fills the frame in the top left corner; the bare frame is the plain panel blue.
+    ASSERT_NE(controls->satrapPortrait()->getTexture(), nullptr);
+    const int frameX = w * 110 / 1920;
+    const int frameY = h * 980 / 1080;
+    EXPECT_TRUE(anyPixel(shot, frameX - 8, frameY - 8, frameX + 8, frameY + 8, [](const Color4B& c) {
+        return !(c.r == 52 && c.g == 74 && c.b == 110) && c.r + c.g + c.b > 60;
+    })) << "no portrait at " << frameX << ", " << frameY << ": " << describe(pixelAt(shot, frameX, frameY));
+    shot->release();
+    controls->closeMapUI();
+    if (ownPortraits)
+        CPortraitManager::destroy();
+}
+
+TEST_F(BigMapControlsRender, TheSideListNamesThePlayersCities)
+{
+    Scene* scene = Scene::create();
+    CBigMapUI* controls = CBigMapUI::getInstance();
+    ASSERT_NE(controls, nullptr);
+    scene->addChild(controls);
+    controls->loadMapResources();
+    controls->openMapUI();
+    controls->onOpenSideList(controls);
+    ASSERT_TRUE(controls->sidePanel()->isVisible());
+    const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    size_t shown = 0;
+    for (const ui::Button* row : controls->sideListRows())
+        shown += row->isVisible();
+    EXPECT_EQ(shown, player->getCities().size());
+
+    Image* shot = renderharness::renderScene(scene, "bigmap_side_list");
+    ASSERT_NE(shot, nullptr);
+    // The first row's button (style 1: the warm brown family) stands at (200, -50) under the list's top.
+    const int w = shot->getWidth();
+    const int h = shot->getHeight();
+    const int rowX = w * (960 - 520 + 20 + 200) / 1920;
+    const int rowY = h * (560 - 270 + 40 + 370 - 50) / 1080;
+    EXPECT_TRUE(anyPixel(shot, rowX - 3, rowY - 3, rowX + 3, rowY + 3, [](const Color4B& c) {
+        return c.r > 120 && c.r < 160 && c.g > 55 && c.g < 85 && c.b < 60;
+    })) << "no row button at " << rowX << ", " << rowY << ": " << describe(pixelAt(shot, rowX, rowY));
     shot->release();
     controls->closeMapUI();
 }

@@ -9,6 +9,7 @@
 #include "ai/CampExpedition.h"
 #include "ai/CampFightDay.h"
 #include "autoplay/HeadlessCampaign.h"
+#include "bigmap/BigMapPopmenuLink.h"
 #include "common/InputDialogs.h"
 #include "common/FileIO.h"
 #include "game/AffairsServices.h"
@@ -90,7 +91,7 @@ const Seam kSeams[] = {
     {"frame talk line", [] { return hookState(&setFrameTalkHook); }, Holds::Real, Holds::Quiet},
     {"camp AI expeditions", expeditionLauncher, Holds::Real, Holds::Real},
     {"battle menu screens", [] { return static_cast<const void*>(battleMenuScreens()); }, Holds::Real, Holds::Quiet},
-    // The month's city marks; the rest of these calls wait for the big-map screen the README names.
+    // The month's city marks and sprites; the window's world puts the big-map screen in their place.
     {"world map calls", [] { return static_cast<const void*>(turnservices::bigMap()); }, Holds::Real, Holds::Real},
     // The stand-ins the README names.
     {"battle map", [] { return static_cast<const void*>(turnservices::battle()); }, Holds::StandIn, Holds::StandIn},
@@ -100,6 +101,8 @@ const Seam kSeams[] = {
      Holds::StandIn},
     {"camp AI fight day", [] { return static_cast<const void*>(&campFightDay()); }, Holds::StandIn, Holds::StandIn},
     {"camp AI attack power", [] { return static_cast<const void*>(&campAttackPower()); }, Holds::StandIn,
+     Holds::StandIn},
+    {"big-map popup menu", [] { return static_cast<const void*>(&bigMapPopmenu()); }, Holds::StandIn,
      Holds::StandIn},
 };
 
