@@ -372,6 +372,9 @@ void CBigMapUI::setContinueMarker(bool shown)
     marker->setTag(kMarkerTag);
     marker->setScale(0.75f);
     m_markerHost->addChild(marker, 99);
+    // The marker's pictures are in the desk's effect sheet, which the end of the turn may have dropped from the
+    // cache as unused.
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile(CMainUI::kEffectSheet);
     Vector<SpriteFrame*> frames;
     char name[64];
     for (int number : kMarkerFrames) {

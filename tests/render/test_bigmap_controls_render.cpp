@@ -86,9 +86,9 @@ TEST_F(BigMapControlsRender, DayTwentyWithTheDialDateAndSatrapPanel)
     const int dialX = w * 1610 / 1920;
     // The captured frame counts its rows from the bottom, as the design does.
     const int dialY = h * 120 / 1080;
-    EXPECT_TRUE(anyPixel(shot, dialX - 6, dialY - 6, dialX + 6, dialY + 6, [](const Color4B& c) {
-        return c.r > 50 && c.r < 100 && c.g > 40 && c.g < 90 && c.b < 70;
-    })) << "no dial face at " << dialX << ", " << dialY << ": " << describe(pixelAt(shot, dialX, dialY));
+    EXPECT_TRUE(anyPixel(shot, dialX - 6, dialY - 6, dialX + 6, dialY + 6,
+                         [](const Color4B& c) { return c.r > 50 && c.r < 100 && c.g > 40 && c.g < 90 && c.b < 70; }))
+        << "no dial face at " << dialX << ", " << dialY << ": " << describe(pixelAt(shot, dialX, dialY));
     // Its pale needle has gone two thirds of its turn: it points down to the left, not up as on day 0.
     const auto needle = [](const Color4B& c) { return c.r > 200 && c.g > 170 && c.b > 80; };
     EXPECT_TRUE(anyPixel(shot, dialX - 10, dialY - 10, dialX - 3, dialY - 2, needle)) << "no needle down left";
@@ -97,9 +97,10 @@ TEST_F(BigMapControlsRender, DayTwentyWithTheDialDateAndSatrapPanel)
     ASSERT_NE(controls->satrapPortrait()->getTexture(), nullptr);
     const int frameX = w * 110 / 1920;
     const int frameY = h * 980 / 1080;
-    EXPECT_TRUE(anyPixel(shot, frameX - 8, frameY - 8, frameX + 8, frameY + 8, [](const Color4B& c) {
-        return !(c.r == 52 && c.g == 74 && c.b == 110) && c.r + c.g + c.b > 60;
-    })) << "no portrait at " << frameX << ", " << frameY << ": " << describe(pixelAt(shot, frameX, frameY));
+    EXPECT_TRUE(
+        anyPixel(shot, frameX - 8, frameY - 8, frameX + 8, frameY + 8,
+                 [](const Color4B& c) { return !(c.r == 52 && c.g == 74 && c.b == 110) && c.r + c.g + c.b > 60; }))
+        << "no portrait at " << frameX << ", " << frameY << ": " << describe(pixelAt(shot, frameX, frameY));
     shot->release();
     controls->closeMapUI();
     if (ownPortraits)
@@ -130,9 +131,9 @@ TEST_F(BigMapControlsRender, TheSideListNamesThePlayersCities)
     const int h = shot->getHeight();
     const int rowX = w * (960 - 520 + 20 + 200) / 1920;
     const int rowY = h * (560 - 270 + 40 + 370 - 50) / 1080;
-    EXPECT_TRUE(anyPixel(shot, rowX - 3, rowY - 3, rowX + 3, rowY + 3, [](const Color4B& c) {
-        return c.r > 120 && c.r < 160 && c.g > 55 && c.g < 85 && c.b < 60;
-    })) << "no row button at " << rowX << ", " << rowY << ": " << describe(pixelAt(shot, rowX, rowY));
+    EXPECT_TRUE(anyPixel(shot, rowX - 3, rowY - 3, rowX + 3, rowY + 3,
+                         [](const Color4B& c) { return c.r > 120 && c.r < 160 && c.g > 55 && c.g < 85 && c.b < 60; }))
+        << "no row button at " << rowX << ", " << rowY << ": " << describe(pixelAt(shot, rowX, rowY));
     shot->release();
     controls->closeMapUI();
 }

@@ -9,6 +9,7 @@
 #include "bigmap/BigMapScreen.h"
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapUI.h"
+#include "common/SoundManager.h"
 #include "game/CTurnBased.h"
 
 #include <vector>
@@ -58,6 +59,8 @@ protected:
         drawer->setCentre(m_saved.x, m_saved.y);
         drawer->setZoom(m_saved.zoom);
         drawer->setPendingAction(CBigMapDrawer::kBrowsing);
+        // The clicks' sounds would hold the audio engine's instances for the tests after this one.
+        SoundManager::getInstance()->stopAllSounds();
         resetOpenScreenStack();
         director.stop();
         WorldFixture::TearDown();

@@ -15,6 +15,7 @@
 
 namespace {
 
+using cocos2d::Node;
 using BigMapControlsTest = BigMapScreenTest;
 
 TEST_F(BigMapControlsTest, SpeedButtonCyclesTheDayLengthAndItsPicture)
@@ -139,10 +140,14 @@ protected:
 
 TEST_F(BigMapTurnCycleTest, TurnEndShowsTheMapWithTheMarkerAndTurnStartGivesTheDeskBack)
 {
+    for (int i = 0; i < CMainUI::kDynamicCount; ++i)
+        desk->setDynamicNewFlag(i, 0);
     desk->onPlayerTurnEnd(210, 4, 1);
     EXPECT_FALSE(desk->isVisible());
     EXPECT_TRUE(map->isVisible());
-    EXPECT_NE(map->markerHost()->getChildByTag(CBigMapUI::kMarkerTag), nullptr);
+    const Node* marker = map->markerHost()->getChildByTag(CBigMapUI::kMarkerTag);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->getNumberOfRunningActions(), 1) << "the marker turns on the desk's effect sheet";
     CTurnBased::getInstance()->dayBeginListeners.fire(210, 4, 20);
     EXPECT_EQ(map->dialTimeline()->getCurrentFrame(), 30);
 
@@ -152,6 +157,8 @@ TEST_F(BigMapTurnCycleTest, TurnEndShowsTheMapWithTheMarkerAndTurnStartGivesTheD
     EXPECT_FALSE(map->isVisible());
     EXPECT_EQ(map->markerHost()->getChildByTag(CBigMapUI::kMarkerTag), nullptr);
     EXPECT_TRUE(map->backButton()->isEnabled()) << "the first day frees the way back the panel locked";
+    for (int i = 0; i < CMainUI::kDynamicCount; ++i)
+        EXPECT_EQ(desk->dynamicNewFlag(i), 1) << "dynamic button " << i;
     char date[128];
     CMainUI::formatDateLine(210, 5, date, sizeof date);
     EXPECT_EQ(map->dateText()->getString(), date);

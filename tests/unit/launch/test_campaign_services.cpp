@@ -102,8 +102,7 @@ const Seam kSeams[] = {
     {"camp AI fight day", [] { return static_cast<const void*>(&campFightDay()); }, Holds::StandIn, Holds::StandIn},
     {"camp AI attack power", [] { return static_cast<const void*>(&campAttackPower()); }, Holds::StandIn,
      Holds::StandIn},
-    {"big-map popup menu", [] { return static_cast<const void*>(&bigMapPopmenu()); }, Holds::StandIn,
-     Holds::StandIn},
+    {"big-map popup menu", [] { return static_cast<const void*>(&bigMapPopmenu()); }, Holds::StandIn, Holds::StandIn},
 };
 
 std::map<std::string, const void*> holders()
