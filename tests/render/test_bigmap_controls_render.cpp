@@ -4,8 +4,12 @@
 
 #include "2d/CCScene.h"
 #include "2d/CCSprite.h"
+#include "base/CCDirector.h"
 #include "RenderHarness.h"
+#include "bigmap/CBigMapHotspots.h"
 #include "bigmap/CBigMapUI.h"
+#include "bigmap/CMapCitySprite.h"
+#include "bigmap/CMapCitySpriteList.h"
 #include "city/CMainUI.h"
 #include "cocostudio/CCActionTimeline.h"
 #include "game/CTurnBased.h"
@@ -17,6 +21,7 @@
 #include "platform/CCImage.h"
 #include "ui/UIButton.h"
 #include "ui/UILayout.h"
+#include "ui/UIScrollView.h"
 #include "ui/UIText.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -36,6 +41,15 @@ template <class Test> bool anyPixel(Image* image, int x0, int y0, int x1, int y1
             if (test(pixelAt(image, x, y)))
                 return true;
     return false;
+}
+
+// The pixel of the shot under the middle of the node.
+Vec2 pixelOf(const Node* node, const Image* shot)
+{
+    const Vec2 at = node->convertToWorldSpace(Vec2(node->getContentSize() / 2));
+    const Size design = Director::getInstance()->getWinSize();
+    return Vec2(at.x / design.width * static_cast<float>(shot->getWidth()),
+                at.y / design.height * static_cast<float>(shot->getHeight()));
 }
 
 class BigMapControlsRender : public ::testing::Test {
@@ -126,14 +140,51 @@ TEST_F(BigMapControlsRender, TheSideListNamesThePlayersCities)
 
     Image* shot = renderharness::renderScene(scene, "bigmap_side_list");
     ASSERT_NE(shot, nullptr);
-    // The first row's button (style 1: the warm brown family) stands at (200, -50) under the list's top.
-    const int w = shot->getWidth();
-    const int h = shot->getHeight();
-    const int rowX = w * (960 - 520 + 20 + 200) / 1920;
-    const int rowY = h * (560 - 270 + 40 + 370 - 50) / 1080;
-    EXPECT_TRUE(anyPixel(shot, rowX - 3, rowY - 3, rowX + 3, rowY + 3,
-                         [](const Color4B& c) { return c.r > 120 && c.r < 160 && c.g > 55 && c.g < 85 && c.b < 60; }))
-        << "no row button at " << rowX << ", " << rowY << ": " << describe(pixelAt(shot, rowX, rowY));
+    // Each row's button has style 1, the warm brown family.
+    for (const ui::Button* row : controls->sideListRows()) {
+        const Vec2 at = pixelOf(row, shot);
+        const int x = static_cast<int>(at.x);
+        const int y = static_cast<int>(at.y);
+        EXPECT_TRUE(
+            anyPixel(shot, x - 6, y - 2, x + 6, y + 2,
+                     [](const Color4B& c) { return c.r > 120 && c.r < 160 && c.g > 55 && c.g < 85 && c.b < 60; }))
+            << "no row button " << row->getTag() << " at " << x << ", " << y << ": " << describe(pixelAt(shot, x, y));
+    }
+    shot->release();
+    controls->closeMapUI();
+}
+
+TEST_F(BigMapControlsRender, TheChooserListsTwoCitiesUnderOneTap)
+{
+    Scene* scene = Scene::create();
+    CBigMapUI* controls = CBigMapUI::getInstance();
+    ASSERT_NE(controls, nullptr);
+    scene->addChild(controls);
+    controls->loadMapResources();
+    controls->openMapUI();
+    const auto& sprites = CMapCitySpriteList::getInstance()->sprites();
+    ASSERT_GE(sprites.size(), 2u);
+    std::vector<BigMapHotspot> hits(2);
+    hits[0].sprite = sprites[0];
+    hits[1].sprite = sprites[1];
+    controls->showTargetChooser(hits);
+    ASSERT_TRUE(controls->isChooserShown());
+
+    Image* shot = renderharness::renderScene(scene, "bigmap_chooser");
+    ASSERT_NE(shot, nullptr);
+    // Two gold entries (style 109), the first above the second.
+    std::vector<Vec2> entries;
+    for (Node* child : controls->chooserList()->getChildren())
+        entries.push_back(pixelOf(child, shot));
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_GT(entries[0].y, entries[1].y);
+    const auto gold = [](const Color4B& c) { return c.r > 150 && c.g > 110 && c.g < 150 && c.b < 60; };
+    for (const Vec2& at : entries) {
+        const int x = static_cast<int>(at.x);
+        const int y = static_cast<int>(at.y);
+        EXPECT_TRUE(anyPixel(shot, x - 20, y - 2, x + 20, y + 2, gold))
+            << "no entry at " << x << ", " << y << ": " << describe(pixelAt(shot, x, y));
+    }
     shot->release();
     controls->closeMapUI();
 }

@@ -2,7 +2,9 @@
 
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapUI.h"
+#include "common/BgMusicConfigManager.h"
 #include "common/FormatText.h"
+#include "common/SoundManager.h"
 #include "game/CTurnBased.h"
 #include "gui/CCampFlagIcon.h"
 
@@ -142,7 +144,13 @@ TEST_F(BigMapTurnCycleTest, TurnEndShowsTheMapWithTheMarkerAndTurnStartGivesTheD
 {
     for (int i = 0; i < CMainUI::kDynamicCount; ++i)
         desk->setDynamicNewFlag(i, 0);
+    CTurnBased::getInstance()->newGame = 0;
     desk->onPlayerTurnEnd(210, 4, 1);
+    std::string track;
+    CBgMusicConfigManager::getInstance()->getBigMapMusic(track, CTurnBased::getInstance()->warState == 2   ? 0
+                                                                : CTurnBased::getInstance()->warState == 1 ? 1
+                                                                                                           : 2);
+    EXPECT_EQ(SoundManager::getInstance()->currentMusic().path, track) << "the map's music while the camps move";
     EXPECT_FALSE(desk->isVisible());
     EXPECT_TRUE(map->isVisible());
     const Node* marker = map->markerHost()->getChildByTag(CBigMapUI::kMarkerTag);
@@ -159,6 +167,8 @@ TEST_F(BigMapTurnCycleTest, TurnEndShowsTheMapWithTheMarkerAndTurnStartGivesTheD
     EXPECT_TRUE(map->backButton()->isEnabled()) << "the first day frees the way back the panel locked";
     for (int i = 0; i < CMainUI::kDynamicCount; ++i)
         EXPECT_EQ(desk->dynamicNewFlag(i), 1) << "dynamic button " << i;
+    CBgMusicConfigManager::getInstance()->getCityMusic(track, CMainUI::seasonMusicIndex(5));
+    EXPECT_EQ(SoundManager::getInstance()->currentMusic().path, track) << "the city's season music again";
     char date[128];
     CMainUI::formatDateLine(210, 5, date, sizeof date);
     EXPECT_EQ(map->dateText()->getString(), date);
