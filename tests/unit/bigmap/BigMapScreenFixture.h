@@ -4,6 +4,8 @@
 // its resources loaded, its answers to the drawer installed and the popup menu behind a recording double.
 
 #include "../city/MainScreenFixture.h"
+#include "../common/CommonTestFiles.h"
+#include "FlagPictures.h"
 
 #include "bigmap/BigMapPopmenuLink.h"
 #include "bigmap/BigMapScreen.h"
@@ -31,6 +33,10 @@ struct RecordingPopmenu final : IBigMapPopmenu {
 
 class BigMapScreenTest : public WorldFixture {
 protected:
+    // The city sprites' flags read their pictures once a process: these known ones come first.
+    TempFolder m_folder{"bigmapscreen"};
+    TestFlagPictures m_pictures{m_folder.path()};
+
     void SetUp() override
     {
         WorldFixture::SetUp();

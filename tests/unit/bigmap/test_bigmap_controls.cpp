@@ -138,6 +138,10 @@ protected:
     }
 
     CBigMapUI* map = nullptr;
+
+private:
+    TempFolder m_folder{"bigmapturncycle"};
+    TestFlagPictures m_pictures{m_folder.path()};
 };
 
 TEST_F(BigMapTurnCycleTest, TurnEndShowsTheMapWithTheMarkerAndTurnStartGivesTheDeskBack)

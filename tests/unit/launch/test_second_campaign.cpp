@@ -1,5 +1,7 @@
 // Leaving a campaign tears it down so that a second one starts clean: the desk and the big map's screen go,
 // the map's sprites of the old cities are given back, and the next campaign runs its month on fresh ones.
+#include "../common/CommonTestFiles.h"
+#include "FlagPictures.h"
 #include "HeadlessDirector.h"
 #include "autoplay/HeadlessCampaign.h"
 
@@ -26,6 +28,10 @@ namespace {
 
 class SecondCampaign : public HeadlessDirectorTest {
 protected:
+    // The city sprites' flags read their pictures once a process: these known ones come first.
+    TempFolder m_folder{"secondcampaign"};
+    TestFlagPictures m_pictures{m_folder.path()};
+
     void TearDown() override
     {
         removeMainScreen();
