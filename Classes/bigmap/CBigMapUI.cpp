@@ -7,6 +7,7 @@
 #include "bigmap/CBigMapMiniMap.h"
 #include "bigmap/CBigMapTipsInfo.h"
 #include "bigmap/CMapCitySpriteList.h"
+#include "bigmap/CWorldMessageInfo.h"
 #include "bigmap/CWorkDrawerPool.h"
 #include "city/CMainUI.h"
 #include "common/Delegate.h"
@@ -145,6 +146,8 @@ bool CBigMapUI::init()
     bindSideList(panel);
     bindRightPanel(panel);
     bindTurnArea(panel);
+    m_messages = std::make_unique<CWorldMessageInfo>();
+    m_messages->init(panel, this);
     m_tips = std::make_unique<CBigMapTipsInfo>();
     m_tips->init(panel, this);
     bindSatrapPanel(panel);

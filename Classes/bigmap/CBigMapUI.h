@@ -28,6 +28,7 @@ class ActionTimeline;
 }
 
 class CBigMapTipsInfo;
+class CWorldMessageInfo;
 class CCampFlagIcon;
 class CCamp;
 class CCity;
@@ -96,6 +97,11 @@ public:
 
     void setTurnPaused(int paused);
 
+    // The log of world news: an entry of markup, or of plain text; emptied when the campaign is left.
+    void addWorldMessage(const char* markup);
+    void addWorldText(const char* text);
+    void clearWorldMessages();
+
     // Tips: kind 0 markup, 1 plain text, at a window point (y up).
     void showTips(float x, float y, const char* text, int kind);
     void hideTips();
@@ -143,6 +149,7 @@ public:
     CCampFlagIcon* statusFlag() const { return m_statusFlag; }
     cocos2d::Sprite* satrapPortrait() const { return m_portrait; }
     CBigMapTipsInfo* tips() const { return m_tips.get(); }
+    CWorldMessageInfo* worldMessages() const { return m_messages.get(); }
     cocos2d::Node* chooserPanel() const { return m_chooser; }
     cocos2d::ui::ScrollView* chooserList() const { return m_chooserList; }
     cocos2d::ui::Layout* rightBody() const { return m_rightBody; }
@@ -215,6 +222,7 @@ private:
     cocos2d::ui::Layout* m_rightBody = nullptr;
     cocos2d::Node* m_rightPanel = nullptr;
     std::unique_ptr<CBigMapTipsInfo> m_tips;
+    std::unique_ptr<CWorldMessageInfo> m_messages;
 
     cocos2d::Node* m_chooser = nullptr;
     cocos2d::ui::Button* m_chooserBack = nullptr;

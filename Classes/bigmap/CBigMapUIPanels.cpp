@@ -6,6 +6,7 @@
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapSprite.h"
 #include "bigmap/CBigMapTipsInfo.h"
+#include "bigmap/CWorldMessageInfo.h"
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
@@ -149,6 +150,24 @@ void CBigMapUI::onCollapseRightPanel(Ref*)
     if (m_rightCollapse)
         m_rightCollapse->setVisible(false);
     playSound(kConfirmSound);
+}
+
+void CBigMapUI::addWorldMessage(const char* markup)
+{
+    if (m_messages)
+        m_messages->addMessage(markup);
+}
+
+void CBigMapUI::addWorldText(const char* text)
+{
+    if (m_messages)
+        m_messages->addText(text);
+}
+
+void CBigMapUI::clearWorldMessages()
+{
+    if (m_messages)
+        m_messages->clear();
 }
 
 void CBigMapUI::showTips(float x, float y, const char* text, int kind)

@@ -29,8 +29,10 @@ public:
         mainscreen::setBigMap(nullptr);
         turnservices::setBigMap(&bigMapTurnCalls());
         setBigMapScreen(nullptr);
-        if (CBigMapUI* map = CBigMapUI::existing())
+        if (CBigMapUI* map = CBigMapUI::existing()) {
+            map->clearWorldMessages();
             map->releaseMapResources();
+        }
         // The world screen loads the map's pictures and sprites without the big-map screen too: the sprites
         // name this campaign's cities, so they go before its records.
         bigmapworld::releaseResources();

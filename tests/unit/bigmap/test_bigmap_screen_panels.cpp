@@ -6,9 +6,12 @@
 #include "bigmap/CBigMapTipsInfo.h"
 #include "bigmap/CMapCitySprite.h"
 #include "bigmap/CMapCitySpriteList.h"
+#include "bigmap/CWorldMessageInfo.h"
+#include "bigmap/CWorldUI_0.h"
 #include "gui/MyRichScrollView2.h"
 #include "render/CGeometryRegistry.h"
 #include "world/CCity.h"
+#include "world/WorldNotices.h"
 
 #include "base/CCDirector.h"
 #include "base/CCEventMouse.h"
@@ -213,6 +216,28 @@ TEST_F(BigMapPanelsTest, TheRightPanelCollapsesAndExpandsAndTheMenuBarAsksTheMen
     screen->onInfoMenuButton(screen);
     screen->onSystemMenuButton(screen);
     EXPECT_EQ(menu.bars, (std::vector<int>{1, 0}));
+}
+
+TEST_F(BigMapPanelsTest, TheRecordsWorldNewsReachTheLogAsLiteralTextAndTheLogEmpties)
+{
+    ASSERT_NE(screen->worldMessages(), nullptr);
+    MyRichScrollView2* log = screen->worldMessages()->textView();
+    ASSERT_NE(log, nullptr);
+    CWorldNotices* notices = CWorldNotices::getInstance();
+    notices->worldMessages.clear();
+    notices->addWorldMessage(2201, "The house of <Ash> & Oak has fallen");
+    notices->addWorldMessage(2204, "Ravenhold took Fenmarch");
+    CWorldUI_0::deliverWorldMessages();
+    EXPECT_TRUE(notices->worldMessages.empty());
+    ASSERT_EQ(log->lines().lineCount(), 2);
+    std::string first;
+    for (const RichLogRun& run : log->lines().lines()[0])
+        first += run.style.text;
+    EXPECT_EQ(first, "The house of <Ash> & Oak has fallen");
+    screen->addWorldMessage("<codelist><code>marked</code></codelist>");
+    EXPECT_EQ(log->lines().lineCount(), 3);
+    screen->clearWorldMessages();
+    EXPECT_EQ(log->lines().lineCount(), 0);
 }
 
 // The map's sprites, quads and geometries while the screen's resources come and go.
