@@ -6,6 +6,7 @@
 #include "RenderHarness.h"
 
 #include "../unit/common/CommonTestFiles.h"
+#include "2d/CCSprite.h"
 #include "bigmap/CBigMapUI.h"
 #include "bigmap/CPublicLayer.h"
 #include "bigmap/CWorldUI_0.h"
@@ -324,6 +325,7 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
     ASSERT_TRUE(runUntil([turn] { return turn->phase == 1; }, 10.f)) << "phase " << turn->phase;
     runUntil([] { return false; }, 0.2f);
     EXPECT_TRUE(desk->isVisible()) << "the next turn starts on the desk";
+    EXPECT_NE(map->satrapPortrait()->getTexture(), nullptr) << "the map's satrap panel shows the capital's satrap";
     EXPECT_FALSE(map->isVisible());
     for (int i = 0; i < CMainUI::kDynamicCount; ++i)
         EXPECT_EQ(desk->dynamicNewFlag(i), 1) << "dynamic button " << i;
