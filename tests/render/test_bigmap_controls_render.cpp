@@ -52,9 +52,20 @@ Vec2 pixelOf(const Node* node, const Image* shot)
                 at.y / design.height * static_cast<float>(shot->getHeight()));
 }
 
+// The screen shown for the sample campaign on a scene of its own.
 class BigMapControlsRender : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(renderharness::startSampleCampaign()); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(renderharness::startSampleCampaign());
+        scene = Scene::create();
+        controls = CBigMapUI::getInstance();
+        ASSERT_NE(controls, nullptr);
+        scene->addChild(controls);
+        controls->loadMapResources();
+        controls->openMapUI();
+        ASSERT_TRUE(controls->isVisible());
+    }
     void TearDown() override
     {
         CBigMapUI::destroyInstance();
@@ -63,6 +74,9 @@ protected:
         resetOpenScreenStack();
         StyleTables::get().clear();
     }
+
+    Scene* scene = nullptr;
+    CBigMapUI* controls = nullptr;
 };
 
 TEST_F(BigMapControlsRender, DayTwentyWithTheDialDateAndSatrapPanel)
@@ -72,13 +86,6 @@ TEST_F(BigMapControlsRender, DayTwentyWithTheDialDateAndSatrapPanel)
     CCity* capital = player->getCapital();
     ASSERT_NE(capital, nullptr);
 
-    Scene* scene = Scene::create();
-    CBigMapUI* controls = CBigMapUI::getInstance();
-    ASSERT_NE(controls, nullptr);
-    scene->addChild(controls);
-    controls->loadMapResources();
-    controls->openMapUI();
-    ASSERT_TRUE(controls->isVisible());
     const CTurnBased* turn = CTurnBased::getInstance();
     // The portraits come from the portrait manager, which this campaign start does not make.
     const bool ownPortraits = CPortraitManager::getInstance() == nullptr;
@@ -123,12 +130,6 @@ TEST_F(BigMapControlsRender, DayTwentyWithTheDialDateAndSatrapPanel)
 
 TEST_F(BigMapControlsRender, TheSideListNamesThePlayersCities)
 {
-    Scene* scene = Scene::create();
-    CBigMapUI* controls = CBigMapUI::getInstance();
-    ASSERT_NE(controls, nullptr);
-    scene->addChild(controls);
-    controls->loadMapResources();
-    controls->openMapUI();
     controls->onOpenSideList(controls);
     ASSERT_TRUE(controls->sidePanel()->isVisible());
     const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
@@ -156,12 +157,6 @@ TEST_F(BigMapControlsRender, TheSideListNamesThePlayersCities)
 
 TEST_F(BigMapControlsRender, TheChooserListsTwoCitiesUnderOneTap)
 {
-    Scene* scene = Scene::create();
-    CBigMapUI* controls = CBigMapUI::getInstance();
-    ASSERT_NE(controls, nullptr);
-    scene->addChild(controls);
-    controls->loadMapResources();
-    controls->openMapUI();
     const auto& sprites = CMapCitySpriteList::getInstance()->sprites();
     ASSERT_GE(sprites.size(), 2u);
     std::vector<BigMapHotspot> hits(2);

@@ -1,7 +1,7 @@
 #include "BigMapScreenFixture.h"
+#include "TestMarches.h"
 
 #include "game/CWork.h"
-#include "game/CFightWorkData.h"
 #include "general/CGeneral.h"
 #include "gui/OpenScreenStack.h"
 #include "world/CCamp.h"
@@ -22,33 +22,13 @@ using namespace cocos2d;
 
 class BigMapSideListTest : public BigMapScreenTest {
 protected:
-    void TearDown() override
-    {
-        for (CWork* w : m_marches) {
-            w->type = CWork::kIdle;
-            w->noteTypeChanged();
-        }
-        BigMapScreenTest::TearDown();
-    }
-
     // Extra cities for the player's camp until it holds count.
     void giveCities(size_t count)
     {
         for (int id = 108; camp(0)->getCities().size() < count; ++id)
             camp(0)->addCity(addExtraCity(id, 2 + id % 20, 8));
     }
-    CWork* march(CGeneral* g, float x, float y)
-    {
-        CWork* w = g->getWork();
-        w->type = 6;
-        w->typeData.emplace<TFightData>();
-        w->state = 1;
-        w->curposx = x;
-        w->curposy = y;
-        w->noteTypeChanged();
-        m_marches.push_back(w);
-        return w;
-    }
+    CWork* march(CGeneral* g, float x, float y) { return m_marches.start(g, x, y); }
     std::vector<ui::Button*> shownRows() const
     {
         std::vector<ui::Button*> shown;
@@ -73,7 +53,7 @@ protected:
         screen->onOpenSideList(screen);
     }
 
-    std::vector<CWork*> m_marches;
+    TestMarches m_marches;
 };
 
 TEST_F(BigMapSideListTest, NineCitiesFillFourColumnsOfThreeRows)
