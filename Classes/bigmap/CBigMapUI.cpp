@@ -20,7 +20,6 @@
 #include "general/CGeneral.h"
 #include "gui/StyleCodes.h"
 #include "gui/WindowFit.h"
-#include "render/CGeometryRegistry.h"
 #include "world/CCity.h"
 #include "world/CCampManager.h"
 
@@ -35,7 +34,6 @@
 #include "platform/CCFileUtils.h"
 #include "cocostudio/CSLoader.h"
 #include "ui/UIButton.h"
-#include "ui/UICheckBox.h"
 #include "ui/UIImageView.h"
 #include "ui/UILayout.h"
 #include "ui/UIText.h"
