@@ -2,6 +2,7 @@
 
 #include "bigmap/BigMapWorldScreen.h"
 #include "bigmap/CBigMapHotspots.h"
+#include "bigmap/CBigMapMiniMap.h"
 #include "bigmap/CBigMapRouteOverlay.h"
 #include "bigmap/CBigMapTipsInfo.h"
 #include "bigmap/CMapCitySprite.h"
@@ -238,6 +239,30 @@ TEST_F(BigMapPanelsTest, TheRecordsWorldNewsReachTheLogAsLiteralTextAndTheLogEmp
     EXPECT_EQ(log->lines().lineCount(), 3);
     screen->clearWorldMessages();
     EXPECT_EQ(log->lines().lineCount(), 0);
+}
+
+TEST_F(BigMapPanelsTest, TheMonthsCallsMarkStruckCitiesAndRefreshTheSprites)
+{
+    IBigMapCalls* calls = turnservices::bigMap();
+    ASSERT_EQ(calls, static_cast<IBigMapCalls*>(screen));
+    CMapCitySprite* first = CMapCitySpriteList::getInstance()->sprites().at(0);
+    calls->markEventCity(first->getCity());
+    EXPECT_TRUE(first->marked());
+    EXPECT_EQ(CBigMapMiniMap::getInstance()->disasterCities(), std::vector<CCity*>{first->getCity()});
+    calls->clearCityMarks();
+    EXPECT_FALSE(first->marked());
+    EXPECT_TRUE(CBigMapMiniMap::getInstance()->disasterCities().empty());
+
+    // A city grown by the month shows its new size level once the month end refreshes the sprites.
+    CCity* city = first->getCity();
+    const int before = first->pictureRow();
+    const int kept = city->dim;
+    city->dim = kept == 4 ? 3 : kept + 1;
+    calls->refreshSprites();
+    EXPECT_EQ(first->pictureRow(), city->dim);
+    EXPECT_NE(first->pictureRow(), before);
+    city->dim = kept;
+    calls->refreshSprites();
 }
 
 // The map's sprites, quads and geometries while the screen's resources come and go.
