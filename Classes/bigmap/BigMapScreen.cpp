@@ -1,5 +1,6 @@
 #include "bigmap/BigMapScreen.h"
 
+#include "bigmap/BigMapPopmenuLink.h"
 #include "bigmap/CBattleWorkGeneralDrawer.h"
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapHotspots.h"
@@ -9,8 +10,8 @@
 
 namespace {
 
-// The world screen's answers until the big-map screen with its tips, chooser and popup menu is built: the
-// route overlay answers the route's calls itself, the map is visible when the drawer is on a running scene with every
+// The world screen's answers where the big-map screen is not up (tests of the map alone): the route overlay
+// answers the route's calls itself, the map is visible when the drawer is on a running scene with every
 // ancestor shown, the days pause through the turn object, and a single hit is selected.
 class WorldScreenAnswers : public IBigMapScreen {
 public:
@@ -51,7 +52,39 @@ public:
     }
 };
 
+// The big-map screen's own answers once it is up: its tips, its chooser and the popup menu behind its link.
+class BigMapUIAnswers final : public WorldScreenAnswers {
+public:
+    void hideTips() override
+    {
+        if (CBigMapUI* screen = CBigMapUI::existing())
+            screen->hideTips();
+        else
+            WorldScreenAnswers::hideTips();
+    }
+    void hideChooser() override
+    {
+        if (CBigMapUI* screen = CBigMapUI::existing())
+            screen->hideChooser();
+    }
+    bool isChooserShown() override
+    {
+        const CBigMapUI* screen = CBigMapUI::existing();
+        return screen && screen->isChooserShown();
+    }
+    void showTargetChooser(const std::vector<BigMapHotspot>& hits) override
+    {
+        if (CBigMapUI* screen = CBigMapUI::existing())
+            screen->showTargetChooser(hits);
+        else
+            WorldScreenAnswers::showTargetChooser(hits);
+    }
+    void openPopmenuFor(CBigMapSprite* sprite) override { bigMapPopmenu().openFor(sprite); }
+    void closePopmenu() override { bigMapPopmenu().close(); }
+};
+
 WorldScreenAnswers s_world;
+BigMapUIAnswers s_screenAnswers;
 IBigMapScreen* s_screen = &s_world;
 
 } // namespace
@@ -66,4 +99,9 @@ IBigMapScreen* setBigMapScreen(IBigMapScreen* screen)
     IBigMapScreen* old = s_screen;
     s_screen = screen ? screen : &s_world;
     return old;
+}
+
+IBigMapScreen& bigMapUIAnswers()
+{
+    return s_screenAnswers;
 }

@@ -32,3 +32,5 @@ public:
 IBigMapScreen* bigMapScreen();
 // Null puts the world screen's own answers back; returns the one replaced.
 IBigMapScreen* setBigMapScreen(IBigMapScreen* screen);
+// The big-map screen's answers (tips, chooser, popup menu), which the window's world installs.
+IBigMapScreen& bigMapUIAnswers();

@@ -26,6 +26,7 @@ public:
         CMapCitySpriteList::getInstance()->clearMarks();
         CBigMapMiniMap::getInstance()->clearDisasterMarks();
     }
+    void refreshSprites() override { CMapCitySpriteList::getInstance()->refreshAll(); }
 };
 
 } // namespace

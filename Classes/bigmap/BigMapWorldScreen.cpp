@@ -35,23 +35,34 @@ void attach(cocos2d::Node* screen)
     screen->addChild(drawer, -1);
 }
 
+void loadResources()
+{
+    CBigMapDrawer* drawer = CBigMapDrawer::getInstance();
+    if (!drawer || s_loaded)
+        return;
+    drawer->loadIcons();
+    CBigMapBackground::getInstance()->loadTiles();
+    CBigMapMarkers::getInstance()->build();
+    CBigMapHotspots::getInstance()->createOutlineGeometry();
+    CMapCitySpriteList::getInstance()->createAll();
+    CWorkDrawerPool::getInstance()->reset();
+    CWorkDrawerList::getInstance()->clear();
+    CBigMapMiniMap::getInstance()->init();
+    CBigMapRouteOverlay::getInstance()->buildGrid();
+    s_loaded = true;
+}
+
+bool resourcesLoaded()
+{
+    return s_loaded;
+}
+
 void open()
 {
     CBigMapDrawer* drawer = CBigMapDrawer::getInstance();
     if (!drawer)
         return;
-    if (!s_loaded) {
-        CWorkDrawerPool::getInstance()->reset();
-        CBigMapBackground::getInstance()->loadTiles();
-        CBigMapMarkers::getInstance()->build();
-        CBigMapHotspots::getInstance()->createOutlineGeometry();
-        drawer->loadIcons();
-        CMapCitySpriteList::getInstance()->createAll();
-        CWorkDrawerList::getInstance()->clear();
-        CBigMapRouteOverlay::getInstance()->buildGrid();
-        CBigMapMiniMap::getInstance()->init();
-        s_loaded = true;
-    }
+    loadResources();
     // The seats are a cache the month rebuilds; a campaign just loaded has none yet.
     CCityManager::getInstance()->rebuildSeatLists();
     drawer->setZoom(1);

@@ -16,10 +16,14 @@ inline constexpr float kLayoutOriginY = 1040.f;
 
 // Puts the drawer under the map layer of the screen (once; it moves with the screen).
 void attach(cocos2d::Node* screen);
-// Loads the big map's pictures and geometries when they are not loaded, centres the view on the player's
-// capital and opens the map's input.
+// Loads the big map's pictures, sprites and geometries; nothing while they are loaded, so a second load never
+// adds a second set.
+void loadResources();
+bool resourcesLoaded();
+// Loads the resources when they are not loaded, centres the view on the player's capital and opens the map's
+// input.
 void open();
-// Gives the map's resources back (the end of a game; tests).
+// Gives the map's resources back (the end of a game, a battle map; tests).
 void releaseResources();
 // Places the layer so that every city button stands on its city of the drawer's view, at the view's size.
 void follow(cocos2d::Node* map);

@@ -1,17 +1,24 @@
 #include "bigmap/CBigMapUI.h"
 
 #include "bigmap/BigMapTurnCalls.h"
+#include "bigmap/BigMapUINodes.h"
+#include "bigmap/BigMapWorldScreen.h"
 #include "bigmap/CBigMapDrawer.h"
+#include "bigmap/CBigMapMiniMap.h"
+#include "bigmap/CBigMapTipsInfo.h"
+#include "bigmap/CMapCitySpriteList.h"
+#include "bigmap/CWorldMessageInfo.h"
+#include "bigmap/CWorkDrawerPool.h"
 #include "city/CMainUI.h"
 #include "common/Delegate.h"
 #include "common/FormatText.h"
-#include "common/SoundManager.h"
 #include "game/CCampTurnController.h"
 #include "game/CManualAffairs.h"
 #include "game/CTurnBased.h"
 #include "gui/CCampFlagIcon.h"
 #include "gui/OpenScreenStack.h"
 #include "general/CGeneral.h"
+#include "gui/StyleCodes.h"
 #include "gui/WindowFit.h"
 #include "world/CCity.h"
 #include "world/CCampManager.h"
@@ -22,10 +29,13 @@
 #include "2d/CCSprite.h"
 #include "2d/CCSpriteFrame.h"
 #include "2d/CCSpriteFrameCache.h"
+#include "renderer/CCTexture2D.h"
 #include "cocostudio/CCActionTimeline.h"
+#include "platform/CCFileUtils.h"
 #include "cocostudio/CSLoader.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"
+#include "ui/UILayout.h"
 #include "ui/UIText.h"
 
 #include <cstdio>
@@ -40,25 +50,19 @@ constexpr int kPanelTag = 2000;
 constexpr int kTurnAreaTag = 3;
 constexpr int kDayText = 164;
 constexpr int kConfirmSound = 0;
+constexpr const char* kProgressFrames = "progressbar/progressbar/progressbar1.plist";
 constexpr const char* kSpeedPictures[] = {"elements/a1/big_map_4.png", "elements/a1/big_map_4_1.png",
                                           "elements/a1/big_map_4_2.png"};
 // The marker turns on three pictures, holding the last a little longer so the turn reads as a step.
 constexpr int kMarkerFrames[] = {0, 0, 0, 0, 0, 5, 5, 5, 5, 5, 10, 10, 10, 10, 10, 10};
 
-template <class T> T* childAs(Node* parent, int tag)
-{
-    return parent ? dynamic_cast<T*>(parent->getChildByTag(tag)) : nullptr;
-}
-
-template <class T> T* namedAs(Node* parent, const char* name)
-{
-    return parent ? dynamic_cast<T*>(parent->getChildByName(name)) : nullptr;
-}
+using bigmapui::childAs;
+using bigmapui::namedAs;
 
 void playConfirm(Ref* sender)
 {
     if (sender)
-        SoundManager::getInstance()->playUISound(kConfirmSound);
+        bigmapui::playSound(kConfirmSound);
 }
 
 CCampFlagIcon* addFlag(Node* holder)
@@ -95,11 +99,15 @@ CBigMapUI* CBigMapUI::existing()
     return s_instance;
 }
 
+CBigMapUI::CBigMapUI() = default;
+
 void CBigMapUI::destroyInstance()
 {
     if (s_instance == nullptr)
         return;
     CBigMapUI* screen = s_instance;
+    if (screen->m_loaded)
+        screen->releaseMapResources();
     s_instance = nullptr;
     screen->closeMapUI();
     screen->removeFromParentAndCleanup(true);
@@ -130,10 +138,20 @@ bool CBigMapUI::init()
     Node* panel = m_root->getChildByTag(kPanelTag);
     if (panel == nullptr)
         return false;
+    applyExtensionStyles(m_root);
     fitChildrenToWindow(panel);
+    bindChooser(panel);
+    bindSideList(panel);
+    bindRightPanel(panel);
     bindTurnArea(panel);
-    bindStatusPanel(panel);
+    m_messages = std::make_unique<CWorldMessageInfo>();
+    m_messages->init(panel, this);
+    m_tips = std::make_unique<CBigMapTipsInfo>();
+    m_tips->init(panel, this);
     bindSatrapPanel(panel);
+    bindMenuBar(panel);
+    bindStatusPanel(panel);
+    listenForTheWheel();
     return m_turnButton != nullptr && m_dateText != nullptr;
 }
 
@@ -186,6 +204,17 @@ void CBigMapUI::bindStatusPanel(Node* panel)
 void CBigMapUI::bindSatrapPanel(Node* panel)
 {
     Node* satrap = panel->getChildByName("satrap_node");
+    m_portraitFrame = childAs<ui::ImageView>(satrap, 2);
+    if (m_portraitFrame) {
+        m_portraitFrame->setTouchEnabled(true);
+        // The same page as the desk's satrap portrait: the leader's details.
+        m_portraitFrame->addClickEventListener([](Ref*) {
+            if (CMainUI* desk = CMainUI::existing())
+                desk->openPage("satrapIcon", 0);
+        });
+        m_portrait = Sprite::create();
+        m_portraitFrame->addChild(m_portrait);
+    }
     m_satrapFlag = addFlag(childAs<Node>(satrap, 15));
     m_prestige = namedAs<ui::Text>(satrap, "prestige_num");
     m_notoriety = namedAs<ui::Text>(satrap, "notoriety_num");
@@ -199,7 +228,7 @@ void CBigMapUI::bindSatrapPanel(Node* panel)
 
 void CBigMapUI::loadMapResources()
 {
-    m_loaded = 1;
+    reloadMapResources();
     CTurnBased* turn = CTurnBased::getInstance();
     auto* listener = galehold::newDelegate(this, &CBigMapUI::onTurnDay);
     if (turn->dayBeginListeners.contains(listener))
@@ -208,18 +237,46 @@ void CBigMapUI::loadMapResources()
         turn->dayBeginListeners.add(listener);
     m_speedStep = 0;
     onSpeedButton(nullptr);
+    if (CBigMapDrawer* drawer = CBigMapDrawer::existingInstance())
+        drawer->centreOnPlayerCapital();
+}
+
+void CBigMapUI::reloadMapResources()
+{
+    // A second load while loaded would put a second set of sprites and quads over the first.
+    if (!m_loaded)
+        bigmapworld::loadResources();
+    m_loaded = 1;
 }
 
 void CBigMapUI::releaseMapResources()
 {
     closeMapUI();
+    bigmapworld::releaseResources();
     m_loaded = 0;
+}
+
+void CBigMapUI::purgeFrameLists()
+{
+    CWorkDrawerPool::getInstance()->purgeUnusedFrameLists();
+}
+
+void CBigMapUI::refreshSprites()
+{
+    CMapCitySpriteList::getInstance()->refreshAll();
 }
 
 void CBigMapUI::openMapUI()
 {
+    m_sideCamp = CCampManager::getInstance()->getPlayerCamp();
+    refreshSideList();
     if (!m_loaded)
         return;
+    // The popup menu's bars; a campaign without the sheet shows them as plain stand-ins.
+    if (FileUtils::getInstance()->isFileExist(kProgressFrames))
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kProgressFrames);
+    if (CMainUI* desk = CMainUI::existing())
+        desk->hideForWorld();
     // The world screen carries the drawer; without it there is no map to take input.
     if (CBigMapDrawer* drawer = CBigMapDrawer::existingInstance())
         drawer->startInput();
@@ -230,12 +287,23 @@ void CBigMapUI::openMapUI()
 void CBigMapUI::closeMapUI()
 {
     // Closing at the end of the run must not make a drawer that is already gone.
-    if (CBigMapDrawer* drawer = CBigMapDrawer::existingInstance()) {
+    CBigMapDrawer* drawer = CBigMapDrawer::existingInstance();
+    if (drawer) {
+        CBigMapMiniMap::getInstance()->clearDisasterMarks();
         drawer->stopInput();
-        drawer->setPendingAction(6);
     }
+    emptyRowPool();
+    setShown(m_sidePanel, false);
+    m_sideMode = kCityMode;
+    m_sideShown = 0;
+    selectModeBoxes(false, false);
+    setMenuButtonsEnabled(true);
+    if (drawer)
+        drawer->setPendingAction(CBigMapDrawer::kClosed);
+    removeOpenScreen(m_sidePanel);
     setVisible(false);
     removeOpenScreen(this);
+    SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kProgressFrames);
 }
 
 void CBigMapUI::enableBackButtonOnFirstDay()
@@ -251,11 +319,29 @@ void CBigMapUI::disableBackButton()
         m_backButton->setEnabled(false);
 }
 
+void CBigMapUI::showSatrapPortrait(CCity* city)
+{
+    CGeneral* satrap = city ? city->getSatrap() : nullptr;
+    Texture2D* texture = satrap ? satrap->getPortraitTexture() : nullptr;
+    if (!m_portrait || !m_portraitFrame || !texture || texture->getContentSize().width <= 0 ||
+        texture->getContentSize().height <= 0)
+        return;
+    const Size frame = m_portraitFrame->getContentSize();
+    const Size picture = texture->getContentSize();
+    m_portrait->setTexture(texture);
+    m_portrait->setTextureRect(Rect(Vec2::ZERO, picture));
+    m_portrait->setPosition(Vec2(frame.width / 2, frame.height / 2));
+    // A square of the frame's width, as on the desk's city panel.
+    m_portrait->setScaleX(frame.width / picture.width);
+    m_portrait->setScaleY(frame.width / picture.height);
+}
+
 void CBigMapUI::setSatrapPanel(CCity* city)
 {
     CGeneral* satrap = city ? city->getSatrap() : nullptr;
     if (!city)
         enableBackButtonOnFirstDay();
+    showSatrapPortrait(city);
     if (m_satrapFlag)
         m_satrapFlag->setCamp(city ? city->getCityOwner() : nullptr);
     char number[32] = "";
@@ -287,6 +373,9 @@ void CBigMapUI::setContinueMarker(bool shown)
     marker->setTag(kMarkerTag);
     marker->setScale(0.75f);
     m_markerHost->addChild(marker, 99);
+    // The marker's pictures are in the desk's effect sheet, which the end of the turn may have dropped from the
+    // cache as unused.
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile(CMainUI::kEffectSheet);
     Vector<SpriteFrame*> frames;
     char name[64];
     for (int number : kMarkerFrames) {
@@ -371,7 +460,7 @@ void CBigMapUI::onTurnDay(unsigned year, unsigned month, unsigned day)
 
 void CBigMapUI::onTurnButton(Ref*)
 {
-    SoundManager::getInstance()->playUISound(kConfirmSound);
+    bigmapui::playSound(kConfirmSound);
     setShown(m_dayDial, true);
     CBigMapDrawer::getInstance()->setPendingAction(CBigMapDrawer::kBrowsing);
     CTurnBased* turn = CTurnBased::getInstance();
@@ -398,7 +487,7 @@ void CBigMapUI::onSpeedButton(Ref* sender)
 
 void CBigMapUI::onBackButton(Ref*)
 {
-    SoundManager::getInstance()->playUISound(kConfirmSound);
+    bigmapui::playSound(kConfirmSound);
     if (CCampManager::getInstance()->getPlayerCamp() == nullptr)
         return;
     closeMapUI();

@@ -55,6 +55,12 @@ void CMapCitySpriteList::releaseAll()
     m_sprites.clear();
 }
 
+void CMapCitySpriteList::refreshAll()
+{
+    for (CMapCitySprite* sprite : m_sprites)
+        sprite->rebuild();
+}
+
 void CMapCitySpriteList::markCity(const CCity* city)
 {
     for (CMapCitySprite* sprite : m_sprites)

@@ -22,6 +22,9 @@ public:
     // The first sprite in city order whose body area holds the point, edges included.
     CMapCitySprite* findAt(float x, float y) const;
     void releaseAll();
+    // Every sprite takes its city's picture, place and name again (the month end; a sprite out of view is
+    // otherwise refreshed only when it comes into view).
+    void refreshAll();
     // The marks of the month's struck cities; nothing for a city without a sprite.
     void markCity(const CCity* city);
     void clearMarks();

@@ -1,11 +1,13 @@
 #include "bigmap/CWorldUI_0.h"
 
 #include "bigmap/BigMapWorldScreen.h"
+#include "bigmap/CBigMapUI.h"
 #include "city/CMainUI.h"
 #include "game/CTurnBased.h"
 #include "game/CampaignFrame.h"
 #include "gui/WindowFit.h"
 #include "world/CCityManager.h"
+#include "world/WorldNotices.h"
 
 #include "base/CCDirector.h"
 #include "cocostudio/CSLoader.h"
@@ -73,10 +75,28 @@ void CWorldUI_0::bindCampaign()
     scheduleUpdate();
 }
 
+void CWorldUI_0::addWorldMessage(const char* text)
+{
+    if (CBigMapUI* map = CBigMapUI::existing())
+        map->addWorldText(text);
+}
+
 void CWorldUI_0::update(float dt)
 {
     if (CMainUI* desk = CMainUI::existing())
         desk->updateFrame(dt);
     stepCampaignFrame(dt);
+    deliverWorldMessages();
     bigmapworld::follow(m_map);
+}
+
+void CWorldUI_0::deliverWorldMessages()
+{
+    // The records queue their world news; the map's log shows them once its screen is up.
+    std::vector<CWorldNotices::Message>& news = CWorldNotices::getInstance()->worldMessages;
+    if (!CBigMapUI::existing() || news.empty())
+        return;
+    for (const CWorldNotices::Message& message : news)
+        addWorldMessage(message.text.c_str());
+    news.clear();
 }

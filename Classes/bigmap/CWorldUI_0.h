@@ -18,6 +18,11 @@ public:
     // Steps the main screen, then the turn loop.
     void update(float dt) override;
 
+    // A line of world news for the big map's log (nothing while that screen is not up).
+    static void addWorldMessage(const char* text);
+    // Moves the world news the records queued into the map's log (each frame).
+    static void deliverWorldMessages();
+
     cocos2d::Node* mapRoot() const { return m_map; }
 
 private:

@@ -287,6 +287,8 @@ void CMainUI::onPlayerTurnStart(unsigned year, unsigned month, unsigned day)
 
 void CMainUI::onPlayerTurnEnd(unsigned year, unsigned month, unsigned)
 {
+    // The map's music of peace or war takes over from the city's season.
+    CTurnBased::getInstance()->refreshBigMapMusic();
     setDateText(static_cast<int>(year), static_cast<int>(month));
     setVisible(false);
     hideForWorld();

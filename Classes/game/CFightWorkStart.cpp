@@ -3,6 +3,7 @@
 #include "base/CCConsole.h"
 #include "game/CFightWorkPending.h"
 #include "game/CTurnBased.h"
+#include "game/TurnServices.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
@@ -215,13 +216,20 @@ void CFightWork::release(CWork& w)
 
 void CTurnBased::addFightAlert(CWork* work)
 {
-    if (work && std::find(works.begin(), works.end(), work) == works.end())
+    if (work && std::find(works.begin(), works.end(), work) == works.end()) {
         works.push_back(work);
+        // The side list shows the player's marches: a new one is listed at once.
+        turnservices::bigMap()->refreshSideList();
+    }
 }
 
 void CTurnBased::removeFightAlert(CWork* work)
 {
-    works.erase(std::remove(works.begin(), works.end(), work), works.end());
+    const auto end = std::remove(works.begin(), works.end(), work);
+    if (end == works.end())
+        return;
+    works.erase(end, works.end());
+    turnservices::bigMap()->refreshSideList();
 }
 
 void CWork::startAttackCity(CCity* target, const CTroops& force)

@@ -143,6 +143,10 @@ public:
     // The marks of the month's city events on the map's cities, cleared before the next month's.
     virtual void markEventCity(CCity* /*city*/) {}
     virtual void clearCityMarks() {}
+    // The side list of the player's cities and marches, rebuilt when they change.
+    virtual void refreshSideList() {}
+    // The city sprites after the month changed owners and sizes.
+    virtual void refreshSprites() {}
 };
 
 // The battle map while a battle on it outlasts a month.

@@ -6,6 +6,7 @@
 #include "game/SettingFactor.h"
 #include "game/TurnAnnouncements.h"
 #include "game/TurnCityEvents.h"
+#include "game/TurnServices.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "general/CItemRewardTables.h"
@@ -275,6 +276,9 @@ void WorldTurnSteps::run(TurnStep step)
     // After the player's turn and before the computer camps', so they meet the new tasks in their cities.
     case TurnStep::NpcTurnStep:
         CNpcInfoManager::getInstance()->monthlyUpdate();
+        break;
+    case TurnStep::BigMapRefreshSprites:
+        turnservices::bigMap()->refreshSprites();
         break;
     default:
         break;

@@ -1,5 +1,6 @@
 #include "launch/CWorldSection.h"
 
+#include "bigmap/BigMapScreen.h"
 #include "bigmap/CBigMapUI.h"
 #include "bigmap/CPublicLayer.h"
 #include "bigmap/CWorldUI_0.h"
@@ -30,6 +31,7 @@ void installBigMapControls(cocos2d::Scene* scene)
     controls->loadMapResources();
     turnservices::setBigMap(controls);
     mainscreen::setBigMap(controls);
+    setBigMapScreen(&bigMapUIAnswers());
 }
 
 // Play time counts while the world scene runs: the clock starts anew when it enters, so time spent in the

@@ -19,6 +19,7 @@
 #include "general/CSpecialAttributeManager.h"
 #include "general/CSpecialSkillManager.h"
 #include "general/GeneralTableReader.h"
+#include "general/CPortraitManager.h"
 #include "general/LargePortrait.h"
 #include "gui/ElementColumns.h"
 #include "gui/setsystemui/CSetSystemUI.h"
@@ -218,6 +219,8 @@ void initGameData()
     achievements->readFile(CAchievementManager::kFileName);
     CNoviceGuidanceVMManager::getInstance()->start();
     loadPortraitIconPools();
+    // The portraits of every screen (the desk's and the big map's satrap, the lists' heads) come from here.
+    CPortraitManager::recreate();
     CArmyTypeManager::getInstance()->loadArmyRestraint();
     reportBattleFormulaGaps();
     loadPortraitInfoTable();

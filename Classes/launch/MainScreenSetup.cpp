@@ -1,6 +1,8 @@
 #include "launch/MainScreenSetup.h"
 
+#include "bigmap/BigMapScreen.h"
 #include "bigmap/BigMapTurnCalls.h"
+#include "bigmap/BigMapWorldScreen.h"
 #include "bigmap/CBigMapUI.h"
 #include "bigmap/CWorldUI_0.h"
 #include "city/CCityScence.h"
@@ -23,9 +25,17 @@ class TitleLeaving final : public mainscreen::ILeaving {
 public:
     void tearDownCampaign() override
     {
-        // The map's controls go with the world; the month's marks still reach the map's sprites.
+        // The map's screen goes with the world; the month's marks still reach the map's sprites.
         mainscreen::setBigMap(nullptr);
         turnservices::setBigMap(&bigMapTurnCalls());
+        setBigMapScreen(nullptr);
+        if (CBigMapUI* map = CBigMapUI::existing()) {
+            map->clearWorldMessages();
+            map->releaseMapResources();
+        }
+        // The world screen loads the map's pictures and sprites without the big-map screen too: the sprites
+        // name this campaign's cities, so they go before its records.
+        bigmapworld::releaseResources();
         CBigMapUI::destroyInstance();
         CWorldUI_0::destroyInstance();
     }

@@ -14,6 +14,7 @@
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "general/CItemManager.h"
+#include "general/CPortraitManager.h"
 #include "launch/PortraitIconPools.h"
 #include "launch/StagePaths.h"
 #include "launch/StageReader.h"
@@ -170,6 +171,7 @@ void resetWorldState()
     CGameItemManager::getInstance()->resetItems();
     // The last stage's portraits and icons may share file names with the next one's: read them again.
     purgeIconTextures();
+    CPortraitManager::recreate();
     cocos2d::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
     cocos2d::TextureCache::getInstance()->removeUnusedTextures();
 }

@@ -5,6 +5,7 @@
 #include "common/LanguageManager.h"
 #include "common/GameRandom.h"
 #include "game/CTurnBased.h"
+#include "game/TurnServices.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/CCityTaskReport.h"
@@ -101,6 +102,7 @@ void refreshAfterTakeover()
     cities->setBorderSegmentsVisible(false);
     cities->releaseCaptivesOfUnownedCities();
     cities->refreshOwnerMarkers();
+    turnservices::bigMap()->refreshSideList();
 }
 
 void fallOfOwner(CCamp* attacker, CCamp* owner, CCity* city, const std::string& loserName, const char* lossLine)

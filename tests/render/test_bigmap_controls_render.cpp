@@ -3,15 +3,25 @@
 #include <gtest/gtest.h>
 
 #include "2d/CCScene.h"
+#include "2d/CCSprite.h"
+#include "base/CCDirector.h"
 #include "RenderHarness.h"
+#include "bigmap/CBigMapHotspots.h"
 #include "bigmap/CBigMapUI.h"
+#include "bigmap/CMapCitySprite.h"
+#include "bigmap/CMapCitySpriteList.h"
 #include "city/CMainUI.h"
 #include "cocostudio/CCActionTimeline.h"
 #include "game/CTurnBased.h"
+#include "general/CGeneral.h"
+#include "general/CPortraitManager.h"
 #include "gui/OpenScreenStack.h"
 #include "gui/StyleTables.h"
 #include "launch/StageGame.h"
 #include "platform/CCImage.h"
+#include "ui/UIButton.h"
+#include "ui/UILayout.h"
+#include "ui/UIScrollView.h"
 #include "ui/UIText.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -33,9 +43,29 @@ template <class Test> bool anyPixel(Image* image, int x0, int y0, int x1, int y1
     return false;
 }
 
+// The pixel of the shot under the middle of the node.
+Vec2 pixelOf(const Node* node, const Image* shot)
+{
+    const Vec2 at = node->convertToWorldSpace(Vec2(node->getContentSize() / 2));
+    const Size design = Director::getInstance()->getWinSize();
+    return Vec2(at.x / design.width * static_cast<float>(shot->getWidth()),
+                at.y / design.height * static_cast<float>(shot->getHeight()));
+}
+
+// The screen shown for the sample campaign on a scene of its own.
 class BigMapControlsRender : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(renderharness::startSampleCampaign()); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(renderharness::startSampleCampaign());
+        scene = Scene::create();
+        controls = CBigMapUI::getInstance();
+        ASSERT_NE(controls, nullptr);
+        scene->addChild(controls);
+        controls->loadMapResources();
+        controls->openMapUI();
+        ASSERT_TRUE(controls->isVisible());
+    }
     void TearDown() override
     {
         CBigMapUI::destroyInstance();
@@ -44,6 +74,9 @@ protected:
         resetOpenScreenStack();
         StyleTables::get().clear();
     }
+
+    Scene* scene = nullptr;
+    CBigMapUI* controls = nullptr;
 };
 
 TEST_F(BigMapControlsRender, DayTwentyWithTheDialDateAndSatrapPanel)
@@ -53,14 +86,12 @@ TEST_F(BigMapControlsRender, DayTwentyWithTheDialDateAndSatrapPanel)
     CCity* capital = player->getCapital();
     ASSERT_NE(capital, nullptr);
 
-    Scene* scene = Scene::create();
-    CBigMapUI* controls = CBigMapUI::getInstance();
-    ASSERT_NE(controls, nullptr);
-    scene->addChild(controls);
-    controls->loadMapResources();
-    controls->openMapUI();
-    ASSERT_TRUE(controls->isVisible());
     const CTurnBased* turn = CTurnBased::getInstance();
+    // The portraits come from the portrait manager, which this campaign start does not make.
+    const bool ownPortraits = CPortraitManager::getInstance() == nullptr;
+    if (ownPortraits)
+        CPortraitManager::recreate();
+    ASSERT_NE(capital->getSatrap(), nullptr);
     controls->dayDial()->setVisible(true);
     controls->onTurnDay(static_cast<unsigned>(turn->year), static_cast<unsigned>(turn->month), 20);
     controls->setSatrapPanel(capital);
@@ -76,13 +107,79 @@ TEST_F(BigMapControlsRender, DayTwentyWithTheDialDateAndSatrapPanel)
     const int dialX = w * 1610 / 1920;
     // The captured frame counts its rows from the bottom, as the design does.
     const int dialY = h * 120 / 1080;
-    EXPECT_TRUE(anyPixel(shot, dialX - 6, dialY - 6, dialX + 6, dialY + 6, [](const Color4B& c) {
-        return c.r > 50 && c.r < 100 && c.g > 40 && c.g < 90 && c.b < 70;
-    })) << "no dial face at " << dialX << ", " << dialY << ": " << describe(pixelAt(shot, dialX, dialY));
+    EXPECT_TRUE(anyPixel(shot, dialX - 6, dialY - 6, dialX + 6, dialY + 6,
+                         [](const Color4B& c) { return c.r > 50 && c.r < 100 && c.g > 40 && c.g < 90 && c.b < 70; }))
+        << "no dial face at " << dialX << ", " << dialY << ": " << describe(pixelAt(shot, dialX, dialY));
     // Its pale needle has gone two thirds of its turn: it points down to the left, not up as on day 0.
     const auto needle = [](const Color4B& c) { return c.r > 200 && c.g > 170 && c.b > 80; };
     EXPECT_TRUE(anyPixel(shot, dialX - 10, dialY - 10, dialX - 3, dialY - 2, needle)) << "no needle down left";
     EXPECT_FALSE(anyPixel(shot, dialX - 1, dialY + 4, dialX + 1, dialY + 10, needle)) << "the needle still up";
+    // The satrap's portrait fills the frame in the top left corner; the bare frame is the plain panel blue.
+    ASSERT_NE(controls->satrapPortrait()->getTexture(), nullptr);
+    const int frameX = w * 110 / 1920;
+    const int frameY = h * 980 / 1080;
+    EXPECT_TRUE(
+        anyPixel(shot, frameX - 8, frameY - 8, frameX + 8, frameY + 8,
+                 [](const Color4B& c) { return !(c.r == 52 && c.g == 74 && c.b == 110) && c.r + c.g + c.b > 60; }))
+        << "no portrait at " << frameX << ", " << frameY << ": " << describe(pixelAt(shot, frameX, frameY));
+    shot->release();
+    controls->closeMapUI();
+    if (ownPortraits)
+        CPortraitManager::destroy();
+}
+
+TEST_F(BigMapControlsRender, TheSideListNamesThePlayersCities)
+{
+    controls->onOpenSideList(controls);
+    ASSERT_TRUE(controls->sidePanel()->isVisible());
+    const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    size_t shown = 0;
+    for (const ui::Button* row : controls->sideListRows())
+        shown += row->isVisible();
+    EXPECT_EQ(shown, player->getCities().size());
+
+    Image* shot = renderharness::renderScene(scene, "bigmap_side_list");
+    ASSERT_NE(shot, nullptr);
+    // Each row's button has style 1, the warm brown family.
+    for (const ui::Button* row : controls->sideListRows()) {
+        const Vec2 at = pixelOf(row, shot);
+        const int x = static_cast<int>(at.x);
+        const int y = static_cast<int>(at.y);
+        EXPECT_TRUE(
+            anyPixel(shot, x - 6, y - 2, x + 6, y + 2,
+                     [](const Color4B& c) { return c.r > 120 && c.r < 160 && c.g > 55 && c.g < 85 && c.b < 60; }))
+            << "no row button " << row->getTag() << " at " << x << ", " << y << ": " << describe(pixelAt(shot, x, y));
+    }
+    shot->release();
+    controls->closeMapUI();
+}
+
+TEST_F(BigMapControlsRender, TheChooserListsTwoCitiesUnderOneTap)
+{
+    const auto& sprites = CMapCitySpriteList::getInstance()->sprites();
+    ASSERT_GE(sprites.size(), 2u);
+    std::vector<BigMapHotspot> hits(2);
+    hits[0].sprite = sprites[0];
+    hits[1].sprite = sprites[1];
+    controls->showTargetChooser(hits);
+    ASSERT_TRUE(controls->isChooserShown());
+
+    Image* shot = renderharness::renderScene(scene, "bigmap_chooser");
+    ASSERT_NE(shot, nullptr);
+    // Two gold entries (style 109), the first above the second.
+    std::vector<Vec2> entries;
+    for (Node* child : controls->chooserList()->getChildren())
+        entries.push_back(pixelOf(child, shot));
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_GT(entries[0].y, entries[1].y);
+    const auto gold = [](const Color4B& c) { return c.r > 150 && c.g > 110 && c.g < 150 && c.b < 60; };
+    for (const Vec2& at : entries) {
+        const int x = static_cast<int>(at.x);
+        const int y = static_cast<int>(at.y);
+        EXPECT_TRUE(anyPixel(shot, x - 20, y - 2, x + 20, y + 2, gold))
+            << "no entry at " << x << ", " << y << ": " << describe(pixelAt(shot, x, y));
+    }
     shot->release();
     controls->closeMapUI();
 }

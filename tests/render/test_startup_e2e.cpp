@@ -6,16 +6,20 @@
 #include "RenderHarness.h"
 
 #include "../unit/common/CommonTestFiles.h"
+#include "2d/CCSprite.h"
+#include "bigmap/CBigMapUI.h"
 #include "bigmap/CPublicLayer.h"
 #include "bigmap/CWorldUI_0.h"
 #include "city/CCityScence.h"
 #include "city/CMainUI.h"
 #include "city/MainScreenLinks.h"
 #include "launch/MainScreenSetup.h"
+#include "cocostudio/CCActionTimeline.h"
 #include "ui/UIText.h"
 #include "city/CampaignSaveSource.h"
 #include "city/SaveSlot.h"
 #include "common/FileIO.h"
+#include "common/FormatText.h"
 #include "game/CManualAffairs.h"
 #include "game/CTurnBased.h"
 #include "general/CGeneral.h"
@@ -288,14 +292,43 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
     Image* deskShot = capture("startup_main_screen");
     ASSERT_NE(deskShot, nullptr);
     deskShot->release();
-    // The month has begun: the next month's start is the end of this one.
+    // The month has begun: the next month's start is the end of this one. The player ends his turn with the
+    // big map's turn button: the autosave is written, the desk gives way to the map with its turning marker.
     const int startMonth = turn->getMonthsElapsed();
-    CManualAffairs* player = CManualAffairs::getCurrent();
-    ASSERT_NE(player, nullptr);
-    player->onEndTurnClicked();
+    ASSERT_NE(CManualAffairs::getCurrent(), nullptr);
+    CBigMapUI* map = CBigMapUI::existing();
+    ASSERT_NE(map, nullptr);
+    std::filesystem::remove(platform.writable + saveFileName(0));
+    for (int i = 0; i < CMainUI::kDynamicCount; ++i)
+        desk->setDynamicNewFlag(i, 0);
+    map->onTurnButton(nullptr);
+    ASSERT_TRUE(runUntil([turn] { return turn->phase == 3; }, 60.f)) << "phase " << turn->phase;
+    EXPECT_TRUE(std::filesystem::exists(platform.writable + saveFileName(0))) << "no autosave at the turn's end";
+    EXPECT_FALSE(desk->isVisible());
+    EXPECT_TRUE(map->isVisible());
+    const Node* marker = map->markerHost()->getChildByTag(CBigMapUI::kMarkerTag);
+    ASSERT_NE(marker, nullptr) << "no continue marker";
+    EXPECT_EQ(marker->getNumberOfRunningActions(), 1) << "the continue marker does not turn";
+    ASSERT_TRUE(runUntil([turn] { return turn->day >= 20; }, 600.f, 0.25f)) << "day " << turn->day;
+    EXPECT_EQ(turn->day, 20);
+    EXPECT_TRUE(map->dayDial()->isVisible());
+    EXPECT_EQ(map->dialTimeline()->getCurrentFrame(), 30);
+    char dayText[128];
+    formatText(dayText, sizeof dayText, CMainUI::languageText(164), 20);
+    EXPECT_EQ(map->dayText()->getString(), dayText);
+    Image* days = capture("startup_big_map_day20");
+    ASSERT_NE(days, nullptr);
+    days->release();
     ASSERT_TRUE(runUntil([&] { return turn->getMonthsElapsed() > startMonth; }, 600.f, 0.25f))
         << "the month did not end; phase " << turn->phase;
     EXPECT_EQ(kindNow(), CSection::kWorld);
+    ASSERT_TRUE(runUntil([turn] { return turn->phase == 1; }, 10.f)) << "phase " << turn->phase;
+    runUntil([] { return false; }, 0.2f);
+    EXPECT_TRUE(desk->isVisible()) << "the next turn starts on the desk";
+    EXPECT_NE(map->satrapPortrait()->getTexture(), nullptr) << "the map's satrap panel shows the capital's satrap";
+    EXPECT_FALSE(map->isVisible());
+    for (int i = 0; i < CMainUI::kDynamicCount; ++i)
+        EXPECT_EQ(desk->dynamicNewFlag(i), 1) << "dynamic button " << i;
 
     const CCampaignSaveSource source;
     EXPECT_EQ(saveGameToSlot(source, nullptr, 1), 0);

@@ -1,5 +1,6 @@
 """Pictures of the main screen: the city panel's frame, the dynamic and function buttons, and the two ring
-animations that mark a button ("cityscene/rotate2" and "cityscene/rotate3" of the city scene's effect sheet)."""
+animations that mark a button ("cityscene/rotate2" and "cityscene/rotate3" of the city scene's effect sheet), with
+the big map's continue marker ("cityscene/continueaction") in the same sheet."""
 
 import math
 
@@ -36,6 +37,9 @@ def write_all(out, sheet_class):
         rings.add("cityscene/rotate2/%d.png" % k, ring(64, k, GOLD))
     for k in range(12):
         rings.add("cityscene/rotate3/%d.png" % k, ring(64, k, TEAL))
+    # The big map's continue marker on the turn button while the days run: three steps of a turning ring.
+    for k in (0, 5, 10):
+        rings.add("cityscene/continueaction/%d.png" % k, ring(96, k * 4 // 5, GOLD))
     rings.write(out, "res/cityscene/effectplist/Plist.plist", "res/cityscene/effectplist/Plist.png")
 
     base = "res/cityscene/maincity/"

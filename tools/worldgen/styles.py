@@ -62,6 +62,9 @@ def _table(rows):
 def tables():
     """The six tables as {path: text}."""
     buttons = [_button_row(f, t) for f, t in BUTTON_STYLES] + [_checkbox_row()]
+    # Row 109: the big map's chooser entries. The rows between are not used by any screen yet and repeat row 0.
+    buttons += [buttons[0]] * (109 - len(buttons))
+    buttons += [_button_row("public_button_12", (1, 5, 0, 3, 3))]
     return {
         "res/fontconfig.txt": _table([[f] for f in FONTS]),
         "res/colorconfig.txt": _table([["%d,%d,%d" % c] for c in COLOURS]),

@@ -1,8 +1,10 @@
-#include "../city/MainScreenFixture.h"
+#include "BigMapScreenFixture.h"
 
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapUI.h"
+#include "common/BgMusicConfigManager.h"
 #include "common/FormatText.h"
+#include "common/SoundManager.h"
 #include "game/CTurnBased.h"
 #include "gui/CCampFlagIcon.h"
 
@@ -15,33 +17,8 @@
 
 namespace {
 
-// The big map's controls on a headless director over the test world, with the desk's own texts.
-class BigMapControlsTest : public WorldFixture {
-protected:
-    void SetUp() override
-    {
-        WorldFixture::SetUp();
-        director.start();
-        resetOpenScreenStack();
-        screen = CBigMapUI::getInstance();
-        ASSERT_NE(screen, nullptr);
-        director.runningScene()->addChild(screen);
-        screen->loadMapResources();
-        turnservices::setBigMap(screen);
-    }
-    void TearDown() override
-    {
-        turnservices::setBigMap(nullptr);
-        CBigMapUI::destroyInstance();
-        CTurnBased::release();
-        resetOpenScreenStack();
-        director.stop();
-        WorldFixture::TearDown();
-    }
-
-    mainscreentest::Director director;
-    CBigMapUI* screen = nullptr;
-};
+using cocos2d::Node;
+using BigMapControlsTest = BigMapScreenTest;
 
 TEST_F(BigMapControlsTest, SpeedButtonCyclesTheDayLengthAndItsPicture)
 {
@@ -51,8 +28,8 @@ TEST_F(BigMapControlsTest, SpeedButtonCyclesTheDayLengthAndItsPicture)
         int step;
         const char* picture;
     };
-    const Case cases[] = {{2, "elements/a1/big_map_4_1.png"}, {3, "elements/a1/big_map_4_2.png"},
-                          {1, "elements/a1/big_map_4.png"}};
+    const Case cases[] = {
+        {2, "elements/a1/big_map_4_1.png"}, {3, "elements/a1/big_map_4_2.png"}, {1, "elements/a1/big_map_4.png"}};
     for (const Case& c : cases) {
         screen->onSpeedButton(screen);
         EXPECT_EQ(screen->speedStep(), c.step);
@@ -161,14 +138,28 @@ protected:
     }
 
     CBigMapUI* map = nullptr;
+
+private:
+    TempFolder m_folder{"bigmapturncycle"};
+    TestFlagPictures m_pictures{m_folder.path()};
 };
 
 TEST_F(BigMapTurnCycleTest, TurnEndShowsTheMapWithTheMarkerAndTurnStartGivesTheDeskBack)
 {
+    for (int i = 0; i < CMainUI::kDynamicCount; ++i)
+        desk->setDynamicNewFlag(i, 0);
+    CTurnBased::getInstance()->newGame = 0;
     desk->onPlayerTurnEnd(210, 4, 1);
+    std::string track;
+    CBgMusicConfigManager::getInstance()->getBigMapMusic(track, CTurnBased::getInstance()->warState == 2   ? 0
+                                                                : CTurnBased::getInstance()->warState == 1 ? 1
+                                                                                                           : 2);
+    EXPECT_EQ(SoundManager::getInstance()->currentMusic().path, track) << "the map's music while the camps move";
     EXPECT_FALSE(desk->isVisible());
     EXPECT_TRUE(map->isVisible());
-    EXPECT_NE(map->markerHost()->getChildByTag(CBigMapUI::kMarkerTag), nullptr);
+    const Node* marker = map->markerHost()->getChildByTag(CBigMapUI::kMarkerTag);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->getNumberOfRunningActions(), 1) << "the marker turns on the desk's effect sheet";
     CTurnBased::getInstance()->dayBeginListeners.fire(210, 4, 20);
     EXPECT_EQ(map->dialTimeline()->getCurrentFrame(), 30);
 
@@ -178,6 +169,10 @@ TEST_F(BigMapTurnCycleTest, TurnEndShowsTheMapWithTheMarkerAndTurnStartGivesTheD
     EXPECT_FALSE(map->isVisible());
     EXPECT_EQ(map->markerHost()->getChildByTag(CBigMapUI::kMarkerTag), nullptr);
     EXPECT_TRUE(map->backButton()->isEnabled()) << "the first day frees the way back the panel locked";
+    for (int i = 0; i < CMainUI::kDynamicCount; ++i)
+        EXPECT_EQ(desk->dynamicNewFlag(i), 1) << "dynamic button " << i;
+    CBgMusicConfigManager::getInstance()->getCityMusic(track, CMainUI::seasonMusicIndex(5));
+    EXPECT_EQ(SoundManager::getInstance()->currentMusic().path, track) << "the city's season music again";
     char date[128];
     CMainUI::formatDateLine(210, 5, date, sizeof date);
     EXPECT_EQ(map->dateText()->getString(), date);

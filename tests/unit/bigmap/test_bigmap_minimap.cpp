@@ -1,3 +1,4 @@
+#include "TestMarches.h"
 #include "WorldFixture.h"
 
 #include "bigmap/BigMapFrameRule.h"
@@ -67,23 +68,8 @@ protected:
         w = rb.x - lt.x;
         h = rb.y - lt.y;
     }
-    CWork* march(CGeneral* g, float x, float y)
-    {
-        CWork* w = g->getWork();
-        w->type = 6;
-        w->typeData.emplace<TFightData>();
-        w->state = 1;
-        w->curposx = x;
-        w->curposy = y;
-        m_marches.push_back(w);
-        return w;
-    }
-    void endMarches()
-    {
-        for (CWork* w : m_marches)
-            w->type = -1;
-        m_marches.clear();
-    }
+    CWork* march(CGeneral* g, float x, float y) { return m_marches.start(g, x, y); }
+    void endMarches() { m_marches.end(); }
 
     CBigMapDrawer* drawer = nullptr;
     CBigMapMiniMap* mini = nullptr;
@@ -93,7 +79,7 @@ private:
         float x, y, zoom, width, height;
     } m_saved{};
     BigMapViewRect m_view;
-    std::vector<CWork*> m_marches;
+    TestMarches m_marches;
 };
 
 TEST_F(MiniMapTest, AMinorSiteShowsItsOwnersColourInRowOneOverAGreyShadow)

@@ -9,6 +9,7 @@
 #include "ai/CampExpedition.h"
 #include "ai/CampFightDay.h"
 #include "autoplay/HeadlessCampaign.h"
+#include "bigmap/BigMapPopmenuLink.h"
 #include "city/MilitaryLinks.h"
 #include "common/InputDialogs.h"
 #include "common/FileIO.h"
@@ -97,7 +98,7 @@ const Seam kSeams[] = {
     {"battle rounds' campaign", [] { return static_cast<const void*>(battleRoundWorld()); }, Holds::Real, Holds::Real},
     {"dispatch mission battles", [] { return static_cast<const void*>(&militaryui::missionBattles()); }, Holds::Real,
      Holds::Real},
-    // The month's city marks; the rest of these calls wait for the big-map screen the README names.
+    // The month's city marks and sprites; the window's world puts the big-map screen in their place.
     {"world map calls", [] { return static_cast<const void*>(turnservices::bigMap()); }, Holds::Real, Holds::Real},
     // The stand-ins the README names.
     {"battle map", [] { return static_cast<const void*>(turnservices::battle()); }, Holds::StandIn, Holds::StandIn},
@@ -112,6 +113,7 @@ const Seam kSeams[] = {
      Holds::StandIn},
     {"camp AI attack power", [] { return static_cast<const void*>(&campAttackPower()); }, Holds::StandIn,
      Holds::StandIn},
+    {"big-map popup menu", [] { return static_cast<const void*>(&bigMapPopmenu()); }, Holds::StandIn, Holds::StandIn},
 };
 
 std::map<std::string, const void*> holders()
