@@ -103,6 +103,8 @@ public:
     // Months 1..3 give 0, 4..6 give 2, 7..9 give 1, any other 3.
     static int seasonMusicIndex(int month);
     int cityMusicId() const { return m_cityMusicId; }
+    // The talk box reminds of a money or food loan due within two months (overdue ones too).
+    static void remindDueLoans();
     void onPlayerTurnEnd(unsigned year, unsigned month, unsigned day);
     void onCampEvent(CCamp*) {}
     void onTextEvent(const char*) {}

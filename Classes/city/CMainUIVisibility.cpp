@@ -16,6 +16,7 @@
 #include "gui/LayoutHelpers.h"
 #include "gui/OpenScreenStack.h"
 #include "gui/StyleCodes.h"
+#include "story/CNpcInfoManager.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
@@ -280,9 +281,28 @@ void CMainUI::onPlayerTurnStart(unsigned year, unsigned month, unsigned day)
     backToMainScreen();
     mainscreen::cityScene().buildScene(m_viewport->getContainer(), capital);
     mainscreen::cityScene().onTurnStart();
+    if (capital != nullptr)
+        remindDueLoans();
     // The campaign's first month keeps the music its opening started.
     if (!CTurnBased::getInstance()->newGame)
         playSeasonMusic(static_cast<int>(year), static_cast<int>(month));
+}
+
+void CMainUI::remindDueLoans()
+{
+    constexpr int kReminderText = 8570;
+    constexpr int kMonthsAhead = 2;
+    const CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    bool due = false;
+    for (const TNpcLoan& loan : CNpcInfoManager::getInstance()->getLoans(camp))
+        due = due || (loan.amount > 0 && loan.monthsLeft <= kMonthsAhead);
+    CCommonTalkUI* talk = due ? CCommonTalkUI::getInstance() : nullptr;
+    if (talk == nullptr)
+        return;
+    talk->setSpeakerByOffice(camp, 0);
+    char text[512];
+    talk->setText(formatText(text, sizeof text, CLanguageManager::getInstance()->getText(kReminderText)));
+    talk->show(nullptr, true);
 }
 
 void CMainUI::onPlayerTurnEnd(unsigned year, unsigned month, unsigned)
