@@ -21,6 +21,7 @@
 #include "gui/CIllustrationsUI.h"
 #include "gui/CAcademyUI.h"
 #include "gui/CAcademyUI1.h"
+#include "gui/CHorseRanchUI.h"
 #include "gui/CIntegrationUI.h"
 #include "gui/CQueryMissionUI.h"
 #include "gui/CQueryMissionUI3.h"
@@ -286,12 +287,14 @@ void installCampaignWindowScreens()
     CAppointmentUI::registerPage();
     CAcademyUI::registerPage();
     CAcademyUI1::registerPage();
+    CHorseRanchUI::registerPage();
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CHorseRanchUI::unregisterPage();
     CAcademyUI1::unregisterPage();
     CAcademyUI::unregisterPage();
     CAppointmentUI::unregisterPage();
