@@ -41,6 +41,8 @@ CAMPAIGN_ITEMS = [(80000, "Envoy Tally"), (80001, "Courier Seal"), (80002, "Sieg
 # best ones, the young forms of 100091..100094, which grow into 100072..100075).
 BREEDING_HORSES = [(696, "Plains Mare", 1), (697, "Hill Stallion", 3), (698, "River Mare", 5), (699, "Storm Stallion", 7)]
 FOAL, BEST_FOAL = 99376, 99395
+# Kept out of the searches and the collections, which the sample campaign and its reference save were made with.
+RANCH_IDS = {iid + offset for iid, _n, _l in BREEDING_HORSES for offset in (0, FOAL, BEST_FOAL)}
 GIFTS = ["Lacquered Box", "Silver Ewer", "Painted Fan", "Carved Screen", "Tea Brick", "Incense Burner",
          "Jade Cup", "Bronze Bell", "Embroidered Robe", "Ivory Comb", "Gilded Saddle", "Pearl Hairpin",
          "Amber Pendant", "Sandalwood Chest", "Crystal Bowl", "Silk Parasol", "Coral Branch", "Marble Lion",
@@ -107,14 +109,15 @@ def item_rows(world, texts):
         t.add(iid, name, 10, 36, 1, unique=0)
     for iid, name in CAMPAIGN_ITEMS:
         t.add(iid, name, 7, 45, 6)
+    for n, name in enumerate(GIFTS):
+        t.add(90000 + n, name, 8, 46, 2 + n % 4, Effect=60 + n % 5, EffectParam=4)
+    # Last, so that the rows and draws before them stay as they were.
     for iid, name, level in BREEDING_HORSES:
         t.add(iid, name, 1, 56, level, unique=0, HorseType=level % 5)
     for iid, name, level in BREEDING_HORSES:
         t.add(iid + FOAL, "%s's Foal" % name.split()[0], 1, 19, level, unique=0, HorseType=level % 5)
     for iid, name, level in BREEDING_HORSES:
         t.add(iid + BEST_FOAL, "Young %s" % name.split()[0], 1, 19, level, unique=0, HorseType=level % 5)
-    for n, name in enumerate(GIFTS):
-        t.add(90000 + n, name, 8, 46, 2 + n % 4, Effect=60 + n % 5, EffectParam=4)
     return t.rows
 
 
@@ -288,7 +291,7 @@ def write_all(out, world, texts):
     out.write_rows("config/world/itemstaozhuang.txt", "itemstaozhuang", set_rows(texts))
     out.write_rows("config/world/cp_equip.txt", "cp_equip", cp_equip_rows(world))
     present = [r["ID"] for r in rows if r["Class"] in (6, 9)]
-    search = [r["ID"] for r in rows if r["Class"] in (1, 2, 3) and r["TaoZhuang"] == 0]
+    search = [r["ID"] for r in rows if r["Class"] in (1, 2, 3) and r["TaoZhuang"] == 0 and r["ID"] not in RANCH_IDS]
     out.write_rows("config/world/itemspresent.txt", "itemspresent", city_rows(world, present, 32, 3))
     out.write_rows("config/world/itemssearch.txt", "itemssearch", city_rows(world, search, 33, 2))
     out.write_rows("config/world/itemspresenttype.txt", "itemspresenttype", present_type_rows())

@@ -6,6 +6,8 @@ Each text takes exactly the conversions its page fills in.
 RANCH = {
     2853: "Kind",
     71654: "Free stall",
+    # The foal kinds 1..3 follow text 71662, whose own place the kind list keeps.
+    71662: "Foal",
     71663: "Courser",
     71664: "Charger",
     71665: "Pacer",
