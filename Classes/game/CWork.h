@@ -91,6 +91,8 @@ public:
     // The tiles of the route still to walk, for drawing, or null.
     const TileList* getPath() const;
     CCity* getTargetCity() const;
+    // The general an away work goes to win, persuade or incite (types 14, 19, 31, 37), else null.
+    CGeneral* getTargetGeneral() const;
     // The work of the general a follower (21..23) serves, or null.
     CWork* getMasterWork() const;
     // Text ids of the title and task text; 0 for none. Followers answer with their master's.

@@ -75,17 +75,6 @@ void returnGift(CWork& work, TCajoleData& d)
     }
 }
 
-int medicineLoyaltyLoss(int health)
-{
-    if (health >= 1 && health <= 3)
-        return 3;
-    if (health >= 4 && health <= 6)
-        return 6;
-    if (health >= 7 && health <= 12)
-        return 8;
-    return 0;
-}
-
 void accepted(CWork& work, TCajoleData& d)
 {
     CGeneral* g = work.general;
@@ -95,8 +84,7 @@ void accepted(CWork& work, TCajoleData& d)
     const ItemTraits traits = item ? traitsOf(item) : ItemTraits{};
     const ItemTraits* gift = item ? &traits : nullptr;
     const int gain = static_cast<int>(giftRelationGain(g, t, gift));
-    const int loss = giftClass(item) == kMedicineClass ? medicineLoyaltyLoss(t->getHealthState())
-                                                       : static_cast<int>(giftLoyaltyLoss(g, t, gift));
+    const int loss = persuasionLoyaltyLoss(g, t, gift);
     const bool serving = CCamp::isValid(t->getCamp());
     if (serving)
         t->addLoyalty(-loss * (d.isusedliteitem != 0 ? kItemLoyaltyFactor : 1));

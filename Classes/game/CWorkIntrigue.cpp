@@ -9,7 +9,6 @@
 #include "common/LanguageManager.h"
 #include "game/DiplomacyChances.h"
 #include "game/RelationRules.h"
-#include "game/SettingFactor.h"
 #include "game/TurnLists.h"
 #include "game/WorkAwards.h"
 #include "game/works/AwayServices.h"
@@ -51,45 +50,6 @@ CCity* playerCapital()
 void reportToPlayer(const CWork& work, const char* line)
 {
     AwayWorkSteps::report(work, playerCapital(), 5, line);
-}
-
-// The gift term of an incitement. A gift whose class appeals to none of the target's interests counts as no
-// gift.
-float inciteGiftTerm(const CGeneral* target, int itemId)
-{
-    const float base = static_cast<float>(target->getAbility(26)) / 512.0f;
-    const CGameItem* item = itemId != 0 ? CGameItemManager::getInstance()->findItem(itemId) : nullptr;
-    if (!item)
-        return base;
-    int index = -1;
-    switch (item->getClass()) {
-    case 1:
-        index = 1;
-        break;
-    case 2:
-    case 3:
-        index = 0;
-        break;
-    case 4:
-        index = 2;
-        break;
-    case 5:
-        index = 5;
-        break;
-    case 6:
-        index = 4;
-        break;
-    case 7:
-        index = 6;
-        break;
-    case 10:
-        index = 8;
-        break;
-    default:
-        return base;
-    }
-    const float interest = static_cast<float>(target->interest[index]);
-    return (interest * static_cast<float>(item->getLevel()) / 100.0f + 1.0f) * base;
 }
 
 void resolveRumour(CWork& work, TIntrigueData& d)
@@ -148,9 +108,9 @@ void resolveIncite(CWork& work, TIntrigueData& d)
     CGeneral* g = work.general;
     CGeneral* t = d.targetGeneral;
     CCity* city = d.targetCity;
-    const float f = getRebellionRate(city);
-    const float s = getSettingFactor(17, g->isInPlayerCamp() ? 1 : 0);
-    const float chance = std::min(1.0f, s * (inciteGiftTerm(t, d.itemid) + 1.0f) * f);
+    const CGameItem* item = d.itemid != 0 ? CGameItemManager::getInstance()->findItem(d.itemid) : nullptr;
+    const ItemTraits traits = item ? ItemTraits{item->getClass(), item->getLevel()} : ItemTraits{};
+    const float chance = getInciteChance(g, t, city, item ? &traits : nullptr);
     const bool success = randomChance(chance) && city->getSiege() == 0 && !t->isAwayOnWork() &&
                          awayservices::rules()->satrapRebellion(city) != 0;
     if (success) {

@@ -358,6 +358,19 @@ float getRebellionRate(const CCity* city)
     return std::max(0.0f, b * ((std::tanh((f(v) - 20.0f) / 10.0f) / 0.76f * 0.3f + 0.3f) * 0.5f + mf));
 }
 
+float getInciteChance(const CGeneral* agent, const CGeneral* governor, const CCity* city, const ItemTraits* gift)
+{
+    if (!governor)
+        return 0.0f;
+    const float base = f(governor->getAbility(26)) / 512.0f;
+    const int slot = gift ? interestIndexOfItemClass(gift->itemClass) : -1;
+    // A class that no interest takes counts as an interest of 0: the gift adds nothing.
+    const int interest = slot >= 0 ? governor->interest[slot] : 0;
+    const float m = gift ? (f(interest * gift->level) / 100.0f + 1.0f) * base : base;
+    const float s = getSettingFactor(17, agent && agent->isInPlayerCamp() ? 1 : 0);
+    return std::min(1.0f, s * (m + 1.0f) * getRebellionRate(city));
+}
+
 float diplomacyAptitudeFactor(const CGeneral* general)
 {
     const float a = general ? f(general->getDiplomacyAptitude()) : 0.0f;

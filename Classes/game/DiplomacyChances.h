@@ -4,6 +4,7 @@
 
 class CCamp;
 class CCity;
+struct ItemTraits;
 class CGeneral;
 
 // The item manager answers the price of an item instance, or -1 when there is no such instance. Until it is
@@ -51,5 +52,9 @@ int unionRelationGainA();
 int unionRelationGainB();
 int intrigueMoneyCost(const CGeneral* general);
 float getRebellionRate(const CCity* city);
+// The chance that an agent's incitement turns the governor of a city, with an optional gift: the city's
+// rebellion rate, raised by the governor's ability 26 and his interest in the gift's class (none for a class
+// no interest takes), times the agent camp's scheme factor, at most 1.
+float getInciteChance(const CGeneral* agent, const CGeneral* governor, const CCity* city, const ItemTraits* gift);
 float diplomacyAptitudeFactor(const CGeneral* general);
 int scaleByDiplomacy(const CGeneral* general, int a);

@@ -98,6 +98,19 @@ float giftLoyaltyLoss(const CGeneral* /*giver*/, const CGeneral* target, const I
     return static_cast<float>(item->level * i / 2 + 1);
 }
 
+int persuasionLoyaltyLoss(const CGeneral* giver, const CGeneral* target, const ItemTraits* item)
+{
+    constexpr int kMedicineClass = 9;
+    if (!item || item->itemClass != kMedicineClass || !target)
+        return static_cast<int>(giftLoyaltyLoss(giver, target, item));
+    const int health = target->getHealthState();
+    if (health >= 1 && health <= 3)
+        return 3;
+    if (health >= 4 && health <= 6)
+        return 6;
+    return health >= 7 && health <= 12 ? 8 : 0;
+}
+
 int itemRelationGain(const ItemTraits& item, const CGeneral* receiver)
 {
     const int i = interestValue(receiver, relationInterestOfItemClass(item.itemClass));

@@ -29,6 +29,9 @@ int loyaltyInterestOfItemClass(int itemClass);
 float giftRelationGain(const CGeneral* giver, const CGeneral* target, const ItemTraits* item);
 // The loyalty a gift takes from the target (0 without an item).
 float giftLoyaltyLoss(const CGeneral* giver, const CGeneral* target, const ItemTraits* item);
+// The loyalty a persuasion's accepted gift takes: a medicine by how ill the target is (3, 6 or 8 for health
+// 1..3, 4..6, 7..12, else 0), any other gift by giftLoyaltyLoss, truncated.
+int persuasionLoyaltyLoss(const CGeneral* giver, const CGeneral* target, const ItemTraits* item);
 // The change of a receiver's relation with his camp leader when he receives or gives back an item.
 int itemRelationGain(const ItemTraits& item, const CGeneral* receiver);
 // The loyalty a received item gives.

@@ -1,6 +1,7 @@
 #include "gui/CItemListVertical.h"
 
 #include "common/TextConvert.h"
+#include "game/RelationRules.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "gui/CGameElementList.h"
@@ -65,27 +66,7 @@ CItemListVertical::DetailsOpener CItemListVertical::detailsOpener;
 
 int getEquipSlotOfItemType(int itemClass)
 {
-    switch (itemClass) {
-    case 1:
-        return 1;
-    case 2:
-    case 3:
-        return 0;
-    case 4:
-        return 2;
-    case 5:
-        return 5;
-    case 6:
-        return 4;
-    case 7:
-        return 6;
-    case 8:
-        return 3;
-    case 10:
-        return 8;
-    default:
-        return -1;
-    }
+    return interestIndexOfItemClass(itemClass);
 }
 
 CItemListVertical* CItemListVertical::create(int x, int y, int width, int height, CMouseProtocol* owner, Node* parent)

@@ -14,11 +14,15 @@
 #include "gui/CAffairsQueryUI.h"
 #include "gui/CAppointmentUI.h"
 #include "gui/CArchiveFileUI.h"
+#include "gui/CCajoleUI.h"
+#include "gui/CCaptiveHandleUI.h"
 #include "gui/CCommonTalkUI.h"
+#include "gui/CEmployGeneralUI.h"
 #include "gui/CGameVictoryUI.h"
 #include "gui/GeneralDetailsOpeners.h"
 #include "gui/CGovernmentAffairsUI.h"
 #include "gui/CIllustrationsUI.h"
+#include "gui/CIncitesatrapUI.h"
 #include "gui/CAcademyUI.h"
 #include "gui/CAcademyUI1.h"
 #include "gui/CHorseRanchUI.h"
@@ -158,10 +162,23 @@ public:
     {
         m_quiet.attackAlert(city, work, mode, number, std::move(onAnswer));
     }
+    // The battle statement screen is not built: its answer stays the quiet one, but the generals the player's
+    // side took are handed to the captive screen first, and closing it gives that answer.
     void battleStatement(CWork* work, CWork* other, int side, int atCity, int outcome, int flag, bool specialCapital,
                          std::function<void(int)> onAnswer) override
     {
-        m_quiet.battleStatement(work, other, side, atCity, outcome, flag, specialCapital, std::move(onAnswer));
+        CWork* own = playerSideWork(work, other);
+        CCaptiveHandleUI* captives = own && !own->capturedNow.empty() ? CCaptiveHandleUI::getInstance() : nullptr;
+        if (captives == nullptr) {
+            m_quiet.battleStatement(work, other, side, atCity, outcome, flag, specialCapital, std::move(onAnswer));
+            return;
+        }
+        captives->setFightWork(own);
+        captives->onClose = [this, work, other, side, atCity, outcome, flag, specialCapital,
+                             onAnswer = std::move(onAnswer)]() mutable {
+            m_quiet.battleStatement(work, other, side, atCity, outcome, flag, specialCapital, std::move(onAnswer));
+        };
+        captives->show();
     }
     void formation(CWork* work, CWork* other, int flag, std::function<void(int)> onAnswer) override
     {
@@ -207,6 +224,15 @@ public:
     }
 
 private:
+    static CWork* playerSideWork(CWork* work, CWork* other)
+    {
+        const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+        for (CWork* side : {work, other})
+            if (player && side && side->getGeneral() && side->getGeneral()->getCamp() == player)
+                return side;
+        return nullptr;
+    }
+
     ITurnScreens& m_quiet;
 };
 
@@ -287,6 +313,9 @@ void installCampaignWindowScreens()
     CAppointmentUI::registerPage();
     CAcademyUI::registerPage();
     CAcademyUI1::registerPage();
+    CEmployGeneralUI::registerPage();
+    CCajoleUI::registerPage();
+    CIncitesatrapUI::registerPage();
     CHorseRanchUI::registerPage();
 }
 
@@ -295,6 +324,9 @@ void removeCampaignWindowScreens()
     if (!s_installed)
         return;
     CHorseRanchUI::unregisterPage();
+    CIncitesatrapUI::unregisterPage();
+    CCajoleUI::unregisterPage();
+    CEmployGeneralUI::unregisterPage();
     CAcademyUI1::unregisterPage();
     CAcademyUI::unregisterPage();
     CAppointmentUI::unregisterPage();

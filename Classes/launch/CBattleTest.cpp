@@ -17,7 +17,8 @@ namespace {
 constexpr const char* kDefaultBattleMap = "battlefiled1.sgm";
 
 // The two corps of the stand-alone battle. They are filled by the battle bridge once corps members are built
-// from the campaign's forces; until then both sides field none, and only the fixed pieces of a map stand.
+// from the campaign's forces; until then both sides field none, and only the fixed pieces of a map stand: the
+// rounds run on an empty field until the player leaves it.
 CCorps& testCorps(int side)
 {
     static CCorps corps[2];
@@ -70,8 +71,9 @@ void closeBattleScreen(CBattleTestUI* screen)
 
 void CBattleTest::enter()
 {
-    // The battle is set up on the map, but no corps units are fielded and no rounds run yet: it ends at once
-    // without a grade, so a battle started from the campaign returns to it through the automatic save.
+    // The battle is fought round by round; the end delegate hears every round. A round that leaves the battle
+    // undecided begins the next battle day; a decision, or the player leaving, closes the battle on the next
+    // frame (never inside the layer's own step) and reports the result.
     auto* scene = cocos2d::Scene::create();
     auto* screen = cocos2d::Layer::create();
     scene->addChild(screen);
@@ -79,11 +81,26 @@ void CBattleTest::enter()
     CPublicLayer::getInstance()->moveToScene(scene);
     CBattleTestUI* battleScreen = openBattleScreen();
     cocos2d::Director::getInstance()->replaceScene(scene);
-    screen->scheduleOnce(
-        [screen, battleScreen](float) {
-            closeBattleScreen(battleScreen);
-            removeOpenScreen(screen);
-            onBattleTestResult(1, nullptr);
-        },
-        0.f, "battleEnds");
+    const auto finish = [screen, battleScreen](int result) {
+        screen->scheduleOnce(
+            [screen, battleScreen, result](float) {
+                closeBattleScreen(battleScreen);
+                removeOpenScreen(screen);
+                onBattleTestResult(result, nullptr);
+            },
+            0.f, "battleEnds");
+    };
+    CMapLayer* layer = CMapLayer::GetCurrent();
+    if (layer == nullptr) {
+        // No battle screen to fight on: the battle ends at once without a grade.
+        finish(1);
+        return;
+    }
+    // A set-up that failed reports 3 through the delegate on its first step.
+    layer->m_endCallback = [layer, finish](int result) {
+        if (result == 0)
+            layer->BeginBattleDay(layer->m_round + 1);
+        else
+            finish(result);
+    };
 }

@@ -1,4 +1,5 @@
 #include "launch/CampaignServices.h"
+#include "launch/BattleRoundServices.h"
 
 #include "ai/AiCityActions.h"
 #include "ai/CampExpedition.h"
@@ -98,6 +99,8 @@ void installCampaignServices(CampaignFront front)
     CBattlefieldFightServices::install();
     // Every battle set up on the map deploys both sides through the field layout.
     InstallFieldLayouts();
+    // ... and fights it round by round.
+    installBattleRounds(front);
     awayservices::setRules(&s_awayRules);
     CWorldNotices::setAchievementNotes(&s_achievementNotes);
     // The month's struck cities are marked on the big map (nothing is shown without a window).
@@ -126,6 +129,7 @@ void removeCampaignServices()
     CWorldNotices::setAchievementNotes(nullptr);
     CBattlefieldFightServices::uninstall();
     SetDeploymentMaker(nullptr);
+    removeBattleRounds();
     setCampAiAnswers(nullptr);
     setExpeditionLauncher(nullptr);
     affairsservices::setAI(nullptr);

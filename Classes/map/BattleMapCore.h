@@ -130,6 +130,11 @@ public:
     virtual void MarkUnitFallen() {}
     // The member's energy changes by d, kept within 0..100 by the member's record.
     virtual void addEnergy(int /*d*/) {}
+    // What the rounds change on the member's record: morale (kept within 0..120 by the record), soldiers, and
+    // the fraction of the wounded that become soldiers again.
+    virtual void setMorale(int /*morale*/) {}
+    virtual void addSoldiers(int /*d*/) {}
+    virtual void healWounded(float /*fraction*/) {}
     // The main general's effective ability (0 without him).
     virtual int MainAbility(int index) const = 0;
     // The better effective ability of the main and the vice general.
@@ -256,6 +261,12 @@ public:
     CMapTile* m_actionTargetTile = nullptr;
     std::array<int, kSetPieceEntries> m_setPieces{};
     TEquipEffectBlock m_equipEffects;
+    // What the rounds and the battle day count on the unit.
+    int m_countdown = 99999; // rounds left before the unit dies at a round's events; 99999 runs none
+    int m_inFog = 0;         // hidden by the day's fog
+    int m_dayReady = 0;      // the day start has readied it
+    int m_energyBonus = 0;   // extra energy a day (special skills 140, 201 to 203)
+    int m_skillCounter = 0;  // daily points the special skills spend
 
     virtual bool HasBuff(int type) const = 0;
     virtual bool HasSpecialSkill(int type) const = 0;

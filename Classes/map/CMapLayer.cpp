@@ -265,6 +265,8 @@ void CMapLayer::ReleaseBattle()
         m_keyListener = nullptr;
         m_touchListener = nullptr;
     }
+    // A battle torn down in the middle of a round leaves no action running.
+    m_roundWords = TBattleRoundWords{};
     ReleaseTileBuffs();
     for (CSpecialSkill* skill : m_specialSkills)
         delete skill;
@@ -326,6 +328,7 @@ void CMapLayer::ReleaseBattle()
     CMapObjectPool::releaseAllMapObjects();
     m_pieceMembers.clear();
     m_reinforcements.clear();
+    m_fieldedMembers.clear();
     ReleaseView();
     CEffectTextureCache::getBattleMapCache()->clear();
     ReleaseGeometries();

@@ -8,6 +8,7 @@
 #include "common/ITask.h"
 #include "map/BattleCamera.h"
 #include "map/BattleMapCore.h"
+#include "map/BattleRoundWords.h"
 #include "map/CPlacePreview.h"
 #include "math/Mat4.h"
 #include "renderer/CCCustomCommand.h"
@@ -286,6 +287,33 @@ public:
     std::array<int, 2> m_sideDeployed{};
     CPlacePreview m_placePreview;
 
+    // ---- the rounds (CMapLayerRounds.cpp, CMapLayerRoundEnd.cpp, CMapLayerDayStart.cpp, CMapLayerRoundEvents.cpp)
+    // One step of the round machine: 0 while it waits, 1 at a phase boundary, 3 when the round is over (or the
+    // next one is held).
+    int UpdateBattleRound(float dt);
+    // The upkeep of a new battle day; nothing but stopping the campaign's auto-continue while deploying.
+    void BeginBattleDay(int day);
+    // Removes the first defeated unit until none is left.
+    void RemoveDefeatedUnits();
+    bool IsBattleRunning() const { return m_endRequested == 0; }
+    // Shows the appointment indicator while an orderable side-0 unit carries the appoint buff.
+    void RefreshAppointIndicator();
+    // One arrival of reinforcements of a kind 0..4 (EReinforcementKind); other kinds do nothing.
+    void SpawnReinforcements(int kind);
+    // The day's strike of a unit with an area-attack skill.
+    void UnitAreaAttack(CMapSprite* unit);
+    // Every unit's morale at most 100.
+    void CapMorale();
+    // The layer's caption writer for the battle's illustrations (72 after deployment, 54 for a fall, 47 for an
+    // escape); the illustration's end removes it.
+    void InstallIllustrationWriter();
+    // The date text of the battle screen.
+    cocos2d::Node* DateText() const { return m_dateText; }
+    TBattleRoundWords m_roundWords;
+    // The members behind the reinforcements on the field: the next arrival's read must not free them.
+    std::vector<std::unique_ptr<CCorpsMember>> m_fieldedMembers;
+    int m_bannerWinner = kSideNone; // the side that takes the victory when the camp banner falls
+
     // ---- tear-down
     // Empties the layer: every list, the overlays, the tile manager, the caches and the pool; callable again.
     void ReleaseBattle();
@@ -526,6 +554,26 @@ private:
     void RecordFallen(CMapSprite* unit);
     void RemoveCompanionOf(int generalId);
     void ShowAppointIndicator(bool shown);
+    // Round steps (CMapLayerRounds.cpp and the files beside it).
+    int RoundStart();
+    void RoundUpkeep();
+    void ShowRoundBanner();
+    int WaterPhaseDone();
+    int EnterPlayerSide();
+    int PlayerSideAppointed();
+    int StartEvents(int from);
+    int ContinueEvents(int state, float dt);
+    void AccidentDeaths();
+    int BeginPlayerPhase();
+    int StepPlayerPhase(float dt);
+    int RoundEnd();
+    int EndCheck();
+    int ReportRound(int result);
+    int ResultIndex(int result) const;
+    void RunOpening();
+    void GatherFood();
+    void DayUnitUpkeep(CMapSprite* unit);
+    void DayTexts();
 
     CTileManager* m_tileManager = nullptr;
     bool m_hasBackground = false;

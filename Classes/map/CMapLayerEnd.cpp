@@ -7,6 +7,7 @@
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "map/CBattleBuffs.h"
+#include "map/CBattleInputController.h"
 #include "map/CCorps.h"
 #include "map/CMapObjectPool.h"
 #include "map/CTileManager.h"
@@ -106,6 +107,7 @@ void CMapLayer::RecordFallen(CMapSprite* unit)
         if (marked)
             m_skill131Value = static_cast<int>(SkillParam(kSkillMarked, 3));
         m_lastFallenSide = side;
+        m_bannerWinner = side == kSideSecond ? kSideFirst : kSideSecond;
         if (side == kSideSecond)
             m_resultSide = 2;
     }
@@ -328,11 +330,14 @@ void CMapLayer::CancelUnitSkill(int skillType, const CMapSprite* unit)
 
 void CMapLayer::SetBattleDayState(int hold)
 {
+    // The controller's hold keeps the next round from starting until the release.
     if (hold) {
         m_endPromptArmed = 0;
+        GetInputController()->SetMode(CBattleInputController::kHold);
     } else {
         m_phaseEndRequested = 1;
         m_endPromptArmed = 1;
+        GetInputController()->SetMode(CBattleInputController::kReleased);
     }
 }
 

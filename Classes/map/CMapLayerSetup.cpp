@@ -227,6 +227,8 @@ void CMapLayer::ResetSetupWords()
     m_skill131Value = 0;
     m_strategyFlag = 0;
     m_resultSide = -1;
+    m_bannerWinner = kSideNone;
+    m_roundWords = TBattleRoundWords{};
     m_setupFailed = 0;
     m_failureReported = 0;
     m_mapName.clear();

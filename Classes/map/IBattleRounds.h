@@ -16,3 +16,5 @@ public:
 IBattleRounds* battleRounds();
 // Returns the one it replaces.
 IBattleRounds* setBattleRounds(IBattleRounds* rounds);
+// The layer's own round machine (CMapLayer::BeginBattleDay and UpdateBattleRound), which the programs install.
+IBattleRounds* battleRoundMachine();

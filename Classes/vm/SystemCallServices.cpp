@@ -59,7 +59,7 @@ std::int32_t sysSqrt(TVmMachine&, const TSysCallArgs& a, int)
 
 std::int32_t sysAlloc(TVmMachine& vm, const TSysCallArgs& a, int)
 {
-    return a[0] <= 0 ? 0 : vm.memory.allocate(countOf(a[0]));
+    return vm.memory.allocate(a[0]);
 }
 
 std::int32_t sysFree(TVmMachine& vm, const TSysCallArgs& a, int)

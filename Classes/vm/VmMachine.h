@@ -8,6 +8,8 @@
 // What a system call reaches of the machine that made it: the program's memory block, with its checked
 // translation and heap, and the handles of the host records the program was given.
 struct TVmMachine {
+    TVmMachine() = default;
+    // A block of memorySize bytes whose heap runs from heapStart to its end.
     TVmMachine(std::uint32_t memorySize, std::uint32_t heapStart) : memory(memorySize, heapStart) {}
 
     CVmMemoryBlock memory;

@@ -1,10 +1,57 @@
 #include "vm/VmMemoryBlock.h"
 
-#include <algorithm>
+#include <climits>
 #include <cstring>
+#include <iterator>
+#include <new>
 
-CVmMemoryBlock::CVmMemoryBlock(std::uint32_t size, std::uint32_t heapStart) : m_bytes(size, 0), m_heapStart(heapStart)
+CVmMemoryBlock::CVmMemoryBlock(std::uint32_t size, std::uint32_t heapStart, std::int32_t heapSize) : m_bytes(size, 0)
 {
+    const std::int64_t room = heapStart < size ? static_cast<std::int64_t>(size) - heapStart : 0;
+    setUpHeap(heapStart < size ? heapStart : size,
+              static_cast<std::int32_t>(heapSize < 0 || heapSize > room ? room : heapSize));
+}
+
+bool CVmMemoryBlock::reset(std::uint32_t size, std::uint32_t heapStart, std::int32_t heapSize)
+{
+    m_bytes.clear();
+    m_bytes.shrink_to_fit();
+    m_free.clear();
+    m_used.clear();
+    m_heapStart = 0;
+    m_heapSize = 0;
+    if (size > static_cast<std::uint32_t>(INT32_MAX) || heapSize < 0 ||
+        static_cast<std::uint64_t>(heapStart) + static_cast<std::uint64_t>(heapSize) > size)
+        return false;
+    try {
+        m_bytes.assign(size, 0);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    setUpHeap(heapStart, heapSize);
+    return true;
+}
+
+void CVmMemoryBlock::freeBytes()
+{
+    m_bytes.clear();
+    m_bytes.shrink_to_fit();
+}
+
+void CVmMemoryBlock::setUpHeap(std::uint32_t heapStart, std::int32_t heapSize)
+{
+    m_heapStart = static_cast<std::int32_t>(heapStart);
+    m_heapSize = heapSize;
+    if (heapSize <= 0)
+        return;
+    // A heap at the very start of the block would hand out address 0, which a program reads as no block:
+    // its first byte is held back then.
+    if (heapStart == 0) {
+        if (heapSize > 1)
+            m_free.emplace(2, heapSize - 1);
+        return;
+    }
+    m_free.emplace(1, heapSize);
 }
 
 bool CVmMemoryBlock::contains(std::int32_t address, std::uint32_t length) const
@@ -68,28 +115,60 @@ std::string_view CVmMemoryBlock::readString(std::int32_t address, std::uint32_t 
     return {p, end ? static_cast<std::size_t>(static_cast<const char*>(end) - p) : limit};
 }
 
-std::int32_t CVmMemoryBlock::allocate(std::uint32_t size)
+std::int32_t CVmMemoryBlock::allocate(std::int32_t size)
 {
-    if (size == 0 || size > m_bytes.size())
+    if (size <= 0)
         return 0;
-    const std::uint64_t need = (static_cast<std::uint64_t>(size) + 7) & ~std::uint64_t{7};
-    std::uint64_t at = (static_cast<std::uint64_t>(m_heapStart) + 7) & ~std::uint64_t{7};
-    if (at == 0)
-        at = 8; // address 0 is the program's null
-    for (const auto& [start, length] : m_blocks) {
-        if (at + need <= start)
-            break;
-        at = std::max<std::uint64_t>(at, (static_cast<std::uint64_t>(start) + length + 7) & ~std::uint64_t{7});
+    for (auto free = m_free.begin(); free != m_free.end(); ++free) {
+        const auto [offset, length] = *free;
+        if (length == size) {
+            m_free.erase(free);
+            m_used.emplace(offset, size);
+            return addressOf(offset);
+        }
+        if (length > size) {
+            // Cut from the top: the free block keeps its offset.
+            free->second = length - size;
+            const std::int32_t cut = offset + length - size;
+            m_used.emplace(cut, size);
+            return addressOf(cut);
+        }
     }
-    if (at + need > m_bytes.size() || at > 0x7fffffffu)
-        return 0;
-    m_blocks.emplace(static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(need));
-    return static_cast<std::int32_t>(at);
+    return 0;
 }
 
 bool CVmMemoryBlock::release(std::int32_t address)
 {
-    if (address <= 0)
+    const std::int64_t offset = static_cast<std::int64_t>(address) - m_heapStart + 1;
+    if (offset <= 0 || offset > m_heapSize)
         return false;
-    return m_blocks.erase(static_cast<std::uint32_t>(address)) != 0;
+    const auto used = m_used.find(static_cast<std::int32_t>(offset));
+    if (used == m_used.end())
+        return false;
+    const std::int32_t size = used->second;
+    m_used.erase(used);
+    giveBack(static_cast<std::int32_t>(offset), size);
+    return true;
+}
+
+void CVmMemoryBlock::giveBack(std::int32_t offset, std::int32_t size)
+{
+    const std::int64_t end = static_cast<std::int64_t>(offset) + size;
+    auto next = m_free.lower_bound(offset);
+    if (next != m_free.begin()) {
+        auto previous = std::prev(next);
+        if (static_cast<std::int64_t>(previous->first) + previous->second == offset) {
+            previous->second += size;
+            if (next != m_free.end() && next->first == end) {
+                previous->second += next->second;
+                m_free.erase(next);
+            }
+            return;
+        }
+    }
+    if (next != m_free.end() && next->first == end) {
+        size += next->second;
+        m_free.erase(next);
+    }
+    m_free.emplace(offset, size);
 }

@@ -193,6 +193,10 @@ public:
     int collectOfficers(std::vector<CGeneral*>& list) const;
     int collectPersons(std::vector<CGeneral*>& list) const;
     int collectIdleOfficers(std::vector<CGeneral*>& list) const;
+    // Sends idle officers to recruit the campless and other camps' generals within the distance choice (0..2)
+    // whom they win with at least the rate choice's chance (0..4): the best pairs first, one work each. Writes
+    // the names of those sent into the message (left alone when nobody goes); returns how many went.
+    int autoEmploy(int distanceChoice, int rateChoice, char* message, std::size_t size);
     CGeneral* pickRandomIdleOfficer() const;
     int whereIsGeneral(const CGeneral* general) const;
     int collectMarchingOfficers(std::vector<CGeneral*>& list) const;
@@ -365,10 +369,10 @@ public:
     std::string strname;
     std::string desc;
     CArmyUnit armies[kSlotCount];
-    int subcampEnd[5] = {};   // agriculture, business, irrigation, defence, safety
-    int subcampBegin[5] = {}; // never above the matching end value
-    int subcampEndStore[3] = {};   // food, money, soldiers
-    int subcampBeginStore[3] = {}; // never above the matching end value
+    int subcampEnd[5] = {};                   // agriculture, business, irrigation, defence, safety
+    int subcampBegin[5] = {};                 // never above the matching end value
+    int subcampEndStore[3] = {};              // food, money, soldiers
+    int subcampBeginStore[3] = {};            // never above the matching end value
     std::map<int, int> specialAttributeFlags; // keys 179..193
     int soldiers = 0;
     int people = 0;

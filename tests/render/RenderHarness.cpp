@@ -105,6 +105,16 @@ bool near(const Color4B& a, const Color4B& e, int tolerance)
     return std::abs(a.r - e.r) <= tolerance && std::abs(a.g - e.g) <= tolerance && std::abs(a.b - e.b) <= tolerance;
 }
 
+int drawnOverCorner(Image* shot)
+{
+    const Color4B corner = pixelAt(shot, 1, 1);
+    int drawn = 0;
+    for (int y = 0; y < shot->getHeight(); y += 2)
+        for (int x = 0; x < shot->getWidth(); x += 2)
+            drawn += !near(pixelAt(shot, x, y), corner, 12);
+    return drawn;
+}
+
 std::string describe(const Color4B& c)
 {
     return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +

@@ -27,6 +27,10 @@ bool near(const cocos2d::Color4B& actual, const cocos2d::Color4B& expected, int 
 
 std::string describe(const cocos2d::Color4B& c);
 
+// Pixels of the shot (every second one each way) that are not near the colour at its corner: what a screen
+// drew over its backdrop.
+int drawnOverCorner(cocos2d::Image* shot);
+
 // Closes the shared window so that a test can open the game's own (one window holds the GL context at a time),
 // and opens it again afterwards.
 void closeSharedView();

@@ -30,18 +30,6 @@ using renderharness::pixelAt;
 
 namespace {
 
-// Pixels of the shot that are neither black nor the colour at the corner: what the screen drew over its
-// backdrop.
-int drawnPixels(Image* shot)
-{
-    const Color4B corner = pixelAt(shot, 1, 1);
-    int drawn = 0;
-    for (int y = 0; y < shot->getHeight(); y += 2)
-        for (int x = 0; x < shot->getWidth(); x += 2)
-            drawn += !renderharness::near(pixelAt(shot, x, y), corner, 12);
-    return drawn;
-}
-
 class CityPagesRender : public ::testing::Test {
 protected:
     void SetUp() override
@@ -91,7 +79,8 @@ TEST_F(CityPagesRender, TheGovernmentPageWithTwoFilledPanels)
     EXPECT_EQ(filled, std::min(idle, 2));
     Image* shot = renderharness::renderScene(scene, "government_page");
     ASSERT_NE(shot, nullptr);
-    EXPECT_GT(drawnPixels(shot), shot->getWidth() * shot->getHeight() / 40) << "the page drew almost nothing";
+    EXPECT_GT(renderharness::drawnOverCorner(shot), shot->getWidth() * shot->getHeight() / 40)
+        << "the page drew almost nothing";
     shot->release();
     for (CGeneral* g : capital->getOfficerList())
         if (g && g->getWork()->getType() == 30)
@@ -116,7 +105,7 @@ TEST_F(CityPagesRender, TheCityDetailsOfAForeignCityAtLevelTwo)
     EXPECT_NE(screen->lineText(0), "***");
     Image* shot = renderharness::renderScene(scene, "city_details_level2");
     ASSERT_NE(shot, nullptr);
-    EXPECT_GT(drawnPixels(shot), shot->getWidth() * shot->getHeight() / 40);
+    EXPECT_GT(renderharness::drawnOverCorner(shot), shot->getWidth() * shot->getHeight() / 40);
     const Color4B centre = pixelAt(shot, shot->getWidth() / 2, shot->getHeight() / 2);
     EXPECT_FALSE(renderharness::near(centre, Color4B(0, 0, 0, 255), 4)) << describe(centre);
     shot->release();

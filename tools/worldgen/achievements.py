@@ -3,7 +3,6 @@
 sets of generals, items and cities carry their ids."""
 
 from common import comma
-from items import RANCH_IDS
 
 TEXT_BASE = 90000     # + 3 * id: title, description, notice
 CATALOGUE_TEXT = 91000  # + 2 * general id: surname, name
@@ -40,7 +39,7 @@ def _set_lists(world, items):
     """Three generals, two items or three cities per set, taken in turn from the sample world."""
     generals = [g["id"] for g in world["generals"]]
     cities = [c["id"] for c in world["cities"]]
-    item_ids = sorted(r["ID"] for r in items if r["ID"] < 1000 and r["ID"] not in RANCH_IDS)
+    item_ids = sorted(r["ID"] for r in items if r["ID"] < 1000)
     lists = {}
     for k, aid in enumerate(range(18, 52)):
         lists[aid] = [generals[(3 * k + j) % len(generals)] for j in range(3)]

@@ -32,6 +32,7 @@ import maincity  # noqa: E402
 import peopletables  # noqa: E402
 import pictures  # noqa: E402
 import portraits  # noqa: E402
+import recruiting  # noqa: E402
 import sounds  # noqa: E402
 import stage  # noqa: E402
 import startup  # noqa: E402
@@ -77,6 +78,7 @@ def generate(root, with_sound=True):
     horserace.add_texts(texts)
     deployment.write_all(out)
     deployment.add_texts(texts)
+    recruiting.add_texts(texts)
     out.write_text("config/language/language_en.txt", texts.render())
     return out.written
 

@@ -4,6 +4,7 @@ and upgrade costs, and the children's equipment templates with their animal sign
 import random
 
 import itemeconomy
+import recruiting
 
 from common import comma
 
@@ -41,8 +42,6 @@ CAMPAIGN_ITEMS = [(80000, "Envoy Tally"), (80001, "Courier Seal"), (80002, "Sieg
 # best ones, the young forms of 100091..100094, which grow into 100072..100075).
 BREEDING_HORSES = [(696, "Plains Mare", 1), (697, "Hill Stallion", 3), (698, "River Mare", 5), (699, "Storm Stallion", 7)]
 FOAL, BEST_FOAL = 99376, 99395
-# Kept out of the searches and the collections, which the sample campaign and its reference save were made with.
-RANCH_IDS = {iid + offset for iid, _n, _l in BREEDING_HORSES for offset in (0, FOAL, BEST_FOAL)}
 GIFTS = ["Lacquered Box", "Silver Ewer", "Painted Fan", "Carved Screen", "Tea Brick", "Incense Burner",
          "Jade Cup", "Bronze Bell", "Embroidered Robe", "Ivory Comb", "Gilded Saddle", "Pearl Hairpin",
          "Amber Pendant", "Sandalwood Chest", "Crystal Bowl", "Silk Parasol", "Coral Branch", "Marble Lion",
@@ -111,6 +110,8 @@ def item_rows(world, texts):
         t.add(iid, name, 7, 45, 6)
     for n, name in enumerate(GIFTS):
         t.add(90000 + n, name, 8, 46, 2 + n % 4, Effect=60 + n % 5, EffectParam=4)
+    base = len(t.rows)
+    recruiting.add_items(t)
     # Last, so that the rows and draws before them stay as they were.
     for iid, name, level in BREEDING_HORSES:
         t.add(iid, name, 1, 56, level, unique=0, HorseType=level % 5)
@@ -118,7 +119,7 @@ def item_rows(world, texts):
         t.add(iid + FOAL, "%s's Foal" % name.split()[0], 1, 19, level, unique=0, HorseType=level % 5)
     for iid, name, level in BREEDING_HORSES:
         t.add(iid + BEST_FOAL, "Young %s" % name.split()[0], 1, 19, level, unique=0, HorseType=level % 5)
-    return t.rows
+    return t.rows, base
 
 
 def set_rows(texts):
@@ -286,12 +287,14 @@ def item_texts(texts):
 
 def write_all(out, world, texts):
     item_texts(texts)
-    rows = item_rows(world, texts)
-    out.write_rows("config/world/items.txt", "items", rows)
+    every, base = item_rows(world, texts)
+    out.write_rows("config/world/items.txt", "items", every)
+    # The city tables and the caller see the table as it stood before the later additions.
+    rows = every[:base]
     out.write_rows("config/world/itemstaozhuang.txt", "itemstaozhuang", set_rows(texts))
     out.write_rows("config/world/cp_equip.txt", "cp_equip", cp_equip_rows(world))
     present = [r["ID"] for r in rows if r["Class"] in (6, 9)]
-    search = [r["ID"] for r in rows if r["Class"] in (1, 2, 3) and r["TaoZhuang"] == 0 and r["ID"] not in RANCH_IDS]
+    search = [r["ID"] for r in rows if r["Class"] in (1, 2, 3) and r["TaoZhuang"] == 0]
     out.write_rows("config/world/itemspresent.txt", "itemspresent", city_rows(world, present, 32, 3))
     out.write_rows("config/world/itemssearch.txt", "itemssearch", city_rows(world, search, 33, 2))
     out.write_rows("config/world/itemspresenttype.txt", "itemspresenttype", present_type_rows())

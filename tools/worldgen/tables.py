@@ -321,6 +321,9 @@ def illustration_tables(texts):
     import gameflow  # it builds on the page list above
 
     entries += gameflow.extra_entries(pages, ILLUSTRATIONS)
+    import recruiting  # so do the pages that win generals over
+
+    recruiting.extra_illustrations(pages, entries)
     return pages, entries
 
 

@@ -12,6 +12,7 @@ from texts_gameend import add_game_end_texts
 from texts_settings import add_settings_texts
 from texts_details import add_details_texts
 from texts_battlemenu import add_battle_menu_texts
+from texts_battlerounds import add_battle_round_texts
 from texts_academy import add_academy_texts
 from texts_camplife import add_camplife_texts
 from texts_government import add_government_texts
@@ -399,6 +400,7 @@ def main_texts(world):
     add_settings_texts(t)
     add_details_texts(t)
     add_battle_menu_texts(t)
+    add_battle_round_texts(t)
     add_government_texts(t)
     add_academy_texts(t)
     add_camplife_texts(t)

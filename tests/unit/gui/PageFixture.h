@@ -110,9 +110,10 @@ protected:
     }
 
     // Answers the open pick table with the element alone selected (none for null) and confirms it.
-    static void pickInTable(const void* chosen)
+    static void pickInTable(const void* chosen) { pickInTable(CGameElementList::getMain(), chosen); }
+    // The same in another of the pooled tables.
+    static void pickInTable(CGameElementList* table, const void* chosen)
     {
-        CGameElementList* table = CGameElementList::getMain();
         ASSERT_TRUE(table && table->isOpen());
         CGameListVertical3* rows = table->getInnerList();
         rows->clearSelection();

@@ -23,6 +23,8 @@
 #include "launch/AppDelegate.h"
 #include "launch/CampaignServices.h"
 #include "map/IBattleMenuScreens.h"
+#include "map/IBattleRoundParts.h"
+#include "map/IBattleRounds.h"
 #include "platform/CCFileCalls.h"
 #include "launch/StartupTables.h"
 #include "platform/Platform.h"
@@ -90,6 +92,8 @@ const Seam kSeams[] = {
     {"frame talk line", [] { return hookState(&setFrameTalkHook); }, Holds::Real, Holds::Quiet},
     {"camp AI expeditions", expeditionLauncher, Holds::Real, Holds::Real},
     {"battle menu screens", [] { return static_cast<const void*>(battleMenuScreens()); }, Holds::Real, Holds::Quiet},
+    {"battle rounds", [] { return static_cast<const void*>(battleRounds()); }, Holds::Real, Holds::Real},
+    {"battle rounds' campaign", [] { return static_cast<const void*>(battleRoundWorld()); }, Holds::Real, Holds::Real},
     // The month's city marks; the rest of these calls wait for the big-map screen the README names.
     {"world map calls", [] { return static_cast<const void*>(turnservices::bigMap()); }, Holds::Real, Holds::Real},
     // The stand-ins the README names.
@@ -99,6 +103,10 @@ const Seam kSeams[] = {
     {"ruler screens", [] { return static_cast<const void*>(&rulerquestions::currentScreens()); }, Holds::StandIn,
      Holds::StandIn},
     {"camp AI fight day", [] { return static_cast<const void*>(&campFightDay()); }, Holds::StandIn, Holds::StandIn},
+    {"battle units' round actions", [] { return static_cast<const void*>(battleRoundParts()); }, Holds::StandIn,
+     Holds::StandIn},
+    {"battle player's phase", [] { return static_cast<const void*>(battlePlayerPhase()); }, Holds::StandIn,
+     Holds::StandIn},
     {"camp AI attack power", [] { return static_cast<const void*>(&campAttackPower()); }, Holds::StandIn,
      Holds::StandIn},
 };

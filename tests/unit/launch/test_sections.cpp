@@ -5,6 +5,7 @@
 #include "gui/CBattleTestUI.h"
 #include "launch/CSection.h"
 #include "map/CMapLayer.h"
+#include "map/IBattleRounds.h"
 
 #include "2d/CCScene.h"
 #include "base/CCDirector.h"
@@ -56,8 +57,9 @@ TEST_F(Sections, EachKindEntersItsOwnSection)
     }
 }
 
-TEST_F(Sections, TheStandAloneBattleSetsUpTheFieldMapAndTearsItDown)
+TEST_F(Sections, TheStandAloneBattleFightsRoundsUntilThePlayerLeavesAndTearsItDown)
 {
+    IBattleRounds* previousRounds = setBattleRounds(battleRoundMachine());
     ASSERT_NE(changeSection(CSection::kBattleTest), nullptr);
     CBattleTestUI* screen = CBattleTestUI::getInstance();
     ASSERT_NE(screen, nullptr);
@@ -72,8 +74,14 @@ TEST_F(Sections, TheStandAloneBattleSetsUpTheFieldMapAndTearsItDown)
     EXPECT_NE(layer->GetTileManager(), nullptr);
     EXPECT_FALSE(layer->m_deployTiles[0].empty());
     EXPECT_TRUE(CMapLayer::IsBattleOpen());
-    // No corps units and no rounds yet: it ends at once and the title comes back.
-    stepUntil([] { return currentSection() && currentSection()->kind == CSection::kLaunch; }, 2.f);
+    // No corps units yet: the rounds go on, undecided, from battle day to battle day.
+    stepUntil([layer] { return layer->m_round >= 3; }, 30.f, 0.1f);
+    EXPECT_GE(layer->m_round, 3);
+    ASSERT_NE(currentSection(), nullptr);
+    EXPECT_EQ(currentSection()->kind, CSection::kBattleTest);
+    // The player leaves: the round ends without a decision and the title comes back.
+    layer->ConfirmRetreat(1);
+    stepUntil([] { return currentSection() && currentSection()->kind == CSection::kLaunch; }, 10.f, 0.1f);
     ASSERT_NE(currentSection(), nullptr);
     EXPECT_EQ(currentSection()->kind, CSection::kLaunch);
     EXPECT_FALSE(screen->isVisible());
@@ -81,4 +89,5 @@ TEST_F(Sections, TheStandAloneBattleSetsUpTheFieldMapAndTearsItDown)
     EXPECT_FALSE(CMapLayer::IsBattleOpen());
     EXPECT_EQ(layer->GetTileManager(), nullptr) << "torn down";
     CMapLayer::DestroyInstance();
+    setBattleRounds(previousRounds);
 }

@@ -79,6 +79,12 @@ public:
 
     // Sets the main general's ability (and so the best one).
     void setAbility(int index, int value) { main[index] = value; }
+    // What the rounds change on the record: morale kept within 0..120, soldiers never below 0, healing and
+    // energy remembered.
+    void setMorale(int value) override { morale = value < 0 ? 0 : (value > 120 ? 120 : value); }
+    void addSoldiers(int d) override { soldiers = soldiers + d < 0 ? 0 : soldiers + d; }
+    void healWounded(float fraction) override { healed.push_back(fraction); }
+    void addEnergy(int d) override { energy += d; }
 
     bool hasMain = true;
     int generalId = 1;
@@ -94,6 +100,8 @@ public:
     int experience = 500;
     int morale = 100;
     int boatType = 0;
+    int energy = 0;
+    std::vector<float> healed;
     bool hasCamp = true;
     bool playerCamp = false;
     std::map<int, float> tech;

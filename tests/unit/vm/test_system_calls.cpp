@@ -146,8 +146,9 @@ TEST(VmMemoryBlock, TranslationHeapAndStringsStayInsideTheBlock)
     int elsewhere = 0;
     EXPECT_EQ(block.programAddress(&elsewhere), 0);
     const std::int32_t a = block.allocate(60), b = block.allocate(60);
-    EXPECT_GE(a, 128);
-    EXPECT_GE(b, a + 60);
+    EXPECT_GE(b, 128);
+    EXPECT_GE(a, b + 60) << "cut from the heap's top";
+    EXPECT_LE(a + 60, 256);
     EXPECT_EQ(block.allocate(60), 0) << "the heap is full";
     EXPECT_TRUE(block.release(a));
     EXPECT_FALSE(block.release(a));

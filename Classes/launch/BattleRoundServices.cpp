@@ -1,0 +1,67 @@
+#include "launch/BattleRoundServices.h"
+
+#include "common/SoundManager.h"
+#include "game/CTurnBased.h"
+#include "game/CityFinances.h"
+#include "game/CWork.h"
+#include "game/SettingFactor.h"
+#include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
+#include "launch/CSection.h"
+#include "map/BattleMapCore.h"
+#include "map/IBattleRoundParts.h"
+#include "map/IBattleRounds.h"
+#include "vm/CBattleFieldVMManager.h"
+
+namespace {
+
+class CampaignRoundWorld final : public IBattleRoundWorld {
+public:
+    explicit CampaignRoundWorld(bool window) : m_window(window) {}
+
+    int DayOfMonth() const override { return CTurnBased::getInstance()->day; }
+    // The stand-alone battle's set-up lets a commander's fall decide on any day.
+    bool DecideOnFirstDay() const override
+    {
+        const CSection* section = currentSection();
+        return section && section->kind == CSection::kBattleTest;
+    }
+    float SettingFactor(int kind, int forPlayer) const override { return getSettingFactor(kind, forPlayer); }
+    void ProgramDayStart(int day) override { CBattleFieldVMManager::getInstance()->onRoundStart(day); }
+    void ProgramRoundEnd(int round) override { CBattleFieldVMManager::getInstance()->onRound(round); }
+    void ApplySiegeDamage(int day, CCity* city, CCombatStatistics* statistics) override
+    {
+        applySiegeDamage(day, city, statistics);
+    }
+    void AddWorkFood(const CMapSprite& unit, int food) override
+    {
+        const int id = unit.MainGeneralId();
+        if (CGeneral* general = id > 0 ? CGeneralManager::getInstance()->getGeneral(id) : nullptr)
+            general->getWork()->food += food;
+    }
+    void PlayMusic(const std::string& path) override
+    {
+        if (m_window)
+            SoundManager::getInstance()->playMusic(path, true);
+    }
+
+private:
+    bool m_window;
+};
+
+CampaignRoundWorld s_windowWorld(true);
+CampaignRoundWorld s_headlessWorld(false);
+
+} // namespace
+
+void installBattleRounds(CampaignFront front)
+{
+    setBattleRounds(battleRoundMachine());
+    setBattleRoundWorld(front == CampaignFront::Window ? &s_windowWorld : &s_headlessWorld);
+}
+
+void removeBattleRounds()
+{
+    setBattleRounds(nullptr);
+    setBattleRoundWorld(nullptr);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "launch/CampaignServices.h"
+
+// The battle rounds' seams as the programs fill them: the layer's round machine, and the campaign and the
+// battlefield program it asks (the calendar, the difficulty factors, siege damage, a work's food, the music
+// of the enemy's phase in the window). The actions, the player's phase and the battle AI stay on their
+// scripted stand-ins until they are built.
+void installBattleRounds(CampaignFront front);
+void removeBattleRounds();

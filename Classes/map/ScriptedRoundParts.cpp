@@ -1,0 +1,150 @@
+#include "map/ScriptedRoundParts.h"
+
+#include "map/BattleMapCore.h"
+#include "map/CMapLayer.h"
+#include "map/CMapTile.h"
+
+#include <algorithm>
+
+namespace {
+
+CScriptedRoundParts s_scriptedParts;
+CScriptedPlayerPhase s_scriptedPhase;
+IBattleRoundWorld s_plainWorld;
+IBattleRoundParts* s_parts = nullptr;
+IBattlePlayerPhase* s_phase = nullptr;
+IBattleRoundWorld* s_world = nullptr;
+
+template <typename T> T* swapIn(T*& slot, T* value)
+{
+    T* previous = slot;
+    slot = value;
+    return previous;
+}
+
+} // namespace
+
+IBattleRoundParts* battleRoundParts()
+{
+    return s_parts ? s_parts : &s_scriptedParts;
+}
+
+IBattleRoundParts* setBattleRoundParts(IBattleRoundParts* parts)
+{
+    return swapIn(s_parts, parts);
+}
+
+IBattlePlayerPhase* battlePlayerPhase()
+{
+    return s_phase ? s_phase : &s_scriptedPhase;
+}
+
+IBattlePlayerPhase* setBattlePlayerPhase(IBattlePlayerPhase* phase)
+{
+    return swapIn(s_phase, phase);
+}
+
+IBattleRoundWorld* battleRoundWorld()
+{
+    return s_world ? s_world : &s_plainWorld;
+}
+
+IBattleRoundWorld* setBattleRoundWorld(IBattleRoundWorld* world)
+{
+    return swapIn(s_world, world);
+}
+
+std::unique_ptr<IRoundAction> CScriptedRoundParts::CreateAction(ERoundAction kind, CMapLayer*, const TRoundActionArgs&)
+{
+    return std::make_unique<CScriptedAction>(m_steps[static_cast<std::size_t>(kind)]);
+}
+
+int CScriptedPlayerPhase::Step(CMapLayer* layer, float)
+{
+    if (layer->m_phaseEndRequested || layer->m_endRequested)
+        return 1;
+    return --m_left <= 0 ? 1 : 0;
+}
+
+// ---- what the rounds do to a unit, on the member's record and the unit's own fields
+
+bool IBattleRoundParts::IsDefeated(const CMapSprite& unit) const
+{
+    if (unit.Soldiers() <= 0)
+        return true;
+    return unit.m_tile && unit.m_tile->role == kTileRoleExit && unit.HasBuff(kBuffEscape);
+}
+
+int IBattleRoundParts::Morale(const CMapSprite& unit) const
+{
+    return unit.m_member ? unit.m_member->getMorale() : 0;
+}
+
+void IBattleRoundParts::ChangeMorale(CMapSprite& unit, int delta)
+{
+    if (unit.m_member)
+        unit.m_member->setMorale(std::clamp(unit.m_member->getMorale() + delta, 0, 120));
+}
+
+void IBattleRoundParts::SetMorale(CMapSprite& unit, int morale)
+{
+    if (unit.m_member)
+        unit.m_member->setMorale(morale);
+}
+
+void IBattleRoundParts::TakeDamage(CMapSprite& unit, CMapSprite*, int amount, int)
+{
+    if (unit.m_member && amount > 0)
+        unit.m_member->addSoldiers(-std::min(amount, unit.m_member->getSoldiers()));
+}
+
+void IBattleRoundParts::HealWounded(CMapSprite& unit, float fraction)
+{
+    if (unit.m_member)
+        unit.m_member->healWounded(fraction);
+}
+
+void IBattleRoundParts::AddSoldiers(CMapSprite& unit, int soldiers)
+{
+    if (unit.m_member)
+        unit.m_member->addSoldiers(soldiers);
+}
+
+void IBattleRoundParts::AddEnergy(CMapSprite& unit, int energy)
+{
+    if (unit.m_member)
+        unit.m_member->addEnergy(energy);
+}
+
+void IBattleRoundParts::AddEscapeBuff(CMapSprite& unit)
+{
+    if (!unit.CarriesBuff(kBuffEscape))
+        unit.AddBuff(new CBuffer(kBuffEscape));
+}
+
+void IBattleRoundParts::MarkActed(CMapSprite& unit)
+{
+    unit.m_acted = 1;
+}
+
+void IBattleRoundParts::ResetTint(CMapSprite& unit)
+{
+    unit.m_acted = 0;
+}
+
+void IBattleRoundParts::ShowSkillText(CMapSprite& unit, int textId)
+{
+    if (CMapLayer* layer = CMapLayer::GetCurrent())
+        layer->ShowUnitSkillText(&unit, textId);
+}
+
+bool IBattleRoundParts::OpposingSideHasSpecialSkill(const CMapSprite& unit, int skill) const
+{
+    const IMapLayerQueries* layer = CurrentMapLayer();
+    if (layer == nullptr)
+        return false;
+    const auto& units = layer->UnitSprites();
+    return std::any_of(units.begin(), units.end(), [&unit, skill](const CMapSprite* other) {
+        return other->m_side != unit.m_side && IsCombatCategory(other->m_category) && other->HasSpecialSkill(skill);
+    });
+}

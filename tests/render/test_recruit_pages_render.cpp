@@ -1,0 +1,178 @@
+// The pages that win generals over drawn on the sample stage: the employing page with its candidates listed
+// and one chosen, the persuasion page with a target, an agent and a gift, and the captive screen after a
+// fight that took three generals.
+#include <gtest/gtest.h>
+
+#include "2d/CCScene.h"
+#include "RenderHarness.h"
+#include "bigmap/CPublicLayer.h"
+#include "game/CWork.h"
+#include "general/CGameItem.h"
+#include "general/CGameItemManager.h"
+#include "general/CGeneral.h"
+#include "gui/CBaseLayerUI.h"
+#include "gui/CCaptiveHandleUI.h"
+#include "gui/CCajoleUI.h"
+#include "gui/CEmployGeneralUI.h"
+#include "gui/CGameElementList.h"
+#include "gui/CGameListVertical3.h"
+#include "gui/CGeneralListVertical.h"
+#include "gui/ElementRecords.h"
+#include "gui/OpenScreenStack.h"
+#include "gui/StyleTables.h"
+#include "gui/TabFrameMenus.h"
+#include "gui/TabPages.h"
+#include "launch/StageGame.h"
+#include "platform/CCImage.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
+
+using namespace cocos2d;
+
+namespace {
+
+// Clicks the list's row of the item as the player would.
+void clickItem(CGameListVertical2* list, const void* item)
+{
+    for (int i = 0; i < list->getItemCount(); ++i)
+        if (list->getItem(i) == item)
+            list->onItemClicked(list->obtainRow(i), i);
+}
+
+void pick(CGameElementList* table, const void* chosen)
+{
+    ASSERT_TRUE(table && table->isOpen());
+    CGameListVertical3* rows = table->getInnerList();
+    rows->clearSelection();
+    for (int i = 0; i < rows->getItemCount(); ++i)
+        if (rows->getItem(i) == chosen)
+            rows->addToSelection(i);
+    table->confirm(false);
+}
+
+class RecruitPagesRender : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(renderharness::startSampleCampaign());
+        scene = Scene::create();
+        scene->retain();
+        CPublicLayer::getInstance()->moveToScene(scene);
+        CCampManager* camps = CCampManager::getInstance();
+        capital = camps->getPlayerCamp()->getCapital();
+        ASSERT_NE(capital, nullptr);
+        capital->setMoney(100000);
+        // Every city known, so the other camps' officers are candidates too.
+        for (int id = 1; id <= 107; ++id)
+            if (CCity* c = CCityManager::getInstance()->findCity(id))
+                c->intellige = 3000;
+    }
+    void TearDown() override
+    {
+        for (CGeneral* g : capital->getOfficerList())
+            if (g)
+                g->getWork()->reset();
+        CEmployGeneralUI::unregisterPage();
+        CCajoleUI::unregisterPage();
+        destroyTabFrames();
+        resetTabPageDescriptors();
+        CEmployGeneralUI::destroyInstance();
+        CCajoleUI::destroyInstance();
+        CCaptiveHandleUI::destroyInstance();
+        scene->release();
+        resetWorldState();
+        resetOpenScreenStack();
+        StyleTables::get().clear();
+    }
+    Image* shoot(const char* name)
+    {
+        Image* shot = renderharness::renderScene(scene, name);
+        EXPECT_NE(shot, nullptr);
+        if (shot)
+            EXPECT_GT(renderharness::drawnOverCorner(shot), shot->getWidth() * shot->getHeight() / 40)
+                << name << " drew almost nothing";
+        return shot;
+    }
+    Scene* scene = nullptr;
+    CCity* capital = nullptr;
+};
+
+TEST_F(RecruitPagesRender, TheEmployingPageWithItsCandidatesAndAChosenPair)
+{
+    CEmployGeneralUI::registerPage();
+    // The personnel building's frame: the employing page is its second tab.
+    openBaseFrame2Menu(14, capital, 0, 1);
+    CEmployGeneralUI* page = CEmployGeneralUI::getInstance();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isVisible());
+    EXPECT_EQ(page->city(), capital);
+    ASSERT_GE(page->candidateList()->getItemCount(), 3) << "the sample world offers several candidates";
+    clickItem(page->candidateList(), page->candidateList()->getItem(0));
+    ASSERT_GT(page->recruiterList()->getItemCount(), 0);
+    clickItem(page->recruiterList(), page->recruiterList()->getItem(0));
+    EXPECT_NE(page->chosenRecruiter(), nullptr);
+    if (Image* shot = shoot("employ_page"))
+        shot->release();
+}
+
+TEST_F(RecruitPagesRender, ThePersuasionPageWithAGift)
+{
+    CGameItem* gift = CGameItemManager::getInstance()->createItemFromDefinition(90003);
+    ASSERT_NE(gift, nullptr) << "a sample gift of class 8";
+    CCampManager::getInstance()->getPlayerCamp()->addItem(gift, 1);
+    CCajoleUI::registerPage();
+    // The intrigue row's tab frame: the persuasion page is its third tab.
+    CBaseLayerUI::getInstance()->openPages(3, frameMenuRow(3).titlePicture, rowDescriptors(3), 2, capital, 0);
+    CCajoleUI* page = CCajoleUI::getInstance();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isVisible());
+    ASSERT_GT(page->list()->getItemCount(), 0);
+    clickItem(page->list(), page->list()->getItem(0));
+    page->onAgentHeadClicked();
+    CGameElementList* table = CGameElementList::getMain();
+    ASSERT_TRUE(table && table->isOpen());
+    pick(table, table->getInnerList()->getItem(0));
+    page->onGiftClicked();
+    CGameElementList* gifts = CGameElementList::getItemList();
+    ASSERT_TRUE(gifts && gifts->isOpen());
+    for (int i = 0; i < gifts->getInnerList()->getItemCount(); ++i)
+        if (static_cast<TItemHolderRecord*>(gifts->getInnerList()->getItem(i))->item == gift)
+            pick(gifts, gifts->getInnerList()->getItem(i));
+    ASSERT_EQ(page->gift(), gift->id);
+    EXPECT_NE(page->lineText(0), "---");
+    EXPECT_TRUE(page->confirmAllowed());
+    if (Image* shot = shoot("cajole_page"))
+        shot->release();
+}
+
+TEST_F(RecruitPagesRender, TheCaptiveScreenAfterAFightThatTookThree)
+{
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    CWork* fight = player->getLeader()->getWork();
+    std::vector<CGeneral*> taken;
+    for (int id = 1; id <= 107 && taken.size() < 3; ++id) {
+        CCity* c = CCityManager::getInstance()->findCity(id);
+        if (!c || c->getCityOwner() == player || !CCamp::isValid(c->getCityOwner()))
+            continue;
+        for (CGeneral* g : c->getOfficerList())
+            if (g && !g->isCampLeader() && taken.size() < 3)
+                taken.push_back(g);
+    }
+    ASSERT_EQ(taken.size(), 3u);
+    fight->capturedNow = taken;
+    fight->prisoners = taken;
+    CCaptiveHandleUI* screen = CCaptiveHandleUI::getInstance();
+    ASSERT_NE(screen, nullptr);
+    screen->setFightWork(fight);
+    screen->show();
+    EXPECT_EQ(screen->shownCaptive(), taken[0]);
+    if (Image* shot = shoot("captive_screen"))
+        shot->release();
+    screen->onCloseClicked();
+    fight->capturedNow.clear();
+    fight->prisoners.clear();
+}
+
+} // namespace

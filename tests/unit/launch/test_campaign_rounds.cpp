@@ -1,0 +1,183 @@
+// The start-up shared by the game and the headless run installs the round machine: a seeded battle on the
+// sample field, deployed by the field layout and fought with scripted actions, runs until a scripted computer
+// turn removes the enemy commander, and replays alike.
+#include <gtest/gtest.h>
+
+#include "common/GameRandom.h"
+#include "game/CTurnBased.h"
+#include "general/CArmyTypeManager.h"
+#include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
+#include "launch/CampaignServices.h"
+#include "map/ArmySetupFile.h"
+#include "map/CBattleInputController.h"
+#include "map/CCorps.h"
+#include "map/CFieldFightLayout.h"
+#include "map/CMapLayer.h"
+#include "map/CMapObjectPool.h"
+#include "map/FieldLayoutDeployment.h"
+#include "map/IBattleHud.h"
+#include "map/IBattleRounds.h"
+#include "map/ScriptedRoundParts.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kEnemyCommander = 7; // the first general of the "LingyuInfo" set-up
+constexpr int kDecisiveRound = 3;
+
+// The scripted actions, with a computer turn that draws from the game generator (it unsettles one of its own
+// units) and, in the decisive round, takes the enemy commander off the field. Each round's line of the trace
+// holds the round, the actions made and the generator's state.
+class ScriptedBattle : public CScriptedRoundParts {
+public:
+    std::unique_ptr<IRoundAction> CreateAction(ERoundAction kind, CMapLayer* layer,
+                                               const TRoundActionArgs& args) override
+    {
+        trace += RoundActionName(kind);
+        trace += ",";
+        if (kind != ERoundAction::EnemyAi)
+            return CScriptedRoundParts::CreateAction(kind, layer, args);
+        return std::make_unique<Turn>(*this);
+    }
+    std::string trace;
+
+private:
+    struct Turn : IRoundAction {
+        explicit Turn(ScriptedBattle& battle) : m_battle(battle) {}
+        int Step(CMapLayer* layer, float) override
+        {
+            if (CMapSprite* unit = layer->PickRandomUnit(kSideSecond))
+                m_battle.ChangeMorale(*unit, -randomBelow(5));
+            if (layer->m_round == kDecisiveRound)
+                layer->RemoveUnit(layer->FindUnitByGeneral(kEnemyCommander));
+            m_battle.trace += " round " + std::to_string(layer->m_round) + " random " + std::to_string(randomState()) +
+                              " units " + std::to_string(layer->m_unitSprites.size()) + "\n";
+            return kDone;
+        }
+        ScriptedBattle& m_battle;
+    };
+};
+
+struct TBattleRun {
+    std::string trace;
+    std::vector<int> reports;
+    int lastRound = 0;
+};
+
+TBattleRun runSeededBattle(int seed)
+{
+    TBattleRun run;
+    ScriptedBattle battle;
+    IBattleRoundParts* previousParts = setBattleRoundParts(&battle);
+    CMapLayer::DestroyInstance();
+    CMapObjectPool::releaseAllMapObjects();
+    DestroyInputController();
+    seedRandom(seed);
+    setFixedRandomSeed(0);
+    auto* layer = new CMapLayer;
+    layer->ResetUnitIdPools(0);
+    std::vector<std::unique_ptr<CCorpsMember>> kept;
+    CCorps sides[2];
+    CGeneral ownCommander(19);
+    CGeneral enemyCommander(kEnemyCommander);
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_TRUE(LoadArmyConfig(layer, side == 0 ? "QgJn" : "LingyuInfo"));
+        for (auto& member : layer->m_reinforcements) {
+            member->m_commander = sides[side].m_members.empty() ? 1 : 0;
+            sides[side].m_members.push_back(member.get());
+            kept.push_back(std::move(member));
+        }
+        layer->m_reinforcements.clear();
+        sides[side].m_commander = side == 0 ? &ownCommander : &enemyCommander;
+    }
+    layer->Init("battlefiled1.sgm", &sides[0], 1, &sides[1], 2, 0, 0, 1, -1, nullptr, nullptr);
+    EXPECT_FALSE(layer->SetupFailed());
+    // The owner begins the next battle day after each undecided round.
+    layer->m_endCallback = [layer, &run](int result) {
+        run.reports.push_back(result);
+        if (result == 0)
+            layer->BeginBattleDay(layer->m_round + 1);
+    };
+    auto* deployment = dynamic_cast<CFieldLayoutDeployment*>(layer->m_fieldLayout);
+    EXPECT_NE(deployment, nullptr);
+    for (int frame = 0; deployment && frame < 2; ++frame) {
+        layer->Update(0);
+        deployment->Layout()->OnPromptButton(1);
+    }
+    for (int frame = 0; frame < 2000 && (run.reports.empty() || run.reports.back() == 0); ++frame) {
+        layer->Update(0.1f);
+        // The player leaves the result picture.
+        if (layer->m_roundWords.state == 8)
+            layer->m_endRequested = 1;
+    }
+    run.trace = battle.trace;
+    run.lastRound = layer->m_round;
+    CMapLayer::DestroyInstance();
+    CMapObjectPool::releaseAllMapObjects();
+    DestroyInputController();
+    setBattleRoundParts(previousParts);
+    return run;
+}
+
+} // namespace
+
+TEST(CampaignRounds, BothFrontsInstallTheRoundMachineAndRemovalTakesItAway)
+{
+    IBattleRounds* before = setBattleRounds(nullptr);
+    for (CampaignFront front : {CampaignFront::Headless, CampaignFront::Window}) {
+        installCampaignServices(front);
+        EXPECT_EQ(battleRounds(), battleRoundMachine());
+        EXPECT_NE(setBattleRoundWorld(nullptr), nullptr) << "the campaign's calendar and program";
+        installCampaignServices(front);
+    }
+    removeCampaignServices();
+    EXPECT_EQ(battleRounds(), nullptr);
+    EXPECT_EQ(setBattleRoundWorld(nullptr), nullptr);
+    setBattleRounds(before);
+}
+
+TEST(CampaignRounds, ASeededHeadlessBattleOnTheSampleFieldRunsToItsEndAndReplays)
+{
+    IMapLayerQueries* previous = CurrentMapLayer();
+    const std::uint32_t savedRandom = randomState();
+    // Headless: no display, so no round banner to wait for.
+    IBattleHud* previousHud = CurrentBattleHud();
+    SetCurrentBattleHud(nullptr);
+    installCampaignServices(CampaignFront::Headless);
+    CArmyTypeManager::getInstance()->load();
+    CTurnBased* turn = CTurnBased::getInstance();
+    const int savedDay = turn->day;
+    turn->day = 12; // a fallen commander decides nothing on a month's first day
+    // The enemy's generals are in play, so its commander's fall is known; the winners' are kept out of play, so
+    // no record of the sample world takes the battle's reward.
+    auto& slots = CGeneralManager::getInstance()->getSlots();
+    std::vector<std::pair<int, CGeneral*>> held;
+    for (int id : {7, 8, 9, 10, 19, 20, 21, 22, 23}) {
+        held.emplace_back(id, slots[static_cast<std::size_t>(id)]);
+        slots[static_cast<std::size_t>(id)] = id < 19 ? CGeneralManager::getInstance()->getPooledGeneral(id) : nullptr;
+    }
+
+    const TBattleRun first = runSeededBattle(5601);
+    const TBattleRun second = runSeededBattle(5601);
+    ASSERT_FALSE(first.reports.empty());
+    EXPECT_EQ(first.reports.back(), 1) << "the enemy commander fell: the player's side won";
+    EXPECT_EQ(std::vector<int>(first.reports.begin(), first.reports.end() - 1), std::vector<int>(kDecisiveRound - 1, 0))
+        << "every round before went on";
+    EXPECT_EQ(first.lastRound, kDecisiveRound);
+    EXPECT_NE(first.trace.find("opening,water,"), std::string::npos) << first.trace;
+    EXPECT_EQ(first.trace, second.trace) << "one seed, one battle";
+    const TBattleRun other = runSeededBattle(77);
+    EXPECT_NE(other.trace, first.trace) << "the computer's draws follow the seed";
+
+    for (auto& [id, general] : held)
+        slots[static_cast<std::size_t>(id)] = general;
+    turn->day = savedDay;
+    removeCampaignServices();
+    setRandomState(savedRandom);
+    SetCurrentMapLayer(previous);
+    SetCurrentBattleHud(previousHud);
+}
