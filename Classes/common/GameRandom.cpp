@@ -151,3 +151,20 @@ float crtRandomFloatRange(float a, float b)
 {
     return static_cast<float>(platform::crtRand()) / 32768.0f * (b - a) + a;
 }
+
+int weightedRandomIndex(const int* weights, int count)
+{
+    if (weights == nullptr || count <= 0)
+        return 0;
+    int total = 0;
+    for (int k = 0; k < count; ++k)
+        total += weights[k];
+    const int drawn = randomRange(0, total);
+    int sum = 0;
+    for (int k = 0; k < count; ++k) {
+        sum += weights[k];
+        if (sum > drawn)
+            return k;
+    }
+    return count - 1;
+}

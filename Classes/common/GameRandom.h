@@ -31,6 +31,9 @@ float randomUnit();                       // v / 32768, in [0, 1)
 float randomFloatBelow(float x);          // v / 32768 x x
 float randomFloatRange(float a, float b); // (b - a) x v / 32768 + a
 void shuffleInts(int* values, int n);
+// An index drawn by the integer weights: the first whose running sum exceeds a draw below their total (one
+// draw, randomRange from 0), else the last index; 0 without weights.
+int weightedRandomIndex(const int* weights, int count);
 // The same shuffle as shuffleInts for any element type, so every order that decides something replays.
 template <class T> void shuffleWithGameRandom(T* values, int n)
 {

@@ -25,6 +25,7 @@
 #include "gui/CIncitesatrapUI.h"
 #include "gui/CAcademyUI.h"
 #include "gui/CAcademyUI1.h"
+#include "gui/CHorseRanchUI.h"
 #include "gui/CIntegrationUI.h"
 #include "gui/CQueryMissionUI.h"
 #include "gui/CQueryMissionUI3.h"
@@ -315,12 +316,14 @@ void installCampaignWindowScreens()
     CEmployGeneralUI::registerPage();
     CCajoleUI::registerPage();
     CIncitesatrapUI::registerPage();
+    CHorseRanchUI::registerPage();
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CHorseRanchUI::unregisterPage();
     CIncitesatrapUI::unregisterPage();
     CCajoleUI::unregisterPage();
     CEmployGeneralUI::unregisterPage();

@@ -38,6 +38,10 @@ GOODS = [(520, "Sack of Salt"), (521, "Sluice Gates"), (522, "Bolt of Trade Clot
 CAMPAIGN_ITEMS = [(80000, "Envoy Tally"), (80001, "Courier Seal"), (80002, "Siege Charter"),
                   (85000, "Relic of the First King"), (85001, "Banner of the Seven"), (85002, "Drum of the Isles"),
                   (92250, "Harbour Writ"), (90138, "Crown of Varkelm"), (92300, "Lamp of the Old Road")]
+# The ranch's breeding horses (type 56) of the four grades; their foals are these ids + 99376 (+ 99395 for the
+# best ones, the young forms of 100091..100094, which grow into 100072..100075).
+BREEDING_HORSES = [(696, "Plains Mare", 1), (697, "Hill Stallion", 3), (698, "River Mare", 5), (699, "Storm Stallion", 7)]
+FOAL, BEST_FOAL = 99376, 99395
 GIFTS = ["Lacquered Box", "Silver Ewer", "Painted Fan", "Carved Screen", "Tea Brick", "Incense Burner",
          "Jade Cup", "Bronze Bell", "Embroidered Robe", "Ivory Comb", "Gilded Saddle", "Pearl Hairpin",
          "Amber Pendant", "Sandalwood Chest", "Crystal Bowl", "Silk Parasol", "Coral Branch", "Marble Lion",
@@ -108,6 +112,13 @@ def item_rows(world, texts):
         t.add(90000 + n, name, 8, 46, 2 + n % 4, Effect=60 + n % 5, EffectParam=4)
     base = len(t.rows)
     recruiting.add_items(t)
+    # Last, so that the rows and draws before them stay as they were.
+    for iid, name, level in BREEDING_HORSES:
+        t.add(iid, name, 1, 56, level, unique=0, HorseType=level % 5)
+    for iid, name, level in BREEDING_HORSES:
+        t.add(iid + FOAL, "%s's Foal" % name.split()[0], 1, 19, level, unique=0, HorseType=level % 5)
+    for iid, name, level in BREEDING_HORSES:
+        t.add(iid + BEST_FOAL, "Young %s" % name.split()[0], 1, 19, level, unique=0, HorseType=level % 5)
     return t.rows, base
 
 

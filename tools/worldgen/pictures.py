@@ -132,6 +132,8 @@ def element_pictures():
     # The academy: a teacher's star lit and unlit, and the mark of an ability at its maximum.
     pics += [("public_24", 30, 30, "*", (220, 180, 40, 255)), ("public_24_1", 30, 30, "", (90, 90, 90, 255)),
              ("new_public_49", 28, 28, "MAX", (200, 60, 40, 255))]
+    # The ranch: an empty stall.
+    pics += [("public_42", 96, 96, "STALL", PANEL)]
     # Ability grade frames, lowest (public_29_5) to highest (public_29).
     pics += [("public_29" + suffix, 60, 36, "", colour) for suffix, colour in
              (("_5", (90, 90, 90, 255)), ("_4", (60, 140, 60, 255)), ("_3", (60, 110, 170, 255)),
