@@ -89,6 +89,10 @@ const Seam kSeams[] = {
     {"message box", [] { return hookState(&platform::setMessageBoxHandler); }, Holds::Real, Holds::Quiet},
     {"frame talk line", [] { return hookState(&setFrameTalkHook); }, Holds::Real, Holds::Quiet},
     {"camp AI expeditions", expeditionLauncher, Holds::Real, Holds::Real},
+    // The camp module's fight exchange and attack power are the commands' own answers.
+    {"camp AI fight day", [] { return static_cast<const void*>(&campFightDay()); }, Holds::BuiltIn, Holds::BuiltIn},
+    {"camp AI attack power", [] { return static_cast<const void*>(&campAttackPower()); }, Holds::BuiltIn,
+     Holds::BuiltIn},
     {"battle menu screens", [] { return static_cast<const void*>(battleMenuScreens()); }, Holds::Real, Holds::Quiet},
     // The month's city marks; the rest of these calls wait for the big-map screen the README names.
     {"world map calls", [] { return static_cast<const void*>(turnservices::bigMap()); }, Holds::Real, Holds::Real},
@@ -97,9 +101,6 @@ const Seam kSeams[] = {
     {"battle screen", [] { return static_cast<const void*>(affairsservices::battleScreen()); }, Holds::StandIn,
      Holds::StandIn},
     {"ruler screens", [] { return static_cast<const void*>(&rulerquestions::currentScreens()); }, Holds::StandIn,
-     Holds::StandIn},
-    {"camp AI fight day", [] { return static_cast<const void*>(&campFightDay()); }, Holds::StandIn, Holds::StandIn},
-    {"camp AI attack power", [] { return static_cast<const void*>(&campAttackPower()); }, Holds::StandIn,
      Holds::StandIn},
 };
 
