@@ -21,14 +21,14 @@ constexpr int kTypes[6] = {1, 3, 5, 13, 19, 25};
 CWork* buildForce(int firstId)
 {
     CGeneralManager* generals = CGeneralManager::getInstance();
-    CGeneral* leader = generals->getGeneral(firstId);
+    CGeneral* leader = generals->getPooledGeneral(firstId);
     CWork* work = leader->getWork();
     work->setType(6);
     work->troops.reset();
     work->troops.leader = leader;
     for (int slot = 0; slot < 6; ++slot) {
-        CGeneral* main = generals->getGeneral(firstId + 2 * slot);
-        CGeneral* vice = generals->getGeneral(firstId + 2 * slot + 1);
+        CGeneral* main = generals->getPooledGeneral(firstId + 2 * slot);
+        CGeneral* vice = generals->getPooledGeneral(firstId + 2 * slot + 1);
         for (int i = 0; i < CGeneral::kAbilityCount; ++i) {
             main->setAbilityTotal(i, 60 + (i * 7 + slot * 13) % 60);
             vice->setAbilityTotal(i, 50 + (i * 11 + slot * 5) % 50);

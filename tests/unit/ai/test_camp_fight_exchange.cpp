@@ -5,6 +5,7 @@
 #include "ai/AiGeneralQueries.h"
 #include "ai/CampAttackPower.h"
 #include "ai/CampFightExchange.h"
+#include "ai/CampTableExchange.h"
 #include "common/GameRandom.h"
 #include "game/CArmyUnit.h"
 #include "game/SettingFactor.h"
@@ -410,6 +411,52 @@ TEST_F(CampFightExchangeTest, SpecialAttackAndStrikeKinds)
     const std::uint32_t before = randomState();
     EXPECT_EQ(specialAttackKind(side({{0, both}}), 0), 2);
     EXPECT_NE(randomState(), before);
+}
+
+// The table-driven exchange nothing calls: its bands, grades, loss ranges and skill multiplier.
+TEST_F(CampFightExchangeTest, TheTableDrivenExchangesPieces)
+{
+    const std::pair<float, int> bands[] = {{0.0f, 1}, {0.3f, 1}, {0.31f, 2}, {0.5f, 2}, {0.8f, 3},  {1.0f, 4},
+                                           {1.1f, 5}, {1.5f, 6}, {2.0f, 7},  {3.0f, 8}, {3.01f, 9}, {50.0f, 9}};
+    for (const auto& [ratio, band] : bands)
+        EXPECT_EQ(tableexchange::ratioBand(ratio), band) << ratio;
+
+    // Band 2 of side A holds 64, 1, 4 as stored: a draw below 64 is grade 0, any other passes all three.
+    freezeDraws([](int v) { return v % 100 == 50; });
+    EXPECT_EQ(tableexchange::drawGrade(2, false), 0);
+    EXPECT_EQ(tableexchange::drawGrade(2, true), 3) << "side B's 5, 22, 48";
+    freezeDraws([](int v) { return v % 100 == 70; });
+    EXPECT_EQ(tableexchange::drawGrade(2, false), 3);
+    EXPECT_EQ(tableexchange::drawGrade(4, false), 3) << "11, 41, 46";
+    EXPECT_EQ(tableexchange::drawGrade(4, true), 3) << "44, 28, 10";
+    freezeDraws([](int v) { return v % 100 == 30; });
+    EXPECT_EQ(tableexchange::drawGrade(4, false), 1);
+    setFixedRandomSeed(0);
+
+    for (int seed = 1; seed <= 20; ++seed) {
+        seedRandom(seed);
+        float first = 0;
+        float second = 0;
+        tableexchange::drawLossPercents(1, first, second);
+        EXPECT_TRUE(first >= 3.5f && first < 4.0f && second >= 6.5f && second < 7.0f) << first << " " << second;
+    }
+
+    Slot s;
+    s.main = fighter(700, {{0, 80}, {8, 60}}, {{0, 50}, {1, 60}, {7, 50}, {12, 90}, {5, 99}});
+    TExchangeSide x = side({{0, s}});
+    x.troops.units[0].weaponType = 39;
+    // Class 1's two skills, two of skills 6..18 and weapon 39; skill 5 belongs to class 3.
+    EXPECT_FLOAT_EQ(tableexchange::skillMultiplier(x, 0), 1.0f + 0.2f + 0.2f + 0.04f + 0.2f);
+    EXPECT_FLOAT_EQ(tableexchange::sideValue(x, 25.0f), tableexchange::sideValue(x, 0.0f) * 1.25f);
+    EXPECT_GT(tableexchange::sideValue(x, 0.0f), 0.0f);
+
+    ArmyUnitInfo unit;
+    GeneralInfo main;
+    GeneralInfo vice;
+    EXPECT_EQ(tableexchange::copyRandomSlot(x, unit, main, vice), 0);
+    EXPECT_EQ(main.general, s.main);
+    EXPECT_EQ(unit.soldiers, 5000);
+    EXPECT_EQ(tableexchange::copyRandomSlot(TExchangeSide{}, unit, main, vice), -1);
 }
 
 } // namespace
