@@ -7,6 +7,9 @@
 #include "common/GameRandom.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
+#include "game/AffairsServices.h"
+#include "game/CArmyUnit.h"
+#include "vm/CCampModuleAffairs.h"
 #include "vm/CCampVMManager.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
@@ -240,3 +243,56 @@ TEST_F(CampTroopChoiceTest, TheGeneralListFlagChoosesAmongIdleOfficersAndThoseOn
 }
 
 } // namespace
+
+namespace {
+
+// An enemy march of one unit standing before the city.
+CWork* enemyMarch(CGeneral* g, int soldiers)
+{
+    CWork* work = g->getWork();
+    work->setType(6);
+    work->troops.reset();
+    work->troops.leader = g;
+    CArmyUnit unit;
+    unit.armyType = 1;
+    unit.general = g;
+    unit.soldiers = soldiers;
+    work->troops.addArmy(unit);
+    work->state = 1;
+    return work;
+}
+
+} // namespace
+
+// The camp module's affairs build the forces a city sends out: an interception (mode 0) becomes an attacking
+// march (work 6) on the enemy's march, a sortie (mode 2) a reinforcing force (work 7) on its fight.
+TEST_F(CampTroopChoiceTest, SortiesAndInterceptionsBuildForces)
+{
+    CCampMonthDecisions decisions;
+    ICampAiAnswers* previous = setCampAiAnswers(&decisions);
+    for (int id = 600; id < 614; ++id)
+        officerOf(id, 100 + id % 10);
+    garrison(1, 100000);
+    CWork* enemy = enemyMarch(officer(5), 3000);
+    IAffairsAI& ai = campModuleAffairs();
+    const auto leadersOn = [this](int type) {
+        int n = 0;
+        for (CGeneral* g : home->getOfficerList())
+            n += g->getWork()->getType() == type ? 1 : 0;
+        return n;
+    };
+
+    ASSERT_TRUE(ai.sendAttackForce(home, enemy)) << "six officers and 30,000 soldiers stay, the rest may go";
+    EXPECT_EQ(leadersOn(6), 1);
+    const int afterInterception = home->getSlotSoldiers(1);
+    EXPECT_EQ(afterInterception, 100000 - 5500) << "one unit outweighs the 3,000 of the march";
+
+    ASSERT_TRUE(ai.sendSortieForce(home, enemy));
+    EXPECT_EQ(leadersOn(7), 1);
+    EXPECT_EQ(home->getSlotSoldiers(1), afterInterception - 6 * 5500) << "a sortie keeps nothing back";
+
+    for (CGeneral* g : home->getOfficerList())
+        g->getWork()->reset();
+    enemy->reset();
+    setCampAiAnswers(previous);
+}
