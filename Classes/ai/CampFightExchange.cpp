@@ -186,7 +186,7 @@ float meleeImpact(const TExchangeSide& x, int slot, const TExchangeSide& y, int 
     const float c = static_cast<float>(static_cast<int>(meleeValue(x, slot, y, target)));
     const float as = static_cast<float>(x.troops.units[slot].soldiers);
     const float ts = static_cast<float>(y.troops.units[target].soldiers);
-    const float g = std::pow((as + 25000.0f) / (ts + 25000.0f), 0.33f) * (std::tanh(as / 1000.0f) * 0.9f + 0.1f);
+    const float g = std::pow((as + 25000.0f) / (ts + 25000.0f), 0.33f) * x.figures[slot].sizeShare;
     float value = c;
     float joinedShare = 1.0f;
     if (y.troops.type == kJoinedForce) {
@@ -205,11 +205,10 @@ float meleeImpact(const TExchangeSide& x, int slot, const TExchangeSide& y, int 
     return static_cast<float>(static_cast<int>(value * g * fightFactor * joinedShare));
 }
 
-void meleeAttack(const TExchangeSide& x, int slot, const TExchangeSide& y, TFightDayRecord& suffered, float fightFactor)
+void meleeAttack(const TExchangeSide& x, int slot, const TExchangeSide& y, const bool (&enemy)[kSlots],
+                 TFightDayRecord& suffered, float fightFactor)
 {
     const float w = aiRandomFloatRange(0.1f, 0.5f);
-    bool enemy[kSlots];
-    qualifyingFighters(y, enemy, false);
     const int target = chooseTarget(enemy, true);
     if (target < 0)
         return;
@@ -224,9 +223,12 @@ void meleeAttack(const TExchangeSide& x, int slot, const TExchangeSide& y, TFigh
 void meleeOf(const TExchangeSide& x, const TExchangeSide& y, TFightDayRecord& suffered)
 {
     const float fightFactor = getSettingFactor(kFightSetting, x.camp.player ? 1 : 0);
+    // Both forces stand as they were before the exchange: the same slots can be hit all through it.
+    bool enemy[kSlots];
+    qualifyingFighters(y, enemy, false);
     for (int slot = 0; slot < kSlots; ++slot)
         if (isFighting(x, slot))
-            meleeAttack(x, slot, y, suffered, fightFactor);
+            meleeAttack(x, slot, y, enemy, suffered, fightFactor);
 }
 
 // Heavy losses break a unit, and the heaviest wipe it out.
@@ -316,6 +318,28 @@ void readSide(CWork* work, TExchangeSide& out)
         if (out.troops.slotFilled[slot])
             out.types[slot] = slotTypeOf(out.troops.units[slot].armyType);
     out.camp = campFiguresOf(out.troops.camp);
+    prepareSide(out);
+}
+
+void prepareSide(TExchangeSide& side)
+{
+    for (int slot = 0; slot < kSlots; ++slot) {
+        TSlotFigures& f = side.figures[slot];
+        f = TSlotFigures{};
+        const TSlotType& type = side.types[slot];
+        if (!side.troops.slotFilled[slot] || !validClass(type.armyClass))
+            continue;
+        const ArmyUnitInfo& unit = side.troops.units[slot];
+        const GeneralInfo& main = side.troops.mainGenerals[slot];
+        f.curve = leadershipCurve(classAbilities(main, type.armyClass, 1.0f, 1.0f));
+        f.defence = defencePower(type, side.camp, unit.experience, unit.morale, main);
+        f.attackBase = attackBase(type, unit.armyType, side.camp);
+        if (f.attackBase > 0.0f) {
+            const float c = f.attackBase >= 66.0f ? std::pow(f.attackBase - 65.0f, 1.4f) : 0.0f;
+            f.attackWorth = pow15(f.attackBase) - c;
+        }
+        f.sizeShare = std::tanh(static_cast<float>(unit.soldiers) / 1000.0f) * 0.9f + 0.1f;
+    }
 }
 
 bool isFighting(const TExchangeSide& side, int slot)
@@ -402,18 +426,12 @@ float defencePower(const TSlotType& type, const TCampFigures& camp, int exp, int
 
 float meleeValue(const TExchangeSide& attacker, int slot, const TExchangeSide& defender, int target)
 {
-    const TSlotType& type = attacker.types[slot];
-    if (!validClass(type.armyClass))
+    const TSlotFigures& f = attacker.figures[slot];
+    if (!validClass(attacker.types[slot].armyClass) || !(f.attackBase > 0.0f))
         return 0.0f;
-    const float u = attackBase(type, attacker.troops.units[slot].armyType, attacker.camp);
-    if (!(u > 0.0f))
-        return 0.0f;
-    const float v = leadershipCurve(classAbilities(attacker.troops.mainGenerals[slot], type.armyClass, 1.0f, 1.0f));
-    const ArmyUnitInfo& hit = defender.troops.units[target];
-    const float d = defencePower(defender.types[target], defender.camp, hit.experience, hit.morale,
-                                 defender.troops.mainGenerals[target]);
-    const float c = u >= 66.0f ? std::pow(u - 65.0f, 1.4f) : 0.0f;
-    return v * (pow15(u) - c) / (pow15(std::max(d - u / 8.0f, 0.0f)) * 7.0f / 3000.0f + 1.0f);
+    const float u = f.attackBase;
+    return f.curve * f.attackWorth /
+           (pow15(std::max(defender.figures[target].defence - u / 8.0f, 0.0f)) * 7.0f / 3000.0f + 1.0f);
 }
 
 int strikeKind(const TExchangeSide& side, int slot)
@@ -531,7 +549,7 @@ int sideStrength(const TExchangeSide& side)
         if (validClass(type.armyClass)) {
             const float attack = static_cast<float>(std::max(type.shortAttack, type.longAttack)) / 65.0f;
             term = (static_cast<float>(side.troops.units[slot].soldiers) / 1000.0f + std::pow(attack, 3.0f)) *
-                   leadershipCurve(classAbilities(side.troops.mainGenerals[slot], type.armyClass, 1.0f, 1.0f));
+                   side.figures[slot].curve;
         }
         total = static_cast<int>(static_cast<float>(total) + term);
     }

@@ -37,15 +37,30 @@ struct TCampFigures {
 
 TCampFigures campFiguresOf(const CCamp* camp);
 
-// One side of an exchange: the force's snapshot and what the formulas read of its types and camp.
+// What the formulas derive from a slot's snapshot once: the curve of the main general's two class abilities,
+// the unit's defence power and attack base, the attack's worth before the enemy's defence (u^1.5 - c) and the
+// share its size gives (tanh(soldiers / 1000) x 0.9 + 0.1).
+struct TSlotFigures {
+    float curve = 0.0f;
+    float defence = 0.0f;
+    float attackBase = 0.0f;
+    float attackWorth = 0.0f;
+    float sizeShare = 0.0f;
+};
+
+// One side of an exchange: the force's snapshot, what the formulas read of its types and camp, and the
+// figures derived from them (prepareSide).
 struct TExchangeSide {
     TroopsInfo troops;
     TSlotType types[kSlots];
     TCampFigures camp;
+    TSlotFigures figures[kSlots];
 };
 
 // A missing work, or one that is not a march, reads as a side without slots.
 void readSide(CWork* work, TExchangeSide& out);
+// Derives the figures of every slot from the snapshot; readSide does it, a side put together by hand needs it.
+void prepareSide(TExchangeSide& side);
 // Whether the slot fights: a main general, an army unit, soldiers and state 0.
 bool isFighting(const TExchangeSide& side, int slot);
 

@@ -110,6 +110,7 @@ protected:
             info.state = s.state;
             out.types[index] = s.type;
         }
+        prepareSide(out);
         return out;
     }
 
@@ -444,7 +445,7 @@ TEST_F(CampFightExchangeTest, TheTableDrivenExchangesPieces)
     Slot s;
     s.main = fighter(700, {{0, 80}, {8, 60}}, {{0, 50}, {1, 60}, {7, 50}, {12, 90}, {5, 99}});
     TExchangeSide x = side({{0, s}});
-    x.troops.units[0].weaponType = 39;
+    x.troops.units[0].weaponType = 39; // not among the derived figures
     // Class 1's two skills, two of skills 6..18 and weapon 39; skill 5 belongs to class 3.
     EXPECT_FLOAT_EQ(tableexchange::skillMultiplier(x, 0), 1.0f + 0.2f + 0.2f + 0.04f + 0.2f);
     EXPECT_FLOAT_EQ(tableexchange::sideValue(x, 25.0f), tableexchange::sideValue(x, 0.0f) * 1.25f);
