@@ -23,11 +23,20 @@ struct TArmyChoice {
 class ICampAiAnswers {
 public:
     virtual ~ICampAiAnswers() = default;
-    // Appends at most maxUnits choices; returns how many.
+    // Appends at most maxUnits choices; returns how many. flag1 and flag2 let the units carry weapons and
+    // boats.
     virtual int chooseTroops(CCity* /*city*/, CCity* /*target*/, CWork* /*work*/, int /*mode*/, int /*money*/,
                              int /*flag1*/, int /*flag2*/, int /*maxUnits*/, std::vector<TArmyChoice>& /*out*/)
     {
         return 0;
+    }
+    // The same choice where the caller names the officers to choose from: a set general-list flag takes the
+    // idle officers and those on a work of type 20 (the military screen's automatic choice), a clear one every
+    // officer not away, as chooseTroops does.
+    virtual int chooseTroopsFromList(CCity* city, CCity* target, CWork* work, int mode, int money, int flag1, int flag2,
+                                     int maxUnits, int /*generalList*/, std::vector<TArmyChoice>& out)
+    {
+        return chooseTroops(city, target, work, mode, money, flag1, flag2, maxUnits, out);
     }
     virtual bool agreesToRebellion(const CCity* /*city*/) { return false; }
     virtual bool agreesToFreeCamp(const CCity* /*city*/) { return false; }

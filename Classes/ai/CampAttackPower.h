@@ -15,20 +15,19 @@ struct TAttackPowerQuery {
     int ability11 = 0;
 };
 
-// The camp AI module's attack power of an army unit (its command 10). The camp script installs its answer;
-// until it does, defaultAttackPower answers.
+// The camp AI module's attack power of an army unit (its command 10): the module's own formula, which the
+// fight exchange uses too; tests put in doubles.
 class ICampAttackPower {
 public:
     virtual ~ICampAttackPower() = default;
     virtual int attackPower(const TAttackPowerQuery& query);
 };
 
-// The stand-in answer: the army type's close attack (class 1, 2) or ranged attack (class 3) plus the camp's
-// technology bonus of type 7, 11 or 16 by class, times the experience and morale factors, times
-// (1 + (leading ability + 2 x skill) / 600), where the leading ability is ability class - 1 and the skill 8, 10
-// or 11 by class. 0 for an unknown type.
-int defaultAttackPower(const TAttackPowerQuery& query);
+// The module's formula: the class's attack base with the camp's technology bonuses, times the experience and
+// morale factors, through the leadership curve of the class's two abilities; truncated. 0 for a type the
+// table lacks or of no fighting class.
+int moduleAttackPower(const TAttackPowerQuery& query);
 
 ICampAttackPower& campAttackPower();
-// Null restores the default; returns the previous answer. The caller keeps ownership.
+// Null restores the module's formula; returns the previous answer. The caller keeps ownership.
 ICampAttackPower* setCampAttackPower(ICampAttackPower* answer);

@@ -1,64 +1,19 @@
 #include "ai/CampFightDay.h"
 
+#include "ai/CampFightExchange.h"
 #include "game/CArmyUnit.h"
 #include "game/CWork.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 ICampFightDay* g_command = nullptr;
 
-// A side that matches its enemy in strength loses this share of each unit's soldiers a day.
-constexpr float kEvenLossShare = 0.25f;
-// Every fought day costs at least this many, so that a fight of two very unequal sides still ends.
-constexpr int kMinimumLoss = 50;
-// A unit left with fewer soldiers breaks and leaves the fight.
-constexpr int kRoutBelow = 100;
-constexpr int kModuleValueStartingAtMinusOne = 27;
+constexpr int kEventStartsAtMinusOne = TFightDayRecord::kEventKind;
 
-bool inAction(const CArmyUnit* unit)
-{
-    return unit && unit->state == 0 && unit->soldiers > 0;
-}
-
-int sideStrength(const CArmyUnit* const* units, int count)
-{
-    int total = 0;
-    for (int i = 0; i < count; ++i)
-        if (inAction(units[i]))
-            total += std::max(1, units[i]->getStrength());
-    return total;
-}
-
-// A third of the losses are wounded, the rest killed.
-void fillLosses(const CArmyUnit* const* units, int count, float enemyShare, TFightDayRecord& out)
-{
-    for (int i = 0; i < count && i < TFightDayRecord::kUnits; ++i) {
-        const CArmyUnit* unit = units[i];
-        if (!inAction(unit))
-            continue;
-        int loss = static_cast<int>(static_cast<float>(unit->soldiers) * kEvenLossShare * 2.0f * enemyShare);
-        loss = std::min(unit->soldiers, std::max(loss, kMinimumLoss));
-        int hurt = loss / 3;
-        out.setKilled(i, loss - hurt);
-        out.setWounded(i, hurt);
-        if (unit->soldiers - loss <= 0)
-            out.setDestroyed(i, true);
-        else if (unit->soldiers - loss < kRoutBelow)
-            out.setRouted(i, true);
-    }
-}
-
-int collectUnits(CWork* work, const CArmyUnit* (&units)[CTroops::kMaxArmies])
-{
-    int n = work->troops.usedCount();
-    for (int i = 0; i < n; ++i)
-        units[i] = &work->troops.units[i];
-    return n;
-}
-
-ICampFightDay& standIn()
+ICampFightDay& moduleCommand()
 {
     static ICampFightDay command;
     return command;
@@ -69,19 +24,7 @@ ICampFightDay& standIn()
 TFightDayRecord::TFightDayRecord()
 {
     std::fill(values, values + kSize, 0);
-    values[kModuleValueStartingAtMinusOne] = -1;
-}
-
-void computeFightDayLosses(const CArmyUnit* const* first, int firstCount, const CArmyUnit* const* second,
-                           int secondCount, TFightDayRecord& firstResult, TFightDayRecord& secondResult)
-{
-    firstResult = TFightDayRecord();
-    secondResult = TFightDayRecord();
-    const float a = static_cast<float>(sideStrength(first, firstCount));
-    const float b = static_cast<float>(sideStrength(second, secondCount));
-    const float firstShare = a + b > 0.0f ? a / (a + b) : 0.5f;
-    fillLosses(first, firstCount, 1.0f - firstShare, firstResult);
-    fillLosses(second, secondCount, firstShare, secondResult);
+    values[kEventStartsAtMinusOne] = -1;
 }
 
 void applyFightDayRecord(CArmyUnit* const* units, int count, const TFightDayRecord& record)
@@ -106,21 +49,54 @@ void applyFightDayRecord(CArmyUnit* const* units, int count, const TFightDayReco
     }
 }
 
+void applyFightDayRecord(CWork* work, const TFightDayRecord& record)
+{
+    if (!work)
+        return;
+    CArmyUnit* units[TFightDayRecord::kUnits] = {};
+    for (int i = 0; i < TFightDayRecord::kUnits; ++i)
+        units[i] = &work->troops.units[i];
+    applyFightDayRecord(units, TFightDayRecord::kUnits, record);
+}
+
 void ICampFightDay::fightDay(CWork* first, CWork* second, int /*firstPosition*/, int /*secondPosition*/,
                              int /*battleMap*/, TFightDayRecord& firstResult, TFightDayRecord& secondResult)
 {
-    firstResult = TFightDayRecord();
-    secondResult = TFightDayRecord();
-    if (!first || !second)
+    // The sides are large records: kept off the stack of the fight's day step.
+    static fightexchange::TExchangeSide a;
+    static fightexchange::TExchangeSide b;
+    fightexchange::readSide(first, a);
+    fightexchange::readSide(second, b);
+    fightexchange::runExchange(a, b, firstResult, secondResult);
+}
+
+void fightWorksOneDay(const std::vector<CWork*>& attacking, const std::vector<CWork*>& defending, int attackerPosition,
+                      int defenderPosition, int battleMap)
+{
+    if (attacking.empty() || defending.empty())
         return;
-    const CArmyUnit* a[CTroops::kMaxArmies] = {};
-    const CArmyUnit* b[CTroops::kMaxArmies] = {};
-    computeFightDayLosses(a, collectUnits(first, a), b, collectUnits(second, b), firstResult, secondResult);
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    if (attacking.size() >= 2 && defending.size() >= 2)
+        pairs = {{1, 1}};
+    else if (defending.size() >= 2)
+        pairs = {{0, 1}, {0, 0}};
+    else if (attacking.size() >= 2)
+        pairs = {{1, 0}, {0, 0}};
+    else
+        pairs = {{0, 0}};
+    for (const auto& [a, d] : pairs) {
+        TFightDayRecord first;
+        TFightDayRecord second;
+        campFightDay().fightDay(attacking[a], defending[d], attackerPosition, defenderPosition, battleMap, first,
+                                second);
+        applyFightDayRecord(attacking[a], first);
+        applyFightDayRecord(defending[d], second);
+    }
 }
 
 ICampFightDay& campFightDay()
 {
-    return g_command ? *g_command : standIn();
+    return g_command ? *g_command : moduleCommand();
 }
 
 ICampFightDay* setCampFightDay(ICampFightDay* command)

@@ -117,14 +117,18 @@ int teachingValue(const CGeneral* teacher, int kind)
     return static_cast<int>(f * static_cast<float>(static_cast<int>(std::max(0.0f, 1.5f * c * c))));
 }
 
+float educationLevelFactor(int level)
+{
+    static constexpr float kByLevel[] = {kLevelFactor, kLevelFactor, kLevelFactor, kLevelFactor};
+    return kByLevel[std::clamp(level, 0, 3)];
+}
+
 int cityUnrest(const CCity* city)
 {
-    // The satrap's own temper is the base of the unrest; a city without one starts from 1.
-    const CGeneral* satrap = city->getSatrap();
-    const float base = satrap ? 1.4f * static_cast<float>(satrap->individuality[1]) -
-                                    static_cast<float>(satrap->individuality[0]) + 1.0f
-                              : 1.0f;
-    return static_cast<int>(base) + shortfallUnrest(city->safety) + shortfallUnrest(city->support);
+    // The base term reads a general's tempers (1.4 x the second - the first + 1), but the rebellion names no
+    // general for it: the record it reads stays blank, so the base is 1 whoever the satrap is.
+    constexpr int kBlankTemperBase = 1;
+    return kBlankTemperBase + shortfallUnrest(city->safety) + shortfallUnrest(city->support);
 }
 
 float rebellionChance(const CCity* city)
@@ -161,10 +165,17 @@ float freeCityRisingChance(const CCity* city)
 
 } // namespace campdecisions
 
-int CCampMonthDecisions::chooseTroops(CCity* city, CCity* target, CWork* work, int mode, int, int, int, int maxUnits,
-                                      std::vector<TArmyChoice>& out)
+int CCampMonthDecisions::chooseTroops(CCity* city, CCity* target, CWork* work, int mode, int money, int flag1,
+                                      int flag2, int maxUnits, std::vector<TArmyChoice>& out)
 {
-    return camptroops::chooseTroops(city, target, work, mode, maxUnits, out);
+    return chooseTroopsFromList(city, target, work, mode, money, flag1, flag2, maxUnits, 0, out);
+}
+
+int CCampMonthDecisions::chooseTroopsFromList(CCity* city, CCity* target, CWork* work, int mode, int /*money*/,
+                                              int flag1, int flag2, int maxUnits, int generalList,
+                                              std::vector<TArmyChoice>& out)
+{
+    return camptroops::chooseTroops(city, target, work, mode, flag1, flag2, maxUnits, generalList != 0, out);
 }
 
 bool CCampMonthDecisions::agreesToRebellion(const CCity* city)
@@ -199,12 +210,14 @@ void CCampMonthDecisions::educateChild(CGeneral* child)
         }
     }
     const int base = campdecisions::teachingValue(camp->getTeacher(0), 0);
+    const CCity* home = child->getCity();
+    const float levelFactor = campdecisions::educationLevelFactor(home ? home->dim : 0);
     for (int g = 0; g < kGroupCount; ++g)
         for (int ability : groupAbilities(g)) {
             const size_t a = static_cast<size_t>(ability);
             if (child->getRawAbility(ability) >= target[a])
                 continue;
-            const float factor = randomFloatBelow(1.0f) <= 0.1f ? kGiftedFactor : kLevelFactor;
+            const float factor = randomFloatBelow(1.0f) <= 0.1f ? kGiftedFactor : levelFactor;
             const int lesson = static_cast<int>(static_cast<float>(base + 50 + groupValue[a]) *
                                                 aptitude.multipliers[static_cast<size_t>(g)] * factor);
             gain[a] = std::max(gain[a], lesson);

@@ -11,9 +11,11 @@ class CGeneral;
 // through the game's generator, so a seeded game decides alike each time.
 class CCampMonthDecisions : public ICampAiAnswers {
 public:
-    // The units of a force leaving a city (command 4), by the plain rule of camptroops.
+    // The units of a force leaving a city (command 4), by the rule of camptroops.
     int chooseTroops(CCity* city, CCity* target, CWork* work, int mode, int money, int flag1, int flag2, int maxUnits,
                      std::vector<TArmyChoice>& out) override;
+    int chooseTroopsFromList(CCity* city, CCity* target, CWork* work, int mode, int money, int flag1, int flag2,
+                             int maxUnits, int generalList, std::vector<TArmyChoice>& out) override;
     bool agreesToRebellion(const CCity* city) override;
     bool agreesToFreeCamp(const CCity* city) override;
     void educateChild(CGeneral* child) override;
@@ -24,11 +26,13 @@ ICampAiAnswers& campMonthDecisions();
 
 namespace campdecisions {
 
+// The lesson factor of a child's city level: 1.3 at every level (the levels above 3 take the factor of 3).
+float educationLevelFactor(int level);
 // What a teacher gives for lesson kind 0..7 (kind 7 is 50 even without a teacher).
 int teachingValue(const CGeneral* teacher, int kind);
 // The chance of command 13 for the city (0 where no rebellion can happen).
 float rebellionChance(const CCity* city);
-// The unrest of a city: the satrap's temper and its low safety and support.
+// The base of a city's unrest (1) and its low safety and support.
 int cityUnrest(const CCity* city);
 // The chance of command 14 for the city.
 float freeCityRisingChance(const CCity* city);

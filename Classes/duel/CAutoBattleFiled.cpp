@@ -56,15 +56,17 @@ void CAutoBattleFiled::computeDayWithoutDisplay()
     m_dayFought = true;
     if (m_day < kFirstFoughtDay)
         return;
-    TFightDayRecord first;
-    TFightDayRecord second;
-    const auto& a = m_sides[0];
-    const auto& b = m_sides[1];
-    const int na = std::min<int>(static_cast<int>(a.size()), TFightDayRecord::kUnits);
-    const int nb = std::min<int>(static_cast<int>(b.size()), TFightDayRecord::kUnits);
-    computeFightDayLosses(a.data(), na, b.data(), nb, first, second);
-    applyFightDayRecord(a.data(), na, first);
-    applyFightDayRecord(b.data(), nb, second);
+    fightWorksOneDay(m_works[0], m_works[1], m_positions[0], m_positions[1], m_battleMap);
+}
+
+void CAutoBattleFiled::setFightWorks(const std::vector<CWork*>& attacking, const std::vector<CWork*>& defending,
+                                     int attackerPosition, int defenderPosition, int battleMap)
+{
+    m_works[0] = attacking;
+    m_works[1] = defending;
+    m_positions[0] = attackerPosition;
+    m_positions[1] = defenderPosition;
+    m_battleMap = battleMap;
 }
 
 int CAutoBattleFiled::animate(float frameSeconds)

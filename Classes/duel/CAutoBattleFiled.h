@@ -7,6 +7,7 @@
 class CArmyUnit;
 class CCombatStatistics;
 class CTextBuffer;
+class CWork;
 class CXMLNode;
 
 namespace kiwa::mebattle {
@@ -24,8 +25,8 @@ struct TAutoBattleUnit {
 };
 
 // The animated auto-battle field of the player's automatic fights. This is the headless field: it fights a
-// day by the camp AI's stand-in rule and animates nothing; the auto-battle subsystem installs its own factory
-// for the animated one.
+// day through the camp AI's fight exchange between the works it was handed and animates nothing; the
+// auto-battle subsystem installs its own factory for the animated one.
 class CAutoBattleFiled {
 public:
     static constexpr int kSlots = 6;
@@ -46,6 +47,10 @@ public:
     virtual void addReinforcement(const std::vector<CArmyUnit*>& units, int side);
     virtual void removeReinforcement(const std::vector<CArmyUnit*>& units, int side);
     virtual void linkStatistics(CCombatStatistics* statistics) { m_statistics = statistics; }
+    // The works that fight the coming day on each side (its own first, then its reinforcement), where both
+    // sides start and the battle map.
+    virtual void setFightWorks(const std::vector<CWork*>& attacking, const std::vector<CWork*>& defending,
+                               int attackerPosition, int defenderPosition, int battleMap);
 
     // Its own element with the battle units; load gives the units back with their generals' ids.
     virtual void save(CTextBuffer& out, const std::vector<TAutoBattleUnit>& units) const;
@@ -57,6 +62,9 @@ public:
 
 private:
     std::vector<CArmyUnit*> m_sides[2];
+    std::vector<CWork*> m_works[2];
+    int m_positions[2] = {0, 0};
+    int m_battleMap = 0;
     CCombatStatistics* m_statistics = nullptr;
     int m_day = 0;
     int m_cityDefence = -1;

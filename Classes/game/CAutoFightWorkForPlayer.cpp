@@ -173,6 +173,8 @@ int CAutoFightWorkForPlayer::dayStep(float frameSeconds)
 {
     if (!m_field)
         return kDayOver;
+    m_field->setFightWorks(fightingWorks(kAttackerSide), fightingWorks(kDefenderSide), m_attackerPosition,
+                           m_defenderPosition, m_bfMap);
     if (isWatchedHere()) {
         if (!CAutoBattleUI::getInstance()->isShowing())
             showBattle();

@@ -229,6 +229,17 @@ int CAutoFightWorkInterface::dropReinforcements()
     return left;
 }
 
+std::vector<CWork*> CAutoFightWorkInterface::fightingWorks(int side) const
+{
+    std::vector<CWork*> works;
+    const bool attacking = side == kAttackerSide;
+    for (CWork* work :
+         {attacking ? m_attacker : m_defender, attacking ? m_attackerReinforcement : m_defenderReinforcement})
+        if (work && work->troops.getSoldierTotal() > 0)
+            works.push_back(work);
+    return works;
+}
+
 void CAutoFightWorkInterface::forgetReinforcements()
 {
     m_attackerReinforcement = nullptr;

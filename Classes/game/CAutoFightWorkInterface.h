@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CCity;
 class CCombatStatistics;
@@ -83,6 +84,9 @@ protected:
     // is his.
     void claimWatchedFight();
     void forgetReinforcements();
+    // The works of a side (kAttackerSide or kDefenderSide) that still have soldiers: its own, then its
+    // reinforcement.
+    std::vector<CWork*> fightingWorks(int side) const;
 
     int m_playerKind = 0;
     int m_type = 0;

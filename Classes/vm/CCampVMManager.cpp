@@ -34,11 +34,12 @@ int CCampVMManager::estimateFight(CWork* first, CWork* second, int firstPosition
 }
 
 int CCampVMManager::autoCreateTroops(CCity* city, CCity* target, CWork* work, int mode, int money, int weaponFlag,
-                                     int boatFlag, int maxUnits, std::vector<TArmyChoice>& out)
+                                     int boatFlag, int maxUnits, std::vector<TArmyChoice>& out, int generalList)
 {
     if (!usableOwnedCity(city) || (target && !usableCity(target)) || (work && !usableFightWork(work)))
         return 0;
-    campAiAnswers().chooseTroops(city, target, work, mode, money, weaponFlag, boatFlag, maxUnits, out);
+    campAiAnswers().chooseTroopsFromList(city, target, work, mode, money, weaponFlag, boatFlag, maxUnits, generalList,
+                                         out);
     return 0;
 }
 

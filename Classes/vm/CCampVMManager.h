@@ -29,10 +29,11 @@ public:
     // Command 3: one automatic fight exchange between two marching forces.
     int estimateFight(CWork* first, CWork* second, int firstPosition, int secondPosition, int battleMap,
                       TFightDayRecord& firstResult, TFightDayRecord& secondResult);
-    // Command 4: the units of a force leaving the city; the target and the fight work may be null. Always 0:
-    // the caller reads the choices.
+    // Command 4: the units of a force leaving the city; the target and the fight work may be null. A set
+    // general-list flag chooses among the idle officers and those on a work of type 20. Always 0: the caller
+    // reads the choices.
     int autoCreateTroops(CCity* city, CCity* target, CWork* work, int mode, int money, int weaponFlag, int boatFlag,
-                         int maxUnits, std::vector<TArmyChoice>& out);
+                         int maxUnits, std::vector<TArmyChoice>& out, int generalList = 0);
     // Command 5: the city's month of affairs.
     int decideCityAffairs(CCity* city);
     // Command 6: the camp's target areas or target cities.

@@ -5,16 +5,21 @@
 #include "game/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/CAutoBattleUI.h"
+#include "world/CCampManager.h"
 #include "world/CCity.h"
+#include "world/GameSettings.h"
 
 // Two computer camps at war on the six-city ring: camp 1 (cities 3 and 4) attacks camp 2 (cities 5 and 6). The
 // player's camp 0 stays out of it unless a test puts it in. Forces are set up by hand: a work of the type in
-// state 1 with its units and food, standing on a city's tile.
+// state 1 with its units and food, standing on a city's tile. The fights are the camp module's exchanges on the
+// sample table's army type 1.
 class AutoFightFixture : public WorldFixture {
 protected:
     void SetUp() override
     {
         WorldFixture::SetUp();
+        // The fight exchange's losses scale by this setting: the middle level.
+        CCampManager::getInstance()->setSetting(kAiDefenceIntensity, 2);
         CBattleFieldInfoManager::destroyInstance();
         CAutoBattleUI::setWatchedFightId(-1);
     }

@@ -217,8 +217,11 @@ TEST_F(ArmyUnit, AttackPowerAsksTheCampAiWithTheBetterSkills)
     EXPECT_EQ(answer.last.ability8, 50) << "without a vice his own values";
     setCampAttackPower(previous);
 
-    // The stand-in: 30 x X(300) 1.02 x M(90) 1 x (1 + (10 + 2 x 50) / 600).
-    EXPECT_EQ(static_cast<int>(u.getAttackPower(g, nullptr)), static_cast<int>(30 * 1.02f * (1 + 110 / 600.0f)));
+    // The module's own formula: w = 30 x E(300) 1.02 x M(90) 1 (no camp, no technology), through the curve of
+    // 1.5 x ability 0 + 0.5 x ability 8, as (w^1.5 x L)^(2/3), truncated.
+    const double w = 30 * 1.02;
+    const double curve = (((std::tanh((1.5 * 10 + 0.5 * 50 - 180) / 100.0) + 1.4) * 1.3 - 1) / 1.2 + 1) / 1.5;
+    EXPECT_NEAR(u.getAttackPower(g, nullptr), std::floor(std::pow(std::pow(w, 1.5) * curve, 2.0 / 3.0)), 1.0);
     u.armyType = 9999;
     EXPECT_FLOAT_EQ(u.getAttackPower(g, nullptr), 0.0f);
 }

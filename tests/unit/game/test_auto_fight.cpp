@@ -25,6 +25,11 @@ public:
     using CAutoFightWorkInterface::m_fightResult;
 };
 
+class ProbePlayer : public CAutoFightWorkForPlayer {
+public:
+    using CAutoFightWorkInterface::m_defenderReinforcement;
+};
+
 // Records which works fought on each day and answers no losses.
 class PairRecorder : public ICampFightDay {
 public:
@@ -471,6 +476,41 @@ TEST_F(AutoFight, ThePlayersFightIsComputedWithoutDisplayAndLosesNothingOnDaysTw
     }
     EXPECT_EQ(fight.getFightResult(), 3);
     fight.finish();
+}
+
+// The player's headless field fights its days through the camp module's exchange, pairing the works as the
+// computer's fights do, and applies the records to the works' units.
+TEST_F(AutoFight, ThePlayersAutomaticFightAsksTheCampModulesExchange)
+{
+    CWork* attacker = force(officer(1), 6, city(3), {8000});
+    CWork* defender = force(officer(3), 7, city(3), {4000});
+    CWork* helper = force(officer(4), 7, city(3), {3000});
+    class Killing final : public ICampFightDay {
+    public:
+        void fightDay(CWork* first, CWork* second, int, int, int, TFightDayRecord& a, TFightDayRecord& b) override
+        {
+            a = TFightDayRecord();
+            b = TFightDayRecord();
+            b.setKilled(0, 100);
+            pairs.emplace_back(first, second);
+        }
+        std::vector<std::pair<CWork*, CWork*>> pairs;
+    } recorder;
+    InstalledFightDay installed(&recorder);
+    ProbePlayer fight;
+    fight.init(attacker, defender, 0);
+    fight.start();
+    for (int day = 0; day < 2; ++day)
+        fightOneDay(fight);
+    EXPECT_TRUE(recorder.pairs.empty()) << "the first days only close in";
+    helper->engage();
+    fight.m_defenderReinforcement = helper;
+    fightOneDay(fight);
+    const std::vector<std::pair<CWork*, CWork*>> expected{{attacker, helper}, {attacker, defender}};
+    EXPECT_EQ(recorder.pairs, expected);
+    EXPECT_EQ(defender->troops.units[0].soldiers, 3900);
+    EXPECT_EQ(helper->troops.units[0].soldiers, 2900);
+    fight.abort();
 }
 
 TEST_F(AutoFight, AskingForTheBattleMapEndsTheDayWithResultSix)

@@ -93,6 +93,10 @@ const Seam kSeams[] = {
     {"message box", [] { return hookState(&platform::setMessageBoxHandler); }, Holds::Real, Holds::Quiet},
     {"frame talk line", [] { return hookState(&setFrameTalkHook); }, Holds::Real, Holds::Quiet},
     {"camp AI expeditions", expeditionLauncher, Holds::Real, Holds::Real},
+    // The camp module's fight exchange and attack power are the commands' own answers.
+    {"camp AI fight day", [] { return static_cast<const void*>(&campFightDay()); }, Holds::BuiltIn, Holds::BuiltIn},
+    {"camp AI attack power", [] { return static_cast<const void*>(&campAttackPower()); }, Holds::BuiltIn,
+     Holds::BuiltIn},
     {"battle menu screens", [] { return static_cast<const void*>(battleMenuScreens()); }, Holds::Real, Holds::Quiet},
     {"battle rounds", [] { return static_cast<const void*>(battleRounds()); }, Holds::Real, Holds::Real},
     {"battle rounds' campaign", [] { return static_cast<const void*>(battleRoundWorld()); }, Holds::Real, Holds::Real},
@@ -106,12 +110,9 @@ const Seam kSeams[] = {
      Holds::StandIn},
     {"ruler screens", [] { return static_cast<const void*>(&rulerquestions::currentScreens()); }, Holds::StandIn,
      Holds::StandIn},
-    {"camp AI fight day", [] { return static_cast<const void*>(&campFightDay()); }, Holds::StandIn, Holds::StandIn},
     {"battle units' round actions", [] { return static_cast<const void*>(battleRoundParts()); }, Holds::StandIn,
      Holds::StandIn},
     {"battle player's phase", [] { return static_cast<const void*>(battlePlayerPhase()); }, Holds::StandIn,
-     Holds::StandIn},
-    {"camp AI attack power", [] { return static_cast<const void*>(&campAttackPower()); }, Holds::StandIn,
      Holds::StandIn},
     {"big-map popup menu", [] { return static_cast<const void*>(&bigMapPopmenu()); }, Holds::StandIn, Holds::StandIn},
 };

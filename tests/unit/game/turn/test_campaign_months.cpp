@@ -2,6 +2,7 @@
 // computer camps act, a march on a defended city meets the force the city sends out, the report log keeps a
 // heading a month and empties its pending lines, and each month step that was planted a mark leaves it.
 // Everything is read from the records as the run leaves them.
+#include "BorderMarch.h"
 #include "autoplay/HeadlessCampaign.h"
 
 #include "common/GlobalNode.h"
@@ -47,25 +48,6 @@ std::vector<CGeneral*> generalsInPlay()
         if (CGeneral* g = CGeneralManager::getInstance()->getGeneral(id); g && g->isOnMap())
             out.push_back(g);
     return out;
-}
-
-// A city of one computer camp next to a city of another; the first is the march's home.
-bool findBorder(CCity*& from, CCity*& to)
-{
-    const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
-    for (int a = 1; a <= 107; ++a)
-        for (int b = 1; b <= 107; ++b) {
-            CCity* x = CCityManager::getInstance()->findCity(a);
-            CCity* y = CCityManager::getInstance()->findCity(b);
-            if (!x || !y || !x->isNeighbour(y) || !CCamp::isValid(x->getCityOwner()) ||
-                !CCamp::isValid(y->getCityOwner()) || x->getCityOwner() == y->getCityOwner() ||
-                y->getCityOwner() == player || x->getOfficerCount() < 2 || y->getOfficerCount() < 1)
-                continue;
-            from = x;
-            to = y;
-            return true;
-        }
-    return false;
 }
 
 class CampaignMonths : public ::testing::Test {
@@ -196,28 +178,9 @@ TEST_F(CampaignMonths, ThirtySixMonthsRunWhatIsBuilt)
     // A march of one computer camp on a defended city of another: the city sends its force out to meet it.
     CCity* home = nullptr;
     CCity* target = nullptr;
-    ASSERT_TRUE(findBorder(home, target));
-    CGeneral* marcher = nullptr;
-    for (CGeneral* g : home->officers)
-        if (g->isIdle() && !g->isCampLeader())
-            marcher = g;
+    ASSERT_TRUE(bordermarch::findBorder(home, target));
+    CGeneral* marcher = bordermarch::sendMarch(home, target, 8000, 40000);
     ASSERT_NE(marcher, nullptr);
-    CArmyUnit& garrison = target->getArmySlot(2);
-    garrison.armyType = 2;
-    garrison.soldiers = 40000;
-    garrison.morale = 80;
-    home->getArmySlot(2).armyType = 2;
-    home->getArmySlot(2).soldiers += 8000;
-    CTroops force;
-    force.leader = marcher;
-    CArmyUnit unit;
-    unit.armyType = 2;
-    unit.general = marcher;
-    unit.soldiers = 8000;
-    unit.morale = 80;
-    force.addArmy(unit);
-    force.food = 100000;
-    marcher->startAttackCityWork(target, force);
     ASSERT_NE(marcher->getWork()->getType(), CWork::kIdle);
 
     std::set<int> worksSeen;
