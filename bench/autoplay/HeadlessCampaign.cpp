@@ -183,6 +183,10 @@ bool HeadlessCampaign::start(const Options& options, std::string& error)
         return false;
     }
     m_seed = options.seed;
+    // A stage's start already draws (the NPCs' first places and tasks): from the seed too, so that a run does
+    // not depend on what the process drew before it.
+    if (options.saveFile.empty())
+        seedRandom(static_cast<int>(m_seed));
     const bool started =
         options.saveFile.empty() ? startStage(options.stageFolder, error) : restoreSave(options.saveFile, error);
     if (!started)
