@@ -21,6 +21,7 @@
 #include "gui/CIllustrationsUI.h"
 #include "gui/CAcademyUI.h"
 #include "gui/CAcademyUI1.h"
+#include "gui/CBanquetUI.h"
 #include "gui/CIntegrationUI.h"
 #include "gui/CQueryMissionUI.h"
 #include "gui/CQueryMissionUI3.h"
@@ -286,12 +287,14 @@ void installCampaignWindowScreens()
     CAppointmentUI::registerPage();
     CAcademyUI::registerPage();
     CAcademyUI1::registerPage();
+    CBanquetUI::registerPage();
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CBanquetUI::unregisterPage();
     CAcademyUI1::unregisterPage();
     CAcademyUI::unregisterPage();
     CAppointmentUI::unregisterPage();

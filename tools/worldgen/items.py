@@ -37,6 +37,10 @@ GOODS = [(520, "Sack of Salt"), (521, "Sluice Gates"), (522, "Bolt of Trade Clot
 CAMPAIGN_ITEMS = [(80000, "Envoy Tally"), (80001, "Courier Seal"), (80002, "Siege Charter"),
                   (85000, "Relic of the First King"), (85001, "Banner of the Seven"), (85002, "Drum of the Isles"),
                   (92250, "Harbour Writ"), (90138, "Crown of Varkelm"), (92300, "Lamp of the Old Road")]
+# The dishes a banquet is held with, one of each level 1..7 (class 10, like the goods); their ids lie above the
+# ones the achievement sets collect.
+BANQUET_ITEMS = [(3001, "Millet Wine"), (3002, "Roast Mutton"), (3003, "River Carp"), (3004, "Plum Brandy"),
+                 (3005, "Honeyed Duck"), (3006, "Spiced Venison"), (3007, "Feast of the Seven Hills")]
 GIFTS = ["Lacquered Box", "Silver Ewer", "Painted Fan", "Carved Screen", "Tea Brick", "Incense Burner",
          "Jade Cup", "Bronze Bell", "Embroidered Robe", "Ivory Comb", "Gilded Saddle", "Pearl Hairpin",
          "Amber Pendant", "Sandalwood Chest", "Crystal Bowl", "Silk Parasol", "Coral Branch", "Marble Lion",
@@ -105,6 +109,8 @@ def item_rows(world, texts):
         t.add(iid, name, 7, 45, 6)
     for n, name in enumerate(GIFTS):
         t.add(90000 + n, name, 8, 46, 2 + n % 4, Effect=60 + n % 5, EffectParam=4)
+    for level, (iid, name) in enumerate(BANQUET_ITEMS, 1):
+        t.add(iid, name, 10, 37, level, unique=0)
     return t.rows
 
 
@@ -251,7 +257,7 @@ def connection_rows(texts):
 TYPE_NAMES = {1: "Light Armour", 2: "Mail", 3: "Heavy Armour", 4: "Plate", 5: "Spear", 6: "Glaive", 7: "Blade",
               8: "Saber", 9: "Bow", 10: "Crossbow", 11: "Axe", 12: "Halberd", 13: "Sword", 14: "Trident",
               15: "Mace", 16: "Maul", 19: "Horse", 21: "Book of War", 30: "Draught", 31: "Balm", 32: "Tonic",
-              34: "Seal", 35: "Mirror", 36: "Goods", 38: "Banner", 39: "Ring", 44: "Tally", 45: "Writ", 46: "Gift"}
+              34: "Seal", 35: "Mirror", 36: "Goods", 37: "Feast", 38: "Banner", 39: "Ring", 44: "Tally", 45: "Writ", 46: "Gift"}
 TYPE_EXCEPTIONS = {20: (71862, "Treatise"), 22: (71863, "Ledger"), 23: (71864, "Chronicle"),
                    24: (71865, "Manual"), 25: (71866, "Atlas")}
 EFFECTS = {1561: "Strikes first", 1562: "Pierces armour", 1563: "Breaks shields", 1564: "Wounds deeply",

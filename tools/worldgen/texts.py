@@ -13,6 +13,7 @@ from texts_settings import add_settings_texts
 from texts_details import add_details_texts
 from texts_battlemenu import add_battle_menu_texts
 from texts_academy import add_academy_texts
+from texts_banquet import add_banquet_texts
 from texts_government import add_government_texts
 from texts_playtime import add_playtime_texts
 
@@ -400,6 +401,7 @@ def main_texts(world):
     add_battle_menu_texts(t)
     add_government_texts(t)
     add_academy_texts(t)
+    add_banquet_texts(t)
     add_playtime_texts(t)
     for i, text in enumerate(LOADING_TIPS):
         t.add(43000 + i, text)
