@@ -119,6 +119,7 @@ void CBanquetReportUI::open(const std::list<int>& guests, int grade)
     m_sceneIndex = -2;
     m_settled = false;
     m_log->clearRows();
+    m_linesWritten = 0;
     m_guests = guests;
     m_available = guests;
     m_scenes.clear();
@@ -240,9 +241,15 @@ void CBanquetReportUI::appendLine(int textId, const CGeneral* a, const CGeneral*
         line = pagetext::formatTextPlain(textId, first, value);
     else
         line = pagetext::formatTextPlain(textId, first);
+    appendLog(line);
+}
+
+void CBanquetReportUI::appendLog(const std::string& line)
+{
     std::string runs;
     pagetext::appendCode(runs, 2, line);
     m_log->appendMarkup(pagetext::codelist(runs).c_str());
+    ++m_linesWritten;
 }
 
 void CBanquetReportUI::playScene(const BanquetScene& scene)
@@ -297,9 +304,7 @@ void CBanquetReportUI::giveGains(bool withLines)
             continue;
         const std::string line = pagetext::formatTextPlain(drunk ? kDrunkText : kSoberText, pagetext::fullName(g),
                                                            gained.relation, gained.loyalty);
-        std::string runs;
-        pagetext::appendCode(runs, 2, line);
-        m_log->appendMarkup(pagetext::codelist(runs).c_str());
+        appendLog(line);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "gui/CMouseProtocol.h"
 
 #include <list>
+#include <string>
 #include <vector>
 
 class CGeneral;
@@ -44,6 +45,8 @@ public:
     int grade() const { return m_grade; }
     const std::list<int>& availableGuests() const { return m_available; }
     MyRichScrollView2* log() const { return m_log; }
+    // The lines written since the open (a long one may take more than a row of the log).
+    int linesWritten() const { return m_linesWritten; }
 
 private:
     CBanquetReportUI() = default;
@@ -65,6 +68,7 @@ private:
     void addFallbackScene(CGeneral* guest);
     void removeAvailable(const CGeneral* guest);
     CGeneral* takeAvailableAt(int index);
+    void appendLog(const std::string& line);
     void appendLine(int textId, const CGeneral* a, const CGeneral* b, int value, int argumentCount);
 
     galehold::IDelegate1<unsigned>* m_closeDelegate = nullptr;
@@ -74,6 +78,7 @@ private:
     int m_sceneIndex = -2;
     int m_grade = 0;
     bool m_settled = false;
+    int m_linesWritten = 0;
     cocos2d::Node* m_root = nullptr;
     cocos2d::Node* m_backdrop = nullptr;
     cocos2d::Node* m_panel = nullptr;

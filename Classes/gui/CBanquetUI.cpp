@@ -9,6 +9,7 @@
 #include "gui/CBanquetReportUI.h"
 #include "gui/CGameElementList.h"
 #include "gui/CGeneralListVertical.h"
+#include "gui/ElementRecords.h"
 #include "gui/LayoutHelpers.h"
 #include "gui/MyRichText.h"
 #include "gui/PageColumns.h"
@@ -47,7 +48,8 @@ constexpr int kTipPanelTag = 789;
 constexpr int kTipPictureTag = 345;
 constexpr int kLoyaltyColumn = 12;
 constexpr int kFirstRowColumn = 35;
-constexpr int kItemNameColumn = 405;
+// The name column of the item-and-holder rows the table shows.
+constexpr int kItemNameColumn = 508;
 constexpr int kListTableLayout = 17;
 constexpr int kItemTableLayout = 18;
 constexpr int kNoItemText = 134;
@@ -61,6 +63,9 @@ template <class T> T* childOf(Node* parent, int tag)
 }
 
 } // namespace
+
+CBanquetUI::CBanquetUI() = default;
+CBanquetUI::~CBanquetUI() = default;
 
 CBanquetUI* CBanquetUI::getInstance()
 {
@@ -308,10 +313,16 @@ void CBanquetUI::chooseItem(Ref* sender)
     CCamp* camp = playerCamp();
     if (table == nullptr || camp == nullptr)
         return;
+    m_itemRows.clear();
     std::vector<void*> items;
-    for (const CampItemEntry& entry : camp->getItemList())
-        if (entry.item != nullptr && entry.item->getClass() == banquet::kItemClass)
-            items.push_back(entry.item);
+    for (const CampItemEntry& entry : camp->getItemList()) {
+        if (entry.item == nullptr || entry.item->getClass() != banquet::kItemClass)
+            continue;
+        m_itemRows.push_back(std::make_unique<TItemHolderRecord>());
+        m_itemRows.back()->item = entry.item;
+        m_itemRows.back()->count = entry.count;
+        items.push_back(m_itemRows.back().get());
+    }
     std::vector<ColumnGroup> groups;
     CGameElementList::setupColumns(kItemTableLayout, groups);
     CGameElementList::sortElements(items, kItemNameColumn, true);
@@ -327,7 +338,8 @@ void CBanquetUI::onItemChosen(CGameElementList* table, int answer, int* keepOpen
         return;
     if (keepOpen)
         *keepOpen = 1;
-    m_item = static_cast<CGameItem*>(table->getSelected(0));
+    const auto* row = static_cast<const TItemHolderRecord*>(table->getSelected(0));
+    m_item = row ? row->item : nullptr;
     updateConfirmButton();
     refreshEffects();
     if (m_item != nullptr && keepOpen)

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <list>
+#include <memory>
 #include <vector>
 
 class CCamp;
@@ -16,6 +17,7 @@ class CGeneral;
 class CGeneralListVertical;
 class MyRichText;
 struct RichTextSegment;
+struct TItemHolderRecord;
 
 namespace cocos2d::ui {
 class Button;
@@ -62,7 +64,8 @@ public:
     const std::list<CGeneral*>& guests() const { return m_guests; }
 
 private:
-    CBanquetUI() = default;
+    CBanquetUI();
+    ~CBanquetUI() override;
     bool initPage();
     bool findWidgets();
     void buildList();
@@ -80,6 +83,8 @@ private:
     CGeneralListVertical* m_list = nullptr;
     std::list<CGeneral*> m_guests;
     CGameItem* m_item = nullptr;
+    // The rows of the item table while it is open.
+    std::vector<std::unique_ptr<TItemHolderRecord>> m_itemRows;
     std::array<MyRichText*, kLines> m_lines{};
     cocos2d::Node* m_root = nullptr;
     cocos2d::Node* m_panel = nullptr;
