@@ -108,9 +108,8 @@ bool CBanquetUI::initPage()
         return false;
     for (int n = 0; n < kLines; ++n) {
         const bool effect = n >= 3;
-        m_lines[static_cast<std::size_t>(n)] =
-            addPageRichText(childOf<Node>(childOf<Node>(m_panel, n), 1), effect ? 2 : 0, 1, 18,
-                            Color4B(0, 0, 0, 255), Vec2(0, 0));
+        m_lines[static_cast<std::size_t>(n)] = addPageRichText(
+            childOf<Node>(childOf<Node>(m_panel, n), 1), effect ? 2 : 0, 1, 18, Color4B(0, 0, 0, 255), Vec2(0, 0));
         if (m_lines[static_cast<std::size_t>(n)] == nullptr)
             return false;
     }
@@ -148,8 +147,8 @@ void CBanquetUI::buildList()
     Node* holder = m_root->getChildByTag(kListHolderTag);
     const Rect rect = getPageListRect(0);
     m_list = CGeneralListVertical::create(static_cast<int>(rect.origin.x), static_cast<int>(rect.origin.y),
-                                          static_cast<int>(rect.size.width), static_cast<int>(rect.size.height),
-                                          this, holder);
+                                          static_cast<int>(rect.size.width), static_cast<int>(rect.size.height), this,
+                                          holder);
     if (m_list == nullptr)
         return;
     m_list->addSortOption(pagetext::columnCaption(kLoyaltyColumn), kLoyaltyColumn);
@@ -252,12 +251,12 @@ void CBanquetUI::refreshCosts()
 {
     const int n = selectedCount();
     const int cost = banquet::kCostPerGuest * n;
-    setPageMarkup(m_lines[0], pagetext::formatMarkup(
-                                  "<codelist><code ts=\"2\">%d</code><code ts=\"2\">/%d</code></codelist>", n,
-                                  banquet::kMaxGuests));
-    const std::string costLine =
-        cost < 1 ? std::string(kDashes)
-                 : pagetext::formatMarkup("<codelist><code ts=\"21\">-%d</code></codelist>", cost);
+    setPageMarkup(m_lines[0],
+                  pagetext::formatMarkup("<codelist><code ts=\"2\">%d</code><code ts=\"2\">/%d</code></codelist>", n,
+                                         banquet::kMaxGuests));
+    const std::string costLine = cost < 1
+                                     ? std::string(kDashes)
+                                     : pagetext::formatMarkup("<codelist><code ts=\"21\">-%d</code></codelist>", cost);
     setPageMarkup(m_lines[1], costLine);
     setPageMarkup(m_lines[2], costLine);
 }
@@ -327,8 +326,8 @@ void CBanquetUI::chooseItem(Ref* sender)
     CGameElementList::setupColumns(kItemTableLayout, groups);
     CGameElementList::sortElements(items, kItemNameColumn, true);
     table->openList(items, groups, 1, nullptr, nullptr, 0, false, false, 2);
-    table->setResultDelegate(new galehold::CMethodDelegate<CBanquetUI, CGameElementList*, int, int*>(
-        this, &CBanquetUI::onItemChosen));
+    table->setResultDelegate(
+        new galehold::CMethodDelegate<CBanquetUI, CGameElementList*, int, int*>(this, &CBanquetUI::onItemChosen));
 }
 
 void CBanquetUI::onItemChosen(CGameElementList* table, int answer, int* keepOpen)

@@ -283,8 +283,8 @@ Node* CFamilyTreeUI::createCard(CGeneral* general, bool main)
 
 void CFamilyTreeUI::addSpouseCards(const TFamilyNode& node, Node* card)
 {
-    const auto count = static_cast<int>(std::count_if(node.spouses.begin(), node.spouses.end(),
-                                                      [](const CGeneral* s) { return s != nullptr; }));
+    const auto count = static_cast<int>(
+        std::count_if(node.spouses.begin(), node.spouses.end(), [](const CGeneral* s) { return s != nullptr; }));
     int k = 0;
     for (CGeneral* spouse : node.spouses) {
         if (spouse == nullptr)

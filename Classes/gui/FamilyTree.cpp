@@ -96,8 +96,7 @@ std::unique_ptr<TFamilyTree> build(CGeneral* general)
                 // A link back into the tree would make the walk endless: each general is placed once.
                 if (!inTree.insert(c).second)
                     continue;
-                TFamilyNode* child =
-                    newNode(*tree, c, generation, node, static_cast<int>(node->children.size()));
+                TFamilyNode* child = newNode(*tree, c, generation, node, static_cast<int>(node->children.size()));
                 node->children.push_back(child);
                 next.push_back(child);
             }
