@@ -12,12 +12,15 @@
 #include "gui/BanquetRules.h"
 #include "gui/CBanquetReportUI.h"
 #include "gui/CBanquetUI.h"
+#include "gui/CGernalDetailsUI.h"
+#include "gui/CampaignWindowScreens.h"
 #include "gui/CGameElementList.h"
 #include "gui/CGameListVertical3.h"
 #include "gui/CGeneralListVertical.h"
 #include "gui/ElementRecords.h"
 #include "gui/MyRichScrollView2.h"
 #include "gui/MyRichText.h"
+#include "gui/PageMarkup.h"
 #include "ui/UIButton.h"
 #include "ui/UIText.h"
 #include "world/CCamp.h"
@@ -195,6 +198,38 @@ TEST_F(BanquetPage, TheFrameGetsThePageOfKind46)
     createTabPage(CBanquetUI::kPageKind, made, face);
     EXPECT_EQ(made, page);
     EXPECT_EQ(face, static_cast<CComboProtocol*>(page));
+}
+
+TEST_F(BanquetPage, TheWindowScreensInstallThePageAndTheFamilyTree)
+{
+    CBanquetUI::unregisterPage();
+    resetTabPageDescriptors();
+    installCampaignWindowScreens();
+    cocos2d::Node* made = nullptr;
+    CComboProtocol* face = nullptr;
+    createTabPage(CBanquetUI::kPageKind, made, face);
+    EXPECT_EQ(made, page);
+    EXPECT_TRUE(CGernalDetailsUI::familyTreeOpener) << "the details screen's button opens the tree";
+    removeCampaignWindowScreens();
+    made = nullptr;
+    createTabPage(CBanquetUI::kPageKind, made, face);
+    EXPECT_EQ(made, nullptr);
+    EXPECT_FALSE(CGernalDetailsUI::familyTreeOpener);
+    CBanquetUI::registerPage();
+}
+
+TEST_F(BanquetPage, TheItemButtonOpensTheDishesOfTheStoreAndClearDropsTheChoice)
+{
+    tap(page->itemButton());
+    CGameElementList* table = CGameElementList::getEquipList();
+    ASSERT_TRUE(table && table->isOpen());
+    EXPECT_EQ(table->getInnerList()->getItemCount(), 7);
+    table->cancel();
+    answerItemTable(4, CGameElementList::kConfirm);
+    ASSERT_EQ(page->banquetItem(), items[3].get());
+    tap(page->clearButton());
+    EXPECT_EQ(page->banquetItem(), nullptr);
+    EXPECT_EQ(page->itemName()->getString(), pagetext::text(134));
 }
 
 TEST_F(BanquetPage, OfficersAwayIllOrDrunkAreNotOffered)
