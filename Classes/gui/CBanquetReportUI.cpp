@@ -312,7 +312,8 @@ void CBanquetReportUI::settle()
 {
     m_settled = true;
     giveGains(true);
-    m_log->scrollToEnd();
+    m_log->updateRows();
+    m_log->scrollToBottom(kSceneWait, true);
 }
 
 void CBanquetReportUI::close(Ref*)
