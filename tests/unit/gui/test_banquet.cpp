@@ -328,6 +328,16 @@ protected:
         for (float t = 0; t < seconds; t += 0.1f)
             cocos2d::Director::getInstance()->getScheduler()->update(0.1f);
     }
+    std::string logText() const
+    {
+        std::string words;
+        for (const RichLogLine& row : report->log()->lines().lines()) {
+            for (const RichLogRun& run : row)
+                words += run.style.text;
+            words += "\n";
+        }
+        return words;
+    }
     // The guests who got drunk are left out of the next list: everyone sobers up.
     void soberUp()
     {
@@ -395,8 +405,11 @@ TEST_F(BanquetReport, OnTheClockAScenePlaysAfterTwoSecondsAndTheSettlementAfterT
     advance(0.6f);
     EXPECT_EQ(report->sceneIndex(), 0);
     EXPECT_EQ(report->linesWritten(), 1);
+    // A guest already drunk when the settlement comes always ends drunk.
+    byId(21)->setDrunkState(1);
     advance(3.5f * static_cast<float>(scenes));
     EXPECT_TRUE(report->isSettled());
+    EXPECT_NE(logText().find(pagetext::fullName(byId(21)) + " (drunk)"), std::string::npos) << logText();
     EXPECT_EQ(report->linesWritten(), static_cast<int>(scenes) + 8) << "a line for each scene and each guest";
     const int relation = byId(20)->getRelationWithLeader();
     report->close();
