@@ -10,6 +10,15 @@
 #include "common/GameRandom.h"
 #include "general/CGeneral.h"
 #include "gui/CBanquetReportUI.h"
+#include "gui/CBanquetUI.h"
+#include "gui/CBaseLayerUI.h"
+#include "gui/CGameElementList.h"
+#include "gui/CGameListVertical3.h"
+#include "gui/CGeneralListVertical.h"
+#include "gui/TabFrameMenus.h"
+#include "gui/TabPages.h"
+#include "general/CGameItemManager.h"
+#include "ui/UIButton.h"
 #include "gui/CFamilyTreeUI.h"
 #include "gui/FamilyTree.h"
 #include "gui/OpenScreenStack.h"
@@ -48,6 +57,10 @@ protected:
     void TearDown() override
     {
         CBanquetReportUI::destroyInstance();
+        CBanquetUI::unregisterPage();
+        destroyTabFrames();
+        resetTabPageDescriptors();
+        CBanquetUI::destroyInstance();
         CFamilyTreeUI::destroyInstance();
         scene->release();
         resetWorldState();
@@ -63,6 +76,46 @@ protected:
     Scene* scene = nullptr;
     std::vector<CGeneral*> people;
 };
+
+TEST_F(BanquetFamilyRender, TheBanquetPageWithThreeGuestsAndADish)
+{
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    CCity* capital = player->getCapital();
+    ASSERT_NE(capital, nullptr);
+    CGameItem* dish = CGameItemManager::getInstance()->findItem(3007);
+    ASSERT_NE(dish, nullptr) << "the sample world's dish of level 7";
+    player->addItem(dish, 1);
+    CCampManager::getInstance()->setItemType2(1);
+    capital->money = 5000;
+    capital->food = 5000;
+    for (std::size_t k = 0; k < 3; ++k)
+        capital->addOfficer(people[k]);
+    CBanquetUI::registerPage();
+    CBaseLayerUI::getInstance()->openPages(13, frameMenuRow(13).titlePicture,
+                                           {&tabPageDescriptor(CBanquetUI::kPageKind)}, 0, capital, 0);
+    CBanquetUI* page = CBanquetUI::getInstance();
+    ASSERT_NE(page, nullptr);
+    page->showPage(0);
+    for (int k = 0; k < 3; ++k)
+        page->list()->addToSelection(k);
+    page->onGuestSelected();
+    page->chooseItem(nullptr);
+    CGameElementList* table = CGameElementList::getEquipList();
+    ASSERT_TRUE(table && table->isOpen());
+    table->getInnerList()->addToSelection(0);
+    table->confirm(false);
+    ASSERT_EQ(page->banquetItem(), dish);
+    ASSERT_TRUE(getFrameButton(0)->isEnabled());
+    Image* shot = renderharness::renderScene(scene, "banquet_page_three_guests");
+    ASSERT_NE(shot, nullptr);
+    // The dish button stands out of its panel.
+    ui::Button* button = page->itemButton();
+    const Color4B inside = pixelUnder(shot, button, Vec2(4, button->getContentSize().height / 2));
+    Node* holder = button->getParent();
+    const Color4B panel = pixelUnder(shot, holder, Vec2(holder->getContentSize().width - 5, 120));
+    EXPECT_FALSE(renderharness::near(inside, panel, 12)) << describe(inside) << " against " << describe(panel);
+    shot->release();
+}
 
 TEST_F(BanquetFamilyRender, TheBanquetReportInTheMiddleOfItsScenes)
 {
