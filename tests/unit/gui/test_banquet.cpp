@@ -142,6 +142,18 @@ protected:
         city(1)->food = food;
     }
     static CGeneral* byId(int id) { return CGeneralManager::getInstance()->getGeneral(id); }
+    // The words of the talk box when it shows.
+    static std::string talkWords()
+    {
+        CCommonTalkUI* talk = CCommonTalkUI::getInstance();
+        std::string words;
+        if (talk == nullptr || !talk->isVisible())
+            return words;
+        for (const RichLogLine& row : talk->textLog()->lines().lines())
+            for (const RichLogRun& run : row)
+                words += run.style.text;
+        return words;
+    }
     static bool confirmEnabled() { return getFrameButton(0) && getFrameButton(0)->isEnabled(); }
     std::vector<void*> listed() const
     {
@@ -283,13 +295,28 @@ TEST_F(BanquetPage, TwoGuestsEnableConfirmButAreRefusedAndNothingChanges)
     answerItemTable(1, CGameElementList::kConfirm);
     EXPECT_TRUE(confirmEnabled());
     page->confirmPage(1);
-    EXPECT_EQ(pagetest::PageTest::talkShown(), "shown");
+    EXPECT_EQ(talkWords(), pagetext::text(9249));
     EXPECT_EQ(city(1)->money, 600);
     EXPECT_EQ(CCampManager::getInstance()->counters.itemtype2, 2);
     EXPECT_EQ(storeCount(1), 2);
     EXPECT_TRUE(page->guests().empty());
     CBanquetReportUI* report = CBanquetReportUI::getInstance();
     EXPECT_FALSE(report && report->isVisible());
+
+    // The other refusals, in the order they are tried; every confirm refreshes the list, so the guests are
+    // invited again.
+    invite({20, 21, 22});
+    page->clearItem(nullptr);
+    page->confirmPage(1);
+    EXPECT_EQ(talkWords(), pagetext::text(9251)) << "three guests but no dish";
+    invite({20, 21, 22});
+    setStock(599, 600);
+    page->confirmPage(1);
+    EXPECT_EQ(talkWords(), pagetext::text(9250));
+    CCampManager::getInstance()->setItemType2(0);
+    page->confirmPage(1);
+    EXPECT_EQ(talkWords(), pagetext::text(9248));
+    EXPECT_EQ(city(1)->food, 600);
 }
 
 TEST_F(BanquetPage, CancellingTheItemTableChangesNothing)
