@@ -26,6 +26,7 @@
 #include "gui/CAcademyUI.h"
 #include "gui/CAcademyUI1.h"
 #include "gui/CHorseRanchUI.h"
+#include "gui/CBanquetUI.h"
 #include "gui/CIntegrationUI.h"
 #include "gui/CQueryMissionUI.h"
 #include "gui/CQueryMissionUI3.h"
@@ -317,6 +318,7 @@ void installCampaignWindowScreens()
     CCajoleUI::registerPage();
     CIncitesatrapUI::registerPage();
     CHorseRanchUI::registerPage();
+    CBanquetUI::registerPage();
 }
 
 void removeCampaignWindowScreens()
@@ -327,6 +329,7 @@ void removeCampaignWindowScreens()
     CIncitesatrapUI::unregisterPage();
     CCajoleUI::unregisterPage();
     CEmployGeneralUI::unregisterPage();
+    CBanquetUI::unregisterPage();
     CAcademyUI1::unregisterPage();
     CAcademyUI::unregisterPage();
     CAppointmentUI::unregisterPage();

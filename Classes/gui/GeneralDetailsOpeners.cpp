@@ -1,6 +1,7 @@
 #include "gui/GeneralDetailsOpeners.h"
 
 #include "gui/CGeneralListVertical.h"
+#include "gui/CFamilyTreeUI.h"
 #include "gui/CGernalDetailsUI.h"
 
 void installGeneralDetailsOpeners()
@@ -10,11 +11,16 @@ void installGeneralDetailsOpeners()
         if (shown != nullptr)
             CGernalDetailsUI::getInstance()->showGeneral(browse, shown, start != 0);
     };
+    CGernalDetailsUI::familyTreeOpener = [](CGeneral* general) {
+        if (CFamilyTreeUI* tree = CFamilyTreeUI::getInstance())
+            tree->open(general);
+    };
 }
 
 void removeGeneralDetailsOpeners()
 {
     CGeneralListVertical::detailsOpener = nullptr;
+    CGernalDetailsUI::familyTreeOpener = nullptr;
 }
 
 void openGeneralDetails(CGeneral* general)

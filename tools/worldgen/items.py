@@ -10,6 +10,8 @@ from common import comma
 
 # Generator text ids (see texts.py).
 ITEM_NAME, ITEM_DESC = 98400, 98600  # + running item number
+# Descriptions of the items past the hundredth, whose running numbers would reach the set names.
+LATE_ITEM_DESC, LATE_ITEM_FROM = 97300, 100
 SET_NAME = 98700                     # + set id
 EQUIP_SKILL_TEXT = 98710             # + 10 * skill id + k
 CHILD_TEXT = 98750                   # name parts, template names and descriptions
@@ -42,6 +44,10 @@ CAMPAIGN_ITEMS = [(80000, "Envoy Tally"), (80001, "Courier Seal"), (80002, "Sieg
 # best ones, the young forms of 100091..100094, which grow into 100072..100075).
 BREEDING_HORSES = [(696, "Plains Mare", 1), (697, "Hill Stallion", 3), (698, "River Mare", 5), (699, "Storm Stallion", 7)]
 FOAL, BEST_FOAL = 99376, 99395
+# The dishes a banquet is held with, one of each level 1..7 (class 10, like the goods); their ids lie above the
+# ones the achievement sets collect.
+BANQUET_ITEMS = [(3001, "Millet Wine"), (3002, "Roast Mutton"), (3003, "River Carp"), (3004, "Plum Brandy"),
+                 (3005, "Honeyed Duck"), (3006, "Spiced Venison"), (3007, "Feast of the Seven Hills")]
 GIFTS = ["Lacquered Box", "Silver Ewer", "Painted Fan", "Carved Screen", "Tea Brick", "Incense Burner",
          "Jade Cup", "Bronze Bell", "Embroidered Robe", "Ivory Comb", "Gilded Saddle", "Pearl Hairpin",
          "Amber Pendant", "Sandalwood Chest", "Crystal Bowl", "Silk Parasol", "Coral Branch", "Marble Lion",
@@ -67,13 +73,14 @@ class ItemRows:
         if name_id is None:
             name_id = ITEM_NAME + k
             self.texts.add(name_id, name)
-        self.texts.add(ITEM_DESC + k, "%s, made in Varkelm." % name)
+        desc_id = ITEM_DESC + k if k < LATE_ITEM_FROM else LATE_ITEM_DESC + k - LATE_ITEM_FROM
+        self.texts.add(desc_id, "%s, made in Varkelm." % name)
         r = self.rnd
         row = {"ID": iid, "Name": name_id, "Sort": iid, "Class": cls, "Type": typ, "Icon": 1 + iid % 12,
                "Level": level, "Effect": 0, "EffectParam": 0, "Effect1": 0, "EffectParam1": 0,
                "Ability": -1, "AbilityValue": 0, "Ability1": -1, "AbilityValue1": 0, "Ability2": -1,
                "AbilityValue2": 0, "Skill0": -1, "Skill1": -1, "Cost": 200 * level, "Price": 300 * level,
-               "Unique": unique, "Desc": ITEM_DESC + k, "TaoZhuang": self.set_of.get(iid, 0), "HorseType": 0,
+               "Unique": unique, "Desc": desc_id, "TaoZhuang": self.set_of.get(iid, 0), "HorseType": 0,
                "HorseValue1": 0, "HorseValue2": 0, "HorseValue3": 0}
         if cls in (1, 2, 3, 5, 6, 7, 8):
             row["Ability"] = r.randint(0, 29)
@@ -112,6 +119,8 @@ def item_rows(world, texts):
         t.add(90000 + n, name, 8, 46, 2 + n % 4, Effect=60 + n % 5, EffectParam=4)
     base = len(t.rows)
     recruiting.add_items(t)
+    for level, (iid, name) in enumerate(BANQUET_ITEMS, 1):
+        t.add(iid, name, 10, 37, level, unique=0)
     # Last, so that the rows and draws before them stay as they were.
     for iid, name, level in BREEDING_HORSES:
         t.add(iid, name, 1, 56, level, unique=0, HorseType=level % 5)
@@ -265,7 +274,7 @@ def connection_rows(texts):
 TYPE_NAMES = {1: "Light Armour", 2: "Mail", 3: "Heavy Armour", 4: "Plate", 5: "Spear", 6: "Glaive", 7: "Blade",
               8: "Saber", 9: "Bow", 10: "Crossbow", 11: "Axe", 12: "Halberd", 13: "Sword", 14: "Trident",
               15: "Mace", 16: "Maul", 19: "Horse", 21: "Book of War", 30: "Draught", 31: "Balm", 32: "Tonic",
-              34: "Seal", 35: "Mirror", 36: "Goods", 38: "Banner", 39: "Ring", 44: "Tally", 45: "Writ", 46: "Gift"}
+              34: "Seal", 35: "Mirror", 36: "Goods", 37: "Feast", 38: "Banner", 39: "Ring", 44: "Tally", 45: "Writ", 46: "Gift"}
 TYPE_EXCEPTIONS = {20: (71862, "Treatise"), 22: (71863, "Ledger"), 23: (71864, "Chronicle"),
                    24: (71865, "Manual"), 25: (71866, "Atlas")}
 EFFECTS = {1561: "Strikes first", 1562: "Pierces armour", 1563: "Breaks shields", 1564: "Wounds deeply",

@@ -139,6 +139,9 @@ def element_pictures():
              (("_5", (90, 90, 90, 255)), ("_4", (60, 140, 60, 255)), ("_3", (60, 110, 170, 255)),
               ("_2", (130, 70, 160, 255)), ("_1", (200, 130, 40, 255)), ("", (200, 60, 40, 255)))]
     pics += dispatch_pictures()
+    # The family tree: the mark over a dead person's portrait, the tip's panel and the fold button's looks.
+    pics += [("information_3", 40, 40, "X", (60, 60, 60, 255)), ("new_maincity_08", 24, 24, "", PANEL),
+             ("familytree_fold", 36, 36, "+", WARM), ("familytree_unfold", 36, 36, "-", PANEL)]
     return pics
 
 

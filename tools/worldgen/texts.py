@@ -15,6 +15,7 @@ from texts_battlemenu import add_battle_menu_texts
 from texts_battlerounds import add_battle_round_texts
 from texts_academy import add_academy_texts
 from texts_camplife import add_camplife_texts
+from texts_banquet import add_banquet_texts
 from texts_government import add_government_texts
 from texts_playtime import add_playtime_texts
 from texts_dispatch import add_dispatch_texts
@@ -405,6 +406,7 @@ def main_texts(world):
     add_government_texts(t)
     add_academy_texts(t)
     add_camplife_texts(t)
+    add_banquet_texts(t)
     add_playtime_texts(t)
     add_dispatch_texts(t)
     for i, text in enumerate(LOADING_TIPS):
