@@ -267,6 +267,7 @@ public:
     int m_dayReady = 0;      // the day start has readied it
     int m_energyBonus = 0;   // extra energy a day (special skills 140, 201 to 203)
     int m_skillCounter = 0;  // daily points the special skills spend
+    int m_extraActions = 0;  // further picks a round the unit's extra-action skills still allow
 
     virtual bool HasBuff(int type) const = 0;
     virtual bool HasSpecialSkill(int type) const = 0;

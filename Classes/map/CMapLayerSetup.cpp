@@ -246,6 +246,10 @@ void CMapLayer::Init(const std::string& mapName, CCorps* corps0, int edge0, CCor
     if (m_mouseListener || m_tileManager)
         ReleaseBattle();
     ResetSetupWords();
+    onlineBattleState().ourTurn = 1;
+    onlineBattleState().turnEndReceived = 0;
+    m_onlineOwnTurn = 1;
+    ApplyOnlineBattleSeed();
     log("CMapLayer::Init 0 ");
     m_statistics = statistics;
     m_city = city;

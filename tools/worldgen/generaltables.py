@@ -3,6 +3,7 @@
 import random
 
 from common import comma
+from texts_playerphase import strategy_skill_rows
 
 # Generator text ids (see texts.py).
 ATTR_TEXT = 98000   # + id: name; + 40 + id depiction; + 80 + id effect; + 120 + id condition
@@ -94,7 +95,7 @@ def battle_skill_rows(world, texts):
             for k in range(count):
                 row["%s%d" % (prefix, first + k)] = round(rnd.uniform(0, 1), 2) if k < 2 else 0
         rows.append(row)
-    return rows
+    return rows + strategy_skill_rows(rows[-1], len(rows))
 
 
 def write_all(out, world, texts):
