@@ -38,6 +38,17 @@ public:
         return tiles;
     }
 
+    // What a case within one test set up is forgotten.
+    void Reset()
+    {
+        created.clear();
+        createdArgs.clear();
+        ranges[0] = ranges[1] = 1;
+        masteries.clear();
+        parameters.clear();
+        targets.clear();
+    }
+
     int ranges[2] = {1, 1};
     std::set<int> masteries;
     std::map<int, float> parameters;
@@ -50,9 +61,12 @@ protected:
     void SetUp() override
     {
         RoundTest::SetUp();
+        phaseParts.Reset();
         setBattleRoundParts(&phaseParts);
         setBattlePlayerPhase(&playerPhase);
         controller = GetInputController();
+        // Tile centres for the controller's taps.
+        grid->DeriveTileGeometry();
     }
     // Steps the phase once; what it answered.
     int step(float dt = 0.1f) { return playerPhase.Step(layer, dt); }

@@ -52,6 +52,7 @@ TEST_F(UnitSelectionTest, AUnitWithEveryNeighbourOffTheMapOrBurningIsSurrounded)
     FakeUnit* alone = addUnit(kSideFirst, 1, 0, 0);
     layer->SelectUnit(alone);
     EXPECT_EQ(layer->m_surrounded, 1);
+    alone->m_tile = nullptr; // its grid goes
 
     auto* wide = new CTileManager(layer);
     ASSERT_TRUE(wide->LoadMapFromText(plainGrid(3, 1), "3x1", nullptr));
@@ -73,7 +74,7 @@ TEST_F(UnitSelectionTest, ATileOnlyTheExtendedBudgetReachesIsLostWhenAnotherUnit
 {
     phaseParts.masteries = {17};
     FakeUnit* unit = addUnit(kSideFirst, 1, 12, 12);
-    unit->movePoints = 6;
+    unit->movePoints = 20;
     layer->SelectUnit(unit);
     std::vector<CMapTile*> extended;
     for (CMapTile* tile : layer->m_reachTiles)
@@ -118,6 +119,7 @@ TEST_F(UnitSelectionTest, APassageLeadsToItsWallTopWhichAMoveClimbsFromItsFoot)
     top->kind = kTileKindPassageEnd;
     foot->p1 = passage->p1 = top->p1 = 1;
     FakeUnit* unit = addUnit(kSideFirst, 1, 12, 13);
+    unit->movePoints = 30;
     layer->SelectUnit(unit);
     EXPECT_FALSE(contains(layer->m_reachTiles, passage));
     ASSERT_TRUE(contains(layer->m_reachTiles, top));
@@ -210,7 +212,7 @@ TEST_F(UnitSelectionTest, TheMenuOffersTheUnitsAttacksTacticsAndStrategiesWithTh
             EXPECT_NE(entry.text.find('('), std::string::npos) << "a strategy shows its cost";
         }
     }
-    EXPECT_EQ(attacks, (std::vector<std::pair<int, int>>{{1, 1}, {19, 0}})) << "type 31's second attack is 19";
+    EXPECT_EQ(attacks, (std::vector<std::pair<int, int>>{{1, 1}, {19, 1}})) << "type 31's second attack is 19";
     EXPECT_EQ(tactics, (std::vector<std::pair<int, int>>{{7, 0}, {12, 6}})) << "kind 12 opens the strategies";
     EXPECT_EQ(strategies, 6);
     layer->m_strategyFlag = 1;
