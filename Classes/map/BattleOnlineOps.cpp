@@ -5,7 +5,6 @@
 
 #include <rapidjson/document.h>
 
-
 namespace {
 
 // An integer member; false when it is missing or not a whole number that fits.

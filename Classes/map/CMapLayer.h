@@ -422,12 +422,12 @@ public:
     int m_rangeShown = 0;
     int m_kind6Shown = 0;
     int m_burningShown = 0;
-    int m_currentKind = 0;  // the action kind the acting unit performs (40: kind 11 aimed from water)
+    int m_currentKind = 0; // the action kind the acting unit performs (40: kind 11 aimed from water)
 
     // ---- online operations (CMapLayerOnline.cpp)
     // Sends the operation with the game clock's milliseconds as its seed, which the local machine plays too.
-    void SendBattleOperation(int unitId, int startColumn, int startRow, int moveColumn, int moveRow,
-                             int targetColumn, int targetRow, int command);
+    void SendBattleOperation(int unitId, int startColumn, int startRow, int moveColumn, int moveRow, int targetColumn,
+                             int targetRow, int command);
     void SendLeaveRoom();
     // A push of the match server; a malformed one is dropped with a log line.
     void OnBattleServerMessage(int code, const std::string& json);

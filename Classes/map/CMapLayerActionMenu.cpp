@@ -119,7 +119,8 @@ void CMapLayer::BuildActionMenu()
                           (acting->column == 11 || acting->column == 12);
     if (!m_linkMoveMode) {
         for (int kind = 0; kind < kActionKinds; ++kind)
-            parts.CollectActionTargets(*unit, kind, acting, m_moveRange, m_actionTargets[static_cast<std::size_t>(kind)]);
+            parts.CollectActionTargets(*unit, kind, acting, m_moveRange,
+                                       m_actionTargets[static_cast<std::size_t>(kind)]);
         if (gateFlag)
             for (int kind : {0, 1, 2, 3, 4, 5, 6, 19})
                 m_actionTargets[static_cast<std::size_t>(kind)].clear();
@@ -146,8 +147,8 @@ void CMapLayer::BuildActionMenu()
     if (const int skill = parts.MainSpecialSkill(*unit); skill > 0) {
         const int cost = parts.ActionCost(*unit, 20);
         bool enabled = parts.Energy(*unit) >= cost && m_linkMoveMode == 0;
-        if ((skillBarredOnActivityMaps(skill) && (m_mapFileName == "activitie1.sgm" || m_specialBattle[2] ||
-                                                  m_specialBattle[3])) ||
+        if ((skillBarredOnActivityMaps(skill) &&
+             (m_mapFileName == "activitie1.sgm" || m_specialBattle[2] || m_specialBattle[3])) ||
             (unit->m_category == 3 && skill == 94) ||
             ((skill == kSkillNeedsOutnumbered1 || skill == kSkillNeedsOutnumbered2) && !IsOutnumbered(unit)))
             enabled = false;
@@ -163,8 +164,8 @@ void CMapLayer::BuildActionMenu()
     }
     const bool machine = unit->m_category == kCategoryMachine;
     AddMenuEntry(0, 1, 0, 0, 0, text(71));
-    const bool cursorOnWall = m_cursorTile && m_cursorTile->kind == kTileKindPassageEnd &&
-                              !(acting && acting->kind == kTileKindPassageEnd);
+    const bool cursorOnWall =
+        m_cursorTile && m_cursorTile->kind == kTileKindPassageEnd && !(acting && acting->kind == kTileKindPassageEnd);
     AddMenuEntry(1, hasTargets(0) && !(unit->m_category == 1 && cursorOnWall) ? 1 : 0, 0, 0, 0, text(6634));
     const int weapon = unit->m_member ? unit->m_member->m_weaponType : 0;
     const bool weaponCall = !m_online && m_siegeFlags[static_cast<std::size_t>(unit->m_side == kSideFirst ? 0 : 1)] &&
@@ -188,9 +189,10 @@ void CMapLayer::ResetActionMenu()
         list.clear();
     const CMapSprite* unit = SelectedUnit();
     if (unit)
-        m_moveRange.erase(std::remove_if(m_moveRange.begin(), m_moveRange.end(),
-                                         [unit](const CMapTile* t) { return t->unit && t->unit->m_side == unit->m_side; }),
-                          m_moveRange.end());
+        m_moveRange.erase(
+            std::remove_if(m_moveRange.begin(), m_moveRange.end(),
+                           [unit](const CMapTile* t) { return t->unit && t->unit->m_side == unit->m_side; }),
+            m_moveRange.end());
     m_actionTargets[0] = m_moveRange;
     DrawMoveRange();
     ClearMenu();

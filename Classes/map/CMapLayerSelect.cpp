@@ -177,8 +177,8 @@ void CMapLayer::FilterReach(const CMapSprite& unit, std::vector<CMapTile*>& inne
             keep = isFootOrSiege(unit.m_category) &&
                    !(guard && guard->unit && guard->unit->m_armyType == kArmyTypeGateGuard);
         } else if (tile->kind == kTileKindPairFirst) {
-            keep = tiles->IsGateWayOpen(tile->p0, SiegeRole(unit.m_side) == 3 ? 1 : 0) &&
-                   isFootOrSiege(unit.m_category);
+            keep =
+                tiles->IsGateWayOpen(tile->p0, SiegeRole(unit.m_side) == 3 ? 1 : 0) && isFootOrSiege(unit.m_category);
         } else if (tile->unit && tile->unit->m_category == kCategoryMachine &&
                    tile->unit->m_armyType == kArmyTypeBarricade) {
             tile->pathExcluded = 1;

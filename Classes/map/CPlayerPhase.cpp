@@ -81,12 +81,12 @@ int skillNameText(int t)
     };
     // step 1: one text each from text; step 0: the same text for the span; text -1 with step -2 adds t.
     static constexpr Span kSpans[] = {
-        {1, 47, 0, -2},      {50, 91, 13, -2},    {93, 108, 12, -2},   {127, 146, -6, -2},  {147, 149, 117, 0},
-        {150, 152, 106, 1},  {153, 153, 105, 0},  {154, 156, 110, 0},  {157, 157, 119, 0},  {158, 158, 118, 0},
-        {159, 161, 121, 0},  {162, 164, 122, 1},  {165, 165, 112, 0},  {166, 168, 109, 0},  {169, 171, 111, 0},
-        {172, 174, 113, 0},  {175, 177, 114, 0},  {178, 178, 115, 0},  {179, 182, 116, 0},  {183, 183, 120, 0},
-        {184, 184, 125, 0},  {185, 187, 126, 0},  {188, 192, 127, 0},  {193, 195, 128, 0},  {196, 200, 129, 1},
-        {201, 203, 134, 0},  {204, 208, 135, 1},  {209, 211, 140, 0},
+        {1, 47, 0, -2},     {50, 91, 13, -2},   {93, 108, 12, -2},  {127, 146, -6, -2}, {147, 149, 117, 0},
+        {150, 152, 106, 1}, {153, 153, 105, 0}, {154, 156, 110, 0}, {157, 157, 119, 0}, {158, 158, 118, 0},
+        {159, 161, 121, 0}, {162, 164, 122, 1}, {165, 165, 112, 0}, {166, 168, 109, 0}, {169, 171, 111, 0},
+        {172, 174, 113, 0}, {175, 177, 114, 0}, {178, 178, 115, 0}, {179, 182, 116, 0}, {183, 183, 120, 0},
+        {184, 184, 125, 0}, {185, 187, 126, 0}, {188, 192, 127, 0}, {193, 195, 128, 0}, {196, 200, 129, 1},
+        {201, 203, 134, 0}, {204, 208, 135, 1}, {209, 211, 140, 0},
     };
     for (const Span& span : kSpans)
         if (t >= span.from && t <= span.to)
@@ -453,7 +453,7 @@ CPlayerPhase::Flow CPlayerPhase::RunCommand(CMapLayer& layer, CMapSprite& unit, 
         return Start(layer, ERoundAction::UnitAppoint, &unit, layer.m_actionTile, kStateAppoint);
     case kCommandCallWeapon: {
         const int weapon = unit.m_member ? unit.m_member->m_weaponType : 0;
-        const int placement = weapon == 38 ? CPlacePreview::kModeGongChengChe
+        const int placement = weapon == 38   ? CPlacePreview::kModeGongChengChe
                               : weapon == 39 ? CPlacePreview::kModeJinNan
                               : weapon == 40 ? CPlacePreview::kModeCatapult
                                              : CPlacePreview::kModeNone;
@@ -609,8 +609,7 @@ void CPlayerPhase::ShowSkillName(CMapLayer& /*layer*/, CMapSprite& unit) const
         parts.ShowSkillText(unit, text);
 }
 
-CPlayerPhase::Flow CPlayerPhase::Start(CMapLayer& layer, ERoundAction kind, CMapSprite* unit, CMapTile* tile,
-                                       int state)
+CPlayerPhase::Flow CPlayerPhase::Start(CMapLayer& layer, ERoundAction kind, CMapSprite* unit, CMapTile* tile, int state)
 {
     TRoundActionArgs args;
     args.unit = unit;
@@ -748,8 +747,7 @@ CPlayerPhase::Flow CPlayerPhase::Sweep(CMapLayer& layer, CMapSprite& unit, Follo
 {
     const int kind = layer.m_currentKind;
     const int category = unit.m_category;
-    const bool runs = (unit.m_armyType == 17 && kind == 3) ||
-                      (unit.m_armyType == 29 && kind == 0 && !m_sweepPending) ||
+    const bool runs = (unit.m_armyType == 17 && kind == 3) || (unit.m_armyType == 29 && kind == 0 && !m_sweepPending) ||
                       (category == 3 && unit.HasSpecialSkill(36) && kind == 0) ||
                       (hasAnySkill(unit, {105, 147, 148, 149}) && kind == 0) ||
                       (category == 3 && unit.HasSpecialSkill(14) && kind == 6) ||
@@ -867,13 +865,12 @@ CPlayerPhase::Flow CPlayerPhase::PhaseCheck(CMapLayer& layer)
     };
     if (std::any_of(units.begin(), units.end(), [&](const CMapSprite* u) { return orderable(u) && !u->m_acted; }))
         return StartPick(layer);
-    const bool special = std::any_of(layer.m_specialBattle.begin(), layer.m_specialBattle.end(),
-                                     [](int flag) { return flag != 0; });
+    const bool special =
+        std::any_of(layer.m_specialBattle.begin(), layer.m_specialBattle.end(), [](int flag) { return flag != 0; });
     if (!layer.m_endPromptArmed && !special)
         return StartPick(layer);
-    const bool anyFree = std::any_of(units.begin(), units.end(), [&](const CMapSprite* u) {
-        return orderable(u) && !carries(*u, kBuffAppoint);
-    });
+    const bool anyFree = std::any_of(units.begin(), units.end(),
+                                     [&](const CMapSprite* u) { return orderable(u) && !carries(*u, kBuffAppoint); });
     if (!layer.IsOnline() && !anyFree)
         return kOver;
     m_deadline = m_clock + kPromptDelay;

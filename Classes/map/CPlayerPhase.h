@@ -32,7 +32,17 @@ private:
     // What a step of the phase leads to: wait for the next frame, go on at once, or leave the phase.
     enum Flow { kWait, kGoOn, kOver, kToEndCheck };
     // Where the follow-ups stand between their attacks.
-    enum FollowStage { kFollowStart, kMultiHit, kSweep, kSweepWalk, kSkill56, kSkill68, kChanceA, kChanceB, kFollowDone };
+    enum FollowStage {
+        kFollowStart,
+        kMultiHit,
+        kSweep,
+        kSweepWalk,
+        kSkill56,
+        kSkill68,
+        kChanceA,
+        kChanceB,
+        kFollowDone
+    };
 
     Flow Run(CMapLayer& layer, float dt);
     Flow AfterAction(CMapLayer& layer);

@@ -94,6 +94,7 @@ const Seam kSeams[] = {
     {"battle menu screens", [] { return static_cast<const void*>(battleMenuScreens()); }, Holds::Real, Holds::Quiet},
     {"battle rounds", [] { return static_cast<const void*>(battleRounds()); }, Holds::Real, Holds::Real},
     {"battle rounds' campaign", [] { return static_cast<const void*>(battleRoundWorld()); }, Holds::Real, Holds::Real},
+    {"battle player's phase", [] { return static_cast<const void*>(battlePlayerPhase()); }, Holds::Real, Holds::Real},
     // The month's city marks; the rest of these calls wait for the big-map screen the README names.
     {"world map calls", [] { return static_cast<const void*>(turnservices::bigMap()); }, Holds::Real, Holds::Real},
     // The stand-ins the README names.
@@ -104,8 +105,6 @@ const Seam kSeams[] = {
      Holds::StandIn},
     {"camp AI fight day", [] { return static_cast<const void*>(&campFightDay()); }, Holds::StandIn, Holds::StandIn},
     {"battle units' round actions", [] { return static_cast<const void*>(battleRoundParts()); }, Holds::StandIn,
-     Holds::StandIn},
-    {"battle player's phase", [] { return static_cast<const void*>(battlePlayerPhase()); }, Holds::StandIn,
      Holds::StandIn},
     {"camp AI attack power", [] { return static_cast<const void*>(&campAttackPower()); }, Holds::StandIn,
      Holds::StandIn},

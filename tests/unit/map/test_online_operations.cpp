@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-
 class OnlineOperationsTest : public PlayerPhaseTest {
 protected:
     void SetUp() override

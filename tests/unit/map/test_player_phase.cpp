@@ -84,8 +84,8 @@ TEST_F(PlayerPhaseTest, KindsWithoutATargetActOnTheDestination)
         int kind;
         const char* action;
     };
-    for (const Case& c : {Case{2, "attack"}, Case{7, "attack"}, Case{12, "attack"}, Case{19, "attack"},
-                          Case{20, "spell"}}) {
+    for (const Case& c :
+         {Case{2, "attack"}, Case{7, "attack"}, Case{12, "attack"}, Case{19, "attack"}, Case{20, "spell"}}) {
         phaseParts.created.clear();
         phaseParts.createdArgs.clear();
         FakeUnit* unit = addUnit(kSideFirst, 1, 12, 12 - c.kind / 4);
@@ -151,12 +151,12 @@ TEST_F(FollowUpTest, ASweepStopsAfterItsSecondAttackUnlessASkillCarriesItOn)
         std::vector<int> columns;
     };
     const std::vector<Case> cases = {
-        {1, 1, {}, {13}},                            // no sweep
-        {1, 1, {147}, {13, 14, 15}},                 // stops after the second
-        {1, 1, {12}, {13, 14, 15, 16}},              // skill 12 carries it to the end
-        {1, 3, {36}, {13, 14, 15, 16}},              // skill 36
-        {1, 3, {105}, {13, 14, 15, 16}},             // skill 105
-        {29, 1, {}, {13, 14, 15}},                   // army type 29 sweeps by itself
+        {1, 1, {}, {13}},                // no sweep
+        {1, 1, {147}, {13, 14, 15}},     // stops after the second
+        {1, 1, {12}, {13, 14, 15, 16}},  // skill 12 carries it to the end
+        {1, 3, {36}, {13, 14, 15, 16}},  // skill 36
+        {1, 3, {105}, {13, 14, 15, 16}}, // skill 105
+        {29, 1, {}, {13, 14, 15}},       // army type 29 sweeps by itself
     };
     for (const Case& c : cases) {
         TearDown();
