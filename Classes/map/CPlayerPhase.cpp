@@ -1,5 +1,6 @@
 #include "map/CPlayerPhase.h"
 
+#include "common/DebugLog.h"
 #include "common/GameRandom.h"
 #include "common/IllustrationManager.h"
 #include "general/CItemManager.h"
@@ -304,9 +305,18 @@ bool CPlayerPhase::ReplayQueued(CMapLayer& layer)
         layer.SetSelectedUnit(unit);
         return true;
     }
-    case kStatePickDestination:
-        layer.m_actionTile = tiles ? tiles->GetTile(op->moveColumn, op->moveRow) : nullptr;
+    case kStatePickDestination: {
+        // The other machine's move is outside input: it must end where this unit can go.
+        CMapTile* tile = tiles ? tiles->GetTile(op->moveColumn, op->moveRow) : nullptr;
+        layer.m_actionTile = layer.ResolveMoveTarget(layer.SelectedUnit(), tile);
+        if (layer.m_actionTile == nullptr) {
+            debugLog("online operation of unit %d dropped: (%d, %d) is out of its reach", op->unitId, op->moveColumn,
+                     op->moveRow);
+            layer.PopOnlineOp();
+            GetInputController()->SetCommand(0);
+        }
         return layer.m_actionTile != nullptr;
+    }
     case kStatePickCommand:
         GetInputController()->SetCommand(op->command == kKindWaterTactic ? 11 : op->command);
         return true;

@@ -178,3 +178,33 @@ TEST_F(OnlineOperationsTest, DismountIsSentAsDismount)
         << operations[0];
     EXPECT_EQ(phaseParts.Count("dismount"), 1);
 }
+
+TEST_F(OnlineOperationsTest, TheOtherPlayersOperationsAreReplayedAndAMoveOutOfReachIsDropped)
+{
+    goOnline();
+    onlineBattleState().ourTurn = 0;
+    layer->m_onlineOwnTurn = 0;
+    FakeUnit* peer = addUnit(kSideSecond, 1, 6, 5);
+    peer->m_unitId = 2001;
+    addUnit(kSideFirst, 1, 2, 2, 2);
+    auto op = [](int moveColumn, int seed) {
+        return "{\"spriteid\":2001,\"startx\":6,\"starty\":5,\"movex\":" + std::to_string(moveColumn) +
+               ",\"movey\":5,\"targetx\":0,\"targety\":0,\"cmd\":101,\"seed\":" + std::to_string(seed) + "}";
+    };
+    connection->deliverPush(5012, op(7, 41));
+    begin();
+    for (int i = 0; i < 6; ++i)
+        step();
+    EXPECT_EQ(phaseParts.Count("move"), 1) << "the stand-by is replayed";
+    EXPECT_EQ(phaseParts.createdArgs.back().tile, grid->GetTile(7, 5));
+    EXPECT_TRUE(layer->m_onlineOps.Empty());
+    EXPECT_EQ(onlineBattleState().seed, 41) << "played with the sender's seed";
+    EXPECT_TRUE(queued("bfclientoperator").empty()) << "nothing is sent back";
+
+    peer->m_acted = 0;
+    connection->deliverPush(5012, op(23, 42));
+    for (int i = 0; i < 6; ++i)
+        step();
+    EXPECT_EQ(phaseParts.Count("move"), 1) << "a move out of reach is not played";
+    EXPECT_TRUE(layer->m_onlineOps.Empty());
+}
