@@ -119,6 +119,9 @@ void CPlayerPhase::Begin(CMapLayer* layer)
 int CPlayerPhase::Step(CMapLayer* layer, float dt)
 {
     m_clock += dt;
+    // The operation time runs out while this player has the move.
+    if (layer->IsOnline() && onlineBattleState().ourTurn == 1)
+        layer->m_onlineCountdown = std::max(0.0f, layer->m_onlineCountdown - dt);
     // Enough passes to run a whole pick that needs no waiting; a loop that never waits is a fault.
     for (int pass = 0; pass < 256; ++pass) {
         const Flow flow = Run(*layer, pass == 0 ? dt : 0.0f);

@@ -82,6 +82,13 @@ TEST_F(OnlineOperationsTest, AnOperationSendsItsValuesInOrderWithTheSeed)
     layer->RequestPhaseEnd();
     EXPECT_EQ(queued("leavebfgameroom"), std::vector<std::string>{"pid=p7"});
     EXPECT_EQ(queued("bfclientcomplate"), std::vector<std::string>{"pid=p7"});
+    // The operation time runs down while the phase has the move.
+    layer->m_onlineCountdown = 1.0f;
+    begin();
+    step(0.4f);
+    EXPECT_FLOAT_EQ(layer->m_onlineCountdown, 0.6f);
+    step(2.0f);
+    EXPECT_FLOAT_EQ(layer->m_onlineCountdown, 0.0f);
     // The other player's turn: nothing more is sent.
     onlineBattleState().ourTurn = 0;
     layer->SendBattleOperation(1003, 4, 5, 6, 5, 0, 0, 101);
