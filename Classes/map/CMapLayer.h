@@ -398,6 +398,21 @@ public:
     void SelectUnit(CMapSprite* unit);
     // The tiles within the unit's range of the start tile, after the range rules.
     void CollectMoveRange(CMapTile* start, const CMapSprite* unit, std::vector<CMapTile*>& out, bool save);
+    // The range of a four-tile catapult into m_moveRange (clears m_linkMoveMode), and of four given tiles with
+    // a range of 7.
+    void CollectCatapultRange(const CMapSprite* unit);
+    void CollectBlockRange(const std::vector<CMapTile*>& tiles, std::vector<CMapTile*>& out);
+    // Appends (tile, target, kind) for every valid target of the action from the tile.
+    struct TAttackOption {
+        CMapTile* tile = nullptr;
+        CMapTile* target = nullptr;
+        int kind = 0;
+    };
+    void CollectAttackOptions(CMapSprite* unit, int kind, CMapTile* tile, std::vector<TAttackOption>& out);
+    void ShowAllActionTargets();
+    void ShowPath(const CMapSprite* unit, const CMapTile* tile);
+    // The tile under a screen point, with the hover highlight; null off the map.
+    CMapTile* PickTile(float x, float y);
     // The tile a move to the tile really uses (a wall top is climbed from its foot), or null when it cannot be
     // reached; sets m_linkMoveMode.
     CMapTile* ResolveMoveTarget(const CMapSprite* unit, CMapTile* tile);
@@ -421,6 +436,7 @@ public:
     std::vector<CMapTile*> m_moveRange;
     int m_rangeShown = 0;
     int m_kind6Shown = 0;
+    int m_pathShown = 0;
     int m_burningShown = 0;
     int m_currentKind = 0; // the action kind the acting unit performs (40: kind 11 aimed from water)
 
@@ -606,6 +622,8 @@ private:
     // The walk that keeps only the reachable tiles a unit may really end on, and the highlight of the rest.
     void FilterReach(const CMapSprite& unit, std::vector<CMapTile*>& inner);
     void HighlightReach(const CMapSprite& unit, std::vector<CMapTile*>& inner);
+    void CollectFourTileRange(const std::vector<CMapTile*>& tiles, int range, const CMapTile* anchor,
+                              std::vector<CMapTile*>& out);
     // Round steps (CMapLayerRounds.cpp and the files beside it).
     int RoundStart();
     void RoundUpkeep();

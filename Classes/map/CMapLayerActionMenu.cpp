@@ -25,6 +25,7 @@ constexpr int kSkillNeedsOutnumbered2 = 157;
 
 using TexRect = COverlayBatch::TexRect;
 constexpr TexRect kRangeCell{0.0009765625f, 0.0009765625f, 0.1259765625f, 0.1259765625f};
+constexpr TexRect kHoverCell{0.3759765625f, 0.0009765625f, 0.5009765625f, 0.1259765625f};
 constexpr TexRect kSecondTargetCell{0.837890625f, 0.1396484375f, 0.962890625f, 0.2646484375f};
 
 COverlayBatch& rangeBatch()
@@ -258,4 +259,52 @@ void CMapLayer::ShowActionTargets(int kind)
         batch.CopyTo(m_geoExtra[2]);
         m_overlayShown.extended = true;
     }
+}
+
+void CMapLayer::ShowAllActionTargets()
+{
+    m_moveRange.clear();
+    for (const auto& list : m_actionTargets)
+        for (CMapTile* tile : list)
+            if (std::find(m_moveRange.begin(), m_moveRange.end(), tile) == m_moveRange.end())
+                m_moveRange.push_back(tile);
+    DrawMoveRange();
+}
+
+void CMapLayer::ShowPath(const CMapSprite* unit, const CMapTile* tile)
+{
+    m_pathShown = 0;
+    if (unit == nullptr || tile == nullptr || m_tileManager == nullptr)
+        return;
+    std::vector<CMapTile*> path;
+    m_tileManager->FindPath(unit, tile, path);
+    COverlayBatch& batch = rangeBatch();
+    batch.ResetBatch();
+    for (const CMapTile* step : path)
+        batch.AddTileQuad(*step, kHoverCell, 1.0f, 0.0f, 0.0f);
+    batch.CopyTo(m_geoPath);
+    m_pathShown = batch.GetCount() > 0 ? 1 : 0;
+    m_overlayShown.path = m_pathShown != 0;
+}
+
+CMapTile* CMapLayer::PickTile(float x, float y)
+{
+    COverlayBatch& batch = rangeBatch();
+    batch.ResetBatch();
+    m_hoverTile = nullptr;
+    CMapTile* tile = m_tileManager ? m_tileManager->TileAtPoint(x, y) : nullptr;
+    if (tile) {
+        m_hoverTile = tile;
+        std::vector<CMapTile*> occupied;
+        if (tile->unit && tile->unit->m_armyType == kArmyTypeSiegeTower)
+            battleRoundParts()->OccupiedTiles(*tile->unit, occupied);
+        if (occupied.size() == 4) {
+            const CMapTile* const corners[4] = {occupied[0], occupied[1], occupied[2], occupied[3]};
+            batch.AddAreaQuad(corners, kHoverCell);
+        } else {
+            batch.AddTileQuad(*tile, kHoverCell, 1.0f, 0.0f, 0.0f);
+        }
+    }
+    batch.CopyTo(m_geoHover);
+    return tile;
 }

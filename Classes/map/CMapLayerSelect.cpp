@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kBuffLadder = 5;
 constexpr int kBuffLinkGrounded = 17;
+constexpr int kBuffFrantic = 21;
 constexpr int kArmyTypeBarricade = 43;
 constexpr int kArmyTypeGateGuard = 42;
 constexpr int kArmyTypeRam = 38;
@@ -341,4 +342,79 @@ bool CMapLayer::CanCallWeapon(const CMapSprite& unit) const
     if (index < 0 || (unit.m_side != kSideFirst && unit.m_side != kSideSecond))
         return false;
     return m_siegeWeaponCount[static_cast<std::size_t>(index)][static_cast<std::size_t>(unit.m_side)] < 4;
+}
+
+void CMapLayer::CollectFourTileRange(const std::vector<CMapTile*>& tiles, int range, const CMapTile* anchor,
+                                     std::vector<CMapTile*>& out)
+{
+    CTileManager* grid = m_tileManager;
+    if (grid == nullptr || tiles.empty())
+        return;
+    const CMapTile* first = tiles.front();
+    std::vector<std::pair<CMapTile*, int>> gathered;
+    for (CMapTile* from : tiles) {
+        std::vector<CMapTile*> collected;
+        if (CSiegeMapConfig::getInstance()->GetRangeTiles(grid, from, range, &collected) == 0) {
+            collected.clear();
+            grid->MarkRange(from, range, 1);
+            grid->CollectRangeTiles(from, collected);
+        }
+        const bool gateShut = !(anchor && anchor->kind == kTileKindPassageEnd) && !IsGateClear() && m_gateTile;
+        for (CMapTile* tile : collected) {
+            if (tile->row > first->row - 3)
+                continue;
+            if (gateShut && tile->row == m_gateTile->row - 1 &&
+                (tile->column == m_gateTile->column || tile->column == m_gateTile->column + 1))
+                continue;
+            const bool seen = std::any_of(gathered.begin(), gathered.end(),
+                                          [tile](const std::pair<CMapTile*, int>& g) { return g.first == tile; });
+            if (!seen)
+                gathered.emplace_back(tile, tile->rangeDistance);
+        }
+    }
+    for (auto& [tile, distance] : gathered) {
+        tile->rangeDistance = distance;
+        out.push_back(tile);
+    }
+}
+
+void CMapLayer::CollectCatapultRange(const CMapSprite* unit)
+{
+    m_moveRange.clear();
+    m_linkMoveMode = 0;
+    if (unit == nullptr)
+        return;
+    std::vector<CMapTile*> tiles;
+    battleRoundParts()->OccupiedTiles(*unit, tiles);
+    int first = 0;
+    int second = 0;
+    battleRoundParts()->RangeValues(*unit, first, second);
+    CollectFourTileRange(tiles, std::max(first, second), unit->m_tile, m_moveRange);
+}
+
+void CMapLayer::CollectBlockRange(const std::vector<CMapTile*>& tiles, std::vector<CMapTile*>& out)
+{
+    CollectFourTileRange(tiles, 7, tiles.empty() ? nullptr : tiles.front(), out);
+}
+
+void CMapLayer::CollectAttackOptions(CMapSprite* unit, int kind, CMapTile* tile, std::vector<TAttackOption>& out)
+{
+    m_skillTargetsFound = 0;
+    m_actionTile = tile;
+    if (unit == nullptr || tile == nullptr)
+        return;
+    CollectMoveRange(tile, unit, m_moveRange, true);
+    std::vector<CMapTile*> candidates;
+    battleRoundParts()->CollectActionTargets(*unit, kind, tile, m_moveRange, candidates);
+    if (kind == 20 && !candidates.empty())
+        m_skillTargetsFound = 1;
+    // A frantic unit strikes whoever stands near, its own side too.
+    const bool frantic = unit->HasBuff(kBuffFrantic) || unit->CarriesBuff(kBuffFrantic);
+    for (CMapTile* candidate : candidates) {
+        const CMapSprite* other = candidate->unit;
+        if (other == nullptr || other->m_side == kSideNeutral)
+            continue;
+        if (frantic ? other != unit : other->m_side != unit->m_side)
+            out.push_back({tile, candidate, kind});
+    }
 }

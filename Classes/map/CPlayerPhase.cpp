@@ -6,6 +6,7 @@
 #include "general/CItemManager.h"
 #include "map/CBattleInputController.h"
 #include "map/CMapLayer.h"
+#include "map/CSiegeRangeFinder.h"
 #include "map/CTileManager.h"
 
 #include "ui/UIButton.h"
@@ -397,11 +398,18 @@ CPlayerPhase::Flow CPlayerPhase::ActionRange(CMapLayer& layer, CMapSprite& unit)
 {
     CBattleInputController* controller = GetInputController();
     if (layer.MayAct()) {
-        // The siege engines of types 37 and 41 aim within the wall's range and only move otherwise.
-        layer.CollectMoveRange(layer.m_actionTile, &unit, layer.m_moveRange, false);
         if (unit.m_armyType == 41 || unit.m_armyType == 37) {
+            // The wall engines aim by the siege range table and only move otherwise.
+            layer.m_moveRange.clear();
+            CSiegeRangeFinder* finder = CSiegeRangeFinder::getInstance();
+            finder->SetTileManager(layer.GetTileManager());
+            finder->CollectTargetsAround(&unit, layer.m_moveRange);
             layer.ResetActionMenu();
         } else {
+            if (unit.m_armyType == kArmyTypeSiegeTower)
+                layer.CollectCatapultRange(&unit);
+            else
+                layer.CollectMoveRange(layer.m_actionTile, &unit, layer.m_moveRange, false);
             layer.BuildActionMenu();
         }
         std::vector<CMapTile*>& range = layer.m_moveRange;

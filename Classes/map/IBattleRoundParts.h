@@ -132,6 +132,8 @@ public:
     virtual void PlayOrderSound(const CMapSprite& /*unit*/) {}
     virtual void StopMoveSounds(const CMapSprite& /*unit*/) {}
     virtual void LogUnit(const CMapSprite& /*unit*/, int /*message*/) {}
+    // The tiles the unit stands on: four for a catapult, its own tile for others.
+    virtual void OccupiedTiles(const CMapSprite& unit, std::vector<CMapTile*>& out) const;
 };
 
 // The player's phase: it begins once the round's events are over and is stepped until it reports its end.

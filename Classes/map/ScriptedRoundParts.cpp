@@ -179,3 +179,10 @@ int IBattleRoundParts::ActionName(const CMapSprite& /*unit*/, int kind) const
     // The action names follow the menu's own texts until the units name their actions.
     return kind == 0 ? 6634 : 7101;
 }
+
+void IBattleRoundParts::OccupiedTiles(const CMapSprite& unit, std::vector<CMapTile*>& out) const
+{
+    out.clear();
+    if (unit.m_tile)
+        out.push_back(unit.m_tile);
+}

@@ -221,3 +221,50 @@ TEST_F(UnitSelectionTest, TheMenuOffersTheUnitsAttacksTacticsAndStrategiesWithTh
         if (entry.group == 6)
             EXPECT_EQ(entry.enabled, 0) << "one strategy a round";
 }
+
+TEST_F(UnitSelectionTest, AttackOptionsNameTheOtherSideUnlessTheUnitIsFrantic)
+{
+    FakeUnit* unit = addUnit(kSideFirst, 1, 12, 12);
+    FakeUnit* ally = addUnit(kSideFirst, 1, 13, 12, 2);
+    FakeUnit* enemy = addUnit(kSideSecond, 1, 11, 12, 3);
+    FakeUnit* rock = addUnit(kSideNeutral, 1, 12, 11, 4);
+    phaseParts.targets[3] = {ally->m_tile, enemy->m_tile, rock->m_tile, grid->GetTile(0, 0), unit->m_tile};
+    auto targets = [&] {
+        std::vector<CMapLayer::TAttackOption> options;
+        layer->CollectAttackOptions(unit, 3, unit->m_tile, options);
+        std::vector<const CMapSprite*> hit;
+        for (const auto& option : options) {
+            EXPECT_EQ(option.tile, unit->m_tile);
+            EXPECT_EQ(option.kind, 3);
+            hit.push_back(option.target->unit);
+        }
+        return hit;
+    };
+    EXPECT_EQ(targets(), (std::vector<const CMapSprite*>{enemy}));
+    EXPECT_EQ(layer->m_actionTile, unit->m_tile);
+    unit->buffs.insert(21);
+    EXPECT_EQ(targets(), (std::vector<const CMapSprite*>{ally, enemy})) << "never itself, never the neutral";
+}
+
+TEST_F(UnitSelectionTest, TheBlockRangeGathersFourTilesRangesAheadOfTheFirstRowOnce)
+{
+    std::vector<CMapTile*> block = {grid->GetTile(10, 15), grid->GetTile(11, 15), grid->GetTile(10, 16),
+                                    grid->GetTile(11, 16)};
+    std::vector<CMapTile*> out;
+    layer->CollectBlockRange(block, out);
+    ASSERT_FALSE(out.empty());
+    for (const CMapTile* tile : out) {
+        EXPECT_LE(tile->row, 12) << "only rows at least three ahead of the first tile";
+        EXPECT_EQ(std::count(out.begin(), out.end(), tile), 1);
+    }
+    EXPECT_TRUE(contains(out, grid->GetTile(10, 8))) << "seven rows ahead";
+    EXPECT_FALSE(contains(out, grid->GetTile(10, 7)));
+}
+
+TEST_F(UnitSelectionTest, PickTileFindsTheTileUnderThePoint)
+{
+    grid->DeriveTileGeometry();
+    const CMapTile* tile = grid->GetTile(5, 6);
+    EXPECT_EQ(layer->PickTile(tile->centerX, tile->centerY), tile);
+    EXPECT_EQ(layer->m_hoverTile, tile);
+}
