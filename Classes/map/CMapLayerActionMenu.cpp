@@ -38,6 +38,17 @@ COverlayBatch& rangeBatch()
     return batch;
 }
 
+// Draws each tile with the cell into the geometry; the number of quads drawn.
+int drawTiles(const std::vector<CMapTile*>& tiles, const TexRect& cell, CEffectGeometry* geometry)
+{
+    COverlayBatch& batch = rangeBatch();
+    batch.ResetBatch();
+    for (const CMapTile* tile : tiles)
+        batch.AddTileQuad(*tile, cell, 1.0f, 0.0f, 0.0f);
+    batch.CopyTo(geometry);
+    return batch.GetCount();
+}
+
 const char* text(int id)
 {
     return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
@@ -204,12 +215,7 @@ void CMapLayer::ResetActionMenu()
 
 void CMapLayer::DrawMoveRange()
 {
-    COverlayBatch& batch = rangeBatch();
-    batch.ResetBatch();
-    for (const CMapTile* tile : m_moveRange)
-        batch.AddTileQuad(*tile, kRangeCell, 1.0f, 0.0f, 0.0f);
-    batch.CopyTo(m_geoMoveRange);
-    m_rangeShown = batch.GetCount() > 0 ? 1 : 0;
+    m_rangeShown = drawTiles(m_moveRange, kRangeCell, m_geoMoveRange) > 0 ? 1 : 0;
     m_overlayShown.moveRange = m_rangeShown != 0;
 }
 
@@ -246,17 +252,10 @@ void CMapLayer::ShowActionTargets(int kind)
             }
         }
     }
-    COverlayBatch& batch = rangeBatch();
-    batch.ResetBatch();
-    for (const CMapTile* tile : targets)
-        batch.AddTileQuad(*tile, kRangeCell, 1.0f, 0.0f, 0.0f);
-    batch.CopyTo(m_geoMoveRange);
+    drawTiles(targets, kRangeCell, m_geoMoveRange);
     m_rangeShown = 1;
     if (kind == 11) {
-        batch.ResetBatch();
-        for (const CMapTile* tile : targets)
-            batch.AddTileQuad(*tile, kSecondTargetCell, 1.0f, 0.0f, 0.0f);
-        batch.CopyTo(m_geoExtra[2]);
+        drawTiles(targets, kSecondTargetCell, m_geoExtra[2]);
         m_overlayShown.extended = true;
     }
 }
@@ -278,12 +277,7 @@ void CMapLayer::ShowPath(const CMapSprite* unit, const CMapTile* tile)
         return;
     std::vector<CMapTile*> path;
     m_tileManager->FindPath(unit, tile, path);
-    COverlayBatch& batch = rangeBatch();
-    batch.ResetBatch();
-    for (const CMapTile* step : path)
-        batch.AddTileQuad(*step, kHoverCell, 1.0f, 0.0f, 0.0f);
-    batch.CopyTo(m_geoPath);
-    m_pathShown = batch.GetCount() > 0 ? 1 : 0;
+    m_pathShown = drawTiles(path, kHoverCell, m_geoPath) > 0 ? 1 : 0;
     m_overlayShown.path = m_pathShown != 0;
 }
 
