@@ -307,3 +307,24 @@ TEST_F(PlayerPhaseTest, CancelPicksTheDestinationAgainAndTheRoundMachineHandsThe
     layer->RequestPhaseEnd();
     EXPECT_EQ(step(), 1);
 }
+
+TEST_F(PlayerPhaseTest, TheSpecialCommandsRunTheirActionsAndFinishTheUnit)
+{
+    struct Case {
+        int command;
+        const char* action;
+    };
+    for (const Case& c : {Case{102, "escape"}, Case{103, "appoint unit"}, Case{105, "dismount"}}) {
+        FakeUnit* unit = addUnit(kSideFirst, 1, 10, 10 + c.command % 10);
+        unit->buffs.insert(kBuffGrounded);
+        phaseParts.created.clear();
+        begin();
+        pick(unit);
+        command(c.command);
+        for (int i = 0; i < 20 && playerPhase.State() != kStatePickUnit; ++i)
+            step();
+        EXPECT_EQ(phaseParts.Count(c.action), 1) << c.command;
+        EXPECT_EQ(unit->m_acted, 1) << c.command;
+        EXPECT_EQ(playerPhase.State(), kStatePickUnit) << c.command;
+    }
+}
