@@ -28,7 +28,15 @@ CHttpConnect::CHttpConnect(CTaskManager* manager) : m_clock([] { return elapsedM
     (manager != nullptr ? manager : CTaskManager::getInstance())->addTask(this);
 }
 
-CHttpConnect::~CHttpConnect() = default;
+namespace {
+CHttpConnect* s_presence = nullptr;
+} // namespace
+
+CHttpConnect::~CHttpConnect()
+{
+    if (s_presence == this)
+        s_presence = nullptr;
+}
 
 int CHttpConnect::connect(const char* baseAddress)
 {
@@ -169,4 +177,16 @@ void CHttpConnect::markConnected()
 void CHttpConnect::markReplyArrived()
 {
     m_replyArrived = 1;
+}
+
+CHttpConnect* presenceConnection()
+{
+    return s_presence;
+}
+
+CHttpConnect* setPresenceConnection(CHttpConnect* connection)
+{
+    CHttpConnect* previous = s_presence;
+    s_presence = connection;
+    return previous;
 }

@@ -68,6 +68,16 @@ public:
     void markReplyArrived();
 
     void setSender(Sender sender) { m_sender = std::move(sender); }
+    // The server's pushes (code, JSON text) go to one listener, which the battle registers while it runs.
+    using PushListener = std::function<void(int code, const std::string& json)>;
+    void setPushListener(PushListener listener) { m_pushListener = std::move(listener); }
+    // The transport's side: a push arrived (on the main thread).
+    void deliverPush(int code, const std::string& json)
+    {
+        if (m_pushListener)
+            m_pushListener(code, json);
+    }
+    const char* playerId() const { return m_playerId; }
     // The game clock by default; tests install their own.
     void setClock(Clock clock) { m_clock = std::move(clock); }
 
@@ -101,4 +111,9 @@ private:
     int m_requestCounter = 0;
     Sender m_sender;
     Clock m_clock;
+    PushListener m_pushListener;
 };
+
+// The connection the online battle sends through; null (nothing is sent) until a lobby installs one.
+CHttpConnect* presenceConnection();
+CHttpConnect* setPresenceConnection(CHttpConnect* connection);

@@ -9,6 +9,7 @@
 #include "general/CGeneralManager.h"
 #include "launch/CSection.h"
 #include "map/BattleMapCore.h"
+#include "map/CPlayerPhase.h"
 #include "map/IBattleRoundParts.h"
 #include "map/IBattleRounds.h"
 #include "vm/CBattleFieldVMManager.h"
@@ -51,6 +52,7 @@ private:
 
 CampaignRoundWorld s_windowWorld(true);
 CampaignRoundWorld s_headlessWorld(false);
+CPlayerPhase s_playerPhase;
 
 } // namespace
 
@@ -58,10 +60,12 @@ void installBattleRounds(CampaignFront front)
 {
     setBattleRounds(battleRoundMachine());
     setBattleRoundWorld(front == CampaignFront::Window ? &s_windowWorld : &s_headlessWorld);
+    setBattlePlayerPhase(&s_playerPhase);
 }
 
 void removeBattleRounds()
 {
     setBattleRounds(nullptr);
     setBattleRoundWorld(nullptr);
+    setBattlePlayerPhase(nullptr);
 }

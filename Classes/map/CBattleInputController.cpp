@@ -82,8 +82,9 @@ void CBattleInputController::OnMapTap(float screenX, float screenY)
     } else if (m_mode == kPickDestination) {
         layer->m_cursorTile = tile;
         layer->m_linkMoveMode = 0;
+        // The move ends where it really can: a wall top is climbed from its foot, an unreachable tile is no pick.
         if (tile && layer->SelectedUnit())
-            layer->m_actionTile = tile;
+            layer->m_actionTile = layer->ResolveMoveTarget(layer->SelectedUnit(), tile);
     } else if (m_mode == kPickTarget) {
         PickTarget(tile);
     }
@@ -100,9 +101,9 @@ void CBattleInputController::PickUnit(CMapTile* tile)
     if (unit->m_armyType == kArmyTypeUnselectable)
         return;
     m_layer->m_overlayShown.path = false;
-    m_layer->SelectUnit(unit);
+    m_layer->SetSelectedUnit(unit);
     if (classOnTile(*unit, *tile) == kCategoryMachine && unit->EffectiveArmyType() == kArmyTypeFixedEngine)
-        m_layer->SelectUnit(nullptr);
+        m_layer->SetSelectedUnit(nullptr);
 }
 
 void CBattleInputController::PickTarget(CMapTile* tile)

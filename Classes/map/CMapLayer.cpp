@@ -155,7 +155,7 @@ bool CMapLayer::init()
     camera.visibleWidth = window.width;
     camera.visibleHeight = window.height;
     camera.scale = hud ? hud->WindowCoverScale() : std::max(window.width / 1920.0f, window.height / 1080.0f);
-    m_online = g_onlineNext;
+    SetOnline(g_onlineNext);
     log("CMapLayer::init 0 ");
     if (!ui::Widget::init())
         return false;
@@ -251,6 +251,9 @@ void CMapLayer::ReleaseBattle()
     CSiegeRangeFinder::DestroyInstance();
     SetBattleOpen(false);
     m_selectedUnit.Link(nullptr);
+    m_onlineOps.Clear();
+    if (m_online)
+        SetOnline(false);
     CMapObjectPool* pool = CMapObjectPool::getInstance();
     if (m_mouseListener) {
         unscheduleUpdate();

@@ -8,6 +8,7 @@
 #include "common/ITask.h"
 #include "map/BattleCamera.h"
 #include "map/BattleMapCore.h"
+#include "map/BattleOnlineOps.h"
 #include "map/BattleRoundWords.h"
 #include "map/CPlacePreview.h"
 #include "math/Mat4.h"
@@ -168,6 +169,7 @@ public:
     // taken. The list is emptied in every case.
     static CMapTile* PickRandomTileAndFree(std::vector<CMapTile*>& tiles);
     int m_endPromptArmed = 0;
+    cocos2d::Node* m_endPromptNode = nullptr; // the end-of-phase prompt; m_promptAnswer holds its answer
 
     // ---- weather
     // The weather of the round's plan entry: kept when it is the current kind, otherwise the current one is
@@ -405,7 +407,70 @@ public:
     // OnRoundEnd of every buff listed when it starts, in list order.
     void BuffsRoundEnd();
 
-    void SelectUnit(CMapSprite* unit) { m_selectedUnit.Link(unit); }
+    void SetSelectedUnit(CMapSprite* unit) { m_selectedUnit.Link(unit); }
+
+    // ---- selection, ranges and the action menu (CMapLayerSelect.cpp, CMapLayerActionMenu.cpp)
+    // The tiles the unit can reach into m_reachTiles, m_surrounded and the selection's highlights.
+    void SelectUnit(CMapSprite* unit);
+    // The tiles within the unit's range of the start tile, after the range rules.
+    void CollectMoveRange(CMapTile* start, const CMapSprite* unit, std::vector<CMapTile*>& out, bool save);
+    // The range of a four-tile catapult into m_moveRange (clears m_linkMoveMode), and of four given tiles with
+    // a range of 7.
+    void CollectCatapultRange(const CMapSprite* unit);
+    void CollectBlockRange(const std::vector<CMapTile*>& tiles, std::vector<CMapTile*>& out);
+    // Appends (tile, target, kind) for every valid target of the action from the tile.
+    struct TAttackOption {
+        CMapTile* tile = nullptr;
+        CMapTile* target = nullptr;
+        int kind = 0;
+    };
+    void CollectAttackOptions(CMapSprite* unit, int kind, CMapTile* tile, std::vector<TAttackOption>& out);
+    void ShowAllActionTargets();
+    void ShowPath(const CMapSprite* unit, const CMapTile* tile);
+    // The tile under a screen point, with the hover highlight; null off the map.
+    CMapTile* PickTile(float x, float y);
+    // The tile a move to the tile really uses (a wall top is climbed from its foot), or null when it cannot be
+    // reached; sets m_linkMoveMode.
+    CMapTile* ResolveMoveTarget(const CMapSprite* unit, CMapTile* tile);
+    void BuildActionMenu();
+    // After a move only moving is offered.
+    void ResetActionMenu();
+    void ShowActionTargets(int kind);
+    // Draws m_moveRange with the range cell; m_rangeShown tells whether anything was drawn.
+    void DrawMoveRange();
+    // The unit's attack class on the tile: 4 on water, else its category.
+    static int AttackClassOn(const CMapSprite& unit, const CMapTile* tile);
+    // The two attack kinds of the unit's attack class (both -1 for classes 0 and 5).
+    static void AttackKinds(const CMapSprite& unit, const CMapTile* tile, int& first, int& second);
+    // The tactic kinds 7..17 the unit's generals make available, in order.
+    static std::vector<int> TacticKinds(const CMapSprite& unit);
+    // Called weapons of types 38, 40 and 39, per side, at most 4 each.
+    void CountCalledWeapon(const CMapSprite& unit);
+    void UncountCalledWeapon(int side, int weaponType);
+    bool CanCallWeapon(const CMapSprite& unit) const;
+    std::vector<CMapTile*> m_reachTiles;
+    std::vector<CMapTile*> m_moveRange;
+    int m_rangeShown = 0;
+    int m_kind6Shown = 0;
+    int m_pathShown = 0;
+    int m_burningShown = 0;
+    int m_currentKind = 0; // the action kind the acting unit performs (40: kind 11 aimed from water)
+
+    // ---- online operations (CMapLayerOnline.cpp)
+    // Sends the operation with the game clock's milliseconds as its seed, which the local machine plays too.
+    void SendBattleOperation(int unitId, int startColumn, int startRow, int moveColumn, int moveRow, int targetColumn,
+                             int targetRow, int command);
+    void SendLeaveRoom();
+    // A push of the match server; a malformed one is dropped with a log line.
+    void OnBattleServerMessage(int code, const std::string& json);
+    // Makes the head record's seed the current one and drops it.
+    void PopOnlineOp();
+    // Applies a queued turn or end-of-round record at the head: the turn flag, the selection, the button.
+    bool ApplyOnlineTurnRecord();
+    bool IsOnline() const { return m_online; }
+    void SetOnline(bool online);
+    COnlineOpQueue m_onlineOps;
+    int m_onlinePeerSide = kSideSecond; // the side the other machine's player commands
 
     // Widgets bound by init (null before).
     cocos2d::Node* MenuPanel() const { return m_menuPanel; }
@@ -570,6 +635,11 @@ private:
     void RecordFallen(CMapSprite* unit);
     void RemoveCompanionOf(int generalId);
     void ShowAppointIndicator(bool shown);
+    // The walk that keeps only the reachable tiles a unit may really end on, and the highlight of the rest.
+    void FilterReach(const CMapSprite& unit, std::vector<CMapTile*>& inner);
+    void HighlightReach(const CMapSprite& unit, std::vector<CMapTile*>& inner);
+    void CollectFourTileRange(const std::vector<CMapTile*>& tiles, int range, const CMapTile* anchor,
+                              std::vector<CMapTile*>& out);
     // Round steps (CMapLayerRounds.cpp and the files beside it).
     int RoundStart();
     void RoundUpkeep();

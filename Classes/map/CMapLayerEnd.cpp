@@ -1,5 +1,7 @@
 #include "map/CMapLayer.h"
 
+#include "common/PresenceConnection.h"
+
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
@@ -189,6 +191,16 @@ void CMapLayer::RemoveUnit(CMapSprite* unit)
 void CMapLayer::RequestPhaseEnd()
 {
     m_phaseEndRequested = 1;
+    TOnlineBattleState& state = onlineBattleState();
+    if (!m_online || state.online != 1 || state.ourTurn != 1)
+        return;
+    if (CHttpConnect* connection = presenceConnection()) {
+        char parameters[128];
+        formatText(parameters, sizeof parameters, "pid=%s", connection->playerId());
+        connection->queueRequest("bfclientcomplate", parameters);
+    }
+    if (m_endPhaseButton)
+        m_endPhaseButton->setEnabled(false);
 }
 
 void CMapLayer::ShowBattleStateText(int flag)

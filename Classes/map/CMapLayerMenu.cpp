@@ -119,7 +119,7 @@ void CMapLayer::OnMenuEntryClicked(int position)
         break;
     case 1:
     case 2:
-        GetInputController()->SetMode(command);
+        GetInputController()->SetCommand(command);
         break;
     case 3:
         ClearMenu();
@@ -148,19 +148,19 @@ void CMapLayer::RunUnitCommand(int command)
     CMapSprite* selected = SelectedUnit();
     switch (command) {
     case 0:
-        controller->SetMode(101);
+        controller->SetCommand(101);
         break;
     case 1:
-        controller->SetMode(0);
+        controller->SetCommand(0);
         break;
     case 2:
-        controller->SetMode(104);
+        controller->SetCommand(104);
         break;
     case 4:
-        controller->SetMode(18);
+        controller->SetCommand(18);
         break;
     case 6:
-        controller->SetMode(105);
+        controller->SetCommand(105);
         break;
     case 7:
         if (selected && g_screens)
@@ -169,7 +169,7 @@ void CMapLayer::RunUnitCommand(int command)
                 [](int answer) {
                     g_screens->CloseQuery();
                     if (answer == 1)
-                        GetInputController()->SetMode(103);
+                        GetInputController()->SetCommand(103);
                 },
                 nullptr);
         break;
@@ -180,7 +180,7 @@ void CMapLayer::RunUnitCommand(int command)
                 [](int answer) {
                     g_screens->CloseQuery();
                     if (answer == 1)
-                        GetInputController()->SetMode(102);
+                        GetInputController()->SetCommand(102);
                 },
                 nullptr);
         break;
@@ -280,7 +280,7 @@ void CMapLayer::ApplyWeatherStrategy(int kind)
     if (CMapSprite* selected = SelectedUnit(); selected && selected->m_member)
         selected->m_member->addEnergy(10 - (skill ? skill->SkillPoint : 0));
     m_strategyFlag = 1;
-    GetInputController()->SetMode(12);
+    GetInputController()->SetCommand(12);
 }
 
 void CMapLayer::ToggleBattleSpeed()

@@ -107,10 +107,11 @@ bool equipConditionHolds(int condition, const CMapSprite& unit)
 
 const char* RoundActionName(ERoundAction kind)
 {
-    static constexpr const char* kNames[] = {"opening",      "water",          "appoint",       "morale wave",
-                                             "red thunder",  "blue thunder",   "super thunder", "phoenix fire",
-                                             "xuanwu",       "xuanwu pattern", "red fire",      "blue fire",
-                                             "red accident", "blue accident",  "talk",          "enemy ai"};
+    static constexpr const char* kNames[] = {
+        "opening",       "water",         "appoint",      "morale wave",    "red thunder", "blue thunder",
+        "super thunder", "phoenix fire",  "xuanwu",       "xuanwu pattern", "red fire",    "blue fire",
+        "red accident",  "blue accident", "talk",         "enemy ai",       "move",        "attack",
+        "spell",         "escape",        "appoint unit", "call weapon",    "dismount",    "fall morale"};
     const auto index = static_cast<std::size_t>(kind);
     return index < std::size(kNames) ? kNames[index] : "";
 }

@@ -436,9 +436,13 @@ int CMapLayer::StepPlayerPhase(float dt)
         m_roundWords.playerPhaseBegun = 1;
         phase.Begin(this);
     }
-    if (phase.Step(this, dt) == 0)
+    const int result = phase.Step(this, dt);
+    if (result == 0)
         return 0;
     m_roundWords.playerPhaseBegun = 0;
+    // The battle was decided or is being left during the phase.
+    if (result == 2)
+        return EndCheck();
     GetInputController()->SetMode(CBattleInputController::kIdle);
     m_roundWords.state = kStateEnemyCaption;
     return 1;

@@ -248,6 +248,10 @@ void CMapLayer::Init(const std::string& mapName, CCorps* corps0, int edge0, CCor
     ResetSetupWords();
     // Serials key a battle's units (undo finds them by it): every battle numbers its own from 0.
     ResetUnitConstruction();
+    onlineBattleState().ourTurn = 1;
+    onlineBattleState().turnEndReceived = 0;
+    m_onlineOwnTurn = 1;
+    ApplyOnlineBattleSeed();
     log("CMapLayer::Init 0 ");
     m_statistics = statistics;
     m_city = city;

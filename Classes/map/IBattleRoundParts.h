@@ -16,6 +16,7 @@ class CCity;
 class CCombatStatistics;
 class CMapLayer;
 class CMapSprite;
+class CMapTile;
 class CSpecialSkill;
 
 // One long step of a round, stepped once a call until it answers 3.
@@ -44,6 +45,15 @@ enum class ERoundAction {
     BlueAccident,
     Talk,    // the generals' talks of the round
     EnemyAi, // the computer side moves every unit
+    // The player's unit, in the player's phase (the action kind and the tiles are on the layer).
+    UnitMove,
+    UnitAttack,
+    UnitSpell,
+    UnitEscape,
+    UnitAppoint,
+    CallWeapon,
+    UnitDismount,
+    FallMorale, // the morale wave after a unit fell (side, and the strength of skill 131)
     Count,
 };
 
@@ -52,6 +62,10 @@ const char* RoundActionName(ERoundAction kind);
 struct TRoundActionArgs {
     int side = 0;
     int strength = 0;
+    // The player's unit's actions: who acts, the action kind (-1 a plain move) and the tile it goes to or aims at.
+    CMapSprite* unit = nullptr;
+    int kind = -1;
+    CMapTile* tile = nullptr;
 };
 
 // The battle units' code as the rounds reach it.
@@ -91,6 +105,35 @@ public:
     virtual void BuffRoundEnd(CBuffer* /*buff*/) {}
     virtual void SkillRoundBegin(CSpecialSkill* /*skill*/) {}
     virtual void SkillRoundEnd(CSpecialSkill* /*skill*/, const std::vector<CSpecialSkill*>& /*all*/) {}
+
+    // What the player's phase and the action menu ask of a unit. The defaults read the unit's own fields: one
+    // attack pair by category, no tactics, no special skill, every action free.
+    // The unit's two range values.
+    virtual void RangeValues(const CMapSprite& unit, int& first, int& second) const;
+    // The candidate target tiles of an action kind from the tile within the range (kind 0: the free tiles of
+    // the range; the attacks: tiles holding a unit of another side).
+    virtual void CollectActionTargets(const CMapSprite& unit, int kind, const CMapTile* from,
+                                      const std::vector<CMapTile*>& range, std::vector<CMapTile*>& out) const;
+    // The name text and the energy cost of an action kind of the unit.
+    virtual int ActionName(const CMapSprite& unit, int kind) const;
+    virtual int ActionCost(const CMapSprite& /*unit*/, int /*kind*/) const { return 0; }
+    // The action record's own kind number (tactic 6 is refused online).
+    virtual int ActionNumber(const CMapSprite& /*unit*/, int kind) const { return kind; }
+    virtual bool HasStrongAbility(const CMapSprite& /*unit*/, int /*kind*/) const { return true; }
+    virtual int Energy(const CMapSprite& /*unit*/) const { return 100; }
+    // The better level of the unit's two generals in a general skill.
+    virtual int BestSkillLevel(const CMapSprite& /*unit*/, int /*skill*/) const { return 0; }
+    // The special skill of the unit's main general: its type 1..211, 0 without one.
+    virtual int MainSpecialSkill(const CMapSprite& /*unit*/) const { return 0; }
+    // The first parameter of the main general's special skill of a type (0 when he has none).
+    virtual float SpecialSkillParameter(const CMapSprite& /*unit*/, int /*type*/) const { return 0.0f; }
+    // How the unit's last move ended: 0 or 1 arrived, 2..6 stopped early.
+    virtual int MoveState(const CMapSprite& /*unit*/) const { return 0; }
+    virtual void PlayOrderSound(const CMapSprite& /*unit*/) {}
+    virtual void StopMoveSounds(const CMapSprite& /*unit*/) {}
+    virtual void LogUnit(const CMapSprite& /*unit*/, int /*message*/) {}
+    // The tiles the unit stands on: four for a catapult, its own tile for others.
+    virtual void OccupiedTiles(const CMapSprite& unit, std::vector<CMapTile*>& out) const;
 };
 
 // The player's phase: it begins once the round's events are over and is stepped until it reports its end.

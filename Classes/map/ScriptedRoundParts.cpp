@@ -148,3 +148,41 @@ bool IBattleRoundParts::OpposingSideHasSpecialSkill(const CMapSprite& unit, int 
         return other->m_side != unit.m_side && IsCombatCategory(other->m_category) && other->HasSpecialSkill(skill);
     });
 }
+
+// ---- what the player's phase asks of a unit, from its own fields
+
+void IBattleRoundParts::RangeValues(const CMapSprite& /*unit*/, int& first, int& second) const
+{
+    first = 1;
+    second = 1;
+}
+
+void IBattleRoundParts::CollectActionTargets(const CMapSprite& unit, int kind, const CMapTile* /*from*/,
+                                             const std::vector<CMapTile*>& range, std::vector<CMapTile*>& out) const
+{
+    out.clear();
+    int first = -1;
+    int second = -1;
+    CMapLayer::AttackKinds(unit, unit.m_tile, first, second);
+    for (CMapTile* tile : range) {
+        const CMapSprite* other = tile->unit;
+        if (kind == 0 && (other == nullptr || other == &unit))
+            out.push_back(tile);
+        else if ((kind == first || kind == second) && other && other->m_side != unit.m_side &&
+                 other->m_side != kSideNeutral)
+            out.push_back(tile);
+    }
+}
+
+int IBattleRoundParts::ActionName(const CMapSprite& /*unit*/, int kind) const
+{
+    // The action names follow the menu's own texts until the units name their actions.
+    return kind == 0 ? 6634 : 7101;
+}
+
+void IBattleRoundParts::OccupiedTiles(const CMapSprite& unit, std::vector<CMapTile*>& out) const
+{
+    out.clear();
+    if (unit.m_tile)
+        out.push_back(unit.m_tile);
+}

@@ -126,7 +126,7 @@ TEST_F(BattleMapRender, TheSampleFieldPickingADestination)
 {
     ASSERT_FALSE(layer->SetupFailed());
     addUnits();
-    layer->SelectUnit(layer->m_unitSprites.front());
+    layer->SetSelectedUnit(layer->m_unitSprites.front());
     GetInputController()->SetMode(CBattleInputController::kPickDestination);
     Image* image = render("battle_map_destination");
     ASSERT_NE(image, nullptr);

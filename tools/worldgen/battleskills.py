@@ -8,6 +8,7 @@ melee blows so that a skill number never reads a blank row."""
 import random
 
 from common import comma
+from texts_playerphase import strategy_skill_rows
 
 BATTLE_NAME = 98350  # + the name's place in BATTLE_SKILLS
 LAST_SKILL = 384
@@ -134,4 +135,4 @@ def battle_skill_rows(world, texts):
             row.update({"SkillPoint": 30 + n % 20, "SkillType1": 2, "FarRange": 1 + n % 4,
                         "NearRange": 0 if n % 3 else 1, "Name": name_id(BATTLE_SKILLS[n % len(BATTLE_SKILLS)])})
         rows.append(row)
-    return rows
+    return rows + strategy_skill_rows(rows[-1], len(rows))

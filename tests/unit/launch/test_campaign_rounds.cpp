@@ -10,13 +10,16 @@
 #include "general/CGeneralManager.h"
 #include "launch/CampaignServices.h"
 #include "map/ArmySetupFile.h"
+#include "map/BattleCamera.h"
 #include "map/CBattleInputController.h"
 #include "map/CCorps.h"
 #include "map/CFieldFightLayout.h"
 #include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
 #include "map/FieldLayoutDeployment.h"
+#include "map/CTileManager.h"
 #include "map/IBattleHud.h"
+#include "map/IBattleRoundParts.h"
 #include "map/IBattleRounds.h"
 #include "map/ScriptedRoundParts.h"
 
@@ -62,7 +65,71 @@ private:
     };
 };
 
+// The player at the map: in each round he taps two of his units in turn, taps a tile of each one's reach and
+// has it stand by from the menu, then ends his phase with the button. Every pick goes through the input
+// controller, as a tap on the battle map does.
+class TappingPlayer {
+public:
+    void Step(CMapLayer* layer)
+    {
+        CBattleInputController* controller = GetInputController();
+        if (layer->m_roundWords.state != 11 && layer->m_roundWords.state != 12 && layer->m_roundWords.state != 13)
+            return;
+        if (layer->m_round != m_round) {
+            m_round = layer->m_round;
+            m_picked = 0;
+        }
+        if (controller->IsMode(CBattleInputController::kPickUnit)) {
+            CMapSprite* unit = nullptr;
+            for (CMapSprite* candidate : layer->m_unitSprites)
+                if (!unit && m_picked < 2 && candidate->m_side == kSideFirst && !candidate->m_acted &&
+                    candidate->m_tile && candidate->m_armyType != 45 && candidate->m_category != 5)
+                    unit = candidate;
+            if (unit == nullptr || unit->m_tile == nullptr) {
+                layer->RequestPhaseEnd();
+                return;
+            }
+            ++m_picked;
+            tap(unit->m_tile);
+        } else if (controller->IsMode(CBattleInputController::kPickDestination)) {
+            // A free tile of the reach, else the unit's own (a short-legged troop may reach no other).
+            CMapSprite* unit = layer->SelectedUnit();
+            CMapTile* chosen = nullptr;
+            for (CMapTile* tile : layer->m_reachTiles)
+                if ((tile->unit == nullptr || (!chosen && tile->unit == unit)) &&
+                    layer->ResolveMoveTarget(unit, tile) == tile)
+                    chosen = tile;
+            if (chosen) {
+                tap(chosen);
+                ++moves;
+                return;
+            }
+            controller->SetCommand(0); // nowhere to go: the pick ends without a tile
+        } else if (controller->IsMode(CBattleInputController::kPickCommand)) {
+            for (const CMenuEntry& entry : layer->MenuEntries())
+                if (entry.page == 0 && entry.group == 0 && entry.commandId == 0 && entry.variant == 0) {
+                    layer->OnMenuEntryClicked(static_cast<int>(entry.position));
+                    ++standBys;
+                    return;
+                }
+        }
+    }
+    int moves = 0;
+    int standBys = 0;
+
+private:
+    static void tap(const CMapTile* tile)
+    {
+        const TScreenPoint p = MapToScreen(tile->centerX, tile->centerY);
+        GetInputController()->OnMapTap(static_cast<float>(p.x), static_cast<float>(p.y));
+    }
+    int m_round = -1;
+    int m_picked = 0;
+};
+
 struct TBattleRun {
+    int moves = 0;
+    int standBys = 0;
     std::string trace;
     std::vector<int> reports;
     int lastRound = 0;
@@ -108,13 +175,17 @@ TBattleRun runSeededBattle(int seed)
         layer->Update(0);
         deployment->Layout()->OnPromptButton(1);
     }
+    TappingPlayer player;
     for (int frame = 0; frame < 2000 && (run.reports.empty() || run.reports.back() == 0); ++frame) {
         layer->Update(0.1f);
+        player.Step(layer);
         // The player leaves the result picture.
         if (layer->m_roundWords.state == 8)
             layer->m_endRequested = 1;
     }
     run.trace = battle.trace;
+    run.moves = player.moves;
+    run.standBys = player.standBys;
     run.lastRound = layer->m_round;
     CMapLayer::DestroyInstance();
     CMapObjectPool::releaseAllMapObjects();
@@ -131,6 +202,7 @@ TEST(CampaignRounds, BothFrontsInstallTheRoundMachineAndRemovalTakesItAway)
     for (CampaignFront front : {CampaignFront::Headless, CampaignFront::Window}) {
         installCampaignServices(front);
         EXPECT_EQ(battleRounds(), battleRoundMachine());
+        EXPECT_NE(setBattlePlayerPhase(nullptr), nullptr) << "the real player's phase";
         EXPECT_NE(setBattleRoundWorld(nullptr), nullptr) << "the campaign's calendar and program";
         installCampaignServices(front);
     }
@@ -170,6 +242,9 @@ TEST(CampaignRounds, ASeededHeadlessBattleOnTheSampleFieldRunsToItsEndAndReplays
     EXPECT_EQ(first.lastRound, kDecisiveRound);
     EXPECT_NE(first.trace.find("opening,water,"), std::string::npos) << first.trace;
     EXPECT_EQ(first.trace, second.trace) << "one seed, one battle";
+    EXPECT_EQ(first.standBys, 2 * kDecisiveRound) << "the player's picks went through the controller every round";
+    EXPECT_EQ(first.moves, first.standBys);
+    EXPECT_NE(first.trace.find("talk,move,move,appoint,enemy ai"), std::string::npos) << first.trace;
     const TBattleRun other = runSeededBattle(77);
     EXPECT_NE(other.trace, first.trace) << "the computer's draws follow the seed";
 

@@ -102,6 +102,7 @@ const Seam kSeams[] = {
     {"battle rounds' campaign", [] { return static_cast<const void*>(battleRoundWorld()); }, Holds::Real, Holds::Real},
     {"dispatch mission battles", [] { return static_cast<const void*>(&militaryui::missionBattles()); }, Holds::Real,
      Holds::Real},
+    {"battle player's phase", [] { return static_cast<const void*>(battlePlayerPhase()); }, Holds::Real, Holds::Real},
     // The month's city marks and sprites; the window's world puts the big-map screen in their place.
     {"world map calls", [] { return static_cast<const void*>(turnservices::bigMap()); }, Holds::Real, Holds::Real},
     // The stand-ins the README names.
@@ -111,8 +112,6 @@ const Seam kSeams[] = {
     {"ruler screens", [] { return static_cast<const void*>(&rulerquestions::currentScreens()); }, Holds::StandIn,
      Holds::StandIn},
     {"battle units' round actions", [] { return static_cast<const void*>(battleRoundParts()); }, Holds::StandIn,
-     Holds::StandIn},
-    {"battle player's phase", [] { return static_cast<const void*>(battlePlayerPhase()); }, Holds::StandIn,
      Holds::StandIn},
     {"big-map popup menu", [] { return static_cast<const void*>(&bigMapPopmenu()); }, Holds::StandIn, Holds::StandIn},
 };

@@ -134,7 +134,7 @@ TEST_F(BattleMapDrawTest, TheOverlaysOfEachPick)
     std::vector<std::string> steps = draw(CBattleInputController::kPickDestination);
     EXPECT_FALSE(has(steps, "enemiesInRange") || has(steps, "reachable") || has(steps, "path"));
     CBattleUnit* machine = addUnit(kSideFirst, kCategoryMachine, 1, 4, 4);
-    layer->SelectUnit(machine);
+    layer->SetSelectedUnit(machine);
     steps = draw(CBattleInputController::kPickDestination);
     EXPECT_TRUE(has(steps, "enemiesInRange") && has(steps, "path") && has(steps, "water"));
     EXPECT_FALSE(has(steps, "reachable")) << "a machine has no reachable tiles";

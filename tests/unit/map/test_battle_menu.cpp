@@ -148,7 +148,7 @@ TEST_F(BattleMenuTest, TheWeatherStrategyChangesTomorrowOnceADay)
     members.emplace_back(member);
     CBattleUnit* unit = addUnit(kSideFirst, 1, 1, 3, 3);
     unit->m_member = member;
-    layer->SelectUnit(unit);
+    layer->SetSelectedUnit(unit);
     layer->m_round = 10;
     layer->SetRoundWeather(11, 0, 2);
     const int rain = layer->AddMenuEntry(3, 1, 0, 2, 6, "Rain");
@@ -160,7 +160,7 @@ TEST_F(BattleMenuTest, TheWeatherStrategyChangesTomorrowOnceADay)
     EXPECT_EQ(wind, 2);
     const TBattleSkill* skill = CBattleSkillTable::getInstance()->getSkill(404);
     EXPECT_EQ(member->energy, 10 - (skill ? skill->SkillPoint : 0));
-    EXPECT_TRUE(GetInputController()->IsMode(12));
+    EXPECT_TRUE(GetInputController()->IsCommand(12));
     layer->OnMenuEntryClicked(snow);
     layer->GetRoundWeather(11, kind, wind);
     EXPECT_EQ(kind, 3) << "a second strategy the same day is ignored";

@@ -88,7 +88,7 @@ TEST_F(BattleLayerQueries, AnEffectsOwnerReadsEmptyOnceTheUnitIsDestroyed)
     auto* unit = new CBattleUnit(grid);
     CMapEffectSprite* effect = CMapObjectPool::getInstance()->acquireBomoEffect();
     layer->AddEffectSprite(effect, unit);
-    layer->SelectUnit(unit);
+    layer->SetSelectedUnit(unit);
     EXPECT_EQ(effect->m_owner.Get(), unit);
     EXPECT_EQ(layer->SelectedUnit(), unit);
     delete unit;

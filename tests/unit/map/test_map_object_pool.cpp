@@ -164,7 +164,7 @@ TEST(MapLayerCycles, FiftyBattlesFilledAndTornDownThroughThePool)
         auto* skill = new CSpecialSkill(20);
         skill->m_owner.Link(layer->UnitSprites().front());
         layer->AddSpecialSkill(skill);
-        layer->SelectUnit(layer->UnitSprites().back());
+        layer->SetSelectedUnit(layer->UnitSprites().back());
         layer->RemoveUnit(layer->UnitSprites().front());
         layer->m_weather = pool->acquireWeather(cycle % 6);
         layer->ToggleAppointBuffs();
