@@ -19,7 +19,6 @@ constexpr int kArmyTypeFreeSkill = 50;
 constexpr int kStrategySkillBase = 401;
 constexpr int kStrategyTextBase = 4110;
 constexpr int kStrategies = 6;
-constexpr int kBuffLadder = 5;
 constexpr int kSkillNeedsOutnumbered1 = 107;
 constexpr int kSkillNeedsOutnumbered2 = 157;
 

@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int kBuffLadder = 5;
-constexpr int kBuffLinkGrounded = 17;
-constexpr int kBuffFrantic = 21;
 constexpr int kArmyTypeBarricade = 43;
 constexpr int kArmyTypeGateGuard = 42;
 constexpr int kArmyTypeRam = 38;
