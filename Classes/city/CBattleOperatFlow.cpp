@@ -52,26 +52,21 @@ int CBattleOperatFlow::Update(float)
             startSourcePick();
             m_state = kSourcePick;
             continue;
-        case kSourcePick: {
-            const int s = m_sourceStep;
-            if (s == kDecided || s == kClosed)
-                restore();
-            else if (s == kBack)
-                back();
-            if (s == kPicking)
+        case kSourcePick:
+            switch (stepSourcePick()) {
+            case SourceOutcome::Wait:
                 return 0;
-            if (s == kDecided) {
+            case SourceOutcome::TargetPick:
                 startTargetPick();
                 m_state = kTargetPick;
                 continue;
-            }
-            if (s == kBack) {
-                m_sourceStep = m_targetStep = kPicking;
+            case SourceOutcome::Restart:
                 m_state = kStart;
                 continue;
+            case SourceOutcome::End:
+                break;
             }
             return end();
-        }
         case kTargetPick: {
             const int c = m_confirm;
             if (c == kConfirm) {

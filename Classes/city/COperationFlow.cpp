@@ -133,3 +133,21 @@ void COperationFlow::onTargetClose()
     m_targetStep = kClosed;
     m_source = m_target = nullptr;
 }
+
+COperationFlow::SourceOutcome COperationFlow::stepSourcePick()
+{
+    const int s = m_sourceStep;
+    if (s == kDecided || s == kClosed)
+        restore();
+    else if (s == kBack)
+        back();
+    if (s == kPicking)
+        return SourceOutcome::Wait;
+    if (s == kDecided)
+        return SourceOutcome::TargetPick;
+    if (s == kBack) {
+        m_sourceStep = m_targetStep = kPicking;
+        return SourceOutcome::Restart;
+    }
+    return SourceOutcome::End;
+}

@@ -57,6 +57,9 @@ protected:
     void back();
     // Every delegate the flow bound is let go.
     void unbind();
+    // What the source pick's step leads to: wait, the target pick, a fresh start or the end.
+    enum class SourceOutcome { Wait, TargetPick, Restart, End };
+    SourceOutcome stepSourcePick();
     void refreshPanel(int panelKind);
     static void refreshDesk();
 

@@ -89,26 +89,21 @@ int CTransportOperatFlow::Update(float)
             startSourcePick();
             m_state = kSourcePick;
             continue;
-        case kSourcePick: {
-            const int s = m_sourceStep;
-            if (s == kDecided || s == kClosed)
-                restore();
-            else if (s == kBack)
-                back();
-            if (s == kPicking)
+        case kSourcePick:
+            switch (stepSourcePick()) {
+            case SourceOutcome::Wait:
                 return 0;
-            if (s == kDecided) {
+            case SourceOutcome::TargetPick:
                 startTargetPick();
                 m_state = kTargetPick;
                 continue;
-            }
-            if (s == kBack) {
-                m_sourceStep = m_targetStep = kPicking;
+            case SourceOutcome::Restart:
                 m_state = kStart;
                 continue;
+            case SourceOutcome::End:
+                break;
             }
             return end();
-        }
         case kTargetPick: {
             if (m_confirm == kConfirm || m_targetStep == kDecided) {
                 m_confirm = kConfirmNone;
