@@ -101,8 +101,9 @@ public:
     // The row's text floats over the unit and is logged.
     virtual void ShowEquipSkillText(CMapSprite& /*unit*/, int /*row*/) {}
 
-    virtual void BuffRoundBegin(CBuffer* /*buff*/) {}
-    virtual void BuffRoundEnd(CBuffer* /*buff*/) {}
+    // The buff's own round hooks: an active buff's begin, and every listed buff counts its round off at the end.
+    virtual void BuffRoundBegin(CBuffer* buff);
+    virtual void BuffRoundEnd(CBuffer* buff);
     virtual void SkillRoundBegin(CSpecialSkill* /*skill*/) {}
     virtual void SkillRoundEnd(CSpecialSkill* /*skill*/, const std::vector<CSpecialSkill*>& /*all*/) {}
 

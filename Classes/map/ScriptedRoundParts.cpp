@@ -122,6 +122,18 @@ void IBattleRoundParts::AddEscapeBuff(CMapSprite& unit)
         unit.AddBuff(new CBuffer(kBuffEscape));
 }
 
+void IBattleRoundParts::BuffRoundBegin(CBuffer* buff)
+{
+    if (buff != nullptr && buff->IsActive())
+        buff->OnRoundBegin();
+}
+
+void IBattleRoundParts::BuffRoundEnd(CBuffer* buff)
+{
+    if (buff != nullptr)
+        buff->OnRoundEnd();
+}
+
 void IBattleRoundParts::MarkActed(CMapSprite& unit)
 {
     unit.m_acted = 1;

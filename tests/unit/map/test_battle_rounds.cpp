@@ -5,6 +5,7 @@
 #include "general/CGeneralManager.h"
 #include "general/GeneralLinks.h"
 #include "map/CMapEffectSprite.h"
+#include "map/buff/CControlBuffs.h"
 #include "map/IBattleHud.h"
 
 #include "2d/CCNode.h"
@@ -254,6 +255,16 @@ TEST_F(RoundMachineTest, ARoundRunsItsStepsInOrderAndHandsTheCountersOn)
     EXPECT_EQ(layer->m_roundWords.state, 0);
     for (const auto& slot : layer->m_roundWords.slots)
         EXPECT_EQ(slot, nullptr) << "no action left behind";
+}
+
+TEST_F(RoundMachineTest, ARoundCountsTheBuffsOff)
+{
+    auto* fear = new CFearBuff(grid);
+    ASSERT_TRUE(fear->Attach(enemy));
+    fear->SetRounds(1);
+    ASSERT_TRUE(enemy->CarriesBuff(kBuffFear));
+    runRound();
+    EXPECT_FALSE(enemy->CarriesBuff(kBuffFear)) << "a fear of one round ends with the round";
 }
 
 TEST_F(RoundMachineTest, AfterDeploymentTheMoraleWaveTakesTheDeploymentsStrength)
