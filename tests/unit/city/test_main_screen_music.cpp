@@ -28,6 +28,8 @@ TEST_F(MainScreenTest, TurnStartsChangeTheCityTrackOnlyWithTheSeason)
     ASSERT_FALSE(cityTrack(0).empty());
     ASSERT_NE(cityTrack(0), cityTrack(2)) << "the sample's spring and summer tracks are the same";
     SoundManager* sound = SoundManager::getInstance();
+    // Sounds an earlier test left playing may hold every voice the audio engine has.
+    sound->stopAllSounds();
     CTurnBased::getInstance()->newGame = 0;
     desk->onPlayerTurnStart(210, 3, 1);
     const int march = desk->cityMusicId();
