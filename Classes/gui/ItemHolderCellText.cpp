@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/LanguageManager.h"
+#include "game/RelationRules.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
@@ -19,36 +20,10 @@ constexpr int kFirstAbilityColumn = 50;
 constexpr int kFirstSkillColumn = 80;
 constexpr int kFirstInterestColumn = 27;
 
-// The interest kind that an item class appeals to; -1 for the classes nobody collects.
-int interestKind(int itemClass)
-{
-    switch (itemClass) {
-    case 2:
-    case 3:
-        return 0;
-    case 1:
-        return 1;
-    case 4:
-        return 2;
-    case 8:
-        return 3;
-    case 6:
-        return 4;
-    case 5:
-        return 5;
-    case 7:
-        return 6;
-    case 10:
-        return 8;
-    default:
-        return -1;
-    }
-}
-
 // The viewer's interest in the item as hearts (523), or as its sort key (524): level + 20, 0 for none.
 const char* interestText(const TItemHolderRecord& record, int column, CellText& out)
 {
-    int kind = interestKind(record.item->getClass());
+    int kind = interestIndexOfItemClass(record.item->getClass());
     if (record.viewer == nullptr || kind < 0)
         return column == 523 ? kCellNotApplicable : out.number(0);
     if (column == 523)

@@ -401,10 +401,10 @@ public:
     bool IsDeploymentOpen() const override { return m_fieldLayout != nullptr; }
     void ReleaseCalledMachine(int armyType, int side) override;
 
-    // ---- the buffs' round calls (CMapLayerBuffs.cpp), made by the round machine
-    // OnRoundBegin of every listed buff still active, in list order.
+    // ---- the buffs' round calls (CMapLayerBuffs.cpp), made by the round machine through the rounds' buff hooks
+    // (by default the buffs' own): the begin of every listed buff still active, in list order.
     void BuffsRoundBegin();
-    // OnRoundEnd of every buff listed when it starts, in list order.
+    // The end of every buff listed when it starts, in list order.
     void BuffsRoundEnd();
 
     void SetSelectedUnit(CMapSprite* unit) { m_selectedUnit.Link(unit); }

@@ -1,23 +1,26 @@
 // The round calls the layer makes of its buffs, and the bookkeeping of the machines units call.
 
 #include "map/CMapLayer.h"
+#include "map/IBattleRoundParts.h"
 
 #include <algorithm>
 
 void CMapLayer::BuffsRoundBegin()
 {
+    IBattleRoundParts& parts = *battleRoundParts();
     // Index walk: a round's begin may lay new buffs, which wait for the next round.
     const std::size_t count = m_tileBuffs.size();
     for (std::size_t i = 0; i < count && i < m_tileBuffs.size(); ++i)
-        if (m_tileBuffs[i]->IsActive())
-            m_tileBuffs[i]->OnRoundBegin();
+        parts.BuffRoundBegin(m_tileBuffs[i]);
 }
 
 void CMapLayer::BuffsRoundEnd()
 {
+    IBattleRoundParts& parts = *battleRoundParts();
+    // A hook may remove entries: the list is walked as it stood.
     const std::vector<CBuffer*> listed = m_tileBuffs;
     for (CBuffer* buff : listed)
-        buff->OnRoundEnd();
+        parts.BuffRoundEnd(buff);
 }
 
 void CMapLayer::ReleaseCalledMachine(int armyType, int side)

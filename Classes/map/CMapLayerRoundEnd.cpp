@@ -35,11 +35,9 @@ int CMapLayer::RoundEnd()
     // The battle AI's round command goes with the round number, as the machine counts it.
     battleRoundWorld()->ProgramRoundEnd(m_round);
     reseed();
-    // A hook may remove entries: each list is walked as it stood.
-    const std::vector<CBuffer*> buffs = m_tileBuffs;
-    for (CBuffer* buff : buffs)
-        parts.BuffRoundEnd(buff);
+    BuffsRoundEnd();
     reseed();
+    // A hook may remove entries: the skills are walked as they stood.
     const std::vector<CSpecialSkill*> skills = m_specialSkills;
     for (CSpecialSkill* skill : skills)
         parts.SkillRoundEnd(skill, skills);

@@ -356,9 +356,7 @@ void CMapLayer::ShowRoundBanner()
 int CMapLayer::WaterPhaseDone()
 {
     IBattleRoundParts& parts = *battleRoundParts();
-    const std::vector<CBuffer*> buffs = m_tileBuffs;
-    for (CBuffer* buff : buffs)
-        parts.BuffRoundBegin(buff);
+    BuffsRoundBegin();
     const std::vector<CSpecialSkill*> skills = m_specialSkills;
     for (CSpecialSkill* skill : skills)
         parts.SkillRoundBegin(skill);
