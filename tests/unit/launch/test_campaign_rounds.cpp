@@ -3,6 +3,7 @@
 // turn removes the enemy commander, and replays alike.
 #include <gtest/gtest.h>
 
+#include "ai/battle/CBattleAIManager.h"
 #include "common/GameRandom.h"
 #include "game/CTurnBased.h"
 #include "general/CArmyTypeManager.h"
@@ -21,6 +22,7 @@
 #include "map/IBattleHud.h"
 #include "map/IBattleRoundParts.h"
 #include "map/IBattleRounds.h"
+#include "map/IBattleUnitAi.h"
 #include "map/ScriptedRoundParts.h"
 
 #include <memory>
@@ -204,11 +206,13 @@ TEST(CampaignRounds, BothFrontsInstallTheRoundMachineAndRemovalTakesItAway)
         EXPECT_EQ(battleRounds(), battleRoundMachine());
         EXPECT_NE(setBattlePlayerPhase(nullptr), nullptr) << "the real player's phase";
         EXPECT_NE(setBattleRoundWorld(nullptr), nullptr) << "the campaign's calendar and program";
+        EXPECT_EQ(battleUnitAi(), CBattleAIManager::getInstance()) << "the battle AI runs the computer's units";
         installCampaignServices(front);
     }
     removeCampaignServices();
     EXPECT_EQ(battleRounds(), nullptr);
     EXPECT_EQ(setBattleRoundWorld(nullptr), nullptr);
+    EXPECT_EQ(battleUnitAi(), nullptr);
     setBattleRounds(before);
 }
 
@@ -220,6 +224,8 @@ TEST(CampaignRounds, ASeededHeadlessBattleOnTheSampleFieldRunsToItsEndAndReplays
     IBattleHud* previousHud = CurrentBattleHud();
     SetCurrentBattleHud(nullptr);
     installCampaignServices(CampaignFront::Headless);
+    // The computer's turn is the scripted one here, not the battle AI's.
+    IBattleUnitAi* battleAi = setBattleUnitAi(nullptr);
     CArmyTypeManager::getInstance()->load();
     CTurnBased* turn = CTurnBased::getInstance();
     const int savedDay = turn->day;
@@ -251,6 +257,7 @@ TEST(CampaignRounds, ASeededHeadlessBattleOnTheSampleFieldRunsToItsEndAndReplays
     for (auto& [id, general] : held)
         slots[static_cast<std::size_t>(id)] = general;
     turn->day = savedDay;
+    setBattleUnitAi(battleAi);
     removeCampaignServices();
     setRandomState(savedRandom);
     SetCurrentMapLayer(previous);
