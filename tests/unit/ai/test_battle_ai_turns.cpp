@@ -83,8 +83,7 @@ TEST_F(AiTurnsTest, TheRoundMachineTakesTheseTurnsFromTheInstalledAi)
         << "without one, the round parts' action";
     IBattleUnitAi* previous = setBattleUnitAi(manager());
     EXPECT_NE(dynamic_cast<CBlueSpriteAIAction*>(CreateUnitAiAction(ERoundAction::EnemyAi, layer, {}).get()), nullptr);
-    EXPECT_NE(dynamic_cast<CSpriteAppointAction*>(CreateUnitAiAction(ERoundAction::Appoint, layer, {}).get()),
-              nullptr);
+    EXPECT_NE(dynamic_cast<CSpriteAppointAction*>(CreateUnitAiAction(ERoundAction::Appoint, layer, {}).get()), nullptr);
     EXPECT_NE(CreateUnitAiAction(ERoundAction::Talk, layer, {}), nullptr) << "other actions stay the parts'";
     setBattleUnitAi(previous);
 }

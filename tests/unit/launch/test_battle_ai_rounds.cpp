@@ -2,6 +2,8 @@
 // computer turn runs every computer unit through the AI manager, round after round.
 #include <gtest/gtest.h>
 
+#include "SampleFieldBattle.h"
+
 #include "ai/battle/CBattleAIManager.h"
 #include "ai/battle/CBattleGlobal.h"
 #include "common/GameRandom.h"
@@ -61,34 +63,15 @@ TEST(BattleAiRounds, TheComputerTurnRunsEveryComputerUnitThroughTheAiEachRound)
     seedRandom(3);
     layer = new CMapLayer;
     layer->ResetUnitIdPools(0);
-    std::vector<std::unique_ptr<CCorpsMember>> kept;
-    CCorps sides[2];
-    CGeneral ownCommander(19);
-    CGeneral enemyCommander(7);
-    for (int side = 0; side < 2; ++side) {
-        EXPECT_TRUE(LoadArmyConfig(layer, side == 0 ? "QgJn" : "LingyuInfo"));
-        for (auto& member : layer->m_reinforcements) {
-            member->m_commander = sides[side].m_members.empty() ? 1 : 0;
-            sides[side].m_members.push_back(member.get());
-            kept.push_back(std::move(member));
-        }
-        layer->m_reinforcements.clear();
-        sides[side].m_commander = side == 0 ? &ownCommander : &enemyCommander;
-    }
-    layer->Init("battlefiled1.sgm", &sides[0], 1, &sides[1], 2, 0, 0, 1, -1, nullptr, nullptr);
-    ASSERT_FALSE(layer->SetupFailed());
+    TSampleFieldBattle battleSides(7);
+    battleSides.SetUp(layer);
     EXPECT_EQ(CBattleGlobal::getInstance()->m_layer, layer) << "the set-up binds the layer to the AI";
     EXPECT_EQ(CBattleGlobal::getInstance()->m_tileManager, layer->GetTileManager());
     layer->m_endCallback = [layer](int result) {
         if (result == 0)
             layer->BeginBattleDay(layer->m_round + 1);
     };
-    auto* deployment = dynamic_cast<CFieldLayoutDeployment*>(layer->m_fieldLayout);
-    ASSERT_NE(deployment, nullptr);
-    for (int frame = 0; frame < 2; ++frame) {
-        layer->Update(0);
-        deployment->Layout()->OnPromptButton(1);
-    }
+    ASSERT_TRUE(TSampleFieldBattle::Deploy(layer));
     for (int frame = 0; frame < 3000 && layer->m_round < 4; ++frame)
         layer->Update(0.1f);
     ASSERT_GE(layer->m_round, 4);

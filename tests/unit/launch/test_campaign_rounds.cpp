@@ -3,6 +3,8 @@
 // turn removes the enemy commander, and replays alike.
 #include <gtest/gtest.h>
 
+#include "SampleFieldBattle.h"
+
 #include "ai/battle/CBattleAIManager.h"
 #include "common/GameRandom.h"
 #include "game/CTurnBased.h"
@@ -149,34 +151,15 @@ TBattleRun runSeededBattle(int seed)
     setFixedRandomSeed(0);
     auto* layer = new CMapLayer;
     layer->ResetUnitIdPools(0);
-    std::vector<std::unique_ptr<CCorpsMember>> kept;
-    CCorps sides[2];
-    CGeneral ownCommander(19);
-    CGeneral enemyCommander(kEnemyCommander);
-    for (int side = 0; side < 2; ++side) {
-        EXPECT_TRUE(LoadArmyConfig(layer, side == 0 ? "QgJn" : "LingyuInfo"));
-        for (auto& member : layer->m_reinforcements) {
-            member->m_commander = sides[side].m_members.empty() ? 1 : 0;
-            sides[side].m_members.push_back(member.get());
-            kept.push_back(std::move(member));
-        }
-        layer->m_reinforcements.clear();
-        sides[side].m_commander = side == 0 ? &ownCommander : &enemyCommander;
-    }
-    layer->Init("battlefiled1.sgm", &sides[0], 1, &sides[1], 2, 0, 0, 1, -1, nullptr, nullptr);
-    EXPECT_FALSE(layer->SetupFailed());
+    TSampleFieldBattle battleSides(kEnemyCommander);
+    battleSides.SetUp(layer);
     // The owner begins the next battle day after each undecided round.
     layer->m_endCallback = [layer, &run](int result) {
         run.reports.push_back(result);
         if (result == 0)
             layer->BeginBattleDay(layer->m_round + 1);
     };
-    auto* deployment = dynamic_cast<CFieldLayoutDeployment*>(layer->m_fieldLayout);
-    EXPECT_NE(deployment, nullptr);
-    for (int frame = 0; deployment && frame < 2; ++frame) {
-        layer->Update(0);
-        deployment->Layout()->OnPromptButton(1);
-    }
+    EXPECT_TRUE(TSampleFieldBattle::Deploy(layer));
     TappingPlayer player;
     for (int frame = 0; frame < 2000 && (run.reports.empty() || run.reports.back() == 0); ++frame) {
         layer->Update(0.1f);
