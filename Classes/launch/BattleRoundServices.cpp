@@ -1,5 +1,6 @@
 #include "launch/BattleRoundServices.h"
 
+#include "ai/battle/CBattleAIManager.h"
 #include "common/SoundManager.h"
 #include "game/CTurnBased.h"
 #include "game/CityFinances.h"
@@ -61,6 +62,7 @@ void installBattleRounds(CampaignFront front)
     setBattleRounds(battleRoundMachine());
     setBattleRoundWorld(front == CampaignFront::Window ? &s_windowWorld : &s_headlessWorld);
     setBattlePlayerPhase(&s_playerPhase);
+    setBattleUnitAi(CBattleAIManager::getInstance());
 }
 
 void removeBattleRounds()
@@ -68,4 +70,5 @@ void removeBattleRounds()
     setBattleRounds(nullptr);
     setBattleRoundWorld(nullptr);
     setBattlePlayerPhase(nullptr);
+    setBattleUnitAi(nullptr);
 }
