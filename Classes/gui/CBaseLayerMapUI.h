@@ -28,6 +28,9 @@ public:
     void closeFrame(cocos2d::Ref* sender);
     void hideFrame();
     cocos2d::ui::Button* getButton(int index) const;
+    // Whether confirming the page closes the frame; every opening sets it again.
+    void setCloseOnConfirm(bool close) { m_closeOnConfirm = close; }
+    bool closesOnConfirm() const { return m_closeOnConfirm; }
     void onMouseRightUp(cocos2d::EventMouse* event, int kind) override;
 
     TabPageDescriptor* currentDescriptor() const { return m_current; }
