@@ -3,14 +3,9 @@
 #include "city/CMainUI.h"
 #include "game/CTurnBased.h"
 #include "gui/CBaseLayerMapUI.h"
-#include "gui/CCityDetailInfoUI.h"
-#include "gui/CGernalDetailsUI.h"
 #include "gui/TabFrameMenus.h"
-#include "gui/setsystemui/CSetSystemUI.h"
 
 #include "base/CCConsole.h"
-
-#include <vector>
 
 namespace {
 
@@ -22,23 +17,6 @@ public:
     {
         if (CMainUI* desk = CMainUI::existing())
             desk->openMilitaryUI(city);
-    }
-    void showCityDetails(CCity* city) override
-    {
-        if (CCityDetailInfoUI* screen = CCityDetailInfoUI::getInstance())
-            screen->showCity(std::vector<CCity*>{city}, city);
-    }
-    void showGeneralDetails(CGeneral* general) override
-    {
-        if (CGernalDetailsUI* screen = CGernalDetailsUI::getInstance())
-            screen->showGeneral(std::vector<CGeneral*>{general}, general, true);
-    }
-    void showTroopsDetails(CTroops*) override { cocos2d::log("big-map menu: troops details"); }
-    void showRemoveTask(CCity*) override { cocos2d::log("big-map menu: task removal"); }
-    void showSettings(int tabMask) override
-    {
-        if (CSetSystemUI* screen = CSetSystemUI::getInstance())
-            screen->showSettings(tabMask);
     }
     void openMapFrame(int row, CCity* city, bool keepOpen) override
     {

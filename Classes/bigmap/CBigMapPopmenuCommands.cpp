@@ -9,6 +9,7 @@
 #include "bigmap/CBigMapSprite.h"
 #include "bigmap/CBigMapTipsInfo.h"
 #include "bigmap/CBigMapUI.h"
+#include "city/PageOpener.h"
 #include "common/Delegate.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
@@ -95,7 +96,7 @@ void CBigMapPopmenu::runSystemCommand(int command)
     IBigMapMenuCalls& calls = bigMapMenuCalls();
     switch (command) {
     case 12:
-        calls.showSettings(kSettingsTabs);
+        pages::openPage("CSetSystemUI::showSettings", {kSettingsTabs});
         return;
     case 14:
         calls.runMainCommand(810);
@@ -157,7 +158,7 @@ void CBigMapPopmenu::runCityCommand(int command, CBigMapSprite* sprite)
         calls.openMilitaryUI(city);
         break;
     case 26:
-        calls.showCityDetails(city);
+        pages::openPage("CCityDetailInfoUI::showCity", {}, {city}, {city});
         break;
     case 28:
         showCityTips(city);
@@ -172,7 +173,7 @@ void CBigMapPopmenu::runCityCommand(int command, CBigMapSprite* sprite)
         calls.openMapFrame(29, city, false);
         break;
     case 32:
-        calls.showRemoveTask(city);
+        pages::openPage("CRemoveTaskUI::showForCity", {}, {city});
         break;
     case 37:
         calls.openMapFrame(29, nullptr, false);
@@ -196,8 +197,8 @@ void CBigMapPopmenu::runWorkCommand(int command, CBigMapSprite* sprite)
     if (command == 51) {
         work->cancel();
     } else if (command == 52) {
-        if (work->getGeneral())
-            bigMapMenuCalls().showGeneralDetails(work->getGeneral());
+        if (CGeneral* general = work->getGeneral())
+            pages::openPage("CGernalDetailsUI::showGeneral", {1}, {general}, {general});
     } else if (command == 53) {
         char target[kValueSize] = "";
         work->getTargetText(target, sizeof target);
@@ -228,7 +229,7 @@ void CBigMapPopmenu::runMarchCommand(int command, CBigMapSprite* sprite)
         break;
     }
     case 105:
-        bigMapMenuCalls().showTroopsDetails(&work->troops);
+        pages::openPage("CTroopsDetailinfoUI::showTroops", {}, {&work->troops}, {&work->troops});
         break;
     case 106: {
         m_queryWork = work;
@@ -295,7 +296,7 @@ void CBigMapPopmenu::showWorkTips(CWork* work, const char* target)
 void CBigMapPopmenu::showCityTips(CCity* city)
 {
     request(CBigMapDrawer::kDetails);
-    static constexpr std::pair<int, int> kLines[] = {{5632, 175}, {5633, 192}, {5626, 176},
+    static constexpr std::pair<int, int> kLines[] = {{5632, 175}, {5633, 192},  {5626, 176},
                                                      {5629, 177}, {71374, 179}, {5617, 256}};
     std::vector<std::pair<std::string, std::string>> lines;
     for (const auto& [label, column] : kLines)

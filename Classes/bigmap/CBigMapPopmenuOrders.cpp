@@ -139,7 +139,8 @@ bool CBigMapPopmenu::supplyLimits(const CWork* work, const CCity* city, SupplyLi
     const CTroops& troops = work->troops;
     if (troops.usedCount() == 0 || troops.units[0].armyType == 0)
         return false;
-    double need = 0;
+    // In the army types' own single precision, so that a need of exactly ten a day stays ten.
+    float need = 0;
     int daily = 0;
     for (int n = 0; n < troops.usedCount(); ++n) {
         const CArmyUnit& unit = troops.units[n];
@@ -147,15 +148,16 @@ bool CBigMapPopmenu::supplyLimits(const CWork* work, const CCity* city, SupplyLi
         if (type == nullptr)
             continue;
         if (unit.getSoldiers() > 0)
-            need += unit.getSoldiers() * static_cast<double>(type->FightCost);
-        daily = static_cast<int>(unit.getTotalSoldiers() * static_cast<double>(type->FightCost) + daily);
+            need += static_cast<float>(unit.getSoldiers()) * type->FightCost;
+        daily =
+            static_cast<int>(static_cast<float>(unit.getTotalSoldiers()) * type->FightCost + static_cast<float>(daily));
     }
     out.dailyNeed = daily == 0 ? 1 : daily;
-    double most = need * kSupplyDays;
+    float most = need * kSupplyDays;
     const int food = city ? city->getEffectiveFood() : 0;
     out.stock = food > 0 ? food : 0;
-    if (most > out.stock)
-        most = static_cast<double>(out.stock) + troops.food;
+    if (most > static_cast<float>(out.stock))
+        most = static_cast<float>(out.stock) + static_cast<float>(troops.food);
     out.maximum = static_cast<int>(most);
     return true;
 }
@@ -210,8 +212,8 @@ void CBigMapPopmenu::onTakeOverAnswer(int answer)
     std::vector<void*> elements;
     for (CCamp* camp : takeOverCandidates())
         elements.push_back(camp);
-    table->setResultDelegate(new galehold::CFunctionDelegate<CGameElementList*, int, int*>(
-        [this](CGameElementList* list, int, int* keep) {
+    table->setResultDelegate(
+        new galehold::CFunctionDelegate<CGameElementList*, int, int*>([this](CGameElementList* list, int, int* keep) {
             const int result = onCampChosen(list);
             if (keep)
                 *keep = result;
