@@ -209,14 +209,28 @@ TEST_F(BigMapControlsRender, TheCapitalsMenuInThePlayersTurn)
         entries.emplace_back(child->getTag(), pixelOf(child, shot));
     ASSERT_EQ(entries.size(), 6u);
     const auto gold = [](const Color4B& c) { return c.r > 150 && c.g > 110 && c.g < 150 && c.b < 60; };
+    const auto brown = [](const Color4B& c) { return c.r > 120 && c.r < 160 && c.g > 55 && c.g < 85 && c.b < 60; };
+    EXPECT_GT(entries.front().second.y, entries.back().second.y);
+    // The list scrolls: the entries below its window are clipped.
+    const Vec2 listBottom =
+        pixelOf(controls->chooserList(), shot) -
+        Vec2(0, controls->chooserList()->getContentSize().height / 2 * static_cast<float>(shot->getHeight()) / 1080.f);
+    int checked = 0, openers = 0;
     for (const auto& [command, at] : entries) {
         const int x = static_cast<int>(at.x);
         const int y = static_cast<int>(at.y);
+        if (at.y < listBottom.y + 4)
+            continue;
+        ++checked;
+        openers += command >= 33 && command <= 36;
+        // The commands are gold (style 109), the submenu openers brown (style 110).
         const bool opener = command >= 33 && command <= 36;
-        // The commands are gold (style 109); the submenu openers are not.
-        EXPECT_EQ(anyPixel(shot, x - 20, y - 2, x + 20, y + 2, gold), !opener)
+        EXPECT_TRUE(anyPixel(shot, x - 20, y - 2, x + 20, y + 2, opener ? brown : gold))
             << "entry " << command << " at " << x << ", " << y << ": " << describe(pixelAt(shot, x, y));
+        EXPECT_FALSE(anyPixel(shot, x - 20, y - 2, x + 20, y + 2, opener ? gold : brown)) << command;
     }
+    EXPECT_GE(checked, 4);
+    EXPECT_GE(openers, 2);
     shot->release();
     menu->close();
     controls->closeMapUI();
