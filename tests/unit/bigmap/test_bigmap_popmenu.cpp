@@ -7,6 +7,7 @@
 #include "bigmap/BigMapMenuTable.h"
 #include "bigmap/CBigMapHotspots.h"
 #include "bigmap/CBigMapPopmenu.h"
+#include "bigmap/CBigMapRouteOverlay.h"
 #include "bigmap/CBigMapSprite.h"
 #include "city/PageOpener.h"
 #include "common/LanguageManager.h"
@@ -19,6 +20,7 @@
 #include "gui/CNumberInputdlgUI.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
+#include "world/CCampRelationManager.h"
 #include "world/CCity.h"
 
 #include "ui/UIButton.h"
@@ -455,6 +457,37 @@ TEST_F(BigMapPopmenuTest, MarchOrdersHaltResumeGarrisonAndWithdraw)
     TestSprite close(CBigMapSprite::kMarch, nullptr, near);
     popmenu->runMarchCommand(109, &close);
     EXPECT_EQ(near->garrisoned, 1);
+}
+
+TEST_F(BigMapPopmenuTest, ANewTargetIsPickedOnTheMapAndAFriendIsOnlyAttackedAfterAYes)
+{
+    CCampRelationManager* relations = CCampRelationManager::getInstance();
+    relations->setRelationValue(camp(0), camp(1), 0);
+    relations->setRelationValue(camp(0), camp(2), 80);
+    CWork* march = playerMarch(0, 0);
+    TestSprite sprite(CBigMapSprite::kMarch, nullptr, march);
+    popmenu->runMarchCommand(101, &sprite);
+    EXPECT_EQ(drawer->pendingAction(), CBigMapDrawer::kRouteChoice);
+    CBigMapRouteOverlay* overlay = CBigMapRouteOverlay::getInstance();
+    EXPECT_FALSE(overlay->destinations().empty());
+
+    // A hostile camp's city is the new target at once.
+    popmenu->onRouteChosen(march, city(3)->PosX, city(3)->PosY);
+    EXPECT_EQ(march->targetCity, city(3));
+    // A friend's city asks first; a no keeps the old target, a yes declares the attack.
+    popmenu->onRouteChosen(march, city(5)->PosX, city(5)->PosY);
+    EXPECT_EQ(march->targetCity, city(3));
+    popmenu->onAttackConfirm(0);
+    EXPECT_EQ(march->targetCity, city(3));
+    popmenu->onRouteChosen(march, city(5)->PosX, city(5)->PosY);
+    popmenu->onAttackConfirm(1);
+    EXPECT_EQ(march->targetCity, city(5));
+    EXPECT_LT(relations->getRelationValue(camp(0), camp(2)), 80);
+    // A disabled city is no target.
+    city(4)->enabled = false;
+    popmenu->onRouteChosen(march, city(4)->PosX, city(4)->PosY);
+    EXPECT_EQ(march->targetCity, city(5));
+    city(4)->enabled = true;
 }
 
 TEST_F(BigMapPopmenuTest, TakeOverOffersOnlyValidCampsWithACapitalAndMakesTheChosenOneThePlayers)
