@@ -178,6 +178,9 @@ void CMainUI::onPanelItem(int item)
     if (item >= 4 && item <= 13)
         return runCommand(599 + item);
     if (item >= 101 && item <= 109) {
+        // The capital's pages: nothing to open once the camp is handed over.
+        if (!playerCapital())
+            return;
         openMapFrameMenu(item - 85, playerCapital(), 0);
         if (item != 107)
             if (CBaseLayerMapUI* frame = CBaseLayerMapUI::getInstance())

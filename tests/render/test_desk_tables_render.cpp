@@ -58,6 +58,11 @@ TEST_F(DeskTablesRender, TheGarrisonTableListsTheKnownCitiesUnits)
     CMainUI::runCommand(604);
     CGameElementList* table = CGameElementList::getUnitList();
     ASSERT_TRUE(table && table->isOpen());
+    // Tables live over the running scene; this one is shown before it runs.
+    table->retain();
+    table->removeFromParent();
+    scene->addChild(table, table->getLocalZOrder());
+    table->release();
     std::vector<void*> rows;
     table->getInnerList()->getAllItems(rows);
     EXPECT_GE(static_cast<int>(rows.size()), expected);
@@ -76,6 +81,29 @@ TEST_F(DeskTablesRender, TheGarrisonTableListsTheKnownCitiesUnits)
         }
     EXPECT_GT(bright, 50) << "no row text";
     shot->release();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DeskTablesRender, TheInformationPanelShowsItsFourteenItems)
+{
+    Scene* scene = Scene::create();
+    CMainUI* desk = CMainUI::getInstance();
+    ASSERT_NE(desk, nullptr) << CMainUI::loadError();
+    scene->addChild(desk, 10);
+    CPublicLayer::getInstance()->moveToScene(scene);
+    desk->openPanel(0);
+    ASSERT_NE(desk->openPanel(), nullptr);
+    Image* shot = renderharness::renderScene(scene, "desk_information_panel");
+    ASSERT_NE(shot, nullptr);
+    // The panel's blue frame in the middle, its buttons' light titles on it.
+    const Color4B middle = pixelAt(shot, 108, 120);
+    EXPECT_TRUE(middle.b > middle.r) << describe(middle);
+    EXPECT_GT(renderharness::drawnOverCorner(shot), 2000);
+    shot->release();
+    desk->closePanel(nullptr);
 }
 
 } // namespace
