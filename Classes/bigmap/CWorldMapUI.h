@@ -1,0 +1,38 @@
+#pragma once
+
+#include "2d/CCNode.h"
+
+class CMouseProtocol;
+
+// The map node that the world screen and the picking screens move under themselves: the screen file of the
+// city buttons, areas, outlines, markers and strong points, drawn over the big map's view, with the strong
+// point tooltip. One node for the run.
+class CWorldMapUI : public cocos2d::Node {
+public:
+    static constexpr const char* kMapFile = "res/ui/WorldMap.csb";
+    static constexpr int kStrongPointLayerTag = 2;
+    static constexpr int kTooltipTag = 5;
+
+    static CWorldMapUI* getInstance();
+    static CWorldMapUI* existing();
+    static void destroyInstance();
+
+    bool init() override;
+
+    cocos2d::Node* mapRoot() const { return m_mapRoot; }
+    // Whether a click on the map selects the camp under it; the screens in pick mode write it.
+    bool clickable = false;
+    // Takes the map's click handling from the clickable flag and hides the tooltip; nothing for a null protocol.
+    void setMapClickable(CMouseProtocol* protocol);
+    // The world screen's frame: the strong point tooltip is hidden again after its hover.
+    void updateTooltip();
+    bool isTooltipShown() const;
+
+private:
+    CWorldMapUI() = default;
+
+    cocos2d::Node* m_mapRoot = nullptr;
+    cocos2d::Node* m_tooltip = nullptr;
+    int m_hoveringStrongPoint = 0;
+    int m_hoveredStrongPointId = 0;
+};
