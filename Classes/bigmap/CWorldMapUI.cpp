@@ -36,6 +36,7 @@ void CWorldMapUI::destroyInstance()
     if (s_instance == nullptr)
         return;
     CStrongPointManager::getInstance()->bindPictures(nullptr);
+    s_instance->m_home = nullptr;
     s_instance->removeFromParentAndCleanup(true);
     s_instance->release();
     s_instance = nullptr;
@@ -59,6 +60,28 @@ bool CWorldMapUI::init()
     m_hoveringStrongPoint = 0;
     CStrongPointManager::getInstance()->bindPictures(m_mapRoot);
     return true;
+}
+
+void CWorldMapUI::setHome(cocos2d::Node* parent, int zOrder)
+{
+    m_home = parent;
+    m_homeZ = zOrder;
+}
+
+void CWorldMapUI::returnHome()
+{
+    if (m_home)
+        moveUnder(m_home, m_homeZ);
+}
+
+void CWorldMapUI::moveUnder(cocos2d::Node* parent, int zOrder)
+{
+    if (parent == nullptr || getParent() == parent)
+        return;
+    retain();
+    removeFromParentAndCleanup(false);
+    parent->addChild(this, zOrder);
+    release();
 }
 
 void CWorldMapUI::setMapClickable(CMouseProtocol* protocol)

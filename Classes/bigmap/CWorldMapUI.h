@@ -20,6 +20,13 @@ public:
     bool init() override;
 
     cocos2d::Node* mapRoot() const { return m_mapRoot; }
+    // Where the map stands while no screen has it under itself: the campaign scene's view, under the desk and
+    // the big map's controls (the map's picture and the big map's view are one here). Null forgets the home.
+    void setHome(cocos2d::Node* parent, int zOrder);
+    // Moves the map back to its home (nothing without one).
+    void returnHome();
+    // Moves the map under the node (retained on the way, no clean-up).
+    void moveUnder(cocos2d::Node* parent, int zOrder);
     // Whether a click on the map selects the camp under it; the screens in pick mode write it.
     bool clickable = false;
     // Takes the map's click handling from the clickable flag and hides the tooltip; nothing for a null protocol.
@@ -32,6 +39,8 @@ private:
     CWorldMapUI() = default;
 
     cocos2d::Node* m_mapRoot = nullptr;
+    cocos2d::Node* m_home = nullptr;
+    int m_homeZ = 0;
     cocos2d::Node* m_tooltip = nullptr;
     int m_hoveringStrongPoint = 0;
     int m_hoveredStrongPointId = 0;

@@ -307,7 +307,7 @@ void CWorldUI_0::bindCampaign()
         cities->setWorldCityHandler(galehold::newDelegate(this, &CWorldUI_0::showCityDetail));
         cities->setMainCityHandler(galehold::newDelegate(this, &CWorldUI_0::returnToCity));
     }
-    bigmapworld::attach(this);
+    bigmapworld::attach(m_mapNode);
     bigmapworld::open();
     bigmapworld::follow(map);
 }
@@ -332,12 +332,19 @@ void CWorldUI_0::onWorldTick(float dt)
 
 void CWorldUI_0::putMapUnderHolder()
 {
-    if (m_mapNode == nullptr || m_mapHolder == nullptr || m_mapNode->getParent() == m_mapHolder)
-        return;
-    m_mapNode->retain();
-    m_mapNode->removeFromParentAndCleanup(false);
-    m_mapHolder->addChild(m_mapNode, 0);
-    m_mapNode->release();
+    if (m_mapNode)
+        m_mapNode->moveUnder(m_mapHolder, 0);
+}
+
+void CWorldUI_0::leaveMap()
+{
+    setVisible(false);
+    if (m_mapNode) {
+        m_mapNode->setMapClickable(this);
+        m_mapNode->clickable = false;
+        m_mapNode->returnHome();
+    }
+    removeOpenScreen(this);
 }
 
 void CWorldUI_0::show(int mode)
@@ -360,12 +367,7 @@ void CWorldUI_0::show(int mode)
 
 void CWorldUI_0::close()
 {
-    setVisible(false);
-    if (m_mapNode) {
-        m_mapNode->setMapClickable(this);
-        m_mapNode->clickable = false;
-    }
-    removeOpenScreen(this);
+    leaveMap();
 }
 
 void CWorldUI_0::clearSelection()
@@ -547,12 +549,7 @@ void CWorldUI_0::returnToCity(CCity* city)
 {
     if (!m_handlingButton)
         return;
-    setVisible(false);
-    if (m_mapNode) {
-        m_mapNode->setMapClickable(this);
-        m_mapNode->clickable = false;
-    }
-    removeOpenScreen(this);
+    leaveMap();
     if (CMainUI* desk = CMainUI::existing())
         desk->enterCity(city);
     m_handlingButton = false;

@@ -164,6 +164,8 @@ private:
     void setCheck(cocos2d::ui::CheckBox* check, bool on);
     void doNothing(cocos2d::Ref*) {}
     void putMapUnderHolder();
+    // Hidden, off the stack, the map back at its home.
+    void leaveMap();
     void runButtonDelegate(const std::function<void()>& call);
 
     std::unique_ptr<RefDelegate> m_onClose;
