@@ -33,6 +33,9 @@ public:
     bool closesOnConfirm() const { return m_closeOnConfirm; }
     void onMouseRightUp(cocos2d::EventMouse* event, int kind) override;
 
+    // Set by every opening: the frame closes after its page confirms. An opener may keep it open instead.
+    void setCloseOnConfirm(bool close) { m_closeOnConfirm = close; }
+    bool closesOnConfirm() const { return m_closeOnConfirm; }
     TabPageDescriptor* currentDescriptor() const { return m_current; }
     cocos2d::Node* content() const { return m_content; }
 

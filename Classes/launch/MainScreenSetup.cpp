@@ -8,11 +8,13 @@
 #include "city/CCityScence.h"
 #include "city/CMainUI.h"
 #include "city/MainScreenLinks.h"
+#include "city/PageOpener.h"
 #include "common/DebugLog.h"
 #include "game/CTurnBased.h"
 #include "game/TurnServices.h"
 #include "gui/CArchiveFileUI.h"
 #include "launch/CSection.h"
+#include "launch/CommandPageOpener.h"
 #include "launch/StageGame.h"
 
 #include <memory>
@@ -62,6 +64,7 @@ CMainUI* installMainScreen()
 {
     mainscreen::setLeaving(&s_leaving);
     mainscreen::setCityScene(&cityScene());
+    pages::setPageOpener(&gamePageOpener());
     // A desk of an earlier campaign listens to a turn object that is gone: the new campaign builds its own.
     if (CMainUI::existing())
         CMainUI::clearGameState();
@@ -79,4 +82,5 @@ void removeMainScreen()
     CMainUI::clearGameState();
     mainscreen::setLeaving(nullptr);
     mainscreen::setCityScene(nullptr);
+    pages::setPageOpener(nullptr);
 }

@@ -24,7 +24,6 @@ BIG_MAP_MENU = {
     46: "Quit the game",
     # A city's menu and its submenus.
     678: "Information",
-    676: "Details",
     8707: "Govern it ourselves",
     8773: "Depute a governor",
     702: "Envoys",

@@ -13,6 +13,7 @@ struct Counting final : pages::IPageOpener {
 
 TEST(PageOpener, TheDefaultKeepsTheLatestCallsWithTheirArguments)
 {
+    pages::setPageOpener(nullptr);
     pages::recordingOpener().clear();
     int city = 0;
     pages::openPage("CAppointmentUI::open", {2});
