@@ -4,19 +4,27 @@
 #include "game/CTurnBased.h"
 #include "gui/CBaseLayerMapUI.h"
 #include "gui/TabFrameMenus.h"
-
-#include "base/CCConsole.h"
+#include "gui/setsystemui/CSetSystemUI.h"
 
 namespace {
 
 // The game's own screens and the main screen's dispatcher.
 class GameMenuCalls final : public IBigMapMenuCalls {
 public:
-    void runMainCommand(int command) override { cocos2d::log("big-map menu: main command %d", command); }
+    void runMainCommand(int command) override { CMainUI::runCommand(command); }
     void openMilitaryUI(CCity* city) override
     {
         if (CMainUI* desk = CMainUI::existing())
             desk->openMilitaryUI(city);
+    }
+    void showSettings(int tabMask) override
+    {
+        CSetSystemUI* screen = CSetSystemUI::getInstance();
+        if (screen == nullptr)
+            return;
+        screen->onConfirmCallback = [] {};
+        screen->onCancelCallback = [] {};
+        screen->showSettings(tabMask);
     }
     void openMapFrame(int row, CCity* city, bool keepOpen) override
     {

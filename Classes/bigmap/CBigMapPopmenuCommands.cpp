@@ -96,7 +96,7 @@ void CBigMapPopmenu::runSystemCommand(int command)
     IBigMapMenuCalls& calls = bigMapMenuCalls();
     switch (command) {
     case 12:
-        pages::openPage("CSetSystemUI::showSettings", {kSettingsTabs});
+        calls.showSettings(kSettingsTabs);
         return;
     case 14:
         calls.runMainCommand(810);

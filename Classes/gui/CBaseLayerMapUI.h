@@ -28,9 +28,6 @@ public:
     void closeFrame(cocos2d::Ref* sender);
     void hideFrame();
     cocos2d::ui::Button* getButton(int index) const;
-    // Whether confirming the page closes the frame; every opening sets it again.
-    void setCloseOnConfirm(bool close) { m_closeOnConfirm = close; }
-    bool closesOnConfirm() const { return m_closeOnConfirm; }
     void onMouseRightUp(cocos2d::EventMouse* event, int kind) override;
 
     // Set by every opening: the frame closes after its page confirms. An opener may keep it open instead.

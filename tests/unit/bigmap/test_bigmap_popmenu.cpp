@@ -9,6 +9,7 @@
 #include "bigmap/CBigMapPopmenu.h"
 #include "bigmap/CBigMapRouteOverlay.h"
 #include "bigmap/CBigMapSprite.h"
+#include "city/CMainUI.h"
 #include "city/PageOpener.h"
 #include "common/LanguageManager.h"
 #include "game/CCampTurnController.h"
@@ -51,6 +52,7 @@ private:
 struct RecordingCalls final : IBigMapMenuCalls {
     void runMainCommand(int command) override { commands.push_back(command); }
     void openMilitaryUI(CCity* city) override { dispatches.push_back(city); }
+    void showSettings(int tabMask) override { settings.push_back(tabMask); }
     void openMapFrame(int row, CCity* city, bool keepOpen) override { frames.push_back({row, city, keepOpen}); }
     void bindEndTurnPanel() override { ++bound; }
 
@@ -61,6 +63,7 @@ struct RecordingCalls final : IBigMapMenuCalls {
     };
     std::vector<int> commands;
     std::vector<CCity*> dispatches;
+    std::vector<int> settings;
     std::vector<Frame> frames;
     int bound = 0;
 };
@@ -90,6 +93,9 @@ protected:
         popmenu->init();
         CArmyTypeManager::getInstance()->restoreFileValues();
         setBigMapMenuCalls(m_oldCalls);
+        // The desk a command built goes with the campaign.
+        if (CMainUI::existing())
+            CMainUI::clearGameState();
         CBigMapHotspots::getInstance()->release();
         BigMapScreenTest::TearDown();
     }
@@ -381,9 +387,7 @@ TEST_F(BigMapPopmenuTest, TheMenuBarsCommandsReachTheMainScreensDispatcherAndThe
         popmenu->runSystemCommand(command);
     EXPECT_TRUE(calls.commands.empty());
     popmenu->runSystemCommand(12);
-    ASSERT_FALSE(pages::recordingOpener().calls().empty());
-    EXPECT_EQ(pages::recordingOpener().calls().back().page, "CSetSystemUI::showSettings");
-    EXPECT_EQ(pages::recordingOpener().calls().back().numbers, std::vector<int>{114});
+    EXPECT_EQ(calls.settings, std::vector<int>{114});
 
     popmenu->openMenuBar(1);
     EXPECT_EQ(popmenu->shownRow(), kInformationMenu);
@@ -392,6 +396,20 @@ TEST_F(BigMapPopmenuTest, TheMenuBarsCommandsReachTheMainScreensDispatcherAndThe
     EXPECT_EQ(popmenu->shownRow(), kSystemMenu);
     popmenu->onBackButton();
     EXPECT_EQ(drawer->pendingAction(), CBigMapDrawer::kClosed);
+}
+
+TEST_F(BigMapPopmenuTest, TheInformationMenusCampsEntryOpensTheDesksCampTable)
+{
+    // The game's own answers: the main screen's dispatcher opens table 600.
+    IBigMapMenuCalls* test = setBigMapMenuCalls(nullptr);
+    popmenu->openMenuBar(1);
+    popmenu->onMenuItem(300);
+    CGameElementList* table = CGameElementList::getCampList();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isOpen());
+    table->closeList();
+    EXPECT_EQ(drawer->pendingAction(), CBigMapDrawer::kMenuButton);
+    setBigMapMenuCalls(test);
 }
 
 TEST_F(BigMapPopmenuTest, ACitysCommandsOpenItsFramesPagesAndDispatchAndSetItsDeputy)
