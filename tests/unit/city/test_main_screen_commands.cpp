@@ -3,6 +3,8 @@
 // of other screens by the page opener's recording default.
 #include "MainScreenFixture.h"
 
+#include "bigmap/CWorldUI_0.h"
+#include "bigmap/WorldScreenPicks.h"
 #include "city/MilitaryLinks.h"
 #include "city/PageOpener.h"
 #include "common/LanguageManager.h"
@@ -18,6 +20,7 @@
 #include "gui/CGameListVertical3.h"
 #include "gui/MyRichScrollView2.h"
 #include "ui/UIButton.h"
+#include "ui/UIImageView.h"
 #include "gui/TabFrameMenus.h"
 #include "gui/TabPages.h"
 #include "gui/setsystemui/CSetSystemUI.h"
@@ -504,6 +507,70 @@ TEST_F(DeskCommands, TheCommandButtonOpensRowFourOnlyWithSwitchZero)
     }
     camps->dlcinfo = kept;
     resetTabPageDescriptors();
+}
+
+} // namespace
+
+namespace {
+
+// The same picks on the world screen itself.
+class DeskOnTheWorldScreen : public MainScreenTest {
+protected:
+    void SetUp() override
+    {
+        MainScreenTest::SetUp();
+        world = CWorldUI_0::getInstance();
+        ASSERT_NE(world, nullptr);
+        militaryui::setWorldPicks(&worldScreenPicks());
+    }
+    void TearDown() override
+    {
+        for (CGameElementList* table : CGameElementList::pool())
+            table->closeList();
+        CGameElementList::destroyPool();
+        militaryui::setWorldPicks(nullptr);
+        CWorldUI_0::destroyInstance();
+        MainScreenTest::TearDown();
+    }
+    CWorldUI_0* world = nullptr;
+};
+
+TEST_F(DeskOnTheWorldScreen, APickShowsTheMapItsListButtonOpensTheTableAndBackEndsIt)
+{
+    CMainUI::runCommand(102);
+    EXPECT_TRUE(world->isVisible());
+    EXPECT_TRUE(world->stepHintImage()->isVisible());
+    EXPECT_EQ(desk->pickCommand(), 102);
+    ASSERT_TRUE(world->selectionCallback());
+    world->selectionCallback()();
+    EXPECT_TRUE(CGameElementList::getCityList()->isOpen());
+    CGameElementList::getCityList()->closeList();
+    CCityManager::getInstance()->getMainCityHandler()->invoke(city(2));
+    ASSERT_EQ(pages::recordingOpener().calls().size(), 1u);
+    EXPECT_EQ(pages::recordingOpener().calls()[0].page, "CGeneralMoveUI::open");
+    world->onCancelButton(nullptr);
+    EXPECT_EQ(desk->pickCommand(), 0);
+    EXPECT_FALSE(world->isVisible());
+    EXPECT_TRUE(desk->isVisible());
+}
+
+TEST_F(DeskOnTheWorldScreen, BrowsingShowsTheChosenCitysDetailsAndBackReturnsToTheCapital)
+{
+    desk->browseWorldMap(0);
+    EXPECT_FALSE(desk->isVisible());
+    EXPECT_TRUE(world->isVisible());
+    EXPECT_TRUE(world->pickMode());
+    CCityManager::getInstance()->getMainCityHandler()->invoke(city(3));
+    EXPECT_EQ(desk->browsedCity(), city(3));
+    EXPECT_TRUE(world->confirmButton()->isEnabled());
+    world->onConfirmButton(nullptr);
+    ASSERT_EQ(pages::recordingOpener().calls().size(), 1u);
+    EXPECT_EQ(pages::recordingOpener().calls()[0].page, "CCityDetailInfoUI::showCity");
+    world->onCancelButton(nullptr);
+    EXPECT_TRUE(desk->isVisible());
+    EXPECT_FALSE(world->isVisible());
+    EXPECT_EQ(desk->currentCity(), city(1));
+    EXPECT_EQ(desk->pickCommand(), 0);
 }
 
 } // namespace
