@@ -3,8 +3,8 @@
 class CCity;
 
 // What the big map's popup menu runs outside the map besides the pages it opens by name: the main screen's
-// commands, its dispatch screen, the settings screen, the single-page frame and the end-turn button. The game's answers are the
-// default; tests install a recording double.
+// commands, its dispatch screen, the settings screen, the single-page frame and the end-turn button. The game's answers
+// are the default; tests install a recording double.
 class IBigMapMenuCalls {
 public:
     virtual ~IBigMapMenuCalls() = default;
