@@ -151,5 +151,6 @@ void CMapLayer::StepBattle(float dt)
     for (auto* list : {&m_skillTexts, &m_equipSkillTexts})
         for (CSkillNameLabel* label : *list)
             label->m_age += dt;
+    StepTalkBubbles(dt);
     StepUnitsAndEffects(dt, true);
 }
