@@ -210,10 +210,11 @@ int stopAllBattleSounds()
 
 void listenSoundStopAll()
 {
-    if (g_listening)
-        return;
     cocos2d::Director* director = cocos2d::Director::getInstance();
     if (director == nullptr || director->getEventDispatcher() == nullptr)
+        return;
+    // A director reset drops every listener: the mark alone would then keep the table deaf.
+    if (g_listening && director->getEventDispatcher()->hasEventListener(kStopAllEvent))
         return;
     // The sound manager has stopped every sound already: the entries only need to be free again.
     director->getEventDispatcher()->addCustomEventListener(kStopAllEvent, [](cocos2d::EventCustom*) { freeAll(); });
