@@ -311,7 +311,11 @@ void CBattleComplexInfo::AppendMarkup(const std::string& markup)
 {
     if (logView == nullptr)
         return;
-    logView->appendMarkup(markup.c_str());
+    // The log's messages are plain lines unless a text of the tables brings its own markup.
+    if (markup.rfind('<', 0) == 0)
+        logView->appendMarkup(markup.c_str());
+    else
+        logView->appendText(markup.c_str());
     logView->scrollToEnd();
 }
 
