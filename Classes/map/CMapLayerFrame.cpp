@@ -134,6 +134,7 @@ void CMapLayer::StepDeployment(float dt)
     m_fieldLayout = nullptr;
     if (CBattleMap* minimap = CBattleMap::current())
         minimap->RefreshUnits();
+    RefreshInfoPanel();
     m_tileFireEffectIds.clear();
     if (g_rounds)
         g_rounds->BeginBattleDay(this, 1);
