@@ -56,7 +56,7 @@ ATTACKS = {
 }
 
 # Siege weapon kinds 0..8 (757..765, kinds 4, 5 and 6 named by 763, 762 and 761), traps 0..4 (729..733).
-SIEGE_WEAPONS = {757: "crossbow cart", 758: "battering ram", 759: "arrow tower", 760: "siege tower",
+SIEGE_WEAPONS = {757: "crossbow cart", 758: "battering ram", 759: "bolt thrower", 760: "siege engine",
                  763: "catapult", 762: "war drum", 761: "barricade", 764: "city gate", 765: "camp banner"}
 TRAPS = {729: "poison trap", 730: "fire trap", 731: "flood trap", 732: "rockfall trap", 733: "pit trap"}
 COMMANDS = {710: "Advance", 711: "Attack", 712: "Hold", 713: "Fall back", 714: "Regroup", 715: "Charge",
@@ -73,7 +73,7 @@ PANEL = {
     4100: "Plain", 4101: "Grassland", 4102: "Forest", 4103: "Hills", 4104: "Mountain", 4105: "Marsh",
     4106: "Desert", 4107: "Snowfield", 4108: "Water", 4109: "Road",
     # The troop panel: weapons 37..41, boats 32..35.
-    629: "Crossbow cart", 630: "Battering ram", 631: "Arrow tower", 632: "Siege tower", 633: "Catapult",
+    629: "Crossbow cart", 630: "Battering ram", 631: "Bolt thrower", 632: "Siege engine", 633: "Catapult",
     594: "Small boat", 595: "War boat", 596: "Tower ship", 597: "Flagship",
 }
 
