@@ -337,6 +337,8 @@ TEST_F(BattlePanelTest, TwentyBubblesShowAndAShortTextKeepsTheNarrowestBackgroun
 
 TEST_F(BattlePanelTest, ASecondBattleShowsBubblesAndPlaysSoundsAgain)
 {
+    // Sounds other tests left playing would fill the engine: start from a closed one.
+    experimental::AudioEngine::end();
     const std::vector<std::string> paths = FileUtils::getInstance()->getSearchPaths();
     FileUtils::getInstance()->addSearchPath("res");
     general(9215, "Varn");
