@@ -9,6 +9,8 @@
 #include "common/EffectTextureCache.h"
 #include "common/ProcessObjects.h"
 #include "common/SoundManager.h"
+#include "common/SpriteRes.h"
+#include "map/BattleTextures.h"
 #include "map/CBattleBuffs.h"
 #include "map/CBattleInputController.h"
 #include "map/CBattleMap.h"
@@ -284,8 +286,8 @@ void CMapLayer::ReleaseBattle()
         pool->releaseUnitSprite(unit);
     }
     m_unitSprites.clear();
-    for (CNumberLabel* label : m_floatingNumbers)
-        pool->releaseNumberLabel(label);
+    for (CFloatingNumber* number : m_floatingNumbers)
+        pool->releaseFloatingNumber(number);
     m_floatingNumbers.clear();
     m_tileFireEffectIds.clear();
     for (auto& list : m_actionTargets)
@@ -297,8 +299,8 @@ void CMapLayer::ReleaseBattle()
     for (auto& list : m_sideUnits)
         list.clear();
     for (auto* list : {&m_skillTexts, &m_equipSkillTexts}) {
-        for (CSkillNameLabel* label : *list)
-            pool->releaseSkillNameLabel(label);
+        for (CSkillNameText* name : *list)
+            pool->releaseSkillName(name);
         list->clear();
     }
     if (m_fieldLayout) {
@@ -333,6 +335,8 @@ void CMapLayer::ReleaseBattle()
     m_reinforcements.clear();
     m_fieldedMembers.clear();
     ReleaseView();
+    forgetBattleSpriteTextures();
+    clearSpriteResCache(getBattleSpriteResCache());
     CEffectTextureCache::getBattleMapCache()->clear();
     ReleaseGeometries();
     SoundManager::getInstance()->stopMusic();
@@ -372,8 +376,8 @@ void CMapLayer::AddEffectSprite(CMapEffectSprite* effect, CMapSprite* owner)
 {
     if (effect == nullptr)
         return;
-    if (owner)
-        effect->m_owner.Link(owner);
+    // The owner link is always rebound: a pooled effect must not keep the unit of its last use.
+    effect->m_owner.Link(owner);
     m_effectSprites.push_back(effect);
 }
 
@@ -390,17 +394,17 @@ void CMapLayer::AddSpecialSkill(CSpecialSkill* skill)
     appendTo(m_specialSkills, skill);
 }
 
-void CMapLayer::AddFloatingNumber(CNumberLabel* text)
+void CMapLayer::AddFloatingNumber(CFloatingNumber* text)
 {
     appendTo(m_floatingNumbers, text);
 }
 
-void CMapLayer::AddSkillText(CSkillNameLabel* text)
+void CMapLayer::AddSkillText(CSkillNameText* text)
 {
     appendTo(m_skillTexts, text);
 }
 
-void CMapLayer::AddEquipSkillText(CSkillNameLabel* text)
+void CMapLayer::AddEquipSkillText(CSkillNameText* text)
 {
     appendTo(m_equipSkillTexts, text);
 }
