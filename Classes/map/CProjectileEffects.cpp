@@ -61,7 +61,9 @@ void CParabloaobjectManager::Launch(const char* file, int startColumn, int start
     const Vec3 d = m_targetPos - m_flightPos;
     m_remainingSq = d.lengthSquared();
     m_flightLength = std::sqrt(m_remainingSq);
-    // A target on the start has no direction: the flight arrives at its first update.
+    // A target on the start tile (or an unknown tile) has no way to go: the flight arrives at its first update.
+    if (start == target || start == nullptr || target == nullptr)
+        m_flightLength = 0;
     m_flightDir = m_flightLength > 0 ? d / m_flightLength : Vec3::ZERO;
     parabolaCoefficients(m_flightLength, m_arcRatio, &m_arcA, &m_arcB, &m_arcC);
     Play(file, start ? start->centerX : 0.0f, start ? start->centerY : 0.0f, 0, 0);
@@ -158,10 +160,7 @@ void CStoneEffect::BuildQuad()
     const float left = q.x - ax, right = q.x + m_sequence->width - ax;
     const float top = q.y - ay, bottom = q.y + m_sequence->height - ay;
     const SpriteFrame& f = *m_frame;
-    const TEffectVertex tl{left, top, q.z, 1, 1, 1, m_alpha, f.l, f.t};
-    const TEffectVertex tr{right, top, q.z, 1, 1, 1, m_alpha, f.r, f.t};
-    const TEffectVertex br{right, bottom, q.z, 1, 1, 1, m_alpha, f.r, f.b};
-    const TEffectVertex bl{left, bottom, q.z, 1, 1, 1, m_alpha, f.l, f.b};
-    const TEffectVertex quad[6] = {tl, tr, br, br, bl, tl};
+    TEffectVertex quad[6];
+    buildEffectQuad({left, top, right, bottom, q.z, 1, 1, 1, m_alpha, f.l, f.t, f.r, f.b}, quad);
     m_geometry->setVertices(quad, 6);
 }

@@ -2,6 +2,7 @@
 
 #include "../unit/map/MapFakes.h"
 #include "2d/CCScene.h"
+#include "FlagPictures.h"
 #include "RenderHarness.h"
 #include "common/SpriteRes.h"
 #include "general/CArmyTypeManager.h"
@@ -79,7 +80,7 @@ protected:
         layer->removeFromParent();
         return image;
     }
-    // The screen point of a map point under the camera.
+    // The screen point of a map point under the camera, counted from the bottom left as the shot's pixels are.
     static void toScreen(float mx, float my, int& sx, int& sy)
     {
         const TBattleCamera& c = battleCamera();
@@ -87,6 +88,9 @@ protected:
         sy = static_cast<int>((c.y - my) / c.zoom + c.visibleHeight / 2);
     }
 
+    // The flags' pictures are read once a process: the same test pictures the flag's own render test uses,
+    // whichever test makes the first flag.
+    TestFlagPictures flagPictures{renderharness::assetPath("nameflag")};
     std::vector<std::string> paths;
     IMapLayerQueries* previousLayer = nullptr;
     IUnitPresentation* previousPresentation = nullptr;
@@ -141,14 +145,14 @@ TEST_F(BattleUnitsRender, ThreeUnitsWithShadowsBarsLabelsAMarkerAHitAndANumber)
     ASSERT_NE(image, nullptr);
     int x = 0, y = 0;
     toScreen(foot->m_x, foot->m_y, x, y);
-    EXPECT_GT(countNear(image, x - 30, y - 70, x + 30, y + 5, bluish), 20) << "side 0's colours on the body";
-    EXPECT_GT(countNear(image, x - 40, y - 12, x + 40, y + 30, barBlue), 5) << "the energy bar";
+    EXPECT_GT(countNear(image, x - 30, y, x + 30, y + 70, bluish), 20) << "side 0's colours on the body";
+    EXPECT_GT(countNear(image, x - 40, y - 30, x + 40, y + 10, barBlue), 5) << "the energy bar";
     toScreen(archers->m_x, archers->m_y, x, y);
-    EXPECT_GT(countNear(image, x - 30, y - 70, x + 30, y + 5, reddish), 20) << "side 1's colours";
+    EXPECT_GT(countNear(image, x - 30, y, x + 30, y + 70, reddish), 20) << "side 1's colours";
     toScreen(horse->m_x, horse->m_y, x, y);
     EXPECT_GT(countNear(image, x - 25, y - 12, x + 25, y + 12, shade), 10) << "the shadow under the horse";
     toScreen(hidden->m_x, hidden->m_y, x, y);
-    EXPECT_EQ(countNear(image, x - 20, y - 60, x + 20, y - 10, reddish), 0) << "the unit in fog is not drawn";
+    EXPECT_EQ(countNear(image, x - 20, y + 10, x + 20, y + 60, reddish), 0) << "the unit in fog is not drawn";
     renderharness::compareWithReference(image, "battle_units", 24, 0.02);
     image->release();
 }

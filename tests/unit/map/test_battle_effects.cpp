@@ -16,6 +16,11 @@ namespace {
 
 class BattleEffectsTest : public BattleLayerTest {
 protected:
+    void SetUp() override
+    {
+        BattleLayerTest::SetUp();
+        grid->DeriveTileGeometry(); // screen points and 3-D positions, as the set-up gives them
+    }
     void TearDown() override
     {
         for (CMapEffectSprite* effect : layer->m_effectSprites)
@@ -155,7 +160,7 @@ TEST_F(BattleEffectsTest, AFlightLastsItsLengthOverAThousandAndStopsAtTheTarget)
             }
             const float seconds = static_cast<float>(steps + 1) * dt;
             EXPECT_NEAR(seconds, d.length() / (1000.0f * speed), 2 * dt) << file << " at speed " << speed;
-            EXPECT_GT(lastRemaining, 0) << "the last drawn position lies before the target";
+            EXPECT_GT(lastRemaining, 0) << "the last drawn position lies before the target ";
             pool()->releaseEffectSprite(p);
         }
     }
