@@ -39,13 +39,49 @@ void CParabloaobjectManager::Reset()
 
 Vec3 CParabloaobjectManager::Project(const Vec3& point) const
 {
-    return projectDirection(m_projection, point);
+    if (!m_mapView)
+        return projectDirection(m_projection, point);
+    Vec3 out;
+    m_projection.transformPoint(point, &out);
+    return out;
+}
+
+namespace {
+
+// A tile's screen point without its elevation (the tile's third coordinate is the elevation, negated).
+cocos2d::Vec2 flatPoint(const CMapTile& tile)
+{
+    return cocos2d::Vec2(tile.centerX, tile.centerY + tile.worldZ);
+}
+
+} // namespace
+
+bool CParabloaobjectManager::FitMapView()
+{
+    // The fixed view turns the tile space by 45 degrees and tilts it by 60: a map laid out that way projects
+    // the same through its own tiles. Maps laid out otherwise (the sample world's fields are a straight grid)
+    // are drawn right only through their own layout: tile space to pixels as their first tiles place it.
+    const CMapTile* origin = m_tileManager ? m_tileManager->GetTile(0, 0) : nullptr;
+    const CMapTile* right = m_tileManager ? m_tileManager->GetTile(1, 0) : nullptr;
+    const CMapTile* down = m_tileManager ? m_tileManager->GetTile(0, 1) : nullptr;
+    if (!origin || !right || !down || right->worldX == origin->worldX || down->worldY == origin->worldY)
+        return false;
+    const cocos2d::Vec2 o = flatPoint(*origin);
+    const cocos2d::Vec2 ex = (flatPoint(*right) - o) / (right->worldX - origin->worldX);
+    const cocos2d::Vec2 ey = (flatPoint(*down) - o) / (down->worldY - origin->worldY);
+    const cocos2d::Vec2 at = o - ex * origin->worldX - ey * origin->worldY;
+    // Column by column: tile x, tile y, height (up is towards the top of the screen), the origin; depth 0.
+    const float m[16] = {ex.x, ex.y, 0, 0, ey.x, ey.y, 0, 0, 0, -1, 0, 0, at.x, at.y, 0, 1};
+    m_projection.set(m);
+    return true;
 }
 
 void CParabloaobjectManager::Launch(const char* file, int startColumn, int startRow, int targetColumn, int targetRow)
 {
     LaunchParameters(file);
-    projectileViewMatrix(&m_projection);
+    m_mapView = FitMapView();
+    if (!m_mapView)
+        projectileViewMatrix(&m_projection);
     const CMapTile* start = m_tileManager ? m_tileManager->GetTile(startColumn, startRow) : nullptr;
     const CMapTile* target = m_tileManager ? m_tileManager->GetTile(targetColumn, targetRow) : nullptr;
     m_flightPos = start ? tilePoint(*start) : Vec3::ZERO;

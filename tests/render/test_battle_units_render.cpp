@@ -11,6 +11,8 @@
 #include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
 #include "map/CMapTile.h"
+#include "map/CProjectileEffects.h"
+#include "render/CEffectGeometry.h"
 #include "map/CTileManager.h"
 #include "map/mapsprite/CUnitDrawing.h"
 #include "platform/CCFileUtils.h"
@@ -141,6 +143,11 @@ TEST_F(BattleUnitsRender, ThreeUnitsWithShadowsBarsLabelsAMarkerAHitAndANumber)
     lookAt(*horse);
     ASSERT_NE(PlayTileEffect(archers->m_tile, "effect_usual.txt", archers), nullptr);
     FloatNumberOver(foot, 120, 0);
+    // An arrow half way from the foot to the archers.
+    CParabloaobjectManager* arrow = LaunchProjectile("arrow_common.txt", foot->m_tile, archers->m_tile, foot, nullptr);
+    ASSERT_NE(arrow, nullptr);
+    while (arrow->m_remainingSq > arrow->m_flightLength * arrow->m_flightLength / 4)
+        ASSERT_TRUE(arrow->Update(0.01f));
     Image* image = render("battle_units");
     ASSERT_NE(image, nullptr);
     int x = 0, y = 0;
@@ -155,4 +162,27 @@ TEST_F(BattleUnitsRender, ThreeUnitsWithShadowsBarsLabelsAMarkerAHitAndANumber)
     EXPECT_EQ(countNear(image, x - 20, y + 10, x + 20, y + 60, reddish), 0) << "the unit in fog is not drawn";
     renderharness::compareWithReference(image, "battle_units", 24, 0.02);
     image->release();
+}
+
+TEST_F(BattleUnitsRender, AProjectileStartsOverItsShootersTileOnTheSampleField)
+{
+    ASSERT_FALSE(layer->SetupFailed());
+    CTileManager* grid = layer->GetTileManager();
+    for (const auto& [from, to] : {std::pair{std::pair{5, 5}, std::pair{12, 9}}, {{14, 3}, {6, 12}}}) {
+        const CMapTile* start = grid->GetTile(from.first, from.second);
+        const CMapTile* target = grid->GetTile(to.first, to.second);
+        ASSERT_TRUE(start && target);
+        CParabloaobjectManager* stone = LaunchProjectile("piliche_stone.txt", start, target, nullptr, nullptr);
+        ASSERT_NE(stone, nullptr);
+        ASSERT_TRUE(stone->Update(0.001f));
+        float x = 0, y = 0;
+        for (const TEffectVertex& v : stone->Geometry()->vertices()) {
+            x += v.x / 6;
+            y += v.y / 6;
+        }
+        // The tile space projects onto the map's pixels: the flight starts over the shooter's tile, raised by
+        // its launch height of 50.
+        EXPECT_NEAR(x, start->centerX, 4) << from.first << "," << from.second;
+        EXPECT_NEAR(y, start->centerY - 50, 4) << from.first << "," << from.second;
+    }
 }
