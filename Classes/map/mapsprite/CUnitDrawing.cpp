@@ -333,6 +333,12 @@ void CUnitDrawing::ShowMarker(CMapSprite& unit, int actionKind)
         parts->marker->Show(unit.m_x, unit.m_y, actionKind);
 }
 
+void CUnitDrawing::SetShadowVisible(CMapSprite& unit, bool visible)
+{
+    if (CUnitBodyParts* parts = partsOf(unit); parts && parts->shadow)
+        parts->shadow->m_visible = visible ? 1 : 0;
+}
+
 void CUnitDrawing::HideMarker(CMapSprite& unit)
 {
     if (CUnitBodyParts* parts = partsOf(unit); parts && parts->marker)

@@ -161,6 +161,10 @@ TEST_F(UnitDrawingTest, AUnitTakesItsResourceShadowLabelsAndFlag)
     unit->DrawShadow(&probe);
     EXPECT_EQ(gl.draws.size(), 1u) << "a unit on water draws no shadow";
     unit->m_onWater = 0;
+    unit->SetAttachmentsVisible(false);
+    unit->DrawShadow(&probe);
+    EXPECT_EQ(gl.draws.size(), 1u) << "hidden with its attachments";
+    unit->SetAttachmentsVisible(true);
     gl.draws.clear();
     unit->Draw(2, &probe);
     EXPECT_GE(gl.draws.size(), 2u) << "the body and the energy bar at least";
