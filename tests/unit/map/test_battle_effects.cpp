@@ -293,3 +293,41 @@ TEST_F(BattleEffectsTest, EffectsWithoutTheirDataDrawNothing)
     EXPECT_FALSE(dust->HasFrame());
     pool()->releaseEffectSprite(dust);
 }
+
+TEST_F(BattleEffectsTest, TheLadderRisesThenStandsAndTheDustStaysWhereItsUnitFell)
+{
+    CBattleUnit* climber = addUnit(kSideFirst, 1, 1, 4, 4, 1);
+    CMapTile* foot = grid->GetTile(4, 4);
+    foot->role = 4; // half hidden
+    CLadderEffect* ladder = pool()->acquireLadderEffect();
+    ladder->Show(foot, 1);
+    ASSERT_TRUE(ladder->HasFrame());
+    EXPECT_EQ(ladder->GetActionId(), 1);
+    EXPECT_EQ(ladder->m_alpha, 0.5f);
+    EXPECT_EQ(ladder->m_drawLayer, -1);
+    layer->m_battleSpeed = 2; // the ladder keeps its own pace
+    for (int i = 0; i < 10; ++i)
+        ladder->Update(0.05f);
+    EXPECT_EQ(ladder->GetActionId(), 1) << "four frames at six a second take longer than half a second";
+    for (int i = 0; i < 10; ++i)
+        ladder->Update(0.05f);
+    EXPECT_EQ(ladder->GetActionId(), 20);
+    layer->m_battleSpeed = 1;
+    pool()->releaseEffectSprite(ladder);
+
+    CEffectAssault* dust = pool()->acquireAssaultEffect();
+    dust->Show(foot);
+    ASSERT_TRUE(dust->HasFrame());
+    climber->m_x += 40;
+    dust->Update(0.01f);
+    EXPECT_EQ(dust->m_x, climber->m_x) << "the dust travels with the charge";
+    const float lastSeen = climber->m_x;
+    layer->RemoveUnit(climber);
+    dust->Update(0.01f);
+    EXPECT_EQ(dust->m_x, lastSeen);
+    int steps = 0;
+    while (dust->Update(0.05f))
+        ++steps;
+    EXPECT_LT(steps, 40) << "it still finishes by itself";
+    pool()->releaseEffectSprite(dust);
+}
