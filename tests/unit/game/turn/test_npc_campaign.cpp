@@ -4,7 +4,7 @@
 #include "autoplay/HeadlessCampaign.h"
 
 #include "game/CTurnBased.h"
-#include "game/CampaignFrame.h"
+#include "bigmap/WorldClock.h"
 #include "general/CGeneral.h"
 #include "launch/GameData.h"
 #include "launch/StartupTables.h"
@@ -95,7 +95,7 @@ TEST_F(NpcCampaign, TheNpcsLiveTheirMonthsAndATaskRunsToItsEnd)
     chosen->startTask();
     ASSERT_NE(tasks->getRunningMission(), nullptr);
     for (int frame = 0; frame < 100 && tasks->getRunningMission(); ++frame)
-        stepCampaignFrame(CTurnBased::kBaseSpeed);
+        worldclock::tick(CTurnBased::kBaseSpeed);
     EXPECT_EQ(tasks->getRunningMission(), nullptr);
     EXPECT_EQ(chosen->currentTask, CNpcInfo::kNoTask) << "the script's last step finished his task";
 }
