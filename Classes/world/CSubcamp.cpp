@@ -281,14 +281,16 @@ void CSubcamp::applyPolicy(const CSubcampPolicy& given)
     int foodSum = 0;
     int moneySum = 0;
     for (CCity* city : citiesOf(owner, id)) {
+        // A value above its level's maximum plans a target below it; the city keeps every start value at most
+        // its target (as its save reader does), so a restored game holds what the running one held.
         for (int i = 0; i < kDevelopmentKinds; ++i) {
             const CSubcampTarget t = developmentTarget(*city, given, i);
-            city->subcampBegin[i] = t.current;
+            city->subcampBegin[i] = std::min(t.current, t.target);
             city->subcampEnd[i] = t.target;
         }
         for (int i = 0; i < kStoreKinds; ++i) {
             const CSubcampTarget t = storeTarget(*city, given, i);
-            city->subcampBeginStore[i] = t.current;
+            city->subcampBeginStore[i] = std::min(t.current, t.target);
             city->subcampEndStore[i] = t.target;
         }
         foodSum += transportTarget(*city, given, 0).target;

@@ -4,6 +4,7 @@
 
 #include "bigmap/BigMapWorldScreen.h"
 #include "bigmap/CPublicLayer.h"
+#include "bigmap/CWorldDetailInfo.h"
 #include "bigmap/CWorldUI_0.h"
 #include "city/CMainUI.h"
 #include "gui/OpenScreenStack.h"
@@ -42,10 +43,9 @@ protected:
     }
 };
 
-// Design point (x, y from the bottom left) in the shot.
-Color4B at(Image* shot, int x, int y)
+Vec2 corner(Node* node)
 {
-    return pixelAt(shot, shot->getWidth() * x / 1920, shot->getHeight() * y / 1080);
+    return node->convertToWorldSpace(Vec2::ZERO);
 }
 
 bool isPanel(const Color4B& c)
@@ -82,11 +82,20 @@ TEST_F(WorldScreenRender, BrowseModeOverTheSampleWorld)
             colours.insert((c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4));
         }
     EXPECT_GT(colours.size(), 12u) << "the map looks blank";
-    // The display options' panel and the city panel stand on the right.
-    EXPECT_TRUE(isPanel(at(shot, 1560, 900))) << describe(at(shot, 1560, 900));
-    EXPECT_TRUE(isPanel(at(shot, 1880, 120))) << describe(at(shot, 1880, 120));
-    // The confirm button's picture at the bottom right is no panel brown and no map.
-    EXPECT_FALSE(isPanel(at(shot, 1720, 40))) << describe(at(shot, 1720, 40));
+    // The display options' panel and the city panel stand on the right, where the window fit put them.
+    Node* options = world->filterButton()->getParent();
+    Node* cityPanel = world->detailInfo()->panel();
+    ASSERT_NE(cityPanel, nullptr);
+    for (Node* panel : {options, cityPanel}) {
+        const Vec2 corner = panel->convertToWorldSpace(Vec2(6, panel->getContentSize().height - 6));
+        const Color4B c = pixelAt(shot, static_cast<int>(corner.x), static_cast<int>(corner.y));
+        EXPECT_TRUE(isPanel(c)) << panel->getName() << " at " << corner.x << ", " << corner.y << ": " << describe(c);
+    }
+    EXPECT_GT(corner(options).x, shot->getWidth() * 3 / 4) << "the options on the right";
+    // The confirm button's picture is no panel brown.
+    const Vec2 confirm = world->confirmButton()->convertToWorldSpace(Vec2(8, 8));
+    const Color4B c = pixelAt(shot, static_cast<int>(confirm.x), static_cast<int>(confirm.y));
+    EXPECT_FALSE(isPanel(c)) << describe(c);
     shot->release();
     world->close();
     EXPECT_FALSE(world->isVisible());
