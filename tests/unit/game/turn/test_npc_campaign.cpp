@@ -7,6 +7,7 @@
 #include "bigmap/WorldClock.h"
 #include "general/CGeneral.h"
 #include "launch/GameData.h"
+#include "launch/StageGame.h"
 #include "launch/StartupTables.h"
 #include "story/CMission.h"
 #include "story/CMissionManager.h"
@@ -48,6 +49,8 @@ protected:
         CNpcInfoManager::getInstance()->reset();
         // The campaign's mission definitions would reach the next test's mission manager.
         CMissionManager::getInstance()->clear();
+        // And its generals' works (the system generals' among them) the next test's days.
+        resetWorldState();
     }
 
     autoplay::HeadlessCampaign campaign;
