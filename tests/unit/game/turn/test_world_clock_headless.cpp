@@ -6,7 +6,11 @@
 #include "bigmap/CWorldUI_0.h"
 #include "bigmap/WorldClock.h"
 #include "launch/GameData.h"
+#include "launch/StageGame.h"
 #include "launch/StartupTables.h"
+#include "story/CMissionManager.h"
+#include "story/CNpcInfoManager.h"
+#include "story/CNpcTaskManager.h"
 #include "world/CCityManager.h"
 
 #include <gtest/gtest.h>
@@ -39,4 +43,10 @@ TEST(WorldClockHeadless, TheHiddenWorldScreensClockAdvancesTheMonths)
     EXPECT_GT(ticks, 0);
     EXPECT_EQ(second.year * 12 + second.month, first.year * 12 + first.month + 1);
     EXPECT_FALSE(world->isVisible());
+
+    // The campaign's NPCs, missions and records would reach the next test.
+    CNpcTaskManager::getInstance()->dropRunningMission();
+    CNpcInfoManager::getInstance()->reset();
+    CMissionManager::getInstance()->clear();
+    resetWorldState();
 }
