@@ -5,6 +5,7 @@
 #include "bigmap/BigMapWorldScreen.h"
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapMiniMap.h"
+#include "bigmap/CBigMapPopmenu.h"
 #include "bigmap/CBigMapTipsInfo.h"
 #include "bigmap/CMapCitySpriteList.h"
 #include "bigmap/CWorldMessageInfo.h"
@@ -131,6 +132,7 @@ bool CBigMapUI::init()
     if (!Layer::init())
         return false;
     setVisible(false);
+    CBigMapPopmenu::getInstance()->init();
     m_root = CSLoader::createNode(kScreenFile);
     if (m_root == nullptr)
         return false;

@@ -1,5 +1,6 @@
 #include "launch/BattleRoundServices.h"
 
+#include "ai/battle/CBattleAIManager.h"
 #include "common/SoundManager.h"
 #include "game/CTurnBased.h"
 #include "game/CityFinances.h"
@@ -8,6 +9,7 @@
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "launch/CSection.h"
+#include "map/BattleSounds.h"
 #include "map/BattleMapCore.h"
 #include "map/CPlayerPhase.h"
 #include "map/IBattleRoundParts.h"
@@ -45,6 +47,12 @@ public:
         if (m_window)
             SoundManager::getInstance()->playMusic(path, true);
     }
+    // The ambient battle sounds (fires, rain) only where someone listens.
+    void PlaySound(int sound, bool start) override
+    {
+        if (m_window)
+            IBattleRoundWorld::PlaySound(sound, start);
+    }
 
 private:
     bool m_window;
@@ -61,6 +69,8 @@ void installBattleRounds(CampaignFront front)
     setBattleRounds(battleRoundMachine());
     setBattleRoundWorld(front == CampaignFront::Window ? &s_windowWorld : &s_headlessWorld);
     setBattlePlayerPhase(&s_playerPhase);
+    setBattleUnitAi(CBattleAIManager::getInstance());
+    installBattleSoundServices();
 }
 
 void removeBattleRounds()
@@ -68,4 +78,5 @@ void removeBattleRounds()
     setBattleRounds(nullptr);
     setBattleRoundWorld(nullptr);
     setBattlePlayerPhase(nullptr);
+    setBattleUnitAi(nullptr);
 }

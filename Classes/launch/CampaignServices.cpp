@@ -6,6 +6,7 @@
 #include "ai/CampMonthDecisions.h"
 #include "battlefield/CBattlefieldFightServices.h"
 #include "bigmap/BigMapTurnCalls.h"
+#include "bigmap/CBigMapPopmenu.h"
 #include "city/MilitaryLinks.h"
 #include "game/AffairsServices.h"
 #include "game/TurnServices.h"
@@ -19,6 +20,7 @@
 #include "launch/MissionBattleSetups.h"
 #include "map/FieldLayoutDeployment.h"
 #include "map/IBattleMenuScreens.h"
+#include "map/mapsprite/CUnitDrawing.h"
 #include "story/CAchievementManager.h"
 #include "story/MissionScreens.h"
 #include "world/WorldNotices.h"
@@ -101,8 +103,9 @@ void installCampaignServices(CampaignFront front)
     CBattlefieldFightServices::install();
     // Every battle set up on the map deploys both sides through the field layout.
     InstallFieldLayouts();
-    // ... and fights it round by round.
+    // ... and fights it round by round, its units drawn from their animations.
     installBattleRounds(front);
+    setUnitPresentation(unitDrawing());
     awayservices::setRules(&s_awayRules);
     CWorldNotices::setAchievementNotes(&s_achievementNotes);
     // The month's struck cities are marked on the big map (nothing is shown without a window).
@@ -114,7 +117,11 @@ void installCampaignServices(CampaignFront front)
         installCampaignWindowScreens();
         missionscreens::setScreens(&windowMissionScreens());
         setBattleMenuScreens(&windowBattleMenuScreens());
+        // A tap on a city or a march of the big map opens its command menu.
+        setBigMapPopmenu(CBigMapPopmenu::getInstance());
     } else {
+        // Nobody taps the map of a headless run.
+        setBigMapPopmenu(nullptr);
         // No battle map is opened without a window: its menu has no screens to open.
         setBattleMenuScreens(nullptr);
         removeCampaignWindowScreens();
@@ -125,6 +132,7 @@ void installCampaignServices(CampaignFront front)
 
 void removeCampaignServices()
 {
+    setBigMapPopmenu(nullptr);
     setBattleMenuScreens(nullptr);
     removeCampaignWindowScreens();
     missionscreens::setScreens(nullptr);
@@ -135,6 +143,7 @@ void removeCampaignServices()
     CBattlefieldFightServices::uninstall();
     SetDeploymentMaker(nullptr);
     removeBattleRounds();
+    setUnitPresentation(nullptr);
     setCampAiAnswers(nullptr);
     setExpeditionLauncher(nullptr);
     affairsservices::setAI(nullptr);

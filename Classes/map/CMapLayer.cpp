@@ -9,6 +9,11 @@
 #include "common/EffectTextureCache.h"
 #include "common/ProcessObjects.h"
 #include "common/SoundManager.h"
+#include "map/BattleSounds.h"
+#include "map/CBattleFieldMessageManager.h"
+#include "map/CTalkBubble.h"
+#include "common/SpriteRes.h"
+#include "map/BattleTextures.h"
 #include "map/CBattleBuffs.h"
 #include "map/CBattleInputController.h"
 #include "map/CBattleMap.h"
@@ -23,6 +28,7 @@
 #include "map/CSiegeRangeFinder.h"
 #include "map/CTileManager.h"
 #include "map/IBattleHud.h"
+#include "map/IBattleUnitAi.h"
 #include "map/IBattleDeployment.h"
 #include "render/CEffectGeometry.h"
 #include "render/CGeometryRegistry.h"
@@ -246,6 +252,9 @@ void CMapLayer::ReleaseGeometries()
 
 void CMapLayer::ReleaseBattle()
 {
+    // The AI lets go of a unit's turn still under way before the units it runs on are freed.
+    if (IBattleUnitAi* ai = battleUnitAi())
+        ai->Reset();
     processObjects().battleAiUnits[0].clear();
     processObjects().battleAiUnits[1].clear();
     CSiegeRangeFinder::DestroyInstance();
@@ -284,8 +293,9 @@ void CMapLayer::ReleaseBattle()
         pool->releaseUnitSprite(unit);
     }
     m_unitSprites.clear();
-    for (CNumberLabel* label : m_floatingNumbers)
-        pool->releaseNumberLabel(label);
+    ReleaseTalkBubbles();
+    for (CFloatingNumber* number : m_floatingNumbers)
+        pool->releaseFloatingNumber(number);
     m_floatingNumbers.clear();
     m_tileFireEffectIds.clear();
     for (auto& list : m_actionTargets)
@@ -297,8 +307,8 @@ void CMapLayer::ReleaseBattle()
     for (auto& list : m_sideUnits)
         list.clear();
     for (auto* list : {&m_skillTexts, &m_equipSkillTexts}) {
-        for (CSkillNameLabel* label : *list)
-            pool->releaseSkillNameLabel(label);
+        for (CSkillNameText* name : *list)
+            pool->releaseSkillName(name);
         list->clear();
     }
     if (m_fieldLayout) {
@@ -333,8 +343,13 @@ void CMapLayer::ReleaseBattle()
     m_reinforcements.clear();
     m_fieldedMembers.clear();
     ReleaseView();
+    forgetBattleSpriteTextures();
+    clearSpriteResCache(getBattleSpriteResCache());
     CEffectTextureCache::getBattleMapCache()->clear();
     ReleaseGeometries();
+    CBattleFieldMessageManager::getInstance()->Clear();
+    clearTalkBubbles(getTalkBubblePool());
+    stopAllBattleSounds();
     SoundManager::getInstance()->stopMusic();
 }
 
@@ -372,8 +387,8 @@ void CMapLayer::AddEffectSprite(CMapEffectSprite* effect, CMapSprite* owner)
 {
     if (effect == nullptr)
         return;
-    if (owner)
-        effect->m_owner.Link(owner);
+    // The owner link is always rebound: a pooled effect must not keep the unit of its last use.
+    effect->m_owner.Link(owner);
     m_effectSprites.push_back(effect);
 }
 
@@ -390,17 +405,17 @@ void CMapLayer::AddSpecialSkill(CSpecialSkill* skill)
     appendTo(m_specialSkills, skill);
 }
 
-void CMapLayer::AddFloatingNumber(CNumberLabel* text)
+void CMapLayer::AddFloatingNumber(CFloatingNumber* text)
 {
     appendTo(m_floatingNumbers, text);
 }
 
-void CMapLayer::AddSkillText(CSkillNameLabel* text)
+void CMapLayer::AddSkillText(CSkillNameText* text)
 {
     appendTo(m_skillTexts, text);
 }
 
-void CMapLayer::AddEquipSkillText(CSkillNameLabel* text)
+void CMapLayer::AddEquipSkillText(CSkillNameText* text)
 {
     appendTo(m_equipSkillTexts, text);
 }

@@ -2,6 +2,7 @@
 // fixed tiles of siege maps that the battle AI aims at.
 
 #include "map/CMapLayer.h"
+#include "map/CBattleFieldMessageManager.h"
 
 #include "base/CCConsole.h"
 #include "common/GameRandom.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr int kWeaponRam = 38;
 constexpr int kWeaponBolt = 39;
 constexpr int kWeaponCatapult = 40;
+constexpr int kArmyTypeFirstMachine = 37;
 
 // A free tile of weapon ground: there, no buff, no unit, kind 0, terrain below 5 or 7.
 bool isFreeWeaponTile(const CMapTile* tile)
@@ -131,6 +133,8 @@ void CMapLayer::CallWeapon(CMapSprite* unit, CMapTile* tile)
         catapult->OccupyTiles(block);
     }
     cocos2d::log("CallWeapon: unit %d calls weapon %d onto (%d, %d)", unit->m_unitId, weapon, tile->column, tile->row);
+    // The weapon's kind is its army type's place among the machines.
+    CBattleFieldMessageManager::getInstance()->LogWeaponManned(unit, weapon - kArmyTypeFirstMachine);
     unit->m_calledWeapon = 1;
     made->m_acted = 1;
     // A weapon of the computer's side is driven by it.

@@ -12,10 +12,12 @@
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "map/CBattleBuffs.h"
+#include "map/CBattleFieldMessageManager.h"
 #include "map/CBattleInputController.h"
 #include "map/IBattleHud.h"
 #include "map/IBattleRoundParts.h"
 #include "map/IBattleRounds.h"
+#include "map/IBattleUnitAi.h"
 
 #include "2d/CCActionInstant.h"
 #include "2d/CCActionInterval.h"
@@ -48,7 +50,6 @@ constexpr int kLastState = 64;
 
 constexpr int kIllustrationAfterDeploy = 72;
 constexpr int kSkillTextFullMorale = 51;
-constexpr int kMoraleLossText = 9144;
 constexpr int kEnemyMusic = 4;
 constexpr int kRoundBannerTag = 9;
 
@@ -105,14 +106,6 @@ void applyEquipmentRound(CMapSprite& unit, IBattleRoundParts& parts)
         parts.AddEnergy(unit, static_cast<int>(gain));
     if (const float heal = block.Effect(47); heal != 0.0f)
         parts.HealWounded(unit, heal);
-}
-
-std::string generalName(int id)
-{
-    char name[256] = {};
-    if (CGeneral* general = id > 0 ? CGeneralManager::getInstance()->getGeneral(id) : nullptr)
-        return general->getFullName(name, sizeof name);
-    return {};
 }
 
 Node* roundBanner()
@@ -186,7 +179,7 @@ int CMapLayer::UpdateBattleRound(float dt)
     case kStateWater:
         return run(ERoundAction::Water) ? WaterPhaseDone() : 0;
     case kStatePanel:
-        // The information panel is refreshed here once the battle's panel is built.
+        RefreshInfoPanel();
         w.state = kStateAfterDeploy;
         return 1;
     case kStateAfterDeploy:
@@ -238,7 +231,7 @@ int CMapLayer::UpdateBattleRound(float dt)
         TRoundActionArgs args;
         args.side = kSideSecond;
         w.slots[static_cast<std::size_t>(ERoundAction::Appoint)] =
-            battleRoundParts()->CreateAction(ERoundAction::Appoint, this, args);
+            CreateUnitAiAction(ERoundAction::Appoint, this, args);
         w.state = kStateEnemyAppoint;
         return UpdateBattleRound(0);
     }
@@ -257,8 +250,7 @@ int CMapLayer::UpdateBattleRound(float dt)
         // Online the other player's operations arrive through the operation queue instead.
         if (m_endRequested || IsOnlineBattle())
             return RoundEnd();
-        w.slots[static_cast<std::size_t>(ERoundAction::EnemyAi)] =
-            battleRoundParts()->CreateAction(ERoundAction::EnemyAi, this, {});
+        w.slots[static_cast<std::size_t>(ERoundAction::EnemyAi)] = CreateUnitAiAction(ERoundAction::EnemyAi, this, {});
         w.state = kStateEnemyAi;
         return UpdateBattleRound(0);
     case kStateEnemyAi:
@@ -302,13 +294,11 @@ void CMapLayer::RoundUpkeep()
             if (unit->m_side == m_bannerSide || unit->m_side == kSideNeutral || unit->m_category < 1 ||
                 unit->m_category > 3)
                 continue;
-            char line[kFormatBufferSize];
-            formatText(line, sizeof line, CLanguageManager::getInstance()->getText(kMoraleLossText),
-                       generalName(unit->MainGeneralId()).c_str(), 20 * n);
-            log("%s", line);
+            CBattleFieldMessageManager::getInstance()->LogMoraleDrain(unit, 20 * n);
             parts.ChangeMorale(*unit, -20 * n);
         }
     }
+    UpdateBattleMusic();
     reseed();
     disableEndPhaseButton(m_endPhaseButton);
     // The request of the last round is forgotten here, before a month's last day asks for it again below.
@@ -325,9 +315,10 @@ void CMapLayer::RoundUpkeep()
         }
         applyEquipmentRound(*unit, parts);
         m_roundWords.firstAttackOfRound = 1;
-        if (dayOfMonth == 30)
+        if (dayOfMonth == 30) {
             parts.MarkActed(*unit);
-        else
+            unit->StopMoveSound();
+        } else
             parts.ResetTint(*unit);
         // The city gate and the banner's kind never take orders.
         if (unit->m_armyType == 42 || unit->m_armyType == kArmyTypeCityGate)
@@ -389,7 +380,7 @@ int CMapLayer::EnterPlayerSide()
     TRoundActionArgs args;
     args.side = kSideFirst;
     m_roundWords.slots[static_cast<std::size_t>(ERoundAction::Appoint)] =
-        battleRoundParts()->CreateAction(ERoundAction::Appoint, this, args);
+        CreateUnitAiAction(ERoundAction::Appoint, this, args);
     m_roundWords.state = kStatePlayerAppoint;
     return UpdateBattleRound(0);
 }

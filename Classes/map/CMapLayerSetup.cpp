@@ -1,6 +1,9 @@
 #include "map/CMapLayer.h"
+#include "map/BattleSounds.h"
+#include "map/CBattleFieldMessageManager.h"
 
 #include "base/CCConsole.h"
+#include "base/CCDirector.h"
 #include "base/CCEventDispatcher.h"
 #include "base/CCEventListenerKeyboard.h"
 #include "base/CCEventListenerMouse.h"
@@ -21,6 +24,7 @@
 #include "map/CMapBackground.h"
 #include "map/CScreenFollowAction.h"
 #include "map/CBattleUnit.h"
+#include "map/CImpactEffects.h"
 #include "map/CBattleWeatherTable.h"
 #include "map/CCorps.h"
 #include "map/CMapEffectSprite.h"
@@ -31,6 +35,7 @@
 #include "map/CTileManager.h"
 #include "map/IBattleDeployment.h"
 #include "map/IBattleHud.h"
+#include "map/IBattleUnitAi.h"
 #include "map/formulacalc1/FormulaTables.h"
 #include "render/CEffectGeometry.h"
 #include "render/CGeometryRegistry.h"
@@ -246,6 +251,8 @@ void CMapLayer::Init(const std::string& mapName, CCorps* corps0, int edge0, CCor
     if (m_mouseListener || m_tileManager)
         ReleaseBattle();
     ResetSetupWords();
+    installBattleSoundServices();
+    stopAllBattleSounds();
     // Serials key a battle's units (undo finds them by it): every battle numbers its own from 0.
     ResetUnitConstruction();
     onlineBattleState().ourTurn = 1;
@@ -269,6 +276,7 @@ void CMapLayer::Init(const std::string& mapName, CCorps* corps0, int edge0, CCor
     SetBattleOpen(true);
     platform::debugOutput("CMapLayer::Init0\n");
     m_corps = {corps0, corps1};
+    OpenPanels();
     log("CMapLayer::Init 1 ");
 
     if (auto* date = dynamic_cast<ui::Text*>(m_dateText))
@@ -291,6 +299,8 @@ void CMapLayer::Init(const std::string& mapName, CCorps* corps0, int edge0, CCor
     m_mapObjects = new CMapItemList;
     auto* tiles = new CTileManager(this);
     SetTileManager(tiles);
+    if (IBattleUnitAi* ai = battleUnitAi())
+        ai->BindLayer(this);
     if (!tiles->LoadMap(m_mapFileName.c_str(), m_mapObjects)) {
         FailSetup("the battle map does not load");
         return;
@@ -338,6 +348,18 @@ void CMapLayer::Init(const std::string& mapName, CCorps* corps0, int edge0, CCor
     processObjects().battleAiUnits[0].clear();
     processObjects().battleAiUnits[1].clear();
     m_onlineCountdown = 60.0f;
+    RefreshInfoPanel();
+}
+
+void CMapLayer::OpenPanels()
+{
+    // Every battle gets panels of its own (the troop panel starts collapsed) and a full bubble pool; the log
+    // writes into the new information panel.
+    IBattleHud* hud = CurrentBattleHud();
+    if (hud == nullptr)
+        return;
+    hud->OpenBattlePanels();
+    CBattleFieldMessageManager::getInstance()->Attach(hud->InfoPanel());
 }
 
 void CMapLayer::BuildBackground()
@@ -391,6 +413,10 @@ void CMapLayer::WireInput()
         if (event->getMouseButton() == EventMouse::MouseButton::BUTTON_RIGHT)
             OnRightMouseDown();
     };
+    m_mouseListener->onMouseMove = [this](EventMouse* event) {
+        const float height = Director::getInstance()->getWinSize().height;
+        OnMouseMove(event->getCursorX(), height - event->getCursorY());
+    };
     m_mouseListener->onMouseScroll = [this](EventMouse* event) {
         OnMouseScroll(event->getScrollY(), {event->getCursorX(), event->getCursorY()});
     };
@@ -436,6 +462,7 @@ void CMapLayer::CreateOverlayGeometries()
     if (m_mapMaterial == nullptr)
         m_mapMaterial = CSpecialEffectManager::getInstance()->acquireMaterial(kMapMaterialKind);
     m_overlayTexture = acquireBattleTexture(CBattleMap::kAtlasPicture);
+    holdBattleSpriteTextures();
     m_overlayShown = {};
     CGeometryRegistry* registry = getBattleMapGeometries();
     m_geoHover = createRegisteredGeometry(registry);
@@ -566,11 +593,11 @@ void CMapLayer::PlaceFixedPieces(int defence, std::vector<CMapTile*>& gateWay)
                 PlaceSiegePiece(new CCAmpBanner(m_tileManager), 2000, kArmyTypeUnpassable, tile,
                                 m_tileManager->GetTile(8, 4));
             if (siege && (tile->kind == kTileKindPairSecond || tile->kind == kTileKindPairFirst)) {
-                if (CMapEffectSprite* marker = pool->acquirePersistentEffect()) {
-                    marker->m_effectFile = "effect_zhishibiao.txt";
-                    marker->m_effectIndex = tile->kind == kTileKindPairSecond ? 11 : (tile->p0 == 1 ? 12 : 13);
-                    marker->m_tileIndex = row * m_tileManager->Width() + column;
-                    marker->m_opacity = 0.7f * 255.0f;
+                if (CPersistentEffect* marker = pool->acquirePersistentEffect()) {
+                    const int action = tile->kind == kTileKindPairSecond ? 11 : (tile->p0 == 1 ? 12 : 13);
+                    marker->ShowOnTileAs(tile, "effect_zhishibiao.txt", action, 0, -1);
+                    marker->SetAlpha(0.7f);
+                    marker->BuildQuad();
                     AddEffectSprite(marker, nullptr);
                 }
             }
@@ -587,8 +614,8 @@ void CMapLayer::PlaceGate(int defence)
     const int soldiers = static_cast<int>(std::max(defence, 1) * 0.6 + 4000);
     PlaceSiegePiece(new CCityGate(m_tileManager), soldiers, kArmyTypeCityGate, m_gateTile,
                     m_tileManager->GetTile(m_gateTile->column + 1, m_gateTile->row));
-    if (CMapEffectSprite* effect = CMapObjectPool::getInstance()->acquireCityGateEffect()) {
-        effect->m_tileIndex = m_gateTile->row * m_tileManager->Width() + m_gateTile->column;
+    if (CCityGateSpriteEffect* effect = CMapObjectPool::getInstance()->acquireCityGateEffect()) {
+        effect->Show(m_gateTile);
         m_mapEffect = effect;
         AddEffectSprite(effect, nullptr);
     }

@@ -13,6 +13,7 @@ from texts_settings import add_settings_texts
 from texts_details import add_details_texts
 from texts_battlemenu import add_battle_menu_texts
 from texts_battlerounds import add_battle_round_texts
+from texts_battlelog import add_battle_log_texts
 from texts_playerphase import add_player_phase_texts
 from texts_academy import add_academy_texts
 from texts_camplife import add_camplife_texts
@@ -20,6 +21,7 @@ from texts_banquet import add_banquet_texts
 from texts_government import add_government_texts
 from texts_playtime import add_playtime_texts
 from texts_dispatch import add_dispatch_texts
+from texts_bigmapmenu import add_big_map_menu_texts
 from texts_commands import add_command_texts
 
 # Text ids the game's code passes to the language manager, with the conversions its callers fill in.
@@ -405,6 +407,7 @@ def main_texts(world):
     add_details_texts(t)
     add_battle_menu_texts(t)
     add_battle_round_texts(t)
+    add_battle_log_texts(t)
     add_player_phase_texts(t)
     add_government_texts(t)
     add_academy_texts(t)
@@ -412,6 +415,7 @@ def main_texts(world):
     add_banquet_texts(t)
     add_playtime_texts(t)
     add_dispatch_texts(t)
+    add_big_map_menu_texts(t)
     add_command_texts(t)
     for i, text in enumerate(LOADING_TIPS):
         t.add(43000 + i, text)

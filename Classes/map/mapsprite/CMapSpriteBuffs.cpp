@@ -1,7 +1,9 @@
 // The buffs a unit carries: putting them on by the attach rule, taking them off, and the two buffs the unit
 // gives itself (high morale and escape), with the morale change that decides the second.
 
+#include "map/BattleEffects.h"
 #include "map/BattleMapCore.h"
+#include "map/CBattleFieldMessageManager.h"
 #include "map/CMapEffectSprite.h"
 #include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
@@ -116,6 +118,7 @@ void CMapSprite::SetAttachmentsVisible(bool visible)
 {
     for (CBuffer* buff : m_buffs)
         buff->SetEffectVisible(visible);
+    unitPresentation()->SetShadowVisible(*this, visible);
 }
 
 void CMapSprite::HandBuffsTo(CMapSprite& other)
@@ -156,17 +159,14 @@ void CMapSprite::ChangeMorale(int n)
         return;
     // In fog the change is not shown, yet it happens.
     CMapLayer* layer = CMapLayer::GetCurrent();
-    if (layer && layer->CurrentWeather() != 2) {
-        CNumberLabel* label = CMapObjectPool::getInstance()->acquireNumberLabel();
-        label->m_number = n;
-        label->m_age = 0.0f;
-        layer->AddFloatingNumber(label);
-    }
+    if (layer && layer->CurrentWeather() != 2)
+        FloatNumberOver(this, n, 2);
     // A unit with no morale left flees when it loses more, never when it is cheered (skills 1, 10 and 32,
     // the opening inspiration): a gain at 0 must not rout it.
     if (m_member->getMorale() == 0 && n <= 0)
         AddEscapeBuff();
     m_member->addMorale(n);
+    CBattleFieldMessageManager::getInstance()->LogMoraleChange(this, n);
 }
 
 int CMapSprite::SkillTextMessage(int skillId)
@@ -182,6 +182,12 @@ void CMapSprite::ShowSkillText(int skillId)
 {
     if (CMapLayer* layer = CMapLayer::GetCurrent())
         layer->ShowUnitSkillText(this, skillId);
-    if (const int message = SkillTextMessage(skillId))
-        unitPresentation()->LogLine(*this, message);
+    CBattleFieldMessageManager* messages = CBattleFieldMessageManager::getInstance();
+    const int message = SkillTextMessage(skillId);
+    if (message == 9083)
+        messages->LogSkillText(this, skillId);
+    else if (skillId >= 121 && skillId <= 128)
+        messages->LogSkillTextB(this, skillId + 18);
+    else if (message != 0)
+        messages->LogSkillUse(this, skillId);
 }

@@ -2,6 +2,8 @@
 
 #include "general/CArmyType.h"
 #include "map/BattleMapCore.h"
+#include "map/BattleSounds.h"
+#include "map/CBattleFieldMessageManager.h"
 #include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
 #include "map/CMapTile.h"
@@ -93,6 +95,7 @@ void CMapSprite::InitFromMember(CCorpsMember* member, int direction, int column,
     }
     SetDirection(facing);
     ApplySideTint();
+    unitPresentation()->Attach(*this);
 }
 
 void CMapSprite::RemoveFromBattle(int quiet)
@@ -101,8 +104,13 @@ void CMapSprite::RemoveFromBattle(int quiet)
     IMapLayerQueries* layer = CurrentMapLayer();
     if (layer && m_armyType >= 38 && m_armyType <= 40)
         layer->ReleaseCalledMachine(m_armyType, m_side);
-    if (!quiet && IsCombatCategory(m_armyClass) && !(layer && layer->IsDeploymentOpen()))
-        unitPresentation()->LogLine(*this, HasBuff(kBuffEscape) ? 652 : 653);
+    if (!quiet && IsCombatCategory(m_armyClass) && !(layer && layer->IsDeploymentOpen())) {
+        CBattleFieldMessageManager* messages = CBattleFieldMessageManager::getInstance();
+        if (HasBuff(kBuffEscape))
+            messages->LogUnitEscaped(this);
+        else
+            messages->LogUnitDestroyed(this);
+    }
     const std::vector<CBuffer*> buffs = m_buffs;
     for (CBuffer* buff : buffs)
         buff->Deactivate();
@@ -117,6 +125,7 @@ void CMapSprite::RemoveFromBattle(int quiet)
         m_tile->unit = nullptr;
     m_valuableBuff = nullptr;
     m_weakAnchor.DetachAll();
+    unitPresentation()->Detach(*this);
 }
 
 void CMapSprite::Update(float dt)
@@ -149,7 +158,18 @@ void CMapSprite::Update(float dt)
         return;
     }
     m_depth = m_y / 80.0f;
+    unitPresentation()->Layout(*this);
     m_dirty = 0;
+}
+
+void CMapSprite::ShowTargetMarker(int actionKind)
+{
+    unitPresentation()->ShowMarker(*this, actionKind);
+}
+
+void CMapSprite::HideTargetMarker()
+{
+    unitPresentation()->HideMarker(*this);
 }
 
 void CMapSprite::Draw(int pass, CEffectShader* shader)
@@ -214,5 +234,8 @@ int CMapSprite::PickRandomEntry(const int* numbers, int count) const
 
 void CMapSprite::StopMoveSound()
 {
+    // Only a unit that marches stops the marching entries: another unit's march may hold them.
+    if (m_moveSoundId >= 0)
+        stopUnitMoveSound(*this);
     m_moveSoundId = -1;
 }

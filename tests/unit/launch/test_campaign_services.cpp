@@ -105,6 +105,8 @@ const Seam kSeams[] = {
     {"battle player's phase", [] { return static_cast<const void*>(battlePlayerPhase()); }, Holds::Real, Holds::Real},
     // The month's city marks and sprites; the window's world puts the big-map screen in their place.
     {"world map calls", [] { return static_cast<const void*>(turnservices::bigMap()); }, Holds::Real, Holds::Real},
+    // The big map's command menu; nobody taps the map of the headless run.
+    {"big-map popup menu", [] { return static_cast<const void*>(&bigMapPopmenu()); }, Holds::Real, Holds::Quiet},
     // The stand-ins the README names.
     {"battle map", [] { return static_cast<const void*>(turnservices::battle()); }, Holds::StandIn, Holds::StandIn},
     {"battle screen", [] { return static_cast<const void*>(affairsservices::battleScreen()); }, Holds::StandIn,
@@ -113,7 +115,6 @@ const Seam kSeams[] = {
      Holds::StandIn},
     {"battle units' round actions", [] { return static_cast<const void*>(battleRoundParts()); }, Holds::StandIn,
      Holds::StandIn},
-    {"big-map popup menu", [] { return static_cast<const void*>(&bigMapPopmenu()); }, Holds::StandIn, Holds::StandIn},
 };
 
 std::map<std::string, const void*> holders()
