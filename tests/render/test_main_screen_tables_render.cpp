@@ -28,8 +28,8 @@ protected:
     void SetUp() override { ASSERT_TRUE(renderharness::startSampleCampaign()); }
     void TearDown() override
     {
-        if (CGameElementList* table = CGameElementList::getUnitList())
-            table->closeList();
+        // The pooled tables hold rows of this campaign's records: they go with it.
+        CGameElementList::destroyPool();
         CMainUI::clearGameState();
         resetWorldState();
         resetOpenScreenStack();
