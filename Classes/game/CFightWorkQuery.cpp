@@ -38,15 +38,18 @@ void store(int generalId, int side, unsigned code)
     (side == 0 ? d->notifyresult0 : d->notifyresult1) = static_cast<int>(code);
 }
 
+CAffairs* affairsFor(CCamp* camp, const CCity* city)
+{
+    if (!CCamp::isValid(camp))
+        return nullptr;
+    CAffairs* affairs = camp->turnController.getAffairsForCity(city);
+    return affairs ? affairs : camp->turnController.getAffairs();
+}
+
 void ask(int generalId, int side, CCamp* camp, const CCity* city)
 {
-    CAffairs* affairs = nullptr;
-    if (CCamp::isValid(camp)) {
-        affairs = camp->turnController.getAffairsForCity(city);
-        // A city with no deputy of its own is answered by the camp's own affairs.
-        if (affairs == nullptr)
-            affairs = camp->turnController.getAffairs();
-    }
+    // A city with no deputy of its own is answered by the camp's own affairs.
+    CAffairs* affairs = affairsFor(camp, city);
     if (affairs == nullptr) {
         store(generalId, side, kNoOpinion);
         return;
@@ -58,6 +61,20 @@ void ask(int generalId, int side, CCamp* camp, const CCity* city)
 }
 
 } // namespace
+
+void CFightWork::setBattleMapPause(CWork& work, int value)
+{
+    auto* d = work.data<TFightData>();
+    if (d == nullptr)
+        return;
+    CCamp* defendingCamp = nullptr;
+    CCity* defendingCity = nullptr;
+    defender(work, *d, defendingCamp, defendingCity);
+    if (CAffairs* affairs = affairsFor(work.getCamp(), work.getCity()))
+        affairs->onBattleScreen(value);
+    if (CAffairs* affairs = affairsFor(defendingCamp, defendingCity))
+        affairs->onBattleScreen(value);
+}
 
 void CFightWork::askSidesForFight(CWork& work)
 {
