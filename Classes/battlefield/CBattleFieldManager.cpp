@@ -108,6 +108,13 @@ void CBattleFieldManager::sideNumbers(int firstFacing, int secondFacing, bool fi
         second = (second + 1) % kSides;
 }
 
+void CBattleFieldManager::sideFlags(const CWork* firstWork, const char*& first, const char*& second)
+{
+    const bool attached = firstWork && firstWork->getType() == kAttachedForceType;
+    first = attached ? kSecondSideFlag : kFirstSideFlag;
+    second = attached ? kFirstSideFlag : kSecondSideFlag;
+}
+
 std::string CBattleFieldManager::checkedMapName(const std::string& name)
 {
     if (name.empty())

@@ -53,6 +53,9 @@ public:
     // The side numbers of two works: by facing in the field (one apart when they are equal), 1 and 3 in a
     // siege.
     static void sideNumbers(int firstFacing, int secondFacing, bool fieldBattle, int& first, int& second);
+    // The troop panel's flags of the two sides: the first corps' and the second's, swapped when the first
+    // corps' work is an attached force.
+    static void sideFlags(const CWork* firstWork, const char*& first, const char*& second);
     // The map file a battle opens: the name when it is a plain relative name inside the data, else the
     // default field map (logged).
     static std::string checkedMapName(const std::string& name);
