@@ -178,7 +178,11 @@ void CBattleFieldManager::InitCorps(const std::string& fileName, CArmyCorps* fir
     // The result goes on only after the layer's own step, and only while this manager still runs the battle:
     // its receiver may close the battle and delete the manager.
     const std::uint64_t serial = g_current == this ? g_currentSerial : 0;
-    m_mapLayer->m_endCallback = [this, serial](int result) {
+    CMapLayer* layer = m_mapLayer;
+    m_mapLayer->m_endCallback = [this, serial, layer](int result) {
+        // The next round waits until the campaign has played its part of the day and begins the next one.
+        if (result == 0)
+            layer->SetBattleDayState(1);
         cocos2d::Director::getInstance()->getScheduler()->performFunctionInCocosThread([this, serial, result] {
             if (serial == 0 || g_currentSerial != serial || g_current != this || !resultDelegate)
                 return;
@@ -232,8 +236,10 @@ void CBattleFieldManager::addReinforcement(CWork* work)
 
 void CBattleFieldManager::startDay(int day)
 {
-    if (m_mapLayer && !m_mapLayer->SetupFailed())
+    if (m_mapLayer && !m_mapLayer->SetupFailed()) {
         m_mapLayer->BeginBattleDay(day);
+        m_mapLayer->SetBattleDayState(0);
+    }
 }
 
 void CBattleFieldManager::cleanup()

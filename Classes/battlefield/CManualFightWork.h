@@ -16,6 +16,11 @@ public:
     void init(CWork* attacker, CWork* defender, int type) override;
     int getFightResult() const override { return m_fightResult; }
     void reportStatistics() override { CAutoFightWorkInterface::reportStatistics(); }
+    bool involves(const CWork* work) const override
+    {
+        return work && (work == m_attacker || work == m_defender || work == m_attackerReinforcement ||
+                        work == m_defenderReinforcement);
+    }
     // Engages both sides, sets up the battle information, asks both camps to open the battle and sets the turn
     // driver's battle marker.
     void start() override;
