@@ -8,6 +8,7 @@
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "launch/CSection.h"
+#include "map/BattleSounds.h"
 #include "map/BattleMapCore.h"
 #include "map/CPlayerPhase.h"
 #include "map/IBattleRoundParts.h"
@@ -45,6 +46,12 @@ public:
         if (m_window)
             SoundManager::getInstance()->playMusic(path, true);
     }
+    // The ambient battle sounds (fires, rain) only where someone listens.
+    void PlaySound(int sound, bool start) override
+    {
+        if (m_window)
+            IBattleRoundWorld::PlaySound(sound, start);
+    }
 
 private:
     bool m_window;
@@ -61,6 +68,7 @@ void installBattleRounds(CampaignFront front)
     setBattleRounds(battleRoundMachine());
     setBattleRoundWorld(front == CampaignFront::Window ? &s_windowWorld : &s_headlessWorld);
     setBattlePlayerPhase(&s_playerPhase);
+    installBattleSoundServices();
 }
 
 void removeBattleRounds()

@@ -451,6 +451,16 @@ public:
     bool HasCalledWeapon() const { return m_calledWeapon != 0; }
     void StopMoveSound();
 
+    // ---- sounds (mapsprite/CMapSpriteSounds.cpp): the battle sound table's entry for the unit, once
+    // kind 8 a close attack, 9 a ranged one.
+    void PlayAttackSound(int kind) const;
+    void PlayHitSound(int kind) const;
+    void PlayActionSound() const;
+    void PlaySelectSound() const;
+    void PlayDeathSound() const;
+    // Looped until StopMoveSound, which stops it only when this unit started it.
+    void PlayMoveSound();
+
     // ---- position, facing, animation (mapsprite/CMapSpriteAnimation.cpp)
     void SetTile(int column, int row);
     void FaceTile(int column, int row);
