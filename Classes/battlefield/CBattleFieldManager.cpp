@@ -7,6 +7,8 @@
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
 #include "map/CMapLayer.h"
+#include "map/IBattleHud.h"
+#include "map/IBattlePanels.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 
@@ -195,14 +197,33 @@ void CBattleFieldManager::InitCorps(const std::string& fileName, CArmyCorps* fir
     if (m_mapLayer->SetupFailed())
         cocos2d::logWarning("battle: the battle map %s could not be set up; the fight goes on without it",
                             m_mapFile.c_str());
-    bindPanels(first, second, nullptr, nullptr);
+    bindPanels(first, second);
     if (mapHolder) {
         mapHolder->removeAllChildren();
         mapHolder->addChild(m_mapLayer);
     }
 }
 
-void CBattleFieldManager::bindPanels(CArmyCorps*, CArmyCorps*, int*, int*) {}
+void CBattleFieldManager::bindPanels(CArmyCorps* first, CArmyCorps* second)
+{
+    IBattleHud* hud = CurrentBattleHud();
+    if (hud == nullptr)
+        return;
+    if (IBattleInfoPanel* panel = hud->InfoPanel()) {
+        // Each side shows its own purse: a corps' troop money and food, or the defended city's.
+        panel->SetSupplies(first ? first->food() : nullptr, first ? first->money() : nullptr,
+                           second ? second->food() : nullptr, second ? second->money() : nullptr);
+        panel->SetTitle(battleValues().name);
+        panel->SetTestBattle(g_testBattle);
+        panel->Refresh();
+    }
+    if (IBattleTroopPanel* troops = hud->TroopPanel()) {
+        const char* flagA = nullptr;
+        const char* flagB = nullptr;
+        sideFlags(first ? first->work() : nullptr, flagA, flagB);
+        troops->SetSideEmblems(flagA, flagB);
+    }
+}
 
 void CBattleFieldManager::startTestBattle(int testFlag, const std::string& fileName,
                                           std::unique_ptr<CArmyCorps> first, int firstSide,
@@ -244,6 +265,12 @@ void CBattleFieldManager::startDay(int day)
 
 void CBattleFieldManager::cleanup()
 {
+    if (IBattleHud* hud = CurrentBattleHud()) {
+        if (IBattleTroopPanel* troops = hud->TroopPanel())
+            troops->Release();
+        if (IBattleInfoPanel* panel = hud->InfoPanel())
+            panel->Release();
+    }
     // The corps go first: every member is written back into its work's unit.
     m_first.reset();
     m_second.reset();

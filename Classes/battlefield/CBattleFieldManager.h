@@ -100,7 +100,8 @@ public:
     cocos2d::Node* mapHolder = nullptr;
 
 private:
-    void bindPanels(CArmyCorps* first, CArmyCorps* second, int* secondMoney, int* secondFood);
+    // The information panel shows both purses and the battle's name; the troop panel the side flags.
+    void bindPanels(CArmyCorps* first, CArmyCorps* second);
 
     std::unique_ptr<CArmyCorps> m_first;
     std::unique_ptr<CArmyCorps> m_second;
