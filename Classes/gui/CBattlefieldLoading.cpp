@@ -18,8 +18,6 @@ using namespace cocos2d;
 
 namespace {
 
-constexpr int kLanguageWithOwnPicture = 6;
-
 ui::ImageView* firstImageUnder(Node* node)
 {
     if (node == nullptr)
@@ -83,8 +81,7 @@ bool CBattlefieldLoading::init()
     addChild(root);
     centerOnScreen(frame, false);
     fitChildrenToWindow(panel);
-    const int style = theSetInfo().language == kLanguageWithOwnPicture ? kPictureStyleLanguage6 : kPictureStyle;
-    applyPictureStyle(firstImageUnder(frame), style);
+    applyPictureStyle(firstImageUnder(frame), pictureStyleFor(theSetInfo().language));
     if (auto* picture = dynamic_cast<ui::ImageView*>(panel->getChildByTag(kPictureTag))) {
         picture->ignoreContentAdaptWithSize(true);
         picture->setVisible(true);

@@ -27,6 +27,9 @@ public:
     static CBattlefieldLoading* getInstance();
     static CBattlefieldLoading* getSecondInstance();
 
+    // The picture style of the backdrop for a language number.
+    static int pictureStyleFor(int language) { return language == 6 ? kPictureStyleLanguage6 : kPictureStyle; }
+
     bool init() override;
     // The layer on top of the screens with a new tip.
     void showAgain();
