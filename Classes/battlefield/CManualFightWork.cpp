@@ -32,7 +32,7 @@ bool brokenLead(const CWork* work)
 
 } // namespace
 
-CManualFightWork::CManualFightWork() = default;
+CManualFightWork::CManualFightWork() : m_alive(std::make_shared<CManualFightWork*>(this)) {}
 
 CManualFightWork::~CManualFightWork()
 {
@@ -40,19 +40,8 @@ CManualFightWork::~CManualFightWork()
     CTurnBased* turn = CTurnBased::getInstance();
     if (m_attacker && turn->battleWork == m_attacker)
         turn->battleWork = nullptr;
-    // The answers point at this fight: they go with it.
-    for (const TAsked& asked : m_asked) {
-        if (asked.affairs == nullptr)
-            continue;
-        if (asked.affairs->battleResultReply == asked.dayReply) {
-            delete asked.affairs->battleResultReply;
-            asked.affairs->battleResultReply = nullptr;
-        }
-        if (asked.affairs->battleModeReply == asked.resultReply) {
-            delete asked.affairs->battleModeReply;
-            asked.affairs->battleModeReply = nullptr;
-        }
-    }
+    // Answers that come later find no fight.
+    *m_alive = nullptr;
 }
 
 void CManualFightWork::init(CWork* attacker, CWork* defender, int type)
@@ -97,13 +86,17 @@ void CManualFightWork::ask(CAffairs* affairs, bool defender)
 {
     if (affairs == nullptr)
         return;
+    std::shared_ptr<CManualFightWork*> alive = m_alive;
     delete affairs->battleResultReply;
-    affairs->battleResultReply =
-        new galehold::CFunctionDelegate<EFIGHTRESULT>([this, defender](EFIGHTRESULT code) { answerDay(defender, code); });
+    affairs->battleResultReply = new galehold::CFunctionDelegate<EFIGHTRESULT>([alive, defender](EFIGHTRESULT code) {
+        if (*alive)
+            (*alive)->answerDay(defender, code);
+    });
     delete affairs->battleModeReply;
-    affairs->battleModeReply = new galehold::CFunctionDelegate<EFIGHTRESULT>(
-        [this, defender](EFIGHTRESULT code) { answerResult(defender, code); });
-    m_asked[defender ? 1 : 0] = {affairs, affairs->battleResultReply, affairs->battleModeReply};
+    affairs->battleModeReply = new galehold::CFunctionDelegate<EFIGHTRESULT>([alive, defender](EFIGHTRESULT code) {
+        if (*alive)
+            (*alive)->answerResult(defender, code);
+    });
     affairs->askBattleMode(m_attacker, m_defender, getBesiegedCity(), m_statistics.get());
 }
 
@@ -190,6 +183,10 @@ void CManualFightWork::endDay()
 
 void CManualFightWork::nextDay()
 {
+    // A battle already decided (a side answered at once, as the player's side does without a battle screen)
+    // keeps its result: the fight work leaves the battle map on its next poll.
+    if (m_fightResult != FR_UNDECIDED && m_fightResult != FR_DAY_OVER)
+        return;
     m_attackerDayAnswer = FR_UNDECIDED;
     m_defenderDayAnswer = FR_UNDECIDED;
     m_fightResult = FR_UNDECIDED;

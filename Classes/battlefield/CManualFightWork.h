@@ -3,6 +3,8 @@
 #include "game/CAutoFightWorkInterface.h"
 #include "game/FightCodes.h"
 
+#include <memory>
+
 class CAffairs;
 
 // The fight on the battle map: both camps' affairs are asked to open it, each battle-map round is a day of
@@ -48,12 +50,8 @@ private:
     CWork* findManualReinforcement(CWork* side, CWork* enemy);
     void gatherOnMap();
 
-    struct TAsked {
-        CAffairs* affairs = nullptr;
-        const void* dayReply = nullptr;
-        const void* resultReply = nullptr;
-    };
-    TAsked m_asked[2];
+    // This fight while it lives; the affairs' answers hold it and find null once the fight has gone.
+    std::shared_ptr<CManualFightWork*> m_alive;
     int m_day = 1;
     int m_attackerDayAnswer = 1;
     int m_defenderDayAnswer = 1;
