@@ -177,6 +177,8 @@ void CBattleFieldManager::InitCorps(const std::string& fileName, CArmyCorps* fir
     }
     if (!g_testBattle)
         m_mapLayer->ResetUnitIdPools(0);
+    else if (testPoolMode >= 0)
+        m_mapLayer->ResetUnitIdPools(testPoolMode);
     // The result goes on only after the layer's own step, and only while this manager still runs the battle:
     // its receiver may close the battle and delete the manager.
     const std::uint64_t serial = g_current == this ? g_currentSerial : 0;

@@ -96,6 +96,8 @@ public:
 
     // Receives the battle's result: 0 a round went by undecided, 1 side 0 won, 2 it lost, 3 no decision.
     std::function<void(int)> resultDelegate;
+    // The unit number pools' mode of the battle test's battle (its online position), -1 to leave them.
+    int testPoolMode = -1;
     // The node of the battle screen that shows the layer; none leaves the layer unparented.
     cocos2d::Node* mapHolder = nullptr;
 
