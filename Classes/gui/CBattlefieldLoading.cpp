@@ -73,9 +73,9 @@ bool CBattlefieldLoading::init()
     }
     applyExtensionStyles(root);
     Node* frame = root->getChildByTag(kRootTag);
-    Node* panel = frame ? frame->getChildByTag(kPanelTag) : nullptr;
-    if (panel == nullptr) {
-        logWarning("The battlefield loading screen %s has no panel %d under node %d", path, kPanelTag, kRootTag);
+    Node* panel = root->getChildByTag(kPanelTag);
+    if (frame == nullptr || panel == nullptr) {
+        logWarning("The battlefield loading screen %s lacks node %d or panel %d", path, kRootTag, kPanelTag);
         return false;
     }
     addChild(root);
