@@ -1,10 +1,13 @@
-"""Texts of the battle's rounds: the round banner's day and the message of a siege's morale loss."""
+"""Texts of the battle's rounds: the round banner's day, the message of a siege's morale loss and the battle
+screen's question before it leaves for the title."""
 
 BATTLE_ROUNDS = {
     # The round banner at the start of every battle day.
     202: "Day %d",
     # A unit far from its camp banner loses heart as the siege drags on: the general and the morale lost.
     9144: "%s: the long siege wears on the troops, morale falls by %d.",
+    # The battle screen's quit button: the player's leader asks before the campaign is left for the title.
+    8191: "Leave the battle and the campaign and return to the title screen?",
 }
 
 
