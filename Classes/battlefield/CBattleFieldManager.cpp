@@ -160,9 +160,9 @@ void CBattleFieldManager::startBattle(const std::string& fileName, int sideFlag,
               cityLevel, city, statistics);
 }
 
-void CBattleFieldManager::InitCorps(const std::string& fileName, CArmyCorps* first, int firstSide,
-                                    CArmyCorps* second, int secondSide, int defence, int weatherArea,
-                                    int fieldBattle, int cityLevel, CCity* city, CCombatStatistics* statistics)
+void CBattleFieldManager::InitCorps(const std::string& fileName, CArmyCorps* first, int firstSide, CArmyCorps* second,
+                                    int secondSide, int defence, int weatherArea, int fieldBattle, int cityLevel,
+                                    CCity* city, CCombatStatistics* statistics)
 {
     cocos2d::log("CBattleFieldManager::InitCorps");
     m_mapFile = checkedMapName(fileName);
@@ -227,9 +227,9 @@ void CBattleFieldManager::bindPanels(CArmyCorps* first, CArmyCorps* second)
     }
 }
 
-void CBattleFieldManager::startTestBattle(int testFlag, const std::string& fileName,
-                                          std::unique_ptr<CArmyCorps> first, int firstSide,
-                                          std::unique_ptr<CArmyCorps> second, int secondSide, int testValue)
+void CBattleFieldManager::startTestBattle(int testFlag, const std::string& fileName, std::unique_ptr<CArmyCorps> first,
+                                          int firstSide, std::unique_ptr<CArmyCorps> second, int secondSide,
+                                          int testValue)
 {
     g_testBattle = testFlag != 0;
     m_testValue = testValue;

@@ -121,8 +121,7 @@ void CManualFightWork::start()
 
 int CManualFightWork::poll()
 {
-    if ((m_attackerDayAnswer != FR_UNDECIDED || m_defenderDayAnswer != FR_UNDECIDED) &&
-        m_fightResult == FR_UNDECIDED)
+    if ((m_attackerDayAnswer != FR_UNDECIDED || m_defenderDayAnswer != FR_UNDECIDED) && m_fightResult == FR_UNDECIDED)
         m_fightResult = FR_DAY_OVER;
     return m_fightResult;
 }

@@ -380,8 +380,7 @@ int stepPhase(CWork& w, TFightData& d, float dt)
         return meetingWait(w, d, dt);
     case CFightWork::kBattleMapLoading: {
         const int answer = battleMapLoading(w, d);
-        return w.phase == CFightWork::kBattleMapLoading && answer == kGoOn ? CFightWork::fightSelection(w, dt)
-                                                                             : answer;
+        return w.phase == CFightWork::kBattleMapLoading && answer == kGoOn ? CFightWork::fightSelection(w, dt) : answer;
     }
     case CFightWork::kBattleMapRunning:
         return battleMapRunning(w, d);

@@ -33,8 +33,8 @@ public:
             return false;
         screen->resultDelegate = std::move(onModePicked);
         CBattleFieldManager::battleValues().waterBattle = site.waterBattle;
-        screen->openBattle(site.map, otherAnsweredElsewhere ? 1 : 0, work, other, site.mapFile, site.name,
-                           site.defence, site.area, site.inField, site.level, site.city, stats);
+        screen->openBattle(site.map, otherAnsweredElsewhere ? 1 : 0, work, other, site.mapFile, site.name, site.defence,
+                           site.area, site.inField, site.level, site.city, stats);
         screen->bringToFront();
         return true;
     }

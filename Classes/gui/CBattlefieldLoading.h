@@ -1,8 +1,9 @@
 #pragma once
 
 // The layer shown while the campaign goes from the world map to a battle map and back: a full-window picture
-// (under node 1000) with a random loading tip (in panel 2000). Its caller polls isReady once a frame and goes on once it answers true, so the
-// layer stands at least 61 polls. Two independent instances exist, for entering and for leaving a battle.
+// (under node 1000) with a random loading tip (in panel 2000). Its caller polls isReady once a frame and goes on once
+// it answers true, so the layer stands at least 61 polls. Two independent instances exist, for entering and for leaving
+// a battle.
 
 #include "2d/CCLayer.h"
 

@@ -50,8 +50,8 @@ CBattleFieldManager* setUpBattle(CBattleTestUI* screen)
     const TBattleSetup& setup = battleSetup();
     manager->testPoolMode = battleTestSetup().online ? battleTestSetup().ownPosition : 0;
     constexpr int kTestBattle = 1;
-    manager->startTestBattle(kTestBattle, battleTestMapFile(),
-                             corpsOf<CManualCorps>(setup.sideA, 0), 1, corpsOf<CAutoCorps>(setup.sideB, 1), 2, 0);
+    manager->startTestBattle(kTestBattle, battleTestMapFile(), corpsOf<CManualCorps>(setup.sideA, 0), 1,
+                             corpsOf<CAutoCorps>(setup.sideB, 1), 2, 0);
     return manager;
 }
 

@@ -12,7 +12,7 @@ TEST(BattlefieldManager, FacingsGiveSidesOneApartWhenEqualAndASiegeAlwaysOneAndT
         int first, second;
         bool field;
         int sideA, sideB;
-    } cases[] = {{0, 1, true, 1, 2}, {2, 3, true, 2, 3}, {4, 5, true, 3, 0}, {6, 7, true, 0, 1},
+    } cases[] = {{0, 1, true, 1, 2}, {2, 3, true, 2, 3}, {4, 5, true, 3, 0},  {6, 7, true, 0, 1},
                  {0, 4, true, 1, 3}, {7, 2, true, 0, 2}, {0, 1, false, 1, 3}, {5, 5, false, 1, 3}};
     for (const Case& c : cases) {
         int a = -1;
@@ -35,8 +35,8 @@ TEST(BattlefieldManager, TheBattleTestGradesTheSecondSideByWhatIsLeftOfIt)
 {
     struct Case {
         int members, soldiers, grade;
-    } cases[] = {{1, 250000, 2}, {1, 250001, 1}, {1, 350000, 1}, {1, 350001, 0}, {1, 450000, 0},
-                 {1, 450001, 4}, {2, 0, 2},      {0, 0, 4}};
+    } cases[] = {{1, 250000, 2}, {1, 250001, 1}, {1, 350000, 1}, {1, 350001, 0},
+                 {1, 450000, 0}, {1, 450001, 4}, {2, 0, 2},      {0, 0, 4}};
     for (const Case& c : cases)
         EXPECT_EQ(CBattleFieldManager::gradeOf(c.members, c.soldiers), c.grade) << c.members << " " << c.soldiers;
     CBattleFieldManager manager;

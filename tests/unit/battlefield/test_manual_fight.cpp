@@ -49,7 +49,7 @@ TEST_F(ManualFight, TheDefendersResultsAreMirroredAndADayEndsWithoutAResult)
     struct Case {
         bool defender;
         int code, result;
-    } cases[] = {{true, 2, 3}, {true, 3, 2}, {true, 5, 5}, {true, 4, 1}, {true, 1, 1},
+    } cases[] = {{true, 2, 3},  {true, 3, 2},  {true, 5, 5},  {true, 4, 1}, {true, 1, 1},
                  {false, 2, 2}, {false, 3, 3}, {false, 5, 5}, {false, 1, 1}};
     for (const Case& c : cases) {
         CManualFightWork fight;

@@ -82,8 +82,8 @@ bool findFront(CCity*& own, CCity*& enemy, bool neighbours = true)
         for (int b = 1; b <= 107; ++b) {
             CCity* x = CCityManager::getInstance()->findCity(a);
             CCity* y = CCityManager::getInstance()->findCity(b);
-            if (!x || !y || x->getCityOwner() != player || (neighbours && !x->isNeighbour(y)) || !CCamp::isValid(y->getCityOwner()) ||
-                y->getCityOwner() == player || !idleOfficer(x) || !idleOfficer(y))
+            if (!x || !y || x->getCityOwner() != player || (neighbours && !x->isNeighbour(y)) ||
+                !CCamp::isValid(y->getCityOwner()) || y->getCityOwner() == player || !idleOfficer(x) || !idleOfficer(y))
                 continue;
             own = x;
             enemy = y;
@@ -158,13 +158,13 @@ void meetOnField(CGeneral* own, CGeneral* enemy)
 struct TBattleSeen {
     bool opened = false;
     bool settled = false;
-    int months = 0;      // month changes while the battle ran
+    int months = 0; // month changes while the battle ran
     bool leftAndEntered = false;
     int playerAnswer = 0; // the two continue answers
     int computerAnswer = 0;
     int roundsAfterMonth = 0;
-    int commander = 0;  // the player's corps' commander
-    int copyExp = -1;   // the player's leading unit copy's experience, raised by the test during the battle
+    int commander = 0; // the player's corps' commander
+    int copyExp = -1;  // the player's leading unit copy's experience, raised by the test during the battle
     CWork* playerWork = nullptr;
 };
 
@@ -248,7 +248,7 @@ protected:
                     deployment->Layout()->OnPromptButton(1);
                 tapper.Step(layer);
                 if (layer->m_roundWords.state == 36) // the end-of-phase prompt
-                    layer->m_promptAnswer = 1; // yes, the phase is over
+                    layer->m_promptAnswer = 1;       // yes, the phase is over
                 if (layer->m_roundWords.state == 8)
                     layer->m_endRequested = 1; // the player leaves the result picture
             }
