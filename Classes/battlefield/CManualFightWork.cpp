@@ -17,14 +17,6 @@ namespace {
 constexpr int kRunning = 1;
 constexpr int kEngaged = 2;
 
-CAffairs* affairsOf(CCamp* camp, const CCity* city)
-{
-    if (!CCamp::isValid(camp))
-        return nullptr;
-    CAffairs* affairs = camp->turnController.getAffairsForCity(city);
-    return affairs ? affairs : camp->turnController.getAffairs();
-}
-
 bool brokenLead(const CWork* work)
 {
     return work->troops.usedCount() > 0 && work->troops.units[0].state == 1;
@@ -114,9 +106,9 @@ void CManualFightWork::start()
     CCity* city = getBesiegedCity();
     CCamp* defendingCamp = m_defender ? m_defender->getCamp() : (city ? city->getCityOwner() : nullptr);
     const CCity* defendingCity = m_defender ? m_defender->getCity() : city;
-    ask(affairsOf(defendingCamp, defendingCity), true);
+    ask(CCampTurnController::affairsAnswering(defendingCamp, defendingCity), true);
     if (m_attacker)
-        ask(affairsOf(m_attacker->getCamp(), m_attacker->getCity()), false);
+        ask(CCampTurnController::affairsAnswering(m_attacker->getCamp(), m_attacker->getCity()), false);
 }
 
 int CManualFightWork::poll()
@@ -191,9 +183,9 @@ void CManualFightWork::nextDay()
     m_fightResult = FR_UNDECIDED;
     CCity* city = getBesiegedCity();
     CCamp* defendingCamp = m_defender ? m_defender->getCamp() : (city ? city->getCityOwner() : nullptr);
-    if (CAffairs* affairs = affairsOf(defendingCamp, m_defender ? m_defender->getCity() : city))
+    if (CAffairs* affairs = CCampTurnController::affairsAnswering(defendingCamp, m_defender ? m_defender->getCity() : city))
         affairs->onBattleRound(m_day);
-    if (CAffairs* affairs = m_attacker ? affairsOf(m_attacker->getCamp(), m_attacker->getCity()) : nullptr)
+    if (CAffairs* affairs = m_attacker ? CCampTurnController::affairsAnswering(m_attacker->getCamp(), m_attacker->getCity()) : nullptr)
         affairs->onBattleRound(m_day);
 }
 

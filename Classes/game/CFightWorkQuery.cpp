@@ -27,6 +27,15 @@ void defender(const CWork& work, const TFightData& d, CCamp*& camp, CCity*& city
     camp = city ? city->getCityOwner() : nullptr;
 }
 
+// The march's data with its defending side filled in; null for a work that is no march.
+TFightData* withDefender(CWork& work, CCamp*& camp, CCity*& city)
+{
+    auto* d = work.data<TFightData>();
+    if (d != nullptr)
+        defender(work, *d, camp, city);
+    return d;
+}
+
 // The answer goes to the fight work by its general's id: a player answers on a later frame, when the work
 // may have ended or changed type.
 void store(int generalId, int side, unsigned code)
@@ -38,18 +47,9 @@ void store(int generalId, int side, unsigned code)
     (side == 0 ? d->notifyresult0 : d->notifyresult1) = static_cast<int>(code);
 }
 
-CAffairs* affairsFor(CCamp* camp, const CCity* city)
-{
-    if (!CCamp::isValid(camp))
-        return nullptr;
-    CAffairs* affairs = camp->turnController.getAffairsForCity(city);
-    return affairs ? affairs : camp->turnController.getAffairs();
-}
-
 void ask(int generalId, int side, CCamp* camp, const CCity* city)
 {
-    // A city with no deputy of its own is answered by the camp's own affairs.
-    CAffairs* affairs = affairsFor(camp, city);
+    CAffairs* affairs = CCampTurnController::affairsAnswering(camp, city);
     if (affairs == nullptr) {
         store(generalId, side, kNoOpinion);
         return;
@@ -64,26 +64,23 @@ void ask(int generalId, int side, CCamp* camp, const CCity* city)
 
 void CFightWork::setBattleMapPause(CWork& work, int value)
 {
-    auto* d = work.data<TFightData>();
-    if (d == nullptr)
-        return;
     CCamp* defendingCamp = nullptr;
     CCity* defendingCity = nullptr;
-    defender(work, *d, defendingCamp, defendingCity);
-    if (CAffairs* affairs = affairsFor(work.getCamp(), work.getCity()))
-        affairs->onBattleScreen(value);
-    if (CAffairs* affairs = affairsFor(defendingCamp, defendingCity))
-        affairs->onBattleScreen(value);
+    if (!withDefender(work, defendingCamp, defendingCity))
+        return;
+    for (CAffairs* affairs : {CCampTurnController::affairsAnswering(work.getCamp(), work.getCity()),
+                              CCampTurnController::affairsAnswering(defendingCamp, defendingCity)})
+        if (affairs)
+            affairs->onBattleScreen(value);
 }
 
 void CFightWork::askSidesForFight(CWork& work)
 {
-    auto* d = work.data<TFightData>();
-    if (d == nullptr)
-        return;
     CCamp* defendingCamp = nullptr;
     CCity* defendingCity = nullptr;
-    defender(work, *d, defendingCamp, defendingCity);
+    TFightData* d = withDefender(work, defendingCamp, defendingCity);
+    if (d == nullptr)
+        return;
     d->notifyresult0 = 0;
     d->notifyresult1 = 0;
     ask(work.getGeneralId(), 0, work.getCamp(), work.getCity());
