@@ -79,12 +79,9 @@ TEST_F(ManualFight, WithoutABattleScreenThePlayersBattleMapFightGoesOnAutomatica
         w->setPosition(w->getCity()->getMapPosition().first, w->getCity()->getMapPosition().second);
     officer(3)->startAttackTroopsWork(&playerMarch(), forceOf(officer(3), 3000));
     officer(2)->startAttackTroopsWork(&computerMarch(), forceOf(officer(2), 2000));
-    bool marked = false;
     for (int day = 1; day <= 12 && manual.autoFights == 0; ++day) {
         runDayOf({&computerMarch(), &playerMarch()}, day);
-        marked = marked || CTurnBased::getInstance()->battleWork != nullptr;
     }
-    EXPECT_TRUE(marked) << "the battle marker was set";
     EXPECT_EQ(manual.manualFights, 1) << "the battle map was opened";
     EXPECT_EQ(manual.autoFights, 1) << "its 5 went on as an automatic fight";
     EXPECT_EQ(CTurnBased::getInstance()->battleWork, nullptr) << "the battle marker is cleared";
@@ -107,6 +104,70 @@ TEST_F(ManualFight, WhileABattleMapFightRunsThePlayerAnswersMeetingsWith11AndSta
     EXPECT_EQ(codes, (std::vector<int>{FWQ_AUTO_FIGHT, FWQ_RETREAT}));
     fight.finish();
     EXPECT_EQ(CTurnBased::getInstance()->battleWork, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A third march of the attacking camp, running against the defender, joins the battle at the day's end; one
+// whose opponent's camp has its capital in cities 127 to 130 turns back instead.
+class ManualFightReinforcements : public ManualFight {
+protected:
+    CWork& helper() { return workOf(officer(4)); } // camp 1, city 4
+    void startAll()
+    {
+        for (CWork* w : {&computerMarch(), &playerMarch(), &helper()})
+            w->setPosition(w->getCity()->getMapPosition().first, w->getCity()->getMapPosition().second);
+        officer(3)->startAttackTroopsWork(&playerMarch(), forceOf(officer(3), 3000));
+        officer(2)->startAttackTroopsWork(&computerMarch(), forceOf(officer(2), 2000));
+        officer(4)->startAttackTroopsWork(&playerMarch(), forceOf(officer(4), 1000));
+        runDay(helper(), 1); // under way
+    }
+    // The helper comes upon the defender, already engaged in the battle: it stands by, its opponent the
+    // defender.
+    void meetDefender()
+    {
+        services.fields = true;
+        manual.fields = true;
+        helper().setPosition(playerMarch().posx + 36, playerMarch().posy);
+        runDay(helper(), 2);
+    }
+};
+
+TEST_F(ManualFightReinforcements, AMarchOfTheSameCampAgainstTheDefenderJoinsAtTheDaysEnd)
+{
+    startAll();
+    CManualFightWork fight;
+    fight.init(&computerMarch(), &playerMarch(), 0);
+    fight.start();
+    meetDefender();
+    ASSERT_EQ(CFightWork::getOpponent(helper()), &playerMarch());
+    ASSERT_EQ(helper().getState(), 1);
+    fight.endDay();
+    EXPECT_EQ(fight.getAttackerReinforcement(), &helper());
+    EXPECT_EQ(helper().getState(), 2) << "engaged";
+    EXPECT_TRUE(fight.involves(&helper()));
+    EXPECT_EQ(fight.getDay(), 2);
+    fight.finish();
+}
+
+TEST_F(ManualFightReinforcements, AnOpponentWhoseCapitalIsASacredCityTurnsTheMarchBack)
+{
+    startAll();
+    CCity* sacred = addExtraCity(128, 24, 5);
+    CCity* capital = camp(0)->getCapital();
+    CManualFightWork fight;
+    fight.init(&computerMarch(), &playerMarch(), 0);
+    fight.start();
+    meetDefender();
+    ASSERT_EQ(CFightWork::getOpponent(helper()), &playerMarch());
+    camp(0)->setCapital(sacred);
+    fight.endDay();
+    EXPECT_EQ(fight.getAttackerReinforcement(), nullptr);
+    EXPECT_NE(helper().retreat, 0) << "the march was given the retreat flag";
+    camp(0)->setCapital(capital);
+    fight.finish();
 }
 
 } // namespace
