@@ -183,9 +183,11 @@ void CManualFightWork::nextDay()
     m_fightResult = FR_UNDECIDED;
     CCity* city = getBesiegedCity();
     CCamp* defendingCamp = m_defender ? m_defender->getCamp() : (city ? city->getCityOwner() : nullptr);
-    if (CAffairs* affairs = CCampTurnController::affairsAnswering(defendingCamp, m_defender ? m_defender->getCity() : city))
+    if (CAffairs* affairs =
+            CCampTurnController::affairsAnswering(defendingCamp, m_defender ? m_defender->getCity() : city))
         affairs->onBattleRound(m_day);
-    if (CAffairs* affairs = m_attacker ? CCampTurnController::affairsAnswering(m_attacker->getCamp(), m_attacker->getCity()) : nullptr)
+    if (CAffairs* affairs =
+            m_attacker ? CCampTurnController::affairsAnswering(m_attacker->getCamp(), m_attacker->getCity()) : nullptr)
         affairs->onBattleRound(m_day);
 }
 

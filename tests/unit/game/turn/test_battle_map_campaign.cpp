@@ -20,11 +20,15 @@
 #include "game/CTurnBased.h"
 #include "game/CampaignFrame.h"
 #include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
 #include "gui/CBattlefieldLoading.h"
 #include "launch/GameData.h"
 #include "launch/StartupTables.h"
 #include "map/CFieldFightLayout.h"
 #include "map/CMapLayer.h"
+#include "story/CMissionManager.h"
+#include "story/CNpcInfoManager.h"
+#include "story/CNpcTaskManager.h"
 #include "map/FieldLayoutDeployment.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -204,6 +208,16 @@ protected:
         setBattleRoundParts(previousParts);
         turnservices::setScreens(nullptr);
         campaign.reset();
+        // The campaign's visitors, NPC tasks and missions would reach the next test's turn.
+        CNpcTaskManager::getInstance()->dropRunningMission();
+        CNpcInfoManager::getInstance()->reset();
+        CMissionManager::getInstance()->clear();
+        // System units stay in play from test to test: a visitor still on his way would walk into the next.
+        auto& slots = CGeneralManager::getInstance()->getSlots();
+        for (std::size_t id = CGeneral::kFirstSystemId; id < slots.size(); ++id)
+            if (CGeneral* g = slots[id]; g && !g->getWork()->isIdle())
+                g->getWork()->setType(CWork::kIdle);
+        CTurnBased::getInstance()->works.clear();
     }
 
     // Frames of the campaign (the scheduler runs the battle map) until the battle is settled.
