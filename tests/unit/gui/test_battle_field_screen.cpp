@@ -7,6 +7,7 @@
 #include "battlefield/CArmyCorps.h"
 #include "battlefield/CBattleFieldManager.h"
 #include "common/LanguageManager.h"
+#include "common/SoundManager.h"
 #include "game/AffairsServices.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
@@ -49,6 +50,7 @@ protected:
     {
         if (screen)
             screen->closeBattle();
+        SoundManager::getInstance()->stopAllSounds();
         CMapLayer::DestroyInstance();
         CMapObjectPool::releaseAllMapObjects();
         SetCurrentMapLayer(previousLayer);

@@ -13,6 +13,7 @@
 #include "battlefield/CBattleFieldManager.h"
 #include "bigmap/CPublicLayer.h"
 #include "common/GlobalNode.h"
+#include "common/SoundManager.h"
 #include "game/BattleReportList.h"
 #include "game/CCampTurnController.h"
 #include "game/CFightWorkData.h"
@@ -26,8 +27,6 @@
 #include "launch/StartupTables.h"
 #include "map/CFieldFightLayout.h"
 #include "map/CMapLayer.h"
-#include "story/CMissionManager.h"
-#include "story/CNpcInfoManager.h"
 #include "story/CNpcTaskManager.h"
 #include "map/FieldLayoutDeployment.h"
 #include "world/CCamp.h"
@@ -208,10 +207,10 @@ protected:
         setBattleRoundParts(previousParts);
         turnservices::setScreens(nullptr);
         campaign.reset();
-        // The campaign's visitors, NPC tasks and missions would reach the next test's turn.
+        // The battles' sounds would hold the audio engine's voices for the next test.
+        SoundManager::getInstance()->stopAllSounds();
+        // The campaign's running NPC mission would reach the next test's turn.
         CNpcTaskManager::getInstance()->dropRunningMission();
-        CNpcInfoManager::getInstance()->reset();
-        CMissionManager::getInstance()->clear();
         // System units stay in play from test to test: a visitor still on his way would walk into the next.
         auto& slots = CGeneralManager::getInstance()->getSlots();
         for (std::size_t id = CGeneral::kFirstSystemId; id < slots.size(); ++id)
