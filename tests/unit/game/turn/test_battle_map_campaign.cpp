@@ -27,6 +27,8 @@
 #include "launch/StartupTables.h"
 #include "map/CFieldFightLayout.h"
 #include "map/CMapLayer.h"
+#include "map/CMapObjectPool.h"
+#include "gui/CBattleFieldUI.h"
 #include "story/CNpcTaskManager.h"
 #include "map/FieldLayoutDeployment.h"
 #include "world/CCamp.h"
@@ -207,6 +209,11 @@ protected:
         setBattleRoundParts(previousParts);
         turnservices::setScreens(nullptr);
         campaign.reset();
+        // The last battle's layer and pool go, as at the end of a battle section.
+        CMapLayer::DestroyInstance();
+        CMapObjectPool::releaseAllMapObjects();
+        if (CBattleFieldUI* screen = CBattleFieldUI::getInstance())
+            screen->resultDelegate = nullptr;
         // The battles' sounds would hold the audio engine's voices for the next test.
         SoundManager::getInstance()->stopAllSounds();
         // The campaign's running NPC mission would reach the next test's turn.
