@@ -1,5 +1,7 @@
 #include "WorldFixture.h"
 
+#include "game/CWork.h"
+
 #include "common/GameRandom.h"
 #include "game/CTurnBased.h"
 #include "general/CGeneral.h"
@@ -59,6 +61,13 @@ void WorldFixture::SetUp()
         g->camp = nullptr;
         g = nullptr;
     }
+    // ... but a system unit an earlier campaign left on its way (a visitor's walk) stops where it is, and the
+    // lines that says so are not this test's.
+    const std::size_t linesBefore = logLines.size();
+    for (std::size_t id = CGeneral::kFirstSystemId; id < slots.size(); ++id)
+        if (CGeneral* g = slots[id]; g && !g->getWork()->isIdle())
+            g->getWork()->setType(CWork::kIdle);
+    logLines.resize(linesBefore);
     CCityManager* cities = CCityManager::getInstance();
     cities->removeAllCities();
     for (int id = 1; id <= kCityCount; ++id)
