@@ -4,6 +4,7 @@
 
 #include "battlefield/CBattleFieldInfoManager.h"
 #include "battlefield/CFastFightWork.h"
+#include "battlefield/CManualFightWork.h"
 #include "battlefield/CUnopposedFightWork.h"
 #include "game/CAutoFightWorkForAI.h"
 #include "game/CAutoFightWorkForPlayer.h"
@@ -46,6 +47,11 @@ std::unique_ptr<IFightAutoRun> CBattlefieldFightServices::newAutoFight(bool play
     return std::make_unique<CAutoFightWorkForAI>();
 }
 
+std::unique_ptr<IFightManualRun> CBattlefieldFightServices::newManualFight()
+{
+    return std::make_unique<CManualFightWork>();
+}
+
 int CBattlefieldFightServices::fastFight(CWork* attacker, CWork* defender, int type)
 {
     CFastFightWork fight;
@@ -53,6 +59,7 @@ int CBattlefieldFightServices::fastFight(CWork* attacker, CWork* defender, int t
     fight.start();
     fight.resolve();
     fight.finish();
+    fight.reportStatistics();
     return fight.getFightResult();
 }
 
@@ -61,6 +68,7 @@ void CBattlefieldFightServices::unopposedCapture(CWork* attacker, CWork* defende
     CUnopposedFightWork capture;
     capture.init(attacker, defender, type);
     capture.settle();
+    capture.reportStatistics();
 }
 
 void CBattlefieldFightServices::askSeizeFigurehead(CWork* work, std::function<void(bool)> onAnswer)

@@ -16,6 +16,7 @@ public:
 
     bool battlefieldAt(int tileX, int tileY, int& cityId) override;
     std::unique_ptr<IFightAutoRun> newAutoFight(bool playerKind) override;
+    std::unique_ptr<IFightManualRun> newManualFight() override;
     int fastFight(CWork* attacker, CWork* defender, int type) override;
     void unopposedCapture(CWork* attacker, CWork* defender, int type) override;
     void askSeizeFigurehead(CWork* work, std::function<void(bool)> onAnswer) override;

@@ -1,5 +1,6 @@
 #include "battlefield/CUnopposedFightWork.h"
 
+#include "game/BattleReportList.h"
 #include "game/CCombatStatistics.h"
 #include "game/CWork.h"
 
@@ -23,4 +24,11 @@ void CUnopposedFightWork::settle()
 {
     if (m_attacker)
         m_attacker->capturedNow.clear();
+}
+
+void CUnopposedFightWork::reportStatistics() const
+{
+    constexpr int kAttackerWon = 3;
+    if (m_statistics)
+        battlereports::add(*m_statistics, kAttackerWon);
 }

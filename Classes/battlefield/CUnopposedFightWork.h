@@ -15,6 +15,8 @@ public:
     // Type 1 records the attacker's target city, otherwise the defender's city.
     void init(CWork* attacker, CWork* defender, int type);
     void settle();
+    // The capture goes to the battle report list as a win.
+    void reportStatistics() const;
     CCombatStatistics* getStatistics() const { return m_statistics.get(); }
 
 private:

@@ -36,18 +36,20 @@ struct TBattleSite {
     int inField = 0; // 1 for a battle away from a city
     int level = -1;  // the city's size 0..4, -1 for a minor site and in the field
     CCity* city = nullptr;
+    std::string mapFile; // the battle map file of the battlefield's map record; empty for the default map
+    int waterBattle = 0;
 };
 
 // The battle screen the player's deputy opens before a battle and tells of its rounds.
 class IAffairsBattleScreen {
 public:
     virtual ~IAffairsBattleScreen() = default;
-    // The battlefield of a world tile, when the tile has one.
-    virtual bool fieldSiteAt(int tileX, int tileY, TBattleSite& site) { return false; }
-    // Opens the battle and shows the screen on top; onModePicked gets the player's mode (0..3) later.
-    virtual void openBattle(const TBattleSite& site, bool otherAnsweredElsewhere, CWork* work, CWork* other,
+    // Opens the battle and shows the screen on top; onModePicked gets the battle's result (0..3) later, never
+    // within this call. False when there is no battle screen to open it on.
+    virtual bool openBattle(const TBattleSite& site, bool otherAnsweredElsewhere, CWork* work, CWork* other,
                             CCombatStatistics* stats, std::function<void(int mode)> onModePicked)
     {
+        return false;
     }
     virtual void closeBattle() {}
     virtual void showRound(int round) {}

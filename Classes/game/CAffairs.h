@@ -72,8 +72,6 @@ public:
 
     // Answers through the delegate of that question (nothing when it is empty), then deletes and clears it.
     static void answerOnce(QueryReply*& reply, int code);
-
-protected:
     // Answers and keeps the delegate.
     template <class Reply, class Value> static void answerKeep(Reply* reply, Value value)
     {

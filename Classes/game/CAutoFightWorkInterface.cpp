@@ -2,6 +2,7 @@
 
 #include "battlefield/CBattleFieldInfoManager.h"
 #include "common/Geometry.h"
+#include "game/BattleReportList.h"
 #include "common/LanguageManager.h"
 #include "game/CCombatStatistics.h"
 #include "game/CFightWork.h"
@@ -264,4 +265,8 @@ void CAutoFightWorkInterface::finish()
     settle(m_fightResult);
 }
 
-void CAutoFightWorkInterface::reportStatistics() {}
+void CAutoFightWorkInterface::reportStatistics()
+{
+    if (m_statistics)
+        battlereports::add(*m_statistics, m_fightResult);
+}

@@ -169,6 +169,14 @@ CAffairs* CCampTurnController::getAffairsForCity(const CCity* city) const
     return affairs->getDeputy();
 }
 
+CAffairs* CCampTurnController::affairsAnswering(CCamp* camp, const CCity* city)
+{
+    if (!CCamp::isValid(camp))
+        return nullptr;
+    CAffairs* answering = camp->turnController.getAffairsForCity(city);
+    return answering ? answering : camp->turnController.getAffairs();
+}
+
 void CCampTurnController::monthEnd(int month)
 {
     campsettlement::run(camp, month);

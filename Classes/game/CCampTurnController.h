@@ -32,6 +32,9 @@ public:
     int runTurn(float dt);
     // The affairs that answer for the city: the camp's own for its capital, else their deputy.
     CAffairs* getAffairsForCity(const CCity* city) const;
+    // Who answers a fight's question for the city of a camp: those affairs, or the camp's own when the city has
+    // no deputy of its own; null for a camp out of play.
+    static CAffairs* affairsAnswering(CCamp* camp, const CCity* city);
     // The camp's month-end settlement.
     void monthEnd(int month);
     // Day 30: generals who trained the same army class, or conscripted, together grow closer.

@@ -15,36 +15,11 @@
 
 namespace {
 
-constexpr int kTilePixels = 36;
 constexpr int kInterceptForm = 1;
 
 bool ownsCity(const CWork* work, const CCity* city)
 {
     return work && city && city->getCityOwner() == work->getCamp();
-}
-
-// Where the battle is fought: the city's battlefield and walls, or the field record of the work's tile.
-TBattleSite battleSite(CWork* work, CCity* city)
-{
-    TBattleSite site;
-    if (city) {
-        site.map = city->BFMap;
-        site.name = city->getName();
-        site.defence = city->getEffectiveDefence();
-        site.area = city->Area;
-        site.level = city->isMinorSite() ? -1 : std::clamp(city->dim, 0, 4);
-        site.city = city;
-        return site;
-    }
-    site.inField = 1;
-    if (work &&
-        affairsservices::battleScreen()->fieldSiteAt(work->posx / kTilePixels, work->posy / kTilePixels, site)) {
-        site.defence = 0;
-        site.level = -1;
-        site.inField = 1;
-        site.city = nullptr;
-    }
-    return site;
 }
 
 } // namespace
@@ -142,34 +117,12 @@ void CDeputeAffairs::onBattleScreen(int hide)
 
 int CDeputeAffairs::battleModeCode(int mode)
 {
-    switch (mode) {
-    case 1:
-        return FR_ATTACKER_WON;
-    case 2:
-        return FR_ATTACKER_LOST;
-    case 3:
-        return FR_FINISH_AUTOMATICALLY;
-    default:
-        return FR_UNDECIDED;
-    }
+    return playeranswers::battleModeCode(mode);
 }
 
 void CDeputeAffairs::askBattleMode(CWork* work, CWork* other, CCity* city, CCombatStatistics* stats)
 {
-    const TBattleSite site = battleSite(work, city);
-    bool otherElsewhere = true;
-    if (other && other->getCamp() && CCamp::isValid(other->getCamp()))
-        otherElsewhere = other->getCamp()->turnController.getAffairsForCity(other->getCity()) != this;
-    IAffairsBattleScreen* screen = affairsservices::battleScreen();
-    // Both answers stay in place: the battle asks again on its later days.
-    screen->openBattle(site, otherElsewhere, work, other, stats, [this](int mode) {
-        answerKeep(battleResultReply, FR_DAY_OVER);
-        const int code = battleModeCode(mode);
-        if (code == FR_ATTACKER_LOST || code == FR_ATTACKER_WON || code == FR_FINISH_AUTOMATICALLY)
-            affairsservices::battleScreen()->closeBattle();
-        answerKeep(battleModeReply, static_cast<EFIGHTRESULT>(code));
-    });
-    screen->setHidden(0);
+    playeranswers::battleMode(*this, work, other, city, stats);
 }
 
 void CDeputeAffairs::askConfirm()

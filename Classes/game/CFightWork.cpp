@@ -4,6 +4,8 @@
 #include "game/CFightWorkPending.h"
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
+#include "game/FightCodes.h"
+#include "game/TurnServices.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
@@ -262,6 +264,95 @@ int autoDayRun(CWork& w, TFightData& d, float dt)
     return CFightWork::outcome(w, dt);
 }
 
+constexpr int kEnteringLoading = 0;
+constexpr int kLeavingLoading = 1;
+
+int fightType(const TFightData& d)
+{
+    return collision(d) == CTroopsWalkAndCheck::kEnemyCity ? 1 : 0;
+}
+
+// pt 1: the battle map is built once the loading screen has stood long enough.
+int battleMapLoading(CWork& w, TFightData& d)
+{
+    ITurnBattle* battle = turnservices::battle();
+    if (!battle->fightLoadingReady(kEnteringLoading))
+        return CWork::kCallAgain;
+    auto fight = fightworkservices::get()->newManualFight();
+    battle->hideFightLoading(kEnteringLoading);
+    if (!fight) {
+        d.notifyresult = FWQ_AUTO_FIGHT;
+        return kGoOn;
+    }
+    fight->init(&w, metWork(d), fightType(d));
+    fight->start();
+    fight->nextDay();
+    pending(d).manualFight = std::move(fight);
+    w.phase = CFightWork::kBattleMapRunning;
+    return kGoOn;
+}
+
+int leaveBattleMap(CWork& w)
+{
+    turnservices::battle()->showFightLoading(kLeavingLoading);
+    w.phase = CFightWork::kBattleMapSettle;
+    return kGoOn;
+}
+
+// pt 25: the battle map's day runs until a side's day is over or the battle is decided.
+int battleMapRunning(CWork& w, TFightData& d)
+{
+    IFightManualRun* fight = pending(d).manualFight.get();
+    if (!fight) {
+        d.notifyresult = FWQ_AUTO_FIGHT;
+        return CFightWork::fightSelection(w, 0);
+    }
+    const int result = fight->poll();
+    if (result == FR_UNDECIDED)
+        return CWork::kCallAgain;
+    d.manualfightret = result;
+    if (result != FR_DAY_OVER)
+        return leaveBattleMap(w);
+    fight->endDay();
+    w.phase = CFightWork::kBattleMapDayOver;
+    return 1;
+}
+
+// pt 14, the next tick: the next battle day, unless the battle was decided meanwhile.
+int battleMapDayOver(CWork& w, TFightData& d)
+{
+    IFightManualRun* fight = pending(d).manualFight.get();
+    if (!fight)
+        return battleMapRunning(w, d);
+    d.manualfightret = fight->poll();
+    if (d.manualfightret != FR_DAY_OVER)
+        return leaveBattleMap(w);
+    fight->nextDay();
+    w.phase = CFightWork::kBattleMapRunning;
+    return kGoOn;
+}
+
+// pt 3: settled once the leaving loading screen has stood long enough; 5 goes on as an automatic fight.
+int battleMapSettle(CWork& w, TFightData& d, float dt)
+{
+    ITurnBattle* battle = turnservices::battle();
+    if (!battle->fightLoadingReady(kLeavingLoading))
+        return CWork::kCallAgain;
+    auto& p = pending(d);
+    std::unique_ptr<IFightManualRun> fight = std::move(p.manualFight);
+    battle->hideFightLoading(kLeavingLoading);
+    const int result = fight ? (fight->finish(), fight->getFightResult()) : FR_FINISH_AUTOMATICALLY;
+    if (fight && result != FR_FINISH_AUTOMATICALLY)
+        fight->reportStatistics();
+    fight.reset();
+    if (result == FR_FINISH_AUTOMATICALLY) {
+        d.notifyresult = FWQ_AUTO_FIGHT;
+        return CFightWork::fightSelection(w, dt);
+    }
+    d.fightresult = result;
+    return CFightWork::outcome(w, dt);
+}
+
 int holdOneTick(CWork& w, int next)
 {
     w.phase = next;
@@ -287,13 +378,16 @@ int stepPhase(CWork& w, TFightData& d, float dt)
     case CFightWork::kMeetingNotice:
     case CFightWork::kDefenderMeeting:
         return meetingWait(w, d, dt);
-    case CFightWork::kBattleMapLoading:
+    case CFightWork::kBattleMapLoading: {
+        const int answer = battleMapLoading(w, d);
+        return w.phase == CFightWork::kBattleMapLoading && answer == kGoOn ? CFightWork::fightSelection(w, dt) : answer;
+    }
     case CFightWork::kBattleMapRunning:
+        return battleMapRunning(w, d);
     case CFightWork::kBattleMapDayOver:
+        return battleMapDayOver(w, d);
     case CFightWork::kBattleMapSettle:
-        // The battle map is entered here once its bridge exists; until then its fights go on automatically.
-        d.notifyresult = FWQ_AUTO_FIGHT;
-        return CFightWork::fightSelection(w, dt);
+        return battleMapSettle(w, d, dt);
     case CFightWork::kAutoFightDayStart:
         return autoDayStart(w, d, dt);
     case CFightWork::kAutoFightDayRunning:
@@ -406,10 +500,13 @@ int CFightWork::fightSelection(CWork& w, float dt)
 {
     TFightData& d = *data(w);
     IFightWorkServices* services = fightworkservices::get();
-    const int type = collision(d) == CTroopsWalkAndCheck::kEnemyCity ? 1 : 0;
+    const int type = fightType(d);
     switch (d.notifyresult) {
     case FWQ_BATTLE_MAP:
-        // The battle map waits for its bridge: such a fight is fought automatically.
+        // The loading screen stands before the battle map is built (pt 1).
+        turnservices::battle()->showFightLoading(0);
+        w.phase = kBattleMapLoading;
+        return kGoOn;
     case FWQ_AUTO_FIGHT: {
         CWork* other = metWork(d);
         auto fight = services->newAutoFight(isPlayerDirect(&w) || isPlayerDirect(other));

@@ -101,5 +101,7 @@ public:
     // 0 while a side has not answered; then the answer of a side that did not answer 1000 (the attacker's
     // first), 1000 when both did.
     static int getFightQueryResult(const CWork& work);
+    // Tells both camps' affairs the battle map's pause value (1 while the campaign leaves the battle map).
+    static void setBattleMapPause(CWork& work, int value);
     static void conquerCity(CWork& work, CCity* city);
 };

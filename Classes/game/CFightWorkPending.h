@@ -9,13 +9,14 @@
 
 #include <memory>
 
-// What a march holds open between ticks: at most one notice of each kind and the automatic fight.
+// What a march holds open between ticks: at most one notice of each kind and the fight it is in.
 struct TFightPending {
     std::unique_ptr<CTroopsDispatchNotify> dispatch;
     std::unique_ptr<CFightWorkNotify0> siege;
     std::unique_ptr<CFightWorkNotify1> meeting;
     std::unique_ptr<CFightWorkNotify2> statement;
     std::unique_ptr<IFightAutoRun> autoFight;
+    std::unique_ptr<IFightManualRun> manualFight;
 };
 
 namespace fightwork {

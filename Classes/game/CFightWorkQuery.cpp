@@ -27,6 +27,15 @@ void defender(const CWork& work, const TFightData& d, CCamp*& camp, CCity*& city
     camp = city ? city->getCityOwner() : nullptr;
 }
 
+// The march's data with its defending side filled in; null for a work that is no march.
+TFightData* withDefender(CWork& work, CCamp*& camp, CCity*& city)
+{
+    auto* d = work.data<TFightData>();
+    if (d != nullptr)
+        defender(work, *d, camp, city);
+    return d;
+}
+
 // The answer goes to the fight work by its general's id: a player answers on a later frame, when the work
 // may have ended or changed type.
 void store(int generalId, int side, unsigned code)
@@ -40,13 +49,7 @@ void store(int generalId, int side, unsigned code)
 
 void ask(int generalId, int side, CCamp* camp, const CCity* city)
 {
-    CAffairs* affairs = nullptr;
-    if (CCamp::isValid(camp)) {
-        affairs = camp->turnController.getAffairsForCity(city);
-        // A city with no deputy of its own is answered by the camp's own affairs.
-        if (affairs == nullptr)
-            affairs = camp->turnController.getAffairs();
-    }
+    CAffairs* affairs = CCampTurnController::affairsAnswering(camp, city);
     if (affairs == nullptr) {
         store(generalId, side, kNoOpinion);
         return;
@@ -59,14 +62,25 @@ void ask(int generalId, int side, CCamp* camp, const CCity* city)
 
 } // namespace
 
-void CFightWork::askSidesForFight(CWork& work)
+void CFightWork::setBattleMapPause(CWork& work, int value)
 {
-    auto* d = work.data<TFightData>();
-    if (d == nullptr)
-        return;
     CCamp* defendingCamp = nullptr;
     CCity* defendingCity = nullptr;
-    defender(work, *d, defendingCamp, defendingCity);
+    if (!withDefender(work, defendingCamp, defendingCity))
+        return;
+    for (CAffairs* affairs : {CCampTurnController::affairsAnswering(work.getCamp(), work.getCity()),
+                              CCampTurnController::affairsAnswering(defendingCamp, defendingCity)})
+        if (affairs)
+            affairs->onBattleScreen(value);
+}
+
+void CFightWork::askSidesForFight(CWork& work)
+{
+    CCamp* defendingCamp = nullptr;
+    CCity* defendingCity = nullptr;
+    TFightData* d = withDefender(work, defendingCamp, defendingCity);
+    if (d == nullptr)
+        return;
     d->notifyresult0 = 0;
     d->notifyresult1 = 0;
     ask(work.getGeneralId(), 0, work.getCamp(), work.getCity());

@@ -35,6 +35,11 @@ bool waitsForNotice(int phase)
     case CFightWork::kStatement:
     case CFightWork::kAutoFightDayStart:
     case CFightWork::kAutoFightDayRunning:
+    // The battle map is not saved: the march meets its enemy again and asks anew.
+    case CFightWork::kBattleMapLoading:
+    case CFightWork::kBattleMapRunning:
+    case CFightWork::kBattleMapDayOver:
+    case CFightWork::kBattleMapSettle:
         return true;
     default:
         return false;

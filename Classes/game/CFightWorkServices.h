@@ -36,6 +36,24 @@ public:
     virtual void restoreAfterLoad() = 0;
 };
 
+// The fight on the battle map as a fight work drives it: opened by both camps' affairs, one battle-map round a
+// campaign day, its result from the attacker's view (EFIGHTRESULT).
+class IFightManualRun {
+public:
+    virtual ~IFightManualRun() = default;
+    virtual void init(CWork* attacker, CWork* defender, int type) = 0;
+    virtual void start() = 0;
+    // 1 while the day runs, 4 once it is over, else the battle's result (2, 3, or 5 to fight on automatically).
+    virtual int poll() = 0;
+    virtual void endDay() = 0;
+    virtual void nextDay() = 0;
+    virtual void finish() = 0;
+    virtual int getFightResult() const = 0;
+    virtual void reportStatistics() = 0;
+    // The work fights in this battle: either side or a reinforcement.
+    virtual bool involves(const CWork* work) const = 0;
+};
+
 // What a fight work needs of the battlefield subsystem and of the screens. The battlefield subsystem installs
 // its own; until then a quiet stand-in answers (no battlefield records, no automatic fight, a fast fight
 // that the attacker loses, every question answered "no" at once).
@@ -46,6 +64,9 @@ public:
     virtual bool battlefieldAt(int tileX, int tileY, int& cityId) = 0;
     // A fresh automatic fight of the kind, not yet initialised; null when none can be made.
     virtual std::unique_ptr<IFightAutoRun> newAutoFight(bool playerKind) = 0;
+    // A fresh fight on the battle map, not yet initialised; null when the battle map cannot be had (the fight is
+    // then fought automatically).
+    virtual std::unique_ptr<IFightManualRun> newManualFight() { return nullptr; }
     // The fast fight, resolved and settled at once; its result (the attacker always loses).
     virtual int fastFight(CWork* attacker, CWork* defender, int type) = 0;
     // The capture of a city that does not resist, settled at once.

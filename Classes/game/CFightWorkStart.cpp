@@ -100,6 +100,8 @@ bool CFightWork::isInSomeFight(const CWork& work)
         const TFightData* d = other ? data(*other) : nullptr;
         if (d && d->pending && fightsAlongside(d->pending->autoFight.get(), &work))
             return true;
+        if (d && d->pending && d->pending->manualFight && d->pending->manualFight->involves(&work))
+            return true;
     }
     return false;
 }
@@ -110,7 +112,7 @@ int CFightWork::endDay(CWork& w)
     const TFightData* d = data(w);
     if (!d || w.state != kEngaged)
         return 0;
-    const bool ownFight = d->defendWork || (d->pending && d->pending->autoFight);
+    const bool ownFight = d->defendWork || (d->pending && (d->pending->autoFight || d->pending->manualFight));
     if (!ownFight && !isInSomeFight(w))
         w.state = kReturning;
     return 0;

@@ -1,5 +1,7 @@
 #include "game/CManualAffairs.h"
 
+#include "game/AffairsServices.h"
+
 #include "common/TaskManager.h"
 #include "game/CDeputeAffairs.h"
 #include "game/CGameSaveTask.h"
@@ -150,10 +152,19 @@ void CManualAffairs::askFormation(CWork* work, CWork* other, int value)
     playeranswers::formation(*this, work, other, value);
 }
 
-void CManualAffairs::askBattleMode(CWork*, CWork*, CCity*, CCombatStatistics*)
+void CManualAffairs::askBattleMode(CWork* work, CWork* other, CCity* city, CCombatStatistics* stats)
 {
-    // The battle map comes with its own subsystem; until then every fight is settled automatically.
-    answerKeep(battleModeReply, FR_UNDECIDED);
+    playeranswers::battleMode(*this, work, other, city, stats);
+}
+
+void CManualAffairs::onBattleRound(int round)
+{
+    affairsservices::battleScreen()->showRound(round);
+}
+
+void CManualAffairs::onBattleScreen(int hide)
+{
+    affairsservices::battleScreen()->setHidden(hide);
 }
 
 void CManualAffairs::askConfirm()

@@ -28,6 +28,8 @@ public:
     void askAfterBattle(CWork* work, CWork* other, int side, int atCity, int outcome, int flag) override;
     void askFormation(CWork* work, CWork* other, int value) override;
     void askBattleMode(CWork* work, CWork* other, CCity* city, CCombatStatistics* stats) override;
+    void onBattleRound(int round) override;
+    void onBattleScreen(int hide) override;
     void askConfirm() override;
     void askInterceptMarch(CCity* city, CWork* work) override;
     void askProposal(CWork* work, DiplomacyResult* result) override;

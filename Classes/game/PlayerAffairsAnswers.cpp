@@ -1,5 +1,7 @@
 #include "game/PlayerAffairsAnswers.h"
 
+#include "base/CCConsole.h"
+#include "battlefield/CBattleFieldInfoManager.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "game/CTurnBased.h"
@@ -10,6 +12,8 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +39,38 @@ std::function<void(int)> replyTo(CAffairs::QueryReply* CAffairs::*member, CAffai
 void answerNow(CAffairs::QueryReply* CAffairs::*member, CAffairs& affairs, int code)
 {
     replyTo(member, affairs)(code);
+}
+
+// Where the battle is fought: the city's battlefield and walls, or the field record of the work's tile; the
+// battle map file and the water flag come from the battlefield's map record.
+TBattleSite battleSite(const CWork* work, CCity* city)
+{
+    constexpr int kTilePixels = 36;
+    constexpr int kLargestLevel = 4;
+    TBattleSite site;
+    if (city) {
+        site.map = city->BFMap;
+        site.name = city->getName();
+        site.defence = city->getEffectiveDefence();
+        site.area = city->Area;
+        site.level = city->isMinorSite() ? -1 : std::clamp(city->dim, 0, kLargestLevel);
+        site.city = city;
+    } else {
+        site.inField = 1;
+        const TBattleFieldInfo* field =
+            work ? CBattleFieldInfoManager::getInstance()->findAt(work->posx / kTilePixels, work->posy / kTilePixels)
+                 : nullptr;
+        if (field) {
+            site.map = field->bfMap;
+            site.name = CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(field->id));
+            site.area = field->weatherArea;
+        }
+    }
+    if (const TBattleFieldMapInfo* record = CBattleFieldInfoManager::getInstance()->getMapInfo(site.map)) {
+        site.mapFile = record->fileName;
+        site.waterBattle = record->waterBattle;
+    }
+    return site;
 }
 
 } // namespace
@@ -147,6 +183,49 @@ void confirm(CAffairs& affairs)
         if (affairs.confirmReply)
             affairs.confirmReply->invoke(static_cast<unsigned>(code));
     });
+}
+
+int battleModeCode(int mode)
+{
+    switch (mode) {
+    case 1:
+        return FR_ATTACKER_WON;
+    case 2:
+        return FR_ATTACKER_LOST;
+    case 3:
+        return FR_FINISH_AUTOMATICALLY;
+    default:
+        return FR_UNDECIDED;
+    }
+}
+
+void battleMode(CAffairs& affairs, CWork* work, CWork* other, CCity* city, CCombatStatistics* stats)
+{
+    const TBattleSite site = battleSite(work, city);
+    bool otherElsewhere = true;
+    if (other && CCamp::isValid(other->getCamp()))
+        otherElsewhere = other->getCamp()->turnController.getAffairsForCity(other->getCity()) != &affairs;
+    else if (city && CCamp::isValid(city->getCityOwner()))
+        otherElsewhere = city->getCityOwner()->turnController.getAffairsForCity(city) != &affairs;
+    IAffairsBattleScreen* screen = affairsservices::battleScreen();
+    CAffairs* asked = &affairs;
+    // Both answers stay in place: the battle answers again after every round.
+    const bool opened = screen->openBattle(site, otherElsewhere, work, other, stats, [asked](int mode) {
+        CAffairs::answerKeep(asked->battleResultReply, FR_DAY_OVER);
+        const int code = battleModeCode(mode);
+        if (code == FR_ATTACKER_LOST || code == FR_ATTACKER_WON || code == FR_FINISH_AUTOMATICALLY)
+            affairsservices::battleScreen()->closeBattle();
+        CAffairs::answerKeep(asked->battleModeReply, static_cast<EFIGHTRESULT>(code));
+    });
+    if (!opened) {
+        // No battle screen to fight on: the fight is settled automatically.
+        cocos2d::log("battle: no battle screen for the fight of general %d; it is fought automatically",
+                     work ? work->getGeneralId() : 0);
+        CAffairs::answerKeep(affairs.battleResultReply, FR_DAY_OVER);
+        CAffairs::answerKeep(affairs.battleModeReply, FR_FINISH_AUTOMATICALLY);
+        return;
+    }
+    screen->setHidden(0);
 }
 
 } // namespace playeranswers

@@ -18,6 +18,12 @@ void afterBattle(CAffairs& affairs, CWork* work, CWork* other, int side, int atC
 void formation(CAffairs& affairs, CWork* work, CWork* other, int value);
 void intercept(CAffairs& affairs, CCity* city, CWork* work);
 void confirm(CAffairs& affairs);
+// The battle map opened on the battle screen for the fight; its results come back through the affairs' two
+// battle answers (the day is over, then the battle's result). Without a battle screen the fight goes on
+// automatically (5).
+void battleMode(CAffairs& affairs, CWork* work, CWork* other, CCity* city, CCombatStatistics* stats);
+// The answer code of the battle screen's result 0..3 (1, 3, 2, 5; anything else 1).
+int battleModeCode(int mode);
 
 // The number of the next attack alert.
 int nextAlertNumber();

@@ -143,27 +143,21 @@ public:
     void setCityAreaBlink(CCity*, bool) override {}
 };
 
-// No battle map yet: a battle never outlasts a month, and one that did would be let go. The camps are still
-// asked whether its fight goes on (the player in the fight query), and their answer is kept.
-class NoBattleMap final : public ITurnBattle {
+// The battle map without its screens (a test's turn loop): loading screens are ready at once and nothing is
+// shown. The programs install the screens' own at their start.
+class ScreenlessBattle final : public ITurnBattle {
 public:
     void setTurnStop(bool) override {}
-    void askContinue() override
-    {
-        if (CWork* fight = CTurnBased::getInstance()->battleWork)
-            CFightWork::askSidesForFight(*fight);
-    }
-    int combinedAnswer() override
-    {
-        const CWork* fight = CTurnBased::getInstance()->battleWork;
-        return fight ? CFightWork::getFightQueryResult(*fight) : 2;
-    }
     void setPanelShown(bool) override {}
     void leaveBattleMap() override {}
     void showLoading() override {}
     bool loadingReady() override { return true; }
     void openBigMap() override {}
     void returnToBattleMap() override {}
+    void showFightLoading(int) override {}
+    bool fightLoadingReady(int) override { return true; }
+    void hideFightLoading(int) override {}
+    void afterBattleMapFight() override {}
 };
 
 class RecordWorks final : public ITurnWorks {
@@ -184,7 +178,7 @@ WorldTurnSteps s_worldSteps;
 QuietScreens s_quietScreens;
 QuietBigMap s_quietBigMap;
 ManagerSound s_managerSound;
-NoBattleMap s_noBattleMap;
+ScreenlessBattle s_screenlessBattle;
 RecordWorks s_recordWorks;
 
 ITurnSteps* s_steps = nullptr;
@@ -222,7 +216,7 @@ ITurnSound* sound()
 }
 ITurnBattle* battle()
 {
-    return s_battle ? s_battle : &s_noBattleMap;
+    return s_battle ? s_battle : &s_screenlessBattle;
 }
 ITurnWorks* works()
 {
@@ -265,3 +259,15 @@ void resetAll()
 }
 
 } // namespace turnservices
+
+void ITurnBattle::askContinue()
+{
+    if (CWork* fight = CTurnBased::getInstance()->battleWork)
+        CFightWork::askSidesForFight(*fight);
+}
+
+int ITurnBattle::combinedAnswer()
+{
+    const CWork* fight = CTurnBased::getInstance()->battleWork;
+    return fight ? CFightWork::getFightQueryResult(*fight) : 2;
+}

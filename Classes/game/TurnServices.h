@@ -149,14 +149,15 @@ public:
     virtual void refreshSprites() {}
 };
 
-// The battle map while a battle on it outlasts a month.
+// The battle map around the campaign: its loading screens, and what the month start does with a battle on it
+// that outlasts a month.
 class ITurnBattle {
 public:
     virtual ~ITurnBattle() = default;
     virtual void setTurnStop(bool on) = 0;
     // Both camps are asked whether the battle goes on; the combined answer is 0 until both have answered.
-    virtual void askContinue() = 0;
-    virtual int combinedAnswer() = 0;
+    virtual void askContinue();
+    virtual int combinedAnswer();
     virtual void setPanelShown(bool shown) = 0;
     // Pauses and hides the battle map and shows the loading screen before the big map.
     virtual void leaveBattleMap() = 0;
@@ -166,6 +167,13 @@ public:
     virtual void openBigMap() = 0;
     // Closes the loading screen onto the battle map again.
     virtual void returnToBattleMap() = 0;
+    // The fight work's two loading screens: 0 before the battle map is built, 1 before it is left. A missing
+    // screen counts as ready.
+    virtual void showFightLoading(int instance) = 0;
+    virtual bool fightLoadingReady(int instance) = 0;
+    virtual void hideFightLoading(int instance) = 0;
+    // A battle-map fight is settled: the automatic battle screen goes and the big map runs and shows again.
+    virtual void afterBattleMapFight() = 0;
 };
 
 // How the day loop steps a work; the game steps the work record itself.

@@ -8,6 +8,7 @@
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "launch/BattleTestSetup.h"
+#include "launch/CBattleTest.h"
 #include "launch/CSection.h"
 #include "launch/SaveRestore.h"
 #include "launch/StageGame.h"
@@ -26,11 +27,10 @@ constexpr int kSaveAndReturn = 3;
 constexpr int kGradeRewardText = 71585;
 constexpr int kResultRewardText = 71840;
 
-// The campaign's own operations. The battle map and its HUD are not in this build, so the battle's own parts
-// answer as a battle without a grade would.
+// The campaign's own operations; the grade is the battle-field manager's of the battle just closed.
 class CampaignBattleWorld final : public IBattleTestWorld {
 public:
-    int resultGrade() override { return 4; }
+    int resultGrade() override { return lastBattleTestGrade(); }
     int targetResult() override { return 0; }
     int writeAutoSave() override
     {

@@ -3,53 +3,67 @@
 #include "bigmap/CPublicLayer.h"
 #include "gui/CBattleTestUI.h"
 #include "gui/OpenScreenStack.h"
+#include "battlefield/CAutoCorps.h"
+#include "battlefield/CBattleFieldManager.h"
+#include "battlefield/CManualCorps.h"
+#include "launch/BattleSetup.h"
 #include "launch/BattleTestResult.h"
 #include "launch/BattleTestSetup.h"
-#include "map/CCorps.h"
 #include "map/CMapLayer.h"
 
 #include "2d/CCLayer.h"
 #include "2d/CCScene.h"
 #include "base/CCDirector.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace {
 
-constexpr const char* kDefaultBattleMap = "battlefiled1.sgm";
+int g_lastGrade = 4;
 
-// The two corps of the stand-alone battle. They are filled by the battle bridge once corps members are built
-// from the campaign's forces; until then both sides field none, and only the fixed pieces of a map stand: the
-// rounds run on an empty field until the player leaves it.
-CCorps& testCorps(int side)
+// The purses of the four set-up lists: the two opposing sides, an extra player side and an extra computer side.
+struct TSetupPurse {
+    int money = 0;
+    int food = 0;
+};
+TSetupPurse g_purses[4];
+
+// A corps of the kind from one of the set-up's army lists, paid from that list's purse.
+template <class Corps> std::unique_ptr<CArmyCorps> corpsOf(const std::vector<battleArmy>& list, int purse)
 {
-    static CCorps corps[2];
-    return corps[side];
+    auto corps = std::make_unique<Corps>();
+    for (const battleArmy& entry : list)
+        corps->addSetupUnit(entry);
+    corps->setPurse(&g_purses[purse].money, &g_purses[purse].food);
+    return corps;
 }
 
 // An open-field battle on the lobby's map (the default field map without one), the first corps on
-// deployment group 1 and the second on group 2.
-void setUpBattle(CMapLayer* layer)
+// deployment group 1 and the second on group 2, run by a battlefield manager.
+CBattleFieldManager* setUpBattle(CBattleTestUI* screen)
 {
-    const std::string& chosen = battleTestMapFile();
-    layer->ResetUnitIdPools(battleTestSetup().online ? battleTestSetup().ownPosition : 0);
-    layer->Init(chosen.empty() ? kDefaultBattleMap : chosen, &testCorps(0), 1, &testCorps(1), 2, 0, 0, 1, -1, nullptr,
-                nullptr);
+    auto* manager = new CBattleFieldManager;
+    CBattleFieldManager::setCurrent(manager);
+    manager->mapHolder = screen->mapHolder;
+    const TBattleSetup& setup = battleSetup();
+    manager->testPoolMode = battleTestSetup().online ? battleTestSetup().ownPosition : 0;
+    constexpr int kTestBattle = 1;
+    manager->startTestBattle(kTestBattle, battleTestMapFile(), corpsOf<CManualCorps>(setup.sideA, 0), 1,
+                             corpsOf<CAutoCorps>(setup.sideB, 1), 2, 0);
+    return manager;
 }
 
-// The battle screen with a new battle layer in its map holder; null without the screen (the battle then
-// ends on an empty screen).
+// The battle screen with the battle in its map holder; null without the screen (the battle then ends on an
+// empty screen).
 CBattleTestUI* openBattleScreen()
 {
     CBattleTestUI* screen = CBattleTestUI::getInstance();
     if (screen == nullptr)
         return nullptr;
     screen->makeCurrent();
-    CMapLayer::DestroyInstance();
-    CMapLayer* layer = CMapLayer::GetInstance();
-    screen->mapHolder->removeAllChildren();
-    if (layer != nullptr) {
-        setUpBattle(layer);
-        screen->mapHolder->addChild(layer);
-    }
+    setUpBattle(screen);
     if (screen->getParent() == nullptr)
         CPublicLayer::getInstance()->addChild(screen);
     screen->setVisible(true);
@@ -58,16 +72,22 @@ CBattleTestUI* openBattleScreen()
 
 void closeBattleScreen(CBattleTestUI* screen)
 {
-    if (CMapLayer* layer = CMapLayer::GetCurrent()) {
-        layer->removeFromParent();
-        layer->ReleaseBattle();
-        layer->setVisible(false);
+    if (CBattleFieldManager* manager = CBattleFieldManager::getCurrent()) {
+        g_lastGrade = manager->rateSecondCorps();
+        manager->cleanup();
+        delete manager;
+        CBattleFieldManager::setCurrent(nullptr);
     }
     if (screen != nullptr)
         screen->setVisible(false);
 }
 
 } // namespace
+
+int lastBattleTestGrade()
+{
+    return g_lastGrade;
+}
 
 void CBattleTest::enter()
 {
@@ -90,17 +110,20 @@ void CBattleTest::enter()
             },
             0.f, "battleEnds");
     };
-    CMapLayer* layer = CMapLayer::GetCurrent();
-    if (layer == nullptr) {
+    CBattleFieldManager* manager = CBattleFieldManager::getCurrent();
+    if (manager == nullptr || manager->mapLayer() == nullptr) {
         // No battle screen to fight on: the battle ends at once without a grade.
+        g_lastGrade = 4;
         finish(1);
         return;
     }
-    // A set-up that failed reports 3 through the delegate on its first step.
-    layer->m_endCallback = [layer, finish](int result) {
-        if (result == 0)
-            layer->BeginBattleDay(layer->m_round + 1);
-        else
+    // The manager hands each round's report on after the layer's step; a set-up that failed reports 3.
+    manager->resultDelegate = [finish](int result) {
+        CBattleFieldManager* current = CBattleFieldManager::getCurrent();
+        CMapLayer* layer = current ? current->mapLayer() : nullptr;
+        if (result == 0 && layer)
+            current->startDay(layer->m_round + 1);
+        else if (result != 0)
             finish(result);
     };
 }

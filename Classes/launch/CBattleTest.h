@@ -8,3 +8,6 @@ public:
     CBattleTest() : CSection(kBattleTest) {}
     void enter() override;
 };
+
+// The grade the battle-field manager gave the last stand-alone battle's second side when it closed (4 none).
+int lastBattleTestGrade();

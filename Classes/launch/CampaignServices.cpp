@@ -12,6 +12,7 @@
 #include "game/TurnServices.h"
 #include "game/works/AwayServices.h"
 #include "general/CGameItemManager.h"
+#include "gui/BattleFieldScreens.h"
 #include "gui/BattleMenuScreens.h"
 #include "gui/CampaignWindowScreens.h"
 #include "gui/ElementCellText.h"
@@ -101,6 +102,10 @@ void installCampaignServices(CampaignFront front)
     // The computer's expeditions march through the city actions' attack.
     installCityActions();
     CBattlefieldFightServices::install();
+    // The player's battles open on the battle screen, and a battle that outlasts a month is left and entered
+    // again through the loading screens; without a window both are built on the quiet renderer.
+    affairsservices::setBattleScreen(&battleFieldAffairsScreen());
+    turnservices::setBattle(&battleFieldTurnCalls());
     // Every battle set up on the map deploys both sides through the field layout.
     InstallFieldLayouts();
     // ... and fights it round by round, its units drawn from their animations.
@@ -141,6 +146,7 @@ void removeCampaignServices()
     awayservices::setRules(nullptr);
     CWorldNotices::setAchievementNotes(nullptr);
     CBattlefieldFightServices::uninstall();
+    affairsservices::setBattleScreen(nullptr);
     SetDeploymentMaker(nullptr);
     removeBattleRounds();
     setUnitPresentation(nullptr);

@@ -18,6 +18,9 @@ public:
     // The force kind of a corps whose side may buy traps and barricades in a field battle.
     static constexpr int kForceKindSpecial = 3;
 
+    // The campaign's corps own their members and write them back when they go.
+    virtual ~CCorps() = default;
+
     CGeneral* getCommander() const { return m_commander; }
     std::vector<CCorpsMember*> m_members;
     CGeneral* m_commander = nullptr;

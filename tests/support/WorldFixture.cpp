@@ -1,5 +1,7 @@
 #include "WorldFixture.h"
 
+#include "game/CWork.h"
+
 #include "common/GameRandom.h"
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
@@ -40,12 +42,6 @@ std::vector<TCityLevel> fixtureLevels()
 
 void WorldFixture::SetUp()
 {
-    // The system units stay in play across tests (below), but a work an earlier campaign left them running
-    // would be walked by this test's days: they start idle.
-    auto& kept = CGeneralManager::getInstance()->getSlots();
-    for (std::size_t id = CGeneral::kFirstSystemId; id < kept.size(); ++id)
-        if (kept[id] && kept[id]->getWork() && kept[id]->getWork()->getType() != CWork::kIdle)
-            kept[id]->getWork()->setType(CWork::kIdle);
     m_previousSink = cocos2d::setLogSink([this](const std::string& line) { logLines.push_back(line); });
     m_previousToStderr = cocos2d::setLogToStderr(false);
     seedRandom(1234);
@@ -66,6 +62,13 @@ void WorldFixture::SetUp()
         g->camp = nullptr;
         g = nullptr;
     }
+    // ... but a system unit an earlier campaign left on its way (a visitor's walk) stops where it is; the log
+    // lines saying so are not this test's.
+    const std::size_t linesBefore = logLines.size();
+    for (std::size_t id = CGeneral::kFirstSystemId; id < slots.size(); ++id)
+        if (CGeneral* g = slots[id]; g && !g->getWork()->isIdle())
+            g->getWork()->setType(CWork::kIdle);
+    logLines.resize(linesBefore);
     CCityManager* cities = CCityManager::getInstance();
     cities->removeAllCities();
     for (int id = 1; id <= kCityCount; ++id)

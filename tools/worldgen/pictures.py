@@ -139,6 +139,15 @@ def element_pictures():
              (("_5", (90, 90, 90, 255)), ("_4", (60, 140, 60, 255)), ("_3", (60, 110, 170, 255)),
               ("_2", (130, 70, 160, 255)), ("_1", (200, 130, 40, 255)), ("", (200, 60, 40, 255)))]
     pics += dispatch_pictures()
+    # The battle screen: the day's weather (six kinds) and wind (eight), and the
+    # battlefield loading screen's backdrop (the second one for the sixth language).
+    pics += [("new_battlefield_05" + suffix, 40, 40, caption, WARM) for suffix, caption in
+             (("_1", "FINE"), ("", "CLDY"), ("_5", "FOG"), ("_2", "RAIN"), ("_4", "STRM"), ("_3", "SNOW"))]
+    pics += [("new_battlefield_04" + suffix, 40, 40, caption, PANEL) for suffix, caption in
+             (("", "W0"), ("_1", "W1"), ("_2", "W2"), ("_3", "W3"), ("_4", "W4"), ("_5", "W5"), ("_6", "W6"),
+              ("_7", "W7"))]
+    pics += [("battlefield_loading", 480, 270, "TO THE FIELD", (52, 44, 36, 255)),
+             ("battlefield_loading_6", 480, 270, "TO THE FIELD", (44, 52, 36, 255))]
     # The battle screen's panels: buff marks, skill badges lit and unlit, the side emblems, the weapon class mark;
     # the talk bubble's speech background and portrait frame.
     pics += [("new_battlefield_15", 32, 32, "AP", (200, 130, 40, 255))]

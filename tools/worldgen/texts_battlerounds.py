@@ -1,4 +1,5 @@
-"""Texts of the battle's rounds: the round banner's day and the message of a siege's morale loss."""
+"""Texts of the battle's rounds: the round banner's day, the message of a siege's morale loss and the battle
+screen's question before it leaves for the title."""
 
 BATTLE_ROUNDS = {
     # The round banner at the start of every battle day.

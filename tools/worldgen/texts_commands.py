@@ -12,6 +12,7 @@ COMMANDS = {
     25027: "We hold a single city; there is nothing to divide into sub-camps.",
     25146: "Hand our camp over to the court's stewards and watch the realm from afar?",
     25147: "A battle is being fought. The camp cannot be handed over now.",
+    # Asked by the desk's command 807 and by the battle screen's quit button alike.
     8191: "Leave this campaign and return to the title?",
     8189: "Choose an envoy first.",
 }

@@ -42,13 +42,15 @@ public:
     std::vector<std::string> calls;
     TBattleSite site;
     std::function<void(int)> pick;
-    void openBattle(const TBattleSite& s, bool, CWork*, CWork*, CCombatStatistics*,
+    bool openBattle(const TBattleSite& s, bool, CWork*, CWork*, CCombatStatistics*,
                     std::function<void(int)> onModePicked) override
     {
         site = s;
         pick = std::move(onModePicked);
         calls.push_back("open");
+        return opens;
     }
+    bool opens = true;
     void closeBattle() override { calls.push_back("close"); }
     void showRound(int round) override { calls.push_back("round " + std::to_string(round)); }
     void setHidden(int hide) override { calls.push_back("hidden " + std::to_string(hide)); }

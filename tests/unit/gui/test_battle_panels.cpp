@@ -87,6 +87,10 @@ protected:
     {
         CGeneralManager* generals = CGeneralManager::getInstance();
         CGeneral* g = generals->getPooledGeneral(id);
+        // A pooled record may still name the city of an earlier test.
+        g->reset();
+        g->camp = nullptr;
+        g->city = nullptr;
         generals->getSlots()[static_cast<std::size_t>(id)] = g;
         placed.push_back(id);
         g->strsurname = surname;

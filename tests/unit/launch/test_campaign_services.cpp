@@ -107,10 +107,11 @@ const Seam kSeams[] = {
     {"world map calls", [] { return static_cast<const void*>(turnservices::bigMap()); }, Holds::Real, Holds::Real},
     // The big map's command menu; nobody taps the map of the headless run.
     {"big-map popup menu", [] { return static_cast<const void*>(&bigMapPopmenu()); }, Holds::Real, Holds::Quiet},
+    // The battle screen and its loading screens; the headless run builds them on the quiet renderer.
+    {"battle map", [] { return static_cast<const void*>(turnservices::battle()); }, Holds::Real, Holds::Real},
+    {"battle screen", [] { return static_cast<const void*>(affairsservices::battleScreen()); }, Holds::Real,
+     Holds::Real},
     // The stand-ins the README names.
-    {"battle map", [] { return static_cast<const void*>(turnservices::battle()); }, Holds::StandIn, Holds::StandIn},
-    {"battle screen", [] { return static_cast<const void*>(affairsservices::battleScreen()); }, Holds::StandIn,
-     Holds::StandIn},
     {"ruler screens", [] { return static_cast<const void*>(&rulerquestions::currentScreens()); }, Holds::StandIn,
      Holds::StandIn},
     {"battle units' round actions", [] { return static_cast<const void*>(battleRoundParts()); }, Holds::StandIn,

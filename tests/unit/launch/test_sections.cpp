@@ -3,6 +3,10 @@
 #include "gui/CMouseEventManager.h"
 #include "launch/CLaunch.h"
 #include "gui/CBattleTestUI.h"
+#include "battlefield/CArmyCorps.h"
+#include "battlefield/CBattleFieldManager.h"
+#include "launch/BattleSetup.h"
+#include "launch/CBattleTest.h"
 #include "launch/CSection.h"
 #include "map/CMapLayer.h"
 #include "map/IBattleRounds.h"
@@ -74,7 +78,7 @@ TEST_F(Sections, TheStandAloneBattleFightsRoundsUntilThePlayerLeavesAndTearsItDo
     EXPECT_NE(layer->GetTileManager(), nullptr);
     EXPECT_FALSE(layer->m_deployTiles[0].empty());
     EXPECT_TRUE(CMapLayer::IsBattleOpen());
-    // No corps units yet: the rounds go on, undecided, from battle day to battle day.
+    // The set-up lists are empty: the rounds go on, undecided, from battle day to battle day.
     stepUntil([layer] { return layer->m_round >= 3; }, 30.f, 0.1f);
     EXPECT_GE(layer->m_round, 3);
     ASSERT_NE(currentSection(), nullptr);
@@ -89,5 +93,33 @@ TEST_F(Sections, TheStandAloneBattleFightsRoundsUntilThePlayerLeavesAndTearsItDo
     EXPECT_FALSE(CMapLayer::IsBattleOpen());
     EXPECT_EQ(layer->GetTileManager(), nullptr) << "torn down";
     CMapLayer::DestroyInstance();
+    setBattleRounds(previousRounds);
+}
+
+TEST_F(Sections, TheStandAloneBattleFieldsTheSetUpListsAndGradesTheSecondSide)
+{
+    IBattleRounds* previousRounds = setBattleRounds(battleRoundMachine());
+    TBattleSetup& setup = battleSetup();
+    const TBattleSetup kept = setup;
+    setup.clearArmies();
+    setup.sideA = {battleArmy{1, 0, 0, 2, 500, 0, 32}};
+    setup.sideB = {battleArmy{2, 0, 0, 2, 1000, 0, 32}, battleArmy{3, 0, 0, 2, 2000, 0, 32}};
+    ASSERT_NE(changeSection(CSection::kBattleTest), nullptr);
+    CBattleFieldManager* manager = CBattleFieldManager::getCurrent();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(CBattleFieldManager::isTestBattle());
+    ASSERT_NE(manager->firstCorps(), nullptr);
+    EXPECT_EQ(manager->firstCorps()->members().size(), 1u);
+    EXPECT_EQ(manager->secondCorps()->members().size(), 2u);
+    EXPECT_EQ(manager->rateSecondCorps(), CBattleFieldManager::gradeOf(2, 3000));
+    CMapLayer* layer = CMapLayer::GetCurrent();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->m_corps[0], manager->firstCorps());
+    layer->ConfirmRetreat(1);
+    stepUntil([] { return currentSection() && currentSection()->kind == CSection::kLaunch; }, 30.f, 0.1f);
+    EXPECT_EQ(CBattleFieldManager::getCurrent(), nullptr) << "the manager went with the battle";
+    EXPECT_EQ(lastBattleTestGrade(), CBattleFieldManager::gradeOf(2, 3000));
+    CMapLayer::DestroyInstance();
+    setup = kept;
     setBattleRounds(previousRounds);
 }

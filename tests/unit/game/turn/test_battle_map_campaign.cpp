@@ -1,0 +1,362 @@
+// The battle map in the headless campaign on the sample world: a force of the player's meets a computer
+// force, the player takes the fight to the battle map, plays it through the input controller and wins when
+// the enemy commander falls; the corps go back into the works, the fight is settled and reported. The first
+// battle outlasts a month (both camps are asked whether it goes on, the computer has no opinion, and the
+// battle is left and entered again through the loading screens); a second battle follows in the same run.
+#include "../../launch/BattleScripts.h"
+#include "../FightWorkFixture.h"
+#include "BuildPaths.h"
+
+#include "autoplay/HeadlessCampaign.h"
+#include "battlefield/CArmyCorps.h"
+#include "battlefield/CBattleFieldInfoManager.h"
+#include "battlefield/CBattleFieldManager.h"
+#include "bigmap/CPublicLayer.h"
+#include "common/GlobalNode.h"
+#include "common/SoundManager.h"
+#include "game/BattleReportList.h"
+#include "game/CCampTurnController.h"
+#include "game/CFightWorkData.h"
+#include "game/CManualAffairs.h"
+#include "game/CTurnBased.h"
+#include "game/CampaignFrame.h"
+#include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
+#include "gui/CBattlefieldLoading.h"
+#include "launch/GameData.h"
+#include "launch/StartupTables.h"
+#include "map/CFieldFightLayout.h"
+#include "map/CMapLayer.h"
+#include "map/CMapObjectPool.h"
+#include "gui/CBattleFieldUI.h"
+#include "story/CNpcTaskManager.h"
+#include "map/FieldLayoutDeployment.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
+
+#include "base/CCDirector.h"
+#include "base/CCScheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+const std::string kSampleStage = std::string(VARKELM_SOURCE_DIR) + "/story/varkelm_first";
+
+// The player takes his fights to the battle map and wants a long battle to go on.
+class BattleMapScreens : public InstantScreens {
+public:
+    BattleMapScreens()
+    {
+        formationAnswer = 12;
+        statement = 8;
+    }
+    void affairsQuery(std::function<void(int)> onAnswer) override
+    {
+        ++continueQuestions;
+        onAnswer(1);
+    }
+    void formation(CWork* a, CWork* b, int v, std::function<void(int)> onAnswer) override
+    {
+        ++formations;
+        InstantScreens::formation(a, b, v, std::move(onAnswer));
+    }
+    int continueQuestions = 0;
+    int formations = 0;
+};
+
+CGeneral* idleOfficer(CCity* city)
+{
+    for (CGeneral* g : city->getOfficerList())
+        if (g->isIdle() && !g->isCampLeader())
+            return g;
+    return nullptr;
+}
+
+// A city of the player's next to a city of another camp in play, each with an idle officer to send (for a
+// second battle, any two such cities: the forces are placed on the field).
+bool findFront(CCity*& own, CCity*& enemy, bool neighbours = true)
+{
+    const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    for (int a = 1; a <= 107; ++a)
+        for (int b = 1; b <= 107; ++b) {
+            CCity* x = CCityManager::getInstance()->findCity(a);
+            CCity* y = CCityManager::getInstance()->findCity(b);
+            if (!x || !y || x->getCityOwner() != player || (neighbours && !x->isNeighbour(y)) ||
+                !CCamp::isValid(y->getCityOwner()) || y->getCityOwner() == player || !idleOfficer(x) || !idleOfficer(y))
+                continue;
+            own = x;
+            enemy = y;
+            return true;
+        }
+    return false;
+}
+
+CTroops forceOf(CGeneral* g, int soldiers)
+{
+    CCity* home = g->getCity();
+    home->getArmySlot(2).armyType = 2;
+    home->getArmySlot(2).soldiers += soldiers;
+    CTroops force;
+    force.leader = g;
+    CArmyUnit unit;
+    unit.armyType = 2;
+    unit.general = g;
+    unit.soldiers = soldiers;
+    unit.morale = 80;
+    unit.exp = 100;
+    force.addArmy(unit);
+    force.food = 100000;
+    force.money = 5000;
+    return force;
+}
+
+// A battlefield tile near the city, not the enemy's own ground and clear of every city.
+bool fieldNear(const CCity* city, const CCamp* enemy, int& x, int& y)
+{
+    CBattleFieldInfoManager* fields = CBattleFieldInfoManager::getInstance();
+    for (int r = 2; r <= 8; ++r)
+        for (int dx = -r; dx <= r; ++dx)
+            for (int dy = -r; dy <= r; ++dy) {
+                const TBattleFieldInfo* field = fields->findAt(city->PosX + dx, city->PosY + dy);
+                const CCity* ground = field ? CCityManager::getInstance()->findCity(field->cityId) : nullptr;
+                if (!field || (ground && ground->getCityOwner() == enemy))
+                    continue;
+                bool clear = true;
+                for (int id = 1; id <= 130 && clear; ++id)
+                    if (const CCity* c = CCityManager::getInstance()->findCity(id))
+                        clear = std::abs(c->PosX - (city->PosX + dx)) > 2 || std::abs(c->PosY - (city->PosY + dy)) > 2;
+                if (!clear)
+                    continue;
+                x = city->PosX + dx;
+                y = city->PosY + dy;
+                return true;
+            }
+    return false;
+}
+
+// Both forces set out against each other and meet on a battlefield near the player's city.
+void startForces(CGeneral* own, CGeneral* enemy)
+{
+    for (CGeneral* g : {own, enemy})
+        g->getWork()->setPosition(g->getCity()->getMapPosition().first, g->getCity()->getMapPosition().second);
+    enemy->startAttackTroopsWork(own->getWork(), forceOf(enemy, 3000));
+    own->startAttackTroopsWork(enemy->getWork(), forceOf(own, 3000));
+}
+
+// Once both have set out, they stand next to each other on the battlefield.
+void meetOnField(CGeneral* own, CGeneral* enemy)
+{
+    int x = 0;
+    int y = 0;
+    ASSERT_TRUE(fieldNear(own->getCity(), enemy->getCamp(), x, y));
+    own->getWork()->setPosition(x * 36, y * 36);
+    enemy->getWork()->setPosition(x * 36 + 36, y * 36);
+}
+
+// What one battle looked like from outside.
+struct TBattleSeen {
+    bool opened = false;
+    bool settled = false;
+    int months = 0; // month changes while the battle ran
+    bool leftAndEntered = false;
+    int playerAnswer = 0; // the two continue answers
+    int computerAnswer = 0;
+    int roundsAfterMonth = 0;
+    int commander = 0; // the player's corps' commander
+    int copyExp = -1;  // the player's leading unit copy's experience, raised by the test during the battle
+    CWork* playerWork = nullptr;
+};
+
+class BattleMapCampaign : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (startupTablesLoaded())
+            loadCityTable();
+        campaign = std::make_unique<autoplay::HeadlessCampaign>();
+        autoplay::Options options;
+        options.stageFolder = kSampleStage;
+        options.months = 3;
+        options.seed = 11;
+        options.seedGiven = true;
+        std::string error;
+        ASSERT_TRUE(campaign->start(options, error)) << error;
+        player = CCampManager::getInstance()->getPlayerCamp();
+        ASSERT_NE(player, nullptr);
+        // The player decides his own camp's questions; the test ends his turns.
+        player->turnController.init(player, true);
+        turnservices::setScreens(&screens);
+        previousParts = nullptr;
+        // The screens' shared layer runs as the world scene would run it: the battle map's schedule and the
+        // screens' actions go on.
+        CPublicLayer* screensLayer = CPublicLayer::getInstance();
+        if (!screensLayer->isRunning()) {
+            screensLayer->onEnter();
+            enteredScreens = true;
+        }
+        battlereports::clear();
+    }
+    void TearDown() override
+    {
+        if (enteredScreens)
+            CPublicLayer::getInstance()->onExit();
+        setBattleRoundParts(previousParts);
+        turnservices::setScreens(nullptr);
+        campaign.reset();
+        // The last battle's layer and pool go, as at the end of a battle section.
+        CMapLayer::DestroyInstance();
+        CMapObjectPool::releaseAllMapObjects();
+        if (CBattleFieldUI* screen = CBattleFieldUI::getInstance())
+            screen->resultDelegate = nullptr;
+        // The battles' sounds would hold the audio engine's voices for the next test.
+        SoundManager::getInstance()->stopAllSounds();
+        // The campaign's running NPC mission would reach the next test's turn.
+        CNpcTaskManager::getInstance()->dropRunningMission();
+        // System units stay in play from test to test: a visitor still on his way would walk into the next.
+        auto& slots = CGeneralManager::getInstance()->getSlots();
+        for (std::size_t id = CGeneral::kFirstSystemId; id < slots.size(); ++id)
+            if (CGeneral* g = slots[id]; g && !g->getWork()->isIdle())
+                g->getWork()->setType(CWork::kIdle);
+        CTurnBased::getInstance()->works.clear();
+    }
+
+    // Frames of the campaign (the scheduler runs the battle map) until the battle is settled.
+    TBattleSeen playBattle(CGeneral* own, CGeneral* enemyOf, int maxFrames)
+    {
+        TBattleSeen seen;
+        battlescripts::TappingPlayer tapper;
+        CTurnBased* turn = CTurnBased::getInstance();
+        cocos2d::Scheduler* scheduler = cocos2d::Director::getInstance()->getScheduler();
+        CMapLayer* running = nullptr;
+        int month = turn->month;
+        int roundAtMonth = -1;
+        bool placed = false;
+        for (int frame = 0; frame < maxFrames && !seen.settled; ++frame) {
+            CGlobalNode::getInstance()->update(CTurnBased::kBaseSpeed);
+            if (turn->m_state == 1)
+                if (CManualAffairs* affairs = CManualAffairs::getCurrent())
+                    affairs->done = 1; // the player ends his turn
+            if (!placed && own->getWork()->getPhase() == CFightWork::kMarching &&
+                enemyOf->getWork()->getPhase() == CFightWork::kMarching) {
+                meetOnField(own, enemyOf);
+                placed = true;
+            }
+            CMapLayer* layer = CMapLayer::GetCurrent();
+            if (layer && layer != running && CBattleFieldManager::getCurrent()) {
+                running = layer;
+                seen.opened = true;
+                const CArmyCorps* corps = CBattleFieldManager::getCurrent()->firstCorps();
+                seen.commander = corps && corps->getCommander() ? corps->getCommander()->getId() : 0;
+                seen.playerWork = corps ? corps->work() : nullptr;
+                if (CArmyCorpsMember* member = corps ? corps->member(0) : nullptr) {
+                    member->unit().exp += 7;
+                    seen.copyExp = member->unit().exp;
+                }
+            }
+            scheduler->update(0.1f);
+            stepCampaignFrame(CTurnBased::kBaseSpeed);
+            layer = CMapLayer::GetCurrent();
+            const bool battleOn = seen.opened && CBattleFieldManager::getCurrent() != nullptr;
+            if (battleOn && layer) {
+                if (auto* deployment = dynamic_cast<CFieldLayoutDeployment*>(layer->m_fieldLayout))
+                    deployment->Layout()->OnPromptButton(1);
+                tapper.Step(layer);
+                if (layer->m_roundWords.state == 36) // the end-of-phase prompt
+                    layer->m_promptAnswer = 1;       // yes, the phase is over
+                if (layer->m_roundWords.state == 8)
+                    layer->m_endRequested = 1; // the player leaves the result picture
+            }
+            if (battleOn && turn->month != month) {
+                month = turn->month;
+                ++seen.months;
+                roundAtMonth = layer ? layer->m_round : -1;
+            }
+            if (battleOn && (turn->m_state == 42 || turn->m_state == 43)) {
+                CBattlefieldLoading* loading = CBattlefieldLoading::getInstance();
+                seen.leftAndEntered = loading && loading->isVisible();
+                if (turn->battleWork) {
+                    const TFightData* d = CFightWork::data(*turn->battleWork);
+                    const bool playerAttacks = turn->battleWork->getCamp() == player;
+                    seen.playerAnswer = playerAttacks ? d->notifyresult0 : d->notifyresult1;
+                    seen.computerAnswer = playerAttacks ? d->notifyresult1 : d->notifyresult0;
+                }
+            }
+            if (battleOn && layer && roundAtMonth >= 0 && turn->m_state != 42 && turn->m_state != 43)
+                seen.roundsAfterMonth = layer->m_round - roundAtMonth;
+            seen.settled = seen.opened && !turn->battleWork && CBattleFieldManager::getCurrent() == nullptr;
+        }
+        return seen;
+    }
+
+    std::unique_ptr<autoplay::HeadlessCampaign> campaign;
+    BattleMapScreens screens;
+    CCamp* player = nullptr;
+    IBattleRoundParts* previousParts = nullptr;
+    bool enteredScreens = false;
+};
+
+TEST_F(BattleMapCampaign, AForceMeetingAComputerForceFightsOnTheBattleMapAcrossAMonthAndAgain)
+{
+    CCity* own = nullptr;
+    CCity* enemy = nullptr;
+    ASSERT_TRUE(findFront(own, enemy));
+    own->subcampid = 1; // the player rules the city himself: he is asked
+    CGeneral* ours = idleOfficer(own);
+    CGeneral* theirs = idleOfficer(enemy);
+    // The enemy commander falls in the 33rd round: the battle outlasts the month it began in.
+    battlescripts::ScriptedBattle longBattle(33, 0);
+    previousParts = setBattleRoundParts(&longBattle);
+    startForces(ours, theirs);
+
+    const TBattleSeen first = playBattle(ours, theirs, 40000);
+    ASSERT_TRUE(first.opened) << "no battle map was opened";
+    ASSERT_TRUE(first.settled) << "the battle did not end";
+    EXPECT_EQ(first.commander, ours->getId());
+    EXPECT_GE(first.months, 1) << "the battle stayed within one month";
+    EXPECT_GE(screens.continueQuestions, 1) << "the player was not asked whether the battle goes on";
+    EXPECT_EQ(first.playerAnswer, 1);
+    EXPECT_EQ(first.computerAnswer, 1000) << "the computer has no opinion";
+    EXPECT_TRUE(first.leftAndEntered) << "no loading screen between the battle map and the big map";
+    EXPECT_GT(first.roundsAfterMonth, 0) << "the battle did not go on after the month start";
+    // The corps went back into the works: no link is left and the battle's change is in the work's unit.
+    ASSERT_EQ(first.playerWork, ours->getWork());
+    for (const CArmyUnit& unit : ours->getWork()->troops.units)
+        EXPECT_EQ(unit.link, nullptr);
+    EXPECT_GE(ours->getWork()->troops.units[0].exp, first.copyExp) << "the battle's copy was not written back";
+    ASSERT_FALSE(battlereports::all().empty()) << "the fight's statistics did not reach the report list";
+    const TBattleReport& report = battlereports::all().back();
+    EXPECT_TRUE(report.attackerGeneral == ours->getId() || report.defenderGeneral == ours->getId());
+    EXPECT_TRUE(report.attackerGeneral == theirs->getId() || report.defenderGeneral == theirs->getId());
+    const bool weAttacked = report.attackerGeneral == ours->getId();
+    EXPECT_EQ(report.result, weAttacked ? 3 : 2) << "the player's side won";
+    EXPECT_EQ(report.origin[weAttacked ? 0 : 1], 3000);
+
+    // A second battle in the same run, once both generals are home again.
+    const std::size_t reportsBefore = battlereports::all().size();
+    for (int frame = 0; frame < 20000 && !(ours->isIdle() && theirs->isIdle()); ++frame) {
+        CGlobalNode::getInstance()->update(CTurnBased::kBaseSpeed);
+        if (CTurnBased::getInstance()->m_state == 1)
+            if (CManualAffairs* affairs = CManualAffairs::getCurrent())
+                affairs->done = 1;
+        stepCampaignFrame(CTurnBased::kBaseSpeed);
+    }
+    ASSERT_TRUE(ours->isIdle() && theirs->isIdle()) << "the generals did not come home";
+    CGeneral* ours2 = ours;
+    CGeneral* theirs2 = theirs;
+    battlescripts::ScriptedBattle shortBattle(3, 0);
+    setBattleRoundParts(&shortBattle);
+    startForces(ours2, theirs2);
+    const TBattleSeen second = playBattle(ours2, theirs2, 20000);
+    EXPECT_TRUE(second.opened);
+    EXPECT_TRUE(second.settled);
+    EXPECT_EQ(second.commander, ours2->getId());
+    EXPECT_GT(battlereports::all().size(), reportsBefore);
+}
+
+} // namespace
