@@ -74,6 +74,8 @@ protected:
         generals->getSlots()[static_cast<std::size_t>(generalId)] = g;
         made.push_back(g);
         CWork* work = g->getWork();
+        // Idle and facing 0, whatever an earlier test's march left in the pooled record.
+        work->initPosed(g, 0.0f, 0);
         work->troops.reset();
         CArmyUnit unit;
         unit.armyType = 2;

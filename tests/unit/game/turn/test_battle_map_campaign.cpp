@@ -19,7 +19,9 @@
 #include "game/CFightWorkData.h"
 #include "game/CManualAffairs.h"
 #include "game/CTurnBased.h"
-#include "game/CampaignFrame.h"
+#include "bigmap/CWorldUI_0.h"
+#include "bigmap/WorldClock.h"
+#include "map/IBattleUnitAi.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "gui/CBattlefieldLoading.h"
@@ -45,6 +47,15 @@
 #include <string>
 
 namespace {
+
+// The campaign's part of the clock (turn, missions, NPC tasks) at the test's own pace; the desk plays no part.
+void stepCampaign(float dt)
+{
+    IWorldClockParts* parts = worldclock::parts();
+    parts->stepTurn(dt);
+    parts->stepMissions(dt);
+    parts->stepNpcTasks(dt);
+}
 
 const std::string kSampleStage = std::string(VARKELM_SOURCE_DIR) + "/story/varkelm_first";
 
@@ -187,6 +198,8 @@ protected:
         options.seedGiven = true;
         std::string error;
         ASSERT_TRUE(campaign->start(options, error)) << error;
+        // The test paces the campaign itself, faster than the battle map's frames (stepCampaign below).
+        CWorldUI_0::stopWorldTick(CWorldUI_0::getInstance());
         player = CCampManager::getInstance()->getPlayerCamp();
         ASSERT_NE(player, nullptr);
         // The player decides his own camp's questions; the test ends his turns.
@@ -207,6 +220,8 @@ protected:
         if (enteredScreens)
             CPublicLayer::getInstance()->onExit();
         setBattleRoundParts(previousParts);
+        if (previousAi)
+            setBattleUnitAi(previousAi);
         turnservices::setScreens(nullptr);
         campaign.reset();
         // The last battle's layer and pool go, as at the end of a battle section.
@@ -260,7 +275,7 @@ protected:
                 }
             }
             scheduler->update(0.1f);
-            stepCampaignFrame(CTurnBased::kBaseSpeed);
+            stepCampaign(CTurnBased::kBaseSpeed);
             layer = CMapLayer::GetCurrent();
             const bool battleOn = seen.opened && CBattleFieldManager::getCurrent() != nullptr;
             if (battleOn && layer) {
@@ -298,6 +313,7 @@ protected:
     BattleMapScreens screens;
     CCamp* player = nullptr;
     IBattleRoundParts* previousParts = nullptr;
+    IBattleUnitAi* previousAi = nullptr;
     bool enteredScreens = false;
 };
 
@@ -312,6 +328,8 @@ TEST_F(BattleMapCampaign, AForceMeetingAComputerForceFightsOnTheBattleMapAcrossA
     // The enemy commander falls in the 33rd round: the battle outlasts the month it began in.
     battlescripts::ScriptedBattle longBattle(33, 0);
     previousParts = setBattleRoundParts(&longBattle);
+    // The script plays the computer's turn itself: the battle AI stands aside.
+    previousAi = setBattleUnitAi(nullptr);
     startForces(ours, theirs);
 
     const TBattleSeen first = playBattle(ours, theirs, 40000);
@@ -344,7 +362,7 @@ TEST_F(BattleMapCampaign, AForceMeetingAComputerForceFightsOnTheBattleMapAcrossA
         if (CTurnBased::getInstance()->m_state == 1)
             if (CManualAffairs* affairs = CManualAffairs::getCurrent())
                 affairs->done = 1;
-        stepCampaignFrame(CTurnBased::kBaseSpeed);
+        stepCampaign(CTurnBased::kBaseSpeed);
     }
     ASSERT_TRUE(ours->isIdle() && theirs->isIdle()) << "the generals did not come home";
     CGeneral* ours2 = ours;
