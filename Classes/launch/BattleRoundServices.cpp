@@ -7,6 +7,7 @@
 #include "game/SettingFactor.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
+#include "launch/BattleUnitServices.h"
 #include "launch/CSection.h"
 #include "map/BattleMapCore.h"
 #include "map/CPlayerPhase.h"
@@ -61,6 +62,7 @@ void installBattleRounds(CampaignFront front)
     setBattleRounds(battleRoundMachine());
     setBattleRoundWorld(front == CampaignFront::Window ? &s_windowWorld : &s_headlessWorld);
     setBattlePlayerPhase(&s_playerPhase);
+    installBattleUnits();
 }
 
 void removeBattleRounds()
@@ -68,4 +70,5 @@ void removeBattleRounds()
     setBattleRounds(nullptr);
     setBattleRoundWorld(nullptr);
     setBattlePlayerPhase(nullptr);
+    removeBattleUnits();
 }

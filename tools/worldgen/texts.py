@@ -14,6 +14,7 @@ from texts_details import add_details_texts
 from texts_battlemenu import add_battle_menu_texts
 from texts_battlerounds import add_battle_round_texts
 from texts_playerphase import add_player_phase_texts
+from texts_battleunits import add_battle_unit_texts
 from texts_academy import add_academy_texts
 from texts_camplife import add_camplife_texts
 from texts_banquet import add_banquet_texts
@@ -402,6 +403,7 @@ def main_texts(world):
     add_game_end_texts(t)
     add_settings_texts(t)
     add_details_texts(t)
+    add_battle_unit_texts(t)
     add_battle_menu_texts(t)
     add_battle_round_texts(t)
     add_player_phase_texts(t)

@@ -1,0 +1,133 @@
+#include "map/mapsprite/UnitFeedback.h"
+
+#include "map/BattleMapCore.h"
+#include "map/CMapEffectSprite.h"
+#include "map/CMapLayer.h"
+#include "map/CMapObjectPool.h"
+#include "map/CMapTile.h"
+#include "map/CTileManager.h"
+#include "map/mapsprite/UnitPresentation.h"
+#include "map/mapsprite/UnitWorld.h"
+#include "weather/WeatherServices.h"
+
+namespace {
+
+IUnitFeedback s_defaultFeedback;
+IUnitFeedback* s_feedback = nullptr;
+IBattleUnitWorld s_defaultWorld;
+IBattleUnitWorld* s_world = nullptr;
+
+template <typename T> T* swapIn(T*& slot, T* value)
+{
+    T* previous = slot;
+    slot = value;
+    return previous;
+}
+
+} // namespace
+
+IUnitFeedback* unitFeedback()
+{
+    return s_feedback ? s_feedback : &s_defaultFeedback;
+}
+
+IUnitFeedback* setUnitFeedback(IUnitFeedback* feedback)
+{
+    return swapIn(s_feedback, feedback);
+}
+
+IBattleUnitWorld* battleUnitWorld()
+{
+    return s_world ? s_world : &s_defaultWorld;
+}
+
+IBattleUnitWorld* setBattleUnitWorld(IBattleUnitWorld* world)
+{
+    return swapIn(s_world, world);
+}
+
+void IUnitFeedback::Log(int textId, const CMapSprite* unit, const CMapSprite*, int, int)
+{
+    if (unit)
+        unitPresentation()->LogLine(*unit, textId);
+}
+
+void IUnitFeedback::FloatNumber(const CMapSprite&, int value, int, int, float, float)
+{
+    CMapLayer* layer = CMapLayer::GetCurrent();
+    if (layer == nullptr)
+        return;
+    CNumberLabel* label = CMapObjectPool::getInstance()->acquireNumberLabel();
+    label->m_number = value;
+    label->m_age = 0.0f;
+    layer->AddFloatingNumber(label);
+}
+
+void IUnitFeedback::PlayEffect(const char* file, CMapTile* tile, CMapSprite* owner, int actionId)
+{
+    CMapLayer* layer = CMapLayer::GetCurrent();
+    if (layer == nullptr || file == nullptr)
+        return;
+    CMapEffectSprite* effect = CMapObjectPool::getInstance()->acquireBomoEffect();
+    if (effect == nullptr)
+        return;
+    effect->m_effectFile = file;
+    effect->m_effectIndex = actionId;
+    if (tile && layer->GetTileManager())
+        effect->m_tileIndex = tile->row * layer->GetTileManager()->Width() + tile->column;
+    layer->AddEffectSprite(effect, owner);
+}
+
+void IUnitFeedback::Voice(int generalId, int voice)
+{
+    unitPresentation()->PlayVoice(generalId, voice);
+}
+
+void IUnitFeedback::StopMoveSound(CMapSprite& unit)
+{
+    unit.StopMoveSound();
+}
+
+void IUnitFeedback::BattleSound(int sound, bool loop)
+{
+    if (sound > 0)
+        weatherSounds().playBattleSound(sound, loop);
+}
+
+int TacticSoundOf(int kind)
+{
+    switch (kind) {
+    case 7:
+        return 45;
+    case 8:
+        return 46;
+    case 9:
+        return 47;
+    case 10:
+        return 48;
+    case 11:
+        return 49;
+    case 12:
+        return 52;
+    case 13:
+        return 53;
+    case 14:
+        return 55;
+    case 15:
+        return 36;
+    case 16:
+        return 54;
+    case 17:
+        return 50;
+    case 18:
+        return 60;
+    case 19:
+        return 16;
+    case 20:
+        return 72;
+    case 40:
+        return 56;
+    default:
+        return 0;
+    }
+}
