@@ -6,14 +6,18 @@
 #include "common/SoundManager.h"
 #include "common/TextConvert.h"
 #include "gui/BattleHudTags.h"
+#include "gui/CBattleComplexInfo.h"
 #include "gui/CCampFlagIcon.h"
 #include "gui/CGeneralHead.h"
 #include "gui/CQueryMissionUI.h"
+#include "gui/CTroopsComplexInfo.h"
+#include "gui/CWeaponTroopsComplexInfo.h"
 #include "gui/MyRichScrollView2.h"
 #include "gui/MyRichText.h"
 #include "gui/StyleCodes.h"
 #include "gui/WindowFit.h"
 #include "map/CMapLayer.h"
+#include "map/CTalkBubble.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"
 #include "ui/UIText.h"
@@ -23,7 +27,6 @@ using namespace cocos2d;
 namespace {
 
 CBattleAllUiManager* g_current = nullptr;
-bool g_bubblesShown = true;
 
 ui::Button* buttonAt(Node* parent, int tag)
 {
@@ -76,12 +79,51 @@ void CBattleAllUiManager::makeCurrent()
 
 bool CBattleAllUiManager::talkBubblesShown()
 {
-    return g_bubblesShown;
+    return !talkSwitchSet();
 }
 
 void CBattleAllUiManager::setTalkBubblesShown(bool shown)
 {
-    g_bubblesShown = shown;
+    setTalkSwitch(!shown);
+}
+
+void CBattleAllUiManager::OpenBattlePanels()
+{
+    m_info = std::make_unique<CBattleComplexInfo>();
+    m_info->BindWidgets();
+    m_troops = std::make_unique<CTroopsComplexInfo>();
+    m_troops->Init();
+    m_weapons = std::make_unique<CWeaponTroopsComplexInfo>();
+    m_weapons->Init();
+    // The screen is built once, and every battle's end empties the bubble pool: each battle fills it again.
+    initTalkBubbles(getTalkBubblePool(), childAt(bubbleGroup, 424));
+}
+
+IBattleInfoPanel* CBattleAllUiManager::InfoPanel() const
+{
+    return m_info.get();
+}
+
+IBattleTroopPanel* CBattleAllUiManager::TroopPanel() const
+{
+    return m_troops.get();
+}
+
+IBattleTroopPanel* CBattleAllUiManager::WeaponPanel() const
+{
+    return m_weapons.get();
+}
+
+void CBattleAllUiManager::SetBubbleText(int row, const std::string& text)
+{
+    if (row >= 0 && row < kBubbleRows && bubbleTexts[static_cast<std::size_t>(row)])
+        bubbleTexts[static_cast<std::size_t>(row)]->setText(text.c_str());
+}
+
+float CBattleAllUiManager::BubbleTextRight(int row) const
+{
+    const MyRichText* text = row >= 0 && row < kBubbleRows ? bubbleTexts[static_cast<std::size_t>(row)] : nullptr;
+    return text ? text->getPositionX() + static_cast<float>(text->getTextRight()) : 0.0f;
 }
 
 CBattleAllUiManager::CBattleAllUiManager()
@@ -92,6 +134,7 @@ CBattleAllUiManager::CBattleAllUiManager()
 
 CBattleAllUiManager::~CBattleAllUiManager()
 {
+    forgetTalkBubbleRows(getTalkBubblePool(), childAt(bubbleGroup, 424));
     if (root)
         root->release();
     if (g_current == this)
@@ -226,6 +269,7 @@ void CBattleAllUiManager::makeWidgets()
         box->addChild(text);
         bubbleTexts[static_cast<std::size_t>(i)] = text;
     }
+    initTalkBubbles(getTalkBubblePool(), rows);
 }
 
 void CBattleAllUiManager::bindButtons()

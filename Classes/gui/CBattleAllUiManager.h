@@ -9,8 +9,12 @@
 #include "map/IBattleHud.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
+class CBattleComplexInfo;
+class CTroopsComplexInfo;
+class CWeaponTroopsComplexInfo;
 class MyRichScrollView2;
 class MyRichText;
 
@@ -35,7 +39,8 @@ public:
     // Makes this display the one the battle layer binds to (a new one takes the place at construction).
     void makeCurrent();
 
-    // Whether the talk bubbles are shown; the options menu's third entry switches it.
+    // Whether the talk bubbles are shown (the battle's talk switch is clear); the options menu's third entry
+    // switches it.
     static bool talkBubblesShown();
     static void setTalkBubblesShown(bool shown);
 
@@ -65,6 +70,15 @@ public:
     void CloseQueryBox() override;
     bool MenuOpen() const override { return menuOpen == 1; }
     void SetMenuOpen(bool open) override { menuOpen = open ? 1 : 0; }
+    void OpenBattlePanels() override;
+    IBattleInfoPanel* InfoPanel() const override;
+    IBattleTroopPanel* TroopPanel() const override;
+    IBattleTroopPanel* WeaponPanel() const override;
+    void SetBubbleText(int row, const std::string& text) override;
+    float BubbleTextRight(int row) const override;
+    CBattleComplexInfo* ComplexInfo() const { return m_info.get(); }
+    CTroopsComplexInfo* TroopsInfo() const { return m_troops.get(); }
+    CWeaponTroopsComplexInfo* WeaponInfo() const { return m_weapons.get(); }
 
     cocos2d::Node* root = nullptr;
     cocos2d::Node* group0 = nullptr;
@@ -97,6 +111,10 @@ protected:
     ~CBattleAllUiManager() override;
 
 private:
+    std::unique_ptr<CBattleComplexInfo> m_info;
+    std::unique_ptr<CTroopsComplexInfo> m_troops;
+    std::unique_ptr<CWeaponTroopsComplexInfo> m_weapons;
+
     bool takeGroups();
     void bindButtons();
     void makeWidgets();

@@ -9,6 +9,7 @@
 #include "general/CGeneralManager.h"
 #include "launch/BattleUnitServices.h"
 #include "launch/CSection.h"
+#include "map/BattleSounds.h"
 #include "map/BattleMapCore.h"
 #include "map/CPlayerPhase.h"
 #include "map/IBattleRoundParts.h"
@@ -46,6 +47,12 @@ public:
         if (m_window)
             SoundManager::getInstance()->playMusic(path, true);
     }
+    // The ambient battle sounds (fires, rain) only where someone listens.
+    void PlaySound(int sound, bool start) override
+    {
+        if (m_window)
+            IBattleRoundWorld::PlaySound(sound, start);
+    }
 
 private:
     bool m_window;
@@ -63,6 +70,7 @@ void installBattleRounds(CampaignFront front)
     setBattleRoundWorld(front == CampaignFront::Window ? &s_windowWorld : &s_headlessWorld);
     setBattlePlayerPhase(&s_playerPhase);
     installBattleUnits();
+    installBattleSoundServices();
 }
 
 void removeBattleRounds()

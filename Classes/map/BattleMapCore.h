@@ -524,6 +524,15 @@ public:
     // Every loss of soldiers: the caps, the heals, the loss and its wounded, the attacker's drains, experience
     // and statistics, the message, reflection and counter-damage. attacker null (or the unit itself) is none.
     void TakeDamage(CMapSprite* attacker, int amount, int hitKind);
+    // ---- sounds (mapsprite/CMapSpriteSounds.cpp): the battle sound table's entry for the unit, once
+    // kind 8 a close attack, 9 a ranged one.
+    void PlayAttackSound(int kind) const;
+    void PlayHitSound(int kind) const;
+    void PlayActionSound() const;
+    void PlaySelectSound() const;
+    void PlayDeathSound() const;
+    // Looped until StopMoveSound, which stops it only when this unit started it.
+    void PlayMoveSound();
 
     // ---- position, facing, animation (mapsprite/CMapSpriteAnimation.cpp)
     void SetTile(int column, int row);

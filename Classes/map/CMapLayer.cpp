@@ -9,6 +9,9 @@
 #include "common/EffectTextureCache.h"
 #include "common/ProcessObjects.h"
 #include "common/SoundManager.h"
+#include "map/BattleSounds.h"
+#include "map/CBattleFieldMessageManager.h"
+#include "map/CTalkBubble.h"
 #include "map/CBattleBuffs.h"
 #include "map/CBattleInputController.h"
 #include "map/CBattleMap.h"
@@ -284,6 +287,7 @@ void CMapLayer::ReleaseBattle()
         pool->releaseUnitSprite(unit);
     }
     m_unitSprites.clear();
+    ReleaseTalkBubbles();
     for (CNumberLabel* label : m_floatingNumbers)
         pool->releaseNumberLabel(label);
     m_floatingNumbers.clear();
@@ -335,6 +339,9 @@ void CMapLayer::ReleaseBattle()
     ReleaseView();
     CEffectTextureCache::getBattleMapCache()->clear();
     ReleaseGeometries();
+    CBattleFieldMessageManager::getInstance()->Clear();
+    clearTalkBubbles(getTalkBubblePool());
+    stopAllBattleSounds();
     SoundManager::getInstance()->stopMusic();
 }
 

@@ -41,6 +41,7 @@ class CWeather;
 class IBattleDeployment;
 struct CNumberLabel;
 struct CSkillNameLabel;
+struct CTalkBubble;
 
 namespace cocos2d {
 class EventListenerKeyboard;
@@ -202,6 +203,8 @@ public:
     // One touch: phase 0 began, 1 moved, 2 ended; start is where the touch began.
     void OnTouch(TMapPoint at, TMapPoint start, int phase);
     void OnRightMouseDown();
+    // The pointer rests at a screen point (y downwards): the tile under it is highlighted and described.
+    void OnMouseMove(float screenX, float screenY);
     // The wheel's vertical amount at a pointer in the engine's coordinates.
     void OnMouseScroll(float amount, TMapPoint pointer);
     // Centres the view on the player's commander (the first side-0 unit without one on the map).
@@ -322,6 +325,28 @@ public:
     // The members behind the reinforcements on the field: the next arrival's read must not free them.
     std::vector<std::unique_ptr<CCorpsMember>> m_fieldedMembers;
     int m_bannerWinner = kSideNone; // the side that takes the victory when the camp banner falls
+
+    // ---- music (CMapLayerMusic.cpp)
+    // Chooses the battle track by the balance of soldiers and plays it when the choice changed.
+    void UpdateBattleMusic();
+    // Shows (non-zero) or hides the day panel and restarts the battle track.
+    void ShowDayPanel(int show);
+    // The battlefield's music word the campaign sets before each battle: 0 the variant tracks 0..7, any other
+    // the plain tracks 8..11 (unless a camp banner stands on the map).
+    static void SetBattlefieldMusicWord(int word);
+    static int BattlefieldMusicWord();
+    // The track's bucket 0..3 of the soldiers of the two sides.
+    static int MusicBucket(int soldiers0, int soldiers1);
+
+    // ---- panels, log and bubbles (CMapLayerPanels.cpp)
+    // The information panel's figures, the tile description and the troop panels of the tile; nothing
+    // before the battle screen has opened its panels.
+    void RefreshInfoPanel();
+    void ShowTilePanels(const CMapTile* tile);
+    // The talk bubbles the layer shows: moved every frame, given back when they expire.
+    void StepTalkBubbles(float dt);
+    void ReleaseTalkBubbles();
+    std::vector<CTalkBubble*> m_floatingLabels;
 
     // ---- tear-down
     // Empties the layer: every list, the overlays, the tile manager, the caches and the pool; callable again.
@@ -632,6 +657,7 @@ private:
     void FailSetup(const char* why);
     void BuildBackground();
     void StartView();
+    void OpenPanels();
     // Menu steps.
     void RunUnitCommand(int command);
     void OpenMenuList(int command);

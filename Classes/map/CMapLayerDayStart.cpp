@@ -3,6 +3,7 @@
 // defeated, the area attacks, the day texts and one day of siege damage to the besieged city.
 
 #include "map/CMapLayer.h"
+#include "map/CBattleFieldMessageManager.h"
 
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
@@ -304,4 +305,5 @@ void CMapLayer::DayTexts()
     if (auto* dateText = dynamic_cast<ui::Text*>(DateText()))
         dateText->setString(date);
     log("battle day %d: %s", m_round, date.c_str());
+    CBattleFieldMessageManager::getInstance()->LogRoundStart(m_round);
 }

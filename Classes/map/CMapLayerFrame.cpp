@@ -134,6 +134,7 @@ void CMapLayer::StepDeployment(float dt)
     m_fieldLayout = nullptr;
     if (CBattleMap* minimap = CBattleMap::current())
         minimap->RefreshUnits();
+    RefreshInfoPanel();
     m_tileFireEffectIds.clear();
     if (g_rounds)
         g_rounds->BeginBattleDay(this, 1);
@@ -151,5 +152,6 @@ void CMapLayer::StepBattle(float dt)
     for (auto* list : {&m_skillTexts, &m_equipSkillTexts})
         for (CSkillNameLabel* label : *list)
             label->m_age += dt;
+    StepTalkBubbles(dt);
     StepUnitsAndEffects(dt, true);
 }

@@ -4,6 +4,7 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
+#include "map/BattleSounds.h"
 #include "general/CBattleSkillTable.h"
 #include "general/CGeneral.h"
 #include "map/CBattleInputController.h"
@@ -20,6 +21,8 @@
 using namespace cocos2d;
 
 namespace {
+
+constexpr int kRetreatSound = 44;
 
 IBattleMenuScreens* g_screens = nullptr;
 
@@ -174,6 +177,7 @@ void CMapLayer::RunUnitCommand(int command)
                 nullptr);
         break;
     case 8:
+        playBattleSound(kRetreatSound, 0);
         if (selected && g_screens)
             g_screens->ShowQuery(
                 selected->MainGeneralId(), languageText(704),

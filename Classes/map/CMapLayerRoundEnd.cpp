@@ -54,6 +54,7 @@ int CMapLayer::RoundEnd()
 int CMapLayer::EndCheck()
 {
     reseed();
+    RefreshInfoPanel();
     m_battleResult = kResultNone;
     int winner = kSideNone;
     IBattleRoundWorld& world = *battleRoundWorld();

@@ -12,6 +12,7 @@
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "map/CBattleBuffs.h"
+#include "map/CBattleFieldMessageManager.h"
 #include "map/CBattleInputController.h"
 #include "map/IBattleHud.h"
 #include "map/IBattleRoundParts.h"
@@ -48,7 +49,6 @@ constexpr int kLastState = 64;
 
 constexpr int kIllustrationAfterDeploy = 72;
 constexpr int kSkillTextFullMorale = 51;
-constexpr int kMoraleLossText = 9144;
 constexpr int kEnemyMusic = 4;
 constexpr int kRoundBannerTag = 9;
 
@@ -105,14 +105,6 @@ void applyEquipmentRound(CMapSprite& unit, IBattleRoundParts& parts)
         parts.AddEnergy(unit, static_cast<int>(gain));
     if (const float heal = block.Effect(47); heal != 0.0f)
         parts.HealWounded(unit, heal);
-}
-
-std::string generalName(int id)
-{
-    char name[256] = {};
-    if (CGeneral* general = id > 0 ? CGeneralManager::getInstance()->getGeneral(id) : nullptr)
-        return general->getFullName(name, sizeof name);
-    return {};
 }
 
 Node* roundBanner()
@@ -186,7 +178,7 @@ int CMapLayer::UpdateBattleRound(float dt)
     case kStateWater:
         return run(ERoundAction::Water) ? WaterPhaseDone() : 0;
     case kStatePanel:
-        // The information panel is refreshed here once the battle's panel is built.
+        RefreshInfoPanel();
         w.state = kStateAfterDeploy;
         return 1;
     case kStateAfterDeploy:
@@ -302,13 +294,11 @@ void CMapLayer::RoundUpkeep()
             if (unit->m_side == m_bannerSide || unit->m_side == kSideNeutral || unit->m_category < 1 ||
                 unit->m_category > 3)
                 continue;
-            char line[kFormatBufferSize];
-            formatText(line, sizeof line, CLanguageManager::getInstance()->getText(kMoraleLossText),
-                       generalName(unit->MainGeneralId()).c_str(), 20 * n);
-            log("%s", line);
+            CBattleFieldMessageManager::getInstance()->LogMoraleDrain(unit, 20 * n);
             parts.ChangeMorale(*unit, -20 * n);
         }
     }
+    UpdateBattleMusic();
     reseed();
     disableEndPhaseButton(m_endPhaseButton);
     // The request of the last round is forgotten here, before a month's last day asks for it again below.
@@ -325,9 +315,10 @@ void CMapLayer::RoundUpkeep()
         }
         applyEquipmentRound(*unit, parts);
         m_roundWords.firstAttackOfRound = 1;
-        if (dayOfMonth == 30)
+        if (dayOfMonth == 30) {
             parts.MarkActed(*unit);
-        else
+            unit->StopMoveSound();
+        } else
             parts.ResetTint(*unit);
         // The city gate and the banner's kind never take orders.
         if (unit->m_armyType == 42 || unit->m_armyType == kArmyTypeCityGate)

@@ -1,6 +1,9 @@
 #include "map/CMapLayer.h"
+#include "map/BattleSounds.h"
+#include "map/CBattleFieldMessageManager.h"
 
 #include "base/CCConsole.h"
+#include "base/CCDirector.h"
 #include "base/CCEventDispatcher.h"
 #include "base/CCEventListenerKeyboard.h"
 #include "base/CCEventListenerMouse.h"
@@ -246,6 +249,8 @@ void CMapLayer::Init(const std::string& mapName, CCorps* corps0, int edge0, CCor
     if (m_mouseListener || m_tileManager)
         ReleaseBattle();
     ResetSetupWords();
+    installBattleSoundServices();
+    stopAllBattleSounds();
     // Serials key a battle's units (undo finds them by it): every battle numbers its own from 0.
     ResetUnitConstruction();
     onlineBattleState().ourTurn = 1;
@@ -269,6 +274,7 @@ void CMapLayer::Init(const std::string& mapName, CCorps* corps0, int edge0, CCor
     SetBattleOpen(true);
     platform::debugOutput("CMapLayer::Init0\n");
     m_corps = {corps0, corps1};
+    OpenPanels();
     log("CMapLayer::Init 1 ");
 
     if (auto* date = dynamic_cast<ui::Text*>(m_dateText))
@@ -338,6 +344,18 @@ void CMapLayer::Init(const std::string& mapName, CCorps* corps0, int edge0, CCor
     processObjects().battleAiUnits[0].clear();
     processObjects().battleAiUnits[1].clear();
     m_onlineCountdown = 60.0f;
+    RefreshInfoPanel();
+}
+
+void CMapLayer::OpenPanels()
+{
+    // Every battle gets panels of its own (the troop panel starts collapsed) and a full bubble pool; the log
+    // writes into the new information panel.
+    IBattleHud* hud = CurrentBattleHud();
+    if (hud == nullptr)
+        return;
+    hud->OpenBattlePanels();
+    CBattleFieldMessageManager::getInstance()->Attach(hud->InfoPanel());
 }
 
 void CMapLayer::BuildBackground()
@@ -390,6 +408,10 @@ void CMapLayer::WireInput()
     m_mouseListener->onMouseDown = [this](EventMouse* event) {
         if (event->getMouseButton() == EventMouse::MouseButton::BUTTON_RIGHT)
             OnRightMouseDown();
+    };
+    m_mouseListener->onMouseMove = [this](EventMouse* event) {
+        const float height = Director::getInstance()->getWinSize().height;
+        OnMouseMove(event->getCursorX(), height - event->getCursorY());
     };
     m_mouseListener->onMouseScroll = [this](EventMouse* event) {
         OnMouseScroll(event->getScrollY(), {event->getCursorX(), event->getCursorY()});

@@ -4,6 +4,11 @@
 // tag when the display is built. The display is made by the screens above this layer and registers itself;
 // the layer binds its own widgets from these groups when it is made.
 
+#include <string>
+
+class IBattleInfoPanel;
+class IBattleTroopPanel;
+
 namespace cocos2d {
 class Node;
 }
@@ -28,6 +33,18 @@ public:
     // Set while one of the display's menu buttons has the command menu open; the right button closes it.
     virtual bool MenuOpen() const { return false; }
     virtual void SetMenuOpen(bool /*open*/) {}
+
+    // Makes and binds the panels of a battle being opened (the information panel with the log, the troop
+    // and weapon panels; the troop panel starts collapsed) and refills the talk bubbles; the previous
+    // battle's panels are deleted. Called by the battle layer's set-up.
+    virtual void OpenBattlePanels() {}
+    // The panels of the battle now open; null before the first is opened.
+    virtual IBattleInfoPanel* InfoPanel() const { return nullptr; }
+    virtual IBattleTroopPanel* TroopPanel() const { return nullptr; }
+    virtual IBattleTroopPanel* WeaponPanel() const { return nullptr; }
+    // The text of a talk bubble's row and the right edge of its laid-out text, in the row's text box.
+    virtual void SetBubbleText(int /*row*/, const std::string& /*text*/) {}
+    virtual float BubbleTextRight(int /*row*/) const { return 0.0f; }
 };
 
 // The display of the battle screen, or null before one is built.

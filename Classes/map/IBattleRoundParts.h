@@ -130,9 +130,11 @@ public:
     virtual float SpecialSkillParameter(const CMapSprite& /*unit*/, int /*type*/) const { return 0.0f; }
     // How the unit's last move ended: 0 or 1 arrived, 2..6 stopped early.
     virtual int MoveState(const CMapSprite& /*unit*/) const { return 0; }
-    virtual void PlayOrderSound(const CMapSprite& /*unit*/) {}
-    virtual void StopMoveSounds(const CMapSprite& /*unit*/) {}
-    virtual void LogUnit(const CMapSprite& /*unit*/, int /*message*/) {}
+    // The unit's select sound, its marching sounds stopped, and a battle log line of the message (679 the
+    // unit acts) through the battle log.
+    virtual void PlayOrderSound(const CMapSprite& unit);
+    virtual void StopMoveSounds(const CMapSprite& unit);
+    virtual void LogUnit(const CMapSprite& unit, int message);
     // The tiles the unit stands on: four for a catapult, its own tile for others.
     virtual void OccupiedTiles(const CMapSprite& unit, std::vector<CMapTile*>& out) const;
 };
@@ -165,7 +167,8 @@ public:
     virtual void PlayMusic(const std::string& /*path*/) {}
     // The two answers of the affairs query screen that the ambient sounds follow.
     virtual bool AffairsAnswer(int /*which*/) const { return false; }
-    virtual void PlaySound(int /*sound*/, bool /*start*/) {}
+    // Starts (looped) or stops a battle sound of the table.
+    virtual void PlaySound(int sound, bool start);
 };
 
 // The installed ones; never null (the scripted stand-ins when none is installed). Each setter returns the one

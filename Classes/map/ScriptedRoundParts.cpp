@@ -1,12 +1,16 @@
 #include "map/ScriptedRoundParts.h"
 
 #include "map/BattleMapCore.h"
+#include "map/BattleSounds.h"
+#include "map/CBattleFieldMessageManager.h"
 #include "map/CMapLayer.h"
 #include "map/CMapTile.h"
 
 #include <algorithm>
 
 namespace {
+
+constexpr int kUnitActsMessage = 679;
 
 CScriptedRoundParts s_scriptedParts;
 CScriptedPlayerPhase s_scriptedPhase;
@@ -94,8 +98,35 @@ void IBattleRoundParts::SetMorale(CMapSprite& unit, int morale)
 
 void IBattleRoundParts::TakeDamage(CMapSprite& unit, CMapSprite*, int amount, int)
 {
-    if (unit.m_member && amount > 0)
-        unit.m_member->addSoldiers(-std::min(amount, unit.m_member->getSoldiers()));
+    if (unit.m_member == nullptr || amount <= 0)
+        return;
+    const int lost = std::min(amount, unit.m_member->getSoldiers());
+    unit.m_member->addSoldiers(-lost);
+    CBattleFieldMessageManager::getInstance()->LogDamage(&unit, false, false, lost);
+}
+
+void IBattleRoundParts::PlayOrderSound(const CMapSprite& unit)
+{
+    unit.PlaySelectSound();
+}
+
+void IBattleRoundParts::StopMoveSounds(const CMapSprite& unit)
+{
+    stopUnitMoveSound(unit);
+}
+
+void IBattleRoundParts::LogUnit(const CMapSprite& unit, int message)
+{
+    if (message == kUnitActsMessage)
+        CBattleFieldMessageManager::getInstance()->LogUnitTurn(&unit);
+}
+
+void IBattleRoundWorld::PlaySound(int sound, bool start)
+{
+    if (start)
+        playBattleSound(sound, 1);
+    else
+        stopBattleSound(sound);
 }
 
 void IBattleRoundParts::HealWounded(CMapSprite& unit, float fraction)

@@ -60,7 +60,7 @@ int AudioEngineImpl::play2d(const std::string& fullPath, bool loop, float volume
         return AudioEngine::INVALID_AUDIO_ID;
     }
     int id = _nextID;
-    _nextID = _nextID == INT_MAX ? 0 : _nextID + 1;
+    _nextID = _nextID == INT_MAX ? 1 : _nextID + 1;
     Voice& v = _voices[id];
     v.handle = handle;
     v.fullPath = fullPath;

@@ -55,7 +55,8 @@ private:
     Scheduler* _scheduler = nullptr;
     bool _hasDevice = false;
     std::unordered_map<int, Voice> _voices;
-    int _nextID = 0;
+    // Ids start at 1: the game's sound manager answers 0 for a sound it did not start (effects off).
+    int _nextID = 1;
 };
 
 } // namespace experimental

@@ -18,6 +18,11 @@ CAPTIONS = {
     414: "Cost", 415: "Price", 567: "Soldiers", 568: "Wounded", 569: "Grain", 570: "Days", 579: "Days (all)",
     863: "Attribute", 864: "Value", 865: "Meaning", 867: "Entry", 868: "Note",
 }
+# The general skills 0..18 (columns 80..98), which the battle's troop panel shows as badges too.
+SKILLS = ["Shock charge", "Arrow volley", "Spear wall", "Ambush", "Fire tactics", "Flood tactics", "Rally",
+          "Provoke", "Confusion", "Feint", "Inspire", "Raid", "Skirmish", "Siegecraft", "Weather lore",
+          "Forced march", "Steady guard", "Naval war", "Scouting"]
+CAPTIONS.update({80 + k: name for k, name in enumerate(SKILLS)})
 
 # Tab captions and the texts of the tables and the filter and sort lists.
 TEXTS = {

@@ -139,6 +139,15 @@ def element_pictures():
              (("_5", (90, 90, 90, 255)), ("_4", (60, 140, 60, 255)), ("_3", (60, 110, 170, 255)),
               ("_2", (130, 70, 160, 255)), ("_1", (200, 130, 40, 255)), ("", (200, 60, 40, 255)))]
     pics += dispatch_pictures()
+    # The battle screen's panels: buff marks, skill badges lit and unlit, the side emblems, the weapon class mark;
+    # the talk bubble's speech background and portrait frame.
+    pics += [("new_battlefield_15", 32, 32, "AP", (200, 130, 40, 255))]
+    pics += [("new_battlefield_15_%d" % k, 32, 32, "B%d" % k, [(170, 50, 50, 255), (60, 110, 170, 255),
+                                                              (60, 140, 60, 255), (130, 70, 160, 255)][k % 4])
+             for k in range(1, 9)]
+    pics += [("public_button_32_n", 64, 32, "", (200, 150, 60, 255)), ("public_button_32_d", 64, 32, "", (90, 90, 90, 255)),
+             ("battlefield_19", 40, 40, "A", (60, 110, 170, 255)), ("battlefield_20", 40, 40, "D", (170, 50, 50, 255)),
+             ("new_public_16_12", 32, 32, "W", PANEL), ("battlefield_talk_head", 42, 42, "", (90, 70, 50, 255))]
     # The family tree: the mark over a dead person's portrait, the tip's panel and the fold button's looks.
     pics += [("information_3", 40, 40, "X", (60, 60, 60, 255)), ("new_maincity_08", 24, 24, "", PANEL),
              ("familytree_fold", 36, 36, "+", WARM), ("familytree_unfold", 36, 36, "-", PANEL)]
@@ -151,6 +160,15 @@ GAME_END_PICTURES = [("ditu", 480, 270, "", (52, 64, 90, 255)), ("icon", 160, 16
                      ("end_scene_0", 320, 180, "THE REALM", PANEL), ("end_scene_1", 320, 180, "AT PEACE", PANEL),
                      ("end_late_0", 240, 135, "DAWN", WARM), ("end_late_1", 240, 135, "NOON", WARM),
                      ("end_late_2", 240, 135, "DUSK", WARM)]
+
+
+def speech_bubble():
+    """The talk bubble's background: clear where the round portrait sits, a pale speech box to the right."""
+    c = Canvas(285, 48, (0, 0, 0, 0))
+    c.fill_rect(48, 2, 237, 44, (245, 235, 210, 235))
+    c.border(48, 2, 237, 44, (120, 90, 50, 255), 2)
+    c.fill_rect(40, 20, 8, 8, (245, 235, 210, 235))
+    return c
 
 
 def title_background():
@@ -273,7 +291,8 @@ def write_all(out, world):
         pic = labelled(w, h, caption, fill)
         sheet.add("elements/a1/%s.png" % name, pic)
         out.write_bytes("res/elements/a1/%s.png" % name, pic.png())
-    for name, pic in [("new_logo_1", game_logo()), ("new_login_08", title_background()), ("logo_1", platform_logo())]:
+    for name, pic in [("new_logo_1", game_logo()), ("new_login_08", title_background()), ("logo_1", platform_logo()),
+                      ("battlefield_talk", speech_bubble())]:
         sheet.add("elements/a1/%s.png" % name, pic)
         out.write_bytes("res/elements/a1/%s.png" % name, pic.png())
     out.write_bytes("res/elements/gamelogo.png", game_logo().png())

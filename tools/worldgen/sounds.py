@@ -16,6 +16,21 @@ MENU = {"sound/menu/buttonok.ogg": (880, 0.12), "sound/menu/buttoncancel.ogg": (
 ENVIRONMENT = {"sound/environment/environment_%d.ogg" % k: (110 * (k + 2), 1.0) for k in range(3)}
 # One-shot effects: the horse race's calming skill plays a falling pair of tones.
 EFFECTS = {"sound/newbattlemusiccalmdown.ogg": ([523, 392], 0.5)}
+# The battle map's sound table: one short tone per entry (the looped marching, burning and rain ones longer).
+BATTLE_FILES = [
+    "riflemanmove", "cavalrymanmove", "elephantmanmove", "weaponmove", "smallboatmove", "bigboatmove", "swordattack",
+    "swordbeattacked", "arrowattack", "lanceattack", "lancebeattacked", "elephamanbeattacked", "elephanmanattack",
+    "riflemanrush", "cavalrymansurpriseattack", "elephantmansurpriseattack", "steaddefendstart",
+    "steaddefendprocess", "steaddefendbeattacked", "steaddefendend", "puttrap", "triggerfiretrap",
+    "triggerwatertrap", "triggerpoisontrap", "triggerfalltrap", "boatnearattack", "carattackdoor",
+    "stonecarattack", "stonecarhit", "bedcrossbowattack", "bedcrossbowhit", "firetile", "arrowbeattacked",
+    "fireing", "bepoisoned", "frantic", "provokecast", "provokehit", "chaos", "grounded", "holdhigh",
+    "riflemandead", "cavalrymandead", "elephantmandead", "retreat", "ambush", "infighting", "inspire",
+    "linkgrounded", "fireskill", "crossarray", "forcewalk", "astronomy", "fallstone", "calmdown", "wronginfo",
+    "fireboat", "weapondead", "citydoordead", "boatdead", "outfire", "smallrain", "franticrain", "climbladder",
+    "citydooropen", "weaponbehit", "qingjiaclick", "zhongjiaclick", "clickweapon", "boatclick", "horseclick",
+    "rifmenBweiyi", "skillstart"]
+BATTLE_LOOPED = {0, 1, 2, 3, 4, 5, 33, 61, 62}
 
 
 def tone_wav(path, notes, seconds):
@@ -57,3 +72,11 @@ def write_all(out):
         encode(out, rel, [f, f * 5 // 4], s, serial + 200 + k)
     for k, (rel, (notes, s)) in enumerate(sorted(EFFECTS.items())):
         encode(out, rel, notes, s, serial + 300 + k)
+    write_battle_sounds(out, serial + 400)
+
+
+def write_battle_sounds(out, serial):
+    scale = [196, 220, 247, 262, 294, 330, 370, 392, 440]
+    for k, name in enumerate(BATTLE_FILES):
+        notes = [scale[k % 9], scale[(k // 9) % 9]]
+        encode(out, "sound/newbattlemusic/%s.ogg" % name, notes, 0.6 if k in BATTLE_LOOPED else 0.2, serial + k)

@@ -386,7 +386,7 @@ MUSIC = ["sound/music/theme_dawn.ogg", "sound/music/theme_march.ogg", "sound/mus
 MUSIC_KEYS = [
     ("gameStartBg", [0, 5]), ("diplomacyBg", [2]), ("autobattleBg", [1]), ("battlefieldLayoutBg", [3]),
     ("leafcardBg", [2]), ("soloBg", [1]), ("bigmapBg", [0, 1, 3, 5]), ("cityBg", [0, 2, 3, 5]),
-    ("fightworkstateBg", [1, 3, 1, 3, 1, 3]), ("gameendBg", [4, 5]),
+    ("fightworkstateBg", [1, 3, 5, 0, 3, 1, 0, 5, 1, 3, 5, 0]), ("gameendBg", [4, 5]),
 ]
 
 

@@ -13,6 +13,7 @@ from texts_settings import add_settings_texts
 from texts_details import add_details_texts
 from texts_battlemenu import add_battle_menu_texts
 from texts_battlerounds import add_battle_round_texts
+from texts_battlelog import add_battle_log_texts
 from texts_playerphase import add_player_phase_texts
 from texts_battleunits import add_battle_unit_texts
 from texts_academy import add_academy_texts
@@ -406,6 +407,7 @@ def main_texts(world):
     add_battle_unit_texts(t)
     add_battle_menu_texts(t)
     add_battle_round_texts(t)
+    add_battle_log_texts(t)
     add_player_phase_texts(t)
     add_government_texts(t)
     add_academy_texts(t)

@@ -2,6 +2,7 @@
 // gives itself (high morale and escape), with the morale change that decides the second.
 
 #include "map/BattleMapCore.h"
+#include "map/CBattleFieldMessageManager.h"
 #include "map/CMapEffectSprite.h"
 #include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
@@ -167,6 +168,7 @@ void CMapSprite::ChangeMorale(int n)
     if (m_member->getMorale() == 0 && n <= 0)
         AddEscapeBuff();
     m_member->addMorale(n);
+    CBattleFieldMessageManager::getInstance()->LogMoraleChange(this, n);
 }
 
 int CMapSprite::SkillTextMessage(int skillId)
@@ -182,6 +184,12 @@ void CMapSprite::ShowSkillText(int skillId)
 {
     if (CMapLayer* layer = CMapLayer::GetCurrent())
         layer->ShowUnitSkillText(this, skillId);
-    if (const int message = SkillTextMessage(skillId))
-        unitPresentation()->LogLine(*this, message);
+    CBattleFieldMessageManager* messages = CBattleFieldMessageManager::getInstance();
+    const int message = SkillTextMessage(skillId);
+    if (message == 9083)
+        messages->LogSkillText(this, skillId);
+    else if (skillId >= 121 && skillId <= 128)
+        messages->LogSkillTextB(this, skillId + 18);
+    else if (message != 0)
+        messages->LogSkillUse(this, skillId);
 }

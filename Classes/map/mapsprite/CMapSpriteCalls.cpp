@@ -85,12 +85,12 @@ void CMapSprite::LoseGeneral(CMapSprite* loser, int generalId)
     if (m_member &&
         !battleUnitWorld()->TakePrisoner(*m_member, beaten, generalId, layer ? layer->m_statistics : nullptr))
         return;
-    unitFeedback()->Log(664, loser, this, 0, 0);
+    unitFeedback()->Log(664, loser, this, generalId, 0);
     if (generalId == beaten.MainGeneralId()) {
         if (beaten.ViceGeneralId() > 0) {
             beaten.promoteViceGeneral();
         } else {
-            unitFeedback()->Log(670, loser, this, 0, 0);
+            unitFeedback()->Log(670, loser, this, generalId, 0);
             loser->m_leaderless = 1;
             beaten.emptyUnit();
         }

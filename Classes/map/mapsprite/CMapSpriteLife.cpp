@@ -2,6 +2,8 @@
 
 #include "general/CArmyType.h"
 #include "map/BattleMapCore.h"
+#include "map/BattleSounds.h"
+#include "map/CBattleFieldMessageManager.h"
 #include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
 #include "map/CMapTile.h"
@@ -101,8 +103,13 @@ void CMapSprite::RemoveFromBattle(int quiet)
     IMapLayerQueries* layer = CurrentMapLayer();
     if (layer && m_armyType >= 38 && m_armyType <= 40)
         layer->ReleaseCalledMachine(m_armyType, m_side);
-    if (!quiet && IsCombatCategory(m_armyClass) && !(layer && layer->IsDeploymentOpen()))
-        unitPresentation()->LogLine(*this, HasBuff(kBuffEscape) ? 652 : 653);
+    if (!quiet && IsCombatCategory(m_armyClass) && !(layer && layer->IsDeploymentOpen())) {
+        CBattleFieldMessageManager* messages = CBattleFieldMessageManager::getInstance();
+        if (HasBuff(kBuffEscape))
+            messages->LogUnitEscaped(this);
+        else
+            messages->LogUnitDestroyed(this);
+    }
     const std::vector<CBuffer*> buffs = m_buffs;
     for (CBuffer* buff : buffs)
         buff->Deactivate();
@@ -218,5 +225,8 @@ int CMapSprite::PickRandomEntry(const int* numbers, int count) const
 
 void CMapSprite::StopMoveSound()
 {
+    // Only a unit that marches stops the marching entries: another unit's march may hold them.
+    if (m_moveSoundId >= 0)
+        stopUnitMoveSound(*this);
     m_moveSoundId = -1;
 }

@@ -1,6 +1,8 @@
 #include "map/mapsprite/UnitFeedback.h"
 
+#include "general/CGeneralManager.h"
 #include "map/BattleMapCore.h"
+#include "map/CBattleFieldMessageManager.h"
 #include "map/CMapEffectSprite.h"
 #include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
@@ -46,8 +48,59 @@ IBattleUnitWorld* setBattleUnitWorld(IBattleUnitWorld* world)
     return swapIn(s_world, world);
 }
 
-void IUnitFeedback::Log(int textId, const CMapSprite* unit, const CMapSprite*, int, int)
+// The battle log writes each line by its message; the text ids are the messages' own.
+void IUnitFeedback::Log(int textId, const CMapSprite* unit, const CMapSprite* other, int amount, int extraText)
 {
+    CBattleFieldMessageManager* log = CBattleFieldMessageManager::getInstance();
+    const CGeneral* general = amount > 0 ? CGeneralManager::getInstance()->getGeneral(amount) : nullptr;
+    switch (textId) {
+    case 642:
+        log->LogTroopLoss(unit, amount);
+        return;
+    case 660:
+        log->LogRaidLoss(unit, amount);
+        return;
+    case 680:
+        log->LogWaterLoss(unit, amount);
+        return;
+    case 661:
+    case 662:
+        log->LogDamage(unit, textId == 662, false, amount);
+        return;
+    case 645:
+        log->LogMoraleChange(unit, amount);
+        return;
+    case 654:
+        log->LogTrapSprung(unit, extraText - 729);
+        return;
+    case 655:
+        log->LogTrapEntered(unit, extraText - 729);
+        return;
+    case 657:
+        if (unit)
+            log->LogWeaponManned(other, unit->m_armyType - 37);
+        return;
+    case 664:
+        log->LogGeneralCaptured(general);
+        return;
+    case 670:
+        log->LogUnitLeaderless(general);
+        return;
+    case 9805:
+        log->LogAmbush(unit, other);
+        return;
+    case 9806:
+        log->LogRaid(unit, other);
+        return;
+    case 641:
+        if (extraText == 3040) {
+            log->LogTileHazard(unit);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
     if (unit)
         unitPresentation()->LogLine(*unit, textId);
 }
@@ -81,6 +134,11 @@ void IUnitFeedback::PlayEffect(const char* file, CMapTile* tile, CMapSprite* own
 void IUnitFeedback::Voice(int generalId, int voice)
 {
     unitPresentation()->PlayVoice(generalId, voice);
+}
+
+void IUnitFeedback::StartMoveSound(CMapSprite& unit)
+{
+    unit.PlayMoveSound();
 }
 
 void IUnitFeedback::StopMoveSound(CMapSprite& unit)

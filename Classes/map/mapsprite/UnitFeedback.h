@@ -2,9 +2,9 @@
 
 // What the battle units' moves, actions and losses show, play and write beyond the unit's own record: the
 // battle message log, the floating numbers, the effects on tiles, the speech bubbles, the move sounds, the
-// city gate and the head marker. The installed default goes to what the battle already has (the object pool
-// and the layer's lists, the unit presentation's log line and voice, the battle sounds); tests install a
-// recording double, and the message log and the unit drawing replace their parts as they grow.
+// city gate and the head marker. The installed default goes to what the battle already has (the battle log,
+// the object pool and the layer's lists, the unit presentation's voice, the battle sound table); tests install
+// a recording double, and the unit drawing replaces its parts as it grows.
 
 class CMapSprite;
 class CMapTile;
@@ -13,8 +13,8 @@ class IUnitFeedback {
 public:
     virtual ~IUnitFeedback() = default;
 
-    // A battle message line: the text id with the unit's general, the other unit's general, an amount and a
-    // further text id (0 none), as the text asks for them.
+    // A battle message line: the text id with the unit's general, the other unit's general, an amount (the
+    // general's id for a taken general) and a further text id (0 none), as the text asks for them.
     virtual void Log(int textId, const CMapSprite* unit, const CMapSprite* other, int amount, int extraText);
     // A floating number over the unit: mode 0 a loss, 1 a critical loss, 2 a gain; variant 0 or 1; the offset
     // from the unit's position. The value is shown with its sign (losses negated).
@@ -26,7 +26,7 @@ public:
     virtual void SpeechBubble(const CMapSprite& /*unit*/, int /*textId*/) {}
     virtual void Voice(int generalId, int voice);
     // The looping move sound of the unit's kind.
-    virtual void StartMoveSound(CMapSprite& /*unit*/) {}
+    virtual void StartMoveSound(CMapSprite& unit);
     virtual void StopMoveSound(CMapSprite& unit);
     virtual void BattleSound(int sound, bool loop);
     // The city gate of a siege map opens for a unit passing the wall and closes after the move.

@@ -5,6 +5,7 @@
 #include "general/AbilityStepTable.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
+#include "general/GeneralLinks.h"
 #include "map/mapsprite/UnitFeedback.h"
 #include "map/mapsprite/UnitWorld.h"
 
@@ -78,8 +79,8 @@ public:
     std::vector<int> clearedWeapons;
 };
 
-// A battle layer with recording feedback and world, ability experience that never turns into ability (so it
-// can be read back), and generals reset to no experience.
+// A battle layer with recording feedback and world, plain general links, ability experience that never turns into
+// ability (so it can be read back), and generals reset to no experience.
 class UnitActionTest : public UnitTest {
 protected:
     void SetUp() override
@@ -87,6 +88,7 @@ protected:
         UnitTest::SetUp();
         previousFeedback = setUnitFeedback(&feedback);
         previousWorld = setBattleUnitWorld(&world);
+        previousLinks = setGeneralLinks(&plainLinks);
         for (int base = 0; base < CAbilityStepTable::kSize; ++base)
             savedSteps.push_back(CAbilityStepTable::instance().stepAt(base));
         CAbilityStepTable::instance().setSteps(std::vector<int>(CAbilityStepTable::kSize, 0));
@@ -98,6 +100,7 @@ protected:
         CAbilityStepTable::instance().setSteps(savedSteps);
         setUnitFeedback(previousFeedback);
         setBattleUnitWorld(previousWorld);
+        setGeneralLinks(previousLinks);
         UnitTest::TearDown();
     }
     // The general of the id in play, with no experience of any kind; out of play again after the test.
@@ -119,6 +122,9 @@ protected:
     RecordingUnitWorld world;
     IUnitFeedback* previousFeedback = nullptr;
     IBattleUnitWorld* previousWorld = nullptr;
+    // Experience and ability experience count one for one, whatever links an earlier test left.
+    IGeneralLinks plainLinks;
+    IGeneralLinks* previousLinks = nullptr;
     std::vector<int> savedSteps;
     std::vector<int> placed;
 };
