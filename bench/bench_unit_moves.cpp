@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "general/CArmyTypeManager.h"
+#include "map/ArmySetupFile.h"
 #include "map/CBattleUnit.h"
 #include "map/CMapLayer.h"
 #include "map/CMapTile.h"

@@ -4,18 +4,16 @@
 
 #include "common/SpriteRes.h"
 
-// Frame lists can come with content packs: any text gives a description or a refusal, never a fault, and a
-// description answers every lookup the drawers make.
+// Animation descriptions can come with content packs: any text gives a description or an empty resource,
+// never a fault, and every lookup the drawers make answers within the tables.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    std::string why;
-    auto res = CSpriteRes::parse(std::string(reinterpret_cast<const char*>(data), size), &why);
-    if (!res)
-        return 0;
-    for (int action : {0, 10, 11, 12, 13, -1})
-        for (int row = -1; row <= 4; ++row)
-            if (const SpriteSequence* seq = res->sequence(action, row))
+    CSpriteRes res;
+    res.readText(std::string(reinterpret_cast<const char*>(data), size), "fuzz", false);
+    for (int action = -1; action <= kSpriteAnimationCount; ++action)
+        for (int direction = -1; direction <= 4; ++direction)
+            if (const CSpriteSequenceRes* seq = res.sequence(action, direction))
                 for (const SpriteFrame& frame : seq->frames)
-                    (void)frame.textureName.size();
+                    (void)(frame.w + frame.h + seq->width);
     return 0;
 }

@@ -32,15 +32,15 @@ BigMapFrameQuad buildBigMapMarkQuad(const CSpriteRes& list, int actionId, float&
 {
     BigMapFrameQuad quad;
     quad.action = actionId;
-    const SpriteAction* action = list.action(actionId);
-    const SpriteSequence* seq = list.sequence(actionId, 0);
+    const CSpriteAction* action = list.action(actionId);
+    const CSpriteSequenceRes* seq = list.sequence(actionId, 0);
     if (!action || !seq || seq->frames.empty())
         return quad;
     const int n = static_cast<int>(seq->frames.size());
     clock = bigMapWrapClock(clock, action->speed * dt, n);
     quad.frame = std::min(n - 1, std::max(0, static_cast<int>(clock)));
     const SpriteFrame& f = seq->frames[static_cast<std::size_t>(quad.frame)];
-    quad.at = {x - seq->anchorx, y - seq->anchory, x + seq->width - seq->anchorx, y + seq->height - seq->anchory};
+    quad.at = {x - seq->anchorX, y - seq->anchorY, x + seq->width - seq->anchorX, y + seq->height - seq->anchorY};
     quad.tex = {f.l, f.t, f.r, f.b};
     quad.texture = f.texture;
     quad.drawn = true;
@@ -54,8 +54,8 @@ BigMapFrameQuad buildBigMapFrameQuad(const CSpriteRes& list, int facing, int sta
     bigMapFacingAction(facing, quad.action, quad.row);
     if (list.fightPoses && state == 2)
         quad.action += 2;
-    const SpriteAction* action = list.action(quad.action);
-    const SpriteSequence* seq = list.sequence(quad.action, quad.row);
+    const CSpriteAction* action = list.action(quad.action);
+    const CSpriteSequenceRes* seq = list.sequence(quad.action, quad.row);
     if (!action || !seq || seq->frames.empty())
         return quad;
     const int n = static_cast<int>(seq->frames.size());
@@ -68,8 +68,8 @@ BigMapFrameQuad buildBigMapFrameQuad(const CSpriteRes& list, int facing, int sta
     if (list.version > 3)
         quad.at = {ix - f.x, iy - f.y, ix + f.w, iy + f.h};
     else
-        quad.at = {ix - seq->anchorx, iy - seq->anchory, ix + seq->width - seq->anchorx,
-                   iy + seq->height - seq->anchory};
+        quad.at = {ix - seq->anchorX, iy - seq->anchorY, ix + seq->width - seq->anchorX,
+                   iy + seq->height - seq->anchorY};
     quad.tex = {f.l, f.t, f.r, f.b};
     quad.alpha = inCityBody ? 0.7f : 1.f;
     quad.texture = f.texture;

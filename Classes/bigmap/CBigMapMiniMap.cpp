@@ -225,11 +225,10 @@ void CBigMapMiniMap::stepDisasterMarks(float dt)
     for (int index : m_active) {
         DisasterMark& mark = m_pool[static_cast<std::size_t>(index)];
         m_disasterFrames.push_back(-1);
-        if (!m_disasterAnimation || m_disasterAnimation->actions.empty() || !mark.city)
+        if (!m_disasterAnimation || m_disasterAnimation->empty() || !mark.city)
             continue;
         const float e = 2.f * static_cast<float>(mark.city->PosX), f = 2.f * static_cast<float>(mark.city->PosY);
-        const BigMapFrameQuad q = buildBigMapMarkQuad(*m_disasterAnimation, m_disasterAnimation->actions.begin()->first,
-                                                      mark.clock, e, f, dt);
+        const BigMapFrameQuad q = buildBigMapMarkQuad(*m_disasterAnimation, 0, mark.clock, e, f, dt);
         if (!q.drawn)
             continue;
         mark.texture = q.texture;

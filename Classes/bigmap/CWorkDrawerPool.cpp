@@ -52,9 +52,11 @@ bool sharedHasFightPoses(int index)
     return index == 0 || index == 1 || index == 4 || index == 5;
 }
 
+// A file that could not be read stays cached as an empty resource; the drawers treat it as no list.
 CSpriteRes* acquireForBigMap(const char* name)
 {
-    return acquireBigMapSpriteRes(name);
+    CSpriteRes* res = acquireBigMapSpriteRes(name);
+    return res && !res->empty() ? res : nullptr;
 }
 
 } // namespace

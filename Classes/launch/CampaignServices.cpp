@@ -19,6 +19,7 @@
 #include "launch/MissionBattleSetups.h"
 #include "map/FieldLayoutDeployment.h"
 #include "map/IBattleMenuScreens.h"
+#include "map/mapsprite/CUnitDrawing.h"
 #include "story/CAchievementManager.h"
 #include "story/MissionScreens.h"
 #include "world/WorldNotices.h"
@@ -101,8 +102,9 @@ void installCampaignServices(CampaignFront front)
     CBattlefieldFightServices::install();
     // Every battle set up on the map deploys both sides through the field layout.
     InstallFieldLayouts();
-    // ... and fights it round by round.
+    // ... and fights it round by round, its units drawn from their animations.
     installBattleRounds(front);
+    setUnitPresentation(unitDrawing());
     awayservices::setRules(&s_awayRules);
     CWorldNotices::setAchievementNotes(&s_achievementNotes);
     // The month's struck cities are marked on the big map (nothing is shown without a window).
@@ -135,6 +137,7 @@ void removeCampaignServices()
     CBattlefieldFightServices::uninstall();
     SetDeploymentMaker(nullptr);
     removeBattleRounds();
+    setUnitPresentation(nullptr);
     setCampAiAnswers(nullptr);
     setExpeditionLauncher(nullptr);
     affairsservices::setAI(nullptr);

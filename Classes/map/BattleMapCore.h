@@ -11,6 +11,7 @@
 #include "map/WeakLink.h"
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <vector>
 
@@ -301,6 +302,25 @@ protected:
 // A reference to a unit that empties itself when the unit is destroyed, pooled or taken out of the battle.
 using CUnitLink = TWeakLink<CMapSprite>;
 
+// The unit drawing's own state of one unit, kept by the unit.
+class CUnitDrawParts {
+public:
+    virtual ~CUnitDrawParts() = default;
+};
+
+// Owns a unit's drawing state; a copied unit starts without one (it builds its own).
+class TUnitDrawSlot {
+public:
+    TUnitDrawSlot() = default;
+    TUnitDrawSlot(const TUnitDrawSlot&) {}
+    TUnitDrawSlot& operator=(const TUnitDrawSlot&) { return *this; }
+    CUnitDrawParts* get() const { return m_parts.get(); }
+    void reset(CUnitDrawParts* parts = nullptr) { m_parts.reset(parts); }
+
+private:
+    std::unique_ptr<CUnitDrawParts> m_parts;
+};
+
 // Never shared between copies of a unit: a copy starts empty.
 template <typename T> struct OwnList : std::vector<T> {
     OwnList() = default;
@@ -463,10 +483,15 @@ public:
     void Deactivate(int quiet) { RemoveFromBattle(quiet); }
     // Drops the buff relations and detaches every link: before the unit is pooled or destroyed.
     void ReleaseLinks();
-    // The frame's step and the three drawing passes of the battle map (1 ground, 2 body, 3 over the upper
-    // items), which go to the unit drawing.
+    // The frame's step and the three drawing passes of the battle map (1 the ground shadow, 2 the body with
+    // its flag, marker, badge and energy bar, 3 the number labels), which go to the unit drawing.
     virtual void Update(float dt);
     virtual void Draw(int pass, CEffectShader* shader);
+    void DrawShadow(CEffectShader* shader) { Draw(1, shader); }
+    void DrawLabels(CEffectShader* shader) { Draw(3, shader); }
+    // The marker over the unit an action of the kind aims at, until hidden.
+    void ShowTargetMarker(int actionKind);
+    void HideTargetMarker();
     void SetOpacity(float value);
     void MarkActed();
     void ResetTint();
@@ -649,6 +674,8 @@ public:
     int GetCommandValue() const;
 
     OwnList<CBuffer*> m_buffs; // carried, in the order they were added
+    // What the unit drawing keeps for the unit (resource, quads, labels, shadow, flag); a copy starts empty.
+    TUnitDrawSlot m_drawParts;
 };
 
 // The construction serials of battle units and the alternating facing of army type 51 are the battle's: the

@@ -1,44 +1,109 @@
 #pragma once
 
-// The effects drawn on the battle map, as far as the layer and the object pool handle them: each carries its
-// kind, an owner held by a weak link, and a reset that prepares a pooled or new effect for use. Their drawing
-// and steps belong to the battle units' code, which grows these classes.
+// One drawn effect of the battle map: a hit flash, a skill effect, a flying arrow or stone, a trap, a ladder,
+// the city gate. It plays one animation of an effect description (battlesprite/*.txt, common/SpriteRes.h),
+// builds one quad of six vertices for the shown frame into its own geometry and is drawn by the layer's pass.
+// Effects are pooled by kind (map/CMapObjectPool.h): a user acquires one, starts it, may set a finish
+// callback, and hands it to the layer (IMapLayerQueries::AddEffectSprite), which steps it, calls Finish when
+// its Update answers false and gives it back to the pool.
 
 #include "map/BattleMapCore.h"
 
-#include <string>
+#include <functional>
+
+class CEffectGeometry;
+class CEffectTexture;
+struct CSpriteAction;
+class CSpriteRes;
+struct CSpriteSequenceRes;
+struct SpriteFrame;
 
 class CMapEffectSprite {
 public:
-    explicit CMapEffectSprite(int kind) : m_kind(kind) {}
-    virtual ~CMapEffectSprite() = default;
+    // Called once by Finish with the effect. Dropped by Reset and when the effect ends without finishing.
+    using FinishCallback = std::function<void(CMapEffectSprite*)>;
+
+    explicit CMapEffectSprite(int kind);
+    virtual ~CMapEffectSprite();
     CMapEffectSprite(const CMapEffectSprite&) = delete;
     CMapEffectSprite& operator=(const CMapEffectSprite&) = delete;
 
-    // Back to the state of a new effect, ready to be started again.
+    // Ready for a new use: alive, visible, opaque, on the class's layer, no owner, no callbacks, no animation.
+    // The geometry is kept. The pool calls it on every acquire.
     virtual void Reset();
+    // Loads battlesprite/<file> through the battle's sprite cache and starts the action at (x, y).
+    virtual void Play(const char* file, float x, float y, int actionId, int direction);
+    // Calls the finish callback (once) and detaches every weak link to the effect.
+    virtual void Finish();
+    virtual void Draw(CEffectShader* shader);
+    // Advances the animation; false once the effect is over.
+    virtual bool Update(float dt);
+    // "effect_hurt0.txt" or "effect_hurt1.txt" with even odds (a cosmetic draw).
+    virtual const char* RandomHurtEffectName() const;
+    // The six vertices of the shown frame at (x, y).
+    virtual void BuildQuad();
+    virtual void OnFrameChanged(int /*frameIndex*/) {}
+    // Actions 11 to 14 play again; any other goes on with action 20.
+    virtual void OnActionEnd();
 
+    // Switches the running action; nothing when it already runs.
+    void SetAction(int id);
+    // The running action's sequence of that direction from its first frame; the quad is not rebuilt.
+    void SetDirection(int direction);
+    // The frame of frameIndex when the sequence has it.
+    void ShowFrame();
+    void SetPosition(float x, float y);
+    void SetAlpha(float alpha);
+    // The layer ends the effect at its next step.
+    void Kill() { m_alive = 0; }
+    int GetActionId() const;
     int Kind() const { return m_kind; }
-    // The frame's step; false once the effect is over.
-    virtual bool Update(float /*dt*/) { return m_finished == 0; }
-    virtual void Finish() {}
-    virtual void Draw(CEffectShader* /*shader*/) {}
+    bool IsAlive() const { return m_alive != 0; }
+    // Replaces the finish callback (an empty one removes it).
+    void SetOnFinished(FinishCallback callback) { m_onFinished = std::move(callback); }
+    bool HasOnFinished() const { return static_cast<bool>(m_onFinished); }
+    // Whether a frame can be drawn: a resource with the action's sequence and a frame.
+    bool HasFrame() const { return m_frame != nullptr; }
+    const CEffectGeometry* Geometry() const { return m_geometry; }
 
-    // Below 0 the effect is drawn under the units, from 0 over them.
-    int m_drawLayer = 0;
-
-    CUnitLink m_owner;
+    FinishCallback m_onFinished;
     // Buffs hold their picture by a weak link.
     CWeakAnchor m_weakAnchor;
+    float m_tint[3] = {0, 0, 0};
+    int m_serial = 0;
+    CTileManager* m_tileManager = nullptr;
+    CEffectGeometry* m_geometry = nullptr;
+    const CSpriteRes* m_res = nullptr;
+    const CSpriteAction* m_action = nullptr;
+    const CSpriteSequenceRes* m_sequence = nullptr;
+    const SpriteFrame* m_frame = nullptr;
+    float m_x = 0, m_y = 0;
+    int m_direction = 0;
+    int m_actionId = 0;
+    float m_clock = 0;
+    int m_frameIndex = 0;
+    float m_frameCount = 0;
+    int m_alive = 1;
+    // False suppresses drawing (buffs hide their effect with it).
     bool m_visible = true;
-    float m_opacity = 255.0f;
-    int m_finished = 0;
-    int m_tileIndex = -1;
-    // The effect file and its entry a marker or a map effect shows; empty for effects that know their own.
-    std::string m_effectFile;
-    int m_effectIndex = 0;
+    // The ladder's tile: a half-hidden tile (key 4) draws it half transparent.
+    CMapTile* m_anchorTile = nullptr;
+    float m_alpha = 1.0f;
+    // Below 0 the effect is drawn under the unit bodies, from 0 over them.
+    int m_drawLayer = 0;
+    CUnitLink m_owner;
     // Set while the map object pool holds it; a second release is refused.
     bool m_inPool = false;
+
+protected:
+    // The layer the class draws on after construction and Reset.
+    virtual int DefaultDrawLayer() const { return 0; }
+    // Takes the running action's sequence of the direction from its first frame.
+    void TakeSequence();
+    // The battle's speed factor, 1 or 2.
+    static float BattleSpeed();
+    // Whether the owner (when there is one) lets the effect show now.
+    bool OwnerShows() const;
 
 private:
     int m_kind;
@@ -59,47 +124,18 @@ enum EMapEffectKind {
     kEffectAssault = 16,
 };
 
+// The kinds whose behaviour belongs to the water units and the falling stones: plain effects for now.
 #define VARKELM_MAP_EFFECT(Name, KindValue)                                                                            \
     class Name : public CMapEffectSprite {                                                                             \
     public:                                                                                                            \
         Name() : CMapEffectSprite(KindValue) {}                                                                        \
     };
 
-VARKELM_MAP_EFFECT(CArrowSprite, kEffectArrow)
-VARKELM_MAP_EFFECT(CLadderEffect, kEffectLadder)
-VARKELM_MAP_EFFECT(CTrapEffect, kEffectTrap)
 VARKELM_MAP_EFFECT(CBoatFireEffect, kEffectBoatFire)
-VARKELM_MAP_EFFECT(CBomoEffect, kEffectBomo)
-VARKELM_MAP_EFFECT(CPersistentEffect, kEffectPersistent)
 VARKELM_MAP_EFFECT(CFallStone, kEffectFallStone)
 VARKELM_MAP_EFFECT(CFireBoatSprite, kEffectFireBoat)
-VARKELM_MAP_EFFECT(CCityGateSpriteEffect, kEffectCityGate)
-VARKELM_MAP_EFFECT(CStoneEffect, kEffectStone)
-VARKELM_MAP_EFFECT(CEffectAssault, kEffectAssault)
 
 #undef VARKELM_MAP_EFFECT
 
 // A new effect of the kind, or null for a kind without a class.
 CMapEffectSprite* createEffectSprite(int kind);
-
-// The rising texts over units and the characters of map texts; made empty, filled by their users.
-struct CNumberLabel {
-    int m_number = 0;
-    int m_shown = 0;
-    float m_age = 0.0f;
-    bool m_inPool = false;
-};
-
-struct CSkillNameLabel {
-    int m_skillId = 0;
-    int m_unitId = 0; // the unit it floats over; 0 for none
-    float m_age = 0.0f;
-    bool m_inPool = false;
-};
-
-struct CTextGlyph {
-    unsigned m_codePoint = 0;
-    float m_x = 0.0f;
-    float m_y = 0.0f;
-    bool m_inPool = false;
-};

@@ -12,6 +12,8 @@
 #include "map/BattleSounds.h"
 #include "map/CBattleFieldMessageManager.h"
 #include "map/CTalkBubble.h"
+#include "common/SpriteRes.h"
+#include "map/BattleTextures.h"
 #include "map/CBattleBuffs.h"
 #include "map/CBattleInputController.h"
 #include "map/CBattleMap.h"
@@ -288,8 +290,8 @@ void CMapLayer::ReleaseBattle()
     }
     m_unitSprites.clear();
     ReleaseTalkBubbles();
-    for (CNumberLabel* label : m_floatingNumbers)
-        pool->releaseNumberLabel(label);
+    for (CFloatingNumber* number : m_floatingNumbers)
+        pool->releaseFloatingNumber(number);
     m_floatingNumbers.clear();
     m_tileFireEffectIds.clear();
     for (auto& list : m_actionTargets)
@@ -301,8 +303,8 @@ void CMapLayer::ReleaseBattle()
     for (auto& list : m_sideUnits)
         list.clear();
     for (auto* list : {&m_skillTexts, &m_equipSkillTexts}) {
-        for (CSkillNameLabel* label : *list)
-            pool->releaseSkillNameLabel(label);
+        for (CSkillNameText* name : *list)
+            pool->releaseSkillName(name);
         list->clear();
     }
     if (m_fieldLayout) {
@@ -337,6 +339,8 @@ void CMapLayer::ReleaseBattle()
     m_reinforcements.clear();
     m_fieldedMembers.clear();
     ReleaseView();
+    forgetBattleSpriteTextures();
+    clearSpriteResCache(getBattleSpriteResCache());
     CEffectTextureCache::getBattleMapCache()->clear();
     ReleaseGeometries();
     CBattleFieldMessageManager::getInstance()->Clear();
@@ -379,8 +383,8 @@ void CMapLayer::AddEffectSprite(CMapEffectSprite* effect, CMapSprite* owner)
 {
     if (effect == nullptr)
         return;
-    if (owner)
-        effect->m_owner.Link(owner);
+    // The owner link is always rebound: a pooled effect must not keep the unit of its last use.
+    effect->m_owner.Link(owner);
     m_effectSprites.push_back(effect);
 }
 
@@ -397,17 +401,17 @@ void CMapLayer::AddSpecialSkill(CSpecialSkill* skill)
     appendTo(m_specialSkills, skill);
 }
 
-void CMapLayer::AddFloatingNumber(CNumberLabel* text)
+void CMapLayer::AddFloatingNumber(CFloatingNumber* text)
 {
     appendTo(m_floatingNumbers, text);
 }
 
-void CMapLayer::AddSkillText(CSkillNameLabel* text)
+void CMapLayer::AddSkillText(CSkillNameText* text)
 {
     appendTo(m_skillTexts, text);
 }
 
-void CMapLayer::AddEquipSkillText(CSkillNameLabel* text)
+void CMapLayer::AddEquipSkillText(CSkillNameText* text)
 {
     appendTo(m_equipSkillTexts, text);
 }

@@ -39,8 +39,8 @@ class CWeaponMember;
 struct battleArmy;
 class CWeather;
 class IBattleDeployment;
-struct CNumberLabel;
-struct CSkillNameLabel;
+class CFloatingNumber;
+class CSkillNameText;
 struct CTalkBubble;
 
 namespace cocos2d {
@@ -357,9 +357,9 @@ public:
     void AddEffectSprite(CMapEffectSprite* effect, CMapSprite* owner) override;
     void AddTileBuff(CBuffer* buff) override;
     void AddSpecialSkill(CSpecialSkill* skill);
-    void AddFloatingNumber(CNumberLabel* text);
-    void AddSkillText(CSkillNameLabel* text);
-    void AddEquipSkillText(CSkillNameLabel* text);
+    void AddFloatingNumber(CFloatingNumber* text);
+    void AddSkillText(CSkillNameText* text);
+    void AddEquipSkillText(CSkillNameText* text);
     // Takes a fallen unit, the units of its group when it leads one, and its general's own unit off the map,
     // recording what decides the end of the battle.
     void RemoveUnit(CMapSprite* unit);
@@ -529,9 +529,9 @@ public:
     int m_phaseEndRequested = 0;
     CMapTile* m_actionTile = nullptr;
     CMapTile* m_cursorTile = nullptr;
-    std::vector<CNumberLabel*> m_floatingNumbers;
-    std::vector<CSkillNameLabel*> m_skillTexts;
-    std::vector<CSkillNameLabel*> m_equipSkillTexts;
+    std::vector<CFloatingNumber*> m_floatingNumbers;
+    std::vector<CSkillNameText*> m_skillTexts;
+    std::vector<CSkillNameText*> m_equipSkillTexts;
     std::vector<CMapEffectSprite*> m_effectSprites;
     std::vector<int> m_tileFireEffectIds;
     std::vector<CBuffer*> m_tileBuffs;
@@ -632,6 +632,9 @@ private:
     void StepBattle(float dt);
     // pooled: during the battle ended buffs and effects go back to the pool; while deploying they are deleted.
     void StepUnitsAndEffects(float dt, bool pooled);
+    // Rises the floating numbers and names; those that answer false go back to the pool.
+    void StepFloatingTexts(float dt);
+    void DrawFloatingTexts(CEffectShader* shader);
     // Drawing steps (CMapLayerDraw.cpp).
     void DrawGround(CEffectShader* shader);
     void DrawOverlays(CEffectShader* shader, int mode);

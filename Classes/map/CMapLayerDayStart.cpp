@@ -12,6 +12,7 @@
 #include "general/CGeneralManager.h"
 #include "map/CBattleMap.h"
 #include "map/CCorps.h"
+#include "map/BattleEffects.h"
 #include "map/CMapEffectSprite.h"
 #include "map/CMapObjectPool.h"
 #include "map/CTileManager.h"
@@ -36,7 +37,6 @@ constexpr int kFoodSettingFactor = 31;
 constexpr int kArmyTypeBanner = 45;
 constexpr int kDayBannerText = 202;
 constexpr int kRoundBannerTag = 9;
-constexpr int kHitEffectKind = 9;
 
 double param(int skill, int k)
 {
@@ -136,13 +136,8 @@ void CMapLayer::BeginBattleDay(int day)
         for (CMapSprite* unit : attackers)
             UnitAreaAttack(unit);
         for (CMapSprite* hit : m_roundWords.areaHits) {
-            CMapEffectSprite* effect = CMapObjectPool::getInstance()->acquireEffectSprite(kHitEffectKind);
-            if (effect == nullptr)
-                continue;
-            effect->m_effectFile = "effect_yjdq.txt";
-            effect->m_tileIndex =
-                hit->m_tile && m_tileManager ? hit->m_row * m_tileManager->Width() + hit->m_column : -1;
-            AddEffectSprite(effect, hit);
+            if (hit->m_tile)
+                PlayTileEffect(hit->m_tile, "effect_yjdq.txt", hit);
         }
         m_roundWords.areaAttackers.clear();
         m_roundWords.areaHits.clear();

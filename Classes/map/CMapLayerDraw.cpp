@@ -4,6 +4,7 @@
 
 #include "map/CBattleInputController.h"
 #include "map/CBattleMap.h"
+#include "map/CFloatingTexts.h"
 #include "map/CMapBackground.h"
 #include "map/CMapEffectSprite.h"
 #include "map/CMapItemList.h"
@@ -53,10 +54,10 @@ void drawTriangles(CEffectShader* shader, const CEffectGeometry* geometry)
     geometry->draw(CEffectGeometry::kTriangles);
 }
 
-// Hidden enemies are drawn in no pass.
+// Hidden enemies, and enemies in the day's fog, are drawn in no pass.
 bool visibleToPlayer(const CMapSprite* unit)
 {
-    return unit->m_side != kSideSecond || !unit->m_hidden;
+    return unit->m_side != kSideSecond || (!unit->m_hidden && !unit->m_inFog);
 }
 
 } // namespace
@@ -124,6 +125,7 @@ void CMapLayer::DrawBattleMap(const Mat4& /*transform*/, uint32_t /*flags*/)
     DrawOverlays(shader, GetInputController()->GetMode());
     DrawUnits(shader);
     TraceDraw("texts");
+    DrawFloatingTexts(shader);
     if (m_weather) {
         // The weather lies over everything of the map, tinted by the light it sets.
         TraceDraw("weather");
@@ -208,7 +210,7 @@ void CMapLayer::DrawUnits(CEffectShader* shader)
     TraceDraw("units1");
     for (CMapSprite* unit : m_unitSprites)
         if (visibleToPlayer(unit))
-            unit->Draw(1, shader);
+            unit->DrawShadow(shader);
     TraceDraw("effectsBelow");
     for (CMapEffectSprite* effect : m_effectSprites)
         if (effect->m_drawLayer < 0)
@@ -226,12 +228,21 @@ void CMapLayer::DrawUnits(CEffectShader* shader)
         m_mapObjects->DrawUpperItems(shader);
     TraceDraw("units3");
     for (CMapSprite* unit : m_unitSprites)
-        if (unit->m_side != kSideSecond || (!unit->m_hidden && !unit->CarriesBuff(kBuffHidden)))
-            unit->Draw(3, shader);
+        if (visibleToPlayer(unit) && !unit->CarriesBuff(kBuffHidden))
+            unit->DrawLabels(shader);
     TraceDraw("effectsAbove");
     for (CMapEffectSprite* effect : m_effectSprites)
         if (effect->m_drawLayer >= 0)
             effect->Draw(shader);
+}
+
+void CMapLayer::DrawFloatingTexts(CEffectShader* shader)
+{
+    for (const CFloatingNumber* number : m_floatingNumbers)
+        number->Draw(shader);
+    for (const auto* list : {&m_skillTexts, &m_equipSkillTexts})
+        for (const CSkillNameText* name : *list)
+            name->Draw(shader);
 }
 
 void CMapLayer::DrawScreenPass(CEffectShader* shader)

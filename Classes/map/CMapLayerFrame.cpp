@@ -2,6 +2,7 @@
 // unit, tile buff, special skill, effect and rising text of the battle.
 
 #include "map/CBattleMap.h"
+#include "map/CFloatingTexts.h"
 #include "map/CMapEffectSprite.h"
 #include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
@@ -122,6 +123,18 @@ void CMapLayer::StepUnitsAndEffects(float dt, bool pooled)
         });
 }
 
+void CMapLayer::StepFloatingTexts(float dt)
+{
+    CMapObjectPool* pool = CMapObjectPool::getInstance();
+    stepList(
+        m_floatingNumbers, [dt](CFloatingNumber* n) { return n->Update(dt); },
+        [pool](CFloatingNumber* n) { pool->releaseFloatingNumber(n); });
+    for (auto* list : {&m_skillTexts, &m_equipSkillTexts})
+        stepList(
+            *list, [dt](CSkillNameText* n) { return n->Update(dt); },
+            [pool](CSkillNameText* n) { pool->releaseSkillName(n); });
+}
+
 void CMapLayer::StepDeployment(float dt)
 {
     const bool done = m_fieldLayout->Update(dt);
@@ -146,12 +159,7 @@ void CMapLayer::StepBattle(float dt)
         g_rounds->UpdateBattleRound(this, dt);
     if (GetCurrent() == nullptr || m_released)
         return;
-    // The rising texts only age here: their drawing code decides when one has risen far enough.
-    for (CNumberLabel* label : m_floatingNumbers)
-        label->m_age += dt;
-    for (auto* list : {&m_skillTexts, &m_equipSkillTexts})
-        for (CSkillNameLabel* label : *list)
-            label->m_age += dt;
     StepTalkBubbles(dt);
     StepUnitsAndEffects(dt, true);
+    StepFloatingTexts(dt);
 }

@@ -24,6 +24,7 @@
 #include "map/CMapBackground.h"
 #include "map/CScreenFollowAction.h"
 #include "map/CBattleUnit.h"
+#include "map/CImpactEffects.h"
 #include "map/CBattleWeatherTable.h"
 #include "map/CCorps.h"
 #include "map/CMapEffectSprite.h"
@@ -458,6 +459,7 @@ void CMapLayer::CreateOverlayGeometries()
     if (m_mapMaterial == nullptr)
         m_mapMaterial = CSpecialEffectManager::getInstance()->acquireMaterial(kMapMaterialKind);
     m_overlayTexture = acquireBattleTexture(CBattleMap::kAtlasPicture);
+    holdBattleSpriteTextures();
     m_overlayShown = {};
     CGeometryRegistry* registry = getBattleMapGeometries();
     m_geoHover = createRegisteredGeometry(registry);
@@ -588,11 +590,11 @@ void CMapLayer::PlaceFixedPieces(int defence, std::vector<CMapTile*>& gateWay)
                 PlaceSiegePiece(new CCAmpBanner(m_tileManager), 2000, kArmyTypeUnpassable, tile,
                                 m_tileManager->GetTile(8, 4));
             if (siege && (tile->kind == kTileKindPairSecond || tile->kind == kTileKindPairFirst)) {
-                if (CMapEffectSprite* marker = pool->acquirePersistentEffect()) {
-                    marker->m_effectFile = "effect_zhishibiao.txt";
-                    marker->m_effectIndex = tile->kind == kTileKindPairSecond ? 11 : (tile->p0 == 1 ? 12 : 13);
-                    marker->m_tileIndex = row * m_tileManager->Width() + column;
-                    marker->m_opacity = 0.7f * 255.0f;
+                if (CPersistentEffect* marker = pool->acquirePersistentEffect()) {
+                    const int action = tile->kind == kTileKindPairSecond ? 11 : (tile->p0 == 1 ? 12 : 13);
+                    marker->ShowOnTileAs(tile, "effect_zhishibiao.txt", action, 0, -1);
+                    marker->SetAlpha(0.7f);
+                    marker->BuildQuad();
                     AddEffectSprite(marker, nullptr);
                 }
             }
@@ -609,8 +611,8 @@ void CMapLayer::PlaceGate(int defence)
     const int soldiers = static_cast<int>(std::max(defence, 1) * 0.6 + 4000);
     PlaceSiegePiece(new CCityGate(m_tileManager), soldiers, kArmyTypeCityGate, m_gateTile,
                     m_tileManager->GetTile(m_gateTile->column + 1, m_gateTile->row));
-    if (CMapEffectSprite* effect = CMapObjectPool::getInstance()->acquireCityGateEffect()) {
-        effect->m_tileIndex = m_gateTile->row * m_tileManager->Width() + m_gateTile->column;
+    if (CCityGateSpriteEffect* effect = CMapObjectPool::getInstance()->acquireCityGateEffect()) {
+        effect->Show(m_gateTile);
         m_mapEffect = effect;
         AddEffectSprite(effect, nullptr);
     }

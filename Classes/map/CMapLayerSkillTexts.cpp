@@ -3,8 +3,7 @@
 
 #include "map/CMapLayer.h"
 
-#include "map/CMapEffectSprite.h"
-#include "map/CMapObjectPool.h"
+#include "map/BattleEffects.h"
 
 namespace {
 
@@ -31,11 +30,7 @@ void CMapLayer::ShowUnitSkillText(const CMapSprite* unit, int textId)
 {
     if (unit == nullptr)
         return;
-    CSkillNameLabel* label = CMapObjectPool::getInstance()->acquireSkillNameLabel();
-    label->m_skillId = textId;
-    label->m_unitId = unit->m_unitId;
-    label->m_age = 0.0f;
-    AddSkillText(label);
+    FloatSkillNameOver(unit, textId);
 }
 
 void CMapLayer::ShowDefenceSkillText(const CMapSprite* defender, const CMapSprite* attacker)

@@ -1,7 +1,11 @@
 #include "map/CMapObjectPool.h"
 
 #include "base/CCConsole.h"
+#include "map/CFloatingTexts.h"
+#include "map/CImpactEffects.h"
 #include "map/CMapEffectSprite.h"
+#include "map/CNumberLabel.h"
+#include "map/CProjectileEffects.h"
 #include "weather/CWeather.h"
 
 #include <cassert>
@@ -78,10 +82,12 @@ CMapObjectPool::~CMapObjectPool()
     deleteAll(m_buffs);
     deleteAll(m_units);
     deleteAll(m_effects);
-    deleteAll(m_numberLabels);
+    deleteAll(m_floatingNumbers);
     deleteAll(m_weathers);
     deleteAll(m_glyphs);
-    deleteAll(m_skillNameLabels);
+    deleteAll(m_skillNames);
+    CSkillNameText::ReleaseAtlases();
+    CFloatingNumber::ReleasePicture();
 }
 
 CMapEffectSprite* CMapObjectPool::acquireEffectSprite(int kind)
@@ -93,49 +99,49 @@ CMapEffectSprite* CMapObjectPool::acquireEffectSprite(int kind)
     return effect;
 }
 
-CMapEffectSprite* CMapObjectPool::acquireArrow()
+CArrowSprite* CMapObjectPool::acquireArrow()
 {
-    return acquireEffectSprite(kEffectArrow);
+    return static_cast<CArrowSprite*>(acquireEffectSprite(kEffectArrow));
 }
-CMapEffectSprite* CMapObjectPool::acquireLadderEffect()
+CLadderEffect* CMapObjectPool::acquireLadderEffect()
 {
-    return acquireEffectSprite(kEffectLadder);
+    return static_cast<CLadderEffect*>(acquireEffectSprite(kEffectLadder));
 }
-CMapEffectSprite* CMapObjectPool::acquireTrapEffect()
+CTrapEffect* CMapObjectPool::acquireTrapEffect()
 {
-    return acquireEffectSprite(kEffectTrap);
+    return static_cast<CTrapEffect*>(acquireEffectSprite(kEffectTrap));
 }
-CMapEffectSprite* CMapObjectPool::acquireBoatFireEffect()
+CBoatFireEffect* CMapObjectPool::acquireBoatFireEffect()
 {
-    return acquireEffectSprite(kEffectBoatFire);
+    return static_cast<CBoatFireEffect*>(acquireEffectSprite(kEffectBoatFire));
 }
-CMapEffectSprite* CMapObjectPool::acquireBomoEffect()
+CBomoEffect* CMapObjectPool::acquireBomoEffect()
 {
-    return acquireEffectSprite(kEffectBomo);
+    return static_cast<CBomoEffect*>(acquireEffectSprite(kEffectBomo));
 }
-CMapEffectSprite* CMapObjectPool::acquirePersistentEffect()
+CPersistentEffect* CMapObjectPool::acquirePersistentEffect()
 {
-    return acquireEffectSprite(kEffectPersistent);
+    return static_cast<CPersistentEffect*>(acquireEffectSprite(kEffectPersistent));
 }
-CMapEffectSprite* CMapObjectPool::acquireFallStone()
+CFallStone* CMapObjectPool::acquireFallStone()
 {
-    return acquireEffectSprite(kEffectFallStone);
+    return static_cast<CFallStone*>(acquireEffectSprite(kEffectFallStone));
 }
-CMapEffectSprite* CMapObjectPool::acquireFireBoat()
+CFireBoatSprite* CMapObjectPool::acquireFireBoat()
 {
-    return acquireEffectSprite(kEffectFireBoat);
+    return static_cast<CFireBoatSprite*>(acquireEffectSprite(kEffectFireBoat));
 }
-CMapEffectSprite* CMapObjectPool::acquireCityGateEffect()
+CCityGateSpriteEffect* CMapObjectPool::acquireCityGateEffect()
 {
-    return acquireEffectSprite(kEffectCityGate);
+    return static_cast<CCityGateSpriteEffect*>(acquireEffectSprite(kEffectCityGate));
 }
-CMapEffectSprite* CMapObjectPool::acquireStoneEffect()
+CStoneEffect* CMapObjectPool::acquireStoneEffect()
 {
-    return acquireEffectSprite(kEffectStone);
+    return static_cast<CStoneEffect*>(acquireEffectSprite(kEffectStone));
 }
-CMapEffectSprite* CMapObjectPool::acquireAssaultEffect()
+CEffectAssault* CMapObjectPool::acquireAssaultEffect()
 {
-    return acquireEffectSprite(kEffectAssault);
+    return static_cast<CEffectAssault*>(acquireEffectSprite(kEffectAssault));
 }
 
 CWeather* CMapObjectPool::acquireWeather(int kind)
@@ -151,15 +157,15 @@ CWeather* CMapObjectPool::acquireWeather(int kind)
     return weather;
 }
 
-CNumberLabel* CMapObjectPool::acquireNumberLabel()
+CFloatingNumber* CMapObjectPool::acquireFloatingNumber()
 {
-    return takeFirst(m_numberLabels);
+    return takeFirst(m_floatingNumbers);
 }
-CSkillNameLabel* CMapObjectPool::acquireSkillNameLabel()
+CSkillNameText* CMapObjectPool::acquireSkillName()
 {
-    return takeFirst(m_skillNameLabels);
+    return takeFirst(m_skillNames);
 }
-CTextGlyph* CMapObjectPool::acquireGlyph()
+CMapGlyph* CMapObjectPool::acquireGlyph()
 {
     return takeFirst(m_glyphs);
 }
@@ -175,8 +181,14 @@ bool CMapObjectPool::releaseUnitSprite(CMapSprite* unit)
 bool CMapObjectPool::releaseEffectSprite(CMapEffectSprite* effect)
 {
     const bool parked = park(m_effects, effect, "effect sprite");
-    if (parked)
+    if (parked) {
         effect->m_weakAnchor.DetachAll();
+        // An effect taken back before its callbacks fired drops them: they would reach into a later use.
+        effect->m_onFinished = nullptr;
+        effect->m_owner.Link(nullptr);
+        if (effect->Kind() == kEffectBomo)
+            static_cast<CBomoEffect*>(effect)->m_onFrame = nullptr;
+    }
     return parked;
 }
 bool CMapObjectPool::releaseBuff(CBuffer* buff)
@@ -188,19 +200,19 @@ bool CMapObjectPool::releaseBuff(CBuffer* buff)
     }
     return parked;
 }
-bool CMapObjectPool::releaseNumberLabel(CNumberLabel* label)
+bool CMapObjectPool::releaseFloatingNumber(CFloatingNumber* number)
 {
-    return park(m_numberLabels, label, "number label");
+    return park(m_floatingNumbers, number, "floating number");
 }
 bool CMapObjectPool::releaseWeather(CWeather* weather)
 {
     return park(m_weathers, weather, "weather object");
 }
-bool CMapObjectPool::releaseGlyph(CTextGlyph* glyph)
+bool CMapObjectPool::releaseGlyph(CMapGlyph* glyph)
 {
     return park(m_glyphs, glyph, "glyph");
 }
-bool CMapObjectPool::releaseSkillNameLabel(CSkillNameLabel* label)
+bool CMapObjectPool::releaseSkillName(CSkillNameText* name)
 {
-    return park(m_skillNameLabels, label, "skill-name label");
+    return park(m_skillNames, name, "floating skill name");
 }

@@ -110,7 +110,7 @@ void CPlacePreview::UnbindPanel()
 void CPlacePreview::DropPicture()
 {
     if (m_sprite)
-        m_sprite->unload();
+        m_sprite->releaseTextures();
     m_sprite.reset();
     m_frame = nullptr;
 }
@@ -236,19 +236,15 @@ void CPlacePreview::LoadPreviewSprite(const char* fileName, int frame)
     m_spriteFile = std::string("battlesprite/") + fileName;
     m_previewFrame = frame;
     DropPicture();
-    std::string why;
-    m_sprite = CSpriteRes::parse(readResourceText(m_spriteFile.c_str()), &why);
-    if (!m_sprite) {
-        log("placement preview %s: %s", m_spriteFile.c_str(), why.c_str());
+    m_sprite = std::make_unique<CSpriteRes>();
+    SpriteResTextureChoiceScope battleTextures(0);
+    if (!m_sprite->load(m_spriteFile.c_str())) {
+        m_sprite.reset();
         return;
     }
-    m_sprite->load(CEffectTextureCache::getBattleMapCache());
-    const SpriteAction* action = m_sprite->action(0);
-    const SpriteSequence* row = nullptr;
-    if (action && frame >= 0 && frame < static_cast<int>(action->rows.size()))
-        row = &action->rows[static_cast<std::size_t>(frame)];
-    else if (action && !action->rows.empty())
-        row = &action->rows[0];
+    // The preview's frame number picks the sequence of the stand animation.
+    const CSpriteAction* action = m_sprite->action(0);
+    const CSpriteSequenceRes* row = action ? action->sequence(frame) : nullptr;
     m_frame = row && !row->frames.empty() ? &row->frames[0] : nullptr;
 }
 

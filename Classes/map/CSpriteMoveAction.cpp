@@ -32,6 +32,9 @@ enum Phase {
     kWalkBack = 42,
 };
 
+// The raid's head marker is the one of the tactics (marker kind 1); the marker is chosen by action kind.
+constexpr int kRaidMarkerKind = 8;
+
 constexpr int kNeighbours[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 bool AtNormalSpeed(const CMapLayer& layer)
@@ -108,7 +111,7 @@ int CSpriteRaidAction::Step(CMapLayer* layer, float)
         raider->m_critical = raider->HasSpecialSkill(11) ? 1 : 0;
         raider->m_flankStrike = 0;
         if (victim)
-            unitFeedback()->TargetMarker(*victim, 1);
+            unitFeedback()->TargetMarker(*victim, kRaidMarkerKind);
         m_step = 18;
         [[fallthrough]];
     case 18:
@@ -337,7 +340,7 @@ int CSpriteMoveAction::ArrivalTile(CMapLayer& layer, CMapSprite& unit)
         if (layer.CurrentWeather() == 2)
             if (CMapEffectSprite* fire = buff->Effect())
                 for (CMapEffectSprite* effect : layer.m_effectSprites)
-                    if (effect->m_tileIndex == fire->m_tileIndex)
+                    if (effect->m_x == fire->m_x && effect->m_y == fire->m_y)
                         effect->m_visible = true;
         unit.BurnOnTile();
     }

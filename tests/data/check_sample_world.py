@@ -562,19 +562,66 @@ def check_big_map(c):
         c.fail("mapicon.png", "the atlas is %d x %d, not 1024 x 1024" % (width, height))
     for name in BIG_MAP_FRAME_LISTS:
         rel = "res/battlesprite/%s.txt" % name
-        with open(c.path(rel), encoding="utf-8") as f:
-            doc = json.load(f)
-        ids = {a["id"] for a in doc["actions"]}
-        if not {10, 11, 12, 13} <= ids:
+        names = check_sprite_file(c, rel)
+        if not {"skill0", "skill1", "skill2", "skill3"} <= names:
             c.fail(rel, "lacks a walking or fighting action")
-        for action in doc["actions"]:
-            if not 1 <= len(action["rows"]) <= 4:
-                c.fail(rel, "action %d has %d rows" % (action["id"], len(action["rows"])))
-            for row in action["rows"]:
-                for frame in row["frames"]:
-                    texture = frame["texture"]
-                    if not texture.startswith("battlesprite/") or not os.path.exists(c.path("res/" + texture)):
-                        c.fail(rel, "frame picture %s is not shipped" % texture)
+
+
+SPRITE_ACTIONS = {"stand", "run", "action", "victory", "encourage", "hurt", "tumble", "dead", "attack0", "attack1",
+                  "keep0", "keep1", "keep2", "keep3"} | {"skill%d" % k for k in range(10)}
+
+
+def check_sprite_file(c, rel):
+    """An animation description: a stand animation, known names, one to four sequences each, and every frame's
+    picture shipped in res/battlesprite/picture. Answers the action names."""
+    path = c.path(rel)
+    if not os.path.exists(path):
+        c.fail(rel, "missing")
+        return set()
+    root = ET.parse(path).getroot()
+    names = {a.get("name") for a in root.findall("action")}
+    if root.tag != "sprite" or "stand" not in names or not names <= SPRITE_ACTIONS:
+        c.fail(rel, "not a description with a stand animation and known names: %s" % sorted(n or "" for n in names))
+    for action in root.findall("action"):
+        sequences = action.findall("sequence")
+        if not 1 <= len(sequences) <= 4:
+            c.fail(rel, "action %s has %d sequences" % (action.get("name"), len(sequences)))
+        for frame in action.iter("frame"):
+            texture = frame.get("texture") or ""
+            if len(texture) < 4 or ".." in texture or texture.startswith("/") or \
+                    not os.path.exists(c.path("res/battlesprite/picture/" + texture)):
+                c.fail(rel, "frame picture %s is not shipped" % texture)
+    return names
+
+
+BATTLE_EFFECT_FILES = [
+    "effect_hurt0", "effect_hurt1", "effect_usual", "effect_valuable", "effect_yjdq", "effect_watertrap",
+    "effect_poisontrap1", "effect_poisonland", "effect_firetrap0", "effect_fallstone", "effect_luoxue",
+    "effect_whear", "effect_footcheck", "effect_cavalrymanSurpriseAttack", "effect_zhishibiao", "city_door",
+    "arrow_common", "arrow_fire", "arrow_volleys", "arrow_surpriseattack", "arrow_chuanglu", "toushiji_stone",
+    "piliche_stone", "firebottle", "trap_dutrap", "trap_firetrap", "trap_watertrap", "trap_stonetrap",
+    "trap_xuetrap"]
+
+
+def check_battle_sprites(c):
+    """Every army type's ResName has its description, the battle's effect files and ladders are shipped, and so
+    are the masks' fallback, the floating numbers' picture and the skill-name atlases of every language."""
+    for row in c.rows("config/army/armytype.txt"):
+        check_sprite_file(c, "res/battlesprite/%s.txt" % row["ResName"])
+    for name in BATTLE_EFFECT_FILES:
+        check_sprite_file(c, "res/battlesprite/%s.txt" % name)
+    for name in ("qingbu", "daodun", "tengjia", "xiandeng", "baier", "danyang", "daji", "jiefan", "xianzheng",
+                 "huangjinbu", "nanman", "shanyue", "qinggong", "qiangnu", "wudang", "liannu", "wuxi",
+                 "huangjingong", "qiangbing", "xiamaqingqi", "xiamazhongqi"):
+        check_sprite_file(c, "res/battlesprite/aacity_%s.txt" % name)
+    rels = ["res/battlesprite/black.jpg", "res/battlesprite/sprite/PassiveSkill.png"]
+    for code in ("cn", "jp", "kr", "tc", "en"):
+        for base in ("bfskillname", "generalequipskillname"):
+            rels += ["res/battlesprite/sprite/%s_%s.plist" % (base, code),
+                     "res/battlesprite/sprite/%s_%s.png" % (base, code)]
+    for rel in rels:
+        if not os.path.exists(c.path(rel)):
+            c.fail(rel, "missing")
 
 
 def check_npcs(c):
@@ -638,6 +685,7 @@ def main():
     check_stage(c, main_texts, cities)
     check_battle_maps(c, cities)
     check_big_map(c)
+    check_battle_sprites(c)
     check_npcs(c)
     for e in c.errors:
         print(e)

@@ -93,6 +93,25 @@ Image* renderScene(Scene* scene, const std::string& name)
     return image;
 }
 
+void compareWithReference(Image* shot, const std::string& name, int tolerance, double allowedShare)
+{
+    const std::string stored = std::string(VARKELM_SOURCE_DIR) + "/tests/render/reference/" + name + ".png";
+    const std::string taken = std::string(VARKELM_SCREENSHOT_DIR) + "/" + name + ".png";
+    if (std::getenv("VARKELM_UPDATE_REFERENCES")) {
+        std::filesystem::copy_file(taken, stored, std::filesystem::copy_options::overwrite_existing);
+        return;
+    }
+    Image reference;
+    ASSERT_TRUE(reference.initWithImageFile(stored)) << "no stored picture " << stored;
+    ASSERT_EQ(reference.getWidth(), shot->getWidth());
+    ASSERT_EQ(reference.getHeight(), shot->getHeight());
+    int off = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            off += near(pixelAt(shot, x, y), pixelAt(&reference, x, y), tolerance) ? 0 : 1;
+    EXPECT_LE(off, static_cast<int>(allowedShare * kWidth * kHeight)) << name << ": pixels off the stored picture";
+}
+
 Color4B pixelAt(Image* image, int x, int y)
 {
     int row = image->getHeight() - 1 - y;

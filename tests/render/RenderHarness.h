@@ -44,6 +44,10 @@ void prepareScreens();
 // in play the player's (as the stage list gives it); false when the stage cannot start.
 bool startSampleCampaign();
 
+// Compares the shot with its stored picture tests/render/reference/<name>.png: at most allowedShare of the
+// pixels may differ by more than the tolerance. VARKELM_UPDATE_REFERENCES=1 stores the new shot instead.
+void compareWithReference(cocos2d::Image* shot, const std::string& name, int tolerance, double allowedShare);
+
 // A scratch file path for pictures and sheets a test writes.
 std::string assetPath(const std::string& name);
 

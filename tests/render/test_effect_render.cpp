@@ -126,26 +126,6 @@ Image* render(const std::string& name, std::function<void(const Mat4&)> draw)
     return renderharness::renderScene(scene, name);
 }
 
-// The stored picture of a screenshot; VARKELM_UPDATE_REFERENCES=1 stores the new one instead.
-void compareWithReference(Image* shot, const std::string& name, int tolerance, double allowedShare)
-{
-    const std::string stored = std::string(VARKELM_SOURCE_DIR) + "/tests/render/reference/" + name + ".png";
-    const std::string taken = std::string(VARKELM_SCREENSHOT_DIR) + "/" + name + ".png";
-    if (std::getenv("VARKELM_UPDATE_REFERENCES")) {
-        std::filesystem::copy_file(taken, stored, std::filesystem::copy_options::overwrite_existing);
-        return;
-    }
-    Image reference;
-    ASSERT_TRUE(reference.initWithImageFile(stored)) << "no stored picture " << stored;
-    ASSERT_EQ(reference.getWidth(), shot->getWidth());
-    ASSERT_EQ(reference.getHeight(), shot->getHeight());
-    int off = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            off += near(pixelAt(shot, x, y), pixelAt(&reference, x, y), tolerance) ? 0 : 1;
-    EXPECT_LE(off, static_cast<int>(allowedShare * kWidth * kHeight)) << name << ": pixels off the stored picture";
-}
-
 class EffectRender : public ::testing::Test {
 protected:
     void SetUp() override
@@ -318,7 +298,7 @@ TEST_F(EffectRender, PrimitivesAndAnAtlasCellMatchTheirStoredPicture)
     EXPECT_TRUE(near(pixelAt(shot, 250, 80), Color4B(120, 60, 120, 255), 3)) << describe(pixelAt(shot, 250, 80));
     EXPECT_TRUE(near(pixelAt(shot, 70, 60), Color4B(86, 86, 86, 255), 40)) << "the colours of three corners mix";
     EXPECT_TRUE(near(pixelAt(shot, 300, 20), Color4B(0, 0, 255, 255), 2)) << "the background";
-    compareWithReference(shot, "effect_primitives", 6, 0.002);
+    renderharness::compareWithReference(shot, "effect_primitives", 6, 0.002);
     shot->release();
 }
 
@@ -349,7 +329,7 @@ TEST_F(EffectRender, ARainFrameAndAFogFrameWithAFixedVisualSeedMatchTheirStoredP
         for (int x = 0; x < kWidth; ++x)
             changed += near(pixelAt(wet, x, y), Color4B(0, 0, 255, 255), 4) ? 0 : 1;
     EXPECT_GT(changed, 200) << "drops and splashes show";
-    compareWithReference(wet, "weather_rain", 8, 0.004);
+    renderharness::compareWithReference(wet, "weather_rain", 8, 0.004);
     wet->release();
     rain.releaseTextures();
 
@@ -369,7 +349,7 @@ TEST_F(EffectRender, ARainFrameAndAFogFrameWithAFixedVisualSeedMatchTheirStoredP
     // The background is pure blue: red anywhere is fog.
     EXPECT_GT(centre.r, 40) << "the fog lies over the whole map: " << describe(centre);
     EXPECT_GT(pixelAt(misty, 5, 5).r, 40) << describe(pixelAt(misty, 5, 5));
-    compareWithReference(misty, "weather_fog", 6, 0.002);
+    renderharness::compareWithReference(misty, "weather_fog", 6, 0.002);
     misty->release();
     fog.releaseTextures();
 }

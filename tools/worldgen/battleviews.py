@@ -10,6 +10,7 @@ import random
 import re
 
 import battlemaps
+import battlesprites
 from jpeg import encode_jpeg
 from png import Canvas
 
@@ -109,6 +110,7 @@ def _atlas():
     for x, y, colour in minimap:
         _cell(canvas, x, y, 64, 64, colour)
     _cell(canvas, 517, 648, 256, 122, (52, 40, 28, 235), (150, 120, 70, 255))  # frame
+    battlesprites.add_unit_cells(canvas)
     return canvas
 
 

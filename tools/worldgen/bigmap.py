@@ -6,8 +6,8 @@ The map is 11520 x 6480 pixels; a world cell is 36 pixels and cell (c, r) is cen
 are 1024 map pixels square, stored at 256 x 256 (four map pixels a texel): the mesh stretches them.
 """
 
-import json
 
+import battlesprites
 from jpeg import encode_jpeg
 from pictures import BLOCKED, WATER, road_grid
 from png import Canvas, labelled
@@ -320,23 +320,21 @@ def _sheet_of(name):
 
 def frame_list(sheet, size=FIGURE, anchor=(FIGURE // 2, FIGURE - 4)):
     """A frame list (version 4: each frame its own rectangle against the foot point: x, y to the left and up,
-    w, h to the right and down)."""
+    w, h to the right and down); actions 10 to 13 are skill0 to skill3, and stand repeats the first."""
     width, height = FRAMES * FRAME, len(ACTIONS) * 4 * FRAME
     ax, ay = anchor
     actions = []
     for a, action in enumerate(ACTIONS):
-        rows = []
+        sequences = []
         for row in range(4):
-            frames = []
-            for f in range(FRAMES):
-                x, y = f * FRAME, (a * 4 + row) * FRAME
-                frames.append({"x": ax, "y": ay, "w": size - ax, "h": size - ay, "l": x / width, "t": y / height,
-                               "r": (x + FRAME) / width, "b": (y + FRAME) / height,
-                               "texture": "battlesprite/smallmap_%s.png" % sheet})
-            rows.append({"width": size, "height": size, "anchorx": ax, "anchory": ay, "frames": frames})
-        actions.append({"id": action, "speed": 8, "rows": rows})
-    actions.insert(0, dict(actions[0], id=0))
-    return json.dumps({"version": 4, "actions": actions}, sort_keys=True) + "\n"
+            frames = battlesprites.grid_frames("smallmap_%s.png" % sheet, width, height, FRAME, FRAME, a * 4 + row,
+                                               FRAMES, (size, size), (ax, ay))
+            for f in frames:
+                f["w"], f["h"] = size - ax, size - ay
+            sequences.append((size, size, ax, ay, frames))
+        actions.append(("skill%d" % (action - 10), 8, sequences))
+    actions.insert(0, ("stand",) + actions[0][1:])
+    return battlesprites.sprite_xml(4, actions)
 
 
 def write_all(out, world):
@@ -349,7 +347,7 @@ def write_all(out, world):
         out.write_bytes("res/worldmap/%s.png" % name, city_atlas(k).png())
     out.write_bytes("res/generalicon/mask.png", portrait_mask().png())
     for name, colour in SHEETS.items():
-        out.write_bytes("res/battlesprite/smallmap_%s.png" % name, _sheet(colour).png())
+        out.write_bytes(battlesprites.PICTURES + "smallmap_%s.png" % name, _sheet(colour).png())
     for name in FRAME_LISTS:
         if name not in MARK_LISTS:
             out.write_text("res/battlesprite/%s.txt" % name, frame_list(_sheet_of(name)))

@@ -4,6 +4,7 @@ the texts of the deployment prompts and the trap menu."""
 
 import json
 
+import battlesprites
 from png import Canvas
 
 # The events' prepared forces: (unit id, first general, second general, army type, soldiers, weapon, boat).
@@ -68,16 +69,15 @@ def preview_sheet(colour):
 
 def preview_frames(name):
     frame = {"x": 32, "y": 48, "w": FRAME, "h": FRAME, "l": 0.0, "t": 0.0, "r": 1.0, "b": 1.0,
-             "texture": "battlesprite/%s.png" % name}
-    row = {"width": FRAME, "height": FRAME, "anchorx": 32, "anchory": 48, "frames": [frame]}
-    return json.dumps({"version": 4, "actions": [{"id": 0, "speed": 8, "rows": [row]}]}, sort_keys=True) + "\n"
+             "texture": "%s.png" % name}
+    return battlesprites.sprite_xml(4, [("stand", 8, [(FRAME, FRAME, 32, 48, [frame])])])
 
 
 def write_all(out):
     for name, armies in EVENT_ARMIES.items():
         out.write_text("config/%s.json" % name, army_file(armies))
     for name, colour in PREVIEWS.items():
-        out.write_bytes("res/battlesprite/%s.png" % name, preview_sheet(colour).png())
+        out.write_bytes(battlesprites.PICTURES + "%s.png" % name, preview_sheet(colour).png())
         out.write_text("res/battlesprite/%s.txt" % name, preview_frames(name))
 
 

@@ -17,6 +17,7 @@ sys.path.insert(0, HERE)
 
 import battlefields  # noqa: E402
 import battlemaps  # noqa: E402
+import battlesprites  # noqa: E402
 import battleviews  # noqa: E402
 import bigmap  # noqa: E402
 import deployment  # noqa: E402
@@ -59,6 +60,7 @@ def generate(root, with_sound=True):
     battlefields.write_all(out, world, texts)
     battlemaps.write_all(out)
     battleviews.write_all(out)
+    battlesprites.write_all(out, tables.army_rows(world))
     elementcolumns.write_all(out, texts)
     stage.write_all(out, world, texts)
     pictures.write_all(out, world)

@@ -1,5 +1,5 @@
 #include "map/BattleMapCore.h"
-#include "map/CMapEffectSprite.h"
+#include "map/CImpactEffects.h"
 #include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
 #include "map/CMapTile.h"
@@ -35,7 +35,7 @@ void CBuffer::Remove(int atBattleEnd)
         return;
     m_removed = 1;
     if (CMapEffectSprite* effect = m_effect.Get())
-        effect->m_finished = 1;
+        effect->Kill();
     m_effect.Link(nullptr);
     if (CMapSprite* owner = m_owner.Get())
         owner->RemoveBuffObject(this);
@@ -97,11 +97,8 @@ int CBuffer::AttachTo(CMapSprite* unit, const char* effectFile, int drawLayer, i
     // Only a battle layer keeps pictures: without one the buff goes without.
     CMapLayer* layer = CMapLayer::GetCurrent();
     if (effectFile && layer) {
-        if (CMapEffectSprite* effect = CMapObjectPool::getInstance()->acquirePersistentEffect()) {
-            effect->m_effectFile = effectFile;
-            effect->m_drawLayer = drawLayer;
-            if (const CMapTile* tile = unit->m_tile; tile && unit->m_tileManager)
-                effect->m_tileIndex = tile->row * unit->m_tileManager->Width() + tile->column;
+        if (CPersistentEffect* effect = CMapObjectPool::getInstance()->acquirePersistentEffect()) {
+            effect->ShowAt(unit->m_x, unit->m_y, effectFile, 0, 0, drawLayer);
             layer->AddEffectSprite(effect, unit);
             LinkEffect(effect);
         }

@@ -1,5 +1,8 @@
 #include "map/buff/CMoveBuffs.h"
 
+#include "map/CImpactEffects.h"
+#include "map/CMapLayer.h"
+#include "map/CMapObjectPool.h"
 #include "map/CMapTile.h"
 
 int CHideBuff::Attach(CMapSprite* unit)
@@ -21,7 +24,15 @@ int CLadderBuff::Attach(CMapSprite* unit, int towardUpperRows)
     if (unit && unit->CarriesBuff(kBuffHidden))
         unit->RemoveBuff(kBuffHidden);
     m_sideFlag = towardUpperRows;
-    return AttachTo(unit, "effect_ladder.txt", 0, 63, 1);
+    const int attached = AttachTo(unit, nullptr, 0, 63, 1);
+    CMapLayer* layer = CMapLayer::GetCurrent();
+    if (attached && layer && unit)
+        if (CLadderEffect* ladder = CMapObjectPool::getInstance()->acquireLadderEffect()) {
+            ladder->Show(unit->m_tile, towardUpperRows);
+            layer->AddEffectSprite(ladder, unit);
+            LinkEffect(ladder);
+        }
+    return attached;
 }
 
 void CLadderBuff::Undo(int atBattleEnd)

@@ -46,6 +46,8 @@ void CMapSprite::ReleaseLinks()
             delete buff;
     }
     m_skills.clear();
+    // Its labels give their glyphs back to the pool while the pool still stands.
+    m_drawParts.reset();
 }
 
 int CMapSprite::MainGeneralId() const

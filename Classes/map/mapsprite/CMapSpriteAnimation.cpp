@@ -23,6 +23,7 @@ void CMapSprite::SetTile(int column, int row)
         m_x = m_tile->centerX;
         m_y = m_tile->centerY;
     }
+    m_dirty = 1;
     if (CBattleMap* minimap = CBattleMap::current())
         minimap->MarkDirty();
 }

@@ -1,6 +1,7 @@
 // The buffs a unit carries: putting them on by the attach rule, taking them off, and the two buffs the unit
 // gives itself (high morale and escape), with the morale change that decides the second.
 
+#include "map/BattleEffects.h"
 #include "map/BattleMapCore.h"
 #include "map/CBattleFieldMessageManager.h"
 #include "map/CMapEffectSprite.h"
@@ -157,12 +158,8 @@ void CMapSprite::ChangeMorale(int n)
         return;
     // In fog the change is not shown, yet it happens.
     CMapLayer* layer = CMapLayer::GetCurrent();
-    if (layer && layer->CurrentWeather() != 2) {
-        CNumberLabel* label = CMapObjectPool::getInstance()->acquireNumberLabel();
-        label->m_number = n;
-        label->m_age = 0.0f;
-        layer->AddFloatingNumber(label);
-    }
+    if (layer && layer->CurrentWeather() != 2)
+        FloatNumberOver(this, n, 2);
     // A unit with no morale left flees when it loses more, never when it is cheered (skills 1, 10 and 32,
     // the opening inspiration): a gain at 0 must not rout it.
     if (m_member->getMorale() == 0 && n <= 0)

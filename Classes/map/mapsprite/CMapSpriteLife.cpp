@@ -95,6 +95,7 @@ void CMapSprite::InitFromMember(CCorpsMember* member, int direction, int column,
     }
     SetDirection(facing);
     ApplySideTint();
+    unitPresentation()->Attach(*this);
 }
 
 void CMapSprite::RemoveFromBattle(int quiet)
@@ -124,6 +125,7 @@ void CMapSprite::RemoveFromBattle(int quiet)
         m_tile->unit = nullptr;
     m_valuableBuff = nullptr;
     m_weakAnchor.DetachAll();
+    unitPresentation()->Detach(*this);
 }
 
 void CMapSprite::Update(float dt)
@@ -160,7 +162,18 @@ void CMapSprite::Update(float dt)
         return;
     }
     m_depth = m_y / 80.0f;
+    unitPresentation()->Layout(*this);
     m_dirty = 0;
+}
+
+void CMapSprite::ShowTargetMarker(int actionKind)
+{
+    unitPresentation()->ShowMarker(*this, actionKind);
+}
+
+void CMapSprite::HideTargetMarker()
+{
+    unitPresentation()->HideMarker(*this);
 }
 
 void CMapSprite::Draw(int pass, CEffectShader* shader)

@@ -3,6 +3,9 @@
 #include "general/CGeneralManager.h"
 #include "map/BattleMapCore.h"
 #include "map/CBattleFieldMessageManager.h"
+#include "map/BattleEffects.h"
+#include "map/CBattleMap.h"
+#include "map/CImpactEffects.h"
 #include "map/CMapEffectSprite.h"
 #include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
@@ -105,30 +108,60 @@ void IUnitFeedback::Log(int textId, const CMapSprite* unit, const CMapSprite* ot
         unitPresentation()->LogLine(*unit, textId);
 }
 
-void IUnitFeedback::FloatNumber(const CMapSprite&, int value, int, int, float, float)
+void IUnitFeedback::FloatNumber(const CMapSprite& unit, int value, int mode, int, float, float)
 {
-    CMapLayer* layer = CMapLayer::GetCurrent();
-    if (layer == nullptr)
-        return;
-    CNumberLabel* label = CMapObjectPool::getInstance()->acquireNumberLabel();
-    label->m_number = value;
-    label->m_age = 0.0f;
-    layer->AddFloatingNumber(label);
+    FloatNumberOver(&unit, value, mode);
 }
 
 void IUnitFeedback::PlayEffect(const char* file, CMapTile* tile, CMapSprite* owner, int actionId)
 {
     CMapLayer* layer = CMapLayer::GetCurrent();
-    if (layer == nullptr || file == nullptr)
+    if (layer == nullptr || file == nullptr || tile == nullptr)
         return;
-    CMapEffectSprite* effect = CMapObjectPool::getInstance()->acquireBomoEffect();
-    if (effect == nullptr)
+    if (actionId == 0) {
+        PlayTileEffect(tile, file, owner);
         return;
-    effect->m_effectFile = file;
-    effect->m_effectIndex = actionId;
-    if (tile && layer->GetTileManager())
-        effect->m_tileIndex = tile->row * layer->GetTileManager()->Width() + tile->column;
-    layer->AddEffectSprite(effect, owner);
+    }
+    if (CBomoEffect* effect = CMapObjectPool::getInstance()->acquireBomoEffect()) {
+        effect->ShowOnTileAs(tile, file, actionId, 0);
+        layer->AddEffectSprite(effect, owner);
+    }
+}
+
+void IUnitFeedback::TargetMarker(CMapSprite& unit, int kind)
+{
+    if (kind > 0)
+        unit.ShowTargetMarker(kind);
+    else
+        unit.HideTargetMarker();
+}
+
+namespace {
+
+CCityGateSpriteEffect* GateEffect()
+{
+    CMapLayer* layer = CMapLayer::GetCurrent();
+    return layer ? dynamic_cast<CCityGateSpriteEffect*>(layer->m_mapEffect) : nullptr;
+}
+
+} // namespace
+
+void IUnitFeedback::OpenGate()
+{
+    if (CCityGateSpriteEffect* gate = GateEffect())
+        gate->Open();
+}
+
+void IUnitFeedback::CloseGate()
+{
+    if (CCityGateSpriteEffect* gate = GateEffect())
+        gate->Close();
+}
+
+void IUnitFeedback::RefreshMinimap()
+{
+    if (CBattleMap* minimap = CBattleMap::current())
+        minimap->MarkDirty();
 }
 
 void IUnitFeedback::Voice(int generalId, int voice)

@@ -3,8 +3,8 @@
 // What the battle units' moves, actions and losses show, play and write beyond the unit's own record: the
 // battle message log, the floating numbers, the effects on tiles, the speech bubbles, the move sounds, the
 // city gate and the head marker. The installed default goes to what the battle already has (the battle log,
-// the object pool and the layer's lists, the unit presentation's voice, the battle sound table); tests install
-// a recording double, and the unit drawing replaces its parts as it grows.
+// the effects, numbers and markers of the unit drawing, the city gate, the minimap, the unit presentation's
+// voice, the battle sound table); tests install a recording double.
 
 class CMapSprite;
 class CMapTile;
@@ -30,14 +30,14 @@ public:
     virtual void StopMoveSound(CMapSprite& unit);
     virtual void BattleSound(int sound, bool loop);
     // The city gate of a siege map opens for a unit passing the wall and closes after the move.
-    virtual void OpenGate() {}
-    virtual void CloseGate() {}
-    // The marker over the unit's head: kind 1 aimed at, 0 hidden.
-    virtual void TargetMarker(const CMapSprite& /*unit*/, int /*kind*/) {}
+    virtual void OpenGate();
+    virtual void CloseGate();
+    // The marker over the unit's head: the action kind it is aimed at by (above 0), 0 hidden.
+    virtual void TargetMarker(CMapSprite& unit, int kind);
     // The trap's text over its tile: spotted 1, sprung 0.
     virtual void TrapText(const CMapTile* /*tile*/, int /*spotted*/) {}
     // The minimap's unit marks are rebuilt.
-    virtual void RefreshMinimap() {}
+    virtual void RefreshMinimap();
 };
 
 // Never null: the default when nothing is installed. The setter returns what it replaces (null for the

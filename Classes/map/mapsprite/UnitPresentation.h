@@ -22,6 +22,14 @@ public:
     virtual bool LoadResource(CMapSprite& /*unit*/, const char* /*resName*/) { return true; }
     // Pass 1 the ground shadow, 2 the body, flag, marker and bars, 3 the number labels.
     virtual void Draw(const CMapSprite& /*unit*/, int /*pass*/, CEffectShader* /*shader*/) {}
+    // Builds the unit's drawing objects once it is set up (its resource loaded).
+    virtual void Attach(CMapSprite& /*unit*/) {}
+    // The drawing objects follow the unit after an update that changed something visible.
+    virtual void Layout(CMapSprite& /*unit*/) {}
+    // Frees the unit's drawing objects (the unit leaves the battle).
+    virtual void Detach(CMapSprite& /*unit*/) {}
+    virtual void ShowMarker(CMapSprite& /*unit*/, int /*actionKind*/) {}
+    virtual void HideMarker(CMapSprite& /*unit*/) {}
     virtual void PlayVoice(int /*generalId*/, int /*voice*/) {}
     // A battle message line of the text id about the unit.
     virtual void LogLine(const CMapSprite& /*unit*/, int /*textId*/) {}

@@ -15,35 +15,31 @@
 
 namespace {
 
-// A frame list with actions 10 to 13, every row holding `frames` frames; each frame's x is its index.
+// A frame list with actions 10 to 13 (skill0 to skill3), every sequence holding `frames` frames; each frame's
+// x is its index.
 std::string listText(int version, int frames, float speed = 10)
 {
-    std::string rows;
+    std::string sequences;
     for (int row = 0; row < 4; ++row) {
-        std::string list;
-        for (int f = 0; f < frames; ++f) {
-            char frame[200];
-            std::snprintf(frame, sizeof frame,
-                          "%s{\"x\": %d, \"y\": 30, \"w\": 16, \"h\": 2, \"l\": 0.1, \"t\": 0.2, \"r\": 0.3, "
-                          "\"b\": 0.4, \"texture\": \"battlesprite/a.png\"}",
-                          f ? "," : "", f);
-            list += frame;
-        }
-        rows += std::string(row ? "," : "") +
-                "{\"width\": 32, \"height\": 40, \"anchorx\": 16, \"anchory\": 36, \"frames\": [" + list + "]}";
+        sequences += "<sequence width=\"32\" height=\"40\" anchorx=\"16\" anchory=\"36\">";
+        for (int f = 0; f < frames; ++f)
+            sequences += "<frame x=\"" + std::to_string(f) +
+                         "\" y=\"30\" w=\"16\" h=\"2\" l=\"0.1\" t=\"0.2\" r=\"0.3\" b=\"0.4\" texture=\"a.png\"/>";
+        sequences += "</sequence>";
     }
-    std::string actions;
-    for (int id : {10, 11, 12, 13})
-        actions += std::string(id > 10 ? "," : "") + "{\"id\": " + std::to_string(id) +
-                   ", \"speed\": " + std::to_string(speed) + ", \"rows\": [" + rows + "]}";
-    return "{\"version\": " + std::to_string(version) + ", \"actions\": [" + actions + "]}";
+    std::string actions = "<action name=\"stand\" speed=\"1\"><sequence/></action>";
+    for (const char* name : {"skill0", "skill1", "skill2", "skill3"})
+        actions += std::string("<action name=\"") + name + "\" speed=\"" + std::to_string(speed) + "\">" + sequences +
+                   "</action>";
+    return "<sprite version=\"" + std::to_string(version) + "\">" + actions + "</sprite>";
 }
 
 std::unique_ptr<CSpriteRes> list(int version, int frames, int fightPoses = 0)
 {
-    auto res = CSpriteRes::parse(listText(version, frames));
-    if (res)
-        res->fightPoses = fightPoses;
+    auto res = std::make_unique<CSpriteRes>();
+    if (!res->readText(listText(version, frames), "test list", false))
+        return nullptr;
+    res->fightPoses = fightPoses;
     return res;
 }
 
@@ -129,46 +125,6 @@ TEST(BigMapFrameRule, TheQuadStandsOnTheFootPointByTheFilesVersion)
     EXPECT_EQ(q.at.right, 116);
     EXPECT_EQ(q.at.bottom, 204);
     EXPECT_EQ(q.alpha, 1);
-}
-
-TEST(SpriteRes, MalformedDescriptionsAreRefusedWithAReason)
-{
-    struct Case {
-        const char* what;
-        std::string text;
-    } cases[] = {
-        {"not JSON", "{\"version\": "},
-        {"not an object", "[1, 2]"},
-        {"no version", "{\"actions\": []}"},
-        {"no action list", "{\"version\": 4}"},
-        {"an action without id", "{\"version\": 4, \"actions\": [{\"rows\": [{}]}]}"},
-        {"no rows", "{\"version\": 4, \"actions\": [{\"id\": 1, \"rows\": []}]}"},
-        {"five rows", "{\"version\": 4, \"actions\": [{\"id\": 1, \"rows\": [{}, {}, {}, {}, {}]}]}"},
-        {"a texture outside the sprite folder",
-         "{\"version\": 4, \"actions\": [{\"id\": 1, \"rows\": [{\"frames\": [{\"texture\": "
-         "\"battlesprite/../../etc/passwd\"}]}]}]}"},
-        {"a frame without texture", "{\"version\": 4, \"actions\": [{\"id\": 1, \"rows\": [{\"frames\": [{}]}]}]}"},
-        {"a number that is text", "{\"version\": 4, \"actions\": [{\"id\": 1, \"rows\": [{\"width\": \"wide\"}]}]}"},
-        {"a huge number", "{\"version\": 4, \"actions\": [{\"id\": 1, \"speed\": 1e300, \"rows\": [{}]}]}"},
-        {"a negative speed", "{\"version\": 4, \"actions\": [{\"id\": 1, \"speed\": -2, \"rows\": [{}]}]}"},
-        {"an id twice", "{\"version\": 4, \"actions\": [{\"id\": 1, \"rows\": [{}]}, {\"id\": 1, \"rows\": [{}]}]}"},
-    };
-    for (const Case& c : cases) {
-        std::string why;
-        EXPECT_EQ(CSpriteRes::parse(c.text, &why), nullptr) << c.what;
-        EXPECT_FALSE(why.empty()) << c.what;
-    }
-}
-
-TEST(SpriteRes, MissingActionsAndRowsFallBackToTheFirst)
-{
-    auto res = CSpriteRes::parse("{\"version\": 2, \"actions\": [{\"id\": 0, \"speed\": 4, \"rows\": [{\"width\": 9}]},"
-                                 "{\"id\": 10, \"rows\": [{\"width\": 1}, {\"width\": 2}]}]}");
-    ASSERT_TRUE(res);
-    EXPECT_EQ(res->action(12)->id, 0);
-    EXPECT_EQ(res->sequence(10, 1)->width, 2);
-    EXPECT_EQ(res->sequence(10, 3)->width, 1);
-    EXPECT_EQ(res->sequence(12, 2)->width, 9);
 }
 
 namespace {

@@ -245,12 +245,15 @@ std::unique_ptr<CSpriteRes> markList(int frames)
 {
     std::string list;
     for (int f = 0; f < frames; ++f)
-        list += std::string(f ? "," : "") + "{\"x\":0,\"y\":0,\"w\":1,\"h\":1,\"l\":" + std::to_string(f) +
-                ",\"t\":0,\"r\":1,\"b\":1,\"texture\":\"battlesprite/mark.png\"}";
-    const std::string text = "{\"version\":4,\"actions\":[{\"id\":0,\"speed\":10,\"rows\":[{\"width\":10,\"height\":8,"
-                             "\"anchorx\":5,\"anchory\":4,\"frames\":[" +
-                             list + "]}]}]}";
-    return CSpriteRes::parse(text);
+        list += "<frame x=\"0\" y=\"0\" w=\"1\" h=\"1\" l=\"" + std::to_string(f) +
+                "\" t=\"0\" r=\"1\" b=\"1\" texture=\"mark.png\"/>";
+    const std::string text = "<sprite version=\"4\"><action name=\"stand\" speed=\"10\"><sequence width=\"10\" "
+                             "height=\"8\" anchorx=\"5\" anchory=\"4\">" +
+                             list + "</sequence></action></sprite>";
+    auto res = std::make_unique<CSpriteRes>();
+    if (!res->readText(text, "test marks", false))
+        return nullptr;
+    return res;
 }
 
 TEST(BigMapMarkQuad, TheMarksWrapTheirClocksAsTheFiguresDo)

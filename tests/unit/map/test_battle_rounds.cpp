@@ -1,6 +1,7 @@
 #include "RoundFixtures.h"
 
 #include "common/IllustrationManager.h"
+#include "map/CFloatingTexts.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "general/GeneralLinks.h"
@@ -412,8 +413,8 @@ TEST_F(RoundMachineTest, TheRoundStartUpkeepsMoraleAndTheActedMarks)
     EXPECT_EQ(memberOf(guard80).morale, 100);
     EXPECT_EQ(memberOf(guard100).morale, 100);
     ASSERT_EQ(layer->m_skillTexts.size(), 1u) << "only the raised unit shows text 51";
-    EXPECT_EQ(layer->m_skillTexts[0]->m_skillId, 51);
-    EXPECT_EQ(layer->m_skillTexts[0]->m_unitId, guard80->m_unitId);
+    EXPECT_EQ(layer->m_skillTexts[0]->m_index, 51);
+    EXPECT_EQ(layer->m_skillTexts[0]->m_x, guard80->m_x) << "over the raised unit";
     EXPECT_EQ(leader->m_acted, 0);
     EXPECT_EQ(gate->m_acted, 1);
     EXPECT_EQ(type42->m_acted, 1);

@@ -33,7 +33,7 @@ const CMapSprite* unitOfType(const CMapLayer& layer, int armyType)
 int markerCount(const CMapLayer& layer)
 {
     return static_cast<int>(std::count_if(layer.m_effectSprites.begin(), layer.m_effectSprites.end(),
-                                          [](const CMapEffectSprite* e) { return !e->m_effectFile.empty(); }));
+                                          [](const CMapEffectSprite* e) { return e->Kind() == kEffectPersistent; }));
 }
 
 bool hasNamePlate(const CMapLayer& layer, int cityId)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "map/CFloatingTexts.h"
+
 #include "UnitFixtures.h"
 #include "map/CMapEffectSprite.h"
 #include "map/ArmySetupFile.h"
@@ -77,7 +79,7 @@ TEST_F(BattleUnitQueries, SkillsOfTheUnitItsSideAndItsEnemies)
     CBattleUnit* tough = unitOf(kSideSecond, 8);
     EXPECT_FALSE((new CChaosBuff(grid))->Attach(tough)) << "army type 8 is never confused";
     ASSERT_EQ(layer->m_skillTexts.size(), 1u);
-    EXPECT_EQ(layer->m_skillTexts.back()->m_skillId, 52);
+    EXPECT_EQ(layer->m_skillTexts.back()->m_index, 52);
     EXPECT_EQ(unit->CollectUnits(1, 0), (std::vector<CMapSprite*>{ally}));
     EXPECT_EQ(unit->CollectUnits(0, 0), (std::vector<CMapSprite*>{enemy, tough}));
 }
@@ -109,7 +111,7 @@ TEST_F(BattleUnitQueries, ASkillTextFloatsAndLogsByItsRange)
     CBattleUnit* unit = unitOf(kSideFirst, 1);
     unit->ShowSkillText(65);
     ASSERT_EQ(layer->m_skillTexts.size(), 1u) << "floats, though it logs nothing";
-    EXPECT_EQ(layer->m_skillTexts.back()->m_unitId, unit->m_unitId);
+    EXPECT_EQ(layer->m_skillTexts.back()->m_x, unit->m_x);
 }
 
 TEST_F(BattleUnitQueries, MoraleNumbersRiseExceptInFog)
@@ -117,7 +119,7 @@ TEST_F(BattleUnitQueries, MoraleNumbersRiseExceptInFog)
     CBattleUnit* unit = unitOf(kSideFirst, 1);
     unit->ChangeMorale(5);
     ASSERT_EQ(layer->m_floatingNumbers.size(), 1u);
-    EXPECT_EQ(layer->m_floatingNumbers.back()->m_number, 5);
+    EXPECT_EQ(layer->m_floatingNumbers.back()->m_value, 5);
     layer->m_todayWeather = 2;
     unit->ChangeMorale(5);
     EXPECT_EQ(layer->m_floatingNumbers.size(), 1u);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "map/CFloatingTexts.h"
+
 #include "DeploymentFixtures.h"
 #include "map/CMapEffectSprite.h"
 #include "map/CTileManager.h"
@@ -232,9 +234,9 @@ TEST_F(FieldUnitTest, AnAttackedUnitShowsTheDefenceOfItsTroopType)
             layer->ShowGuardSkillText(&attacker, &defender, c.mode);
         ASSERT_EQ(layer->m_skillTexts.size(), c.text ? 1u : 0u);
         if (c.text)
-            EXPECT_EQ(layer->m_skillTexts[0]->m_skillId, c.text);
-        for (CSkillNameLabel* label : layer->m_skillTexts)
-            CMapObjectPool::getInstance()->releaseSkillNameLabel(label);
+            EXPECT_EQ(layer->m_skillTexts[0]->m_index, c.text);
+        for (CSkillNameText* label : layer->m_skillTexts)
+            CMapObjectPool::getInstance()->releaseSkillName(label);
     }
     layer->m_skillTexts.clear();
     FakeUnit alone(kSideFirst, 5);

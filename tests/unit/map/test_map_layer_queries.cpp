@@ -4,7 +4,7 @@
 
 #include "BattleLayerFixtures.h"
 #include "map/CBattleBuffs.h"
-#include "map/CMapEffectSprite.h"
+#include "map/CImpactEffects.h"
 
 using BattleLayerQueries = BattleLayerTest;
 

@@ -5,7 +5,11 @@
 #include "weather/CWeatherFine.h"
 #include "weather/CWeatherFog.h"
 #include "weather/CWeatherRain.h"
+#include "map/CFloatingTexts.h"
+#include "map/CImpactEffects.h"
 #include "map/CMapEffectSprite.h"
+#include "map/CNumberLabel.h"
+#include "map/CProjectileEffects.h"
 
 namespace {
 
@@ -25,8 +29,8 @@ TEST_F(MapObjectPoolTest, AReleasedEffectComesBackResetOnlyForItsKind)
     EXPECT_EQ(bomo->Kind(), kEffectBomo);
     CBattleUnit owner(nullptr);
     bomo->m_owner.Link(&owner);
-    bomo->m_finished = 1;
-    bomo->m_opacity = 0;
+    bomo->Kill();
+    bomo->m_alpha = 0;
     EXPECT_TRUE(pool()->releaseEffectSprite(bomo));
 
     CMapEffectSprite* arrow = pool()->acquireArrow();
@@ -36,8 +40,8 @@ TEST_F(MapObjectPoolTest, AReleasedEffectComesBackResetOnlyForItsKind)
 
     CMapEffectSprite* again = pool()->acquireBomoEffect();
     EXPECT_EQ(again, bomo);
-    EXPECT_EQ(again->m_finished, 0);
-    EXPECT_EQ(again->m_opacity, 255.0f);
+    EXPECT_TRUE(again->IsAlive());
+    EXPECT_EQ(again->m_alpha, 1.0f);
     EXPECT_EQ(again->m_owner.Get(), nullptr);
     EXPECT_EQ(pool()->effectCount(), 0);
     delete arrow;
@@ -86,14 +90,14 @@ TEST_F(MapObjectPoolTest, ReleaseAllLeavesANewEmptyPool)
     pool()->releaseUnitSprite(new CBattleUnit(nullptr));
     pool()->releaseBuff(new CBuffer(3));
     pool()->releaseEffectSprite(pool()->acquireStoneEffect());
-    pool()->releaseNumberLabel(pool()->acquireNumberLabel());
+    pool()->releaseFloatingNumber(pool()->acquireFloatingNumber());
     pool()->releaseWeather(pool()->acquireWeather(5));
     pool()->releaseGlyph(pool()->acquireGlyph());
-    pool()->releaseSkillNameLabel(pool()->acquireSkillNameLabel());
+    pool()->releaseSkillName(pool()->acquireSkillName());
     CMapObjectPool::releaseAllMapObjects();
     CMapObjectPool* fresh = pool();
-    EXPECT_EQ(fresh->unitCount() + fresh->buffCount() + fresh->effectCount() + fresh->numberLabelCount() +
-                  fresh->weatherCount() + fresh->glyphCount() + fresh->skillNameLabelCount(),
+    EXPECT_EQ(fresh->unitCount() + fresh->buffCount() + fresh->effectCount() + fresh->floatingNumberCount() +
+                  fresh->weatherCount() + fresh->glyphCount() + fresh->skillNameCount(),
               0);
 }
 
@@ -101,20 +105,20 @@ TEST_F(MapObjectPoolTest, ASecondReleaseIsRefused)
 {
 #ifdef NDEBUG
     CMapEffectSprite* effect = pool()->acquireTrapEffect();
-    CNumberLabel* label = pool()->acquireNumberLabel();
+    CFloatingNumber* label = pool()->acquireFloatingNumber();
     auto* buff = new CBuffer(0);
     auto* unit = new CBattleUnit(nullptr);
     EXPECT_TRUE(pool()->releaseEffectSprite(effect));
     EXPECT_FALSE(pool()->releaseEffectSprite(effect));
-    EXPECT_TRUE(pool()->releaseNumberLabel(label));
-    EXPECT_FALSE(pool()->releaseNumberLabel(label));
+    EXPECT_TRUE(pool()->releaseFloatingNumber(label));
+    EXPECT_FALSE(pool()->releaseFloatingNumber(label));
     EXPECT_TRUE(pool()->releaseBuff(buff));
     EXPECT_FALSE(pool()->releaseBuff(buff));
     EXPECT_TRUE(pool()->releaseUnitSprite(unit));
     EXPECT_FALSE(pool()->releaseUnitSprite(unit));
     EXPECT_FALSE(pool()->releaseGlyph(nullptr));
     EXPECT_EQ(pool()->effectCount(), 1);
-    EXPECT_EQ(pool()->numberLabelCount(), 1);
+    EXPECT_EQ(pool()->floatingNumberCount(), 1);
     // Handed out once only: the second acquire makes a new one.
     CMapEffectSprite* first = pool()->acquireTrapEffect();
     CMapEffectSprite* second = pool()->acquireTrapEffect();
@@ -156,9 +160,9 @@ TEST(MapLayerCycles, FiftyBattlesFilledAndTornDownThroughThePool)
             layer->AddEffectSprite(pool->acquireBomoEffect(), unit);
             layer->AddEffectSprite(pool->acquireArrow(), nullptr);
             layer->AddTileBuff(new CBuffer(0));
-            layer->AddFloatingNumber(pool->acquireNumberLabel());
-            layer->AddSkillText(pool->acquireSkillNameLabel());
-            layer->AddEquipSkillText(pool->acquireSkillNameLabel());
+            layer->AddFloatingNumber(pool->acquireFloatingNumber());
+            layer->AddSkillText(pool->acquireSkillName());
+            layer->AddEquipSkillText(pool->acquireSkillName());
             pool->releaseGlyph(pool->acquireGlyph());
         }
         auto* skill = new CSpecialSkill(20);

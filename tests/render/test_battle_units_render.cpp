@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "../unit/map/MapFakes.h"
+#include "2d/CCScene.h"
+#include "RenderHarness.h"
+#include "common/SpriteRes.h"
+#include "general/CArmyTypeManager.h"
+#include "map/BattleCamera.h"
+#include "map/BattleEffects.h"
+#include "map/CMapLayer.h"
+#include "map/CMapObjectPool.h"
+#include "map/CMapTile.h"
+#include "map/CTileManager.h"
+#include "map/mapsprite/CUnitDrawing.h"
+#include "platform/CCFileUtils.h"
+#include "platform/CCImage.h"
+
+using namespace cocos2d;
+using renderharness::near;
+using renderharness::pixelAt;
+
+namespace {
+
+class BattleUnitsRender : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        paths = FileUtils::getInstance()->getSearchPaths();
+        FileUtils::getInstance()->addSearchPath("res");
+        previousLayer = CurrentMapLayer();
+        previousPresentation = setUnitPresentation(unitDrawing());
+        savedCamera = battleCamera();
+        CArmyTypeManager::getInstance()->load();
+        CMapLayer::DestroyInstance();
+        layer = new CMapLayer;
+        layer->init();
+        layer->ResetUnitIdPools(0);
+        layer->Init("bkfield1.sgm", nullptr, 1, nullptr, 2, 0, 0, 1, -1, nullptr, nullptr);
+    }
+    void TearDown() override
+    {
+        CMapLayer::DestroyInstance();
+        CMapObjectPool::releaseAllMapObjects();
+        clearSpriteResCache(getBattleSpriteResCache());
+        setUnitPresentation(previousPresentation);
+        SetCurrentMapLayer(previousLayer);
+        battleCamera() = savedCamera;
+        FileUtils::getInstance()->setSearchPaths(paths);
+    }
+    CMapSprite* addUnit(int armyType, int side, int column, int row)
+    {
+        members.push_back(std::make_unique<FakeMember>());
+        FakeMember& member = *members.back();
+        member.m_armyTypeId = armyType;
+        member.soldiers = 1200 + armyType;
+        member.morale = 70;
+        CMapSprite* unit = member.CreateUnitSprite(side, 2, layer->GetTileManager());
+        unit->m_side = side;
+        unit->InitFromMember(&member, 2, column, row);
+        layer->AddUnitSprite(unit);
+        return unit;
+    }
+    // Shows the map around a unit, three tiles wide.
+    void lookAt(const CMapSprite& unit)
+    {
+        TBattleCamera& c = battleCamera();
+        c.visibleWidth = renderharness::kWidth;
+        c.visibleHeight = renderharness::kHeight;
+        c.zoom = 1.5f;
+        c.scale = 1.0f;
+        c.x = unit.m_x;
+        c.y = unit.m_y - 30;
+    }
+    Image* render(const char* name)
+    {
+        Scene* scene = Scene::create();
+        scene->addChild(layer);
+        Image* image = renderharness::renderScene(scene, name);
+        layer->removeFromParent();
+        return image;
+    }
+    // The screen point of a map point under the camera.
+    static void toScreen(float mx, float my, int& sx, int& sy)
+    {
+        const TBattleCamera& c = battleCamera();
+        sx = static_cast<int>((mx - c.x) / c.zoom + c.visibleWidth / 2);
+        sy = static_cast<int>((c.y - my) / c.zoom + c.visibleHeight / 2);
+    }
+
+    std::vector<std::string> paths;
+    IMapLayerQueries* previousLayer = nullptr;
+    IUnitPresentation* previousPresentation = nullptr;
+    TBattleCamera savedCamera;
+    CMapLayer* layer = nullptr;
+    std::vector<std::unique_ptr<FakeMember>> members;
+};
+
+int countNear(Image* image, int x0, int y0, int x1, int y1, bool (*match)(const Color4B&))
+{
+    int n = 0;
+    for (int y = std::max(0, y0); y < std::min(renderharness::kHeight, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(renderharness::kWidth, x1); ++x)
+            n += match(pixelAt(image, x, y)) ? 1 : 0;
+    return n;
+}
+
+bool bluish(const Color4B& c)
+{
+    return c.b > 200 && c.r < 160 && c.g > 150;
+}
+bool reddish(const Color4B& c)
+{
+    return c.r > 200 && c.g < 150 && c.b < 180;
+}
+bool barBlue(const Color4B& c)
+{
+    return near(c, Color4B(80, 200, 255, 255), 24);
+}
+bool shade(const Color4B& c)
+{
+    return c.r < 60 && c.g < 90 && c.b < 60;
+}
+
+} // namespace
+
+TEST_F(BattleUnitsRender, ThreeUnitsWithShadowsBarsLabelsAMarkerAHitAndANumber)
+{
+    ASSERT_FALSE(layer->SetupFailed());
+    CMapSprite* foot = addUnit(3, kSideFirst, 10, 10);
+    CMapSprite* horse = addUnit(14, kSideFirst, 11, 10);
+    CMapSprite* archers = addUnit(26, kSideSecond, 12, 10);
+    CMapSprite* hidden = addUnit(5, kSideSecond, 11, 11);
+    hidden->m_inFog = 1;
+    archers->ShowTargetMarker(12);
+    for (CMapSprite* unit : layer->m_unitSprites)
+        unit->Update(0.01f);
+    lookAt(*horse);
+    ASSERT_NE(PlayTileEffect(archers->m_tile, "effect_usual.txt", archers), nullptr);
+    FloatNumberOver(foot, 120, 0);
+    Image* image = render("battle_units");
+    ASSERT_NE(image, nullptr);
+    int x = 0, y = 0;
+    toScreen(foot->m_x, foot->m_y, x, y);
+    EXPECT_GT(countNear(image, x - 30, y - 70, x + 30, y + 5, bluish), 20) << "side 0's colours on the body";
+    EXPECT_GT(countNear(image, x - 40, y - 12, x + 40, y + 30, barBlue), 5) << "the energy bar";
+    toScreen(archers->m_x, archers->m_y, x, y);
+    EXPECT_GT(countNear(image, x - 30, y - 70, x + 30, y + 5, reddish), 20) << "side 1's colours";
+    toScreen(horse->m_x, horse->m_y, x, y);
+    EXPECT_GT(countNear(image, x - 25, y - 12, x + 25, y + 12, shade), 10) << "the shadow under the horse";
+    toScreen(hidden->m_x, hidden->m_y, x, y);
+    EXPECT_EQ(countNear(image, x - 20, y - 60, x + 20, y - 10, reddish), 0) << "the unit in fog is not drawn";
+    renderharness::compareWithReference(image, "battle_units", 24, 0.02);
+    image->release();
+}

@@ -1,0 +1,451 @@
+"""The battle's animation descriptions and their pictures (all invented): one description per army type's
+ResName (army_01 .. army_57, the boats among them), the effect descriptions the battle plays (hits, skills,
+ground effects, arrows, stones, the city gate, ladders, the charge's dust, the tile markers), their sheets in
+res/battlesprite/picture with "_a.jpg" masks (white where the side's colour shows), the black mask, the
+floating numbers' picture and the skill-name atlases by language.
+
+The description format (shared with the big map's frame lists and the placement previews):
+  <sprite version= width= height= anchorx= anchory=>
+    <action name= speed=> <sequence width= height= anchorx= anchory=> <frame x= y= w= h= l= t= r= b= texture=/>
+"""
+
+import math
+from xml.sax.saxutils import quoteattr
+
+from jpeg import encode_jpeg
+from png import Canvas
+from pictures import Sheet
+
+PICTURES = "res/battlesprite/picture/"
+
+# Units: 48-texel frames drawn 96 pixels tall, the foot point 8 pixels above the frame's bottom.
+CELL = 48
+SHOWN = 96
+FOOT = (48, 88)
+FRAMES = 4
+# The actions a unit sheet draws (the others fall back to stand), one row per direction below each.
+UNIT_ACTIONS = [("stand", 6), ("run", 10), ("attack0", 10), ("attack1", 10), ("hurt", 8), ("tumble", 8),
+                ("dead", 6), ("victory", 6), ("encourage", 6), ("skill0", 10)]
+
+WHITE = (235, 235, 230, 255)
+SKIN = (230, 195, 160, 255)
+DARK = (45, 35, 30, 255)
+WOOD = (130, 90, 50, 255)
+IRON = (170, 175, 185, 255)
+
+
+def sprite_xml(version, actions, size=(0, 0), anchor=(0, 0)):
+    """actions: (name, speed, sequences); a sequence is (width, height, anchorx, anchory, frames) and a frame a
+    dict of x, y, w, h, l, t, r, b and texture (a file name of the picture folder)."""
+    def attrs(pairs):
+        return "".join(" %s=%s" % (k, quoteattr(_num(v))) for k, v in pairs)
+    lines = ["<sprite%s>" % attrs([("version", version), ("width", size[0]), ("height", size[1]),
+                                   ("anchorx", anchor[0]), ("anchory", anchor[1])])]
+    for name, speed, sequences in actions:
+        lines.append("  <action%s>" % attrs([("name", name), ("speed", speed)]))
+        for w, h, ax, ay, frames in sequences:
+            lines.append("    <sequence%s>" % attrs([("width", w), ("height", h), ("anchorx", ax), ("anchory", ay)]))
+            for f in frames:
+                lines.append("      <frame%s/>" % attrs([(k, f[k]) for k in ("x", "y", "w", "h", "l", "t", "r", "b",
+                                                                          "texture")]))
+            lines.append("    </sequence>")
+        lines.append("  </action>")
+    lines.append("</sprite>")
+    return "\n".join(lines) + "\n"
+
+
+def _num(v):
+    if isinstance(v, float):
+        return ("%.6f" % v).rstrip("0").rstrip(".")
+    return str(v)
+
+
+def grid_frames(texture, sheet_w, sheet_h, cell_w, cell_h, row, count, shown=None, anchor=None, column=0):
+    """count frames of one sheet row as version-4 frame records."""
+    sw, sh = shown or (cell_w, cell_h)
+    ax, ay = anchor or (sw // 2, sh // 2)
+    frames = []
+    for i in range(count):
+        x, y = (column + i) * cell_w, row * cell_h
+        frames.append({"x": ax, "y": ay, "w": sw, "h": sh, "l": x / sheet_w, "t": y / sheet_h,
+                       "r": (x + cell_w) / sheet_w, "b": (y + cell_h) / sheet_h, "texture": texture})
+    return frames
+
+
+def write_sheet(out, name, canvas, mask):
+    """The sheet as PNG and its mask as a half-size JPEG (the mask is read only where the side colour goes)."""
+    out.write_bytes(PICTURES + name + ".png", canvas.png())
+    if mask is not None:
+        out.write_bytes(PICTURES + name + "_a.jpg", encode_jpeg(mask))
+
+
+# ---- unit figures -------------------------------------------------------------------------------------------
+
+class Figure:
+    """Draws one frame of a unit into a sheet and its side-colour mask (at half resolution)."""
+
+    def __init__(self, canvas, mask, x0, y0):
+        self.c, self.m, self.x0, self.y0 = canvas, mask, x0, y0
+
+    def rect(self, x, y, w, h, colour, tinted=False):
+        self.c.fill_rect(self.x0 + x, self.y0 + y, w, h, colour)
+        if tinted:
+            self.m.fill_rect((self.x0 + x) // 2, (self.y0 + y) // 2, max(1, w // 2), max(1, h // 2), (255, 255, 255, 255))
+
+    def line(self, x0, y0, x1, y1, colour):
+        self.c.line(self.x0 + x0, self.y0 + y0, self.x0 + x1, self.y0 + y1, colour)
+
+
+def _pose(action, f):
+    """(bob, leg swing, arm lift, lean, lying) of an action's frame."""
+    if action == "run":
+        return (f % 2, (1 if f % 2 else -1) * 3, 0, 1, 0)
+    if action in ("attack0", "attack1", "skill0"):
+        return (0, 0, [0, 4, 9, 4][f], 2 if f == 2 else 0, 0)
+    if action == "hurt":
+        return (0, 0, 0, -2, 0)
+    if action == "tumble":
+        return (f, 0, 0, -f, 0)
+    if action == "dead":
+        return (0, 0, 0, 0, f + 1)
+    if action in ("victory", "encourage"):
+        return (f % 2, 0, 9 if f % 2 else 6, 0, 0)
+    return (1 if f in (1, 2) else 0, 0, 0, 0, 0)
+
+
+def _soldier(fig, look, action, direction, f):
+    bob, swing, lift, lean, lying = _pose(action, f)
+    side = {0: 0, 1: 1, 2: 0, 3: -1}[direction]
+    lean *= side if side else 1
+    if lying:
+        # The fall: the body tips over and lies flat, darker frame by frame.
+        h = max(4, 22 - lying * 5)
+        fig.rect(10, 44 - h, 28, h // 2 + 4, WHITE, True)
+        fig.rect(36 if side >= 0 else 6, 40, 6, 6, SKIN)
+        return
+    base = 44 - bob
+    if look == "horse":
+        fig.rect(6, base - 16, 36, 12, (120, 80, 50, 255))
+        fig.rect(6 + (0 if side >= 0 else 30), base - 24, 6, 10, (120, 80, 50, 255))
+        for k, dx in enumerate((8, 14, 30, 36)):
+            fig.rect(dx + (swing if k % 2 else -swing), base - 4, 3, 8, DARK)
+        base -= 6  # the rider sits on the horse's back
+    else:
+        fig.rect(17 + swing, base - 10, 5, 12, DARK)
+        fig.rect(26 - swing, base - 10, 5, 12, DARK)
+    fig.rect(15 + lean, base - 26, 18, 17, WHITE, True)
+    fig.rect(19 + lean, base - 36, 10, 10, SKIN if direction != 0 else (90, 60, 40, 255))
+    fig.rect(18 + lean, base - 38, 12, 4, IRON)
+    hand_x = 33 + lean if side >= 0 else 11 + lean
+    if look in ("foot", "horse"):
+        fig.line(hand_x, base - 20 - lift, hand_x + 2 * (1 if side >= 0 else -1), base - 44 - lift, IRON)
+        fig.rect(hand_x - 1, base - 20, 3, 4, SKIN)
+    elif look == "bow":
+        for t in range(12):
+            dx = int(3 * math.sin(t / 11 * math.pi))
+            fig.c.set(fig.x0 + hand_x + dx, fig.y0 + base - 30 + t - lift // 2, WOOD)
+        fig.line(hand_x, base - 30 - lift // 2, hand_x, base - 19 - lift // 2, (220, 220, 200, 255))
+    if look != "bow":
+        fig.rect(11 + lean if side >= 0 else 29 + lean, base - 24, 8, 10, (200, 200, 195, 255), True)
+
+
+def _machine(fig, look, action, direction, f):
+    shake = 1 if action in ("attack0", "attack1") and f % 2 else 0
+    if action == "dead":
+        fig.rect(6, 36 + f, 36, 8 - f, (70, 55, 40, 255))
+        return
+    if look == "boat":
+        fig.rect(4, 30, 40, 10, WOOD)
+        fig.rect(8, 26, 32, 5, (150, 105, 60, 255))
+        fig.rect(22, 6, 3, 22, DARK)
+        fig.rect(12, 8 + shake, 20, 14, WHITE, True)
+        return
+    if look == "gate":
+        fig.rect(4, 8, 40, 36, (95, 70, 45, 255))
+        fig.rect(8, 12, 32, 30, (120, 85, 50, 255))
+        fig.rect(23, 12, 2, 30, DARK)
+        fig.rect(10, 20, 28, 3, IRON)
+        return
+    if look == "banner":
+        fig.rect(22, 6, 3, 38, WOOD)
+        fig.rect(25, 6 + shake, 16, 12, WHITE, True)
+        return
+    if look == "barricade":
+        for k in range(5):
+            fig.line(4 + k * 9, 44, 10 + k * 9, 24, WOOD)
+        fig.rect(4, 36, 40, 3, DARK)
+        return
+    fig.rect(8, 28, 32, 10, WOOD)
+    fig.rect(14, 12 - shake, 4, 18, WOOD)
+    fig.line(16, 12 - shake, 36, 6 - shake * 2, WOOD)
+    for dx in (10, 32):
+        fig.rect(dx, 38, 7, 7, DARK)
+    fig.rect(20, 22, 14, 6, WHITE, True)
+
+
+LOOKS = {
+    "foot": _soldier, "horse": _soldier, "bow": _soldier,
+    "machine": _machine, "boat": _machine, "gate": _machine, "banner": _machine, "barricade": _machine,
+}
+
+
+def unit_sheet(look):
+    w, h = FRAMES * CELL, len(UNIT_ACTIONS) * 4 * CELL
+    canvas = Canvas(w, h)
+    mask = Canvas(w // 2, h // 2, (0, 0, 0, 255))
+    for a, (action, _) in enumerate(UNIT_ACTIONS):
+        for d in range(4):
+            for f in range(FRAMES):
+                fig = Figure(canvas, mask, f * CELL, (a * 4 + d) * CELL)
+                LOOKS[look](fig, look, action, d, f)
+    return canvas, mask
+
+
+def unit_description(look):
+    texture = "unit_%s.png" % look
+    w, h = FRAMES * CELL, len(UNIT_ACTIONS) * 4 * CELL
+    actions = []
+    for a, (action, speed) in enumerate(UNIT_ACTIONS):
+        sequences = [(SHOWN, SHOWN, FOOT[0], FOOT[1],
+                      grid_frames(texture, w, h, CELL, CELL, a * 4 + d, FRAMES, (SHOWN, SHOWN), FOOT))
+                     for d in range(4)]
+        actions.append((action, speed, sequences))
+    return sprite_xml(4, actions, (SHOWN, SHOWN), FOOT)
+
+
+def look_of(army_type, army_class):
+    return {44: "gate", 45: "banner", 43: "barricade"}.get(army_type) or {
+        1: "foot", 2: "horse", 3: "bow", 4: "boat"}.get(army_class, "machine")
+
+
+# ---- effects ------------------------------------------------------------------------------------------------
+
+EFFECT_CELL = 64
+EFFECT_FRAMES = 6
+# Effect descriptions drawn as bursts: file, colour, ring (a ring instead of a disc), ground (flat ellipse).
+BURSTS = [
+    ("effect_hurt0", (230, 60, 40), False, False), ("effect_hurt1", (240, 120, 40), True, False),
+    ("effect_usual", (250, 230, 120), True, False), ("effect_valuable", (255, 210, 60), True, False),
+    ("effect_yjdq", (200, 80, 220), False, False), ("effect_watertrap", (60, 140, 230), True, True),
+    ("effect_poisontrap1", (110, 190, 60), False, True), ("effect_poisonland", (90, 160, 50), True, True),
+    ("effect_firetrap0", (240, 110, 30), False, True), ("effect_fallstone", (150, 140, 130), False, True),
+    ("effect_luoxue", (240, 240, 255), True, True), ("effect_whear", (120, 230, 160), True, True),
+    ("effect_footcheck", (200, 190, 150), False, True), ("effect_cavalrymanSurpriseAttack", (190, 170, 130), False, True),
+    ("effect_zhishibiao", (250, 250, 250), True, True),
+]
+
+
+def effect_sheet():
+    w, h = EFFECT_FRAMES * EFFECT_CELL, len(BURSTS) * EFFECT_CELL
+    c = Canvas(w, h)
+    for row, (_, colour, ring, ground) in enumerate(BURSTS):
+        for f in range(EFFECT_FRAMES):
+            cx, cy = f * EFFECT_CELL + 32, row * EFFECT_CELL + 32
+            r = 6 + f * 4
+            fade = 255 - f * 35
+            for y in range(-r, r + 1):
+                for x in range(-r, r + 1):
+                    yy = y * 2 if ground else y
+                    d = math.hypot(x, yy)
+                    if d <= r and (not ring or d >= r - 4):
+                        c.set(cx + x, cy + y // (2 if ground else 1), colour + (fade,))
+    return c
+
+
+def effect_descriptions():
+    w, h = EFFECT_FRAMES * EFFECT_CELL, len(BURSTS) * EFFECT_CELL
+    texts = {}
+    for row, (name, _, _, ground) in enumerate(BURSTS):
+        frames = grid_frames("effects.png", w, h, EFFECT_CELL, EFFECT_CELL, row, EFFECT_FRAMES, (96, 96),
+                             (48, 48 if ground else 72))
+        seq = [(96, 96, 48, 48, frames)]
+        actions = [("stand", 12, seq)]
+        if name == "effect_zhishibiao":
+            actions += [("skill1", 6, seq), ("skill2", 6, seq), ("skill3", 6, seq)]
+        texts[name] = sprite_xml(4, actions, (96, 96), (48, 48))
+    return texts
+
+
+def projectile_sheet():
+    """Row 0: the arrow (pointing up) and the fire arrow; rows 1..3: 45 frames of a turning stone."""
+    c = Canvas(512, 256)
+    for k, head in enumerate(((200, 200, 210, 255), (255, 120, 30, 255))):
+        x = 8 + k * 16
+        c.fill_rect(x, 8, 2, 40, WOOD)
+        c.fill_rect(x - 2, 4, 6, 6, head)
+        c.fill_rect(x - 2, 44, 6, 4, (240, 240, 240, 255))
+    for i in range(45):
+        cx, cy = (i % 16) * 32 + 16, 64 + (i // 16) * 32 + 16
+        c.disc(cx, cy, 10, (120, 115, 110, 255))
+        a = i / 45 * 2 * math.pi
+        c.disc(int(cx + 5 * math.cos(a)), int(cy + 5 * math.sin(a)), 3, (80, 75, 70, 255))
+    return c
+
+
+def projectile_descriptions():
+    texts = {}
+    for name in ("arrow_common", "arrow_volleys", "arrow_surpriseattack", "arrow_chuanglu", "arrow_fire"):
+        column = 1 if name == "arrow_fire" else 0
+        frame = {"x": 8, "y": 8, "w": 16, "h": 96, "l": column * 16 / 512, "t": 0, "r": (column * 16 + 16) / 512,
+                 "b": 52 / 256, "texture": "projectiles.png"}
+        texts[name] = sprite_xml(4, [("stand", 1, [(16, 96, 8, 8, [frame])])], (16, 96), (8, 8))
+    stones = []
+    for i in range(45):
+        x, y = (i % 16) * 32, 64 + (i // 16) * 32
+        stones.append({"x": 24, "y": 24, "w": 48, "h": 48, "l": x / 512, "t": y / 256, "r": (x + 32) / 512,
+                       "b": (y + 32) / 256, "texture": "projectiles.png"})
+    for name in ("toushiji_stone", "piliche_stone", "firebottle"):
+        texts[name] = sprite_xml(4, [("stand", 1, [(48, 48, 24, 24, stones)])], (48, 48), (24, 24))
+    return texts
+
+
+def gate_sheet():
+    """Four frames each of closed, opening, open, closing and destroyed (rows 0..4), 96 x 96."""
+    c = Canvas(384, 480)
+    for row in range(5):
+        for f in range(4):
+            x0, y0 = f * 96, row * 96
+            c.fill_rect(x0 + 8, y0 + 8, 80, 80, (90, 80, 70, 255))
+            opening = {0: 0, 1: f, 2: 4, 3: 4 - f, 4: 0}[row]
+            leaf = 36 - opening * 8
+            if row == 4:
+                c.fill_rect(x0 + 12, y0 + 60 + f * 4, 72, 24 - f * 4, (70, 50, 35, 255))
+                continue
+            c.fill_rect(x0 + 12, y0 + 16, leaf, 72, (120, 85, 50, 255))
+            c.fill_rect(x0 + 84 - leaf, y0 + 16, leaf, 72, (120, 85, 50, 255))
+    return c
+
+
+def gate_description():
+    frames = lambda row: grid_frames("city_door.png", 384, 480, 96, 96, row, 4, (128, 128), (64, 112))
+    seq = lambda row: [(128, 128, 64, 112, frames(row))]
+    return sprite_xml(4, [("stand", 4, seq(0)), ("attack0", 6, seq(1)), ("run", 4, seq(2)), ("attack1", 6, seq(3)),
+                          ("dead", 4, seq(4))], (128, 128), (64, 112))
+
+
+LADDER_TYPES = ["qingbu", "daodun", "tengjia", "xiandeng", "baier", "danyang", "daji", "jiefan", "xianzheng",
+                "huangjinbu", "nanman", "shanyue", "qinggong", "qiangnu", "wudang", "liannu", "wuxi", "huangjingong",
+                "qiangbing", "xiamaqingqi", "xiamazhongqi"]
+
+
+def ladder_sheet():
+    """Row 0: the ladder raised over four frames; row 1: standing; row 2: a climber on it."""
+    c = Canvas(256, 192)
+    for row in range(3):
+        for f in range(4):
+            x0, y0 = f * 64, row * 64
+            top = 60 - (f + 1) * 14 if row == 0 else 4
+            for rail in (20, 42):
+                c.line(x0 + rail, y0 + 62, x0 + rail + 4, y0 + top, WOOD)
+            for k in range(top + 6, 62, 8):
+                c.fill_rect(x0 + 21, y0 + k, 22, 2, WOOD)
+            if row == 2:
+                c.fill_rect(x0 + 26, y0 + 40 - f * 8, 10, 12, WHITE)
+    return c
+
+
+def ladder_description():
+    seq = lambda row: [(96, 128, 48, 120, grid_frames("ladder.png", 256, 192, 64, 64, row, 4, (96, 128), (48, 120)))]
+    return sprite_xml(4, [("stand", 2, seq(1)), ("run", 6, seq(0)), ("keep0", 2, seq(1)), ("attack0", 8, seq(2))],
+                      (96, 128), (48, 120))
+
+
+# ---- the floating numbers and the skill names ---------------------------------------------------------------
+
+def number_picture():
+    c = Canvas(1024, 1024)
+    rows = [(1, (255, 220, 60, 255), None), (25, (235, 60, 50, 255), "-"), (49, (80, 220, 90, 255), "+")]
+    for y, colour, sign in rows:
+        first = 0
+        if sign:
+            c.text(1 + 4, y + 5, sign, colour, 2)
+            first = 1
+        for d in range(10):
+            c.text(1 + 20 * (d + first) + 4, y + 5, str(d), colour, 2)
+    for (l, t, r, b), label in (((2, 74, 86, 113), "CRIT"), ((2, 114, 86, 153), "CRIT"),
+                                ((2, 155, 114, 192), "CRITICAL"), ((2, 192, 197, 231), "CRITICAL HIT")):
+        c.fill_rect(l, t, r - l, b - t, (120, 20, 20, 200))
+        cap = Canvas(r - l, b - t)
+        cap.caption(label, (255, 230, 120, 255), 2)
+        for yy in range(cap.height):
+            for xx in range(cap.width):
+                i = (yy * cap.width + xx) * 4
+                if cap.pixels[i + 3]:
+                    c.set(l + xx, t + yy, tuple(cap.pixels[i:i + 4]))
+    return c
+
+
+WORDS_A = ["Iron", "Swift", "Fire", "Storm", "Stone", "Shadow", "Thunder", "Rising", "Silent", "River", "Mountain",
+           "Wild", "Golden", "Black"]
+WORDS_B = ["Wall", "Strike", "Volley", "Cry", "March", "Heart", "Arrow", "Guard", "Charge", "Banner"]
+SKILL_FRAMES = [0] + list(range(1000, 1141))
+LANGUAGES = ["cn", "jp", "kr", "tc", "en"]
+
+
+def _name_picture(text, colour):
+    pic = Canvas(120, 24)
+    pic.fill_rect(0, 2, 120, 20, (20, 20, 30, 170))
+    pic.caption(text, colour, 2 if Canvas.text_width(text, 2) <= 116 else 1)
+    return pic
+
+
+def skill_name_atlases(out):
+    for code in LANGUAGES:
+        tag = "" if code == "en" else " " + code.upper()
+        sheet = Sheet(1024)
+        for k, frame in enumerate(SKILL_FRAMES):
+            name = WORDS_A[k % len(WORDS_A)] + " " + WORDS_B[(k // len(WORDS_A)) % len(WORDS_B)]
+            sheet.add("%d.png" % frame, _name_picture(name + tag, (255, 235, 150, 255)))
+        sheet.write(out, "res/battlesprite/sprite/bfskillname_%s.plist" % code,
+                    "res/battlesprite/sprite/bfskillname_%s.png" % code)
+        equip = Sheet(512)
+        for k in range(13):
+            equip.add("%d.png" % k, _name_picture("Set %s%s" % (WORDS_B[k % len(WORDS_B)], tag), (150, 220, 255, 255)))
+        equip.write(out, "res/battlesprite/sprite/generalequipskillname_%s.plist" % code,
+                    "res/battlesprite/sprite/generalequipskillname_%s.png" % code)
+
+
+# ---- the UI atlas's unit cells ------------------------------------------------------------------------------
+
+def add_unit_cells(canvas):
+    """Shadows (row 0 small at (1, 515), rows 1 and 2 large at (129, 515)), the marker icons (kind 0 at (349, 515),
+    kind 1 at (259, 515)) and the energy bar's frame (1, 257) and fill (385, 257) into the 1024-pixel UI atlas."""
+    for x0, size in ((1, 64), (129, 128)):
+        r = size / 2
+        for y in range(size):
+            for x in range(size):
+                d = math.hypot((x - r + 0.5) / r, (y - r + 0.5) / (r * 0.55))
+                if d <= 1:
+                    canvas.set(x0 + x, 515 + y, (0, 0, 0, int(150 * (1 - d * d)) + 20))
+    for x0, colour in ((349, (250, 80, 60, 255)), (259, (120, 170, 255, 255))):
+        for t in range(15):
+            canvas.fill_rect(x0 + t, 515 + t * 2, 30 - 2 * t, 2, colour)
+    # The bar: 100 x 50 pixels on the map from a 128 x 128 cell; a strip near the cell's bottom.
+    canvas.fill_rect(1, 257 + 100, 128, 16, (20, 20, 20, 220))
+    canvas.fill_rect(3, 257 + 103, 124, 10, (60, 50, 40, 220))
+    canvas.fill_rect(385, 257 + 103, 128, 10, (80, 200, 255, 255))
+
+
+def write_all(out, army_rows):
+    looks = {}
+    for row in army_rows:
+        look = look_of(row["Type"], row["Class"])
+        looks.setdefault(look, unit_description(look))
+        out.write_text("res/battlesprite/%s.txt" % row["ResName"], looks[look])
+    for look in looks:
+        canvas, mask = unit_sheet(look)
+        write_sheet(out, "unit_" + look, canvas, mask)
+    write_sheet(out, "effects", effect_sheet(), None)
+    for name, text in effect_descriptions().items():
+        out.write_text("res/battlesprite/%s.txt" % name, text)
+    write_sheet(out, "projectiles", projectile_sheet(), None)
+    for name, text in projectile_descriptions().items():
+        out.write_text("res/battlesprite/%s.txt" % name, text)
+    write_sheet(out, "city_door", gate_sheet(), None)
+    out.write_text("res/battlesprite/city_door.txt", gate_description())
+    write_sheet(out, "ladder", ladder_sheet(), None)
+    for name in LADDER_TYPES:
+        out.write_text("res/battlesprite/aacity_%s.txt" % name, ladder_description())
+    out.write_bytes("res/battlesprite/black.jpg", encode_jpeg(Canvas(8, 8, (0, 0, 0, 255))))
+    out.write_bytes("res/battlesprite/sprite/PassiveSkill.png", number_picture().png())
+    skill_name_atlases(out)
