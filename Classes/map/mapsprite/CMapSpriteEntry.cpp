@@ -6,6 +6,7 @@
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "map/BattleMapCore.h"
+#include "map/BattleSounds.h"
 #include "map/CMapLayer.h"
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
@@ -195,7 +196,7 @@ int StepOwnTactic(CMapSprite& unit)
     case 41:
         if (!Awake(unit))
             return 0;
-        feedback->BattleSound(TacticSoundOf(kind), false);
+        feedback->BattleSound(actionSoundEntry(kind), false);
         if (kind == 12) {
             if (CMapLayer* layer = CMapLayer::GetCurrent(); layer && layer->m_tacticCounter <= 0)
                 layer->m_tacticCounter = 1;

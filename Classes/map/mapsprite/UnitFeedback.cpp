@@ -181,44 +181,6 @@ void IUnitFeedback::StopMoveSound(CMapSprite& unit)
 
 void IUnitFeedback::BattleSound(int sound, bool loop)
 {
-    if (sound > 0)
+    if (sound >= 0)
         weatherSounds().playBattleSound(sound, loop);
-}
-
-int TacticSoundOf(int kind)
-{
-    switch (kind) {
-    case 7:
-        return 45;
-    case 8:
-        return 46;
-    case 9:
-        return 47;
-    case 10:
-        return 48;
-    case 11:
-        return 49;
-    case 12:
-        return 52;
-    case 13:
-        return 53;
-    case 14:
-        return 55;
-    case 15:
-        return 36;
-    case 16:
-        return 54;
-    case 17:
-        return 50;
-    case 18:
-        return 60;
-    case 19:
-        return 16;
-    case 20:
-        return 72;
-    case 40:
-        return 56;
-    default:
-        return 0;
-    }
 }

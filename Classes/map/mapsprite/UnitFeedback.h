@@ -44,6 +44,3 @@ public:
 // default); null puts the default back.
 IUnitFeedback* unitFeedback();
 IUnitFeedback* setUnitFeedback(IUnitFeedback* feedback);
-
-// The battle sound of an action kind (the tactics' sounds), 0 for kinds without one.
-int TacticSoundOf(int kind);
