@@ -51,7 +51,8 @@ float classAbilities(const GeneralInfo& g, int armyClass, float first, float sec
 
 float pow15(float x)
 {
-    return std::pow(x, 1.5f);
+    // The defence term is often cut to 0, and pow gives exactly 0 there: the call is saved, not the value.
+    return x == 0.0f ? 0.0f : std::pow(x, 1.5f);
 }
 
 float rootOf(float x)
@@ -339,6 +340,8 @@ void prepareSide(TExchangeSide& side)
             f.attackWorth = pow15(f.attackBase) - c;
         }
         f.sizeShare = std::tanh(static_cast<float>(unit.soldiers) / 1000.0f) * 0.9f + 0.1f;
+        const float attack = static_cast<float>(std::max(type.shortAttack, type.longAttack)) / 65.0f;
+        f.attackCube = std::pow(attack, 3.0f);
     }
 }
 
@@ -544,13 +547,10 @@ int sideStrength(const TExchangeSide& side)
     for (int slot = 0; slot < kSlots; ++slot) {
         if (!isFighting(side, slot))
             continue;
-        const TSlotType& type = side.types[slot];
         float term = 0.0f;
-        if (validClass(type.armyClass)) {
-            const float attack = static_cast<float>(std::max(type.shortAttack, type.longAttack)) / 65.0f;
-            term = (static_cast<float>(side.troops.units[slot].soldiers) / 1000.0f + std::pow(attack, 3.0f)) *
+        if (validClass(side.types[slot].armyClass))
+            term = (static_cast<float>(side.troops.units[slot].soldiers) / 1000.0f + side.figures[slot].attackCube) *
                    side.figures[slot].curve;
-        }
         total = static_cast<int>(static_cast<float>(total) + term);
     }
     return total;

@@ -46,6 +46,8 @@ struct TSlotFigures {
     float attackBase = 0.0f;
     float attackWorth = 0.0f;
     float sizeShare = 0.0f;
+    // The cube of the type's stronger attack over 65, which the side's strength adds for every fighting slot.
+    float attackCube = 0.0f;
 };
 
 // One side of an exchange: the force's snapshot, what the formulas read of its types and camp, and the

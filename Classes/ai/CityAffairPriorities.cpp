@@ -1,5 +1,6 @@
 // The priorities of a city's thirty affairs.
 #include "ai/CityAffairs.h"
+#include "ai/CampSeparateForms.h"
 
 #include "ai/AiCampQueries.h"
 #include "ai/AiCityQueries.h"
@@ -73,10 +74,8 @@ int trainingPriority(const CityInfo& info)
     // An empty garrison has nobody to train.
     if (slots == 0)
         return kNever;
-    const long long m = morale / slots;
-    if (m == 100)
-        return -19;
-    return m > 100 ? 1 : m >= 70 ? 11 : m >= 50 ? 51 : 81;
+    // The live rule runs one above the module's stand-alone form at every step (81, 51, 11, 1 and -19).
+    return campseparate::trainingPriority(morale / slots) + 1;
 }
 
 bool hasFightingOfficer(CCity* city)
@@ -197,7 +196,7 @@ Priorities affairPriorities(const AffairsContext& context)
     p[11] = attackPriority(context);
     p[12] = 0;
     p[13] = transportPriority(context);
-    p[14] = info.isSeat ? 3 : -18;
+    p[14] = campseparate::officerPriority(info.isSeat != 0) + 2; // 3 or -18: two above the stand-alone form
     for (int affair = 15; affair <= 19; ++affair)
         p[affair] = capitalOnly(0);
     p[20] = capitalOnly(100);

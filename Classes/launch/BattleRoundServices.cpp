@@ -1,5 +1,6 @@
 #include "launch/BattleRoundServices.h"
 
+#include "ai/battle/CBattleAIManager.h"
 #include "common/SoundManager.h"
 #include "game/CTurnBased.h"
 #include "game/CityFinances.h"
@@ -71,6 +72,7 @@ void installBattleRounds(CampaignFront front)
     setBattlePlayerPhase(&s_playerPhase);
     installBattleUnits();
     installBattleSoundServices();
+    setBattleUnitAi(CBattleAIManager::getInstance());
 }
 
 void removeBattleRounds()
@@ -79,4 +81,5 @@ void removeBattleRounds()
     setBattleRoundWorld(nullptr);
     setBattlePlayerPhase(nullptr);
     removeBattleUnits();
+    setBattleUnitAi(nullptr);
 }

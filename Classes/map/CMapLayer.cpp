@@ -28,6 +28,7 @@
 #include "map/CSiegeRangeFinder.h"
 #include "map/CTileManager.h"
 #include "map/IBattleHud.h"
+#include "map/IBattleUnitAi.h"
 #include "map/IBattleDeployment.h"
 #include "render/CEffectGeometry.h"
 #include "render/CGeometryRegistry.h"
@@ -251,6 +252,9 @@ void CMapLayer::ReleaseGeometries()
 
 void CMapLayer::ReleaseBattle()
 {
+    // The AI lets go of a unit's turn still under way before the units it runs on are freed.
+    if (IBattleUnitAi* ai = battleUnitAi())
+        ai->Reset();
     processObjects().battleAiUnits[0].clear();
     processObjects().battleAiUnits[1].clear();
     CSiegeRangeFinder::DestroyInstance();

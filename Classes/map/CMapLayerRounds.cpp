@@ -17,6 +17,7 @@
 #include "map/IBattleHud.h"
 #include "map/IBattleRoundParts.h"
 #include "map/IBattleRounds.h"
+#include "map/IBattleUnitAi.h"
 
 #include "2d/CCActionInstant.h"
 #include "2d/CCActionInterval.h"
@@ -230,7 +231,7 @@ int CMapLayer::UpdateBattleRound(float dt)
         TRoundActionArgs args;
         args.side = kSideSecond;
         w.slots[static_cast<std::size_t>(ERoundAction::Appoint)] =
-            battleRoundParts()->CreateAction(ERoundAction::Appoint, this, args);
+            CreateUnitAiAction(ERoundAction::Appoint, this, args);
         w.state = kStateEnemyAppoint;
         return UpdateBattleRound(0);
     }
@@ -249,8 +250,7 @@ int CMapLayer::UpdateBattleRound(float dt)
         // Online the other player's operations arrive through the operation queue instead.
         if (m_endRequested || IsOnlineBattle())
             return RoundEnd();
-        w.slots[static_cast<std::size_t>(ERoundAction::EnemyAi)] =
-            battleRoundParts()->CreateAction(ERoundAction::EnemyAi, this, {});
+        w.slots[static_cast<std::size_t>(ERoundAction::EnemyAi)] = CreateUnitAiAction(ERoundAction::EnemyAi, this, {});
         w.state = kStateEnemyAi;
         return UpdateBattleRound(0);
     case kStateEnemyAi:
@@ -380,7 +380,7 @@ int CMapLayer::EnterPlayerSide()
     TRoundActionArgs args;
     args.side = kSideFirst;
     m_roundWords.slots[static_cast<std::size_t>(ERoundAction::Appoint)] =
-        battleRoundParts()->CreateAction(ERoundAction::Appoint, this, args);
+        CreateUnitAiAction(ERoundAction::Appoint, this, args);
     m_roundWords.state = kStatePlayerAppoint;
     return UpdateBattleRound(0);
 }

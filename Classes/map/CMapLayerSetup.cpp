@@ -35,6 +35,7 @@
 #include "map/CTileManager.h"
 #include "map/IBattleDeployment.h"
 #include "map/IBattleHud.h"
+#include "map/IBattleUnitAi.h"
 #include "map/formulacalc1/FormulaTables.h"
 #include "render/CEffectGeometry.h"
 #include "render/CGeometryRegistry.h"
@@ -298,6 +299,8 @@ void CMapLayer::Init(const std::string& mapName, CCorps* corps0, int edge0, CCor
     m_mapObjects = new CMapItemList;
     auto* tiles = new CTileManager(this);
     SetTileManager(tiles);
+    if (IBattleUnitAi* ai = battleUnitAi())
+        ai->BindLayer(this);
     if (!tiles->LoadMap(m_mapFileName.c_str(), m_mapObjects)) {
         FailSetup("the battle map does not load");
         return;

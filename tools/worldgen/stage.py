@@ -156,12 +156,12 @@ class Stage:
         out.append("  </cityarmyinfo>")
         return out
 
-    def general(self, g, leader_ids):
-        r = self.rnd
+    def general(self, g, leader_ids, rnd=None):
+        r = rnd or self.rnd
         born = g["born"]
         start = self.meta["startYear"]
-        serving = g["camp"] > 0
-        future = not serving and g["id"] % 4 == 0
+        serving = g["camp"] > 0 and "state" not in g
+        future = not serving and "state" not in g and g["id"] % 4 == 0
         civil = g["id"] % 2 == 0
         if g["id"] in leader_ids:
             office = 250 + g["camp"] * 10
@@ -171,13 +171,14 @@ class Stage:
             office = 0
         abilities = [r.randint(30, 95) for _ in range(30)]
         skills = [r.randint(0, 3) for _ in range(19)]
-        state = 3 if serving else (0 if future else 2)
+        state = g.get("state", 3 if serving else (0 if future else 2))
+        appears = start + 3 if future else born + 16
         return element("general", [
             ("a0", g["id"]), ("a2", b64(g["surname"])), ("a3", b64(g["name"])), ("a4", b64("")),
-            ("a5", 1 if g["female"] else 0), ("a6", 0),
+            ("a5", 0 if g["female"] else 1), ("a6", 0),  # sex 0 is a woman
             ("a7", b64("%s %s of Varkelm." % (g["name"], g["surname"]))), ("a8", b64("")), ("a9", b64("")),
-            ("a10", born), ("a11", born + 55 + g["id"] % 20), ("a12", start + 3 if future else born + 16),
-            ("a13", g["id"]), ("a14", r.randint(0, 9)), ("a15", r.randint(0, 9)), ("a16", r.randint(0, 9)),
+            ("a10", born), ("a11", g.get("died", born + 55 + g["id"] % 20)), ("a12", appears),
+            ("a13", g.get("face", g["id"])), ("a14", r.randint(0, 9)), ("a15", r.randint(0, 9)), ("a16", r.randint(0, 9)),
             ("a17", g["id"] % 25), ("a18", 1 + g["id"] % 4), ("a19", 0 if civil else 1),
             ("a20", 1 + g["id"] % 10), ("a22", 0), ("a23", g["id"] % 12), ("a24", duelmodels.solo_type_of(g["id"])), ("a25", 0),
             ("a26", 0), ("a27", 100 if g["id"] in leader_ids else r.randint(60, 99) if serving else 0),
@@ -192,8 +193,15 @@ class Stage:
     def generals(self):
         leader_ids = {c["leader"] for c in self.world["camps"]}
         out = ["  <generalinfo>"] + [self.general(g, leader_ids) for g in self.world["generals"]]
+        # The houses come after the world's own generals and draw from their own generator, so every earlier
+        # record keeps its values.
+        houses = self.houses()
+        rnd = random.Random(self.meta["seed"] + 97)
+        out += [self.general(g, leader_ids, rnd) for house in houses for g in house["members"]]
         out.append("  </generalinfo>")
         out.append("  <generalrelation>")
+        for house in houses:
+            out += [element("item", links, "    ") for links in house["links"]]
         for camp in self.world["camps"]:
             gens = self.camp_generals(camp["id"])
             lead, second, third = gens[0]["id"], gens[1]["id"], gens[2]["id"]
@@ -203,6 +211,58 @@ class Stage:
                                         ("a14", ""), ("a15", "")], "    "))
         out.append("  </generalrelation>")
         return out
+
+    # A house of four generations in every camp's capital: a dead founder, the head and his wife, their son and
+    # his wife, and children of 16 and 15 (the head's) and of 5 and 4 (the son's), so the academy has pupils and
+    # the family tree has depth from the first month.
+    HOUSE_ROLES = (  # role, born offset from the start year, female, state
+        ("founder", -78, False, 6), ("head", -52, False, 3), ("wife", -49, True, 3), ("son", -30, False, 3),
+        ("daughter_in_law", -27, True, 3), ("elder", -16, False, 3), ("girl", -15, True, 1),
+        ("boy", -5, False, 1), ("little", -4, True, 1))
+
+    def houses(self):
+        start = self.meta["startYear"]
+        females = sorted({g["name"] for g in self.world["generals"] if g["female"]})
+        males = sorted({g["name"] for g in self.world["generals"] if not g["female"]})
+        faces = {sex: [g["id"] for g in self.world["generals"] if g["female"] == sex] for sex in (False, True)}
+        next_id = max(g["id"] for g in self.world["generals"]) + 1
+        houses = []
+        for n, camp in enumerate(self.world["camps"]):
+            surname = self.camp_generals(camp["id"])[1]["surname"]
+            members, ids = [], {}
+            for k, (role, offset, female, state) in enumerate(self.HOUSE_ROLES):
+                pool = females if female else males
+                g = {"id": next_id, "surname": surname, "name": pool[(7 * n + 3 * k) % len(pool)],
+                     "female": female, "camp": camp["id"], "city": camp["capital"], "born": start + offset,
+                     "state": state, "face": faces[female][(5 * n + k) % len(faces[female])]}
+                if state == 6:
+                    g["died"] = start - 8
+                ids[role] = next_id
+                next_id += 1
+                members.append(g)
+            houses.append({"members": members, "links": self.house_links(ids)})
+        return houses
+
+    @staticmethod
+    def house_links(ids):
+        founder = ids["founder"]
+
+        def links(who, father=0, mother=0, children=(), wives=(), brothers=()):
+            return [("a1", ids[who]), ("a2", founder), ("a3", founder), ("a4", father), ("a5", mother),
+                    ("a6", comma([ids[c] for c in children])), ("a7", comma([ids[w] for w in wives])),
+                    ("a8", comma([ids[b] for b in brothers]))] + [("a%d" % k, "") for k in range(9, 16)]
+
+        heads = ("son", "elder", "girl")
+        grand = ("boy", "little")
+        return [links("founder", children=("head",)),
+                links("head", founder, 0, heads, ("wife",)),
+                links("wife", 0, 0, heads),
+                links("son", ids["head"], ids["wife"], grand, ("daughter_in_law",), ("elder", "girl")),
+                links("daughter_in_law", 0, 0, grand),
+                links("elder", ids["head"], ids["wife"], (), (), ("son", "girl")),
+                links("girl", ids["head"], ids["wife"], (), (), ("son", "elder")),
+                links("boy", ids["son"], ids["daughter_in_law"], (), (), ("little",)),
+                links("little", ids["son"], ids["daughter_in_law"], (), (), ("boy",))]
 
     def npcs(self):
         """The system units that play the NPCs, drawn apart so the other records keep their values."""

@@ -3,6 +3,9 @@
 // turn removes the enemy commander, and replays alike.
 #include <gtest/gtest.h>
 
+#include "SampleFieldBattle.h"
+
+#include "ai/battle/CBattleAIManager.h"
 #include "common/GameRandom.h"
 #include "game/CTurnBased.h"
 #include "general/CArmyTypeManager.h"
@@ -21,6 +24,7 @@
 #include "map/IBattleHud.h"
 #include "map/IBattleRoundParts.h"
 #include "map/IBattleRounds.h"
+#include "map/IBattleUnitAi.h"
 #include "map/ScriptedRoundParts.h"
 
 #include <memory>
@@ -147,34 +151,15 @@ TBattleRun runSeededBattle(int seed)
     setFixedRandomSeed(0);
     auto* layer = new CMapLayer;
     layer->ResetUnitIdPools(0);
-    std::vector<std::unique_ptr<CCorpsMember>> kept;
-    CCorps sides[2];
-    CGeneral ownCommander(19);
-    CGeneral enemyCommander(kEnemyCommander);
-    for (int side = 0; side < 2; ++side) {
-        EXPECT_TRUE(LoadArmyConfig(layer, side == 0 ? "QgJn" : "LingyuInfo"));
-        for (auto& member : layer->m_reinforcements) {
-            member->m_commander = sides[side].m_members.empty() ? 1 : 0;
-            sides[side].m_members.push_back(member.get());
-            kept.push_back(std::move(member));
-        }
-        layer->m_reinforcements.clear();
-        sides[side].m_commander = side == 0 ? &ownCommander : &enemyCommander;
-    }
-    layer->Init("battlefiled1.sgm", &sides[0], 1, &sides[1], 2, 0, 0, 1, -1, nullptr, nullptr);
-    EXPECT_FALSE(layer->SetupFailed());
+    TSampleFieldBattle battleSides(kEnemyCommander);
+    battleSides.SetUp(layer);
     // The owner begins the next battle day after each undecided round.
     layer->m_endCallback = [layer, &run](int result) {
         run.reports.push_back(result);
         if (result == 0)
             layer->BeginBattleDay(layer->m_round + 1);
     };
-    auto* deployment = dynamic_cast<CFieldLayoutDeployment*>(layer->m_fieldLayout);
-    EXPECT_NE(deployment, nullptr);
-    for (int frame = 0; deployment && frame < 2; ++frame) {
-        layer->Update(0);
-        deployment->Layout()->OnPromptButton(1);
-    }
+    EXPECT_TRUE(TSampleFieldBattle::Deploy(layer));
     TappingPlayer player;
     for (int frame = 0; frame < 2000 && (run.reports.empty() || run.reports.back() == 0); ++frame) {
         layer->Update(0.1f);
@@ -204,11 +189,13 @@ TEST(CampaignRounds, BothFrontsInstallTheRoundMachineAndRemovalTakesItAway)
         EXPECT_EQ(battleRounds(), battleRoundMachine());
         EXPECT_NE(setBattlePlayerPhase(nullptr), nullptr) << "the real player's phase";
         EXPECT_NE(setBattleRoundWorld(nullptr), nullptr) << "the campaign's calendar and program";
+        EXPECT_EQ(battleUnitAi(), CBattleAIManager::getInstance()) << "the battle AI runs the computer's units";
         installCampaignServices(front);
     }
     removeCampaignServices();
     EXPECT_EQ(battleRounds(), nullptr);
     EXPECT_EQ(setBattleRoundWorld(nullptr), nullptr);
+    EXPECT_EQ(battleUnitAi(), nullptr);
     setBattleRounds(before);
 }
 
@@ -220,6 +207,8 @@ TEST(CampaignRounds, ASeededHeadlessBattleOnTheSampleFieldRunsToItsEndAndReplays
     IBattleHud* previousHud = CurrentBattleHud();
     SetCurrentBattleHud(nullptr);
     installCampaignServices(CampaignFront::Headless);
+    // The computer's turn is the scripted one here, not the battle AI's.
+    IBattleUnitAi* battleAi = setBattleUnitAi(nullptr);
     CArmyTypeManager::getInstance()->load();
     CTurnBased* turn = CTurnBased::getInstance();
     const int savedDay = turn->day;
@@ -251,6 +240,7 @@ TEST(CampaignRounds, ASeededHeadlessBattleOnTheSampleFieldRunsToItsEndAndReplays
     for (auto& [id, general] : held)
         slots[static_cast<std::size_t>(id)] = general;
     turn->day = savedDay;
+    setBattleUnitAi(battleAi);
     removeCampaignServices();
     setRandomState(savedRandom);
     SetCurrentMapLayer(previous);

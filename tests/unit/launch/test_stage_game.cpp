@@ -8,6 +8,7 @@
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
+#include "gui/FamilyTree.h"
 #include "launch/PortraitIconPools.h"
 #include "launch/StageGame.h"
 #include "launch/StagePaths.h"
@@ -66,7 +67,8 @@ TEST_F(StageGame, TheSampleStageFillsCampsCitiesAndGeneralsAndSetsTheClock)
     int generals = 0;
     for (CGeneral* general : CGeneralManager::getInstance()->getSlots())
         generals += general != nullptr;
-    EXPECT_EQ(generals, 150) << "the 120 generals and the 30 system units who play the NPCs";
+    EXPECT_EQ(generals, 213) << "the 120 generals, a house of nine in each of the seven camps and the 30 system "
+                                "units who play the NPCs";
     // Month 1 of 190 is reached by the first month start.
     const CTurnBased* turn = CTurnBased::getInstance();
     EXPECT_EQ(turn->year, 189);
@@ -81,6 +83,55 @@ TEST_F(StageGame, TheSampleStageFillsCampsCitiesAndGeneralsAndSetsTheClock)
     EXPECT_EQ(achievementsOff(), 0);
     EXPECT_EQ(camps->getPlayerCamp(), nullptr);
     EXPECT_FALSE(CLanguageManager::getInstance()->stageNameTable(CLanguageManager::kCountryNames).empty());
+}
+
+// Every camp's capital holds a house of four generations, so the academy has pupils and the family tree has
+// depth from the first month: the children of 15 and 5 are pupils, those of 16 and 4 not.
+TEST_F(StageGame, EveryCampOfTheSampleHoldsAHouseOfFourGenerations)
+{
+    ASSERT_EQ(startStageGameAt(kSampleStage, 1, at(0, 0, 0)), kLoadDone);
+    const int year = CTurnBased::getInstance()->campaignStartYear;
+    for (const CCamp* camp : CCampManager::getInstance()->getCampsInPlay()) {
+        std::map<int, CGeneral*> childrenByAge;
+        for (CGeneral* general : CGeneralManager::getInstance()->getSlots()) {
+            if (!general || general->getCity() != camp->getCapital() || !general->father || !general->father->father)
+                continue;
+            const int age = year - general->getBirthYear();
+            if (age <= 16)
+                childrenByAge[age] = general;
+        }
+        ASSERT_EQ(childrenByAge.size(), 4u) << camp->id;
+        for (const auto& [age, state] : {std::pair{4, CGeneral::kChild},
+                                         {5, CGeneral::kChild},
+                                         {15, CGeneral::kChild},
+                                         {16, CGeneral::kServing}}) {
+            ASSERT_TRUE(childrenByAge.count(age)) << camp->id << " has no child of " << age;
+            EXPECT_EQ(childrenByAge[age]->getPersonalState(), state) << camp->id << " child of " << age;
+        }
+        CGeneral* founder = childrenByAge[5]->father->father->father;
+        ASSERT_NE(founder, nullptr) << camp->id;
+        EXPECT_EQ(founder->getPersonalState(), CGeneral::kDead);
+        EXPECT_EQ(childrenByAge[15]->father, childrenByAge[5]->father->father) << "the girl is the son's sister";
+
+        const std::unique_ptr<TFamilyTree> tree = familytree::build(childrenByAge[5]);
+        ASSERT_NE(tree, nullptr);
+        EXPECT_EQ(tree->root->general, founder) << camp->id;
+        EXPECT_EQ(tree->generations.size(), 4u) << camp->id;
+    }
+
+    // At the month's end the children of school age follow their fathers into the player's camp.
+    CCampManager::getInstance()->setPlayerCamp(1, false);
+    CTurnBased::getInstance()->year = year; // the first month's end falls in the start year
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    CGeneralManager::getInstance()->placeChildren();
+    int pupils = 0;
+    for (CGeneral* general : CGeneralManager::getInstance()->getSlots()) {
+        const int age = general ? year - general->getBirthYear() : -1;
+        if (general && general->getCamp() == player && general->getPersonalState() == CGeneral::kChild)
+            pupils += age >= 5 && age <= 15 ? 1 : 100;
+    }
+    EXPECT_EQ(pupils, 2) << "the girl of 15 and the boy of 5; the toddler of 4 stays with his father, campless";
 }
 
 TEST_F(StageGame, AStageStartDropsTheLastStagesIconsEvenWhileTheyAreHeld)
