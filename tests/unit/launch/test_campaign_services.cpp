@@ -27,6 +27,7 @@
 #include "map/IBattleMenuScreens.h"
 #include "map/IBattleRoundParts.h"
 #include "map/IBattleRounds.h"
+#include "map/mapsprite/UnitWorld.h"
 #include "platform/CCFileCalls.h"
 #include "launch/StartupTables.h"
 #include "platform/Platform.h"
@@ -103,6 +104,9 @@ const Seam kSeams[] = {
     {"dispatch mission battles", [] { return static_cast<const void*>(&militaryui::missionBattles()); }, Holds::Real,
      Holds::Real},
     {"battle player's phase", [] { return static_cast<const void*>(battlePlayerPhase()); }, Holds::Real, Holds::Real},
+    {"battle units' round actions", [] { return static_cast<const void*>(battleRoundParts()); }, Holds::Real,
+     Holds::Real},
+    {"battle units' campaign", [] { return static_cast<const void*>(battleUnitWorld()); }, Holds::Real, Holds::Real},
     // The month's city marks and sprites; the window's world puts the big-map screen in their place.
     {"world map calls", [] { return static_cast<const void*>(turnservices::bigMap()); }, Holds::Real, Holds::Real},
     // The stand-ins the README names.
@@ -110,8 +114,6 @@ const Seam kSeams[] = {
     {"battle screen", [] { return static_cast<const void*>(affairsservices::battleScreen()); }, Holds::StandIn,
      Holds::StandIn},
     {"ruler screens", [] { return static_cast<const void*>(&rulerquestions::currentScreens()); }, Holds::StandIn,
-     Holds::StandIn},
-    {"battle units' round actions", [] { return static_cast<const void*>(battleRoundParts()); }, Holds::StandIn,
      Holds::StandIn},
     {"big-map popup menu", [] { return static_cast<const void*>(&bigMapPopmenu()); }, Holds::StandIn, Holds::StandIn},
 };

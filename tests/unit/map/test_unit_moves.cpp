@@ -4,8 +4,10 @@
 #include "common/GameRandom.h"
 #include "map/CFieldUnits.h"
 #include "map/CSpriteMoveAction.h"
+#include "map/CUnitRoundParts.h"
 #include "map/buff/CMoveBuffs.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -173,4 +175,38 @@ TEST_F(UnitMoves, AHideCommandHidesOnArrival)
     move(unit, 7, 5, CSpriteMoveAction::kCommandHide);
     EXPECT_TRUE(unit->CarriesBuff(kBuffHidden));
     EXPECT_EQ(layer->m_moveBusy, 0);
+}
+
+TEST_F(UnitMoves, TheRoundsRunTheUnitsMoveAndActionThroughTheirEntryPoints)
+{
+    std::string rows;
+    for (int n = 1; n <= 20; ++n)
+        rows += (n > 1 ? "," : "") + skillRow(n, "\"SkillPoint\": 30");
+    useBattleSkills(rows);
+    CMapSprite* unit = raider(kSideFirst, 5, 5);
+    memberOf(unit)->energy = 100;
+    grid->ResetTurnMarks();
+    grid->ComputeMoveCosts(unit, 300, 0);
+    CTileManager::TileList reach;
+    grid->CollectReachable(reach);
+    CUnitRoundParts parts;
+    TRoundActionArgs args;
+    args.unit = unit;
+    args.kind = CSpriteMoveAction::kCommandHide;
+    args.tile = grid->GetTile(8, 5);
+    for (ERoundAction kind : {ERoundAction::UnitMove, ERoundAction::UnitAttack}) {
+        std::unique_ptr<IRoundAction> action = parts.CreateAction(kind, layer, args);
+        ASSERT_NE(action, nullptr);
+        int frames = 0;
+        while (action->Step(layer, 0.05f) != IRoundAction::kDone && ++frames < 400) {
+            unit->Update(0.05f);
+            advanceClock(50);
+        }
+    }
+    EXPECT_EQ(unit->m_tile, grid->GetTile(8, 5)) << "the move action walked it";
+    EXPECT_TRUE(unit->CarriesBuff(kBuffHidden)) << "and carried out the hide command";
+    EXPECT_EQ(memberOf(unit)->energy, 70) << "the action began and paid its cost";
+    EXPECT_EQ(std::count(feedback.bubbles.begin(), feedback.bubbles.end(), 8042), 1) << "the hide tactic's step ran";
+    parts.TakeDamage(*unit, nullptr, 100, 0);
+    EXPECT_NE(feedback.find(642), nullptr) << "the rounds' losses go through the unit's damage rule";
 }
