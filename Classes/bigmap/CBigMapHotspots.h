@@ -38,6 +38,8 @@ public:
     const std::vector<BigMapHotspot>& hits() const { return m_hits; }
     CBigMapSprite* selected() const { return m_selected; }
     void forgetSelected() { m_selected = nullptr; }
+    // The menu bar's menus are for no hit: the back button then closes them.
+    void clearHits() { m_hits.clear(); }
     CBigMapSprite* hovered() const { return m_hovered; }
     int hoveredKind() const { return m_hoveredKind; }
 

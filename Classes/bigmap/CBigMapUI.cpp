@@ -5,6 +5,7 @@
 #include "bigmap/BigMapWorldScreen.h"
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapMiniMap.h"
+#include "bigmap/CBigMapPopmenu.h"
 #include "bigmap/CBigMapTipsInfo.h"
 #include "bigmap/CMapCitySpriteList.h"
 #include "bigmap/CWorldMessageInfo.h"
@@ -131,6 +132,7 @@ bool CBigMapUI::init()
     if (!Layer::init())
         return false;
     setVisible(false);
+    CBigMapPopmenu::getInstance()->init();
     m_root = CSLoader::createNode(kScreenFile);
     if (m_root == nullptr)
         return false;
@@ -210,7 +212,7 @@ void CBigMapUI::bindSatrapPanel(Node* panel)
         // The same page as the desk's satrap portrait: the leader's details.
         m_portraitFrame->addClickEventListener([](Ref*) {
             if (CMainUI* desk = CMainUI::existing())
-                desk->openPage("satrapIcon", 0);
+                desk->onSatrapIcon(nullptr);
         });
         m_portrait = Sprite::create();
         m_portraitFrame->addChild(m_portrait);
@@ -284,8 +286,17 @@ void CBigMapUI::openMapUI()
     pushOpenScreen(this, nullptr);
 }
 
+void CBigMapUI::hideTurnPanel()
+{
+    if (m_turnButton && m_turnButton->getParent())
+        m_turnButton->getParent()->setVisible(false);
+}
+
 void CBigMapUI::closeMapUI()
 {
+    // The turn controls a visit from the desk hid are there for the next month's days.
+    if (m_turnButton && m_turnButton->getParent())
+        m_turnButton->getParent()->setVisible(true);
     // Closing at the end of the run must not make a drawer that is already gone.
     CBigMapDrawer* drawer = CBigMapDrawer::existingInstance();
     if (drawer) {

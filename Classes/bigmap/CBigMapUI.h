@@ -73,6 +73,7 @@ public:
     // mainscreen::IBigMap
     void openMapUI() override;
     void closeMapUI() override;
+    void hideTurnPanel() override;
     void enableBackButtonOnFirstDay() override;
     void setSatrapPanel(CCity* city) override;
     void setSatrapPanelLockBack(CCity* city) override;

@@ -3,9 +3,13 @@
 #include "gui/OpenScreenStack.h"
 #include "gui/StandingKeyListener.h"
 #include "gui/setsystemui/CSetSystemUI.h"
+#include "story/CAchievementManager.h"
+#include "world/CampaignInPlay.h"
 #include "system/SetInfo.h"
 
 #include "2d/CCScene.h"
+#include "base/CCDirector.h"
+#include "base/CCScheduler.h"
 
 namespace {
 
@@ -23,8 +27,24 @@ CPublicLayer* CPublicLayer::getInstance()
             CPublicLayer::onKeyReleased(static_cast<int>(code));
         };
         s_instance->listenToKeys();
+        s_instance->restartUpdate();
     }
     return s_instance;
+}
+
+void CPublicLayer::restartUpdate()
+{
+    // The layer belongs to no running scene between two sections: its update runs on the scheduler directly.
+    cocos2d::Scheduler* scheduler = cocos2d::Director::getInstance()->getScheduler();
+    scheduler->unscheduleUpdate(this);
+    scheduler->scheduleUpdate(this, 0, false);
+}
+
+void CPublicLayer::update(float dt)
+{
+    if (achievementsOff() != 0)
+        return;
+    CAchievementManager::getInstance()->addFrameTime(dt);
 }
 
 void CPublicLayer::onKeyReleased(int code)
@@ -44,6 +64,7 @@ void CPublicLayer::destroyInstance()
     CPublicLayer* layer = s_instance;
     s_instance = nullptr;
     layer->dropOverlays();
+    cocos2d::Director::getInstance()->getScheduler()->unscheduleUpdate(layer);
     layer->removeFromParentAndCleanup(false);
     layer->release();
 }
@@ -67,8 +88,10 @@ void CPublicLayer::moveToScene(cocos2d::Scene* scene, int zOrder)
     retain();
     removeFromParentAndCleanup(false);
     dropOverlays();
-    if (scene != nullptr)
+    if (scene != nullptr) {
         scene->addChild(this, zOrder);
+        restartUpdate();
+    }
     listenToKeys();
     release();
 }

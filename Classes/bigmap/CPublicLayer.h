@@ -11,8 +11,8 @@ class Scene;
 class StandingKeyListener;
 
 // The shared top layer: screens, the report log and the talk box add themselves to it, and the sections move
-// it from scene to scene so those screens outlive every scene change. Retained from its creation to the end
-// of the program.
+// it from scene to scene so those screens outlive every scene change; the overlays it was given do not. Retained from
+// its creation to the end of the program.
 class CPublicLayer : public cocos2d::Layer {
 public:
     static CPublicLayer* getInstance();
@@ -27,12 +27,18 @@ public:
     // Keeps the node (retained) as an overlay and adds it as a child; moving to a scene drops it.
     void addOverlay(cocos2d::Node* node);
     int overlayCount() const { return static_cast<int>(m_overlays.size()); }
+    // Removes every overlay from its parent and forgets it (a scene change does the same).
+    void clearOverlays() { dropOverlays(); }
+
+    // Each frame: the play time reaches the achievements (every 15 s, unless they are off for this game).
+    void update(float dt) override;
 
 private:
     CPublicLayer() = default;
     ~CPublicLayer() override;
     void dropOverlays();
     void listenToKeys();
+    void restartUpdate();
 
     std::vector<cocos2d::Node*> m_overlays;
     StandingKeyListener* m_keys = nullptr;

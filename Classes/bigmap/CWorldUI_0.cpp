@@ -2,15 +2,38 @@
 
 #include "bigmap/BigMapWorldScreen.h"
 #include "bigmap/CBigMapUI.h"
+#include "bigmap/CPublicLayer.h"
+#include "bigmap/CWorldDetailInfo.h"
+#include "bigmap/CWorldMapUI.h"
+#include "bigmap/WorldClock.h"
 #include "city/CMainUI.h"
+#include "common/FormatText.h"
+#include "common/LanguageManager.h"
+#include "common/SoundManager.h"
 #include "game/CTurnBased.h"
-#include "game/CampaignFrame.h"
+#include "general/CGeneral.h"
+#include "gui/OpenScreenStack.h"
+#include "gui/ScreenPattern.h"
+#include "gui/StyleCodes.h"
 #include "gui/WindowFit.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
 #include "world/CCityManager.h"
+#include "world/CStrongPointManager.h"
 #include "world/WorldNotices.h"
+#include "story/CNpcInfo.h"
+#include "story/CNpcInfoManager.h"
 
 #include "base/CCDirector.h"
-#include "cocostudio/CSLoader.h"
+#include "base/CCScheduler.h"
+#include "ui/UIButton.h"
+#include "ui/UICheckBox.h"
+#include "ui/UIImageView.h"
+#include "ui/UIText.h"
+
+#include <algorithm>
+#include <new>
 
 namespace {
 
@@ -18,17 +41,115 @@ using namespace cocos2d;
 
 CWorldUI_0* s_instance = nullptr;
 
-// The screen file's plain coloured panel under the cities: the big map is drawn there instead.
-constexpr int kPlainLandTag = 3;
+constexpr const char* kTickKey = "onWorldTick";
+constexpr const char* kNoName = "---";
+
+// Tags of the screen file.
+constexpr int kInfoHolderTag = 501;
+constexpr int kOptionPanelTag = 5;
+constexpr int kOptionHolderTag = 290;
+constexpr int kFirstRowTag = 7;
+constexpr int kFilterButtonTag = 865;
+constexpr int kConfirmTag = 166;
+constexpr int kSelectionPanelTag = 30;
+constexpr int kMapHolderTag = 3000;
+constexpr int kStepHintTag = 1311;
+constexpr int kRelationLegendTag = 653;
+constexpr int kSubcampLegendTag = 654;
+constexpr int kSubcampCountLegendTag = 655;
+constexpr int kNpcFilterTag = 198;
+constexpr int kCityFilterTag = 199;
+
+// The confirm button's captions of the browse and the transport picks.
+constexpr int kBrowseCaption = 676;
+constexpr int kTransportCaption = 1026;
+
+// The option rows by index.
+constexpr int kRowRoads = 6;       // tag 13
+constexpr int kRowCityNodes = 3;   // tag 10
+constexpr int kRowStrongPoint = 4; // tag 11
+constexpr int kRowSubcamps = 5;    // tag 12
+constexpr int kRowLinePicture = 7; // tag 14
+constexpr int kRowRelations = 8;   // tag 15
+
+// The display presets of checks 7, 8 and 9: rows 0..8 (the display box shows the same).
+constexpr bool kPresets[3][CWorldUI_0::kOptionRows] = {
+    {true, false, false, true, false, false, false, true, false},
+    {false, true, false, true, false, false, true, true, false},
+    {false, false, true, true, false, false, true, true, false},
+};
+
+// The city filter's disaster kind by code 0..9 (kind 5 is the pestilence).
+constexpr int kDisasterKinds[10] = {10, 3, 4, 1, 7, 9, 6, 2, 0, 5};
+constexpr int kPestilenceKind = 5;
+// The NPC filter's groups by code 100..105: first and last record. Groups 101 and 104 cover the same records
+// and records 23 to 25 are in no group: the data's own choice.
+constexpr int kNpcGroups[6][2] = {{0, 6}, {16, 22}, {13, 15}, {7, 12}, {16, 22}, {26, 29}};
+
+const char* text(int id)
+{
+    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
+}
+
+template <class T> T* childAs(Node* parent, int tag)
+{
+    return parent ? dynamic_cast<T*>(parent->getChildByTag(tag)) : nullptr;
+}
+
+ui::Text* childText(Node* parent, int index)
+{
+    if (parent == nullptr || index < 0 || index >= static_cast<int>(parent->getChildrenCount()))
+        return nullptr;
+    return dynamic_cast<ui::Text*>(parent->getChildren().at(index));
+}
+
+Node* childAt(Node* parent, int index)
+{
+    if (parent == nullptr || index < 0 || index >= static_cast<int>(parent->getChildrenCount()))
+        return nullptr;
+    return parent->getChildren().at(index);
+}
+
+void sound(int kind)
+{
+    SoundManager::getInstance()->playUISound(kind);
+}
+
+void setCaption(ui::Text* label, int id)
+{
+    if (label)
+        label->setString(id > 0 ? text(id) : kNoName);
+}
 
 } // namespace
+
+CWorldUI_0::CWorldUI_0() = default;
+
+CWorldUI_0::~CWorldUI_0()
+{
+    stopWorldTick(this);
+}
 
 CWorldUI_0* CWorldUI_0::getInstance()
 {
     if (s_instance == nullptr) {
-        s_instance = new CWorldUI_0();
-        s_instance->init();
+        auto* screen = new (std::nothrow) CWorldUI_0();
+        if (screen == nullptr)
+            return nullptr;
+        // The screen is kept before its set-up so that the screens it makes on the way find it.
+        s_instance = screen;
+        if (!screen->init()) {
+            s_instance = nullptr;
+            screen->removeFromParentAndCleanup(true);
+            screen->release();
+            return nullptr;
+        }
     }
+    return s_instance;
+}
+
+CWorldUI_0* CWorldUI_0::existing()
+{
     return s_instance;
 }
 
@@ -36,43 +157,369 @@ void CWorldUI_0::destroyInstance()
 {
     if (s_instance == nullptr)
         return;
+    CWorldUI_0* screen = s_instance;
+    s_instance = nullptr;
+    stopWorldTick(screen);
+    removeOpenScreen(screen);
     CCityManager::getInstance()->unbindWorldMap();
     bigmapworld::detach();
-    s_instance->removeFromParentAndCleanup(true);
-    s_instance->release();
-    s_instance = nullptr;
+    CWorldMapUI::destroyInstance();
+    screen->removeFromParentAndCleanup(true);
+    screen->release();
+}
+
+void CWorldUI_0::stopWorldTick(CWorldUI_0* screen)
+{
+    if (screen)
+        Director::getInstance()->getScheduler()->unschedule(kTickKey, screen);
 }
 
 bool CWorldUI_0::init()
 {
     if (!Layer::init())
         return false;
-    m_map = CSLoader::createNode(kMapFile);
-    if (m_map != nullptr) {
-        addChild(m_map);
-        m_map->setAnchorPoint(Vec2(0.5f, 0.5f));
-        centerDesignSizedOnScreen(m_map, true);
-        if (Node* plain = m_map->getChildByTag(kPlainLandTag))
-            plain->setVisible(false);
-    }
-    bigmapworld::attach(this);
+    CLanguageManager::getInstance();
+    m_handlingButton = true;
+    setVisible(false);
+    if (!bindPanel())
+        return false;
+    m_onClose.reset(galehold::newDelegate(this, &CWorldUI_0::doNothing));
+    m_mapNode = CWorldMapUI::getInstance();
+    putMapUnderHolder();
+    CCityManager* cities = CCityManager::getInstance();
+    cities->setWorldCityHandler(galehold::newDelegate(this, &CWorldUI_0::showCityDetail));
+    cities->setMainCityHandler(galehold::newDelegate(this, &CWorldUI_0::returnToCity));
+    // The clock runs from here on, hidden or shown, until the game is left.
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    scheduler->unschedule(kTickKey, this);
+    scheduler->schedule([this](float dt) { onWorldTick(dt); }, this, kTickSeconds, false, kTickKey);
+    std::unique_ptr<galehold::IDelegate1<CCamp*>> listener(galehold::newDelegate(this, &CWorldUI_0::onMonthStart));
+    TurnListenerList<CCamp*>& months = CTurnBased::getInstance()->computerTurnsBeginListeners;
+    if (!months.contains(listener.get()))
+        months.add(listener.release());
+    bindSubcampLegends();
+    cities->setLayerVisible(true);
+    CStrongPointManager::getInstance()->setVisible(true);
+    Director::getInstance()->getScheduler()->scheduleUpdate(this, 0, false);
+    clearSelection();
+    showStepHint(-1);
+    CPublicLayer::getInstance()->addChild(this);
+    centerOnScreen(m_backdrop, true);
+    fitChildrenToWindow(m_panel);
     return true;
+}
+
+bool CWorldUI_0::bindPanel()
+{
+    m_root = loadScreenLayout(this, "world.csb");
+    m_backdrop = m_root ? m_root->getChildByTag(kBackdropTag) : nullptr;
+    m_panel = m_root ? m_root->getChildByTag(kPanelTag) : nullptr;
+    m_infoHolder = m_panel ? m_panel->getChildByTag(kInfoHolderTag) : nullptr;
+    m_mapHolder = m_root ? m_root->getChildByTag(kMapHolderTag) : nullptr;
+    if (m_backdrop == nullptr || m_panel == nullptr || m_infoHolder == nullptr || m_mapHolder == nullptr)
+        return false;
+    m_stepHint = childAs<ui::ImageView>(m_panel, kStepHintTag);
+    m_optionPanel = m_infoHolder->getChildByTag(kOptionPanelTag);
+    m_selectionPanel = m_panel->getChildByTag(kSelectionPanelTag);
+    m_detailInfo = std::make_unique<CWorldDetailInfo>();
+    m_detailInfo->bind(m_infoHolder);
+    m_npcFilterButton = childAs<ui::Button>(m_panel, kNpcFilterTag);
+    m_cityFilterButton = childAs<ui::Button>(m_panel, kCityFilterTag);
+    if (m_npcFilterButton)
+        m_npcFilterButton->addClickEventListener([this](Ref*) {
+            openFilterBox(1);
+            sound(0);
+        });
+    if (m_cityFilterButton)
+        m_cityFilterButton->addClickEventListener([this](Ref*) {
+            openFilterBox(2);
+            sound(0);
+        });
+    bindOptionRows();
+    m_filterButton = childAs<ui::Button>(m_optionPanel, kFilterButtonTag);
+    if (m_filterButton)
+        m_filterButton->addClickEventListener([this](Ref*) { openDisplayBox(); });
+    m_caption1 = childText(m_selectionPanel, 0);
+    m_caption2 = childText(m_selectionPanel, 1);
+    m_value1 = childText(childAt(m_selectionPanel, 2), 0);
+    m_value2 = childText(childAt(m_selectionPanel, 3), 0);
+    m_detailButton = dynamic_cast<ui::Button*>(childAt(m_selectionPanel, 4));
+    m_cancelButton = dynamic_cast<ui::Button*>(childAt(m_selectionPanel, 5));
+    if (m_detailButton)
+        m_detailButton->addClickEventListener([this](Ref* sender) { onDetailButton(sender); });
+    if (m_cancelButton)
+        m_cancelButton->addClickEventListener([this](Ref* sender) { onCancelButton(sender); });
+    m_closeButton = dynamic_cast<ui::Button*>(m_panel->getChildByName("close"));
+    if (m_closeButton)
+        m_closeButton->addClickEventListener([this](Ref* sender) { onCloseButton(sender); });
+    m_confirmButton = childAs<ui::Button>(m_panel, kConfirmTag);
+    if (m_confirmButton)
+        m_confirmButton->addClickEventListener([this](Ref* sender) { onConfirmButton(sender); });
+    m_relationLegend = m_panel->getChildByTag(kRelationLegendTag);
+    if (m_relationLegend)
+        m_relationLegend->setVisible(false);
+    return true;
+}
+
+void CWorldUI_0::bindOptionRows()
+{
+    m_optionHolder = m_optionPanel ? m_optionPanel->getChildByTag(kOptionHolderTag) : nullptr;
+    for (int row = 0; row < kOptionRows; ++row) {
+        m_options[row] = m_optionHolder ? m_optionHolder->getChildByTag(kFirstRowTag + row) : nullptr;
+        if (auto* label = dynamic_cast<ui::Widget*>(childAt(m_options[row], 1)))
+            label->setTouchEnabled(true);
+    }
+}
+
+void CWorldUI_0::bindSubcampLegends()
+{
+    m_subcampLegend = m_panel->getChildByTag(kSubcampLegendTag);
+    m_subcampCountLegend = m_panel->getChildByTag(kSubcampCountLegendTag);
+    if (m_subcampLegend == nullptr)
+        return;
+    m_subcampLegend->setVisible(false);
+    if (m_subcampCountLegend)
+        m_subcampCountLegend->setVisible(false);
+    Node* names = childAt(m_subcampLegend, 0);
+    for (int k = 1; k <= 6; ++k)
+        if (ui::Text* name = childAs<ui::Text>(names, k))
+            name->setString(text(25034 + k));
+    for (int tag : {4, 5})
+        if (auto* button = childAs<ui::Button>(m_subcampCountLegend, tag))
+            button->addClickEventListener([this, tag](Ref*) {
+                sound(0);
+                if (m_legendCallback)
+                    m_legendCallback(tag == 4 ? 0 : 1);
+            });
 }
 
 void CWorldUI_0::bindCampaign()
 {
     CCityManager* cities = CCityManager::getInstance();
-    if (m_map != nullptr) {
+    Node* map = mapRoot();
+    if (map != nullptr) {
         cities->unbindWorldMap();
-        cities->createCityNodes(m_map);
-        cities->setIconLayers(m_map);
-        cities->collectBorderSegments(m_map);
-        cities->setLayerNode(m_map);
+        cities->createCityNodes(map);
+        cities->setIconLayers(map);
+        cities->collectBorderSegments(map);
+        cities->setLayerNode(map);
         cities->setOverlayMode(1);
+        cities->setWorldCityHandler(galehold::newDelegate(this, &CWorldUI_0::showCityDetail));
+        cities->setMainCityHandler(galehold::newDelegate(this, &CWorldUI_0::returnToCity));
     }
+    bigmapworld::attach(m_mapNode);
     bigmapworld::open();
-    bigmapworld::follow(m_map);
-    scheduleUpdate();
+    bigmapworld::follow(map);
+}
+
+Node* CWorldUI_0::mapRoot() const
+{
+    return m_mapNode ? m_mapNode->mapRoot() : nullptr;
+}
+
+void CWorldUI_0::update(float)
+{
+    if (m_mapNode)
+        m_mapNode->updateTooltip();
+    deliverWorldMessages();
+    bigmapworld::follow(mapRoot());
+}
+
+void CWorldUI_0::onWorldTick(float dt)
+{
+    worldclock::tick(dt);
+}
+
+void CWorldUI_0::putMapUnderHolder()
+{
+    if (m_mapNode)
+        m_mapNode->moveUnder(m_mapHolder, 0);
+}
+
+void CWorldUI_0::leaveMap()
+{
+    setVisible(false);
+    if (m_mapNode) {
+        m_mapNode->setMapClickable(this);
+        m_mapNode->clickable = false;
+        m_mapNode->returnHome();
+    }
+    removeOpenScreen(this);
+}
+
+void CWorldUI_0::show(int mode)
+{
+    if (m_confirmButton) {
+        if (mode == kBrowseMode || mode == kTransportMode) {
+            m_confirmButton->setEnabled(false);
+            m_confirmButton->setVisible(true);
+            m_confirmButton->setTitleText(text(mode == kBrowseMode ? kBrowseCaption : kTransportCaption));
+        } else {
+            m_confirmButton->setVisible(false);
+        }
+    }
+    putMapUnderHolder();
+    if (m_mapNode)
+        m_mapNode->setMapClickable(this);
+    showStepHint(-1);
+    showScreen(this, this);
+}
+
+void CWorldUI_0::close()
+{
+    leaveMap();
+}
+
+void CWorldUI_0::clearSelection()
+{
+    m_pickMode = false;
+    m_selectionCallback = nullptr;
+    showStepHint(-1);
+    if (m_filterButton)
+        m_filterButton->setEnabled(true);
+    setOption(0, true);
+    setOption(kRowRoads, false);
+    applyOption(kRowRoads);
+    if (m_selectionPanel)
+        m_selectionPanel->setVisible(false);
+    if (m_closeButton)
+        m_closeButton->setVisible(true);
+    if (m_detailInfo)
+        m_detailInfo->showCity(nullptr);
+    CCityManager* cities = CCityManager::getInstance();
+    cities->showRelationIcons(false);
+    cities->showSubcampIcons(false);
+    cities->resetAreas();
+    if (m_relationLegend)
+        m_relationLegend->setVisible(false);
+    if (m_subcampLegend)
+        m_subcampLegend->setVisible(false);
+    if (m_subcampCountLegend)
+        m_subcampCountLegend->setVisible(false);
+    const bool linePicture = isOptionOn(kRowLinePicture);
+    applyModePreset(0);
+    if (linePicture)
+        cities->hideBorderSegments();
+}
+
+void CWorldUI_0::showStepHint(int n)
+{
+    if (m_stepHint == nullptr)
+        return;
+    if (n < 0) {
+        m_stepHint->setVisible(false);
+        return;
+    }
+    char frame[96];
+    if (n == 0)
+        formatText(frame, sizeof frame, "elements/a1/new_world_14_%s.png", languageCode());
+    else
+        formatText(frame, sizeof frame, "elements/a1/new_world_14_%d_%s.png", n, languageCode());
+    m_stepHint->loadTexture(frame, ui::Widget::TextureResType::PLIST);
+    m_stepHint->ignoreContentAdaptWithSize(true);
+    m_stepHint->setVisible(true);
+}
+
+void CWorldUI_0::disableFilterButton()
+{
+    if (m_filterButton)
+        m_filterButton->setEnabled(false);
+}
+
+void CWorldUI_0::setConfirmEnabled(bool enabled)
+{
+    if (m_confirmButton)
+        m_confirmButton->setEnabled(enabled);
+}
+
+void CWorldUI_0::setDetailButtonEnabled(bool enabled)
+{
+    if (m_detailButton)
+        m_detailButton->setEnabled(enabled);
+}
+
+void CWorldUI_0::hideCloseButton(bool hidden)
+{
+    if (m_closeButton)
+        m_closeButton->setVisible(!hidden);
+}
+
+void CWorldUI_0::setPairCaptions(int textA, int textB)
+{
+    setCaption(m_caption1, textA);
+    setCaption(m_caption2, textB);
+}
+
+void CWorldUI_0::showCampPair(CCamp* a, CCamp* b, int kind)
+{
+    static constexpr int kCaptions[3][2] = {{8497, 8498}, {8435, 8436}, {8477, 8478}};
+    if (m_value1)
+        m_value1->setString(kNoName);
+    if (m_value2)
+        m_value2->setString(kNoName);
+    if (m_selectionPanel)
+        m_selectionPanel->setVisible(true);
+    if (kind >= 0 && kind < 3)
+        setPairCaptions(kCaptions[kind][0], kCaptions[kind][1]);
+    char name[128];
+    if (a && m_value1)
+        m_value1->setString(a->getName(name, sizeof name));
+    if (b && m_value2)
+        m_value2->setString(b->getName(name, sizeof name));
+}
+
+void CWorldUI_0::showCityPair(CCity* a, CCity* b, int kind)
+{
+    static constexpr int kCaptions[3][2] = {{8397, 8398}, {8435, 8436}, {8477, 8478}};
+    if (m_value1)
+        m_value1->setString(kNoName);
+    if (m_value2)
+        m_value2->setString(kNoName);
+    if (m_selectionPanel)
+        m_selectionPanel->setVisible(true);
+    setDetailButtonEnabled(a != nullptr && b != nullptr);
+    if (kind >= 0 && kind < 3)
+        setPairCaptions(kCaptions[kind][0], kCaptions[kind][1]);
+    if (a && m_value1)
+        m_value1->setString(a->getName());
+    if (b && m_value2)
+        m_value2->setString(b->getName());
+}
+
+void CWorldUI_0::showSubcampLegend(int a, int b)
+{
+    if (m_subcampLegend)
+        m_subcampLegend->setVisible(true);
+    if (m_subcampCountLegend == nullptr)
+        return;
+    m_subcampCountLegend->setVisible(true);
+    char line[256];
+    formatText(line, sizeof line, text(25010), a);
+    std::string caption = std::string(line) + ":";
+    if (ui::Text* label = childText(m_subcampCountLegend, 0))
+        label->setString(caption);
+    if (ui::Text* count = childText(childAt(m_subcampCountLegend, 1), 0))
+        count->setString(std::to_string(b));
+}
+
+void CWorldUI_0::setCloseDelegate(RefDelegate* delegate)
+{
+    m_onClose.reset(delegate);
+}
+
+void CWorldUI_0::setCancelDelegate(RefDelegate* delegate)
+{
+    m_onCancel.reset(delegate);
+}
+
+void CWorldUI_0::setConfirmDelegate(RefDelegate* delegate)
+{
+    m_onConfirm.reset(delegate);
+}
+
+void CWorldUI_0::setDetailDelegate(IntDelegate* delegate)
+{
+    m_onDetail.reset(delegate);
 }
 
 void CWorldUI_0::addWorldMessage(const char* text)
@@ -81,22 +528,212 @@ void CWorldUI_0::addWorldMessage(const char* text)
         map->addWorldText(text);
 }
 
-void CWorldUI_0::update(float dt)
-{
-    if (CMainUI* desk = CMainUI::existing())
-        desk->updateFrame(dt);
-    stepCampaignFrame(dt);
-    deliverWorldMessages();
-    bigmapworld::follow(m_map);
-}
-
 void CWorldUI_0::deliverWorldMessages()
 {
-    // The records queue their world news; the map's log shows them once its screen is up.
+    // The records queue their world news; the map's log takes them once its screen is up.
     std::vector<CWorldNotices::Message>& news = CWorldNotices::getInstance()->worldMessages;
     if (!CBigMapUI::existing() || news.empty())
         return;
     for (const CWorldNotices::Message& message : news)
         addWorldMessage(message.text.c_str());
     news.clear();
+}
+
+void CWorldUI_0::showCityDetail(CCity* city)
+{
+    if (city && m_detailInfo)
+        m_detailInfo->showCity(city);
+}
+
+void CWorldUI_0::returnToCity(CCity* city)
+{
+    if (!m_handlingButton)
+        return;
+    leaveMap();
+    if (CMainUI* desk = CMainUI::existing())
+        desk->enterCity(city);
+    m_handlingButton = false;
+}
+
+void CWorldUI_0::onMonthStart(CCamp*)
+{
+    const CTurnBased* turn = CTurnBased::getInstance();
+    char line[512];
+    formatText(line, sizeof line, text(25071), turn->year, text(140 + turn->month));
+    CWorldNotices::getInstance()->addWorldMessage(25071, line);
+    formatText(line, sizeof line, text(25070), 0);
+    CWorldNotices::getInstance()->addWorldMessage(25070, line);
+    deliverWorldMessages();
+}
+
+void CWorldUI_0::setOption(int row, bool on)
+{
+    if (row < 0 || row >= kOptionRows || m_options[row] == nullptr)
+        return;
+    if (Node* mark = childAt(m_options[row], 0))
+        mark->setVisible(on);
+    if (Node* label = childAt(m_options[row], 1))
+        applyTextStyle(label, on ? 5 : 4);
+}
+
+bool CWorldUI_0::isOptionOn(int row) const
+{
+    if (row < 0 || row >= kOptionRows)
+        return false;
+    const Node* mark = childAt(m_options[row], 0);
+    return mark && mark->isVisible();
+}
+
+void CWorldUI_0::applyOption(int row)
+{
+    const bool on = isOptionOn(row);
+    CCityManager* cities = CCityManager::getInstance();
+    switch (row) {
+    case kRowCityNodes:
+        cities->setCityNodesVisible(on);
+        break;
+    case kRowStrongPoint:
+        CStrongPointManager::getInstance()->setVisible(on);
+        break;
+    case kRowSubcamps: {
+        if (m_subcampLegend)
+            m_subcampLegend->setVisible(on);
+        cities->resetAreas();
+        CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+        if (player == nullptr)
+            break;
+        for (CCity* city : player->getCities()) {
+            if (on)
+                cities->showCityArea(city, city->subcampid);
+            city->updateSubcampIcon(on, city->subcampid);
+        }
+        break;
+    }
+    case kRowRoads:
+        if (!on)
+            cities->hideBorderSegments();
+        else if (isOptionOn(0) || isOptionOn(1) || isOptionOn(2))
+            refreshCityMode();
+        break;
+    case kRowLinePicture:
+        cities->setLayerVisible(on);
+        break;
+    case kRowRelations:
+        cities->showRelationIcons(on);
+        if (m_relationLegend)
+            m_relationLegend->setVisible(on);
+        break;
+    default:
+        break;
+    }
+}
+
+void CWorldUI_0::applyModePreset(int row)
+{
+    if (row >= 0 && row < 3) {
+        for (int k = 0; k < kOptionRows; ++k) {
+            setOption(k, kPresets[row][k]);
+            if (k >= 3)
+                applyOption(k);
+        }
+    }
+    refreshCityMode();
+}
+
+void CWorldUI_0::refreshCityMode()
+{
+    if (m_pickMode && m_mapNode)
+        m_mapNode->clickable = false;
+    int mode = 0;
+    for (int row = 0; row < 3 && mode == 0; ++row)
+        if (isOptionOn(row))
+            mode = row + 1;
+    if (mode == 1 && m_pickMode && m_mapNode)
+        m_mapNode->clickable = true;
+    CCityManager* cities = CCityManager::getInstance();
+    cities->setOverlayMode(mode);
+    m_cityDisplayMode = mode;
+    if (!isOptionOn(kRowRoads))
+        cities->hideBorderSegments();
+}
+
+void CWorldUI_0::applyFilter(int code)
+{
+    m_markedCities.clear();
+    CCityManager* cities = CCityManager::getInstance();
+    if (code >= 0 && code <= 9) {
+        const int kind = kDisasterKinds[code];
+        for (int id = 1; id < cities->baseCityCount(); ++id) {
+            CCity* city = cities->findCity(id);
+            if (city && (kind == kPestilenceKind ? city->pestilence != 0 : city->disaster[kind] != 0))
+                m_markedCities.push_back(city);
+        }
+    } else if (code >= 100 && code <= 105 && CTurnBased::getInstance()->getMonthsElapsed() != 1) {
+        CNpcInfoManager* npcs = CNpcInfoManager::getInstance();
+        for (int slot = kNpcGroups[code - 100][0]; slot <= kNpcGroups[code - 100][1]; ++slot) {
+            const CNpcInfo* npc = npcs->getNpc(slot);
+            CGeneral* general = npc ? npc->getGeneral() : nullptr;
+            if (general && !general->isBusy() && npc->city)
+                m_markedCities.push_back(npc->city);
+        }
+    }
+    for (int id = 1; id < cities->baseCityCount(); ++id)
+        if (CCity* city = cities->findCity(id))
+            city->showHintMarker(std::find(m_markedCities.begin(), m_markedCities.end(), city) != m_markedCities.end());
+}
+
+void CWorldUI_0::runButtonDelegate(const std::function<void()>& call)
+{
+    m_handlingButton = true;
+    call();
+    m_handlingButton = false;
+}
+
+void CWorldUI_0::onCloseButton(Ref* sender)
+{
+    runButtonDelegate([this, sender] {
+        if (m_onClose)
+            m_onClose->invoke(sender);
+    });
+    sound(1);
+}
+
+void CWorldUI_0::onCancelButton(Ref*)
+{
+    sound(1);
+    if (m_closeButton == nullptr || !m_closeButton->isTouchEnabled())
+        return;
+    runButtonDelegate([this] {
+        if (m_onCancel)
+            m_onCancel->invoke(nullptr);
+        if (m_onDetail)
+            m_onDetail->invoke(2);
+    });
+}
+
+void CWorldUI_0::onDetailButton(Ref*)
+{
+    sound(0);
+    if (m_onDetail)
+        m_onDetail->invoke(1);
+}
+
+void CWorldUI_0::onConfirmButton(Ref* sender)
+{
+    sound(0);
+    if (m_onConfirm)
+        m_onConfirm->invoke(sender);
+}
+
+void CWorldUI_0::onMouseRightUp(EventMouse*, int)
+{
+    if (m_selectBox) {
+        closeDisplayBox(m_selectBoxCancelButton);
+    } else if (m_closeButton && m_closeButton->isTouchEnabled()) {
+        runButtonDelegate([this] {
+            if (m_onClose)
+                m_onClose->invoke(nullptr);
+        });
+    }
+    sound(1);
 }

@@ -11,6 +11,8 @@
 #include "gui/CCampFlagIcon.h"
 #include "gui/OpenScreenStack.h"
 #include "gui/StyleCodes.h"
+#include "gui/TabFrameMenus.h"
+#include "platform/CPlatformSdk.h"
 #include "gui/WidgetTips.h"
 #include "gui/WindowFit.h"
 #include "world/CCamp.h"
@@ -48,8 +50,6 @@ constexpr int kWideButtonTag = 188888;
 constexpr int kTipLayoutTag = 789;
 constexpr int kTipImageTag = 345;
 constexpr int kFirstFunctionTag = 290;
-// The function button that opens the troop dispatch from the capital.
-constexpr int kDispatchButtonTag = 291;
 constexpr int kDetailButtonStyle = 55;
 constexpr int kMapButtonStyle = 10;
 
@@ -68,26 +68,6 @@ constexpr InfoButton kInfoButtons[] = {{"camp_button", false}, {"taptap_btn", tr
                                        {"qiandao", true},      {"huodong", true},           {"youjian", true},
                                        {"edit", false},        {"taskdetailed_0_1", false}, {"qingbao", false},
                                        {"mapbutton", false},   {"camp_item", false},        {"outcity", false}};
-
-// What a control's page is about: pages of the player's camp or of its capital are not opened without them
-// (observer mode after a hand-over, a camp that lost its capital), so no handler reads a camp that is not there.
-enum class Needs { Nothing, PlayerCamp, Capital };
-struct PageNeeds {
-    const char* control;
-    Needs needs;
-};
-constexpr PageNeeds kPageNeeds[] = {
-    {"satrapIcon", Needs::PlayerCamp}, {"petition0", Needs::Capital},        {"detailed", Needs::Capital},
-    {"shijian", Needs::PlayerCamp},    {"taskdetailed_0_1", Needs::Capital}, {"prosper_btn", Needs::Capital},
-    {"qingbao", Needs::PlayerCamp},    {"camp_item", Needs::PlayerCamp},     {"dynamic", Needs::Capital}};
-
-Needs needsOf(const std::string& control)
-{
-    for (const PageNeeds& p : kPageNeeds)
-        if (control == p.control)
-            return p.needs;
-    return Needs::Nothing;
-}
 
 // Every node of the screen file is looked up once; the first one missing makes the load fail with its path.
 class NodeFinder {
@@ -316,17 +296,22 @@ void CMainUI::bindControls()
         if (ui::Button* b = button(name))
             b->addClickEventListener(std::move(handler));
     };
-    // The controls whose pages are not built here go to the command pages by their names.
-    const auto page = [this](const char* name) { return [this, name](Ref*) { openPage(name, 0); }; };
-    m_satrapIcon->addClickEventListener(page("satrapIcon"));
-    for (const char* name : {"camp_button", "Button_detail_res", "petition0", "shijian", "edit", "prosper_btn",
-                             "qingbao", "mapbutton", "camp_item", "outcity"})
-        bind(name, page(name));
-    bind("taptap_btn", page("taptap_btn"));
-    bind("huodong", [this](Ref*) {
-        SoundManager::getInstance()->playUISound(0);
-        openPage("huodong", 0);
-    });
+    const auto handler = [this](void (CMainUI::*method)(Ref*)) {
+        return [this, method](Ref* sender) { (this->*method)(sender); };
+    };
+    m_satrapIcon->addClickEventListener(handler(&CMainUI::onSatrapIcon));
+    bind("camp_button", handler(&CMainUI::onCampButton));
+    bind("Button_detail_res", handler(&CMainUI::onResourceDetailButton));
+    bind("petition0", handler(&CMainUI::onPetitionButton));
+    bind("shijian", handler(&CMainUI::onEventsButton));
+    bind("edit", handler(&CMainUI::onSystemButton));
+    bind("prosper_btn", handler(&CMainUI::onUpgradeButton));
+    bind("qingbao", handler(&CMainUI::onInformationButton));
+    bind("mapbutton", handler(&CMainUI::onMapButton));
+    bind("camp_item", handler(&CMainUI::onCampItemButton));
+    bind("outcity", handler(&CMainUI::onOutCityButton));
+    bind("taptap_btn", [](Ref*) { CPlatformSdk::getInstance()->reportMilestone(0); });
+    bind("huodong", handler(&CMainUI::onActivitiesButton));
     for (const char* empty : {"yueka", "qiandao", "youjian"})
         bind(empty, [](Ref*) {});
     bind("detailed", [this](Ref* sender) { onDetailedButton(sender); });
@@ -340,14 +325,14 @@ void CMainUI::bindControls()
         text->setString("");
     for (int i = 0; i < 6; ++i)
         m_functionButtons[i]->addClickEventListener([this](Ref* sender) { onFunctionButton(sender); });
-    m_functionButtons[6]->addClickEventListener([this](Ref*) {
+    m_functionButtons[6]->addClickEventListener([](Ref*) {
         SoundManager::getInstance()->playUISound(0);
-        openPage("button296", 0);
+        openBaseFrameMenu(38, nullptr, 0);
     });
     m_functionButtons[7]->addClickEventListener([](Ref*) {});
-    m_functionButtons[8]->addClickEventListener([this](Ref*) {
+    m_functionButtons[8]->addClickEventListener([](Ref*) {
         SoundManager::getInstance()->playUISound(0);
-        openPage("button298", 0);
+        openMapFrameMenu(35, nullptr, 0);
     });
     applyButtonStyle(m_functionButtons[2], kMapButtonStyle);
     m_functionButtons[2]->ignoreContentAdaptWithSize(true);
@@ -358,7 +343,7 @@ void CMainUI::bindControls()
             button(b.name)->setVisible(false);
     button("edit")->setVisible(true);
     m_functionButtons[5]->setVisible(true);
-    m_zoom->addEventListener([this](Ref*, ui::CheckBox::EventType) { openPage("zoom", 0); });
+    m_zoom->addEventListener([this](Ref* sender, ui::CheckBox::EventType) { onZoomToggle(sender); });
 }
 
 void CMainUI::registerTurnListeners()
@@ -410,15 +395,6 @@ void CMainUI::setDynamicNewFlag(int index, int flag)
         m_dynamic[index].newFlag = flag;
 }
 
-bool CMainUI::openPage(const char* control, int index)
-{
-    const Needs needs = needsOf(control);
-    if ((needs == Needs::PlayerCamp && !playerCamp()) || (needs == Needs::Capital && !playerCapital()))
-        return false;
-    mainscreen::commands().open(control, index);
-    return true;
-}
-
 void CMainUI::onMouseEnter(Ref* widget, EventMouse*)
 {
     showWidgetTip(dynamic_cast<ui::Widget*>(widget), m_tipImage);
@@ -438,39 +414,4 @@ void CMainUI::onMouseRightUp(EventMouse*, int)
     m_openPanel->removeFromParent();
     m_openPanel = nullptr;
     refreshForCity(m_currentCity);
-}
-
-void CMainUI::onDetailedButton(Ref* sender)
-{
-    if (sender)
-        SoundManager::getInstance()->playUISound(0);
-    openPage("detailed", 0);
-}
-
-void CMainUI::onTaskDetailButton(Ref* sender)
-{
-    if (sender)
-        SoundManager::getInstance()->playUISound(0);
-    openPage("taskdetailed_0_1", 0);
-}
-
-void CMainUI::onDynamicButton(Ref* sender)
-{
-    for (int i = 0; i < kDynamicCount; ++i)
-        if (sender && sender == m_dynamic[i].button) {
-            m_dynamic[i].newFlag = 0;
-            openPage("dynamic", i);
-        }
-}
-
-void CMainUI::onFunctionButton(Ref* sender)
-{
-    for (int i = 0; i < 6; ++i) {
-        if (!sender || sender != m_functionButtons[i])
-            continue;
-        if (kFirstFunctionTag + i == kDispatchButtonTag)
-            openMilitaryUI(playerCapital());
-        else
-            openPage("function", kFirstFunctionTag + i);
-    }
 }

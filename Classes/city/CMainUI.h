@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "2d/CCLayer.h"
+#include "common/Delegate.h"
 #include "gui/CMouseProtocol.h"
 
 #include <array>
@@ -65,6 +66,58 @@ public:
     // ---- the player's camp, the one way the handlers reach it (null in observer mode or without a capital)
     static CCamp* playerCamp();
     static CCity* playerCapital();
+    // The player's camp when it has a capital, else null: the commands on the camp refuse quietly without one.
+    static CCamp* playerCampWithCapital();
+
+    // ---- the command dispatcher: every command id of the desk, the menus and the big map, by hundreds
+    static void runCommand(int id);
+    void onHandOverAnswer(int answer);
+
+    // ---- information tables
+    using RowDelegate = galehold::IDelegate3<CGameElementList*, int, int*>;
+    struct TableLayout {
+        int kind = 0;
+        int sortKey = -1; // -1: unsorted
+        bool ascending = true;
+        int rowSound = 0;
+        bool confirmShown = false;
+        bool selectAllEnabled = true;
+    };
+    // Tables 600 to 612 and the editors' tables 803 and 805.
+    void openInformationTable(int id);
+    void onEditItemRow(CGameElementList* table, int report, int* keepOpen);
+    // The table filled, sorted and opened with the row delegate (taken over; null: none).
+    static void openTable(CGameElementList* table, std::vector<void*> elements, const TableLayout& layout,
+                          RowDelegate* rowDelegate, bool emptyLists = false);
+    // The row delegate that opens the page of the first selected row with the table's rows to browse.
+    static RowDelegate* detailRow(const char* page, std::vector<int> numbers = {});
+
+    // ---- world-map picks and map browsing
+    // The pick of commands 102, 500, 501 and 804 (nothing without what the command needs).
+    void startCityPick(int command);
+    // The cities a pick lets the player click on the map, and those its list offers.
+    std::vector<CCity*> pickClickableCities(int command) const;
+    std::vector<CCity*> pickListCities(int command) const;
+    void endWorldPick(cocos2d::Ref* sender);
+    void editCity(CCity* city);
+    void startDiplomacyPick();
+    void listDiplomacyCamps();
+    void chooseDiplomacyCamp(CCamp* camp);
+    void onEnvoyChosen(CGameElementList* table, int report, int* keepOpen);
+    void browseWorldMap(int unused);
+    void selectBrowsedCity(CCity* city);
+    void showBrowsedCityDetails(cocos2d::Ref* sender);
+    void endMapBrowse(cocos2d::Ref* sender);
+    CCity* browsedCity() const { return m_browsedCity; }
+    CCamp* diplomacyTarget() const { return m_diplomacyTarget; }
+    int diplomacyAction() const { return m_diplomacyAction; }
+    // The command whose pick holds the city manager's handlers, 0 when none.
+    int pickCommand() const { return m_pickCommand; }
+
+    // ---- system and activity items, the horse show
+    void runSystemItem(int item);
+    void onActivitiesItem(cocos2d::Ref* sender);
+    void onHorseShowAnswer(int answer);
 
     // ---- city panel, date line and dynamic buttons
     void setCityInfoPanel(CCity* city);
@@ -126,13 +179,31 @@ public:
     void onMouseLeave(cocos2d::Ref* widget, cocos2d::EventMouse* event) override;
     void onMouseRightUp(cocos2d::EventMouse* event, int kind) override;
 
-    // ---- handlers of this screen's own controls
-    // The one way a control reaches its page; false when the page needs a player camp or capital there is not.
-    bool openPage(const char* control, int index);
+    // ---- buttons and panels
+    // Kind 0 information, 1 events, 2 system, 3 activities.
+    void openPanel(int kind);
+    void closePanel(cocos2d::Ref* sender);
+    void onInformationItem(cocos2d::Ref* sender);
+    void onEventsItem(cocos2d::Ref* sender);
+    void onSystemItem(cocos2d::Ref* sender);
+    void onPanelItem(int item);
     void onDetailedButton(cocos2d::Ref* sender);
     void onTaskDetailButton(cocos2d::Ref* sender);
     void onDynamicButton(cocos2d::Ref* sender);
     void onFunctionButton(cocos2d::Ref* sender);
+    void onSatrapIcon(cocos2d::Ref* sender);
+    void onCampButton(cocos2d::Ref* sender);
+    void onResourceDetailButton(cocos2d::Ref* sender);
+    void onPetitionButton(cocos2d::Ref* sender);
+    void onEventsButton(cocos2d::Ref* sender);
+    void onSystemButton(cocos2d::Ref* sender);
+    void onActivitiesButton(cocos2d::Ref* sender);
+    void onInformationButton(cocos2d::Ref* sender);
+    void onMapButton(cocos2d::Ref* sender);
+    void onOutCityButton(cocos2d::Ref* sender);
+    void onCampItemButton(cocos2d::Ref* sender);
+    void onUpgradeButton(cocos2d::Ref* sender);
+    void onZoomToggle(cocos2d::Ref* sender);
     // The troop dispatch from a city, its force attacking the target the screen names (nothing without a city).
     void openMilitaryUI(CCity* city);
     // The dispatch screen's result: the leader marches on the screen's target with a copy of the force.
@@ -173,6 +244,20 @@ private:
     bool anyNewFunction() const;
     // The question box of the camp's im-office holder; the answer handler gets 0 or 1.
     void askRulerQuestion(int textId, std::function<void(int)> onAnswer);
+    // The talk box of the camp's ds officer, of the narrator (general 9000), and the query box of the leader.
+    void showCampTalk(int textId);
+    void showNarratorTalk(int textId);
+    void askCommandQuestion(int textId, void (CMainUI::*onAnswer)(int));
+    void moveCapital();
+    void choosePolicyCity();
+    void openSubCamps();
+    void openNewItemTable();
+    void openCityPickList(int command);
+    std::vector<CCity*> pickCities(int command, bool forList) const;
+    // The city manager's handlers back, the world screen closed: the pick is over.
+    void finishPick();
+    void onCityPicked(CCity* city);
+    void closePanelQuietly();
 
     cocos2d::extension::ScrollView* m_viewport = nullptr;
     cocos2d::Node* m_cityInfo = nullptr;
@@ -200,4 +285,8 @@ private:
     std::array<DynamicButton, kDynamicCount> m_dynamic{};
     std::vector<int> m_shownDynamic;
     std::unique_ptr<RulerScreens> m_rulerScreens;
+    CCity* m_browsedCity = nullptr;
+    CCamp* m_diplomacyTarget = nullptr;
+    int m_diplomacyAction = 0;
+    int m_pickCommand = 0;
 };

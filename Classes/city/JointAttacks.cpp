@@ -4,7 +4,7 @@
 #include "city/MilitaryUIParts.h"
 
 #include "common/Delegate.h"
-#include "common/FormatText.h"
+#include "common/GrowingFormat.h"
 #include "common/XmlEscape.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
@@ -20,8 +20,6 @@ namespace {
 
 constexpr int kDsOffice = 3;
 constexpr int kJointMode = 1;
-constexpr std::size_t kTalkSize = 1024;
-constexpr std::size_t kLineSize = 512;
 
 } // namespace
 
@@ -36,24 +34,24 @@ void launchJointAttacks(CCity* target, CCity* joint0, CCity* joint1)
             continue;
         CTroops force;
         force.reset();
-        char line[kLineSize];
+        // Growable: a long name never cuts a line or the list's markup in two.
+        std::string line;
         int soldiers = 0;
         if (joint->autoCreateTroops(force, target, nullptr, kJointMode, CTroops::kMaxArmies, 0, 0) > 0 &&
             force.getLeader()) {
             CCampRelationManager::getInstance()->onAttackDeclared(joint->getCityOwner(),
                                                                   target ? target->getCityOwner() : nullptr, true);
             force.getLeader()->startAttackCityWork(target, force);
-            formatText(line, sizeof line, militaryui::text(8902), militaryui::fullName(force.getLeader()).c_str());
+            line = formatString(militaryui::text(8902), militaryui::fullName(force.getLeader()).c_str());
             soldiers = force.getSoldierCount();
         } else {
             if (talk)
                 talk->setSpeakerByOffice(joint->getCityOwner(), kDsOffice);
             const std::string satrap =
                 joint->getSatrap() ? militaryui::fullName(joint->getSatrap()) : std::string(joint->getName());
-            formatText(line, sizeof line, militaryui::text(8903), satrap.c_str());
+            line = formatString(militaryui::text(8903), satrap.c_str());
         }
-        if (words.size() + std::strlen(line) + 32 < kTalkSize)
-            words += "<code>" + escapeXmlText(line) + "</code>";
+        words += "<code>" + escapeXmlText(line) + "</code>";
         CMilitaryUI::reportJointAttack(joint, force.getLeader(), soldiers);
         handled = true;
         lastCamp = joint->getCityOwner();
@@ -63,5 +61,5 @@ void launchJointAttacks(CCity* target, CCity* joint0, CCity* joint1)
         return;
     talk->setSpeakerByOffice(lastCamp, kDsOffice);
     talk->setMarkup(words.c_str());
-    talk->show(new galehold::CFunctionDelegate<>([] {}), true);
+    talk->show(nullptr, true);
 }

@@ -11,7 +11,6 @@ template <class T> struct Link {
 
 Link<ICityScene> s_scene;
 Link<IBigMap> s_bigMap;
-Link<ICommands> s_commands;
 Link<ILeaving> s_leaving;
 Link<ITutorial> s_tutorial;
 
@@ -25,11 +24,6 @@ void setCityScene(ICityScene* scene)
 void setBigMap(IBigMap* bigMap)
 {
     s_bigMap.installed = bigMap;
-}
-
-void setCommands(ICommands* commands)
-{
-    s_commands.installed = commands;
 }
 
 void setLeaving(ILeaving* leaving)
@@ -55,11 +49,6 @@ ICityScene& cityScene()
 IBigMap& bigMap()
 {
     return s_bigMap.get();
-}
-
-ICommands& commands()
-{
-    return s_commands.get();
 }
 
 ILeaving& leaving()

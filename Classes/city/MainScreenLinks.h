@@ -46,14 +46,8 @@ public:
     // The animated marker on the turn button while the days run.
     virtual void setContinueMarker(bool /*shown*/) {}
     virtual void setDate(unsigned /*year*/, unsigned /*month*/, unsigned /*day*/) {}
-};
-
-// The pages, panels and tables the main screen's buttons open, by the control's name in the screen file
-// ("camp_button", "dynamic", "function", ...) and its index among controls of one kind.
-class ICommands {
-public:
-    virtual ~ICommands() = default;
-    virtual void open(const std::string& /*control*/, int /*index*/) {}
+    // The map opened from the desk during the player's turn shows no turn controls until it closes.
+    virtual void hideTurnPanel() {}
 };
 
 // Leaving the campaign: what lies above the main screen is torn down, and the title menu is shown.
@@ -70,11 +64,9 @@ public:
 // Null puts back the quiet default. The caller keeps ownership and resets before the object goes away.
 void setCityScene(ICityScene* scene);
 void setBigMap(IBigMap* bigMap);
-void setCommands(ICommands* commands);
 void setLeaving(ILeaving* leaving);
 ICityScene& cityScene();
 IBigMap& bigMap();
-ICommands& commands();
 ILeaving& leaving();
 
 } // namespace mainscreen

@@ -67,6 +67,13 @@ public:
     }
     // Who hears of a cancelled pick.
     virtual void setCancel(std::function<void()> /*onCancel*/) {}
+    // The map browsed without a pick: its detail control reports onDetail, its back control onCancel. With
+    // no world screen there is no map to browse, and the default leaves through onCancel at once.
+    virtual void browse(std::function<void()> /*onDetail*/, std::function<void()> onCancel)
+    {
+        if (onCancel)
+            onCancel();
+    }
 };
 
 // What the transport page reports: the force (null when the page closed without one), the target, the

@@ -263,6 +263,17 @@ void CTurnBased::releasePlayerCamp()
     step(TurnStep::NoFurtherAchievements);
 }
 
+void CTurnBased::takeOverCamp(CCamp* camp)
+{
+    if (!CCamp::isValid(camp) || camp->getCapital() == nullptr)
+        return;
+    CCampManager::getInstance()->setPlayerCamp(camp->id, true);
+    CCampTurnController* controller = &camp->turnController;
+    controller->init(camp, true);
+    playerController = controller;
+    turnOrder.erase(std::remove(turnOrder.begin(), turnOrder.end(), controller), turnOrder.end());
+}
+
 void CTurnBased::step(TurnStep s)
 {
     turnservices::steps()->run(s);

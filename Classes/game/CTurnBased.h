@@ -144,6 +144,9 @@ public:
     void notifyMessage(const char* text) { messageListeners.fire(text); }
     // The player gives his camp up; the months go on with every camp run by the computer.
     void releasePlayerCamp();
+    // Its inverse: an onlooker takes a camp over and plays it by hand from now on (nothing for an invalid
+    // camp or one without a capital).
+    void takeOverCamp(CCamp* camp);
     void clearListeners();
 
     // ---- fields read across the game

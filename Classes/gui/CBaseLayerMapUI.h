@@ -30,6 +30,9 @@ public:
     cocos2d::ui::Button* getButton(int index) const;
     void onMouseRightUp(cocos2d::EventMouse* event, int kind) override;
 
+    // Set by every opening: the frame closes after its page confirms. An opener may keep it open instead.
+    void setCloseOnConfirm(bool close) { m_closeOnConfirm = close; }
+    bool closesOnConfirm() const { return m_closeOnConfirm; }
     TabPageDescriptor* currentDescriptor() const { return m_current; }
     cocos2d::Node* content() const { return m_content; }
 

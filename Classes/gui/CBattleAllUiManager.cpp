@@ -16,6 +16,7 @@
 #include "gui/MyRichText.h"
 #include "gui/StyleCodes.h"
 #include "gui/WindowFit.h"
+#include "map/CBattleFieldMessageManager.h"
 #include "map/CMapLayer.h"
 #include "map/CTalkBubble.h"
 #include "ui/UIButton.h"
@@ -87,8 +88,20 @@ void CBattleAllUiManager::setTalkBubblesShown(bool shown)
     setTalkSwitch(!shown);
 }
 
+// The log must not go on writing into a panel that is about to go.
+void CBattleAllUiManager::dropPanels()
+{
+    CBattleFieldMessageManager* log = CBattleFieldMessageManager::getInstance();
+    if (m_info && log->Panel() == m_info.get())
+        log->Attach(nullptr);
+    m_info.reset();
+    m_troops.reset();
+    m_weapons.reset();
+}
+
 void CBattleAllUiManager::OpenBattlePanels()
 {
+    dropPanels();
     m_info = std::make_unique<CBattleComplexInfo>();
     m_info->BindWidgets();
     m_troops = std::make_unique<CTroopsComplexInfo>();
@@ -135,6 +148,7 @@ CBattleAllUiManager::CBattleAllUiManager()
 CBattleAllUiManager::~CBattleAllUiManager()
 {
     forgetTalkBubbleRows(getTalkBubblePool(), childAt(bubbleGroup, 424));
+    dropPanels();
     if (root)
         root->release();
     if (g_current == this)

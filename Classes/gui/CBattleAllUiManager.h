@@ -115,6 +115,7 @@ private:
     std::unique_ptr<CTroopsComplexInfo> m_troops;
     std::unique_ptr<CWeaponTroopsComplexInfo> m_weapons;
 
+    void dropPanels();
     bool takeGroups();
     void bindButtons();
     void makeWidgets();

@@ -115,7 +115,19 @@ void CNumberInputdlgUI::showNumberInput(int minimum, int maximum, int initial, i
     m_amount = false;
     m_base = -1;
     m_unit = 0;
+    m_supplyNeed = 0;
     show(minimum, maximum, initial, iconKind, infoFlag);
+}
+
+void CNumberInputdlgUI::showSupplyInput(int minimum, int maximum, int current, int stock, int dailyNeed, int iconKind,
+                                        int infoFlag)
+{
+    m_amount = false;
+    m_base = -1;
+    m_unit = 0;
+    m_supplyTotal = current + stock;
+    m_supplyNeed = std::max(1, dailyNeed);
+    show(minimum, maximum, current, iconKind, infoFlag);
 }
 
 void CNumberInputdlgUI::showAmountInput(int minimum, int maximum, int initial, int baseOffset, int unit, int iconKind,
@@ -124,6 +136,7 @@ void CNumberInputdlgUI::showAmountInput(int minimum, int maximum, int initial, i
     m_amount = true;
     m_base = initial + baseOffset;
     m_unit = std::max(1, unit); // a unit of 0 would divide by zero in the information line
+    m_supplyNeed = 0;
     show(minimum, maximum, initial, iconKind, infoFlag);
 }
 
@@ -192,6 +205,14 @@ void CNumberInputdlgUI::pressKey(int tag)
 void CNumberInputdlgUI::refreshLabels()
 {
     setNumber(m_valueLabel, m_value);
+    if (isSupplyMode()) {
+        char info[256];
+        formatText(info, sizeof info, CLanguageManager::getInstance()->getText(kSupplyInfoText), m_value,
+                   m_value / m_supplyNeed, m_supplyTotal - m_value);
+        if (m_infoFlag != 0)
+            m_infoLabel->setString(info);
+        return;
+    }
     if (!isAmountMode()) {
         if (m_infoFlag != 0)
             setNumber(m_infoLabel, m_maximum);

@@ -25,6 +25,7 @@ public:
     static constexpr int kInfoTag = 10007;
     static constexpr int kIconTag = 50;
     static constexpr int kAmountInfoText = 683;
+    static constexpr int kSupplyInfoText = 707;
 
     // Built on first use and kept; null when the screen file cannot be loaded (the next call tries again).
     static CNumberInputdlgUI* getInstance();
@@ -32,6 +33,9 @@ public:
     void showNumberInput(int minimum, int maximum, int initial, int iconKind, int infoFlag);
     // The unit must be 1 or more.
     void showAmountInput(int minimum, int maximum, int initial, int baseOffset, int unit, int iconKind, int infoFlag);
+    // The food a force takes from a city: the information line shows the days it lasts at the daily need and
+    // what the city keeps of the stock and the food carried now.
+    void showSupplyInput(int minimum, int maximum, int current, int stock, int dailyNeed, int iconKind, int infoFlag);
     void setIcon(int kind);
     void hide();
     void setInfoShown(bool shown);
@@ -41,6 +45,7 @@ public:
 
     int getValue() const { return m_value; }
     bool isAmountMode() const { return m_amount; }
+    bool isSupplyMode() const { return m_supplyNeed > 0; }
     cocos2d::ui::Text* valueLabel() const { return m_valueLabel; }
     cocos2d::ui::Text* infoLabel() const { return m_infoLabel; }
     cocos2d::ui::Text* maximumCaption() const { return m_maxCaption; }
@@ -73,6 +78,9 @@ private:
     bool m_amount = false;
     int m_base = -1;
     int m_unit = 0;
+    // Supply mode: the food there is in all (carried and in the city) and the daily need; 0 in other modes.
+    int m_supplyTotal = 0;
+    int m_supplyNeed = 0;
     bool m_fresh = false;
     int m_infoFlag = 0;
 };

@@ -71,8 +71,8 @@ void installBattleRounds(CampaignFront front)
     setBattleRoundWorld(front == CampaignFront::Window ? &s_windowWorld : &s_headlessWorld);
     setBattlePlayerPhase(&s_playerPhase);
     installBattleUnits();
-    installBattleSoundServices();
     setBattleUnitAi(CBattleAIManager::getInstance());
+    installBattleSoundServices();
 }
 
 void removeBattleRounds()

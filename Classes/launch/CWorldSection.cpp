@@ -3,6 +3,7 @@
 #include "bigmap/BigMapScreen.h"
 #include "bigmap/CBigMapUI.h"
 #include "bigmap/CPublicLayer.h"
+#include "bigmap/CWorldMapUI.h"
 #include "bigmap/CWorldUI_0.h"
 #include "city/CMainUI.h"
 #include "city/MainScreenLinks.h"
@@ -19,6 +20,9 @@ constexpr int kPublicLayerZ = 9999;
 constexpr int kMainScreenZ = 10;
 // The map's campaign controls lie over the map, under the desk that hides them during the player's turn.
 constexpr int kBigMapControlsZ = 5;
+// The map's picture and the big map's view under everything; the battle screen over the desk.
+constexpr int kWorldMapZ = 0;
+constexpr int kBattleScreenZ = 20;
 
 // The turn loop and the desk reach the big map's controls once the window's world is up.
 void installBigMapControls(cocos2d::Scene* scene)
@@ -34,41 +38,42 @@ void installBigMapControls(cocos2d::Scene* scene)
     setBigMapScreen(&bigMapUIAnswers());
 }
 
-// Play time counts while the world scene runs: the clock starts anew when it enters, so time spent in the
-// menus and the editors before it never lands in one jump.
-class PlayClockNode : public cocos2d::Node {
-public:
-    static PlayClockNode* create()
-    {
-        auto* node = new PlayClockNode();
-        node->init();
-        node->autorelease();
-        return node;
-    }
-    void onEnter() override
-    {
-        Node::onEnter();
-        CAchievementManager::getInstance()->restartPlayClock();
-        scheduleUpdate();
-    }
-    void update(float delta) override { CAchievementManager::getInstance()->addFrameTime(delta); }
-};
+CWorldSection::BattleScreenMaker s_battleScreen = nullptr;
+
+void addScreen(cocos2d::Scene* scene, cocos2d::Node* screen, int zOrder)
+{
+    if (screen == nullptr)
+        return;
+    screen->removeFromParentAndCleanup(false);
+    scene->addChild(screen, zOrder);
+}
 
 } // namespace
+
+void CWorldSection::setBattleScreenMaker(BattleScreenMaker maker)
+{
+    s_battleScreen = maker;
+}
 
 void CWorldSection::enter()
 {
     auto* scene = cocos2d::Scene::create();
+    // The world screen (and with it the campaign clock) exists from here on; it lives in the public layer.
     CWorldUI_0* world = CWorldUI_0::getInstance();
-    world->removeFromParentAndCleanup(false);
-    scene->addChild(world, 0);
-    scene->addChild(PlayClockNode::create());
-    world->bindCampaign();
-    installBigMapControls(scene);
-    if (CMainUI* desk = CMainUI::existing()) {
-        desk->removeFromParentAndCleanup(false);
-        scene->addChild(desk, kMainScreenZ);
+    CWorldMapUI* map = CWorldMapUI::existing();
+    if (map) {
+        map->setHome(scene, kWorldMapZ);
+        if (world == nullptr || !world->isVisible())
+            map->returnHome();
     }
+    if (world)
+        world->bindCampaign();
+    addScreen(scene, CMainUI::existing(), kMainScreenZ);
+    installBigMapControls(scene);
+    if (s_battleScreen)
+        addScreen(scene, s_battleScreen(), kBattleScreenZ);
+    // The play clock starts anew with the campaign's scene: the menus' time before it is not play time.
+    CAchievementManager::getInstance()->restartPlayClock();
     CPublicLayer::getInstance()->moveToScene(scene, kPublicLayerZ);
     cocos2d::Director::getInstance()->replaceScene(scene);
 }

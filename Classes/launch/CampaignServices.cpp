@@ -6,6 +6,7 @@
 #include "ai/CampMonthDecisions.h"
 #include "battlefield/CBattlefieldFightServices.h"
 #include "bigmap/BigMapTurnCalls.h"
+#include "bigmap/CBigMapPopmenu.h"
 #include "city/MilitaryLinks.h"
 #include "game/AffairsServices.h"
 #include "game/TurnServices.h"
@@ -116,7 +117,11 @@ void installCampaignServices(CampaignFront front)
         installCampaignWindowScreens();
         missionscreens::setScreens(&windowMissionScreens());
         setBattleMenuScreens(&windowBattleMenuScreens());
+        // A tap on a city or a march of the big map opens its command menu.
+        setBigMapPopmenu(CBigMapPopmenu::getInstance());
     } else {
+        // Nobody taps the map of a headless run.
+        setBigMapPopmenu(nullptr);
         // No battle map is opened without a window: its menu has no screens to open.
         setBattleMenuScreens(nullptr);
         removeCampaignWindowScreens();
@@ -127,6 +132,7 @@ void installCampaignServices(CampaignFront front)
 
 void removeCampaignServices()
 {
+    setBigMapPopmenu(nullptr);
     setBattleMenuScreens(nullptr);
     removeCampaignWindowScreens();
     missionscreens::setScreens(nullptr);

@@ -5,14 +5,18 @@
 #include "bigmap/BigMapWorldScreen.h"
 #include "bigmap/CBigMapUI.h"
 #include "bigmap/CWorldUI_0.h"
+#include "bigmap/WorldScreenPicks.h"
 #include "city/CCityScence.h"
 #include "city/CMainUI.h"
 #include "city/MainScreenLinks.h"
+#include "city/MilitaryLinks.h"
+#include "city/PageOpener.h"
 #include "common/DebugLog.h"
 #include "game/CTurnBased.h"
 #include "game/TurnServices.h"
 #include "gui/CArchiveFileUI.h"
 #include "launch/CSection.h"
+#include "launch/CommandPageOpener.h"
 #include "launch/StageGame.h"
 
 #include <memory>
@@ -62,6 +66,8 @@ CMainUI* installMainScreen()
 {
     mainscreen::setLeaving(&s_leaving);
     mainscreen::setCityScene(&cityScene());
+    pages::setPageOpener(&gamePageOpener());
+    militaryui::setWorldPicks(&worldScreenPicks());
     // A desk of an earlier campaign listens to a turn object that is gone: the new campaign builds its own.
     if (CMainUI::existing())
         CMainUI::clearGameState();
@@ -79,4 +85,6 @@ void removeMainScreen()
     CMainUI::clearGameState();
     mainscreen::setLeaving(nullptr);
     mainscreen::setCityScene(nullptr);
+    pages::setPageOpener(nullptr);
+    militaryui::setWorldPicks(nullptr);
 }

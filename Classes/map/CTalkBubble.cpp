@@ -209,6 +209,9 @@ void forgetTalkBubbleRows(CTalkBubblePool* pool, const Node* bubbleRows)
     const bool ours =
         !pool->bubbles.empty() && pool->bubbles.front()->row && pool->bubbles.front()->row->getParent() == bubbleRows;
     if (ours) {
+        // The layer's list must not keep bubbles that are deleted here.
+        if (CMapLayer* layer = CMapLayer::GetCurrent())
+            layer->m_floatingLabels.clear();
         for (CTalkBubble* bubble : pool->bubbles)
             delete bubble;
         pool->bubbles.clear();

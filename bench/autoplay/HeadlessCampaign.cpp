@@ -1,5 +1,7 @@
 #include "HeadlessCampaign.h"
 
+#include "bigmap/CWorldUI_0.h"
+#include "bigmap/WorldClock.h"
 #include "city/CampaignSaveSource.h"
 #include "city/SaveGame.h"
 #include "common/GameRandom.h"
@@ -7,7 +9,6 @@
 #include "common/LanguageManager.h"
 #include "game/CCampTurnController.h"
 #include "game/CTurnBased.h"
-#include "game/CampaignFrame.h"
 #include "game/TurnServices.h"
 #include "launch/CampaignServices.h"
 #include "launch/SaveRestore.h"
@@ -21,6 +22,8 @@
 #include "world/CCity.h"
 
 #include "base/CCConsole.h"
+#include "base/CCDirector.h"
+#include "base/CCScheduler.h"
 #include "platform/CCFileCalls.h"
 
 #include <chrono>
@@ -171,6 +174,7 @@ HeadlessCampaign::HeadlessCampaign()
 
 HeadlessCampaign::~HeadlessCampaign()
 {
+    CWorldUI_0::destroyInstance();
     removeCampaignServices();
     CPlatformSdk::setInstance(s_previousPlatform);
 }
@@ -197,6 +201,12 @@ bool HeadlessCampaign::start(const Options& options, std::string& error)
     }
     platform::crtSrand(m_seed);
     bindComputerCamps();
+    CGlobalNode::getInstance();
+    // The campaign's clock is the world screen's, as in the game: made here and never shown.
+    if (!CWorldUI_0::getInstance()) {
+        error = "the world screen cannot be made (" + std::string(CWorldUI_0::kScreenFile) + ")";
+        return false;
+    }
     return true;
 }
 
@@ -267,11 +277,11 @@ bool HeadlessCampaign::runMonth(MonthReport& report)
     const auto begin = std::chrono::steady_clock::now();
     bool going = true;
     for (int frame = 0;; ++frame) {
-        // One frame per wait: the longest pause of a day is over in one step.
-        // The game clock moves with the frames, so the turn's timed waits (the city events) end.
-        CGlobalNode::getInstance()->update(CTurnBased::kBaseSpeed);
-        const int answer = stepCampaignFrame(CTurnBased::kBaseSpeed);
-        if (answer == CTurnBased::kMonthDone)
+        // One tick of the world screen's clock a frame. The scheduler moves the game clock with the frames too,
+        // so the turn's timed waits (the city events) end.
+        worldclock::resetTickCount();
+        cocos2d::Director::getInstance()->getScheduler()->update(CWorldUI_0::kTickSeconds);
+        if (worldclock::ticksSinceReset() > 0 && worldclock::lastTurnAnswer() == CTurnBased::kMonthDone)
             break;
         if (turn->m_state == CTurnBased::kGameOverState || frame >= kMaxFramesPerMonth) {
             going = false;

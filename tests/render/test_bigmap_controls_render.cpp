@@ -7,6 +7,8 @@
 #include "base/CCDirector.h"
 #include "RenderHarness.h"
 #include "bigmap/CBigMapHotspots.h"
+#include "bigmap/CBigMapPopmenu.h"
+#include "bigmap/CBigMapSprite.h"
 #include "bigmap/CBigMapUI.h"
 #include "bigmap/CMapCitySprite.h"
 #include "bigmap/CMapCitySpriteList.h"
@@ -181,6 +183,56 @@ TEST_F(BigMapControlsRender, TheChooserListsTwoCitiesUnderOneTap)
             << "no entry at " << x << ", " << y << ": " << describe(pixelAt(shot, x, y));
     }
     shot->release();
+    controls->closeMapUI();
+}
+
+// The capital's menu in the player's turn: six commands, the four submenu openers in their own style.
+TEST_F(BigMapControlsRender, TheCapitalsMenuInThePlayersTurn)
+{
+    const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    CMapCitySprite* capital = nullptr;
+    for (CMapCitySprite* sprite : CMapCitySpriteList::getInstance()->sprites())
+        if (sprite->getCity() == player->getCapital())
+            capital = sprite;
+    ASSERT_NE(capital, nullptr);
+    CTurnBased::getInstance()->phase = 1;
+    CBigMapPopmenu* menu = CBigMapPopmenu::getInstance();
+    menu->openFor(capital);
+    ASSERT_EQ(menu->shownRow(), 4);
+    ASSERT_TRUE(controls->isChooserShown());
+
+    Image* shot = renderharness::renderScene(scene, "bigmap_capital_menu");
+    ASSERT_NE(shot, nullptr);
+    std::vector<std::pair<int, Vec2>> entries;
+    for (Node* child : controls->chooserList()->getChildren())
+        entries.emplace_back(child->getTag(), pixelOf(child, shot));
+    ASSERT_EQ(entries.size(), 6u);
+    const auto gold = [](const Color4B& c) { return c.r > 150 && c.g > 110 && c.g < 150 && c.b < 60; };
+    const auto brown = [](const Color4B& c) { return c.r > 120 && c.r < 160 && c.g > 55 && c.g < 85 && c.b < 60; };
+    EXPECT_GT(entries.front().second.y, entries.back().second.y);
+    // The list scrolls: the entries below its window are clipped.
+    const Vec2 listBottom =
+        pixelOf(controls->chooserList(), shot) -
+        Vec2(0, controls->chooserList()->getContentSize().height / 2 * static_cast<float>(shot->getHeight()) / 1080.f);
+    int checked = 0, openers = 0;
+    for (const auto& [command, at] : entries) {
+        const int x = static_cast<int>(at.x);
+        const int y = static_cast<int>(at.y);
+        if (at.y < listBottom.y + 4)
+            continue;
+        ++checked;
+        openers += command >= 33 && command <= 36;
+        // The commands are gold (style 109), the submenu openers brown (style 110).
+        const bool opener = command >= 33 && command <= 36;
+        EXPECT_TRUE(anyPixel(shot, x - 20, y - 2, x + 20, y + 2, opener ? brown : gold))
+            << "entry " << command << " at " << x << ", " << y << ": " << describe(pixelAt(shot, x, y));
+        EXPECT_FALSE(anyPixel(shot, x - 20, y - 2, x + 20, y + 2, opener ? gold : brown)) << command;
+    }
+    EXPECT_GE(checked, 4);
+    EXPECT_GE(openers, 2);
+    shot->release();
+    menu->close();
     controls->closeMapUI();
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/GameRandom.h"
 #include "game/CTurnBased.h"
+#include "game/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "platform/CCImage.h"
@@ -39,6 +40,12 @@ std::vector<TCityLevel> fixtureLevels()
 
 void WorldFixture::SetUp()
 {
+    // The system units stay in play across tests (below), but a work an earlier campaign left them running
+    // would be walked by this test's days: they start idle.
+    auto& kept = CGeneralManager::getInstance()->getSlots();
+    for (std::size_t id = CGeneral::kFirstSystemId; id < kept.size(); ++id)
+        if (kept[id] && kept[id]->getWork() && kept[id]->getWork()->getType() != CWork::kIdle)
+            kept[id]->getWork()->setType(CWork::kIdle);
     m_previousSink = cocos2d::setLogSink([this](const std::string& line) { logLines.push_back(line); });
     m_previousToStderr = cocos2d::setLogToStderr(false);
     seedRandom(1234);

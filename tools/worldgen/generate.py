@@ -37,6 +37,7 @@ import portraits  # noqa: E402
 import recruiting  # noqa: E402
 import sounds  # noqa: E402
 import stage  # noqa: E402
+import strongpoints  # noqa: E402
 import startup  # noqa: E402
 import styles  # noqa: E402
 import tables  # noqa: E402
@@ -55,6 +56,7 @@ def generate(root, with_sound=True):
     out = Output(root)
     texts = main_texts(world)
     tables.write_all(out, world, texts)
+    strongpoints.write_all(out, world, texts)
     gameflow.write_all(out, world)
     startup.write_all(out, world, texts)
     battlefields.write_all(out, world, texts)

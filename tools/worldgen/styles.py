@@ -65,6 +65,8 @@ def tables():
     # Row 109: the big map's chooser entries. The rows between are not used by any screen yet and repeat row 0.
     buttons += [buttons[0]] * (109 - len(buttons))
     buttons += [_button_row("public_button_12", (1, 5, 0, 3, 3))]
+    # Row 110: the entries of the big map's popup menus that open a submenu, warm brown beside the gold.
+    buttons += [_button_row("public_button_2", (1, 5, 0, 3, 3))]
     return {
         "res/fontconfig.txt": _table([[f] for f in FONTS]),
         "res/colorconfig.txt": _table([["%d,%d,%d" % c] for c in COLOURS]),

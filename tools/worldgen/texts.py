@@ -22,6 +22,8 @@ from texts_banquet import add_banquet_texts
 from texts_government import add_government_texts
 from texts_playtime import add_playtime_texts
 from texts_dispatch import add_dispatch_texts
+from texts_bigmapmenu import add_big_map_menu_texts
+from texts_commands import add_command_texts
 
 # Text ids the game's code passes to the language manager, with the conversions its callers fill in.
 FIXED = {
@@ -415,6 +417,8 @@ def main_texts(world):
     add_banquet_texts(t)
     add_playtime_texts(t)
     add_dispatch_texts(t)
+    add_big_map_menu_texts(t)
+    add_command_texts(t)
     for i, text in enumerate(LOADING_TIPS):
         t.add(43000 + i, text)
     for i, name in enumerate(world["areas"]):

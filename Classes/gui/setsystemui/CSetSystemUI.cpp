@@ -1,6 +1,8 @@
 // The settings screen's creation, its file and the difficulty bytes beside the record.
 #include "gui/setsystemui/CSetSystemUI.h"
 
+#include "city/CMainUI.h"
+
 #include "bigmap/CPublicLayer.h"
 #include "common/FileIO.h"
 #include "common/SoundManager.h"
@@ -216,11 +218,21 @@ void CSetSystemUI::bindFrame()
     }
     m_confirm->addClickEventListener([this](Ref* sender) { onConfirm(sender); });
     m_close->addClickEventListener([this](Ref* sender) { onClose(sender); });
-    // The title, hand-over and quit buttons reach the main screen, which is not in this build: they only
-    // sound. Button 670 has no action at all.
+    // The title, hand-over and quit buttons ask the main screen (commands 807 and 808, the quit question);
+    // button 671 only sounds and button 670 has no action at all.
+    const std::function<void()> actions[5] = {[] { CMainUI::runCommand(807); }, [] { CMainUI::runCommand(808); },
+                                              [] {
+                                                  if (CMainUI* desk = CMainUI::existing())
+                                                      desk->askQuitGame();
+                                              },
+                                              nullptr, nullptr};
     for (int k : {0, 1, 2, 4})
         if (m_extraButtons[k] != nullptr)
-            m_extraButtons[k]->addClickEventListener([](Ref*) { SoundManager::getInstance()->playUISound(0); });
+            m_extraButtons[k]->addClickEventListener([action = actions[k]](Ref*) {
+                SoundManager::getInstance()->playUISound(0);
+                if (action)
+                    action();
+            });
     if (Node* hidden = m_panel->getChildByTag(kHiddenButtonTag))
         hidden->setVisible(false);
     for (int row = 0; row < 2; ++row)

@@ -14,11 +14,13 @@
 #include "bigmap/CPublicLayer.h"
 #include "city/CMainUI.h"
 #include "city/MainScreenLinks.h"
+#include "city/PageOpener.h"
 #include "game/CTurnBased.h"
 #include "game/RulerQuestions.h"
 #include "gui/CCommonTalkUI.h"
 #include "gui/CGameElementList.h"
 #include "gui/CMouseEventManager.h"
+#include "gui/MyRichScrollView2.h"
 #include "gui/CQueryMissionUI.h"
 #include "gui/GuideMode.h"
 #include "gui/OpenScreenStack.h"
@@ -28,11 +30,7 @@
 namespace mainscreentest {
 
 // Every call the main screen makes to the screens around it, in order.
-struct Recorder final : mainscreen::ICityScene,
-                        mainscreen::IBigMap,
-                        mainscreen::ILeaving,
-                        mainscreen::ITutorial,
-                        mainscreen::ICommands {
+struct Recorder final : mainscreen::ICityScene, mainscreen::IBigMap, mainscreen::ILeaving, mainscreen::ITutorial {
     std::vector<std::string> calls;
     std::vector<CCity*> builtFor;
     bool weather = false;
@@ -60,10 +58,6 @@ struct Recorder final : mainscreen::ICityScene,
         return tutorialAnswer;
     }
     void destroy() override { calls.push_back("tutorial.destroy"); }
-    void open(const std::string& control, int index) override
-    {
-        calls.push_back("open " + control + " " + std::to_string(index));
-    }
 
     int count(const std::string& call) const
     {
@@ -73,6 +67,18 @@ struct Recorder final : mainscreen::ICityScene,
         return n;
     }
 };
+
+// What the talk box shows, its runs joined; empty while it is hidden.
+inline std::string talkWords()
+{
+    CCommonTalkUI* box = CCommonTalkUI::getInstance();
+    std::string words;
+    if (box && box->isVisible() && box->textLog())
+        for (const auto& line : box->textLog()->lines().lines())
+            for (const auto& run : line)
+                words += run.style.text;
+    return words;
+}
 
 // The headless director as a helper of a world test.
 class Director final : public HeadlessDirectorTest {
@@ -99,7 +105,8 @@ protected:
         mainscreen::setBigMap(&recorder);
         mainscreen::setLeaving(&recorder);
         mainscreen::setTutorial(&recorder);
-        mainscreen::setCommands(&recorder);
+        pages::setPageOpener(nullptr);
+        pages::recordingOpener().clear();
         rulerquestions::reset();
         guideModeActive = false;
         GameEventInfoManager::getInstance()->clear();
@@ -124,7 +131,8 @@ protected:
         mainscreen::setBigMap(nullptr);
         mainscreen::setLeaving(nullptr);
         mainscreen::setTutorial(nullptr);
-        mainscreen::setCommands(nullptr);
+        pages::setPageOpener(nullptr);
+        pages::recordingOpener().clear();
         GameEventInfoManager::getInstance()->clear();
         resetOpenScreenStack();
         director.stop();

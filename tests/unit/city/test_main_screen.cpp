@@ -182,33 +182,6 @@ TEST_F(MainScreenTest, ThePanelShowsACityAndSurvivesNoPlayerCampAndNoCity)
     desk->refreshCurrentCity();
 }
 
-// The handlers reach their pages through one guard: a page of the camp or its capital waits for them.
-TEST_F(MainScreenTest, PagesOfTheCampOrItsCapitalOpenOnlyWhenThereIsOne)
-{
-    struct Case {
-        const char* control;
-        bool withCamp;   // the player's camp, without a capital
-        bool inObserver; // no player camp at all
-    };
-    const std::vector<Case> cases = {
-        {"camp_button", true, true}, {"edit", true, true},       {"mapbutton", true, true},
-        {"qingbao", true, false},    {"camp_item", true, false}, {"detailed", false, false},
-        {"petition0", false, false}, {"dynamic", false, false},  {"prosper_btn", false, false}};
-    desk->onDetailedButton(nullptr);
-    EXPECT_EQ(recorder.count("open detailed 0"), 1);
-    camp(0)->setCapital(nullptr);
-    for (const Case& c : cases)
-        EXPECT_EQ(desk->openPage(c.control, 0), c.withCamp) << c.control;
-    CCampManager::getInstance()->setPlayerCamp(-1, false);
-    for (const Case& c : cases)
-        EXPECT_EQ(desk->openPage(c.control, 0), c.inObserver) << c.control;
-    desk->onDetailedButton(nullptr);
-    desk->onDynamicButton(desk->dynamicButton(2));
-    EXPECT_EQ(recorder.count("open detailed 0"), 1);
-    EXPECT_EQ(recorder.count("open dynamic 2"), 0);
-    camp(0)->setCapital(city(1));
-}
-
 TEST_F(MainScreenTest, HidingAndShowingTwiceLeavesOneStackEntry)
 {
     for (int round = 0; round < 2; ++round) {

@@ -11,17 +11,7 @@
 namespace {
 
 using mainscreentest::MainScreenTest;
-
-std::string talkWords()
-{
-    CCommonTalkUI* box = CCommonTalkUI::getInstance();
-    std::string words;
-    if (box && box->isVisible() && box->textLog())
-        for (const auto& line : box->textLog()->lines().lines())
-            for (const auto& run : line)
-                words += run.style.text;
-    return words;
-}
+using mainscreentest::talkWords;
 
 class LoanReminder : public MainScreenTest {
 protected:

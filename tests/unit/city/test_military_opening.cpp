@@ -40,7 +40,7 @@ TEST_F(MilitaryOpening, TheDispatchButtonOpensAnAttackFromTheCapitalAndTheForceM
     EXPECT_EQ(screen->targetCity(), nullptr);
     EXPECT_EQ(screen->textAt("2000/100/1/10/2/0"), CLanguageManager::getInstance()->getText(134));
     EXPECT_FALSE(screen->confirmButton()->isEnabled());
-    EXPECT_EQ(recorder.count("open function 291"), 0) << "no page of its own is asked for";
+    EXPECT_TRUE(pages::recordingOpener().calls().empty()) << "no page of its own is asked for";
 
     // The target the city pick will choose; the main screen's result stays installed.
     screen->prepareAttack(capital, city(3));

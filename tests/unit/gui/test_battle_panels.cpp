@@ -72,7 +72,7 @@ protected:
         CMapObjectPool::releaseAllMapObjects();
         for (int id : placed) {
             CGeneral* general = CGeneralManager::getInstance()->getGeneral(id);
-            general->getWork()->setType(CWork::kIdle);
+            general->getWork()->type = CWork::kIdle;
             CGeneralManager::getInstance()->getSlots()[static_cast<std::size_t>(id)] = nullptr;
         }
         hud->removeFromParent();
@@ -91,7 +91,8 @@ protected:
         placed.push_back(id);
         g->strsurname = surname;
         g->strname = "Aldo";
-        g->getWork()->setType(workType);
+        // Only the work's kind and food are read: set as plain fields, so that no city of an earlier test is asked.
+        g->getWork()->type = workType;
         g->getWork()->food = food;
         return g;
     }
@@ -336,6 +337,8 @@ TEST_F(BattlePanelTest, TwentyBubblesShowAndAShortTextKeepsTheNarrowestBackgroun
 
 TEST_F(BattlePanelTest, ASecondBattleShowsBubblesAndPlaysSoundsAgain)
 {
+    // Sounds other tests left playing would fill the engine: start from a closed one.
+    experimental::AudioEngine::end();
     const std::vector<std::string> paths = FileUtils::getInstance()->getSearchPaths();
     FileUtils::getInstance()->addSearchPath("res");
     general(9215, "Varn");

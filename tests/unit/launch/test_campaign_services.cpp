@@ -109,13 +109,14 @@ const Seam kSeams[] = {
     {"battle units' campaign", [] { return static_cast<const void*>(battleUnitWorld()); }, Holds::Real, Holds::Real},
     // The month's city marks and sprites; the window's world puts the big-map screen in their place.
     {"world map calls", [] { return static_cast<const void*>(turnservices::bigMap()); }, Holds::Real, Holds::Real},
+    // The big map's command menu; nobody taps the map of the headless run.
+    {"big-map popup menu", [] { return static_cast<const void*>(&bigMapPopmenu()); }, Holds::Real, Holds::Quiet},
     // The stand-ins the README names.
     {"battle map", [] { return static_cast<const void*>(turnservices::battle()); }, Holds::StandIn, Holds::StandIn},
     {"battle screen", [] { return static_cast<const void*>(affairsservices::battleScreen()); }, Holds::StandIn,
      Holds::StandIn},
     {"ruler screens", [] { return static_cast<const void*>(&rulerquestions::currentScreens()); }, Holds::StandIn,
      Holds::StandIn},
-    {"big-map popup menu", [] { return static_cast<const void*>(&bigMapPopmenu()); }, Holds::StandIn, Holds::StandIn},
 };
 
 std::map<std::string, const void*> holders()

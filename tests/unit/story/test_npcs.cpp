@@ -270,7 +270,7 @@ TEST_F(NpcMonth, TheWorldScreensFrameStepsTheNpcMission)
     turn->paused = 1;
     auto quick = script("<end/>");
     tasks()->startTask(quick.get(), {});
-    CWorldUI_0::getInstance()->update(0.1f);
+    CWorldUI_0::getInstance()->onWorldTick(0.1f);
     EXPECT_EQ(tasks()->getRunningMission(), nullptr);
     CWorldUI_0::destroyInstance();
     turn->phase = 0;
