@@ -258,17 +258,7 @@ void buildSpriteFrameQuad(const CSpriteRes& res, const CSpriteSequenceRes& seque
         right = left + sequence.width;
         bottom = top + sequence.height;
     }
-    const float z = y / 80.0f;
-    const TEffectVertex tl{left, top, z, 1, 1, 1, alpha, frame.l, frame.t};
-    const TEffectVertex tr{right, top, z, 1, 1, 1, alpha, frame.r, frame.t};
-    const TEffectVertex br{right, bottom, z, 1, 1, 1, alpha, frame.r, frame.b};
-    const TEffectVertex bl{left, bottom, z, 1, 1, 1, alpha, frame.l, frame.b};
-    out[0] = tl;
-    out[1] = tr;
-    out[2] = br;
-    out[3] = br;
-    out[4] = bl;
-    out[5] = tl;
+    buildEffectQuad({left, top, right, bottom, y / 80.0f, 1, 1, 1, alpha, frame.l, frame.t, frame.r, frame.b}, out);
 }
 
 CSpriteRes* CSpriteResCache::acquire(const char* name)

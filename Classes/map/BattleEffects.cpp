@@ -66,22 +66,31 @@ void FloatNumberOver(const CMapSprite* unit, int value, int mode)
     layer->AddFloatingNumber(number);
 }
 
-void FloatSkillNameOver(const CMapSprite* unit, int index)
+namespace {
+
+void floatName(const CMapSprite* unit, int index, bool equipment)
 {
     CMapLayer* layer = CMapLayer::GetCurrent();
     if (layer == nullptr || unit == nullptr)
         return;
     CSkillNameText* name = CMapObjectPool::getInstance()->acquireSkillName();
-    name->Start(unit->m_x, unit->m_y - kFloatLift, index);
-    layer->AddSkillText(name);
+    if (equipment) {
+        name->StartEquipment(unit->m_x, unit->m_y - kFloatLift, index);
+        layer->AddEquipSkillText(name);
+    } else {
+        name->Start(unit->m_x, unit->m_y - kFloatLift, index);
+        layer->AddSkillText(name);
+    }
+}
+
+} // namespace
+
+void FloatSkillNameOver(const CMapSprite* unit, int index)
+{
+    floatName(unit, index, false);
 }
 
 void FloatEquipmentNameOver(const CMapSprite* unit, int index)
 {
-    CMapLayer* layer = CMapLayer::GetCurrent();
-    if (layer == nullptr || unit == nullptr)
-        return;
-    CSkillNameText* name = CMapObjectPool::getInstance()->acquireSkillName();
-    name->StartEquipment(unit->m_x, unit->m_y - kFloatLift, index);
-    layer->AddEquipSkillText(name);
+    floatName(unit, index, true);
 }

@@ -24,17 +24,23 @@ constexpr float kRisePerSecond = 80.0f;
 constexpr float kAtlas = 1024.0f;
 constexpr const char* kNumberPicture = "battlesprite/sprite/PassiveSkill.png";
 
-TEffectVertex vertex(float x, float y, float z, float u, float v)
-{
-    return {x, y, z, 1, 1, 1, 1, u, v};
-}
-
-// A white quad with a pixel rectangle of the 1024-pixel pictures, or texture coordinates given directly.
+// A white quad with the texture rectangle given in texture coordinates.
 void addQuad(std::vector<TEffectVertex>& out, float l, float t, float r, float b, float z, float ul, float vt, float ur,
              float vb)
 {
-    const TEffectVertex a = vertex(l, t, z, ul, vt), c = vertex(r, b, z, ur, vb);
-    out.insert(out.end(), {a, vertex(r, t, z, ur, vt), c, c, vertex(l, b, z, ul, vb), a});
+    TEffectVertex v[6];
+    buildEffectQuad({l, t, r, b, z, 1, 1, 1, 1, ul, vt, ur, vb}, v);
+    out.insert(out.end(), v, v + 6);
+}
+
+// One step of a rising text: false once its second is over; true while it still rises.
+bool rise(float& life, float& risen, float dt)
+{
+    if (life <= 0)
+        return false;
+    life -= dt;
+    risen -= kRisePerSecond * dt;
+    return true;
 }
 
 void drawWith(CEffectShader* shader, const CEffectTexture* picture, const CEffectGeometry* geometry)
@@ -194,10 +200,8 @@ void CSkillNameText::Rebuild()
 
 bool CSkillNameText::Update(float dt)
 {
-    if (m_life <= 0)
+    if (!rise(m_life, m_rise, dt))
         return false;
-    m_life -= dt;
-    m_rise -= kRisePerSecond * dt;
     if (m_life > 0)
         Rebuild();
     return true;
@@ -312,10 +316,8 @@ void CFloatingNumber::Rebuild()
 
 bool CFloatingNumber::Update(float dt)
 {
-    if (m_life <= 0)
+    if (!rise(m_life, m_rise, dt))
         return false;
-    m_life -= dt;
-    m_rise -= kRisePerSecond * dt;
     if (m_life > 0)
         Rebuild();
     return true;

@@ -45,16 +45,7 @@ void CGroundShadow::buildVertices(float x, float y, unsigned halfSize, unsigned 
 {
     const float* t = kTextureRects[std::min(row, kRows - 1)];
     const float h = static_cast<float>(halfSize);
-    const TEffectVertex a{x - h, y - h, 0, 1, 1, 1, 1, t[0], t[1]};
-    const TEffectVertex b{x + h, y - h, 0, 1, 1, 1, 1, t[2], t[1]};
-    const TEffectVertex c{x + h, y + h, 0, 1, 1, 1, 1, t[2], t[3]};
-    const TEffectVertex d{x - h, y + h, 0, 1, 1, 1, 1, t[0], t[3]};
-    out[0] = a;
-    out[1] = b;
-    out[2] = c;
-    out[3] = c;
-    out[4] = d;
-    out[5] = a;
+    buildEffectQuad({x - h, y - h, x + h, y + h, 0, 1, 1, 1, 1, t[0], t[1], t[2], t[3]}, out);
 }
 
 void CGroundShadow::rebuild()

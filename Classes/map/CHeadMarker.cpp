@@ -62,11 +62,8 @@ void CHeadMarker::Rebuild()
     const float t = m_y + 15 - m_flagHeight, b = m_y + 45 - m_flagHeight;
     const float ul = icon[0] / kAtlasSize, ur = (icon[0] + kIconSize) / kAtlasSize;
     const float vt = icon[1] / kAtlasSize, vb = (icon[1] + kIconSize) / kAtlasSize;
-    const TEffectVertex a{l, t, 0, 1, 1, 1, 1, ul, vt};
-    const TEffectVertex bq{r, t, 0, 1, 1, 1, 1, ur, vt};
-    const TEffectVertex c{r, b, 0, 1, 1, 1, 1, ur, vb};
-    const TEffectVertex d{l, b, 0, 1, 1, 1, 1, ul, vb};
-    const TEffectVertex quad[6] = {a, bq, c, c, d, a};
+    TEffectVertex quad[6];
+    buildEffectQuad({l, t, r, b, 0, 1, 1, 1, 1, ul, vt, ur, vb}, quad);
     m_geometry->setVertices(quad, 6);
 }
 

@@ -203,13 +203,13 @@ bool CMapEffectSprite::OwnerShows() const
         return true;
     if (owner->m_side == kSideNeutral)
         return false;
-    return owner->m_side != kSideSecond || (!owner->m_inFog && !owner->CarriesBuff(kBuffHidden));
+    return owner->m_side != kSideSecond || (!owner->m_inFog && !owner->HasBuff(kBuffHidden));
 }
 
 void CMapEffectSprite::Draw(CEffectShader* shader)
 {
     const CMapSprite* owner = m_owner.Get();
-    const bool tinted = owner && owner->CarriesBuff(kBuffLadder);
+    const bool tinted = owner && owner->HasBuff(kBuffLadder);
     if (tinted)
         for (int i = 0; i < 3; ++i)
             m_tint[i] = owner->m_tint[i];

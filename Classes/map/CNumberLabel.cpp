@@ -17,16 +17,7 @@ void quad(TEffectVertex* out, float l, float t, float r, float b, float z, const
 {
     const float ul = cell ? cell->uLeft : 0, ur = cell ? cell->uRight : 0;
     const float vt = cell ? cell->vTop : 0, vb = cell ? cell->vBottom : 0;
-    const TEffectVertex tl{l, t, z, colour[0], colour[1], colour[2], colour[3], ul, vt};
-    const TEffectVertex tr{r, t, z, colour[0], colour[1], colour[2], colour[3], ur, vt};
-    const TEffectVertex br{r, b, z, colour[0], colour[1], colour[2], colour[3], ur, vb};
-    const TEffectVertex bl{l, b, z, colour[0], colour[1], colour[2], colour[3], ul, vb};
-    out[0] = tl;
-    out[1] = tr;
-    out[2] = br;
-    out[3] = br;
-    out[4] = bl;
-    out[5] = tl;
+    buildEffectQuad({l, t, r, b, z, colour[0], colour[1], colour[2], colour[3], ul, vt, ur, vb}, out);
 }
 
 // Width the line counts for a character: half the size below 129, the whole size above.

@@ -39,13 +39,49 @@ void CParabloaobjectManager::Reset()
 
 Vec3 CParabloaobjectManager::Project(const Vec3& point) const
 {
-    return projectDirection(m_projection, point);
+    if (!m_mapView)
+        return projectDirection(m_projection, point);
+    Vec3 out;
+    m_projection.transformPoint(point, &out);
+    return out;
+}
+
+namespace {
+
+// A tile's screen point without its elevation (the tile's third coordinate is the elevation, negated).
+cocos2d::Vec2 flatPoint(const CMapTile& tile)
+{
+    return cocos2d::Vec2(tile.centerX, tile.centerY + tile.worldZ);
+}
+
+} // namespace
+
+bool CParabloaobjectManager::FitMapView()
+{
+    // The fixed view turns the tile space by 45 degrees and tilts it by 60: a map laid out that way projects
+    // the same through its own tiles. Maps laid out otherwise (the sample world's fields are a straight grid)
+    // are drawn right only through their own layout: tile space to pixels as their first tiles place it.
+    const CMapTile* origin = m_tileManager ? m_tileManager->GetTile(0, 0) : nullptr;
+    const CMapTile* right = m_tileManager ? m_tileManager->GetTile(1, 0) : nullptr;
+    const CMapTile* down = m_tileManager ? m_tileManager->GetTile(0, 1) : nullptr;
+    if (!origin || !right || !down || right->worldX == origin->worldX || down->worldY == origin->worldY)
+        return false;
+    const cocos2d::Vec2 o = flatPoint(*origin);
+    const cocos2d::Vec2 ex = (flatPoint(*right) - o) / (right->worldX - origin->worldX);
+    const cocos2d::Vec2 ey = (flatPoint(*down) - o) / (down->worldY - origin->worldY);
+    const cocos2d::Vec2 at = o - ex * origin->worldX - ey * origin->worldY;
+    // Column by column: tile x, tile y, height (up is towards the top of the screen), the origin; depth 0.
+    const float m[16] = {ex.x, ex.y, 0, 0, ey.x, ey.y, 0, 0, 0, -1, 0, 0, at.x, at.y, 0, 1};
+    m_projection.set(m);
+    return true;
 }
 
 void CParabloaobjectManager::Launch(const char* file, int startColumn, int startRow, int targetColumn, int targetRow)
 {
     LaunchParameters(file);
-    projectileViewMatrix(&m_projection);
+    m_mapView = FitMapView();
+    if (!m_mapView)
+        projectileViewMatrix(&m_projection);
     const CMapTile* start = m_tileManager ? m_tileManager->GetTile(startColumn, startRow) : nullptr;
     const CMapTile* target = m_tileManager ? m_tileManager->GetTile(targetColumn, targetRow) : nullptr;
     m_flightPos = start ? tilePoint(*start) : Vec3::ZERO;
@@ -61,7 +97,9 @@ void CParabloaobjectManager::Launch(const char* file, int startColumn, int start
     const Vec3 d = m_targetPos - m_flightPos;
     m_remainingSq = d.lengthSquared();
     m_flightLength = std::sqrt(m_remainingSq);
-    // A target on the start has no direction: the flight arrives at its first update.
+    // A target on the start tile (or an unknown tile) has no way to go: the flight arrives at its first update.
+    if (start == target || start == nullptr || target == nullptr)
+        m_flightLength = 0;
     m_flightDir = m_flightLength > 0 ? d / m_flightLength : Vec3::ZERO;
     parabolaCoefficients(m_flightLength, m_arcRatio, &m_arcA, &m_arcB, &m_arcC);
     Play(file, start ? start->centerX : 0.0f, start ? start->centerY : 0.0f, 0, 0);
@@ -158,10 +196,7 @@ void CStoneEffect::BuildQuad()
     const float left = q.x - ax, right = q.x + m_sequence->width - ax;
     const float top = q.y - ay, bottom = q.y + m_sequence->height - ay;
     const SpriteFrame& f = *m_frame;
-    const TEffectVertex tl{left, top, q.z, 1, 1, 1, m_alpha, f.l, f.t};
-    const TEffectVertex tr{right, top, q.z, 1, 1, 1, m_alpha, f.r, f.t};
-    const TEffectVertex br{right, bottom, q.z, 1, 1, 1, m_alpha, f.r, f.b};
-    const TEffectVertex bl{left, bottom, q.z, 1, 1, 1, m_alpha, f.l, f.b};
-    const TEffectVertex quad[6] = {tl, tr, br, br, bl, tl};
+    TEffectVertex quad[6];
+    buildEffectQuad({left, top, right, bottom, q.z, 1, 1, 1, m_alpha, f.l, f.t, f.r, f.b}, quad);
     m_geometry->setVertices(quad, 6);
 }

@@ -8,6 +8,7 @@
 #include "map/CMapEffectSprite.h"
 
 #include "math/Mat4.h"
+#include "math/Vec2.h"
 #include "math/Vec3.h"
 
 class CParabloaobjectManager : public CMapEffectSprite {
@@ -42,6 +43,9 @@ protected:
     virtual void FlightFrame(float g) = 0;
     // A tile-space point projected to map pixels (x, y) and depth (z).
     cocos2d::Vec3 Project(const cocos2d::Vec3& point) const;
+    // The projection through the grid's own tile layout; false (the fixed view kept) without a grid.
+    bool FitMapView();
+    bool m_mapView = false;
 };
 
 // An arrow: its quad lies along its motion. Its Reset leaves the launch values, which every launch sets.

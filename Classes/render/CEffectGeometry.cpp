@@ -128,6 +128,20 @@ int CEffectGeometry::draw(int primitive) const
     return 0;
 }
 
+void buildEffectQuad(const TEffectQuad& q, TEffectVertex out[6])
+{
+    const TEffectVertex tl{q.left, q.top, q.z, q.r, q.g, q.b, q.a, q.uLeft, q.vTop};
+    const TEffectVertex tr{q.right, q.top, q.z, q.r, q.g, q.b, q.a, q.uRight, q.vTop};
+    const TEffectVertex br{q.right, q.bottom, q.z, q.r, q.g, q.b, q.a, q.uRight, q.vBottom};
+    const TEffectVertex bl{q.left, q.bottom, q.z, q.r, q.g, q.b, q.a, q.uLeft, q.vBottom};
+    out[0] = tl;
+    out[1] = tr;
+    out[2] = br;
+    out[3] = br;
+    out[4] = bl;
+    out[5] = tl;
+}
+
 CEffectGeometry* newEffectGeometry()
 {
     return new CEffectGeometry();

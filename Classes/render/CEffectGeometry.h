@@ -44,6 +44,16 @@ private:
     std::vector<TEffectVertex> m_vertices;
 };
 
+// The six vertices of a rectangle as two triangles (top-left, top-right, bottom-right, bottom-right,
+// bottom-left, top-left) at depth z in one colour, each corner with the matching corner of the texture
+// rectangle (uLeft, vTop)-(uRight, vBottom).
+struct TEffectQuad {
+    float left, top, right, bottom, z;
+    float r, g, b, a;
+    float uLeft, vTop, uRight, vBottom;
+};
+void buildEffectQuad(const TEffectQuad& quad, TEffectVertex out[6]);
+
 // An empty geometry outside every registry (the card areas make theirs so); deleteEffectGeometry ignores null.
 CEffectGeometry* newEffectGeometry();
 void deleteEffectGeometry(CEffectGeometry* geometry);

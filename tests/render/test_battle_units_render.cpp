@@ -2,6 +2,7 @@
 
 #include "../unit/map/MapFakes.h"
 #include "2d/CCScene.h"
+#include "FlagPictures.h"
 #include "RenderHarness.h"
 #include "common/SpriteRes.h"
 #include "general/CArmyTypeManager.h"
@@ -10,6 +11,8 @@
 #include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
 #include "map/CMapTile.h"
+#include "map/CProjectileEffects.h"
+#include "render/CEffectGeometry.h"
 #include "map/CTileManager.h"
 #include "map/mapsprite/CUnitDrawing.h"
 #include "platform/CCFileUtils.h"
@@ -79,7 +82,7 @@ protected:
         layer->removeFromParent();
         return image;
     }
-    // The screen point of a map point under the camera.
+    // The screen point of a map point under the camera, counted from the bottom left as the shot's pixels are.
     static void toScreen(float mx, float my, int& sx, int& sy)
     {
         const TBattleCamera& c = battleCamera();
@@ -87,6 +90,9 @@ protected:
         sy = static_cast<int>((c.y - my) / c.zoom + c.visibleHeight / 2);
     }
 
+    // The flags' pictures are read once a process: the same test pictures the flag's own render test uses,
+    // whichever test makes the first flag.
+    TestFlagPictures flagPictures{renderharness::assetPath("nameflag")};
     std::vector<std::string> paths;
     IMapLayerQueries* previousLayer = nullptr;
     IUnitPresentation* previousPresentation = nullptr;
@@ -137,18 +143,46 @@ TEST_F(BattleUnitsRender, ThreeUnitsWithShadowsBarsLabelsAMarkerAHitAndANumber)
     lookAt(*horse);
     ASSERT_NE(PlayTileEffect(archers->m_tile, "effect_usual.txt", archers), nullptr);
     FloatNumberOver(foot, 120, 0);
+    // An arrow half way from the foot to the archers.
+    CParabloaobjectManager* arrow = LaunchProjectile("arrow_common.txt", foot->m_tile, archers->m_tile, foot, nullptr);
+    ASSERT_NE(arrow, nullptr);
+    while (arrow->m_remainingSq > arrow->m_flightLength * arrow->m_flightLength / 4)
+        ASSERT_TRUE(arrow->Update(0.01f));
     Image* image = render("battle_units");
     ASSERT_NE(image, nullptr);
     int x = 0, y = 0;
     toScreen(foot->m_x, foot->m_y, x, y);
-    EXPECT_GT(countNear(image, x - 30, y - 70, x + 30, y + 5, bluish), 20) << "side 0's colours on the body";
-    EXPECT_GT(countNear(image, x - 40, y - 12, x + 40, y + 30, barBlue), 5) << "the energy bar";
+    EXPECT_GT(countNear(image, x - 30, y, x + 30, y + 70, bluish), 20) << "side 0's colours on the body";
+    EXPECT_GT(countNear(image, x - 40, y - 30, x + 40, y + 10, barBlue), 5) << "the energy bar";
     toScreen(archers->m_x, archers->m_y, x, y);
-    EXPECT_GT(countNear(image, x - 30, y - 70, x + 30, y + 5, reddish), 20) << "side 1's colours";
+    EXPECT_GT(countNear(image, x - 30, y, x + 30, y + 70, reddish), 20) << "side 1's colours";
     toScreen(horse->m_x, horse->m_y, x, y);
     EXPECT_GT(countNear(image, x - 25, y - 12, x + 25, y + 12, shade), 10) << "the shadow under the horse";
     toScreen(hidden->m_x, hidden->m_y, x, y);
-    EXPECT_EQ(countNear(image, x - 20, y - 60, x + 20, y - 10, reddish), 0) << "the unit in fog is not drawn";
+    EXPECT_EQ(countNear(image, x - 20, y + 10, x + 20, y + 60, reddish), 0) << "the unit in fog is not drawn";
     renderharness::compareWithReference(image, "battle_units", 24, 0.02);
     image->release();
+}
+
+TEST_F(BattleUnitsRender, AProjectileStartsOverItsShootersTileOnTheSampleField)
+{
+    ASSERT_FALSE(layer->SetupFailed());
+    CTileManager* grid = layer->GetTileManager();
+    for (const auto& [from, to] : {std::pair{std::pair{5, 5}, std::pair{12, 9}}, {{14, 3}, {6, 12}}}) {
+        const CMapTile* start = grid->GetTile(from.first, from.second);
+        const CMapTile* target = grid->GetTile(to.first, to.second);
+        ASSERT_TRUE(start && target);
+        CParabloaobjectManager* stone = LaunchProjectile("piliche_stone.txt", start, target, nullptr, nullptr);
+        ASSERT_NE(stone, nullptr);
+        ASSERT_TRUE(stone->Update(0.001f));
+        float x = 0, y = 0;
+        for (const TEffectVertex& v : stone->Geometry()->vertices()) {
+            x += v.x / 6;
+            y += v.y / 6;
+        }
+        // The tile space projects onto the map's pixels: the flight starts over the shooter's tile, raised by
+        // its launch height of 50.
+        EXPECT_NEAR(x, start->centerX, 4) << from.first << "," << from.second;
+        EXPECT_NEAR(y, start->centerY - 50, 4) << from.first << "," << from.second;
+    }
 }

@@ -416,7 +416,7 @@ def add_unit_cells(canvas):
             for x in range(size):
                 d = math.hypot((x - r + 0.5) / r, (y - r + 0.5) / (r * 0.55))
                 if d <= 1:
-                    canvas.set(x0 + x, 515 + y, (0, 0, 0, int(150 * (1 - d * d)) + 20))
+                    canvas.set(x0 + x, 515 + y, (0, 0, 0, int(170 * (1 - d * d)) + 40))
     for x0, colour in ((349, (250, 80, 60, 255)), (259, (120, 170, 255, 255))):
         for t in range(15):
             canvas.fill_rect(x0 + t, 515 + t * 2, 30 - 2 * t, 2, colour)

@@ -215,7 +215,7 @@ def army_rows(world):
             "Flexible": 50 + rnd.randint(0, 30), "Range": 3 if long_range else 1,
             "MovePoint": {2: 6, 4: 5, 5: 2}.get(cls, 4),
             # The shadow lies under the 96-pixel figures; the name flag stands over their heads.
-            "Shadow": cls % 3, "Radius": 34 if cls % 3 else 22, "FlagHight": 96,
+            "Shadow": cls % 3, "Radius": 34 if cls % 3 else 22, "FlagHight": 125,
             "CostMoney": round(1.0 + 0.1 * (n % 10), 1), "CostFood": 0.5, "CityCost": 0.02, "FightCost": 0.01,
             "CityMoneyCost": 0.01, "MustTech1": (n * 3) % 81 + 1 if n > 12 else 0, "MustTech2": 0,
             "MustGeneralDesc": 0, "MustCityDesc": 0, "SpecialSkill": 0, "SpecialSkillDesc": 0,

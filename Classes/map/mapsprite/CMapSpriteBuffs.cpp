@@ -118,6 +118,7 @@ void CMapSprite::SetAttachmentsVisible(bool visible)
 {
     for (CBuffer* buff : m_buffs)
         buff->SetEffectVisible(visible);
+    unitPresentation()->SetShadowVisible(*this, visible);
 }
 
 void CMapSprite::HandBuffsTo(CMapSprite& other)

@@ -5,11 +5,13 @@
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "gui/CNameFlag.h"
+#include "map/BattleCamera.h"
 #include "map/BattleMapCore.h"
 #include "map/BattleTextures.h"
 #include "map/CBattleUnit.h"
 #include "map/CGroundShadow.h"
 #include "map/CHeadMarker.h"
+#include "map/CMapLayer.h"
 #include "map/CNumberLabel.h"
 #include "render/CBattleShader.h"
 #include "render/CEffectGeometry.h"
@@ -112,14 +114,7 @@ void drawGeometry(CEffectShader* shader, const CEffectGeometry* geometry)
 
 void rect(TEffectVertex* out, float l, float t, float r, float b, float a, float ul, float vt, float ur, float vb)
 {
-    const TEffectVertex p{l, t, 0, 1, 1, 1, a, ul, vt}, q{r, t, 0, 1, 1, 1, a, ur, vt};
-    const TEffectVertex s{r, b, 0, 1, 1, 1, a, ur, vb}, u{l, b, 0, 1, 1, 1, a, ul, vb};
-    out[0] = p;
-    out[1] = q;
-    out[2] = s;
-    out[3] = s;
-    out[4] = u;
-    out[5] = p;
+    buildEffectQuad({l, t, r, b, 0, 1, 1, 1, a, ul, vt, ur, vb}, out);
 }
 
 void buildEnergyBar(const CMapSprite& unit, CEffectGeometry* bar)
@@ -166,9 +161,26 @@ void showNumbers(const CMapSprite& unit, CUnitBodyParts& parts)
     parts.countdownLabel.SetPosition(unit.m_x - 30, unit.m_y - 100, kLabelDepth);
 }
 
+// Map pixels to the screen's design pixels (y up) under the battle camera: the model-view the engine's own
+// program takes with the director's projection.
+cocos2d::Mat4 mapToScreen()
+{
+    const TBattleCamera& c = battleCamera();
+    cocos2d::Vec2 origin;
+    if (CMapLayer* layer = CMapLayer::GetCurrent())
+        origin = layer->convertToWorldSpace(cocos2d::Vec2::ZERO);
+    cocos2d::Mat4 place, flip, centre, scale;
+    cocos2d::Mat4::createTranslation(origin.x, origin.y + c.visibleHeight, 0, &place);
+    cocos2d::Mat4::createScale(1 / c.zoom, -1 / c.zoom, 1, &flip);
+    cocos2d::Mat4::createTranslation(-(c.x - c.visibleWidth / 2 * c.zoom), -(c.y - c.visibleHeight / 2 * c.zoom), 0,
+                                     &centre);
+    cocos2d::Mat4::createScale(c.scale, c.scale, 1, &scale);
+    return place * flip * centre * scale;
+}
+
 void drawBody(const CMapSprite& unit, CUnitBodyParts& parts, CEffectShader* shader)
 {
-    if (unit.m_side == kSideSecond && unit.CarriesBuff(kBuffHidden))
+    if (unit.m_side == kSideSecond && unit.HasBuff(kBuffHidden))
         return;
     if (parts.frame) {
         shader->setUniformVec4(2, unit.m_tint[0], unit.m_tint[1], unit.m_tint[2], 1.0f);
@@ -177,8 +189,13 @@ void drawBody(const CMapSprite& unit, CUnitBodyParts& parts, CEffectShader* shad
         shader->setUniformVec4(2, 0, 0, 0, 0);
         shader->applyUniforms();
     }
-    if (parts.flag)
-        parts.flag->draw(shader);
+    if (parts.flag) {
+        // The flag draws with the engine's textured program; the map's own program is taken up again after it.
+        static CEffectShader flagShader;
+        flagShader.setTransform(mapToScreen());
+        parts.flag->draw(&flagShader);
+        shader->use(CMapLayer::MapProjection());
+    }
     if (parts.marker)
         parts.marker->Draw(shader);
     const int type = unit.m_armyType;
@@ -192,7 +209,7 @@ void drawBody(const CMapSprite& unit, CUnitBodyParts& parts, CEffectShader* shad
 void drawLabels(const CMapSprite& unit, CUnitBodyParts& parts, CEffectShader* shader)
 {
     if ((unit.m_member && unit.m_member->getBoatType() == 36) || unit.m_side == kSideNeutral ||
-        (unit.m_side == kSideSecond && (unit.CarriesBuff(kBuffHidden) || unit.m_inFog)))
+        (unit.m_side == kSideSecond && (unit.HasBuff(kBuffHidden) || unit.m_inFog)))
         return;
     if (auto* battle = dynamic_cast<CBattleShader*>(shader))
         battle->setMaskTexture(holdBattleSpriteTextures().black);
@@ -278,12 +295,13 @@ void CUnitDrawing::Layout(CMapSprite& unit)
         return;
     const CSpriteAction* action = parts->res ? parts->res->action(unit.m_animation) : nullptr;
     parts->sequence = action ? action->sequence(unit.m_facing) : nullptr;
-    const auto& frames = parts->sequence ? parts->sequence->frames : std::vector<SpriteFrame>{};
-    if (unit.m_frameIndex >= 0 && unit.m_frameIndex < static_cast<int>(frames.size()))
-        parts->frame = &frames[static_cast<std::size_t>(unit.m_frameIndex)];
-    else if (!frames.empty() && parts->frame == nullptr)
-        parts->frame = &frames.front();
-    else if (frames.empty())
+    const int count = parts->sequence ? static_cast<int>(parts->sequence->frames.size()) : 0;
+    // A clock past the last frame keeps the frame shown last (the animation's end decides what follows).
+    if (unit.m_frameIndex >= 0 && unit.m_frameIndex < count)
+        parts->frame = &parts->sequence->frames[static_cast<std::size_t>(unit.m_frameIndex)];
+    else if (count > 0 && parts->frame == nullptr)
+        parts->frame = &parts->sequence->frames.front();
+    else if (count == 0)
         parts->frame = nullptr;
     if (parts->frame && parts->res && parts->body) {
         TEffectVertex quad[6];
@@ -313,6 +331,12 @@ void CUnitDrawing::ShowMarker(CMapSprite& unit, int actionKind)
 {
     if (CUnitBodyParts* parts = partsOf(unit); parts && parts->marker)
         parts->marker->Show(unit.m_x, unit.m_y, actionKind);
+}
+
+void CUnitDrawing::SetShadowVisible(CMapSprite& unit, bool visible)
+{
+    if (CUnitBodyParts* parts = partsOf(unit); parts && parts->shadow)
+        parts->shadow->m_visible = visible ? 1 : 0;
 }
 
 void CUnitDrawing::HideMarker(CMapSprite& unit)

@@ -20,6 +20,7 @@ public:
     void Detach(CMapSprite& unit) override;
     void ShowMarker(CMapSprite& unit, int actionKind) override;
     void HideMarker(CMapSprite& unit) override;
+    void SetShadowVisible(CMapSprite& unit, bool visible) override;
 
     // The resource the unit shows; null before its first load.
     static const CSpriteRes* ResourceOf(const CMapSprite& unit);

@@ -29,6 +29,8 @@ public:
     // Frees the unit's drawing objects (the unit leaves the battle).
     virtual void Detach(CMapSprite& /*unit*/) {}
     virtual void ShowMarker(CMapSprite& /*unit*/, int /*actionKind*/) {}
+    // The hiding buff hides the ground shadow with the unit's attachments.
+    virtual void SetShadowVisible(CMapSprite& /*unit*/, bool /*visible*/) {}
     virtual void HideMarker(CMapSprite& /*unit*/) {}
     virtual void PlayVoice(int /*generalId*/, int /*voice*/) {}
     // A battle message line of the text id about the unit.

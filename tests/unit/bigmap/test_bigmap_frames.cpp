@@ -1,3 +1,4 @@
+#include "../common/CommonTestFiles.h"
 #include "bigmap/BigMapFrameRule.h"
 #include "bigmap/CWorkDrawerPool.h"
 #include "common/SpriteRes.h"
@@ -127,32 +128,6 @@ TEST(BigMapFrameRule, TheQuadStandsOnTheFootPointByTheFilesVersion)
     EXPECT_EQ(q.alpha, 1);
 }
 
-namespace {
-
-// A folder of extra frame-list files in front of the data folder; removed afterwards.
-class ExtraSpriteFiles {
-public:
-    ExtraSpriteFiles()
-    {
-        m_root = std::filesystem::temp_directory_path() / ("bigmap_sprites_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_root / "battlesprite");
-        m_paths = cocos2d::FileUtils::getInstance()->getSearchPaths();
-        cocos2d::FileUtils::getInstance()->addSearchPath(m_root.string(), true);
-    }
-    ~ExtraSpriteFiles()
-    {
-        cocos2d::FileUtils::getInstance()->setSearchPaths(m_paths);
-        std::filesystem::remove_all(m_root);
-    }
-    void write(const std::string& name, const std::string& text) { std::ofstream(m_root / name) << text; }
-
-private:
-    std::filesystem::path m_root;
-    std::vector<std::string> m_paths;
-};
-
-} // namespace
-
 TEST(WorkDrawerPool, ThePurgeReleasesTheSharedTransportListOnceForItsThreeSlots)
 {
     CWorkDrawerPool* pool = CWorkDrawerPool::getInstance();
@@ -183,7 +158,7 @@ TEST(WorkDrawerPool, ThePurgeReleasesTheSharedTransportListOnceForItsThreeSlots)
 
 TEST(WorkDrawerPool, AGeneralsOwnListByIdButNeverFromTheSharedSlots)
 {
-    ExtraSpriteFiles files;
+    FrontDataFolder files("bigmap_sprites");
     files.write("battlesprite/bigmap_general_7.txt", listText(4, 3));
     files.write("battlesprite/bigmap_general_8000.txt", listText(4, 3));
     files.write("battlesprite/bigmap_general_9.txt", "not a list");

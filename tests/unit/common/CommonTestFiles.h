@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <unistd.h>
 #include "BuildPaths.h"
@@ -42,6 +43,21 @@ public:
 
 private:
     std::filesystem::path _path;
+};
+
+// A scratch data folder searched before the shipped one while it lives (its files shadow the shipped ones);
+// the search paths are put back and the folder removed afterwards.
+class FrontDataFolder {
+public:
+    explicit FrontDataFolder(const std::string& name);
+    ~FrontDataFolder();
+    FrontDataFolder(const FrontDataFolder&) = delete;
+    FrontDataFolder& operator=(const FrontDataFolder&) = delete;
+    std::string write(const std::string& name, const std::string& text) const { return _folder.write(name, text); }
+
+private:
+    TempFolder _folder;
+    std::vector<std::string> _paths;
 };
 
 // While it lives, no file of this process can grow beyond `bytes` (a limit that binds root as well): a write

@@ -1,16 +1,12 @@
+#include "CommonTestFiles.h"
 #include "common/EffectTextureCache.h"
 #include "common/SpriteRes.h"
 #include "render/CEffectGeometry.h"
 #include "render/CEffectTexture.h"
 
-#include "platform/CCFileUtils.h"
-
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -36,28 +32,6 @@ std::string action(const char* name, const std::string& sequences, float speed =
     return std::string("<action name=\"") + name + "\" speed=\"" + std::to_string(speed) + "\">" + sequences +
            "</action>";
 }
-
-// A data folder in front of the shipped one, with its own sprite descriptions and pictures; removed after.
-class SpriteFolder {
-public:
-    SpriteFolder()
-    {
-        m_root = std::filesystem::temp_directory_path() / ("sprite_res_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_root / "battlesprite" / "picture");
-        m_paths = cocos2d::FileUtils::getInstance()->getSearchPaths();
-        cocos2d::FileUtils::getInstance()->addSearchPath(m_root.string(), true);
-    }
-    ~SpriteFolder()
-    {
-        cocos2d::FileUtils::getInstance()->setSearchPaths(m_paths);
-        std::filesystem::remove_all(m_root);
-    }
-    void write(const std::string& name, const std::string& text) { std::ofstream(m_root / name) << text; }
-
-private:
-    std::filesystem::path m_root;
-    std::vector<std::string> m_paths;
-};
 
 } // namespace
 
@@ -155,7 +129,7 @@ TEST(SpriteRes, MissingOrMalformedDataLeavesTheResourceEmpty)
 
 TEST(SpriteRes, PicturesTakeTheirMaskBesideThemOrTheBlackOne)
 {
-    SpriteFolder folder;
+    FrontDataFolder folder("sprite_res");
     folder.write("battlesprite/masked_test.txt",
                  sprite(4, action("stand", sequence(64, frame("x.png") + frame("y.png")))));
     folder.write("battlesprite/picture/x_a.jpg", "mask");
@@ -181,8 +155,10 @@ TEST(SpriteRes, PicturesTakeTheirMaskBesideThemOrTheBlackOne)
     const int uses = frames[0].texture->useCount;
     cache.release(res);
     EXPECT_EQ(cache.size(), 1u);
-    cache.release(res);
-    EXPECT_EQ(cache.size(), 1u) << "a resource the cache no longer holds is left alone";
+    CSpriteRes stranger;
+    stranger.nameKey = missing->nameKey;
+    cache.release(&stranger);
+    EXPECT_EQ(cache.size(), 1u) << "a resource the cache does not hold is left alone, even under a held key";
     EXPECT_GE(uses, 1);
     cache.clear();
     CEffectTextureCache::getBattleMapCache()->clear();

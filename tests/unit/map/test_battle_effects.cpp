@@ -16,6 +16,11 @@ namespace {
 
 class BattleEffectsTest : public BattleLayerTest {
 protected:
+    void SetUp() override
+    {
+        BattleLayerTest::SetUp();
+        grid->DeriveTileGeometry(); // screen points and 3-D positions, as the set-up gives them
+    }
     void TearDown() override
     {
         for (CMapEffectSprite* effect : layer->m_effectSprites)
@@ -155,7 +160,7 @@ TEST_F(BattleEffectsTest, AFlightLastsItsLengthOverAThousandAndStopsAtTheTarget)
             }
             const float seconds = static_cast<float>(steps + 1) * dt;
             EXPECT_NEAR(seconds, d.length() / (1000.0f * speed), 2 * dt) << file << " at speed " << speed;
-            EXPECT_GT(lastRemaining, 0) << "the last drawn position lies before the target";
+            EXPECT_GT(lastRemaining, 0) << "the last drawn position lies before the target ";
             pool()->releaseEffectSprite(p);
         }
     }
@@ -286,5 +291,43 @@ TEST_F(BattleEffectsTest, EffectsWithoutTheirDataDrawNothing)
     CEffectAssault* dust = pool()->acquireAssaultEffect();
     dust->Show(grid->GetTile(9, 9));
     EXPECT_FALSE(dust->HasFrame());
+    pool()->releaseEffectSprite(dust);
+}
+
+TEST_F(BattleEffectsTest, TheLadderRisesThenStandsAndTheDustStaysWhereItsUnitFell)
+{
+    CBattleUnit* climber = addUnit(kSideFirst, 1, 1, 4, 4, 1);
+    CMapTile* foot = grid->GetTile(4, 4);
+    foot->role = 4; // half hidden
+    CLadderEffect* ladder = pool()->acquireLadderEffect();
+    ladder->Show(foot, 1);
+    ASSERT_TRUE(ladder->HasFrame());
+    EXPECT_EQ(ladder->GetActionId(), 1);
+    EXPECT_EQ(ladder->m_alpha, 0.5f);
+    EXPECT_EQ(ladder->m_drawLayer, -1);
+    layer->m_battleSpeed = 2; // the ladder keeps its own pace
+    for (int i = 0; i < 10; ++i)
+        ladder->Update(0.05f);
+    EXPECT_EQ(ladder->GetActionId(), 1) << "four frames at six a second take longer than half a second";
+    for (int i = 0; i < 10; ++i)
+        ladder->Update(0.05f);
+    EXPECT_EQ(ladder->GetActionId(), 20);
+    layer->m_battleSpeed = 1;
+    pool()->releaseEffectSprite(ladder);
+
+    CEffectAssault* dust = pool()->acquireAssaultEffect();
+    dust->Show(foot);
+    ASSERT_TRUE(dust->HasFrame());
+    climber->m_x += 40;
+    dust->Update(0.01f);
+    EXPECT_EQ(dust->m_x, climber->m_x) << "the dust travels with the charge";
+    const float lastSeen = climber->m_x;
+    layer->RemoveUnit(climber);
+    dust->Update(0.01f);
+    EXPECT_EQ(dust->m_x, lastSeen);
+    int steps = 0;
+    while (dust->Update(0.05f))
+        ++steps;
+    EXPECT_LT(steps, 40) << "it still finishes by itself";
     pool()->releaseEffectSprite(dust);
 }

@@ -48,6 +48,7 @@ protected:
     void SetUp() override
     {
         BattleLayerTest::SetUp();
+        grid->DeriveTileGeometry();
         ASSERT_TRUE(CArmyTypeManager::getInstance()->loadFromText(armyTable(7)));
         layer->ResetUnitIdPools(1);
     }
@@ -160,13 +161,18 @@ TEST_F(UnitDrawingTest, AUnitTakesItsResourceShadowLabelsAndFlag)
     unit->DrawShadow(&probe);
     EXPECT_EQ(gl.draws.size(), 1u) << "a unit on water draws no shadow";
     unit->m_onWater = 0;
+    unit->SetAttachmentsVisible(false);
+    unit->DrawShadow(&probe);
+    EXPECT_EQ(gl.draws.size(), 1u) << "hidden with its attachments";
+    unit->SetAttachmentsVisible(true);
     gl.draws.clear();
     unit->Draw(2, &probe);
     EXPECT_GE(gl.draws.size(), 2u) << "the body and the energy bar at least";
     gl.draws.clear();
     unit->DrawLabels(&probe);
-    ASSERT_EQ(gl.draws.size(), 1u) << "the troops only: no skill number, no countdown";
-    EXPECT_EQ(gl.draws[0].count, 4 * 12) << "1234: four glyphs of two quads";
+    ASSERT_EQ(gl.draws.size(), 4u) << "the troops' 1234 only: no skill number, no countdown";
+    for (const auto& draw : gl.draws)
+        EXPECT_EQ(draw.count, 12) << "a glyph is its shadow and its character";
 }
 
 TEST_F(UnitDrawingTest, TheCampBannerHasNoShadowAndOddShadowValuesAreTamed)
