@@ -12,12 +12,18 @@ SubcampInfo* aiGetSubcampInfo(CCamp* camp, int subcampId, SubcampInfo* out)
     const CSubcamp* subcamp = camp ? camp->findSubcamp(subcampId) : nullptr;
     if (!subcamp)
         return nullptr;
+    const CSubcampPolicy& policy = subcamp->policy;
     out->id = subcamp->getId();
-    out->isopenattack = 1;
-    out->firstseniorsoldier = 1;
-    out->isopenemploy = 1;
-    out->haveTransportFood = subcamp->transportedFood;
-    out->haveTransportMoney = subcamp->transportedMoney;
+    out->isopenattack = policy.isopenattack;
+    out->firstseniorsoldier = policy.firstseniorsoldier;
+    out->firstspecialsoldier = policy.firstspecialsoldier;
+    out->isarmstransport = policy.isarmstransport;
+    out->transportsubcampId = policy.transportsubcampId;
+    out->isopenemploy = policy.isopenemploy;
+    out->haveTransportFood = policy.subcamphavetransportfood;
+    out->maxTransportFood = policy.subcampmaxtransportfood;
+    out->haveTransportMoney = policy.subcamphavetransportmoney;
+    out->maxTransportMoney = policy.subcampmaxtransportmoney;
     return out;
 }
 

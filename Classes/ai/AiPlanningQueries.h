@@ -20,9 +20,8 @@ struct SubcampInfo {
 
 // The AI interface's planning queries of the camp module.
 
-// Null, with out->id 0, when the camp has no sub-camp of that id. The sub-camp records keep no policy values
-// yet: every sub-camp answers a new sub-camp's (attack and employ on, senior soldiers first, no arms
-// transport), with the money and food its cities sent away.
+// Null, with out->id 0, when the camp has no sub-camp of that id; otherwise the sub-camp's policy flags and its
+// transport amounts and quotas.
 SubcampInfo* aiGetSubcampInfo(CCamp* camp, int subcampId, SubcampInfo* out);
 // The city's power: the strength of its garrison; 0 without a city.
 int aiCityPower(const CCity* city);

@@ -282,6 +282,21 @@ void bonds(const TExchangeSide& side)
 
 } // namespace
 
+void specialAttackOf(const TExchangeSide& x, const TExchangeSide& y, TFightDayRecord& suffered)
+{
+    specialAttack(x, y, suffered);
+}
+
+void settleRouts(const TExchangeSide& side, TFightDayRecord& record)
+{
+    routs(side, record);
+}
+
+void strengthenBonds(const TExchangeSide& side)
+{
+    bonds(side);
+}
+
 TSlotType slotTypeOf(int armyType)
 {
     ArmyTypeInfo info;

@@ -102,6 +102,13 @@ bool hasArchers(const TExchangeSide& side);
 bool canStrike(const TExchangeSide& side);
 int sideStrength(const TExchangeSide& side);
 
+// A special attack of one of x's fighting slots on y: its kills go to the record of what y suffered.
+void specialAttackOf(const TExchangeSide& x, const TExchangeSide& y, TFightDayRecord& suffered);
+// The routs and destructions that the losses in the record cause the side.
+void settleRouts(const TExchangeSide& side, TFightDayRecord& record);
+// Main and vice general of every filled slot grow closer after the exchange.
+void strengthenBonds(const TExchangeSide& side);
+
 // One exchange: each record receives what its own side suffered.
 void runExchange(const TExchangeSide& a, const TExchangeSide& b, TFightDayRecord& ra, TFightDayRecord& rb);
 

@@ -1,6 +1,7 @@
 #include "ai/CampTableExchange.h"
 
 #include "ai/AiRuntime.h"
+#include "game/SettingFactor.h"
 
 #include <algorithm>
 #include <iterator>
@@ -34,6 +35,45 @@ constexpr LossRange kLossRanges[4][2] = {
 };
 
 constexpr int kSkillFloor = 50;
+constexpr int kJoinedForce = 7;
+constexpr int kFightSetting = 22;
+
+// Row n - 1: the shares of n fighting slots, in slot order. The module's rows begin with all to one slot and
+// half each to two; the longer rows, which it gives only as like these, are the game's own, falling from the
+// first slot to the last.
+constexpr int kLossShares[kSlots][kSlots] = {
+    {100, 0, 0, 0, 0, 0},   {50, 50, 0, 0, 0, 0},    {60, 20, 20, 0, 0, 0},
+    {40, 20, 20, 20, 0, 0}, {30, 20, 20, 15, 15, 0}, {25, 15, 15, 15, 15, 15},
+};
+
+// Spreads the side's losses of one exchange: killed and wounded in percent of its fighting soldiers.
+void spreadLosses(const TExchangeSide& side, float killedPercent, float woundedPercent, TFightDayRecord& record)
+{
+    int fighting[kSlots];
+    int n = 0;
+    long long soldiers = 0;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (!fightexchange::isFighting(side, slot))
+            continue;
+        fighting[n++] = slot;
+        soldiers += side.troops.units[slot].soldiers;
+    }
+    if (n == 0)
+        return;
+    float scale = getSettingFactor(kFightSetting, side.camp.player ? 1 : 0);
+    if (side.troops.type == kJoinedForce)
+        scale *= 0.5f;
+    const float total = static_cast<float>(soldiers) * scale / 100.0f;
+    for (int k = 0; k < n; ++k) {
+        const float share = static_cast<float>(lossShare(n, k)) / 100.0f;
+        const int slot = fighting[k];
+        const int own = side.troops.units[slot].soldiers;
+        const int killed = std::min(own, static_cast<int>(total * killedPercent * share));
+        record.setKilled(slot, record.killed(slot) + killed);
+        record.setWounded(slot, record.wounded(slot) +
+                                    std::min(own - killed, static_cast<int>(total * woundedPercent * share)));
+    }
+}
 
 float weaponShare(int weaponType)
 {
@@ -127,6 +167,44 @@ int drawSpecialAttacker(bool aIsPlayer, bool bIsPlayer)
         return (player == aIsPlayer) ? 0 : 1;
     }
     return aiChance(0.5f) ? 0 : 1;
+}
+
+int lossShare(int n, int k)
+{
+    if (n < 1 || n > kSlots || k < 0 || k >= n)
+        return 0;
+    return kLossShares[n - 1][k];
+}
+
+void runTableExchange(const TExchangeSide& a, const TExchangeSide& b, float bonusA, float bonusB, TFightDayRecord& ra,
+                      TFightDayRecord& rb)
+{
+    ra = TFightDayRecord();
+    rb = TFightDayRecord();
+    const float va = sideValue(a, bonusA);
+    const float vb = sideValue(b, bonusB);
+    // A side worth nothing stands in the last band against any other, and two such sides in the middle one.
+    const float ratio = vb > 0.0f ? va / vb : va > 0.0f ? 1000.0f : 1.0f;
+    const int band = ratioBand(ratio);
+    const int gradeA = drawGrade(band, false);
+    const int gradeB = drawGrade(band, true);
+    float killed = 0.0f;
+    float wounded = 0.0f;
+    drawLossPercents(gradeA, killed, wounded);
+    spreadLosses(a, killed, wounded, ra);
+    drawLossPercents(gradeB, killed, wounded);
+    spreadLosses(b, killed, wounded, rb);
+    ra.values[TFightDayRecord::kStrength] = fightexchange::sideStrength(a);
+    rb.values[TFightDayRecord::kStrength] = fightexchange::sideStrength(b);
+    fightexchange::settleRouts(a, ra);
+    fightexchange::settleRouts(b, rb);
+    fightexchange::strengthenBonds(a);
+    fightexchange::strengthenBonds(b);
+    const int attacker = drawSpecialAttacker(a.camp.player, b.camp.player);
+    if (attacker == 0)
+        fightexchange::specialAttackOf(a, b, rb);
+    else if (attacker == 1)
+        fightexchange::specialAttackOf(b, a, ra);
 }
 
 int copyRandomSlot(const TExchangeSide& side, ArmyUnitInfo& unit, GeneralInfo& main, GeneralInfo& vice)

@@ -23,6 +23,15 @@ void drawLossPercents(int grade, float& first, float& second);
 // side makes it with 70 % when his camp takes part, else either side with 50 %.
 int drawSpecialAttacker(bool aIsPlayer, bool bIsPlayer);
 
+// The share in percent of a side's losses that its k-th fighting slot takes, with n slots fighting (1..6).
+int lossShare(int n, int k);
+// The whole exchange by tables: each side's value (grown by its battlefield bonus percent), the band of their
+// ratio, a grade and two loss percents per side, the losses of killed and wounded spread over the fighting
+// slots (scaled by the fight setting, halved for a joined force), routs and bonds as the live exchange gives
+// them, then a special attack with 51 %. Each record receives what its own side suffered.
+void runTableExchange(const fightexchange::TExchangeSide& a, const fightexchange::TExchangeSide& b, float bonusA,
+                      float bonusB, TFightDayRecord& ra, TFightDayRecord& rb);
+
 // The records of a randomly drawn army slot of the side: its unit and both generals; -1 without a filled slot.
 int copyRandomSlot(const fightexchange::TExchangeSide& side, ArmyUnitInfo& unit, GeneralInfo& main, GeneralInfo& vice);
 

@@ -160,6 +160,9 @@ void CWorldUI_0::destroyInstance()
     CWorldUI_0* screen = s_instance;
     s_instance = nullptr;
     stopWorldTick(screen);
+    // The month listener names this screen: a later screen of a new game must not find it called.
+    std::unique_ptr<galehold::IDelegate1<CCamp*>> listener(galehold::newDelegate(screen, &CWorldUI_0::onMonthStart));
+    CTurnBased::getInstance()->computerTurnsBeginListeners.remove(listener.get());
     removeOpenScreen(screen);
     CCityManager::getInstance()->unbindWorldMap();
     bigmapworld::detach();
@@ -525,17 +528,19 @@ void CWorldUI_0::setDetailDelegate(IntDelegate* delegate)
 void CWorldUI_0::addWorldMessage(const char* text)
 {
     if (CBigMapUI* map = CBigMapUI::existing())
-        map->addWorldText(text);
+        map->addWorldMessage(text);
 }
 
 void CWorldUI_0::deliverWorldMessages()
 {
-    // The records queue their world news; the map's log takes them once its screen is up.
+    // The records queue their world news as plain text (names may hold markup characters); the map's log
+    // takes them once its screen is up.
     std::vector<CWorldNotices::Message>& news = CWorldNotices::getInstance()->worldMessages;
-    if (!CBigMapUI::existing() || news.empty())
+    CBigMapUI* map = CBigMapUI::existing();
+    if (map == nullptr || news.empty())
         return;
     for (const CWorldNotices::Message& message : news)
-        addWorldMessage(message.text.c_str());
+        map->addWorldText(message.text.c_str());
     news.clear();
 }
 
@@ -547,7 +552,9 @@ void CWorldUI_0::showCityDetail(CCity* city)
 
 void CWorldUI_0::returnToCity(CCity* city)
 {
-    if (!m_handlingButton)
+    // The map stays clickable at its home while the screen is hidden (the campaign's view): a city clicked
+    // there must not pull the desk into it in the middle of a turn.
+    if (!m_handlingButton || !isVisible())
         return;
     leaveMap();
     if (CMainUI* desk = CMainUI::existing())
@@ -560,10 +567,9 @@ void CWorldUI_0::onMonthStart(CCamp*)
     const CTurnBased* turn = CTurnBased::getInstance();
     char line[512];
     formatText(line, sizeof line, text(25071), turn->year, text(140 + turn->month));
-    CWorldNotices::getInstance()->addWorldMessage(25071, line);
+    addWorldMessage(line);
     formatText(line, sizeof line, text(25070), 0);
-    CWorldNotices::getInstance()->addWorldMessage(25070, line);
-    deliverWorldMessages();
+    addWorldMessage(line);
 }
 
 void CWorldUI_0::setOption(int row, bool on)

@@ -224,10 +224,8 @@ void CWorkTransport::start(CWork& work, CCity* target, const CTroops& force, con
     CCity* source = work.getCity();
     if (CCity::isValid(source) && target && source->subcampid != target->subcampid)
         if (CCamp* owner = source->getCityOwner())
-            if (CSubcamp* subcamp = owner->findSubcamp(source->subcampid)) {
-                subcamp->transportedFood += force.food;
-                subcamp->transportedMoney += force.money;
-            }
+            if (CSubcamp* subcamp = owner->findSubcamp(source->subcampid))
+                subcamp->addTransported(force.food, force.money);
 }
 
 int CWorkTransport::update(CWork& work)

@@ -362,11 +362,13 @@ public:
     int conquestCapturedGenerals = 0;
     int conquestCapturedSoldiers = 0;
 
+    // The save's `subcampinfo` element: the camp's further sub-camps (ids 2..6, each once), replacing its list.
+    void loadSubcamps(const CXMLNode& info);
+
 private:
     CWork* capitalWorkOfType(int type) const;
     void loadItems(const CXMLNode& list);
     void loadAiMarks(const CXMLNode& marks);
-    void loadSubcamps(const CXMLNode& info);
     bool visitVacantOffices(bool respectLocks, bool skipAway, bool assign);
     void dropForeignHeirs();
     bool isEligibleHeir(const CGeneral* general) const;

@@ -226,6 +226,10 @@ void CCamp::load(const CXMLNode& element)
     }
     loadAiMarks(element.firstChild("aimarks"));
     loadSubcamps(element.firstChild("subcampinfo"));
+    // The save holds no record of the camp's own sub-camp: its policy is the kind 0 the month's check leaves
+    // it at, already written into the cities' saved targets, so a restored game does not apply it once more.
+    CSubcamp::applyPolicyPreset(mainSubcamp.policy, 0);
+    mainSubcamp.updated = 1;
 }
 
 void CCamp::loadAiMarks(const CXMLNode& marks)

@@ -177,11 +177,8 @@ void CCamp::subcampMonthStep()
         copySubcampList(records);
     else
         collectSubcamps(records);
-    for (CSubcamp* subcamp : records) {
-        subcamp->refreshPolicy();
-        if (subcamp->isPolicyComplete())
-            subcamp->setSubcampPolicy(0);
-    }
+    for (CSubcamp* subcamp : records)
+        subcamp->monthStep();
 }
 
 int CCamp::sumSubcampCities(int id, int (*value)(const CCity&))

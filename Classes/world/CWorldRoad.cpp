@@ -1,6 +1,7 @@
 #include "world/CWorldRoad.h"
 
 #include "base/CCConsole.h"
+#include "common/DebugLog.h"
 #include "common/Delegate.h"
 #include "common/GridPathFinder.h"
 #include "platform/CCImage.h"
@@ -11,10 +12,16 @@ CWorldRoad* CWorldRoad::getInstance()
 {
     static CWorldRoad* instance = [] {
         auto* road = new CWorldRoad;
-        road->loadFile(kPicturePath);
+        road->loadOrStop(kPicturePath);
         return road;
     }();
     return instance;
+}
+
+void CWorldRoad::loadOrStop(const char* path)
+{
+    // Every march and route needs the grid: a missing or broken picture is a broken installation.
+    fatalLoadError(!loadFile(path), 0, path);
 }
 
 CWorldRoad::CWorldRoad() = default;

@@ -19,8 +19,11 @@ public:
     static constexpr const char* kPicturePath = "config/world/worldpath.png";
     using Cell = std::pair<int, int>;
 
-    // The grid of the run; the first call reads kPicturePath (an unreadable picture leaves an empty grid).
+    // The grid of the run; the first call reads kPicturePath, and a missing or undecodable picture stops the
+    // program with the load error.
     static CWorldRoad* getInstance();
+    // Reads the picture; when it cannot be read or decoded, the load error naming it ends the program.
+    void loadOrStop(const char* path);
 
     CWorldRoad();
     ~CWorldRoad();

@@ -202,7 +202,9 @@ bool HeadlessCampaign::start(const Options& options, std::string& error)
     platform::crtSrand(m_seed);
     bindComputerCamps();
     CGlobalNode::getInstance();
-    // The campaign's clock is the world screen's, as in the game: made here and never shown.
+    // The campaign's clock is the world screen's, as in the game: made here (a new one for each run) and never
+    // shown.
+    CWorldUI_0::destroyInstance();
     if (!CWorldUI_0::getInstance()) {
         error = "the world screen cannot be made (" + std::string(CWorldUI_0::kScreenFile) + ")";
         return false;

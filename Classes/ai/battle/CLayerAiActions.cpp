@@ -6,16 +6,15 @@
 #include "game/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
+#include "map/CBattleFieldMessageManager.h"
 #include "map/CCorps.h"
 #include "map/CMapLayer.h"
 #include "map/CMapTile.h"
-#include "map/mapsprite/UnitPresentation.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kTextSkillUse = 641;
 constexpr int kWorkFollower = 21; // a general marching in another's force: the force is the other's work
 
 std::unique_ptr<IRoundAction> unitAction(ERoundAction kind, CMapLayer* layer, CMapSprite* unit, CMapTile* tile,
@@ -80,14 +79,14 @@ void CLayerAiActions::FloatText(CMapSprite& unit, int textId)
     cocos2d::log("battle ai: text %d over unit %d", textId, unit.m_unitId);
 }
 
-void CLayerAiActions::LogSkillUse(const CMapSprite& unit, int)
+void CLayerAiActions::LogSkillUse(const CMapSprite& unit, int skill)
 {
-    unitPresentation()->LogLine(unit, kTextSkillUse);
+    CBattleFieldMessageManager::getInstance()->LogSkillUse(&unit, skill);
 }
 
-void CLayerAiActions::LogSpecialSkillUse(const CMapSprite& unit, int)
+void CLayerAiActions::LogSpecialSkillUse(const CMapSprite& unit, int skill)
 {
-    unitPresentation()->LogLine(unit, kTextSkillUse);
+    CBattleFieldMessageManager::getInstance()->LogSkillUse(&unit, skill);
 }
 
 bool CLayerAiActions::WorkSoldiers(const CMapLayer* layer, const CMapSprite& unit, int& origin, int& current) const

@@ -460,4 +460,43 @@ TEST_F(CampFightExchangeTest, TheTableDrivenExchangesPieces)
     EXPECT_EQ(tableexchange::copyRandomSlot(TExchangeSide{}, unit, main, vice), -1);
 }
 
+// The whole table exchange: every share row sums to 100, the losses fall in the drawn ranges of the side's
+// fighting soldiers, spread by the row of their number, and a joined force loses half.
+TEST_F(CampFightExchangeTest, TheTableExchangeSpreadsTheDrawnLossesOverTheFightingSlots)
+{
+    for (int n = 1; n <= kSlots; ++n) {
+        int sum = 0;
+        for (int k = 0; k < n; ++k)
+            sum += tableexchange::lossShare(n, k);
+        EXPECT_EQ(sum, 100) << n << " slots";
+        EXPECT_EQ(tableexchange::lossShare(n, n), 0);
+    }
+    Slot s;
+    s.main = fighter(710, {{0, 70}, {8, 60}});
+    Slot t = s;
+    t.main = fighter(711, {{0, 70}, {8, 60}});
+    Slot idle = s;
+    idle.main = fighter(712, {{0, 70}});
+    idle.state = 1; // out of action: takes no share
+    const float f = getSettingFactor(22, 0);
+    for (int workType : {6, 7}) {
+        seedRandom(31);
+        const TExchangeSide a = side({{0, s}, {2, idle}, {3, t}}, workType);
+        const TExchangeSide b = side({{1, t}});
+        TFightDayRecord ra;
+        TFightDayRecord rb;
+        tableexchange::runTableExchange(a, b, 0.0f, 0.0f, ra, rb);
+        const float scale = f * (workType == 7 ? 0.5f : 1.0f);
+        // Two fighting slots of 5,000 take half each of killed 1.5..5 % and wounded 2.5..9 % of 10,000.
+        for (int slot : {0, 3}) {
+            EXPECT_GE(ra.killed(slot), static_cast<int>(10000 * scale * 1.5f / 100.0f * 0.5f) - 1) << workType;
+            EXPECT_LE(ra.killed(slot), static_cast<int>(10000 * scale * 5.0f / 100.0f * 0.5f) + 1) << workType;
+            EXPECT_GE(ra.wounded(slot), static_cast<int>(10000 * scale * 2.5f / 100.0f * 0.5f) - 1) << workType;
+        }
+        EXPECT_EQ(ra.killed(0), ra.killed(3)) << "the row of two fighting slots is half and half";
+        EXPECT_EQ(ra.killed(2), 0);
+        EXPECT_GT(rb.killed(1), 0) << "the one fighting slot takes all of its side's losses";
+    }
+}
+
 } // namespace

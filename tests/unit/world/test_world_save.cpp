@@ -130,10 +130,16 @@ TEST_F(WorldSaveTest, SubcampAndRelationGoldenText)
     CTextBuffer buffer;
     subcamp.save(buffer);
     EXPECT_EQ(textOf(buffer),
-              "           <subcamp id=\"3\"cityid=\"4\"generalid0=\"14\"generalid1=\"0\"generalid2=\"0\""
+              "   <subcamp id=\"3\"cityid=\"4\"generalid0=\"14\"generalid1=\"0\"generalid2=\"0\""
               "generalid3=\"0\"isupdated=\"0\">\n"
-              "               <subcamppolicyinfo kind=\"0\"/>\n"
-              "           </subcamp>\n");
+              "   <subcamppolicyinfo subcamppolicytype=\"0\"isopenattack=\"1\"selectattackcampid=\"-1\""
+              "affirsvalue0=\"2\"affirsvalue1=\"2\"affirsvalue2=\"2\"affirsvalue3=\"2\"affirsvalue4=\"2\""
+              "isautoupcity=\"1\"armsvalue0=\"1\"armsvalue1=\"1\"armsvalue2=\"0\"firstseniorsoldier=\"1\""
+              "firstspecialsoldier=\"0\"transportvalue0=\"0\"transportvalue1=\"0\"isarmstransport=\"0\""
+              "transportsubcampId=\"0\"isopenemploy=\"1\"subcamphavetransportfood=\"0\""
+              "subcampmaxtransportfood=\"0\"subcamphavetransportmoney=\"0\"subcampmaxtransportmoney=\"0\">\n"
+              "   </subcamppolicyinfo>\n"
+              "   </subcamp>\n");
     buffer.clear();
     CCampRelationManager* relations = CCampRelationManager::getInstance();
     relations->setRelationValue(camp(0), camp(1), 40);

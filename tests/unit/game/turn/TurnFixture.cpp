@@ -1,5 +1,7 @@
 #include "TurnFixture.h"
 
+#include "general/BusyGeneralMarks.h"
+
 #include "common/TaskManager.h"
 #include "game/CCampTurnController.h"
 #include "game/CGameSaveTask.h"
@@ -143,6 +145,9 @@ std::vector<std::string> Doubles::only(const std::string& prefix) const
 void TurnFixture::SetUp()
 {
     WorldFixture::SetUp();
+    // The day loop visits the marked generals: a campaign run earlier in the process leaves its works' marks
+    // (its system generals are no records of this world).
+    busyGeneralMarks().clear();
     CTurnBased::release();
     CTurnBased::setStageStart(kStartYear, 1);
     CTurnBased* t = CTurnBased::getInstance();

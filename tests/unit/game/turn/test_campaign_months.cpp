@@ -16,7 +16,11 @@
 #include "gui/CCityTaskReport.h"
 #include "gui/RichLogLines.h"
 #include "launch/GameData.h"
+#include "launch/StageGame.h"
 #include "launch/StartupTables.h"
+#include "story/CMissionManager.h"
+#include "story/CNpcInfoManager.h"
+#include "story/CNpcTaskManager.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
@@ -64,6 +68,14 @@ protected:
         options.seedGiven = true;
         std::string error;
         ASSERT_TRUE(campaign.start(options, error)) << error;
+    }
+    void TearDown() override
+    {
+        // The campaign's NPCs, missions and generals would reach the next test of the process.
+        CNpcTaskManager::getInstance()->dropRunningMission();
+        CNpcInfoManager::getInstance()->reset();
+        CMissionManager::getInstance()->clear();
+        resetWorldState();
     }
 
     // One month frame by frame; each frame the check reads the records.

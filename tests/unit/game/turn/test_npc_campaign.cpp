@@ -4,9 +4,10 @@
 #include "autoplay/HeadlessCampaign.h"
 
 #include "game/CTurnBased.h"
-#include "game/CampaignFrame.h"
+#include "bigmap/WorldClock.h"
 #include "general/CGeneral.h"
 #include "launch/GameData.h"
+#include "launch/StageGame.h"
 #include "launch/StartupTables.h"
 #include "story/CMission.h"
 #include "story/CMissionManager.h"
@@ -48,6 +49,8 @@ protected:
         CNpcInfoManager::getInstance()->reset();
         // The campaign's mission definitions would reach the next test's mission manager.
         CMissionManager::getInstance()->clear();
+        // And its generals' works (the system generals' among them) the next test's days.
+        resetWorldState();
     }
 
     autoplay::HeadlessCampaign campaign;
@@ -95,7 +98,7 @@ TEST_F(NpcCampaign, TheNpcsLiveTheirMonthsAndATaskRunsToItsEnd)
     chosen->startTask();
     ASSERT_NE(tasks->getRunningMission(), nullptr);
     for (int frame = 0; frame < 100 && tasks->getRunningMission(); ++frame)
-        stepCampaignFrame(CTurnBased::kBaseSpeed);
+        worldclock::tick(CTurnBased::kBaseSpeed);
     EXPECT_EQ(tasks->getRunningMission(), nullptr);
     EXPECT_EQ(chosen->currentTask, CNpcInfo::kNoTask) << "the script's last step finished his task";
 }

@@ -1,0 +1,151 @@
+#include "../common/CommonTestFiles.h"
+#include "../common/FatalStopCapture.h"
+
+#include "world/CWorldRoad.h"
+
+#include "platform/CCImage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kW = 8;
+constexpr int kH = 6;
+
+// An 8 x 6 picture, opaque white but for an opaque black wall at column 4, rows 0..4 (row 5 stays open), and
+// one opaque black cell at (1, 5).
+std::vector<unsigned char> roadPixels()
+{
+    std::vector<unsigned char> pixels(kW * kH * 4, 255);
+    auto black = [&](int x, int y) {
+        unsigned char* p = &pixels[(y * kW + x) * 4];
+        p[0] = p[1] = p[2] = 0;
+        p[3] = 255;
+    };
+    for (int y = 0; y <= 4; ++y)
+        black(4, y);
+    black(1, 5);
+    return pixels;
+}
+
+std::string writePicture(const std::filesystem::path& folder)
+{
+    std::vector<unsigned char> pixels = roadPixels();
+    auto* image = new cocos2d::Image;
+    const std::string path = (folder / "worldpath.png").string();
+    const bool ok = image->initWithRawData(pixels.data(), static_cast<ssize_t>(pixels.size()), kW, kH, 8) &&
+                    image->saveToFile(path, false);
+    image->release();
+    return ok ? path : std::string();
+}
+
+// The step costs of a route as the finder counts them: 10 straight, 14 diagonal.
+int routeCost(const std::vector<CWorldRoad::Cell>& route)
+{
+    int cost = 0;
+    for (std::size_t i = 1; i < route.size(); ++i) {
+        const bool diagonal = route[i].first != route[i - 1].first && route[i].second != route[i - 1].second;
+        cost += diagonal ? 14 : 10;
+    }
+    return cost;
+}
+
+class WorldRoadPicture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path = writePicture(std::filesystem::path(folder.path()));
+        ASSERT_FALSE(path.empty());
+        ASSERT_TRUE(road.loadFile(path.c_str()));
+    }
+
+    TempFolder folder{"worldroad"};
+    std::string path;
+    CWorldRoad road;
+};
+
+} // namespace
+
+TEST_F(WorldRoadPicture, RoutesFollowTheOpaqueBlackOfThePicture)
+{
+    ASSERT_EQ(road.width(), kW);
+    ASSERT_EQ(road.height(), kH);
+    std::vector<CWorldRoad::Cell> route;
+    EXPECT_EQ(road.findRoute({2, 2}, {2, 2}, &route), 0) << "the same cell";
+    EXPECT_TRUE(route.empty());
+    EXPECT_EQ(road.findRoute({0, 0}, {4, 2}, &route), 0) << "a goal on opaque black";
+    EXPECT_TRUE(route.empty());
+    EXPECT_TRUE(road.isRoad(0, 0)) << "white is passable";
+    EXPECT_FALSE(road.isRoad(1, 5));
+
+    // Around the wall through its one gap in the bottom row.
+    const int steps = road.findRoute({2, 0}, {6, 0}, &route);
+    ASSERT_GT(steps, 0);
+    EXPECT_EQ(static_cast<int>(route.size()), steps + 1);
+    EXPECT_EQ(route.front(), CWorldRoad::Cell(2, 0));
+    EXPECT_EQ(route.back(), CWorldRoad::Cell(6, 0));
+    EXPECT_NE(std::find(route.begin(), route.end(), CWorldRoad::Cell(4, 5)), route.end());
+    for (const CWorldRoad::Cell& cell : route)
+        EXPECT_TRUE(road.isRoad(cell.first, cell.second)) << cell.first << "," << cell.second;
+}
+
+TEST_F(WorldRoadPicture, StraightStepsCostTenAndDiagonalOnesFourteen)
+{
+    struct Case {
+        CWorldRoad::Cell from, to;
+        int steps;
+        int cost;
+    };
+    const Case cases[] = {
+        {{0, 0}, {3, 0}, 3, 30},
+        {{0, 0}, {2, 2}, 2, 28},
+        {{0, 0}, {3, 1}, 3, 34},
+    };
+    for (const Case& c : cases) {
+        std::vector<CWorldRoad::Cell> route;
+        EXPECT_EQ(road.findRoute(c.from, c.to, &route), c.steps) << c.to.first << "," << c.to.second;
+        EXPECT_EQ(routeCost(route), c.cost) << c.to.first << "," << c.to.second;
+    }
+}
+
+TEST_F(WorldRoadPicture, BlockedCellsAreAvoidedUntilCleared)
+{
+    std::vector<CWorldRoad::Cell> route;
+    road.setBlockedCells({{4, 5}});
+    EXPECT_EQ(road.findRoute({2, 0}, {6, 0}, &route), 0) << "the only gap is blocked";
+    EXPECT_EQ(road.findRoute({0, 0}, {4, 5}, &route), 0) << "a blocked goal";
+    road.clearBlockedCells();
+    EXPECT_GT(road.findRoute({2, 0}, {6, 0}, &route), 0);
+}
+
+TEST_F(WorldRoadPicture, AMissingOrBrokenPictureStopsTheLoad)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 40u);
+    const std::string truncated = (std::filesystem::path(folder.path()) / "truncated.png").string();
+    std::ofstream(truncated, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size() / 2));
+    const std::string garbage = (std::filesystem::path(folder.path()) / "garbage.png").string();
+    std::ofstream(garbage, std::ios::binary) << "not a picture at all";
+    for (const std::string& broken :
+         {truncated, garbage, (std::filesystem::path(folder.path()) / "missing.png").string()}) {
+        FatalStopCapture stop;
+        CWorldRoad other;
+        EXPECT_THROW(other.loadOrStop(broken.c_str()), FatalStop) << broken;
+        EXPECT_EQ(stop.boxes, 1) << broken;
+        EXPECT_NE(stop.text.find(broken), std::string::npos) << stop.text;
+    }
+    // A good picture loads without a stop.
+    FatalStopCapture stop;
+    CWorldRoad good;
+    good.loadOrStop(path.c_str());
+    EXPECT_EQ(stop.boxes, 0);
+    EXPECT_EQ(good.width(), kW);
+}
