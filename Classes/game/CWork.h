@@ -163,6 +163,9 @@ public:
     int consumeSupplies();
     void disbandIntoCity();
     bool takePrisoner(CArmyUnit* beaten, CGeneral* prisoner, CCombatStatistics* stats);
+    // Whether a general of the beaten unit is never taken: no work, no valid camp, a camp leader, a system
+    // unit, a special camp's general, a sub-camp post holder outside the main sub-camp.
+    static bool refusesCapture(const CArmyUnit* beaten, const CGeneral* general);
     void releasePrisoners();
     void dropPrisoner(CGeneral* prisoner);
     int abandonTroops();

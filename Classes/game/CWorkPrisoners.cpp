@@ -25,19 +25,6 @@ void eraseFirst(std::vector<CGeneral*>& list, const CGeneral* general)
         list.erase(it);
 }
 
-bool refusesCapture(const CArmyUnit* beaten, const CGeneral* general)
-{
-    if (!general || !general->getWork())
-        return true;
-    if (!CCamp::isValid(general->getWork()->getCamp()) || general->isCampLeader() || general->isSystemUnit())
-        return true;
-    const CGeneral* main = beaten ? beaten->general : nullptr;
-    const CCamp* mainCamp = main ? main->getCamp() : nullptr;
-    if (mainCamp && mainCamp->id > kSpecialCampIds)
-        return true;
-    return general->holdsSubcampPost(kAnyPost) && general->getCitySubcampId() != kMainSubcamp;
-}
-
 // A follower taken from another force leaves its units: as main general his vice moves up, as vice his place
 // empties.
 void leaveMasterForce(CGeneral* general)
@@ -104,6 +91,19 @@ bool leaderBroken(const CWork* work)
 }
 
 } // namespace
+
+bool CWork::refusesCapture(const CArmyUnit* beaten, const CGeneral* general)
+{
+    if (!general || !general->getWork())
+        return true;
+    if (!CCamp::isValid(general->getWork()->getCamp()) || general->isCampLeader() || general->isSystemUnit())
+        return true;
+    const CGeneral* main = beaten ? beaten->general : nullptr;
+    const CCamp* mainCamp = main ? main->getCamp() : nullptr;
+    if (mainCamp && mainCamp->id > kSpecialCampIds)
+        return true;
+    return general->holdsSubcampPost(kAnyPost) && general->getCitySubcampId() != kMainSubcamp;
+}
 
 bool CWork::takePrisoner(CArmyUnit* beaten, CGeneral* prisoner, CCombatStatistics* stats)
 {

@@ -8,6 +8,7 @@
 #include "game/SettingFactor.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
+#include "launch/BattleUnitServices.h"
 #include "launch/CSection.h"
 #include "map/BattleSounds.h"
 #include "map/BattleMapCore.h"
@@ -69,6 +70,7 @@ void installBattleRounds(CampaignFront front)
     setBattleRounds(battleRoundMachine());
     setBattleRoundWorld(front == CampaignFront::Window ? &s_windowWorld : &s_headlessWorld);
     setBattlePlayerPhase(&s_playerPhase);
+    installBattleUnits();
     setBattleUnitAi(CBattleAIManager::getInstance());
     installBattleSoundServices();
 }
@@ -78,5 +80,6 @@ void removeBattleRounds()
     setBattleRounds(nullptr);
     setBattleRoundWorld(nullptr);
     setBattlePlayerPhase(nullptr);
+    removeBattleUnits();
     setBattleUnitAi(nullptr);
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 class CArmyType;
+class CArmyUnit;
 class CEffectShader;
 class CMapEffectSprite;
 class CMapSprite;
@@ -187,6 +188,21 @@ public:
     virtual bool MainCampHasTech(int /*tech*/) const { return false; }
     // The item-set id of the main general's equipped item in slot 0..5; 0 for none.
     virtual int MainEquippedSetId(int /*slot*/) const { return 0; }
+
+    // What a loss and a win change on the member: the wounded grow by n; the army unit's experience by n
+    // (kept within 0..1000 by the record); the vice general takes the main general's place, the vice slot
+    // empties, and the army unit is emptied (soldiers, wounded, experience, morale and energy 0).
+    virtual void addWounded(int /*n*/) {}
+    virtual void addUnitExp(int /*n*/) {}
+    virtual void promoteViceGeneral() {}
+    virtual void clearViceGeneral() {}
+    virtual void emptyUnit() { addSoldiers(-getSoldiers()); }
+    // The campaign's army unit behind the member (the combat statistics count by it); null for the pieces a
+    // battle makes and for members of tests.
+    virtual CArmyUnit* armyUnit() const { return nullptr; }
+    // n clamped to 0..the soldiers present; the wounded rise by trunc(n x share), but not for a loss of
+    // exactly 1; the soldiers fall by n. Answers the loss.
+    int loseSoldiers(int n, float share);
 
     virtual int getSoldiers() const = 0;
     virtual int getWounded() const = 0;
@@ -439,7 +455,21 @@ public:
     int m_lastHitDamage = 0;
     int m_energyBonus = 0; // extra energy a day (special skills 140, 201 to 203)
     std::array<float, 54> m_setBonus{};
-    int m_step = 0; // the phase of the unit's own multi-frame operations (death)
+    int m_step = 0;              // the phase of the unit's own multi-frame operations (death, tactics)
+    std::int64_t m_wakeTime = 0; // the game clock's millisecond at which a waiting phase goes on
+
+    // The walk under way: where it began, the step toward the next tile, the tiles left and those passed.
+    CMapTile* m_moveOrigin = nullptr;
+    CMapTile* m_nextTile = nullptr;
+    int m_stepColumn = 0;
+    int m_stepRow = 0;
+    float m_stepX = 0;
+    float m_stepY = 0;
+    float m_stepDirX = 0;
+    float m_stepDirY = 0;
+    float m_stepDistSq = 0;
+    std::vector<CMapTile*> m_path; // front first
+    std::vector<CMapTile*> m_visitedTiles;
 
     // ---- creation and life (mapsprite/CMapSpriteLife.cpp)
     // Binds the unit to its member and puts it on (column, row); the caller has set the side.
@@ -476,6 +506,49 @@ public:
     bool HasCalledWeapon() const { return m_calledWeapon != 0; }
     void StopMoveSound();
 
+    // ---- walking (mapsprite/CMapSpriteMove.cpp)
+    // Starts the walk along the grid's path to the tile; m_moveState 7 at once without a path.
+    void MoveTo(CMapTile* tile);
+    // What the tile just reached means, then the step to the next tile of the path: 1 when a step began, 0
+    // when the walk ended (m_moveState tells how).
+    int MoveStep();
+    // The frame's share of a step under way (m_moveState 1): the step's end snaps the unit onto the tile.
+    void AdvanceWalk(float dt);
+    // The fire on the unit's tile burns it (no attacker); a unit of army type 19 turns frantic.
+    void BurnOnTile();
+    // The unit's own general speaks (main general, voice number); the bubble floats over the unit.
+    void PlayGeneralVoice(int voice);
+    void ShowSpeechBubble(int textId);
+
+    // ---- the action entry points (mapsprite/CMapSpriteEntry.cpp)
+    // Fixes the action kind (the boat's own kind on water), its tile and target, faces them and pays the cost.
+    virtual void BeginAction(int kind, CMapTile* tile);
+    // The basic attack: kind 0 (the boat's on water), no cost.
+    virtual void BeginAttack(CMapTile* tile, CMapSprite* target);
+    // 1 once the current action kind is finished, 0 while it runs; the argument goes to the fire ship.
+    virtual int StepAction(int argument);
+    virtual int StepBoatAction(int kind);
+    // The general training of a tactic; answers m_hitSucceeded.
+    int TrainTactic(int kind, CMapSprite* target);
+    // Puts the machine the member carries (weapon type 38, 39 or 40) on the layer's machine tile, once.
+    void CallWeapon();
+    // On the winner: the loser's general is taken; a camp leader never is.
+    void LoseGeneral(CMapSprite* loser, int generalId);
+    // What the steps the tactics, the boats and the skills own do; each answers 3 once finished. The base
+    // finishes at once: those steps are grown by their classes.
+    virtual int StepTactic(int /*kind*/) { return 3; }
+    virtual int StepBoatClose() { return 3; }
+    virtual int StepBoatRanged() { return 3; }
+    virtual int StepBoatFire() { return 1; }
+    virtual int StepFireShip(int /*argument*/) { return 3; }
+    virtual int RunSkillSequence() { return 3; }
+    // The combined volley of kinds 26, 30, 34 and 38: 1 once every supporter has struck.
+    virtual int StepVolley() { return 1; }
+
+    // ---- damage (mapsprite/CMapSpriteDamage.cpp)
+    // Every loss of soldiers: the caps, the heals, the loss and its wounded, the attacker's drains, experience
+    // and statistics, the message, reflection and counter-damage. attacker null (or the unit itself) is none.
+    void TakeDamage(CMapSprite* attacker, int amount, int hitKind);
     // ---- sounds (mapsprite/CMapSpriteSounds.cpp): the battle sound table's entry for the unit, once
     // kind 8 a close attack, 9 a ranged one.
     void PlayAttackSound(int kind) const;

@@ -49,8 +49,9 @@ public:
     int MainEquippedItemLevel(int) const override { return 0; }
     int getSoldiers() const override { return m_soldiers; }
     int getWounded() const override { return 0; }
-    int getExperience() const override { return 0; }
-    int getMorale() const override { return 100; }
+    int getExperience() const override { return m_experience; }
+    int getMorale() const override { return m_morale; }
+    int getEnergy() const override { return m_energy; }
     int getBoatType() const override { return 0; }
     bool HasCamp() const override { return m_hasCamp; }
     bool IsPlayerCamp() const override { return false; }
@@ -60,4 +61,8 @@ public:
     bool m_hasCamp = false;
     CGeneral* m_corpsCommander = nullptr;
     int m_leaderId = 0; // the general a called weapon answers to; 0 for the pieces of a siege
+    // A called machine takes its caller's morale and energy, with the experience of a new unit.
+    int m_experience = 0;
+    int m_morale = 100;
+    int m_energy = 0;
 };

@@ -51,6 +51,12 @@ public:
     int m_kind;
     int m_value = 0;
     CMapSprite* m_owner = nullptr; // the unit whose trap it is; not owned
+    // A spotted fire trap burns only its own tile.
+    int m_noFireSpread = 0;
+    void SetNoFireSpread(int value) { m_noFireSpread = value; }
+    // Springs on the unit that walked into it: the trap's loss (no attacker), its message, and the trap is
+    // spent. The statuses a sprung trap adds belong to the trap rules.
+    void TriggerTrap(CMapSprite* unit);
 };
 
 // A burning tile, laid by a fire attack or by the battle AI.

@@ -618,6 +618,15 @@ public:
     CMapItemList* m_mapObjects = nullptr;
     std::vector<std::unique_ptr<CWeaponMember>> m_pieceMembers;
 
+    // What the units' moves and actions read and set on the layer.
+    int m_battleMapKind = 0;         // 1 a map with ladders, 2 with linked wall tiles, 3 with gates; 0 none of them
+    int m_secondPhase = 0;           // the second phase of a scripted battle
+    int m_moveBusy = 0;              // a move or a raid is under way
+    int m_tacticCounter = 0;         // raised by a weather tactic that landed
+    int m_scriptedFlags[2] = {0, 0}; // the scripted battles' flags that keep ambushes off
+    CMapTile* m_chosenDestination = nullptr; // where the acting unit was sent (a kind-9 action there aims at it)
+    CMapTile* m_machineTile = nullptr;       // where a called machine is put
+
 private:
     void StepDeployment(float dt);
     void StepBattle(float dt);

@@ -2,7 +2,6 @@
 // fixed tiles of siege maps that the battle AI aims at.
 
 #include "map/CMapLayer.h"
-#include "map/CBattleFieldMessageManager.h"
 
 #include "base/CCConsole.h"
 #include "common/GameRandom.h"
@@ -18,7 +17,6 @@ namespace {
 constexpr int kWeaponRam = 38;
 constexpr int kWeaponBolt = 39;
 constexpr int kWeaponCatapult = 40;
-constexpr int kArmyTypeFirstMachine = 37;
 
 // A free tile of weapon ground: there, no buff, no unit, kind 0, terrain below 5 or 7.
 bool isFreeWeaponTile(const CMapTile* tile)
@@ -104,44 +102,11 @@ CMapTile* CMapLayer::FindWeaponTile(CMapSprite* unit, const std::vector<CMapTile
 
 void CMapLayer::CallWeapon(CMapSprite* unit, CMapTile* tile)
 {
-    if (unit == nullptr || tile == nullptr || unit->m_member == nullptr || unit->m_calledWeapon)
+    if (unit == nullptr || tile == nullptr)
         return;
-    const int weapon = unit->m_member->m_weaponType;
-    CMultiTileUnit* catapult = nullptr;
-    CBattleUnit* made = nullptr;
-    int soldiers = 1000;
-    if (weapon == kWeaponRam) {
-        made = new CGongChengChe(m_tileManager);
-    } else if (weapon == kWeaponBolt) {
-        made = new CJinNan(m_tileManager);
-    } else if (weapon == kWeaponCatapult) {
-        made = catapult = new CTouShiJi(m_tileManager);
-        soldiers = 1500;
-    } else {
-        return;
-    }
-    made->m_side = unit->m_side;
-    CWeaponMember* member = MakeWeaponMember(soldiers, weapon, nullptr);
-    member->m_leaderId = unit->m_member->MainGeneralId();
-    made->InitFromCorps(member, unit->m_facing, tile->column, tile->row);
-    made->m_armyType = weapon;
-    AddUnitSprite(made, tile->column, tile->row);
-    if (catapult) {
-        std::vector<CMapTile*> block;
-        for (auto [dc, dr] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}})
-            block.push_back(m_tileManager->GetTile(tile->column + dc, tile->row + dr));
-        catapult->OccupyTiles(block);
-    }
-    cocos2d::log("CallWeapon: unit %d calls weapon %d onto (%d, %d)", unit->m_unitId, weapon, tile->column, tile->row);
-    // The weapon's kind is its army type's place among the machines.
-    CBattleFieldMessageManager::getInstance()->LogWeaponManned(unit, weapon - kArmyTypeFirstMachine);
-    unit->m_calledWeapon = 1;
-    made->m_acted = 1;
-    // A weapon of the computer's side is driven by it.
-    if (made->m_side == kSideSecond)
-        made->AddBuff(new CAppointBuff(m_tileManager));
-    // The campaign army loses the weapon it brought.
-    unit->m_member->m_weaponType = 0;
+    m_machineTile = tile;
+    unit->CallWeapon();
+    cocos2d::log("CallWeapon: unit %d called weapon onto (%d, %d)", unit->m_unitId, tile->column, tile->row);
 }
 
 CMapSprite* CMapLayer::CreateFieldUnit(CMapTile* tile, int soldiers, int armyType)

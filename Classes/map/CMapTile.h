@@ -38,6 +38,7 @@ public:
     float worldY = 0;
     float worldZ = 0;
     int trap[6] = {}; // trap kinds 0..4 allowed here; 5 a barricade site
+    int trapMark = 0; // a hidden pit: a unit ending its move here takes a trap's loss
     int savedRemaining = 0;
     int savedDistance = 0;
     int pathExcluded = 0;

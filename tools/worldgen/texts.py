@@ -15,6 +15,7 @@ from texts_battlemenu import add_battle_menu_texts
 from texts_battlerounds import add_battle_round_texts
 from texts_battlelog import add_battle_log_texts
 from texts_playerphase import add_player_phase_texts
+from texts_battleunits import add_battle_unit_texts
 from texts_academy import add_academy_texts
 from texts_camplife import add_camplife_texts
 from texts_banquet import add_banquet_texts
@@ -405,6 +406,7 @@ def main_texts(world):
     add_game_end_texts(t)
     add_settings_texts(t)
     add_details_texts(t)
+    add_battle_unit_texts(t)
     add_battle_menu_texts(t)
     add_battle_round_texts(t)
     add_battle_log_texts(t)

@@ -143,3 +143,70 @@ float GetSelectFactor(const CMapSprite* unit)
 {
     return 1.0f + MainEffect(unit, 50);
 }
+
+int CalcAttackExp(int loss, const CMapSprite* attacker, const CMapSprite* defender)
+{
+    const CCorpsMember* own = attacker ? attacker->m_member : nullptr;
+    if (own == nullptr || defender == nullptr || defender->m_member == nullptr || own->getSoldiers() <= 0 ||
+        own->getExperience() <= 0)
+        return 0;
+    const double ratio = static_cast<double>(defender->m_member->getExperience()) / own->getExperience();
+    return static_cast<int>(static_cast<double>(loss) / (own->getSoldiers() + own->getWounded()) * std::sqrt(ratio) *
+                            100.0);
+}
+
+int actionSkillIndex(int kind)
+{
+    switch (kind) {
+    case 1:
+        return 0;
+    case 2:
+    case 19:
+        return 1;
+    case 3:
+        return 3;
+    case 4:
+        return 2;
+    case 5:
+    case 26:
+    case 30:
+    case 34:
+    case 38:
+        return 4;
+    case 6:
+    case 27:
+    case 31:
+    case 35:
+    case 39:
+        return 5;
+    case 11:
+    case 40:
+        return 10;
+    case 14:
+    case 15:
+    case 16:
+        return kind;
+    case 17:
+        return 18;
+    default:
+        return kind >= 7 && kind <= 13 ? kind - 1 : -1;
+    }
+}
+
+int CalcTrapDamage(const CMapSprite* unit, int kind)
+{
+    const double s = unit ? Soldiers(unit) : 0;
+    switch (kind) {
+    case 0:
+        return static_cast<int>(5.0 * std::pow(s, 0.6) + 300.0);
+    case 1:
+    case 2:
+        return static_cast<int>(6.0 * std::sqrt(s) + 400.0);
+    case 3:
+        return static_cast<int>(5.0 * std::sqrt(s) + 300.0);
+    case 4:
+        return static_cast<int>(4.0 * std::sqrt(s) + 200.0);
+    default:
+        return 0;
+    }
+}

@@ -66,3 +66,9 @@ int CalcWaterAmount(const CMapSprite* unit, float factor);
 int CalcLossPercent(const CMapSprite* unit, int amount, const CMapSprite* other);
 float GetCommandValue(float value, const CMapSprite* unit);
 float GetSelectFactor(const CMapSprite* unit);
+// The army unit experience a loss inflicted earns the attacker.
+int CalcAttackExp(int loss, const CMapSprite* attacker, const CMapSprite* defender);
+// The general skill 0..18 an action kind trains; -1 for none.
+int actionSkillIndex(int kind);
+// The loss of a trap of kind 0..4 sprung on the unit; 0 for other kinds.
+int CalcTrapDamage(const CMapSprite* unit, int kind);

@@ -137,6 +137,10 @@ void CMapSprite::Update(float dt)
     SetOpacity(veiled || HasBuff(kBuffHidden) ? 0.5f : 1.0f);
     m_lastDelta = dt;
     bool dirty = wasDirty != 0;
+    if (m_moveState == 1) {
+        AdvanceWalk(dt);
+        dirty = true;
+    }
     if (m_animation >= 0) {
         m_animClock += dt * m_animRate;
         if (m_animClock > m_frameCount) {

@@ -27,6 +27,7 @@
 #include "map/IBattleMenuScreens.h"
 #include "map/IBattleRoundParts.h"
 #include "map/IBattleRounds.h"
+#include "map/mapsprite/UnitWorld.h"
 #include "platform/CCFileCalls.h"
 #include "launch/StartupTables.h"
 #include "platform/Platform.h"
@@ -103,6 +104,9 @@ const Seam kSeams[] = {
     {"dispatch mission battles", [] { return static_cast<const void*>(&militaryui::missionBattles()); }, Holds::Real,
      Holds::Real},
     {"battle player's phase", [] { return static_cast<const void*>(battlePlayerPhase()); }, Holds::Real, Holds::Real},
+    {"battle units' round actions", [] { return static_cast<const void*>(battleRoundParts()); }, Holds::Real,
+     Holds::Real},
+    {"battle units' campaign", [] { return static_cast<const void*>(battleUnitWorld()); }, Holds::Real, Holds::Real},
     // The month's city marks and sprites; the window's world puts the big-map screen in their place.
     {"world map calls", [] { return static_cast<const void*>(turnservices::bigMap()); }, Holds::Real, Holds::Real},
     // The big map's command menu; nobody taps the map of the headless run.
@@ -113,8 +117,6 @@ const Seam kSeams[] = {
      Holds::Real},
     // The stand-ins the README names.
     {"ruler screens", [] { return static_cast<const void*>(&rulerquestions::currentScreens()); }, Holds::StandIn,
-     Holds::StandIn},
-    {"battle units' round actions", [] { return static_cast<const void*>(battleRoundParts()); }, Holds::StandIn,
      Holds::StandIn},
 };
 

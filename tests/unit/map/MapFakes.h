@@ -105,6 +105,15 @@ public:
     void addSoldiers(int d) override { soldiers = soldiers + d < 0 ? 0 : soldiers + d; }
     void healWounded(float fraction) override { healed.push_back(fraction); }
     void addEnergy(int d) override { energy += d; }
+    void addWounded(int n) override { wounded = std::max(0, wounded + n); }
+    void addUnitExp(int n) override { experience = std::clamp(experience + n, 0, 1000); }
+    void promoteViceGeneral() override
+    {
+        generalId = viceId;
+        viceId = 0;
+    }
+    void clearViceGeneral() override { viceId = 0; }
+    void emptyUnit() override { soldiers = wounded = experience = morale = energy = 0; }
 
     bool hasMain = true;
     int generalId = 1;

@@ -1,0 +1,21 @@
+#pragma once
+
+// The battle units' code as the rounds reach it: the player's unit moves through the move action, acts
+// through its action entry points (begin, success, perform), calls its machine, and every loss the rounds
+// deal goes through the unit's own damage rule. The other long steps stay the scripted stand-ins until their
+// actions are built.
+
+#include "map/ScriptedRoundParts.h"
+
+class CUnitRoundParts : public CScriptedRoundParts {
+public:
+    std::unique_ptr<IRoundAction> CreateAction(ERoundAction kind, CMapLayer* layer,
+                                               const TRoundActionArgs& args) override;
+    void TakeDamage(CMapSprite& unit, CMapSprite* attacker, int amount, int flag) override;
+    int MoveState(const CMapSprite& unit) const override;
+    void StopMoveSounds(const CMapSprite& unit) override;
+};
+
+// Whether the action of the unit's current kind lands, by its battle skill's success rule; the checks the
+// archetypes own (the charge, the trample) pass until they are built.
+int RollActionSuccess(CMapSprite& unit);
