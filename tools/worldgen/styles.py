@@ -25,8 +25,10 @@ PICTURE_STYLES = [(0, "public_15", 0), (1, "banner_title", 0), (0, "public_37", 
 # between are not used by any screen yet and repeat row 0.
 PICTURE_STYLES += [PICTURE_STYLES[0]] * (93 - len(PICTURE_STYLES))
 PICTURE_STYLES += [(0, "archive_row_%s" % look, 0) for look in ("n", "h", "s", "m")] * 2
-# Rows 185 and 186: the battlefield loading screen's backdrop, the second for the sixth language. The rows
-# between repeat row 0.
+# Row 176: the defeat screen's banner. Rows 185 and 186: the battlefield loading screen's backdrop, the second
+# for the sixth language. The rows between repeat row 0.
+PICTURE_STYLES += [PICTURE_STYLES[0]] * (176 - len(PICTURE_STYLES))
+PICTURE_STYLES += [(0, "new_loading_50_en", 0)]
 PICTURE_STYLES += [PICTURE_STYLES[0]] * (185 - len(PICTURE_STYLES))
 PICTURE_STYLES += [(0, "battlefield_loading", 0), (0, "battlefield_loading_6", 0)]
 

@@ -1,6 +1,7 @@
 // The campaign's battle screen and its loading screens: the day and its pictures, the forecast, closing
 // without a battle, a battle whose map does not load, and the loading screens' polls.
 #include <gtest/gtest.h>
+#include "BuildPaths.h"
 
 #include "GuiFixture.h"
 
@@ -208,7 +209,7 @@ TEST_F(BattleFieldScreen, TheLoadingScreensAreReadyFromTheSixtyFirstPollAndIndep
 
 TEST(BattleFieldData, TheLoadingBackdropsArePictureStyles185And186)
 {
-    std::ifstream in("res/picturestyleconfig.txt");
+    std::ifstream in(std::string(VARKELM_SOURCE_DIR) + "/res/picturestyleconfig.txt");
     std::string line;
     std::vector<std::string> rows;
     while (std::getline(in, line))

@@ -3,6 +3,7 @@
 #include "../map/MapFakes.h"
 #include "GuiFixture.h"
 #include "audio/include/AudioEngine.h"
+#include "common/SoundManager.h"
 #include "common/LanguageManager.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
@@ -341,8 +342,10 @@ TEST_F(BattlePanelTest, TwentyBubblesShowAndAShortTextKeepsTheNarrowestBackgroun
 
 TEST_F(BattlePanelTest, ASecondBattleShowsBubblesAndPlaysSoundsAgain)
 {
-    // Sounds other tests left playing would fill the engine: start from a closed one.
+    // Sounds other tests left playing would fill the engine: start from a closed one, and with effects
+    // audible whatever volume an earlier test left.
     experimental::AudioEngine::end();
+    SoundManager::getInstance()->setEffectVolume(50);
     const std::vector<std::string> paths = FileUtils::getInstance()->getSearchPaths();
     FileUtils::getInstance()->addSearchPath("res");
     general(9215, "Varn");
