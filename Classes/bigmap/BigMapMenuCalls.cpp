@@ -40,8 +40,19 @@ public:
     }
 };
 
+// Runs nothing: the menu of a run without the game's screens.
+class QuietMenuCalls final : public IBigMapMenuCalls {
+public:
+    void runMainCommand(int) override {}
+    void openMilitaryUI(CCity*) override {}
+    void showSettings(int) override {}
+    void openMapFrame(int, CCity*, bool) override {}
+    void bindEndTurnPanel() override {}
+};
+
 GameMenuCalls s_game;
-IBigMapMenuCalls* s_calls = &s_game;
+QuietMenuCalls s_quiet;
+IBigMapMenuCalls* s_calls = &s_quiet;
 
 } // namespace
 
@@ -50,9 +61,14 @@ IBigMapMenuCalls& bigMapMenuCalls()
     return *s_calls;
 }
 
+IBigMapMenuCalls& gameBigMapMenuCalls()
+{
+    return s_game;
+}
+
 IBigMapMenuCalls* setBigMapMenuCalls(IBigMapMenuCalls* calls)
 {
     IBigMapMenuCalls* old = s_calls;
-    s_calls = calls ? calls : &s_game;
-    return old == &s_game ? nullptr : old;
+    s_calls = calls ? calls : &s_quiet;
+    return old == &s_quiet ? nullptr : old;
 }

@@ -3,8 +3,9 @@
 class CCity;
 
 // What the big map's popup menu runs outside the map besides the pages it opens by name: the main screen's
-// commands, its dispatch screen, the settings screen, the single-page frame and the end-turn button. The game's answers
-// are the default; tests install a recording double.
+// commands, its dispatch screen, the settings screen, the single-page frame and the end-turn button. The game
+// installs its own answers with the menu (the campaign's services); without them nothing is run, as in a
+// headless run, where nobody taps the map. Tests install a recording double.
 class IBigMapMenuCalls {
 public:
     virtual ~IBigMapMenuCalls() = default;
@@ -21,5 +22,7 @@ public:
 };
 
 IBigMapMenuCalls& bigMapMenuCalls();
-// Null puts the game's answers back; returns the one replaced (null for the game's).
+// The game's own answers: the desk's dispatcher and screens.
+IBigMapMenuCalls& gameBigMapMenuCalls();
+// Null puts the quiet default back; returns the one replaced (null for the default).
 IBigMapMenuCalls* setBigMapMenuCalls(IBigMapMenuCalls* calls);

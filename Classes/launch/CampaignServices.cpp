@@ -6,6 +6,7 @@
 #include "ai/CampMonthDecisions.h"
 #include "battlefield/CBattlefieldFightServices.h"
 #include "bigmap/BigMapTurnCalls.h"
+#include "bigmap/BigMapMenuCalls.h"
 #include "bigmap/CBigMapPopmenu.h"
 #include "city/MilitaryLinks.h"
 #include "game/AffairsServices.h"
@@ -122,11 +123,13 @@ void installCampaignServices(CampaignFront front)
         installCampaignWindowScreens();
         missionscreens::setScreens(&windowMissionScreens());
         setBattleMenuScreens(&windowBattleMenuScreens());
-        // A tap on a city or a march of the big map opens its command menu.
+        // A tap on a city or a march of the big map opens its command menu, which runs the desk's commands.
         setBigMapPopmenu(CBigMapPopmenu::getInstance());
+        setBigMapMenuCalls(&gameBigMapMenuCalls());
     } else {
         // Nobody taps the map of a headless run.
         setBigMapPopmenu(nullptr);
+        setBigMapMenuCalls(nullptr);
         // No battle map is opened without a window: its menu has no screens to open.
         setBattleMenuScreens(nullptr);
         removeCampaignWindowScreens();
@@ -138,6 +141,7 @@ void installCampaignServices(CampaignFront front)
 void removeCampaignServices()
 {
     setBigMapPopmenu(nullptr);
+    setBigMapMenuCalls(nullptr);
     setBattleMenuScreens(nullptr);
     removeCampaignWindowScreens();
     missionscreens::setScreens(nullptr);

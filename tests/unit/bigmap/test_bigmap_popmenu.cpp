@@ -401,7 +401,7 @@ TEST_F(BigMapPopmenuTest, TheMenuBarsCommandsReachTheMainScreensDispatcherAndThe
 TEST_F(BigMapPopmenuTest, TheInformationMenusCampsEntryOpensTheDesksCampTable)
 {
     // The game's own answers: the main screen's dispatcher opens table 600.
-    IBigMapMenuCalls* test = setBigMapMenuCalls(nullptr);
+    IBigMapMenuCalls* test = setBigMapMenuCalls(&gameBigMapMenuCalls());
     popmenu->openMenuBar(1);
     popmenu->onMenuItem(300);
     CGameElementList* table = CGameElementList::getCampList();

@@ -9,6 +9,7 @@
 #include "ai/CampExpedition.h"
 #include "ai/CampFightDay.h"
 #include "autoplay/HeadlessCampaign.h"
+#include "bigmap/BigMapMenuCalls.h"
 #include "bigmap/BigMapPopmenuLink.h"
 #include "city/MilitaryLinks.h"
 #include "common/InputDialogs.h"
@@ -111,6 +112,8 @@ const Seam kSeams[] = {
     {"world map calls", [] { return static_cast<const void*>(turnservices::bigMap()); }, Holds::Real, Holds::Real},
     // The big map's command menu; nobody taps the map of the headless run.
     {"big-map popup menu", [] { return static_cast<const void*>(&bigMapPopmenu()); }, Holds::Real, Holds::Quiet},
+    {"big-map menu's desk calls", [] { return static_cast<const void*>(&bigMapMenuCalls()); }, Holds::Real,
+     Holds::Quiet},
     // The battle screen and its loading screens; the headless run builds them on the quiet renderer.
     {"battle map", [] { return static_cast<const void*>(turnservices::battle()); }, Holds::Real, Holds::Real},
     {"battle screen", [] { return static_cast<const void*>(affairsservices::battleScreen()); }, Holds::Real,
