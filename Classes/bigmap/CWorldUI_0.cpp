@@ -453,40 +453,32 @@ void CWorldUI_0::setPairCaptions(int textA, int textB)
     setCaption(m_caption2, textB);
 }
 
-void CWorldUI_0::showCampPair(CCamp* a, CCamp* b, int kind)
+void CWorldUI_0::showPair(const char* a, const char* b, const int (&captions)[3][2], int kind)
 {
-    static constexpr int kCaptions[3][2] = {{8497, 8498}, {8435, 8436}, {8477, 8478}};
     if (m_value1)
-        m_value1->setString(kNoName);
+        m_value1->setString(a ? a : kNoName);
     if (m_value2)
-        m_value2->setString(kNoName);
+        m_value2->setString(b ? b : kNoName);
     if (m_selectionPanel)
         m_selectionPanel->setVisible(true);
     if (kind >= 0 && kind < 3)
-        setPairCaptions(kCaptions[kind][0], kCaptions[kind][1]);
-    char name[128];
-    if (a && m_value1)
-        m_value1->setString(a->getName(name, sizeof name));
-    if (b && m_value2)
-        m_value2->setString(b->getName(name, sizeof name));
+        setPairCaptions(captions[kind][0], captions[kind][1]);
+}
+
+void CWorldUI_0::showCampPair(CCamp* a, CCamp* b, int kind)
+{
+    static constexpr int kCaptions[3][2] = {{8497, 8498}, {8435, 8436}, {8477, 8478}};
+    char nameA[128];
+    char nameB[128];
+    showPair(a ? a->getName(nameA, sizeof nameA) : nullptr, b ? b->getName(nameB, sizeof nameB) : nullptr,
+             kCaptions, kind);
 }
 
 void CWorldUI_0::showCityPair(CCity* a, CCity* b, int kind)
 {
     static constexpr int kCaptions[3][2] = {{8397, 8398}, {8435, 8436}, {8477, 8478}};
-    if (m_value1)
-        m_value1->setString(kNoName);
-    if (m_value2)
-        m_value2->setString(kNoName);
-    if (m_selectionPanel)
-        m_selectionPanel->setVisible(true);
     setDetailButtonEnabled(a != nullptr && b != nullptr);
-    if (kind >= 0 && kind < 3)
-        setPairCaptions(kCaptions[kind][0], kCaptions[kind][1]);
-    if (a && m_value1)
-        m_value1->setString(a->getName());
-    if (b && m_value2)
-        m_value2->setString(b->getName());
+    showPair(a ? a->getName() : nullptr, b ? b->getName() : nullptr, kCaptions, kind);
 }
 
 void CWorldUI_0::showSubcampLegend(int a, int b)

@@ -153,6 +153,9 @@ public:
     const std::vector<CCity*>& markedCities() const { return m_markedCities; }
 
 private:
+    // The selection panel's two values ("---" for none) under the kind's pair of captions.
+    void showPair(const char* a, const char* b, const int (&captions)[3][2], int kind);
+
     CWorldUI_0();
     ~CWorldUI_0() override;
 
