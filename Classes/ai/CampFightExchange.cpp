@@ -60,6 +60,40 @@ float rootOf(float x)
     return std::sqrt(x);
 }
 
+// The slot list of a target choice before its shuffle: each qualifying slot in its place, the others -1.
+struct TTargetList {
+    int slots[kSlots];
+    int n = 0;
+};
+
+TTargetList targetListOf(const bool qualifies[kSlots])
+{
+    TTargetList list;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        list.slots[slot] = qualifies[slot] ? slot : -1;
+        list.n += qualifies[slot] ? 1 : 0;
+    }
+    return list;
+}
+
+// Shuffles its own copy of the list, so one list serves every blow on the same side.
+int pickTarget(TTargetList list, bool slotZeroRule)
+{
+    // Only the first n places are shuffled: a qualifying slot further back can stay out of reach.
+    aiShuffle(list.slots, list.n);
+    int at = 0;
+    while (at < kSlots && list.slots[at] < 0)
+        ++at;
+    if (at == kSlots)
+        return -1;
+    if (slotZeroRule && at == 0 && list.slots[0] == 0 && list.n >= 2 && !(aiRandomUnit() > 0.7f)) {
+        ++at;
+        while (at < kSlots && list.slots[at] < 0)
+            ++at;
+    }
+    return at < kSlots ? list.slots[at] : -1;
+}
+
 void qualifyingFighters(const TExchangeSide& side, bool out[kSlots], bool archersOnly)
 {
     for (int slot = 0; slot < kSlots; ++slot)
@@ -181,55 +215,75 @@ void openingPhase(const TExchangeSide& a, const TExchangeSide& b, TFightDayRecor
         coinSpecial();
 }
 
-// The value of a melee attack once the defender's kind and the forces' sizes are weighed.
-float meleeImpact(const TExchangeSide& x, int slot, const TExchangeSide& y, int target, float fightFactor)
+// What every blow of one side on the other shares: worked out once for the side, not for each blow.
+struct TBlowTerms {
+    float fightFactor = 1.0f;
+    float buff = 1.0f;
+    bool onJoined = false; // the defender's force joined a fight
+    bool byJoined = false; // the attacker's did
+};
+
+TBlowTerms blowTermsOf(const TExchangeSide& x, const TExchangeSide& y)
 {
-    const float c = static_cast<float>(static_cast<int>(meleeValue(x, slot, y, target)));
+    TBlowTerms terms;
+    terms.fightFactor = getSettingFactor(kFightSetting, x.camp.player ? 1 : 0);
+    terms.onJoined = y.troops.type == kJoinedForce;
+    terms.byJoined = x.troops.type == kJoinedForce;
+    terms.buff = terms.onJoined || terms.byJoined ? 1.0f + x.camp.buff[4] - y.camp.buff[5]
+                                                  : 1.0f + x.camp.buff[0] - y.camp.buff[1];
+    return terms;
+}
+
+// The value of a melee attack once the defender's kind and the forces' sizes are weighed.
+float meleeImpact(const TExchangeSide& x, int slot, const TExchangeSide& y, int target, const TBlowTerms& terms)
+{
+    const int armyClass = x.types[slot].armyClass;
+    // A class-2 blow on a joined force is valued without the melee value, which is then not worked out.
+    const bool ownValue = terms.onJoined && armyClass == 2;
+    const float c = ownValue ? 0.0f : static_cast<float>(static_cast<int>(meleeValue(x, slot, y, target)));
     const float as = static_cast<float>(x.troops.units[slot].soldiers);
     const float ts = static_cast<float>(y.troops.units[target].soldiers);
     const float g = std::pow((as + 25000.0f) / (ts + 25000.0f), 0.33f) * x.figures[slot].sizeShare;
     float value = c;
     float joinedShare = 1.0f;
-    if (y.troops.type == kJoinedForce) {
-        const int armyClass = x.types[slot].armyClass;
+    if (terms.onJoined) {
         if (armyClass == 3)
             value = c * 0.5f;
-        else if (armyClass == 2) {
+        else if (ownValue) {
             const GeneralInfo& main = x.troops.mainGenerals[slot];
             value = 350.0f * leadershipCurve(static_cast<float>(main.skills[10] + main.skills[1])) *
                     rootOf(static_cast<float>(x.types[slot].shortAttack) / 60.0f);
         }
         joinedShare = 0.7f;
     }
-    if (x.troops.type == kJoinedForce)
+    if (terms.byJoined)
         value = static_cast<float>(static_cast<int>(value * 1.5f));
-    return static_cast<float>(static_cast<int>(value * g * fightFactor * joinedShare));
+    return static_cast<float>(static_cast<int>(value * g * terms.fightFactor * joinedShare));
 }
 
-void meleeAttack(const TExchangeSide& x, int slot, const TExchangeSide& y, const bool (&enemy)[kSlots],
-                 TFightDayRecord& suffered, float fightFactor)
+void meleeAttack(const TExchangeSide& x, int slot, const TExchangeSide& y, const TTargetList& enemy,
+                 TFightDayRecord& suffered, const TBlowTerms& terms)
 {
     const float w = aiRandomFloatRange(0.1f, 0.5f);
-    const int target = chooseTarget(enemy, true);
+    const int target = pickTarget(enemy, true);
     if (target < 0)
         return;
-    const float impact = meleeImpact(x, slot, y, target, fightFactor);
-    const bool joined = x.troops.type == kJoinedForce || y.troops.type == kJoinedForce;
-    const float buff = joined ? 1.0f + x.camp.buff[4] - y.camp.buff[5] : 1.0f + x.camp.buff[0] - y.camp.buff[1];
-    const float p = static_cast<float>(static_cast<int>(buff * impact));
+    const float impact = meleeImpact(x, slot, y, target, terms);
+    const float p = static_cast<float>(static_cast<int>(terms.buff * impact));
     suffered.setKilled(target, suffered.killed(target) + static_cast<int>((1.0f - w) * p));
     suffered.setWounded(target, suffered.wounded(target) + static_cast<int>(w * p));
 }
 
 void meleeOf(const TExchangeSide& x, const TExchangeSide& y, TFightDayRecord& suffered)
 {
-    const float fightFactor = getSettingFactor(kFightSetting, x.camp.player ? 1 : 0);
+    const TBlowTerms terms = blowTermsOf(x, y);
     // Both forces stand as they were before the exchange: the same slots can be hit all through it.
-    bool enemy[kSlots];
-    qualifyingFighters(y, enemy, false);
+    bool qualifies[kSlots];
+    qualifyingFighters(y, qualifies, false);
+    const TTargetList enemy = targetListOf(qualifies);
     for (int slot = 0; slot < kSlots; ++slot)
         if (isFighting(x, slot))
-            meleeAttack(x, slot, y, enemy, suffered, fightFactor);
+            meleeAttack(x, slot, y, enemy, suffered, terms);
 }
 
 // Heavy losses break a unit, and the heaviest wipe it out.
@@ -326,7 +380,7 @@ TCampFigures campFiguresOf(const CCamp* camp)
 void readSide(CWork* work, TExchangeSide& out)
 {
     out = TExchangeSide{};
-    if (!aiGetTroopsInfo(work, &out.troops)) {
+    if (!aiGetTroopsInfo(work, &out.troops, TroopsDetail::FightFigures)) {
         out.troops = TroopsInfo{};
         return;
     }
@@ -514,25 +568,7 @@ float relationMultiplier(const TExchangeSide& side, int slot, int kind)
 
 int chooseTarget(const bool qualifies[kSlots], bool slotZeroRule)
 {
-    int list[kSlots];
-    int n = 0;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        list[slot] = qualifies[slot] ? slot : -1;
-        n += qualifies[slot] ? 1 : 0;
-    }
-    // Only the first n places are shuffled: a qualifying slot further back can stay out of reach.
-    aiShuffle(list, n);
-    int at = 0;
-    while (at < kSlots && list[at] < 0)
-        ++at;
-    if (at == kSlots)
-        return -1;
-    if (slotZeroRule && at == 0 && list[0] == 0 && n >= 2 && !(aiRandomUnit() > 0.7f)) {
-        ++at;
-        while (at < kSlots && list[at] < 0)
-            ++at;
-    }
-    return at < kSlots ? list[at] : -1;
+    return pickTarget(targetListOf(qualifies), slotZeroRule);
 }
 
 bool hasArchers(const TExchangeSide& side)

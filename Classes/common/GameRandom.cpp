@@ -37,6 +37,28 @@ int modulo(int v, long long n)
     return static_cast<int>(v % n);
 }
 
+// v mod places for a non-negative v. The few places of the game's short lists (six army slots and the like)
+// are spelled out so that each becomes a multiplication instead of a division; the values are the same.
+int placeOf(int v, int places)
+{
+    switch (places) {
+    case 1:
+        return 0;
+    case 2:
+        return v % 2;
+    case 3:
+        return v % 3;
+    case 4:
+        return v % 4;
+    case 5:
+        return v % 5;
+    case 6:
+        return v % 6;
+    default:
+        return v % places;
+    }
+}
+
 } // namespace
 
 void seedRandom(int seed)
@@ -132,7 +154,7 @@ float randomFloatRange(float a, float b)
 void shuffleInts(int* values, int n)
 {
     for (int k = 0; k < n; ++k) {
-        int j = draw() % (k + 1);
+        int j = placeOf(draw(), k + 1);
         if (j != k) {
             std::swap(values[j], values[k]);
         }

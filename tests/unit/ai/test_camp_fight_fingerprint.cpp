@@ -70,8 +70,7 @@ protected:
         }
         for (CGeneral* g : m_pool)
             for (int k = 0; k < 6; ++k)
-                g->setRelationWith(m_pool[static_cast<std::size_t>(m_mix.below(kGenerals))],
-                                   m_mix.below(2400) - 1200);
+                g->setRelationWith(m_pool[static_cast<std::size_t>(m_mix.below(kGenerals))], m_mix.below(2400) - 1200);
     }
 
     CGeneral* anyGeneral() { return m_pool[static_cast<std::size_t>(m_mix.below(kGenerals))]; }
