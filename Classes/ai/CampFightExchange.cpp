@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace fightexchange {
 
@@ -58,6 +60,28 @@ float pow15(float x)
 float rootOf(float x)
 {
     return std::sqrt(x);
+}
+
+// The divisor a unit's defence puts on an attack: x^1.5 x 7 / 3000 + 1 for the defence term x (the defence less
+// an eighth of the attack, at least 0). The same two units meet again and again all through a fight, so the
+// divisors last worked out are kept by the bits of their term: a kept one is the very value worked out anew.
+float defenceDivisor(float x)
+{
+    struct Kept {
+        std::uint32_t bits = 0;
+        float divisor = 1.0f; // the divisor of a term of +0
+    };
+    constexpr int kKept = 256;
+    thread_local Kept kept[kKept];
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    Kept& at = kept[(bits * 2654435761u) >> 24];
+    static_assert(kKept == 1 << 8);
+    if (at.bits != bits) {
+        at.bits = bits;
+        at.divisor = pow15(x) * 7.0f / 3000.0f + 1.0f;
+    }
+    return at.divisor;
 }
 
 // The slot list of a target choice before its shuffle: each qualifying slot in its place, the others -1.
@@ -141,7 +165,7 @@ int specialKills(const TExchangeSide& x, int slot, int kind, const TExchangeSide
     const float dy = defencePower(y.types[target], y.camp, hit.experience, hit.morale, y.troops.mainGenerals[target]);
     const int soldiers = unit.soldiers;
     const int k = std::clamp((soldiers - y.troops.units[slot].soldiers) / 25, 0, 200);
-    float q = 1.0f / (pow15(std::max(dy - p / 8.0f, 0.0f)) * 7.0f / 3000.0f + 1.0f);
+    float q = 1.0f / defenceDivisor(std::max(dy - p / 8.0f, 0.0f));
     if (kind == 4 || kind == 5)
         q += 0.2f;
     const float u = (pow15(std::min(p, 120.0f)) + 6.0f * over) * q + static_cast<float>(k);
@@ -261,19 +285,6 @@ float meleeImpact(const TExchangeSide& x, int slot, const TExchangeSide& y, int 
     return static_cast<float>(static_cast<int>(value * g * terms.fightFactor * joinedShare));
 }
 
-void meleeAttack(const TExchangeSide& x, int slot, const TExchangeSide& y, const TTargetList& enemy,
-                 TFightDayRecord& suffered, const TBlowTerms& terms)
-{
-    const float w = aiRandomFloatRange(0.1f, 0.5f);
-    const int target = pickTarget(enemy, true);
-    if (target < 0)
-        return;
-    const float impact = meleeImpact(x, slot, y, target, terms);
-    const float p = static_cast<float>(static_cast<int>(terms.buff * impact));
-    suffered.setKilled(target, suffered.killed(target) + static_cast<int>((1.0f - w) * p));
-    suffered.setWounded(target, suffered.wounded(target) + static_cast<int>(w * p));
-}
-
 void meleeOf(const TExchangeSide& x, const TExchangeSide& y, TFightDayRecord& suffered)
 {
     const TBlowTerms terms = blowTermsOf(x, y);
@@ -281,9 +292,30 @@ void meleeOf(const TExchangeSide& x, const TExchangeSide& y, TFightDayRecord& su
     bool qualifies[kSlots];
     qualifyingFighters(y, qualifies, false);
     const TTargetList enemy = targetListOf(qualifies);
-    for (int slot = 0; slot < kSlots; ++slot)
-        if (isFighting(x, slot))
-            meleeAttack(x, slot, y, enemy, suffered, terms);
+    // A blow draws its wounded share and then its target; its value draws nothing. So all the draws come
+    // first, in the blows' order, and the values after them, where the processor can work several at once.
+    struct Blow {
+        int slot;
+        int target;
+        float w;
+    };
+    Blow blows[kSlots];
+    int n = 0;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (!isFighting(x, slot))
+            continue;
+        const float w = aiRandomFloatRange(0.1f, 0.5f);
+        const int target = pickTarget(enemy, true);
+        if (target >= 0)
+            blows[n++] = Blow{slot, target, w};
+    }
+    for (int k = 0; k < n; ++k) {
+        const Blow& blow = blows[k];
+        const float impact = meleeImpact(x, blow.slot, y, blow.target, terms);
+        const float p = static_cast<float>(static_cast<int>(terms.buff * impact));
+        suffered.setKilled(blow.target, suffered.killed(blow.target) + static_cast<int>((1.0f - blow.w) * p));
+        suffered.setWounded(blow.target, suffered.wounded(blow.target) + static_cast<int>(blow.w * p));
+    }
 }
 
 // Heavy losses break a unit, and the heaviest wipe it out.
@@ -502,8 +534,7 @@ float meleeValue(const TExchangeSide& attacker, int slot, const TExchangeSide& d
     if (!validClass(attacker.types[slot].armyClass) || !(f.attackBase > 0.0f))
         return 0.0f;
     const float u = f.attackBase;
-    return f.curve * f.attackWorth /
-           (pow15(std::max(defender.figures[target].defence - u / 8.0f, 0.0f)) * 7.0f / 3000.0f + 1.0f);
+    return f.curve * f.attackWorth / defenceDivisor(std::max(defender.figures[target].defence - u / 8.0f, 0.0f));
 }
 
 int strikeKind(const TExchangeSide& side, int slot)
