@@ -57,8 +57,7 @@ int placeOf(int v, int places)
     };
     if (places >= static_cast<int>(std::size(kReciprocals)))
         return v % places;
-    const auto quotient =
-        static_cast<int>((static_cast<std::uint64_t>(v) * kReciprocals[places]) >> 32);
+    const auto quotient = static_cast<int>((static_cast<std::uint64_t>(v) * kReciprocals[places]) >> 32);
     return v - quotient * places;
 }
 

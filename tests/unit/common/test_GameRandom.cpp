@@ -131,7 +131,7 @@ TEST_F(GameRandomTest, ShortListsShuffleByThePlainRemainderOfEveryDraw)
     ASSERT_EQ(inverse * 1103515245u, 1u);
     const auto back = [inverse](std::uint32_t s) { return (s - 12345u) * inverse; };
     for (int n = 1; n <= 10; ++n) {
-        for (int v = 0; v < 32768; v += n > 8 ? 97 : 1) {
+        for (int v = 0; v<32768; v += n> 8 ? 97 : 1) {
             // The state whose n-th draw gives v.
             std::uint32_t start = static_cast<std::uint32_t>(v) << 16;
             for (int k = 0; k < n; ++k)
