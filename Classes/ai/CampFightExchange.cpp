@@ -62,26 +62,31 @@ float rootOf(float x)
     return std::sqrt(x);
 }
 
-// The divisor a unit's defence puts on an attack: x^1.5 x 7 / 3000 + 1 for the defence term x (the defence less
-// an eighth of the attack, at least 0). The same two units meet again and again all through a fight, so the
-// divisors last worked out are kept by the bits of their term: a kept one is the very value worked out anew.
-float defenceDivisor(float x)
+// The values one formula last gave, kept by the bits of its input (each formula keeps its own): the same units
+// meet again and again all through a fight, and their figures come up anew every exchange. A kept value is the
+// very value the formula gives, so nothing of a fight changes by it.
+template <class Formula> float keptValue(float input, Formula formula)
 {
     struct Kept {
         std::uint32_t bits = 0;
-        float divisor = 1.0f; // the divisor of a term of +0
+        bool filled = false;
+        float value = 0.0f;
     };
-    constexpr int kKept = 256;
-    thread_local Kept kept[kKept];
+    constexpr int kKeptBits = 8;
+    thread_local Kept kept[1 << kKeptBits];
     std::uint32_t bits = 0;
-    std::memcpy(&bits, &x, sizeof bits);
-    Kept& at = kept[(bits * 2654435761u) >> 24];
-    static_assert(kKept == 1 << 8);
-    if (at.bits != bits) {
-        at.bits = bits;
-        at.divisor = pow15(x) * 7.0f / 3000.0f + 1.0f;
-    }
-    return at.divisor;
+    std::memcpy(&bits, &input, sizeof bits);
+    Kept& at = kept[(bits * 2654435761u) >> (32 - kKeptBits)];
+    if (!at.filled || at.bits != bits)
+        at = Kept{bits, true, formula(input)};
+    return at.value;
+}
+
+// The divisor a unit's defence puts on an attack: x^1.5 x 7 / 3000 + 1 for the defence term x (the defence less
+// an eighth of the attack, at least 0).
+float defenceDivisor(float x)
+{
+    return keptValue(x, [](float t) { return pow15(t) * 7.0f / 3000.0f + 1.0f; });
 }
 
 // The slot list of a target choice before its shuffle: each qualifying slot in its place, the others -1.
@@ -436,13 +441,14 @@ void prepareSide(TExchangeSide& side)
         f.curve = leadershipCurve(classAbilities(main, type.armyClass, 1.0f, 1.0f));
         f.defence = defencePower(type, side.camp, unit.experience, unit.morale, main);
         f.attackBase = attackBase(type, unit.armyType, side.camp);
-        if (f.attackBase > 0.0f) {
-            const float c = f.attackBase >= 66.0f ? std::pow(f.attackBase - 65.0f, 1.4f) : 0.0f;
-            f.attackWorth = pow15(f.attackBase) - c;
-        }
+        if (f.attackBase > 0.0f)
+            f.attackWorth = keptValue(f.attackBase, [](float u) {
+                const float c = u >= 66.0f ? std::pow(u - 65.0f, 1.4f) : 0.0f;
+                return pow15(u) - c;
+            });
         f.sizeShare = std::tanh(static_cast<float>(unit.soldiers) / 1000.0f) * 0.9f + 0.1f;
         const float attack = static_cast<float>(std::max(type.shortAttack, type.longAttack)) / 65.0f;
-        f.attackCube = std::pow(attack, 3.0f);
+        f.attackCube = keptValue(attack, [](float a) { return std::pow(a, 3.0f); });
     }
 }
 
@@ -455,7 +461,8 @@ bool isFighting(const TExchangeSide& side, int slot)
 
 float leadershipCurve(float s)
 {
-    return (((std::tanh((s - 180.0f) / 100.0f) + 1.4f) * 1.3f - 1.0f) / 1.2f + 1.0f) / 1.5f;
+    return keptValue(
+        s, [](float t) { return (((std::tanh((t - 180.0f) / 100.0f) + 1.4f) * 1.3f - 1.0f) / 1.2f + 1.0f) / 1.5f; });
 }
 
 float defenceFactor(int ability)
