@@ -17,7 +17,8 @@ constexpr int kKindSpecialSkill = 20;
 constexpr int kKindTileAction = 18;
 constexpr int kUnlockLevel = 50;
 
-constexpr std::array<int, 21> kUnlockSkill = {100, 0, 1, 3, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 18, 100, 1, 99};
+constexpr std::array<int, 21> kUnlockSkill = {100, 0,  1,  3,  2,  4,  5,  6,   7, 8, 9,
+                                              10,  11, 12, 14, 15, 16, 18, 100, 1, 99};
 
 CMapSprite* targetOf(const TAICanAttackInfo& option)
 {
@@ -105,7 +106,7 @@ bool isLadderOpening(const TAICanAttackInfo& o)
 int ActionKindUnlockSkill(int kind)
 {
     return kind >= 0 && kind < static_cast<int>(kUnlockSkill.size()) ? kUnlockSkill[static_cast<std::size_t>(kind)]
-                                                                       : 99;
+                                                                     : 99;
 }
 
 std::vector<int> UnitActionKinds(const CMapSprite& unit)
@@ -119,7 +120,8 @@ std::vector<int> UnitActionKinds(const CMapSprite& unit)
         return kinds;
     for (int kind = 1; kind <= kKindSpecialSkill; ++kind) {
         const int skill = ActionKindUnlockSkill(kind);
-        if (skill == kAlways || (skill <= 18 && unit.m_member && unit.m_member->getBestSkillLevel(skill) >= kUnlockLevel))
+        if (skill == kAlways ||
+            (skill <= 18 && unit.m_member && unit.m_member->getBestSkillLevel(skill) >= kUnlockLevel))
             kinds.push_back(kind);
     }
     if (CMapSprite::GeneralHasSpecialSkill(&unit))
@@ -249,9 +251,8 @@ TAICanAttackInfo* ChooseNearestOption(CMapSprite* unit, TAiOptionList& options)
         return nullptr;
     const bool frantic = unit->HasBuff(kBuffFrantic);
     if (frantic)
-        std::erase_if(options, [](const TAICanAttackInfo& o) {
-            return !IsFighting(targetOf(o)) || IsWallTop(o.pTargetTile);
-        });
+        std::erase_if(options,
+                      [](const TAICanAttackInfo& o) { return !IsFighting(targetOf(o)) || IsWallTop(o.pTargetTile); });
     const CMapTile* best = nullptr;
     int bestDistance = 100000;
     for (const TAICanAttackInfo& o : options) {

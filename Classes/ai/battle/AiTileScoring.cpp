@@ -325,7 +325,8 @@ void ScoreAttackerTiles(CMapSprite* unit, std::vector<CMapSprite*> enemies)
 {
     const bool onWall = OnWallTop(unit);
     keepUnits(enemies, [&](const CMapSprite& e) {
-        return onWall ? e.m_armyType == kArmyTypeUnpassable || IsFighting(&e) : IsFighting(&e) && !e.HasBuff(kBuffHidden);
+        return onWall ? e.m_armyType == kArmyTypeUnpassable || IsFighting(&e)
+                      : IsFighting(&e) && !e.HasBuff(kBuffHidden);
     });
     clearScoresAndTable();
     if (enemies.empty() || unit == nullptr)
@@ -398,8 +399,8 @@ void ScoreDefenderTiles(CMapSprite* unit, std::vector<CMapSprite*> enemies, int 
         return;
     BuildDistanceField(unit, enemies);
     const int crowd = crowdValue(enemies, static_cast<int>(enemies.size()));
-    const int below = static_cast<int>(std::count_if(enemies.begin(), enemies.end(),
-                                                     [](const CMapSprite* e) { return !OnWallTop(e); }));
+    const int below = static_cast<int>(
+        std::count_if(enemies.begin(), enemies.end(), [](const CMapSprite* e) { return !OnWallTop(e); }));
     const bool onWall = OnWallTop(unit);
     const int reach = AttackReach(*unit);
     for (int u = 0; u < sourceCount(enemies); ++u) {
@@ -424,8 +425,8 @@ void ScoreDefenderTiles(CMapSprite* unit, std::vector<CMapSprite*> enemies, int 
     }
     if (skipExtras)
         return;
-    const bool enemiesBelow = std::any_of(enemies.begin(), enemies.end(),
-                                          [](const CMapSprite* e) { return !IsEngine(e) && !OnWallTop(e); });
+    const bool enemiesBelow =
+        std::any_of(enemies.begin(), enemies.end(), [](const CMapSprite* e) { return !IsEngine(e) && !OnWallTop(e); });
     const float bonus = static_cast<float>(below + 2);
     const CMapTile* corner = At(0, 9);
     const CMapTile* foot = At(5, 13);

@@ -32,7 +32,8 @@ CMapTile* threatAround(const CMapTile* centre, const CMapSprite* unit)
     for (int c = 0; c < kAiGridSide; ++c)
         for (int r = 0; r < kAiGridSide; ++r) {
             CMapTile* t = At(c, r);
-            if (t && Distance(t, centre) <= 3 && !IsWallTop(t) && IsFighting(t->unit) && t->unit->m_side != unit->m_side)
+            if (t && Distance(t, centre) <= 3 && !IsWallTop(t) && IsFighting(t->unit) &&
+                t->unit->m_side != unit->m_side)
                 return t;
         }
     return nullptr;
@@ -55,7 +56,8 @@ void collectGrouped(const CMapSprite* unit, int reach, bool water, std::vector<C
         for (int r = at->row - reach; r <= at->row + reach; ++r) {
             const CMapTile* t = At(c, r);
             CMapSprite* enemy = t ? t->unit : nullptr;
-            if (!isEnemyOf(enemy, unit) || Distance(t, at) > reach || (water ? t->terrain != kTerrainWater : IsEngine(enemy)))
+            if (!isEnemyOf(enemy, unit) || Distance(t, at) > reach ||
+                (water ? t->terrain != kTerrainWater : IsEngine(enemy)))
                 continue;
             const bool grouped = anyNeighbour(t, [&](const CMapTile& n) {
                 return n.unit && n.unit->m_side == enemy->m_side &&
@@ -259,8 +261,8 @@ CMapTile* PickWallTileForSide(CMapSprite* unit, std::vector<CMapTile*> tiles, st
             for (const CMapSprite* e : enemies) {
                 if (e == nullptr || e->m_tile == nullptr || (half == 0) != (e->m_tile->column <= 9))
                     continue;
-                const int d = foot ? Distance(foot, e->m_tile) + std::abs(t->column - anchorColumn)
-                                   : Distance(t, e->m_tile);
+                const int d =
+                    foot ? Distance(foot, e->m_tile) + std::abs(t->column - anchorColumn) : Distance(t, e->m_tile);
                 if (d <= bestDistance) {
                     bestDistance = d;
                     best = t;
@@ -316,8 +318,8 @@ int ChooseLadderOption(CMapSprite* unit, TAiOptionList& options, TAICanAttackInf
         }
     }
     for (const TPair& p : pairs)
-        if (CMapTile* t = NearestFreeTileMatching(unit, p.wall, moveRange,
-                                                  [&p](const CMapTile& c) { return &c == p.wall; })) {
+        if (CMapTile* t =
+                NearestFreeTileMatching(unit, p.wall, moveRange, [&p](const CMapTile& c) { return &c == p.wall; })) {
             out = {nullptr, t, -1};
             return 0;
         }

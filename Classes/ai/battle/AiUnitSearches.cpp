@@ -139,17 +139,20 @@ void CollectUnitsAdjacentToTiles(CMapSprite* unit, const std::vector<CMapTile*>&
 
 CMapSprite* FindUnitMostSoldiers(CMapSprite* unit, std::vector<CMapSprite*> units)
 {
-    return bestLaterIfNear(unit, units, -1, [](const CMapSprite& u) { return Soldiers(&u); }, more);
+    return bestLaterIfNear(
+        unit, units, -1, [](const CMapSprite& u) { return Soldiers(&u); }, more);
 }
 
 CMapSprite* FindUnitHighestMorale(CMapSprite* unit, std::vector<CMapSprite*> units)
 {
-    return bestLaterIfNear(unit, units, -1, [](const CMapSprite& u) { return Morale(&u); }, more);
+    return bestLaterIfNear(
+        unit, units, -1, [](const CMapSprite& u) { return Morale(&u); }, more);
 }
 
 CMapSprite* FindUnitFewestSoldiers(CMapSprite* unit, std::vector<CMapSprite*> units)
 {
-    return bestLaterIfNear(unit, units, 10000000, [](const CMapSprite& u) { return Soldiers(&u); }, less);
+    return bestLaterIfNear(
+        unit, units, 10000000, [](const CMapSprite& u) { return Soldiers(&u); }, less);
 }
 
 CMapSprite* FindUnitLowestMorale(CMapSprite*, std::vector<CMapSprite*> units)
