@@ -198,8 +198,7 @@ TEST_F(AttackOptionsTest, TheNearestAndTheWeakestTarget)
         ASSERT_EQ(ChooseNearestOption(&chooser, options)->nActionKind, 0);
     EXPECT_EQ(options.size(), 3u);
     chooser.buffs.clear();
-    EXPECT_EQ(ChooseWeakestTargetTile(&chooser, {against(near, 0), against(engine, 0), against(far, 0)}),
-              far->m_tile);
+    EXPECT_EQ(ChooseWeakestTargetTile(&chooser, {against(near, 0), against(engine, 0), against(far, 0)}), far->m_tile);
     EXPECT_EQ(ChooseWeakestTargetTile(&chooser, {against(engine, 0)}), engine->m_tile) << "an engine counts 499";
     EXPECT_EQ(ChooseWeakestTargetTile(&chooser, {}), nullptr);
 }

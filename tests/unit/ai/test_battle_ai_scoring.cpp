@@ -130,8 +130,14 @@ TEST_F(TileScoringTest, WithNoEnemyLeftEveryScoreStaysZeroAndThePickersFindNothi
     using Scorer = std::function<void()>;
     const std::pair<const char*, Scorer> scorers[] = {
         {"field", [&] { ScoreFieldTiles(unit, {hidden}); }},
-        {"attacker", [&] { ScoreAttackerTiles(unit, {hidden, engine}); }},
-        {"defender", [&] { ScoreDefenderTiles(unit, {hidden, engine}, 0); }},
+        {"attacker",
+         [&] {
+             ScoreAttackerTiles(unit, {hidden, engine});
+         }},
+        {"defender",
+         [&] {
+             ScoreDefenderTiles(unit, {hidden, engine}, 0);
+         }},
     };
     for (const auto& [name, run] : scorers) {
         SCOPED_TRACE(name);
@@ -199,8 +205,8 @@ TEST_F(TileScoringTest, TheDefenderScorerWithSkipExtrasGivesOnlyThePerEnemyTerms
         int column, row;
         float extra; // what the second stage adds; NAN: replaced by 0.1
     };
-    const Case cases[] = {{0, 4, 10.0f}, {6, 14, 500.0f},  {11, 8, 200.0f}, {12, 8, 200.0f},
-                          {9, 9, -200.0f}, {8, 14, NAN}, {15, 15, 0.0f},  {3, 12, 0.0f}};
+    const Case cases[] = {{0, 4, 10.0f},   {6, 14, 500.0f}, {11, 8, 200.0f}, {12, 8, 200.0f},
+                          {9, 9, -200.0f}, {8, 14, NAN},    {15, 15, 0.0f},  {3, 12, 0.0f}};
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.column) + "," + std::to_string(k.row));
         const float before = perEnemy[static_cast<std::size_t>(k.column * kAiGridSide + k.row)];
