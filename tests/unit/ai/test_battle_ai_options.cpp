@@ -203,4 +203,44 @@ TEST_F(AttackOptionsTest, TheNearestAndTheWeakestTarget)
     EXPECT_EQ(ChooseWeakestTargetTile(&chooser, {}), nullptr);
 }
 
+// The chain attack of the execution machine gathers the unit's stand tiles and its options from where it
+// stands through these routines, before its further strikes.
+TEST_F(AttackOptionsTest, TheChainAttackCollectsTheOptionsFromTheUnitsTile)
+{
+    struct Watching : ScriptedAiActions {
+        std::unique_ptr<IRoundAction> CreateAttack(CMapLayer* l, int kind, CMapSprite* unit, CMapTile* tile) override
+        {
+            if (const CBehaverTree* tree = CBattleAIManager::getInstance()->CurrentTree()) {
+                seenOptions.push_back(tree->m_lstOptions);
+                seenRange.push_back(tree->m_lstMoveRange.size());
+            }
+            return ScriptedAiActions::CreateAttack(l, kind, unit, tile);
+        }
+        std::vector<TAiOptionList> seenOptions;
+        std::vector<std::size_t> seenRange;
+    } watching;
+    CBattleGlobal::getInstance()->SetActions(&watching);
+    CBattleUnit* unit = unitAt(1, 5, 5, 17, 3);
+    CBattleUnit* target = unitAt(0, 6, 5);
+    CBattleUnit* next = unitAt(0, 5, 6);
+    parts.useTargets = true;
+    parts.targets = {target->m_tile, next->m_tile};
+    plan = [&](CBehaverTree& tree, CMapSprite*) {
+        tree.m_pMoveTargetTitle = unit->m_tile;
+        tree.SetTarget(target);
+        tree.m_nActionKind = 3;
+    };
+    EXPECT_GT(runTurn(unit), 0);
+    CBattleGlobal::getInstance()->SetActions(&actions);
+    ASSERT_EQ(watching.seenOptions.size(), 2u) << "the attack on the target and one chain strike";
+    EXPECT_TRUE(watching.seenOptions[0].empty());
+    const TAiOptionList& options = watching.seenOptions[1];
+    ASSERT_FALSE(options.empty());
+    for (const TAICanAttackInfo& o : options) {
+        EXPECT_EQ(o.pStandTile, unit->m_tile);
+        EXPECT_TRUE(o.pTargetTile == target->m_tile || o.pTargetTile == next->m_tile);
+    }
+    EXPECT_GT(watching.seenRange[1], 0u);
+}
+
 } // namespace

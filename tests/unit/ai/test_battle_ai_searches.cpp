@@ -26,6 +26,7 @@ protected:
                 tile(c, r)->buff = nullptr;
         BattleAiTest::TearDown();
     }
+
 public:
     void burn(int column, int row)
     {
@@ -72,8 +73,7 @@ const SearchCase kCases[] = {
      [](SearchesTest& t) {
          t.unitAt(0, 4, 4);
          t.unitAt(0, 5, 4);
-         EXPECT_EQ(NearestFreeStandTileBetween(t.tile(3, 3), {t.tile(4, 4), t.tile(5, 4)}, t.tile(9, 9)),
-                   t.tile(9, 9));
+         EXPECT_EQ(NearestFreeStandTileBetween(t.tile(3, 3), {t.tile(4, 4), t.tile(5, 4)}, t.tile(9, 9)), t.tile(9, 9));
          EXPECT_EQ(NearestFreeStandTileBetween(t.tile(3, 3), {t.tile(4, 4), t.tile(3, 5), t.tile(5, 3)}, t.tile(9, 3)),
                    t.tile(5, 3))
              << "of the stand tiles nearest the anchor, the one nearest the goal";
@@ -201,8 +201,7 @@ const SearchCase kCases[] = {
      }},
 };
 
-class SearchCaseTest : public SearchesTest, public ::testing::WithParamInterface<std::size_t> {
-};
+class SearchCaseTest : public SearchesTest, public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(SearchCaseTest, Holds)
 {
