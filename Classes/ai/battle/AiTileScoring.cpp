@@ -104,24 +104,33 @@ struct TFieldGrid {
             Visit(c1, r1);
         }
     }
-    // One relaxation pass: each tile that is not a wall takes its nearest neighbour's distance plus one. True
-    // when a distance changed.
-    bool Pass()
+    // One relaxation pass: each tile that is not a wall takes its nearest neighbour's distance plus one. A tile
+    // none of whose neighbours changed since its last visit would take the value it holds, so only the tiles
+    // beside a change are worked out again (all of them on a source's first pass). True when a distance
+    // changed.
+    bool Pass(bool first)
     {
+        if (first)
+            std::fill(std::begin(stale), std::end(stale), 1);
         bool changed = false;
         for (int k = 0; k < orderSize; ++k) {
             const int i = order[k];
             int& d = dist[i];
-            if (d == kAiWallDistance)
+            if (!stale[i] || d == kAiWallDistance)
                 continue;
+            stale[i] = 0;
             const int a = std::min(dist[i - 1], dist[i + 1]);
             const int b = std::min(dist[i - kW], dist[i + kW]);
             const int m = std::min(std::min(a, b), kNeighbourCap) + 1;
-            changed |= m != d;
+            if (m == d)
+                continue;
             d = m;
+            changed = true;
+            stale[i - 1] = stale[i + 1] = stale[i - kW] = stale[i + kW] = 1;
         }
         return changed;
     }
+    char stale[kW * kW];
 };
 
 void clearScoresAndTable()
@@ -247,7 +256,7 @@ void BuildDistanceField(CMapSprite*, std::vector<CMapSprite*> sources)
             const int shift = at->kind == kTileKindPassageEnd ? 4 : 0;
             grid.BuildOrder(at->column + shift, at->row + shift);
             // A pass that changes nothing leaves the next one nothing to change either.
-            for (int pass = 0; pass < kPasses && grid.Pass(); ++pass) {
+            for (int pass = 0; pass < kPasses && grid.Pass(pass == 0); ++pass) {
             }
             grid.Exchange(false);
         }

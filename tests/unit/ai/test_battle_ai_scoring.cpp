@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -82,6 +83,114 @@ TEST_F(TileScoringTest, TheSecondSourceStartsFromTheFirstSourcesValues)
     EXPECT_EQ(AiDistanceMap(0)[10][10], kAiUnreachedDistance);
     EXPECT_EQ(AiDistanceMap(1)[10][10], 0);
     EXPECT_EQ(distance(12, 12), 2 * kAiWallDistance);
+}
+
+// The distance build as the rules state it, pass for pass over the whole square with the tiles' own marks and
+// no early end: the routine's faster walk must give the same fields.
+void referenceField(CTileManager& grid, const std::vector<CMapSprite*>& sources, int maps[][kAiGridSide][kAiGridSide])
+{
+    const int n = kAiGridSide;
+    auto at = [&](int c, int r) { return grid.GetTile(c, r); };
+    auto exchange = [&](bool descending) {
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j) {
+                const int c = descending ? n - 1 - i : i, r = descending ? n - 1 - j : j;
+                CMapTile* t = at(c, r);
+                CMapTile* far = at(c + 4, r + 4);
+                if (t && far && (t->kind == 6 || t->kind == 8))
+                    std::swap(t->aiTileDistance, far->aiTileDistance);
+            }
+    };
+    for (int c = 0; c < n; ++c)
+        for (int r = 0; r < n; ++r)
+            if (IsFieldWall(at(c, r)))
+                at(c, r)->aiTileDistance = kAiWallDistance;
+    for (std::size_t u = 0; u < sources.size(); ++u) {
+        CMapTile* own = sources[u]->m_tile;
+        own->aiTileDistance = 0;
+        exchange(true);
+        const int shift = own->kind == 6 ? 4 : 0;
+        const int pc = own->column + shift, pr = own->row + shift;
+        auto visit = [&](int c, int r) {
+            CMapTile* t = at(c, r);
+            if (t && t->aiTileDistance != kAiWallDistance && t->aiTileMark == 0) {
+                t->aiTileDistance = MinNeighbourDistance(c, r) + 1;
+                t->aiTileMark = 1;
+            }
+        };
+        for (int pass = 0; pass < 40; ++pass) {
+            for (int c = 0; c < n; ++c)
+                for (int r = 0; r < n; ++r)
+                    at(c, r)->aiTileMark = c == pc && r == pr ? 1 : 0;
+            for (int ring = 0; ring < n; ++ring) {
+                const int c0 = pc - ring, c1 = pc + ring, r0 = pr - ring, r1 = pr + ring;
+                for (int c = c0; c <= c1; ++c)
+                    for (int r = r0; r <= r1; ++r)
+                        if (!((c == c0 || c == c1) && (r == r0 || r == r1)))
+                            visit(c, r);
+                if (ring > 0) {
+                    visit(c0, r0);
+                    visit(c1, r0);
+                    visit(c0, r1);
+                    visit(c1, r1);
+                }
+            }
+        }
+        exchange(false);
+        for (int c = 0; c < n; ++c)
+            for (int r = 0; r < n; ++r)
+                maps[u][c][r] = at(c, r)->aiTileDistance;
+    }
+    for (int c = 0; c < n; ++c)
+        for (int r = 0; r < n; ++r) {
+            int sum = 0;
+            for (std::size_t u = 0; u < sources.size(); ++u)
+                sum += maps[u][c][r];
+            at(c, r)->aiTileDistance = sum;
+        }
+}
+
+TEST_F(TileScoringTest, TheDistanceBuildMatchesThePassesAsTheRulesStateThem)
+{
+    std::mt19937 draw(77);
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        for (int c = 0; c < kAiGridSide; ++c)
+            for (int r = 0; r < kAiGridSide; ++r) {
+                CMapTile* t = tile(c, r);
+                t->block = draw() % 4 == 0 ? 1 : 0;
+                const int k = static_cast<int>(draw() % 16);
+                t->kind = k == 0 ? 6 : k == 1 ? 8 : k == 2 ? 1 : k == 3 ? 9 : k == 4 ? 7 : 0;
+            }
+        std::vector<CMapSprite*> sources;
+        const int count = 1 + static_cast<int>(draw() % 6);
+        while (static_cast<int>(sources.size()) < count) {
+            const int c = static_cast<int>(draw() % kAiGridSide), r = static_cast<int>(draw() % kAiGridSide);
+            if (tile(c, r)->unit == nullptr)
+                sources.push_back(unitAt(0, c, r));
+        }
+        clearField();
+        BuildDistanceField(sources.front(), sources);
+        std::vector<int> built;
+        for (int c = 0; c < kAiGridSide; ++c)
+            for (int r = 0; r < kAiGridSide; ++r)
+                built.push_back(distance(c, r));
+        static int maps[kAiMaxSources][kAiGridSide][kAiGridSide];
+        std::vector<std::vector<int>> builtMaps;
+        for (std::size_t u = 0; u < sources.size(); ++u)
+            builtMaps.emplace_back(&AiDistanceMap(static_cast<int>(u))[0][0],
+                                   &AiDistanceMap(static_cast<int>(u))[0][0] + kAiGridSide * kAiGridSide);
+        clearField();
+        referenceField(*grid, sources, maps);
+        for (int c = 0; c < kAiGridSide; ++c)
+            for (int r = 0; r < kAiGridSide; ++r) {
+                ASSERT_EQ(built[static_cast<std::size_t>(c * kAiGridSide + r)], distance(c, r)) << c << "," << r;
+                for (std::size_t u = 0; u < sources.size(); ++u)
+                    ASSERT_EQ(builtMaps[u][static_cast<std::size_t>(c * kAiGridSide + r)], maps[u][c][r]) << u;
+            }
+        for (CMapSprite* s : sources)
+            layer->RemoveUnit(s);
+    }
 }
 
 TEST_F(TileScoringTest, TheFieldCrowdValueDividesByTwelveAtMost)
