@@ -49,9 +49,10 @@ public:
     CBuffer* buff = nullptr;
     std::uint8_t inMoveRange = 0;
     int rangeDistance = 0;
-    float aiScore = 0;
-    int aiSteps = 0;
-    int aiVisited = 0;
+    // The battle AI's scratch values: written only while it scores tiles for a unit.
+    float aiTileScore = 0;
+    int aiTileDistance = 0;
+    int aiTileMark = 0;
 
     bool IsKind(int n) const { return kind == n; }
     // The terrain class: water tiles form their own, every other terrain the land class.
