@@ -158,6 +158,7 @@ bool CEditorGeneralUI::initScreen()
     bindButtons();
     bindBasicPage();
     bindAgeTable();
+    bindRelationPages();
     buildDescriptionView();
     singleLineInput = [](const TInputBoxInfo& info) {
         std::string typed = showSingleLineInputDialog(info);

@@ -2,6 +2,7 @@
 
 #include "2d/CCLayer.h"
 #include "editor/CPeopleRecord.h"
+#include "editor/RelationPickRules.h"
 #include "gui/CMouseProtocol.h"
 
 #include <functional>
@@ -107,6 +108,14 @@ public:
     // A relation slot of page 5 (family) or 6 (social: group 2 brothers, 3 friends, 4 hated, 5 enemy).
     cocos2d::Node* relationSlot(int page, int group, int slot) const;
 
+    // The relation pickers of the family and social pages: the pick table lists the person table's persons
+    // with the ones already holding the relation chosen and those the rules rule out marked.
+    void openRelationPicker(relation_pick::Kind kind);
+    void onRelationChosen(class CGameElementList* table, int button, int* keep);
+    // A slot's button: a parent's picks while unknown and removes once set; the others remove their row.
+    void onRelationButton(relation_pick::Kind kind, int row);
+    void removeRelation(relation_pick::Kind kind, int row);
+
     void refreshHeader();
     // The six aptitudes as a filled hexagon, strongest in the middle; zeros without a person.
     void drawRadarChart(const CPeopleRecord* person);
@@ -140,6 +149,9 @@ private:
     // The first slots of a group filled from the list (null: every slot "---" and no portrait).
     void showRelatives(int page, int group, int slots, const std::vector<CPeopleRecord*>* persons);
     void bindAgeTable();
+    void bindRelationPages();
+    cocos2d::Node* childOfPage(int page, int group) const;
+    void refreshRelationPage(relation_pick::Kind kind);
     void buildDescriptionView();
     void askYears(void (CEditorGeneralUI::*answer)(CNumberInputdlgUI*, int), int minimum, int maximum, int initial);
     void onComparePickedFromTable(class CGameElementList* table, int button, int* keep);
@@ -154,6 +166,7 @@ private:
     int m_dirty = 0;
     int m_shownTab = 0;
     int m_lastSaveText = 0;
+    relation_pick::Kind m_pickKind = relation_pick::Kind::Father;
     int m_previewSoundId = 0;
     std::string m_lastPreview;
     CPeopleRecord m_snapshot;
