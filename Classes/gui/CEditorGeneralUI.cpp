@@ -159,6 +159,7 @@ bool CEditorGeneralUI::initScreen()
     bindBasicPage();
     bindAgeTable();
     bindRelationPages();
+    bindProfiles();
     buildDescriptionView();
     singleLineInput = [](const TInputBoxInfo& info) {
         std::string typed = showSingleLineInputDialog(info);

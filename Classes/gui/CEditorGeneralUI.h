@@ -17,6 +17,7 @@ namespace cocos2d {
 class Sprite;
 namespace ui {
 class Button;
+class CheckBox;
 class Text;
 } // namespace ui
 } // namespace cocos2d
@@ -116,6 +117,19 @@ public:
     void onRelationButton(relation_pick::Kind kind, int row);
     void removeRelation(relation_pick::Kind kind, int row);
 
+    // The generation profiles (1..11): tag 17 opens the chooser for a new random person, 3000 (page 201) for
+    // the current person.
+    void openProfileChooser(int tag);
+    void onProfileChecked(int profile);
+    void onProfileChooserButton(int tag);
+    void applyProfile(int profile);
+    void createRandomPerson();
+    void onAddPersonClicked();
+    int profileChoice() const { return m_profileChoice; }
+    cocos2d::Node* profileChooser() const;
+    // The text shown when no custom id is free, empty before.
+    const std::string& lastNoPlaceText() const { return m_lastNoPlaceText; }
+
     void refreshHeader();
     // The six aptitudes as a filled hexagon, strongest in the middle; zeros without a person.
     void drawRadarChart(const CPeopleRecord* person);
@@ -150,6 +164,11 @@ private:
     void showRelatives(int page, int group, int slots, const std::vector<CPeopleRecord*>* persons);
     void bindAgeTable();
     void bindRelationPages();
+    void bindProfiles();
+    cocos2d::ui::CheckBox* profileCheck(int profile) const;
+    // A new custom person appended and made current; null (the talk box says so) when no id is free.
+    CPeopleRecord* addCustomPerson();
+    void showNoFreePlace();
     cocos2d::Node* childOfPage(int page, int group) const;
     void refreshRelationPage(relation_pick::Kind kind);
     void buildDescriptionView();
@@ -167,6 +186,9 @@ private:
     int m_shownTab = 0;
     int m_lastSaveText = 0;
     relation_pick::Kind m_pickKind = relation_pick::Kind::Father;
+    int m_profileChoice = 0;
+    int m_profileTarget = 0;
+    std::string m_lastNoPlaceText;
     int m_previewSoundId = 0;
     std::string m_lastPreview;
     CPeopleRecord m_snapshot;
