@@ -4,6 +4,7 @@
 #include "editor/CPeopleRecord.h"
 #include "editor/RelationPickRules.h"
 #include "gui/CMouseProtocol.h"
+#include "gui/RecordCellText.h"
 
 #include <functional>
 #include <string>
@@ -18,6 +19,7 @@ class Sprite;
 namespace ui {
 class Button;
 class CheckBox;
+class ScrollView;
 class Text;
 } // namespace ui
 } // namespace cocos2d
@@ -130,6 +132,39 @@ public:
     // The text shown when no custom id is free, empty before.
     const std::string& lastNoPlaceText() const { return m_lastNoPlaceText; }
 
+    // Pages 201 to 204: abilities, skills and the special skill, special attributes, traits.
+    void refreshTraitPages();
+    void refreshAbilityRows();
+    void showAbilityGroup(int group);
+    void onAbilityGroupTab(int group);
+    void onAbilityButton(int row);
+    void onAbilityEntered(CNumberInputdlgUI* pad, int value);
+    void refreshSkillChecks();
+    void showSkillGroup(int group);
+    void onSkillGroupTab(int group);
+    void onSkillChecked(int row, bool checked);
+    void onSpecialSkillChecked(int row);
+    void refreshSpecialAttributes();
+    void openSpecialAttributePicker();
+    void onSpecialAttributesChosen(class CGameElementList* table, int button, int* keep);
+    void onRemoveSpecialAttribute(int slot);
+    void refreshTraitsPage();
+    // value 1 or 0 of individuality from a slider's percent (0..14).
+    void onTraitSlider(int value, int percent);
+    void onPrestigeButton();
+    void onPrestigeEntered(CNumberInputdlgUI* pad, int value);
+    void onNotorietyButton();
+    void onNotorietyEntered(CNumberInputdlgUI* pad, int value);
+    void openTraitTemplatePicker();
+    void onTraitChosen(class CGameElementList* table, int button, int* keep);
+    void onInterestStep(int row, bool plus);
+    void onSolotypeChecked(int tag);
+    void onWeaponClassStep(int tag);
+    void openDuelModelPicker();
+    void onDuelModelChosen(int index);
+    // A row of page 1 (abilities), 2 (skills) or 3 (special attributes) by its tag.
+    cocos2d::Node* pageRow(int page, int row) const;
+
     void refreshHeader();
     // The six aptitudes as a filled hexagon, strongest in the middle; zeros without a person.
     void drawRadarChart(const CPeopleRecord* person);
@@ -165,6 +200,10 @@ private:
     void bindAgeTable();
     void bindRelationPages();
     void bindProfiles();
+    void buildTraitPages();
+    void bindTraitPage();
+    cocos2d::ui::ScrollView* pageScroll(int page) const;
+    cocos2d::Node* traitContent() const;
     cocos2d::ui::CheckBox* profileCheck(int profile) const;
     // A new custom person appended and made current; null (the talk box says so) when no id is free.
     CPeopleRecord* addCustomPerson();
@@ -187,6 +226,10 @@ private:
     int m_lastSaveText = 0;
     relation_pick::Kind m_pickKind = relation_pick::Kind::Father;
     int m_profileChoice = 0;
+    int m_abilityGroup = 0;
+    int m_skillGroup = 0;
+    int m_padRow = -1;
+    std::vector<TFiveIntRecord> m_attributeRecords;
     int m_profileTarget = 0;
     std::string m_lastNoPlaceText;
     int m_previewSoundId = 0;

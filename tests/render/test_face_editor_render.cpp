@@ -121,4 +121,31 @@ TEST_F(EditorRender, TheFamilyPageWithTheSpousePickerOpen)
     picker->release();
 }
 
+TEST_F(EditorRender, TheAbilityAndTraitPages)
+{
+    Scene* s = Scene::create();
+    CPublicLayer::getInstance()->moveToScene(s);
+    CEditorGeneralUI* editor = CEditorGeneralUI::getInstance();
+    ASSERT_NE(editor, nullptr);
+    CPeopleRecord* p = CPeopleDatabase::getInstance()->createCustomPerson();
+    ASSERT_NE(p, nullptr);
+    p->surname = "Harl";
+    p->name = "Venn";
+    for (int i = 0; i < CPeopleRecord::kAbilityCount; ++i)
+        p->ability[i] = 55 + i;
+    p->interest[0] = 3;
+    editor->open({p}, p, 0);
+    editor->selectTab(1);
+    Image* abilities = renderharness::renderScene(s, "general_editor_abilities");
+    ASSERT_NE(abilities, nullptr);
+    editor->selectTab(4);
+    Image* traits = renderharness::renderScene(s, "general_editor_traits");
+    ASSERT_NE(traits, nullptr);
+    // The page area right of the header holds rows of text and buttons on both pages.
+    EXPECT_GT(drawnPixels(abilities, 130, 40, 300, 150), 600);
+    EXPECT_GT(drawnPixels(traits, 130, 40, 300, 150), 600);
+    abilities->release();
+    traits->release();
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "gui/CGameElementList.h"
 #include "gui/CGameListVertical3.h"
 #include "gui/CQueryMissionUI.h"
+#include "ui/UICheckBox.h"
 #include "ui/UIText.h"
 
 #include <algorithm>
@@ -173,6 +174,54 @@ TEST_F(GeneralEditorRelationsTest, AddingTakesTheFirstFreeIdAndStopsAtAThousand)
     editor->openProfileChooser(17);
     editor->onProfileChooserButton(3001);
     EXPECT_EQ(editor->getPersons().size(), before) << "nor a random one";
+}
+
+TEST_F(GeneralEditorRelationsTest, TheTraitPagesEditTheCurrentPerson)
+{
+    auto persons = makePersons(1);
+    CPeopleRecord& p = *persons[0];
+    editor->open(persons, &p, 0);
+    auto* special = dynamic_cast<cocos2d::ui::CheckBox*>(editor->pageRow(2, 30)->getChildByTag(0));
+    ASSERT_NE(special, nullptr);
+    editor->onSpecialSkillChecked(30);
+    EXPECT_EQ(p.specialskill, 12);
+    EXPECT_TRUE(special->isSelected());
+    editor->onSpecialSkillChecked(30);
+    EXPECT_EQ(p.specialskill, 0);
+    EXPECT_FALSE(special->isSelected());
+    EXPECT_EQ(editor->pageRow(2, 66), nullptr) << "hidden rows are never built";
+
+    p.specialattributes[0] = 5;
+    p.specialattributes[1] = 8;
+    p.specialattributes[2] = 9;
+    editor->onRemoveSpecialAttribute(0);
+    EXPECT_EQ(p.specialattributes[0], 8);
+    EXPECT_EQ(p.specialattributes[1], 9);
+    EXPECT_EQ(p.specialattributes[2], 0);
+    EXPECT_EQ(editor->isDirty(), 1);
+
+    p.sex = 0;
+    editor->openSpecialAttributePicker();
+    CGameElementList* table = CGameElementList::getEditorList();
+    ASSERT_TRUE(table->isOpen());
+    bool offered162 = false;
+    CGameListVertical3* rows = table->getInnerList();
+    for (int k = 0; k < rows->getItemCount(); ++k)
+        offered162 |= static_cast<TFiveIntRecord*>(rows->getItem(k))->values[0] == 162;
+    EXPECT_FALSE(offered162);
+    EXPECT_EQ(table->getSelectedCount(), 2) << "the person's own are chosen";
+    table->confirm(false);
+    EXPECT_EQ(p.specialattributes[0] + p.specialattributes[1], 17);
+
+    p.itemmainweapontype = 99;
+    editor->onWeaponClassStep(1);
+    EXPECT_EQ(p.itemmainweapontype, 16);
+    p.itemmainweapontype = 99;
+    editor->onWeaponClassStep(2);
+    EXPECT_EQ(p.itemmainweapontype, 7);
+    p.interest[2] = 3;
+    editor->onInterestStep(2, true);
+    EXPECT_EQ(p.interest[2], 0);
 }
 
 } // namespace
