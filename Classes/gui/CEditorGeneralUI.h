@@ -127,6 +127,10 @@ public:
     void applyProfile(int profile);
     void createRandomPerson();
     void onAddPersonClicked();
+    // The person table (panel button 7): every listed person with the current one chosen; a confirmed choice
+    // reopens the editor on the table's rows in their order.
+    void onPersonTableClicked();
+    void onPersonTableChosen(class CGameElementList* table, int button, int* keep);
     int profileChoice() const { return m_profileChoice; }
     cocos2d::Node* profileChooser() const;
     // The text shown when no custom id is free, empty before.
@@ -155,6 +159,8 @@ public:
     void onPrestigeEntered(CNumberInputdlgUI* pad, int value);
     void onNotorietyButton();
     void onNotorietyEntered(CNumberInputdlgUI* pad, int value);
+    void onSocialNumberButton();
+    void onSocialNumberEntered(CNumberInputdlgUI* pad, int value);
     void openTraitTemplatePicker();
     void onTraitChosen(class CGameElementList* table, int button, int* keep);
     void onInterestStep(int row, bool plus);

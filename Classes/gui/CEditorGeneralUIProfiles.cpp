@@ -3,6 +3,7 @@
 // button. The profiles and the random person are editor/PersonGenerator.
 #include "gui/CEditorGeneralUI.h"
 
+#include "common/Delegate.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
@@ -10,6 +11,8 @@
 #include "editor/PersonGenerator.h"
 #include "gui/CCommonTalkUI.h"
 #include "gui/CEditorSelecticonUI.h"
+#include "gui/CGameElementList.h"
+#include "gui/CGameListVertical3.h"
 #include "gui/CGameListVertical5.h"
 
 #include "ui/UIButton.h"
@@ -25,6 +28,7 @@ constexpr int kChooserOk = 3001;
 constexpr int kChooserCancel = 3002;
 constexpr int kNewFromProfileTag = 17;
 constexpr int kAddTag = 15;
+constexpr int kPersonTableTag = 7;
 constexpr int kProfileButtonTag = 3000;
 constexpr int kNoPlaceText = 71856;
 constexpr std::size_t kListLimit = 3000;
@@ -52,6 +56,7 @@ void CEditorGeneralUI::bindProfiles()
     clicked(m_panel, kNewFromProfileTag, [this] { openProfileChooser(kNewFromProfileTag); });
     clicked(m_tabPages[1], kProfileButtonTag, [this] { openProfileChooser(kProfileButtonTag); });
     clicked(m_panel, kAddTag, [this] { onAddPersonClicked(); });
+    clicked(m_panel, kPersonTableTag, [this] { onPersonTableClicked(); });
     Node* chooser = profileChooser();
     if (chooser == nullptr)
         return;
@@ -163,4 +168,45 @@ void CEditorGeneralUI::onAddPersonClicked()
     rebuildPersonList();
     refreshAll();
     updateListButtons();
+}
+
+void CEditorGeneralUI::onPersonTableClicked()
+{
+    SoundManager::getInstance()->playUISound(0);
+    CGameElementList* table = CGameElementList::getEditorList();
+    if (table == nullptr)
+        return;
+    std::vector<void*> elements;
+    for (CPeopleRecord* person : m_persons) {
+        person->mark = 1;
+        elements.push_back(person);
+    }
+    std::vector<void*> preselected;
+    if (m_current != nullptr) {
+        m_current->mark = 0;
+        preselected.push_back(m_current);
+    }
+    table->setResultDelegate(galehold::newDelegate(this, &CEditorGeneralUI::onPersonTableChosen));
+    std::vector<ColumnGroup> groups;
+    CGameElementList::setupColumns(m_mode == 1 ? 1009 : 10090, groups);
+    CGameElementList::sortElements(elements, 0, true);
+    const std::vector<void*> none;
+    table->openList(elements, groups, 1, &preselected, &none, 0, false, true, 2);
+}
+
+void CEditorGeneralUI::onPersonTableChosen(CGameElementList* table, int button, int* keep)
+{
+    if (keep != nullptr)
+        *keep = 0;
+    if (button != CGameElementList::kConfirm || table == nullptr || table->getSelectedCount() <= 0)
+        return;
+    std::vector<void*> rows;
+    table->getInnerList()->getAllItems(rows);
+    std::vector<CPeopleRecord*> persons;
+    for (void* row : rows)
+        persons.push_back(static_cast<CPeopleRecord*>(row));
+    auto* first = static_cast<CPeopleRecord*>(table->getSelected(0));
+    table->clearSelection();
+    table->closeList();
+    open(persons, first, m_mode);
 }

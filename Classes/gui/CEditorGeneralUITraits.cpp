@@ -202,6 +202,8 @@ void CEditorGeneralUI::bindTraitPage()
     clicked(content == nullptr ? nullptr : content->getChildByTag(7), 0, [this] { openDuelModelPicker(); });
     for (int tag : {1, 2})
         clicked(content == nullptr ? nullptr : content->getChildByTag(8), tag, [this, tag] { onWeaponClassStep(tag); });
+    Node* social = m_tabPages[6] == nullptr ? nullptr : m_tabPages[6]->getChildByTag(1000);
+    clicked(social == nullptr ? nullptr : social->getChildByTag(0), 0, [this] { onSocialNumberButton(); });
     Node* interests = content == nullptr ? nullptr : content->getChildByTag(6);
     for (int row = 0; row < CPeopleRecord::kInterestCount; ++row)
         for (int tag : {0, 1})
@@ -637,4 +639,15 @@ void CEditorGeneralUI::onDuelModelChosen(int index)
     if (std::strcmp(m_current->solores1, m_snapshot.solores1) != 0)
         m_dirty = 1;
     refreshTraitsPage();
+}
+
+void CEditorGeneralUI::onSocialNumberButton()
+{
+    if (m_current != nullptr)
+        askYears(&CEditorGeneralUI::onSocialNumberEntered, 0, 999, m_current->notoriety);
+}
+
+void CEditorGeneralUI::onSocialNumberEntered(CNumberInputdlgUI*, int)
+{
+    // The social page's pad shows the notoriety; what it is given is not kept anywhere.
 }

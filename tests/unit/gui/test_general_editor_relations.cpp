@@ -224,4 +224,22 @@ TEST_F(GeneralEditorRelationsTest, TheTraitPagesEditTheCurrentPerson)
     EXPECT_EQ(p.interest[2], 0);
 }
 
+TEST_F(GeneralEditorRelationsTest, ThePersonTableReopensTheEditorOnItsChoice)
+{
+    auto persons = makePersons(3);
+    editor->open(persons, persons[1], 0);
+    editor->onPersonTableClicked();
+    CGameElementList* table = CGameElementList::getEditorList();
+    ASSERT_TRUE(table->isOpen());
+    ASSERT_EQ(table->getSelectedCount(), 1);
+    EXPECT_EQ(table->getSelected(0), persons[1]);
+    EXPECT_EQ(persons[1]->mark, 0);
+    table->clearSelection();
+    ASSERT_TRUE(pick(table, persons[2]));
+    table->confirm(false);
+    EXPECT_FALSE(table->isOpen());
+    EXPECT_EQ(editor->getCurrentPerson(), persons[2]);
+    EXPECT_EQ(editor->getPersons().size(), 3u);
+}
+
 } // namespace
