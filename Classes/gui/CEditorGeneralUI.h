@@ -208,6 +208,7 @@ private:
     void bindProfiles();
     void buildTraitPages();
     void bindTraitPage();
+    void storeTraitNumber(int CPeopleRecord::*field, int value);
     cocos2d::ui::ScrollView* pageScroll(int page) const;
     cocos2d::Node* traitContent() const;
     cocos2d::ui::CheckBox* profileCheck(int profile) const;

@@ -524,11 +524,7 @@ void CEditorGeneralUI::onPrestigeButton()
 
 void CEditorGeneralUI::onPrestigeEntered(CNumberInputdlgUI*, int value)
 {
-    if (m_current == nullptr)
-        return;
-    m_current->prestige = value;
-    markChanged(value != m_snapshot.prestige);
-    refreshTraitsPage();
+    storeTraitNumber(&CPeopleRecord::prestige, value);
 }
 
 void CEditorGeneralUI::onNotorietyButton()
@@ -539,10 +535,15 @@ void CEditorGeneralUI::onNotorietyButton()
 
 void CEditorGeneralUI::onNotorietyEntered(CNumberInputdlgUI*, int value)
 {
+    storeTraitNumber(&CPeopleRecord::notoriety, value);
+}
+
+void CEditorGeneralUI::storeTraitNumber(int CPeopleRecord::*field, int value)
+{
     if (m_current == nullptr)
         return;
-    m_current->notoriety = value;
-    markChanged(value != m_snapshot.notoriety);
+    m_current->*field = value;
+    markChanged(value != m_snapshot.*field);
     refreshTraitsPage();
 }
 
