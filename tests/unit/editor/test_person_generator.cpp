@@ -148,6 +148,38 @@ TEST_F(PersonGeneratorTest, GivenNamesComeFromTheSexsRange)
     }
 }
 
+TEST_F(PersonGeneratorTest, NamesTheSurnameAlreadyBearsAreLeftOut)
+{
+    // Configured persons 1..99 of one surname bear the men's names 12000..12098; 12099 is left.
+    // Every person needs a row in both tables to be registered.
+    auto attributes = [](int count) {
+        std::string text = "{\"rows\": [";
+        for (int k = 1; k <= count; ++k)
+            text += (k > 1 ? "," : "") + std::string("{\"ID\": ") + std::to_string(k) + "}";
+        return text + "]}";
+    };
+    auto rows = [](int count) {
+        std::string generals = "{\"rows\": [";
+        for (int k = 1; k <= count; ++k)
+            generals += (k > 1 ? "," : "") + std::string("{\"ID\": ") + std::to_string(k) +
+                        ", \"Sex\": 1, \"Surname\": 8958, \"Name\": " + std::to_string(11999 + k) + "}";
+        return generals + "]}";
+    };
+    ASSERT_TRUE(db->loadConfiguredGeneralsFromText(rows(99), attributes(99)));
+    CPeopleRecord templatePerson = configured(1);
+    for (int seed = 1; seed < 6; ++seed) {
+        seedRandom(seed);
+        EXPECT_EQ(randomGivenName(templatePerson, 1, *db), 12099);
+    }
+    // With every name taken the draw is from the whole range but its last id.
+    ASSERT_TRUE(db->loadConfiguredGeneralsFromText(rows(100), attributes(100)));
+    for (int seed = 1; seed < 40; ++seed) {
+        seedRandom(seed);
+        const int id = randomGivenName(templatePerson, 1, *db);
+        EXPECT_TRUE(id >= 12000 && id < 12099) << id;
+    }
+}
+
 TEST(OneNumberText, OnlyOneNumberIsEverSubstituted)
 {
     struct Case {
