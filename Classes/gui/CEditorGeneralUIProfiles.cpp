@@ -115,7 +115,8 @@ void CEditorGeneralUI::applyProfile(int profile)
     person_gen::applyProfile(*m_current, profile);
     m_dirty = 1;
     drawRadarChart(m_current);
-    updateApplyButtons();
+    refreshAbilityRows();
+    refreshSkillChecks();
 }
 
 void CEditorGeneralUI::showNoFreePlace()

@@ -129,6 +129,11 @@ TEST_F(GeneralEditorRelationsTest, TheProfileChooserWorksOnTheCurrentOrANewPerso
     EXPECT_EQ(persons[0]->officialtype, 2);
     EXPECT_EQ(persons[0]->ability[0], 100);
     EXPECT_EQ(editor->isDirty(), 1);
+    auto* level = dynamic_cast<cocos2d::ui::Button*>(editor->pageRow(1, 0)->getChildByTag(2));
+    ASSERT_NE(level, nullptr);
+    auto* shown = dynamic_cast<cocos2d::ui::Text*>(level->getChildByTag(0));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getString(), "100") << "the ability rows show the new values";
 
     editor->openProfileChooser(17);
     editor->onProfileChecked(4);
