@@ -17,10 +17,10 @@ class CMapSprite;
 struct TBattleSkill;
 
 enum class EFollowUp {
-    ViceStrike, // the vice general joins the blow
-    Snipe,      // an archer's sniper wounds a general of the target
-    AddStatus,  // the blow adds statuses to the target
-    Duel,       // the two units' generals fight
+    ViceStrike,  // the vice general joins the blow
+    Snipe,       // an archer's sniper wounds a general of the target
+    AddStatus,   // the blow adds statuses to the target
+    Duel,        // the two units' generals fight
     JointAttack, // allies that reach the target join in
     Count,
 };

@@ -52,7 +52,7 @@ public:
     int Charge();
     int ShortPause();
 
-    CMapTile* m_pushTile = nullptr; // where the charged unit lands; null when no charge is under way
+    CMapTile* m_pushTile = nullptr;   // where the charged unit lands; null when no charge is under way
     TOwnSlot<IRoundAction> m_advance; // the charging unit's move into the emptied tile
 
 private:
@@ -79,8 +79,8 @@ public:
     int CheckTrampleTactic();
     // The victims and landing tile of a trample from the tile toward an adjacent target tile in a straight
     // line: 1 or 2 victims, 0 when the line is refused (and no landing tile).
-    int FindTrampleTiles(const CMapTile* from, int side, const CMapTile* target, CMapTile*& landing,
-                         CMapSprite*& first, CMapSprite*& second) const;
+    int FindTrampleTiles(const CMapTile* from, int side, const CMapTile* target, CMapTile*& landing, CMapSprite*& first,
+                         CMapSprite*& second) const;
     int MeleeAttack();
     int SurpriseAttack();
     int Trample();

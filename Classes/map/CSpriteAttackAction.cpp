@@ -395,8 +395,7 @@ int CSpriteAttackAction::ViceStrike(CMapLayer* layer)
 {
     CMapSprite& unit = *m_actor.Get();
     const float chance = m_skillRecord ? m_skillRecord->InReachaction : 0.0f;
-    if (IsCombatCategory(unit.m_armyClass) && randomUnit() < chance &&
-        attackFollowUps()->ViceGeneralJoinRoll(unit)) {
+    if (IsCombatCategory(unit.m_armyClass) && randomUnit() < chance && attackFollowUps()->ViceGeneralJoinRoll(unit)) {
         unit.m_flankStrike = 1;
         StartFollowUp(layer, EFollowUp::ViceStrike, attackFollowUps()->CreateViceStrike(&unit), 6);
         return RunFollowUp(layer, 0.0f, &CSpriteAttackAction::LinkAndPerform);

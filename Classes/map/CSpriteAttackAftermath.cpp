@@ -257,8 +257,7 @@ int CSpriteAttackAction::Sniping(CMapLayer* layer)
     CMapSprite* target = m_target.Get();
     if (actor && actor->m_armyClass == 3 && actor->m_hitSucceeded && target && isFightingClass(target) &&
         RollSnipeTrigger(actor, m_skillRecord ? m_skillRecord->SnipeRate : 0.0f)) {
-        StartFollowUp(layer, EFollowUp::Snipe, attackFollowUps()->CreateSniper(m_kind, actor, actor->m_targetUnit),
-                      26);
+        StartFollowUp(layer, EFollowUp::Snipe, attackFollowUps()->CreateSniper(m_kind, actor, actor->m_targetUnit), 26);
         m_afterFollowUp = &CSpriteAttackAction::AddedStatus;
         return RunFollowUp(layer, 0.0f, m_afterFollowUp);
     }
@@ -286,8 +285,8 @@ int CSpriteAttackAction::DuelCheck(CMapLayer* layer)
         !isFightingClass(target) || (layer && layer->m_followUpAttack) || actor->HasBuff(kBuffInfighting) ||
         target->IsSystemGeneral() || (target->m_armyType >= 48 && target->m_armyType <= 57))
         return JointCheck(layer);
-    const float chance = battleUnitWorld()->IsPracticeBattle() || m_skillRecord == nullptr ? 0.0f
-                                                                                          : m_skillRecord->SoloRate;
+    const float chance =
+        battleUnitWorld()->IsPracticeBattle() || m_skillRecord == nullptr ? 0.0f : m_skillRecord->SoloRate;
     const bool byChance = chance > 0.0f && randomUnit() < chance;
     const bool bySkill = m_kind == 1 && (actor->HasSpecialSkill(145) || actor->HasSpecialSkill(208));
     if (!byChance && !bySkill)

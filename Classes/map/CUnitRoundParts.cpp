@@ -22,15 +22,15 @@ std::unique_ptr<IRoundAction> CUnitRoundParts::CreateAction(ERoundAction kind, C
     case ERoundAction::UnitSpell:
         if (args.unit == nullptr)
             break;
-    {
-        std::unique_ptr<CSpriteAttackAction> action;
-        if (kind == ERoundAction::UnitSpell)
-            action = std::make_unique<CSpriteSpellSSAction>();
-        else
-            action = std::make_unique<CSpriteAttackAction>();
-        action->Setup(args.kind < 0 ? 0 : args.kind, args.unit, args.tile);
-        return action;
-    }
+        {
+            std::unique_ptr<CSpriteAttackAction> action;
+            if (kind == ERoundAction::UnitSpell)
+                action = std::make_unique<CSpriteSpellSSAction>();
+            else
+                action = std::make_unique<CSpriteAttackAction>();
+            action->Setup(args.kind < 0 ? 0 : args.kind, args.unit, args.tile);
+            return action;
+        }
     case ERoundAction::CallWeapon:
         if (layer)
             layer->CallWeapon(args.unit, args.tile);

@@ -15,4 +15,3 @@ public:
     int MoveState(const CMapSprite& unit) const override;
     void StopMoveSounds(const CMapSprite& unit) override;
 };
-

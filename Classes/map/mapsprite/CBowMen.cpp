@@ -40,8 +40,8 @@ void CBowMen::BeginAction(int kind, CMapTile* tile)
     if (m_actionKind != 0 || tile == nullptr || m_tile == nullptr)
         return;
     const bool upToWall = !IsWallTop(m_tile) && IsWallTop(tile);
-    const bool byLadder = tile->remaining == 1 && m_tileManager && tile == m_tileManager->FindLinkedTile(m_tile) &&
-                          HasBuff(kBuffLadder);
+    const bool byLadder =
+        tile->remaining == 1 && m_tileManager && tile == m_tileManager->FindLinkedTile(m_tile) && HasBuff(kBuffLadder);
     if (IsStoneThrow(m_tile, tile))
         m_attackRoutine = kRoutineStone;
     else if ((CTileManager::TileDistance(m_tile, tile) == 1 && !upToWall) || byLadder)
