@@ -148,7 +148,10 @@ protected:
                 out.push_back(-n.value);
         return out;
     }
-    static void give(CMapSprite* unit, int skill) { static_cast<CBattleUnit*>(unit)->m_specialSkillKinds.push_back(skill); }
+    static void give(CMapSprite* unit, int skill)
+    {
+        static_cast<CBattleUnit*>(unit)->m_specialSkillKinds.push_back(skill);
+    }
     FakeMember* memberOf(CMapSprite* unit) { return static_cast<FakeMember*>(unit->m_member); }
 
     RecordingFollowUps followUps;

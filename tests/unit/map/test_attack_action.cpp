@@ -113,8 +113,8 @@ TEST_F(AttackAction, CaptureChanceByTheWinnersAndTheGeneralsAbilities)
         int ability10;
         double chance;
     };
-    for (const Case& c : {Case{0, 0, 0.1}, Case{0, 100, 0.1}, Case{100, 0, 0.9}, Case{100, 100, 0.5},
-                          Case{150, 0, 1.3}, Case{150, 100, 0.9}})
+    for (const Case& c : {Case{0, 0, 0.1}, Case{0, 100, 0.1}, Case{100, 0, 0.9}, Case{100, 100, 0.5}, Case{150, 0, 1.3},
+                          Case{150, 100, 0.9}})
         EXPECT_NEAR(GeneralCaptureChance(c.best12, c.ability10), c.chance, 1e-9) << c.best12 << " " << c.ability10;
 }
 
