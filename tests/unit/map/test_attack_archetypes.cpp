@@ -215,9 +215,9 @@ TEST_F(Archetypes, ATrampleIsRefusedWithAFriendOrAMachineSecondOrNoFreeTileBehin
         bool blockedBehind;
         bool offered;
     };
-    for (const Case& c : {Case{kSideFirst, 1, false, false}, Case{kSideSecond, 5, false, false},
-                          Case{kSideSecond, 1, true, false}, Case{kSideSecond, 1, false, true},
-                          Case{kSideSecond, 0, false, true}}) {
+    for (const Case& c :
+         {Case{kSideFirst, 1, false, false}, Case{kSideSecond, 5, false, false}, Case{kSideSecond, 1, true, false},
+          Case{kSideSecond, 1, false, true}, Case{kSideSecond, 0, false, true}}) {
         const int row = 5;
         auto* actor = troop<CCavalryMan>(kSideFirst, 13, 5, row);
         auto* first = troop<CRifleMan>(kSideSecond, 1, 6, row);
@@ -243,8 +243,8 @@ TEST_F(Archetypes, SpecialHorseStrikeInSeries)
         float firstFactor;
     };
     int row = 1;
-    for (const Case& c : {Case{13, false, 1, 0.0f}, Case{51, false, 2, 0.8f}, Case{50, false, 2, 0.8f},
-                          Case{50, true, 5, 0.0f}}) {
+    for (const Case& c :
+         {Case{13, false, 1, 0.0f}, Case{51, false, 2, 0.8f}, Case{50, false, 2, 0.8f}, Case{50, true, 5, 0.0f}}) {
         SCOPED_TRACE(c.armyType);
         row += 4;
         auto* actor = troop<CCavalryMan>(kSideFirst, c.armyType, 5, row);

@@ -287,7 +287,6 @@ public:
         }
     }
 
-
 private:
     // The forces are deployed far apart: the test brings the unit next to the nearest enemy once.
     void faceTheEnemy(CMapLayer* layer, CMapSprite& unit)
@@ -297,8 +296,7 @@ private:
         for (CMapSprite* enemy : layer->m_unitSprites)
             if (enemy->m_side == kSideSecond && enemy->m_tile && IsCombatCategory(enemy->m_armyClass))
                 for (auto [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-                    if (CMapTile* next =
-                            layer->GetTileManager()->GetTile(enemy->m_column + dc, enemy->m_row + dr);
+                    if (CMapTile* next = layer->GetTileManager()->GetTile(enemy->m_column + dc, enemy->m_row + dr);
                         next && !next->unit && !next->block && next->terrain <= 4) {
                         unit.SetTile(next->column, next->row);
                         m_placed = true;
@@ -552,7 +550,6 @@ TEST_F(BattleMapCampaign, AttacksOnTheBattleMapRunTheirBlowsToTheEndAndCostSoldi
     ASSERT_TRUE(seen.opened) << "no battle map was opened";
     EXPECT_GE(parts.finished, 2) << parts.made << " attacks begun, " << parts.moves << " moves";
     EXPECT_GT(parts.lost, 0) << "the blows cost the attacked units no soldiers";
-
 }
 
 } // namespace
