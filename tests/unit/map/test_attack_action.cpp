@@ -77,6 +77,27 @@ TEST_F(AttackAction, TheActionWaitsForItsIllustrationAndCaptionsIt)
     page.TextID = 9999;
     action.IllustrationText(&page, caption, sizeof caption);
     EXPECT_STREQ(caption, "unchanged") << "other text ids write nothing";
+    // The captions name what the action filled in: the skill's name for 2813 and 2814, the actor for all.
+    ASSERT_NE(action.skillName()[0], 0);
+    for (const int id : {2813, 2814, 2815, 2816}) {
+        page.TextID = id;
+        caption[0] = 0;
+        action.IllustrationText(&page, caption, sizeof caption);
+        EXPECT_NE(std::strstr(caption, action.actorName()), nullptr) << id << ": " << caption;
+        EXPECT_EQ(std::strstr(caption, action.skillName()) != nullptr, id == 2813 || id == 2814) << id;
+    }
+}
+
+TEST_F(AttackAction, TheSpellActionAlwaysSucceedsAndClearsTheActionFlagAtItsEnd)
+{
+    auto* actor = troop<CRifleMan>(kSideFirst, 1, 5, 5);
+    troop<CRifleMan>(kSideSecond, 1, 6, 5);
+    CSpriteSpellSSAction action;
+    action.Setup(20, actor, grid->GetTile(6, 5));
+    EXPECT_EQ(action.Step(layer, 0.05f), IRoundAction::kDone) << "the skill's own step finishes at once";
+    EXPECT_EQ(actor->m_hitSucceeded, 1);
+    EXPECT_EQ(layer->m_actionInProgress, 0);
+    EXPECT_TRUE(followUps.made.empty());
 }
 
 TEST_F(AttackAction, ARemovedActorEndsTheActionAtTheNextStep)
