@@ -3,6 +3,7 @@
 #include "AttackFixtures.h"
 #include "general/CBattleSkillTable.h"
 #include "map/CMapLayer.h"
+#include "world/CCamp.h"
 
 #include <algorithm>
 #include <cstring>
@@ -159,6 +160,24 @@ TEST_F(AttackAction, TheWinnerTakesTheBeatenGeneralsButACommandersMainGeneralSta
         EXPECT_EQ(world.asked.size(), commander ? 1u : 2u);
         layer->RemoveUnit(actor);
     }
+}
+
+TEST_F(AttackAction, ABeatenCampLeaderIsNeverTakenButHisViceGeneralIs)
+{
+    auto* actor = troop<CRifleMan>(kSideFirst, 1, 5, 5);
+    auto* target = troop<CRifleMan>(kSideSecond, 1, 6, 5, 1);
+    memberOf(actor)->best[12] = 300;
+    memberOf(target)->viceId = 991;
+    CGeneral* leader = &freshGeneral(memberOf(target)->generalId);
+    freshGeneral(991);
+    CCamp camp;
+    leader->camp = &camp;
+    LeaderLinks links(leader);
+    IGeneralLinks* previous = setGeneralLinks(&links);
+    attack(actor, 0, 6, 5);
+    setGeneralLinks(previous);
+    leader->camp = nullptr;
+    EXPECT_EQ(world.asked, std::vector<int>{991});
 }
 
 TEST_F(AttackAction, ATargetKilledByTheBlowStartsNoFollowUp)
