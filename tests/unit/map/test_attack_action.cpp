@@ -239,3 +239,34 @@ TEST_F(AttackAction, TheFollowUpSlotNamesTheSubActionOnlyWhileItRuns)
     }
     setAttackFollowUps(&followUps);
 }
+
+TEST_F(AttackAction, ASecondAttackFromTheSameTileIsMarkedAndAMoveClearsTheMark)
+{
+    auto* actor = troop<CRifleMan>(kSideFirst, 1, 5, 5);
+    troop<CRifleMan>(kSideSecond, 1, 6, 5, 50000);
+    troop<CRifleMan>(kSideSecond, 1, 6, 7, 50000);
+    TBattleSkill record = *actor->CBattleUnit::GetActionSkill(0, actor->m_tile);
+    record.Illustration = -1;
+    record.SoloRate = record.Outreachaction = record.InReachaction = 0;
+    actor->record = &record;
+    attack(actor, 0, 6, 5);
+    EXPECT_EQ(actor->m_sameAttackTile, 0);
+    attack(actor, 0, 6, 5);
+    EXPECT_EQ(actor->m_sameAttackTile, 1);
+    actor->SetTile(5, 7);
+    attack(actor, 0, 6, 7);
+    EXPECT_EQ(actor->m_sameAttackTile, 0);
+}
+
+TEST_F(AttackAction, WithoutAPlayerSideUnitTheDuelIsMadeWithoutUnits)
+{
+    auto* actor = troop<CRifleMan>(kSideSecond, 1, 5, 5);
+    troop<CRifleMan>(kSideNeutral, 1, 6, 5, 50000);
+    TBattleSkill record = *actor->CBattleUnit::GetActionSkill(0, actor->m_tile);
+    record.Illustration = -1;
+    record.SoloRate = 1.0f;
+    record.Outreachaction = record.InReachaction = 0;
+    actor->record = &record;
+    attack(actor, 0, 6, 5);
+    EXPECT_NE(std::find(followUps.made.begin(), followUps.made.end(), "duel without units"), followUps.made.end());
+}
