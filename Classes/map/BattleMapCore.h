@@ -260,6 +260,8 @@ public:
     virtual void Apply() {}
     // Control statuses and frenzy: the unit is left out of joint actions and can be cleansed.
     virtual int IsAbnormal() const { return 0; }
+    // The unit that provoked the carrier; null once it has left the battle, and for every other buff.
+    virtual CMapSprite* Provoker() const { return nullptr; }
 
     void SetRounds(int n) { m_rounds = n < 0 ? 0 : n; }
     // Off the carrier at once; a second call does nothing.
