@@ -400,7 +400,6 @@ public:
     // What the battle day sets on the unit (the rounds' countdown, energy bonus and skill points are below).
     int m_inFog = 0;    // hidden by the day's fog
     int m_dayReady = 0; // the day start has readied it
-    int m_extraActions = 0; // further picks a round the unit's extra-action skills still allow
 
     // The unit's own record.
     CWeakAnchor m_weakAnchor;

@@ -315,6 +315,11 @@ PAGES = ["Banners on the Road", "The Council Hall", "Fire on the Walls", "A Quie
 ILLUSTRATIONS = 80  # illustration numbers 0..79; 0..10 are the disaster kinds, 69 the coalition
 
 
+OPENING_SPEECH_TAIL = 3025
+BATTLE_PAGES = [(19, 2814, "%s rides before the ranks and calls out: "),
+                (54, 2815, "%s has fallen, and a shudder runs along the lines.")]
+
+
 def illustration_tables(texts):
     pages = []
     for i, caption in enumerate(PAGES):
@@ -329,6 +334,13 @@ def illustration_tables(texts):
     # The appointment page announces new camp officers on illustration 28 under its own caption's text id.
     own_caption = {28: len(pages)}
     pages.append(dict(pages[28 % len(PAGES)], ID=len(pages) + 1, TextID=APPOINTMENT_CAPTION))
+    # The battle's opening speech (illustration 19, its speaker's name and a closing line) and the page that
+    # names a fallen general (illustration 54) under captions of their own.
+    for n, text_id, caption in BATTLE_PAGES:
+        texts.add(text_id, caption)
+        own_caption[n] = len(pages)
+        pages.append(dict(pages[n % len(PAGES)], ID=len(pages) + 1, TextID=text_id))
+    texts.add(OPENING_SPEECH_TAIL, "Hold the line, and this field is ours!")
     entries = []
     for n in range(ILLUSTRATIONS):
         first = n % len(PAGES)

@@ -34,7 +34,7 @@ TEST_F(AiTurnsTest, TheComputerSidesTurnRunsEachOfItsUnitsOnceAndAnExtraActionAg
     CBattleUnit* second = unitAt(1, 5, 3);
     CBattleUnit* quick = unitAt(1, 7, 3);
     quick->m_specialSkillKinds = {39};
-    quick->m_extraActions = 1;
+    quick->m_skillCounter = 1;
     CBattleUnit* acted = unitAt(1, 9, 3);
     acted->m_acted = 1;
     CBattleUnit* own = unitAt(0, 3, 9);
@@ -44,7 +44,7 @@ TEST_F(AiTurnsTest, TheComputerSidesTurnRunsEachOfItsUnitsOnceAndAnExtraActionAg
     EXPECT_EQ(timesRan(first), 1);
     EXPECT_EQ(timesRan(second), 1);
     EXPECT_EQ(timesRan(quick), 2) << "its extra action lets it act again";
-    EXPECT_EQ(quick->m_extraActions, 0);
+    EXPECT_EQ(quick->m_skillCounter, 0);
     EXPECT_EQ(timesRan(acted), 0);
     EXPECT_EQ(timesRan(own), 0);
     for (CMapSprite* unit : {first, second, quick})

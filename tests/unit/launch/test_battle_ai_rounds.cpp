@@ -7,6 +7,7 @@
 #include "ai/battle/CBattleAIManager.h"
 #include "ai/battle/CBattleGlobal.h"
 #include "common/GameRandom.h"
+#include "common/GlobalNode.h"
 #include "game/CTurnBased.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"
@@ -72,8 +73,11 @@ TEST(BattleAiRounds, TheComputerTurnRunsEveryComputerUnitThroughTheAiEachRound)
             layer->BeginBattleDay(layer->m_round + 1);
     };
     ASSERT_TRUE(TSampleFieldBattle::Deploy(layer));
-    for (int frame = 0; frame < 3000 && layer->m_round < 4; ++frame)
+    // The game clock runs beside the layer: the rounds' actions wait on it.
+    for (int frame = 0; frame < 3000 && layer->m_round < 4; ++frame) {
+        CGlobalNode::getInstance()->update(0.1f);
         layer->Update(0.1f);
+    }
     ASSERT_GE(layer->m_round, 4);
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
