@@ -11,8 +11,6 @@ constexpr int kMoveArrived = 7;
 
 } // namespace
 
-CCommandedMove::~CCommandedMove() = default;
-
 int CCommandedMove::Run(CMapLayer* layer, float dt)
 {
     if (layer == nullptr)

@@ -5,15 +5,13 @@
 // makes a mounted unit dismount.
 
 #include "map/BattleMapCore.h"
+#include "map/CSpriteMoveAction.h"
 #include "map/IBattleRoundParts.h"
 
 #include <memory>
 
-class CSpriteMoveAction;
-
 class CCommandedMove : public IRoundAction {
 public:
-    ~CCommandedMove() override;
     void SetTargetTile(CMapTile* tile) { m_targetTile = tile; }
     int Run(CMapLayer* layer, float dt);
     int Step(CMapLayer* layer, float dt) override { return Run(layer, dt); }
