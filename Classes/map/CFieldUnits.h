@@ -1,7 +1,8 @@
 #pragma once
 
 // The units that appear on the field besides the corps: the siege weapons a unit calls, the barricades and
-// the gate cart the deployment buys, and the four-tile beast a special force brings. Their animation and actions belong to the battle units' code, which grows these classes.
+// the gate cart the deployment buys, and the four-tile beast a special force brings. Their animation and
+// actions belong to the battle units' code, which grows these classes.
 
 #include "map/CBattleBuffs.h"
 #include "map/CBattleUnit.h"

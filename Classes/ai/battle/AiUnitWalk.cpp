@@ -35,7 +35,8 @@ int BattleCommandKind(const CMapSprite& unit, bool appointOrder)
     return unit.HasBuff(kBuffInfighting) ? kCommandInfighting : kCommandNormal;
 }
 
-CAiUnitWalk::CAiUnitWalk(CBattleAIManager& manager, bool appointOrder) : m_manager(manager), m_appointOrder(appointOrder)
+CAiUnitWalk::CAiUnitWalk(CBattleAIManager& manager, bool appointOrder)
+    : m_manager(manager), m_appointOrder(appointOrder)
 {
 }
 
@@ -132,8 +133,8 @@ int CAiUnitWalk::AfterTurn(CMapLayer& layer)
 void CAiUnitWalk::StartWave(CMapLayer& layer)
 {
     const int count = layer.m_skill131Value;
-    m_wave = std::make_unique<CAOEMoraleAction>(CAOEMoraleAction::EMode::Run, layer.m_lastFallenSide,
-                                                count < 2 ? 0 : count);
+    m_wave =
+        std::make_unique<CAOEMoraleAction>(CAOEMoraleAction::EMode::Run, layer.m_lastFallenSide, count < 2 ? 0 : count);
     m_wave->BindLayer();
     m_phase = EPhase::Wave;
     layer.m_titleText.clear();

@@ -275,8 +275,8 @@ int CSpriteFireEventAction::Step(CMapLayer* layer, float)
         return 0;
     for (CMapTile* tile : m_tiles) {
         // The phoenix burns every listed tile; a tile already burning keeps its one fire.
-        const bool burns = m_kind == EKind::Phoenix ? !(tile->buff && tile->buff->m_type == kBuffFire)
-                                                    : CanTileBurn(tile);
+        const bool burns =
+            m_kind == EKind::Phoenix ? !(tile->buff && tile->buff->m_type == kBuffFire) : CanTileBurn(tile);
         if (burns)
             CTileFireBuff::Ignite(tile);
     }

@@ -41,9 +41,8 @@ protected:
     }
     int fires() const
     {
-        return static_cast<int>(std::count_if(layer->m_tileBuffs.begin(), layer->m_tileBuffs.end(), [](CBuffer* b) {
-            return b->m_type == kBuffFire && b->IsActive();
-        }));
+        return static_cast<int>(std::count_if(layer->m_tileBuffs.begin(), layer->m_tileBuffs.end(),
+                                              [](CBuffer* b) { return b->m_type == kBuffFire && b->IsActive(); }));
     }
     std::uint32_t savedRandom = 0;
 };
@@ -206,7 +205,7 @@ TEST_F(BattleStatuses, FireSpreadsDownwindOnlyInDryWeatherAndARainstormPutsItOut
         bool goesOut;
     };
     // Wind 2 blows toward the next column, wind 8 toward the row above.
-    const Case cases[] = {{0, 2, true, false}, {1, 8, true, false}, {2, 2, true, false},
+    const Case cases[] = {{0, 2, true, false},  {1, 8, true, false},  {2, 2, true, false},
                           {3, 2, false, false}, {5, 2, false, false}, {4, 2, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.weather);
