@@ -315,9 +315,11 @@ PAGES = ["Banners on the Road", "The Council Hall", "Fire on the Walls", "A Quie
 ILLUSTRATIONS = 80  # illustration numbers 0..79; 0..10 are the disaster kinds, 69 the coalition
 
 
-OPENING_SPEECH_TAIL = 3025
-BATTLE_PAGES = [(19, 2814, "%s rides before the ranks and calls out: "),
-                (54, 2815, "%s has fallen, and a shudder runs along the lines.")]
+# The opening speech's page (illustration 19) takes the caption the attack pictures' volley shares (2814, the
+# speaker's name and the closing line 3025); the page that names a fallen general (54) has its own.
+OPENING_SPEECH, OPENING_SPEECH_TAIL = 2814, 3025
+FALL_CAPTION = 2817
+BATTLE_PAGES = [(19, OPENING_SPEECH), (54, FALL_CAPTION)]
 
 
 def illustration_tables(texts):
@@ -334,13 +336,11 @@ def illustration_tables(texts):
     # The appointment page announces new camp officers on illustration 28 under its own caption's text id.
     own_caption = {28: len(pages)}
     pages.append(dict(pages[28 % len(PAGES)], ID=len(pages) + 1, TextID=APPOINTMENT_CAPTION))
-    # The battle's opening speech (illustration 19, its speaker's name and a closing line) and the page that
-    # names a fallen general (illustration 54) under captions of their own.
-    for n, text_id, caption in BATTLE_PAGES:
-        texts.add(text_id, caption)
+    for n, text_id in BATTLE_PAGES:
         own_caption[n] = len(pages)
         pages.append(dict(pages[n % len(PAGES)], ID=len(pages) + 1, TextID=text_id))
-    texts.add(OPENING_SPEECH_TAIL, "Hold the line, and this field is ours!")
+    texts.add(FALL_CAPTION, "%s has fallen, and a shudder runs along the lines.")
+    texts.add(OPENING_SPEECH_TAIL, "men take heart: this field shall be ours!")
     entries = []
     for n in range(ILLUSTRATIONS):
         first = n % len(PAGES)
@@ -356,6 +356,10 @@ def illustration_tables(texts):
     import recruiting  # so do the pages that win generals over
 
     recruiting.extra_illustrations(pages, entries)
+    import attackpages  # and the attack action's pictures
+
+    attackpages.add_texts(texts)
+    attackpages.extra_illustrations(pages, entries)
     return pages, entries
 
 

@@ -97,9 +97,7 @@ void COpeninginSpiration::WriteText(const TIllustrationInfo* page, char* buffer,
         return;
     char name[256] = {};
     m_speaker->getFullName(name, sizeof name);
-    char speech[CIllustrationManager::kCaptionSize] = {};
-    formatTextBlankMissing(speech, sizeof speech, text(kSpeechText), name);
-    formatText(buffer, static_cast<std::size_t>(size), "%s%s", speech, text(kSpeechTailText));
+    formatTextBlankMissing(buffer, static_cast<std::size_t>(size), text(kSpeechText), name, text(kSpeechTailText));
 }
 
 int COpeninginSpiration::Step(CMapLayer*, float)

@@ -28,7 +28,8 @@ public:
     // Collects the units and the two gains from the current layer.
     void Start();
     int Step(CMapLayer* layer, float dt) override;
-    // The caption of the speech page: text 2814 with the speaker's name and text 3025; other pages alone.
+    // The caption of the speech page: text 2814 formatted with the speaker's name and text 3025; other pages
+    // alone.
     void WriteText(const TIllustrationInfo* page, char* buffer, int size) const;
     // trunc((A + 10) / 5) - 10, at least 3.
     static int GainFor(int aptitude);
