@@ -3,7 +3,6 @@
 #include "common/GameRandom.h"
 #include "map/BattleEffects.h"
 #include "map/BattleSounds.h"
-#include "map/CBattleFieldMessageManager.h"
 #include "map/CImpactEffects.h"
 #include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
@@ -12,6 +11,7 @@
 #include "map/buff/CControlBuffs.h"
 #include "map/buff/CMarkerBuffs.h"
 #include "map/formulacalc1/FormulaCalc.h"
+#include "map/mapsprite/UnitFeedback.h"
 #include "weather/WeatherServices.h"
 
 #include <algorithm>
@@ -265,7 +265,7 @@ void CTrapBuff::TriggerTrap(CMapSprite* unit)
 {
     if (unit == nullptr || !IsActive())
         return;
-    CBattleFieldMessageManager::getInstance()->LogTrapSprung(unit, m_kind);
+    unitFeedback()->Log(654, unit, nullptr, 0, 729 + m_kind);
     Deactivate();
     unit->TakeDamage(nullptr, CalcTrapDamage(unit, m_kind), 0);
     unit->ChangeMorale(-5);

@@ -10,11 +10,13 @@
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "map/CBattleBuffs.h"
+#include "map/CUnitRoundParts.h"
 #include "map/action/CAOEMoraleAction.h"
 #include "map/action/CBattleEventActions.h"
 #include "map/action/CCommandedMoves.h"
 #include "map/action/COpeninginSpiration.h"
 #include "map/buff/CControlBuffs.h"
+#include "map/buff/CMoveBuffs.h"
 
 #include <map>
 #include <set>
@@ -385,4 +387,30 @@ TEST_F(BattleEvents, ADismountedUnitKeepsEveryBuffAndSkillAndTheOldOneIsGone)
     EXPECT_EQ(memberOf(unit)->energy, 37) << "the energy survives the new unit's set-up";
     EXPECT_EQ(layer->SelectedUnit(), unit);
     EXPECT_EQ(grid->GetTile(5, 5)->unit, unit);
+}
+
+TEST_F(BattleEvents, TheRoundPartsWalkACommandedUnitToItsTileBeforeTheCommandTakesHold)
+{
+    CUnitRoundParts parts;
+    CBattleUnit* unit = unitOf(kSideFirst, 1, 5, 5);
+    ASSERT_TRUE((new CHideBuff(grid))->Attach(unit));
+    layer->SetSelectedUnit(unit);
+    TRoundActionArgs args;
+    args.unit = unit;
+    args.tile = grid->GetTile(7, 5);
+    std::unique_ptr<IRoundAction> escape = parts.CreateAction(ERoundAction::UnitEscape, layer, args);
+    ASSERT_NE(dynamic_cast<CEscapearAction*>(escape.get()), nullptr);
+    ASSERT_GT(run(*escape, layer, 2000), 0);
+    EXPECT_EQ(unit->m_tile, grid->GetTile(7, 5));
+    EXPECT_TRUE(unit->HasBuff(kBuffEscape));
+    EXPECT_FALSE(unit->HasBuff(kBuffHidden)) << "a fleeing unit comes out of hiding";
+
+    args.tile = grid->GetTile(7, 7);
+    std::unique_ptr<IRoundAction> appoint = parts.CreateAction(ERoundAction::UnitAppoint, layer, args);
+    ASSERT_NE(dynamic_cast<CAppointAction*>(appoint.get()), nullptr);
+    ASSERT_NE(dynamic_cast<CDismountChangeAction*>(parts.CreateAction(ERoundAction::UnitDismount, layer, args).get()),
+              nullptr);
+    ASSERT_NE(dynamic_cast<COpeninginSpiration*>(parts.CreateAction(ERoundAction::Opening, layer, {}).get()), nullptr);
+    ASSERT_NE(dynamic_cast<CRedSpriteThunderAction*>(parts.CreateAction(ERoundAction::RedThunder, layer, {}).get()),
+              nullptr);
 }
