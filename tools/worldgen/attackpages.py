@@ -10,7 +10,7 @@ VOLLEY_PICTURE = 114  # an attack on the ground: attacker, attack
 
 CAPTIONS = {
     2813: "%s strikes %s with %s!",
-    2814: "%s's %s",  # also the opening speech: the speaker and text 3025
+    2814: "%s's %s",
     2815: "%s has broken the city gate!",
     2816: "%s storms up the ladder onto the wall!",
 }

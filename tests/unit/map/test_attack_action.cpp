@@ -3,6 +3,7 @@
 #include "AttackFixtures.h"
 #include "general/CBattleSkillTable.h"
 #include "map/CMapLayer.h"
+#include "world/CCamp.h"
 
 #include <algorithm>
 #include <cstring>
@@ -77,6 +78,27 @@ TEST_F(AttackAction, TheActionWaitsForItsIllustrationAndCaptionsIt)
     page.TextID = 9999;
     action.IllustrationText(&page, caption, sizeof caption);
     EXPECT_STREQ(caption, "unchanged") << "other text ids write nothing";
+    // The captions name what the action filled in: the skill's name for 2813 and 2814, the actor for all.
+    ASSERT_NE(action.skillName()[0], 0);
+    for (const int id : {2813, 2814, 2815, 2816}) {
+        page.TextID = id;
+        caption[0] = 0;
+        action.IllustrationText(&page, caption, sizeof caption);
+        EXPECT_NE(std::strstr(caption, action.actorName()), nullptr) << id << ": " << caption;
+        EXPECT_EQ(std::strstr(caption, action.skillName()) != nullptr, id == 2813 || id == 2814) << id;
+    }
+}
+
+TEST_F(AttackAction, TheSpellActionAlwaysSucceedsAndClearsTheActionFlagAtItsEnd)
+{
+    auto* actor = troop<CRifleMan>(kSideFirst, 1, 5, 5);
+    troop<CRifleMan>(kSideSecond, 1, 6, 5);
+    CSpriteSpellSSAction action;
+    action.Setup(20, actor, grid->GetTile(6, 5));
+    EXPECT_EQ(action.Step(layer, 0.05f), IRoundAction::kDone) << "the skill's own step finishes at once";
+    EXPECT_EQ(actor->m_hitSucceeded, 1);
+    EXPECT_EQ(layer->m_actionInProgress, 0);
+    EXPECT_TRUE(followUps.made.empty());
 }
 
 TEST_F(AttackAction, ARemovedActorEndsTheActionAtTheNextStep)
@@ -140,6 +162,24 @@ TEST_F(AttackAction, TheWinnerTakesTheBeatenGeneralsButACommandersMainGeneralSta
     }
 }
 
+TEST_F(AttackAction, ABeatenCampLeaderIsNeverTakenButHisViceGeneralIs)
+{
+    auto* actor = troop<CRifleMan>(kSideFirst, 1, 5, 5);
+    auto* target = troop<CRifleMan>(kSideSecond, 1, 6, 5, 1);
+    memberOf(actor)->best[12] = 300;
+    memberOf(target)->viceId = 991;
+    CGeneral* leader = &freshGeneral(memberOf(target)->generalId);
+    freshGeneral(991);
+    CCamp camp;
+    leader->camp = &camp;
+    LeaderLinks links(leader);
+    IGeneralLinks* previous = setGeneralLinks(&links);
+    attack(actor, 0, 6, 5);
+    setGeneralLinks(previous);
+    leader->camp = nullptr;
+    EXPECT_EQ(world.asked, std::vector<int>{991});
+}
+
 TEST_F(AttackAction, ATargetKilledByTheBlowStartsNoFollowUp)
 {
     for (const int soldiers : {1, 50000}) {
@@ -198,4 +238,35 @@ TEST_F(AttackAction, TheFollowUpSlotNamesTheSubActionOnlyWhileItRuns)
         EXPECT_TRUE(layer->m_followUpSlots.Empty());
     }
     setAttackFollowUps(&followUps);
+}
+
+TEST_F(AttackAction, ASecondAttackFromTheSameTileIsMarkedAndAMoveClearsTheMark)
+{
+    auto* actor = troop<CRifleMan>(kSideFirst, 1, 5, 5);
+    troop<CRifleMan>(kSideSecond, 1, 6, 5, 50000);
+    troop<CRifleMan>(kSideSecond, 1, 6, 7, 50000);
+    TBattleSkill record = *actor->CBattleUnit::GetActionSkill(0, actor->m_tile);
+    record.Illustration = -1;
+    record.SoloRate = record.Outreachaction = record.InReachaction = 0;
+    actor->record = &record;
+    attack(actor, 0, 6, 5);
+    EXPECT_EQ(actor->m_sameAttackTile, 0);
+    attack(actor, 0, 6, 5);
+    EXPECT_EQ(actor->m_sameAttackTile, 1);
+    actor->SetTile(5, 7);
+    attack(actor, 0, 6, 7);
+    EXPECT_EQ(actor->m_sameAttackTile, 0);
+}
+
+TEST_F(AttackAction, WithoutAPlayerSideUnitTheDuelIsMadeWithoutUnits)
+{
+    auto* actor = troop<CRifleMan>(kSideSecond, 1, 5, 5);
+    troop<CRifleMan>(kSideNeutral, 1, 6, 5, 50000);
+    TBattleSkill record = *actor->CBattleUnit::GetActionSkill(0, actor->m_tile);
+    record.Illustration = -1;
+    record.SoloRate = 1.0f;
+    record.Outreachaction = record.InReachaction = 0;
+    actor->record = &record;
+    attack(actor, 0, 6, 5);
+    EXPECT_NE(std::find(followUps.made.begin(), followUps.made.end(), "duel without units"), followUps.made.end());
 }

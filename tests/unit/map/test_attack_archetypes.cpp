@@ -131,6 +131,26 @@ TEST_F(Archetypes, APushedUnitLandingOnAnEnemyTrapSpotsOrSpringsIt)
 
 // ---- bow
 
+TEST_F(Archetypes, AnArcherThrowsStonesDownStrikesNeighboursAndShootsAtTheRest)
+{
+    struct Case {
+        int fromKind; // the archer's tile (5, 5)
+        int column, row, targetKind;
+        int routine;
+    };
+    auto* archer = troop<CBowMen>(kSideFirst, 25, 5, 5);
+    for (const Case& c : {Case{kTileKindPassageEnd, 9, 10, kTileKindOrdinary, 23}, Case{0, 6, 5, 0, 0},
+                          Case{0, 6, 5, kTileKindPassageEnd, 22},
+                          Case{kTileKindPassageEnd, 6, 5, kTileKindPassageEnd, 0}, Case{0, 8, 5, 0, 22}}) {
+        grid->GetTile(5, 5)->kind = c.fromKind;
+        grid->GetTile(c.column, c.row)->kind = c.targetKind;
+        archer->BeginAction(0, grid->GetTile(c.column, c.row));
+        EXPECT_EQ(archer->m_attackRoutine, c.routine) << c.fromKind << " -> " << c.column << "," << c.row;
+        grid->GetTile(c.column, c.row)->kind = kTileKindOrdinary;
+    }
+    grid->GetTile(5, 5)->kind = kTileKindOrdinary;
+}
+
 TEST_F(Archetypes, TheRepeatingCrossbowAddsTwoSmallerHitsUnlessItHasSkill44)
 {
     for (const bool skill44 : {false, true}) {
@@ -200,6 +220,10 @@ TEST_F(Archetypes, ATrampleRunsThroughTwoEnemiesAndLandsBehindTheSecond)
     auto* actor = troop<CCavalryMan>(kSideFirst, 51, 5, 5); // its trample always lands
     auto* first = troop<CRifleMan>(kSideSecond, 1, 6, 5, 50000);
     auto* second = troop<CBowMen>(kSideSecond, 25, 7, 5, 50000);
+    TBattleSkill record = *actor->CBattleUnit::GetActionSkill(4, actor->m_tile);
+    record.SkillType1 = 1; // the tactic rule, which army type 51 always passes
+    record.Illustration = -1;
+    actor->record = &record;
     ASSERT_TRUE(actor->CanTargetTile(4, actor->m_tile, grid->GetTile(6, 5)));
     attack(actor, 4, 6, 5);
     EXPECT_EQ(lossesOf(first).size(), 1u);
