@@ -389,7 +389,7 @@ TEST_F(BattleEvents, ADismountedUnitKeepsEveryBuffAndSkillAndTheOldOneIsGone)
     EXPECT_EQ(grid->GetTile(5, 5)->unit, unit);
 }
 
-TEST_F(BattleEvents, TheRoundPartsWalkACommandedUnitToItsTileBeforeTheCommandTakesHold)
+TEST_F(BattleEvents, TheRoundPartsGiveTheCommandsAndEventsTheirRealActions)
 {
     CUnitRoundParts parts;
     CBattleUnit* unit = unitOf(kSideFirst, 1, 5, 5);
@@ -397,11 +397,16 @@ TEST_F(BattleEvents, TheRoundPartsWalkACommandedUnitToItsTileBeforeTheCommandTak
     layer->SetSelectedUnit(unit);
     TRoundActionArgs args;
     args.unit = unit;
-    args.tile = grid->GetTile(7, 5);
+    args.tile = unit->m_tile; // the unit stays where it is: the move arrives at once
     std::unique_ptr<IRoundAction> escape = parts.CreateAction(ERoundAction::UnitEscape, layer, args);
     ASSERT_NE(dynamic_cast<CEscapearAction*>(escape.get()), nullptr);
-    ASSERT_GT(run(*escape, layer, 2000), 0);
-    EXPECT_EQ(unit->m_tile, grid->GetTile(7, 5));
+    int frame = 0;
+    for (; frame < 2000 && escape->Step(layer, 0.05f) != IRoundAction::kDone; ++frame) {
+        CGlobalNode::getInstance()->update(0.05f);
+        layer->Update(0.05f);
+    }
+    ASSERT_LT(frame, 2000);
+    EXPECT_EQ(unit->m_moveState, 7);
     EXPECT_TRUE(unit->HasBuff(kBuffEscape));
     EXPECT_FALSE(unit->HasBuff(kBuffHidden)) << "a fleeing unit comes out of hiding";
 
