@@ -2,6 +2,7 @@
 // computer turn runs every computer unit through the AI manager, round after round.
 #include <gtest/gtest.h>
 
+#include "RecordingIllustrations.h"
 #include "SampleFieldBattle.h"
 
 #include "ai/battle/CBattleAIManager.h"
@@ -111,27 +112,6 @@ TEST(BattleAiRounds, TheComputerTurnRunsEveryComputerUnitThroughTheAiEachRound)
 
 namespace {
 
-// Finishes every illustration at once and keeps the captions of the pages it showed.
-class CaptionRecorder final : public IIllustrationScreen {
-public:
-    void present(const TIllustrationEntry& illustration) override
-    {
-        shown.push_back(illustration.ID);
-        for (const TIllustrationInfo* page : illustration.pages) {
-            char buffer[CIllustrationManager::kCaptionSize] = {};
-            if (page)
-                CIllustrationManager::getInstance()->writeCaption(*page, buffer, sizeof buffer);
-            captions.emplace_back(buffer);
-        }
-        finished = true;
-    }
-    void setFinished(bool value) override { finished = value; }
-    bool isFinished() const override { return finished; }
-    std::vector<int> shown;
-    std::vector<std::string> captions;
-    bool finished = true;
-};
-
 // One battle on the sample field from a seed, with the programs' services: per round the generator's state
 // and every unit's soldiers and morale; and what the illustrations showed.
 struct TBattleTrace {
@@ -144,7 +124,7 @@ struct TBattleTrace {
 TBattleTrace traceBattle(std::uint32_t seed)
 {
     TBattleTrace trace;
-    CaptionRecorder screen;
+    RecordingIllustrations screen;
     CIllustrationManager::getInstance()->setScreen(&screen);
     CTurnBased* turn = CTurnBased::getInstance();
     const int savedDay = turn->day;

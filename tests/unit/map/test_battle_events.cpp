@@ -2,6 +2,7 @@
 // address, the side-wide morale waves and the three commands a player gives from the command menu.
 #include <gtest/gtest.h>
 
+#include "RecordingIllustrations.h"
 #include "UnitFixtures.h"
 #include "common/GameRandom.h"
 #include "common/GlobalNode.h"
@@ -23,27 +24,6 @@
 #include <string>
 
 namespace {
-
-// Finishes every illustration at once and keeps what it showed with the captions of its pages.
-class RecordingIllustrations final : public IIllustrationScreen {
-public:
-    void present(const TIllustrationEntry& illustration) override
-    {
-        shown.push_back(illustration.ID);
-        for (const TIllustrationInfo* page : illustration.pages) {
-            char buffer[CIllustrationManager::kCaptionSize] = {};
-            if (page)
-                CIllustrationManager::getInstance()->writeCaption(*page, buffer, sizeof buffer);
-            captions.emplace_back(buffer);
-        }
-        finished = true;
-    }
-    void setFinished(bool value) override { finished = value; }
-    bool isFinished() const override { return finished; }
-    std::vector<int> shown;
-    std::vector<std::string> captions;
-    bool finished = true;
-};
 
 std::map<int, int>& aptitudes()
 {
