@@ -7,6 +7,7 @@
 #include "map/action/CBattleEventActions.h"
 #include "map/action/CCommandedMoves.h"
 #include "map/action/COpeninginSpiration.h"
+#include "map/action/CSpriteTalkingAction.h"
 #include "map/mapsprite/UnitFeedback.h"
 
 namespace {
@@ -59,6 +60,11 @@ std::unique_ptr<IRoundAction> BattleEvent(ERoundAction kind, const TRoundActionA
         return std::make_unique<CRedAccidentDeadSprite>();
     case ERoundAction::BlueAccident:
         return std::make_unique<CBlueAccidentDeadSprite>();
+    case ERoundAction::Talk: {
+        auto talk = std::make_unique<CSpriteTalkingAction>();
+        talk->SetDefaultDelay();
+        return talk;
+    }
     default:
         return nullptr;
     }

@@ -16,6 +16,7 @@
 #include "map/action/CBattleEventActions.h"
 #include "map/action/CCommandedMoves.h"
 #include "map/action/COpeninginSpiration.h"
+#include "map/action/CSpriteTalkingAction.h"
 #include "map/buff/CControlBuffs.h"
 #include "map/buff/CMoveBuffs.h"
 
@@ -398,4 +399,16 @@ TEST_F(BattleEvents, TheRoundPartsGiveTheCommandsAndEventsTheirRealActions)
     ASSERT_NE(dynamic_cast<COpeninginSpiration*>(parts.CreateAction(ERoundAction::Opening, layer, {}).get()), nullptr);
     ASSERT_NE(dynamic_cast<CRedSpriteThunderAction*>(parts.CreateAction(ERoundAction::RedThunder, layer, {}).get()),
               nullptr);
+    ASSERT_NE(dynamic_cast<CSpriteTalkingAction*>(parts.CreateAction(ERoundAction::Talk, layer, {}).get()), nullptr);
+}
+
+TEST_F(BattleEvents, TheTalkPauseWaitsTwoSecondsOnceWhenTheProgramAsksForNoMore)
+{
+    CSpriteTalkingAction talk;
+    talk.SetDefaultDelay();
+    EXPECT_EQ(talk.Step(layer, 0.0f), 0);
+    CGlobalNode::getInstance()->update(1.99f);
+    EXPECT_EQ(talk.Step(layer, 0.0f), 0);
+    CGlobalNode::getInstance()->update(0.02f);
+    EXPECT_EQ(talk.Step(layer, 0.0f), IRoundAction::kDone);
 }
