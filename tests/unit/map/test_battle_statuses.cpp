@@ -370,3 +370,27 @@ TEST_F(BattleStatuses, ABurningBoatSetsAboutTwoOfItsFourNeighboursAlightNeverLan
     EXPECT_FALSE(land->HasBuff(kBuffBoatFire));
     EXPECT_EQ(burning->GetBuff(kBuffBoatFire), held) << "a burning neighbour keeps its own fire";
 }
+
+TEST_F(BattleStatuses, TheRevertMarkHealsAtEveryRoundStartItLastsIncludingTheNext)
+{
+    std::string rows;
+    for (int id = 1; id <= 113; ++id)
+        rows += (id > 1 ? ", " : "") + std::string("{\"ID\": ") + std::to_string(id) +
+                (id == 113 ? R"(, "KeepDay": 2, "Parmar1": 100)" : "") + "}";
+    useSpecialSkills(rows);
+    CBattleUnit* unit = unitOf(kSideFirst, 1, 6, 6);
+    layer->BeginBattleDay(1);
+    const int start = memberOf(unit)->soldiers;
+    ASSERT_TRUE((new CHurtEffect9Buff(grid))->Attach(unit));
+    std::vector<int> gains;
+    for (int day = 2; day <= 4; ++day) {
+        layer->BuffsRoundEnd();
+        layer->Update(0.016f);
+        const int before = memberOf(unit)->soldiers;
+        layer->BeginBattleDay(day);
+        gains.push_back(memberOf(unit)->soldiers - before);
+    }
+    EXPECT_EQ(gains, (std::vector<int>{100, 0, 0}))
+        << "put on in round 1 for 2 rounds: it heals at the start of round 2 and is gone after its end";
+    EXPECT_GE(memberOf(unit)->soldiers, start);
+}
