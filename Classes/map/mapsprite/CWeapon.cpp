@@ -1,0 +1,277 @@
+// The machines' record: their tiles, their health bar, their target rules, and the parts their attack routines
+// share (the shot, the impact, the trap on the target tile, the final blow).
+
+#include "map/mapsprite/CWeapon.h"
+
+#include "common/GlobalNode.h"
+#include "map/BattleEffects.h"
+#include "map/CBattleFieldMessageManager.h"
+#include "map/CFieldUnits.h"
+#include "map/CImpactEffects.h"
+#include "map/CMapLayer.h"
+#include "map/CMapTile.h"
+#include "map/formulacalc1/FormulaCalc.h"
+#include "map/mapsprite/UnitFeedback.h"
+#include "map/mapsprite/UnitPresentation.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kAnimationHurt = 5;
+
+} // namespace
+
+CWeapon::CWeapon(CTileManager* tiles, int kind) : CBattleUnit(tiles), m_machineKind(kind)
+{
+    // A machine never calls a machine.
+    m_calledWeapon = 1;
+}
+
+void CWeapon::InitFromMember(CCorpsMember* member, int direction, int column, int row)
+{
+    CBattleUnit::InitFromMember(member, direction, column, row);
+    m_strongSkill17 = 0;
+}
+
+void CWeapon::RemoveFromBattle(int quiet)
+{
+    CBattleUnit::RemoveFromBattle(quiet);
+    for (CMapTile* tile : m_occupied)
+        if (tile->unit == this)
+            tile->unit = nullptr;
+    m_occupied.clear();
+}
+
+int CWeapon::StepAction(int argument)
+{
+    if (m_actionKind != 0)
+        return CBattleUnit::StepAction(argument);
+    return StepWeaponAttack() == 3 ? 1 : 0;
+}
+
+void CWeapon::OccupyTiles(const std::vector<CMapTile*>& tiles)
+{
+    m_occupied.clear();
+    for (CMapTile* tile : tiles) {
+        if (tile == nullptr)
+            continue;
+        m_occupied.push_back(tile);
+        tile->unit = this;
+    }
+}
+
+void CWeapon::AttachBuildingBuff()
+{
+    AddBuff(new CBuildingBuff);
+}
+
+int CWeapon::TileCount() const
+{
+    switch (m_machineKind) {
+    case kGateCart:
+    case kGate:
+    case kCampBanner:
+        return 2;
+    case kCatapult:
+        return 4;
+    default:
+        return 1;
+    }
+}
+
+float CWeapon::AnchorX(int tileIndex) const
+{
+    const std::size_t i = static_cast<std::size_t>(tileIndex);
+    return i < m_occupied.size() ? m_occupied[i]->centerX : m_x;
+}
+
+float CWeapon::AnchorY(int tileIndex) const
+{
+    const std::size_t i = static_cast<std::size_t>(tileIndex);
+    return i < m_occupied.size() ? m_occupied[i]->centerY : m_y;
+}
+
+TMachineBar CWeapon::BarFrame() const
+{
+    TMachineBar bar;
+    bar.left = m_x - 53;
+    bar.top = m_y - 12;
+    bar.right = m_x + 47;
+    bar.bottom = m_y + 38;
+    return bar;
+}
+
+TMachineBar CWeapon::BarLayout() const
+{
+    TMachineBar bar = BarFrame();
+    // A machine set up without soldiers counts as whole: nothing to divide by.
+    if (m_startSoldiers > 0)
+        bar.lost = std::clamp(1.0f - static_cast<float>(Soldiers()) / static_cast<float>(m_startSoldiers), 0.0f, 1.0f);
+    bar.damaged = bar.lost >= DamagedThreshold();
+    return bar;
+}
+
+TMachineBar CSaiMenDaoChe::BarFrame() const
+{
+    TMachineBar bar;
+    const float x = AnchorX(0), y = AnchorY(0);
+    bar.left = x - 20;
+    bar.top = y - 15;
+    bar.right = x + 80;
+    bar.bottom = y + 35;
+    bar.fillAlpha = 0.7f;
+    return bar;
+}
+
+TMachineBar CTouShiJi::BarFrame() const
+{
+    TMachineBar bar;
+    const float x = AnchorX(2), y = AnchorY(2);
+    bar.left = x - 60;
+    bar.top = y - 35;
+    bar.right = x + 100;
+    bar.bottom = y + 15;
+    bar.fillWidth = 160;
+    return bar;
+}
+
+TMachineBar CCityGate::BarFrame() const
+{
+    TMachineBar bar;
+    const float x = AnchorX(0), y = AnchorY(0);
+    bar.left = x - 20;
+    bar.top = y - 195;
+    bar.right = x + 80;
+    bar.bottom = y - 145;
+    return bar;
+}
+
+TMachineBar CCAmpBanner::BarFrame() const
+{
+    TMachineBar bar;
+    const float x = AnchorX(0), y = AnchorY(0);
+    bar.left = x - 20;
+    bar.top = y - 15;
+    bar.right = x + 80;
+    bar.bottom = y + 35;
+    return bar;
+}
+
+void CLuJiaoJuMa::InitFromMember(CCorpsMember* member, int direction, int column, int row)
+{
+    CWeapon::InitFromMember(member, direction, column, row);
+    m_side = kSideNeutral;
+}
+
+void CCityGate::RemoveFromBattle(int quiet)
+{
+    CWeapon::RemoveFromBattle(quiet);
+    if (quiet)
+        return;
+    CMapLayer* layer = CMapLayer::GetCurrent();
+    if (auto* gate = layer ? dynamic_cast<CCityGateSpriteEffect*>(layer->m_mapEffect) : nullptr)
+        gate->Destroy();
+}
+
+bool CCAmpBanner::CanBeTargetedBy(const CMapSprite* unit, int kind) const
+{
+    return unit && unit->m_armyClass >= 1 && unit->m_armyClass <= 3 && kind == 0;
+}
+
+namespace {
+
+// The bolt battery and the stone cart shoot over the row in front of them.
+bool FarEnoughRow(const CMapTile* from, const CMapTile* target)
+{
+    return from && target && target->row >= from->row + 2;
+}
+
+} // namespace
+
+bool CChuangNu::CanTargetTile(int kind, const CMapTile* from, const CMapTile* target) const
+{
+    return CWeapon::CanTargetTile(kind, from, target) && FarEnoughRow(from, target);
+}
+
+bool CPiLiChe::CanTargetTile(int kind, const CMapTile* from, const CMapTile* target) const
+{
+    return CWeapon::CanTargetTile(kind, from, target) && FarEnoughRow(from, target);
+}
+
+// ---- the shared parts of the attack routines
+
+bool CWeapon::Awake() const
+{
+    return elapsedMilliseconds() >= m_wakeTime;
+}
+
+void CWeapon::Sleep(int step, int milliseconds)
+{
+    m_step = step;
+    m_wakeTime = elapsedMilliseconds() + milliseconds;
+}
+
+void CWeapon::LaunchShot(const char* file)
+{
+    CUnitLink self(this);
+    CMapTile* target = m_actionTargetTile;
+    m_attackPhase = 1;
+    const auto landed = [self](CMapEffectSprite*) {
+        if (CMapSprite* machine = self.Get())
+            machine->m_attackPhase = 2;
+    };
+    // Without a layer or a tile nothing flies: the shot lands at once.
+    if (LaunchProjectile(file, m_tile, target, this, landed) == nullptr)
+        m_attackPhase = 2;
+}
+
+void CWeapon::ShowImpact(const char* file)
+{
+    m_impactWatch.Link(PlayTileEffect(m_actionTargetTile, file, this));
+}
+
+void CWeapon::SpringTrap(bool logged)
+{
+    CMapTile* tile = m_actionTargetTile;
+    auto* trap = tile ? dynamic_cast<CTrapBuff*>(tile->buff) : nullptr;
+    if (trap == nullptr || trap->m_type != kBuffTrap || !trap->IsActive() || trap->m_ownerSide == m_side)
+        return;
+    if (logged)
+        CBattleFieldMessageManager::getInstance()->LogTrapSprung(this, trap->m_kind);
+    trap->Deactivate();
+}
+
+int CWeapon::Hurt(int ranged) const
+{
+    return CalcSkillHurtValue(0, const_cast<CWeapon*>(this), m_targetUnit, ranged, 0, 0);
+}
+
+int CWeapon::FinalBlow(int damage)
+{
+    CMapSprite* target = m_targetUnit;
+    if (target == nullptr)
+        return Finish();
+    target->TakeDamage(this, damage, 0);
+    if (target->IsDefeated())
+        return Finish();
+    target->SetAnimationAction(kAnimationHurt);
+    m_step = 3;
+    return 0;
+}
+
+int CWeapon::WaitTargetHurt()
+{
+    if (m_targetUnit && m_targetUnit->GetAnimationAction() == kAnimationHurt)
+        return 0;
+    return Finish();
+}
+
+int CWeapon::AttackFrameMilliseconds() const
+{
+    const TUnitAnimation animation = unitPresentation()->Animation(*this, 8, m_facing);
+    const int frame = animation.rate > 0 ? static_cast<int>(1000.0f / animation.rate) : 0;
+    const IMapLayerQueries* layer = CurrentMapLayer();
+    const int speed = layer && layer->GetBattleSpeed() > 1 ? layer->GetBattleSpeed() : 1;
+    return frame / speed;
+}
