@@ -1,6 +1,7 @@
 #include "map/CUnitRoundParts.h"
 
 #include "general/CBattleSkillTable.h"
+#include "map/CCallWeaponAction.h"
 #include "map/CMapLayer.h"
 #include "map/CSpriteMoveAction.h"
 #include "map/formulacalc1/FormulaCalc.h"
@@ -75,10 +76,11 @@ std::unique_ptr<IRoundAction> CUnitRoundParts::CreateAction(ERoundAction kind, C
             break;
         return std::make_unique<CUnitActAction>(args.unit, args.kind < 0 ? 0 : args.kind, args.tile,
                                                 kind == ERoundAction::UnitSpell);
-    case ERoundAction::CallWeapon:
-        if (layer)
-            layer->CallWeapon(args.unit, args.tile);
-        return std::make_unique<CScriptedAction>(1);
+    case ERoundAction::CallWeapon: {
+        auto call = std::make_unique<CCallWeaponAction>();
+        call->SetPlaceTile(args.tile);
+        return call;
+    }
     default:
         break;
     }

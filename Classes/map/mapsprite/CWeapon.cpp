@@ -106,9 +106,13 @@ TMachineBar CWeapon::BarLayout() const
 {
     TMachineBar bar = BarFrame();
     // A machine set up without soldiers counts as whole: nothing to divide by.
-    if (m_startSoldiers > 0)
-        bar.lost = std::clamp(1.0f - static_cast<float>(Soldiers()) / static_cast<float>(m_startSoldiers), 0.0f, 1.0f);
-    bar.damaged = bar.lost >= DamagedThreshold();
+    if (m_startSoldiers <= 0)
+        return bar;
+    const long long soldiers = std::max(Soldiers(), 0), start = m_startSoldiers;
+    bar.lost = std::clamp(1.0f - static_cast<float>(soldiers) / static_cast<float>(start), 0.0f, 1.0f);
+    // Counted in whole soldiers so that exactly the threshold's share shows the damaged fill: 40 % left of a
+    // one-tile machine, half of a larger work.
+    bar.damaged = TileCount() > 1 ? soldiers * 2 <= start : soldiers * 5 <= start * 2;
     return bar;
 }
 

@@ -60,8 +60,6 @@ public:
 
     // The health bar as it stands now.
     TMachineBar BarLayout() const;
-    // The share of the starting soldiers lost from which the damaged fill shows.
-    float DamagedThreshold() const { return TileCount() > 1 ? 0.5f : 0.6f; }
     int TileCount() const;
 
     int m_machineKind;
