@@ -10,6 +10,7 @@
 #include "map/BattleMapCore.h"
 #include "map/BattleOnlineOps.h"
 #include "map/BattleRoundWords.h"
+#include "map/CAttackFollowUps.h"
 #include "map/CPlacePreview.h"
 #include "math/Mat4.h"
 #include "renderer/CCCustomCommand.h"
@@ -631,6 +632,9 @@ public:
     // flag that lets units with the forced-join bonus join the next joint attack.
     int m_conditionValue = 0;
     int m_forcedJoin = 0;
+    int m_actionInProgress = 0;              // set by every step of an attack or a spell action
+    int m_followUpAttack = 0;                // set while a chained free attack runs: no illustration, no duel
+    CFollowUpSlots m_followUpSlots;          // the battle's follow-ups of the attack under way
 
 private:
     void StepDeployment(float dt);
