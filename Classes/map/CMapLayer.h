@@ -632,9 +632,9 @@ public:
     // flag that lets units with the forced-join bonus join the next joint attack.
     int m_conditionValue = 0;
     int m_forcedJoin = 0;
-    int m_actionInProgress = 0;              // set by every step of an attack or a spell action
-    int m_followUpAttack = 0;                // set while a chained free attack runs: no illustration, no duel
-    CFollowUpSlots m_followUpSlots;          // the battle's follow-ups of the attack under way
+    int m_actionInProgress = 0;     // set by every step of an attack or a spell action
+    int m_followUpAttack = 0;       // set while a chained free attack runs: no illustration, no duel
+    CFollowUpSlots m_followUpSlots; // the battle's follow-ups of the attack under way
 
 private:
     void StepDeployment(float dt);

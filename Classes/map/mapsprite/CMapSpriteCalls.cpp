@@ -72,7 +72,8 @@ void CMapSprite::CallWeapon()
 
 void CMapSprite::LoseGeneral(CMapSprite* loser, int generalId)
 {
-    if (loser == nullptr || loser->m_member == nullptr || generalId <= 0)
+    // A practice battle takes nobody.
+    if (loser == nullptr || loser->m_member == nullptr || generalId <= 0 || battleUnitWorld()->IsPracticeBattle())
         return;
     CCorpsMember& beaten = *loser->m_member;
     // A camp leader is never taken, whoever asks: a duel, a capture bonus or the end of a blow.
