@@ -12,6 +12,7 @@ from battlefields import city_map_index
 from common import comma
 from texts_cityevents import CITY_EVENTS, EVENT_PAGE_TEXT
 from texts_government import APPOINTMENT_CAPTION
+from texts_followups import SNIPE_CAPTION
 
 TILE = 36  # world-map pixels per road-grid cell
 KEY_CITIES = (7, 14, 19, 22, 29, 41, 48)
@@ -329,6 +330,9 @@ def illustration_tables(texts):
     # The appointment page announces new camp officers on illustration 28 under its own caption's text id.
     own_caption = {28: len(pages)}
     pages.append(dict(pages[28 % len(PAGES)], ID=len(pages) + 1, TextID=APPOINTMENT_CAPTION))
+    # The sniper's illustration tells who was struck by whom, with what, and how badly.
+    own_caption[37] = len(pages)
+    pages.append(dict(pages[37 % len(PAGES)], ID=len(pages) + 1, TextID=SNIPE_CAPTION))
     entries = []
     for n in range(ILLUSTRATIONS):
         first = n % len(PAGES)
