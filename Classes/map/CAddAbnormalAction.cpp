@@ -63,7 +63,8 @@ CAddAbnormalAction::ETry CAddAbnormalAction::Try(EStatus status)
     case kChaos: {
         const CMapLayer* layer = CMapLayer::GetCurrent();
         // Under condition value 4, army type 18's blows never confuse horse by chance.
-        const bool barred = layer && layer->m_conditionValue == 4 && m_actor->m_armyType == 18 && target.m_armyClass == 2;
+        const bool barred =
+            layer && layer->m_conditionValue == 4 && m_actor->m_armyType == 18 && target.m_armyClass == 2;
         if (!m_forceChaos && !(r <= chance(0) * (barred ? 0.0 : 1.0)))
             return ETry::Skip;
         if (shieldwall) {
@@ -91,8 +92,7 @@ CAddAbnormalAction::ETry CAddAbnormalAction::Try(EStatus status)
             return ETry::Skip;
         if (chance(4) == 0)
             return ETry::End;
-        return shieldwall || target.HasBuff(kBuffFrantic) || target.HasBuff(kBuffProvocation) ? ETry::Skip
-                                                                                                  : ETry::Add;
+        return shieldwall || target.HasBuff(kBuffFrantic) || target.HasBuff(kBuffProvocation) ? ETry::Skip : ETry::Add;
     case kInfighting:
         if (!(r <= chance(5)))
             return ETry::Skip;

@@ -91,10 +91,12 @@ bool COutreachAction::Reaches(CMapLayer& layer, CMapSprite& unit, const CMapSpri
     if (target.m_tile && target.m_tile->kind == kTileKindPassageEnd &&
         !(unit.m_tile && unit.m_tile->kind == kTileKindPassageEnd) && (unit.m_armyClass == 1 || unit.m_armyClass == 2))
         return false;
-    std::vector<CMapLayer::TAttackOption> options;
-    layer.CollectAttackOptions(&unit, 0, unit.m_tile, options);
-    return std::any_of(options.begin(), options.end(),
-                       [&target](const CMapLayer::TAttackOption& o) { return o.target == target.m_tile; });
+    // The unit's own aim from where it stands, over the tiles in its reach (the round parts' target list
+    // stands in for the player's menu and is not asked here).
+    std::vector<CMapTile*> range, targets;
+    layer.CollectMoveRange(unit.m_tile, &unit, range, false);
+    unit.CollectActionTargets(0, unit.m_tile, range, targets, nullptr);
+    return std::find(targets.begin(), targets.end(), target.m_tile) != targets.end();
 }
 
 std::vector<CMapSprite*> COutreachAction::FindJoiners(CMapLayer& layer)

@@ -84,7 +84,7 @@ int CSniperAction::Shoot()
     using Writer = galehold::CFunctionDelegate<const TIllustrationInfo*, char*, int>;
     CIllustrationManager* illustrations = CIllustrationManager::getInstance();
     illustrations->setTextCallback(new Writer([victim, victimName, shooterName](const TIllustrationInfo* page,
-                                                                               char* buffer, int size) {
+                                                                                char* buffer, int size) {
         if (page == nullptr || buffer == nullptr || size <= 0)
             return;
         formatText(buffer, static_cast<std::size_t>(size), text(page->TextID), victimName.c_str(), shooterName.c_str(),
