@@ -20,14 +20,10 @@ bool notCommander(const CMapSprite& unit)
     return unit.m_isCommander == 0 && !(unit.m_member && unit.m_member->m_commander);
 }
 
+// The morale change logs itself.
 void swingMorale(CMapSprite& unit, int n)
 {
     unit.ChangeMorale(n);
-    CBattleFieldMessageManager* log = CBattleFieldMessageManager::getInstance();
-    if (n < 0)
-        log->LogMoraleChange(&unit, n);
-    else
-        log->LogMoraleGain(&unit, n);
 }
 
 // A general whose health got worse in the duel holds it against his opponent, both ways.

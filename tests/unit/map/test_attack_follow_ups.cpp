@@ -371,8 +371,8 @@ TEST_F(FollowUps, DuelResultsMoveMoraleOrTakeAGeneral)
     setBattleDuelScreen(&screen);
     int column = 3;
     // A taken main general without a vice general leaves his unit empty.
-    for (const Case c : {Case{1, 40, 80, false}, Case{3, 80, 40, false}, Case{2, 60, 60, false},
-                         Case{4, 0, 60, true}, Case{5, 60, 0, true}}) {
+    for (const Case c : {Case{1, 40, 80, false}, Case{3, 80, 40, false}, Case{2, 60, 60, false}, Case{4, 0, 60, true},
+                         Case{5, 60, 0, true}}) {
         SCOPED_TRACE(c.result);
         CBattleUnit* first = led(kSideFirst, 1, column, 5, 4401);
         CBattleUnit* second = led(kSideSecond, 1, column, 6, 4403);
