@@ -246,9 +246,9 @@ void CWeapon::SpringTrap(bool logged)
     trap->Deactivate();
 }
 
-int CWeapon::Hurt(int ranged) const
+int CWeapon::Hurt(int ranged)
 {
-    return CalcSkillHurtValue(0, const_cast<CWeapon*>(this), m_targetUnit, ranged, 0, 0);
+    return CalcSkillHurtValue(0, this, m_targetUnit, ranged, 0, 0);
 }
 
 int CWeapon::FinalBlow(int damage)

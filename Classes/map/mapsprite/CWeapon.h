@@ -88,7 +88,7 @@ protected:
     // An enemy trap on the target tile is ended; logged for the machines that name it.
     void SpringTrap(bool logged);
     // The formulas' damage of the blow on the target unit (ranged flag r).
-    int Hurt(int ranged) const;
+    int Hurt(int ranged);
     // Deals the damage; then, while the target stands, waits out its hurt animation (step 3).
     int FinalBlow(int damage);
     int WaitTargetHurt();
