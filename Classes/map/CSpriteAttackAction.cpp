@@ -313,7 +313,7 @@ int CSpriteAttackAction::Step(CMapLayer* layer, float dt)
     case 8:
         return IllustrationOver() ? ViceStrike(layer) : 0;
     case 6:
-        return RunFollowUp(layer, dt, &CSpriteAttackAction::LinkAndPerform);
+        return RunFollowUp(layer, dt, m_afterFollowUp);
     case 18:
         return Perform(layer);
     case 2:
@@ -397,8 +397,8 @@ int CSpriteAttackAction::ViceStrike(CMapLayer* layer)
     const float chance = m_skillRecord ? m_skillRecord->InReachaction : 0.0f;
     if (IsCombatCategory(unit.m_armyClass) && randomUnit() < chance && attackFollowUps()->ViceGeneralJoinRoll(unit)) {
         unit.m_flankStrike = 1;
-        StartFollowUp(layer, EFollowUp::ViceStrike, attackFollowUps()->CreateViceStrike(&unit), 6);
-        return RunFollowUp(layer, 0.0f, &CSpriteAttackAction::LinkAndPerform);
+        return Chain(layer, EFollowUp::ViceStrike, attackFollowUps()->CreateViceStrike(&unit), 6,
+                     &CSpriteAttackAction::LinkAndPerform);
     }
     return LinkAndPerform(layer);
 }

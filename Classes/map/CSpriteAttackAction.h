@@ -82,6 +82,8 @@ protected:
     void RemoveOrReveal(CMapLayer* layer, CUnitLink& link);
     int RunFollowUp(CMapLayer* layer, float dt, Phase next);
     void StartFollowUp(CMapLayer* layer, EFollowUp kind, std::unique_ptr<IRoundAction> action, int phase);
+    // Starts the sub-action in the phase and steps it; next follows once it has ended.
+    int Chain(CMapLayer* layer, EFollowUp kind, std::unique_ptr<IRoundAction> action, int phase, Phase next);
     void DropFollowUp();
     void ResetDoneFlags();
     void CaptureGenerals();

@@ -241,6 +241,14 @@ void CSpriteAttackAction::StartFollowUp(CMapLayer* layer, EFollowUp kind, std::u
     m_step = phase;
 }
 
+int CSpriteAttackAction::Chain(CMapLayer* layer, EFollowUp kind, std::unique_ptr<IRoundAction> action, int phase,
+                               Phase next)
+{
+    StartFollowUp(layer, kind, std::move(action), phase);
+    m_afterFollowUp = next;
+    return RunFollowUp(layer, 0.0f, next);
+}
+
 void CSpriteAttackAction::DropFollowUp()
 {
     // A layer that let the battle go has emptied its slots already; one no longer current is left alone.
@@ -257,9 +265,8 @@ int CSpriteAttackAction::Sniping(CMapLayer* layer)
     CMapSprite* target = m_target.Get();
     if (actor && actor->m_armyClass == 3 && actor->m_hitSucceeded && target && isFightingClass(target) &&
         RollSnipeTrigger(actor, m_skillRecord ? m_skillRecord->SnipeRate : 0.0f)) {
-        StartFollowUp(layer, EFollowUp::Snipe, attackFollowUps()->CreateSniper(m_kind, actor, actor->m_targetUnit), 26);
-        m_afterFollowUp = &CSpriteAttackAction::AddedStatus;
-        return RunFollowUp(layer, 0.0f, m_afterFollowUp);
+        return Chain(layer, EFollowUp::Snipe, attackFollowUps()->CreateSniper(m_kind, actor, actor->m_targetUnit), 26,
+                     &CSpriteAttackAction::AddedStatus);
     }
     return AddedStatus(layer);
 }
@@ -269,10 +276,8 @@ int CSpriteAttackAction::AddedStatus(CMapLayer* layer)
     CMapSprite* actor = m_actor.Get();
     CMapSprite* target = m_target.Get();
     if (isFightingClass(actor) && isFightingClass(target) && actor->m_hitSucceeded) {
-        StartFollowUp(layer, EFollowUp::AddStatus, attackFollowUps()->CreateAddStatus(m_skillRecord, actor, target),
-                      25);
-        m_afterFollowUp = &CSpriteAttackAction::DuelCheck;
-        return RunFollowUp(layer, 0.0f, m_afterFollowUp);
+        return Chain(layer, EFollowUp::AddStatus, attackFollowUps()->CreateAddStatus(m_skillRecord, actor, target), 25,
+                     &CSpriteAttackAction::DuelCheck);
     }
     return DuelCheck(layer);
 }
@@ -292,7 +297,8 @@ int CSpriteAttackAction::DuelCheck(CMapLayer* layer)
     if (!byChance && !bySkill)
         return JointCheck(layer);
     m_ambienceUsers = battleSoundState(kAmbience).useCount;
-    while (stopBattleSound(kAmbience) == 1) {
+    // Every use of the ambience ends (a stop ends one; a few at most are ever counted).
+    for (int n = 0; n < 8 && stopBattleSound(kAmbience) == 1; ++n) {
     }
     stopBattleSound(62);
     stopBattleSound(61);
@@ -325,9 +331,8 @@ int CSpriteAttackAction::StartDuel(CMapLayer* layer)
         first = target;
         other = actor;
     }
-    StartFollowUp(layer, EFollowUp::Duel, attackFollowUps()->CreateDuel(first, first ? other : nullptr), 24);
-    m_afterFollowUp = &CSpriteAttackAction::AfterDuel;
-    return RunFollowUp(layer, 0.0f, m_afterFollowUp);
+    return Chain(layer, EFollowUp::Duel, attackFollowUps()->CreateDuel(first, first ? other : nullptr), 24,
+                 &CSpriteAttackAction::AfterDuel);
 }
 
 int CSpriteAttackAction::AfterDuel(CMapLayer* layer)
@@ -357,9 +362,8 @@ int CSpriteAttackAction::JointCheck(CMapLayer* layer)
     CMapSprite* target = m_target.Get();
     const float chance = m_skillRecord ? m_skillRecord->Outreachaction : 0.0f;
     if (actor && target && actor->m_hitSucceeded && isFightingClass(actor) && randomUnit() < chance) {
-        StartFollowUp(layer, EFollowUp::JointAttack, attackFollowUps()->CreateJointAttack(actor, target), 5);
-        m_afterFollowUp = &CSpriteAttackAction::AfterJoint;
-        return RunFollowUp(layer, 0.0f, m_afterFollowUp);
+        return Chain(layer, EFollowUp::JointAttack, attackFollowUps()->CreateJointAttack(actor, target), 5,
+                     &CSpriteAttackAction::AfterJoint);
     }
     return End(layer);
 }

@@ -1,5 +1,5 @@
 """Texts of the follow-ups of an attack: the joining generals' calls (formatted with the actor's or the main
-general's name), the statuses' calls of the struck unit, and the sniper illustration's caption (the victim, the
+general's name), the statuses' calls of the struck unit (8012, the confused unit's, is the attack pictures'), and the sniper illustration's caption (the victim, the
 shooter, the shot and the wound)."""
 
 SNIPE_CAPTION = 72195
@@ -12,7 +12,6 @@ FOLLOW_UPS = {
     8005: "They mock us! After them!",
     8007: "Fall back! We cannot hold!",
     8011: "Our feet are caught fast!",
-    8012: "Who gives the orders here?",
     8015: "Poison in our ranks!",
     SNIPE_CAPTION: "%s is struck down by %s with %s and is %s.",
 }

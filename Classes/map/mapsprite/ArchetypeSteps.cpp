@@ -61,6 +61,44 @@ int FrameMilliseconds(const CMapSprite& unit)
     return rate > 0 ? 1000 / rate / BattleSpeed() : 0;
 }
 
+void Announce(CMapSprite& unit, int bubble, int voice, int phase, int milliseconds, bool quietElsewhere)
+{
+    const bool normal = NormalSpeed();
+    if (normal) {
+        unit.ShowSpeechBubble(bubble);
+        unit.PlayGeneralVoice(voice);
+    }
+    Sleep(unit, phase, normal || !quietElsewhere ? milliseconds : 0);
+}
+
+bool TargetAnswers(CMapSprite& unit, int phase)
+{
+    ClearEnemyTrap(unit, unit.m_actionTargetTile);
+    CMapSprite* target = unit.m_targetUnit;
+    if (target == nullptr)
+        return false;
+    if (NormalSpeed()) {
+        target->ShowSpeechBubble(8018);
+        target->PlayGeneralVoice(69);
+    }
+    Sleep(unit, phase, 100);
+    return true;
+}
+
+void HitSound(const CMapSprite& unit, const CMapSprite* target, int animation)
+{
+    if (HoldsGround(target))
+        unitFeedback()->BattleSound(18, false);
+    else
+        unit.PlayHitSound(animation);
+}
+
+void AmbushMorale(CMapSprite& target, int loss)
+{
+    target.ChangeMorale(-loss);
+    unitFeedback()->Log(645, &target, nullptr, -loss, 0);
+}
+
 int Hurt(CMapSprite& unit, int kind, int ranged, int hidden, float factor)
 {
     return unit.m_targetUnit ? CalcSkillHurtValue(kind, &unit, unit.m_targetUnit, ranged, hidden, factor) : 0;
@@ -211,15 +249,9 @@ int skillCost(int skill)
 bool meleeBlow(CMapSprite& unit, CMapSprite& target, bool archer)
 {
     const bool hidden = Hidden(unit);
-    if (HoldsGround(&target))
-        unitFeedback()->BattleSound(18, false);
-    else
-        unit.PlayHitSound(8);
-    if (hidden) {
-        const int loss = ambushLoss(unit, archer);
-        target.ChangeMorale(-loss);
-        unitFeedback()->Log(645, &target, nullptr, -loss, 0);
-    }
+    HitSound(unit, &target, 8);
+    if (hidden)
+        AmbushMorale(target, ambushLoss(unit, archer));
     const int damage = Hurt(unit, 0, 0, hidden ? 1 : 0, 0.0f);
     unit.m_lastHitDamage = damage;
     target.TakeDamage(&unit, damage, HoldsGround(&target) ? 1 : 0);
@@ -255,11 +287,7 @@ int StepMelee(CMapSprite& unit, bool archer)
     CMapSprite* target = unit.m_targetUnit;
     switch (unit.m_step) {
     case 0:
-        if (NormalSpeed()) {
-            unit.ShowSpeechBubble(8017);
-            unit.PlayGeneralVoice(68);
-        }
-        Sleep(unit, 41, archer ? 600 : 1000);
+        Announce(unit, 8017, 68, 41, archer ? 600 : 1000, false);
         return 0;
     case 41: {
         if (!Awake(unit))
@@ -308,16 +336,7 @@ int StepMelee(CMapSprite& unit, bool archer)
     default:
         return Finish(unit);
     }
-    // The blow lands: a trap on the tile is found, then the target answers.
-    ClearEnemyTrap(unit, unit.m_actionTargetTile);
-    if (target == nullptr)
-        return Finish(unit);
-    if (NormalSpeed()) {
-        target->ShowSpeechBubble(8018);
-        target->PlayGeneralVoice(69);
-    }
-    Sleep(unit, 40, 100);
-    return 0;
+    return TargetAnswers(unit, 40) ? 0 : Finish(unit);
 }
 
 int StoneAttack(CMapSprite& unit, TWeakLink<CMapEffectSprite>& effect, bool blowSound)

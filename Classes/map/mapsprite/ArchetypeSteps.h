@@ -24,6 +24,17 @@ int Finish(CMapSprite& unit);
 // The frame of the running animation in milliseconds at the battle's speed (whole-number divisions).
 int FrameMilliseconds(const CMapSprite& unit);
 
+// The unit's general speaks (bubble and voice) at normal speed; then the wait of the phase (at normal speed
+// only when quietElsewhere).
+void Announce(CMapSprite& unit, int bubble, int voice, int phase, int milliseconds, bool quietElsewhere);
+// The blow lands at the target tile: an enemy trap there is found, then the target answers (bubble 8018 and
+// voice 69) and the routine waits 100 ms in the phase. False without a target (the routine ends).
+bool TargetAnswers(CMapSprite& unit, int phase);
+// Battle sound 18 on a target holding ground, else the unit's hit sound of the animation.
+void HitSound(const CMapSprite& unit, const CMapSprite* target, int animation);
+// A hidden unit's strike costs the target the loss in morale, logged.
+void AmbushMorale(CMapSprite& target, int loss);
+
 // The blow of damage kind k on the unit's target (ranged r, hidden h, factor f; 0 none).
 int Hurt(CMapSprite& unit, int kind, int ranged, int hidden, float factor);
 // What the unit's target strikes back with (reduced r).

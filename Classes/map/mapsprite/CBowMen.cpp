@@ -40,8 +40,8 @@ void CBowMen::BeginAction(int kind, CMapTile* tile)
     if (m_actionKind != 0 || tile == nullptr || m_tile == nullptr)
         return;
     const bool upToWall = !IsWallTop(m_tile) && IsWallTop(tile);
-    const bool byLadder =
-        tile->remaining == 1 && m_tileManager && tile == m_tileManager->FindLinkedTile(m_tile) && HasBuff(kBuffLadder);
+    const bool byLadder = tile->rangeDistance == 1 && m_tileManager && tile == m_tileManager->FindLinkedTile(m_tile) &&
+                          HasBuff(kBuffLadder);
     if (IsStoneThrow(m_tile, tile))
         m_attackRoutine = kRoutineStone;
     else if ((CTileManager::TileDistance(m_tile, tile) == 1 && !upToWall) || byLadder)
@@ -110,11 +110,7 @@ int CBowMen::Attack1()
     CMapSprite* target = m_targetUnit;
     switch (m_step) {
     case 0:
-        if (NormalSpeed()) {
-            ShowSpeechBubble(8017);
-            PlayGeneralVoice(68);
-        }
-        Sleep(*this, 41, NormalSpeed() ? 100 : 0);
+        Announce(*this, 8017, 68, 41, 100, true);
         return 0;
     case 41:
         if (!Awake(*this))
@@ -145,16 +141,10 @@ int CBowMen::Attack1()
             return 0;
         if (target == nullptr)
             return Finish(*this);
-        if (HoldsGround(target))
-            unitFeedback()->BattleSound(18, false);
-        else
-            PlayHitSound(9);
+        HitSound(*this, target, 9);
         const bool hidden = Hidden(*this);
-        if (hidden) {
-            const int loss = HasSpecialSkill(88) ? static_cast<int>(SkillParam(88, 0)) : 10;
-            target->ChangeMorale(-loss);
-            unitFeedback()->Log(645, target, nullptr, -loss, 0);
-        }
+        if (hidden)
+            AmbushMorale(*target, HasSpecialSkill(88) ? static_cast<int>(SkillParam(88, 0)) : 10);
         int damage = Hurt(*this, 0, 1, hidden ? 1 : 0, 0.0f);
         m_lastHitDamage = damage;
         debugLog("CBowMen::Attack1() 1 %d", damage);
@@ -191,18 +181,12 @@ int CBowMen::Attack1()
 
 int CBowMen::ShotHit(CMapSprite* target)
 {
-    ClearEnemyTrap(*this, m_actionTargetTile);
-    if (target == nullptr) {
+    if (!TargetAnswers(*this, 40)) {
         unitFeedback()->BattleSound(32, false);
         return Finish(*this);
     }
-    if (NormalSpeed()) {
-        target->ShowSpeechBubble(8018);
-        target->PlayGeneralVoice(69);
-    }
     if (m_armyType == 54)
         HitEffect("effect_firetrap0.txt", target->m_tile, 0, nullptr);
-    Sleep(*this, 40, 100);
     return 0;
 }
 
@@ -211,15 +195,12 @@ int CBowMen::FireArrows()
     CMapSprite* target = m_targetUnit;
     const bool shout = m_hitSucceeded && m_critical;
     switch (m_step) {
-    case 0: {
-        const bool speak = m_hitSucceeded && NormalSpeed();
-        if (speak) {
-            ShowSpeechBubble(8040);
-            PlayGeneralVoice(93);
-        }
-        Sleep(*this, 41, speak ? 100 : 0);
+    case 0:
+        if (m_hitSucceeded)
+            Announce(*this, 8040, 93, 41, 100, true);
+        else
+            Sleep(*this, 41, 0);
         return 0;
-    }
     case 41:
         if (!Awake(*this))
             return 0;

@@ -67,11 +67,7 @@ int CCavalryMan::MeleeAttack()
     CMapSprite* target = m_targetUnit;
     switch (m_step) {
     case 0:
-        if (NormalSpeed()) {
-            ShowSpeechBubble(8017);
-            PlayGeneralVoice(68);
-        }
-        Sleep(*this, 41, 1000);
+        Announce(*this, 8017, 68, 41, 1000, false);
         return 0;
     case 41:
         if (!Awake(*this))
@@ -98,16 +94,10 @@ int CCavalryMan::MeleeAttack()
             return 0;
         if (target == nullptr)
             return Finish(*this);
-        if (HoldsGround(target))
-            unitFeedback()->BattleSound(18, false);
-        else
-            PlayHitSound(8);
+        HitSound(*this, target, 8);
         m_blowHidden = Hidden(*this);
-        if (m_blowHidden) {
-            const int loss = HasSpecialSkill(88) ? static_cast<int>(SkillParam(88, 0)) : 10;
-            target->ChangeMorale(-loss);
-            unitFeedback()->Log(645, target, nullptr, -loss, 0);
-        }
+        if (m_blowHidden)
+            AmbushMorale(*target, HasSpecialSkill(88) ? static_cast<int>(SkillParam(88, 0)) : 10);
         m_blowIndex = 0;
         m_blowsLeft = fiveBlows(*this) ? 5 : twoBlows(*this) ? 2 : 1;
         return MeleeBlows(target);
@@ -119,15 +109,7 @@ int CCavalryMan::MeleeAttack()
     default:
         return Finish(*this);
     }
-    ClearEnemyTrap(*this, m_actionTargetTile);
-    if (target == nullptr)
-        return Finish(*this);
-    if (NormalSpeed()) {
-        target->ShowSpeechBubble(8018);
-        target->PlayGeneralVoice(69);
-    }
-    Sleep(*this, 40, 100);
-    return 0;
+    return TargetAnswers(*this, 40) ? 0 : Finish(*this);
 }
 
 int CCavalryMan::MeleeBlows(CMapSprite* target)
@@ -156,11 +138,7 @@ int CCavalryMan::SurpriseAttack()
     CMapSprite* target = m_targetUnit;
     switch (m_step) {
     case 0:
-        if (NormalSpeed()) {
-            ShowSpeechBubble(8036);
-            PlayGeneralVoice(89);
-        }
-        Sleep(*this, 41, NormalSpeed() ? 100 : 0);
+        Announce(*this, 8036, 89, 41, 100, true);
         return 0;
     case 41:
         if (!Awake(*this))
@@ -202,10 +180,7 @@ int CCavalryMan::SurpriseAttack()
             return 0;
         if (target == nullptr)
             return Finish(*this);
-        if (HoldsGround(target))
-            unitFeedback()->BattleSound(18, false);
-        else
-            PlayHitSound(9);
+        HitSound(*this, target, 9);
         const int base = Hurt(*this, 3, 1, 0, 0.0f);
         int damage = base;
         if (HasSpecialSkill(8))

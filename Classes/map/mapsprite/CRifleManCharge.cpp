@@ -286,16 +286,17 @@ int CRifleMan::ChargeAdvance()
         if (target && target->m_tile && target->m_tile->buff && target->m_tile->buff->IsActive() &&
             target->m_tile->buff->m_type == kBuffFire)
             target->TakeDamage(nullptr, CalcFireHurtValue(target), 0);
-        // The move needs its path: the costs are measured from here.
+        layer->SelectUnit(this);
+        // The move needs its path: the costs are measured from here, whatever the selection marked.
         if (m_tileManager) {
             m_tileManager->ResetTurnMarks();
             m_tileManager->ComputeMoveCosts(this, 999, 0);
+            CTileManager::TileList reach;
+            m_tileManager->CollectReachable(reach);
         }
         auto move = std::make_unique<CSpriteMoveAction>();
         move->Setup(this, m_actionTargetTile, -1);
         m_advance.held = std::move(move);
-        if (layer)
-            layer->SelectUnit(this);
         m_step = 22;
     }
     if (m_advance.held && m_advance.held->Step(layer, m_lastDelta) != IRoundAction::kDone)
