@@ -225,6 +225,8 @@ void CMapLayer::ResetSetupWords()
     m_cursorTile = nullptr;
     m_commanderFallen = {};
     m_bannerFallen = 0;
+    m_conditionValue = 0;
+    m_forcedJoin = 0;
     m_unitFallen = 0;
     m_lastFallenSide = kSideNone;
     m_fallenCount = {};
