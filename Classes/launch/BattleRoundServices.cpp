@@ -8,6 +8,8 @@
 #include "game/SettingFactor.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
+#include "common/TextConvert.h"
+#include "gui/ElementCellText.h"
 #include "launch/BattleUnitServices.h"
 #include "launch/CSection.h"
 #include "map/BattleSounds.h"
@@ -15,6 +17,7 @@
 #include "map/CPlayerPhase.h"
 #include "map/IBattleRoundParts.h"
 #include "map/IBattleRounds.h"
+#include "map/action/COpeninginSpiration.h"
 #include "vm/CBattleFieldVMManager.h"
 
 namespace {
@@ -59,6 +62,14 @@ private:
     bool m_window;
 };
 
+// The aptitude the general table's column shows; "---" (a general in personal state 1) reads 0.
+int shownMilitaryAptitude(const CGeneral& general)
+{
+    char cell[64] = {};
+    getGeneralCellText(const_cast<CGeneral*>(&general), 112, cell, sizeof cell);
+    return textToInt(cell);
+}
+
 CampaignRoundWorld s_windowWorld(true);
 CampaignRoundWorld s_headlessWorld(false);
 CPlayerPhase s_playerPhase;
@@ -72,6 +83,7 @@ void installBattleRounds(CampaignFront front)
     setBattlePlayerPhase(&s_playerPhase);
     installBattleUnits();
     setBattleUnitAi(CBattleAIManager::getInstance());
+    setMilitaryAptitudeReader(&shownMilitaryAptitude);
     installBattleSoundServices();
 }
 
@@ -82,4 +94,5 @@ void removeBattleRounds()
     setBattlePlayerPhase(nullptr);
     removeBattleUnits();
     setBattleUnitAi(nullptr);
+    setMilitaryAptitudeReader(nullptr);
 }

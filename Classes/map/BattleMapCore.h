@@ -260,6 +260,8 @@ public:
     virtual void Apply() {}
     // Control statuses and frenzy: the unit is left out of joint actions and can be cleansed.
     virtual int IsAbnormal() const { return 0; }
+    // The unit that provoked the carrier; null once it has left the battle, and for every other buff.
+    virtual CMapSprite* Provoker() const { return nullptr; }
 
     void SetRounds(int n) { m_rounds = n < 0 ? 0 : n; }
     // Off the carrier at once; a second call does nothing.
@@ -398,7 +400,6 @@ public:
     // What the battle day sets on the unit (the rounds' countdown, energy bonus and skill points are below).
     int m_inFog = 0;    // hidden by the day's fog
     int m_dayReady = 0; // the day start has readied it
-    int m_extraActions = 0; // further picks a round the unit's extra-action skills still allow
 
     // The unit's own record.
     CWeakAnchor m_weakAnchor;

@@ -46,6 +46,9 @@ struct TBattleRoundWords {
     int xuanWu = 0;
     int xuanWuPattern = 0;
     std::array<int, 2> accidentDeaths{};
+    // Units the thunder and the striking events took this round; the morale wave after them reads them.
+    int thunderLoss = 0;
+    int strikeLoss = 0;
 
     // The day start's words.
     int dayCountdown = 0;

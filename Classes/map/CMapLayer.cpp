@@ -301,6 +301,7 @@ void CMapLayer::ReleaseBattle()
         pool->releaseFloatingNumber(number);
     m_floatingNumbers.clear();
     m_tileFireEffectIds.clear();
+    m_burningTiles = 0;
     for (auto& list : m_actionTargets)
         list.clear();
     m_neutralUnits.clear();

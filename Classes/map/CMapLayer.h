@@ -536,6 +536,7 @@ public:
     std::vector<CSkillNameText*> m_equipSkillTexts;
     std::vector<CMapEffectSprite*> m_effectSprites;
     std::vector<int> m_tileFireEffectIds;
+    int m_burningTiles = 0; // tiles a fire burns on; sound 33 plays while any does
     std::vector<CBuffer*> m_tileBuffs;
     std::array<std::vector<CMapTile*>, kActionKinds> m_actionTargets;
     std::array<std::vector<CMapSprite*>, 2> m_sideUnits;

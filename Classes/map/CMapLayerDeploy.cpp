@@ -174,7 +174,7 @@ CBuffer* CMapLayer::LayTrapForUnit(CMapSprite* unit, CMapTile* tile, int kind)
         return nullptr;
     auto* trap = new CTrapBuff(tile, unit->m_side, kind);
     trap->m_owner = unit;
-    tile->buff = trap;
+    trap->BindTile(tile);
     AddTileBuff(trap);
     return trap;
 }
@@ -186,7 +186,7 @@ CBuffer* CMapLayer::CreateTrap(int value, CMapTile* tile, CMapSprite* owner)
     auto* trap = new CTrapBuff(tile, owner ? owner->m_side : kSideNone, 0);
     trap->m_value = value;
     trap->m_owner = owner;
-    tile->buff = trap;
+    trap->BindTile(tile);
     AddTileBuff(trap);
     return trap;
 }
@@ -204,7 +204,7 @@ CBuffer* CMapLayer::CreateTileBuff(CMapTile* tile, int value, int kind)
         buff = new CMarshlandTileBuff(tile);
     if (buff == nullptr)
         return nullptr;
-    tile->buff = buff;
+    buff->BindTile(tile);
     AddTileBuff(buff);
     return buff;
 }

@@ -38,6 +38,12 @@ void copyCounters(const CMapSprite& from, CMapSprite& to)
     to.m_defenceGrowth = from.m_defenceGrowth;
     to.m_lastTargetGeneral = from.m_lastTargetGeneral;
     to.m_layoutMark = from.m_layoutMark;
+    to.m_allyGroup = from.m_allyGroup;
+    to.m_skillNumber = from.m_skillNumber;
+    to.m_countdown = from.m_countdown;
+    to.m_skillLabelSet = from.m_skillLabelSet;
+    to.m_skillCounter = from.m_skillCounter;
+    to.m_trackedMainForce = from.m_trackedMainForce;
 }
 
 } // namespace
@@ -48,6 +54,8 @@ void CMapLayer::DismountUnit(CMapSprite*& unit)
         return;
     CMapSprite* old = unit;
     CCorpsMember* member = old->m_member;
+    // Setting up the new unit resets the member's energy: the dismounted troops keep what they had.
+    const int energy = member->getEnergy();
     CBattleUnit* foot = makeDismounted(old->m_armyType, m_tileManager);
     member->m_dismounted = 1;
     foot->m_side = old->m_side;
@@ -55,7 +63,12 @@ void CMapLayer::DismountUnit(CMapSprite*& unit)
     foot->m_isCommander = old->m_isCommander;
     foot->m_appointMark = old->m_appointMark;
     copyCounters(*old, *foot);
+    foot->RefreshSetPieces();
     old->HandBuffsTo(*foot);
+    for (const TWeakLink<CSpecialSkill>& link : old->m_skills)
+        if (CSpecialSkill* skill = link.Get())
+            foot->m_skills.emplace_back(skill);
+    old->m_skills.clear();
     for (CSpecialSkill* skill : m_specialSkills)
         if (skill->m_owner.Get() == old)
             skill->m_owner.Link(foot);
@@ -75,6 +88,8 @@ void CMapLayer::DismountUnit(CMapSprite*& unit)
         foot->m_tile->unit = foot;
     m_unitSprites.push_back(foot);
     old->m_tile = nullptr;
+    old->RemoveFromBattle(1);
+    member->addEnergy(energy - member->getEnergy());
     // Parked rather than deleted: a rule of this frame may still hold the old unit's address.
     CMapObjectPool::getInstance()->releaseUnitSprite(old);
     foot->m_acted = 1;

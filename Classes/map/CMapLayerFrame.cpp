@@ -18,17 +18,20 @@ namespace {
 
 IBattleRounds* g_rounds = nullptr;
 
-// Steps each entry; one whose step reports it over is handed to `done` and leaves the list.
+// Steps each entry; one whose step reports it over is handed to `done` and leaves the list. A step or an end
+// may append to the list (a sprung trap sets its fires): what it appends waits for the next frame.
 template <typename T, typename Step, typename Done> void stepList(std::vector<T*>& list, Step step, Done done)
 {
-    auto keep = list.begin();
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if (step(*it))
-            *keep++ = *it;
+    const std::size_t count = list.size();
+    std::size_t keep = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        T* entry = list[i];
+        if (step(entry))
+            list[keep++] = entry;
         else
-            done(*it);
+            done(entry);
     }
-    list.erase(keep, list.end());
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(keep), list.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 } // namespace

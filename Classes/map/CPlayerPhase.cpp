@@ -849,8 +849,8 @@ CPlayerPhase::Flow CPlayerPhase::FinishUnit(CMapLayer& layer)
     if (CMapSprite* unit = layer.SelectedUnit()) {
         const bool extra = hasAnySkill(*unit, {39, 53}) || unit->SideHasSpecialSkill(108) ||
                            unit->SideHasSpecialSkill(141) || unit->SideHasSpecialSkill(142);
-        if (extra && unit->m_extraActions > 0) {
-            --unit->m_extraActions;
+        if (extra && unit->m_skillCounter > 0) {
+            --unit->m_skillCounter;
             parts.ResetTint(*unit);
         } else {
             parts.MarkActed(*unit);

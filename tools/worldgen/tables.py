@@ -316,6 +316,13 @@ PAGES = ["Banners on the Road", "The Council Hall", "Fire on the Walls", "A Quie
 ILLUSTRATIONS = 80  # illustration numbers 0..79; 0..10 are the disaster kinds, 69 the coalition
 
 
+# The opening speech's page (illustration 19) takes the caption the attack pictures' volley shares (2814, the
+# speaker's name and the closing line 3025); the page that names a fallen general (54) has its own.
+OPENING_SPEECH, OPENING_SPEECH_TAIL = 2814, 3025
+FALL_CAPTION = 2817
+BATTLE_PAGES = [(19, OPENING_SPEECH), (54, FALL_CAPTION)]
+
+
 def illustration_tables(texts):
     pages = []
     for i, caption in enumerate(PAGES):
@@ -330,6 +337,11 @@ def illustration_tables(texts):
     # The appointment page announces new camp officers on illustration 28 under its own caption's text id.
     own_caption = {28: len(pages)}
     pages.append(dict(pages[28 % len(PAGES)], ID=len(pages) + 1, TextID=APPOINTMENT_CAPTION))
+    for n, text_id in BATTLE_PAGES:
+        own_caption[n] = len(pages)
+        pages.append(dict(pages[n % len(PAGES)], ID=len(pages) + 1, TextID=text_id))
+    texts.add(FALL_CAPTION, "%s has fallen, and a shudder runs along the lines.")
+    texts.add(OPENING_SPEECH_TAIL, "men take heart: this field shall be ours!")
     # The sniper's illustration tells who was struck by whom, with what, and how badly.
     own_caption[37] = len(pages)
     pages.append(dict(pages[37 % len(PAGES)], ID=len(pages) + 1, TextID=SNIPE_CAPTION))

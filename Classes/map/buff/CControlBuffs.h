@@ -47,6 +47,7 @@ public:
     int Attach(CMapSprite* victim, CMapSprite* provoker);
     // Null once the provoker is gone (the AI then deactivates the buff).
     CMapSprite* GetProvoker() const { return m_provoker.Get(); }
+    CMapSprite* Provoker() const override { return GetProvoker(); }
     bool OnRoundEnd() override;
     bool Update(float dt) override;
     int IsAbnormal() const override { return 1; }

@@ -4,6 +4,7 @@
 #include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
 #include "map/CMapTile.h"
+#include "map/buff/CControlBuffs.h"
 
 int CHideBuff::Attach(CMapSprite* unit)
 {
@@ -45,4 +46,14 @@ void CLadderBuff::Undo(int atBattleEnd)
 int CMoveDustBuff::AttachToTile(CMapTile* tile)
 {
     return AttachTo(tile ? tile->unit : nullptr, "effect_cavalrymanmove.txt", -1, 0, 1);
+}
+
+bool CHideBuff::Update(float)
+{
+    return FollowOwner(*this);
+}
+
+bool CMoveDustBuff::Update(float)
+{
+    return FollowOwner(*this);
 }

@@ -10,6 +10,7 @@ class CHideBuff : public CBuffer {
 public:
     explicit CHideBuff(CTileManager* tiles) : CBuffer(kBuffHidden, tiles) {}
     int Attach(CMapSprite* unit);
+    bool Update(float dt) override;
 
 protected:
     void Undo(int atBattleEnd) override;
@@ -21,6 +22,7 @@ public:
     explicit CLadderBuff(CTileManager* tiles) : CBuffer(kBuffLadder, tiles) {}
     int Attach(CMapSprite* unit, int towardUpperRows);
     bool OnRoundEnd() override { return true; }
+    bool Update(float) override { return m_active != 0; }
     int m_sideFlag = 0;
 
 protected:
@@ -33,4 +35,5 @@ public:
     explicit CMoveDustBuff(CTileManager* tiles) : CBuffer(kBuffMoveDust, tiles) {}
     // Binds the tile: the unit standing there carries it. Answers whether it was put on.
     int AttachToTile(CMapTile* tile);
+    bool Update(float dt) override;
 };

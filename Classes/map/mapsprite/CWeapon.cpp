@@ -10,6 +10,8 @@
 #include "map/CImpactEffects.h"
 #include "map/CMapLayer.h"
 #include "map/CMapTile.h"
+#include "map/buff/CMarkerBuffs.h"
+#include "map/buff/CTileBuffs.h"
 #include "map/formulacalc1/FormulaCalc.h"
 #include "map/mapsprite/UnitFeedback.h"
 #include "map/mapsprite/UnitPresentation.h"
@@ -63,7 +65,7 @@ void CWeapon::OccupyTiles(const std::vector<CMapTile*>& tiles)
 
 void CWeapon::AttachBuildingBuff()
 {
-    AddBuff(new CBuildingBuff);
+    (new CBuildingBuff(m_tileManager))->Attach(this);
 }
 
 int CWeapon::TileCount() const

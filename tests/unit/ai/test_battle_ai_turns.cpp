@@ -34,7 +34,7 @@ TEST_F(AiTurnsTest, TheComputerSidesTurnRunsEachOfItsUnitsOnceAndAnExtraActionAg
     CBattleUnit* second = unitAt(1, 5, 3);
     CBattleUnit* quick = unitAt(1, 7, 3);
     quick->m_specialSkillKinds = {39};
-    quick->m_extraActions = 1;
+    quick->m_skillCounter = 1;
     CBattleUnit* acted = unitAt(1, 9, 3);
     acted->m_acted = 1;
     CBattleUnit* own = unitAt(0, 3, 9);
@@ -44,7 +44,7 @@ TEST_F(AiTurnsTest, TheComputerSidesTurnRunsEachOfItsUnitsOnceAndAnExtraActionAg
     EXPECT_EQ(timesRan(first), 1);
     EXPECT_EQ(timesRan(second), 1);
     EXPECT_EQ(timesRan(quick), 2) << "its extra action lets it act again";
-    EXPECT_EQ(quick->m_extraActions, 0);
+    EXPECT_EQ(quick->m_skillCounter, 0);
     EXPECT_EQ(timesRan(acted), 0);
     EXPECT_EQ(timesRan(own), 0);
     for (CMapSprite* unit : {first, second, quick})
@@ -75,6 +75,72 @@ TEST_F(AiTurnsTest, TheAppointedCommandRunsTheSidesUnitsUnderAStatusOrAppointed)
     ran.clear();
     EXPECT_GT(runAction(building), 0);
     EXPECT_EQ(ran, (std::vector<CMapSprite*>{free}));
+}
+
+TEST_F(AiTurnsTest, EachSideAsksTheUnitsBuffsForItsModeInItsOwnOrder)
+{
+    struct Case {
+        std::vector<int> buffs;
+        int computerMode;
+        int appointedMode;
+    };
+    const Case cases[] = {
+        {{kBuffChaos}, 102, 102},
+        {{kBuffDupe, kBuffFrantic}, 107, 103},
+        {{kBuffChaos, kBuffEscape, kBuffFrantic}, 101, 101},
+        {{kBuffProvocation}, 104, 104},
+        {{kBuffGrounded}, 105, 105},
+        {{kBuffLinkGrounded}, 105, 105},
+        {{kBuffBuilding}, 105, 105},
+        {{kBuffAppoint, kBuffInfighting}, 100, 100},
+        {{kBuffInfighting}, 1, 1},
+        {{kBuffFear}, 100, 100},
+        {{}, 100, 100},
+    };
+    for (const Case& c : cases) {
+        CBattleUnit* unit = unitAt(1, 3 + static_cast<int>(&c - cases), 3);
+        for (int buff : c.buffs)
+            give(unit, buff);
+        EXPECT_EQ(BattleCommandKind(*unit, false), c.computerMode) << &c - cases;
+        EXPECT_EQ(BattleCommandKind(*unit, true), c.appointedMode) << &c - cases;
+    }
+}
+
+TEST_F(AiTurnsTest, TwoSkillPointsOfSkill39LetAUnitActThreeTimesInThePhase)
+{
+    CBattleUnit* quick = unitAt(1, 7, 3);
+    quick->m_specialSkillKinds = {39};
+    quick->m_skillCounter = 2;
+    CBattleUnit* other = unitAt(1, 9, 3);
+    std::unique_ptr<IRoundAction> turn = manager()->CreateTurn(ERoundAction::EnemyAi, layer, {});
+    EXPECT_GT(runAction(*turn), 0);
+    EXPECT_EQ(ran, (std::vector<CMapSprite*>{quick, quick, quick, other})) << "each time the first not acted";
+    EXPECT_EQ(quick->m_skillCounter, 0);
+}
+
+TEST_F(AiTurnsTest, ThePhaseEndsAtOnceWhenAllHaveActedAndWhenTheBattleIsDecidedDuringIt)
+{
+    CBattleUnit* done = unitAt(1, 3, 3);
+    done->m_acted = 1;
+    std::unique_ptr<IRoundAction> idle = manager()->CreateTurn(ERoundAction::EnemyAi, layer, {});
+    EXPECT_EQ(runAction(*idle), 1);
+    EXPECT_TRUE(ran.empty());
+
+    CBattleUnit* striker = unitAt(1, 5, 3);
+    CBattleUnit* late = unitAt(1, 7, 3);
+    CBattleUnit* leader = unitAt(0, 5, 9);
+    plan = [this, leader](CBehaverTree&, CMapSprite* unit) {
+        ran.push_back(unit);
+        // The first turn destroys the player's commander.
+        static_cast<FakeMember*>(leader->m_member)->soldiers = 0;
+        layer->m_commanderFallen[0] = 1;
+    };
+    std::unique_ptr<IRoundAction> turn = manager()->CreateTurn(ERoundAction::EnemyAi, layer, {});
+    EXPECT_GT(runAction(*turn), 0);
+    EXPECT_EQ(ran, std::vector<CMapSprite*>{striker});
+    EXPECT_EQ(late->m_acted, 0);
+    const auto& units = layer->UnitSprites();
+    EXPECT_EQ(std::find(units.begin(), units.end(), leader), units.end()) << "the defeated are removed first";
 }
 
 TEST_F(AiTurnsTest, TheRoundMachineTakesTheseTurnsFromTheInstalledAi)

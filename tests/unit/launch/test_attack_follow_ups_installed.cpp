@@ -6,6 +6,7 @@
 #include "SampleFieldBattle.h"
 
 #include "common/GameRandom.h"
+#include "common/GlobalNode.h"
 #include "game/CTurnBased.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneralManager.h"
@@ -51,8 +52,10 @@ TEST(AttackFollowUpsInstalled, ABattleDuelIsSettledByTheDefaultAndTheBattleGoesO
             layer->BeginBattleDay(layer->m_round + 1);
     };
     ASSERT_TRUE(TSampleFieldBattle::Deploy(layer));
-    for (int frame = 0; frame < 3000 && layer->m_round < 1; ++frame)
+    for (int frame = 0; frame < 3000 && layer->m_round < 1; ++frame) {
+        CGlobalNode::getInstance()->update(0.1f);
         layer->Update(0.1f);
+    }
     ASSERT_GE(layer->m_round, 1);
     CMapSprite* first = nullptr;
     CMapSprite* second = nullptr;
@@ -92,8 +95,10 @@ TEST(AttackFollowUpsInstalled, ABattleDuelIsSettledByTheDefaultAndTheBattleGoesO
         << firstChange << " " << secondChange;
 
     const int round = layer->m_round;
-    for (int frame = 0; frame < 3000 && layer->m_round < round + 2; ++frame)
+    for (int frame = 0; frame < 3000 && layer->m_round < round + 2; ++frame) {
+        CGlobalNode::getInstance()->update(0.1f);
         layer->Update(0.1f);
+    }
     EXPECT_GE(layer->m_round, round + 2) << "the battle stopped after the duel";
 
     if (CBattleFieldUI* screen = CBattleFieldUI::getInstance())

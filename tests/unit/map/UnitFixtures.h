@@ -14,10 +14,11 @@
 class SilentBattleSounds : public IWeatherSounds {
 public:
     void playBattleSound(int sound, bool) override { played.push_back(sound); }
-    void stopBattleSound(int) override {}
+    void stopBattleSound(int sound) override { stopped.push_back(sound); }
     int playEffect(const std::string&, Finished) override { return 0; }
     void stopEffect(int) override {}
     std::vector<int> played;
+    std::vector<int> stopped;
 };
 
 // A bare battle layer whose units are built from members through InitFromMember, with the shipped army-type

@@ -222,7 +222,7 @@ TEST_F(PlayerPhaseTest, SkillThirtyNineLetsAUnitBePickedAgainWhileItsExtraAction
     FakeUnit* unit = addUnit(kSideFirst, 1, 12, 12);
     unit->buffs.insert(kBuffGrounded);
     unit->skills = {39};
-    unit->m_extraActions = 2;
+    unit->m_skillCounter = 2;
     addUnit(kSideFirst, 1, 2, 2, 2);
     begin();
     int picks = 0;
@@ -233,7 +233,7 @@ TEST_F(PlayerPhaseTest, SkillThirtyNineLetsAUnitBePickedAgainWhileItsExtraAction
         step();
     }
     EXPECT_EQ(picks, 3);
-    EXPECT_EQ(unit->m_extraActions, 0);
+    EXPECT_EQ(unit->m_skillCounter, 0);
     pick(unit);
     EXPECT_EQ(layer->SelectedUnit(), nullptr) << "a unit that has acted is no pick";
 }

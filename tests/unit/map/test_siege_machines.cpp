@@ -5,6 +5,7 @@
 #include "map/CCallWeaponAction.h"
 #include "map/CFieldUnits.h"
 #include "map/CMapEffectSprite.h"
+#include "map/buff/CTileBuffs.h"
 #include "map/CPilicheAttackAction.h"
 #include "map/mapsprite/CWeapon.h"
 
