@@ -94,14 +94,25 @@ float CWeapon::AnchorY(int tileIndex) const
     return i < m_occupied.size() ? m_occupied[i]->centerY : m_y;
 }
 
-TMachineBar CWeapon::BarFrame() const
+namespace {
+
+// The bar's frame at offsets from an anchor point, with the fill's full width.
+TMachineBar frameAt(float x, float y, float left, float top, float right, float bottom, float fillWidth = 100)
 {
     TMachineBar bar;
-    bar.left = m_x - 53;
-    bar.top = m_y - 12;
-    bar.right = m_x + 47;
-    bar.bottom = m_y + 38;
+    bar.left = x + left;
+    bar.top = y + top;
+    bar.right = x + right;
+    bar.bottom = y + bottom;
+    bar.fillWidth = fillWidth;
     return bar;
+}
+
+} // namespace
+
+TMachineBar CWeapon::BarFrame() const
+{
+    return frameAt(m_x, m_y, -53, -12, 47, 38);
 }
 
 TMachineBar CWeapon::BarLayout() const
@@ -120,48 +131,24 @@ TMachineBar CWeapon::BarLayout() const
 
 TMachineBar CSaiMenDaoChe::BarFrame() const
 {
-    TMachineBar bar;
-    const float x = AnchorX(0), y = AnchorY(0);
-    bar.left = x - 20;
-    bar.top = y - 15;
-    bar.right = x + 80;
-    bar.bottom = y + 35;
+    TMachineBar bar = frameAt(AnchorX(0), AnchorY(0), -20, -15, 80, 35);
     bar.fillAlpha = 0.7f;
     return bar;
 }
 
 TMachineBar CTouShiJi::BarFrame() const
 {
-    TMachineBar bar;
-    const float x = AnchorX(2), y = AnchorY(2);
-    bar.left = x - 60;
-    bar.top = y - 35;
-    bar.right = x + 100;
-    bar.bottom = y + 15;
-    bar.fillWidth = 160;
-    return bar;
+    return frameAt(AnchorX(2), AnchorY(2), -60, -35, 100, 15, 160);
 }
 
 TMachineBar CCityGate::BarFrame() const
 {
-    TMachineBar bar;
-    const float x = AnchorX(0), y = AnchorY(0);
-    bar.left = x - 20;
-    bar.top = y - 195;
-    bar.right = x + 80;
-    bar.bottom = y - 145;
-    return bar;
+    return frameAt(AnchorX(0), AnchorY(0), -20, -195, 80, -145);
 }
 
 TMachineBar CCAmpBanner::BarFrame() const
 {
-    TMachineBar bar;
-    const float x = AnchorX(0), y = AnchorY(0);
-    bar.left = x - 20;
-    bar.top = y - 15;
-    bar.right = x + 80;
-    bar.bottom = y + 35;
-    return bar;
+    return frameAt(AnchorX(0), AnchorY(0), -20, -15, 80, 35);
 }
 
 void CLuJiaoJuMa::InitFromMember(CCorpsMember* member, int direction, int column, int row)
