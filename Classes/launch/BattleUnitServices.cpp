@@ -3,9 +3,14 @@
 #include "game/CArmyUnit.h"
 #include "game/CCombatStatistics.h"
 #include "game/CWork.h"
+#include "game/RelationRules.h"
+#include "game/works/AwayServices.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
+#include "gui/CBattleFieldUI.h"
 #include "map/BattleMapCore.h"
+#include "map/CBattleFollowUps.h"
+#include "map/IBattleDuelScreen.h"
 #include "map/CUnitRoundParts.h"
 #include "map/mapsprite/UnitWorld.h"
 
@@ -55,6 +60,10 @@ public:
             return taker->takePrisoner(loser.armyUnit(), prisoner, statistics);
         return !CWork::refusesCapture(loser.armyUnit(), prisoner);
     }
+    int CompatibilityDistance(const CGeneral* a, const CGeneral* b) const override
+    {
+        return compatibilityDistance(a, b);
+    }
     void ClearArmyWeapon(int generalId) override
     {
         CGeneral* general = generalOf(generalId);
@@ -65,8 +74,32 @@ public:
     }
 };
 
+// A duel in battle steps the battle screen aside for the duel preparation screen of the away works, which
+// settles it by the generals' martial ability until the duel screen is built.
+class CampaignDuelScreen final : public IBattleDuelScreen {
+public:
+    void HideBattleScreen() override
+    {
+        if (CBattleFieldUI* screen = CBattleFieldUI::getInstance())
+            screen->hide();
+    }
+    void BringBattleScreenToFront() override
+    {
+        if (CBattleFieldUI* screen = CBattleFieldUI::getInstance())
+            screen->bringToFront();
+    }
+    void ShowDuelReady(CGeneral* first, bool firstNotCommander, CGeneral* second, bool secondNotCommander,
+                       std::function<void(int)> onResult) override
+    {
+        awayservices::screens()->showBattleDuelReady(first, firstNotCommander, second, secondNotCommander,
+                                                     std::move(onResult));
+    }
+};
+
 CampaignUnitWorld s_unitWorld;
 CUnitRoundParts s_unitParts;
+CBattleFollowUps s_followUps;
+CampaignDuelScreen s_duelScreen;
 
 } // namespace
 
@@ -74,10 +107,14 @@ void installBattleUnits()
 {
     setBattleUnitWorld(&s_unitWorld);
     setBattleRoundParts(&s_unitParts);
+    setAttackFollowUps(&s_followUps);
+    setBattleDuelScreen(&s_duelScreen);
 }
 
 void removeBattleUnits()
 {
     setBattleUnitWorld(nullptr);
     setBattleRoundParts(nullptr);
+    setAttackFollowUps(nullptr);
+    setBattleDuelScreen(nullptr);
 }

@@ -185,12 +185,6 @@ VARKELM_TROOP(CShuJing, CBowMen)
 VARKELM_TROOP(CZhuQue, CBowMen)
 VARKELM_TROOP(CLingYu, CBowMen)
 
-// The fixed pieces of a siege, placed by set-up on the defender's side.
-VARKELM_TROOP(CChuangNu, CBattleUnit)   // crossbow battery
-VARKELM_TROOP(CPiLiChe, CBattleUnit)    // catapult
-VARKELM_TROOP(CCAmpBanner, CBattleUnit) // the camp banner; its fall ends the battle
-VARKELM_TROOP(CCityGate, CBattleUnit)
-
 #undef VARKELM_TROOP
 
 // The older name of army type 50's class.

@@ -199,8 +199,8 @@ bool CFieldFightLayout::PlaceGateCart(int side, CCamp* camp)
     cart->m_armyType = kArmyTypeGateCart;
     cart->m_category = kCategoryMachine;
     m_layer->AddUnitSprite(cart, m_gateTiles[0]->column, m_gateTiles[0]->row);
-    cart->OccupyTiles({m_gateTiles[0], m_gateTiles[1]});
-    (new CBuildingBuff(m_layer->GetTileManager()))->Attach(cart);
+    cart->SetTiles(m_gateTiles[0], m_gateTiles[1]);
+    cart->AttachBuildingBuff();
     return true;
 }
 

@@ -36,6 +36,7 @@ class CCorps;
 class CEffectGeometry;
 class CEffectTexture;
 class CMapItemList;
+class CWeapon;
 class CWeaponMember;
 struct battleArmy;
 class CWeather;
@@ -628,9 +629,13 @@ public:
     int m_scriptedFlags[2] = {0, 0}; // the scripted battles' flags that keep ambushes off
     CMapTile* m_chosenDestination = nullptr; // where the acting unit was sent (a kind-9 action there aims at it)
     CMapTile* m_machineTile = nullptr;       // where a called machine is put
-    int m_actionInProgress = 0;              // set by every step of an attack or a spell action
-    int m_followUpAttack = 0;                // set while a chained free attack runs: no illustration, no duel
-    CFollowUpSlots m_followUpSlots;          // the battle's follow-ups of the attack under way
+    // What the follow-ups of an attack read: the condition value special skills set (0, 1, 4, 6, 11), and the
+    // flag that lets units with the forced-join bonus join the next joint attack.
+    int m_conditionValue = 0;
+    int m_forcedJoin = 0;
+    int m_actionInProgress = 0;     // set by every step of an attack or a spell action
+    int m_followUpAttack = 0;       // set while a chained free attack runs: no illustration, no duel
+    CFollowUpSlots m_followUpSlots; // the battle's follow-ups of the attack under way
 
 private:
     void StepDeployment(float dt);
@@ -658,7 +663,7 @@ private:
     void AddTerrainBuffs();
     void PlaceFixedPieces(int defence, std::vector<CMapTile*>& gateWay);
     void PlaceGate(int defence);
-    CMapSprite* PlaceSiegePiece(CMapSprite* piece, int soldiers, int armyType, CMapTile* tile, CMapTile* second);
+    CMapSprite* PlaceSiegePiece(CWeapon* piece, int soldiers, int armyType, CMapTile* tile, CMapTile* second);
     CCorps* DefenderCorps() const;
     int DefenderSide() const;
     void StartDeployment(int edge0, int edge1, int cityLevel, std::vector<CMapTile*>& gateWay);

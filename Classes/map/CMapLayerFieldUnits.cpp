@@ -43,17 +43,6 @@ std::vector<CMapTile*> freeTilesAround(const CTileManager& tiles, const CMapTile
 
 } // namespace
 
-void CMultiTileUnit::OccupyTiles(const std::vector<CMapTile*>& tiles)
-{
-    m_occupied.clear();
-    for (CMapTile* tile : tiles) {
-        if (tile == nullptr)
-            continue;
-        m_occupied.push_back(tile);
-        tile->unit = this;
-    }
-}
-
 CMapTile* CMapLayer::FindFreeTileAround(const CMapSprite* unit)
 {
     if (unit == nullptr || unit->m_tile == nullptr || m_tileManager == nullptr)
@@ -113,7 +102,7 @@ CMapSprite* CMapLayer::CreateFieldUnit(CMapTile* tile, int soldiers, int armyTyp
 {
     if (soldiers < 0)
         soldiers = 1000;
-    CBattleUnit* unit = nullptr;
+    CWeapon* unit = nullptr;
     if (armyType == 37)
         unit = new CChuangNu(m_tileManager);
     else if (armyType == 41)

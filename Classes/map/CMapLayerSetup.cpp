@@ -36,6 +36,7 @@
 #include "map/IBattleDeployment.h"
 #include "map/IBattleHud.h"
 #include "map/IBattleUnitAi.h"
+#include "map/mapsprite/CWeapon.h"
 #include "map/formulacalc1/FormulaTables.h"
 #include "render/CEffectGeometry.h"
 #include "render/CGeometryRegistry.h"
@@ -224,6 +225,8 @@ void CMapLayer::ResetSetupWords()
     m_cursorTile = nullptr;
     m_commanderFallen = {};
     m_bannerFallen = 0;
+    m_conditionValue = 0;
+    m_forcedJoin = 0;
     m_unitFallen = 0;
     m_lastFallenSide = kSideNone;
     m_fallenCount = {};
@@ -556,11 +559,10 @@ int CMapLayer::DefenderSide() const
     return m_deployEdge[0] == 3 ? kSideFirst : kSideSecond;
 }
 
-CMapSprite* CMapLayer::PlaceSiegePiece(CMapSprite* piece, int soldiers, int armyType, CMapTile* tile, CMapTile* second)
+CMapSprite* CMapLayer::PlaceSiegePiece(CWeapon* unit, int soldiers, int armyType, CMapTile* tile, CMapTile* second)
 {
     auto member = std::make_unique<CWeaponMember>();
     member->initWeaponUnit(soldiers, armyType, DefenderCorps());
-    auto* unit = static_cast<CBattleUnit*>(piece);
     unit->m_side = DefenderSide();
     unit->InitFromCorps(member.get(), 0, tile->column, tile->row);
     // The army type table decides the class; a piece keeps its own type even where the table lacks it.
@@ -569,7 +571,7 @@ CMapSprite* CMapLayer::PlaceSiegePiece(CMapSprite* piece, int soldiers, int army
     m_pieceMembers.push_back(std::move(member));
     AddUnitSprite(unit, tile->column, tile->row);
     if (second && second->unit == nullptr)
-        second->unit = unit;
+        unit->SetTiles(tile, second);
     return unit;
 }
 

@@ -119,6 +119,8 @@ public:
     void OnConfirm();
     void OnCancel();
     bool CanPlaceHere() const { return m_canPlace; }
+    // The tile the pointer stands on (the confirmed one once placed); null before the first.
+    CMapTile* CursorTile() const { return m_cursorTile; }
 
     // A tile that takes a placed object: no unit, and no buff or a marsh or miasma one.
     static bool IsFreeForPlacement(const CMapTile* tile);

@@ -549,6 +549,9 @@ CPlayerPhase::Flow CPlayerPhase::WaitWeaponPlacement(CMapLayer& layer)
     controller->SetMode(Controller::kBusy);
     layer.m_targetTile = nullptr;
     layer.m_targetUnit = nullptr;
+    // The unit walks to its destination and puts its machine where the preview was confirmed.
+    if (preview.IsPlaced() && preview.CursorTile())
+        layer.m_machineTile = preview.CursorTile();
     return Start(layer, ERoundAction::CallWeapon, unit, layer.m_actionTile, kStateCallWeapon);
 }
 

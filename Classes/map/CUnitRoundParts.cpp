@@ -1,5 +1,6 @@
 #include "map/CUnitRoundParts.h"
 
+#include "map/CCallWeaponAction.h"
 #include "map/CMapLayer.h"
 #include "map/CSpriteAttackAction.h"
 #include "map/CSpriteMoveAction.h"
@@ -102,10 +103,11 @@ std::unique_ptr<IRoundAction> CUnitRoundParts::CreateAction(ERoundAction kind, C
     case ERoundAction::UnitEscape:
     case ERoundAction::UnitDismount:
         return CommandedMove(kind, args.tile);
-    case ERoundAction::CallWeapon:
-        if (layer)
-            layer->CallWeapon(args.unit, args.tile);
-        return std::make_unique<CScriptedAction>(1);
+    case ERoundAction::CallWeapon: {
+        auto call = std::make_unique<CCallWeaponAction>();
+        call->SetPlaceTile(args.tile);
+        return call;
+    }
     default:
         if (std::unique_ptr<IRoundAction> event = BattleEvent(kind, args))
             return event;

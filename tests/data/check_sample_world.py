@@ -229,6 +229,10 @@ def check_tables(c, main):
     for r in army:
         if not 0 <= r["Class"] <= 5 or len(r["ArmyStar"].split(",")) > 9 or len(r["ResName"]) > 31:
             c.fail("armytype.txt", "army type %d breaks a limit" % r["Type"])
+    # The machines and works are built by their class: 5 for the bolt battery up to the camp banner.
+    for r in army:
+        if 37 <= r["Type"] <= 45 and r["Class"] != 5:
+            c.fail("armytype.txt", "army type %d must be class 5 (a machine or work)" % r["Type"])
     offices = c.rows("config/general/official.txt")
     if [r["ID"] for r in offices] != list(range(0, 338)):
         c.fail("official.txt", "offices 0..337 in order expected")
@@ -288,7 +292,9 @@ def check_startup_tables(c, main, general_ids):
 
 
 def check_fixed_texts(c, main):
-    wanted = [0, 2302, 2308, 6207, 6220, 8832] + list(range(43000, 43044)) + list(range(8273, 8289))
+    # 70, 791, 414 and 415 tell a sniper's shot; 8000 to 8003 are the joining generals' calls.
+    wanted = [0, 2302, 2308, 6207, 6220, 8832, 70, 791, 414, 415, 8000, 8001, 8002, 8003] + list(
+        range(43000, 43044)) + list(range(8273, 8289))
     for tid in wanted:
         c.text_exists("language_en.txt", main, tid)
 

@@ -15,6 +15,7 @@
 #include "render/CEffectGeometry.h"
 #include "map/CTileManager.h"
 #include "map/mapsprite/CUnitDrawing.h"
+#include "map/mapsprite/CWeapon.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCImage.h"
 
@@ -185,4 +186,56 @@ TEST_F(BattleUnitsRender, AProjectileStartsOverItsShootersTileOnTheSampleField)
         EXPECT_NEAR(x, start->centerX, 4) << from.first << "," << from.second;
         EXPECT_NEAR(y, start->centerY - 50, 4) << from.first << "," << from.second;
     }
+}
+
+TEST_F(BattleUnitsRender, MachinesShowAHealthBarWhoseFillTurnsWhenBadlyDamaged)
+{
+    ASSERT_FALSE(layer->SetupFailed());
+    const auto machine = [this](int soldiersLeft, int column) {
+        members.push_back(std::make_unique<FakeMember>());
+        FakeMember& member = *members.back();
+        member.m_armyTypeId = 37;
+        member.soldiers = 1000;
+        auto* unit = new CChuangNu(layer->GetTileManager());
+        unit->m_side = kSideFirst;
+        unit->InitFromMember(&member, 2, column, 10);
+        layer->AddUnitSprite(unit);
+        member.soldiers = soldiersLeft;
+        unit->m_redraw = 1;
+        return unit;
+    };
+    CChuangNu* whole = machine(1000, 10);
+    CChuangNu* half = machine(500, 12);
+    CChuangNu* broken = machine(300, 14);
+    for (CMapSprite* unit : layer->m_unitSprites) {
+        unit->m_dirty = 1;
+        unit->Update(0.5f);
+    }
+    lookAt(*half);
+    battleCamera().zoom = 2.0f;
+    Image* image = render("machine_bars");
+    ASSERT_NE(image, nullptr);
+    // Each bar's fill ends at the share left, green while the machine holds, red once it is badly damaged;
+    // beyond the fill the frame shows.
+    const auto green = [](const Color4B& c) { return c.g > 150 && c.r < 150 && c.b < 130; };
+    const auto red = [](const Color4B& c) { return c.r > 170 && c.g < 120 && c.b < 110; };
+    int x = 0, y = 0;
+    for (const CChuangNu* unit : {whole, half, broken}) {
+        SCOPED_TRACE(unit->Soldiers());
+        const TMachineBar bar = unit->BarLayout();
+        EXPECT_EQ(bar.damaged, unit == broken);
+        const float stripY = bar.top + (bar.bottom - bar.top) * 108.0f / 128.0f;
+        const float end = bar.left + bar.fillWidth * (1 - bar.lost);
+        toScreen(end - 6, stripY, x, y);
+        const Color4B inside = pixelAt(image, x, y);
+        EXPECT_TRUE(unit == broken ? red(inside) : green(inside))
+            << int(inside.r) << "," << int(inside.g) << "," << int(inside.b);
+        if (unit != whole) {
+            toScreen(end + 6, stripY, x, y);
+            const Color4B beyond = pixelAt(image, x, y);
+            EXPECT_FALSE(green(beyond) || red(beyond)) << int(beyond.r) << "," << int(beyond.g) << "," << int(beyond.b);
+        }
+    }
+    renderharness::compareWithReference(image, "machine_bars", 24, 0.02);
+    image->release();
 }

@@ -9,6 +9,7 @@ import random
 
 from attackpages import KIND_PICTURE
 from common import comma
+from tables import army_class
 from texts_playerphase import strategy_skill_rows
 
 BATTLE_NAME = 98350  # + the name's place in BATTLE_SKILLS
@@ -99,7 +100,30 @@ def shape_tactic(row, entry):
                 "SelectWeapon": 0, "SpellWeatherType": weathers})
 
 
+# The follow-ups a fighting unit's attacks may start: the vice general's strike and the joint attack on the
+# basic blow, the sniper on a bowman's shots, and one added status on each own attack of a class.
+VICE_STRIKE = 0.25
+JOINT_ATTACK = 0.2
+SNIPE = 1.0
+OWN_ATTACK_STATUS = {1: ("Buff2", 0.2), 2: ("Buff4", 0.15), 3: ("Buff5", 0.1), 4: ("Buff2", 0.2), 5: ("Buff6", 0.15),
+                     6: ("Buff6", 0.2)}
+
+
+def shape_follow_ups(row, army_type, kind):
+    cls = army_class(army_type)
+    if not 1 <= cls <= 3:
+        return
+    if kind == 0:
+        row.update({"InReachaction": VICE_STRIKE, "Outreachaction": JOINT_ATTACK})
+    else:
+        column, chance = OWN_ATTACK_STATUS[kind]
+        row[column] = chance
+    if cls == 3:
+        row["SnipeRate"] = SNIPE
+
+
 def shape_attack(row, army_type, kind):
+    shape_follow_ups(row, army_type, kind)
     ranged = army_type in RANGED_TYPES or 37 <= army_type <= 43
     if kind == 0:
         row.update({"Name": name_id("Shoot" if ranged else "Strike"), "FarRange": 3 if ranged else 1})

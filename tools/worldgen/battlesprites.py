@@ -409,7 +409,8 @@ def skill_name_atlases(out):
 
 def add_unit_cells(canvas):
     """Shadows (row 0 small at (1, 515), rows 1 and 2 large at (129, 515)), the marker icons (kind 0 at (349, 515),
-    kind 1 at (259, 515)) and the energy bar's frame (1, 257) and fill (385, 257) into the 1024-pixel UI atlas."""
+    kind 1 at (259, 515)), the energy bar's frame (1, 257) and fill (385, 257) and the machines' fills (129, 257)
+    and (257, 257) into the 1024-pixel UI atlas."""
     for x0, size in ((1, 64), (129, 128)):
         r = size / 2
         for y in range(size):
@@ -424,6 +425,9 @@ def add_unit_cells(canvas):
     canvas.fill_rect(1, 257 + 100, 128, 16, (20, 20, 20, 220))
     canvas.fill_rect(3, 257 + 103, 124, 10, (60, 50, 40, 220))
     canvas.fill_rect(385, 257 + 103, 128, 10, (80, 200, 255, 255))
+    # A machine's health bar shares the frame: its fill (129, 257) and the badly damaged fill (257, 257).
+    canvas.fill_rect(129, 257 + 103, 128, 10, (90, 215, 80, 255))
+    canvas.fill_rect(257, 257 + 103, 128, 10, (235, 70, 50, 255))
 
 
 def write_all(out, army_rows):

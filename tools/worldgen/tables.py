@@ -12,6 +12,7 @@ from battlefields import city_map_index
 from common import comma
 from texts_cityevents import CITY_EVENTS, EVENT_PAGE_TEXT
 from texts_government import APPOINTMENT_CAPTION
+from texts_followups import SNIPE_CAPTION
 
 TILE = 36  # world-map pixels per road-grid cell
 KEY_CITIES = (7, 14, 19, 22, 29, 41, 48)
@@ -341,6 +342,9 @@ def illustration_tables(texts):
         pages.append(dict(pages[n % len(PAGES)], ID=len(pages) + 1, TextID=text_id))
     texts.add(FALL_CAPTION, "%s has fallen, and a shudder runs along the lines.")
     texts.add(OPENING_SPEECH_TAIL, "men take heart: this field shall be ours!")
+    # The sniper's illustration tells who was struck by whom, with what, and how badly.
+    own_caption[37] = len(pages)
+    pages.append(dict(pages[37 % len(PAGES)], ID=len(pages) + 1, TextID=SNIPE_CAPTION))
     entries = []
     for n in range(ILLUSTRATIONS):
         first = n % len(PAGES)

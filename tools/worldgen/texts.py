@@ -16,6 +16,7 @@ from texts_battlerounds import add_battle_round_texts
 from texts_battlelog import add_battle_log_texts
 from texts_playerphase import add_player_phase_texts
 from texts_battleunits import add_battle_unit_texts
+from texts_followups import add_follow_up_texts
 from texts_academy import add_academy_texts
 from texts_camplife import add_camplife_texts
 from texts_banquet import add_banquet_texts
@@ -407,6 +408,7 @@ def main_texts(world):
     add_settings_texts(t)
     add_details_texts(t)
     add_battle_unit_texts(t)
+    add_follow_up_texts(t)
     add_battle_menu_texts(t)
     add_battle_round_texts(t)
     add_battle_log_texts(t)

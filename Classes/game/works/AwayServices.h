@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 
 class CCamp;
 class CCity;
@@ -24,6 +25,13 @@ public:
                       std::function<void()> onClose);
     // The duel preparation screen; the result is 1..5 (3 and 5 won).
     virtual void showDuelReady(CGeneral* general, CGeneral* opponent, std::function<void(int)> onResult);
+    // The same screen for a duel in battle, told for each general whether his unit's corps member is not the
+    // commander's. Until the screen reads the marks, it is the duel above.
+    virtual void showBattleDuelReady(CGeneral* general, bool generalNotCommander, CGeneral* opponent,
+                                     bool opponentNotCommander, std::function<void(int)> onResult)
+    {
+        showDuelReady(general, opponent, std::move(onResult));
+    }
     // The illustration screen's on-finished function. The headless screen has already finished.
     virtual void whenIllustrationFinished(std::function<void()> onFinished);
     virtual void refreshMissionList() {}

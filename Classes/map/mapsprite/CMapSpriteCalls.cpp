@@ -12,8 +12,6 @@
 #include "map/mapsprite/UnitFeedback.h"
 #include "map/mapsprite/UnitWorld.h"
 
-#include <utility>
-
 namespace {
 
 constexpr int kMachineRam = 38;
@@ -29,8 +27,8 @@ void CMapSprite::CallWeapon()
     if (m_calledWeapon || m_member == nullptr || tile == nullptr)
         return;
     const int weapon = m_member->m_weaponType;
-    CMultiTileUnit* catapult = nullptr;
-    CBattleUnit* made = nullptr;
+    CTouShiJi* catapult = nullptr;
+    CWeapon* made = nullptr;
     int soldiers = 1000;
     if (weapon == kMachineRam) {
         made = new CGongChengChe(m_tileManager);
@@ -52,11 +50,11 @@ void CMapSprite::CallWeapon()
     made->InitFromCorps(member, 1, tile->column, tile->row);
     made->m_armyType = weapon;
     layer->AddUnitSprite(made, tile->column, tile->row);
-    if (catapult) {
-        std::vector<CMapTile*> block;
-        for (auto [dc, dr] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}})
-            block.push_back(m_tileManager ? m_tileManager->GetTile(tile->column + dc, tile->row + dr) : nullptr);
-        catapult->OccupyTiles(block);
+    if (catapult && m_tileManager) {
+        const auto at = [this, tile](int dc, int dr) {
+            return m_tileManager->GetTile(tile->column + dc, tile->row + dr);
+        };
+        catapult->SetTiles(at(0, 0), at(1, 0), at(1, 1), at(0, 1));
     }
     unitFeedback()->Log(657, made, this, 0, 0);
     m_calledWeapon = 1;
@@ -74,7 +72,8 @@ void CMapSprite::CallWeapon()
 
 void CMapSprite::LoseGeneral(CMapSprite* loser, int generalId)
 {
-    if (loser == nullptr || loser->m_member == nullptr || generalId <= 0)
+    // A practice battle takes nobody.
+    if (loser == nullptr || loser->m_member == nullptr || generalId <= 0 || battleUnitWorld()->IsPracticeBattle())
         return;
     CCorpsMember& beaten = *loser->m_member;
     // A camp leader is never taken, whoever asks: a duel, a capture bonus or the end of a blow.

@@ -13,6 +13,7 @@
 #include "map/CHeadMarker.h"
 #include "map/CMapLayer.h"
 #include "map/CNumberLabel.h"
+#include "map/mapsprite/CWeapon.h"
 #include "render/CBattleShader.h"
 #include "render/CEffectGeometry.h"
 #include "render/CGeometryRegistry.h"
@@ -129,11 +130,41 @@ void buildEnergyBar(const CMapSprite& unit, CEffectGeometry* bar)
     bar->setVertices(v, 12);
 }
 
+// A machine's health bar: the frame, and the fill cut by the share lost (the damaged fill from the class's
+// threshold on).
+void buildMachineBar(const CWeapon& machine, CEffectGeometry* bar)
+{
+    if (bar == nullptr)
+        return;
+    const TMachineBar b = machine.BarLayout();
+    const float fillV = 0.2509765625f, fillBottom = 0.3759765625f;
+    const float fillLeft = b.damaged ? 0.2509765625f : 0.1259765625f;
+    const float fillRight = b.damaged ? 0.3759765625f : 0.2509765625f;
+    TEffectVertex v[12];
+    rect(v, b.left, b.top, b.right, b.bottom, 1, 0.0009765625f, fillV, 0.1259765625f, fillBottom);
+    rect(v + 6, b.left, b.top, b.left + b.fillWidth * (1 - b.lost), b.bottom, b.fillAlpha, fillLeft, fillV, fillRight,
+         fillBottom);
+    bar->setVertices(v, 12);
+}
+
+const CWeapon* machineOf(const CMapSprite& unit)
+{
+    return dynamic_cast<const CWeapon*>(&unit);
+}
+
+// The works that stand without a name: the barricade, the gate and the banner.
+bool unnamedWork(const CMapSprite& unit)
+{
+    const CWeapon* machine = machineOf(unit);
+    return machine && (machine->m_machineKind == CWeapon::kBarricade || machine->m_machineKind == CWeapon::kGate ||
+                       machine->m_machineKind == CWeapon::kCampBanner);
+}
+
 std::unique_ptr<CNameFlag> makeFlag(const CMapSprite& unit)
 {
     const int type = unit.m_armyType;
     const int general = unit.MainGeneralId();
-    if ((type >= 50 && type <= 57) || (general >= 9800 && general <= 9806))
+    if ((type >= 50 && type <= 57) || (general >= 9800 && general <= 9806) || unnamedWork(unit))
         return nullptr;
     auto flag = std::make_unique<CNameFlag>(0);
     const CGeneral* record = general > 0 ? CGeneralManager::getInstance()->getGeneral(general) : nullptr;
@@ -199,7 +230,7 @@ void drawBody(const CMapSprite& unit, CUnitBodyParts& parts, CEffectShader* shad
     if (parts.marker)
         parts.marker->Draw(shader);
     const int type = unit.m_armyType;
-    if ((type >= 52 && type <= 57) || (type == 51 && !bossShowsBar(unit)))
+    if ((type >= 52 && type <= 57) || (type == 51 && !bossShowsBar(unit)) || machineOf(unit))
         return;
     const TBattleSpriteTextures& ui = holdBattleSpriteTextures();
     bindPictures(shader, ui.atlas, ui.black);
@@ -208,7 +239,14 @@ void drawBody(const CMapSprite& unit, CUnitBodyParts& parts, CEffectShader* shad
 
 void drawLabels(const CMapSprite& unit, CUnitBodyParts& parts, CEffectShader* shader)
 {
-    if ((unit.m_member && unit.m_member->getBoatType() == 36) || unit.m_side == kSideNeutral ||
+    if (machineOf(unit) && !(unit.m_side == kSideSecond && unit.HasBuff(kBuffHidden))) {
+        // A machine shows its health bar and no numbers, with the frame's alpha as the body's bar had it.
+        bindPictures(shader, holdBattleSpriteTextures().atlas,
+                     parts.frame ? parts.frame->alphaTexture : holdBattleSpriteTextures().black);
+        drawGeometry(shader, parts.energyBar);
+        return;
+    }
+    if (machineOf(unit) || (unit.m_member && unit.m_member->getBoatType() == 36) || unit.m_side == kSideNeutral ||
         (unit.m_side == kSideSecond && (unit.HasBuff(kBuffHidden) || unit.m_inFog)))
         return;
     if (auto* battle = dynamic_cast<CBattleShader*>(shader))
@@ -317,7 +355,10 @@ void CUnitDrawing::Layout(CMapSprite& unit)
         parts->shadow->rebuild();
     }
     showNumbers(unit, *parts);
-    buildEnergyBar(unit, parts->energyBar);
+    if (const CWeapon* machine = machineOf(unit))
+        buildMachineBar(*machine, parts->energyBar);
+    else
+        buildEnergyBar(unit, parts->energyBar);
     if (parts->marker)
         parts->marker->Follow(unit.m_x, unit.m_y);
 }

@@ -24,6 +24,8 @@ public:
     // An effect file played on a tile (action id for the hit effects), tied to the owner when there is one.
     virtual void PlayEffect(const char* file, CMapTile* tile, CMapSprite* owner, int actionId);
     virtual void SpeechBubble(const CMapSprite& /*unit*/, int /*textId*/) {}
+    // A bubble of a text already filled in (a general's name in it), said by the main or the vice general.
+    virtual void SpeechBubbleText(const CMapSprite& /*unit*/, int /*textId*/, const char* /*text*/, bool /*vice*/) {}
     virtual void Voice(int generalId, int voice);
     // The looping move sound of the unit's kind.
     virtual void StartMoveSound(CMapSprite& unit);

@@ -7,6 +7,7 @@
 
 class CCombatStatistics;
 class CCorpsMember;
+class CGeneral;
 
 class IBattleUnitWorld {
 public:
@@ -24,6 +25,9 @@ public:
     }
     // The army entry led by the general (in his work, or his master's for a follower) gives up its machine.
     virtual void ClearArmyWeapon(int /*generalId*/) {}
+    // The distance 0..75 of two generals' compatibility, as the relation rules measure it; the default knows
+    // none and answers the farthest.
+    virtual int CompatibilityDistance(const CGeneral* /*a*/, const CGeneral* /*b*/) const { return 75; }
 };
 
 // Never null; the setter returns what it replaces (null for the default), null puts the default back.

@@ -9,6 +9,7 @@
 #include "map/BattleEffects.h"
 #include "map/CFloatingTexts.h"
 #include "map/CGroundShadow.h"
+#include "map/mapsprite/CWeapon.h"
 #include "map/CHeadMarker.h"
 #include "map/CNumberLabel.h"
 #include "map/mapsprite/CUnitDrawing.h"
