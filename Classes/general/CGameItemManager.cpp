@@ -162,12 +162,15 @@ void CGameItemManager::resetItems()
             it = m_items.erase(it);
         }
     }
+    // The present lists point at items and cities of the last world: the next request reads them anew.
+    CItemPresentTables::release();
 }
 
 void CGameItemManager::releaseAll()
 {
     m_items.clear();
     m_searchTable.reset();
+    CItemPresentTables::release();
 }
 
 void CGameItemManager::saveItems(CTextBuffer& out) const

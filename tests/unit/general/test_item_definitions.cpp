@@ -156,5 +156,31 @@ TEST(ItemShippedTables, LoadThroughTheirReaders)
     CGameItemManager::getInstance()->releaseAll();
 }
 
+// The present lists hold items and cities: once the items go (a new world, a test's own items), a list kept
+// from before would name freed items, and the next present drawn would read one.
+TEST(ItemShippedTables, ThePresentListsNeverOutliveTheirItems)
+{
+    FatalStopCapture stop;
+    LogLines log;
+    CGameItemManager* items = CGameItemManager::getInstance();
+    items->releaseAll();
+    ASSERT_NO_THROW(CItemManager::getInstance()->loadItems());
+    CItemPresentTables::release();
+    ASSERT_NE(CItemPresentTables::getInstance()->getPresentTable(), nullptr);
+    items->releaseAll();
+    ASSERT_NO_THROW(CItemManager::getInstance()->loadItems());
+    const CItemCityTable* present = CItemPresentTables::getInstance()->getPresentTable();
+    ASSERT_NE(present, nullptr);
+    int named = 0;
+    for (int city = 0; city < present->cityCount(); ++city)
+        for (const CGameItem* item : present->itemsOfCity(city))
+            if (item) {
+                EXPECT_EQ(items->findItem(item->id), item) << city;
+                ++named;
+            }
+    EXPECT_GT(named, 0);
+    CGameItemManager::getInstance()->releaseAll();
+}
+
 } // namespace
 } // namespace itemtest
