@@ -14,7 +14,8 @@ phase_done() {
 # TEST_JOBS caps the build and test jobs on a machine shared with other work.
 jobs="${TEST_JOBS:-$(nproc)}"
 # One clang build serves the tests and the fuzz targets: everything carries
-# AddressSanitizer, UndefinedBehaviorSanitizer and the fuzzer's coverage hooks.
+# AddressSanitizer and UndefinedBehaviorSanitizer; the code a fuzz target can
+# reach also carries the fuzzer's coverage hooks.
 # A compiler warning is an error here, so a new one fails CI.
 build="$root/build/check"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

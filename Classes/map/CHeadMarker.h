@@ -34,5 +34,5 @@ private:
     float m_x = 0, m_y = 0;
     int m_markerKind = 0;
     float m_flagHeight = 0;
-    const CMapSprite* m_owner = nullptr;
+    [[maybe_unused]] const CMapSprite* m_owner = nullptr;
 };

@@ -63,6 +63,8 @@ TEST_F(NpcListTest, RowsNameTheGeneralWhoPlaysTheNpcAndShowHisLoanMark)
     CNpcInfo* stranger = CNpcInfoManager::getInstance()->getNpc(4);
     lender->generalId = kActorId;
     lender->loanFlag = 1;
+    // The shipped table may cast a general for this NPC, and an earlier test may have left that general in play.
+    stranger->generalId = 0;
     list->rowTextProvider = [](void*, int kind, std::vector<RichTextSegment>& out) {
         if (kind == 0)
             out.push_back(RichTextSegment{"owed"});

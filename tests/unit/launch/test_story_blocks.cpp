@@ -147,6 +147,9 @@ TEST_F(StoryBlocks, NpcTaskFlagsGoThroughTheSaveByTaskId)
 TEST_F(StoryBlocks, NpcRecordsKeepTheirTaskLoansAndCity)
 {
     CNpcInfoManager* npcs = CNpcInfoManager::getInstance();
+    // Every field the lines below read is set here: an earlier test may have left the records placed and lent.
+    npcs->getNpc(0)->city = nullptr;
+    npcs->getNpc(3)->active = 0;
     CNpcInfo* npc = npcs->getNpc(2);
     npc->city = CCityManager::getInstance()->findCity(12);
     npc->active = 1;
@@ -155,6 +158,8 @@ TEST_F(StoryBlocks, NpcRecordsKeepTheirTaskLoansAndCity)
     npc->loanMoney = 5000;
     npc->loanMoneyTime = 6;
     npc->loanMoneyRate = 0.126f;
+    npc->loanFood = 0;
+    npc->loanFoodTime = 0;
     npc->loanFoodRate = 0.0f;
     npc->callMoney = 800;
     for (int i = 0; i < CNpcInfo::kValueCount; ++i)
