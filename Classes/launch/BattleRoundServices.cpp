@@ -1,5 +1,6 @@
 #include "launch/BattleRoundServices.h"
 
+#include "ai/battle/BehaverTrees.h"
 #include "ai/battle/CBattleAIManager.h"
 #include "common/SoundManager.h"
 #include "game/CTurnBased.h"
@@ -72,6 +73,7 @@ void installBattleRounds(CampaignFront front)
     setBattlePlayerPhase(&s_playerPhase);
     installBattleUnits();
     setBattleUnitAi(CBattleAIManager::getInstance());
+    installBehaverTrees();
     installBattleSoundServices();
 }
 
@@ -82,4 +84,5 @@ void removeBattleRounds()
     setBattlePlayerPhase(nullptr);
     removeBattleUnits();
     setBattleUnitAi(nullptr);
+    setBehaverTreeMaker(nullptr);
 }

@@ -260,6 +260,9 @@ public:
     virtual void Apply() {}
     // Control statuses and frenzy: the unit is left out of joint actions and can be cleansed.
     virtual int IsAbnormal() const { return 0; }
+    // The unit that provoked the carrier (a provocation status); null once it has left the battle, and for
+    // every other buff.
+    virtual CMapSprite* Provoker() const { return nullptr; }
 
     void SetRounds(int n) { m_rounds = n < 0 ? 0 : n; }
     // Off the carrier at once; a second call does nothing.
@@ -399,6 +402,10 @@ public:
     int m_inFog = 0;    // hidden by the day's fog
     int m_dayReady = 0; // the day start has readied it
     int m_extraActions = 0; // further picks a round the unit's extra-action skills still allow
+    // The battle AI's marks: a special skill attached to the unit casts only every tenth round; a wall
+    // defender is sent (1) while it is on its way to the other half of the wall.
+    int m_attachedSkill = 0;
+    int m_sent = 0;
 
     // The unit's own record.
     CWeakAnchor m_weakAnchor;

@@ -62,6 +62,8 @@ void CBattleAIManager::BindLayer(CMapLayer* layer)
 void CBattleAIManager::Reset()
 {
     DropTree();
+    CBattleGlobal::getInstance()->m_rightBound.clear();
+    CBattleGlobal::getInstance()->m_leftBound.clear();
     m_result = 0;
 }
 
