@@ -1,58 +1,584 @@
 #include "ai/battle/AiTileScoring.h"
 
-#include "map/BattleMapCore.h"
+#include "ai/battle/AiGrid.h"
+#include "ai/battle/AiTreeSupport.h"
+#include "map/formulacalc1/FormulaCalc.h"
 
-const TAiDistanceMap& AiDistanceMap(int)
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+using namespace aigrid;
+
+namespace {
+
+constexpr int kN = kAiGridSide;
+constexpr int kPasses = 40;
+constexpr int kNeighbourCap = 579;
+
+TAiDistanceMap g_maps[kAiMaxSources];
+
+bool standKind(int kind)
 {
-    static TAiDistanceMap map{};
-    return map;
+    return kind == 0 || kind == 4 || kind == 6 || kind == 8 || kind == 9;
 }
-void BuildDistanceField(CMapSprite*, std::vector<CMapSprite*>) {}
-int MinNeighbourDistance(int, int)
+
+bool enterableEmpty(const CMapTile* tile)
 {
-    return 579;
+    return (tile->kind == 1 || tile->kind == 9) && tile->unit == nullptr;
 }
-int ArmyTypeWeight(int)
+
+// The grid as one call of the distance build sees it: the tiles by position and their distances, read once
+// and written back when the call ends, so the passes touch no tile record.
+struct TFieldGrid {
+    CMapTile* tile[kN][kN];
+    int dist[kN][kN];
+
+    TFieldGrid()
+    {
+        for (int c = 0; c < kN; ++c)
+            for (int r = 0; r < kN; ++r) {
+                tile[c][r] = At(c, r);
+                dist[c][r] = tile[c][r] ? tile[c][r]->aiTileDistance : 0;
+            }
+    }
+    void Store() const
+    {
+        for (int c = 0; c < kN; ++c)
+            for (int r = 0; r < kN; ++r)
+                if (tile[c][r])
+                    tile[c][r]->aiTileDistance = dist[c][r];
+    }
+    int MinNeighbour(int c, int r) const
+    {
+        int best = kNeighbourCap;
+        if (c > 0 && tile[c - 1][r])
+            best = std::min(best, dist[c - 1][r]);
+        if (c + 1 < kN && tile[c + 1][r])
+            best = std::min(best, dist[c + 1][r]);
+        if (r + 1 < kN && tile[c][r + 1])
+            best = std::min(best, dist[c][r + 1]);
+        if (r > 0 && tile[c][r - 1])
+            best = std::min(best, dist[c][r - 1]);
+        return best;
+    }
+    // The wall-top tiles (and kind-8 tiles) trade places with the tiles 4 columns and 4 rows on, so that the
+    // passes measure them at their logical positions; descending to make, ascending to undo.
+    void Exchange(bool descending)
+    {
+        for (int i = 0; i < kN; ++i) {
+            const int c = descending ? kN - 1 - i : i;
+            for (int j = 0; j < kN; ++j) {
+                const int r = descending ? kN - 1 - j : j;
+                const CMapTile* t = tile[c][r];
+                if (t == nullptr || (t->kind != 6 && t->kind != 8) || c + 4 >= kN || r + 4 >= kN ||
+                    tile[c + 4][r + 4] == nullptr)
+                    continue;
+                std::swap(dist[c][r], dist[c + 4][r + 4]);
+            }
+        }
+    }
+    // One visit: a tile not yet settled in this pass takes its nearest neighbour's distance plus one. True
+    // when the distance changed.
+    bool Visit(int c, int r, std::array<std::array<char, kN>, kN>& mark)
+    {
+        if (c < 0 || r < 0 || c >= kN || r >= kN || tile[c][r] == nullptr || dist[c][r] == kAiWallDistance ||
+            mark[c][r])
+            return false;
+        const int d = MinNeighbour(c, r) + 1;
+        mark[c][r] = 1;
+        if (d == dist[c][r])
+            return false;
+        dist[c][r] = d;
+        return true;
+    }
+    // One relaxation pass in rings around (pc, pr). Every tile inside a ring was settled (or is a wall or
+    // missing) in an earlier ring of the same pass, so only the ring itself is walked, in the order the whole
+    // square would be: by column then row, the four corners last.
+    bool Pass(int pc, int pr)
+    {
+        std::array<std::array<char, kN>, kN> mark{};
+        if (pc >= 0 && pr >= 0 && pc < kN && pr < kN)
+            mark[pc][pr] = 1;
+        bool changed = false;
+        for (int ring = 1; ring < kN; ++ring) {
+            const int c0 = pc - ring, c1 = pc + ring, r0 = pr - ring, r1 = pr + ring;
+            for (int c = std::max(c0, 0); c <= std::min(c1, kN - 1); ++c) {
+                if (c == c0 || c == c1) {
+                    for (int r = std::max(r0 + 1, 0); r <= std::min(r1 - 1, kN - 1); ++r)
+                        changed |= Visit(c, r, mark);
+                } else {
+                    changed |= Visit(c, r0, mark);
+                    changed |= Visit(c, r1, mark);
+                }
+            }
+            changed |= Visit(c0, r0, mark);
+            changed |= Visit(c1, r0, mark);
+            changed |= Visit(c0, r1, mark);
+            changed |= Visit(c1, r1, mark);
+        }
+        return changed;
+    }
+};
+
+void clearScoresAndTable()
 {
-    return 1;
+    std::memset(g_maps, 0, sizeof g_maps);
+    for (int c = 0; c < kN; ++c)
+        for (int r = 0; r < kN; ++r)
+            if (CMapTile* tile = At(c, r)) {
+                tile->aiTileScore = 0;
+                tile->aiTileDistance = kAiUnsetDistance;
+            }
 }
-float UnitStrength(const CMapSprite&)
+
+template <class Keep> void keepUnits(std::vector<CMapSprite*>& units, Keep keep)
 {
-    return 0;
+    std::erase_if(units, [&](CMapSprite* u) { return u == nullptr || !keep(*u); });
 }
-int AttackReach(const CMapSprite&)
+
+// The crowd value: the mean distance sum at the enemies' tiles, 1 when it is not above 0, at most 50.
+int crowdValue(const std::vector<CMapSprite*>& enemies, int divisor)
 {
-    return 1;
+    long long sum = 0;
+    for (const CMapSprite* e : enemies)
+        if (e->m_tile)
+            sum += e->m_tile->aiTileDistance;
+    const long long n = divisor > 0 ? sum / divisor : 0;
+    return n > 0 ? static_cast<int>(std::min<long long>(n, 50)) : 1;
 }
-bool IsOpenTileFor(const CMapTile*, const CMapSprite*)
+
+int sourceCount(const std::vector<CMapSprite*>& units)
 {
-    return false;
+    return std::min<int>(static_cast<int>(units.size()), kAiMaxSources);
 }
-bool IsFieldWall(const CMapTile*)
+
+// Divides the score when the source is within the unit's reach and close.
+void nearReachDivide(CMapTile& tile, int distance, int reach)
 {
-    return true;
+    if (distance < reach && distance < 5)
+        tile.aiTileScore /= static_cast<float>(5 - distance);
 }
-int LogicalDistance(const CMapTile*, const CMapTile*)
+
+// The two stand-ins the attacking side measures the wall's approaches from.
+CMapSprite* g_placeholders[2] = {nullptr, nullptr};
+
+void placePlaceholders(int side)
 {
-    return 0;
+    for (CMapSprite*& p : g_placeholders)
+        if (p == nullptr) {
+            p = new CMapSprite();
+            p->m_side = side;
+            p->m_armyClass = p->m_category = 1;
+            p->m_armyType = 1;
+        }
+    g_placeholders[0]->m_tileManager = g_placeholders[1]->m_tileManager = Tiles();
+    g_placeholders[0]->SetTile(0, 4);
+    g_placeholders[1]->SetTile(14, 4);
 }
-void ScoreAttackerTiles(CMapSprite*, std::vector<CMapSprite*>) {}
-void ScoreDefenderTiles(CMapSprite*, std::vector<CMapSprite*>, int) {}
-void ScoreFieldTiles(CMapSprite*, std::vector<CMapSprite*>) {}
-void CollectStandTiles(CMapSprite*, std::vector<CMapTile*>&) {}
+
+void liftPlaceholders()
+{
+    for (CMapSprite* p : g_placeholders) {
+        p->SetTile(-1, -1);
+        p->m_tileManager = nullptr;
+    }
+}
+
+bool isGatePassTile(int c, int r)
+{
+    return r == 8 && (c == 11 || c == 12);
+}
+
+} // namespace
+
+const TAiDistanceMap& AiDistanceMap(int source)
+{
+    return g_maps[std::clamp(source, 0, kAiMaxSources - 1)];
+}
+
+bool IsFieldWall(const CMapTile* tile)
+{
+    if (HoldsBlocker(tile))
+        return true;
+    return (tile->block || !standKind(tile->kind)) && !enterableEmpty(tile);
+}
+
+bool IsOpenTileFor(const CMapTile* tile, const CMapSprite* unit)
+{
+    if (tile == nullptr || HoldsBlocker(tile))
+        return false;
+    if (!tile->block && standKind(tile->kind) && (tile->unit == nullptr || tile->unit == unit))
+        return true;
+    return enterableEmpty(tile);
+}
+
+int LogicalDistance(const CMapTile* a, const CMapTile* b)
+{
+    return CTileManager::OffsetTileDistance(a, b);
+}
+
+int MinNeighbourDistance(int column, int row)
+{
+    static constexpr int kSteps[4][2] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+    int best = kNeighbourCap;
+    for (const auto& step : kSteps)
+        if (const CMapTile* t = At(column + step[0], row + step[1]))
+            best = std::min(best, t->aiTileDistance);
+    return best;
+}
+
+void BuildDistanceField(CMapSprite*, std::vector<CMapSprite*> sources)
+{
+    TFieldGrid grid;
+    for (int c = 0; c < kN; ++c)
+        for (int r = 0; r < kN; ++r)
+            if (grid.tile[c][r] && IsFieldWall(grid.tile[c][r]))
+                grid.dist[c][r] = kAiWallDistance;
+    const int count = sourceCount(sources);
+    for (int u = 0; u < count; ++u) {
+        const CMapTile* at = sources[static_cast<std::size_t>(u)]->m_tile;
+        if (at) {
+            grid.dist[at->column][at->row] = 0;
+            grid.Exchange(true);
+            const int shift = at->kind == kTileKindPassageEnd ? 4 : 0;
+            // A pass that changes nothing leaves the next one nothing to change either.
+            for (int pass = 0; pass < kPasses && grid.Pass(at->column + shift, at->row + shift); ++pass) {
+            }
+            grid.Exchange(false);
+        }
+        for (int c = 0; c < kN; ++c)
+            for (int r = 0; r < kN; ++r)
+                if (grid.tile[c][r])
+                    g_maps[u][c][r] += grid.dist[c][r];
+    }
+    for (int c = 0; c < kN; ++c)
+        for (int r = 0; r < kN; ++r) {
+            int sum = 0;
+            for (int u = 0; u < count; ++u)
+                sum += g_maps[u][c][r];
+            grid.dist[c][r] = sum;
+        }
+    grid.Store();
+}
+
+int ArmyTypeWeight(int armyType)
+{
+    switch (armyType) {
+    case 1:
+    case 11:
+    case 47:
+        return 2;
+    case 2:
+        return 3;
+    case 3:
+    case 9:
+    case 18:
+        return 10;
+    case 4:
+    case 5:
+    case 7:
+    case 14:
+    case 29:
+        return 7;
+    case 6:
+    case 13:
+    case 31:
+        return 6;
+    case 8:
+        return 9;
+    case 15:
+    case 16:
+    case 17:
+    case 27:
+        return 8;
+    case 19:
+        return 13;
+    default:
+        return 1;
+    }
+}
+
+float UnitStrength(const CMapSprite& unit)
+{
+    const float bonus = unit.HasBuff(kBuffDefend) || unit.HasBuff(kBuffFrantic) ? 0.5f : 0.0f;
+    return (GetCommandFactor(&unit) + bonus) *
+           (static_cast<float>(ArmyTypeWeight(unit.m_armyType)) + static_cast<float>(Soldiers(&unit)) / 2000.0f);
+}
+
+int AttackReach(const CMapSprite& unit)
+{
+    if (!unit.m_onBoat)
+        return unit.m_range;
+    switch (unit.m_boatType) {
+    case 33:
+        return 2;
+    case 34:
+    case 35:
+        return 3;
+    default:
+        return 1;
+    }
+}
+
+void ScoreAttackerTiles(CMapSprite* unit, std::vector<CMapSprite*> enemies)
+{
+    const bool onWall = OnWallTop(unit);
+    keepUnits(enemies, [&](const CMapSprite& e) {
+        return onWall ? e.m_armyType == kArmyTypeUnpassable || IsFighting(&e)
+                      : IsFighting(&e) && !e.HasBuff(kBuffHidden);
+    });
+    clearScoresAndTable();
+    if (enemies.empty() || unit == nullptr)
+        return;
+    placePlaceholders(enemies.front()->m_side);
+    std::vector<CMapSprite*> sources =
+        onWall ? enemies : std::vector<CMapSprite*>{g_placeholders[0], g_placeholders[1]};
+    BuildDistanceField(unit, sources);
+    const int crowd = crowdValue(enemies, static_cast<int>(enemies.size()));
+    const int reach = AttackReach(*unit);
+    for (int u = 0; u < sourceCount(sources); ++u) {
+        const CMapSprite* s = sources[static_cast<std::size_t>(u)];
+        float w = 500.0f;
+        if (onWall) {
+            w = 500.0f - 25.0f * std::min(UnitStrength(*s), 24.5f);
+            if (IsCommander(s))
+                w *= 1.5f;
+            w = w * static_cast<float>(crowd + 10) / 50.0f;
+            if (s->m_armyType == kArmyTypeUnpassable)
+                w = 100.0f;
+        }
+        for (int c = 0; c < kN; ++c)
+            for (int r = 0; r < kN; ++r) {
+                CMapTile* t = At(c, r);
+                if (!IsOpenTileFor(t, unit))
+                    continue;
+                t->aiTileScore += w / static_cast<float>(g_maps[u][c][r] + 1);
+                const int d = s->m_tile ? LogicalDistance(s->m_tile, t) : kAiWallDistance;
+                if (onWall && d < reach)
+                    t->aiTileScore /= 2.0f;
+                else if (!onWall)
+                    nearReachDivide(*t, d, reach);
+            }
+    }
+    const CMapTile* gatePass = At(11, 9);
+    const bool gateOpen = !onWall && gatePass && gatePass->unit == nullptr;
+    for (int c = 0; c < kN; ++c)
+        for (int r = 0; r < kN; ++r) {
+            CMapTile* t = At(c, r);
+            if (t == nullptr)
+                continue;
+            if (!onWall && IsWallTop(t) && !t->block && t->unit == nullptr) {
+                t->aiTileScore += 250.0f;
+                if (IsLinkedWallTile(t))
+                    t->aiTileScore += 50.0f;
+            }
+            if (HasHazard(t))
+                t->aiTileScore /= 2.0f;
+        }
+    for (int c = 0; c < kN; ++c)
+        for (int r = 0; r < kN; ++r) {
+            CMapTile* t = At(c, r);
+            if (t == nullptr)
+                continue;
+            if (r == 10 && c >= 9 && c <= 14)
+                t->aiTileScore /= 2.0f;
+            if (gateOpen && isGatePassTile(c, r))
+                t->aiTileScore += 200.0f;
+            if (gateOpen && t->kind == kTileKindPairSecond)
+                t->aiTileScore += 500.0f;
+        }
+    liftPlaceholders();
+}
+
+void ScoreDefenderTiles(CMapSprite* unit, std::vector<CMapSprite*> enemies, int skipExtras)
+{
+    keepUnits(enemies, [](const CMapSprite& e) { return IsFighting(&e) && !e.HasBuff(kBuffHidden); });
+    clearScoresAndTable();
+    if (enemies.empty() || unit == nullptr)
+        return;
+    BuildDistanceField(unit, enemies);
+    const int crowd = crowdValue(enemies, static_cast<int>(enemies.size()));
+    const int below = static_cast<int>(
+        std::count_if(enemies.begin(), enemies.end(), [](const CMapSprite* e) { return !OnWallTop(e); }));
+    const bool onWall = OnWallTop(unit);
+    const int reach = AttackReach(*unit);
+    for (int u = 0; u < sourceCount(enemies); ++u) {
+        const CMapSprite* e = enemies[static_cast<std::size_t>(u)];
+        float w = std::max(3.0f * (500.0f - 25.0f * UnitStrength(*e)), 30.0f);
+        if (IsCommander(e))
+            w *= 1.5f;
+        const bool fromBelow = onWall && !OnWallTop(e);
+        for (int c = 0; c < kN; ++c)
+            for (int r = 0; r < kN; ++r) {
+                CMapTile* t = At(c, r);
+                if (!IsOpenTileFor(t, unit))
+                    continue;
+                const int d = g_maps[u][c][r];
+                if (fromBelow)
+                    t->aiTileScore += d == 0 ? 2000.0f : 2000.0f / (static_cast<float>(d) * d * d);
+                else
+                    t->aiTileScore += w * static_cast<float>(crowd + 10) / 50.0f / static_cast<float>(d + 1);
+                if (!LadderFootManned(t))
+                    nearReachDivide(*t, e->m_tile ? LogicalDistance(e->m_tile, t) : kAiWallDistance, reach);
+            }
+    }
+    if (skipExtras)
+        return;
+    const bool enemiesBelow =
+        std::any_of(enemies.begin(), enemies.end(), [](const CMapSprite* e) { return !IsEngine(e) && !OnWallTop(e); });
+    const float bonus = static_cast<float>(below + 2);
+    const CMapTile* corner = At(0, 9);
+    const CMapTile* foot = At(5, 13);
+    const bool cornerClosed = corner && foot && IsWallTop(corner) && !(foot->unit && foot->unit->HasBuff(kBuffLadder));
+    for (int c = 0; c < kN; ++c)
+        for (int r = 0; r < kN; ++r) {
+            CMapTile* t = At(c, r);
+            if (t == nullptr)
+                continue;
+            if (HasHazard(t) && !LadderFootManned(t))
+                t->aiTileScore -= 200.0f;
+            if (enemiesBelow && onWall && IsWallTop(t) && !t->block && !HoldsBlocker(t) &&
+                (t->unit == nullptr || t->unit == unit)) {
+                const bool linked = IsLinkedWallTile(t);
+                const bool gallery = r == 5 && c >= 5 && c <= 10;
+                if (!linked && !gallery)
+                    t->aiTileScore += bonus * 100.0f;
+                if (gallery)
+                    t->aiTileScore /= 2.0f;
+                if (linked && c == 0)
+                    t->aiTileScore += bonus * 80.0f;
+            }
+            if (unit->m_armyClass != 2 && !onWall) {
+                if (isGatePassTile(c, r))
+                    t->aiTileScore += 200.0f;
+                if (t->kind == kTileKindPairSecond)
+                    t->aiTileScore += 500.0f;
+            }
+            if (t->kind == kTileKindPairFirst)
+                t->aiTileScore = 0.1f;
+            if (c == 0 && r == 4)
+                t->aiTileScore += 10.0f;
+            if (c == 0 && r == 9 && cornerClosed)
+                t->aiTileScore = 0.0f;
+        }
+}
+
+void ScoreFieldTiles(CMapSprite* unit, std::vector<CMapSprite*> enemies)
+{
+    const CMapLayer* layer = Layer();
+    const bool seeHidden = layer && (layer->m_specialBattle[0] || layer->m_specialBattle[1]);
+    keepUnits(enemies, [&](const CMapSprite& e) { return seeHidden || !e.HasBuff(kBuffHidden); });
+    clearScoresAndTable();
+    if (enemies.empty() || unit == nullptr)
+        return;
+    const int m = std::min<int>(static_cast<int>(enemies.size()), 12);
+    BuildDistanceField(unit, enemies);
+    const int crowd = crowdValue(enemies, m);
+    const int reach = AttackReach(*unit);
+    for (int u = 0; u < sourceCount(enemies); ++u) {
+        const CMapSprite* e = enemies[static_cast<std::size_t>(u)];
+        const float w = std::max(500.0f - 25.0f * UnitStrength(*e), 10.0f);
+        for (int c = 0; c < kN; ++c)
+            for (int r = 0; r < kN; ++r) {
+                CMapTile* t = At(c, r);
+                if (!IsOpenTileFor(t, unit))
+                    continue;
+                t->aiTileScore += w * static_cast<float>(crowd + 10) / 50.0f / static_cast<float>(g_maps[u][c][r] + 1);
+                nearReachDivide(*t, Distance(e->m_tile, t), reach);
+            }
+    }
+    // Crowding: the 2M open tiles nearest the enemies (the first met, then any nearer one further down) give
+    // up a little of their score, so that not every unit heads for the same spot.
+    struct TSlot {
+        CMapTile* tile = nullptr;
+        int distance = 0;
+    };
+    std::vector<TSlot> slots(static_cast<std::size_t>(2 * m));
+    std::size_t filled = 0;
+    for (int c = 0; c < kN && filled < slots.size(); ++c)
+        for (int r = 0; r < kN && filled < slots.size(); ++r)
+            if (CMapTile* t = At(c, r); IsOpenTileFor(t, unit))
+                slots[filled++] = {t, t->aiTileDistance};
+    int lastRow = 0;
+    for (const TSlot& s : slots)
+        lastRow = std::max(lastRow, s.tile ? s.tile->row : 0);
+    for (int c = 0; c < kN; ++c)
+        for (int r = lastRow + 1; r < kN; ++r) {
+            CMapTile* t = At(c, r);
+            if (!IsOpenTileFor(t, unit))
+                continue;
+            auto largest = std::max_element(slots.begin(), slots.end(),
+                                            [](const TSlot& a, const TSlot& b) { return a.distance < b.distance; });
+            if (t->aiTileDistance < largest->distance)
+                *largest = {t, t->aiTileDistance};
+        }
+    // A slot never filled names no tile: a grid with fewer open tiles than slots divides nothing for it.
+    for (const TSlot& s : slots)
+        if (s.tile)
+            s.tile->aiTileScore /= 1.2f;
+    for (int c = 0; c < kN; ++c)
+        for (int r = 0; r < kN; ++r)
+            if (CMapTile* t = At(c, r); IsOpenTileFor(t, unit) && HasHazard(t))
+                t->aiTileScore /= 2.0f;
+}
+
+void CollectStandTiles(CMapSprite* unit, std::vector<CMapTile*>& out)
+{
+    CMapLayer* layer = Layer();
+    if (layer == nullptr || unit == nullptr)
+        return;
+    layer->SelectUnit(unit);
+    const bool holding = unit->HasBuff(kBuffDefend);
+    for (CMapTile* tile : layer->m_reachTiles)
+        if (!holding || Distance(unit->m_tile, tile) < 2)
+            out.push_back(tile);
+}
+
 CMapTile* PickBestScoredTile()
 {
-    return nullptr;
+    CMapTile* best = nullptr;
+    float bestScore = 0;
+    for (int c = 0; c < kN; ++c)
+        for (int r = 0; r < kN; ++r) {
+            CMapTile* t = At(c, r);
+            if (t && !t->block && t->unit == nullptr && t->aiTileScore > bestScore) {
+                best = t;
+                bestScore = t->aiTileScore;
+            }
+        }
+    return best;
 }
-CMapTile* PickBestReachableTile(CMapSprite*)
+
+namespace {
+
+template <class Keep> CMapTile* bestReachable(CMapSprite* unit, Keep keep)
 {
-    return nullptr;
+    std::vector<CMapTile*> tiles;
+    CollectStandTiles(unit, tiles);
+    CMapTile* best = nullptr;
+    float bestScore = 0;
+    for (CMapTile* t : tiles)
+        if (t->inMoveRange != 1 && keep(*t) && t->aiTileScore > bestScore) {
+            best = t;
+            bestScore = t->aiTileScore;
+        }
+    return best;
 }
-CMapTile* PickBestReachableTileLow(CMapSprite*)
+
+} // namespace
+
+CMapTile* PickBestReachableTile(CMapSprite* unit)
 {
-    return nullptr;
+    return bestReachable(unit, [](const CMapTile&) { return true; });
 }
-CMapTile* PickBestReachableTileHigh(CMapSprite*)
+
+CMapTile* PickBestReachableTileLow(CMapSprite* unit)
 {
-    return nullptr;
+    return bestReachable(unit, [](const CMapTile& t) { return t.column <= 11; });
+}
+
+CMapTile* PickBestReachableTileHigh(CMapSprite* unit)
+{
+    return bestReachable(unit, [](const CMapTile& t) { return t.column >= 12; });
 }

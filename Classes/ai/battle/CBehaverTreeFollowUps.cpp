@@ -2,6 +2,8 @@
 // skill-56 bonus attacks and the skill-68 strikes.
 #include "ai/battle/CBehaverTree.h"
 
+#include "ai/battle/AiAttackOptions.h"
+#include "ai/battle/AiTileScoring.h"
 #include "ai/battle/CBattleGlobal.h"
 #include "ai/battle/IBattleAiActions.h"
 #include "common/GameRandom.h"
@@ -60,9 +62,12 @@ CBehaverTree::Next CBehaverTree::FollowUps(CMapLayer& layer, CMapSprite& unit)
     std::vector<CMapTile*>* targets = kindTargets(layer, kind);
     if (!chainsAttack(unit, kind) || targets == nullptr)
         return Bonus56(layer, unit);
-    // Selecting the unit refreshes the layer's reachable tiles, which the range rules below read.
-    layer.SelectUnit(&unit);
-    m_lstMoveRange = layer.m_reachTiles;
+    // Collecting the stand tiles selects the unit, which refreshes the layer's reachable tiles the range rules
+    // below read; the options are those from where the unit stands.
+    m_lstMoveRange.clear();
+    CollectStandTiles(&unit, m_lstMoveRange);
+    CollectUnitActionOptions(&unit, m_lstMoveRange, m_lstOptions);
+    KeepOptionsFromTile(unit.m_tile, m_lstOptions);
     m_chainCount = 0;
     const int number = unit.m_member ? unit.m_member->MainSpecialSkill() : 0;
     const TSpecialSkill* record = number > 0 ? SpecialSkillRecord(number) : nullptr;
