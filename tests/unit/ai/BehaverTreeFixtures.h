@@ -5,17 +5,52 @@
 
 #include "BattleAiFixtures.h"
 #include "ai/battle/BehaverTrees.h"
+#include "common/GameRandom.h"
+#include "general/CArmyTypeManager.h"
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 #include <vector>
+
+// Every action kind reaches the units within the unit's range of the tile it acts from (at least the
+// neighbours); the tile action reaches the burning tiles beside it.
+class TreeTestParts : public AiTestParts {
+public:
+    void CollectActionTargets(const CMapSprite& unit, int kind, const CMapTile* from,
+                              const std::vector<CMapTile*>&, std::vector<CMapTile*>& out) const override
+    {
+        out.clear();
+        CTileManager* grid = CBattleGlobal::getInstance()->m_tileManager;
+        if (grid == nullptr || from == nullptr)
+            return;
+        const int reach = kind == 18 ? 1 : std::max(1, unit.m_range);
+        for (int c = 0; c < kBattleMapSide; ++c)
+            for (int r = 0; r < kBattleMapSide; ++r) {
+                CMapTile* t = grid->GetTile(c, r);
+                const int d = std::abs(c - from->column) + std::abs(r - from->row);
+                if (t == nullptr || d == 0 || d > reach)
+                    continue;
+                if (kind == 18 ? (t->buff && t->buff->m_type == kBuffFire) : (t->unit && t->unit != &unit))
+                    out.push_back(t);
+            }
+    }
+};
 
 class BehaverTreeTest : public BattleAiTest {
 protected:
     static constexpr int kLadderColumns[4] = {3, 8, 15, 20};
 
+    void SetUp() override
+    {
+        BattleAiTest::SetUp();
+        CArmyTypeManager::getInstance()->load();
+        setBattleRoundParts(&treeParts);
+        seedRandom(7);
+    }
     void TearDown() override
     {
         for (CMapTile* tile : burning)
@@ -71,6 +106,7 @@ protected:
         return tree;
     }
 
+    TreeTestParts treeParts;
     CMapSprite* gate = nullptr;
     std::vector<std::unique_ptr<CBuffer>> fires;
     std::vector<CMapTile*> burning;

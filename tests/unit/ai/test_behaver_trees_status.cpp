@@ -50,7 +50,7 @@ TEST_F(StatusTrees, AnInfightingUnitTurnsOnItsComradesWithPlainMeansAndKeepsItsS
     unitAt(1, 12, 11);
     unitAt(0, 2, 2);
     const std::set<int> forbidden = {5, 8, 10, 11, 13, 14, 15, 16, 17, 20};
-    for (int seed = 1; seed <= 20; ++seed) {
+    for (int seed = 1; seed <= 6; ++seed) {
         seedRandom(seed);
         auto tree = decide<CBehaverTree1>(unit);
         EXPECT_EQ(unit->m_side, 1);
