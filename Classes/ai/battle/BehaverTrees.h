@@ -140,8 +140,21 @@ float Kind15Strength(const CMapSprite& unit);
 // Whether a kind-15 option against the target is admitted: the target is at most 0.8 of the unit's strength
 // and the unit is not at most 0.6 of the target's.
 bool AdmitsKind15(const CMapSprite& unit, const CMapSprite& target);
-// The success rates of kinds 1..6 (at least 0.29999) and 7..18 (at least 0.49999); other kinds pass.
+// The pinned unit's comparison as it stands: target at most 0.8 of the unit and the unit at most 0.6 of the
+// target, which only two strengths of 0 meet.
+bool AdmitsKind15Literally(const CMapSprite& unit, const CMapSprite& target);
+// A success rate keeps its option: kinds 1..6 from 0.29999, kinds 7..18 from 0.49999; other kinds always.
+bool KeepsSuccessRate(int kind, float rate);
+// The rates of the formulas against the target; an option without a target passes.
 bool PassesSuccessRate(int kind, const CMapSprite& unit, const CMapSprite* target);
+// Kind 17 needs a lead of at least 10 in both abilities 8 and 9 of the main generals.
+bool HasAbilityLead(const CMapSprite& unit, const CMapSprite& target);
+// The special skills 9, 35, 48 and 49 are not self-cast on the activity map.
+bool SelfCastBlockedOnMap(const CMapSprite& unit);
+// The special troops' draw x in [0, 1): up to 0.1 a volley (3) first, then a plain attack, then a charge
+// (4); up to 0.3 a charge, a plain attack, a volley; beyond, a plain attack, a charge, a volley. The first
+// option of the first kind there is; null when none.
+const TAICanAttackInfo* PickOptionByDraw(float x, const TOptionList& options);
 
 // Pinned to its tile: acts from where it stands, or waits (the special generals' waiting phases).
 class CBehaverTree12 : public CChoosingTree {

@@ -43,30 +43,9 @@ const std::string& mapFileName()
     return layer ? layer->m_mapFileName : none;
 }
 
-// The special skills whose self-cast the activity map does not allow.
-bool castBlockedOnMap(const CMapSprite& unit)
-{
-    const int id = MainSpecialSkillId(unit);
-    return (id == 9 || id == 35 || id == 48 || id == 49) && mapFileName() == "activitie1.sgm";
-}
-
 int mainAbility(const CMapSprite& unit, int index)
 {
     return unit.m_member ? unit.m_member->MainAbility(index) : 0;
-}
-
-// Kind 17 needs a lead of at least 10 in both abilities 8 and 9 of the main generals.
-bool hasAbilityLead(const CMapSprite& unit, const CMapSprite& target)
-{
-    return mainAbility(unit, 8) - mainAbility(target, 8) >= 10 && mainAbility(unit, 9) - mainAbility(target, 9) >= 10;
-}
-
-// The tree-12 comparison as it stands: it holds only when both strengths are 0.
-bool admitsKind15Literally(const CMapSprite& unit, const CMapSprite& target)
-{
-    const float t = Kind15Strength(target);
-    const float o = Kind15Strength(unit);
-    return t <= 0.8f * o && o <= 0.6f * t;
 }
 
 template <typename Drop> void dropOptions(TOptionList& options, Drop drop)
@@ -75,6 +54,24 @@ template <typename Drop> void dropOptions(TOptionList& options, Drop drop)
 }
 
 } // namespace
+
+bool SelfCastBlockedOnMap(const CMapSprite& unit)
+{
+    const int id = MainSpecialSkillId(unit);
+    return (id == 9 || id == 35 || id == 48 || id == 49) && mapFileName() == "activitie1.sgm";
+}
+
+bool HasAbilityLead(const CMapSprite& unit, const CMapSprite& target)
+{
+    return mainAbility(unit, 8) - mainAbility(target, 8) >= 10 && mainAbility(unit, 9) - mainAbility(target, 9) >= 10;
+}
+
+bool AdmitsKind15Literally(const CMapSprite& unit, const CMapSprite& target)
+{
+    const float t = Kind15Strength(target);
+    const float o = Kind15Strength(unit);
+    return t <= 0.8f * o && o <= 0.6f * t;
+}
 
 int UnitEnergy(const CMapSprite& unit)
 {
@@ -101,14 +98,23 @@ bool AdmitsKind15(const CMapSprite& unit, const CMapSprite& target)
     return t <= 0.8f * o && !(o <= 0.6f * t);
 }
 
+bool KeepsSuccessRate(int kind, float rate)
+{
+    if (isTactic(kind))
+        return !(rate < kTacticFloor);
+    if (kind >= 7 && kind <= 18)
+        return !(rate < kActionFloor);
+    return true;
+}
+
 bool PassesSuccessRate(int kind, const CMapSprite& unit, const CMapSprite* target)
 {
     if (target == nullptr)
         return true;
     if (isTactic(kind))
-        return !(GetTacticsSuccessRate(kind, &unit, target) < kTacticFloor);
+        return KeepsSuccessRate(kind, GetTacticsSuccessRate(kind, &unit, target));
     if (kind >= 7 && kind <= 18)
-        return !(GetActionSuccessRate(kind, &unit, target) < kActionFloor);
+        return KeepsSuccessRate(kind, GetActionSuccessRate(kind, &unit, target));
     return true;
 }
 
@@ -173,7 +179,7 @@ void CChoosingTree::AddSelfCast(CMapSprite& unit, CMapTile* moveTile, bool layer
     const CMapLayer* layer = CBattleGlobal::getInstance()->m_layer;
     if (layerCheck && !(layer && layer->CanUseTactics(&unit)))
         return;
-    if (mapException && castBlockedOnMap(unit))
+    if (mapException && SelfCastBlockedOnMap(unit))
         return;
     m_lstChosen.push_back({moveTile, moveTile, kKindSpecialSkill});
     m_pAttackTitle = moveTile;
@@ -207,7 +213,7 @@ void CChoosingTree::AddOptionsOnTarget(CMapSprite& unit, CMapSprite& target, con
     }
     const int weather = currentWeather();
     dropOptions(m_lstOptions, [&](const TAICanAttackInfo& o) {
-        if (o.nActionKind == 17 && !hasAbilityLead(unit, target))
+        if (o.nActionKind == 17 && !HasAbilityLead(unit, target))
             return true;
         if (o.nActionKind == 11 && weather == kWeatherNoFire)
             return true;
@@ -217,7 +223,7 @@ void CChoosingTree::AddOptionsOnTarget(CMapSprite& unit, CMapSprite& target, con
         if (o.nActionKind == rule.lastDropA || o.nActionKind == rule.lastDropB)
             continue;
         if (o.nActionKind == 15) {
-            const bool admitted = rule.literalKind15 ? admitsKind15Literally(unit, target) : AdmitsKind15(unit, target);
+            const bool admitted = rule.literalKind15 ? AdmitsKind15Literally(unit, target) : AdmitsKind15(unit, target);
             if (!admitted)
                 continue;
         }

@@ -33,6 +33,13 @@ const TAICanAttackInfo* firstOfKinds(const TOptionList& options, int a, int b, i
 
 } // namespace
 
+const TAICanAttackInfo* PickOptionByDraw(float x, const TOptionList& options)
+{
+    if (x <= 0.1f)
+        return firstOfKinds(options, 3, 0, 4);
+    return x <= 0.3f ? firstOfKinds(options, 4, 0, 3) : firstOfKinds(options, 0, 4, 3);
+}
+
 void CBehaverTree33::Think(CMapSprite* unit)
 {
     CBehaverTree::Think(unit);
@@ -111,11 +118,7 @@ void CNearestUnitTree::Think(CMapSprite* unit)
     CMapTile* move = NearestFreeStandTileBetween(nearest->m_tile, m_lstMoveRange, u.m_tile);
     m_pMoveTargetTitle = move;
     KeepOptionsFromTile(move, m_lstOptions);
-    const float x = randomUnit();
-    const TAICanAttackInfo* pick = x <= 0.1f   ? firstOfKinds(m_lstOptions, 3, 0, 4)
-                                   : x <= 0.3f ? firstOfKinds(m_lstOptions, 4, 0, 3)
-                                               : firstOfKinds(m_lstOptions, 0, 4, 3);
-    if (pick)
+    if (const TAICanAttackInfo* pick = PickOptionByDraw(randomUnit(), m_lstOptions))
         m_lstChosen.push_back(*pick);
     if (u.Soldiers() < kSkillOptionSoldierLimit)
         if (const TAICanAttackInfo* cast = FirstOptionOfKind(kKindSpecialSkill, m_lstOptions))

@@ -20,8 +20,8 @@
 // neighbours); the tile action reaches the burning tiles beside it.
 class TreeTestParts : public AiTestParts {
 public:
-    void CollectActionTargets(const CMapSprite& unit, int kind, const CMapTile* from,
-                              const std::vector<CMapTile*>&, std::vector<CMapTile*>& out) const override
+    void CollectActionTargets(const CMapSprite& unit, int kind, const CMapTile* from, const std::vector<CMapTile*>&,
+                              std::vector<CMapTile*>& out) const override
     {
         out.clear();
         CTileManager* grid = CBattleGlobal::getInstance()->m_tileManager;

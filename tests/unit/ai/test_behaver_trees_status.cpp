@@ -126,9 +126,8 @@ TEST_F(StatusTrees, TheSpecialGeneralsWaitOutTheirPhases)
         bool waits;
     };
     const Case cases[] = {
-        {9598, 1, 0, true},       {9598, 2, 350000, true}, {9598, 2, 349999, false},
-        {9600, 2, 250000, true},  {9600, 2, 249999, false}, {9597, 5, 0, true},
-        {9597, 6, 0, false},      {9602, 2, 0, true},
+        {9598, 1, 0, true},       {9598, 2, 350000, true}, {9598, 2, 349999, false}, {9600, 2, 250000, true},
+        {9600, 2, 249999, false}, {9597, 5, 0, true},      {9597, 6, 0, false},      {9602, 2, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.general * 100 + c.round);
