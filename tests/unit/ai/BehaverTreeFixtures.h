@@ -42,7 +42,7 @@ public:
 
 class BehaverTreeTest : public BattleAiTest {
 protected:
-    static constexpr int kLadderColumns[4] = {3, 8, 15, 20};
+    static constexpr int kLadderColumns[4] = {3, 6, 15, 20};
 
     void SetUp() override
     {

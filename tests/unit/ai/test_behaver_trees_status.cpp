@@ -26,19 +26,19 @@ TEST_F(StatusTrees, AChaoticUnitDoesNothingOnItsTurn)
 TEST_F(StatusTrees, ARandomTemperamentOnALadderAlwaysClimbs)
 {
     useSiegeMap();
-    CBattleUnit* climber = unitAt(0, 8, 8);
+    CBattleUnit* climber = unitAt(0, 6, 8);
     give(climber, kBuffLadder);
-    unitAt(1, 9, 8);
-    unitAt(1, 8, 9);
+    unitAt(1, 7, 8);
+    unitAt(1, 6, 9);
     for (int type : {2, 3, 4, 5}) {
         SCOPED_TRACE(type);
         auto tree = decide<CTemperamentTree>(climber, type);
-        EXPECT_EQ(tree->m_pMoveTargetTitle, tile(8, 4)) << "the linked wall tile";
+        EXPECT_EQ(tree->m_pMoveTargetTitle, tile(6, 4)) << "the linked wall tile";
         EXPECT_EQ(tree->Target(), nullptr);
         EXPECT_EQ(tree->m_nActionKind, 0);
     }
     auto commander = decide<CTemperamentTree>(climber, 13);
-    EXPECT_NE(commander->m_pMoveTargetTitle, tile(8, 4)) << "the commander chooser does not climb";
+    EXPECT_NE(commander->m_pMoveTargetTitle, tile(6, 4)) << "the commander chooser does not climb";
 }
 
 TEST_F(StatusTrees, AnInfightingUnitTurnsOnItsComradesWithPlainMeansAndKeepsItsSide)
