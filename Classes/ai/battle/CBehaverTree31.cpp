@@ -155,7 +155,7 @@ void CBehaverTree31::Think(CMapSprite* unit)
     }
     CMapTile* standTile = nullptr;
     CMapTile* engineTile = layer->FindWeaponTile(unit, m_lstMoveRange, standTile);
-    if (engineTile && !engineTile->block && standTile && !u.HasCalledWeapon() && EnginesAllowed(*layer)) {
+    if (engineTile && !engineTile->block && standTile && !u.HasCalledWeapon() && layer->m_siegeWeaponAi == 1) {
         m_pMoveTargetTitle = standTile;
         DecideNothing();
         const int weapon = u.m_member ? u.m_member->m_weaponType : 0;

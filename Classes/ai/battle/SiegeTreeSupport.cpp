@@ -30,12 +30,6 @@ bool HoldsUnit(int column, int row)
     return tile && tile->unit;
 }
 
-bool EnginesAllowed(const CMapLayer& layer)
-{
-    const std::string& name = layer.m_mapFileName;
-    return name.rfind("duoshuigongchen", 0) != 0 && name.rfind("shaoshuigongchen", 0) != 0;
-}
-
 bool ResolveMoveTile(CMapSprite& unit, CMapTile*& move, CMapTile* best, CMapTile* reachable)
 {
     if (move)

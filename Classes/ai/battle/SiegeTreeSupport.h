@@ -3,7 +3,6 @@
 // What the two siege trees share: the siege map's fixed places, the tile tests by position and the move-tile
 // resolution that ends a decision when nothing is scored.
 
-class CMapLayer;
 class CMapSprite;
 class CMapTile;
 class CTileManager;
@@ -24,8 +23,6 @@ bool OnWall(const CMapSprite& unit);
 // The tile at (column, row) of the battle's grid, or null.
 CMapTile* TileAt(int column, int row);
 bool HoldsUnit(int column, int row);
-// Whether computer units may put their siege engines down in this battle (not on the two water-siege maps).
-bool EnginesAllowed(const CMapLayer& layer);
 
 // The move tile M after a tree's own rules: a set M stays unless nothing is scored or reachable; an unset M
 // becomes the scored tile B when reachable, else the best reachable R, else the unit's own tile. False when
