@@ -2,6 +2,11 @@
 
 // What the battle AI's shared routines read of the current battle: its grid, addressed as columns and rows
 // 0..23 (a position outside the map has no tile), its layer and the unit facts they test again and again.
+//
+// The AI knows some battle operations by other names: a unit's combat factor is GetCommandFactor, the layer's
+// MayUseSkills is CanUseTactics, FindLinkedWallTile is CTileManager::FindPassageTarget, a tile's pass mark is
+// inMoveRange, and the unit operations the AI adds (CollectEnemies, HasPartnerInRange and their kind) are free
+// functions of the AI rather than unit members.
 
 #include "ai/battle/CBattleGlobal.h"
 #include "map/BattleMapCore.h"

@@ -28,18 +28,28 @@ bool enterableEmpty(const CMapTile* tile)
     return (tile->kind == 1 || tile->kind == 9) && tile->unit == nullptr;
 }
 
-// The grid as one call of the distance build sees it: the tiles by position and their distances, read once
-// and written back when the call ends, so the passes touch no tile record.
+// The grid as one call of the distance build sees it: the tiles' distances read once into an array with a
+// border, so that every position has four neighbours, and written back when the call ends. Positions without a
+// tile hold a value above the neighbour cap and are never visited, which is the same as not counting them.
 struct TFieldGrid {
+    static constexpr int kW = kN + 2;
+    static constexpr int kAbsent = 1 << 20;
+
     CMapTile* tile[kN][kN];
-    int dist[kN][kN];
+    int dist[kW * kW];
+    int order[kN * kN];
+    int orderSize = 0;
+
+    static int Index(int c, int r) { return (c + 1) * kW + (r + 1); }
 
     TFieldGrid()
     {
+        std::fill(std::begin(dist), std::end(dist), kAbsent);
         for (int c = 0; c < kN; ++c)
             for (int r = 0; r < kN; ++r) {
                 tile[c][r] = At(c, r);
-                dist[c][r] = tile[c][r] ? tile[c][r]->aiTileDistance : 0;
+                if (tile[c][r])
+                    dist[Index(c, r)] = tile[c][r]->aiTileDistance;
             }
     }
     void Store() const
@@ -47,21 +57,9 @@ struct TFieldGrid {
         for (int c = 0; c < kN; ++c)
             for (int r = 0; r < kN; ++r)
                 if (tile[c][r])
-                    tile[c][r]->aiTileDistance = dist[c][r];
+                    tile[c][r]->aiTileDistance = dist[Index(c, r)];
     }
-    int MinNeighbour(int c, int r) const
-    {
-        int best = kNeighbourCap;
-        if (c > 0 && tile[c - 1][r])
-            best = std::min(best, dist[c - 1][r]);
-        if (c + 1 < kN && tile[c + 1][r])
-            best = std::min(best, dist[c + 1][r]);
-        if (r + 1 < kN && tile[c][r + 1])
-            best = std::min(best, dist[c][r + 1]);
-        if (r > 0 && tile[c][r - 1])
-            best = std::min(best, dist[c][r - 1]);
-        return best;
-    }
+    int& At2(int c, int r) { return dist[Index(c, r)]; }
     // The wall-top tiles (and kind-8 tiles) trade places with the tiles 4 columns and 4 rows on, so that the
     // passes measure them at their logical positions; descending to make, ascending to undo.
     void Exchange(bool descending)
@@ -74,51 +72,65 @@ struct TFieldGrid {
                 if (t == nullptr || (t->kind != 6 && t->kind != 8) || c + 4 >= kN || r + 4 >= kN ||
                     tile[c + 4][r + 4] == nullptr)
                     continue;
-                std::swap(dist[c][r], dist[c + 4][r + 4]);
+                std::swap(At2(c, r), At2(c + 4, r + 4));
             }
         }
     }
-    // One visit: a tile not yet settled in this pass takes its nearest neighbour's distance plus one. True
-    // when the distance changed.
-    bool Visit(int c, int r, std::array<std::array<char, kN>, kN>& mark)
+    void Visit(int c, int r)
     {
-        if (c < 0 || r < 0 || c >= kN || r >= kN || tile[c][r] == nullptr || dist[c][r] == kAiWallDistance ||
-            mark[c][r])
-            return false;
-        const int d = MinNeighbour(c, r) + 1;
-        mark[c][r] = 1;
-        if (d == dist[c][r])
-            return false;
-        dist[c][r] = d;
-        return true;
+        if (c >= 0 && r >= 0 && c < kN && r < kN && tile[c][r])
+            order[orderSize++] = Index(c, r);
     }
-    // One relaxation pass in rings around (pc, pr). Every tile inside a ring was settled (or is a wall or
-    // missing) in an earlier ring of the same pass, so only the ring itself is walked, in the order the whole
-    // square would be: by column then row, the four corners last.
-    bool Pass(int pc, int pr)
+    // The order a pass visits the tiles in: rings around (pc, pr), each walked as the whole square would be,
+    // by column then row with the four corners last. Every tile inside a ring was visited in an earlier ring,
+    // so it is already settled for the pass; the ring's own tiles are each visited once.
+    void BuildOrder(int pc, int pr)
     {
-        std::array<std::array<char, kN>, kN> mark{};
-        if (pc >= 0 && pr >= 0 && pc < kN && pr < kN)
-            mark[pc][pr] = 1;
-        bool changed = false;
+        orderSize = 0;
         for (int ring = 1; ring < kN; ++ring) {
             const int c0 = pc - ring, c1 = pc + ring, r0 = pr - ring, r1 = pr + ring;
             for (int c = std::max(c0, 0); c <= std::min(c1, kN - 1); ++c) {
                 if (c == c0 || c == c1) {
                     for (int r = std::max(r0 + 1, 0); r <= std::min(r1 - 1, kN - 1); ++r)
-                        changed |= Visit(c, r, mark);
+                        Visit(c, r);
                 } else {
-                    changed |= Visit(c, r0, mark);
-                    changed |= Visit(c, r1, mark);
+                    Visit(c, r0);
+                    Visit(c, r1);
                 }
             }
-            changed |= Visit(c0, r0, mark);
-            changed |= Visit(c1, r0, mark);
-            changed |= Visit(c0, r1, mark);
-            changed |= Visit(c1, r1, mark);
+            Visit(c0, r0);
+            Visit(c1, r0);
+            Visit(c0, r1);
+            Visit(c1, r1);
+        }
+    }
+    // One relaxation pass: each tile that is not a wall takes its nearest neighbour's distance plus one. A tile
+    // none of whose neighbours changed since its last visit would take the value it holds, so only the tiles
+    // beside a change are worked out again (all of them on a source's first pass). True when a distance
+    // changed.
+    bool Pass(bool first)
+    {
+        if (first)
+            std::fill(std::begin(stale), std::end(stale), 1);
+        bool changed = false;
+        for (int k = 0; k < orderSize; ++k) {
+            const int i = order[k];
+            int& d = dist[i];
+            if (!stale[i] || d == kAiWallDistance)
+                continue;
+            stale[i] = 0;
+            const int a = std::min(dist[i - 1], dist[i + 1]);
+            const int b = std::min(dist[i - kW], dist[i + kW]);
+            const int m = std::min(std::min(a, b), kNeighbourCap) + 1;
+            if (m == d)
+                continue;
+            d = m;
+            changed = true;
+            stale[i - 1] = stale[i + 1] = stale[i - kW] = stale[i + kW] = 1;
         }
         return changed;
     }
+    char stale[kW * kW];
 };
 
 void clearScoresAndTable()
@@ -234,30 +246,31 @@ void BuildDistanceField(CMapSprite*, std::vector<CMapSprite*> sources)
     for (int c = 0; c < kN; ++c)
         for (int r = 0; r < kN; ++r)
             if (grid.tile[c][r] && IsFieldWall(grid.tile[c][r]))
-                grid.dist[c][r] = kAiWallDistance;
+                grid.At2(c, r) = kAiWallDistance;
     const int count = sourceCount(sources);
     for (int u = 0; u < count; ++u) {
         const CMapTile* at = sources[static_cast<std::size_t>(u)]->m_tile;
         if (at) {
-            grid.dist[at->column][at->row] = 0;
+            grid.At2(at->column, at->row) = 0;
             grid.Exchange(true);
             const int shift = at->kind == kTileKindPassageEnd ? 4 : 0;
+            grid.BuildOrder(at->column + shift, at->row + shift);
             // A pass that changes nothing leaves the next one nothing to change either.
-            for (int pass = 0; pass < kPasses && grid.Pass(at->column + shift, at->row + shift); ++pass) {
+            for (int pass = 0; pass < kPasses && grid.Pass(pass == 0); ++pass) {
             }
             grid.Exchange(false);
         }
         for (int c = 0; c < kN; ++c)
             for (int r = 0; r < kN; ++r)
                 if (grid.tile[c][r])
-                    g_maps[u][c][r] += grid.dist[c][r];
+                    g_maps[u][c][r] += grid.At2(c, r);
     }
     for (int c = 0; c < kN; ++c)
         for (int r = 0; r < kN; ++r) {
             int sum = 0;
             for (int u = 0; u < count; ++u)
                 sum += g_maps[u][c][r];
-            grid.dist[c][r] = sum;
+            grid.At2(c, r) = sum;
         }
     grid.Store();
 }

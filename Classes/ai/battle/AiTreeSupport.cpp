@@ -245,6 +245,8 @@ CMapTile* PickWallTileForSide(CMapSprite* unit, std::vector<CMapTile*> tiles, st
     if (unit == nullptr)
         return nullptr;
     CTileManager* grid = Tiles();
+    // The halves split after column 9 here, as the defenders' own count in WallSideBalance does (its enemies'
+    // count splits after column 11, and the siege trees' own halves differ again).
     const int half = WallSideBalance(unit);
     const bool westUnit = unit->m_column <= 9;
     const int anchorColumn = half == 0 ? 4 : 14;
