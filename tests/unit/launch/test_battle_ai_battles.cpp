@@ -154,10 +154,6 @@ TEST_F(BattleAiBattles, OnTheSampleFieldBothSidesDecideRoundAfterRoundAndTheSeed
     EXPECT_GT(first.moves, 0);
     const TBattleRun again = play(false, 11);
     EXPECT_EQ(again.decisions, first.decisions);
-    int targets = 0;
-    for (const TDecision& d : first.decisions)
-        targets += std::get<3>(d) >= 0 ? 1 : 0;
-    printf("decisions %zu targets %d rounds %d ended %d\n", first.decisions.size(), targets, first.rounds, first.ended);
 }
 
 TEST_F(BattleAiBattles, BeforeTheSampleCityTheAttackersAndTheWallDecideAndTheSeedReplaysThem)

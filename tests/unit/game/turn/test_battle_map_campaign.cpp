@@ -8,6 +8,7 @@
 #include "BuildPaths.h"
 
 #include "autoplay/HeadlessCampaign.h"
+#include "ai/battle/CBattleAIManager.h"
 #include "battlefield/CArmyCorps.h"
 #include "battlefield/CBattleFieldInfoManager.h"
 #include "battlefield/CBattleFieldManager.h"
@@ -44,6 +45,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -274,6 +277,17 @@ protected:
                     seen.copyExp = member->unit().exp;
                 }
             }
+            // The player hands his units to the battle AI as soon as they stand on the field; in the round
+            // asked for, the enemy commander falls.
+            if (appointAll && layer && layer == running && !layer->m_fieldLayout) {
+                for (CMapSprite* unit : layer->UnitSprites())
+                    if (unit->m_side == kSideFirst && IsCombatCategory(unit->m_category) &&
+                        !unit->CarriesBuff(kBuffAppoint))
+                        unit->AddBuff(new CBuffer(kBuffAppoint));
+                if (layer->m_round == decisiveRound)
+                    if (CMapSprite* commander = layer->FindUnitByGeneral(enemyOf->getId()))
+                        layer->RemoveUnit(commander);
+            }
             scheduler->update(0.1f);
             stepCampaign(CTurnBased::kBaseSpeed);
             layer = CMapLayer::GetCurrent();
@@ -311,6 +325,8 @@ protected:
 
     std::unique_ptr<autoplay::HeadlessCampaign> campaign;
     BattleMapScreens screens;
+    bool appointAll = false;
+    int decisiveRound = 0;
     CCamp* player = nullptr;
     IBattleRoundParts* previousParts = nullptr;
     IBattleUnitAi* previousAi = nullptr;
@@ -375,6 +391,37 @@ TEST_F(BattleMapCampaign, AForceMeetingAComputerForceFightsOnTheBattleMapAcrossA
     EXPECT_TRUE(second.settled);
     EXPECT_EQ(second.commander, ours2->getId());
     EXPECT_GT(battlereports::all().size(), reportsBefore);
+}
+
+TEST_F(BattleMapCampaign, WithHisUnitsAppointedThePlayerWatchesTheTreesFightTheBattleToItsEnd)
+{
+    CCity* own = nullptr;
+    CCity* enemy = nullptr;
+    ASSERT_TRUE(findFront(own, enemy));
+    own->subcampid = 1;
+    CGeneral* ours = idleOfficer(own);
+    CGeneral* theirs = idleOfficer(enemy);
+    appointAll = true;
+    // The battle goes on past the month's turn; the enemy commander falls in the 33rd round.
+    decisiveRound = 33;
+    std::map<int, int> decisions; // by side
+    std::set<int> trees;
+    TreeDecisionObserver previousObserver = setTreeDecisionObserver([&](const CBehaverTree& tree) {
+        if (const CMapSprite* unit = tree.Sprite())
+            ++decisions[unit->m_side];
+        trees.insert(tree.m_nTreeType);
+    });
+    startForces(ours, theirs);
+    const TBattleSeen seen = playBattle(ours, theirs, 40000);
+    setTreeDecisionObserver(previousObserver);
+    ASSERT_TRUE(seen.opened) << "no battle map was opened";
+    EXPECT_TRUE(seen.settled) << "the battle did not end";
+    EXPECT_GE(screens.continueQuestions, 1);
+    EXPECT_GE(seen.months, 1);
+    EXPECT_GT(decisions[kSideFirst], 0) << "the player's appointed units";
+    EXPECT_GT(decisions[kSideSecond], 0) << "the computer's units";
+    EXPECT_TRUE(trees.count(30)) << "the open field's tree";
+    EXPECT_EQ(CBattleAIManager::getInstance()->CurrentTree(), nullptr) << "no turn is left hanging";
 }
 
 } // namespace
