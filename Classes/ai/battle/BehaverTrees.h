@@ -10,6 +10,8 @@
 
 #include <memory>
 
+class CMapLayer;
+
 // The tree of a type as the think step asks for it; the types without a tree of their own (the wall-top trees
 // 15 and 16, and 19, which would ask the battlefield module) stand their turn.
 std::unique_ptr<CBehaverTree> makeGameBehaverTree(int type);
@@ -100,8 +102,29 @@ protected:
         bool literalKind15 = false; // the pinned unit's comparison
     };
 
+    // Which of the steps from the move tile a tree takes.
+    struct TFieldSteps {
+        bool preActions = true;
+        bool boatBranch = true;
+        bool fireDecision = true;
+        bool partnerCheck = true;
+        bool hiddenCheck = true;
+        bool layerCheck = true;   // the self-cast asks whether the unit may use skills
+        bool mapException = true; // and the activity map's exception
+        bool successFilter = true;
+    };
+
     // The opening shared by the field and siege trees: the move range and the options, the allies and enemies.
     void CollectWorkLists(CMapSprite& unit);
+    // The open field's opening: the work lists, the field scores and the default move tile.
+    CMapTile* OpenOnField(CMapSprite& unit);
+    // From the move tile: its options only, the pre-actions, the option checks, the self-cast and the success
+    // filter. True when the unit decided to fight the fire on its tile, which ends the decision.
+    bool StepsFromMoveTile(CMapSprite& unit, CMapTile* moveTile, const TFieldSteps& steps);
+    // The unit on the tile of the weakest target among the options; null when there is none.
+    CMapSprite* WeakestTarget(CMapSprite& unit);
+    // The unit leaves its horse: the dismounted unit becomes the tree's, with no move and no action.
+    void DismountAndEnd(CMapLayer& layer, CMapSprite* unit);
     // The scored tile when it is reachable, else the best reachable one, else the unit's own tile.
     CMapTile* DefaultMoveTile(CMapSprite& unit) const;
     // Adds the area actions from the move tile: on water the grouped enemies on water (kind-11 options go),

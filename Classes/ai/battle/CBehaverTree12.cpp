@@ -51,13 +51,11 @@ void CBehaverTree12::Think(CMapSprite* unit)
     CollectAllies(unit, m_allies);
     m_lstMoveRange.clear();
     CollectUnitActionOptions(unit, std::vector<CMapTile*>{own}, m_lstOptions);
-    if (AddPreActions(u, own, true, true))
+    TFieldSteps steps;
+    steps.mapException = false;
+    if (StepsFromMoveTile(u, own, steps))
         return;
-    CheckPartnersAndHidden(u, true, true);
-    AddSelfCast(u, own, true, false);
-    FilterBySuccess(u);
-    CMapTile* weakest = ChooseWeakestTargetTile(unit, m_lstOptions);
-    CMapSprite* target = weakest ? weakest->unit : nullptr;
+    CMapSprite* target = WeakestTarget(u);
     if (target == nullptr) {
         DecideWithoutTarget(u, own, false, false);
         return;

@@ -13,9 +13,7 @@ void CBehaverTree30::Think(CMapSprite* unit)
     if (unit == nullptr)
         return;
     CMapSprite& u = *unit;
-    CollectWorkLists(u);
-    ScoreFieldTiles(unit, m_enemies);
-    CMapTile* move = DefaultMoveTile(u);
+    CMapTile* move = OpenOnField(u);
     if (AllEnemiesHidden(unit))
         if (CMapSprite* nearest = NearestUnitInList(unit, m_enemies))
             move = MoveTowardUnit(unit, nearest, m_lstMoveRange);
@@ -27,14 +25,9 @@ void CBehaverTree30::Think(CMapSprite* unit)
             move = toward;
     }
     m_pMoveTargetTitle = move;
-    KeepOptionsFromTile(move, m_lstOptions);
-    if (AddPreActions(u, move, true, true))
+    if (StepsFromMoveTile(u, move, TFieldSteps{}))
         return;
-    CheckPartnersAndHidden(u, true, true);
-    AddSelfCast(u, move, true, true);
-    FilterBySuccess(u);
-    CMapTile* weakest = ChooseWeakestTargetTile(unit, m_lstOptions);
-    CMapSprite* target = weakest ? weakest->unit : nullptr;
+    CMapSprite* target = WeakestTarget(u);
     if (target == nullptr) {
         DecideWithoutTarget(u, move, true, false);
         return;

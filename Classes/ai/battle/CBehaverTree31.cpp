@@ -133,11 +133,7 @@ void CBehaverTree31::Think(CMapSprite* unit)
     }
     m_pMoveTargetTitle = move;
     if (IsOpenGroundRow(own, 2) && (IsWallTile(best) || layer->IsGateClear()) && u.m_category == 2) {
-        CMapSprite* replaced = unit;
-        layer->DismountUnit(replaced);
-        m_pSprite.Link(replaced);
-        m_pMoveTargetTitle = nullptr;
-        DecideNothing();
+        DismountAndEnd(*layer, unit);
         return;
     }
     if (u.HasBuff(kBuffLadder)) {
@@ -165,12 +161,11 @@ void CBehaverTree31::Think(CMapSprite* unit)
             m_pDeployTitle = engineTile;
         return;
     }
-    KeepOptionsFromTile(move, m_lstOptions);
-    if (AddPreActions(u, move, false, true))
+    TFieldSteps steps;
+    steps.boatBranch = false;
+    steps.mapException = false;
+    if (StepsFromMoveTile(u, move, steps))
         return;
-    CheckPartnersAndHidden(u, true, true);
-    AddSelfCast(u, move, true, false);
-    FilterBySuccess(u);
     // A unit climbing onto the wall this turn does not attack.
     const bool mayAttack = OnWall(u) || !IsWallTile(move);
     CMapTile* weakest = mayAttack ? ChooseWeakestTargetTile(unit, m_lstOptions) : nullptr;

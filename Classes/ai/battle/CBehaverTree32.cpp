@@ -176,11 +176,7 @@ void CBehaverTree32::Think(CMapSprite* unit)
     }
     m_pMoveTargetTitle = move;
     if (IsWallTile(best) && IsOpenGroundRow(own, 2) && u.m_category == 2) {
-        CMapSprite* replaced = unit;
-        layer->DismountUnit(replaced);
-        m_pSprite.Link(replaced);
-        m_pMoveTargetTitle = nullptr;
-        DecideNothing();
+        DismountAndEnd(*layer, unit);
         return;
     }
     if (u.HasBuff(kBuffLadder)) {
@@ -193,11 +189,7 @@ void CBehaverTree32::Think(CMapSprite* unit)
         m_pMoveTargetTitle = own;
         move = own;
     }
-    KeepOptionsFromTile(move, m_lstOptions);
-    if (AddPreActions(u, move, false, true))
-        return;
-    CheckPartnersAndHidden(u, true, true);
-    AddSelfCast(u, move, true, false);
+    // The breach's responder deals only with the enemies at the breach.
     if (responder)
         m_lstOptions.erase(std::remove_if(m_lstOptions.begin(), m_lstOptions.end(),
                                           [](const TAICanAttackInfo& o) {
@@ -205,9 +197,12 @@ void CBehaverTree32::Think(CMapSprite* unit)
                                               return !(t && IsAtBreach(t));
                                           }),
                            m_lstOptions.end());
-    FilterBySuccess(u);
-    CMapTile* weakest = ChooseWeakestTargetTile(unit, m_lstOptions);
-    CMapSprite* target = weakest ? weakest->unit : nullptr;
+    TFieldSteps steps;
+    steps.boatBranch = false;
+    steps.mapException = false;
+    if (StepsFromMoveTile(u, move, steps))
+        return;
+    CMapSprite* target = WeakestTarget(u);
     if (target == nullptr) {
         DecideWithoutTarget(u, move, true, true);
         return;

@@ -129,6 +129,40 @@ void CChoosingTree::CollectWorkLists(CMapSprite& unit)
     CollectEnemies(&unit, m_enemies);
 }
 
+CMapTile* CChoosingTree::OpenOnField(CMapSprite& unit)
+{
+    CollectWorkLists(unit);
+    ScoreFieldTiles(&unit, m_enemies);
+    return DefaultMoveTile(unit);
+}
+
+bool CChoosingTree::StepsFromMoveTile(CMapSprite& unit, CMapTile* moveTile, const TFieldSteps& steps)
+{
+    KeepOptionsFromTile(moveTile, m_lstOptions);
+    if (steps.preActions && AddPreActions(unit, moveTile, steps.boatBranch, steps.fireDecision))
+        return true;
+    CheckPartnersAndHidden(unit, steps.partnerCheck, steps.hiddenCheck);
+    AddSelfCast(unit, moveTile, steps.layerCheck, steps.mapException);
+    if (steps.successFilter)
+        FilterBySuccess(unit);
+    return false;
+}
+
+CMapSprite* CChoosingTree::WeakestTarget(CMapSprite& unit)
+{
+    CMapTile* weakest = ChooseWeakestTargetTile(&unit, m_lstOptions);
+    return weakest ? weakest->unit : nullptr;
+}
+
+void CChoosingTree::DismountAndEnd(CMapLayer& layer, CMapSprite* unit)
+{
+    CMapSprite* replaced = unit;
+    layer.DismountUnit(replaced);
+    m_pSprite.Link(replaced);
+    m_pMoveTargetTitle = nullptr;
+    DecideNothing();
+}
+
 CMapTile* CChoosingTree::DefaultMoveTile(CMapSprite& unit) const
 {
     CMapTile* best = PickBestScoredTile();

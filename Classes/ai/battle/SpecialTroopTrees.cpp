@@ -46,17 +46,17 @@ void CBehaverTree33::Think(CMapSprite* unit)
     if (unit == nullptr)
         return;
     CMapSprite& u = *unit;
-    CollectWorkLists(u);
-    ScoreFieldTiles(unit, m_enemies);
-    CMapTile* move = DefaultMoveTile(u);
+    CMapTile* move = OpenOnField(u);
     m_pMoveTargetTitle = move;
-    KeepOptionsFromTile(move, m_lstOptions);
     DropOptionsOfKind(18, m_lstOptions);
-    AddPreActions(u, move, true, false);
-    CheckPartnersAndHidden(u, true, false);
-    AddSelfCast(u, move, false, false);
-    CMapTile* weakest = ChooseWeakestTargetTile(unit, m_lstOptions);
-    CMapSprite* target = weakest ? weakest->unit : nullptr;
+    TFieldSteps steps;
+    steps.fireDecision = false;
+    steps.hiddenCheck = false;
+    steps.layerCheck = false;
+    steps.mapException = false;
+    steps.successFilter = false;
+    StepsFromMoveTile(u, move, steps);
+    CMapSprite* target = WeakestTarget(u);
     if (target == nullptr) {
         CastOrNothing();
         return;
@@ -77,14 +77,16 @@ void CBehaverTree36::Think(CMapSprite* unit)
     if (unit == nullptr)
         return;
     CMapSprite& u = *unit;
-    CollectWorkLists(u);
-    ScoreFieldTiles(unit, m_enemies);
-    CMapTile* move = DefaultMoveTile(u);
+    CMapTile* move = OpenOnField(u);
     m_pMoveTargetTitle = move;
-    KeepOptionsFromTile(move, m_lstOptions);
-    AddSelfCast(u, move, true, false);
-    CMapTile* weakest = ChooseWeakestTargetTile(unit, m_lstOptions);
-    CMapSprite* target = weakest ? weakest->unit : nullptr;
+    TFieldSteps steps;
+    steps.preActions = false;
+    steps.partnerCheck = false;
+    steps.hiddenCheck = false;
+    steps.mapException = false;
+    steps.successFilter = false;
+    StepsFromMoveTile(u, move, steps);
+    CMapSprite* target = WeakestTarget(u);
     if (target == nullptr) {
         CastOrNothing();
         return;
@@ -106,8 +108,7 @@ void CNearestUnitTree::Think(CMapSprite* unit)
     if (unit == nullptr)
         return;
     CMapSprite& u = *unit;
-    CollectWorkLists(u);
-    ScoreFieldTiles(unit, m_enemies);
+    OpenOnField(u);
     // With no unit of another side left there is nothing to close on: the unit stays and does nothing.
     CMapSprite* nearest = NearestEnemyOnMap(unit);
     if (nearest == nullptr || nearest->m_tile == nullptr) {
