@@ -104,6 +104,7 @@ protected:
 
     // Which of the steps from the move tile a tree takes.
     struct TFieldSteps {
+        bool dropTileAction = false; // the tile action (18) is not taken from the move tile
         bool preActions = true;
         bool boatBranch = true;
         bool fireDecision = true;
@@ -123,6 +124,9 @@ protected:
     bool StepsFromMoveTile(CMapSprite& unit, CMapTile* moveTile, const TFieldSteps& steps);
     // The unit on the tile of the weakest target among the options; null when there is none.
     CMapSprite* WeakestTarget(CMapSprite& unit);
+    // The open field's decision on the scored move tile with the tree's steps and rules.
+    void DecideOnScoredTile(CMapSprite& unit, const TFieldSteps& steps, const TTargetRule& rule,
+                            const TFinalRule& final);
     // The unit leaves its horse: the dismounted unit becomes the tree's, with no move and no action.
     void DismountAndEnd(CMapLayer& layer, CMapSprite* unit);
     // The scored tile when it is reachable, else the best reachable one, else the unit's own tile.

@@ -139,6 +139,8 @@ CMapTile* CChoosingTree::OpenOnField(CMapSprite& unit)
 bool CChoosingTree::StepsFromMoveTile(CMapSprite& unit, CMapTile* moveTile, const TFieldSteps& steps)
 {
     KeepOptionsFromTile(moveTile, m_lstOptions);
+    if (steps.dropTileAction)
+        DropOptionsOfKind(18, m_lstOptions);
     if (steps.preActions && AddPreActions(unit, moveTile, steps.boatBranch, steps.fireDecision))
         return true;
     CheckPartnersAndHidden(unit, steps.partnerCheck, steps.hiddenCheck);
@@ -345,4 +347,21 @@ void CChoosingTree::CastOrNothing()
     }
     m_pTarget.Link(OptionTarget(*cast));
     m_nActionKind = kKindSpecialSkill;
+}
+
+// Trees 33 and 36 decide like the field tree on the scored tile, with fewer checks: no skill round, and
+// no kind 17 or 18 on the target.
+void CChoosingTree::DecideOnScoredTile(CMapSprite& unit, const TFieldSteps& steps, const TTargetRule& rule,
+                                       const TFinalRule& final)
+{
+    CMapTile* move = OpenOnField(unit);
+    m_pMoveTargetTitle = move;
+    StepsFromMoveTile(unit, move, steps);
+    CMapSprite* target = WeakestTarget(unit);
+    if (target == nullptr) {
+        CastOrNothing();
+        return;
+    }
+    AddOptionsOnTarget(unit, *target, rule);
+    FinalChoice(unit, final);
 }

@@ -45,30 +45,20 @@ void CBehaverTree33::Think(CMapSprite* unit)
     CBehaverTree::Think(unit);
     if (unit == nullptr)
         return;
-    CMapSprite& u = *unit;
-    CMapTile* move = OpenOnField(u);
-    m_pMoveTargetTitle = move;
-    DropOptionsOfKind(18, m_lstOptions);
     TFieldSteps steps;
+    steps.dropTileAction = true;
     steps.fireDecision = false;
     steps.hiddenCheck = false;
     steps.layerCheck = false;
     steps.mapException = false;
     steps.successFilter = false;
-    StepsFromMoveTile(u, move, steps);
-    CMapSprite* target = WeakestTarget(u);
-    if (target == nullptr) {
-        CastOrNothing();
-        return;
-    }
     TTargetRule rule;
     rule.lastDropA = 17;
     rule.lastDropB = 18;
-    AddOptionsOnTarget(u, *target, rule);
     TFinalRule final;
     final.askSkillRound = false;
     final.plainChance = 0.7f;
-    FinalChoice(u, final);
+    DecideOnScoredTile(*unit, steps, rule, final);
 }
 
 void CBehaverTree36::Think(CMapSprite* unit)
@@ -76,30 +66,20 @@ void CBehaverTree36::Think(CMapSprite* unit)
     CBehaverTree::Think(unit);
     if (unit == nullptr)
         return;
-    CMapSprite& u = *unit;
-    CMapTile* move = OpenOnField(u);
-    m_pMoveTargetTitle = move;
     TFieldSteps steps;
     steps.preActions = false;
     steps.partnerCheck = false;
     steps.hiddenCheck = false;
     steps.mapException = false;
     steps.successFilter = false;
-    StepsFromMoveTile(u, move, steps);
-    CMapSprite* target = WeakestTarget(u);
-    if (target == nullptr) {
-        CastOrNothing();
-        return;
-    }
     TTargetRule rule;
     rule.dropDupedKinds = false;
     rule.lastDropA = 17;
     rule.lastDropB = 18;
-    AddOptionsOnTarget(u, *target, rule);
     TFinalRule final;
     final.askSkillRound = false;
     final.weighsKinds = false;
-    FinalChoice(u, final);
+    DecideOnScoredTile(*unit, steps, rule, final);
 }
 
 void CNearestUnitTree::Think(CMapSprite* unit)
