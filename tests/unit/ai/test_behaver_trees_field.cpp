@@ -196,3 +196,57 @@ TEST_F(FieldTrees, WithNoOtherSideTheNearestUnitTreesDoNothing)
 }
 
 } // namespace
+
+namespace {
+
+// The final choice over a chosen list the test fills.
+class ChoosingProbe : public CChoosingTree {
+public:
+    ChoosingProbe() : CChoosingTree(30) {}
+    void Choose(CMapSprite& unit, TOptionList chosen, const TFinalRule& rule)
+    {
+        m_lstChosen = std::move(chosen);
+        FinalChoice(unit, rule);
+    }
+    using CChoosingTree::TFinalRule;
+};
+
+TEST_F(FieldTrees, WithOnlyOtherActionsLeftAboutHalfTheDecisionsAreNone)
+{
+    CBattleUnit* unit = unitAt(1, 5, 5);
+    CBattleUnit* target = unitAt(0, 6, 5);
+    const TOptionList actions = {{target->m_tile, unit->m_tile, 7}, {target->m_tile, unit->m_tile, 12}};
+    struct Case {
+        const char* what;
+        TOptionList chosen;
+        bool ladder;
+        int lowNone; // of 400 decisions
+        int highNone;
+    };
+    const Case cases[] = {
+        {"only actions", actions, false, 160, 240},
+        {"only actions, on a ladder", actions, true, 0, 0},
+        {"a plain attack among them", {{target->m_tile, unit->m_tile, 0}, actions[0]}, false, 0, 0},
+        {"a tactic among them", {{target->m_tile, unit->m_tile, 3}, actions[0]}, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.ladder)
+            give(unit, kBuffLadder);
+        ChoosingProbe::TFinalRule rule;
+        rule.ladderNeverWaits = true;
+        int none = 0;
+        for (int seed = 1; seed <= 400; ++seed) {
+            seedRandom(seed);
+            ChoosingProbe probe;
+            probe.Choose(*unit, c.chosen, rule);
+            none += probe.m_nActionKind == -1 ? 1 : 0;
+        }
+        EXPECT_GE(none, c.lowNone);
+        EXPECT_LE(none, c.highNone);
+        if (c.ladder)
+            unit->RemoveBuff(kBuffLadder);
+    }
+}
+
+} // namespace
