@@ -4,6 +4,7 @@
 #include "BehaverTreeFixtures.h"
 #include "common/GameRandom.h"
 
+#include <cstdlib>
 #include <set>
 
 namespace {
@@ -157,6 +158,35 @@ TEST_F(StatusTrees, ABatteringRamIdlesOnceTheGateIsOpen)
     EXPECT_EQ(open->m_pMoveTargetTitle, nullptr);
     EXPECT_EQ(open->Target(), nullptr);
     EXPECT_EQ(open->m_nActionKind, -1);
+}
+
+} // namespace
+
+namespace {
+
+// A provocation that names its provoker.
+class NamedProvocation : public CBuffer {
+public:
+    explicit NamedProvocation(CMapSprite* provoker) : CBuffer(kBuffProvocation) { m_provoker.Link(provoker); }
+    CMapSprite* Provoker() const override { return m_provoker.Get(); }
+
+private:
+    CUnitLink m_provoker;
+};
+
+TEST_F(StatusTrees, AProvokedUnitGoesForItsProvoker)
+{
+    CBattleUnit* unit = unitAt(1, 10, 10);
+    CBattleUnit* provoker = unitAt(0, 11, 10);
+    CBattleUnit* nearer = unitAt(0, 10, 11);
+    unit->AddBuff(new NamedProvocation(provoker));
+    auto tree = decide<CBehaverTree7>(unit);
+    EXPECT_EQ(tree->Provoker(), provoker);
+    EXPECT_EQ(tree->Target(), provoker) << "not the other neighbour";
+    ASSERT_NE(tree->m_pMoveTargetTitle, nullptr);
+    EXPECT_EQ(std::abs(tree->m_pMoveTargetTitle->column - 11) + std::abs(tree->m_pMoveTargetTitle->row - 10), 1);
+    EXPECT_TRUE(unit->HasBuff(kBuffProvocation));
+    (void)nearer;
 }
 
 } // namespace
