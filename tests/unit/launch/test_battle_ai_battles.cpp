@@ -36,6 +36,7 @@ struct TBattleRun {
     int rounds = 0;
     int longestTurn = 0; // frames
     int moves = 0;       // decisions whose move tile is not the unit's own
+    int blows = 0;       // decisions with a target unit
     bool ended = false;
 };
 
@@ -106,6 +107,8 @@ protected:
             run.trees.insert(tree.m_nTreeType);
             if (unit && move && move != unit->m_tile)
                 ++run.moves;
+            if (tree.Target())
+                ++run.blows;
         });
         layer->m_endCallback = [layer, &run](int result) {
             if (result == 0)
@@ -152,6 +155,7 @@ TEST_F(BattleAiBattles, OnTheSampleFieldBothSidesDecideRoundAfterRoundAndTheSeed
         deciders.insert(std::get<0>(d) / 1000);
     EXPECT_EQ(deciders, (std::set<int>{1, 2})) << "units of both sides decided";
     EXPECT_GT(first.moves, 0);
+    EXPECT_GT(first.blows, 0) << "they come to blows";
     const TBattleRun again = play(false, 11);
     EXPECT_EQ(again.decisions, first.decisions);
 }
@@ -164,6 +168,7 @@ TEST_F(BattleAiBattles, BeforeTheSampleCityTheAttackersAndTheWallDecideAndTheSee
     EXPECT_TRUE(first.trees.count(31)) << "the attackers";
     EXPECT_TRUE(first.trees.count(32)) << "the wall's defenders";
     EXPECT_GT(first.moves, 0);
+    EXPECT_GT(first.blows, 0) << "they come to blows";
     const TBattleRun again = play(true, 5);
     EXPECT_EQ(again.decisions, first.decisions);
 }
