@@ -1,7 +1,6 @@
 #include "map/CUnitRoundParts.h"
 
 #include "general/CBattleSkillTable.h"
-#include "general/CSpecialSkillManager.h"
 #include "map/CMapLayer.h"
 #include "map/CSpriteMoveAction.h"
 #include "map/formulacalc1/FormulaCalc.h"
@@ -99,17 +98,4 @@ int CUnitRoundParts::MoveState(const CMapSprite& unit) const
 void CUnitRoundParts::StopMoveSounds(const CMapSprite& unit)
 {
     unitFeedback()->StopMoveSound(const_cast<CMapSprite&>(unit));
-}
-
-void CUnitRoundParts::CollectActionTargets(const CMapSprite& unit, int kind, const CMapTile* from,
-                                           const std::vector<CMapTile*>& range, std::vector<CMapTile*>& out) const
-{
-    out.clear();
-    const TBattleSkill* record = nullptr;
-    if (kind == 20) {
-        const int number = unit.m_member ? unit.m_member->MainSpecialSkill() : 0;
-        const TSpecialSkill* skill = number > 0 ? CSpecialSkillManager::getInstance()->getSkill(number) : nullptr;
-        record = skill ? CBattleSkillTable::getInstance()->getSkill(skill->SelectSkillID) : nullptr;
-    }
-    unit.CollectActionTargets(kind, const_cast<CMapTile*>(from), range, out, record);
 }

@@ -45,8 +45,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <map>
-#include <set>
 #include <string>
 
 namespace {
@@ -189,6 +187,10 @@ struct TBattleSeen {
 
 class BattleMapCampaign : public ::testing::Test {
 protected:
+    // The player hands his units to the battle AI; in this round the enemy commander falls (0 never).
+    bool appointAll = false;
+    int decisiveRound = 0;
+
     void SetUp() override
     {
         if (startupTablesLoaded())
@@ -325,8 +327,6 @@ protected:
 
     std::unique_ptr<autoplay::HeadlessCampaign> campaign;
     BattleMapScreens screens;
-    bool appointAll = false;
-    int decisiveRound = 0;
     CCamp* player = nullptr;
     IBattleRoundParts* previousParts = nullptr;
     IBattleUnitAi* previousAi = nullptr;
@@ -404,12 +404,12 @@ TEST_F(BattleMapCampaign, WithHisUnitsAppointedThePlayerWatchesTheTreesFightTheB
     appointAll = true;
     // The battle goes on past the month's turn; the enemy commander falls in the 33rd round.
     decisiveRound = 33;
-    std::map<int, int> decisions; // by side
-    std::set<int> trees;
+    int decisions[2] = {}; // by side
+    int fieldTrees = 0;
     TreeDecisionObserver previousObserver = setTreeDecisionObserver([&](const CBehaverTree& tree) {
-        if (const CMapSprite* unit = tree.Sprite())
+        if (const CMapSprite* unit = tree.Sprite(); unit && (unit->m_side == 0 || unit->m_side == 1))
             ++decisions[unit->m_side];
-        trees.insert(tree.m_nTreeType);
+        fieldTrees += tree.m_nTreeType == 30 ? 1 : 0;
     });
     startForces(ours, theirs);
     const TBattleSeen seen = playBattle(ours, theirs, 40000);
@@ -420,7 +420,7 @@ TEST_F(BattleMapCampaign, WithHisUnitsAppointedThePlayerWatchesTheTreesFightTheB
     EXPECT_GE(seen.months, 1);
     EXPECT_GT(decisions[kSideFirst], 0) << "the player's appointed units";
     EXPECT_GT(decisions[kSideSecond], 0) << "the computer's units";
-    EXPECT_TRUE(trees.count(30)) << "the open field's tree";
+    EXPECT_GT(fieldTrees, 0) << "the open field's tree";
     EXPECT_EQ(CBattleAIManager::getInstance()->CurrentTree(), nullptr) << "no turn is left hanging";
 }
 
