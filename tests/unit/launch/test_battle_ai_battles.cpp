@@ -8,6 +8,7 @@
 #include "ai/battle/CBattleAIManager.h"
 #include "ai/battle/CBattleGlobal.h"
 #include "common/GameRandom.h"
+#include "common/GlobalNode.h"
 #include "game/CTurnBased.h"
 #include "general/CArmyTypeManager.h"
 #include "launch/CampaignServices.h"
@@ -124,6 +125,8 @@ protected:
         const CBehaverTree* running = nullptr;
         int turnFrames = 0;
         for (int frame = 0; frame < kFrameLimit && !run.ended && layer->m_round <= kRoundLimit; ++frame) {
+            // The game's frame: the clock the units' waits read goes on, then the battle.
+            CGlobalNode::getInstance()->update(0.1f);
             layer->Update(0.1f);
             const CBehaverTree* now = CBattleAIManager::getInstance()->CurrentTree();
             turnFrames = now && now == running ? turnFrames + 1 : 0;
