@@ -89,24 +89,26 @@ int aiArmyTypeClass(const ArmyUnitInfo* info)
     }
 }
 
-TroopsInfo* aiGetTroopsInfo(CWork* work, TroopsInfo* out)
+TroopsInfo* aiGetTroopsInfo(CWork* work, TroopsInfo* out, TroopsDetail detail)
 {
     if (!work || !out || !isMarch(work->type))
         return nullptr;
+    GeneralInfo* (*const readGeneral)(CGeneral*, GeneralInfo*) =
+        detail == TroopsDetail::Whole ? aiGetGeneralInfo : aiGetGeneralFightInfo;
     *out = TroopsInfo{};
     out->work = work;
     out->type = work->type;
     CGeneral* leader = work->getGeneral();
     out->camp = leader ? leader->getCamp() : nullptr;
     out->city = leader ? leader->getCity() : nullptr;
-    aiGetGeneralInfo(leader, &out->leader);
+    readGeneral(leader, &out->leader);
     for (int slot = 0; slot < TroopsInfo::kSlots; ++slot) {
         CArmyUnit& unit = work->troops.units[slot];
         if (!unit.getGeneral())
             continue;
         out->slotFilled[slot] = true;
-        aiGetGeneralInfo(unit.getGeneral(), &out->mainGenerals[slot]);
-        aiGetGeneralInfo(unit.getViceGeneral(), &out->viceGenerals[slot]);
+        readGeneral(unit.getGeneral(), &out->mainGenerals[slot]);
+        readGeneral(unit.getViceGeneral(), &out->viceGenerals[slot]);
         aiGetArmyUnitInfo(&unit, &out->units[slot]);
     }
     out->food = work->getFood();

@@ -4,9 +4,11 @@
 #include "game/CityFormulas.h"
 #include "game/RelationRules.h"
 #include "general/CGeneral.h"
+#include "general/EffectiveFigures.h"
 #include "general/CGeneralManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -20,21 +22,41 @@ bool leadsFirst(const CGeneral* g)
     return g->isCampLeader() || g->holdsSubcampPost(0);
 }
 
-} // namespace
+// The class abilities, the only ones a fight exchange reads: 0, 1, 2 and 8, 10, 11.
+constexpr int kFightAbilities[] = {0, 1, 2, 8, 10, 11};
+constexpr auto kAllAbilities = [] {
+    std::array<int, GeneralInfo::kAbilities> all{};
+    for (int k = 0; k < GeneralInfo::kAbilities; ++k)
+        all[static_cast<std::size_t>(k)] = k;
+    return all;
+}();
 
-GeneralInfo* aiGetGeneralInfo(CGeneral* general, GeneralInfo* out)
+GeneralInfo* readGeneral(CGeneral* general, GeneralInfo* out, std::span<const int> abilities)
 {
+    static_assert(GeneralInfo::kAbilities == CGeneral::kAbilityCount && GeneralInfo::kSkills == CGeneral::kSkillCount);
     if (!general || !out)
         return nullptr;
     *out = GeneralInfo{};
     out->general = general;
     out->id = general->getId();
+    readEffectiveAbilities(*general, abilities, out->abilities);
+    readSkillLevels(*general, out->skills);
+    return out;
+}
+
+} // namespace
+
+GeneralInfo* aiGetGeneralFightInfo(CGeneral* general, GeneralInfo* out)
+{
+    return readGeneral(general, out, kFightAbilities);
+}
+
+GeneralInfo* aiGetGeneralInfo(CGeneral* general, GeneralInfo* out)
+{
+    if (!readGeneral(general, out, kAllAbilities))
+        return nullptr;
     general->getFullName(out->name, sizeof out->name);
     out->name[sizeof out->name - 1] = '\0';
-    for (int k = 0; k < GeneralInfo::kAbilities; ++k)
-        out->abilities[k] = general->getAbility(k);
-    for (int k = 0; k < GeneralInfo::kSkills; ++k)
-        out->skills[k] = general->getSkillLevel(k);
     out->personality[0] = general->individuality[0];
     out->personality[1] = general->individuality[1];
     out->personality[2] = general->compatibility;

@@ -9,6 +9,10 @@
 
 GeneralInfo* aiGetGeneralInfo(CGeneral* general, GeneralInfo* out);
 GeneralInfo* aiGetGeneralInfoById(int id, GeneralInfo* out);
+// Only what a fight exchange reads of a general: the general, his id, his class abilities (0, 1, 2, 8, 10, 11)
+// and skills; the rest of the record stays cleared. Far cheaper than the whole record, whose AI ratings are
+// weighed anew on every read.
+GeneralInfo* aiGetGeneralFightInfo(CGeneral* general, GeneralInfo* out);
 
 // The aptitudes of a record's general; 0 without one.
 int aiMilitaryAptitude(const GeneralInfo* info);

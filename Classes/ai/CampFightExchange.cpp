@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace fightexchange {
 
@@ -60,6 +62,67 @@ float rootOf(float x)
     return std::sqrt(x);
 }
 
+// The values one formula last gave, kept by the bits of its input (each formula keeps its own): the same units
+// meet again and again all through a fight, and their figures come up anew every exchange. A kept value is the
+// very value the formula gives, so nothing of a fight changes by it.
+template <class Formula> float keptValue(float input, Formula formula)
+{
+    struct Kept {
+        std::uint32_t bits = 0;
+        bool filled = false;
+        float value = 0.0f;
+    };
+    constexpr int kKeptBits = 8;
+    thread_local Kept kept[1 << kKeptBits];
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &input, sizeof bits);
+    Kept& at = kept[(bits * 2654435761u) >> (32 - kKeptBits)];
+    if (!at.filled || at.bits != bits)
+        at = Kept{bits, true, formula(input)};
+    return at.value;
+}
+
+// The divisor a unit's defence puts on an attack: x^1.5 x 7 / 3000 + 1 for the defence term x (the defence less
+// an eighth of the attack, at least 0).
+float defenceDivisor(float x)
+{
+    return keptValue(x, [](float t) { return pow15(t) * 7.0f / 3000.0f + 1.0f; });
+}
+
+// The slot list of a target choice before its shuffle: each qualifying slot in its place, the others -1.
+struct TTargetList {
+    int slots[kSlots];
+    int n = 0;
+};
+
+TTargetList targetListOf(const bool qualifies[kSlots])
+{
+    TTargetList list;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        list.slots[slot] = qualifies[slot] ? slot : -1;
+        list.n += qualifies[slot] ? 1 : 0;
+    }
+    return list;
+}
+
+// Shuffles its own copy of the list, so one list serves every blow on the same side.
+int pickTarget(TTargetList list, bool slotZeroRule)
+{
+    // Only the first n places are shuffled: a qualifying slot further back can stay out of reach.
+    aiShuffle(list.slots, list.n);
+    int at = 0;
+    while (at < kSlots && list.slots[at] < 0)
+        ++at;
+    if (at == kSlots)
+        return -1;
+    if (slotZeroRule && at == 0 && list.slots[0] == 0 && list.n >= 2 && !(aiRandomUnit() > 0.7f)) {
+        ++at;
+        while (at < kSlots && list.slots[at] < 0)
+            ++at;
+    }
+    return at < kSlots ? list.slots[at] : -1;
+}
+
 void qualifyingFighters(const TExchangeSide& side, bool out[kSlots], bool archersOnly)
 {
     for (int slot = 0; slot < kSlots; ++slot)
@@ -107,7 +170,7 @@ int specialKills(const TExchangeSide& x, int slot, int kind, const TExchangeSide
     const float dy = defencePower(y.types[target], y.camp, hit.experience, hit.morale, y.troops.mainGenerals[target]);
     const int soldiers = unit.soldiers;
     const int k = std::clamp((soldiers - y.troops.units[slot].soldiers) / 25, 0, 200);
-    float q = 1.0f / (pow15(std::max(dy - p / 8.0f, 0.0f)) * 7.0f / 3000.0f + 1.0f);
+    float q = 1.0f / defenceDivisor(std::max(dy - p / 8.0f, 0.0f));
     if (kind == 4 || kind == 5)
         q += 0.2f;
     const float u = (pow15(std::min(p, 120.0f)) + 6.0f * over) * q + static_cast<float>(k);
@@ -181,55 +244,83 @@ void openingPhase(const TExchangeSide& a, const TExchangeSide& b, TFightDayRecor
         coinSpecial();
 }
 
-// The value of a melee attack once the defender's kind and the forces' sizes are weighed.
-float meleeImpact(const TExchangeSide& x, int slot, const TExchangeSide& y, int target, float fightFactor)
+// What every blow of one side on the other shares: worked out once for the side, not for each blow.
+struct TBlowTerms {
+    float fightFactor = 1.0f;
+    float buff = 1.0f;
+    bool onJoined = false; // the defender's force joined a fight
+    bool byJoined = false; // the attacker's did
+};
+
+TBlowTerms blowTermsOf(const TExchangeSide& x, const TExchangeSide& y)
 {
-    const float c = static_cast<float>(static_cast<int>(meleeValue(x, slot, y, target)));
+    TBlowTerms terms;
+    terms.fightFactor = getSettingFactor(kFightSetting, x.camp.player ? 1 : 0);
+    terms.onJoined = y.troops.type == kJoinedForce;
+    terms.byJoined = x.troops.type == kJoinedForce;
+    terms.buff = terms.onJoined || terms.byJoined ? 1.0f + x.camp.buff[4] - y.camp.buff[5]
+                                                  : 1.0f + x.camp.buff[0] - y.camp.buff[1];
+    return terms;
+}
+
+// The value of a melee attack once the defender's kind and the forces' sizes are weighed.
+float meleeImpact(const TExchangeSide& x, int slot, const TExchangeSide& y, int target, const TBlowTerms& terms)
+{
+    const int armyClass = x.types[slot].armyClass;
+    // A class-2 blow on a joined force is valued without the melee value, which is then not worked out.
+    const bool ownValue = terms.onJoined && armyClass == 2;
+    const float c = ownValue ? 0.0f : static_cast<float>(static_cast<int>(meleeValue(x, slot, y, target)));
     const float as = static_cast<float>(x.troops.units[slot].soldiers);
     const float ts = static_cast<float>(y.troops.units[target].soldiers);
     const float g = std::pow((as + 25000.0f) / (ts + 25000.0f), 0.33f) * x.figures[slot].sizeShare;
     float value = c;
     float joinedShare = 1.0f;
-    if (y.troops.type == kJoinedForce) {
-        const int armyClass = x.types[slot].armyClass;
+    if (terms.onJoined) {
         if (armyClass == 3)
             value = c * 0.5f;
-        else if (armyClass == 2) {
+        else if (ownValue) {
             const GeneralInfo& main = x.troops.mainGenerals[slot];
             value = 350.0f * leadershipCurve(static_cast<float>(main.skills[10] + main.skills[1])) *
                     rootOf(static_cast<float>(x.types[slot].shortAttack) / 60.0f);
         }
         joinedShare = 0.7f;
     }
-    if (x.troops.type == kJoinedForce)
+    if (terms.byJoined)
         value = static_cast<float>(static_cast<int>(value * 1.5f));
-    return static_cast<float>(static_cast<int>(value * g * fightFactor * joinedShare));
-}
-
-void meleeAttack(const TExchangeSide& x, int slot, const TExchangeSide& y, const bool (&enemy)[kSlots],
-                 TFightDayRecord& suffered, float fightFactor)
-{
-    const float w = aiRandomFloatRange(0.1f, 0.5f);
-    const int target = chooseTarget(enemy, true);
-    if (target < 0)
-        return;
-    const float impact = meleeImpact(x, slot, y, target, fightFactor);
-    const bool joined = x.troops.type == kJoinedForce || y.troops.type == kJoinedForce;
-    const float buff = joined ? 1.0f + x.camp.buff[4] - y.camp.buff[5] : 1.0f + x.camp.buff[0] - y.camp.buff[1];
-    const float p = static_cast<float>(static_cast<int>(buff * impact));
-    suffered.setKilled(target, suffered.killed(target) + static_cast<int>((1.0f - w) * p));
-    suffered.setWounded(target, suffered.wounded(target) + static_cast<int>(w * p));
+    return static_cast<float>(static_cast<int>(value * g * terms.fightFactor * joinedShare));
 }
 
 void meleeOf(const TExchangeSide& x, const TExchangeSide& y, TFightDayRecord& suffered)
 {
-    const float fightFactor = getSettingFactor(kFightSetting, x.camp.player ? 1 : 0);
+    const TBlowTerms terms = blowTermsOf(x, y);
     // Both forces stand as they were before the exchange: the same slots can be hit all through it.
-    bool enemy[kSlots];
-    qualifyingFighters(y, enemy, false);
-    for (int slot = 0; slot < kSlots; ++slot)
-        if (isFighting(x, slot))
-            meleeAttack(x, slot, y, enemy, suffered, fightFactor);
+    bool qualifies[kSlots];
+    qualifyingFighters(y, qualifies, false);
+    const TTargetList enemy = targetListOf(qualifies);
+    // A blow draws its wounded share and then its target; its value draws nothing. So all the draws come
+    // first, in the blows' order, and the values after them, where the processor can work several at once.
+    struct Blow {
+        int slot;
+        int target;
+        float w;
+    };
+    Blow blows[kSlots];
+    int n = 0;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (!isFighting(x, slot))
+            continue;
+        const float w = aiRandomFloatRange(0.1f, 0.5f);
+        const int target = pickTarget(enemy, true);
+        if (target >= 0)
+            blows[n++] = Blow{slot, target, w};
+    }
+    for (int k = 0; k < n; ++k) {
+        const Blow& blow = blows[k];
+        const float impact = meleeImpact(x, blow.slot, y, blow.target, terms);
+        const float p = static_cast<float>(static_cast<int>(terms.buff * impact));
+        suffered.setKilled(blow.target, suffered.killed(blow.target) + static_cast<int>((1.0f - blow.w) * p));
+        suffered.setWounded(blow.target, suffered.wounded(blow.target) + static_cast<int>(blow.w * p));
+    }
 }
 
 // Heavy losses break a unit, and the heaviest wipe it out.
@@ -326,7 +417,7 @@ TCampFigures campFiguresOf(const CCamp* camp)
 void readSide(CWork* work, TExchangeSide& out)
 {
     out = TExchangeSide{};
-    if (!aiGetTroopsInfo(work, &out.troops)) {
+    if (!aiGetTroopsInfo(work, &out.troops, TroopsDetail::FightFigures)) {
         out.troops = TroopsInfo{};
         return;
     }
@@ -350,13 +441,14 @@ void prepareSide(TExchangeSide& side)
         f.curve = leadershipCurve(classAbilities(main, type.armyClass, 1.0f, 1.0f));
         f.defence = defencePower(type, side.camp, unit.experience, unit.morale, main);
         f.attackBase = attackBase(type, unit.armyType, side.camp);
-        if (f.attackBase > 0.0f) {
-            const float c = f.attackBase >= 66.0f ? std::pow(f.attackBase - 65.0f, 1.4f) : 0.0f;
-            f.attackWorth = pow15(f.attackBase) - c;
-        }
+        if (f.attackBase > 0.0f)
+            f.attackWorth = keptValue(f.attackBase, [](float u) {
+                const float c = u >= 66.0f ? std::pow(u - 65.0f, 1.4f) : 0.0f;
+                return pow15(u) - c;
+            });
         f.sizeShare = std::tanh(static_cast<float>(unit.soldiers) / 1000.0f) * 0.9f + 0.1f;
         const float attack = static_cast<float>(std::max(type.shortAttack, type.longAttack)) / 65.0f;
-        f.attackCube = std::pow(attack, 3.0f);
+        f.attackCube = keptValue(attack, [](float a) { return std::pow(a, 3.0f); });
     }
 }
 
@@ -369,7 +461,8 @@ bool isFighting(const TExchangeSide& side, int slot)
 
 float leadershipCurve(float s)
 {
-    return (((std::tanh((s - 180.0f) / 100.0f) + 1.4f) * 1.3f - 1.0f) / 1.2f + 1.0f) / 1.5f;
+    return keptValue(
+        s, [](float t) { return (((std::tanh((t - 180.0f) / 100.0f) + 1.4f) * 1.3f - 1.0f) / 1.2f + 1.0f) / 1.5f; });
 }
 
 float defenceFactor(int ability)
@@ -448,8 +541,7 @@ float meleeValue(const TExchangeSide& attacker, int slot, const TExchangeSide& d
     if (!validClass(attacker.types[slot].armyClass) || !(f.attackBase > 0.0f))
         return 0.0f;
     const float u = f.attackBase;
-    return f.curve * f.attackWorth /
-           (pow15(std::max(defender.figures[target].defence - u / 8.0f, 0.0f)) * 7.0f / 3000.0f + 1.0f);
+    return f.curve * f.attackWorth / defenceDivisor(std::max(defender.figures[target].defence - u / 8.0f, 0.0f));
 }
 
 int strikeKind(const TExchangeSide& side, int slot)
@@ -514,25 +606,7 @@ float relationMultiplier(const TExchangeSide& side, int slot, int kind)
 
 int chooseTarget(const bool qualifies[kSlots], bool slotZeroRule)
 {
-    int list[kSlots];
-    int n = 0;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        list[slot] = qualifies[slot] ? slot : -1;
-        n += qualifies[slot] ? 1 : 0;
-    }
-    // Only the first n places are shuffled: a qualifying slot further back can stay out of reach.
-    aiShuffle(list, n);
-    int at = 0;
-    while (at < kSlots && list[at] < 0)
-        ++at;
-    if (at == kSlots)
-        return -1;
-    if (slotZeroRule && at == 0 && list[0] == 0 && n >= 2 && !(aiRandomUnit() > 0.7f)) {
-        ++at;
-        while (at < kSlots && list[at] < 0)
-            ++at;
-    }
-    return at < kSlots ? list[at] : -1;
+    return pickTarget(targetListOf(qualifies), slotZeroRule);
 }
 
 bool hasArchers(const TExchangeSide& side)

@@ -59,7 +59,8 @@ struct TExchangeSide {
     TSlotFigures figures[kSlots];
 };
 
-// A missing work, or one that is not a march, reads as a side without slots.
+// A missing work, or one that is not a march, reads as a side without slots. Of the generals the side holds
+// what the exchanges read (aiGetGeneralFightInfo).
 void readSide(CWork* work, TExchangeSide& out);
 // Derives the figures of every slot from the snapshot; readSide does it, a side put together by hand needs it.
 void prepareSide(TExchangeSide& side);

@@ -326,3 +326,26 @@ int formatCore(char* buffer, std::size_t size, const char* format, const Arg* ar
 }
 
 } // namespace format_detail
+
+std::string withOneNumber(std::string_view text, int number)
+{
+    std::string out;
+    bool substituted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            out += text[i];
+            continue;
+        }
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (next == '%') {
+            out += '%';
+        } else if (next == 'd' && !substituted) {
+            out += std::to_string(number);
+            substituted = true;
+        } else {
+            return std::string(text);
+        }
+        ++i;
+    }
+    return out;
+}

@@ -127,3 +127,8 @@ template <std::size_t N, class... Args> int formatTextCount(char (&buffer)[N], c
 {
     return format_detail::formatPacked(buffer, N < kFormatBufferSize ? N : kFormatBufferSize, format, args...);
 }
+
+// A text that may hold one "%d" for a number: the first "%d" becomes the number and "%%" a percent sign. A
+// text holding any other conversion is returned as written, so a translated text never reads an argument
+// it was not given.
+std::string withOneNumber(std::string_view text, int number);

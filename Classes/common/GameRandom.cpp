@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -35,6 +36,29 @@ int modulo(int v, long long n)
         n = -n;
     }
     return static_cast<int>(v % n);
+}
+
+// v mod places for a draw v (0..32767) and places from 1 up. A division is slow on the short lists the rules
+// shuffle all the time (six army slots), so for up to eight places the quotient comes of a multiplication by
+// m = floor(2^32 / places) + 1 instead: m x places - 2^32 is at most places and v is below 2^15, so v x m / 2^32
+// exceeds v / places by less than 1 / places and keeps its whole part; the remainder is exact.
+int placeOf(int v, int places)
+{
+    static constexpr std::uint64_t kReciprocals[] = {
+        0,
+        (1ull << 32) / 1 + 1,
+        (1ull << 32) / 2 + 1,
+        (1ull << 32) / 3 + 1,
+        (1ull << 32) / 4 + 1,
+        (1ull << 32) / 5 + 1,
+        (1ull << 32) / 6 + 1,
+        (1ull << 32) / 7 + 1,
+        (1ull << 32) / 8 + 1,
+    };
+    if (places >= static_cast<int>(std::size(kReciprocals)))
+        return v % places;
+    const auto quotient = static_cast<int>((static_cast<std::uint64_t>(v) * kReciprocals[places]) >> 32);
+    return v - quotient * places;
 }
 
 } // namespace
@@ -131,11 +155,13 @@ float randomFloatRange(float a, float b)
 
 void shuffleInts(int* values, int n)
 {
+    // A place swapped with itself stays as it is: no test of j against k, which the draws make a coin toss
+    // for the processor to guess.
     for (int k = 0; k < n; ++k) {
-        int j = draw() % (k + 1);
-        if (j != k) {
-            std::swap(values[j], values[k]);
-        }
+        const int j = placeOf(draw(), k + 1);
+        const int held = values[j];
+        values[j] = values[k];
+        values[k] = held;
     }
 }
 

@@ -142,3 +142,12 @@ int getModelWeaponType(const char* key, int index)
     const DuelModelEntry& entry = duelModelTable()[index - 1];
     return std::strcmp(entry.modelKey, key) == 0 ? entry.weaponType : kNoWeaponType;
 }
+
+char* chooseDuelModelKey(char* buffer, int weaponType, bool male)
+{
+    const DuelModelEntry* table = duelModelTable();
+    for (int k = 0; k < kDuelModelEntries; ++k)
+        if (table[k].weaponType == weaponType && (table[k].sex != 0) == male)
+            return copyModelKey(buffer, table[k].index);
+    return copyModelKey(buffer, findModelIndex("", weaponType));
+}

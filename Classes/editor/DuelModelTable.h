@@ -24,3 +24,6 @@ int getModelNameText(const char* key, int weaponType);
 char* copyModelKey(char* buffer, int index);
 // The weapon type of the entry whose key and index both match, 7 without one.
 int getModelWeaponType(const char* key, int index);
+// The first model of the table for the weapon type and sex, else the weapon type's generic model; its key
+// goes into buffer (32 bytes).
+char* chooseDuelModelKey(char* buffer, int weaponType, bool male);

@@ -6,6 +6,7 @@
 #include "common/OfficialManager.h"
 #include "general/AbilityStepTable.h"
 #include "general/CSpecialAttributeManager.h"
+#include "general/EffectiveFigures.h"
 #include "general/GeneralLinks.h"
 
 #include <algorithm>
@@ -360,6 +361,14 @@ int CGeneral::getAbility(int index) const
     if (!validAbility(index))
         return 0;
     return AbilitySheet(*this).at(index);
+}
+
+void readEffectiveAbilities(const CGeneral& general, std::span<const int> indices, int (&out)[CGeneral::kAbilityCount])
+{
+    const AbilitySheet sheet(general);
+    for (int i : indices)
+        if (validAbility(i))
+            out[i] = sheet.at(i);
 }
 
 int CGeneral::getBestAbilityIndex() const

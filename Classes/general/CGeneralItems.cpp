@@ -5,6 +5,7 @@
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
 #include "general/CSpecialAttributeManager.h"
+#include "general/EffectiveFigures.h"
 #include "game/CTurnBased.h"
 #include "game/RelationRules.h"
 #include "general/CArmyType.h"
@@ -134,6 +135,17 @@ int CGeneral::getSkillLevel(int index) const
     // Only the index is bounded: levels run past 18 (training stops at 50, items grant 51).
     int level = std::max(index >= 0 && index < kSkillCount ? skill[index] : 0, 0);
     return hasEquipmentSkill(index) ? std::max(level, kBookSkillLevel) : level;
+}
+
+void readSkillLevels(const CGeneral& general, int (&out)[CGeneral::kSkillCount])
+{
+    for (int k = 0; k < CGeneral::kSkillCount; ++k)
+        out[k] = std::max(general.skill[k], 0);
+    for (const CGameItem* equipped : general.item)
+        if (equipped)
+            for (int k = 0; k < CGeneral::kSkillCount; ++k)
+                if (teachesSkill(equipped, k))
+                    out[k] = std::max(out[k], kBookSkillLevel);
 }
 
 int CGeneral::getSkillLevelForUse(int index) const

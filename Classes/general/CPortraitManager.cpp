@@ -5,7 +5,6 @@
 #include "common/FileIO.h"
 
 #include "base/CCConsole.h"
-#include "platform/CCFileUtils.h"
 #include "platform/CCImage.h"
 #include "renderer/CCTexture2D.h"
 #include "renderer/CCTextureCache.h"
@@ -111,7 +110,8 @@ cocos2d::Texture2D* CPortraitManager::composeFace(int faceId)
 void CPortraitManager::loadFaceList()
 {
     std::string text;
-    const std::string path = cocos2d::FileUtils::getInstance()->getWritablePath() + kFaceListFile;
+    // The same folder the face editor writes to, whatever the engine cached at start-up.
+    const std::string path = writablePath() + kFaceListFile;
     if (readWholeFile(path, text) != 0)
         return;
     loadFaceListText(text.c_str());

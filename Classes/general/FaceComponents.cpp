@@ -108,8 +108,9 @@ const std::vector<int>& faceDrawOrder(int sex)
     return sex == 1 ? female : male;
 }
 
-bool readFaceList(const char* text, std::vector<TFaceRecord>& out)
+bool readFaceList(const char* text, std::vector<TFaceRecord>& out, FaceListReading reading)
 {
+    const bool byId = reading == FaceListReading::ById;
     CXMLDocment document(text ? text : "");
     if (!document.loaded())
         return false;
@@ -121,7 +122,7 @@ bool readFaceList(const char* text, std::vector<TFaceRecord>& out)
         TFaceRecord face;
         face.id = e.attributeInt("id", 0);
         face.sex = e.attributeInt("sex", 0);
-        if (face.id < kFirstFaceId || (face.sex != 0 && face.sex != 1)) {
+        if ((byId && face.id < kFirstFaceId) || (face.sex != 0 && face.sex != 1)) {
             cocos2d::log("face list: face %d of sex %d skipped", face.id, face.sex);
             continue;
         }
@@ -134,7 +135,7 @@ bool readFaceList(const char* text, std::vector<TFaceRecord>& out)
             face.choice[layer] = part.attributeInt("item", 0);
         }
         auto [at, fresh] = place.emplace(face.id, out.size());
-        if (!fresh) {
+        if (!fresh && byId) {
             out[at->second] = face;
         } else if (out.size() >= kMaxFaces) {
             cocos2d::log("face list: more than %zu faces; the rest is not read", kMaxFaces);

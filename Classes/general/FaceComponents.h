@@ -15,7 +15,7 @@ struct TFaceComponent {
     int32_t ID = 0;
     std::string FileName; // under res/generalfacecomponent/
     int32_t Type = 0;
-    int32_t Sex = 0; // 0 male, 1 female
+    int32_t Sex = 0; // the face sex that may use it: 1 a man, 0 a woman, as a person's sex
 };
 
 inline constexpr int kFaceLayerCount = 26;
@@ -45,10 +45,12 @@ struct TFaceRecord {
     int choice[kFaceLayerCount] = {};
 };
 
+// How a face list is kept: by id for the portraits (an id below 10,000 is skipped, a later face replaces an
+// earlier one of the same id), or every face as the file lists it for the face editor.
+enum class FaceListReading { ById, InFileOrder };
 // Faces of "generalfacelist.xml": children in document order whatever their names; a face of a sex other than
-// 0 or 1, or an id below 10,000, is skipped, and so is a layer entry outside 0..25. A later face replaces an
-// earlier one of the same id. False when the text does not parse.
-bool readFaceList(const char* text, std::vector<TFaceRecord>& out);
+// 0 or 1 is skipped, and so is a layer entry outside 0..25. False when the text does not parse.
+bool readFaceList(const char* text, std::vector<TFaceRecord>& out, FaceListReading reading = FaceListReading::ById);
 
 // Blends a 128 x 128 RGBA picture over the canvas: colour = source x a + canvas x (1 - a), the canvas alpha
 // untouched. A picture of another size or a canvas of another length is refused (false, canvas unchanged).

@@ -158,6 +158,9 @@ bool CEditorGeneralUI::initScreen()
     bindButtons();
     bindBasicPage();
     bindAgeTable();
+    bindRelationPages();
+    bindProfiles();
+    buildTraitPages();
     buildDescriptionView();
     singleLineInput = [](const TInputBoxInfo& info) {
         std::string typed = showSingleLineInputDialog(info);
@@ -295,6 +298,7 @@ void CEditorGeneralUI::refreshAll()
     refreshBasicPage();
     refreshFamilyPage();
     refreshSocialPage();
+    refreshTraitPages();
     refreshDescription();
     if (m_current != nullptr)
         general_edit::takeSnapshot(m_snapshot, *m_current);

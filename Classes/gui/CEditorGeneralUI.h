@@ -2,7 +2,9 @@
 
 #include "2d/CCLayer.h"
 #include "editor/CPeopleRecord.h"
+#include "editor/RelationPickRules.h"
 #include "gui/CMouseProtocol.h"
+#include "gui/RecordCellText.h"
 
 #include <functional>
 #include <string>
@@ -16,6 +18,8 @@ namespace cocos2d {
 class Sprite;
 namespace ui {
 class Button;
+class CheckBox;
+class ScrollView;
 class Text;
 } // namespace ui
 } // namespace cocos2d
@@ -107,6 +111,66 @@ public:
     // A relation slot of page 5 (family) or 6 (social: group 2 brothers, 3 friends, 4 hated, 5 enemy).
     cocos2d::Node* relationSlot(int page, int group, int slot) const;
 
+    // The relation pickers of the family and social pages: the pick table lists the person table's persons
+    // with the ones already holding the relation chosen and those the rules rule out marked.
+    void openRelationPicker(relation_pick::Kind kind);
+    void onRelationChosen(class CGameElementList* table, int button, int* keep);
+    // A slot's button: a parent's picks while unknown and removes once set; the others remove their row.
+    void onRelationButton(relation_pick::Kind kind, int row);
+    void removeRelation(relation_pick::Kind kind, int row);
+
+    // The generation profiles (1..11): tag 17 opens the chooser for a new random person, 3000 (page 201) for
+    // the current person.
+    void openProfileChooser(int tag);
+    void onProfileChecked(int profile);
+    void onProfileChooserButton(int tag);
+    void applyProfile(int profile);
+    void createRandomPerson();
+    void onAddPersonClicked();
+    // The person table (panel button 7): every listed person with the current one chosen; a confirmed choice
+    // reopens the editor on the table's rows in their order.
+    void onPersonTableClicked();
+    void onPersonTableChosen(class CGameElementList* table, int button, int* keep);
+    int profileChoice() const { return m_profileChoice; }
+    cocos2d::Node* profileChooser() const;
+    // The text shown when no custom id is free, empty before.
+    const std::string& lastNoPlaceText() const { return m_lastNoPlaceText; }
+
+    // Pages 201 to 204: abilities, skills and the special skill, special attributes, traits.
+    void refreshTraitPages();
+    void refreshAbilityRows();
+    void showAbilityGroup(int group);
+    void onAbilityGroupTab(int group);
+    void onAbilityButton(int row);
+    void onAbilityEntered(CNumberInputdlgUI* pad, int value);
+    void refreshSkillChecks();
+    void showSkillGroup(int group);
+    void onSkillGroupTab(int group);
+    void onSkillChecked(int row, bool checked);
+    void onSpecialSkillChecked(int row);
+    void refreshSpecialAttributes();
+    void openSpecialAttributePicker();
+    void onSpecialAttributesChosen(class CGameElementList* table, int button, int* keep);
+    void onRemoveSpecialAttribute(int slot);
+    void refreshTraitsPage();
+    // value 1 or 0 of individuality from a slider's percent (0..14).
+    void onTraitSlider(int value, int percent);
+    void onPrestigeButton();
+    void onPrestigeEntered(CNumberInputdlgUI* pad, int value);
+    void onNotorietyButton();
+    void onNotorietyEntered(CNumberInputdlgUI* pad, int value);
+    void onSocialNumberButton();
+    void onSocialNumberEntered(CNumberInputdlgUI* pad, int value);
+    void openTraitTemplatePicker();
+    void onTraitChosen(class CGameElementList* table, int button, int* keep);
+    void onInterestStep(int row, bool plus);
+    void onSolotypeChecked(int tag);
+    void onWeaponClassStep(int tag);
+    void openDuelModelPicker();
+    void onDuelModelChosen(int index);
+    // A row of page 1 (abilities), 2 (skills) or 3 (special attributes) by its tag.
+    cocos2d::Node* pageRow(int page, int row) const;
+
     void refreshHeader();
     // The six aptitudes as a filled hexagon, strongest in the middle; zeros without a person.
     void drawRadarChart(const CPeopleRecord* person);
@@ -140,6 +204,19 @@ private:
     // The first slots of a group filled from the list (null: every slot "---" and no portrait).
     void showRelatives(int page, int group, int slots, const std::vector<CPeopleRecord*>* persons);
     void bindAgeTable();
+    void bindRelationPages();
+    void bindProfiles();
+    void buildTraitPages();
+    void bindTraitPage();
+    void storeTraitNumber(int CPeopleRecord::*field, int value);
+    cocos2d::ui::ScrollView* pageScroll(int page) const;
+    cocos2d::Node* traitContent() const;
+    cocos2d::ui::CheckBox* profileCheck(int profile) const;
+    // A new custom person appended and made current; null (the talk box says so) when no id is free.
+    CPeopleRecord* addCustomPerson();
+    void showNoFreePlace();
+    cocos2d::Node* childOfPage(int page, int group) const;
+    void refreshRelationPage(relation_pick::Kind kind);
     void buildDescriptionView();
     void askYears(void (CEditorGeneralUI::*answer)(CNumberInputdlgUI*, int), int minimum, int maximum, int initial);
     void onComparePickedFromTable(class CGameElementList* table, int button, int* keep);
@@ -154,6 +231,14 @@ private:
     int m_dirty = 0;
     int m_shownTab = 0;
     int m_lastSaveText = 0;
+    relation_pick::Kind m_pickKind = relation_pick::Kind::Father;
+    int m_profileChoice = 0;
+    int m_abilityGroup = 0;
+    int m_skillGroup = 0;
+    int m_padRow = -1;
+    std::vector<TFiveIntRecord> m_attributeRecords;
+    int m_profileTarget = 0;
+    std::string m_lastNoPlaceText;
     int m_previewSoundId = 0;
     std::string m_lastPreview;
     CPeopleRecord m_snapshot;

@@ -7,6 +7,7 @@
 #include "common/SoundManager.h"
 #include "general/CGeneralManager.h"
 #include "general/CItemManager.h"
+#include "gui/CEditorFaceUI.h"
 #include "gui/CEditorGeneralUI.h"
 #include "gui/GuideMode.h"
 #include "gui/OpenScreenStack.h"
@@ -40,6 +41,7 @@ constexpr int kSettingsButton = 3;
 constexpr int kExitButton = 12;
 constexpr int kToolsButton = 241;
 constexpr int kGeneralEditorTool = 1;
+constexpr int kFaceEditorTool = 2;
 constexpr int kVietnamese = 27;
 // Buttons that stay hidden while the menu shows (the table of the title screen).
 const int kHiddenButtons[] = {4, 5, 10, 11, 13, 14, 15, 16, 17, 18, 151, 1248, 483};
@@ -268,23 +270,31 @@ void CLaunchUI::onTools(Ref*)
     if (Node* frame = root->getChildByTag(kPanelTag)) {
         if (auto* close = dynamic_cast<ui::Button*>(frame->getChildByTag(10)))
             close->addClickEventListener([this](Ref* sender) { onCloseTools(sender); });
-        // The general editor is the first tool; the others are not in this build and only play the sound.
+        // The general editor is the first tool and the face editor the second; the third is not in this build
+        // and only plays the sound.
         if (Node* tools = frame->getChildByTag(2))
             for (int tag = 1; tag <= 3; ++tag)
                 if (auto* tool = dynamic_cast<ui::Button*>(tools->getChildByTag(tag)))
-                    tool->addClickEventListener([this, tag](Ref*) {
-                        if (tag != kGeneralEditorTool) {
-                            confirmSound();
-                            return;
-                        }
-                        // Hidden, not released: this handler runs inside the panel's own button.
-                        m_tools->setVisible(false);
-                        CEditorGeneralUI::openFromLaunchMenu();
-                    });
+                    tool->addClickEventListener([this, tag](Ref*) { onToolButton(tag); });
     }
     m_tools->setLocalZOrder(static_cast<int>(takeScreenZOrder()));
     pushOpenScreen(m_tools, this);
     CPublicLayer::getInstance()->addChild(m_tools);
+}
+
+void CLaunchUI::onToolButton(int tag)
+{
+    if (tag != kGeneralEditorTool && tag != kFaceEditorTool) {
+        confirmSound();
+        return;
+    }
+    // Hidden, not released: this handler runs inside the panel's own button.
+    m_tools->setVisible(false);
+    if (tag == kGeneralEditorTool) {
+        CEditorGeneralUI::openFromLaunchMenu();
+    } else if (CEditorFaceUI* faces = CEditorFaceUI::getInstance()) {
+        faces->show();
+    }
 }
 
 void CLaunchUI::onCloseTools(Ref*)

@@ -38,6 +38,8 @@ public:
     void onExitAnswer(int answer);
     void onTools(cocos2d::Ref* sender);
     void onCloseTools(cocos2d::Ref* sender);
+    // A tool of the tools panel: 1 the general editor, 2 the face editor, others only the sound.
+    void onToolButton(int tag);
     // Closes the tools panel when it is open: off the open-screen stack and out of the public layer.
     void closeToolsPanel();
 

@@ -5,9 +5,21 @@
 // drawing and actions belong to the battle units' code, which grows these classes.
 
 #include "map/BattleMapCore.h"
+#include "map/IBattleRoundParts.h"
 
 #include <array>
+#include <memory>
 #include <vector>
+
+class CMapEffectSprite;
+
+// An owned object a copied unit does not share: the copy starts without one.
+template <typename T> struct TOwnSlot {
+    TOwnSlot() = default;
+    TOwnSlot(const TOwnSlot&) {}
+    TOwnSlot& operator=(const TOwnSlot&) { return *this; }
+    std::unique_ptr<T> held;
+};
 
 class CBattleUnit : public CMapSprite {
 public:
@@ -18,21 +30,107 @@ public:
 
     CTileManager* m_tiles;
     std::vector<int> m_specialSkillKinds; // active special skills
+    // The stone throw's effect while it plays (foot and bow units throw stones from a wall top).
+    TWeakLink<CMapEffectSprite> m_stoneEffect;
 };
 
+// The foot soldiers: the melee blow with its counter blow, the charge that pushes the target back, the shout,
+// and the stone throw from a wall top.
 class CRifleMan : public CBattleUnit {
 public:
     using CBattleUnit::CBattleUnit;
+    void InitFromMember(CCorpsMember* member, int direction, int column, int row) override;
+    void BeginAction(int kind, CMapTile* tile) override;
+    int StepAction(int argument) override;
+    int StepBoatAction(int kind) override;
+    bool CanTargetTile(int kind, const CMapTile* from, const CMapTile* target) const override;
+    // The charge's tactic roll: the landing tile must be open ground, then the tactic of kind 1.
+    int CheckChargeTactic();
+    // The landing tile of a unit charged from the tile; 1 when it is ground (kind 0 or 6, terrain up to 4).
+    int FindPushTile(const CMapTile* from, const CMapTile* target, CMapTile*& out) const;
+    int MeleeAttack();
+    int Charge();
+    int ShortPause();
+
+    CMapTile* m_pushTile = nullptr;   // where the charged unit lands; null when no charge is under way
+    TOwnSlot<IRoundAction> m_advance; // the charging unit's move into the emptied tile
+
+private:
+    int ChargeHit(CMapSprite* target);
+    int ChargeSlide(CMapSprite* target);
+    int ChargeLanding(CMapSprite* target);
+    int ChargeAdvance();
+    int ChargeFailedBlow(CMapSprite* target);
+    bool LadderCase(const CMapSprite* target) const;
+    float m_slideLastSq = 0;
 };
 
+// The mounted troops: the melee attack (a series of blows for some), the surprise attack behind a flying
+// lance, and the trample through one or two enemies to the tile behind them.
 class CCavalryMan : public CBattleUnit {
 public:
     using CBattleUnit::CBattleUnit;
+    void InitFromMember(CCorpsMember* member, int direction, int column, int row) override;
+    void BeginAction(int kind, CMapTile* tile) override;
+    int StepAction(int argument) override;
+    int StepBoatAction(int kind) override;
+    bool CanTargetTile(int kind, const CMapTile* from, const CMapTile* target) const override;
+    // The trample's tactic roll: every victim's tactic of kind 4 must land.
+    int CheckTrampleTactic();
+    // The victims and landing tile of a trample from the tile toward an adjacent target tile in a straight
+    // line: 1 or 2 victims, 0 when the line is refused (and no landing tile).
+    int FindTrampleTiles(const CMapTile* from, int side, const CMapTile* target, CMapTile*& landing, CMapSprite*& first,
+                         CMapSprite*& second) const;
+    int MeleeAttack();
+    int SurpriseAttack();
+    int Trample();
+    // The target strikes back after a blow when it can.
+    void CounterIfAble(CMapSprite* target);
+
+    CMapTile* m_trampleTile = nullptr;
+    std::vector<CMapSprite*> m_trampleVictims; // nearest first
+    int m_surprisePhase = 0;
+    float m_dashClock = 0; // the game clock's second at which the dash began
+    int m_blowsLeft = 0;
+    int m_blowIndex = 0;
+
+private:
+    int MeleeBlows(CMapSprite* target);
+    int VictimShout(int index);
+    int StartDash();
+    void StrikeVictim(CMapSprite* victim, int hitKind, bool hurt, bool moveOn);
+    int Dash();
+    bool m_blowHidden = false;
+    float m_dashThreshold = 0;
+    float m_dashSpacing = 0;
+    float m_dashLastSq = 0;
+    float m_dashDirX = 0;
+    float m_dashDirY = 0;
 };
 
+// The archers: the melee blow when adjacent, the arrow shot at range, the fire arrows and the stone throw from
+// a wall top.
 class CBowMen : public CBattleUnit {
 public:
     using CBattleUnit::CBattleUnit;
+    void InitFromMember(CCorpsMember* member, int direction, int column, int row) override;
+    void BeginAction(int kind, CMapTile* tile) override;
+    int StepAction(int argument) override;
+    int StepBoatAction(int kind) override;
+    bool CanTargetTile(int kind, const CMapTile* from, const CMapTile* target) const override;
+    // Launches the arrow of the shot once: 1 always.
+    virtual int LaunchProjectile();
+    int MeleeAttack();
+    int Attack1();
+    int FireArrows();
+
+    float m_extraHitRatio = 0;
+    int m_extraHitDamage = 0;
+    int m_fireArrowPhase = 0;
+
+private:
+    int ShotHit(CMapSprite* target);
+    void FireArrowsAftermath();
 };
 
 #define VARKELM_TROOP(Name, Base)                                                                                      \

@@ -260,6 +260,9 @@ void CMapLayer::ReleaseBattle()
     CSiegeRangeFinder::DestroyInstance();
     SetBattleOpen(false);
     m_selectedUnit.Link(nullptr);
+    // An action torn down with the battle must find no follow-up slot of this battle naming its sub-action.
+    m_followUpSlots.Clear();
+    m_actionInProgress = 0;
     m_onlineOps.Clear();
     if (m_online)
         SetOnline(false);

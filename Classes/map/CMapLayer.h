@@ -10,6 +10,7 @@
 #include "map/BattleMapCore.h"
 #include "map/BattleOnlineOps.h"
 #include "map/BattleRoundWords.h"
+#include "map/CAttackFollowUps.h"
 #include "map/CPlacePreview.h"
 #include "math/Mat4.h"
 #include "renderer/CCCustomCommand.h"
@@ -626,6 +627,9 @@ public:
     int m_scriptedFlags[2] = {0, 0}; // the scripted battles' flags that keep ambushes off
     CMapTile* m_chosenDestination = nullptr; // where the acting unit was sent (a kind-9 action there aims at it)
     CMapTile* m_machineTile = nullptr;       // where a called machine is put
+    int m_actionInProgress = 0;              // set by every step of an attack or a spell action
+    int m_followUpAttack = 0;                // set while a chained free attack runs: no illustration, no duel
+    CFollowUpSlots m_followUpSlots;          // the battle's follow-ups of the attack under way
 
 private:
     void StepDeployment(float dt);

@@ -255,6 +255,8 @@ void CMapLayer::Init(const std::string& mapName, CCorps* corps0, int edge0, CCor
     stopAllBattleSounds();
     // Serials key a battle's units (undo finds them by it): every battle numbers its own from 0.
     ResetUnitConstruction();
+    m_followUpSlots.Clear();
+    m_actionInProgress = 0;
     onlineBattleState().ourTurn = 1;
     onlineBattleState().turnEndReceived = 0;
     m_onlineOwnTurn = 1;

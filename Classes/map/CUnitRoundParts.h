@@ -1,7 +1,7 @@
 #pragma once
 
-// The battle units' code as the rounds reach it: the player's unit moves through the move action, acts
-// through its action entry points (begin, success, perform), calls its machine, and every loss the rounds
+// The battle units' code as the rounds reach it: a unit moves through the move action, acts through the
+// attack action (the special skill through the spell action), calls its machine, and every loss the rounds
 // deal goes through the unit's own damage rule. The other long steps stay the scripted stand-ins until their
 // actions are built.
 
@@ -18,7 +18,3 @@ public:
     void CollectActionTargets(const CMapSprite& unit, int kind, const CMapTile* from,
                               const std::vector<CMapTile*>& range, std::vector<CMapTile*>& out) const override;
 };
-
-// Whether the action of the unit's current kind lands, by its battle skill's success rule; the checks the
-// archetypes own (the charge, the trample) pass until they are built.
-int RollActionSuccess(CMapSprite& unit);

@@ -7,6 +7,7 @@ melee blows so that a skill number never reads a blank row."""
 
 import random
 
+from attackpages import KIND_PICTURE
 from common import comma
 from texts_playerphase import strategy_skill_rows
 
@@ -108,7 +109,8 @@ def shape_attack(row, army_type, kind):
         return
     name = OWN_ATTACK_NAMES[kind]
     row.update({"Name": name_id(name), "SkillPoint": 10 + 5 * (kind % 2), "SkillType1": 1,
-                "FarRange": 3 if kind in (5, 6) else 1, "SelectWeapon": 0})
+                "FarRange": 3 if kind in (5, 6) else 1, "SelectWeapon": 0,
+                "Illustration": KIND_PICTURE.get(kind, -1)})
     if kind == 6:
         row["SpellWeatherType"] = FIRE_WEATHERS
 

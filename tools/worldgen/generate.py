@@ -74,7 +74,7 @@ def generate(root, with_sound=True):
     cityscene.write_all(out, with_sound)
     tasks.write_all(out, texts)
     npctasks.write_all(out, texts, world["meta"]["seed"])
-    faces.write_all(out)
+    faces.write_all(out, texts)
     duelmodels.write_all(out)
     peopletables.write_all(out, world, texts)
     horserace.write_all(out)

@@ -29,7 +29,7 @@ GIVEN = ["Ostin", "Mara", "Edric", "Sela", "Torvin", "Ilse", "Brand", "Nessa", "
 MODEL_KEYS = ["orvald", "tarquen", "zhongyuan_dadao", "zhongyuan_ji", "", "zhongyuan_changqiang"]
 
 EDITOR_TEXTS = {
-    8582: "Save failed", 8925: "The general list could not be written. Your changes are still open.",
+    8582: "Save failed", 8925: "The list could not be written. Your changes are still open.",
     8911: "Young man", 8912: "Grown man", 8913: "Young woman", 8914: "Old man", 8915: "Grown woman",
     8916: "Old woman", 8992: "Choose a duel model",
     9005: "Red Orvald", 9006: "Tarquen the Bold", 9007: "Brannock", 9008: "Kaldris", 9009: "Vettor",
@@ -45,7 +45,17 @@ EDITOR_TEXTS = {
     9963: "Description", 9964: "Type the description and press OK.",
     71542: "184:", 8877: "190:", 8878: "195:", 8879: "200:", 8880: "207:", 71543: "215:", 8881: "201:",
     8905: "Unborn", 8906: "Age",
+    71856: "No place is free for a new general (%d left).",
 }
+
+# The 19 skills of the general editor's skill page by name text, and their descriptions 8309..8327.
+SKILL_NAMES = ["Charge", "Volley", "Ambush", "Siege", "Night raid", "Fire attack", "Forced march", "Rally",
+               "Shield wall", "Pursuit", "Feint", "Scouting", "Foraging", "Engineering", "Cavalry drill",
+               "Naval craft", "Mountain craft", "Healing", "Inspiring words"]
+for _k, _name in enumerate(SKILL_NAMES):
+    if 6041 + _k != 6055:  # the retreat order's text names that skill already
+        EDITOR_TEXTS[6041 + _k] = _name
+    EDITOR_TEXTS[8309 + _k] = "Skill: " + _name.lower() + "."
 
 ICON_COUNT = 37
 ICON_SIZE = 96

@@ -346,6 +346,10 @@ def illustration_tables(texts):
     import recruiting  # so do the pages that win generals over
 
     recruiting.extra_illustrations(pages, entries)
+    import attackpages  # and the attack action's pictures
+
+    attackpages.add_texts(texts)
+    attackpages.extra_illustrations(pages, entries)
     return pages, entries
 
 

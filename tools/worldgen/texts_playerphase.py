@@ -42,7 +42,7 @@ def strategy_skill_rows(template, first_index):
     def blank(index):
         row = {key: (0 if isinstance(value, (int, float)) else value) for key, value in template.items()}
         row.update({"ID": index + 1, "Name": 0, "ArmyType": "0,", "SpellTileTypes": "0", "TargetTileTypes": "0",
-                    "SpellWeatherType": "0", "Gain": "0"})
+                    "SpellWeatherType": "0", "Gain": "0", "Illustration": -1})
         return row
 
     rows = [blank(index) for index in range(first_index, STRATEGY_SKILL)]

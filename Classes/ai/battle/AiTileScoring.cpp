@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 using namespace aigrid;
@@ -61,25 +63,34 @@ struct TFieldGrid {
     }
     int& At2(int c, int r) { return dist[Index(c, r)]; }
     // The wall-top tiles (and kind-8 tiles) trade places with the tiles 4 columns and 4 rows on, so that the
-    // passes measure them at their logical positions; descending to make, ascending to undo.
+    // passes measure them at their logical positions; descending to make, ascending to undo. The pairs are
+    // found once, in ascending order.
+    void FindExchanges()
+    {
+        exchangeCount = 0;
+        for (int c = 0; c + 4 < kN; ++c)
+            for (int r = 0; r + 4 < kN; ++r) {
+                const CMapTile* t = tile[c][r];
+                if (t && (t->kind == 6 || t->kind == 8) && tile[c + 4][r + 4])
+                    exchanges[exchangeCount++] = Index(c, r);
+            }
+    }
     void Exchange(bool descending)
     {
-        for (int i = 0; i < kN; ++i) {
-            const int c = descending ? kN - 1 - i : i;
-            for (int j = 0; j < kN; ++j) {
-                const int r = descending ? kN - 1 - j : j;
-                const CMapTile* t = tile[c][r];
-                if (t == nullptr || (t->kind != 6 && t->kind != 8) || c + 4 >= kN || r + 4 >= kN ||
-                    tile[c + 4][r + 4] == nullptr)
-                    continue;
-                std::swap(At2(c, r), At2(c + 4, r + 4));
-            }
+        constexpr int kStep = 4 * kW + 4;
+        for (int k = 0; k < exchangeCount; ++k) {
+            const int i = exchanges[descending ? exchangeCount - 1 - k : k];
+            std::swap(dist[i], dist[i + kStep]);
         }
     }
+    int exchanges[kN * kN];
+    int exchangeCount = 0;
     void Visit(int c, int r)
     {
-        if (c >= 0 && r >= 0 && c < kN && r < kN && tile[c][r])
+        if (c >= 0 && r >= 0 && c < kN && r < kN && tile[c][r]) {
+            rank[Index(c, r)] = orderSize;
             order[orderSize++] = Index(c, r);
+        }
     }
     // The order a pass visits the tiles in: rings around (pc, pr), each walked as the whole square would be,
     // by column then row with the four corners last. Every tile inside a ring was visited in an earlier ring,
@@ -87,6 +98,7 @@ struct TFieldGrid {
     void BuildOrder(int pc, int pr)
     {
         orderSize = 0;
+        std::fill(std::begin(rank), std::end(rank), -1);
         for (int ring = 1; ring < kN; ++ring) {
             const int c0 = pc - ring, c1 = pc + ring, r0 = pr - ring, r1 = pr + ring;
             for (int c = std::max(c0, 0); c <= std::min(c1, kN - 1); ++c) {
@@ -104,33 +116,55 @@ struct TFieldGrid {
             Visit(c1, r1);
         }
     }
-    // One relaxation pass: each tile that is not a wall takes its nearest neighbour's distance plus one. A tile
-    // none of whose neighbours changed since its last visit would take the value it holds, so only the tiles
-    // beside a change are worked out again (all of them on a source's first pass). True when a distance
-    // changed.
-    bool Pass(bool first)
+    // The relaxation passes: in each, every tile that is not a wall takes its nearest neighbour's distance plus
+    // one, in the visiting order. A tile none of whose neighbours changed since its last visit would take the
+    // value it already holds, so a pass works out again only the tiles beside a change: those later in the
+    // order in the same pass, those earlier in the next one (every tile on the first pass). The passes end
+    // after 40, or when one is left with nothing to work out, which is where 40 would leave them too.
+    void Relax()
     {
-        if (first)
-            std::fill(std::begin(stale), std::end(stale), 1);
-        bool changed = false;
-        for (int k = 0; k < orderSize; ++k) {
-            const int i = order[k];
-            int& d = dist[i];
-            if (!stale[i] || d == kAiWallDistance)
-                continue;
-            stale[i] = 0;
-            const int a = std::min(dist[i - 1], dist[i + 1]);
-            const int b = std::min(dist[i - kW], dist[i + kW]);
-            const int m = std::min(std::min(a, b), kNeighbourCap) + 1;
-            if (m == d)
-                continue;
-            d = m;
-            changed = true;
-            stale[i - 1] = stale[i + 1] = stale[i - kW] = stale[i + kW] = 1;
+        static constexpr int kWords = (kN * kN + 63) / 64;
+        std::uint64_t now[kWords] = {};
+        std::uint64_t next[kWords] = {};
+        for (int k = 0; k < orderSize; ++k)
+            now[k / 64] |= std::uint64_t{1} << (k % 64);
+        auto mark = [&](int i, int current) {
+            const int j = rank[i];
+            if (j >= 0)
+                (j > current ? now : next)[j / 64] |= std::uint64_t{1} << (j % 64);
+        };
+        for (int pass = 0; pass < kPasses; ++pass) {
+            bool any = false;
+            for (int w = 0; w < kWords; ++w) {
+                while (now[w]) {
+                    const int k = w * 64 + std::countr_zero(now[w]);
+                    now[w] &= now[w] - 1;
+                    const int i = order[k];
+                    int& d = dist[i];
+                    if (d == kAiWallDistance)
+                        continue;
+                    const int a = std::min(dist[i - 1], dist[i + 1]);
+                    const int b = std::min(dist[i - kW], dist[i + kW]);
+                    const int m = std::min(std::min(a, b), kNeighbourCap) + 1;
+                    if (m == d)
+                        continue;
+                    d = m;
+                    mark(i - 1, k);
+                    mark(i + 1, k);
+                    mark(i - kW, k);
+                    mark(i + kW, k);
+                }
+            }
+            for (int w = 0; w < kWords; ++w) {
+                now[w] = next[w];
+                next[w] = 0;
+                any |= now[w] != 0;
+            }
+            if (!any)
+                break;
         }
-        return changed;
     }
-    char stale[kW * kW];
+    int rank[kW * kW];
 };
 
 void clearScoresAndTable()
@@ -197,6 +231,23 @@ void liftPlaceholders()
     }
 }
 
+// The tiles open for the unit, in column and then row order, gathered once per scorer call: the per-source
+// stages of the scorers leave every tile's occupant and kind as they are.
+struct TOpenTiles {
+    CMapTile* tiles[kN * kN];
+    int count = 0;
+
+    explicit TOpenTiles(const CMapSprite* unit)
+    {
+        for (int c = 0; c < kN; ++c)
+            for (int r = 0; r < kN; ++r)
+                if (CMapTile* t = At(c, r); IsOpenTileFor(t, unit))
+                    tiles[count++] = t;
+    }
+    CMapTile* const* begin() const { return tiles; }
+    CMapTile* const* end() const { return tiles + count; }
+};
+
 bool isGatePassTile(int c, int r)
 {
     return r == 8 && (c == 11 || c == 12);
@@ -247,6 +298,7 @@ void BuildDistanceField(CMapSprite*, std::vector<CMapSprite*> sources)
         for (int r = 0; r < kN; ++r)
             if (grid.tile[c][r] && IsFieldWall(grid.tile[c][r]))
                 grid.At2(c, r) = kAiWallDistance;
+    grid.FindExchanges();
     const int count = sourceCount(sources);
     for (int u = 0; u < count; ++u) {
         const CMapTile* at = sources[static_cast<std::size_t>(u)]->m_tile;
@@ -255,9 +307,7 @@ void BuildDistanceField(CMapSprite*, std::vector<CMapSprite*> sources)
             grid.Exchange(true);
             const int shift = at->kind == kTileKindPassageEnd ? 4 : 0;
             grid.BuildOrder(at->column + shift, at->row + shift);
-            // A pass that changes nothing leaves the next one nothing to change either.
-            for (int pass = 0; pass < kPasses && grid.Pass(pass == 0); ++pass) {
-            }
+            grid.Relax();
             grid.Exchange(false);
         }
         for (int c = 0; c < kN; ++c)
@@ -350,6 +400,7 @@ void ScoreAttackerTiles(CMapSprite* unit, std::vector<CMapSprite*> enemies)
     BuildDistanceField(unit, sources);
     const int crowd = crowdValue(enemies, static_cast<int>(enemies.size()));
     const int reach = AttackReach(*unit);
+    const TOpenTiles open(unit);
     for (int u = 0; u < sourceCount(sources); ++u) {
         const CMapSprite* s = sources[static_cast<std::size_t>(u)];
         float w = 500.0f;
@@ -361,18 +412,14 @@ void ScoreAttackerTiles(CMapSprite* unit, std::vector<CMapSprite*> enemies)
             if (s->m_armyType == kArmyTypeUnpassable)
                 w = 100.0f;
         }
-        for (int c = 0; c < kN; ++c)
-            for (int r = 0; r < kN; ++r) {
-                CMapTile* t = At(c, r);
-                if (!IsOpenTileFor(t, unit))
-                    continue;
-                t->aiTileScore += w / static_cast<float>(g_maps[u][c][r] + 1);
-                const int d = s->m_tile ? LogicalDistance(s->m_tile, t) : kAiWallDistance;
-                if (onWall && d < reach)
-                    t->aiTileScore /= 2.0f;
-                else if (!onWall)
-                    nearReachDivide(*t, d, reach);
-            }
+        for (CMapTile* t : open) {
+            t->aiTileScore += w / static_cast<float>(g_maps[u][t->column][t->row] + 1);
+            const int d = s->m_tile ? LogicalDistance(s->m_tile, t) : kAiWallDistance;
+            if (onWall && d < reach)
+                t->aiTileScore /= 2.0f;
+            else if (!onWall)
+                nearReachDivide(*t, d, reach);
+        }
     }
     const CMapTile* gatePass = At(11, 9);
     const bool gateOpen = !onWall && gatePass && gatePass->unit == nullptr;
@@ -416,25 +463,26 @@ void ScoreDefenderTiles(CMapSprite* unit, std::vector<CMapSprite*> enemies, int 
         std::count_if(enemies.begin(), enemies.end(), [](const CMapSprite* e) { return !OnWallTop(e); }));
     const bool onWall = OnWallTop(unit);
     const int reach = AttackReach(*unit);
+    const TOpenTiles open(unit);
+    bool manned[kN * kN];
+    for (int k = 0; k < open.count; ++k)
+        manned[k] = LadderFootManned(open.tiles[k]);
     for (int u = 0; u < sourceCount(enemies); ++u) {
         const CMapSprite* e = enemies[static_cast<std::size_t>(u)];
         float w = std::max(3.0f * (500.0f - 25.0f * UnitStrength(*e)), 30.0f);
         if (IsCommander(e))
             w *= 1.5f;
         const bool fromBelow = onWall && !OnWallTop(e);
-        for (int c = 0; c < kN; ++c)
-            for (int r = 0; r < kN; ++r) {
-                CMapTile* t = At(c, r);
-                if (!IsOpenTileFor(t, unit))
-                    continue;
-                const int d = g_maps[u][c][r];
-                if (fromBelow)
-                    t->aiTileScore += d == 0 ? 2000.0f : 2000.0f / (static_cast<float>(d) * d * d);
-                else
-                    t->aiTileScore += w * static_cast<float>(crowd + 10) / 50.0f / static_cast<float>(d + 1);
-                if (!LadderFootManned(t))
-                    nearReachDivide(*t, e->m_tile ? LogicalDistance(e->m_tile, t) : kAiWallDistance, reach);
-            }
+        for (int k = 0; k < open.count; ++k) {
+            CMapTile* t = open.tiles[k];
+            const int d = g_maps[u][t->column][t->row];
+            if (fromBelow)
+                t->aiTileScore += d == 0 ? 2000.0f : 2000.0f / (static_cast<float>(d) * d * d);
+            else
+                t->aiTileScore += w * static_cast<float>(crowd + 10) / 50.0f / static_cast<float>(d + 1);
+            if (!manned[k])
+                nearReachDivide(*t, e->m_tile ? LogicalDistance(e->m_tile, t) : kAiWallDistance, reach);
+        }
     }
     if (skipExtras)
         return;
@@ -489,17 +537,15 @@ void ScoreFieldTiles(CMapSprite* unit, std::vector<CMapSprite*> enemies)
     BuildDistanceField(unit, enemies);
     const int crowd = crowdValue(enemies, m);
     const int reach = AttackReach(*unit);
+    const TOpenTiles open(unit);
     for (int u = 0; u < sourceCount(enemies); ++u) {
         const CMapSprite* e = enemies[static_cast<std::size_t>(u)];
         const float w = std::max(500.0f - 25.0f * UnitStrength(*e), 10.0f);
-        for (int c = 0; c < kN; ++c)
-            for (int r = 0; r < kN; ++r) {
-                CMapTile* t = At(c, r);
-                if (!IsOpenTileFor(t, unit))
-                    continue;
-                t->aiTileScore += w * static_cast<float>(crowd + 10) / 50.0f / static_cast<float>(g_maps[u][c][r] + 1);
-                nearReachDivide(*t, Distance(e->m_tile, t), reach);
-            }
+        for (CMapTile* t : open) {
+            t->aiTileScore +=
+                w * static_cast<float>(crowd + 10) / 50.0f / static_cast<float>(g_maps[u][t->column][t->row] + 1);
+            nearReachDivide(*t, Distance(e->m_tile, t), reach);
+        }
     }
     // Crowding: the 2M open tiles nearest the enemies (the first met, then any nearer one further down) give
     // up a little of their score, so that not every unit heads for the same spot.

@@ -143,10 +143,11 @@ double loneAndTargetRows(const CMapSprite* att, const CMapSprite* def)
     const Chain* link = nullptr;
     const IMapLayerQueries* layer = CurrentMapLayer();
     static constexpr Chain kRow36[] = {{104, 19, 2, 0}, {179, 72, 2, 0}, {180, 73, 2, 0}, {181, 74, 4, 0}};
-    if (layer && layer->HasNoAllyNear(att) && (row = firstOf(att, kRow36, link))) // 36
+    // The skill rows first: the lone-unit search walks the whole map.
+    if (layer && (row = firstOf(att, kRow36, link)) && layer->HasNoAllyNear(att)) // 36
         k += param(row, 1) + pct(att, link->set, link->pieces, link->which);
     static constexpr Chain kRow37[] = {{104, -1, 4, 1}, {180, 73, 4, 1}, {182, 75, 4, 1}};
-    if (layer && layer->HasNoAllyNear(def) && (row = firstOf(def, kRow37, link))) // 37
+    if (layer && (row = firstOf(def, kRow37, link)) && layer->HasNoAllyNear(def)) // 37
         k += param(row, 2) - (MainEffect(def, 172) * 0.01 + (link->set < 0 ? 0.0 : pct(def, link->set, 4, 1)));
     static constexpr Chain kRow38[] = {{129, 11, 2, 0}, {163, 56, 2, 0}};
     if (MainGeneralId(def) == att->m_lastTargetGeneral && (row = firstOf(att, kRow38, link))) // 38

@@ -3,9 +3,12 @@
 #include "../vm/SystemCallFixture.h"
 #include "../game/RulesFixture.h"
 
+#include "ai/AiArmyQueries.h"
 #include "ai/AiCampQueries.h"
 #include "ai/AiCityQueries.h"
 #include "ai/AiGeneralQueries.h"
+#include "game/CArmyUnit.h"
+#include "game/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "vm/SystemCallRecords.h"
@@ -320,6 +323,63 @@ TEST_F(AiInterface, CopyFromHostGivesTheRecordAndNoMore)
     EXPECT_EQ(m.call(19, {kOut, 0x20000999, 4}), 0);
     EXPECT_EQ(m.call(18, {g, kRecord, 4}), 0) << "no host record takes program bytes";
     EXPECT_TRUE(m.snapshot() == before);
+}
+
+// The fight exchange's read of a force holds the same units, camp and generals as the whole read, and of the
+// generals their skills and class abilities (0, 1, 2, 8, 10, 11) with every bonus; the rest stays cleared.
+TEST_F(AiInterface, AForcesFightReadHoldsWhatTheExchangeReadsOfTheWholeRead)
+{
+    CGeneral* main = byId(22);
+    CGeneral* vice = byId(23);
+    for (int i = 0; i < CGeneral::kAbilityCount; ++i) {
+        main->setAbilityTotal(i, 30 + i * 3);
+        vice->setAbilityTotal(i, 90 - i * 2);
+    }
+    main->setSkillLevel(4, 60);
+    vice->setSkillLevel(10, 55);
+    CWork* work = main->getWork();
+    work->troops.reset();
+    work->troops.leader = main;
+    CArmyUnit unit;
+    unit.armyType = 13;
+    unit.general = main;
+    unit.viceGeneral = vice;
+    unit.soldiers = 4200;
+    unit.exp = 300;
+    unit.morale = 80;
+    work->troops.addArmy(unit);
+    TroopsInfo whole;
+    TroopsInfo fight;
+    ASSERT_NE(aiGetTroopsInfo(work, &whole), nullptr);
+    ASSERT_NE(aiGetTroopsInfo(work, &fight, TroopsDetail::FightFigures), nullptr);
+    EXPECT_EQ(fight.type, whole.type);
+    EXPECT_EQ(fight.camp, whole.camp);
+    const auto sameGeneral = [](const GeneralInfo& f, const GeneralInfo& w) {
+        EXPECT_EQ(f.general, w.general);
+        EXPECT_EQ(f.id, w.id);
+        for (int k = 0; k < GeneralInfo::kSkills; ++k)
+            EXPECT_EQ(f.skills[k], w.skills[k]) << "skill " << k;
+        for (int k = 0; k < GeneralInfo::kAbilities; ++k) {
+            const bool classAbility = k <= 2 || k == 8 || k == 10 || k == 11;
+            EXPECT_EQ(f.abilities[k], classAbility ? w.abilities[k] : 0) << "ability " << k;
+        }
+        EXPECT_EQ(f.name[0], '\0');
+    };
+    for (int slot = 0; slot < TroopsInfo::kSlots; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(fight.slotFilled[slot], whole.slotFilled[slot]);
+        EXPECT_EQ(fight.units[slot].unit, whole.units[slot].unit);
+        EXPECT_EQ(fight.units[slot].soldiers, whole.units[slot].soldiers);
+        EXPECT_EQ(fight.units[slot].experience, whole.units[slot].experience);
+        sameGeneral(fight.mainGenerals[slot], whole.mainGenerals[slot]);
+        sameGeneral(fight.viceGenerals[slot], whole.viceGenerals[slot]);
+    }
+    EXPECT_TRUE(fight.slotFilled[0]);
+    EXPECT_EQ(fight.mainGenerals[0].abilities[10], main->getAbility(10));
+    EXPECT_EQ(fight.viceGenerals[0].skills[10], vice->getSkillLevel(10));
+    work->troops.reset();
+    work->type = 0;
+    EXPECT_EQ(aiGetTroopsInfo(work, &fight, TroopsDetail::FightFigures), nullptr) << "no march, no force";
 }
 
 } // namespace

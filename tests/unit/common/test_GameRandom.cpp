@@ -120,6 +120,43 @@ TEST_F(GameRandomTest, ShuffleIsAPermutationAndReplays)
     }
 }
 
+// Every value a draw can take meets every short list length in the place of its last draw, and the shuffle
+// swaps exactly as the plain remainder of the draw says: the quick remainder of the short lists is the same.
+TEST_F(GameRandomTest, ShortListsShuffleByThePlainRemainderOfEveryDraw)
+{
+    // The generator's step run backwards: the multiplier is odd, so it has an inverse modulo 2^32.
+    std::uint32_t inverse = 1103515245u;
+    for (int k = 0; k < 5; ++k)
+        inverse *= 2u - 1103515245u * inverse;
+    ASSERT_EQ(inverse * 1103515245u, 1u);
+    const auto back = [inverse](std::uint32_t s) { return (s - 12345u) * inverse; };
+    for (int n = 1; n <= 10; ++n) {
+        for (int v = 0; v<32768; v += n> 8 ? 97 : 1) {
+            // The state whose n-th draw gives v.
+            std::uint32_t start = static_cast<std::uint32_t>(v) << 16;
+            for (int k = 0; k < n; ++k)
+                start = back(start);
+            std::uint32_t s = start;
+            int expected[10];
+            int raws[10];
+            for (int k = 0; k < n; ++k) {
+                expected[k] = k;
+                raws[k] = reference(s);
+            }
+            ASSERT_EQ(raws[n - 1], v);
+            for (int k = 0; k < n; ++k)
+                std::swap(expected[raws[k] % (k + 1)], expected[k]);
+            int values[10];
+            for (int k = 0; k < n; ++k)
+                values[k] = k;
+            setRandomState(start);
+            shuffleInts(values, n);
+            ASSERT_TRUE(std::equal(values, values + n, expected)) << n << " places, last draw " << v;
+            ASSERT_EQ(randomState(), s);
+        }
+    }
+}
+
 TEST(CrtRandom, ReferenceSequenceAndOwnSeed)
 {
     platform::crtSrand(1);

@@ -7,6 +7,7 @@
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "general/CSpecialAttributeManager.h"
+#include "general/EffectiveFigures.h"
 
 #include <algorithm>
 #include <string>
@@ -427,6 +428,58 @@ TEST(GeneralAbilities, AiWeightDoublesForLeadersAndHalvesTheirDefence)
     g.ability[1] = 90;
     g.ability[10] = 90;
     EXPECT_NEAR(g.getAiAbilityWeight(1), plain * 0.5, 1e-5);
+}
+
+// The readers of many abilities or skills at once give what the one-by-one getters give, with every bonus term.
+TEST(GeneralAbilities, ManyAtOnceReadAsOneByOne)
+{
+    gentest::Links links;
+    SpecialAttributes attrs(R"({"ID": 7, "ABILITYNAME0": 10, "ABILITYVALUE0": 10})");
+    COfficial office;
+    office.Ability0 = 1;
+    office.Ability0Value = 6;
+    CGameItem gear;
+    gear.ability[0] = 8;
+    gear.ability[CGameItem::kRows] = 12;
+    gear.skill[0] = 7;
+    gear.skill[1] = 18;
+    gear.skill[2] = 3; // only the first two rows teach
+    CGeneral g(100);
+    for (int i = 0; i < CGeneral::kAbilityCount; ++i)
+        g.ability[i] = 40 + i * 7 % 90;
+    for (int i = 0; i < CGeneral::kSkillCount; ++i)
+        g.skill[i] = i * 13 % 70 - 5;
+    g.specialattr[0] = 7;
+    g.official = &office;
+    g.item[2] = &gear;
+    g.setAnimalSign(3);
+    std::vector<int> all(CGeneral::kAbilityCount);
+    for (int i = 0; i < CGeneral::kAbilityCount; ++i)
+        all[static_cast<std::size_t>(i)] = i;
+    for (int health : {0, 3, 14}) {
+        g.health = health;
+        int abilities[CGeneral::kAbilityCount] = {};
+        readEffectiveAbilities(g, all, abilities);
+        for (int i = 0; i < CGeneral::kAbilityCount; ++i)
+            EXPECT_EQ(abilities[i], g.getAbility(i)) << "ability " << i << ", health " << health;
+        int some[CGeneral::kAbilityCount];
+        std::fill(std::begin(some), std::end(some), -7);
+        const int picked[] = {1, 10, 40, -1};
+        readEffectiveAbilities(g, picked, some);
+        EXPECT_EQ(some[1], g.getAbility(1));
+        EXPECT_EQ(some[10], g.getAbility(10));
+        EXPECT_EQ(std::count(std::begin(some), std::end(some), -7), CGeneral::kAbilityCount - 2)
+            << "the places not asked for and the indices outside the table are left alone";
+    }
+    int skills[CGeneral::kSkillCount];
+    for (CGameItem* worn : {&gear, static_cast<CGameItem*>(nullptr)}) {
+        g.item[2] = worn;
+        readSkillLevels(g, skills);
+        for (int i = 0; i < CGeneral::kSkillCount; ++i)
+            EXPECT_EQ(skills[i], g.getSkillLevel(i)) << "skill " << i << (worn ? ", the book worn" : "");
+    }
+    g.item[2] = nullptr;
+    g.official = nullptr;
 }
 
 } // namespace

@@ -351,15 +351,16 @@ TEST(ShippedFaceParts, ComposeThroughTheEngineLoader)
     EXPECT_EQ(table.front().ID, 0);
     TFaceRecord face;
     face.id = 10001;
-    face.sex = 0; // choice 0 everywhere: the jaw and brow of the two layers without a head
+    face.sex = 0; // a woman's face, choice 0 everywhere: the first part of each slot without a head record
     const std::vector<unsigned char> canvas = composeFaceCanvas(face, makeFaceLayers(table), loadFacePicture);
     auto at = [&](int x, int y) { return &canvas[static_cast<size_t>(y * kFaceSide + x) * 4]; };
     EXPECT_EQ(at(0, 0)[3], 0) << "the corner of bk.png is transparent";
-    EXPECT_EQ(at(64, 70)[3], 255);
-    EXPECT_EQ(at(64, 70)[0], 205) << "the jaw is opaque over the background";
+    EXPECT_EQ(at(40, 80)[3], 255);
+    EXPECT_EQ(at(40, 80)[0], 225) << "the jaw is opaque over the background";
+    EXPECT_EQ(at(64, 70)[0], 185) << "the nose over the jaw";
     EXPECT_EQ(at(20, 20)[0], 90) << "outside the parts the background shows";
     const unsigned char* browPixel = at(45, 53);
-    EXPECT_EQ(browPixel[0], blended(40, 200, 205));
+    EXPECT_EQ(browPixel[0], blended(70, 128, 225));
     EXPECT_EQ(loadFacePicture("../bk.png"), nullptr);
 }
 

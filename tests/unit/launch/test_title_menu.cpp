@@ -2,6 +2,7 @@
 
 #include "editor/CPeopleDatabase.h"
 #include "gui/BattleHudTags.h"
+#include "gui/CEditorFaceUI.h"
 #include "gui/CEditorGeneralUI.h"
 #include "gui/OpenScreenStack.h"
 #include "gui/setsystemui/CSetSystemUI.h"
@@ -33,7 +34,31 @@ bool onStack(cocos2d::Node* screen)
 
 } // namespace
 
-class TitleMenu : public SectionFixture {};
+class TitleMenu : public SectionFixture {
+protected:
+    // Opens the tools panel and taps one of its tools; the panel, null when something is missing.
+    cocos2d::Node* tapTool(const char* path);
+};
+
+cocos2d::Node* TitleMenu::tapTool(const char* path)
+{
+    changeSection(CSection::kLaunch);
+    CLaunchUI* title = titleScreen();
+    if (title == nullptr)
+        return nullptr;
+    title->onTools(nullptr);
+    cocos2d::Node* panel = title->toolsPanel();
+    if (panel == nullptr)
+        return nullptr;
+    step();
+    auto* button = dynamic_cast<cocos2d::ui::Button*>(findByTagPath(panel->getChildren().at(0), path));
+    if (button == nullptr)
+        return nullptr;
+    const cocos2d::Size size = button->getContentSize();
+    const cocos2d::Vec2 centre = button->convertToWorldSpace(cocos2d::Vec2(size.width / 2, size.height / 2));
+    UiFinger(cocos2d::Director::getInstance()->getWinSize().height).tap(centre.x, centre.y);
+    return panel;
+}
 
 TEST_F(TitleMenu, TheBackgroundPairWrapsPastTheDesignWidth)
 {
@@ -160,18 +185,8 @@ namespace {
 
 TEST_F(TitleMenu, TheToolsPanelsFirstButtonOpensTheGeneralEditor)
 {
-    changeSection(CSection::kLaunch);
-    CLaunchUI* title = titleScreen();
-    ASSERT_NE(title, nullptr);
-    title->onTools(nullptr);
-    cocos2d::Node* panel = title->toolsPanel();
+    cocos2d::Node* panel = tapTool("2000/2/1");
     ASSERT_NE(panel, nullptr);
-    step();
-    auto* button = dynamic_cast<cocos2d::ui::Button*>(findByTagPath(panel->getChildren().at(0), "2000/2/1"));
-    ASSERT_NE(button, nullptr);
-    const cocos2d::Size size = button->getContentSize();
-    const cocos2d::Vec2 centre = button->convertToWorldSpace(cocos2d::Vec2(size.width / 2, size.height / 2));
-    UiFinger(cocos2d::Director::getInstance()->getWinSize().height).tap(centre.x, centre.y);
     CEditorGeneralUI* editor = CEditorGeneralUI::getInstance();
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->isVisible());
@@ -180,6 +195,18 @@ TEST_F(TitleMenu, TheToolsPanelsFirstButtonOpensTheGeneralEditor)
     EXPECT_EQ(topOpenScreen()->screen, editor);
     editor->close();
     CPeopleDatabase::destroyInstance();
+}
+
+TEST_F(TitleMenu, TheToolsPanelsSecondButtonOpensTheFaceEditor)
+{
+    ASSERT_NE(tapTool("2000/2/2"), nullptr);
+    CEditorFaceUI* faces = CEditorFaceUI::existing();
+    ASSERT_NE(faces, nullptr);
+    EXPECT_TRUE(faces->isVisible());
+    ASSERT_NE(topOpenScreen(), nullptr);
+    EXPECT_EQ(topOpenScreen()->screen, faces);
+    faces->onLeaveAnswered(1);
+    EXPECT_EQ(CEditorFaceUI::existing(), nullptr);
 }
 
 } // namespace

@@ -60,6 +60,14 @@ public:
     std::vector<int> sounds;
 };
 
+// The camp leader of every camp is the one general.
+class LeaderLinks : public IGeneralLinks {
+public:
+    explicit LeaderLinks(CGeneral* leader) : m_leader(leader) {}
+    CGeneral* leaderOf(const CCamp*) override { return m_leader; }
+    CGeneral* m_leader;
+};
+
 class RecordingUnitWorld : public IBattleUnitWorld {
 public:
     bool IsPracticeBattle() const override { return practice; }

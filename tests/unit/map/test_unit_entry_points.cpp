@@ -23,14 +23,6 @@ protected:
     }
 };
 
-// The camp leader of every camp is the one general.
-class LeaderLinks : public IGeneralLinks {
-public:
-    explicit LeaderLinks(CGeneral* leader) : m_leader(leader) {}
-    CGeneral* leaderOf(const CCamp*) override { return m_leader; }
-    CGeneral* m_leader;
-};
-
 } // namespace
 
 TEST_F(UnitEntryPoints, ABoatAttacksCloseOrRangedByTheDistance)

@@ -3,6 +3,8 @@
 // the enemy commander falls; the corps go back into the works, the fight is settled and reported. The first
 // battle outlasts a month (both camps are asked whether it goes on, the computer has no opinion, and the
 // battle is left and entered again through the loading screens); a second battle follows in the same run.
+// With the installed battle units, a player who seeks the fight strikes through the attack action, whose
+// blows take their time and cost the struck unit soldiers.
 #include "../../launch/BattleScripts.h"
 #include "../FightWorkFixture.h"
 #include "BuildPaths.h"
@@ -31,6 +33,11 @@
 #include "map/CFieldFightLayout.h"
 #include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
+#include "map/CTileManager.h"
+#include "map/CMapTile.h"
+#include "map/CBattleInputController.h"
+#include "map/CSpriteAttackAction.h"
+#include "map/CUnitRoundParts.h"
 #include "gui/CBattleFieldUI.h"
 #include "story/CNpcTaskManager.h"
 #include "map/FieldLayoutDeployment.h"
@@ -45,6 +52,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
+#include <functional>
 #include <string>
 
 namespace {
@@ -171,6 +180,148 @@ void meetOnField(CGeneral* own, CGeneral* enemy)
     enemy->getWork()->setPosition(x * 36 + 36, y * 36);
 }
 
+// The battle units' own parts, counting the attack actions they make and those that ran to their end, with
+// the soldiers the attacked units lost.
+class CountingUnitParts : public CUnitRoundParts {
+public:
+    class Counted : public IRoundAction {
+    public:
+        Counted(std::unique_ptr<IRoundAction> inner, CountingUnitParts& parts, CMapSprite* target)
+            : m_inner(std::move(inner)), m_parts(parts), m_target(target),
+              m_before(target && target->m_member ? target->Soldiers() : 0)
+        {
+        }
+        int Step(CMapLayer* layer, float dt) override
+        {
+            const int result = m_inner->Step(layer, dt);
+            if (result == kDone) {
+                ++m_parts.finished;
+                if (CMapSprite* target = m_target.Get(); target && target->m_member)
+                    m_parts.lost += m_before - target->Soldiers();
+            }
+            return result;
+        }
+
+    private:
+        std::unique_ptr<IRoundAction> m_inner;
+        CountingUnitParts& m_parts;
+        CUnitLink m_target;
+        int m_before;
+    };
+    std::unique_ptr<IRoundAction> CreateAction(ERoundAction kind, CMapLayer* layer,
+                                               const TRoundActionArgs& args) override
+    {
+        std::unique_ptr<IRoundAction> action = CUnitRoundParts::CreateAction(kind, layer, args);
+        moves += kind == ERoundAction::UnitMove ? 1 : 0;
+        if (kind != ERoundAction::UnitAttack || dynamic_cast<CSpriteAttackAction*>(action.get()) == nullptr)
+            return action;
+        ++made;
+        return std::make_unique<Counted>(std::move(action), *this, args.tile ? args.tile->unit : nullptr);
+    }
+    int made = 0;
+    int moves = 0;
+    int finished = 0;
+    int lost = 0;
+};
+
+// The player's side as a player who seeks the fight: each unit walks as near to the nearest enemy as its
+// reach allows and attacks when the menu offers it, else stands by.
+class AttackingPlayer {
+public:
+    void Step(CMapLayer* layer)
+    {
+        CBattleInputController* controller = GetInputController();
+        const int state = layer->m_roundWords.state;
+        if (state < 11 || state > 15 || state == 14)
+            return;
+        if (controller->IsMode(CBattleInputController::kPickUnit)) {
+            for (CMapSprite* candidate : layer->m_unitSprites)
+                if (candidate->m_side == kSideFirst && !candidate->m_acted && candidate->m_tile &&
+                    IsCombatCategory(candidate->m_armyClass)) {
+                    faceTheEnemy(layer, *candidate);
+                    m_refused = false;
+                    tap(candidate->m_tile);
+                    return;
+                }
+            layer->RequestPhaseEnd();
+        } else if (controller->IsMode(CBattleInputController::kPickDestination)) {
+            CMapSprite* unit = layer->SelectedUnit();
+            CMapTile* chosen = nullptr;
+            int best = 1 << 20;
+            for (CMapTile* tile : layer->m_reachTiles)
+                if ((tile->unit == nullptr || tile->unit == unit) && layer->ResolveMoveTarget(unit, tile) == tile)
+                    if (const int d = enemyDistance(layer, tile); d < best) {
+                        best = d;
+                        chosen = tile;
+                    }
+            m_destination = chosen ? chosen : unit->m_tile;
+
+            m_refused = false;
+            if (chosen)
+                tap(chosen);
+            else
+                controller->SetCommand(0);
+        } else if (controller->IsMode(CBattleInputController::kPickCommand)) {
+            const CMenuEntry* attack = nullptr;
+            const CMenuEntry* standBy = nullptr;
+            for (const CMenuEntry& entry : layer->MenuEntries())
+                if (entry.page == 0 && entry.group == 0 && entry.variant == 0) {
+                    if (entry.commandId == 1 && entry.enabled && !m_refused && m_destination &&
+                        enemyDistance(layer, m_destination) == 1)
+                        attack = &entry;
+                    if (entry.commandId == 0)
+                        standBy = &entry;
+                }
+            if (attack || standBy)
+                layer->OnMenuEntryClicked(static_cast<int>((attack ? attack : standBy)->position));
+        } else if (controller->IsMode(CBattleInputController::kPickTarget)) {
+            // The enemy next to the unit is the target, as a tap on it picks it.
+            for (CMapSprite* enemy : layer->m_unitSprites)
+                if (!m_refused && enemy->m_side == kSideSecond && enemy->m_tile && m_destination &&
+                    CTileManager::TileDistance(enemy->m_tile, m_destination) == 1) {
+                    m_refused = true; // a refused pick comes back here: then the unit stands by
+                    layer->m_targetTile = enemy->m_tile;
+                    layer->m_targetUnit = enemy;
+                    return;
+                }
+            controller->SetCommand(CBattleInputController::kCommandCancel);
+        }
+    }
+
+private:
+    // The forces are deployed far apart: the test brings the unit next to the nearest enemy once.
+    void faceTheEnemy(CMapLayer* layer, CMapSprite& unit)
+    {
+        if (m_placed || enemyDistance(layer, unit.m_tile) <= 1)
+            return;
+        for (CMapSprite* enemy : layer->m_unitSprites)
+            if (enemy->m_side == kSideSecond && enemy->m_tile && IsCombatCategory(enemy->m_armyClass))
+                for (auto [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                    if (CMapTile* next = layer->GetTileManager()->GetTile(enemy->m_column + dc, enemy->m_row + dr);
+                        next && !next->unit && !next->block && next->terrain <= 4) {
+                        unit.SetTile(next->column, next->row);
+                        m_placed = true;
+                        return;
+                    }
+    }
+    bool m_placed = false;
+    CMapTile* m_destination = nullptr;
+    bool m_refused = false;
+    static int enemyDistance(const CMapLayer* layer, const CMapTile* tile)
+    {
+        int best = 1 << 20;
+        for (const CMapSprite* unit : layer->m_unitSprites)
+            if (unit->m_side == kSideSecond && unit->m_tile)
+                best = std::min(best, CTileManager::TileDistance(tile, unit->m_tile));
+        return best;
+    }
+    static void tap(const CMapTile* tile)
+    {
+        const TScreenPoint p = MapToScreen(tile->centerX, tile->centerY);
+        GetInputController()->OnMapTap(static_cast<float>(p.x), static_cast<float>(p.y));
+    }
+};
+
 // What one battle looked like from outside.
 struct TBattleSeen {
     bool opened = false;
@@ -246,8 +397,8 @@ protected:
         CTurnBased::getInstance()->works.clear();
     }
 
-    // Frames of the campaign (the scheduler runs the battle map) until the battle is settled.
-    TBattleSeen playBattle(CGeneral* own, CGeneral* enemyOf, int maxFrames)
+    // Frames of the campaign (the scheduler runs the battle map) until the battle is settled (or enough).
+    TBattleSeen playBattle(CGeneral* own, CGeneral* enemyOf, int maxFrames, const std::function<bool()>& enough = {})
     {
         TBattleSeen seen;
         battlescripts::TappingPlayer tapper;
@@ -257,7 +408,7 @@ protected:
         int month = turn->month;
         int roundAtMonth = -1;
         bool placed = false;
-        for (int frame = 0; frame < maxFrames && !seen.settled; ++frame) {
+        for (int frame = 0; frame < maxFrames && !seen.settled && !(enough && enough()); ++frame) {
             CGlobalNode::getInstance()->update(CTurnBased::kBaseSpeed);
             if (turn->m_state == 1)
                 if (CManualAffairs* affairs = CManualAffairs::getCurrent())
@@ -297,7 +448,10 @@ protected:
             if (battleOn && layer) {
                 if (auto* deployment = dynamic_cast<CFieldLayoutDeployment*>(layer->m_fieldLayout))
                     deployment->Layout()->OnPromptButton(1);
-                tapper.Step(layer);
+                if (seekingPlayer)
+                    seekingPlayer->Step(layer);
+                else
+                    tapper.Step(layer);
                 if (layer->m_roundWords.state == 36) // the end-of-phase prompt
                     layer->m_promptAnswer = 1;       // yes, the phase is over
                 if (layer->m_roundWords.state == 8)
@@ -331,6 +485,7 @@ protected:
     IBattleRoundParts* previousParts = nullptr;
     IBattleUnitAi* previousAi = nullptr;
     bool enteredScreens = false;
+    AttackingPlayer* seekingPlayer = nullptr; // plays the player's side instead of the tapper when set
 };
 
 TEST_F(BattleMapCampaign, AForceMeetingAComputerForceFightsOnTheBattleMapAcrossAMonthAndAgain)
@@ -391,6 +546,26 @@ TEST_F(BattleMapCampaign, AForceMeetingAComputerForceFightsOnTheBattleMapAcrossA
     EXPECT_TRUE(second.settled);
     EXPECT_EQ(second.commander, ours2->getId());
     EXPECT_GT(battlereports::all().size(), reportsBefore);
+}
+
+TEST_F(BattleMapCampaign, AttacksOnTheBattleMapRunTheirBlowsToTheEndAndCostSoldiers)
+{
+    CCity* own = nullptr;
+    CCity* enemy = nullptr;
+    ASSERT_TRUE(findFront(own, enemy));
+    own->subcampid = 1;
+    CGeneral* ours = idleOfficer(own);
+    CGeneral* theirs = idleOfficer(enemy);
+    // The installed battle units and battle AI fight; only the counting is added.
+    CountingUnitParts parts;
+    previousParts = setBattleRoundParts(&parts);
+    AttackingPlayer seeker;
+    seekingPlayer = &seeker;
+    startForces(ours, theirs);
+    const TBattleSeen seen = playBattle(ours, theirs, 30000, [&parts] { return parts.finished >= 2; });
+    ASSERT_TRUE(seen.opened) << "no battle map was opened";
+    EXPECT_GE(parts.finished, 2) << parts.made << " attacks begun, " << parts.moves << " moves";
+    EXPECT_GT(parts.lost, 0) << "the blows cost the attacked units no soldiers";
 }
 
 TEST_F(BattleMapCampaign, WithHisUnitsAppointedThePlayerWatchesTheTreesFightTheBattleToItsEnd)
