@@ -338,9 +338,8 @@ struct TBattleSeen {
 
 class BattleMapCampaign : public ::testing::Test {
 protected:
-    // The player hands his units to the battle AI; in this round the enemy commander falls (0 never).
+    // The player hands his units to the battle AI.
     bool appointAll = false;
-    int decisiveRound = 0;
 
     void SetUp() override
     {
@@ -430,17 +429,12 @@ protected:
                     seen.copyExp = member->unit().exp;
                 }
             }
-            // The player hands his units to the battle AI as soon as they stand on the field; in the round
-            // asked for, the enemy commander falls.
-            if (appointAll && layer && layer == running && !layer->m_fieldLayout) {
+            // The player hands his units to the battle AI as soon as they stand on the field.
+            if (appointAll && layer && layer == running && !layer->m_fieldLayout)
                 for (CMapSprite* unit : layer->UnitSprites())
                     if (unit->m_side == kSideFirst && IsCombatCategory(unit->m_category) &&
                         !unit->CarriesBuff(kBuffAppoint))
                         unit->AddBuff(new CBuffer(kBuffAppoint));
-                if (layer->m_round == decisiveRound)
-                    if (CMapSprite* commander = layer->FindUnitByGeneral(enemyOf->getId()))
-                        layer->RemoveUnit(commander);
-            }
             scheduler->update(0.1f);
             stepCampaign(CTurnBased::kBaseSpeed);
             layer = CMapLayer::GetCurrent();
@@ -576,9 +570,8 @@ TEST_F(BattleMapCampaign, WithHisUnitsAppointedThePlayerWatchesTheTreesFightTheB
     own->subcampid = 1;
     CGeneral* ours = idleOfficer(own);
     CGeneral* theirs = idleOfficer(enemy);
+    // Nothing is scripted: the two units fight it out on the trees, across months, until one side falls.
     appointAll = true;
-    // The battle goes on past the month's turn; the enemy commander falls in the 33rd round.
-    decisiveRound = 33;
     int decisions[2] = {}; // by side
     int fieldTrees = 0;
     TreeDecisionObserver previousObserver = setTreeDecisionObserver([&](const CBehaverTree& tree) {
