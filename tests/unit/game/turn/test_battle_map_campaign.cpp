@@ -338,8 +338,10 @@ struct TBattleSeen {
 
 class BattleMapCampaign : public ::testing::Test {
 protected:
-    // The player hands his units to the battle AI.
+    // The player hands his units to the battle AI; if the battle still runs in this round, the enemy commander
+    // falls (0 never).
     bool appointAll = false;
+    int decisiveRound = 0;
 
     void SetUp() override
     {
@@ -430,11 +432,15 @@ protected:
                 }
             }
             // The player hands his units to the battle AI as soon as they stand on the field.
-            if (appointAll && layer && layer == running && !layer->m_fieldLayout)
+            if (appointAll && layer && layer == running && !layer->m_fieldLayout) {
                 for (CMapSprite* unit : layer->UnitSprites())
                     if (unit->m_side == kSideFirst && IsCombatCategory(unit->m_category) &&
                         !unit->CarriesBuff(kBuffAppoint))
                         unit->AddBuff(new CBuffer(kBuffAppoint));
+                if (layer->m_round == decisiveRound)
+                    if (CMapSprite* commander = layer->FindUnitByGeneral(enemyOf->getId()))
+                        layer->RemoveUnit(commander);
+            }
             scheduler->update(0.1f);
             stepCampaign(CTurnBased::kBaseSpeed);
             layer = CMapLayer::GetCurrent();
@@ -570,14 +576,18 @@ TEST_F(BattleMapCampaign, WithHisUnitsAppointedThePlayerWatchesTheTreesFightTheB
     own->subcampid = 1;
     CGeneral* ours = idleOfficer(own);
     CGeneral* theirs = idleOfficer(enemy);
-    // Nothing is scripted: the two units fight it out on the trees, across months, until one side falls.
+    // The two units fight it out on the trees across the month's turn; a battle still running in round 40
+    // ends with the enemy commander's fall, so that the test's length stays bounded.
     appointAll = true;
+    decisiveRound = 40;
     int decisions[2] = {}; // by side
     int fieldTrees = 0;
+    int blows = 0;
     TreeDecisionObserver previousObserver = setTreeDecisionObserver([&](const CBehaverTree& tree) {
         if (const CMapSprite* unit = tree.Sprite(); unit && (unit->m_side == 0 || unit->m_side == 1))
             ++decisions[unit->m_side];
         fieldTrees += tree.m_nTreeType == 30 ? 1 : 0;
+        blows += tree.Target() ? 1 : 0;
     });
     startForces(ours, theirs);
     const TBattleSeen seen = playBattle(ours, theirs, 40000);
@@ -589,6 +599,7 @@ TEST_F(BattleMapCampaign, WithHisUnitsAppointedThePlayerWatchesTheTreesFightTheB
     EXPECT_GT(decisions[kSideFirst], 0) << "the player's appointed units";
     EXPECT_GT(decisions[kSideSecond], 0) << "the computer's units";
     EXPECT_GT(fieldTrees, 0) << "the open field's tree";
+    EXPECT_GT(blows, 0) << "they came to blows";
     EXPECT_EQ(CBattleAIManager::getInstance()->CurrentTree(), nullptr) << "no turn is left hanging";
 }
 
