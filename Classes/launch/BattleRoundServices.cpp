@@ -1,5 +1,6 @@
 #include "launch/BattleRoundServices.h"
 
+#include "ai/battle/BehaverTrees.h"
 #include "ai/battle/CBattleAIManager.h"
 #include "common/SoundManager.h"
 #include "game/CTurnBased.h"
@@ -84,6 +85,7 @@ void installBattleRounds(CampaignFront front)
     installBattleUnits();
     setBattleUnitAi(CBattleAIManager::getInstance());
     setMilitaryAptitudeReader(&shownMilitaryAptitude);
+    installBehaverTrees();
     installBattleSoundServices();
 }
 
@@ -95,4 +97,5 @@ void removeBattleRounds()
     removeBattleUnits();
     setBattleUnitAi(nullptr);
     setMilitaryAptitudeReader(nullptr);
+    setBehaverTreeMaker(nullptr);
 }

@@ -14,4 +14,7 @@ public:
     void TakeDamage(CMapSprite& unit, CMapSprite* attacker, int amount, int flag) override;
     int MoveState(const CMapSprite& unit) const override;
     void StopMoveSounds(const CMapSprite& unit) override;
+    // The unit's own targets of the kind from the tile (kind 20 by its general's special skill).
+    void CollectActionTargets(const CMapSprite& unit, int kind, const CMapTile* from,
+                              const std::vector<CMapTile*>& range, std::vector<CMapTile*>& out) const override;
 };

@@ -146,6 +146,7 @@ std::unique_ptr<CBehaverTree> CBattleAIManager::ThinkBeaverTree(CMapSprite* unit
         cocos2d::log("ThinkBeaverTree EBehaverTreeType_%d", type);
     std::unique_ptr<CBehaverTree> tree = makeBehaverTree(createdType(type));
     tree->Think(unit);
+    notifyTreeDecision(*tree);
     return tree;
 }
 

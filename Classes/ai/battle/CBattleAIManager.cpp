@@ -19,7 +19,26 @@ BehaverTreeMaker& treeMaker()
     return maker;
 }
 
+TreeDecisionObserver& decisionObserver()
+{
+    static TreeDecisionObserver observer;
+    return observer;
+}
+
 } // namespace
+
+TreeDecisionObserver setTreeDecisionObserver(TreeDecisionObserver observer)
+{
+    TreeDecisionObserver previous = std::move(decisionObserver());
+    decisionObserver() = std::move(observer);
+    return previous;
+}
+
+void notifyTreeDecision(const CBehaverTree& tree)
+{
+    if (const TreeDecisionObserver& observer = decisionObserver())
+        observer(tree);
+}
 
 BehaverTreeMaker setBehaverTreeMaker(BehaverTreeMaker maker)
 {
@@ -62,6 +81,8 @@ void CBattleAIManager::BindLayer(CMapLayer* layer)
 void CBattleAIManager::Reset()
 {
     DropTree();
+    CBattleGlobal::getInstance()->m_rightBound.clear();
+    CBattleGlobal::getInstance()->m_leftBound.clear();
     m_result = 0;
 }
 

@@ -36,6 +36,11 @@ using BehaverTreeMaker = std::function<std::unique_ptr<CBehaverTree>(int type)>;
 BehaverTreeMaker setBehaverTreeMaker(BehaverTreeMaker maker);
 // A tree of the type from the installed maker, else the standing one.
 std::unique_ptr<CBehaverTree> makeBehaverTree(int type);
+// Told of every decision right after the tree has thought, before it is carried out: the battle traces follow
+// the AI through it. Returns the observer it replaces; an empty one observes nothing.
+using TreeDecisionObserver = std::function<void(const CBehaverTree&)>;
+TreeDecisionObserver setTreeDecisionObserver(TreeDecisionObserver observer);
+void notifyTreeDecision(const CBehaverTree& tree);
 
 class CBattleAIManager : public ITask, public IBattleUnitAi {
 public:

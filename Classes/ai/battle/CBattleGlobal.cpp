@@ -19,6 +19,8 @@ void CBattleGlobal::Bind(CMapLayer* layer)
     m_tileManager = layer ? layer->GetTileManager() : nullptr;
     m_skillFlags = TSkillChainFlags{};
     m_bonusAttack = 0;
+    m_rightBound.clear();
+    m_leftBound.clear();
 }
 
 IBattleAiActions* CBattleGlobal::Actions() const

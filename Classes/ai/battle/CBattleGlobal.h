@@ -2,9 +2,13 @@
 
 // The battle-wide state of the battle AI: the current battle layer and its tile manager, set at the battle's
 // set-up, the unit code the AI's actions go through, and what lives for one battle only: the once-only
-// flags of the special-skill chains and the bonus-attack value of the skill-56 attacks.
+// flags of the special-skill chains, the bonus-attack value of the skill-56 attacks and the wall defenders'
+// reinforcement lists.
 
 #include "ai/battle/SpecialSkillTiming.h"
+#include "map/BattleMapCore.h"
+
+#include <vector>
 
 class CMapLayer;
 class CTileManager;
@@ -26,6 +30,11 @@ public:
     CMapLayer* m_layer = nullptr;
     TSkillChainFlags m_skillFlags;
     int m_bonusAttack = 0;
+    // The wall defenders on their way to the other half of the wall, in the order they were sent: right-bound
+    // (from the left half) and left-bound. Weak links: a unit that leaves the battle reads null and is dropped
+    // at the next walk of its list.
+    std::vector<CUnitLink> m_rightBound;
+    std::vector<CUnitLink> m_leftBound;
 
 private:
     IBattleAiActions* m_actions = nullptr;

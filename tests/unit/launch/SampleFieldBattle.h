@@ -22,6 +22,19 @@ struct TSampleFieldBattle {
     // Loads both corps and sets the battle up on the layer.
     void SetUp(CMapLayer* layer)
     {
+        LoadCorps(layer);
+        layer->Init("battlefiled1.sgm", &sides[0], 1, &sides[1], 2, 0, 0, 1, -1, nullptr, nullptr);
+        EXPECT_FALSE(layer->SetupFailed());
+    }
+    // The same corps before the city: the first holds its wall and gate (group 3), the second attacks.
+    void SetUpSiege(CMapLayer* layer, CCity* city, const char* mapBase)
+    {
+        LoadCorps(layer);
+        layer->Init(mapBase, &sides[0], 3, &sides[1], 1, 1000, 0, 0, 0, city, nullptr);
+        EXPECT_FALSE(layer->SetupFailed());
+    }
+    void LoadCorps(CMapLayer* layer)
+    {
         for (int side = 0; side < 2; ++side) {
             EXPECT_TRUE(LoadArmyConfig(layer, side == 0 ? "QgJn" : "LingyuInfo"));
             for (auto& member : layer->m_reinforcements) {
@@ -32,8 +45,6 @@ struct TSampleFieldBattle {
             layer->m_reinforcements.clear();
             sides[side].m_commander = side == 0 ? &ownCommander : &enemyCommander;
         }
-        layer->Init("battlefiled1.sgm", &sides[0], 1, &sides[1], 2, 0, 0, 1, -1, nullptr, nullptr);
-        EXPECT_FALSE(layer->SetupFailed());
     }
     // Both sides deployed; false without the field layout.
     static bool Deploy(CMapLayer* layer)

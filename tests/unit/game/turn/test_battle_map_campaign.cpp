@@ -10,6 +10,7 @@
 #include "BuildPaths.h"
 
 #include "autoplay/HeadlessCampaign.h"
+#include "ai/battle/CBattleAIManager.h"
 #include "battlefield/CArmyCorps.h"
 #include "battlefield/CBattleFieldInfoManager.h"
 #include "battlefield/CBattleFieldManager.h"
@@ -337,6 +338,11 @@ struct TBattleSeen {
 
 class BattleMapCampaign : public ::testing::Test {
 protected:
+    // The player hands his units to the battle AI; if the battle still runs in this round, the enemy commander
+    // falls (0 never).
+    bool appointAll = false;
+    int decisiveRound = 0;
+
     void SetUp() override
     {
         if (startupTablesLoaded())
@@ -424,6 +430,16 @@ protected:
                     member->unit().exp += 7;
                     seen.copyExp = member->unit().exp;
                 }
+            }
+            // The player hands his units to the battle AI as soon as they stand on the field.
+            if (appointAll && layer && layer == running && !layer->m_fieldLayout) {
+                for (CMapSprite* unit : layer->UnitSprites())
+                    if (unit->m_side == kSideFirst && IsCombatCategory(unit->m_category) &&
+                        !unit->CarriesBuff(kBuffAppoint))
+                        unit->AddBuff(new CBuffer(kBuffAppoint));
+                if (layer->m_round == decisiveRound)
+                    if (CMapSprite* commander = layer->FindUnitByGeneral(enemyOf->getId()))
+                        layer->RemoveUnit(commander);
             }
             scheduler->update(0.1f);
             stepCampaign(CTurnBased::kBaseSpeed);
@@ -550,6 +566,39 @@ TEST_F(BattleMapCampaign, AttacksOnTheBattleMapRunTheirBlowsToTheEndAndCostSoldi
     ASSERT_TRUE(seen.opened) << "no battle map was opened";
     EXPECT_GE(parts.finished, 2) << parts.made << " attacks begun, " << parts.moves << " moves";
     EXPECT_GT(parts.lost, 0) << "the blows cost the attacked units no soldiers";
+}
+
+TEST_F(BattleMapCampaign, WithHisUnitsAppointedThePlayerWatchesTheTreesFightTheBattleToItsEnd)
+{
+    CCity* own = nullptr;
+    CCity* enemy = nullptr;
+    ASSERT_TRUE(findFront(own, enemy));
+    own->subcampid = 1;
+    CGeneral* ours = idleOfficer(own);
+    CGeneral* theirs = idleOfficer(enemy);
+    // The two units fight it out on the trees across the month's turn (whether they meet depends on where the
+    // campaign placed them); a battle still running in round 40 ends with the enemy commander's fall, so that
+    // the test's length stays bounded.
+    appointAll = true;
+    decisiveRound = 40;
+    int decisions[2] = {}; // by side
+    int fieldTrees = 0;
+    TreeDecisionObserver previousObserver = setTreeDecisionObserver([&](const CBehaverTree& tree) {
+        if (const CMapSprite* unit = tree.Sprite(); unit && (unit->m_side == 0 || unit->m_side == 1))
+            ++decisions[unit->m_side];
+        fieldTrees += tree.m_nTreeType == 30 ? 1 : 0;
+    });
+    startForces(ours, theirs);
+    const TBattleSeen seen = playBattle(ours, theirs, 40000);
+    setTreeDecisionObserver(previousObserver);
+    ASSERT_TRUE(seen.opened) << "no battle map was opened";
+    EXPECT_TRUE(seen.settled) << "the battle did not end";
+    EXPECT_GE(screens.continueQuestions, 1);
+    EXPECT_GE(seen.months, 1);
+    EXPECT_GT(decisions[kSideFirst], 0) << "the player's appointed units";
+    EXPECT_GT(decisions[kSideSecond], 0) << "the computer's units";
+    EXPECT_GT(fieldTrees, 0) << "the open field's tree";
+    EXPECT_EQ(CBattleAIManager::getInstance()->CurrentTree(), nullptr) << "no turn is left hanging";
 }
 
 } // namespace
