@@ -13,6 +13,7 @@
 #include <cmath>
 #include <utility>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -47,13 +48,21 @@ struct SharedPictures {
     Pixels mask;
 };
 
+std::unique_ptr<SharedPictures>& sharedPictureSlot()
+{
+    static std::unique_ptr<SharedPictures> pictures;
+    return pictures;
+}
+
 const SharedPictures& sharedPictures()
 {
     constexpr std::uint32_t kTransparent = 0;
     constexpr std::uint32_t kOpaqueWhite = 0xFFFFFFFFu;
-    static const SharedPictures pictures{readPicture(kBackgroundPicture, kTransparent),
-                                         readPicture(kMaskPicture, kOpaqueWhite)};
-    return pictures;
+    std::unique_ptr<SharedPictures>& pictures = sharedPictureSlot();
+    if (!pictures)
+        pictures = std::make_unique<SharedPictures>(
+            SharedPictures{readPicture(kBackgroundPicture, kTransparent), readPicture(kMaskPicture, kOpaqueWhite)});
+    return *pictures;
 }
 
 TEffectVertex vertex(float x, float y, float u, float v, float r, float g, float b, float a)
@@ -62,6 +71,11 @@ TEffectVertex vertex(float x, float y, float u, float v, float r, float g, float
 }
 
 } // namespace
+
+void CNameFlag::purgePictures()
+{
+    sharedPictureSlot().reset();
+}
 
 CNameFlag::CNameFlag(int onBigMap) : m_onBigMap(onBigMap)
 {

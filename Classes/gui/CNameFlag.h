@@ -22,6 +22,10 @@ public:
     static constexpr int kPictureHeight = 55;
     static constexpr int kUnplaced = -321;
 
+    // The flag and mask pictures are read once and shared by every flag; this forgets them, so the next flag
+    // reads them again (another stage's pictures may stand under the same names).
+    static void purgePictures();
+
     explicit CNameFlag(int onBigMap);
     ~CNameFlag();
     CNameFlag(const CNameFlag&) = delete;

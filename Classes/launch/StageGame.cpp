@@ -15,6 +15,7 @@
 #include "general/CGeneralManager.h"
 #include "general/CItemManager.h"
 #include "general/CPortraitManager.h"
+#include "gui/CNameFlag.h"
 #include "launch/PortraitIconPools.h"
 #include "launch/StagePaths.h"
 #include "launch/StageReader.h"
@@ -171,6 +172,7 @@ void resetWorldState()
     CGameItemManager::getInstance()->resetItems();
     // The last stage's portraits and icons may share file names with the next one's: read them again.
     purgeIconTextures();
+    CNameFlag::purgePictures();
     CPortraitManager::recreate();
     cocos2d::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
     cocos2d::TextureCache::getInstance()->removeUnusedTextures();

@@ -139,16 +139,20 @@ TEST(WorkDrawerPool, ThePurgeReleasesTheSharedTransportListOnceForItsThreeSlots)
     EXPECT_EQ(pool->getSharedFrameList(11), transport);
     EXPECT_EQ(pool->getSharedFrameList(22), transport);
     EXPECT_EQ(transport->fightPoses, 0);
-    EXPECT_EQ(cache->size(), before + 1);
+    // An earlier user of the big map's cache may hold either list already; it keeps it through the purge.
+    EXPECT_LE(cache->size(), before + 1) << "one list for the three slots";
+    const bool transportRead = cache->size() == before + 1;
     pool->nextFrame();
     CSpriteRes* workers = pool->getSharedFrameList(0);
     ASSERT_NE(workers, nullptr);
     EXPECT_EQ(workers->fightPoses, 1);
     EXPECT_EQ(workers->stamp, pool->frame());
     EXPECT_EQ(pool->cachedSlots(), 4);
+    const std::size_t withWorkers = cache->size();
     pool->purgeUnusedFrameLists();
     EXPECT_EQ(pool->cachedSlots(), 1) << "the three transport slots are cleared";
-    EXPECT_EQ(cache->size(), before + 1) << "the transport list went once, the workers' list stays";
+    EXPECT_EQ(cache->size(), withWorkers - (transportRead ? 1 : 0))
+        << "the transport list went once, the workers' list stays";
     EXPECT_EQ(pool->getSharedFrameList(-1), nullptr);
     EXPECT_EQ(pool->getSharedFrameList(33), nullptr);
     pool->releaseAll();

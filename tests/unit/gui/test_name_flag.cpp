@@ -50,6 +50,9 @@ protected:
     TempFolder folder{"nameflag"};
     LogLines log;
     TestFlagPictures pictures{folder.path()};
+    // Flags made by earlier tests read their pictures from elsewhere: these tests read the fixture's own.
+    void SetUp() override { CNameFlag::purgePictures(); }
+    void TearDown() override { CNameFlag::purgePictures(); }
 };
 
 } // namespace

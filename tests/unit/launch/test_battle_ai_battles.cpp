@@ -1,6 +1,8 @@
 // Whole battles decided by the computer on both sides: the programs' start-up installs the battle AI with its
 // trees; every unit of the player's side is appointed to the AI. On the sample field and on a sample siege
 // map the battle runs round after round, no unit's turn hangs, and the same seed replays the same decisions.
+#include "world/CCampManager.h"
+
 #include <gtest/gtest.h>
 
 #include "SampleFieldBattle.h"
@@ -62,6 +64,9 @@ protected:
             for (const char* name : {"QgJn", "LingyuInfo"})
                 LoadArmyConfig(&warmUp, name);
         }
+        // The camp manager's camps draw as they are made: a process whose first battle makes them would see that
+        // battle draw apart from the next.
+        CCampManager::getInstance();
         savedDay = CTurnBased::getInstance()->day;
         CTurnBased::getInstance()->day = 12;
     }
@@ -152,7 +157,9 @@ TEST_F(BattleAiBattles, OnTheSampleFieldBothSidesDecideRoundAfterRoundAndTheSeed
     EXPECT_LT(first.longestTurn, 600) << "no turn hangs";
     EXPECT_TRUE(first.trees.count(30)) << "the open field's tree";
     for (int type : first.trees)
-        EXPECT_TRUE(type == 30 || (type >= 33 && type <= 35)) << type << ": the special troops have their own";
+        // The attacks' added statuses put some units under their status trees.
+        EXPECT_TRUE(type <= 20 || type == 30 || (type >= 33 && type <= 35))
+            << type << ": the field's, the special troops' and the statuses' trees only";
     std::set<int> deciders;
     for (const TDecision& d : first.decisions)
         deciders.insert(std::get<0>(d) / 1000);
