@@ -14,6 +14,8 @@
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"
 
+#include "general/CGeneralManager.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -148,7 +150,14 @@ TEST_F(RecruitmentTest, FailedRecruitingBringsBothAndTheLeaderCloser)
 TEST_F(RecruitmentTest, AssassinationWithoutTheAssassinHarmsNobody)
 {
     officer(3)->setHealth(0);
-    EXPECT_TRUE(announcements::attemptAssassination(officer(3)->getId()).empty());
+    {
+        // The start-up tables place the system units once per process: an earlier test may have put him in.
+        CGeneral*& slot = CGeneralManager::getInstance()->getSlots()[9067];
+        CGeneral* const placed = slot;
+        slot = nullptr;
+        EXPECT_TRUE(announcements::attemptAssassination(officer(3)->getId()).empty());
+        slot = placed;
+    }
     EXPECT_EQ(officer(3)->getHealthState(), 0);
     CGeneral* assassin = fresh(9067);
     assassin->ability[8] = 100;
