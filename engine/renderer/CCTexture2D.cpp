@@ -112,6 +112,10 @@ bool Texture2D::initWithData(const void* data, ssize_t dataLen, PixelFormat pixe
         return true;
     }
     GLFormat gl = glFormatOf(pixelFormat);
+    // The error flag tells only whether something failed since it was last read: an error an earlier draw left
+    // behind would fail this texture. Read what is pending first, so the check below is about this upload.
+    while (glGetError() != GL_NO_ERROR) {
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, bpp == 4 ? 4 : 1);
     glGenTextures(1, &_name);
     GL::bindTexture2D(_name);

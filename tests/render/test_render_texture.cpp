@@ -8,6 +8,9 @@
 #include "base/CCDirector.h"
 #include "platform/CCImage.h"
 #include "renderer/CCRenderer.h"
+#include "renderer/CCTexture2D.h"
+
+#include <epoxy/gl.h>
 
 using namespace cocos2d;
 using renderharness::describe;
@@ -49,6 +52,17 @@ TEST(RenderTextureTest, DrawsIntoTheTextureAndShowsIt)
     EXPECT_TRUE(near(pixelAt(image, 60, 60), blue));
     image->release();
     shape->release();
+}
+
+// The error flag keeps an error until it is read: a failed call of an earlier draw must not fail the next
+// texture made.
+TEST(RenderTextureTest, AnErrorLeftByAnEarlierCallDoesNotFailANewTexture)
+{
+    glBindTexture(GL_TEXTURE_2D + 1, 0); // an invalid target: sets GL_INVALID_ENUM and leaves it pending
+    const unsigned char pixels[4 * 4 * 4] = {};
+    auto* texture = new Texture2D();
+    EXPECT_TRUE(texture->initWithData(pixels, sizeof pixels, Texture2D::PixelFormat::RGBA8888, 4, 4, Size(4, 4)));
+    texture->release();
 }
 
 } // namespace

@@ -34,6 +34,7 @@
 #include "launch/StageGame.h"
 #include "launch/StartupDialogs.h"
 #include "platform/CPlatformSdk.h"
+#include "platform/Platform.h"
 #include "story/CAchievementManager.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -242,7 +243,12 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
     // The play clock starts anew with the world screen: the menus' time is not play time.
     const double beforeWorld =
         std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    ASSERT_EQ(CScriptselectUI::chooseStage("varkelm_first"), kLoadDone);
+    // A new game seeds the rules from the clock: the test's months replay the same way on every run.
+    platform::LocalTime startTime{2026, 3, 14, 10, 20, 30, 6};
+    const platform::LocalTimeSource clockWas = platform::setLocalTimeSource([startTime] { return startTime; });
+    const int chosen = CScriptselectUI::chooseStage("varkelm_first");
+    platform::setLocalTimeSource(clockWas);
+    ASSERT_EQ(chosen, kLoadDone);
     ASSERT_EQ(kindNow(), CSection::kLoadingGame);
     // A new game of the sample stage opens with its story; the skip button enters the world.
     CGameStartUI* story = CGameStartUI::getInstance();
