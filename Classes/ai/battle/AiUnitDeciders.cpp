@@ -25,6 +25,17 @@ TWork collect(CMapSprite* unit)
     return w;
 }
 
+// Every decider's opening: the unit's stand tiles and its options over them; a unit off the map decides
+// nothing.
+template <class Decide> TAIUnitDecision& decideOnWork(CMapSprite* unit, TAIUnitDecision& d, Decide decide)
+{
+    if (unit == nullptr || unit->m_tile == nullptr)
+        return d;
+    TWork w = collect(unit);
+    decide(unit, w, d);
+    return d;
+}
+
 void stay(CMapSprite* unit, TAIUnitDecision& d)
 {
     d.pTargetUnit = nullptr;
@@ -39,7 +50,8 @@ bool isWallEnemy(const CMapSprite& other, const CMapSprite& unit)
 }
 
 // Off the wall: an option, else the gate (stay while a unit of army type 42 blocks it).
-void offWall(CMapSprite* unit, const std::vector<CMapTile*>& standTiles, TAiOptionList& options, TAIUnitDecision& d)
+void offWall(CMapSprite* unit, const std::vector<CMapTile*>& standTiles, TAiOptionList& options, TAIUnitDecision& d,
+             const TWallHolderRule& rule)
 {
     if (TAICanAttackInfo* option = ChooseOptionExceptGate(unit, options)) {
         DecideFromOption(*option, d);
@@ -50,15 +62,7 @@ void offWall(CMapSprite* unit, const std::vector<CMapTile*>& standTiles, TAiOpti
         stay(unit, d);
         return;
     }
-    if (unit->m_armyClass == 2) {
-        CMapSprite* replaced = unit;
-        layer->DismountUnit(replaced);
-        d.pUnit = replaced;
-        return;
-    }
-    if (CMapTile* approach = layer->ChooseSiegeTarget(unit->m_tile, kSideSecond, standTiles))
-        if (CMapTile* tile = NearestFreeStandTile(unit, approach, standTiles))
-            d.pMoveTile = tile;
+    DismountOrMakeForGate(unit, standTiles, d, rule.logLines);
 }
 
 // Enemies on the wall: encircle them around the own flag. False when there is none on the wall.
@@ -130,6 +134,25 @@ void DecideFromOption(const TAICanAttackInfo& option, TAIUnitDecision& d)
     d.nActionKind = option.nActionKind;
 }
 
+void DismountOrMakeForGate(CMapSprite* unit, const std::vector<CMapTile*>& standTiles, TAIUnitDecision& d,
+                           bool logLines)
+{
+    CMapLayer* layer = Layer();
+    if (layer == nullptr)
+        return;
+    if (unit->m_armyClass == 2) {
+        CMapSprite* replaced = unit;
+        layer->DismountUnit(replaced);
+        d.pUnit = replaced;
+        return;
+    }
+    CMapTile* approach = layer->ChooseSiegeTarget(unit->m_tile, kSideSecond, standTiles);
+    if (CMapTile* tile = approach ? NearestFreeStandTile(unit, approach, standTiles) : nullptr)
+        d.pMoveTile = tile;
+    else if (logLines)
+        debugLog("传送点空 .why ?????");
+}
+
 void ApproachNearestEnemy(CMapSprite* unit, const std::vector<CMapTile*>& standTiles, TAIUnitDecision& d)
 {
     d.pTargetUnit = nullptr;
@@ -166,29 +189,23 @@ TAIUnitDecision& DecideUnitActionMode2(CMapSprite* unit, TAIUnitDecision& d)
 
 TAIUnitDecision& DecideTroopActionMode1(CMapSprite* unit, TAIUnitDecision& d)
 {
-    if (unit == nullptr || unit->m_tile == nullptr)
-        return d;
-    TWork w = collect(unit);
-    DecideSiegeAttacker(unit, w.standTiles, w.options, d, TSiegeAttackRule{});
-    return d;
+    return decideOnWork(unit, d, [](CMapSprite* u, TWork& w, TAIUnitDecision& out) {
+        DecideSiegeAttacker(u, w.standTiles, w.options, out, TSiegeAttackRule{});
+    });
 }
 
 TAIUnitDecision& DecideEngineActionMode1(CMapSprite* unit, TAIUnitDecision& d)
 {
-    if (unit == nullptr || unit->m_tile == nullptr)
-        return d;
-    TWork w = collect(unit);
-    DecideSiegeEngine(unit, w.standTiles, w.options, d);
-    return d;
+    return decideOnWork(unit, d, [](CMapSprite* u, TWork& w, TAIUnitDecision& out) {
+        DecideSiegeEngine(u, w.standTiles, w.options, out);
+    });
 }
 
 TAIUnitDecision& DecideTroopActionMode2(CMapSprite* unit, TAIUnitDecision& d)
 {
-    if (unit == nullptr || unit->m_tile == nullptr)
-        return d;
-    TWork w = collect(unit);
-    DecideWallHolder(unit, w.standTiles, w.options, d, TWallHolderRule{});
-    return d;
+    return decideOnWork(unit, d, [](CMapSprite* u, TWork& w, TAIUnitDecision& out) {
+        DecideWallHolder(u, w.standTiles, w.options, out, TWallHolderRule{});
+    });
 }
 
 TAIUnitDecision& DecideEngineActionMode2(CMapSprite* unit, TAIUnitDecision& d)
@@ -202,7 +219,7 @@ void DecideWallHolder(CMapSprite* unit, const std::vector<CMapTile*>& standTiles
                       TAIUnitDecision& d, const TWallHolderRule& rule)
 {
     if (!OnWallTop(unit)) {
-        offWall(unit, standTiles, options, d);
+        offWall(unit, standTiles, options, d, rule);
         return;
     }
     if (!encircle(unit, standTiles, options, d, rule))

@@ -25,6 +25,10 @@ TAIUnitDecision& DecideEngineActionMode2(CMapSprite* unit, TAIUnitDecision& d);
 
 // The decision an option gives: the occupant of its target tile, its stand tile and its kind.
 void DecideFromOption(const TAICanAttackInfo& option, TAIUnitDecision& d);
+// A horseman leaves his horse (the dismounted unit acts); any other unit heads for the free stand tile
+// nearest to the gate's approach.
+void DismountOrMakeForGate(CMapSprite* unit, const std::vector<CMapTile*>& standTiles, TAIUnitDecision& d,
+                           bool logLines);
 // No target, and the move toward the nearest enemy along its path (no move when there is no enemy).
 void ApproachNearestEnemy(CMapSprite* unit, const std::vector<CMapTile*>& standTiles, TAIUnitDecision& d);
 

@@ -7,7 +7,6 @@
 #include "ai/battle/AiUnitSearches.h"
 #include "ai/battle/IBattleAiActions.h"
 #include "ai/battle/TreeOptionLists.h"
-#include "common/DebugLog.h"
 
 using namespace aigrid;
 
@@ -124,17 +123,7 @@ bool throughGate(CMapSprite* unit, const std::vector<CMapTile*>& standTiles, TAI
     CMapLayer* layer = Layer();
     if (layer == nullptr || !layer->IsGateClear() || layer->FindArmyType42Unit())
         return false;
-    if (unit->m_armyClass == 2) {
-        CMapSprite* replaced = unit;
-        layer->DismountUnit(replaced);
-        d.pUnit = replaced;
-        return true;
-    }
-    CMapTile* approach = layer->ChooseSiegeTarget(unit->m_tile, kSideSecond, standTiles);
-    if (CMapTile* tile = approach ? NearestFreeStandTile(unit, approach, standTiles) : nullptr)
-        d.pMoveTile = tile;
-    else if (rule.logLines)
-        debugLog("传送点空 .why ?????");
+    DismountOrMakeForGate(unit, standTiles, d, rule.logLines);
     return true;
 }
 

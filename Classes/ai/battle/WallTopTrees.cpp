@@ -13,6 +13,18 @@ ModuleUnitDecider& moduleDecider()
     return decider;
 }
 
+// The wall-top trees' opening: the move range and the options, then the decision on a starting record (none
+// for a unit off the map).
+template <class Decide> void decideOnWorkLists(CBehaverTree& tree, CMapSprite* unit, Decide decide)
+{
+    if (unit == nullptr || unit->m_tile == nullptr)
+        return;
+    CollectStandTiles(unit, tree.m_lstMoveRange);
+    CollectUnitActionOptions(unit, tree.m_lstMoveRange, tree.m_lstOptions);
+    TAIUnitDecision d = StartingDecision(unit);
+    decide(d);
+}
+
 } // namespace
 
 ModuleUnitDecider setModuleUnitDecider(ModuleUnitDecider decider)
@@ -25,34 +37,28 @@ ModuleUnitDecider setModuleUnitDecider(ModuleUnitDecider decider)
 void CBehaverTree15::Think(CMapSprite* unit)
 {
     CBehaverTree::Think(unit);
-    if (unit == nullptr || unit->m_tile == nullptr)
-        return;
-    CollectStandTiles(unit, m_lstMoveRange);
-    CollectUnitActionOptions(unit, m_lstMoveRange, m_lstOptions);
-    TAIUnitDecision d = StartingDecision(unit);
     TSiegeAttackRule rule;
     rule.treeWallChoice = true;
     rule.ladderTactic = true;
     rule.ownFootGoal = true;
     rule.logLines = true;
-    DecideSiegeAttacker(unit, m_lstMoveRange, m_lstOptions, d, rule);
-    Adopt(d);
+    decideOnWorkLists(*this, unit, [&](TAIUnitDecision& d) {
+        DecideSiegeAttacker(unit, m_lstMoveRange, m_lstOptions, d, rule);
+        Adopt(d);
+    });
 }
 
 void CBehaverTree16::Think(CMapSprite* unit)
 {
     CBehaverTree::Think(unit);
-    if (unit == nullptr || unit->m_tile == nullptr)
-        return;
-    CollectStandTiles(unit, m_lstMoveRange);
-    CollectUnitActionOptions(unit, m_lstMoveRange, m_lstOptions);
-    TAIUnitDecision d = StartingDecision(unit);
     TWallHolderRule rule;
     rule.approachBetween = true;
     rule.standTileRule = true;
     rule.logLines = true;
-    DecideWallHolder(unit, m_lstMoveRange, m_lstOptions, d, rule);
-    Adopt(d);
+    decideOnWorkLists(*this, unit, [&](TAIUnitDecision& d) {
+        DecideWallHolder(unit, m_lstMoveRange, m_lstOptions, d, rule);
+        Adopt(d);
+    });
 }
 
 void CBehaverTree19::Think(CMapSprite* unit)
