@@ -113,7 +113,7 @@ void CBehaverTree17::Think(CMapSprite* unit)
     keepEngineOptions(m_lstOptions);
     TAIUnitDecision d = StartingDecision(unit);
     DecideSiegeEngine(unit, m_lstMoveRange, m_lstOptions, d);
-    // The thrower on the wall's face fires a plain shot even at nothing.
+    // This tree names the plain attack for a thrower even without a target (which then does nothing).
     if (unit->m_armyType == 40)
         d.nActionKind = 0;
     Adopt(d);
