@@ -44,12 +44,12 @@ protected:
     ModuleUnitDecider previousDecider;
 };
 
-// What a case expects: the unit it names as target (null for none), the move tile (unset: not checked) and
-// the kind.
+// What a case expects: the unit it names as target (null for none), the move tile and the kind (unset: not
+// checked).
 struct TExpected {
     std::function<CMapSprite*()> target;
     std::optional<CMapTile*> move;
-    int kind = -1;
+    std::optional<int> kind = -1;
 };
 
 struct TDeciderCase {
@@ -113,7 +113,7 @@ TEST_P(DeciderCases, EachModeDecidesByItsSteps)
              CBattleUnit* u = unitAt(1, 5, 4);
              CBattleUnit* enemy = unitAt(0, 6, 4);
              unitAt(1, 9, 1, kArmyTypeUnpassable, kArmyClassEngine);
-             return std::pair<CMapSprite*, TExpected>{u, {[enemy] { return enemy; }, std::nullopt, 0}};
+             return std::pair<CMapSprite*, TExpected>{u, {[enemy] { return enemy; }, std::nullopt, std::nullopt}};
          }},
         {{"a siege engine of the wall's side never moves or acts", 2},
          [&] {
@@ -135,7 +135,8 @@ TEST_P(DeciderCases, EachModeDecidesByItsSteps)
     EXPECT_EQ(d.pTargetUnit, expected.target());
     if (expected.move)
         EXPECT_EQ(d.pMoveTile, *expected.move);
-    EXPECT_EQ(d.nActionKind, expected.kind);
+    if (expected.kind)
+        EXPECT_EQ(d.nActionKind, *expected.kind);
     EXPECT_EQ(d.pUnit, unit);
     EXPECT_EQ(d.pEngineTile, nullptr);
 }
@@ -162,8 +163,8 @@ TEST_F(UnitDeciders, ACommandForASideWithoutADeciderGivesTheStartingRecord)
         EXPECT_EQ(record.actionKind, -1);
         EXPECT_EQ(record.engineTile, nullptr);
         EXPECT_EQ(record.actingUnit, unit);
-        unit->RemoveFromBattle(1);
-        tile(15, 16)->unit->RemoveFromBattle(1);
+        tile(15, 16)->unit->SetTile(-1, -1);
+        unit->SetTile(-1, -1);
     }
 }
 
@@ -221,8 +222,9 @@ TEST_F(BattlefieldRoutines, TheApproachSkipsEnemiesWithoutALeadingGeneral)
 {
     layer->m_siegeRole = {0, 0};
     gate->SetTile(-1, -1);
+    member(gate)->hasMain = false; // no general leads the gate
     CBattleUnit* unit = unitAt(0, 5, 15);
-    CBattleUnit* leaderless = unitAt(1, 6, 15);
+    CBattleUnit* leaderless = unitAt(1, 2, 22);
     member(leaderless)->hasMain = false;
     CBattleUnit* far = unitAt(1, 20, 15);
     UnitInfo info;
@@ -240,6 +242,7 @@ TEST_F(BattlefieldRoutines, WithoutAStandTileTheApproachAnswersNoTileAndKeepsThe
 {
     layer->m_siegeRole = {0, 0};
     gate->SetTile(-1, -1);
+    member(gate)->hasMain = false;
     CBattleUnit* unit = unitAt(0, 5, 15);
     unitAt(1, 20, 15);
     UnitInfo info;

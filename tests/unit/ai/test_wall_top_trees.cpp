@@ -40,8 +40,8 @@ TEST_F(WallTopTrees, AClimberAttacksTheLadderTopOnlyWhenItHoldsTheOtherSide)
         EXPECT_EQ(tree->m_pMoveTargetTitle, c.attacks ? tile(6, 8) : nullptr);
         if (c.attacks)
             EXPECT_EQ(tree->m_nActionKind, 0);
-        climber->RemoveFromBattle(1);
-        top->RemoveFromBattle(1);
+        climber->SetTile(-1, -1);
+        top->SetTile(-1, -1);
     }
 }
 
@@ -118,8 +118,8 @@ TEST_F(WallTopTrees, WithOneEnemyEachHolderKeepsToItsHalf)
         }
         if (move)
             EXPECT_EQ(move->column > 9, east);
-        holder->RemoveFromBattle(1);
-        enemy->RemoveFromBattle(1);
+        holder->SetTile(-1, -1);
+        enemy->SetTile(-1, -1);
     }
 }
 
