@@ -37,11 +37,7 @@ ModuleUnitDecider setModuleUnitDecider(ModuleUnitDecider decider)
 void CBehaverTree15::Think(CMapSprite* unit)
 {
     CBehaverTree::Think(unit);
-    TSiegeAttackRule rule;
-    rule.treeWallChoice = true;
-    rule.ladderTactic = true;
-    rule.ownFootGoal = true;
-    rule.logLines = true;
+    constexpr TSiegeAttackRule rule{.treeWallChoice = true, .ladderTactic = true, .ownFootGoal = true, .logLines = true};
     decideOnWorkLists(*this, unit, [&](TAIUnitDecision& d) {
         DecideSiegeAttacker(unit, m_lstMoveRange, m_lstOptions, d, rule);
         Adopt(d);
@@ -51,10 +47,7 @@ void CBehaverTree15::Think(CMapSprite* unit)
 void CBehaverTree16::Think(CMapSprite* unit)
 {
     CBehaverTree::Think(unit);
-    TWallHolderRule rule;
-    rule.approachBetween = true;
-    rule.standTileRule = true;
-    rule.logLines = true;
+    constexpr TWallHolderRule rule{.approachBetween = true, .standTileRule = true, .logLines = true};
     decideOnWorkLists(*this, unit, [&](TAIUnitDecision& d) {
         DecideWallHolder(unit, m_lstMoveRange, m_lstOptions, d, rule);
         Adopt(d);
