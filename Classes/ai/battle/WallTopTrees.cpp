@@ -37,7 +37,8 @@ ModuleUnitDecider setModuleUnitDecider(ModuleUnitDecider decider)
 void CBehaverTree15::Think(CMapSprite* unit)
 {
     CBehaverTree::Think(unit);
-    constexpr TSiegeAttackRule rule{.treeWallChoice = true, .ladderTactic = true, .ownFootGoal = true, .logLines = true};
+    constexpr TSiegeAttackRule rule{
+        .treeWallChoice = true, .ladderTactic = true, .ownFootGoal = true, .logLines = true};
     decideOnWorkLists(*this, unit, [&](TAIUnitDecision& d) {
         DecideSiegeAttacker(unit, m_lstMoveRange, m_lstOptions, d, rule);
         Adopt(d);
