@@ -8,6 +8,8 @@ class CArmyUnit;
 class CCamp;
 class CCity;
 class CGeneral;
+class CMapSprite;
+class CMapTile;
 class CWork;
 struct TBattleFieldMapInfo;
 
@@ -139,6 +141,49 @@ struct BattlefieldMapInfo {
     int weapon[3] = {};
     int boat[4] = {};
     int cityDefLv[4] = {};
+};
+
+// The current battle: its round, its grid row by row, its units in the layer's order and each side's mode
+// (0 the open field, 1 attacking the city, 2 holding the wall).
+struct BattleMapInfo {
+    static constexpr int kSide = 24;
+    static constexpr int kMaxUnits = 256;
+    int round = 0;
+    CMapTile* tiles[kSide * kSide] = {};
+    CMapSprite* units[kMaxUnits] = {};
+    int unitCount = 0;
+    int modes[2] = {};
+};
+
+// One battle unit.
+struct UnitInfo {
+    CMapSprite* unit = nullptr;
+    int column = -1;
+    int row = -1;
+    CMapTile* tile = nullptr;
+    CGeneral* mainGeneral = nullptr;
+    CGeneral* viceGeneral = nullptr;
+    CArmyUnit* memberUnit = nullptr;
+    int memberNumber = 0; // the corps member's main general id; 0 for a unit without a leading general
+    int side = 0;
+    int armyType = 0;
+    int reserved = 0;
+};
+
+// The battlefield module's decision for one unit. The deciders' record with its last two fields swapped.
+struct TModuleUnitDecision {
+    CMapSprite* target = nullptr;
+    CMapTile* moveTile = nullptr;
+    int actionKind = -1;
+    CMapTile* engineTile = nullptr;
+    CMapSprite* actingUnit = nullptr;
+};
+
+// One attack option as the module lists them.
+struct AttackOptionInfo {
+    CMapTile* targetTile = nullptr;
+    CMapTile* standTile = nullptr;
+    int actionKind = 0;
 };
 
 struct GameSettingsInfo {

@@ -86,6 +86,9 @@ void installBattleRounds(CampaignFront front)
     setBattleUnitAi(CBattleAIManager::getInstance());
     setMilitaryAptitudeReader(&shownMilitaryAptitude);
     installBehaverTrees();
+    setModuleUnitDecider([](CMapSprite* unit, TModuleUnitDecision& decision) {
+        return CBattleFieldVMManager::getInstance()->decideUnit(unit, decision);
+    });
     installBattleSoundServices();
 }
 
@@ -98,4 +101,5 @@ void removeBattleRounds()
     setBattleUnitAi(nullptr);
     setMilitaryAptitudeReader(nullptr);
     setBehaverTreeMaker(nullptr);
+    setModuleUnitDecider(nullptr);
 }

@@ -1,6 +1,8 @@
 #include "vm/CBattleFieldVMManager.h"
 
+#include "ai/AiBattleQueries.h"
 #include "ai/AiRuntime.h"
+#include "ai/BattlefieldModule.h"
 
 CBattleFieldVMManager* CBattleFieldVMManager::getInstance()
 {
@@ -28,8 +30,10 @@ int CBattleFieldVMManager::decideUnit(CMapSprite* unit, TModuleUnitDecision& dec
 {
     if (!unit)
         return 0;
-    decision = TModuleUnitDecision{};
-    decision.actingUnit = unit;
+    decision = battlefield::startingDecision(unit);
+    UnitInfo info;
+    aiGetUnitInfo(unit, &info);
+    battlefield::battleTargetByMode(info, decision);
     return 1;
 }
 

@@ -1,21 +1,12 @@
 #pragma once
 
+#include "ai/AiRecords.h"
 #include "vm/CVMManager.h"
 
 class CMapSprite;
-class CMapTile;
-
-// What the battlefield module decides for one unit: whom it attacks, where it moves and with which action.
-struct TModuleUnitDecision {
-    CMapSprite* target = nullptr;
-    CMapTile* moveTile = nullptr;
-    int actionKind = -1;
-    CMapTile* engineTile = nullptr;
-    CMapSprite* actingUnit = nullptr;
-};
 
 // The battlefield module's manager: each operation forwards one command to the module. The battle hooks
-// decide nothing yet, and the unit decision keeps its starting record until the battle AI reaches it.
+// decide nothing yet; the unit decision is the module's.
 class CBattleFieldVMManager final : public CVMManager {
 public:
     static CBattleFieldVMManager* getInstance();
@@ -27,7 +18,8 @@ public:
     // Commands 1 and 2: the battle's set-up and frame hooks.
     int onBattleInit();
     int onUpdate();
-    // Command 3: the decision for a unit, written into the record (null unit: 0, nothing written).
+    // Command 3: the decision for a unit, written into the record: the deciders' answer for the mode of the
+    // unit's side, else the starting record (null unit: 0, nothing written).
     int decideUnit(CMapSprite* unit, TModuleUnitDecision& decision);
     // Command 4: a new round; the module's state goes back to 0.
     int onRoundStart(int round);

@@ -240,24 +240,23 @@ TAICanAttackInfo* PickOptionByRingDistance(CMapSprite* unit, TAiOptionList& opti
     return nullptr;
 }
 
-CMapTile* PickWallTileForSide(CMapSprite* unit, std::vector<CMapTile*> tiles, std::vector<CMapSprite*> enemies)
+namespace {
+
+// The wall-top tile of the half's rows 4, 5, 3 and 2 nearest to the enemies of that half: a tile with a
+// ladder foot measures from the foot and adds its columns from the half's middle; the later tile wins ties.
+// The halves split after column 9 here, as the defenders' own count in WallSideBalance does (its enemies'
+// count splits after column 11, and the siege trees' own halves differ again).
+template <class Eligible>
+CMapTile* pickWallTile(CMapSprite* unit, int half, const std::vector<CMapTile*>& tiles,
+                       const std::vector<CMapSprite*>& enemies, Eligible eligible)
 {
-    if (unit == nullptr)
-        return nullptr;
     CTileManager* grid = Tiles();
-    // The halves split after column 9 here, as the defenders' own count in WallSideBalance does (its enemies'
-    // count splits after column 11, and the siege trees' own halves differ again).
-    const int half = WallSideBalance(unit);
-    const bool westUnit = unit->m_column <= 9;
     const int anchorColumn = half == 0 ? 4 : 14;
     for (int row : {4, 5, 3, 2}) {
         CMapTile* best = nullptr;
         int bestDistance = INT_MAX;
         for (CMapTile* t : tiles) {
-            if (t == nullptr || t->row != row || !IsWallTop(t) || !IsFreeStandTile(t, unit))
-                continue;
-            const bool west = t->column <= 9;
-            if (!(half == 0 && westUnit && west) && !(half == 1 && !westUnit && !west))
+            if (t == nullptr || t->row != row || !IsWallTop(t) || !IsFreeStandTile(t, unit) || !eligible(*t))
                 continue;
             const CMapTile* foot = grid ? grid->FindLinkSource(t) : nullptr;
             for (const CMapSprite* e : enemies) {
@@ -275,6 +274,40 @@ CMapTile* PickWallTileForSide(CMapSprite* unit, std::vector<CMapTile*> tiles, st
             return best;
     }
     return nullptr;
+}
+
+} // namespace
+
+CMapTile* PickWallTileForSide(CMapSprite* unit, std::vector<CMapTile*> tiles, std::vector<CMapSprite*> enemies)
+{
+    if (unit == nullptr)
+        return nullptr;
+    const int half = WallSideBalance(unit);
+    const bool westUnit = unit->m_column <= 9;
+    return pickWallTile(unit, half, tiles, enemies, [half, westUnit](const CMapTile& t) {
+        const bool west = t.column <= 9;
+        return (half == 0 && westUnit && west) || (half == 1 && !westUnit && !west);
+    });
+}
+
+bool IsEligibleWallTile(const CMapSprite* unit, const CMapTile* tile, int half)
+{
+    if (unit == nullptr || !IsWallTop(tile))
+        return false;
+    if (half == 0)
+        return unit->m_column > 9 || tile->column < 10;
+    if (half == 1)
+        return unit->m_column <= 9 || tile->column > 9;
+    return true;
+}
+
+CMapTile* PickWallStandTile(CMapSprite* unit, std::vector<CMapTile*> tiles, std::vector<CMapSprite*> enemies)
+{
+    if (unit == nullptr)
+        return nullptr;
+    const int half = WallSideBalance(unit);
+    return pickWallTile(unit, half, tiles, enemies,
+                        [unit, half](const CMapTile& t) { return IsEligibleWallTile(unit, &t, half); });
 }
 
 int ChooseLadderOption(CMapSprite* unit, TAiOptionList& options, TAICanAttackInfo& out,

@@ -60,6 +60,12 @@ TAICanAttackInfo* PickOptionByRingDistance(CMapSprite* unit, TAiOptionList& opti
                                            std::vector<CMapSprite*> units, std::vector<CMapSprite*>& out);
 // A wall-top tile on the unit's half (WallSideBalance) nearest to the enemies of that half, rows 4, 5, 3, 2.
 CMapTile* PickWallTileForSide(CMapSprite* unit, std::vector<CMapTile*> tiles, std::vector<CMapSprite*> enemies);
+// A wall-top tile the unit may hold for the half (0 west, 1 east; columns 0..9 and 10 on): for 0 while the
+// unit stands east or the tile lies west, for 1 while the unit stands west or the tile lies east; any other
+// half asks only for the wall top.
+bool IsEligibleWallTile(const CMapSprite* unit, const CMapTile* tile, int half);
+// The wall-top trees' tile: as PickWallTileForSide over the tiles eligible for the unit's half.
+CMapTile* PickWallStandTile(CMapSprite* unit, std::vector<CMapTile*> tiles, std::vector<CMapSprite*> enemies);
 // 0 with out filled, -1 when the unit has no ladder to hold.
 int ChooseLadderOption(CMapSprite* unit, TAiOptionList& options, TAICanAttackInfo& out,
                        const std::vector<CMapTile*>& moveRange);

@@ -28,10 +28,16 @@ std::unique_ptr<CBehaverTree> makeGameBehaverTree(int type)
         return std::make_unique<CWanderTree>(type);
     case 12:
         return std::make_unique<CBehaverTree12>();
+    case 15:
+        return std::make_unique<CBehaverTree15>();
+    case 16:
+        return std::make_unique<CBehaverTree16>();
     case 17:
         return std::make_unique<CBehaverTree17>();
     case 18:
         return std::make_unique<CBehaverTree18>();
+    case 19:
+        return std::make_unique<CBehaverTree19>();
     case 20:
         return std::make_unique<CBehaverTree20>();
     case 30:

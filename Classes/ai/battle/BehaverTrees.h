@@ -5,18 +5,24 @@
 // pinned to their tile), the random temperaments and the siege engines; 30 and 33 to 38 the open field and the
 // special troops; 31 and 32 the two sides of a siege.
 
+#include "ai/AiRecords.h"
 #include "ai/battle/CBehaverTree.h"
 #include "ai/battle/TreeOptionLists.h"
 
+#include <functional>
 #include <memory>
 
 class CMapLayer;
 
-// The tree of a type as the think step asks for it; the types without a tree of their own (the wall-top trees
-// 15 and 16, and 19, which would ask the battlefield module) stand their turn.
+// The tree of a type as the think step asks for it (null for a type without a tree of its own). The think
+// step never asks for the wall-top trees 15 and 16 nor for 19, the battlefield module's decision.
 std::unique_ptr<CBehaverTree> makeGameBehaverTree(int type);
 // The game's trees for the battle AI manager, where the programs start.
 void installBehaverTrees();
+// The battlefield module's decision for a unit, which tree 19 asks (its command 3); the start-up installs
+// the module's. Returns the one it replaces; without one tree 19 keeps the starting record.
+using ModuleUnitDecider = std::function<int(CMapSprite* unit, TModuleUnitDecision& decision)>;
+ModuleUnitDecider setModuleUnitDecider(ModuleUnitDecider decider);
 
 // Chaos and the types the think step maps onto it: the unit stores itself and does nothing.
 class CBehaverTree0 : public CBehaverTree {
@@ -199,6 +205,26 @@ public:
 class CBehaverTree18 : public CBehaverTree {
 public:
     CBehaverTree18() : CBehaverTree(18) {}
+    void Think(CMapSprite* unit) override;
+};
+
+// The wall-top trees of a siege: 15 runs the attacker's chain of steps (the wall, the ladder, the engine, the
+// gate, the ladder approach, the nearest enemy); 16 holds the wall, encircling the enemies that come up.
+class CBehaverTree15 : public CBehaverTree {
+public:
+    CBehaverTree15() : CBehaverTree(15) {}
+    void Think(CMapSprite* unit) override;
+};
+class CBehaverTree16 : public CBehaverTree {
+public:
+    CBehaverTree16() : CBehaverTree(16) {}
+    void Think(CMapSprite* unit) override;
+};
+
+// The battlefield module decides, and its answer is the plan.
+class CBehaverTree19 : public CBehaverTree {
+public:
+    CBehaverTree19() : CBehaverTree(19) {}
     void Think(CMapSprite* unit) override;
 };
 

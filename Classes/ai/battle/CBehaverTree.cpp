@@ -68,6 +68,16 @@ void CBehaverTree::ClearWorkLists()
     m_bonusTargets.clear();
 }
 
+void CBehaverTree::Adopt(const TAIUnitDecision& d)
+{
+    m_pTarget.Link(d.pTargetUnit);
+    m_pMoveTargetTitle = d.pMoveTile;
+    m_nActionKind = d.nActionKind;
+    if (d.pUnit)
+        m_pSprite.Link(d.pUnit);
+    m_pDeployTitle = d.pEngineTile;
+}
+
 int CBehaverTree::Execute(CMapSprite*, float dt)
 {
     CMapLayer* layer = CBattleGlobal::getInstance()->m_layer;

@@ -7,6 +7,7 @@
 // for the unit's turn and deletes it when Execute answers 3; the actions still running go with it.
 
 #include "ai/battle/TAICanAttackInfo.h"
+#include "ai/battle/TAIUnitDecision.h"
 #include "common/ITask.h"
 #include "map/BattleMapCore.h"
 #include "map/IBattleRoundParts.h"
@@ -85,6 +86,9 @@ public:
     CMapTile* m_treeTile1 = nullptr;
 
 protected:
+    // A ready decision becomes the plan: target, move tile, kind, the acting unit and the engine's tile.
+    void Adopt(const TAIUnitDecision& d);
+
     CUnitLink m_pSprite;
     CUnitLink m_pTarget;
 

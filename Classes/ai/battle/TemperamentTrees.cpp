@@ -4,6 +4,7 @@
 
 #include "ai/battle/AiAttackOptions.h"
 #include "ai/battle/AiTileScoring.h"
+#include "ai/battle/AiUnitDeciders.h"
 #include "ai/battle/AiUnitSearches.h"
 #include "ai/battle/CBattleGlobal.h"
 #include "map/CMapLayer.h"
@@ -104,53 +105,18 @@ void CTemperamentTree::Think(CMapSprite* unit)
 void CBehaverTree17::Think(CMapSprite* unit)
 {
     CBehaverTree::Think(unit);
-    const CMapLayer* layer = CBattleGlobal::getInstance()->m_layer;
-    CTileManager* tiles = CBattleGlobal::getInstance()->m_tileManager;
-    if (unit == nullptr || layer == nullptr || tiles == nullptr)
+    if (unit == nullptr || CBattleGlobal::getInstance()->m_layer == nullptr ||
+        CBattleGlobal::getInstance()->m_tileManager == nullptr)
         return;
     CollectStandTiles(unit, m_lstMoveRange);
     CollectUnitActionOptions(unit, m_lstMoveRange, m_lstOptions);
     keepEngineOptions(m_lstOptions);
-    switch (unit->m_armyType) {
-    case 38: {
-        // A battering ram has nothing left to do once the gate has fallen.
-        if (layer->IsGateClear()) {
-            noPlan(*this);
-            return;
-        }
-        if (TAICanAttackInfo* option = ChooseOptionGate(unit, m_lstOptions)) {
-            takeOption(*this, *option);
-            return;
-        }
-        std::vector<CMapSprite*> atGate;
-        for (const auto& at : {std::make_pair(11, 9), std::make_pair(12, 9)})
-            if (const CMapTile* tile = tiles->GetTile(at.first, at.second); tile && tile->unit)
-                atGate.push_back(tile->unit);
-        m_pTarget.Link(nullptr);
-        m_pMoveTargetTitle = NearestTileToUnits(unit, m_lstMoveRange, atGate);
-        return;
-    }
-    case 39: {
-        if (TAICanAttackInfo* option = ChooseOptionCommanderFirst(unit, m_lstOptions)) {
-            takeOption(*this, *option);
-            return;
-        }
-        std::vector<CMapSprite*> enemies;
-        CollectEnemies(unit, enemies);
-        m_pTarget.Link(nullptr);
-        m_pMoveTargetTitle = NearestTileToPreferredUnits(unit, m_lstMoveRange, enemies);
-        return;
-    }
-    case 40: {
-        m_pMoveTargetTitle = unit->m_tile;
-        TAICanAttackInfo* option = ChooseOptionEngineThenGate(unit, m_lstOptions);
-        m_pTarget.Link(option ? OptionTarget(*option) : nullptr);
-        m_nActionKind = 0;
-        return;
-    }
-    default:
-        noPlan(*this);
-    }
+    TAIUnitDecision d = StartingDecision(unit);
+    DecideSiegeEngine(unit, m_lstMoveRange, m_lstOptions, d);
+    // This tree names the plain attack for a thrower even without a target (which then does nothing).
+    if (unit->m_armyType == 40)
+        d.nActionKind = 0;
+    Adopt(d);
 }
 
 void CBehaverTree18::Think(CMapSprite* unit)
