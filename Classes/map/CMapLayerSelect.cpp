@@ -137,8 +137,13 @@ void CMapLayer::SelectUnit(CMapSprite* unit)
     std::vector<CMapTile*> inner;
     tiles->ComputeMoveCosts(unit, baseBudget, 1);
     tiles->CollectReachable(inner);
-    tiles->ComputeMoveCosts(unit, extendedBudget, 1);
-    tiles->CollectReachable(m_reachTiles);
+    // Without the drive the two reaches are one: working it out again would leave every tile as it is.
+    if (extendedBudget == baseBudget) {
+        m_reachTiles = inner;
+    } else {
+        tiles->ComputeMoveCosts(unit, extendedBudget, 1);
+        tiles->CollectReachable(m_reachTiles);
+    }
     for (auto& [other, tile] : lifted)
         tile->unit = other;
 
@@ -263,7 +268,7 @@ void CMapLayer::CollectMoveRange(CMapTile* start, const CMapSprite* unit, std::v
     if (CSiegeMapConfig::getInstance()->GetRangeTiles(tiles, start, range, &collected) == 0) {
         // The grid's own range lists every tile once.
         tiles->MarkRange(start, range, 1);
-        tiles->CollectRangeTiles(start, out);
+        tiles->CollectRangeTiles(start, out, range);
     } else {
         // The rings of the siege table may name a tile twice.
         for (CMapTile* tile : collected)
@@ -398,11 +403,11 @@ void CMapLayer::CollectBlockRange(const std::vector<CMapTile*>& tiles, std::vect
 
 void CMapLayer::CollectAttackOptions(CMapSprite* unit, int kind, CMapTile* tile, std::vector<TAttackOption>& out)
 {
-    CollectAttackOptions(unit, std::span<const int>(&kind, 1), tile, out);
+    CollectAttackOptions(unit, std::span<const int>(&kind, 1), tile, out, true);
 }
 
 void CMapLayer::CollectAttackOptions(CMapSprite* unit, std::span<const int> kinds, CMapTile* tile,
-                                     std::vector<TAttackOption>& out)
+                                     std::vector<TAttackOption>& out, bool saveRange)
 {
     if (kinds.empty())
         return;
@@ -411,7 +416,7 @@ void CMapLayer::CollectAttackOptions(CMapSprite* unit, std::span<const int> kind
     if (unit == nullptr || tile == nullptr)
         return;
     // The range from the tile is the same for every kind.
-    CollectMoveRange(tile, unit, m_moveRange, true);
+    CollectMoveRange(tile, unit, m_moveRange, saveRange);
     // A frantic unit strikes whoever stands near, its own side too.
     const bool frantic = unit->HasBuff(kBuffFrantic) || unit->CarriesBuff(kBuffFrantic);
     std::vector<CMapTile*> candidates;

@@ -141,11 +141,14 @@ void CollectUnitActionOptions(CMapSprite* unit, const std::vector<CMapTile*>& st
     std::vector<CMapLayer::TAttackOption> found;
     if (kinds.empty())
         return;
-    for (CMapTile* stand : standTiles) {
-        if (stand == nullptr || (stand->unit && stand->unit != unit) || stand->inMoveRange == 1)
-            continue;
+    std::vector<CMapTile*> from;
+    for (CMapTile* stand : standTiles)
+        if (stand && (stand->unit == nullptr || stand->unit == unit) && stand->inMoveRange != 1)
+            from.push_back(stand);
+    for (CMapTile* stand : from) {
         found.clear();
-        layer->CollectAttackOptions(unit, kinds, stand, found);
+        // Each range replaces the last: only the last one asked needs saving.
+        layer->CollectAttackOptions(unit, kinds, stand, found, stand == from.back());
         for (const CMapLayer::TAttackOption& o : found)
             out.push_back({o.target, o.tile, o.kind});
     }
