@@ -110,34 +110,6 @@ void BM_ComputerPhaseScoringAndOptions(benchmark::State& state)
 }
 BENCHMARK(BM_ComputerPhaseScoringAndOptions)->Unit(benchmark::kMillisecond);
 
-// The computer decides for all thirty, one side after the other (as when it plays both), each side measuring
-// from a field of its own.
-void BM_ComputerDecidesAllThirty(benchmark::State& state)
-{
-    seedRandom(kDeploySeed);
-    DeployedField field(kUnitsPerSide);
-    if (!field.SetUp()) {
-        state.SkipWithError("the sample field did not set up");
-        return;
-    }
-    CBattleGlobal::getInstance()->Bind(field.layer);
-    std::vector<CMapSprite*> units = computerUnits(*field.layer);
-    for (CMapSprite* unit : unitsOfSide(*field.layer, kSideFirst))
-        units.push_back(unit);
-    TEnemyStep step(*field.layer);
-    std::vector<CMapSprite*> enemies;
-    std::vector<CMapTile*> stands;
-    TAiOptionList options;
-    for (auto _ : state) {
-        step.Step();
-        for (CMapSprite* unit : units)
-            decide(unit, enemies, stands, options);
-    }
-    CBattleGlobal::getInstance()->Bind(nullptr);
-    state.counters["computer"] = static_cast<double>(units.size());
-}
-BENCHMARK(BM_ComputerDecidesAllThirty)->Unit(benchmark::kMillisecond);
-
 // The option collection alone, every computer unit from every tile it may stand on.
 void BM_ComputerPhaseOptions(benchmark::State& state)
 {

@@ -286,29 +286,22 @@ void liftPlaceholders()
 
 // The tiles open for the unit, in column and then row order, gathered once per scorer call: the per-source
 // stages of the scorers leave every tile's occupant and kind as they are. The per-source terms are summed
-// here, tile by tile in the same order as on the tiles themselves, and stored when the sources are done.
+// here, in the order they would be on the tiles themselves, for every position of the grid alike (the sums
+// of positions that are not open are never kept), and stored when the sources are done.
 struct TOpenTiles {
     CMapTile* tiles[kN * kN];
-    int column[kN * kN];
-    int row[kN * kN];
-    float score[kN * kN];
     int count = 0;
-    // Where a position stands in the list, -1 when its tile is not open.
-    int indexAt[kN][kN];
+    bool open[kN][kN] = {};
+    float score[kN][kN] = {};
 
     explicit TOpenTiles(const CMapSprite* unit)
     {
-        for (auto& line : indexAt)
-            std::fill(std::begin(line), std::end(line), -1);
         for (int c = 0; c < kN; ++c)
             for (int r = 0; r < kN; ++r)
                 if (CMapTile* t = At(c, r); IsOpenTileFor(t, unit)) {
-                    tiles[count] = t;
-                    column[count] = t->column;
-                    row[count] = t->row;
-                    score[count] = t->aiTileScore;
-                    indexAt[c][r] = count;
-                    ++count;
+                    tiles[count++] = t;
+                    open[c][r] = true;
+                    score[c][r] = t->aiTileScore;
                 }
     }
     CMapTile* const* begin() const { return tiles; }
@@ -317,11 +310,9 @@ struct TOpenTiles {
     void AddSourceTerm(int u, float weight)
     {
         const TAiDistanceMap& map = g_maps[u];
-        float below[kN * kN];
-        for (int k = 0; k < count; ++k)
-            below[k] = static_cast<float>(map[column[k]][row[k]] + 1);
-        for (int k = 0; k < count; ++k)
-            score[k] += weight / below[k];
+        for (int c = 0; c < kN; ++c)
+            for (int r = 0; r < kN; ++r)
+                score[c][r] += weight / static_cast<float>(map[c][r] + 1);
     }
     // The tiles within the unit's reach of the source and closer than 5 (grid distance) are divided by 5
     // less the distance.
@@ -333,16 +324,15 @@ struct TOpenTiles {
             const int rows = limit - std::abs(dc);
             for (int dr = 1 - rows; dr < rows && c >= 0 && c < kN; ++dr) {
                 const int r = sourceRow + dr;
-                if (r < 0 || r >= kN || indexAt[c][r] < 0)
-                    continue;
-                score[indexAt[c][r]] /= static_cast<float>(5 - std::abs(dc) - std::abs(dr));
+                if (r >= 0 && r < kN && open[c][r])
+                    score[c][r] /= static_cast<float>(5 - std::abs(dc) - std::abs(dr));
             }
         }
     }
     void StoreScores() const
     {
-        for (int k = 0; k < count; ++k)
-            tiles[k]->aiTileScore = score[k];
+        for (CMapTile* t : *this)
+            t->aiTileScore = score[t->column][t->row];
     }
 };
 
@@ -361,7 +351,7 @@ void crowdOut(const TOpenTiles& open, int m)
         slots[static_cast<std::size_t>(k)] = {open.tiles[k], open.tiles[k]->aiTileDistance};
     int lastRow = 0;
     for (int k = 0; k < filled; ++k)
-        lastRow = std::max(lastRow, open.row[k]);
+        lastRow = std::max(lastRow, open.tiles[k]->row);
     // The first slot holding the largest distance is the one a nearer tile takes.
     const auto largestSlot = [&] {
         return std::max_element(slots.begin(), slots.begin() + slotCount,
@@ -369,7 +359,7 @@ void crowdOut(const TOpenTiles& open, int m)
     };
     auto largest = largestSlot();
     for (int k = 0; k < open.count; ++k)
-        if (open.row[k] > lastRow && open.tiles[k]->aiTileDistance < largest->distance) {
+        if (open.tiles[k]->row > lastRow && open.tiles[k]->aiTileDistance < largest->distance) {
             *largest = {open.tiles[k], open.tiles[k]->aiTileDistance};
             largest = largestSlot();
         }
