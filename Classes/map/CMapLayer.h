@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -452,6 +453,11 @@ public:
         int kind = 0;
     };
     void CollectAttackOptions(CMapSprite* unit, int kind, CMapTile* tile, std::vector<TAttackOption>& out);
+    // The same for each kind in turn, from one range of the tile; m_skillTargetsFound tells of the last kind.
+    // The range is saved (CTileManager::SaveRange) only when asked: a caller asking from many tiles in turn
+    // saves the last.
+    void CollectAttackOptions(CMapSprite* unit, std::span<const int> kinds, CMapTile* tile,
+                              std::vector<TAttackOption>& out, bool saveRange);
     void ShowAllActionTargets();
     void ShowPath(const CMapSprite* unit, const CMapTile* tile);
     // The tile under a screen point, with the hover highlight; null off the map.

@@ -137,8 +137,13 @@ void CMapLayer::SelectUnit(CMapSprite* unit)
     std::vector<CMapTile*> inner;
     tiles->ComputeMoveCosts(unit, baseBudget, 1);
     tiles->CollectReachable(inner);
-    tiles->ComputeMoveCosts(unit, extendedBudget, 1);
-    tiles->CollectReachable(m_reachTiles);
+    // Without the drive the two reaches are one: working it out again would leave every tile as it is.
+    if (extendedBudget == baseBudget) {
+        m_reachTiles = inner;
+    } else {
+        tiles->ComputeMoveCosts(unit, extendedBudget, 1);
+        tiles->CollectReachable(m_reachTiles);
+    }
     for (auto& [other, tile] : lifted)
         tile->unit = other;
 
@@ -261,13 +266,15 @@ void CMapLayer::CollectMoveRange(CMapTile* start, const CMapSprite* unit, std::v
         range = 7;
     std::vector<CMapTile*> collected;
     if (CSiegeMapConfig::getInstance()->GetRangeTiles(tiles, start, range, &collected) == 0) {
-        collected.clear();
+        // The grid's own range lists every tile once.
         tiles->MarkRange(start, range, 1);
-        tiles->CollectRangeTiles(start, collected);
+        tiles->CollectRangeTiles(start, out, range);
+    } else {
+        // The rings of the siege table may name a tile twice.
+        for (CMapTile* tile : collected)
+            if (!contains(out, tile))
+                out.push_back(tile);
     }
-    for (CMapTile* tile : collected)
-        if (!contains(out, tile))
-            out.push_back(tile);
     const bool ownOnKind6 = unit->m_tile && unit->m_tile->kind == kTileKindPassageEnd;
     if (!ownOnKind6 && !m_ignoreGate) {
         if (m_gateTile && m_gateTile->unit && m_gateTile->unit->m_armyType == kArmyTypeCityGate) {
@@ -396,22 +403,34 @@ void CMapLayer::CollectBlockRange(const std::vector<CMapTile*>& tiles, std::vect
 
 void CMapLayer::CollectAttackOptions(CMapSprite* unit, int kind, CMapTile* tile, std::vector<TAttackOption>& out)
 {
+    CollectAttackOptions(unit, std::span<const int>(&kind, 1), tile, out, true);
+}
+
+void CMapLayer::CollectAttackOptions(CMapSprite* unit, std::span<const int> kinds, CMapTile* tile,
+                                     std::vector<TAttackOption>& out, bool saveRange)
+{
+    if (kinds.empty())
+        return;
     m_skillTargetsFound = 0;
     m_actionTile = tile;
     if (unit == nullptr || tile == nullptr)
         return;
-    CollectMoveRange(tile, unit, m_moveRange, true);
-    std::vector<CMapTile*> candidates;
-    battleRoundParts()->CollectActionTargets(*unit, kind, tile, m_moveRange, candidates);
-    if (kind == 20 && !candidates.empty())
-        m_skillTargetsFound = 1;
+    // The range from the tile is the same for every kind.
+    CollectMoveRange(tile, unit, m_moveRange, saveRange);
     // A frantic unit strikes whoever stands near, its own side too.
     const bool frantic = unit->HasBuff(kBuffFrantic) || unit->CarriesBuff(kBuffFrantic);
-    for (CMapTile* candidate : candidates) {
-        const CMapSprite* other = candidate->unit;
-        if (other == nullptr || other->m_side == kSideNeutral)
-            continue;
-        if (frantic ? other != unit : other->m_side != unit->m_side)
-            out.push_back({tile, candidate, kind});
+    std::vector<CMapTile*> candidates;
+    for (int kind : kinds) {
+        candidates.clear();
+        battleRoundParts()->CollectActionTargets(*unit, kind, tile, m_moveRange, candidates);
+        // Tells of the last kind asked.
+        m_skillTargetsFound = kind == 20 && !candidates.empty() ? 1 : 0;
+        for (CMapTile* candidate : candidates) {
+            const CMapSprite* other = candidate->unit;
+            if (other == nullptr || other->m_side == kSideNeutral)
+                continue;
+            if (frantic ? other != unit : other->m_side != unit->m_side)
+                out.push_back({tile, candidate, kind});
+        }
     }
 }

@@ -66,7 +66,9 @@ public:
     int CollectReachable(TileList& list);
     int MarkRange(CMapTile* centre, int n, int respectBlocks);
     void ClearRange();
-    int CollectRangeTiles(const CMapTile* centre, TileList& list);
+    // The tiles holding a range mark, row by row, each with its distance from the centre. Given the n of the
+    // MarkRange just made, only the square of n around the centre is looked at: nothing farther is marked.
+    int CollectRangeTiles(const CMapTile* centre, TileList& list, int within = -1);
     void SaveRange();
     void RestoreRange();
     void ResetTurnMarks();

@@ -130,12 +130,17 @@ int CTileManager::MarkRange(CMapTile* centre, int n, int respectBlocks)
     return 1;
 }
 
-int CTileManager::CollectRangeTiles(const CMapTile* centre, TileList& list)
+int CTileManager::CollectRangeTiles(const CMapTile* centre, TileList& list, int within)
 {
     if (!centre)
         return 1;
-    for (int r = 0; r < height; ++r)
-        for (int c = 0; c < width; ++c)
+    const bool all = within < 0;
+    const int r0 = all ? 0 : std::max(centre->row - within, 0);
+    const int r1 = all ? height - 1 : std::min(centre->row + within, height - 1);
+    const int c0 = all ? 0 : std::max(centre->column - within, 0);
+    const int c1 = all ? width - 1 : std::min(centre->column + within, width - 1);
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c)
             if (CMapTile& t = rows[r][c]; t.remaining >= 0) {
                 t.rangeDistance = TileDistance(centre, &t);
                 list.push_back(&t);

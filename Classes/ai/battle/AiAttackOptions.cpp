@@ -139,15 +139,18 @@ void CollectUnitActionOptions(CMapSprite* unit, const std::vector<CMapTile*>& st
         return;
     const std::vector<int> kinds = UnitActionKinds(*unit);
     std::vector<CMapLayer::TAttackOption> found;
-    for (CMapTile* stand : standTiles) {
-        if (stand == nullptr || (stand->unit && stand->unit != unit) || stand->inMoveRange == 1)
-            continue;
-        for (int kind : kinds) {
-            found.clear();
-            layer->CollectAttackOptions(unit, kind, stand, found);
-            for (const CMapLayer::TAttackOption& o : found)
-                out.push_back({o.target, o.tile, o.kind});
-        }
+    if (kinds.empty())
+        return;
+    std::vector<CMapTile*> from;
+    for (CMapTile* stand : standTiles)
+        if (stand && (stand->unit == nullptr || stand->unit == unit) && stand->inMoveRange != 1)
+            from.push_back(stand);
+    for (CMapTile* stand : from) {
+        found.clear();
+        // Each range replaces the last: only the last one asked needs saving.
+        layer->CollectAttackOptions(unit, kinds, stand, found, stand == from.back());
+        for (const CMapLayer::TAttackOption& o : found)
+            out.push_back({o.target, o.tile, o.kind});
     }
     // The tile action (putting out fire) is never aimed at an enemy.
     std::erase_if(out, [unit](const TAICanAttackInfo& o) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 using namespace aigrid;
@@ -19,6 +20,8 @@ constexpr int kPasses = 40;
 constexpr int kNeighbourCap = 579;
 
 TAiDistanceMap g_maps[kAiMaxSources];
+// The maps written since the table was last cleared; the others hold 0.
+int g_mapsUsed = kAiMaxSources;
 
 bool standKind(int kind)
 {
@@ -47,11 +50,12 @@ struct TFieldGrid {
     TFieldGrid()
     {
         std::fill(std::begin(dist), std::end(dist), kAbsent);
+        const CTileManager* tiles = Tiles();
         for (int c = 0; c < kN; ++c)
             for (int r = 0; r < kN; ++r) {
-                tile[c][r] = At(c, r);
+                tile[c][r] = tiles ? tiles->GetTile(c, r) : nullptr;
                 if (tile[c][r])
-                    dist[Index(c, r)] = tile[c][r]->aiTileDistance;
+                    dist[Index(c, r)] = IsFieldWall(tile[c][r]) ? kAiWallDistance : tile[c][r]->aiTileDistance;
             }
     }
     void Store() const
@@ -167,12 +171,61 @@ struct TFieldGrid {
     int rank[kW * kW];
 };
 
-void clearScoresAndTable()
+// The last field built and what it was built from. Within a computer phase every unit measures from the same
+// enemies over the same walls, so the same field is asked for unit after unit; a repeat adds the values each
+// source left, as they were added the first time, without the passes. The grid's extent, the start values,
+// the exchanged pairs and the sources' positions are all the passes read.
+struct TFieldMemo {
+    bool valid = false;
+    int width = 0;
+    int height = 0;
+    int start[TFieldGrid::kW * TFieldGrid::kW];
+    int exchanges[kN * kN];
+    int exchangeCount = 0;
+    // Each source's tile as a grid index with its logical shift, -1 for a source off the grid.
+    int sources[kAiMaxSources];
+    int count = 0;
+    TAiDistanceMap added[kAiMaxSources];
+
+    bool Matches(const TFieldGrid& grid, const int* keys, int n) const
+    {
+        const CTileManager* tiles = Tiles();
+        return valid && tiles && width == tiles->Width() && height == tiles->Height() && count == n &&
+               exchangeCount == grid.exchangeCount && std::equal(keys, keys + n, sources) &&
+               std::equal(std::begin(start), std::end(start), grid.dist) &&
+               std::equal(exchanges, exchanges + exchangeCount, grid.exchanges);
+    }
+    void Remember(const TFieldGrid& grid, const int* keys, int n)
+    {
+        const CTileManager* tiles = Tiles();
+        valid = tiles != nullptr;
+        width = tiles ? tiles->Width() : 0;
+        height = tiles ? tiles->Height() : 0;
+        count = n;
+        std::copy(keys, keys + n, sources);
+        std::copy(std::begin(grid.dist), std::end(grid.dist), start);
+        exchangeCount = grid.exchangeCount;
+        std::copy(grid.exchanges, grid.exchanges + grid.exchangeCount, exchanges);
+    }
+};
+
+TFieldMemo g_lastField;
+
+void addMap(TAiDistanceMap& into, const TAiDistanceMap& from)
 {
-    std::memset(g_maps, 0, sizeof g_maps);
     for (int c = 0; c < kN; ++c)
         for (int r = 0; r < kN; ++r)
-            if (CMapTile* tile = At(c, r)) {
+            into[c][r] += from[c][r];
+}
+
+void clearScoresAndTable()
+{
+    std::memset(g_maps, 0, sizeof(TAiDistanceMap) * static_cast<std::size_t>(g_mapsUsed));
+    g_mapsUsed = 0;
+    const CTileManager* tiles = Tiles();
+    for (int c = 0; c < kN && tiles; ++c)
+        for (int r = 0; r < kN; ++r)
+            if (CMapTile* tile = tiles->GetTile(c, r)) {
                 tile->aiTileScore = 0;
                 tile->aiTileDistance = kAiUnsetDistance;
             }
@@ -232,21 +285,89 @@ void liftPlaceholders()
 }
 
 // The tiles open for the unit, in column and then row order, gathered once per scorer call: the per-source
-// stages of the scorers leave every tile's occupant and kind as they are.
+// stages of the scorers leave every tile's occupant and kind as they are. The per-source terms are summed
+// here, in the order they would be on the tiles themselves, for every position of the grid alike (the sums
+// of positions that are not open are never kept), and stored when the sources are done.
 struct TOpenTiles {
     CMapTile* tiles[kN * kN];
     int count = 0;
+    bool open[kN][kN] = {};
+    float score[kN][kN] = {};
 
     explicit TOpenTiles(const CMapSprite* unit)
     {
         for (int c = 0; c < kN; ++c)
             for (int r = 0; r < kN; ++r)
-                if (CMapTile* t = At(c, r); IsOpenTileFor(t, unit))
+                if (CMapTile* t = At(c, r); IsOpenTileFor(t, unit)) {
                     tiles[count++] = t;
+                    open[c][r] = true;
+                    score[c][r] = t->aiTileScore;
+                }
     }
     CMapTile* const* begin() const { return tiles; }
     CMapTile* const* end() const { return tiles + count; }
+    // Every tile gains the source's weight over its distance from the source (map u) plus one.
+    void AddSourceTerm(int u, float weight)
+    {
+        const TAiDistanceMap& map = g_maps[u];
+        for (int c = 0; c < kN; ++c)
+            for (int r = 0; r < kN; ++r)
+                score[c][r] += weight / static_cast<float>(map[c][r] + 1);
+    }
+    // The tiles within the unit's reach of the source and closer than 5 (grid distance) are divided by 5
+    // less the distance.
+    void DivideNear(int sourceColumn, int sourceRow, int reach)
+    {
+        const int limit = std::min(reach, 5);
+        for (int dc = 1 - limit; dc < limit; ++dc) {
+            const int c = sourceColumn + dc;
+            const int rows = limit - std::abs(dc);
+            for (int dr = 1 - rows; dr < rows && c >= 0 && c < kN; ++dr) {
+                const int r = sourceRow + dr;
+                if (r >= 0 && r < kN && open[c][r])
+                    score[c][r] /= static_cast<float>(5 - std::abs(dc) - std::abs(dr));
+            }
+        }
+    }
+    void StoreScores() const
+    {
+        for (CMapTile* t : *this)
+            t->aiTileScore = score[t->column][t->row];
+    }
 };
+
+// Crowding: the 2M open tiles nearest the enemies (the first met, then any nearer one further down) give up a
+// little of their score, so that not every unit heads for the same spot.
+void crowdOut(const TOpenTiles& open, int m)
+{
+    struct TSlot {
+        CMapTile* tile = nullptr;
+        int distance = 0;
+    };
+    std::array<TSlot, 24> slots{};
+    const int slotCount = 2 * m;
+    const int filled = std::min(slotCount, open.count);
+    for (int k = 0; k < filled; ++k)
+        slots[static_cast<std::size_t>(k)] = {open.tiles[k], open.tiles[k]->aiTileDistance};
+    int lastRow = 0;
+    for (int k = 0; k < filled; ++k)
+        lastRow = std::max(lastRow, open.tiles[k]->row);
+    // The first slot holding the largest distance is the one a nearer tile takes.
+    const auto largestSlot = [&] {
+        return std::max_element(slots.begin(), slots.begin() + slotCount,
+                                [](const TSlot& a, const TSlot& b) { return a.distance < b.distance; });
+    };
+    auto largest = largestSlot();
+    for (int k = 0; k < open.count; ++k)
+        if (open.tiles[k]->row > lastRow && open.tiles[k]->aiTileDistance < largest->distance) {
+            *largest = {open.tiles[k], open.tiles[k]->aiTileDistance};
+            largest = largestSlot();
+        }
+    // A slot never filled names no tile: a grid with fewer open tiles than slots divides nothing for it.
+    for (int k = 0; k < slotCount; ++k)
+        if (CMapTile* t = slots[static_cast<std::size_t>(k)].tile)
+            t->aiTileScore /= 1.2f;
+}
 
 bool isGatePassTile(int c, int r)
 {
@@ -293,35 +414,44 @@ int MinNeighbourDistance(int column, int row)
 
 void BuildDistanceField(CMapSprite*, std::vector<CMapSprite*> sources)
 {
+    // Every wall tile starts at 999; the others keep what they hold.
     TFieldGrid grid;
-    for (int c = 0; c < kN; ++c)
-        for (int r = 0; r < kN; ++r)
-            if (grid.tile[c][r] && IsFieldWall(grid.tile[c][r]))
-                grid.At2(c, r) = kAiWallDistance;
     grid.FindExchanges();
     const int count = sourceCount(sources);
+    int keys[kAiMaxSources];
     for (int u = 0; u < count; ++u) {
         const CMapTile* at = sources[static_cast<std::size_t>(u)]->m_tile;
-        if (at) {
-            grid.At2(at->column, at->row) = 0;
-            grid.Exchange(true);
-            const int shift = at->kind == kTileKindPassageEnd ? 4 : 0;
-            grid.BuildOrder(at->column + shift, at->row + shift);
-            grid.Relax();
-            grid.Exchange(false);
-        }
-        for (int c = 0; c < kN; ++c)
-            for (int r = 0; r < kN; ++r)
-                if (grid.tile[c][r])
-                    g_maps[u][c][r] += grid.At2(c, r);
+        keys[u] = at ? 2 * TFieldGrid::Index(at->column, at->row) + (at->kind == kTileKindPassageEnd ? 1 : 0) : -1;
     }
-    for (int c = 0; c < kN; ++c)
-        for (int r = 0; r < kN; ++r) {
-            int sum = 0;
-            for (int u = 0; u < count; ++u)
-                sum += g_maps[u][c][r];
-            grid.At2(c, r) = sum;
+    TFieldMemo& memo = g_lastField;
+    const bool repeat = memo.Matches(grid, keys, count);
+    if (!repeat)
+        memo.Remember(grid, keys, count);
+    for (int u = 0; u < count; ++u) {
+        if (!repeat) {
+            if (keys[u] >= 0) {
+                const int at = keys[u] / 2;
+                const int shift = keys[u] % 2 == 1 ? 4 : 0;
+                grid.dist[at] = 0;
+                grid.Exchange(true);
+                grid.BuildOrder(at / TFieldGrid::kW - 1 + shift, at % TFieldGrid::kW - 1 + shift);
+                grid.Relax();
+                grid.Exchange(false);
+            }
+            // A position without a tile adds nothing.
+            for (int c = 0; c < kN; ++c)
+                for (int r = 0; r < kN; ++r)
+                    memo.added[u][c][r] = grid.tile[c][r] ? grid.At2(c, r) : 0;
         }
+        addMap(g_maps[u], memo.added[u]);
+    }
+    g_mapsUsed = std::max(g_mapsUsed, count);
+    TAiDistanceMap sum{};
+    for (int u = 0; u < count; ++u)
+        addMap(sum, g_maps[u]);
+    for (int c = 0; c < kN; ++c)
+        for (int r = 0; r < kN; ++r)
+            grid.At2(c, r) = sum[c][r];
     grid.Store();
 }
 
@@ -537,49 +667,19 @@ void ScoreFieldTiles(CMapSprite* unit, std::vector<CMapSprite*> enemies)
     BuildDistanceField(unit, enemies);
     const int crowd = crowdValue(enemies, m);
     const int reach = AttackReach(*unit);
-    const TOpenTiles open(unit);
+    TOpenTiles open(unit);
     for (int u = 0; u < sourceCount(enemies); ++u) {
         const CMapSprite* e = enemies[static_cast<std::size_t>(u)];
         const float w = std::max(500.0f - 25.0f * UnitStrength(*e), 10.0f);
-        for (CMapTile* t : open) {
-            t->aiTileScore +=
-                w * static_cast<float>(crowd + 10) / 50.0f / static_cast<float>(g_maps[u][t->column][t->row] + 1);
-            nearReachDivide(*t, Distance(e->m_tile, t), reach);
-        }
+        open.AddSourceTerm(u, w * static_cast<float>(crowd + 10) / 50.0f);
+        if (e->m_tile)
+            open.DivideNear(e->m_tile->column, e->m_tile->row, reach);
     }
-    // Crowding: the 2M open tiles nearest the enemies (the first met, then any nearer one further down) give
-    // up a little of their score, so that not every unit heads for the same spot.
-    struct TSlot {
-        CMapTile* tile = nullptr;
-        int distance = 0;
-    };
-    std::vector<TSlot> slots(static_cast<std::size_t>(2 * m));
-    std::size_t filled = 0;
-    for (int c = 0; c < kN && filled < slots.size(); ++c)
-        for (int r = 0; r < kN && filled < slots.size(); ++r)
-            if (CMapTile* t = At(c, r); IsOpenTileFor(t, unit))
-                slots[filled++] = {t, t->aiTileDistance};
-    int lastRow = 0;
-    for (const TSlot& s : slots)
-        lastRow = std::max(lastRow, s.tile ? s.tile->row : 0);
-    for (int c = 0; c < kN; ++c)
-        for (int r = lastRow + 1; r < kN; ++r) {
-            CMapTile* t = At(c, r);
-            if (!IsOpenTileFor(t, unit))
-                continue;
-            auto largest = std::max_element(slots.begin(), slots.end(),
-                                            [](const TSlot& a, const TSlot& b) { return a.distance < b.distance; });
-            if (t->aiTileDistance < largest->distance)
-                *largest = {t, t->aiTileDistance};
-        }
-    // A slot never filled names no tile: a grid with fewer open tiles than slots divides nothing for it.
-    for (const TSlot& s : slots)
-        if (s.tile)
-            s.tile->aiTileScore /= 1.2f;
-    for (int c = 0; c < kN; ++c)
-        for (int r = 0; r < kN; ++r)
-            if (CMapTile* t = At(c, r); IsOpenTileFor(t, unit) && HasHazard(t))
-                t->aiTileScore /= 2.0f;
+    open.StoreScores();
+    crowdOut(open, m);
+    for (CMapTile* t : open)
+        if (HasHazard(t))
+            t->aiTileScore /= 2.0f;
 }
 
 void CollectStandTiles(CMapSprite* unit, std::vector<CMapTile*>& out)

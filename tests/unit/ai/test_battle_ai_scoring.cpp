@@ -193,6 +193,50 @@ TEST_F(TileScoringTest, TheDistanceBuildMatchesThePassesAsTheRulesStateThem)
     }
 }
 
+// A build repeated over the same grid from the same sources gives the same field; a wall that appears, or the
+// same sources in another order, give the field of the rules again.
+TEST_F(TileScoringTest, ARepeatedBuildFollowsWhatChangedSinceTheLast)
+{
+    CBattleUnit* a = unitAt(0, 2, 2);
+    CBattleUnit* b = unitAt(0, 15, 9);
+    tile(6, 6)->kind = 6;
+    auto field = [&](const std::vector<CMapSprite*>& sources) {
+        clearField();
+        BuildDistanceField(a, sources);
+        std::vector<int> out;
+        for (int c = 0; c < kAiGridSide; ++c)
+            for (int r = 0; r < kAiGridSide; ++r) {
+                out.push_back(distance(c, r));
+                for (std::size_t u = 0; u < sources.size(); ++u)
+                    out.push_back(AiDistanceMap(static_cast<int>(u))[c][r]);
+            }
+        return out;
+    };
+    auto rules = [&](const std::vector<CMapSprite*>& sources) {
+        static int maps[kAiMaxSources][kAiGridSide][kAiGridSide];
+        clearField();
+        referenceField(*grid, sources, maps);
+        std::vector<int> out;
+        for (int c = 0; c < kAiGridSide; ++c)
+            for (int r = 0; r < kAiGridSide; ++r) {
+                out.push_back(distance(c, r));
+                for (std::size_t u = 0; u < sources.size(); ++u)
+                    out.push_back(maps[u][c][r]);
+            }
+        return out;
+    };
+    const std::vector<int> first = field({a, b});
+    EXPECT_EQ(field({a, b}), first);
+    EXPECT_EQ(field({a, b}), rules({a, b}));
+    EXPECT_NE(field({b, a}), first);
+    EXPECT_EQ(field({b, a}), rules({b, a}));
+    for (int r = 0; r < 20; ++r)
+        wall(8, r);
+    const std::vector<int> walled = field({a, b});
+    EXPECT_NE(walled, first);
+    EXPECT_EQ(walled, rules({a, b}));
+}
+
 TEST_F(TileScoringTest, TheFieldCrowdValueDividesByTwelveAtMost)
 {
     // Thirteen enemies in a diamond; the scored tile is far from them all and in no crowding slot.
