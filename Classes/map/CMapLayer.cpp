@@ -140,9 +140,7 @@ CMapLayer::CMapLayer()
 CMapLayer::~CMapLayer()
 {
     ReleaseBattle();
-    for (CSpecialSkill* skill : m_specialSkills)
-        delete skill;
-    m_specialSkills.clear();
+    ClearSkills();
     delete m_tileManager;
     m_tileManager = nullptr;
     if (g_currentLayer == this)
@@ -283,9 +281,7 @@ void CMapLayer::ReleaseBattle()
     // A battle torn down in the middle of a round leaves no action running.
     m_roundWords = TBattleRoundWords{};
     ReleaseTileBuffs();
-    for (CSpecialSkill* skill : m_specialSkills)
-        delete skill;
-    m_specialSkills.clear();
+    ClearSkills();
     for (CMapEffectSprite* effect : m_effectSprites)
         pool->releaseEffectSprite(effect);
     m_effectSprites.clear();
