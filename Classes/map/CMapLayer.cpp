@@ -280,8 +280,9 @@ void CMapLayer::ReleaseBattle()
     }
     // A battle torn down in the middle of a round leaves no action running.
     m_roundWords = TBattleRoundWords{};
-    ReleaseTileBuffs();
+    // The skills take back what they hold while the units and their buffs are still there.
     ClearSkills();
+    ReleaseTileBuffs();
     for (CMapEffectSprite* effect : m_effectSprites)
         pool->releaseEffectSprite(effect);
     m_effectSprites.clear();
