@@ -74,7 +74,8 @@ void CMapLayer::DismountUnit(CMapSprite*& unit)
     for (CSpecialSkill* skill : m_specialSkills)
         if (skill->m_owner.Get() == old)
             skill->m_owner.Link(foot);
-    ReapplySkillModifiers(foot);
+    // Its base values again, now with the skills it took over: each adds its share once.
+    foot->LoadSpriteRes(foot->m_onWater);
     if (m_selectedUnit.Get() == old)
         m_selectedUnit.Link(foot);
     for (int side : {1, 0})

@@ -32,8 +32,7 @@ void CHideSkill::Activate()
     LinkOwner();
     if (CMapSprite* owner = Owner())
         (new CHideBuff(owner->m_tileManager))->Attach(owner);
-    Attach();
-    PlayCastEffect();
+    AttachWithCastEffect();
 }
 
 void CHideSkill::Deactivate()
@@ -58,8 +57,7 @@ void CDupeSkill::Activate()
                 continue;
             (new CDupeBuff(enemy->m_tileManager))->Attach(enemy);
         }
-    Attach();
-    PlayCastEffect();
+    AttachWithCastEffect();
 }
 
 CGroundingSkill::CGroundingSkill(int id, CMapSprite* caster) : CSpecialSkill(id, caster)
@@ -73,8 +71,7 @@ void CGroundingSkill::Activate()
     LinkOwner();
     if (const CMapSprite* owner = Owner())
         GroundFightingEnemies(*owner);
-    Attach();
-    PlayCastEffect();
+    AttachWithCastEffect();
 }
 
 void CGroundingSkill::Deactivate()
@@ -98,8 +95,7 @@ void CRandomGroundingSkill::Activate()
         for (CMapSprite* target : PickRandomUnits(FightingEnemies(*owner), m_value0))
             if (!target->HasBuff(kBuffGrounded))
                 (new CGroundedBuff(target->m_tileManager))->AttachDespiteImmunity(target);
-    Attach();
-    PlayCastEffect();
+    AttachWithCastEffect();
 }
 
 int CConditionSkill::ConditionOf(int id)

@@ -76,8 +76,7 @@ void CSideMovePointSkill::Activate()
                 Change(*unit);
         }
     }
-    Attach();
-    PlayCastEffect();
+    AttachWithCastEffect();
 }
 
 void CSideMovePointSkill::Change(CMapSprite& unit)

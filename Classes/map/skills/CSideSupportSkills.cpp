@@ -62,13 +62,7 @@ void CSideSupportSkill::Activate()
     if (const CMapSprite* owner = Owner())
         for (CMapSprite* unit : FightingAllies(*owner))
             Help(*unit);
-    if (m_id == 1) {
-        PlayCastEffect();
-        Attach();
-    } else {
-        Attach();
-        PlayCastEffect();
-    }
+    AttachWithCastEffect(m_id == 1);
 }
 
 void CSideSupportSkill::Help(CMapSprite& unit) const

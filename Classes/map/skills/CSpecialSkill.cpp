@@ -27,8 +27,16 @@ CSpecialSkill::~CSpecialSkill()
 void CSpecialSkill::Activate()
 {
     LinkOwner();
+    AttachWithCastEffect();
+}
+
+void CSpecialSkill::AttachWithCastEffect(bool effectFirst)
+{
+    if (effectFirst)
+        PlayCastEffect();
     Attach();
-    PlayCastEffect();
+    if (!effectFirst)
+        PlayCastEffect();
 }
 
 void CSpecialSkill::Deactivate()

@@ -40,6 +40,8 @@ public:
     bool Attach();
     // "effect_usual.txt" on the owner's tile.
     void PlayCastEffect() const;
+    // The end of most activations: Attach, then the cast effect (or the effect first, as some types have it).
+    void AttachWithCastEffect(bool effectFirst = false);
     // Parameter k of the skill's row; 0 without a row or outside 0..7.
     double Param(int k) const;
     int KeepDay() const;

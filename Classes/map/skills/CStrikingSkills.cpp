@@ -98,13 +98,7 @@ void CStrikingSkill::Activate()
     LinkOwner();
     for (CMapSprite* target : Targets())
         Strike(*target);
-    if (m_id == 7) {
-        PlayCastEffect();
-        Attach();
-    } else {
-        Attach();
-        PlayCastEffect();
-    }
+    AttachWithCastEffect(m_id == 7);
 }
 
 void CStrikingSkill::Strike(CMapSprite& target)

@@ -35,8 +35,7 @@ void CExtraActionSkill::Activate()
     LinkOwner();
     if (CMapSprite* owner = Owner())
         owner->m_skillCounter = static_cast<int>(std::trunc(owner->m_skillCounter + Param(0)));
-    Attach();
-    PlayCastEffect();
+    AttachWithCastEffect();
 }
 
 CWeatherSkill::CWeatherSkill(int id, CMapSprite* caster) : CSpecialSkill(id, caster)
@@ -58,8 +57,7 @@ void CWeatherSkill::Activate()
         if (m_id == 49)
             Plan(r + n, kFine);
     }
-    Attach();
-    PlayCastEffect();
+    AttachWithCastEffect();
     if (layer && layer->m_tacticCounter <= 0)
         layer->m_tacticCounter = 1;
 }

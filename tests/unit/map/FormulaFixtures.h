@@ -34,10 +34,9 @@ inline std::string specialSkillTable(std::initializer_list<SkillRow> rows)
         cells[static_cast<std::size_t>(id - 1)] = "{\"ID\": " + std::to_string(id) + "}";
     for (const SkillRow& r : rows)
         cells[static_cast<std::size_t>(r.type - 1)] = std::string(R"({"ID": )") + std::to_string(r.type) +
-                                                       R"(, "Parmar0": )" + std::to_string(r.p0) + R"(, "Parmar1": )" +
-                                                       std::to_string(r.p1) + R"(, "Parmar2": )" +
-                                                       std::to_string(r.p2) + R"(, "Parmar3": )" +
-                                                       std::to_string(r.p3) + "}";
+                                                      R"(, "Parmar0": )" + std::to_string(r.p0) + R"(, "Parmar1": )" +
+                                                      std::to_string(r.p1) + R"(, "Parmar2": )" + std::to_string(r.p2) +
+                                                      R"(, "Parmar3": )" + std::to_string(r.p3) + "}";
     std::string text = R"({"rows": [)";
     for (std::size_t i = 0; i < cells.size(); ++i)
         text += (i ? "," : "") + cells[i];

@@ -43,7 +43,11 @@ protected:
         std::string text = R"({"rows": [)";
         for (int t = 1; t <= 57; ++t)
             text += (t > 1 ? "," : "") + std::string(R"({"Type": )") + std::to_string(t) + R"(, "Class": )" +
-                    std::to_string(t <= 12 ? 1 : t <= 24 ? 2 : t <= 30 ? 3 : t <= 36 ? 4 : 5) +
+                    std::to_string(t <= 12   ? 1
+                                   : t <= 24 ? 2
+                                   : t <= 30 ? 3
+                                   : t <= 36 ? 4
+                                             : 5) +
                     R"(, "MovePoint": )" + std::to_string(points) + R"(, "Range": 1})";
         ASSERT_TRUE(CArmyTypeManager::getInstance()->loadFromText(text + "]}"));
     }
