@@ -160,13 +160,13 @@ int getBattleSkillFarRange(const TBattleSkill& skill, const TBattleSkillUser& us
     constexpr int kSpecialSkill67 = 67;
     int id = skill.ID;
     if (isOneOf(id, {26, 79, 82, 85, 88, 91, 94, 97, 100, 101, 103, 106, 109}))
-        return user.armyClass == 2 && user.sideHasSkillType38 ? 5 : skill.FarRange;
+        return user.armyClass == 2 && user.sideHasSkill38 ? 5 : skill.FarRange;
     if (id == 33)
         return user.hasCamp && !user.campHasTech47 ? 1 : 3;
     if (id == 122 || id == 123) {
         const TSpecialSkill* boost = CSpecialSkillManager::getInstance()->getSkill(kSpecialSkill67);
-        if (user.armyType == 29 && user.hasSkillType67 && boost)
-            return static_cast<int>(static_cast<double>(skill.FarRange) + boost->Parmar[1]);
+        if (user.armyType == 29 && user.hasSkill67 && boost)
+            return static_cast<int>(static_cast<double>(skill.FarRange) + boost->Param(1));
         return skill.FarRange;
     }
     if (isOneOf(id, {242, 349, 350}))

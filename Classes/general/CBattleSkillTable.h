@@ -83,8 +83,8 @@ bool isBattleSkillFlagSet(const TBattleSkill& skill, int ba, int btt);
 struct TBattleSkillUser {
     int armyClass = 0;
     int armyType = 0;
-    bool sideHasSkillType38 = false; // a unit of its side has an active special skill of type 38
-    bool hasSkillType67 = false;     // the unit has an active special skill of type 67
+    bool sideHasSkill38 = false;     // a fighting unit of its side holds special skill 38
+    bool hasSkill67 = false;         // the unit holds special skill 67
     bool hasCamp = false;            // the unit and its camp exist
     bool campHasTech47 = false;
     float equipmentEffect167 = 0; // the main general's equipment effect of kind 167

@@ -8,9 +8,10 @@
 
 class CConfigTable;
 
-// One special skill of a general; its number is its place in the table, not its ID.
+// One special skill of a general. Its number is its row in the table: the skill id the general's
+// `specialskill` names and the battle's skills answer to. `ID` repeats it.
 struct TSpecialSkill {
-    int32_t ID = 0; // skill type: its behaviour in battle; 0 none
+    int32_t ID = 0;
     int32_t Name = 0;
     int32_t Decs = 0;
     int32_t Cost = 0;
@@ -19,6 +20,8 @@ struct TSpecialSkill {
     int32_t SelectTarget = 0;
     int32_t KeepDay = 0;
     double Parmar[8] = {};
+    // Parameter k, 0 outside 0..7: the parameters are read through this.
+    double Param(int k) const { return k >= 0 && k < 8 ? Parmar[k] : 0.0; }
     // The skills a child may inherit in its place: the numbers above 0 of the file's list, in order.
     std::vector<int32_t> SkillPair;
 };

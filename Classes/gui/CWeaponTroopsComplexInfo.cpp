@@ -89,9 +89,9 @@ std::array<int, 5> CWeaponTroopsComplexInfo::WeaponValues(const CMapSprite& unit
     const bool boosted = unit.SideHasSpecialSkill(kMachineSkill) && t == (own ? 41 : 40);
     if (boosted) {
         if (const TSpecialSkill* skill = CSpecialSkillManager::getInstance()->getSkill(kMachineSkill)) {
-            shortAttack *= static_cast<float>(skill->Parmar[0]);
-            longAttack *= static_cast<float>(skill->Parmar[0]);
-            destroy *= static_cast<float>(skill->Parmar[1]);
+            shortAttack *= static_cast<float>(skill->Param(0));
+            longAttack *= static_cast<float>(skill->Param(0));
+            destroy *= static_cast<float>(skill->Param(1));
         }
     }
     return {floorOf(own ? longAttack : shortAttack), floorOf(shortDefence), floorOf(longAttack), floorOf(longDefence),

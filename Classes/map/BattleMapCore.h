@@ -440,6 +440,8 @@ public:
     int m_skillNumber = 0;
     int m_countdown = 99999; // rounds left before the unit dies at a round's events; 99999 none; shown below 100
     int m_skillLabelSet = 0;
+    int m_hasSkillLabel = 1;   // the skill label exists: made with the unit, deleted when a countdown ends
+    int m_skillLabelShown = 0; // the number the skill label shows; 0 shows none
     int m_attackPhase = 0;
     int m_attackRoutine = 0;
     CMapSprite* m_targetUnit = nullptr;
@@ -546,7 +548,8 @@ public:
     virtual int StepBoatRanged() { return 3; }
     virtual int StepBoatFire() { return 1; }
     virtual int StepFireShip(int /*argument*/) { return 3; }
-    virtual int RunSkillSequence() { return 3; }
+    // The use of the main general's special skill (map/skills/SkillUseSequence.cpp); 3 once cast.
+    virtual int RunSkillSequence();
     // The combined volley of kinds 26, 30, 34 and 38: 1 once every supporter has struck.
     virtual int StepVolley() { return 1; }
 

@@ -140,9 +140,7 @@ CMapLayer::CMapLayer()
 CMapLayer::~CMapLayer()
 {
     ReleaseBattle();
-    for (CSpecialSkill* skill : m_specialSkills)
-        delete skill;
-    m_specialSkills.clear();
+    ClearSkills();
     delete m_tileManager;
     m_tileManager = nullptr;
     if (g_currentLayer == this)
@@ -282,10 +280,9 @@ void CMapLayer::ReleaseBattle()
     }
     // A battle torn down in the middle of a round leaves no action running.
     m_roundWords = TBattleRoundWords{};
+    // The skills take back what they hold while the units and their buffs are still there.
+    ClearSkills();
     ReleaseTileBuffs();
-    for (CSpecialSkill* skill : m_specialSkills)
-        delete skill;
-    m_specialSkills.clear();
     for (CMapEffectSprite* effect : m_effectSprites)
         pool->releaseEffectSprite(effect);
     m_effectSprites.clear();

@@ -12,6 +12,7 @@
 #include "map/BattleRoundWords.h"
 #include "map/CAttackFollowUps.h"
 #include "map/CPlacePreview.h"
+#include "map/skills/CSpecialSkill.h"
 #include "math/Mat4.h"
 #include "renderer/CCCustomCommand.h"
 #include "ui/UIWidget.h"
@@ -59,25 +60,6 @@ class ScrollView;
 class Text;
 } // namespace ui
 } // namespace cocos2d
-
-// An active special skill as the layer sees it: its kind (the skill's row number, which units ask for by id),
-// the unit that casts it and the rounds it has left. Units hold it by weak links.
-class CSpecialSkill {
-public:
-    explicit CSpecialSkill(int kind) : m_kind(kind) {}
-    virtual ~CSpecialSkill() = default;
-    // The frame's step; false once the skill is over.
-    virtual bool Update(float /*dt*/) { return m_active != 0; }
-    virtual void End(int /*reason*/) {}
-    void SetRounds(int rounds) { m_rounds = rounds; }
-    // Marked inactive: the layer ends and deletes it on its next step.
-    void MarkInactive() { m_active = 0; }
-    int m_kind;
-    CUnitLink m_owner;
-    int m_rounds = 0;
-    int m_active = 1;
-    CWeakAnchor m_weakAnchor;
-};
 
 // One entry of the action menu; its position is its index when added, also its button's tag.
 struct CMenuEntry {
@@ -164,8 +146,13 @@ public:
     int FindBannerSide();
     // The first general's own unit (category 5) of the general leaves the map; nothing without one.
     void RemoveGeneralCompanion(int generalId);
-    // Ends and deletes every active special skill of the type owned by a unit of the same id.
-    void CancelUnitSkill(int skillType, const CMapSprite* unit);
+    // Takes the skills of the id off that unit (its shown number and label go): each is deactivated, deleted
+    // and left out of the list at once. Only that unit's: unit numbers repeat.
+    void RemoveUnitSkill(int id, const CMapSprite* unit);
+    // The unit's base values were rebuilt: every skill of the list applies its held change to it again.
+    void ReapplySkillModifiers(CMapSprite* unit);
+    // The battle's end: every skill is deactivated and deleted.
+    void ClearSkills();
     // Non-zero holds the battle while the campaign plays its part of a battle day; zero hands the day back.
     void SetBattleDayState(int hold);
     CMapSprite* FindArmyType42Unit() const;
@@ -366,6 +353,9 @@ public:
     // Takes a fallen unit, the units of its group when it leads one, and its general's own unit off the map,
     // recording what decides the end of the battle.
     void RemoveUnit(CMapSprite* unit);
+    // A unit an event or a skill wiped out: the tally the computer side's morale wave takes grows by one (a
+    // unit carrying the mark of skill 131 sets it to that skill's value), then the unit leaves the map.
+    void RemoveWipedOutUnit(CMapSprite* unit);
     // Links the node to the unit, detaching it from any unit it pointed at.
     static void LinkWeak(CUnitLink& link, CMapSprite* unit) { link.Link(unit); }
 
@@ -577,6 +567,7 @@ public:
     std::array<std::array<int, 2>, 3> m_siegeWeaponCount{};
     int m_surrounded = 0;
     std::vector<CSpecialSkill*> m_specialSkills;
+    void eraseFirstSkill(const CSpecialSkill* skill);
     int m_skillTargetsFound = 0;
     int m_delayActive = 0;
     int64_t m_delayStart = 0;

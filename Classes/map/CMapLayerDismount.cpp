@@ -42,6 +42,8 @@ void copyCounters(const CMapSprite& from, CMapSprite& to)
     to.m_skillNumber = from.m_skillNumber;
     to.m_countdown = from.m_countdown;
     to.m_skillLabelSet = from.m_skillLabelSet;
+    to.m_hasSkillLabel = from.m_hasSkillLabel;
+    to.m_skillLabelShown = from.m_skillLabelShown;
     to.m_skillCounter = from.m_skillCounter;
     to.m_trackedMainForce = from.m_trackedMainForce;
 }
@@ -72,6 +74,8 @@ void CMapLayer::DismountUnit(CMapSprite*& unit)
     for (CSpecialSkill* skill : m_specialSkills)
         if (skill->m_owner.Get() == old)
             skill->m_owner.Link(foot);
+    // Its base values again, now with the skills it took over: each adds its share once.
+    foot->LoadSpriteRes(foot->m_onWater);
     if (m_selectedUnit.Get() == old)
         m_selectedUnit.Link(foot);
     for (int side : {1, 0})

@@ -326,22 +326,61 @@ void CMapLayer::RemoveGeneralCompanion(int generalId)
     RemoveCompanionOf(generalId);
 }
 
-void CMapLayer::CancelUnitSkill(int skillType, const CMapSprite* unit)
+void CMapLayer::RemoveUnitSkill(int id, const CMapSprite* unit)
 {
     if (unit == nullptr)
         return;
-    const int id = unit->m_unitId;
-    auto cancelled = [skillType, id](const CSpecialSkill* skill) {
-        const CMapSprite* owner = skill->m_owner.Get();
-        return skill->m_kind == skillType && owner && owner->m_unitId == id;
-    };
-    for (CSpecialSkill*& skill : m_specialSkills) {
-        if (cancelled(skill)) {
-            delete skill;
-            skill = nullptr;
-        }
+    const std::vector<CSpecialSkill*> skills = m_specialSkills;
+    for (CSpecialSkill* skill : skills) {
+        CMapSprite* owner = skill->Owner();
+        if (skill->m_id != id || owner != unit)
+            continue;
+        owner->m_skillNumber = 0;
+        owner->m_skillLabelShown = 0;
+        owner->m_hasSkillLabel = 0;
+        eraseFirstSkill(skill);
+        skill->Deactivate();
+        delete skill;
     }
-    m_specialSkills.erase(std::remove(m_specialSkills.begin(), m_specialSkills.end(), nullptr), m_specialSkills.end());
+}
+
+void CMapLayer::RemoveWipedOutUnit(CMapSprite* unit)
+{
+    if (unit == nullptr)
+        return;
+    if (unit->m_skill131Mark)
+        m_skill131Value = static_cast<int>(CMapSprite::SkillParam(131, 3));
+    else
+        ++m_skill131Value;
+    const int tally = m_skill131Value;
+    RemoveUnit(unit);
+    m_skill131Value = tally;
+}
+
+void CMapLayer::ReapplySkillModifiers(CMapSprite* unit)
+{
+    if (unit == nullptr)
+        return;
+    const std::vector<CSpecialSkill*> skills = m_specialSkills;
+    for (CSpecialSkill* skill : skills)
+        skill->ReapplyModifier(unit);
+}
+
+void CMapLayer::ClearSkills()
+{
+    const std::vector<CSpecialSkill*> skills = std::move(m_specialSkills);
+    m_specialSkills.clear();
+    for (CSpecialSkill* skill : skills) {
+        skill->Deactivate();
+        delete skill;
+    }
+}
+
+void CMapLayer::eraseFirstSkill(const CSpecialSkill* skill)
+{
+    const auto it = std::find(m_specialSkills.begin(), m_specialSkills.end(), skill);
+    if (it != m_specialSkills.end())
+        m_specialSkills.erase(it);
 }
 
 void CMapLayer::SetBattleDayState(int hold)

@@ -112,7 +112,7 @@ void CMapLayer::StepUnitsAndEffects(float dt, bool pooled)
     stepList(
         m_specialSkills, [dt](CSpecialSkill* s) { return s->Update(dt); },
         [](CSpecialSkill* s) {
-            s->End(0);
+            s->Deactivate();
             delete s;
         });
     stepList(

@@ -177,7 +177,7 @@ bool CMapLayer::IsOutnumbered(const CMapSprite* unit) const
 bool CMapLayer::HasNoAllyNear(const CMapSprite* unit) const
 {
     const TSpecialSkill* skill = CSpecialSkillManager::getInstance()->getSkill(kSkillLoneReach);
-    const float reach = skill ? static_cast<float>(skill->Parmar[0]) : 0.0f;
+    const float reach = skill ? static_cast<float>(skill->Param(0)) : 0.0f;
     float reduction = 0.0f;
     if (unit->m_setPieces[19] >= 4)
         reduction = itemSetValue(19);
@@ -203,7 +203,7 @@ bool CMapLayer::CanUseTactics(const CMapSprite* unit) const
     const int own = unit->GetCommandValue();
     for (const CSpecialSkill* skill : m_specialSkills) {
         const CMapSprite* owner = skill->m_owner.Get();
-        if (skill->m_kind == 20 && owner && owner->m_side != unit->m_side && owner->GetCommandValue() > own)
+        if (skill->m_id == 20 && owner && owner->m_side != unit->m_side && owner->GetCommandValue() > own)
             return false;
     }
     return true;

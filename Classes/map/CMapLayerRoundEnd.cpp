@@ -37,10 +37,10 @@ int CMapLayer::RoundEnd()
     reseed();
     BuffsRoundEnd();
     reseed();
-    // A hook may remove entries: the skills are walked as they stood.
+    // The ended skills stay listed until the next frame removes them: the list is walked as it stands.
     const std::vector<CSpecialSkill*> skills = m_specialSkills;
     for (CSpecialSkill* skill : skills)
-        parts.SkillRoundEnd(skill, skills);
+        skill->CountDownRound();
     reseed();
     const std::vector<CMapSprite*> units = m_unitSprites;
     for (CMapSprite* unit : units) {

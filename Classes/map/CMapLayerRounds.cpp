@@ -346,11 +346,7 @@ void CMapLayer::ShowRoundBanner()
 
 int CMapLayer::WaterPhaseDone()
 {
-    IBattleRoundParts& parts = *battleRoundParts();
     BuffsRoundBegin();
-    const std::vector<CSpecialSkill*> skills = m_specialSkills;
-    for (CSpecialSkill* skill : skills)
-        parts.SkillRoundBegin(skill);
     // The ambient sounds pause while the campaign plays its part of a month's first day and come back on the
     // second, as the affairs query screen was answered.
     IBattleRoundWorld& world = *battleRoundWorld();

@@ -17,7 +17,6 @@ class CCombatStatistics;
 class CMapLayer;
 class CMapSprite;
 class CMapTile;
-class CSpecialSkill;
 
 // One long step of a round, stepped once a call until it answers 3.
 class IRoundAction {
@@ -104,8 +103,6 @@ public:
     // The buff's own round hooks: an active buff's begin, and every listed buff counts its round off at the end.
     virtual void BuffRoundBegin(CBuffer* buff);
     virtual void BuffRoundEnd(CBuffer* buff);
-    virtual void SkillRoundBegin(CSpecialSkill* /*skill*/) {}
-    virtual void SkillRoundEnd(CSpecialSkill* /*skill*/, const std::vector<CSpecialSkill*>& /*all*/) {}
 
     // What the player's phase and the action menu ask of a unit. The defaults read the unit's own fields: one
     // attack pair by category, no tactics, no special skill, every action free.
@@ -124,10 +121,10 @@ public:
     virtual int Energy(const CMapSprite& /*unit*/) const { return 100; }
     // The better level of the unit's two generals in a general skill.
     virtual int BestSkillLevel(const CMapSprite& /*unit*/, int /*skill*/) const { return 0; }
-    // The special skill of the unit's main general: its type 1..211, 0 without one.
-    virtual int MainSpecialSkill(const CMapSprite& /*unit*/) const { return 0; }
-    // The first parameter of the main general's special skill of a type (0 when he has none).
-    virtual float SpecialSkillParameter(const CMapSprite& /*unit*/, int /*type*/) const { return 0.0f; }
+    // The special skill of the unit's main general: its id 1..211, 0 without one.
+    virtual int MainSpecialSkill(const CMapSprite& unit) const;
+    // The first parameter of the skill of the id while the unit holds it (0 when it does not).
+    virtual float SpecialSkillParameter(const CMapSprite& unit, int id) const;
     // How the unit's last move ended: 0 or 1 arrived, 2..6 stopped early.
     virtual int MoveState(const CMapSprite& /*unit*/) const { return 0; }
     // The unit's select sound, its marching sounds stopped, and a battle log line of the message (679 the

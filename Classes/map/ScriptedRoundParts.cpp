@@ -181,6 +181,16 @@ void IBattleRoundParts::ShowSkillText(CMapSprite& unit, int textId)
         layer->ShowUnitSkillText(&unit, textId);
 }
 
+int IBattleRoundParts::MainSpecialSkill(const CMapSprite& unit) const
+{
+    return unit.m_member ? unit.m_member->MainSpecialSkill() : 0;
+}
+
+float IBattleRoundParts::SpecialSkillParameter(const CMapSprite& unit, int id) const
+{
+    return unit.HasSpecialSkill(id) ? static_cast<float>(CMapSprite::SkillParam(id, 0)) : 0.0f;
+}
+
 bool IBattleRoundParts::OpposingSideHasSpecialSkill(const CMapSprite& unit, int skill) const
 {
     const IMapLayerQueries* layer = CurrentMapLayer();

@@ -8,8 +8,6 @@ from common import comma
 
 # Generator text ids (see texts.py).
 ATTR_TEXT = 98000   # + id: name; + 40 + id depiction; + 80 + id effect; + 120 + id condition
-SKILL_NAME = 98200  # + skill number (names of skills above 49)
-SKILL_DESC = 98270  # + skill number
 
 ATTRIBUTES = ["Iron Will", "Keen Eye", "Silver Tongue", "Stout Heart", "Quick Feet", "Old Blood", "Night Owl",
               "Steady Hand", "Sea Legs", "Hill Born", "Horse Whisperer", "Scholar", "Miser", "Open Hand",
@@ -42,8 +40,58 @@ def special_attribute_rows(world, texts):
     return rows
 
 
-SKILL_COUNT = 60  # numbers 1..60: up to 49 named by the stage's own list, the rest by their Name text
+SKILL_COUNT = 211  # rows 1..211, the skill ids: up to 49 named by the stage's own list, the rest by their Name
+SKILL_NAME = 93000  # + skill id (names of skills above 49)
+SKILL_DESC = 93300  # + skill id
 SKILL_WORDS = ["Charge", "Volley", "Ambush", "Rally", "Feint", "Blaze", "Flood", "Rockfall", "Warcry", "Vigil"]
+
+# What each skill's battle rules read of Parmar0..Parmar7, as (low, high, kind): "f" a factor or fraction drawn
+# to two places, "i" a whole count or amount. Parameters a skill does not read stay 0.
+FACTOR = (1.05, 1.5, "f")      # a multiplier the formulas add as Parmar - 1
+SMALL = (1.05, 1.25, "f")
+SHIELD = (0.6, 0.9, "f")       # a damage factor below 1
+CHANCE = (0.1, 0.5, "f")
+SHARE = (0.05, 0.2, "f")       # a fraction of the wounded or an added rate
+MOVE = (1.2, 1.8, "f")         # move points times this
+TARGETS = (1.0, 3.5, "f")      # a count of targets, fractional ones draw once more
+STRIKE = (0.1, 0.3, "f")       # strength-scaled damage factor
+CAP = (2000, 6000, "i")
+FLOOR = (100, 400, "i")
+SKILL_PARAMS = {
+    3: {0: MOVE}, 4: {0: FACTOR},
+    7: {0: STRIKE, 2: CAP, 3: FLOOR, 4: TARGETS},
+    8: {0: MOVE, 1: FACTOR, 2: SHARE},
+    9: {0: STRIKE, 2: CHANCE, 3: (1, 3, "i"), 4: CAP, 5: FLOOR, 6: (3, 4, "i")},
+    12: {0: FACTOR}, 13: {0: STRIKE, 2: CAP, 3: FLOOR, 4: TARGETS},
+    15: {0: SHARE}, 16: {0: FACTOR}, 17: {0: FACTOR, 1: FACTOR}, 18: {0: SMALL}, 19: {0: MOVE},
+    21: {}, 22: {}, 23: {0: FACTOR}, 24: {0: (1, 3, "i")}, 25: {0: MOVE}, 26: {0: SMALL, 1: MOVE},
+    27: {0: SMALL}, 30: {0: SMALL}, 31: {0: SMALL, 1: SMALL}, 32: {0: (10, 30, "i")},
+    34: {0: FACTOR, 1: SHIELD},
+    35: {0: STRIKE, 2: CHANCE, 3: CHANCE, 4: (1.2, 2.0, "f"), 5: CAP, 6: FLOOR, 7: TARGETS},
+    36: {0: FACTOR}, 37: {0: SHIELD}, 38: {1: FACTOR, 2: FACTOR}, 39: {0: (1, 2, "i")}, 40: {0: SMALL},
+    41: {0: SMALL, 1: SMALL}, 42: {0: (10, 40, "i"), 1: (1.2, 1.8, "f")},
+    43: {0: STRIKE, 2: CAP, 3: FLOOR, 4: TARGETS}, 44: {0: CHANCE}, 45: {0: SMALL, 1: CHANCE},
+    46: {0: TARGETS, 2: FACTOR}, 47: {0: (1.2, 2.0, "f")},
+    48: {0: (0.05, 0.1, "f"), 1: (0.1, 0.25, "f"), 2: CHANCE, 3: CHANCE, 4: SHIELD, 5: (50, 200, "i")},
+    49: {0: (0.05, 0.1, "f"), 1: (0.1, 0.2, "f"), 2: CHANCE, 3: (1, 3, "i"), 4: FLOOR},
+    51: {0: SHARE}, 52: {0: (300, 900, "i")}, 53: {0: (1, 2, "i")},
+}
+# The weather skills plan the rounds after the one they are cast in: they need a few rounds to do anything.
+SKILL_KEEP_DAYS = {9: 3, 49: 3}
+# Skills above 53 whose rules are not listed here read a factor, a second factor, a chance and a count.
+OTHER_PARAMS = {0: FACTOR, 1: SMALL, 2: CHANCE, 3: (1, 3, "i")}
+
+
+def skill_parameters(rnd, sid):
+    reads = SKILL_PARAMS.get(sid, OTHER_PARAMS if sid > 53 else {})
+    values = {}
+    for k in range(8):
+        if k not in reads:
+            values["Parmar%d" % k] = 0
+            continue
+        low, high, kind = reads[k]
+        values["Parmar%d" % k] = rnd.randint(low, high) if kind == "i" else round(rnd.uniform(low, high), 2)
+    return values
 
 
 def special_skill_rows(world, texts):
@@ -51,16 +99,16 @@ def special_skill_rows(world, texts):
     rows = []
     for n in range(1, SKILL_COUNT + 1):
         word = SKILL_WORDS[n % len(SKILL_WORDS)]
-        texts.add(SKILL_DESC + n, "A %s that lasts %d days." % (word.lower(), 1 + n % 3))
+        keep = SKILL_KEEP_DAYS.get(n, 1 + n % 3)
+        texts.add(SKILL_DESC + n, "A %s that lasts %d days." % (word.lower(), keep))
         if n > 49:
-            texts.add(SKILL_NAME + n, "Great %s" % word)
+            texts.add(SKILL_NAME + n, "%s %s" % (["Great", "Grim", "Swift", "Old"][n % 4], word))
         # Every fifth skill lists successors that a child may inherit in its place.
         pair = [k for k in (n + 1, n + 2) if k <= SKILL_COUNT] if n % 5 == 0 else []
-        row = {"ID": 1 + (n * 7) % 211, "Name": SKILL_NAME + n if n > 49 else 0, "Decs": SKILL_DESC + n,
+        row = {"ID": n, "Name": SKILL_NAME + n if n > 49 else 0, "Decs": SKILL_DESC + n,
                "Cost": 5 + rnd.randint(0, 20), "ArmyClass": n % 6, "SelectSkillID": n % 4, "SelectTarget": n % 3,
-               "KeepDay": 1 + n % 3, "SkillPair": comma(pair)}
-        for k in range(8):
-            row["Parmar%d" % k] = round(rnd.uniform(0.0, 2.0), 2) if k < 3 else 0
+               "KeepDay": keep, "SkillPair": comma(pair)}
+        row.update(skill_parameters(rnd, n))
         rows.append(row)
     return rows
 

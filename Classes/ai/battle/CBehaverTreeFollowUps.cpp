@@ -137,7 +137,7 @@ CBehaverTree::Next CBehaverTree::Bonus56Draw(CMapLayer& layer, CMapSprite& unit)
     if (m_bonusAttacks >= kRepeatCap)
         return EndBonus56(layer, unit);
     const float draw = randomUnit();
-    if (!(m_bonusSkill && m_bonusSkill->Parmar[0] > draw) || unit.m_tile == nullptr)
+    if (!(m_bonusSkill && m_bonusSkill->Param(0) > draw) || unit.m_tile == nullptr)
         return EndBonus56(layer, unit);
     m_bonusOrigin = unit.m_tile;
     m_bonusRange.clear();
@@ -188,7 +188,7 @@ CBehaverTree::Next CBehaverTree::Strike68Draw(CMapLayer& layer, CMapSprite& unit
         return Next::Finish;
     const float draw = randomUnit();
     CMapSprite* target = Target();
-    if (!(m_bonusSkill && m_bonusSkill->Parmar[0] >= draw) || target == nullptr || target->m_tile == nullptr)
+    if (!(m_bonusSkill && m_bonusSkill->Param(0) >= draw) || target == nullptr || target->m_tile == nullptr)
         return Next::Finish;
     m_attackAction =
         CBattleGlobal::getInstance()->Actions()->CreateAttack(&layer, m_nActionKind, &unit, target->m_tile);

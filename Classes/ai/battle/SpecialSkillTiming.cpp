@@ -408,7 +408,7 @@ bool ShouldCastSpecialSkill(CMapSprite& unit)
             return true;
         if (t.usable && t.id == 119) {
             const TSpecialSkill* ranged = CSpecialSkillManager::getInstance()->getSkill(119);
-            if (ranged && HasEnemyWithin(unit, static_cast<int>(ranged->Parmar[0])))
+            if (ranged && HasEnemyWithin(unit, static_cast<int>(ranged->Param(0))))
                 return true;
         }
         if (groupE(t) || groupF(t))

@@ -21,7 +21,6 @@ constexpr int kSkillThunder = 9;
 constexpr int kSkillSuperThunder = 49;
 constexpr int kSkillXuanWu = 124;
 constexpr int kSkillXuanWuTrap = 126;
-constexpr int kSkillMarked = 131;
 constexpr int kXuanWuTrapGeneral = 9620;
 
 bool fights(const CMapSprite& unit)
@@ -357,14 +356,7 @@ int CXuanWuTZSLBAction::Step(CMapLayer* layer, float)
         unit->TakeDamage(nullptr, param(kSkillXuanWuTrap, 2), 0);
         if (!unit->IsDefeated())
             continue;
-        // The tally the computer side's morale wave takes: a marked unit counts as the mark's value.
-        if (unit->m_skill131Mark)
-            layer->m_skill131Value = param(kSkillMarked, 3);
-        else
-            ++layer->m_skill131Value;
-        const int tally = layer->m_skill131Value;
-        layer->RemoveUnit(unit);
-        layer->m_skill131Value = tally;
+        layer->RemoveWipedOutUnit(unit);
     }
     layer->RemoveDefeatedUnits();
     m_step = 0;

@@ -143,6 +143,13 @@ int CGroundedBuff::Attach(CMapSprite* unit)
 {
     if (unit == nullptr || unit->IsImmuneToControl())
         return refuse(this);
+    return AttachDespiteImmunity(unit);
+}
+
+int CGroundedBuff::AttachDespiteImmunity(CMapSprite* unit)
+{
+    if (unit == nullptr)
+        return refuse(this);
     m_rounds = randomRange(2, 5);
     return AttachTo(unit, "effect_footcheck.txt", -1, 39, 1);
 }

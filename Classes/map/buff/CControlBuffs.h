@@ -72,6 +72,8 @@ public:
     explicit CGroundedBuff(CTileManager* tiles) : CBuffer(kBuffGrounded, tiles) {}
     // Refused on a unit immune to control.
     int Attach(CMapSprite* unit);
+    // Grounds the unit whatever protects it from control (skill 46 asks no immunity).
+    int AttachDespiteImmunity(CMapSprite* unit);
     bool OnRoundEnd() override;
     bool Update(float dt) override;
 };

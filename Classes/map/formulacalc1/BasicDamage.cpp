@@ -88,7 +88,7 @@ float CalcBasicDamage(CMapSprite* attacker, const CMapSprite* defender, int long
     FORMULA_LOG("CalcBasicDamage 1: %d", a);
     if (attacker->m_armyType == 40 || attacker->m_armyType == 41)
         if (const TSpecialSkill* row = SideSkill(attacker, 16))
-            a = static_cast<int>(a * row->Parmar[0]);
+            a = static_cast<int>(a * row->Param(0));
     if (a == 0)
         return 0;
 

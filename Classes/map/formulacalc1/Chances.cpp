@@ -112,7 +112,7 @@ int RollSnipeTrigger(const CMapSprite* unit, float snipeRate)
         return 1;
     if (unit->m_armyClass == 3)
         if (const TSpecialSkill* row = OwnSkill(unit, 44))
-            return randomChance(static_cast<float>(row->Parmar[0])) ? 1 : 0;
+            return randomChance(static_cast<float>(row->Param(0))) ? 1 : 0;
     const int quarter = BestAbility(unit, 11) / 4;
     const int c = static_cast<int>(snipeRate * static_cast<float>(quarter * quarter));
     const int chance = static_cast<int>(static_cast<float>(c) * (1.0f + MainEffect(unit, 38)));

@@ -9,7 +9,7 @@ namespace {
 
 double param(const TSpecialSkill* row, int k)
 {
-    return row->Parmar[k] - 1.0;
+    return row->Param(k) - 1.0;
 }
 
 double pct(const CMapSprite* unit, int set, int pieces, int which)

@@ -46,12 +46,12 @@ struct BonusList {
 
 double p0(const TSpecialSkill* row)
 {
-    return row->Parmar[0] - 1.0;
+    return row->Param(0) - 1.0;
 }
 
 double p1(const TSpecialSkill* row)
 {
-    return row->Parmar[1] - 1.0;
+    return row->Param(1) - 1.0;
 }
 
 void addSharedAttackBonus(const CMapSprite* unit, BonusList& list)
@@ -65,7 +65,7 @@ void addSharedAttackBonus(const CMapSprite* unit, BonusList& list)
     for (const Share& share : kShares)
         if (const TSpecialSkill* row = OwnSkill(unit, share.skill)) {
             const double s = WornSetParam(unit, share.set, share.pieces, share.which) * 0.01;
-            list.add((s + row->Parmar[0] - 1.0) / unit->m_skillShareCount);
+            list.add((s + row->Param(0) - 1.0) / unit->m_skillShareCount);
             return;
         }
 }
@@ -118,9 +118,9 @@ double allyAttackLoan(const CMapSprite* unit)
         if (!other || other->m_side != unit->m_side || !IsFightingClass(other->m_armyClass))
             continue;
         if (const TSpecialSkill* row = OwnSkill(other, 139))
-            return row->Parmar[0];
+            return row->Param(0);
         if (const TSpecialSkill* row = OwnSkill(other, 200))
-            return row->Parmar[0];
+            return row->Param(0);
     }
     return 0;
 }
@@ -152,7 +152,7 @@ double sharedDefenceBonus(const CMapSprite* unit)
     const double e184 = MainEffect(unit, 184) * 0.01;
     const double share = unit->m_skillShareCount;
     if (const TSpecialSkill* row = OwnSkill(unit, 133))
-        return (e184 + row->Parmar[1] - 1.0) / share;
+        return (e184 + row->Param(1) - 1.0) / share;
     for (auto [skill, set] : {std::pair{189, 82}, std::pair{191, 84}}) {
         if (!OwnSkill(unit, skill))
             continue;
@@ -178,7 +178,7 @@ float defenceValue(const CMapSprite* unit, float r, const CMapSprite* other)
     if ((row = SideSkill(unit, 31)))
         u += p1(row);
     if ((row = SideSkill(unit, 64)))
-        u = row->Parmar[0];
+        u = row->Param(0);
     if ((row = OwnSkill(unit, 40)))
         u += p0(row);
     if ((row = OwnSkill(unit, 41)))
@@ -194,10 +194,10 @@ float defenceValue(const CMapSprite* unit, float r, const CMapSprite* other)
 
     double v = 0;
     if ((row = SideSkill(unit, 139)) || (row = SideSkill(unit, 200)))
-        v = row->Parmar[1];
+        v = row->Param(1);
     const double w = other && other->m_armyClass == 3 ? WornSetParam(unit, 25, 4, 1) : 0.0;
     if ((row = SideSkill(unit, 143)) || (row = SideSkill(unit, 206)))
-        v += row->Parmar[0];
+        v += row->Param(0);
     double d = u * r + w + v + t;
     if (block.Effect(27) != 0.0f)
         d = std::max(static_cast<double>(block.Effect(27)), d);

@@ -75,13 +75,10 @@ std::vector<std::string> ReportBattleFormulaTableGaps(const TBattleFormulaTables
     if (tables.specialSkills) {
         // One line for all of them: a table made for fewer skills lacks many, and each is harmless alone.
         std::string missing;
-        for (int type : BattleFormulaSpecialSkills()) {
-            bool found = false;
-            for (int n = 1; n < tables.specialSkills->count() && !found; ++n)
-                found = tables.specialSkills->getSkill(n)->ID == type;
-            if (!found)
-                missing += (missing.empty() ? "" : ", ") + std::to_string(type);
-        }
+        // A row whose ID is not its own number is a blank or a misplaced row: the skill it names has none.
+        for (int id : BattleFormulaSpecialSkills())
+            if (const TSpecialSkill* row = tables.specialSkills->getSkill(id); row == nullptr || row->ID != id)
+                missing += (missing.empty() ? "" : ", ") + std::to_string(id);
         if (!missing.empty())
             lines.push_back("generalspecialskill.txt: no row for special skills " + missing +
                             "; battles read them as inactive");
@@ -113,17 +110,10 @@ std::vector<std::string> ReportBattleFormulaTableGaps(const TBattleFormulaTables
     return lines;
 }
 
-const TSpecialSkill* FindSpecialSkillRow(int type)
+const TSpecialSkill* FindSpecialSkillRow(int id)
 {
     const CSpecialSkillManager* skills = BattleFormulaTables().specialSkills;
-    if (!skills)
-        return nullptr;
-    for (int n = 1; n < skills->count(); ++n) {
-        const TSpecialSkill* row = skills->getSkill(n);
-        if (row && row->ID == type)
-            return row;
-    }
-    return nullptr;
+    return skills && id >= 1 ? skills->getSkill(id) : nullptr;
 }
 
 const TSpecialSkill* OwnSkill(const CMapSprite* unit, int type)
@@ -139,7 +129,7 @@ const TSpecialSkill* SideSkill(const CMapSprite* unit, int type)
 double SkillParam(int type, int k)
 {
     const TSpecialSkill* row = FindSpecialSkillRow(type);
-    return row && k >= 0 && k < 8 ? row->Parmar[k] : 0.0;
+    return row && k >= 0 && k < 8 ? row->Param(k) : 0.0;
 }
 
 const TItemSetInfo* WornSet(const CMapSprite* unit, int setId, int pieces)

@@ -28,16 +28,18 @@ void SetBattleFormulaTables(const TBattleFormulaTables* tables);
 // The highest equipment-skill id the effect block is filled from.
 constexpr int kLastBattleEquipSkill = 12;
 
-// The special skill types the formulas read a parameter of.
+// The special skill ids the formulas read a parameter of.
 const std::vector<int>& BattleFormulaSpecialSkills();
 
-// Checks the tables the formulas read and logs one line for each gap: a special skill type without a row, an
+// Checks the tables the formulas read and logs one line for each gap: a special skill without its row (or whose
+// row bears another ID), an
 // army type without a restraint row, an equipment-skill effect id outside 1..48. Play goes on with the gap
 // read as the skill inactive, a restraint of 1 and the effect left out. Returns the lines.
 std::vector<std::string> ReportBattleFormulaTableGaps(const TBattleFormulaTables& tables);
 
 // ---- lookups shared by the formula files (missing rows answer null)
-const TSpecialSkill* FindSpecialSkillRow(int type);
+// The row of a skill id (its row number in the table); null for 0 and beyond the table.
+const TSpecialSkill* FindSpecialSkillRow(int id);
 // The row of a special skill the unit has active itself / its side has; null when inactive or without a row.
 const TSpecialSkill* OwnSkill(const CMapSprite* unit, int type);
 const TSpecialSkill* SideSkill(const CMapSprite* unit, int type);

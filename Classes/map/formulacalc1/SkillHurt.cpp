@@ -37,7 +37,7 @@ bool isImmune(const CMapSprite* defender, const TBattleSkill& skill)
         return true;
     if (const TSpecialSkill* row = OwnSkill(defender, 45)) {
         const float draw = randomUnit();
-        if (draw < row->Parmar[1] && ordinary)
+        if (draw < row->Param(1) && ordinary)
             return true;
     }
     if (SideSkill(defender, 107) || SideSkill(defender, 157))
@@ -145,15 +145,15 @@ int CalcActionHurtValue(int kind, CMapSprite* attacker, const CMapSprite* target
                             (static_cast<double>(e) * 0.3));
     double k = 1.0;
     if (const TSpecialSkill* row = OwnSkill(target, 34))
-        k = row->Parmar[1];
+        k = row->Param(1);
     if (type == 56)
         if (const TSpecialSkill* row = FindSpecialSkillRow(122))
-            k += row->Parmar[3] - 1.0;
+            k += row->Param(3) - 1.0;
     x *= k;
     if (attacker->HasBuff(kBuffNoDamage) || OwnSkill(target, 30) || target->HasBuff(kBuffHurtImmune))
         x = 0;
     if (const TSpecialSkill* row = OwnSkill(target, 45))
-        if (randomUnit() < row->Parmar[1])
+        if (randomUnit() < row->Param(1))
             x = 0;
     return static_cast<int>(x);
 }

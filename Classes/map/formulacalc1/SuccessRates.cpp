@@ -130,7 +130,7 @@ float GetActionSuccessRate(int kind, const CMapSprite* caster, const CMapSprite*
     float w = u + GetActionEquipBonus(kind, caster->m_member);
     if (kind == 8 || kind == 14 || kind == 15)
         if (const TSpecialSkill* row = SideSkill(caster, 15))
-            w += static_cast<float>(row->Parmar[0]);
+            w += static_cast<float>(row->Param(0));
     return std::min(0.9f, w);
 }
 

@@ -117,8 +117,8 @@ TBattleSkillUser SkillUserOf(const CMapSprite& unit)
     TBattleSkillUser user;
     user.armyClass = unit.m_armyClass;
     user.armyType = unit.m_armyType;
-    user.sideHasSkillType38 = unit.SideHasSpecialSkill(38);
-    user.hasSkillType67 = unit.HasSpecialSkill(67);
+    user.sideHasSkill38 = unit.SideHasSpecialSkill(38);
+    user.hasSkill67 = unit.HasSpecialSkill(67);
     user.hasCamp = unit.m_member && unit.m_member->HasCamp();
     user.campHasTech47 = unit.m_member && unit.m_member->MainCampHasTech(47);
     user.equipmentEffect167 = unit.m_member ? unit.m_member->MainEquipmentEffect(167) : 0.0f;

@@ -4,6 +4,7 @@
 #include "general/CArmyTypeManager.h"
 #include "map/BattleMapCore.h"
 #include "map/CBattleMap.h"
+#include "map/CMapLayer.h"
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
 #include "map/mapsprite/UnitPresentation.h"
@@ -108,10 +109,16 @@ void CMapSprite::LoadSpriteRes(int onWater)
 {
     m_previousRes = m_spriteRes;
     CArmyTypeManager* types = CArmyTypeManager::getInstance();
-    const auto load = [this, types](int armyType) {
+    CMapLayer* layer = CMapLayer::GetCurrent();
+    // The move points come back from the army type; the battle's skills then add their shares again.
+    const auto load = [this, types, layer](int armyType) {
         const CArmyType* type = types->getArmyType(armyType);
         if (type && unitPresentation()->LoadResource(*this, type->ResName.c_str()))
             m_spriteRes = armyType;
+        if (type)
+            m_movePoints = type->MovePoint;
+        if (layer)
+            layer->ReapplySkillModifiers(this);
         return type;
     };
     const int own = m_member && m_member->getArmyType() ? m_member->getArmyType()->Type : m_armyType;
@@ -119,8 +126,7 @@ void CMapSprite::LoadSpriteRes(int onWater)
     if (m_armyClass >= 1 && m_armyClass <= 3) {
         if (onWater) {
             const int boat = m_member ? m_member->getBoatType() : 0;
-            if (const CArmyType* type = load(boat >= 32 && boat <= 35 ? boat : 32))
-                m_movePoints = type->MovePoint;
+            load(boat >= 32 && boat <= 35 ? boat : 32);
         } else {
             load(own);
             RemoveBuff(kBuffBoatFire);

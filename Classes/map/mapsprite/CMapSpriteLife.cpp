@@ -10,6 +10,7 @@
 #include "map/CTileManager.h"
 #include "map/formulacalc1/FormulaCalc.h"
 #include "map/mapsprite/UnitPresentation.h"
+#include "map/skills/SkillRegistry.h"
 
 #include "common/GameRandom.h"
 
@@ -45,6 +46,8 @@ void ResetUnitConstruction()
     setNextUnitSerial(0);
     g_type51Toggle = false;
     CMapSprite::ForgetReportedSkillRows();
+    ForgetMissingSkillRows();
+    CSpecialSkill::ResetCountdownToggle();
 }
 
 void CMapSprite::InitFromMember(CCorpsMember* member, int direction, int column, int row)
@@ -78,6 +81,8 @@ void CMapSprite::InitFromMember(CCorpsMember* member, int direction, int column,
     m_skillCounter = 0;
     m_trackedMainForce = 10000000;
     m_skillLabelSet = 0;
+    m_hasSkillLabel = 1;
+    m_skillLabelShown = 0;
     if (const int skill = member->MainSpecialSkill(); skill > 0)
         m_skillNumber = SkillKeepDay(skill) + static_cast<int>(GetEquipmentSetBonus(this, skill));
     if (const int story = StorySkillOf(member->MainGeneralId()))
@@ -119,7 +124,7 @@ void CMapSprite::RemoveFromBattle(int quiet)
         DetachBuff(buff);
     for (const TWeakLink<CSpecialSkill>& link : std::vector<TWeakLink<CSpecialSkill>>(m_skills))
         if (CSpecialSkill* skill = link.Get())
-            skill->MarkInactive();
+            skill->SetInactive();
     m_skills.clear();
     if (m_tile && m_tile->unit == this)
         m_tile->unit = nullptr;

@@ -5,6 +5,7 @@
 #include "map/BattleMapCore.h"
 #include "map/CMapLayer.h"
 #include "map/formulacalc1/FormulaCalc.h"
+#include "map/formulacalc1/FormulaTables.h"
 
 #include "base/CCConsole.h"
 
@@ -17,7 +18,7 @@ std::set<int> g_reportedRows;
 
 const TSpecialSkill* CheckedSkill(int skill)
 {
-    const TSpecialSkill* row = CSpecialSkillManager::getInstance()->getSkill(skill);
+    const TSpecialSkill* row = FindSpecialSkillRow(skill);
     if (row == nullptr) {
         // A rule that asks for a row the table lacks reads 0; say so once per row and battle, not every frame.
         if (g_reportedRows.insert(skill).second)
@@ -41,7 +42,7 @@ void CMapSprite::ForgetReportedSkillRows()
 double CMapSprite::SkillParam(int skill, int index)
 {
     const TSpecialSkill* row = CheckedSkill(skill);
-    return row && index >= 0 && index < 8 ? row->Parmar[index] : 0.0;
+    return row ? row->Param(index) : 0.0;
 }
 
 int CMapSprite::SkillKeepDay(int skill)
@@ -54,7 +55,7 @@ bool CMapSprite::HasSpecialSkill(int id) const
 {
     return std::any_of(m_skills.begin(), m_skills.end(), [id](const TWeakLink<CSpecialSkill>& link) {
         const CSpecialSkill* skill = link.Get();
-        return skill && skill->m_active && skill->m_kind == id;
+        return skill && skill->m_active && skill->m_id == id;
     });
 }
 
@@ -80,22 +81,24 @@ int CMapSprite::addSpecialSkill(CSpecialSkill* skill)
 {
     if (skill == nullptr)
         return 0;
-    const int id = skill->m_kind;
+    const int id = skill->m_id;
     const int keepDay = SkillKeepDay(id);
     m_skillNumber = keepDay + static_cast<int>(GetEquipmentSetBonus(this, id));
+    m_hasSkillLabel = 1;
+    if (m_armyType < 50 || m_armyType > 57)
+        m_skillLabelShown = m_skillNumber;
     m_skillLabelSet = 1;
     bool held = false;
     for (const TWeakLink<CSpecialSkill>& link : m_skills) {
-        if (CSpecialSkill* same = link.Get(); same && same->m_kind == id) {
+        if (CSpecialSkill* same = link.Get(); same && same->m_id == id) {
             same->SetRounds(keepDay);
             held = true;
         }
     }
-    // The same skill again refreshes the one held; the caller sees it was not attached and keeps it.
+    // The same skill again refreshes the one held; the caller sees it was not attached.
     if (held)
         return 1;
     m_skills.emplace_back(skill);
-    skill->SetRounds(keepDay);
     if (CMapLayer* layer = CMapLayer::GetCurrent())
         layer->AddSpecialSkill(skill);
     return 1;
@@ -109,7 +112,7 @@ int CMapSprite::RemoveSpecialSkill(CSpecialSkill* skill)
         return 0;
     m_skills.erase(it);
     m_skillLabelSet = 0;
-    skill->MarkInactive();
+    skill->SetInactive();
     return 1;
 }
 

@@ -76,8 +76,8 @@ int CMapSprite::CollectActionTargets(int kind, CMapTile* from, const std::vector
     TBattleSkillUser user;
     user.armyClass = m_armyClass;
     user.armyType = m_armyType;
-    user.sideHasSkillType38 = SideHasSpecialSkill(38);
-    user.hasSkillType67 = HasSpecialSkill(67);
+    user.sideHasSkill38 = SideHasSpecialSkill(38);
+    user.hasSkill67 = HasSpecialSkill(67);
     user.hasCamp = m_member->HasCamp();
     user.campHasTech47 = m_member->MainCampHasTech(47);
     user.equipmentEffect167 = m_member->MainEquipmentEffect(167);

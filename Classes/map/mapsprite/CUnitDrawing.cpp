@@ -183,8 +183,8 @@ void showNumbers(const CMapSprite& unit, CUnitBodyParts& parts)
     parts.skillLabel.SetColour(1, 1, 1, a);
     parts.countdownLabel.SetColour(1, 0, 0, a);
     parts.troopLabel.SetNumber(unit.Soldiers());
-    if (unit.m_skillNumber > 0 && !(unit.m_armyType >= 50 && unit.m_armyType <= 57))
-        parts.skillLabel.SetNumber(unit.m_skillNumber);
+    if (unit.m_skillLabelShown > 0)
+        parts.skillLabel.SetNumber(unit.m_skillLabelShown);
     if (unit.m_countdown < kBannerFreeCountdown)
         parts.countdownLabel.SetNumber(unit.m_countdown);
     parts.troopLabel.SetPosition(unit.m_x, unit.m_y, kLabelDepth);
@@ -254,7 +254,7 @@ void drawLabels(const CMapSprite& unit, CUnitBodyParts& parts, CEffectShader* sh
     const int type = unit.m_armyType;
     if (type != 51 || bossShowsBar(unit))
         parts.troopLabel.Draw(shader);
-    if (type != 52 && type != 54 && type != 57)
+    if (type != 52 && type != 54 && type != 57 && unit.m_hasSkillLabel && unit.m_skillLabelShown > 0)
         parts.skillLabel.Draw(shader);
     if (unit.m_countdown < kBannerFreeCountdown)
         parts.countdownLabel.Draw(shader);

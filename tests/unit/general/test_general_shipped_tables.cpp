@@ -50,9 +50,11 @@ TEST(GeneralShippedTables, SkillAndAttributeTablesLoadWhole)
 
     CSpecialSkillManager skills;
     ASSERT_TRUE(skills.loadFromText(shipped(CSpecialSkillManager::kPath)));
-    ASSERT_GT(skills.count(), CSpecialSkillManager::kLastStageNamedSkill + 1);
+    ASSERT_EQ(skills.count(), 212) << "rows 1 to 211, one for every skill id";
     for (int n = 1; n < skills.count(); ++n) {
         const TSpecialSkill* skill = skills.getSkill(n);
+        EXPECT_EQ(skill->ID, n) << "a skill's id is its row";
+        EXPECT_GE(skill->KeepDay, 1) << "skill " << n;
         EXPECT_TRUE(hasText(skill->Decs)) << "skill " << n;
         if (n > CSpecialSkillManager::kLastStageNamedSkill) {
             EXPECT_TRUE(hasText(skill->Name)) << "skill " << n;
@@ -74,6 +76,59 @@ TEST(GeneralShippedTables, SkillAndAttributeTablesLoadWhole)
     }
     // A row that broke a limit would have been skipped with a log line.
     EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+}
+
+// What the battle rules of the skills read: a factor above 1, a fraction or chance between 0 and 1, a count or
+// amount of at least 1, by parameter.
+TEST(GeneralShippedTables, EverySkillHasTheParametersItsRulesRead)
+{
+    enum Kind { kFactor, kFraction, kCount };
+    struct Read {
+        int k;
+        Kind kind;
+    };
+    struct Case {
+        std::vector<int> ids;
+        std::vector<Read> reads;
+    } cases[] = {
+        {{3, 8, 19, 25}, {{0, kFactor}}},
+        {{26}, {{0, kFactor}, {1, kFactor}}},
+        {{7, 13, 43}, {{0, kFraction}, {2, kCount}, {3, kCount}, {4, kCount}}},
+        {{35}, {{0, kFraction}, {2, kFraction}, {3, kFraction}, {4, kFactor}, {5, kCount}, {6, kCount}, {7, kCount}}},
+        {{48}, {{0, kFraction}, {1, kFraction}, {2, kFraction}, {3, kFraction}, {4, kFraction}, {5, kCount}}},
+        {{9}, {{0, kFraction}, {2, kFraction}, {3, kCount}, {4, kCount}, {5, kCount}, {6, kCount}}},
+        {{49}, {{0, kFraction}, {1, kFraction}, {2, kFraction}, {3, kCount}, {4, kCount}}},
+        {{24, 32, 39, 42, 52, 53}, {{0, kCount}}},
+        {{4, 12, 16, 18, 23, 27, 30, 36, 40, 47}, {{0, kFactor}}},
+        {{17, 31, 41}, {{0, kFactor}, {1, kFactor}}},
+        {{15, 44, 51}, {{0, kFraction}}},
+        {{8}, {{1, kFactor}, {2, kFraction}}},
+        {{34}, {{0, kFactor}, {1, kFraction}}},
+        {{37}, {{0, kFraction}}},
+        {{38}, {{1, kFactor}, {2, kFactor}}},
+        {{42}, {{1, kFactor}}},
+        {{45}, {{0, kFactor}, {1, kFraction}}},
+        {{46}, {{0, kCount}, {2, kFactor}}},
+    };
+    CSpecialSkillManager skills;
+    ASSERT_TRUE(skills.loadFromText(shipped(CSpecialSkillManager::kPath)));
+    for (const Case& c : cases)
+        for (int id : c.ids) {
+            const TSpecialSkill* skill = skills.getSkill(id);
+            ASSERT_NE(skill, nullptr) << id;
+            for (const Read& r : c.reads) {
+                const double v = skill->Param(r.k);
+                if (r.kind == kFactor)
+                    EXPECT_GT(v, 1.0) << "skill " << id << " Parmar" << r.k;
+                else if (r.kind == kFraction)
+                    EXPECT_TRUE(v > 0.0 && v < 1.0) << "skill " << id << " Parmar" << r.k << " " << v;
+                else
+                    EXPECT_GE(v, 1.0) << "skill " << id << " Parmar" << r.k;
+            }
+        }
+    const TSpecialSkill* weather = skills.getSkill(9);
+    EXPECT_TRUE(weather->Param(6) == 3 || weather->Param(6) == 4) << "rain or rainstorm";
+    EXPECT_LE(skills.getSkill(48)->Param(0), skills.getSkill(48)->Param(1)) << "a range from low to high";
 }
 
 TEST(GeneralShippedTables, StageArmyTypesNameTheirTypesByPlainKeys)

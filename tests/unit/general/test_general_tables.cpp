@@ -154,7 +154,7 @@ TEST(GeneralTables, SkillPairKeepsNumbersAboveZero)
         ASSERT_TRUE(skills.loadFromText(text)) << text;
         ASSERT_EQ(skills.count(), 2);
         EXPECT_EQ(skills.getSkill(1)->SkillPair, c.successors) << c.pair;
-        EXPECT_DOUBLE_EQ(skills.getSkill(1)->Parmar[1], 2.5);
+        EXPECT_DOUBLE_EQ(skills.getSkill(1)->Param(1), 2.5);
     }
     EXPECT_EQ(skills.getSkill(0)->ID, 0);
     EXPECT_TRUE(skills.getSkill(0)->SkillPair.empty());
@@ -263,7 +263,7 @@ TEST(GeneralTables, BattleSkillTileTestAndFarRange)
     TBattleSkillUser user;
     EXPECT_EQ(getBattleSkillFarRange(s, user), 2);
     user.armyClass = 2;
-    user.sideHasSkillType38 = true;
+    user.sideHasSkill38 = true;
     EXPECT_EQ(getBattleSkillFarRange(s, user), 5);
     EXPECT_EQ(getBattleSkillFarRange(*table.getSkill(2), user), 3);
     user.hasCamp = true;

@@ -13,24 +13,33 @@
 #include "map/formulacalc1/FormulaCalc.h"
 #include "map/formulacalc1/FormulaTables.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
-// One special-skill row of the test tables: its type and its first four parameters.
+// One special-skill row of the test tables: its id (the row it is put in) and its first four parameters.
 struct SkillRow {
     int type;
     double p0 = 1, p1 = 1, p2 = 1, p3 = 1;
 };
 
+// The rows in their ids' places; the rows between them are blank (ID 0: no skill stands there).
 inline std::string specialSkillTable(std::initializer_list<SkillRow> rows)
 {
+    int last = 0;
+    for (const SkillRow& r : rows)
+        last = std::max(last, r.type);
+    std::vector<std::string> cells(static_cast<std::size_t>(last));
+    for (int id = 1; id <= last; ++id)
+        cells[static_cast<std::size_t>(id - 1)] = "{}";
+    for (const SkillRow& r : rows)
+        cells[static_cast<std::size_t>(r.type - 1)] = std::string(R"({"ID": )") + std::to_string(r.type) +
+                                                      R"(, "Parmar0": )" + std::to_string(r.p0) + R"(, "Parmar1": )" +
+                                                      std::to_string(r.p1) + R"(, "Parmar2": )" + std::to_string(r.p2) +
+                                                      R"(, "Parmar3": )" + std::to_string(r.p3) + "}";
     std::string text = R"({"rows": [)";
-    bool first = true;
-    for (const SkillRow& r : rows) {
-        text += (first ? "" : ",") + std::string(R"({"ID": )") + std::to_string(r.type) + R"(, "Parmar0": )" +
-                std::to_string(r.p0) + R"(, "Parmar1": )" + std::to_string(r.p1) + R"(, "Parmar2": )" +
-                std::to_string(r.p2) + R"(, "Parmar3": )" + std::to_string(r.p3) + "}";
-        first = false;
-    }
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        text += (i ? "," : "") + cells[i];
     return text + "]}";
 }
 

@@ -319,7 +319,7 @@ TEST_F(BattleEndTest, SmallQueriesOfTheRulesAndTheAi)
     otherKind->m_owner.Link(caster);
     layer->AddSpecialSkill(own);
     layer->AddSpecialSkill(otherKind);
-    layer->CancelUnitSkill(12, caster);
+    layer->RemoveUnitSkill(12, caster);
     EXPECT_EQ(layer->m_specialSkills, std::vector<CSpecialSkill*>{otherKind});
 
     CBattleUnit* companion = addUnit(kSideFirst, 72, kCategoryMachine);

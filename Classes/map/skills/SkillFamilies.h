@@ -1,0 +1,16 @@
+#pragma once
+
+// The installers of the skill families: each claims its ids in the registry. A new family adds its installer
+// here and a call in InstallSkillFamilies (SkillFamilies.cpp).
+
+class CSkillRegistry;
+
+void InstallSkillFamilies(CSkillRegistry& registry);
+
+// The passive skills: the plain pattern (owner, attach, cast effect); their effect lives where units ask.
+void InstallPassiveSkills(CSkillRegistry& registry);
+void InstallMovePointSkills(CSkillRegistry& registry);
+void InstallValueSkills(CSkillRegistry& registry);
+void InstallStrikingSkills(CSkillRegistry& registry);
+void InstallSideSupportSkills(CSkillRegistry& registry);
+void InstallControlSkills(CSkillRegistry& registry);
