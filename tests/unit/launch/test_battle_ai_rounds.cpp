@@ -26,6 +26,7 @@
 #include "map/IBattleHud.h"
 #include "map/IBattleRoundParts.h"
 #include "map/IBattleUnitAi.h"
+#include "world/CCampManager.h"
 
 #include <map>
 #include <memory>
@@ -195,6 +196,10 @@ TEST(BattleAiRounds, TheOpeningAddressRunsInTheProgramsBattleAndASeedReplaysTheS
     installCampaignServices(CampaignFront::Headless);
     IBattlePlayerPhase* playerPhase = setBattlePlayerPhase(nullptr);
     CArmyTypeManager::getInstance()->load();
+    // The pooled generals' works and the camps draw as they are made: made inside the first seeded battle, they
+    // would move its draws.
+    CGeneralManager::getInstance();
+    CCampManager::getInstance();
 
     const TBattleTrace first = traceBattle(5);
     const TBattleTrace again = traceBattle(5);
