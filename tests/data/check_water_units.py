@@ -14,8 +14,8 @@ BOATS = {32: "River Boats", 33: "War Galleys", 34: "Tower Ships", 35: "Great Shi
 FIRES = {32: "boat_zougefire", 33: "boat_mengchongfire", 34: "boat_doujianfire", 35: "boat_louchuanfire",
          36: "boat_zougefire"}
 PICTURES = ["boat_fire", "effect_Inspire", "effect_encourage", "effect_fallstone", "effect_dupesucceed",
-            "effect_dupefailed", "effect_calm", "effect_rush", "effect_outfire", "firebottle", "arrow_volleys",
-            "arrow_fire", "arrow_common"]
+            "effect_dupefailed", "effect_calm", "effect_rush", "effect_outfire", "effect_volley", "firebottle",
+            "arrow_volleys", "arrow_fire", "arrow_common"]
 
 
 def army_rows(repo):

@@ -236,7 +236,7 @@ BURSTS = [
     ("effect_Inspire", (255, 230, 90), True, False), ("effect_encourage", (255, 200, 80), False, False),
     ("effect_dupesucceed", (180, 90, 230), False, False), ("effect_dupefailed", (150, 150, 170), True, False),
     ("effect_calm", (120, 200, 255), True, False), ("effect_rush", (210, 180, 120), False, True),
-    ("effect_outfire", (90, 170, 255), False, True),
+    ("effect_outfire", (90, 170, 255), False, True), ("effect_volley", (230, 230, 200), True, False),
     # The burning boats by boat type, and the fire boat in flight (its sailing and ramming play the stand).
     ("boat_zougefire", (250, 120, 30), False, False), ("boat_mengchongfire", (250, 100, 30), False, False),
     ("boat_doujianfire", (245, 90, 25), False, False), ("boat_louchuanfire", (240, 80, 20), False, False),
