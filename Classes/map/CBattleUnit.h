@@ -5,6 +5,7 @@
 // drawing and actions belong to the battle units' code, which grows these classes.
 
 #include "map/BattleMapCore.h"
+#include "map/CVolleysAction.h"
 #include "map/IBattleRoundParts.h"
 
 #include <array>
@@ -123,13 +124,24 @@ public:
     int MeleeAttack();
     int Attack1();
     int FireArrows();
+    // Whether a volley at the target can be shot with the archer acting from the tile: 1 when at least one
+    // unit would shoot (the archer counts), else 0.
+    int CanVolley(const CMapTile* from, const CMapTile* target) const;
+    // The archer's own shot inside a volley (a helper's or the caller's); 3 once finished.
+    int VolleyShot();
+    // Steps every shooter of a volley whose shot has not ended: a unit on water with its boat's arrow volley,
+    // an archer with its volley shot; a shooter that has ended (or left) is marked done and shoots with its
+    // full force again. True while any is still shooting.
+    static bool StepShooters(std::vector<CMapSprite::TSupporter>& shooters);
 
     float m_extraHitRatio = 0;
     int m_extraHitDamage = 0;
     int m_fireArrowPhase = 0;
+    TOwnSlot<CVolleysAction> m_volleyAction; // while the archer's volley runs
 
 private:
     int ShotHit(CMapSprite* target);
+    int VolleyHit(CMapSprite* target);
     void FireArrowsAftermath();
 };
 

@@ -77,4 +77,7 @@ CMapEffectSprite* HitEffect(const char* file, CMapTile* tile, int direction, CMa
 // *phase (a field of the unit) to 2, and does nothing once the unit has gone.
 void LaunchArrow(CMapSprite& unit, const char* file, const CMapTile* target, int* phase);
 
+// A unit on water that does not burn yet catches fire (logged): its boat burns with its boat type's fire.
+void SetBoatOnFire(CMapSprite& boat);
+
 } // namespace archetype
