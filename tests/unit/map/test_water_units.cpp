@@ -5,6 +5,7 @@
 #include "map/CUnitRoundParts.h"
 #include "map/CWaterSpriteAIAction.h"
 #include "map/buff/CMarkerBuffs.h"
+#include "map/buff/CMoveBuffs.h"
 #include "map/formulacalc1/FormulaCalc.h"
 #include "map/mapsprite/CBoatFire.h"
 
@@ -250,4 +251,32 @@ TEST_F(WaterUnits, AFireBoatRouteEndsOnTheFirstUnitItMeetsAndFindsNothingOverLan
     ASSERT_EQ(route.size(), 4u);
     EXPECT_EQ(route.back(), grid->GetTile(4, 5));
     EXPECT_TRUE(CFireBoatSprite::PlanRoute(grid, grid->GetTile(0, 5), grid->GetTile(0, 8)).empty());
+}
+
+TEST_F(WaterUnits, ARamsBlowBackCostsTheRammerSoldiersButEarnsNoOneAnything)
+{
+    auto* rammer = boat(kSideFirst, 32, 3, 30000);
+    auto* rammed = boat(kSideSecond, 35, 4, 30000);
+    rammer->BeginAction(0, grid->GetTile(4, kRow));
+    ASSERT_EQ(rammer->m_actionKind, 25);
+    for (int frame = 0; frame < 4000 && !rammer->StepAction(0); ++frame) {
+        frameOfUnitsAndEffects(0.05f);
+        advanceClock(50);
+    }
+    ASSERT_LT(rammed->Soldiers(), 30000);
+    ASSERT_LT(rammer->Soldiers(), 30000) << "the rammed boat struck back";
+    EXPECT_EQ(world.kills.size(), 1u) << "only the ram itself is counted";
+}
+
+TEST_F(WaterUnits, AHiddenBoatRamsWithoutABlowBack)
+{
+    auto* rammer = boat(kSideFirst, 32, 3, 30000);
+    boat(kSideSecond, 35, 4, 30000);
+    (new CHideBuff(grid))->Attach(rammer);
+    rammer->BeginAction(0, grid->GetTile(4, kRow));
+    for (int frame = 0; frame < 4000 && !rammer->StepAction(0); ++frame) {
+        frameOfUnitsAndEffects(0.05f);
+        advanceClock(50);
+    }
+    EXPECT_EQ(rammer->Soldiers(), 30000);
 }
