@@ -280,3 +280,34 @@ TEST_F(WaterUnits, AHiddenBoatRamsWithoutABlowBack)
     }
     EXPECT_EQ(rammer->Soldiers(), 30000);
 }
+
+TEST_F(WaterUnits, FireArrowsSetABoatAlightByTheirOwnChance)
+{
+    struct Case {
+        const char* who;
+        bool fromBoat; // a boat's fire arrows, else an archer's from the shore
+        double chance;
+    };
+    for (const Case& c : {Case{"a boat's fire arrows", true, 0.3}, Case{"an archer's from the shore", false, 0.5}}) {
+        CMapSprite* shooter = c.fromBoat ? static_cast<CMapSprite*>(boat(kSideFirst, 32, 2))
+                                         : troop<CBowMen>(kSideFirst, 25, 2, kRow - 3);
+        auto* target = boat(kSideSecond, 33, 4, 5000000);
+        const int trials = 200;
+        int caught = 0;
+        for (int i = 0; i < trials; ++i) {
+            seedRandom(300 + i);
+            shooter->BeginAction(6, target->m_tile);
+            shooter->m_hitSucceeded = 1;
+            for (int frame = 0; frame < 4000 && !shooter->StepAction(0); ++frame) {
+                frameOfUnitsAndEffects(0.05f);
+                advanceClock(50);
+            }
+            caught += target->RemoveBuff(kBuffBoatFire);
+            if (CMapTile* tile = target->m_tile; tile->buff)
+                tile->buff->Deactivate();
+        }
+        EXPECT_NEAR(static_cast<double>(caught) / trials, c.chance, 0.1) << c.who;
+        shooter->SetTile(-1, -1);
+        target->SetTile(-1, -1);
+    }
+}
