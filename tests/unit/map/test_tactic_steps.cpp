@@ -207,3 +207,46 @@ TEST_F(TacticSteps, CalmingLiftsEveryAbnormalStatusAndARunningCountdown)
     EXPECT_FALSE(ally->HasAbnormalBuff());
     EXPECT_EQ(ally->m_countdown, 99999);
 }
+
+TEST_F(TacticSteps, DeceitAndProvocationLandOnlyOnATargetWithoutTheirStatus)
+{
+    struct Case {
+        const char* what;
+        int kind;
+        int status;
+        bool carriesAlready;
+        int expectedMorale;
+    };
+    int row = 2;
+    for (const Case& c :
+         {Case{"a deceit lands", 14, kBuffDupe, false, 95}, Case{"no second deceit", 14, kBuffDupe, true, 100},
+          Case{"a provocation lands", 15, kBuffProvocation, false, 95},
+          Case{"no second provocation", 15, kBuffProvocation, true, 100}}) {
+        row += 2;
+        auto* actor = troop<CRifleMan>(kSideFirst, 1, 3, row);
+        auto* target = troop<CRifleMan>(kSideSecond, 1, 4, row);
+        if (c.carriesAlready)
+            target->AddBuff(new CBuffer(c.status));
+        stepAction(actor, c.kind, 4, row);
+        EXPECT_EQ(memberOf(target)->morale, c.expectedMorale) << c.what;
+        EXPECT_TRUE(target->CarriesBuff(c.status)) << c.what;
+        if (c.kind == 15 && !c.carriesAlready) {
+            const CBuffer* bound = target->GetBuff(kBuffProvocation);
+            ASSERT_NE(bound, nullptr);
+            EXPECT_EQ(bound->Provoker(), actor) << "bound to the provoking unit";
+        }
+    }
+}
+
+TEST_F(TacticSteps, SettingFireBurnsTheTargetTileAndMaddensAnElephant)
+{
+    auto* actor = troop<CRifleMan>(kSideFirst, 1, 3, 3);
+    auto* elephants = troop<CCavalryMan>(kSideSecond, 19, 5, 3, 50000);
+    stepAction(actor, 11, 5, 3);
+    const CMapTile* tile = grid->GetTile(5, 3);
+    ASSERT_NE(tile->buff, nullptr);
+    EXPECT_EQ(tile->buff->m_type, kBuffFire);
+    EXPECT_TRUE(elephants->CarriesBuff(kBuffFrantic));
+    EXPECT_EQ(stepAction(actor, 11, 7, 7, false), 0) << "a fire that did not take ends at once";
+    EXPECT_EQ(grid->GetTile(7, 7)->buff, nullptr);
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AttackFixtures.h"
+#include "map/CBoatFireEffect.h"
 #include "map/CFireBoatSprite.h"
 #include "map/CUnitRoundParts.h"
 #include "map/CWaterSpriteAIAction.h"
@@ -309,5 +310,27 @@ TEST_F(WaterUnits, FireArrowsSetABoatAlightByTheirOwnChance)
         EXPECT_NEAR(static_cast<double>(caught) / trials, c.chance, 0.1) << c.who;
         shooter->SetTile(-1, -1);
         target->SetTile(-1, -1);
+    }
+}
+
+TEST_F(WaterUnits, ABurningBoatShowsTheFireOfItsType)
+{
+    struct Case {
+        int boatType;
+        const char* file;
+    };
+    for (const Case& c :
+         {Case{32, "boat_zougefire.txt"}, Case{33, "boat_mengchongfire.txt"}, Case{34, "boat_doujianfire.txt"},
+          Case{35, "boat_louchuanfire.txt"}, Case{kArmyTypeFireShip, "boat_zougefire.txt"}, Case{31, nullptr}}) {
+        const char* file = CBoatFireEffect::FireFile(c.boatType);
+        EXPECT_EQ(file ? std::string(file) : std::string(), c.file ? std::string(c.file) : std::string())
+            << "boat type " << c.boatType;
+        CBoatFireEffect effect;
+        effect.Reset();
+        auto* unit = boat(kSideFirst, 32, 6);
+        effect.ShowForBoat(unit->m_tile, unit, c.boatType);
+        EXPECT_EQ(effect.m_unit, unit);
+        EXPECT_EQ(effect.HasFrame(), c.file != nullptr) << "boat type " << c.boatType;
+        unit->SetTile(-1, -1);
     }
 }
