@@ -4,8 +4,7 @@
 #include "common/SpriteRes.h"
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
-
-#include <cmath>
+#include "map/StepToward.h"
 
 namespace {
 
@@ -87,12 +86,10 @@ int CFireBoatSprite::NextLeg()
     m_legRow = tile->row;
     m_legX = tile->centerX;
     m_legY = tile->centerY;
-    const float dx = m_legX - m_x;
-    const float dy = m_legY - m_y;
-    m_legDistSq = dx * dx + dy * dy;
-    const float length = std::sqrt(m_legDistSq);
-    m_dirX = length > 0 ? dx / length : 0.0f;
-    m_dirY = length > 0 ? dy / length : 0.0f;
+    const TStepToward leg = StepToward(m_x, m_y, m_legX, m_legY);
+    m_legDistSq = leg.distSq;
+    m_dirX = leg.dirX;
+    m_dirY = leg.dirY;
     m_sailState = kSailing;
     SetAction(kActionSail);
     SetDirection(CMapSprite::DirectionToward(m_column, m_row, m_legColumn, m_legRow));
