@@ -28,6 +28,10 @@ public:
 
     // The unit's own skills and the skill kinds a test or an event gives it outright.
     bool HasSpecialSkill(int type) const override;
+    // The blow of a hidden unit an enemy walked into (a raid's blow): its shout, the attack animation of the
+    // id, then the damage of the formula kind on its target, confusing it with special skill 11 and costing it
+    // morale with skill 88. 3 once finished.
+    int AmbushStrike(int formulaKind, int animation);
 
     CTileManager* m_tiles;
     std::vector<int> m_specialSkillKinds; // active special skills
@@ -41,6 +45,8 @@ class CRifleMan : public CBattleUnit {
 public:
     using CBattleUnit::CBattleUnit;
     void InitFromMember(CCorpsMember* member, int direction, int column, int row) override;
+    // A raid's blow: the ambush strike, with the boat's ram formula on water and animation 8.
+    int StepAttack() override;
     void BeginAction(int kind, CMapTile* tile) override;
     int StepAction(int argument) override;
     int StepBoatAction(int kind) override;
@@ -72,6 +78,8 @@ class CCavalryMan : public CBattleUnit {
 public:
     using CBattleUnit::CBattleUnit;
     void InitFromMember(CCorpsMember* member, int direction, int column, int row) override;
+    // A raid's blow: the ambush strike, with the boat's ram formula on water and animation 8.
+    int StepAttack() override;
     void BeginAction(int kind, CMapTile* tile) override;
     int StepAction(int argument) override;
     int StepBoatAction(int kind) override;
@@ -115,6 +123,8 @@ class CBowMen : public CBattleUnit {
 public:
     using CBattleUnit::CBattleUnit;
     void InitFromMember(CCorpsMember* member, int direction, int column, int row) override;
+    // A raid's blow: the ambush strike, on water with the boat's ram formula and animation 9, else animation 8.
+    int StepAttack() override;
     void BeginAction(int kind, CMapTile* tile) override;
     int StepAction(int argument) override;
     int StepBoatAction(int kind) override;

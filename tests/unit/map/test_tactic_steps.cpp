@@ -250,3 +250,35 @@ TEST_F(TacticSteps, SettingFireBurnsTheTargetTileAndMaddensAnElephant)
     EXPECT_EQ(stepAction(actor, 11, 7, 7, false), 0) << "a fire that did not take ends at once";
     EXPECT_EQ(grid->GetTile(7, 7)->buff, nullptr);
 }
+
+TEST_F(TacticSteps, AHiddenUnitsRaidBlowStrikesByItsFormulaAndItsSkills)
+{
+    struct Case {
+        const char* what;
+        int skill;
+        bool confused;
+        int moraleLoss;
+    };
+    const int skill88Loss = static_cast<int>(CMapSprite::SkillParam(88, 0));
+    int row = 2;
+    for (const Case& c : {Case{"a plain blow", 0, false, 0}, Case{"skill 11 confuses", 11, true, 0},
+                          Case{"skill 88 costs morale", 88, false, skill88Loss}}) {
+        row += 2;
+        auto* hidden = troop<CRifleMan>(kSideFirst, 1, 3, row);
+        auto* walker = troop<CRifleMan>(kSideSecond, 1, 4, row, 50000);
+        if (c.skill)
+            give(hidden, c.skill);
+        hidden->BeginAttack(walker->m_tile, walker);
+        seedRandom(13);
+        const int expected = CalcSkillHurtValue(0, hidden, walker, 0, 0, 0.0f);
+        seedRandom(13);
+        int frame = 0;
+        for (; frame < 4000 && hidden->StepAttack() != 3; ++frame) {
+            frameOfUnitsAndEffects(0.05f);
+            advanceClock(50);
+        }
+        EXPECT_EQ(lossesOf(walker), std::vector<int>{expected}) << c.what;
+        EXPECT_EQ(walker->CarriesBuff(kBuffChaos), c.confused) << c.what;
+        EXPECT_EQ(100 - memberOf(walker)->morale, c.moraleLoss) << c.what;
+    }
+}
