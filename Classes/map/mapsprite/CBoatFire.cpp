@@ -6,6 +6,7 @@
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
 #include "map/buff/CMarkerBuffs.h"
+#include "map/mapsprite/ArchetypeSteps.h"
 
 #include <array>
 
@@ -59,7 +60,6 @@ void CBoatFire::SpreadFire()
         if (boat == nullptr || !(boat->m_armyClass == kArmyClassBoat || boat->m_onWater) ||
             boat->HasBuff(kBuffBoatFire))
             continue;
-        const int boatType = boat->m_member ? boat->m_member->getBoatType() : kBoatTypeFirst;
-        (new CBoatFireBuff(m_tileManager))->Attach(tile, boatType);
+        (new CBoatFireBuff(m_tileManager))->Attach(tile, archetype::BoatTypeOf(*boat));
     }
 }

@@ -37,12 +37,15 @@ int Struck(CMapSprite& unit, CMapSprite& target, int damage)
     return 0;
 }
 
-int BoatTypeOf(const CMapSprite& unit)
-{
-    return unit.m_member ? unit.m_member->getBoatType() : kBoatTypeFirst;
-}
-
 } // namespace
+
+int archetype::BoatTypeOf(const CMapSprite& unit)
+{
+    if (unit.m_armyType == kArmyTypeFireShip)
+        return kArmyTypeFireShip;
+    const int boat = unit.m_member ? unit.m_member->getBoatType() : 0;
+    return boat >= kBoatTypeFirst && boat <= kBoatTypeLast ? boat : kBoatTypeFirst;
+}
 
 void archetype::SetBoatOnFire(CMapSprite& boat)
 {

@@ -8,6 +8,7 @@
 #include "map/buff/CMarkerBuffs.h"
 #include "map/buff/CMoveBuffs.h"
 #include "map/formulacalc1/FormulaCalc.h"
+#include "map/mapsprite/ArchetypeSteps.h"
 #include "map/mapsprite/CBoatFire.h"
 
 namespace {
@@ -333,4 +334,11 @@ TEST_F(WaterUnits, ABurningBoatShowsTheFireOfItsType)
         EXPECT_EQ(effect.HasFrame(), c.file != nullptr) << "boat type " << c.boatType;
         unit->SetTile(-1, -1);
     }
+}
+
+TEST_F(WaterUnits, AUnitBurnsInItsOwnBoatAndAFireShipInItsHulk)
+{
+    EXPECT_EQ(archetype::BoatTypeOf(*fireShip(8)), kArmyTypeFireShip);
+    EXPECT_EQ(archetype::BoatTypeOf(*boat(kSideFirst, 34, 10)), 34);
+    EXPECT_EQ(archetype::BoatTypeOf(*boat(kSideFirst, 0, 12)), 32) << "a member without a boat sails the smallest";
 }
