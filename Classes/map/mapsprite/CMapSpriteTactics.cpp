@@ -2,13 +2,11 @@
 // stones, deceit, provocation, calming and the charge. Each is a step machine on the unit's step and wake
 // time; the phases are the step's own, 0 the start. A tactic that needs a target ends at once without one.
 
-#include "common/GameRandom.h"
 #include "map/BattleEffects.h"
 #include "map/BattleSounds.h"
 #include "map/CBattleUnit.h"
 #include "map/CImpactEffects.h"
 #include "map/CMapEffectSprite.h"
-#include "map/CMapLayer.h"
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
 #include "map/buff/CControlBuffs.h"
@@ -18,7 +16,6 @@
 #include "map/mapsprite/UnitFeedback.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 using namespace archetype;
 
