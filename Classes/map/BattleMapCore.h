@@ -561,7 +561,7 @@ public:
     // The steps of the tactics (mapsprite/CMapSpriteTactics.cpp), the boats (mapsprite/CMapSpriteBoats.cpp)
     // and the fire ship (mapsprite/CMapSpriteFireShip.cpp); each answers 3 once finished, with m_step back at 0.
     virtual int StepTactic(int kind);
-    // The boat's ram, its arrow volley and its fire arrows (1 once finished, 0 while it runs).
+    // The boat's ram and its arrow volley; its fire arrows answer 1 once finished and 0 while they fly.
     virtual int StepBoatClose();
     virtual int StepBoatRanged();
     virtual int StepBoatFire();
