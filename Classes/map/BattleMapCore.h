@@ -99,6 +99,11 @@ inline bool IsCombatCategory(int category)
 // The appoint buff a side-0 unit carries while the player has appointed.
 constexpr int kBuffAppoint = 11;
 
+// The boats a unit on water fights from (its member's boat type, 32 when it has none) and the fire ship.
+constexpr int kBoatTypeFirst = 32;
+constexpr int kBoatTypeLast = 35;
+constexpr int kArmyTypeFireShip = 36;
+
 // Army types the grid rules read.
 constexpr int kArmyTypeSiegeTower = 40;
 constexpr int kArmyTypeCityGate = 44;
@@ -446,6 +451,7 @@ public:
     int m_attackRoutine = 0;
     CMapSprite* m_targetUnit = nullptr;
     int m_boatStrikePhase = 0;
+    int m_fireArrowHit = 0; // the boat's fire arrows: whether the shot's tactic landed
     int m_canSupport = 1;
     CBuffer* m_valuableBuff = nullptr; // the high-morale buff while morale is 120 or more
     int m_hitSucceeded = 0;
@@ -464,6 +470,19 @@ public:
     std::array<float, 54> m_setBonus{};
     int m_step = 0;              // the phase of the unit's own multi-frame operations (death, tactics)
     std::int64_t m_wakeTime = 0; // the game clock's millisecond at which a waiting phase goes on
+    // What a tactic carries from frame to frame beside its phase: the enemy boats a chaining binds to its
+    // target and the one under way, and the falling stones' picture the step waits on. The step empties them
+    // when it ends, so nothing outlives the action.
+    std::array<CUnitLink, 4> m_chainCandidates;
+    int m_chainCount = 0;
+    int m_chainIndex = 0;
+    TWeakLink<CMapEffectSprite> m_tacticEffect;
+    // The shooters of a combined volley of boats, each with whether its shot has ended.
+    struct TSupporter {
+        CUnitLink unit;
+        int done = 0;
+    };
+    OwnList<TSupporter> m_supporters;
 
     // The walk under way: where it began, the step toward the next tile, the tiles left and those passed.
     CMapTile* m_moveOrigin = nullptr;
@@ -541,17 +560,23 @@ public:
     void CallWeapon();
     // On the winner: the loser's general is taken; a camp leader never is.
     void LoseGeneral(CMapSprite* loser, int generalId);
-    // What the steps the tactics, the boats and the skills own do; each answers 3 once finished. The base
-    // finishes at once: those steps are grown by their classes.
-    virtual int StepTactic(int /*kind*/) { return 3; }
-    virtual int StepBoatClose() { return 3; }
-    virtual int StepBoatRanged() { return 3; }
-    virtual int StepBoatFire() { return 1; }
-    virtual int StepFireShip(int /*argument*/) { return 3; }
+    // The steps of the tactics (mapsprite/CMapSpriteTactics.cpp), the boats (mapsprite/CMapSpriteBoats.cpp)
+    // and the fire ship (mapsprite/CMapSpriteFireShip.cpp); each answers 3 once finished, with m_step back at 0.
+    virtual int StepTactic(int kind);
+    // The boat's ram and its arrow volley; its fire arrows answer 1 once finished and 0 while they fly.
+    virtual int StepBoatClose();
+    virtual int StepBoatRanged();
+    virtual int StepBoatFire();
+    virtual int StepFireShip(int argument);
     // The use of the main general's special skill (map/skills/SkillUseSequence.cpp); 3 once cast.
     virtual int RunSkillSequence();
     // The combined volley of kinds 26, 30, 34 and 38: 1 once every supporter has struck.
-    virtual int StepVolley() { return 1; }
+    virtual int StepVolley();
+    // Fills m_supporters with the allies that join the combined volley at the target tile (the unit included
+    // when it can reach it); each ally that joins begins its own shot and cannot join again this round.
+    void FindBoatLinkage();
+    // Whether the unit holds against the water's current this round (drawn).
+    bool ResistsDrift() const;
 
     // ---- damage (mapsprite/CMapSpriteDamage.cpp)
     // Every loss of soldiers: the caps, the heals, the loss and its wounded, the attacker's drains, experience
@@ -672,6 +697,8 @@ public:
     int CollectActionTargets4(int kind, CMapTile* const from[4], const std::vector<CMapTile*>& candidates,
                               std::vector<CMapTile*>& out) const;
     virtual bool CanTargetTile(int kind, const CMapTile* from, const CMapTile* target) const;
+    // The far range of the battle skill for this unit: its skills, its camp's technology, its equipment.
+    int EffectiveFarRange(const TBattleSkill& record) const;
 
     // The boat's army type while the unit stands on water and has a boat, else its own.
     int EffectiveArmyType() const;

@@ -5,6 +5,7 @@
 // drawing and actions belong to the battle units' code, which grows these classes.
 
 #include "map/BattleMapCore.h"
+#include "map/CVolleysAction.h"
 #include "map/IBattleRoundParts.h"
 
 #include <array>
@@ -27,6 +28,10 @@ public:
 
     // The unit's own skills and the skill kinds a test or an event gives it outright.
     bool HasSpecialSkill(int type) const override;
+    // The blow of a hidden unit an enemy walked into (a raid's blow): its shout, the attack animation of the
+    // id, then the damage of the formula kind on its target, confusing it with special skill 11 and costing it
+    // morale with skill 88. 3 once finished.
+    int AmbushStrike(int formulaKind, int animation);
 
     CTileManager* m_tiles;
     std::vector<int> m_specialSkillKinds; // active special skills
@@ -40,6 +45,8 @@ class CRifleMan : public CBattleUnit {
 public:
     using CBattleUnit::CBattleUnit;
     void InitFromMember(CCorpsMember* member, int direction, int column, int row) override;
+    // A raid's blow: the ambush strike, with the boat's ram formula on water and animation 8.
+    int StepAttack() override;
     void BeginAction(int kind, CMapTile* tile) override;
     int StepAction(int argument) override;
     int StepBoatAction(int kind) override;
@@ -71,6 +78,8 @@ class CCavalryMan : public CBattleUnit {
 public:
     using CBattleUnit::CBattleUnit;
     void InitFromMember(CCorpsMember* member, int direction, int column, int row) override;
+    // A raid's blow: the ambush strike, with the boat's ram formula on water and animation 8.
+    int StepAttack() override;
     void BeginAction(int kind, CMapTile* tile) override;
     int StepAction(int argument) override;
     int StepBoatAction(int kind) override;
@@ -114,6 +123,8 @@ class CBowMen : public CBattleUnit {
 public:
     using CBattleUnit::CBattleUnit;
     void InitFromMember(CCorpsMember* member, int direction, int column, int row) override;
+    // A raid's blow: the ambush strike, on water with the boat's ram formula and animation 9, else animation 8.
+    int StepAttack() override;
     void BeginAction(int kind, CMapTile* tile) override;
     int StepAction(int argument) override;
     int StepBoatAction(int kind) override;
@@ -123,13 +134,24 @@ public:
     int MeleeAttack();
     int Attack1();
     int FireArrows();
+    // Whether a volley at the target can be shot with the archer acting from the tile: 1 when at least one
+    // unit would shoot (the archer counts), else 0.
+    int CanVolley(const CMapTile* from, const CMapTile* target) const;
+    // The archer's own shot inside a volley (a helper's or the caller's); 3 once finished.
+    int VolleyShot();
+    // Steps every shooter of a volley whose shot has not ended: a unit on water with its boat's arrow volley,
+    // an archer with its volley shot; a shooter that has ended (or left) is marked done and shoots with its
+    // full force again. True while any is still shooting.
+    static bool StepShooters(std::vector<CMapSprite::TSupporter>& shooters);
 
     float m_extraHitRatio = 0;
     int m_extraHitDamage = 0;
     int m_fireArrowPhase = 0;
+    TOwnSlot<CVolleysAction> m_volleyAction; // while the archer's volley runs
 
 private:
     int ShotHit(CMapSprite* target);
+    int VolleyHit(CMapSprite* target);
     void FireArrowsAftermath();
 };
 

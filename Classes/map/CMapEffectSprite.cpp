@@ -2,6 +2,8 @@
 
 #include "common/GameRandom.h"
 #include "common/SpriteRes.h"
+#include "map/CBoatFireEffect.h"
+#include "map/CFireBoatSprite.h"
 #include "map/CImpactEffects.h"
 #include "map/CMapTile.h"
 #include "map/CProjectileEffects.h"

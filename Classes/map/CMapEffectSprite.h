@@ -124,18 +124,12 @@ enum EMapEffectKind {
     kEffectAssault = 16,
 };
 
-// The kinds whose behaviour belongs to the water units and the falling stones: plain effects for now.
-#define VARKELM_MAP_EFFECT(Name, KindValue)                                                                            \
-    class Name : public CMapEffectSprite {                                                                             \
-    public:                                                                                                            \
-        Name() : CMapEffectSprite(KindValue) {}                                                                        \
-    };
-
-VARKELM_MAP_EFFECT(CBoatFireEffect, kEffectBoatFire)
-VARKELM_MAP_EFFECT(CFallStone, kEffectFallStone)
-VARKELM_MAP_EFFECT(CFireBoatSprite, kEffectFireBoat)
-
-#undef VARKELM_MAP_EFFECT
+// The falling stones' kind, which nothing requests: a plain effect. The burning boat's fire and the fire boat
+// in flight have classes of their own (map/CBoatFireEffect.h, map/CFireBoatSprite.h).
+class CFallStone : public CMapEffectSprite {
+public:
+    CFallStone() : CMapEffectSprite(kEffectFallStone) {}
+};
 
 // A new effect of the kind, or null for a kind without a class.
 CMapEffectSprite* createEffectSprite(int kind);

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kStateRoundStart = 0;
 constexpr int kStateResult = 8;
-constexpr int kArmyTypeFireShip = 36;
 constexpr int kResultNone = 0;
 constexpr int kResultWon = 1;
 constexpr int kResultLost = 2;

@@ -314,6 +314,8 @@ void CMapLayer::RoundUpkeep()
             parts.ShowSkillText(*unit, kSkillTextFullMorale);
         }
         applyEquipmentRound(*unit, parts);
+        // A unit that helped a volley last round may help again.
+        unit->m_canSupport = 1;
         m_roundWords.firstAttackOfRound = 1;
         if (dayOfMonth == 30) {
             parts.MarkActed(*unit);

@@ -1,4 +1,6 @@
 #include "map/CMapObjectPool.h"
+#include "map/CBoatFireEffect.h"
+#include "map/CFireBoatSprite.h"
 
 #include "base/CCConsole.h"
 #include "map/CFloatingTexts.h"

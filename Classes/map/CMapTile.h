@@ -22,7 +22,8 @@ public:
     int kind = 0;
     int role = 0;
     int p0 = 0; // group or pair number
-    int p1 = 0; // passage link number; 0 = none
+    int p1 = 0; // passage link number; 0 = none; on water the current: 0 none, 1 to 4 toward column +1,
+                // row +1, column -1, row -1
     int x = 0;  // corner point in map pixels, before elevation
     int y = 0;
     int height = 0; // elevation in steps of 30 pixels
@@ -45,6 +46,7 @@ public:
     int moveCost = 0;  // 0 = not computed yet
     int remaining = 0; // move points left on arrival or range mark; -1 = none
     int zoneStop = 0;  // 1 = a unit entering may not move on
+    int waterVisited = 0; // a drift of this round's water phase passed here
     CMapSprite* unit = nullptr;
     CBuffer* buff = nullptr;
     std::uint8_t inMoveRange = 0;

@@ -77,6 +77,9 @@ public:
     void IsPassable(int column, int row, void* user, int* out);
     int FindPath(const CMapSprite* unit, const CMapTile* target, TileList& list);
     int FindTerrainPath(const CMapSprite* unit, const CMapTile* target, TileList& list);
+    // A path over open water tiles (not blocked, terrain 8) from the start (excluded) to the target.
+    int FindWaterPath(const CMapTile* start, const CMapTile* target, TileList& list);
+    void IsOpenWater(int column, int row, void* user, int* out);
     int CollectSiegeLinks(TileList& list) const;
 
     // ---- water
@@ -101,6 +104,7 @@ private:
     bool ReadWater(const CXMLNode& map, int offsetX, int offsetY);
     void AllocateLattice(int columns, int rows);
     int FindPathWith(const CMapSprite* unit, const CMapTile* target, TileList& list);
+    int FindPathFrom(const CMapTile* start, const CMapTile* target, void* user, TileList& list);
     void InstallEnterCost();
     template <class Match> CMapTile* FirstTile(Match match) const;
 

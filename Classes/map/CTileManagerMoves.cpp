@@ -179,6 +179,7 @@ void CTileManager::ResetTurnMarks()
             t.remaining = -1;
             t.inMoveRange = 0;
             t.moveCost = 0;
+            t.waterVisited = 0;
         }
 }
 
@@ -196,17 +197,37 @@ void CTileManager::IsPassable(int column, int row, void*, int* out)
 
 int CTileManager::FindPathWith(const CMapSprite* unit, const CMapTile* target, TileList& list)
 {
-    list.clear();
     const CMapTile* start = unit ? GetTile(unit->m_column, unit->m_row) : nullptr;
-    if (!start || !target || !pathFinder || !GetTile(target->column, target->row))
+    return FindPathFrom(start, target, const_cast<CMapSprite*>(unit), list);
+}
+
+int CTileManager::FindPathFrom(const CMapTile* start, const CMapTile* target, void* user, TileList& list)
+{
+    list.clear();
+    if (!start || !target || !pathFinder || !GetTile(start->column, start->row) ||
+        !GetTile(target->column, target->row))
         return 0;
     auto* node = pathFinder->findPath(static_cast<uint16_t>(start->column), static_cast<uint16_t>(start->row),
-                                      static_cast<uint16_t>(target->column), static_cast<uint16_t>(target->row),
-                                      const_cast<CMapSprite*>(unit));
+                                      static_cast<uint16_t>(target->column), static_cast<uint16_t>(target->row), user);
     for (; node; node = node->next)
         if (node->x != start->column || node->y != start->row)
             list.push_back(GetTile(node->x, node->y));
     return static_cast<int>(list.size());
+}
+
+void CTileManager::IsOpenWater(int column, int row, void*, int* out)
+{
+    const CMapTile* t = GetTile(column, row);
+    *out = (t && !t->block && t->terrain == kTerrainWater) ? 1 : 0;
+}
+
+int CTileManager::FindWaterPath(const CMapTile* start, const CMapTile* target, TileList& list)
+{
+    if (pathFinder)
+        pathFinder->setCostDelegate(galehold::newDelegate(this, &CTileManager::IsOpenWater));
+    const int count = FindPathFrom(start, target, nullptr, list);
+    InstallEnterCost();
+    return count;
 }
 
 int CTileManager::FindPath(const CMapSprite* unit, const CMapTile* target, TileList& list)

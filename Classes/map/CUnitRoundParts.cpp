@@ -4,11 +4,13 @@
 #include "map/CMapLayer.h"
 #include "map/CSpriteAttackAction.h"
 #include "map/CSpriteMoveAction.h"
+#include "map/CWaterSpriteAIAction.h"
 #include "map/action/CAOEMoraleAction.h"
 #include "map/action/CBattleEventActions.h"
 #include "map/action/CCommandedMoves.h"
 #include "map/action/COpeninginSpiration.h"
 #include "map/action/CSpriteTalkingAction.h"
+#include "map/mapsprite/CBoatFire.h"
 #include "map/mapsprite/UnitFeedback.h"
 
 namespace {
@@ -103,6 +105,8 @@ std::unique_ptr<IRoundAction> CUnitRoundParts::CreateAction(ERoundAction kind, C
     case ERoundAction::UnitEscape:
     case ERoundAction::UnitDismount:
         return CommandedMove(kind, args.tile);
+    case ERoundAction::Water:
+        return std::make_unique<CWaterSpriteAIAction>();
     case ERoundAction::CallWeapon: {
         auto call = std::make_unique<CCallWeaponAction>();
         call->SetPlaceTile(args.tile);
@@ -114,6 +118,12 @@ std::unique_ptr<IRoundAction> CUnitRoundParts::CreateAction(ERoundAction kind, C
         break;
     }
     return CScriptedRoundParts::CreateAction(kind, layer, args);
+}
+
+void CUnitRoundParts::FireShipRound(CMapSprite& unit)
+{
+    if (auto* ship = dynamic_cast<CBoatFire*>(&unit))
+        ship->SpreadFire();
 }
 
 void CUnitRoundParts::TakeDamage(CMapSprite& unit, CMapSprite* attacker, int amount, int flag)

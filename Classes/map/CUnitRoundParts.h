@@ -1,9 +1,9 @@
 #pragma once
 
 // The battle units' code as the rounds reach it: a unit moves through the move action, acts through the
-// attack action (the special skill through the spell action), calls its machine, and every loss the rounds
-// deal goes through the unit's own damage rule. The other long steps stay the scripted stand-ins until their
-// actions are built.
+// attack action (the special skill through the spell action), calls its machine, drifts in the water phase,
+// and every loss the rounds deal goes through the unit's own damage rule. The other long steps stay the
+// scripted stand-ins until their actions are built.
 
 #include "map/ScriptedRoundParts.h"
 
@@ -12,6 +12,8 @@ public:
     std::unique_ptr<IRoundAction> CreateAction(ERoundAction kind, CMapLayer* layer,
                                                const TRoundActionArgs& args) override;
     void TakeDamage(CMapSprite& unit, CMapSprite* attacker, int amount, int flag) override;
+    // A fire ship sets the boats beside it alight.
+    void FireShipRound(CMapSprite& unit) override;
     int MoveState(const CMapSprite& unit) const override;
     void StopMoveSounds(const CMapSprite& unit) override;
     // The unit's own targets of the kind from the tile (kind 20 by its general's special skill).

@@ -81,10 +81,11 @@ def _field_cells(k):
             cell.terrain = rnd.choice((GRASS, GRASS, GRASS, MEADOW, MEADOW, SAND, FOREST))
             cell.height = 1 if (c + k) % 9 < 2 and r % 7 < 3 else 0
             cell.trap = "111110" if rnd.random() < 0.6 else "000001"
-    if k % 3 == 1:  # a river across the middle with three fords
+    if k % 3 == 1:  # a river across the middle with three fords, flowing toward the bottom rows
         for r in range(SIDE + 1):
             for c in (11, 12):
                 cells[r][c].terrain = FORD if r in (4, 12, 19) else WATER
+                cells[r][c].p1 = 0 if r in (4, 12, 19) else 2
     if k == MAP_COUNT - 1:  # the water battle: a lake with two shores
         for r in range(5, 19):
             for c in range(SIDE + 1):

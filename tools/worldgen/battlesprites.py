@@ -232,12 +232,21 @@ BURSTS = [
     ("effect_luoxue", (240, 240, 255), True, True), ("effect_whear", (120, 230, 160), True, True),
     ("effect_footcheck", (200, 190, 150), False, True), ("effect_cavalrymanSurpriseAttack", (190, 170, 130), False, True),
     ("effect_zhishibiao", (250, 250, 250), True, True),
+    # The tactics' own pictures.
+    ("effect_Inspire", (255, 230, 90), True, False), ("effect_encourage", (255, 200, 80), False, False),
+    ("effect_dupesucceed", (180, 90, 230), False, False), ("effect_dupefailed", (150, 150, 170), True, False),
+    ("effect_calm", (120, 200, 255), True, False), ("effect_rush", (210, 180, 120), False, True),
+    ("effect_outfire", (90, 170, 255), False, True), ("effect_volley", (230, 230, 200), True, False),
+    # The burning boats by boat type, and the fire boat in flight (its sailing and ramming play the stand).
+    ("boat_zougefire", (250, 120, 30), False, False), ("boat_mengchongfire", (250, 100, 30), False, False),
+    ("boat_doujianfire", (245, 90, 25), False, False), ("boat_louchuanfire", (240, 80, 20), False, False),
+    ("boat_fire", (255, 140, 40), False, True),
 ]
-# The special skills' own bursts, on a sheet of their own: the cast's inspiration, the strikes and the calm.
+# The special skills' own bursts, on a sheet of their own: the strikes. The cast's inspiration and the calm are
+# the tactics' pictures.
 SKILL_BURSTS = [
-    ("effect_Inspire", (255, 240, 150), True, False), ("effect_gxws", (120, 200, 255), False, False),
+    ("effect_gxws", (120, 200, 255), False, False),
     ("effect_ys", (180, 120, 60), False, True), ("effect_thly", (200, 220, 255), True, False),
-    ("effect_calm", (150, 230, 220), True, True),
 ]
 
 

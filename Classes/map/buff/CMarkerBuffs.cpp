@@ -1,6 +1,7 @@
 #include "map/buff/CMarkerBuffs.h"
 
 #include "common/GameRandom.h"
+#include "map/CBoatFireEffect.h"
 #include "map/CImpactEffects.h"
 #include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
@@ -46,19 +47,7 @@ CBoatFireBuff::CBoatFireBuff(CTileManager* tiles) : CBuffer(kBuffBoatFire, tiles
 
 const char* CBoatFireBuff::FireFile(int boatType)
 {
-    switch (boatType) {
-    case 32:
-    case 36:
-        return "boat_zougefire.txt";
-    case 33:
-        return "boat_mengchongfire.txt";
-    case 34:
-        return "boat_doujianfire.txt";
-    case 35:
-        return "boat_louchuanfire.txt";
-    default:
-        return nullptr;
-    }
+    return CBoatFireEffect::FireFile(boatType);
 }
 
 int CBoatFireBuff::Attach(CMapTile* tile, int boatType)
@@ -70,10 +59,9 @@ int CBoatFireBuff::Attach(CMapTile* tile, int boatType)
     }
     BindTile(tile);
     CMapLayer* layer = CMapLayer::GetCurrent();
-    const char* file = FireFile(boatType);
-    if (layer && file)
+    if (layer && FireFile(boatType))
         if (CBoatFireEffect* effect = CMapObjectPool::getInstance()->acquireBoatFireEffect()) {
-            effect->Play(file, tile->centerX, tile->centerY, 0, 0);
+            effect->ShowForBoat(tile, unit, boatType);
             layer->AddEffectSprite(effect, unit);
             LinkEffect(effect);
         }

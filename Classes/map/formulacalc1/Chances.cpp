@@ -140,7 +140,9 @@ int RollTrapCheck(const CMapSprite* unit)
 int RollWaterCheck(const CMapSprite* unit)
 {
     const double q = std::pow(static_cast<double>(std::max(0, 90 - BestAbility(unit, 3))), 1.5) / 600.0;
-    return static_cast<double>(randomBelow10000()) > q * 10000.0 ? 1 : 0;
+    // A master of the water always holds: a draw of 0 would otherwise set him adrift one time in 10,000.
+    const int draw = randomBelow10000();
+    return q <= 0.0 || static_cast<double>(draw) > q * 10000.0 ? 1 : 0;
 }
 
 int RollSnipeChance(const CCorpsMember* general)

@@ -77,4 +77,9 @@ CMapEffectSprite* HitEffect(const char* file, CMapTile* tile, int direction, CMa
 // *phase (a field of the unit) to 2, and does nothing once the unit has gone.
 void LaunchArrow(CMapSprite& unit, const char* file, const CMapTile* target, int* phase);
 
+// The boat a unit burns in: a fire ship its own hulk, any other unit its member's boat (32 without one).
+int BoatTypeOf(const CMapSprite& unit);
+// A unit on water that does not burn yet catches fire (logged): its boat burns with its boat type's fire.
+void SetBoatOnFire(CMapSprite& boat);
+
 } // namespace archetype

@@ -12,6 +12,7 @@
 #include "map/mapsprite/UnitFeedback.h"
 
 #include <algorithm>
+#include <memory>
 
 using namespace archetype;
 
@@ -30,6 +31,7 @@ bool noArrow(int armyType)
 void CBowMen::InitFromMember(CCorpsMember* member, int direction, int column, int row)
 {
     CBattleUnit::InitFromMember(member, direction, column, row);
+    m_volleyAction.held.reset();
 }
 
 void CBowMen::BeginAction(int kind, CMapTile* tile)
@@ -55,6 +57,16 @@ int CBowMen::StepAction(int argument)
     switch (m_attackRoutine) {
     case 0:
         return MeleeAttack() == kDone ? 1 : 0;
+    case 5: {
+        if (!m_volleyAction.held) {
+            m_volleyAction.held = std::make_unique<CVolleysAction>();
+            m_volleyAction.held->Setup(m_targetUnit, this);
+        }
+        if (m_volleyAction.held->Step(CMapLayer::GetCurrent(), 0.0f) != kDone)
+            return 0;
+        m_volleyAction.held.reset();
+        return 1;
+    }
     case 6:
         if (FireArrows() != kDone)
             return 0;
@@ -87,6 +99,8 @@ int CBowMen::StepBoatAction(int kind)
 
 bool CBowMen::CanTargetTile(int kind, const CMapTile* from, const CMapTile* target) const
 {
+    if (kind == 5)
+        return CanVolley(from, target) != 0;
     return kind == 6 || CBattleUnit::CanTargetTile(kind, from, target);
 }
 
@@ -261,10 +275,13 @@ int CBowMen::FireArrows()
     }
 }
 
-// A landed fire arrow may set the target's tile on fire (the boat fire waits for its buff).
+// A landed fire arrow may set the target's boat alight, and the target's tile.
 void CBowMen::FireArrowsAftermath()
 {
     CMapTile* tile = m_actionTargetTile;
+    if (CMapSprite* target = m_targetUnit; target && target->m_onWater && !target->HasBuff(kBuffBoatFire))
+        if (randomFloatBelow(1.0f) < 0.5f)
+            SetBoatOnFire(*target);
     CMapLayer* layer = CMapLayer::GetCurrent();
     if (layer == nullptr || tile == nullptr || tile->block)
         return;

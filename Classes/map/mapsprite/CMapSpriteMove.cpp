@@ -7,13 +7,13 @@
 #include "map/CMapLayer.h"
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
+#include "map/StepToward.h"
 #include "map/buff/CControlBuffs.h"
 #include "map/buff/CMarkerBuffs.h"
 #include "map/formulacalc1/FormulaCalc.h"
 #include "map/mapsprite/UnitFeedback.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -136,12 +136,10 @@ int CMapSprite::MoveStep()
     m_stepRow = next ? next->row : m_row;
     m_stepX = next ? next->centerX : m_x;
     m_stepY = next ? next->centerY : m_y;
-    const float dx = m_stepX - m_x;
-    const float dy = m_stepY - m_y;
-    m_stepDistSq = dx * dx + dy * dy;
-    const float length = std::sqrt(m_stepDistSq);
-    m_stepDirX = length > 0 ? dx / length : 0.0f;
-    m_stepDirY = length > 0 ? dy / length : 0.0f;
+    const TStepToward leg = StepToward(m_x, m_y, m_stepX, m_stepY);
+    m_stepDistSq = leg.distSq;
+    m_stepDirX = leg.dirX;
+    m_stepDirY = leg.dirY;
     m_moveState = 1;
     SetAnimationAction(HasBuff(kBuffDefend) ? 21 : 1);
     FaceTile(m_stepColumn, m_stepRow);

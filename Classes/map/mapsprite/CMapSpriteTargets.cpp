@@ -73,18 +73,7 @@ int CMapSprite::CollectActionTargets(int kind, CMapTile* from, const std::vector
         !record->ArmyType[static_cast<size_t>(m_armyType)])
         return 0;
 
-    TBattleSkillUser user;
-    user.armyClass = m_armyClass;
-    user.armyType = m_armyType;
-    user.sideHasSkill38 = SideHasSpecialSkill(38);
-    user.hasSkill67 = HasSpecialSkill(67);
-    user.hasCamp = m_member->HasCamp();
-    user.campHasTech47 = m_member->MainCampHasTech(47);
-    user.equipmentEffect167 = m_member->MainEquipmentEffect(167);
-    int far = getBattleSkillFarRange(*record, user);
-    if (m_setPieces[26] > 3 && m_armyClass == 3)
-        if (const TItemSetInfo* set = CItemManager::getInstance()->findItemSet(26))
-            far += set->effectValue[1];
+    const int far = EffectiveFarRange(*record);
     const int near = record->NearRange;
     const bool frantic = HasBuff(kBuffFrantic);
     const size_t first = out.size();
@@ -139,6 +128,23 @@ int CMapSprite::CollectActionTargets4(int kind, CMapTile* const from[4], const s
                 out.push_back(tile);
     }
     return static_cast<int>(out.size());
+}
+
+int CMapSprite::EffectiveFarRange(const TBattleSkill& record) const
+{
+    TBattleSkillUser user;
+    user.armyClass = m_armyClass;
+    user.armyType = m_armyType;
+    user.sideHasSkill38 = SideHasSpecialSkill(38);
+    user.hasSkill67 = HasSpecialSkill(67);
+    user.hasCamp = m_member && m_member->HasCamp();
+    user.campHasTech47 = m_member && m_member->MainCampHasTech(47);
+    user.equipmentEffect167 = m_member ? m_member->MainEquipmentEffect(167) : 0.0f;
+    int far = getBattleSkillFarRange(record, user);
+    if (m_setPieces[26] > 3 && m_armyClass == 3)
+        if (const TItemSetInfo* set = CItemManager::getInstance()->findItemSet(26))
+            far += set->effectValue[1];
+    return far;
 }
 
 bool CMapSprite::CanTargetTile(int kind, const CMapTile* from, const CMapTile* target) const

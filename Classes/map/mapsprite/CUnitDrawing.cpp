@@ -164,7 +164,9 @@ std::unique_ptr<CNameFlag> makeFlag(const CMapSprite& unit)
 {
     const int type = unit.m_armyType;
     const int general = unit.MainGeneralId();
-    if ((type >= 50 && type <= 57) || (general >= 9800 && general <= 9806) || unnamedWork(unit))
+    // A fire ship is a burning hulk that no one commands: it carries no flag.
+    if ((type >= 50 && type <= 57) || type == kArmyTypeFireShip || (general >= 9800 && general <= 9806) ||
+        unnamedWork(unit))
         return nullptr;
     auto flag = std::make_unique<CNameFlag>(0);
     const CGeneral* record = general > 0 ? CGeneralManager::getInstance()->getGeneral(general) : nullptr;

@@ -73,6 +73,12 @@ void IUnitFeedback::Log(int textId, const CMapSprite* unit, const CMapSprite* ot
     case 645:
         log->LogMoraleChange(unit, amount);
         return;
+    case 644:
+        log->LogMoraleGain(unit, amount);
+        return;
+    case 656:
+        log->LogBoatFire(unit);
+        return;
     case 654:
         log->LogTrapSprung(unit, extraText - 729);
         return;

@@ -407,7 +407,9 @@ TEST_F(RoundMachineTest, TheRoundStartUpkeepsMoraleAndTheActedMarks)
     FakeUnit* gate = addUnit(kSideSecond, 44, 7, 7, 0, kCategoryMachine);
     FakeUnit* type42 = addUnit(kSideSecond, 42, 9, 9, 0, kCategoryMachine);
     leader->m_acted = 1;
+    guard100->m_canSupport = 0; // it helped a volley last round
     layer->UpdateBattleRound(0);
+    EXPECT_EQ(guard100->m_canSupport, 1) << "and may help again";
     EXPECT_FALSE(routed->CarriesBuff(kBuffAppoint));
     EXPECT_TRUE(routed->CarriesBuff(kBuffEscape));
     EXPECT_EQ(memberOf(guard80).morale, 100);
