@@ -99,20 +99,20 @@ OTHER_PARAMS = {0: FACTOR, 1: SMALL, 2: CHANCE, 3: (1, 3, "i")}
 
 
 def skill_parameters(rnd, sid):
-    ranges = SKILL_PARAMS.get(sid, OTHER_PARAMS if sid > 53 else {})
+    reads = SKILL_PARAMS.get(sid, OTHER_PARAMS if sid > 53 else {})
     if sid in LATER_PARAMS:
-        draw_parameters(rnd, ranges)
+        draw_parameters(rnd, reads)
         return draw_parameters(random.Random(7919 + sid), LATER_PARAMS[sid])
-    return draw_parameters(rnd, ranges)
+    return draw_parameters(rnd, reads)
 
 
-def draw_parameters(rnd, ranges):
+def draw_parameters(rnd, reads):
     values = {}
     for k in range(8):
-        if k not in ranges:
+        if k not in reads:
             values["Parmar%d" % k] = 0
             continue
-        low, high, kind = ranges[k]
+        low, high, kind = reads[k]
         values["Parmar%d" % k] = rnd.randint(low, high) if kind == "i" else round(rnd.uniform(low, high), 2)
     return values
 
