@@ -238,6 +238,9 @@ SKILL_BURSTS = [
     ("effect_Inspire", (255, 240, 150), True, False), ("effect_gxws", (120, 200, 255), False, False),
     ("effect_ys", (180, 120, 60), False, True), ("effect_thly", (200, 220, 255), True, False),
     ("effect_calm", (150, 230, 220), True, True),
+    ("effect_volley", (230, 200, 120), False, True), ("effect_blut", (90, 140, 255), True, False),
+    ("effect_redt", (255, 90, 70), True, False), ("effect_blat", (60, 60, 90), True, True),
+    ("effect_sjcc", (240, 240, 200), False, False),
 ]
 
 

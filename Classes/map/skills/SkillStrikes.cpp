@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kResistingType = 8;
-constexpr int kResistText = 52;
+constexpr int kResistSkillName = 52; // the skill name floated over a unit that shrugs control off
 constexpr int kHurtAnimation = 5;
 
 } // namespace
@@ -45,7 +45,7 @@ bool ResistsControl(CMapSprite& victim)
 {
     if (victim.m_armyType != kResistingType)
         return false;
-    victim.ShowSkillText(kResistText);
+    victim.ShowSkillText(kResistSkillName);
     return true;
 }
 
