@@ -3,6 +3,7 @@
 #include "SkillFixtures.h"
 #include "common/TextBuffer.h"
 #include "common/GameRandom.h"
+#include "general/CBattleSkillTable.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "map/BattleRoundWords.h"
@@ -198,6 +199,25 @@ TEST_F(LaterSkills, Skill104sLoneStandReachShrinksByTheFourPieceValueOfItsSets)
     }
 }
 
+TEST_F(LaterSkills, Skill67LengthensTheReachOfBattleSkills122And123ForArmyType29)
+{
+    useSkillRows({{67, R"("KeepDay": 2, "Parmar0": 1.2, "Parmar1": 2)"}});
+    TBattleSkill record;
+    record.FarRange = 3;
+    const struct {
+        int battleSkill, armyType;
+        bool holds;
+        int far;
+    } cases[] = {{122, 29, true, 5}, {123, 29, true, 5}, {122, 29, false, 3}, {122, 28, true, 3}, {26, 29, true, 3}};
+    for (const auto& c : cases) {
+        record.ID = c.battleSkill;
+        TBattleSkillUser user;
+        user.armyType = c.armyType;
+        user.hasSkill67 = c.holds;
+        EXPECT_EQ(getBattleSkillFarRange(record, user), c.far) << c.battleSkill << " " << c.armyType << " " << c.holds;
+    }
+}
+
 // ---- striking
 
 TEST_F(LaterSkills, Skill76HitsItsCountOfEnemiesAndTheCastersOwnLossEarnsNothing)
@@ -223,9 +243,12 @@ TEST_F(LaterSkills, Skill76HitsItsCountOfEnemiesAndTheCastersOwnLossEarnsNothing
 
     CBattleUnit* lonely = fighter(kSideFirst, 1, 1);
     memberOf(lonely)->experience = experience;
+    CGeneral& general = generalOf(lonely);
+    general.setExp(0);
     cast(lonely, 76);
     EXPECT_EQ(lonely->Soldiers(), 4500);
     EXPECT_EQ(memberOf(lonely)->experience, experience) << "its own loss is no blow of an enemy";
+    EXPECT_EQ(general.getExp(), 0);
 }
 
 TEST_F(LaterSkills, Skill110TruncatesItsCountAndGroundsItsVictims)
