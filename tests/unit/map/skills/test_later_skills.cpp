@@ -9,6 +9,7 @@
 #include "map/BattleRoundWords.h"
 #include "map/buff/CControlBuffs.h"
 #include "map/formulacalc1/FormulaCalc.h"
+#include "map/mapsprite/ArchetypeSteps.h"
 #include "map/skills/CRotatingStrikeSkills.h"
 
 #include <string>
@@ -215,6 +216,28 @@ TEST_F(LaterSkills, Skill67LengthensTheReachOfBattleSkills122And123ForArmyType29
         user.armyType = c.armyType;
         user.hasSkill67 = c.holds;
         EXPECT_EQ(getBattleSkillFarRange(record, user), c.far) << c.battleSkill << " " << c.armyType << " " << c.holds;
+    }
+}
+
+TEST_F(LaterSkills, Skill100SpreadsTheLastBlowToOthersOfTheStruckSide)
+{
+    for (const char* chance : {"1", "0"}) {
+        SCOPED_TRACE(chance);
+        useSkillRows({{100, std::string(R"("KeepDay": 2, "Parmar0": 2.5, "Parmar1": )") + chance}});
+        CBattleUnit* striker = fighter(kSideFirst, 1, 1);
+        cast(striker, 100);
+        CBattleUnit* struckUnit = fighter(kSideSecond, 10, 10);
+        std::vector<CBattleUnit*> others = fighters(kSideSecond, 3, 12, 12);
+        CBattleUnit* ally = fighter(kSideFirst, 2, 1);
+        striker->m_lastHitDamage = 400;
+        archetype::AfterBlow(*striker, struckUnit);
+        EXPECT_EQ(striker->m_lastHitDamage, 0);
+        EXPECT_EQ(struckUnit->Soldiers(), 5000) << "the struck unit took its blow already";
+        EXPECT_EQ(struck(others), std::string(chance) == "1" ? 2 : 0) << "2.5 draws two";
+        for (CBattleUnit* other : others)
+            EXPECT_TRUE(other->Soldiers() == 5000 || other->Soldiers() == 4600);
+        EXPECT_EQ(ally->Soldiers(), 5000);
+        clearUnits();
     }
 }
 
