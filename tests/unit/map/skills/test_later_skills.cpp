@@ -241,6 +241,24 @@ TEST_F(LaterSkills, Skill100SpreadsTheLastBlowToOthersOfTheStruckSide)
     }
 }
 
+TEST_F(LaterSkills, Skill65CarriesTheShoreAssaultOfItsFootmenUpTheirLink)
+{
+    useSkillRows({{65, R"("KeepDay": 2)"}});
+    CBattleUnit* caster = fighter(kSideFirst, 3, 3);
+    CBattleUnit* target = fighter(kSideSecond, 3, 5);
+    CBattleUnit* aside = fighter(kSideSecond, 6, 6);
+    caster->m_tile->kind = kTileKindLink;
+    target->m_tile->kind = kTileKindPassageEnd;
+    caster->m_tile->p1 = target->m_tile->p1 = 1;
+    const float plain = GetTacticsSuccessRate(1, caster, target);
+    ASSERT_LT(plain, 1.0f);
+    cast(caster, 65);
+    EXPECT_FLOAT_EQ(GetTacticsSuccessRate(1, caster, target), 1.0f);
+    EXPECT_LT(GetTacticsSuccessRate(1, caster, aside), 1.0f) << "only against the unit on its linked tile";
+    caster->m_armyClass = 2;
+    EXPECT_FLOAT_EQ(GetTacticsSuccessRate(1, caster, target), plain) << "footmen only";
+}
+
 // ---- striking
 
 TEST_F(LaterSkills, Skill76HitsItsCountOfEnemiesAndTheCastersOwnLossEarnsNothing)
