@@ -741,8 +741,8 @@ public:
     virtual bool SideHasArmyType45(int side) const = 0;
     // Units of the side removed while the side had special skill 75.
     virtual int RemovedUnderSkill75(int side) const = 0;
-    // Whether the side was placed by the edge deployment.
-    virtual bool SideEdgeDeployed(int side) const = 0;
+    // Whether reinforcements have joined the side in this battle (a corps deployed at its edge).
+    virtual bool SideReinforced(int side) const = 0;
     // No other unit of the unit's side stands within the range of special skill 104.
     virtual bool HasNoAllyNear(const CMapSprite* unit) const = 0;
     virtual int SpecialBattle(int entry) const = 0;

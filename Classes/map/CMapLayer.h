@@ -411,7 +411,7 @@ public:
     float SettingFactor(int kind, int forPlayer) const override;
     bool SideHasArmyType45(int side) const override;
     int RemovedUnderSkill75(int side) const override;
-    bool SideEdgeDeployed(int side) const override;
+    bool SideReinforced(int side) const override;
     bool HasNoAllyNear(const CMapSprite* unit) const override;
     int SpecialBattle(int entry) const override;
     CTileManager* Tiles() const override { return m_tileManager; }

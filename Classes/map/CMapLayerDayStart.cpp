@@ -179,10 +179,11 @@ void CMapLayer::GatherFood()
     if (receiver == m_unitSprites.end())
         return;
     const int food = sideFood(m_unitSprites, other, world.SettingFactor(kFoodSettingFactor, 1 - leaderPlayer));
-    if (!siege || bannerWithLeader)
-        world.AddWorkFood(**receiver, food);
-    else
+    // The other side's own garrison banner sends its food to its city, as the leader's does for his.
+    if (siege && SideHasArmyType45(other))
         giveCityFood(*receiver, food);
+    else
+        world.AddWorkFood(**receiver, food);
 }
 
 void CMapLayer::DayUnitUpkeep(CMapSprite* unit)

@@ -138,7 +138,8 @@ void CMapLayer::RecordFallen(CMapSprite* unit)
             m_resultSide = unit->HasBuff(kBuffEscape) ? 1 : 0;
     }
     ++m_fallenCount[static_cast<std::size_t>(side)];
-    if (unit->HasSpecialSkill(kSkillCountedFall))
+    // Every fighting unit the side loses counts while any unit of the side holds the skill.
+    if (unit->SideHasSpecialSkill(kSkillCountedFall))
         ++m_fallenSkill75Count[static_cast<std::size_t>(side)];
 }
 

@@ -4,6 +4,7 @@
 #include "map/CMapLayer.h"
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
+#include "map/formulacalc1/FormulaTables.h"
 
 #include <cmath>
 
@@ -16,10 +17,11 @@ bool fights(const CMapSprite* unit)
 
 constexpr int kSkillLoneReach = 104;
 
-float itemSetValue(int setId)
+// The second value of a set (its four-piece value); 0 for a missing set.
+float fourPieceValue(int setId)
 {
     const TItemSetInfo* set = CItemManager::getInstance()->findItemSet(setId);
-    return set ? static_cast<float>(set->effectValue[0]) : 0.0f;
+    return set ? static_cast<float>(set->effectValue[1]) : 0.0f;
 }
 
 } // namespace
@@ -176,13 +178,13 @@ bool CMapLayer::IsOutnumbered(const CMapSprite* unit) const
 
 bool CMapLayer::HasNoAllyNear(const CMapSprite* unit) const
 {
-    const TSpecialSkill* skill = CSpecialSkillManager::getInstance()->getSkill(kSkillLoneReach);
+    const TSpecialSkill* skill = FindSpecialSkillRow(kSkillLoneReach);
     const float reach = skill ? static_cast<float>(skill->Param(0)) : 0.0f;
     float reduction = 0.0f;
     if (unit->m_setPieces[19] >= 4)
-        reduction = itemSetValue(19);
+        reduction = fourPieceValue(19);
     else if (unit->m_setPieces[72] >= 4)
-        reduction = itemSetValue(72);
+        reduction = fourPieceValue(72);
     if (unit->m_tile == nullptr)
         return true;
     std::vector<CMapTile*> tiles;
@@ -253,9 +255,10 @@ int CMapLayer::RemovedUnderSkill75(int side) const
     return side == kSideFirst || side == kSideSecond ? m_fallenSkill75Count[static_cast<std::size_t>(side)] : 0;
 }
 
-bool CMapLayer::SideEdgeDeployed(int side) const
+bool CMapLayer::SideReinforced(int side) const
 {
-    return (side == kSideFirst || side == kSideSecond) && m_deployEdge[static_cast<std::size_t>(side)] != 0;
+    // The deployed flag, not the edge: edge 0 (the right-hand columns) is an edge like any other.
+    return (side == kSideFirst || side == kSideSecond) && m_sideDeployed[static_cast<std::size_t>(side)] != 0;
 }
 
 int CMapLayer::SpecialBattle(int entry) const

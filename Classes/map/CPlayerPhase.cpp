@@ -733,8 +733,8 @@ void CPlayerPhase::StartMultiHit(CMapLayer& layer, CMapSprite& unit)
             int allowed = static_cast<int>(battleRoundParts()->SpecialSkillParameter(unit, skill) - 1.0f);
             const TItemSetInfo* record = CItemManager::getInstance()->findItemSet(set);
             if (unit.m_setPieces[static_cast<std::size_t>(set)] > 3 && record)
-                allowed += record->effectValue[0];
-            if (randomUnit() <= unit.m_equipEffects.Effect(44))
+                allowed += record->effectValue[1];
+            if (randomUnit() <= unit.m_setBonus[44])
                 ++allowed;
             m_hitsAllowed = allowed;
             m_multiSkill = skill;

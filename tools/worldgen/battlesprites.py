@@ -242,11 +242,14 @@ BURSTS = [
     ("boat_doujianfire", (245, 90, 25), False, False), ("boat_louchuanfire", (240, 80, 20), False, False),
     ("boat_fire", (255, 140, 40), False, True),
 ]
-# The special skills' own bursts, on a sheet of their own: the strikes. The cast's inspiration and the calm are
-# the tactics' pictures.
+# The special skills' own bursts, on a sheet of their own: the strikes. The cast's inspiration, the calm and the
+# volley are the tactics' pictures.
 SKILL_BURSTS = [
     ("effect_gxws", (120, 200, 255), False, False),
     ("effect_ys", (180, 120, 60), False, True), ("effect_thly", (200, 220, 255), True, False),
+    ("effect_blut", (90, 140, 255), True, False),
+    ("effect_redt", (255, 90, 70), True, False), ("effect_blat", (60, 60, 90), True, True),
+    ("effect_sjcc", (240, 240, 200), False, False),
 ]
 
 

@@ -76,6 +76,22 @@ SKILL_PARAMS = {
     49: {0: (0.05, 0.1, "f"), 1: (0.1, 0.2, "f"), 2: CHANCE, 3: (1, 3, "i"), 4: FLOOR},
     51: {0: SHARE}, 52: {0: (300, 900, "i")}, 53: {0: (1, 2, "i")},
 }
+# Skills above 53 whose parameters were given their ranges later: drawn from a generator of the row's own, after
+# the shared generator has moved on as for any other row, so that the rows around them keep their values.
+LATER_PARAMS = {
+    54: {}, 56: {0: CHANCE}, 57: {0: (0.5, 1.5, "f")}, 65: {}, 67: {0: FACTOR, 1: (1, 2, "i")},
+    68: {0: CHANCE}, 71: {0: (300, 900, "i")}, 72: {}, 73: {}, 75: {0: SMALL},
+    76: {0: SHARE, 1: (1.5, 3.0, "f"), 2: TARGETS}, 77: {0: FACTOR}, 79: {0: FACTOR}, 81: {}, 83: {0: FACTOR},
+    84: {}, 85: {}, 86: {0: SMALL, 1: FACTOR}, 87: {0: (0.01, 0.05, "f")}, 93: {0: (2, 4, "i")},
+    94: {0: FACTOR}, 100: {0: (1, 3, "i"), 1: CHANCE}, 103: {0: FACTOR}, 104: {0: (2, 4, "i"), 1: FACTOR, 2: SHIELD},
+    107: {}, 109: {0: (300, 900, "i"), 1: (0.2, 0.4, "f"), 2: (0.5, 0.8, "f")},
+    110: {0: (1, 3, "i"), 1: (300, 900, "i"), 2: (0.2, 0.4, "f"), 3: (0.5, 0.8, "f")},
+    111: {0: (200, 600, "i"), 1: (0.2, 0.4, "f"), 2: (0.5, 0.8, "f")},
+    112: {0: CAP, 1: CAP, 2: (3, 5, "i"), 3: CHANCE}, 115: {}, 117: {0: (5, 10, "i"), 1: CAP},
+    119: {0: (1, 3, "i"), 1: (500, 1500, "i")}, 120: {0: SHARE, 1: (10, 30, "i")},
+    123: {0: (1, 3, "i"), 1: (300, 900, "i"), 2: CHANCE}, 124: {0: (300, 900, "i")},
+    125: {0: (50, 200, "i")}, 126: {0: (1, 3, "i"), 3: CHANCE, 4: CAP}, 153: {0: (2, 4, "i")},
+}
 # The weather skills plan the rounds after the one they are cast in: they need a few rounds to do anything.
 SKILL_KEEP_DAYS = {9: 3, 49: 3}
 # Skills above 53 whose rules are not listed here read a factor, a second factor, a chance and a count.
@@ -84,6 +100,13 @@ OTHER_PARAMS = {0: FACTOR, 1: SMALL, 2: CHANCE, 3: (1, 3, "i")}
 
 def skill_parameters(rnd, sid):
     reads = SKILL_PARAMS.get(sid, OTHER_PARAMS if sid > 53 else {})
+    if sid in LATER_PARAMS:
+        draw_parameters(rnd, reads)
+        return draw_parameters(random.Random(7919 + sid), LATER_PARAMS[sid])
+    return draw_parameters(rnd, reads)
+
+
+def draw_parameters(rnd, reads):
     values = {}
     for k in range(8):
         if k not in reads:

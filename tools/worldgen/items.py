@@ -15,6 +15,7 @@ LATE_ITEM_DESC, LATE_ITEM_FROM = 97300, 100
 SET_NAME = 98700                     # + set id
 EQUIP_SKILL_TEXT = 98710             # + 10 * skill id + k
 CHILD_TEXT = 98750                   # name parts, template names and descriptions
+SKILL_SET_NAME = 98990               # + index in SKILL_SETS (their ids lie beyond the name block of the sets)
 SIGN_TEXT, CONNECTION_TEXT = 98800, 98850
 
 # (id, name, class, type, level); classes: 1 mounts, 2 melee, 3 armour, 5..8 other gear, 9 medicine, 10 goods.
@@ -55,6 +56,9 @@ GIFTS = ["Lacquered Box", "Silver Ewer", "Painted Fan", "Carved Screen", "Tea Br
 
 # Two sets of four pieces: the weapon, the armour, the horse and the worn gear.
 SETS = [(1, "Ember Guard", [4, 26, 34, 43], 0), (2, "Tide Watch", [10, 27, 35, 44], 55)]
+# Sets without pieces of their own yet, which special skills read, with (EffectParam, EffectParam1): the lone
+# stand of skills 104 and 179 reads the first as a damage share in hundredths, the second as tiles off its reach.
+SKILL_SETS = [(19, "Lone Ridge", 104, 10, 1), (72, "Far Hermitage", 179, 12, 1)]
 TALLIES = [(71, 15530, "Bronze Tally"), (72, 15531, "Silver Tally")]  # named by the stage's own lists
 PEARLS = [(73, 15775, "Lantern of Quell")]
 
@@ -133,10 +137,13 @@ def item_rows(world, texts):
 
 def set_rows(texts):
     rows = []
-    for sid, name, _pieces, skill in SETS:
-        texts.add(SET_NAME + sid, name)
-        rows.append({"ID": sid, "Name": SET_NAME + sid, "Effect": 2, "Effect1": 31, "EffectParam": 10 * sid,
-                     "EffectParam1": 5, "SpecialSkillId": skill})
+    sets = [(sid, name, skill, 10 * sid, 5, SET_NAME + sid) for sid, name, _pieces, skill in SETS]
+    sets += [(sid, name, skill, first, second, SKILL_SET_NAME + k)
+             for k, (sid, name, skill, first, second) in enumerate(SKILL_SETS)]
+    for sid, name, skill, first, second, name_id in sets:
+        texts.add(name_id, name)
+        rows.append({"ID": sid, "Name": name_id, "Effect": 2, "Effect1": 31, "EffectParam": first,
+                     "EffectParam1": second, "SpecialSkillId": skill})
     return rows
 
 

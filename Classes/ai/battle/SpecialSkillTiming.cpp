@@ -2,10 +2,9 @@
 
 #include "ai/battle/CBattleGlobal.h"
 #include "common/GameRandom.h"
-#include "general/CGeneral.h"
-#include "general/CGeneralManager.h"
 #include "general/CSpecialSkillManager.h"
 #include "map/CMapLayer.h"
+#include "map/skills/SkillStrikes.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -34,13 +33,7 @@ struct TTiming {
     bool usable;
 
     // The general keeps the new number: on his battle member and in his record, which the save writes.
-    void become(int number) const
-    {
-        unit.m_member->SetMainSpecialSkill(number);
-        const int generalId = unit.m_member->MainGeneralId();
-        if (CGeneral* general = generalId > 0 ? CGeneralManager::getInstance()->getGeneral(generalId) : nullptr)
-            general->specialskill = number;
-    }
+    void become(int number) const { SetGeneralSpecialSkill(unit, number); }
     // The random stage of the 109 chain: 109, 110 or 111, and cast.
     bool randomStage() const
     {

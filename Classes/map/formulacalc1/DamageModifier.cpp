@@ -118,8 +118,8 @@ double laterRows(const CMapSprite* att, const CMapSprite* def)
         k += param(row, 3);
     const IMapLayerQueries* layer = CurrentMapLayer();
     if ((row = SideSkill(att, 86))) { // 30
-        const bool edge = layer && (att->m_side == 0 || att->m_side == 1) && layer->SideEdgeDeployed(att->m_side);
-        k += param(row, edge ? 1 : 0);
+        const bool reinforced = layer && layer->SideReinforced(att->m_side);
+        k += param(row, reinforced ? 1 : 0);
     }
     if (att->HasBuff(kBuffSkill69Mark) && (row = FindSpecialSkillRow(69))) // 31
         k += param(row, 0);

@@ -32,6 +32,9 @@ bool isGiantType(int type) // 48..57: the settings scale them apart
 // Immunities of the defender; draws as the rules do, whether or not the hit is ordinary.
 bool isImmune(const CMapSprite* defender, const TBattleSkill& skill)
 {
+    // A side that holds skill 107 takes nothing, before any other immunity is drawn for.
+    if (SideSkill(defender, 107) || SideSkill(defender, 157))
+        return true;
     const bool ordinary = isOrdinary(skill);
     if (ordinary && OwnSkill(defender, 30))
         return true;
@@ -40,8 +43,6 @@ bool isImmune(const CMapSprite* defender, const TBattleSkill& skill)
         if (draw < row->Param(1) && ordinary)
             return true;
     }
-    if (SideSkill(defender, 107) || SideSkill(defender, 157))
-        return true;
     if (ordinary && defender->HasBuff(kBuffHurtImmune))
         return true;
     if (defender->m_armyType == 52 && ordinary && randomUnit() < SkillParam(112, 3))

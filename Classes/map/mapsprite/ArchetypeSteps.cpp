@@ -1,5 +1,6 @@
 #include "map/mapsprite/ArchetypeSteps.h"
 
+#include "common/GameRandom.h"
 #include "common/GlobalNode.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
@@ -15,7 +16,9 @@
 #include "general/CSpecialSkillManager.h"
 #include "map/mapsprite/UnitFeedback.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace archetype {
 
@@ -135,9 +138,43 @@ CMapEffectSprite* LadderEffect(const CMapSprite& unit)
     return ladder ? ladder->Effect() : nullptr;
 }
 
-void AfterBlow(CMapSprite& unit)
+namespace {
+
+// Up to Parmar0 other fighting units of the struck unit's side, drawn at random, each take the damage with the
+// chance Parmar1 plus the bonus of the attacker's item set.
+void SpreadBlow(CMapSprite& unit, const CMapSprite& struck, int damage, int skill, int set)
 {
+    std::vector<CMapSprite*> candidates = struck.CollectUnits(1, 0);
+    const double limit = std::min(static_cast<double>(candidates.size()), CMapSprite::SkillParam(skill, 0));
+    std::vector<CMapSprite*> chosen;
+    for (int n = static_cast<int>(limit); n > 0; --n) {
+        const auto at = candidates.begin() + randomBelow(static_cast<int>(candidates.size()));
+        chosen.push_back(*at);
+        candidates.erase(at);
+    }
+    double bonus = 0;
+    if (unit.m_setPieces[static_cast<std::size_t>(set)] >= 2)
+        bonus = WornSetParam(&unit, set, 2, 0) * 0.01 + WornSetParam(&unit, set, 4, 1) * 0.01;
+    for (CMapSprite* other : chosen) {
+        if (bonus + CMapSprite::SkillParam(skill, 1) <= randomUnit())
+            continue;
+        other->TakeDamage(&unit, damage, 0);
+        other->SetAnimationAction(5);
+    }
+}
+
+} // namespace
+
+void AfterBlow(CMapSprite& unit, CMapSprite* struck)
+{
+    const int damage = unit.m_lastHitDamage;
     unit.m_lastHitDamage = 0;
+    if (struck == nullptr)
+        return;
+    if (unit.HasSpecialSkill(100))
+        SpreadBlow(unit, *struck, damage, 100, 13);
+    else if (unit.HasSpecialSkill(165))
+        SpreadBlow(unit, *struck, damage, 165, 58);
 }
 
 CTrapBuff* EnemyTrap(const CMapTile* tile, int side)
@@ -262,13 +299,13 @@ bool meleeBlow(CMapSprite& unit, CMapSprite& target, bool archer)
         if (MayStrikeBack(unit, &target, hidden))
             if (const int back = Counter(unit, 0); back > 0)
                 unit.TakeDamage(&target, back, 0);
-        AfterBlow(unit);
+        AfterBlow(unit, &target);
         return true;
     }
     if (target.m_armyClass != 5 && hidden)
         target.ChangeMorale(-10);
     if (!CanAnswer(&target)) {
-        AfterBlow(unit);
+        AfterBlow(unit, &target);
         return false;
     }
     if (MayStrikeBack(unit, &target, hidden))
@@ -331,7 +368,7 @@ int StepMelee(CMapSprite& unit, bool archer)
         if (target && target->GetAnimationAction() == 5)
             return 0;
         if (!archer)
-            AfterBlow(unit);
+            AfterBlow(unit, target);
         return Finish(unit);
     default:
         return Finish(unit);

@@ -47,8 +47,9 @@ bool CanAnswer(const CMapSprite* target);
 bool MayStrikeBack(const CMapSprite& unit, const CMapSprite* target, bool hidden);
 // The ladder effect of the unit's ladder buff, or null.
 CMapEffectSprite* LadderEffect(const CMapSprite& unit);
-// The blow's follow-up spread (special skills 100 and 165) has no rule yet; the damage is forgotten.
-void AfterBlow(CMapSprite& unit);
+// The blow's follow-up: a unit holding special skill 100 (or else 165) spreads the damage of its last blow to
+// a few other units of the struck unit's side; then the damage is forgotten.
+void AfterBlow(CMapSprite& unit, CMapSprite* struck);
 
 // An enemy trap on the target tile is found (message 663) and goes.
 void ClearEnemyTrap(CMapSprite& unit, CMapTile* tile);

@@ -176,7 +176,7 @@ int CBowMen::Attack1()
             }
         }
         if (target->IsDefeated()) {
-            AfterBlow(*this);
+            AfterBlow(*this, target);
             return Finish(*this);
         }
         target->SetAnimationAction(5);
@@ -186,7 +186,7 @@ int CBowMen::Attack1()
     case 3:
         if (target && target->GetAnimationAction() == 5)
             return 0;
-        AfterBlow(*this);
+        AfterBlow(*this, target);
         return Finish(*this);
     default:
         return Finish(*this);

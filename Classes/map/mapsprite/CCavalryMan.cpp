@@ -127,7 +127,7 @@ int CCavalryMan::MeleeBlows(CMapSprite* target)
         Sleep(*this, 30, NormalSpeed() ? 500 : 250);
         return 0;
     }
-    AfterBlow(*this);
+    AfterBlow(*this, target);
     target->SetAnimationAction(5);
     m_step = 3;
     return 0;

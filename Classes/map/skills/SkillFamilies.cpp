@@ -11,6 +11,10 @@ void InstallSkillFamilies(CSkillRegistry& registry)
     InstallStrikingSkills(registry);
     InstallSideSupportSkills(registry);
     InstallControlSkills(registry);
+    InstallLayerFlagSkills(registry);
+    InstallSoldierShareSkills(registry);
+    InstallRotatingStrikeSkills(registry);
+    InstallNearbyStrikeSkills(registry);
 }
 
 void InstallPassiveSkills(CSkillRegistry& registry)

@@ -14,3 +14,8 @@ void InstallValueSkills(CSkillRegistry& registry);
 void InstallStrikingSkills(CSkillRegistry& registry);
 void InstallSideSupportSkills(CSkillRegistry& registry);
 void InstallControlSkills(CSkillRegistry& registry);
+// The passive skills of 54 to 126 and 151 to 153, and those that change only a little of the layer's state.
+void InstallLayerFlagSkills(CSkillRegistry& registry);
+void InstallSoldierShareSkills(CSkillRegistry& registry);
+void InstallRotatingStrikeSkills(CSkillRegistry& registry);
+void InstallNearbyStrikeSkills(CSkillRegistry& registry);

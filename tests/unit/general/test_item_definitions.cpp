@@ -184,3 +184,22 @@ TEST(ItemShippedTables, ThePresentListsNeverOutliveTheirItems)
 
 } // namespace
 } // namespace itemtest
+
+// The lone stand of skill 104 reads sets 19 and 72: the shipped set table holds them, named, with a reach cut
+// that leaves the skill a reach.
+TEST(ItemShippedTables, TheSetsTheLoneStandReadsAreShipped)
+{
+    FatalStopCapture stop;
+    CGameItemManager::getInstance()->releaseAll();
+    ASSERT_NO_THROW(CItemManager::getInstance()->loadItems());
+    for (int id : {19, 72}) {
+        const TItemSetInfo* set = CItemManager::getInstance()->findItemSet(id);
+        ASSERT_NE(set, nullptr) << id;
+        EXPECT_NE(std::string(CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(set->nameId))),
+                  kNoText)
+            << id;
+        EXPECT_GT(set->effectValue[1], 0) << id;
+        EXPECT_LT(set->effectValue[1], 2) << id;
+    }
+    CGameItemManager::getInstance()->releaseAll();
+}

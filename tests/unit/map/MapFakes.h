@@ -160,7 +160,7 @@ public:
     }
     bool SideHasArmyType45(int side) const override { return side >= 0 && side < 2 && armyType45[side]; }
     int RemovedUnderSkill75(int side) const override { return side >= 0 && side < 2 ? removed75[side] : 0; }
-    bool SideEdgeDeployed(int side) const override { return side >= 0 && side < 2 && edgeDeployed[side]; }
+    bool SideReinforced(int side) const override { return side >= 0 && side < 2 && reinforced[side]; }
     bool HasNoAllyNear(const CMapSprite* unit) const override { return lonely.count(unit) != 0; }
     int SpecialBattle(int entry) const override { return entry == 2 ? fireMap : 0; }
     CTileManager* Tiles() const override { return tiles; }
@@ -192,7 +192,7 @@ public:
     std::map<int, float> settingFactors; // key kind * 2 + forPlayer
     bool armyType45[2] = {false, false};
     int removed75[2] = {0, 0};
-    bool edgeDeployed[2] = {false, false};
+    bool reinforced[2] = {false, false};
     std::set<const CMapSprite*> lonely;
     int fireMap = 0;
     CTileManager* tiles = nullptr;

@@ -157,3 +157,16 @@ TEST_F(BattleDayTest, TheBesiegedCityTakesADayOfSiegeDamage)
     EXPECT_EQ(world.siegeDays[0].second, &city);
     layer->m_corps[1] = nullptr;
 }
+
+TEST_F(BattleDayTest, TheOtherSidesFoodComesBackOnlyToAFightingUnitOfTheSecondSide)
+{
+    useSkills({{84}});
+    FakeUnit* neutral = addUnit(kSideNeutral, 1, 3, 3, 9030);
+    neutral->skills = {84};
+    layer->BeginBattleDay(2);
+    EXPECT_TRUE(world.workFood.empty()) << "a holder of no side has no fighting unit of the second side to feed";
+    addUnit(kSideSecond, 1, 5, 5, 9031);
+    layer->BeginBattleDay(3);
+    EXPECT_EQ(world.workFood.count(9031), 1u) << "the second side's first fighting unit takes its side's food";
+    EXPECT_EQ(world.workFood.count(9010), 0u) << "the leader's side does not hold the skill";
+}

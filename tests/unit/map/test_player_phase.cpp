@@ -185,15 +185,43 @@ TEST_F(FollowUpTest, MultiHitCountsAndTheSweepingHorseman)
     act(unit, 0);
     EXPECT_EQ(attackedColumns(), (std::vector<int>{13, 14, 15, 13, 14, 15, 13, 14, 15}));
 
-    // Skill 153 counts only when skill 93 is missing; chance B 1 adds a hit.
+    // Skill 153 counts only when skill 93 is missing; set bonus 44 of 1 adds a hit.
     TearDown();
     SetUp();
     unit = actor(1, 1, {153});
     phaseParts.parameters[153] = 2.0f;
-    unit->m_equipEffects.SetEffect(44, 1.0f);
+    unit->m_setBonus[44] = 1.0f;
     act(unit, 0);
     EXPECT_EQ(playerPhase.HitsAllowed(), 2);
     EXPECT_EQ(attackedColumns(), (std::vector<int>{13, 13, 13}));
+}
+
+TEST_F(FollowUpTest, Skill93StrikesTwiceMoreOrThriceWithTheSetBonusAndNotAtAnEmptyTile)
+{
+    struct Case {
+        const char* name;
+        float setBonus44;
+        float chanceB; // the equipment's chance B adds no hit of its own here
+        bool targetFalls;
+        int further;
+    } cases[] = {
+        {"a draw above set bonus 44", 0.0f, 1.0f, false, 2},
+        {"a draw not above it", 1.0f, 0.0f, false, 3},
+        {"the target fell to the first attack", 1.0f, 0.0f, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        FakeUnit* unit = actor(1, 1, {93});
+        phaseParts.parameters[93] = 3.0f;
+        unit->m_setBonus[44] = c.setBonus44;
+        unit->m_equipEffects.SetEffect(44, c.chanceB);
+        if (c.targetFalls)
+            static_cast<FakeMember*>(grid->GetTile(13, 12)->unit->m_member)->soldiers = 0;
+        act(unit, 0);
+        EXPECT_EQ(attackedColumns(), std::vector<int>(static_cast<std::size_t>(1 + c.further), 13));
+    }
 }
 
 TEST_F(FollowUpTest, ChancesAAndBWithAFixedSeed)

@@ -4,6 +4,7 @@
 #include "RoundFixtures.h"
 
 #include "map/CTileManager.h"
+#include "map/skills/CLayerFlagSkills.h"
 
 #include <algorithm>
 
@@ -73,6 +74,19 @@ TEST_F(RoundEventsTest, TheShujingArriveAroundTheirTileAndNeverOnTheThreeKeptTil
             if (unit != enemy)
                 layer->RemoveUnit(unit);
     }
+}
+
+TEST_F(RoundEventsTest, TheSummonsSkill112AsksForAreServedOnce)
+{
+    useSkills({{112, 0, 0, 5, 0}});
+    (new CLayerFlagSkill(112, enemy))->Activate(); // kept: the layer owns it
+    ASSERT_EQ(layer->m_roundWords.reinforce[kReinforceShujing], 1);
+    const std::size_t before = layer->m_unitSprites.size();
+    runEvents();
+    const std::size_t served = layer->m_unitSprites.size();
+    EXPECT_EQ(served, before + 2);
+    runEvents();
+    EXPECT_EQ(layer->m_unitSprites.size(), served) << "the request was cleared when it was served";
 }
 
 TEST_F(RoundEventsTest, AQiangzuCallWithNoCountBringsOneUnitAndClearsItsInputs)
