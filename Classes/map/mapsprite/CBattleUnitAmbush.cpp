@@ -61,7 +61,7 @@ int CBattleUnit::AmbushStrike(int formulaKind, int animation)
             target->ChangeMorale(-static_cast<int>(SkillParam(kSkillDemoralises, 0)));
         m_lastHitDamage = CalcSkillHurtValue(formulaKind, this, target, 0, Hidden(*this) ? 1 : 0, 0.0f);
         target->TakeDamage(this, m_lastHitDamage, 0);
-        AfterBlow(*this);
+        AfterBlow(*this, target);
         return Finish(*this);
     }
     default:

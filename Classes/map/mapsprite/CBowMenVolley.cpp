@@ -98,7 +98,8 @@ int CBowMen::VolleyHit(CMapSprite* target)
     const int damage = VolleyDamage(*this);
     debugLog("CBowMen::VolleyShot %d", damage);
     target->TakeDamage(this, damage, kHitVolley);
-    AfterBlow(*this);
+    m_lastHitDamage = damage;
+    AfterBlow(*this, target);
     if (m_armyType == kArmyTypeRepeater) {
         ShowSkillText(62);
         for (const float share : {0.65f, 0.5f}) {
@@ -106,7 +107,9 @@ int CBowMen::VolleyHit(CMapSprite* target)
             m_extraHitDamage = static_cast<int>(damage * share);
             target->TakeDamage(this, m_extraHitDamage, 0);
         }
-        AfterBlow(*this);
+        // The spread follows the second extra hit's amount.
+        m_lastHitDamage = m_extraHitDamage;
+        AfterBlow(*this, target);
     }
     if (target->IsDefeated())
         return Finish(*this);
