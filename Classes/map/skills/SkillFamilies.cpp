@@ -11,6 +11,11 @@ void InstallSkillFamilies(CSkillRegistry& registry)
     InstallStrikingSkills(registry);
     InstallSideSupportSkills(registry);
     InstallControlSkills(registry);
+    InstallEnemyControlSkills(registry);
+    InstallEnemyDrainSkills(registry);
+    InstallSupportSkills(registry);
+    InstallSupplySkills(registry);
+    InstallMarchSkills(registry);
 }
 
 void InstallPassiveSkills(CSkillRegistry& registry)

@@ -14,3 +14,9 @@ void InstallValueSkills(CSkillRegistry& registry);
 void InstallStrikingSkills(CSkillRegistry& registry);
 void InstallSideSupportSkills(CSkillRegistry& registry);
 void InstallControlSkills(CSkillRegistry& registry);
+// Skills 54 to 126 and 151 to 153 that act when used: control, support, food and the march skills.
+void InstallEnemyControlSkills(CSkillRegistry& registry);
+void InstallEnemyDrainSkills(CSkillRegistry& registry);
+void InstallSupportSkills(CSkillRegistry& registry);
+void InstallSupplySkills(CSkillRegistry& registry);
+void InstallMarchSkills(CSkillRegistry& registry);
