@@ -25,10 +25,17 @@ TEST_F(ControlSkills, Skill95SplitsOneDrawIntoChaosFearAndGroundingBands)
         bool onWater;
         int buff;
     } cases[] = {
-        {0.0, false, kBuffChaos},     {0.3, false, kBuffChaos},    {0.31, false, kBuffFear},
-        {0.5, false, kBuffFear},      {0.51, false, kBuffGrounded}, {0.7, false, kBuffGrounded},
-        {0.71, false, -1},            {0.99, false, -1},           {0.6, true, -1},
-        {0.2, true, kBuffChaos},      {0.45, true, kBuffFear},
+        {0.0, false, kBuffChaos},
+        {0.3, false, kBuffChaos},
+        {0.31, false, kBuffFear},
+        {0.5, false, kBuffFear},
+        {0.51, false, kBuffGrounded},
+        {0.7, false, kBuffGrounded},
+        {0.71, false, -1},
+        {0.99, false, -1},
+        {0.6, true, -1},
+        {0.2, true, kBuffChaos},
+        {0.45, true, kBuffFear},
     };
     for (const Case& c : cases)
         EXPECT_EQ(skill.BandOf(c.e, 0.1, c.onWater), c.buff) << c.e << (c.onWater ? " on water" : "");
