@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "SkillFixtures.h"
+
+namespace {
+
+class MarchSkills : public SkillTest {
+protected:
+    CBattleUnit* marcher(int side, int armyType, int column, int row)
+    {
+        CBattleUnit* unit = unitOf(side, armyType, column, row);
+        EXPECT_EQ(unit->m_movePoints, points);
+        return unit;
+    }
+    int points = 4;
+};
+
+TEST_F(MarchSkills, Skill82DoublesTheMarchOfArmyType8AndAnyOtherTypeDoesNotHoldIt)
+{
+    useMovePoints(points);
+    useSkillRows({{82, R"("KeepDay": 1, "Parmar0": 2)"}});
+    CBattleUnit* eight = marcher(kSideFirst, 8, 1, 1);
+    CBattleUnit* other = marcher(kSideFirst, 1, 3, 1);
+    cast(eight, 82);
+    EXPECT_EQ(eight->m_movePoints, 8);
+    EXPECT_TRUE(eight->HasSpecialSkill(82));
+    cast(other, 82);
+    EXPECT_EQ(other->m_movePoints, 4);
+    EXPECT_FALSE(other->HasSpecialSkill(82));
+    roundEnd();
+    EXPECT_EQ(eight->m_movePoints, 4);
+}
+
+TEST_F(MarchSkills, Skill101AddsTheEquipmentsShareBeforeTruncating)
+{
+    points = 6;
+    useMovePoints(points);
+    useSkillRows({{101, R"("KeepDay": 1, "Parmar0": 1.5)"}});
+    CBattleUnit* unit = marcher(kSideFirst, 1, 1, 1);
+    memberOf(unit)->effects[164] = 50;
+    cast(unit, 101);
+    EXPECT_EQ(unit->m_movePoints, 9) << "9 + 0.5 - 6 = 3.5 adds 3";
+    unit->LoadSpriteRes(0);
+    EXPECT_EQ(unit->m_movePoints, 9) << "a rebuild gives the share of the factor alone";
+    roundEnd();
+    EXPECT_EQ(unit->m_movePoints, 6);
+}
+
+TEST_F(MarchSkills, Skill105EndsAtTheArmyTypesMarchAfterARebuild)
+{
+    useMovePoints(points);
+    useSkillRows({{105, R"("KeepDay": 1, "Parmar0": 1.5)"}});
+    CBattleUnit* unit = marcher(kSideFirst, 1, 1, 1);
+    memberOf(unit)->effects[125] = 0.5f;
+    cast(unit, 105);
+    EXPECT_EQ(unit->m_movePoints, 8) << "(0.5 + 1.5) x 4";
+    unit->LoadSpriteRes(0);
+    EXPECT_EQ(unit->m_movePoints, 8) << "the rebuild applies the factor again";
+    roundEnd();
+    EXPECT_EQ(unit->m_movePoints, 4);
+}
+
+TEST_F(MarchSkills, Skill98SetsTheAssaultFlagOnlyWithAnAssaultBonusAndClearsItAtItsEnd)
+{
+    useMovePoints(points);
+    useSkillRows({{98, R"("KeepDay": 1, "Parmar0": 1.5)"}});
+    CBattleUnit* bonus = marcher(kSideFirst, 1, 1, 1);
+    CBattleUnit* plain = marcher(kSideFirst, 1, 3, 1);
+    bonus->m_equipEffects.SetEffect(48, 30.0f);
+    cast(bonus, 98);
+    cast(plain, 98);
+    EXPECT_EQ(bonus->m_movePoints, 6);
+    EXPECT_EQ(bonus->m_equipEffects.Counter(51), 1);
+    EXPECT_EQ(plain->m_equipEffects.Counter(51), 0);
+    EXPECT_TRUE(plain->HasSpecialSkill(98)) << "it assaults all the same";
+    roundEnd();
+    EXPECT_EQ(bonus->m_equipEffects.Counter(51), 0);
+    EXPECT_EQ(bonus->m_movePoints, 4);
+}
+
+TEST_F(MarchSkills, Skill91MarchesTheGarrisonOnlyAndEveryUnitOfARepeatedNumberGetsItsShareBack)
+{
+    useMovePoints(points);
+    useSkillRows({{91, R"("KeepDay": 1, "Parmar2": 1.5)"}});
+    for (int field : {1, 0}) {
+        layer->m_ignoreGate = field;
+        unitOf(kSideFirst, 45, 20, 20);
+        CBattleUnit* caster = marcher(kSideFirst, 1, 1, 1);
+        CBattleUnit* twin = marcher(kSideFirst, 1, 3, 1);
+        twin->m_unitId = caster->m_unitId;
+        CBattleUnit* enemy = marcher(kSideSecond, 1, 10, 10);
+        cast(caster, 91);
+        EXPECT_EQ(caster->m_movePoints, field ? 4 : 6) << field;
+        EXPECT_EQ(twin->m_movePoints, field ? 4 : 6) << field;
+        EXPECT_EQ(enemy->m_movePoints, 4) << field;
+        twin->LoadSpriteRes(0);
+        EXPECT_EQ(twin->m_movePoints, field ? 4 : 6) << field;
+        roundEnd();
+        EXPECT_FALSE(caster->HasSpecialSkill(91));
+        EXPECT_EQ(caster->m_movePoints, 4) << field;
+        EXPECT_EQ(twin->m_movePoints, 4) << field;
+        clearUnits();
+    }
+}
+
+} // namespace
