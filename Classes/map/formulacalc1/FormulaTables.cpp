@@ -75,8 +75,9 @@ std::vector<std::string> ReportBattleFormulaTableGaps(const TBattleFormulaTables
     if (tables.specialSkills) {
         // One line for all of them: a table made for fewer skills lacks many, and each is harmless alone.
         std::string missing;
+        // A row whose ID is not its own number is a blank or a misplaced row: the skill it names has none.
         for (int id : BattleFormulaSpecialSkills())
-            if (tables.specialSkills->getSkill(id) == nullptr)
+            if (const TSpecialSkill* row = tables.specialSkills->getSkill(id); row == nullptr || row->ID != id)
                 missing += (missing.empty() ? "" : ", ") + std::to_string(id);
         if (!missing.empty())
             lines.push_back("generalspecialskill.txt: no row for special skills " + missing +

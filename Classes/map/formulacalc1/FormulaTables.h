@@ -31,7 +31,8 @@ constexpr int kLastBattleEquipSkill = 12;
 // The special skill ids the formulas read a parameter of.
 const std::vector<int>& BattleFormulaSpecialSkills();
 
-// Checks the tables the formulas read and logs one line for each gap: a special skill type without a row, an
+// Checks the tables the formulas read and logs one line for each gap: a special skill without its row (or whose
+// row bears another ID), an
 // army type without a restraint row, an equipment-skill effect id outside 1..48. Play goes on with the gap
 // read as the skill inactive, a restraint of 1 and the effect left out. Returns the lines.
 std::vector<std::string> ReportBattleFormulaTableGaps(const TBattleFormulaTables& tables);

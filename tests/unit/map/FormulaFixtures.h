@@ -23,7 +23,7 @@ struct SkillRow {
     double p0 = 1, p1 = 1, p2 = 1, p3 = 1;
 };
 
-// The rows in their ids' places; the rows between them are blank.
+// The rows in their ids' places; the rows between them are blank (ID 0: no skill stands there).
 inline std::string specialSkillTable(std::initializer_list<SkillRow> rows)
 {
     int last = 0;
@@ -31,7 +31,7 @@ inline std::string specialSkillTable(std::initializer_list<SkillRow> rows)
         last = std::max(last, r.type);
     std::vector<std::string> cells(static_cast<std::size_t>(last));
     for (int id = 1; id <= last; ++id)
-        cells[static_cast<std::size_t>(id - 1)] = "{\"ID\": " + std::to_string(id) + "}";
+        cells[static_cast<std::size_t>(id - 1)] = "{}";
     for (const SkillRow& r : rows)
         cells[static_cast<std::size_t>(r.type - 1)] = std::string(R"({"ID": )") + std::to_string(r.type) +
                                                       R"(, "Parmar0": )" + std::to_string(r.p0) + R"(, "Parmar1": )" +

@@ -95,8 +95,15 @@ TEST_F(AttackAction, TheSpellActionAlwaysSucceedsAndClearsTheActionFlagAtItsEnd)
     troop<CRifleMan>(kSideSecond, 1, 6, 5);
     CSpriteSpellSSAction action;
     action.Setup(20, actor, grid->GetTile(6, 5));
-    EXPECT_EQ(action.Step(layer, 0.05f), IRoundAction::kDone) << "the skill's own step finishes at once";
-    EXPECT_EQ(actor->m_hitSucceeded, 1);
+    // The skill's use plays over a few frames: the cry's pause (skipped here) and the casting animation.
+    int answer = 0;
+    for (int frame = 0; frame < 50 && answer != IRoundAction::kDone; ++frame) {
+        answer = action.Step(layer, 0.05f);
+        EXPECT_EQ(actor->m_hitSucceeded, 1);
+        actor->m_wakeTime = 0;
+        actor->Update(0.05f);
+    }
+    EXPECT_EQ(answer, IRoundAction::kDone);
     EXPECT_EQ(layer->m_actionInProgress, 0);
     EXPECT_TRUE(followUps.made.empty());
 }

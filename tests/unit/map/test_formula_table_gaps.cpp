@@ -81,8 +81,9 @@ TEST_F(FormulaTableGaps, AnEffectIdOutside1To48IsToldAndNeverWritten)
 TEST_F(FormulaTableGaps, CompleteTablesAreSilent)
 {
     std::string rows = R"({"rows": [)";
-    for (int type : BattleFormulaSpecialSkills())
-        rows += (rows.size() > 10 ? "," : "") + std::string(R"({"ID": )") + std::to_string(type) + "}";
+    const int last = BattleFormulaSpecialSkills().back();
+    for (int id = 1; id <= last; ++id)
+        rows += (id > 1 ? "," : "") + std::string(R"({"ID": )") + std::to_string(id) + "}";
     ASSERT_TRUE(skills.loadFromText(rows + "]}"));
     ASSERT_TRUE(armyTypes.loadFromText(armyTypeTable(3)));
     ASSERT_TRUE(armyTypes.loadArmyRestraintFromText(restraintTable({1, 2, 3})));

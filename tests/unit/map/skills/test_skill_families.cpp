@@ -242,3 +242,142 @@ TEST_F(SkillFamilies, Skill24OnWaterLastsItsFirstParameterInRounds)
 }
 
 } // namespace
+
+namespace {
+
+class MoreSkillFamilies : public SkillFamilies {};
+
+TEST_F(MoreSkillFamilies, Skill19UndoesOnlyTheUnitsItChangedAndNotOneThatTookALeaversNumber)
+{
+    useMovePoints(10);
+    useSkillRows({{19, R"("KeepDay": 1, "Parmar0": 1.5)"}});
+    CBattleUnit* caster = fighter(kSideFirst, 1, 1);
+    CBattleUnit* leaver = fighter(kSideFirst, 2, 2);
+    CBattleUnit* enemy = fighter(kSideSecond, 9, 9);
+    TWeakLink<CSpecialSkill> skill(cast(caster, 19));
+    EXPECT_EQ(caster->m_movePoints, 15);
+    EXPECT_EQ(leaver->m_movePoints, 15);
+    EXPECT_EQ(enemy->m_movePoints, 10);
+    const int number = leaver->m_unitId;
+    layer->RemoveUnit(leaver);
+    CBattleUnit* newcomer = fighter(kSideFirst, 3, 3);
+    newcomer->m_unitId = number; // numbers come back to the pool and are handed out again
+    roundEnd();
+    EXPECT_EQ(skill.Get(), nullptr);
+    EXPECT_EQ(caster->m_movePoints, 10);
+    EXPECT_EQ(newcomer->m_movePoints, 10) << "only its own share is taken back, not the leaver's";
+}
+
+TEST_F(MoreSkillFamilies, Skill26GivesTheUnitsOnWaterTheirShareAndOneThatGoesOnWaterLater)
+{
+    useMovePoints(10);
+    useSkillRows({{26, R"("KeepDay": 1, "Parmar0": 1.2, "Parmar1": 2.0)"}});
+    CBattleUnit* caster = fighter(kSideFirst, 1, 1);
+    CBattleUnit* sailor = fighter(kSideFirst, 2, 2);
+    sailor->m_onWater = 1;
+    CBattleUnit* walker = fighter(kSideFirst, 3, 3);
+    cast(caster, 26);
+    EXPECT_EQ(sailor->m_movePoints, 20) << "Parmar1 is the factor";
+    EXPECT_EQ(walker->m_movePoints, 10) << "on land at the cast";
+    EXPECT_EQ(caster->m_movePoints, 10);
+    walker->LoadSpriteRes(1); // it boards: the boat's move points, then the skill's share
+    const int boat = walker->m_movePoints;
+    EXPECT_EQ(boat, 20);
+    roundEnd();
+    EXPECT_EQ(sailor->m_movePoints, 10);
+    EXPECT_EQ(walker->m_movePoints, 10);
+}
+
+TEST_F(MoreSkillFamilies, Skills39And53AddExtraActionsAndTheSetBonusLengthensThem)
+{
+    useSkillRows({{39, R"("KeepDay": 2, "Parmar0": 1)"}, {53, R"("KeepDay": 2, "Parmar0": 2)"}});
+    CBattleUnit* caster = fighter(kSideFirst, 1, 1);
+    memberOf(caster)->effects[120] = 3; // the equipment effect that lengthens skill 39
+    CSpecialSkill* first = cast(caster, 39);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(caster->m_skillCounter, 1);
+    EXPECT_EQ(first->m_rounds, 5);
+    cast(caster, 53);
+    EXPECT_EQ(caster->m_skillCounter, 3);
+}
+
+TEST_F(MoreSkillFamilies, TheSiegeRepairRefillsMachinesAndIsNeverHeld)
+{
+    useSkillRows({{22, R"("KeepDay": 3)"}});
+    CBattleUnit* caster = fighter(kSideFirst, 1, 1);
+    caster->m_skillNumber = 0;
+    CBattleUnit* ram = unitOf(kSideFirst, 38, 4, 4);
+    CBattleUnit* wreck = unitOf(kSideFirst, 39, 5, 5);
+    ram->m_startSoldiers = 800;
+    memberOf(ram)->soldiers = 300;
+    wreck->m_startSoldiers = 800;
+    memberOf(wreck)->soldiers = 0;
+    EXPECT_EQ(cast(caster, 22), nullptr);
+    EXPECT_EQ(memberOf(ram)->soldiers, 800);
+    EXPECT_EQ(memberOf(wreck)->soldiers, 0) << "a machine with no soldiers left is not refilled";
+    EXPECT_FALSE(caster->HasSpecialSkill(22));
+    EXPECT_EQ(caster->m_skillNumber, 0);
+    memberOf(ram)->soldiers = 500;
+    cast(caster, 22);
+    EXPECT_EQ(memberOf(ram)->soldiers, 800) << "used again, it refills again";
+}
+
+TEST_F(MoreSkillFamilies, Skill11HidesItsCasterUntilItEnds)
+{
+    useSkillRows({{11, R"("KeepDay": 1)"}});
+    CBattleUnit* caster = fighter(kSideFirst, 1, 1);
+    cast(caster, 11);
+    EXPECT_TRUE(caster->HasBuff(kBuffHidden));
+    roundEnd();
+    EXPECT_FALSE(caster->HasSpecialSkill(11));
+    EXPECT_FALSE(caster->HasBuff(kBuffHidden));
+}
+
+TEST_F(MoreSkillFamilies, Skill48StrikesEveryFightingEnemyAndTheFourthClassLess)
+{
+    useSkillRows({{48, R"("KeepDay": 1, "Parmar0": 0.1, "Parmar1": 0.1, "Parmar4": 0.5, "Parmar5": 10)"}});
+    CBattleUnit* caster = fighter(kSideFirst, 1, 1);
+    std::vector<CBattleUnit*> foot;
+    for (int k = 0; k < 6; ++k)
+        foot.push_back(fighter(kSideSecond, 8 + k, 8, 4000));
+    CBattleUnit* boat = unitOf(kSideSecond, 33, 8, 12);
+    memberOf(boat)->soldiers = 4000;
+    cast(caster, 48);
+    for (CBattleUnit* unit : foot)
+        EXPECT_EQ(memberOf(unit)->soldiers, 3600);
+    EXPECT_EQ(memberOf(boat)->soldiers, 3800) << "army class 4 takes Parmar4 of it";
+}
+
+TEST_F(MoreSkillFamilies, Skill10HealsEveryWoundedAllyAndSkill32GivesEnergyToAllButItsCaster)
+{
+    useSkillRows({{10, R"("KeepDay": 1)"}, {32, R"("KeepDay": 1, "Parmar0": 20)"}});
+    CBattleUnit* caster = fighter(kSideFirst, 1, 1);
+    CBattleUnit* ally = fighter(kSideFirst, 2, 2);
+    memberOf(ally)->wounded = 300;
+    cast(caster, 10);
+    EXPECT_EQ(memberOf(ally)->healed, std::vector<float>{1.0f});
+    EXPECT_TRUE(memberOf(caster)->healed.empty()) << "no wounded, no healing";
+    const int casterEnergy = memberOf(caster)->energy;
+    const int allyEnergy = memberOf(ally)->energy;
+    roundEnd();
+    cast(caster, 32);
+    EXPECT_EQ(memberOf(caster)->energy, casterEnergy);
+    EXPECT_EQ(memberOf(ally)->energy, allyEnergy + 20);
+}
+
+TEST_F(MoreSkillFamilies, WithTwoHoldersOf55TheLaterInTheListFallsEveryRoundAndTheEarlierNever)
+{
+    useSkillRows({{15, R"("KeepDay": 9)"}});
+    CBattleUnit* first = fighter(kSideFirst, 1, 1);
+    CBattleUnit* second = fighter(kSideFirst, 2, 2);
+    first->m_specialSkillKinds.push_back(55);
+    second->m_specialSkillKinds.push_back(55);
+    cast(first, 15);
+    cast(second, 15);
+    for (int round = 0; round < 3; ++round)
+        roundEnd();
+    EXPECT_EQ(first->m_skillNumber, 9);
+    EXPECT_EQ(second->m_skillNumber, 6);
+}
+
+} // namespace

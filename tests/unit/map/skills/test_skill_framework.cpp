@@ -124,7 +124,10 @@ TEST_F(SkillFramework, AnEnemysSkill81CancelsOneCastAndOnlyItsOwnIsRemoved)
     CBattleUnit* twin = unitOf(kSideFirst, 1, 12, 12);
     twin->m_unitId = negator->m_unitId; // numbers repeat between the sides
     TWeakLink<CSpecialSkill> negation(cast(negator, 81));
-    TWeakLink<CSpecialSkill> twins(cast(twin, 81));
+    // The twin's own cast would be negated in turn: it is given the skill outright.
+    auto* twins81 = new CSpecialSkill(81, twin);
+    twins81->Activate();
+    TWeakLink<CSpecialSkill> twins(twins81);
     ASSERT_NE(negation.Get(), nullptr);
     ASSERT_NE(twins.Get(), nullptr);
     EXPECT_EQ(cast(caster, 15), nullptr);
