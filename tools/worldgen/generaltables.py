@@ -98,13 +98,13 @@ OTHER_PARAMS = {0: FACTOR, 1: SMALL, 2: CHANCE, 3: (1, 3, "i")}
 
 
 def skill_parameters(rnd, sid):
-    spec = SKILL_PARAMS.get(sid, OTHER_PARAMS if sid > 53 else {})
+    reads = SKILL_PARAMS.get(sid, OTHER_PARAMS if sid > 53 else {})
     values = {}
     for k in range(8):
-        if k not in spec:
+        if k not in reads:
             values["Parmar%d" % k] = 0
             continue
-        low, high, kind = spec[k]
+        low, high, kind = reads[k]
         values["Parmar%d" % k] = rnd.randint(low, high) if kind == "i" else round(rnd.uniform(low, high), 2)
     return values
 
