@@ -23,10 +23,10 @@ TEST_F(SkillAssault, WhoIsHitByTheRadius)
         int side, category, column, row;
         bool hit;
     } cases[] = {
-        {0, kSideSecond, 1, 11, 10, false},   {1, kSideSecond, 1, 11, 10, true},
-        {1, kSideSecond, 1, 11, 11, false},   {2, kSideSecond, 1, 11, 11, true},
-        {2, kSideSecond, 1, 12, 11, false},   {3, kSideSecond, 1, 12, 11, true},
-        {2, kSideNeutral, 1, 10, 12, true},   {2, kSideSecond, kCategoryMachine, 10, 11, false},
+        {0, kSideSecond, 1, 11, 10, false}, {1, kSideSecond, 1, 11, 10, true},
+        {1, kSideSecond, 1, 11, 11, false}, {2, kSideSecond, 1, 11, 11, true},
+        {2, kSideSecond, 1, 12, 11, false}, {3, kSideSecond, 1, 12, 11, true},
+        {2, kSideNeutral, 1, 10, 12, true}, {2, kSideSecond, kCategoryMachine, 10, 11, false},
         {2, kSideFirst, 1, 9, 10, false},
     };
     for (const Case& c : cases) {
