@@ -199,4 +199,66 @@ TEST_F(ControlSkills, Skill90TakesAllTheTargetsEnergyAndMarksIt)
     EXPECT_TRUE(caster->HasSpecialSkill(90)) << "without a target it still holds the skill";
 }
 
+TEST_F(ControlSkills, TheMarkSkillsMarkTheCastersTarget)
+{
+    useSkillRows({{59, R"("KeepDay": 2)"}, {69, R"("KeepDay": 2)"}, {90, R"("KeepDay": 2)"}, {102, R"("KeepDay": 2)"}});
+    const std::pair<int, int> marks[] = {{59, kBuffNoDamage}, {69, kBuffSkill69Mark}, {90, kBuffSkill90Mark}, {102, 29}};
+    for (const auto& [id, buff] : marks) {
+        CBattleUnit* caster = fighter(kSideFirst, 1, 1);
+        CBattleUnit* target = fighter(kSideSecond, 10, 10);
+        CBattleUnit* other = fighter(kSideSecond, 12, 10);
+        caster->m_targetUnit = target;
+        cast(caster, id);
+        EXPECT_TRUE(target->HasBuff(buff)) << id;
+        EXPECT_FALSE(other->HasBuff(buff)) << id;
+        EXPECT_TRUE(caster->HasSpecialSkill(id)) << id;
+        caster->m_targetUnit = nullptr;
+        clearUnits();
+    }
+}
+
+TEST_F(ControlSkills, Skill58ProvokesALesserWitAlwaysAndAGreaterOneOnTheRoll)
+{
+    useSkillRows({{15, R"("Parmar0": 1)"}, {58, R"("KeepDay": 1)"}});
+    CBattleUnit* caster = fighter(kSideFirst, 1, 1);
+    caster->m_specialSkillKinds.push_back(15);
+    memberOf(caster)->setAbility(8, 70);
+    CBattleUnit* lesser = fighter(kSideSecond, 10, 10);
+    memberOf(lesser)->setAbility(8, 69);
+    CBattleUnit* greater = fighter(kSideSecond, 12, 10);
+    memberOf(greater)->setAbility(8, 90);
+    int greaterProvoked = 0;
+    for (int seed = 1; seed <= 12; ++seed) {
+        seedRandom(seed);
+        for (CBattleUnit* target : {lesser, greater}) {
+            caster->m_targetUnit = target;
+            cast(caster, 58);
+        }
+        EXPECT_EQ(lesser->RemoveBuff(kBuffProvocation), 1) << seed;
+        EXPECT_TRUE(lesser->HasBuff(kBuffSkill58Mark)) << seed;
+        greaterProvoked += greater->RemoveBuff(kBuffProvocation);
+        roundEnd();
+    }
+    EXPECT_GT(greaterProvoked, 0) << "a greater wit is provoked when the action's roll succeeds";
+    caster->m_targetUnit = nullptr;
+}
+
+TEST_F(ControlSkills, Skill78DrainsTheEnergyOfAsManyDrawnEnemiesAsItsCountSays)
+{
+    useSkillRows({{78, R"("KeepDay": 1, "Parmar0": 1.5, "Parmar1": 12.7)"}});
+    CBattleUnit* caster = fighter(kSideFirst, 1, 1);
+    std::vector<CBattleUnit*> enemies;
+    for (int k = 0; k < 4; ++k) {
+        enemies.push_back(fighter(kSideSecond, 10 + k, 10));
+        memberOf(enemies.back())->energy = 50;
+    }
+    cast(caster, 78);
+    int drained = 0;
+    for (CBattleUnit* enemy : enemies) {
+        EXPECT_TRUE(memberOf(enemy)->energy == 50 || memberOf(enemy)->energy == 38);
+        drained += memberOf(enemy)->energy == 38 ? 1 : 0;
+    }
+    EXPECT_EQ(drained, 2);
+}
+
 } // namespace
