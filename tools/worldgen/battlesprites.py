@@ -233,12 +233,18 @@ BURSTS = [
     ("effect_footcheck", (200, 190, 150), False, True), ("effect_cavalrymanSurpriseAttack", (190, 170, 130), False, True),
     ("effect_zhishibiao", (250, 250, 250), True, True),
 ]
+# The special skills' own bursts, on a sheet of their own: the cast's inspiration, the strikes and the calm.
+SKILL_BURSTS = [
+    ("effect_Inspire", (255, 240, 150), True, False), ("effect_gxws", (120, 200, 255), False, False),
+    ("effect_ys", (180, 120, 60), False, True), ("effect_thly", (200, 220, 255), True, False),
+    ("effect_calm", (150, 230, 220), True, True),
+]
 
 
-def effect_sheet():
-    w, h = EFFECT_FRAMES * EFFECT_CELL, len(BURSTS) * EFFECT_CELL
+def effect_sheet(bursts=BURSTS):
+    w, h = EFFECT_FRAMES * EFFECT_CELL, len(bursts) * EFFECT_CELL
     c = Canvas(w, h)
-    for row, (_, colour, ring, ground) in enumerate(BURSTS):
+    for row, (_, colour, ring, ground) in enumerate(bursts):
         for f in range(EFFECT_FRAMES):
             cx, cy = f * EFFECT_CELL + 32, row * EFFECT_CELL + 32
             r = 6 + f * 4
@@ -252,11 +258,11 @@ def effect_sheet():
     return c
 
 
-def effect_descriptions():
-    w, h = EFFECT_FRAMES * EFFECT_CELL, len(BURSTS) * EFFECT_CELL
+def effect_descriptions(bursts=BURSTS, texture="effects.png"):
+    w, h = EFFECT_FRAMES * EFFECT_CELL, len(bursts) * EFFECT_CELL
     texts = {}
-    for row, (name, _, _, ground) in enumerate(BURSTS):
-        frames = grid_frames("effects.png", w, h, EFFECT_CELL, EFFECT_CELL, row, EFFECT_FRAMES, (96, 96),
+    for row, (name, _, _, ground) in enumerate(bursts):
+        frames = grid_frames(texture, w, h, EFFECT_CELL, EFFECT_CELL, row, EFFECT_FRAMES, (96, 96),
                              (48, 48 if ground else 72))
         seq = [(96, 96, 48, 48, frames)]
         actions = [("stand", 12, seq)]
@@ -441,6 +447,9 @@ def write_all(out, army_rows):
         write_sheet(out, "unit_" + look, canvas, mask)
     write_sheet(out, "effects", effect_sheet(), None)
     for name, text in effect_descriptions().items():
+        out.write_text("res/battlesprite/%s.txt" % name, text)
+    write_sheet(out, "effects_skills", effect_sheet(SKILL_BURSTS), None)
+    for name, text in effect_descriptions(SKILL_BURSTS, "effects_skills.png").items():
         out.write_text("res/battlesprite/%s.txt" % name, text)
     write_sheet(out, "projectiles", projectile_sheet(), None)
     for name, text in projectile_descriptions().items():

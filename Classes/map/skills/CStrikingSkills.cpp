@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kFireKind = 11;
 constexpr int kResistingType = 8;
-constexpr int kResistText = 52;
+constexpr int kResistSkillName = 52; // the skill name floated over a unit that shrugs control off
 
 // Which ability a target's general must fall short of (-1: none), and the classes struck.
 struct StrikeRule {
@@ -52,7 +52,7 @@ bool onGateTile(const CMapSprite& unit)
 
 void resist(CMapSprite& target)
 {
-    target.ShowSkillText(kResistText);
+    target.ShowSkillText(kResistSkillName);
 }
 
 } // namespace
