@@ -202,7 +202,8 @@ TEST_F(ControlSkills, Skill90TakesAllTheTargetsEnergyAndMarksIt)
 TEST_F(ControlSkills, TheMarkSkillsMarkTheCastersTarget)
 {
     useSkillRows({{59, R"("KeepDay": 2)"}, {69, R"("KeepDay": 2)"}, {90, R"("KeepDay": 2)"}, {102, R"("KeepDay": 2)"}});
-    const std::pair<int, int> marks[] = {{59, kBuffNoDamage}, {69, kBuffSkill69Mark}, {90, kBuffSkill90Mark}, {102, 29}};
+    const std::pair<int, int> marks[] = {
+        {59, kBuffNoDamage}, {69, kBuffSkill69Mark}, {90, kBuffSkill90Mark}, {102, 29}};
     for (const auto& [id, buff] : marks) {
         CBattleUnit* caster = fighter(kSideFirst, 1, 1);
         CBattleUnit* target = fighter(kSideSecond, 10, 10);
