@@ -103,4 +103,18 @@ TEST_F(MarchSkills, Skill91MarchesTheGarrisonOnlyAndEveryUnitOfARepeatedNumberGe
     }
 }
 
+TEST_F(MarchSkills, AHeldSkill98AssaultsAtTheDayStart)
+{
+    useMovePoints(points);
+    useSkillRows({{98, R"("KeepDay": 3, "Parmar0": 1, "Parmar1": 1, "Parmar2": 1)"}});
+    CBattleUnit* holder = marcher(kSideFirst, 1, 5, 5);
+    holder->m_shortAttack = 80;
+    CBattleUnit* near = marcher(kSideSecond, 1, 5, 6);
+    CBattleUnit* far = marcher(kSideSecond, 1, 5, 8);
+    cast(holder, 98);
+    layer->BeginBattleDay(2);
+    EXPECT_LT(memberOf(near)->soldiers, 5000);
+    EXPECT_EQ(memberOf(far)->soldiers, 5000);
+}
+
 } // namespace
