@@ -15,7 +15,7 @@ namespace {
 constexpr int kInfightingKind = 8;
 constexpr int kProvocationKind = 15;
 constexpr int kResistingType = 8;
-constexpr int kResistText = 52;
+constexpr int kResistSkillName = 52; // the skill name floated over a unit that shrugs control off
 constexpr int kCommandAbility = 14;
 constexpr int kWitAbility = 8;
 
@@ -49,7 +49,7 @@ bool ResistsControl(CMapSprite& unit, bool showText)
     if (unit.m_armyType != kResistingType)
         return false;
     if (showText)
-        unit.ShowSkillText(kResistText);
+        unit.ShowSkillText(kResistSkillName);
     return true;
 }
 
