@@ -28,8 +28,9 @@ void InstallMarchSkills(CSkillRegistry& registry)
 
 CMarchSkill::CMarchSkill(int id, CMapSprite* caster) : COwnMovePointSkill(id, caster)
 {
-    // The equipment's factor belongs to the share of 105, so a rebuild of the owner's move points applies it
-    // again (the rule keeps only Parmar0 and let the end take back a share the rebuild had dropped).
+    // The equipment's factor belongs to the share of 105, so that a rebuild of the owner's move points applies
+    // the whole share again: without it the end would take back a share the rebuild had already dropped, and
+    // leave the unit below its army type's march.
     if (id == 105 && caster && caster->m_member)
         m_value0 += caster->m_member->MainEquipmentEffect(kFactorEquipment);
     if (id == 105)
