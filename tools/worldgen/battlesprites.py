@@ -240,12 +240,13 @@ SKILL_BURSTS = [
     ("effect_calm", (150, 230, 220), True, True),
 ]
 
-# The marks and statuses the control and support skills give, on a sheet of their own.
+# The marks and statuses the control and support skills give, and the fire they set, on a sheet of their own.
 MARK_BURSTS = [
     ("effect_chaos", (230, 120, 230), True, False), ("effect_provocation", (255, 90, 60), True, False),
     ("effect_internal", (220, 60, 60), False, False), ("effect_hurtbuff", (120, 220, 255), True, False),
     ("effect_hurtdebuff", (200, 80, 160), True, False), ("effect_attbuff", (255, 160, 60), False, False),
     ("effect_attdebuff", (120, 120, 200), False, False), ("effect_revertbuff", (120, 240, 120), True, True),
+    ("effect_tilefire", (255, 110, 30), False, True),
 ]
 
 
