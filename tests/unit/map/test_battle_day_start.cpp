@@ -5,6 +5,7 @@
 #include "world/CCity.h"
 
 #include <algorithm>
+#include <set>
 
 class BattleDayTest : public RoundTest {
 protected:
@@ -93,6 +94,26 @@ TEST_F(BattleDayTest, SideSkill47WithParameter3GivesSixEnergyADay)
     leader->sideSkills = {47, 42};
     layer->BeginBattleDay(3);
     EXPECT_EQ(memberOf(leader).energy, 6 + 10) << "skill 42 adds its parameter less one to the factor";
+}
+
+TEST_F(BattleDayTest, Skills39And53AddTheirExtraActionsAndSkill51HealsItsHolderEachDay)
+{
+    useSkills({{39, 1}, {51, 0.3}, {53, 2}});
+    struct Case {
+        std::set<int> held;
+        int counter;
+        std::vector<float> healed;
+    } cases[] = {{{39}, 1, {}}, {{53}, 2, {}}, {{39, 53}, 3, {}}, {{51}, 0, {0.3f}}, {{}, 0, {}}};
+    int day = 2;
+    for (const Case& c : cases) {
+        leader->skills = c.held;
+        leader->m_skillCounter = 0;
+        memberOf(leader).wounded = 100;
+        memberOf(leader).healed.clear();
+        layer->BeginBattleDay(day++);
+        EXPECT_EQ(leader->m_skillCounter, c.counter) << c.held.size();
+        EXPECT_EQ(memberOf(leader).healed, c.healed) << c.held.size();
+    }
 }
 
 TEST_F(BattleDayTest, EveryDefeatedUnitIsRemoved)

@@ -176,6 +176,28 @@ TEST_F(UnitDrawingTest, AUnitTakesItsResourceShadowLabelsAndFlag)
         EXPECT_EQ(draw.count, 12) << "a glyph is its shadow and its character";
 }
 
+TEST_F(UnitDrawingTest, TheSkillLabelDrawsTheNumberItWasGivenWhileTheUnitHasOne)
+{
+    CMapSprite* unit = setUp(3, kSideFirst, 4, 4);
+    EffectGLRecorder gl;
+    EffectShowProbe probe;
+    unit->m_skillNumber = 5; // a number alone shows nothing: a skill gives it to the label
+    unit->m_dirty = 1;
+    unit->Update(0.01f);
+    unit->DrawLabels(&probe);
+    EXPECT_EQ(gl.draws.size(), 4u) << "the troops' 1234 only";
+    unit->m_skillLabelShown = 5;
+    unit->m_dirty = 1;
+    unit->Update(0.01f);
+    gl.draws.clear();
+    unit->DrawLabels(&probe);
+    EXPECT_EQ(gl.draws.size(), 5u) << "and the skill's 5";
+    unit->m_hasSkillLabel = 0;
+    gl.draws.clear();
+    unit->DrawLabels(&probe);
+    EXPECT_EQ(gl.draws.size(), 4u) << "a deleted label draws nothing";
+}
+
 TEST_F(UnitDrawingTest, TheCampBannerHasNoShadowAndOddShadowValuesAreTamed)
 {
     EffectGLRecorder gl;
