@@ -78,6 +78,8 @@ SKILL_PARAMS = {
 }
 # The control, support and march skills among 54 to 152 that act when used: chances in bands that add up to at
 # most 0.75, drawn target counts, energy and morale amounts, weather kinds (0 fine, 1 cloudy, 3 rain), radii.
+# They are drawn from a generator of the row's own, after the shared generator has moved on as for any other
+# row, so that the rows around them keep their values.
 BAND = (0.1, 0.25, "f")
 ACTING_SKILL_PARAMS = {
     55: {0: FACTOR}, 58: {0: FACTOR}, 63: {0: TARGETS}, 64: {0: FACTOR}, 66: {0: SHARE}, 69: {0: FACTOR},
@@ -90,7 +92,6 @@ ACTING_SKILL_PARAMS = {
     118: {0: (10, 30, "i")}, 121: {0: (3, 6, "i")}, 122: {0: (500, 1500, "i"), 1: SMALL, 2: (1000, 3000, "i")},
     151: {0: BAND, 1: BAND, 2: BAND}, 152: {0: (5, 20, "i")},
 }
-SKILL_PARAMS.update(ACTING_SKILL_PARAMS)
 # The weather skills plan the rounds after the one they are cast in: they need a few rounds to do anything.
 SKILL_KEEP_DAYS = {9: 3, 49: 3}
 # Skills above 53 whose rules are not listed here read a factor, a second factor, a chance and a count.
@@ -99,6 +100,13 @@ OTHER_PARAMS = {0: FACTOR, 1: SMALL, 2: CHANCE, 3: (1, 3, "i")}
 
 def skill_parameters(rnd, sid):
     reads = SKILL_PARAMS.get(sid, OTHER_PARAMS if sid > 53 else {})
+    if sid in ACTING_SKILL_PARAMS:
+        draw_parameters(rnd, reads)
+        return draw_parameters(random.Random(7919 + sid), ACTING_SKILL_PARAMS[sid])
+    return draw_parameters(rnd, reads)
+
+
+def draw_parameters(rnd, reads):
     values = {}
     for k in range(8):
         if k not in reads:
