@@ -102,6 +102,15 @@ bool isPlayerUnit(const CMapSprite* unit)
     return unit && unit->m_member && unit->m_member->IsPlayerCamp();
 }
 
+// Food for the city of the unit's main general, as a whole number.
+void giveCityFood(const CMapSprite* unit, int food)
+{
+    const int id = unit ? unit->MainGeneralId() : 0;
+    CGeneral* main = id > 0 ? CGeneralManager::getInstance()->getGeneral(id) : nullptr;
+    if (CCity* city = main ? main->getCity() : nullptr)
+        city->addCityFood(food, 0);
+}
+
 } // namespace
 
 double CMapLayer::AssaultSetDamage(const CMapSprite& unit)
@@ -118,10 +127,7 @@ double CMapLayer::AssaultSetDamage(const CMapSprite& unit)
 
 void CMapLayer::GiveCityFood(const CMapSprite* unit, int food)
 {
-    const int id = unit ? unit->MainGeneralId() : 0;
-    CGeneral* main = id > 0 ? CGeneralManager::getInstance()->getGeneral(id) : nullptr;
-    if (CCity* city = main ? main->getCity() : nullptr)
-        city->addCityFood(food, 0);
+    giveCityFood(unit, food);
 }
 
 void CMapLayer::BeginBattleDay(int day)
@@ -181,7 +187,7 @@ void CMapLayer::GatherFood()
     if (leader->SideHasSpecialSkill(kSkillFood)) {
         const int food = sideFood(m_unitSprites, leader->m_side, world.SettingFactor(kFoodSettingFactor, leaderPlayer));
         if (siege && bannerWithLeader)
-            GiveCityFood(leader, food);
+            giveCityFood(leader, food);
         else
             world.AddWorkFood(*leader, food);
     }
@@ -197,7 +203,7 @@ void CMapLayer::GatherFood()
     if (!siege || bannerWithLeader)
         world.AddWorkFood(**receiver, food);
     else
-        GiveCityFood(*receiver, food);
+        giveCityFood(*receiver, food);
 }
 
 void CMapLayer::DayUnitUpkeep(CMapSprite* unit)

@@ -44,7 +44,7 @@ CMapSprite* SkillTarget(const CSpecialSkill& skill)
     return owner ? owner->m_targetUnit : nullptr;
 }
 
-bool ResistsControl(CMapSprite& unit, bool showText)
+bool ShrugsOffControl(CMapSprite& unit, bool showText)
 {
     if (unit.m_armyType != kResistingType)
         return false;
@@ -61,7 +61,7 @@ void CProvokeSkill::Activate()
     if (owner && target) {
         // A target that is no match for the caster's wits is always provoked; any other on the action's roll.
         const bool outwitted = MainAbility(target, kWitAbility) < MainAbility(owner, kWitAbility);
-        if ((outwitted || CheckActionSuccess(kProvocationKind, owner, target)) && !ResistsControl(*target, false) &&
+        if ((outwitted || CheckActionSuccess(kProvocationKind, owner, target)) && !ShrugsOffControl(*target, false) &&
             !target->HasBuff(kBuffProvocation) && !frantic(*target) && !target->IsImmuneToControl()) {
             (new CProvocationBuff(target->m_tileManager))->Attach(target, owner);
             (new CHurtEffect1Buff(target->m_tileManager))->Attach(target);
@@ -125,7 +125,7 @@ void CInfightingSkill::SetWeakerAgainstThemselves(const CMapSprite& owner) const
     const int command = MainAbility(&owner, kCommandAbility);
     for (CMapSprite* enemy : FightingEnemies(owner)) {
         if (enemy->HasBuff(kBuffInfighting) || MainAbility(enemy, kCommandAbility) >= command ||
-            ResistsControl(*enemy, false) || frantic(*enemy) || enemy->IsImmuneToControl())
+            ShrugsOffControl(*enemy, false) || frantic(*enemy) || enemy->IsImmuneToControl())
             continue;
         if (CheckActionSuccess(kInfightingKind, &owner, enemy))
             setInfighting(*enemy, KeepDay());
@@ -135,7 +135,7 @@ void CInfightingSkill::SetWeakerAgainstThemselves(const CMapSprite& owner) const
 void CInfightingSkill::SetTwoDrawnAgainstThemselves(const CMapSprite& owner) const
 {
     for (CMapSprite* victim : PickRandomUnits(FightingEnemies(owner), 2)) {
-        if (ResistsControl(*victim, true) || frantic(*victim) || victim->HasBuff(kBuffInfighting) ||
+        if (ShrugsOffControl(*victim, true) || frantic(*victim) || victim->HasBuff(kBuffInfighting) ||
             victim->IsImmuneToControl())
             continue;
         setInfighting(*victim, KeepDay());

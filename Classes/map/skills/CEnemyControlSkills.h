@@ -37,4 +37,4 @@ private:
 // The target the caster's action aims at; null without an owner or a target.
 CMapSprite* SkillTarget(const CSpecialSkill& skill);
 // Army type 8 shrugs off every control skill; showing the skill text 52 where the skill says so.
-bool ResistsControl(CMapSprite& unit, bool showText);
+bool ShrugsOffControl(CMapSprite& unit, bool showText);

@@ -54,7 +54,7 @@ void CEnergyDrainSkill::Activate()
         } else {
             for (CMapSprite* enemy : FightingEnemies(*owner)) {
                 drainEnergy(*enemy, Param(0));
-                if (!ResistsControl(*enemy, true) && !enemy->HasBuff(kBuffFrantic) && !enemy->HasBuff(kBuffFear) &&
+                if (!ShrugsOffControl(*enemy, true) && !enemy->HasBuff(kBuffFrantic) && !enemy->HasBuff(kBuffFear) &&
                     !enemy->IsImmuneToControl())
                     frighten(*enemy);
             }
@@ -69,7 +69,7 @@ void CBandedControlSkill::Activate()
     if (const CMapSprite* owner = Owner()) {
         const double bonus = WornSetParam(owner, m_id == 95 ? 3 : 44, 2, 0) * 0.01;
         for (CMapSprite* enemy : FightingEnemies(*owner))
-            if (!ResistsControl(*enemy, false) && !enemy->HasBuff(kBuffFrantic) && !enemy->IsImmuneToControl())
+            if (!ShrugsOffControl(*enemy, false) && !enemy->HasBuff(kBuffFrantic) && !enemy->IsImmuneToControl())
                 Roll(*enemy, bonus);
     }
     AttachWithCastEffect();
