@@ -31,33 +31,30 @@ TEST_F(MarchSkills, Skill82DoublesTheMarchOfArmyType8AndAnyOtherTypeDoesNotHoldI
     EXPECT_EQ(eight->m_movePoints, 4);
 }
 
-TEST_F(MarchSkills, Skill101AddsTheEquipmentsShareBeforeTruncating)
+// 101 adds its equipment's share before truncating (9 + 0.5 - 6 = 3.5 adds 3) and a rebuild gives the factor's
+// share alone; 105 multiplies by its equipment's factor and Parmar0, and a rebuild applies both again, so
+// that each ends back at its army type's march.
+TEST_F(MarchSkills, TheEquipmentsPartOf101And105AndARebuildWhileHeld)
 {
-    points = 6;
-    useMovePoints(points);
-    useSkillRows({{101, R"("KeepDay": 1, "Parmar0": 1.5)"}});
-    CBattleUnit* unit = marcher(kSideFirst, 1, 1, 1);
-    memberOf(unit)->effects[164] = 50;
-    cast(unit, 101);
-    EXPECT_EQ(unit->m_movePoints, 9) << "9 + 0.5 - 6 = 3.5 adds 3";
-    unit->LoadSpriteRes(0);
-    EXPECT_EQ(unit->m_movePoints, 9) << "a rebuild gives the share of the factor alone";
-    roundEnd();
-    EXPECT_EQ(unit->m_movePoints, 6);
-}
-
-TEST_F(MarchSkills, Skill105EndsAtTheArmyTypesMarchAfterARebuild)
-{
-    useMovePoints(points);
-    useSkillRows({{105, R"("KeepDay": 1, "Parmar0": 1.5)"}});
-    CBattleUnit* unit = marcher(kSideFirst, 1, 1, 1);
-    memberOf(unit)->effects[125] = 0.5f;
-    cast(unit, 105);
-    EXPECT_EQ(unit->m_movePoints, 8) << "(0.5 + 1.5) x 4";
-    unit->LoadSpriteRes(0);
-    EXPECT_EQ(unit->m_movePoints, 8) << "the rebuild applies the factor again";
-    roundEnd();
-    EXPECT_EQ(unit->m_movePoints, 4);
+    struct Case {
+        int id, points, effectKind;
+        float effect;
+        int held, rebuilt;
+    } cases[] = {{101, 6, 164, 50.0f, 9, 9}, {105, 4, 125, 0.5f, 8, 8}, {105, 4, 125, 0.0f, 6, 6}};
+    for (const Case& c : cases) {
+        points = c.points;
+        useMovePoints(points);
+        useSkillRows({{c.id, R"("KeepDay": 1, "Parmar0": 1.5)"}});
+        CBattleUnit* unit = marcher(kSideFirst, 1, 1, 1);
+        memberOf(unit)->effects[c.effectKind] = c.effect;
+        cast(unit, c.id);
+        EXPECT_EQ(unit->m_movePoints, c.held) << c.id << " " << c.effect;
+        unit->LoadSpriteRes(0);
+        EXPECT_EQ(unit->m_movePoints, c.rebuilt) << c.id << " " << c.effect;
+        roundEnd();
+        EXPECT_EQ(unit->m_movePoints, c.points) << c.id << " " << c.effect;
+        clearUnits();
+    }
 }
 
 TEST_F(MarchSkills, Skill98SetsTheAssaultFlagOnlyWithAnAssaultBonusAndClearsItAtItsEnd)
