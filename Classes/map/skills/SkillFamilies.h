@@ -19,3 +19,9 @@ void InstallLayerFlagSkills(CSkillRegistry& registry);
 void InstallSoldierShareSkills(CSkillRegistry& registry);
 void InstallRotatingStrikeSkills(CSkillRegistry& registry);
 void InstallNearbyStrikeSkills(CSkillRegistry& registry);
+// Skills 54 to 126 and 151 to 153 that act when used: control, support, food and the march skills.
+void InstallEnemyControlSkills(CSkillRegistry& registry);
+void InstallEnemyDrainSkills(CSkillRegistry& registry);
+void InstallSupportSkills(CSkillRegistry& registry);
+void InstallSupplySkills(CSkillRegistry& registry);
+void InstallMarchSkills(CSkillRegistry& registry);
