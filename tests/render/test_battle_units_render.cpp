@@ -15,6 +15,8 @@
 #include "render/CEffectGeometry.h"
 #include "map/CTileManager.h"
 #include "map/mapsprite/CUnitDrawing.h"
+#include "map/buff/CMarkerBuffs.h"
+#include "map/mapsprite/CBoatFire.h"
 #include "map/mapsprite/CWeapon.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCImage.h"
@@ -237,5 +239,43 @@ TEST_F(BattleUnitsRender, MachinesShowAHealthBarWhoseFillTurnsWhenBadlyDamaged)
         }
     }
     renderharness::compareWithReference(image, "machine_bars", 24, 0.02);
+    image->release();
+}
+
+// Boats on a channel: each boat type's own body, the one on fire burning over it, and the fire ship's hulk.
+TEST_F(BattleUnitsRender, BoatsOnTheWaterShowTheirFireAndTheFireShip)
+{
+    ASSERT_FALSE(layer->SetupFailed());
+    CTileManager* grid = layer->GetTileManager();
+    for (int c = 8; c <= 14; ++c)
+        grid->GetTile(c, 10)->terrain = kTerrainWater;
+    std::vector<CMapSprite*> boats;
+    for (const auto& [boatType, column] : {std::pair{32, 9}, std::pair{34, 11}}) {
+        CMapSprite* unit = addUnit(3, kSideFirst, column, 10);
+        auto* member = static_cast<FakeMember*>(unit->m_member);
+        member->boatType = boatType;
+        // Enough soldiers that the fire's first loss leaves the boat afloat.
+        member->soldiers = 200000;
+        unit->LoadSpriteRes(1);
+        boats.push_back(unit);
+    }
+    ASSERT_TRUE((new CBoatFireBuff(grid))->Attach(boats[1]->m_tile, 34));
+    CBoatFire* hulk = CBoatFire::Launch(grid->GetTile(13, 10));
+    ASSERT_NE(hulk, nullptr);
+    for (int frame = 0; frame < 6; ++frame) {
+        for (CMapSprite* unit : layer->m_unitSprites)
+            unit->Update(0.05f);
+        layer->Update(0.05f);
+    }
+    lookAt(*boats[1]);
+    Image* image = render("battle_boats_on_fire");
+    ASSERT_NE(image, nullptr);
+    // The fire's glow over the hull: strong red, some green, little blue (the hull is a darker brown).
+    const auto fiery = [](const Color4B& c) { return c.r > 200 && c.g < 180 && c.b < 140 && c.r - c.g > 50; };
+    int x = 0, y = 0;
+    toScreen(boats[1]->m_x, boats[1]->m_y, x, y);
+    EXPECT_GT(countNear(image, x - 30, y, x + 30, y + 45, fiery), 10) << "the burning boat";
+    toScreen(boats[0]->m_x, boats[0]->m_y, x, y);
+    EXPECT_EQ(countNear(image, x - 30, y, x + 30, y + 45, fiery), 0) << "the boat that does not burn";
     image->release();
 }
