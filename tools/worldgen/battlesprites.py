@@ -241,6 +241,18 @@ BURSTS = [
     ("boat_zougefire", (250, 120, 30), False, False), ("boat_mengchongfire", (250, 100, 30), False, False),
     ("boat_doujianfire", (245, 90, 25), False, False), ("boat_louchuanfire", (240, 80, 20), False, False),
     ("boat_fire", (255, 140, 40), False, True),
+    # The actions' and statuses' own pictures: the archetypes' dust and strikes, the machines' blows, the
+    # ambush, the hold-ground and serial marks, poison, the spotted trap.
+    ("effect_cavalrymanmove", (200, 180, 140), False, True),
+    ("effect_cavalrymanSurprisemove", (210, 190, 150), False, True),
+    ("effect_rifemanCharge", (220, 200, 160), False, True), ("effect_rushboom", (255, 200, 120), True, False),
+    ("effect_ambush", (120, 100, 80), True, True), ("effect_holdground", (180, 180, 220), True, True),
+    ("effect_serialkeep", (240, 210, 120), True, True), ("effect_qxfl", (160, 220, 255), True, False),
+    ("effect_toxic", (120, 200, 70), False, False), ("effect_trapseet", (230, 230, 120), True, True),
+    ("effect_stoneattack", (160, 150, 140), False, False),
+    ("effect_gongchengcheattack", (200, 160, 110), False, False),
+    ("effect_toushijiattack0", (170, 160, 150), False, False),
+    ("chaungnu_attackeffect", (230, 220, 190), False, False), ("piliche_attackeffect", (190, 170, 150), False, False),
 ]
 # The special skills' own bursts, on a sheet of their own: the strikes. The cast's inspiration, the calm and the
 # volley are the tactics' pictures.
