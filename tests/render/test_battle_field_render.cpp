@@ -14,6 +14,7 @@
 #include "gui/BattleFieldScreens.h"
 #include "gui/CBattleFieldUI.h"
 #include "gui/CBattlefieldLoading.h"
+#include "launch/StageGame.h"
 #include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
 #include "platform/CCImage.h"
@@ -48,6 +49,8 @@ protected:
         CMapObjectPool::releaseAllMapObjects();
         SetCurrentMapLayer(previousLayer);
         SetCurrentBattleHud(previousHud);
+        // The campaign's generals and camps go with it: a later test's units would otherwise be theirs.
+        resetWorldState();
     }
     IMapLayerQueries* previousLayer = nullptr;
     IBattleHud* previousHud = nullptr;

@@ -8,6 +8,7 @@
 #include "gui/CBattleAllUiManager.h"
 #include "gui/CBattleComplexInfo.h"
 #include "gui/CTroopsComplexInfo.h"
+#include "launch/StageGame.h"
 #include "map/BattleCamera.h"
 #include "map/CBattleUnit.h"
 #include "map/CCorps.h"
@@ -58,6 +59,8 @@ protected:
         CMapObjectPool::releaseAllMapObjects();
         SetCurrentMapLayer(previousLayer);
         SetCurrentBattleHud(previousHud);
+        // The campaign's generals and camps go with it: a later test's units would otherwise be theirs.
+        resetWorldState();
     }
     CBattleUnit* unitOf(CMapLayer* layer, int side, const CGeneral* general, int column, int row)
     {

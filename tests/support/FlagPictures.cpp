@@ -1,5 +1,7 @@
 #include "FlagPictures.h"
 
+#include "gui/CNameFlag.h"
+
 #include "platform/CCFileUtils.h"
 #include "platform/CCImage.h"
 
@@ -38,9 +40,12 @@ TestFlagPictures::TestFlagPictures(const std::string& folder)
     cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
     m_previousPaths = files->getSearchPaths();
     files->addSearchPath(folder, true);
+    // A flag made by an earlier test may have read the shipped pictures already.
+    CNameFlag::purgePictures();
 }
 
 TestFlagPictures::~TestFlagPictures()
 {
     cocos2d::FileUtils::getInstance()->setSearchPaths(m_previousPaths);
+    CNameFlag::purgePictures();
 }
