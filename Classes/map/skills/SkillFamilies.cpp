@@ -15,6 +15,8 @@ void InstallSkillFamilies(CSkillRegistry& registry)
     InstallSoldierShareSkills(registry);
     InstallRotatingStrikeSkills(registry);
     InstallNearbyStrikeSkills(registry);
+    InstallMarkerSkills(registry);
+    InstallAreaControlSkills(registry);
 }
 
 void InstallPassiveSkills(CSkillRegistry& registry)

@@ -19,3 +19,7 @@ void InstallLayerFlagSkills(CSkillRegistry& registry);
 void InstallSoldierShareSkills(CSkillRegistry& registry);
 void InstallRotatingStrikeSkills(CSkillRegistry& registry);
 void InstallNearbyStrikeSkills(CSkillRegistry& registry);
+// The skills among 127 to 211 that only mark their holder while the battle asks for them.
+void InstallMarkerSkills(CSkillRegistry& registry);
+// Fire fields, water traps, infighting strikes and fear on the weaker.
+void InstallAreaControlSkills(CSkillRegistry& registry);
