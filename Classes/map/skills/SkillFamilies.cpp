@@ -17,6 +17,7 @@ void InstallSkillFamilies(CSkillRegistry& registry)
     InstallNearbyStrikeSkills(registry);
     InstallMarkerSkills(registry);
     InstallAreaControlSkills(registry);
+    InstallSupportSummonSkills(registry);
 }
 
 void InstallPassiveSkills(CSkillRegistry& registry)

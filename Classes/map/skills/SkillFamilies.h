@@ -23,3 +23,5 @@ void InstallNearbyStrikeSkills(CSkillRegistry& registry);
 void InstallMarkerSkills(CSkillRegistry& registry);
 // Fire fields, water traps, infighting strikes and fear on the weaker.
 void InstallAreaControlSkills(CSkillRegistry& registry);
+// Shields, heal and rally, regeneration, extra actions, the ability surge, the marked unit and the summons.
+void InstallSupportSummonSkills(CSkillRegistry& registry);
