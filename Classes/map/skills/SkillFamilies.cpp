@@ -18,6 +18,7 @@ void InstallSkillFamilies(CSkillRegistry& registry)
     InstallMarkerSkills(registry);
     InstallAreaControlSkills(registry);
     InstallSupportSummonSkills(registry);
+    InstallMarkMoveSkills(registry);
 }
 
 void InstallPassiveSkills(CSkillRegistry& registry)

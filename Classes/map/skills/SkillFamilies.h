@@ -25,3 +25,5 @@ void InstallMarkerSkills(CSkillRegistry& registry);
 void InstallAreaControlSkills(CSkillRegistry& registry);
 // Shields, heal and rally, regeneration, extra actions, the ability surge, the marked unit and the summons.
 void InstallSupportSummonSkills(CSkillRegistry& registry);
+// The skill mark of 131 and 184 and the bonus 133 and 188 to 192 share, with their move points.
+void InstallMarkMoveSkills(CSkillRegistry& registry);
