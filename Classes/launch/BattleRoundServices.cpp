@@ -47,6 +47,18 @@ public:
         if (CGeneral* general = id > 0 ? CGeneralManager::getInstance()->getGeneral(id) : nullptr)
             general->getWork()->food += food;
     }
+    bool WorkFood(const CMapSprite& unit, int& food) const override
+    {
+        const CWork* work = busyWork(unit);
+        if (work)
+            food = work->food;
+        return work != nullptr;
+    }
+    void SetWorkFood(const CMapSprite& unit, int food) override
+    {
+        if (CWork* work = busyWork(unit))
+            work->food = food;
+    }
     void PlayMusic(const std::string& path) override
     {
         if (m_window)
@@ -60,6 +72,13 @@ public:
     }
 
 private:
+    static CWork* busyWork(const CMapSprite& unit)
+    {
+        const int id = unit.MainGeneralId();
+        CGeneral* general = id > 0 ? CGeneralManager::getInstance()->getGeneral(id) : nullptr;
+        CWork* work = general ? general->getWork() : nullptr;
+        return work && !work->isIdle() ? work : nullptr;
+    }
     bool m_window;
 };
 

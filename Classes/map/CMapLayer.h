@@ -295,6 +295,11 @@ public:
     int UpdateBattleRound(float dt);
     // The upkeep of a new battle day; nothing but stopping the campaign's auto-continue while deploying.
     void BeginBattleDay(int day);
+    // The assault's damage factor from the unit's item sets: set 6's first value from two pieces of set 6, 47
+    // or 48.
+    static double AssaultSetDamage(const CMapSprite& unit);
+    // Food for the city of the unit's main general (none without one).
+    static void GiveCityFood(const CMapSprite* unit, int food);
     // Removes the first defeated unit until none is left.
     void RemoveDefeatedUnits();
     bool IsBattleRunning() const { return m_endRequested == 0; }

@@ -10,6 +10,7 @@
 #include "general/CArmyType.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
+#include "general/CItemManager.h"
 #include "map/CBattleMap.h"
 #include "map/CCorps.h"
 #include "map/BattleEffects.h"
@@ -26,6 +27,7 @@
 #include "ui/UIText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 using namespace cocos2d;
@@ -37,6 +39,7 @@ constexpr int kFoodSettingFactor = 31;
 constexpr int kArmyTypeBanner = 45;
 constexpr int kDayBannerText = 202;
 constexpr int kRoundBannerTag = 9;
+constexpr int kHurtAnimation = 5;
 
 double param(int skill, int k)
 {
@@ -110,6 +113,23 @@ void giveCityFood(const CMapSprite* unit, int food)
 
 } // namespace
 
+double CMapLayer::AssaultSetDamage(const CMapSprite& unit)
+{
+    // Two pieces of the assault sets 47 or 48 count as two of set 6, whose first value is given.
+    for (int set : {6, 47, 48})
+        if (unit.m_setPieces[static_cast<std::size_t>(set)] >= 2) {
+            const CItemManager* items = BattleFormulaTables().items;
+            const TItemSetInfo* row = items ? items->findItemSet(6) : nullptr;
+            return row ? row->effectValue[0] : 0.0;
+        }
+    return 0.0;
+}
+
+void CMapLayer::GiveCityFood(const CMapSprite* unit, int food)
+{
+    giveCityFood(unit, food);
+}
+
 void CMapLayer::BeginBattleDay(int day)
 {
     IBattleRoundWorld& world = *battleRoundWorld();
@@ -138,6 +158,7 @@ void CMapLayer::BeginBattleDay(int day)
         for (CMapSprite* hit : m_roundWords.areaHits) {
             if (hit->m_tile)
                 PlayTileEffect(hit->m_tile, "effect_yjdq.txt", hit);
+            hit->SetAnimationAction(kHurtAnimation);
         }
         m_roundWords.areaAttackers.clear();
         m_roundWords.areaHits.clear();
@@ -260,20 +281,19 @@ void CMapLayer::UnitAreaAttack(CMapSprite* unit)
 {
     if (unit == nullptr || unit->m_tile == nullptr)
         return;
-    // Item set 6 adds its first value from two pieces and its second from four.
-    const float setDamage = WornSetParam(unit, 6, 2, 0);
-    const float setRange = WornSetParam(unit, 6, 4, 1);
+    const double setDamage = AssaultSetDamage(*unit);
+    const double setRange = WornSetParam(unit, 6, 4, 1);
     const float tech = unit->m_member ? unit->m_member->TechPlus(10) : 0.0f;
     const int attack = static_cast<int>(CalcArmyFinalAttackVaule(unit->m_shortAttack, unit, tech, 0, nullptr));
-    const int damage = attack * static_cast<int>(setDamage + static_cast<float>(param(98, 1)));
-    const int range = static_cast<int>(setRange + static_cast<float>(param(98, 2)));
+    const int damage = attack * static_cast<int>(std::trunc(setDamage + param(98, 1)));
+    const int range = static_cast<int>(std::trunc(setRange + param(98, 2)));
     std::vector<CMapTile*> tiles;
     CollectAllTiles(tiles);
     // Once per tile: a unit standing on several tiles in range is struck on each.
     const std::size_t first = m_roundWords.areaHits.size();
     for (CMapTile* tile : tiles) {
         CMapSprite* other = tile->unit;
-        if (other == nullptr || other->m_side == unit->m_side || other->m_category == kCategoryMachine)
+        if (other == nullptr || other->m_side == unit->m_side || other->m_armyClass == kArmyClassEngine)
             continue;
         if (CTileManager::TileDistance(tile, unit->m_tile) <= range)
             m_roundWords.areaHits.push_back(other);

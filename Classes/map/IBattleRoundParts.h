@@ -161,6 +161,9 @@ public:
     virtual void ApplySiegeDamage(int /*day*/, CCity* /*city*/, CCombatStatistics* /*statistics*/) {}
     // Food of the unit's main general's current work.
     virtual void AddWorkFood(const CMapSprite& /*unit*/, int /*food*/) {}
+    // The food of that work; false (food left as it is) without a main general or while his work is idle.
+    virtual bool WorkFood(const CMapSprite& /*unit*/, int& /*food*/) const { return false; }
+    virtual void SetWorkFood(const CMapSprite& /*unit*/, int /*food*/) {}
     virtual void PlayMusic(const std::string& /*path*/) {}
     // The two answers of the affairs query screen that the ambient sounds follow.
     virtual bool AffairsAnswer(int /*which*/) const { return false; }

@@ -252,6 +252,15 @@ SKILL_BURSTS = [
     ("effect_sjcc", (240, 240, 200), False, False),
 ]
 
+# The marks and statuses the control and support skills give, and the fire they set, on a sheet of their own.
+MARK_BURSTS = [
+    ("effect_chaos", (230, 120, 230), True, False), ("effect_provocation", (255, 90, 60), True, False),
+    ("effect_internal", (220, 60, 60), False, False), ("effect_hurtbuff", (120, 220, 255), True, False),
+    ("effect_hurtdebuff", (200, 80, 160), True, False), ("effect_attbuff", (255, 160, 60), False, False),
+    ("effect_attdebuff", (120, 120, 200), False, False), ("effect_revertbuff", (120, 240, 120), True, True),
+    ("effect_tilefire", (255, 110, 30), False, True),
+]
+
 
 def effect_sheet(bursts=BURSTS):
     w, h = EFFECT_FRAMES * EFFECT_CELL, len(bursts) * EFFECT_CELL
@@ -462,6 +471,9 @@ def write_all(out, army_rows):
         out.write_text("res/battlesprite/%s.txt" % name, text)
     write_sheet(out, "effects_skills", effect_sheet(SKILL_BURSTS), None)
     for name, text in effect_descriptions(SKILL_BURSTS, "effects_skills.png").items():
+        out.write_text("res/battlesprite/%s.txt" % name, text)
+    write_sheet(out, "effects_marks", effect_sheet(MARK_BURSTS), None)
+    for name, text in effect_descriptions(MARK_BURSTS, "effects_marks.png").items():
         out.write_text("res/battlesprite/%s.txt" % name, text)
     write_sheet(out, "projectiles", projectile_sheet(), None)
     for name, text in projectile_descriptions().items():

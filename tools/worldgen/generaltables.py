@@ -92,6 +92,22 @@ LATER_PARAMS = {
     123: {0: (1, 3, "i"), 1: (300, 900, "i"), 2: CHANCE}, 124: {0: (300, 900, "i")},
     125: {0: (50, 200, "i")}, 126: {0: (1, 3, "i"), 3: CHANCE, 4: CAP}, 153: {0: (2, 4, "i")},
 }
+# The control, support and march skills among 54 to 152 that act when used: chances in bands that add up to at
+# most 0.75, drawn target counts, energy and morale amounts, weather kinds (0 fine, 1 cloudy, 3 rain), radii.
+# They are drawn from a generator of the row's own, after the shared generator has moved on as for any other
+# row, so that the rows around them keep their values.
+BAND = (0.1, 0.25, "f")
+ACTING_SKILL_PARAMS = {
+    55: {0: FACTOR}, 58: {0: FACTOR}, 63: {0: TARGETS}, 64: {0: FACTOR}, 66: {0: SHARE}, 69: {0: FACTOR},
+    70: {0: SHARE, 1: (0.5, 1.0, "f")}, 74: {0: FACTOR}, 78: {0: TARGETS, 1: (10, 30, "i")},
+    80: {0: SHARE, 1: SHARE}, 82: {0: MOVE, 1: FACTOR, 2: SHIELD}, 88: {0: (15, 30, "i")},
+    89: {0: (0.1, 0.3, "f")}, 90: {0: FACTOR}, 91: {0: SMALL, 1: SMALL, 2: MOVE},
+    95: {0: BAND, 1: BAND, 2: BAND}, 96: {0: (5, 20, "i")}, 98: {0: MOVE, 1: (1, 2, "i"), 2: (1, 2, "i")},
+    101: {0: MOVE, 1: CHANCE}, 102: {0: CHANCE}, 105: {0: MOVE, 1: FACTOR, 2: SHIELD}, 106: {0: (0, 1, "i")},
+    108: {0: (1, 2, "i")}, 113: {0: (3, 3, "i"), 1: (100, 300, "i")}, 116: {0: (1, 2, "i")},
+    118: {0: (10, 30, "i")}, 121: {0: (3, 6, "i")}, 122: {0: (500, 1500, "i"), 1: SMALL, 2: (1000, 3000, "i")},
+    151: {0: BAND, 1: BAND, 2: BAND}, 152: {0: (5, 20, "i")},
+}
 # The weather skills plan the rounds after the one they are cast in: they need a few rounds to do anything.
 SKILL_KEEP_DAYS = {9: 3, 49: 3}
 # Skills above 53 whose rules are not listed here read a factor, a second factor, a chance and a count.
@@ -100,9 +116,9 @@ OTHER_PARAMS = {0: FACTOR, 1: SMALL, 2: CHANCE, 3: (1, 3, "i")}
 
 def skill_parameters(rnd, sid):
     reads = SKILL_PARAMS.get(sid, OTHER_PARAMS if sid > 53 else {})
-    if sid in LATER_PARAMS:
+    if sid in LATER_PARAMS or sid in ACTING_SKILL_PARAMS:
         draw_parameters(rnd, reads)
-        return draw_parameters(random.Random(7919 + sid), LATER_PARAMS[sid])
+        return draw_parameters(random.Random(7919 + sid), LATER_PARAMS[sid] if sid in LATER_PARAMS else ACTING_SKILL_PARAMS[sid])
     return draw_parameters(rnd, reads)
 
 

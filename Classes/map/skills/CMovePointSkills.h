@@ -16,7 +16,8 @@ public:
     void TakeBackHeld() override;
     int m_appliedDelta = 0;
 
-private:
+protected:
+    // The owner's move points times value0: the share replaces the one held.
     void ChangeOwner();
 };
 
@@ -29,7 +30,9 @@ public:
     // The share given to each unit, by a link that empties when the unit goes: unit numbers repeat.
     std::vector<std::pair<CUnitLink, int>> m_deltaByUnit;
 
+protected:
+    void Change(CMapSprite& unit);
+
 private:
     double Factor() const { return m_id == 26 ? m_value1 : m_value0; }
-    void Change(CMapSprite& unit);
 };

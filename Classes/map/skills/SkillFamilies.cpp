@@ -15,6 +15,11 @@ void InstallSkillFamilies(CSkillRegistry& registry)
     InstallSoldierShareSkills(registry);
     InstallRotatingStrikeSkills(registry);
     InstallNearbyStrikeSkills(registry);
+    InstallEnemyControlSkills(registry);
+    InstallEnemyDrainSkills(registry);
+    InstallSupportSkills(registry);
+    InstallSupplySkills(registry);
+    InstallMarchSkills(registry);
     InstallMarkerSkills(registry);
     InstallAreaControlSkills(registry);
     InstallSupportSummonSkills(registry);

@@ -19,6 +19,12 @@ void InstallLayerFlagSkills(CSkillRegistry& registry);
 void InstallSoldierShareSkills(CSkillRegistry& registry);
 void InstallRotatingStrikeSkills(CSkillRegistry& registry);
 void InstallNearbyStrikeSkills(CSkillRegistry& registry);
+// Skills 54 to 126 and 151 to 153 that act when used: control, support, food and the march skills.
+void InstallEnemyControlSkills(CSkillRegistry& registry);
+void InstallEnemyDrainSkills(CSkillRegistry& registry);
+void InstallSupportSkills(CSkillRegistry& registry);
+void InstallSupplySkills(CSkillRegistry& registry);
+void InstallMarchSkills(CSkillRegistry& registry);
 // The skills among 127 to 211 that only mark their holder while the battle asks for them.
 void InstallMarkerSkills(CSkillRegistry& registry);
 // Fire fields, water traps, infighting strikes and fear on the weaker.

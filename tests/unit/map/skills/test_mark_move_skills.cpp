@@ -74,3 +74,48 @@ TEST_F(MarkMoveSkills, AShareIsGivenAgainOnlyToItsOwner)
 }
 
 } // namespace
+
+namespace {
+
+// The later members of the march family: the area attack (147 to 149), the plain move (172 to 174) and the
+// assault (154 to 156) hold their share through a rebuild and end at the army type's march; their item sets
+// lengthen the hold from four pieces.
+TEST_F(MarkMoveSkills, TheLaterMarchesHoldTheirShareThroughARebuildAndTheirSetsLengthenTheHold)
+{
+    struct Case {
+        int id, set, rounds;
+    };
+    // KeepDay 1; each set gives 2 from four pieces.
+    const Case cases[] = {{147, 40, 3}, {148, 41, 3}, {149, 42, 1}, {172, 65, 3}, {173, 66, 1},
+                          {174, 67, 3}, {154, 47, 1}, {155, 48, 1}, {156, 49, 1}};
+    std::map<int, std::string> rows;
+    std::string sets;
+    for (const Case& c : cases) {
+        rows[c.id] = R"("KeepDay": 1, "Parmar0": 1.5)";
+        sets += (sets.empty() ? "" : ", ") + std::string(R"({"ID": )") + std::to_string(c.set) +
+                R"(, "EffectParam": 1, "EffectParam1": 2})";
+    }
+    useMovePoints(4);
+    useSkillRows(rows);
+    useItemSets(sets);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("skill " + std::to_string(c.id));
+        CBattleUnit* unit = unitOf(kSideFirst, 1, 2, 2);
+        unit->m_setPieces[static_cast<std::size_t>(c.set)] = 4;
+        memberOf(unit)->effects[125] = 0.5f; // the area attack's equipment factor, read by its share
+        CSpecialSkill* skill = cast(unit, c.id);
+        ASSERT_NE(skill, nullptr);
+        EXPECT_EQ(skill->m_rounds, c.rounds);
+        const int held = c.id >= 147 && c.id <= 149 ? 8 : 6;
+        EXPECT_EQ(unit->m_movePoints, held);
+        unit->LoadSpriteRes(0);
+        EXPECT_EQ(unit->m_movePoints, held) << "a rebuild gives the share again";
+        for (int round = 0; round < c.rounds; ++round)
+            roundEnd();
+        EXPECT_FALSE(unit->HasSpecialSkill(c.id));
+        EXPECT_EQ(unit->m_movePoints, 4);
+        clearUnits();
+    }
+}
+
+} // namespace

@@ -209,3 +209,40 @@ TEST_F(SupportSummonSkills, ACallSendsTheTroopsOfTheLastCallAway)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SupportSummonSkills, TheWeatherCallWritesTheRoundsAfterItsOwnAndGoesOnFromTheTablesStart)
+{
+    useSkillRows({{158, R"("KeepDay": 3, "Parmar0": 3)"}});
+    CBattleUnit* caster = fighter(kSideFirst, 1, 1);
+    layer->m_round = 359;
+    cast(caster, 158);
+    EXPECT_EQ(layer->m_weatherPlan[0][0], 3);
+    EXPECT_EQ(layer->m_weatherPlan[1][0], 3);
+    EXPECT_EQ(layer->m_weatherPlan[2][0], 0);
+    EXPECT_EQ(layer->m_weatherPlan[359][0], 0) << "not the round of use";
+
+    layer->ClearSkills();
+    useSkillRows({{158, R"("KeepDay": 1, "Parmar0": 3)"}});
+    layer->m_round = 10;
+    cast(caster, 158);
+    EXPECT_EQ(layer->m_weatherPlan[11][0], 0) << "a call of one round changes no weather";
+}
+
+TEST_F(SupportSummonSkills, Skill183GivesExtraActionsToEveryAllyWhateverItsArmyType)
+{
+    useSkillRows({{183, R"("KeepDay": 1, "Parmar0": 2)"}});
+    CBattleUnit* caster = fighter(kSideFirst, 1, 1);
+    CBattleUnit* acted = fighter(kSideFirst, 2, 1, 5000, 16);
+    CBattleUnit* enemy = fighter(kSideSecond, 9, 9);
+    acted->m_acted = 1;
+    enemy->m_acted = 1;
+    cast(caster, 183);
+    EXPECT_EQ(caster->m_skillCounter, 2);
+    EXPECT_EQ(acted->m_acted, 0);
+    EXPECT_EQ(acted->m_skillCounter, 1);
+    EXPECT_EQ(enemy->m_acted, 1);
+}
+
+} // namespace
