@@ -23,9 +23,18 @@ namespace {
 constexpr int kFireReach = 5;
 constexpr int kResistingType = 8;
 
-bool Fighting(const CMapSprite& unit) { return unit.m_armyClass >= 1 && unit.m_armyClass <= 4; }
-bool IsFireField(int id) { return id == 136 || id == 197; }
-int Truncated(double v) { return static_cast<int>(std::trunc(v)); }
+bool Fighting(const CMapSprite& unit)
+{
+    return unit.m_armyClass >= 1 && unit.m_armyClass <= 4;
+}
+bool IsFireField(int id)
+{
+    return id == 136 || id == 197;
+}
+int Truncated(double v)
+{
+    return static_cast<int>(std::trunc(v));
+}
 
 // The item set of a skill and what its pieces give: a value from 2 pieces (first value, as a fraction or a
 // count) and one from 4 pieces (second value).
@@ -35,11 +44,11 @@ struct SetGift {
 };
 
 // Water trap: hundredths of damage from 2 pieces, tiles of reach from 4.
-constexpr SetGift kTrapGifts[] = {{97, 14, true, true}, {166, 59, true, true}, {167, 60, true, false},
-                                  {168, 61, false, true}};
+constexpr SetGift kTrapGifts[] = {
+    {97, 14, true, true}, {166, 59, true, true}, {167, 60, true, false}, {168, 61, false, true}};
 // Infighting strike: rounds from 2 pieces (195: from 4), hundredths of damage from 4 (195: none).
-constexpr SetGift kStrikeGifts[] = {{134, 24, true, true}, {193, 86, true, true}, {194, 87, false, true},
-                                    {195, 88, false, false}};
+constexpr SetGift kStrikeGifts[] = {
+    {134, 24, true, true}, {193, 86, true, true}, {194, 87, false, true}, {195, 88, false, false}};
 
 const SetGift& GiftOf(const SetGift* begin, const SetGift* end, int id)
 {
@@ -181,8 +190,8 @@ void CWaterTrapSkill::Flood(CMapTile& tile, double bonus)
     if (caster == nullptr || victim == nullptr || victim->m_side == caster->m_side || !Fighting(*victim))
         return;
     const int soldiers = victim->Soldiers();
-    const int damage = std::min(Truncated((bonus + Param(2)) * std::min(Param(4), static_cast<double>(soldiers))),
-                                soldiers);
+    const int damage =
+        std::min(Truncated((bonus + Param(2)) * std::min(Param(4), static_cast<double>(soldiers))), soldiers);
     victim->TakeDamage(caster, damage, 0);
     if (WipeOutIfDefeated(*victim))
         return;

@@ -23,8 +23,7 @@ void InstallLayerFlagSkills(CSkillRegistry& registry)
     // Attach and show the cast effect, nothing more: the battle asks whether a unit or its side holds them.
     registry.Register({65, 67, 68, 71, 72, 73, 77, 79, 81, 83, 84, 85, 86, 87, 100, 103, 104, 125},
                       MakeSkill<CSpecialSkill>);
-    registry.Register({54, 56, 75, 93, 94, 99, 107, 112, 117, 124, 126, 150, 153},
-                      MakeSkill<CLayerFlagSkill>);
+    registry.Register({54, 56, 75, 93, 94, 99, 107, 112, 117, 124, 126, 150, 153}, MakeSkill<CLayerFlagSkill>);
 }
 
 CLayerFlagSkill::CLayerFlagSkill(int id, CMapSprite* caster) : CSpecialSkill(id, caster) {}

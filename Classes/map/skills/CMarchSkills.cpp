@@ -20,9 +20,18 @@ constexpr int kFactorEquipment = 125;
 
 // The march with the area attack (105, 147 to 149), with the equipment's share (101, 172 to 174) and with the
 // per-round assault (98, 154 to 156) run one code each; they differ in the item set that lengthens their hold.
-bool AreaAttack(int id) { return id == 105 || (id >= 147 && id <= 149); }
-bool PlainMarch(int id) { return id == 101 || (id >= 172 && id <= 174); }
-bool Assault(int id) { return id == 98 || (id >= 154 && id <= 156); }
+bool AreaAttack(int id)
+{
+    return id == 105 || (id >= 147 && id <= 149);
+}
+bool PlainMarch(int id)
+{
+    return id == 101 || (id >= 172 && id <= 174);
+}
+bool Assault(int id)
+{
+    return id == 98 || (id >= 154 && id <= 156);
+}
 
 // The item set whose second value from four pieces lengthens the hold; 0 for none.
 int HoldSet(int id)

@@ -11,7 +11,10 @@
 
 namespace {
 
-bool Fighting(const CMapSprite& unit) { return unit.m_armyClass >= 1 && unit.m_armyClass <= 4; }
+bool Fighting(const CMapSprite& unit)
+{
+    return unit.m_armyClass >= 1 && unit.m_armyClass <= 4;
+}
 
 std::vector<CMapSprite*> FightingOnCastersPart(const CMapSprite& caster)
 {

@@ -17,12 +17,11 @@ struct HoldBonus {
 };
 
 constexpr HoldBonus kHoldBonuses[] = {
-    {127, 9, 4, false, true},    {129, 11, 4, true, true},    {130, 12, 4, false, true},
-    {139, 32, 4, false, false},  {143, 36, 4, false, false},  {146, 39, 4, false, false},
-    {157, 50, 4, false, true},   {159, 52, 4, false, true},   {161, 54, 4, false, true},
-    {163, 56, 4, true, true},    {164, 57, 4, false, true},   {169, 62, 2, false, true},
-    {170, 63, 2, false, true},   {200, 93, 4, false, false},  {206, 99, 4, false, false},
-    {209, 102, 4, false, false}, {211, 104, 4, false, false},
+    {127, 9, 4, false, true},    {129, 11, 4, true, true},   {130, 12, 4, false, true},  {139, 32, 4, false, false},
+    {143, 36, 4, false, false},  {146, 39, 4, false, false}, {157, 50, 4, false, true},  {159, 52, 4, false, true},
+    {161, 54, 4, false, true},   {163, 56, 4, true, true},   {164, 57, 4, false, true},  {169, 62, 2, false, true},
+    {170, 63, 2, false, true},   {200, 93, 4, false, false}, {206, 99, 4, false, false}, {209, 102, 4, false, false},
+    {211, 104, 4, false, false},
 };
 
 const HoldBonus* HoldBonusOf(int id)
@@ -33,14 +32,17 @@ const HoldBonus* HoldBonusOf(int id)
     return nullptr;
 }
 
-bool EndsGrowth(int id) { return id == 130 || id == 164; }
+bool EndsGrowth(int id)
+{
+    return id == 130 || id == 164;
+}
 
 } // namespace
 
 void InstallMarkerSkills(CSkillRegistry& registry)
 {
-    registry.Register({127, 129, 130, 135, 139, 143, 146, 157, 159, 160, 161, 163, 164, 165, 169, 170, 171, 178,
-                       179, 180, 181, 182, 196, 200, 206, 209, 210, 211},
+    registry.Register({127, 129, 130, 135, 139, 143, 146, 157, 159, 160, 161, 163, 164, 165,
+                       169, 170, 171, 178, 179, 180, 181, 182, 196, 200, 206, 209, 210, 211},
                       MakeSkill<CMarkerSkill>);
 }
 

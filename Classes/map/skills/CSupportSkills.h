@@ -3,8 +3,8 @@
 // The skills that help the caster's side while they are held or once when they are used: a second held skill
 // (55 brings 92), the side hidden (62, revealed at the end), shields (63), control and countdowns lifted (64,
 // 74), healing and regrowth marks (66, 113 with the coming weather), lost soldiers given back (80), the
-// joint-attack mark on the target (102), fire weather (106, 158), extra actions (108, 183), the ground around the caster
-// set on fire (116) and borrowed troops given back at the end (122).
+// joint-attack mark on the target (102), fire weather (106, 158), extra actions (108, 183), the ground around the
+// caster set on fire (116) and borrowed troops given back at the end (122).
 
 #include "map/skills/CSpecialSkill.h"
 

@@ -19,7 +19,10 @@
 
 namespace {
 
-int Truncated(double v) { return static_cast<int>(std::trunc(v)); }
+int Truncated(double v)
+{
+    return static_cast<int>(std::trunc(v));
+}
 
 // An item set of a skill and the pieces from which its value counts: 2 pieces give the set's first value,
 // 4 its second.
@@ -50,7 +53,10 @@ constexpr int kReinforcementGenerals[] = {9800, 9801};
 constexpr int kAmbushGenerals[] = {9802, 9803, 9804};
 constexpr int kAmbushValueSet = 37; // both ambush skills read their bonus values from this set
 
-CGeneral* GeneralById(int id) { return id > 0 ? CGeneralManager::getInstance()->getGeneral(id) : nullptr; }
+CGeneral* GeneralById(int id)
+{
+    return id > 0 ? CGeneralManager::getInstance()->getGeneral(id) : nullptr;
+}
 
 } // namespace
 
@@ -89,8 +95,8 @@ void CHealRallySkill::Activate()
     LinkOwner();
     if (CMapSprite* caster = Owner()) {
         const double equipment = caster->m_member ? caster->m_member->MainEquipmentEffect(205) : 0.0;
-        const int floor = Truncated(Truncated(equipment + ValueOf({{138, 31, 2}, {199, 92, 2}}, caster, m_id)) +
-                                    Param(0));
+        const int floor =
+            Truncated(Truncated(equipment + ValueOf({{138, 31, 2}, {199, 92, 2}}, caster, m_id)) + Param(0));
         for (CMapSprite* ally : FightingAllies(*caster))
             Rally(*ally, floor);
     }

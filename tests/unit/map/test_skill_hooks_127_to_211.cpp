@@ -1,78 +1,10 @@
-#include "FormulaFixtures.h"
+#include "SkillHookFixtures.h"
 
-#include <functional>
-
-// Where the battle formulas ask for special skills 127 to 211: for each id the place, the holder (the unit
-// itself, its side, the unit it faces or that unit's side), the condition under which the skill counts, and
-// what it brings there.
+// Where the battle formulas ask for special skills 127 to 211.
 
 namespace {
 
-enum class Place {
-    kAttack,      // the attacker's final attack value: the ratio to the value without the skill
-    kDefence,     // the attacker's final defence value: the ratio
-    kAttackGain,  // the attacker's final attack value: the amount added
-    kDefenceGain, // the attacker's final defence value: the amount added
-    kHurt,        // the skill-damage modifier of the attacker against the defender: the change
-    kSkillHurt,   // the skill damage of the attacker against the defender: the value
-    kControl,     // whether the attacker is immune to control: 1 or 0
-};
-enum class Holder { kOwn, kSide, kOther, kOtherSide };
-
-using Setup = std::function<void(FakeUnit& attacker, FakeUnit& defender, FakeLayer& layer)>;
-
-struct Hook {
-    int id;
-    Place place;
-    Holder holder;
-    double expected; // the value with the skill under its condition
-    Setup meets;     // sets the condition; null: none
-    Setup fails;     // breaks it again; null: no condition to break
-};
-
-class SkillHooks127To211 : public FormulaTest {
-protected:
-    double value(Place place)
-    {
-        switch (place) {
-        case Place::kAttack:
-        case Place::kAttackGain:
-            return CalcArmyFinalAttackVaule(100, &attacker, 0, kFinalAttack, &defender);
-        case Place::kDefence:
-        case Place::kDefenceGain:
-            return CalcArmyFinalAttackVaule(100, &attacker, 0, kFinalDefence, &defender);
-        case Place::kHurt:
-            return CalcDamageModifier(&attacker, &defender);
-        case Place::kSkillHurt:
-            return CalcSkillHurtValue(1, &attacker, &defender, 0, 0, 0.0f);
-        case Place::kControl:
-            return attacker.IsImmuneToControl() ? 1 : 0;
-        }
-        return 0;
-    }
-    void reset()
-    {
-        for (FakeUnit* unit : {&attacker, &defender}) {
-            unit->skills.clear();
-            unit->sideSkills.clear();
-            unit->buffs.clear();
-            unit->m_armyClass = 1;
-            unit->m_armyType = 1;
-            unit->m_sameAttackTile = 0;
-            unit->m_lastTargetGeneral = 0;
-            unit->m_skillShareCount = 0;
-            unit->m_attackGrowth = unit->m_defenceGrowth = 1.0f;
-        }
-        layer = FakeLayer();
-        layer.units = {&attacker, &defender};
-    }
-    std::set<int>& holding(const Hook& hook)
-    {
-        const bool other = hook.holder == Holder::kOther || hook.holder == Holder::kOtherSide;
-        FakeUnit& unit = other ? defender : attacker;
-        return hook.holder == Holder::kSide || hook.holder == Holder::kOtherSide ? unit.sideSkills : unit.skills;
-    }
-};
+using SkillHooks127To211 = SkillHookTest;
 
 TEST_F(SkillHooks127To211, EachIdBringsItsTermAtItsPlaceUnderItsCondition)
 {
@@ -87,91 +19,54 @@ TEST_F(SkillHooks127To211, EachIdBringsItsTermAtItsPlaceUnderItsCondition)
             a.m_defenceGrowth = defence;
         };
     };
-    const auto alone = [](bool attackerAlone, bool on) {
-        return [attackerAlone, on](FakeUnit& a, FakeUnit& d, FakeLayer& l) {
-            const CMapSprite* unit = attackerAlone ? &a : &d;
-            if (on)
-                l.lonely.insert(unit);
-            else
-                l.lonely.erase(unit);
-        };
-    };
+    const auto alone = Alone;
     // Parameters 1.3, 1.2, 0.8 and 1.1; the defender's main general is general 2.
     const double p0 = 1.3, p1 = 1.2, p2 = 0.8;
+    const auto row = [&](int id) { return SkillRow{id, p0, p1, p2, 1.1}; };
     const Hook hooks[] = {
         // Attack and defence values.
-        {130, Place::kAttack, Holder::kOwn, 1.21, grown(1.21f, 1.0f), grown(1.0f, 1.0f)},
-        {164, Place::kDefence, Holder::kOwn, 1.1, grown(1.0f, 1.1f), grown(1.0f, 1.0f)},
-        {133, Place::kAttack, Holder::kOwn, 1 + (p0 - 1) / 2, shared(2), shared(0)},
-        {188, Place::kAttack, Holder::kOwn, 1 + (p0 - 1) / 3, shared(3), shared(0)},
-        {133, Place::kDefence, Holder::kOwn, 1 + (p1 - 1) / 2, shared(2), shared(0)},
-        {139, Place::kAttackGain, Holder::kOwn, p0, nullptr, nullptr},
-        {200, Place::kDefenceGain, Holder::kSide, p1, nullptr, nullptr},
-        {143, Place::kDefenceGain, Holder::kSide, p0, nullptr, nullptr},
-        {206, Place::kDefenceGain, Holder::kSide, p0, nullptr, nullptr},
+        {130, Place::kAttack, Holder::kOwn, 1.21, grown(1.21f, 1.0f), grown(1.0f, 1.0f), row(130)},
+        {164, Place::kDefence, Holder::kOwn, 1.1, grown(1.0f, 1.1f), grown(1.0f, 1.0f), row(164)},
+        {133, Place::kAttack, Holder::kOwn, 1 + (p0 - 1) / 2, shared(2), shared(0), row(133)},
+        {188, Place::kAttack, Holder::kOwn, 1 + (p0 - 1) / 3, shared(3), shared(0), row(188)},
+        {133, Place::kDefence, Holder::kOwn, 1 + (p1 - 1) / 2, shared(2), shared(0), row(133)},
+        {139, Place::kAttackGain, Holder::kOwn, p0, nullptr, nullptr, row(139)},
+        {200, Place::kDefenceGain, Holder::kSide, p1, nullptr, nullptr, row(200)},
+        {143, Place::kDefenceGain, Holder::kSide, p0, nullptr, nullptr, row(143)},
+        {206, Place::kDefenceGain, Holder::kSide, p0, nullptr, nullptr, row(206)},
         // The skill-damage modifier (the change from 1).
-        {127, Place::kHurt, Holder::kOwn, p1 - 1, sameTile(1), sameTile(0)},
-        {159, Place::kHurt, Holder::kOwn, p1 - 1, sameTile(1), sameTile(0)},
-        {160, Place::kHurt, Holder::kOwn, p1 - 1, sameTile(1), sameTile(0)},
-        {127, Place::kHurt, Holder::kOther, p0 - 1, nullptr, nullptr},
-        {129, Place::kHurt, Holder::kOwn, p0 - 1, lastHit(2), lastHit(1)},
-        {163, Place::kHurt, Holder::kOwn, p0 - 1, lastHit(2), lastHit(0)},
-        {131, Place::kHurt, Holder::kOtherSide, p1 - 1, nullptr, nullptr},
-        {184, Place::kHurt, Holder::kOtherSide, p1 - 1, nullptr, nullptr},
-        {132, Place::kHurt, Holder::kOwn, p0 - 1, nullptr, nullptr},
-        {185, Place::kHurt, Holder::kOwn, p0 - 1, nullptr, nullptr},
-        {187, Place::kHurt, Holder::kOwn, p0 - 1, nullptr, nullptr},
-        {135, Place::kHurt, Holder::kOwn, p0 - 1, nullptr, nullptr},
-        {196, Place::kHurt, Holder::kOwn, p0 - 1, nullptr, nullptr},
-        {136, Place::kHurt, Holder::kOwn, p0 - 1, nullptr, nullptr},
-        {197, Place::kHurt, Holder::kOwn, p0 - 1, nullptr, nullptr},
-        {147, Place::kHurt, Holder::kOwn, p1 - 1, nullptr, nullptr},
-        {149, Place::kHurt, Holder::kOwn, p1 - 1, nullptr, nullptr},
-        {148, Place::kHurt, Holder::kOther, p2 - 1, nullptr, nullptr},
-        {149, Place::kHurt, Holder::kOther, p2 - 1, nullptr, nullptr},
-        {150, Place::kHurt, Holder::kOwn, p0 - 1, nullptr, nullptr},
-        {178, Place::kHurt, Holder::kSide, p0 - 1, nullptr, nullptr},
-        {179, Place::kHurt, Holder::kOwn, p1 - 1, alone(true, true), alone(true, false)},
-        {181, Place::kHurt, Holder::kOwn, p1 - 1, alone(true, true), alone(true, false)},
-        {182, Place::kHurt, Holder::kOther, p2 - 1, alone(false, true), alone(false, false)},
+        {127, Place::kHurt, Holder::kOwn, p1 - 1, sameTile(1), sameTile(0), row(127)},
+        {159, Place::kHurt, Holder::kOwn, p1 - 1, sameTile(1), sameTile(0), row(159)},
+        {160, Place::kHurt, Holder::kOwn, p1 - 1, sameTile(1), sameTile(0), row(160)},
+        {127, Place::kHurt, Holder::kOther, p0 - 1, nullptr, nullptr, row(127)},
+        {129, Place::kHurt, Holder::kOwn, p0 - 1, lastHit(2), lastHit(1), row(129)},
+        {163, Place::kHurt, Holder::kOwn, p0 - 1, lastHit(2), lastHit(0), row(163)},
+        {131, Place::kHurt, Holder::kOtherSide, p1 - 1, nullptr, nullptr, row(131)},
+        {184, Place::kHurt, Holder::kOtherSide, p1 - 1, nullptr, nullptr, row(184)},
+        {132, Place::kHurt, Holder::kOwn, p0 - 1, nullptr, nullptr, row(132)},
+        {185, Place::kHurt, Holder::kOwn, p0 - 1, nullptr, nullptr, row(185)},
+        {187, Place::kHurt, Holder::kOwn, p0 - 1, nullptr, nullptr, row(187)},
+        {135, Place::kHurt, Holder::kOwn, p0 - 1, nullptr, nullptr, row(135)},
+        {196, Place::kHurt, Holder::kOwn, p0 - 1, nullptr, nullptr, row(196)},
+        {136, Place::kHurt, Holder::kOwn, p0 - 1, nullptr, nullptr, row(136)},
+        {197, Place::kHurt, Holder::kOwn, p0 - 1, nullptr, nullptr, row(197)},
+        {147, Place::kHurt, Holder::kOwn, p1 - 1, nullptr, nullptr, row(147)},
+        {149, Place::kHurt, Holder::kOwn, p1 - 1, nullptr, nullptr, row(149)},
+        {148, Place::kHurt, Holder::kOther, p2 - 1, nullptr, nullptr, row(148)},
+        {149, Place::kHurt, Holder::kOther, p2 - 1, nullptr, nullptr, row(149)},
+        {150, Place::kHurt, Holder::kOwn, p0 - 1, nullptr, nullptr, row(150)},
+        {178, Place::kHurt, Holder::kSide, p0 - 1, nullptr, nullptr, row(178)},
+        {179, Place::kHurt, Holder::kOwn, p1 - 1, alone(true, true), alone(true, false), row(179)},
+        {181, Place::kHurt, Holder::kOwn, p1 - 1, alone(true, true), alone(true, false), row(181)},
+        {182, Place::kHurt, Holder::kOther, p2 - 1, alone(false, true), alone(false, false), row(182)},
         // Immunities.
-        {157, Place::kSkillHurt, Holder::kOtherSide, 0, nullptr, nullptr},
-        {135, Place::kControl, Holder::kOwn, 1, nullptr, nullptr},
-        {178, Place::kControl, Holder::kOwn, 1, nullptr, nullptr},
-        {180, Place::kControl, Holder::kOwn, 1, nullptr, nullptr},
-        {182, Place::kControl, Holder::kOwn, 1, nullptr, nullptr},
+        {157, Place::kSkillHurt, Holder::kOtherSide, 0, nullptr, nullptr, row(157)},
+        {135, Place::kControl, Holder::kOwn, 1, nullptr, nullptr, row(135)},
+        {178, Place::kControl, Holder::kOwn, 1, nullptr, nullptr, row(178)},
+        {180, Place::kControl, Holder::kOwn, 1, nullptr, nullptr, row(180)},
+        {182, Place::kControl, Holder::kOwn, 1, nullptr, nullptr, row(182)},
     };
-    skill.SkillType = 0;
-    for (const Hook& hook : hooks) {
-        SCOPED_TRACE("skill " + std::to_string(hook.id));
-        useSkills({{hook.id, p0, p1, p2, 1.1}});
-        reset();
-        if (hook.meets)
-            hook.meets(attacker, defender, layer);
-        const double base = value(hook.place);
-        holding(hook).insert(hook.id);
-        const double with = value(hook.place);
-        switch (hook.place) {
-        case Place::kAttack:
-        case Place::kDefence:
-            EXPECT_NEAR(with / base, hook.expected, 1e-4);
-            break;
-        case Place::kAttackGain:
-        case Place::kDefenceGain:
-        case Place::kHurt:
-            EXPECT_NEAR(with - base, hook.expected, 1e-4);
-            break;
-        default:
-            EXPECT_NEAR(with, hook.expected, 1e-6);
-            EXPECT_NE(base, with) << "the plain value differs";
-        }
-        if (hook.fails) {
-            hook.fails(attacker, defender, layer);
-            const double off = value(hook.place);
-            holding(hook).erase(hook.id);
-            EXPECT_NEAR(off, value(hook.place), 1e-6) << "off its condition";
-        }
-    }
+    checkHooks(hooks);
 }
 
 TEST_F(SkillHooks127To211, Skill127HelpsOnlyAnAttackFromTheTileOfTheLastOne)

@@ -15,13 +15,6 @@ namespace {
 
 class AreaControlSkills : public SkillTest {
 protected:
-    CBattleUnit* fighter(int side, int column, int row, int soldiers = 5000, int armyType = 1)
-    {
-        CBattleUnit* unit = unitOf(side, armyType, column, row);
-        memberOf(unit)->soldiers = soldiers;
-        unit->m_startSoldiers = soldiers;
-        return unit;
-    }
     int burning() const
     {
         int n = 0;
@@ -45,8 +38,8 @@ TEST_F(AreaControlSkills, TheFireDiamondTakesTilesWithinFiveStepsAlongBothAxes)
     EXPECT_EQ(area.size(), 61u);
     for (const Case& c : cases) {
         const CMapTile* tile = grid->GetTile(10 - c.left, 10 - c.up);
-        EXPECT_EQ(std::find(area.begin(), area.end(), tile) != area.end(), c.inside) << c.left << " left, " << c.up
-                                                                                      << " up";
+        EXPECT_EQ(std::find(area.begin(), area.end(), tile) != area.end(), c.inside)
+            << c.left << " left, " << c.up << " up";
     }
 }
 

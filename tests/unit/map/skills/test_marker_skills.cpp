@@ -36,9 +36,9 @@ TEST_F(MarkerSkills, TheCastersItemSetLengthensTheHoldOnlyFromItsPieces)
         int id, set, pieces, rounds;
     };
     // KeepDay 2; every set gives 3 from 2 pieces and 250 from 4 (hundredths for 129 and 163).
-    const Case cases[] = {{127, 9, 4, 252},   {127, 9, 3, 2},     {129, 11, 4, 4},   {163, 56, 4, 4},
-                          {139, 32, 4, 252},  {169, 62, 2, 5},    {170, 63, 1, 2},   {211, 104, 4, 252},
-                          {135, 28, 4, 2},    {164, 57, 4, 252},  {200, 93, 2, 2}};
+    const Case cases[] = {{127, 9, 4, 252},  {127, 9, 3, 2},    {129, 11, 4, 4}, {163, 56, 4, 4},
+                          {139, 32, 4, 252}, {169, 62, 2, 5},   {170, 63, 1, 2}, {211, 104, 4, 252},
+                          {135, 28, 4, 2},   {164, 57, 4, 252}, {200, 93, 2, 2}};
     std::map<int, std::string> rows;
     std::string sets;
     for (const Case& c : cases) {

@@ -13,31 +13,7 @@
 
 namespace {
 
-class SupportSummonSkills : public SkillTest {
-protected:
-    void TearDown() override
-    {
-        for (int id : placed)
-            CGeneralManager::getInstance()->getSlots()[static_cast<size_t>(id)] = nullptr;
-        SkillTest::TearDown();
-    }
-    CBattleUnit* fighter(int side, int column, int row, int soldiers = 5000, int armyType = 1)
-    {
-        CBattleUnit* unit = unitOf(side, armyType, column, row);
-        memberOf(unit)->soldiers = soldiers;
-        unit->m_startSoldiers = soldiers;
-        return unit;
-    }
-    CGeneral& generalWithId(int id)
-    {
-        CGeneralManager* generals = CGeneralManager::getInstance();
-        CGeneral* general = generals->getPooledGeneral(id);
-        generals->getSlots()[static_cast<size_t>(id)] = general;
-        placed.push_back(id);
-        return *general;
-    }
-    std::vector<int> placed;
-};
+class SupportSummonSkills : public SkillTest {};
 
 TEST_F(SupportSummonSkills, HealAndRallyHealsUpToFullStrengthLowersTheWoundedByTheHealAndRaisesLowMorale)
 {
@@ -47,11 +23,11 @@ TEST_F(SupportSummonSkills, HealAndRallyHealsUpToFullStrengthLowersTheWoundedByT
     };
     // Parmar1 0.1 heals a tenth of full strength; Parmar0 80 is the morale floor.
     const Case cases[] = {
-        {5000, 5000, 300, 90, 5000, 300, 90},  // at full strength: nothing healed, the wounded stay
-        {4000, 5000, 800, 80, 4500, 300, 80},  // more wounded than the heal: they fall by it
-        {4000, 5000, 200, 40, 4500, 0, 80},    // fewer: none left, never below none
+        {5000, 5000, 300, 90, 5000, 300, 90},   // at full strength: nothing healed, the wounded stay
+        {4000, 5000, 800, 80, 4500, 300, 80},   // more wounded than the heal: they fall by it
+        {4000, 5000, 200, 40, 4500, 0, 80},     // fewer: none left, never below none
         {4800, 5000, 900, 120, 5000, 700, 120}, // the heal stops at full strength
-        {3000, 5000, 0, 79, 3000, 0, 80},      // no wounded: only the morale
+        {3000, 5000, 0, 79, 3000, 0, 80},       // no wounded: only the morale
     };
     useSkillRows({{138, R"("KeepDay": 1, "Parmar0": 80, "Parmar1": 0.1)"}});
     CBattleUnit* caster = fighter(kSideFirst, 1, 1);
@@ -81,7 +57,7 @@ TEST_F(SupportSummonSkills, TheAbilitySurgeGivesBackExactlyWhatItAddedAtEveryEnd
 {
     useSkillRows({{145, R"("KeepDay": 1, "Parmar0": 10.5, "Parmar1": 3.7)"}});
     CBattleUnit* caster = fighter(kSideFirst, 1, 1);
-    CGeneral& general = generalWithId(memberOf(caster)->generalId);
+    CGeneral& general = pooledGeneral(memberOf(caster)->generalId);
     general.setAbilityTotal(8, 50);
     general.setAbilityTotal(9, 40);
     for (int use = 0; use < 3; ++use) {
@@ -106,8 +82,8 @@ TEST_F(SupportSummonSkills, TheAbilitySurgeRestoresTheGeneralItRaisedWhenTheVice
 {
     useSkillRows({{208, R"("KeepDay": 2, "Parmar0": 5, "Parmar1": 5)"}});
     CBattleUnit* caster = fighter(kSideFirst, 1, 1);
-    CGeneral& main = generalWithId(memberOf(caster)->generalId);
-    CGeneral& vice = generalWithId(190);
+    CGeneral& main = pooledGeneral(memberOf(caster)->generalId);
+    CGeneral& vice = pooledGeneral(190);
     main.setAbilityTotal(8, 50);
     vice.setAbilityTotal(8, 70);
     memberOf(caster)->viceId = 190;
