@@ -222,3 +222,32 @@ TEST_F(SupportSummonSkills, Skill183GivesExtraActionsToEveryAllyWhateverItsArmyT
 }
 
 } // namespace
+
+namespace {
+
+// What the round start asks of the side while regeneration (140) and the extra actions of army type 17 (141)
+// are held: energy by the bonus, a share of the wounded healed, and the counter raised, round after round.
+TEST_F(SupportSummonSkills, EveryRoundStartWhileHeldRegeneratesAndRaisesTheCounter)
+{
+    useSkillRows({{140, R"("KeepDay": 5, "Parmar0": 10, "Parmar1": 0.25)"}, {141, R"("KeepDay": 5, "Parmar0": 2)"}});
+    CBattleUnit* caster = fighter(kSideFirst, 1, 1);
+    CBattleUnit* rider = fighter(kSideFirst, 2, 1, 5000, 17);
+    CBattleUnit* enemy = fighter(kSideSecond, 9, 9);
+    memberOf(rider)->wounded = 400;
+    cast(caster, 140);
+    cast(caster, 141);
+    for (int day = 2; day <= 3; ++day) {
+        SCOPED_TRACE("day " + std::to_string(day));
+        const int riderEnergy = memberOf(rider)->energy;
+        const int enemyEnergy = memberOf(enemy)->energy;
+        const int counter = rider->m_skillCounter;
+        const std::size_t heals = memberOf(rider)->healed.size();
+        layer->BeginBattleDay(day);
+        EXPECT_EQ((memberOf(rider)->energy - riderEnergy) - (memberOf(enemy)->energy - enemyEnergy), 10);
+        EXPECT_EQ(memberOf(rider)->healed.size(), heals + 1);
+        EXPECT_EQ(rider->m_skillCounter, counter + 2);
+        EXPECT_EQ(caster->m_skillCounter, 0) << "army type 1 is not raised";
+    }
+}
+
+} // namespace
