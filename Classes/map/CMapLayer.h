@@ -358,6 +358,9 @@ public:
     // Takes a fallen unit, the units of its group when it leads one, and its general's own unit off the map,
     // recording what decides the end of the battle.
     void RemoveUnit(CMapSprite* unit);
+    // The unit leaves the battle at once, not as a fallen one: nothing is recorded of it (summoned troops
+    // called away before a new call).
+    void WithdrawUnit(CMapSprite* unit);
     // A unit an event or a skill wiped out: the tally the computer side's morale wave takes grows by one (a
     // unit carrying the mark of skill 131 sets it to that skill's value), then the unit leaves the map.
     void RemoveWipedOutUnit(CMapSprite* unit);
@@ -681,7 +684,7 @@ private:
     // The drawing's and the input's own parts: background, minimap, controller, pointer hold, material.
     void ReleaseView();
     // Removal steps.
-    void TakeOffMap(CMapSprite* unit);
+    void TakeOffMap(CMapSprite* unit, int quiet = 1);
     void RecordFallen(CMapSprite* unit);
     void RemoveCompanionOf(int generalId);
     void ShowAppointIndicator(bool shown);

@@ -80,7 +80,7 @@ void rewardGeneral(int id, CCombatStatistics* statistics)
 
 } // namespace
 
-void CMapLayer::TakeOffMap(CMapSprite* unit)
+void CMapLayer::TakeOffMap(CMapSprite* unit, int quiet)
 {
     m_unitSprites.erase(std::remove(m_unitSprites.begin(), m_unitSprites.end(), unit), m_unitSprites.end());
     m_neutralUnits.erase(std::remove(m_neutralUnits.begin(), m_neutralUnits.end(), unit), m_neutralUnits.end());
@@ -96,8 +96,14 @@ void CMapLayer::TakeOffMap(CMapSprite* unit)
                 tile->unit = nullptr;
     }
     unit->m_tile = nullptr;
-    unit->RemoveFromBattle(1);
+    unit->RemoveFromBattle(quiet);
     CMapObjectPool::getInstance()->releaseUnitSprite(unit);
+}
+
+void CMapLayer::WithdrawUnit(CMapSprite* unit)
+{
+    if (unit && std::find(m_unitSprites.begin(), m_unitSprites.end(), unit) != m_unitSprites.end())
+        TakeOffMap(unit, 0);
 }
 
 void CMapLayer::RecordFallen(CMapSprite* unit)

@@ -108,17 +108,55 @@ ACTING_SKILL_PARAMS = {
     118: {0: (10, 30, "i")}, 121: {0: (3, 6, "i")}, 122: {0: (500, 1500, "i"), 1: SMALL, 2: (1000, 3000, "i")},
     151: {0: BAND, 1: BAND, 2: BAND}, 152: {0: (5, 20, "i")},
 }
+# The skills of 97 and 127 to 211 that act when used or are asked for while held: damage factors above 1 for
+# the holder's blows and below 1 for those it takes, chances, shares of the wounded or of a blow, flat attack
+# and defence, morale floors, energy, ability raises, summoned soldiers, radii and caps. Drawn like the rows
+# above from a generator of the row's own.
+MOVING = {0: MOVE}
+TRAP = {0: (1, 2, "i"), 1: CHANCE, 2: (0.1, 0.3, "f"), 4: CAP}
+INFIGHTING = {0: (10, 30, "i"), 1: (0.05, 0.15, "f")}
+CALL = {0: (0.2, 0.5, "f"), 1: (3, 6, "i")}
+REGROWTH = {0: (5, 15, "i"), 1: SHARE}
+FLAT = {0: (5, 15, "i"), 1: (5, 15, "i")}
+EXTRA = {0: (1, 2, "i")}
+REFLECT = {0: CHANCE, 1: SHARE}
+LATEST_PARAMS = {
+    97: {**TRAP, 3: FACTOR}, 166: TRAP, 167: TRAP, 168: TRAP,
+    127: {0: SHIELD, 1: FACTOR}, 128: CALL, 162: CALL, 129: {0: FACTOR}, 163: {0: FACTOR},
+    130: {0: SMALL, 1: SMALL}, 164: {0: SMALL, 1: SMALL},
+    131: {1: MOVE, 2: SHARE, 3: (1, 3, "i")}, 184: {1: MOVE, 2: SHARE, 3: (1, 3, "i")},
+    132: {0: FACTOR, 1: SHARE}, 185: {0: FACTOR, 1: SHARE}, 186: {1: SHARE}, 187: {0: FACTOR},
+    133: {0: FACTOR, 1: SMALL, 2: MOVE, 3: SHARE}, 188: {0: FACTOR, 2: MOVE, 3: SHARE},
+    189: {2: MOVE, 3: SHARE}, 190: {2: MOVE, 3: SHARE}, 191: {0: FACTOR, 2: MOVE}, 192: {0: FACTOR, 2: MOVE},
+    134: INFIGHTING, 193: INFIGHTING, 194: INFIGHTING, 195: INFIGHTING,
+    135: {0: FACTOR}, 150: {0: FACTOR}, 196: {0: FACTOR}, 136: {0: FACTOR, 1: CHANCE},
+    197: {0: FACTOR, 1: CHANCE}, 137: {0: SHIELD}, 198: {0: SHIELD},
+    138: {0: (60, 100, "i"), 1: SHARE}, 199: {0: (60, 100, "i"), 1: SHARE},
+    139: FLAT, 200: FLAT, 143: {0: (5, 15, "i"), 1: SHARE}, 206: {0: (5, 15, "i"), 1: SHARE},
+    140: REGROWTH, 201: REGROWTH, 202: REGROWTH, 203: REGROWTH,
+    141: EXTRA, 142: EXTRA, 204: EXTRA, 205: EXTRA, 183: EXTRA,
+    144: {0: (500, 1500, "i")}, 207: {0: (500, 1500, "i")},
+    145: {0: (5.0, 15.0, "f"), 1: (5.0, 15.0, "f")}, 208: {0: (5.0, 15.0, "f"), 1: (5.0, 15.0, "f")},
+    146: {0: SHARE}, 209: {0: SHARE}, 210: {0: SHARE},
+    147: {0: MOVE, 1: FACTOR}, 148: {0: MOVE, 2: SHIELD}, 149: {0: MOVE, 1: FACTOR, 2: SHIELD},
+    154: MOVING, 155: MOVING, 156: MOVING, 172: MOVING, 173: MOVING, 174: MOVING,
+    157: {}, 158: {0: (0, 1, "i")}, 159: {1: FACTOR}, 160: {1: FACTOR}, 161: {},
+    169: REFLECT, 170: REFLECT, 171: REFLECT, 175: {}, 176: {}, 177: {},
+    178: {0: FACTOR}, 179: {1: FACTOR}, 180: {1: FACTOR, 2: SHIELD}, 181: {1: FACTOR}, 182: {2: SHIELD},
+    211: {},
+}
 # The weather skills plan the rounds after the one they are cast in: they need a few rounds to do anything.
-SKILL_KEEP_DAYS = {9: 3, 49: 3}
+SKILL_KEEP_DAYS = {9: 3, 49: 3, 158: 3}
 # Skills above 53 whose rules are not listed here read a factor, a second factor, a chance and a count.
 OTHER_PARAMS = {0: FACTOR, 1: SMALL, 2: CHANCE, 3: (1, 3, "i")}
 
 
 def skill_parameters(rnd, sid):
     reads = SKILL_PARAMS.get(sid, OTHER_PARAMS if sid > 53 else {})
-    if sid in LATER_PARAMS or sid in ACTING_SKILL_PARAMS:
+    own = LATER_PARAMS.get(sid, ACTING_SKILL_PARAMS.get(sid, LATEST_PARAMS.get(sid)))
+    if own is not None:
         draw_parameters(rnd, reads)
-        return draw_parameters(random.Random(7919 + sid), LATER_PARAMS[sid] if sid in LATER_PARAMS else ACTING_SKILL_PARAMS[sid])
+        return draw_parameters(random.Random(7919 + sid), own)
     return draw_parameters(rnd, reads)
 
 

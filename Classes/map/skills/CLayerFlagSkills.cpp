@@ -23,7 +23,7 @@ void InstallLayerFlagSkills(CSkillRegistry& registry)
     // Attach and show the cast effect, nothing more: the battle asks whether a unit or its side holds them.
     registry.Register({65, 67, 68, 71, 72, 73, 77, 79, 81, 83, 84, 85, 86, 87, 100, 103, 104, 125},
                       MakeSkill<CSpecialSkill>);
-    registry.Register({54, 56, 75, 93, 94, 99, 107, 112, 117, 124, 126, 153}, MakeSkill<CLayerFlagSkill>);
+    registry.Register({54, 56, 75, 93, 94, 99, 107, 112, 117, 124, 126, 150, 153}, MakeSkill<CLayerFlagSkill>);
 }
 
 CLayerFlagSkill::CLayerFlagSkill(int id, CMapSprite* caster) : CSpecialSkill(id, caster) {}
@@ -61,6 +61,7 @@ void CLayerFlagSkill::RaiseBeforeAttach()
     case 54:
     case 93:
     case 94:
+    case 150:
     case 153:
         layer->m_conditionValue = 0;
         break;

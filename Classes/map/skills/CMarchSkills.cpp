@@ -18,11 +18,36 @@ constexpr int kAssaultFlag = 51;
 constexpr int kShareEquipment = 164;
 constexpr int kFactorEquipment = 125;
 
+// The march with the area attack (105, 147 to 149), with the equipment's share (101, 172 to 174) and with the
+// per-round assault (98, 154 to 156) run one code each; they differ in the item set that lengthens their hold.
+bool AreaAttack(int id)
+{
+    return id == 105 || (id >= 147 && id <= 149);
+}
+bool PlainMarch(int id)
+{
+    return id == 101 || (id >= 172 && id <= 174);
+}
+bool Assault(int id)
+{
+    return id == 98 || (id >= 154 && id <= 156);
+}
+
+// The item set whose second value from four pieces lengthens the hold; 0 for none.
+int HoldSet(int id)
+{
+    static constexpr int kHoldSets[][2] = {{101, 16}, {172, 65}, {174, 67}, {105, 1}, {147, 40}, {148, 41}};
+    for (const auto& [skill, set] : kHoldSets)
+        if (skill == id)
+            return set;
+    return 0;
+}
+
 } // namespace
 
 void InstallMarchSkills(CSkillRegistry& registry)
 {
-    registry.Register({82, 98, 101, 105}, MakeSkill<CMarchSkill>);
+    registry.Register({82, 98, 101, 105, 147, 148, 149, 154, 155, 156, 172, 173, 174}, MakeSkill<CMarchSkill>);
     registry.Register(91, MakeSkill<CGarrisonMarchSkill>);
 }
 
@@ -31,9 +56,9 @@ CMarchSkill::CMarchSkill(int id, CMapSprite* caster) : COwnMovePointSkill(id, ca
     // The equipment's factor belongs to the share of 105, so that a rebuild of the owner's move points applies
     // the whole share again: without it the end would take back a share the rebuild had already dropped, and
     // leave the unit below its army type's march.
-    if (id == 105 && caster && caster->m_member)
+    if (AreaAttack(id) && caster && caster->m_member)
         m_value0 += caster->m_member->MainEquipmentEffect(kFactorEquipment);
-    if (id == 105)
+    if (AreaAttack(id))
         m_rounds = 0;
 }
 
@@ -45,33 +70,28 @@ void CMarchSkill::Activate()
         PlayCastEffect();
         return;
     }
-    switch (m_id) {
-    case 82:
+    const int holdSet = HoldSet(m_id);
+    if (m_id == 82) {
         // Army type 8 marches on it; any other type is left as it is and does not hold the skill.
         if (owner->m_armyType == kMarchType) {
             ChangeOwner();
             Attach();
         }
-        break;
-    case 98:
+    } else if (Assault(m_id)) {
         ChangeOwner();
         SetAssaultFlag(*owner, 1);
         Attach();
-        break;
-    case 101: {
-        m_rounds = KeepDay() + FourPieceRounds(owner, 16);
+    } else if (PlainMarch(m_id)) {
+        m_rounds = KeepDay() + (holdSet ? FourPieceRounds(owner, holdSet) : 0);
         const double m = owner->m_movePoints;
         const double share = MainEffect(owner, kShareEquipment) * 0.01;
         m_appliedDelta = static_cast<int>(std::trunc(m * m_value0 + share - m));
         owner->m_movePoints += m_appliedDelta;
         Attach();
-        break;
-    }
-    default:
-        m_rounds = KeepDay() + FourPieceRounds(owner, 1);
+    } else {
+        m_rounds = KeepDay() + (holdSet ? FourPieceRounds(owner, holdSet) : 0);
         Attach();
         ChangeOwner();
-        break;
     }
     PlayCastEffect();
 }
@@ -85,7 +105,7 @@ void CMarchSkill::SetAssaultFlag(CMapSprite& owner, int on) const
 void CMarchSkill::Deactivate()
 {
     CMapSprite* owner = Owner();
-    if (m_id == 98 && owner && owner->m_member && owner->m_member->getArmyType())
+    if (Assault(m_id) && owner && owner->m_member && owner->m_member->getArmyType())
         SetAssaultFlag(*owner, 0);
     COwnMovePointSkill::Deactivate();
 }

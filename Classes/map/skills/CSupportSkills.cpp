@@ -41,23 +41,25 @@ void giveSoldiers(CMapSprite& unit, int soldiers)
 void InstallSupportSkills(CSkillRegistry& registry)
 {
     registry.Register(55, MakeSkill<CTwinSkill>);
-    registry.Register({62, 63, 64, 66, 74, 80, 108, 113}, MakeSkill<CSideCareSkill>);
+    registry.Register({62, 63, 64, 66, 74, 80, 108, 113, 183}, MakeSkill<CSideCareSkill>);
     registry.Register(88, MakeSkill<CHideSkill>);
     registry.Register(102, MakeSkill<CJointMarkSkill>);
-    registry.Register(106, MakeSkill<CFireWeatherSkill>);
+    registry.Register({106, 158}, MakeSkill<CFireWeatherSkill>);
     registry.Register(116, MakeSkill<CRingOfFireSkill>);
     registry.Register(122, MakeSkill<CBorrowedTroopsSkill>);
 }
 
-void PlanComingWeatherKind(int count, int kind)
+void PlanComingWeatherKind(int count, int kind, bool wrapAround)
 {
     CMapLayer* layer = CMapLayer::GetCurrent();
     if (layer == nullptr)
         return;
     const int r = layer->CurrentRound();
-    for (int round = r + 1; round <= r + count; ++round)
-        if (round >= 0 && round < CMapLayer::kWeatherPlanRounds)
-            layer->m_weatherPlan[static_cast<std::size_t>(round)][0] = kind;
+    for (int round = r + 1; round <= r + count; ++round) {
+        const int entry = wrapAround ? round % CMapLayer::kWeatherPlanRounds : round;
+        if (entry >= 0 && entry < CMapLayer::kWeatherPlanRounds)
+            layer->m_weatherPlan[static_cast<std::size_t>(entry)][0] = kind;
+    }
 }
 
 int FourPieceRounds(const CMapSprite* caster, int set)
@@ -81,8 +83,8 @@ void CTwinSkill::Activate()
 
 CSideCareSkill::CSideCareSkill(int id, CMapSprite* caster) : CSpecialSkill(id, caster)
 {
-    if (id == 108)
-        m_rounds += FourPieceRounds(caster, 20);
+    if (id == 108 || id == 183)
+        m_rounds += FourPieceRounds(caster, id == 108 ? 20 : 76);
 }
 
 void CSideCareSkill::Activate()
@@ -131,13 +133,8 @@ void CSideCareSkill::Care(CMapSprite& unit) const
         break;
     }
     case 108:
-        // A unit that has acted acts again at once and keeps one count less.
-        if (unit.m_acted) {
-            unit.ResetTint();
-            unit.m_skillCounter = truncated(Param(0) - 1);
-        } else {
-            unit.m_skillCounter = truncated(unit.m_skillCounter + Param(0));
-        }
+    case 183:
+        GrantExtraActions(unit, Param(0));
         break;
     default:
         (new CHurtEffect9Buff(unit.m_tileManager))->Attach(&unit);
@@ -171,9 +168,10 @@ void CJointMarkSkill::Activate()
 void CFireWeatherSkill::Activate()
 {
     LinkOwner();
-    m_rounds = KeepDay() + FourPieceRounds(m_caster, 8);
+    // The weather call of 158 reads the table round by round as the battle goes on past its end.
+    m_rounds = KeepDay() + FourPieceRounds(m_caster, m_id == 106 ? 8 : 51);
     if (m_rounds >= 2)
-        PlanComingWeatherKind(m_rounds - 1, truncated(Param(0)));
+        PlanComingWeatherKind(m_rounds - 1, truncated(Param(0)), m_id == 158);
     AttachWithCastEffect();
 }
 

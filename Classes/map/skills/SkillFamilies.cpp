@@ -20,6 +20,10 @@ void InstallSkillFamilies(CSkillRegistry& registry)
     InstallSupportSkills(registry);
     InstallSupplySkills(registry);
     InstallMarchSkills(registry);
+    InstallMarkerSkills(registry);
+    InstallAreaControlSkills(registry);
+    InstallSupportSummonSkills(registry);
+    InstallMarkMoveSkills(registry);
 }
 
 void InstallPassiveSkills(CSkillRegistry& registry)

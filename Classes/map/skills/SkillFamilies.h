@@ -25,3 +25,11 @@ void InstallEnemyDrainSkills(CSkillRegistry& registry);
 void InstallSupportSkills(CSkillRegistry& registry);
 void InstallSupplySkills(CSkillRegistry& registry);
 void InstallMarchSkills(CSkillRegistry& registry);
+// The skills among 127 to 211 that only mark their holder while the battle asks for them.
+void InstallMarkerSkills(CSkillRegistry& registry);
+// Fire fields, water traps, infighting strikes and fear on the weaker.
+void InstallAreaControlSkills(CSkillRegistry& registry);
+// Shields, heal and rally, regeneration, extra actions, the ability surge, the marked unit and the summons.
+void InstallSupportSummonSkills(CSkillRegistry& registry);
+// The skill mark of 131 and 184 and the bonus 133 and 188 to 192 share, with their move points.
+void InstallMarkMoveSkills(CSkillRegistry& registry);

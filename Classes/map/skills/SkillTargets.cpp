@@ -41,3 +41,13 @@ int MovePointShare(int movePoints, double factor)
     const double m = movePoints;
     return static_cast<int>(std::trunc(m * factor - m));
 }
+
+void GrantExtraActions(CMapSprite& unit, double count)
+{
+    if (unit.m_acted) {
+        unit.ResetTint();
+        unit.m_skillCounter = static_cast<int>(std::trunc(count - 1));
+    } else {
+        unit.m_skillCounter = static_cast<int>(std::trunc(unit.m_skillCounter + count));
+    }
+}

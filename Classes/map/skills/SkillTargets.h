@@ -18,3 +18,6 @@ std::vector<CMapSprite*> PickRandomUnits(std::vector<CMapSprite*> candidates, do
 void GroundFightingEnemies(const CMapSprite& unit);
 // Move points times the factor, truncated: the amount added (and later taken back).
 int MovePointShare(int movePoints, double factor);
+// A unit that has acted may act again at once with one further action less than the count; one that has not
+// gains the count.
+void GrantExtraActions(CMapSprite& unit, double count);

@@ -1,90 +1,10 @@
-#include "FormulaFixtures.h"
+#include "SkillHookFixtures.h"
 
-#include "map/formulacalc1/FormulaUnit.h"
-
-#include <functional>
-
-// Where the battle asks for special skills 54 to 126 and 151 to 153: for each id the place (a formula, a rate,
-// a loss), the holder (the unit itself, its side, or the unit it faces), the condition under which the skill
-// counts, and what it brings there.
+// Where the battle asks for special skills 54 to 126 and 151 to 153.
 
 namespace {
 
-enum class Place {
-    kAttack,    // the attacker's final attack value: the ratio to the value without the skill
-    kDefence,   // the attacker's final defence value: the ratio
-    kHurt,      // the skill-damage modifier of the attacker against the defender: the change
-    kSkillHurt, // the skill damage of the attacker against the defender: the value
-    kLoss,      // the defender's soldiers after a blow of `blow` soldiers
-    kFallen,    // the soldiers that blow took (the plain world turns them all into wounded)
-    kFire,      // the fire damage the attacker takes: the value
-    kControl,   // whether the attacker is immune to control: 1 or 0
-};
-enum class Holder { kOwn, kSide, kOther };
-
-using Setup = std::function<void(FakeUnit& attacker, FakeUnit& defender, FakeLayer& layer)>;
-
-struct Hook {
-    int id;
-    Place place;
-    Holder holder;
-    double expected; // the value with the skill under its condition
-    Setup meets;     // sets the condition; null: none
-    Setup fails;     // breaks it again; null: no condition to break (the value without the skill is checked)
-    SkillRow row{0};
-    int blow = 1000;
-};
-
-class SkillHooksLater : public FormulaTest {
-protected:
-    double value(Place place, int blow)
-    {
-        switch (place) {
-        case Place::kAttack:
-            return CalcArmyFinalAttackVaule(100, &attacker, 0, kFinalAttack, &defender);
-        case Place::kDefence:
-            return CalcArmyFinalAttackVaule(100, &attacker, 0, kFinalDefence, &defender);
-        case Place::kHurt:
-            return CalcDamageModifier(&attacker, &defender);
-        case Place::kSkillHurt:
-            return CalcSkillHurtValue(1, &attacker, &defender, 0, 0, 0.0f);
-        case Place::kLoss:
-        case Place::kFallen: {
-            const int before = defenderMember.soldiers;
-            defender.TakeDamage(nullptr, blow, 0);
-            const int after = place == Place::kLoss ? defenderMember.soldiers : defenderMember.wounded;
-            defenderMember.soldiers = before;
-            defenderMember.wounded = 0;
-            return after;
-        }
-        case Place::kFire:
-            return CalcFireHurtValue(&attacker);
-        case Place::kControl:
-            return attacker.IsImmuneToControl() ? 1 : 0;
-        }
-        return 0;
-    }
-    // Skill rows, units and layer back to the plain set-up; the defender holds 5,000 of 5,000 soldiers.
-    void reset()
-    {
-        for (FakeUnit* unit : {&attacker, &defender}) {
-            unit->skills.clear();
-            unit->sideSkills.clear();
-            unit->buffs.clear();
-            unit->m_armyClass = 1;
-            unit->m_armyType = 1;
-            unit->m_startSoldiers = 5000;
-        }
-        attackerMember.soldiers = defenderMember.soldiers = 5000;
-        layer = FakeLayer();
-        layer.units = {&attacker, &defender};
-    }
-    std::set<int>& holding(const Hook& hook)
-    {
-        FakeUnit& unit = hook.holder == Holder::kOther ? defender : attacker;
-        return hook.holder == Holder::kSide ? unit.sideSkills : unit.skills;
-    }
-};
+using SkillHooksLater = SkillHookTest;
 
 TEST_F(SkillHooksLater, EachIdBringsItsTermAtItsPlaceUnderItsCondition)
 {
@@ -95,15 +15,7 @@ TEST_F(SkillHooksLater, EachIdBringsItsTermAtItsPlaceUnderItsCondition)
     const auto banner = [](bool on) { return [on](FakeUnit&, FakeUnit&, FakeLayer& l) { l.armyType45[0] = on; }; };
     const auto fallen = [](int n) { return [n](FakeUnit&, FakeUnit&, FakeLayer& l) { l.removed75[0] = n; }; };
     const auto reinforced = [](bool on) { return [on](FakeUnit&, FakeUnit&, FakeLayer& l) { l.reinforced[0] = on; }; };
-    const auto alone = [](bool attackerAlone, bool on) {
-        return [attackerAlone, on](FakeUnit& a, FakeUnit& d, FakeLayer& l) {
-            const CMapSprite* unit = attackerAlone ? &a : &d;
-            if (on)
-                l.lonely.insert(unit);
-            else
-                l.lonely.erase(unit);
-        };
-    };
+    const auto alone = Alone;
     const auto started = [](int start) {
         return [start](FakeUnit& a, FakeUnit&, FakeLayer&) { a.m_startSoldiers = start; };
     };
@@ -153,35 +65,7 @@ TEST_F(SkillHooksLater, EachIdBringsItsTermAtItsPlaceUnderItsCondition)
         {103, Place::kControl, Holder::kSide, 1, nullptr, nullptr, row(103)},
         {104, Place::kControl, Holder::kSide, 1, alone(true, true), alone(true, false), row(104)},
     };
-    skill.SkillType = 0;
-    for (const Hook& hook : hooks) {
-        SCOPED_TRACE("skill " + std::to_string(hook.id));
-        useSkills({hook.row});
-        reset();
-        if (hook.meets)
-            hook.meets(attacker, defender, layer);
-        const double base = value(hook.place, hook.blow);
-        holding(hook).insert(hook.id);
-        const double with = value(hook.place, hook.blow);
-        switch (hook.place) {
-        case Place::kAttack:
-        case Place::kDefence:
-            EXPECT_NEAR(with / base, hook.expected, 1e-4);
-            break;
-        case Place::kHurt:
-            EXPECT_NEAR(with - base, hook.expected, 1e-5);
-            break;
-        default:
-            EXPECT_NEAR(with, hook.expected, 1e-6);
-            EXPECT_NE(base, with) << "the plain value differs";
-        }
-        if (hook.fails) {
-            hook.fails(attacker, defender, layer);
-            const double off = value(hook.place, hook.blow);
-            holding(hook).erase(hook.id);
-            EXPECT_NEAR(off, value(hook.place, hook.blow), 1e-6) << "off its condition";
-        }
-    }
+    checkHooks(hooks);
 }
 
 TEST_F(SkillHooksLater, Skill86TurnsToItsSecondTermOnlyForTheReinforcedSide)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "../UnitFixtures.h"
+#include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
 #include "map/skills/CSpecialSkill.h"
 #include "map/skills/SkillUseSequence.h"
 
@@ -18,6 +20,8 @@ protected:
     }
     void TearDown() override
     {
+        for (int id : placedGenerals)
+            CGeneralManager::getInstance()->getSlots()[static_cast<size_t>(id)] = nullptr;
         UnitTest::TearDown();
         if (replacedArmyTypes)
             CArmyTypeManager::getInstance()->load();
@@ -75,5 +79,24 @@ protected:
         layer->Update(0.016f);
     }
 
+    // A fighting unit of the army type with the soldiers it started the battle with.
+    CBattleUnit* fighter(int side, int column, int row, int soldiers = 5000, int armyType = 1)
+    {
+        CBattleUnit* unit = unitOf(side, armyType, column, row);
+        memberOf(unit)->soldiers = soldiers;
+        unit->m_startSoldiers = soldiers;
+        return unit;
+    }
+    // The general record of the id, as the campaign keeps it; the slot empties again after the test.
+    CGeneral& pooledGeneral(int id)
+    {
+        CGeneralManager* generals = CGeneralManager::getInstance();
+        CGeneral* general = generals->getPooledGeneral(id);
+        generals->getSlots()[static_cast<size_t>(id)] = general;
+        placedGenerals.push_back(id);
+        return *general;
+    }
+
     bool replacedArmyTypes = false;
+    std::vector<int> placedGenerals;
 };

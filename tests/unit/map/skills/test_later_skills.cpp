@@ -21,19 +21,6 @@ namespace {
 
 class LaterSkills : public SkillTest {
 protected:
-    void TearDown() override
-    {
-        for (int id : placed)
-            CGeneralManager::getInstance()->getSlots()[static_cast<size_t>(id)] = nullptr;
-        SkillTest::TearDown();
-    }
-    CBattleUnit* fighter(int side, int column, int row, int soldiers = 5000)
-    {
-        CBattleUnit* unit = unitOf(side, 1, column, row);
-        memberOf(unit)->soldiers = soldiers;
-        unit->m_startSoldiers = soldiers;
-        return unit;
-    }
     std::vector<CBattleUnit*> fighters(int side, int count, int column, int row)
     {
         std::vector<CBattleUnit*> out;
@@ -54,16 +41,7 @@ protected:
         return std::find(units.begin(), units.end(), unit) != units.end();
     }
     // A general record of the unit's own behind its member, as the campaign keeps it.
-    CGeneral& generalOf(CMapSprite* unit)
-    {
-        const int id = memberOf(unit)->generalId;
-        CGeneralManager* generals = CGeneralManager::getInstance();
-        CGeneral* general = generals->getPooledGeneral(id);
-        generals->getSlots()[static_cast<size_t>(id)] = general;
-        placed.push_back(id);
-        return *general;
-    }
-    std::vector<int> placed;
+    CGeneral& generalOf(CMapSprite* unit) { return pooledGeneral(memberOf(unit)->generalId); }
 };
 
 // ---- the skills that change a little of the layer's state
