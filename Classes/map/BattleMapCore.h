@@ -104,6 +104,8 @@ constexpr int kBoatTypeFirst = 32;
 constexpr int kBoatTypeLast = 35;
 constexpr int kArmyTypeFireShip = 36;
 
+// The shield wall: never confused, feared or provoked, whatever casts it.
+constexpr int kArmyTypeShieldwall = 8;
 // Army types the grid rules read.
 constexpr int kArmyTypeSiegeTower = 40;
 constexpr int kArmyTypeCityGate = 44;

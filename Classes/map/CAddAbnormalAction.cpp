@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kArmyTypeShieldwall = 8; // never confused, feared or provoked
 constexpr int kBubbles[] = {8012, 8007, 8011, 8005, 8012, 8015};
 constexpr int kSteps[] = {2, 3, 4, 6, 7, 8};
 

@@ -116,7 +116,7 @@ void CBattleEventAction::ConfuseStruck(CMapSprite& unit, double chance)
 {
     if (!randomChance(static_cast<float>(chance)))
         return;
-    if (unit.m_armyType == 8) {
+    if (unit.m_armyType == kArmyTypeShieldwall) {
         unit.ShowSkillText(52);
         return;
     }
@@ -311,7 +311,7 @@ int CXuanWuAction::Step(CMapLayer* layer, float)
         PlayTileEffect(unit->m_tile, "effect_watertrap.txt", unit);
         unit->TakeDamage(nullptr, param(kSkillXuanWu, 0), 0);
         if (!RemoveIfFallen(*layer, *unit, layer->m_roundWords.strikeLoss)) {
-            if (unit->m_armyType == 8)
+            if (unit->m_armyType == kArmyTypeShieldwall)
                 unit->ShowSkillText(52);
             else if (!unit->HasBuff(kBuffFrantic) && !unit->HasBuff(kBuffFear) && !unit->IsImmuneToControl())
                 (new CFearBuff(unit->m_tileManager))->Attach(unit);

@@ -12,7 +12,6 @@ namespace {
 constexpr int kFormulaRam = 25;
 constexpr int kSkillConfuses = 11;
 constexpr int kSkillDemoralises = 88;
-constexpr int kArmyTypeShieldwall = 8;
 
 // Special skill 11 confuses the struck target unless it is a shieldwall, frantic, afraid or immune.
 void Confuse(CMapSprite& target, CTileManager* tiles)

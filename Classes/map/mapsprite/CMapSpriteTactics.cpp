@@ -24,7 +24,6 @@ namespace {
 constexpr int kSkillSpreadFire = 28;
 constexpr int kSkillFireProof = 72;
 constexpr int kArmyTypeElephants = 19;
-constexpr int kArmyTypeShieldwall = 8;
 constexpr int kSkillTextShieldwall = 52;
 
 // At normal speed the general says the bubble with his voice.

@@ -94,7 +94,7 @@ int CRifleMan::Charge()
         if (target == nullptr)
             return Finish(*this);
         if (HasSpecialSkill(25)) {
-            if (target->m_armyType == 8)
+            if (target->m_armyType == kArmyTypeShieldwall)
                 target->ShowSkillText(52);
             else if (!target->HasBuff(kBuffFrantic) && !target->HasBuff(kBuffChaos) && !target->IsImmuneToControl())
                 (new CChaosBuff(target->m_tileManager))->Attach(target);

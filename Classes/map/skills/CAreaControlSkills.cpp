@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int kFireReach = 5;
-constexpr int kResistingType = 8;
 
 bool Fighting(const CMapSprite& unit)
 {
@@ -60,7 +59,7 @@ const SetGift& GiftOf(const SetGift* begin, const SetGift* end, int id)
 // it or is immune.
 bool MayTake(CMapSprite& victim, int type)
 {
-    if (ResistsControl(victim) && victim.m_armyType == kResistingType)
+    if (ResistsControl(victim) && victim.m_armyType == kArmyTypeShieldwall)
         return false;
     return !victim.HasBuff(kBuffFrantic) && !victim.HasBuff(type) && !victim.IsImmuneToControl();
 }
@@ -114,7 +113,7 @@ void CFireFieldSkill::Activate()
                 if (tile != enemy->m_tile || !(Param(1) > randomUnit()))
                     continue;
                 // Army type 8 shrugs the confusion off here without a word.
-                if (enemy->m_armyType != kResistingType && !enemy->HasBuff(kBuffFrantic) &&
+                if (enemy->m_armyType != kArmyTypeShieldwall && !enemy->HasBuff(kBuffFrantic) &&
                     !enemy->HasBuff(kBuffChaos) && !enemy->IsImmuneToControl())
                     (new CChaosBuff(enemy->m_tileManager))->Attach(enemy);
             }

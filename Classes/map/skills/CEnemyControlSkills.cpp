@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kInfightingKind = 8;
 constexpr int kProvocationKind = 15;
-constexpr int kResistingType = 8;
 constexpr int kResistSkillName = 52; // the skill name floated over a unit that shrugs control off
 constexpr int kCommandAbility = 14;
 constexpr int kWitAbility = 8;
@@ -46,7 +45,7 @@ CMapSprite* SkillTarget(const CSpecialSkill& skill)
 
 bool ShrugsOffControl(CMapSprite& unit, bool showText)
 {
-    if (unit.m_armyType != kResistingType)
+    if (unit.m_armyType != kArmyTypeShieldwall)
         return false;
     if (showText)
         unit.ShowSkillText(kResistSkillName);
