@@ -49,7 +49,6 @@ public:
     bool IsKept() const { return m_kept; }
     void SetRounds(int rounds) { m_rounds = rounds; }
     void SetInactive() { m_active = 0; }
-    void MarkInactive() { SetInactive(); }
     int IsActive() const { return m_active; }
 
     // The shown number of owners holding skill 55 falls every second count: one toggle serves every owner of

@@ -186,7 +186,7 @@ TEST_F(BattleLogTest, AFallOfMoraleIsNotLoggedWhileTheSideHasSkillOne)
     EXPECT_TRUE(panel.lines.empty());
     log->LogMoraleChange(a, 10);
     EXPECT_EQ(panel.lines.size(), 1u);
-    skill->MarkInactive();
+    skill->SetInactive();
     log->LogMoraleChange(a, -10);
     EXPECT_EQ(panel.lines.size(), 2u);
 }
