@@ -26,6 +26,7 @@
 #include "map/IBattleHud.h"
 #include "map/IBattleRoundParts.h"
 #include "map/IBattleUnitAi.h"
+#include "map/skills/CSpecialSkill.h"
 #include "world/CCampManager.h"
 
 #include <map>
@@ -120,9 +121,11 @@ struct TBattleTrace {
     std::vector<int> shown;
     std::vector<std::string> captions;
     std::vector<int> openingMorale; // each fighting unit's morale gain from the opening
+    std::set<int> heldSkills;       // the special skills any unit held at some frame
 };
 
-TBattleTrace traceBattle(std::uint32_t seed)
+// With a skill above 0 every general in play has it as his special skill for the battle.
+TBattleTrace traceBattle(std::uint32_t seed, int skillForAll = 0, int rounds = 4)
 {
     TBattleTrace trace;
     RecordingIllustrations screen;
@@ -144,6 +147,13 @@ TBattleTrace traceBattle(std::uint32_t seed)
             slots[static_cast<std::size_t>(id)] = CGeneralManager::getInstance()->getPooledGeneral(id);
             placed.push_back(id);
         }
+    std::map<CGeneral*, int> skillWas;
+    if (skillForAll > 0)
+        for (CGeneral* general : slots)
+            if (general) {
+                skillWas[general] = general->specialskill;
+                general->specialskill = skillForAll;
+            }
     TSampleFieldBattle battleSides(7);
     battleSides.SetUp(layer);
     layer->m_endCallback = [layer](int result) {
@@ -156,9 +166,13 @@ TBattleTrace traceBattle(std::uint32_t seed)
         before[unit] = unit->m_member ? unit->m_member->getMorale() : 0;
     int recorded = 0;
     bool openingSeen = false;
-    for (int frame = 0; frame < 3000 && layer->m_round < 4; ++frame) {
+    for (int frame = 0; frame < 3000 && layer->m_round < rounds; ++frame) {
         CGlobalNode::getInstance()->update(0.1f);
         layer->Update(0.1f);
+        for (CMapSprite* unit : layer->UnitSprites())
+            for (const TWeakLink<CSpecialSkill>& held : unit->m_skills)
+                if (const CSpecialSkill* skill = held.Get())
+                    trace.heldSkills.insert(skill->m_id);
         if (!openingSeen && layer->m_openingPending == 0) {
             openingSeen = true;
             for (CMapSprite* unit : layer->UnitSprites())
@@ -175,6 +189,8 @@ TBattleTrace traceBattle(std::uint32_t seed)
     }
     trace.shown = screen.shown;
     trace.captions = screen.captions;
+    for (const auto& [general, skill] : skillWas)
+        general->specialskill = skill;
     for (int id : placed)
         slots[static_cast<std::size_t>(id)] = nullptr;
     CMapLayer::DestroyInstance();
@@ -214,6 +230,33 @@ TEST(BattleAiRounds, TheOpeningAddressRunsInTheProgramsBattleAndASeedReplaysTheS
     ASSERT_FALSE(first.openingMorale.empty());
     for (int gain : first.openingMorale)
         EXPECT_GE(gain, 3);
+
+    CBattleGlobal::getInstance()->Bind(nullptr);
+    setBattlePlayerPhase(playerPhase);
+    removeCampaignServices();
+    setRandomState(savedRandom);
+    SetCurrentMapLayer(previous);
+    SetCurrentBattleHud(previousHud);
+}
+
+// The generals' special skills are used in the programs' battle: the computer's timing casts skill 24 (any
+// troop class) from the fourth round on, and the cast skill is held by its unit.
+TEST(BattleAiRounds, TheGeneralsSpecialSkillIsCastAndHeldInTheProgramsBattle)
+{
+    IMapLayerQueries* previous = CurrentMapLayer();
+    const std::uint32_t savedRandom = randomState();
+    IBattleHud* previousHud = CurrentBattleHud();
+    SetCurrentBattleHud(nullptr);
+    installCampaignServices(CampaignFront::Headless);
+    IBattlePlayerPhase* playerPhase = setBattlePlayerPhase(nullptr);
+    CArmyTypeManager::getInstance()->load();
+    CGeneralManager::getInstance();
+    CCampManager::getInstance();
+
+    const TBattleTrace withSkill = traceBattle(5, 24, 7);
+    EXPECT_EQ(withSkill.heldSkills.count(24), 1u) << "no unit held the skill its general has";
+    const TBattleTrace without = traceBattle(5, 0, 7);
+    EXPECT_EQ(without.heldSkills.count(24), 0u);
 
     CBattleGlobal::getInstance()->Bind(nullptr);
     setBattlePlayerPhase(playerPhase);
