@@ -5,6 +5,7 @@
 
 #include "base/CCConsole.h"
 #include "common/EffectTextureCache.h"
+#include "common/TextureModes.h"
 #include "common/FileIO.h"
 #include "common/GridPathFinder.h"
 #include "common/MapFilePath.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-constexpr unsigned kGlNearest = 0x2600;
-constexpr unsigned kGlClampToEdge = 0x812F;
 
 // Corner points and item positions lie within this many pixels of the origin; elevations within these
 // steps. Larger values would overflow the screen arithmetic and are no map's.
@@ -211,7 +210,7 @@ bool CTileManager::ReadTiles(const CXMLNode& map, const char* sourceName, bool b
             return false;
         if (!background)
             tile.texture =
-                CEffectTextureCache::getBattleMapCache()->acquire(picture.c_str(), kGlNearest, kGlClampToEdge);
+                CEffectTextureCache::getBattleMapCache()->acquire(picture.c_str(), texturemode::kNearest, texturemode::kClampToEdge);
     }
     return true;
 }
