@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kOrdinaryBoat = 2;
 
 bool isImmortal(int id)
 {

@@ -1,5 +1,6 @@
 #include "bigmap/CWorldUI_0.h"
 
+#include "bigmap/BigMapUINodes.h"
 #include "bigmap/BigMapWorldScreen.h"
 #include "bigmap/CBigMapUI.h"
 #include "bigmap/CPublicLayer.h"
@@ -9,7 +10,6 @@
 #include "city/CMainUI.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
-#include "common/SoundManager.h"
 #include "game/CTurnBased.h"
 #include "general/CGeneral.h"
 #include "gui/OpenScreenStack.h"
@@ -39,7 +39,7 @@ namespace {
 
 using namespace cocos2d;
 
-CWorldUI_0* s_instance = nullptr;
+CWorldUI_0* s_screen = nullptr;
 
 constexpr const char* kTickKey = "onWorldTick";
 constexpr const char* kNoName = "---";
@@ -110,11 +110,6 @@ Node* childAt(Node* parent, int index)
     return parent->getChildren().at(index);
 }
 
-void sound(int kind)
-{
-    SoundManager::getInstance()->playUISound(kind);
-}
-
 void setCaption(ui::Text* label, int id)
 {
     if (label)
@@ -132,33 +127,33 @@ CWorldUI_0::~CWorldUI_0()
 
 CWorldUI_0* CWorldUI_0::getInstance()
 {
-    if (s_instance == nullptr) {
+    if (s_screen == nullptr) {
         auto* screen = new (std::nothrow) CWorldUI_0();
         if (screen == nullptr)
             return nullptr;
         // The screen is kept before its set-up so that the screens it makes on the way find it.
-        s_instance = screen;
+        s_screen = screen;
         if (!screen->init()) {
-            s_instance = nullptr;
+            s_screen = nullptr;
             screen->removeFromParentAndCleanup(true);
             screen->release();
             return nullptr;
         }
     }
-    return s_instance;
+    return s_screen;
 }
 
 CWorldUI_0* CWorldUI_0::existing()
 {
-    return s_instance;
+    return s_screen;
 }
 
 void CWorldUI_0::destroyInstance()
 {
-    if (s_instance == nullptr)
+    if (s_screen == nullptr)
         return;
-    CWorldUI_0* screen = s_instance;
-    s_instance = nullptr;
+    CWorldUI_0* screen = s_screen;
+    s_screen = nullptr;
     stopWorldTick(screen);
     // The month listener names this screen: a later screen of a new game must not find it called.
     std::unique_ptr<galehold::IDelegate1<CCamp*>> listener(galehold::newDelegate(screen, &CWorldUI_0::onMonthStart));
@@ -231,12 +226,12 @@ bool CWorldUI_0::bindPanel()
     if (m_npcFilterButton)
         m_npcFilterButton->addClickEventListener([this](Ref*) {
             openFilterBox(1);
-            sound(0);
+            bigmapui::playSound(0);
         });
     if (m_cityFilterButton)
         m_cityFilterButton->addClickEventListener([this](Ref*) {
             openFilterBox(2);
-            sound(0);
+            bigmapui::playSound(0);
         });
     bindOptionRows();
     m_filterButton = childAs<ui::Button>(m_optionPanel, kFilterButtonTag);
@@ -290,7 +285,7 @@ void CWorldUI_0::bindSubcampLegends()
     for (int tag : {4, 5})
         if (auto* button = childAs<ui::Button>(m_subcampCountLegend, tag))
             button->addClickEventListener([this, tag](Ref*) {
-                sound(0);
+                bigmapui::playSound(0);
                 if (m_legendCallback)
                     m_legendCallback(tag == 4 ? 0 : 1);
             });
@@ -693,12 +688,12 @@ void CWorldUI_0::onCloseButton(Ref* sender)
         if (m_onClose)
             m_onClose->invoke(sender);
     });
-    sound(1);
+    bigmapui::playSound(1);
 }
 
 void CWorldUI_0::onCancelButton(Ref*)
 {
-    sound(1);
+    bigmapui::playSound(1);
     if (m_closeButton == nullptr || !m_closeButton->isTouchEnabled())
         return;
     runButtonDelegate([this] {
@@ -711,14 +706,14 @@ void CWorldUI_0::onCancelButton(Ref*)
 
 void CWorldUI_0::onDetailButton(Ref*)
 {
-    sound(0);
+    bigmapui::playSound(0);
     if (m_onDetail)
         m_onDetail->invoke(1);
 }
 
 void CWorldUI_0::onConfirmButton(Ref* sender)
 {
-    sound(0);
+    bigmapui::playSound(0);
     if (m_onConfirm)
         m_onConfirm->invoke(sender);
 }
@@ -733,5 +728,5 @@ void CWorldUI_0::onMouseRightUp(EventMouse*, int)
                 m_onClose->invoke(nullptr);
         });
     }
-    sound(1);
+    bigmapui::playSound(1);
 }
