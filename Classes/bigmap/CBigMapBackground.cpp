@@ -144,7 +144,8 @@ void CBigMapBackground::loadTiles()
         if (upgraded)
             setScrambledImagesEnabled(true);
         BigMapTile tile = bigMapTileRect(i);
-        tile.texture = cache->acquire(bigMapTilePath(i, upgraded).c_str(), texturemode::kNearest, texturemode::kClampToEdge);
+        tile.texture =
+            cache->acquire(bigMapTilePath(i, upgraded).c_str(), texturemode::kNearest, texturemode::kClampToEdge);
         tile.geometry = createRegisteredGeometry(getBigMapGeometries());
         buildBigMapTileMesh(tile, mesh);
         if (tile.geometry)
@@ -153,7 +154,8 @@ void CBigMapBackground::loadTiles()
     }
     m_waterClock = 0;
     if (!waterTexture() && resourceFileExists(kWaterFile))
-        waterTexture() = CEffectTextureCache::getSharedCache()->acquire(kWaterPicture, texturemode::kNearest, texturemode::kRepeat);
+        waterTexture() =
+            CEffectTextureCache::getSharedCache()->acquire(kWaterPicture, texturemode::kNearest, texturemode::kRepeat);
     loadWater();
 }
 

@@ -57,7 +57,8 @@ CBigMapPopmenu::Cell CBigMapPopmenu::collectRouteChoices(const CWork* work, std:
     friendly.clear();
     if (work == nullptr)
         return {0, 0};
-    const Cell start{static_cast<int>(work->curposx / bigmapcode::kCellSize), static_cast<int>(work->curposy / bigmapcode::kCellSize)};
+    const Cell start{static_cast<int>(work->curposx / bigmapcode::kCellSize),
+                     static_cast<int>(work->curposy / bigmapcode::kCellSize)};
     const CCamp* camp = work->getCamp();
     CCity* home = work->getCity();
     if (camp == nullptr)

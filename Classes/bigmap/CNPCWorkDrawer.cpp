@@ -11,7 +11,6 @@
 
 namespace {
 
-
 bool isImmortal(int id)
 {
     return id == 9051 || id == 9052 || id == 9054;

@@ -9,7 +9,8 @@
 // to edge; a repeating edge would bleed the far side's pixels into the seams).
 inline CEffectTexture* acquireBattleTexture(const std::string& path)
 {
-    return CEffectTextureCache::getBattleMapCache()->acquire(path.c_str(), texturemode::kNearest, texturemode::kClampToEdge);
+    return CEffectTextureCache::getBattleMapCache()->acquire(path.c_str(), texturemode::kNearest,
+                                                             texturemode::kClampToEdge);
 }
 
 // The battle UI atlas and the black mask that shadows, markers, bars, labels and floating texts draw with.

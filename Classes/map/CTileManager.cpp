@@ -223,7 +223,8 @@ void CTileManager::DrawWater(CEffectShader* shader)
     if (!looked) {
         looked = true;
         if (resourceFileExists("worldmap/water/watergeometry.xml"))
-            picture = CEffectTextureCache::getSharedCache()->acquire("worldmap/water/Water.jpg", texturemode::kNearest, texturemode::kRepeat);
+            picture = CEffectTextureCache::getSharedCache()->acquire("worldmap/water/Water.jpg", texturemode::kNearest,
+                                                                     texturemode::kRepeat);
     }
     // The effect shader draws the whole picture: it has no atlas sub-rectangle yet, so the frame
     // (WaterAtlasCell) is not selected.

@@ -22,7 +22,6 @@
 
 namespace {
 
-
 // Corner points and item positions lie within this many pixels of the origin; elevations within these
 // steps. Larger values would overflow the screen arithmetic and are no map's.
 constexpr long long kMaxCoordinate = 1000000;
@@ -209,8 +208,8 @@ bool CTileManager::ReadTiles(const CXMLNode& map, const char* sourceName, bool b
         if (!buildMapFilePath("tile", name && *name ? name : "0.png", sourceName, picture))
             return false;
         if (!background)
-            tile.texture =
-                CEffectTextureCache::getBattleMapCache()->acquire(picture.c_str(), texturemode::kNearest, texturemode::kClampToEdge);
+            tile.texture = CEffectTextureCache::getBattleMapCache()->acquire(picture.c_str(), texturemode::kNearest,
+                                                                             texturemode::kClampToEdge);
     }
     return true;
 }
