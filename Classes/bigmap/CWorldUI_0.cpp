@@ -10,6 +10,7 @@
 #include "city/CMainUI.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
+#include "common/TextById.h"
 #include "game/CTurnBased.h"
 #include "general/CGeneral.h"
 #include "gui/OpenScreenStack.h"
@@ -86,11 +87,6 @@ constexpr int kPestilenceKind = 5;
 // and records 23 to 25 are in no group: the data's own choice.
 constexpr int kNpcGroups[6][2] = {{0, 6}, {16, 22}, {13, 15}, {7, 12}, {16, 22}, {26, 29}};
 
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
-}
-
 template <class T> T* childAs(Node* parent, int tag)
 {
     return parent ? dynamic_cast<T*>(parent->getChildByTag(tag)) : nullptr;
@@ -113,7 +109,7 @@ Node* childAt(Node* parent, int index)
 void setCaption(ui::Text* label, int id)
 {
     if (label)
-        label->setString(id > 0 ? text(id) : kNoName);
+        label->setString(id > 0 ? textById(id) : kNoName);
 }
 
 } // namespace
@@ -281,7 +277,7 @@ void CWorldUI_0::bindSubcampLegends()
     Node* names = childAt(m_subcampLegend, 0);
     for (int k = 1; k <= 6; ++k)
         if (ui::Text* name = childAs<ui::Text>(names, k))
-            name->setString(text(25034 + k));
+            name->setString(textById(25034 + k));
     for (int tag : {4, 5})
         if (auto* button = childAs<ui::Button>(m_subcampCountLegend, tag))
             button->addClickEventListener([this, tag](Ref*) {
@@ -351,7 +347,7 @@ void CWorldUI_0::show(int mode)
         if (mode == kBrowseMode || mode == kTransportMode) {
             m_confirmButton->setEnabled(false);
             m_confirmButton->setVisible(true);
-            m_confirmButton->setTitleText(text(mode == kBrowseMode ? kBrowseCaption : kTransportCaption));
+            m_confirmButton->setTitleText(textById(mode == kBrowseMode ? kBrowseCaption : kTransportCaption));
         } else {
             m_confirmButton->setVisible(false);
         }
@@ -484,7 +480,7 @@ void CWorldUI_0::showSubcampLegend(int a, int b)
         return;
     m_subcampCountLegend->setVisible(true);
     char line[256];
-    formatText(line, sizeof line, text(25010), a);
+    formatText(line, sizeof line, textById(25010), a);
     std::string caption = std::string(line) + ":";
     if (ui::Text* label = childText(m_subcampCountLegend, 0))
         label->setString(caption);
@@ -553,9 +549,9 @@ void CWorldUI_0::onMonthStart(CCamp*)
 {
     const CTurnBased* turn = CTurnBased::getInstance();
     char line[512];
-    formatText(line, sizeof line, text(25071), turn->year, text(140 + turn->month));
+    formatText(line, sizeof line, textById(25071), turn->year, textById(140 + turn->month));
     addWorldMessage(line);
-    formatText(line, sizeof line, text(25070), 0);
+    formatText(line, sizeof line, textById(25070), 0);
     addWorldMessage(line);
 }
 
