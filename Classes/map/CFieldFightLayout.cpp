@@ -329,8 +329,8 @@ int CFieldFightLayout::TrapLoop()
     ShowTrapMenu();
     HighlightRow(m_index);
     char buffer[256];
-    ShowBubble(
-        formatText(buffer, sizeof buffer, textById(2859), m_rows[static_cast<std::size_t>(m_index)].generalName.c_str()));
+    ShowBubble(formatText(buffer, sizeof buffer, textById(2859),
+                          m_rows[static_cast<std::size_t>(m_index)].generalName.c_str()));
     m_stepDone = 0;
     m_state = 5;
     return kWait;

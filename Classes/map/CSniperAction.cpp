@@ -83,8 +83,9 @@ int CSniperAction::Shoot()
                                                                                 char* buffer, int size) {
         if (page == nullptr || buffer == nullptr || size <= 0)
             return;
-        formatText(buffer, static_cast<std::size_t>(size), textById(page->TextID), victimName.c_str(), shooterName.c_str(),
-                   textById(kShotText), textById(victim->getHealthState() == 1 ? kLightText : kBadText));
+        formatText(buffer, static_cast<std::size_t>(size), textById(page->TextID), victimName.c_str(),
+                   shooterName.c_str(), textById(kShotText),
+                   textById(victim->getHealthState() == 1 ? kLightText : kBadText));
     }));
     illustrations->showIllustration(kIllustration);
     m_step = 8;

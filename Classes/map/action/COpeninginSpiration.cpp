@@ -93,7 +93,8 @@ void COpeninginSpiration::WriteText(const TIllustrationInfo* page, char* buffer,
         return;
     char name[256] = {};
     m_speaker->getFullName(name, sizeof name);
-    formatTextBlankMissing(buffer, static_cast<std::size_t>(size), textById(kSpeechText), name, textById(kSpeechTailText));
+    formatTextBlankMissing(buffer, static_cast<std::size_t>(size), textById(kSpeechText), name,
+                           textById(kSpeechTailText));
 }
 
 int COpeninginSpiration::Step(CMapLayer*, float)
