@@ -102,7 +102,9 @@ int CMapSprite::CollectActionTargets(int kind, CMapTile* from, const std::vector
     // A blow between the wall top and the ground below it cannot be struck by these.
     if (kind == 17 || (kind == 0 && m_armyClass == 2))
         out.erase(std::remove_if(out.begin() + static_cast<long>(first), out.end(),
-                                 [from](const CMapTile* g) { return g->unit && archetype::IsWallTop(from) != archetype::IsWallTop(g); }),
+                                 [from](const CMapTile* g) {
+                                     return g->unit && archetype::IsWallTop(from) != archetype::IsWallTop(g);
+                                 }),
                   out.end());
     if (kind == 20 && record->ID == 230)
         out.erase(std::remove_if(out.begin() + static_cast<long>(first), out.end(),
