@@ -2,9 +2,9 @@
 
 #include "bigmap/BigMapView.h"
 #include "common/EffectTextureCache.h"
-#include "common/TextureModes.h"
 #include "common/FileIO.h"
 #include "common/ScrambledImage.h"
+#include "common/TextureModes.h"
 #include "common/XMLDocment.h"
 #include "render/CBigMapShader.h"
 #include "render/CEffectTexture.h"

@@ -2,9 +2,9 @@
 #include "map/CTileManager.h"
 
 #include "common/EffectTextureCache.h"
-#include "common/TextureModes.h"
 #include "common/FileIO.h"
 #include "common/GridPathFinder.h"
+#include "common/TextureModes.h"
 #include "render/CEffectGeometry.h"
 #include "render/CEffectShader.h"
 #include "render/CEffectTexture.h"

@@ -5,10 +5,10 @@
 
 #include "base/CCConsole.h"
 #include "common/EffectTextureCache.h"
-#include "common/TextureModes.h"
 #include "common/FileIO.h"
 #include "common/GridPathFinder.h"
 #include "common/MapFilePath.h"
+#include "common/TextureModes.h"
 #include "common/XMLDocment.h"
 #include "render/CEffectGeometry.h"
 #include "render/CGeometryRegistry.h"
