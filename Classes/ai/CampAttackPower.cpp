@@ -6,7 +6,7 @@
 namespace {
 
 ICampAttackPower moduleAnswer;
-ICampAttackPower* installed = nullptr;
+ICampAttackPower* installedAnswer = nullptr;
 
 } // namespace
 
@@ -26,12 +26,12 @@ int moduleAttackPower(const TAttackPowerQuery& q)
 
 ICampAttackPower& campAttackPower()
 {
-    return installed ? *installed : moduleAnswer;
+    return installedAnswer ? *installedAnswer : moduleAnswer;
 }
 
 ICampAttackPower* setCampAttackPower(ICampAttackPower* answer)
 {
-    ICampAttackPower* previous = installed;
-    installed = answer;
+    ICampAttackPower* previous = installedAnswer;
+    installedAnswer = answer;
     return previous;
 }

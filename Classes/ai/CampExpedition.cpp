@@ -9,18 +9,18 @@ int startNothing(int)
     return kNothingStarted;
 }
 
-ExpeditionLauncher installed = &startNothing;
+ExpeditionLauncher installedLauncher = &startNothing;
 
 } // namespace
 
 int aiLaunchExpedition(int cityId)
 {
-    return installed(cityId);
+    return installedLauncher(cityId);
 }
 
 ExpeditionLauncher setExpeditionLauncher(ExpeditionLauncher launcher)
 {
-    ExpeditionLauncher previous = installed;
-    installed = launcher ? launcher : &startNothing;
+    ExpeditionLauncher previous = installedLauncher;
+    installedLauncher = launcher ? launcher : &startNothing;
     return previous;
 }

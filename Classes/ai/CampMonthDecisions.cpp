@@ -77,7 +77,7 @@ int aptitudeFor(const CGeneral* teacher, int kind)
     }
 }
 
-float rootOf(int value)
+float nonNegativeRoot(int value)
 {
     return std::sqrt(static_cast<float>(std::max(value, 0)));
 }
@@ -112,8 +112,8 @@ int teachingValue(const CGeneral* teacher, int kind)
     const float f = getSettingFactor(kTeachingSetting, 1);
     const int a = teacher->getAbility(kTeachingAbility);
     if (kind == 0)
-        return static_cast<int>(f * static_cast<float>(static_cast<int>(std::max(0.0f, rootOf(a) * 10.0f))));
-    const float c = 0.7f * rootOf(aptitudeFor(teacher, kind)) + 0.3f * rootOf(a);
+        return static_cast<int>(f * static_cast<float>(static_cast<int>(std::max(0.0f, nonNegativeRoot(a) * 10.0f))));
+    const float c = 0.7f * nonNegativeRoot(aptitudeFor(teacher, kind)) + 0.3f * nonNegativeRoot(a);
     return static_cast<int>(f * static_cast<float>(static_cast<int>(std::max(0.0f, 1.5f * c * c))));
 }
 

@@ -1,6 +1,7 @@
 // Command 6: the camp's target map areas, or the target cities of its stages.
 #include "ai/CampPlanning.h"
 
+#include "ai/AiListCodes.h"
 #include "ai/AiCampQueries.h"
 #include "ai/AiCityQueries.h"
 #include "ai/AiRuntime.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr int kAreas = 7;
 constexpr int kMostAllies = 50;
 constexpr int kMostCities = 150;
-constexpr int kForeignFilter = 1;
 constexpr int kLastStage = CampInfo::kPolicyRows - 1;
 
 const std::vector<int> kNextAreas[kAreas] = {{3, 5, 2}, {2}, {0, 1, 4, 5}, {0, 4, 5}, {2, 3, 5}, {0, 2, 3, 4}, {}};
@@ -45,7 +45,7 @@ void widenAreas(CCamp* camp)
     std::vector<CCity*> border;
     for (CCity* city : own) {
         std::vector<CCity*> near;
-        aiListNeighbourCities(city, kForeignFilter, near);
+        aiListNeighbourCities(city, ailist::kForeignNeighbours, near);
         border.insert(border.end(), near.begin(), near.end());
     }
     int areas[kAreas];

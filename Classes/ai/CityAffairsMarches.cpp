@@ -2,6 +2,7 @@
 // player's ordered transport and the rebalancing of the officers in a sub-camp.
 #include "ai/CityAffairs.h"
 
+#include "ai/AiListCodes.h"
 #include "ai/AiCampQueries.h"
 #include "ai/AiCityActions.h"
 #include "ai/AiCityQueries.h"
@@ -19,14 +20,10 @@ namespace cityaffairs {
 
 namespace {
 
-constexpr int kSenderFilter = 4;
-constexpr int kSenderCapacity = 100;
-constexpr int kTransportRanking = 8;
 constexpr int kHostileFilter = 2;
 constexpr int kMostMoney = 100000;
 constexpr int kMostFood = 500000;
 constexpr int kMostSoldiers = 20000;
-constexpr int kMostArmies = 6;
 
 struct Share {
     CCity* city = nullptr;
@@ -84,9 +81,9 @@ void runTransport(CityInfo& info)
     }
     std::vector<CGeneral*> senders;
     std::vector<CGeneral*> ranked;
-    if (aiListCityGenerals(info.city, kSenderFilter, kSenderCapacity, senders) == 0)
+    if (aiListCityGenerals(info.city, ailist::kSenderFilter, ailist::kSenderCapacity, senders) == 0)
         return;
-    aiRankGenerals(senders, kTransportRanking, ranked);
+    aiRankGenerals(senders, ailist::kTransportRanking, ranked);
     CityInfo target;
     const int* policy = info.policy;
     if (!campcity::hasTransportOrders(info) || !aiGetCityInfoById(policy[campcity::kTransportTargetCell], &target) ||
@@ -96,7 +93,7 @@ void runTransport(CityInfo& info)
     const int food = policy[campcity::kTransportFoodCell] ? std::clamp(info.food - policy[7], 0, kMostFood) : 0;
     std::vector<std::pair<int, int>> armies;
     int soldiers = 0;
-    for (int k = 0; k < campcity::kPolicyEntries && armies.size() < kMostArmies; ++k) {
+    for (int k = 0; k < campcity::kPolicyEntries && armies.size() < ailist::kMostTransportArmies; ++k) {
         const int type = policy[campcity::kArmyTypeCells + k];
         if (type <= 0 || type >= 32 || policy[campcity::kTransportFlagCells + k] == 0)
             continue;

@@ -1,6 +1,7 @@
 // Command 7: a city's policy block for the month.
 #include "ai/CampPlanning.h"
 
+#include "ai/AiListCodes.h"
 #include "ai/AiArmyQueries.h"
 #include "ai/AiCampQueries.h"
 #include "ai/AiCityQueries.h"
@@ -19,8 +20,6 @@ namespace campplanning {
 
 namespace {
 
-constexpr int kForeignFilter = 1;
-constexpr int kAttackableFilter = 5;
 constexpr int kTargetChanceFactor = 3;
 constexpr int kLongestMarch = 119;
 constexpr long long kNoTarget = 99999999;
@@ -40,7 +39,7 @@ const std::vector<int> kEveryAreaTypes = {9, 17, 7, 4, 18, 6, 16, 15, 27, 5, 19,
 bool bordersForeign(CCity* city)
 {
     std::vector<CCity*> foreign;
-    return aiListNeighbourCities(city, kForeignFilter, foreign) > 0;
+    return aiListNeighbourCities(city, ailist::kForeignNeighbours, foreign) > 0;
 }
 
 bool onFront(CCity* city)
@@ -108,7 +107,7 @@ int attackTarget(const CityInfo& info, const SubcampInfo& subcamp)
     if (subcamp.id == 0 || !subcamp.isopenattack)
         return 0;
     std::vector<CCity*> near;
-    aiListNeighbourCities(info.city, kAttackableFilter, near);
+    aiListNeighbourCities(info.city, ailist::kAttackableNeighbours, near);
     const bool nearFirst = aiChance(0.7f);
     CampInfo first;
     const CCamp* campZero = aiGetCampInfoById(0, &first) ? first.camp : nullptr;

@@ -2,6 +2,7 @@
 // front, to the neighbour that needs it most.
 #include "ai/CityAffairs.h"
 
+#include "ai/AiListCodes.h"
 #include "ai/AiCampQueries.h"
 #include "ai/AiCityActions.h"
 #include "ai/AiCityQueries.h"
@@ -21,12 +22,7 @@ namespace cityaffairs {
 namespace {
 
 constexpr int kOtherSubcampFilter = 7;
-constexpr int kAttackableFilter = 5;
-constexpr int kSenderFilter = 4;
-constexpr int kSenderCapacity = 100;
-constexpr int kTransportRanking = 8;
 constexpr int kMostPerArmy = 20000;
-constexpr int kMostArmies = 6;
 
 struct Caps {
     long long soldiers;
@@ -131,7 +127,7 @@ void limitToFront(CCity* to, const Caps& caps, Load& load, long long& soldierRoo
     if (!bordersOtherCamp(to))
         return;
     std::vector<CCity*> attackable;
-    if (aiListNeighbourCities(to, kAttackableFilter, attackable) == 0)
+    if (aiListNeighbourCities(to, ailist::kAttackableNeighbours, attackable) == 0)
         return;
     long long k = 0;
     for (const CCity* city : attackable)
@@ -151,8 +147,8 @@ void pickArmies(CCity* from, long long soldierRoom, Load& load)
             armies.emplace_back(type, std::min(held, kMostPerArmy));
     }
     std::stable_sort(armies.begin(), armies.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-    if (armies.size() > kMostArmies)
-        armies.resize(kMostArmies);
+    if (armies.size() > ailist::kMostTransportArmies)
+        armies.resize(ailist::kMostTransportArmies);
     long long sum = 0;
     for (const auto& army : armies)
         sum += army.second;
@@ -171,8 +167,8 @@ void supplyFrom(CCity* from, CCity* to, const SubcampInfo& subcamp)
 {
     std::vector<CGeneral*> senders;
     std::vector<CGeneral*> ranked;
-    aiListCityGenerals(from, kSenderFilter, kSenderCapacity, senders);
-    aiRankGenerals(senders, kTransportRanking, ranked);
+    aiListCityGenerals(from, ailist::kSenderFilter, ailist::kSenderCapacity, senders);
+    aiRankGenerals(senders, ailist::kTransportRanking, ranked);
     if (ranked.empty())
         return;
     const Caps caps = capsOf(to);

@@ -51,8 +51,8 @@ public:
 };
 
 GameMenuCalls s_game;
-QuietMenuCalls s_quiet;
-IBigMapMenuCalls* s_calls = &s_quiet;
+QuietMenuCalls s_quietCalls;
+IBigMapMenuCalls* s_calls = &s_quietCalls;
 
 } // namespace
 
@@ -69,6 +69,6 @@ IBigMapMenuCalls& gameBigMapMenuCalls()
 IBigMapMenuCalls* setBigMapMenuCalls(IBigMapMenuCalls* calls)
 {
     IBigMapMenuCalls* old = s_calls;
-    s_calls = calls ? calls : &s_quiet;
-    return old == &s_quiet ? nullptr : old;
+    s_calls = calls ? calls : &s_quietCalls;
+    return old == &s_quietCalls ? nullptr : old;
 }

@@ -2,8 +2,8 @@
 
 namespace {
 
-IBigMapPopmenu s_quiet;
-IBigMapPopmenu* s_menu = &s_quiet;
+IBigMapPopmenu s_quietMenu;
+IBigMapPopmenu* s_menu = &s_quietMenu;
 
 } // namespace
 
@@ -15,6 +15,6 @@ IBigMapPopmenu& bigMapPopmenu()
 IBigMapPopmenu* setBigMapPopmenu(IBigMapPopmenu* menu)
 {
     IBigMapPopmenu* old = s_menu;
-    s_menu = menu ? menu : &s_quiet;
-    return old == &s_quiet ? nullptr : old;
+    s_menu = menu ? menu : &s_quietMenu;
+    return old == &s_quietMenu ? nullptr : old;
 }

@@ -20,7 +20,9 @@ template <class T> T* namedAs(cocos2d::Node* parent, const char* name)
     return parent ? dynamic_cast<T*>(parent->getChildByName(name)) : nullptr;
 }
 
-// Menu sound 0 confirms, 1 cancels.
+// The menu sounds: one confirms, the other cancels.
+inline constexpr int kConfirmSound = 0;
+inline constexpr int kCancelSound = 1;
 void playSound(int kind);
 // A button of the style row with a centred text (tag 0) in the game font and the style codes made in code.
 cocos2d::ui::Button* newNameButton(int styleRow, const char* codes, float fontSize);

@@ -1,5 +1,6 @@
 #include "bigmap/CBattleWorkGeneralDrawer.h"
 
+#include "bigmap/BigMapCodes.h"
 #include "bigmap/BigMapFrameRule.h"
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapHotspots.h"
@@ -19,9 +20,6 @@
 
 namespace {
 
-constexpr int kTransportWork = 11;
-constexpr int kEngaged = 2;
-constexpr int kReturning = 3;
 constexpr int kFightBoat = 7;
 constexpr int kFightCloud = 9;
 constexpr int kFightMarkList = 10;
@@ -36,13 +34,13 @@ bool isWorkOnWater(const CWork& work)
 
 int marchFrameList(const CWork& work, bool playerCamp, bool validCamp, bool onWater)
 {
-    if (work.state == kEngaged && validCamp)
+    if (work.state == bigmapcode::kEngaged && validCamp)
         return kFightCloud;
     if (onWater)
         return kFightBoat;
-    if (work.type == kTransportWork)
+    if (work.type == bigmapcode::kTransportWork)
         return kTransportList;
-    if (work.state == kReturning || work.troops.getCount() == 0)
+    if (work.state == bigmapcode::kReturning || work.troops.getCount() == 0)
         return -1;
     // Rows large, medium, small; columns player, player fast, other, other fast.
     static constexpr int kLists[3][4] = {{8, 28, 6, 31}, {15, 27, 13, 30}, {16, 26, 14, 29}};
@@ -86,7 +84,7 @@ void CBattleWorkGeneralDrawer::bindWork(CWork* work)
 void CBattleWorkGeneralDrawer::updateVersusPanel(CWork& work)
 {
     m_versus.hide();
-    if (work.type == kTransportWork)
+    if (work.type == bigmapcode::kTransportWork)
         return;
     CWork* opponent = CFightWork::getOpponent(work);
     const TFightData* fight = CFightWork::data(work);
@@ -111,7 +109,7 @@ void CBattleWorkGeneralDrawer::updateForWork(float dt)
     const bool valid = CCamp::isValid(camp);
     const bool player = camp && camp == CCampManager::getInstance()->getPlayerCamp();
     m_list = marchFrameList(work, player, valid, isWorkOnWater(work));
-    m_detailsShown = !(work.state == kEngaged && valid);
+    m_detailsShown = !(work.state == bigmapcode::kEngaged && valid);
     if (m_detailsShown) {
         m_flag.show();
         m_label.show();

@@ -4,6 +4,7 @@
 #include "common/EffectTextureCache.h"
 #include "common/FileIO.h"
 #include "common/ScrambledImage.h"
+#include "common/TextureModes.h"
 #include "common/XMLDocment.h"
 #include "render/CBigMapShader.h"
 #include "render/CEffectTexture.h"
@@ -16,9 +17,6 @@
 
 namespace {
 
-constexpr unsigned kGlNearest = 0x2600;
-constexpr unsigned kGlClampToEdge = 0x812F;
-constexpr unsigned kGlRepeat = 0x2901;
 constexpr float kWaterRepeat = 0.0078125f; // one repeat of the water sheet per 128 map pixels
 
 CEffectTexture*& waterTexture()
@@ -146,7 +144,8 @@ void CBigMapBackground::loadTiles()
         if (upgraded)
             setScrambledImagesEnabled(true);
         BigMapTile tile = bigMapTileRect(i);
-        tile.texture = cache->acquire(bigMapTilePath(i, upgraded).c_str(), kGlNearest, kGlClampToEdge);
+        tile.texture =
+            cache->acquire(bigMapTilePath(i, upgraded).c_str(), texturemode::kNearest, texturemode::kClampToEdge);
         tile.geometry = createRegisteredGeometry(getBigMapGeometries());
         buildBigMapTileMesh(tile, mesh);
         if (tile.geometry)
@@ -155,7 +154,8 @@ void CBigMapBackground::loadTiles()
     }
     m_waterClock = 0;
     if (!waterTexture() && resourceFileExists(kWaterFile))
-        waterTexture() = CEffectTextureCache::getSharedCache()->acquire(kWaterPicture, kGlNearest, kGlRepeat);
+        waterTexture() =
+            CEffectTextureCache::getSharedCache()->acquire(kWaterPicture, texturemode::kNearest, texturemode::kRepeat);
     loadWater();
 }
 

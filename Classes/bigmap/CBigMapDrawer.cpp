@@ -13,6 +13,7 @@
 #include "common/EffectTextureCache.h"
 #include "common/ScrambledImage.h"
 #include "common/SoundManager.h"
+#include "common/TextureModes.h"
 #include "gui/WindowFit.h"
 #include "render/CBigMapShader.h"
 #include "render/CEffectTexture.h"
@@ -43,8 +44,6 @@ namespace {
 
 using namespace cocos2d;
 
-constexpr unsigned kGlNearest = 0x2600;
-constexpr unsigned kGlClampToEdge = 0x812F;
 constexpr const char* kMaskPicture = "res/generalicon/mask.png";
 
 // The fixed second keys of the view's actions: arrows and the keypad's plus and minus.
@@ -273,7 +272,7 @@ void CBigMapDrawer::loadIcons()
     CEffectTextureCache* cache = CEffectTextureCache::getBigMapCache();
     auto& atlases = iconAtlases();
     if (!atlases[0])
-        atlases[0] = cache->acquire("worldmap/mapicon.png", kGlNearest, kGlClampToEdge);
+        atlases[0] = cache->acquire("worldmap/mapicon.png", texturemode::kNearest, texturemode::kClampToEdge);
     const bool upgraded = CCampManager::getInstance()->isDlcEnabled(4) && theSetInfo().DLCBigMap == 1;
     const char* plain[3] = {"worldmap/cityicon.png", "worldmap/cityicon2.png", "worldmap/cityicon3.png"};
     const char* better[3] = {"worldmap/cityicon_1.qmx", "worldmap/cityicon2_1.qmx", "worldmap/cityicon3_1.qmx"};
@@ -283,7 +282,7 @@ void CBigMapDrawer::loadIcons()
             continue;
         if (upgraded)
             setScrambledImagesEnabled(true);
-        atlas = cache->acquire(upgraded ? better[k] : plain[k], kGlNearest, kGlClampToEdge);
+        atlas = cache->acquire(upgraded ? better[k] : plain[k], texturemode::kNearest, texturemode::kClampToEdge);
     }
 }
 

@@ -1,6 +1,7 @@
 // The popup menu's choice of a menu, its buttons in the chooser panel and the way back out of it.
 #include "bigmap/CBigMapPopmenu.h"
 
+#include "bigmap/BigMapCodes.h"
 #include "bigmap/BigMapMenuTable.h"
 #include "bigmap/BigMapUINodes.h"
 #include "bigmap/CBigMapDrawer.h"
@@ -26,14 +27,9 @@ namespace {
 
 using namespace bigmapmenu;
 
-constexpr int kConfirmSound = 0;
-constexpr int kCancelSound = 1;
 constexpr int kPlayerTurn = 1;
 constexpr int kCampsActing = 2;
 constexpr int kMonthEnd = 4;
-constexpr int kTransportWork = 11;
-constexpr int kEngaged = 2;
-constexpr int kReturning = 3;
 constexpr int kConvoyWork = 8;
 constexpr int kLabelLimit = 128;
 constexpr int kMenuButtonStyle = 109;
@@ -58,11 +54,6 @@ bool menusHeld()
     return s == kCampsActing || s == kMonthEnd;
 }
 
-void request(int code)
-{
-    CBigMapDrawer::getInstance()->setPendingAction(code);
-}
-
 int cityMenu(CCity* city)
 {
     if (city == nullptr || !city->isPlayerCity() || city->subcampid != 1)
@@ -79,7 +70,7 @@ int workMenu(const CWork* work)
 {
     const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
     if (player && work->getCamp() == player)
-        return work->getState() == kReturning ? kWorkOther : kWorkOfPlayer;
+        return work->getState() == bigmapcode::kReturning ? kWorkOther : kWorkOfPlayer;
     return work->getType() == kConvoyWork ? kConvoyOfOther : kWorkOther;
 }
 
@@ -96,11 +87,16 @@ void CBigMapPopmenu::init()
     m_selected = nullptr;
 }
 
+void CBigMapPopmenu::requestDrawerAction(int code)
+{
+    CBigMapDrawer::getInstance()->setPendingAction(code);
+}
+
 void CBigMapPopmenu::openFor(CBigMapSprite* sprite)
 {
     if (menusHeld())
         return;
-    request(CBigMapDrawer::kMenuOpen);
+    requestDrawerAction(CBigMapDrawer::kMenuOpen);
     m_selected = sprite;
     const int menu = chooseMenu(sprite);
     if (menu >= 0)
@@ -135,7 +131,7 @@ int CBigMapPopmenu::chooseMenu(CBigMapSprite* sprite)
         CWork* work = sprite->getWork();
         if (work == nullptr)
             return -1;
-        if (work->getType() == kTransportWork)
+        if (work->getType() == bigmapcode::kTransportWork)
             return kWorkOther;
         const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
         const CCity* home = work->getCity();
@@ -144,7 +140,7 @@ int CBigMapPopmenu::chooseMenu(CBigMapSprite* sprite)
         const TFightData* fight = CFightWork::data(*work);
         if (fight && fight->statementResult == 1)
             return kMarchHaltedNoCity;
-        if (work->getState() == kEngaged || work->getState() == kReturning)
+        if (work->getState() == bigmapcode::kEngaged || work->getState() == bigmapcode::kReturning)
             return kMarchEngaged;
         m_menuWork = work;
         m_nearestCity = nearestPlayerCity(work);
@@ -179,7 +175,7 @@ void CBigMapPopmenu::showMenu(int count, int index)
 {
     const CCity* city = m_selected ? m_selected->getCity() : nullptr;
     if (city && city->isSpecialCity()) {
-        request(CBigMapDrawer::kBrowsing);
+        requestDrawerAction(CBigMapDrawer::kBrowsing);
         return;
     }
     const MenuEntry* row = menuRow(index);
@@ -210,7 +206,7 @@ void CBigMapPopmenu::showMenu(int count, int index)
 void CBigMapPopmenu::onMenuItem(int command)
 {
     auto run = [](auto handler) {
-        request(CBigMapDrawer::kMenuButton);
+        requestDrawerAction(CBigMapDrawer::kMenuButton);
         handler();
     };
     if (command == 12 || (command >= 14 && command <= 16) || (command >= 300 && command <= 312))
@@ -225,7 +221,7 @@ void CBigMapPopmenu::onMenuItem(int command)
         run([&] { runMarchCommand(command, m_selected); });
     else if (command == 200 || command == 201)
         run([&] { runVisitorCommand(command, m_selected); });
-    bigmapui::playSound(kConfirmSound);
+    bigmapui::playSound(bigmapui::kConfirmSound);
 }
 
 int CBigMapPopmenu::citySubmenu(int command, const CCity* city, int s)
@@ -255,7 +251,7 @@ int CBigMapPopmenu::citySubmenu(int command, const CCity* city, int s)
 
 void CBigMapPopmenu::openCitySubmenu(int command, CBigMapSprite* sprite)
 {
-    request(CBigMapDrawer::kCityCommand);
+    requestDrawerAction(CBigMapDrawer::kCityCommand);
     const int row = citySubmenu(command, sprite ? sprite->getCity() : nullptr, turnState());
     if (row >= 0)
         openSubmenu(row);
@@ -269,8 +265,8 @@ void CBigMapPopmenu::onBackButton()
         if (hits.size() < 2) {
             if (screen)
                 screen->hideTips();
-            request(CBigMapDrawer::kClosed);
-            bigmapui::playSound(kCancelSound);
+            requestDrawerAction(CBigMapDrawer::kClosed);
+            bigmapui::playSound(bigmapui::kCancelSound);
         } else if (screen) {
             // A copy: the chooser keeps the hits its buttons point at.
             const std::vector<BigMapHotspot> again = hits;
@@ -284,7 +280,7 @@ void CBigMapPopmenu::onBackButton()
     }
     if (screen)
         screen->hideTips();
-    request(CBigMapDrawer::kClosed);
+    requestDrawerAction(CBigMapDrawer::kClosed);
 }
 
 void CBigMapPopmenu::openMenuBar(int kind)
@@ -294,7 +290,7 @@ void CBigMapPopmenu::openMenuBar(int kind)
     CBigMapHotspots::getInstance()->clearHits();
     m_selected = nullptr;
     openMenu(kind == 1 ? kInformationMenu : kSystemMenu);
-    request(CBigMapDrawer::kMenuOpen);
+    requestDrawerAction(CBigMapDrawer::kMenuOpen);
 }
 
 void CBigMapPopmenu::close()

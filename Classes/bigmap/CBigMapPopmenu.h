@@ -89,6 +89,9 @@ public:
 private:
     CBigMapPopmenu() = default;
 
+    // The drawer's next pending action (its codes).
+    static void requestDrawerAction(int code);
+
     void showCityTips(CCity* city);
     void showBattleTips(CWork* work);
     void showWorkTips(CWork* work, const char* target);

@@ -3,6 +3,7 @@
 #include "bigmap/CBigMapPopmenu.h"
 
 #include "battlefield/CBattleFieldInfoManager.h"
+#include "bigmap/BigMapCodes.h"
 #include "bigmap/BigMapMenuCalls.h"
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapRouteOverlay.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-constexpr int kCellSize = 36;
 constexpr int kValueSize = 64;
 constexpr int kTakeOverText = 25145;
 constexpr int kWithdrawText = 703;
@@ -40,7 +40,6 @@ constexpr int kTargetLabelText = 5618;
 constexpr int kSettingsTabs = 114;
 constexpr int kMarkupTips = 0;
 constexpr int kTextTips = 1;
-constexpr int kReturning = 3;
 // The tips of the city drawn at the map's top edge would leave the window: they are raised.
 constexpr int kTopEdgeCity = 94;
 constexpr float kTopEdgeRaise = 160.f;
@@ -78,15 +77,10 @@ std::string troopsCell(CTroops* troops, int column)
     return value ? value : "";
 }
 
-void request(int code)
-{
-    CBigMapDrawer::getInstance()->setPendingAction(code);
-}
-
 // The cell of a map point: the nearest cell centre.
 std::pair<int, int> cellOf(float x, float y)
 {
-    return {static_cast<int>(x / kCellSize + 0.5f), static_cast<int>(y / kCellSize + 0.5f)};
+    return {static_cast<int>(x / bigmapcode::kCellSize + 0.5f), static_cast<int>(y / bigmapcode::kCellSize + 0.5f)};
 }
 
 } // namespace
@@ -219,7 +213,7 @@ void CBigMapPopmenu::runMarchCommand(int command, CBigMapSprite* sprite)
         CFightWork::setPaused(*work, 0);
         break;
     case 101: {
-        request(CBigMapDrawer::kRouteChoice);
+        requestDrawerAction(CBigMapDrawer::kRouteChoice);
         std::vector<CBigMapRouteOverlay::Cell> destinations, own, friendly;
         const auto [startX, startY] = collectRouteChoices(work, destinations, own, friendly);
         CBigMapRouteOverlay* overlay = CBigMapRouteOverlay::getInstance();
@@ -272,7 +266,7 @@ void CBigMapPopmenu::runVisitorCommand(int command, CBigMapSprite* sprite)
         const char* name = target ? target->getName() : nullptr;
         showWorkTips(work, name ? name : "");
     } else if (command == 201) {
-        request(CBigMapDrawer::kDetails);
+        requestDrawerAction(CBigMapDrawer::kDetails);
         const CGeneral* general = work->getGeneral();
         const CLanguageManager* texts = CLanguageManager::getInstance();
         const char* description = general && texts ? texts->getTextForKey(general->desc0.c_str()) : nullptr;
@@ -284,7 +278,7 @@ void CBigMapPopmenu::runVisitorCommand(int command, CBigMapSprite* sprite)
 
 void CBigMapPopmenu::showWorkTips(CWork* work, const char* target)
 {
-    request(CBigMapDrawer::kDetails);
+    requestDrawerAction(CBigMapDrawer::kDetails);
     char task[kValueSize] = "";
     work->getTaskText(task, sizeof task);
     const std::string markup =
@@ -295,7 +289,7 @@ void CBigMapPopmenu::showWorkTips(CWork* work, const char* target)
 
 void CBigMapPopmenu::showCityTips(CCity* city)
 {
-    request(CBigMapDrawer::kDetails);
+    requestDrawerAction(CBigMapDrawer::kDetails);
     static constexpr std::pair<int, int> kLines[] = {{5632, 175}, {5633, 192},  {5626, 176},
                                                      {5629, 177}, {71374, 179}, {5617, 256}};
     std::vector<std::pair<std::string, std::string>> lines;
@@ -312,10 +306,10 @@ void CBigMapPopmenu::showCityTips(CCity* city)
 
 void CBigMapPopmenu::showBattleTips(CWork* work)
 {
-    request(CBigMapDrawer::kDetails);
+    requestDrawerAction(CBigMapDrawer::kDetails);
     std::string place;
     const CGeneral* general = work->getGeneral();
-    if (work->getState() == kReturning && general && general->getCity()) {
+    if (work->getState() == bigmapcode::kReturning && general && general->getCity()) {
         char name[kValueSize] = "";
         place = general->getCity()->formatName(name, sizeof name);
     } else {

@@ -2,6 +2,7 @@
 // nearby, and the camp an onlooker takes over.
 #include "bigmap/CBigMapPopmenu.h"
 
+#include "bigmap/BigMapCodes.h"
 #include "bigmap/BigMapMenuCalls.h"
 #include "bigmap/CBigMapRouteOverlay.h"
 #include "bigmap/CBigMapUI.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int kCellSize = 36;
 constexpr int kMarchWork = 6;
 constexpr int kWithdrawMorale = -20;
 // The food a force carries is counted in days of its need, for eight months of thirty days.
@@ -57,7 +57,8 @@ CBigMapPopmenu::Cell CBigMapPopmenu::collectRouteChoices(const CWork* work, std:
     friendly.clear();
     if (work == nullptr)
         return {0, 0};
-    const Cell start{static_cast<int>(work->curposx / kCellSize), static_cast<int>(work->curposy / kCellSize)};
+    const Cell start{static_cast<int>(work->curposx / bigmapcode::kCellSize),
+                     static_cast<int>(work->curposy / bigmapcode::kCellSize)};
     const CCamp* camp = work->getCamp();
     CCity* home = work->getCity();
     if (camp == nullptr)

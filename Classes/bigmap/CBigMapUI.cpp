@@ -50,7 +50,6 @@ CBigMapUI* s_instance = nullptr;
 constexpr int kPanelTag = 2000;
 constexpr int kTurnAreaTag = 3;
 constexpr int kDayText = 164;
-constexpr int kConfirmSound = 0;
 constexpr const char* kProgressFrames = "progressbar/progressbar/progressbar1.plist";
 constexpr const char* kSpeedPictures[] = {"elements/a1/big_map_4.png", "elements/a1/big_map_4_1.png",
                                           "elements/a1/big_map_4_2.png"};
@@ -63,7 +62,7 @@ using bigmapui::namedAs;
 void playConfirm(Ref* sender)
 {
     if (sender)
-        bigmapui::playSound(kConfirmSound);
+        bigmapui::playSound(bigmapui::kConfirmSound);
 }
 
 CCampFlagIcon* addFlag(Node* holder)
@@ -471,7 +470,7 @@ void CBigMapUI::onTurnDay(unsigned year, unsigned month, unsigned day)
 
 void CBigMapUI::onTurnButton(Ref*)
 {
-    bigmapui::playSound(kConfirmSound);
+    bigmapui::playSound(bigmapui::kConfirmSound);
     setShown(m_dayDial, true);
     CBigMapDrawer::getInstance()->setPendingAction(CBigMapDrawer::kBrowsing);
     CTurnBased* turn = CTurnBased::getInstance();
@@ -498,7 +497,7 @@ void CBigMapUI::onSpeedButton(Ref* sender)
 
 void CBigMapUI::onBackButton(Ref*)
 {
-    bigmapui::playSound(kConfirmSound);
+    bigmapui::playSound(bigmapui::kConfirmSound);
     if (CCampManager::getInstance()->getPlayerCamp() == nullptr)
         return;
     closeMapUI();

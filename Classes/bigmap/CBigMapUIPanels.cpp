@@ -10,6 +10,7 @@
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
+#include "gui/WindowFit.h"
 #include "world/CCity.h"
 
 #include "base/CCDirector.h"
@@ -28,14 +29,10 @@ namespace {
 
 using namespace cocos2d;
 
-constexpr int kConfirmSound = 0;
-constexpr int kCancelSound = 1;
 const Size kEntrySize(310, 103);
 constexpr float kEntryGap = 20.f;
 constexpr int kEntryButtonStyle = 109;
 constexpr float kWheelZoomRate = 0.02f;
-constexpr float kDesignWidth = 1920.f;
-constexpr float kDesignHeight = 1080.f;
 
 using bigmapui::childAs;
 using bigmapui::playSound;
@@ -120,14 +117,14 @@ void CBigMapUI::setTurnPaused(int paused)
 
 void CBigMapUI::onInfoMenuButton(Ref*)
 {
-    playSound(kConfirmSound);
+    playSound(bigmapui::kConfirmSound);
     bigMapPopmenu().openMenuBar(1);
 }
 
 void CBigMapUI::onSystemMenuButton(Ref*)
 {
     bigMapPopmenu().openMenuBar(0);
-    playSound(kConfirmSound);
+    playSound(bigmapui::kConfirmSound);
 }
 
 void CBigMapUI::onExpandRightPanel(Ref*)
@@ -138,7 +135,7 @@ void CBigMapUI::onExpandRightPanel(Ref*)
         m_rightExpand->setVisible(false);
     if (m_rightCollapse)
         m_rightCollapse->setVisible(true);
-    playSound(kConfirmSound);
+    playSound(bigmapui::kConfirmSound);
 }
 
 void CBigMapUI::onCollapseRightPanel(Ref*)
@@ -149,7 +146,7 @@ void CBigMapUI::onCollapseRightPanel(Ref*)
         m_rightExpand->setVisible(true);
     if (m_rightCollapse)
         m_rightCollapse->setVisible(false);
-    playSound(kConfirmSound);
+    playSound(bigmapui::kConfirmSound);
 }
 
 void CBigMapUI::addWorldMessage(const char* markup)
@@ -201,7 +198,7 @@ void CBigMapUI::hideChooser()
 void CBigMapUI::onChooserBackground(Ref* sender)
 {
     if (sender)
-        playSound(kConfirmSound);
+        playSound(bigmapui::kConfirmSound);
     hideChooser();
     CBigMapDrawer::getInstance()->setPendingAction(CBigMapDrawer::kClosed);
 }
@@ -271,7 +268,7 @@ void CBigMapUI::onChooserEntry(Ref* sender)
         const BigMapHotspot chosen = *hit;
         CBigMapHotspots::getInstance()->selectHit(chosen);
     }
-    playSound(kConfirmSound);
+    playSound(bigmapui::kConfirmSound);
 }
 
 void CBigMapUI::onMouseScroll(EventMouse* event)
@@ -304,5 +301,5 @@ void CBigMapUI::onMouseRightUp(EventMouse*, int)
 {
     if (m_sideShown)
         closeSideList(nullptr);
-    playSound(kCancelSound);
+    playSound(bigmapui::kCancelSound);
 }

@@ -26,7 +26,7 @@ namespace {
 using namespace cocos2d;
 
 constexpr int kSidePanelTag = 40;
-constexpr int kColumns = 4;
+constexpr int kSideListColumns = 4;
 constexpr float kColumnWidth = 200.f;
 constexpr float kRowPitch = 70.f;
 const Size kRowSize(190, 66);
@@ -234,8 +234,8 @@ void CBigMapUI::placeSideListRow(int index, const char* text)
         m_sideContent->addChild(row);
         m_rowPool.push_back(row);
     }
-    const int column = index % kColumns;
-    const int line = index / kColumns;
+    const int column = index % kSideListColumns;
+    const int line = index / kSideListColumns;
     row->setTag(index);
     row->setVisible(true);
     row->setPosition(Vec2(column * kColumnWidth + kColumnWidth, -50.f - line * kRowPitch));

@@ -13,11 +13,11 @@
 namespace {
 
 constexpr int kTrainingWork = 16;
-constexpr int kColumns = 8; // work types 0..6 and 16
+constexpr int kWorkColumns = 8; // work types 0..6 and 16
 
 // By the city's kind (rows) and the seat's work type (columns 0..6, then 16). The training seat stands
 // where each kind's ring of seats leaves room.
-constexpr float kOffsets[4][kColumns][2] = {
+constexpr float kOffsets[4][kWorkColumns][2] = {
     {{0, -51}, {106, 0}, {46, 32}, {0, 60}, {-51, 34}, {-39, -25}, {-77, -42}, {77, -42}},
     {{0, 0}, {55, -35}, {0, -70}, {110, 0}, {-55, 35}, {0, 70}, {-110, 0}, {-55, -35}},
     {{0, 0}, {-55, -35}, {0, -70}, {-110, 0}, {55, 35}, {0, 70}, {110, 0}, {55, -35}},
@@ -52,8 +52,8 @@ std::optional<std::pair<float, float>> portraitSeatOffset(const CCity& city, int
     const int row = city.isMinorSite() ? 3 : city.CityType1;
     if (row < 0 || row > 3)
         return std::nullopt;
-    const int column = workType == kTrainingWork ? kColumns - 1 : workType;
-    if (column < 0 || column >= kColumns || (workType > 6 && workType != kTrainingWork))
+    const int column = workType == kTrainingWork ? kWorkColumns - 1 : workType;
+    if (column < 0 || column >= kWorkColumns || (workType > 6 && workType != kTrainingWork))
         return std::nullopt;
     return std::make_pair(kOffsets[row][column][0], kOffsets[row][column][1]);
 }

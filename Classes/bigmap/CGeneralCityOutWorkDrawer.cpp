@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kOrdinaryBoat = 2;
 constexpr int kTransportList = 3;
 
 // The city a work's general answers to: his own, or for a royal convoy the city it carries the stores of.

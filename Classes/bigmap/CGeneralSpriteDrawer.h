@@ -30,6 +30,9 @@ public:
     bool badgeShown() const { return m_badgeShown; }
 
 protected:
+    // The shared list of the ordinary boat, drawn for a work on water.
+    static constexpr int kOrdinaryBoat = 2;
+
     // The name label centred 90 above the work, the plate, its icon and the camp flag beside it.
     void bindPlate(const char* shownName);
     // The body quad of list m_list (the general's own for -1); false when there is nothing to draw.

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kOrdinaryBoat = 2;
-
 bool isImmortal(int id)
 {
     return id == 9051 || id == 9052 || id == 9054;

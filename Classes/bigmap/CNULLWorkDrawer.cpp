@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int kOrdinaryBoat = 2;
 constexpr int kRefugees = 32;
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "bigmap/CWorkDrawerList.h"
 
+#include "bigmap/BigMapCodes.h"
 #include "bigmap/BigMapView.h"
 #include "bigmap/CBattleWorkGeneralDrawer.h"
 #include "bigmap/CGeneralCityInWorkDrawer.h"
@@ -21,10 +22,8 @@
 namespace {
 
 constexpr int kMarchWork = 6;
-constexpr int kTransportWork = 11;
 constexpr int kTrainingWork = 16;
 constexpr int kPresentWork = 20;
-constexpr int kEngaged = 2;
 constexpr int kServesCamp = 3;
 constexpr int kNpcVisitWork = 32;
 constexpr int kRefugeeWork = 33;
@@ -93,7 +92,7 @@ void CWorkDrawerList::scanWork(CWork& work, float dt)
         CGeneralCityInWorkDrawer* drawer = m_portraits.take();
         drawer->bindWork(&work);
         m_drawMap.emplace(-y - idKey(work), drawer);
-    } else if (work.type == kMarchWork || work.type == kTransportWork) {
+    } else if (work.type == kMarchWork || work.type == bigmapcode::kTransportWork) {
         scanMarch(work, dt, visible);
     } else if (!visible) {
         return;
@@ -134,7 +133,7 @@ void CWorkDrawerList::scanMarch(CWork& work, float dt, bool visible)
             drawer->bindWork(&work);
     }
     drawer->updateForWork(dt);
-    const float key = work.state == kEngaged ? work.curposy * 100 : work.curposy + idKey(work);
+    const float key = work.state == bigmapcode::kEngaged ? work.curposy * 100 : work.curposy + idKey(work);
     m_drawMap.emplace(key, drawer);
 }
 

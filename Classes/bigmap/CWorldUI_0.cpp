@@ -1,5 +1,6 @@
 #include "bigmap/CWorldUI_0.h"
 
+#include "bigmap/BigMapUINodes.h"
 #include "bigmap/BigMapWorldScreen.h"
 #include "bigmap/CBigMapUI.h"
 #include "bigmap/CPublicLayer.h"
@@ -9,7 +10,7 @@
 #include "city/CMainUI.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
-#include "common/SoundManager.h"
+#include "common/TextById.h"
 #include "game/CTurnBased.h"
 #include "general/CGeneral.h"
 #include "gui/OpenScreenStack.h"
@@ -39,7 +40,7 @@ namespace {
 
 using namespace cocos2d;
 
-CWorldUI_0* s_instance = nullptr;
+CWorldUI_0* s_screen = nullptr;
 
 constexpr const char* kTickKey = "onWorldTick";
 constexpr const char* kNoName = "---";
@@ -86,11 +87,6 @@ constexpr int kPestilenceKind = 5;
 // and records 23 to 25 are in no group: the data's own choice.
 constexpr int kNpcGroups[6][2] = {{0, 6}, {16, 22}, {13, 15}, {7, 12}, {16, 22}, {26, 29}};
 
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
-}
-
 template <class T> T* childAs(Node* parent, int tag)
 {
     return parent ? dynamic_cast<T*>(parent->getChildByTag(tag)) : nullptr;
@@ -110,15 +106,10 @@ Node* childAt(Node* parent, int index)
     return parent->getChildren().at(index);
 }
 
-void sound(int kind)
-{
-    SoundManager::getInstance()->playUISound(kind);
-}
-
 void setCaption(ui::Text* label, int id)
 {
     if (label)
-        label->setString(id > 0 ? text(id) : kNoName);
+        label->setString(id > 0 ? textById(id) : kNoName);
 }
 
 } // namespace
@@ -132,33 +123,33 @@ CWorldUI_0::~CWorldUI_0()
 
 CWorldUI_0* CWorldUI_0::getInstance()
 {
-    if (s_instance == nullptr) {
+    if (s_screen == nullptr) {
         auto* screen = new (std::nothrow) CWorldUI_0();
         if (screen == nullptr)
             return nullptr;
         // The screen is kept before its set-up so that the screens it makes on the way find it.
-        s_instance = screen;
+        s_screen = screen;
         if (!screen->init()) {
-            s_instance = nullptr;
+            s_screen = nullptr;
             screen->removeFromParentAndCleanup(true);
             screen->release();
             return nullptr;
         }
     }
-    return s_instance;
+    return s_screen;
 }
 
 CWorldUI_0* CWorldUI_0::existing()
 {
-    return s_instance;
+    return s_screen;
 }
 
 void CWorldUI_0::destroyInstance()
 {
-    if (s_instance == nullptr)
+    if (s_screen == nullptr)
         return;
-    CWorldUI_0* screen = s_instance;
-    s_instance = nullptr;
+    CWorldUI_0* screen = s_screen;
+    s_screen = nullptr;
     stopWorldTick(screen);
     // The month listener names this screen: a later screen of a new game must not find it called.
     std::unique_ptr<galehold::IDelegate1<CCamp*>> listener(galehold::newDelegate(screen, &CWorldUI_0::onMonthStart));
@@ -231,12 +222,12 @@ bool CWorldUI_0::bindPanel()
     if (m_npcFilterButton)
         m_npcFilterButton->addClickEventListener([this](Ref*) {
             openFilterBox(1);
-            sound(0);
+            bigmapui::playSound(0);
         });
     if (m_cityFilterButton)
         m_cityFilterButton->addClickEventListener([this](Ref*) {
             openFilterBox(2);
-            sound(0);
+            bigmapui::playSound(0);
         });
     bindOptionRows();
     m_filterButton = childAs<ui::Button>(m_optionPanel, kFilterButtonTag);
@@ -286,11 +277,11 @@ void CWorldUI_0::bindSubcampLegends()
     Node* names = childAt(m_subcampLegend, 0);
     for (int k = 1; k <= 6; ++k)
         if (ui::Text* name = childAs<ui::Text>(names, k))
-            name->setString(text(25034 + k));
+            name->setString(textById(25034 + k));
     for (int tag : {4, 5})
         if (auto* button = childAs<ui::Button>(m_subcampCountLegend, tag))
             button->addClickEventListener([this, tag](Ref*) {
-                sound(0);
+                bigmapui::playSound(0);
                 if (m_legendCallback)
                     m_legendCallback(tag == 4 ? 0 : 1);
             });
@@ -356,7 +347,7 @@ void CWorldUI_0::show(int mode)
         if (mode == kBrowseMode || mode == kTransportMode) {
             m_confirmButton->setEnabled(false);
             m_confirmButton->setVisible(true);
-            m_confirmButton->setTitleText(text(mode == kBrowseMode ? kBrowseCaption : kTransportCaption));
+            m_confirmButton->setTitleText(textById(mode == kBrowseMode ? kBrowseCaption : kTransportCaption));
         } else {
             m_confirmButton->setVisible(false);
         }
@@ -489,7 +480,7 @@ void CWorldUI_0::showSubcampLegend(int a, int b)
         return;
     m_subcampCountLegend->setVisible(true);
     char line[256];
-    formatText(line, sizeof line, text(25010), a);
+    formatText(line, sizeof line, textById(25010), a);
     std::string caption = std::string(line) + ":";
     if (ui::Text* label = childText(m_subcampCountLegend, 0))
         label->setString(caption);
@@ -558,9 +549,9 @@ void CWorldUI_0::onMonthStart(CCamp*)
 {
     const CTurnBased* turn = CTurnBased::getInstance();
     char line[512];
-    formatText(line, sizeof line, text(25071), turn->year, text(140 + turn->month));
+    formatText(line, sizeof line, textById(25071), turn->year, textById(140 + turn->month));
     addWorldMessage(line);
-    formatText(line, sizeof line, text(25070), 0);
+    formatText(line, sizeof line, textById(25070), 0);
     addWorldMessage(line);
 }
 
@@ -693,12 +684,12 @@ void CWorldUI_0::onCloseButton(Ref* sender)
         if (m_onClose)
             m_onClose->invoke(sender);
     });
-    sound(1);
+    bigmapui::playSound(1);
 }
 
 void CWorldUI_0::onCancelButton(Ref*)
 {
-    sound(1);
+    bigmapui::playSound(1);
     if (m_closeButton == nullptr || !m_closeButton->isTouchEnabled())
         return;
     runButtonDelegate([this] {
@@ -711,14 +702,14 @@ void CWorldUI_0::onCancelButton(Ref*)
 
 void CWorldUI_0::onDetailButton(Ref*)
 {
-    sound(0);
+    bigmapui::playSound(0);
     if (m_onDetail)
         m_onDetail->invoke(1);
 }
 
 void CWorldUI_0::onConfirmButton(Ref* sender)
 {
-    sound(0);
+    bigmapui::playSound(0);
     if (m_onConfirm)
         m_onConfirm->invoke(sender);
 }
@@ -733,5 +724,5 @@ void CWorldUI_0::onMouseRightUp(EventMouse*, int)
                 m_onClose->invoke(nullptr);
         });
     }
-    sound(1);
+    bigmapui::playSound(1);
 }

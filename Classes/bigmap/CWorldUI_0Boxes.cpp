@@ -2,8 +2,8 @@
 // filter by disaster.
 #include "bigmap/CWorldUI_0.h"
 
+#include "bigmap/BigMapUINodes.h"
 #include "common/LanguageId.h"
-#include "common/SoundManager.h"
 #include "gui/OpenScreenStack.h"
 #include "gui/ScreenPattern.h"
 #include "gui/StyleCodes.h"
@@ -31,11 +31,6 @@ constexpr bool kDisplayPresets[3][CWorldUI_0::kOptionRows] = {
     {false, true, false, true, false, false, true, true, false},
     {false, false, true, true, false, false, true, true, false},
 };
-
-void sound(int kind)
-{
-    SoundManager::getInstance()->playUISound(kind);
-}
 
 Node* checkHolder(Node* box)
 {
@@ -111,7 +106,7 @@ void CWorldUI_0::setCheck(ui::CheckBox* check, bool on)
 
 void CWorldUI_0::openDisplayBox()
 {
-    sound(0);
+    bigmapui::playSound(0);
     createSelectBox(0);
     for (int tag = kFirstCheckTag; tag <= lastCheckTag(0); ++tag)
         if (ui::CheckBox* check = selectBoxCheck(tag)) {
@@ -124,7 +119,7 @@ void CWorldUI_0::openDisplayBox()
 
 void CWorldUI_0::onDisplayCheckClicked(ui::CheckBox* check)
 {
-    sound(3);
+    bigmapui::playSound(3);
     const int preset = check ? check->getTag() - kFirstCheckTag : -1;
     if (preset < 0 || preset > 2)
         return;
@@ -134,7 +129,7 @@ void CWorldUI_0::onDisplayCheckClicked(ui::CheckBox* check)
 
 void CWorldUI_0::closeDisplayBox(ui::Button* button)
 {
-    sound(1);
+    bigmapui::playSound(1);
     if (m_selectBox == nullptr)
         return;
     if (button == nullptr || button->getTag() != kBoxCancelTag) {
@@ -170,7 +165,7 @@ void CWorldUI_0::openFilterBox(int kind)
 
 void CWorldUI_0::onFilterCheckClicked(ui::CheckBox* check)
 {
-    sound(3);
+    bigmapui::playSound(3);
     m_selectedCheck = check;
     for (int tag = kFirstCheckTag; tag <= lastCheckTag(m_selectBoxKind); ++tag)
         if (ui::CheckBox* other = selectBoxCheck(tag))
@@ -181,7 +176,7 @@ void CWorldUI_0::onFilterCheckClicked(ui::CheckBox* check)
 
 void CWorldUI_0::onFilterConfirm()
 {
-    sound(0);
+    bigmapui::playSound(0);
     if (m_selectedCheck)
         applyFilter(m_selectBoxKind == 1 ? m_selectedCheck->getTag() + 93 : m_selectedCheck->getTag() - 7);
     m_selectedCheck = nullptr;

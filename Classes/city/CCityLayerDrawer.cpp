@@ -2,6 +2,7 @@
 
 #include "city/CitySceneDrawing.h"
 #include "common/EffectTextureCache.h"
+#include "common/TextureModes.h"
 #include "render/CCitySceneShader.h"
 #include "render/CEffectGeometry.h"
 #include "render/CEffectMaterial.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr unsigned kGlNearest = 0x2600;
 constexpr unsigned kGlClamp = 0x2900;
 constexpr int kCitySceneMaterial = 16;
 
@@ -103,5 +103,5 @@ void CCityLayerDrawer::giveBack(CEffectTexture*& texture)
 
 CEffectTexture* CCityLayerDrawer::take(const std::string& path)
 {
-    return CEffectTextureCache::getCitySceneCache()->acquire(path.c_str(), kGlNearest, kGlClamp);
+    return CEffectTextureCache::getCitySceneCache()->acquire(path.c_str(), texturemode::kNearest, kGlClamp);
 }

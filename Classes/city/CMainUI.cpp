@@ -49,7 +49,6 @@ constexpr int kSecondPanelTag = 6001;
 constexpr int kWideButtonTag = 188888;
 constexpr int kTipLayoutTag = 789;
 constexpr int kTipImageTag = 345;
-constexpr int kFirstFunctionTag = 290;
 constexpr int kDetailButtonStyle = 55;
 constexpr int kMapButtonStyle = 10;
 

@@ -44,6 +44,12 @@ public:
     static constexpr int kDynamicCount = 9;
     static constexpr int kDynamicFirstTag = 400;
     static constexpr int kRingTag = 99;
+    // The tag of the first function button; the others follow.
+    static constexpr int kFirstFunctionTag = 290;
+    // The settings tabs the desk's settings button shows.
+    static constexpr int kSettingsMask = 114;
+    // The cities with an information page: ids up to this.
+    static constexpr int kMaxInfoCityId = 58;
     // The sheet of the ring frames.
     static constexpr const char* kEffectSheet = "res/cityscene/effectplist/Plist.plist";
 

@@ -42,10 +42,7 @@ constexpr int kLanguageButtonTag = 11;
 constexpr int kPanelLanguage = 6;
 constexpr int kFoldedStyle = 55;
 constexpr int kUnfoldedStyle = 56;
-constexpr int kSettingsMask = 114;
 constexpr int kLeaveMusicTrack = 3;
-constexpr int kFirstDynamicTag = 400;
-constexpr int kFirstFunctionTag = 290;
 
 void sound(int kind = 0)
 {
@@ -230,7 +227,7 @@ void CMainUI::onDynamicButton(Ref* sender)
         if (!playerCapital())
             return;
         const DynamicPage& page = kDynamicPages[i];
-        if (kFirstDynamicTag + i == 403)
+        if (kDynamicFirstTag + i == 403)
             sound();
         pages::openPage(page.page, page.number < 0 ? std::vector<int>{} : std::vector<int>{page.number});
         m_dynamic[i].newFlag = 0;

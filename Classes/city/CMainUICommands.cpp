@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int kDsOffice = 3;
-constexpr int kSettingsMask = 114;
 constexpr std::size_t kMessageSize = 1024;
 
 // The pages that open on their own for the player's camp, with their one number where they take one.

@@ -31,7 +31,6 @@ constexpr int kCityPickHint = 3;
 constexpr int kDiplomacyHint = 0;
 constexpr int kPickListLayout = 49;
 constexpr int kEditListLayout = 1007;
-constexpr int kMaxInfoCityId = 58;
 constexpr int kFirstDiplomacyAction = 300;
 constexpr int kEnvoyTargetAction = 34;
 
@@ -46,7 +45,7 @@ std::vector<CCity*> enabledCities(bool infoCitiesOnly)
     CCityManager* manager = CCityManager::getInstance();
     for (int i = 1; i <= CCityManager::kMaxCityId; ++i) {
         CCity* city = manager->findCity(i);
-        if (city && (infoCitiesOnly ? city->id <= kMaxInfoCityId : city->isEnabled()))
+        if (city && (infoCitiesOnly ? city->id <= CMainUI::kMaxInfoCityId : city->isEnabled()))
             cities.push_back(city);
     }
     return cities;

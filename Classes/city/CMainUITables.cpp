@@ -27,7 +27,6 @@ namespace {
 
 using RowDelegate = galehold::IDelegate3<CGameElementList*, int, int*>;
 
-constexpr int kMaxInfoCityId = 58;
 constexpr int kFullIntelligence = 3;
 constexpr int kLastGarrisonSlot = 31;
 
@@ -57,7 +56,7 @@ std::vector<void*> informationCities()
     std::vector<void*> cities;
     CCityManager* manager = CCityManager::getInstance();
     for (int i = 1; i <= CCityManager::kMaxCityId; ++i)
-        if (CCity* city = manager->findCity(i); city && city->id <= kMaxInfoCityId)
+        if (CCity* city = manager->findCity(i); city && city->id <= CMainUI::kMaxInfoCityId)
             cities.push_back(city);
     return cities;
 }

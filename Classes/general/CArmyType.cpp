@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr IntColumn<CArmyType> kIntColumns[] = {
+constexpr IntColumn<CArmyType> kArmyTypeIntColumns[] = {
     {"Type", &CArmyType::Type},
     {"Class", &CArmyType::Class},
     {"Type", &CArmyType::Type2},
@@ -98,7 +98,7 @@ void readStars(CArmyType& type, const char* text, int rowIndex)
 
 void CArmyType::readRow(const CConfigRow& row, int rowIndex)
 {
-    readIntColumns(row, *this, kIntColumns);
+    readIntColumns(row, *this, kArmyTypeIntColumns);
     readNumberColumns(row, *this, kFloatColumns);
     const char* resName = row.getText("ResName");
     if (std::strlen(resName) <= kMaxResNameLength)

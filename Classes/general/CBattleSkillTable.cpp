@@ -14,7 +14,7 @@ namespace {
 
 using Skill = TBattleSkill;
 
-constexpr IntColumn<Skill> kIntColumns[] = {
+constexpr IntColumn<Skill> kSkillIntColumns[] = {
     {"ID", &Skill::ID},
     {"Name", &Skill::Name},
     {"SkillPoint", &Skill::SkillPoint},
@@ -75,7 +75,7 @@ template <size_t N> void readAllOrListed(const CConfigRow& row, const char* colu
 Skill readSkill(const CConfigRow& row, int i)
 {
     Skill skill;
-    readIntColumns(row, skill, kIntColumns);
+    readIntColumns(row, skill, kSkillIntColumns);
     readNumberColumns(row, skill, kNumberColumns);
     readNumberRun(row, "A", 1, skill.A);
     readNumberRun(row, "D", 1, skill.D);

@@ -5,6 +5,7 @@
 #include "common/FileIO.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
+#include "common/TextById.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
@@ -22,11 +23,6 @@ namespace {
 
 constexpr const char* kNone = "---";
 constexpr int kRegionCount = 14;
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
-}
 
 CCamp* playerCamp()
 {
@@ -128,19 +124,19 @@ char* CGameItemManager::formatOpenConditionText(int taskId, char* buffer, std::s
     switch (c.first) {
     case 1:
         if (const CCity* city = CCityManager::getInstance()->findCity(c.second); CCity::isValid(city))
-            formatText(buffer, size, text(81043), city->getName());
+            formatText(buffer, size, textById(81043), city->getName());
         break;
     case 2:
         // A region outside the table has no name to show.
         if (c.second >= 0 && c.second < kRegionCount)
-            formatText(buffer, size, text(81044), text(6207 + c.second));
+            formatText(buffer, size, textById(81044), textById(6207 + c.second));
         break;
     case 3:
         if (const CGeneral* g = CGeneralManager::getInstance()->getGeneral(c.second))
-            formatText(buffer, size, text(81045), fullName(g));
+            formatText(buffer, size, textById(81045), fullName(g));
         break;
     case 4:
-        formatText(buffer, size, text(80955), std::to_string(c.second));
+        formatText(buffer, size, textById(80955), std::to_string(c.second));
         break;
     default:
         break;
@@ -151,7 +147,7 @@ char* CGameItemManager::formatOpenConditionText(int taskId, char* buffer, std::s
 char* CGameItemManager::formatRequirementText(const TDispatchTriple& e, char* buffer, std::size_t size) const
 {
     auto it = m_dispatch.requirementDescs.find(e.first);
-    return writeText(buffer, size, it == m_dispatch.requirementDescs.end() ? kNone : text(it->second));
+    return writeText(buffer, size, it == m_dispatch.requirementDescs.end() ? kNone : textById(it->second));
 }
 
 char* CGameItemManager::formatRequirementProgress(const TDispatchTriple& e, char* buffer, std::size_t size) const
@@ -198,24 +194,24 @@ char* CGameItemManager::formatExtraPointText(const TDispatchTriple& e, char* buf
             if (const CGeneral* g = CGeneralManager::getInstance()->getGeneral(v))
                 name = fullName(g);
         } else if (auto it = m_dispatch.extraPointNames.find(v); it != m_dispatch.extraPointNames.end()) {
-            name = text(it->second);
+            name = textById(it->second);
         }
-        return formatText(buffer, size, text(81056 + k), name);
+        return formatText(buffer, size, textById(81056 + k), name);
     }
     if (k == 4 || k == 5) {
         const TGeneralSpecialAttribute* a = CSpecialAttributeManager::getInstance()->getAttribute(v);
         // An id outside the table has no name to show.
-        return formatText(buffer, size, text(k == 4 ? 81060 : 81061), a ? std::string(text(a->NAME)) : kNone);
+        return formatText(buffer, size, textById(k == 4 ? 81060 : 81061), a ? std::string(textById(a->NAME)) : kNone);
     }
     return writeText(buffer, size, kNone);
 }
 
 char* CGameItemManager::formatOutputAmountText(const TDispatchTriple& e, char* buffer, std::size_t size) const
 {
-    return writeText(buffer, size, e.second >= 1 && e.second <= 3 ? text(81099 + e.second - 1) : kNone);
+    return writeText(buffer, size, e.second >= 1 && e.second <= 3 ? textById(81099 + e.second - 1) : kNone);
 }
 
 char* formatOutputKindText(const TDispatchTriple& e, char* buffer, std::size_t size)
 {
-    return writeText(buffer, size, e.first >= 1 && e.first <= 8 ? text(80939 + e.first - 1) : kNone);
+    return writeText(buffer, size, e.first >= 1 && e.first <= 8 ? textById(80939 + e.first - 1) : kNone);
 }

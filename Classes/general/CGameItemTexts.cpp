@@ -3,6 +3,7 @@
 #include "common/FileIO.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
+#include "common/TextById.h"
 #include "game/CTurnBased.h"
 #include "general/CGameItemManager.h"
 #include "general/CItem.h"
@@ -24,11 +25,6 @@ constexpr int kFirstStageIcon = 5000;
 // The platform layer never turns the upgraded item pictures on.
 constexpr bool kNewIconsEnabled = false;
 
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
-}
-
 // Copies as much of the text as fits, always terminated.
 char* copyText(const char* source, char* buffer, std::size_t size)
 {
@@ -49,7 +45,7 @@ template <class... Args> char* formatInto(char* buffer, std::size_t size, const 
 
 char* prefixedName(int frontId, int nameId, char* buffer, std::size_t size)
 {
-    return formatInto(buffer, size, text(kPrefixedName), text(frontId), text(nameId));
+    return formatInto(buffer, size, textById(kPrefixedName), textById(frontId), textById(nameId));
 }
 
 struct EffectTextRange {
@@ -111,7 +107,7 @@ char* CGameItem::getName(char* buffer, std::size_t size) const
         if (n >= kPearlFirst && n <= kPearlLast)
             return copyText(language->stageName(kPearlNames, n - kPearlFirst, static_cast<std::uint32_t>(n)), buffer,
                             size);
-        return copyText(text(n), buffer, size);
+        return copyText(textById(n), buffer, size);
     }
     return copyText(getNameString().c_str(), buffer, size);
 }
@@ -120,18 +116,18 @@ char* itemNameById(int frontId, int definitionId, char* buffer, std::size_t size
 {
     const CItem* d = CItemManager::getInstance()->findItem(definitionId);
     int nameId = d ? d->nameId : 0;
-    return frontId != 0 ? prefixedName(frontId, nameId, buffer, size) : copyText(text(nameId), buffer, size);
+    return frontId != 0 ? prefixedName(frontId, nameId, buffer, size) : copyText(textById(nameId), buffer, size);
 }
 
 char* effectText(int kind, int value, char* buffer, std::size_t size)
 {
     if (kind == 108)
-        return formatInto(buffer, size, "%s + %d", text(6077), value);
+        return formatInto(buffer, size, "%s + %d", textById(6077), value);
     for (const EffectTextRange& range : kEffectTexts) {
         if (kind < range.first || kind > range.last)
             continue;
         int id = range.fixedId ? range.fixedId : kind + range.textBase;
-        return range.format ? formatInto(buffer, size, text(id), value) : copyText(text(id), buffer, size);
+        return range.format ? formatInto(buffer, size, textById(id), value) : copyText(textById(id), buffer, size);
     }
     return copyText("---", buffer, size);
 }
@@ -145,12 +141,12 @@ char* CGameItem::getEffectText(int row, char* buffer, std::size_t size) const
 
 char* itemTypeName(int type, char* buffer, std::size_t size)
 {
-    return copyText(text(typeNameText(type, false)), buffer, size);
+    return copyText(textById(typeNameText(type, false)), buffer, size);
 }
 
 char* itemTypeNameBasic(int type, char* buffer, std::size_t size)
 {
-    return copyText(text(typeNameText(type, true)), buffer, size);
+    return copyText(textById(typeNameText(type, true)), buffer, size);
 }
 
 char* CGameItem::getTypeName(char* buffer, std::size_t size) const

@@ -18,7 +18,7 @@ bool contains(const std::vector<CGeneral*>& list, const CGeneral* other)
     return other && std::find(list.begin(), list.end(), other) != list.end();
 }
 
-int clampRelation(int value)
+int clampGeneralRelation(int value)
 {
     return std::clamp(value, CGeneral::kMinRelation, CGeneral::kMaxRelation);
 }
@@ -91,7 +91,7 @@ int relationLevel(int value)
 int CGeneral::addRelationById(int otherId, int delta)
 {
     int& entry = cof[otherId];
-    entry = clampRelation(entry + delta);
+    entry = clampGeneralRelation(entry + delta);
     return entry;
 }
 
@@ -104,7 +104,7 @@ void CGeneral::addRelationWith(const CGeneral* other, int delta)
 void CGeneral::setRelationWith(const CGeneral* other, int value)
 {
     if (other && other != this)
-        cof[other->id] = clampRelation(value);
+        cof[other->id] = clampGeneralRelation(value);
 }
 
 void CGeneral::raiseRelationTo(const CGeneral* other, int value)
@@ -112,7 +112,7 @@ void CGeneral::raiseRelationTo(const CGeneral* other, int value)
     if (!other || other == this)
         return;
     int& entry = cof[other->id];
-    entry = clampRelation(value <= 0 ? value : std::max(entry, value));
+    entry = clampGeneralRelation(value <= 0 ? value : std::max(entry, value));
 }
 
 int CGeneral::getRelation(int otherId) const

@@ -2,6 +2,7 @@
 
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
+#include "common/TextById.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "gui/CCityTaskReport.h"
@@ -11,11 +12,6 @@
 #include <string>
 
 namespace {
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
-}
 
 } // namespace
 
@@ -41,10 +37,11 @@ std::vector<CGameItem*> stepCommissions()
     const CCity* capital = player ? player->getCapital() : nullptr;
     for (const CGameItem* item : made) {
         item->getName(name, sizeof name);
-        CCityTaskReport::getInstance()->addReport(capital, 6, formatText(line, sizeof line, text(71684), name), false);
+        CCityTaskReport::getInstance()->addReport(capital, 6, formatText(line, sizeof line, textById(71684), name),
+                                                  false);
         names += names.empty() ? "" : ", ";
         names += name;
     }
-    CCityTaskReport::getInstance()->addReport(capital, 6, formatText(line, sizeof line, text(71818), names), false);
+    CCityTaskReport::getInstance()->addReport(capital, 6, formatText(line, sizeof line, textById(71818), names), false);
     return made;
 }

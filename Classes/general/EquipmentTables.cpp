@@ -4,47 +4,24 @@
 #include "common/DebugLog.h"
 #include "common/GameRandom.h"
 #include "common/TextConvert.h"
+#include "general/JsonRows.h"
 
 #include <rapidjson/document.h>
 
-#include <climits>
-#include <cmath>
 #include <cstdio>
 #include <utility>
 
 namespace {
 
-using Value = rapidjson::Value;
-
-const Value* member(const Value& row, const char* name)
-{
-    if (!row.IsObject())
-        return nullptr;
-    auto it = row.FindMember(name);
-    return it == row.MemberEnd() ? nullptr : &it->value;
-}
-
-int intOf(const Value& row, const char* name)
-{
-    const Value* v = member(row, name);
-    if (!v || !v->IsNumber())
-        return 0;
-    if (v->IsInt())
-        return v->GetInt();
-    double d = std::trunc(v->GetDouble());
-    return d >= INT_MAX ? INT_MAX : d <= INT_MIN ? INT_MIN : static_cast<int>(d);
-}
+using jsonrows::intOf;
+using jsonrows::member;
+using jsonrows::textOf;
+using jsonrows::Value;
 
 float floatOf(const Value& row, const char* name)
 {
     const Value* v = member(row, name);
     return v && v->IsNumber() ? static_cast<float>(v->GetDouble()) : 0.0f;
-}
-
-const char* textOf(const Value& row, const char* name)
-{
-    const Value* v = member(row, name);
-    return v && v->IsString() ? v->GetString() : "";
 }
 
 const Value* arrayOf(const Value& row, const char* name)
@@ -85,7 +62,7 @@ char* columnName(char* buffer, size_t size, const char* format, int a, int b)
     return buffer;
 }
 
-TEquipSkillInfo readSkill(const Value& row)
+TEquipSkillInfo readEquipSkill(const Value& row)
 {
     TEquipSkillInfo s;
     s.id = intOf(row, "ID");
@@ -274,7 +251,7 @@ void TEquipmentTables::clear()
 
 void TEquipmentTables::load(const std::function<std::string(const char* path)>& readText)
 {
-    if (!loadTable(kSkillPath, readText, equipSkills, plain(readSkill)) ||
+    if (!loadTable(kSkillPath, readText, equipSkills, plain(readEquipSkill)) ||
         !loadTable(kGrowthPath, readText, attrGrowth, plain(readGrowth)) ||
         !loadTable(kUpgradeCostPath, readText, upgradeCosts, readCost, "m_nLevel"))
         return;

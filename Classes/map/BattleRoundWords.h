@@ -25,6 +25,10 @@ enum EReinforcementKind {
 };
 
 struct TBattleRoundWords {
+    // The round machine's first state, and the state that checks whether the battle is decided.
+    static constexpr int kStateRoundStart = 0;
+    static constexpr int kStateResult = 8;
+
     int state = 0;
     // Seconds of battle time the machine has been stepped, and the end of a timed wait.
     double clock = 0.0;
@@ -58,3 +62,7 @@ struct TBattleRoundWords {
     std::vector<CMapSprite*> areaAttackers;
     std::vector<CMapSprite*> areaHits;
 };
+
+// Online battles install the operation's seed before each step that draws; nothing starts one yet, and an
+// offline battle draws straight from the game generator.
+inline void ReseedRoundDraws() {}

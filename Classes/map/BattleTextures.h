@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/EffectTextureCache.h"
+#include "common/TextureModes.h"
 
 #include <string>
 
@@ -8,9 +9,8 @@
 // to edge; a repeating edge would bleed the far side's pixels into the seams).
 inline CEffectTexture* acquireBattleTexture(const std::string& path)
 {
-    constexpr unsigned kGlNearest = 0x2600;
-    constexpr unsigned kGlClampToEdge = 0x812F;
-    return CEffectTextureCache::getBattleMapCache()->acquire(path.c_str(), kGlNearest, kGlClampToEdge);
+    return CEffectTextureCache::getBattleMapCache()->acquire(path.c_str(), texturemode::kNearest,
+                                                             texturemode::kClampToEdge);
 }
 
 // The battle UI atlas and the black mask that shadows, markers, bars, labels and floating texts draw with.

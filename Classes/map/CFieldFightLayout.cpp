@@ -4,6 +4,7 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
+#include "common/TextById.h"
 #include "general/CArmyType.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
@@ -22,11 +23,6 @@ constexpr int kTechGateCart = 43;
 constexpr int kGateCartDefence = 4000;
 constexpr int kTrapMenuGroup = 5;
 constexpr int kTrapKindFirstText = 777;
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
-}
 
 std::string fullName(const CGeneral* general)
 {
@@ -241,7 +237,7 @@ int CFieldFightLayout::UnitLoop()
     preview.LoadPreviewSprite(sprite.c_str(), row.unit->m_layoutMark == 1 ? 0 : 2);
     HighlightRow(m_index);
     char buffer[256];
-    ShowBubble(formatText(buffer, sizeof buffer, text(2857), row.generalName.c_str(), type ? type->getName() : ""));
+    ShowBubble(formatText(buffer, sizeof buffer, textById(2857), row.generalName.c_str(), type ? type->getName() : ""));
     m_stepDone = 0;
     m_state = 2;
     return kWait;
@@ -286,7 +282,7 @@ int CFieldFightLayout::TrapOffer()
         m_trapCount = n;
         if (m_layer->m_placePreview.CountFreeTrapTiles(CPlacePreview::kGroupA, m_trapCount)) {
             char buffer[256];
-            ShowPrompt(std::string(formatText(buffer, sizeof buffer, text(1017), n)));
+            ShowPrompt(std::string(formatText(buffer, sizeof buffer, textById(1017), n)));
             m_promptId = 1017;
             m_state = 7;
             return kGoOn;
@@ -318,7 +314,7 @@ void CFieldFightLayout::ShowTrapMenu()
     m_layer->ClearMenu();
     for (int kind = 0; kind < CPlacePreview::kTrapKinds; ++kind)
         m_layer->AddMenuEntry(kind, m_layer->m_placePreview.HasFreeTrapTile(kind) ? 1 : 0, 0, 0, kTrapMenuGroup,
-                              text(kTrapKindFirstText + kind));
+                              textById(kTrapKindFirstText + kind));
     m_layer->ShowMenuLevel(0, kTrapMenuGroup, false);
 }
 
@@ -333,8 +329,8 @@ int CFieldFightLayout::TrapLoop()
     ShowTrapMenu();
     HighlightRow(m_index);
     char buffer[256];
-    ShowBubble(
-        formatText(buffer, sizeof buffer, text(2859), m_rows[static_cast<std::size_t>(m_index)].generalName.c_str()));
+    ShowBubble(formatText(buffer, sizeof buffer, textById(2859),
+                          m_rows[static_cast<std::size_t>(m_index)].generalName.c_str()));
     m_stepDone = 0;
     m_state = 5;
     return kWait;
@@ -361,7 +357,7 @@ int CFieldFightLayout::BarricadeOffer()
         return Finishing();
     }
     char buffer[256];
-    ShowPrompt(std::string(formatText(buffer, sizeof buffer, text(1018), n)));
+    ShowPrompt(std::string(formatText(buffer, sizeof buffer, textById(1018), n)));
     m_promptId = 1018;
     m_state = 8;
     return kGoOn;

@@ -5,6 +5,7 @@
 
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
+#include "common/TextById.h"
 #include "general/CBattleSkillTable.h"
 #include "map/COverlayBatch.h"
 #include "map/CTileManager.h"
@@ -46,11 +47,6 @@ int drawTiles(const std::vector<CMapTile*>& tiles, const TexRect& cell, CEffectG
         batch.AddTileQuad(*tile, cell, 1.0f, 0.0f, 0.0f);
     batch.CopyTo(geometry);
     return batch.GetCount();
-}
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
 }
 
 std::string costed(const char* name, int cost)
@@ -118,9 +114,9 @@ void CMapLayer::BuildActionMenu()
         list.clear();
     if (unit->CarriesBuff(kBuffAppoint)) {
         for (int id : {71, 6634, 6327, 7101, 752, 6027, 770})
-            AddMenuEntry(0, 0, 0, 0, 0, text(id));
-        AddMenuEntry(7, 1, 0, 0, 0, text(684));
-        AddMenuEntry(0, 0, 0, 0, 0, text(71382));
+            AddMenuEntry(0, 0, 0, 0, 0, textById(id));
+        AddMenuEntry(7, 1, 0, 0, 0, textById(684));
+        AddMenuEntry(0, 0, 0, 0, 0, textById(71382));
         ShowMenuLevel(0, 0, true);
         return;
     }
@@ -141,7 +137,7 @@ void CMapLayer::BuildActionMenu()
     for (int kind : TacticKinds(*unit)) {
         const int name = parts.ActionName(*unit, kind);
         const bool enabled = !(parts.ActionNumber(*unit, kind) == 6 && m_online) && hasTargets(kind) && tactics;
-        const std::string label = kind == 12 ? text(name) : costed(text(name), parts.ActionCost(*unit, kind));
+        const std::string label = kind == 12 ? textById(name) : costed(textById(name), parts.ActionCost(*unit, kind));
         AddMenuEntry(kind, enabled ? 1 : 0, kind == 12 ? 6 : 0, 1, 2, label.c_str());
     }
     if (unit->m_category != kCategoryMachine) {
@@ -152,7 +148,7 @@ void CMapLayer::BuildActionMenu()
             if (kind >= 0) {
                 const bool enabled = hasTargets(kind) && parts.HasStrongAbility(*unit, kind) && tactics;
                 AddMenuEntry(kind, enabled ? 1 : 0, 0, 1, 1,
-                             costed(text(parts.ActionName(*unit, kind)), parts.ActionCost(*unit, kind)).c_str());
+                             costed(textById(parts.ActionName(*unit, kind)), parts.ActionCost(*unit, kind)).c_str());
             }
     }
     if (const int skill = parts.MainSpecialSkill(*unit); skill > 0) {
@@ -165,32 +161,32 @@ void CMapLayer::BuildActionMenu()
             enabled = false;
         if (unit->m_armyType != kArmyTypeFreeSkill && !tactics)
             enabled = false;
-        AddMenuEntry(20, enabled ? 1 : 0, 0, 1, 1, costed(text(parts.ActionName(*unit, 20)), cost).c_str());
+        AddMenuEntry(20, enabled ? 1 : 0, 0, 1, 1, costed(textById(parts.ActionName(*unit, 20)), cost).c_str());
     }
     for (int n = 0; n < kStrategies; ++n) {
         const TBattleSkill* skill = CBattleSkillTable::getInstance()->getSkill(kStrategySkillBase + n);
         const int cost = skill ? skill->SkillPoint : 0;
         const bool enabled = !m_strategyFlag && parts.Energy(*unit) >= cost;
-        AddMenuEntry(n, enabled ? 1 : 0, 0, 2, 6, costed(text(kStrategyTextBase + n), cost).c_str());
+        AddMenuEntry(n, enabled ? 1 : 0, 0, 2, 6, costed(textById(kStrategyTextBase + n), cost).c_str());
     }
     const bool machine = unit->m_category == kCategoryMachine;
-    AddMenuEntry(0, 1, 0, 0, 0, text(71));
+    AddMenuEntry(0, 1, 0, 0, 0, textById(71));
     const bool cursorOnWall =
         m_cursorTile && m_cursorTile->kind == kTileKindPassageEnd && !(acting && acting->kind == kTileKindPassageEnd);
-    AddMenuEntry(1, hasTargets(0) && !(unit->m_category == 1 && cursorOnWall) ? 1 : 0, 0, 0, 0, text(6634));
+    AddMenuEntry(1, hasTargets(0) && !(unit->m_category == 1 && cursorOnWall) ? 1 : 0, 0, 0, 0, textById(6634));
     const int weapon = unit->m_member ? unit->m_member->m_weaponType : 0;
     const bool weaponCall = !m_online && m_siegeFlags[static_cast<std::size_t>(unit->m_side == kSideFirst ? 0 : 1)] &&
                             (weapon == 38 || weapon == 39 || weapon == 40) && !unit->m_calledWeapon && acting &&
                             acting->terrain != kTerrainWater && m_cursorTile && m_cursorTile->kind == 0 && !gateFlag &&
                             CanCallWeapon(*unit);
-    AddMenuEntry(2, weaponCall ? 1 : 0, 0, 0, 0, text(6327));
-    AddMenuEntry(0, machine ? 0 : 1, 1, 0, 0, text(7101));
+    AddMenuEntry(2, weaponCall ? 1 : 0, 0, 0, 0, textById(6327));
+    AddMenuEntry(0, machine ? 0 : 1, 1, 0, 0, textById(7101));
     AddMenuEntry(4, hasTargets(18) && !machine ? 1 : 0, 0, 0, 0,
-                 costed(text(752), parts.ActionCost(*unit, 18)).c_str());
-    AddMenuEntry(0, machine ? 0 : 1, 2, 0, 0, text(6027));
-    AddMenuEntry(6, m_siegeFlags[2] && unit->m_category == 2 ? 1 : 0, 0, 0, 0, text(770));
-    AddMenuEntry(7, !m_online || !(unit->m_member && unit->m_member->m_commander) ? 1 : 0, 0, 0, 0, text(721));
-    AddMenuEntry(8, machine ? 0 : 1, 0, 0, 0, text(71382));
+                 costed(textById(752), parts.ActionCost(*unit, 18)).c_str());
+    AddMenuEntry(0, machine ? 0 : 1, 2, 0, 0, textById(6027));
+    AddMenuEntry(6, m_siegeFlags[2] && unit->m_category == 2 ? 1 : 0, 0, 0, 0, textById(770));
+    AddMenuEntry(7, !m_online || !(unit->m_member && unit->m_member->m_commander) ? 1 : 0, 0, 0, 0, textById(721));
+    AddMenuEntry(8, machine ? 0 : 1, 0, 0, 0, textById(71382));
     ShowMenuLevel(0, 0, true);
 }
 
@@ -207,8 +203,8 @@ void CMapLayer::ResetActionMenu()
     m_actionTargets[0] = m_moveRange;
     DrawMoveRange();
     ClearMenu();
-    AddMenuEntry(0, 1, 0, 0, 0, text(71));
-    AddMenuEntry(1, 1, 0, 0, 0, text(6634));
+    AddMenuEntry(0, 1, 0, 0, 0, textById(71));
+    AddMenuEntry(1, 1, 0, 0, 0, textById(6634));
     ShowMenuLevel(0, 0, true);
 }
 

@@ -5,6 +5,7 @@
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
+#include "common/TextById.h"
 #include "game/CCombatStatistics.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
@@ -53,11 +54,6 @@ bool isFighting(const CMapSprite* unit)
 bool isUncountedGeneral(int id)
 {
     return id >= 9800 && id <= 9806;
-}
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
 }
 
 int generalIdOf(const CGeneral* general)
@@ -213,20 +209,20 @@ void CMapLayer::RequestPhaseEnd()
 void CMapLayer::ShowBattleStateText(int flag)
 {
     if (auto* line = dynamic_cast<ui::Text*>(m_battleStateText))
-        line->setString(text(flag ? 71478 : 71479));
+        line->setString(textById(flag ? 71478 : 71479));
 }
 
 const char* CMapLayer::ResultCauseText(int resultSide)
 {
     switch (resultSide) {
     case 0:
-        return text(809);
+        return textById(809);
     case 1:
-        return text(811);
+        return textById(811);
     case 2:
-        return text(810);
+        return textById(810);
     default:
-        return text(0);
+        return textById(0);
     }
 }
 
@@ -237,9 +233,9 @@ void CMapLayer::ShowBattleResult(int index)
     const TBattleResultEntry& entry = kResults[index];
     char buffer[kFormatBufferSize];
     if (entry.withCause)
-        formatText(buffer, sizeof buffer, text(entry.textId), ResultCauseText(m_resultSide));
+        formatText(buffer, sizeof buffer, textById(entry.textId), ResultCauseText(m_resultSide));
     else
-        formatText(buffer, sizeof buffer, text(entry.textId));
+        formatText(buffer, sizeof buffer, textById(entry.textId));
     m_resultPicture = std::string("illustration/") + entry.picture;
     m_resultText = buffer;
     IBattleHud* hud = CurrentBattleHud();

@@ -4,6 +4,7 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
+#include "common/TextById.h"
 #include "map/BattleSounds.h"
 #include "general/CBattleSkillTable.h"
 #include "general/CGeneral.h"
@@ -31,11 +32,6 @@ constexpr int kStyleOpensPage = 110;
 constexpr int kBackButtonTag = 5;
 constexpr int kWeatherSkillBase = 401;
 constexpr int kSettingsTabMask = 114;
-
-const char* languageText(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
-}
 
 // Units that are neither machines nor the special types 48 to 51 stand for troops in the lists.
 bool listsAsTroops(const CMapSprite* unit)
@@ -168,7 +164,7 @@ void CMapLayer::RunUnitCommand(int command)
     case 7:
         if (selected && g_screens)
             g_screens->ShowQuery(
-                selected->MainGeneralId(), languageText(selected->CarriesBuff(kBuffAppoint) ? 685 : 705),
+                selected->MainGeneralId(), textById(selected->CarriesBuff(kBuffAppoint) ? 685 : 705),
                 [](int answer) {
                     g_screens->CloseQuery();
                     if (answer == 1)
@@ -180,7 +176,7 @@ void CMapLayer::RunUnitCommand(int command)
         playBattleSound(kRetreatSound, 0);
         if (selected && g_screens)
             g_screens->ShowQuery(
-                selected->MainGeneralId(), languageText(704),
+                selected->MainGeneralId(), textById(704),
                 [](int answer) {
                     g_screens->CloseQuery();
                     if (answer == 1)
@@ -235,7 +231,7 @@ void CMapLayer::RunOptionCommand(int command)
         m_menuModalOpen = 1;
         const CCamp* camp = m_corps[0] ? m_corps[0]->m_camp : nullptr;
         g_screens->ShowQuery(
-            camp && camp->getLeader() ? camp->getLeader()->getId() : 0, languageText(669),
+            camp && camp->getLeader() ? camp->getLeader()->getId() : 0, textById(669),
             [this](int answer) {
                 g_screens->CloseQuery();
                 ConfirmRetreat(answer);

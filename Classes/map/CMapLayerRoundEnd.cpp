@@ -10,14 +10,10 @@
 
 namespace {
 
-constexpr int kStateRoundStart = 0;
-constexpr int kStateResult = 8;
 constexpr int kResultNone = 0;
 constexpr int kResultWon = 1;
 constexpr int kResultLost = 2;
 constexpr int kResultLeft = 3;
-
-void reseed() {}
 
 // The temporary units of the battle's events.
 bool isEventGeneral(int id)
@@ -30,17 +26,17 @@ bool isEventGeneral(int id)
 int CMapLayer::RoundEnd()
 {
     IBattleRoundParts& parts = *battleRoundParts();
-    reseed();
+    ReseedRoundDraws();
     // The battle AI's round command goes with the round number, as the machine counts it.
     battleRoundWorld()->ProgramRoundEnd(m_round);
-    reseed();
+    ReseedRoundDraws();
     BuffsRoundEnd();
-    reseed();
+    ReseedRoundDraws();
     // The ended skills stay listed until the next frame removes them: the list is walked as it stands.
     const std::vector<CSpecialSkill*> skills = m_specialSkills;
     for (CSpecialSkill* skill : skills)
         skill->CountDownRound();
-    reseed();
+    ReseedRoundDraws();
     const std::vector<CMapSprite*> units = m_unitSprites;
     for (CMapSprite* unit : units) {
         --unit->m_countdown;
@@ -52,7 +48,7 @@ int CMapLayer::RoundEnd()
 
 int CMapLayer::EndCheck()
 {
-    reseed();
+    ReseedRoundDraws();
     RefreshInfoPanel();
     m_battleResult = kResultNone;
     int winner = kSideNone;
@@ -73,7 +69,7 @@ int CMapLayer::EndCheck()
         }
     }
     RewardSide(winner);
-    reseed();
+    ReseedRoundDraws();
     if (m_battleResult == kResultNone)
         return ReportRound(kResultNone);
     const std::vector<CMapSprite*> units = m_unitSprites;
@@ -82,7 +78,7 @@ int CMapLayer::EndCheck()
             TakeOffMap(unit);
     CapMorale();
     ShowBattleResult(ResultIndex(m_battleResult));
-    m_roundWords.state = kStateResult;
+    m_roundWords.state = TBattleRoundWords::kStateResult;
     return 0;
 }
 
@@ -108,9 +104,9 @@ int CMapLayer::ResultIndex(int result) const
 
 int CMapLayer::ReportRound(int result)
 {
-    reseed();
+    ReseedRoundDraws();
     const int reported = result != kResultNone ? result : (m_endRequested ? kResultLeft : kResultNone);
-    m_roundWords.state = kStateRoundStart;
+    m_roundWords.state = TBattleRoundWords::kStateRoundStart;
     if (m_endCallback) {
         // The owner may close the battle from the delegate; nothing of the layer is touched after it.
         const std::function<void(int)> callback = m_endCallback;

@@ -30,12 +30,10 @@ using namespace cocos2d;
 
 namespace {
 
-constexpr int kStateRoundStart = 0;
 constexpr int kStateAfterDeploy = 1;
 constexpr int kStateIllustration = 2;
 constexpr int kStateOpening = 4;
 constexpr int kStateEnemyAppoint = 7;
-constexpr int kStateResult = 8;
 constexpr int kStatePlayer = 11;
 constexpr int kStateEnemyCaption = 17;
 constexpr int kStateEnemyAi = 26;
@@ -71,10 +69,6 @@ bool isPlayerState(int state)
             return true;
     return false;
 }
-
-// Online battles install the operation's seed before each step that draws; nothing starts one yet, and an
-// offline battle draws straight from the game generator.
-void reseed() {}
 
 bool fullMoraleType(int armyType)
 {
@@ -149,13 +143,13 @@ int CMapLayer::UpdateBattleRound(float dt)
     };
     const int state = w.state;
     if (isDeadState(state)) {
-        w.state = kStateRoundStart;
+        w.state = TBattleRoundWords::kStateRoundStart;
         return 3;
     }
     if (isPlayerState(state))
         return StepPlayerPhase(dt);
     switch (state) {
-    case kStateRoundStart:
+    case TBattleRoundWords::kStateRoundStart:
         return RoundStart();
     case kStateOpening:
         if (!run(ERoundAction::Opening))
@@ -257,7 +251,7 @@ int CMapLayer::UpdateBattleRound(float dt)
         if (!run(ERoundAction::EnemyAi))
             return 0;
         return IsDecisiveLoss() ? EndCheck() : RoundEnd();
-    case kStateResult:
+    case TBattleRoundWords::kStateResult:
         return m_endRequested ? ReportRound(m_battleResult) : 0;
     default:
         return ContinueEvents(state, dt);
@@ -267,13 +261,13 @@ int CMapLayer::UpdateBattleRound(float dt)
 int CMapLayer::RoundStart()
 {
     if (GetInputController()->IsMode(CBattleInputController::kHold)) {
-        m_roundWords.state = kStateRoundStart;
+        m_roundWords.state = TBattleRoundWords::kStateRoundStart;
         return 3;
     }
     RemoveDefeatedUnits();
     if (IsDecisiveLoss())
         return EndCheck();
-    reseed();
+    ReseedRoundDraws();
     if (m_openingPending == 1) {
         m_roundWords.slots[static_cast<std::size_t>(ERoundAction::Opening)] =
             battleRoundParts()->CreateAction(ERoundAction::Opening, this, {});
@@ -299,7 +293,7 @@ void CMapLayer::RoundUpkeep()
         }
     }
     UpdateBattleMusic();
-    reseed();
+    ReseedRoundDraws();
     disableEndPhaseButton(m_endPhaseButton);
     // The request of the last round is forgotten here, before a month's last day asks for it again below.
     m_phaseEndRequested = 0;

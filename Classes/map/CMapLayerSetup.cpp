@@ -1,4 +1,5 @@
 #include "map/CMapLayer.h"
+#include "common/TextById.h"
 #include "map/BattleSounds.h"
 #include "map/CBattleFieldMessageManager.h"
 
@@ -111,11 +112,6 @@ int drawWeighted(const float* weights, int count)
     return -1;
 }
 
-const char* languageText(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
-}
-
 // The grid picture of a tile: red where it cannot be entered.
 void appendGridQuad(std::vector<TEffectVertex>& out, const CMapTile& tile)
 {
@@ -161,9 +157,9 @@ std::string CMapLayer::BattleDateText()
     const bool noSpaces = code == "cn" || code == "tc" || code == "jp" || code == "kr";
     char buffer[256];
     if (noSpaces)
-        formatText(buffer, sizeof buffer, languageText(71448), g_battleMonth, g_battleDay);
+        formatText(buffer, sizeof buffer, textById(71448), g_battleMonth, g_battleDay);
     else
-        formatText(buffer, sizeof buffer, languageText(71448), languageText(140 + g_battleMonth), g_battleDay);
+        formatText(buffer, sizeof buffer, textById(71448), textById(140 + g_battleMonth), g_battleDay);
     return buffer;
 }
 

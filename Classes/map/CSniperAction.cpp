@@ -5,6 +5,7 @@
 #include "common/GameRandom.h"
 #include "common/IllustrationManager.h"
 #include "common/LanguageManager.h"
+#include "common/TextById.h"
 #include "general/CGeneral.h"
 #include "map/BattleMapCore.h"
 #include "map/CBattleFieldMessageManager.h"
@@ -28,11 +29,6 @@ std::string nameOf(const CGeneral* general)
     if (general)
         general->getFullName(name, sizeof name);
     return name;
-}
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
 }
 
 } // namespace
@@ -87,8 +83,9 @@ int CSniperAction::Shoot()
                                                                                 char* buffer, int size) {
         if (page == nullptr || buffer == nullptr || size <= 0)
             return;
-        formatText(buffer, static_cast<std::size_t>(size), text(page->TextID), victimName.c_str(), shooterName.c_str(),
-                   text(kShotText), text(victim->getHealthState() == 1 ? kLightText : kBadText));
+        formatText(buffer, static_cast<std::size_t>(size), textById(page->TextID), victimName.c_str(),
+                   shooterName.c_str(), textById(kShotText),
+                   textById(victim->getHealthState() == 1 ? kLightText : kBadText));
     }));
     illustrations->showIllustration(kIllustration);
     m_step = 8;

@@ -37,7 +37,7 @@ constexpr int kRaidMarkerKind = 8;
 
 constexpr int kNeighbours[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
-bool AtNormalSpeed(const CMapLayer& layer)
+bool LayerAtNormalSpeed(const CMapLayer& layer)
 {
     return layer.GetBattleSpeed() == 1;
 }
@@ -102,7 +102,7 @@ int CSpriteRaidAction::Step(CMapLayer* layer, float)
     case 0:
         if (raider->CarriesBuff(kBuffHidden)) {
             raider->RemoveBuff(kBuffHidden);
-            if (victim && (layer == nullptr || AtNormalSpeed(*layer)))
+            if (victim && (layer == nullptr || LayerAtNormalSpeed(*layer)))
                 victim->PlayGeneralVoice(97);
         }
         raider->BeginAttack(m_raidTile, victim);
@@ -323,7 +323,7 @@ int CSpriteMoveAction::ArrivalTile(CMapLayer& layer, CMapSprite& unit)
             return CollectAmbushes(layer, unit);
         }
         unit.SetAnimationAction(5);
-        const bool normal = AtNormalSpeed(layer);
+        const bool normal = LayerAtNormalSpeed(layer);
         if (RollTrapCheck(&unit)) {
             if (normal) {
                 unitFeedback()->TrapText(tile, 1);
@@ -405,7 +405,7 @@ int CSpriteMoveAction::NextRaider(CMapLayer& layer, CMapSprite& unit)
         unit.ChangeMorale(-loss);
         unitFeedback()->Log(645, &unit, nullptr, -loss, 0);
     }
-    if (hidden && AtNormalSpeed(layer)) {
+    if (hidden && LayerAtNormalSpeed(layer)) {
         raider->ShowSpeechBubble(8043);
         raider->PlayGeneralVoice(96);
         return Wait(kRaiderWait, 100);

@@ -4,6 +4,7 @@
 #include "common/EffectTextureCache.h"
 #include "common/FileIO.h"
 #include "common/GridPathFinder.h"
+#include "common/TextureModes.h"
 #include "render/CEffectGeometry.h"
 #include "render/CEffectShader.h"
 #include "render/CEffectTexture.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr unsigned kGlNearest = 0x2600;
-constexpr unsigned kGlRepeat = 0x2901;
 constexpr int kWaterFrames = 45;
 constexpr int kWaterAtlasSide = 8;
 
@@ -224,7 +223,8 @@ void CTileManager::DrawWater(CEffectShader* shader)
     if (!looked) {
         looked = true;
         if (resourceFileExists("worldmap/water/watergeometry.xml"))
-            picture = CEffectTextureCache::getSharedCache()->acquire("worldmap/water/Water.jpg", kGlNearest, kGlRepeat);
+            picture = CEffectTextureCache::getSharedCache()->acquire("worldmap/water/Water.jpg", texturemode::kNearest,
+                                                                     texturemode::kRepeat);
     }
     // The effect shader draws the whole picture: it has no atlas sub-rectangle yet, so the frame
     // (WaterAtlasCell) is not selected.

@@ -8,6 +8,7 @@
 #include "common/FileIO.h"
 #include "common/GridPathFinder.h"
 #include "common/MapFilePath.h"
+#include "common/TextureModes.h"
 #include "common/XMLDocment.h"
 #include "render/CEffectGeometry.h"
 #include "render/CGeometryRegistry.h"
@@ -20,9 +21,6 @@
 #include <limits>
 
 namespace {
-
-constexpr unsigned kGlNearest = 0x2600;
-constexpr unsigned kGlClampToEdge = 0x812F;
 
 // Corner points and item positions lie within this many pixels of the origin; elevations within these
 // steps. Larger values would overflow the screen arithmetic and are no map's.
@@ -210,8 +208,8 @@ bool CTileManager::ReadTiles(const CXMLNode& map, const char* sourceName, bool b
         if (!buildMapFilePath("tile", name && *name ? name : "0.png", sourceName, picture))
             return false;
         if (!background)
-            tile.texture =
-                CEffectTextureCache::getBattleMapCache()->acquire(picture.c_str(), kGlNearest, kGlClampToEdge);
+            tile.texture = CEffectTextureCache::getBattleMapCache()->acquire(picture.c_str(), texturemode::kNearest,
+                                                                             texturemode::kClampToEdge);
     }
     return true;
 }

@@ -62,7 +62,7 @@ bool less(int a, int b)
     return a < b;
 }
 
-bool isEnemyOf(const CMapSprite& other, const CMapSprite& unit)
+bool isSidedEnemyOf(const CMapSprite& other, const CMapSprite& unit)
 {
     return other.m_side != unit.m_side && other.m_side != kSideNeutral && other.m_side != kSideNone;
 }
@@ -107,7 +107,7 @@ void CollectEnemies(CMapSprite* unit, std::vector<CMapSprite*>& out)
     if (unit == nullptr)
         return;
     for (CMapSprite* u : Units())
-        if (isEnemyOf(*u, *unit))
+        if (isSidedEnemyOf(*u, *unit))
             out.push_back(u);
 }
 

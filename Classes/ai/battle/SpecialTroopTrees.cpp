@@ -8,6 +8,7 @@
 #include "ai/battle/SpecialSkillTiming.h"
 #include "common/GameRandom.h"
 #include "map/CMapTile.h"
+#include "map/CTileManager.h"
 
 #include <cstdlib>
 
@@ -16,11 +17,6 @@ namespace {
 constexpr int kKindSpecialSkill = 20;
 // A unit this large no longer takes the special-skill options of its list.
 constexpr int kSkillOptionSoldierLimit = 150000;
-
-int tileDistance(const CMapTile* a, const CMapTile* b)
-{
-    return std::abs(a->column - b->column) + std::abs(a->row - b->row);
-}
 
 // The first option of the first kind of the order that has one.
 const TAICanAttackInfo* firstOfKinds(const TOptionList& options, int a, int b, int c)
@@ -117,8 +113,8 @@ void CNearestUnitTree::Think(CMapSprite* unit)
         const TAICanAttackInfo* farthest = nullptr;
         int best = -1;
         for (const TAICanAttackInfo& o : m_lstOptions)
-            if (o.nActionKind == 3 && o.pTargetTile && tileDistance(o.pTargetTile, u.m_tile) > best) {
-                best = tileDistance(o.pTargetTile, u.m_tile);
+            if (o.nActionKind == 3 && o.pTargetTile && CTileManager::TileDistance(o.pTargetTile, u.m_tile) > best) {
+                best = CTileManager::TileDistance(o.pTargetTile, u.m_tile);
                 farthest = &o;
             }
         if (farthest)

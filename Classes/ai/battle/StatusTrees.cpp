@@ -22,11 +22,6 @@ CTileManager* tiles()
     return CBattleGlobal::getInstance()->m_tileManager;
 }
 
-int tileDistance(const CMapTile* a, const CMapTile* b)
-{
-    return std::abs(a->column - b->column) + std::abs(a->row - b->row);
-}
-
 bool contains(const std::vector<CMapSprite*>& units, const CMapSprite* unit)
 {
     return unit && std::find(units.begin(), units.end(), unit) != units.end();
@@ -67,13 +62,6 @@ private:
     int m_side;
 };
 
-void takeOption(CBehaverTree& tree, const TAICanAttackInfo& option)
-{
-    tree.SetTarget(OptionTarget(option));
-    tree.m_pMoveTargetTitle = option.pStandTile;
-    tree.m_nActionKind = option.nActionKind;
-}
-
 // The provoking unit of a provocation buff; null once it has left the battle.
 CMapSprite* provokerOf(const CBuffer* buff)
 {
@@ -98,7 +86,7 @@ void CBehaverTree1::Think(CMapSprite* unit)
                                       }),
                        m_lstOptions.end());
     if (TAICanAttackInfo* option = ChooseNearestOption(unit, m_lstOptions)) {
-        takeOption(*this, *option);
+        TakeOption(*this, *option);
         return;
     }
     m_pTarget.Link(nullptr);
@@ -221,7 +209,7 @@ void CWanderTree::Think(CMapSprite* unit)
     for (CMapSprite* other : m_lstAttackable) {
         if (other == unit || other->m_tile == nullptr || unit->m_tile == nullptr)
             continue;
-        const int d = tileDistance(other->m_tile, unit->m_tile);
+        const int d = CTileManager::TileDistance(other->m_tile, unit->m_tile);
         if (nearest == nullptr || d < best) {
             nearest = other;
             best = d;
@@ -244,7 +232,7 @@ void CBehaverTree20::Think(CMapSprite* unit)
     CollectStandTiles(unit, m_lstMoveRange);
     CollectUnitActionOptions(unit, m_lstMoveRange, m_lstOptions);
     if (TAICanAttackInfo* option = ChooseNearestOption(unit, m_lstOptions)) {
-        takeOption(*this, *option);
+        TakeOption(*this, *option);
         return;
     }
     m_pTarget.Link(nullptr);

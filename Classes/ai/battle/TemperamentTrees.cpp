@@ -49,13 +49,6 @@ CMapSprite* pickByType(int type, CMapSprite* unit, const std::vector<CMapSprite*
     }
 }
 
-void takeOption(CBehaverTree& tree, const TAICanAttackInfo& option)
-{
-    tree.SetTarget(OptionTarget(option));
-    tree.m_pMoveTargetTitle = option.pStandTile;
-    tree.m_nActionKind = option.nActionKind;
-}
-
 // The options an engine may take: no special skill, no hidden target.
 void keepEngineOptions(TOptionList& options)
 {
@@ -84,7 +77,7 @@ void CTemperamentTree::Think(CMapSprite* unit)
     CollectStandTiles(unit, m_lstMoveRange);
     CollectUnitActionOptions(unit, m_lstMoveRange, m_lstOptions);
     if (TAICanAttackInfo* option = chooseByType(m_nTreeType, unit, m_lstOptions)) {
-        takeOption(*this, *option);
+        TakeOption(*this, *option);
     } else {
         m_pTarget.Link(nullptr);
         std::vector<CMapSprite*> enemies;

@@ -1,6 +1,7 @@
 #include "ai/battle/TreeOptionLists.h"
 
 #include "ai/battle/CBattleGlobal.h"
+#include "ai/battle/CBehaverTree.h"
 #include "common/GameRandom.h"
 #include "map/CMapLayer.h"
 #include "map/CMapTile.h"
@@ -53,6 +54,13 @@ const TAICanAttackInfo* FirstOptionOfKind(int kind, const TOptionList& options)
 CMapSprite* OptionTarget(const TAICanAttackInfo& option)
 {
     return option.pTargetTile ? option.pTargetTile->unit : nullptr;
+}
+
+void TakeOption(CBehaverTree& tree, const TAICanAttackInfo& option)
+{
+    tree.SetTarget(OptionTarget(option));
+    tree.m_pMoveTargetTitle = option.pStandTile;
+    tree.m_nActionKind = option.nActionKind;
 }
 
 int IsSkillRound(const CMapSprite& unit)

@@ -5,6 +5,7 @@
 
 #include "ai/battle/AiAttackOptions.h"
 
+class CBehaverTree;
 class CMapSprite;
 
 using TOptionList = TAiOptionList;
@@ -21,6 +22,8 @@ bool HasOptionOfKind(int kind, const TOptionList& options);
 const TAICanAttackInfo* FirstOptionOfKind(int kind, const TOptionList& options);
 // The unit standing on the option's target tile, or null.
 CMapSprite* OptionTarget(const TAICanAttackInfo& option);
+// The tree aims at the option: its target unit, the tile to stand on and the action kind.
+void TakeOption(CBehaverTree& tree, const TAICanAttackInfo& option);
 // Whether the unit may cast its special skill this round: always, unless it carries an attached special
 // skill, which casts only in rounds that are a multiple of 10.
 int IsSkillRound(const CMapSprite& unit);

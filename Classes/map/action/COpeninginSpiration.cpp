@@ -5,6 +5,7 @@
 #include "common/GlobalNode.h"
 #include "common/IllustrationManager.h"
 #include "common/LanguageManager.h"
+#include "common/TextById.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "map/CBattleFieldMessageManager.h"
@@ -34,11 +35,6 @@ const CGeneral* mainGeneralOf(const CMapSprite& unit)
 {
     const int id = unit.MainGeneralId();
     return id > 0 ? CGeneralManager::getInstance()->getGeneral(id) : nullptr;
-}
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
 }
 
 } // namespace
@@ -97,7 +93,8 @@ void COpeninginSpiration::WriteText(const TIllustrationInfo* page, char* buffer,
         return;
     char name[256] = {};
     m_speaker->getFullName(name, sizeof name);
-    formatTextBlankMissing(buffer, static_cast<std::size_t>(size), text(kSpeechText), name, text(kSpeechTailText));
+    formatTextBlankMissing(buffer, static_cast<std::size_t>(size), textById(kSpeechText), name,
+                           textById(kSpeechTailText));
 }
 
 int COpeninginSpiration::Step(CMapLayer*, float)

@@ -7,10 +7,12 @@
 #include "general/CGeneralManager.h"
 #include "map/BattleMapCore.h"
 #include "map/BattleSounds.h"
+#include "map/CFollowUpAction.h"
 #include "map/CMapLayer.h"
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
 #include "map/formulacalc1/FormulaCalc.h"
+#include "map/mapsprite/ArchetypeSteps.h"
 #include "map/mapsprite/UnitFeedback.h"
 
 #include <array>
@@ -34,23 +36,6 @@ int BoatKind(int boatType, int kind, int distance)
 int DistanceTo(const CMapSprite& unit, const CMapTile* tile)
 {
     return unit.m_tile && tile ? CTileManager::TileDistance(unit.m_tile, tile) : 0;
-}
-
-bool AtNormalSpeed()
-{
-    const IMapLayerQueries* layer = CurrentMapLayer();
-    return layer == nullptr || layer->GetBattleSpeed() == 1;
-}
-
-bool Awake(const CMapSprite& unit)
-{
-    return elapsedMilliseconds() >= unit.m_wakeTime;
-}
-
-void Sleep(CMapSprite& unit, int phase, int milliseconds)
-{
-    unit.m_step = phase;
-    unit.m_wakeTime = elapsedMilliseconds() + milliseconds;
 }
 
 // The unit turns toward the tile (machines of type 38 do not), and a fighting target of the blow turns back.
@@ -169,9 +154,9 @@ int StepOwnTactic(CMapSprite& unit)
     switch (unit.m_step) {
     case 0:
         if (kind == 7) {
-            if (AtNormalSpeed())
+            if (followups::AtNormalSpeed())
                 unit.ShowSpeechBubble(8042);
-            Sleep(unit, 41, 500);
+            archetype::Sleep(unit, 41, 500);
             return 0;
         }
         unit.SetAnimationAction(4);
@@ -185,16 +170,16 @@ int StepOwnTactic(CMapSprite& unit)
             return 0;
         if (!unit.TrainTactic(kind, unit.m_targetUnit))
             return finish();
-        if (kind == 12 && AtNormalSpeed()) {
+        if (kind == 12 && followups::AtNormalSpeed()) {
             unit.ShowSpeechBubble(8052);
             if (IsCombatCategory(unit.m_armyClass))
                 unit.PlayGeneralVoice(105);
         }
-        Sleep(unit, 40, kind == 12 ? 500 : 1000);
+        archetype::Sleep(unit, 40, kind == 12 ? 500 : 1000);
         return 0;
     case 40:
     case 41:
-        if (!Awake(unit))
+        if (!archetype::Awake(unit))
             return 0;
         feedback->BattleSound(actionSoundEntry(kind), false);
         if (kind == 12) {

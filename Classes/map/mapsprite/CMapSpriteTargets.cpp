@@ -7,15 +7,11 @@
 #include "map/BattleMapCore.h"
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
+#include "map/mapsprite/ArchetypeSteps.h"
 
 #include <algorithm>
 
 namespace {
-
-bool IsWallTop(const CMapTile* tile)
-{
-    return tile && tile->kind == kTileKindPassageEnd;
-}
 
 bool OneOf(int id, std::initializer_list<int> ids)
 {
@@ -106,7 +102,9 @@ int CMapSprite::CollectActionTargets(int kind, CMapTile* from, const std::vector
     // A blow between the wall top and the ground below it cannot be struck by these.
     if (kind == 17 || (kind == 0 && m_armyClass == 2))
         out.erase(std::remove_if(out.begin() + static_cast<long>(first), out.end(),
-                                 [from](const CMapTile* g) { return g->unit && IsWallTop(from) != IsWallTop(g); }),
+                                 [from](const CMapTile* g) {
+                                     return g->unit && archetype::IsWallTop(from) != archetype::IsWallTop(g);
+                                 }),
                   out.end());
     if (kind == 20 && record->ID == 230)
         out.erase(std::remove_if(out.begin() + static_cast<long>(first), out.end(),
@@ -176,7 +174,7 @@ bool CMapSprite::CanTargetTile(int kind, const CMapTile* from, const CMapTile* t
         return false;
     }
     case 11:
-        return !IsWallTop(target) || IsWallTop(from) ||
+        return !archetype::IsWallTop(target) || archetype::IsWallTop(from) ||
                (HasBuff(kBuffLadder) && m_tileManager && m_tileManager->FindLinkedTile(from) == target);
     case 13:
         return u && !u->HasBuff(kBuffHidden) && from && target && from->combatHeight < target->combatHeight;

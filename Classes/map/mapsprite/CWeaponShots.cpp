@@ -2,6 +2,7 @@
 // frame; each answers 3 once finished (m_step back to 0) and 0 while it runs.
 
 #include "map/BattleEffects.h"
+#include "map/CFollowUpAction.h"
 #include "map/CImpactEffects.h"
 #include "map/CMapLayer.h"
 #include "map/CMapTile.h"
@@ -26,12 +27,6 @@ constexpr int kArmyTypeCampBanner = 45;
 void Sound(int sound)
 {
     unitFeedback()->BattleSound(sound, false);
-}
-
-bool AtNormalSpeed()
-{
-    const IMapLayerQueries* layer = CurrentMapLayer();
-    return layer == nullptr || layer->GetBattleSpeed() == 1;
 }
 
 // The shot has landed and the machine stands idle again.
@@ -132,7 +127,7 @@ int CJinNan::StepWeaponAttack()
         SpringTrap(true);
         if (m_targetUnit == nullptr)
             return Finish();
-        if (AtNormalSpeed())
+        if (followups::AtNormalSpeed())
             PlayHitSound(kRangedKind);
         return FinalBlow(Hurt(1));
     case 3:

@@ -22,10 +22,6 @@ namespace {
 
 constexpr int kFireReach = 5;
 
-bool Fighting(const CMapSprite& unit)
-{
-    return unit.m_armyClass >= 1 && unit.m_armyClass <= 4;
-}
 bool IsFireField(int id)
 {
     return id == 136 || id == 197;
@@ -97,7 +93,7 @@ void CFireFieldSkill::Activate()
     CMapSprite* caster = Owner();
     CMapLayer* layer = CMapLayer::GetCurrent();
     if (caster && layer) {
-        if (Fighting(*caster))
+        if (IsFightingUnit(*caster))
             caster->m_fireProof = 1;
         const std::vector<CMapSprite*> enemies = FightingEnemies(*caster);
         for (CMapSprite* enemy : enemies)
@@ -149,7 +145,7 @@ void CFireFieldSkill::Deactivate()
     if (layer && m_caster) {
         const int side = m_caster->m_side;
         for (CMapSprite* unit : layer->m_unitSprites) {
-            if (unit == nullptr || !Fighting(*unit))
+            if (unit == nullptr || !IsFightingUnit(*unit))
                 continue;
             if (unit->m_side == side && !OtherFieldHeldBy(*unit))
                 unit->m_fireProof = 0;
@@ -186,7 +182,7 @@ void CWaterTrapSkill::Flood(CMapTile& tile, double bonus)
     PlayTileEffect(&tile, "effect_watertrap.txt", nullptr);
     CMapSprite* caster = Owner();
     CMapSprite* victim = tile.unit;
-    if (caster == nullptr || victim == nullptr || victim->m_side == caster->m_side || !Fighting(*victim))
+    if (caster == nullptr || victim == nullptr || victim->m_side == caster->m_side || !IsFightingUnit(*victim))
         return;
     const int soldiers = victim->Soldiers();
     const int damage =

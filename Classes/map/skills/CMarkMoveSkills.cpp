@@ -11,17 +11,12 @@
 
 namespace {
 
-bool Fighting(const CMapSprite& unit)
-{
-    return unit.m_armyClass >= 1 && unit.m_armyClass <= 4;
-}
-
 std::vector<CMapSprite*> FightingOnCastersPart(const CMapSprite& caster)
 {
     std::vector<CMapSprite*> units;
     if (const CMapLayer* layer = CMapLayer::GetCurrent())
         for (CMapSprite* unit : layer->m_unitSprites)
-            if (unit && Fighting(*unit) && OnCastersPart(caster, *unit))
+            if (unit && IsFightingUnit(*unit) && OnCastersPart(caster, *unit))
                 units.push_back(unit);
     return units;
 }

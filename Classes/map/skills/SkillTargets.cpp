@@ -7,6 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
+bool IsFightingUnit(const CMapSprite& unit)
+{
+    return unit.m_armyClass >= 1 && unit.m_armyClass <= 4;
+}
+
 std::vector<CMapSprite*> FightingAllies(const CMapSprite& unit)
 {
     return unit.CollectUnits(1, 1);

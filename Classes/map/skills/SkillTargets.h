@@ -7,6 +7,8 @@
 
 class CMapSprite;
 
+// Whether the unit fights (army class 1 to 4).
+bool IsFightingUnit(const CMapSprite& unit);
 // The fighting units (army class 1 to 4) of the layer's list on the unit's side (the unit included) or on any
 // other side, in list order.
 std::vector<CMapSprite*> FightingAllies(const CMapSprite& unit);
