@@ -2,6 +2,7 @@
 // arrival report.
 #include "game/works/AwayWorkSteps.h"
 
+#include "game/WorkBufferText.h"
 #include "game/works/AwayAvailability.h"
 
 #include "common/FormatText.h"
@@ -21,12 +22,7 @@ namespace {
 // The cities learn from the start which away works they can start.
 const bool kAvailabilityRegistered = registerAwayAvailability();
 
-char* writeText(char* buffer, std::size_t size, const char* text)
-{
-    if (buffer && size > 0)
-        std::snprintf(buffer, size, "%s", text ? text : "");
-    return buffer;
-}
+using workbuffer::writeText;
 
 const char* languageText(int id)
 {
