@@ -19,7 +19,6 @@
 #include "world/CCity.h"
 
 #include <cmath>
-#include <cstdio>
 #include <type_traits>
 
 namespace {
