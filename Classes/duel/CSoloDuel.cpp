@@ -1,5 +1,6 @@
 #include "duel/CSoloDuel.h"
 
+#include "common/FormulaFloat.h"
 #include "general/CGeneral.h"
 
 #include <algorithm>
@@ -19,10 +20,7 @@ constexpr int kSeize = 2;
 constexpr int kParry = 1;
 constexpr int kSpecial = 0;
 
-float f(int v)
-{
-    return static_cast<float>(v);
-}
+using formula::f;
 
 bool settledFlee(int move)
 {

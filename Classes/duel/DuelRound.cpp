@@ -1,5 +1,6 @@
 #include "duel/DuelRound.h"
 
+#include "common/FormulaFloat.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 
@@ -44,7 +45,7 @@ constexpr BeatRule kBeats[] = {
     {5, kStruck | moves({2}), Hit::Main, 3}, {6, kStruck | moves({2}), Hit::Main, 3},
     {10, moves({7, 8, 9}), Hit::Pursuit, 2}, {11, moves({12}), Hit::Kill, 3},
 };
-constexpr int kOpeningKill = 100;
+constexpr int kOpeningKillDamage = 100;
 
 struct Hits {
     int main = 0;
@@ -63,14 +64,11 @@ struct Hits {
         case Hit::Kill:
             break;
         }
-        return kOpeningKill;
+        return kOpeningKillDamage;
     }
 };
 
-float f(int v)
-{
-    return static_cast<float>(v);
-}
+using formula::f;
 
 // A general whose health state set the ability to 0 would divide by zero; he counts as 1. The guard changes no
 // draw: every factor is drawn all the same.

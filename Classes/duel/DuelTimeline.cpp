@@ -7,23 +7,23 @@
 
 namespace {
 
-constexpr int kDodge = 9;
-constexpr int kRun = 2;
-constexpr int kArrow = 4;
-constexpr int kDarts = 5;
-constexpr int kSecDead = 15;
-constexpr int kDeath = 21;
-constexpr int kCaptureDead = 28;
-constexpr int kMainDead = 23;
-constexpr int kOtherRun = 22;
-constexpr int kOtherSecDead = 26;
-constexpr int kOtherDeadEnd = 27;
+constexpr int kDodgeClip = 9;
+constexpr int kRunClip = 2;
+constexpr int kArrowClip = 4;
+constexpr int kDartsClip = 5;
+constexpr int kSecDeadClip = 15;
+constexpr int kDeathClip = 21;
+constexpr int kCaptureDeadClip = 28;
+constexpr int kMainDeadClip = 23;
+constexpr int kOtherRunClip = 22;
+constexpr int kOtherSecDeadClip = 26;
+constexpr int kOtherDeadEndClip = 27;
 constexpr int kAngerFull = 10;
 
 // A dodge is only shown against a clip that attacks at the same beat; otherwise the general runs.
 int react(int other, int own)
 {
-    if (own != kDodge)
+    if (own != kDodgeClip)
         return own;
     switch (other) {
     case 4:
@@ -38,7 +38,7 @@ int react(int other, int own)
     case 24:
         return own;
     default:
-        return kRun;
+        return kRunClip;
     }
 }
 
@@ -65,8 +65,8 @@ void CSoloDuel::adjustClipRows(Round& round)
         int c[2];
         for (int index = 0; index < 2; ++index) {
             c[index] = round.clips[index][beat];
-            if (c[index] == kArrow && m_sides[index].fighter.subWeaponType != 0)
-                c[index] = kDarts;
+            if (c[index] == kArrowClip && m_sides[index].fighter.subWeaponType != 0)
+                c[index] = kDartsClip;
         }
         round.clips[0][beat] = react(c[1], c[0]);
         round.clips[1][beat] = react(round.clips[0][beat], c[1]);
@@ -80,7 +80,7 @@ void CSoloDuel::rewriteClipsBeforeBeats(Round& round)
     for (int index = 0; index < 2; ++index) {
         // A heavy blow with a main weapon of kind 1 is a plain run and strike.
         if (round.move[index] == 3 && m_sides[index].fighter.mainWeaponType == 1) {
-            round.clips[index][2] = kRun;
+            round.clips[index][2] = kRunClip;
             round.clips[index][3] = 6;
         }
     }
@@ -93,12 +93,12 @@ void CSoloDuel::rewriteClipsAfterBeats(Round& round)
         int* own = round.clips[capturer];
         int* victim = round.clips[1 - capturer];
         if (m_sides[capturer].health() > 0) {
-            victim[4] = kDeath;
-            victim[5] = victim[6] = kCaptureDead;
+            victim[4] = kDeathClip;
+            victim[5] = victim[6] = kCaptureDeadClip;
         } else {
-            own[2] = kSecDead;
+            own[2] = kSecDeadClip;
             setBeats(own, 3, 6, kSoloDeadEnd);
-            victim[3] = kRun;
+            victim[3] = kRunClip;
         }
         return;
     }
@@ -113,20 +113,20 @@ void CSoloDuel::rewriteFall(Round& round, int x, int fallBeat)
     const int other = 1 - x;
     int* own = round.clips[x];
     const int otherClip = round.clips[other][fallBeat];
-    if (round.move[other] == 0 && (otherClip == kArrow || otherClip == kDarts)) {
-        own[2] = kSecDead;
+    if (round.move[other] == 0 && (otherClip == kArrowClip || otherClip == kDartsClip)) {
+        own[2] = kSecDeadClip;
         setBeats(own, 3, 6, kSoloDeadEnd);
-        round.clips[other][3] = kRun;
+        round.clips[other][3] = kRunClip;
     } else if (round.move[other] == 1) {
-        own[4] = kSecDead;
+        own[4] = kSecDeadClip;
         setBeats(own, 5, 6, kSoloDeadEnd);
     } else if (round.move[x] == 8) {
-        setBeats(own, 4, 6, kOtherRun);
+        setBeats(own, 4, 6, kOtherRunClip);
     } else if (round.move[x] == 9) {
-        own[3] = kOtherSecDead;
-        setBeats(own, 4, 6, kOtherDeadEnd);
+        own[3] = kOtherSecDeadClip;
+        setBeats(own, 4, 6, kOtherDeadEndClip);
     } else {
-        own[4] = kMainDead;
+        own[4] = kMainDeadClip;
         setBeats(own, 5, 6, kSoloDeadEnd);
     }
 }

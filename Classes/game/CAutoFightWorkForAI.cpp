@@ -12,7 +12,6 @@ namespace {
 
 // The first two fought days only close the distance.
 constexpr int kFirstLossDay = 4;
-constexpr int kDayOver = 4;
 
 } // namespace
 

@@ -18,8 +18,6 @@ namespace {
 using kiwa::mebattle::CAutoBattleFiled;
 using kiwa::mebattle::TAutoBattleUnit;
 
-constexpr int kDayOver = 4;
-constexpr int kDayGoesOn = 1;
 constexpr int kScreenMode = 0;
 
 // Ten formations of 4 rows by 5 columns, a bit a cell, row 0 in the high bits.

@@ -34,7 +34,7 @@ public:
     bool load(const CXMLNode& element) override { return true; }
     void start() override;
     // 1 while the day is still being fought in this tick, 4 once it is over.
-    int dayStep(float frameSeconds) override { return 1; }
+    int dayStep(float frameSeconds) override { return kDayGoesOn; }
     void finish() override;
     // The attacker's side settles as beaten and the defender's as winners; all are forgotten.
     virtual void abort();

@@ -4,13 +4,13 @@
 
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
-#include "common/LanguageManager.h"
 #include "game/CAffairs.h"
 #include "game/CArmyUnit.h"
 #include "game/CAutoAffairs.h"
 #include "game/CManualAffairs.h"
 #include "game/CWork.h"
 #include "game/TurnServices.h"
+#include "game/works/AwayText.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"
@@ -28,10 +28,7 @@ constexpr int kTrainingWork = 16;
 constexpr int kConscriptionWork = 5;
 constexpr int kCoWorkRelationGain = 2;
 
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(id);
-}
+using awaytext::text;
 
 void reportGroup(const std::vector<CGeneral*>& group, int frameText)
 {

@@ -246,7 +246,7 @@ int autoDayRun(CWork& w, TFightData& d, float dt)
         d.fightresult = 0;
         return CFightWork::outcome(w, dt);
     }
-    if (fight->dayStep(dt) == 1)
+    if (fight->dayStep(dt) == IFightAutoRun::kDayGoesOn)
         return CWork::kCallAgain;
     fight->endDay();
     if (fight->getFightResult() == 1) {

@@ -6,6 +6,7 @@
 #include "game/FightNotifyMeeting.h"
 #include "game/FightNotifySiege.h"
 #include "game/FightNotifyStatement.h"
+#include "game/WorkStates.h"
 
 #include <memory>
 
@@ -31,8 +32,10 @@ bool isPlayerDirect(const CWork* work);
 
 // A step's answer that goes on with the new sub-state in the same call.
 constexpr int kGoOn = -1;
-constexpr int kRunning = 1;
-constexpr int kEngaged = 2;
-constexpr int kReturning = 3;
+
+// The march's work states.
+using workstate::kEngaged;
+using workstate::kReturning;
+using workstate::kRunning;
 
 } // namespace fightwork

@@ -6,6 +6,7 @@
 #include "game/CFightWorkPending.h"
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
+#include "game/FightCodes.h"
 #include "game/works/WorkSaveText.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
@@ -15,8 +16,6 @@ using namespace fightwork;
 using namespace worksave;
 
 namespace {
-
-constexpr int kLost = 2;
 
 bool defenderServesSacredCity(const CWork* defender)
 {
@@ -121,7 +120,7 @@ bool CFightWork::load(CWork& w, const CXMLNode& element)
             return false;
     }
     if (defenderServesSacredCity(d.defendWork))
-        d.fightresult = kLost;
+        d.fightresult = FR_ATTACKER_LOST;
     if (!loadAutoFight(d, element))
         return false;
     if (d.pending && d.pending->autoFight)

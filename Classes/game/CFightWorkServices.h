@@ -17,6 +17,8 @@ public:
     virtual void start() = 0;
     virtual void beginDay() = 0;
     // 1 while the day is still being fought (call again this tick), 4 when it is over.
+    static constexpr int kDayGoesOn = 1;
+    static constexpr int kDayOver = 4;
     virtual int dayStep(float frameSeconds) = 0;
     virtual void endDay() = 0;
     // 1 undecided, 2 the attacker lost, 3 the attacker won, 6 go to the battle map.

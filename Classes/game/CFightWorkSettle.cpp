@@ -6,6 +6,7 @@
 #include "game/CFightWorkPending.h"
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
+#include "game/FightCodes.h"
 #include "game/TurnServices.h"
 #include "general/CGeneral.h"
 #include "gui/CCityTaskReport.h"
@@ -21,8 +22,6 @@ namespace {
 
 constexpr int kHomeReportText = 8601;
 constexpr int kFigureheadTalkText = 9979;
-constexpr int kWon = 3;
-constexpr int kLost = 2;
 constexpr int kMoraleLoss = -50;
 constexpr int kGameEndKind = 1;
 
@@ -90,9 +89,9 @@ int CFightWork::outcome(CWork& w, float dt)
         return handleStatement(w, dt);
     d.lastOpponent = metWork(d);
     if (d.lastOpponent && w.troops.count >= 1) {
-        if (d.fightresult == kWon)
+        if (d.fightresult == FR_ATTACKER_WON)
             tallyFight(w, *d.lastOpponent);
-        else if (d.fightresult == kLost)
+        else if (d.fightresult == FR_ATTACKER_LOST)
             tallyFight(*d.lastOpponent, w);
     }
     auto& p = pending(d);
@@ -121,7 +120,7 @@ int CFightWork::statement(CWork& w, float dt)
     CCity* city = metCity(d);
     if (city)
         city->setSiege(0);
-    if (d.fightresult != kWon)
+    if (d.fightresult != FR_ATTACKER_WON)
         return handleStatement(w, dt);
     conquerCity(w, city);
     w.phase = kAfterTaking;
@@ -152,13 +151,13 @@ int CFightWork::handleStatement(CWork& w, float dt)
     }
     case FWQ_RETREAT:
         w.state = kReturning;
-        if (d.fightresult == kWon) {
+        if (d.fightresult == FR_ATTACKER_WON) {
             w.phase = kRetreatWait1;
             return 1;
         }
         return endOfMarch(w);
     case FWQ_GO_ON:
-        if (d.fightresult == kWon) {
+        if (d.fightresult == FR_ATTACKER_WON) {
             w.phase = kContinueWait1;
             return 1;
         }

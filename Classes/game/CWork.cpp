@@ -9,6 +9,7 @@
 #include "game/CFightWork.h"
 #include "game/CWorkDispatch.h"
 #include "game/CWorkTransport.h"
+#include "game/WorkBufferText.h"
 #include "game/works/AwayWorkSteps.h"
 #include "game/works/WorkTypeStarter.h"
 #include "general/BusyGeneralMarks.h"
@@ -18,7 +19,6 @@
 #include "world/CCity.h"
 
 #include <cmath>
-#include <cstdio>
 #include <type_traits>
 
 namespace {
@@ -87,12 +87,7 @@ int facingForAngle(float angle)
     return 2;
 }
 
-char* writeText(char* buffer, std::size_t size, const char* text)
-{
-    if (buffer && size > 0)
-        std::snprintf(buffer, size, "%s", text ? text : "");
-    return buffer;
-}
+using workbuffer::writeText;
 
 char* writeTextId(char* buffer, std::size_t size, int id)
 {

@@ -8,6 +8,7 @@
 #include "game/DiplomacyChances.h"
 #include "game/RelationRules.h"
 #include "game/SwayQueries.h"
+#include "game/works/AwayPhases.h"
 #include "game/works/SwayPhases.h"
 #include "game/WorkAwards.h"
 #include "game/works/AwayText.h"
@@ -26,7 +27,7 @@ using awaytext::fullName;
 using awaytext::text;
 
 constexpr int kType = 29;
-constexpr int kWalkOut = 2;
+using awayphase::kWalkOut;
 // The discord item scales the whole new relation value, not only the damage done.
 constexpr float kItemScale = 1.6f;
 

@@ -3,35 +3,25 @@
 #include "game/works/AwayWorkSteps.h"
 
 #include "game/works/AwayAvailability.h"
+#include "game/works/AwayText.h"
 
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "common/IllustrationManager.h"
-#include "common/LanguageManager.h"
+#include "game/WorkBufferText.h"
 #include "general/CGeneral.h"
 #include "gui/CCityTaskReport.h"
 #include "story/TMissionInfo.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 
-#include <cstdio>
-
 namespace {
 
 // The cities learn from the start which away works they can start.
 const bool kAvailabilityRegistered = registerAwayAvailability();
 
-char* writeText(char* buffer, std::size_t size, const char* text)
-{
-    if (buffer && size > 0)
-        std::snprintf(buffer, size, "%s", text ? text : "");
-    return buffer;
-}
-
-const char* languageText(int id)
-{
-    return CLanguageManager::getInstance()->getText(id);
-}
+using awaytext::text;
+using workbuffer::writeText;
 
 // The walk path while it exists, else the back path, for any away type's data.
 template <class T> const CWork::TileList* pathsOf(const T* d)
@@ -206,26 +196,26 @@ char* AwayWorkSteps::targetText(const CWork& work, char* buffer, std::size_t siz
                 CCity::formatOffsetText(d->workarea, buffer, size);
             return buffer;
         }
-        return writeText(buffer, size, state == 3 ? languageText(90) : "");
+        return writeText(buffer, size, state == 3 ? text(90) : "");
     }
     if (const auto* d = work.data<TEmployData>()) {
         if (state <= 1)
             return targetNameText(d->targetGeneral, buffer, size);
-        return writeText(buffer, size, state == 3 ? languageText(90) : "");
+        return writeText(buffer, size, state == 3 ? text(90) : "");
     }
     if (const auto* d = work.data<TIntrigueData>()) {
         if (work.type == 37 && state <= 1)
             return targetNameText(d->targetGeneral, buffer, size);
-        return writeText(buffer, size, work.type == 37 && state == 3 ? languageText(90) : "");
+        return writeText(buffer, size, work.type == 37 && state == 3 ? text(90) : "");
     }
     if (const auto* d = work.data<TCajoleData>()) {
         if (state <= 1)
             return targetNameText(d->targetGeneral, buffer, size);
-        return writeText(buffer, size, state == 3 ? languageText(90) : "");
+        return writeText(buffer, size, state == 3 ? text(90) : "");
     }
     if (const auto* d = work.data<TEnvoyData>()) {
         if (state == 3)
-            return writeText(buffer, size, languageText(8585));
+            return writeText(buffer, size, text(8585));
         char name[256] = "";
         if (d->targetCamp)
             d->targetCamp->getName(name, sizeof name);
@@ -275,7 +265,7 @@ int AwayWorkSteps::arriveHome(CWork& work)
         char name[256];
         char line[1024];
         g->getFullName(name, sizeof name);
-        report(work, home, work.workClass, formatText(line, sizeof line, languageText(1718), name));
+        report(work, home, work.workClass, formatText(line, sizeof line, text(1718), name));
     }
     work.phase = 0;
     return 3;

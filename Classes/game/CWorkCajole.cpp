@@ -9,6 +9,7 @@
 #include "game/RecruitChances.h"
 #include "game/RelationRules.h"
 #include "game/SwayQueries.h"
+#include "game/works/AwayPhases.h"
 #include "game/works/SwayPhases.h"
 #include "game/WorkAwards.h"
 #include "game/works/AwayServices.h"
@@ -29,8 +30,8 @@ using awaytext::fullName;
 using awaytext::text;
 
 constexpr int kType = 31;
-constexpr int kWalkOut = 2;
-constexpr int kSettle = 10;
+using awayphase::kWalkOut;
+constexpr int kCajoleSettle = 10;
 constexpr int kMedicineClass = 9;
 // The persuasion item's factors on the chance and on the loyalty lost.
 constexpr float kItemChanceFactor = 1.3f;
@@ -317,9 +318,9 @@ int AwayWorkSteps::updateCajole(CWork& work)
         d.path.reset();
         work.state = 2;
         resolve(work, d);
-        work.phase = kSettle;
+        work.phase = kCajoleSettle;
         [[fallthrough]];
-    case kSettle:
+    case kCajoleSettle:
         return settle(work, d);
     default:
         return sway::afterAttempt(work, d, [&] { showResult(work, d); });

@@ -1,10 +1,10 @@
 #include "game/CWork.h"
 
 #include "common/FormatText.h"
-#include "common/LanguageManager.h"
 #include "game/CityFormulas.h"
 #include "game/SettingFactor.h"
 #include "game/WorkAwards.h"
+#include "game/works/AwayText.h"
 #include "game/works/DevelopmentCost.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
@@ -15,10 +15,7 @@
 
 namespace {
 
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(id);
-}
+using awaytext::text;
 
 bool isPlayerCapital(const CCity* city)
 {

@@ -9,6 +9,7 @@
 #include "game/CWorkDiplomacyData.h"
 #include "game/CWorkDiplomacySteps.h"
 #include "game/TournamentRules.h"
+#include "game/works/AwayPhases.h"
 #include "game/works/AwayServices.h"
 #include "game/works/AwayText.h"
 #include "game/works/AwayWorkSteps.h"
@@ -29,9 +30,9 @@ using awaytext::text;
 using envoysteps::kOrderedHome;
 using envoysteps::kWalkHome;
 using envoysteps::kWalkOut;
-constexpr int kSettle = 10;
+constexpr int kRaidSettle = 10;
 constexpr int kWait = 11;
-constexpr int kIllustration = 40;
+using awayphase::kIllustration;
 constexpr int kOutcomeIllustration = 70;
 constexpr int kReportKind = 5;
 // The relation the target camp holds against a camp whose raider it caught.
@@ -48,7 +49,7 @@ bool raiderIsPlayers(const CWork& work)
     return player && work.getCamp() == player;
 }
 
-TDestroyCityData* running(CWork* work)
+TDestroyCityData* runningRaid(CWork* work)
 {
     return AwayWorkSteps::stillRunning<TDestroyCityData>(work, CDestoryCityWork::kType);
 }
@@ -68,7 +69,7 @@ void report(const CWork& work, const std::string& line)
 }
 
 // The outcome's illustration, which a battle on the battle map never interrupts.
-void showOutcome(const std::string& caption)
+void showRaidOutcome(const std::string& caption)
 {
     if (battleUnderWay())
         return;
@@ -78,7 +79,7 @@ void showOutcome(const std::string& caption)
     CIllustrationManager::getInstance()->showIllustration(kOutcomeIllustration);
 }
 
-int waitCheck(CWork& work, TDestroyCityData& d);
+int raidWaitCheck(CWork& work, TDestroyCityData& d);
 
 } // namespace
 
@@ -118,13 +119,13 @@ void CDestoryCityWork::start(CWork& work, CCity* target, const CArmyUnit* garris
 
 namespace {
 
-int waitCheck(CWork& work, TDestroyCityData& d)
+int raidWaitCheck(CWork& work, TDestroyCityData& d)
 {
     if (d.waitday != 0) {
         work.phase = kWait;
         return 1;
     }
-    work.phase = kSettle;
+    work.phase = kRaidSettle;
     return -1;
 }
 
@@ -149,13 +150,13 @@ int CDestoryCityWork::update(CWork& work)
         d->path.reset();
         work.state = 2;
         d->waitday = randomRange(3, 5);
-        if (const int r = waitCheck(work, *d); r >= 0)
+        if (const int r = raidWaitCheck(work, *d); r >= 0)
             return r;
         attempt(work, *d);
         break;
     case kWait:
         d->waitday = std::max(0, d->waitday - 1);
-        if (const int r = waitCheck(work, *d); r >= 0)
+        if (const int r = raidWaitCheck(work, *d); r >= 0)
             return r;
         attempt(work, *d);
         break;
@@ -163,11 +164,11 @@ int CDestoryCityWork::update(CWork& work)
         break;
     }
     // The attempt may have ended the work (the raider's city fell while he was away).
-    d = running(&work);
+    d = runningRaid(&work);
     if (!d)
         return 3;
     switch (work.phase) {
-    case kSettle:
+    case kRaidSettle:
         if (d->waitingForDuel == 1)
             return CWork::kCallAgain;
         work.phase = kIllustration;
@@ -216,7 +217,7 @@ void CDestoryCityWork::attempt(CWork& work, TDestroyCityData& d)
     CWork* self = &work;
     awayservices::screens()->talk(speaker, nullptr, 0, outcomeText(work, player ? kChallenge : kDefenderChallenge),
                                   true, [self] {
-                                      if (running(self))
+                                      if (runningRaid(self))
                                           startDuel(*self);
                                   });
 }
@@ -243,7 +244,7 @@ CGeneral* CDestoryCityWork::chooseDefender(CCity* city)
 
 void CDestoryCityWork::startDuel(CWork& work)
 {
-    auto* d = running(&work);
+    auto* d = runningRaid(&work);
     if (!d)
         return;
     CGeneral* first = work.general;
@@ -257,14 +258,14 @@ void CDestoryCityWork::startDuel(CWork& work)
     CWork* self = &work;
     awayservices::screens()->showDuelReady(first, second, [self](int code) {
         // The preparation screen's second win code means the same as the first.
-        if (running(self))
+        if (runningRaid(self))
             onDuelResult(*self, code == 5 ? 3 : code);
     });
 }
 
 void CDestoryCityWork::onDuelResult(CWork& work, int code)
 {
-    auto* d = running(&work);
+    auto* d = runningRaid(&work);
     if (!d)
         return;
     d->waitingForDuel = 0;
@@ -294,11 +295,11 @@ void CDestoryCityWork::fail(CWork& work, TDestroyCityData& d)
 {
     const bool player = raiderIsPlayers(work);
     if (!randomChance(player ? 0.8f : 0.2f)) {
-        showOutcome(outcomeText(work, kEscaped));
+        showRaidOutcome(outcomeText(work, kEscaped));
         report(work, outcomeText(work, kEscaped));
         return;
     }
-    showOutcome(outcomeText(work, kCaptured));
+    showRaidOutcome(outcomeText(work, kCaptured));
     CCampRelationManager* relations = CCampRelationManager::getInstance();
     const CCamp* own = work.getCamp();
     relations->setRelationValue(
@@ -320,7 +321,7 @@ void CDestoryCityWork::ravage(CWork& work, TDestroyCityData& d, int reduced)
     city->addBusiness(-static_cast<int>(static_cast<float>(city->getBusiness()) * rate));
     city->addIrrigation(-static_cast<int>(static_cast<float>(city->getIrrigation()) * rate));
     // The picture tells of a raid, reduced or not; the report tells which.
-    showOutcome(outcomeText(work, kRavaged));
+    showRaidOutcome(outcomeText(work, kRavaged));
     report(work, outcomeText(work, reduced == 1 ? kReduced : kRavaged));
 }
 

@@ -9,6 +9,7 @@
 #include "game/CWorkDiplomacyData.h"
 #include "game/CWorkDiplomacySteps.h"
 #include "game/SettingFactor.h"
+#include "game/works/AwayPhases.h"
 #include "game/works/AwayText.h"
 #include "game/works/AwayWorkSteps.h"
 #include "game/works/EnvoyWalk.h"
@@ -29,17 +30,17 @@ using envoysteps::kOrderedHome;
 using envoysteps::kWalkHome;
 constexpr int kTargetAnswer = 7;
 constexpr int kScreen = 10;
-constexpr int kLinger = 11;
-constexpr int kIllustration = 40;
+using awayphase::kIllustration;
+using awayphase::kLinger;
 constexpr int kWithdrawn = 10;
 
-TDiplomacyData* running(CWork* work)
+TDiplomacyData* runningDiplomacy(CWork* work)
 {
     return AwayWorkSteps::stillRunning<TDiplomacyData>(work, CDiplomacyWork::kType);
 }
 
 // The affairs' answer to either question: the work that asked goes on, if it still waits.
-using DiplomacyAnswer = envoywalk::EnvoyAnswer<TDiplomacyData, &running, &TDiplomacyData::decided>;
+using DiplomacyAnswer = envoywalk::EnvoyAnswer<TDiplomacyData, &runningDiplomacy, &TDiplomacyData::decided>;
 
 using envoywalk::arrivedAtCapital;
 
@@ -205,7 +206,7 @@ int CDiplomacyWork::update(CWork& work)
         work.phase = kOwnAnswer;
         askOwnSide(work, *d);
         // The player's screen may settle the offer and end nothing, but a late answer finds the work again.
-        d = running(&work);
+        d = runningDiplomacy(&work);
         if (!d)
             return 3;
         [[fallthrough]];
@@ -215,7 +216,7 @@ int CDiplomacyWork::update(CWork& work)
         work.phase = kTargetAnswer;
         if (d->result.answer != kWithdrawn && d->result.answer != 0) {
             askTargetSide(work, *d);
-            d = running(&work);
+            d = runningDiplomacy(&work);
             if (!d)
                 return 3;
         } else {
@@ -229,7 +230,7 @@ int CDiplomacyWork::update(CWork& work)
         d->waitingForScreen = 0;
         work.phase = kScreen;
         settleOffer(work, *d);
-        d = running(&work);
+        d = runningDiplomacy(&work);
         if (!d)
             return 3;
         [[fallthrough]];

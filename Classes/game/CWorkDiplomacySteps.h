@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/CWork.h"
+#include "game/works/AwayPhases.h"
 #include "game/works/CBackWalkPath.h"
 #include "game/works/AwayWorkSteps.h"
 #include "game/works/CWalkPath.h"
@@ -14,9 +15,9 @@ class CCamp;
 // and the target text.
 namespace envoysteps {
 
-constexpr int kWalkOut = AwayWorkSteps::kWalkOutPhase;
-constexpr int kOrderedHome = 5;
-constexpr int kWalkHome = 6;
+using awayphase::kOrderedHome;
+using awayphase::kWalkHome;
+using awayphase::kWalkOut;
 
 // The route walked now: out while it exists, else home, else none.
 template <class T> const CWork::TileList* routeOf(const T* d)

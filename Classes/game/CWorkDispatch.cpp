@@ -5,6 +5,8 @@
 #include "common/LanguageManager.h"
 #include "common/XMLDocment.h"
 #include "game/CWork.h"
+#include "game/WorkStates.h"
+#include "game/works/AwayPhases.h"
 #include "game/works/AwayWorkSteps.h"
 #include "game/works/WalkHome.h"
 #include "game/works/WorkSaveText.h"
@@ -24,13 +26,13 @@ using namespace worksave;
 
 namespace {
 
-constexpr int kWalkOut = 2;
+using awayphase::kWalkOut;
 constexpr int kMoveOn = AwayWorkSteps::kAreaMoveOn;
-constexpr int kOrderedHome = 5;
-constexpr int kWalkHome = 6;
+using awayphase::kOrderedHome;
+using awayphase::kWalkHome;
 constexpr int kStay = AwayWorkSteps::kAreaStay;
 constexpr int kHomeward = 8;
-constexpr int kReturning = 3;
+using workstate::kReturning;
 constexpr int kFollowerType = 39;
 
 TDispatchData* dataOf(CWork& work)

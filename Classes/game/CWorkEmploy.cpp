@@ -2,6 +2,7 @@
 // captive recruiting (19) shares with it.
 #include "game/works/AwayWorkSteps.h"
 
+#include "game/works/AwayPhases.h"
 #include "game/works/AwayText.h"
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
@@ -27,11 +28,11 @@ using awaytext::fullName;
 using awaytext::inPlayerCapital;
 using awaytext::text;
 
-constexpr int kWalkOut = AwayWorkSteps::kWalkOutPhase;
+using awayphase::kWalkOut;
 constexpr int kWaiting = 3;
 constexpr int kAttempt = 4;
-constexpr int kOrderedHome = AwayWorkSteps::kOrderedHomePhase;
-constexpr int kWalkHome = AwayWorkSteps::kWalkHomePhase;
+using awayphase::kOrderedHome;
+using awayphase::kWalkHome;
 constexpr int kAwaitingPlayer = 7;
 
 bool ofPlayerCamp(const CGeneral* g)

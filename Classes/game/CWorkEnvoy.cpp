@@ -1,6 +1,7 @@
 // The envoys of the tribute family (24..28): to another camp's capital, both sides asked, the outcome shown,
 // and home with what they carried.
 #include "game/works/AwayWorkSteps.h"
+#include "game/works/AwayPhases.h"
 #include "game/works/EnvoyWalk.h"
 
 #include "game/works/AwayText.h"
@@ -25,14 +26,14 @@ namespace {
 using awaytext::campName;
 using awaytext::text;
 
-constexpr int kWalkOut = AwayWorkSteps::kWalkOutPhase;
+using awayphase::kWalkOut;
 constexpr int kOwnAnswer = 4;
-constexpr int kOrderedHome = AwayWorkSteps::kOrderedHomePhase;
-constexpr int kWalkHome = AwayWorkSteps::kWalkHomePhase;
+using awayphase::kOrderedHome;
+using awayphase::kWalkHome;
 constexpr int kTargetAnswer = 7;
 constexpr int kSetWait = 10;
-constexpr int kLinger = 11;
-constexpr int kIllustration = 40;
+using awayphase::kIllustration;
+using awayphase::kLinger;
 
 TEnvoyData* waiting(CWork* work)
 {

@@ -2,6 +2,7 @@
 
 #include "game/CTurnBased.h"
 #include "game/SettingFactor.h"
+#include "game/WorkStates.h"
 #include "general/CArmyType.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
@@ -15,9 +16,9 @@ namespace {
 constexpr int kAttachedForce = 7;
 constexpr int kTransport = 11;
 constexpr int kFollower = 21;
-constexpr int kRunning = 1;
-constexpr int kEngaged = 2;
-constexpr int kReturning = 3;
+using workstate::kEngaged;
+using workstate::kReturning;
+using workstate::kRunning;
 constexpr int kFightLost = 2;
 constexpr int kSoldierConsumeKind = 31;
 constexpr int kStarvingMoraleLoss = 20;

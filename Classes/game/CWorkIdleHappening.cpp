@@ -2,13 +2,12 @@
 
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
-#include "common/LanguageManager.h"
 #include "game/WorkAwards.h"
+#include "game/works/AwayText.h"
 #include "game/works/CityMoves.h"
 #include "general/CGeneral.h"
 #include "general/CItemCityTable.h"
 #include "world/CCamp.h"
-#include "world/CCampManager.h"
 #include "world/CCity.h"
 
 #include <algorithm>
@@ -16,20 +15,12 @@
 
 namespace {
 
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(id);
-}
+using awaytext::text;
 
 const TItemPresentType* presentRow(int kind)
 {
     const auto& types = CItemPresentTables::getInstance()->getTypes();
     return kind >= 0 && kind < CItemPresentTables::kPresentKinds ? &types[static_cast<std::size_t>(kind)] : nullptr;
-}
-
-bool reportsHere(const CCity* city)
-{
-    return CCampManager::getInstance()->getPlayerCamp() && isPlayerCapitalCity(city);
 }
 
 struct Development {
@@ -90,7 +81,7 @@ void CWork::applyHappening(int kind)
     char line[1024];
     general->getFullName(name, sizeof name);
     auto report = [&](int textId, int amount) {
-        if (reportsHere(city))
+        if (isPlayerCapitalCity(city))
             reportToCity(city, formatText(line, sizeof line, text(textId), name, city->getName(), amount));
     };
     if (kind >= 1 && kind <= 5) {

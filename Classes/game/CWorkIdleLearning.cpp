@@ -2,14 +2,13 @@
 
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
-#include "common/LanguageManager.h"
+#include "game/works/AwayText.h"
 #include "game/works/CityMoves.h"
 #include "general/AbilityStepTable.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "general/CItemCityTable.h"
 #include "world/CCamp.h"
-#include "world/CCampManager.h"
 #include "world/CCity.h"
 #include "world/StoreItemLinks.h"
 
@@ -20,15 +19,7 @@ namespace {
 constexpr int kSkillCount = 19;
 constexpr int kSkillMaster = 50;
 
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(id);
-}
-
-bool reportsHere(const CCity* city)
-{
-    return CCampManager::getInstance()->getPlayerCamp() && isPlayerCapitalCity(city);
-}
+using awaytext::text;
 
 // The officers of the city, the pupil left out, who are at home and pass the test.
 std::vector<CGeneral*> officersWho(CCity* city, const CGeneral* pupil, const std::function<bool(const CGeneral*)>& test)
@@ -61,7 +52,7 @@ void CWork::learnAbilityFromOfficer(int e)
         return;
     teacher->addRelationWith(general, 8);
     general->addRelationWith(teacher, 8);
-    if (reportsHere(city)) {
+    if (isPlayerCapitalCity(city)) {
         char pupil[256];
         char master[256];
         char line[1024];
@@ -96,7 +87,7 @@ void CWork::learnSkillFromOfficer(int e)
         return;
     CGeneral* teacher = candidates[static_cast<std::size_t>(randomBelow(static_cast<int>(candidates.size())))];
     general->addSkillExp(s, e);
-    if (reportsHere(city)) {
+    if (isPlayerCapitalCity(city)) {
         char pupil[256];
         char master[256];
         char line[1024];
@@ -139,7 +130,7 @@ void CWork::findPresentItem(int e)
         found->getOwnerCamp()->removeItemById(links.itemId(found), 1);
     camp->addItem(found, 1);
     general->addAbilityExp(25, randomBelow(e));
-    if (announce && reportsHere(city)) {
+    if (announce && isPlayerCapitalCity(city)) {
         char name[256];
         char itemName[256];
         char line[1024];

@@ -2,6 +2,7 @@
 #include "game/works/AwayWorkSteps.h"
 
 #include "base/CCConsole.h"
+#include "game/works/AwayPhases.h"
 #include "game/works/AwayText.h"
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
@@ -30,12 +31,12 @@ using awaytext::campName;
 using awaytext::fullName;
 using awaytext::text;
 
-constexpr int kWalkOut = 2;
-constexpr int kOrderedHome = 5;
-constexpr int kWalkHome = 6;
+using awayphase::kOrderedHome;
+using awayphase::kWalkHome;
+using awayphase::kWalkOut;
 constexpr int kSetWait = 10;
-constexpr int kLinger = 11;
-constexpr int kIllustration = 40;
+using awayphase::kIllustration;
+using awayphase::kLinger;
 // A target who keeps moving is followed to at most this many cities within one day.
 constexpr int kMaxFollows = 4;
 // The rumour's prestige multiplier of a city by its level; cities above 58 take the last entry.

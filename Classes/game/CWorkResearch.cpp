@@ -1,11 +1,11 @@
 #include "game/CWork.h"
 
 #include "common/FormatText.h"
-#include "common/LanguageManager.h"
 #include "game/CArmyUnit.h"
 #include "game/CityFormulas.h"
 #include "game/DiplomacyChances.h"
 #include "game/WorkAwards.h"
+#include "game/works/AwayText.h"
 #include "game/works/CityMoves.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
@@ -18,10 +18,7 @@
 
 namespace {
 
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(id);
-}
+using awaytext::text;
 
 const char* techName(int techid)
 {

@@ -1,6 +1,7 @@
 // Searching an area for people and things (13) and a dispatched task's companion moving about its area (39).
 #include "game/works/AwayWorkSteps.h"
 
+#include "game/works/AwayPhases.h"
 #include "game/works/AwayText.h"
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
@@ -29,10 +30,10 @@ namespace {
 using awaytext::fullName;
 using awaytext::text;
 
-constexpr int kWalkOut = AwayWorkSteps::kWalkOutPhase;
+using awayphase::kWalkOut;
 constexpr int kMoveOn = AwayWorkSteps::kAreaMoveOn;
-constexpr int kOrderedHome = AwayWorkSteps::kOrderedHomePhase;
-constexpr int kWalkHome = AwayWorkSteps::kWalkHomePhase;
+using awayphase::kOrderedHome;
+using awayphase::kWalkHome;
 constexpr int kStay = AwayWorkSteps::kAreaStay;
 constexpr int kCompanionHome = 8;
 

@@ -2,8 +2,8 @@
 
 #include "base/CCConsole.h"
 #include "common/FormatText.h"
-#include "common/LanguageManager.h"
 #include "game/CityFinances.h"
+#include "game/works/AwayText.h"
 #include "game/works/CityMoves.h"
 #include "game/works/WalkOut.h"
 #include "general/CGeneral.h"
@@ -22,10 +22,7 @@ constexpr int kOneTileSteps = 1;
 // The update's answer when the work is over for good.
 constexpr int kFinished = 3;
 
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(id);
-}
+using awaytext::text;
 
 // A trip's walk out to the target city of its data (type data with `path` and `target`): the work ends on
 // arrival, after the arrival's effect, or at once when there is no target to walk to.

@@ -2,6 +2,7 @@
 
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
+#include "game/works/AwayPhases.h"
 #include "game/works/WalkHome.h"
 #include "general/CGeneral.h"
 #include "world/CCity.h"
@@ -9,8 +10,9 @@
 namespace {
 
 constexpr int kWalkBack = 12;
-constexpr int kWalking = 6;
-constexpr int kFinished = 3;
+using awayphase::kWalkHome;
+// The update's answer when the walk back is over.
+constexpr int kWalkBackOver = 3;
 constexpr int kHomeText = 1718;
 
 } // namespace
@@ -40,11 +42,11 @@ int CWork::updateWalkBack()
         state = 1;
         d->path = std::make_unique<CBackWalkPath>();
         d->path->build(this);
-        phase = kWalking;
+        phase = kWalkHome;
     }
-    if (phase != kWalking) {
+    if (phase != kWalkHome) {
         phase = 0;
-        return kFinished;
+        return kWalkBackOver;
     }
     if (walkhome::step(*this, d->path) == walkhome::kStepped)
         return 0;
@@ -58,5 +60,5 @@ int CWork::updateWalkBack()
     }
     reset();
     phase = 0;
-    return kFinished;
+    return kWalkBackOver;
 }

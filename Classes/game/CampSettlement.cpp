@@ -29,16 +29,10 @@ constexpr int kHealedText = 8660;
 constexpr int kFoodShortText = 8704;
 constexpr int kBothShortText = 8705;
 constexpr int kMoneyShortText = 8703;
-constexpr int kIncomeKind = 0;
 constexpr int kGrowthKind = 21;
 constexpr int kHealingKind = 23;
 constexpr int kUpkeepKind = 31;
 constexpr int kResearchAtOnceDifficulty = 250;
-
-int sideOf(const CCamp* camp)
-{
-    return camp && camp->isPlayerCamp() ? 1 : 0;
-}
 
 void reportCity(const CCity* city, int kind, int textId, int number)
 {
@@ -65,6 +59,11 @@ int paidAmount(float owed, int stock)
 }
 
 } // namespace
+
+int sideOf(const CCamp* camp)
+{
+    return camp && camp->isPlayerCamp() ? 1 : 0;
+}
 
 bool pestilenceCut(const CCamp* camp, const CCity* city)
 {

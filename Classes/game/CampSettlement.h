@@ -15,6 +15,11 @@ namespace campsettlement {
 // The whole settlement for month 1..12.
 void run(CCamp* camp, int month);
 
+// The setting that scales a city's income, and the side a camp's settings are read for: 1 for the player's
+// camp, else 0.
+constexpr int kIncomeKind = 0;
+int sideOf(const CCamp* camp);
+
 // The income factor R of a city: 1 unless an extra city takes its share of the player's income.
 float incomeFactor(const CCamp* camp, const CCity* city);
 // The player's camp, the cut setting on and the city struck by pestilence.

@@ -19,7 +19,6 @@
 namespace campsettlement {
 namespace {
 
-constexpr int kIncomeKind = 0;
 constexpr int kSalaryText = 2309;
 constexpr int kHarvestText = 2310;
 constexpr int kUnhappyDistance = 24;
@@ -29,11 +28,6 @@ std::map<int, int>& lastQuarterIncomes()
 {
     static std::map<int, int> incomes;
     return incomes;
-}
-
-int sideOf(const CCamp* camp)
-{
-    return camp && camp->isPlayerCamp() ? 1 : 0;
 }
 
 float peopleAtLevel(const CCity* city)

@@ -23,11 +23,6 @@ namespace {
 constexpr int kMaxSuccesses = 3;
 constexpr int kMaxRansomList = 90;
 
-CCampRelationManager* relations()
-{
-    return CCampRelationManager::getInstance();
-}
-
 int campsInPlay()
 {
     return static_cast<int>(CCampManager::getInstance()->getCampsInPlay().size());
@@ -176,6 +171,11 @@ int pickByCost(const std::vector<int>& list, bool highest)
 }
 
 } // namespace
+
+CCampRelationManager* relations()
+{
+    return CCampRelationManager::getInstance();
+}
 
 const std::vector<Strategy>& diplomacyStrategies()
 {

@@ -3,6 +3,7 @@
 #include <vector>
 
 class CCamp;
+class CCampRelationManager;
 class CCity;
 
 // The diplomacy and intrigue initiative of the computer camps: each strategy picks its man in the capital,
@@ -10,6 +11,9 @@ class CCity;
 namespace campstrategies {
 
 using Strategy = bool (*)(CCamp* camp);
+
+// The camp relations every strategy reads.
+CCampRelationManager* relations();
 
 // The six diplomacy strategies in their fixed order (ransom, gift, alliance, break-off, none, technology).
 const std::vector<Strategy>& diplomacyStrategies();

@@ -24,11 +24,6 @@ constexpr int kRumourPrice = 500;
 constexpr int kAlienatePrice = 1000;
 constexpr int kUnreachable = 9999999;
 
-CCampRelationManager* relations()
-{
-    return CCampRelationManager::getInstance();
-}
-
 // The camps an intrigue of workType may aim at. Only camps against which such a work already runs qualify:
 // the rule as the camps have always played it.
 std::vector<CCamp*> hostileCamps(CCamp* camp, int workType)

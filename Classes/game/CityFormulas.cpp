@@ -1,5 +1,6 @@
 #include "game/CityFormulas.h"
 
+#include "common/FormulaFloat.h"
 #include "common/GameRandom.h"
 #include "game/CArmyUnit.h"
 #include "game/OfficerRatio.h"
@@ -18,10 +19,7 @@
 
 namespace {
 
-float f(int v)
-{
-    return static_cast<float>(v);
-}
+using formula::f;
 
 int developmentGain(const CGeneral* general, int intensity, int ability, int techKind)
 {

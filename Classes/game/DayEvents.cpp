@@ -8,6 +8,7 @@
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
 #include "game/TurnAnnouncements.h"
+#include "game/WorkStates.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
@@ -21,8 +22,8 @@ namespace {
 constexpr int kFightWork = 6;
 constexpr int kAgainstCity = 0;
 constexpr int kAgainstTroops = 3;
-constexpr int kRunning = 1;
-constexpr int kReturning = 3;
+using workstate::kReturning;
+using workstate::kRunning;
 constexpr int kLooking = 10;
 constexpr int kPending = 1;
 constexpr int kPassUnderWay = 2;

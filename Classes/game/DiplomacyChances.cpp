@@ -1,5 +1,6 @@
 #include "game/DiplomacyChances.h"
 
+#include "common/FormulaFloat.h"
 #include "game/CTurnBased.h"
 #include "game/GeneralTotals.h"
 #include "game/RelationRules.h"
@@ -19,10 +20,7 @@ namespace {
 
 ItemPriceLookup g_itemPrice = nullptr;
 
-float f(int v)
-{
-    return static_cast<float>(v);
-}
+using formula::f;
 
 const CCamp* campOf(const CGeneral* g)
 {

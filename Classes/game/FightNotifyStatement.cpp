@@ -3,13 +3,14 @@
 #include "game/CampAffairs.h"
 #include "game/CFightWork.h"
 #include "game/CWork.h"
+#include "game/WorkStates.h"
 #include "world/CCamp.h"
 
 namespace {
 
 constexpr int kMarchWork = 6;
 constexpr int kAgainstForce = 3;
-constexpr int kReturning = 3;
+using workstate::kReturning;
 constexpr int kWonFight = 3;
 
 void markPending(CWork* work)

@@ -11,6 +11,7 @@
 #include "game/TurnAnnouncements.h"
 #include "game/TurnLists.h"
 #include "game/TurnServices.h"
+#include "game/WorkStates.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
@@ -32,7 +33,7 @@ constexpr int kManyEscapedText = 8472;
 constexpr int kEscapedTalkText = 8777;
 constexpr int kLoyaltyLossText = 8242;
 constexpr int kSearchWork = 13;
-constexpr int kReturning = 3;
+using workstate::kReturning;
 constexpr int kFirstGiftGeneral = 9065;
 constexpr int kLastRebelCity = 58;
 constexpr int kRebellionMonth = 19;

@@ -1,5 +1,6 @@
 #include "game/RecruitChances.h"
 
+#include "common/FormulaFloat.h"
 #include "common/GameRandom.h"
 #include "common/OfficialManager.h"
 #include "game/GeneralTotals.h"
@@ -17,10 +18,7 @@
 
 namespace {
 
-float f(int v)
-{
-    return static_cast<float>(v);
-}
+using formula::f;
 
 int relation(const CGeneral* from, const CGeneral* to)
 {

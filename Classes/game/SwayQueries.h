@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/works/AwayPhases.h"
+
 #include <functional>
 #include <memory>
 
@@ -12,10 +14,10 @@ class CGeneral;
 namespace sway {
 
 // The phases both works use after the attempt.
-constexpr int kOrderedHome = 5;
-constexpr int kWalkHome = 6;
-constexpr int kLinger = 11;
-constexpr int kIllustration = 40;
+using awayphase::kIllustration;
+using awayphase::kLinger;
+using awayphase::kOrderedHome;
+using awayphase::kWalkHome;
 
 // sign -1: the general's city pays the work's money and food; sign 1: it gets them back (returned expenses).
 void chargeHome(CWork& work, int sign);

@@ -1,5 +1,6 @@
 #include "game/TournamentRules.h"
 
+#include "common/FormulaFloat.h"
 #include "common/GameRandom.h"
 #include "duel/DuelRound.h"
 #include "duel/DuelTables.h"
@@ -73,10 +74,7 @@ int selectEntrants(const EntrantRule& rule, std::vector<CGeneral*>& out)
     return static_cast<int>(out.size());
 }
 
-float f(int v)
-{
-    return static_cast<float>(v);
-}
+using formula::f;
 
 // Advantage of duel type x over y.
 float advantage(int x, int y)

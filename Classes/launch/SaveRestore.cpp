@@ -36,27 +36,31 @@
 #include <cstring>
 #include <vector>
 
+namespace savefile {
+
+std::string headerText(const CXMLNode& node, const char* name, std::size_t limit)
+{
+    const char* value = node.attribute(name);
+    std::string text = value ? value : "";
+    if (text.size() > limit)
+        text.resize(limit);
+    return text;
+}
+
+} // namespace savefile
+
 namespace {
 
-constexpr std::size_t kTypeTagOffset = 14;
-constexpr const char* kTypeTag = "QELT";
-constexpr int kNewestSaveVersion = 10;
-constexpr std::size_t kMaxHeaderText = 63;
-constexpr int kMaxGeneralId = 9999;
+using savefile::headerText;
+using savefile::kMaxGeneralId;
+using savefile::kNewestSaveVersion;
+using savefile::kTypeTag;
+using savefile::kTypeTagOffset;
 constexpr int kTitleMenuSection = 5;
 constexpr int kLfgHallSwitch = 5;
 // A campaign's calendar: far beyond any game, and far from the ends of an int.
 constexpr int kLastStartYear = 9999;
 constexpr int kMaxCampaignYears = 10000;
-
-std::string headerText(const CXMLNode& header, const char* name)
-{
-    const char* value = header.attribute(name);
-    std::string text = value ? value : "";
-    if (text.size() > kMaxHeaderText)
-        text.resize(kMaxHeaderText);
-    return text;
-}
 
 bool stageFolderHolds(const TSaveSummary& summary, const char* file)
 {

@@ -42,6 +42,22 @@ struct TSaveSummary {
     std::uint64_t saveTime() const;
 };
 
+class CXMLNode;
+
+// The marks of the save text that the restore and the save list read alike.
+namespace savefile {
+
+inline constexpr std::size_t kTypeTagOffset = 14;
+inline constexpr const char* kTypeTag = "QELT";
+inline constexpr int kNewestSaveVersion = 10;
+// Generals of a save have ids 1..9,999.
+inline constexpr int kMaxGeneralId = 9999;
+inline constexpr std::size_t kMaxHeaderText = 63;
+// A header attribute's text, empty when missing, cut to limit characters.
+std::string headerText(const CXMLNode& node, const char* name, std::size_t limit = kMaxHeaderText);
+
+} // namespace savefile
+
 // Header check results.
 enum class SaveHeaderCheck { kAccepted, kRefused, kUnparsable };
 

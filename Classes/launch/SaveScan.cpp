@@ -18,11 +18,12 @@
 namespace {
 
 constexpr std::size_t kMinSaveBytes = 1024;
-constexpr std::size_t kTypeTagOffset = 14;
-constexpr int kNewestSaveVersion = 10;
+using savefile::kNewestSaveVersion;
+using savefile::kTypeTag;
+using savefile::kTypeTagOffset;
 constexpr int kLastOldVersion = 9;
-constexpr int kMaxGeneralId = 9999;
-constexpr std::size_t kMaxHeaderText = 63;
+using savefile::headerText;
+using savefile::kMaxGeneralId;
 constexpr std::size_t kMaxStageTitle = 127;
 constexpr int kLastManualSlot = 19;
 // The root of a stage folder's stage.xml and summary.xml.
@@ -74,15 +75,6 @@ bool checkTail(const CXMLDocment& document, const char* text, std::size_t length
         return false;
     const std::size_t covered = (size == master ? length : size) - kSaveTailBytes;
     return hash == master || hash == bufferHash(text, static_cast<long long>(covered));
-}
-
-std::string headerText(const CXMLNode& node, const char* name, std::size_t limit = kMaxHeaderText)
-{
-    const char* value = node.attribute(name);
-    std::string out = value ? value : "";
-    if (out.size() > limit)
-        out.resize(limit);
-    return out;
 }
 
 // The stage's summary.xml must name the save's guid and admit its stage version; it gives the stage's title.
@@ -225,7 +217,7 @@ int saveRowOfSlot(int slot)
 
 bool readSaveListing(const std::string& fileName, const char* text, std::size_t length, TSaveSummary& summary)
 {
-    if (!text || length < kMinSaveBytes || std::memcmp(text + kTypeTagOffset, "QELT", 4) != 0)
+    if (!text || length < kMinSaveBytes || std::memcmp(text + kTypeTagOffset, kTypeTag, 4) != 0)
         return false;
     const CXMLDocment document(text, 0, fileName.c_str());
     bool usedMaster = false;

@@ -1,18 +1,10 @@
 #include "2d/CCActionInstant.h"
 
+#include "2d/CCActionAutorelease.h"
 #include "2d/CCNode.h"
 #include "base/ccMacros.h"
 
 namespace cocos2d {
-
-namespace {
-template <class T>
-T* autoreleased(T* action)
-{
-    action->autorelease();
-    return action;
-}
-} // namespace
 
 void ActionInstant::startWithTarget(Node* target)
 {

@@ -6,19 +6,13 @@
 #include <new>
 
 #include "2d/CCActionInstant.h"
+#include "2d/CCActionAutorelease.h"
 #include "2d/CCNode.h"
 #include "base/ccMacros.h"
 
 namespace cocos2d {
 
 namespace {
-template <class T>
-T* autoreleased(T* action)
-{
-    action->autorelease();
-    return action;
-}
-
 Vector<FiniteTimeAction*> collect(FiniteTimeAction* first, va_list args)
 {
     Vector<FiniteTimeAction*> actions;

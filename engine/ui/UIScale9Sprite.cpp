@@ -15,7 +15,7 @@ namespace cocos2d::ui {
 
 namespace {
 
-Scale9Sprite* made(Scale9Sprite* sprite, bool ok)
+Scale9Sprite* autoreleasedOrDeleted(Scale9Sprite* sprite, bool ok)
 {
     if (sprite != nullptr && ok) {
         sprite->autorelease();
@@ -45,13 +45,13 @@ void splitAxis(float nearCap, float farCap, float target, float out[4])
 Scale9Sprite* Scale9Sprite::create()
 {
     Scale9Sprite* sprite = new (std::nothrow) Scale9Sprite();
-    return made(sprite, sprite != nullptr && sprite->init());
+    return autoreleasedOrDeleted(sprite, sprite != nullptr && sprite->init());
 }
 
 Scale9Sprite* Scale9Sprite::create(const std::string& file, const Rect& rect, const Rect& capInsets)
 {
     Scale9Sprite* sprite = new (std::nothrow) Scale9Sprite();
-    return made(sprite, sprite != nullptr && sprite->initWithFile(file, rect, capInsets));
+    return autoreleasedOrDeleted(sprite, sprite != nullptr && sprite->initWithFile(file, rect, capInsets));
 }
 
 Scale9Sprite* Scale9Sprite::create(const Rect& capInsets, const std::string& file)
@@ -72,13 +72,14 @@ Scale9Sprite* Scale9Sprite::create(const std::string& file)
 Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* spriteFrame, const Rect& capInsets)
 {
     Scale9Sprite* sprite = new (std::nothrow) Scale9Sprite();
-    return made(sprite, sprite != nullptr && sprite->initWithSpriteFrame(spriteFrame, capInsets));
+    return autoreleasedOrDeleted(sprite, sprite != nullptr && sprite->initWithSpriteFrame(spriteFrame, capInsets));
 }
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& spriteFrameName, const Rect& capInsets)
 {
     Scale9Sprite* sprite = new (std::nothrow) Scale9Sprite();
-    return made(sprite, sprite != nullptr && sprite->initWithSpriteFrameName(spriteFrameName, capInsets));
+    return autoreleasedOrDeleted(sprite,
+                                 sprite != nullptr && sprite->initWithSpriteFrameName(spriteFrameName, capInsets));
 }
 
 Scale9Sprite::~Scale9Sprite()

@@ -2,6 +2,7 @@
 
 #include "common/GameRandom.h"
 #include "game/CWork.h"
+#include "game/works/AwayPhases.h"
 
 #include <cstddef>
 #include <functional>
@@ -49,7 +50,7 @@ struct AwayWorkSteps {
         d.backPath->build(&work);
     }
     // The phase of the walk out, the same in every away work.
-    static constexpr int kWalkOutPhase = 2;
+    static constexpr int kWalkOutPhase = awayphase::kWalkOut;
     // Phase 0: back on the start point, the old routes dropped, a fresh route out to the target; phase 2.
     template <class T> static void beginWalkOut(CWork& work, T& d, CCity* target)
     {
@@ -62,8 +63,8 @@ struct AwayWorkSteps {
         work.phase = kWalkOutPhase;
     }
     // The phases of the way home, the same in every away work.
-    static constexpr int kOrderedHomePhase = 5;
-    static constexpr int kWalkHomePhase = 6;
+    static constexpr int kOrderedHomePhase = awayphase::kOrderedHome;
+    static constexpr int kWalkHomePhase = awayphase::kWalkHome;
     // Phases 5 and 6: the way home is built once from where the work stands, then walked a day at a time; at
     // home `arrived` runs and the work ends as arriveHome ends it.
     template <class T, class Arrived> static int homeward(CWork& work, T& d, Arrived arrived)

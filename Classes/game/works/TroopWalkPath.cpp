@@ -6,6 +6,7 @@
 #include "game/CFightWorkServices.h"
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
+#include "game/WorkStates.h"
 #include "game/works/CWalkPath.h"
 #include "game/works/WalkTiles.h"
 #include "game/works/WorkSaveText.h"
@@ -22,9 +23,9 @@ namespace {
 
 constexpr int kTilePixels = 36;
 constexpr int kMarchWork = 6;
-constexpr int kRunning = 1;
-constexpr int kEngaged = 2;
-constexpr int kReturning = 3;
+using workstate::kEngaged;
+using workstate::kReturning;
+using workstate::kRunning;
 
 bool withinReach(int ax, int ay, int bx, int by, int reach)
 {
