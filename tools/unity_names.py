@@ -76,29 +76,35 @@ def declared_name(statement):
     return None
 
 
+def qualified(scopes, name):
+    """The name with the named namespaces around it: a name in two different namespaces does not clash."""
+    return "::".join([s[3:] for s in scopes if s.startswith("ns:") and s[3:]] + [name])
+
+
 def local_names(path):
     """Names defined in the file's unnamed namespaces or with static at namespace scope."""
     tokens = TOKEN.findall(strip(path.read_text(encoding="utf-8", errors="replace")))
     names = set()
-    scopes = []  # "anon", "named" or "block" for each open brace
+    scopes = []  # "anon", a named namespace's "ns:<name>", or "block" for each open brace
     statement = []
     i = 0
     while i < len(tokens):
         t = tokens[i]
         in_namespace = all(s != "block" for s in scopes)
         if t == "{":
-            if in_namespace and statement[-1:] == ["namespace"]:
+            opened = statement[statement.index("namespace") + 1:] if "namespace" in statement[:2] else None
+            if in_namespace and opened == []:
                 scopes.append("anon")
-            elif in_namespace and len(statement) >= 2 and statement[-2] == "namespace":
-                scopes.append("named")
+            elif in_namespace and opened:
+                scopes.append("ns:" + "".join(opened))
             elif in_namespace and statement[:1] == ["extern"]:
-                scopes.append("named")
+                scopes.append("ns:")
             else:
                 if in_namespace and statement:
                     local = "anon" in scopes or "static" in statement[:3]
                     name = declared_name(statement + ["{"])
                     if local and name:
-                        names.add(name)
+                        names.add(qualified(scopes, name))
                 scopes.append("block")
             statement = []
         elif t == "}":
@@ -113,7 +119,7 @@ def local_names(path):
                 local = "anon" in scopes or "static" in statement[:3]
                 name = declared_name(statement)
                 if local and name:
-                    names.add(name)
+                    names.add(qualified(scopes, name))
             if in_namespace:
                 statement = []
         elif in_namespace:
