@@ -9,4 +9,7 @@ namespace testtexts {
 
 void useTexts(std::string_view records);
 
+// The running language's text of the id, as the game reads it.
+const char* text(int id);
+
 } // namespace testtexts

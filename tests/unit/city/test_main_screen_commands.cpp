@@ -2,6 +2,7 @@
 // the player's with cities 1 and 2, capital 1), the world screen answered by a recording double and the pages
 // of other screens by the page opener's recording default.
 #include "MainScreenFixture.h"
+#include "TestTexts.h"
 
 #include "bigmap/CWorldUI_0.h"
 #include "bigmap/WorldScreenPicks.h"
@@ -33,6 +34,8 @@
 
 #include <algorithm>
 #include <functional>
+
+using testtexts::text;
 
 namespace {
 
@@ -72,11 +75,6 @@ struct CountingHandler final : galehold::IDelegate1<CCity*> {
     void invoke(CCity*) override { ++*count; }
     bool equals(const galehold::IDelegate1<CCity*>*) const override { return false; }
 };
-
-std::string text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
-}
 
 std::string nameOf(const CGeneral* g)
 {

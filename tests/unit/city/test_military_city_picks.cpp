@@ -1,6 +1,7 @@
 // The cities of a dispatch: the source, target and joint cities picked on the world map or from the city
 // table, under the attack-target rule, with the friendly-target test and the joint-attack report.
 #include "MilitaryFixture.h"
+#include "TestTexts.h"
 
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
@@ -12,13 +13,9 @@
 #include <algorithm>
 
 using militarytest::MilitaryTest;
+using testtexts::text;
 
 namespace {
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
-}
 
 bool contains(const std::vector<CCity*>& list, const CCity* city)
 {

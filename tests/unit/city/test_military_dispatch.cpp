@@ -1,6 +1,7 @@
 // The dispatch of the composed force: the equipment paid, the generals taken off their works, the force handed
 // to the opener, the busy-generals question and what attacking a friendly camp costs.
 #include "MilitaryFixture.h"
+#include "TestTexts.h"
 
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
@@ -12,13 +13,9 @@
 
 using militarytest::KeptResult;
 using militarytest::MilitaryTest;
+using testtexts::text;
 
 namespace {
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
-}
 
 std::string fullName(const CGeneral* g)
 {

@@ -1,5 +1,6 @@
 // The troop dispatch screen: its modes and panels, the rows it draws, and a mission's battles.
 #include "MilitaryFixture.h"
+#include "TestTexts.h"
 
 #include "common/LanguageManager.h"
 #include "game/CWork.h"
@@ -15,13 +16,9 @@
 #include <memory>
 
 using militarytest::MilitaryTest;
+using testtexts::text;
 
 namespace {
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
-}
 
 class MilitaryScreen : public MilitaryTest {};
 

@@ -1,6 +1,7 @@
 // The dispatch screen's ten stored troop sets: stored from the chosen armies, saved with the camp manager,
 // loaded into a city within what it holds, replaced only after a question, cleared.
 #include "MilitaryFixture.h"
+#include "TestTexts.h"
 
 #include "city/CMainUI.h"
 #include "common/LanguageManager.h"
@@ -14,13 +15,9 @@
 #include <vector>
 
 using militarytest::MilitaryTest;
+using testtexts::text;
 
 namespace {
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
-}
 
 class MilitaryStoredSets : public MilitaryTest {
 protected:

@@ -1,6 +1,7 @@
 // The attack and transport flows: the two picks on the world screen, the confirmation, the dispatch screen or
 // the transport page, and the work that starts; every way out ends the task.
 #include "MilitaryFixture.h"
+#include "TestTexts.h"
 
 #include "city/CBattleOperatFlow.h"
 #include "city/CTransportOperatFlow.h"
@@ -15,13 +16,9 @@
 #include <memory>
 
 using militarytest::MilitaryTest;
+using testtexts::text;
 
 namespace {
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
-}
 
 // The world screen of the picks, recorded; its controls are kept for the test to press.
 class RecordedPicks final : public militaryui::IWorldPicks {
