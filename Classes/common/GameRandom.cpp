@@ -14,7 +14,7 @@ constexpr std::uint32_t kIncrement = 12345u;
 std::uint32_t s_state = 1;
 std::int32_t s_fixedSeed = 0;
 
-std::uint32_t step(std::uint32_t x)
+std::uint32_t nextState(std::uint32_t x)
 {
     return x * kMultiplier + kIncrement;
 }
@@ -25,7 +25,7 @@ int draw()
     if (s_fixedSeed != 0) {
         return (s_fixedSeed / 65536) & 0x7FFF;
     }
-    s_state = step(s_state);
+    s_state = nextState(s_state);
     return static_cast<int>((s_state >> 16) & 0x7FFF);
 }
 
@@ -65,18 +65,18 @@ int placeOf(int v, int places)
 
 void seedRandom(int seed)
 {
-    s_state = step(static_cast<std::uint32_t>(seed));
+    s_state = nextState(static_cast<std::uint32_t>(seed));
 }
 
 void setFixedRandomSeed(int v)
 {
-    s_fixedSeed = v == 0 ? 0 : static_cast<std::int32_t>(step(static_cast<std::uint32_t>(v)));
+    s_fixedSeed = v == 0 ? 0 : static_cast<std::int32_t>(nextState(static_cast<std::uint32_t>(v)));
 }
 
 void advanceFixedRandomSeed()
 {
     if (s_fixedSeed != 0) {
-        s_fixedSeed = static_cast<std::int32_t>(step(static_cast<std::uint32_t>(s_fixedSeed)));
+        s_fixedSeed = static_cast<std::int32_t>(nextState(static_cast<std::uint32_t>(s_fixedSeed)));
     }
 }
 

@@ -2,7 +2,7 @@
 
 namespace {
 
-inline std::uint32_t step(std::uint32_t h, unsigned char b)
+inline std::uint32_t hashByte(std::uint32_t h, unsigned char b)
 {
     if (b == '/') {
         b = '\\';
@@ -19,7 +19,7 @@ std::uint32_t nameHash(const char* text)
         return h;
     }
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
-        h = step(h, *p);
+        h = hashByte(h, *p);
     }
     return h;
 }
@@ -32,7 +32,7 @@ std::uint32_t bufferHash(const void* bytes, long long length)
     }
     const unsigned char* p = static_cast<const unsigned char*>(bytes);
     for (long long i = 0; i < length; ++i) {
-        h = step(h, p[i]);
+        h = hashByte(h, p[i]);
     }
     return h;
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-template <size_t N> void copyBounded(char (&field)[N], const char* text)
+template <size_t N> void copyIntoField(char (&field)[N], const char* text)
 {
     formatText(field, N, "%s", text != nullptr ? text : "");
 }
@@ -42,7 +42,7 @@ int CHttpConnect::connect(const char* baseAddress)
 {
     if (m_connected)
         return 0;
-    copyBounded(m_baseAddress, baseAddress);
+    copyIntoField(m_baseAddress, baseAddress);
     char address[kAddressSize];
     send(formatText(address, sizeof address, "%s%s%s", m_baseAddress, "connect", ""));
     return 1;
@@ -138,7 +138,7 @@ void CHttpConnect::send(const char* address)
 
 void CHttpConnect::setPlayerId(const char* playerId)
 {
-    copyBounded(m_playerId, playerId);
+    copyIntoField(m_playerId, playerId);
 }
 
 void CHttpConnect::addConnectListener(ConnectListener* listener)

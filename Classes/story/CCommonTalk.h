@@ -9,4 +9,8 @@ public:
     void enter() override;
     void leave() override;
     int update(float) override { return m_running; }
+
+private:
+    // Where the step keeps its operands, in their order in the script.
+    enum Slot { kIcon, kText };
 };

@@ -8,9 +8,6 @@
 
 namespace {
 
-enum Slot { kVar, kValue };
-enum Number { kTest, kThen, kElse };
-
 double readNumber(const std::string& text)
 {
     return std::strtod(text.c_str(), nullptr);

@@ -8,4 +8,9 @@ public:
     using CSubMission::CSubMission;
     void enter() override;
     int update(float) override { return 0; }
+
+private:
+    // Where the step keeps its operands and numbers, in their order in the script.
+    enum Slot { kVar, kValue };
+    enum Number { kTest, kThen, kElse };
 };

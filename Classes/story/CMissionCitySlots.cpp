@@ -12,6 +12,7 @@
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
+#include "world/PlayerCapital.h"
 
 #include "base/CCConsole.h"
 
@@ -24,17 +25,10 @@ constexpr int kMonth6Host = 9597;
 constexpr int kFoodSlot = 6;
 constexpr int kDisaster7Slot = 9;
 constexpr int kCityExpiryText = 1814;
-constexpr int kReportKind = 6;
 
 CCamp* playerCamp()
 {
     return CCampManager::getInstance()->getPlayerCamp();
-}
-
-CCity* playerCapital()
-{
-    CCamp* camp = playerCamp();
-    return camp ? camp->getCapital() : nullptr;
 }
 
 } // namespace
@@ -275,7 +269,7 @@ void CMissionManager::expireCityMissions()
             if (m->important == 1 && !m->punish.empty() && playerCity) {
                 char text[kRewardTextSize];
                 applyRewardList(m->city, nullptr, m->name.c_str(), m->punish, text, sizeof text, kCityExpiryText);
-                CCityTaskReport::getInstance()->addReport(m->city, kReportKind, text, false);
+                CCityTaskReport::getInstance()->addReport(m->city, kExpiryReportKind, text, false);
             }
         } else if (m->publish == 1 || m->complate == 0) {
             kept.push_back(id);

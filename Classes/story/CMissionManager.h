@@ -110,6 +110,9 @@ public:
     void load(const CXMLNode& element);
 
 private:
+    // The report log kind an expired mission's punishment is written under.
+    static constexpr int kExpiryReportKind = 6;
+
     CMissionManager();
     void closeSlotOfEveryCity(int slot);
     bool capitalSlotOffered(int slot) const;

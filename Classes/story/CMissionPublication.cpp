@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kGeneralExpiryText = 1811;
-constexpr int kReportKind = 6;
 constexpr int kAreaCount = 6;
 constexpr int kTechOfCondition[4] = {2, 6, 21, 59};
 
@@ -182,7 +181,7 @@ void CMissionManager::expireGeneralMission(TMissionInfo& m)
         return;
     char text[kRewardTextSize];
     applyRewardList(m.city, nullptr, m.name.c_str(), m.punish, text, sizeof text, kGeneralExpiryText);
-    CCityTaskReport::getInstance()->addReport(nullptr, kReportKind, text, false);
+    CCityTaskReport::getInstance()->addReport(nullptr, kExpiryReportKind, text, false);
 }
 
 void CMissionManager::monthEnd()

@@ -16,6 +16,17 @@ struct CNpcInfo {
     static constexpr int kLastListedTask = 55;
     // The cost of a route that cannot be walked, so an unreachable NPC never looks the cheapest.
     static constexpr int kNoRouteCost = 999;
+    // The duellists' kinds.
+    static constexpr int kFirstDuellist = 26;
+    static constexpr int kLastDuellist = 29;
+
+    static constexpr bool isDuellist(int kind) { return kind >= kFirstDuellist && kind <= kLastDuellist; }
+    // The ability experience a duel with an NPC of the kind is worth; 0 for a kind that does not duel.
+    static constexpr int duelAmount(int kind)
+    {
+        constexpr int kAmounts[] = {600, 500, 400, 300};
+        return isDuellist(kind) ? kAmounts[kind - kFirstDuellist] : 0;
+    }
 
     // ---- from config/npctask/npcinfo.txt
     int id = 0; // the NPC's number 0..29 ("ID"), his kind: it picks his group, task choice and tables

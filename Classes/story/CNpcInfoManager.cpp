@@ -11,6 +11,7 @@
 #include "world/CCity.h"
 #include "world/CCityManager.h"
 #include "world/CityNeighbours.h"
+#include "world/PlayerCapital.h"
 
 namespace {
 
@@ -34,12 +35,6 @@ bool generalIdle(const CNpcInfo& npc)
 {
     const CGeneral* general = npc.getGeneral();
     return general && !general->isBusy();
-}
-
-CCity* playerCapital()
-{
-    const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
-    return player ? player->getCapital() : nullptr;
 }
 
 // An idle NPC may leave his city by its leave rate for one of its enabled neighbours, travelling as his

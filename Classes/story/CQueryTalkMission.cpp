@@ -14,8 +14,6 @@ namespace {
 constexpr int kImSpeaker = 3000;
 constexpr int kNoSpeaker = 9000;
 
-enum Slot { kIcon, kReturn, kText };
-
 } // namespace
 
 void CQueryTalkMission::enter()

@@ -11,5 +11,8 @@ public:
     int update(float) override { return m_running; }
 
 private:
+    // Where the step keeps its operands, in their order in the script.
+    enum Slot { kIcon, kReturn, kText };
+
     void onAnswer(int answer);
 };

@@ -17,9 +17,6 @@
 
 namespace {
 
-enum Slot { kSortName, kReturn };
-enum Number { kType, kFilterName, kFilterValue, kFilterTest };
-
 // Type 0: the sort name (clamped to 0..11) picks the table's layout kind and sort column.
 constexpr std::array<std::pair<int, int>, 12> kTypeZeroLayouts = {{{20, 68},
                                                                    {21, 69},
@@ -38,7 +35,6 @@ constexpr int kHealthColumn = 22;
 constexpr int kPlainColumn = 58;
 constexpr int kPlainLayout = 22;
 constexpr int kCityLimit = 108;
-constexpr int kServing = 3;
 
 bool passes(int value, int test, int bound)
 {
@@ -121,7 +117,7 @@ bool CSelectGeneralMission::buildPick(TGeneralPick& pick) const
             if (!CCity::isValid(city) || !city->isEnabled() || city->getIntelLevel() <= 0)
                 continue;
             for (CGeneral* g : city->getOfficerList())
-                if (g && g->getPersonalState() == kServing && !g->isAwayOnWork() && g != leader)
+                if (g && g->getPersonalState() == CGeneral::kServing && !g->isAwayOnWork() && g != leader)
                     pick.generals.push_back(g);
         }
         pick.sortColumn = kPlainColumn;

@@ -15,4 +15,9 @@ public:
 
     // The candidates and the table's order for the step's type; false for a type the table does not know.
     bool buildPick(TGeneralPick& pick) const;
+
+private:
+    // Where the step keeps its operands and numbers, in their order in the script.
+    enum Slot { kSortName, kReturn };
+    enum Number { kType, kFilterName, kFilterValue, kFilterTest };
 };

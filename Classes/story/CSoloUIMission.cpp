@@ -4,12 +4,6 @@
 #include "general/CGeneralManager.h"
 #include "story/MissionScreens.h"
 
-namespace {
-
-enum Slot { kGeneral0, kGeneral1, kReturn };
-
-} // namespace
-
 const char* CSoloUIMission::resultText(int code)
 {
     switch (code) {

@@ -11,4 +11,8 @@ public:
 
     // The result written for a duel outcome code, or null for codes that write nothing.
     static const char* resultText(int code);
+
+private:
+    // Where the step keeps its operands, in their order in the script.
+    enum Slot { kGeneral0, kGeneral1, kReturn };
 };

@@ -2,12 +2,6 @@
 
 #include "story/MissionScreens.h"
 
-namespace {
-
-enum Slot { kIcon, kText };
-
-} // namespace
-
 void CTalkMission::enter()
 {
     m_running = 1;

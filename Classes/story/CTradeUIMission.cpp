@@ -3,12 +3,6 @@
 #include "story/CNpcInfoManager.h"
 #include "story/MissionScreens.h"
 
-namespace {
-
-enum Slot { kNpcId, kNpcGuid, kItem };
-
-} // namespace
-
 void CTradeUIMission::enter()
 {
     // An index outside 0..29 names no record: the page is not opened.

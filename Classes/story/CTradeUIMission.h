@@ -10,4 +10,8 @@ public:
     void enter() override;
     void leave() override;
     int update(float) override { return 0; }
+
+private:
+    // Where the step keeps its operands, in their order in the script.
+    enum Slot { kNpcId, kNpcGuid, kItem };
 };

@@ -3,12 +3,6 @@
 #include "story/CNpcInfoManager.h"
 #include "story/MissionScreens.h"
 
-namespace {
-
-enum Slot { kNpcId, kNpcGuid };
-
-} // namespace
-
 void CWeaponMakeUIMission::enter()
 {
     if (CNpcInfo* npc = CNpcInfoManager::getInstance()->getNpc(getInt(operand(kNpcGuid))))

@@ -23,6 +23,7 @@
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
+#include "world/PlayerCapital.h"
 
 #include <string>
 #include <vector>
@@ -44,12 +45,6 @@ constexpr int kItemNameBytes = 256;
 CCamp* playerCamp()
 {
     return CCampManager::getInstance()->getPlayerCamp();
-}
-
-CCity* playerCapital()
-{
-    const CCamp* camp = playerCamp();
-    return camp ? camp->getCapital() : nullptr;
 }
 
 void refreshCapital()

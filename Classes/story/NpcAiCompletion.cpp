@@ -5,6 +5,7 @@
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
+#include "common/OneOf.h"
 #include "game/CTurnBased.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
@@ -17,7 +18,6 @@
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -27,8 +27,6 @@ constexpr int kReportKind = 6;
 constexpr int kAbilityColumn = 50;
 constexpr int kSkillColumn = 80;
 constexpr int kDuelAbility = 8;
-constexpr int kFirstDuelKind = 26;
-constexpr int kDuelAmounts[] = {600, 500, 400, 300};
 
 std::string nameOf(const CGeneral* g)
 {
@@ -77,14 +75,6 @@ void giveItem(CCity& city, int itemId)
         return;
     if (CGameItem* item = CGameItemManager::getInstance()->findItem(itemId))
         owner->addItem(item, 1);
-}
-
-bool isOneOf(int t, std::initializer_list<int> ids)
-{
-    for (int id : ids)
-        if (id == t)
-            return true;
-    return false;
 }
 
 // The NPC whose task the computer completes, in his city.
@@ -177,7 +167,7 @@ void duel(const Completion& c)
     const int mine = own ? own->getAbility(kDuelAbility) : 0;
     const float x = static_cast<float>(g->getAbility(kDuelAbility) - mine) / 40.0f + 0.5f;
     const bool won = x >= randomUnit();
-    const int amount = kDuelAmounts[c.npc.id - kFirstDuelKind];
+    const int amount = CNpcInfo::duelAmount(c.npc.id);
     g->addAbilityExp(kDuelAbility, won ? amount : amount / 2);
     if (c.playersCity)
         report(won ? 40136 : 40138, c.cityName.c_str(), c.npcName.c_str(), nameOf(g).c_str());
@@ -214,6 +204,6 @@ void CNpcInfo::completeTaskByAi()
         cureAll(c);
     else if ((t >= 35 && t <= 47 && t % 2 == 1) || (t >= 48 && t <= 50))
         giveItem(*city, values[0]);
-    else if (t >= 51 && t <= 54 && id >= kFirstDuelKind && id <= 29)
+    else if (t >= 51 && t <= 54 && CNpcInfo::isDuellist(id))
         duel(c);
 }

@@ -2,6 +2,7 @@
 #include "story/CNpcInfo.h"
 
 #include "common/GameRandom.h"
+#include "common/OneOf.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "story/CNpcInfoManager.h"
@@ -24,7 +25,6 @@ constexpr int kChallenger = 28;
 constexpr int kChallengerSlot = 28;
 constexpr int kChallengeTask = 56;
 constexpr int kWanderTask = 55;
-constexpr int kFirstDuelKind = 26;
 
 constexpr int kAbilities[] = {15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29};
 constexpr int kSkills[] = {7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
@@ -40,8 +40,6 @@ constexpr int kRequests[7][6] = {
     {3, 40040, 40047, 40054, 400, 1}, {4, 40041, 40048, 40055, 400, 1},  {5, 40042, 40049, 40056, 400, 1},
     {6, 40043, 40050, 40057, 400, 1},
 };
-// The duel kinds' amounts, kinds 26..29.
-constexpr int kDuelAmounts[] = {600, 500, 400, 300};
 
 template <std::size_t N> int drawOf(const int (&entries)[N])
 {
@@ -51,11 +49,6 @@ template <std::size_t N> int drawOf(const int (&entries)[N])
 template <class T> T* drawFrom(const std::vector<T*>& list)
 {
     return list.empty() ? nullptr : list[static_cast<std::size_t>(randomBelow(static_cast<int>(list.size())))];
-}
-
-bool isOneOf(int t, std::initializer_list<int> ids)
-{
-    return std::find(ids.begin(), ids.end(), t) != ids.end();
 }
 
 float challengeChance(int setting)
@@ -242,7 +235,7 @@ void setUpTask(CNpcInfo& npc)
         npc.values[1] = owner ? owner->id : 0;
         npc.values[2] = npc.city->getId();
     } else if (t >= 51 && t <= 54) {
-        npc.values[0] = npc.id >= kFirstDuelKind && npc.id <= 29 ? kDuelAmounts[npc.id - kFirstDuelKind] : 0;
+        npc.values[0] = CNpcInfo::duelAmount(npc.id);
         npc.values[1] = npc.values[2] = npc.values[0] / 2;
     } else if (t == kWanderTask) {
         npc.values[0] = 10000;

@@ -2,7 +2,7 @@
 #include "world/CCamp.h"
 
 #include "common/FormatText.h"
-#include "common/LanguageManager.h"
+#include "common/TextById.h"
 #include "common/GameRandom.h"
 #include "game/CTurnBased.h"
 #include "game/TurnServices.h"
@@ -39,11 +39,6 @@ constexpr int kRaidHillsText = 72057;
 constexpr int kCampFallEventKind = 10;
 constexpr int kWatchedIntelligence = 1000;
 constexpr int kCapitalLossPrestige = -1000;
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(id);
-}
 
 std::string nameOf(const CCamp* camp)
 {
@@ -108,10 +103,10 @@ void refreshAfterTakeover()
 void fallOfOwner(CCamp* attacker, CCamp* owner, CCity* city, const std::string& loserName, const char* lossLine)
 {
     char line[1024];
-    formatText(line, sizeof line, text(kCampFallenText), loserName);
+    formatText(line, sizeof line, textById(kCampFallenText), loserName);
     CWorldNotices* notices = CWorldNotices::getInstance();
     notices->addWorldMessage(kCampFallenText, line);
-    formatText(line, sizeof line, text(kCampFallenReportText), loserName);
+    formatText(line, sizeof line, textById(kCampFallenReportText), loserName);
     report(city, 6, line);
     if (owner->isPlayerCamp()) {
         notices->noteCampFallen();
@@ -141,7 +136,7 @@ bool takeCityFromOwner(CCamp* attacker, CCity* city, const std::string& loserNam
     // moves and conquestItems stays 0.
     owner->removeCity(city);
     char lossLine[1024];
-    formatText(lossLine, sizeof lossLine, text(kCityLostText), loserName, city->getName());
+    formatText(lossLine, sizeof lossLine, textById(kCityLostText), loserName, city->getName());
     if (!owner->isPlayerCamp())
         CWorldNotices::getInstance()->addWorldMessage(kCityLostText, lossLine);
     if (owner->countTowns() > 0) {
@@ -209,11 +204,11 @@ void reportOccupation(CCamp* attacker, CCamp* owner, const std::string& loserNam
     }
     const std::string name = nameOf(leader);
     char line[1024];
-    formatText(line, sizeof line, text(noticeText), name, city->getName(), attacker->conquestCapturedGenerals,
+    formatText(line, sizeof line, textById(noticeText), name, city->getName(), attacker->conquestCapturedGenerals,
                attacker->conquestCapturedSoldiers, attacker->conquestMoney, attacker->conquestFood,
                attacker->conquestItems);
     CWorldNotices::getInstance()->queueEventNotice(noticeText, line);
-    formatText(line, sizeof line, text(reportText), name, city->getName(), attacker->conquestCapturedGenerals,
+    formatText(line, sizeof line, textById(reportText), name, city->getName(), attacker->conquestCapturedGenerals,
                attacker->conquestCapturedSoldiers, attacker->conquestMoney, attacker->conquestFood,
                attacker->conquestItems);
     report(nullptr, 3, line);
@@ -225,10 +220,10 @@ void occupyCity(CCamp* attacker, CCamp* owner, const std::string& loserName, CCi
     char line[1024];
     const std::string attackerName = nameOf(attacker);
     if (attacker->isPlayerCamp()) {
-        formatText(line, sizeof line, text(kOurCityTakenText), attackerName, city->getName());
+        formatText(line, sizeof line, textById(kOurCityTakenText), attackerName, city->getName());
         report(city, 3, line);
     } else {
-        formatText(line, sizeof line, text(kCityTakenText), attackerName, city->getName());
+        formatText(line, sizeof line, textById(kCityTakenText), attackerName, city->getName());
         CWorldNotices::getInstance()->addWorldMessage(kCityTakenText, line);
     }
     attacker->getCities().push_back(city);
@@ -260,9 +255,9 @@ void resentConquest(CGeneral* loserLeader, CWork* fight)
         return;
     const std::string loser = nameOf(loserLeader);
     char first[512], second[512], line[1024];
-    formatText(first, sizeof first, text(kThinksLessText), loser, nameOf(takerChief), 10);
-    formatText(second, sizeof second, text(kThinksLessText), loser, nameOf(taker), 5);
-    formatText(line, sizeof line, text(kSeizedText), nameOf(taker), static_cast<const char*>(first),
+    formatText(first, sizeof first, textById(kThinksLessText), loser, nameOf(takerChief), 10);
+    formatText(second, sizeof second, textById(kThinksLessText), loser, nameOf(taker), 5);
+    formatText(line, sizeof line, textById(kSeizedText), nameOf(taker), static_cast<const char*>(first),
                static_cast<const char*>(second));
     report(nullptr, 3, line);
 }
@@ -326,9 +321,9 @@ void CCamp::razeCity(CCamp* raider, CCity* city, CWork* fight)
         char line[1024];
         const std::string raiderName = nameOf(raider);
         if (owner->isPlayerCamp()) {
-            formatText(line, sizeof line, text(kRaidedUsNoticeText), raiderName, city->getName());
+            formatText(line, sizeof line, textById(kRaidedUsNoticeText), raiderName, city->getName());
             CWorldNotices::getInstance()->queueLossNotice(kRaidedUsNoticeText, line);
-            formatText(line, sizeof line, text(kRaidedUsReportText), raiderName, city->getName());
+            formatText(line, sizeof line, textById(kRaidedUsReportText), raiderName, city->getName());
             report(nullptr, 3, line);
         } else {
             const CCamp* raiders = fight ? fight->getCamp() : raider;
@@ -336,7 +331,7 @@ void CCamp::razeCity(CCamp* raider, CCity* city, CWork* fight)
             const int format = seat >= 116 && seat <= 127   ? kRaidWildsText
                                : seat >= 109 && seat <= 115 ? kRaidHillsText
                                                             : 0;
-            formatText(line, sizeof line, format ? text(format) : "", loserName, city->getName());
+            formatText(line, sizeof line, format ? textById(format) : "", loserName, city->getName());
             CWorldNotices::getInstance()->addWorldMessage(format, line);
         }
     }

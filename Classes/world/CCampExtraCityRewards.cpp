@@ -2,7 +2,7 @@
 #include "world/CCamp.h"
 
 #include "common/FormatText.h"
-#include "common/LanguageManager.h"
+#include "common/TextById.h"
 #include "common/OfficialManager.h"
 #include "game/CWork.h"
 #include "game/MonthReport.h"
@@ -35,11 +35,6 @@ std::string itemName(const CGameItem* item)
     return item ? storeItemLinks().itemName(item, name, sizeof name) : "";
 }
 
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(id);
-}
-
 int soldierLimits(const CTroops* record)
 {
     int sum = 0;
@@ -64,7 +59,7 @@ void CCamp::rewardSpecialCity(CCamp* camp, CCity* city, CWork* fight, const CTro
         // An empty reward list gives nothing, and a report of a gift would say otherwise.
         if (!item)
             return;
-        formatText(line, sizeof line, text(kSingleRewardText), city->getName(), itemName(item));
+        formatText(line, sizeof line, textById(kSingleRewardText), city->getName(), itemName(item));
         monthReport(city, 4, line);
         return;
     }
@@ -77,9 +72,10 @@ void CCamp::rewardSpecialCity(CCamp* camp, CCity* city, CWork* fight, const CTro
     std::string names[3];
     for (std::string& name : names)
         name = itemName(firstGroup ? camps->grantYmzItem() : camps->grantSzItem());
-    formatText(line, sizeof line, text(kRewardsText), city->getName(), names[0], names[1], names[2]);
+    formatText(line, sizeof line, textById(kRewardsText), city->getName(), names[0], names[1], names[2]);
     CWorldNotices::getInstance()->queueEventNotice(kRewardsText, line);
-    formatText(line, sizeof line, text(kRewardsReportText), city->getName(), names[0], names[1], names[2], money, food);
+    formatText(line, sizeof line, textById(kRewardsReportText), city->getName(), names[0], names[1], names[2], money,
+               food);
     monthReport(city, 3, line);
 }
 
@@ -103,7 +99,7 @@ void CCamp::rewardSacredCity(CCity* city)
     player->addItem(item, 1);
     CWorldNotices::getInstance()->gainedItemIds.push_back(storeItemLinks().itemId(item));
     char line[1024];
-    formatText(line, sizeof line, text(kSacredRewardText), itemName(item), 0);
+    formatText(line, sizeof line, textById(kSacredRewardText), itemName(item), 0);
     monthReport(city, 3, line);
 }
 

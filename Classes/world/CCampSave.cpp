@@ -4,6 +4,7 @@
 #include "common/SaveBounds.h"
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
+#include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "world/CCity.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kFirstMadeItemId = 100000;
 constexpr int kGeneralIdLimit = 10000;
 constexpr int kFirstSubcampId = 2;
 constexpr int kLastSubcampId = 6;
@@ -120,7 +120,7 @@ void CCamp::save(CTextBuffer& buffer) const
     for (const CampItemEntry& entry : items) {
         const int itemId = links.itemId(entry.item);
         formatText(line, sizeof line, "           <item id=\"%d\"count=\"%d\"/>\n", itemId,
-                   itemId >= kFirstMadeItemId ? 1 : entry.count);
+                   itemId >= CGameItemManager::kCreatedIdBase ? 1 : entry.count);
         buffer.appendText(line);
     }
     buffer.appendText("       </items>\n");
@@ -257,7 +257,7 @@ void CCamp::loadItems(const CXMLNode& list)
             continue;
         if (links.isUnique(item))
             links.setOwnerCamp(item, this);
-        items.push_back({item, itemId >= kFirstMadeItemId ? 1 : node.attributeInt("count", 0)});
+        items.push_back({item, itemId >= CGameItemManager::kCreatedIdBase ? 1 : node.attributeInt("count", 0)});
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
+#include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
 #include "gui/CCityTaskReport.h"
 #include "world/CCity.h"
+#include "world/ProduceAttributes.h"
 #include "world/StoreItemLinks.h"
 #include "world/TechnologyTable.h"
 
@@ -12,12 +14,8 @@
 
 namespace {
 
-// Items made during play (ids from 100,000) are single pieces.
-constexpr int kFirstMadeItemId = 100000;
 constexpr int kExtraSlotClass = 11;
 constexpr int kNotEquipment = 7;
-constexpr int kFirstProduceAttribute = 179;
-constexpr int kProduceAttributeCount = 15;
 constexpr int kProduceReportText = 8746;
 
 // The item each produce attribute 179..193 yields.
@@ -68,7 +66,7 @@ void CCamp::addItem(CGameItem* item, int n)
         if (line.item != item)
             continue;
         if (!links.isUnique(item))
-            line.count = links.itemId(item) >= kFirstMadeItemId ? 1 : line.count + n;
+            line.count = links.itemId(item) >= CGameItemManager::kCreatedIdBase ? 1 : line.count + n;
         return;
     }
     items.push_back({item, n});

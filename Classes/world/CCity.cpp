@@ -5,15 +5,9 @@
 #include "common/FormatText.h"
 #include "gui/CUpgradeCityUI.h"
 #include "world/CCityManager.h"
+#include "world/ProduceAttributes.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr int kFirstProduceAttribute = 179;
-constexpr int kLastProduceAttribute = 193;
-
-} // namespace
 
 CCityLevelTable& CCityLevelTable::instance()
 {

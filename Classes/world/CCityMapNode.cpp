@@ -37,7 +37,6 @@ constexpr int kLastFlaggedCity = 67;
 // Cities past this id share one land picture.
 constexpr int kLastOwnAreaCity = 58;
 constexpr int kSharedAreaTag = 59;
-constexpr int kKnownIntelligence = 3000;
 
 const char* const kRelationPictures[4][3] = {
     {"elements/a1/new_world_15.png", "elements/a1/new_world_15_1.png", "elements/a1/new_world_15_2.png"},
@@ -295,10 +294,8 @@ void CCity::showHintMarker(bool show)
     auto* fill = bar->getChildByTag(kHintFillTag);
     if (fill == nullptr)
         return;
-    const float percent = std::min(100.0f, static_cast<float>(intellige) / kKnownIntelligence * 100.0f);
     const auto& barSize = bar->getContentSize();
-    fill->setContentSize(
-        cocos2d::Size(static_cast<float>(static_cast<int>(percent)) * 0.01f * barSize.width, barSize.height));
+    fill->setContentSize(cocos2d::Size(static_cast<float>(getIntelPercent()) * 0.01f * barSize.width, barSize.height));
 }
 
 void CCity::addSelectMarker()

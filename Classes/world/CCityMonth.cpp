@@ -8,6 +8,7 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCityManager.h"
+#include "world/PlayerCapital.h"
 
 #include <algorithm>
 #include <string>
@@ -18,7 +19,6 @@ constexpr int kOfficerFellIllText = 71617;
 constexpr int kPlagueIllText = 71620;
 constexpr int kPlagueText = 71623;
 constexpr int kIllHealth = 14;
-constexpr int kServing = 3;
 
 enum WorkType {
     kAgricultureWork = 0,
@@ -34,12 +34,6 @@ bool ownedByPlayer(const CCity* city)
 {
     const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
     return player && city->camp == player;
-}
-
-void reportToPlayerCapital(const char* text)
-{
-    const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
-    CCityTaskReport::getInstance()->addReport(player ? player->getCapital() : nullptr, 2, text, false);
 }
 
 } // namespace
@@ -98,7 +92,7 @@ void CCity::planDevelopmentWorks()
         for (CGeneral* g : city->officers) {
             if (next >= wanted.size())
                 break;
-            if (g && g->getPersonalState() == kServing && g->isIdle())
+            if (g && g->getPersonalState() == CGeneral::kServing && g->isIdle())
                 city->plannedWorks.emplace_back(g, wanted[next++]);
         }
     }
@@ -142,7 +136,7 @@ void CCity::applyPlague()
     } else {
         formatText(text, sizeof text, texts->getText(kPlagueText), name, lost, soldiersLost, development);
     }
-    reportToPlayerCapital(text);
+    reportToPlayerCapital(text, 2);
 }
 
 int CCity::fallIll(std::vector<CGeneral*>& list)
@@ -164,7 +158,7 @@ int CCity::fallIll(std::vector<CGeneral*>& list)
             formatName(name, sizeof name);
             formatText(text, sizeof text, CLanguageManager::getInstance()->getText(kOfficerFellIllText), name,
                        g->getFullName(full, sizeof full));
-            reportToPlayerCapital(text);
+            reportToPlayerCapital(text, 2);
         }
     }
     return static_cast<int>(list.size());

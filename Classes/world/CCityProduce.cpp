@@ -11,6 +11,7 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCityManager.h"
+#include "world/ProduceAttributes.h"
 #include "world/StoreItemLinks.h"
 
 #include <algorithm>
@@ -20,9 +21,6 @@ namespace {
 
 constexpr int kProduceFoundText = 8792;
 constexpr int kAttributeUnlockedText = 6675;
-constexpr int kServing = 3;
-constexpr int kFirstProduceAttribute = 179;
-constexpr int kLastProduceAttribute = 193;
 constexpr int kUnlockPrestige = 100;
 
 // Levels above 3 have no factor of their own: they keep the best one.
@@ -69,7 +67,7 @@ bool figureConditionHolds(const CCity& city, int kind, int minimum)
 bool servesHere(const CCity& city, int generalId)
 {
     const CGeneral* g = generalId > 0 ? CGeneralManager::getInstance()->getGeneral(generalId) : nullptr;
-    return g && g->getPersonalState() == kServing && g->getCamp() == city.camp && g->getCity() == &city;
+    return g && g->getPersonalState() == CGeneral::kServing && g->getCamp() == city.camp && g->getCity() == &city;
 }
 
 bool namesGeneral(int generalId)

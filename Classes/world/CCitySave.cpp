@@ -11,6 +11,7 @@
 #include "gui/CUpgradeCityUI.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
+#include "world/ProduceAttributes.h"
 #include "world/SaveText.h"
 
 #include <algorithm>
@@ -26,8 +27,6 @@ constexpr int kMaxGarrisonMorale = 1000;
 
 // Statistic 37 (food income of kind 11) has never had a place in the save.
 constexpr int kUnsavedStat = 37;
-constexpr int kFirstProduceAttribute = 179;
-constexpr int kProduceAttributeCount = 15;
 
 // Builds one start tag's attributes, each `name="value"` run together as the save has them.
 class AttributeLine {

@@ -15,6 +15,7 @@
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
+#include "world/PlayerCapital.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,12 +101,6 @@ float unrestChance(const CCity* city)
 {
     const float p = std::max(0.0f, (1 - city->safety / 800.0f) * (1 - city->support / 1000.0f));
     return p * p * 0.2f;
-}
-
-void reportToPlayerCapital(const char* text, int kind)
-{
-    const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
-    CCityTaskReport::getInstance()->addReport(player ? player->getCapital() : nullptr, kind, text, false);
 }
 
 int sumSlotLosses(CCity* city, float share)

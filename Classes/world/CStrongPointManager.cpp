@@ -14,7 +14,7 @@ namespace {
 // The strong points' layer of the world map file.
 constexpr int kPictureLayerTag = 2;
 
-std::unique_ptr<CStrongPointManager>& instance()
+std::unique_ptr<CStrongPointManager>& strongPointManagerSlot()
 {
     static std::unique_ptr<CStrongPointManager> manager;
     return manager;
@@ -39,7 +39,7 @@ const char* CStrongPoint::getName() const
 
 CStrongPointManager* CStrongPointManager::getInstance()
 {
-    std::unique_ptr<CStrongPointManager>& manager = instance();
+    std::unique_ptr<CStrongPointManager>& manager = strongPointManagerSlot();
     if (!manager) {
         manager = std::make_unique<CStrongPointManager>();
         const std::string text = readResourceText(kPath);
@@ -50,7 +50,7 @@ CStrongPointManager* CStrongPointManager::getInstance()
 
 void CStrongPointManager::release()
 {
-    instance().reset();
+    strongPointManagerSlot().reset();
 }
 
 bool CStrongPointManager::parse(std::string_view text)

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::unique_ptr<CTechnologOrderManager>& instance()
+std::unique_ptr<CTechnologOrderManager>& orderManagerSlot()
 {
     static std::unique_ptr<CTechnologOrderManager> manager;
     return manager;
@@ -60,7 +60,7 @@ std::vector<int> parseOrderText(std::string_view text, std::size_t limit)
 
 CTechnologOrderManager* CTechnologOrderManager::getInstance()
 {
-    std::unique_ptr<CTechnologOrderManager>& manager = instance();
+    std::unique_ptr<CTechnologOrderManager>& manager = orderManagerSlot();
     if (!manager) {
         manager = std::make_unique<CTechnologOrderManager>();
         const std::string text = readResourceText(kPath);
@@ -71,7 +71,7 @@ CTechnologOrderManager* CTechnologOrderManager::getInstance()
 
 void CTechnologOrderManager::release()
 {
-    instance().reset();
+    orderManagerSlot().reset();
 }
 
 bool CTechnologOrderManager::parse(std::string_view text)

@@ -5,7 +5,7 @@
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "common/IllustrationManager.h"
-#include "common/LanguageManager.h"
+#include "common/TextById.h"
 #include "game/CTurnBased.h"
 #include "game/CampSelections.h"
 #include "game/SettingFactor.h"
@@ -33,11 +33,6 @@ constexpr int kReportText = 25085;
 constexpr std::size_t kMemberTextSize = 1024;
 constexpr std::size_t kTargetLineSize = 128;
 
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(id);
-}
-
 // The members' names joined by ",", cut to the member text's bound.
 std::string memberText(const std::vector<CCamp*>& members)
 {
@@ -56,7 +51,8 @@ std::string memberText(const std::vector<CCamp*>& members)
 std::string targetLine(const CCamp* target)
 {
     char name[256], line[kTargetLineSize];
-    formatText(line, sizeof line, text(kTargetLineText), static_cast<const char*>(target->getName(name, sizeof name)));
+    formatText(line, sizeof line, textById(kTargetLineText),
+               static_cast<const char*>(target->getName(name, sizeof name)));
     return line;
 }
 
@@ -154,9 +150,9 @@ void CCampManager::announceCoalition(CCamp* target)
     const std::string line = targetLine(target);
     const int count = static_cast<int>(m_coalitionMembers.size());
     char message[kMemberTextSize];
-    formatText(message, sizeof message, text(kWorldMessageText), members, count, line);
+    formatText(message, sizeof message, textById(kWorldMessageText), members, count, line);
     CWorldNotices::getInstance()->addWorldMessage(kWorldMessageText, message);
-    formatText(message, sizeof message, text(kReportText), members, count, line);
+    formatText(message, sizeof message, textById(kReportText), members, count, line);
     CCityTaskReport::getInstance()->addReport(nullptr, 4, message, false);
     CIllustrationManager* illustrations = CIllustrationManager::getInstance();
     illustrations->clearTextCallback();
@@ -172,7 +168,7 @@ void CCampManager::writeCoalitionIllustrationText(const TIllustrationInfo*, char
     const CCamp* target = getUnionTarget();
     if (unionmonth < 0 || !CCamp::isValid(target) || m_coalitionMembers.empty())
         return;
-    formatText(buffer, static_cast<std::size_t>(size), text(kIllustrationText), targetLine(target),
+    formatText(buffer, static_cast<std::size_t>(size), textById(kIllustrationText), targetLine(target),
                memberText(m_coalitionMembers), static_cast<int>(m_coalitionMembers.size()));
 }
 

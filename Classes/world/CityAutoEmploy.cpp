@@ -9,40 +9,24 @@
 #include "world/AutoEmployPairing.h"
 #include "world/CCampManager.h"
 #include "world/CCityManager.h"
+#include "world/RecruitWorks.h"
 
 #include <algorithm>
 #include <string>
 
 namespace {
 
-constexpr int kEmployWork = 14;
-constexpr int kSeekWork = 19;
-constexpr int kSentText = 8858;
-constexpr int kMoreText = 8472;
-
 float recruitRate(const CGeneral* officer, const CGeneral* candidate)
 {
     return getRecruitRate(officer, candidate);
 }
 
-std::string fullName(const CGeneral* general)
-{
-    char name[256] = "";
-    return general->getFullName(name, sizeof name);
-}
-
-// One name, two joined by ",", or the first two and the count of all.
 std::string sentNames(const std::vector<EmployPairing>& pairs)
 {
-    std::string names = fullName(pairs[0].officer);
-    if (pairs.size() >= 2)
-        names += "," + fullName(pairs[1].officer);
-    if (pairs.size() >= 3) {
-        char more[256] = "";
-        names += formatText(more, sizeof more, CLanguageManager::getInstance()->getText(kMoreText),
-                            static_cast<int>(pairs.size()));
-    }
-    return names;
+    std::vector<CGeneral*> officers;
+    for (const EmployPairing& pair : pairs)
+        officers.push_back(pair.officer);
+    return recruiterNames(officers);
 }
 
 } // namespace
@@ -55,7 +39,7 @@ int CCity::autoEmploy(int distanceChoice, int rateChoice, char* message, std::si
     std::vector<const CGeneral*> sought;
     for (const CGeneral* officer : officers) {
         const CWork* work = officer->getWork();
-        if (work->getType() == kEmployWork || work->getType() == kSeekWork)
+        if (isRecruitWork(work))
             sought.push_back(work->getTargetGeneral());
     }
     const int maxDistance = autoEmployMaxDistance(distanceChoice);
@@ -77,6 +61,6 @@ int CCity::autoEmploy(int distanceChoice, int rateChoice, char* message, std::si
             pair.officer->startEmployWork(pair.candidate, 0);
     }
     if (!pairs.empty() && message && size > 0)
-        formatText(message, size, CLanguageManager::getInstance()->getText(kSentText), sentNames(pairs));
+        formatText(message, size, CLanguageManager::getInstance()->getText(kRecruitersSentText), sentNames(pairs));
     return static_cast<int>(pairs.size());
 }

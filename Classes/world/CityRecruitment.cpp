@@ -10,6 +10,7 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCityManager.h"
+#include "world/RecruitWorks.h"
 
 #include <algorithm>
 #include <string>
@@ -19,10 +20,6 @@ namespace {
 
 constexpr int kRangeLimits[3] = {60, 120, 180};
 constexpr float kMinimumRates[6] = {0.9f, 0.6f, 0.4f, 0.2f, 0.01f, 0.0f};
-constexpr int kEmployWork = 14;
-constexpr int kSeekWork = 19;
-constexpr int kStartedText = 8858;
-constexpr int kMoreText = 8472;
 
 // The generals the camp's officers already go after.
 std::vector<const CGeneral*> pursuedGenerals(const CCamp* camp)
@@ -34,7 +31,7 @@ std::vector<const CGeneral*> pursuedGenerals(const CCamp* camp)
     for (const CGeneral* g : officers) {
         const CWork* w = g->getWork();
         const TEmployData* data = w->data<TEmployData>();
-        if ((w->getType() == kEmployWork || w->getType() == kSeekWork) && data && data->targetGeneral)
+        if (isRecruitWork(w) && data && data->targetGeneral)
             pursued.push_back(data->targetGeneral);
     }
     return pursued;
@@ -42,24 +39,9 @@ std::vector<const CGeneral*> pursuedGenerals(const CCamp* camp)
 
 std::string recruitersText(const std::vector<CGeneral*>& started)
 {
-    auto name = [](const CGeneral* g) {
-        char buffer[128];
-        return std::string(g->getFullName(buffer, sizeof buffer));
-    };
-    std::string names = name(started[0]);
-    if (started.size() > 1) {
-        // Two appends, not "," + name: g++ 12 reports a false overlap inside the library's string building.
-        names += ',';
-        names += name(started[1]);
-    }
-    if (started.size() > 2) {
-        char more[256];
-        formatText(more, sizeof more, CLanguageManager::getInstance()->getText(kMoreText),
-                   static_cast<int>(started.size()));
-        names += more;
-    }
     char text[1024];
-    formatText(text, sizeof text, CLanguageManager::getInstance()->getText(kStartedText), names);
+    formatText(text, sizeof text, CLanguageManager::getInstance()->getText(kRecruitersSentText),
+               recruiterNames(started));
     return text;
 }
 

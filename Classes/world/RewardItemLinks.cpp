@@ -6,7 +6,7 @@
 
 namespace {
 
-IRewardItemLinks* installed = nullptr;
+IRewardItemLinks* installedRewardLinks = nullptr;
 
 } // namespace
 
@@ -34,12 +34,12 @@ const char* IRewardItemLinks::horseName(const BreedingHorse& horse, char* buffer
 IRewardItemLinks& rewardItemLinks()
 {
     static IRewardItemLinks defaults;
-    return installed ? *installed : defaults;
+    return installedRewardLinks ? *installedRewardLinks : defaults;
 }
 
 IRewardItemLinks* setRewardItemLinks(IRewardItemLinks* links)
 {
-    IRewardItemLinks* previous = installed;
-    installed = links;
+    IRewardItemLinks* previous = installedRewardLinks;
+    installedRewardLinks = links;
     return previous;
 }

@@ -2,19 +2,19 @@
 
 namespace {
 
-IStoreItemLinks* installed = nullptr;
+IStoreItemLinks* installedStoreLinks = nullptr;
 
 } // namespace
 
 IStoreItemLinks& storeItemLinks()
 {
     static IStoreItemLinks none;
-    return installed ? *installed : none;
+    return installedStoreLinks ? *installedStoreLinks : none;
 }
 
 IStoreItemLinks* setStoreItemLinks(IStoreItemLinks* links)
 {
-    IStoreItemLinks* previous = installed;
-    installed = links;
+    IStoreItemLinks* previous = installedStoreLinks;
+    installedStoreLinks = links;
     return previous;
 }
