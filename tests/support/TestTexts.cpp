@@ -3,7 +3,6 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,11 +28,6 @@ void useTexts(std::string_view records)
     char path[256];
     formatText(path, sizeof path, "config/language/language_%s.txt", languageCode());
     table.loadFile(path);
-}
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
 }
 
 } // namespace testtexts

@@ -9,7 +9,4 @@ namespace testtexts {
 
 void useTexts(std::string_view records);
 
-// The running language's text of the id, as the game reads it.
-const char* text(int id);
-
 } // namespace testtexts

@@ -1,13 +1,13 @@
 // The attack and transport flows: the two picks on the world screen, the confirmation, the dispatch screen or
 // the transport page, and the work that starts; every way out ends the task.
 #include "MilitaryFixture.h"
-#include "TestTexts.h"
 
 #include "city/CBattleOperatFlow.h"
 #include "city/CTransportOperatFlow.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/TaskManager.h"
+#include "common/TextById.h"
 #include "game/CWork.h"
 #include "gui/CCommonTalkUI.h"
 #include "gui/MyRichScrollView2.h"
@@ -16,8 +16,6 @@
 #include <memory>
 
 using militarytest::MilitaryTest;
-using testtexts::text;
-
 namespace {
 
 // The world screen of the picks, recorded; its controls are kept for the test to press.
@@ -169,7 +167,7 @@ TEST_F(OperationFlows, TheMarchStartsAndAJointCityWithoutTroopsStillSpeaks)
     ASSERT_TRUE(CCommonTalkUI::getInstance()->isVisible());
     char line[512];
     char satrap[128];
-    formatText(line, sizeof line, text(8903), city(2)->getSatrap()->getFullName(satrap, sizeof satrap));
+    formatText(line, sizeof line, textById(8903), city(2)->getSatrap()->getFullName(satrap, sizeof satrap));
     EXPECT_EQ(talkWords(), line);
     // The dispatch declared the attack once; the joint city sent nobody and declared nothing.
     EXPECT_EQ(relations->getRelationValue(camp(0), camp(1)), -40);

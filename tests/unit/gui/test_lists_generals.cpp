@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ListTestSupport.h"
-#include "TestTexts.h"
+#include "common/TextById.h"
 #include "general/AbilityStepTable.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
@@ -122,7 +122,7 @@ TEST_F(GeneralListsTest, AbilityRowsShowNameGradeExperienceAndDescription)
 
     Node* panel = shownCell(list, 1, CGameListVertical4::kDetailPanelTag);
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(getCellText(panel->getChildByTag(CAbilityListVertical::kDescriptionChild)), testtexts::text(8329));
+    EXPECT_EQ(getCellText(panel->getChildByTag(CAbilityListVertical::kDescriptionChild)), textById(8329));
     EXPECT_FALSE(panel->isVisible());
 }
 
@@ -251,11 +251,11 @@ TEST_F(GeneralListsTest, FeatureRowsStopAtTheFirstEmptyIdAndMarkInactiveAttribut
     ASSERT_EQ(list->getItemCount(), 3) << "the ids after the first 0 are not listed";
     EXPECT_EQ(*static_cast<int*>(list->getItem(2)), 7);
 
-    EXPECT_EQ(getCellText(shownCell(list, 0, CGenaralFeatureList::kNameCell)), testtexts::text(38451));
-    EXPECT_EQ(getCellText(shownCell(list, 0, CGenaralFeatureList::kClassCell)), testtexts::text(38452));
-    EXPECT_EQ(getCellText(shownCell(list, 0, CGenaralFeatureList::kEffectCell)), testtexts::text(8331));
-    EXPECT_EQ(getCellText(shownCell(list, 0, CGenaralFeatureList::kConditionCell)), testtexts::text(8332));
-    EXPECT_EQ(getCellText(shownCell(list, 0, CGenaralFeatureList::kDescriptionCell)), testtexts::text(8330));
+    EXPECT_EQ(getCellText(shownCell(list, 0, CGenaralFeatureList::kNameCell)), textById(38451));
+    EXPECT_EQ(getCellText(shownCell(list, 0, CGenaralFeatureList::kClassCell)), textById(38452));
+    EXPECT_EQ(getCellText(shownCell(list, 0, CGenaralFeatureList::kEffectCell)), textById(8331));
+    EXPECT_EQ(getCellText(shownCell(list, 0, CGenaralFeatureList::kConditionCell)), textById(8332));
+    EXPECT_EQ(getCellText(shownCell(list, 0, CGenaralFeatureList::kDescriptionCell)), textById(8330));
     auto* picture = dynamic_cast<ui::ImageView*>(shownCell(list, 0, CGenaralFeatureList::kPictureCell));
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->getTextureFile(), "res/icons/gsa/2.png");
