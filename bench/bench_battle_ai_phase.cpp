@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kUnits = 30;
+constexpr int kBattleUnits = 30;
 
 // Fifteen units a side on free tiles: the first side in rows from the bottom, the second from the top (on the
 // siege map the second side holds the wall).
@@ -41,9 +41,9 @@ CMapLayer* setUpBattle(const char* mapFile, bool siege, std::vector<std::unique_
         layer->m_siegeRole = {1, 2};
     for (int side = 0; side < 2; ++side) {
         int placed = 0;
-        for (int r = 0; r < kBattleMapSide && placed < kUnits / 2; ++r) {
+        for (int r = 0; r < kBattleMapSide && placed < kBattleUnits / 2; ++r) {
             const int row = side == 0 ? kBattleMapSide - 1 - r : (siege ? 4 + r : r);
-            for (int c = 2; c < kBattleMapSide && placed < kUnits / 2; c += 3) {
+            for (int c = 2; c < kBattleMapSide && placed < kBattleUnits / 2; c += 3) {
                 CMapTile* tile = tiles->GetTile(c, row);
                 if (tile == nullptr || tile->block || tile->unit)
                     continue;

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kUnits = 64;
+constexpr int kDrawnUnits = 64;
 constexpr int kLoopingEffects = 150;
 constexpr int kProjectiles = 50;
 
@@ -40,7 +40,7 @@ void BM_OneFrameOf64UnitsAnd200Effects(benchmark::State& state)
         return;
     }
     std::vector<std::unique_ptr<CReinforcementMember>> members;
-    for (int i = 0; i < kUnits; ++i) {
+    for (int i = 0; i < kDrawnUnits; ++i) {
         battleArmy army;
         army.id = 500 + i;
         army.armyType = 1 + i % 30;

@@ -14,19 +14,19 @@
 #include "ui/UIRichText.h"
 #include "ui/UIScale9Sprite.h"
 
-using namespace cocos2d;
-using namespace cocos2d::ui;
-
 namespace {
 
 void headless()
 {
+    using namespace cocos2d;
     Director* director = Director::getInstance();
     if (director->getOpenGLView() == nullptr) director->setOpenGLView(GLViewHeadless::create("bench", 800.f, 600.f));
 }
 
 void BM_RichTextWrap(benchmark::State& state)
 {
+    using namespace cocos2d;
+    using namespace cocos2d::ui;
     headless();
     RichText* rich = RichText::create();
     rich->retain();
@@ -48,6 +48,8 @@ BENCHMARK(BM_RichTextWrap)->Unit(benchmark::kMillisecond);
 
 void BM_Scale9Resize(benchmark::State& state)
 {
+    using namespace cocos2d;
+    using namespace cocos2d::ui;
     headless();
     auto* texture = new Texture2D();
     std::vector<unsigned char> pixels(64 * 64 * 4, 255);

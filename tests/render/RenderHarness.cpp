@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "2d/CCScene.h"
+#include "2d/CCSpriteFrame.h"
 #include "2d/CCSpriteFrameCache.h"
 #include "RenderAssets.h"
 #include "base/CCDirector.h"
@@ -26,8 +27,6 @@
 #include "renderer/CCTextureCache.h"
 #include "BuildPaths.h"
 
-using namespace cocos2d;
-
 // The leak checker stops every thread at exit to scan memory; Mesa's threads can still be going away
 // then, and the scan has crashed after a passing test. Leaks are checked by the headless unit tests.
 extern "C" const char* __asan_default_options()
@@ -36,6 +35,8 @@ extern "C" const char* __asan_default_options()
 }
 
 namespace renderharness {
+
+using namespace cocos2d;
 
 namespace {
 
@@ -132,6 +133,24 @@ int drawnOverCorner(Image* shot)
         for (int x = 0; x < shot->getWidth(); x += 2)
             drawn += !near(pixelAt(shot, x, y), corner, 12);
     return drawn;
+}
+
+const Color4B kFrameColour(70, 56, 40, 255);
+
+int drawnOverFrame(Image* image, int x0, int y0, int x1, int y1)
+{
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            n += near(pixelAt(image, x, y), kFrameColour, 20) ? 0 : 1;
+    return n;
+}
+
+void borrowElementFrame(const std::string& name, const std::string& from)
+{
+    auto* cache = SpriteFrameCache::getInstance();
+    if (cocos2d::SpriteFrame* f = cache->getSpriteFrameByName("elements/a1/" + from + ".png"))
+        cache->addSpriteFrame(f->clone(), name);
 }
 
 std::string describe(const Color4B& c)

@@ -31,6 +31,14 @@ std::string describe(const cocos2d::Color4B& c);
 // drew over its backdrop.
 int drawnOverCorner(cocos2d::Image* shot);
 
+// The colour of the screens' frame panel.
+extern const cocos2d::Color4B kFrameColour;
+// Pixels of the box (x0..x1, y0..y1) that differ clearly from the frame colour: what a screen drew on it.
+int drawnOverFrame(cocos2d::Image* image, int x0, int y0, int x1, int y1);
+
+// The picture elements/a1/<from>.png of the loaded sheet under a second name too, for names the sheet lacks.
+void borrowElementFrame(const std::string& name, const std::string& from);
+
 // Closes the shared window so that a test can open the game's own (one window holds the GL context at a time),
 // and opens it again afterwards.
 void closeSharedView();

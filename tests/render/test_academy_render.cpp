@@ -25,7 +25,13 @@
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 
-using namespace cocos2d;
+// Names of the engine by using-declarations, not the whole namespace: its SpriteFrame would meet the game's.
+using cocos2d::Color4B;
+using cocos2d::Director;
+using cocos2d::Image;
+using cocos2d::Scene;
+using cocos2d::Size;
+using cocos2d::Vec2;
 using renderharness::describe;
 using renderharness::pixelAt;
 

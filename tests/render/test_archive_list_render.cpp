@@ -20,7 +20,11 @@
 #include <filesystem>
 #include <string>
 
-using namespace cocos2d;
+// Names of the engine by using-declarations, not the whole namespace: its SpriteFrame would meet the game's.
+using cocos2d::Color4B;
+using cocos2d::Image;
+using cocos2d::Scene;
+using cocos2d::SpriteFrameCache;
 using renderharness::near;
 using renderharness::pixelAt;
 

@@ -32,7 +32,13 @@
 #include <list>
 #include <vector>
 
-using namespace cocos2d;
+// Names of the engine by using-declarations, not the whole namespace: its SpriteFrame would meet the game's.
+using cocos2d::Color4B;
+using cocos2d::Director;
+using cocos2d::Image;
+using cocos2d::Node;
+using cocos2d::Scene;
+using cocos2d::Vec2;
 using renderharness::describe;
 using renderharness::pixelAt;
 
@@ -109,7 +115,7 @@ TEST_F(BanquetFamilyRender, TheBanquetPageWithThreeGuestsAndADish)
     Image* shot = renderharness::renderScene(scene, "banquet_page_three_guests");
     ASSERT_NE(shot, nullptr);
     // The dish button stands out of its panel.
-    ui::Button* button = page->itemButton();
+    cocos2d::ui::Button* button = page->itemButton();
     const Color4B inside = pixelUnder(shot, button, Vec2(4, button->getContentSize().height / 2));
     Node* holder = button->getParent();
     const Color4B panel = pixelUnder(shot, holder, Vec2(holder->getContentSize().width - 5, 120));

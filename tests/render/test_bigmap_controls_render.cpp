@@ -36,7 +36,7 @@ using renderharness::pixelAt;
 namespace {
 
 // Some pixel of the box (x0..x1, y0..y1) that passes the test.
-template <class Test> bool anyPixel(Image* image, int x0, int y0, int x1, int y1, Test test)
+template <class Test> bool anyPixelPassing(Image* image, int x0, int y0, int x1, int y1, Test test)
 {
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
@@ -109,20 +109,21 @@ TEST_F(BigMapControlsRender, DayTwentyWithTheDialDateAndSatrapPanel)
     const int dialX = w * 1610 / 1920;
     // The captured frame counts its rows from the bottom, as the design does.
     const int dialY = h * 120 / 1080;
-    EXPECT_TRUE(anyPixel(shot, dialX - 6, dialY - 6, dialX + 6, dialY + 6,
-                         [](const Color4B& c) { return c.r > 50 && c.r < 100 && c.g > 40 && c.g < 90 && c.b < 70; }))
+    EXPECT_TRUE(
+        anyPixelPassing(shot, dialX - 6, dialY - 6, dialX + 6, dialY + 6,
+                        [](const Color4B& c) { return c.r > 50 && c.r < 100 && c.g > 40 && c.g < 90 && c.b < 70; }))
         << "no dial face at " << dialX << ", " << dialY << ": " << describe(pixelAt(shot, dialX, dialY));
     // Its pale needle has gone two thirds of its turn: it points down to the left, not up as on day 0.
     const auto needle = [](const Color4B& c) { return c.r > 200 && c.g > 170 && c.b > 80; };
-    EXPECT_TRUE(anyPixel(shot, dialX - 10, dialY - 10, dialX - 3, dialY - 2, needle)) << "no needle down left";
-    EXPECT_FALSE(anyPixel(shot, dialX - 1, dialY + 4, dialX + 1, dialY + 10, needle)) << "the needle still up";
+    EXPECT_TRUE(anyPixelPassing(shot, dialX - 10, dialY - 10, dialX - 3, dialY - 2, needle)) << "no needle down left";
+    EXPECT_FALSE(anyPixelPassing(shot, dialX - 1, dialY + 4, dialX + 1, dialY + 10, needle)) << "the needle still up";
     // The satrap's portrait fills the frame in the top left corner; the bare frame is the plain panel blue.
     ASSERT_NE(controls->satrapPortrait()->getTexture(), nullptr);
     const int frameX = w * 110 / 1920;
     const int frameY = h * 980 / 1080;
-    EXPECT_TRUE(
-        anyPixel(shot, frameX - 8, frameY - 8, frameX + 8, frameY + 8,
-                 [](const Color4B& c) { return !(c.r == 52 && c.g == 74 && c.b == 110) && c.r + c.g + c.b > 60; }))
+    EXPECT_TRUE(anyPixelPassing(
+        shot, frameX - 8, frameY - 8, frameX + 8, frameY + 8,
+        [](const Color4B& c) { return !(c.r == 52 && c.g == 74 && c.b == 110) && c.r + c.g + c.b > 60; }))
         << "no portrait at " << frameX << ", " << frameY << ": " << describe(pixelAt(shot, frameX, frameY));
     shot->release();
     controls->closeMapUI();
@@ -148,9 +149,9 @@ TEST_F(BigMapControlsRender, TheSideListNamesThePlayersCities)
         const Vec2 at = pixelOf(row, shot);
         const int x = static_cast<int>(at.x);
         const int y = static_cast<int>(at.y);
-        EXPECT_TRUE(
-            anyPixel(shot, x - 6, y - 2, x + 6, y + 2,
-                     [](const Color4B& c) { return c.r > 120 && c.r < 160 && c.g > 55 && c.g < 85 && c.b < 60; }))
+        EXPECT_TRUE(anyPixelPassing(
+            shot, x - 6, y - 2, x + 6, y + 2,
+            [](const Color4B& c) { return c.r > 120 && c.r < 160 && c.g > 55 && c.g < 85 && c.b < 60; }))
             << "no row button " << row->getTag() << " at " << x << ", " << y << ": " << describe(pixelAt(shot, x, y));
     }
     shot->release();
@@ -179,7 +180,7 @@ TEST_F(BigMapControlsRender, TheChooserListsTwoCitiesUnderOneTap)
     for (const Vec2& at : entries) {
         const int x = static_cast<int>(at.x);
         const int y = static_cast<int>(at.y);
-        EXPECT_TRUE(anyPixel(shot, x - 20, y - 2, x + 20, y + 2, gold))
+        EXPECT_TRUE(anyPixelPassing(shot, x - 20, y - 2, x + 20, y + 2, gold))
             << "no entry at " << x << ", " << y << ": " << describe(pixelAt(shot, x, y));
     }
     shot->release();
@@ -225,9 +226,9 @@ TEST_F(BigMapControlsRender, TheCapitalsMenuInThePlayersTurn)
         openers += command >= 33 && command <= 36;
         // The commands are gold (style 109), the submenu openers brown (style 110).
         const bool opener = command >= 33 && command <= 36;
-        EXPECT_TRUE(anyPixel(shot, x - 20, y - 2, x + 20, y + 2, opener ? brown : gold))
+        EXPECT_TRUE(anyPixelPassing(shot, x - 20, y - 2, x + 20, y + 2, opener ? brown : gold))
             << "entry " << command << " at " << x << ", " << y << ": " << describe(pixelAt(shot, x, y));
-        EXPECT_FALSE(anyPixel(shot, x - 20, y - 2, x + 20, y + 2, opener ? gold : brown)) << command;
+        EXPECT_FALSE(anyPixelPassing(shot, x - 20, y - 2, x + 20, y + 2, opener ? gold : brown)) << command;
     }
     EXPECT_GE(checked, 4);
     EXPECT_GE(openers, 2);

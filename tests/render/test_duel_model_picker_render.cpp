@@ -13,12 +13,12 @@
 
 using namespace cocos2d;
 using renderharness::describe;
+using renderharness::drawnOverFrame;
+using renderharness::kFrameColour;
 using renderharness::near;
 using renderharness::pixelAt;
 
 namespace {
-
-const Color4B kFrame(70, 56, 40, 255);
 
 class DuelModelPickerRender : public ::testing::Test {
 protected:
@@ -38,15 +38,6 @@ protected:
 };
 
 // How many pixels of the box differ clearly from the frame colour: cells, icons and text drawn over it.
-int drawnPixels(Image* image, int x0, int y0, int x1, int y1)
-{
-    int n = 0;
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            n += near(pixelAt(image, x, y), kFrame, 20) ? 0 : 1;
-    return n;
-}
-
 TEST_F(DuelModelPickerRender, MenModelsInThreeColumnsOverTheFrame)
 {
     Scene* s = Scene::create();
@@ -60,15 +51,15 @@ TEST_F(DuelModelPickerRender, MenModelsInThreeColumnsOverTheFrame)
     // The 1920 x 1080 screen fits the window at a sixth, 30 pixels of letterbox above and below. The last row
     // holds two models: its third cell is the bare frame.
     const Color4B frame = pixelAt(image, 250, 58);
-    EXPECT_TRUE(near(frame, kFrame, 14)) << "frame: " << describe(frame);
+    EXPECT_TRUE(near(frame, kFrameColour, 14)) << "frame: " << describe(frame);
     const Color4B cell = pixelAt(image, 160, 58);
-    EXPECT_FALSE(near(cell, kFrame, 20)) << "second cell of the last row: " << describe(cell);
+    EXPECT_FALSE(near(cell, kFrameColour, 20)) << "second cell of the last row: " << describe(cell);
     const Color4B outside = pixelAt(image, 10, 120);
     EXPECT_LT(outside.r, 60) << "dimmed backdrop: " << describe(outside);
     // Each of the three columns of the top rows is drawn on.
     for (int column = 0; column < 3; ++column) {
         int x0 = 40 + column * 85;
-        EXPECT_GT(drawnPixels(image, x0, 150, x0 + 70, 175), 200) << "column " << column;
+        EXPECT_GT(drawnOverFrame(image, x0, 150, x0 + 70, 175), 200) << "column " << column;
     }
     image->release();
     picker->close();

@@ -22,19 +22,13 @@
 #include "world/CCity.h"
 
 using namespace cocos2d;
+using renderharness::borrowElementFrame;
 using renderharness::describe;
 using renderharness::pixelAt;
 
 namespace {
 
 // The sample sheet has no equipment or badge pictures of its own yet: they borrow sheet frames of known colours.
-void borrowFrame(const std::string& name, const std::string& from)
-{
-    auto* cache = SpriteFrameCache::getInstance();
-    if (SpriteFrame* f = cache->getSpriteFrameByName("elements/a1/" + from + ".png"))
-        cache->addSpriteFrame(f->clone(), name);
-}
-
 class ElementListRender : public ::testing::Test {
 protected:
     void SetUp() override
@@ -46,8 +40,8 @@ protected:
         loadStyleTables();
         resetOpenScreenStack();
         for (int slot = 0; slot < 6; ++slot)
-            borrowFrame(itemFramePath(slot), "new_personnel_08_" + std::to_string(1 + slot % 5));
-        borrowFrame(cityDimensionBadge(1), "new_login_32");
+            borrowElementFrame(itemFramePath(slot), "new_personnel_08_" + std::to_string(1 + slot % 5));
+        borrowElementFrame(cityDimensionBadge(1), "new_login_32");
     }
     void TearDown() override
     {

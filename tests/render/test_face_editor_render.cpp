@@ -18,21 +18,12 @@
 
 using namespace cocos2d;
 using renderharness::describe;
+using renderharness::drawnOverFrame;
+using renderharness::kFrameColour;
 using renderharness::near;
 using renderharness::pixelAt;
 
 namespace {
-
-const Color4B kFrame(70, 56, 40, 255);
-
-int drawnPixels(Image* image, int x0, int y0, int x1, int y1)
-{
-    int n = 0;
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            n += near(pixelAt(image, x, y), kFrame, 20) ? 0 : 1;
-    return n;
-}
 
 class EditorRender : public ::testing::Test {
 protected:
@@ -72,7 +63,7 @@ TEST_F(EditorRender, TheFaceEditorPreviewsAComposedFace)
     Image* face = renderharness::renderScene(s, "face_editor_face");
     ASSERT_NE(face, nullptr);
     // The preview box (x 104..146, y 114..156: a sixth of the screen, lifted by the 4:3 window's margin).
-    const int inked = drawnPixels(face, 104, 114, 146, 156);
+    const int inked = drawnOverFrame(face, 104, 114, 146, 156);
     EXPECT_GT(inked, 900) << "the composed preview";
     const Color4B jaw = pixelAt(face, 125, 130);
     EXPECT_GT(jaw.r, 150) << "skin at the jaw: " << describe(jaw);
@@ -142,8 +133,8 @@ TEST_F(EditorRender, TheAbilityAndTraitPages)
     Image* traits = renderharness::renderScene(s, "general_editor_traits");
     ASSERT_NE(traits, nullptr);
     // The page area right of the header holds rows of text and buttons on both pages.
-    EXPECT_GT(drawnPixels(abilities, 130, 40, 300, 150), 600);
-    EXPECT_GT(drawnPixels(traits, 130, 40, 300, 150), 600);
+    EXPECT_GT(drawnOverFrame(abilities, 130, 40, 300, 150), 600);
+    EXPECT_GT(drawnOverFrame(traits, 130, 40, 300, 150), 600);
     abilities->release();
     traits->release();
 }

@@ -21,19 +21,13 @@
 #include "ui/UIImageView.h"
 
 using namespace cocos2d;
+using renderharness::borrowElementFrame;
 using renderharness::describe;
 using renderharness::pixelAt;
 
 namespace {
 
 // The sample sheet has no feature row or mark pictures yet: they borrow sheet frames of known colours.
-void borrowFrame(const std::string& name, const std::string& from)
-{
-    auto* cache = SpriteFrameCache::getInstance();
-    if (SpriteFrame* f = cache->getSpriteFrameByName("elements/a1/" + from + ".png"))
-        cache->addSpriteFrame(f->clone(), name);
-}
-
 Vec2 worldPoint(Node* node, float x, float y)
 {
     return node->convertToWorldSpace(Vec2(x, y));
@@ -49,8 +43,8 @@ protected:
         SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/elements/a1.plist");
         loadStyleTables();
         resetOpenScreenStack();
-        borrowFrame(CNineSliceRowList::kRowFrame, "new_login_32");
-        borrowFrame("elements/a1/test_inactive_mark.png", "new_personnel_08_2");
+        borrowElementFrame(CNineSliceRowList::kRowFrame, "new_login_32");
+        borrowElementFrame("elements/a1/test_inactive_mark.png", "new_personnel_08_2");
         CSpecialAttributeManager::getInstance()->loadFromText(
             R"({"rows": [{"ID": 5, "NAME": 38451, "Class": 2}, {"ID": 6, "NAME": 38452, "EXPCONDITION": 5000}]})");
     }

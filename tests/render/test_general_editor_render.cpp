@@ -16,12 +16,12 @@
 
 using namespace cocos2d;
 using renderharness::describe;
+using renderharness::drawnOverFrame;
+using renderharness::kFrameColour;
 using renderharness::near;
 using renderharness::pixelAt;
 
 namespace {
-
-const Color4B kFrame(70, 56, 40, 255);
 
 class GeneralEditorRender : public ::testing::Test {
 protected:
@@ -43,16 +43,6 @@ protected:
         StyleTables::get().clear();
     }
 };
-
-// Pixels of the box that differ clearly from the frame colour.
-int drawnPixels(Image* image, int x0, int y0, int x1, int y1)
-{
-    int n = 0;
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            n += near(pixelAt(image, x, y), kFrame, 20) ? 0 : 1;
-    return n;
-}
 
 // Pixels of the box that differ clearly between two frames.
 int differingPixels(Image* a, Image* b, int x0, int y0, int x1, int y1)
@@ -93,8 +83,8 @@ TEST_F(GeneralEditorRender, BasicAndFamilyPagesOfASamplePerson)
     Image* basic = renderharness::renderScene(s, "general_editor_basic");
     ASSERT_NE(basic, nullptr);
     // The 1920 x 1080 screen at a sixth: the page's value column and the list hold text over the frame.
-    EXPECT_TRUE(near(pixelAt(basic, 300, 120), kFrame, 14)) << describe(pixelAt(basic, 300, 120));
-    const int basicInk = drawnPixels(basic, 165, 80, 260, 150);
+    EXPECT_TRUE(near(pixelAt(basic, 300, 120), kFrameColour, 14)) << describe(pixelAt(basic, 300, 120));
+    const int basicInk = drawnOverFrame(basic, 165, 80, 260, 150);
     EXPECT_GT(basicInk, 100) << "basic page rows";
     EXPECT_LT(pixelAt(basic, 2, 2).r, 60) << "dimmed backdrop: " << describe(pixelAt(basic, 2, 2));
 
@@ -129,10 +119,10 @@ TEST_F(GeneralEditorRender, TheIconPickersPortraitGrid)
     Image* grid = renderharness::renderScene(s, "general_editor_icon_grid");
     ASSERT_NE(grid, nullptr);
     // Ten portraits in the first row, two in the second, and the frame empty below them (y counts upward).
-    EXPECT_GT(drawnPixels(grid, 31, 160, 290, 183), 2500) << "the first row";
-    EXPECT_GT(drawnPixels(grid, 31, 130, 83, 152), 400) << "the second row's two";
-    EXPECT_LT(drawnPixels(grid, 90, 130, 290, 152), 40) << "the rest of the second row";
-    EXPECT_LT(drawnPixels(grid, 31, 55, 290, 115), 40) << "below the grid";
+    EXPECT_GT(drawnOverFrame(grid, 31, 160, 290, 183), 2500) << "the first row";
+    EXPECT_GT(drawnOverFrame(grid, 31, 130, 83, 152), 400) << "the second row's two";
+    EXPECT_LT(drawnOverFrame(grid, 90, 130, 290, 152), 40) << "the rest of the second row";
+    EXPECT_LT(drawnOverFrame(grid, 31, 55, 290, 115), 40) << "below the grid";
     picker->closeWithoutChoice();
     CEditorSelecticonUI::setIconSources({});
     grid->release();

@@ -90,7 +90,7 @@ protected:
 };
 
 const Color4B kGold(170, 130, 30, 255), kGoldLit(230, 190, 60, 255), kBlue(52, 74, 110, 255), kGrey(90, 90, 90, 255),
-    kCampRed(161, 3, 3, 255), kFrame(200, 160, 60, 255), kPanel(200, 180, 140, 255);
+    kCampRed(161, 3, 3, 255), kPortraitFrame(200, 160, 60, 255), kButtonPanel(200, 180, 140, 255);
 
 TEST_F(GuiScreenRender, StyledButtonsPortraitAndFlagHoveredAndNot)
 {
@@ -98,8 +98,8 @@ TEST_F(GuiScreenRender, StyledButtonsPortraitAndFlagHoveredAndNot)
         {"blue button (style 0)", 190, 122, kBlue},
         {"disabled button (style 1)", 190, 68, kGrey},
         {"camp flag tinted with colour 2", 36, 36, kCampRed},
-        {"portrait frame", 28, 150, kFrame},
-        {"panel between portrait and buttons", 140, 150, kPanel},
+        {"portrait frame", 28, 150, kPortraitFrame},
+        {"panel between portrait and buttons", 140, 150, kButtonPanel},
     };
     std::vector<Probe> plain = common;
     plain.push_back({"gold button (style 12)", 190, 176, kGold});

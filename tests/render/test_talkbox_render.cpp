@@ -16,16 +16,16 @@
 
 using namespace cocos2d;
 using renderharness::describe;
+using renderharness::kFrameColour;
 using renderharness::near;
 using renderharness::pixelAt;
 
 namespace {
 
-const Color4B kPanel(70, 56, 40, 255);
 const Color4B kTextArea(40, 32, 24, 255);
 
 // Whether some pixel of the box (x0..x1, y0..y1) is far brighter than the area's own colour: drawn text.
-bool hasBrightPixel(Image* image, int x0, int y0, int x1, int y1, const Color4B& ground)
+bool hasTextPixel(Image* image, int x0, int y0, int x1, int y1, const Color4B& ground)
 {
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
@@ -78,10 +78,10 @@ TEST_F(TalkBoxRender, SpeakerAndARichLineOverTheDimmedScreen)
     ASSERT_NE(image, nullptr);
     // The panel (1500 x 340 of 1920 x 1080) fits the 320 x 240 window at a sixth: 250 x 57 around the centre.
     const Color4B edge = pixelAt(image, 160, 95);
-    EXPECT_TRUE(near(edge, kPanel, 14)) << "panel: " << describe(edge);
+    EXPECT_TRUE(near(edge, kFrameColour, 14)) << "panel: " << describe(edge);
     const Color4B dim = pixelAt(image, 160, 230);
     EXPECT_LT(dim.r, 140) << "backdrop: " << describe(dim);
-    EXPECT_TRUE(hasBrightPixel(image, 112, 100, 280, 140, kTextArea)) << "no text drawn in the text area";
+    EXPECT_TRUE(hasTextPixel(image, 112, 100, 280, 140, kTextArea)) << "no text drawn in the text area";
     image->release();
     box->hide();
 }
@@ -97,7 +97,7 @@ TEST_F(TalkBoxRender, QueryBoxWithItsMessageAndButtons)
     Image* image = renderharness::renderScene(s, "querybox");
     ASSERT_NE(image, nullptr);
     const Color4B panel = pixelAt(image, 160, 78);
-    EXPECT_TRUE(near(panel, kPanel, 14)) << "panel: " << describe(panel);
+    EXPECT_TRUE(near(panel, kFrameColour, 14)) << "panel: " << describe(panel);
     image->release();
     query->closeQuery();
 }

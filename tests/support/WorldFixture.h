@@ -49,3 +49,8 @@ private:
     bool m_previousToStderr = false;
     std::vector<int> m_generalIds;
 };
+
+// The tiny road for a test whose fixture is not a world fixture.
+struct TinyRoad : WorldFixture {
+    using WorldFixture::loadTinyRoad;
+};

@@ -14,10 +14,6 @@
 namespace {
 
 // The ring world's tiny road picture as the run's road grid.
-struct TinyRoad : WorldFixture {
-    using WorldFixture::loadTinyRoad;
-};
-
 using Cell = CBigMapRouteOverlay::Cell;
 
 // The overlay on the tiny road (row 5 from column 0 to 24, a bypass on row 7), the drawer's window on map

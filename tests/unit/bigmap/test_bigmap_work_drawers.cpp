@@ -30,10 +30,6 @@
 namespace {
 
 // The ring world's tiny road picture as the run's road grid.
-struct TinyRoad : WorldFixture {
-    using WorldFixture::loadTinyRoad;
-};
-
 void giveSoldiers(CWork& work, int soldiers)
 {
     work.troops.reset();

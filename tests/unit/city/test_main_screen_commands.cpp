@@ -9,6 +9,7 @@
 #include "city/PageOpener.h"
 #include "common/LanguageManager.h"
 #include "common/OfficialManager.h"
+#include "common/TextById.h"
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
 #include "general/CGameItem.h"
@@ -72,11 +73,6 @@ struct CountingHandler final : galehold::IDelegate1<CCity*> {
     void invoke(CCity*) override { ++*count; }
     bool equals(const galehold::IDelegate1<CCity*>*) const override { return false; }
 };
-
-std::string text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
-}
 
 std::string nameOf(const CGeneral* g)
 {
@@ -190,7 +186,7 @@ TEST_F(DeskCommands, TheRefusalsAndOpeningsOfTheStateCommands)
         CMainUI::runCommand(c.id);
         EXPECT_EQ(talkShown(), c.talkText != 0) << c.what;
         if (c.talkText != 0 && talkShown()) {
-            EXPECT_EQ(talkWords(), text(c.talkText)) << c.what;
+            EXPECT_EQ(talkWords(), textById(c.talkText)) << c.what;
             EXPECT_EQ(speaker(), nameOf(c.narrator ? CGeneralManager::getInstance()->getGeneral(9000) : officer(2)))
                 << c.what;
         }
@@ -219,7 +215,7 @@ TEST_F(DeskCommands, HandingTheCampOverAsksOnceAndLeavesTheCommandsQuiet)
     turn->battleWork = &fight;
     CMainUI::runCommand(808);
     EXPECT_TRUE(talkShown());
-    EXPECT_EQ(talkWords(), text(25147));
+    EXPECT_EQ(talkWords(), textById(25147));
     EXPECT_FALSE(CQueryMissionUI::getInstance()->isVisible()) << "nothing is asked during a fight";
     CCommonTalkUI::getInstance()->hide();
     turn->battleWork = nullptr;
@@ -416,7 +412,7 @@ TEST_F(DeskCommands, TheDiplomacyTargetIsNeverThePlayerCampOrNobody)
     EXPECT_TRUE(listed(envoys, officer(1)));
     envoys->confirm(false);
     EXPECT_TRUE(envoys->isOpen()) << "no envoy chosen: the reminder, the table stays";
-    EXPECT_EQ(talkWords(), text(8189));
+    EXPECT_EQ(talkWords(), textById(8189));
     envoys->getInnerList()->addToSelection(0);
     envoys->confirm(false);
     EXPECT_FALSE(envoys->isOpen());

@@ -4,6 +4,7 @@
 
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
+#include "common/TextById.h"
 #include "gui/CGameListVertical3.h"
 #include "ui/UIButton.h"
 #include "world/CCampManager.h"
@@ -12,13 +13,7 @@
 #include <algorithm>
 
 using militarytest::MilitaryTest;
-
 namespace {
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
-}
 
 bool contains(const std::vector<CCity*>& list, const CCity* city)
 {
@@ -120,7 +115,7 @@ TEST_F(MilitaryCityPicks, JointCitiesAreOtherOwnCitiesNotYetChosen)
     EXPECT_FALSE(contains(offered, city(2))) << "already in a joint slot";
     EXPECT_TRUE(contains(offered, third));
     char label[256];
-    formatText(label, sizeof label, text(8571), city(2)->getName());
+    formatText(label, sizeof label, textById(8571), city(2)->getName());
     EXPECT_EQ(screen->textAt("2000/100/6/0/0/0"), label);
     EXPECT_EQ(screen->textAt("2000/103/1/1/1"), city(2)->getName());
     screen->onClearJointCity(screen->nodeAt("2000/100/6/0/1"));
@@ -149,7 +144,7 @@ TEST_F(MilitaryCityPicks, AJointCityWithoutASatrapReportsWithItsOwnName)
     city(2)->setSatrap(nullptr);
     CMilitaryUI::reportJointAttack(city(2), leader(0), 0);
     char expected[1024];
-    formatText(expected, sizeof expected, text(25087), city(2)->getName(), city(2)->getName());
+    formatText(expected, sizeof expected, textById(25087), city(2)->getName(), city(2)->getName());
     ASSERT_FALSE(CCityTaskReport::getInstance()->lines().empty());
     EXPECT_EQ(CCityTaskReport::getInstance()->lines().back().text, expected);
     CMilitaryUI::reportJointAttack(city(2), nullptr, 0);

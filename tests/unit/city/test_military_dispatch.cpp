@@ -4,6 +4,7 @@
 
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
+#include "common/TextById.h"
 #include "game/CWork.h"
 #include "gui/CCommonTalkUI.h"
 #include "gui/MyRichScrollView2.h"
@@ -12,13 +13,7 @@
 
 using militarytest::KeptResult;
 using militarytest::MilitaryTest;
-
 namespace {
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
-}
 
 std::string fullName(const CGeneral* g)
 {
@@ -100,7 +95,7 @@ TEST_F(MilitaryDispatch, BusyGeneralsAreNamedInAQuestionFirst)
     army(1, gen(31), nullptr, kInfantry, 3000);
     const std::string a = fullName(gen(11)), b = fullName(gen(21)), c = fullName(gen(31));
     char more[256];
-    formatText(more, sizeof more, text(8472), 3);
+    formatText(more, sizeof more, textById(8472), 3);
     const std::pair<std::vector<int>, std::string> cases[] = {
         {{11}, a}, {{11, 21}, a + "," + b}, {{11, 21, 31}, a + "," + b + more}, {{}, ""}};
     for (const auto& [ids, names] : cases) {
@@ -134,11 +129,11 @@ TEST_F(MilitaryDispatch, AttackingAnAllyCostsEveryOfficerLoyalty)
     army(0, gen(11), nullptr, kInfantry, 3000);
     screen->onConfirm(nullptr);
     char expected[1024];
-    formatText(expected, sizeof expected, text(8797), fullName(leader(1)).c_str(), 500, 250);
+    formatText(expected, sizeof expected, textById(8797), fullName(leader(1)).c_str(), 500, 250);
     EXPECT_EQ(talkWords(), expected);
     for (CGeneral* g : officers)
         EXPECT_EQ(g->getLoyalty(), 82) << g->getId();
-    formatText(expected, sizeof expected, text(8799), fullName(leader(1)).c_str(), 500, 250);
+    formatText(expected, sizeof expected, textById(8799), fullName(leader(1)).c_str(), 500, 250);
     EXPECT_EQ(lastReport(), expected);
 }
 
@@ -149,7 +144,7 @@ TEST_F(MilitaryDispatch, GoodTermsCostNoLoyaltyAndTheAttackIsDeclaredOnce)
     army(0, gen(11), nullptr, kInfantry, 3000);
     screen->onConfirm(nullptr);
     char expected[1024];
-    formatText(expected, sizeof expected, text(8798), fullName(leader(1)).c_str(), 200, 100);
+    formatText(expected, sizeof expected, textById(8798), fullName(leader(1)).c_str(), 200, 100);
     EXPECT_EQ(talkWords(), expected);
     EXPECT_EQ(gen(11)->getLoyalty(), 87);
     // One declaration: the pair turns hostile for three months and the relation drops to -40 (a second would
@@ -166,7 +161,7 @@ TEST_F(MilitaryDispatch, AHostileTargetShowsTheDepartureWithTheLeaderAndTheCity)
     ASSERT_EQ(illustrations.shown, std::vector<int>{26});
     char expected[1024];
     const TIllustrationInfo* page = CIllustrationManager::getInstance()->illustration(26)->pages[0];
-    formatText(expected, sizeof expected, text(page->TextID), fullName(gen(11)).c_str(), city(3)->getName());
+    formatText(expected, sizeof expected, textById(page->TextID), fullName(gen(11)).c_str(), city(3)->getName());
     EXPECT_EQ(illustrations.captions[0][0], expected);
 }
 

@@ -2,6 +2,7 @@
 #include "MilitaryFixture.h"
 
 #include "common/LanguageManager.h"
+#include "common/TextById.h"
 #include "game/CWork.h"
 #include "gui/MissionWindowScreens.h"
 #include "story/CMission.h"
@@ -15,13 +16,7 @@
 #include <memory>
 
 using militarytest::MilitaryTest;
-
 namespace {
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
-}
 
 class MilitaryScreen : public MilitaryTest {};
 
@@ -30,7 +25,7 @@ TEST_F(MilitaryScreen, AnAttackWithoutATargetShowsItsPlaceholdersAndCannotBeConf
     openAttack(nullptr);
     EXPECT_EQ(screen->mode(), CMilitaryUI::kAttackCity);
     EXPECT_TRUE(screen->isVisible());
-    EXPECT_EQ(screen->textAt("2000/100/1/10/2/0"), text(134));
+    EXPECT_EQ(screen->textAt("2000/100/1/10/2/0"), textById(134));
     for (const char* path :
          {"2000/100/1/10/4", "2000/100/1/10/6", "2000/100/1/10/8", "2000/100/1/10/10", "2000/100/1/10/12"})
         EXPECT_EQ(screen->textAt(path), "---") << path;
@@ -106,7 +101,7 @@ TEST_F(MilitaryScreen, RowsShowTheNextEmptyRowUntilSixAreChosen)
         return shown;
     };
     EXPECT_EQ(shownRows(), 1);
-    EXPECT_EQ(screen->rowText(0, "4/0"), text(71587));
+    EXPECT_EQ(screen->rowText(0, "4/0"), textById(71587));
     for (int id : {31, 32, 33, 34, 35})
         home()->addOfficer(general(id));
     const int ids[] = {1, 11, 21, 31, 32, 33};
@@ -126,7 +121,7 @@ TEST_F(MilitaryScreen, AnArmyWithoutSoldiersKeepsItsGeneralsAndShowsDashes)
     char name[64];
     EXPECT_EQ(screen->rowText(0, "898"), gen(11)->getFullName(name, sizeof name));
     EXPECT_EQ(screen->rowText(0, "899"), gen(21)->getFullName(name, sizeof name));
-    EXPECT_EQ(screen->rowText(0, "4/0"), text(71587));
+    EXPECT_EQ(screen->rowText(0, "4/0"), textById(71587));
     EXPECT_EQ(screen->rowRichText(0, 0), "------");
     EXPECT_EQ(screen->rowRichText(0, 1), "---");
     EXPECT_TRUE(screen->rowNode(1)->isVisible()) << "the row to fill next";

@@ -5,6 +5,7 @@
 #include "city/CMainUI.h"
 #include "common/LanguageManager.h"
 #include "common/TextBuffer.h"
+#include "common/TextById.h"
 #include "common/XMLDocment.h"
 #include "gui/CCommonTalkUI.h"
 #include "gui/MyRichScrollView2.h"
@@ -14,13 +15,7 @@
 #include <vector>
 
 using militarytest::MilitaryTest;
-
 namespace {
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
-}
 
 class MilitaryStoredSets : public MilitaryTest {
 protected:
@@ -61,7 +56,7 @@ protected:
 TEST_F(MilitaryStoredSets, AStoredSetGoesThroughTheSaveAndShowsItsCity)
 {
     storeTwoArmies();
-    EXPECT_EQ(talkWords(), text(8943));
+    EXPECT_EQ(talkWords(), textById(8943));
     EXPECT_TRUE(CMilitaryUI::hasStoredSet(0));
     EXPECT_EQ(label(0), home()->getName());
     EXPECT_EQ(label(1), "---");
@@ -98,7 +93,7 @@ TEST_F(MilitaryStoredSets, LoadingTakesOnlyWhatTheCityHolds)
     EXPECT_EQ(screen->composition().entry(kArchers).soldiers, 999);
     EXPECT_EQ(screen->composition().army(1)->unit.soldiers, 3000);
     EXPECT_EQ(screen->moneyCarried(), 800);
-    EXPECT_EQ(talkWords(), text(9036));
+    EXPECT_EQ(talkWords(), textById(9036));
 }
 
 TEST_F(MilitaryStoredSets, GeneralsGoneSinceStoringAreLeftOut)
@@ -112,7 +107,7 @@ TEST_F(MilitaryStoredSets, GeneralsGoneSinceStoringAreLeftOut)
     ASSERT_EQ(screen->composition().count(), 1);
     EXPECT_EQ(screen->composition().army(0)->general, leader(0));
     EXPECT_EQ(screen->composition().army(0)->unit.soldiers, 2000);
-    EXPECT_EQ(talkWords(), text(9036));
+    EXPECT_EQ(talkWords(), textById(9036));
 }
 
 TEST_F(MilitaryStoredSets, AUsedSetAsksBeforeItReplacesTheArmiesAndAnEmptyOneSaysSo)
@@ -128,7 +123,7 @@ TEST_F(MilitaryStoredSets, AUsedSetAsksBeforeItReplacesTheArmiesAndAnEmptyOneSay
     for (const auto& line : box->parts().message->lines().lines())
         for (const auto& run : line)
             question += run.style.text;
-    EXPECT_EQ(question, text(9037));
+    EXPECT_EQ(question, textById(9037));
     EXPECT_EQ(screen->composition().count(), 1) << "nothing is replaced before the answer";
     box->pressButton(CQueryMissionUI::kOkTag);
     EXPECT_EQ(screen->composition().count(), 2);
@@ -136,7 +131,7 @@ TEST_F(MilitaryStoredSets, AUsedSetAsksBeforeItReplacesTheArmiesAndAnEmptyOneSay
 
     openAttack(city(3));
     screen->pressStoredSet(5);
-    EXPECT_EQ(talkWords(), text(9035));
+    EXPECT_EQ(talkWords(), textById(9035));
     EXPECT_EQ(screen->composition().count(), 0);
     // A cleared set is out of use again.
     screen->onClearStoredSet(screen->nodeAt("2000/101/21/0/1"));

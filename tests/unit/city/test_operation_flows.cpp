@@ -7,6 +7,7 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/TaskManager.h"
+#include "common/TextById.h"
 #include "game/CWork.h"
 #include "gui/CCommonTalkUI.h"
 #include "gui/MyRichScrollView2.h"
@@ -15,13 +16,7 @@
 #include <memory>
 
 using militarytest::MilitaryTest;
-
 namespace {
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
-}
 
 // The world screen of the picks, recorded; its controls are kept for the test to press.
 class RecordedPicks final : public militaryui::IWorldPicks {
@@ -172,7 +167,7 @@ TEST_F(OperationFlows, TheMarchStartsAndAJointCityWithoutTroopsStillSpeaks)
     ASSERT_TRUE(CCommonTalkUI::getInstance()->isVisible());
     char line[512];
     char satrap[128];
-    formatText(line, sizeof line, text(8903), city(2)->getSatrap()->getFullName(satrap, sizeof satrap));
+    formatText(line, sizeof line, textById(8903), city(2)->getSatrap()->getFullName(satrap, sizeof satrap));
     EXPECT_EQ(talkWords(), line);
     // The dispatch declared the attack once; the joint city sent nobody and declared nothing.
     EXPECT_EQ(relations->getRelationValue(camp(0), camp(1)), -40);

@@ -13,16 +13,11 @@
 #include "base/CCConsole.h"
 #include "platform/CCFileUtils.h"
 #include "BuildPaths.h"
+#include "LocalFileUtils.h"
 
 using namespace cocos2d;
 
 namespace {
-
-// A FileUtils of the test's own, so the shared instance keeps its search paths.
-class LocalFileUtils : public FileUtils {
-public:
-    LocalFileUtils() { init(); }
-};
 
 // Sets an environment variable for one scope and puts the old value back.
 class ScopedEnv {

@@ -6,15 +6,11 @@
 #include "base/CCConsole.h"
 #include "platform/CCFileUtils.h"
 #include "BuildPaths.h"
+#include "LocalFileUtils.h"
 
 using namespace cocos2d;
 
 namespace {
-
-class LocalFileUtils : public FileUtils {
-public:
-    LocalFileUtils() { init(); }
-};
 
 ValueMap parse(const std::string& text)
 {

@@ -15,7 +15,7 @@ using namespace cocos2d;
 
 namespace {
 
-constexpr float kEps = 1e-3f;
+constexpr float kPositionTolerance = 1e-3f;
 
 // Records its life-cycle calls into a shared log.
 class Probe : public Node {
@@ -153,13 +153,13 @@ TEST_F(NodeTest, TransformsBetweenNodeAndWorldSpace)
         n->setRotation(c.rotation);
         parent->addChild(n);
         Vec2 world = n->convertToWorldSpace(c.local);
-        EXPECT_NEAR(world.x, c.world.x + 5.f, kEps) << c.what;
-        EXPECT_NEAR(world.y, c.world.y + 5.f, kEps) << c.what;
+        EXPECT_NEAR(world.x, c.world.x + 5.f, kPositionTolerance) << c.what;
+        EXPECT_NEAR(world.y, c.world.y + 5.f, kPositionTolerance) << c.what;
         Vec2 back = n->convertToNodeSpace(world);
-        EXPECT_NEAR(back.x, c.local.x, kEps) << c.what;
-        EXPECT_NEAR(back.y, c.local.y, kEps) << c.what;
+        EXPECT_NEAR(back.x, c.local.x, kPositionTolerance) << c.what;
+        EXPECT_NEAR(back.y, c.local.y, kPositionTolerance) << c.what;
         Vec2 ar = n->convertToNodeSpaceAR(world);
-        EXPECT_NEAR(ar.x, c.local.x - 40.f * c.anchor.x, kEps) << c.what;
+        EXPECT_NEAR(ar.x, c.local.x - 40.f * c.anchor.x, kPositionTolerance) << c.what;
     }
 }
 
@@ -171,19 +171,19 @@ TEST_F(NodeTest, BoundingBoxSkewAndIgnoredAnchor)
     n->setPosition(200, 100);
     n->setScale(2.f, 1.f);
     Rect box = n->getBoundingBox();
-    EXPECT_NEAR(box.origin.x, 100.f, kEps);
-    EXPECT_NEAR(box.origin.y, 75.f, kEps);
-    EXPECT_NEAR(box.size.width, 200.f, kEps);
+    EXPECT_NEAR(box.origin.x, 100.f, kPositionTolerance);
+    EXPECT_NEAR(box.origin.y, 75.f, kPositionTolerance);
+    EXPECT_NEAR(box.size.width, 200.f, kPositionTolerance);
 
     n->setIgnoreAnchorPointForPosition(true);
-    EXPECT_NEAR(n->getBoundingBox().origin.x, 150.f, kEps); // the anchor still centres the scale
+    EXPECT_NEAR(n->getBoundingBox().origin.x, 150.f, kPositionTolerance); // the anchor still centres the scale
 
     Node* s = Node::create();
     s->setContentSize(Size(10, 10));
     s->setSkewX(45.f);
     Vec2 top = s->convertToWorldSpace(Vec2(0, 10));
-    EXPECT_NEAR(top.x, 10.f, kEps);
-    EXPECT_NEAR(top.y, 10.f, kEps);
+    EXPECT_NEAR(top.x, 10.f, kPositionTolerance);
+    EXPECT_NEAR(top.y, 10.f, kPositionTolerance);
 }
 
 TEST_F(NodeTest, OpacityAndColourCascadeOnlyWhenEnabled)
@@ -325,7 +325,7 @@ TEST_F(NodeTest, SceneAndLayerCoverTheDesignSize)
     scene->addChild(layer);
     EXPECT_EQ(layer->getScene(), scene);
     EXPECT_EQ(Node::create()->getScene(), nullptr);
-    EXPECT_NEAR(layer->convertToWorldSpace(Vec2::ZERO).x, 0.f, kEps);
+    EXPECT_NEAR(layer->convertToWorldSpace(Vec2::ZERO).x, 0.f, kPositionTolerance);
 }
 
 } // namespace

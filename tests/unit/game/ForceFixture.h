@@ -11,6 +11,10 @@
 #include "general/CArmyTypeManager.h"
 #include "general/CTroops.h"
 
+// The work types a force marches under here: a fight, and a force attached to its city.
+constexpr int kFightWork = 6;
+constexpr int kAttachedForce = 7;
+
 class ForceFixture : public RulesFixture {
 protected:
     static constexpr int kType = 1;

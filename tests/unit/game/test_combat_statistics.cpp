@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int kFightWork = 6;
-constexpr int kAttachedForce = 7;
-
 class CombatStatistics : public ForceFixture {
 protected:
     void SetUp() override

@@ -18,7 +18,7 @@
 namespace {
 
 // Task 7 sends up to five generals to area 0 (cities 1..3; 1 and 2 are the player's) for three months.
-constexpr const char* kTasks = R"({"t": [
+constexpr const char* kSendingTask = R"({"t": [
   {"m_nId": 7, "m_nDuration": 3, "m_nIRewardProbability": 40,
    "m_nRequirement": [{"Requirement": 4, "Param": 100}, {"Requirement": 5, "Param": 50},
                       {"Requirement": 4, "Param": 700}],
@@ -43,7 +43,7 @@ protected:
         ASSERT_TRUE(CItemManager::getInstance()->loadItemsFromText(itemtest::kDefinitions, itemtest::kSets,
                                                                    itemtest::kCpEquip));
         items()->getDispatchTables().load([](const char* path) {
-            return std::string(path) == TDispatchTables::kTaskPath ? std::string(kTasks) : std::string("{}");
+            return std::string(path) == TDispatchTables::kTaskPath ? std::string(kSendingTask) : std::string("{}");
         });
         std::string xml = "<gameiteminfo>";
         for (int id : {1, 5, 6, 30, 32})

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kFightWork = 6;
 constexpr int kFollower = 21;
 
 class ForcePrisoners : public ForceFixture {

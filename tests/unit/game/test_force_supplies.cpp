@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kFightWork = 6;
-constexpr int kAttachedForce = 7;
 constexpr int kReturning = 3;
 
 using ForceSupplies = ForceFixture;

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kFightWork = 6;
-
 class TroopsSave : public ForceFixture {
 protected:
     // A march of two units with an adviser, money, food, flags and two prisoners.

@@ -34,14 +34,14 @@ std::unique_ptr<CGameItem> makeItem(int id, int type, int itemClass, int level, 
 }
 
 // One experience step for every base value, for one test.
-class Steps {
+class UniformStepTable {
 public:
-    explicit Steps(int step) : _saved(CAbilityStepTable::instance().steps())
+    explicit UniformStepTable(int step) : _saved(CAbilityStepTable::instance().steps())
     {
         CAbilityStepTable::instance().setSteps(std::vector<int>(CAbilityStepTable::kSize, step));
         CCampManager::getInstance()->setSetting(kGameGeneralGrown, 2);
     }
-    ~Steps() { CAbilityStepTable::instance().setSteps(_saved); }
+    ~UniformStepTable() { CAbilityStepTable::instance().setSteps(_saved); }
 
 private:
     std::vector<int> _saved;
@@ -97,7 +97,7 @@ TEST_F(GeneralItems, EquipmentBonusCountsTheFirstThreeRows)
 
 TEST_F(GeneralItems, ReceiveItemFirstEffectKindTable)
 {
-    Steps steps(20);
+    UniformStepTable steps(20);
     struct Case {
         int kind, value, health;
         int wantHealth;

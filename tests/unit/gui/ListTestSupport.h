@@ -66,6 +66,12 @@ public:
     int fills = 0;
 };
 
+// Gives the list these items, unsorted, none preselected or marked, with that pick limit.
+inline void showItems(CGameListVertical2* list, std::vector<void*> items, int limit = 1)
+{
+    list->setItems(TGameListItems{&items, limit, nullptr, nullptr, false});
+}
+
 // The shown row of an item index in a list's pool, or null.
 inline cocos2d::Node* shownRow(CGameListVertical2* list, int index)
 {

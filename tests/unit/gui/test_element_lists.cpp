@@ -43,11 +43,6 @@ void tapHead(CGeneralHead* head)
     finger.tap(at.x, at.y);
 }
 
-void show(CGameListVertical2* list, std::vector<void*> items, int limit = 1)
-{
-    list->setItems(TGameListItems{&items, limit, nullptr, nullptr, false});
-}
-
 class ElementListTest : public ListTest {
 protected:
     void SetUp() override
@@ -76,7 +71,7 @@ TEST_F(ElementListTest, GeneralRowsPackEquipmentIconsFromTheRight)
     for (int slot = 0; slot < 6; ++slot)
         frame(itemFramePath(slot));
 
-    show(list, {&g});
+    showItems(list, {&g});
     Node* icons = shownCell(list, 0, CGeneralListVertical::kEquipmentCell);
     ASSERT_NE(icons, nullptr);
     for (int slot = 0; slot < 6; ++slot)
@@ -109,7 +104,7 @@ TEST_F(ElementListTest, PortraitClicksOpenDetailsUnlessSwitchedOffOrFilledDuring
                         std::to_string(start));
     };
     list->headClickCallback = [&](CGeneral* clicked) { calls.push_back("head:" + std::to_string(clicked->getId())); };
-    show(list, {&g});
+    showItems(list, {&g});
     auto* head = dynamic_cast<CGeneralHead*>(shownCell(list, 0, 0)->getChildByTag(0));
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(head->getUserData(), &g);
@@ -139,7 +134,7 @@ TEST_F(ElementListTest, ProviderTextsFillTheRichCellsOnlyWhenAProviderIsSet)
     CGeneralListVertical* list = CGeneralListVertical::create(0, 0, 744, 600, nullptr, nullptr);
     scene->addChild(list);
     CGeneral g(3);
-    show(list, {&g});
+    showItems(list, {&g});
     auto* rich = dynamic_cast<MyRichText*>(shownCell(list, 0, 4)->getChildByTag(0));
     ASSERT_NE(rich, nullptr);
     EXPECT_EQ(rich->getTextWidth(), 0);
@@ -183,7 +178,7 @@ TEST_F(ElementListTest, CityRowsShowTheirDimensionBadgeInTheLanguage)
     CCity city;
     city.strname = "Ashford";
     city.dim = 6;
-    show(list, {&city});
+    showItems(list, {&city});
     auto* badge = dynamic_cast<ui::ImageView*>(shownCell(list, 0, CCityListVertical::kBadgeCell));
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->getTextureFile(), "elements/a1/new_public_16_1_fr.png");
@@ -227,7 +222,7 @@ TEST_F(ElementListTest, ArmyRowsShowTheFirstThreeTrainersInOfficerOrder)
         }
         return ids;
     };
-    show(list, {&unit, &other});
+    showItems(list, {&unit, &other});
     EXPECT_EQ(heads(0), (std::vector<int>{0, 0, 0})) << "no city: no trainers";
     EXPECT_FALSE(list->selectAllEnabled) << "its element table offers no select-all";
 
@@ -297,7 +292,7 @@ TEST_F(ElementListTest, UniqueItemBadgesAndTheNameMakingRoomForTheRightText)
     twelfth.unique = 1;
     twelfth.level = 12;
     TItemHolderRecord rows[] = {{&plain, 1}, {&tenth, 1}, {&twelfth, 1}};
-    show(list, {&rows[0], &rows[1], &rows[2]});
+    showItems(list, {&rows[0], &rows[1], &rows[2]});
     EXPECT_FALSE(shownCell(list, 0, CItemListVertical::kUniqueCell)->isVisible());
     EXPECT_TRUE(shownCell(list, 1, CItemListVertical::kUniqueCell)->isVisible());
     EXPECT_TRUE(shownCell(list, 2, CItemListVertical::kUniqueCell)->isVisible());
@@ -334,7 +329,7 @@ TEST_F(ElementListTest, TheLiteItemListTogglesRowsUpToItsLimit)
     TItemHolderRecord rows[] = {{&a, 1}, {&b, 1}, {&c, 1}};
     std::vector<void*> toggled;
     list->itemToggledDelegate = fn<void*>([&](void* e) { toggled.push_back(e); });
-    show(list, {&rows[0], &rows[1], &rows[2]}, 1);
+    showItems(list, {&rows[0], &rows[1], &rows[2]}, 1);
     list->onItemClicked(shownRow(list, 0), 0);
     EXPECT_EQ(list->getSelectedCount(), 1);
     list->onItemClicked(shownRow(list, 1), 1);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ListTestSupport.h"
+#include "common/TextById.h"
 #include "general/AbilityStepTable.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
@@ -30,20 +31,10 @@ using namespace cocos2d;
 
 namespace {
 
-void show(CGameListVertical2* list, std::vector<void*> items)
-{
-    list->setItems(TGameListItems{&items, 1, nullptr, nullptr, false});
-}
-
 std::string caption(int column)
 {
     char buffer[256];
     return getColumnCaption(column, buffer, int(sizeof buffer));
-}
-
-std::string languageText(int id)
-{
-    return CLanguageManager::getInstance()->getText(std::uint32_t(id));
 }
 
 // The font size a text style left on a text: style n sets size row n, which is 100 + n.
@@ -113,7 +104,7 @@ TEST_F(GeneralListsTest, AbilityRowsShowNameGradeExperienceAndDescription)
     const char* grade = getAbilityGradePicture(g.getAbility(0), buffer, sizeof buffer);
     frame(grade);
     int indices[] = {0, 1};
-    show(list, {&indices[0], &indices[1]});
+    showItems(list, {&indices[0], &indices[1]});
 
     EXPECT_EQ(getCellText(shownCell(list, 0, CAbilityListVertical::kNameCell)), caption(50));
     EXPECT_EQ(getCellText(shownCell(list, 1, CAbilityListVertical::kNameCell)), caption(51));
@@ -131,7 +122,7 @@ TEST_F(GeneralListsTest, AbilityRowsShowNameGradeExperienceAndDescription)
 
     Node* panel = shownCell(list, 1, CGameListVertical4::kDetailPanelTag);
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(getCellText(panel->getChildByTag(CAbilityListVertical::kDescriptionChild)), languageText(8329));
+    EXPECT_EQ(getCellText(panel->getChildByTag(CAbilityListVertical::kDescriptionChild)), textById(8329));
     EXPECT_FALSE(panel->isVisible());
 }
 
@@ -149,7 +140,7 @@ TEST_F(GeneralListsTest, AbilityValuesAreMarkedForAnyHealthStateButZero)
     } cases[] = {{0, 4.f}, {13, 21.f}, {14, 21.f}, {2, 21.f}};
     for (const auto& c : cases) {
         g.setHealth(c.health);
-        show(list, {&index});
+        showItems(list, {&index});
         Node* value = shownCell(list, 0, CAbilityListVertical::kValueCell);
         ASSERT_NE(value, nullptr);
         EXPECT_FLOAT_EQ(styleOf(value->getChildByTag(0)), c.style) << "health " << c.health;
@@ -164,7 +155,7 @@ TEST_F(GeneralListsTest, AbilityDetailButtonsStayWhileTheTutorialRuns)
     list->setUserData(&g);
     int index = 0;
     guideModeActive = true;
-    show(list, {&index});
+    showItems(list, {&index});
     Node* button = shownCell(list, 0, CGameListVertical4::kDetailButtonTag);
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isVisible()) << "this list follows its row-buttons flag alone";
@@ -187,7 +178,7 @@ TEST_F(GeneralListsTest, TheCompactAbilityGridShowsThreeToARow)
     char buffer[64];
     frame(getAbilityGradePicture(g.getAbility(4), buffer, sizeof buffer));
     frame(getAbilityGradePicture(g.getAbility(5), buffer, sizeof buffer));
-    show(list, {&indices[0], &indices[1]});
+    showItems(list, {&indices[0], &indices[1]});
     Node* first = shownRow(list, 0);
     Node* second = shownRow(list, 1);
     ASSERT_NE(first, nullptr);
@@ -216,7 +207,7 @@ TEST_F(GeneralListsTest, SkillsAreTickedFromLevelFifty)
     ASSERT_LT(g.getSkillLevel(2), CSkillListVertical2::kMasteredLevel);
     list->setGeneral(&g);
     int indices[] = {2, 7};
-    show(list, {&indices[0], &indices[1]});
+    showItems(list, {&indices[0], &indices[1]});
     auto* plain = dynamic_cast<ui::CheckBox*>(shownCell(list, 0, CSkillListVertical2::kCheckCell));
     auto* mastered = dynamic_cast<ui::CheckBox*>(shownCell(list, 1, CSkillListVertical2::kCheckCell));
     ASSERT_NE(plain, nullptr);
@@ -260,11 +251,11 @@ TEST_F(GeneralListsTest, FeatureRowsStopAtTheFirstEmptyIdAndMarkInactiveAttribut
     ASSERT_EQ(list->getItemCount(), 3) << "the ids after the first 0 are not listed";
     EXPECT_EQ(*static_cast<int*>(list->getItem(2)), 7);
 
-    EXPECT_EQ(getCellText(shownCell(list, 0, CGenaralFeatureList::kNameCell)), languageText(38451));
-    EXPECT_EQ(getCellText(shownCell(list, 0, CGenaralFeatureList::kClassCell)), languageText(38452));
-    EXPECT_EQ(getCellText(shownCell(list, 0, CGenaralFeatureList::kEffectCell)), languageText(8331));
-    EXPECT_EQ(getCellText(shownCell(list, 0, CGenaralFeatureList::kConditionCell)), languageText(8332));
-    EXPECT_EQ(getCellText(shownCell(list, 0, CGenaralFeatureList::kDescriptionCell)), languageText(8330));
+    EXPECT_EQ(getCellText(shownCell(list, 0, CGenaralFeatureList::kNameCell)), textById(38451));
+    EXPECT_EQ(getCellText(shownCell(list, 0, CGenaralFeatureList::kClassCell)), textById(38452));
+    EXPECT_EQ(getCellText(shownCell(list, 0, CGenaralFeatureList::kEffectCell)), textById(8331));
+    EXPECT_EQ(getCellText(shownCell(list, 0, CGenaralFeatureList::kConditionCell)), textById(8332));
+    EXPECT_EQ(getCellText(shownCell(list, 0, CGenaralFeatureList::kDescriptionCell)), textById(8330));
     auto* picture = dynamic_cast<ui::ImageView*>(shownCell(list, 0, CGenaralFeatureList::kPictureCell));
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->getTextureFile(), "res/icons/gsa/2.png");

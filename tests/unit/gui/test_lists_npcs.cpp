@@ -18,11 +18,6 @@ using namespace cocos2d;
 
 namespace {
 
-void show(CGameListVertical2* list, std::vector<void*> items)
-{
-    list->setItems(TGameListItems{&items, 1, nullptr, nullptr, false});
-}
-
 // A few NPCs played by generals put in play for the test.
 class NpcListTest : public ListTest {
 protected:
@@ -69,7 +64,7 @@ TEST_F(NpcListTest, RowsNameTheGeneralWhoPlaysTheNpcAndShowHisLoanMark)
         if (kind == 0)
             out.push_back(RichTextSegment{"owed"});
     };
-    show(list, {lender, stranger});
+    showItems(list, {lender, stranger});
 
     char name[256];
     EXPECT_EQ(getCellText(shownCell(list, 0, CNpcListVertical::kNameCell)), actor->getFullName(name, sizeof name));
@@ -112,7 +107,7 @@ TEST_F(NpcListTest, TheOverdueMarkFollowsTheModeAndItsLoan)
         list->mode = c.mode;
         camps->lmc = c.lmc;
         camps->lfc = c.lfc;
-        show(list, {npc});
+        showItems(list, {npc});
         EXPECT_EQ(shownCell(list, 0, CNpcListVertical::kOverdueMark)->isVisible(), c.shown)
             << "mode " << c.mode << " lmc " << c.lmc << " lfc " << c.lfc;
     }

@@ -5,6 +5,7 @@
 
 #include "ListTestSupport.h"
 #include "city/CitySpecialAttribute.h"
+#include "common/TextById.h"
 #include "game/CArmyUnit.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
@@ -26,11 +27,6 @@
 using namespace cocos2d;
 
 namespace {
-
-std::string languageText(int id)
-{
-    return CLanguageManager::getInstance()->getText(std::uint32_t(id));
-}
 
 std::string pictureOf(Node* node)
 {
@@ -120,11 +116,11 @@ TEST_F(CityFeatureTest, AttributesShowOnlyFromInformationLevelTwo)
     EXPECT_TRUE(list->setCity(&city)) << "level 2";
     ASSERT_EQ(list->getItemCount(), 3) << "up to the first empty slot";
 
-    EXPECT_EQ(getCellText(shownCell(list, 1, CCityFeatureList::kNameCell)), languageText(38402));
-    EXPECT_EQ(getCellText(shownCell(list, 1, CCityFeatureList::kClassCell)), languageText(38402));
-    EXPECT_EQ(getCellText(shownCell(list, 1, CCityFeatureList::kEffectCell)), languageText(8332));
-    EXPECT_EQ(getCellText(shownCell(list, 1, CCityFeatureList::kConditionCell)), languageText(8331));
-    EXPECT_EQ(getCellText(shownCell(list, 1, CCityFeatureList::kDescriptionCell)), languageText(8330));
+    EXPECT_EQ(getCellText(shownCell(list, 1, CCityFeatureList::kNameCell)), textById(38402));
+    EXPECT_EQ(getCellText(shownCell(list, 1, CCityFeatureList::kClassCell)), textById(38402));
+    EXPECT_EQ(getCellText(shownCell(list, 1, CCityFeatureList::kEffectCell)), textById(8332));
+    EXPECT_EQ(getCellText(shownCell(list, 1, CCityFeatureList::kConditionCell)), textById(8331));
+    EXPECT_EQ(getCellText(shownCell(list, 1, CCityFeatureList::kDescriptionCell)), textById(8330));
     EXPECT_EQ(pictureOf(shownCell(list, 2, CCityFeatureList::kPictureCell)), "res/icons/csa/3.png");
 
     auto* on = dynamic_cast<ui::Widget*>(shownRow(list, 0));
@@ -148,7 +144,7 @@ TEST_F(CityFeatureTest, TechnologyLabelsShowTheClassPictureOnlyForAHeldTechnolog
     ASSERT_NE(techs, nullptr);
     EXPECT_FALSE(techs->getChildByTag(1)->isVisible()) << "no first technology";
     ASSERT_TRUE(techs->getChildByTag(2)->isVisible());
-    EXPECT_EQ(getCellText(techs->getChildByTag(2)), languageText(8344));
+    EXPECT_EQ(getCellText(techs->getChildByTag(2)), textById(8344));
     EXPECT_EQ(pictureOf(techs->getChildByTag(2)), "elements/a1/public_32_d.png") << "the owner lacks 5";
 
     owner->setTech(5, 1);

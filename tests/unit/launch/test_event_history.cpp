@@ -1,4 +1,5 @@
 #include "LaunchFixture.h"
+#include "SaveTexts.h"
 
 #include "city/CampaignSaveSource.h"
 #include "city/SaveGame.h"
@@ -19,23 +20,6 @@
 #include <vector>
 
 namespace {
-
-COfficial* officeWithId(int id)
-{
-    COfficialManager* offices = COfficialManager::getInstance();
-    for (int i = 0; i < offices->count(); ++i)
-        if (offices->getOfficial(i)->ID == id)
-            return offices->getOfficial(i);
-    return nullptr;
-}
-
-std::string saveText()
-{
-    CTextBuffer buffer;
-    CCampaignSaveSource source;
-    EXPECT_EQ(buildSaveText(buffer, source, 1), 0);
-    return std::string(buffer.data(), buffer.size());
-}
 
 std::string blockOf(const std::string& save)
 {
@@ -157,7 +141,7 @@ TEST_F(EventHistory, EveryLoadPathStartsFromAnEmptyHistoryAndReadsItBack)
     history->areainfo[6] = -2;
     history->addEvent(camp, 7, 200, 5, leader->getId(), 1, 12);
     history->addEvent(leader, 9, 200, 6, leader->getId(), 0, 0);
-    const std::string saved = saveText();
+    const std::string saved = saveTextFrom(CCampaignSaveSource());
     const std::string block = blockOf(saved);
     ASSERT_NE(block, "");
 
@@ -169,7 +153,7 @@ TEST_F(EventHistory, EveryLoadPathStartsFromAnEmptyHistoryAndReadsItBack)
     EXPECT_EQ(history->events.back().kind, 9);
     EXPECT_EQ(history->stateinfo[3], 17);
     EXPECT_EQ(history->areainfo[6], -2);
-    EXPECT_EQ(blockOf(saveText()), block);
+    EXPECT_EQ(blockOf(saveTextFrom(CCampaignSaveSource())), block);
 
     // A new game empties it as well.
     ASSERT_EQ(startStageGameAt(kSampleStage, 1, at(1, 0, 0)), kLoadDone);

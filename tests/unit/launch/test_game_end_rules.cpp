@@ -1,6 +1,7 @@
 // The end of a campaign on the sample world: which ending a unification gets, the rows of the endings' and the
 // opening stories' tables, and the lines of the closing roll.
 #include "LaunchFixture.h"
+#include "SaveTexts.h"
 
 #include "common/LanguageManager.h"
 #include "common/OfficialManager.h"
@@ -29,15 +30,6 @@ constexpr int kMajor[] = {7, 14, 19, 22, 29, 41, 48};
 bool isMajor(int id)
 {
     return std::find(std::begin(kMajor), std::end(kMajor), id) != std::end(kMajor);
-}
-
-COfficial* officeWithId(int id)
-{
-    COfficialManager* offices = COfficialManager::getInstance();
-    for (int i = 0; i < offices->count(); ++i)
-        if (offices->getOfficial(i)->ID == id)
-            return offices->getOfficial(i);
-    return nullptr;
 }
 
 class GameEndRules : public LaunchFixture {

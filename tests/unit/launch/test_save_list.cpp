@@ -1,4 +1,5 @@
 #include "LaunchFixture.h"
+#include "SaveTexts.h"
 
 #include "BuildPaths.h"
 
@@ -17,11 +18,6 @@
 #include <vector>
 
 namespace {
-
-class StampedSource : public CCampaignSaveSource {
-public:
-    TSaveTime localTime() const override { return TSaveTime{26, 3, 9, 12, 0, 0}; }
-};
 
 enum class Hash { kRight, kWrong, kMaster };
 

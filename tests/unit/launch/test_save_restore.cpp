@@ -1,4 +1,5 @@
 #include "LaunchFixture.h"
+#include "SaveTexts.h"
 
 #include "city/CampaignSaveSource.h"
 #include "city/SaveGame.h"
@@ -26,19 +27,6 @@
 namespace {
 
 // The world's records with a fixed save time, so two saves of one world compare byte for byte.
-class StampedSource : public CCampaignSaveSource {
-public:
-    TSaveTime localTime() const override { return TSaveTime{26, 3, 9, 12, 0, 0}; }
-};
-
-std::string saveText()
-{
-    CTextBuffer buffer;
-    StampedSource source;
-    EXPECT_EQ(buildSaveText(buffer, source, 1), 0);
-    return std::string(buffer.data(), buffer.size());
-}
-
 // Replaces the first name="..." of the text by name="value".
 std::string withAttribute(std::string text, const std::string& name, const std::string& value)
 {
@@ -56,7 +44,7 @@ protected:
         LaunchFixture::SetUp();
         ASSERT_EQ(startStageGameAt(kSampleStage, 1, at(1, 0, 0)), kLoadDone);
         CCampManager::getInstance()->setPlayerCamp(1, false);
-        saved = saveText();
+        saved = stampedSaveText();
     }
 
     std::size_t campsInPlay() const { return CCampManager::getInstance()->getCampsInPlay().size(); }
@@ -81,7 +69,7 @@ TEST_F(SaveRestore, ASavedSampleGameRestoresToTheSameRecords)
     EXPECT_EQ(CCampManager::getInstance()->getPlayerCamp()->id, 1);
     EXPECT_EQ(achievementsOff(), 0);
     EXPECT_EQ(stageInPlay().guid, "7A3C19E05B2D4F81");
-    EXPECT_EQ(saveText(), saved);
+    EXPECT_EQ(stampedSaveText(), saved);
 }
 
 // Works under way, missions, NPC tasks, NPCs, the event history and the story index, on top of the sample
@@ -102,7 +90,7 @@ TEST_F(SaveRestore, TheStoryRecordsAndTheWorksGoThroughTheRoundTrip)
     CNpcInfoManager::getInstance()->getNpc(5)->values[22] = 44;
     GameEventInfoManager::getInstance()->events.push_back(GameEventInfo{9, (189 << 16) | 12, 3, 0, 0});
     CStoryManager::getInstance()->currentIndex = 21;
-    const std::string before = saveText();
+    const std::string before = stampedSaveText();
     for (const char* block : {"<work id=", "live=\"9\"", "<npctask id=\"2\"publish=\"1\"", ",44</npc>",
                               "<event type=\"9\"", "litemodeindex=\"21\""})
         EXPECT_NE(before.find(block), std::string::npos) << block;
@@ -112,7 +100,7 @@ TEST_F(SaveRestore, TheStoryRecordsAndTheWorksGoThroughTheRoundTrip)
     EXPECT_EQ(CStoryManager::getInstance()->currentIndex, 21);
     EXPECT_EQ(CGeneralManager::getInstance()->getGeneral(leader->getId())->getWork()->type, 2);
     CTurnBased::getInstance()->month = 12;
-    EXPECT_EQ(saveText(), before);
+    EXPECT_EQ(stampedSaveText(), before);
 
     // A save without litemodeindex is of story 0; a work of a general not in play is skipped.
     std::string older = before;
@@ -144,7 +132,7 @@ TEST_F(SaveRestore, RecordsAreMadeAsTheCampaignNamesThemAndARestoreKeepsNothingO
     const int strayId = stray->getId();
     stray->strname = "Stray";
     leader->getWork()->startIrrigation(1, 1);
-    const std::string first = saveText();
+    const std::string first = stampedSaveText();
 
     ASSERT_EQ(restoreSavedGame(first.c_str(), first.size()), kLoadDone);
     const int madeByTheRestore = madeCount();
@@ -166,7 +154,7 @@ TEST_F(SaveRestore, RecordsAreMadeAsTheCampaignNamesThemAndARestoreKeepsNothingO
             EXPECT_TRUE(g && g->isBusy()) << id;
         }
     CTurnBased::getInstance()->month = 12;
-    EXPECT_EQ(saveText(), saved);
+    EXPECT_EQ(stampedSaveText(), saved);
 
     // A general block of an id no record was made for yet makes it, in play.
     // Tests before this one in the same process may have made a whole range: any id not made yet serves.
@@ -241,7 +229,7 @@ TEST_F(SaveRestore, GeneralBlocksOutsideTheIdRangeAreIgnored)
     EXPECT_EQ(CGeneralManager::getInstance()->getSlots()[0], nullptr);
     EXPECT_TRUE(log->contains("general id 0 is outside"));
     EXPECT_TRUE(log->contains("general id 10000 is outside"));
-    EXPECT_EQ(saveText(), saved);
+    EXPECT_EQ(stampedSaveText(), saved);
 }
 
 TEST_F(SaveRestore, ARefusedHeaderLeavesTheWorldAsItWas)
@@ -385,11 +373,11 @@ TEST_F(SaveRestore, OutOfRangeNumbersAreBoundedAndLogged)
         EXPECT_NEAR(c.read(), c.expected, 1e-6);
         EXPECT_TRUE(log->contains(c.logged));
         // Written again, the save holds the bounded value, never the one it was given.
-        EXPECT_EQ(saveText().find(std::string(c.attribute) + "=\"" + c.value + "\""), std::string::npos);
+        EXPECT_EQ(stampedSaveText().find(std::string(c.attribute) + "=\"" + c.value + "\""), std::string::npos);
     }
     // In range, nothing is logged and the save comes back as it was.
     log->lines.clear();
     ASSERT_EQ(restoreSavedGame(saved.c_str(), saved.size()), kLoadDone);
     EXPECT_FALSE(log->contains("is outside"));
-    EXPECT_EQ(saveText(), saved);
+    EXPECT_EQ(stampedSaveText(), saved);
 }

@@ -1,6 +1,7 @@
 // Leaving a campaign tears it down so that a second one starts clean: the desk and the big map's screen go,
 // the map's sprites of the old cities are given back, and the next campaign runs its month on fresh ones.
 #include "../common/CommonTestFiles.h"
+#include "SampleStageFolder.h"
 #include "FlagPictures.h"
 #include "HeadlessDirector.h"
 #include "autoplay/HeadlessCampaign.h"
@@ -49,7 +50,7 @@ TEST_F(SecondCampaign, AfterTheTeardownTheNextCampaignGetsAFreshDeskAndMapAndRun
         SCOPED_TRACE("campaign " + std::to_string(round + 1));
         autoplay::HeadlessCampaign campaign;
         autoplay::Options options;
-        options.stageFolder = std::string(VARKELM_SOURCE_DIR) + "/story/varkelm_first";
+        options.stageFolder = sampleStageFolder();
         options.months = 1;
         options.seed = 5;
         std::string error;

@@ -8,12 +8,12 @@
 namespace {
 
 enum class Formula { kAttack, kDefence, kHurt, kRate };
-enum class Holder { kOwn, kSide, kTargetOwn };
+enum class FormulaHolder { kOwn, kSide, kTargetOwn };
 
-struct Hook {
+struct FormulaHook {
     int id;
     Formula formula;
-    Holder holder;
+    FormulaHolder holder;
     int param;   // the Parmar that makes the term
     double term; // the change the skill makes: factor x (attack, defence) or + (hurt modifier, rate) = p - 1
                  // (or p for a rate)
@@ -44,10 +44,10 @@ protected:
         }
         return 0;
     }
-    void give(const Hook& hook)
+    void give(const FormulaHook& hook)
     {
-        FakeUnit& unit = hook.holder == Holder::kTargetOwn ? defender : attacker;
-        (hook.holder == Holder::kSide ? unit.sideSkills : unit.skills).insert(hook.id);
+        FakeUnit& unit = hook.holder == FormulaHolder::kTargetOwn ? defender : attacker;
+        (hook.holder == FormulaHolder::kSide ? unit.sideSkills : unit.skills).insert(hook.id);
     }
     void reset()
     {
@@ -69,38 +69,38 @@ TEST_F(SkillFormulaHooks, EachIdBringsItsTermUnderItsCondition)
     const auto free = [](FakeUnit&, FakeUnit& o) { o.buffs.erase(kBuffGrounded); };
     const auto cls = [](int c) { return [c](FakeUnit& u, FakeUnit&) { classOf(u, c); }; };
     const double p[] = {1.3, 1.2, 1.15, 1.1};
-    const Hook hooks[] = {
-        {12, Formula::kAttack, Holder::kOwn, 0, p[0] - 1, cls(1), cls(2)},
-        {17, Formula::kAttack, Holder::kOwn, 0, p[0] - 1, cls(2), cls(1)},
-        {17, Formula::kDefence, Holder::kOwn, 1, p[1] - 1, cls(2), cls(3)},
-        {26, Formula::kAttack, Holder::kSide, 0, p[0] - 1, onWater, onLand},
-        {27, Formula::kDefence, Holder::kSide, 0, p[0] - 1, nullptr, nullptr},
-        {30, Formula::kAttack, Holder::kOwn, 0, p[0] - 1, nullptr, nullptr},
-        {31, Formula::kAttack, Holder::kSide, 0, p[0] - 1, nullptr, nullptr},
-        {31, Formula::kDefence, Holder::kSide, 1, p[1] - 1, nullptr, nullptr},
-        {36, Formula::kAttack, Holder::kOwn, 0, p[0] - 1, cls(3), cls(1)},
-        {40, Formula::kDefence, Holder::kOwn, 0, p[0] - 1, nullptr, nullptr},
-        {41, Formula::kAttack, Holder::kOwn, 0, p[0] - 1, nullptr, nullptr},
-        {41, Formula::kDefence, Holder::kOwn, 1, p[1] - 1, nullptr, nullptr},
-        {45, Formula::kDefence, Holder::kOwn, 0, p[0] - 1, nullptr, nullptr},
-        {8, Formula::kHurt, Holder::kOwn, 1, p[1] - 1, nullptr, nullptr},
-        {18, Formula::kHurt, Holder::kSide, 0, p[0] - 1, nullptr, nullptr},
-        {34, Formula::kHurt, Holder::kOwn, 0, p[0] - 1, nullptr, nullptr},
-        {34, Formula::kHurt, Holder::kTargetOwn, 1, p[1] - 1, nullptr, nullptr},
-        {37, Formula::kHurt, Holder::kTargetOwn, 0, p[0] - 1, nullptr, nullptr},
-        {46, Formula::kHurt, Holder::kSide, 2, p[2] - 1, grounded, free},
-        {15, Formula::kRate, Holder::kSide, 0, 0.05, nullptr, nullptr, 8},
-        {15, Formula::kRate, Holder::kSide, 0, 0.05, nullptr, nullptr, 14},
-        {15, Formula::kRate, Holder::kSide, 0, 0.05, nullptr, nullptr, 15},
+    const FormulaHook hooks[] = {
+        {12, Formula::kAttack, FormulaHolder::kOwn, 0, p[0] - 1, cls(1), cls(2)},
+        {17, Formula::kAttack, FormulaHolder::kOwn, 0, p[0] - 1, cls(2), cls(1)},
+        {17, Formula::kDefence, FormulaHolder::kOwn, 1, p[1] - 1, cls(2), cls(3)},
+        {26, Formula::kAttack, FormulaHolder::kSide, 0, p[0] - 1, onWater, onLand},
+        {27, Formula::kDefence, FormulaHolder::kSide, 0, p[0] - 1, nullptr, nullptr},
+        {30, Formula::kAttack, FormulaHolder::kOwn, 0, p[0] - 1, nullptr, nullptr},
+        {31, Formula::kAttack, FormulaHolder::kSide, 0, p[0] - 1, nullptr, nullptr},
+        {31, Formula::kDefence, FormulaHolder::kSide, 1, p[1] - 1, nullptr, nullptr},
+        {36, Formula::kAttack, FormulaHolder::kOwn, 0, p[0] - 1, cls(3), cls(1)},
+        {40, Formula::kDefence, FormulaHolder::kOwn, 0, p[0] - 1, nullptr, nullptr},
+        {41, Formula::kAttack, FormulaHolder::kOwn, 0, p[0] - 1, nullptr, nullptr},
+        {41, Formula::kDefence, FormulaHolder::kOwn, 1, p[1] - 1, nullptr, nullptr},
+        {45, Formula::kDefence, FormulaHolder::kOwn, 0, p[0] - 1, nullptr, nullptr},
+        {8, Formula::kHurt, FormulaHolder::kOwn, 1, p[1] - 1, nullptr, nullptr},
+        {18, Formula::kHurt, FormulaHolder::kSide, 0, p[0] - 1, nullptr, nullptr},
+        {34, Formula::kHurt, FormulaHolder::kOwn, 0, p[0] - 1, nullptr, nullptr},
+        {34, Formula::kHurt, FormulaHolder::kTargetOwn, 1, p[1] - 1, nullptr, nullptr},
+        {37, Formula::kHurt, FormulaHolder::kTargetOwn, 0, p[0] - 1, nullptr, nullptr},
+        {46, Formula::kHurt, FormulaHolder::kSide, 2, p[2] - 1, grounded, free},
+        {15, Formula::kRate, FormulaHolder::kSide, 0, 0.05, nullptr, nullptr, 8},
+        {15, Formula::kRate, FormulaHolder::kSide, 0, 0.05, nullptr, nullptr, 14},
+        {15, Formula::kRate, FormulaHolder::kSide, 0, 0.05, nullptr, nullptr, 15},
     };
     skill.Rate = 0.3f;
     skill.SkillType = 0;
-    for (const Hook& hook : hooks) {
+    for (const FormulaHook& hook : hooks) {
         useSkills({{hook.id, hook.formula == Formula::kRate ? 0.05 : p[0], p[1], p[2], p[3]}});
         reset();
-        FakeUnit& unit = hook.holder == Holder::kTargetOwn ? defender : attacker;
+        FakeUnit& unit = hook.holder == FormulaHolder::kTargetOwn ? defender : attacker;
         if (hook.meets)
-            hook.meets(unit, hook.holder == Holder::kTargetOwn ? attacker : defender);
+            hook.meets(unit, hook.holder == FormulaHolder::kTargetOwn ? attacker : defender);
         const double base = value(hook.formula, hook.rateKind);
         give(hook);
         const double with = value(hook.formula, hook.rateKind);
@@ -110,9 +110,9 @@ TEST_F(SkillFormulaHooks, EachIdBringsItsTermUnderItsCondition)
         else
             EXPECT_NEAR(with - base, hook.term, 1e-5) << "skill " << hook.id << " Parmar" << hook.param;
         if (hook.fails) {
-            hook.fails(unit, hook.holder == Holder::kTargetOwn ? attacker : defender);
+            hook.fails(unit, hook.holder == FormulaHolder::kTargetOwn ? attacker : defender);
             const double off = value(hook.formula, hook.rateKind);
-            (hook.holder == Holder::kSide ? unit.sideSkills : unit.skills).erase(hook.id);
+            (hook.holder == FormulaHolder::kSide ? unit.sideSkills : unit.skills).erase(hook.id);
             EXPECT_NEAR(off, value(hook.formula, hook.rateKind), 1e-6) << "skill " << hook.id << " off its condition";
         }
     }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "base/CCDirector.h"
 #include "base/CCEventDispatcher.h"
 #include "base/CCEventTouch.h"
 #include "base/CCTouch.h"
+
+// What a test's widget listeners wrote down, in order.
+using Events = std::vector<std::string>;
 
 // Sends one finger's touches through the director's dispatcher, in scene coordinates (origin bottom left).
 class UiFinger {

@@ -15,8 +15,6 @@ using namespace cocos2d::ui;
 
 namespace {
 
-using Events = std::vector<std::string>;
-
 class CheckBoxTest : public HeadlessDirectorTest {
 protected:
     void SetUp() override

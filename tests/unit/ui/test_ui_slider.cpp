@@ -17,8 +17,6 @@ using namespace cocos2d::ui;
 
 namespace {
 
-using Events = std::vector<std::string>;
-
 class SliderTest : public HeadlessDirectorTest {
 protected:
     void SetUp() override

@@ -15,8 +15,6 @@ using namespace cocos2d::ui;
 
 namespace {
 
-using Events = std::vector<std::string>;
-
 class TextFieldTest : public HeadlessDirectorTest {
 protected:
     void SetUp() override

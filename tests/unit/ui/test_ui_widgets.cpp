@@ -54,8 +54,6 @@ protected:
     std::vector<std::string> events;
 };
 
-using Events = std::vector<std::string>;
-
 struct HitCase {
     const char* what;
     float scale;

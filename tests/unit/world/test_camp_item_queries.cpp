@@ -1,3 +1,4 @@
+#include "FakeStoreItems.h"
 #include "WorldFixture.h"
 
 #include "general/CGeneral.h"
@@ -10,54 +11,38 @@
 
 namespace {
 
-// Items are only ever handled by pointer here, so plain records stand in for them.
-struct FakeItem {
-    int id;
-    int itemClass;
-};
-
-class FakeItemLinks : public IStoreItemLinks {
-public:
-    int itemId(const CGameItem* item) override { return fake(item)->id; }
-    int itemClass(const CGameItem* item) override { return fake(item)->itemClass; }
-
-private:
-    static const FakeItem* fake(const CGameItem* item) { return reinterpret_cast<const FakeItem*>(item); }
-};
-
-CGameItem* asItem(FakeItem& item)
-{
-    return reinterpret_cast<CGameItem*>(&item);
-}
-
 class CampItemQueriesTest : public WorldFixture {
 protected:
-    void SetUp() override
-    {
-        WorldFixture::SetUp();
-        m_previous = setStoreItemLinks(&m_links);
-    }
     void TearDown() override
     {
-        setStoreItemLinks(m_previous);
         CTechnologyTable::getInstance()->setRows(m_savedTechs);
         WorldFixture::TearDown();
     }
 
-    FakeItemLinks m_links;
-    IStoreItemLinks* m_previous = nullptr;
+    // A stand-in item of that id and class.
+    CGameItem* item(int id, int itemClass)
+    {
+        FakeItem& made = m_items.make(id);
+        made.itemClass = itemClass;
+        return FakeStoreItems::as(made);
+    }
+
+    FakeStoreItems m_items;
     std::vector<TTechnology> m_savedTechs;
 };
 
 TEST_F(CampItemQueriesTest, StorehouseCountsByIdInstanceAndClass)
 {
-    FakeItem sword{40, 2}, secondSword{40, 2}, seal{100001, 11}, stranger{7, 3};
+    CGameItem* sword = item(40, 2);
+    CGameItem* secondSword = item(40, 2);
+    CGameItem* seal = item(100001, 11);
+    CGameItem* stranger = item(7, 3);
     CCamp* c = camp(1);
-    c->getItemList() = {{asItem(sword), 3}, {asItem(secondSword), 2}, {asItem(seal), 1}};
+    c->getItemList() = {{sword, 3}, {secondSword, 2}, {seal, 1}};
     EXPECT_EQ(c->getItemCount(40), 3) << "the first line of that id";
     EXPECT_EQ(c->getItemCount(41), 0);
-    EXPECT_EQ(c->getItemCountOf(asItem(secondSword)), 2);
-    EXPECT_EQ(c->getItemCountOf(asItem(stranger)), 0);
+    EXPECT_EQ(c->getItemCountOf(secondSword), 2);
+    EXPECT_EQ(c->getItemCountOf(stranger), 0);
     EXPECT_EQ(c->getItemCountOf(nullptr), 0);
     EXPECT_EQ(c->getTotalStoredItems(), 6);
     EXPECT_TRUE(c->hasItemOfClass(11));
@@ -66,12 +51,15 @@ TEST_F(CampItemQueriesTest, StorehouseCountsByIdInstanceAndClass)
 
 TEST_F(CampItemQueriesTest, DistinctItemsCoverStorehouseAndOfficersOnce)
 {
-    FakeItem a{1, 0}, b{2, 0}, c{3, 0}, aAgain{1, 0};
+    CGameItem* a = item(1, 0);
+    CGameItem* b = item(2, 0);
+    CGameItem* c = item(3, 0);
+    CGameItem* aAgain = item(1, 0);
     CCamp* owner = camp(0);
-    owner->getItemList() = {{asItem(a), 4}};
-    officer(1)->item[0] = asItem(b);
-    officer(2)->extitem[2] = asItem(c);
-    leader(0)->item[5] = asItem(aAgain); // same id as a stored one
+    owner->getItemList() = {{a, 4}};
+    officer(1)->item[0] = b;
+    officer(2)->extitem[2] = c;
+    leader(0)->item[5] = aAgain; // same id as a stored one
     EXPECT_EQ(owner->countDistinctItems(), 3);
     officer(1)->item[0] = nullptr;
     officer(2)->extitem[2] = nullptr;

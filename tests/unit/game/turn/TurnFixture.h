@@ -65,6 +65,9 @@ public:
 
 } // namespace turntest
 
+// The doubles' trace, or a part of it, as a test compares it.
+using Trace = std::vector<std::string>;
+
 class TurnFixture : public WorldFixture {
 protected:
     static constexpr int kStartYear = 200;

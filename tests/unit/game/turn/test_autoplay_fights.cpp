@@ -2,6 +2,7 @@
 // them alike each time: the same exchanges with the same losses, and the same save. The sample camps rarely
 // meet in the first years, so the run sends one march on a defended city of another camp at its start.
 #include "../../common/CommonTestFiles.h"
+#include "SampleStageFolder.h"
 #include "BorderMarch.h"
 
 #include "ai/CampFightDay.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-const std::string kSampleStage = std::string(VARKELM_SOURCE_DIR) + "/story/varkelm_first";
 constexpr int kMonths = 12;
 
 // Lets the module's own exchange decide and writes down who fought and what both records said.
@@ -76,7 +76,7 @@ Played play(const TempFolder& folder, const std::string& name)
     {
         autoplay::HeadlessCampaign campaign;
         autoplay::Options options;
-        options.stageFolder = kSampleStage;
+        options.stageFolder = sampleStageFolder();
         options.months = kMonths;
         options.seed = 11;
         options.seedGiven = true;

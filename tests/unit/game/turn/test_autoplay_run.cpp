@@ -1,6 +1,7 @@
 // The headless campaign run as a program: bad input ends with a clear message and status 2, a fixed seed
 // replays byte for byte, and its saves load back.
 #include "../../common/CommonTestFiles.h"
+#include "SampleStageFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@
 namespace {
 
 const std::string kProgram = std::string(VARKELM_BINARY_DIR) + "/varkelm-autoplay";
-const std::string kSampleStage = std::string(VARKELM_SOURCE_DIR) + "/story/varkelm_first";
 
 struct RunResult {
     int status = -1;
@@ -75,12 +75,12 @@ TEST(AutoplayRun, BadInputEndsWithStatusTwoAndNamesTheFile)
         // A file that opens but cannot be read as one used to throw out of the stream and abort the run.
         {"--save /proc/self/mem --months 1", "/proc/self/mem"},
         {"--months 1", "--stage"},
-        {"--stage " + quoted(kSampleStage), "--months"},
-        {"--stage " + quoted(kSampleStage) + " --months -1", "--months"},
-        {"--stage " + quoted(kSampleStage) + " --months 12x", "--months"},
-        {"--stage " + quoted(kSampleStage) + " --months 1 --seed", "--seed"},
-        {"--stage " + quoted(kSampleStage) + " --save x --months 1", "exactly one"},
-        {"--stage " + quoted(kSampleStage) + " --months 1 --speed 3", "--speed"},
+        {"--stage " + quoted(sampleStageFolder()), "--months"},
+        {"--stage " + quoted(sampleStageFolder()) + " --months -1", "--months"},
+        {"--stage " + quoted(sampleStageFolder()) + " --months 12x", "--months"},
+        {"--stage " + quoted(sampleStageFolder()) + " --months 1 --seed", "--seed"},
+        {"--stage " + quoted(sampleStageFolder()) + " --save x --months 1", "exactly one"},
+        {"--stage " + quoted(sampleStageFolder()) + " --months 1 --speed 3", "--speed"},
     };
     for (const Case& c : cases) {
         const RunResult r = run(c.arguments);
@@ -95,7 +95,7 @@ TEST(AutoplayRun, TheSameSeedGivesTheSameSaveAndTheSaveLoadsBack)
     TempFolder folder("autoplay-replay");
     const std::string first = folder.path("first.xml"), second = folder.path("second.xml");
     const std::string again = folder.path("again.xml");
-    const std::string stage = "--stage " + quoted(kSampleStage) + " --months 120 --seed 11 --out ";
+    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --months 120 --seed 11 --out ";
     const RunResult a = run(stage + quoted(first));
     ASSERT_EQ(a.status, 0) << a.output;
     EXPECT_GE(countLines(a.output), 1u);
@@ -131,7 +131,7 @@ TEST(AutoplayRun, ASaveRestoresToThePointItWasTaken)
     TempFolder folder("autoplay-restore");
     const std::string saved = folder.path("400.xml"), again = folder.path("again.xml");
     const std::string straight = folder.path("410.xml"), resumed = folder.path("resumed.xml");
-    const std::string stage = "--stage " + quoted(kSampleStage) + " --seed 7 --months ";
+    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --seed 7 --months ";
     ASSERT_EQ(run(stage + "400 --out " + quoted(saved)).status, 0);
     ASSERT_EQ(run("--save " + quoted(saved) + " --months 0 --out " + quoted(again)).status, 0);
     const std::string text = TempFolder::read(saved);
@@ -152,8 +152,8 @@ TEST(AutoplayRun, ASaveRestoresToThePointItWasTaken)
 TEST(AutoplayRun, TheSaveOfAFinishedGameSaysTheGameIsOver)
 {
     TempFolder folder("autoplay-over");
-    const RunResult r =
-        run("--stage " + quoted(kSampleStage) + " --seed 3 --months 600 --out " + quoted(folder.path("over.xml")));
+    const RunResult r = run("--stage " + quoted(sampleStageFolder()) + " --seed 3 --months 600 --out " +
+                            quoted(folder.path("over.xml")));
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE(r.output.find("the game is over: the player's camp has left play"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("(step"), std::string::npos) << r.output;
@@ -169,7 +169,7 @@ TEST(AutoplayRun, TheSampleCampaignGivesItsReferenceSave)
 {
     TempFolder folder("autoplay-reference");
     const std::string out = folder.path("reference.xml");
-    const RunResult r = run("--stage " + quoted(kSampleStage) + " --months 120 --seed 11 --out " + quoted(out));
+    const RunResult r = run("--stage " + quoted(sampleStageFolder()) + " --months 120 --seed 11 --out " + quoted(out));
     ASSERT_EQ(r.status, 0) << r.output;
     const std::string expected =
         TempFolder::read(std::string(VARKELM_SOURCE_DIR) + "/tests/golden/autoplay-seed11-120months.xml");

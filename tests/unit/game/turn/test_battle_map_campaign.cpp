@@ -6,6 +6,7 @@
 // With the installed battle units, a player who seeks the fight strikes through the attack action, whose
 // blows take their time and cost the struck unit soldiers.
 #include "../../launch/BattleScripts.h"
+#include "SampleStageFolder.h"
 #include "../FightWorkFixture.h"
 #include "BuildPaths.h"
 
@@ -66,8 +67,6 @@ void stepCampaign(float dt)
     parts->stepMissions(dt);
     parts->stepNpcTasks(dt);
 }
-
-const std::string kSampleStage = std::string(VARKELM_SOURCE_DIR) + "/story/varkelm_first";
 
 // The player takes his fights to the battle map and wants a long battle to go on.
 class BattleMapScreens : public InstantScreens {
@@ -349,7 +348,7 @@ protected:
             loadCityTable();
         campaign = std::make_unique<autoplay::HeadlessCampaign>();
         autoplay::Options options;
-        options.stageFolder = kSampleStage;
+        options.stageFolder = sampleStageFolder();
         options.months = 3;
         options.seed = 11;
         options.seedGiven = true;

@@ -3,6 +3,7 @@
 // heading a month and empties its pending lines, and each month step that was planted a mark leaves it.
 // Everything is read from the records as the run leaves them.
 #include "BorderMarch.h"
+#include "SampleStageFolder.h"
 #include "autoplay/HeadlessCampaign.h"
 
 #include "common/GlobalNode.h"
@@ -37,7 +38,7 @@
 
 namespace {
 
-constexpr int kMonths = 36;
+constexpr int kCampaignMonths = 36;
 constexpr int kSeed = 7;
 constexpr int kGoToCityWork = 17;
 constexpr int kReinforceWork = 7;
@@ -62,8 +63,8 @@ protected:
         if (startupTablesLoaded() && !CCityManager::getInstance()->findCity(1))
             loadCityTable();
         autoplay::Options options;
-        options.stageFolder = std::string(VARKELM_SOURCE_DIR) + "/story/varkelm_first";
-        options.months = kMonths;
+        options.stageFolder = sampleStageFolder();
+        options.months = kCampaignMonths;
         options.seed = kSeed;
         options.seedGiven = true;
         std::string error;
@@ -198,7 +199,7 @@ TEST_F(CampaignMonths, ThirtySixMonthsRunWhatIsBuilt)
     std::set<int> worksSeen;
     bool sallied = false;
     bool idleOfficersWent = false;
-    for (int month = 1; month < kMonths; ++month) {
+    for (int month = 1; month < kCampaignMonths; ++month) {
         runMonth([&] {
             for (CGeneral* g : generalsInPlay())
                 worksSeen.insert(g->getWork()->getType());

@@ -2,6 +2,7 @@
 // runner gives them their month (moves, shows, task choice, the computer's completions) and the campaign frame
 // steps a running NPC mission to its end.
 #include "autoplay/HeadlessCampaign.h"
+#include "SampleStageFolder.h"
 
 #include "game/CTurnBased.h"
 #include "bigmap/WorldClock.h"
@@ -35,7 +36,7 @@ protected:
         CNpcTaskManager::getInstance()->loadTaskList();
         CNpcInfoManager::getInstance()->loadTables();
         autoplay::Options options;
-        options.stageFolder = std::string(VARKELM_SOURCE_DIR) + "/story/varkelm_first";
+        options.stageFolder = sampleStageFolder();
         options.months = 6;
         options.seed = 82;
         options.seedGiven = true;

@@ -14,8 +14,6 @@
 
 namespace {
 
-using Trace = std::vector<std::string>;
-
 class TurnBusyTest : public TurnFixture {
 protected:
     static constexpr int kOpenWork = 20; // a work the doubles step and a cancel ends at once

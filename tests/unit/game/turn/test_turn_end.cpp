@@ -13,8 +13,6 @@
 
 namespace {
 
-using Trace = std::vector<std::string>;
-
 class TurnEndTest : public TurnFixture {
 protected:
     void SetUp() override

@@ -14,8 +14,6 @@
 
 namespace {
 
-using Trace = std::vector<std::string>;
-
 std::string step(const char* name)
 {
     return std::string("step ") + name;

@@ -1,6 +1,7 @@
 // The headless run is the game without its window: the campaign's clock is the world screen's, which stays
 // hidden and still carries the months.
 #include "autoplay/HeadlessCampaign.h"
+#include "SampleStageFolder.h"
 
 #include "bigmap/CPublicLayer.h"
 #include "bigmap/CWorldUI_0.h"
@@ -24,7 +25,7 @@ TEST(WorldClockHeadless, TheHiddenWorldScreensClockAdvancesTheMonths)
         loadCityTable();
     autoplay::HeadlessCampaign campaign;
     autoplay::Options options;
-    options.stageFolder = std::string(VARKELM_SOURCE_DIR) + "/story/varkelm_first";
+    options.stageFolder = sampleStageFolder();
     options.months = 2;
     options.seed = 11;
     options.seedGiven = true;
