@@ -16,6 +16,8 @@ class CEffectTexture;
 struct CSpriteAction;
 class CSpriteRes;
 struct CSpriteSequenceRes;
+// The game's sheet frame (common/SpriteRes.h), written ::SpriteFrame below: a file that opens the engine's
+// namespace, which has a frame type of the same name, still finds this one.
 struct SpriteFrame;
 
 class CMapEffectSprite {
@@ -76,7 +78,7 @@ public:
     const CSpriteRes* m_res = nullptr;
     const CSpriteAction* m_action = nullptr;
     const CSpriteSequenceRes* m_sequence = nullptr;
-    const SpriteFrame* m_frame = nullptr;
+    const ::SpriteFrame* m_frame = nullptr;
     float m_x = 0, m_y = 0;
     int m_direction = 0;
     int m_actionId = 0;

@@ -16,6 +16,8 @@ class CEffectGeometry;
 class CMapLayer;
 class CMapTile;
 class CSpriteRes;
+// The game's sheet frame (common/SpriteRes.h), written ::SpriteFrame below: a file that opens the engine's
+// namespace, which has a frame type of the same name, still finds this one.
 struct SpriteFrame;
 
 namespace cocos2d {
@@ -83,7 +85,7 @@ public:
     // A null name is logged and changes nothing; otherwise "battlesprite/<name>" is read and the first frame
     // of its facing row `frame` (row 0 when the file has no such row) becomes the picture.
     void LoadPreviewSprite(const char* fileName, int frame);
-    const SpriteFrame* PreviewPicture() const { return m_frame; }
+    const ::SpriteFrame* PreviewPicture() const { return m_frame; }
     // The four geometries the map draw shows: the picture, the cursor tile, the allowed tiles and the
     // catapult's targets (null before InitPreview and after ReleasePreview).
     const CEffectGeometry* PictureGeometry() const { return m_pictureGeometry; }
@@ -163,7 +165,7 @@ private:
     cocos2d::ui::Button* m_cancelButton = nullptr;
     COverlayBatch m_batch;
     std::unique_ptr<CSpriteRes> m_sprite;
-    const SpriteFrame* m_frame = nullptr;
+    const ::SpriteFrame* m_frame = nullptr;
     CEffectGeometry* m_pictureGeometry = nullptr;
     CEffectGeometry* m_cursorGeometry = nullptr;
     CEffectGeometry* m_allowedGeometry = nullptr;

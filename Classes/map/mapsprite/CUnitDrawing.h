@@ -8,6 +8,8 @@
 #include "map/mapsprite/UnitPresentation.h"
 
 class CSpriteRes;
+// The game's sheet frame (common/SpriteRes.h), written ::SpriteFrame below: a file that opens the engine's
+// namespace, which has a frame type of the same name, still finds this one.
 struct SpriteFrame;
 
 class CUnitDrawing : public IUnitPresentation {
@@ -25,7 +27,7 @@ public:
     // The resource the unit shows; null before its first load.
     static const CSpriteRes* ResourceOf(const CMapSprite& unit);
     // The frame the unit shows; null without one.
-    static const SpriteFrame* FrameOf(const CMapSprite& unit);
+    static const ::SpriteFrame* FrameOf(const CMapSprite& unit);
     // Whether the player sees the unit at all: a computer-side unit in fog or hiding is not drawn.
     static bool ShownToPlayer(const CMapSprite& unit);
 };
