@@ -66,7 +66,7 @@ constexpr int kAbilityCaptions[CAcademyUI1::kAbilities] = {
     6154, 6351, 6352, 6353, 6354, 6355, 6356, 6357, 6358, 6359, 6360, 6361, 6362, 6363, 6027,
     6364, 6366, 6367, 6368, 6369, 6370, 6371, 6372, 6373, 6374, 6375, 6376, 6377, 6378, 6379};
 
-CAcademyUI1* s_instance = nullptr;
+CAcademyUI1* s_academyUI1 = nullptr;
 
 template <class T> T* childOf(Node* parent, int tag)
 {
@@ -78,7 +78,8 @@ template <class T> T* childOf(Node* parent, int tag)
 CAcademyUI1* CAcademyUI1::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CAcademyUI1(); }, [](CAcademyUI1* page) { return page->initPage(); });
+        s_academyUI1, [] { return new (std::nothrow) CAcademyUI1(); },
+        [](CAcademyUI1* page) { return page->initPage(); });
 }
 
 void CAcademyUI1::registerPage()
@@ -93,7 +94,7 @@ void CAcademyUI1::unregisterPage()
 
 void CAcademyUI1::destroyInstance()
 {
-    dropScreenSingleton(s_instance);
+    dropScreenSingleton(s_academyUI1);
 }
 
 CCamp* CAcademyUI1::playerCamp()

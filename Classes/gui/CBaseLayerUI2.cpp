@@ -22,7 +22,7 @@ namespace {
 
 using namespace cocos2d;
 
-CBaseLayerUI2* s_instance = nullptr;
+CBaseLayerUI2* s_baseLayerUI2 = nullptr;
 
 constexpr int kDispatchContent = 5;
 constexpr int kDispatchRefusedText = 81104;
@@ -36,17 +36,17 @@ const char* text(int id)
 
 CBaseLayerUI2* CBaseLayerUI2::getInstance()
 {
-    if (s_instance == nullptr) {
-        s_instance = new CBaseLayerUI2();
-        s_instance->init();
+    if (s_baseLayerUI2 == nullptr) {
+        s_baseLayerUI2 = new CBaseLayerUI2();
+        s_baseLayerUI2->init();
     }
-    return s_instance;
+    return s_baseLayerUI2;
 }
 
 void CBaseLayerUI2::destroyInstance()
 {
-    releaseFrame(s_instance);
-    s_instance = nullptr;
+    releaseFrame(s_baseLayerUI2);
+    s_baseLayerUI2 = nullptr;
 }
 
 bool CBaseLayerUI2::init()

@@ -52,7 +52,7 @@ const char* const kClearPicture = "res/generalfacecomponent/0.png";
 const Color4B kTabOn(255, 228, 162, 100);
 const Color4B kTabOff(77, 41, 31, 100);
 
-CEditorFaceUI* s_instance = nullptr;
+CEditorFaceUI* s_editorFaceUI = nullptr;
 
 const char* text(int id)
 {
@@ -82,13 +82,13 @@ template <class T> T* child(Node* parent, int tag)
 CEditorFaceUI* CEditorFaceUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CEditorFaceUI(); },
+        s_editorFaceUI, [] { return new (std::nothrow) CEditorFaceUI(); },
         [](CEditorFaceUI* screen) { return screen->initScreen(); });
 }
 
 CEditorFaceUI* CEditorFaceUI::existing()
 {
-    return s_instance;
+    return s_editorFaceUI;
 }
 
 bool CEditorFaceUI::initScreen()
@@ -579,8 +579,8 @@ void CEditorFaceUI::leave()
     m_current = -1;
     setVisible(false);
     removeOpenScreen(this);
-    if (s_instance == this)
-        s_instance = nullptr;
+    if (s_editorFaceUI == this)
+        s_editorFaceUI = nullptr;
     // The layer goes at the end of the frame: the query box that called here still runs its handler.
     removeFromParent();
     autorelease();

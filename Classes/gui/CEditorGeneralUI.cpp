@@ -73,7 +73,7 @@ constexpr int kDeathRow = 12;
 constexpr int kDebutRow = 13;
 constexpr int kPreviewSample = 23;
 
-CEditorGeneralUI* s_instance = nullptr;
+CEditorGeneralUI* s_editorGeneralUI = nullptr;
 
 const char* text(int id)
 {
@@ -121,7 +121,7 @@ int valueTagOfRow(int row)
 CEditorGeneralUI* CEditorGeneralUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CEditorGeneralUI(); },
+        s_editorGeneralUI, [] { return new (std::nothrow) CEditorGeneralUI(); },
         [](CEditorGeneralUI* screen) { return screen->initScreen(); });
 }
 

@@ -38,7 +38,7 @@ constexpr int kIconTag = 5;
 constexpr int kSexWordText = 410; // + sex: 410 a woman, 411 a man
 constexpr int kClickSound = 1;
 
-CEditorSelectSolotypeUI* s_instance = nullptr;
+CEditorSelectSolotypeUI* s_editorSelectSolotypeUI = nullptr;
 
 void setText(Node* parent, int tag, const char* text)
 {
@@ -52,7 +52,7 @@ CEditorSelectSolotypeUI* CEditorSelectSolotypeUI::getInstance()
 {
     // The reference of new keeps the picker for the rest of the run.
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CEditorSelectSolotypeUI(); },
+        s_editorSelectSolotypeUI, [] { return new (std::nothrow) CEditorSelectSolotypeUI(); },
         [](CEditorSelectSolotypeUI* screen) { return screen->initScreen(); });
 }
 

@@ -42,7 +42,7 @@ constexpr int kCurrentStyle = 5;
 constexpr int kOtherStyle = 4;
 constexpr float kPictureSide = 128.f;
 
-CEditorSelecticonUI* s_instance = nullptr;
+CEditorSelecticonUI* s_editorSelecticonUI = nullptr;
 CEditorSelecticonUI::TIconSources s_sources;
 
 } // namespace
@@ -55,7 +55,7 @@ void CEditorSelecticonUI::setIconSources(TIconSources sources)
 CEditorSelecticonUI* CEditorSelecticonUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CEditorSelecticonUI(); },
+        s_editorSelecticonUI, [] { return new (std::nothrow) CEditorSelecticonUI(); },
         [](CEditorSelecticonUI* screen) { return screen->initScreen(); });
 }
 

@@ -51,7 +51,7 @@ constexpr const char* kUnfoldedPicture = "elements/a1/familytree_unfold.png";
 const Color4F kLineColour(77 / 255.f, 41 / 255.f, 31 / 255.f, 1.f);
 const Vec2 kSpouseSlots[3] = {Vec2(162.f, 100.05f), Vec2(162.f, 0.f), Vec2(162.f, -100.05f)};
 
-CFamilyTreeUI* s_instance = nullptr;
+CFamilyTreeUI* s_familyTreeUI = nullptr;
 
 template <class T> T* childOf(Node* parent, int tag)
 {
@@ -70,13 +70,13 @@ Node* addLayer(Node* parent, int z)
 CFamilyTreeUI* CFamilyTreeUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CFamilyTreeUI(); },
+        s_familyTreeUI, [] { return new (std::nothrow) CFamilyTreeUI(); },
         [](CFamilyTreeUI* screen) { return screen->initScreen(); });
 }
 
 void CFamilyTreeUI::destroyInstance()
 {
-    dropScreenSingleton(s_instance);
+    dropScreenSingleton(s_familyTreeUI);
 }
 
 bool CFamilyTreeUI::initScreen()

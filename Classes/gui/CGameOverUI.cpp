@@ -40,7 +40,7 @@ constexpr int kCreditsText = 71601;
 constexpr int kThanksText = 71594;
 constexpr int kClosingTexts[] = {71716, 71717, 72131, 71595, 71596, 71597, 71598};
 
-CGameOverUI* s_instance = nullptr;
+CGameOverUI* s_gameOverUI = nullptr;
 
 const char* text(int id)
 {
@@ -78,7 +78,7 @@ void addSection(std::vector<GameOverLine>& lines, int headingText)
 
 CGameOverUI* CGameOverUI::getInstance()
 {
-    if (s_instance == nullptr) {
+    if (s_gameOverUI == nullptr) {
         auto* roll = new (std::nothrow) CGameOverUI();
         if (roll == nullptr)
             return nullptr;
@@ -88,16 +88,16 @@ CGameOverUI* CGameOverUI::getInstance()
         }
         // Held by the ending animation's panel from here on.
         roll->autorelease();
-        s_instance = roll;
+        s_gameOverUI = roll;
     }
-    return s_instance;
+    return s_gameOverUI;
 }
 
 // The roll dies with the animation, whichever ends first.
 CGameOverUI::~CGameOverUI()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
+    if (s_gameOverUI == this)
+        s_gameOverUI = nullptr;
 }
 
 bool CGameOverUI::init()
@@ -260,7 +260,7 @@ void CGameOverUI::onRollFinished()
 {
     unscheduleAllCallbacks();
     setVisible(false);
-    if (s_instance == this)
-        s_instance = nullptr;
+    if (s_gameOverUI == this)
+        s_gameOverUI = nullptr;
     removeFromParent();
 }

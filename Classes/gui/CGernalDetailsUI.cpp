@@ -38,7 +38,7 @@ using namespace cocos2d;
 
 namespace {
 
-CGernalDetailsUI* s_instance = nullptr;
+CGernalDetailsUI* s_gernalDetailsUI = nullptr;
 
 constexpr int kListHolder = 3;
 constexpr int kCloseA = 4;
@@ -77,7 +77,7 @@ std::function<void(CGeneral*, int, std::function<void()>)> CGernalDetailsUI::equ
 CGernalDetailsUI* CGernalDetailsUI::getInstance()
 {
     CGernalDetailsUI* screen = screenSingleton(
-        s_instance, [] { return new (std::nothrow) CGernalDetailsUI(); },
+        s_gernalDetailsUI, [] { return new (std::nothrow) CGernalDetailsUI(); },
         [](CGernalDetailsUI* made) { return made->init(); });
     // Every caller uses the screen at once: one that cannot be built stops the program here, not in a caller.
     if (screen == nullptr)

@@ -57,14 +57,14 @@ constexpr int kCurrentLabelStyle = 5;
 // 2 / 0.00505: money m buys experience up to sqrt(e^2 + m x this).
 constexpr double kMoneyPerSquaredPoint = 396.0396;
 
-CHorseRanchUI* s_instance = nullptr;
+CHorseRanchUI* s_horseRanchUI = nullptr;
 
 } // namespace
 
 CHorseRanchUI* CHorseRanchUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CHorseRanchUI(); },
+        s_horseRanchUI, [] { return new (std::nothrow) CHorseRanchUI(); },
         [](CHorseRanchUI* page) { return page->initPage(); });
 }
 
@@ -80,7 +80,7 @@ void CHorseRanchUI::unregisterPage()
 
 void CHorseRanchUI::destroyInstance()
 {
-    dropScreenSingleton(s_instance);
+    dropScreenSingleton(s_horseRanchUI);
 }
 
 int CHorseRanchUI::ranchLevel(int experience)
