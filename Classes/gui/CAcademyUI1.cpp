@@ -15,6 +15,7 @@
 #include "gui/CGeneralHead.h"
 #include "gui/CGeneralListVertical.h"
 #include "gui/CInputTextUI.h"
+#include "gui/ElementColumnRanges.h"
 #include "gui/GeneralSixMap.h"
 #include "gui/LayoutHelpers.h"
 #include "gui/MyRichText.h"
@@ -59,8 +60,6 @@ constexpr int kRowGap = 5;
 constexpr int kSkillLesson = 200;
 constexpr int kTypeColumn = 153;
 constexpr int kRankColumn = 154;
-constexpr int kFirstSkillColumn = 80;
-constexpr int kFirstAbilityColumn = 50;
 constexpr const char* kMaxMarkPicture = "elements/a1/new_public_49.png";
 constexpr int kAbilityCaptions[CAcademyUI1::kAbilities] = {
     6154, 6351, 6352, 6353, 6354, 6355, 6356, 6357, 6358, 6359, 6360, 6361, 6362, 6363, 6027,
