@@ -28,7 +28,7 @@ using namespace cocos2d;
 
 namespace {
 
-constexpr int kCloseTag = 5;
+constexpr int kIconCloseTag = 5;
 constexpr int kSpareTag = 6;
 constexpr int kPortraitTitleTag = 987;
 constexpr int kItemTitleTag = 412;
@@ -74,7 +74,7 @@ bool CEditorSelecticonUI::initScreen()
         return false;
     if (auto* title = dynamic_cast<ui::Text*>(m_panel->getChildByTag(kPortraitTitleTag)))
         title->setString(CLanguageManager::getInstance()->getText(kPortraitTitleText));
-    if (auto* close = dynamic_cast<ui::Button*>(m_panel->getChildByTag(kCloseTag)))
+    if (auto* close = dynamic_cast<ui::Button*>(m_panel->getChildByTag(kIconCloseTag)))
         close->addClickEventListener([this](Ref*) { closeWithoutChoice(); });
     if (auto* spare = dynamic_cast<ui::Button*>(m_panel->getChildByTag(kSpareTag))) {
         spare->addClickEventListener([](Ref*) {});

@@ -34,7 +34,7 @@ constexpr int kPictureGroupTag = 2;
 constexpr int kHeaderTag = 100;
 constexpr int kHeaderHeadTag = 2;
 constexpr int kHeaderNameTag = 3;
-constexpr int kCloseTag = 5;
+constexpr int kFamilyTreeCloseTag = 5;
 constexpr int kViewportTag = 200;
 constexpr int kViewportMarksTag = 99;
 constexpr int kTipTag = 999;
@@ -90,7 +90,7 @@ bool CFamilyTreeUI::initScreen()
     Node* header = childOf<Node>(panel, kHeaderTag);
     Node* headHolder = childOf<Node>(header, kHeaderHeadTag);
     m_headerName = childOf<ui::Text>(header, kHeaderNameTag);
-    auto* closeButton = childOf<ui::Button>(panel, kCloseTag);
+    auto* closeButton = childOf<ui::Button>(panel, kFamilyTreeCloseTag);
     m_viewport = childOf<ui::Layout>(panel, kViewportTag);
     m_viewportMarks = childOf<Node>(m_viewport, kViewportMarksTag);
     m_header = CGeneralHead::createHead(5);
