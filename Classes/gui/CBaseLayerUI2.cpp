@@ -2,9 +2,9 @@
 
 #include "bigmap/CPublicLayer.h"
 #include "common/LanguageId.h"
-#include "common/LanguageManager.h"
 #include "gui/CComboProtocol.h"
 #include "gui/OpenScreenStack.h"
+#include "gui/PageMarkup.h"
 #include "gui/ScreenPattern.h"
 #include "gui/StyleCodes.h"
 #include "gui/TabFrameMenus.h"
@@ -21,16 +21,12 @@
 namespace {
 
 using namespace cocos2d;
+using pagetext::text;
 
 CBaseLayerUI2* s_baseLayerUI2 = nullptr;
 
 constexpr int kDispatchContent = 5;
 constexpr int kDispatchRefusedText = 81104;
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(id);
-}
 
 } // namespace
 

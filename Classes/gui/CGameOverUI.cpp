@@ -12,6 +12,7 @@
 #include "gui/CGameEndAnimationUI.h"
 #include "gui/LayoutHelpers.h"
 #include "gui/OpenScreenStack.h"
+#include "gui/PageMarkup.h"
 #include "gui/ScreenPattern.h"
 #include "gui/StyleCodes.h"
 #include "story/GameEventInfoManager.h"
@@ -25,6 +26,7 @@
 #include <new>
 
 using namespace cocos2d;
+using pagetext::text;
 
 namespace {
 
@@ -41,11 +43,6 @@ constexpr int kThanksText = 71594;
 constexpr int kClosingTexts[] = {71716, 71717, 72131, 71595, 71596, 71597, 71598};
 
 CGameOverUI* s_gameOverUI = nullptr;
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
-}
 
 GameOverLine heading(const std::string& words)
 {
