@@ -44,7 +44,7 @@ constexpr int kFirstStallTag = 10;
 constexpr int kPictureTag = 1;
 constexpr int kOverlayTag = 0;
 constexpr int kLockTag = 2;
-constexpr int kNameTag = 2;
+constexpr int kStallNameTag = 2;
 constexpr int kKindTag = 3;
 constexpr int kMonthsTag = 4;
 constexpr int kLevelStarts[] = {3000, 6000};
@@ -257,7 +257,7 @@ void CHorseRanchUI::showStall(int index, int level)
         kind = pagetext::formatPlain("%s  %s", pagetext::text(kKindCaption), pagetext::text(kFoalKindText + horse.type));
         months = pagetext::formatPlain("%s  %d/%d", pagetext::text(kMonthsCaption), horse.time, kMonthsToGrow);
     }
-    setPageText(stallText(index, kNameTag), name);
+    setPageText(stallText(index, kStallNameTag), name);
     setPageText(stallText(index, kKindTag), kind);
     setPageText(stallText(index, kMonthsTag), months);
 }

@@ -11,6 +11,7 @@
 #include "gui/CGeneralHead.h"
 #include "gui/ElementCellText.h"
 #include "gui/ElementColumns.h"
+#include "gui/TroopPanelNodes.h"
 #include "map/BattleMapCore.h"
 #include "map/CMapLayer.h"
 #include "map/CMapTile.h"
@@ -20,6 +21,9 @@
 #include "ui/UIText.h"
 
 using namespace cocos2d;
+using troopnodes::childAt;
+using troopnodes::floorOf;
+using troopnodes::textAt;
 
 namespace {
 
@@ -32,16 +36,6 @@ constexpr const char* kBadgeOn = "elements/a1/public_button_32_n.png";
 constexpr const char* kBadgeOff = "elements/a1/public_button_32_d.png";
 // Tech types of short attack, short defence, long attack and long defence, by army class 1..3.
 constexpr int kTechTypes[3][4] = {{6, 8, 7, 9}, {10, 12, 11, 13}, {14, 16, 15, 17}};
-
-Node* childAt(Node* parent, int tag)
-{
-    return parent ? parent->getChildByTag(tag) : nullptr;
-}
-
-ui::Text* textAt(Node* parent, int tag)
-{
-    return dynamic_cast<ui::Text*>(childAt(parent, tag));
-}
 
 ui::ImageView* imageAt(Node* parent, int tag)
 {
@@ -81,11 +75,6 @@ CGeneralHead* headInto(Node* holder, int kind)
         holder->addChild(head);
     }
     return head;
-}
-
-int floorOf(float v)
-{
-    return static_cast<int>(v);
 }
 
 } // namespace
