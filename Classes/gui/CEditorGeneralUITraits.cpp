@@ -15,6 +15,7 @@
 #include "gui/CEditorSelectSolotypeUI.h"
 #include "gui/CGameElementList.h"
 #include "gui/CNumberInputdlgUI.h"
+#include "gui/ElementColumnRanges.h"
 #include "gui/ElementColumns.h"
 #include "gui/PageMarkup.h"
 #include "gui/StyleCodes.h"
@@ -137,7 +138,7 @@ void CEditorGeneralUI::buildTraitPages()
     for (int i = 0; i < CPeopleRecord::kAbilityCount; ++i) {
         Node* row = pageRow(kAbilityPage, i);
         char caption[256] = "";
-        setText(row, 0, getColumnCaption(50 + i, caption, sizeof caption));
+        setText(row, 0, getColumnCaption(kFirstAbilityColumn + i, caption, sizeof caption));
         setText(row, 1, text(8328 + i));
         if (auto* button = at<ui::Button>(row, 2))
             button->addClickEventListener([this, i](Ref*) { onAbilityButton(i); });

@@ -10,8 +10,9 @@
 #include "gui/CBattleAllUiManager.h"
 #include "gui/CGeneralHead.h"
 #include "gui/ElementCellText.h"
+#include "gui/ElementColumnRanges.h"
 #include "gui/ElementColumns.h"
-#include "gui/TroopPanelNodes.h"
+#include "gui/BattlePanelNodes.h"
 #include "map/BattleMapCore.h"
 #include "map/CMapLayer.h"
 #include "map/CMapTile.h"
@@ -21,16 +22,15 @@
 #include "ui/UIText.h"
 
 using namespace cocos2d;
-using troopnodes::childAt;
-using troopnodes::floorOf;
-using troopnodes::textAt;
+using battlepanel::childAt;
+using battlepanel::floorOf;
+using battlepanel::textAt;
 
 namespace {
 
 bool g_panelExpanded = false;
 
 constexpr int kTypeNameColumn = 483;
-constexpr int kSkillColumnBase = 80;
 constexpr int kSkillLevelShown = 49;
 constexpr const char* kBadgeOn = "elements/a1/public_button_32_n.png";
 constexpr const char* kBadgeOff = "elements/a1/public_button_32_d.png";
@@ -288,7 +288,7 @@ void CTroopsComplexInfo::LayoutBadges(const CMapSprite& unit)
             member && (member->MainSkillLevel(j) > kSkillLevelShown || member->ViceSkillLevel(j) > kSkillLevelShown);
         badge->loadTexture(usable ? kBadgeOn : kBadgeOff, ui::Widget::TextureResType::PLIST);
         badge->ignoreContentAdaptWithSize(false);
-        setText(text, getColumnCaption(kSkillColumnBase + j, caption, sizeof caption));
+        setText(text, getColumnCaption(kFirstSkillColumn + j, caption, sizeof caption));
         const Size textSize = text ? text->getContentSize() : Size::ZERO;
         const Size size(textSize.width + 30, textSize.height + 22);
         badge->setContentSize(size);

@@ -7,7 +7,7 @@
 #include "gui/CBattleAllUiManager.h"
 #include "gui/CGeneralHead.h"
 #include "common/LanguageManager.h"
-#include "gui/TroopPanelNodes.h"
+#include "gui/BattlePanelNodes.h"
 #include "map/BattleMapCore.h"
 #include "map/CMapTile.h"
 #include "map/formulacalc1/FormulaCalc.h"
@@ -15,9 +15,9 @@
 #include "ui/UIText.h"
 
 using namespace cocos2d;
-using troopnodes::childAt;
-using troopnodes::floorOf;
-using troopnodes::textAt;
+using battlepanel::childAt;
+using battlepanel::floorOf;
+using battlepanel::textAt;
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "2d/CCNode.h"
 #include "ui/UIText.h"
 
-// What the troop panels of the battle screen read their nodes and values with.
-namespace troopnodes {
+// What the battle screen and its panels read their nodes and values with.
+namespace battlepanel {
 
 // The child with the tag, null also for a missing parent.
 inline cocos2d::Node* childAt(cocos2d::Node* parent, int tag)
@@ -23,4 +23,4 @@ inline int floorOf(float v)
     return static_cast<int>(v);
 }
 
-} // namespace troopnodes
+} // namespace battlepanel
