@@ -5,6 +5,7 @@
 #include "general/CGeneral.h"
 #include "gui/AbilityBar.h"
 #include "gui/AbilityGrade.h"
+#include "gui/ElementColumnRanges.h"
 #include "gui/ElementColumns.h"
 #include "gui/ListRowCells.h"
 #include "gui/ListRowSetup.h"
@@ -16,7 +17,6 @@ using namespace cocos2d;
 
 namespace {
 
-constexpr int kFirstAbilityColumn = 50;
 constexpr int kFirstDescriptionText = 8328;
 constexpr int kLookStyles[4] = {101, 101, 101, 101};
 constexpr int kWellTextStyle = 4;

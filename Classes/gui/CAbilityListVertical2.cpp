@@ -3,17 +3,12 @@
 #include "common/FormatText.h"
 #include "general/CGeneral.h"
 #include "gui/AbilityGrade.h"
+#include "gui/ElementColumnRanges.h"
 #include "gui/ElementColumns.h"
 #include "gui/ListRowCells.h"
 #include "gui/ListRowSetup.h"
 
 using namespace cocos2d;
-
-namespace {
-
-constexpr int kFirstAbilityColumn = 50;
-
-} // namespace
 
 CAbilityListVertical2* CAbilityListVertical2::create(int x, int y, int width, int height, CMouseProtocol* owner,
                                                      Node* parent)

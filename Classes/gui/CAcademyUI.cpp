@@ -44,7 +44,7 @@ constexpr int kTeacherStarStep = 27;
 constexpr const char* kStarLit = "elements/a1/public_24.png";
 constexpr const char* kStarUnlit = "elements/a1/public_24_1.png";
 
-CAcademyUI* s_instance = nullptr;
+CAcademyUI* s_academyUI = nullptr;
 
 int sortColumn(int slot)
 {
@@ -56,7 +56,7 @@ int sortColumn(int slot)
 CAcademyUI* CAcademyUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CAcademyUI(); }, [](CAcademyUI* page) { return page->initPage(); });
+        s_academyUI, [] { return new (std::nothrow) CAcademyUI(); }, [](CAcademyUI* page) { return page->initPage(); });
 }
 
 void CAcademyUI::registerPage()
@@ -71,7 +71,7 @@ void CAcademyUI::unregisterPage()
 
 void CAcademyUI::destroyInstance()
 {
-    dropScreenSingleton(s_instance);
+    dropScreenSingleton(s_academyUI);
 }
 
 bool CAcademyUI::initPage()

@@ -15,6 +15,7 @@
 #include "gui/CGeneralHead.h"
 #include "gui/CGeneralListVertical.h"
 #include "gui/CInputTextUI.h"
+#include "gui/ElementColumnRanges.h"
 #include "gui/GeneralSixMap.h"
 #include "gui/LayoutHelpers.h"
 #include "gui/MyRichText.h"
@@ -59,14 +60,12 @@ constexpr int kRowGap = 5;
 constexpr int kSkillLesson = 200;
 constexpr int kTypeColumn = 153;
 constexpr int kRankColumn = 154;
-constexpr int kFirstSkillColumn = 80;
-constexpr int kFirstAbilityColumn = 50;
 constexpr const char* kMaxMarkPicture = "elements/a1/new_public_49.png";
 constexpr int kAbilityCaptions[CAcademyUI1::kAbilities] = {
     6154, 6351, 6352, 6353, 6354, 6355, 6356, 6357, 6358, 6359, 6360, 6361, 6362, 6363, 6027,
     6364, 6366, 6367, 6368, 6369, 6370, 6371, 6372, 6373, 6374, 6375, 6376, 6377, 6378, 6379};
 
-CAcademyUI1* s_instance = nullptr;
+CAcademyUI1* s_academyUI1 = nullptr;
 
 template <class T> T* childOf(Node* parent, int tag)
 {
@@ -78,7 +77,8 @@ template <class T> T* childOf(Node* parent, int tag)
 CAcademyUI1* CAcademyUI1::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CAcademyUI1(); }, [](CAcademyUI1* page) { return page->initPage(); });
+        s_academyUI1, [] { return new (std::nothrow) CAcademyUI1(); },
+        [](CAcademyUI1* page) { return page->initPage(); });
 }
 
 void CAcademyUI1::registerPage()
@@ -93,7 +93,7 @@ void CAcademyUI1::unregisterPage()
 
 void CAcademyUI1::destroyInstance()
 {
-    dropScreenSingleton(s_instance);
+    dropScreenSingleton(s_academyUI1);
 }
 
 CCamp* CAcademyUI1::playerCamp()

@@ -15,20 +15,20 @@ using namespace cocos2d;
 
 namespace {
 
-CAffairsQueryUI* s_instance = nullptr;
+CAffairsQueryUI* s_affairsQueryUI = nullptr;
 
 } // namespace
 
 CAffairsQueryUI* CAffairsQueryUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CAffairsQueryUI(); },
+        s_affairsQueryUI, [] { return new (std::nothrow) CAffairsQueryUI(); },
         [](CAffairsQueryUI* screen) { return screen->initScreen(); });
 }
 
 void CAffairsQueryUI::destroyInstance()
 {
-    dropScreenSingleton(s_instance);
+    dropScreenSingleton(s_affairsQueryUI);
 }
 
 CAffairsQueryUI::~CAffairsQueryUI()

@@ -22,9 +22,9 @@ using namespace cocos2d;
 
 namespace {
 
-constexpr int kGeneralHolderTag = 327;
+constexpr int kSatrapHolderTag = 327;
 constexpr int kCityHolderTag = 326;
-constexpr int kGeneralSortColumns[] = {137, 18, 138, 134, 136, 12};
+constexpr int kSatrapSortColumns[] = {137, 18, 138, 134, 136, 12};
 constexpr int kCitySortColumns[] = {179, 193, 192};
 constexpr int kGeneralTableLayout = 47;
 constexpr int kCityTableLayout = 49;
@@ -36,11 +36,11 @@ constexpr int kSatrapColumn = 174;
 bool CAppointmentUI::initSatrapMode()
 {
     Node* node = m_modeNodes[kSatrapMode];
-    m_satrapGenerals = createAppointmentList<CGeneralListVertical>(1, node, kGeneralHolderTag);
+    m_satrapGenerals = createAppointmentList<CGeneralListVertical>(1, node, kSatrapHolderTag);
     m_satrapCities = createAppointmentList<CCityListVertical>(0, node, kCityHolderTag);
     if (m_satrapGenerals == nullptr || m_satrapCities == nullptr)
         return false;
-    for (int column : kGeneralSortColumns)
+    for (int column : kSatrapSortColumns)
         m_satrapGenerals->addSortOption(pagetext::columnCaption(column), column);
     m_satrapGenerals->resetFilters();
     m_satrapGenerals->filterDelegate =

@@ -64,7 +64,7 @@ const OfficeSlot kSlotRules[CAppointmentUI::kSlots] = {
     {4, 112, 112, {134, 57, 56}, 8475, {8115, 8116, 0}, {3, 4, 0}},
 };
 
-CAppointmentUI* s_instance = nullptr;
+CAppointmentUI* s_appointmentUI = nullptr;
 
 } // namespace
 
@@ -74,7 +74,7 @@ CAppointmentUI::~CAppointmentUI() = default;
 CAppointmentUI* CAppointmentUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CAppointmentUI(); },
+        s_appointmentUI, [] { return new (std::nothrow) CAppointmentUI(); },
         [](CAppointmentUI* page) { return page->initPage(); });
 }
 
@@ -90,7 +90,7 @@ void CAppointmentUI::unregisterPage()
 
 void CAppointmentUI::destroyInstance()
 {
-    dropScreenSingleton(s_instance);
+    dropScreenSingleton(s_appointmentUI);
 }
 
 bool CAppointmentUI::initPage()

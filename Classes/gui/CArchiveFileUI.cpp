@@ -57,7 +57,7 @@ constexpr int kPortraitKind = 5;
 const Color4B kRowTextColour(243, 225, 182, 255);
 constexpr int kRowFontSize = 28;
 
-CArchiveFileUI* s_instance = nullptr;
+CArchiveFileUI* s_archiveFileUI = nullptr;
 std::function<void()> s_leaveWorld;
 
 void pageGetter(Node*& page, CComboProtocol*& pageInterface)
@@ -78,20 +78,20 @@ CArchiveFileUI* CArchiveFileUI::getInstance()
 {
     // The reference of new keeps the screen for the rest of the run.
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CArchiveFileUI(); },
+        s_archiveFileUI, [] { return new (std::nothrow) CArchiveFileUI(); },
         [](CArchiveFileUI* screen) { return screen->initScreen(); });
 }
 
 void CArchiveFileUI::destroyInstance()
 {
-    if (s_instance == nullptr)
+    if (s_archiveFileUI == nullptr)
         return;
-    s_instance->stopAllActions();
-    s_instance->unscheduleAllCallbacks();
-    removeOpenScreen(s_instance);
-    s_instance->removeFromParent();
-    s_instance->release();
-    s_instance = nullptr;
+    s_archiveFileUI->stopAllActions();
+    s_archiveFileUI->unscheduleAllCallbacks();
+    removeOpenScreen(s_archiveFileUI);
+    s_archiveFileUI->removeFromParent();
+    s_archiveFileUI->release();
+    s_archiveFileUI = nullptr;
 }
 
 void CArchiveFileUI::registerPages()

@@ -16,7 +16,7 @@ using namespace cocos2d;
 
 namespace {
 
-constexpr int kHeadSizeKind = 7;
+constexpr int kAutoBattleHeadSizeKind = 7;
 constexpr int kTemplateOnlyTag = 59;
 constexpr int kBroken = 1;
 const char* const kLookFrames[4] = {"elements/a1/solo_button_1_n.png", "elements/a1/solo_button_1_h.png",
@@ -62,7 +62,7 @@ bool CAutoBattleSelectList::initAutoBattleList(int x, int y, unsigned width, uns
     if (!initList(x, y, width, height, owner, parent))
         return false;
     auto* tmpl = static_cast<Node*>(getRowTemplate());
-    addCellHead(tmpl, kPortraitCell, kHeadSizeKind);
+    addCellHead(tmpl, kPortraitCell, kAutoBattleHeadSizeKind);
     setBackgroundShown(false);
     setScrollBarShown(false);
     if (auto* back = dynamic_cast<ui::Widget*>(tmpl != nullptr ? tmpl->getChildByTag(kTemplateOnlyTag) : nullptr)) {

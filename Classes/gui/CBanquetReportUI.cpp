@@ -39,7 +39,7 @@ constexpr int kDrunkText = 9201;
 constexpr const char* kStepKey = "banquet_step";
 constexpr const char* kHopKey = "banquet_hop";
 
-CBanquetReportUI* s_instance = nullptr;
+CBanquetReportUI* s_banquetReportUI = nullptr;
 
 CGeneral* playerLeader()
 {
@@ -59,15 +59,15 @@ bool pairMeetsCondition(int kind, const CGeneral& a, const CGeneral& b)
 CBanquetReportUI* CBanquetReportUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CBanquetReportUI(); },
+        s_banquetReportUI, [] { return new (std::nothrow) CBanquetReportUI(); },
         [](CBanquetReportUI* screen) { return screen->initScreen(); });
 }
 
 void CBanquetReportUI::destroyInstance()
 {
-    if (s_instance)
-        s_instance->unscheduleAllCallbacks();
-    dropScreenSingleton(s_instance);
+    if (s_banquetReportUI)
+        s_banquetReportUI->unscheduleAllCallbacks();
+    dropScreenSingleton(s_banquetReportUI);
 }
 
 CBanquetReportUI::~CBanquetReportUI()

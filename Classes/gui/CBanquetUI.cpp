@@ -55,7 +55,7 @@ constexpr int kItemTableLayout = 18;
 constexpr int kNoItemText = 134;
 constexpr const char* kDashes = "<codelist><code ts=\"2\">---</code></codelist>";
 
-CBanquetUI* s_instance = nullptr;
+CBanquetUI* s_banquetUI = nullptr;
 
 template <class T> T* childOf(Node* parent, int tag)
 {
@@ -70,7 +70,7 @@ CBanquetUI::~CBanquetUI() = default;
 CBanquetUI* CBanquetUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CBanquetUI(); }, [](CBanquetUI* page) { return page->initPage(); });
+        s_banquetUI, [] { return new (std::nothrow) CBanquetUI(); }, [](CBanquetUI* page) { return page->initPage(); });
 }
 
 void CBanquetUI::registerPage()
@@ -85,7 +85,7 @@ void CBanquetUI::unregisterPage()
 
 void CBanquetUI::destroyInstance()
 {
-    dropScreenSingleton(s_instance);
+    dropScreenSingleton(s_banquetUI);
 }
 
 CCamp* CBanquetUI::playerCamp()

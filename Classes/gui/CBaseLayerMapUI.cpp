@@ -15,7 +15,7 @@ namespace {
 
 using namespace cocos2d;
 
-CBaseLayerMapUI* s_instance = nullptr;
+CBaseLayerMapUI* s_baseLayerMapUI = nullptr;
 
 // Minus half the design width: the page's centre on the panel's.
 constexpr float kCentredContentX = -960.f;
@@ -25,17 +25,17 @@ constexpr float kShiftedContentX = -1034.f;
 
 CBaseLayerMapUI* CBaseLayerMapUI::getInstance()
 {
-    if (s_instance == nullptr) {
-        s_instance = new CBaseLayerMapUI();
-        s_instance->init();
+    if (s_baseLayerMapUI == nullptr) {
+        s_baseLayerMapUI = new CBaseLayerMapUI();
+        s_baseLayerMapUI->init();
     }
-    return s_instance;
+    return s_baseLayerMapUI;
 }
 
 void CBaseLayerMapUI::destroyInstance()
 {
-    releaseFrame(s_instance);
-    s_instance = nullptr;
+    releaseFrame(s_baseLayerMapUI);
+    s_baseLayerMapUI = nullptr;
 }
 
 bool CBaseLayerMapUI::init()

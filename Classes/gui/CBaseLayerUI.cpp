@@ -19,23 +19,23 @@ namespace {
 
 using namespace cocos2d;
 
-CBaseLayerUI* s_instance = nullptr;
+CBaseLayerUI* s_baseLayerUI = nullptr;
 
 } // namespace
 
 CBaseLayerUI* CBaseLayerUI::getInstance()
 {
-    if (s_instance == nullptr) {
-        s_instance = new CBaseLayerUI();
-        s_instance->init();
+    if (s_baseLayerUI == nullptr) {
+        s_baseLayerUI = new CBaseLayerUI();
+        s_baseLayerUI->init();
     }
-    return s_instance;
+    return s_baseLayerUI;
 }
 
 void CBaseLayerUI::destroyInstance()
 {
-    releaseFrame(s_instance);
-    s_instance = nullptr;
+    releaseFrame(s_baseLayerUI);
+    s_baseLayerUI = nullptr;
 }
 
 bool CBaseLayerUI::init()

@@ -2,9 +2,9 @@
 
 #include "bigmap/CPublicLayer.h"
 #include "common/LanguageId.h"
-#include "common/LanguageManager.h"
 #include "gui/CComboProtocol.h"
 #include "gui/OpenScreenStack.h"
+#include "gui/PageMarkup.h"
 #include "gui/ScreenPattern.h"
 #include "gui/StyleCodes.h"
 #include "gui/TabFrameMenus.h"
@@ -21,32 +21,28 @@
 namespace {
 
 using namespace cocos2d;
+using pagetext::text;
 
-CBaseLayerUI2* s_instance = nullptr;
+CBaseLayerUI2* s_baseLayerUI2 = nullptr;
 
 constexpr int kDispatchContent = 5;
 constexpr int kDispatchRefusedText = 81104;
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(id);
-}
 
 } // namespace
 
 CBaseLayerUI2* CBaseLayerUI2::getInstance()
 {
-    if (s_instance == nullptr) {
-        s_instance = new CBaseLayerUI2();
-        s_instance->init();
+    if (s_baseLayerUI2 == nullptr) {
+        s_baseLayerUI2 = new CBaseLayerUI2();
+        s_baseLayerUI2->init();
     }
-    return s_instance;
+    return s_baseLayerUI2;
 }
 
 void CBaseLayerUI2::destroyInstance()
 {
-    releaseFrame(s_instance);
-    s_instance = nullptr;
+    releaseFrame(s_baseLayerUI2);
+    s_baseLayerUI2 = nullptr;
 }
 
 bool CBaseLayerUI2::init()

@@ -6,6 +6,7 @@
 #include "common/SoundManager.h"
 #include "common/TextConvert.h"
 #include "gui/BattleHudTags.h"
+#include "gui/BattlePanelNodes.h"
 #include "gui/CBattleComplexInfo.h"
 #include "gui/CCampFlagIcon.h"
 #include "gui/CGeneralHead.h"
@@ -24,6 +25,7 @@
 #include "ui/UIText.h"
 
 using namespace cocos2d;
+using battlepanel::childAt;
 
 namespace {
 
@@ -32,11 +34,6 @@ CBattleAllUiManager* g_current = nullptr;
 ui::Button* buttonAt(Node* parent, int tag)
 {
     return parent ? dynamic_cast<ui::Button*>(parent->getChildByTag(tag)) : nullptr;
-}
-
-Node* childAt(Node* parent, int tag)
-{
-    return parent ? parent->getChildByTag(tag) : nullptr;
 }
 
 void putHead(Node* holder, int kind, bool centred)

@@ -7,6 +7,7 @@
 #include "general/CArmyType.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
+#include "gui/BattlePanelNodes.h"
 #include "gui/CBattleAllUiManager.h"
 #include "gui/CCampFlagIcon.h"
 #include "gui/CGeneralHead.h"
@@ -18,6 +19,8 @@
 #include "ui/UIText.h"
 
 using namespace cocos2d;
+using battlepanel::childAt;
+using battlepanel::textAt;
 
 namespace {
 
@@ -28,16 +31,6 @@ constexpr int kTileKindTexts[] = {0, 753, 0, 0, 694, 695, 696, 697, 698, 699, 70
 constexpr int kMarchWorks[] = {6, 7};
 constexpr int kFollowerWork = 21;
 constexpr int kFoodFactorKind = 31;
-
-Node* childAt(Node* parent, int tag)
-{
-    return parent ? parent->getChildByTag(tag) : nullptr;
-}
-
-ui::Text* textAt(Node* parent, int tag)
-{
-    return dynamic_cast<ui::Text*>(childAt(parent, tag));
-}
 
 CGeneralHead* headIn(Node* holder)
 {

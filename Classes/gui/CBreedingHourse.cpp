@@ -60,7 +60,7 @@ constexpr int kGoodPrefixes[] = {70024, 70025, 70026};
 constexpr int kFairPrefixes[] = {70027, 70028, 70029, 70030};
 constexpr int kPlainPrefixes[] = {70031, 70032, 70033};
 
-CBreedingHourse* s_instance = nullptr;
+CBreedingHourse* s_breedingHourse = nullptr;
 
 template <std::size_t N> int drawPrefix(const int (&prefixes)[N])
 {
@@ -78,13 +78,13 @@ CGeneral* officeSpeaker(const CCamp* camp)
 CBreedingHourse* CBreedingHourse::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CBreedingHourse(); },
+        s_breedingHourse, [] { return new (std::nothrow) CBreedingHourse(); },
         [](CBreedingHourse* screen) { return screen->initScreen(); });
 }
 
 void CBreedingHourse::destroyInstance()
 {
-    dropScreenSingleton(s_instance);
+    dropScreenSingleton(s_breedingHourse);
 }
 
 int CBreedingHourse::horseGrade(int level)

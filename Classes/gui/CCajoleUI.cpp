@@ -19,7 +19,7 @@
 
 namespace {
 
-CCajoleUI* s_instance = nullptr;
+CCajoleUI* s_cajoleUI = nullptr;
 
 constexpr int kMedicineClass = 9;
 constexpr const char* kValueLine = "<codelist><code ts=\"2\">%s%d</code></codelist>";
@@ -47,7 +47,7 @@ CCajoleUI::CCajoleUI() : CGiftOrderPage(cajoleTraits()) {}
 CCajoleUI* CCajoleUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CCajoleUI(); }, [](CCajoleUI* page) { return page->initPage(); });
+        s_cajoleUI, [] { return new (std::nothrow) CCajoleUI(); }, [](CCajoleUI* page) { return page->initPage(); });
 }
 
 void CCajoleUI::registerPage()
@@ -62,7 +62,7 @@ void CCajoleUI::unregisterPage()
 
 void CCajoleUI::destroyInstance()
 {
-    dropScreenSingleton(s_instance);
+    dropScreenSingleton(s_cajoleUI);
 }
 
 void CCajoleUI::collectTargets(std::vector<CGeneral*>& out) const

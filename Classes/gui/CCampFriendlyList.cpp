@@ -1,17 +1,18 @@
 #include "gui/CCampFriendlyList.h"
 
 #include "common/FormatText.h"
-#include "common/LanguageManager.h"
 #include "common/TextConvert.h"
 #include "gui/CCampFlagIcon.h"
 #include "gui/ListRowCells.h"
 #include "gui/ListRowSetup.h"
+#include "gui/PageMarkup.h"
 #include "gui/StyleCodes.h"
 #include "ui/UIText.h"
 #include "world/CCamp.h"
 #include "world/CCampRelationManager.h"
 
 using namespace cocos2d;
+using pagetext::text;
 
 namespace {
 
@@ -22,11 +23,6 @@ constexpr int kAllied = 0;
 constexpr int kSelectedTextStyle = 5;
 constexpr int kTextStyle = 4;
 constexpr int kLookStyles[4] = {7, 8, 9, 10};
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(std::uint32_t(id));
-}
 
 } // namespace
 

@@ -35,7 +35,7 @@ using namespace cocos2d;
 
 namespace {
 
-CCaptiveHandleUI* s_instance = nullptr;
+CCaptiveHandleUI* s_captiveHandleUI = nullptr;
 
 constexpr int kHeadTag = 0;
 constexpr int kFlagTag = 1;
@@ -60,13 +60,13 @@ CCamp* playerCamp()
 CCaptiveHandleUI* CCaptiveHandleUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CCaptiveHandleUI(); },
+        s_captiveHandleUI, [] { return new (std::nothrow) CCaptiveHandleUI(); },
         [](CCaptiveHandleUI* screen) { return screen->initScreen(); });
 }
 
 void CCaptiveHandleUI::destroyInstance()
 {
-    dropScreenSingleton(s_instance);
+    dropScreenSingleton(s_captiveHandleUI);
 }
 
 bool CCaptiveHandleUI::initScreen()

@@ -91,7 +91,7 @@ constexpr int kItemTexts[4][13] = {
     {0, 0, 8734, 8735, 8736, 8737, 0, 8738, 8741, 0, 8742, 8732, 0},
 };
 
-CCityDetailInfoUI* s_instance = nullptr;
+CCityDetailInfoUI* s_cityDetailInfoUI = nullptr;
 
 std::string cell(CCity* city, int column)
 {
@@ -111,13 +111,13 @@ int statSum(CCity* city, int run)
 CCityDetailInfoUI* CCityDetailInfoUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CCityDetailInfoUI(); },
+        s_cityDetailInfoUI, [] { return new (std::nothrow) CCityDetailInfoUI(); },
         [](CCityDetailInfoUI* screen) { return screen->initScreen(); });
 }
 
 void CCityDetailInfoUI::destroyInstance()
 {
-    dropScreenSingleton(s_instance);
+    dropScreenSingleton(s_cityDetailInfoUI);
 }
 
 bool CCityDetailInfoUI::initScreen()

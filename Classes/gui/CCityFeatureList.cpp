@@ -5,12 +5,12 @@
 
 #include "city/CitySpecialAttribute.h"
 #include "common/FormatText.h"
-#include "common/LanguageManager.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "gui/LayoutHelpers.h"
 #include "gui/ListRowCells.h"
 #include "gui/ListRowSetup.h"
+#include "gui/PageMarkup.h"
 #include "gui/StyleCodes.h"
 #include "ui/UIImageView.h"
 #include "world/CCamp.h"
@@ -19,6 +19,7 @@
 #include "world/TechnologyTable.h"
 
 using namespace cocos2d;
+using pagetext::text;
 
 namespace {
 
@@ -26,11 +27,6 @@ constexpr int kFirstClassText = 38400;
 constexpr float kLabelMinWidth = 120.f;
 constexpr float kLabelMargin = 10.f;
 constexpr int kTechLabels = 2;
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(std::uint32_t(id));
-}
 
 // Whether the camp holds the technology; indices outside the camp's table count as not held.
 bool holdsTech(const CCamp* camp, int tech)

@@ -1,11 +1,13 @@
 #include "gui/CCityTaskReport.h"
 
 #include "common/FormatText.h"
-#include "common/LanguageManager.h"
 #include "common/SoundManager.h"
 #include "common/XmlEscape.h"
 #include "gui/CCityTaskReportScreen.h"
 #include "gui/MyRichScrollView2.h"
+#include "gui/PageMarkup.h"
+
+using pagetext::text;
 
 namespace {
 
@@ -13,11 +15,6 @@ constexpr int kMonthNameBase = 140;
 constexpr int kMonthHeaderText = 1739;
 constexpr int kMonthSeparatorText = 1740;
 constexpr int kHeadingBase = 8427;
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(id);
-}
 
 } // namespace
 

@@ -26,7 +26,7 @@ namespace {
 constexpr const char* kAutoCloseKey = "talk.autoClose";
 constexpr const char* kCloseKey = "talk.close";
 
-CCommonTalkUI* s_instance = nullptr;
+CCommonTalkUI* s_commonTalkUI = nullptr;
 
 // The on-close delegate of a show without one of its own.
 class ResumeTurnDelegate final : public galehold::IDelegate0 {
@@ -43,7 +43,7 @@ public:
 CCommonTalkUI* CCommonTalkUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CCommonTalkUI(); },
+        s_commonTalkUI, [] { return new (std::nothrow) CCommonTalkUI(); },
         [](CCommonTalkUI* screen) { return screen->initBox(); });
 }
 

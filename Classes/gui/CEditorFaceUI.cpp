@@ -3,12 +3,13 @@
 #include "bigmap/CPublicLayer.h"
 #include "common/Delegate.h"
 #include "common/FileIO.h"
-#include "common/LanguageManager.h"
 #include "common/SoundManager.h"
 #include "general/StoryFolderName.h"
 #include "gui/CGameListVertical5.h"
 #include "gui/CQueryMissionUI.h"
+#include "gui/EditorWidgets.h"
 #include "gui/OpenScreenStack.h"
+#include "gui/PageMarkup.h"
 #include "gui/ScreenPattern.h"
 #include "gui/ScreenSingleton.h"
 #include "gui/StyleCodes.h"
@@ -24,6 +25,9 @@
 #include <iterator>
 
 using namespace cocos2d;
+using editorwidgets::enable;
+using editorwidgets::playUI;
+using pagetext::text;
 
 namespace {
 
@@ -34,15 +38,15 @@ constexpr int kPreviewTag = 100;
 constexpr int kSexNodeTag = 1000;
 constexpr int kFaceIdNodeTag = 500;
 constexpr int kTabTitleTag = 30;
-constexpr int kFirstPageTag = 101;
-constexpr int kFirstTabTag = 105;
-constexpr int kDeleteTag = 91;
+constexpr int kFirstFacePageTag = 101;
+constexpr int kFirstFaceTabTag = 105;
+constexpr int kFaceDeleteTag = 91;
 constexpr int kNewTag = 92;
-constexpr int kSaveTag = 93;
+constexpr int kFaceSaveTag = 93;
 constexpr int kSoundOnlyTag = 94;
 constexpr int kUnusedTag = 95;
 constexpr int kResetTag = 96;
-constexpr int kCloseTag = 97;
+constexpr int kFaceCloseTag = 97;
 constexpr int kNoChoiceText = 4059;
 constexpr int kFirstTypeText = 41000;
 constexpr int kFirstTabTitle = 41016;
@@ -52,25 +56,7 @@ const char* const kClearPicture = "res/generalfacecomponent/0.png";
 const Color4B kTabOn(255, 228, 162, 100);
 const Color4B kTabOff(77, 41, 31, 100);
 
-CEditorFaceUI* s_instance = nullptr;
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
-}
-
-void playUI(int kind)
-{
-    SoundManager::getInstance()->playUISound(kind);
-}
-
-void enable(ui::Widget* widget, bool on)
-{
-    if (widget == nullptr)
-        return;
-    widget->setEnabled(on);
-    widget->setBright(on);
-}
+CEditorFaceUI* s_editorFaceUI = nullptr;
 
 template <class T> T* child(Node* parent, int tag)
 {
@@ -82,13 +68,13 @@ template <class T> T* child(Node* parent, int tag)
 CEditorFaceUI* CEditorFaceUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CEditorFaceUI(); },
+        s_editorFaceUI, [] { return new (std::nothrow) CEditorFaceUI(); },
         [](CEditorFaceUI* screen) { return screen->initScreen(); });
 }
 
 CEditorFaceUI* CEditorFaceUI::existing()
 {
-    return s_instance;
+    return s_editorFaceUI;
 }
 
 bool CEditorFaceUI::initScreen()
@@ -139,17 +125,17 @@ bool CEditorFaceUI::initScreen()
 void CEditorFaceUI::bindTabs()
 {
     for (int k = 0; k < 4; ++k) {
-        m_pages[k] = m_panel->getChildByTag(kFirstPageTag + k);
+        m_pages[k] = m_panel->getChildByTag(kFirstFacePageTag + k);
         if (m_pages[k] != nullptr)
             m_pages[k]->setVisible(k == 0);
-        const int tag = kFirstTabTag + k;
+        const int tag = kFirstFaceTabTag + k;
         if ((m_tabs[k] = child<ui::CheckBox>(m_panel, tag)) != nullptr) {
             m_tabs[k]->addEventListener([this, tag](Ref*, ui::CheckBox::EventType) { onTabClicked(tag); });
             m_tabs[k]->setSelected(k == 0);
             applyWidgetStyle(m_tabs[k]);
         }
     }
-    m_tab = kFirstTabTag;
+    m_tab = kFirstFaceTabTag;
 }
 
 void CEditorFaceUI::bindButtons()
@@ -160,13 +146,13 @@ void CEditorFaceUI::bindButtons()
         bool enabled;
     };
     const Binding bindings[] = {
-        {kDeleteTag, &CEditorFaceUI::onDeleteFace, true},
+        {kFaceDeleteTag, &CEditorFaceUI::onDeleteFace, true},
         {kNewTag, &CEditorFaceUI::onNewFace, true},
-        {kSaveTag, &CEditorFaceUI::onSaveClicked, false},
+        {kFaceSaveTag, &CEditorFaceUI::onSaveClicked, false},
         {kSoundOnlyTag, nullptr, false},
         {kUnusedTag, nullptr, false},
         {kResetTag, &CEditorFaceUI::onResetFace, false},
-        {kCloseTag, &CEditorFaceUI::onCloseClicked, true},
+        {kFaceCloseTag, &CEditorFaceUI::onCloseClicked, true},
     };
     for (const Binding& b : bindings) {
         ui::Button* button = panelButton(b.tag);
@@ -341,7 +327,7 @@ void CEditorFaceUI::setEditingEnabled(bool on)
     }
     for (ui::CheckBox* box : m_sexBoxes)
         enable(box, on);
-    for (int tag : {kDeleteTag, kSaveTag, kResetTag})
+    for (int tag : {kFaceDeleteTag, kFaceSaveTag, kResetTag})
         enable(panelButton(tag), on);
 }
 
@@ -427,16 +413,16 @@ void CEditorFaceUI::onSexClicked(int tag)
 void CEditorFaceUI::onTabClicked(int tag)
 {
     playUI(0);
-    if (tag < kFirstTabTag || tag > kFirstTabTag + 3)
+    if (tag < kFirstFaceTabTag || tag > kFirstFaceTabTag + 3)
         return;
     if (tag == m_tab) {
-        if (m_tabs[tag - kFirstTabTag] != nullptr)
-            m_tabs[tag - kFirstTabTag]->setSelected(true);
+        if (m_tabs[tag - kFirstFaceTabTag] != nullptr)
+            m_tabs[tag - kFirstFaceTabTag]->setSelected(true);
         return;
     }
     m_tab = tag;
     for (int k = 0; k < 4; ++k) {
-        const bool on = kFirstTabTag + k == tag;
+        const bool on = kFirstFaceTabTag + k == tag;
         if (m_pages[k] != nullptr)
             m_pages[k]->setVisible(on);
         if (m_tabs[k] == nullptr)
@@ -446,7 +432,7 @@ void CEditorFaceUI::onTabClicked(int tag)
             caption->setTextColor(on ? kTabOn : kTabOff);
     }
     if (m_tabTitle != nullptr)
-        m_tabTitle->setString(text(kFirstTabTitle + (tag - kFirstTabTag)));
+        m_tabTitle->setString(text(kFirstTabTitle + (tag - kFirstFaceTabTag)));
     for (ui::CheckBox* box : m_tabs)
         if (box != nullptr)
             applyWidgetStyle(box);
@@ -579,8 +565,8 @@ void CEditorFaceUI::leave()
     m_current = -1;
     setVisible(false);
     removeOpenScreen(this);
-    if (s_instance == this)
-        s_instance = nullptr;
+    if (s_editorFaceUI == this)
+        s_editorFaceUI = nullptr;
     // The layer goes at the end of the frame: the query box that called here still runs its handler.
     removeFromParent();
     autorelease();

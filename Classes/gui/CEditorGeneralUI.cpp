@@ -3,7 +3,6 @@
 #include "bigmap/CPublicLayer.h"
 #include "common/Delegate.h"
 #include "common/InputDialogs.h"
-#include "common/LanguageManager.h"
 #include "common/SoundManager.h"
 #include "common/SystemHelpers.h"
 #include "editor/CPeopleDatabase.h"
@@ -13,9 +12,11 @@
 #include "gui/CEditorSelecticonUI.h"
 #include "gui/CGameListVertical5.h"
 #include "gui/CInputTextUI.h"
+#include "gui/EditorWidgets.h"
 #include "gui/MyRichScrollView2.h"
 #include "gui/CQueryMissionUI.h"
 #include "gui/OpenScreenStack.h"
+#include "gui/PageMarkup.h"
 #include "gui/ScreenPattern.h"
 #include "gui/ScreenSingleton.h"
 #include "gui/StyleCodes.h"
@@ -31,6 +32,9 @@
 #include <cstdio>
 
 using namespace cocos2d;
+using editorwidgets::enable;
+using editorwidgets::playUI;
+using pagetext::text;
 
 namespace {
 
@@ -43,11 +47,8 @@ constexpr int kHeaderTag = 8;
 constexpr int kPortraitTouchTag = 2542;
 constexpr int kListBoxTag = 3;
 constexpr int kCompareTag = 1395;
-constexpr int kAgeTableTag = 1397;
-constexpr int kProfileChooserTag = 3230;
 constexpr int kFirstTabTag = 100;
 constexpr int kFirstPageTag = 200;
-constexpr int kDescriptionTag = 207;
 constexpr int kValueTag = 5;
 constexpr int kToggleValueTag = 3;
 constexpr int kRowCount = 14;
@@ -73,17 +74,7 @@ constexpr int kDeathRow = 12;
 constexpr int kDebutRow = 13;
 constexpr int kPreviewSample = 23;
 
-CEditorGeneralUI* s_instance = nullptr;
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
-}
-
-void playUI(int kind)
-{
-    SoundManager::getInstance()->playUISound(kind);
-}
+CEditorGeneralUI* s_editorGeneralUI = nullptr;
 
 ui::Text* textOf(Node* parent, int tag)
 {
@@ -94,14 +85,6 @@ void setTextOf(Node* parent, int tag, const std::string& value)
 {
     if (ui::Text* label = textOf(parent, tag))
         label->setString(value);
-}
-
-void enable(ui::Button* button, bool on)
-{
-    if (button != nullptr) {
-        button->setEnabled(on);
-        button->setBright(on);
-    }
 }
 
 void onClick(Node* parent, int tag, std::function<void()> action)
@@ -121,7 +104,7 @@ int valueTagOfRow(int row)
 CEditorGeneralUI* CEditorGeneralUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CEditorGeneralUI(); },
+        s_editorGeneralUI, [] { return new (std::nothrow) CEditorGeneralUI(); },
         [](CEditorGeneralUI* screen) { return screen->initScreen(); });
 }
 

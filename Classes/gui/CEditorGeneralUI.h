@@ -191,6 +191,12 @@ public:
     cocos2d::Node* getAgeTablePanel() const;
 
 private:
+    // Nodes of the screen file and the pickers' row look, which the screen's parts share.
+    static constexpr int kAgeTableTag = 1397;
+    static constexpr int kProfileChooserTag = 3230;
+    static constexpr int kDescriptionTag = 207;
+    static constexpr int kPickerRowStyle = 2;
+
     CEditorGeneralUI() = default;
     bool initScreen();
     void bindButtons();

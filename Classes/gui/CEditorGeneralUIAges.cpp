@@ -19,13 +19,11 @@ using namespace cocos2d;
 
 namespace {
 
-constexpr int kAgeTableTag = 1397;
 constexpr int kCompareLayout = 10091;
 constexpr int kAcceptTag = 20;
-constexpr int kCloseTag = 21;
+constexpr int kAgeCloseTag = 21;
 constexpr int kFirstLeftCell = 100;
 constexpr int kFirstRightCell = 200;
-constexpr int kRowStyle = 2;
 constexpr int kYearsIcon = 4;
 constexpr int kLastBirthYear = 1700;
 constexpr int kShortestLife = 30;
@@ -56,12 +54,12 @@ void CEditorGeneralUI::bindAgeTable()
     if (table == nullptr)
         return;
     table->setVisible(false);
-    for (int tag : {10, 11, 12, 13, kAcceptTag, kCloseTag})
+    for (int tag : {10, 11, 12, 13, kAcceptTag, kAgeCloseTag})
         if (auto* button = dynamic_cast<ui::Button*>(table->getChildByTag(tag)))
             button->addClickEventListener([this, tag](Ref*) {
                 if (tag == kAcceptTag)
                     onAgeTableAccept();
-                else if (tag == kCloseTag)
+                else if (tag == kAgeCloseTag)
                     onAgeTableClose();
                 else
                     onAgeShift(tag);
@@ -134,7 +132,8 @@ void CEditorGeneralUI::onCompareClicked()
     std::vector<ColumnGroup> groups;
     CGameElementList::setupColumns(kCompareLayout, groups);
     const std::vector<void*> none;
-    table->openList(elements, groups, static_cast<int>(elements.size()), &preselected, &none, 0, true, true, kRowStyle);
+    table->openList(elements, groups, static_cast<int>(elements.size()), &preselected, &none, 0, true, true,
+                    kPickerRowStyle);
 }
 
 void CEditorGeneralUI::onComparePickedFromTable(CGameElementList* table, int button, int* keep)

@@ -32,7 +32,6 @@ constexpr int kChartHolderTag = 7;
 constexpr int kPortraitFrameTag = 10;
 constexpr int kSlotSpriteTag = 50;
 constexpr int kFirstAptitudeCaption = 8411;
-constexpr int kDescriptionTag = 207;
 constexpr int kDescriptionScrollTag = 2013;
 constexpr int kSpouseSlots = 3;
 constexpr int kChildSlots = 12;

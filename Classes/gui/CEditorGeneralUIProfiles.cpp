@@ -22,7 +22,6 @@ using namespace cocos2d;
 
 namespace {
 
-constexpr int kProfileChooserTag = 3230;
 constexpr int kProfileChecksTag = 3003;
 constexpr int kChooserOk = 3001;
 constexpr int kChooserCancel = 3002;

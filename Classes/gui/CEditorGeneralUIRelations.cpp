@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kRelationLayout = 1009;
 constexpr int kMarkColumn = 622;
-constexpr int kRowStyle = 2;
 constexpr int kContentTag = 1000;
 constexpr int kRemoveTag = 1;
 
@@ -90,7 +89,7 @@ void CEditorGeneralUI::openRelationPicker(Kind kind)
     std::vector<ColumnGroup> groups;
     CGameElementList::setupColumns(kRelationLayout, groups);
     table->openList(elements, groups, relation_pick::selectionLimit(kind, *m_current), &preselected, &marked, 0, true,
-                    true, kRowStyle);
+                    true, kPickerRowStyle);
 }
 
 void CEditorGeneralUI::onRelationChosen(CGameElementList* table, int button, int* keep)

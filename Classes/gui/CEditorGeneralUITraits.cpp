@@ -4,7 +4,6 @@
 #include "gui/CEditorGeneralUI.h"
 
 #include "common/Delegate.h"
-#include "common/LanguageManager.h"
 #include "common/SoundManager.h"
 #include "editor/CPeopleDatabase.h"
 #include "editor/DuelModelTable.h"
@@ -16,7 +15,9 @@
 #include "gui/CEditorSelectSolotypeUI.h"
 #include "gui/CGameElementList.h"
 #include "gui/CNumberInputdlgUI.h"
+#include "gui/ElementColumnRanges.h"
 #include "gui/ElementColumns.h"
+#include "gui/PageMarkup.h"
 #include "gui/StyleCodes.h"
 
 #include "ui/UIButton.h"
@@ -31,6 +32,7 @@
 #include <cstring>
 
 using namespace cocos2d;
+using pagetext::text;
 
 namespace {
 
@@ -43,7 +45,6 @@ constexpr int kAttributeLayout = 1010;
 constexpr int kTemplateLayout = 1501;
 constexpr int kTemplateSortColumn = 603;
 constexpr int kAttributeSortColumn = 664;
-constexpr int kRowStyle = 2;
 constexpr int kAbilityGroupTexts[6] = {38459, 8082, 8083, 1712, 6181, 5601};
 constexpr int kSkillGroupTexts[3] = {7101, 71447, 9114};
 constexpr int kTraitTemplates[16] = {37, 156, 218, 413, 414, 464, 494, 523, 691, 968, 1008, 232, 1069, 1117, 997, 1097};
@@ -55,11 +56,6 @@ const std::vector<int> kAbilityGroups[6] = {
     {17, 26, 27, 28, 29},
     {18, 19, 20, 21, 22, 23},
 };
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
-}
 
 void click()
 {
@@ -142,7 +138,7 @@ void CEditorGeneralUI::buildTraitPages()
     for (int i = 0; i < CPeopleRecord::kAbilityCount; ++i) {
         Node* row = pageRow(kAbilityPage, i);
         char caption[256] = "";
-        setText(row, 0, getColumnCaption(50 + i, caption, sizeof caption));
+        setText(row, 0, getColumnCaption(kFirstAbilityColumn + i, caption, sizeof caption));
         setText(row, 1, text(8328 + i));
         if (auto* button = at<ui::Button>(row, 2))
             button->addClickEventListener([this, i](Ref*) { onAbilityButton(i); });
@@ -435,7 +431,8 @@ void CEditorGeneralUI::openSpecialAttributePicker()
     CGameElementList::sortElements(elements, kAttributeSortColumn, true);
     std::vector<ColumnGroup> groups;
     CGameElementList::setupColumns(kAttributeLayout, groups);
-    table->openList(elements, groups, CPeopleRecord::kSpecialAttrCount, &chosen, &chosen, 0, true, true, kRowStyle);
+    table->openList(elements, groups, CPeopleRecord::kSpecialAttrCount, &chosen, &chosen, 0, true, true,
+                    kPickerRowStyle);
 }
 
 void CEditorGeneralUI::onSpecialAttributesChosen(CGameElementList* table, int button, int* keep)
@@ -567,7 +564,7 @@ void CEditorGeneralUI::openTraitTemplatePicker()
     std::vector<ColumnGroup> groups;
     CGameElementList::setupColumns(kTemplateLayout, groups);
     const std::vector<void*> none;
-    table->openList(elements, groups, 1, &chosen, &none, 0, true, true, kRowStyle);
+    table->openList(elements, groups, 1, &chosen, &none, 0, true, true, kPickerRowStyle);
 }
 
 void CEditorGeneralUI::onTraitChosen(CGameElementList* table, int button, int* keep)

@@ -38,9 +38,9 @@ constexpr int kIconTag = 5;
 constexpr int kSexWordText = 410; // + sex: 410 a woman, 411 a man
 constexpr int kClickSound = 1;
 
-CEditorSelectSolotypeUI* s_instance = nullptr;
+CEditorSelectSolotypeUI* s_editorSelectSolotypeUI = nullptr;
 
-void setText(Node* parent, int tag, const char* text)
+void setEntryText(Node* parent, int tag, const char* text)
 {
     if (auto* label = dynamic_cast<ui::Text*>(parent->getChildByTag(tag)))
         label->setString(text);
@@ -52,7 +52,7 @@ CEditorSelectSolotypeUI* CEditorSelectSolotypeUI::getInstance()
 {
     // The reference of new keeps the picker for the rest of the run.
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CEditorSelectSolotypeUI(); },
+        s_editorSelectSolotypeUI, [] { return new (std::nothrow) CEditorSelectSolotypeUI(); },
         [](CEditorSelectSolotypeUI* screen) { return screen->initScreen(); });
 }
 
@@ -129,10 +129,10 @@ void CEditorSelectSolotypeUI::fillCell(void* item, Node* cell)
     Node* root = cell->getChildren().at(0);
     root->setTag(entry->index);
     CLanguageManager* texts = CLanguageManager::getInstance();
-    setText(root, kNameTag, texts->getText(static_cast<std::uint32_t>(entry->nameText)));
-    setText(root, kSexTag, texts->getText(static_cast<std::uint32_t>(kSexWordText + entry->sex)));
+    setEntryText(root, kNameTag, texts->getText(static_cast<std::uint32_t>(entry->nameText)));
+    setEntryText(root, kSexTag, texts->getText(static_cast<std::uint32_t>(kSexWordText + entry->sex)));
     char weapon[128];
-    setText(root, kWeaponTag, itemTypeName(entry->weaponType, weapon, sizeof weapon));
+    setEntryText(root, kWeaponTag, itemTypeName(entry->weaponType, weapon, sizeof weapon));
     if (auto* icon = dynamic_cast<ui::ImageView*>(root->getChildByTag(kIconTag))) {
         char path[1024];
         std::snprintf(path, sizeof path, "res/solosr/soloicon/%d.jpg", entry->index);

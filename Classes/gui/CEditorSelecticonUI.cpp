@@ -28,7 +28,7 @@ using namespace cocos2d;
 
 namespace {
 
-constexpr int kCloseTag = 5;
+constexpr int kIconCloseTag = 5;
 constexpr int kSpareTag = 6;
 constexpr int kPortraitTitleTag = 987;
 constexpr int kItemTitleTag = 412;
@@ -42,7 +42,7 @@ constexpr int kCurrentStyle = 5;
 constexpr int kOtherStyle = 4;
 constexpr float kPictureSide = 128.f;
 
-CEditorSelecticonUI* s_instance = nullptr;
+CEditorSelecticonUI* s_editorSelecticonUI = nullptr;
 CEditorSelecticonUI::TIconSources s_sources;
 
 } // namespace
@@ -55,7 +55,7 @@ void CEditorSelecticonUI::setIconSources(TIconSources sources)
 CEditorSelecticonUI* CEditorSelecticonUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CEditorSelecticonUI(); },
+        s_editorSelecticonUI, [] { return new (std::nothrow) CEditorSelecticonUI(); },
         [](CEditorSelecticonUI* screen) { return screen->initScreen(); });
 }
 
@@ -74,7 +74,7 @@ bool CEditorSelecticonUI::initScreen()
         return false;
     if (auto* title = dynamic_cast<ui::Text*>(m_panel->getChildByTag(kPortraitTitleTag)))
         title->setString(CLanguageManager::getInstance()->getText(kPortraitTitleText));
-    if (auto* close = dynamic_cast<ui::Button*>(m_panel->getChildByTag(kCloseTag)))
+    if (auto* close = dynamic_cast<ui::Button*>(m_panel->getChildByTag(kIconCloseTag)))
         close->addClickEventListener([this](Ref*) { closeWithoutChoice(); });
     if (auto* spare = dynamic_cast<ui::Button*>(m_panel->getChildByTag(kSpareTag))) {
         spare->addClickEventListener([](Ref*) {});

@@ -39,7 +39,7 @@ using namespace cocos2d;
 
 namespace {
 
-CEmployGeneralUI* s_instance = nullptr;
+CEmployGeneralUI* s_employGeneralUI = nullptr;
 
 constexpr int kCandidateHolderTag = 0;
 constexpr int kRecruiterHolderTag = 1;
@@ -83,7 +83,7 @@ void playEmployVoice(const CGeneral* speaker, bool leads)
 CEmployGeneralUI* CEmployGeneralUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CEmployGeneralUI(); },
+        s_employGeneralUI, [] { return new (std::nothrow) CEmployGeneralUI(); },
         [](CEmployGeneralUI* page) { return page->initPage(); });
 }
 
@@ -99,9 +99,9 @@ void CEmployGeneralUI::unregisterPage()
 
 void CEmployGeneralUI::destroyInstance()
 {
-    if (s_instance && s_instance->m_autoPanel)
-        removeOpenScreen(s_instance->m_autoPanel);
-    dropScreenSingleton(s_instance);
+    if (s_employGeneralUI && s_employGeneralUI->m_autoPanel)
+        removeOpenScreen(s_employGeneralUI->m_autoPanel);
+    dropScreenSingleton(s_employGeneralUI);
 }
 
 bool CEmployGeneralUI::initPage()

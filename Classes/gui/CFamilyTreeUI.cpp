@@ -34,7 +34,7 @@ constexpr int kPictureGroupTag = 2;
 constexpr int kHeaderTag = 100;
 constexpr int kHeaderHeadTag = 2;
 constexpr int kHeaderNameTag = 3;
-constexpr int kCloseTag = 5;
+constexpr int kFamilyTreeCloseTag = 5;
 constexpr int kViewportTag = 200;
 constexpr int kViewportMarksTag = 99;
 constexpr int kTipTag = 999;
@@ -51,7 +51,7 @@ constexpr const char* kUnfoldedPicture = "elements/a1/familytree_unfold.png";
 const Color4F kLineColour(77 / 255.f, 41 / 255.f, 31 / 255.f, 1.f);
 const Vec2 kSpouseSlots[3] = {Vec2(162.f, 100.05f), Vec2(162.f, 0.f), Vec2(162.f, -100.05f)};
 
-CFamilyTreeUI* s_instance = nullptr;
+CFamilyTreeUI* s_familyTreeUI = nullptr;
 
 template <class T> T* childOf(Node* parent, int tag)
 {
@@ -70,13 +70,13 @@ Node* addLayer(Node* parent, int z)
 CFamilyTreeUI* CFamilyTreeUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CFamilyTreeUI(); },
+        s_familyTreeUI, [] { return new (std::nothrow) CFamilyTreeUI(); },
         [](CFamilyTreeUI* screen) { return screen->initScreen(); });
 }
 
 void CFamilyTreeUI::destroyInstance()
 {
-    dropScreenSingleton(s_instance);
+    dropScreenSingleton(s_familyTreeUI);
 }
 
 bool CFamilyTreeUI::initScreen()
@@ -90,7 +90,7 @@ bool CFamilyTreeUI::initScreen()
     Node* header = childOf<Node>(panel, kHeaderTag);
     Node* headHolder = childOf<Node>(header, kHeaderHeadTag);
     m_headerName = childOf<ui::Text>(header, kHeaderNameTag);
-    auto* closeButton = childOf<ui::Button>(panel, kCloseTag);
+    auto* closeButton = childOf<ui::Button>(panel, kFamilyTreeCloseTag);
     m_viewport = childOf<ui::Layout>(panel, kViewportTag);
     m_viewportMarks = childOf<Node>(m_viewport, kViewportMarksTag);
     m_header = CGeneralHead::createHead(5);

@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "common/FormatText.h"
-#include "common/LanguageManager.h"
 #include "gui/ListFeedback.h"
 #include "gui/OptionBoxes.h"
+#include "gui/PageMarkup.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIScrollView.h"
 #include "ui/UIText.h"
 
 using namespace cocos2d;
+using pagetext::text;
 
 namespace {
 
@@ -22,11 +23,6 @@ constexpr int kDirectionDownTextId = 8307;
 constexpr int kDirectionUpTextId = 2318;
 
 CFliterSortList* instance = nullptr;
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(std::uint32_t(id));
-}
 
 const std::string* entryAt(const std::vector<std::string>& v, int i)
 {

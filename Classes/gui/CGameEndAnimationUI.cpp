@@ -37,7 +37,7 @@ constexpr int kRollTag = 100;
 constexpr int kRollZOrder = 100;
 constexpr const char* kBackgroundPictures[] = {"gameend/ditu.png", "gameend/icon.png", "gameend/gongsilogo.png"};
 
-CGameEndAnimationUI* s_instance = nullptr;
+CGameEndAnimationUI* s_gameEndAnimationUI = nullptr;
 
 std::string pictureOf(const Node* node)
 {
@@ -67,7 +67,7 @@ template <class Each> void forImageViews(Node* panel, Each each)
 
 CGameEndAnimationUI* CGameEndAnimationUI::getInstance()
 {
-    if (s_instance == nullptr) {
+    if (s_gameEndAnimationUI == nullptr) {
         auto* screen = new (std::nothrow) CGameEndAnimationUI();
         if (screen == nullptr)
             return nullptr;
@@ -77,20 +77,20 @@ CGameEndAnimationUI* CGameEndAnimationUI::getInstance()
         }
         // The public layer holds it; the screen removes itself at its end.
         screen->autorelease();
-        s_instance = screen;
+        s_gameEndAnimationUI = screen;
     }
-    return s_instance;
+    return s_gameEndAnimationUI;
 }
 
 CGameEndAnimationUI* CGameEndAnimationUI::current()
 {
-    return s_instance;
+    return s_gameEndAnimationUI;
 }
 
 CGameEndAnimationUI::~CGameEndAnimationUI()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
+    if (s_gameEndAnimationUI == this)
+        s_gameEndAnimationUI = nullptr;
     if (m_timeline != nullptr)
         m_timeline->release();
     m_alive.reset();
@@ -224,8 +224,8 @@ void CGameEndAnimationUI::releaseAll()
     m_releaseList.clear();
     m_late.clear();
     m_alive.reset();
-    if (s_instance == this)
-        s_instance = nullptr;
+    if (s_gameEndAnimationUI == this)
+        s_gameEndAnimationUI = nullptr;
     // The running timeline keeps the screen's tree alive until this step is over.
     retain();
     removeFromParent();

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kBannerStyle = 176;
 
-CGameEndUI* s_instance = nullptr;
+CGameEndUI* s_gameEndUI = nullptr;
 
 bool hasStyledBanner(int language)
 {
@@ -31,7 +31,7 @@ bool hasStyledBanner(int language)
 CGameEndUI* CGameEndUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CGameEndUI(); }, [](CGameEndUI* screen) { return screen->init(); });
+        s_gameEndUI, [] { return new (std::nothrow) CGameEndUI(); }, [](CGameEndUI* screen) { return screen->init(); });
 }
 
 bool CGameEndUI::init()

@@ -18,7 +18,7 @@ using namespace cocos2d;
 
 namespace {
 
-constexpr int kLookPictureStyles[] = {7, 8, 9, 10};
+constexpr int kTableRowPictureStyles[] = {7, 8, 9, 10};
 constexpr int kLabelWidth = 710;
 constexpr int kLabelFontSize = 28;
 constexpr int kNodeCount = 21;
@@ -273,7 +273,7 @@ void CGameListVertical3::onRowStateChanged(bool selected, Node* row, bool marked
 
 void CGameListVertical3::setRowLook(Node* row, int look)
 {
-    setPictureLook(row, look, kLookPictureStyles);
+    setPictureLook(row, look, kTableRowPictureStyles);
 }
 
 void CGameListVertical3::onItemClicked(Node* row, int index)

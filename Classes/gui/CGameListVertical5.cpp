@@ -8,7 +8,7 @@ using namespace cocos2d;
 
 namespace {
 
-constexpr int kLookPictureStyles[] = {155, 156, 157, 158};
+constexpr int kTextGridPictureStyles[] = {155, 156, 157, 158};
 // Wider texts are scaled down to fit the cell.
 constexpr float kMaxTextWidth = 190.f;
 
@@ -64,5 +64,5 @@ void CGameListVertical5::onRowStateChanged(bool selected, Node* row, bool, int)
 
 void CGameListVertical5::setRowLook(Node* row, int look)
 {
-    setPictureLook(row, look, kLookPictureStyles);
+    setPictureLook(row, look, kTextGridPictureStyles);
 }

@@ -12,6 +12,7 @@
 #include "gui/CGameEndAnimationUI.h"
 #include "gui/LayoutHelpers.h"
 #include "gui/OpenScreenStack.h"
+#include "gui/PageMarkup.h"
 #include "gui/ScreenPattern.h"
 #include "gui/StyleCodes.h"
 #include "story/GameEventInfoManager.h"
@@ -25,6 +26,7 @@
 #include <new>
 
 using namespace cocos2d;
+using pagetext::text;
 
 namespace {
 
@@ -40,12 +42,7 @@ constexpr int kCreditsText = 71601;
 constexpr int kThanksText = 71594;
 constexpr int kClosingTexts[] = {71716, 71717, 72131, 71595, 71596, 71597, 71598};
 
-CGameOverUI* s_instance = nullptr;
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
-}
+CGameOverUI* s_gameOverUI = nullptr;
 
 GameOverLine heading(const std::string& words)
 {
@@ -78,7 +75,7 @@ void addSection(std::vector<GameOverLine>& lines, int headingText)
 
 CGameOverUI* CGameOverUI::getInstance()
 {
-    if (s_instance == nullptr) {
+    if (s_gameOverUI == nullptr) {
         auto* roll = new (std::nothrow) CGameOverUI();
         if (roll == nullptr)
             return nullptr;
@@ -88,16 +85,16 @@ CGameOverUI* CGameOverUI::getInstance()
         }
         // Held by the ending animation's panel from here on.
         roll->autorelease();
-        s_instance = roll;
+        s_gameOverUI = roll;
     }
-    return s_instance;
+    return s_gameOverUI;
 }
 
 // The roll dies with the animation, whichever ends first.
 CGameOverUI::~CGameOverUI()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
+    if (s_gameOverUI == this)
+        s_gameOverUI = nullptr;
 }
 
 bool CGameOverUI::init()
@@ -260,7 +257,7 @@ void CGameOverUI::onRollFinished()
 {
     unscheduleAllCallbacks();
     setVisible(false);
-    if (s_instance == this)
-        s_instance = nullptr;
+    if (s_gameOverUI == this)
+        s_gameOverUI = nullptr;
     removeFromParent();
 }

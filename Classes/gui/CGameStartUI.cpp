@@ -46,7 +46,7 @@ constexpr int kSimplifiedChinese = 6;
 constexpr int kTopZOrder = 9999999;
 constexpr std::uint64_t kOfficialLocation = 1;
 
-CGameStartUI* s_instance = nullptr;
+CGameStartUI* s_gameStartUI = nullptr;
 
 const CStory* storyInPlay()
 {
@@ -66,7 +66,7 @@ void selectCapital()
 CGameStartUI* CGameStartUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CGameStartUI(); },
+        s_gameStartUI, [] { return new (std::nothrow) CGameStartUI(); },
         [](CGameStartUI* screen) { return screen->init(); });
 }
 
@@ -83,7 +83,7 @@ void CGameStartUI::playOpeningOrEnterWorld()
     CGameStartUI* screen = openingStoryPending() ? getInstance() : nullptr;
     if (screen == nullptr) {
         theSetInfo().newGameStarted = 0;
-        if (CGameStartUI* quiet = s_instance)
+        if (CGameStartUI* quiet = s_gameStartUI)
             quiet->onSkip(nullptr);
         else
             enterWorld();

@@ -37,7 +37,7 @@ constexpr int kTextSize = 1024;
 constexpr int kUnification = 3;
 constexpr int kDefeat = 1;
 
-CGameVictoryUI* s_instance = nullptr;
+CGameVictoryUI* s_gameVictoryUI = nullptr;
 
 std::string nameOf(const CGeneral* g)
 {
@@ -50,7 +50,7 @@ std::string nameOf(const CGeneral* g)
 CGameVictoryUI* CGameVictoryUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CGameVictoryUI(); },
+        s_gameVictoryUI, [] { return new (std::nothrow) CGameVictoryUI(); },
         [](CGameVictoryUI* screen) { return screen->init(); });
 }
 

@@ -3,26 +3,22 @@
 #include <vector>
 
 #include "common/FormatText.h"
-#include "common/LanguageManager.h"
 #include "general/CGeneral.h"
 #include "general/CSpecialAttributeManager.h"
 #include "gui/LayoutHelpers.h"
 #include "gui/ListRowCells.h"
 #include "gui/ListRowSetup.h"
+#include "gui/PageMarkup.h"
 #include "ui/UIImageView.h"
 
 using namespace cocos2d;
+using pagetext::text;
 
 namespace {
 
 constexpr int kFirstClassText = 38450;
 constexpr float kClassMinWidth = 120.f;
 constexpr float kClassMargin = 10.f;
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(std::uint32_t(id));
-}
 
 } // namespace
 

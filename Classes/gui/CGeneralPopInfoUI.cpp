@@ -24,7 +24,7 @@ using namespace cocos2d;
 
 namespace {
 
-CGeneralPopInfoUI* s_instance = nullptr;
+CGeneralPopInfoUI* s_generalPopInfoUI = nullptr;
 constexpr int kAbilityTitle = 71530;
 constexpr int kSkillTitle = 71529;
 
@@ -53,7 +53,7 @@ template <class List> void fillRows(List* list, std::vector<void*> rows)
 CGeneralPopInfoUI* CGeneralPopInfoUI::getInstance()
 {
     CGeneralPopInfoUI* screen = screenSingleton(
-        s_instance, [] { return new (std::nothrow) CGeneralPopInfoUI(); },
+        s_generalPopInfoUI, [] { return new (std::nothrow) CGeneralPopInfoUI(); },
         [](CGeneralPopInfoUI* made) { return made->init(); });
     // Every caller uses the screen at once: one that cannot be built stops the program here, not in a caller.
     if (screen == nullptr)

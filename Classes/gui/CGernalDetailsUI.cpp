@@ -38,7 +38,7 @@ using namespace cocos2d;
 
 namespace {
 
-CGernalDetailsUI* s_instance = nullptr;
+CGernalDetailsUI* s_gernalDetailsUI = nullptr;
 
 constexpr int kListHolder = 3;
 constexpr int kCloseA = 4;
@@ -55,7 +55,7 @@ constexpr int kSkillCaption = 959;
 constexpr int kAbilityPopButton = 905;
 constexpr int kSkillPopButton = 906;
 constexpr int kHiddenImage = 1222;
-constexpr int kHeadSizeKind = 2;
+constexpr int kDetailsHeadSizeKind = 2;
 constexpr int kCityFrameRow = 14;
 constexpr int kCityFrameTab = 3;
 
@@ -77,7 +77,7 @@ std::function<void(CGeneral*, int, std::function<void()>)> CGernalDetailsUI::equ
 CGernalDetailsUI* CGernalDetailsUI::getInstance()
 {
     CGernalDetailsUI* screen = screenSingleton(
-        s_instance, [] { return new (std::nothrow) CGernalDetailsUI(); },
+        s_gernalDetailsUI, [] { return new (std::nothrow) CGernalDetailsUI(); },
         [](CGernalDetailsUI* made) { return made->init(); });
     // Every caller uses the screen at once: one that cannot be built stops the program here, not in a caller.
     if (screen == nullptr)
@@ -124,7 +124,7 @@ void CGernalDetailsUI::findHeader()
     m_flag = CCampFlagIcon::create();
     nodes.child(header, 0, "2000.8.0")->addChild(m_flag);
     m_chart = loadGeneralSixMap(nodes.child(header, 7, "2000.8.7"));
-    m_head = CGeneralHead::createHead(kHeadSizeKind);
+    m_head = CGeneralHead::createHead(kDetailsHeadSizeKind);
     m_head->setNameStyle(0, Color4B::WHITE);
     nodes.child(header, 5, "2000.8.5")->addChild(m_head);
     m_name = nodes.as<ui::Text>(nodes.child(header, 10, "2000.8.10"), 2, "2000.8.10.2");

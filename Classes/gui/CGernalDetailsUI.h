@@ -114,6 +114,9 @@ public:
     cocos2d::Node* portraitOverlay() const { return m_overlay; }
 
 private:
+    // The portrait and equipment page, which the portrait part and the treasure part both fill.
+    static constexpr int kEquipPage = 4;
+
     struct TSlot {
         cocos2d::Node* node = nullptr;
         cocos2d::ui::ImageView* icon = nullptr;

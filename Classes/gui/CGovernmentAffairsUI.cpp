@@ -82,7 +82,7 @@ const OrderRule kOrderRules[CGovernmentAffairsUI::kOrders] = {
 // Auto-assign fills the orders in this sequence.
 constexpr int kAutoAssignOrder[] = {1, 0, 3, 4, 2};
 
-CGovernmentAffairsUI* s_instance = nullptr;
+CGovernmentAffairsUI* s_governmentAffairsUI = nullptr;
 
 bool onDevelopmentWork(const CGeneral* general)
 {
@@ -114,7 +114,7 @@ void AffairsPanel::applyLevelStyles()
 CGovernmentAffairsUI* CGovernmentAffairsUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CGovernmentAffairsUI(); },
+        s_governmentAffairsUI, [] { return new (std::nothrow) CGovernmentAffairsUI(); },
         [](CGovernmentAffairsUI* page) { return page->initPage(); });
 }
 
@@ -130,7 +130,7 @@ void CGovernmentAffairsUI::unregisterPage()
 
 void CGovernmentAffairsUI::destroyInstance()
 {
-    dropScreenSingleton(s_instance);
+    dropScreenSingleton(s_governmentAffairsUI);
 }
 
 bool CGovernmentAffairsUI::initPage()

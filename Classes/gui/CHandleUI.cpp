@@ -16,7 +16,7 @@
 namespace {
 
 CHandleUI s_own;
-CHandleUI* s_instance = &s_own;
+CHandleUI* s_handleUI = &s_own;
 
 constexpr int kExecutedIllustration = 64;
 constexpr int kReleasedIllustration = 68;
@@ -73,13 +73,13 @@ void report(int textId, const std::string& a, const std::string& b)
 
 CHandleUI* CHandleUI::getInstance()
 {
-    return s_instance;
+    return s_handleUI;
 }
 
 CHandleUI* CHandleUI::replaceInstance(CHandleUI* instance)
 {
-    CHandleUI* old = s_instance;
-    s_instance = instance ? instance : &s_own;
+    CHandleUI* old = s_handleUI;
+    s_handleUI = instance ? instance : &s_own;
     return old;
 }
 

@@ -44,7 +44,7 @@ constexpr int kFirstStallTag = 10;
 constexpr int kPictureTag = 1;
 constexpr int kOverlayTag = 0;
 constexpr int kLockTag = 2;
-constexpr int kNameTag = 2;
+constexpr int kStallNameTag = 2;
 constexpr int kKindTag = 3;
 constexpr int kMonthsTag = 4;
 constexpr int kLevelStarts[] = {3000, 6000};
@@ -57,14 +57,14 @@ constexpr int kCurrentLabelStyle = 5;
 // 2 / 0.00505: money m buys experience up to sqrt(e^2 + m x this).
 constexpr double kMoneyPerSquaredPoint = 396.0396;
 
-CHorseRanchUI* s_instance = nullptr;
+CHorseRanchUI* s_horseRanchUI = nullptr;
 
 } // namespace
 
 CHorseRanchUI* CHorseRanchUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CHorseRanchUI(); },
+        s_horseRanchUI, [] { return new (std::nothrow) CHorseRanchUI(); },
         [](CHorseRanchUI* page) { return page->initPage(); });
 }
 
@@ -80,7 +80,7 @@ void CHorseRanchUI::unregisterPage()
 
 void CHorseRanchUI::destroyInstance()
 {
-    dropScreenSingleton(s_instance);
+    dropScreenSingleton(s_horseRanchUI);
 }
 
 int CHorseRanchUI::ranchLevel(int experience)
@@ -257,7 +257,7 @@ void CHorseRanchUI::showStall(int index, int level)
         kind = pagetext::formatPlain("%s  %s", pagetext::text(kKindCaption), pagetext::text(kFoalKindText + horse.type));
         months = pagetext::formatPlain("%s  %d/%d", pagetext::text(kMonthsCaption), horse.time, kMonthsToGrow);
     }
-    setPageText(stallText(index, kNameTag), name);
+    setPageText(stallText(index, kStallNameTag), name);
     setPageText(stallText(index, kKindTag), kind);
     setPageText(stallText(index, kMonthsTag), months);
 }

@@ -28,21 +28,21 @@ constexpr float kAdvanceDelay = 0.01f;
 constexpr float kSmallScale = 0.72f;
 constexpr float kLargeScale = 1.2f;
 
-CIllustrationsUI* s_instance = nullptr;
+CIllustrationsUI* s_illustrationsUI = nullptr;
 
 } // namespace
 
 CIllustrationsUI* CIllustrationsUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CIllustrationsUI(); },
+        s_illustrationsUI, [] { return new (std::nothrow) CIllustrationsUI(); },
         [](CIllustrationsUI* screen) { return screen->init(); });
 }
 
 CIllustrationsUI::~CIllustrationsUI()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
+    if (s_illustrationsUI == this)
+        s_illustrationsUI = nullptr;
     CIllustrationManager::getInstance()->releaseScreen(this);
 }
 

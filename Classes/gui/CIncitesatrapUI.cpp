@@ -15,7 +15,7 @@
 
 namespace {
 
-CIncitesatrapUI* s_instance = nullptr;
+CIncitesatrapUI* s_incitesatrapUI = nullptr;
 
 // Only a camp of more than this many cities has a governor worth turning.
 constexpr int kMinCities = 4;
@@ -48,7 +48,7 @@ CIncitesatrapUI::CIncitesatrapUI() : CGiftOrderPage(inciteTraits()) {}
 CIncitesatrapUI* CIncitesatrapUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CIncitesatrapUI(); },
+        s_incitesatrapUI, [] { return new (std::nothrow) CIncitesatrapUI(); },
         [](CIncitesatrapUI* page) { return page->initPage(); });
 }
 
@@ -64,7 +64,7 @@ void CIncitesatrapUI::unregisterPage()
 
 void CIncitesatrapUI::destroyInstance()
 {
-    dropScreenSingleton(s_instance);
+    dropScreenSingleton(s_incitesatrapUI);
 }
 
 void CIncitesatrapUI::collectTargets(std::vector<CGeneral*>& out) const

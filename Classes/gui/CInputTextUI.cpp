@@ -25,14 +25,14 @@ using namespace cocos2d;
 
 namespace {
 
-CInputTextUI* s_instance = nullptr;
+CInputTextUI* s_inputTextUI = nullptr;
 
 } // namespace
 
 CInputTextUI* CInputTextUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CInputTextUI(); },
+        s_inputTextUI, [] { return new (std::nothrow) CInputTextUI(); },
         [](CInputTextUI* screen) { return screen->initDialog(); });
 }
 

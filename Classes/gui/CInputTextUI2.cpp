@@ -16,7 +16,7 @@ using namespace cocos2d;
 
 namespace {
 
-CInputTextUI2* s_instance = nullptr;
+CInputTextUI2* s_inputTextUI2 = nullptr;
 
 constexpr int kOkSound = 0;
 constexpr int kCancelSound = 1;
@@ -26,7 +26,7 @@ constexpr int kCancelSound = 1;
 CInputTextUI2* CInputTextUI2::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CInputTextUI2(); },
+        s_inputTextUI2, [] { return new (std::nothrow) CInputTextUI2(); },
         [](CInputTextUI2* screen) { return screen->initDialog(); });
 }
 

@@ -50,7 +50,7 @@ constexpr int kSortColumns[] = {437, 444, 445, 446, 441, 442};
 constexpr int kPadIconKind = 3;
 constexpr const char* kChangeLine = "<codelist><code ts=\"2\">%d %s </code><code ts=\"21\">%d</code></codelist>";
 
-CIntegrationUI* s_instance = nullptr;
+CIntegrationUI* s_integrationUI = nullptr;
 
 std::string caption(int column)
 {
@@ -62,7 +62,7 @@ std::string caption(int column)
 CIntegrationUI* CIntegrationUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CIntegrationUI(); },
+        s_integrationUI, [] { return new (std::nothrow) CIntegrationUI(); },
         [](CIntegrationUI* page) { return page->initPage(); });
 }
 
@@ -78,7 +78,7 @@ void CIntegrationUI::unregisterPage()
 
 void CIntegrationUI::destroyInstance()
 {
-    dropScreenSingleton(s_instance);
+    dropScreenSingleton(s_integrationUI);
 }
 
 bool CIntegrationUI::initPage()

@@ -19,7 +19,7 @@ using namespace cocos2d;
 
 namespace {
 
-CNumberInputdlgUI* s_instance = nullptr;
+CNumberInputdlgUI* s_numberInputdlgUI = nullptr;
 
 constexpr int kKeyTags[] = {1,
                             2,
@@ -59,7 +59,7 @@ ui::Text* captionOf(Node* panel, int keyTag)
 CNumberInputdlgUI* CNumberInputdlgUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CNumberInputdlgUI(); },
+        s_numberInputdlgUI, [] { return new (std::nothrow) CNumberInputdlgUI(); },
         [](CNumberInputdlgUI* screen) { return screen->initPad(); });
 }
 

@@ -15,14 +15,14 @@ using namespace cocos2d;
 
 namespace {
 
-CPasswordInputdlgUI* s_instance = nullptr;
+CPasswordInputdlgUI* s_passwordInputdlgUI = nullptr;
 
 } // namespace
 
 CPasswordInputdlgUI* CPasswordInputdlgUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CPasswordInputdlgUI(); },
+        s_passwordInputdlgUI, [] { return new (std::nothrow) CPasswordInputdlgUI(); },
         [](CPasswordInputdlgUI* screen) { return screen->initPad(); });
 }
 

@@ -16,7 +16,7 @@ using namespace cocos2d;
 
 namespace {
 
-CQueryMissionUI* s_instance = nullptr;
+CQueryMissionUI* s_queryMissionUI = nullptr;
 
 void setCaption(ui::Button* button, int textId)
 {
@@ -29,7 +29,7 @@ void setCaption(ui::Button* button, int textId)
 CQueryMissionUI* CQueryMissionUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CQueryMissionUI(); },
+        s_queryMissionUI, [] { return new (std::nothrow) CQueryMissionUI(); },
         [](CQueryMissionUI* screen) { return screen->initBox(); });
 }
 

@@ -15,14 +15,14 @@ using namespace cocos2d;
 
 namespace {
 
-CQueryMissionUI2* s_instance = nullptr;
+CQueryMissionUI2* s_queryMissionUI2 = nullptr;
 
 } // namespace
 
 CQueryMissionUI2* CQueryMissionUI2::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CQueryMissionUI2(); },
+        s_queryMissionUI2, [] { return new (std::nothrow) CQueryMissionUI2(); },
         [](CQueryMissionUI2* screen) { return screen->initBox(); });
 }
 

@@ -14,7 +14,7 @@ using namespace cocos2d;
 
 namespace {
 
-CQueryMissionUI3* s_instance = nullptr;
+CQueryMissionUI3* s_queryMissionUI3 = nullptr;
 
 void enable(ui::Button* button, bool enabled)
 {
@@ -27,7 +27,7 @@ void enable(ui::Button* button, bool enabled)
 CQueryMissionUI3* CQueryMissionUI3::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CQueryMissionUI3(); },
+        s_queryMissionUI3, [] { return new (std::nothrow) CQueryMissionUI3(); },
         [](CQueryMissionUI3* screen) { return screen->initBox(); });
 }
 

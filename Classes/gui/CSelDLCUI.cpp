@@ -26,7 +26,7 @@ constexpr TDLCInfo kContents[] = {{0, 72072, false}, {3, 80078, false}, {4, 8008
 constexpr int kOshmereBit = 3;
 constexpr int kEquipmentBit = 5;
 
-CSelDLCUI* s_instance = nullptr;
+CSelDLCUI* s_selDLCUI = nullptr;
 
 } // namespace
 
@@ -34,18 +34,18 @@ CSelDLCUI* CSelDLCUI::getInstance()
 {
     // The reference of new keeps the screen for the rest of the run.
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CSelDLCUI(); },
+        s_selDLCUI, [] { return new (std::nothrow) CSelDLCUI(); },
         [](CSelDLCUI* screen) { return screen->initScreen(); });
 }
 
 void CSelDLCUI::destroyInstance()
 {
-    if (s_instance == nullptr)
+    if (s_selDLCUI == nullptr)
         return;
-    removeOpenScreen(s_instance);
-    s_instance->removeFromParent();
-    s_instance->release();
-    s_instance = nullptr;
+    removeOpenScreen(s_selDLCUI);
+    s_selDLCUI->removeFromParent();
+    s_selDLCUI->release();
+    s_selDLCUI = nullptr;
 }
 
 bool CSelDLCUI::initScreen()

@@ -5,6 +5,7 @@
 #include "general/CGeneral.h"
 #include "general/CSpecialSkillManager.h"
 #include "general/EquipmentTables.h"
+#include "gui/ElementColumnRanges.h"
 #include "gui/ElementColumns.h"
 #include "gui/ListRowCells.h"
 #include "gui/ListRowSetup.h"
@@ -15,7 +16,6 @@ using namespace cocos2d;
 
 namespace {
 
-constexpr int kFirstSkillColumn = 80;
 constexpr int kMasteredTextStyle = 4;
 constexpr int kTextStyle = 49;
 // Rows past the nineteen skills: the general's special skill and the skill of his equipment set.

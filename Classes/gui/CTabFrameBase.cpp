@@ -11,7 +11,12 @@
 #include "ui/UILayout.h"
 #include "ui/UIText.h"
 
-using namespace cocos2d;
+// Not the whole engine namespace: the battle map, which a later file of a batch may read, has a frame type
+// of its own by an engine name.
+using cocos2d::EventMouse;
+using cocos2d::Node;
+using cocos2d::Ref;
+namespace ui = cocos2d::ui;
 
 void CTabFrameBase::bindTabRow(Node* tabRow, const TabListener& listener)
 {

@@ -10,7 +10,9 @@
 #include "gui/CBattleAllUiManager.h"
 #include "gui/CGeneralHead.h"
 #include "gui/ElementCellText.h"
+#include "gui/ElementColumnRanges.h"
 #include "gui/ElementColumns.h"
+#include "gui/BattlePanelNodes.h"
 #include "map/BattleMapCore.h"
 #include "map/CMapLayer.h"
 #include "map/CMapTile.h"
@@ -20,28 +22,20 @@
 #include "ui/UIText.h"
 
 using namespace cocos2d;
+using battlepanel::childAt;
+using battlepanel::floorOf;
+using battlepanel::textAt;
 
 namespace {
 
 bool g_panelExpanded = false;
 
 constexpr int kTypeNameColumn = 483;
-constexpr int kSkillColumnBase = 80;
 constexpr int kSkillLevelShown = 49;
 constexpr const char* kBadgeOn = "elements/a1/public_button_32_n.png";
 constexpr const char* kBadgeOff = "elements/a1/public_button_32_d.png";
 // Tech types of short attack, short defence, long attack and long defence, by army class 1..3.
 constexpr int kTechTypes[3][4] = {{6, 8, 7, 9}, {10, 12, 11, 13}, {14, 16, 15, 17}};
-
-Node* childAt(Node* parent, int tag)
-{
-    return parent ? parent->getChildByTag(tag) : nullptr;
-}
-
-ui::Text* textAt(Node* parent, int tag)
-{
-    return dynamic_cast<ui::Text*>(childAt(parent, tag));
-}
 
 ui::ImageView* imageAt(Node* parent, int tag)
 {
@@ -81,11 +75,6 @@ CGeneralHead* headInto(Node* holder, int kind)
         holder->addChild(head);
     }
     return head;
-}
-
-int floorOf(float v)
-{
-    return static_cast<int>(v);
 }
 
 } // namespace
@@ -299,7 +288,7 @@ void CTroopsComplexInfo::LayoutBadges(const CMapSprite& unit)
             member && (member->MainSkillLevel(j) > kSkillLevelShown || member->ViceSkillLevel(j) > kSkillLevelShown);
         badge->loadTexture(usable ? kBadgeOn : kBadgeOff, ui::Widget::TextureResType::PLIST);
         badge->ignoreContentAdaptWithSize(false);
-        setText(text, getColumnCaption(kSkillColumnBase + j, caption, sizeof caption));
+        setText(text, getColumnCaption(kFirstSkillColumn + j, caption, sizeof caption));
         const Size textSize = text ? text->getContentSize() : Size::ZERO;
         const Size size(textSize.width + 30, textSize.height + 22);
         badge->setContentSize(size);

@@ -7,6 +7,7 @@
 #include "gui/CBattleAllUiManager.h"
 #include "gui/CGeneralHead.h"
 #include "common/LanguageManager.h"
+#include "gui/BattlePanelNodes.h"
 #include "map/BattleMapCore.h"
 #include "map/CMapTile.h"
 #include "map/formulacalc1/FormulaCalc.h"
@@ -14,26 +15,14 @@
 #include "ui/UIText.h"
 
 using namespace cocos2d;
+using battlepanel::childAt;
+using battlepanel::floorOf;
+using battlepanel::textAt;
 
 namespace {
 
 constexpr const char* kWeaponClassPicture = "elements/a1/new_public_16_12.png";
 constexpr int kMachineSkill = 16;
-
-Node* childAt(Node* parent, int tag)
-{
-    return parent ? parent->getChildByTag(tag) : nullptr;
-}
-
-ui::Text* textAt(Node* parent, int tag)
-{
-    return dynamic_cast<ui::Text*>(childAt(parent, tag));
-}
-
-int floorOf(float v)
-{
-    return static_cast<int>(v);
-}
 
 } // namespace
 

@@ -4,7 +4,6 @@
 #include "common/Delegate.h"
 #include "common/FormatText.h"
 #include "common/InputDialogScreen.h"
-#include "common/LanguageManager.h"
 #include "game/CWork.h"
 #include "game/DayEvents.h"
 #include "game/DiplomacyResult.h"
@@ -30,6 +29,7 @@
 #include "gui/CIntegrationUI.h"
 #include "gui/CQueryMissionUI.h"
 #include "gui/CQueryMissionUI3.h"
+#include "gui/PageMarkup.h"
 #include "gui/TabFrameMenus.h"
 #include "platform/CCCommon.h"
 #include "platform/Platform.h"
@@ -43,14 +43,11 @@
 #include <memory>
 #include <utility>
 
+using pagetext::text;
+
 namespace {
 
 constexpr int kDiplomacyAbility = 27;
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
-}
 
 // The talk box with a speaker (or the holder of the camp's office) and a text; without its screen file the
 // talk is over at once, so the month never waits on a box that cannot be shown.

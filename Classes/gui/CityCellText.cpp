@@ -13,7 +13,7 @@
 namespace {
 
 // The information level a city column needs before it shows its value; -1 for columns that always show.
-int requiredLevel(int column)
+int cityRequiredLevel(int column)
 {
     switch (column) {
     case 175:
@@ -74,7 +74,7 @@ const char* yesNo(bool set, CellText& out)
 }
 
 // A wall the owner has researched and whose defence the city reaches.
-const char* wallText(const CCity& city, int tech, int defence, CellText& out)
+const char* cityWallText(const CCity& city, int tech, int defence, CellText& out)
 {
     const CCamp* owner = city.getCityOwner();
     if (owner == nullptr || owner->hasTech(tech) == 0 || city.getEffectiveDefence() < defence)
@@ -169,7 +169,7 @@ const char* getCityCellText(void* element, int column, char* buffer, int size)
     auto* city = static_cast<CCity*>(element);
     CellText out(buffer, size);
     out.text(kCellHidden);
-    int level = requiredLevel(column);
+    int level = cityRequiredLevel(column);
     if (level > 0 && city->getIntelLevel() < level)
         return buffer;
     switch (column) {
@@ -262,9 +262,9 @@ const char* getCityCellText(void* element, int column, char* buffer, int size)
         return out.text(CCityManager::getInstance()->getStateName(city, name, sizeof name));
     }
     case 247:
-        return wallText(*city, 38, 2000, out);
+        return cityWallText(*city, 38, 2000, out);
     case 248:
-        return wallText(*city, 40, 3000, out);
+        return cityWallText(*city, 40, 3000, out);
     case 251:
         return city->isCapital() ? city->getName() : kCellNotApplicable;
     case 252:

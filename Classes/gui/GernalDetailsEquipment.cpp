@@ -9,6 +9,7 @@
 #include "general/CGeneral.h"
 #include "general/CItemManager.h"
 #include "general/EquipmentTables.h"
+#include "gui/ElementColumnRanges.h"
 #include "gui/ElementColumns.h"
 #include "gui/GernalDetailsRules.h"
 #include "gui/LayoutHelpers.h"
@@ -28,12 +29,9 @@ using namespace cocos2d;
 
 namespace {
 
-constexpr int kEquipPage = 4;
 constexpr int kItemPanel = 100;
 constexpr int kToggleSlots = 389;
 constexpr int kEquipContentSwitch = 5;
-constexpr int kFirstAbilityColumn = 50;
-constexpr int kFirstSkillColumn = 80;
 constexpr int kLevelRowTexts = 80923;
 constexpr GLubyte kDimmed = 110;
 const char* const kDash = "---";

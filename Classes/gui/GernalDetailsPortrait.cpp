@@ -26,7 +26,6 @@ using namespace cocos2d;
 
 namespace {
 
-constexpr int kEquipPage = 4;
 constexpr int kUpgradedPanel = 200;
 constexpr int kFirstVariantBox = 100;
 constexpr int kOverlayNode = 800;

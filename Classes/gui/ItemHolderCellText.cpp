@@ -1,5 +1,6 @@
 #include "gui/CellTextFormat.h"
 #include "gui/ElementCellText.h"
+#include "gui/ElementColumnRanges.h"
 #include "gui/ElementColumns.h"
 #include "gui/ElementRecords.h"
 #include "gui/ItemBonusText.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr int kItemClassWithoutLevel = 11;
 constexpr int kUniqueText = 2002;
-constexpr int kFirstAbilityColumn = 50;
-constexpr int kFirstSkillColumn = 80;
 constexpr int kFirstInterestColumn = 27;
 
 // The viewer's interest in the item as hearts (523), or as its sort key (524): level + 20, 0 for none.

@@ -1,4 +1,5 @@
 #include "gui/CellTextFormat.h"
+#include "gui/ElementColumnRanges.h"
 #include "gui/ElementColumns.h"
 #include "gui/RecordCellText.h"
 
@@ -14,7 +15,6 @@ namespace {
 constexpr int kFirstTypeText = 5710;
 constexpr int kFirstExpLevelText = 5712;
 constexpr int kAnyLevelText = 8658;
-constexpr int kFirstAbilityColumn = 50;
 
 // The rank of the offices that open a new step of the ladder; the offices between have none.
 constexpr std::pair<int, int> kOfficeRanks[] = {

@@ -1,4 +1,5 @@
 #include "gui/CellTextFormat.h"
+#include "gui/ElementColumnRanges.h"
 #include "gui/ElementColumns.h"
 #include "gui/RecordCellText.h"
 
@@ -16,7 +17,6 @@ namespace {
 constexpr int kFirstClassText = 8708;
 constexpr int kCostText = 6671;
 constexpr int kMonthsFormat = 6672;
-constexpr int kFirstAbilityColumn = 50;
 
 const char* language(int id)
 {

@@ -1,4 +1,5 @@
 #include "gui/CellTextFormat.h"
+#include "gui/ElementColumnRanges.h"
 #include "gui/ElementColumns.h"
 #include "gui/ElementRecords.h"
 #include "gui/RecordCellText.h"
@@ -8,7 +9,6 @@
 namespace {
 
 constexpr int kNoneText = 1585;
-constexpr int kFirstAbilityColumn = 50;
 constexpr int kAbilityList = 1;
 constexpr int kAttributeList = 2;
 

@@ -46,7 +46,7 @@ constexpr int kLogoStyle = 190;
 constexpr int kChineseLogoStyle = 191;
 constexpr int kSimplifiedChinese = 6;
 
-CSetSystemUI* s_instance = nullptr;
+CSetSystemUI* s_setSystemUI = nullptr;
 
 std::string settingsPath()
 {
@@ -115,13 +115,13 @@ void CSetSystemUI::listenToKeys()
 CSetSystemUI* CSetSystemUI::getInstance()
 {
     return screenSingleton(
-        s_instance, [] { return new (std::nothrow) CSetSystemUI(); },
+        s_setSystemUI, [] { return new (std::nothrow) CSetSystemUI(); },
         [](CSetSystemUI* screen) { return screen->initScreen(); });
 }
 
 CSetSystemUI* CSetSystemUI::existingInstance()
 {
-    return s_instance;
+    return s_setSystemUI;
 }
 
 bool CSetSystemUI::initScreen()

@@ -1,10 +1,10 @@
 // Page 2 of the settings screen: game and display options, the two live volumes and the display-mode list.
 #include "gui/setsystemui/CSetSystemUI.h"
 
-#include "common/LanguageManager.h"
 #include "common/ProcessObjects.h"
 #include "common/SoundManager.h"
 #include "gui/CCommonCellList.h"
+#include "gui/PageMarkup.h"
 #include "gui/StyleCodes.h"
 #include "gui/setsystemui/DisplayModes.h"
 #include "gui/setsystemui/SettingsControls.h"
@@ -21,6 +21,7 @@
 #include <cstdio>
 
 using namespace cocos2d;
+using pagetext::text;
 
 namespace {
 
@@ -29,7 +30,7 @@ constexpr int kModeRow = 1;
 constexpr int kModeLabel = 3;
 constexpr int kMusicRow = 8;
 constexpr int kEffectRow = 9;
-constexpr int kSliderTag = 2;
+constexpr int kGameSliderTag = 2;
 constexpr int kValueLabel = 3;
 constexpr int kLanguageRow = 12;
 constexpr int kHiddenRow = 14;
@@ -50,11 +51,6 @@ struct RowText {
 constexpr RowText kRowTexts[] = {{1, 7054},  {2, 7055},    {3, 7056},    {4, 7057},    {5, 7058},
                                  {8, 7070},  {9, 7071},    {10, 7061},   {11, 7062},   {12, 7063},
                                  {13, 9141}, {359, 72007}, {381, 80092}, {382, 80093}, {383, 80094}};
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
-}
 
 // The field a radio row edits and the box that shows a value.
 int* rowField(SetInfo& s, int row)
@@ -138,7 +134,7 @@ void CSetSystemUI::bindGamePage()
         box->addEventListener([this, box](Ref*, ui::CheckBox::EventType) { onGameOptionClicked(box); });
     }
     for (int row : {kMusicRow, kEffectRow})
-        if (auto* slider = dynamic_cast<ui::Slider*>(settingsChild(gameRow(row), kSliderTag))) {
+        if (auto* slider = dynamic_cast<ui::Slider*>(settingsChild(gameRow(row), kGameSliderTag))) {
             markControlPage(slider, kGamePageIndex);
             slider->addEventListener(
                 [this, slider](Ref*, ui::Slider::EventType event) { onVolumeChanged(slider, event); });
@@ -253,7 +249,7 @@ void CSetSystemUI::showDisplayModeText()
 
 void CSetSystemUI::setVolumeLabel(Node* row, int value)
 {
-    if (auto* slider = dynamic_cast<ui::Slider*>(settingsChild(row, kSliderTag)))
+    if (auto* slider = dynamic_cast<ui::Slider*>(settingsChild(row, kGameSliderTag)))
         slider->setPercent(value);
     char number[16];
     std::snprintf(number, sizeof number, "%d", value);

@@ -3,10 +3,10 @@
 #include "gui/setsystemui/CSetSystemUI.h"
 
 #include "bigmap/CPublicLayer.h"
-#include "common/LanguageManager.h"
 #include "common/SoundManager.h"
 #include "gui/CQueryMissionUI2.h"
 #include "gui/OpenScreenStack.h"
+#include "gui/PageMarkup.h"
 #include "gui/StyleCodes.h"
 #include "gui/setsystemui/SettingsControls.h"
 
@@ -19,6 +19,7 @@
 #include <utility>
 
 using namespace cocos2d;
+using pagetext::text;
 
 namespace {
 
@@ -32,11 +33,6 @@ constexpr int kHardModeNotice = 9122;
 constexpr int kLanguageNotice = 9123;
 constexpr int kNoticeSpeaker = 9000;
 constexpr int kDifficultyTab = 5;
-
-const char* text(int id)
-{
-    return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
-}
 
 } // namespace
 
