@@ -139,24 +139,26 @@ TEST(WorkDrawerPool, ThePurgeReleasesTheSharedTransportListOnceForItsThreeSlots)
     EXPECT_EQ(pool->getSharedFrameList(11), transport);
     EXPECT_EQ(pool->getSharedFrameList(22), transport);
     EXPECT_EQ(transport->fightPoses, 0);
-    // An earlier user of the big map's cache may hold either list already; it keeps it through the purge.
+    // A list an earlier test left in the big map's cache is the one handed out. The cache keeps one owner per
+    // list, so the pool's release lets it go all the same.
     EXPECT_LE(cache->size(), before + 1) << "one list for the three slots";
-    const bool transportRead = cache->size() == before + 1;
+    const bool transportWasCached = cache->size() == before;
     pool->nextFrame();
+    const std::size_t withTransport = cache->size();
     CSpriteRes* workers = pool->getSharedFrameList(0);
     ASSERT_NE(workers, nullptr);
     EXPECT_EQ(workers->fightPoses, 1);
     EXPECT_EQ(workers->stamp, pool->frame());
     EXPECT_EQ(pool->cachedSlots(), 4);
     const std::size_t withWorkers = cache->size();
+    const bool workersWereCached = withWorkers == withTransport;
     pool->purgeUnusedFrameLists();
     EXPECT_EQ(pool->cachedSlots(), 1) << "the three transport slots are cleared";
-    EXPECT_EQ(cache->size(), withWorkers - (transportRead ? 1 : 0))
-        << "the transport list went once, the workers' list stays";
+    EXPECT_EQ(cache->size(), withWorkers - 1) << "the transport list went once, the workers' list stays";
     EXPECT_EQ(pool->getSharedFrameList(-1), nullptr);
     EXPECT_EQ(pool->getSharedFrameList(33), nullptr);
     pool->releaseAll();
-    EXPECT_EQ(cache->size(), before);
+    EXPECT_EQ(cache->size(), before - (transportWasCached ? 1 : 0) - (workersWereCached ? 1 : 0));
     EXPECT_EQ(pool->frame(), CWorkDrawerPool::kStartFrame);
 }
 
