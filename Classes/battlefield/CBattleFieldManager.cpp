@@ -243,8 +243,8 @@ void CBattleFieldManager::addCorps(std::unique_ptr<CArmyCorps> corps)
 {
     if (!corps)
         return;
-    if (m_mapLayer && !m_mapLayer->SetupFailed())
-        m_mapLayer->DeployCorps(corps.get());
+    if (CMapLayer* layer = mapLayer(); layer && !layer->SetupFailed())
+        layer->DeployCorps(corps.get());
     m_extra.push_back(std::move(corps));
 }
 
@@ -257,11 +257,16 @@ void CBattleFieldManager::addReinforcement(CWork* work)
     addCorps(std::move(corps));
 }
 
+CMapLayer* CBattleFieldManager::mapLayer() const
+{
+    return m_mapLayer && m_mapLayer == CMapLayer::GetCurrent() ? m_mapLayer : nullptr;
+}
+
 void CBattleFieldManager::startDay(int day)
 {
-    if (m_mapLayer && !m_mapLayer->SetupFailed()) {
-        m_mapLayer->BeginBattleDay(day);
-        m_mapLayer->SetBattleDayState(0);
+    if (CMapLayer* layer = mapLayer(); layer && !layer->SetupFailed()) {
+        layer->BeginBattleDay(day);
+        layer->SetBattleDayState(0);
     }
 }
 
@@ -289,19 +294,20 @@ void CBattleFieldManager::cleanup()
 
 void CBattleFieldManager::pause()
 {
-    if (m_mapLayer)
-        m_mapLayer->pause();
+    if (CMapLayer* layer = mapLayer())
+        layer->pause();
 }
 
 void CBattleFieldManager::resume()
 {
-    if (m_mapLayer)
-        m_mapLayer->resume();
+    if (CMapLayer* layer = mapLayer())
+        layer->resume();
 }
 
 bool CBattleFieldManager::setupFailed() const
 {
-    return m_mapLayer == nullptr || m_mapLayer->SetupFailed();
+    const CMapLayer* layer = mapLayer();
+    return layer == nullptr || layer->SetupFailed();
 }
 
 int CBattleFieldManager::gradeOf(int members, int soldiers)

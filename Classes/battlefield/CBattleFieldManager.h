@@ -89,7 +89,9 @@ public:
     const std::string& mapFile() const { return m_mapFile; }
     CArmyCorps* firstCorps() const { return m_first.get(); }
     CArmyCorps* secondCorps() const { return m_second.get(); }
-    CMapLayer* mapLayer() const { return m_mapLayer; }
+    // The battle layer this manager set up, while it lives; none once it is gone (a layer destroyed with the
+    // world it fought in leaves no dangling pointer behind in a manager still current).
+    CMapLayer* mapLayer() const;
     int firstSide() const { return m_sides[0]; }
     int secondSide() const { return m_sides[1]; }
     int testValue() const { return m_testValue; }

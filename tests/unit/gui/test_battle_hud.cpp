@@ -3,6 +3,7 @@
 #include "../map/MapFakes.h"
 #include "../cocostudio/ScreenTestSupport.h"
 #include "GuiFixture.h"
+#include "battlefield/CBattleFieldManager.h"
 #include "cocostudio/CSLoader.h"
 #include "gui/BattleHudTags.h"
 #include "gui/CBattleAllUiManager.h"
@@ -160,6 +161,23 @@ TEST_F(BattleHudTest, ALayerStillInItsHolderIsTakenOutBeforeItIsDeleted)
     EXPECT_EQ(hud->mapHolder->getChildrenCount(), 0u);
     EXPECT_EQ(CMapLayer::GetCurrent(), nullptr);
     step(2); // the display is drawn without the freed node
+}
+
+// A second battle's set-up destroys the layer of the first; the first manager, still alive and current, no
+// longer reaches the freed layer.
+TEST_F(BattleHudTest, AManagerWhoseLayerWasDestroyedHoldsNoLayer)
+{
+    CBattleFieldManager manager;
+    manager.InitCorps("", nullptr, 0, nullptr, 1, 0, 0, 1, 0, nullptr, nullptr);
+    ASSERT_NE(manager.mapLayer(), nullptr);
+    EXPECT_EQ(manager.mapLayer(), CMapLayer::GetCurrent());
+    CMapLayer::DestroyInstance();
+    EXPECT_EQ(manager.mapLayer(), nullptr);
+    EXPECT_TRUE(manager.setupFailed());
+    manager.startDay(2);
+    manager.pause();
+    manager.resume();
+    manager.cleanup();
 }
 
 TEST_F(BattleHudTest, AFailedInitLeavesNoLayer)
