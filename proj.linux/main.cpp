@@ -24,7 +24,7 @@ std::string checkInstall()
     auto* files = cocos2d::FileUtils::getInstance();
     for (const char* name : kRequiredFiles) {
         if (!files->isFileExist(name)) {
-            return std::string("A game data file is missing: \"") + name + "\" (looked in " VARKELM_DATA_DIR ").";
+            return std::string("A game data file is missing: \"") + name + "\" (looked in " + VARKELM_DATA_DIR + ").";
         }
     }
     if (std::string damaged = standByPictureProblem(); !damaged.empty()) {

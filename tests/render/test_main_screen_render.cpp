@@ -33,7 +33,7 @@ using renderharness::pixelAt;
 
 namespace {
 
-const char* kReference = VARKELM_SOURCE_DIR "/tests/golden/render/main_screen.png";
+const std::string kReference = std::string(VARKELM_SOURCE_DIR) + "/tests/golden/render/main_screen.png";
 
 // The share of pixels whose colour differs from the reference by more than the tolerance in some channel.
 double differingShare(Image* shot, Image* reference, int tolerance)

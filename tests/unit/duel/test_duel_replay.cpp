@@ -19,7 +19,7 @@
 
 namespace {
 
-const char* const kGolden = VARKELM_SOURCE_DIR "/tests/unit/duel/golden/solo_duel_replay.txt";
+const std::string kGolden = std::string(VARKELM_SOURCE_DIR) + "/tests/unit/duel/golden/solo_duel_replay.txt";
 
 struct ReplayCase {
     const char* name;
