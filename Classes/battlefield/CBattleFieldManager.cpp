@@ -282,7 +282,7 @@ void CBattleFieldManager::cleanup()
     m_first.reset();
     m_second.reset();
     m_extra.clear();
-    if (CMapLayer* layer = CMapLayer::GetCurrent(); layer && layer == m_mapLayer) {
+    if (CMapLayer* layer = mapLayer()) {
         layer->m_endCallback = nullptr;
         layer->removeFromParent();
         layer->ReleaseBattle();
