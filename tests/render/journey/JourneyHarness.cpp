@@ -454,9 +454,43 @@ std::string Journey::describe(const Node* node) const
            (text.empty() ? "" : " \"" + text + "\"");
 }
 
+// ---- the way into a campaign ---------------------------------------------------------------------------------
+
+bool Journey::startNewGame()
+{
+    const auto section = [] { return currentSection() ? currentSection()->kind : -1; };
+    if (!pressText("New game", "title new game"))
+        return false;
+    if (section() != CSection::kStageSelect) {
+        ADD_FAILURE() << "\"New game\" led to section " << section() << ", top screen " << topScreenName();
+        return false;
+    }
+    if (!pressText("varkelm_first", "stage list sample stage"))
+        return false;
+    // The opening's skip button shows once the loading hands over.
+    if (!runUntil([this] { return find("CGameStartUI/3") != nullptr; }, 20.f)) {
+        ADD_FAILURE() << "no opening; section " << section() << ", top screen " << topScreenName();
+        return false;
+    }
+    settle();
+    if (!pressPath("CGameStartUI/3", "opening skip"))
+        return false;
+    const CTurnBased* turn = CTurnBased::getInstance();
+    if (!runUntil([&] { return section() == CSection::kWorld && turn->phase == 1; }, 20.f)) {
+        ADD_FAILURE() << "the player's turn did not come; section " << section() << ", phase " << turn->phase;
+        return false;
+    }
+    settle();
+    if (topScreenName() != "CMainUI") {
+        ADD_FAILURE() << "the player's turn does not start on the desk: the top screen is " << topScreenName();
+        return false;
+    }
+    return true;
+}
+
 // ---- input --------------------------------------------------------------------------------------------------
 
-void Journey::pushMouse(unsigned type, WindowPoint point, bool leftHeld)
+void Journey::pushMouse(unsigned type, WindowPoint point, unsigned button)
 {
     SDL_Event event{};
     event.type = type;
@@ -466,10 +500,10 @@ void Journey::pushMouse(unsigned type, WindowPoint point, bool leftHeld)
         event.motion.windowID = window;
         event.motion.x = point.x;
         event.motion.y = point.y;
-        event.motion.state = leftHeld ? SDL_BUTTON_LMASK : 0;
+        event.motion.state = button ? SDL_BUTTON(button) : 0;
     } else {
         event.button.windowID = window;
-        event.button.button = SDL_BUTTON_LEFT;
+        event.button.button = static_cast<Uint8>(button);
         event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
         event.button.clicks = 1;
         event.button.x = point.x;
@@ -480,16 +514,16 @@ void Journey::pushMouse(unsigned type, WindowPoint point, bool leftHeld)
 
 void Journey::moveTo(WindowPoint point)
 {
-    pushMouse(SDL_MOUSEMOTION, point, false);
+    pushMouse(SDL_MOUSEMOTION, point, 0);
     Director::getInstance()->mainLoop(kFrameSeconds);
 }
 
 void Journey::clickAt(WindowPoint point)
 {
     moveTo(point);
-    pushMouse(SDL_MOUSEBUTTONDOWN, point, true);
+    pushMouse(SDL_MOUSEBUTTONDOWN, point, SDL_BUTTON_LEFT);
     Director::getInstance()->mainLoop(kFrameSeconds);
-    pushMouse(SDL_MOUSEBUTTONUP, point, false);
+    pushMouse(SDL_MOUSEBUTTONUP, point, SDL_BUTTON_LEFT);
     Director::getInstance()->mainLoop(kFrameSeconds);
 }
 
@@ -528,14 +562,14 @@ bool Journey::press(Node* control, const std::string& step)
             litBefore.push_back(n);
     ui::Widget* drawnThere = widgetAt(point);
     moveTo(point);
-    pushMouse(SDL_MOUSEBUTTONDOWN, point, true);
+    pushMouse(SDL_MOUSEBUTTONDOWN, point, SDL_BUTTON_LEFT);
     Director::getInstance()->mainLoop(kFrameSeconds);
     Node* taker = nullptr;
     for (Node* n : shownInDrawOrder(Director::getInstance()->getRunningScene()))
         if (auto* w = dynamic_cast<ui::Widget*>(n);
             w && w->isHighlighted() && std::find(litBefore.begin(), litBefore.end(), n) == litBefore.end())
             taker = n;
-    pushMouse(SDL_MOUSEBUTTONUP, point, false);
+    pushMouse(SDL_MOUSEBUTTONUP, point, SDL_BUTTON_LEFT);
     Director::getInstance()->mainLoop(kFrameSeconds);
     bool ok = true;
     if (drawnThere && !isBelow(drawnThere, expected)) {
@@ -554,6 +588,17 @@ bool Journey::press(Node* control, const std::string& step)
     settle();
     afterStep(step);
     return ok;
+}
+
+void Journey::pressRight(WindowPoint point, const std::string& step)
+{
+    moveTo(point);
+    pushMouse(SDL_MOUSEBUTTONDOWN, point, SDL_BUTTON_RIGHT);
+    Director::getInstance()->mainLoop(kFrameSeconds);
+    pushMouse(SDL_MOUSEBUTTONUP, point, SDL_BUTTON_RIGHT);
+    Director::getInstance()->mainLoop(kFrameSeconds);
+    settle();
+    afterStep(step);
 }
 
 void Journey::pressKey(SDL_Keycode key, const std::string& step)

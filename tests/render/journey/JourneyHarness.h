@@ -85,6 +85,11 @@ public:
     // "Screen: path" of names, tags and class names from the screen down to the node, for messages.
     std::string describe(const cocos2d::Node* node) const;
 
+    // ---- the way into a campaign
+    // From the title menu: "New game", the sample stage, the opening's skip, until the desk shows the player's
+    // turn; false (with the failure named) when a step does not come.
+    bool startNewGame();
+
     // ---- input, delivered as the window delivers it
     // Presses the control where it is drawn: fails the journey (and returns false) when it is missing,
     // hidden, outside the window, or when the press is taken by something else. The step is then settled,
@@ -95,6 +100,8 @@ public:
     // A bare click at a point (mouse move, left press, left release), one frame after each; no checks.
     void clickAt(WindowPoint point);
     void moveTo(WindowPoint point);
+    // A right press and release at the point (screens close on it), then a settle, a shot and the checks.
+    void pressRight(WindowPoint point, const std::string& step);
     // A key pressed and released, then a settle, a shot and the checks.
     void pressKey(SDL_Keycode key, const std::string& step);
 
@@ -120,7 +127,7 @@ public:
 
 private:
     void tearDown();
-    void pushMouse(unsigned type, WindowPoint point, bool leftHeld);
+    void pushMouse(unsigned type, WindowPoint point, unsigned button);
     void afterStep(const std::string& step);
 
     struct Saved;
