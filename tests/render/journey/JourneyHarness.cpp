@@ -211,6 +211,9 @@ Journey::Journey(const std::string& name) : m_saved(std::make_unique<Saved>()), 
     // The offscreen driver reports no monitor of its own: the journey's has the default window's size.
     setDisplayModeSource([] { return std::vector<MonitorMode>{{kWindowWidth, kWindowHeight, 32}}; });
 
+    // The language manager lives as long as the process: only what this journey asks for counts.
+    m_missingAtStart = CLanguageManager::getInstance()->missingTextCount();
+    m_missingSeen = m_missingAtStart;
     // As the program does: the process-wide objects, then the application, whose launch opens the window.
     renderharness::closeSharedView();
     createProcessWideObjects();
@@ -667,7 +670,7 @@ void Journey::afterStep(const std::string& step)
 
 std::size_t Journey::missingTexts() const
 {
-    return CLanguageManager::getInstance()->missingTextCount();
+    return CLanguageManager::getInstance()->missingTextCount() - m_missingAtStart;
 }
 
 void Journey::checkScreens(const std::string& step)

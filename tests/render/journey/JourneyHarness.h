@@ -122,7 +122,7 @@ public:
     // The check every press runs: nodes of the shown screens inside the window, no missing texts. Failures
     // name the step.
     void checkScreens(const std::string& step);
-    // Ids answered with the missing-text marker since the start.
+    // How many times an id was answered with the missing-text marker since the journey started.
     std::size_t missingTexts() const;
 
 private:
@@ -135,6 +135,7 @@ private:
     std::string m_name;
     bool m_started = false;
     int m_step = 0;
+    std::size_t m_missingAtStart = 0;
     std::size_t m_missingSeen = 0;
     std::vector<std::string> m_log;
 };
