@@ -262,6 +262,9 @@ Journey::~Journey()
 void Journey::tearDown()
 {
     Saved& s = *m_saved;
+    if (m_lastShot)
+        m_lastShot->release();
+    m_lastShot = nullptr;
     Director* director = Director::getInstance();
     endCurrentSection();
     removeMainScreen();
@@ -661,9 +664,10 @@ Image* Journey::shot(const std::string& step)
 void Journey::afterStep(const std::string& step)
 {
     ++m_step;
-    if (Image* image = shot(step))
-        image->release();
-    else
+    if (m_lastShot)
+        m_lastShot->release();
+    m_lastShot = shot(step);
+    if (!m_lastShot)
         ADD_FAILURE() << "step \"" << step << "\": no screenshot";
     checkScreens(step);
 }
@@ -736,15 +740,47 @@ void Journey::checkScreens(const std::string& step)
     }
 }
 
+namespace {
+
+// The box cut to the picture, as pixel bounds.
+void boundsIn(const Image* image, const Rect& box, int& x0, int& y0, int& x1, int& y1)
+{
+    x0 = std::max(0, static_cast<int>(box.getMinX()));
+    y0 = std::max(0, static_cast<int>(box.getMinY()));
+    x1 = std::min(image->getWidth(), static_cast<int>(box.getMaxX()));
+    y1 = std::min(image->getHeight(), static_cast<int>(box.getMaxY()));
+}
+
+const unsigned char* pixelOf(Image* image, int x, int y)
+{
+    return image->getData() + (std::size_t(y) * image->getWidth() + x) * 4;
+}
+
+} // namespace
+
+int changedInBox(Image* before, Image* after, const Rect& box)
+{
+    if (!before || !after || before->getWidth() != after->getWidth() || before->getHeight() != after->getHeight())
+        return -1;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    boundsIn(after, box, x0, y0, x1, y1);
+    int changed = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const unsigned char* a = pixelOf(before, x, y);
+            const unsigned char* b = pixelOf(after, x, y);
+            changed += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 48;
+        }
+    return changed;
+}
+
 int drawnInBox(Image* image, const Rect& box)
 {
     std::map<int, int> counts;
     auto key = [](const unsigned char* p) { return (p[0] >> 4) << 8 | (p[1] >> 4) << 4 | (p[2] >> 4); };
-    const int x0 = std::max(0, static_cast<int>(box.getMinX()));
-    const int y0 = std::max(0, static_cast<int>(box.getMinY()));
-    const int x1 = std::min(image->getWidth(), static_cast<int>(box.getMaxX()));
-    const int y1 = std::min(image->getHeight(), static_cast<int>(box.getMaxY()));
-    auto at = [image](int x, int y) { return image->getData() + (std::size_t(y) * image->getWidth() + x) * 4; };
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    boundsIn(image, box, x0, y0, x1, y1);
+    auto at = [image](int x, int y) { return pixelOf(image, x, y); };
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
             ++counts[key(at(x, y))];

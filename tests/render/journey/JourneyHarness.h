@@ -119,6 +119,8 @@ public:
     // Saves the frame as <screenshot folder>/journey_<name>_<nn>_<step>.png and returns it read back (the
     // caller releases it); null when capturing failed.
     cocos2d::Image* shot(const std::string& step);
+    // The picture of the last step (kept until the next one; null when none was taken).
+    cocos2d::Image* lastShot() const { return m_lastShot; }
     // The check every press runs: nodes of the shown screens inside the window, no missing texts. Failures
     // name the step.
     void checkScreens(const std::string& step);
@@ -135,6 +137,7 @@ private:
     std::string m_name;
     bool m_started = false;
     int m_step = 0;
+    cocos2d::Image* m_lastShot = nullptr;
     std::size_t m_missingAtStart = 0;
     std::size_t m_missingSeen = 0;
     std::vector<std::string> m_log;
@@ -143,5 +146,7 @@ private:
 // Pixels of the picture's box (window pixels, top-left origin) that differ clearly from the box's most common
 // colour: how much a page drew on its body.
 int drawnInBox(cocos2d::Image* image, const cocos2d::Rect& box);
+// Pixels of the box that differ clearly between two pictures of the window: what a step changed there.
+int changedInBox(cocos2d::Image* before, cocos2d::Image* after, const cocos2d::Rect& box);
 
 } // namespace journey

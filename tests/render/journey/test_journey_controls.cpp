@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include "BuildPaths.h"
@@ -21,7 +22,8 @@ struct ControlRow {
     // A shown text, or a path of names and tags after '@'.
     const char* control;
     // The class of the screen it opens; "page:NAME" for a page the desk's page opener is asked for and that
-    // is not built yet; "name:NAME" for a control that opens nothing yet, by its name.
+    // is not built yet; "name:NAME" for a control that opens nothing yet, by its name; "none" for a control
+    // that opens nothing by design.
     const char* opens;
     // What closes the screen again: empty for a right-click, else a control as above.
     const char* close;
@@ -31,6 +33,10 @@ cocos2d::Node* findControl(journey::Journey& j, const std::string& control)
 {
     return control[0] == '@' ? j.find(control.substr(1)) : j.findText(control);
 }
+
+struct Released {
+    void operator()(cocos2d::Image* image) const { image->release(); }
+};
 
 std::string readme()
 {
@@ -47,9 +53,18 @@ void checkRow(journey::Journey& j, const ControlRow& row, const std::string& bas
     cocos2d::Node* control = findControl(j, row.control);
     ASSERT_NE(control, nullptr) << "not drawn; the top screen is " << j.topScreenName();
     const std::size_t calls = pages::recordingOpener().calls().size();
+    // What the window showed before the press, to tell what the opened screen drew.
+    ASSERT_NE(j.lastShot(), nullptr);
+    j.lastShot()->retain();
+    const std::unique_ptr<cocos2d::Image, Released> before(j.lastShot());
     ASSERT_TRUE(j.press(control, row.control));
     const bool asked = pages::recordingOpener().calls().size() > calls;
     const std::string page = asked ? pages::recordingOpener().calls().back().page : "";
+    if (opens == "none") {
+        EXPECT_FALSE(asked) << "the page opener was asked for " << page;
+        EXPECT_EQ(j.topScreenName(), base) << "it opens a screen now: give its row the screen";
+        return;
+    }
     const bool unbuilt = opens.rfind("page:", 0) == 0 || opens.rfind("name:", 0) == 0;
     if (unbuilt) {
         const std::string name = opens.substr(5);
@@ -60,16 +75,15 @@ void checkRow(journey::Journey& j, const ControlRow& row, const std::string& bas
             << "README.md does not name " << name << " among what the game does not do";
         return;
     }
-    ASSERT_EQ(j.topScreenName(), opens) << (asked ? "the page opener was asked for " + page : "");
     cocos2d::Node* screen = j.topScreen();
-    cocos2d::Image* shot = j.shot(std::string(row.control) + " body");
-    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(j.topScreenName(), opens) << (asked ? "the page opener was asked for " + page : "");
     // A screen that is a bare holder has no box of its own: its body is what the window shows.
     cocos2d::Rect body = j.windowRect(screen);
     if (body.size.width <= 0 || body.size.height <= 0)
         body = cocos2d::Rect(0, 0, journey::Journey::kWindowWidth, journey::Journey::kWindowHeight);
-    EXPECT_GT(journey::drawnInBox(shot, body), 2000) << "the screen's body is blank";
-    shot->release();
+    const int changed = journey::changedInBox(before.get(), j.lastShot(), body);
+    EXPECT_GT(changed, static_cast<int>(body.size.width * body.size.height / 50))
+        << "the window hardly changed where " << j.topScreenName() << " lies: its body is not drawn";
     EXPECT_FALSE(j.shownTexts(screen).empty()) << "the screen shows no text";
     if (*row.close)
         j.press(findControl(j, row.close), std::string("close ") + row.control);
@@ -81,8 +95,7 @@ void checkRow(journey::Journey& j, const ControlRow& row, const std::string& bas
 
 } // namespace
 
-// Off until the save list keeps inside its frame and the quit question's cancel button answers (both mended
-// elsewhere): the screen check fails on "Load game" and the question stays open.
+// Off until the save list keeps inside its frame (mended elsewhere): the screen check fails on "Load game".
 TEST(Journey, DISABLED_EveryTitleMenuControlOpensAShownScreenOrIsNamedInTheReadme)
 {
     journey::Journey j("title_controls");
@@ -130,7 +143,8 @@ TEST(Journey, DISABLED_EveryDeskButtonAndBuildingPlateOpensAShownScreenOrIsNamed
         // The building plates of the capital's scene.
         {"@CMainUI/ScrollView/2000", "CBaseLayerUI2", ""},
         {"@CMainUI/ScrollView/2001", "CBaseLayerUI2", ""},
-        {"@CMainUI/ScrollView/2002", "name:plate2002", ""},
+        {"@CMainUI/ScrollView/2002", "none", ""}, // the canal
+        {"@CMainUI/ScrollView/2006", "none", ""}, // the mission office, with no mission on offer
         {"@CMainUI/ScrollView/2003", "CBaseLayerUI2", ""},
         {"@CMainUI/ScrollView/2004", "CBaseLayerUI2", ""},
         {"@CMainUI/ScrollView/2005", "CBaseLayerUI2", ""},
@@ -138,8 +152,10 @@ TEST(Journey, DISABLED_EveryDeskButtonAndBuildingPlateOpensAShownScreenOrIsNamed
         {"@CMainUI/ScrollView/2008", "CBaseLayerUI2", ""},
         {"@CMainUI/ScrollView/2009", "CBaseLayerUI2", ""},
         {"@CMainUI/ScrollView/2010", "CBaseLayerUI2", ""},
-        {"@CMainUI/ScrollView/2011", "name:plate2011", ""},
+        {"@CMainUI/ScrollView/2011", "none", ""}, // the temple
         {"@CMainUI/ScrollView/2012", "CBaseLayerUI2", ""},
+        // The pavilion answers in the talk box while its content is off.
+        {"@CMainUI/ScrollView/2013", "CCommonTalkUI", ""},
         // Last: it leaves the desk for the big map, whose "City" leads back.
         {"Leave", "CBigMapUI", "City"},
     };
