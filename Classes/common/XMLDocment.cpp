@@ -1,5 +1,6 @@
 #include "common/XMLDocment.h"
 
+#include "common/DebugLog.h"
 #include "common/TextConvert.h"
 
 #include "base/CCConsole.h"
@@ -146,4 +147,15 @@ int CXMLNode::childInt(const char* name, int defaultValue) const
 {
     const char* t = childText(name);
     return t ? checkedNumber(_element->Name(), name, t, &readCheckedInt) : defaultValue;
+}
+
+void requireShippedXml(const char* path, const std::string& text)
+{
+    if (text.empty())
+        fatalFileError(true, path, "the file is missing or empty");
+    tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
+    if (document.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS) {
+        const char* why = document.ErrorStr();
+        fatalFileError(true, path, std::string("not XML: ") + (why ? why : "it does not parse"));
+    }
 }

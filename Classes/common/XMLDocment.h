@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tinyxml2 {
 class XMLDocument;
@@ -42,6 +43,10 @@ private:
     tinyxml2::XMLElement* _element = nullptr;
     int _mode = 0;
 };
+
+// A shipped file's text must be one XML document: a missing, empty or broken one is a broken installation,
+// which stops the program with the file's name and the parser's reason (fatalFileError).
+void requireShippedXml(const char* path, const std::string& text);
 
 // A parsed XML text. A parse failure never throws: loaded() is false, one error line naming the source (the
 // file the text came from, when the caller gives it) goes to the engine log and every lookup gives the null
