@@ -201,19 +201,21 @@ FIXED = {
     8970: "son",
     8971: "daughter",
     # Report log: month names (140 + month), the month header and separator, and the headings of the six
-    # report kinds; the log shows only codelist markup, so these are markup too.
-    141: "January",
-    142: "February",
-    143: "March",
-    144: "April",
-    145: "May",
-    146: "June",
-    147: "July",
-    148: "August",
-    149: "September",
-    150: "October",
-    151: "November",
-    152: "December",
+    # report kinds; the log shows only codelist markup, so these are markup too. The calendar counts months
+    # from the year's start in spring (months 1 to 3 are spring, 10 to 12 winter), so the months are numbered
+    # rather than given the names of a calendar whose seasons fall elsewhere.
+    141: "First Month",
+    142: "Second Month",
+    143: "Third Month",
+    144: "Fourth Month",
+    145: "Fifth Month",
+    146: "Sixth Month",
+    147: "Seventh Month",
+    148: "Eighth Month",
+    149: "Ninth Month",
+    150: "Tenth Month",
+    151: "Eleventh Month",
+    152: "Twelfth Month",
     # The main screen's date line: the year, the month (140 + month) and the season (93 + quarter).
     91: "Year %d ",
     93: "Spring",

@@ -54,7 +54,7 @@ TEST_F(MainScreenTest, AListenerAlreadyRegisteredIsNotAddedTwice)
     EXPECT_EQ(turn->playerTurnEndListeners.size(), ends);
     // The player's turn reaches the screen once: the date line is written and the screen comes back.
     turn->playerTurnBeginListeners.fire(201, 4, 1);
-    EXPECT_EQ(desk->yearText()->getString(), "Year 201 April\nSummer");
+    EXPECT_EQ(desk->yearText()->getString(), "Year 201 Fourth Month\nSummer");
     EXPECT_EQ(stackEntriesOf(desk), 1);
     EXPECT_EQ(recorder.count("onShown"), 1);
 }
@@ -94,9 +94,12 @@ TEST_F(MainScreenTest, TheDateLineShowsYearMonthAndSeason)
         int month;
         const char* line;
     };
-    for (const Case& c : {Case{200, 1, "Year 200 January\nSpring"}, Case{200, 3, "Year 200 March\nSpring"},
-                          Case{200, 4, "Year 200 April\nSummer"}, Case{200, 9, "Year 200 September\nAutumn"},
-                          Case{200, 12, "Year 200 December\nWinter"}, Case{-35, 7, "Year 35 July\nAutumn"}}) {
+    // The months are numbered, not named after a calendar whose seasons fall elsewhere: the fourth month
+    // is the first of summer here, and "April" over "Summer" read as a fault.
+    for (const Case& c :
+         {Case{200, 1, "Year 200 First Month\nSpring"}, Case{200, 3, "Year 200 Third Month\nSpring"},
+          Case{200, 4, "Year 200 Fourth Month\nSummer"}, Case{200, 9, "Year 200 Ninth Month\nAutumn"},
+          Case{200, 12, "Year 200 Twelfth Month\nWinter"}, Case{-35, 7, "Year 35 Seventh Month\nAutumn"}}) {
         desk->setDateText(c.year, c.month);
         EXPECT_EQ(desk->yearText()->getString(), c.line) << c.year << "/" << c.month;
     }
@@ -146,6 +149,34 @@ TEST_F(DynamicButtonsTest, AFunctionOpenedThisTurnIsNotLaidOutAndLightsNothing)
     desk->setDynamicNewFlag(6, 1);
     desk->refreshForCity(city(1));
     EXPECT_NE(desk->button("shijian")->getChildByTag(CMainUI::kRingTag), nullptr);
+}
+
+// The events panel marks the buttons of the new available functions with the shipped exclamation mark, whose
+// own animation runs; the others carry nothing.
+TEST_F(DynamicButtonsTest, TheEventsPanelMarksTheNewFunctionsWithThePlayingAlert)
+{
+    desk->openPanel(1);
+    cocos2d::Node* panel = desk->openPanel();
+    ASSERT_NE(panel, nullptr);
+    cocos2d::Node* items = panel->getChildByTag(2000)->getChildByTag(2);
+    ASSERT_NE(items, nullptr);
+    int index = 0;
+    for (cocos2d::Node* child : items->getChildren()) {
+        if (dynamic_cast<Button*>(child) == nullptr)
+            continue;
+        cocos2d::Node* holder = child->getChildByTag(0);
+        ASSERT_NE(holder, nullptr) << index;
+        const bool marked = index == 0 || index == 6;
+        ASSERT_EQ(holder->getChildrenCount(), marked ? 1u : 0u) << index;
+        if (marked) {
+            cocos2d::Node* mark = holder->getChildren().at(0);
+            EXPECT_GT(mark->getChildrenCount(), 0u) << "the mark is the shipped screen, not an empty stand-in";
+            EXPECT_EQ(mark->getNumberOfRunningActions(), 1u) << index;
+        }
+        ++index;
+    }
+    EXPECT_GT(index, 8);
+    desk->closePanel(nullptr);
 }
 
 TEST_F(DynamicButtonsTest, TheTreasureButtonGoesWhenNobodyIsIllAnyMore)
@@ -251,7 +282,7 @@ TEST_F(MainScreenTest, TheEndOfThePlayersTurnHidesTheScreenForTheBigMap)
     EXPECT_FALSE(desk->isVisible());
     EXPECT_EQ(stackEntriesOf(desk), 0);
     EXPECT_EQ(recorder.count("openMapUI"), 1);
-    EXPECT_EQ(desk->yearText()->getString(), "Year 200 December\nWinter");
+    EXPECT_EQ(desk->yearText()->getString(), "Year 200 Twelfth Month\nWinter");
 }
 
 // Under the address sanitizer a use of the released screen would stop the test.
