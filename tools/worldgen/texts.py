@@ -222,6 +222,16 @@ FIXED = {
     94: "Summer",
     95: "Autumn",
     96: "Winter",
+    # Tab captions of the command pages the frames host (the frame shows the caption on the page's tab and as
+    # its title).
+    8101: "Appointment",
+    5182: "Teachers",
+    5183: "Pupils",
+    65054: "Academy",
+    5662: "Scholars",
+    71626: "Write a book",
+    71152: "Move the capital",
+    25033: "Sub-camps",
     # The big map's status panel while the days run.
     164: "Day %d",
     # The city panel's scale (5700 + the city's scale value).
