@@ -1,11 +1,11 @@
 #include "common/BgMusicConfigManager.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <utility>
 
 #include "base/CCConsole.h"
+#include "common/ConfigTable.h"
 #include "common/DebugLog.h"
 #include "common/GameRandom.h"
 #include "platform/CCFileUtils.h"
@@ -61,8 +61,7 @@ int CBgMusicConfigManager::readText(const std::string& text, std::string* why)
     rapidjson::Document doc;
     doc.Parse(text.c_str(), text.size());
     if (doc.HasParseError()) {
-        const std::string problem = std::string("not JSON: ") + rapidjson::GetParseError_En(doc.GetParseError()) +
-                                    " at byte " + std::to_string(doc.GetErrorOffset());
+        const std::string problem = jsonProblem(doc.GetParseError(), doc.GetErrorOffset());
         cocos2d::log("music lists: %s", problem.c_str());
         if (why)
             *why = problem;
