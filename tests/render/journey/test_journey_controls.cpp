@@ -118,7 +118,9 @@ TEST(Journey, DISABLED_EveryTitleMenuControlOpensAShownScreenOrIsNamedInTheReadm
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
-// Off until the desk's attention ring around "Events" keeps inside the window (see the new game journey).
+// Off until the lists behind "Pleas" and "Items" are drawn (they take the mouse and show nothing) and the
+// barracks plate is no longer drawn under the city panel, which takes its press (stacking order, mended
+// elsewhere).
 TEST(Journey, DISABLED_EveryDeskButtonAndBuildingPlateOpensAShownScreenOrIsNamedInTheReadme)
 {
     journey::Journey j("desk_controls");
@@ -155,7 +157,7 @@ TEST(Journey, DISABLED_EveryDeskButtonAndBuildingPlateOpensAShownScreenOrIsNamed
         {"@CMainUI/ScrollView/2011", "none", ""}, // the temple
         {"@CMainUI/ScrollView/2012", "CBaseLayerUI2", ""},
         // The pavilion answers in the talk box while its content is off.
-        {"@CMainUI/ScrollView/2013", "CCommonTalkUI", ""},
+        {"@CMainUI/ScrollView/2013", "CCommonTalkUI", "@CCommonTalkUI/1000"},
         // Last: it leaves the desk for the big map, whose "City" leads back.
         {"Leave", "CBigMapUI", "City"},
     };

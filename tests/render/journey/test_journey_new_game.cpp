@@ -45,9 +45,7 @@ int monthHeadings(int year, int month)
 
 } // namespace
 
-// Off until the main screen's attention ring around "Events" keeps inside the window: drawn 76.8 px round a
-// button near the top edge, it reaches 5 px above it, and the screen check fails every step on the desk.
-TEST(Journey, DISABLED_NewGameOnTheSampleStageThenThreeMonthsEndedFromTheDesk)
+TEST(Journey, NewGameOnTheSampleStageThenThreeMonthsEndedFromTheDesk)
 {
     journey::Journey j("new_game");
     ASSERT_TRUE(j.started());
