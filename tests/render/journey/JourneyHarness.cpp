@@ -245,8 +245,7 @@ Journey::Journey(const std::string& name) : m_saved(std::make_unique<Saved>()), 
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     if (!atTitle()) {
-        ADD_FAILURE() << "the title menu did not come; section "
-                      << (currentSection() ? currentSection()->kind : -1);
+        ADD_FAILURE() << "the title menu did not come; section " << (currentSection() ? currentSection()->kind : -1);
         return;
     }
     settle();
@@ -410,8 +409,7 @@ Rect Journey::windowRect(const Node* node) const
     if (!node || !view)
         return Rect();
     const Size size = node->getContentSize();
-    const Vec2 corners[4] = {node->convertToWorldSpace(Vec2(0, 0)),
-                             node->convertToWorldSpace(Vec2(size.width, 0)),
+    const Vec2 corners[4] = {node->convertToWorldSpace(Vec2(0, 0)), node->convertToWorldSpace(Vec2(size.width, 0)),
                              node->convertToWorldSpace(Vec2(0, size.height)),
                              node->convertToWorldSpace(Vec2(size.width, size.height))};
     const Rect& port = view->getViewPortRect();
@@ -552,8 +550,8 @@ bool Journey::press(Node* control, const std::string& step)
         }
     const WindowPoint point = centreOf(expected);
     const Rect box = windowRect(expected);
-    if (point.x < 0 || point.y < 0 || point.x >= kWindowWidth || point.y >= kWindowHeight ||
-        box.getMaxX() <= 0 || box.getMaxY() <= 0 || box.getMinX() >= kWindowWidth || box.getMinY() >= kWindowHeight) {
+    if (point.x < 0 || point.y < 0 || point.x >= kWindowWidth || point.y >= kWindowHeight || box.getMaxX() <= 0 ||
+        box.getMaxY() <= 0 || box.getMinX() >= kWindowWidth || box.getMinY() >= kWindowHeight) {
         ADD_FAILURE() << "step \"" << step << "\": " << describe(expected) << " is drawn outside the window at ("
                       << box.origin.x << ", " << box.origin.y << ", " << box.size.width << " x " << box.size.height
                       << ")";
@@ -725,8 +723,8 @@ void Journey::checkScreens(const std::string& step)
         return out;
     };
     if (!outside.empty())
-        ADD_FAILURE() << "step \"" << step << "\": " << outside.size() << " nodes lie outside the window:"
-                      << list(outside);
+        ADD_FAILURE() << "step \"" << step << "\": " << outside.size()
+                      << " nodes lie outside the window:" << list(outside);
     if (!marked.empty())
         ADD_FAILURE() << "step \"" << step << "\": texts show the missing-text marker:" << list(marked);
     CLanguageManager* texts = CLanguageManager::getInstance();

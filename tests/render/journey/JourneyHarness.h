@@ -59,7 +59,8 @@ public:
 
     // ---- running
     // Frames until the game is idle (nothing loading, no action finishing, no task coming or going, the
-    // section, the screens and the turn's phase and day unchanged for a few frames) or the game time limit passed; false at the limit.
+    // section, the screens and the turn's phase and day unchanged for a few frames) or the game time limit
+    // passed; false at the limit.
     bool settle(float limitSeconds = 5.f);
     // Frames of `step` game seconds until done() or the limit (game seconds; a wall-clock limit of four times
     // as long holds too); false when the limit came first.
@@ -67,8 +68,8 @@ public:
 
     // ---- finding what is drawn
     // The shown node at a path of names or tags ("CMainUI/func_node/turnbased", "dlg/3"): the first segment
-    // a screen's class name, a node name or a tag anywhere in the running scene, each next one below the
-    // previous. Shown nodes are preferred to hidden ones; null when there is none.
+    // a screen's class name, a node name or a tag anywhere in the running scene, each next one at any depth
+    // below the previous, the nearest first. Shown nodes are preferred to hidden ones; null when there is none.
     cocos2d::Node* find(const std::string& path) const;
     // The shown node that shows exactly this text (a text, a label, a button's title), topmost first; null
     // when none shows it. Searched below `within` when given.
