@@ -76,7 +76,8 @@ public:
     cocos2d::Node* findText(const std::string& text, const cocos2d::Node* within = nullptr) const;
     // The topmost shown, enabled, touch-enabled widget whose area holds the point; null when none.
     cocos2d::ui::Widget* widgetAt(WindowPoint point) const;
-    // The topmost shown screen of the open-screen stack, else the running scene.
+    // The topmost shown screen of the open-screen stack, else the running scene; its class name ("CMainUI"),
+    // for a bare node "Node:" and its name.
     cocos2d::Node* topScreen() const;
     std::string topScreenName() const;
     // Where the node's drawn box lies on the window (top-left origin), and the centre of its part inside the
@@ -122,8 +123,9 @@ public:
     cocos2d::Image* shot(const std::string& step);
     // The picture of the last step (kept until the next one; null when none was taken).
     cocos2d::Image* lastShot() const { return m_lastShot; }
-    // The check every press runs: nodes of the shown screens inside the window, no missing texts. Failures
-    // name the step.
+    // The check every press runs: nodes of the shown screens inside the window (but for what a clipping node
+    // or a map the player drags holds, and backdrops of the window's size), no missing texts. Failures name
+    // the step.
     void checkScreens(const std::string& step);
     // How many times an id was answered with the missing-text marker since the journey started.
     std::size_t missingTexts() const;

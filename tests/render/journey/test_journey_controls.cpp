@@ -118,8 +118,9 @@ TEST(Journey, DISABLED_EveryTitleMenuControlOpensAShownScreenOrIsNamedInTheReadm
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
-// Off until the lists behind "Pleas" and "Items" are drawn (they take the mouse and show nothing) and the
-// barracks plate is no longer drawn under the city panel, which takes its press (stacking order, mended
+// Off until the lists behind "Pleas" and "Items" are drawn (they take the mouse and show nothing), the
+// barracks plate is no longer drawn under the city panel, which takes its press (stacking order), the troop
+// dispatch's leader row keeps inside the window and the save list inside its frame (layouts; mended
 // elsewhere).
 TEST(Journey, DISABLED_EveryDeskButtonAndBuildingPlateOpensAShownScreenOrIsNamedInTheReadme)
 {
@@ -131,9 +132,12 @@ TEST(Journey, DISABLED_EveryDeskButtonAndBuildingPlateOpensAShownScreenOrIsNamed
         {"Camps", "page:CCampDetailUI::showCamp", ""},
         {"Pleas", "CGameElementList", ""},
         {"Details", "CCityDetailInfoUI", ""},
+        {"Events", "Node:qingbao_ui2", ""},
         {"Tasks", "page:CRemoveTaskUI::showForCity", ""},
+        {"News", "Node:qingbao_ui", ""},
         {"Map", "CWorldUI_0", ""},
         {"Items", "CGameElementList", ""},
+        {"System", "Node:qingbao_ui3", ""},
         {"Up", "page:CUpgradeCityUI::open", ""},
         // The bottom row.
         {"@CMainUI/func_node/290/0", "CBaseLayerUI", ""},
