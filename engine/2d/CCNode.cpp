@@ -537,7 +537,8 @@ void Node::cleanup()
 {
     stopAllActions();
     unscheduleAllCallbacks();
-    if (_eventDispatcher != nullptr) _eventDispatcher->removeEventListenersForTarget(this);
+    // The listeners stay (paused since onExit) until the node itself goes: a screen that lives for the whole
+    // run is taken out of a frame or a scene with cleanup and put back later, and its buttons must answer again.
     ChildSnapshot snapshot(_children);
     for (Node* child : snapshot.nodes()) {
         if (child->_parent == this) child->cleanup();

@@ -94,7 +94,7 @@ FIXED = {
     6014: "Siege",
     6639: "Navy",
     6675: "%s has gained the special attribute %s.",
-    7034: "Begin",
+    7034: "Cancel",
     7781: "%s",
     8243: "%s took %s: %d generals, %d soldiers, %d money, %d food and %d items captured.",
     8244: "%s took our city of %s: %d generals, %d soldiers, %d money, %d food and %d items lost.",

@@ -8,6 +8,7 @@
 
 #include "general/CGeneral.h"
 #include "gui/CArchiveFileUI.h"
+#include "gui/setsystemui/CSetSystemUI.h"
 #include "launch/MainScreenSetup.h"
 #include "ui/UIButton.h"
 #include "ui/UILayout.h"
@@ -267,8 +268,14 @@ TEST_F(MainScreenTest, ReturningToTheTitleReleasesTheScreenAndTouchesNothingOfIt
     CTurnBased* turn = CTurnBased::getInstance();
     const size_t listeners = turn->playerTurnBeginListeners.size();
     recorder.weather = true;
+    // The question comes from the settings' title button; the settings must not outlive the campaign.
+    CSetSystemUI* settings = CSetSystemUI::getInstance();
+    ASSERT_NE(settings, nullptr);
+    settings->showSettings(CSetSystemUI::kCampaignMask);
     desk->returnToTitle(1);
     desk = nullptr;
+    EXPECT_FALSE(settings->isVisible());
+    EXPECT_EQ(stackEntriesOf(settings), 0);
     EXPECT_EQ(CMainUI::existing(), nullptr);
     EXPECT_EQ(stackEntriesOf(gone), 0);
     EXPECT_EQ(recorder.calls.back(), "resetGameTables");
