@@ -29,6 +29,9 @@ from texts_commands import add_command_texts
 # Text ids the game's code passes to the language manager, with the conversions its callers fill in.
 FIXED = {
     0: "",
+    # The tab captions of the save and the load page.
+    42: "Save",
+    43: "Load",
     75: "Sge",
     87: "Inf",
     88: "Cav",
