@@ -1,30 +1,23 @@
 #include "gui/PopupHost.h"
 
-#include "bigmap/CPublicLayer.h"
-
 #include "2d/CCScene.h"
 #include "base/CCDirector.h"
+#include "bigmap/CPublicLayer.h"
 
 void attachPopup(cocos2d::Node* popup)
 {
     if (popup == nullptr)
         return;
-    cocos2d::Node* parent = popup->getParent();
-    CPublicLayer* top = CPublicLayer::getInstance();
-    if (top->getParent() != nullptr) {
-        // In the top layer the pop-up's z order is compared with the frames and dialogs it opens from; in the
-        // scene under that layer it was drawn behind them, and it stayed behind in the scene of the menu that
-        // first opened it.
-        if (parent == top || (parent != nullptr && dynamic_cast<cocos2d::Scene*>(parent) == nullptr))
-            return;
-        popup->retain();
-        popup->removeFromParentAndCleanup(false);
-        top->addChild(popup);
-        popup->release();
+    // The screens live on the shared top layer, which stands above the scene's own nodes: a pop-up added to
+    // the scene beside it would be drawn under every screen, however high its z order. While that layer is not
+    // on the stage (before the world), the running scene itself is the host.
+    cocos2d::Node* host = CPublicLayer::existing();
+    if (host == nullptr || !host->isRunning())
+        host = cocos2d::Director::getInstance()->getRunningScene();
+    if (host == nullptr || popup->getParent() == host)
         return;
-    }
-    if (parent != nullptr)
-        return;
-    if (cocos2d::Scene* scene = cocos2d::Director::getInstance()->getRunningScene())
-        scene->addChild(popup);
+    popup->retain();
+    popup->removeFromParentAndCleanup(false);
+    host->addChild(popup);
+    popup->release();
 }

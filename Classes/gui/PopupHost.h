@@ -4,7 +4,7 @@ namespace cocos2d {
 class Node;
 }
 
-// Where the shared pop-ups (option lists, element tables) live: the top layer of dialogs, where the screen z
-// counter orders them with the frames they open from. Before that layer is on stage, the running scene. A
-// pop-up its caller put into a screen of its own is left where it is.
+// Where the shared pop-ups (option lists, element tables) live: on the shared top layer with the screens, so the
+// screen z order puts an open pop-up above them. While that layer is off the stage, the running scene itself.
+// A pop-up already on its host is left there; one elsewhere is moved, keeping its listeners.
 void attachPopup(cocos2d::Node* popup);

@@ -535,10 +535,10 @@ void Node::onExit()
 
 void Node::cleanup()
 {
+    // The listeners stay: off the stage they are paused, and a node added again after a cleaning removal (a
+    // tab page moved between frames) hears its touches again. The destructor takes them away.
     stopAllActions();
     unscheduleAllCallbacks();
-    // The listeners stay (paused since onExit) until the node itself goes: a screen that lives for the whole
-    // run is taken out of a frame or a scene with cleanup and put back later, and its buttons must answer again.
     ChildSnapshot snapshot(_children);
     for (Node* child : snapshot.nodes()) {
         if (child->_parent == this) child->cleanup();

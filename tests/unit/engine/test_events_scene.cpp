@@ -139,13 +139,14 @@ TEST_F(SceneEventsTest, ListenersFollowTheirNodesOnAndOffStage)
     scene->addChild(holder);
     EXPECT_EQ(ping(), (Names{"inner", "holder"}));
 
-    // Cleanup stops actions and timers but keeps the listeners: a node put back answers again, and only its
-    // destruction takes them away.
+    // A cleaning removal stops the node's actions and callbacks but keeps its listeners, paused while it is off
+    // the stage: added again, it hears again. Only its destruction takes them away.
     holder->removeFromParentAndCleanup(true);
     EXPECT_EQ(ping(), Names{});
+    EXPECT_TRUE(dispatcher->hasEventListener("ping"));
     scene->addChild(holder);
     EXPECT_EQ(ping(), (Names{"inner", "holder"}));
-    holder->removeFromParentAndCleanup(true);
+    holder->removeFromParent();
     holder->release();
     step();
     EXPECT_FALSE(dispatcher->hasEventListener("ping"));
