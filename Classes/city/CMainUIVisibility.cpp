@@ -16,6 +16,7 @@
 #include "gui/LayoutHelpers.h"
 #include "gui/OpenScreenStack.h"
 #include "gui/StyleCodes.h"
+#include "gui/setsystemui/CSetSystemUI.h"
 #include "story/CNpcInfoManager.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -203,6 +204,10 @@ void CMainUI::returnToTitle(int answer)
 
 void CMainUI::clearGameState()
 {
+    // The settings opened from the campaign go with it: left open they would stand over the title menu.
+    if (CSetSystemUI* settings = CSetSystemUI::existingInstance())
+        if (settings->isVisible())
+            settings->onClose(nullptr);
     // Whatever screens exist, the stored sets go before the generals they name.
     CMilitaryUI::clearAllStoredSets();
     if (CMilitaryUI* dispatch = CMilitaryUI::existing())

@@ -104,6 +104,15 @@ const char* languageCode()
     return languageCodeStorage().c_str();
 }
 
+std::string joinPersonName(std::string_view surname, std::string_view name)
+{
+    std::string joined(surname);
+    if (languageCodeStorage() == "en")
+        joined += ' ';
+    joined += name;
+    return joined;
+}
+
 // ---- CLanguageManager ------------------------------------------------------
 
 CLanguageManager* CLanguageManager::getInstance()

@@ -38,6 +38,9 @@ private:
 // The two-letter language code ("en", "ge", "fr", ...), set at launch before any text is asked for.
 void setLanguageCode(const char* code);
 const char* languageCode();
+// A person's surname and given name as one name in the running language: English puts a blank between them,
+// the other languages join them.
+std::string joinPersonName(std::string_view surname, std::string_view name);
 
 class CLanguageManager {
 public:

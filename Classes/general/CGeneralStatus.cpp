@@ -133,10 +133,9 @@ bool CGeneral::holdsSubcampPost(int post) const
 const char* CGeneral::getFullName(char* buffer, std::size_t size) const
 {
     CLanguageManager* texts = CLanguageManager::getInstance();
-    // English writes a blank between the names; the other languages join them.
-    const char* format = std::strcmp(languageCode(), "en") == 0 ? "%s %s" : "%s%s";
-    return formatText(buffer, size, format, texts->getTextForKey(strsurname.c_str()),
-                      texts->getTextForKey(strname.c_str()));
+    const std::string joined =
+        joinPersonName(texts->getTextForKey(strsurname.c_str()), texts->getTextForKey(strname.c_str()));
+    return formatText(buffer, size, "%s", joined.c_str());
 }
 
 char* CGeneral::getSurnameChar(char* buffer, std::size_t size) const

@@ -99,8 +99,8 @@ void fillFlag(const TSaveSummary& row, bool hasSave, Node* cell)
 std::string leaderName(const TSaveSummary& row)
 {
     if (row.version == 10 || !row.leaderSurname.empty())
-        return row.leaderSurname + row.leaderName;
-    return text(row.leaderSurnameId) + text(row.leaderNameId);
+        return joinPersonName(row.leaderSurname, row.leaderName);
+    return joinPersonName(text(row.leaderSurnameId), text(row.leaderNameId));
 }
 
 std::string dateAndCapital(const TSaveSummary& row)

@@ -1,5 +1,7 @@
 #include "gui/CArchiveFileUI.h"
 
+#include <algorithm>
+
 #include "bigmap/CPublicLayer.h"
 #include "city/CampaignSaveSource.h"
 #include "city/SaveSlot.h"
@@ -29,7 +31,9 @@
 
 #include "base/CCConsole.h"
 #include "platform/CCFileUtils.h"
+#include "base/CCDirector.h"
 #include "ui/UIButton.h"
+#include "ui/UICheckBox.h"
 #include "ui/UILayout.h"
 #include "ui/UIText.h"
 
@@ -260,15 +264,73 @@ void CArchiveFileUI::showSaveList()
         m_root->setAnchorPoint(Vec2(0.5f, 0.5f));
         centerDesignSizedOnScreen(m_root, false);
     } else {
-        m_root->setScale(1.f);
-        m_root->setAnchorPoint(Vec2::ZERO);
-        m_root->setPosition(Vec2::ZERO);
+        fitIntoFrame();
     }
     rebuildList();
     setLocalZOrder(static_cast<int>(takeScreenZOrder()));
     setVisible(true);
     if (Node* button = m_root->getChildByTag(kHiddenButtonTag))
         button->setVisible(false);
+}
+
+namespace {
+
+// The part of a frame's panel that a page may use: between its bottom buttons and its tab row (in the panel's
+// own space); the whole panel when it has neither.
+Rect framePageArea(const Node* panel)
+{
+    const Size size = panel->getContentSize();
+    float bottom = 0.f, top = size.height;
+    for (const Node* child : panel->getChildren()) {
+        if (dynamic_cast<const ui::Button*>(child) != nullptr) {
+            const Rect box = child->getBoundingBox();
+            if (box.getMidY() < size.height / 2)
+                bottom = std::max(bottom, box.getMaxY());
+        }
+        // The tab row: a node of check boxes.
+        for (const Node* tab : child->getChildren())
+            if (dynamic_cast<const ui::CheckBox*>(tab) != nullptr)
+                top = std::min(top, tab->getBoundingBox().getMinY() + child->getPositionY());
+    }
+    constexpr float kMargin = 8.f;
+    if (top - bottom <= 2 * kMargin || size.width <= 2 * kMargin)
+        return Rect(0, 0, size.width, size.height);
+    return Rect(kMargin, bottom + kMargin, size.width - 2 * kMargin, top - bottom - 2 * kMargin);
+}
+
+} // namespace
+
+void CArchiveFileUI::fitIntoFrame()
+{
+    // The layout is drawn for the whole design area, its list on the tab pages' standard rectangle; a frame
+    // offers a smaller body, so the list is fitted into it and the question's backdrop still covers the window.
+    m_root->setAnchorPoint(Vec2::ZERO);
+    m_root->setScale(1.f);
+    m_root->setPosition(Vec2::ZERO);
+    const Node* content = getParent();
+    const Node* panel = content ? content->getParent() : nullptr;
+    if (panel == nullptr)
+        return;
+    const Rect area = framePageArea(panel);
+    const Vec2 low = convertToNodeSpace(panel->convertToWorldSpace(Vec2(area.getMinX(), area.getMinY())));
+    const Vec2 high = convertToNodeSpace(panel->convertToWorldSpace(Vec2(area.getMaxX(), area.getMaxY())));
+    const float scale = std::min((high.x - low.x) / kListWidth, (high.y - low.y) / kListHeight);
+    if (scale <= 0.f)
+        return;
+    m_root->setScale(scale);
+    m_root->setPosition(Vec2((low.x + high.x) / 2 - scale * (kListX + kListWidth / 2.f),
+                             (low.y + high.y) / 2 - scale * (kListY + kListHeight / 2.f)));
+    if (m_confirm != nullptr) {
+        const Size win = Director::getInstance()->getWinSize();
+        const Vec2 from = m_root->convertToNodeSpace(Vec2::ZERO);
+        const Vec2 to = m_root->convertToNodeSpace(Vec2(win.width, win.height));
+        const Size design = m_confirm->getContentSize();
+        if (design.width > 0 && design.height > 0) {
+            m_confirm->setAnchorPoint(Vec2::ZERO);
+            m_confirm->setPosition(from);
+            m_confirm->setScale((to.x - from.x) / design.width, (to.y - from.y) / design.height);
+        }
+    }
 }
 
 void CArchiveFileUI::onRowSelected(int index)

@@ -100,6 +100,7 @@ private:
     bool initList();
     void initConfirm();
     bool savingAllowed() const;
+    void fitIntoFrame();
 
     cocos2d::Node* m_root = nullptr;
     cocos2d::Node* m_template = nullptr;

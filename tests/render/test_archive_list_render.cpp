@@ -43,7 +43,7 @@ std::string sampleSave(int slot, int minute, int altered, int contents)
     std::snprintf(header, sizeof header,
                   "<header TYPE=\"QELT\"version=\"10\"time0=\"26\"time1=\"3\"time2=\"9\"time3=\"12\"time4=\"%d\""
                   "time5=\"0\"index=\"%d\"year=\"19%d\"month=\"4\"startyear=\"190\"startmonth=\"1\"campcolor=\"%d\""
-                  "leadericon=\"1\"leadernameicon=\"0\"leadersurnamestr=\"Iskar\"leadernamestr=\" Ulric\""
+                  "leadericon=\"1\"leadernameicon=\"0\"leadersurnamestr=\"Iskar\"leadernamestr=\"Ulric\""
                   "citynamestr=\"Nys&lt;ford&gt;\"storename=\"varkelm_first\"stageguid=\"7A3C19E05B2D4F81\""
                   "stageversion=\"1\"isofficialstage=\"1\"iswidow=\"%d\"/>\n",
                   minute, slot, 90 + slot, slot, altered);

@@ -30,6 +30,9 @@ from texts_commands import add_command_texts
 # Text ids the game's code passes to the language manager, with the conversions its callers fill in.
 FIXED = {
     0: "",
+    # The tab captions of the save and the load page.
+    42: "Save",
+    43: "Load",
     75: "Sge",
     87: "Inf",
     88: "Cav",
@@ -95,7 +98,7 @@ FIXED = {
     6014: "Siege",
     6639: "Navy",
     6675: "%s has gained the special attribute %s.",
-    7034: "Begin",
+    7034: "Cancel",
     7781: "%s",
     8243: "%s took %s: %d generals, %d soldiers, %d money, %d food and %d items captured.",
     8244: "%s took our city of %s: %d generals, %d soldiers, %d money, %d food and %d items lost.",

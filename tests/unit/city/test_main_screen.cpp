@@ -2,6 +2,7 @@
 // hiding and showing, the per-frame step and the way back to the title.
 #include "MainScreenFixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -9,7 +10,9 @@
 #include "general/CGeneral.h"
 #include "gui/CCampFlagIcon.h"
 #include "gui/CArchiveFileUI.h"
+#include "gui/setsystemui/CSetSystemUI.h"
 #include "launch/MainScreenSetup.h"
+#include "math/CCAffineTransform.h"
 #include "ui/UIButton.h"
 #include "ui/UILayout.h"
 #include "ui/UIText.h"
@@ -43,6 +46,56 @@ TEST_F(MainScreenTest, InitHidesTheUnusedButtonsAndShowsSystemAndSettings)
     ASSERT_EQ(recorder.builtFor.size(), 1u);
     EXPECT_EQ(recorder.builtFor[0], city(1));
     EXPECT_NE(&rulerquestions::currentScreens(), nullptr);
+}
+
+// The nodes below root in the order they are drawn.
+void drawOrder(cocos2d::Node* node, std::vector<cocos2d::Node*>& out)
+{
+    node->sortAllChildren();
+    const auto& children = node->getChildren();
+    const auto count = children.size();
+    decltype(children.size()) i = 0;
+    for (; i < count && children.at(i)->getLocalZOrder() < 0; ++i)
+        drawOrder(children.at(i), out);
+    out.push_back(node);
+    for (; i < count; ++i)
+        drawOrder(children.at(i), out);
+}
+
+bool shownUpTo(const cocos2d::Node* node, const cocos2d::Node* root)
+{
+    for (; node && node != root; node = node->getParent())
+        if (!node->isVisible())
+            return false;
+    return true;
+}
+
+cocos2d::Rect worldBox(const cocos2d::Node* node)
+{
+    return RectApplyTransform(cocos2d::Rect(cocos2d::Vec2::ZERO, node->getContentSize()),
+                              node->getNodeToWorldTransform());
+}
+
+TEST_F(MainScreenTest, TheResourcePanelOfMoreIsDrawnOverTheButtonsItOverlaps)
+{
+    desk->onResourceDetailButton(desk->button("Button_detail_res"));
+    std::vector<cocos2d::Node*> order;
+    drawOrder(desk, order);
+    const auto panel = std::find_if(order.begin(), order.end(),
+                                    [](const cocos2d::Node* n) { return n->getName() == "otherResNode"; });
+    ASSERT_NE(panel, order.end());
+    ASSERT_TRUE(shownUpTo(*panel, desk));
+    const cocos2d::Rect box = worldBox(*panel);
+    int overlapped = 0;
+    for (auto it = order.begin(); it != order.end(); ++it) {
+        auto* button = dynamic_cast<cocos2d::ui::Button*>(*it);
+        if (!button || !shownUpTo(button, desk) || !worldBox(button).intersectsRect(box))
+            continue;
+        ++overlapped;
+        EXPECT_LT(it, panel) << button->getName() << " is drawn over the open panel";
+    }
+    EXPECT_GT(overlapped, 0) << "the panel overlaps no button: the check checks nothing";
+    desk->onResourceDetailButton(desk->button("Button_detail_res"));
 }
 
 TEST_F(MainScreenTest, AListenerAlreadyRegisteredIsNotAddedTwice)
@@ -344,8 +397,14 @@ TEST_F(MainScreenTest, ReturningToTheTitleReleasesTheScreenAndTouchesNothingOfIt
     CTurnBased* turn = CTurnBased::getInstance();
     const size_t listeners = turn->playerTurnBeginListeners.size();
     recorder.weather = true;
+    // The question comes from the settings' title button; the settings must not outlive the campaign.
+    CSetSystemUI* settings = CSetSystemUI::getInstance();
+    ASSERT_NE(settings, nullptr);
+    settings->showSettings(CSetSystemUI::kCampaignMask);
     desk->returnToTitle(1);
     desk = nullptr;
+    EXPECT_FALSE(settings->isVisible());
+    EXPECT_EQ(stackEntriesOf(settings), 0);
     EXPECT_EQ(CMainUI::existing(), nullptr);
     EXPECT_EQ(stackEntriesOf(gone), 0);
     EXPECT_EQ(recorder.calls.back(), "resetGameTables");

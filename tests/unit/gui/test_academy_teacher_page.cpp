@@ -2,6 +2,8 @@
 // a confirm writes them into the camp; stars count the teaching value by the slot's step.
 #include "PageFixture.h"
 
+#include "bigmap/CPublicLayer.h"
+
 #include "ai/CampMonthDecisions.h"
 #include "game/SettingFactor.h"
 #include "general/CGeneral.h"
@@ -160,3 +162,23 @@ TEST_F(AcademyTeacherPage, TheFramesCreateThePageOfKind7)
 }
 
 } // namespace
+
+TEST_F(AcademyTeacherPage, TheTeacherTableOpensOverThePageInTheDialogLayer)
+{
+    // In the game the page stands in a frame of the dialog layer; here it stands there itself.
+    CPublicLayer* dialogs = CPublicLayer::getInstance();
+    ASSERT_EQ(page->getParent(), nullptr);
+    dialogs->addChild(page);
+    page->open();
+    offered(0);
+    CGameElementList* table = CGameElementList::getMain();
+    ASSERT_TRUE(table->isOpen());
+    EXPECT_EQ(table->getParent(), dialogs) << "under the dialog layer the table is drawn behind the page";
+    const cocos2d::Node* holder = page;
+    while (holder->getParent() != nullptr && holder->getParent() != dialogs)
+        holder = holder->getParent();
+    ASSERT_EQ(holder->getParent(), dialogs);
+    EXPECT_GT(table->getLocalZOrder(), holder->getLocalZOrder());
+    table->cancel();
+    page->removeFromParent();
+}

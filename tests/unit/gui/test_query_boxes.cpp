@@ -64,6 +64,9 @@ TEST_F(QueryBoxTest, ShowingRestoresTheDefaultsAndLaterCallsStay)
     EXPECT_EQ(caption(box->button(CQueryMissionUI::kOkTag)), text(1026));
     EXPECT_EQ(caption(box->button(CQueryMissionUI::kCancelTag)), text(7034));
     EXPECT_FALSE(box->button(CQueryMissionUI::kExtraTag)->isVisible());
+    // The shipped wording: the second answer of every yes/no question is a refusal.
+    EXPECT_EQ(text(1026), "OK");
+    EXPECT_EQ(text(7034), "Cancel");
     box->setButtonTexts(140 + 3, 140 + 4);
     box->setExtraButtonShown(true);
     box->setOkEnabled(false);

@@ -6,6 +6,7 @@
 #include "common/LanguageManager.h"
 #include "common/Hash.h"
 #include "game/CTurnBased.h"
+#include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "gui/CArchiveFileUI.h"
 #include "gui/CCommonCellList.h"
@@ -18,13 +19,19 @@
 #include "launch/CSection.h"
 #include "launch/StageGame.h"
 #include "system/SetInfo.h"
+#include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCityManager.h"
 #include "world/CityTable.h"
 #include "world/GameSettings.h"
 
 #include "2d/CCLabel.h"
+#include "base/CCDirector.h"
+#include "base/CCEventDispatcher.h"
+#include "base/CCEventTouch.h"
+#include "base/CCTouch.h"
 #include "ui/UIButton.h"
+#include "ui/UIText.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -51,6 +58,23 @@ std::string resealed(const std::string& body)
                   bufferHash(body.data(), static_cast<long long>(body.size())),
                   static_cast<unsigned>(body.size() + kSaveTailBytes));
     return body + tail;
+}
+
+// A press and release of the left button at the middle of the node as the window sends them: one touch,
+// from the point where the node is drawn.
+void tapOn(cocos2d::Node* node)
+{
+    cocos2d::Director* director = cocos2d::Director::getInstance();
+    const cocos2d::Size size = node->getContentSize();
+    const cocos2d::Vec2 view = director->convertToUI(node->convertToWorldSpace({size.width / 2, size.height / 2}));
+    cocos2d::Touch touch;
+    touch.setTouchInfo(0, view.x, view.y);
+    for (auto code : {cocos2d::EventTouch::EventCode::BEGAN, cocos2d::EventTouch::EventCode::ENDED}) {
+        cocos2d::EventTouch event;
+        event.setEventCode(code);
+        event.setTouches({&touch});
+        director->getEventDispatcher()->dispatchEvent(&event);
+    }
 }
 
 } // namespace
@@ -334,4 +358,41 @@ TEST_F(ArchiveList, NamesFromTheSaveStayTextInTheRowsMarkup)
     EXPECT_NE(rich->getRunLabels()[0]->getString().find("</code><code size=\"200\">&"), std::string::npos)
         << rich->getRunLabels()[0]->getString();
     EXPECT_EQ(rich->getRunLabels()[0]->getString().find("codelist"), std::string::npos) << "parsed as markup";
+}
+
+TEST_F(ArchiveList, TheLoadQuestionOfTheTitleMenusFrameAnswersTapsOnItsButtons)
+{
+    // The title menu's "Load game" hosts the list in its tab frame; the question's buttons were made before
+    // the page moved into the frame and must still take the taps that land on them, not the rows behind.
+    installCampaignWindowScreens();
+    ASSERT_EQ(CArchiveFileUI::saveToSlot(nullptr, 4), 0);
+    changeSection(CSection::kLaunch);
+    auto* launch = dynamic_cast<CLaunch*>(currentSection());
+    ASSERT_NE(launch, nullptr);
+    launch->screen()->onLoadGame(nullptr);
+    step(2);
+    ASSERT_TRUE(screen->isVisible());
+    for (int press : {CArchiveFileUI::kCancelTag, CArchiveFileUI::kOkTag}) {
+        screen->onRowSelected(5);
+        ASSERT_TRUE(screen->confirmPanel()->isVisible());
+        tapOn(screen->confirmPanel()->getChildByTag(press));
+        EXPECT_FALSE(screen->confirmPanel()->isVisible()) << "button " << press;
+        EXPECT_EQ(leftWorld, press == CArchiveFileUI::kOkTag ? 1 : 0) << "button " << press;
+    }
+    EXPECT_EQ(currentSection()->kind, CSection::kLoadingGame);
+    removeCampaignWindowScreens();
+}
+
+TEST_F(ArchiveList, TheLeaderNameReadsAsTheCampaignWritesIt)
+{
+    ASSERT_EQ(CArchiveFileUI::saveToSlot(nullptr, 2), 0);
+    open(1);
+    CGeneral* leader = CCampManager::getInstance()->getPlayerCamp()->getLeader();
+    ASSERT_NE(leader, nullptr);
+    char name[128];
+    leader->getFullName(name, sizeof name);
+    ASSERT_NE(std::string(name).find(' '), std::string::npos) << name;
+    auto* label = dynamic_cast<cocos2d::ui::Text*>(rowNode(3)->getChildByTag(3));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), name);
 }

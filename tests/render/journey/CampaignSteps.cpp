@@ -1,0 +1,111 @@
+#include "CampaignSteps.h"
+
+#include "JourneyHarness.h"
+
+#include "bigmap/CBigMapUI.h"
+#include "city/CMainUI.h"
+#include "game/CTurnBased.h"
+#include "gui/CQueryMissionUI.h"
+#include "gui/setsystemui/CSetSystemUI.h"
+#include "launch/CSection.h"
+
+#include "ui/UIButton.h"
+
+#include <gtest/gtest.h>
+
+namespace journey {
+
+int runningSectionKind()
+{
+    return currentSection() ? currentSection()->kind : -1;
+}
+
+namespace {
+
+bool onTheDesk()
+{
+    const CMainUI* desk = CMainUI::existing();
+    return runningSectionKind() == CSection::kWorld && CTurnBased::getInstance()->phase == 1 && desk && desk->isVisible();
+}
+
+} // namespace
+
+bool startSampleCampaign(Journey& j, const std::string& tag)
+{
+    if (!j.pressText("New game", tag + " title new game"))
+        return false;
+    EXPECT_EQ(runningSectionKind(), CSection::kStageSelect) << j.topScreenName();
+    if (!j.pressText("varkelm_first", tag + " stage list sample stage"))
+        return false;
+    if (!j.runUntil([&] { return j.find("CGameStartUI/3") != nullptr; }, 10.f)) {
+        ADD_FAILURE() << tag << ": no opening; top screen " << j.topScreenName();
+        return false;
+    }
+    j.settle();
+    if (!j.pressPath("CGameStartUI/3", tag + " opening skip"))
+        return false;
+    if (!j.runUntil(onTheDesk, 20.f)) {
+        ADD_FAILURE() << tag << ": the player's turn does not start on the desk; section " << runningSectionKind()
+                      << ", top " << j.topScreenName();
+        return false;
+    }
+    j.settle();
+    return true;
+}
+
+bool endMonthFromTheDesk(Journey& j, const std::string& tag, const std::function<void()>& duringDays)
+{
+    CTurnBased* turn = CTurnBased::getInstance();
+    const int monthsBefore = turn->getMonthsElapsed();
+    if (!j.pressPath("CMainUI/turnbased", tag + " date box"))
+        return false;
+    j.runUntil([&] { return turn->phase != 1; }, 10.f);
+    if (turn->phase == 1) {
+        CBigMapUI* map = CBigMapUI::existing();
+        if (!map || !map->isVisible() || !map->turnButton()) {
+            ADD_FAILURE() << tag << ": the date box ended nothing; top " << j.topScreenName();
+            return false;
+        }
+        if (!j.press(map->turnButton(), tag + " big map turn button"))
+            return false;
+        j.runUntil([&] { return turn->phase != 1; }, 10.f);
+    }
+    if (turn->phase == 1) {
+        ADD_FAILURE() << tag << ": the player's turn did not end";
+        return false;
+    }
+    if (duringDays) {
+        j.runUntil([] { return false; }, 0.5f);
+        j.shot(tag + " days");
+        duringDays();
+    }
+    if (!j.runUntil([&] { return turn->getMonthsElapsed() > monthsBefore && onTheDesk(); }, 900.f, 0.25f)) {
+        ADD_FAILURE() << tag << ": the month did not end; phase " << turn->phase << ", day " << turn->day;
+        return false;
+    }
+    j.settle();
+    j.shot(tag + " next turn");
+    return true;
+}
+
+bool leaveForTheTitle(Journey& j, const std::string& tag)
+{
+    if (!j.pressPath("CMainUI/func294/0", tag + " desk settings"))
+        return false;
+    if (!j.pressText("Title", tag + " settings title"))
+        return false;
+    CQueryMissionUI* box = CQueryMissionUI::getInstance();
+    EXPECT_EQ(Journey::textOf(box->button(CQueryMissionUI::kCancelTag)), "Cancel");
+    if (!j.press(box->button(CQueryMissionUI::kOkTag), tag + " leave question ok"))
+        return false;
+    if (!j.runUntil([] { return runningSectionKind() == CSection::kLaunch; }, 10.f)) {
+        ADD_FAILURE() << tag << ": no title menu; section " << runningSectionKind();
+        return false;
+    }
+    j.settle();
+    const CSetSystemUI* settings = CSetSystemUI::existingInstance();
+    EXPECT_FALSE(settings && settings->isVisible()) << tag << ": the settings stay over the title menu";
+    return true;
+}
+
+} // namespace journey

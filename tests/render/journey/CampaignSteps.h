@@ -1,0 +1,26 @@
+#pragma once
+
+// Steps of a campaign that several journeys share: starting the sample stage from the title menu as a new
+// player does, ending the player's month from the desk, and leaving for the title from the settings.
+
+#include <functional>
+#include <string>
+
+namespace journey {
+
+class Journey;
+
+// The title menu's "New game", the stage list's sample stage and the opening's skip, until the player's
+// turn starts on the desk. `tag` names the steps' screenshots.
+bool startSampleCampaign(Journey& j, const std::string& tag);
+// Ends the player's turn with the desk's date box (the big map's turn button when the turn stays the
+// player's) and runs the days until the next turn starts on the desk; `duringDays` runs once while the days
+// are shown, half a second into them.
+bool endMonthFromTheDesk(Journey& j, const std::string& tag, const std::function<void()>& duringDays = {});
+// The desk's settings button, its "Title" and the question's OK, until the title menu runs.
+bool leaveForTheTitle(Journey& j, const std::string& tag);
+
+// The section running now, -1 for none.
+int runningSectionKind();
+
+} // namespace journey
