@@ -211,6 +211,9 @@ Journey::Journey(const std::string& name) : m_saved(std::make_unique<Saved>()), 
     // The offscreen driver reports no monitor of its own: the journey's has the default window's size.
     setDisplayModeSource([] { return std::vector<MonitorMode>{{kWindowWidth, kWindowHeight, 32}}; });
 
+    // The language manager lives as long as the process: only what this journey asks for counts.
+    m_missingAtStart = CLanguageManager::getInstance()->missingTextCount();
+    m_missingSeen = m_missingAtStart;
     // As the program does: the process-wide objects, then the application, whose launch opens the window.
     renderharness::closeSharedView();
     createProcessWideObjects();
@@ -259,6 +262,9 @@ Journey::~Journey()
 void Journey::tearDown()
 {
     Saved& s = *m_saved;
+    if (m_lastShot)
+        m_lastShot->release();
+    m_lastShot = nullptr;
     Director* director = Director::getInstance();
     endCurrentSection();
     removeMainScreen();
@@ -454,9 +460,43 @@ std::string Journey::describe(const Node* node) const
            (text.empty() ? "" : " \"" + text + "\"");
 }
 
+// ---- the way into a campaign ---------------------------------------------------------------------------------
+
+bool Journey::startNewGame()
+{
+    const auto section = [] { return currentSection() ? currentSection()->kind : -1; };
+    if (!pressText("New game", "title new game"))
+        return false;
+    if (section() != CSection::kStageSelect) {
+        ADD_FAILURE() << "\"New game\" led to section " << section() << ", top screen " << topScreenName();
+        return false;
+    }
+    if (!pressText("varkelm_first", "stage list sample stage"))
+        return false;
+    // The opening's skip button shows once the loading hands over.
+    if (!runUntil([this] { return find("CGameStartUI/3") != nullptr; }, 20.f)) {
+        ADD_FAILURE() << "no opening; section " << section() << ", top screen " << topScreenName();
+        return false;
+    }
+    settle();
+    if (!pressPath("CGameStartUI/3", "opening skip"))
+        return false;
+    const CTurnBased* turn = CTurnBased::getInstance();
+    if (!runUntil([&] { return section() == CSection::kWorld && turn->phase == 1; }, 20.f)) {
+        ADD_FAILURE() << "the player's turn did not come; section " << section() << ", phase " << turn->phase;
+        return false;
+    }
+    settle();
+    if (topScreenName() != "CMainUI") {
+        ADD_FAILURE() << "the player's turn does not start on the desk: the top screen is " << topScreenName();
+        return false;
+    }
+    return true;
+}
+
 // ---- input --------------------------------------------------------------------------------------------------
 
-void Journey::pushMouse(unsigned type, WindowPoint point, bool leftHeld)
+void Journey::pushMouse(unsigned type, WindowPoint point, unsigned button)
 {
     SDL_Event event{};
     event.type = type;
@@ -466,10 +506,10 @@ void Journey::pushMouse(unsigned type, WindowPoint point, bool leftHeld)
         event.motion.windowID = window;
         event.motion.x = point.x;
         event.motion.y = point.y;
-        event.motion.state = leftHeld ? SDL_BUTTON_LMASK : 0;
+        event.motion.state = button ? SDL_BUTTON(button) : 0;
     } else {
         event.button.windowID = window;
-        event.button.button = SDL_BUTTON_LEFT;
+        event.button.button = static_cast<Uint8>(button);
         event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
         event.button.clicks = 1;
         event.button.x = point.x;
@@ -480,16 +520,16 @@ void Journey::pushMouse(unsigned type, WindowPoint point, bool leftHeld)
 
 void Journey::moveTo(WindowPoint point)
 {
-    pushMouse(SDL_MOUSEMOTION, point, false);
+    pushMouse(SDL_MOUSEMOTION, point, 0);
     Director::getInstance()->mainLoop(kFrameSeconds);
 }
 
 void Journey::clickAt(WindowPoint point)
 {
     moveTo(point);
-    pushMouse(SDL_MOUSEBUTTONDOWN, point, true);
+    pushMouse(SDL_MOUSEBUTTONDOWN, point, SDL_BUTTON_LEFT);
     Director::getInstance()->mainLoop(kFrameSeconds);
-    pushMouse(SDL_MOUSEBUTTONUP, point, false);
+    pushMouse(SDL_MOUSEBUTTONUP, point, SDL_BUTTON_LEFT);
     Director::getInstance()->mainLoop(kFrameSeconds);
 }
 
@@ -528,14 +568,14 @@ bool Journey::press(Node* control, const std::string& step)
             litBefore.push_back(n);
     ui::Widget* drawnThere = widgetAt(point);
     moveTo(point);
-    pushMouse(SDL_MOUSEBUTTONDOWN, point, true);
+    pushMouse(SDL_MOUSEBUTTONDOWN, point, SDL_BUTTON_LEFT);
     Director::getInstance()->mainLoop(kFrameSeconds);
     Node* taker = nullptr;
     for (Node* n : shownInDrawOrder(Director::getInstance()->getRunningScene()))
         if (auto* w = dynamic_cast<ui::Widget*>(n);
             w && w->isHighlighted() && std::find(litBefore.begin(), litBefore.end(), n) == litBefore.end())
             taker = n;
-    pushMouse(SDL_MOUSEBUTTONUP, point, false);
+    pushMouse(SDL_MOUSEBUTTONUP, point, SDL_BUTTON_LEFT);
     Director::getInstance()->mainLoop(kFrameSeconds);
     bool ok = true;
     if (drawnThere && !isBelow(drawnThere, expected)) {
@@ -554,6 +594,17 @@ bool Journey::press(Node* control, const std::string& step)
     settle();
     afterStep(step);
     return ok;
+}
+
+void Journey::pressRight(WindowPoint point, const std::string& step)
+{
+    moveTo(point);
+    pushMouse(SDL_MOUSEBUTTONDOWN, point, SDL_BUTTON_RIGHT);
+    Director::getInstance()->mainLoop(kFrameSeconds);
+    pushMouse(SDL_MOUSEBUTTONUP, point, SDL_BUTTON_RIGHT);
+    Director::getInstance()->mainLoop(kFrameSeconds);
+    settle();
+    afterStep(step);
 }
 
 void Journey::pressKey(SDL_Keycode key, const std::string& step)
@@ -613,16 +664,17 @@ Image* Journey::shot(const std::string& step)
 void Journey::afterStep(const std::string& step)
 {
     ++m_step;
-    if (Image* image = shot(step))
-        image->release();
-    else
+    if (m_lastShot)
+        m_lastShot->release();
+    m_lastShot = shot(step);
+    if (!m_lastShot)
         ADD_FAILURE() << "step \"" << step << "\": no screenshot";
     checkScreens(step);
 }
 
 std::size_t Journey::missingTexts() const
 {
-    return CLanguageManager::getInstance()->missingTextCount();
+    return CLanguageManager::getInstance()->missingTextCount() - m_missingAtStart;
 }
 
 void Journey::checkScreens(const std::string& step)
@@ -688,15 +740,47 @@ void Journey::checkScreens(const std::string& step)
     }
 }
 
+namespace {
+
+// The box cut to the picture, as pixel bounds.
+void boundsIn(const Image* image, const Rect& box, int& x0, int& y0, int& x1, int& y1)
+{
+    x0 = std::max(0, static_cast<int>(box.getMinX()));
+    y0 = std::max(0, static_cast<int>(box.getMinY()));
+    x1 = std::min(image->getWidth(), static_cast<int>(box.getMaxX()));
+    y1 = std::min(image->getHeight(), static_cast<int>(box.getMaxY()));
+}
+
+const unsigned char* pixelOf(Image* image, int x, int y)
+{
+    return image->getData() + (std::size_t(y) * image->getWidth() + x) * 4;
+}
+
+} // namespace
+
+int changedInBox(Image* before, Image* after, const Rect& box)
+{
+    if (!before || !after || before->getWidth() != after->getWidth() || before->getHeight() != after->getHeight())
+        return -1;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    boundsIn(after, box, x0, y0, x1, y1);
+    int changed = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const unsigned char* a = pixelOf(before, x, y);
+            const unsigned char* b = pixelOf(after, x, y);
+            changed += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 48;
+        }
+    return changed;
+}
+
 int drawnInBox(Image* image, const Rect& box)
 {
     std::map<int, int> counts;
     auto key = [](const unsigned char* p) { return (p[0] >> 4) << 8 | (p[1] >> 4) << 4 | (p[2] >> 4); };
-    const int x0 = std::max(0, static_cast<int>(box.getMinX()));
-    const int y0 = std::max(0, static_cast<int>(box.getMinY()));
-    const int x1 = std::min(image->getWidth(), static_cast<int>(box.getMaxX()));
-    const int y1 = std::min(image->getHeight(), static_cast<int>(box.getMaxY()));
-    auto at = [image](int x, int y) { return image->getData() + (std::size_t(y) * image->getWidth() + x) * 4; };
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    boundsIn(image, box, x0, y0, x1, y1);
+    auto at = [image](int x, int y) { return pixelOf(image, x, y); };
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
             ++counts[key(at(x, y))];

@@ -85,6 +85,11 @@ public:
     // "Screen: path" of names, tags and class names from the screen down to the node, for messages.
     std::string describe(const cocos2d::Node* node) const;
 
+    // ---- the way into a campaign
+    // From the title menu: "New game", the sample stage, the opening's skip, until the desk shows the player's
+    // turn; false (with the failure named) when a step does not come.
+    bool startNewGame();
+
     // ---- input, delivered as the window delivers it
     // Presses the control where it is drawn: fails the journey (and returns false) when it is missing,
     // hidden, outside the window, or when the press is taken by something else. The step is then settled,
@@ -95,6 +100,8 @@ public:
     // A bare click at a point (mouse move, left press, left release), one frame after each; no checks.
     void clickAt(WindowPoint point);
     void moveTo(WindowPoint point);
+    // A right press and release at the point (screens close on it), then a settle, a shot and the checks.
+    void pressRight(WindowPoint point, const std::string& step);
     // A key pressed and released, then a settle, a shot and the checks.
     void pressKey(SDL_Keycode key, const std::string& step);
 
@@ -112,15 +119,17 @@ public:
     // Saves the frame as <screenshot folder>/journey_<name>_<nn>_<step>.png and returns it read back (the
     // caller releases it); null when capturing failed.
     cocos2d::Image* shot(const std::string& step);
+    // The picture of the last step (kept until the next one; null when none was taken).
+    cocos2d::Image* lastShot() const { return m_lastShot; }
     // The check every press runs: nodes of the shown screens inside the window, no missing texts. Failures
     // name the step.
     void checkScreens(const std::string& step);
-    // Ids answered with the missing-text marker since the start.
+    // How many times an id was answered with the missing-text marker since the journey started.
     std::size_t missingTexts() const;
 
 private:
     void tearDown();
-    void pushMouse(unsigned type, WindowPoint point, bool leftHeld);
+    void pushMouse(unsigned type, WindowPoint point, unsigned button);
     void afterStep(const std::string& step);
 
     struct Saved;
@@ -128,6 +137,8 @@ private:
     std::string m_name;
     bool m_started = false;
     int m_step = 0;
+    cocos2d::Image* m_lastShot = nullptr;
+    std::size_t m_missingAtStart = 0;
     std::size_t m_missingSeen = 0;
     std::vector<std::string> m_log;
 };
@@ -135,5 +146,7 @@ private:
 // Pixels of the picture's box (window pixels, top-left origin) that differ clearly from the box's most common
 // colour: how much a page drew on its body.
 int drawnInBox(cocos2d::Image* image, const cocos2d::Rect& box);
+// Pixels of the box that differ clearly between two pictures of the window: what a step changed there.
+int changedInBox(cocos2d::Image* before, cocos2d::Image* after, const cocos2d::Rect& box);
 
 } // namespace journey

@@ -7,7 +7,6 @@
 #include "common/FormatText.h"
 #include "game/CTurnBased.h"
 #include "gui/CCityTaskReport.h"
-#include "launch/CSection.h"
 
 #include "2d/CCNode.h"
 #include "ui/UIButton.h"
@@ -17,11 +16,6 @@
 #include <string>
 
 namespace {
-
-int sectionNow()
-{
-    return currentSection() ? currentSection()->kind : -1;
-}
 
 std::string joinedRuns(const RichLogLine& line)
 {
@@ -56,17 +50,8 @@ TEST(Journey, NewGameOnTheSampleStageThenThreeMonthsEndedFromTheDesk)
     journey::Journey j("new_game");
     ASSERT_TRUE(j.started());
 
-    ASSERT_TRUE(j.pressText("New game", "title new game"));
-    ASSERT_EQ(sectionNow(), CSection::kStageSelect) << j.topScreenName();
-    ASSERT_TRUE(j.pressText("varkelm_first", "stage list sample stage"));
-    ASSERT_TRUE(j.runUntil([&] { return j.findText("Skip") || j.find("CGameStartUI/3"); }, 10.f))
-        << "no opening; top screen " << j.topScreenName();
-    j.settle();
-    ASSERT_TRUE(j.pressPath("CGameStartUI/3", "opening skip"));
+    ASSERT_TRUE(j.startNewGame());
     CTurnBased* turn = CTurnBased::getInstance();
-    ASSERT_TRUE(j.runUntil([&] { return sectionNow() == CSection::kWorld && turn->phase == 1; }, 20.f))
-        << "section " << sectionNow() << ", phase " << turn->phase;
-    j.settle();
     CMainUI* desk = CMainUI::existing();
     ASSERT_NE(desk, nullptr);
     ASSERT_TRUE(desk->isVisible()) << "the player's turn does not start on the desk; top " << j.topScreenName();
