@@ -17,6 +17,11 @@ CPublicLayer* s_instance = nullptr;
 
 } // namespace
 
+CPublicLayer* CPublicLayer::existing()
+{
+    return s_instance;
+}
+
 CPublicLayer* CPublicLayer::getInstance()
 {
     if (s_instance == nullptr) {

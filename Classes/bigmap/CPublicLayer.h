@@ -16,6 +16,8 @@ class StandingKeyListener;
 class CPublicLayer : public cocos2d::Layer {
 public:
     static CPublicLayer* getInstance();
+    // The layer when it was made, else null; makes none.
+    static CPublicLayer* existing();
     // Takes the layer off its scene and drops it (the program end; tests that start anew).
     static void destroyInstance();
     // The menu key of the settings closes the screen on top like the right button, unless the settings

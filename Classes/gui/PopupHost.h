@@ -4,6 +4,7 @@ namespace cocos2d {
 class Node;
 }
 
-// Where the shared pop-ups (option lists, element tables) live: above every screen of the running scene. Until
-// the world's top layer exists, that is the running scene itself. A pop-up with a parent is left where it is.
+// Where the shared pop-ups (option lists, element tables) live: on the shared top layer with the screens, so the
+// screen z order puts an open pop-up above them. While that layer is off the stage, the running scene itself.
+// A pop-up already on its host is left there; one elsewhere is moved, keeping its listeners.
 void attachPopup(cocos2d::Node* popup);

@@ -92,6 +92,16 @@ def _marker_screen():
                     {"frame": 0, "value": 0}, {"frame": 60, "value": 360}]}]}}
 
 
+def _alert_screen():
+    """The exclamation mark the main screen puts on an events-panel button whose function is new this turn;
+    the screen plays its animation in a loop on the button's alert node."""
+    return {"version": 1, "output": SCENE + "gantanhao.json",
+            "root": {"type": "Node", "name": "gantanhao", "children": [_sprite(1, SCENE + "scene/bubble.png")]},
+            "animation": {"duration": 40, "frameRate": 30, "tracks": [
+                {"actionTag": 1, "property": "scale", "frames": [
+                    {"frame": 0, "value": 0.8}, {"frame": 20, "value": 1.0}, {"frame": 40, "value": 0.8}]}]}}
+
+
 def _scene_screen(level):
     children = [{"type": "Node", "name": "background", "tag": 10000},
                 {"type": "Layout", "name": "touch", "tag": 1000, "size": [1920, 1080], "touchEnabled": True}]
@@ -124,6 +134,7 @@ def descriptions():
         frames = [SCENE + "npc/group%d_%d.png" % (g, k) for k in range(2)]
         out["citynpcgroup%d.json" % g] = _figure_screen("npcgroup%d" % g, frames)
     out["cityrotate.json"] = _marker_screen()
+    out["cityalert.json"] = _alert_screen()
     return out
 
 

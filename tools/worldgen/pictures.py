@@ -8,6 +8,7 @@ from pictures_dispatch import dispatch_pictures
 from platformlogo import platform_logo
 from png import Canvas, labelled
 from styles import style_pictures
+from stage import house_generals
 from tables import PAGES
 
 # Road grid colours: opaque black blocks a cell, opaque pure blue is a main road, opaque cyan a way across
@@ -339,7 +340,7 @@ def write_all(out, world):
     for i, (name, caption) in enumerate((("gcsl", "Victory"), ("yzsl", "Field won"), ("zb", "Defeat"))):
         out.write_bytes("res/illustration/%s.jpg" % name, encode_jpeg(illustration_page(i + 1, caption)))
 
-    for g in world["generals"]:
+    for g in world["generals"] + house_generals(world):
         out.write_bytes("res/generalicon/%d.jpg" % g["id"], encode_jpeg(portrait(g)))
 
     # Samples of the scrambled container: the upgraded city icons and the upgraded portrait of general 1.

@@ -224,7 +224,6 @@ class Stage:
         start = self.meta["startYear"]
         females = sorted({g["name"] for g in self.world["generals"] if g["female"]})
         males = sorted({g["name"] for g in self.world["generals"] if not g["female"]})
-        faces = {sex: [g["id"] for g in self.world["generals"] if g["female"] == sex] for sex in (False, True)}
         next_id = max(g["id"] for g in self.world["generals"]) + 1
         houses = []
         for n, camp in enumerate(self.world["camps"]):
@@ -234,7 +233,7 @@ class Stage:
                 pool = females if female else males
                 g = {"id": next_id, "surname": surname, "name": pool[(7 * n + 3 * k) % len(pool)],
                      "female": female, "camp": camp["id"], "city": camp["capital"], "born": start + offset,
-                     "state": state, "face": faces[female][(5 * n + k) % len(faces[female])]}
+                     "state": state}
                 if state == 6:
                     g["died"] = start - 8
                 ids[role] = next_id
@@ -290,6 +289,11 @@ class Stage:
         body = "".join(" %s=%s" % (k, quoteattr(v)) for k, v in attrs)
         return ('<?xml version="1.0" encoding="UTF-8"?>\n<kestrumqeltstage>\n  <header%s>\n'
                 "    <languagetype>%s</languagetype>\n  </header>\n</kestrumqeltstage>\n" % (body, escape("en")))
+
+
+def house_generals(world):
+    """The members of the capitals' houses: they have portraits of their own, so a face shows their initials."""
+    return [g for house in Stage(world).houses() for g in house["members"]]
 
 
 def office_id_of_class(office, civil):

@@ -11,6 +11,7 @@ from texts_cityscene import add_city_scene_texts
 from texts_gameend import add_game_end_texts
 from texts_settings import add_settings_texts
 from texts_details import add_details_texts
+from texts_frames import add_frame_texts
 from texts_battlemenu import add_battle_menu_texts
 from texts_battlerounds import add_battle_round_texts
 from texts_battlelog import add_battle_log_texts
@@ -69,7 +70,7 @@ FIXED = {
     810: "The enemy camp banner has fallen.",
     811: "The enemy commander has fled the field.",
     # The battle screen's date and state lines.
-    71448: "%s %d",
+    71448: "%s, day %d",
     71478: "Battle",
     71479: "Waiting",
     2200: "%s has lost %s.",
@@ -201,25 +202,37 @@ FIXED = {
     8970: "son",
     8971: "daughter",
     # Report log: month names (140 + month), the month header and separator, and the headings of the six
-    # report kinds; the log shows only codelist markup, so these are markup too.
-    141: "January",
-    142: "February",
-    143: "March",
-    144: "April",
-    145: "May",
-    146: "June",
-    147: "July",
-    148: "August",
-    149: "September",
-    150: "October",
-    151: "November",
-    152: "December",
+    # report kinds; the log shows only codelist markup, so these are markup too. The calendar counts months
+    # from the year's start in spring (months 1 to 3 are spring, 10 to 12 winter), so the months are numbered
+    # rather than given the names of a calendar whose seasons fall elsewhere.
+    141: "Month 1",
+    142: "Month 2",
+    143: "Month 3",
+    144: "Month 4",
+    145: "Month 5",
+    146: "Month 6",
+    147: "Month 7",
+    148: "Month 8",
+    149: "Month 9",
+    150: "Month 10",
+    151: "Month 11",
+    152: "Month 12",
     # The main screen's date line: the year, the month (140 + month) and the season (93 + quarter).
     91: "Year %d ",
     93: "Spring",
     94: "Summer",
     95: "Autumn",
     96: "Winter",
+    # Tab captions of the command pages the frames host (the frame shows the caption on the page's tab and as
+    # its title).
+    8101: "Appointment",
+    5182: "Teachers",
+    5183: "Pupils",
+    65054: "Academy",
+    5662: "Scholars",
+    71626: "Write a book",
+    71152: "Move the capital",
+    25033: "Sub-camps",
     # The big map's status panel while the days run.
     164: "Day %d",
     # The city panel's scale (5700 + the city's scale value).
@@ -407,6 +420,7 @@ def main_texts(world):
     add_game_end_texts(t)
     add_settings_texts(t)
     add_details_texts(t)
+    add_frame_texts(t)
     add_battle_unit_texts(t)
     add_follow_up_texts(t)
     add_battle_menu_texts(t)

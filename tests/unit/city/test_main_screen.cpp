@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "general/CGeneral.h"
+#include "gui/CCampFlagIcon.h"
 #include "gui/CArchiveFileUI.h"
 #include "launch/MainScreenSetup.h"
 #include "ui/UIButton.h"
@@ -54,7 +55,7 @@ TEST_F(MainScreenTest, AListenerAlreadyRegisteredIsNotAddedTwice)
     EXPECT_EQ(turn->playerTurnEndListeners.size(), ends);
     // The player's turn reaches the screen once: the date line is written and the screen comes back.
     turn->playerTurnBeginListeners.fire(201, 4, 1);
-    EXPECT_EQ(desk->yearText()->getString(), "Year 201 April\nSummer");
+    EXPECT_EQ(desk->yearText()->getString(), "Year 201 Month 4\nSummer");
     EXPECT_EQ(stackEntriesOf(desk), 1);
     EXPECT_EQ(recorder.count("onShown"), 1);
 }
@@ -94,9 +95,12 @@ TEST_F(MainScreenTest, TheDateLineShowsYearMonthAndSeason)
         int month;
         const char* line;
     };
-    for (const Case& c : {Case{200, 1, "Year 200 January\nSpring"}, Case{200, 3, "Year 200 March\nSpring"},
-                          Case{200, 4, "Year 200 April\nSummer"}, Case{200, 9, "Year 200 September\nAutumn"},
-                          Case{200, 12, "Year 200 December\nWinter"}, Case{-35, 7, "Year 35 July\nAutumn"}}) {
+    // The months are numbered, not named after a calendar whose seasons fall elsewhere: month 4 is the first
+    // of summer here, and "April" over "Summer" read as a fault.
+    for (const Case& c :
+         {Case{200, 1, "Year 200 Month 1\nSpring"}, Case{200, 3, "Year 200 Month 3\nSpring"},
+          Case{200, 4, "Year 200 Month 4\nSummer"}, Case{200, 9, "Year 200 Month 9\nAutumn"},
+          Case{200, 12, "Year 200 Month 12\nWinter"}, Case{-35, 7, "Year 35 Month 7\nAutumn"}}) {
         desk->setDateText(c.year, c.month);
         EXPECT_EQ(desk->yearText()->getString(), c.line) << c.year << "/" << c.month;
     }
@@ -148,6 +152,34 @@ TEST_F(DynamicButtonsTest, AFunctionOpenedThisTurnIsNotLaidOutAndLightsNothing)
     EXPECT_NE(desk->button("shijian")->getChildByTag(CMainUI::kRingTag), nullptr);
 }
 
+// The events panel marks the buttons of the new available functions with the shipped exclamation mark, whose
+// own animation runs; the others carry nothing.
+TEST_F(DynamicButtonsTest, TheEventsPanelMarksTheNewFunctionsWithThePlayingAlert)
+{
+    desk->openPanel(1);
+    cocos2d::Node* panel = desk->openPanel();
+    ASSERT_NE(panel, nullptr);
+    cocos2d::Node* items = panel->getChildByTag(2000)->getChildByTag(2);
+    ASSERT_NE(items, nullptr);
+    int index = 0;
+    for (cocos2d::Node* child : items->getChildren()) {
+        if (dynamic_cast<Button*>(child) == nullptr)
+            continue;
+        cocos2d::Node* holder = child->getChildByTag(0);
+        ASSERT_NE(holder, nullptr) << index;
+        const bool marked = index == 0 || index == 6;
+        ASSERT_EQ(holder->getChildrenCount(), marked ? 1u : 0u) << index;
+        if (marked) {
+            cocos2d::Node* mark = holder->getChildren().at(0);
+            EXPECT_GT(mark->getChildrenCount(), 0u) << "the mark is the shipped screen, not an empty stand-in";
+            EXPECT_EQ(mark->getNumberOfRunningActions(), 1u) << index;
+        }
+        ++index;
+    }
+    EXPECT_GT(index, 8);
+    desk->closePanel(nullptr);
+}
+
 TEST_F(DynamicButtonsTest, TheTreasureButtonGoesWhenNobodyIsIllAnyMore)
 {
     officer(2)->health = 3;
@@ -159,6 +191,51 @@ TEST_F(DynamicButtonsTest, TheTreasureButtonGoesWhenNobodyIsIllAnyMore)
     officer(2)->health = 0;
     desk->refreshForCity(city(1));
     EXPECT_FALSE(treasure->isVisible());
+}
+
+// The texts of the panel's top rows, filled with the longest the sample world gives, keep clear of each other
+// and of the upgrade button and stay on the panel: the city's scale once sat on the ruler's banner.
+TEST_F(MainScreenTest, ThePanelsTopTextsKeepClearOfEachOther)
+{
+    desk->refreshForCity(city(1));
+    cocos2d::Node* panel = desk->cityPanel();
+    ASSERT_NE(panel, nullptr);
+    cocos2d::Node* flagHolder = panel->getChildByName("CampFlag");
+    ASSERT_NE(flagHolder, nullptr);
+    CCampFlagIcon* flag = nullptr;
+    for (cocos2d::Node* child : flagHolder->getChildren())
+        flag = flag ? flag : dynamic_cast<CCampFlagIcon*>(child);
+    ASSERT_NE(flag, nullptr);
+    flag->getTitle()->setString("Dastmor Nerys");
+    const std::pair<const char*, const char*> longest[] = {{"cityname", "Thiathstead"}, {"prosper", "Great city"},
+                                                           {"zhou", "Fenwick"},         {"cityarea", "Isles of Quell"},
+                                                           {"prestige_num", "99999"}, {"notoriety_num", "99999"}};
+    std::vector<std::pair<std::string, cocos2d::Node*>> nodes;
+    for (const auto& [name, text] : longest) {
+        cocos2d::ui::Text* label = desk->panelText(name);
+        ASSERT_NE(label, nullptr) << name;
+        label->setString(text);
+        nodes.emplace_back(name, label);
+    }
+    nodes.emplace_back("banner title", flag->getTitle());
+    nodes.emplace_back("prosper_btn", panel->getChildByName("prosper_btn"));
+    auto box = [](cocos2d::Node* node) {
+        const cocos2d::Size size = node->getContentSize();
+        return cocos2d::RectApplyAffineTransform(cocos2d::Rect(0, 0, size.width, size.height),
+                                                 node->getNodeToWorldAffineTransform());
+    };
+    const cocos2d::Rect frame = box(panel);
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        ASSERT_NE(nodes[i].second, nullptr) << nodes[i].first;
+        const cocos2d::Rect a = box(nodes[i].second);
+        EXPECT_GT(a.size.width, 0) << nodes[i].first;
+        EXPECT_TRUE(frame.containsPoint(a.origin) && frame.containsPoint({a.getMaxX(), a.getMaxY()}))
+            << nodes[i].first << " leaves the panel: " << a.origin.x << "," << a.origin.y << " " << a.size.width << "x"
+            << a.size.height << " in " << frame.origin.x << "," << frame.origin.y << " " << frame.size.width << "x"
+            << frame.size.height;
+        for (size_t j = i + 1; j < nodes.size(); ++j)
+            EXPECT_FALSE(a.intersectsRect(box(nodes[j].second))) << nodes[i].first << " over " << nodes[j].first;
+    }
 }
 
 TEST_F(MainScreenTest, ThePanelShowsACityAndSurvivesNoPlayerCampAndNoCity)
@@ -251,7 +328,7 @@ TEST_F(MainScreenTest, TheEndOfThePlayersTurnHidesTheScreenForTheBigMap)
     EXPECT_FALSE(desk->isVisible());
     EXPECT_EQ(stackEntriesOf(desk), 0);
     EXPECT_EQ(recorder.count("openMapUI"), 1);
-    EXPECT_EQ(desk->yearText()->getString(), "Year 200 December\nWinter");
+    EXPECT_EQ(desk->yearText()->getString(), "Year 200 Month 12\nWinter");
 }
 
 // Under the address sanitizer a use of the released screen would stop the test.

@@ -139,12 +139,17 @@ TEST_F(SceneEventsTest, ListenersFollowTheirNodesOnAndOffStage)
     scene->addChild(holder);
     EXPECT_EQ(ping(), (Names{"inner", "holder"}));
 
-    // Cleanup takes the listeners away for good.
+    // A cleaning removal stops the node's actions and callbacks but keeps its listeners, paused while it is off
+    // the stage: added again, it hears again. Only its destruction takes them away.
     holder->removeFromParentAndCleanup(true);
-    scene->addChild(holder);
     EXPECT_EQ(ping(), Names{});
-    EXPECT_FALSE(dispatcher->hasEventListener("ping"));
+    EXPECT_TRUE(dispatcher->hasEventListener("ping"));
+    scene->addChild(holder);
+    EXPECT_EQ(ping(), (Names{"inner", "holder"}));
+    holder->removeFromParent();
     holder->release();
+    step();
+    EXPECT_FALSE(dispatcher->hasEventListener("ping"));
 }
 
 TEST_F(SceneEventsTest, DestroyedNodeTakesItsListenerAlong)

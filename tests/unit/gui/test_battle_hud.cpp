@@ -261,7 +261,7 @@ TEST_F(BattleHudTest, ASetUpBattleFillsTheScreensLinesAndShowsItsResult)
     ASSERT_FALSE(layer->SetupFailed());
     auto* date = dynamic_cast<ui::Text*>(hud->bubbleGroup->getChildByTag(801));
     ASSERT_NE(date, nullptr);
-    EXPECT_EQ(date->getString(), "December 30");
+    EXPECT_EQ(date->getString(), "Month 12, day 30");
     auto* state = dynamic_cast<ui::Text*>(hud->bubbleGroup->getChildByTag(800));
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(state->getString(), CLanguageManager::getInstance()->getText(71478));

@@ -9,6 +9,8 @@
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "gui/CGeneralHead.h"
+#include "gui/CBaseLayerMapUI.h"
+#include "gui/CBaseLayerUI.h"
 #include "gui/CGovernmentAffairsUI.h"
 #include "gui/MyRichText.h"
 #include "gui/RichMarkup.h"
@@ -16,6 +18,7 @@
 #include "ui/UIText.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
+#include "../ui/UiTouch.h"
 
 #include <numeric>
 
@@ -91,6 +94,85 @@ TEST_F(GovernmentPage, TheFramesCreateThePageOfKindZero)
     EXPECT_EQ(made2, static_cast<CComboProtocol*>(page));
     EXPECT_TRUE(page->isVisible());
     EXPECT_EQ(page->city(), home());
+}
+
+// The page's rectangle on the screen, in window pixels.
+cocos2d::Rect screenBox(const cocos2d::Node* node)
+{
+    const cocos2d::Size size = node->getContentSize();
+    return cocos2d::RectApplyAffineTransform(cocos2d::Rect(0, 0, size.width, size.height),
+                                             node->getNodeToWorldAffineTransform());
+}
+
+bool inside(const cocos2d::Rect& outer, const cocos2d::Rect& inner)
+{
+    constexpr float kSlack = 0.5f;
+    return inner.getMinX() >= outer.getMinX() - kSlack && inner.getMaxX() <= outer.getMaxX() + kSlack &&
+           inner.getMinY() >= outer.getMinY() - kSlack && inner.getMaxY() <= outer.getMaxY() + kSlack;
+}
+
+// Both frames that host the page, the tab frame of the main screen's function button and the single-page frame
+// of the events panel, show its five panels on the frame's drawn panel, and a finger on the drawn controls,
+// delivered through the touch dispatcher as the window does, reaches them: a head opens the pick table,
+// Assign fills the panels, OK starts the works.
+TEST_F(GovernmentPage, InBothFramesThePanelsLieOnTheFrameAndAFingerReachesTheirControls)
+{
+    struct Case {
+        const char* frame;
+        int row;
+        bool map;
+    };
+    for (const Case& c : {Case{"tab frame", kRow, false}, Case{"single-page frame", 16, true}}) {
+        SCOPED_TRACE(c.frame);
+        for (CGeneral* g : home()->getOfficerList())
+            if (g->getWork()->type >= 0)
+                g->getWork()->cancel();
+        if (c.map)
+            openMapFrameMenu(c.row, home(), 0);
+        else
+            openBaseFrameMenu(c.row, home(), 0);
+        ASSERT_TRUE(page->isVisible());
+        cocos2d::Node* content = page->getParent();
+        ASSERT_NE(content, nullptr);
+        cocos2d::Node* drawn = content->getParent()->getChildByName("background");
+        const cocos2d::Rect frame = screenBox(drawn ? drawn : content->getParent());
+        const cocos2d::Size window = cocos2d::Director::getInstance()->getWinSize();
+        EXPECT_TRUE(inside(cocos2d::Rect(0, 0, window.width, window.height), frame));
+        for (int order = 0; order < 5; ++order) {
+            const cocos2d::Node* card = page->panel(order).head->getParent()->getParent();
+            EXPECT_TRUE(inside(frame, screenBox(card))) << "panel " << order << " leaves the frame";
+        }
+        EXPECT_TRUE(inside(frame, screenBox(page->autoAssignButton())));
+
+        UiFinger finger(window.height);
+        auto tapAt = [&](cocos2d::Node* node) {
+            const cocos2d::Rect box = screenBox(node);
+            finger.tap(box.getMidX(), box.getMidY());
+            director.frames(1);
+        };
+        tapAt(page->panel(0).head);
+        CGameElementList* table = CGameElementList::getMain();
+        EXPECT_TRUE(table->isOpen()) << "the head's pick table";
+        // Drawn over the frame: beside it on the screens' layer, with a higher z order.
+        cocos2d::Node* frameScreen = c.map ? static_cast<cocos2d::Node*>(CBaseLayerMapUI::getInstance())
+                                           : static_cast<cocos2d::Node*>(CBaseLayerUI::getInstance());
+        EXPECT_EQ(table->getParent(), frameScreen->getParent());
+        EXPECT_GT(table->getLocalZOrder(), frameScreen->getLocalZOrder());
+        CGameElementList::getMain()->cancel();
+        tapAt(page->autoAssignButton());
+        for (int order = 0; order < 5; ++order)
+            EXPECT_NE(page->panel(order).general, nullptr) << order;
+        ASSERT_TRUE(confirmEnabled());
+        tapAt(getFrameButton(0));
+        int working = 0;
+        for (CGeneral* g : home()->getOfficerList())
+            working += g->getWork()->type >= 0 && g->getWork()->type <= 4;
+        EXPECT_EQ(working, 5);
+        if (c.map)
+            CBaseLayerMapUI::getInstance()->closeFrame(nullptr);
+        else
+            CBaseLayerUI::getInstance()->closeFrame(nullptr);
+    }
 }
 
 TEST_F(GovernmentPage, MoneyExactlyTheTotalStartsAllFivePersistentWorksThatRenewMonthly)

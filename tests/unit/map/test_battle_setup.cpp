@@ -139,7 +139,7 @@ TEST_F(BattleMapSetupTest, TheWeatherPlanWalksTheCalendarFromTheStartDate)
     layer->GetRoundWeather(31, kind, wind);
     EXPECT_EQ(kind, 0) << "month 2 has no weights in this table: fine, no wind";
     EXPECT_EQ(wind, 0);
-    EXPECT_EQ(CMapLayer::BattleDateText(), "December 30") << "the screen's date line";
+    EXPECT_EQ(CMapLayer::BattleDateText(), "Month 12, day 30") << "the screen's date line";
 }
 
 TEST_F(BattleMapSetupTest, TheWeatherPlanReplaysFromTheGameSeed)
