@@ -83,10 +83,9 @@ const CBattleWorkGeneralDrawer* drawerOf(const CWork* work)
 
 using namespace warjourney;
 
-// Held back from the runs until two faults of other screens are mended, which its screen checks report at
-// every step they are shown: the world map's city buttons, picked from in the target step, lie beyond the
-// window where the map reaches past it, and the illustration page's caption stands below the window at the
-// default size. Its own checks (the march drawn on each day, the fight, the outcome) pass.
+// Held back from the runs until the illustration page keeps its caption inside the window at the default size:
+// the page shown as the force leaves and as the days begin fails the screen check of those steps. Its own
+// checks (the march drawn on each day, the fight, the outcome) pass.
 TEST(Journey, DISABLED_AnAttackFromTheTroopDispatchMarchesOnTheBigMapAndEndsWithItsReport)
 {
     journey::Journey j("war");
