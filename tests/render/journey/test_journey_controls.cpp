@@ -103,12 +103,12 @@ TEST(Journey, EveryTitleMenuControlOpensAShownScreenOrIsNamedInTheReadme)
     const ControlRow rows[] = {
         {"Load game", "CBaseLayerUI", ""},
         {"Settings", "CSetSystemUI", ""},
-        {"Achievements", "name:Achievements", ""},
-        {"Notices", "name:Notices", ""},
-        {"Contact", "name:Contact", ""},
-        {"Tutorials", "name:Tutorials", ""},
-        {"Music", "name:Music", ""},
-        {"Heroes", "name:Heroes", ""},
+        {"Achievements", "name:control:title/Achievements", ""},
+        {"Notices", "name:control:title/Notices", ""},
+        {"Contact", "name:control:title/Contact", ""},
+        {"Tutorials", "name:control:title/Tutorials", ""},
+        {"Music", "name:control:title/Music", ""},
+        {"Heroes", "name:control:title/Heroes", ""},
         {"Editor tools", "Node", "Close"},
         {"Quit", "CQueryMissionUI", "@CQueryMissionUI/1"},
     };
