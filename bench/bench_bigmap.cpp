@@ -65,6 +65,12 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
 {
     return counted(size);
 }
+// Every new above takes its block from malloc, so free is its right release; GCC sees only the replaced new
+// at a call site and reports the pair as mismatched.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void operator delete(void* p) noexcept
 {
     std::free(p);
@@ -89,6 +95,9 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept
 {
     std::free(p);
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace {
 

@@ -58,7 +58,7 @@ std::string largeScreen()
                 "\"children\":[";
         const int count = leaves / kPanels + (p < leaves % kPanels ? 1 : 0);
         for (int k = 0; k < count; ++k)
-            text += (k == 0 ? "" : ",") + leaf(next++);
+            text.append(k == 0 ? "" : ",").append(leaf(next++));
         text += "]}";
     }
     return text + "]}}";

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the sanitizer configuration and runs every test: unit tests on the
 # null renderer, rendering tests on an offscreen OpenGL context, data checks
-# and bounded fuzz runs. Ends with the time each phase took.
+# and bounded fuzz runs; builds the play command's game with GCC, warnings as
+# errors. Ends with the time each phase took.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 phase_start=$SECONDS
@@ -48,6 +49,14 @@ if compgen -G "$build/test-shards/*.txt" >/dev/null; then
     END { printf "sharded gtest programs: %d tests, %d passed, %d failed\n", n, ok, bad }'
 fi
 phase_done tests
+# The play command's build (tools/play.sh: GCC, Release, the game alone) in a folder of its own with warnings
+# as errors, so a warning only GCC gives fails CI as well; the player's own build folder keeps warnings as
+# warnings. It runs after the tests so that a warning does not hide their results.
+gcc_status=0
+play_build="$root/build/play-check"
+CC=gcc CXX=g++ cmake -S "$root" -B "$play_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARKELM_WERROR=ON \
+  >/dev/null && cmake --build "$play_build" --target varkelm -j "$jobs" || gcc_status=$?
+phase_done gcc
 if [ "$fuzz_status" -ne 0 ]; then
   echo "fuzzing failed:"
   grep -A40 ': FAILED' "$fuzz_report" | tail -60
@@ -55,7 +64,13 @@ fi
 tail -1 "$fuzz_report"
 echo "time per phase:"
 printf '  %s\n' "${phases[@]}"
+if [ "$gcc_status" -ne 0 ]; then
+  echo "the play command's GCC build failed (a warning is an error there)"
+fi
 if [ "$fuzz_status" -ne 0 ]; then
   exit "$fuzz_status"
+fi
+if [ "$gcc_status" -ne 0 ]; then
+  exit "$gcc_status"
 fi
 exit "$test_status"

@@ -67,7 +67,8 @@ public:
 
 private:
     const CCamp* m_camp;
-    std::unique_ptr<Leader> m_leader;
+    // Held by its interface: the class is this file's own, the camp record is the header's.
+    std::unique_ptr<ISaveLeader> m_leader;
 };
 
 CWorldSaveSource::CWorldSaveSource(TSaveCampaignInfo info) : m_info(std::move(info))

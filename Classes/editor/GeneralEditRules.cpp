@@ -92,8 +92,9 @@ void restoreChildren(CPeopleRecord& person, const List& saved)
 
 void copyModelKeyInto(char* dest, const char* source)
 {
-    std::strncpy(dest, source, CPeopleRecord::kModelKeyBytes - 1);
-    dest[CPeopleRecord::kModelKeyBytes - 1] = '\0';
+    // The unused tail stays zero, as the record is written whole.
+    std::memset(dest, 0, CPeopleRecord::kModelKeyBytes);
+    std::memcpy(dest, source, strnlen(source, CPeopleRecord::kModelKeyBytes - 1));
 }
 
 std::string* nameField(CPeopleRecord& person, NameField field)

@@ -391,7 +391,7 @@ void CFamilyTreeUI::showTip(Node* portrait)
     std::string caption = pagetext::formatTextPlain(8906, age);
     // The table's text may be a bare caption; the age then follows it.
     if (std::strchr(pagetext::text(8906), '%') == nullptr)
-        caption += " " + std::to_string(age);
+        caption.append(" ").append(std::to_string(age));
     years->setString(dead ? pagetext::formatPlain("%s (%d - %d)", caption, person->getBirthYear(), person->deathyear)
                           : pagetext::formatPlain("%s (%d - ?)", caption, person->getBirthYear()));
     const float width = std::max(name->getContentSize().width, years->getContentSize().width);

@@ -31,7 +31,8 @@ template <class T> inline constexpr bool kIsText =
 template <class T> decltype(auto) escaped(const T& value)
 {
     if constexpr (kIsText<T>) {
-        if constexpr (std::is_pointer_v<std::decay_t<T>>)
+        // A character array is never null; only a pointer is asked.
+        if constexpr (std::is_pointer_v<T>)
             return markupText(value ? std::string_view(value) : std::string_view());
         else
             return markupText(std::string_view(value));

@@ -133,6 +133,11 @@ TabPageGetter registerTabPageGetter(int kind, TabPageGetter getter)
     return previous;
 }
 
+bool hasTabPage(int kind)
+{
+    return kind >= 0 && kind < kTabPageKinds && !hasNoPage(kind) && getters()[kind] != nullptr;
+}
+
 void createTabPage(int kind, cocos2d::Node*& page, CComboProtocol*& pageInterface)
 {
     if (kind < 0 || kind >= kTabPageKinds || hasNoPage(kind))

@@ -45,6 +45,8 @@ using TabPageGetter = void (*)(cocos2d::Node*& page, CComboProtocol*& pageInterf
 // The page screens register their getters as they come; a kind without one has no page yet. Returns the
 // previous getter.
 TabPageGetter registerTabPageGetter(int kind, TabPageGetter getter);
+// Whether a page class has registered its getter for the kind (a tab of that kind shows a page).
+bool hasTabPage(int kind);
 
 // Calls the getter of the kind's page class and writes its screen and interface (null and null when the
 // getter gave none). For a kind without a page (18, 25, 35, 36, or one without a registered getter) and for

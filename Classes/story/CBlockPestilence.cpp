@@ -34,7 +34,7 @@ void CBlockPestilence::leave()
         if (!CCity::isValid(city) || city->pestilence == 0)
             continue;
         if (count < 2)
-            names += (count ? "," : "") + std::string(city->getName());
+            names.append(count ? "," : "").append(city->getName());
         ++count;
     }
     char leader[256] = "";

@@ -18,18 +18,26 @@ constexpr const char* kBaseNames[OP_MOVE0] = {
     "OP_GTI",   "OP_GEI",    "OP_LTU",   "OP_LEU",    "OP_GTU",        "OP_GEU",    "OP_EQF",    "OP_NEF",
     "OP_LTF",   "OP_LEF",    "OP_GTF",   "OP_GEF",    "OP_BLOCK_COPY", "OP_ARG",    "OP_JUMP_EX"};
 
+// Built by appending: GCC 12 warns falsely of an overflow inside the standard library's prefix-plus-string.
+std::string numberedName(const char* prefix, int n)
+{
+    std::string name(prefix);
+    name.append(std::to_string(n));
+    return name;
+}
+
 std::array<std::string, kOpcodeCount> makeNames()
 {
     std::array<std::string, kOpcodeCount> names;
     for (int op = 0; op < OP_MOVE0; ++op)
         names[op] = kBaseNames[op];
     for (int n = 0; n < 30; ++n)
-        names[OP_MOVE0 + n] = "OP_MOVE" + std::to_string(n);
+        names[OP_MOVE0 + n] = numberedName("OP_MOVE", n);
     for (int n = 0; n < 10; ++n) {
-        names[OP_PARAMETER0 + n] = "OP_PARAMETER" + std::to_string(n);
-        names[OP_SYSTEMCALL_EX_0 + n] = "OP_SYSTEMCALL_EX_" + std::to_string(n);
-        names[OP_CALL_EX_0 + n] = "OP_CALL_EX_" + std::to_string(n);
-        names[OP_CVIF_EX_0 + n] = "OP_CVIF_EX_" + std::to_string(n);
+        names[OP_PARAMETER0 + n] = numberedName("OP_PARAMETER", n);
+        names[OP_SYSTEMCALL_EX_0 + n] = numberedName("OP_SYSTEMCALL_EX_", n);
+        names[OP_CALL_EX_0 + n] = numberedName("OP_CALL_EX_", n);
+        names[OP_CVIF_EX_0 + n] = numberedName("OP_CVIF_EX_", n);
     }
     for (int family = 0; family < kFamilyCount; ++family)
         for (int suffix = 0; suffix < kFamilyWidth; ++suffix)

@@ -117,6 +117,8 @@ void LayerColor::updateColor()
 void LayerColor::draw(Renderer* renderer, const Mat4& transform, uint32_t flags)
 {
     _customCommand.init(_globalZOrder, transform, flags);
+    uint64_t key = foldContentKey(kContentKeySeed, _vertices, sizeof _vertices);
+    _customCommand.setContentKey(foldContentKey(key, &_blendFunc, sizeof _blendFunc));
     _customCommand.func = [this, renderer, transform, flags] {
         renderer->addDrawnBatches(1);
         renderer->addDrawnVertices(4);

@@ -10,6 +10,7 @@
 #include "base/ccMacros.h"
 #include "platform/CCApplication.h"
 #include "platform/CCGLView.h"
+#include "renderer/CCCustomCommand.h"
 #include "renderer/CCRenderer.h"
 
 namespace cocos2d {
@@ -202,21 +203,63 @@ void Director::drawScene()
     _secondsPerFrame = std::chrono::duration<float>(std::chrono::steady_clock::now() - frameStart).count();
 }
 
+void Director::setSkipUnchangedFrames(bool skip)
+{
+    _skipUnchangedFrames = skip;
+    _hasDrawnSignature = false;
+}
+
+bool Director::showsSamePicture()
+{
+    uint64_t signature = 0;
+    bool known = _renderer->frameSignature(signature);
+    if (known) {
+        // The projection and the view's size decide where the same commands land.
+        const Mat4& projection = getMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION);
+        const Size frameSize = _openGLView->getFrameSize();
+        signature = foldContentKey(signature, projection.m, sizeof projection.m);
+        signature = foldContentKey(signature, &frameSize, sizeof frameSize);
+    }
+    bool same = known && _hasDrawnSignature && signature == _drawnSignature;
+    _hasDrawnSignature = known;
+    _drawnSignature = signature;
+    return same;
+}
+
 void Director::frame()
 {
     bool drawing = _openGLView != nullptr && _openGLView->isOpenGLReady();
-    if (drawing) _renderer->clear();
-    if (_nextScene != nullptr) setNextScene();
+    bool sceneChanged = _nextScene != nullptr;
+    if (sceneChanged) setNextScene();
     pushMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
     if (_runningScene != nullptr) _runningScene->render(_renderer, Mat4::IDENTITY);
-    if (drawing) {
+    bool skipped = false;
+    if (drawing && _skipUnchangedFrames && !_frameDemanded) {
+        if (sceneChanged) {
+            // The scene came in during this frame, after the updates: what it shows now is what its screens
+            // were before their first step (the campaign's map before the turn puts the desk over it), and it
+            // would stay on screen for as long as the next frame takes to build.
+            skipped = true;
+            _hasDrawnSignature = false;
+        } else {
+            skipped = showsSamePicture();
+        }
+    } else if (_frameDemanded) {
+        _hasDrawnSignature = false;
+    }
+    _frameDemanded = false;
+    if (drawing && !skipped) {
+        _renderer->clear();
         _renderer->render();
+        ++_drawnFrames;
     } else {
         _renderer->clean();
+        if (skipped) ++_skippedFrames;
     }
     popMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
     ++_totalFrames;
-    if (_openGLView != nullptr) _openGLView->swapBuffers();
+    // The picture on screen stays as it is: the back buffer holds nothing worth showing.
+    if (_openGLView != nullptr && !skipped) _openGLView->swapBuffers();
 }
 
 void Director::pause()

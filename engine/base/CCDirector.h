@@ -69,6 +69,19 @@ public:
     void setAnimationInterval(float interval);
     float getDeltaTime() const { return _deltaTime; }
     unsigned int getTotalFrames() const { return _totalFrames; }
+    // With this on, a frame whose commands would draw the same picture as the one on screen is not drawn
+    // again: a screen that waits for the player costs next to nothing. Nor is a scene shown on the frame it is
+    // set, before it has had one update: until then the old picture stays. The window's own loop turns it on;
+    // callers that step frames and read the frame buffer back keep every frame drawn.
+    void setSkipUnchangedFrames(bool skip);
+    bool isSkippingUnchangedFrames() const { return _skipUnchangedFrames; }
+    // The next frame is drawn whatever it holds (the window was uncovered, resized or shown again).
+    void requestRedraw() { _hasDrawnSignature = false; }
+    // The next frame is drawn whatever it holds and whenever it comes (a capture reads it back).
+    void demandFrame() { _frameDemanded = true; }
+    // Frames drawn to the view, and frames left out because the picture on screen was already theirs.
+    unsigned int getDrawnFrames() const { return _drawnFrames; }
+    unsigned int getSkippedFrames() const { return _skippedFrames; }
     float getSecondsPerFrame() const { return _secondsPerFrame; }
     void setNextDeltaTimeZero(bool nextDeltaTimeZero) { _nextDeltaTimeZero = nextDeltaTimeZero; }
     bool isNextDeltaTimeZero() const { return _nextDeltaTimeZero; }
@@ -132,6 +145,8 @@ protected:
     void restartDirector();
     void calculateDeltaTime();
     void frame();
+    // Whether the frame just visited would draw the picture last drawn; remembers this frame's signature.
+    bool showsSamePicture();
     std::vector<Mat4>& stackFor(MATRIX_STACK_TYPE type);
 
     Scheduler* _scheduler = nullptr;
@@ -150,6 +165,12 @@ protected:
     std::chrono::steady_clock::time_point _lastUpdate;
     bool _hasLastUpdate = false;
     unsigned int _totalFrames = 0;
+    unsigned int _drawnFrames = 0;
+    unsigned int _skippedFrames = 0;
+    bool _skipUnchangedFrames = false;
+    bool _hasDrawnSignature = false;
+    bool _frameDemanded = false;
+    uint64_t _drawnSignature = 0;
     float _secondsPerFrame = 0.f;
     bool _displayStats = false;
 

@@ -447,12 +447,16 @@ void ScrollView::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t
     bool clip = _clippingToBounds && isOpenGLBackend();
     if (clip) {
         _beforeDrawCommand.init(_globalZOrder);
+        // The scissor is the view's rectangle on screen cut by the one around it, which its own clipper keys.
+        const Rect frame = getViewRect();
+        _beforeDrawCommand.setContentKey(foldContentKey(kContentKeySeed, &frame, sizeof frame));
         _beforeDrawCommand.func = [this] { onBeforeDraw(); };
         renderer->addCommand(&_beforeDrawCommand);
     }
     Layer::visit(renderer, parentTransform, parentFlags);
     if (clip) {
         _afterDrawCommand.init(_globalZOrder);
+        _afterDrawCommand.setContentKey(0);
         _afterDrawCommand.func = [this] { onAfterDraw(); };
         renderer->addCommand(&_afterDrawCommand);
     }

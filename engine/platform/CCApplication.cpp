@@ -56,6 +56,8 @@ int Application::run()
         return 1;
     }
     glview->retain();
+    // A screen that waits for the player is drawn once, not sixty times a second.
+    director->setSkipUnchangedFrames(true);
     using clock = std::chrono::steady_clock;
     while (!glview->windowShouldClose()) {
         auto start = clock::now();

@@ -349,6 +349,8 @@ void GLViewImpl::handleEvent(const SDL_Event& e)
         _shouldClose = true;
         break;
     case SDL_WINDOWEVENT:
+        // Whatever else happened to the window (uncovered, shown, resized), what it shows may be gone.
+        Director::getInstance()->requestRedraw();
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
             _shouldClose = true;
         } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && _window) {

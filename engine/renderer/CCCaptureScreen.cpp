@@ -64,6 +64,7 @@ void captureScreen(const std::function<void(bool, const std::string&)>& afterCap
     }
     CustomCommand& command = captureCommand();
     command.init(FLT_MAX);
+    Director::getInstance()->demandFrame();
     command.func = [afterCaptured, path] {
         Image* image = captureFrameBuffer();
         bool ok = image && image->saveToFile(path, false);

@@ -1,21 +1,49 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include "renderer/CCRenderCommand.h"
 
 namespace cocos2d {
 
+// Folds plain bytes into a content key (FNV-1a); start from kContentKeySeed.
+constexpr uint64_t kContentKeySeed = 14695981039346656037ull;
+inline uint64_t foldContentKey(uint64_t key, const void* data, size_t size)
+{
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) {
+        key ^= bytes[i];
+        key *= 1099511628211ull;
+    }
+    return key;
+}
+
 // Runs a callback at its place in the frame's drawing order (after everything before it has been drawn).
 class CustomCommand : public RenderCommand {
 public:
     CustomCommand() { _type = Type::CUSTOM_COMMAND; }
 
-    void init(float globalZOrder) { RenderCommand::init(globalZOrder, Mat4::IDENTITY, 0); }
+    void init(float globalZOrder)
+    {
+        RenderCommand::init(globalZOrder, Mat4::IDENTITY, 0);
+        _keyed = false;
+    }
     void init(float globalZOrder, const Mat4& modelViewTransform, uint32_t flags)
     {
         RenderCommand::init(globalZOrder, modelViewTransform, flags);
+        _keyed = false;
     }
+    // What the callback will draw, summed up by its owner after init(): two frames whose commands carry the same
+    // keys draw the same picture. A command without a key may draw anything, so its frame is always drawn.
+    void setContentKey(uint64_t key)
+    {
+        _contentKey = key;
+        _keyed = true;
+    }
+    bool hasContentKey() const { return _keyed; }
+    uint64_t getContentKey() const { return _contentKey; }
     void execute()
     {
         if (func)
@@ -23,6 +51,10 @@ public:
     }
 
     std::function<void()> func;
+
+private:
+    uint64_t _contentKey = 0;
+    bool _keyed = false;
 };
 
 } // namespace cocos2d

@@ -82,6 +82,12 @@ public:
     GLint getUniformLocation(const std::string& attributeName) const;
     GLint getUniformLocationForName(const char* name) const { return getUniformLocation(name); }
     GLint getUniform(int builtin) const { return _builtInUniforms[builtin]; }
+    // Whether the program reads the clock uniforms: what it draws changes every frame.
+    bool readsClock() const
+    {
+        return _builtInUniforms[UNIFORM_TIME] != -1 || _builtInUniforms[UNIFORM_SIN_TIME] != -1 ||
+               _builtInUniforms[UNIFORM_COS_TIME] != -1;
+    }
 
     // Sets the director's current projection, the model-view and their product for a draw.
     void setUniformsForBuiltins(const Mat4& modelView);

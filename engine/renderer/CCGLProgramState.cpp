@@ -18,7 +18,14 @@ std::unordered_map<GLProgram*, GLProgramState*>& sharedStates()
     return *states;
 }
 
+uint64_t g_valueGeneration = 0;
+
 } // namespace
+
+uint64_t GLProgramState::getValueGeneration()
+{
+    return g_valueGeneration;
+}
 
 GLProgramState* GLProgramState::create(GLProgram* glprogram)
 {
@@ -81,6 +88,7 @@ void GLProgramState::setGLProgram(GLProgram* glprogram)
 {
     if (glprogram == _glprogram)
         return;
+    ++g_valueGeneration;
     if (glprogram)
         glprogram->retain();
     if (_glprogram)
@@ -147,6 +155,7 @@ UniformValue* GLProgramState::slot(GLint location, UniformValue::Type type)
 {
     if (location < 0)
         return nullptr;
+    ++g_valueGeneration;
     UniformValue& v = _uniforms[location];
     if (v.type == UniformValue::Type::Texture && type != UniformValue::Type::Texture && v.texture) {
         v.texture->release();

@@ -37,6 +37,8 @@ public:
     static GLProgramState* getOrCreateWithGLProgramName(const std::string& glProgramName);
     // Forgets the shared states (after a GL context change).
     static void clearSharedStates();
+    // Grows whenever any state's program or uniform values are set: the same commands may draw otherwise.
+    static uint64_t getValueGeneration();
 
     ~GLProgramState() override;
 

@@ -11,6 +11,7 @@
 #include "renderer/CCGLProgramState.h"
 #include "renderer/CCGroupCommand.h"
 #include "renderer/CCRenderCommand.h"
+#include "renderer/CCTexture2D.h"
 #include "renderer/CCTrianglesCommand.h"
 #include "renderer/ccGLStateCache.h"
 
@@ -22,6 +23,17 @@ namespace {
 constexpr int kMaxGroupDepth = 64;
 // One batch holds at most this many vertices before it is drawn.
 constexpr size_t kMaxBatchVertices = 1 << 20;
+
+void mixRange(uint64_t& hash, const void* data, size_t size)
+{
+    hash = foldContentKey(hash, data, size);
+}
+
+template <typename T>
+void mixBytes(uint64_t& hash, const T& value)
+{
+    mixRange(hash, &value, sizeof value);
+}
 
 struct QueueIds {
     int next = 1;
@@ -135,14 +147,84 @@ void Renderer::visitQueue(int renderQueueID, int depth)
         log("Renderer: render groups nested deeper than %d; the rest is not drawn", kMaxGroupDepth);
         return;
     }
+    sortQueue(renderQueueID);
     std::vector<RenderCommand*>& commands = queue(renderQueueID);
-    std::stable_sort(commands.begin(), commands.end(), [](const RenderCommand* a, const RenderCommand* b) {
-        return a->getGlobalOrder() < b->getGlobalOrder();
-    });
     // Indexing, not iterators: a custom callback may queue commands (drawn next frame) and grow the vector.
     for (size_t i = 0; i < commands.size(); ++i)
         processCommand(commands[i], depth);
     queue(renderQueueID).clear();
+}
+
+void Renderer::sortQueue(int renderQueueID)
+{
+    std::vector<RenderCommand*>& commands = queue(renderQueueID);
+    std::stable_sort(commands.begin(), commands.end(), [](const RenderCommand* a, const RenderCommand* b) {
+        return a->getGlobalOrder() < b->getGlobalOrder();
+    });
+}
+
+bool Renderer::frameSignature(uint64_t& signature)
+{
+    uint64_t hash = kContentKeySeed;
+    mixBytes(hash, Texture2D::getContentGeneration());
+    mixBytes(hash, GLProgramState::getValueGeneration());
+    mixBytes(hash, _clearColor);
+    if (!signQueue(0, 0, hash))
+        return false;
+    signature = hash;
+    return true;
+}
+
+bool Renderer::signQueue(int renderQueueID, int depth, uint64_t& hash)
+{
+    if (depth > kMaxGroupDepth)
+        return false;
+    // The same stable order render() draws in; sorting again there keeps it.
+    sortQueue(renderQueueID);
+    const std::vector<RenderCommand*>& commands = queue(renderQueueID);
+    mixBytes(hash, commands.size());
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const RenderCommand* command = commands[i];
+        mixBytes(hash, command->getType());
+        mixBytes(hash, command->getModelView());
+        switch (command->getType()) {
+        case RenderCommand::Type::QUAD_COMMAND:
+        case RenderCommand::Type::TRIANGLES_COMMAND: {
+            const auto* triangles = static_cast<const TrianglesCommand*>(command);
+            const GLProgramState* state = triangles->getGLProgramState();
+            if (state && state->getGLProgram() && state->getGLProgram()->readsClock())
+                return false;
+            mixBytes(hash, triangles->getTextureID());
+            mixBytes(hash, state);
+            mixBytes(hash, triangles->getBlendType());
+            mixBytes(hash, command->isSkipBatching());
+            const TrianglesCommand::Triangles& t = triangles->getTriangles();
+            mixBytes(hash, t.vertCount);
+            mixBytes(hash, t.indexCount);
+            if (t.verts && t.vertCount > 0)
+                mixRange(hash, t.verts, sizeof(V3F_C4B_T2F) * size_t(t.vertCount));
+            if (t.indices && t.indexCount > 0)
+                mixRange(hash, t.indices, sizeof(unsigned short) * size_t(t.indexCount));
+            break;
+        }
+        case RenderCommand::Type::CUSTOM_COMMAND: {
+            const auto* custom = static_cast<const CustomCommand*>(command);
+            if (!custom->hasContentKey())
+                return false;
+            mixBytes(hash, custom);
+            mixBytes(hash, custom->getContentKey());
+            break;
+        }
+        case RenderCommand::Type::GROUP_COMMAND:
+            if (!signQueue(static_cast<const GroupCommand*>(command)->getRenderQueueID(), depth + 1, hash))
+                return false;
+            break;
+        default:
+            // render() draws nothing for these.
+            break;
+        }
+    }
+    return true;
 }
 
 void Renderer::processCommand(RenderCommand* command, int depth)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "base/ccTypes.h"
@@ -39,6 +40,11 @@ public:
     void setClearColor(const Color4F& clearColor) { _clearColor = clearColor; }
     const Color4F& getClearColor() const { return _clearColor; }
 
+    // Sums up the queued commands, in the order render() would draw them, into one number: two frames with the
+    // same number draw the same picture. False when some command's picture cannot be told in advance (a custom
+    // command without a content key, a program that reads the clock).
+    bool frameSignature(uint64_t& signature);
+
     // The commands waiting in the main queue.
     const std::vector<RenderCommand*>& getQueuedCommands() const { return _queues[0]; }
 
@@ -54,6 +60,8 @@ public:
 
 private:
     void visitQueue(int renderQueueID, int depth);
+    void sortQueue(int renderQueueID);
+    bool signQueue(int renderQueueID, int depth, uint64_t& hash);
     void processCommand(RenderCommand* command, int depth);
     void appendTriangles(TrianglesCommand* command);
     void flush();

@@ -15,6 +15,7 @@ namespace cocos2d {
 namespace {
 
 Texture2D::PixelFormat g_defaultAlphaFormat = Texture2D::PixelFormat::RGBA8888;
+uint64_t g_textureGeneration = 0;
 
 struct GLFormat {
     GLenum internalFormat;
@@ -49,6 +50,11 @@ Texture2D::Texture2D() : _texParams{GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE, GL_C
 Texture2D::~Texture2D()
 {
     releaseName();
+}
+
+uint64_t Texture2D::getContentGeneration()
+{
+    return g_textureGeneration;
 }
 
 void Texture2D::releaseName()
@@ -100,6 +106,7 @@ bool Texture2D::initWithData(const void* data, ssize_t dataLen, PixelFormat pixe
         return false;
     }
     releaseName();
+    ++g_textureGeneration;
     _pixelsWide = pixelsWide;
     _pixelsHigh = pixelsHigh;
     _contentSize = contentSize;
@@ -161,6 +168,7 @@ bool Texture2D::updateWithData(const void* data, int offsetX, int offsetY, int w
             _pixelsWide, _pixelsHigh);
         return false;
     }
+    ++g_textureGeneration;
     if (!isOpenGLBackend()) {
         const unsigned char* src = static_cast<const unsigned char*>(data);
         for (int row = 0; row < height; ++row)
@@ -179,6 +187,7 @@ bool Texture2D::updateWithData(const void* data, int offsetX, int offsetY, int w
 
 void Texture2D::setTexParameters(const TexParams& texParams)
 {
+    ++g_textureGeneration;
     _texParams = {texParams.minFilter, texParams.magFilter, edgeForClamp(texParams.wrapS),
                   edgeForClamp(texParams.wrapT)};
     if (!_name || !isOpenGLBackend())

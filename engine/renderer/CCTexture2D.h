@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -17,6 +18,10 @@ class GLProgram;
 // sub-rectangle updates behave the same without a GL context.
 class Texture2D : public Ref {
 public:
+    // Grows whenever any texture's pixels or sampling change: a frame drawn before and one drawn after may
+    // differ even when their commands are the same.
+    static uint64_t getContentGeneration();
+
     enum class PixelFormat {
         AUTO,
         BGRA8888,

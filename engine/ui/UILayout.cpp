@@ -134,6 +134,10 @@ void Layout::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t par
     }
     // Scissor clipping: the rectangle in world space, cut by any scissor already on (a clipping parent).
     _beforeClip.init(_globalZOrder);
+    // The scissor follows the layout's corners on screen; the one it cuts into is keyed by the layouts around.
+    const Vec2 corners[2] = {convertToWorldSpace(Vec2::ZERO),
+                             convertToWorldSpace(Vec2(_contentSize.width, _contentSize.height))};
+    _beforeClip.setContentKey(foldContentKey(kContentKeySeed, corners, sizeof corners));
     _beforeClip.func = [this] {
         GLView* view = Director::getInstance()->getOpenGLView();
         if (view == nullptr) return;
@@ -156,6 +160,8 @@ void Layout::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t par
     renderer->addCommand(&_beforeClip);
     Widget::visit(renderer, parentTransform, parentFlags);
     _afterClip.init(_globalZOrder);
+    // It only puts back what the matching one found.
+    _afterClip.setContentKey(0);
     _afterClip.func = [this] {
         GLView* view = Director::getInstance()->getOpenGLView();
         if (_scissorWasOn && view != nullptr) {

@@ -249,7 +249,23 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
     describeContent(opening, colours, lit);
     EXPECT_GT(colours, 12) << "the opening story looks blank";
     opening->release();
+    // As the window's loop draws: the frame in which the world's scene comes in, before the turn has put the
+    // desk up, is not shown (it showed the cities' layer of the map on a black ground, with no desk, for as
+    // long as the next frame took to build); the first picture of the world is the desk's.
+    Director* director = Director::getInstance();
+    director->setSkipUnchangedFrames(true);
+    const unsigned drawnBeforeWorld = director->getDrawnFrames();
     story->onSkip(story);
+    director->mainLoop(1.0f / 60);
+    EXPECT_EQ(kindNow(), CSection::kWorld);
+    EXPECT_EQ(director->getDrawnFrames(), drawnBeforeWorld) << "the world's scene was shown before its first update";
+    Image* firstWorld = capture("startup_world_first_frame");
+    ASSERT_NE(firstWorld, nullptr);
+    EXPECT_TRUE(CMainUI::existing() && CMainUI::existing()->isVisible()) << "the first picture of the world has no desk";
+    describeContent(firstWorld, colours, lit);
+    EXPECT_GT(lit, 0.6) << "the first picture of the world is mostly black";
+    firstWorld->release();
+    director->setSkipUnchangedFrames(false);
     ASSERT_TRUE(runUntil([] { return kindNow() == CSection::kWorld; }, 5.f)) << "section " << kindNow();
     if (const CCamp* player = CCampManager::getInstance()->getPlayerCamp())
         EXPECT_EQ(CCityManager::getInstance()->getSelectedCity(), player->getCapital());

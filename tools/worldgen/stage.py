@@ -161,6 +161,10 @@ class Stage:
         born = g["born"]
         start = self.meta["startYear"]
         serving = g["camp"] > 0 and "state" not in g
+        # Everyone a camp counts on starts loyal to it: its officers, the houses' serving members and the
+        # children who will serve when they come of age. A loyalty of 0 is far below the line where officers
+        # walk out, and a camp would lose its houses within a few months with nothing its ruler could do.
+        loyal = g["camp"] > 0 and g.get("state", 3) in (1, 3)
         future = not serving and "state" not in g and g["id"] % 4 == 0
         civil = g["id"] % 2 == 0
         if g["id"] in leader_ids:
@@ -181,7 +185,7 @@ class Stage:
             ("a13", g.get("face", g["id"])), ("a14", r.randint(0, 9)), ("a15", r.randint(0, 9)), ("a16", r.randint(0, 9)),
             ("a17", g["id"] % 25), ("a18", 1 + g["id"] % 4), ("a19", 0 if civil else 1),
             ("a20", 1 + g["id"] % 10), ("a22", 0), ("a23", g["id"] % 12), ("a24", duelmodels.solo_type_of(g["id"])), ("a25", 0),
-            ("a26", 0), ("a27", 100 if g["id"] in leader_ids else r.randint(60, 99) if serving else 0),
+            ("a26", 0), ("a27", 100 if g["id"] in leader_ids else r.randint(60, 99) if loyal else 0),
             ("a28", office_id_of_class(office, civil)), ("a29", r.randint(100, 3000)), ("a30", 0),
             ("a31", start if serving else 0), ("a32", state), ("a33", r.randint(0, 5000)), ("a34", g["city"]),
             ("a35", comma([0] * 10)), ("a36", comma([r.randint(0, 5) for _ in range(3)])),

@@ -61,13 +61,13 @@ bool groupA(const TTiming& t)
     switch (t.id) {
     case 50:
         if (s <= 350000 && !f.A50)
-            return f.A50 = 1;
+            return (f.A50 = 1);
         if (f.A50)
             lower(51);
         return false;
     case 51:
         if (s < 300000 && !f.A51)
-            return f.A51 = 1;
+            return (f.A51 = 1);
         if (f.A51)
             lower(52);
         return false;
@@ -75,14 +75,14 @@ bool groupA(const TTiming& t)
         if (s >= 250000)
             return false;
         if (!f.A52)
-            return f.A52 = 1;
+            return (f.A52 = 1);
         lower(53);
         return false;
     case 53:
         if (s >= 200000)
             return false;
         if (!f.A53)
-            return f.A53 = 1;
+            return (f.A53 = 1);
         t.become(54);
         return false;
     default:
@@ -113,17 +113,17 @@ bool groupB(const TTiming& t)
     case 113:
         if (s < 70000 && !f.B114) {
             t.become(114);
-            return f.B114 = 1;
+            return (f.B114 = 1);
         }
         if (t.id == 112 && within(s, 70000, 100000) && !f.B113) {
             t.become(113);
-            return f.B113 = 1;
+            return (f.B113 = 1);
         }
         return t.randomStage();
     case 114:
         if (f.B114)
             return t.randomStage();
-        return f.B114 = 1;
+        return (f.B114 = 1);
     default:
         return false;
     }
@@ -140,18 +140,18 @@ bool groupC(const TTiming& t)
         if (s >= 180000)
             return false;
         if (!f.C116)
-            return f.C116 = 1;
+            return (f.C116 = 1);
         if (s >= 100000) {
             t.become(117);
             return false;
         }
         if (s >= 50000) {
             t.become(117);
-            return f.C117 = 1;
+            return (f.C117 = 1);
         }
         t.become(118);
         f.C116 = 0;
-        return f.C118 = 1;
+        return (f.C118 = 1);
     case 117:
         if (s >= 155000)
             return false;
@@ -163,21 +163,21 @@ bool groupC(const TTiming& t)
             if (f.C116)
                 return false;
             t.become(116);
-            return f.C116 = 1;
+            return (f.C116 = 1);
         }
         if (!f.C117)
-            return f.C117 = 1;
+            return (f.C117 = 1);
         if (s < 50000) {
             if (f.C118)
                 return false;
             t.become(118);
-            return f.C118 = 1;
+            return (f.C118 = 1);
         }
         t.become(118);
         return false;
     case 118:
         if (s < 50000 && !f.C118)
-            return f.C118 = 1;
+            return (f.C118 = 1);
         return false;
     default:
         return false;
@@ -196,7 +196,7 @@ bool groupE(const TTiming& t)
         if (s >= 250000)
             return false;
         if (!f.E120)
-            return f.E120 = 1;
+            return (f.E120 = 1);
         if (within(s, 220000, 250000)) {
             t.become(121);
             return false;
@@ -209,7 +209,7 @@ bool groupE(const TTiming& t)
         }
         if (s < 50000) {
             t.become(122);
-            return f.E122 = 1;
+            return (f.E122 = 1);
         }
         return false;
     }
@@ -234,7 +234,7 @@ bool groupE(const TTiming& t)
         if (f.E122)
             return false;
         t.become(122);
-        return f.E122 = 1;
+        return (f.E122 = 1);
     }
     return false;
 }
@@ -249,7 +249,7 @@ bool groupF123(const TTiming& t)
         if (f.F125)
             return false;
         t.become(125);
-        return f.F125 = 1;
+        return (f.F125 = 1);
     }
     if (!f.F123) {
         f.F123 = 1;
@@ -269,7 +269,7 @@ bool groupF123(const TTiming& t)
         if (f.F126)
             return false;
         t.become(126);
-        return f.F126 = 1;
+        return (f.F126 = 1);
     }
     return false;
 }
@@ -281,7 +281,7 @@ bool groupF124(const TTiming& t)
     if (s >= 280000)
         return false;
     if (!f.F124)
-        return f.F124 = 1;
+        return (f.F124 = 1);
     if (within(s, 250000, 280000)) {
         t.become(123);
         return false;
@@ -300,7 +300,7 @@ bool groupF124(const TTiming& t)
     }
     if (s < 50000) {
         t.become(126);
-        return f.F126 = 1;
+        return (f.F126 = 1);
     }
     return false;
 }
@@ -319,10 +319,10 @@ bool groupF(const TTiming& t)
     if (t.id != 125 || t.s >= 100000)
         return false;
     if (!f.F125)
-        return f.F125 = 1;
+        return (f.F125 = 1);
     if (t.s < 50000 && !f.F126) {
         t.become(126);
-        return f.F126 = 1;
+        return (f.F126 = 1);
     }
     return false;
 }
@@ -353,7 +353,7 @@ bool plainGroups(const TTiming& t)
         return true;
     if (id == 49 && t.unit.m_armyType == 48 && r > t.layer.m_randomEventRound) {
         if (!t.f.F49)
-            return t.f.F49 = 1;
+            return (t.f.F49 = 1);
         t.f.F49 = 0;
         t.become(48);
         return false;

@@ -151,6 +151,14 @@ bool isClipper(const Node* node)
     return layout && layout->isClippingEnabled();
 }
 
+// The maps that scroll under the window, by class.
+bool isScrollingMap(const Node* node)
+{
+    static const char* const kMaps[] = {"CWorldMapUI"};
+    const std::string name = className(node);
+    return std::any_of(std::begin(kMaps), std::end(kMaps), [&](const char* map) { return name == map; });
+}
+
 std::string stepFileName(const std::string& step)
 {
     std::string out;
@@ -245,8 +253,7 @@ Journey::Journey(const std::string& name) : m_saved(std::make_unique<Saved>()), 
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     if (!atTitle()) {
-        ADD_FAILURE() << "the title menu did not come; section "
-                      << (currentSection() ? currentSection()->kind : -1);
+        ADD_FAILURE() << "the title menu did not come; section " << (currentSection() ? currentSection()->kind : -1);
         return;
     }
     settle();
@@ -401,7 +408,11 @@ Node* Journey::topScreen() const
 std::string Journey::topScreenName() const
 {
     const Node* top = topScreen();
-    return top ? className(top) : std::string("(no scene)");
+    if (!top)
+        return "(no scene)";
+    // A panel that is a bare node is told by its name.
+    const std::string name = className(top);
+    return name == "Node" && !top->getName().empty() ? name + ":" + top->getName() : name;
 }
 
 Rect Journey::windowRect(const Node* node) const
@@ -410,8 +421,7 @@ Rect Journey::windowRect(const Node* node) const
     if (!node || !view)
         return Rect();
     const Size size = node->getContentSize();
-    const Vec2 corners[4] = {node->convertToWorldSpace(Vec2(0, 0)),
-                             node->convertToWorldSpace(Vec2(size.width, 0)),
+    const Vec2 corners[4] = {node->convertToWorldSpace(Vec2(0, 0)), node->convertToWorldSpace(Vec2(size.width, 0)),
                              node->convertToWorldSpace(Vec2(0, size.height)),
                              node->convertToWorldSpace(Vec2(size.width, size.height))};
     const Rect& port = view->getViewPortRect();
@@ -552,8 +562,8 @@ bool Journey::press(Node* control, const std::string& step)
         }
     const WindowPoint point = centreOf(expected);
     const Rect box = windowRect(expected);
-    if (point.x < 0 || point.y < 0 || point.x >= kWindowWidth || point.y >= kWindowHeight ||
-        box.getMaxX() <= 0 || box.getMaxY() <= 0 || box.getMinX() >= kWindowWidth || box.getMinY() >= kWindowHeight) {
+    if (point.x < 0 || point.y < 0 || point.x >= kWindowWidth || point.y >= kWindowHeight || box.getMaxX() <= 0 ||
+        box.getMaxY() <= 0 || box.getMinX() >= kWindowWidth || box.getMinY() >= kWindowHeight) {
         ADD_FAILURE() << "step \"" << step << "\": " << describe(expected) << " is drawn outside the window at ("
                       << box.origin.x << ", " << box.origin.y << ", " << box.size.width << " x " << box.size.height
                       << ")";
@@ -687,7 +697,7 @@ void Journey::checkScreens(const std::string& step)
         Node* screen = openScreenAt(i)->screen;
         if (!screen || !shownWithAncestors(screen))
             continue;
-        // A clipper shows only its own box: its children may scroll beyond the window.
+        // A clipper shows only its own box: its children may scroll beyond the window; so does a map.
         std::vector<const Node*> clippers;
         for (Node* node : shownInDrawOrder(screen)) {
             const std::string text = textOf(node);
@@ -698,13 +708,18 @@ void Journey::checkScreens(const std::string& step)
                 clipped = clipped || (node != c && isBelow(node, c));
             if (clipped || node == screen)
                 continue;
+            // A map the player drags holds more than the window shows: its places come into view as it moves.
+            if (isScrollingMap(node)) {
+                clippers.push_back(node);
+                continue;
+            }
             if (isClipper(node))
                 clippers.push_back(node);
             const Size size = node->getContentSize();
             if (size.width <= 0 || size.height <= 0)
                 continue;
             const Rect box = windowRect(node);
-            // A backdrop is at least the window's size: it covers the window or scrolls across it.
+            // A backdrop of the window's size covers it or scrolls across it.
             if (box.size.width >= kWindowWidth - kSlack && box.size.height >= kWindowHeight - kSlack)
                 continue;
             if (box.getMinX() < -kSlack || box.getMinY() < -kSlack || box.getMaxX() > window.getMaxX() + kSlack ||
@@ -725,8 +740,8 @@ void Journey::checkScreens(const std::string& step)
         return out;
     };
     if (!outside.empty())
-        ADD_FAILURE() << "step \"" << step << "\": " << outside.size() << " nodes lie outside the window:"
-                      << list(outside);
+        ADD_FAILURE() << "step \"" << step << "\": " << outside.size()
+                      << " nodes lie outside the window:" << list(outside);
     if (!marked.empty())
         ADD_FAILURE() << "step \"" << step << "\": texts show the missing-text marker:" << list(marked);
     CLanguageManager* texts = CLanguageManager::getInstance();

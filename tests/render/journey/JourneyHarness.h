@@ -59,7 +59,8 @@ public:
 
     // ---- running
     // Frames until the game is idle (nothing loading, no action finishing, no task coming or going, the
-    // section, the screens and the turn's phase and day unchanged for a few frames) or the game time limit passed; false at the limit.
+    // section, the screens and the turn's phase and day unchanged for a few frames) or the game time limit
+    // passed; false at the limit.
     bool settle(float limitSeconds = 5.f);
     // Frames of `step` game seconds until done() or the limit (game seconds; a wall-clock limit of four times
     // as long holds too); false when the limit came first.
@@ -67,15 +68,16 @@ public:
 
     // ---- finding what is drawn
     // The shown node at a path of names or tags ("CMainUI/func_node/turnbased", "dlg/3"): the first segment
-    // a screen's class name, a node name or a tag anywhere in the running scene, each next one below the
-    // previous. Shown nodes are preferred to hidden ones; null when there is none.
+    // a screen's class name, a node name or a tag anywhere in the running scene, each next one at any depth
+    // below the previous, the nearest first. Shown nodes are preferred to hidden ones; null when there is none.
     cocos2d::Node* find(const std::string& path) const;
     // The shown node that shows exactly this text (a text, a label, a button's title), topmost first; null
     // when none shows it. Searched below `within` when given.
     cocos2d::Node* findText(const std::string& text, const cocos2d::Node* within = nullptr) const;
     // The topmost shown, enabled, touch-enabled widget whose area holds the point; null when none.
     cocos2d::ui::Widget* widgetAt(WindowPoint point) const;
-    // The topmost shown screen of the open-screen stack, else the running scene.
+    // The topmost shown screen of the open-screen stack, else the running scene; its class name ("CMainUI"),
+    // for a bare node "Node:" and its name.
     cocos2d::Node* topScreen() const;
     std::string topScreenName() const;
     // Where the node's drawn box lies on the window (top-left origin), and the centre of its part inside the
@@ -121,8 +123,9 @@ public:
     cocos2d::Image* shot(const std::string& step);
     // The picture of the last step (kept until the next one; null when none was taken).
     cocos2d::Image* lastShot() const { return m_lastShot; }
-    // The check every press runs: nodes of the shown screens inside the window, no missing texts. Failures
-    // name the step.
+    // The check every press runs: nodes of the shown screens inside the window (but for what a clipping node
+    // or a map the player drags holds, and backdrops of the window's size), no missing texts. Failures name
+    // the step.
     void checkScreens(const std::string& step);
     // How many times an id was answered with the missing-text marker since the journey started.
     std::size_t missingTexts() const;

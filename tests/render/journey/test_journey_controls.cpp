@@ -118,7 +118,10 @@ TEST(Journey, DISABLED_EveryTitleMenuControlOpensAShownScreenOrIsNamedInTheReadm
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
-// Off until the desk's attention ring around "Events" keeps inside the window (see the new game journey).
+// Off until the lists behind "Pleas" and "Items" are drawn (they take the mouse and show nothing), the
+// barracks plate is no longer drawn under the city panel, which takes its press (stacking order), the troop
+// dispatch's leader row keeps inside the window and the save list inside its frame (layouts; mended
+// elsewhere).
 TEST(Journey, DISABLED_EveryDeskButtonAndBuildingPlateOpensAShownScreenOrIsNamedInTheReadme)
 {
     journey::Journey j("desk_controls");
@@ -129,9 +132,12 @@ TEST(Journey, DISABLED_EveryDeskButtonAndBuildingPlateOpensAShownScreenOrIsNamed
         {"Camps", "page:CCampDetailUI::showCamp", ""},
         {"Pleas", "CGameElementList", ""},
         {"Details", "CCityDetailInfoUI", ""},
+        {"Events", "Node:qingbao_ui2", ""},
         {"Tasks", "page:CRemoveTaskUI::showForCity", ""},
+        {"News", "Node:qingbao_ui", ""},
         {"Map", "CWorldUI_0", ""},
         {"Items", "CGameElementList", ""},
+        {"System", "Node:qingbao_ui3", ""},
         {"Up", "page:CUpgradeCityUI::open", ""},
         // The bottom row.
         {"@CMainUI/func_node/290/0", "CBaseLayerUI", ""},
@@ -155,7 +161,7 @@ TEST(Journey, DISABLED_EveryDeskButtonAndBuildingPlateOpensAShownScreenOrIsNamed
         {"@CMainUI/ScrollView/2011", "none", ""}, // the temple
         {"@CMainUI/ScrollView/2012", "CBaseLayerUI2", ""},
         // The pavilion answers in the talk box while its content is off.
-        {"@CMainUI/ScrollView/2013", "CCommonTalkUI", ""},
+        {"@CMainUI/ScrollView/2013", "CCommonTalkUI", "@CCommonTalkUI/1000"},
         // Last: it leaves the desk for the big map, whose "City" leads back.
         {"Leave", "CBigMapUI", "City"},
     };

@@ -75,8 +75,8 @@ TEST(Journey, NewGameOnTheSampleStageThenThreeMonthsEndedFromTheDesk)
         }
         ASSERT_NE(turn->phase, 1) << "month " << n << ": the player's turn did not end";
         j.shot("month " + n + " days");
-        ASSERT_TRUE(j.runUntil([&] { return turn->getMonthsElapsed() > monthsBefore && turn->phase == 1; }, 900.f,
-                               0.25f))
+        ASSERT_TRUE(
+            j.runUntil([&] { return turn->getMonthsElapsed() > monthsBefore && turn->phase == 1; }, 900.f, 0.25f))
             << "month " << n << " did not end; phase " << turn->phase << ", day " << turn->day;
         j.settle();
         j.shot("month " + n + " ended");

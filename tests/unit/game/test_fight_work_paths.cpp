@@ -9,6 +9,7 @@
 #include "world/CCamp.h"
 #include "world/CCity.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -46,6 +47,59 @@ TEST_F(TroopPaths, AComputedPathEndsWithTheTargetTile)
     EXPECT_EQ(path.getTiles().back(), std::make_pair(20, 5)) << "a target city wins over the tile";
     path.compute(&w, nullptr, 12, 5);
     EXPECT_FALSE(path.getTiles().empty()) << "even a march onto its own tile has one point";
+}
+
+// The roads of a march and of a transport on the tiny road (row 5 under the cities, a bypass on row 7 from
+// x 4 to x 16): kept out of the reach of the cities of other camps on the way, through them where no other
+// road is left, and always ending at the target.
+TEST_F(TroopPaths, ForcesGoAroundTheCitiesOfOtherCampsWhereTheRoadAllows)
+{
+    struct Case {
+        const char* what;
+        int target;       // city id, marched at from city 1 (5, 5) by camp 0
+        bool ownEast;     // cities 5 and 6 handed to camp 0 first
+        bool bypass;      // the road takes row 7 round city 3
+        bool inReach;     // the road passes within a tile of a city of another camp that is not the target
+    };
+    const Case cases[] = {
+        {"the east its own: round camp 1's city 3 and out of every reach", 4, true, true, false},
+        {"camp 2 east of the target: no road keeps out of city 5's reach, so off the cities' cells", 4, false,
+         true, true},
+        {"at city 3 itself: straight along row 5 into it", 3, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.ownEast)
+            for (int id : {5, 6})
+                city(id)->setCamp(camp(0));
+        CCity* target = city(c.target);
+        CWork& w = workOf(officer(1));
+        w.startAttackCity(target, forceOf(officer(1), 1000));
+        CTroopsWalkAndCheck path;
+        path.compute(&w, target, 0, 0);
+        CWork& carrier = workOf(officer(2));
+        carrier.setPosition(w.posx, w.posy);
+        CTransportWalk walk;
+        walk.compute(&carrier, target);
+        for (const auto* tiles : {&path.getTiles(), &walk.getTiles()}) {
+            ASSERT_FALSE(tiles->empty());
+            EXPECT_EQ(tiles->back(), std::make_pair(target->PosX, target->PosY));
+            bool bypass = false;
+            bool inReach = false;
+            for (const auto& [x, y] : *tiles) {
+                bypass = bypass || (x == 11 && y == 7);
+                for (int id = 1; id <= kCityCount; ++id)
+                    inReach = inReach || (id != c.target && city(id)->getCityOwner() != camp(0) &&
+                                          std::abs(x - city(id)->PosX) <= 1 && std::abs(y - city(id)->PosY) <= 1);
+            }
+            EXPECT_EQ(bypass, c.bypass);
+            EXPECT_EQ(inReach, c.inReach);
+        }
+        w.reset();
+        carrier.reset();
+        for (int id : {5, 6})
+            city(id)->setCamp(camp(2));
+    }
 }
 
 TEST_F(TroopPaths, AnEngagedMarchNeitherMovesNorDetectsAndAReturningOneReportsAtOnce)

@@ -1,13 +1,17 @@
 // A march across the sample world, stepped by the headless campaign's turn loop: Nysford's force sent at
 // Saevmere, two fields west, with Murkhold of another camp on the straight road between them. The road leads
-// around Murkhold, so the march meets only the city it was sent at and does not take Murkhold on its way.
+// around Murkhold, so the march meets only the city it was sent at and does not take Murkhold on its way; a
+// force that does not take it comes home, and its return is in the report log.
 #include "SampleStageFolder.h"
 #include "BorderMarch.h"
 
 #include "autoplay/HeadlessCampaign.h"
+#include "common/FormatText.h"
+#include "common/LanguageManager.h"
 #include "game/BattleReportList.h"
 #include "game/CWork.h"
 #include "game/works/TroopWalkPath.h"
+#include "gui/CCityTaskReport.h"
 #include "launch/GameData.h"
 #include "launch/StartupTables.h"
 
@@ -18,7 +22,7 @@
 
 namespace {
 
-constexpr int kTile = 36;
+constexpr int kReturnedText = 8601;
 
 CCity* cityNamed(const std::string& name)
 {
@@ -79,4 +83,16 @@ TEST(SampleMarchRoute, AMarchGoesAroundACityOfAnotherCampOnItsRoadAndMeetsOnlyIt
     for (const TBattleReport& fight : battlereports::all())
         foughtAtTarget = foughtAtTarget || fight.cityId == target->getId();
     EXPECT_TRUE(foughtAtTarget) << "the march never reached Saevmere";
+    // Beaten or sent home, the force is back in Nysford, and the report log says so.
+    if (target->getCityOwner() != marching) {
+        EXPECT_NE(work->type, 6) << "the force is still out";
+        char name[128] = "";
+        char line[1024];
+        formatText(line, sizeof line, CLanguageManager::getInstance()->getText(kReturnedText),
+                   marcher->getFullName(name, sizeof name), home->getName());
+        bool reported = false;
+        for (const CCityTaskReport::Line& l : CCityTaskReport::getInstance()->lines())
+            reported = reported || l.text == line;
+        EXPECT_TRUE(reported) << "no line \"" << line << "\"";
+    }
 }

@@ -1,0 +1,162 @@
+// The window's loop draws a frame only when it would show something else than the picture already on screen: a
+// screen that waits for the player is drawn once, not sixty times a second. Every kind of change a frame can
+// carry (a node moved or recoloured, a texture's pixels, a program's uniform, a clipper's rectangle, the window
+// uncovered) must still reach the screen on the very frame it happens, and a command whose drawing cannot be
+// told in advance keeps every frame drawn.
+#include "RenderAssets.h"
+#include "RenderHarness.h"
+#include "BuildPaths.h"
+
+#include "2d/CCDrawNode.h"
+#include "2d/CCLayerColor.h"
+#include "2d/CCScene.h"
+#include "2d/CCSprite.h"
+#include "base/CCDirector.h"
+#include "platform/CCImage.h"
+#include "renderer/CCCaptureScreen.h"
+#include "renderer/CCGLProgram.h"
+#include "renderer/CCGLProgramState.h"
+#include "renderer/CCTexture2D.h"
+#include "ui/UILayout.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace cocos2d;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int kQuietFrames = 5;
+
+struct Stage {
+    Scene* scene = nullptr;
+    LayerColor* backdrop = nullptr;
+    ui::Layout* clipper = nullptr;
+    Sprite* sprite = nullptr;
+};
+
+Stage buildStage()
+{
+    Stage s;
+    s.scene = Scene::create();
+    s.backdrop = LayerColor::create(Color4B(30, 40, 90, 255), renderharness::kWidth, renderharness::kHeight);
+    s.scene->addChild(s.backdrop);
+    s.clipper = ui::Layout::create();
+    s.clipper->setContentSize(Size(200, 160));
+    s.clipper->setPosition(Vec2(60, 40));
+    s.clipper->setClippingEnabled(true);
+    s.scene->addChild(s.clipper);
+    const std::string path = renderharness::assetPath("unchanged_frames_square.png");
+    testassets::writeFile(path, testassets::solidPng(32, 32, {230, 200, 40, 255}));
+    s.sprite = Sprite::create(path);
+    s.sprite->setPosition(Vec2(100, 80));
+    s.clipper->addChild(s.sprite);
+    return s;
+}
+
+unsigned drawnAfter(int frames)
+{
+    Director* director = Director::getInstance();
+    const unsigned before = director->getDrawnFrames();
+    for (int i = 0; i < frames; ++i)
+        director->mainLoop(kFrame);
+    return director->getDrawnFrames() - before;
+}
+
+class UnchangedFrames : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        stage = buildStage();
+        Director* director = Director::getInstance();
+        if (director->getRunningScene())
+            director->replaceScene(stage.scene);
+        else
+            director->runWithScene(stage.scene);
+        director->setSkipUnchangedFrames(true);
+    }
+    void TearDown() override { Director::getInstance()->setSkipUnchangedFrames(false); }
+
+    Stage stage;
+};
+
+} // namespace
+
+TEST_F(UnchangedFrames, AScreenThatWaitsIsDrawnOnce)
+{
+    EXPECT_EQ(drawnAfter(kQuietFrames), 1u) << "the first frame of the scene is drawn, the same ones after it not";
+    EXPECT_EQ(drawnAfter(kQuietFrames), 0u);
+    EXPECT_EQ(Director::getInstance()->getSkippedFrames() > 0, true);
+}
+
+// Each change is drawn on its own frame, and the frames after it, which show the same again, are not.
+TEST_F(UnchangedFrames, EveryChangeIsDrawnOnceOnTheFrameItHappens)
+{
+    drawnAfter(2);
+    const std::vector<unsigned char> cyan = {0, 220, 230, 255};
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    } cases[] = {
+        {"a sprite moved", [&] { stage.sprite->setPosition(Vec2(130, 90)); }},
+        {"a sprite recoloured", [&] { stage.sprite->setColor(Color3B(120, 255, 120)); }},
+        {"a sprite hidden", [&] { stage.sprite->setVisible(false); }},
+        {"a sprite shown again", [&] { stage.sprite->setVisible(true); }},
+        {"a coloured layer's colour", [&] { stage.backdrop->setColor(Color3B(90, 20, 20)); }},
+        {"a coloured layer's size", [&] { stage.backdrop->setContentSize(Size(200, 200)); }},
+        {"a clipping layout moved", [&] { stage.clipper->setPosition(Vec2(40, 30)); }},
+        {"a clipping layout's size", [&] { stage.clipper->setContentSize(Size(120, 120)); }},
+        {"a texture's pixels", [&] { stage.sprite->getTexture()->updateWithData(cyan.data(), 0, 0, 1, 1); }},
+        {"a uniform of a program", [&] {
+             GLProgramState* state = stage.sprite->getGLProgramState();
+             state->setUniformInt(state->getGLProgram()->getUniform(GLProgram::UNIFORM_SAMPLER0), 0);
+         }},
+        {"the window uncovered", [] { Director::getInstance()->requestRedraw(); }},
+        {"the clear colour", [] { Director::getInstance()->getRenderer()->setClearColor(Color4F(0.1f, 0, 0, 1)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        EXPECT_EQ(drawnAfter(1), 1u) << "the change was not drawn";
+        EXPECT_EQ(drawnAfter(kQuietFrames), 0u) << "the same picture was drawn again";
+    }
+    Director::getInstance()->getRenderer()->setClearColor(Color4F(0, 0, 0, 1));
+}
+
+// A command that draws by a callback of its own, with nothing that says what it draws, may draw something new
+// on every frame: those frames are all drawn.
+TEST_F(UnchangedFrames, ADrawingThatCannotBeToldKeepsEveryFrameDrawn)
+{
+    DrawNode* lines = DrawNode::create();
+    lines->drawSegment(Vec2(10, 10), Vec2(300, 200), 2.f, Color4F(1, 1, 1, 1));
+    stage.scene->addChild(lines);
+    EXPECT_EQ(drawnAfter(kQuietFrames), static_cast<unsigned>(kQuietFrames));
+    lines->removeFromParent();
+    drawnAfter(1);
+    EXPECT_EQ(drawnAfter(kQuietFrames), 0u);
+}
+
+// After frames left out, the picture taken is the scene as it stands: the last change is on it.
+TEST_F(UnchangedFrames, TheScreenShowsTheLastChangeAfterQuietFrames)
+{
+    drawnAfter(kQuietFrames);
+    stage.sprite->setPosition(Vec2(40, 40));
+    drawnAfter(kQuietFrames);
+    const std::string path = std::string(VARKELM_SCREENSHOT_DIR) + "/unchanged_frames_after_quiet.png";
+    bool captured = false;
+    utils::captureScreen([&](bool ok, const std::string&) { captured = ok; }, path);
+    EXPECT_EQ(drawnAfter(1), 1u) << "a frame that is read back is always drawn";
+    ASSERT_TRUE(captured);
+    auto* shot = new Image();
+    ASSERT_TRUE(shot->initWithImageFile(path));
+    // The sprite stands at (60 + 40, 40 + 40) on screen, inside the clipper; its old place shows the backdrop.
+    EXPECT_TRUE(renderharness::near(renderharness::pixelAt(shot, 100, 80), Color4B(230, 200, 40, 255)))
+        << renderharness::describe(renderharness::pixelAt(shot, 100, 80));
+    EXPECT_TRUE(renderharness::near(renderharness::pixelAt(shot, 160, 120), Color4B(30, 40, 90, 255)))
+        << renderharness::describe(renderharness::pixelAt(shot, 160, 120));
+    shot->release();
+}
