@@ -14,6 +14,7 @@
 #include "base/CCDirector.h"
 #include "platform/CCImage.h"
 #include "renderer/CCCaptureScreen.h"
+#include "renderer/CCRenderer.h"
 #include "renderer/CCGLProgram.h"
 #include "renderer/CCGLProgramState.h"
 #include "renderer/CCTexture2D.h"
