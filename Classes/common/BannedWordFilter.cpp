@@ -74,6 +74,7 @@ void loadBannedWords()
     if (!files->isFileExist(kWordListPath))
         return;
     const std::string text = files->getStringFromFile(kWordListPath);
+    requireShippedXml(kWordListPath, text);
     addBannedWordsFromXml(text.c_str());
 }
 

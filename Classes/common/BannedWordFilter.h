@@ -9,7 +9,8 @@
 // The list, in file order (UTF-16 code units). Filled once at start-up.
 std::vector<std::u16string>& bannedWords();
 
-// Appends the words of "config/utility/filterword.xml". A missing or broken file leaves the list as it was.
+// Appends the words of "config/utility/filterword.xml". A missing file leaves the list as it was; a broken one
+// stops the program, naming it (requireShippedXml).
 void loadBannedWords();
 
 // Appends the words of a word-list document: the first top-level element "items", its first child "item" and

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "base/CCConsole.h"
+#include "common/ConfigTable.h"
+#include "common/DebugLog.h"
 #include "common/GameRandom.h"
 #include "platform/CCFileUtils.h"
 #include "system/SetInfo.h"
@@ -36,7 +38,11 @@ CBgMusicConfigManager* CBgMusicConfigManager::getInstance()
 
 int CBgMusicConfigManager::readConfig()
 {
-    return readText(cocos2d::FileUtils::getInstance()->getStringFromFile("config/soundConfig.json"));
+    std::string why;
+    const int read = readText(cocos2d::FileUtils::getInstance()->getStringFromFile(kShippedFile), &why);
+    // Without its lists the game would go on without music and without a word why.
+    fatalFileError(read == 0, kShippedFile, why);
+    return read;
 }
 
 int CBgMusicConfigManager::readStoryConfig(const std::string& storyFolder)
@@ -49,13 +55,16 @@ int CBgMusicConfigManager::readStoryConfig(const std::string& storyFolder)
     return 0;
 }
 
-int CBgMusicConfigManager::readText(const std::string& text)
+int CBgMusicConfigManager::readText(const std::string& text, std::string* why)
 {
     _table.clear();
     rapidjson::Document doc;
     doc.Parse(text.c_str(), text.size());
     if (doc.HasParseError()) {
-        cocos2d::log("CBgMusicConfigManager::readConfig parse json error!");
+        const std::string problem = jsonProblem(doc.GetParseError(), doc.GetErrorOffset());
+        cocos2d::log("music lists: %s", problem.c_str());
+        if (why)
+            *why = problem;
         return 0;
     }
     if (!doc.IsObject())

@@ -7,15 +7,18 @@
 // Turns a scene key ("cityBg", "diplomacyBg" ...) into a music file path, from the shipped lists or a story's own.
 class CBgMusicConfigManager {
 public:
+    static constexpr const char* kShippedFile = "config/soundConfig.json";
     static CBgMusicConfigManager* getInstance();
 
-    // 1 on success, 0 when the text does not parse (the table is then empty).
+    // Reads the shipped lists: 1 on success. A shipped file that cannot be read or does not parse is a broken
+    // installation: the program stops with the file's name and the reason (fatalFileError).
     int readConfig();
     // 1 when the story's own file was used; 0 when it fell back to the default file.
     int readStoryConfig(const std::string& storyFolder);
     int reload() { return readConfig(); }
-    // Fills the table from a JSON text; what readConfig does once the file is read.
-    int readText(const std::string& text);
+    // Fills the table from a JSON text; what readConfig does once the file is read. 0, with the table empty and
+    // the reason in why when given, when the text does not parse.
+    int readText(const std::string& text, std::string* why = nullptr);
 
     void getRandomMusic(const std::string& key, std::string& out) const;
     void getMusic(const std::string& key, int index, std::string& out) const;

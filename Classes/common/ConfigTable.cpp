@@ -4,6 +4,7 @@
 #include "common/FileIO.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
 
 #include <climits>
 #include <cmath>
@@ -86,11 +87,17 @@ CConfigTable::~CConfigTable() = default;
 CConfigTable::CConfigTable(CConfigTable&&) noexcept = default;
 CConfigTable& CConfigTable::operator=(CConfigTable&&) noexcept = default;
 
+std::string jsonProblem(int parseErrorCode, std::size_t offset)
+{
+    return std::string("not JSON: ") + rapidjson::GetParseError_En(static_cast<rapidjson::ParseErrorCode>(parseErrorCode)) +
+           " at byte " + std::to_string(offset);
+}
+
 CConfigTable CConfigTable::load(const char* path)
 {
     CConfigTable table;
     std::string text = readResourceText(path);
-    fatalLoadError(!table.parse(text), 0, path);
+    fatalFileError(!table.parse(text), path, table.error());
     return table;
 }
 
@@ -98,14 +105,18 @@ bool CConfigTable::parse(std::string_view text)
 {
     _impl = std::make_unique<Impl>();
     _rowCount = 0;
+    _error.clear();
     // Only space, tab, CR and LF may stand around the document; the length-taking parse would skip a byte
     // order mark silently, so it is refused here.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+        _error = "not JSON: it starts with a byte order mark";
         return false;
     }
     // Iterative parsing keeps a deeply nested file from exhausting the stack.
     _impl->doc.Parse<rapidjson::kParseIterativeFlag>(text.empty() ? "" : text.data(), text.size());
     if (_impl->doc.HasParseError()) {
+        _error = text.empty() ? std::string("the file is missing or empty")
+                              : jsonProblem(_impl->doc.GetParseError(), _impl->doc.GetErrorOffset());
         return false;
     }
     const rapidjson::Value& root = _impl->doc;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +30,10 @@ private:
     const void* _value; // the row's JSON value
 };
 
+// Why a JSON text does not parse, in words: "not JSON: <the parser's reason> at byte N" (the parser's error
+// code and offset).
+std::string jsonProblem(int parseErrorCode, std::size_t offset);
+
 class CConfigTable {
 public:
     CConfigTable();
@@ -41,8 +46,9 @@ public:
     // A well-formed file of another shape loads as an empty table.
     static CConfigTable load(const char* path);
 
-    // Parses a text; false (and an empty table) when it is not one JSON document.
+    // Parses a text; false (and an empty table) when it is not one JSON document, with the reason in error().
     bool parse(std::string_view text);
+    const std::string& error() const { return _error; }
 
     int rowCount() const { return _rowCount; }
     CConfigRow row(int index) const;
@@ -51,4 +57,5 @@ private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
     int _rowCount = 0;
+    std::string _error;
 };

@@ -5,6 +5,7 @@
 #include "common/FormatText.h"
 #include "common/TextConvert.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -139,10 +140,14 @@ CLanguageManager::~CLanguageManager()
 
 const char* CLanguageManager::getText(std::uint32_t id) const
 {
-    if (_story && id >= kFirstStoryTextId) {
-        return _story->getText(id);
+    const char* text = _story && id >= kFirstStoryTextId ? _story->getText(id) : _main->getText(id);
+    if (text == kNoText) {
+        ++_missingCount;
+        if (std::find(_missingIds.begin(), _missingIds.end(), id) == _missingIds.end()) {
+            _missingIds.push_back(id);
+        }
     }
-    return _main->getText(id);
+    return text;
 }
 
 const char* CLanguageManager::getTextForKey(const char* key) const

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Texts by id. A main table for the running language and, while a stage is played, a story table; ids of
 // 1,000,000 and above (compared unsigned, so negative ids too) go to the story table when one is loaded.
@@ -57,6 +58,10 @@ public:
     CLanguageManager& operator=(const CLanguageManager&) = delete;
 
     const char* getText(std::uint32_t id) const;
+    // How many times an id was answered with kNoText, and those ids (each once, first asked first): a
+    // screen that shows one shows the marker to the player.
+    std::size_t missingTextCount() const { return _missingCount; }
+    const std::vector<std::uint32_t>& missingTextIds() const { return _missingIds; }
     // "" gives the main table's id 0; a key not starting with "^" is returned itself; "^n" gives text n.
     const char* getTextForKey(const char* key) const;
     // The text of a decimal id written as text.
@@ -84,4 +89,6 @@ private:
     CLanguage* _main = nullptr;
     CLanguage* _story = nullptr;
     std::map<int, std::string> _stageNames[kStageNameTableCount];
+    mutable std::size_t _missingCount = 0;
+    mutable std::vector<std::uint32_t> _missingIds;
 };

@@ -2,9 +2,12 @@
 
 #include "common/FormatText.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <string_view>
 
 char* intToText(int value, char* buffer)
 {
@@ -28,6 +31,79 @@ int textToInt(const char* text)
 int parseId(const char* text)
 {
     return textToInt(text);
+}
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+// The digits of a whole number text between its blanks, with the sign taken off; no digits when something
+// other than one optional sign and decimal digits stands there.
+struct NumberDigits {
+    bool negative = false;
+    std::string_view digits;
+};
+
+NumberDigits numberDigits(const char* text, bool signAllowed)
+{
+    NumberDigits found;
+    if (!text)
+        return found;
+    std::string_view rest(text);
+    while (!rest.empty() && isBlank(rest.front()))
+        rest.remove_prefix(1);
+    while (!rest.empty() && isBlank(rest.back()))
+        rest.remove_suffix(1);
+    if (!rest.empty() && (rest.front() == '+' || (signAllowed && rest.front() == '-'))) {
+        found.negative = rest.front() == '-';
+        rest.remove_prefix(1);
+    }
+    for (char c : rest)
+        if (c < '0' || c > '9')
+            return NumberDigits{};
+    found.digits = rest;
+    return found;
+}
+
+} // namespace
+
+NumberRead readCheckedInt(const char* text, int& out)
+{
+    out = 0;
+    const NumberDigits number = numberDigits(text, true);
+    if (number.digits.empty())
+        return NumberRead::kNotANumber;
+    // Read as the magnitude of a wider type, so that the lowest int, whose magnitude an int cannot hold, is
+    // still a number.
+    std::uint64_t magnitude = 0;
+    const char* last = number.digits.data() + number.digits.size();
+    const auto [end, error] = std::from_chars(number.digits.data(), last, magnitude);
+    constexpr std::uint64_t kMaxUp = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    const std::uint64_t limit = number.negative ? kMaxUp + 1 : kMaxUp;
+    if (error == std::errc::result_out_of_range || end != last || magnitude > limit) {
+        out = number.negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+        return NumberRead::kPastRange;
+    }
+    out = number.negative ? static_cast<int>(-static_cast<long long>(magnitude)) : static_cast<int>(magnitude);
+    return NumberRead::kNumber;
+}
+
+NumberRead readCheckedUInt64(const char* text, std::uint64_t& out)
+{
+    out = 0;
+    const NumberDigits number = numberDigits(text, false);
+    if (number.digits.empty())
+        return NumberRead::kNotANumber;
+    const char* last = number.digits.data() + number.digits.size();
+    const auto [end, error] = std::from_chars(number.digits.data(), last, out);
+    if (error == std::errc::result_out_of_range || end != last) {
+        out = std::numeric_limits<std::uint64_t>::max();
+        return NumberRead::kPastRange;
+    }
+    return NumberRead::kNumber;
 }
 
 float textToFloat(const char* text)

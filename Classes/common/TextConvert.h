@@ -25,6 +25,15 @@ float textToFloat(const char* text);
 std::uint64_t textToUInt64(const char* text);
 // Up to eight hex digits; 0 when nothing is read.
 std::uint32_t hexToUInt(const char* text);
+// What a checked read of a whole number found. White space around the number and one sign are allowed
+// (no minus sign for an unsigned number); anything else beside the decimal digits (hex, a fraction, an
+// exponent, a second number) is no number, and so is an empty text.
+enum class NumberRead { kNumber, kPastRange, kNotANumber };
+// The value of a whole number text: kNumber with out set; kPastRange with out set to the nearest end of the
+// type's range, so that a range check after it sees it as outside; kNotANumber with out 0.
+NumberRead readCheckedInt(const char* text, int& out);
+NumberRead readCheckedUInt64(const char* text, std::uint64_t& out);
+
 // True when textToInt gives a non-zero value, or when the text is exactly "0".
 bool isNumberText(const char* text);
 // (a << 24) | ((b & 0xFF) << 16) | ((c & 0xFF) << 8) | (d & 0xFF).

@@ -1,5 +1,6 @@
 #include "common/XMLDocment.h"
 
+#include "common/DebugLog.h"
 #include "common/TextConvert.h"
 
 #include "base/CCConsole.h"
@@ -8,6 +9,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 CXMLDocment::CXMLDocment(const char* text, int mode, const char* source) : _mode(mode)
 {
@@ -97,10 +99,30 @@ const char* CXMLNode::attribute(const char* name) const
     return _element->Attribute(name);
 }
 
+namespace {
+
+// A whole number of a save, a stage or a data file, read with its checks. What is past the range or no number
+// at all is told with the element and the attribute (or child) it stands in, and read as the checked reader
+// gives it: the nearest end of the range, which the record's own range check then refuses, or 0.
+template <class Number>
+Number checkedNumber(const char* element, const char* name, const char* text, NumberRead (*read)(const char*, Number&))
+{
+    Number value{};
+    const NumberRead found = read(text, value);
+    if (found == NumberRead::kPastRange)
+        cocos2d::log("XML: <%s> %s=\"%.40s\" is past the range of its number; read as %s", element, name, text,
+                     std::to_string(value).c_str());
+    else if (found == NumberRead::kNotANumber)
+        cocos2d::log("XML: <%s> %s=\"%.40s\" is not a whole number; read as 0", element, name, text);
+    return value;
+}
+
+} // namespace
+
 int CXMLNode::attributeInt(const char* name, int defaultValue) const
 {
     const char* v = attribute(name);
-    return v ? textToInt(v) : defaultValue;
+    return v ? checkedNumber(_element->Name(), name, v, &readCheckedInt) : defaultValue;
 }
 
 float CXMLNode::attributeFloat(const char* name, float defaultValue) const
@@ -112,7 +134,7 @@ float CXMLNode::attributeFloat(const char* name, float defaultValue) const
 std::uint64_t CXMLNode::attributeUInt64(const char* name, std::uint64_t defaultValue) const
 {
     const char* v = attribute(name);
-    return v ? textToUInt64(v) : defaultValue;
+    return v ? checkedNumber(_element->Name(), name, v, &readCheckedUInt64) : defaultValue;
 }
 
 const char* CXMLNode::childText(const char* name) const
@@ -124,5 +146,16 @@ const char* CXMLNode::childText(const char* name) const
 int CXMLNode::childInt(const char* name, int defaultValue) const
 {
     const char* t = childText(name);
-    return t ? textToInt(t) : defaultValue;
+    return t ? checkedNumber(_element->Name(), name, t, &readCheckedInt) : defaultValue;
+}
+
+void requireShippedXml(const char* path, const std::string& text)
+{
+    if (text.empty())
+        fatalFileError(true, path, "the file is missing or empty");
+    tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
+    if (document.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS) {
+        const char* why = document.ErrorStr();
+        fatalFileError(true, path, std::string("not XML: ") + (why ? why : "it does not parse"));
+    }
 }

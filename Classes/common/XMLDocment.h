@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tinyxml2 {
 class XMLDocument;
@@ -29,17 +30,23 @@ public:
     const char* text() const;
     int textLength() const;
     const char* attribute(const char* name) const; // null when missing
-    // A missing attribute gives the default; a present but empty or non-numeric one gives 0.
+    // A missing attribute gives the default. The value is read with the checks of readCheckedInt: an empty or
+    // non-numeric one (text after the digits too) gives 0, one past the type's range its nearest end, and
+    // either leaves a log line naming the element and the attribute.
     int attributeInt(const char* name, int defaultValue) const;
     float attributeFloat(const char* name, float defaultValue) const;
-    std::uint64_t attributeUInt64(const char* name, std::uint64_t defaultValue) const;
+    std::uint64_t attributeUInt64(const char* name, std::uint64_t defaultValue) const; // no sign but a plus
     const char* childText(const char* name) const;
-    int childInt(const char* name, int defaultValue) const;
+    int childInt(const char* name, int defaultValue) const; // checked as attributeInt
 
 private:
     tinyxml2::XMLElement* _element = nullptr;
     int _mode = 0;
 };
+
+// A shipped file's text must be one XML document: a missing, empty or broken one is a broken installation,
+// which stops the program with the file's name and the parser's reason (fatalFileError).
+void requireShippedXml(const char* path, const std::string& text);
 
 // A parsed XML text. A parse failure never throws: loaded() is false, one error line naming the source (the
 // file the text came from, when the caller gives it) goes to the engine log and every lookup gives the null

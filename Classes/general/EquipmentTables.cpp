@@ -1,6 +1,7 @@
 #include "general/EquipmentTables.h"
 
 #include "base/CCConsole.h"
+#include "common/ConfigTable.h"
 #include "common/DebugLog.h"
 #include "common/GameRandom.h"
 #include "common/TextConvert.h"
@@ -214,7 +215,7 @@ bool loadTable(const char* path, const std::function<std::string(const char*)>& 
     std::string text = readText(path);
     rapidjson::Document doc;
     doc.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    fatalLoadError(doc.HasParseError(), 0, path);
+    fatalFileError(doc.HasParseError(), path, jsonProblem(doc.GetParseError(), doc.GetErrorOffset()));
     if (doc.HasParseError() || !doc.IsObject())
         return false;
     table.clear();

@@ -4,6 +4,7 @@
 
 #include "common/ConfigTable.h"
 #include "common/FileIO.h"
+#include "common/DebugLog.h"
 #include "common/XMLDocment.h"
 
 #include "base/CCConsole.h"
@@ -75,9 +76,10 @@ const std::vector<TFaceComponent>& getFaceComponentTable()
 {
     static const std::vector<TFaceComponent> table = [] {
         std::vector<TFaceComponent> loaded;
-        if (resourceFileExists(kComponentTablePath) &&
-            !loadFaceComponents(readResourceText(kComponentTablePath), loaded))
-            cocos2d::log("%s does not parse; no face components", kComponentTablePath);
+        // A shipped table that does not parse is a broken install, not a game without faces.
+        fatalFileError(resourceFileExists(kComponentTablePath) &&
+                           !loadFaceComponents(readResourceText(kComponentTablePath), loaded),
+                       kComponentTablePath, "not a table of face components (not JSON, or no list)");
         return loaded;
     }();
     return table;

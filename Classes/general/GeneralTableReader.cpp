@@ -36,7 +36,7 @@ TableShape loadRowTable(const char* path, CConfigTable& table)
 {
     std::string text = readResourceText(path);
     TableShape shape = parseRowTable(text, table);
-    fatalLoadError(shape == TableShape::kBroken, 0, path);
+    fatalFileError(shape == TableShape::kBroken, path, table.error());
     return shape;
 }
 

@@ -1,5 +1,6 @@
 #include "general/JsonRows.h"
 
+#include "common/ConfigTable.h"
 #include "common/DebugLog.h"
 
 #include <climits>
@@ -42,7 +43,7 @@ bool readRows(const char* path, const std::function<std::string(const char*)>& r
     const std::string text = readText(path);
     rapidjson::Document doc;
     doc.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    fatalLoadError(doc.HasParseError(), 0, path);
+    fatalFileError(doc.HasParseError(), path, jsonProblem(doc.GetParseError(), doc.GetErrorOffset()));
     if (doc.HasParseError() || !doc.IsObject())
         return false;
     if (doc.MemberCount() == 0 || !doc.MemberBegin()->value.IsArray())

@@ -12,6 +12,12 @@
 #include "2d/CCScene.h"
 #include "base/CCDirector.h"
 
+CLaunch::~CLaunch()
+{
+    if (m_screen != nullptr)
+        m_screen->release();
+}
+
 void CLaunch::enter()
 {
     CLanguageManager::getInstance();
@@ -21,6 +27,7 @@ void CLaunch::enter()
         screen->refresh();
         scene->addChild(screen);
         m_screen = screen;
+        m_screen->retain();
     }
     CPublicLayer::getInstance()->moveToScene(scene);
     cocos2d::Director::getInstance()->replaceScene(scene);
@@ -33,6 +40,7 @@ void CLaunch::leave()
         // stack entry whose mouse hooks belong to the screen that goes with the scene.
         m_screen->closeToolsPanel();
         removeOpenScreen(m_screen);
+        m_screen->release();
         m_screen = nullptr;
     }
     CArmyTypeManager::getInstance();

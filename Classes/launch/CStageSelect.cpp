@@ -8,7 +8,7 @@
 
 void CStageSelect::enter()
 {
-    m_scene = CScriptselectUI::createScene();
-    CPublicLayer::getInstance()->moveToScene(m_scene);
-    cocos2d::Director::getInstance()->replaceScene(m_scene);
+    cocos2d::Scene* scene = CScriptselectUI::createScene();
+    CPublicLayer::getInstance()->moveToScene(scene);
+    cocos2d::Director::getInstance()->replaceScene(scene);
 }

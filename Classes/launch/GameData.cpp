@@ -67,7 +67,7 @@ std::vector<int> numbersOf(const char* text)
 std::string shippedText(const char* path)
 {
     std::string text = readResourceText(path);
-    fatalLoadError(text.empty(), 0, path);
+    fatalFileError(text.empty(), path, "the file is missing or empty");
     return text;
 }
 
@@ -120,7 +120,7 @@ void loadCityTable()
 {
     const std::string text = shippedText(kCityTablePath);
     CConfigTable table;
-    fatalLoadError(!table.parse(text), 0, kCityTablePath);
+    fatalFileError(!table.parse(text), kCityTablePath, table.error());
     stopOnBadTable(kCityTablePath, checkCityTable(table));
     parseCityTable(text);
 }

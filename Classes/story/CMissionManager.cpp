@@ -55,10 +55,7 @@ CMissionManager::~CMissionManager() = default;
 void CMissionManager::loadTaskList()
 {
     const std::string text = readResourceText(kTaskListPath);
-    if (text.empty()) {
-        cocos2d::logWarning("missions: %s not read; no missions", kTaskListPath);
-        return;
-    }
+    requireShippedXml(kTaskListPath, text);
     loadTaskListText(text);
 }
 

@@ -24,8 +24,9 @@ public:
     static CMissionManager* getInstance();
     ~CMissionManager();
 
-    // Reads the task list and every script it names; a script's position in the list is its id. A missing list
-    // or a refused script leaves fewer definitions (each refusal has its log line). Replaces what was read.
+    // Reads the task list and every script it names; a script's position in the list is its id. A refused
+    // script leaves fewer definitions (each refusal has its log line); a list that is missing or no XML, or a
+    // script that is no XML, stops the program, naming the file (requireShippedXml). Replaces what was read.
     void loadTaskList();
     // The same over a task list text; the scripts are still read from the task folder.
     void loadTaskListText(const std::string& text);

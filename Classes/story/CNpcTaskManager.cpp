@@ -67,8 +67,8 @@ bool CNpcTaskManager::isTaskOpen(int id) const
 void CNpcTaskManager::loadTaskList()
 {
     const std::string text = readResourceText(kTaskListPath);
-    if (text.empty() || !loadTaskListText(text))
-        cocos2d::logWarning("npc tasks: %s not read; no NPC tasks", kTaskListPath);
+    requireShippedXml(kTaskListPath, text);
+    loadTaskListText(text);
 }
 
 bool CNpcTaskManager::loadTaskListText(std::string_view text)

@@ -25,7 +25,9 @@ public:
     const TMissionInfo* getTask(int id) const;
     // Offered and not done.
     bool isTaskOpen(int id) const;
-    // Reads the task list file and its scripts; a list that is missing or does not parse leaves no tasks.
+    // Reads the task list file and its scripts; a list that is missing or does not parse, or a script that does
+    // not parse, stops the program, naming the file (requireShippedXml). A task whose script is missing has no
+    // steps.
     void loadTaskList();
     // The same over a list text: one task per child of "tasklist", at most 57, each script read from
     // config/npctask/ by its "filename". False when the text does not parse (the tasks stay as they were).

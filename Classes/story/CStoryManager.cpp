@@ -56,8 +56,8 @@ CStoryManager* CStoryManager::getInstance()
 CStoryManager::CStoryManager()
 {
     const std::string text = readResourceText(kStoryTablePath);
-    if (text.empty() || !readTable(text))
-        cocos2d::logWarning("stories: %s not read; no stories", kStoryTablePath);
+    requireShippedXml(kStoryTablePath, text);
+    readTable(text);
 }
 
 bool CStoryManager::readTable(std::string_view text)

@@ -436,5 +436,7 @@ bool readMissionScript(TMissionInfo& definition, const char* path)
         cocos2d::log("task script %s: not found or empty", path);
         return false;
     }
+    // Only the shipped scripts are read by path: one that is there but does not parse is a broken install.
+    requireShippedXml(path, text);
     return readMissionScriptText(definition, text, path);
 }

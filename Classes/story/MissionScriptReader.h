@@ -32,8 +32,9 @@ constexpr int kGreater = 1;
 constexpr int kLess = 2;
 } // namespace missiontest
 
-// Fills the definition from the task script at the resource path. False when the file is missing or the script
-// is refused: a script that does not parse keeps the definition as it was; one that parses but lacks a required
+// Fills the definition from the shipped task script at the resource path. False when the file is missing or the
+// script is refused; a file that is there but does not parse is a broken install and stops the program, naming
+// it (requireShippedXml). A script that parses but lacks a required
 // attribute or element, exceeds a text limit or defines more than 64 variables is refused with a log line naming
 // the file and the element, and the definition is left with no steps.
 bool readMissionScript(TMissionInfo& definition, const char* path);

@@ -8,9 +8,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "base/CCConsole.h"
+#include "platform/CCFileCalls.h"
 
 namespace cocos2d {
 namespace experimental {
@@ -95,7 +98,16 @@ public:
     {
         Mix_Chunk* chunk = find(fullPath);
         if (!chunk) {
-            chunk = Mix_LoadWAV(fullPath.c_str());
+            // The mixer's own open would wait for good on a named pipe: the file comes through the checked
+            // reader, which refuses whatever is not a plain file, and the mixer decodes the bytes.
+            std::vector<char> bytes;
+            std::string why;
+            if (!readRegularFile(fullPath, bytes, why)) {
+                logWarning("AudioEngine: cannot read %s (%s)", fullPath.c_str(), why.c_str());
+                return -1.0f;
+            }
+            SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+            chunk = memory ? Mix_LoadWAV_RW(memory, 1) : nullptr;
             if (!chunk) {
                 logWarning("AudioEngine: cannot decode %s (%s)", fullPath.c_str(), Mix_GetError());
                 return -1.0f;

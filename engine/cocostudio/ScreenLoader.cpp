@@ -110,8 +110,13 @@ bool readScreenFile(const std::string& screenName, std::string& text)
 {
     const std::string file = screenFilePath(screenName);
     auto* files = cocos2d::FileUtils::getInstance();
-    if (file.empty() || !files->isFileExist(file)) {
+    if (file.empty() || files->fullPathForFilename(file).empty()) {
         cocos2d::logWarning("CSLoader: screen file %s not found (looked for %s)", screenName.c_str(), file.c_str());
+        return false;
+    }
+    // Something that is there but no plain file (a folder, a pipe) is refused by the reader, which says why.
+    if (!files->isFileExist(file)) {
+        files->getStringFromFile(file);
         return false;
     }
     text = files->getStringFromFile(file);

@@ -33,21 +33,51 @@ FileCalls setFileCalls(const FileCalls& calls)
     return previous;
 }
 
+namespace {
+
+// Why a path that is there is no file to read, by its type.
+const char* notAFileReason(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "it is a folder, not a file"; // a folder opens as a stream whose end lies at the largest offset
+    if (S_ISFIFO(mode))
+        return "it is a named pipe, not a file";
+    if (S_ISSOCK(mode))
+        return "it is a socket, not a file";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "it is a device, not a file";
+    return "it is not a regular file";
+}
+
+} // namespace
+
 bool readRegularFile(const std::string& path, std::vector<char>& out, std::string& why, std::size_t maxBytes)
 {
     out.clear();
     why.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // The type is asked before the open: opening a named pipe waits for a writer for good, and a socket does
+    // not open at all. The open itself does not wait either, since the path may change in between; the file
+    // opened is asked again below.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        why = notAFileReason(st.st_mode);
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         why = std::strerror(errno);
         return false;
     }
-    struct stat st {};
     if (fstat(fd, &st) != 0) {
         why = std::strerror(errno);
     } else if (!S_ISREG(st.st_mode)) {
-        // A folder opens as a stream whose end lies at the largest offset; only plain files are data.
-        why = S_ISDIR(st.st_mode) ? "it is a folder, not a file" : "it is not a regular file";
+        why = notAFileReason(st.st_mode);
+    } else if (const int flags = fcntl(fd, F_GETFL); flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        why = std::strerror(errno);
     } else if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
         why = std::to_string(static_cast<long long>(st.st_size)) + " bytes is too large";
     } else {

@@ -80,10 +80,15 @@ Image* renderScene(Scene* scene, const std::string& name)
         director->replaceScene(scene);
     else
         director->runWithScene(scene);
-    std::string path = std::string(VARKELM_SCREENSHOT_DIR) + "/" + name + ".png";
+    return captureFrame(name);
+}
+
+Image* captureFrame(const std::string& name)
+{
+    const std::string path = std::string(VARKELM_SCREENSHOT_DIR) + "/" + name + ".png";
     bool captured = false;
     utils::captureScreen([&](bool ok, const std::string&) { captured = ok; }, path);
-    director->mainLoop(1.0f / 60);
+    Director::getInstance()->mainLoop(1.0f / 60);
     if (!captured)
         return nullptr;
     auto* image = new Image();

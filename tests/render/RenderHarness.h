@@ -19,6 +19,10 @@ constexpr int kHeight = 240;
 // (the caller releases it); null when capturing failed.
 cocos2d::Image* renderScene(cocos2d::Scene* scene, const std::string& name);
 
+// Draws one more frame of whatever runs, saves it as <screenshot dir>/<name>.png and returns it read back (the
+// caller releases it); null when capturing failed.
+cocos2d::Image* captureFrame(const std::string& name);
+
 // The pixel at scene coordinates (origin bottom left).
 cocos2d::Color4B pixelAt(cocos2d::Image* image, int x, int y);
 

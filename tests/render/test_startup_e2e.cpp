@@ -44,7 +44,6 @@
 #include "base/CCConsole.h"
 #include "base/CCDirector.h"
 #include "platform/CCImage.h"
-#include "renderer/CCCaptureScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -132,18 +131,7 @@ bool runUntilLoaded(const std::function<bool()>& done, double wallSeconds, float
 // The frame as it is drawn now, saved under the screenshot folder and read back.
 Image* capture(const std::string& name)
 {
-    const std::string path = std::string(VARKELM_SCREENSHOT_DIR) + "/" + name + ".png";
-    bool captured = false;
-    utils::captureScreen([&](bool ok, const std::string&) { captured = ok; }, path);
-    Director::getInstance()->mainLoop(1.0f / 60);
-    if (!captured)
-        return nullptr;
-    auto* image = new Image();
-    if (!image->initWithImageFile(path)) {
-        image->release();
-        return nullptr;
-    }
-    return image;
+    return renderharness::captureFrame(name);
 }
 
 // How many different colours (at 4-bit depth per channel) the picture shows, and the share of pixels that

@@ -3,16 +3,25 @@
 #include "RenderHarness.h"
 
 #include "bigmap/BigMapWorldScreen.h"
+#include "bigmap/CBattleWorkGeneralDrawer.h"
+#include "bigmap/CBigMapDrawer.h"
+#include "bigmap/CWorkDrawerList.h"
+#include "bigmap/CWorldMapUI.h"
 #include "bigmap/CPublicLayer.h"
 #include "bigmap/CWorldDetailInfo.h"
 #include "bigmap/CWorldUI_0.h"
 #include "city/CMainUI.h"
+#include "game/CFightWorkData.h"
+#include "game/CWork.h"
+#include "general/CGeneral.h"
+#include "general/CTroops.h"
 #include "gui/OpenScreenStack.h"
 #include "gui/StyleTables.h"
 #include "launch/StageGame.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
+#include "world/CCityManager.h"
 
 #include "2d/CCScene.h"
 #include "platform/CCImage.h"
@@ -99,4 +108,65 @@ TEST_F(WorldScreenRender, BrowseModeOverTheSampleWorld)
     shot->release();
     world->close();
     EXPECT_FALSE(world->isVisible());
+}
+
+// The campaign's map as the world section stacks it while the days run: the big map's drawing under the map
+// file's layers, the line picture shown as the display options show it. A march of the player's capital stands
+// three tiles west of it, and the player sees its column.
+TEST_F(WorldScreenRender, AMarchIsSeenThroughTheMapFilesLayers)
+{
+    Scene* scene = Scene::create();
+    CWorldUI_0* world = CWorldUI_0::getInstance();
+    ASSERT_NE(world, nullptr);
+    CWorldMapUI* map = CWorldMapUI::existing();
+    ASSERT_NE(map, nullptr);
+    map->setHome(scene, 0);
+    map->returnHome();
+    CPublicLayer::getInstance()->moveToScene(scene, 9999);
+    world->bindCampaign();
+    CCityManager::getInstance()->setLayerVisible(true);
+
+    CCity* capital = CCampManager::getInstance()->getPlayerCamp()->getCapital();
+    ASSERT_NE(capital, nullptr);
+    CGeneral* leader = nullptr;
+    for (CGeneral* g : capital->officers)
+        if (g->isIdle())
+            leader = g;
+    ASSERT_NE(leader, nullptr);
+    CWork* work = leader->getWork();
+    work->type = 6;
+    work->typeData.emplace<TFightData>();
+    work->troops.reset();
+    CArmyUnit unit;
+    unit.armyType = 1;
+    unit.soldiers = 8400;
+    unit.general = leader;
+    work->troops.addArmy(unit);
+    work->state = 1;
+    const float x = static_cast<float>(capital->getMapPosition().first - 3 * 36);
+    const float y = static_cast<float>(capital->getMapPosition().second);
+    work->curposx = x;
+    work->curposy = y;
+
+    CBigMapDrawer* drawer = CBigMapDrawer::getInstance();
+    drawer->setWindowMetrics(renderharness::kWidth, renderharness::kHeight);
+    drawer->stopInput();
+    drawer->setZoom(0.75f);
+    drawer->setCentre(x * drawer->scale(), y * drawer->scale());
+    drawer->clampView();
+    drawer->frameUpdate(0);
+    world->update(0);
+    CWorkDrawerList* works = CWorkDrawerList::getInstance();
+    ASSERT_EQ(works->marchDrawersInUse(), 1);
+    EXPECT_TRUE(works->marchDrawers()[0]->bodyDrawn());
+
+    Image* shot = renderharness::renderScene(scene, "world_map_march");
+    ASSERT_NE(shot, nullptr);
+    // The column's red, not the flat land of a layer laid over the map.
+    float sx = 0, sy = 0;
+    drawer->mapToScreen(x, y - 10, sx, sy);
+    const Color4B body = pixelAt(shot, static_cast<int>(sx), static_cast<int>(sy));
+    EXPECT_TRUE(body.r > 150 && body.g < 110 && body.b < 100) << describe(body);
+    shot->release();
+    work->reset();
 }

@@ -32,9 +32,11 @@ def ring(size, phase, colour, frames=12):
 
 
 def write_all(out, sheet_class):
+    # The attention ring is drawn 1.8 times its size round a button of the top row: at 52 pixels it stays
+    # inside the window at the default size.
     rings = sheet_class(512)
     for k in range(12):
-        rings.add("cityscene/rotate2/%d.png" % k, ring(64, k, GOLD))
+        rings.add("cityscene/rotate2/%d.png" % k, ring(52, k, GOLD))
     for k in range(12):
         rings.add("cityscene/rotate3/%d.png" % k, ring(64, k, TEAL))
     # The big map's continue marker on the turn button while the days run: three steps of a turning ring.

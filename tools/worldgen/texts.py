@@ -11,6 +11,7 @@ from texts_cityscene import add_city_scene_texts
 from texts_gameend import add_game_end_texts
 from texts_settings import add_settings_texts
 from texts_details import add_details_texts
+from texts_frames import add_frame_texts
 from texts_battlemenu import add_battle_menu_texts
 from texts_battlerounds import add_battle_round_texts
 from texts_battlelog import add_battle_log_texts
@@ -419,6 +420,7 @@ def main_texts(world):
     add_game_end_texts(t)
     add_settings_texts(t)
     add_details_texts(t)
+    add_frame_texts(t)
     add_battle_unit_texts(t)
     add_follow_up_texts(t)
     add_battle_menu_texts(t)

@@ -1,6 +1,8 @@
 """Texts of the save and load list and of the content selection list."""
 
 SAVE_TEXTS = {
+    42: "Save",
+    43: "Load",
     91: "Year %d ",
     1513: "Capital",
     5320: "Delete this save?",

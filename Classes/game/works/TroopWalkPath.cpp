@@ -50,11 +50,10 @@ void CTroopsWalkAndCheck::compute(CWork* owner, CCity* targetCity, int targetX, 
     m_tiles.clear();
     if (!owner)
         return;
-    if (CCity::isValid(targetCity)) {
-        targetX = targetCity->PosX;
-        targetY = targetCity->PosY;
-    }
-    walktiles::fill(m_tiles, owner->posx, owner->posy, targetX * kTilePixels, targetY * kTilePixels);
+    // The road leads around the cities of other camps on the way, which would otherwise stop the march.
+    walktiles::fillMarch(m_tiles, owner->getCamp(), owner->posx, owner->posy,
+                         CCity::isValid(targetCity) ? targetCity : nullptr, targetX * kTilePixels,
+                         targetY * kTilePixels);
 }
 
 CWork* CTroopsWalkAndCheck::findEnemyForce(const CWork* owner)

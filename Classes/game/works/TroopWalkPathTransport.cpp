@@ -31,7 +31,7 @@ void CTransportWalk::compute(CWork* owner, CCity* targetCity)
     if (!owner || !CCity::isValid(targetCity))
         return;
     const auto at = targetCity->getMapPosition();
-    walktiles::fill(m_tiles, owner->posx, owner->posy, at.first, at.second);
+    walktiles::fillMarch(m_tiles, owner->getCamp(), owner->posx, owner->posy, targetCity, at.first, at.second);
 }
 
 CWork* CTransportWalk::findEnemyOnPosition() const

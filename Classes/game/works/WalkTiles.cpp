@@ -5,6 +5,9 @@
 #include "common/XMLDocment.h"
 #include "game/CWork.h"
 #include "game/works/WorkSaveText.h"
+#include "world/CCamp.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
 #include "world/CWorldRoad.h"
 
 #include <vector>
@@ -16,6 +19,14 @@ namespace {
 constexpr int kTilePixels = 36;
 // Far beyond any world map; keeps a tile times its pixel size inside an int.
 constexpr int kMaxTileCoordinate = 100000;
+// How far a marching force sees a city of another camp, one tile further when the city is besieged.
+constexpr int kCityReach = 1;
+constexpr int kBesiegedCityReach = 2;
+
+void findCellRoute(const CCamp* camp, Tile start, const CCity* target, Tile goal, std::vector<CWorldRoad::Cell>& route)
+{
+    CCityManager::getInstance()->findWorldPath(camp, start.first, start.second, target, goal, route);
+}
 
 bool tileInRange(int v)
 {
@@ -33,6 +44,41 @@ void fill(std::deque<Tile>& tiles, int x, int y, int goalX, int goalY)
     CWorldRoad::getInstance()->findRoute(start, goal, &route);
     tiles.assign(route.begin(), route.end());
     tiles.push_back(goal);
+}
+
+void fillMarch(std::deque<Tile>& tiles, const CCamp* camp, int x, int y, const CCity* target, int goalX, int goalY)
+{
+    tiles.clear();
+    const Tile start{x / kTilePixels, y / kTilePixels};
+    const Tile goal = target ? Tile{target->PosX, target->PosY} : Tile{goalX / kTilePixels, goalY / kTilePixels};
+    std::vector<CWorldRoad::Cell> route;
+    if (CCamp::isValid(camp)) {
+        // A march meets every city of another camp that it passes within reach of, so the road keeps out of
+        // that reach, not only off the city's own cell; where no such road exists the city manager's search
+        // (off the cells, else any road) decides.
+        CWorldRoad* road = CWorldRoad::getInstance();
+        const CCityManager* cities = CCityManager::getInstance();
+        for (int id = 1; id <= CCityManager::kMaxCityId; ++id) {
+            const CCity* city = cities->findCity(id);
+            if (!city || city == target || !city->isEnabled() || city->getCityOwner() == camp)
+                continue;
+            const int reach = city->isNotBesieged() ? kCityReach : kBesiegedCityReach;
+            for (int dy = -reach; dy <= reach; ++dy)
+                for (int dx = -reach; dx <= reach; ++dx)
+                    if (Tile{city->PosX + dx, city->PosY + dy} != start)
+                        road->setBlocked(city->PosX + dx, city->PosY + dy, true);
+        }
+        const int steps = road->findRoute(start, goal, &route);
+        road->clearBlockedCells();
+        if (steps > 0) {
+            tiles.assign(route.begin(), route.end());
+            tiles.push_back(goal);
+            return;
+        }
+        route.clear();
+    }
+    findCellRoute(camp, start, target, goal, route);
+    tiles.assign(route.begin(), route.end());
 }
 
 int step(std::deque<Tile>& tiles, CWork* work, bool two)

@@ -3,6 +3,8 @@
 #include <deque>
 #include <utility>
 
+class CCamp;
+class CCity;
 class CTextBuffer;
 class CWork;
 class CXMLNode;
@@ -14,6 +16,10 @@ using Tile = std::pair<int, int>;
 
 // The road's tiles from the pixel position (x, y) to the goal's, then the goal tile itself.
 void fill(std::deque<Tile>& tiles, int x, int y, int goalX, int goalY);
+// A force's road from the pixel position (x, y) to the target city's cell, or to the goal pixel's tile without
+// one: around the cities of other camps where the road allows, through them where it does not; the goal tile
+// last. A force without a valid camp gets the goal tile alone.
+void fillMarch(std::deque<Tile>& tiles, const CCamp* camp, int x, int y, const CCity* target, int goalX, int goalY);
 // Moves work onto the next tile (skipping one first when two is set and more than one is left): 0; 1 when
 // the list was already empty.
 int step(std::deque<Tile>& tiles, CWork* work, bool two);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CommonTestFiles.h"
+#include "FatalStopCapture.h"
 #include "common/BgMusicConfigManager.h"
 #include "common/GameRandom.h"
 #include "system/SetInfo.h"
@@ -87,6 +88,20 @@ TEST_F(BgMusicConfigTest, MalformedTexts)
         EXPECT_EQ(music->readText(c.text), c.result) << c.text;
         for (const auto& [key, list] : music->table())
             EXPECT_TRUE(list.empty()) << c.text << " " << key;
+    }
+}
+
+// The shipped lists are part of the install: a broken file once left the game without music and named nothing.
+TEST_F(BgMusicConfigTest, ABrokenShippedFileStopsTheProgramNamingTheFileAndWhy)
+{
+    for (const char* text : {"", "{\"bgMusicConfig\":[{\"key\":\"cityBg\"", "music"}) {
+        SCOPED_TRACE(text);
+        FrontDataFolder front("bgmusic-shipped");
+        front.write(CBgMusicConfigManager::kShippedFile, text);
+        FatalStopCapture stop;
+        EXPECT_THROW(music->readConfig(), FatalStop);
+        EXPECT_NE(stop.text.find("config/soundConfig.json"), std::string::npos) << stop.text;
+        EXPECT_NE(stop.text.find("not JSON"), std::string::npos) << stop.text;
     }
 }
 

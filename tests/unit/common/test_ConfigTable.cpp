@@ -32,7 +32,11 @@ TEST(ConfigTable, BrokenFilesStopWithTheLoadErrorBox)
         FatalStopCapture stop;
         EXPECT_THROW(CConfigTable::load(c.path.c_str()), FatalStop) << c.name;
         EXPECT_EQ(stop.boxes, 1) << c.name;
-        EXPECT_EQ(stop.text, loadErrorMessage(0, c.path.c_str())) << c.name;
+        // The file is named, then why it is refused.
+        EXPECT_EQ(stop.text.rfind(loadErrorMessage(0, c.path.c_str()) + " ", 0), 0u) << c.name << ": " << stop.text;
+        EXPECT_TRUE(stop.text.find("not JSON") != std::string::npos ||
+                    stop.text.find("missing or empty") != std::string::npos)
+            << c.name << ": " << stop.text;
         EXPECT_EQ(stop.title, "error") << c.name;
     }
 }

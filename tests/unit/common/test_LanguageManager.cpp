@@ -4,6 +4,7 @@
 #include "common/LanguageManager.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -120,6 +121,26 @@ TEST(Language, ManagerRoutesStoryIdsAndKeys)
     EXPECT_STREQ(m.getTextForIdText("1000000"), "story million");
     m.unloadStoryTable();
     EXPECT_STREQ(m.getText(static_cast<std::uint32_t>(-3)), "main neg");
+}
+
+TEST(Language, ManagerCountsTheIdsItHadNoTextFor)
+{
+    TempFolder dir("language-missing");
+    std::string mainPath = dir.write("main.txt", "1:one\n2:^1\n3:^9\n7:XXX\n");
+    setLanguageCode("en");
+    dir.write("stages/tale/language_en.txt", "1000001:story\n");
+    CLanguageManager m(mainPath.c_str());
+    ASSERT_TRUE(m.loadStoryTable("tale", 0, dir.path("stages/").c_str()));
+    // Found texts, a redirection and a stored text that merely reads like the marker count nothing; an absent
+    // id, a redirection to an absent id and a story id the story lacks (even when the main table has it) count
+    // each time, and each id is named once.
+    for (const char* key : {"^1", "^2", "^7", "^1000001", "plain"})
+        m.getTextForKey(key);
+    EXPECT_EQ(m.missingTextCount(), 0u);
+    for (const char* key : {"^5", "^3", "^5", "^1000002"})
+        m.getTextForKey(key);
+    EXPECT_EQ(m.missingTextCount(), 4u);
+    EXPECT_EQ(m.missingTextIds(), (std::vector<std::uint32_t>{5, 3, 1000002}));
 }
 
 TEST(Language, StoryFolderMustBeOnePlainName)

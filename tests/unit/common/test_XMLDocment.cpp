@@ -3,6 +3,8 @@
 
 #include "common/XMLDocment.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace {
@@ -18,7 +20,8 @@ TEST(XMLDocment, AttributesWithDefaults)
         const char* name;
         int value;
     };
-    const Case cases[] = {{"x", 5}, {"y", 7}, {"e", 0}, {"t", 0}, {"n", 12}};
+    // Text after the digits is no number: "12x" once read as 12.
+    const Case cases[] = {{"x", 5}, {"y", 7}, {"e", 0}, {"t", 0}, {"n", 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(a.attributeInt(c.name, 7), c.value) << c.name;
     }
@@ -28,6 +31,94 @@ TEST(XMLDocment, AttributesWithDefaults)
     EXPECT_EQ(a.attributeUInt64("t", 3), 0u);
     EXPECT_EQ(a.attributeUInt64("none", 3), 3u);
     EXPECT_EQ(a.attribute("none"), nullptr);
+}
+
+TEST(XMLDocment, NumbersAreReadWithTheirChecksAndABadOneIsToldWithItsAttribute)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr std::uint64_t kMax64 = std::numeric_limits<std::uint64_t>::max();
+    enum Told { kFine, kPast, kNoNumber };
+    struct Case {
+        const char* text;
+        int asInt;
+        Told intTold;
+        std::uint64_t asUInt64;
+        Told uint64Told;
+    };
+    const Case cases[] = {
+        {"5", 5, kFine, 5, kFine},
+        {"007", 7, kFine, 7, kFine},
+        {"2147483647", kMax, kFine, 2147483647u, kFine},
+        {"-2147483648", kMin, kFine, 0, kNoNumber},
+        // Past the int's range: no longer wrapped into it (4294967346 once read as 50).
+        {"2147483648", kMax, kPast, 2147483648u, kFine},
+        {"4294967346", kMax, kPast, 4294967346u, kFine},
+        {"-2147483649", kMin, kPast, 0, kNoNumber},
+        {"-4294967246", kMin, kPast, 0, kNoNumber},
+        {"18446744073709551615", kMax, kPast, kMax64, kFine},
+        {"18446744073709551616", kMax, kPast, kMax64, kPast},
+        {"999999999999999999999999999999", kMax, kPast, kMax64, kPast},
+        // Signs: one, before the digits; an unsigned number takes a plus only.
+        {"+7", 7, kFine, 7, kFine},
+        {"-0", 0, kFine, 0, kNoNumber},
+        {"-7", -7, kFine, 0, kNoNumber},
+        {"+-7", 0, kNoNumber, 0, kNoNumber},
+        {"--7", 0, kNoNumber, 0, kNoNumber},
+        {"7-", 0, kNoNumber, 0, kNoNumber},
+        {"+", 0, kNoNumber, 0, kNoNumber},
+        // Spaces around the number are allowed, inside it they are not.
+        {" 12 ", 12, kFine, 12, kFine},
+        {"\t12\n", 12, kFine, 12, kFine},
+        {"- 5", 0, kNoNumber, 0, kNoNumber},
+        {"1 2", 0, kNoNumber, 0, kNoNumber},
+        {"", 0, kNoNumber, 0, kNoNumber},
+        {"   ", 0, kNoNumber, 0, kNoNumber},
+        // Hex, fractions and exponents are no whole numbers (atoi read their first digits).
+        {"0x1A", 0, kNoNumber, 0, kNoNumber},
+        {"1A", 0, kNoNumber, 0, kNoNumber},
+        {"1e3", 0, kNoNumber, 0, kNoNumber},
+        {"2.5", 0, kNoNumber, 0, kNoNumber},
+        {"12x", 0, kNoNumber, 0, kNoNumber},
+        {"\xd9\xa3", 0, kNoNumber, 0, kNoNumber}, // a digit of another script
+    };
+    auto told = [](const LogLines& log, Told expected) {
+        if (expected == kFine)
+            return log.lines.empty();
+        return log.contains(expected == kPast ? "is past the range" : "is not a whole number") &&
+               log.contains("<n> v=");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        std::string escaped;
+        for (char ch : std::string(c.text))
+            escaped += ch == '\t' ? std::string("&#9;") : ch == '\n' ? std::string("&#10;") : std::string(1, ch);
+        CXMLDocment doc(("<n v=\"" + escaped + "\"><c>" + c.text + "</c></n>").c_str());
+        ASSERT_TRUE(doc.loaded());
+        const CXMLNode n = doc.rootElement();
+        {
+            LogLines log;
+            EXPECT_EQ(n.attributeInt("v", 99), c.asInt);
+            EXPECT_TRUE(told(log, c.intTold));
+        }
+        {
+            LogLines log;
+            EXPECT_EQ(n.attributeUInt64("v", 99), c.asUInt64);
+            EXPECT_TRUE(told(log, c.uint64Told));
+        }
+        {
+            LogLines log;
+            // A child's text is read as an attribute is; a child of blanks alone has no text and gives the
+            // default.
+            const bool hasText = n.childText("c") != nullptr;
+            EXPECT_EQ(hasText, std::string(c.text).find_first_not_of(" \t\n") != std::string::npos);
+            EXPECT_EQ(n.childInt("c", 99), hasText ? c.asInt : 99);
+            if (c.intTold == kFine || !hasText)
+                EXPECT_TRUE(log.lines.empty());
+            else
+                EXPECT_TRUE(log.contains("<n> c=\""));
+        }
+    }
 }
 
 TEST(XMLDocment, BrokenTextsLoadNothing)

@@ -1,19 +1,32 @@
-// Whole-file readers under a failing disk and on a path that names a folder: each gives a clear failure that
-// names the file and the reason, never an exception or an abort.
+// Whole-file readers under a failing disk and on a path that names no plain file (a folder, a named pipe, a
+// socket, a device): each gives a clear failure that names the file and the reason, never an exception, an
+// abort or a wait.
 #include "FailingFileCalls.h"
 
 #include "../common/CommonTestFiles.h"
 #include "../common/LogLines.h"
 
+#include "2d/CCFontFreeType.h"
 #include "audio/AudioBackend.h"
+#include "cocostudio/ScreenLoader.h"
 #include "common/FileIO.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCImage.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -49,6 +62,114 @@ const Reader kReaders[] = {
      [](const std::string& path) { return !cocos2d::FileUtils::getInstance()->getDataFromFile(path).isNull(); }},
 };
 
+// Readers the disk-fault table leaves out: their files are read by the readers above, but each has its own
+// way in, which must not open the path on its own.
+const Reader kMoreReaders[] = {
+    {"a screen file",
+     [](const std::string& path) {
+         std::string text;
+         return cocostudio::screenfile::readScreenFile(path, text);
+     }},
+    {"a font",
+     [](const std::string& path) {
+         // Autoreleased: the pool lets it go.
+         return cocos2d::FontFreeType::create(path, 12.0f, cocos2d::GlyphCollection::DYNAMIC, nullptr) != nullptr;
+     }},
+};
+
+// What stands where a file should be.
+struct NotAFile {
+    const char* what;
+    const char* reason; // the text the log must hold
+    std::function<bool(const std::string& path)> make;
+};
+
+const NotAFile kNotFiles[] = {
+    {"a folder", "a folder, not a file",
+     [](const std::string& path) {
+         return ::mkdir(path.c_str(), 0700) == 0 && ::mkdir((path + "/inside.png").c_str(), 0700) == 0;
+     }},
+    {"a named pipe", "a named pipe, not a file",
+     [](const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; }},
+    {"a socket", "a socket, not a file",
+     [](const std::string& path) {
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         if (path.size() >= sizeof address.sun_path)
+             return false;
+         path.copy(address.sun_path, path.size());
+         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+         if (fd >= 0)
+             ::close(fd); // the socket's name stays in the folder
+         return bound;
+     }},
+    // A device that never ends: read as a file it would fill memory.
+    {"a device", "a device, not a file",
+     [](const std::string& path) { return ::symlink("/dev/zero", path.c_str()) == 0; }},
+};
+
+// While it lives, a reader stuck in the open of the named pipe at path is set free after a few seconds by a
+// writer that comes and goes at once, so that a wait fails the test instead of hanging it.
+// While it lives, the sound mixer plays into nothing instead of a device, so that its reader can be tried.
+class SilentMixer {
+public:
+    SilentMixer()
+    {
+        const char* driver = std::getenv("SDL_AUDIODRIVER");
+        _hadDriver = driver != nullptr;
+        _driver = driver ? driver : "";
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+        backend = cocos2d::experimental::makeMixerBackend();
+    }
+    ~SilentMixer()
+    {
+        backend.reset();
+        if (_hadDriver)
+            setenv("SDL_AUDIODRIVER", _driver.c_str(), 1);
+        else
+            unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+    }
+    SilentMixer(const SilentMixer&) = delete;
+    SilentMixer& operator=(const SilentMixer&) = delete;
+    std::unique_ptr<cocos2d::experimental::AudioBackend> backend;
+
+private:
+    bool _hadDriver = false;
+    std::string _driver;
+};
+
+class PipeRescue {
+public:
+    explicit PipeRescue(std::string path) : _path(std::move(path)), _thread([this] { watch(); }) {}
+    ~PipeRescue()
+    {
+        _done = true;
+        _thread.join();
+    }
+
+private:
+    void watch()
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!_done && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // The open succeeds only while someone opens the pipe for reading.
+        while (!_done) {
+            const int fd = ::open(_path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0)
+                ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    std::string _path;
+    std::atomic<bool> _done{false};
+    std::thread _thread;
+};
+
 } // namespace
 
 TEST(FileFaults, EveryReaderGivesAReadErrorAsAFailureWithItsReason)
@@ -76,17 +197,41 @@ TEST(FileFaults, EveryReaderGivesAReadErrorAsAFailureWithItsReason)
     image->release();
 }
 
-TEST(FileFaults, AFolderIsNoFileForAnyReader)
+TEST(FileFaults, WhatIsNoPlainFileIsRefusedByEveryReaderWithItsReasonAndNoWait)
 {
-    TempFolder folder("file-faults-folder");
-    folder.write("elements/inside.png", "x");
-    const std::string named = folder.path("elements");
-    for (const Reader& reader : kReaders) {
-        SCOPED_TRACE(reader.what);
-        LogLines log;
-        EXPECT_FALSE(reader.reads(named)) << "a folder used to read as a huge size";
-        // The game's file reader asks first whether a file is there and leaves the message to its caller.
-        if (std::string(reader.what) != "a save or table through the file reader")
-            EXPECT_TRUE(log.contains("a folder, not a file"));
+    std::vector<const Reader*> readers;
+    for (const Reader& reader : kReaders)
+        readers.push_back(&reader);
+    for (const Reader& reader : kMoreReaders)
+        readers.push_back(&reader);
+    SilentMixer mixer;
+    const Reader mixerReader{"a sound through the mixer",
+                             [&mixer](const std::string& path) { return mixer.backend->load(path) >= 0.0f; }};
+    if (mixer.backend)
+        readers.push_back(&mixerReader);
+    else
+        ADD_FAILURE() << "the mixer did not open on its file output";
+    TempFolder folder("not-a-file");
+    int made = 0;
+    for (const NotAFile& kind : kNotFiles) {
+        SCOPED_TRACE(kind.what);
+        const std::string named = folder.path("x" + std::to_string(made++));
+        ASSERT_TRUE(kind.make(named));
+        for (const Reader* reader : readers) {
+            SCOPED_TRACE(reader->what);
+            LogLines log;
+            const auto started = std::chrono::steady_clock::now();
+            {
+                PipeRescue rescue(named);
+                EXPECT_FALSE(reader->reads(named));
+            }
+            const auto took = std::chrono::steady_clock::now() - started;
+            EXPECT_LT(took, std::chrono::seconds(1)) << "the reader waited";
+            // The game's file reader asks first whether a file is there and leaves the message to its caller.
+            if (std::string(reader->what) != "a save or table through the file reader") {
+                EXPECT_TRUE(log.contains(kind.reason));
+                EXPECT_TRUE(log.contains(named)) << "the file is named";
+            }
+        }
     }
 }

@@ -355,6 +355,13 @@ TEST_F(SaveRestore, OutOfRangeNumbersAreBoundedAndLogged)
          "city army 1: energy"},
         {"<general id=\"1\"", "loyalty", "2147483647",
          [] { return double(CGeneralManager::getInstance()->getGeneral(1)->loyalty); }, 100, "general 1: loyalty"},
+        // Past the range of a number: once read as what was left after the wrap (50, in range), now refused.
+        {"<general id=\"1\"", "loyalty", "4294967346",
+         [] { return double(CGeneralManager::getInstance()->getGeneral(1)->loyalty); }, 100, "general 1: loyalty"},
+        {"<general id=\"1\"", "hp", "-4294967246",
+         [] { return double(CGeneralManager::getInstance()->getGeneral(1)->hp); }, 0, "general 1: hp"},
+        {"<city id=\"1\"", "people", "99999999999999999999",
+         [] { return double(city1()->people); }, CCity::kMaxPeople, "city 1: people"},
         {"<general id=\"1\"", "hp", "-2147483648",
          [] { return double(CGeneralManager::getInstance()->getGeneral(1)->hp); }, 0, "general 1: hp"},
         {"<general id=\"1\"", "health", "99",
@@ -379,5 +386,7 @@ TEST_F(SaveRestore, OutOfRangeNumbersAreBoundedAndLogged)
     log->lines.clear();
     ASSERT_EQ(restoreSavedGame(saved.c_str(), saved.size()), kLoadDone);
     EXPECT_FALSE(log->contains("is outside"));
+    EXPECT_FALSE(log->contains("is past the range")) << "every number the writer wrote reads back";
+    EXPECT_FALSE(log->contains("is not a whole number"));
     EXPECT_EQ(stampedSaveText(), saved);
 }

@@ -2,6 +2,7 @@
 
 #include "gui/CMouseEventManager.h"
 #include "launch/CLaunch.h"
+#include "launch/CLaunchUI.h"
 #include "gui/CBattleTestUI.h"
 #include "battlefield/CArmyCorps.h"
 #include "battlefield/CBattleFieldManager.h"
@@ -11,7 +12,11 @@
 #include "map/CMapLayer.h"
 #include "map/IBattleRounds.h"
 
+#include <string>
+
 #include "2d/CCScene.h"
+#include "base/CCAutoreleasePool.h"
+#include "platform/CCGLViewHeadless.h"
 #include "base/CCDirector.h"
 
 class Sections : public SectionFixture {};
@@ -121,5 +126,40 @@ TEST_F(Sections, TheStandAloneBattleFieldsTheSetUpListsAndGradesTheSecondSide)
     EXPECT_EQ(lastBattleTestGrade(), CBattleFieldManager::gradeOf(2, 3000));
     CMapLayer::DestroyInstance();
     setup = kept;
+    setBattleRounds(previousRounds);
+}
+
+// At the program's end the director drops its running scene (and every screen in it) first; the application
+// leaves the current section only afterwards. Leaving must not reach into a screen that went with the scene:
+// the title's leaving once closed the tools panel through a freed screen.
+TEST_F(Sections, EverySectionIsLeftSafelyAfterTheDirectorHasDroppedItsScene)
+{
+    IBattleRounds* previousRounds = setBattleRounds(battleRoundMachine());
+    cocos2d::Director* director = cocos2d::Director::getInstance();
+    for (int kind : {CSection::kLogo, CSection::kCaching, CSection::kLaunch, CSection::kStageSelect,
+                     CSection::kLoadingGame, CSection::kDlc1, CSection::kBattleTest}) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        CSection* section = changeSection(kind);
+        ASSERT_NE(section, nullptr);
+        step();
+        if (auto* title = dynamic_cast<CLaunch*>(section)) {
+            ASSERT_NE(title->screen(), nullptr);
+            title->screen()->onTools(nullptr); // an open panel is what leaving closes through the screen
+            ASSERT_NE(title->screen()->toolsPanel(), nullptr);
+        }
+        // The end of the program's main loop, then the application's own end.
+        director->end();
+        step();
+        cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+        EXPECT_EQ(director->getRunningScene(), nullptr);
+        endCurrentSection();
+        EXPECT_EQ(currentSection(), nullptr);
+        if (kind == CSection::kBattleTest)
+            CMapLayer::DestroyInstance();
+        // The next section starts on a director as the fixture gave it.
+        director->setOpenGLView(view);
+        director->runWithScene(cocos2d::Scene::create());
+        step();
+    }
     setBattleRounds(previousRounds);
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include "BuildPaths.h"
 
@@ -61,6 +62,12 @@ TEST(AutoplayRun, BadInputEndsWithStatusTwoAndNamesTheFile)
     std::filesystem::create_directories(empty);
     const std::string garbage = folder.write("garbage.xml", "this is not a save\n");
     const std::string truncated = folder.write("truncated.xml", "<kestrumqeltsave><header year=\"2");
+    // Opening a named pipe for reading waits for a writer: the run used to wait for good.
+    const std::string pipeSave = folder.path("pipe.xml");
+    ASSERT_EQ(mkfifo(pipeSave.c_str(), 0600), 0);
+    const std::string pipeStage = folder.path("pipestage");
+    std::filesystem::create_directories(pipeStage);
+    ASSERT_EQ(mkfifo((pipeStage + "/stage.xml").c_str(), 0600), 0);
     struct Case {
         std::string arguments;
         std::string named; // a text the message must hold
@@ -72,6 +79,8 @@ TEST(AutoplayRun, BadInputEndsWithStatusTwoAndNamesTheFile)
         {"--save " + quoted(garbage) + " --months 1", garbage},
         {"--save " + quoted(truncated) + " --months 1", truncated},
         {"--save " + quoted(folder.path()) + " --months 1", folder.path()},
+        {"--save " + quoted(pipeSave) + " --months 1", pipeSave + "\": it is a named pipe"},
+        {"--stage " + quoted(pipeStage) + " --months 1", pipeStage},
         // A file that opens but cannot be read as one used to throw out of the stream and abort the run.
         {"--save /proc/self/mem --months 1", "/proc/self/mem"},
         {"--months 1", "--stage"},
@@ -147,12 +156,12 @@ TEST(AutoplayRun, ASaveRestoresToThePointItWasTaken)
     EXPECT_EQ(TempFolder::read(resumed), TempFolder::read(straight));
 }
 
-// The sample world with seed 3 loses the player's camp before its 600th month: the save at the end is refused
+// The sample world with seed 4 loses the player's camp before its 600th month: the save at the end is refused
 // with a message that says the game is over.
 TEST(AutoplayRun, TheSaveOfAFinishedGameSaysTheGameIsOver)
 {
     TempFolder folder("autoplay-over");
-    const RunResult r = run("--stage " + quoted(sampleStageFolder()) + " --seed 3 --months 600 --out " +
+    const RunResult r = run("--stage " + quoted(sampleStageFolder()) + " --seed 4 --months 600 --out " +
                             quoted(folder.path("over.xml")));
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE(r.output.find("the game is over: the player's camp has left play"), std::string::npos) << r.output;

@@ -1,0 +1,98 @@
+// A new player's first campaign: the title menu's "New game", the stage list, the sample stage, its opening
+// and the skip, the main screen; then three months ended with the end-turn control as the player meets it.
+#include "JourneyHarness.h"
+
+#include "bigmap/CBigMapUI.h"
+#include "city/CMainUI.h"
+#include "common/FormatText.h"
+#include "game/CTurnBased.h"
+#include "gui/CCityTaskReport.h"
+
+#include "2d/CCNode.h"
+#include "ui/UIButton.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string joinedRuns(const RichLogLine& line)
+{
+    std::string text;
+    for (const RichLogRun& run : line)
+        text += run.style.text;
+    return text;
+}
+
+// How many rows of the report log's summary tab read as the heading of that month: the heading's markup is
+// broken into rows as the log breaks it.
+int monthHeadings(int year, int month)
+{
+    char markup[1024];
+    formatText(markup, sizeof markup, CMainUI::languageText(1739), year, CMainUI::languageText(140 + month));
+    const RichLogLines& summary = CCityTaskReport::getInstance()->tab(0);
+    RichLogLines heading = summary; // the same widths and looks
+    heading.clear();
+    if (!heading.appendMarkup(markup) || heading.lineCount() == 0)
+        return -1;
+    const std::string expected = joinedRuns(heading.lines().front());
+    int found = 0;
+    for (const RichLogLine& line : summary.lines())
+        found += joinedRuns(line) == expected;
+    return found;
+}
+
+} // namespace
+
+TEST(Journey, NewGameOnTheSampleStageThenThreeMonthsEndedFromTheDesk)
+{
+    journey::Journey j("new_game");
+    ASSERT_TRUE(j.started());
+
+    ASSERT_TRUE(j.startNewGame());
+    CTurnBased* turn = CTurnBased::getInstance();
+    CMainUI* desk = CMainUI::existing();
+    ASSERT_NE(desk, nullptr);
+    ASSERT_TRUE(desk->isVisible()) << "the player's turn does not start on the desk; top " << j.topScreenName();
+
+    const int startYear = turn->year;
+    const int startMonth = turn->month;
+    for (int ended = 1; ended <= 3; ++ended) {
+        const std::string n = std::to_string(ended);
+        const int monthsBefore = turn->getMonthsElapsed();
+        // The date box on the desk ends the turn; the big map then offers its turn button.
+        // The date box on the desk ends the turn: the autosave is written and the days begin on the big map,
+        // whose turn button the player meets while the turn is still his.
+        ASSERT_TRUE(j.pressPath("CMainUI/turnbased", "month " + n + " date box"));
+        j.runUntil([&] { return turn->phase != 1; }, 10.f);
+        if (turn->phase == 1) {
+            CBigMapUI* map = CBigMapUI::existing();
+            ASSERT_TRUE(map && map->isVisible() && map->turnButton())
+                << "month " << n << ": the date box ended nothing; top " << j.topScreenName();
+            ASSERT_TRUE(j.press(map->turnButton(), "month " + n + " big map turn button"));
+            j.runUntil([&] { return turn->phase != 1; }, 10.f);
+        }
+        ASSERT_NE(turn->phase, 1) << "month " << n << ": the player's turn did not end";
+        j.shot("month " + n + " days");
+        ASSERT_TRUE(j.runUntil([&] { return turn->getMonthsElapsed() > monthsBefore && turn->phase == 1; }, 900.f,
+                               0.25f))
+            << "month " << n << " did not end; phase " << turn->phase << ", day " << turn->day;
+        j.settle();
+        j.shot("month " + n + " ended");
+        j.checkScreens("month " + n + " ended");
+        ASSERT_TRUE(desk->isVisible()) << "month " << n << ": the next turn does not start on the desk";
+    }
+
+    const int months = (turn->year - startYear) * 12 + turn->month - startMonth;
+    EXPECT_EQ(months, 3) << "from " << startYear << "/" << startMonth << " to " << turn->year << "/" << turn->month;
+    char date[256];
+    CMainUI::formatDateLine(turn->year, turn->month, date, sizeof date);
+    EXPECT_EQ(desk->yearText()->getString(), date) << "the date box shows another date";
+    for (int later = 1; later <= 3; ++later) {
+        const int month = (startMonth - 1 + later) % 12 + 1;
+        const int year = startYear + (startMonth - 1 + later) / 12;
+        EXPECT_EQ(monthHeadings(year, month), 1) << "the report log's heading of " << year << "/" << month;
+    }
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
