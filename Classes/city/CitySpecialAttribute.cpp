@@ -96,9 +96,7 @@ void loadCitySpecialAttributes(const char* path, CCitySpecialAttributeTable& tab
 {
     std::string error;
     const bool ok = parseCitySpecialAttributes(readResourceText(path), table, &error);
-    if (!ok)
-        cocos2d::log("%s: %s", path, error.c_str());
-    fatalLoadError(!ok, 0, path);
+    fatalFileError(!ok, path, error);
 }
 
 const CCitySpecialAttributeTable& getCitySpecialAttributeTable()

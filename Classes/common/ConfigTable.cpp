@@ -93,6 +93,14 @@ std::string jsonProblem(int parseErrorCode, std::size_t offset)
            " at byte " + std::to_string(offset);
 }
 
+std::string tableTextProblem(std::string_view text)
+{
+    CConfigTable table;
+    if (!table.parse(text))
+        return table.error();
+    return "its rows are not this table's";
+}
+
 CConfigTable CConfigTable::load(const char* path)
 {
     CConfigTable table;

@@ -34,6 +34,10 @@ private:
 // code and offset).
 std::string jsonProblem(int parseErrorCode, std::size_t offset);
 
+// Why a shipped table's text was refused by its reader: that it is empty, the JSON parser's reason, or, for a
+// text that is JSON, that its rows are not the table's.
+std::string tableTextProblem(std::string_view text);
+
 class CConfigTable {
 public:
     CConfigTable();

@@ -37,7 +37,8 @@ void CItemCityTable::loadSearch()
 void CItemCityTable::load(const char* path)
 {
     // A text that is not JSON ends the program with the load error.
-    fatalLoadError(!loadFromText(readResourceText(path), kCityListCount), 0, path);
+    const std::string text = readResourceText(path);
+    fatalFileError(!loadFromText(text, kCityListCount), path, tableTextProblem(text));
 }
 
 bool CItemCityTable::loadFromText(std::string_view text, int cityCount)

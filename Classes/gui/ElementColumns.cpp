@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/ConfigTable.h"
 #include "common/DebugLog.h"
 #include "common/LanguageId.h"
 #include "common/LanguageManager.h"
@@ -99,7 +100,7 @@ bool parseElementColumnTable(const std::string& text)
 void loadElementColumnTable()
 {
     std::string text = cocos2d::FileUtils::getInstance()->getStringFromFile(kElementColumnFile);
-    fatalLoadError(text.empty() || !parseElementColumnTable(text), 0, kElementColumnFile);
+    fatalFileError(text.empty() || !parseElementColumnTable(text), kElementColumnFile, tableTextProblem(text));
 }
 
 const std::vector<ElementColumnInfo>& elementColumnTable()

@@ -59,6 +59,18 @@ std::vector<TabPageDescriptor*> rowDescriptors(int row)
     return list;
 }
 
+namespace {
+
+void stopActionsAndCallbacks(cocos2d::Node* node)
+{
+    node->stopAllActions();
+    node->unscheduleAllCallbacks();
+    for (cocos2d::Node* child : node->getChildren())
+        stopActionsAndCallbacks(child);
+}
+
+} // namespace
+
 void attachFramePage(TabPageDescriptor& descriptor, cocos2d::Node* content, int frameValue, CCity* city, int value2)
 {
     descriptor.ensurePage();
@@ -67,8 +79,13 @@ void attachFramePage(TabPageDescriptor& descriptor, cocos2d::Node* content, int 
     cocos2d::Node* page = descriptor.page;
     page->setVisible(false);
     page->retain();
-    if (page->getParent() != nullptr)
-        page->removeFromParent();
+    if (page->getParent() != nullptr) {
+        // Taken from its parent with its actions and callbacks stopped, but not with the engine's cleaning
+        // removal, which would also drop the page's touch listeners for good: the page is added again at once
+        // and its controls must still answer the window's clicks.
+        stopActionsAndCallbacks(page);
+        page->removeFromParentAndCleanup(false);
+    }
     if (descriptor.pageInterface != nullptr)
         descriptor.pageInterface->attachPage(frameValue, city, value2);
     if (content != nullptr)

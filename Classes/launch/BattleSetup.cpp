@@ -1,5 +1,6 @@
 #include "launch/BattleSetup.h"
 
+#include "common/ConfigTable.h"
 #include "common/DebugLog.h"
 #include "common/FileIO.h"
 #include "common/TextConvert.h"
@@ -139,7 +140,7 @@ bool readBattlefieldMapTable(std::string_view text)
 void loadBattlefieldMapTable()
 {
     const std::string text = readResourceText(kBattlefieldMapPath);
-    fatalLoadError(text.empty() || !readBattlefieldMapTable(text), 0, kBattlefieldMapPath);
+    fatalFileError(text.empty() || !readBattlefieldMapTable(text), kBattlefieldMapPath, tableTextProblem(text));
 }
 
 bool readKtqConfig(std::string_view text)

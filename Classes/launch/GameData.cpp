@@ -127,7 +127,8 @@ void loadCityTable()
 
 void loadCityDimensionsTable()
 {
-    fatalLoadError(!parseCityLevels(shippedText(kCityLevelTablePath)), 0, kCityLevelTablePath);
+    const std::string text = shippedText(kCityLevelTablePath);
+    fatalFileError(!parseCityLevels(text), kCityLevelTablePath, tableTextProblem(text));
 }
 
 std::vector<int>& itemIconList()
@@ -151,7 +152,8 @@ bool appendItemIcons(std::string_view text)
 
 void loadItemIconList()
 {
-    fatalLoadError(!appendItemIcons(shippedText(kItemIconPath)), 0, kItemIconPath);
+    const std::string text = shippedText(kItemIconPath);
+    fatalFileError(!appendItemIcons(text), kItemIconPath, tableTextProblem(text));
 }
 
 bool readPortraitInfoTable(std::string_view text)
@@ -174,7 +176,8 @@ bool readPortraitInfoTable(std::string_view text)
 
 void loadPortraitInfoTable()
 {
-    fatalLoadError(!readPortraitInfoTable(shippedText(kPortraitInfoPath)), 0, kPortraitInfoPath);
+    const std::string text = shippedText(kPortraitInfoPath);
+    fatalFileError(!readPortraitInfoTable(text), kPortraitInfoPath, tableTextProblem(text));
     // The player's stored choices replace the first variants just entered.
     CSetSystemUI::readConfig();
 }

@@ -45,7 +45,7 @@ void loadPortraitIconPools()
     if (!pools->pool(false).empty() || !pools->pool(true).empty())
         return;
     const std::string text = readResourceText(CPortraitIconPools::kPath);
-    fatalLoadError(text.empty() || !pools->appendFromText(text), 0, CPortraitIconPools::kPath);
+    fatalFileError(text.empty() || !pools->appendFromText(text), CPortraitIconPools::kPath, tableTextProblem(text));
 }
 
 void loadStagePortraitIconPools(const char* stageName)

@@ -107,7 +107,7 @@ const std::vector<CCity*>& CCityManager::getAreaCities(int area) const
 void CCityManager::loadWorldPaths()
 {
     const std::string text = readResourceText(kWorldPathsPath);
-    fatalLoadError(!parseWorldPaths(text), 0, kWorldPathsPath);
+    fatalFileError(!parseWorldPaths(text), kWorldPathsPath, tableTextProblem(text));
 }
 
 bool CCityManager::parseWorldPaths(std::string_view json)

@@ -74,5 +74,5 @@ bool parseTechnologyTable(std::string_view text)
 void loadTechnologyTable()
 {
     const std::string text = readResourceText(CTechnologyTable::kPath);
-    fatalLoadError(text.empty() || !parseTechnologyTable(text), 0, CTechnologyTable::kPath);
+    fatalFileError(text.empty() || !parseTechnologyTable(text), CTechnologyTable::kPath, tableTextProblem(text));
 }

@@ -535,10 +535,9 @@ void Node::onExit()
 
 void Node::cleanup()
 {
-    // The listeners stay: off the stage they are paused, and a node added again after a cleaning removal (a
-    // tab page moved between frames) hears its touches again. The destructor takes them away.
     stopAllActions();
     unscheduleAllCallbacks();
+    if (_eventDispatcher != nullptr) _eventDispatcher->removeEventListenersForTarget(this);
     ChildSnapshot snapshot(_children);
     for (Node* child : snapshot.nodes()) {
         if (child->_parent == this) child->cleanup();

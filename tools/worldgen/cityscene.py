@@ -17,9 +17,10 @@ SOURCES = "tools/screens/sources/"
 SCENE = "res/cityscene/"
 PICTURES = "res/cityscence/"
 
-# The plates: tag, position key of the plate file (None: the plate is not moved), caption, scene position.
+# The plates: tag, position key of the plate file (None: the plate is not moved), caption, scene position. The
+# desk's city panel covers the scene's top left corner at the default window: no plate stands there.
 PLATES = [
-    (2000, "bingying", "BARRACKS", (300, 820)), (2001, "zhisuo", "PALACE", (760, 930)),
+    (2000, "bingying", "BARRACKS", (330, 700)), (2001, "zhisuo", "PALACE", (760, 930)),
     (2002, None, "CANAL", (1640, 300)), (2003, "shaosuo", "WATCH", (330, 560)),
     (2004, "gongfang", "WORKSHOP", (620, 700)), (2005, "shuyuan", "ACADEMY", (1360, 860)),
     (2006, "guangchang", "SQUARE", (900, 480)), (2007, "jiuguan", "TAVERN", (1380, 420)),

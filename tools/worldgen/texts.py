@@ -226,6 +226,9 @@ FIXED = {
     94: "Summer",
     95: "Autumn",
     96: "Winter",
+    # The single-page frame takes its menu row's title picture number as its first title text before the
+    # page's caption replaces it.
+    2: "Orders",
     # Tab captions of the command pages the frames host (the frame shows the caption on the page's tab and as
     # its title).
     8101: "Appointment",

@@ -22,6 +22,7 @@ FRAMES = {
     5663: "Strangers",
     5665: "Travellers",
     5666: "Guests",
+    6018: "Conscription",
     8496: "Succession",
     8545: "Loans",
     8770: "Captives",

@@ -95,7 +95,8 @@ bool leaveForTheTitle(Journey& j, const std::string& tag)
     if (!j.pressText("Title", tag + " settings title"))
         return false;
     CQueryMissionUI* box = CQueryMissionUI::getInstance();
-    EXPECT_EQ(Journey::textOf(box->button(CQueryMissionUI::kCancelTag)), "Cancel");
+    // The question's second answer is a refusal.
+    EXPECT_EQ(Journey::textOf(box->button(CQueryMissionUI::kCancelTag)->getChildByTag(0)), "Cancel");
     if (!j.press(box->button(CQueryMissionUI::kOkTag), tag + " leave question ok"))
         return false;
     if (!j.runUntil([] { return runningSectionKind() == CSection::kLaunch; }, 10.f)) {

@@ -95,8 +95,7 @@ void checkRow(journey::Journey& j, const ControlRow& row, const std::string& bas
 
 } // namespace
 
-// Off until the save list keeps inside its frame (mended elsewhere): the screen check fails on "Load game".
-TEST(Journey, DISABLED_EveryTitleMenuControlOpensAShownScreenOrIsNamedInTheReadme)
+TEST(Journey, EveryTitleMenuControlOpensAShownScreenOrIsNamedInTheReadme)
 {
     journey::Journey j("title_controls");
     ASSERT_TRUE(j.started());
@@ -104,12 +103,12 @@ TEST(Journey, DISABLED_EveryTitleMenuControlOpensAShownScreenOrIsNamedInTheReadm
     const ControlRow rows[] = {
         {"Load game", "CBaseLayerUI", ""},
         {"Settings", "CSetSystemUI", ""},
-        {"Achievements", "name:Achievements", ""},
-        {"Notices", "name:Notices", ""},
-        {"Contact", "name:Contact", ""},
-        {"Tutorials", "name:Tutorials", ""},
-        {"Music", "name:Music", ""},
-        {"Heroes", "name:Heroes", ""},
+        {"Achievements", "name:control:title/Achievements", ""},
+        {"Notices", "name:control:title/Notices", ""},
+        {"Contact", "name:control:title/Contact", ""},
+        {"Tutorials", "name:control:title/Tutorials", ""},
+        {"Music", "name:control:title/Music", ""},
+        {"Heroes", "name:control:title/Heroes", ""},
         {"Editor tools", "Node", "Close"},
         {"Quit", "CQueryMissionUI", "@CQueryMissionUI/1"},
     };
@@ -118,11 +117,7 @@ TEST(Journey, DISABLED_EveryTitleMenuControlOpensAShownScreenOrIsNamedInTheReadm
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
-// Off until the lists behind "Pleas" and "Items" are drawn (they take the mouse and show nothing), the
-// barracks plate is no longer drawn under the city panel, which takes its press (stacking order), the troop
-// dispatch's leader row keeps inside the window and the save list inside its frame (layouts; mended
-// elsewhere).
-TEST(Journey, DISABLED_EveryDeskButtonAndBuildingPlateOpensAShownScreenOrIsNamedInTheReadme)
+TEST(Journey, EveryDeskButtonAndBuildingPlateOpensAShownScreenOrIsNamedInTheReadme)
 {
     journey::Journey j("desk_controls");
     ASSERT_TRUE(j.started());

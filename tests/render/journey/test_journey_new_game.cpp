@@ -10,6 +10,7 @@
 
 #include "2d/CCNode.h"
 #include "ui/UIButton.h"
+#include "ui/UIText.h"
 
 #include <gtest/gtest.h>
 

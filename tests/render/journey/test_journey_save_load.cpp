@@ -93,21 +93,25 @@ TEST(Journey, SaveIntoASlotLeaveAndLoadItFromTheTitleMenu)
     ASSERT_TRUE(list->confirmPanel()->isVisible()) << "choosing a saved slot asks first";
     EXPECT_EQ(journey::Journey::textOf(list->confirmText()), "Load the game in slot 1?");
     ASSERT_TRUE(j.press(list->confirmPanel()->getChildByTag(CArchiveFileUI::kOkTag), "load question ok"));
+    // The load makes a new turn object: the old one is gone.
+    turn = nullptr;
     ASSERT_TRUE(j.runUntil(
         [&] {
-            return journey::runningSectionKind() == CSection::kWorld && turn->phase == 1 && CMainUI::existing() &&
-                   CMainUI::existing()->isVisible();
+            return journey::runningSectionKind() == CSection::kWorld && CTurnBased::getInstance()->phase == 1 &&
+                   CMainUI::existing() && CMainUI::existing()->isVisible();
         },
         30.f))
         << "the loaded campaign does not reach the desk; section " << journey::runningSectionKind() << ", top " << j.topScreenName();
     j.settle();
     j.shot("loaded");
+    turn = CTurnBased::getInstance();
     EXPECT_EQ(turn->year, savedYear);
     EXPECT_EQ(turn->month, savedMonth);
     EXPECT_EQ(capitalValues(), saved);
 
     // And it goes on.
     ASSERT_TRUE(journey::endMonthFromTheDesk(j, "loaded month"));
+    turn = CTurnBased::getInstance();
     EXPECT_EQ((turn->year - savedYear) * 12 + turn->month - savedMonth, 1);
     EXPECT_EQ(j.missingTexts(), 0u);
 }

@@ -274,8 +274,12 @@ TEST(CitySpecialAttribute, AFileThatCannotBeLoadedStopsWithTheLoadError)
         } catch (const FatalStop& stop) {
             EXPECT_NE(stop.status, 0) << c.name;
         }
-        const std::pair<std::string, std::string> box{loadErrorMessage(0, path.c_str()), "error"};
-        EXPECT_EQ(capture.boxes, (std::vector<std::pair<std::string, std::string>>{box})) << c.name;
+        // One box: the file named, then why it was refused.
+        const std::string named = loadErrorMessage(0, path.c_str()) + " ";
+        ASSERT_EQ(capture.boxes.size(), 1u) << c.name;
+        EXPECT_EQ(capture.boxes[0].first.rfind(named, 0), 0u) << c.name << ": " << capture.boxes[0].first;
+        EXPECT_GT(capture.boxes[0].first.size(), named.size()) << c.name;
+        EXPECT_EQ(capture.boxes[0].second, "error") << c.name;
     }
     {
         const std::string path = (folder / "good.txt").string();

@@ -139,17 +139,12 @@ TEST_F(SceneEventsTest, ListenersFollowTheirNodesOnAndOffStage)
     scene->addChild(holder);
     EXPECT_EQ(ping(), (Names{"inner", "holder"}));
 
-    // A cleaning removal stops the node's actions and callbacks but keeps its listeners, paused while it is off
-    // the stage: added again, it hears again. Only its destruction takes them away.
+    // Cleanup takes the listeners away for good.
     holder->removeFromParentAndCleanup(true);
-    EXPECT_EQ(ping(), Names{});
-    EXPECT_TRUE(dispatcher->hasEventListener("ping"));
     scene->addChild(holder);
-    EXPECT_EQ(ping(), (Names{"inner", "holder"}));
-    holder->removeFromParent();
-    holder->release();
-    step();
+    EXPECT_EQ(ping(), Names{});
     EXPECT_FALSE(dispatcher->hasEventListener("ping"));
+    holder->release();
 }
 
 TEST_F(SceneEventsTest, DestroyedNodeTakesItsListenerAlong)

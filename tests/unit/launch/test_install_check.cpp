@@ -154,7 +154,11 @@ TEST(InstallCheck, EveryShippedFileTheStartUpReadsStopsItWhenCutWithTheFileNamed
             std::ofstream(file, std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() / 2);
             const CheckRun run = checkInstall(copy.string());
             std::ofstream(file, std::ios::binary | std::ios::trunc) << whole;
-            if (run.status != 1 || run.output.find(cuts[i]) == std::string::npos) {
+            // The stop names the file, then why: "loading file "...", error! not JSON: ... at byte 12".
+            const bool named = run.output.find(cuts[i]) != std::string::npos;
+            const bool why = run.output.find("\xEF\xBC\x81 ") != std::string::npos ||
+                             run.output.find("is not a") != std::string::npos;
+            if (run.status != 1 || !named || !why) {
                 std::lock_guard<std::mutex> guard(lock);
                 faults.push_back(cuts[i] + ": status " + std::to_string(run.status) + "\n" + run.output);
             }
