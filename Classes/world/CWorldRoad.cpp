@@ -39,6 +39,7 @@ bool CWorldRoad::loadFile(const char* path)
 
 bool CWorldRoad::loadImage(cocos2d::Image& image)
 {
+    ++m_generation;
     m_finder.reset();
     m_width = m_height = 0;
     m_road.clear();

@@ -33,6 +33,8 @@ public:
     bool loadFile(const char* path);
 
     int width() const { return m_width; }
+    // Rises with every grid loaded, so that what was worked out on an earlier grid can tell it is stale.
+    std::uint64_t generation() const { return m_generation; }
     int height() const { return m_height; }
     bool isRoad(int x, int y) const;
     // A passable cell across water, where marches go by boat.
@@ -50,6 +52,7 @@ public:
 private:
     void cellCost(int x, int y, void* context, int* answer);
 
+    std::uint64_t m_generation = 0;
     int m_width = 0;
     int m_height = 0;
     std::vector<std::uint8_t> m_road;    // 0 = no road, 1 = road, 2 = road across water
