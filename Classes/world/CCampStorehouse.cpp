@@ -223,8 +223,10 @@ float CCamp::getTechPlus(int type) const
 {
     float sum = 0;
     for (int index = 1; index < kTechCount; ++index) {
+        if (!techs[index])
+            continue;
         const TTechnology* row = techRow(index);
-        if (techs[index] && row && row->PlusType == type)
+        if (row && row->PlusType == type)
             sum += row->PlusValue;
     }
     return sum;
