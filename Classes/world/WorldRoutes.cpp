@@ -84,20 +84,25 @@ void refresh(Table& t, const CCamp* camp)
 void searchRoute(const CCamp* camp, int startX, int startY, const CCity* target, Cell targetCell,
                  std::vector<Cell>& path)
 {
+    searchRoute(*CWorldRoad::getInstance(), camp, startX, startY, target, targetCell, path);
+}
+
+void searchRoute(CWorldRoad& road, const CCamp* camp, int startX, int startY, const CCity* target,
+                 Cell targetCell, std::vector<Cell>& path)
+{
     if (target)
         targetCell = {target->PosX, target->PosY};
     if (CCamp::isValid(camp)) {
-        CWorldRoad* road = CWorldRoad::getInstance();
         const CCityManager* cities = CCityManager::getInstance();
         for (int n = 1; n <= CCityManager::kMaxCityId; ++n) {
             const CCity* city = cities->findCity(n);
             if (city && city->getCityOwner() != camp && city != target)
-                road->setBlocked(city->PosX, city->PosY, true);
+                road.setBlocked(city->PosX, city->PosY, true);
         }
-        const int steps = road->findRoute({startX, startY}, targetCell, &path);
-        road->clearBlockedCells();
+        const int steps = road.findRoute({startX, startY}, targetCell, &path);
+        road.clearBlockedCells();
         if (steps == 0)
-            road->findRoute({startX, startY}, targetCell, &path);
+            road.findRoute({startX, startY}, targetCell, &path);
     }
     path.push_back(targetCell);
 }

@@ -6,6 +6,7 @@
 
 class CCamp;
 class CCity;
+class CWorldRoad;
 
 // The road routes a camp's forces would march from a cell to a city. A search blocks every city the camp does
 // not own (the target aside), so a camp's routes only change with the road grid or with the cities that camp
@@ -21,9 +22,12 @@ struct Route {
     int days = -1;
 };
 
-// A fresh search: the route's cells, then the target's cell (the target city's cell when there is one).
+// A search on the world's road grid: the route's cells, then the target's cell (the target city's cell when
+// there is one). The second form searches on the given grid.
 void searchRoute(const CCamp* camp, int startX, int startY, const CCity* target, Cell targetCell,
                  std::vector<Cell>& path);
+void searchRoute(CWorldRoad& road, const CCamp* camp, int startX, int startY, const CCity* target,
+                 Cell targetCell, std::vector<Cell>& path);
 
 // The table's route to a target city; its cells are those of searchRoute. The reference lasts until the next
 // call.

@@ -8,6 +8,7 @@
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
+#include "world/CWorldRoad.h"
 #include "world/WorldRoutes.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,8 @@ class WorldRoutes : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // An earlier test of the process may have left a grid of its own.
+        ASSERT_TRUE(CWorldRoad::getInstance()->loadFile(CWorldRoad::kPicturePath));
         std::string error;
         ASSERT_TRUE(samplecampaign::start(campaign, 7, error)) << error;
     }
@@ -40,15 +43,18 @@ protected:
 
     using Routes = std::vector<std::vector<worldroutes::Cell>>;
 
-    // Every ordered pair of cities, the start's owner marching: a fresh search's cells, pair by pair.
+    // Every ordered pair of cities, the start's owner marching: the cells of a search on a grid of its own that
+    // has answered nothing before, pair by pair.
     static Routes freshRoutes(const std::vector<CCity*>& all)
     {
+        CWorldRoad road;
+        EXPECT_TRUE(road.loadFile(CWorldRoad::kPicturePath));
         Routes out;
         for (const CCity* from : all)
             for (const CCity* to : all) {
                 out.emplace_back();
                 if (from != to)
-                    worldroutes::searchRoute(from->getCityOwner(), from->PosX, from->PosY, to,
+                    worldroutes::searchRoute(road, from->getCityOwner(), from->PosX, from->PosY, to,
                                              {from->PosX, from->PosY}, out.back());
             }
         return out;
