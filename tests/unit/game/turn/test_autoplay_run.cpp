@@ -147,7 +147,7 @@ TEST(AutoplayRun, ASaveRestoresToThePointItWasTaken)
     EXPECT_EQ(TempFolder::read(resumed), TempFolder::read(straight));
 }
 
-// The sample world with seed 3 loses the player's camp before its 600th month: the save at the end is refused
+// The sample world with seed 5 loses the player's camp before its 600th month: the save at the end is refused
 // with a message that says the game is over.
 TEST(AutoplayRun, TheSaveOfAFinishedGameSaysTheGameIsOver)
 {
