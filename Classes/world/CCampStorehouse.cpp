@@ -76,6 +76,15 @@ void CCamp::addItem(CGameItem* item, int n)
     }
 }
 
+void CCamp::claimStoredItems()
+{
+    IStoreItemLinks& links = storeItemLinks();
+    for (CampItemEntry& line : items) {
+        links.setOwnerCamp(line.item, this);
+        links.setOwner(line.item, nullptr);
+    }
+}
+
 void CCamp::removeItemById(int itemId, int n)
 {
     IStoreItemLinks& links = storeItemLinks();
