@@ -47,15 +47,15 @@ TEST(CampsAtWar, ASeededRunEndsWithCitiesTakenFromOtherCamps)
     const std::string later = folder.path("later.sav");
     const std::string stage = "--stage '" + sampleStageFolder() + "' --seed 1 --months ";
     ASSERT_EQ(runProgram(stage + "0 --out '" + start + "'"), 0);
-    ASSERT_EQ(runProgram(stage + "54 --out '" + later + "'"), 0);
+    ASSERT_EQ(runProgram(stage + "72 --out '" + later + "'"), 0);
     const std::map<int, int> before = owners(start);
     const std::map<int, int> after = owners(later);
     ASSERT_EQ(before.size(), after.size());
 
-    // city, camp at the start, camp 54 months later
+    // city, camp at the start, camp 72 months later
     const struct {
         int city, from, to;
-    } taken[] = {{49, 6, 4}, {58, 7, 1}, {55, 7, 1}};
+    } taken[] = {{10, 3, 4}, {49, 6, 4}, {50, 6, 4}, {58, 7, 1}, {55, 7, 1}};
     for (const auto& t : taken) {
         EXPECT_EQ(before.at(t.city), t.from) << "city " << t.city;
         EXPECT_EQ(after.at(t.city), t.to) << "city " << t.city;
@@ -65,5 +65,5 @@ TEST(CampsAtWar, ASeededRunEndsWithCitiesTakenFromOtherCamps)
     for (const auto& [city, camp] : before)
         if (camp > 0 && after.at(city) > 0 && after.at(city) != camp)
             ++betweenCamps;
-    EXPECT_GE(betweenCamps, 3);
+    EXPECT_GE(betweenCamps, 5);
 }
