@@ -15,6 +15,7 @@ constexpr int kMonthNameBase = 140;
 constexpr int kMonthHeaderText = 1739;
 constexpr int kMonthSeparatorText = 1740;
 constexpr int kHeadingBase = 8427;
+constexpr std::size_t kKeptLines = 2000;
 
 } // namespace
 
@@ -58,6 +59,10 @@ void CCityTaskReport::addReport(const CCity* city, int kind, const char* text, b
 {
     if (!reportLogEnabled)
         return;
+    // The record of lines is read back only for the latest ones: a long campaign keeps the last few thousand,
+    // not every line since its start.
+    if (m_lines.size() >= 2 * kKeptLines)
+        m_lines.erase(m_lines.begin(), m_lines.begin() + static_cast<std::ptrdiff_t>(kKeptLines));
     m_lines.push_back({city, kind, text ? text : "", immediate});
     if (kind < 0 || kind >= kTabCount || text == nullptr)
         return;

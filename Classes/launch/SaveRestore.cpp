@@ -192,6 +192,11 @@ void restoreGenerals(const CXMLDocment& save)
         generals->getSlots()[id] = general;
         general->load(e);
     });
+    // A general read after a camp may name a one-of-a-kind item that the camp's storehouse lists too. In play
+    // the storehouse's claim is the later one (every item put in it renews the claims of all it holds), so
+    // the storehouses claim theirs again once every general is read.
+    for (const auto& camp : CCampManager::getInstance()->getCamps())
+        camp->claimStoredItems();
 }
 
 // Each work element goes to the work of the general in play it names; the followers are checked once every

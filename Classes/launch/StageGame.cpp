@@ -32,6 +32,7 @@
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
+#include "world/WorldRoutes.h"
 #include "world/CDisasters.h"
 #include "world/GameSettings.h"
 
@@ -160,6 +161,8 @@ void resetWorldState()
     CCityManager::getInstance()->resetAllCities();
     CCampManager::getInstance()->clearAll();
     CCampRelationManager::getInstance()->clear();
+    // The road routes are worked out again for the next campaign's owners.
+    worldroutes::forget();
     // The strategic AI objects belong to one campaign.
     CAIManager::destroyInstance();
     // A new game starts the year with no outbreaks, never with the last campaign's of this run; a restored one

@@ -74,6 +74,8 @@ public:
     void addItemById(int itemId, int n);
     void addItem(CGameItem* item, int n);
     void removeItemById(int itemId, int n);
+    // Marks every stored item as this camp's and no general's, as putting an item in the storehouse does.
+    void claimStoredItems();
     void giveItemToGeneral(CGameItem* item, CGeneral* general, int flag);
     // The stored item for equipment slot 0..5 (0 the weapon, matched by weapon kind), or null.
     CGameItem* findStoreItemForSlot(int slot, const CGeneral* general) const;

@@ -41,7 +41,7 @@ std::string nameOf(const CCamp* camp)
     return camp->getName(name, sizeof name);
 }
 
-void report(const CCity* city, int textId, const std::string& argument)
+void reportDeathLine(const CCity* city, int textId, const std::string& argument)
 {
     char text[1024];
     formatText(text, sizeof text, CLanguageManager::getInstance()->getText(textId), argument);
@@ -135,7 +135,7 @@ void CCampManager::onGeneralDeath(CGeneral* g)
     CCamp* camp = g->getCamp();
     if (g->getPersonalState() == CGeneral::kCaptiveInCity && city && m_playerCamp &&
         city->getCityOwner() == m_playerCamp && g->score >= 1)
-        report(nullptr, kCaptiveDiedText, nameOf(g));
+        reportDeathLine(nullptr, kCaptiveDiedText, nameOf(g));
     g->getWork()->cancel();
     g->setHealth(kIncapacitated);
     g->dropEquipment();
@@ -161,7 +161,7 @@ void CCampManager::onGeneralDeath(CGeneral* g)
         camp->removeTeacher(g);
         const CWork* intel = camp->getCapitalIntelWork();
         if (player && intel && intel->getGeneral() == g)
-            report(nullptr, kIntelCutText, {});
+            reportDeathLine(nullptr, kIntelCutText, {});
         if (city->getSatrap() == g)
             city->setSatrap(nullptr);
         leaveSubcampPosts(camp, g, city);

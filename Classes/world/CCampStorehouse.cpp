@@ -76,6 +76,15 @@ void CCamp::addItem(CGameItem* item, int n)
     }
 }
 
+void CCamp::claimStoredItems()
+{
+    IStoreItemLinks& links = storeItemLinks();
+    for (CampItemEntry& line : items) {
+        links.setOwnerCamp(line.item, this);
+        links.setOwner(line.item, nullptr);
+    }
+}
+
 void CCamp::removeItemById(int itemId, int n)
 {
     IStoreItemLinks& links = storeItemLinks();
@@ -223,8 +232,10 @@ float CCamp::getTechPlus(int type) const
 {
     float sum = 0;
     for (int index = 1; index < kTechCount; ++index) {
+        if (!techs[index])
+            continue;
         const TTechnology* row = techRow(index);
-        if (techs[index] && row && row->PlusType == type)
+        if (row && row->PlusType == type)
             sum += row->PlusValue;
     }
     return sum;

@@ -1,4 +1,5 @@
 #include "world/CCityManager.h"
+#include "world/WorldRoutes.h"
 
 #include "base/CCConsole.h"
 #include "common/ConfigTable.h"
@@ -355,19 +356,10 @@ void CCityManager::releaseCaptivesOfUnownedCities()
 void CCityManager::findWorldPath(const CCamp* camp, int startX, int startY, const CCity* target,
                                  std::pair<int, int> targetCell, std::vector<std::pair<int, int>>& path) const
 {
-    if (target)
-        targetCell = {target->PosX, target->PosY};
-    if (CCamp::isValid(camp)) {
-        CWorldRoad* road = CWorldRoad::getInstance();
-        for (int n = 1; n <= kMaxCityId; ++n) {
-            const CCity* city = findCity(n);
-            if (city && city->getCityOwner() != camp && city != target)
-                road->setBlocked(city->PosX, city->PosY, true);
-        }
-        const int steps = road->findRoute({startX, startY}, targetCell, &path);
-        road->clearBlockedCells();
-        if (steps == 0)
-            road->findRoute({startX, startY}, targetCell, &path);
+    if (!target) {
+        worldroutes::searchRoute(camp, startX, startY, nullptr, targetCell, path);
+        return;
     }
-    path.push_back(targetCell);
+    const std::vector<std::pair<int, int>>& known = worldroutes::route(camp, startX, startY, target).cells;
+    path.insert(path.end(), known.begin(), known.end());
 }

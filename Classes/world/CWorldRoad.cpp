@@ -8,6 +8,22 @@
 
 #include <algorithm>
 
+namespace {
+
+// The answers kept at the most; beyond, all are dropped and the table fills again.
+constexpr std::size_t kMaxKnownRoutes = 8192;
+
+// A well-mixed word for a cell index (the finaliser of splitmix64).
+std::uint64_t cellWord(long index)
+{
+    std::uint64_t z = static_cast<std::uint64_t>(index) + 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+} // namespace
+
 CWorldRoad* CWorldRoad::getInstance()
 {
     static CWorldRoad* instance = [] {
@@ -39,6 +55,11 @@ bool CWorldRoad::loadFile(const char* path)
 
 bool CWorldRoad::loadImage(cocos2d::Image& image)
 {
+    ++m_generation;
+    m_known.clear();
+    m_searches = m_kept = 0;
+    m_blockedSum = 0;
+    m_blockedCount = 0;
     m_finder.reset();
     m_width = m_height = 0;
     m_road.clear();
@@ -76,8 +97,15 @@ bool CWorldRoad::isWater(int x, int y) const
 
 void CWorldRoad::setBlocked(int x, int y, bool blocked)
 {
-    if (x >= 0 && y >= 0 && x < m_width && y < m_height)
-        m_blocked[y * m_width + x] = blocked ? 1 : 0;
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return;
+    const long index = static_cast<long>(y) * m_width + x;
+    std::uint8_t& cell = m_blocked[index];
+    if ((cell != 0) == blocked)
+        return;
+    cell = blocked ? 1 : 0;
+    m_blockedSum += blocked ? cellWord(index) : 0 - cellWord(index);
+    m_blockedCount += blocked ? 1 : -1;
 }
 
 void CWorldRoad::setBlockedCells(const std::vector<Cell>& cells)
@@ -89,6 +117,8 @@ void CWorldRoad::setBlockedCells(const std::vector<Cell>& cells)
 void CWorldRoad::clearBlockedCells()
 {
     std::fill(m_blocked.begin(), m_blocked.end(), 0);
+    m_blockedSum = 0;
+    m_blockedCount = 0;
 }
 
 void CWorldRoad::cellCost(int x, int y, void*, int* answer)
@@ -98,6 +128,26 @@ void CWorldRoad::cellCost(int x, int y, void*, int* answer)
 }
 
 int CWorldRoad::findRoute(Cell start, Cell target, std::vector<Cell>* path)
+{
+    const KnownKey key{m_blockedSum ^ static_cast<std::uint64_t>(m_blockedCount), start.first, start.second,
+                       target.first, target.second};
+    auto known = m_known.find(key);
+    if (known == m_known.end()) {
+        if (m_known.size() >= kMaxKnownRoutes)
+            m_known.clear();
+        Known found;
+        found.steps = search(start, target, &found.cells);
+        ++m_searches;
+        known = m_known.emplace(key, std::move(found)).first;
+    } else {
+        ++m_kept;
+    }
+    if (path)
+        path->insert(path->end(), known->second.cells.begin(), known->second.cells.end());
+    return known->second.steps;
+}
+
+int CWorldRoad::search(Cell start, Cell target, std::vector<Cell>* path)
 {
     if (!m_finder || start.first < 0 || start.second < 0 || start.first >= m_width ||
         start.second >= m_height || target.first < 0 || target.second < 0 ||

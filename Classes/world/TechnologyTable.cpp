@@ -43,6 +43,9 @@ CTechnologyTable* CTechnologyTable::getInstance()
 
 const TTechnology* CTechnologyTable::find(int id) const
 {
+    // The file's row i is technology i + 1: asked many times a month, the row is looked up at its place first.
+    if (id >= 1 && id <= static_cast<int>(m_rows.size()) && m_rows[static_cast<std::size_t>(id - 1)].ID == id)
+        return &m_rows[static_cast<std::size_t>(id - 1)];
     for (const TTechnology& row : m_rows)
         if (row.ID == id)
             return &row;

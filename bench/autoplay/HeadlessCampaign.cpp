@@ -41,6 +41,9 @@ namespace fs = std::filesystem;
 
 // Saves larger than this are refused before they are read.
 constexpr std::uintmax_t kMaxSaveBytes = 256u * 1024 * 1024;
+// The campaign's clock on the engine's scheduler: the world screen runs it in the game; the headless run
+// draws no world screen, so it reads neither the screen's file nor the map's pictures.
+constexpr const char* kClockKey = "headlessWorldClock";
 // A month that takes more frames than this is stuck.
 constexpr int kMaxFramesPerMonth = 1000000;
 constexpr int kMaxMonths = 100000;
@@ -174,6 +177,7 @@ HeadlessCampaign::HeadlessCampaign()
 
 HeadlessCampaign::~HeadlessCampaign()
 {
+    cocos2d::Director::getInstance()->getScheduler()->unschedule(kClockKey, this);
     CWorldUI_0::destroyInstance();
     removeCampaignServices();
     CPlatformSdk::setInstance(s_previousPlatform);
@@ -202,14 +206,17 @@ bool HeadlessCampaign::start(const Options& options, std::string& error)
     platform::crtSrand(m_seed);
     bindComputerCamps();
     CGlobalNode::getInstance();
-    // The campaign's clock is the world screen's, as in the game: made here (a new one for each run) and never
-    // shown.
+    // A world screen of an earlier run in this process would step the same campaign a second time.
     CWorldUI_0::destroyInstance();
-    if (!CWorldUI_0::getInstance()) {
-        error = "the world screen cannot be made (" + std::string(CWorldUI_0::kScreenFile) + ")";
-        return false;
-    }
+    cocos2d::Scheduler* scheduler = cocos2d::Director::getInstance()->getScheduler();
+    scheduler->unschedule(kClockKey, this);
+    scheduler->schedule([](float dt) { worldclock::tick(dt); }, this, CWorldUI_0::kTickSeconds, false, kClockKey);
     return true;
+}
+
+void HeadlessCampaign::stopClock()
+{
+    cocos2d::Director::getInstance()->getScheduler()->unschedule(kClockKey, this);
 }
 
 bool HeadlessCampaign::startStage(const std::string& folder, std::string& error)

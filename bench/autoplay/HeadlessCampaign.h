@@ -41,6 +41,8 @@ public:
     bool start(const Options& options, std::string& error);
     // Runs one month; false when the game is over (the report then holds the last month).
     bool runMonth(MonthReport& report);
+    // Takes the campaign's clock off the scheduler, for a caller that steps the turn itself.
+    void stopClock();
     // Writes the save of the campaign as it stands; false with a message.
     bool writeSave(const std::string& path, std::string& error) const;
 

@@ -148,9 +148,13 @@ class Stage:
                 ("a20", self.camp_of_city.get(cid, 0))], "    "))
         out.append("  </cityinfo>")
         out.append("  <cityarmyinfo>")
+        # A camp's "garrison" scales its cities' soldiers; a city's own "garrison" (a border fortress) wins.
+        scale = {camp["id"]: camp.get("garrison", 1) for camp in self.world["camps"]}
         for cid in sorted(self.camp_of_city):
             for slot in sorted({cid % 12 + 1, cid % 19 + 13}):
-                out.append(element("cityarmy", [("a1", cid), ("a2", slot), ("a3", self.rnd.randint(20, 80) * 100),
+                soldiers = int(self.rnd.randint(20, 80) * 100 *
+                               self.cities[cid].get("garrison", scale[self.camp_of_city[cid]]))
+                out.append(element("cityarmy", [("a1", cid), ("a2", slot), ("a3", soldiers),
                                                 ("a4", self.rnd.randint(10, 40)), ("a5", self.rnd.randint(600, 900)),
                                                 ("a6", 80)], "    "))
         out.append("  </cityarmyinfo>")

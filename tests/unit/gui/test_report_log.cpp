@@ -105,6 +105,18 @@ TEST_F(ReportLogTest, EachTabKeepsItsLast500Lines)
     EXPECT_EQ(tab.back(), "line 500");
 }
 
+TEST_F(ReportLogTest, TheRecordOfLinesKeepsTheLatestThousandsNotTheWholeCampaign)
+{
+    // A kind outside the tabs reaches the record alone: years of a campaign's lines.
+    for (int i = 0; i < 10000; ++i)
+        report()->addReport(nullptr, -1, ("line " + std::to_string(i)).c_str(), false);
+    const auto& lines = report()->lines();
+    EXPECT_GE(lines.size(), 2000u);
+    EXPECT_LE(lines.size(), 4000u);
+    EXPECT_EQ(lines.back().text, "line 9999");
+    EXPECT_EQ(lines.front().text, "line " + std::to_string(10000 - lines.size()));
+}
+
 TEST_F(ReportLogTest, MonthHeaderGoesToEveryTabWithTheMonthsName)
 {
     report()->addMonthHeader(190, 3);

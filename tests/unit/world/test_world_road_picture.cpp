@@ -125,6 +125,37 @@ TEST_F(WorldRoadPicture, BlockedCellsAreAvoidedUntilCleared)
     EXPECT_GT(road.findRoute({2, 0}, {6, 0}, &route), 0);
 }
 
+TEST_F(WorldRoadPicture, AnAnswerIsKeptForTheSameBlockedCellsAndEndsUntilANewGrid)
+{
+    std::vector<CWorldRoad::Cell> open, blocked, again, aside;
+    const int steps = road.findRoute({2, 0}, {6, 0}, &open);
+    ASSERT_GT(steps, 0);
+    road.setBlocked(4, 5, true);
+    EXPECT_EQ(road.findRoute({2, 0}, {6, 0}, &blocked), 0);
+    EXPECT_TRUE(blocked.empty());
+    // The gap opened again is the first set of blocked cells: its answer is given again, not searched.
+    road.setBlocked(4, 5, false);
+    EXPECT_EQ(road.findRoute({2, 0}, {6, 0}, &again), steps);
+    EXPECT_EQ(again, open);
+    EXPECT_EQ(road.searchesRun(), 2u);
+    EXPECT_EQ(road.answersKept(), 1u);
+    // Another blocked cell, off the route and set twice, is another set: searched once, the same route.
+    road.setBlocked(0, 3, true);
+    road.setBlocked(0, 3, true);
+    EXPECT_EQ(road.findRoute({2, 0}, {6, 0}, &aside), steps);
+    EXPECT_EQ(aside, open);
+    road.setBlockedCells({{4, 5}});
+    EXPECT_EQ(road.findRoute({2, 0}, {6, 0}, nullptr), 0);
+    EXPECT_EQ(road.searchesRun(), 4u);
+    road.clearBlockedCells();
+    EXPECT_EQ(road.findRoute({2, 0}, {6, 0}, nullptr), steps);
+    EXPECT_EQ(road.searchesRun(), 4u);
+    // A grid loaded again forgets every answer.
+    ASSERT_TRUE(road.loadFile(path.c_str()));
+    EXPECT_EQ(road.findRoute({2, 0}, {6, 0}, nullptr), steps);
+    EXPECT_EQ(road.searchesRun(), 1u);
+}
+
 TEST_F(WorldRoadPicture, AMissingOrBrokenPictureStopsTheLoad)
 {
     std::ifstream in(path, std::ios::binary);

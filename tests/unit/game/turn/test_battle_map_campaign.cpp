@@ -355,6 +355,7 @@ protected:
         std::string error;
         ASSERT_TRUE(campaign->start(options, error)) << error;
         // The test paces the campaign itself, faster than the battle map's frames (stepCampaign below).
+        campaign->stopClock();
         CWorldUI_0::stopWorldTick(CWorldUI_0::getInstance());
         player = CCampManager::getInstance()->getPlayerCamp();
         ASSERT_NE(player, nullptr);

@@ -3,8 +3,7 @@
 // heading a month and empties its pending lines, and each month step that was planted a mark leaves it.
 // Everything is read from the records as the run leaves them.
 #include "BorderMarch.h"
-#include "SampleStageFolder.h"
-#include "autoplay/HeadlessCampaign.h"
+#include "SampleCampaign.h"
 
 #include "common/GlobalNode.h"
 #include "game/CTurnBased.h"
@@ -59,25 +58,10 @@ class CampaignMonths : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // The start-up tables are read once per process; a test before this one may have emptied the cities.
-        if (startupTablesLoaded() && !CCityManager::getInstance()->findCity(1))
-            loadCityTable();
-        autoplay::Options options;
-        options.stageFolder = sampleStageFolder();
-        options.months = kCampaignMonths;
-        options.seed = kSeed;
-        options.seedGiven = true;
         std::string error;
-        ASSERT_TRUE(campaign.start(options, error)) << error;
+        ASSERT_TRUE(samplecampaign::start(campaign, kSeed, error)) << error;
     }
-    void TearDown() override
-    {
-        // The campaign's NPCs, missions and generals would reach the next test of the process.
-        CNpcTaskManager::getInstance()->dropRunningMission();
-        CNpcInfoManager::getInstance()->reset();
-        CMissionManager::getInstance()->clear();
-        resetWorldState();
-    }
+    void TearDown() override { samplecampaign::end(); }
 
     // One month frame by frame; each frame the check reads the records.
     void runMonth(const std::function<void()>& eachFrame)

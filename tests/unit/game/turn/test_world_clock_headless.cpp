@@ -1,9 +1,8 @@
-// The headless run is the game without its window: the campaign's clock is the world screen's, which stays
-// hidden and still carries the months.
+// The headless run is the game without its window: the campaign's clock runs on the engine's scheduler as the
+// world screen runs it in the game, but no world screen is made, so neither its file nor its pictures are read.
 #include "autoplay/HeadlessCampaign.h"
 #include "SampleStageFolder.h"
 
-#include "bigmap/CPublicLayer.h"
 #include "bigmap/CWorldUI_0.h"
 #include "bigmap/WorldClock.h"
 #include "launch/GameData.h"
@@ -19,7 +18,7 @@
 #include <string>
 #include "BuildPaths.h"
 
-TEST(WorldClockHeadless, TheHiddenWorldScreensClockAdvancesTheMonths)
+TEST(WorldClockHeadless, TheClockAdvancesTheMonthsWithoutAWorldScreen)
 {
     if (startupTablesLoaded() && !CCityManager::getInstance()->findCity(1))
         loadCityTable();
@@ -31,10 +30,7 @@ TEST(WorldClockHeadless, TheHiddenWorldScreensClockAdvancesTheMonths)
     options.seedGiven = true;
     std::string error;
     ASSERT_TRUE(campaign.start(options, error)) << error;
-    CWorldUI_0* world = CWorldUI_0::existing();
-    ASSERT_NE(world, nullptr);
-    EXPECT_FALSE(world->isVisible());
-    EXPECT_EQ(world->getParent(), CPublicLayer::getInstance());
+    EXPECT_EQ(CWorldUI_0::existing(), nullptr);
     EXPECT_EQ(worldclock::parts() != nullptr, true);
 
     autoplay::MonthReport first, second;
@@ -43,7 +39,7 @@ TEST(WorldClockHeadless, TheHiddenWorldScreensClockAdvancesTheMonths)
     ASSERT_TRUE(campaign.runMonth(second));
     EXPECT_GT(ticks, 0);
     EXPECT_EQ(second.year * 12 + second.month, first.year * 12 + first.month + 1);
-    EXPECT_FALSE(world->isVisible());
+    EXPECT_EQ(CWorldUI_0::existing(), nullptr);
 
     // The campaign's NPCs, missions and records would reach the next test.
     CNpcTaskManager::getInstance()->dropRunningMission();
