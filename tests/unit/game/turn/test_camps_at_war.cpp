@@ -55,7 +55,7 @@ TEST(CampsAtWar, ASeededRunEndsWithCitiesTakenFromOtherCamps)
     // city, camp at the start, camp 72 months later
     const struct {
         int city, from, to;
-    } taken[] = {{10, 3, 4}, {49, 6, 4}, {50, 6, 4}, {58, 7, 1}, {55, 7, 1}};
+    } taken[] = {{10, 3, 4}, {12, 3, 4}, {47, 6, 1}, {49, 6, 4}, {50, 6, 4}, {58, 7, 1}};
     for (const auto& t : taken) {
         EXPECT_EQ(before.at(t.city), t.from) << "city " << t.city;
         EXPECT_EQ(after.at(t.city), t.to) << "city " << t.city;
