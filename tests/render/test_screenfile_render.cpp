@@ -15,7 +15,7 @@ using renderharness::pixelAt;
 
 namespace {
 
-struct Probe {
+struct ScreenProbe {
     const char* what;
     int x, y;
     Color4B expected;
@@ -34,7 +34,7 @@ TEST(RenderScreenFile, SampleDialogDrawsWhereItsFileSays)
     const Color4B panel(200, 180, 140, 255);
     const Color4B row(60, 110, 170, 255);
     const Color4B list(90, 70, 50, 255);
-    const std::vector<Probe> probes = {
+    const std::vector<ScreenProbe> probes = {
         {"backdrop, bottom left", 4, 4, backdrop},
         {"backdrop, top right", 316, 236, backdrop},
         {"panel, left of the buttons", 120, 20, panel},
@@ -46,7 +46,7 @@ TEST(RenderScreenFile, SampleDialogDrawsWhereItsFileSays)
         {"flag picture from the sheet", 47, 168, Color4B(255, 255, 255, 255)},
         {"the nested badge's coin", 112, 70, Color4B(220, 180, 40, 255)},
     };
-    for (const Probe& p : probes) {
+    for (const ScreenProbe& p : probes) {
         Color4B got = pixelAt(image, p.x, p.y);
         EXPECT_TRUE(near(got, p.expected)) << p.what << " at (" << p.x << "," << p.y << "): got " << describe(got)
                                            << ", want " << describe(p.expected);
