@@ -23,6 +23,7 @@
 #include "game/CManualAffairs.h"
 #include "game/CTurnBased.h"
 #include "general/CGeneral.h"
+#include "gui/CCommonTalkUI.h"
 #include "gui/CGameStartUI.h"
 #include "gui/CQueryMissionUI3.h"
 #include "gui/CScriptselectUI.h"
@@ -371,6 +372,10 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
     CQueryMissionUI3* box = nullptr;
     ASSERT_TRUE(runUntil(
         [&] {
+            // A talk box that an event of the month opens holds the days until the player clicks it away.
+            CCommonTalkUI* talk = CCommonTalkUI::getInstance();
+            if (talk && talk->isVisible() && talk->getParent() && talk->userCanClose)
+                talk->onBackdropClicked(nullptr);
             box = CQueryMissionUI3::getInstance();
             return (box && box->isVisible() && box->getParent()) || turn->getMonthsElapsed() > secondMonth;
         },
