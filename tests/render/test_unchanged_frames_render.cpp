@@ -17,6 +17,7 @@
 #include "renderer/CCRenderer.h"
 #include "renderer/CCGLProgram.h"
 #include "renderer/CCGLProgramState.h"
+#include "renderer/CCRenderer.h"
 #include "renderer/CCTexture2D.h"
 #include "ui/UILayout.h"
 
@@ -89,7 +90,8 @@ protected:
 
 TEST_F(UnchangedFrames, AScreenThatWaitsIsDrawnOnce)
 {
-    EXPECT_EQ(drawnAfter(kQuietFrames), 1u) << "the first frame of the scene is drawn, the same ones after it not";
+    // The frame the scene comes in is held back, the next one drawn, the same ones after it not.
+    EXPECT_EQ(drawnAfter(kQuietFrames), 1u);
     EXPECT_EQ(drawnAfter(kQuietFrames), 0u);
     EXPECT_EQ(Director::getInstance()->getSkippedFrames() > 0, true);
 }
@@ -132,6 +134,7 @@ TEST_F(UnchangedFrames, EveryChangeIsDrawnOnceOnTheFrameItHappens)
 // on every frame: those frames are all drawn.
 TEST_F(UnchangedFrames, ADrawingThatCannotBeToldKeepsEveryFrameDrawn)
 {
+    drawnAfter(2);
     DrawNode* lines = DrawNode::create();
     lines->drawSegment(Vec2(10, 10), Vec2(300, 200), 2.f, Color4F(1, 1, 1, 1));
     stage.scene->addChild(lines);
