@@ -120,11 +120,13 @@ TEST_F(WorldMapRender, FlagsBordersAndASelectedCity)
     Image* bare = renderharness::renderScene(scene, "worldmap_without_borders_flag_or_selection");
     ASSERT_NE(bare, nullptr);
 
-    const Color4B land(96, 128, 88, 255);
+    // The map's line layer is clear (it lies over the big map while the days run), so the ground here is
+    // whatever lies under the map: a corner far from every city shows it.
+    const Color4B ground = pixelAt(bare, 3, 236);
     auto pixel = [](Image* image, Vec2 p) { return pixelAt(image, static_cast<int>(p.x), static_cast<int>(p.y)); };
-    EXPECT_TRUE(near(pixelAt(shown, 3, 236), land)) << describe(pixelAt(shown, 3, 236));
-    EXPECT_FALSE(near(pixel(shown, segmentPoint), land, 24)) << "the outline is drawn";
-    EXPECT_TRUE(near(pixel(bare, segmentPoint), land, 24))
+    EXPECT_TRUE(near(pixelAt(shown, 3, 236), ground)) << describe(pixelAt(shown, 3, 236));
+    EXPECT_FALSE(near(pixel(shown, segmentPoint), ground, 24)) << "the outline is drawn";
+    EXPECT_TRUE(near(pixel(bare, segmentPoint), ground, 24))
         << "and hidden again: " << describe(pixel(bare, segmentPoint));
     EXPECT_FALSE(near(pixel(shown, flagPoint), pixel(bare, flagPoint), 8)) << "the capital's flag";
     EXPECT_FALSE(near(pixel(shown, markerPoint), pixel(bare, markerPoint), 8)) << "the selection marker";
