@@ -535,9 +535,10 @@ void Node::onExit()
 
 void Node::cleanup()
 {
+    // The listeners stay (paused since onExit) until the node itself goes: a screen that lives for the whole
+    // run is taken out of a frame or a scene with cleanup and put back later, and its buttons must answer again.
     stopAllActions();
     unscheduleAllCallbacks();
-    if (_eventDispatcher != nullptr) _eventDispatcher->removeEventListenersForTarget(this);
     ChildSnapshot snapshot(_children);
     for (Node* child : snapshot.nodes()) {
         if (child->_parent == this) child->cleanup();

@@ -139,12 +139,16 @@ TEST_F(SceneEventsTest, ListenersFollowTheirNodesOnAndOffStage)
     scene->addChild(holder);
     EXPECT_EQ(ping(), (Names{"inner", "holder"}));
 
-    // Cleanup takes the listeners away for good.
+    // Cleanup stops actions and timers but keeps the listeners: a node put back answers again, and only its
+    // destruction takes them away.
     holder->removeFromParentAndCleanup(true);
-    scene->addChild(holder);
     EXPECT_EQ(ping(), Names{});
-    EXPECT_FALSE(dispatcher->hasEventListener("ping"));
+    scene->addChild(holder);
+    EXPECT_EQ(ping(), (Names{"inner", "holder"}));
+    holder->removeFromParentAndCleanup(true);
     holder->release();
+    step();
+    EXPECT_FALSE(dispatcher->hasEventListener("ping"));
 }
 
 TEST_F(SceneEventsTest, DestroyedNodeTakesItsListenerAlong)
