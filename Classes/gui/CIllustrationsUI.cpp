@@ -214,7 +214,12 @@ void CIllustrationsUI::showPage(const TIllustrationInfo& page, bool more, int)
     char text[CIllustrationManager::kCaptionSize];
     CIllustrationManager::getInstance()->writeCaption(page, text, sizeof text);
     m_caption->clearRows();
-    m_caption->appendMarkup(text);
+    // Some writers give a plain line (a departure's "... marches on ..."): shown as it stands, not dropped as
+    // broken markup.
+    if (text[0] == '<')
+        m_caption->appendMarkup(text);
+    else if (text[0] != '\0')
+        m_caption->appendText(text);
 }
 
 void CIllustrationsUI::clearPicture()
