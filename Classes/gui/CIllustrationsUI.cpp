@@ -39,6 +39,18 @@ CIllustrationsUI* CIllustrationsUI::getInstance()
         [](CIllustrationsUI* screen) { return screen->init(); });
 }
 
+void CIllustrationsUI::destroyInstance()
+{
+    CIllustrationsUI* viewer = s_illustrationsUI;
+    if (viewer == nullptr)
+        return;
+    s_illustrationsUI = nullptr;
+    viewer->finishCallback = nullptr;
+    viewer->closeSilently();
+    viewer->removeFromParentAndCleanup(true);
+    viewer->release();
+}
+
 CIllustrationsUI::~CIllustrationsUI()
 {
     if (s_illustrationsUI == this)
