@@ -9,6 +9,7 @@
 #include "common/TaskManager.h"
 #include "common/ProcessObjects.h"
 #include "game/CTurnBased.h"
+#include "gui/CGameStartUI.h"
 #include "gui/CIllustrationsUI.h"
 #include "gui/OpenScreenStack.h"
 #include "gui/setsystemui/DisplayModes.h"
@@ -278,6 +279,7 @@ void Journey::tearDown()
     removeMainScreen();
     CWorldUI_0::destroyInstance();
     CIllustrationsUI::destroyInstance();
+    CGameStartUI::destroyInstance();
     CPublicLayer::destroyInstance();
     resetOpenScreenStack();
     resetWorldState();
