@@ -70,6 +70,17 @@ CGameStartUI* CGameStartUI::getInstance()
         [](CGameStartUI* screen) { return screen->init(); });
 }
 
+void CGameStartUI::destroyInstance()
+{
+    CGameStartUI* screen = s_gameStartUI;
+    if (screen == nullptr)
+        return;
+    s_gameStartUI = nullptr;
+    screen->unscheduleAllCallbacks();
+    screen->removeFromParentAndCleanup(true);
+    screen->release();
+}
+
 bool CGameStartUI::openingStoryPending()
 {
     if (theSetInfo().newGameStarted != 1)

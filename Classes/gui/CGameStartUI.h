@@ -24,6 +24,8 @@ public:
     static constexpr const char* kStepTimer = "gamestart.step";
 
     static CGameStartUI* getInstance();
+    // Lets the story screen go with the window whose textures it holds; the next getInstance builds it anew.
+    static void destroyInstance();
 
     // A new game of an official stage whose story has an opening, not yet shown.
     static bool openingStoryPending();

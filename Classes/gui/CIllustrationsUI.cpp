@@ -39,6 +39,18 @@ CIllustrationsUI* CIllustrationsUI::getInstance()
         [](CIllustrationsUI* screen) { return screen->init(); });
 }
 
+void CIllustrationsUI::destroyInstance()
+{
+    CIllustrationsUI* viewer = s_illustrationsUI;
+    if (viewer == nullptr)
+        return;
+    s_illustrationsUI = nullptr;
+    viewer->finishCallback = nullptr;
+    viewer->closeSilently();
+    viewer->removeFromParentAndCleanup(true);
+    viewer->release();
+}
+
 CIllustrationsUI::~CIllustrationsUI()
 {
     if (s_illustrationsUI == this)
@@ -123,6 +135,9 @@ void CIllustrationsUI::show(const TIllustrationEntry& illustration)
     // timers would never fire.
     if (getParent() == nullptr)
         CPublicLayer::getInstance()->addChild(this);
+    // The viewer is built with the campaign's services, before the window opens: fitted then, it would keep
+    // the design size's scale and a centre from no window at all.
+    fitBackdropAndPanel(m_backdrop, m_panel);
     // An entry without pages is over before it is shown: it must not stay up, empty, waiting for a click.
     if (illustration.pages.empty()) {
         nextPage();
@@ -188,10 +203,18 @@ void CIllustrationsUI::showPage(const TIllustrationInfo& page, bool more, int)
     formatText(path, sizeof path, "res/illustration/%s", page.Resource);
     if (Node* layout = CSLoader::createNode(path)) {
         layout->setScale(pageScaleFor(page.ID));
+        // The page's sprite is centred on the layout's origin; the layout is centred on the holder so that
+        // its box is the picture's and not a box reaching up and right of it.
+        const Size box = layout->getContentSize();
+        layout->setIgnoreAnchorPointForPosition(false);
+        layout->setAnchorPoint(Vec2(0.5f, 0.5f));
+        const Vec2 centre(box.width * 0.5f, box.height * 0.5f);
         const Vector<Node*>& children = layout->getChildren();
         if (!children.empty())
-            if (auto* sprite = dynamic_cast<Sprite*>(children.at(0)))
+            if (auto* sprite = dynamic_cast<Sprite*>(children.at(0))) {
                 sprite->initWithFile(m_pictureKey);
+                sprite->setPosition(sprite->getPosition() + centre);
+            }
         m_pictureHolder->addChild(layout);
     }
     if (page.Sound[0] != '\0') {
@@ -203,7 +226,12 @@ void CIllustrationsUI::showPage(const TIllustrationInfo& page, bool more, int)
     char text[CIllustrationManager::kCaptionSize];
     CIllustrationManager::getInstance()->writeCaption(page, text, sizeof text);
     m_caption->clearRows();
-    m_caption->appendMarkup(text);
+    // Some writers give a plain line (a departure's "... marches on ..."): shown as it stands, not dropped as
+    // broken markup.
+    if (text[0] == '<')
+        m_caption->appendMarkup(text);
+    else if (text[0] != '\0')
+        m_caption->appendText(text);
 }
 
 void CIllustrationsUI::clearPicture()

@@ -29,6 +29,9 @@ public:
 
     // Null when the screen file cannot be loaded.
     static CIllustrationsUI* getInstance();
+    // Closes the viewer and lets it go with the window whose textures it holds; the next getInstance builds
+    // it anew.
+    static void destroyInstance();
     ~CIllustrationsUI() override;
 
     void show(const TIllustrationEntry& illustration);

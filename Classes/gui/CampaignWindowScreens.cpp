@@ -279,8 +279,33 @@ void frameTalk(int textId)
     talkInBox(nullptr, nullptr, 0, text(textId), false, true, nullptr);
 }
 
+// The campaign's services are installed before the window opens; a viewer built then would hold colour layers
+// and textures made without a drawing context. It is made on first use, and made again after the public
+// layer it sits on was torn down with it.
+class WindowIllustrationScreen final : public IIllustrationScreen {
+public:
+    void present(const TIllustrationEntry& illustration) override
+    {
+        if (CIllustrationsUI* viewer = CIllustrationsUI::getInstance())
+            viewer->present(illustration);
+        else
+            CIllustrationManager::getInstance()->finishIllustration();
+    }
+    void setFinished(bool finished) override
+    {
+        if (CIllustrationsUI* viewer = CIllustrationsUI::getInstance())
+            viewer->setFinished(finished);
+    }
+    bool isFinished() const override
+    {
+        const CIllustrationsUI* viewer = CIllustrationsUI::getInstance();
+        return viewer == nullptr || viewer->isFinished();
+    }
+};
+
 struct Installed {
     std::unique_ptr<WindowTurnScreens> turn;
+    WindowIllustrationScreen illustrations;
     WindowProposalScreen proposals;
     WindowAwayScreens away;
 };
@@ -302,8 +327,7 @@ void installCampaignWindowScreens()
     setInputDialogRunner(std::make_unique<CInputDialogScreen>());
     setFrameTalkHook(&frameTalk);
     platform::setMessageBoxHandler(&windowMessageBox);
-    if (CIllustrationsUI* viewer = CIllustrationsUI::getInstance())
-        CIllustrationManager::getInstance()->setScreen(viewer);
+    CIllustrationManager::getInstance()->setScreen(&s_installed->illustrations);
     CArchiveFileUI::registerPages();
     installGeneralDetailsOpeners();
     CGovernmentAffairsUI::registerPage();

@@ -9,6 +9,8 @@
 #include "common/TaskManager.h"
 #include "common/ProcessObjects.h"
 #include "game/CTurnBased.h"
+#include "gui/CGameStartUI.h"
+#include "gui/CIllustrationsUI.h"
 #include "gui/OpenScreenStack.h"
 #include "gui/setsystemui/DisplayModes.h"
 #include "launch/AppDelegate.h"
@@ -276,6 +278,8 @@ void Journey::tearDown()
     endCurrentSection();
     removeMainScreen();
     CWorldUI_0::destroyInstance();
+    CIllustrationsUI::destroyInstance();
+    CGameStartUI::destroyInstance();
     CPublicLayer::destroyInstance();
     resetOpenScreenStack();
     resetWorldState();

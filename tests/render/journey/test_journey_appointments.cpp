@@ -46,10 +46,7 @@ void dismissAnnouncement(journey::Journey& j)
 
 } // namespace
 
-// Held back until the announcement page keeps inside the window and goes within the journey's clock: the screen
-// check of the step that shows it fails on its caption, and the page still covers the frame's Close after five
-// clicks and fifteen seconds. The governor's record is already checked before that point.
-TEST(Journey, DISABLED_AGovernorAndATeacherAppointedThroughTheirPages)
+TEST(Journey, AGovernorAndATeacherAppointedThroughTheirPages)
 {
     journey::Journey j("appointments");
     ASSERT_TRUE(j.started());

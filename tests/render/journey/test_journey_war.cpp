@@ -83,10 +83,7 @@ const CBattleWorkGeneralDrawer* drawerOf(const CWork* work)
 
 using namespace warjourney;
 
-// Held back from the runs until the illustration page keeps its caption inside the window at the default size:
-// the page shown as the force leaves and as the days begin fails the screen check of those steps. Its own
-// checks (the march drawn on each day, the fight, the outcome) pass.
-TEST(Journey, DISABLED_AnAttackFromTheTroopDispatchMarchesOnTheBigMapAndEndsWithItsReport)
+TEST(Journey, AnAttackFromTheTroopDispatchMarchesOnTheBigMapAndEndsWithItsReport)
 {
     journey::Journey j("war");
     ASSERT_TRUE(j.started());
@@ -130,6 +127,9 @@ TEST(Journey, DISABLED_AnAttackFromTheTroopDispatchMarchesOnTheBigMapAndEndsWith
     // The warnings the attack brings (relations, prestige) close with a click.
     for (int box = 0; box < 3 && j.topScreenName() == "CCommonTalkUI"; ++box)
         j.press(j.topScreen(), "talk box " + std::to_string(box));
+    // So does the departure's page that follows them.
+    for (int page = 0; page < 3 && j.topScreenName() == "CIllustrationsUI"; ++page)
+        j.pressPath("CIllustrationsUI/backdrop", "departure page " + std::to_string(page));
 
     ASSERT_TRUE(j.pressPath("CMainUI/turnbased", "desk date box"));
     j.runUntil([&] { return turn->phase != 1; }, 10.f);

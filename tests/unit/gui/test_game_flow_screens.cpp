@@ -15,6 +15,7 @@
 #include "game/CFightWorkServices.h"
 #include "game/TurnServices.h"
 #include "gui/CampaignWindowScreens.h"
+#include "common/Delegate.h"
 #include "common/IllustrationManager.h"
 #include "game/CTurnBased.h"
 #include "gui/CCommonTalkUI.h"
@@ -189,6 +190,39 @@ TEST_F(GameFlowScreens, ThePagesEndEvenWhenNothingCanTurnThem)
     EXPECT_EQ(viewer->pageIndex(), 0);
     viewer->onBackdropClick(nullptr);
     EXPECT_EQ(viewer->pageIndex(), 1);
+}
+
+TEST_F(GameFlowScreens, ACaptionWrittenAsMarkupOrAsAPlainLineIsShown)
+{
+    const TIllustrationInfo shown = page(1, 3, 0);
+    const struct {
+        const char* written;
+        const char* first;
+    } cases[] = {
+        {"<codelist><code>Banners on the road</code></codelist>", "Banners on the road"},
+        {"Harth Helka marches on Givmoor", "Harth Helka marches on Givmoor"},
+        {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::string written = c.written;
+        CIllustrationManager::getInstance()->setTextCallback(
+            new galehold::CFunctionDelegate<const TIllustrationInfo*, char*, int>(
+                [written](const TIllustrationInfo*, char* buffer, int size) {
+                    std::snprintf(buffer, static_cast<std::size_t>(size), "%s", written.c_str());
+                }));
+        showEntry({&shown});
+        const RichLogLines& lines = viewer->caption()->lines();
+        if (c.first == nullptr) {
+            EXPECT_EQ(lines.lineCount(), 0) << "\"" << c.written << "\"";
+        } else {
+            ASSERT_GE(lines.lineCount(), 1) << c.written;
+            std::string row;
+            for (const RichLogRun& run : lines.lines().front())
+                row += run.style.text;
+            EXPECT_EQ(row, c.first);
+        }
+        viewer->closeSilently();
+    }
 }
 
 TEST_F(GameFlowScreens, ADefeatPlaysItsEndingThenTheDefeatScreenReturnsToTheTitle)
