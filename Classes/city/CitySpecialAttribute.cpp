@@ -10,7 +10,7 @@
 
 namespace {
 
-// Each comma-separated piece is a decimal item id; numbers of 0 and below add nothing.
+// Each comma-separated entry is a decimal item id; numbers of 0 and below add nothing.
 std::vector<int> parseSpecialties(std::string_view text)
 {
     std::vector<int> ids;

@@ -113,7 +113,7 @@ TEST(CitySpecialAttribute, RefusesMalformedTables)
 {
     struct Case {
         const char* text;
-        const char* reason; // a piece of the error
+        const char* reason; // words the error must hold
     };
     const Case cases[] = {
         {"", "not a JSON text"},
