@@ -9,7 +9,9 @@
 
 namespace {
 
-void BM_SampleWorldMonth(benchmark::State& state)
+// Months of the sample campaign with seed 7, timed after `monthsBefore` untimed months. Every 120 timed months,
+// or at the game's end, the campaign starts again (and plays its untimed months again) outside the timing.
+void runSampleMonths(benchmark::State& state, int monthsBefore)
 {
     autoplay::HeadlessCampaign campaign;
     autoplay::Options options;
@@ -17,20 +19,36 @@ void BM_SampleWorldMonth(benchmark::State& state)
     options.seed = 7;
     options.seedGiven = true;
     std::string error;
-    if (!campaign.start(options, error)) {
-        state.SkipWithError(error.c_str());
+    auto startAgain = [&] {
+        if (!campaign.start(options, error))
+            return false;
+        autoplay::MonthReport report;
+        for (int month = 0; month < monthsBefore; ++month)
+            if (!campaign.runMonth(report))
+                return false;
+        return true;
+    };
+    if (!startAgain()) {
+        state.SkipWithError(error.empty() ? "the campaign ended before its timed months" : error.c_str());
         return;
     }
     int months = 0;
     for (auto _ : state) {
         autoplay::MonthReport report;
-        // A run that reaches the game's end starts the campaign again, outside the timing.
         if (!campaign.runMonth(report) || ++months % 120 == 0) {
             state.PauseTiming();
-            campaign.start(options, error);
+            if (!startAgain()) {
+                state.SkipWithError("the campaign ended before its timed months");
+                break;
+            }
             state.ResumeTiming();
         }
     }
+}
+
+void BM_SampleWorldMonth(benchmark::State& state)
+{
+    runSampleMonths(state, 0);
 }
 BENCHMARK(BM_SampleWorldMonth)->Unit(benchmark::kMillisecond);
 
@@ -38,39 +56,7 @@ BENCHMARK(BM_SampleWorldMonth)->Unit(benchmark::kMillisecond);
 // history) must not make its months dearer than the first ones.
 void BM_SampleWorldLateMonth(benchmark::State& state)
 {
-    constexpr int kYearsBefore = 30;
-    autoplay::HeadlessCampaign campaign;
-    autoplay::Options options;
-    options.stageFolder = std::string(VARKELM_SOURCE_DIR) + "/story/varkelm_first";
-    options.seed = 7;
-    options.seedGiven = true;
-    std::string error;
-    auto playThirtyYears = [&] {
-        if (!campaign.start(options, error))
-            return false;
-        autoplay::MonthReport report;
-        for (int month = 0; month < kYearsBefore * 12; ++month)
-            if (!campaign.runMonth(report))
-                return false;
-        return true;
-    };
-    if (!playThirtyYears()) {
-        state.SkipWithError(error.empty() ? "the campaign ended within thirty years" : error.c_str());
-        return;
-    }
-    int months = 0;
-    for (auto _ : state) {
-        autoplay::MonthReport report;
-        // Ten years on, or at the game's end, the thirty years are played again outside the timing.
-        if (!campaign.runMonth(report) || ++months % 120 == 0) {
-            state.PauseTiming();
-            if (!playThirtyYears()) {
-                state.SkipWithError("the campaign ended within thirty years");
-                break;
-            }
-            state.ResumeTiming();
-        }
-    }
+    runSampleMonths(state, 30 * 12);
 }
 BENCHMARK(BM_SampleWorldLateMonth)->Unit(benchmark::kMillisecond);
 
