@@ -12,7 +12,7 @@
 #include "common/SoundManager.h"
 #include "general/CGeneral.h"
 #include "gui/pages/CBaseLayerMapUI.h"
-#include "gui/reports/CCityTaskReport.h"
+#include "gui/reports/ReportLogPages.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/StyleCodes.h"
@@ -186,8 +186,7 @@ void CMainUI::onPanelItem(int item)
         return;
     }
     if (item == 110) {
-        if (CCityTaskReport* report = CCityTaskReport::getInstance())
-            report->show(-1);
+        ReportLogPages::getInstance()->show(-1);
         return;
     }
     if (item == 111)

@@ -5,7 +5,7 @@
 #include "common/FormatText.h"
 #include "common/SoundManager.h"
 #include "general/CGeneral.h"
-#include "gui/reports/CCityTaskReport.h"
+#include "common/ReportLog.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "world/CCamp.h"

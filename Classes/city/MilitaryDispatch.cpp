@@ -9,7 +9,7 @@
 #include "game/CGameSaveTask.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
-#include "gui/reports/CCityTaskReport.h"
+#include "common/ReportLog.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "ui/UIButton.h"

@@ -3,7 +3,7 @@
 
 #include "common/SoundManager.h"
 #include "general/CGeneral.h"
-#include "gui/reports/CCityTaskReport.h"
+#include "common/ReportLog.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "ui/UIButton.h"

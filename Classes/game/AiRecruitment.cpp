@@ -7,7 +7,7 @@
 #include "game/TurnAnnouncements.h"
 #include "game/WorkAwards.h"
 #include "general/CGeneral.h"
-#include "game/MonthReport.h"
+#include "common/MonthReport.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"

@@ -6,7 +6,7 @@
 #include "game/CManualAffairs.h"
 #include "game/CWork.h"
 #include "game/DayEvents.h"
-#include "game/MonthReport.h"
+#include "common/MonthReport.h"
 #include "game/RulerQuestions.h"
 #include "game/TurnAnnouncements.h"
 #include "game/TurnCityEvents.h"

@@ -15,7 +15,7 @@
 #include "general/BusyGeneralMarks.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
-#include "gui/reports/CCityTaskReport.h"
+#include "common/ReportLog.h"
 #include "world/CCity.h"
 
 #include <cmath>

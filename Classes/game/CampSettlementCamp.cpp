@@ -15,7 +15,7 @@
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "general/CItemRewardTables.h"
-#include "game/MonthReport.h"
+#include "common/MonthReport.h"
 #include "game/RulerQuestions.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"

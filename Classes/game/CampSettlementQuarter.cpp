@@ -8,7 +8,7 @@
 #include "game/RelationRules.h"
 #include "game/SettingFactor.h"
 #include "general/CGeneral.h"
-#include "game/MonthReport.h"
+#include "common/MonthReport.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 

@@ -6,7 +6,7 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "game/CTurnBased.h"
-#include "game/MonthReport.h"
+#include "common/MonthReport.h"
 #include "game/TournamentRules.h"
 #include "game/TurnAnnouncements.h"
 #include "game/TurnServices.h"

@@ -15,7 +15,7 @@
 #include "game/TurnLists.h"
 #include "game/TurnServices.h"
 #include "general/CGeneral.h"
-#include "game/MonthReport.h"
+#include "common/MonthReport.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"

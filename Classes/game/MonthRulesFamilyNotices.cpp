@@ -5,7 +5,7 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "game/CTurnBased.h"
-#include "game/MonthReport.h"
+#include "common/MonthReport.h"
 #include "game/TurnAnnouncements.h"
 #include "general/CGeneral.h"
 #include "story/GameEventInfoManager.h"

@@ -14,7 +14,7 @@
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
-#include "game/MonthReport.h"
+#include "common/MonthReport.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"

@@ -5,7 +5,7 @@
 #include "common/IllustrationManager.h"
 #include "common/LanguageManager.h"
 #include "game/CTurnBased.h"
-#include "game/MonthReport.h"
+#include "common/MonthReport.h"
 #include "game/TurnAnnouncements.h"
 #include "game/TurnServices.h"
 #include "story/CMissionManager.h"

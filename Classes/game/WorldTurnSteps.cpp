@@ -11,7 +11,7 @@
 #include "general/CGeneralManager.h"
 #include "general/CItemRewardTables.h"
 #include "general/CommissionStep.h"
-#include "gui/reports/CCityTaskReport.h"
+#include "common/ReportLog.h"
 #include "story/CAchievementManager.h"
 #include "story/CMissionManager.h"
 #include "story/CNpcInfoManager.h"

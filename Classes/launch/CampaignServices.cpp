@@ -19,6 +19,7 @@
 #include "gui/elements/ElementCellText.h"
 #include "gui/elements/ElementColumns.h"
 #include "gui/dialogs/MissionWindowScreens.h"
+#include "gui/reports/ReportLogPages.h"
 #include "launch/MissionBattleSetups.h"
 #include "map/FieldLayoutDeployment.h"
 #include "map/IBattleMenuScreens.h"
@@ -98,6 +99,8 @@ void installCampaignServices(CampaignFront front)
     cocos2d::setFileCalls(cocos2d::systemFileCalls());
     // The headless run has no application delegate: the AI programs' system calls are bound here too (once).
     registerSystemCalls();
+    // The month's report lines fill the log's tabs from the first month on, before its screen is first shown.
+    CCityTaskReport::getInstance()->setTabs(ReportLogPages::getInstance());
     affairsservices::setAI(&campModuleAffairs());
     setCampAiAnswers(&campMonthDecisions());
     // The computer's expeditions march through the city actions' attack.

@@ -6,7 +6,7 @@
 #include "game/CTurnBased.h"
 #include "game/RewardList.h"
 #include "general/CGeneralManager.h"
-#include "gui/reports/CCityTaskReport.h"
+#include "common/ReportLog.h"
 #include "gui/state/CUpgradeCityUI.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"

@@ -10,7 +10,7 @@
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
-#include "gui/reports/CCityTaskReport.h"
+#include "common/ReportLog.h"
 #include "gui/elements/ElementColumns.h"
 #include "story/CNpcTaskManager.h"
 #include "story/TMissionInfo.h"

@@ -5,7 +5,7 @@
 #include "common/TextById.h"
 #include "common/OfficialManager.h"
 #include "game/CWork.h"
-#include "game/MonthReport.h"
+#include "common/MonthReport.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "general/CTroops.h"

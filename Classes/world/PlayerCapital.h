@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/reports/CCityTaskReport.h"
+#include "common/ReportLog.h"
 #include "world/CCampManager.h"
 
 // The capital of the player's camp; null while no camp is the player's or the camp holds no city.

@@ -4,7 +4,7 @@
 #include "common/GameRandom.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
-#include "gui/reports/CCityTaskReport.h"
+#include "common/ReportLog.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/lists/CGeneralListVertical.h"
 #include "gui/lists/CItemListVertical.h"

@@ -5,7 +5,7 @@
 #include "common/LanguageManager.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
-#include "gui/reports/CCityTaskReport.h"
+#include "common/ReportLog.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"

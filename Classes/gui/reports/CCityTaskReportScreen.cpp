@@ -2,7 +2,7 @@
 
 #include "bigmap/CPublicLayer.h"
 #include "common/SoundManager.h"
-#include "gui/reports/CCityTaskReport.h"
+#include "gui/reports/ReportLogPages.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"
@@ -12,7 +12,7 @@
 
 using namespace cocos2d;
 
-CCityTaskReportScreen* CCityTaskReportScreen::create(CCityTaskReport* report)
+CCityTaskReportScreen* CCityTaskReportScreen::create(ReportLogPages* report)
 {
     auto* screen = new (std::nothrow) CCityTaskReportScreen(report);
     if (screen == nullptr || !screen->initScreen()) {
@@ -109,7 +109,7 @@ void CCityTaskReportScreen::onAutoShowClicked(Ref* sender)
     SoundManager::getInstance()->playUISound(0);
     // The click arrives before the box toggles: the flag becomes the state the box is about to take.
     if (auto* box = dynamic_cast<ui::CheckBox*>(sender))
-        m_report->autoShow = !box->isSelected();
+        CCityTaskReport::getInstance()->autoShow = !box->isSelected();
 }
 
 void CCityTaskReportScreen::onCloseClicked(Ref*)

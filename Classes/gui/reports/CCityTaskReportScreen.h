@@ -10,7 +10,7 @@ class CheckBox;
 class Widget;
 } // namespace cocos2d::ui
 
-class CCityTaskReport;
+class ReportLogPages;
 class MyRichScrollView2;
 
 // The report log's screen (citytaskreport.csb): seven tab buttons and seven pages, each with a log that shows
@@ -25,7 +25,7 @@ public:
     static constexpr int kPagesTag = 100;
 
     // Retained for the rest of the run; null when the screen file cannot be loaded.
-    static CCityTaskReportScreen* create(CCityTaskReport* report);
+    static CCityTaskReportScreen* create(ReportLogPages* report);
 
     void showOnTop();
     void hideScreen();
@@ -41,11 +41,11 @@ public:
     void onMouseRightUp(cocos2d::EventMouse* event, int kind) override;
 
 private:
-    explicit CCityTaskReportScreen(CCityTaskReport* report) : m_report(report) {}
+    explicit CCityTaskReportScreen(ReportLogPages* report) : m_report(report) {}
     bool initScreen();
     bool initTab(cocos2d::Node* panel, cocos2d::Node* pages, int tab);
 
-    CCityTaskReport* m_report;
+    ReportLogPages* m_report;
     std::array<cocos2d::ui::CheckBox*, 7> m_tabs{};
     std::array<cocos2d::Node*, 7> m_pages{};
     std::array<MyRichScrollView2*, 7> m_logs{};

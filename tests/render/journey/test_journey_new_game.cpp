@@ -6,7 +6,8 @@
 #include "city/CMainUI.h"
 #include "common/FormatText.h"
 #include "game/CTurnBased.h"
-#include "gui/reports/CCityTaskReport.h"
+#include "common/ReportLog.h"
+#include "gui/reports/ReportLogPages.h"
 
 #include "2d/CCNode.h"
 #include "ui/UIButton.h"
@@ -32,7 +33,7 @@ int monthHeadings(int year, int month)
 {
     char markup[1024];
     formatText(markup, sizeof markup, CMainUI::languageText(1739), year, CMainUI::languageText(140 + month));
-    const RichLogLines& summary = CCityTaskReport::getInstance()->tab(0);
+    const RichLogLines& summary = ReportLogPages::getInstance()->tab(0);
     RichLogLines heading = summary; // the same widths and looks
     heading.clear();
     if (!heading.appendMarkup(markup) || heading.lineCount() == 0)

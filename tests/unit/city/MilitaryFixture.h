@@ -16,7 +16,7 @@
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "general/CTroops.h"
-#include "gui/reports/CCityTaskReport.h"
+#include "common/ReportLog.h"
 #include "gui/widgets/CCommonTypeSelect.h"
 #include "gui/dialogs/CNumberInputdlgUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"

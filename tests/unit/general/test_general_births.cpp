@@ -4,7 +4,7 @@
 
 #include "common/GameRandom.h"
 #include "game/CTurnBased.h"
-#include "gui/reports/CCityTaskReport.h"
+#include "common/ReportLog.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "general/CSpecialSkillManager.h"

@@ -10,7 +10,7 @@
 #include "general/ItemStoreLinks.h"
 #include "gui/officers/CAppointmentUI.h"
 #include "gui/lists/CCityListVertical.h"
-#include "gui/reports/CCityTaskReport.h"
+#include "common/ReportLog.h"
 #include "gui/lists/CGeneralListVertical.h"
 #include "gui/lists/CItemListVertical.h"
 #include "gui/dialogs/CQueryMissionUI.h"

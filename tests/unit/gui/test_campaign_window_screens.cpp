@@ -10,7 +10,7 @@
 #include "game/DayEvents.h"
 #include "game/TurnServices.h"
 #include "game/works/AwayServices.h"
-#include "gui/reports/CCityTaskReport.h"
+#include "common/ReportLog.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "launch/CampaignWindowScreens.h"

@@ -5,7 +5,8 @@
 
 #include "GuiFixture.h"
 #include "bigmap/CPublicLayer.h"
-#include "gui/reports/CCityTaskReport.h"
+#include "common/ReportLog.h"
+#include "gui/reports/ReportLogPages.h"
 #include "gui/reports/CCityTaskReportScreen.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "ui/UICheckBox.h"
@@ -50,18 +51,20 @@ protected:
     }
     void TearDown() override
     {
-        if (report()->screen() != nullptr)
-            report()->screen()->hideScreen();
+        if (pages()->screen() != nullptr)
+            pages()->screen()->hideScreen();
         reset();
         GuiTest::TearDown();
     }
     static void reset()
     {
+        pages(); // the screens' tabs, as the start-up installs them
         reportLogEnabled = true;
         report()->clearAll();
         report()->autoShow = true;
     }
     static CCityTaskReport* report() { return CCityTaskReport::getInstance(); }
+    static ReportLogPages* pages() { return ReportLogPages::getInstance(); }
 };
 
 TEST_F(ReportLogTest, KindLinesShowAtOnceAndReachTheSummaryUnderTheirHeadingsAtMonthEnd)
@@ -69,37 +72,37 @@ TEST_F(ReportLogTest, KindLinesShowAtOnceAndReachTheSummaryUnderTheirHeadingsAtM
     report()->addReport(nullptr, 2, markup("harvest in").c_str(), false);
     report()->addReport(nullptr, 5, markup("spy caught").c_str(), false);
     report()->addReport(nullptr, 2, markup("walls mended").c_str(), false);
-    EXPECT_EQ(rows(report()->tab(2)), (std::vector<std::string>{"harvest in", "walls mended"}));
-    EXPECT_EQ(rows(report()->tab(5)), (std::vector<std::string>{"spy caught"}));
-    EXPECT_TRUE(rows(report()->tab(0)).empty());
-    EXPECT_FALSE(report()->hasSummaryLines());
+    EXPECT_EQ(rows(pages()->tab(2)), (std::vector<std::string>{"harvest in", "walls mended"}));
+    EXPECT_EQ(rows(pages()->tab(5)), (std::vector<std::string>{"spy caught"}));
+    EXPECT_TRUE(rows(pages()->tab(0)).empty());
+    EXPECT_FALSE(pages()->hasSummaryLines());
 
     report()->flushSummary();
     const std::vector<std::string> summary = {shown(8429), "harvest in", "walls mended",
                                               shown(8432), "spy caught", shown(1740)};
-    EXPECT_EQ(rows(report()->tab(0)), summary);
+    EXPECT_EQ(rows(pages()->tab(0)), summary);
     EXPECT_NE(shown(8429), "(dropped)");
     for (int tab = 1; tab < CCityTaskReport::kTabCount; ++tab)
-        EXPECT_EQ(rows(report()->tab(tab)).back(), shown(1740)) << tab;
+        EXPECT_EQ(rows(pages()->tab(tab)).back(), shown(1740)) << tab;
     for (int kind = 0; kind < CCityTaskReport::kTabCount; ++kind)
         EXPECT_TRUE(report()->pending(kind).empty());
-    EXPECT_TRUE(report()->hasSummaryLines());
+    EXPECT_TRUE(pages()->hasSummaryLines());
 }
 
 TEST_F(ReportLogTest, AnImmediateLineShowsInTheSummaryOnceOnly)
 {
     report()->addReport(nullptr, 6, markup("a comet").c_str(), true);
-    EXPECT_EQ(rows(report()->tab(0)), (std::vector<std::string>{"a comet"}));
-    EXPECT_EQ(rows(report()->tab(6)), (std::vector<std::string>{"a comet"}));
+    EXPECT_EQ(rows(pages()->tab(0)), (std::vector<std::string>{"a comet"}));
+    EXPECT_EQ(rows(pages()->tab(6)), (std::vector<std::string>{"a comet"}));
     report()->flushSummary();
-    EXPECT_EQ(rows(report()->tab(0)), (std::vector<std::string>{"a comet", shown(1740)}));
+    EXPECT_EQ(rows(pages()->tab(0)), (std::vector<std::string>{"a comet", shown(1740)}));
 }
 
 TEST_F(ReportLogTest, EachTabKeepsItsLast500Lines)
 {
     for (int i = 0; i <= 500; ++i)
         report()->addReport(nullptr, 3, markup("line " + std::to_string(i)).c_str(), false);
-    const std::vector<std::string> tab = rows(report()->tab(3));
+    const std::vector<std::string> tab = rows(pages()->tab(3));
     ASSERT_EQ(tab.size(), 500u);
     EXPECT_EQ(tab.front(), "line 1");
     EXPECT_EQ(tab.back(), "line 500");
@@ -120,11 +123,11 @@ TEST_F(ReportLogTest, TheRecordOfLinesKeepsTheLatestThousandsNotTheWholeCampaign
 TEST_F(ReportLogTest, MonthHeaderGoesToEveryTabWithTheMonthsName)
 {
     report()->addMonthHeader(190, 3);
-    const std::string header = rows(report()->tab(0)).at(0);
+    const std::string header = rows(pages()->tab(0)).at(0);
     EXPECT_NE(header.find("190"), std::string::npos);
     EXPECT_NE(header.find(CLanguageManager::getInstance()->getText(143)), std::string::npos);
     for (int tab = 0; tab < CCityTaskReport::kTabCount; ++tab)
-        EXPECT_EQ(rows(report()->tab(tab)), (std::vector<std::string>{header})) << tab;
+        EXPECT_EQ(rows(pages()->tab(tab)), (std::vector<std::string>{header})) << tab;
 }
 
 TEST_F(ReportLogTest, WhileSwitchedOffNothingIsWrittenButClearAllStillClears)
@@ -133,10 +136,10 @@ TEST_F(ReportLogTest, WhileSwitchedOffNothingIsWrittenButClearAllStillClears)
     reportLogEnabled = false;
     report()->addReport(nullptr, 1, markup("lost").c_str(), true);
     report()->addMonthHeader(190, 4);
-    EXPECT_EQ(rows(report()->tab(1)), (std::vector<std::string>{"before"}));
-    EXPECT_TRUE(rows(report()->tab(0)).empty());
+    EXPECT_EQ(rows(pages()->tab(1)), (std::vector<std::string>{"before"}));
+    EXPECT_TRUE(rows(pages()->tab(0)).empty());
     report()->clearAll();
-    EXPECT_TRUE(rows(report()->tab(1)).empty());
+    EXPECT_TRUE(rows(pages()->tab(1)).empty());
     EXPECT_TRUE(report()->pending(1).empty());
     EXPECT_TRUE(report()->lines().empty());
 }
@@ -145,10 +148,10 @@ TEST_F(ReportLogTest, TextThatIsNotMarkupShowsAsItsOwnWordsMarkupCharactersAndAl
 {
     report()->addReport(nullptr, 4, "plain words", false);
     report()->addReport(nullptr, 4, "a < b & c", false);
-    EXPECT_EQ(rows(report()->tab(4)), (std::vector<std::string>{"plain words", "a < b & c"}));
+    EXPECT_EQ(rows(pages()->tab(4)), (std::vector<std::string>{"plain words", "a < b & c"}));
     EXPECT_EQ(report()->lines().at(0).text, "plain words");
     report()->flushSummary();
-    EXPECT_EQ(rows(report()->tab(0)),
+    EXPECT_EQ(rows(pages()->tab(0)),
               (std::vector<std::string>{shown(8431), "plain words", "a < b & c", shown(1740)}));
 }
 
@@ -156,8 +159,8 @@ TEST_F(ReportLogTest, TheScreenShowsTheTabsRowsAndClosesOnTheRightButton)
 {
     CPublicLayer::getInstance()->moveToScene(scene);
     report()->addReport(nullptr, 2, markup("before the screen").c_str(), false);
-    report()->show(-1);
-    CCityTaskReportScreen* screen = report()->screen();
+    pages()->show(-1);
+    CCityTaskReportScreen* screen = pages()->screen();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->isVisible());
     ASSERT_NE(topOpenScreen(), nullptr);
@@ -182,7 +185,7 @@ TEST_F(ReportLogTest, TheScreenShowsTheTabsRowsAndClosesOnTheRightButton)
     screen->onMouseRightUp(nullptr, 1);
     EXPECT_FALSE(screen->isVisible());
     EXPECT_EQ(openScreenCount(), 0);
-    EXPECT_EQ(report()->closeMode(), -1);
+    EXPECT_EQ(pages()->closeMode(), -1);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "game/WorldTurnSteps.h"
 #include "game/works/AwayServices.h"
 #include "general/CGeneral.h"
-#include "gui/reports/CCityTaskReport.h"
+#include "common/ReportLog.h"
 #include "story/CMissionManager.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"

@@ -7,7 +7,7 @@
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
 #include "game/TurnServices.h"
-#include "gui/reports/CCityTaskReport.h"
+#include "common/ReportLog.h"
 #include "story/CMission.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"

@@ -1,6 +1,6 @@
 #include "CampFallFixture.h"
 
-#include "gui/reports/CCityTaskReport.h"
+#include "common/ReportLog.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"

@@ -13,7 +13,8 @@
 #include "general/CTroops.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
-#include "gui/reports/CCityTaskReport.h"
+#include "common/ReportLog.h"
+#include "gui/reports/ReportLogPages.h"
 #include "gui/widgets/RichLogLines.h"
 #include "launch/GameData.h"
 #include "launch/StageGame.h"
@@ -130,6 +131,7 @@ TEST_F(CampaignMonths, ThirtySixMonthsRunWhatIsBuilt)
 {
     CCampManager* camps = CCampManager::getInstance();
     CCityTaskReport* report = CCityTaskReport::getInstance();
+    ReportLogPages* pages = ReportLogPages::getInstance(); // the log's tabs, as the start-up installs them
 
     // Marks for the steps to leave.
     camps->yimingzucof[0] = 80;           // the special capitals' progress decays at the month start
@@ -195,8 +197,8 @@ TEST_F(CampaignMonths, ThirtySixMonthsRunWhatIsBuilt)
         // A busy month adds many lines after its heading, so the heading is looked for in the whole tab (a
         // heading of another year cannot pass for it).
         const char* monthName = CLanguageManager::getInstance()->getText(140 + turn->month);
-        EXPECT_TRUE(hasLineWith(report->tab(6), std::to_string(turn->year), monthName))
-            << "month " << month << ": " << recentText(report->tab(6), 4);
+        EXPECT_TRUE(hasLineWith(pages->tab(6), std::to_string(turn->year), monthName))
+            << "month " << month << ": " << recentText(pages->tab(6), 4);
         for (int kind = 0; kind < 7; ++kind)
             EXPECT_LT(report->pending(kind).size(), 32u) << "month " << month << " kind " << kind;
         idleOfficersWent = idleOfficersWent || worksSeen.count(kIdleHappeningWork) > 0;

@@ -11,7 +11,7 @@
 #include "game/BattleReportList.h"
 #include "game/CWork.h"
 #include "game/works/TroopWalkPath.h"
-#include "gui/reports/CCityTaskReport.h"
+#include "common/ReportLog.h"
 #include "launch/GameData.h"
 #include "launch/StartupTables.h"
 

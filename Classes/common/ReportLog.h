@@ -4,10 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "gui/widgets/RichLogLines.h"
-
 class CCity;
-class CCityTaskReportScreen;
+
+// Where the report log's tab rows are kept and shown. The screens install theirs at start-up; without one the
+// rows go nowhere, while the lines and the month's pending lists are kept all the same.
+class ReportLogTabs {
+public:
+    virtual ~ReportLogTabs() = default;
+    virtual void append(int tab, const char* markup) = 0;
+    virtual void scrollToEnd(int tab) = 0;
+    virtual void clearRows(int tab) = 0;
+};
 
 // A report line as the log's markup: a line given as markup stays as it is, plain text goes in escaped as one
 // code line (the log reads markup only, so plain text would not show).
@@ -18,8 +25,8 @@ std::string reportLineMarkup(const std::string& text);
 inline bool reportLogEnabled = true;
 
 // The report log: seven tabs of rich text rows (0 the summary, 1..6 the report kinds) and the lines of the
-// month waiting for the summary. The rows live here, so the rules can report while no screen exists; the
-// screen that shows them is built on the first show.
+// month waiting for the summary. The rules report here while no screen exists; the rows go to the tabs that
+// the screens install.
 class CCityTaskReport {
 public:
     static constexpr int kTabCount = 7;
@@ -45,30 +52,19 @@ public:
     void flushSummary();
     // Empties every tab and every pending list, whatever the report switch says.
     void clearAll();
-    bool hasSummaryLines() const { return m_tabs[0].lineCount() > 0; }
-    const RichLogLines& tab(int index) const { return m_tabs[static_cast<std::size_t>(index)]; }
-    RichLogLines& tab(int index) { return m_tabs[static_cast<std::size_t>(index)]; }
     const std::vector<std::string>& pending(int kind) const { return m_pending[static_cast<std::size_t>(kind)]; }
 
-    // Shows the screen; the close mode says what follows its closing (0 tournament, 1 turn notice, 2 horse
-    // show; any other nothing).
-    void show(int closeMode);
-    void close();
-    void selectTab(int tab);
-    int closeMode() const { return m_closeMode; }
-    // The screen, once shown; null before.
-    CCityTaskReportScreen* screen() const { return m_screen; }
+    // The tabs the rows go to (null: none); installed once, kept for the rest of the run.
+    void setTabs(ReportLogTabs* tabs) { m_tabs = tabs; }
     // Read by the mission step that opens the log at a month's start.
     bool autoShow = true;
 
 private:
-    CCityTaskReport();
+    CCityTaskReport() = default;
     void append(int tab, const char* markup);
     void scrollToEnd(int tab);
 
     std::vector<Line> m_lines;
-    std::array<RichLogLines, kTabCount> m_tabs;
     std::array<std::vector<std::string>, kTabCount> m_pending;
-    int m_closeMode = -1;
-    CCityTaskReportScreen* m_screen = nullptr;
+    ReportLogTabs* m_tabs = nullptr;
 };

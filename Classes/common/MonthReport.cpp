@@ -1,6 +1,6 @@
-#include "game/MonthReport.h"
+#include "common/MonthReport.h"
 
-#include "gui/reports/CCityTaskReport.h"
+#include "common/ReportLog.h"
 
 void monthReport(const CCity* city, int kind, const std::string& text)
 {

@@ -1,15 +1,18 @@
-#include "gui/reports/CCityTaskReport.h"
+#include "common/ReportLog.h"
+
+#include <cstdint>
 
 #include "common/FormatText.h"
-#include "common/SoundManager.h"
+#include "common/LanguageManager.h"
 #include "common/XmlEscape.h"
-#include "gui/reports/CCityTaskReportScreen.h"
-#include "gui/widgets/MyRichScrollView2.h"
-#include "gui/framework/PageMarkup.h"
-
-using pagetext::text;
 
 namespace {
+
+const char* reportText(int id)
+{
+    const char* words = CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
+    return words ? words : "";
+}
 
 constexpr int kMonthNameBase = 140;
 constexpr int kMonthHeaderText = 1739;
@@ -30,29 +33,17 @@ CCityTaskReport* CCityTaskReport::getInstance()
     return &instance;
 }
 
-CCityTaskReport::CCityTaskReport()
-{
-    for (RichLogLines& tab : m_tabs) {
-        tab.maxLines = kMaxLinesPerTab;
-        tab.defaults.fontSize = kFontSize;
-        tab.wrapWidth = CCityTaskReportScreen::kPageWidth - MyRichScrollView2::kScrollBarColumn;
-    }
-}
-
 void CCityTaskReport::append(int tab, const char* markup)
 {
-    if (tab < 0 || tab >= kTabCount)
+    if (tab < 0 || tab >= kTabCount || m_tabs == nullptr)
         return;
-    if (m_screen != nullptr)
-        m_screen->log(tab)->appendMarkup(markup);
-    else
-        m_tabs[static_cast<std::size_t>(tab)].appendMarkup(markup);
+    m_tabs->append(tab, markup);
 }
 
 void CCityTaskReport::scrollToEnd(int tab)
 {
-    if (m_screen != nullptr)
-        m_screen->log(tab)->scrollToEnd();
+    if (m_tabs != nullptr)
+        m_tabs->scrollToEnd(tab);
 }
 
 void CCityTaskReport::addReport(const CCity* city, int kind, const char* text, bool immediate)
@@ -81,7 +72,7 @@ void CCityTaskReport::addMonthHeader(int year, int month)
     if (!reportLogEnabled)
         return;
     char header[1024];
-    formatText(header, sizeof header, text(kMonthHeaderText), year, text(kMonthNameBase + month));
+    formatText(header, sizeof header, reportText(kMonthHeaderText), year, reportText(kMonthNameBase + month));
     for (int tab = 0; tab < kTabCount; ++tab) {
         append(tab, header);
         scrollToEnd(tab);
@@ -94,12 +85,12 @@ void CCityTaskReport::flushSummary()
         const std::vector<std::string>& lines = m_pending[static_cast<std::size_t>(kind)];
         if (lines.empty())
             continue;
-        append(0, text(kHeadingBase + kind));
+        append(0, reportText(kHeadingBase + kind));
         for (const std::string& line : lines)
             append(0, line.c_str());
     }
     for (int tab = 0; tab < kTabCount; ++tab) {
-        append(tab, text(kMonthSeparatorText));
+        append(tab, reportText(kMonthSeparatorText));
         scrollToEnd(tab);
     }
     for (auto& lines : m_pending)
@@ -110,40 +101,9 @@ void CCityTaskReport::clearAll()
 {
     // Cleared whatever the report switch says: a campaign left while the switch was off must not carry its
     // lines into the next one.
-    for (int tab = 0; tab < kTabCount; ++tab) {
-        if (m_screen != nullptr)
-            m_screen->log(tab)->clearRows();
-        else
-            m_tabs[static_cast<std::size_t>(tab)].clear();
-    }
+    for (int tab = 0; tab < kTabCount && m_tabs != nullptr; ++tab)
+        m_tabs->clearRows(tab);
     for (auto& lines : m_pending)
         lines.clear();
     m_lines.clear();
-}
-
-void CCityTaskReport::show(int closeMode)
-{
-    if (m_screen == nullptr) {
-        m_screen = CCityTaskReportScreen::create(this);
-        if (m_screen == nullptr)
-            return;
-    }
-    m_closeMode = closeMode;
-    m_screen->showOnTop();
-}
-
-void CCityTaskReport::close()
-{
-    SoundManager::getInstance()->playUISound(1);
-    if (m_screen != nullptr)
-        m_screen->hideScreen();
-    // The follow-ups of the close modes (tournament entrance, turn notice, horse show) belong to screens that
-    // are still to come.
-    m_closeMode = -1;
-}
-
-void CCityTaskReport::selectTab(int tab)
-{
-    if (m_screen != nullptr)
-        m_screen->selectTab(tab);
 }

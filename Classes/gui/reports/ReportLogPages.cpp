@@ -1,0 +1,70 @@
+#include "gui/reports/ReportLogPages.h"
+
+#include "common/SoundManager.h"
+#include "gui/reports/CCityTaskReportScreen.h"
+#include "gui/widgets/MyRichScrollView2.h"
+
+ReportLogPages* ReportLogPages::getInstance()
+{
+    static ReportLogPages instance;
+    return &instance;
+}
+
+ReportLogPages::ReportLogPages()
+{
+    for (RichLogLines& tab : m_tabs) {
+        tab.maxLines = CCityTaskReport::kMaxLinesPerTab;
+        tab.defaults.fontSize = CCityTaskReport::kFontSize;
+        tab.wrapWidth = CCityTaskReportScreen::kPageWidth - MyRichScrollView2::kScrollBarColumn;
+    }
+    CCityTaskReport::getInstance()->setTabs(this);
+}
+
+void ReportLogPages::append(int tab, const char* markup)
+{
+    if (m_screen != nullptr)
+        m_screen->log(tab)->appendMarkup(markup);
+    else
+        m_tabs[static_cast<std::size_t>(tab)].appendMarkup(markup);
+}
+
+void ReportLogPages::scrollToEnd(int tab)
+{
+    if (m_screen != nullptr)
+        m_screen->log(tab)->scrollToEnd();
+}
+
+void ReportLogPages::clearRows(int tab)
+{
+    if (m_screen != nullptr)
+        m_screen->log(tab)->clearRows();
+    else
+        m_tabs[static_cast<std::size_t>(tab)].clear();
+}
+
+void ReportLogPages::show(int closeMode)
+{
+    if (m_screen == nullptr) {
+        m_screen = CCityTaskReportScreen::create(this);
+        if (m_screen == nullptr)
+            return;
+    }
+    m_closeMode = closeMode;
+    m_screen->showOnTop();
+}
+
+void ReportLogPages::close()
+{
+    SoundManager::getInstance()->playUISound(1);
+    if (m_screen != nullptr)
+        m_screen->hideScreen();
+    // The follow-ups of the close modes (tournament entrance, turn notice, horse show) belong to screens that
+    // are still to come.
+    m_closeMode = -1;
+}
+
+void ReportLogPages::selectTab(int tab)
+{
+    if (m_screen != nullptr)
+        m_screen->selectTab(tab);
+}
