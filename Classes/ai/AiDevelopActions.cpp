@@ -7,7 +7,7 @@
 #include "game/CWork.h"
 #include "game/CityFormulas.h"
 #include "game/ConscriptionRules.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "game/WorkAwards.h"
 #include "game/works/DevelopmentCost.h"
 #include "game/works/WorkTypeData.h"

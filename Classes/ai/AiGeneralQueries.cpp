@@ -2,7 +2,7 @@
 
 #include "common/DebugLog.h"
 #include "game/CityFormulas.h"
-#include "game/RelationRules.h"
+#include "world/RelationRules.h"
 #include "general/CGeneral.h"
 #include "general/EffectiveFigures.h"
 #include "general/CGeneralManager.h"

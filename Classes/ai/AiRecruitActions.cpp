@@ -10,7 +10,7 @@
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
 #include "game/RecruitChances.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "game/works/AwayWorkData.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"

@@ -4,7 +4,7 @@
 #include "ai/AiGeneralQueries.h"
 #include "ai/AiRuntime.h"
 #include "game/ArmyStrength.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "world/CCamp.h"
 
 #include <algorithm>

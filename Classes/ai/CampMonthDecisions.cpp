@@ -4,7 +4,7 @@
 
 #include "common/GameRandom.h"
 #include "game/CTurnBased.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"

@@ -1,7 +1,7 @@
 #include "ai/CampTableExchange.h"
 
 #include "ai/AiRuntime.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 
 #include <algorithm>
 #include <iterator>

@@ -7,7 +7,7 @@
 #include "ai/AiRuntime.h"
 #include "ai/CampCityRoutines.h"
 #include "game/CArmyUnit.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 

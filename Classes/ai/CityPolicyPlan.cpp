@@ -8,7 +8,7 @@
 #include "ai/AiPlanningQueries.h"
 #include "ai/AiRuntime.h"
 #include "ai/CampCityRoutines.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 #include "world/GameSettings.h"

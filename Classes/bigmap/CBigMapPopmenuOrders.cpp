@@ -15,7 +15,7 @@
 #include "gui/elements/CGameElementList.h"
 #include "gui/dialogs/CNumberInputdlgUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
-#include "gui/elements/ElementColumns.h"
+#include "common/ElementColumns.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"

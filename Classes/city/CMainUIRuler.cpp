@@ -9,7 +9,7 @@
 #include "general/CGeneral.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/elements/CGameElementList.h"
-#include "gui/elements/ElementColumns.h"
+#include "common/ElementColumns.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/elements/GeneralCellTextOffice.h"
 #include "story/GameEventInfoManager.h"

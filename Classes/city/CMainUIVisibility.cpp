@@ -12,7 +12,7 @@
 #include "gui/pages/CBaseLayerUI2.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
-#include "gui/framework/GuideMode.h"
+#include "common/GuideMode.h"
 #include "gui/framework/LayoutHelpers.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/StyleCodes.h"

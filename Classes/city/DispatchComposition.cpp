@@ -2,7 +2,7 @@
 
 #include "ai/CampAiAnswers.h"
 #include "common/FormatText.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"

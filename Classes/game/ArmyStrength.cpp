@@ -2,7 +2,7 @@
 
 #include "game/CArmyUnit.h"
 #include "game/CWork.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"

@@ -2,7 +2,7 @@
 
 #include "common/FormatText.h"
 #include "game/CityFormulas.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "game/WorkAwards.h"
 #include "game/works/AwayText.h"
 #include "game/works/DevelopmentCost.h"

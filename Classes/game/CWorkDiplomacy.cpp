@@ -8,7 +8,7 @@
 #include "game/CCampTurnController.h"
 #include "game/CWorkDiplomacyData.h"
 #include "game/CWorkDiplomacySteps.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "game/works/AwayPhases.h"
 #include "game/works/AwayText.h"
 #include "game/works/AwayWorkSteps.h"

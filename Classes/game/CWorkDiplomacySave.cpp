@@ -7,7 +7,7 @@
 #include "common/TextConvert.h"
 #include "common/XMLDocment.h"
 #include "game/CWorkDiplomacyData.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "game/works/WorkPathSave.h"
 #include "game/works/WorkSaveText.h"
 #include "general/CGeneral.h"

@@ -12,7 +12,7 @@
 #include "common/LanguageManager.h"
 #include "game/CAffairs.h"
 #include "game/CCampTurnController.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"

@@ -1,7 +1,7 @@
 #include "game/CWork.h"
 
 #include "game/CTurnBased.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "game/WorkStates.h"
 #include "general/CArmyType.h"
 #include "general/CGeneral.h"

@@ -6,7 +6,7 @@
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
 #include "common/MonthReport.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"

@@ -3,7 +3,7 @@
 #include "common/GameRandom.h"
 #include "game/CCombatStatistics.h"
 #include "game/CTurnBased.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "game/TechBonus.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"

@@ -4,7 +4,7 @@
 #include "common/GameRandom.h"
 #include "game/CArmyUnit.h"
 #include "game/OfficerRatio.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "game/TechBonus.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"

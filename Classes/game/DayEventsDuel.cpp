@@ -48,7 +48,7 @@ Challenge& challenge()
     return state;
 }
 
-std::string nameOf(const CGeneral* g)
+std::string challengerName(const CGeneral* g)
 {
     char name[128];
     return g->getFullName(name, sizeof name);
@@ -58,7 +58,7 @@ std::string nameOf(const CGeneral* g)
 std::string unharmedText(const CGeneral* g)
 {
     char text[512];
-    return formatText(text, sizeof text, CLanguageManager::getInstance()->getText(72026), nameOf(g));
+    return formatText(text, sizeof text, CLanguageManager::getInstance()->getText(72026), challengerName(g));
 }
 
 void onChallengeTalkClosed()

@@ -10,7 +10,7 @@
 #include "game/CTurnBased.h"
 #include "game/CampSelections.h"
 #include "game/DayEventsInternal.h"
-#include "game/RelationRules.h"
+#include "world/RelationRules.h"
 #include "game/TurnAnnouncements.h"
 #include "game/TurnLists.h"
 #include "game/TurnServices.h"

@@ -4,7 +4,7 @@
 #include "common/FormatText.h"
 #include "common/Hash.h"
 #include "common/LanguageManager.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "game/works/AwayServices.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"

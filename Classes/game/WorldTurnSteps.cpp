@@ -3,7 +3,7 @@
 #include "game/CTurnBased.h"
 #include "game/CampSettlement.h"
 #include "game/MonthRuleSteps.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "game/TurnAnnouncements.h"
 #include "game/TurnCityEvents.h"
 #include "game/TurnServices.h"

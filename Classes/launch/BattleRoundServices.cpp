@@ -6,7 +6,7 @@
 #include "game/CTurnBased.h"
 #include "game/CityFinances.h"
 #include "game/CWork.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "common/TextConvert.h"

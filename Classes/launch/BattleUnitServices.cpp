@@ -3,7 +3,7 @@
 #include "game/CArmyUnit.h"
 #include "game/CCombatStatistics.h"
 #include "game/CWork.h"
-#include "game/RelationRules.h"
+#include "world/RelationRules.h"
 #include "game/works/AwayServices.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"

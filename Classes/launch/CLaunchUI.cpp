@@ -9,7 +9,7 @@
 #include "general/CItemManager.h"
 #include "gui/editors/CEditorFaceUI.h"
 #include "gui/editors/CEditorGeneralUI.h"
-#include "gui/framework/GuideMode.h"
+#include "common/GuideMode.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/ScreenPattern.h"
 #include "gui/pages/TabFrameMenus.h"

@@ -17,7 +17,7 @@
 #include "gui/battle/BattleMenuScreens.h"
 #include "launch/CampaignWindowScreens.h"
 #include "gui/elements/ElementCellText.h"
-#include "gui/elements/ElementColumns.h"
+#include "common/ElementColumns.h"
 #include "gui/dialogs/MissionWindowScreens.h"
 #include "gui/reports/ReportLogPages.h"
 #include "launch/MissionBattleSetups.h"

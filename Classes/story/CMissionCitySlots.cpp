@@ -7,7 +7,7 @@
 #include "game/RewardList.h"
 #include "general/CGeneralManager.h"
 #include "common/ReportLog.h"
-#include "gui/state/CUpgradeCityUI.h"
+#include "world/CUpgradeCityUI.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"

@@ -11,7 +11,7 @@
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "common/ReportLog.h"
-#include "gui/state/CUpgradeCityUI.h"
+#include "world/CUpgradeCityUI.h"
 #include "story/CADCommonTalk.h"
 #include "story/CFunctionMission.h"
 #include "story/CMission.h"

@@ -11,7 +11,7 @@
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "common/ReportLog.h"
-#include "gui/elements/ElementColumns.h"
+#include "common/ElementColumns.h"
 #include "story/CNpcTaskManager.h"
 #include "story/TMissionInfo.h"
 #include "world/CCamp.h"

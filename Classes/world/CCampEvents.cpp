@@ -6,7 +6,7 @@
 #include "common/OfficialManager.h"
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "world/CCampManager.h"

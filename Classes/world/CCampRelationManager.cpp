@@ -7,7 +7,7 @@
 #include "common/TextBuffer.h"
 #include "common/TextConvert.h"
 #include "common/XMLDocment.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "general/CGeneral.h"
 #include "common/ReportLog.h"
 #include "world/CCamp.h"

@@ -3,7 +3,7 @@
 
 #include "common/ScrambledImage.h"
 #include "game/CTurnBased.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
 

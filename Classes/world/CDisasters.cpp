@@ -7,7 +7,7 @@
 #include "common/LanguageManager.h"
 #include "game/CTurnBased.h"
 #include "game/CityFinances.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "common/ReportLog.h"

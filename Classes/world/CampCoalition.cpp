@@ -8,7 +8,7 @@
 #include "common/TextById.h"
 #include "game/CTurnBased.h"
 #include "game/CampSelections.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "common/ReportLog.h"
 #include "world/CCampRelationManager.h"
 #include "world/WorldNotices.h"

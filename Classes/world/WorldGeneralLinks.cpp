@@ -1,7 +1,7 @@
 #include "world/WorldGeneralLinks.h"
 
 #include "game/CTurnBased.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "general/CGeneral.h"
 #include "general/GeneralLinks.h"
 #include "world/CCamp.h"

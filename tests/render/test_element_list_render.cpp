@@ -13,7 +13,7 @@
 #include "general/CGeneral.h"
 #include "gui/lists/CCityListVertical.h"
 #include "gui/lists/CGeneralListVertical.h"
-#include "gui/framework/GuideMode.h"
+#include "common/GuideMode.h"
 #include "gui/widgets/MyRichText.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/StyleTables.h"

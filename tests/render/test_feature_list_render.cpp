@@ -14,7 +14,7 @@
 #include "general/CGeneral.h"
 #include "general/CSpecialAttributeManager.h"
 #include "gui/lists/CGenaralFeatureList.h"
-#include "gui/framework/GuideMode.h"
+#include "common/GuideMode.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/StyleTables.h"
 #include "platform/CCImage.h"

@@ -6,7 +6,7 @@
 #include "game/CFightWork.h"
 #include "game/CTurnBased.h"
 #include "game/TurnServices.h"
-#include "gui/military/CAutoBattleUI.h"
+#include "game/CAutoBattleUI.h"
 #include "gui/battle/CBattleFieldUI.h"
 #include "gui/battle/CBattlefieldLoading.h"
 

@@ -11,7 +11,7 @@
 #include "gui/widgets/CGeneralHead.h"
 #include "gui/elements/ElementCellText.h"
 #include "gui/elements/ElementColumnRanges.h"
-#include "gui/elements/ElementColumns.h"
+#include "common/ElementColumns.h"
 #include "gui/battle/BattlePanelNodes.h"
 #include "map/BattleMapCore.h"
 #include "map/CMapLayer.h"

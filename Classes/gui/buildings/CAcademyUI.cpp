@@ -3,7 +3,7 @@
 #include "ai/CampMonthDecisions.h"
 #include "common/Delegate.h"
 #include "common/SoundManager.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "general/CGeneral.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/widgets/CGeneralHead.h"

@@ -8,7 +8,7 @@
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "gui/widgets/CGeneralHead.h"
-#include "gui/framework/GuideMode.h"
+#include "common/GuideMode.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/ScreenPattern.h"

@@ -7,7 +7,7 @@
 #include "common/FormatText.h"
 #include "common/SoundManager.h"
 #include "common/TextConvert.h"
-#include "gui/framework/GuideMode.h"
+#include "common/GuideMode.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/ScreenPattern.h"

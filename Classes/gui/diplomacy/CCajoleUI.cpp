@@ -2,7 +2,7 @@
 
 #include "game/CWork.h"
 #include "game/RecruitChances.h"
-#include "game/RelationRules.h"
+#include "world/RelationRules.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "gui/lists/CGeneralListVertical.h"

@@ -8,7 +8,7 @@
 #include "editor/GeneralEditRules.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/dialogs/CNumberInputdlgUI.h"
-#include "gui/elements/ElementColumns.h"
+#include "common/ElementColumns.h"
 
 #include "ui/UIButton.h"
 #include "ui/UIText.h"

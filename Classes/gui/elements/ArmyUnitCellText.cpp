@@ -5,7 +5,7 @@
 
 #include "common/LanguageManager.h"
 #include "game/CArmyUnit.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"

@@ -9,7 +9,7 @@
 #include "2d/CCLayer.h"
 #include "common/Delegate.h"
 #include "gui/framework/CMouseProtocol.h"
-#include "gui/elements/ElementColumns.h"
+#include "common/ElementColumns.h"
 
 namespace cocos2d {
 class Sprite;

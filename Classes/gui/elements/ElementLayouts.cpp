@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "common/LanguageId.h"
-#include "gui/elements/ElementColumns.h"
+#include "common/ElementColumns.h"
 
 namespace {
 

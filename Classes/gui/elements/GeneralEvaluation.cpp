@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/RelationRules.h"
+#include "world/RelationRules.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"

@@ -1,14 +1,14 @@
 #include "gui/elements/CellTextFormat.h"
 #include "gui/elements/ElementCellText.h"
 #include "gui/elements/ElementColumnRanges.h"
-#include "gui/elements/ElementColumns.h"
+#include "common/ElementColumns.h"
 #include "gui/elements/ElementRecords.h"
 #include "gui/elements/ItemBonusText.h"
 
 #include <string>
 
 #include "common/LanguageManager.h"
-#include "game/RelationRules.h"
+#include "world/RelationRules.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"

@@ -1,6 +1,6 @@
 #include "gui/elements/CellTextFormat.h"
 #include "gui/elements/ElementColumnRanges.h"
-#include "gui/elements/ElementColumns.h"
+#include "common/ElementColumns.h"
 #include "gui/elements/ElementRecords.h"
 #include "gui/elements/RecordCellText.h"
 

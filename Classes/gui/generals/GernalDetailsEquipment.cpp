@@ -10,7 +10,7 @@
 #include "general/CItemManager.h"
 #include "general/EquipmentTables.h"
 #include "gui/elements/ElementColumnRanges.h"
-#include "gui/elements/ElementColumns.h"
+#include "common/ElementColumns.h"
 #include "gui/generals/GernalDetailsRules.h"
 #include "gui/framework/LayoutHelpers.h"
 #include "gui/lists/ListRowCells.h"

@@ -6,7 +6,7 @@
 #include "gui/widgets/AbilityBar.h"
 #include "gui/widgets/AbilityGrade.h"
 #include "gui/elements/ElementColumnRanges.h"
-#include "gui/elements/ElementColumns.h"
+#include "common/ElementColumns.h"
 #include "gui/lists/ListRowCells.h"
 #include "gui/lists/ListRowSetup.h"
 #include "gui/framework/StyleCodes.h"

@@ -4,7 +4,7 @@
 #include "general/CGeneral.h"
 #include "gui/widgets/AbilityGrade.h"
 #include "gui/elements/ElementColumnRanges.h"
-#include "gui/elements/ElementColumns.h"
+#include "common/ElementColumns.h"
 #include "gui/lists/ListRowCells.h"
 #include "gui/lists/ListRowSetup.h"
 

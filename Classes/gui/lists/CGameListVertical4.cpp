@@ -5,7 +5,7 @@
 #include "gui/widgets/CFliterAndSort.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
-#include "gui/framework/GuideMode.h"
+#include "common/GuideMode.h"
 #include "gui/framework/LayoutHelpers.h"
 #include "gui/framework/ListFeedback.h"
 #include "gui/framework/StyleCodes.h"

@@ -3,7 +3,7 @@
 #include "gui/widgets/CCampFlagIcon.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/widgets/CGeneralHead.h"
-#include "gui/framework/GuideMode.h"
+#include "common/GuideMode.h"
 #include "gui/lists/ListRowCells.h"
 #include "gui/lists/ListRowSetup.h"
 #include "gui/framework/StyleCodes.h"

@@ -12,7 +12,7 @@
 #include "gui/dialogs/CNumberInputdlgUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/elements/ElementCellText.h"
-#include "gui/elements/ElementColumns.h"
+#include "common/ElementColumns.h"
 #include "gui/framework/LayoutHelpers.h"
 #include "gui/widgets/MyRichText.h"
 #include "gui/framework/OpenScreenStack.h"

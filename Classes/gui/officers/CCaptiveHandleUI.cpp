@@ -7,7 +7,7 @@
 #include "common/SoundManager.h"
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
-#include "game/RelationRules.h"
+#include "world/RelationRules.h"
 #include "general/CGeneral.h"
 #include "gui/widgets/CCampFlagIcon.h"
 #include "gui/dialogs/CCommonTalkUI.h"

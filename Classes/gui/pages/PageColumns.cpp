@@ -1,7 +1,7 @@
 #include "gui/pages/PageColumns.h"
 
 #include "gui/elements/ElementCellText.h"
-#include "gui/elements/ElementColumns.h"
+#include "common/ElementColumns.h"
 #include "gui/framework/PageMarkup.h"
 
 namespace pagetext {

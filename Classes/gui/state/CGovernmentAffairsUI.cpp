@@ -11,7 +11,7 @@
 #include "general/CGeneral.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/widgets/CGeneralHead.h"
-#include "gui/framework/GuideMode.h"
+#include "common/GuideMode.h"
 #include "gui/widgets/MyRichText.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/pages/PageSingleton.h"

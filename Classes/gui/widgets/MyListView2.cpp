@@ -10,7 +10,7 @@
 #include "base/CCDirector.h"
 #include "base/CCEventMouse.h"
 #include "base/CCTouch.h"
-#include "gui/framework/GuideMode.h"
+#include "common/GuideMode.h"
 #include "gui/framework/StyleCodes.h"
 #include "math/Vec3.h"
 #include "platform/CCGLView.h"

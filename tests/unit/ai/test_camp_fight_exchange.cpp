@@ -8,7 +8,7 @@
 #include "ai/CampTableExchange.h"
 #include "common/GameRandom.h"
 #include "game/CArmyUnit.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"

@@ -14,7 +14,7 @@
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
 #include "game/CityFormulas.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "game/WorkAwards.h"
 #include "game/works/DevelopmentCost.h"
 #include "game/works/WorkTypeData.h"

@@ -22,7 +22,7 @@
 #include "gui/framework/CMouseEventManager.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "gui/dialogs/CQueryMissionUI.h"
-#include "gui/framework/GuideMode.h"
+#include "common/GuideMode.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/StyleTables.h"
 #include "story/GameEventInfoManager.h"

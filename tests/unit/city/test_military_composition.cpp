@@ -2,7 +2,7 @@
 // weapons and boats within their limits, food and money, the camp AI's composition and the confirm rule.
 #include "MilitaryFixture.h"
 
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "ui/UIButton.h"
 #include "ui/UIText.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/OfficialManager.h"
 #include "game/CampSettlement.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "world/CCamp.h"

@@ -1,7 +1,7 @@
 #include "RulesFixture.h"
 
 #include "game/CampSettlement.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"

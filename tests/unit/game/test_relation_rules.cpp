@@ -1,6 +1,6 @@
 #include "RulesFixture.h"
 
-#include "game/RelationRules.h"
+#include "world/RelationRules.h"
 #include "general/CGeneral.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "RulesFixture.h"
 
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "world/CCamp.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "common/LanguageManager.h"
 #include "general/AbilityNames.h"
-#include "gui/elements/ElementColumns.h"
+#include "common/ElementColumns.h"
 
 #include <string>
 #include <vector>

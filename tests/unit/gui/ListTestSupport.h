@@ -12,7 +12,7 @@
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical2.h"
 #include "gui/elements/ElementOrder.h"
-#include "gui/framework/GuideMode.h"
+#include "common/GuideMode.h"
 #include "gui/framework/ListFeedback.h"
 
 // A delegate that runs a function, for checking what widgets tell their owners.

@@ -5,7 +5,7 @@
 #include "bigmap/CPublicLayer.h"
 
 #include "ai/CampMonthDecisions.h"
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "gui/buildings/CAcademyUI.h"

@@ -12,7 +12,7 @@
 #include "gui/battle/CBattleComplexInfo.h"
 #include "gui/battle/CTroopsComplexInfo.h"
 #include "gui/battle/CWeaponTroopsComplexInfo.h"
-#include "gui/elements/ElementColumns.h"
+#include "common/ElementColumns.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "map/BattleSounds.h"
 #include "map/CBattleFieldMessageManager.h"

@@ -13,7 +13,7 @@
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/ElementCellText.h"
 #include "gui/elements/ElementRecords.h"
-#include "gui/framework/GuideMode.h"
+#include "common/GuideMode.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 

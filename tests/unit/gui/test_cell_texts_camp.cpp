@@ -9,7 +9,7 @@
 #include "general/CGeneral.h"
 #include "gui/elements/ElementCellText.h"
 #include "gui/elements/GeneralCellTextOffice.h"
-#include "gui/framework/GuideMode.h"
+#include "common/GuideMode.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"

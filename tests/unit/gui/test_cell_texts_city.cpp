@@ -9,7 +9,7 @@
 #include "game/OfficerRatio.h"
 #include "general/CGeneral.h"
 #include "gui/elements/ElementCellText.h"
-#include "gui/framework/GuideMode.h"
+#include "common/GuideMode.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 

@@ -15,7 +15,7 @@
 #include "gui/elements/ElementCellText.h"
 #include "gui/elements/GeneralCellTextList.h"
 #include "gui/elements/GeneralCellTextOffice.h"
-#include "gui/framework/GuideMode.h"
+#include "common/GuideMode.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"

@@ -5,7 +5,7 @@
 #include "ListTestSupport.h"
 #include "common/InputDialogs.h"
 #include "gui/elements/CGameListVertical3.h"
-#include "gui/elements/ElementColumns.h"
+#include "common/ElementColumns.h"
 #include "platform/CPlatformSdk.h"
 #include "platform/Platform.h"
 

@@ -3,7 +3,7 @@
 #include "ListTestSupport.h"
 #include "common/LanguageId.h"
 #include "gui/elements/CGameListVertical3.h"
-#include "gui/elements/ElementColumns.h"
+#include "common/ElementColumns.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
 

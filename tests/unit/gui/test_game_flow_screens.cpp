@@ -26,7 +26,7 @@
 #include "gui/flow/CGameVictoryUI.h"
 #include "gui/dialogs/CIllustrationsUI.h"
 #include "gui/flow/GameFlowSections.h"
-#include "gui/framework/GuideMode.h"
+#include "common/GuideMode.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "ui/UILayout.h"

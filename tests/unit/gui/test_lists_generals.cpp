@@ -18,7 +18,7 @@
 #include "gui/lists/CGenaralFeatureList.h"
 #include "gui/lists/CGeneralListVertical.h"
 #include "gui/lists/CSkillListVertical2.h"
-#include "gui/elements/ElementColumns.h"
+#include "common/ElementColumns.h"
 #include "gui/lists/ListRowCells.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"

@@ -10,7 +10,7 @@
 #include "general/CGeneralManager.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/widgets/CGeneralHead.h"
-#include "gui/framework/GuideMode.h"
+#include "common/GuideMode.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "system/SetInfo.h"
 #include "ui/UIText.h"

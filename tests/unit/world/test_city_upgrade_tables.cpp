@@ -1,4 +1,4 @@
-#include "gui/state/CUpgradeCityUI.h"
+#include "world/CUpgradeCityUI.h"
 #include "world/CCity.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "gui/elements/ElementColumns.h"
+#include "common/ElementColumns.h"
 
 #include <cstdio>
 

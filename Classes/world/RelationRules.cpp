@@ -1,4 +1,4 @@
-#include "game/RelationRules.h"
+#include "world/RelationRules.h"
 
 #include "general/CGeneral.h"
 

@@ -14,12 +14,12 @@ public:
     virtual ~CAutoBattleUI() = default;
 
     // The installed screen, or null.
-    static CAutoBattleUI* getInstance();
+    static CAutoBattleUI* getInstance() { return s_screen; }
     // Null removes it. The caller keeps ownership.
-    static void install(CAutoBattleUI* screen);
+    static void install(CAutoBattleUI* screen) { s_screen = screen; }
     // The work id of the fight the player watches, -1 for none; process-wide, reset by the screen.
-    static int getWatchedFightId();
-    static void setWatchedFightId(int workId);
+    static int getWatchedFightId() { return s_watchedFightId; }
+    static void setWatchedFightId(int workId) { s_watchedFightId = workId; }
 
     virtual bool isShowing() const = 0;
     // The fight's two works and soldier totals, the mode and the field; onAnswer is told when the player asks
@@ -27,4 +27,8 @@ public:
     virtual void show(CWork* attacker, CWork* defender, int attackerSoldiers, int defenderSoldiers, int mode,
                       kiwa::mebattle::CAutoBattleFiled* field, std::function<void(unsigned)> onAnswer) = 0;
     virtual void closeScreen() = 0;
+
+private:
+    static inline CAutoBattleUI* s_screen = nullptr;
+    static inline int s_watchedFightId = -1;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/RelationRules.h"
+#include "world/RelationRules.h"
 
 class CCamp;
 

@@ -1,4 +1,4 @@
-#include "game/SettingFactor.h"
+#include "world/SettingFactor.h"
 
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
