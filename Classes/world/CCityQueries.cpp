@@ -164,10 +164,9 @@ int CCity::getStatByKind(int kind) const
 
 int CCity::getIntelLevel()
 {
-    if (guideModeActive) {
-        intellige = 4000;
+    // The guided tutorial shows every city fully known; the value itself is the tutorial's to set.
+    if (guideModeActive)
         return 3;
-    }
     return intellige < 1000 ? 0 : intellige < 2000 ? 1 : intellige < 3000 ? 2 : 3;
 }
 

@@ -222,7 +222,7 @@ TEST_F(CityQueriesTest, GuideModeGivesFullIntelligence)
     EXPECT_EQ(c->getIntelLevel(), 0);
     guideModeActive = true;
     EXPECT_EQ(c->getIntelLevel(), 3);
-    EXPECT_EQ(c->intellige, 4000);
+    EXPECT_EQ(c->intellige, 0) << "a query leaves the city as it is";
 }
 
 TEST_F(CityQueriesTest, EveryStatisticKindNameExistsInTheShippedTable)
