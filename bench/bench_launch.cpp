@@ -1,7 +1,7 @@
 // Starting a new game from the sample stage and restoring a save of it: the two waits between the title menu
 // and the world.
-#include "city/CampaignSaveSource.h"
-#include "city/SaveGame.h"
+#include "game/CampaignSaveSource.h"
+#include "common/SaveGame.h"
 #include "common/TextBuffer.h"
 #include "launch/SaveRestore.h"
 #include "launch/StageGame.h"

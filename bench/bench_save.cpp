@@ -3,8 +3,8 @@
 // save themselves.
 #include "../tests/unit/city/SaveStandIns.h"
 
-#include "city/SaveGame.h"
-#include "city/SaveSlot.h"
+#include "common/SaveGame.h"
+#include "common/SaveSlot.h"
 #include "common/FileIO.h"
 #include "common/TextBuffer.h"
 

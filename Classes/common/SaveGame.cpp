@@ -1,6 +1,6 @@
-#include "city/SaveGame.h"
+#include "common/SaveGame.h"
 
-#include "city/SaveSource.h"
+#include "common/SaveSource.h"
 #include "common/FormatText.h"
 #include "common/Hash.h"
 #include "common/LanguageManager.h"

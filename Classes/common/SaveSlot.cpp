@@ -1,7 +1,7 @@
-#include "city/SaveSlot.h"
+#include "common/SaveSlot.h"
 
-#include "city/SaveGame.h"
-#include "city/SaveSource.h"
+#include "common/SaveGame.h"
+#include "common/SaveSource.h"
 #include "common/FileIO.h"
 
 #include "base/CCConsole.h"

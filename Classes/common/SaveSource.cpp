@@ -1,4 +1,4 @@
-#include "city/SaveSource.h"
+#include "common/SaveSource.h"
 
 #include "common/TextBuffer.h"
 #include "platform/Platform.h"

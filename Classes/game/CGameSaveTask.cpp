@@ -1,7 +1,7 @@
 #include "game/CGameSaveTask.h"
 
-#include "city/CampaignSaveSource.h"
-#include "city/SaveSlot.h"
+#include "game/CampaignSaveSource.h"
+#include "common/SaveSlot.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "city/CampaignSaveSource.h"
+#include "game/CampaignSaveSource.h"
 
 #include "common/GameRandom.h"
 #include "game/CTurnBased.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "city/WorldSaveSource.h"
+#include "game/WorldSaveSource.h"
 
 // The whole campaign for the save writer: the world's records, and besides them the item instances, the
 // generals in play, the works under way, the missions, NPC tasks, NPCs and event history, the hall and the

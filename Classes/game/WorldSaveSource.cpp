@@ -1,4 +1,4 @@
-#include "city/WorldSaveSource.h"
+#include "game/WorldSaveSource.h"
 
 #include "common/LanguageManager.h"
 #include "common/TextBuffer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "city/SaveSource.h"
+#include "common/SaveSource.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "launch/BattleTestResult.h"
 
-#include "city/CampaignSaveSource.h"
-#include "city/SaveSlot.h"
+#include "game/CampaignSaveSource.h"
+#include "common/SaveSlot.h"
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"

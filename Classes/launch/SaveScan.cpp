@@ -1,6 +1,6 @@
 #include "launch/SaveScan.h"
 
-#include "city/SaveSlot.h"
+#include "common/SaveSlot.h"
 #include "common/FileIO.h"
 #include "common/Hash.h"
 #include "common/XMLDocment.h"

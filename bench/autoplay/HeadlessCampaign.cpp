@@ -2,8 +2,8 @@
 
 #include "bigmap/CWorldUI_0.h"
 #include "bigmap/WorldClock.h"
-#include "city/CampaignSaveSource.h"
-#include "city/SaveGame.h"
+#include "game/CampaignSaveSource.h"
+#include "common/SaveGame.h"
 #include "common/GameRandom.h"
 #include "common/GlobalNode.h"
 #include "common/LanguageManager.h"

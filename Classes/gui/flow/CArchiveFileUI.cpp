@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "bigmap/CPublicLayer.h"
-#include "city/CampaignSaveSource.h"
-#include "city/SaveSlot.h"
+#include "game/CampaignSaveSource.h"
+#include "common/SaveSlot.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
 #include "common/SystemHelpers.h"

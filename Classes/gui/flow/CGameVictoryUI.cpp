@@ -1,8 +1,8 @@
 #include "gui/flow/CGameVictoryUI.h"
 
 #include "bigmap/CPublicLayer.h"
-#include "city/CampaignSaveSource.h"
-#include "city/SaveSlot.h"
+#include "game/CampaignSaveSource.h"
+#include "common/SaveSlot.h"
 #include "common/BgMusicConfigManager.h"
 #include "common/DebugLog.h"
 #include "common/FileIO.h"

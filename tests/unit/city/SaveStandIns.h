@@ -3,7 +3,7 @@
 // Small stand-in records for the save writer: a player camp with a leader and his city, a camp list, and
 // block hooks that can be made to fail. Header only, so the save benchmark can use them too.
 
-#include "city/SaveSource.h"
+#include "common/SaveSource.h"
 #include "common/TextBuffer.h"
 
 #include <set>

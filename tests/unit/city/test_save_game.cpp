@@ -2,8 +2,8 @@
 
 #include "../engine/FailingFileCalls.h"
 #include "SaveStandIns.h"
-#include "city/SaveGame.h"
-#include "city/SaveSlot.h"
+#include "common/SaveGame.h"
+#include "common/SaveSlot.h"
 #include "common/FileIO.h"
 #include "common/Hash.h"
 #include "common/TextBuffer.h"

@@ -1,7 +1,7 @@
 #include "WorldFixture.h"
 
-#include "city/SaveGame.h"
-#include "city/WorldSaveSource.h"
+#include "common/SaveGame.h"
+#include "game/WorldSaveSource.h"
 #include "common/TextBuffer.h"
 #include "game/CTurnBased.h"
 #include "platform/Platform.h"

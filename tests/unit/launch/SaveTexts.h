@@ -1,7 +1,7 @@
 #pragma once
 
-#include "city/CampaignSaveSource.h"
-#include "city/SaveGame.h"
+#include "game/CampaignSaveSource.h"
+#include "common/SaveGame.h"
 #include "common/OfficialManager.h"
 #include "common/TextBuffer.h"
 

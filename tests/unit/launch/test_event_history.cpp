@@ -1,8 +1,8 @@
 #include "LaunchFixture.h"
 #include "SaveTexts.h"
 
-#include "city/CampaignSaveSource.h"
-#include "city/SaveGame.h"
+#include "game/CampaignSaveSource.h"
+#include "common/SaveGame.h"
 #include "common/CountryNameText.h"
 #include "common/LanguageManager.h"
 #include "common/OfficialManager.h"

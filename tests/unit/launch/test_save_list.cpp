@@ -3,8 +3,8 @@
 
 #include "BuildPaths.h"
 
-#include "city/CampaignSaveSource.h"
-#include "city/SaveGame.h"
+#include "game/CampaignSaveSource.h"
+#include "common/SaveGame.h"
 #include "common/FileIO.h"
 #include "common/Hash.h"
 #include "common/TextBuffer.h"

@@ -1,8 +1,8 @@
 #include "LaunchFixture.h"
 #include "SaveTexts.h"
 
-#include "city/CampaignSaveSource.h"
-#include "city/SaveGame.h"
+#include "game/CampaignSaveSource.h"
+#include "common/SaveGame.h"
 #include "common/GameRandom.h"
 #include "common/TextBuffer.h"
 #include "game/CTurnBased.h"
