@@ -48,12 +48,6 @@ Challenge& challenge()
     return state;
 }
 
-std::string nameOf(const CGeneral* g)
-{
-    char name[128];
-    return g->getFullName(name, sizeof name);
-}
-
 // The challenged general came through unharmed.
 std::string unharmedText(const CGeneral* g)
 {
