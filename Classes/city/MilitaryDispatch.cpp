@@ -78,8 +78,7 @@ void CMilitaryUI::onConfirm(Ref*)
     box->setSpeakerById(ds ? ds->getId() : 0, 1);
     box->setMarkup(reportLineMarkup(question).c_str());
     box->showQuery();
-    delete box->resultDelegate;
-    box->resultDelegate = galehold::newDelegate(this, &CMilitaryUI::onBusyGeneralsAnswer);
+    box->setResultCallback([this](int answer) { onBusyGeneralsAnswer(answer); });
 }
 
 void CMilitaryUI::onBusyGeneralsAnswer(int answer)
