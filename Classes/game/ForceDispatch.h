@@ -16,10 +16,10 @@ struct TForceOrder {
     };
     Aim aim = Aim::kCity;
     CCity* source = nullptr;
-    CCity* target = nullptr;     // the city marched on
-    CWork* alertWork = nullptr;  // the force met or the fight joined
-    CTroops troops;              // the leader and the units with their generals
-    int equipmentCost = 0;       // paid by the source city as the force leaves
+    CCity* target = nullptr;    // the city marched on
+    CWork* alertWork = nullptr; // the force met or the fight joined
+    CTroops troops;             // the leader and the units with their generals
+    int equipmentCost = 0;      // paid by the source city as the force leaves
     // The troop builder of the camp AI takes its generals off their works as it picks them: they are not
     // asked again.
     bool generalsFreed = false;
