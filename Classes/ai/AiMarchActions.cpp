@@ -6,6 +6,7 @@
 
 #include "ai/CampExpedition.h"
 #include "common/GameRandom.h"
+#include "game/ForceDispatch.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"
@@ -123,8 +124,7 @@ int aiLaunchAttack(int cityId)
     if (city->autoCreateTroops(troops, target, nullptr, kAttackMode, kAttackUnits, foreign, foreign) == 0 ||
         !troops.leader)
         return kRefused;
-    CCampRelationManager::getInstance()->onAttackDeclared(owner, defender, true);
-    troops.leader->startAttackCityWork(target, troops);
+    sendMarch(city, target, troops);
     return kDone;
 }
 

@@ -104,8 +104,7 @@ void CBigMapPopmenu::runSystemCommand(int command)
             return;
         box->setQueryGeneral(nullptr, text(kTakeOverText), 1);
         box->showQuery();
-        delete box->resultDelegate;
-        box->resultDelegate = galehold::newDelegate(this, &CBigMapPopmenu::onTakeOverAnswer);
+        box->setResultCallback([this](int answer) { onTakeOverAnswer(answer); });
         return;
     }
     case 16:
@@ -234,8 +233,7 @@ void CBigMapPopmenu::runMarchCommand(int command, CBigMapSprite* sprite)
         box->visibilityDelegate = nullptr;
         box->setQueryGeneral(work->getGeneral(), text(kWithdrawText), 0);
         box->showQuery();
-        delete box->resultDelegate;
-        box->resultDelegate = galehold::newDelegate(this, &CBigMapPopmenu::onWithdrawAnswer);
+        box->setResultCallback([this](int answer) { onWithdrawAnswer(answer); });
         break;
     }
     case 107:

@@ -97,8 +97,7 @@ void CBigMapPopmenu::onRouteChosen(CWork* work, int cellX, int cellY)
         m_attackCellY = cellY;
         if (CMilitaryUI::warnFriendlyAttack(from, to)) {
             CQueryMissionUI* box = CQueryMissionUI::getInstance();
-            delete box->resultDelegate;
-            box->resultDelegate = galehold::newDelegate(this, &CBigMapPopmenu::onAttackConfirm);
+            box->setResultCallback([this](int answer) { onAttackConfirm(answer); });
         }
         return;
     }

@@ -109,7 +109,7 @@ void CBattleOperatFlow::confirmTarget()
 {
     if (CMilitaryUI::isFriendlyTarget(m_source, m_target) && CMilitaryUI::warnFriendlyAttack(m_source, m_target)) {
         if (CQueryMissionUI* box = CQueryMissionUI::getInstance())
-            box->resultDelegate = galehold::newDelegate(this, &CBattleOperatFlow::onAttackAnswer);
+            box->setResultCallback([this](int answer) { onAttackAnswer(answer); });
         return;
     }
     openDispatch();

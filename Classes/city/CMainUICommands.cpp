@@ -108,8 +108,7 @@ void CMainUI::askCommandQuestion(int textId, void (CMainUI::*onAnswer)(int))
         query->setQueryGeneral(nullptr, text.c_str(), 1);
     query->setText(text.c_str());
     query->showQuery();
-    delete query->resultDelegate;
-    query->resultDelegate = galehold::newDelegate(this, onAnswer);
+    query->setResultCallback([this, onAnswer](int answer) { (this->*onAnswer)(answer); });
 }
 
 void CMainUI::runCommand(int id)

@@ -117,8 +117,7 @@ void CMainUI::askRulerQuestion(int textId, std::function<void(int)> onAnswer)
     }
     box->setQueryMarkup(camp->getIm(), CMainUI::languageText(textId), 0);
     box->showQuery();
-    delete box->resultDelegate;
-    box->resultDelegate = new galehold::CFunctionDelegate<int>([box, onAnswer = std::move(onAnswer)](int answer) {
+    box->setResultCallback([box, onAnswer = std::move(onAnswer)](int answer) {
         box->closeQuery();
         onAnswer(answer);
     });

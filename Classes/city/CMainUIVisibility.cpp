@@ -172,8 +172,7 @@ void CMainUI::askQuitGame()
     formatText(words, sizeof words, CMainUI::languageText(kQuitText));
     box->setQueryGeneral(camp ? camp->getLeader() : nullptr, words, 0);
     box->showQuery();
-    delete box->resultDelegate;
-    box->resultDelegate = galehold::newDelegate(this, &CMainUI::onQuitAnswer);
+    box->setResultCallback([this](int answer) { onQuitAnswer(answer); });
 }
 
 void CMainUI::onQuitAnswer(int answer)

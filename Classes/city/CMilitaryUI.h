@@ -29,6 +29,7 @@ class CNumberInputdlgUI;
 class CTroops;
 class CWork;
 class MyRichText;
+struct TForceOutcome;
 struct TIllustrationInfo;
 
 // The troop dispatch screen ("military_battle.csb"): a force of up to six armies is composed out of a city's
@@ -259,7 +260,7 @@ private:
     void openNumberInput(int minimum, int maximum, int initial, int iconKind,
                          void (CMilitaryUI::*onEntered)(CNumberInputdlgUI*, int));
     void dispatch(bool specialCapitalStep, bool battleSound);
-    void showAttackConsequences();
+    void showAttackConsequences(const TForceOutcome& cost);
     void showDepartureIllustration();
     void startMissionBattle();
     void storeSet(int index);

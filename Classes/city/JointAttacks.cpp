@@ -6,11 +6,11 @@
 #include "common/Delegate.h"
 #include "common/GrowingFormat.h"
 #include "common/XmlEscape.h"
+#include "game/ForceDispatch.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "world/CCamp.h"
-#include "world/CCampRelationManager.h"
 #include "world/CCity.h"
 
 #include <cstring>
@@ -39,9 +39,7 @@ void launchJointAttacks(CCity* target, CCity* joint0, CCity* joint1)
         int soldiers = 0;
         if (joint->autoCreateTroops(force, target, nullptr, kJointMode, CTroops::kMaxArmies, 0, 0) > 0 &&
             force.getLeader()) {
-            CCampRelationManager::getInstance()->onAttackDeclared(joint->getCityOwner(),
-                                                                  target ? target->getCityOwner() : nullptr, true);
-            force.getLeader()->startAttackCityWork(target, force);
+            sendMarch(joint, target, force);
             line = formatString(militaryui::text(8902), militaryui::fullName(force.getLeader()).c_str());
             soldiers = force.getSoldierCount();
         } else {

@@ -86,8 +86,7 @@ bool CMilitaryUI::warnFriendlyAttack(const CCity* source, const CCity* target)
     box->setQueryGeneral(from->getDs(), "", 0);
     box->setMarkup(reportLineMarkup(words).c_str());
     box->showQuery();
-    delete box->resultDelegate;
-    box->resultDelegate = nullptr;
+    box->setResultCallback(nullptr);
     return true;
 }
 

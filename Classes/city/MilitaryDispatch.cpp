@@ -7,6 +7,7 @@
 #include "common/IllustrationManager.h"
 #include "common/SoundManager.h"
 #include "game/CGameSaveTask.h"
+#include "game/ForceDispatch.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
 #include "common/ReportLog.h"
@@ -15,10 +16,7 @@
 #include "ui/UIButton.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
-#include "world/CCampRelationManager.h"
 #include "world/CCity.h"
-
-#include <cstdlib>
 
 using namespace cocos2d;
 using militaryui::text;
@@ -27,36 +25,11 @@ namespace {
 
 // A busy general on work type 20 is not asked about; his work is cancelled all the same.
 constexpr int kUnaskedWork = 20;
-constexpr int kIntelligenceWork = 10;
 constexpr int kDepartureIllustration = 26;
-constexpr int kSpecialCapitalSetback = -50;
 constexpr int kFirstMissionArmyId = 1000;
 constexpr int kBattleTestSection = 8;
 constexpr int kDsOffice = 3;
 constexpr const char* kBattleSound = "sound/menu/battle.ogg";
-
-// The loyalty every officer keeps after an attack on an ally.
-constexpr float kAllyAttackLoyalty = 0.95f;
-
-// The talk's two numbers by the relation to the target's camp: allied, level 0, level 1.
-struct Penalty {
-    int first;
-    int second;
-};
-constexpr Penalty kAllyPenalty{500, 250};
-constexpr Penalty kLevelPenalties[] = {{300, 150}, {200, 100}};
-
-// The general whose intelligence work in his camp's capital a dispatch ends.
-const CGeneral* capitalIntelligenceOfficer(const CCamp* camp)
-{
-    CCity* capital = camp ? camp->getCapital() : nullptr;
-    if (capital == nullptr)
-        return nullptr;
-    for (const CGeneral* officer : capital->getOfficerList())
-        if (officer && officer->getWork()->getType() == kIntelligenceWork)
-            return officer;
-    return nullptr;
-}
 
 } // namespace
 
@@ -105,8 +78,7 @@ void CMilitaryUI::onConfirm(Ref*)
     box->setSpeakerById(ds ? ds->getId() : 0, 1);
     box->setMarkup(reportLineMarkup(question).c_str());
     box->showQuery();
-    delete box->resultDelegate;
-    box->resultDelegate = galehold::newDelegate(this, &CMilitaryUI::onBusyGeneralsAnswer);
+    box->setResultCallback([this](int answer) { onBusyGeneralsAnswer(answer); });
 }
 
 void CMilitaryUI::onBusyGeneralsAnswer(int answer)
@@ -121,89 +93,66 @@ void CMilitaryUI::onBusyGeneralsAnswer(int answer)
 
 void CMilitaryUI::dispatch(bool specialCapitalStep, bool battleSound)
 {
-    CTroops troops;
+    TForceOrder order;
+    order.aim = m_mode == kAnswerAttack ? TForceOrder::Aim::kForce
+                : m_mode == kJoinFight  ? TForceOrder::Aim::kFight
+                                        : TForceOrder::Aim::kCity;
+    order.source = m_source;
+    order.target = m_target;
+    order.alertWork = m_alertWork;
+    // The equipment is paid when the force leaves, whatever the opener's delegate then makes of it.
+    order.equipmentCost = getEquipmentCost();
+    // The opener starts the march on a city when its own steps are ready for it.
+    order.startsMarch = false;
+    order.friendlyCosts = true;
+    order.specialCapitalSetback = specialCapitalStep;
+    CTroops& troops = order.troops;
     troops.reset();
     const bool supplied = m_moneyButton->isEnabled();
     troops.money = supplied ? m_moneyCarried : 0;
     troops.food = supplied ? (m_foodChosen != 0 ? m_foodChosen : m_defaultFood) : 0;
     troops.leader = m_leader;
-    // The equipment is paid when the force leaves, whatever the opener's delegate then makes of it.
-    const int cost = getEquipmentCost();
-    if (m_source) {
-        m_source->addCityMoney(-cost, 0);
-        m_source->addMoneyExpenseStat(11, std::abs(cost));
-    }
-    const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
     for (const CChosenArmy& army : m_composition.armies()) {
         if (troops.getCount() >= CTroops::kMaxArmies)
             break;
         CArmyUnit unit = army.unit;
         unit.setGeneral(army.general);
         unit.setViceGeneral(army.viceGeneral);
-        for (CGeneral* g : {army.general, army.viceGeneral}) {
-            if (g == nullptr)
-                continue;
-            if (g->getCamp() && g->getCamp() == player && capitalIntelligenceOfficer(g->getCamp()) == g)
-                CCityTaskReport::getInstance()->addReport(g->getCity(), 2, text(8723), false);
-            g->cancelWork();
-        }
         unit.weaponType = army.weaponType;
         unit.boatType = army.boatType;
         troops.addArmy(unit);
     }
-    if (troops.getCount() > 0 && m_leader) {
-        if (m_mode == kAnswerAttack)
-            m_leader->startAttackTroopsWork(m_alertWork, troops);
-        else if (m_mode == kJoinFight)
-            m_leader->startReinforceWork(m_alertWork, troops);
-    }
-    if (m_result)
-        m_result->invoke(troops, m_joint[0], m_joint[1]);
+    const TForceOutcome cost = sendForce(order, [this](const CTroops& force) {
+        if (m_result)
+            m_result->invoke(force, m_joint[0], m_joint[1]);
+    });
     if (m_mode == kAttackCity) {
-        showAttackConsequences();
+        showAttackConsequences(cost);
         if (m_leader)
             m_leader->playVoice(m_leader->isCampLeader() ? 7 : 38);
     }
-    CCamp* targetCamp = m_target ? m_target->getCityOwner() : nullptr;
-    if (m_source && m_target && m_mode == kAttackCity)
-        CCampRelationManager::getInstance()->onAttackDeclared(m_source->getCityOwner(), targetCamp, true);
-    if (specialCapitalStep && targetCamp && targetCamp->capitalIdIn108To114())
-        CCampManager::getInstance()->setSpecialCapitalProgress(targetCamp, kSpecialCapitalSetback);
     if (battleSound)
         SoundManager::getInstance()->playEffect(kBattleSound, false);
     close();
 }
 
-void CMilitaryUI::showAttackConsequences()
+void CMilitaryUI::showAttackConsequences(const TForceOutcome& cost)
 {
-    const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
     const CCamp* owner = m_target ? m_target->getCityOwner() : nullptr;
-    CCampRelationManager* relations = CCampRelationManager::getInstance();
-    const bool allied = CCamp::isValid(owner) && relations->getAllianceState(player, owner) == 0;
-    const int level = CCamp::isValid(owner) ? relations->getRelationLevel(player, owner) : -1;
-    if (!allied && level != 0 && level != 1) {
+    if (cost.notoriety == 0 || owner == nullptr) {
         showDepartureIllustration();
         return;
     }
-    const Penalty penalty = allied ? kAllyPenalty : kLevelPenalties[level];
     const std::string leaderName = militaryui::fullName(owner->getLeader());
     char words[1024];
-    formatText(words, sizeof words, text(allied ? 8797 : 8798), leaderName.c_str(), penalty.first, penalty.second);
-    if (allied) {
-        std::vector<CGeneral*> officers;
-        player->appendOfficers(officers);
-        for (CGeneral* officer : officers)
-            officer->setLoyalty(static_cast<int>(static_cast<float>(officer->getLoyalty()) * kAllyAttackLoyalty));
-    }
-    char report[1024];
-    formatText(report, sizeof report, text(allied ? 8799 : 8800), leaderName.c_str(), penalty.first, penalty.second);
-    CCityTaskReport::getInstance()->addReport(m_source, 3, report, false);
+    formatText(words, sizeof words, text(cost.allied ? 8797 : 8798), leaderName.c_str(), -cost.prestige,
+               cost.notoriety);
     CCommonTalkUI* talk = CCommonTalkUI::getInstance();
     if (talk == nullptr) {
         showDepartureIllustration();
         return;
     }
-    talk->setSpeakerByOffice(player, kDsOffice);
+    talk->setSpeakerByOffice(CCampManager::getInstance()->getPlayerCamp(), kDsOffice);
     talk->setMarkup(reportLineMarkup(words).c_str());
     talk->show(new galehold::CFunctionDelegate<>([this] { showDepartureIllustration(); }), false);
 }

@@ -112,8 +112,7 @@ void CMilitaryUI::pressStoredSet(int index)
         m_overwriteSet = index;
         box->setQueryGeneral(nullptr, text(9037), 1);
         box->showQuery();
-        delete box->resultDelegate;
-        box->resultDelegate = galehold::newDelegate(this, &CMilitaryUI::onOverwriteAnswer);
+        box->setResultCallback([this](int answer) { onOverwriteAnswer(answer); });
     } else if (inUse) {
         applyStoredSet(index);
     } else if (chosen) {

@@ -4,14 +4,10 @@
 #include "common/GameRandom.h"
 #include "common/Geometry.h"
 #include "common/LanguageManager.h"
-#include "game/CWorkDestroyCity.h"
-#include "game/CWorkDiplomacy.h"
-#include "game/CFightWork.h"
-#include "game/CWorkDispatch.h"
-#include "game/CWorkTransport.h"
 #include "game/WorkBufferText.h"
 #include "game/works/AwayWorkSteps.h"
 #include "game/works/WorkTypeStarter.h"
+#include "game/works/WorkTypeTable.h"
 #include "general/BusyGeneralMarks.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
@@ -228,9 +224,8 @@ int CWork::beginDay(int day)
 
 int CWork::update(int day, float frameSeconds)
 {
-    (void)frameSeconds;
-    if (AwayWorkSteps::handles(type))
-        return AwayWorkSteps::update(*this, day);
+    if (const TWorkTypeRow* row = workTypeRow(type))
+        return row->update(*this, day, frameSeconds);
     switch (type) {
     case 0:
     case 1:
@@ -238,16 +233,6 @@ int CWork::update(int day, float frameSeconds)
     case 3:
     case 4:
         return updateCityWork();
-    case 6:
-        return CFightWork::update(*this, frameSeconds);
-    case 11:
-        return CWorkTransport::update(*this);
-    case 38:
-        return CDispatchTaskWork::update(*this, day);
-    case 34:
-        return CDiplomacyWork::update(*this);
-    case 36:
-        return CDestoryCityWork::update(*this);
     case 7:
         return updateReinforcement();
     case 12:
@@ -304,6 +289,8 @@ int CWork::endDay(int day)
         curposx = startx;
         curposy = starty;
     }
+    if (const TWorkTypeRow* row = workTypeRow(type))
+        return row->endDay ? row->endDay(*this, day) : 0;
     switch (type) {
     case 0:
     case 1:
@@ -315,10 +302,6 @@ int CWork::endDay(int day)
         if (day == 30)
             completeConscription();
         return 0;
-    case 6:
-        return CFightWork::endDay(*this);
-    case 11:
-        return CWorkTransport::endDay(*this);
     case 7:
         return endDayReinforcement();
     case 9:
@@ -329,12 +312,6 @@ int CWork::endDay(int day)
         return endDayTraining(day);
     case 20:
         return endDayIdleHappening(day);
-    case 38:
-        return CDispatchTaskWork::endDay(*this, day);
-    case 13:
-    case 15:
-    case 39:
-        return AwayWorkSteps::endDay(*this, day);
     default:
         return 0;
     }
@@ -358,8 +335,8 @@ int CWork::monthEnd()
 
 int CWork::cancel()
 {
-    if (AwayWorkSteps::handles(type))
-        return AwayWorkSteps::cancel(*this);
+    if (const TWorkTypeRow* row = workTypeRow(type))
+        return row->cancel(*this);
     switch (type) {
     case 0:
     case 1:
@@ -370,10 +347,6 @@ int CWork::cancel()
         return cancelCityWork();
     case 5:
         return cancelConscription();
-    case 6:
-        return CFightWork::cancel(*this);
-    case 11:
-        return CWorkTransport::cancel(*this);
     case 9:
         return cancelResearch();
     case 16:
@@ -387,12 +360,6 @@ int CWork::cancel()
         return reset();
     case 18:
         return cancelRelocation();
-    case 38:
-        return CDispatchTaskWork::cancel(*this);
-    case 34:
-        return CDiplomacyWork::cancel(*this);
-    case 36:
-        return CDestoryCityWork::cancel(*this);
     case 20:
         return reset();
     case 21:
@@ -447,18 +414,8 @@ CCity* CWork::getCity() const
 
 const CWork::TileList* CWork::getPath() const
 {
-    if (AwayWorkSteps::handles(type))
-        return AwayWorkSteps::path(*this);
-    if (type == CFightWork::kType)
-        return CFightWork::getPath(*this);
-    if (type == CWorkTransport::kType)
-        return CWorkTransport::path(*this);
-    if (type == CDispatchTaskWork::kType)
-        return CDispatchTaskWork::path(*this);
-    if (type == CDiplomacyWork::kType)
-        return CDiplomacyWork::path(*this);
-    if (type == CDestoryCityWork::kType)
-        return CDestoryCityWork::path(*this);
+    if (const TWorkTypeRow* row = workTypeRow(type))
+        return row->path(*this);
     const CWalkPath* walk = nullptr;
     const CBackWalkPath* back = nullptr;
     if (const auto* d = data<TConvoyData>())
@@ -478,18 +435,8 @@ const CWork::TileList* CWork::getPath() const
 
 CCity* CWork::getTargetCity() const
 {
-    if (AwayWorkSteps::handles(type))
-        return AwayWorkSteps::targetCity(*this);
-    if (type == CFightWork::kType)
-        return CFightWork::getTargetCity(*this);
-    if (type == CWorkTransport::kType)
-        return CWorkTransport::targetCity(*this);
-    if (type == CDispatchTaskWork::kType)
-        return CDispatchTaskWork::targetCity(*this);
-    if (type == CDiplomacyWork::kType)
-        return CDiplomacyWork::targetCity(*this);
-    if (type == CDestoryCityWork::kType)
-        return CDestoryCityWork::targetCity(*this);
+    if (const TWorkTypeRow* row = workTypeRow(type))
+        return row->targetCity(*this);
     if (const auto* d = data<TConvoyData>())
         return d->target;
     if (const auto* d = data<TTripData>())
@@ -543,13 +490,9 @@ char* CWork::getTaskText(char* buffer, std::size_t size) const
 
 char* CWork::getTargetText(char* buffer, std::size_t size) const
 {
-    if (AwayWorkSteps::handles(type))
-        return AwayWorkSteps::targetText(*this, buffer, size);
+    if (const TWorkTypeRow* row = workTypeRow(type))
+        return row->targetText(*this, buffer, size);
     switch (type) {
-    case 6:
-        return CFightWork::getTargetText(*this, buffer, size);
-    case 11:
-        return CWorkTransport::targetText(*this, buffer, size);
     case 0:
         return writeTextId(buffer, size, 520);
     case 1:
@@ -570,12 +513,6 @@ char* CWork::getTargetText(char* buffer, std::size_t size) const
     }
     case 10:
         return writeText(buffer, size, "---");
-    case 38:
-        return CDispatchTaskWork::targetText(*this, buffer, size);
-    case 34:
-        return CDiplomacyWork::targetText(*this, buffer, size);
-    case 36:
-        return CDestoryCityWork::targetText(*this, buffer, size);
     case 8:
     case 17:
     case 18: {

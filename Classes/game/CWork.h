@@ -18,8 +18,9 @@ class CXMLNode;
 struct TMissionInfo;
 
 // The order a general carries out over days. Every general holds one record by value; a general with no
-// order holds an idle one (type -1). Each operation is a switch over the type; a type without a step of its
-// own gives the neutral answer (0, nothing, no object).
+// order holds an idle one (type -1). Each operation asks the type's row in the work types' table
+// (works/WorkTypeTable) first, then the record's own steps; a type without a step of its own gives the
+// neutral answer (0, nothing, no object).
 class CWork {
 public:
     static constexpr int kIdle = -1;

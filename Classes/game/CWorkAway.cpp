@@ -9,6 +9,7 @@
 #include "common/GameRandom.h"
 #include "common/IllustrationManager.h"
 #include "game/WorkBufferText.h"
+#include "game/works/WorkTypeTable.h"
 #include "general/CGeneral.h"
 #include "common/ReportLog.h"
 #include "story/TMissionInfo.h"
@@ -68,91 +69,8 @@ void AwayWorkSteps::setIllustrationText(std::function<void(const TIllustrationIn
 
 bool AwayWorkSteps::handles(int type)
 {
-    switch (type) {
-    case 13:
-    case 14:
-    case 15:
-    case 19:
-    case 24:
-    case 25:
-    case 26:
-    case 27:
-    case 28:
-    case 29:
-    case 30:
-    case 31:
-    case 37:
-    case 39:
-        return true;
-    default:
-        return false;
-    }
-}
-
-int AwayWorkSteps::update(CWork& work, int day)
-{
-    switch (work.type) {
-    case 13:
-        return updateSearch(work, day);
-    case 14:
-        return updateEmploy(work);
-    case 15:
-        return updateMission(work);
-    case 19:
-        return updateSeekGeneral(work);
-    case 29:
-        return updateAlienate(work);
-    case 31:
-        return updateCajole(work);
-    case 30:
-        return updateRumour(work);
-    case 37:
-        return updateIncite(work);
-    case 39:
-        return updateCompanion(work, day);
-    default:
-        return updateEnvoy(work);
-    }
-}
-
-int AwayWorkSteps::endDay(CWork& work, int day)
-{
-    switch (work.type) {
-    case 13:
-        return endDaySearch(work, day);
-    case 15:
-        return endDayMission(work, day);
-    case 39:
-        if (auto* d = work.data<TSearchData>(); d && day == 30)
-            d->remaindtime = std::max(0, d->remaindtime - 1);
-        return 0;
-    default:
-        return 0;
-    }
-}
-
-int AwayWorkSteps::cancel(CWork& work)
-{
-    switch (work.type) {
-    case 13:
-        return cancelSearch(work);
-    case 14:
-    case 19:
-        return cancelEmploy(work);
-    case 15:
-        return cancelMission(work);
-    case 29:
-        return cancelAlienate(work);
-    case 31:
-        return cancelCajole(work);
-    case 30:
-    case 37:
-        return cancelIntrigue(work);
-    case 39:
-        return cancelCompanion(work);
-    default:
-        return cancelEnvoy(work);
-    }
+    const TWorkTypeRow* row = workTypeRow(type);
+    return row && row->awayFromHome;
 }
 
 const CWork::TileList* AwayWorkSteps::path(const CWork& work)

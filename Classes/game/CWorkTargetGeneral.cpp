@@ -1,15 +1,9 @@
 #include "game/CWork.h"
 
-#include "game/works/AwayWorkData.h"
-#include "game/works/SwayWorkData.h"
+#include "game/works/WorkTypeTable.h"
 
 CGeneral* CWork::getTargetGeneral() const
 {
-    if (const auto* d = data<TEmployData>())
-        return d->targetGeneral;
-    if (const auto* d = data<TCajoleData>())
-        return d->targetGeneral;
-    if (const auto* d = data<TIntrigueData>())
-        return type == 37 ? d->targetGeneral : nullptr;
-    return nullptr;
+    const TWorkTypeRow* row = workTypeRow(type);
+    return row && row->targetGeneral ? row->targetGeneral(*this) : nullptr;
 }

@@ -5,13 +5,8 @@
 #include "common/TextConvert.h"
 #include "common/XMLDocment.h"
 #include "game/CArmyUnit.h"
-#include "game/CWorkDestroyCity.h"
-#include "game/CWorkDiplomacy.h"
-#include "game/CWorkTransport.h"
-#include "game/CFightWork.h"
-#include "game/CWorkDispatch.h"
-#include "game/works/AwayWorkSteps.h"
 #include "game/works/WorkSaveText.h"
+#include "game/works/WorkTypeTable.h"
 #include "general/CGeneral.h"
 #include "world/CCity.h"
 
@@ -73,26 +68,8 @@ void readParty(const char* text, std::vector<int>& party, int owner)
 
 void CWork::saveTypeData(CTextBuffer& out) const
 {
-    if (AwayWorkSteps::save(*this, out))
-        return;
-    if (type == CFightWork::kType) {
-        CFightWork::save(*this, out);
-        return;
-    }
-    if (type == CDispatchTaskWork::kType) {
-        CDispatchTaskWork::save(*this, out);
-        return;
-    }
-    if (type == CDiplomacyWork::kType) {
-        CDiplomacyWork::save(*this, out);
-        return;
-    }
-    if (type == CWorkTransport::kType) {
-        CWorkTransport::save(*this, out);
-        return;
-    }
-    if (type == CDestoryCityWork::kType) {
-        CDestoryCityWork::save(*this, out);
+    if (const TWorkTypeRow* row = workTypeRow(type)) {
+        row->save(*this, out);
         return;
     }
     if (const auto* d = data<TCityWorkData>()) {
@@ -153,18 +130,8 @@ void CWork::saveTypeData(CTextBuffer& out) const
 
 bool CWork::loadTypeData(const CXMLNode& element)
 {
-    if (AwayWorkSteps::handles(type))
-        return AwayWorkSteps::load(*this, element);
-    if (type == CFightWork::kType)
-        return CFightWork::load(*this, element);
-    if (type == CDispatchTaskWork::kType)
-        return CDispatchTaskWork::load(*this, element);
-    if (type == CDiplomacyWork::kType)
-        return CDiplomacyWork::load(*this, element);
-    if (type == CWorkTransport::kType)
-        return CWorkTransport::load(*this, element);
-    if (type == CDestoryCityWork::kType)
-        return CDestoryCityWork::load(*this, element);
+    if (const TWorkTypeRow* row = workTypeRow(type))
+        return row->load(*this, element);
     const CXMLNode w = element.firstChild("workdata");
     switch (type) {
     case 0:

@@ -48,17 +48,11 @@ Challenge& challenge()
     return state;
 }
 
-std::string challengerName(const CGeneral* g)
-{
-    char name[128];
-    return g->getFullName(name, sizeof name);
-}
-
 // The challenged general came through unharmed.
 std::string unharmedText(const CGeneral* g)
 {
     char text[512];
-    return formatText(text, sizeof text, CLanguageManager::getInstance()->getText(72026), challengerName(g));
+    return formatText(text, sizeof text, CLanguageManager::getInstance()->getText(72026), nameOf(g));
 }
 
 void onChallengeTalkClosed()

@@ -79,13 +79,7 @@ template <class... Args> std::string formatId(int textId, const Args&... args)
     return text;
 }
 
-std::string nameOf(const CGeneral* g)
-{
-    char name[128];
-    return g->getFullName(name, sizeof name);
-}
-
-std::string nameOf(const CCamp* camp)
+std::string campNameOf(const CCamp* camp)
 {
     char name[256];
     return camp->getName(name, sizeof name);
@@ -120,7 +114,7 @@ std::string joinCampNames(const std::vector<CCamp*>& camps)
 {
     std::string joined;
     for (size_t i = 0; i < camps.size() && i < 3; ++i)
-        joined += nameOf(camps[i]) + ",";
+        joined += campNameOf(camps[i]) + ",";
     if (!joined.empty())
         joined.pop_back();
     if (camps.size() >= 3)
@@ -427,6 +421,12 @@ void onFoundGeneralAnswer(int answer)
         airecruitment::recruitFoundGeneral(searcher, found);
     }
     askFoundGeneral();
+}
+
+std::string nameOf(const CGeneral* g)
+{
+    char name[128];
+    return g->getFullName(name, sizeof name);
 }
 
 } // namespace dayevents

@@ -79,8 +79,7 @@ void askInBox(const CGeneral* speaker, const std::string& words, bool markup, st
     }
     markup ? box->setQueryMarkup(speaker, words.c_str(), 0) : box->setQueryGeneral(speaker, words.c_str(), 0);
     box->showQuery();
-    delete box->resultDelegate;
-    box->resultDelegate = new galehold::CFunctionDelegate<int>([box, onAnswer = std::move(onAnswer)](int answer) {
+    box->setResultCallback([box, onAnswer = std::move(onAnswer)](int answer) {
         box->closeQuery();
         if (onAnswer)
             onAnswer(answer);

@@ -175,24 +175,38 @@ void CCampRelationManager::clear()
     m_armistice.clear();
 }
 
+CCampRelationManager::AttackCost CCampRelationManager::attackCost(const CCamp* attacker, const CCamp* target) const
+{
+    AttackCost cost;
+    if (!CCamp::isValid(attacker) || !CCamp::isValid(target))
+        return cost;
+    if (getAllianceState(attacker, target) == 0) {
+        cost.allied = true;
+        cost.notoriety = 250;
+        cost.prestige = -500;
+        return cost;
+    }
+    const int level = getRelationLevel(attacker, target);
+    if (level == 0) {
+        cost.notoriety = 150;
+        cost.prestige = -300;
+    } else if (level == 1) {
+        cost.notoriety = 100;
+        cost.prestige = -200;
+    }
+    return cost;
+}
+
 void CCampRelationManager::onAttackDeclared(const CCamp* attacker, const CCamp* target, bool penalise)
 {
     if (!CCamp::isValid(attacker) || !CCamp::isValid(target))
         return;
-    const int level = getRelationLevel(attacker, target);
-    const int state = getAllianceState(attacker, target);
     if (penalise) {
         if (CGeneral* leader = attacker->getLeader()) {
-            int notoriety = 0, prestige = 0;
-            if (state == 0)
-                notoriety = 250, prestige = -500;
-            else if (level == 0)
-                notoriety = 150, prestige = -300;
-            else if (level == 1)
-                notoriety = 100, prestige = -200;
-            if (notoriety) {
-                leader->adjustNotoriety(notoriety);
-                leader->addPrestige(prestige);
+            const AttackCost cost = attackCost(attacker, target);
+            if (cost.notoriety) {
+                leader->adjustNotoriety(cost.notoriety);
+                leader->addPrestige(cost.prestige);
             }
         }
     }

@@ -40,6 +40,14 @@ public:
     void clear();
     int size() const { return static_cast<int>(m_relations.size()); }
 
+    // What declaring an attack on the target's camp costs the attacker's leader: the most from an ally, less
+    // from a camp on the two best terms, nothing from any other.
+    struct AttackCost {
+        bool allied = false;
+        int notoriety = 0;
+        int prestige = 0;
+    };
+    AttackCost attackCost(const CCamp* attacker, const CCamp* target) const;
     void onAttackDeclared(const CCamp* attacker, const CCamp* target, bool penalise);
     void monthlyUpdate();
 

@@ -16,13 +16,11 @@ class CTextBuffer;
 class CXMLNode;
 struct TIllustrationInfo;
 
-// The steps of the works that take a general away from home (13, 14, 15, 19, 24..28, 30, 37, 39), which the
-// work record's dispatch hands on. A friend of the record, so the steps share its walk and report helpers.
+// The steps of the works that take a general away from home (13, 14, 15, 19, 24..31, 37, 39), which the work
+// types' table (works/WorkTypeTable) hands each type. A friend of the record, so the steps share its walk and
+// report helpers.
 struct AwayWorkSteps {
     static bool handles(int type);
-    static int update(CWork& work, int day);
-    static int endDay(CWork& work, int day);
-    static int cancel(CWork& work);
     static const CWork::TileList* path(const CWork& work);
     static CCity* targetCity(const CWork& work);
     static char* targetText(const CWork& work, char* buffer, std::size_t size);

@@ -4,6 +4,7 @@
 #include "common/XMLDocment.h"
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
+#include "game/WorkStates.h"
 #include "game/works/CWalkPath.h"
 #include "game/works/WalkTiles.h"
 #include "game/works/WorkSaveText.h"
@@ -16,8 +17,8 @@ using namespace worksave;
 
 namespace {
 
-constexpr int kMarchWork = 6;
-constexpr int kRunning = 1;
+// The marches a transport keeps clear of.
+constexpr int kMarchToAvoid = 6;
 
 } // namespace
 
@@ -37,8 +38,8 @@ void CTransportWalk::compute(CWork* owner, CCity* targetCity)
 CWork* CTransportWalk::findEnemyOnPosition() const
 {
     for (CWork* w : CTurnBased::getInstance()->works)
-        if (w && w != m_owner && w->type == kMarchWork && w->state == kRunning && w->getCamp() != m_owner->getCamp() &&
-            w->posx == m_owner->posx && w->posy == m_owner->posy)
+        if (w && w != m_owner && w->type == kMarchToAvoid && w->state == workstate::kRunning &&
+            w->getCamp() != m_owner->getCamp() && w->posx == m_owner->posx && w->posy == m_owner->posy)
             return w;
     return nullptr;
 }

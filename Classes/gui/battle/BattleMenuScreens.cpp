@@ -93,8 +93,7 @@ public:
             return;
         box->setQueryGeneral(CGeneralManager::getInstance()->getGeneral(generalId), text.c_str(), 0);
         box->showQuery();
-        delete box->resultDelegate;
-        box->resultDelegate = new galehold::CFunctionDelegate<int>(std::move(answered));
+        box->setResultCallback(std::move(answered));
         delete box->visibilityDelegate;
         box->visibilityDelegate = shown ? new galehold::CFunctionDelegate<bool>(
                                               [shown = std::move(shown)](bool visible) { shown(visible ? 1 : 0); })

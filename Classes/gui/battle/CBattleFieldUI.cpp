@@ -250,8 +250,7 @@ void CBattleFieldUI::askQuitToTitle()
     const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
     box->setQueryGeneral(player ? player->getLeader() : nullptr, CLanguageManager::getInstance()->getText(kQuitText),
                          0);
-    delete box->resultDelegate;
-    box->resultDelegate = new galehold::CFunctionDelegate<int>([](int answer) {
+    box->setResultCallback([](int answer) {
         if (CMainUI* main = CMainUI::existing())
             main->returnToTitle(answer);
     });

@@ -313,8 +313,7 @@ void CHorseRanchUI::askInvest(int cost, int gain)
         return;
     box->showQuery();
     box->setQueryMarkup(nullptr, pagetext::formatTextMarkup(kInvestQueryText, cost, gain).c_str(), 1);
-    delete box->resultDelegate;
-    box->resultDelegate = galehold::newDelegate(this, &CHorseRanchUI::onInvestAnswer);
+    box->setResultCallback([this](int answer) { onInvestAnswer(answer); });
     if (capitalMoney() < cost)
         box->setOkEnabled(false);
 }

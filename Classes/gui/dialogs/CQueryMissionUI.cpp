@@ -35,7 +35,6 @@ CQueryMissionUI* CQueryMissionUI::getInstance()
 
 CQueryMissionUI::~CQueryMissionUI()
 {
-    delete resultDelegate;
     delete visibilityDelegate;
 }
 
@@ -70,7 +69,7 @@ ui::Button* CQueryMissionUI::button(int tag) const
 
 void CQueryMissionUI::dropDelegates()
 {
-    m_retired.retire(resultDelegate);
+    m_result = nullptr;
     m_retired.retire(visibilityDelegate);
     extraChoice = nullptr;
 }
@@ -153,14 +152,12 @@ void CQueryMissionUI::setMarkup(const char* markup)
 
 void CQueryMissionUI::pressButton(int tag)
 {
-    if (tag == kOkTag) {
-        SoundManager::getInstance()->playUISound(0);
-        if (resultDelegate != nullptr)
-            resultDelegate->invoke(1);
-    } else if (tag == kCancelTag) {
-        SoundManager::getInstance()->playUISound(1);
-        if (resultDelegate != nullptr)
-            resultDelegate->invoke(0);
+    if (tag == kOkTag || tag == kCancelTag) {
+        SoundManager::getInstance()->playUISound(tag == kOkTag ? 0 : 1);
+        if (m_result) {
+            auto answer = m_result; // the callback may close the box, which empties the holder
+            answer(tag == kOkTag ? 1 : 0);
+        }
     } else if (tag == kExtraTag) {
         SoundManager::getInstance()->playUISound(0);
         if (extraChoice) {

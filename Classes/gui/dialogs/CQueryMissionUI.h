@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "2d/CCLayer.h"
 #include "common/Delegate.h"
@@ -44,9 +45,13 @@ public:
     cocos2d::ui::Button* button(int tag) const;
     cocos2d::ui::Text* nameLabel() const { return m_name; }
 
+    // The asker's answer (1 OK, 0 cancel), held until the box closes or a new question replaces it; an
+    // asker that closes the box from its answer is safe.
+    void setResultCallback(std::function<void(int)> callback) { m_result = std::move(callback); }
+    bool hasResultCallback() const { return static_cast<bool>(m_result); }
+
     // Public holders: askers delete the held delegate and store theirs.
     std::function<void(int)> extraChoice;
-    galehold::IDelegate1<int>* resultDelegate = nullptr;
     galehold::IDelegate1<bool>* visibilityDelegate = nullptr;
 
 private:
@@ -61,4 +66,5 @@ private:
     cocos2d::ui::Button* m_extra = nullptr;
     cocos2d::ui::Text* m_name = nullptr;
     RetiredDelegates m_retired;
+    std::function<void(int)> m_result;
 };

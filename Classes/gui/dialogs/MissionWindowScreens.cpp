@@ -57,8 +57,7 @@ public:
             box->setSpeakerByText(speaker.c_str(), 0);
         box->setText(text.c_str());
         box->showQuery();
-        delete box->resultDelegate;
-        box->resultDelegate = new galehold::CFunctionDelegate<int>(std::move(onAnswer));
+        box->setResultCallback(std::move(onAnswer));
     }
     void closeQuestion() override
     {

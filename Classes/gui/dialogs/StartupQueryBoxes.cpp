@@ -28,8 +28,7 @@ public:
         }
         box->setQueryGeneral(nullptr, CLanguageManager::getInstance()->getText(kQuitQuestionText), 0);
         box->showQuery();
-        delete box->resultDelegate;
-        box->resultDelegate = new galehold::CFunctionDelegate<int>(std::move(answer));
+        box->setResultCallback(std::move(answer));
     }
     void closeQuit() override
     {

@@ -514,7 +514,7 @@ void CEditorFaceUI::ask(int textId, void (CEditorFaceUI::*answer)(int))
         return;
     query->setQueryGeneral(nullptr, text(textId), 1);
     query->showQuery();
-    query->resultDelegate = galehold::newDelegate(this, answer);
+    query->setResultCallback([this, answer](int pressed) { (this->*answer)(pressed); });
 }
 
 void CEditorFaceUI::onSaveClicked()

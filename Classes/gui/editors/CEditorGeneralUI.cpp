@@ -403,7 +403,7 @@ void CEditorGeneralUI::ask(int textId, void (CEditorGeneralUI::*answer)(int))
         return;
     query->setQueryGeneral(nullptr, text(textId), 1);
     query->showQuery();
-    query->resultDelegate = galehold::newDelegate(this, answer);
+    query->setResultCallback([this, answer](int pressed) { (this->*answer)(pressed); });
 }
 
 void CEditorGeneralUI::onApplyClicked()

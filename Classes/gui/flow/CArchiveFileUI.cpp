@@ -453,8 +453,7 @@ void CArchiveFileUI::onDeleteButton(Ref* sender)
         return;
     box->showQuery();
     box->setQueryGeneral(nullptr, CLanguageManager::getInstance()->getText(kDeleteText), 1);
-    delete box->resultDelegate;
-    box->resultDelegate = galehold::newDelegate(this, &CArchiveFileUI::onDeleteAnswer);
+    box->setResultCallback([this](int answer) { onDeleteAnswer(answer); });
 }
 
 void CArchiveFileUI::onDeleteAnswer(int answer)

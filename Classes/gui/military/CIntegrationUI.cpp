@@ -303,8 +303,7 @@ void CIntegrationUI::confirmPage(int)
         pagetext::formatTextPlain(kQueryText, m_amount, type && type->getName() ? type->getName() : "---");
     query->setQueryGeneral(player ? player->getGov() : nullptr, words.c_str(), 0);
     query->showQuery();
-    delete query->resultDelegate;
-    query->resultDelegate = new galehold::CFunctionDelegate<int>([this](int answer) { onConfirmAnswered(answer); });
+    query->setResultCallback([this](int answer) { onConfirmAnswered(answer); });
 }
 
 void CIntegrationUI::onConfirmAnswered(int answer)

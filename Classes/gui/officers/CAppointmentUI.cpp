@@ -243,8 +243,7 @@ bool CAppointmentUI::canLeaveMode()
     const CCamp* camp = playerCamp();
     box->showQuery();
     box->setQueryGeneral(camp ? camp->getLeader() : nullptr, pagetext::formatTextPlain(kLeaveQueryText, 0).c_str(), 1);
-    delete box->resultDelegate;
-    box->resultDelegate = galehold::newDelegate(this, &CAppointmentUI::onLeaveAnswer);
+    box->setResultCallback([this](int answer) { onLeaveAnswer(answer); });
     return false;
 }
 

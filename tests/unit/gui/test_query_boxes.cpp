@@ -82,7 +82,7 @@ TEST_F(QueryBoxTest, AnswersRepeatWhileOpenAndNoneReachesAnAskerThatHasGone)
 {
     Asker first, second;
     box->showQuery();
-    box->resultDelegate = galehold::newDelegate(&first, &Asker::answer);
+    box->setResultCallback([&first](int answer) { first.answer(answer); });
     box->visibilityDelegate = galehold::newDelegate(&first, &Asker::visible);
     box->pressButton(CQueryMissionUI::kOkTag);
     box->pressButton(CQueryMissionUI::kOkTag);
@@ -94,7 +94,7 @@ TEST_F(QueryBoxTest, AnswersRepeatWhileOpenAndNoneReachesAnAskerThatHasGone)
 
     // The next asker installs only a result delegate: the first asker hears nothing more.
     box->showQuery();
-    box->resultDelegate = galehold::newDelegate(&second, &Asker::answer);
+    box->setResultCallback([&second](int answer) { second.answer(answer); });
     box->pressButton(CQueryMissionUI::kOkTag);
     box->closeQuery();
     EXPECT_EQ(first.answers.size(), 3u);
@@ -107,7 +107,7 @@ TEST_F(QueryBoxTest, AQuestionOverAnOpenOneDropsTheEarlierAskersDelegates)
     Asker first;
     int extras = 0;
     box->showQuery();
-    box->resultDelegate = galehold::newDelegate(&first, &Asker::answer);
+    box->setResultCallback([&first](int answer) { first.answer(answer); });
     box->visibilityDelegate = galehold::newDelegate(&first, &Asker::visible);
     box->extraChoice = [&](int n) { extras += n; };
     box->showQuery();
@@ -131,11 +131,11 @@ TEST_F(QueryBoxTest, AnAskerClosingFromItsOwnAnswerIsSafe)
         }
     } closer{box};
     box->showQuery();
-    box->resultDelegate = galehold::newDelegate(&closer, &Closer::answer);
+    box->setResultCallback([&closer](int answer) { closer.answer(answer); });
     box->pressButton(CQueryMissionUI::kOkTag);
     EXPECT_EQ(closer.calls, 1);
     EXPECT_FALSE(box->isVisible());
-    EXPECT_EQ(box->resultDelegate, nullptr);
+    EXPECT_FALSE(box->hasResultCallback());
 }
 
 TEST_F(QueryBoxTest, ANullGeneralSpeaksAsTheDefaultSpeaker)
