@@ -7,7 +7,7 @@
 #include "bigmap/CMapCitySpriteList.h"
 #include "city/CMainUI.h"
 #include "game/CTurnBased.h"
-#include "gui/CQueryMissionUI.h"
+#include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "launch/CSection.h"
 #include "world/CCity.h"
