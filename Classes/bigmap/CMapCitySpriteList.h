@@ -31,6 +31,14 @@ public:
 
     const std::vector<CMapCitySprite*>& sprites() const { return m_sprites; }
     int drawnCount() const { return static_cast<int>(m_drawMap.size()); }
+    // The sprites in view this frame, in the order they are drawn.
+    std::vector<const CMapCitySprite*> drawnSprites() const
+    {
+        std::vector<const CMapCitySprite*> drawn;
+        for (const auto& entry : m_drawMap)
+            drawn.push_back(entry.second);
+        return drawn;
+    }
 
 private:
     CMapCitySpriteList() = default;

@@ -76,7 +76,14 @@ void CWorldMapUI::returnHome()
 
 void CWorldMapUI::moveUnder(cocos2d::Node* parent, int zOrder)
 {
-    if (parent == nullptr || getParent() == parent)
+    if (parent == nullptr)
+        return;
+    // At home the big map's view below draws the cities, their names and the marches itself: the screen
+    // file's buttons and areas over it would show every city a second time. A screen that takes the map
+    // shows them.
+    if (m_mapRoot)
+        m_mapRoot->setVisible(parent != m_home);
+    if (getParent() == parent)
         return;
     retain();
     removeFromParentAndCleanup(false);

@@ -21,7 +21,8 @@ public:
 
     cocos2d::Node* mapRoot() const { return m_mapRoot; }
     // Where the map stands while no screen has it under itself: the campaign scene's view, under the desk and
-    // the big map's controls (the map's picture and the big map's view are one here). Null forgets the home.
+    // the big map's controls. At home only the big map's view shows; the screen file's layers show under a
+    // screen that takes the map. Null forgets the home.
     void setHome(cocos2d::Node* parent, int zOrder);
     // Moves the map back to its home (nothing without one).
     void returnHome();

@@ -27,6 +27,7 @@
 #include "audio/include/AudioEngine.h"
 #include "base/CCConsole.h"
 #include "base/CCDirector.h"
+#include "platform/CCGLView.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"
 #include "ui/UIText.h"
@@ -179,9 +180,19 @@ void CLaunchUI::resetBackground()
     }
 }
 
-void CLaunchUI::scrollBackground(float)
+void CLaunchUI::scrollBackground(float dt)
 {
     if (m_pictures[0] == nullptr || m_pictures[1] == nullptr)
+        return;
+    GLView* view = Director::getInstance()->getOpenGLView();
+    const unsigned long long inputs = view != nullptr ? view->getInputEventCount() : 0;
+    if (inputs != m_inputsSeen) {
+        m_inputsSeen = inputs;
+        m_stillFor = 0.f;
+    } else if (dt > 0.f) {
+        m_stillFor += dt;
+    }
+    if (backgroundResting())
         return;
     Size design;
     getDesignSize(design);

@@ -19,6 +19,10 @@ public:
     static constexpr const char* kBackground = "res/elements/a1/new_login_08.png";
     static constexpr float kScrollSeconds = 0.03f;
     static constexpr float kScrollStep = 2.f;
+    // With no mouse or key input for this long the background rests where it is, and the menu stops costing
+    // a redraw of the whole window 33 times a second (on a software renderer most of a processor core);
+    // the next input sets it moving again.
+    static constexpr float kScrollRestSeconds = 20.f;
 
     static CLaunchUI* create();
 
@@ -28,7 +32,9 @@ public:
     void refresh();
 
     void resetBackground();
+    // One step of the background's scroll; `dt` is the time since the last step, counted towards the rest.
     void scrollBackground(float dt = 0.f);
+    bool backgroundResting() const { return m_stillFor >= kScrollRestSeconds; }
 
     void onLoadGame(cocos2d::Ref* sender);
     void onNewGame(cocos2d::Ref* sender);
@@ -60,4 +66,7 @@ private:
     cocos2d::Node* m_buttonPanel = nullptr;
     cocos2d::ui::ImageView* m_pictures[2] = {nullptr, nullptr};
     cocos2d::Node* m_tools = nullptr;
+    // The window's input count at the last step, and the time since it last changed.
+    unsigned long long m_inputsSeen = 0;
+    float m_stillFor = 0.f;
 };

@@ -83,6 +83,9 @@ public:
     float getScaleX() const { return _scaleX; }
     float getScaleY() const { return _scaleY; }
     ResolutionPolicy getResolutionPolicy() const { return _resolutionPolicy; }
+    // How many mouse, wheel and key events the player gave the window: a screen that animates on its own
+    // while nobody is at the game compares it to tell when to rest.
+    unsigned long long getInputEventCount() const { return _inputEvents; }
     // The part of the frame that the design size covers, in frame pixels.
     const Rect& getViewPortRect() const { return _viewPortRect; }
 
@@ -96,6 +99,7 @@ protected:
     float _scaleX = 1.f;
     float _scaleY = 1.f;
     ResolutionPolicy _resolutionPolicy = ResolutionPolicy::UNKNOWN;
+    unsigned long long _inputEvents = 0;
 };
 
 } // namespace cocos2d

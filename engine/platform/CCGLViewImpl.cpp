@@ -345,6 +345,19 @@ void GLViewImpl::dispatchTouch(int code, int x, int y)
 void GLViewImpl::handleEvent(const SDL_Event& e)
 {
     switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+        ++_inputEvents;
+        break;
+    default:
+        break;
+    }
+    switch (e.type) {
     case SDL_QUIT:
         _shouldClose = true;
         break;

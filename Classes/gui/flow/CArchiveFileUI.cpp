@@ -32,6 +32,7 @@
 #include "base/CCConsole.h"
 #include "platform/CCFileUtils.h"
 #include "base/CCDirector.h"
+#include "ui/CCProtectedNode.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
 #include "ui/UILayout.h"
@@ -184,6 +185,24 @@ bool CArchiveFileUI::initList()
     return true;
 }
 
+namespace {
+
+// The question's order among everything drawn: over the frame that holds the list, whose own buttons come
+// after the page in the frame and would otherwise lie over the question's backdrop and take its clicks.
+constexpr float kQuestionGlobalZ = 1.f;
+
+void liftArchiveQuestion(Node* node)
+{
+    node->setGlobalZOrder(kQuestionGlobalZ);
+    for (Node* child : node->getChildren())
+        liftArchiveQuestion(child);
+    if (auto* inner = dynamic_cast<ProtectedNode*>(node))
+        for (Node* child : inner->getProtectedChildren())
+            liftArchiveQuestion(child);
+}
+
+} // namespace
+
 void CArchiveFileUI::initConfirm()
 {
     m_confirm = m_root->getChildByTag(kConfirmPanelTag);
@@ -195,6 +214,9 @@ void CArchiveFileUI::initConfirm()
         layout->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
         layout->setBackGroundColor(Color3B::BLACK);
         layout->setBackGroundColorOpacity(125);
+        // The backdrop takes the clicks beside the box: the question is answered before anything else.
+        layout->setTouchEnabled(true);
+        layout->setSwallowTouches(true);
     }
     m_confirmText = dynamic_cast<ui::Text*>(m_confirm->getChildByTag(kConfirmTextTag));
     for (Node* child : m_confirm->getChildren()) {
@@ -380,6 +402,7 @@ void CArchiveFileUI::showConfirm()
     m_confirmTextId = id;
     if (m_confirmText != nullptr)
         m_confirmText->setString(textWithNumber(id, value));
+    liftArchiveQuestion(m_confirm);
     m_confirm->setVisible(true);
 }
 

@@ -3,11 +3,18 @@
 #include "JourneyHarness.h"
 
 #include "bigmap/CBigMapUI.h"
+#include "bigmap/CMapCitySprite.h"
+#include "bigmap/CMapCitySpriteList.h"
 #include "city/CMainUI.h"
 #include "game/CTurnBased.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "launch/CSection.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
+
+#include "2d/CCScene.h"
+#include "base/CCDirector.h"
 
 #include "ui/UIButton.h"
 
@@ -107,6 +114,26 @@ bool leaveForTheTitle(Journey& j, const std::string& tag)
     const CSetSystemUI* settings = CSetSystemUI::existingInstance();
     EXPECT_FALSE(settings && settings->isVisible()) << tag << ": the settings stay over the title menu";
     return true;
+}
+
+std::map<std::string, int> drawnCityNames(Journey& j)
+{
+    std::map<std::string, int> count;
+    std::vector<CCity*> cities;
+    CCityManager::getInstance()->collectKeyCities(cities);
+    CCityManager::getInstance()->collectOrdinaryCities(cities);
+    for (const CCity* city : cities)
+        count[city->getName()] = 0;
+    const CBigMapUI* map = CBigMapUI::existing();
+    if (map && map->isVisible())
+        for (const CMapCitySprite* sprite : CMapCitySpriteList::getInstance()->drawnSprites())
+            if (sprite->detailsShown())
+                if (auto at = count.find(sprite->getDisplayName()); at != count.end())
+                    ++at->second;
+    for (const std::string& text : j.shownTexts(cocos2d::Director::getInstance()->getRunningScene()))
+        if (auto at = count.find(text); at != count.end())
+            ++at->second;
+    return count;
 }
 
 } // namespace journey

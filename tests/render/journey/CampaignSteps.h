@@ -4,6 +4,7 @@
 // player does, ending the player's month from the desk, and leaving for the title from the settings.
 
 #include <functional>
+#include <map>
 #include <string>
 
 namespace journey {
@@ -19,6 +20,10 @@ bool startSampleCampaign(Journey& j, const std::string& tag);
 bool endMonthFromTheDesk(Journey& j, const std::string& tag, const std::function<void()>& duringDays = {});
 // The desk's settings button, its "Title" and the question's OK, until the title menu runs.
 bool leaveForTheTitle(Journey& j, const std::string& tag);
+
+// How often each city's name is drawn now: by the big map's city plates in view and by the shown nodes of the
+// running scene.
+std::map<std::string, int> drawnCityNames(Journey& j);
 
 // The section running now, -1 for none.
 int runningSectionKind();

@@ -1,5 +1,6 @@
 // A new player's first campaign: the title menu's "New game", the stage list, the sample stage, its opening
 // and the skip, the main screen; then three months ended with the end-turn control as the player meets it.
+#include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
 #include "bigmap/CBigMapUI.h"
@@ -77,6 +78,13 @@ TEST(Journey, NewGameOnTheSampleStageThenThreeMonthsEndedFromTheDesk)
         }
         ASSERT_NE(turn->phase, 1) << "month " << n << ": the player's turn did not end";
         j.shot("month " + n + " days");
+        // The big map's plates name the cities in view, once each: no screen's buttons name them over it.
+        int named = 0;
+        for (const auto& [name, times] : journey::drawnCityNames(j)) {
+            EXPECT_LE(times, 1) << "month " << n << ": " << name << " is drawn " << times << " times";
+            named += times;
+        }
+        EXPECT_GT(named, 0) << "month " << n << ": no city is named on the big map";
         ASSERT_TRUE(
             j.runUntil([&] { return turn->getMonthsElapsed() > monthsBefore && turn->phase == 1; }, 900.f, 0.25f))
             << "month " << n << " did not end; phase " << turn->phase << ", day " << turn->day;

@@ -7,6 +7,7 @@
 #include "city/CMainUI.h"
 #include "game/CTurnBased.h"
 #include "gui/flow/CArchiveFileUI.h"
+#include "gui/pages/CBaseLayerUI.h"
 #include "gui/elements/CCommonCellList.h"
 #include "launch/CSection.h"
 #include "world/CCamp.h"
@@ -14,6 +15,7 @@
 #include "world/CCity.h"
 
 #include "2d/CCNode.h"
+#include "ui/UIButton.h"
 #include "ui/UIText.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +54,34 @@ cocos2d::Node* slotRow(journey::Journey& j)
     return j.findText(std::to_string(kSlot), list->list());
 }
 
+bool inside(const cocos2d::Node* node, const cocos2d::Node* ancestor)
+{
+    for (; node; node = node->getParent())
+        if (node == ancestor)
+            return true;
+    return false;
+}
+
+// The question lies over the whole frame: the frame's own buttons are under its backdrop, drawn dimmed with
+// everything else, and a press on them reaches the question, not them.
+void expectQuestionOverTheFrame(journey::Journey& j, CArchiveFileUI* list)
+{
+    CBaseLayerUI* frame = CBaseLayerUI::getInstance();
+    ASSERT_NE(frame, nullptr);
+    int covered = 0;
+    for (int i = 0; i < 3; ++i) {
+        cocos2d::ui::Button* button = frame->getButton(i);
+        if (!button || !button->isVisible())
+            continue;
+        SCOPED_TRACE(journey::Journey::textOf(button));
+        ++covered;
+        cocos2d::ui::Widget* taker = j.widgetAt(j.centreOf(button));
+        EXPECT_NE(taker, button) << "the frame's button lies over the question";
+        EXPECT_TRUE(inside(taker, list->confirmPanel())) << "taken by " << (taker ? j.describe(taker) : "nothing");
+    }
+    EXPECT_GT(covered, 0) << "the frame shows no button";
+}
+
 } // namespace
 
 TEST(Journey, SaveIntoASlotLeaveAndLoadItFromTheTitleMenu)
@@ -79,6 +109,7 @@ TEST(Journey, SaveIntoASlotLeaveAndLoadItFromTheTitleMenu)
     ASSERT_TRUE(list->confirmPanel()->isVisible());
     EXPECT_EQ(list->confirmTextId(), 8128);
     EXPECT_EQ(journey::Journey::textOf(list->confirmText()), "Save over the game in slot 1?");
+    expectQuestionOverTheFrame(j, list);
     ASSERT_TRUE(j.press(list->confirmPanel()->getChildByTag(CArchiveFileUI::kOkTag), "save question ok"));
     EXPECT_FALSE(list->confirmPanel()->isVisible());
     const std::string written = list->row(kSlotRow).fileName;
@@ -92,6 +123,7 @@ TEST(Journey, SaveIntoASlotLeaveAndLoadItFromTheTitleMenu)
     ASSERT_TRUE(j.press(slotRow(j), "load list slot"));
     ASSERT_TRUE(list->confirmPanel()->isVisible()) << "choosing a saved slot asks first";
     EXPECT_EQ(journey::Journey::textOf(list->confirmText()), "Load the game in slot 1?");
+    expectQuestionOverTheFrame(j, list);
     ASSERT_TRUE(j.press(list->confirmPanel()->getChildByTag(CArchiveFileUI::kOkTag), "load question ok"));
     // The load makes a new turn object: the old one is gone.
     turn = nullptr;

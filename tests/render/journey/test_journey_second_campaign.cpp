@@ -4,36 +4,11 @@
 #include "JourneyHarness.h"
 
 #include "game/CTurnBased.h"
-#include "world/CCity.h"
-#include "world/CCityManager.h"
-
-#include "2d/CCScene.h"
-#include "base/CCDirector.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
-#include <vector>
-
-namespace {
-
-// How often each city's name is drawn in the running scene.
-std::map<std::string, int> drawnCityNames(journey::Journey& j)
-{
-    std::map<std::string, int> count;
-    std::vector<CCity*> cities;
-    CCityManager::getInstance()->collectKeyCities(cities);
-    CCityManager::getInstance()->collectOrdinaryCities(cities);
-    for (const CCity* city : cities)
-        count[city->getName()] = 0;
-    for (const std::string& text : j.shownTexts(cocos2d::Director::getInstance()->getRunningScene()))
-        if (auto at = count.find(text); at != count.end())
-            ++at->second;
-    return count;
-}
-
-} // namespace
 
 TEST(Journey, ASecondCampaignInTheSameRunAnswersAsTheFirst)
 {
@@ -41,7 +16,7 @@ TEST(Journey, ASecondCampaignInTheSameRunAnswersAsTheFirst)
     ASSERT_TRUE(j.started());
     ASSERT_TRUE(journey::startSampleCampaign(j, "first"));
     std::map<std::string, int> firstNames;
-    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "first month", [&] { firstNames = drawnCityNames(j); }));
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "first month", [&] { firstNames = journey::drawnCityNames(j); }));
     ASSERT_TRUE(journey::leaveForTheTitle(j, "first leave"));
 
     ASSERT_TRUE(journey::startSampleCampaign(j, "second"));
@@ -49,13 +24,15 @@ TEST(Journey, ASecondCampaignInTheSameRunAnswersAsTheFirst)
     const int startYear = turn->year;
     const int startMonth = turn->month;
     std::map<std::string, int> secondNames;
-    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "second month", [&] { secondNames = drawnCityNames(j); }));
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "second month", [&] { secondNames = journey::drawnCityNames(j); }));
     // The second campaign's map is drawn once, as the first one's was.
     EXPECT_EQ(secondNames, firstNames);
     int shown = 0;
     for (const auto& [name, times] : firstNames)
         shown += times;
     EXPECT_GT(shown, 0) << "no city name was drawn while the days ran";
+    for (const auto& [name, times] : secondNames)
+        EXPECT_LE(times, 1) << name << " is drawn " << times << " times";
     EXPECT_EQ((turn->year - startYear) * 12 + turn->month - startMonth, 1);
     // The settings and the leave question answer in the second campaign too.
     ASSERT_TRUE(journey::leaveForTheTitle(j, "second leave"));

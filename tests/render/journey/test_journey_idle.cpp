@@ -1,0 +1,80 @@
+// A player who leaves the game at its title menu: the background scrolls while someone is at the game, rests
+// once nobody has touched mouse or keys for a while, and from then on the window is not drawn again until the
+// next input, which sets it moving.
+#include "JourneyHarness.h"
+
+#include "launch/CLaunchUI.h"
+
+#include "base/CCDirector.h"
+#include "ui/UIImageView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Frames of a tenth of a second: the scroll's steps are counted by game time, so a coarse frame is enough.
+constexpr float kStep = 0.1f;
+
+struct DrawnFrames {
+    unsigned drawn;
+    float x;
+};
+
+DrawnFrames runFor(journey::Journey& j, CLaunchUI* title, float seconds)
+{
+    cocos2d::Director* director = cocos2d::Director::getInstance();
+    const unsigned before = director->getDrawnFrames();
+    const float x = title->backgroundPicture(0)->getPositionX();
+    j.runUntil([] { return false; }, seconds, kStep);
+    return {director->getDrawnFrames() - before, title->backgroundPicture(0)->getPositionX() - x};
+}
+
+struct UnchangedFramesSkipped {
+    UnchangedFramesSkipped() { cocos2d::Director::getInstance()->setSkipUnchangedFrames(true); }
+    ~UnchangedFramesSkipped() { cocos2d::Director::getInstance()->setSkipUnchangedFrames(false); }
+};
+
+} // namespace
+
+TEST(Journey, TheTitleMenuRestsWhileNobodyIsAtTheGameAndMovesOnTheNextInput)
+{
+    journey::Journey j("title_idle");
+    ASSERT_TRUE(j.started());
+    auto* title = dynamic_cast<CLaunchUI*>(j.topScreen());
+    ASSERT_NE(title, nullptr) << j.topScreenName();
+    ASSERT_NE(title->backgroundPicture(0), nullptr);
+    // As the program runs its loop: a frame that would show the same picture again is not drawn.
+    const UnchangedFramesSkipped skipping;
+
+    j.moveTo({200, 200});
+    const DrawnFrames watched = runFor(j, title, CLaunchUI::kScrollRestSeconds - 2.f);
+    EXPECT_NE(watched.x, 0.f) << "the background did not scroll while the player was there";
+    EXPECT_GT(watched.drawn, 50u);
+    EXPECT_FALSE(title->backgroundResting());
+
+    // Past the rest, nothing changes on the window and no frame is drawn.
+    runFor(j, title, 3.f);
+    EXPECT_TRUE(title->backgroundResting());
+    const DrawnFrames resting = runFor(j, title, 10.f);
+    EXPECT_EQ(resting.drawn, 0u) << "the title kept drawing while nobody was at the game";
+    EXPECT_EQ(resting.x, 0.f);
+    j.shot("resting");
+
+    // A key wakes it as a mouse move does.
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "key" : "mouse");
+        if (byKey) {
+            runFor(j, title, CLaunchUI::kScrollRestSeconds + 1.f);
+            ASSERT_TRUE(title->backgroundResting());
+            j.pressKey(SDLK_LSHIFT, "a key at the resting title");
+        } else {
+            j.moveTo({640, 300});
+        }
+        const DrawnFrames woken = runFor(j, title, 1.f);
+        EXPECT_FALSE(title->backgroundResting());
+        EXPECT_NE(woken.x, 0.f) << "the background did not move again on input";
+        EXPECT_GT(woken.drawn, 5u);
+    }
+    j.shot("moving again");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
