@@ -26,6 +26,8 @@
 #include "gui/CAcademyUI1.h"
 #include "gui/CHorseRanchUI.h"
 #include "gui/CBanquetUI.h"
+#include "gui/buildings/CBuildingScenes.h"
+#include "gui/military/CConscriptionUI.h"
 #include "gui/CIntegrationUI.h"
 #include "gui/CQueryMissionUI.h"
 #include "gui/CQueryMissionUI3.h"
@@ -340,12 +342,16 @@ void installCampaignWindowScreens()
     CIncitesatrapUI::registerPage();
     CHorseRanchUI::registerPage();
     CBanquetUI::registerPage();
+    registerBuildingScenes(true);
+    CConscriptionUI::registerPage();
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CConscriptionUI::unregisterPage();
+    registerBuildingScenes(false);
     CHorseRanchUI::unregisterPage();
     CIncitesatrapUI::unregisterPage();
     CCajoleUI::unregisterPage();

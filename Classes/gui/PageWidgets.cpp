@@ -3,6 +3,7 @@
 #include "common/Delegate.h"
 #include "gui/CGameElementList.h"
 #include "gui/MyRichText.h"
+#include "2d/CCLabel.h"
 #include "gui/OpenScreenStack.h"
 #include "ui/UIText.h"
 
@@ -55,4 +56,13 @@ void openPagePickTable(std::vector<void*>& candidates, int tableLayout, int sort
     std::vector<ColumnGroup> groups;
     CGameElementList::setupColumns(tableLayout, groups);
     table->openList(candidates, groups, 1, preselected, nullptr, 0, true, true, rowSound);
+}
+
+std::string richTextWords(const MyRichText* rich)
+{
+    std::string words;
+    if (rich)
+        for (const cocos2d::Label* run : rich->getRunLabels())
+            words += run->getString();
+    return words;
 }
