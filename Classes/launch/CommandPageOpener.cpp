@@ -3,6 +3,9 @@
 #include "city/PageOpener.h"
 #include "gui/CCityDetailInfoUI.h"
 #include "gui/CGernalDetailsUI.h"
+#include "gui/TabFrameMenus.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
 
 #include <string>
 #include <vector>
@@ -41,13 +44,30 @@ bool showGeneralDetails(const pages::PageCall& call)
     return true;
 }
 
+CCity* playerCapital()
+{
+    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    return camp ? camp->getCapital() : nullptr;
+}
+
+// The desk's conscription command: the page alone in the single-page frame, for the capital.
+bool showConscription(const pages::PageCall&)
+{
+    CCity* capital = playerCapital();
+    if (capital == nullptr)
+        return false;
+    openMapFrameMenu(25, capital, 0);
+    return true;
+}
+
 // The pages that open for real; the one table both opening and the question of what opens read.
 struct OpenedPage {
     const char* page;
     bool (*show)(const pages::PageCall&);
 };
 constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCityDetails},
-                                       {"CGernalDetailsUI::showGeneral", &showGeneralDetails}};
+                                       {"CGernalDetailsUI::showGeneral", &showGeneralDetails},
+                                       {"CConscriptionUI::open", &showConscription}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:

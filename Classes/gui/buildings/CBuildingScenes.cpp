@@ -144,14 +144,14 @@ bool CBuildingScene::headVacant(int holderTag) const
     return head == nullptr || head->vacant;
 }
 
-ui::Text* CBuildingScene::text(int tag) const
+ui::Text* CBuildingScene::textNode(int tag) const
 {
     return m_root ? dynamic_cast<ui::Text*>(m_root->getChildByTag(tag)) : nullptr;
 }
 
 std::string CBuildingScene::textOf(int tag) const
 {
-    const ui::Text* node = text(tag);
+    const ui::Text* node = textNode(tag);
     return node ? node->getString() : std::string();
 }
 
@@ -165,7 +165,7 @@ void CBuildingScene::vacate(int holderTag, int nameTag)
         head->vacant = true;
     }
     if (nameTag >= 0)
-        setPageText(text(nameTag), "---");
+        setPageText(textNode(nameTag), "---");
 }
 
 void CBuildingScene::showOrVacant(int holderTag, const CGeneral* general, int nameTag)
@@ -187,7 +187,7 @@ void CBuildingScene::showHeadGeneral(int holderTag, const CGeneral* general, int
         head->vacant = false;
     }
     if (nameTag >= 0)
-        setPageText(text(nameTag), pagetext::fullName(general));
+        setPageText(textNode(nameTag), pagetext::fullName(general));
 }
 
 // ---- barracks
@@ -210,9 +210,9 @@ void CSceneConscription::refresh()
         Node* iconHolder = m_root->getChildByTag(100 + r);
         if (Node* icon = iconHolder ? iconHolder->getChildByTag(0) : nullptr)
             icon->setVisible(false);
-        if (ui::Text* name = text(r))
+        if (ui::Text* name = textNode(r))
             name->setVisible(false);
-        if (ui::Text* soldiers = text(200 + r))
+        if (ui::Text* soldiers = textNode(200 + r))
             soldiers->setVisible(false);
     }
     CCity* capital = playerCapital();
@@ -231,11 +231,11 @@ void CSceneConscription::refresh()
             icon->setVisible(true);
         }
         const CArmyType* armyType = CArmyTypeManager::getInstance()->getArmyType(type);
-        if (ui::Text* name = text(r)) {
+        if (ui::Text* name = textNode(r)) {
             name->setString(armyType && armyType->getName() ? armyType->getName() : "---");
             name->setVisible(true);
         }
-        if (ui::Text* count = text(200 + r)) {
+        if (ui::Text* count = textNode(200 + r)) {
             count->setString(pagetext::formatPlain("%d", soldiers));
             count->setVisible(true);
         }
@@ -361,11 +361,11 @@ void CSceneZhiSuo::refresh()
     CCamp* camp = playerCamp();
     CGeneral* leader = camp ? camp->getLeader() : nullptr;
     showHeadGeneral(0, leader, 1);
-    setPageText(text(2), pagetext::formatPlain("%d", camp ? camp->countTowns() : 0));
+    setPageText(textNode(2), pagetext::formatPlain("%d", camp ? camp->countTowns() : 0));
     char buffer[256] = "";
-    setPageText(text(3), camp ? getCampCellText(camp, kTownColumn, buffer, sizeof buffer) : "---");
+    setPageText(textNode(3), camp ? getCampCellText(camp, kTownColumn, buffer, sizeof buffer) : "---");
     buffer[0] = '\0';
-    setPageText(text(4), leader ? getGeneralCellText(leader, kOfficeColumn, buffer, sizeof buffer) : "---");
+    setPageText(textNode(4), leader ? getGeneralCellText(leader, kOfficeColumn, buffer, sizeof buffer) : "---");
 }
 
 // ---- personnel office
@@ -397,7 +397,7 @@ void CSceneMarket::refresh()
         showHeadGeneral(1, keeper, -1);
     } else {
         showHeadGeneral(1, nullptr, -1);
-        setPageText(text(0), "---");
+        setPageText(textNode(0), "---");
     }
     if (CNpcInfo* npc = firstNpc(&CNpcInfoManager::getMarketNpcs))
         showHeadGeneral(3, npc->getGeneral(), -1);

@@ -44,7 +44,7 @@ protected:
     bool initWithHeads(const char* fileName, std::initializer_list<int> holderTags);
     // The head made inside the holder of that tag (null when the file lacks the holder).
     CGeneralHead* makeHead(int holderTag);
-    cocos2d::ui::Text* text(int tag) const;
+    cocos2d::ui::Text* textNode(int tag) const;
     // A general in normal mode, or the placeholder ("---" in the name) when there is none.
     void showOrVacant(int holderTag, const CGeneral* general, int nameTag);
     // The head in normal mode with the general (an empty portrait for none), the dead marked by the overlay.
