@@ -1,9 +1,9 @@
 #include "launch/CommandPageOpener.h"
 
 #include "city/PageOpener.h"
-#include "gui/CCityDetailInfoUI.h"
-#include "gui/CGernalDetailsUI.h"
-#include "gui/TabFrameMenus.h"
+#include "gui/state/CCityDetailInfoUI.h"
+#include "gui/generals/CGernalDetailsUI.h"
+#include "gui/pages/TabFrameMenus.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 

@@ -12,15 +12,15 @@
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
-#include "gui/CGameElementList.h"
-#include "gui/CGeneralHead.h"
-#include "gui/ElementCellText.h"
-#include "gui/MyRichText.h"
-#include "gui/PageMarkup.h"
-#include "gui/PageSingleton.h"
-#include "gui/PageWidgets.h"
-#include "gui/ScreenPattern.h"
-#include "gui/ScreenSingleton.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/widgets/CGeneralHead.h"
+#include "gui/elements/ElementCellText.h"
+#include "gui/widgets/MyRichText.h"
+#include "gui/framework/PageMarkup.h"
+#include "gui/pages/PageSingleton.h"
+#include "gui/pages/PageWidgets.h"
+#include "gui/framework/ScreenPattern.h"
+#include "gui/framework/ScreenSingleton.h"
 #include "story/CNpcInfo.h"
 #include "story/CNpcInfoManager.h"
 #include "ui/UIImageView.h"
@@ -36,34 +36,34 @@ using namespace cocos2d;
 
 namespace {
 
-constexpr int kHeadKind = 5;
-constexpr int kLastArmyType = 31;
-constexpr int kIntelligenceWork = 10;
-constexpr int kResearchWork = 9;
-constexpr int kGarrisonLayout = 9;
-constexpr int kGarrisonSortColumn = 431;
-constexpr int kTownColumn = 310;
-constexpr int kOfficeColumn = 42;
-constexpr const char* kValueLine = "<codelist><code ts=\"4\">%s:</code><code ts=\"6\">%s</code></codelist>";
+constexpr int kSceneHeadKind = 5;
+constexpr int kSceneLastArmyType = 31;
+constexpr int kSceneIntelligenceWork = 10;
+constexpr int kSceneResearchWork = 9;
+constexpr int kSceneGarrisonLayout = 9;
+constexpr int kSceneGarrisonSortColumn = 431;
+constexpr int kSceneOfficerColumn = 310;
+constexpr int kSceneOfficeColumn = 42;
+constexpr const char* kSceneValueLine = "<codelist><code ts=\"4\">%s:</code><code ts=\"6\">%s</code></codelist>";
 
-CCamp* playerCamp()
+CCamp* scenePlayerCamp()
 {
     return CCampManager::getInstance()->getPlayerCamp();
 }
 
-CCity* playerCapital()
+CCity* sceneCapital()
 {
-    CCamp* camp = playerCamp();
+    CCamp* camp = scenePlayerCamp();
     return camp ? camp->getCapital() : nullptr;
 }
 
-const char* languageText(int id)
+const char* sceneText(int id)
 {
     return CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
 }
 
 // The first NPC of a building's list, or null.
-template <class Lister> CNpcInfo* firstNpc(Lister list)
+template <class Lister> CNpcInfo* firstSceneNpc(Lister list)
 {
     std::vector<CNpcInfo*> npcs;
     (CNpcInfoManager::getInstance()->*list)(npcs, nullptr);
@@ -106,7 +106,7 @@ CGeneralHead* CBuildingScene::makeHead(int holderTag)
     Node* holder = m_root ? m_root->getChildByTag(holderTag) : nullptr;
     if (holder == nullptr)
         return nullptr;
-    CGeneralHead* head = CGeneralHead::createHead(kHeadKind);
+    CGeneralHead* head = CGeneralHead::createHead(kSceneHeadKind);
     if (head == nullptr)
         return nullptr;
     const Size size = holder->getContentSize();
@@ -215,10 +215,10 @@ void CSceneConscription::refresh()
         if (ui::Text* soldiers = textNode(200 + r))
             soldiers->setVisible(false);
     }
-    CCity* capital = playerCapital();
+    CCity* capital = sceneCapital();
     if (capital == nullptr)
         return;
-    for (int type = 1; type <= kLastArmyType && static_cast<int>(m_types.size()) < kRows; ++type) {
+    for (int type = 1; type <= kSceneLastArmyType && static_cast<int>(m_types.size()) < kRows; ++type) {
         const int soldiers = capital->getArmySoldiers(type);
         if (soldiers == 0)
             continue;
@@ -246,11 +246,11 @@ void CSceneConscription::onGarrisonButton()
 {
     SoundManager::getInstance()->playUISound(0);
     std::vector<void*> units;
-    CCity* capital = playerCapital();
+    CCity* capital = sceneCapital();
     if (capital) {
         const CCamp* owner = capital->getCityOwner();
         CArmyUnit* slots = capital->getArmySlots();
-        for (int type = 1; type <= kLastArmyType; ++type) {
+        for (int type = 1; type <= kSceneLastArmyType; ++type) {
             if (slots[type].soldiers == 0)
                 continue;
             slots[type].campId = owner ? owner->id : -1;
@@ -264,8 +264,8 @@ void CSceneConscription::onGarrisonButton()
     // Only a view: a choice made in it changes nothing.
     table->setResultDelegate(nullptr);
     std::vector<ColumnGroup> groups;
-    CGameElementList::setupColumns(kGarrisonLayout, groups);
-    CGameElementList::sortElements(units, kGarrisonSortColumn, true);
+    CGameElementList::setupColumns(kSceneGarrisonLayout, groups);
+    CGameElementList::sortElements(units, kSceneGarrisonSortColumn, true);
     table->openList(units, groups, 1, nullptr, nullptr, 0, true, true, 2);
 }
 
@@ -287,24 +287,24 @@ std::string CSceneGongFang::richText(int holderTag) const
 
 void CSceneGongFang::refresh()
 {
-    CCamp* camp = playerCamp();
-    CWork* research = camp && camp->capitalHasWork(kResearchWork) ? camp->getCapitalResearchWork() : nullptr;
+    CCamp* camp = scenePlayerCamp();
+    CWork* research = camp && camp->capitalHasWork(kSceneResearchWork) ? camp->getCapitalResearchWork() : nullptr;
     const TResearchData* data = research ? research->data<TResearchData>() : nullptr;
     if (research && data) {
         showOrVacant(0, research->getGeneral(), 1);
         showOrVacant(2, data->assistant, 3);
         const TTechnology* technology = CTechnologyTable::getInstance()->find(data->techid);
-        setPageMarkup(m_technology, pagetext::formatMarkup(kValueLine, languageText(71466),
-                                                          technology ? languageText(technology->Name) : "---"));
+        setPageMarkup(m_technology, pagetext::formatMarkup(kSceneValueLine, sceneText(71466),
+                                                          technology ? sceneText(technology->Name) : "---"));
         const std::string left = pagetext::formatTextPlain(2315, research->getResearchMonthsLeft());
-        setPageMarkup(m_timeLeft, pagetext::formatMarkup(kValueLine, languageText(71467), left));
+        setPageMarkup(m_timeLeft, pagetext::formatMarkup(kSceneValueLine, sceneText(71467), left));
     } else {
         vacate(0, 1);
         vacate(2, 3);
         m_technology->setText("---");
         m_timeLeft->setText("---");
     }
-    CNpcInfo* npc = firstNpc(&CNpcInfoManager::getWorkshopNpcs);
+    CNpcInfo* npc = firstSceneNpc(&CNpcInfoManager::getWorkshopNpcs);
     if (npc)
         showOrVacant(6, npc->getGeneral(), 7);
     else
@@ -326,7 +326,7 @@ void CSceneTaiXue::refresh()
     CNpcInfoManager::getInstance()->getAcademyNpcs(npcs, nullptr);
     for (int i = 0; i < 3 && i < static_cast<int>(npcs.size()); ++i)
         showHeadGeneral(i, npcs[static_cast<std::size_t>(i)]->getGeneral(), 10 + i);
-    CCamp* camp = playerCamp();
+    CCamp* camp = scenePlayerCamp();
     showOrVacant(3, camp ? camp->getTeacher(0) : nullptr, 13);
 }
 
@@ -340,9 +340,9 @@ bool CSceneShaoSuo::init()
 void CSceneShaoSuo::refresh()
 {
     const CGeneral* spy = nullptr;
-    if (CCity* capital = playerCapital())
+    if (CCity* capital = sceneCapital())
         for (const CGeneral* officer : capital->getOfficerList())
-            if (officer && !officer->isIdle() && officer->getWork()->type == kIntelligenceWork) {
+            if (officer && !officer->isIdle() && officer->getWork()->type == kSceneIntelligenceWork) {
                 spy = officer;
                 break;
             }
@@ -358,14 +358,14 @@ bool CSceneZhiSuo::init()
 
 void CSceneZhiSuo::refresh()
 {
-    CCamp* camp = playerCamp();
+    CCamp* camp = scenePlayerCamp();
     CGeneral* leader = camp ? camp->getLeader() : nullptr;
     showHeadGeneral(0, leader, 1);
     setPageText(textNode(2), pagetext::formatPlain("%d", camp ? camp->countTowns() : 0));
     char buffer[256] = "";
-    setPageText(textNode(3), camp ? getCampCellText(camp, kTownColumn, buffer, sizeof buffer) : "---");
+    setPageText(textNode(3), camp ? getCampCellText(camp, kSceneOfficerColumn, buffer, sizeof buffer) : "---");
     buffer[0] = '\0';
-    setPageText(textNode(4), leader ? getGeneralCellText(leader, kOfficeColumn, buffer, sizeof buffer) : "---");
+    setPageText(textNode(4), leader ? getGeneralCellText(leader, kSceneOfficeColumn, buffer, sizeof buffer) : "---");
 }
 
 // ---- personnel office
@@ -377,7 +377,7 @@ bool CSceneRenShiFu::init()
 
 void CSceneRenShiFu::refresh()
 {
-    CCamp* camp = playerCamp();
+    CCamp* camp = scenePlayerCamp();
     showOrVacant(0, camp ? camp->getDs() : nullptr, 1);
     showOrVacant(2, camp ? camp->getIm() : nullptr, 3);
     showOrVacant(4, camp ? camp->getGov() : nullptr, 5);
@@ -399,7 +399,7 @@ void CSceneMarket::refresh()
         showHeadGeneral(1, nullptr, -1);
         setPageText(textNode(0), "---");
     }
-    if (CNpcInfo* npc = firstNpc(&CNpcInfoManager::getMarketNpcs))
+    if (CNpcInfo* npc = firstSceneNpc(&CNpcInfoManager::getMarketNpcs))
         showHeadGeneral(3, npc->getGeneral(), -1);
     else
         vacate(3, -1);
@@ -416,7 +416,7 @@ void CSceneLongFengGe::refresh()
 {
     for (int i = 0; i < 4; ++i)
         vacate(i, 10 + i);
-    CCamp* camp = playerCamp();
+    CCamp* camp = scenePlayerCamp();
     const int year = CTurnBased::getInstance()->year;
     auto& slots = CGeneralManager::getInstance()->getSlots();
     int found = 0;

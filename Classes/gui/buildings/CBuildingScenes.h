@@ -1,10 +1,10 @@
 #pragma once
 
 #include "2d/CCLayer.h"
-#include "gui/CComboProtocol.h"
-#include "gui/CMouseProtocol.h"
-#include "gui/PageSingleton.h"
-#include "gui/ScreenSingleton.h"
+#include "gui/pages/CComboProtocol.h"
+#include "gui/framework/CMouseProtocol.h"
+#include "gui/pages/PageSingleton.h"
+#include "gui/framework/ScreenSingleton.h"
 
 #include <new>
 

@@ -10,22 +10,22 @@
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"
-#include "gui/CCommonTalkUI.h"
-#include "gui/CGeneralListVertical.h"
-#include "gui/ElementCellText.h"
-#include "gui/LayoutHelpers.h"
-#include "gui/MyRichText.h"
-#include "gui/PageCaptions.h"
-#include "gui/PageColumns.h"
-#include "gui/PageMarkup.h"
-#include "gui/PageSingleton.h"
-#include "gui/PageTalk.h"
-#include "gui/PageWidgets.h"
-#include "gui/ScreenPattern.h"
-#include "gui/ScreenSingleton.h"
-#include "gui/StyleCodes.h"
-#include "gui/TabFrameMenus.h"
-#include "gui/WidgetTips.h"
+#include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/lists/CGeneralListVertical.h"
+#include "gui/elements/ElementCellText.h"
+#include "gui/framework/LayoutHelpers.h"
+#include "gui/widgets/MyRichText.h"
+#include "gui/pages/PageCaptions.h"
+#include "gui/pages/PageColumns.h"
+#include "gui/framework/PageMarkup.h"
+#include "gui/pages/PageSingleton.h"
+#include "gui/pages/PageTalk.h"
+#include "gui/pages/PageWidgets.h"
+#include "gui/framework/ScreenPattern.h"
+#include "gui/framework/ScreenSingleton.h"
+#include "gui/framework/StyleCodes.h"
+#include "gui/pages/TabFrameMenus.h"
+#include "gui/framework/WidgetTips.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIImageView.h"
 #include "ui/UIText.h"
@@ -40,33 +40,33 @@ using namespace cocos2d;
 
 namespace {
 
-constexpr int kFixedTypes[7] = {1, 13, 25, 31, 2, 14, 26};
+constexpr int kFixedArmyTypes[7] = {1, 13, 25, 31, 2, 14, 26};
 // City special attribute -> the army type it lets the city raise, in the order the page offers them.
-constexpr int kSpecialTypes[15][2] = {{179, 9},  {180, 17}, {181, 7},  {182, 4},  {183, 18},
+constexpr int kAttributeArmyTypes[15][2] = {{179, 9},  {180, 17}, {181, 7},  {182, 4},  {183, 18},
                                       {184, 6},  {185, 16}, {186, 15}, {187, 27}, {188, 5},
                                       {189, 19}, {190, 3},  {191, 29}, {192, 8},  {193, 28}};
-constexpr int kStarCaptions[9] = {783, 785, 784, 786, 6636, 6637, 6638, 505, 506};
-constexpr int kStars = 5;
-constexpr int kCapacityColumn = 147;
-constexpr int kAbilityColumn = 57;
-constexpr int kWoundedColumn = 197;
-constexpr int kTroopsColumn = 192;
-constexpr int kTypePanelTag = 287;
-constexpr int kDetailHolderTag = 10;
-constexpr int kDetailTag = 1000;
-constexpr int kListHolderTag = 1;
-constexpr int kEntriesTag = 848;
-constexpr int kVoice = 39;
-constexpr int kDefaultSpeaker = 9000;
-constexpr int kNameStyle = 4;
-constexpr int kChosenNameStyle = 6;
-constexpr const char* kCellLine = "<codelist><code ts=\"5\">%d</code><code ts=\"5\">%s</code><code ts=\"5\">%d</code></codelist>";
-constexpr const char* kCostLine = "<codelist><code ts=\"21\">-%d</code><code ts=\"5\">%s</code><code ts=\"5\">%d</code></codelist>";
-constexpr const char* kShortLine = "<codelist><code ts=\"21\">-%d</code><code ts=\"5\">%s</code><code ts=\"21\">%d</code></codelist>";
+constexpr int kStarRowCaptions[9] = {783, 785, 784, 786, 6636, 6637, 6638, 505, 506};
+constexpr int kTypeStars = 5;
+constexpr int kConscriptCapacityColumn = 147;
+constexpr int kConscriptAbilityColumn = 57;
+constexpr int kGarrisonWoundedColumn = 197;
+constexpr int kGarrisonTroopsColumn = 192;
+constexpr int kArmyTypePanelTag = 287;
+constexpr int kTypeDetailHolderTag = 10;
+constexpr int kTypeDetailTag = 1000;
+constexpr int kOfficerListHolderTag = 1;
+constexpr int kTypeEntriesTag = 848;
+constexpr int kConscriptionVoice = 39;
+constexpr int kPromptSpeaker = 9000;
+constexpr int kEntryNameStyle = 4;
+constexpr int kChosenEntryStyle = 6;
+constexpr const char* kNoMenLine = "<codelist><code ts=\"5\">%d</code><code ts=\"5\">%s</code><code ts=\"5\">%d</code></codelist>";
+constexpr const char* kMenCostLine = "<codelist><code ts=\"21\">-%d</code><code ts=\"5\">%s</code><code ts=\"5\">%d</code></codelist>";
+constexpr const char* kMenShortLine = "<codelist><code ts=\"21\">-%d</code><code ts=\"5\">%s</code><code ts=\"21\">%d</code></codelist>";
 
 CConscriptionUI* s_conscriptionUI = nullptr;
 
-const char* languageText(int id)
+const char* conscriptionText(int id)
 {
     return id == 0 ? "" : CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
 }
@@ -81,7 +81,7 @@ int technologyOrNone(int id)
 std::string technologyName(int id)
 {
     const TTechnology* technology = id ? CTechnologyTable::getInstance()->find(id) : nullptr;
-    return technology ? languageText(technology->Name) : "";
+    return technology ? conscriptionText(technology->Name) : "";
 }
 
 } // namespace
@@ -112,11 +112,11 @@ int CConscriptionUI::collectArmyTypes(const CCity* city, int types[kEntries], bo
 {
     int n = 0;
     for (int i = 0; i < 7; ++i) {
-        types[n] = kFixedTypes[i];
-        recruitable[n] = i < 3 || (city && city->canRecruitArmyType(kFixedTypes[i]));
+        types[n] = kFixedArmyTypes[i];
+        recruitable[n] = i < 3 || (city && city->canRecruitArmyType(kFixedArmyTypes[i]));
         ++n;
     }
-    for (const auto& pair : kSpecialTypes) {
+    for (const auto& pair : kAttributeArmyTypes) {
         if (n >= kEntries || city == nullptr)
             break;
         if (!city->hasSpecialAttributeId(pair[0]))
@@ -144,7 +144,7 @@ bool CConscriptionUI::initPage()
     m_wounded = valueText(15);
     m_troops = valueText(13);
     m_reserveLeft = valueText(14);
-    Node* entries = values ? values->getChildByTag(kEntriesTag) : nullptr;
+    Node* entries = values ? values->getChildByTag(kTypeEntriesTag) : nullptr;
     if (entries == nullptr || m_reserveLeft == nullptr)
         return false;
     for (int i = 0; i < kEntries; ++i) {
@@ -172,7 +172,7 @@ bool CConscriptionUI::initPage()
     const Rect rect = getPageListRect(1);
     m_list = CGeneralListVertical::create(static_cast<int>(rect.origin.x), static_cast<int>(rect.origin.y),
                                           static_cast<int>(rect.size.width), static_cast<int>(rect.size.height), this,
-                                          m_root->getChildByTag(kListHolderTag));
+                                          m_root->getChildByTag(kOfficerListHolderTag));
     if (m_list == nullptr)
         return false;
     for (int column : {57, 50, 51, 52})
@@ -190,7 +190,7 @@ bool CConscriptionUI::initPage()
     m_list->rowTextProvider = [this](void* general, int line, std::vector<RichTextSegment>& out) {
         writeRowText(general, line, out);
     };
-    m_root->getChildByTag(kListHolderTag)->addChild(m_list);
+    m_root->getChildByTag(kOfficerListHolderTag)->addChild(m_list);
     Node* count = m_root->getChildByTag(2);
     Node* countHolder = count ? count->getChildByTag(10) : nullptr;
     m_count = countHolder ? dynamic_cast<ui::Text*>(countHolder->getChildByTag(0)) : nullptr;
@@ -199,7 +199,7 @@ bool CConscriptionUI::initPage()
     if (m_count == nullptr || m_moneyLine == nullptr || detailNode() == nullptr)
         return false;
     buildTypePanel();
-    Node* panel = m_root->getChildByTag(kTypePanelTag);
+    Node* panel = m_root->getChildByTag(kArmyTypePanelTag);
     m_attribute = addPageRichText(panel->getChildByTag(2), 0, 1, 24, Color4B(243, 225, 182, 255), Vec2(0, 0));
     Node* tipPanel = m_root->getChildByTag(789);
     m_tip = tipPanel ? tipPanel->getChildByTag(345) : nullptr;
@@ -208,9 +208,9 @@ bool CConscriptionUI::initPage()
 
 Node* CConscriptionUI::detailNode() const
 {
-    Node* panel = m_root ? m_root->getChildByTag(kTypePanelTag) : nullptr;
-    Node* holder = panel ? panel->getChildByTag(kDetailHolderTag) : nullptr;
-    return holder ? holder->getChildByTag(kDetailTag) : nullptr;
+    Node* panel = m_root ? m_root->getChildByTag(kArmyTypePanelTag) : nullptr;
+    Node* holder = panel ? panel->getChildByTag(kTypeDetailHolderTag) : nullptr;
+    return holder ? holder->getChildByTag(kTypeDetailTag) : nullptr;
 }
 
 void CConscriptionUI::buildTypePanel()
@@ -220,9 +220,9 @@ void CConscriptionUI::buildTypePanel()
         auto* row = dynamic_cast<ui::Text*>(detail->getChildByTag(r));
         if (row == nullptr)
             continue;
-        row->setString(pagetext::formatPlain("%s", languageText(kStarCaptions[r])));
+        row->setString(pagetext::formatPlain("%s", conscriptionText(kStarRowCaptions[r])));
         const bool wide = r == 1 || r == 3 || r == 5 || r == 7 || r == 8;
-        for (int j = 0; j < kStars; ++j) {
+        for (int j = 0; j < kTypeStars; ++j) {
             ui::ImageView* star = ui::ImageView::create("elements/a1/public_24.png", ui::Widget::TextureResType::PLIST);
             star->setAnchorPoint(Vec2(0, 0.5f));
             star->setTag(j);
@@ -299,7 +299,7 @@ void CConscriptionUI::styleNames()
         if (entry.armyType == 0)
             continue;
         entry.box->setSelected(i == m_selected);
-        applyTextStyle(entry.name, i == m_selected ? kChosenNameStyle : kNameStyle);
+        applyTextStyle(entry.name, i == m_selected ? kChosenEntryStyle : kEntryNameStyle);
         if (!entry.recruitable)
             entry.name->setTextColor(Color4B(166, 166, 166, 255));
     }
@@ -372,9 +372,9 @@ void CConscriptionUI::onRowClicked(int row)
 void CConscriptionUI::refreshTexts()
 {
     char buffer[256] = "";
-    setPageText(m_wounded, m_city ? getCityCellText(m_city, kWoundedColumn, buffer, sizeof buffer) : "---");
+    setPageText(m_wounded, m_city ? getCityCellText(m_city, kGarrisonWoundedColumn, buffer, sizeof buffer) : "---");
     buffer[0] = '\0';
-    setPageText(m_troops, m_city ? getCityCellText(m_city, kTroopsColumn, buffer, sizeof buffer) : "---");
+    setPageText(m_troops, m_city ? getCityCellText(m_city, kGarrisonTroopsColumn, buffer, sizeof buffer) : "---");
     const int capacity = selectedCapacity();
     const int raised = available() ? capacity : 0;
     const int left = reserve() - raised;
@@ -385,11 +385,11 @@ void CConscriptionUI::refreshTexts()
     const int money = m_city ? m_city->getEffectiveMoney() : 0;
     if (n <= 0) {
         setPageText(m_count, "0");
-        setPageMarkup(m_moneyLine, pagetext::formatMarkup(kCellLine, 0, "/", money));
+        setPageMarkup(m_moneyLine, pagetext::formatMarkup(kNoMenLine, 0, "/", money));
     } else {
         const int cost = conscriptionCost(m_city, n, selectedType());
         setPageText(m_count, pagetext::formatPlain("%d", n));
-        setPageMarkup(m_moneyLine, pagetext::formatMarkup(money < cost ? kShortLine : kCostLine, cost, "/", money));
+        setPageMarkup(m_moneyLine, pagetext::formatMarkup(money < cost ? kMenShortLine : kMenCostLine, cost, "/", money));
     }
     showTypeDetails();
     setFrameButton(0, capacity > 0 && available() && reserve() > 0 ? 1 : 0);
@@ -399,7 +399,7 @@ void CConscriptionUI::showTypeDetails()
 {
     const int typeId = selectedType();
     const CArmyType* type = CArmyTypeManager::getInstance()->getArmyType(typeId);
-    Node* panel = m_root->getChildByTag(kTypePanelTag);
+    Node* panel = m_root->getChildByTag(kArmyTypePanelTag);
     Node* detail = detailNode();
     setPageText(dynamic_cast<ui::Text*>(panel->getChildByTag(3)),
                 pagetext::formatPlain("%d", m_city ? m_city->getArmySoldiers(typeId) : 0));
@@ -407,7 +407,7 @@ void CConscriptionUI::showTypeDetails()
         return;
     for (int r = 0; r < 9; ++r) {
         Node* row = detail->getChildByTag(r);
-        for (int j = 0; row && j < kStars; ++j)
+        for (int j = 0; row && j < kTypeStars; ++j)
             if (auto* star = dynamic_cast<ui::ImageView*>(row->getChildByTag(j)))
                 star->loadTexture(j < type->ArmyStar[r] ? "elements/a1/public_24.png" : "elements/a1/public_24_1.png",
                                   ui::Widget::TextureResType::PLIST);
@@ -416,7 +416,7 @@ void CConscriptionUI::showTypeDetails()
     setPageText(dynamic_cast<ui::Text*>(detail->getChildByTag(9)),
                 key.empty() ? "" : CLanguageManager::getInstance()->getTextForKey(key.c_str()));
     setPageText(dynamic_cast<ui::Text*>(detail->getChildByTag(141)),
-                type->SpecialSkill ? pagetext::formatPlain("%s    %s", languageText(9114), languageText(type->SpecialSkill))
+                type->SpecialSkill ? pagetext::formatPlain("%s    %s", conscriptionText(9114), conscriptionText(type->SpecialSkill))
                                    : std::string());
     const CCamp* owner = m_city ? m_city->getCityOwner() : nullptr;
     const int tech1 = technologyOrNone(type->MustTech1);
@@ -426,7 +426,7 @@ void CConscriptionUI::showTypeDetails()
     requirementLine(11, 5318, type->SkillDesc1, type->SkillDesc2, false, false);
     int attributeName = 0;
     bool attributeOn = false;
-    for (const auto& pair : kSpecialTypes)
+    for (const auto& pair : kAttributeArmyTypes)
         if (pair[1] == typeId && m_city && m_city->hasSpecialAttributeId(pair[0])) {
             const TCitySpecialAttribute* attribute = getCitySpecialAttributeTable().find(pair[0]);
             attributeName = attribute ? attribute->nameText : 0;
@@ -435,9 +435,9 @@ void CConscriptionUI::showTypeDetails()
         }
     requirementLine(12, 8873, attributeName, 0, attributeOn, false);
     setPageMarkup(m_attribute,
-                  pagetext::formatMarkup("<codelist><code ts=\"2\">%s</code></codelist>", languageText(type->AttributeNameID)));
-    setPageText(dynamic_cast<ui::Text*>(detail->getChildByTag(20)), languageText(type->CounterNameID));
-    setPageText(dynamic_cast<ui::Text*>(detail->getChildByTag(21)), languageText(type->R_CounterNameID));
+                  pagetext::formatMarkup("<codelist><code ts=\"2\">%s</code></codelist>", conscriptionText(type->AttributeNameID)));
+    setPageText(dynamic_cast<ui::Text*>(detail->getChildByTag(20)), conscriptionText(type->CounterNameID));
+    setPageText(dynamic_cast<ui::Text*>(detail->getChildByTag(21)), conscriptionText(type->R_CounterNameID));
     auto rightEdge = [](Node* node) { return node ? node->getBoundingBox().getMaxX() : 0.f; };
     if (Node* holder = panel->getChildByTag(2))
         holder->setPositionX(rightEdge(panel->getChildByTag(859)) + 10);
@@ -460,12 +460,12 @@ void CConscriptionUI::requirementLine(int line, int captionId, int id1, int id2,
             label->setVisible(false);
         }
     if (id1 == 0 && id2 == 0) {
-        text->setString(pagetext::formatPlain("%s:  ---", languageText(captionId)));
+        text->setString(pagetext::formatPlain("%s:  ---", conscriptionText(captionId)));
         return;
     }
-    text->setString(pagetext::formatPlain("%s:", languageText(captionId)));
+    text->setString(pagetext::formatPlain("%s:", conscriptionText(captionId)));
     // The technology line names technologies, the others language texts.
-    auto words = [line](int id) { return line == 10 ? technologyName(id) : std::string(languageText(id)); };
+    auto words = [line](int id) { return line == 10 ? technologyName(id) : std::string(conscriptionText(id)); };
     const int ids[2] = {id1, id2};
     const bool on[2] = {on1, on2};
     for (int k = 0; k < 2; ++k) {
@@ -490,10 +490,10 @@ void CConscriptionUI::showPrompt(int kind)
         return;
     m_lastPrompt = kind == 0 ? kCannotRaiseText : kNoMoreMenText;
     const CGeneral* speaker = m_clicked ? m_clicked : static_cast<CGeneral*>(m_list->getSelectedItem(0));
-    const int speakerId = speaker ? speaker->getPortraitId(false) : kDefaultSpeaker;
+    const int speakerId = speaker ? speaker->getPortraitId(false) : kPromptSpeaker;
     CCommonTalkUI* talk = CCommonTalkUI::getInstance();
     if (talk == nullptr) {
-        cocos2d::log("talk: %s", languageText(m_lastPrompt));
+        cocos2d::log("talk: %s", conscriptionText(m_lastPrompt));
         return;
     }
     talk->setSpeakerById(pagetext::formatPlain("%d", speakerId).c_str(), 0);
@@ -542,7 +542,7 @@ void CConscriptionUI::assignConscription()
     }
     showPageIllustration(kIllustration, [this](const TIllustrationInfo&) { return illustrationText(); });
     if (!m_ordered.empty() && m_ordered.front())
-        m_ordered.front()->playVoice(kVoice);
+        m_ordered.front()->playVoice(kConscriptionVoice);
     refreshGeneralList();
 }
 
@@ -565,10 +565,10 @@ void CConscriptionUI::writeRowText(void* element, int line, std::vector<RichText
     std::string markup;
     if (line == 0)
         markup = pagetext::formatMarkup("<codelist><code ts=\"13\">%s </code><code ts=\"5\">%s</code></codelist>",
-                                        pagetext::columnCaption(kCapacityColumn), pagetext::cellText(element, kCapacityColumn));
+                                        pagetext::columnCaption(kConscriptCapacityColumn), pagetext::cellText(element, kConscriptCapacityColumn));
     else if (line == 1)
         markup = pagetext::formatMarkup("<codelist><code ts=\"1\">%s </code><code ts=\"2\">%s  </code></codelist>",
-                                        pagetext::columnCaption(kAbilityColumn), pagetext::cellText(element, kAbilityColumn));
+                                        pagetext::columnCaption(kConscriptAbilityColumn), pagetext::cellText(element, kConscriptAbilityColumn));
     if (!markup.empty())
         out.push_back(RichTextSegment{markup, 0, true});
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "2d/CCLayer.h"
-#include "gui/CComboProtocol.h"
-#include "gui/CMouseProtocol.h"
+#include "gui/pages/CComboProtocol.h"
+#include "gui/framework/CMouseProtocol.h"
 
 #include <array>
 #include <string>
