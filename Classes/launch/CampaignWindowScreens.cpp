@@ -33,6 +33,7 @@
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/buildings/CBuildingScenes.h"
 #include "gui/military/CConscriptionUI.h"
+#include "gui/military/CTrainUI.h"
 #include "platform/CCCommon.h"
 #include "platform/Platform.h"
 #include "world/CCamp.h"
@@ -344,12 +345,14 @@ void installCampaignWindowScreens()
     CBanquetUI::registerPage();
     registerBuildingScenes(true);
     CConscriptionUI::registerPage();
+    CTrainUI::registerPage();
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CTrainUI::unregisterPage();
     CConscriptionUI::unregisterPage();
     registerBuildingScenes(false);
     CHorseRanchUI::unregisterPage();

@@ -60,6 +60,16 @@ bool showConscription(const pages::PageCall&)
     return true;
 }
 
+// The training command and reminder: the page alone for the capital.
+bool showTraining(const pages::PageCall&)
+{
+    CCity* capital = playerCapital();
+    if (capital == nullptr)
+        return false;
+    openMapFrameMenu(23, capital, 0);
+    return true;
+}
+
 // The pages that open for real; the one table both opening and the question of what opens read.
 struct OpenedPage {
     const char* page;
@@ -67,7 +77,8 @@ struct OpenedPage {
 };
 constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCityDetails},
                                        {"CGernalDetailsUI::showGeneral", &showGeneralDetails},
-                                       {"CConscriptionUI::open", &showConscription}};
+                                       {"CConscriptionUI::open", &showConscription},
+                                       {"CTrainUI::open", &showTraining}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:

@@ -7,6 +7,7 @@
 #include "gui/pages/CBaseLayerUI2.h"
 #include "gui/buildings/CBuildingScenes.h"
 #include "gui/military/CConscriptionUI.h"
+#include "gui/military/CTrainUI.h"
 #include "launch/CampaignWindowScreens.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/pages/TabPages.h"
@@ -26,6 +27,7 @@ protected:
     {
         destroyBuildingScenes();
         CConscriptionUI::destroyInstance();
+        CTrainUI::destroyInstance();
         PageTest::TearDown();
     }
 };
@@ -96,21 +98,26 @@ TEST_F(BuildingScenes, TheOutpostShowsTheFirstOfficerGatheringIntelligence)
 }
 
 // The row's tabs: a kind with a page is enabled, one without stays disabled.
-TEST_F(BuildingScenes, TheBarracksFrameOpensOnItsSceneWithOnlyBuiltTabsEnabled)
+TEST_F(BuildingScenes, BuildingFramesOpenOnTheirScenesWithOnlyBuiltTabsEnabled)
 {
     installCampaignWindowScreens();
     openBaseFrame2Menu(9, city(1), 0, 0);
     CBaseLayerUI2* frame = CBaseLayerUI2::getInstance();
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(CSceneConscription::getInstance()->isVisible());
-    for (const auto& [tab, built] : {std::pair{0, true}, {1, false}, {2, true}, {3, true}}) {
+    for (int tab = 0; tab < 4; ++tab)
+        EXPECT_TRUE(frame->tab(tab)->isEnabled()) << tab;
+    // The workshop's research and weapon pages are not built.
+    openBaseFrame2Menu(10, city(1), 0, 0);
+    EXPECT_TRUE(CSceneGongFang::getInstance()->isVisible());
+    for (const auto& [tab, built] : {std::pair{0, true}, {1, false}, {2, false}}) {
         SCOPED_TRACE(tab);
         EXPECT_EQ(frame->tab(tab)->isEnabled(), built);
     }
     // Enabling from outside cannot wake a tab without its page.
-    setFrameTabEnabled(1, 1);
-    EXPECT_FALSE(frame->tab(1)->isEnabled());
-    for (int kind : {5, 53, 55, 56, 57, 58, 59, 60, 64}) {
+    setFrameTabEnabled(2, 1);
+    EXPECT_FALSE(frame->tab(2)->isEnabled());
+    for (int kind : {4, 5, 53, 55, 56, 57, 58, 59, 60, 64}) {
         cocos2d::Node* page = nullptr;
         CComboProtocol* pageInterface = nullptr;
         createTabPage(kind, page, pageInterface);
@@ -154,6 +161,7 @@ TEST_F(BuildingScenes, EveryTagPathOfTheAuthoredFilesResolves)
         {"res/layers/scene_taixue.csb", {{0}, {1}, {2}, {3}, {10}, {11}, {12}, {13}}},
         {"res/layers/scene_zhisuo.csb", {{0}, {1}, {2}, {3}, {4}}},
         {"res/layers/military_conscription.csb", conscription},
+        {"res/layers/military_train.csb", {{0}, {1}, {2, 0}, {1000}}},
     };
     for (const FileCase& c : cases) {
         SCOPED_TRACE(c.file);
