@@ -34,6 +34,7 @@
 #include "gui/buildings/CBuildingScenes.h"
 #include "gui/military/CConscriptionUI.h"
 #include "gui/military/CTrainUI.h"
+#include "gui/officers/CRemoveTaskUI.h"
 #include "platform/CCCommon.h"
 #include "platform/Platform.h"
 #include "world/CCamp.h"
@@ -145,7 +146,13 @@ public:
         if (CGameVictoryUI* screen = CGameVictoryUI::getInstance())
             screen->showResult(resultKind);
     }
-    void showRemoveTask(CCity* city) override { m_quiet.showRemoveTask(city); }
+    void showRemoveTask(CCity* city) override
+    {
+        if (CRemoveTaskUI* screen = CRemoveTaskUI::getInstance())
+            screen->showForCity(city);
+        else
+            m_quiet.showRemoveTask(city);
+    }
     // The main screen's blocker while the end of the turn is saved; without the screen nothing blocks.
     void showInputBlocker() override
     {

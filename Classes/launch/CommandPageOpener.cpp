@@ -3,6 +3,7 @@
 #include "city/PageOpener.h"
 #include "gui/state/CCityDetailInfoUI.h"
 #include "gui/generals/CGernalDetailsUI.h"
+#include "gui/officers/CRemoveTaskUI.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -70,6 +71,16 @@ bool showTraining(const pages::PageCall&)
     return true;
 }
 
+// The desk's task button and the big map's call-off: the works of the city passed.
+bool showRemoveTask(const pages::PageCall& call)
+{
+    CRemoveTaskUI* screen = CRemoveTaskUI::getInstance();
+    if (screen == nullptr || firstRecord<CCity>(call) == nullptr)
+        return false;
+    screen->showForCity(firstRecord<CCity>(call));
+    return true;
+}
+
 // The pages that open for real; the one table both opening and the question of what opens read.
 struct OpenedPage {
     const char* page;
@@ -78,7 +89,8 @@ struct OpenedPage {
 constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCityDetails},
                                        {"CGernalDetailsUI::showGeneral", &showGeneralDetails},
                                        {"CConscriptionUI::open", &showConscription},
-                                       {"CTrainUI::open", &showTraining}};
+                                       {"CTrainUI::open", &showTraining},
+                                       {"CRemoveTaskUI::showForCity", &showRemoveTask}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:

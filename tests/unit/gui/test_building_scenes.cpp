@@ -151,6 +151,12 @@ TEST_F(BuildingScenes, EveryTagPathOfTheAuthoredFilesResolves)
     for (int line : {10, 11, 12})
         for (int label : {1, 2})
             conscription.push_back({287, 10, 1000, line, label, 0});
+    std::vector<std::vector<int>> removeTask = {{1000}, {2000, 101, 0}, {2000, 101, 1}, {2000, 101, 2}, {2000, 101, 3},
+                                                {2000, 101, 4}, {2000, 2000}, {2000, 1001}, {2000, 1}, {2000, 4}};
+    for (int tag = 10; tag <= 16; ++tag)
+        removeTask.push_back({2000, tag});
+    for (int tag = 20; tag <= 27; ++tag)
+        removeTask.push_back({2000, tag});
     const FileCase cases[] = {
         {"res/layers/scene_conscription.csb", barracks},
         {"res/layers/scene_gongfang.csb", {{0}, {2}, {6}, {1}, {3}, {7}, {4}, {5}}},
@@ -162,6 +168,8 @@ TEST_F(BuildingScenes, EveryTagPathOfTheAuthoredFilesResolves)
         {"res/layers/scene_zhisuo.csb", {{0}, {1}, {2}, {3}, {4}}},
         {"res/layers/military_conscription.csb", conscription},
         {"res/layers/military_train.csb", {{0}, {1}, {2, 0}, {1000}}},
+        {"res/layers/special_taskselect.csb", {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, {0, 8}}},
+        {"res/layers/special_removetask.csb", removeTask},
     };
     for (const FileCase& c : cases) {
         SCOPED_TRACE(c.file);
