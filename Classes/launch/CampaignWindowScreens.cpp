@@ -31,6 +31,10 @@
 #include "gui/dialogs/CQueryMissionUI3.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/pages/TabFrameMenus.h"
+#include "gui/buildings/CBuildingScenes.h"
+#include "gui/military/CConscriptionUI.h"
+#include "gui/military/CTrainUI.h"
+#include "gui/officers/CRemoveTaskUI.h"
 #include "platform/CCCommon.h"
 #include "platform/Platform.h"
 #include "world/CCamp.h"
@@ -141,7 +145,13 @@ public:
         if (CGameVictoryUI* screen = CGameVictoryUI::getInstance())
             screen->showResult(resultKind);
     }
-    void showRemoveTask(CCity* city) override { m_quiet.showRemoveTask(city); }
+    void showRemoveTask(CCity* city) override
+    {
+        if (CRemoveTaskUI* screen = CRemoveTaskUI::getInstance())
+            screen->showForCity(city);
+        else
+            m_quiet.showRemoveTask(city);
+    }
     // The main screen's blocker while the end of the turn is saved; without the screen nothing blocks.
     void showInputBlocker() override
     {
@@ -339,12 +349,18 @@ void installCampaignWindowScreens()
     CIncitesatrapUI::registerPage();
     CHorseRanchUI::registerPage();
     CBanquetUI::registerPage();
+    registerBuildingScenes(true);
+    CConscriptionUI::registerPage();
+    CTrainUI::registerPage();
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CTrainUI::unregisterPage();
+    CConscriptionUI::unregisterPage();
+    registerBuildingScenes(false);
     CHorseRanchUI::unregisterPage();
     CIncitesatrapUI::unregisterPage();
     CCajoleUI::unregisterPage();

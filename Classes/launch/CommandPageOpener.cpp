@@ -3,6 +3,10 @@
 #include "city/PageOpener.h"
 #include "gui/state/CCityDetailInfoUI.h"
 #include "gui/generals/CGernalDetailsUI.h"
+#include "gui/officers/CRemoveTaskUI.h"
+#include "gui/pages/TabFrameMenus.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
 
 #include <string>
 #include <vector>
@@ -41,13 +45,52 @@ bool showGeneralDetails(const pages::PageCall& call)
     return true;
 }
 
+CCity* playerCapital()
+{
+    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    return camp ? camp->getCapital() : nullptr;
+}
+
+// The desk's conscription command: the page alone in the single-page frame, for the capital.
+bool showConscription(const pages::PageCall&)
+{
+    CCity* capital = playerCapital();
+    if (capital == nullptr)
+        return false;
+    openMapFrameMenu(25, capital, 0);
+    return true;
+}
+
+// The training command and reminder: the page alone for the capital.
+bool showTraining(const pages::PageCall&)
+{
+    CCity* capital = playerCapital();
+    if (capital == nullptr)
+        return false;
+    openMapFrameMenu(23, capital, 0);
+    return true;
+}
+
+// The desk's task button and the big map's call-off: the works of the city passed.
+bool showRemoveTask(const pages::PageCall& call)
+{
+    CRemoveTaskUI* screen = CRemoveTaskUI::getInstance();
+    if (screen == nullptr || firstRecord<CCity>(call) == nullptr)
+        return false;
+    screen->showForCity(firstRecord<CCity>(call));
+    return true;
+}
+
 // The pages that open for real; the one table both opening and the question of what opens read.
 struct OpenedPage {
     const char* page;
     bool (*show)(const pages::PageCall&);
 };
 constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCityDetails},
-                                       {"CGernalDetailsUI::showGeneral", &showGeneralDetails}};
+                                       {"CGernalDetailsUI::showGeneral", &showGeneralDetails},
+                                       {"CConscriptionUI::open", &showConscription},
+                                       {"CTrainUI::open", &showTraining},
+                                       {"CRemoveTaskUI::showForCity", &showRemoveTask}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:

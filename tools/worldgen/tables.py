@@ -366,6 +366,9 @@ def illustration_tables(texts):
 
     attackpages.add_texts(texts)
     attackpages.extra_illustrations(pages, entries)
+    import texts_armyorders  # the training and transport pages' captions
+
+    texts_armyorders.extra_illustrations(pages, entries)
     return pages, entries
 
 

@@ -22,6 +22,7 @@ from texts_academy import add_academy_texts
 from texts_camplife import add_camplife_texts
 from texts_banquet import add_banquet_texts
 from texts_government import add_government_texts
+from texts_armyorders import add_army_order_texts
 from texts_playtime import add_playtime_texts
 from texts_dispatch import add_dispatch_texts
 from texts_bigmapmenu import add_big_map_menu_texts
@@ -434,6 +435,7 @@ def main_texts(world):
     add_battle_log_texts(t)
     add_player_phase_texts(t)
     add_government_texts(t)
+    add_army_order_texts(t)
     add_academy_texts(t)
     add_camplife_texts(t)
     add_banquet_texts(t)

@@ -83,15 +83,6 @@ template <class T> T* widgetAt(Node* root, std::initializer_list<int> path)
     return dynamic_cast<T*>(childAt(root, path));
 }
 
-std::string richWords(const MyRichText* rich)
-{
-    std::string words;
-    if (rich)
-        for (const Label* run : rich->getRunLabels())
-            words += run->getString();
-    return words;
-}
-
 } // namespace
 
 CCamp* CGiftOrderPage::playerCamp()
@@ -422,5 +413,5 @@ std::string CGiftOrderPage::panelText(std::initializer_list<int> path) const
 
 std::string CGiftOrderPage::lineText(int line) const
 {
-    return line >= 0 && line < 3 ? richWords(m_lines[static_cast<std::size_t>(line)]) : "";
+    return line >= 0 && line < 3 ? richTextWords(m_lines[static_cast<std::size_t>(line)]) : "";
 }

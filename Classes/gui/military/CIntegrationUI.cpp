@@ -186,28 +186,9 @@ void CIntegrationUI::fillUnitList()
 
 void CIntegrationUI::writeRowText(void* element, int line, std::vector<RichTextSegment>& out) const
 {
-    auto* unit = static_cast<CArmyUnit*>(element);
-    if (unit == nullptr)
-        return;
-    std::string markup;
-    switch (line) {
-    case 0:
-        markup = pagetext::formatMarkup("<codelist><code ts=\"13\">%s </code><code ts=\"5\">%d + %d</code></codelist>",
-                                        caption(437), unit->getSoldiers(), unit->getWounded());
-        break;
-    case 1:
-        markup = pagetext::columnPairs(unit, {441, 442});
-        break;
-    case 2:
-        markup = pagetext::columnPairs(unit, {476, 478, 477, 479});
-        break;
-    case 3:
-        markup = pagetext::columnPairs(unit, {446, 447, 448});
-        break;
-    default:
-        return;
-    }
-    out.push_back(RichTextSegment{markup, 0, true});
+    const std::string markup = pagetext::garrisonRowLine(static_cast<const CArmyUnit*>(element), line);
+    if (!markup.empty())
+        out.push_back(RichTextSegment{markup, 0, true});
 }
 
 void CIntegrationUI::onUnitSelected(void* unit)

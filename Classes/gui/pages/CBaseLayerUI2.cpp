@@ -55,6 +55,8 @@ bool CBaseLayerUI2::init()
     m_panel = m_root ? m_root->getChildByTag(kPanelTag) : nullptr;
     m_holder = m_root ? m_root->getChildByTag(3000) : nullptr;
     m_subPanel = m_root ? m_root->getChildByTag(4000) : nullptr;
+    if (auto* subPanel = dynamic_cast<ui::Layout*>(m_subPanel))
+        m_subPanelOpacity = subPanel->getBackGroundColorOpacity();
     m_subBackdrop = m_root ? m_root->getChildByTag(5000) : nullptr;
     m_subContent = m_subPanel ? m_subPanel->getChildByTag(11) : nullptr;
     m_subNodes[0] = m_subPanel ? m_subPanel->getChildByTag(10) : nullptr;
@@ -139,6 +141,9 @@ void CBaseLayerUI2::selectPage(int index)
     if (m_subTitle)
         m_subTitle->setString(text(next.captionId));
     const bool home = index == 0;
+    // The building's own page fills the frame: the sub page's panel keeps only its buttons over it.
+    if (auto* subPanel = dynamic_cast<ui::Layout*>(m_subPanel))
+        subPanel->setBackGroundColorOpacity(home ? 0 : m_subPanelOpacity);
     for (Node* node : {m_subBackdrop, m_subNodes[0], m_subNodes[1], static_cast<Node*>(m_subTitle),
                        static_cast<Node*>(m_buttons[0])})
         if (node)

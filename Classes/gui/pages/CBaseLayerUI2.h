@@ -55,4 +55,5 @@ private:
     cocos2d::ui::Text* m_subTitle = nullptr;
     cocos2d::ui::Text* m_frameTitle = nullptr;
     cocos2d::ui::ImageView* m_titlePicture = nullptr;
+    unsigned char m_subPanelOpacity = 255;
 };

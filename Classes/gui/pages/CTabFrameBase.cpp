@@ -50,7 +50,8 @@ void CTabFrameBase::takePages(const std::vector<TabPageDescriptor*>& list, CCity
         ui::CheckBox* tab = i < kTabs ? m_tabs[i] : nullptr;
         if (tab == nullptr)
             continue;
-        tab->setEnabled(true);
+        // A page not built yet cannot be chosen.
+        tab->setEnabled(hasTabPage(list[i]->kind));
         tab->setVisible(true);
         if (auto* caption = frameChild<ui::Text>(tab, 0))
             caption->setString(CLanguageManager::getInstance()->getText(list[i]->captionId));
@@ -97,7 +98,8 @@ void CTabFrameBase::dropPages(bool cleanup)
 void CTabFrameBase::setTabEnabled(int tab, bool enable)
 {
     if (ui::CheckBox* box = this->tab(tab)) {
-        box->setEnabled(enable);
+        const bool built = tab >= 0 && tab < static_cast<int>(m_pages.size()) && hasTabPage(m_pages[tab]->kind);
+        box->setEnabled(enable && built);
         applyWidgetStyle(box);
     }
 }

@@ -3,6 +3,7 @@
 #include "gui/elements/ElementCellText.h"
 #include "common/ElementColumns.h"
 #include "gui/framework/PageMarkup.h"
+#include "game/CArmyUnit.h"
 
 namespace pagetext {
 
@@ -28,6 +29,26 @@ std::string columnPairs(void* element, std::initializer_list<int> columns)
         appendCode(runs, 2, cellText(element, column) + "    ");
     }
     return codelist(runs);
+}
+
+std::string garrisonRowLine(const CArmyUnit* unit, int line)
+{
+    if (unit == nullptr)
+        return std::string();
+    auto* element = const_cast<CArmyUnit*>(unit);
+    switch (line) {
+    case 0:
+        return formatMarkup("<codelist><code ts=\"13\">%s </code><code ts=\"5\">%d + %d</code></codelist>",
+                            columnCaption(437), unit->getSoldiers(), unit->getWounded());
+    case 1:
+        return columnPairs(element, {441, 442});
+    case 2:
+        return columnPairs(element, {476, 478, 477, 479});
+    case 3:
+        return columnPairs(element, {446, 447, 448});
+    default:
+        return std::string();
+    }
 }
 
 } // namespace pagetext

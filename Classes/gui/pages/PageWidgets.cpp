@@ -4,6 +4,7 @@
 #include "gui/elements/CGameElementList.h"
 #include "gui/widgets/MyRichText.h"
 #include "gui/framework/OpenScreenStack.h"
+#include "2d/CCLabel.h"
 #include "ui/UIText.h"
 
 MyRichText* addPageRichText(cocos2d::Node* holder, int horizontal, int vertical, int fontSize,
@@ -55,4 +56,13 @@ void openPagePickTable(std::vector<void*>& candidates, int tableLayout, int sort
     std::vector<ColumnGroup> groups;
     CGameElementList::setupColumns(tableLayout, groups);
     table->openList(candidates, groups, 1, preselected, nullptr, 0, true, true, rowSound);
+}
+
+std::string richTextWords(const MyRichText* rich)
+{
+    std::string words;
+    if (rich)
+        for (const cocos2d::Label* run : rich->getRunLabels())
+            words += run->getString();
+    return words;
 }

@@ -26,6 +26,8 @@ MyRichText* addPageRichText(cocos2d::Node* holder, int horizontal, int vertical,
 void setPageText(cocos2d::ui::Text* text, const std::string& words);
 // Markup onto a rich text (nothing without the widget).
 void setPageMarkup(MyRichText* rich, const std::string& markup);
+// The words a rich text shows, its runs joined ("" without the widget).
+std::string richTextWords(const MyRichText* rich);
 // Gives the page the next global screen order.
 void raisePage(cocos2d::Node* page);
 // Opens the main pick table over the candidates, sorted by the column (ascending, or highest first), one of
