@@ -3,6 +3,7 @@
 #include "city/PageOpener.h"
 #include "gui/CCityDetailInfoUI.h"
 #include "gui/CGernalDetailsUI.h"
+#include "gui/CUpgradeCityUI.h"
 
 #include <string>
 #include <vector>
@@ -41,13 +42,23 @@ bool showGeneralDetails(const pages::PageCall& call)
     return true;
 }
 
+bool showCityUpgrade(const pages::PageCall&)
+{
+    CUpgradeCityUI* screen = CUpgradeCityUI::getInstance();
+    if (!screen)
+        return false;
+    screen->show();
+    return true;
+}
+
 // The pages that open for real; the one table both opening and the question of what opens read.
 struct OpenedPage {
     const char* page;
     bool (*show)(const pages::PageCall&);
 };
 constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCityDetails},
-                                       {"CGernalDetailsUI::showGeneral", &showGeneralDetails}};
+                                       {"CGernalDetailsUI::showGeneral", &showGeneralDetails},
+                                       {"CUpgradeCityUI::open", &showCityUpgrade}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:

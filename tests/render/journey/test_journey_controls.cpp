@@ -133,7 +133,7 @@ TEST(Journey, EveryDeskButtonAndBuildingPlateOpensAShownScreenOrIsNamedInTheRead
         {"Map", "CWorldUI_0", ""},
         {"Items", "CGameElementList", ""},
         {"System", "Node:qingbao_ui3", ""},
-        {"Up", "page:CUpgradeCityUI::open", ""},
+        {"Up", "CUpgradeCityUI", ""},
         // The bottom row.
         {"@CMainUI/func_node/290/0", "CBaseLayerUI", ""},
         {"@CMainUI/func_node/291/0", "CMilitaryUI", ""},

@@ -1,0 +1,62 @@
+// The information screens drawn on the sample stage: the city upgrade of the player's capital.
+#include <gtest/gtest.h>
+
+#include "2d/CCScene.h"
+#include "RenderHarness.h"
+#include "bigmap/CPublicLayer.h"
+#include "gui/CUpgradeCityUI.h"
+#include "gui/OpenScreenStack.h"
+#include "ui/UIText.h"
+#include "gui/StyleTables.h"
+#include "launch/StageGame.h"
+#include "platform/CCImage.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+
+using namespace cocos2d;
+
+namespace {
+
+class InfoScreensRender : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(renderharness::startSampleCampaign());
+        scene = Scene::create();
+        scene->retain();
+        CPublicLayer::getInstance()->moveToScene(scene);
+    }
+    void TearDown() override
+    {
+        CUpgradeCityUI::destroyInstance();
+        scene->release();
+        resetWorldState();
+        resetOpenScreenStack();
+        StyleTables::get().clear();
+    }
+    Scene* scene = nullptr;
+};
+
+TEST_F(InfoScreensRender, TheCityUpgradeOfACapitalBelowItsMaximum)
+{
+    CCity* capital = CCampManager::getInstance()->getPlayerCamp()->getCapital();
+    ASSERT_NE(capital, nullptr);
+    capital->dim = 1;
+    capital->maxdim = 3;
+    capital->setMoney(40000);
+    capital->buildcitymonth = 0;
+    CUpgradeCityUI* screen = CUpgradeCityUI::getInstance();
+    ASSERT_NE(screen, nullptr);
+    screen->show();
+    EXPECT_EQ(screen->rowText(CUpgradeCityUI::kMoney), "40000/30000");
+    EXPECT_EQ(screen->monthsLabel()->getString(), "6 months");
+    Image* shot = renderharness::renderScene(scene, "city_upgrade");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_GT(renderharness::drawnOverCorner(shot), shot->getWidth() * shot->getHeight() / 40)
+        << "the screen drew almost nothing";
+    shot->release();
+    screen->close();
+}
+
+} // namespace
