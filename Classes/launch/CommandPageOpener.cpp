@@ -4,6 +4,7 @@
 #include "gui/CCityDetailInfoUI.h"
 #include "gui/CGernalDetailsUI.h"
 #include "gui/CUpgradeCityUI.h"
+#include "gui/flow/CAchievementUI.h"
 
 #include <string>
 #include <vector>
@@ -51,6 +52,15 @@ bool showCityUpgrade(const pages::PageCall&)
     return true;
 }
 
+bool showAchievements(const pages::PageCall&)
+{
+    CAchievementUI* page = CAchievementUI::getInstance();
+    if (!page)
+        return false;
+    page->open();
+    return true;
+}
+
 // The pages that open for real; the one table both opening and the question of what opens read.
 struct OpenedPage {
     const char* page;
@@ -58,7 +68,8 @@ struct OpenedPage {
 };
 constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCityDetails},
                                        {"CGernalDetailsUI::showGeneral", &showGeneralDetails},
-                                       {"CUpgradeCityUI::open", &showCityUpgrade}};
+                                       {"CUpgradeCityUI::open", &showCityUpgrade},
+                                       {"CAchievementUI::open", &showAchievements}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:

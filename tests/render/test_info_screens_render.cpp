@@ -1,4 +1,5 @@
-// The information screens drawn on the sample stage: the city upgrade of the player's capital.
+// The information screens drawn on the sample stage: the city upgrade of the player's capital and the
+// achievement page on its first tab.
 #include <gtest/gtest.h>
 
 #include "2d/CCScene.h"
@@ -8,6 +9,8 @@
 #include "gui/OpenScreenStack.h"
 #include "ui/UIText.h"
 #include "gui/StyleTables.h"
+#include "gui/CCommonCellList.h"
+#include "gui/flow/CAchievementUI.h"
 #include "launch/StageGame.h"
 #include "platform/CCImage.h"
 #include "world/CCamp.h"
@@ -30,6 +33,7 @@ protected:
     void TearDown() override
     {
         CUpgradeCityUI::destroyInstance();
+        CAchievementUI::destroyInstance();
         scene->release();
         resetWorldState();
         resetOpenScreenStack();
@@ -57,6 +61,21 @@ TEST_F(InfoScreensRender, TheCityUpgradeOfACapitalBelowItsMaximum)
         << "the screen drew almost nothing";
     shot->release();
     screen->close();
+}
+
+TEST_F(InfoScreensRender, TheAchievementPageOnItsFirstTab)
+{
+    CAchievementUI* page = CAchievementUI::getInstance();
+    ASSERT_NE(page, nullptr);
+    page->open();
+    ASSERT_FALSE(page->classIds().empty()) << "the sample table has achievements of type 0";
+    EXPECT_GT(page->list()->getItemCount(), 0);
+    Image* shot = renderharness::renderScene(scene, "achievement_page");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_GT(renderharness::drawnOverCorner(shot), shot->getWidth() * shot->getHeight() / 40)
+        << "the page drew almost nothing";
+    shot->release();
+    page->close();
 }
 
 } // namespace

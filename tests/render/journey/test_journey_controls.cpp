@@ -103,7 +103,7 @@ TEST(Journey, EveryTitleMenuControlOpensAShownScreenOrIsNamedInTheReadme)
     const ControlRow rows[] = {
         {"Load game", "CBaseLayerUI", ""},
         {"Settings", "CSetSystemUI", ""},
-        {"Achievements", "name:control:title/Achievements", ""},
+        {"Achievements", "CAchievementUI", ""},
         {"Notices", "name:control:title/Notices", ""},
         {"Contact", "name:control:title/Contact", ""},
         {"Tutorials", "name:control:title/Tutorials", ""},

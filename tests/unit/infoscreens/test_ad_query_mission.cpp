@@ -2,7 +2,7 @@
 // entry on the open-screen stack, and the two-button step of a mission waiting in it until it is answered.
 #include <gtest/gtest.h>
 
-#include "ListTestSupport.h"
+#include "../gui/ListTestSupport.h"
 #include "bigmap/CPublicLayer.h"
 #include "gui/MissionWindowScreens.h"
 #include "gui/OpenScreenStack.h"

@@ -1,6 +1,6 @@
 // The city upgrade screen over the player's capital: the rows met and unmet, the months of an upgrade under way
 // or to come, the level nodes, and the forms a damaged capital (none, a level or a maximum past the tables) gets.
-#include "PageFixture.h"
+#include "../gui/PageFixture.h"
 
 #include "gui/CUpgradeCityUI.h"
 #include "gui/OpenScreenStack.h"
