@@ -5,6 +5,7 @@
 #include "gui/CGernalDetailsUI.h"
 #include "gui/CUpgradeCityUI.h"
 #include "gui/flow/CAchievementUI.h"
+#include "gui/military/CTroopsDetailinfoUI.h"
 
 #include <string>
 #include <vector>
@@ -61,6 +62,15 @@ bool showAchievements(const pages::PageCall&)
     return true;
 }
 
+bool showTroopsDetails(const pages::PageCall& call)
+{
+    CTroopsDetailinfoUI* screen = CTroopsDetailinfoUI::getInstance();
+    if (!screen || !firstRecord<CTroops>(call))
+        return false;
+    screen->showTroops(listOf<CTroops>(call), firstRecord<CTroops>(call));
+    return true;
+}
+
 // The pages that open for real; the one table both opening and the question of what opens read.
 struct OpenedPage {
     const char* page;
@@ -69,7 +79,8 @@ struct OpenedPage {
 constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCityDetails},
                                        {"CGernalDetailsUI::showGeneral", &showGeneralDetails},
                                        {"CUpgradeCityUI::open", &showCityUpgrade},
-                                       {"CAchievementUI::open", &showAchievements}};
+                                       {"CAchievementUI::open", &showAchievements},
+                                       {"CTroopsDetailinfoUI::showTroops", &showTroopsDetails}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:
