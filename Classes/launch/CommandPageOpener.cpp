@@ -6,6 +6,7 @@
 #include "gui/CUpgradeCityUI.h"
 #include "gui/flow/CAchievementUI.h"
 #include "gui/military/CTroopsDetailinfoUI.h"
+#include "gui/state/CCampDetailUI.h"
 
 #include <string>
 #include <vector>
@@ -71,6 +72,15 @@ bool showTroopsDetails(const pages::PageCall& call)
     return true;
 }
 
+bool showCampDetails(const pages::PageCall& call)
+{
+    CCampDetailUI* screen = CCampDetailUI::getInstance();
+    if (!screen || !firstRecord<CCamp>(call))
+        return false;
+    screen->showCamp(listOf<CCamp>(call), firstRecord<CCamp>(call));
+    return true;
+}
+
 // The pages that open for real; the one table both opening and the question of what opens read.
 struct OpenedPage {
     const char* page;
@@ -80,7 +90,8 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CGernalDetailsUI::showGeneral", &showGeneralDetails},
                                        {"CUpgradeCityUI::open", &showCityUpgrade},
                                        {"CAchievementUI::open", &showAchievements},
-                                       {"CTroopsDetailinfoUI::showTroops", &showTroopsDetails}};
+                                       {"CTroopsDetailinfoUI::showTroops", &showTroopsDetails},
+                                       {"CCampDetailUI::showCamp", &showCampDetails}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:

@@ -1,5 +1,5 @@
-// The information screens drawn on the sample stage: the city upgrade of the player's capital and the
-// achievement page on its first tab.
+// The information screens drawn on the sample stage: the city upgrade of the player's capital, the camp
+// details of another camp known at level 1 and the achievement page on its first tab.
 #include <gtest/gtest.h>
 
 #include "2d/CCScene.h"
@@ -11,6 +11,8 @@
 #include "gui/StyleTables.h"
 #include "gui/CCommonCellList.h"
 #include "gui/flow/CAchievementUI.h"
+#include "gui/state/CCampDetailUI.h"
+#include "ui/UIButton.h"
 #include "launch/StageGame.h"
 #include "platform/CCImage.h"
 #include "world/CCamp.h"
@@ -34,6 +36,7 @@ protected:
     {
         CUpgradeCityUI::destroyInstance();
         CAchievementUI::destroyInstance();
+        CCampDetailUI::destroyInstance();
         scene->release();
         resetWorldState();
         resetOpenScreenStack();
@@ -76,6 +79,29 @@ TEST_F(InfoScreensRender, TheAchievementPageOnItsFirstTab)
         << "the page drew almost nothing";
     shot->release();
     page->close();
+}
+
+TEST_F(InfoScreensRender, TheCampDetailsOfAnotherCampKnownAtLevelOne)
+{
+    CCampManager* camps = CCampManager::getInstance();
+    CCamp* other = nullptr;
+    for (CCamp* camp : camps->getCampsInPlay())
+        if (camp != camps->getPlayerCamp() && camp->getCapital() && other == nullptr)
+            other = camp;
+    ASSERT_NE(other, nullptr);
+    other->getCapital()->intellige = 1500;
+    CCampDetailUI* screen = CCampDetailUI::getInstance();
+    ASSERT_NE(screen, nullptr);
+    screen->showCamp(camps->getCampsInPlay(), other);
+    EXPECT_FALSE(screen->listButton(1002)->isEnabled());
+    EXPECT_TRUE(screen->listButton(1004)->isEnabled());
+    EXPECT_EQ(screen->summaryText(1)->getString(), "***");
+    Image* shot = renderharness::renderScene(scene, "camp_details_level1");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_GT(renderharness::drawnOverCorner(shot), shot->getWidth() * shot->getHeight() / 40)
+        << "the screen drew almost nothing";
+    shot->release();
+    screen->onClose();
 }
 
 } // namespace

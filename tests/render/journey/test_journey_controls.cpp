@@ -124,7 +124,7 @@ TEST(Journey, EveryDeskButtonAndBuildingPlateOpensAShownScreenOrIsNamedInTheRead
     ASSERT_TRUE(j.startNewGame());
     const ControlRow rows[] = {
         // The top rows.
-        {"Camps", "page:CCampDetailUI::showCamp", ""},
+        {"Camps", "CCampDetailUI", ""},
         {"Pleas", "CGameElementList", ""},
         {"Details", "CCityDetailInfoUI", ""},
         {"Events", "Node:qingbao_ui2", ""},
