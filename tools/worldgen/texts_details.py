@@ -21,6 +21,8 @@ DETAILS = {
     # The troops details: the leader line's caption (filled with a space) and the days of food's unit.
     8172: "Leader:%s",
     8744: " days",
+    # The hero roster's caption before a hero's name.
+    80080: "Hero: ",
 }
 
 

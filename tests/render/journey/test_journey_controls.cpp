@@ -108,7 +108,7 @@ TEST(Journey, EveryTitleMenuControlOpensAShownScreenOrIsNamedInTheReadme)
         {"Contact", "name:control:title/Contact", ""},
         {"Tutorials", "name:control:title/Tutorials", ""},
         {"Music", "name:control:title/Music", ""},
-        {"Heroes", "name:control:title/Heroes", ""},
+        {"Heroes", "COshmereListUI", ""},
         {"Editor tools", "Node", "Close"},
         {"Quit", "CQueryMissionUI", "@CQueryMissionUI/1"},
     };
