@@ -1,9 +1,9 @@
 #include "launch/CommandPageOpener.h"
 
 #include "city/PageOpener.h"
-#include "gui/CCityDetailInfoUI.h"
-#include "gui/CGernalDetailsUI.h"
-#include "gui/CUpgradeCityUI.h"
+#include "gui/state/CCityDetailInfoUI.h"
+#include "gui/generals/CGernalDetailsUI.h"
+#include "gui/state/CUpgradeCityUI.h"
 #include "gui/flow/CAchievementUI.h"
 #include "gui/military/CTroopsDetailinfoUI.h"
 #include "gui/state/CCampDetailUI.h"

@@ -3,9 +3,9 @@
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
 #include "common/TextConvert.h"
-#include "gui/PageSingleton.h"
-#include "gui/ScreenPattern.h"
-#include "gui/ScreenSingleton.h"
+#include "gui/pages/PageSingleton.h"
+#include "gui/framework/ScreenPattern.h"
+#include "gui/framework/ScreenSingleton.h"
 #include "ui/UIButton.h"
 #include "ui/UIText.h"
 

@@ -2,8 +2,8 @@
 
 #include "2d/CCLayer.h"
 #include "common/Delegate.h"
-#include "gui/CMouseProtocol.h"
-#include "gui/QueryBoxParts.h"
+#include "gui/framework/CMouseProtocol.h"
+#include "gui/dialogs/QueryBoxParts.h"
 
 namespace cocos2d::ui {
 class Button;

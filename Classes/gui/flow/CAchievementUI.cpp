@@ -7,14 +7,14 @@
 #include "common/TextConvert.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
-#include "gui/CCommonCellList.h"
-#include "gui/CGeneralHead.h"
-#include "gui/PageMarkup.h"
-#include "gui/PageSingleton.h"
-#include "gui/ScreenPattern.h"
-#include "gui/ScreenSingleton.h"
-#include "gui/StyleCodes.h"
-#include "gui/WindowFit.h"
+#include "gui/elements/CCommonCellList.h"
+#include "gui/widgets/CGeneralHead.h"
+#include "gui/framework/PageMarkup.h"
+#include "gui/pages/PageSingleton.h"
+#include "gui/framework/ScreenPattern.h"
+#include "gui/framework/ScreenSingleton.h"
+#include "gui/framework/StyleCodes.h"
+#include "gui/framework/WindowFit.h"
 #include "story/CAchievementManager.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
@@ -51,35 +51,35 @@ constexpr int kNoProgressRecord = 52;
 constexpr int kGeneralDescriptionRecord = 192;
 constexpr int kItemDescriptionRecord = 193;
 
-int tabOfBox(int index)
+int achievementTabOfBox(int index)
 {
     return index == 4 ? 5 : index;
 }
 
-int boxOfTab(int tab)
+int achievementBoxOfTab(int tab)
 {
     return tab == 5 ? 4 : tab;
 }
 
-const char* text(int id)
+const char* achievementText(int id)
 {
     const char* words = CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(id));
     return words ? words : "";
 }
 
-void setText(Node* parent, int tag, const std::string& words)
+void setCellText(Node* parent, int tag, const std::string& words)
 {
     if (auto* label = parent ? dynamic_cast<ui::Text*>(parent->getChildByTag(tag)) : nullptr)
         label->setString(words);
 }
 
-void setShown(Node* parent, int tag, bool shown)
+void setCellShown(Node* parent, int tag, bool shown)
 {
     if (Node* child = parent ? parent->getChildByTag(tag) : nullptr)
         child->setVisible(shown);
 }
 
-ui::Text* boxLabel(ui::CheckBox* box)
+ui::Text* classBoxLabel(ui::CheckBox* box)
 {
     return box ? dynamic_cast<ui::Text*>(box->getChildByTag(0)) : nullptr;
 }
@@ -143,13 +143,13 @@ bool CAchievementUI::initPage()
             return false;
         m_tabBoxes[static_cast<std::size_t>(k)] = box;
         box->addEventListener([this, k](Ref*, ui::CheckBox::EventType) {
-            selectAchievementTab(tabOfBox(k));
+            selectAchievementTab(achievementTabOfBox(k));
             SoundManager::getInstance()->playUISound(0);
         });
     }
     for (int j = 0; j < kClassButtons; ++j) {
         auto* box = dynamic_cast<ui::CheckBox*>(m_panel->getChildByTag(kFirstClassTag + j));
-        if (box == nullptr || boxLabel(box) == nullptr)
+        if (box == nullptr || classBoxLabel(box) == nullptr)
             return false;
         m_classBoxes[static_cast<std::size_t>(j)] = box;
         box->addEventListener([this, j](Ref*, ui::CheckBox::EventType) {
@@ -187,7 +187,7 @@ void CAchievementUI::selectAchievementTab(int tab)
 {
     m_tab = tab;
     for (int k = 0; k < kTabs; ++k) {
-        const bool chosen = k == boxOfTab(tab);
+        const bool chosen = k == achievementBoxOfTab(tab);
         m_tabBoxes[static_cast<std::size_t>(k)]->setSelected(chosen);
         m_highlights[static_cast<std::size_t>(k)]->setVisible(chosen);
         applyWidgetStyle(m_tabBoxes[static_cast<std::size_t>(k)]);
@@ -211,12 +211,12 @@ void CAchievementUI::buildClassBar(int tab)
     ui::CheckBox* previous = nullptr;
     for (int j = 0; j < kClassButtons; ++j) {
         ui::CheckBox* box = m_classBoxes[static_cast<std::size_t>(j)];
-        ui::Text* label = boxLabel(box);
+        ui::Text* label = classBoxLabel(box);
         const bool shown = j < static_cast<int>(m_classIds.size());
         box->setVisible(shown);
         if (!shown)
             continue;
-        label->setString(text(kClassCaptions + m_classIds[static_cast<std::size_t>(j)]));
+        label->setString(achievementText(kClassCaptions + m_classIds[static_cast<std::size_t>(j)]));
         if (previous != nullptr) {
             // Each button after the first is as wide as its caption and follows the one before.
             box->setContentSize(Size(label->getContentSize().width + 20, box->getContentSize().height));
@@ -302,7 +302,7 @@ void CAchievementUI::fillAchievementCell(void* element, Node* cell)
     if (element == nullptr || frame == nullptr)
         return;
     for (int mode = 0; mode < 3; ++mode)
-        setShown(frame, mode, mode == m_viewMode);
+        setCellShown(frame, mode, mode == m_viewMode);
     Node* panel = frame->getChildByTag(m_viewMode);
     if (panel == nullptr)
         return;
@@ -310,11 +310,11 @@ void CAchievementUI::fillAchievementCell(void* element, Node* cell)
     if (m_viewMode == kAchievements) {
         const auto* record = static_cast<const TAchievementInfo*>(element);
         const bool open = record->complete == 0;
-        setText(panel, 0, text(record->name));
-        setText(panel, 1, pagetext::formatPlain(text(record->description), record->target));
-        setText(panel, 2, pagetext::formatPlain(text(kProgressText), record->value, record->target));
-        setShown(panel, 2, open && record->id != kNoProgressRecord);
-        setShown(panel, 3, open);
+        setCellText(panel, 0, achievementText(record->name));
+        setCellText(panel, 1, pagetext::formatPlain(achievementText(record->description), record->target));
+        setCellText(panel, 2, pagetext::formatPlain(achievementText(kProgressText), record->value, record->target));
+        setCellShown(panel, 2, open && record->id != kNoProgressRecord);
+        setCellShown(panel, 3, open);
         if (auto* icon = dynamic_cast<ui::ImageView*>(panel->getChildByTag(4)))
             icon->loadTexture(pagetext::formatPlain(open ? "res/achiecementicon/%s_d.jpg"
                                                          : "res/achiecementicon/%s_a.jpg",
@@ -336,11 +336,11 @@ void CAchievementUI::fillAchievementCell(void* element, Node* cell)
             head->setPortrait(entry->icon);
         else if (head)
             head->setGeneral(nullptr, 0);
-        const std::string name = pagetext::formatPlain("%s %s", text(entry->surname), text(entry->name));
-        setText(panel, 1, name);
-        setText(panel, 2, pagetext::formatPlain(
-                              text(records[static_cast<std::size_t>(kGeneralDescriptionRecord)].description), name));
-        setShown(panel, 3, !have);
+        const std::string name = pagetext::formatPlain("%s %s", achievementText(entry->surname), achievementText(entry->name));
+        setCellText(panel, 1, name);
+        setCellText(panel, 2, pagetext::formatPlain(
+                              achievementText(records[static_cast<std::size_t>(kGeneralDescriptionRecord)].description), name));
+        setCellShown(panel, 3, !have);
         return;
     }
     const auto* item = static_cast<const CGameItem*>(element);
@@ -352,8 +352,8 @@ void CAchievementUI::fillAchievementCell(void* element, Node* cell)
         icon->loadTexture(have ? std::string(item->getIconPath(buffer, sizeof buffer)) : "res/itemicon/0.jpg");
     }
     const std::string name = item->getName(buffer, sizeof buffer);
-    setText(panel, 1, name);
-    setText(panel, 2,
-            pagetext::formatPlain(text(records[static_cast<std::size_t>(kItemDescriptionRecord)].description), name));
-    setShown(panel, 3, !have);
+    setCellText(panel, 1, name);
+    setCellText(panel, 2,
+            pagetext::formatPlain(achievementText(records[static_cast<std::size_t>(kItemDescriptionRecord)].description), name));
+    setCellShown(panel, 3, !have);
 }

@@ -9,25 +9,25 @@
 #include "game/CWork.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
-#include "gui/CCampFlagIcon.h"
-#include "gui/CCampFriendlyList.h"
-#include "gui/CCityDetailInfoUI.h"
-#include "gui/CGameElementList.h"
-#include "gui/CGameListVertical3.h"
-#include "gui/CGameListVertical5.h"
-#include "gui/CGeneralHead.h"
-#include "gui/CGernalDetailsUI.h"
-#include "gui/ElementCellText.h"
-#include "gui/LayoutHelpers.h"
-#include "gui/MyRichText.h"
-#include "gui/PageMarkup.h"
-#include "gui/PageSingleton.h"
-#include "gui/PageWidgets.h"
-#include "gui/ScreenPattern.h"
-#include "gui/ScreenSingleton.h"
-#include "gui/StyleCodes.h"
-#include "gui/WidgetTips.h"
-#include "gui/WindowFit.h"
+#include "gui/widgets/CCampFlagIcon.h"
+#include "gui/editors/CCampFriendlyList.h"
+#include "gui/state/CCityDetailInfoUI.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/elements/CGameListVertical3.h"
+#include "gui/elements/CGameListVertical5.h"
+#include "gui/widgets/CGeneralHead.h"
+#include "gui/generals/CGernalDetailsUI.h"
+#include "gui/elements/ElementCellText.h"
+#include "gui/framework/LayoutHelpers.h"
+#include "gui/widgets/MyRichText.h"
+#include "gui/framework/PageMarkup.h"
+#include "gui/pages/PageSingleton.h"
+#include "gui/pages/PageWidgets.h"
+#include "gui/framework/ScreenPattern.h"
+#include "gui/framework/ScreenSingleton.h"
+#include "gui/framework/StyleCodes.h"
+#include "gui/framework/WidgetTips.h"
+#include "gui/framework/WindowFit.h"
 #include "gui/military/CTroopsDetailinfoUI.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
@@ -51,23 +51,23 @@ namespace {
 CCampDetailUI* s_campDetailUI = nullptr;
 
 constexpr int kCampPanelTag = 553;
-constexpr int kHeaderTag = 8;
-constexpr int kSummaryTag = 9;
-constexpr int kBrowseHolderTag = 555;
-constexpr int kListButtonsTag = 651;
+constexpr int kCampHeaderTag = 8;
+constexpr int kCampSummaryTag = 9;
+constexpr int kCampBrowseHolderTag = 555;
+constexpr int kCampListButtonsTag = 651;
 constexpr int kCampTipHolderTag = 789;
 constexpr int kCampTipTag = 345;
-constexpr int kStateTableTag = 7;
-constexpr int kEconomyTag = 8;
-constexpr int kRelationRowsTag = 10;
-constexpr int kLayoutSkipTag = 999;
-constexpr int kSummaryColumns[CCampDetailUI::kSummaryCells] = {289, 292, 290, 293, 291, 294,
+constexpr int kCampStateTableTag = 7;
+constexpr int kCampEconomyTag = 8;
+constexpr int kCampRelationRowsTag = 10;
+constexpr int kCampLayoutSkipTag = 999;
+constexpr int kCampSummaryColumns[CCampDetailUI::kSummaryCells] = {289, 292, 290, 293, 291, 294,
                                                                310, 386, 311, 295, 400, 399};
-constexpr int kStateColumns[] = {297, 301, 302, 298, 300, 303, 299, 304, 305};
+constexpr int kCampStateColumns[] = {297, 301, 302, 298, 300, 303, 299, 304, 305};
 // The technology picture by class, held and not held.
-const char* const kHeldPictures[] = {"elements/a1/public_32_n.png", "elements/a1/public_30_n.png",
+const char* const kCampHeldPictures[] = {"elements/a1/public_32_n.png", "elements/a1/public_30_n.png",
                                      "elements/a1/public_34_n.png", "elements/a1/public_33_n.png"};
-const char* const kOpenPictures[] = {"elements/a1/public_32_d.png", "elements/a1/public_30_d.png",
+const char* const kCampOpenPictures[] = {"elements/a1/public_32_d.png", "elements/a1/public_30_d.png",
                                      "elements/a1/public_34_d.png", "elements/a1/public_33_d.png"};
 
 int s_relationColumn = -1;
@@ -80,7 +80,7 @@ std::string campCell(CCamp* camp, int column)
     return words ? words : "";
 }
 
-ui::Text* textAt(Node* parent, int tag)
+ui::Text* campTextAt(Node* parent, int tag)
 {
     return parent ? dynamic_cast<ui::Text*>(parent->getChildByTag(tag)) : nullptr;
 }
@@ -117,7 +117,7 @@ bool CCampDetailUI::initScreen()
     Node* root = loadScreenLayout(this, kScreenFile);
     m_backdrop = root ? root->getChildByTag(kBackdropTag) : nullptr;
     m_panel = root ? root->getChildByTag(kCampPanelTag) : nullptr;
-    m_header = m_panel ? m_panel->getChildByTag(kHeaderTag) : nullptr;
+    m_header = m_panel ? m_panel->getChildByTag(kCampHeaderTag) : nullptr;
     if (m_backdrop == nullptr || m_panel == nullptr || m_header == nullptr)
         return false;
     centerOnScreen(m_backdrop, true);
@@ -126,7 +126,7 @@ bool CCampDetailUI::initScreen()
     m_browse = CGameListVertical5::create(static_cast<int>(column.origin.x), static_cast<int>(column.origin.y),
                                           static_cast<int>(column.size.width), static_cast<int>(column.size.height),
                                           this);
-    Node* browseHolder = m_panel->getChildByTag(kBrowseHolderTag);
+    Node* browseHolder = m_panel->getChildByTag(kCampBrowseHolderTag);
     if (m_browse == nullptr || browseHolder == nullptr)
         return false;
     m_browse->setMaxSelected(1);
@@ -151,7 +151,7 @@ bool CCampDetailUI::initScreen()
     flagHolder->addChild(m_flag);
     if (!initPages())
         return false;
-    Node* lists = m_panel->getChildByTag(kListButtonsTag);
+    Node* lists = m_panel->getChildByTag(kCampListButtonsTag);
     for (int k = 0; k < kListButtons; ++k) {
         auto* button = lists ? dynamic_cast<ui::Button*>(lists->getChildByTag(kFirstListButton + k)) : nullptr;
         if (button == nullptr)
@@ -196,7 +196,7 @@ bool CCampDetailUI::initPages()
             return false;
         holder->addChild(m_officials[static_cast<std::size_t>(k)]);
     }
-    Node* economy = court->getChildByTag(kEconomyTag);
+    Node* economy = court->getChildByTag(kCampEconomyTag);
     for (int n = 0; n < kEconomyLines; ++n) {
         Node* line = economy ? economy->getChildByTag(n) : nullptr;
         m_economy[static_cast<std::size_t>(n)] =
@@ -216,7 +216,7 @@ bool CCampDetailUI::initPages()
             sortRelations(k);
         });
     }
-    Node* rows = relations->getChildByTag(kRelationRowsTag);
+    Node* rows = relations->getChildByTag(kCampRelationRowsTag);
     if (rows == nullptr)
         return false;
     m_relations = CCampFriendlyList::create(0, 0, static_cast<int>(rows->getContentSize().width),
@@ -267,7 +267,7 @@ void CCampDetailUI::buildTechnologies()
         float x = 70;
         float y = -50;
         for (Node* child : page->getChildren()) {
-            if (child->getTag() == kLayoutSkipTag)
+            if (child->getTag() == kCampLayoutSkipTag)
                 continue;
             const float width = child->getContentSize().width;
             if (x + width > limit && x > 70) {
@@ -283,19 +283,19 @@ void CCampDetailUI::buildTechnologies()
 
 ui::Button* CCampDetailUI::listButton(int tag) const
 {
-    Node* lists = m_panel ? m_panel->getChildByTag(kListButtonsTag) : nullptr;
+    Node* lists = m_panel ? m_panel->getChildByTag(kCampListButtonsTag) : nullptr;
     return lists ? dynamic_cast<ui::Button*>(lists->getChildByTag(tag)) : nullptr;
 }
 
 ui::Text* CCampDetailUI::summaryText(int n) const
 {
-    Node* summary = m_panel ? m_panel->getChildByTag(kSummaryTag) : nullptr;
-    return textAt(summary ? summary->getChildByTag(n) : nullptr, 1);
+    Node* summary = m_panel ? m_panel->getChildByTag(kCampSummaryTag) : nullptr;
+    return campTextAt(summary ? summary->getChildByTag(n) : nullptr, 1);
 }
 
 ui::Text* CCampDetailUI::headerText(int tag) const
 {
-    return tag == 2 ? textAt(m_header, 2) : textAt(m_header->getChildByTag(3), tag);
+    return tag == 2 ? campTextAt(m_header, 2) : campTextAt(m_header->getChildByTag(3), tag);
 }
 
 std::string CCampDetailUI::economyText(int n) const
@@ -359,9 +359,9 @@ void CCampDetailUI::fillSummary()
     setPageText(headerText(1), campCell(m_camp, 306));
     setPageText(headerText(3), campCell(m_camp, 287));
     if (Node* lines = m_header->getChildByTag(3))
-        setPageText(textAt(lines, 2), campCell(m_camp, 286));
+        setPageText(campTextAt(lines, 2), campCell(m_camp, 286));
     for (int n = 0; n < kSummaryCells; ++n)
-        setPageText(summaryText(n), campCell(m_camp, kSummaryColumns[n]));
+        setPageText(summaryText(n), campCell(m_camp, kCampSummaryColumns[n]));
 }
 
 void CCampDetailUI::fillDetails()
@@ -374,17 +374,17 @@ void CCampDetailUI::fillDetails()
         Node* official = m_pages[0]->getChildByTag(4 + k);
         char buffer[128] = "";
         const char* name = officials[k] ? officials[k]->getFullName(buffer, sizeof buffer) : nullptr;
-        setPageText(textAt(official->getChildByTag(3), 99), name && *name ? name : "---");
+        setPageText(campTextAt(official->getChildByTag(3), 99), name && *name ? name : "---");
     }
-    Node* state = m_pages[0]->getChildByTag(kStateTableTag);
+    Node* state = m_pages[0]->getChildByTag(kCampStateTableTag);
     for (int n = 1; n <= 9; ++n)
-        setPageText(textAt(state ? state->getChildByTag(n) : nullptr, 2), campCell(m_camp, kStateColumns[n - 1]));
+        setPageText(campTextAt(state ? state->getChildByTag(n) : nullptr, 2), campCell(m_camp, kCampStateColumns[n - 1]));
     fillEconomy();
     for (const auto& [id, widget] : m_technologies) {
         const TTechnology* row = CTechnologyTable::getInstance()->find(id);
         const int kind = row ? std::clamp(row->Class, 0, 3) : 1;
         const bool held = id < 100 && m_camp->hasTech(id) != 0;
-        widget->loadTexture(held ? kHeldPictures[kind] : kOpenPictures[kind], ui::Widget::TextureResType::PLIST);
+        widget->loadTexture(held ? kCampHeldPictures[kind] : kCampOpenPictures[kind], ui::Widget::TextureResType::PLIST);
         applyTextStyle(widget->getChildByTag(0), held ? 4 : 49);
     }
 }

@@ -1,17 +1,17 @@
-#include "gui/CUpgradeCityUI.h"
+#include "gui/state/CUpgradeCityUI.h"
 
 #include "2d/CCLabel.h"
 #include "bigmap/CPublicLayer.h"
 #include "city/CMainUI.h"
 #include "common/SoundManager.h"
-#include "gui/MyRichText.h"
-#include "gui/PageMarkup.h"
-#include "gui/PageSingleton.h"
-#include "gui/PageWidgets.h"
-#include "gui/ScreenPattern.h"
-#include "gui/ScreenSingleton.h"
-#include "gui/WidgetTips.h"
-#include "gui/WindowFit.h"
+#include "gui/widgets/MyRichText.h"
+#include "gui/framework/PageMarkup.h"
+#include "gui/pages/PageSingleton.h"
+#include "gui/pages/PageWidgets.h"
+#include "gui/framework/ScreenPattern.h"
+#include "gui/framework/ScreenSingleton.h"
+#include "gui/framework/WidgetTips.h"
+#include "gui/framework/WindowFit.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"
 #include "ui/UILayout.h"
@@ -29,45 +29,45 @@ namespace {
 
 CUpgradeCityUI* s_upgradeCityUI = nullptr;
 
-constexpr int kNameTag = 1;
-constexpr int kMonthsTag = 9;
-constexpr int kCloseTag = 11;
-constexpr int kLevelsTag = 60;
-constexpr int kTipHolderTag = 789;
-constexpr int kTipTag = 345;
+constexpr int kUpgradeNameTag = 1;
+constexpr int kUpgradeMonthsTag = 9;
+constexpr int kUpgradeCloseTag = 11;
+constexpr int kUpgradeLevelsTag = 60;
+constexpr int kUpgradeTipHolderTag = 789;
+constexpr int kUpgradeTipTag = 345;
 // By row: the holder of its rich text and its tick picture.
-constexpr int kRowHolders[CUpgradeCityUI::kRows] = {7, 14, 16, 18, 20, 22};
-constexpr int kRowTicks[CUpgradeCityUI::kRows] = {35, 30, 31, 32, 33, 34};
+constexpr int kUpgradeRowHolders[CUpgradeCityUI::kRows] = {7, 14, 16, 18, 20, 22};
+constexpr int kUpgradeRowTicks[CUpgradeCityUI::kRows] = {35, 30, 31, 32, 33, 34};
 // The city level tables end at level 9; the level pictures at level 3.
-constexpr int kHighestLevel = 9;
+constexpr int kUpgradeHighestLevel = 9;
 
-const char* const kLockedPictures[CUpgradeCityUI::kLevelNodes] = {
+const char* const kUpgradeLockedPictures[CUpgradeCityUI::kLevelNodes] = {
     "elements/a1/maincity_18_8.png", "elements/a1/maincity_18_9.png", "elements/a1/maincity_18_10.png",
     "elements/a1/maincity_18_11.png"};
-const char* const kReachedPictures[CUpgradeCityUI::kLevelNodes] = {
+const char* const kUpgradeReachedPictures[CUpgradeCityUI::kLevelNodes] = {
     "elements/a1/maincity_18.png", "elements/a1/maincity_18_1.png", "elements/a1/maincity_18_2.png",
     "elements/a1/maincity_18_3.png"};
 
-constexpr const char* kNothing = "<codelist><code ts=\"4\">---</code></codelist>";
+constexpr const char* kUpgradeNothing = "<codelist><code ts=\"4\">---</code></codelist>";
 
-ui::ImageView* levelPicture(Node* level)
+ui::ImageView* upgradeLevelPicture(Node* level)
 {
     return level ? dynamic_cast<ui::ImageView*>(level->getChildByTag(0)) : nullptr;
 }
 
-Node* litMark(Node* level)
+Node* upgradeLitMark(Node* level)
 {
     return level ? level->getChildByTag(2) : nullptr;
 }
 
-void showLevel(Node* level, bool shown, bool lit, const char* picture)
+void showUpgradeLevel(Node* level, bool shown, bool lit, const char* picture)
 {
     if (level == nullptr)
         return;
     level->setVisible(shown);
-    if (Node* mark = litMark(level))
+    if (Node* mark = upgradeLitMark(level))
         mark->setVisible(lit);
-    if (ui::ImageView* image = levelPicture(level))
+    if (ui::ImageView* image = upgradeLevelPicture(level))
         image->loadTexture(picture, ui::Widget::TextureResType::PLIST);
 }
 
@@ -97,34 +97,34 @@ bool CUpgradeCityUI::initScreen()
         return false;
     centerOnScreen(m_backdrop, true);
     centerOnScreen(m_panel, false);
-    m_name = dynamic_cast<ui::Text*>(m_panel->getChildByTag(kNameTag));
-    m_months = dynamic_cast<ui::Text*>(m_panel->getChildByTag(kMonthsTag));
+    m_name = dynamic_cast<ui::Text*>(m_panel->getChildByTag(kUpgradeNameTag));
+    m_months = dynamic_cast<ui::Text*>(m_panel->getChildByTag(kUpgradeMonthsTag));
     if (m_name == nullptr || m_months == nullptr)
         return false;
     for (int row = 0; row < kRows; ++row) {
         const std::size_t n = static_cast<std::size_t>(row);
-        m_rows[n] = addPageRichText(m_panel->getChildByTag(kRowHolders[row]), 2, 1, 28,
+        m_rows[n] = addPageRichText(m_panel->getChildByTag(kUpgradeRowHolders[row]), 2, 1, 28,
                                     Color4B(243, 225, 182, 255), Vec2(0, 0));
-        m_ticks[n] = dynamic_cast<ui::ImageView*>(m_panel->getChildByTag(kRowTicks[row]));
+        m_ticks[n] = dynamic_cast<ui::ImageView*>(m_panel->getChildByTag(kUpgradeRowTicks[row]));
         if (m_rows[n] == nullptr || m_ticks[n] == nullptr)
             return false;
     }
-    Node* levels = m_panel->getChildByTag(kLevelsTag);
+    Node* levels = m_panel->getChildByTag(kUpgradeLevelsTag);
     for (int i = 0; i < kLevelNodes; ++i) {
         m_levels[static_cast<std::size_t>(i)] = levels ? levels->getChildByTag(i) : nullptr;
-        if (levelPicture(m_levels[static_cast<std::size_t>(i)]) == nullptr ||
-            litMark(m_levels[static_cast<std::size_t>(i)]) == nullptr)
+        if (upgradeLevelPicture(m_levels[static_cast<std::size_t>(i)]) == nullptr ||
+            upgradeLitMark(m_levels[static_cast<std::size_t>(i)]) == nullptr)
             return false;
     }
-    auto* closeButton = dynamic_cast<ui::Button*>(m_panel->getChildByTag(kCloseTag));
+    auto* closeButton = dynamic_cast<ui::Button*>(m_panel->getChildByTag(kUpgradeCloseTag));
     if (closeButton == nullptr)
         return false;
     closeButton->addClickEventListener([this](Ref*) {
         SoundManager::getInstance()->playUISound(1);
         close();
     });
-    Node* tipHolder = root->getChildByTag(kTipHolderTag);
-    m_tipPanel = tipHolder ? tipHolder->getChildByTag(kTipTag) : nullptr;
+    Node* tipHolder = root->getChildByTag(kUpgradeTipHolderTag);
+    m_tipPanel = tipHolder ? tipHolder->getChildByTag(kUpgradeTipTag) : nullptr;
     CPublicLayer::getInstance()->addChild(this);
     return true;
 }
@@ -162,26 +162,26 @@ void CUpgradeCityUI::showEveryRow(const std::string& markup, bool ticks)
 void CUpgradeCityUI::refresh(CCity* capital)
 {
     for (int i = 0; i < kLevelNodes; ++i)
-        showLevel(m_levels[static_cast<std::size_t>(i)], false, false, kLockedPictures[i]);
+        showUpgradeLevel(m_levels[static_cast<std::size_t>(i)], false, false, kUpgradeLockedPictures[i]);
     if (capital == nullptr) {
         // A camp that has lost its capital has nothing to upgrade: every row empty, no level drawn.
         m_name->setString("");
-        showEveryRow(kNothing, false);
+        showEveryRow(kUpgradeNothing, false);
         return;
     }
     m_name->setString(capital->getName());
     // A damaged save or stage may carry a level past the tables or a maximum past the four pictures.
-    const int level = std::clamp(capital->dim, 0, kHighestLevel);
+    const int level = std::clamp(capital->dim, 0, kUpgradeHighestLevel);
     const int maximum = std::clamp(capital->maxdim, 0, kLevelNodes - 1);
     if (level >= maximum) {
-        showEveryRow(kNothing, true);
+        showEveryRow(kUpgradeNothing, true);
         for (int i = 0; i <= maximum; ++i)
-            showLevel(m_levels[static_cast<std::size_t>(i)], true, true, kReachedPictures[i]);
+            showUpgradeLevel(m_levels[static_cast<std::size_t>(i)], true, true, kUpgradeReachedPictures[i]);
         return;
     }
     for (int i = 0; i <= maximum; ++i)
-        showLevel(m_levels[static_cast<std::size_t>(i)], true, i <= level,
-                  i <= level ? kReachedPictures[i] : kLockedPictures[i]);
+        showUpgradeLevel(m_levels[static_cast<std::size_t>(i)], true, i <= level,
+                  i <= level ? kUpgradeReachedPictures[i] : kUpgradeLockedPictures[i]);
     const int cost = getUpgradeCost(capital);
     const int months = capital->buildcitymonth >= 1 ? capital->buildcitymonth : getUpgradeMonths(capital);
     m_months->setString(pagetext::formatPlain(pagetext::text(2315), months));
@@ -218,7 +218,7 @@ bool CUpgradeCityUI::tickShown(int row) const
 
 bool CUpgradeCityUI::levelLit(int i) const
 {
-    Node* mark = i >= 0 && i < kLevelNodes ? litMark(m_levels[static_cast<std::size_t>(i)]) : nullptr;
+    Node* mark = i >= 0 && i < kLevelNodes ? upgradeLitMark(m_levels[static_cast<std::size_t>(i)]) : nullptr;
     return mark && mark->isVisible();
 }
 

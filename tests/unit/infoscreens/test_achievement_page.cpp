@@ -3,8 +3,8 @@
 // texts and marks by what it shows.
 #include "../gui/PageFixture.h"
 
-#include "gui/CCommonCellList.h"
-#include "gui/OpenScreenStack.h"
+#include "gui/elements/CCommonCellList.h"
+#include "gui/framework/OpenScreenStack.h"
 #include "gui/flow/CAchievementUI.h"
 #include "story/CAchievementManager.h"
 #include "ui/UICheckBox.h"

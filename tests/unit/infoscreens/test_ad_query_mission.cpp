@@ -4,9 +4,9 @@
 
 #include "../gui/ListTestSupport.h"
 #include "bigmap/CPublicLayer.h"
-#include "gui/MissionWindowScreens.h"
-#include "gui/OpenScreenStack.h"
-#include "gui/QueryBoxParts.h"
+#include "gui/dialogs/MissionWindowScreens.h"
+#include "gui/framework/OpenScreenStack.h"
+#include "gui/dialogs/QueryBoxParts.h"
 #include "gui/dialogs/CADQueryMissionUI.h"
 #include "story/CADCommonTalk.h"
 #include "story/CMission.h"

@@ -4,9 +4,9 @@
 #include "../gui/PageFixture.h"
 
 #include "city/PageOpener.h"
-#include "gui/CCampFriendlyList.h"
-#include "gui/CGameElementList.h"
-#include "gui/OpenScreenStack.h"
+#include "gui/editors/CCampFriendlyList.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/framework/OpenScreenStack.h"
 #include "gui/state/CCampDetailUI.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"

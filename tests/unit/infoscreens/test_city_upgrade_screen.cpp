@@ -2,8 +2,8 @@
 // or to come, the level nodes, and the forms a damaged capital (none, a level or a maximum past the tables) gets.
 #include "../gui/PageFixture.h"
 
-#include "gui/CUpgradeCityUI.h"
-#include "gui/OpenScreenStack.h"
+#include "gui/state/CUpgradeCityUI.h"
+#include "gui/framework/OpenScreenStack.h"
 #include "ui/UIText.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"

@@ -4,8 +4,8 @@
 
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
-#include "gui/CGameElementList.h"
-#include "gui/OpenScreenStack.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/framework/OpenScreenStack.h"
 #include "gui/military/CTroopsDetailinfoUI.h"
 #include "ui/UIButton.h"
 #include "ui/UIText.h"
