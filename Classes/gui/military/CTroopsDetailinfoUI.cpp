@@ -13,7 +13,7 @@
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/elements/CGameListVertical5.h"
 #include "gui/widgets/CGeneralHead.h"
-#include "gui/generals/CGernalDetailsUI.h"
+#include "city/PageOpener.h"
 #include "gui/elements/ElementCellText.h"
 #include "gui/elements/ElementColumns.h"
 #include "gui/framework/LayoutHelpers.h"
@@ -313,11 +313,8 @@ void CTroopsDetailinfoUI::onGeneralPicked(CGameElementList* table, int button, i
     }
     std::vector<void*> rows;
     table->getInnerList()->getAllItems(rows);
-    std::vector<CGeneral*> generals;
-    for (void* row : rows)
-        generals.push_back(static_cast<CGeneral*>(row));
-    if (CGernalDetailsUI* details = CGernalDetailsUI::getInstance())
-        details->showGeneral(generals, general, true);
+    // The general details are another family's screen: the page opener opens them.
+    pages::openPage("CGernalDetailsUI::showGeneral", {1}, {general}, rows);
     table->clearSelection();
     *keepOpen = button == CGameElementList::kConfirm ? 1 : 0;
 }

@@ -13,8 +13,6 @@
 #include "gui/state/CCityDetailInfoUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
-#include "gui/generals/CGernalDetailsUI.h"
-#include "gui/military/CTroopsDetailinfoUI.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 #include "world/CSubcamp.h"
@@ -155,22 +153,12 @@ void CCampDetailUI::onListAnswer(CGameElementList* table, int, int* keepOpen)
             details->showCity(cities, static_cast<CCity*>(chosen));
         break;
     }
-    case 1002: {
-        std::vector<CTroops*> forces;
-        for (void* row : rows)
-            forces.push_back(static_cast<CTroops*>(row));
-        if (CTroopsDetailinfoUI* details = CTroopsDetailinfoUI::getInstance())
-            details->showTroops(forces, static_cast<CTroops*>(chosen));
+    case 1002:
+        pages::openPage("CTroopsDetailinfoUI::showTroops", {}, {chosen}, rows);
         break;
-    }
-    case 1004: {
-        std::vector<CGeneral*> generals;
-        for (void* row : rows)
-            generals.push_back(static_cast<CGeneral*>(row));
-        if (CGernalDetailsUI* details = CGernalDetailsUI::getInstance())
-            details->showGeneral(generals, static_cast<CGeneral*>(chosen), true);
+    case 1004:
+        pages::openPage("CGernalDetailsUI::showGeneral", {1}, {chosen}, rows);
         break;
-    }
     case 1005:
         pages::openPage("CItemdetailinfoUI::showItem", {}, {chosen}, rows);
         break;

@@ -4,7 +4,7 @@
 #include "../gui/PageFixture.h"
 
 #include "city/PageOpener.h"
-#include "gui/editors/CCampFriendlyList.h"
+#include "gui/lists/CCampFriendlyList.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/state/CCampDetailUI.h"
