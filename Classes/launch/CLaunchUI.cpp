@@ -15,6 +15,8 @@
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/framework/WindowFit.h"
 #include "gui/setsystemui/CSetSystemUI.h"
+#include "gui/flow/CAchievementUI.h"
+#include "gui/generals/COshmereListUI.h"
 #include "launch/CSection.h"
 #include "launch/SaveFileList.h"
 #include "launch/StartupDialogs.h"
@@ -41,13 +43,15 @@ constexpr int kNewGameButton = 1;
 constexpr int kSettingsButton = 3;
 constexpr int kExitButton = 12;
 constexpr int kToolsButton = 241;
+constexpr int kAchievementButton = 2;
+constexpr int kHeroRosterButton = 1020;
 constexpr int kGeneralEditorTool = 1;
 constexpr int kFaceEditorTool = 2;
 constexpr int kVietnamese = 27;
 // Buttons that stay hidden while the menu shows (the table of the title screen).
 const int kHiddenButtons[] = {4, 5, 10, 11, 13, 14, 15, 16, 17, 18, 151, 1248, 483};
 // Buttons whose screens this build does not have yet: they only play the confirm sound.
-const int kStandInButtons[] = {2, 6, 7, 8, 9, 1020};
+const int kStandInButtons[] = {6, 7, 8, 9};
 
 void confirmSound()
 {
@@ -134,6 +138,16 @@ void CLaunchUI::bindButtons()
     bind(kExitButton, [this](Ref* sender) { onExitGame(sender); });
     bind(kToolsButton, [this](Ref* sender) { onTools(sender); });
     bind(kSettingsButton, [this](Ref* sender) { onSettings(sender); });
+    bind(kAchievementButton, [](Ref*) {
+        confirmSound();
+        if (CAchievementUI* page = CAchievementUI::getInstance())
+            page->open();
+    });
+    bind(kHeroRosterButton, [](Ref*) {
+        confirmSound();
+        if (COshmereListUI* roster = COshmereListUI::getInstance())
+            roster->show();
+    });
     for (int tag : kStandInButtons)
         bind(tag, [tag](Ref*) {
             confirmSound();

@@ -7,6 +7,10 @@
 #include "gui/pages/TabFrameMenus.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
+#include "gui/state/CUpgradeCityUI.h"
+#include "gui/flow/CAchievementUI.h"
+#include "gui/military/CTroopsDetailinfoUI.h"
+#include "gui/state/CCampDetailUI.h"
 
 #include <string>
 #include <vector>
@@ -81,6 +85,42 @@ bool showRemoveTask(const pages::PageCall& call)
     return true;
 }
 
+bool showCityUpgrade(const pages::PageCall&)
+{
+    CUpgradeCityUI* screen = CUpgradeCityUI::getInstance();
+    if (!screen)
+        return false;
+    screen->show();
+    return true;
+}
+
+bool showAchievements(const pages::PageCall&)
+{
+    CAchievementUI* page = CAchievementUI::getInstance();
+    if (!page)
+        return false;
+    page->open();
+    return true;
+}
+
+bool showTroopsDetails(const pages::PageCall& call)
+{
+    CTroopsDetailinfoUI* screen = CTroopsDetailinfoUI::getInstance();
+    if (!screen || !firstRecord<CTroops>(call))
+        return false;
+    screen->showTroops(listOf<CTroops>(call), firstRecord<CTroops>(call));
+    return true;
+}
+
+bool showCampDetails(const pages::PageCall& call)
+{
+    CCampDetailUI* screen = CCampDetailUI::getInstance();
+    if (!screen || !firstRecord<CCamp>(call))
+        return false;
+    screen->showCamp(listOf<CCamp>(call), firstRecord<CCamp>(call));
+    return true;
+}
+
 // The pages that open for real; the one table both opening and the question of what opens read.
 struct OpenedPage {
     const char* page;
@@ -90,7 +130,11 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CGernalDetailsUI::showGeneral", &showGeneralDetails},
                                        {"CConscriptionUI::open", &showConscription},
                                        {"CTrainUI::open", &showTraining},
-                                       {"CRemoveTaskUI::showForCity", &showRemoveTask}};
+                                       {"CRemoveTaskUI::showForCity", &showRemoveTask},
+                                       {"CUpgradeCityUI::open", &showCityUpgrade},
+                                       {"CAchievementUI::open", &showAchievements},
+                                       {"CTroopsDetailinfoUI::showTroops", &showTroopsDetails},
+                                       {"CCampDetailUI::showCamp", &showCampDetails}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:

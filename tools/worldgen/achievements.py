@@ -3,6 +3,8 @@
 sets of generals, items and cities carry their ids."""
 
 from common import comma
+from jpeg import encode_jpeg
+from png import labelled
 
 TEXT_BASE = 90000     # + 3 * id: title, description, notice
 CATALOGUE_TEXT = 91000  # + 2 * general id: surname, name
@@ -50,12 +52,42 @@ def _set_lists(world, items):
     return lists
 
 
+CLASS_TEXT = 55000  # + class id: the class bar's captions
+PROGRESS_TEXT = 8690
+# Records 192 and 193 stand for the general and item collections (classes 17 and 18): their descriptions
+# name a collected general or item.
+COLLECTIONS = {192: (17, "The general collection", "%s has joined the general collection."),
+               193: (18, "The item collection", "%s has joined the item collection.")}
+
+
+# The class bar's short captions, one per group above.
+CLASS_CAPTIONS = ["Searches", "Officers", "General sets", "All generals", "Item kinds", "Gifts", "Item sets",
+                  "City sets", "Conquests", "Level II", "Level III", "Field battles", "Sieges", "Duels",
+                  "New games", "Camps ended", "Stages", "Other", "Victories", "Play time", "Other"]
+
+
+def achievement_class(run):
+    return run if run < 17 else run + 2
+
+
 # Classes 17 and 18 stand for the general and item collections on the achievement screen.
 def achievement_rows(world, items, texts):
     lists = _set_lists(world, items)
     rows = []
+    texts.add(PROGRESS_TEXT, "%d/%d")
     for run, (first, last, kind, what, targets) in enumerate(GROUPS):
+        texts.add(CLASS_TEXT + achievement_class(run), CLASS_CAPTIONS[run])
         for n, aid in enumerate(range(first, last + 1)):
+            if aid in COLLECTIONS:
+                klass, title, description = COLLECTIONS[aid]
+                texts.add(CLASS_TEXT + klass, title[len("The "):].capitalize())
+                texts.add(TEXT_BASE + 3 * aid, title)
+                texts.add(TEXT_BASE + 3 * aid + 1, description)
+                texts.add(TEXT_BASE + 3 * aid + 2, "Achievement reached: %s" % title)
+                rows.append({"ID": aid, "Type": kind, "Class": klass, "Name": TEXT_BASE + 3 * aid,
+                             "Describle": TEXT_BASE + 3 * aid + 1, "StrReport": TEXT_BASE + 3 * aid + 2,
+                             "ImageName": "achievement_%03d" % aid, "Collect": ""})
+                continue
             title = "%s %s" % (what.capitalize(), ROMAN[n % len(ROMAN)])
             if aid in lists:
                 collect = comma(lists[aid])
@@ -68,7 +100,7 @@ def achievement_rows(world, items, texts):
                 texts.add(TEXT_BASE + 3 * aid + 1, "Reach %d: %s." % (collect, what))
             texts.add(TEXT_BASE + 3 * aid, title)
             texts.add(TEXT_BASE + 3 * aid + 2, "Achievement reached: %s" % title)
-            rows.append({"ID": aid, "Type": kind, "Class": run if run < 17 else run + 2, "Name": TEXT_BASE + 3 * aid,
+            rows.append({"ID": aid, "Type": kind, "Class": achievement_class(run), "Name": TEXT_BASE + 3 * aid,
                          "Describle": TEXT_BASE + 3 * aid + 1, "StrReport": TEXT_BASE + 3 * aid + 2,
                          "ImageName": "achievement_%03d" % aid, "Collect": collect})
     return rows
@@ -84,6 +116,17 @@ def catalogue_rows(world, texts):
     return rows
 
 
+ICON_SIDE = 64
+ICON_REACHED = (200, 150, 60, 255)
+ICON_OPEN = (80, 80, 86, 255)
+
+
 def write_all(out, world, items, texts):
-    out.write_rows("config/world/achievementype.txt", "achievementype", achievement_rows(world, items, texts))
+    rows = achievement_rows(world, items, texts)
+    out.write_rows("config/world/achievementype.txt", "achievementype", rows)
+    # The achievement page's icon of each record, reached (_a) and still open (_d).
+    for row in rows:
+        for suffix, colour in (("a", ICON_REACHED), ("d", ICON_OPEN)):
+            out.write_bytes("res/achiecementicon/%s_%s.jpg" % (row["ImageName"], suffix),
+                            encode_jpeg(labelled(ICON_SIDE, ICON_SIDE, str(row["ID"]), colour)))
     # The catalogue's rows go into the configured general table, which peopletables writes whole.

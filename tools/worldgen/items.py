@@ -7,6 +7,7 @@ import itemeconomy
 import recruiting
 
 from common import comma
+import heroes
 
 # Generator text ids (see texts.py).
 ITEM_NAME, ITEM_DESC = 98400, 98600  # + running item number
@@ -153,6 +154,9 @@ def cp_equip_rows(world):
     for n, camp in enumerate(world["camps"]):
         _sid, _name, pieces, _skill = SETS[n % len(SETS)]
         rows.append({"m_nID": camp["leader"], "m_nForce": 1 + n % 4, "m_nSuitequip": comma(pieces) + ","})
+    # The content's heroes, by force; each force wears the pieces of one set.
+    rows += heroes.cp_equip_rows(world["meta"]["startYear"],
+                                 lambda force: comma(SETS[force % len(SETS)][2]) + ",")
     return rows
 
 

@@ -161,6 +161,10 @@ def element_pictures():
     # The family tree: the mark over a dead person's portrait, the tip's panel and the fold button's looks.
     pics += [("information_3", 40, 40, "X", (60, 60, 60, 255)), ("new_maincity_08", 24, 24, "", PANEL),
              ("familytree_fold", 36, 36, "+", WARM), ("familytree_unfold", 36, 36, "-", PANEL)]
+    # The city upgrade: the four city levels reached and still locked, a met requirement's tick, a reached mark.
+    pics += [("maincity_18" + ("_%d" % k if k else ""), 150, 110, "LEVEL %d" % (k + 1), WARM) for k in range(4)]
+    pics += [("maincity_18_%d" % (8 + k), 150, 110, "LEVEL %d" % (k + 1), (90, 90, 90, 255)) for k in range(4)]
+    pics += [("upgrade_tick", 32, 32, "OK", (60, 140, 60, 255)), ("upgrade_lit", 36, 36, "*", (220, 180, 40, 255))]
     return pics
 
 

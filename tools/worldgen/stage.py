@@ -8,6 +8,7 @@ import npctasks
 from common import b64, comma
 from tables import army_name, level_rows, office_key, office_keys
 from texts import Texts
+import heroes
 
 STORY_BASE = 1000000
 CITY_NAME = STORY_BASE            # + city id
@@ -198,6 +199,14 @@ class Stage:
             + [("a%d" % (69 + i), v) for i, v in enumerate(skills)]
             + [("a88", ""), ("a89", g["id"] % len(SKILL_NAMES)), ("a90", "")], "    ")
 
+    def heroes_xml(self):
+        """The hero roster's records, in the stage's own general form."""
+        rnd = random.Random(self.meta["seed"] + 131)
+        lines = ['<?xml version="1.0" encoding="UTF-8"?>', "<kestrumgqeltstage>", "  <generalinfo>"]
+        lines += [self.general(h, set(), rnd) for h in heroes.heroes(self.meta["startYear"])]
+        lines += ["  </generalinfo>", "</kestrumgqeltstage>"]
+        return "\n".join(lines) + "\n"
+
     def generals(self):
         leader_ids = {c["leader"] for c in self.world["camps"]}
         out = ["  <generalinfo>"] + [self.general(g, leader_ids) for g in self.world["generals"]]
@@ -342,3 +351,4 @@ def write_all(out, world, texts):
     out.write_text(folder + "stage.xml", stage.stage_xml())
     out.write_text(folder + "summary.xml", stage.summary_xml())
     out.write_text(folder + "language_en.txt", stage.story_texts())
+    out.write_text("config/general/generalmodelstate.xml", stage.heroes_xml())

@@ -157,6 +157,7 @@ def add_texts(texts):
     # The texts the mission steps and built-ins write with: the two-button query's tail, a city upgrade's
     # terms, the end of the plague.
     texts.add(71565, " Will you accept?")
+    texts.add(71556, "Accept")
     texts.add(30501, "Raising %s to the next rank costs %d gold and takes %d months.")
     texts.add(71640, "By order of %s the plague is over in %s (%d cities were struck).")
     # The headlines of an expired important mission's punishments, filled with the city's name and the mission's.

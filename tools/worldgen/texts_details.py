@@ -18,6 +18,11 @@ DETAILS = {
     80925: "Pieces at level 2: %d",
     80926: "Pieces at level 3: %d",
     80927: "Equipment skill",
+    # The troops details: the leader line's caption (filled with a space) and the days of food's unit.
+    8172: "Leader:%s",
+    8744: " days",
+    # The hero roster's caption before a hero's name.
+    80080: "Hero: ",
 }
 
 

@@ -6,6 +6,7 @@
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/dialogs/CQueryMissionUI.h"
+#include "gui/dialogs/CADQueryMissionUI.h"
 #include "story/MissionScreens.h"
 
 #include "general/CGeneral.h"
@@ -58,6 +59,25 @@ public:
         box->setText(text.c_str());
         box->showQuery();
         box->setResultCallback(std::move(onAnswer));
+    }
+    // Text 592 on the first button, which answers 0; the second (71556) answers nothing in this mode.
+    void askTwoButtons(const std::string& text, std::function<void(int)> onAnswer) override
+    {
+        CADQueryMissionUI* dialog = CADQueryMissionUI::getInstance();
+        if (!dialog) {
+            IMissionScreens::askTwoButtons(text, std::move(onAnswer));
+            return;
+        }
+        dialog->setSpeaker(0, 1);
+        dialog->setText(text.c_str());
+        dialog->setButtonTexts(592, 71556);
+        dialog->showQuery(1);
+        dialog->setResultDelegate(new galehold::CFunctionDelegate<int>([answer = std::move(onAnswer)](int value) {
+            if (CADQueryMissionUI* shown = CADQueryMissionUI::getInstance())
+                shown->closeQuery();
+            if (answer)
+                answer(value);
+        }));
     }
     void closeQuestion() override
     {

@@ -18,7 +18,7 @@ constexpr int kMessageAreaTag = 11;
 
 } // namespace
 
-bool buildQueryBox(Node* box, const char* fileName, QueryBoxParts& parts)
+bool buildQueryBox(Node* box, const char* fileName, QueryBoxParts& parts, int portraitSize)
 {
     Node* root = loadScreenLayout(box, fileName);
     if (root == nullptr)
@@ -31,7 +31,7 @@ bool buildQueryBox(Node* box, const char* fileName, QueryBoxParts& parts)
     Node* area = parts.panel->getChildByTag(kMessageAreaTag);
     if (holder == nullptr || area == nullptr)
         return false;
-    parts.portrait = CGeneralHead::createHead(4);
+    parts.portrait = CGeneralHead::createHead(portraitSize);
     parts.message = MyRichScrollView2::create(area->getContentSize());
     if (parts.portrait == nullptr || parts.message == nullptr)
         return false;

@@ -25,8 +25,9 @@ struct QueryBoxParts {
     MyRichScrollView2* message = nullptr;
 };
 
-// Loads the screen file into the box and builds its portrait and message log; false when a part is missing.
-bool buildQueryBox(cocos2d::Node* box, const char* fileName, QueryBoxParts& parts);
+// Loads the screen file into the box and builds its portrait (of that head size) and message log; false when a
+// part is missing.
+bool buildQueryBox(cocos2d::Node* box, const char* fileName, QueryBoxParts& parts, int portraitSize = 4);
 // The panel's button of that tag, bound to the handler with its tag; null when missing.
 cocos2d::ui::Button* bindQueryButton(cocos2d::Node* panel, int tag, const std::function<void(int)>& handler);
 // The caption (the text child of tag 0) of a button.

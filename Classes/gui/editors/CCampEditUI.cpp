@@ -1,6 +1,6 @@
 #include "gui/editors/CCampEditUI.h"
 
-#include "gui/editors/CCampFriendlyList.h"
+#include "gui/lists/CCampFriendlyList.h"
 #include "gui/framework/ListFeedback.h"
 #include "gui/lists/ListRowCells.h"
 #include "gui/framework/StyleCodes.h"

@@ -103,12 +103,12 @@ TEST(Journey, EveryTitleMenuControlOpensAShownScreenOrIsNamedInTheReadme)
     const ControlRow rows[] = {
         {"Load game", "CBaseLayerUI", ""},
         {"Settings", "CSetSystemUI", ""},
-        {"Achievements", "name:control:title/Achievements", ""},
+        {"Achievements", "CAchievementUI", ""},
         {"Notices", "name:control:title/Notices", ""},
         {"Contact", "name:control:title/Contact", ""},
         {"Tutorials", "name:control:title/Tutorials", ""},
         {"Music", "name:control:title/Music", ""},
-        {"Heroes", "name:control:title/Heroes", ""},
+        {"Heroes", "COshmereListUI", ""},
         {"Editor tools", "Node", "Close"},
         {"Quit", "CQueryMissionUI", "@CQueryMissionUI/1"},
     };
@@ -124,7 +124,7 @@ TEST(Journey, EveryDeskButtonAndBuildingPlateOpensAShownScreenOrIsNamedInTheRead
     ASSERT_TRUE(j.startNewGame());
     const ControlRow rows[] = {
         // The top rows.
-        {"Camps", "page:CCampDetailUI::showCamp", ""},
+        {"Camps", "CCampDetailUI", ""},
         {"Pleas", "CGameElementList", ""},
         {"Details", "CCityDetailInfoUI", ""},
         {"Events", "Node:qingbao_ui2", ""},
@@ -133,7 +133,7 @@ TEST(Journey, EveryDeskButtonAndBuildingPlateOpensAShownScreenOrIsNamedInTheRead
         {"Map", "CWorldUI_0", ""},
         {"Items", "CGameElementList", ""},
         {"System", "Node:qingbao_ui3", ""},
-        {"Up", "page:CUpgradeCityUI::open", ""},
+        {"Up", "CUpgradeCityUI", ""},
         // The bottom row.
         {"@CMainUI/func_node/290/0", "CBaseLayerUI", ""},
         {"@CMainUI/func_node/291/0", "CMilitaryUI", ""},

@@ -15,7 +15,7 @@
 #include "general/CGeneral.h"
 #include "gui/lists/CArmyListVertical.h"
 #include "gui/editors/CCampEditUI.h"
-#include "gui/editors/CCampFriendlyList.h"
+#include "gui/lists/CCampFriendlyList.h"
 #include "gui/lists/CCityListVertical.h"
 #include "gui/widgets/CGeneralHead.h"
 #include "gui/lists/CGeneralListVertical.h"

@@ -1,4 +1,4 @@
-#include "gui/editors/CCampFriendlyList.h"
+#include "gui/lists/CCampFriendlyList.h"
 
 #include "common/FormatText.h"
 #include "common/TextConvert.h"
@@ -22,7 +22,7 @@ constexpr int kAllianceMonthsFormat = 2315;
 constexpr int kAllied = 0;
 constexpr int kSelectedTextStyle = 5;
 constexpr int kTextStyle = 4;
-constexpr int kLookStyles[4] = {7, 8, 9, 10};
+constexpr int kRelationLookStyles[4] = {7, 8, 9, 10};
 
 } // namespace
 
@@ -109,7 +109,7 @@ void CCampFriendlyList::fillItemRow(void* element, Node*, const Vector<Node*>& c
 
 void CCampFriendlyList::setRowLook(Node* row, int look)
 {
-    setPictureLook(row, look, kLookStyles);
+    setPictureLook(row, look, kRelationLookStyles);
 }
 
 void CCampFriendlyList::onRowStateChanged(bool selected, Node* row, bool, int)

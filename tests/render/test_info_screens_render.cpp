@@ -1,0 +1,107 @@
+// The information screens drawn on the sample stage: the city upgrade of the player's capital, the camp
+// details of another camp known at level 1 and the achievement page on its first tab.
+#include <gtest/gtest.h>
+
+#include "2d/CCScene.h"
+#include "RenderHarness.h"
+#include "bigmap/CPublicLayer.h"
+#include "gui/state/CUpgradeCityUI.h"
+#include "gui/framework/OpenScreenStack.h"
+#include "ui/UIText.h"
+#include "gui/framework/StyleTables.h"
+#include "gui/elements/CCommonCellList.h"
+#include "gui/flow/CAchievementUI.h"
+#include "gui/state/CCampDetailUI.h"
+#include "ui/UIButton.h"
+#include "launch/StageGame.h"
+#include "platform/CCImage.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+
+using namespace cocos2d;
+
+namespace {
+
+class InfoScreensRender : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(renderharness::startSampleCampaign());
+        scene = Scene::create();
+        scene->retain();
+        CPublicLayer::getInstance()->moveToScene(scene);
+    }
+    void TearDown() override
+    {
+        CUpgradeCityUI::destroyInstance();
+        CAchievementUI::destroyInstance();
+        CCampDetailUI::destroyInstance();
+        scene->release();
+        resetWorldState();
+        resetOpenScreenStack();
+        StyleTables::get().clear();
+    }
+    Scene* scene = nullptr;
+};
+
+TEST_F(InfoScreensRender, TheCityUpgradeOfACapitalBelowItsMaximum)
+{
+    CCity* capital = CCampManager::getInstance()->getPlayerCamp()->getCapital();
+    ASSERT_NE(capital, nullptr);
+    capital->dim = 1;
+    capital->maxdim = 3;
+    capital->setMoney(40000);
+    capital->buildcitymonth = 0;
+    CUpgradeCityUI* screen = CUpgradeCityUI::getInstance();
+    ASSERT_NE(screen, nullptr);
+    screen->show();
+    EXPECT_EQ(screen->rowText(CUpgradeCityUI::kMoney), "40000/30000");
+    EXPECT_EQ(screen->monthsLabel()->getString(), "6 months");
+    Image* shot = renderharness::renderScene(scene, "city_upgrade");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_GT(renderharness::drawnOverCorner(shot), shot->getWidth() * shot->getHeight() / 40)
+        << "the screen drew almost nothing";
+    shot->release();
+    screen->close();
+}
+
+TEST_F(InfoScreensRender, TheAchievementPageOnItsFirstTab)
+{
+    CAchievementUI* page = CAchievementUI::getInstance();
+    ASSERT_NE(page, nullptr);
+    page->open();
+    ASSERT_FALSE(page->classIds().empty()) << "the sample table has achievements of type 0";
+    EXPECT_GT(page->list()->getItemCount(), 0);
+    Image* shot = renderharness::renderScene(scene, "achievement_page");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_GT(renderharness::drawnOverCorner(shot), shot->getWidth() * shot->getHeight() / 40)
+        << "the page drew almost nothing";
+    shot->release();
+    page->close();
+}
+
+TEST_F(InfoScreensRender, TheCampDetailsOfAnotherCampKnownAtLevelOne)
+{
+    CCampManager* camps = CCampManager::getInstance();
+    CCamp* other = nullptr;
+    for (CCamp* camp : camps->getCampsInPlay())
+        if (camp != camps->getPlayerCamp() && camp->getCapital() && other == nullptr)
+            other = camp;
+    ASSERT_NE(other, nullptr);
+    other->getCapital()->intellige = 1500;
+    CCampDetailUI* screen = CCampDetailUI::getInstance();
+    ASSERT_NE(screen, nullptr);
+    screen->showCamp(camps->getCampsInPlay(), other);
+    EXPECT_FALSE(screen->listButton(1002)->isEnabled());
+    EXPECT_TRUE(screen->listButton(1004)->isEnabled());
+    EXPECT_EQ(screen->summaryText(1)->getString(), "***");
+    Image* shot = renderharness::renderScene(scene, "camp_details_level1");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_GT(renderharness::drawnOverCorner(shot), shot->getWidth() * shot->getHeight() / 40)
+        << "the screen drew almost nothing";
+    shot->release();
+    screen->onClose();
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+// The camp details: the list buttons and figures by what the player knows of a camp's capital, the relations
+// header that flips its direction while the rows keep the camp manager's order, technologies without a widget,
+// and the list button that opens nothing.
+#include "../gui/PageFixture.h"
+
+#include "city/PageOpener.h"
+#include "gui/lists/CCampFriendlyList.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/framework/OpenScreenStack.h"
+#include "gui/state/CCampDetailUI.h"
+#include "ui/UIButton.h"
+#include "ui/UIImageView.h"
+#include "ui/UIText.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+#include "world/TechnologyTable.h"
+
+#include <vector>
+
+namespace {
+
+class CampDetails : public pagetest::PageTest {
+protected:
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        screen = CCampDetailUI::getInstance();
+        ASSERT_NE(screen, nullptr);
+    }
+    void TearDown() override
+    {
+        for (CGameElementList* table : {CGameElementList::getCityList(), CGameElementList::getMain()})
+            if (table)
+                table->closeList();
+        CCampDetailUI::destroyInstance();
+        PageTest::TearDown();
+    }
+    std::vector<CCamp*> camps() const { return {camp(0), camp(1), camp(2)}; }
+    bool enabled(int tag) const { return screen->listButton(tag)->isEnabled(); }
+
+    CCampDetailUI* screen = nullptr;
+};
+
+TEST_F(CampDetails, WhatTheCapitalRevealsDecidesTheListsAndFigures)
+{
+    struct Case {
+        int intelligence;
+        std::vector<int> disabled;
+        bool figuresHidden;
+    };
+    const Case cases[] = {
+        {0, {1002, 1003, 1004, 1005}, true},
+        {1500, {1002, 1003}, true},
+        {2500, {1002, 1003}, false},
+        {3000, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.intelligence);
+        camp(1)->getCapital()->intellige = c.intelligence;
+        screen->showCamp(camps(), camp(1));
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_EQ(screen->shownCamp(), camp(1));
+        EXPECT_EQ(screen->currentTab(), CCampDetailUI::kFirstTab);
+        for (int tag = CCampDetailUI::kFirstListButton; tag < CCampDetailUI::kFirstListButton + 7; ++tag) {
+            const bool off = std::find(c.disabled.begin(), c.disabled.end(), tag) != c.disabled.end();
+            EXPECT_EQ(enabled(tag), !off) << "button " << tag;
+        }
+        // Summary cells 1 and 3: money and food.
+        EXPECT_EQ(screen->summaryText(1)->getString() == "***", c.figuresHidden);
+        EXPECT_EQ(screen->summaryText(3)->getString() == "***", c.figuresHidden);
+        screen->onClose();
+        EXPECT_FALSE(screen->isVisible());
+    }
+    // The player's own camp shows every list, whatever its capital's intelligence.
+    camp(0)->getCapital()->intellige = 0;
+    screen->showCamp(camps(), camp(0));
+    for (int tag = CCampDetailUI::kFirstListButton; tag < CCampDetailUI::kFirstListButton + 7; ++tag)
+        EXPECT_TRUE(enabled(tag)) << "button " << tag;
+    EXPECT_EQ(openScreenCount(), 1);
+    screen->onClose();
+    EXPECT_EQ(openScreenCount(), 0);
+}
+
+TEST_F(CampDetails, TheSameRelationsHeaderTwiceFlipsTheDirectionAndTheRowsKeepTheirOrder)
+{
+    screen->showCamp(camps(), camp(0));
+    screen->selectTab(CCampDetailUI::kFirstTab + 1);
+    screen->sortRelations(2);
+    const bool first = CCampDetailUI::rememberedDirection();
+    screen->sortRelations(2);
+    EXPECT_EQ(CCampDetailUI::rememberedColumn(), 2);
+    EXPECT_NE(CCampDetailUI::rememberedDirection(), first);
+    screen->sortRelations(3);
+    EXPECT_TRUE(CCampDetailUI::rememberedDirection()) << "another column starts anew";
+    std::vector<const CCamp*> others;
+    for (const TCampPair& pair : screen->relationsList()->getPairs())
+        others.push_back(pair.second);
+    std::vector<const CCamp*> expected;
+    for (CCamp* c : CCampManager::getInstance()->getCampsInPlay())
+        if (c != camp(0))
+            expected.push_back(c);
+    EXPECT_EQ(others, expected);
+    screen->selectTab(CCampDetailUI::kFirstTab);
+    EXPECT_FALSE(screen->relationsList()->isVisible());
+    screen->onClose();
+}
+
+TEST_F(CampDetails, OnlyOpenTechnologiesHaveAWidgetAndButton1001OpensNothing)
+{
+    CCampDetailUI::destroyInstance();
+    std::vector<TTechnology> kept;
+    for (int id = 1; id <= CTechnologyTable::kMaxId; ++id)
+        if (const TTechnology* row = CTechnologyTable::getInstance()->find(id))
+            kept.push_back(*row);
+    std::vector<TTechnology> rows(3);
+    for (int i = 0; i < 3; ++i) {
+        rows[static_cast<std::size_t>(i)].ID = i + 1;
+        rows[static_cast<std::size_t>(i)].Class = i;
+    }
+    rows[0].NoOpen = 1;
+    rows[1].NoOpen = 0;
+    rows[2].NoOpen = 2;
+    CTechnologyTable::getInstance()->setRows(rows);
+    screen = CCampDetailUI::getInstance();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_NE(screen->technologyWidget(1), nullptr);
+    EXPECT_EQ(screen->technologyWidget(2), nullptr);
+    EXPECT_EQ(screen->technologyWidget(3), nullptr);
+    screen->showCamp(camps(), camp(0));
+    const std::size_t calls = pages::recordingOpener().calls().size();
+    screen->onListButton(1001);
+    EXPECT_EQ(pages::recordingOpener().calls().size(), calls);
+    EXPECT_EQ(openScreenCount(), 1) << "no table opened over it";
+    // A list that does open: the camp's cities.
+    screen->onListButton(1000);
+    EXPECT_TRUE(CGameElementList::getCityList()->isOpen());
+    screen->onClose();
+    CTechnologyTable::getInstance()->setRows(kept);
+}
+
+} // namespace
