@@ -1,4 +1,5 @@
 #include "map/CSpriteMoveAction.h"
+#include "map/BattlePacing.h"
 
 #include "common/GlobalNode.h"
 #include "general/CGeneral.h"
@@ -157,7 +158,7 @@ void CSpriteMoveAction::Setup(CMapSprite* unit, CMapTile* destination, int comma
 int CSpriteMoveAction::Wait(int phase, int milliseconds)
 {
     m_step = phase;
-    m_wakeTime = elapsedMilliseconds() + milliseconds;
+    m_wakeTime = BattlePauseEnd(milliseconds);
     return 0;
 }
 
