@@ -188,12 +188,20 @@ TEST(AutoplayRun, TheSampleCampaignGivesItsReferenceSave)
 
 // With --battle-map the player's camp takes its fights to the battle map, its units handed to the battle AI:
 // the run goes through its months, and each battle prints its line (the camps and their units, the rounds and
-// the outcome). Without the option no fight goes there.
+// the outcome); the same seed twice writes the same save, the battle included. Without the option no fight
+// goes there.
 TEST(AutoplayRun, WithTheBattleMapThePlayersFightsAreFoughtThereAndTheRunEnds)
 {
+    TempFolder folder("autoplay-battle-map");
+    const std::string first = folder.path("first.xml"), second = folder.path("second.xml");
     const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --months 72 --seed 7";
-    const RunResult mapped = run(stage + " --battle-map");
+    const RunResult mapped = run(stage + " --battle-map --out " + quoted(first));
     ASSERT_EQ(mapped.status, 0) << mapped.output;
+    const RunResult replayed = run(stage + " --battle-map --out " + quoted(second));
+    ASSERT_EQ(replayed.status, 0) << replayed.output;
+    const std::string saved = TempFolder::read(first);
+    ASSERT_FALSE(saved.empty());
+    EXPECT_TRUE(saved == TempFolder::read(second)) << "the replay of the seed differs";
     std::vector<std::string> battles;
     size_t months = 0;
     size_t start = 0;
