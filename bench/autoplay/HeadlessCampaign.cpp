@@ -3,7 +3,6 @@
 
 #include "battlefield/CBattleFieldManager.h"
 #include "bigmap/CPublicLayer.h"
-#include "gui/CBattleFieldUI.h"
 
 #include "bigmap/CWorldUI_0.h"
 #include "bigmap/WorldClock.h"
@@ -388,12 +387,12 @@ void HeadlessCampaign::watchBattle()
                     m_battle.camps[side] = corps->m_camp->id;
         }
         m_player.Step(layer);
-        // A battle the two sides' AI cannot decide within a month of rounds (a siege whose walls hold) is left
-        // to the automatic fight, as the player leaves it with the battle screen's button.
+        // A battle the two sides' AI cannot decide within a month of rounds (a siege whose walls hold) is left:
+        // the automatic fight settles it.
         if (layer->m_round > kRoundsBeforeLeaving && !m_battle.left) {
             m_battle.left = true;
-            if (CBattleFieldUI* screen = CBattleFieldUI::getInstance())
-                screen->requestEnd();
+            layer->m_endRequested = 1;
+            layer->RequestPhaseEnd();
         }
         m_battle.rounds = std::max(m_battle.rounds, layer->m_round);
     }
