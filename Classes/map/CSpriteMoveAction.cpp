@@ -305,7 +305,7 @@ int CSpriteMoveAction::AfterWalk(CMapLayer& layer, CMapSprite& unit)
 {
     if (!IsMachineWithoutTraps(unit.m_armyType) && unit.m_tile && unit.m_tile->trapMark) {
         unitFeedback()->Log(641, &unit, nullptr, 0, 3040);
-        unit.TakeDamage(nullptr, CalcTrapDamage(&unit, 0), 0);
+        unit.TakeDamage(nullptr, CalcBuffAmount(&unit, 0), 0);
         return Wait(kTrapWait, 500);
     }
     return ArrivalTile(layer, unit);
