@@ -29,6 +29,8 @@ public:
 
     int DayOfMonth() const override { return CTurnBased::getInstance()->day; }
     // The stand-alone battle's set-up lets a commander's fall decide on any day.
+    // Nobody watches a battle without a window: it goes on without its pauses for the eye.
+    bool Watched() const override { return m_window; }
     bool DecideOnFirstDay() const override
     {
         const CSection* section = currentSection();

@@ -55,8 +55,9 @@ std::vector<CMapTile*> CFieldFightLayout::FreeTilesOf(const std::vector<CMapTile
     return out;
 }
 
-// Kind-6 tiles go to foot and bowmen first; the others never stand on them. The player's side draws with the
-// C runtime generator, the computer's with the game's.
+// Kind-6 tiles go to foot and bowmen first; the others never stand on them. Both sides draw with the game's
+// generator: where a unit stands decides the battle, and the cosmetic generator is shared with the picture
+// loading thread, so a draw from it would make a replay of the same seed place the units elsewhere.
 static CMapTile* chooseDeployTile(const std::vector<CMapTile*>& free, const CMapSprite* unit, int (*draw)(int))
 {
     std::vector<CMapTile*> walls, others;
@@ -69,7 +70,7 @@ static CMapTile* chooseDeployTile(const std::vector<CMapTile*>& free, const CMap
 
 bool CFieldFightLayout::PlaceOwnUnitAutomatically(CMapSprite* unit)
 {
-    CMapTile* tile = unit ? chooseDeployTile(FreeTilesOf(m_ownTiles), unit, crtRandomBelow) : nullptr;
+    CMapTile* tile = unit ? chooseDeployTile(FreeTilesOf(m_ownTiles), unit, randomBelow) : nullptr;
     if (tile == nullptr)
         return false; // parked and reported when the layout finishes
     m_layer->AddUnitSprite(unit, tile->column, tile->row);

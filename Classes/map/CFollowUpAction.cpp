@@ -1,4 +1,5 @@
 #include "map/CFollowUpAction.h"
+#include "map/BattlePacing.h"
 
 #include "common/FormatText.h"
 #include "common/GlobalNode.h"
@@ -15,7 +16,7 @@ bool CFollowUpAction::Awake() const
 int CFollowUpAction::Wait(int step, int milliseconds)
 {
     m_step = step;
-    m_wakeTime = elapsedMilliseconds() + milliseconds;
+    m_wakeTime = BattlePauseEnd(milliseconds);
     return 0;
 }
 

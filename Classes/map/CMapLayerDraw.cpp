@@ -227,8 +227,9 @@ void CMapLayer::DrawUnits(CEffectShader* shader)
     if (m_mapObjects)
         m_mapObjects->DrawUpperItems(shader);
     TraceDraw("units3");
+    // An enemy under the hiding buff keeps its labels to itself; the player's own show theirs.
     for (CMapSprite* unit : m_unitSprites)
-        if (visibleToPlayer(unit) && !unit->CarriesBuff(kBuffHidden))
+        if (visibleToPlayer(unit) && !(unit->m_side == kSideSecond && unit->CarriesBuff(kBuffHidden)))
             unit->DrawLabels(shader);
     TraceDraw("effectsAbove");
     for (CMapEffectSprite* effect : m_effectSprites)

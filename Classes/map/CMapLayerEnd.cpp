@@ -151,7 +151,7 @@ void CMapLayer::RemoveCompanionOf(int generalId)
         return;
     for (CMapSprite* unit : m_unitSprites) {
         if (unit->m_category == kCategoryMachine && unit->MainGeneralId() == generalId) {
-            TakeOffMap(unit);
+            TakeOffMap(unit, 0);
             return;
         }
     }
@@ -161,6 +161,9 @@ void CMapLayer::RemoveUnit(CMapSprite* unit)
 {
     if (unit == nullptr)
         return;
+    // A unit that runs away is not heard falling.
+    if (!unit->HasBuff(kBuffEscape))
+        unit->PlayDeathSound();
     m_type55Removed = unit->m_armyType == kArmyTypeCarried ? 1 : 0;
     const int generalId = unit->MainGeneralId();
     if (m_specialBattle[1] == 1 && m_activityStage == 1 && m_round > 1 && m_unit9597Soldiers > 0 && generalId >= 9598 &&
@@ -185,7 +188,8 @@ void CMapLayer::RemoveUnit(CMapSprite* unit)
         const bool fighting = isFighting(fallen);
         const int leader = fallen->MainGeneralId();
         RecordFallen(fallen);
-        TakeOffMap(fallen);
+        // Not quietly: the log tells of the fall or the flight, and a fallen gate shows its ruin.
+        TakeOffMap(fallen, 0);
         if (fighting)
             RemoveCompanionOf(leader);
     }

@@ -11,6 +11,7 @@
 #include "common/LanguageManager.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
+#include "map/BattlePacing.h"
 #include "map/CBattleBuffs.h"
 #include "map/CBattleFieldMessageManager.h"
 #include "map/CBattleInputController.h"
@@ -160,7 +161,7 @@ int CMapLayer::UpdateBattleRound(float dt)
         return UpdateBattleRound(0);
     case kStateBanner: {
         Node* banner = roundBanner();
-        if (banner && banner->isVisible())
+        if (banner && banner->isVisible() && BattleWatched())
             return 0;
         m_battleResult = 0;
         GetInputController()->SetMode(CBattleInputController::kIdle);
@@ -210,17 +211,17 @@ int CMapLayer::UpdateBattleRound(float dt)
         CBgMusicConfigManager::getInstance()->getFightWorkStateMusic(music, kEnemyMusic);
         if (!music.empty())
             battleRoundWorld()->PlayMusic(music);
-        w.deadline = w.clock + 0.5;
+        w.deadline = w.clock + BattleWaitSeconds(0.5);
         w.state = kStateEnemyWait;
-        return 0;
+        return BattleWatched() ? 0 : UpdateBattleRound(0);
     }
     case kStateEnemyWait: {
         if (w.clock < w.deadline)
             return 0;
-        w.deadline = w.clock + 1.0;
+        w.deadline = w.clock + BattleWaitSeconds(1.0);
         if (m_endRequested) {
             w.state = kStateAiWait;
-            return 0;
+            return BattleWatched() ? 0 : UpdateBattleRound(0);
         }
         TRoundActionArgs args;
         args.side = kSideSecond;
@@ -235,9 +236,9 @@ int CMapLayer::UpdateBattleRound(float dt)
         RemoveDefeatedUnits();
         if (IsDecisiveLoss())
             return EndCheck();
-        w.deadline = w.clock + 1.0;
+        w.deadline = w.clock + BattleWaitSeconds(1.0);
         w.state = kStateAiWait;
-        return 0;
+        return BattleWatched() ? 0 : UpdateBattleRound(0);
     case kStateAiWait:
         if (w.clock < w.deadline)
             return 0;
@@ -333,6 +334,11 @@ void CMapLayer::ShowRoundBanner()
     Node* banner = roundBanner();
     if (banner == nullptr)
         return;
+    if (!BattleWatched()) {
+        banner->stopAllActions();
+        banner->setVisible(false);
+        return;
+    }
     banner->setOpacity(255);
     banner->setVisible(true);
     banner->stopAllActions();

@@ -1,4 +1,5 @@
 #include "map/CPlayerPhase.h"
+#include "map/BattlePacing.h"
 
 #include "common/DebugLog.h"
 #include "common/GameRandom.h"
@@ -897,7 +898,7 @@ CPlayerPhase::Flow CPlayerPhase::PhaseCheck(CMapLayer& layer)
                                      [&](const CMapSprite* u) { return orderable(u) && !carries(*u, kBuffAppoint); });
     if (!layer.IsOnline() && !anyFree)
         return kOver;
-    m_deadline = m_clock + kPromptDelay;
+    m_deadline = m_clock + BattleWaitSeconds(kPromptDelay);
     m_state = kStatePromptDelay;
     return kWait;
 }

@@ -90,6 +90,21 @@ void CReinforcementMember::addMorale(int n)
     m_morale = std::clamp(m_morale + n, 0, 120);
 }
 
+void CReinforcementMember::setMorale(int morale)
+{
+    if (morale >= 0)
+        m_morale = std::min(morale, 120);
+}
+
+void CReinforcementMember::healWounded(float fraction)
+{
+    if (fraction <= 0.0f || m_wounded <= 0)
+        return;
+    const int healed = std::min(m_wounded, static_cast<int>(static_cast<float>(m_wounded) * fraction));
+    m_wounded -= healed;
+    m_soldiers += healed;
+}
+
 int CReinforcementMember::MainSpecialSkill() const
 {
     if (m_eventSkill > 0)

@@ -2,9 +2,12 @@
 
 // A corps member made from an army set-up record: the prepared forces a battle event brings onto the map.
 // Its generals are looked up by id in the general table; it belongs to no campaign army, so nothing is
-// written back when the battle ends.
+// written back when the battle ends. On the map it loses soldiers, gains wounded and changes morale and energy
+// as any unit does.
 
 #include "map/BattleMapCore.h"
+
+#include <algorithm>
 
 class CGeneral;
 struct battleArmy;
@@ -27,7 +30,12 @@ public:
     int MainEquipSkillLevel(int) const override { return 0; }
     int MainEquippedItemLevel(int) const override { return 0; }
     int getSoldiers() const override { return m_soldiers; }
-    int getWounded() const override { return 0; }
+    int getWounded() const override { return m_wounded; }
+    void addSoldiers(int d) override { m_soldiers = std::max(m_soldiers + d, 0); }
+    void addWounded(int n) override { m_wounded = std::max(m_wounded + n, 0); }
+    void healWounded(float fraction) override;
+    void setMorale(int morale) override;
+    void addEnergy(int d) override { m_energy = std::clamp(m_energy + d, 0, 100); }
     int getExperience() const override { return m_experience; }
     int getMorale() const override { return m_morale; }
     int getBoatType() const override { return m_boatType; }
@@ -52,6 +60,7 @@ public:
 
     int m_unitId = 0;
     int m_soldiers = 0;
+    int m_wounded = 0;
     int m_startSoldiers = 0; // the second soldier field of the army unit
     int m_boatType = 0;
     int m_experience = 0;

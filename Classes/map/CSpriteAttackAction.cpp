@@ -2,6 +2,7 @@
 // critical rolls, the shout, the illustration, the vice general's strike and the hidden unit's strike.
 
 #include "map/CSpriteAttackAction.h"
+#include "map/BattlePacing.h"
 
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
@@ -263,7 +264,7 @@ void CSpriteAttackAction::IllustrationText(const TIllustrationInfo* page, char* 
 void CSpriteAttackAction::Pause(int phase, int milliseconds)
 {
     m_step = phase;
-    m_wakeTime = elapsedMilliseconds() + milliseconds;
+    m_wakeTime = BattlePauseEnd(milliseconds);
 }
 
 bool CSpriteAttackAction::Awake() const

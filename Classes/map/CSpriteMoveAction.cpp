@@ -1,4 +1,5 @@
 #include "map/CSpriteMoveAction.h"
+#include "map/BattlePacing.h"
 
 #include "common/GlobalNode.h"
 #include "general/CGeneral.h"
@@ -157,7 +158,7 @@ void CSpriteMoveAction::Setup(CMapSprite* unit, CMapTile* destination, int comma
 int CSpriteMoveAction::Wait(int phase, int milliseconds)
 {
     m_step = phase;
-    m_wakeTime = elapsedMilliseconds() + milliseconds;
+    m_wakeTime = BattlePauseEnd(milliseconds);
     return 0;
 }
 
@@ -304,7 +305,7 @@ int CSpriteMoveAction::AfterWalk(CMapLayer& layer, CMapSprite& unit)
 {
     if (!IsMachineWithoutTraps(unit.m_armyType) && unit.m_tile && unit.m_tile->trapMark) {
         unitFeedback()->Log(641, &unit, nullptr, 0, 3040);
-        unit.TakeDamage(nullptr, CalcTrapDamage(&unit, 0), 0);
+        unit.TakeDamage(nullptr, CalcBuffAmount(&unit, 0), 0);
         return Wait(kTrapWait, 500);
     }
     return ArrivalTile(layer, unit);

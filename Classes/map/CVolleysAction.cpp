@@ -1,4 +1,5 @@
 #include "map/CVolleysAction.h"
+#include "map/BattlePacing.h"
 
 #include "common/GlobalNode.h"
 #include "map/CBattleUnit.h"
@@ -117,7 +118,7 @@ bool CVolleysAction::Awake() const
 void CVolleysAction::Wait(int phase, int milliseconds)
 {
     m_step = phase;
-    m_wakeTime = elapsedMilliseconds() + milliseconds;
+    m_wakeTime = BattlePauseEnd(milliseconds);
 }
 
 int CVolleysAction::Step(CMapLayer*, float)

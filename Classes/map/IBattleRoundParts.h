@@ -153,6 +153,8 @@ public:
     virtual int DayOfMonth() const { return 2; }
     // The stand-alone battle lets a fallen commander decide also on a month's first day.
     virtual bool DecideOnFirstDay() const { return false; }
+    // Whether someone watches the battle: the window does, the headless campaign does not (map/BattlePacing).
+    virtual bool Watched() const { return true; }
     virtual float SettingFactor(int /*kind*/, int /*forPlayer*/) const { return 1.0f; }
     virtual void StopAutoContinue() {}
     // The battlefield program's commands: 4 a new day, 5 a round's end.

@@ -1,4 +1,8 @@
 #include "HeadlessCampaign.h"
+#include "BattleMapAffairs.h"
+
+#include "battlefield/CBattleFieldManager.h"
+#include "bigmap/CPublicLayer.h"
 
 #include "bigmap/CWorldUI_0.h"
 #include "bigmap/WorldClock.h"
@@ -7,14 +11,20 @@
 #include "common/GameRandom.h"
 #include "common/GlobalNode.h"
 #include "common/LanguageManager.h"
+#include "game/BattleReportList.h"
 #include "game/CCampTurnController.h"
 #include "game/CTurnBased.h"
+#include "game/CWork.h"
 #include "game/TurnServices.h"
 #include "launch/CampaignServices.h"
 #include "launch/SaveRestore.h"
 #include "launch/StageGame.h"
 #include "launch/StagePaths.h"
 #include "launch/StartupTables.h"
+#include "map/CCorps.h"
+#include "map/CFieldFightLayout.h"
+#include "map/CMapLayer.h"
+#include "map/FieldLayoutDeployment.h"
 #include "platform/CPlatformSdk.h"
 #include "platform/Platform.h"
 #include "world/CCamp.h"
@@ -26,6 +36,7 @@
 #include "base/CCScheduler.h"
 #include "platform/CCFileCalls.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +58,8 @@ constexpr const char* kClockKey = "headlessWorldClock";
 // A month that takes more frames than this is stuck.
 constexpr int kMaxFramesPerMonth = 1000000;
 constexpr int kMaxMonths = 100000;
+// The rounds a battle on the battle map may last before the headless player leaves it.
+constexpr int kRoundsBeforeLeaving = 30;
 
 // The clock every run reads: the new game's seed and the save header's time never vary between runs.
 platform::LocalTime fixedLocalTime()
@@ -102,6 +115,10 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
         const std::string flag = argv[i];
         if (flag == "--debug-output")
             continue; // the program itself switches the debugger output on
+        if (flag == "--battle-map") {
+            options.battleMap = true;
+            continue;
+        }
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (flag != "--stage" && flag != "--save" && flag != "--months" && flag != "--seed" && flag != "--out") {
             error = "unknown argument \"" + flag + "\"";
@@ -146,6 +163,20 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
     return true;
 }
 
+std::string describe(const BattleReport& report)
+{
+    char line[256];
+    std::snprintf(line, sizeof line, "%d-%02d battle: camp %d (%d units) against camp %d (%d units), attacker camp %d, "
+                  "%d rounds, ",
+                  report.year, report.month, report.camps[0], report.units[0], report.camps[1], report.units[1],
+                  report.attackerCamp, report.rounds);
+    std::string text = line;
+    if (report.left)
+        text += "left to the automatic fight, ";
+    text += report.winnerCamp ? "won by camp " + std::to_string(report.winnerCamp) : std::string("undecided");
+    return text;
+}
+
 std::string describe(const MonthReport& report)
 {
     std::ostringstream line;
@@ -178,6 +209,8 @@ HeadlessCampaign::HeadlessCampaign()
 HeadlessCampaign::~HeadlessCampaign()
 {
     cocos2d::Director::getInstance()->getScheduler()->unschedule(kClockKey, this);
+    if (m_enteredScreens)
+        CPublicLayer::getInstance()->onExit();
     CWorldUI_0::destroyInstance();
     removeCampaignServices();
     CPlatformSdk::setInstance(s_previousPlatform);
@@ -191,6 +224,7 @@ bool HeadlessCampaign::start(const Options& options, std::string& error)
         return false;
     }
     m_seed = options.seed;
+    m_battleMap = options.battleMap;
     // A stage's start already draws (the NPCs' first places and tasks): from the seed too, so that a run does
     // not depend on what the process drew before it.
     if (options.saveFile.empty())
@@ -211,6 +245,16 @@ bool HeadlessCampaign::start(const Options& options, std::string& error)
     cocos2d::Scheduler* scheduler = cocos2d::Director::getInstance()->getScheduler();
     scheduler->unschedule(kClockKey, this);
     scheduler->schedule([](float dt) { worldclock::tick(dt); }, this, CWorldUI_0::kTickSeconds, false, kClockKey);
+    if (m_battleMap) {
+        // The screens' shared layer runs as the world scene runs it: the battle map's frames and the loading
+        // screens' actions go on.
+        CPublicLayer* screens = CPublicLayer::getInstance();
+        if (!screens->isRunning()) {
+            screens->onEnter();
+            m_enteredScreens = true;
+        }
+        m_reportsBefore = battlereports::all().size();
+    }
     return true;
 }
 
@@ -276,8 +320,17 @@ void HeadlessCampaign::bindComputerCamps()
     CTurnBased* turn = CTurnBased::getInstance();
     turn->bindCamps();
     // The player's camp keeps its place in the turn, decided like every other camp.
-    if (CCamp* player = camps->getPlayerCamp())
-        player->turnController.init(player, false);
+    CCamp* player = camps->getPlayerCamp();
+    if (!player)
+        return;
+    player->turnController.init(player, false);
+    if (m_battleMap) {
+        // ... but takes its fights to the battle map.
+        CCampTurnController& controller = player->turnController;
+        controller.releaseAffairs();
+        controller.affairs = new BattleMapAffairs;
+        controller.affairs->init(player);
+    }
 }
 
 bool HeadlessCampaign::runMonth(MonthReport& report)
@@ -290,6 +343,8 @@ bool HeadlessCampaign::runMonth(MonthReport& report)
         // so the turn's timed waits (the city events) end.
         worldclock::resetTickCount();
         cocos2d::Director::getInstance()->getScheduler()->update(CWorldUI_0::kTickSeconds);
+        if (m_battleMap)
+            watchBattle();
         if (worldclock::ticksSinceReset() > 0 && worldclock::lastTurnAnswer() == CTurnBased::kMonthDone)
             break;
         if (turn->m_state == CTurnBased::kGameOverState || frame >= kMaxFramesPerMonth) {
@@ -301,6 +356,65 @@ bool HeadlessCampaign::runMonth(MonthReport& report)
     fillReport(report);
     report.milliseconds = std::chrono::duration<double, std::milli>(end - begin).count();
     return going;
+}
+
+void HeadlessCampaign::watchBattle()
+{
+    CMapLayer* layer = CMapLayer::GetCurrent();
+    CBattleFieldManager* manager = CBattleFieldManager::getCurrent();
+    const CTurnBased* turn = CTurnBased::getInstance();
+    if (!m_inBattle && layer && manager && turn->battleWork) {
+        m_inBattle = true;
+        m_player = AppointingPlayer();
+        m_battle = BattleReport();
+        m_battle.year = turn->year;
+        m_battle.month = turn->month;
+        const CWork* fight = turn->battleWork;
+        m_battle.attackerCamp = fight->getCamp() ? fight->getCamp()->id : 0;
+    }
+    if (!m_inBattle)
+        return;
+    if (layer && manager) {
+        // The player's side takes the deployment as the field layout offers it, then hands his units over.
+        if (auto* deployment = dynamic_cast<CFieldLayoutDeployment*>(layer->m_fieldLayout))
+            deployment->Layout()->OnPromptButton(1);
+        else if (m_battle.units[0] == 0 && m_battle.units[1] == 0) {
+            for (const CMapSprite* unit : layer->m_unitSprites)
+                if ((unit->m_side == kSideFirst || unit->m_side == kSideSecond) && IsCombatCategory(unit->m_category))
+                    ++m_battle.units[unit->m_side];
+            for (int side = 0; side < 2; ++side)
+                if (const CCorps* corps = layer->m_corps[static_cast<std::size_t>(side)]; corps && corps->m_camp)
+                    m_battle.camps[side] = corps->m_camp->id;
+        }
+        m_player.Step(layer);
+        // A battle the two sides' AI cannot decide within a month of rounds (a siege whose walls hold) is left:
+        // the automatic fight settles it.
+        if (layer->m_round > kRoundsBeforeLeaving && !m_battle.left) {
+            m_battle.left = true;
+            layer->m_endRequested = 1;
+            layer->RequestPhaseEnd();
+        }
+        m_battle.rounds = std::max(m_battle.rounds, layer->m_round);
+    }
+    if (turn->battleWork || manager)
+        return;
+    // The fight is settled: its report names the camps and the outcome.
+    m_inBattle = false;
+    const auto& reports = battlereports::all();
+    if (reports.size() > m_reportsBefore || (reports.size() == battlereports::kMaxReports && !reports.empty())) {
+        const int result = reports.back().result;
+        const int other = m_battle.camps[0] == m_battle.attackerCamp ? m_battle.camps[1] : m_battle.camps[0];
+        m_battle.winnerCamp = result == 3 ? m_battle.attackerCamp : result == 2 ? other : 0;
+    }
+    m_reportsBefore = reports.size();
+    m_battles.push_back(m_battle);
+}
+
+std::vector<BattleReport> HeadlessCampaign::takeBattles()
+{
+    std::vector<BattleReport> taken;
+    taken.swap(m_battles);
+    return taken;
 }
 
 void HeadlessCampaign::fillReport(MonthReport& report) const

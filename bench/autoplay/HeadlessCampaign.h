@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AppointingPlayer.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +17,9 @@ struct Options {
     std::uint32_t seed = 1;
     bool seedGiven = false;
     std::string outFile;
+    // --battle-map: every fight of the player's camp is fought on the battle map, his units handed to the
+    // battle AI.
+    bool battleMap = false;
 };
 
 // Parses the command line; false with a message for the user.
@@ -29,6 +34,20 @@ struct MonthReport {
     double milliseconds = 0;
 };
 std::string describe(const MonthReport& report);
+
+// One battle fought on the battle map as the run reports it.
+struct BattleReport {
+    int year = 0;
+    int month = 0;
+    // By side of the battle map (the first is the player's): the camp and the fighting units it brought.
+    int camps[2] = {0, 0};
+    int units[2] = {0, 0};
+    int rounds = 0;
+    int attackerCamp = 0;
+    bool left = false;  // the player left it to the automatic fight
+    int winnerCamp = 0; // 0 when it ended undecided
+};
+std::string describe(const BattleReport& report);
 
 class HeadlessCampaign {
 public:
@@ -45,14 +64,25 @@ public:
     void stopClock();
     // Writes the save of the campaign as it stands; false with a message.
     bool writeSave(const std::string& path, std::string& error) const;
+    // The battles fought on the battle map since the last call, in the order they ended.
+    std::vector<BattleReport> takeBattles();
 
 private:
     bool startStage(const std::string& folder, std::string& error);
     bool restoreSave(const std::string& file, std::string& error);
     void bindComputerCamps();
     void fillReport(MonthReport& report) const;
+    void watchBattle();
 
     std::uint32_t m_seed = 1;
+    bool m_battleMap = false;
+    bool m_enteredScreens = false;
+    // The battle on the map while it lasts.
+    bool m_inBattle = false;
+    BattleReport m_battle;
+    std::size_t m_reportsBefore = 0;
+    std::vector<BattleReport> m_battles;
+    AppointingPlayer m_player;
 };
 
 } // namespace autoplay

@@ -1,5 +1,8 @@
-// varkelm-autoplay (--stage FOLDER | --save FILE) --months N [--seed S] [--out FILE] [--debug-output]
+// varkelm-autoplay (--stage FOLDER | --save FILE) --months N [--seed S] [--out FILE] [--battle-map]
+//                  [--debug-output]
 // Runs a campaign without window or sound, every camp decided by the computer, and prints one line a month.
+// With --battle-map every fight the player's camp takes part in is fought on the battle map, all its units
+// handed to the battle AI, and each battle prints a line of its own when it ends.
 // The debugger output (the month's city records and the like) is kept nowhere unless --debug-output or
 // VARKELM_DEBUG_OUTPUT asks for it on standard error.
 #include "HeadlessCampaign.h"
@@ -27,7 +30,7 @@ int main(int argc, char** argv)
     std::string error;
     if (!autoplay::parseOptions(argc, argv, options, error))
         return fail(error + "\nusage: varkelm-autoplay (--stage FOLDER | --save FILE) --months N [--seed S] "
-                            "[--out FILE] [--debug-output]",
+                            "[--out FILE] [--battle-map] [--debug-output]",
                     kBadInput);
     platform::setDebugOutputToStandardError(platform::debugOutputAskedFor(argc, argv));
     autoplay::HeadlessCampaign campaign;
@@ -36,6 +39,8 @@ int main(int argc, char** argv)
     for (int month = 0; month < options.months; ++month) {
         autoplay::MonthReport report;
         const bool going = campaign.runMonth(report);
+        for (const autoplay::BattleReport& battle : campaign.takeBattles())
+            std::printf("%s\n", autoplay::describe(battle).c_str());
         std::printf("%s\n", autoplay::describe(report).c_str());
         if (!going) {
             std::printf("the game is over\n");

@@ -111,6 +111,9 @@ void CBattleFieldUI::openBattle(int mapIndex, int sideFlag, CWork* first, CWork*
     manager->mapHolder = mapHolder;
     manager->startBattle(fileName.empty() ? CBattleFieldManager::kDefaultMap : fileName, sideFlag, first, second,
                          defence, weatherArea, fieldBattle, cityLevel, city, statistics);
+    // The layer enables the button while the player may end his phase.
+    if (CMapLayer* layer = battleLayer(manager))
+        layer->m_endPhaseButton = endPhaseButton;
     day = 1;
     if (getParent() == nullptr)
         CPublicLayer::getInstance()->addChild(this);
@@ -229,10 +232,8 @@ void CBattleFieldUI::requestEnd()
 {
     SoundManager::getInstance()->playUISound(kSoundOk);
     battleRoundWorld()->StopAutoContinue();
-    if (CMapLayer* layer = battleLayer(manager)) {
-        layer->m_endRequested = 1;
+    if (CMapLayer* layer = battleLayer(manager))
         layer->RequestPhaseEnd();
-    }
 }
 
 void CBattleFieldUI::closeInfoPanel()

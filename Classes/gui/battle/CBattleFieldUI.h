@@ -47,12 +47,14 @@ public:
 
     virtual void showForecast();
     virtual void hideForecast();
+    // The end-phase button's press: the player's phase ends (the battle goes on with the computer's).
     virtual void requestEnd();
     virtual void closeInfoPanel();
     virtual void askQuitToTitle();
 
     void onWeatherClicked() override { showForecast(); }
     void onForecastClicked() override { hideForecast(); }
+    void onEndPhaseClicked() override { requestEnd(); }
 
     CBattleFieldManager* manager = nullptr;
     std::function<void(int)> resultDelegate;

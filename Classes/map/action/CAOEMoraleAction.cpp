@@ -1,4 +1,5 @@
 #include "map/action/CAOEMoraleAction.h"
+#include "map/BattlePacing.h"
 
 #include "common/GlobalNode.h"
 #include "map/BattleEffects.h"
@@ -63,7 +64,7 @@ int CAOEMoraleAction::Run(CMapLayer* layer, int side, int count)
     }
     ClearMoraleEvent(*layer);
     m_step = 2;
-    m_wakeTime = elapsedMilliseconds() + kWaveMs;
+    m_wakeTime = BattlePauseEnd(kWaveMs);
     return 0;
 }
 
@@ -78,7 +79,7 @@ int CAOEMoraleAction::Cheer(CMapLayer* layer, int side, int amount)
         if (unit->m_side == side && unit->m_allyGroup == -1 && unit->m_armyClass >= 1 && unit->m_armyClass <= 3)
             cheerUnit(*unit, amount);
     m_step = 2;
-    m_wakeTime = elapsedMilliseconds() + kWaveMs;
+    m_wakeTime = BattlePauseEnd(kWaveMs);
     return 0;
 }
 

@@ -1,4 +1,5 @@
 #include "map/action/CBattleEventActions.h"
+#include "map/BattlePacing.h"
 
 #include "common/GameRandom.h"
 #include "common/GlobalNode.h"
@@ -71,7 +72,7 @@ bool onMap(const CMapLayer& layer, const CMapSprite* unit)
 void CBattleEventAction::Pause(int step, int ms)
 {
     m_step = step;
-    m_wakeTime = elapsedMilliseconds() + ms;
+    m_wakeTime = BattlePauseEnd(ms);
 }
 
 bool CBattleEventAction::Paused() const

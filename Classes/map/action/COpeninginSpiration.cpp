@@ -1,4 +1,5 @@
 #include "map/action/COpeninginSpiration.h"
+#include "map/BattlePacing.h"
 
 #include "common/Delegate.h"
 #include "common/FormatText.h"
@@ -148,5 +149,5 @@ void COpeninginSpiration::ApplyGains()
             unit->m_member->addMorale(gain);
     }
     m_step = 3;
-    m_wakeTime = elapsedMilliseconds() + kWaitMs;
+    m_wakeTime = BattlePauseEnd(kWaitMs);
 }

@@ -1,11 +1,12 @@
 #include "map/action/CSpriteTalkingAction.h"
+#include "map/BattlePacing.h"
 
 #include "common/GlobalNode.h"
 
 int CSpriteTalkingAction::Step(CMapLayer*, float)
 {
     if (m_step == 0) {
-        m_wakeTime = elapsedMilliseconds() + m_delay;
+        m_wakeTime = BattlePauseEnd(m_delay);
         m_step = 1;
         return 0;
     }
@@ -13,7 +14,7 @@ int CSpriteTalkingAction::Step(CMapLayer*, float)
         return 0;
     if (const int extra = ProgramExtraDelay(); extra != 0) {
         m_delay = extra;
-        m_wakeTime = elapsedMilliseconds() + m_delay;
+        m_wakeTime = BattlePauseEnd(m_delay);
         return 0;
     }
     m_step = 0;

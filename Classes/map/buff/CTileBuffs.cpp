@@ -267,7 +267,7 @@ void CTrapBuff::TriggerTrap(CMapSprite* unit)
         return;
     unitFeedback()->Log(654, unit, nullptr, 0, 729 + m_kind);
     Deactivate();
-    unit->TakeDamage(nullptr, CalcTrapDamage(unit, m_kind), 0);
+    unit->TakeDamage(nullptr, CalcBuffAmount(unit, m_kind), 0);
     unit->ChangeMorale(-5);
     playTrapSound(m_kind);
     if (RollBuffChance(m_kind) != 1)

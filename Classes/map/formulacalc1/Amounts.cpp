@@ -125,7 +125,7 @@ int CalcWaterAmount(const CMapSprite* unit, float factor)
 int CalcLossPercent(const CMapSprite* unit, int amount, const CMapSprite* other)
 {
     const int n = Soldiers(unit);
-    const int own = unit->m_member ? unit->m_member->getExperience() : 0;
+    const int own = unit && unit->m_member ? unit->m_member->getExperience() : 0;
     if (n <= 0 || own <= 0)
         return 0;
     const int wounded = unit->m_member->getWounded();
@@ -142,17 +142,6 @@ float GetCommandValue(float value, const CMapSprite* unit)
 float GetSelectFactor(const CMapSprite* unit)
 {
     return 1.0f + MainEffect(unit, 50);
-}
-
-int CalcAttackExp(int loss, const CMapSprite* attacker, const CMapSprite* defender)
-{
-    const CCorpsMember* own = attacker ? attacker->m_member : nullptr;
-    if (own == nullptr || defender == nullptr || defender->m_member == nullptr || own->getSoldiers() <= 0 ||
-        own->getExperience() <= 0)
-        return 0;
-    const double ratio = static_cast<double>(defender->m_member->getExperience()) / own->getExperience();
-    return static_cast<int>(static_cast<double>(loss) / (own->getSoldiers() + own->getWounded()) * std::sqrt(ratio) *
-                            100.0);
 }
 
 int actionSkillIndex(int kind)
@@ -190,23 +179,5 @@ int actionSkillIndex(int kind)
         return 18;
     default:
         return kind >= 7 && kind <= 13 ? kind - 1 : -1;
-    }
-}
-
-int CalcTrapDamage(const CMapSprite* unit, int kind)
-{
-    const double s = unit ? Soldiers(unit) : 0;
-    switch (kind) {
-    case 0:
-        return static_cast<int>(5.0 * std::pow(s, 0.6) + 300.0);
-    case 1:
-    case 2:
-        return static_cast<int>(6.0 * std::sqrt(s) + 400.0);
-    case 3:
-        return static_cast<int>(5.0 * std::sqrt(s) + 300.0);
-    case 4:
-        return static_cast<int>(4.0 * std::sqrt(s) + 200.0);
-    default:
-        return 0;
     }
 }

@@ -61,14 +61,12 @@ int CalcStoneHurtValue(const CMapSprite* unit, const CMapSprite* target);
 int CalcTileHazardLoss(const CMapSprite* unit);
 int CalcRushHurtValue(CMapSprite* unit, const CMapSprite* target);
 int CalcCommandAmount(const CMapSprite* unit, const CMapSprite* other);
+// The loss a trap of kind 0..4 sprung on the unit inflicts; 0 for other kinds.
 int CalcBuffAmount(const CMapSprite* unit, int buffKind);
 int CalcWaterAmount(const CMapSprite* unit, float factor);
+// The army unit experience a loss of `amount` inflicted on `other` earns the unit.
 int CalcLossPercent(const CMapSprite* unit, int amount, const CMapSprite* other);
 float GetCommandValue(float value, const CMapSprite* unit);
 float GetSelectFactor(const CMapSprite* unit);
-// The army unit experience a loss inflicted earns the attacker.
-int CalcAttackExp(int loss, const CMapSprite* attacker, const CMapSprite* defender);
 // The general skill 0..18 an action kind trains; -1 for none.
 int actionSkillIndex(int kind);
-// The loss of a trap of kind 0..4 sprung on the unit; 0 for other kinds.
-int CalcTrapDamage(const CMapSprite* unit, int kind);

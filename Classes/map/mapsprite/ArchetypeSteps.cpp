@@ -1,4 +1,5 @@
 #include "map/mapsprite/ArchetypeSteps.h"
+#include "map/BattlePacing.h"
 
 #include "common/GameRandom.h"
 #include "common/GlobalNode.h"
@@ -44,7 +45,7 @@ bool NormalSpeed()
 void Sleep(CMapSprite& unit, int phase, int milliseconds)
 {
     unit.m_step = phase;
-    unit.m_wakeTime = elapsedMilliseconds() + milliseconds;
+    unit.m_wakeTime = BattlePauseEnd(milliseconds);
 }
 
 bool Awake(const CMapSprite& unit)

@@ -172,7 +172,7 @@ void GrantExperience(CMapSprite& unit, CMapSprite& attacker, int d, int loss)
     const int s = actionSkillIndex(attacker.m_actionKind);
     if (unit.m_armyClass >= 1 && unit.m_armyClass <= 3)
         world->RecordKills(statistics, *attacker.m_member, d);
-    attacker.m_member->addUnitExp(CalcAttackExp(loss, &attacker, &unit));
+    attacker.m_member->addUnitExp(CalcLossPercent(&attacker, loss, &unit));
     const std::array<CGeneral*, 2> winners = GeneralsOf(attacker);
     const int tenth = static_cast<int>(loss * 0.1);
     for (CGeneral* general : winners) {

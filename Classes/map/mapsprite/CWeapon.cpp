@@ -2,6 +2,7 @@
 // share (the shot, the impact, the trap on the target tile, the final blow).
 
 #include "map/mapsprite/CWeapon.h"
+#include "map/BattlePacing.h"
 
 #include "common/GlobalNode.h"
 #include "map/BattleEffects.h"
@@ -202,7 +203,7 @@ bool CWeapon::Awake() const
 void CWeapon::Sleep(int step, int milliseconds)
 {
     m_step = step;
-    m_wakeTime = elapsedMilliseconds() + milliseconds;
+    m_wakeTime = BattlePauseEnd(milliseconds);
 }
 
 void CWeapon::LaunchShot(const char* file)

@@ -23,6 +23,8 @@
 #include "base/CCDirector.h"
 #include "base/CCScheduler.h"
 #include "2d/CCSpriteFrameCache.h"
+#include "base/CCTouch.h"
+#include "ui/UIButton.h"
 #include "ui/UIImageView.h"
 #include "ui/UIText.h"
 
@@ -147,6 +149,31 @@ TEST_F(BattleFieldScreen, ADayShowsItsNumberAndConditionsAndTheForecastAtMostFiv
     EXPECT_EQ(CBattleFieldUI::weatherPicture(6), nullptr);
     EXPECT_EQ(CBattleFieldUI::windPicture(9), nullptr);
     EXPECT_STREQ(CBattleFieldUI::windPicture(5), "elements/a1/new_battlefield_04.png");
+}
+
+// The battle screen's end-phase button belongs to the open battle's layer, which enables it in the player's
+// phase; a press ends the player's phase and leaves the battle on the map.
+TEST_F(BattleFieldScreen, TheEndPhaseButtonEndsThePlayersPhaseOfTheOpenBattle)
+{
+    ASSERT_NE(screen, nullptr);
+    screen->resultDelegate = [](int) {};
+    screen->openBattle(-1, 1, workWith(9103, 2000), workWith(9104, 1500), "", "The Ford", 0, 0, 1, -1, nullptr,
+                       nullptr);
+    ASSERT_NE(screen->manager, nullptr);
+    CMapLayer* layer = screen->manager->mapLayer();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(screen->endPhaseButton, nullptr);
+    EXPECT_EQ(layer->m_endPhaseButton, screen->endPhaseButton) << "the layer holds the screen's button";
+    EXPECT_FALSE(screen->endPhaseButton->isEnabled()) << "disabled until the player's phase";
+    layer->m_phaseEndRequested = 0;
+    layer->m_endRequested = 0;
+    screen->endPhaseButton->setEnabled(true);
+    Touch touch;
+    touch.setTouchInfo(0, 0, 0);
+    screen->endPhaseButton->setHighlighted(true);
+    screen->endPhaseButton->onTouchEnded(&touch, nullptr);
+    EXPECT_EQ(layer->m_phaseEndRequested, 1) << "the player's phase is asked to end";
+    EXPECT_EQ(layer->m_endRequested, 0) << "the battle is not left";
 }
 
 TEST_F(BattleFieldScreen, AMapThatDoesNotLoadEndsTheBattleAfterItOpenedWithTheCorpsWrittenBack)

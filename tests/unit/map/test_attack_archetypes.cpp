@@ -2,6 +2,7 @@
 
 #include "AttackFixtures.h"
 #include "map/CFieldUnits.h"
+#include "map/buff/CMarkerBuffs.h"
 #include "map/buff/CMoveBuffs.h"
 #include "map/formulacalc1/FormulaCalc.h"
 #include "map/formulacalc1/FormulaTables.h"
@@ -126,6 +127,33 @@ TEST_F(Archetypes, APushedUnitLandingOnAnEnemyTrapSpotsOrSpringsIt)
         EXPECT_EQ(target->m_tile, grid->GetTile(7, row));
         layer->RemoveUnit(actor);
         layer->RemoveUnit(target);
+    }
+}
+
+// A sprung trap strikes the unit with the trap amount of its kind, the formula the tests of the amounts check:
+// its loss is that of a twin struck with that amount from the same draws (and poisoned, as a kind-0 trap
+// poisons, when the chance comes up).
+TEST_F(Archetypes, ASprungTrapStrikesWithTheTrapAmountOfItsKind)
+{
+    for (int kind = 0; kind <= 4; ++kind) {
+        SCOPED_TRACE(kind);
+        const int row = 2 + kind * 3;
+        auto* unit = troop<CRifleMan>(kSideSecond, 1, 8, row, 10000);
+        auto* twin = troop<CRifleMan>(kSideSecond, 1, 12, row, 10000);
+        traps.push_back(std::make_unique<CTrapBuff>(grid->GetTile(8, row), kSideFirst, kind));
+        const int before = unit->Soldiers();
+        ASSERT_EQ(twin->Soldiers(), before);
+        seedRandom(40 + kind);
+        traps.back()->TriggerTrap(unit);
+        seedRandom(40 + kind);
+        twin->TakeDamage(nullptr, CalcBuffAmount(twin, kind), 0);
+        twin->ChangeMorale(-5);
+        if (RollBuffChance(kind) == 1 && kind == 0)
+            (new CPoisoningBuff(grid))->Attach(twin);
+        EXPECT_GT(before - unit->Soldiers(), 0);
+        EXPECT_EQ(before - unit->Soldiers(), before - twin->Soldiers());
+        layer->RemoveUnit(unit);
+        layer->RemoveUnit(twin);
     }
 }
 

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "BattleLayerFixtures.h"
+#include "audio/include/AudioEngine.h"
+#include "common/SoundManager.h"
+#include "map/BattleSounds.h"
+#include "map/CImpactEffects.h"
+#include "map/mapsprite/CWeapon.h"
+#include "platform/CCFileUtils.h"
+#include "system/SetInfo.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "general/CGeneral.h"
@@ -9,6 +16,7 @@
 #include "map/CMapTile.h"
 #include "map/IBattlePanels.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -218,3 +226,85 @@ TEST_F(BattleLogTest, TheLogIsWrittenByTheUnitsAndClearedWithThePanel)
     log->Attach(&panel);
     EXPECT_TRUE(panel.lines.empty());
 }
+
+namespace {
+
+// The log over the bare layer with the battle sounds on the dummy audio driver: a unit that falls leaves the
+// battle map aloud, the log telling of its destruction or its flight and its death heard unless it ran away;
+// a fallen city gate shows its ruin.
+class UnitFallTest : public BattleLogTest {
+protected:
+    void SetUp() override
+    {
+        BattleLogTest::SetUp();
+        cocos2d::experimental::AudioEngine::end();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        paths = cocos2d::FileUtils::getInstance()->getSearchPaths();
+        cocos2d::FileUtils::getInstance()->addSearchPath("res");
+        theSetInfo() = SetInfo();
+        SoundManager::getInstance()->reloadSettings();
+        stopAllBattleSounds();
+    }
+    void TearDown() override
+    {
+        stopAllBattleSounds();
+        cocos2d::experimental::AudioEngine::end();
+        cocos2d::FileUtils::getInstance()->setSearchPaths(paths);
+        BattleLogTest::TearDown();
+    }
+    static std::string head(const std::string& s) { return s.substr(0, s.find('%')); }
+    std::vector<std::string> paths;
+};
+
+TEST_F(UnitFallTest, AFallenUnitIsLoggedAndHeardAndARunawayOnlyLogged)
+{
+    struct Case {
+        const char* what;
+        int side;
+        int armyType;
+        bool escapes;
+        int logText; // the line's text: 653 destroyed, 652 escaped
+        bool heard;
+    };
+    const Case cases[] = {
+        {"a foot unit of the player's", kSideFirst, 1, false, 653, true},
+        {"a horse unit of the enemy's", kSideSecond, 14, false, 653, true},
+        {"a bow unit that runs away", kSideSecond, 26, true, 652, false},
+    };
+    int general = 9151;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stopAllBattleSounds();
+        CBattleUnit* unit = named(c.side, general++, "Varn", c.armyType);
+        if (c.escapes)
+            unit->AddBuff(new CBuffer(kBuffEscape));
+        const int deathEntry = deathSoundEntry(false, 0, c.armyType);
+        ASSERT_GE(deathEntry, 0);
+        const std::size_t before = panel.lines.size();
+        layer->RemoveUnit(unit);
+        ASSERT_EQ(panel.lines.size(), before + 1) << "one line for the fall";
+        const std::string& line = panel.lines.back();
+        EXPECT_NE(line.find(head(text(c.logText))), std::string::npos) << line;
+        EXPECT_NE(line.find("Varn"), std::string::npos) << line;
+        EXPECT_EQ(battleSoundState(deathEntry).useCount >= 1, c.heard) << "death sound entry " << deathEntry;
+        EXPECT_TRUE(layer->m_unitSprites.empty());
+    }
+}
+
+TEST_F(UnitFallTest, AFallenCityGateTurnsTheGateEffectToDestroyed)
+{
+    auto* gate = new CCityGate(grid);
+    gate->m_side = kSideSecond;
+    gate->m_category = 5;
+    gate->m_armyType = kArmyTypeCityGate;
+    members.push_back(std::make_unique<FakeMember>());
+    gate->m_member = members.back().get();
+    layer->AddUnitSprite(gate);
+    CCityGateSpriteEffect effect;
+    layer->m_mapEffect = &effect;
+    layer->RemoveUnit(gate);
+    EXPECT_EQ(effect.GetActionId(), CCityGateSpriteEffect::kDestroyed);
+    layer->m_mapEffect = nullptr;
+}
+
+} // namespace

@@ -105,6 +105,34 @@ TEST_F(BattleMapDrawTest, HiddenEnemiesAreInNoPassAndAHiddenBuffKeepsTheThird)
     EXPECT_EQ(hiddenFriend->passes, (std::vector<int>{1, 2, 3}));
 }
 
+// The hiding buff (4) keeps an enemy's third pass, its labels, from the player; his own units under it, and
+// units of no side, draw all three passes.
+TEST_F(BattleMapDrawTest, TheHidingBuffTakesTheThirdPassOnlyFromTheEnemy)
+{
+    struct Case {
+        int side;
+        bool buff;
+        std::vector<int> passes;
+    };
+    const Case cases[] = {
+        {kSideSecond, true, {1, 2}},
+        {kSideFirst, true, {1, 2, 3}},
+        {kSideNeutral, true, {1, 2, 3}},
+        {kSideSecond, false, {1, 2, 3}},
+        {kSideFirst, false, {1, 2, 3}},
+    };
+    std::vector<RecordingUnit*> units;
+    for (const Case& c : cases) {
+        const int at = static_cast<int>(units.size()) + 1;
+        units.push_back(unit(c.side, at, at));
+        if (c.buff)
+            units.back()->AddBuff(new CBuffer(kBuffHidden));
+    }
+    draw(CBattleInputController::kIdle);
+    for (std::size_t i = 0; i < units.size(); ++i)
+        EXPECT_EQ(units[i]->passes, cases[i].passes) << "case " << i;
+}
+
 TEST_F(BattleMapDrawTest, TheGridShowsInEveryModeButDeploymentWhileTheSwitchIsOn)
 {
     layer->m_hudToggle = 1;

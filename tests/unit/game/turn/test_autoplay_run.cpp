@@ -185,3 +185,41 @@ TEST(AutoplayRun, TheSampleCampaignGivesItsReferenceSave)
     ASSERT_FALSE(expected.empty());
     EXPECT_TRUE(TempFolder::read(out) == expected) << "the 120-month save differs from the reference";
 }
+
+// With --battle-map the player's camp takes its fights to the battle map, its units handed to the battle AI:
+// the run goes through its months, and each battle prints its line (the camps and their units, the rounds and
+// the outcome); the same seed twice writes the same save, the battle included. Without the option no fight
+// goes there.
+TEST(AutoplayRun, WithTheBattleMapThePlayersFightsAreFoughtThereAndTheRunEnds)
+{
+    TempFolder folder("autoplay-battle-map");
+    const std::string first = folder.path("first.xml"), second = folder.path("second.xml");
+    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --months 72 --seed 7";
+    const RunResult mapped = run(stage + " --battle-map --out " + quoted(first));
+    ASSERT_EQ(mapped.status, 0) << mapped.output;
+    const RunResult replayed = run(stage + " --battle-map --out " + quoted(second));
+    ASSERT_EQ(replayed.status, 0) << replayed.output;
+    const std::string saved = TempFolder::read(first);
+    ASSERT_FALSE(saved.empty());
+    EXPECT_TRUE(saved == TempFolder::read(second)) << "the replay of the seed differs";
+    std::vector<std::string> battles;
+    size_t months = 0;
+    size_t start = 0;
+    for (size_t end; (end = mapped.output.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = mapped.output.substr(start, end - start);
+        if (line.find(" battle: ") != std::string::npos)
+            battles.push_back(line);
+        months += line.find(" camps ") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(months, 72u) << mapped.output;
+    ASSERT_GE(battles.size(), 1u) << mapped.output;
+    for (const std::string& line : battles) {
+        EXPECT_NE(line.find("units) against camp"), std::string::npos) << line;
+        EXPECT_NE(line.find(" rounds, "), std::string::npos) << line;
+        EXPECT_TRUE(line.find("won by camp") != std::string::npos || line.find("undecided") != std::string::npos)
+            << line;
+    }
+    const RunResult plain = run(stage);
+    ASSERT_EQ(plain.status, 0) << plain.output;
+    EXPECT_EQ(plain.output.find(" battle: "), std::string::npos) << "no fight goes to the battle map unasked";
+}
