@@ -7,7 +7,7 @@
 #include "game/RewardList.h"
 #include "general/CGeneralManager.h"
 #include "common/ReportLog.h"
-#include "world/CUpgradeCityUI.h"
+#include "world/CityUpgradeRules.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
@@ -189,8 +189,8 @@ void CMissionManager::offerUpgradeMissions()
         m->publish = 1;
         m->live = 30;
         m->complate = 0;
-        m->money = CUpgradeCityUI::getUpgradeCost(city);
-        m->day = CUpgradeCityUI::getUpgradeMonths(city) * 30;
+        m->money = CityUpgradeRules::getUpgradeCost(city);
+        m->day = CityUpgradeRules::getUpgradeMonths(city) * 30;
         m_upgradeMissions.push_back(m->id);
     }
 }

@@ -11,7 +11,7 @@
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "common/ReportLog.h"
-#include "world/CUpgradeCityUI.h"
+#include "world/CityUpgradeRules.h"
 #include "story/CADCommonTalk.h"
 #include "story/CFunctionMission.h"
 #include "story/CMission.h"
@@ -259,7 +259,7 @@ void getCityUpgradeText(CFunctionMission& f)
     }
     char line[kFormatBufferSize];
     formatText(line, sizeof line, CLanguageManager::getInstance()->getText(kUpgradeText), city->getName(),
-               CUpgradeCityUI::getUpgradeCost(city), CUpgradeCityUI::getUpgradeMonths(city));
+               CityUpgradeRules::getUpgradeCost(city), CityUpgradeRules::getUpgradeMonths(city));
     f.setResult(line);
 }
 
@@ -271,8 +271,8 @@ void cityUpgrade(CFunctionMission& f)
         f.setResult("-1");
         return;
     }
-    const int cost = CUpgradeCityUI::getUpgradeCost(city);
-    const int months = CUpgradeCityUI::getUpgradeMonths(city);
+    const int cost = CityUpgradeRules::getUpgradeCost(city);
+    const int months = CityUpgradeRules::getUpgradeMonths(city);
     if (capital->getEffectiveMoney() < cost || !city->canUpgrade()) {
         f.setResult("-1");
         return;

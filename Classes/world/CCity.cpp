@@ -3,7 +3,7 @@
 #include "base/CCConsole.h"
 #include "common/LanguageManager.h"
 #include "common/FormatText.h"
-#include "world/CUpgradeCityUI.h"
+#include "world/CityUpgradeRules.h"
 #include "world/CCityManager.h"
 #include "world/ProduceAttributes.h"
 
@@ -48,12 +48,12 @@ int upgradeRow(const CCity* city)
 
 } // namespace
 
-int CUpgradeCityUI::getUpgradeMonths(const CCity* city)
+int CityUpgradeRules::getUpgradeMonths(const CCity* city)
 {
     return kUpgradeMonths[upgradeRow(city)];
 }
 
-int CUpgradeCityUI::getUpgradeCost(const CCity* city)
+int CityUpgradeRules::getUpgradeCost(const CCity* city)
 {
     return kUpgradeCosts[upgradeRow(city)];
 }
@@ -135,7 +135,7 @@ void CCity::resetPolicy()
 
 int CCity::startUpgradeCountdown()
 {
-    buildcitymonth = CUpgradeCityUI::getUpgradeMonths(this);
+    buildcitymonth = CityUpgradeRules::getUpgradeMonths(this);
     return buildcitymonth;
 }
 

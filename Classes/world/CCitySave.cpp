@@ -8,7 +8,7 @@
 #include "common/XMLDocment.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
-#include "world/CUpgradeCityUI.h"
+#include "world/CityUpgradeRules.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/ProduceAttributes.h"
@@ -275,7 +275,7 @@ void CCity::load(const CXMLNode& element)
     record = read("record");
     buildcitymonth = read("buildcitymonth");
     if (buildcitymonth > 2000)
-        buildcitymonth = CUpgradeCityUI::getUpgradeMonths(this);
+        buildcitymonth = CityUpgradeRules::getUpgradeMonths(this);
     pestilence = read("pestilence");
     satrap = CGeneralManager::getInstance()->getPooledGeneral(read("satrap"));
     boundCityNumbers(*this);

@@ -1,4 +1,4 @@
-#include "world/CUpgradeCityUI.h"
+#include "world/CityUpgradeRules.h"
 #include "world/CCity.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +15,9 @@ TEST(CityUpgradeTables, EachLevelHasItsMonthsAndCostAndOtherLevelsTakeTheLastRow
     CCity city;
     for (const auto& c : cases) {
         city.dim = c.level;
-        EXPECT_EQ(CUpgradeCityUI::getUpgradeMonths(&city), c.months) << c.level;
-        EXPECT_EQ(CUpgradeCityUI::getUpgradeCost(&city), c.cost) << c.level;
+        EXPECT_EQ(CityUpgradeRules::getUpgradeMonths(&city), c.months) << c.level;
+        EXPECT_EQ(CityUpgradeRules::getUpgradeCost(&city), c.cost) << c.level;
     }
-    EXPECT_EQ(CUpgradeCityUI::getUpgradeMonths(nullptr), 3);
-    EXPECT_EQ(CUpgradeCityUI::getUpgradeCost(nullptr), 10000);
+    EXPECT_EQ(CityUpgradeRules::getUpgradeMonths(nullptr), 3);
+    EXPECT_EQ(CityUpgradeRules::getUpgradeCost(nullptr), 10000);
 }

@@ -2,6 +2,7 @@
 
 #include "2d/CCNode.h"
 #include "gui/framework/CMouseProtocol.h"
+#include "world/CityUpgradeRules.h"
 
 #include <array>
 #include <string>
@@ -19,20 +20,14 @@ class Text;
 
 // How far the player's capital is from its next level: the level pictures, the building time, the cost and
 // five of the level's limits, each with a tick when met. It only shows; starting an upgrade is the month's.
-// The two level tables live here too, read by the city records and the mission scripts.
-class CUpgradeCityUI : public cocos2d::Node, public CMouseProtocol {
+// The two level tables are the world's (`CityUpgradeRules`), read by the city records and the mission scripts.
+class CUpgradeCityUI : public cocos2d::Node, public CMouseProtocol, public CityUpgradeRules {
 public:
     static constexpr const char* kScreenFile = "upgradecityui.csb";
     // The requirement rows in the order the screen keeps them.
     enum Row { kMoney, kAgriculture, kBusiness, kIrrigation, kDefence, kPeople, kRows };
     // A city's highest level that has a picture of its own.
     static constexpr int kLevelNodes = 4;
-
-    // Months the upgrade from the city's level takes: 3, 6, 9, 999 for levels 0..3, 1000 for 4..9. A level
-    // outside the table counts as the last one; no city means level 0.
-    static int getUpgradeMonths(const CCity* city);
-    // Money it costs: 10000, 30000, 60000, 9999999 for levels 0..3, 1000 for 4..9; outside levels as above.
-    static int getUpgradeCost(const CCity* city);
 
     static CUpgradeCityUI* getInstance();
     static void destroyInstance();
