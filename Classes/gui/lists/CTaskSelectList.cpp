@@ -189,8 +189,7 @@ void CTaskSelectList::askRemoval(CGeneral* general)
     CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
     query->setQueryGeneral(camp ? camp->getIm() : nullptr,
                            CLanguageManager::getInstance()->getText(kQuestionText), 0);
-    delete query->resultDelegate;
-    query->resultDelegate = new galehold::CFunctionDelegate<int>([this](int answer) { onRemoveAnswer(answer); });
+    query->setResultCallback([this](int answer) { onRemoveAnswer(answer); });
     query->showQuery();
 }
 

@@ -15,7 +15,7 @@
 #include "gui/widgets/CGeneralHead.h"
 #include "city/PageOpener.h"
 #include "gui/elements/ElementCellText.h"
-#include "gui/elements/ElementColumns.h"
+#include "common/ElementColumns.h"
 #include "gui/framework/LayoutHelpers.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/PageMarkup.h"

@@ -6,7 +6,7 @@
 #include "common/LanguageManager.h"
 #include "game/ForceDispatch.h"
 #include "general/CGeneral.h"
-#include "gui/reports/CCityTaskReport.h"
+#include "common/ReportLog.h"
 #include "world/CCamp.h"
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"
