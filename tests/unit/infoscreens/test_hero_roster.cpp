@@ -34,6 +34,8 @@ protected:
     {
         PageTest::SetUp();
         slots = CGeneralManager::getInstance()->getSlots();
+        // Other tests of the same program load made-up item tables; the roster reads the shipped forces.
+        CItemManager::getInstance()->loadItems();
         searchPaths = cocos2d::FileUtils::getInstance()->getSearchPaths();
         screen = COshmereListUI::getInstance();
         ASSERT_NE(screen, nullptr);

@@ -2,6 +2,7 @@
 // cells as a fresh search for every pair of cities of the sample world, before and after a city changes hands,
 // and nothing of the table in a save.
 #include "SampleCampaign.h"
+#include "../common/CommonTestFiles.h"
 
 #include "battlefield/CBattleFieldInfoManager.h"
 #include "world/CCamp.h"
@@ -139,9 +140,10 @@ TEST_F(WorldRoutes, TheTableAnswersAsAFreshSearchBeforeAndAfterACityChangesHands
 
 TEST_F(WorldRoutes, ASaveIsTheSameWithTheTableFullOrEmpty)
 {
-    const std::string folder = std::filesystem::temp_directory_path().string();
-    const std::string empty = folder + "/varkelm_routes_empty.sav";
-    const std::string full = folder + "/varkelm_routes_full.sav";
+    // A folder of the test's own: another test may have pointed the temporary folder at one it removed.
+    const TempFolder folder{"routes"};
+    const std::string empty = folder.path("empty.sav");
+    const std::string full = folder.path("full.sav");
     std::string error;
     worldroutes::forget();
     ASSERT_TRUE(campaign.writeSave(empty, error)) << error;
