@@ -30,6 +30,8 @@
 #include "gui/CQueryMissionUI.h"
 #include "gui/CQueryMissionUI3.h"
 #include "gui/PageMarkup.h"
+#include "gui/battle/CFightAlertNotifyUI.h"
+#include "gui/battle/CFormationUI.h"
 #include "gui/TabFrameMenus.h"
 #include "platform/CCCommon.h"
 #include "platform/Platform.h"
@@ -156,9 +158,25 @@ public:
     }
     bool autoBattleVisible() override { return m_quiet.autoBattleVisible(); }
     bool autoBattleFinished() override { return m_quiet.autoBattleFinished(); }
+    // The alert asks the player; the answer hides it and goes to the march. Without its screen file the
+    // quiet answer stands.
     void attackAlert(CCity* city, CWork* work, int mode, int number, std::function<void(int)> onAnswer) override
     {
-        m_quiet.attackAlert(city, work, mode, number, std::move(onAnswer));
+        CFightAlertNotifyUI* alert = CFightAlertNotifyUI::getInstance();
+        if (!alert) {
+            m_quiet.attackAlert(city, work, mode, number, std::move(onAnswer));
+            return;
+        }
+        alert->setQueryDelegate(
+            new galehold::CFunctionDelegate<int>([alert, onAnswer = std::move(onAnswer)](int code) {
+                alert->hideAlert();
+                if (onAnswer)
+                    onAnswer(code);
+            }));
+        // A march at the walls is the siege query (kind 1, shown in mode 0); one going past is kind 0, mode 1.
+        alert->setFight(city, work, mode == 0 ? 1 : 0);
+        alert->setMode(mode == 0 ? 0u : 1u);
+        alert->showAlert();
     }
     // The battle statement screen is not built: its answer stays the quiet one, but the generals the player's
     // side took are handed to the captive screen first, and closing it gives that answer.
@@ -178,9 +196,22 @@ public:
         };
         captives->show();
     }
+    // The player sets out his units and says how the battle is fought; the answer closes the screen. Without
+    // its screen file the quiet answer stands.
     void formation(CWork* work, CWork* other, int flag, std::function<void(int)> onAnswer) override
     {
-        m_quiet.formation(work, other, flag, std::move(onAnswer));
+        CFormationUI* screen = CFormationUI::getInstance();
+        if (!screen) {
+            m_quiet.formation(work, other, flag, std::move(onAnswer));
+            return;
+        }
+        screen->setResultDelegate(
+            new galehold::CFunctionDelegate<int>([screen, onAnswer = std::move(onAnswer)](int code) {
+                screen->close();
+                if (onAnswer)
+                    onAnswer(code);
+            }));
+        screen->open(work, other, flag);
     }
     // The fight query waits for the player's button; without its screen file the quiet answer stands.
     void affairsQuery(std::function<void(int)> onAnswer) override
