@@ -225,7 +225,7 @@ void CAutoFightWorkForPlayer::closeScreenIfWatched()
     if (!m_attacker || CAutoBattleUI::getWatchedFightId() != m_attacker->getGeneralId())
         return;
     if (CAutoBattleUI* screen = CAutoBattleUI::getInstance())
-        screen->closeScreen();
+        screen->close();
 }
 
 void CAutoFightWorkForPlayer::finish()

@@ -30,6 +30,7 @@
 #include "gui/CQueryMissionUI.h"
 #include "gui/CQueryMissionUI3.h"
 #include "gui/PageMarkup.h"
+#include "gui/battle/CAutoBattleMenuUI.h"
 #include "gui/battle/CFightAlertNotifyUI.h"
 #include "gui/battle/CFormationUI.h"
 #include "gui/TabFrameMenus.h"
@@ -156,8 +157,17 @@ public:
         if (CMainUI* desk = CMainUI::existing())
             desk->setInputBlocked(false);
     }
-    bool autoBattleVisible() override { return m_quiet.autoBattleVisible(); }
-    bool autoBattleFinished() override { return m_quiet.autoBattleFinished(); }
+    // The day step waits while the viewer of a fight is shown and not yet finished.
+    bool autoBattleVisible() override
+    {
+        const CAutoBattleMenuUI* viewer = CAutoBattleMenuUI::existing();
+        return viewer && viewer->isVisible();
+    }
+    bool autoBattleFinished() override
+    {
+        const CAutoBattleMenuUI* viewer = CAutoBattleMenuUI::existing();
+        return viewer == nullptr || viewer->isFinished();
+    }
     // The alert asks the player; the answer hides it and goes to the march. Without its screen file the
     // quiet answer stands.
     void attackAlert(CCity* city, CWork* work, int mode, int number, std::function<void(int)> onAnswer) override
@@ -334,8 +344,31 @@ public:
     }
 };
 
+// The viewer of the player's automatic fights, built when a fight is first shown (with the window's drawing
+// context) and built again after the public layer went.
+class WindowAutoBattle final : public CAutoBattleUI {
+public:
+    bool isShowing() const override
+    {
+        const CAutoBattleMenuUI* viewer = CAutoBattleMenuUI::existing();
+        return viewer && viewer->isShowing();
+    }
+    void show(CWork* attacker, CWork* defender, int attackerSoldiers, int defenderSoldiers, int mode,
+              kiwa::mebattle::CAutoBattleFiled* field, std::function<void(unsigned)> onAnswer) override
+    {
+        if (CAutoBattleMenuUI* viewer = CAutoBattleMenuUI::getInstance())
+            viewer->show(attacker, defender, attackerSoldiers, defenderSoldiers, mode, field, std::move(onAnswer));
+    }
+    void close() override
+    {
+        if (CAutoBattleMenuUI* viewer = CAutoBattleMenuUI::existing())
+            viewer->close();
+    }
+};
+
 struct Installed {
     std::unique_ptr<WindowTurnScreens> turn;
+    WindowAutoBattle autoBattle;
     WindowIllustrationScreen illustrations;
     WindowProposalScreen proposals;
     WindowAwayScreens away;
@@ -359,6 +392,7 @@ void installCampaignWindowScreens()
     setFrameTalkHook(&frameTalk);
     platform::setMessageBoxHandler(&windowMessageBox);
     CIllustrationManager::getInstance()->setScreen(&s_installed->illustrations);
+    CAutoBattleUI::install(&s_installed->autoBattle);
     CArchiveFileUI::registerPages();
     installGeneralDetailsOpeners();
     CGovernmentAffairsUI::registerPage();
@@ -390,6 +424,8 @@ void removeCampaignWindowScreens()
     CArchiveFileUI::unregisterPages();
     removeGeneralDetailsOpeners();
     CIllustrationManager::getInstance()->setScreen(nullptr);
+    if (CAutoBattleUI::getInstance() == &s_installed->autoBattle)
+        CAutoBattleUI::install(nullptr);
     platform::setMessageBoxHandler(nullptr);
     setFrameTalkHook(nullptr);
     setInputDialogRunner(nullptr);

@@ -273,6 +273,9 @@ void CFightAlertNotifyUI::abandonCity()
 
 void CFightAlertNotifyUI::onDispatchResult(const CTroops& troops, CCity*, CCity*)
 {
+    // Answered: a later close of the dispatch screen, opened from elsewhere, brings no alert back.
+    if (CMilitaryUI* dispatch = CMilitaryUI::existing())
+        dispatch->setCloseReturn(nullptr);
     if (troops.getCount() > 0) {
         report(FWQ_RESIST);
         return;

@@ -110,7 +110,7 @@ ui::Widget* cloneWidget(ui::Widget* model)
 }
 
 // A portrait in the holder node, at the point given in the holder's own space.
-void putPortrait(Node* holder, const CGeneral* general, int sizeKind, Vec2 at)
+void putPortrait(Node* holder, const CGeneral* general, int sizeKind, Vec2 at, float scaleOfRoom)
 {
     if (holder == nullptr)
         return;
@@ -121,6 +121,11 @@ void putPortrait(Node* holder, const CGeneral* general, int sizeKind, Vec2 at)
     head->setGeneral(general, 0);
     head->setAnchorPoint(Vec2(0.5f, 0.5f));
     head->setPosition(at);
+    // Drawn within the holder, whatever the size kind's own frame.
+    const float side = std::max(head->getContentSize().width, head->getContentSize().height);
+    const float room = std::min(holder->getContentSize().width, holder->getContentSize().height) * scaleOfRoom;
+    if (side > 0 && room > 0 && side > room)
+        head->setScale(room / side);
     holder->addChild(head);
 }
 
@@ -300,7 +305,9 @@ bool CFormationUI::initScreen()
         }
 
     setVisible(false);
-    centerOnScreen(m_root, false);
+    // The file's root is the design-sized frame of the whole screen: it is centred on its middle.
+    m_root->setAnchorPoint(Vec2(0.5f, 0.5f));
+    centerDesignSizedOnScreen(m_root, false);
     CPublicLayer::getInstance()->addChild(this);
     return true;
 }
@@ -505,8 +512,9 @@ void CFormationUI::refreshTokens()
         Node* holder = token->getChildByTag(1);
         const Size size = token->getContentSize();
         if (holder)
-            putPortrait(holder, slot.unit->getGeneral(), 6, holder->convertToNodeSpace(token->convertToWorldSpace(
-                                                                  Vec2(size.width * 0.5f, size.height * 0.65f))));
+            putPortrait(holder, slot.unit->getGeneral(), 6,
+                        holder->convertToNodeSpace(token->convertToWorldSpace(Vec2(size.width * 0.5f, size.height * 0.65f))),
+                        0.6f);
         setTextOf(token, 2, std::to_string(slot.soldiers));
         setPicture(token->getChildByTag(3), classPicture(slot.armyClass, slot.leader != 0));
     }
@@ -528,8 +536,8 @@ void CFormationUI::refreshUnitPanels()
         setTextOf(panel, 8, std::to_string(slot.soldiers));
         setPicture(panel->getChildByTag(6), classPicture(slot.armyClass, i == 0));
         if (Node* holder = panel->getChildByTag(0))
-            putPortrait(holder, general, 5,
-                        Vec2(holder->getContentSize().width / 2, holder->getContentSize().height / 2));
+            putPortrait(holder, general, 5, Vec2(holder->getContentSize().width / 2, holder->getContentSize().height / 2),
+                        1.f);
     }
 }
 
@@ -722,7 +730,8 @@ void CFormationUI::placeEnemy(bool withUnits)
         const Size own = token->getContentSize();
         if (holder)
             putPortrait(holder, slot.unit ? slot.unit->getGeneral() : nullptr, 6,
-                        holder->convertToNodeSpace(token->convertToWorldSpace(Vec2(own.width * 0.5f, own.height * 0.65f))));
+                        holder->convertToNodeSpace(token->convertToWorldSpace(Vec2(own.width * 0.5f, own.height * 0.65f))),
+                        0.6f);
         setTextOf(token, 2, std::to_string(slot.soldiers));
         setPicture(token->getChildByTag(3), classPicture(slot.armyClass, slot.leader != 0));
     }
