@@ -10,8 +10,8 @@
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
-#include "gui/WindowFit.h"
 #include "gui/battle/CFormationUI.h"
+#include "gui/framework/WindowFit.h"
 #include "world/CCity.h"
 
 #include "base/CCDirector.h"

@@ -3,7 +3,7 @@
 #include "2d/CCLayer.h"
 #include "common/Delegate.h"
 #include "game/FightCodes.h"
-#include "gui/CMouseProtocol.h"
+#include "gui/framework/CMouseProtocol.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "2d/CCLayer.h"
 #include "common/Delegate.h"
-#include "gui/CMouseProtocol.h"
+#include "gui/framework/CMouseProtocol.h"
 #include "ui/UIWidget.h"
 
 #include <array>

@@ -7,9 +7,9 @@
 #include "game/TurnServices.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
-#include "gui/CAutoBattleUI.h"
-#include "gui/CampaignWindowScreens.h"
-#include "gui/battle/CAutoBattleMenuUI.h"
+#include "gui/military/CAutoBattleUI.h"
+#include "launch/CampaignWindowScreens.h"
+#include "gui/military/CAutoBattleMenuUI.h"
 #include "ui/UISlider.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "GuiFixture.h"
 
 #include "cocostudio/CSLoader.h"
-#include "gui/BattleHudTags.h"
+#include "gui/battle/BattleHudTags.h"
 
 #include "2d/CCNode.h"
 
