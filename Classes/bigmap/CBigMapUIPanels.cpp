@@ -10,6 +10,7 @@
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
+#include "gui/battle/CFormationUI.h"
 #include "gui/framework/WindowFit.h"
 #include "world/CCity.h"
 
@@ -273,7 +274,8 @@ void CBigMapUI::onChooserEntry(Ref* sender)
 
 void CBigMapUI::onMouseScroll(EventMouse* event)
 {
-    if (event == nullptr || !isVisible())
+    // The formation screen stands over the map: the wheel is not the map's then.
+    if (event == nullptr || !isVisible() || CFormationUI::isShown())
         return;
     const Size window = Director::getInstance()->getWinSize();
     const float mx = event->getCursorX();

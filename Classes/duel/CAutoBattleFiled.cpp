@@ -23,6 +23,43 @@ constexpr int kMaxSavedUnits = 2 * (CAutoBattleFiled::kSlots + CAutoBattleFiled:
 
 } // namespace
 
+CAutoBattleCanvas::~CAutoBattleCanvas()
+{
+    unlink();
+}
+
+void CAutoBattleCanvas::linkTo(CAutoBattleFiled* field)
+{
+    if (m_field) {
+        auto& list = m_field->m_canvases;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    }
+    m_field = field;
+    if (field)
+        field->m_canvases.push_back(this);
+}
+
+CAutoBattleFiled::~CAutoBattleFiled()
+{
+    for (CAutoBattleCanvas* canvas : m_canvases)
+        canvas->m_field = nullptr;
+    m_canvases.clear();
+    delete m_logDelegate;
+}
+
+void CAutoBattleFiled::setLogDelegate(galehold::IDelegate1<const char*>* delegate)
+{
+    if (delegate != m_logDelegate)
+        delete m_logDelegate;
+    m_logDelegate = delegate;
+}
+
+void CAutoBattleFiled::writeLog(const char* line)
+{
+    if (m_logDelegate && line)
+        m_logDelegate->invoke(line);
+}
+
 void CAutoBattleFiled::setUp(CArmyUnit* const (&attackers)[kSlots], CArmyUnit* const (&defenders)[kSlots], int mode,
                              int cityDefence, int fresh)
 {

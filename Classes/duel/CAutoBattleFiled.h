@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Delegate.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -11,6 +13,27 @@ class CWork;
 class CXMLNode;
 
 namespace kiwa::mebattle {
+
+class CAutoBattleFiled;
+
+// What draws a field: a canvas is linked to at most one field and stands at the end of that field's list. A
+// field that goes away unlinks its canvases, so a canvas never reaches a field that is gone.
+class CAutoBattleCanvas {
+public:
+    CAutoBattleCanvas() = default;
+    CAutoBattleCanvas(const CAutoBattleCanvas&) = delete;
+    CAutoBattleCanvas& operator=(const CAutoBattleCanvas&) = delete;
+    virtual ~CAutoBattleCanvas();
+
+    // Unlinks from the field it draws first; null only unlinks.
+    void linkTo(CAutoBattleFiled* field);
+    void unlink() { linkTo(nullptr); }
+    CAutoBattleFiled* linkedField() const { return m_field; }
+
+private:
+    friend class CAutoBattleFiled;
+    CAutoBattleFiled* m_field = nullptr;
+};
 
 // One unit on the auto-battle field: the army unit (after a load, only its main general's id until the fight
 // links it again), its formation cell, its side (0 attacker, 1 defender) and what the field draws it as.
@@ -33,7 +56,11 @@ public:
     static constexpr int kDayFinished = 3;
     static constexpr int kDayRunning = 0;
 
-    virtual ~CAutoBattleFiled() = default;
+    CAutoBattleFiled() = default;
+    CAutoBattleFiled(const CAutoBattleFiled&) = delete;
+    CAutoBattleFiled& operator=(const CAutoBattleFiled&) = delete;
+    // Unlinks its canvases and drops its log delegate.
+    virtual ~CAutoBattleFiled();
 
     // Six slots a side (null for an empty one), the mode, the city's defence (-1 in the field) and whether the
     // fight is fresh (1) or set up again after a load (0).
@@ -56,11 +83,21 @@ public:
     virtual void save(CTextBuffer& out, const std::vector<TAutoBattleUnit>& units) const;
     virtual bool load(const CXMLNode& element, std::vector<TAutoBattleUnit>& units);
 
+    // The canvases drawing the field, in the order they were linked.
+    const std::vector<CAutoBattleCanvas*>& canvases() const { return m_canvases; }
+    // Owned; the old one is deleted. Told every line of the battle's log.
+    void setLogDelegate(galehold::IDelegate1<const char*>* delegate);
+    bool hasLogDelegate() const { return m_logDelegate != nullptr; }
+    void writeLog(const char* line);
+
     int getDay() const { return m_day; }
     int getCityDefence() const { return m_cityDefence; }
     const std::vector<CArmyUnit*>& getSide(int side) const { return m_sides[side == 0 ? 0 : 1]; }
 
 private:
+    friend class CAutoBattleCanvas;
+    std::vector<CAutoBattleCanvas*> m_canvases;
+    galehold::IDelegate1<const char*>* m_logDelegate = nullptr;
     std::vector<CArmyUnit*> m_sides[2];
     std::vector<CWork*> m_works[2];
     int m_positions[2] = {0, 0};

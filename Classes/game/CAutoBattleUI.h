@@ -26,7 +26,7 @@ public:
     // for the battle map (1).
     virtual void show(CWork* attacker, CWork* defender, int attackerSoldiers, int defenderSoldiers, int mode,
                       kiwa::mebattle::CAutoBattleFiled* field, std::function<void(unsigned)> onAnswer) = 0;
-    virtual void closeScreen() = 0;
+    virtual void close() = 0;
 
 private:
     static inline CAutoBattleUI* s_screen = nullptr;

@@ -73,6 +73,12 @@ CArmyUnit* unitLedBy(CWork* work, int generalId)
     return nullptr;
 }
 
+CAutoFightWorkForPlayer::Placement& placementSlot()
+{
+    static CAutoFightWorkForPlayer::Placement set;
+    return set;
+}
+
 } // namespace
 
 CAutoFightWorkForPlayer::CAutoFightWorkForPlayer()
@@ -101,21 +107,37 @@ void CAutoFightWorkForPlayer::init(CWork* attacker, CWork* defender, int type)
     CAutoFightWorkInterface::init(attacker, defender, type);
     claimWatchedFight();
     m_field = kiwa::mebattle::createAutoBattleFiled();
-    // Without a prepared placement of the formation screen each side stands in a formation drawn at random.
-    m_attackerFormation = randomBelow(kFormations);
-    m_defenderFormation = randomBelow(kFormations);
+    const Placement& set = placementSlot();
+    const bool prepared = attacker && set.attacker == attacker && set.defender == defender;
+    // Without the formation screen's placement for these works each side stands in a formation drawn at random.
+    m_attackerFormation = prepared ? set.attackerFormation : randomBelow(kFormations);
+    m_defenderFormation = prepared ? set.defenderFormation : randomBelow(kFormations);
     setUpStatistics();
     m_units.clear();
-    placeSide(attacker, 0, m_attackerFormation);
-    placeSide(defender, 1, m_defenderFormation);
+    placeSide(attacker, 0, m_attackerFormation, prepared ? &set.attackerCells : nullptr);
+    placeSide(defender, 1, m_defenderFormation, prepared ? &set.defenderCells : nullptr);
     setUpField(1);
 }
 
-void CAutoFightWorkForPlayer::placeSide(CWork* work, int side, int formation)
+void CAutoFightWorkForPlayer::setPlacement(const Placement& placement)
+{
+    placementSlot() = placement;
+}
+
+const CAutoFightWorkForPlayer::Placement& CAutoFightWorkForPlayer::placement()
+{
+    return placementSlot();
+}
+
+void CAutoFightWorkForPlayer::placeSide(CWork* work, int side, int formation, const std::vector<Cell>* placed)
 {
     if (!work)
         return;
-    const FormationCells cells = getFormationCells(formation);
+    FormationCells cells = getFormationCells(formation);
+    // The cells the player moved his units to; the units past them keep the format's.
+    if (placed)
+        for (std::size_t i = 0; i < placed->size() && i < cells.size(); ++i)
+            cells[i] = (*placed)[i];
     std::size_t next = 0;
     for (int i = 0; i < work->troops.usedCount() && next < cells.size(); ++i) {
         CArmyUnit& unit = work->troops.units[i];
@@ -203,7 +225,7 @@ void CAutoFightWorkForPlayer::closeScreenIfWatched()
     if (!m_attacker || CAutoBattleUI::getWatchedFightId() != m_attacker->getGeneralId())
         return;
     if (CAutoBattleUI* screen = CAutoBattleUI::getInstance())
-        screen->closeScreen();
+        screen->close();
 }
 
 void CAutoFightWorkForPlayer::finish()

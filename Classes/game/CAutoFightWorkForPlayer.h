@@ -17,8 +17,23 @@ public:
     using Cell = std::pair<int, int>; // row, column
     using FormationCells = std::array<Cell, 6>;
 
+    // Where the player's formation screen set both sides of one fight: the formats and, per placed unit in army
+    // order, its cell (row and column as getFormationCells gives them).
+    struct Placement {
+        const CWork* attacker = nullptr;
+        const CWork* defender = nullptr;
+        int attackerFormation = 0;
+        int defenderFormation = 0;
+        std::vector<Cell> attackerCells;
+        std::vector<Cell> defenderCells;
+    };
+
     CAutoFightWorkForPlayer();
     ~CAutoFightWorkForPlayer() override;
+
+    // The placement the next fight of those two works takes; another fight draws its formations at random.
+    static void setPlacement(const Placement& placement);
+    static const Placement& placement();
 
     // The six cells of a formation of 4 rows by 5 columns, its lead cell first; formation 0 outside 0..9.
     static FormationCells getFormationCells(int formation);
@@ -46,7 +61,7 @@ public:
 
 private:
     bool isWatchedHere() const;
-    void placeSide(CWork* work, int side, int formation);
+    void placeSide(CWork* work, int side, int formation, const std::vector<Cell>* cells);
     void setUpField(int fresh);
     void closeScreenIfWatched();
 

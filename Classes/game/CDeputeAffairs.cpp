@@ -6,7 +6,6 @@
 #include "game/PlayerAffairsAnswers.h"
 #include "game/TurnServices.h"
 #include "world/CCamp.h"
-#include "world/CCampManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
 
@@ -146,8 +145,8 @@ void CDeputeAffairs::askInterceptMarch(CCity* city, CWork* work)
         }
         return;
     }
-    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
-    turnservices::screens()->attackAlert(player ? player->getCapital() : city, work, kInterceptForm,
+    // The threatened city itself, not the capital: the alert and the dispatch it opens are that city's.
+    turnservices::screens()->attackAlert(city, work, kInterceptForm,
                                          playeranswers::nextAlertNumber(),
                                          [this](int code) { answerOnce(interceptReply, code); });
 }

@@ -172,9 +172,8 @@ void intercept(CAffairs& affairs, CCity* city, CWork* work)
         answerNow(&CAffairs::interceptReply, affairs, strikes ? FWQ_NO_ANSWER : FWQ_NO_RESISTANCE);
         return;
     }
-    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
-    turnservices::screens()->attackAlert(player ? player->getCapital() : city, work, 1, nextAlertNumber(),
-                                         replyTo(&CAffairs::interceptReply, affairs));
+    // The alert names the city the march threatens: its layout and the dispatch's source are that city's.
+    turnservices::screens()->attackAlert(city, work, 1, nextAlertNumber(), replyTo(&CAffairs::interceptReply, affairs));
 }
 
 void confirm(CAffairs& affairs)

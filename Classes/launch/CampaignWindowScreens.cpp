@@ -35,6 +35,9 @@
 #include "gui/military/CConscriptionUI.h"
 #include "gui/military/CTrainUI.h"
 #include "gui/officers/CRemoveTaskUI.h"
+#include "gui/military/CAutoBattleMenuUI.h"
+#include "gui/battle/CFightAlertNotifyUI.h"
+#include "gui/battle/CFormationUI.h"
 #include "platform/CCCommon.h"
 #include "platform/Platform.h"
 #include "world/CCamp.h"
@@ -163,11 +166,36 @@ public:
         if (CMainUI* desk = CMainUI::existing())
             desk->setInputBlocked(false);
     }
-    bool autoBattleVisible() override { return m_quiet.autoBattleVisible(); }
-    bool autoBattleFinished() override { return m_quiet.autoBattleFinished(); }
+    // The day step waits while the viewer of a fight is shown and not yet finished.
+    bool autoBattleVisible() override
+    {
+        const CAutoBattleMenuUI* viewer = CAutoBattleMenuUI::existing();
+        return viewer && viewer->isVisible();
+    }
+    bool autoBattleFinished() override
+    {
+        const CAutoBattleMenuUI* viewer = CAutoBattleMenuUI::existing();
+        return viewer == nullptr || viewer->isFinished();
+    }
+    // The alert asks the player; the answer hides it and goes to the march. Without its screen file the
+    // quiet answer stands.
     void attackAlert(CCity* city, CWork* work, int mode, int number, std::function<void(int)> onAnswer) override
     {
-        m_quiet.attackAlert(city, work, mode, number, std::move(onAnswer));
+        CFightAlertNotifyUI* alert = CFightAlertNotifyUI::getInstance();
+        if (!alert) {
+            m_quiet.attackAlert(city, work, mode, number, std::move(onAnswer));
+            return;
+        }
+        alert->setQueryDelegate(
+            new galehold::CFunctionDelegate<int>([alert, onAnswer = std::move(onAnswer)](int code) {
+                alert->hideAlert();
+                if (onAnswer)
+                    onAnswer(code);
+            }));
+        // A march at the walls is the siege query (kind 1, shown in mode 0); one going past is kind 0, mode 1.
+        alert->setFight(city, work, mode == 0 ? 1 : 0);
+        alert->setMode(mode == 0 ? 0u : 1u);
+        alert->showAlert();
     }
     // The battle statement screen is not built: its answer stays the quiet one, but the generals the player's
     // side took are handed to the captive screen first, and closing it gives that answer.
@@ -187,9 +215,22 @@ public:
         };
         captives->show();
     }
+    // The player sets out his units and says how the battle is fought; the answer closes the screen. Without
+    // its screen file the quiet answer stands.
     void formation(CWork* work, CWork* other, int flag, std::function<void(int)> onAnswer) override
     {
-        m_quiet.formation(work, other, flag, std::move(onAnswer));
+        CFormationUI* screen = CFormationUI::getInstance();
+        if (!screen) {
+            m_quiet.formation(work, other, flag, std::move(onAnswer));
+            return;
+        }
+        screen->setResultDelegate(
+            new galehold::CFunctionDelegate<int>([screen, onAnswer = std::move(onAnswer)](int code) {
+                screen->close();
+                if (onAnswer)
+                    onAnswer(code);
+            }));
+        screen->open(work, other, flag);
     }
     // The fight query waits for the player's button; without its screen file the quiet answer stands.
     void affairsQuery(std::function<void(int)> onAnswer) override
@@ -312,8 +353,31 @@ public:
     }
 };
 
+// The viewer of the player's automatic fights, built when a fight is first shown (with the window's drawing
+// context) and built again after the public layer went.
+class WindowAutoBattle final : public CAutoBattleUI {
+public:
+    bool isShowing() const override
+    {
+        const CAutoBattleMenuUI* viewer = CAutoBattleMenuUI::existing();
+        return viewer && viewer->isShowing();
+    }
+    void show(CWork* attacker, CWork* defender, int attackerSoldiers, int defenderSoldiers, int mode,
+              kiwa::mebattle::CAutoBattleFiled* field, std::function<void(unsigned)> onAnswer) override
+    {
+        if (CAutoBattleMenuUI* viewer = CAutoBattleMenuUI::getInstance())
+            viewer->show(attacker, defender, attackerSoldiers, defenderSoldiers, mode, field, std::move(onAnswer));
+    }
+    void close() override
+    {
+        if (CAutoBattleMenuUI* viewer = CAutoBattleMenuUI::existing())
+            viewer->close();
+    }
+};
+
 struct Installed {
     std::unique_ptr<WindowTurnScreens> turn;
+    WindowAutoBattle autoBattle;
     WindowIllustrationScreen illustrations;
     WindowProposalScreen proposals;
     WindowAwayScreens away;
@@ -337,6 +401,7 @@ void installCampaignWindowScreens()
     setFrameTalkHook(&frameTalk);
     platform::setMessageBoxHandler(&windowMessageBox);
     CIllustrationManager::getInstance()->setScreen(&s_installed->illustrations);
+    CAutoBattleUI::install(&s_installed->autoBattle);
     CArchiveFileUI::registerPages();
     installGeneralDetailsOpeners();
     CGovernmentAffairsUI::registerPage();
@@ -374,6 +439,8 @@ void removeCampaignWindowScreens()
     CArchiveFileUI::unregisterPages();
     removeGeneralDetailsOpeners();
     CIllustrationManager::getInstance()->setScreen(nullptr);
+    if (CAutoBattleUI::getInstance() == &s_installed->autoBattle)
+        CAutoBattleUI::install(nullptr);
     platform::setMessageBoxHandler(nullptr);
     setFrameTalkHook(nullptr);
     setInputDialogRunner(nullptr);

@@ -137,7 +137,7 @@ private:
     {
         CAutoBattleUI* screen = CAutoBattleUI::getInstance();
         if (screen && screen->isShowing())
-            screen->closeScreen();
+            screen->close();
     }
 };
 

@@ -84,14 +84,6 @@ void CAffairsQueryUI::onAnswerClicked(Ref* button)
     } else {
         answeredSecond = 1;
     }
-    if (!resultDelegate)
-        return;
-    // Taken off while it runs: the answer may show the next query, which replaces the delegate.
-    galehold::IDelegate1<int>* held = resultDelegate;
-    resultDelegate = nullptr;
-    held->invoke(answer);
-    if (resultDelegate == nullptr)
-        resultDelegate = held;
-    else
-        delete held;
+    // The answer may show the next query, which replaces the delegate.
+    galehold::invokeOwned(resultDelegate, answer);
 }

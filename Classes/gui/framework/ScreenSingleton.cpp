@@ -6,11 +6,17 @@
 bool loadDialogLayout(cocos2d::Node* screen, const char* fileName, int backdropTag, cocos2d::Node*& backdrop,
                       cocos2d::Node*& panel)
 {
+    return loadDialogLayout(screen, fileName, backdropTag, kPanelTag, backdrop, panel);
+}
+
+bool loadDialogLayout(cocos2d::Node* screen, const char* fileName, int backdropTag, int panelTag,
+                      cocos2d::Node*& backdrop, cocos2d::Node*& panel)
+{
     cocos2d::Node* root = loadScreenLayout(screen, fileName);
     if (root == nullptr)
         return false;
     backdrop = root->getChildByTag(backdropTag);
-    panel = root->getChildByTag(kPanelTag);
+    panel = root->getChildByTag(panelTag);
     if (backdrop == nullptr || panel == nullptr)
         return false;
     fitBackdropAndPanel(backdrop, panel);

@@ -25,3 +25,6 @@ template <class T, class Make, class Init> T* screenSingleton(T*& slot, Make mak
 // into it; false when the file or either node is missing.
 bool loadDialogLayout(cocos2d::Node* screen, const char* fileName, int backdropTag, cocos2d::Node*& backdrop,
                       cocos2d::Node*& panel);
+// The same for a file whose panel has another tag.
+bool loadDialogLayout(cocos2d::Node* screen, const char* fileName, int backdropTag, int panelTag,
+                      cocos2d::Node*& backdrop, cocos2d::Node*& panel);

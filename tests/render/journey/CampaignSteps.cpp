@@ -60,10 +60,9 @@ bool startSampleCampaign(Journey& j, const std::string& tag)
     return true;
 }
 
-bool endMonthFromTheDesk(Journey& j, const std::string& tag, const std::function<void()>& duringDays)
+bool endTurnFromTheDesk(Journey& j, const std::string& tag)
 {
     CTurnBased* turn = CTurnBased::getInstance();
-    const int monthsBefore = turn->getMonthsElapsed();
     if (!j.pressPath("CMainUI/turnbased", tag + " date box"))
         return false;
     j.runUntil([&] { return turn->phase != 1; }, 10.f);
@@ -81,6 +80,15 @@ bool endMonthFromTheDesk(Journey& j, const std::string& tag, const std::function
         ADD_FAILURE() << tag << ": the player's turn did not end";
         return false;
     }
+    return true;
+}
+
+bool endMonthFromTheDesk(Journey& j, const std::string& tag, const std::function<void()>& duringDays)
+{
+    CTurnBased* turn = CTurnBased::getInstance();
+    const int monthsBefore = turn->getMonthsElapsed();
+    if (!endTurnFromTheDesk(j, tag))
+        return false;
     if (duringDays) {
         j.runUntil([] { return false; }, 0.5f);
         j.shot(tag + " days");

@@ -15,6 +15,9 @@ class Journey;
 // turn starts on the desk. `tag` names the steps' screenshots.
 bool startSampleCampaign(Journey& j, const std::string& tag);
 // Ends the player's turn with the desk's date box (the big map's turn button when the turn stays the
+// player's); false (with the failure named) when the turn goes on.
+bool endTurnFromTheDesk(Journey& j, const std::string& tag);
+// Ends the player's turn with the desk's date box (the big map's turn button when the turn stays the
 // player's) and runs the days until the next turn starts on the desk; `duringDays` runs once while the days
 // are shown, half a second into them.
 bool endMonthFromTheDesk(Journey& j, const std::string& tag, const std::function<void()>& duringDays = {});

@@ -9,6 +9,7 @@
 #include "bigmap/CMapCitySpriteList.h"
 #include "bigmap/CWorldMessageInfo.h"
 #include "bigmap/CWorldUI_0.h"
+#include "gui/battle/CFormationUI.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "render/CGeometryRegistry.h"
 #include "world/CCity.h"
@@ -160,6 +161,16 @@ TEST_F(BigMapPanelsTest, TheWheelZoomsExceptOverTheRightPanelAndOverTheHeldChoos
     drawer->setPendingAction(CBigMapDrawer::kBrowsing);
     wheel(window.width * 0.2f, window.height * 0.2f);
     EXPECT_FLOAT_EQ(drawer->zoom(), 1.f) << "a hidden screen";
+    // The formation screen over the map keeps the wheel for itself.
+    screen->setVisible(true);
+    CFormationUI* formation = CFormationUI::getInstance();
+    ASSERT_NE(formation, nullptr);
+    formation->setVisible(true);
+    wheel(window.width * 0.2f, window.height * 0.2f);
+    EXPECT_FLOAT_EQ(drawer->zoom(), 1.f) << "the formation screen is shown";
+    CFormationUI::destroyInstance();
+    wheel(window.width * 0.2f, window.height * 0.2f);
+    EXPECT_FLOAT_EQ(drawer->zoom(), 1.02f);
 }
 
 TEST_F(BigMapPanelsTest, AMarkupTipIsRaisedAboveItsLinesAndATextTipIsNot)

@@ -239,7 +239,7 @@ TEST_F(CampAffairs, TheDeputyInterceptsAloneOnlyAboveThirtyThousand)
     Answers asked;
     deputy().interceptReply = asked.reply();
     deputy().askInterceptMarch(city(2), marchOf(1));
-    EXPECT_EQ(doubles.only("alert"), std::vector<std::string>{"alert 1 city 1"}) << "the alert names the capital";
+    EXPECT_EQ(doubles.only("alert"), std::vector<std::string>{"alert 1 city 2"}) << "the alert names the threatened city";
     EXPECT_EQ(asked.codes, std::vector<int>{5});
 }
 

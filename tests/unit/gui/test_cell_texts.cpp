@@ -26,7 +26,7 @@ std::string cell(void* element, int column)
     return text != nullptr ? text : "(null)";
 }
 
-struct Case {
+struct LevelCase {
     int column;
     int level; // information level, for the kinds that hide values
     const char* text;
@@ -64,12 +64,12 @@ TEST_F(CellTextTest, CityColumnsHideByInformationLevel)
     city.people = 5400;
     city.money = 800;
     city.soldiers = 3100;
-    const Case cases[] = {
+    const LevelCase cases[] = {
         {172, 0, "Ashford"}, {171, 0, "12"},  {175, 0, "***"},  {175, 1, "5400"}, {176, 1, "***"},
         {176, 2, "800"},     {196, 2, "***"}, {196, 3, "3100"}, {194, 3, "0"},    {267, 0, "1000"},
         {200, 0, "---"},     {174, 0, "---"}, {173, 0, "---"},  {182, 3, ""},
     };
-    for (const Case& c : cases) {
+    for (const LevelCase& c : cases) {
         setLevel(city, c.level);
         EXPECT_EQ(cell(&city, c.column), c.text) << "column " << c.column << " at level " << c.level;
     }
@@ -85,11 +85,11 @@ TEST_F(CellTextTest, CampColumnsFollowTheCapital)
     CCamp camp;
     camp.capital = &capital;
     camp.getCities().push_back(&capital);
-    const Case cases[] = {
+    const LevelCase cases[] = {
         {297, 3, "1500"}, {295, 3, "1500"}, {297, 2, "***"},       {295, 2, "---"}, {298, 3, "2"},
         {294, 0, "***"},  {294, 1, "9000"}, {289, 0, "Stonemere"}, {291, 0, "1"},   {401, 0, "---"},
     };
-    for (const Case& c : cases) {
+    for (const LevelCase& c : cases) {
         setLevel(capital, c.level);
         EXPECT_EQ(cell(&camp, c.column), c.text) << "column " << c.column << " at level " << c.level;
     }
@@ -112,9 +112,9 @@ TEST_F(CellTextTest, ItemsOfClassElevenHaveNoLevelCostOrPrice)
     levelless.itemclass = 11;
     levelless.cost = 120;
     levelless.price = 300;
-    const Case cases[] = {{414, 0, "120"}, {415, 0, "300"}, {404, 0, "40"}, {413, 0, "---"},
+    const LevelCase cases[] = {{414, 0, "120"}, {415, 0, "300"}, {404, 0, "40"}, {413, 0, "---"},
                           {412, 0, ""},    {408, 0, ""},    {410, 0, ""},   {427, 0, "---"}};
-    for (const Case& c : cases)
+    for (const LevelCase& c : cases)
         EXPECT_EQ(cell(&plain, c.column), c.text) << c.column;
     for (int column : {407, 414, 415})
         EXPECT_EQ(cell(&levelless, column), "---") << column;
@@ -126,9 +126,9 @@ TEST_F(CellTextTest, TroopsWithoutSoldiersHaveNoDaysOfFood)
     troops.count = 1;
     troops.food = 900;
     troops.money = 50;
-    const Case cases[] = {{570, 0, "---"}, {579, 0, "0"}, {569, 0, "900"}, {571, 0, "50"},
+    const LevelCase cases[] = {{570, 0, "---"}, {579, 0, "0"}, {569, 0, "900"}, {571, 0, "50"},
                           {560, 0, "---"}, {564, 0, "1"}, {567, 0, "0"}};
-    for (const Case& c : cases)
+    for (const LevelCase& c : cases)
         EXPECT_EQ(cell(&troops, c.column), c.text) << c.column;
 }
 
@@ -137,7 +137,7 @@ TEST_F(CellTextTest, GeneralInterestsAndReferenceColumns)
     CGeneral g(3);
     g.interest[4] = 2;
     g.interest[0] = 3;
-    const Case cases[] = {
+    const LevelCase cases[] = {
         {31, 0, "\xE2\x99\xA5\xE2\x99\xA5"},
         {27, 0, "\xE2\x99\xA5\xE2\x99\xA5\xE2\x99\xA5"},
         {28, 0, "---"},
@@ -150,7 +150,7 @@ TEST_F(CellTextTest, GeneralInterestsAndReferenceColumns)
         {149, 0, "---"},
         {152, 0, "---"},
     };
-    for (const Case& c : cases)
+    for (const LevelCase& c : cases)
         EXPECT_EQ(cell(&g, c.column), c.text) << c.column;
 }
 
@@ -185,12 +185,12 @@ TEST_F(CellTextTest, CityMonthFiguresWallsAndNeighbours)
     city.neighbours = {&neighbour};
     CCamp owner;
     city.setCamp(&owner);
-    const Case cases[] = {
+    const LevelCase cases[] = {
         // The stored expense is negative: 207 takes it off the revenue and so adds it, as the screens show it.
         {207, 2, "400"}, {204, 2, "300"}, {206, 2, "100"}, {210, 2, "50"}, {212, 2, "20"}, {213, 2, "70"},
         {207, 1, "***"}, {283, 0, "17"},  {247, 0, "---"}, {248, 0, "---"},
     };
-    for (const Case& c : cases) {
+    for (const LevelCase& c : cases) {
         setLevel(city, c.level);
         EXPECT_EQ(cell(&city, c.column), c.text) << "column " << c.column << " at level " << c.level;
     }
@@ -221,11 +221,11 @@ TEST_F(CellTextTest, CampTechnologiesAndStores)
     camp.setTech(1, 1);
     camp.setTech(31, 1);
     camp.setTech(45, 1);
-    const Case cases[] = {
+    const LevelCase cases[] = {
         {319, 1, "***"}, {320, 2, ""},    {302, 0, "---"}, {314, 2, "500"}, {315, 2, "200"},
         {387, 2, "300"}, {313, 2, "30"},  {315, 1, "***"},
     };
-    for (const Case& c : cases) {
+    for (const LevelCase& c : cases) {
         setLevel(capital, c.level);
         EXPECT_EQ(cell(&camp, c.column), c.text) << "column " << c.column << " at level " << c.level;
     }
@@ -246,8 +246,8 @@ TEST_F(CellTextTest, GeneralSkillsAptitudesAndStates)
     g.skill[0] = 29;
     g.skill[1] = 30;
     g.skill[2] = 50;
-    const Case cases[] = {{9, 0, "6"}, {80, 0, "---"}, {154, 0, "9"}, {125, 0, ""}, {43, 0, "0"}, {145, 0, "---"}};
-    for (const Case& c : cases) {
+    const LevelCase cases[] = {{9, 0, "6"}, {80, 0, "---"}, {154, 0, "9"}, {125, 0, ""}, {43, 0, "0"}, {145, 0, "---"}};
+    for (const LevelCase& c : cases) {
         if (c.column == 125)
             EXPECT_EQ(cell(&g, c.column), lang(8658)) << "without a camp";
         else
@@ -292,9 +292,9 @@ TEST_F(CellTextTest, ItemHolderRows)
     item.unique = 1;
     CGeneral holder(12);
     TItemHolderRecord record{&item, 3, &holder, nullptr};
-    const Case cases[] = {{510, 0, "---"}, {513, 0, "---"}, {514, 0, "---"}, {512, 0, "3"},
+    const LevelCase cases[] = {{510, 0, "---"}, {513, 0, "---"}, {514, 0, "---"}, {512, 0, "3"},
                           {518, 0, "---"}, {521, 0, "---"}, {517, 0, "---"}, {515, 0, ""}};
-    for (const Case& c : cases)
+    for (const LevelCase& c : cases)
         EXPECT_EQ(cell(&record, c.column), c.text) << c.column;
     EXPECT_EQ(cell(&record, 511), lang(2002));
     item.itemclass = 2;
@@ -312,9 +312,9 @@ TEST_F(CellTextTest, ArmyUnitRows)
     unit.morale = 90;
     unit.exp = 120;
     unit.energy = 55;
-    const Case cases[] = {{437, 0, "800"}, {438, 0, "30"}, {441, 0, "90"}, {442, 0, "120"},
+    const LevelCase cases[] = {{437, 0, "800"}, {438, 0, "30"}, {441, 0, "90"}, {442, 0, "120"},
                           {443, 0, "55"},  {431, 0, ""},   {444, 0, ""},   {474, 0, ""},  {435, 0, ""}};
-    for (const Case& c : cases)
+    for (const LevelCase& c : cases)
         EXPECT_EQ(cell(&unit, c.column), c.text) << c.column;
     EXPECT_EQ(cell(&unit, 463), lang(1586));
 }
@@ -329,8 +329,8 @@ TEST_F(CellTextTest, ArmyTypeRows)
     type.ShortDefense = 50;
     type.LongDefense = 5;
     type.MovePoint = 4;
-    const Case cases[] = {{489, 0, "60"}, {490, 0, "50"}, {499, 0, "10"}, {501, 0, "5"}, {491, 0, "4"}};
-    for (const Case& c : cases)
+    const LevelCase cases[] = {{489, 0, "60"}, {490, 0, "50"}, {499, 0, "10"}, {501, 0, "5"}, {491, 0, "4"}};
+    for (const LevelCase& c : cases)
         EXPECT_EQ(cell(&type, c.column), c.text) << c.column;
     EXPECT_EQ(cell(&type, 482), lang(6639));
     EXPECT_EQ(cell(&type, 506), lang(71774));

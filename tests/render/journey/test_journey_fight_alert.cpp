@@ -1,0 +1,254 @@
+// A march of a neighbouring camp on the player's capital: the attack alert stops the month and asks; its
+// force button opens the troop dispatch, whose close brings the question back; the city sends a force, the
+// formation screen asks how the battle is fought and a click answers it; and on the big map a click on the
+// fight's versus panel opens the viewer of the automatic battle.
+#include "CampaignSteps.h"
+#include "JourneyHarness.h"
+
+#include "bigmap/CBattleVersusPanel.h"
+#include "bigmap/CBattleWorkGeneralDrawer.h"
+#include "bigmap/CBigMapDrawer.h"
+#include "bigmap/CBigMapHotspots.h"
+#include "bigmap/CBigMapUI.h"
+#include "ui/UIListView.h"
+#include "bigmap/CWorkDrawerList.h"
+#include "city/CMilitaryUI.h"
+#include "game/CTurnBased.h"
+#include "game/CWork.h"
+#include "general/CGeneral.h"
+#include "general/CTroops.h"
+#include "game/CAutoBattleUI.h"
+#include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/military/CAutoBattleMenuUI.h"
+#include "gui/battle/CFightAlertNotifyUI.h"
+#include "gui/battle/CFormationUI.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
+
+#include "2d/CCNode.h"
+#include "platform/CCImage.h"
+#include "ui/UIButton.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace alertjourney {
+
+// An officer (not a leader) of the nearest city of another camp in play, with the city.
+std::pair<CGeneral*, CCity*> neighbourOfficer(const CCity* capital)
+{
+    std::pair<CGeneral*, CCity*> best{nullptr, nullptr};
+    int bestDistance = 0;
+    for (int id = 1; id <= 107; ++id) {
+        CCity* city = CCityManager::getInstance()->findCity(id);
+        if (!city || !CCamp::isValid(city->getCityOwner()) || city->getCityOwner() == capital->getCityOwner())
+            continue;
+        const int distance = std::abs(city->PosX - capital->PosX) + std::abs(city->PosY - capital->PosY);
+        for (CGeneral* g : city->getOfficerList())
+            if (g && !g->isCampLeader() && (!best.first || distance < bestDistance)) {
+                best = {g, city};
+                bestDistance = distance;
+            }
+    }
+    return best;
+}
+
+bool alertShown()
+{
+    CFightAlertNotifyUI* alert = CFightAlertNotifyUI::existing();
+    return alert && alert->isVisible();
+}
+
+bool formationShown()
+{
+    return CFormationUI::isShown();
+}
+
+bool viewerShown()
+{
+    const CAutoBattleMenuUI* viewer = CAutoBattleMenuUI::existing();
+    return viewer && viewer->isVisible();
+}
+
+// The versus panel of a fight the big map shows now, or null.
+const CBattleVersusPanel* shownVersusPanel()
+{
+    CWorkDrawerList* list = CWorkDrawerList::getInstance();
+    for (int i = 0; i < list->marchDrawersInUse(); ++i) {
+        CBattleWorkGeneralDrawer* drawer = list->marchDrawers()[static_cast<std::size_t>(i)].get();
+        if (drawer && drawer->versusPanel().visible())
+            return &drawer->versusPanel();
+    }
+    return nullptr;
+}
+
+// Runs the days until done(), closing on the way the talk boxes and pages the month shows (the march's
+// notice among them); false at the limit, with what stood on top.
+bool runDaysUntil(journey::Journey& j, const std::function<bool()>& done, float limitSeconds, const std::string& what)
+{
+    int boxes = 0;
+    for (float spent = 0; spent < limitSeconds; spent += 5.f) {
+        const std::string top = j.topScreenName();
+        if (done())
+            return true;
+        if (top == "CCommonTalkUI") {
+            j.press(CCommonTalkUI::getInstance()->backdrop(), what + " talk box " + std::to_string(boxes++));
+            continue;
+        }
+        if (top == "CIllustrationsUI") {
+            j.pressPath("CIllustrationsUI/backdrop", what + " page " + std::to_string(boxes++));
+            continue;
+        }
+        if (j.runUntil([&] { return done() || j.topScreenName() != top; }, 5.f, 0.1f) && done())
+            return true;
+    }
+    ADD_FAILURE() << what << ": not reached; on top " << j.topScreenName() << ", phase "
+                  << CTurnBased::getInstance()->phase << ", day " << CTurnBased::getInstance()->day;
+    return false;
+}
+
+} // namespace alertjourney
+
+using namespace alertjourney;
+
+TEST(Journey, ASiegeOfTheCapitalAsksThePlayerAndHisFormationAnswersTheBattle)
+{
+    journey::Journey j("fight_alert");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(journey::startSampleCampaign(j, "alert"));
+
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    CCity* capital = player->getCapital();
+    ASSERT_NE(capital, nullptr);
+    const auto [enemy, from] = neighbourOfficer(capital);
+    ASSERT_NE(enemy, nullptr) << "no city of another camp with an officer";
+    enemy->cancelWork();
+    // The neighbour sends a strong force against the capital.
+    CTroops force;
+    force.reset();
+    force.leader = enemy;
+    CArmyUnit unit;
+    unit.setGeneral(enemy);
+    unit.armyType = 1;
+    unit.soldiers = 6000;
+    unit.exp = 300;
+    unit.morale = 90;
+    force.addArmy(unit);
+    force.food = 200000;
+    enemy->startAttackCityWork(capital, force);
+    CWork* march = enemy->getWork();
+    ASSERT_EQ(march->type, 6) << "the march did not start";
+
+    ASSERT_TRUE(journey::endTurnFromTheDesk(j, "alert"));
+
+    // The questions as they come: an interception while the march passes the capital's fields (let it come),
+    // then the siege at the walls, answered with a force after the dispatch was opened and closed once.
+    bool sawSiege = false;
+    bool reopened = false;
+    bool sentForce = false;
+    for (int question = 0; question < 4 && !sentForce; ++question) {
+        ASSERT_TRUE(runDaysUntil(j, [] { return alertShown(); }, 900.f, "alert " + std::to_string(question)))
+            << "the march is of type " << march->type << " at (" << march->posx / 36 << ", " << march->posy / 36
+            << "), the capital at (" << capital->PosX << ", " << capital->PosY << ")";
+        j.settle();
+        CFightAlertNotifyUI* alert = CFightAlertNotifyUI::existing();
+        ASSERT_EQ(alert->getCity(), capital);
+        ASSERT_EQ(alert->getFightWork(), march);
+        const std::string kind = alert->getQueryKind() == 1 ? "siege" : "interception";
+        j.shot("alert " + kind);
+        // The capital: two answers, the third parked.
+        EXPECT_FALSE(alert->button(CFightAlertNotifyUI::kAbandon)->isVisible());
+        if (alert->getQueryKind() == 0) {
+            // Another question may follow at once (the march passing another city's fields).
+            ASSERT_TRUE(j.press(alert->button(CFightAlertNotifyUI::kLetCome), "interception let it come"));
+            continue;
+        }
+        sawSiege = true;
+        if (!reopened) {
+            ASSERT_TRUE(j.press(alert->button(CFightAlertNotifyUI::kSendForce), "siege send a force"));
+            ASSERT_EQ(j.topScreenName(), "CMilitaryUI");
+            ASSERT_TRUE(j.pressPath("CMilitaryUI/2000/10", "dispatch close"));
+            EXPECT_TRUE(alertShown()) << "the alert comes back when the dispatch is closed";
+            EXPECT_NE(j.topScreenName(), "CMilitaryUI");
+            reopened = true;
+            --question;
+            continue;
+        }
+        ASSERT_TRUE(j.press(alert->button(CFightAlertNotifyUI::kSendForce), "siege send a force again"));
+        ASSERT_TRUE(j.pressText("Armies", "dispatch armies tab"));
+        ASSERT_TRUE(j.pressText("Auto", "dispatch armies auto"));
+        ASSERT_TRUE(j.pressText("Summary", "dispatch summary"));
+        ASSERT_TRUE(j.pressText("Dispatch", "dispatch send"));
+        sentForce = true;
+    }
+    ASSERT_TRUE(sawSiege) << "the march never laid siege";
+    ASSERT_TRUE(sentForce);
+    EXPECT_FALSE(alertShown()) << "the answer hid the alert";
+
+    // The force meets the march: the formation screen asks, not the quiet automatic answer.
+    ASSERT_TRUE(runDaysUntil(j, [] { return formationShown(); }, 600.f, "formation"));
+    j.settle();
+    CFormationUI* formation = CFormationUI::existing();
+    j.shot("formation");
+    EXPECT_EQ(j.topScreenName(), "CFormationUI");
+    EXPECT_FALSE(formation->playerIsAttacker());
+    ASSERT_TRUE(j.press(formation->answerButton(CFormationUI::kAutoBattleTag), "formation auto battle"));
+    EXPECT_FALSE(formationShown());
+
+    // The automatic battle: its viewer comes up by itself for the player's fight; closed, it comes back with a
+    // click on the fight's versus panel on the big map.
+    ASSERT_TRUE(runDaysUntil(j, [] { return viewerShown(); }, 120.f, "viewer"));
+    CAutoBattleMenuUI* viewer = CAutoBattleMenuUI::existing();
+    j.shot("viewer");
+    ASSERT_TRUE(j.press(viewer->panel()->getChildByTag(2), "viewer close"));
+    EXPECT_FALSE(viewerShown());
+    EXPECT_EQ(CAutoBattleUI::getWatchedFightId(), -1);
+    const CBattleVersusPanel* versus = nullptr;
+    ASSERT_TRUE(j.runUntil([&] { return (versus = shownVersusPanel()) != nullptr; }, 30.f, 0.1f))
+        << "no versus panel on the big map";
+    const BigMapRect& box = versus->rect();
+    float sx = 0, sy = 0;
+    // Its left end, clear of the march's own figure in the middle.
+    CBigMapDrawer::getInstance()->mapToScreen(box.left + 30, (box.top + box.bottom) / 2, sx, sy);
+    // The map counts from the bottom of the window, the mouse from its top.
+    const journey::WindowPoint at{static_cast<int>(sx), journey::Journey::kWindowHeight - static_cast<int>(sy)};
+    CBigMapDrawer* drawer = CBigMapDrawer::getInstance();
+    const int tapsBefore = drawer->taps();
+    j.clickAt(at);
+    j.settle();
+    // Where the panel lies over the march's own spot the map asks which of the two was meant: the panel.
+    CBigMapUI* map = CBigMapUI::existing();
+    if (!viewerShown() && map && map->isChooserShown()) {
+        const auto& hits = CBigMapHotspots::getInstance()->hits();
+        std::vector<cocos2d::ui::Button*> entries;
+        for (cocos2d::Node* child : map->chooserList()->getChildren())
+            if (auto* entry = dynamic_cast<cocos2d::ui::Button*>(child))
+                entries.push_back(entry);
+        for (std::size_t i = 0; i < hits.size() && i < entries.size(); ++i)
+            if (hits[i].kind == BigMapHotspot::kVersusPanelSpot) {
+                j.shot("versus chooser");
+                ASSERT_TRUE(j.press(entries[i], "versus chooser entry"));
+                break;
+            }
+    }
+    ASSERT_TRUE(j.runUntil([] { return viewerShown(); }, 5.f))
+        << "the versus panel at (" << at.x << ", " << at.y << ") opened no viewer; on top " << j.topScreenName()
+        << ", watched " << CAutoBattleUI::getWatchedFightId() << ", taps " << drawer->taps() - tapsBefore
+        << ", pending " << drawer->pendingAction() << ", hits " << CBigMapHotspots::getInstance()->hits().size()
+        << ", kinds " << [] {
+               std::string kinds;
+               for (const BigMapHotspot& h : CBigMapHotspots::getInstance()->hits())
+                   kinds += std::to_string(h.kind) + " ";
+               return kinds;
+           }();
+    j.shot("viewer from the versus panel");
+    EXPECT_NE(CAutoBattleUI::getWatchedFightId(), -1);
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
