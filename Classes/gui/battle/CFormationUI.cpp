@@ -710,8 +710,7 @@ void CFormationUI::onScoutButton(Ref*)
         return;
     box->setQueryGeneral(speaker, formationText(71056), 0);
     box->showQuery();
-    delete box->resultDelegate;
-    box->resultDelegate = galehold::newDelegate(this, &CFormationUI::onScoutAnswer);
+    box->setResultCallback([this](int answer) { onScoutAnswer(answer); });
 }
 
 void CFormationUI::placeEnemy(bool withUnits)

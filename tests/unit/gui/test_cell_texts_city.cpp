@@ -18,7 +18,7 @@ namespace {
 using namespace celltexts;
 
 // Information level 0..3 from the intelligence value.
-void setLevel(CCity& city, int level)
+void setCityLevel(CCity& city, int level)
 {
     const int values[] = {0, 1000, 2000, 3000};
     city.intellige = values[level];
@@ -86,10 +86,10 @@ TEST_F(CityCellTextTest, AdviceFollowsThePolicy)
         for (CArmyUnit& unit : c->armies)
             unit.soldiers = 0;
         c->agri = c->busi = c->irrig = c->safety = c->defence = 0;
-        setLevel(*c, 3);
+        setCityLevel(*c, 3);
         k.set(*c);
         EXPECT_EQ(cell(c, 256), lang(k.text)) << k.what;
-        setLevel(*c, 2);
+        setCityLevel(*c, 2);
         EXPECT_EQ(cell(c, 256), "***") << k.what;
     }
 }
@@ -97,14 +97,14 @@ TEST_F(CityCellTextTest, AdviceFollowsThePolicy)
 TEST_F(CityCellTextTest, AttackTargetOfThePolicy)
 {
     CCity* c = city(3);
-    setLevel(*c, 3);
+    setCityLevel(*c, 3);
     const std::pair<int, std::string> cases[] = {{5, "City5"}, {0, "---"}, {99, "---"}, {-4, "---"}};
     for (const auto& [target, text] : cases) {
         c->policy.targetcity = target;
         EXPECT_EQ(cell(c, 257), text) << target;
     }
     c->policy.targetcity = 5;
-    setLevel(*c, 2);
+    setCityLevel(*c, 2);
     EXPECT_EQ(cell(c, 257), "***");
 }
 
@@ -138,7 +138,7 @@ protected:
 TEST_F(OfficerRatioCellTest, RatiosOfTheSatrapOrTheCapitalsOfficers)
 {
     CCity* town = city(4); // no capital: the satrap's own ratios for the fields 0, 1, 5 and 7
-    setLevel(*town, 1);
+    setCityLevel(*town, 1);
     town->satrap = nullptr;
     for (int column : {272, 273, 274, 281})
         EXPECT_EQ(cell(town, column), "---%") << "no satrap, column " << column;
@@ -146,12 +146,12 @@ TEST_F(OfficerRatioCellTest, RatiosOfTheSatrapOrTheCapitalsOfficers)
     const std::pair<int, const char*> townCases[] = {{272, "100%"}, {273, "200%"}, {274, "600%"}, {281, "800%"}};
     for (const auto& [column, text] : townCases)
         EXPECT_EQ(cell(town, column), text) << column;
-    setLevel(*town, 0);
+    setCityLevel(*town, 0);
     EXPECT_EQ(cell(town, 272), "***");
     town->satrap = nullptr;
 
     CCity* capital = city(3); // camp 1's capital: the im (kind 2) and gov (kind 3) officers' ratios
-    setLevel(*capital, 1);
+    setCityLevel(*capital, 1);
     capital->satrap = leader(1);
     camp(1)->im = officer(3);
     camp(1)->gov = officer(4);
@@ -170,9 +170,9 @@ TEST_F(CityCellTextTest, FreeGeneralsCountOnlyThoseThePlayerKnows)
     known->connectionwithplayer = 1;
     CGeneral* stranger = general(41);
     c->freeGenerals = {known, stranger};
-    setLevel(*c, 1);
+    setCityLevel(*c, 1);
     EXPECT_EQ(cell(c, 180), "1");
-    setLevel(*c, 0);
+    setCityLevel(*c, 0);
     EXPECT_EQ(cell(c, 180), "***");
     c->freeGenerals.clear();
 }

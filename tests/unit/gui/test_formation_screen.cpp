@@ -192,8 +192,8 @@ TEST_F(FormationScreenTest, ScoutingNeedsAThousandAndCostsItOnce)
             CCommonTalkUI::getInstance()->hide();
             continue;
         }
-        ASSERT_NE(box->resultDelegate, nullptr);
-        box->resultDelegate->invoke(1);
+        ASSERT_TRUE(box->hasResultCallback());
+        box->pressButton(CQueryMissionUI::kOkTag);
         EXPECT_EQ(mine->troops.money, 0);
         EXPECT_FALSE(screen->scoutButton()->isEnabled());
     }
