@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "2d/CCLabel.h"
 #include "2d/CCScene.h"
 #include "2d/CCSpriteFrameCache.h"
 #include "RenderHarness.h"
@@ -18,6 +19,7 @@
 #include "gui/flow/CGameOverUI.h"
 #include "gui/flow/CGameStartUI.h"
 #include "gui/dialogs/CIllustrationsUI.h"
+#include "gui/widgets/MyRichScrollView2.h"
 #include "gui/flow/GameFlowSections.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/StyleTables.h"
@@ -103,6 +105,21 @@ TEST_F(GameFlowRender, AnIllustrationPageWithItsCaptionAndMoreMark)
     // The more mark at the bottom right.
     EXPECT_TRUE(hasBrightPixel(image, 280, 36, 306, 56, 400)) << "no more mark";
     image->release();
+    // A one-line caption stands in the middle of its strip, not along the strip's upper edge.
+    const auto worldBox = [](const Node* node) {
+        const Vec2 low = node->convertToWorldSpace(Vec2::ZERO);
+        const Vec2 high = node->convertToWorldSpace(Vec2(node->getContentSize().width, node->getContentSize().height));
+        return Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    const Node* strip = viewer->caption()->getParent();
+    const auto rows = viewer->caption()->visibleRowLabels();
+    ASSERT_EQ(rows.size(), 1u);
+    const Rect stripBox = worldBox(strip);
+    const Rect lineBox = worldBox(rows.front());
+    EXPECT_TRUE(stripBox.containsPoint(Vec2(lineBox.getMidX(), lineBox.getMidY())));
+    EXPECT_NEAR(lineBox.getMidY(), stripBox.getMidY(), stripBox.size.height / 8)
+        << "the caption's line stands at " << lineBox.getMidY() << " in a strip from " << stripBox.getMinY() << " to "
+        << stripBox.getMaxY();
     viewer->closeSilently();
 }
 

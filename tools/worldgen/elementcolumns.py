@@ -4,6 +4,8 @@ A column with a caption in CAPTIONS reads it as language text CAPTION_BASE + col
 caption (text 0). TEXTS are the tab captions and the texts of the tables and option lists, by their own ids.
 """
 
+from texts_academy import ABILITY_CAPTIONS
+
 CAPTION_BASE = 95000
 WIDE = {1, 6, 13, 14, 17, 42, 172, 173, 174, 285, 286, 287, 289, 306, 405, 406, 431, 508, 529, 540, 558, 863,
         865, 867, 868}
@@ -18,6 +20,41 @@ CAPTIONS = {
     414: "Cost", 415: "Price", 567: "Soldiers", 568: "Wounded", 569: "Grain", 570: "Days", 579: "Days (all)",
     863: "Attribute", 864: "Value", 865: "Meaning", 867: "Entry", 868: "Note",
 }
+# The abilities 0..29 (columns 50..79) by the academy's names of them.
+CAPTIONS.update({50 + k: name for k, name in enumerate(ABILITY_CAPTIONS)})
+# The other columns the tables' tabs show, by what their cells hold.
+CAPTIONS.update({
+    # a general
+    4: "Profile", 5: "Sex", 19: "Pay", 36: "Regard", 37: "Sworn kin", 38: "Kin to be", 39: "Rivals",
+    40: "Foes", 43: "Deeds", 45: "Father", 46: "Mother", 47: "Spouse", 48: "Ancestor", 49: "Children",
+    103: "Weapon", 104: "Armour", 105: "Mount", 106: "Book", 107: "Charm", 108: "Relic", 121: "Kin",
+    122: "Birth", 125: "Rank", 128: "Military", 129: "Martial", 130: "Strategy", 131: "Develop", 132: "Errand",
+    133: "Diplomacy", 153: "Office", 155: "Standing", 157: "Special skill", 158: "Skill value",
+    159: "Skill effect", 160: "Age", 161: "Weapon",
+    # a city
+    180: "Free", 181: "Captives", 182: "Marks", 183: "People", 184: "Farming", 185: "Irrigation",
+    186: "Business", 187: "Safety", 188: "Defence", 189: "Support", 192: "Men", 193: "Armies",
+    197: "Wounded", 202: "Gold", 204: "Gold in", 206: "Gold out", 208: "Grain", 210: "Grain in",
+    212: "Grain out", 214: "Plague", 215: "Flood", 216: "Drought", 217: "Locusts", 218: "Fire", 219: "Unrest",
+    221: "Famine", 222: "Raids", 223: "Storms", 246: "Area", 247: "Towers", 248: "Great walls", 250: "State",
+    251: "Capital", 252: "Port", 253: "Border", 255: "Level", 256: "Advice", 257: "Target", 259: "Bandits",
+    260: "Quake", 268: "Ships", 271: "Kind", 272: "Clerks", 273: "Scribes", 274: "Wardens", 281: "Judges",
+    282: "Walls",
+    # a camp
+    286: "Country", 287: "Title", 288: "Vassal", 292: "Gold", 293: "Grain", 296: "Faction", 298: "Armies",
+    299: "Soldiers", 300: "Wounded", 301: "Marching", 302: "Fortify", 303: "Levy", 304: "Fleet", 305: "Arms",
+    306: "Leader", 307: "Chancellor", 308: "Steward", 309: "Marshal", 310: "Officers", 311: "Captives",
+    313: "Gold", 314: "Gold in", 315: "Gold out", 316: "Grain", 317: "Grain in", 318: "Grain out",
+    386: "Rank", 387: "Gold left", 388: "Grain left", 389: "Captives", 399: "Allies", 400: "Foes",
+    # an item
+    406: "Type", 408: "Unique", 409: "Effect", 410: "Bonus", 411: "Skill", 413: "Set", 416: "Camp",
+    417: "Holder", 418: "Bonus 2", 419: "Stored", 421: "Set 2", 422: "Keeper", 423: "Skill 2", 424: "Effect 2",
+    425: "Bonus 3", 427: "Seal", 428: "In store", 429: "Stars",
+})
+CAPTIONS.update({c: "Lore %d" % (c - 318) for c in range(319, 386) if c not in CAPTIONS})
+CAPTIONS.update({c: "Lore %d" % (c - 359) for c in range(390, 396)})
+CAPTIONS.update({396: "Envoys", 397: "Pacts", 398: "Truces"})
+
 # The general skills 0..18 (columns 80..98), which the battle's troop panel shows as badges too.
 SKILLS = ["Shock charge", "Arrow volley", "Spear wall", "Ambush", "Fire tactics", "Flood tactics", "Rally",
           "Provoke", "Confusion", "Feint", "Inspire", "Raid", "Skirmish", "Siegecraft", "Weather lore",
@@ -32,6 +69,11 @@ TEXTS = {
     7000: "All", 7089: "Show", 7090: "Order by", 71474: "Choose from the list", 25082: "Search the list",
     # 92 serves both the captive column and the month of a save row's date, so it names no duration.
     25084: "Nothing in the list matches", 412: "Grade %d", 92: "Month %d", 2000: "Away",
+    # The tabs of the city, camp, army and troop tables.
+    503: "Treasury", 502: "Forces", 8665: "Clerks", 5605: "Place", 5606: "Marks",
+    5602: "Accounts", 113: "Envoys", 5620: "Lore I", 77: "Lore II", 78: "Lore III",
+    1713: "Lore V", 1714: "Lore VI", 140: "Lore VII", 1502: "Troop", 1573: "Battle", 8235: "Skill",
+    6670: "Research",
 }
 
 

@@ -73,6 +73,10 @@ def tables():
     buttons += [_button_row("public_button_12", (1, 5, 0, 3, 3))]
     # Row 110: the entries of the big map's popup menus that open a submenu, warm brown beside the gold.
     buttons += [_button_row("public_button_2", (1, 5, 0, 3, 3))]
+    # Rows 47 and 59: a list's bar buttons, the one that opens the list's full table and the one that opens
+    # its filter and order choice. They carry no title: their pictures say what they do.
+    buttons[47] = _button_row("list_bar_table", (1, 5, 0, 3, 3))
+    buttons[59] = _button_row("list_bar_filter", (1, 5, 0, 3, 3))
     return {
         "res/fontconfig.txt": _table([[f] for f in FONTS]),
         "res/colorconfig.txt": _table([["%d,%d,%d" % c] for c in COLOURS]),
@@ -96,6 +100,10 @@ def style_pictures():
     for family, (normal, hover, pressed) in sorted(FAMILIES.items()):
         for suffix, fill in (("n", normal), ("h", hover), ("p", pressed), ("d", DISABLED)):
             pics.append((family + "_" + suffix, labelled(120, 40, "", fill)))
+    for family, caption in (("list_bar_table", "TABLE"), ("list_bar_filter", "FILTER")):
+        normal, hover, pressed = FAMILIES["public_button_1"]
+        for suffix, fill in (("n", normal), ("h", hover), ("p", pressed), ("d", DISABLED)):
+            pics.append((family + "_" + suffix, labelled(120, 40, caption, fill)))
     box = {"n": (230, 220, 200, 255), "p": (250, 200, 90, 255), "d": (120, 120, 120, 255)}
     for suffix, fill in sorted(box.items()):
         pics.append(("public_button_30_" + suffix, labelled(24, 24, "", fill)))

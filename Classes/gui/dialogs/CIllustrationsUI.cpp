@@ -99,6 +99,8 @@ bool CIllustrationsUI::init()
     m_caption->setPositionType(ui::Widget::PositionType::PERCENT);
     m_caption->setPositionPercent(Vec2(0.5f, 0.5f));
     m_caption->setScrollBarEnabled(false);
+    // A line or two stand in the middle of the strip, not along its upper edge.
+    m_caption->setCentresShortRows(true);
     m_textPanel->addChild(m_caption);
     m_textPanel->setAnchorPoint(Vec2(0.5f, 0.f));
 

@@ -140,6 +140,30 @@ void MyRichScrollView2::updateRows()
             styleRichRunLabel(cell, run.style);
         }
     }
+    if (_centreShortRows)
+        centreShortRows(view.height);
+}
+
+void MyRichScrollView2::centreShortRows(float viewHeight)
+{
+    // What the labels cover, whatever their fonts: a run of a larger size reaches beyond its row.
+    float top = 0.f, bottom = 0.f;
+    bool any = false;
+    for (const Label* cell : _cells) {
+        if (!cell->isVisible())
+            continue;
+        // The size first: a label lays its text out when asked for it.
+        const Size size = cell->getContentSize();
+        const Vec2 anchor = cell->getAnchorPoint();
+        const float low = cell->getPositionY() - anchor.y * size.height * cell->getScaleY();
+        const Rect box(0.f, low, size.width, size.height * cell->getScaleY());
+        top = any ? std::max(top, box.getMaxY()) : box.getMaxY();
+        bottom = any ? std::min(bottom, box.getMinY()) : box.getMinY();
+        any = true;
+    }
+    if (!any || top - bottom >= viewHeight || getInnerContainerSize().height > viewHeight + 0.5f)
+        return;
+    _rowsNode->setPosition(Vec2(0.f, viewHeight / 2 - (top + bottom) / 2));
 }
 
 std::vector<Label*> MyRichScrollView2::visibleRowLabels() const

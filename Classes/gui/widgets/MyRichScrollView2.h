@@ -26,6 +26,8 @@ public:
     void clearRows();
     void scrollToEnd();
     void setItemSpacing(int spacing);
+    // Rows that fill less than the view stand in its middle instead of along its top (a caption in a strip).
+    void setCentresShortRows(bool centre) { _centreShortRows = centre; }
     // Shows (and appends to) the rows of another owner, who keeps them alive; null returns to the own rows.
     void bindLines(RichLogLines* lines);
     // Lays out the labels of the rows in view.
@@ -46,11 +48,13 @@ protected:
 private:
     cocos2d::Label* obtainCell();
     void applyGeometry(RichLogLines& lines) const;
+    void centreShortRows(float viewHeight);
 
     RichLogLines _own;
     RichLogLines* _lines = &_own;
     float _rowHeight = 24.f;
     int _spacing = 8;
+    bool _centreShortRows = false;
     cocos2d::Node* _rowsNode = nullptr;
     std::vector<cocos2d::Label*> _cells;
 };

@@ -2,6 +2,7 @@
 
 #include "ListTestSupport.h"
 #include "common/LanguageId.h"
+#include "common/LanguageManager.h"
 #include "gui/elements/CGameListVertical3.h"
 #include "common/ElementColumns.h"
 #include "ui/UIButton.h"
@@ -329,3 +330,22 @@ TEST(ElementColumnTable, MalformedTablesKeepOrEmptyTheTable)
 }
 
 } // namespace
+
+// A tab whose caption the language table lacks reads the missing-text marker to the player.
+TEST_F(ElementLayoutTest, EveryTabOfEveryTableHasItsCaptionInTheSampleTexts)
+{
+    setLanguageId(0);
+    CLanguageManager* texts = CLanguageManager::getInstance();
+    int tabs = 0;
+    for (int kind = 0; kind <= 1100; ++kind) {
+        std::vector<ColumnGroup> g;
+        if (setupElementColumns(kind, g) == nullptr)
+            continue;
+        for (const ColumnGroup& group : g) {
+            ++tabs;
+            EXPECT_STRNE(texts->getText(static_cast<std::uint32_t>(group.caption)), kNoText)
+                << "layout " << kind << ": tab caption " << group.caption;
+        }
+    }
+    EXPECT_GT(tabs, 100);
+}
