@@ -15,7 +15,7 @@ CAPTIONS = {
     52: "Wit", 53: "Rule", 54: "Charm", 141: "No.", 171: "No.", 172: "City", 173: "Faction", 174: "Governor",
     175: "People", 176: "Gold", 177: "Grain", 179: "Officers", 196: "Soldiers", 285: "Faction", 289: "Seat",
     291: "Cities", 294: "People", 295: "Soldiers", 297: "Soldiers", 404: "No.", 405: "Item", 407: "Grade",
-    414: "Cost", 415: "Price", 567: "Soldiers", 568: "Wounded", 569: "Grain", 570: "Days", 579: "Days (all)",
+    414: "Cost", 415: "Price", 437: "Soldiers", 438: "Wounded", 567: "Soldiers", 568: "Wounded", 569: "Grain", 570: "Days", 579: "Days (all)",
     863: "Attribute", 864: "Value", 865: "Meaning", 867: "Entry", 868: "Note",
 }
 # The general skills 0..18 (columns 80..98), which the battle's troop panel shows as badges too.
@@ -32,6 +32,11 @@ TEXTS = {
     7000: "All", 7089: "Show", 7090: "Order by", 71474: "Choose from the list", 25082: "Search the list",
     # 92 serves both the captive column and the month of a save row's date, so it names no duration.
     25084: "Nothing in the list matches", 412: "Grade %d", 92: "Month %d", 2000: "Away",
+    # The camps table's tabs.
+    502: "State", 5602: "Economy", 113: "Coalition", 5620: "Stores", 77: "Arms", 78: "Horses",
+    1713: "Technologies", 1714: "Treasures", 140: "Records",
+    # The forces' and the units' tables' first tab.
+    1573: "Forces",
 }
 
 
