@@ -11,6 +11,7 @@
 #include "game/CTurnBased.h"
 #include "gui/flow/CGameStartUI.h"
 #include "gui/dialogs/CIllustrationsUI.h"
+#include "gui/framework/CMouseEventManager.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/setsystemui/DisplayModes.h"
 #include "gui/dialogs/CADQueryMissionUI.h"
@@ -298,6 +299,9 @@ void Journey::tearDown()
     resetOpenScreenStack();
     resetWorldState();
     director->reset();
+    // The reset dropped every event listener, the mouse manager's too: the next journey makes a manager that
+    // listens again.
+    CMouseEventManager::destroyInstance();
     if (GLView* view = director->getOpenGLView()) {
         view->end();
         director->setOpenGLView(nullptr);
