@@ -17,7 +17,7 @@ CAPTIONS = {
     52: "Wit", 53: "Rule", 54: "Charm", 141: "No.", 171: "No.", 172: "City", 173: "Faction", 174: "Governor",
     175: "People", 176: "Gold", 177: "Grain", 179: "Officers", 196: "Soldiers", 285: "Faction", 289: "Seat",
     291: "Cities", 294: "People", 295: "Soldiers", 297: "Soldiers", 404: "No.", 405: "Item", 407: "Grade",
-    414: "Cost", 415: "Price", 567: "Soldiers", 568: "Wounded", 569: "Grain", 570: "Days", 579: "Days (all)",
+    414: "Cost", 415: "Price", 437: "Soldiers", 438: "Wounded", 567: "Soldiers", 568: "Wounded", 569: "Grain", 570: "Days", 579: "Days (all)",
     863: "Attribute", 864: "Value", 865: "Meaning", 867: "Entry", 868: "Note",
 }
 # The abilities 0..29 (columns 50..79) by the academy's names of them.
@@ -70,9 +70,9 @@ TEXTS = {
     # 92 serves both the captive column and the month of a save row's date, so it names no duration.
     25084: "Nothing in the list matches", 412: "Grade %d", 92: "Month %d", 2000: "Away",
     # The tabs of the city, camp, army and troop tables.
-    503: "Treasury", 502: "Forces", 8665: "Clerks", 5605: "Place", 5606: "Marks",
-    5602: "Accounts", 113: "Envoys", 5620: "Lore I", 77: "Lore II", 78: "Lore III",
-    1713: "Lore V", 1714: "Lore VI", 140: "Lore VII", 1502: "Troop", 1573: "Battle", 8235: "Skill",
+    503: "Treasury", 502: "State", 8665: "Clerks", 5605: "Place", 5606: "Marks",
+    5602: "Economy", 113: "Coalition", 5620: "Stores", 77: "Arms", 78: "Horses",
+    1713: "Technologies", 1714: "Treasures", 140: "Records", 1502: "Troop", 1573: "Forces", 8235: "Skill",
     6670: "Research",
 }
 

@@ -239,6 +239,7 @@ void CCampDetailUI::buildTechnologies()
         if (page == nullptr)
             continue;
         auto* widget = ui::ImageView::create("elements/a1/public_30_n.png", ui::Widget::TextureResType::PLIST);
+        const float pictureHeight = widget->getContentSize().height;
         widget->setScale9Enabled(true);
         widget->setCapInsets(Rect(10, 5, 10, 5));
         widget->setAnchorPoint(Vec2(0, 0.5f));
@@ -248,7 +249,7 @@ void CCampDetailUI::buildTechnologies()
         name->setTag(0);
         name->setAnchorPoint(Vec2(0.5f, 0.5f));
         applyTextStyle(name, 4);
-        widget->setContentSize(Size(name->getContentSize().width + 28, widget->getContentSize().height + 5));
+        widget->setContentSize(Size(name->getContentSize().width + 28, pictureHeight + 5));
         name->setPosition(Vec2(widget->getContentSize().width / 2, widget->getContentSize().height / 2));
         widget->addChild(name);
         page->addChild(widget);

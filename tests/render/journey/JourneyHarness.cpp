@@ -11,8 +11,15 @@
 #include "game/CTurnBased.h"
 #include "gui/flow/CGameStartUI.h"
 #include "gui/dialogs/CIllustrationsUI.h"
+#include "gui/framework/CMouseEventManager.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/setsystemui/DisplayModes.h"
+#include "gui/dialogs/CADQueryMissionUI.h"
+#include "gui/flow/CAchievementUI.h"
+#include "gui/generals/COshmereListUI.h"
+#include "gui/military/CTroopsDetailinfoUI.h"
+#include "gui/state/CCampDetailUI.h"
+#include "gui/state/CUpgradeCityUI.h"
 #include "launch/AppDelegate.h"
 #include "launch/CSection.h"
 #include "launch/MainScreenSetup.h"
@@ -280,10 +287,21 @@ void Journey::tearDown()
     CWorldUI_0::destroyInstance();
     CIllustrationsUI::destroyInstance();
     CGameStartUI::destroyInstance();
+    // The information screens are made in one journey's window and drawn with its textures: the next journey
+    // makes its own.
+    CAchievementUI::destroyInstance();
+    COshmereListUI::destroyInstance();
+    CUpgradeCityUI::destroyInstance();
+    CCampDetailUI::destroyInstance();
+    CTroopsDetailinfoUI::destroyInstance();
+    CADQueryMissionUI::destroyInstance();
     CPublicLayer::destroyInstance();
     resetOpenScreenStack();
     resetWorldState();
     director->reset();
+    // The reset dropped every event listener, the mouse manager's too: the next journey makes a manager that
+    // listens again.
+    CMouseEventManager::destroyInstance();
     if (GLView* view = director->getOpenGLView()) {
         view->end();
         director->setOpenGLView(nullptr);

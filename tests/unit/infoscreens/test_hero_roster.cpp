@@ -33,6 +33,8 @@ protected:
     void SetUp() override
     {
         PageTest::SetUp();
+        // The forces come from the shipped exclusive-equipment table, whatever an earlier test loaded.
+        CItemManager::getInstance()->loadItems();
         slots = CGeneralManager::getInstance()->getSlots();
         // Other tests of the same program load made-up item tables; the roster reads the shipped forces.
         CItemManager::getInstance()->loadItems();

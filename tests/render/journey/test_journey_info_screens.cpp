@@ -1,0 +1,137 @@
+// The information screens reached as a player reaches them on the desk: a row of the camps table opens the camp
+// details, a row of the marching forces table the troops details, and the achievement command the achievement
+// page; none of them goes to the page opener's record. Every step keeps its screenshot.
+#include "JourneyHarness.h"
+
+#include "city/CMainUI.h"
+#include "city/PageOpener.h"
+#include "game/CWork.h"
+#include "game/works/WorkTypeData.h"
+#include "general/CGeneral.h"
+#include "general/CTroops.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/flow/CAchievementUI.h"
+#include "gui/elements/CGameListVertical3.h"
+#include "gui/elements/RecordCellText.h"
+#include "gui/military/CTroopsDetailinfoUI.h"
+#include "gui/state/CCampDetailUI.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+
+#include "2d/CCNode.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string campName(const CCamp* camp)
+{
+    char name[256] = "";
+    const char* words = camp->getName(name, sizeof name);
+    return words ? words : "";
+}
+
+// A force of the player's camp on the march, led by an officer of the capital.
+CWork* startMarch(CCity* capital)
+{
+    for (CGeneral* officer : capital->getOfficerList()) {
+        if (officer == nullptr || officer == capital->getCityOwner()->getLeader() || !officer->isIdle())
+            continue;
+        CWork* work = officer->getWork();
+        work->type = 6;
+        work->typeData.emplace<TFightData>();
+        work->state = 1;
+        work->noteTypeChanged();
+        work->troops.reset();
+        work->troops.leader = officer;
+        CArmyUnit unit;
+        unit.general = officer;
+        unit.armyType = 1;
+        unit.soldiers = 3000;
+        work->troops.addArmy(unit);
+        work->troops.food = 5000;
+        return work;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(Journey, TheInformationScreensOpenFromTheDesksTablesAndCommands)
+{
+    journey::Journey j("info_screens");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    pages::recordingOpener().clear();
+
+    // The camps table: a click on another camp's row opens its details.
+    ASSERT_TRUE(j.pressText("News", "news"));
+    ASSERT_TRUE(j.pressPath("qingbao_ui/camps", "camps table"));
+    CGameElementList* camps = CGameElementList::getCampList();
+    ASSERT_TRUE(camps && camps->isOpen()) << "top " << j.topScreenName();
+    CCamp* other = nullptr;
+    for (int i = 0; i < camps->getInnerList()->getItemCount() && other == nullptr; ++i) {
+        auto* camp = static_cast<CCamp*>(camps->getInnerList()->getItem(i));
+        if (camp && camp != player)
+            other = camp;
+    }
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(j.press(j.findText(campName(other), camps), "camp row " + campName(other)));
+    CCampDetailUI* campDetails = CCampDetailUI::getInstance();
+    ASSERT_TRUE(campDetails && campDetails->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(j.topScreenName(), "CCampDetailUI");
+    EXPECT_EQ(campDetails->shownCamp(), other);
+    ASSERT_TRUE(j.pressText("Relations", "relations tab"));
+    EXPECT_EQ(campDetails->currentTab(), CCampDetailUI::kFirstTab + 1);
+    ASSERT_TRUE(j.pressText("Technologies", "technologies tab"));
+    ASSERT_TRUE(j.press(j.find("camp_detailUi/close"), "close camp details"));
+    EXPECT_FALSE(campDetails->isVisible());
+    ASSERT_TRUE(j.press(j.findText("Cancel", camps), "close camps table"));
+    EXPECT_FALSE(camps->isOpen());
+
+    // The marching forces table: a click on the force's row.
+    CWork* march = startMarch(player->getCapital());
+    ASSERT_NE(march, nullptr) << "no idle officer in the capital to march";
+    ASSERT_TRUE(j.pressText("News", "news again"));
+    ASSERT_TRUE(j.pressPath("qingbao_ui/marches", "marching forces table"));
+    CGameElementList* forces = CGameElementList::getTroopsList();
+    ASSERT_TRUE(forces && forces->isOpen()) << "top " << j.topScreenName();
+    char leader[256] = "";
+    getTroopsCellText(&march->troops, 558, leader, sizeof leader);
+    cocos2d::Node* row = j.findText(leader, forces);
+    ASSERT_NE(row, nullptr) << "the force's row names its leader: " << leader;
+    ASSERT_TRUE(j.press(row, "force row"));
+    CTroopsDetailinfoUI* troops = CTroopsDetailinfoUI::getInstance();
+    ASSERT_TRUE(troops && troops->isVisible());
+    EXPECT_EQ(troops->currentTroops(), &march->troops);
+    EXPECT_TRUE(troops->unitRow(0)->isVisible());
+    EXPECT_FALSE(troops->unitRow(1)->isVisible());
+    j.shot("troops details");
+    ASSERT_TRUE(j.press(j.find("troopsdetailinfo/close"), "close troops details"));
+    EXPECT_FALSE(troops->isVisible());
+    ASSERT_TRUE(j.press(j.findText("Cancel", forces), "close forces table"));
+    EXPECT_FALSE(forces->isOpen());
+    march->type = CWork::kIdle;
+    march->noteTypeChanged();
+
+    // The achievement command has no button of the desk's own: its dispatcher runs it as a menu would.
+    CMainUI::runCommand(802);
+    j.settle();
+    CAchievementUI* achievements = CAchievementUI::getInstance();
+    ASSERT_TRUE(achievements && achievements->isVisible());
+    EXPECT_EQ(j.topScreenName(), "CAchievementUI");
+    j.shot("achievements from the desk");
+    ASSERT_TRUE(j.pressText("Battles", "battles tab"));
+    EXPECT_EQ(achievements->currentTab(), 3);
+    ASSERT_TRUE(j.press(j.find("achievementui/close"), "close achievements"));
+    EXPECT_FALSE(achievements->isVisible());
+
+    for (const pages::PageCall& call : pages::recordingOpener().calls())
+        ADD_FAILURE() << "the page opener only recorded " << call.page;
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
