@@ -78,4 +78,8 @@ TEST(Journey, TheBarracksPlateOpensItsSceneAndTwoOfficersRaiseMen)
     j.settle();
     j.shot("officers ordered");
     EXPECT_EQ(j.missingTexts(), 0u);
+    // Right clicks lead back to the desk, as a player leaves the building.
+    for (int clicks = 0; clicks < 4 && j.topScreenName() != "CMainUI"; ++clicks)
+        j.pressRight({journey::Journey::kWindowWidth / 2, journey::Journey::kWindowHeight / 2}, "leave the barracks");
+    EXPECT_EQ(j.topScreenName(), "CMainUI");
 }
