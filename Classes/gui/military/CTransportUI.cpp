@@ -474,11 +474,7 @@ void CTransportUI::fillGeneralList()
 
 void CTransportUI::writeRowText(void* general, int line, std::vector<RichTextSegment>& out) const
 {
-    std::string markup;
-    if (line == 1)
-        markup = pagetext::columnPairs(general, {58, 72, 17});
-    else if (line == 0)
-        markup = pagetext::columnPairs(general, {18});
+    const std::string markup = line == 1 ? pagetext::columnPairs(general, {58, 72, 17}) : std::string();
     if (!markup.empty())
         out.push_back(RichTextSegment{markup, 0, true});
 }
