@@ -34,6 +34,7 @@
 #include "gui/buildings/CBuildingScenes.h"
 #include "gui/military/CConscriptionUI.h"
 #include "gui/military/CTrainUI.h"
+#include "gui/military/CTransportUI.h"
 #include "gui/officers/CRemoveTaskUI.h"
 #include "gui/military/CAutoBattleMenuUI.h"
 #include "gui/battle/CFightAlertNotifyUI.h"
@@ -417,12 +418,16 @@ void installCampaignWindowScreens()
     registerBuildingScenes(true);
     CConscriptionUI::registerPage();
     CTrainUI::registerPage();
+    CTransportUI::registerPage();
+    CTransportUI::installFlowPage(true);
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CTransportUI::installFlowPage(false);
+    CTransportUI::unregisterPage();
     CTrainUI::unregisterPage();
     CConscriptionUI::unregisterPage();
     registerBuildingScenes(false);

@@ -175,7 +175,7 @@ void CTaskSelectList::close()
     m_cells->clearItems();
     setVisible(false);
     CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
-    if (CMainUI* desk = CMainUI::getInstance(); desk && camp)
+    if (CMainUI* desk = CMainUI::existing(); desk && camp)
         desk->refreshForCity(camp->getCapital());
 }
 

@@ -7,6 +7,8 @@
 #include "bigmap/CMapCitySpriteList.h"
 #include "city/CMainUI.h"
 #include "game/CTurnBased.h"
+#include "general/CGeneral.h"
+#include "gui/dialogs/CIllustrationsUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "launch/CSection.h"
@@ -25,6 +27,23 @@ namespace journey {
 int runningSectionKind()
 {
     return currentSection() ? currentSection()->kind : -1;
+}
+
+std::string fullNameOf(const CGeneral* general)
+{
+    char name[256];
+    general->getFullName(name, sizeof name);
+    return name;
+}
+
+void clickThroughIllustration(Journey& j)
+{
+    CIllustrationsUI* illustration = CIllustrationsUI::getInstance();
+    for (int clicks = 0; clicks < 5 && illustration->isVisible(); ++clicks) {
+        j.clickAt({Journey::kWindowWidth / 2, Journey::kWindowHeight / 2});
+        j.runUntil([illustration] { return !illustration->isVisible(); }, 3.f);
+    }
+    j.settle();
 }
 
 namespace {

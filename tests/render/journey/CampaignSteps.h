@@ -1,11 +1,14 @@
 #pragma once
 
 // Steps of a campaign that several journeys share: starting the sample stage from the title menu as a new
-// player does, ending the player's month from the desk, and leaving for the title from the settings.
+// player does, ending the player's month from the desk, leaving for the title from the settings, and clicking
+// through an order's illustration.
 
 #include <functional>
 #include <map>
 #include <string>
+
+class CGeneral;
 
 namespace journey {
 
@@ -30,5 +33,10 @@ std::map<std::string, int> drawnCityNames(Journey& j);
 
 // The section running now, -1 for none.
 int runningSectionKind();
+
+// A general's full name as the lists draw it.
+std::string fullNameOf(const CGeneral* general);
+// Clicks through the illustration an order shows, then lets the window settle.
+void clickThroughIllustration(Journey& j);
 
 } // namespace journey

@@ -1,12 +1,12 @@
 // The capital's barracks as a player reaches it: the plate opens the building frame on the barracks scene,
 // whose rows name the garrison; the conscription tab lists the idle officers; two are chosen where they are
 // drawn and the frame's OK orders them to raise men. Every step keeps its screenshot.
+#include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
 #include "general/CGeneral.h"
 #include "gui/pages/CBaseLayerUI2.h"
 #include "gui/lists/CGeneralListVertical.h"
-#include "gui/dialogs/CIllustrationsUI.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/buildings/CBuildingScenes.h"
 #include "gui/military/CConscriptionUI.h"
@@ -22,16 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-std::string officerName(const CGeneral* general)
-{
-    char name[256];
-    general->getFullName(name, sizeof name);
-    return name;
-}
-
-} // namespace
+using journey::fullNameOf;
 
 TEST(Journey, TheBarracksPlateOpensItsSceneAndTwoOfficersRaiseMen)
 {
@@ -60,7 +51,7 @@ TEST(Journey, TheBarracksPlateOpensItsSceneAndTwoOfficersRaiseMen)
     for (int i = 0; i < 2; ++i) {
         auto* officer = static_cast<CGeneral*>(officers->getItem(i));
         ASSERT_NE(officer, nullptr);
-        ASSERT_TRUE(j.press(j.findText(officerName(officer), officers), "officer " + officerName(officer)));
+        ASSERT_TRUE(j.press(j.findText(fullNameOf(officer), officers), "officer " + fullNameOf(officer)));
         chosen.push_back(officer);
     }
     ASSERT_EQ(officers->getSelectedCount(), 2);
@@ -68,14 +59,13 @@ TEST(Journey, TheBarracksPlateOpensItsSceneAndTwoOfficersRaiseMen)
     j.shot("two officers chosen");
     ASSERT_TRUE(j.press(getFrameButton(0), "conscription OK"));
     for (CGeneral* officer : chosen)
-        EXPECT_EQ(officer->getWork()->type, 5) << officerName(officer);
+        EXPECT_EQ(officer->getWork()->type, 5) << fullNameOf(officer);
     EXPECT_LT(capital->getSoldiers(), reserve) << "the reserve gave no men";
-    CIllustrationsUI* illustration = CIllustrationsUI::getInstance();
-    for (int clicks = 0; clicks < 5 && illustration->isVisible(); ++clicks) {
-        j.clickAt({journey::Journey::kWindowWidth / 2, journey::Journey::kWindowHeight / 2});
-        j.runUntil([illustration] { return !illustration->isVisible(); }, 3.f);
-    }
-    j.settle();
+    journey::clickThroughIllustration(j);
     j.shot("officers ordered");
     EXPECT_EQ(j.missingTexts(), 0u);
+    // Right clicks lead back to the desk, as a player leaves the building.
+    for (int clicks = 0; clicks < 4 && j.topScreenName() != "CMainUI"; ++clicks)
+        j.pressRight({journey::Journey::kWindowWidth / 2, journey::Journey::kWindowHeight / 2}, "leave the barracks");
+    EXPECT_EQ(j.topScreenName(), "CMainUI");
 }

@@ -128,7 +128,7 @@ TEST(Journey, EveryDeskButtonAndBuildingPlateOpensAShownScreenOrIsNamedInTheRead
         {"Pleas", "CGameElementList", ""},
         {"Details", "CCityDetailInfoUI", ""},
         {"Events", "Node:qingbao_ui2", ""},
-        {"Tasks", "page:CRemoveTaskUI::showForCity", ""},
+        {"Tasks", "CRemoveTaskUI", ""},
         {"News", "Node:qingbao_ui", ""},
         {"Map", "CWorldUI_0", ""},
         {"Items", "CGameElementList", ""},

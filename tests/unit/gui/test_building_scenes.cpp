@@ -157,6 +157,11 @@ TEST_F(BuildingScenes, EveryTagPathOfTheAuthoredFilesResolves)
         removeTask.push_back({2000, tag});
     for (int tag = 20; tag <= 27; ++tag)
         removeTask.push_back({2000, tag});
+    std::vector<std::vector<int>> transport = {{0, 0, 0}, {0, 1, 0}, {0, 2}, {0, 3}, {0, 4}, {0, 8}, {0, 5043},
+                                               {0, 2222}, {1}, {303}, {2, 2}, {2, 3, 0}, {2, 5}, {2, 7}, {737},
+                                               {789, 345}, {1000}};
+    for (int tag = 10; tag <= 17; ++tag)
+        transport.push_back({0, tag});
     const FileCase cases[] = {
         {"res/layers/scene_conscription.csb", barracks},
         {"res/layers/scene_gongfang.csb", {{0}, {2}, {6}, {1}, {3}, {7}, {4}, {5}}},
@@ -170,6 +175,7 @@ TEST_F(BuildingScenes, EveryTagPathOfTheAuthoredFilesResolves)
         {"res/layers/military_train.csb", {{0}, {1}, {2, 0}, {1000}}},
         {"res/layers/special_taskselect.csb", {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, {0, 8}}},
         {"res/layers/special_removetask.csb", removeTask},
+        {"res/layers/internal_transport.csb", transport},
     };
     for (const FileCase& c : cases) {
         SCOPED_TRACE(c.file);

@@ -1,0 +1,74 @@
+// A transport as a player sends it: the market's plate opens its frame, the transport tab its page; a city
+// the capital reaches is the target, the escort is chosen where he is drawn, money is loaded and the frame's
+// OK sends him off. Every step keeps its screenshot.
+#include "CampaignSteps.h"
+#include "JourneyHarness.h"
+
+#include "game/CWork.h"
+#include "general/CGeneral.h"
+#include "gui/lists/CGeneralListVertical.h"
+#include "gui/military/CTransportUI.h"
+#include "gui/pages/CBaseLayerUI2.h"
+#include "gui/pages/TabFrameMenus.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+
+#include "2d/CCNode.h"
+#include "ui/UICheckBox.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using journey::fullNameOf;
+
+TEST(Journey, TheMarketsTransportTabSendsAnEscortWithMoneyToAnotherCity)
+{
+    journey::Journey j("transport");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_TRUE(camp && camp->getCapital());
+    CCity* capital = camp->getCapital();
+    std::vector<CCity*> targets;
+    CTransportUI::collectTargets(targets, capital);
+    ASSERT_FALSE(targets.empty()) << "the sample capital reaches no city of its camp";
+    CCity* target = targets.front();
+    capital->money = std::max(capital->money, 10000);
+
+    ASSERT_TRUE(j.pressPath("plate2010", "market plate"));
+    CBaseLayerUI2* frame = CBaseLayerUI2::getInstance();
+    ASSERT_TRUE(frame && frame->isVisible()) << "top " << j.topScreenName();
+    CTransportUI* page = CTransportUI::getInstance();
+    ASSERT_NE(page, nullptr);
+    for (int tab = 1; tab < 8 && !page->isVisible(); ++tab)
+        if (cocos2d::ui::CheckBox* box = frame->tab(tab); box && box->isVisible() && box->isEnabled())
+            j.press(box, "tab " + std::to_string(tab));
+    ASSERT_TRUE(page->isVisible()) << "no tab of the market frame opens the transport page";
+    EXPECT_NE(j.findText(capital->getName(), page), nullptr) << "the source city is not drawn";
+
+    // The target is set as the city table's choice sets it: the table's other tabs have no captions yet.
+    page->pickTarget(target);
+    j.settle();
+    ASSERT_EQ(page->targetCity(), target);
+    EXPECT_NE(j.findText(target->getName(), page), nullptr) << "the target is not drawn";
+
+    CGeneralListVertical* officers = page->list();
+    ASSERT_GE(officers->getItemCount(), 1) << "the sample capital has no idle officer";
+    auto* escort = static_cast<CGeneral*>(officers->getItem(0));
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(escort), officers), "escort " + fullNameOf(escort)));
+    ASSERT_EQ(page->escort(), escort);
+    page->onMoneyEntered(5000);
+    j.settle();
+    j.shot("escort and money loaded");
+    const int money = capital->money;
+    ASSERT_TRUE(j.press(getFrameButton(0), "transport OK"));
+    EXPECT_EQ(escort->getWork()->type, 11) << fullNameOf(escort);
+    EXPECT_EQ(capital->money, money - 5000);
+    journey::clickThroughIllustration(j);
+    j.shot("escort sent");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
