@@ -492,6 +492,12 @@ public:
     void SendBattleOperation(int unitId, int startColumn, int startRow, int moveColumn, int moveRow, int targetColumn,
                              int targetRow, int command);
     void SendLeaveRoom();
+    // The end-of-phase prompt's two buttons (end the phase; go on) and the result panel's button (leave the
+    // battle), bound to the HUD's buttons at set-up.
+    void OnChoiceButtonA();
+    void OnChoiceButtonB();
+    void OnResultButton();
+    void BindPromptAndResultButtons(cocos2d::Node* forecast);
     // A push of the match server; a malformed one is dropped with a log line.
     void OnBattleServerMessage(int code, const std::string& json);
     // Makes the head record's seed the current one and drops it.

@@ -12,7 +12,9 @@
 #include "map/CCorps.h"
 #include "map/CMapLayer.h"
 #include "map/IBattleDeployment.h"
+#include "map/IBattleHud.h"
 #include "map/IBattleMenuScreens.h"
+#include "map/IBattleRoundParts.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"
 #include "ui/UIScrollView.h"
@@ -296,4 +298,39 @@ void CMapLayer::ToggleHudSwitch()
 {
     SoundManager::getInstance()->playUISound(0);
     m_hudToggle = m_hudToggle ? 0 : 1;
+}
+
+void CMapLayer::OnChoiceButtonA()
+{
+    SoundManager::getInstance()->playUISound(0);
+    battleRoundWorld()->StopAutoContinue();
+    if (IsOnlineBattle()) {
+        m_promptAnswer = 2;
+        RequestPhaseEnd();
+        return;
+    }
+    m_promptAnswer = 1;
+}
+
+void CMapLayer::OnChoiceButtonB()
+{
+    SoundManager::getInstance()->playUISound(1);
+    battleRoundWorld()->StopAutoContinue();
+    m_promptAnswer = 2;
+}
+
+void CMapLayer::OnResultButton()
+{
+    SoundManager::getInstance()->playUISound(0);
+    if (IsOnlineBattle()) {
+        SendLeaveRoom();
+    } else {
+        m_endRequested = 1;
+        RequestPhaseEnd();
+    }
+    IBattleHud* hud = CurrentBattleHud();
+    Node* forecast = hud ? hud->ForecastGroup() : nullptr;
+    Node* panel = forecast ? forecast->getChildByTag(914) : nullptr;
+    if (auto* button = panel ? dynamic_cast<ui::Button*>(panel->getChildByTag(903)) : nullptr)
+        button->setEnabled(false);
 }

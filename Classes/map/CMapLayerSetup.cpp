@@ -44,6 +44,7 @@
 #include "render/CSpecialEffectManager.h"
 #include "system/SetInfo.h"
 #include "world/CCamp.h"
+#include "ui/UIButton.h"
 #include "ui/UIText.h"
 #include "world/CCity.h"
 
@@ -67,6 +68,12 @@ constexpr int kTechCrossbow = 40;
 constexpr int kSkillRandomEvent = 49;
 constexpr int kCommanderSortBonus = 10000000;
 constexpr int kMapMaterialKind = 15;
+
+ui::Button* buttonIn(Node* parent, int group, int tag)
+{
+    Node* holder = parent ? parent->getChildByTag(group) : nullptr;
+    return holder ? dynamic_cast<ui::Button*>(holder->getChildByTag(tag)) : nullptr;
+}
 
 void hideChild(Node* parent, int tag)
 {
@@ -286,6 +293,7 @@ void CMapLayer::Init(const std::string& mapName, CCorps* corps0, int edge0, CCor
         Node* forecast = hud->ForecastGroup();
         for (int tag : {249, 914, 333, 9})
             hideChild(forecast, tag);
+        BindPromptAndResultButtons(forecast);
     }
     log("CMapLayer::Init 2 ");
     const int startMonth = g_battleMonth - 1;
@@ -686,4 +694,24 @@ void CMapLayer::ClearBattleCaches()
     CEffectTextureCache::getBattleMapCache()->clear();
     getBattleMapGeometries()->clear();
     m_released = 0;
+}
+
+void CMapLayer::BindPromptAndResultButtons(Node* forecast)
+{
+    // The HUD outlives the layer: a press finds the battle running then, if any.
+    using Handler = void (CMapLayer::*)();
+    auto onCurrent = [](Handler handler) {
+        return [handler](Ref*) {
+            if (CMapLayer* layer = CMapLayer::GetCurrent())
+                (layer->*handler)();
+        };
+    };
+    m_endPromptNode = forecast ? forecast->getChildByTag(249) : nullptr;
+    Node* choices = m_endPromptNode ? m_endPromptNode->getChildByTag(0) : nullptr;
+    if (ui::Button* yes = choices ? dynamic_cast<ui::Button*>(choices->getChildByTag(1)) : nullptr)
+        yes->addClickEventListener(onCurrent(&CMapLayer::OnChoiceButtonA));
+    if (ui::Button* no = choices ? dynamic_cast<ui::Button*>(choices->getChildByTag(2)) : nullptr)
+        no->addClickEventListener(onCurrent(&CMapLayer::OnChoiceButtonB));
+    if (ui::Button* leave = buttonIn(forecast, 914, 903))
+        leave->addClickEventListener(onCurrent(&CMapLayer::OnResultButton));
 }

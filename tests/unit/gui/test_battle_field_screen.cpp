@@ -176,6 +176,44 @@ TEST_F(BattleFieldScreen, TheEndPhaseButtonEndsThePlayersPhaseOfTheOpenBattle)
     EXPECT_EQ(layer->m_endRequested, 0) << "the battle is not left";
 }
 
+// The end-of-phase prompt's two buttons answer it, and the result panel's button leaves the battle: each is
+// bound to the open battle's layer, so a battle in the window goes past its prompt and its result.
+TEST_F(BattleFieldScreen, ThePromptAndTheResultPanelAnswerTheBattleThroughTheirButtons)
+{
+    ASSERT_NE(screen, nullptr);
+    screen->resultDelegate = [](int) {};
+    screen->openBattle(-1, 1, workWith(9105, 2000), workWith(9106, 1500), "", "The Ford", 0, 0, 1, -1, nullptr,
+                       nullptr);
+    ASSERT_NE(screen->manager, nullptr);
+    CMapLayer* layer = screen->manager->mapLayer();
+    ASSERT_NE(layer, nullptr);
+    Node* forecast = screen->ForecastGroup();
+    ASSERT_NE(forecast, nullptr);
+    ASSERT_EQ(layer->m_endPromptNode, forecast->getChildByTag(249)) << "the layer shows the HUD's prompt";
+    auto press = [](Node* parent, int group, int tag) {
+        Node* holder = parent ? parent->getChildByTag(group) : nullptr;
+        auto* button = holder ? dynamic_cast<ui::Button*>(holder->getChildByTag(tag)) : nullptr;
+        if (button == nullptr)
+            return false;
+        button->setEnabled(true);
+        Touch touch;
+        touch.setTouchInfo(0, 0, 0);
+        button->setHighlighted(true);
+        button->onTouchEnded(&touch, nullptr);
+        return true;
+    };
+    layer->m_promptAnswer = 0;
+    ASSERT_TRUE(press(layer->m_endPromptNode, 0, 1));
+    EXPECT_EQ(layer->m_promptAnswer, 1) << "yes, the phase is over";
+    ASSERT_TRUE(press(layer->m_endPromptNode, 0, 2));
+    EXPECT_EQ(layer->m_promptAnswer, 2) << "no, the phase goes on";
+    layer->m_endRequested = 0;
+    layer->m_phaseEndRequested = 0;
+    ASSERT_TRUE(press(forecast, 914, 903));
+    EXPECT_EQ(layer->m_endRequested, 1) << "the result picture is left";
+    EXPECT_EQ(layer->m_phaseEndRequested, 1);
+}
+
 TEST_F(BattleFieldScreen, AMapThatDoesNotLoadEndsTheBattleAfterItOpenedWithTheCorpsWrittenBack)
 {
     ASSERT_NE(screen, nullptr);
