@@ -1,6 +1,6 @@
 // From the start of the program to the title menu, on a headless view with the sections' own timed waits
 // (the logos' fades and stands, the caching climb) passed over by long frames, and the memory in use there.
-#include "common/ProcessObjects.h"
+#include "launch/ProcessWideObjects.h"
 #include "launch/AppDelegate.h"
 #include "launch/CSection.h"
 

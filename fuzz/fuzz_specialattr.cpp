@@ -1,5 +1,5 @@
 // Feeds arbitrary text to the city special-attribute table reader: it must refuse or load, never crash.
-#include "city/CitySpecialAttribute.h"
+#include "world/CitySpecialAttribute.h"
 
 #include <cstddef>
 #include <cstdint>

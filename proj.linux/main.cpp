@@ -10,7 +10,7 @@
 #include <string>
 
 #include "common/MissingPictureFallbacks.h"
-#include "common/ProcessObjects.h"
+#include "launch/ProcessWideObjects.h"
 #include "gui/framework/StyleTables.h"
 #include "gui/setsystemui/GameInfo.h"
 #include "launch/AppDelegate.h"

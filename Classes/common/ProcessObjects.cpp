@@ -1,12 +1,5 @@
 #include "common/ProcessObjects.h"
 
-#include "common/BannedWordFilter.h"
-#include "game/OfficerRatio.h"
-#include "game/WorkAwards.h"
-#include "system/SetInfo.h"
-#include "world/CCityManager.h"
-#include "world/InitMapPolygon.h"
-
 #include <utility>
 
 bool CProcessObjects::handOverDuelLoading(ITask* task)
@@ -24,16 +17,4 @@ CProcessObjects& processObjects()
 {
     static CProcessObjects objects;
     return objects;
-}
-
-void createProcessWideObjects()
-{
-    // Each accessor builds its object in its start state on the first call; none reads another.
-    theSetInfo();
-    processObjects();
-    bannedWords();
-    CAffairExpTable::getInstance();
-    COfficeRatioTable::getInstance();
-    InitMapPolygon::getInstance();
-    CCityManager::getInstance();
 }

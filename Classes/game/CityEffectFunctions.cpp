@@ -1,6 +1,6 @@
 #include "game/CityEffectFunctions.h"
 
-#include "city/CitySpecialAttribute.h"
+#include "world/CitySpecialAttribute.h"
 #include "world/CCity.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "city/CitySpecialAttributeEffects.h"
+#include "world/CitySpecialAttributeEffects.h"
 
 #include <array>
 

@@ -52,7 +52,7 @@ TForgeRule readRule(const Value& row)
     return r;
 }
 
-TForgeTemplate readTemplate(const Value& row)
+TForgeTemplate readForgeTemplate(const Value& row)
 {
     static constexpr const char* kAttr[3] = {"Attr1", "Attr2", "Attr3"};
     static constexpr const char* kAttrValue[3] = {"AttrVlaue1", "AttrVlaue2", "AttrVlaue3"};
@@ -87,7 +87,7 @@ void readFile(const char* path, const std::function<std::string(const char*)>& r
 void TForgeTables::load(const std::function<std::string(const char* path)>& readText)
 {
     readFile(kRulePath, readText, forgeRules, readRule);
-    readFile(kTemplatePath, readText, forgeTemplates, readTemplate);
+    readFile(kTemplatePath, readText, forgeTemplates, readForgeTemplate);
 }
 
 namespace forgepools {

@@ -1,7 +1,7 @@
 #include "launch/CLaunch.h"
 
 #include "bigmap/CPublicLayer.h"
-#include "city/CitySpecialAttribute.h"
+#include "world/CitySpecialAttribute.h"
 #include "common/BgMusicConfigManager.h"
 #include "common/LanguageManager.h"
 #include "general/CArmyTypeManager.h"

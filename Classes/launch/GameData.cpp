@@ -1,6 +1,6 @@
 #include "launch/GameData.h"
 
-#include "city/CitySpecialAttribute.h"
+#include "world/CitySpecialAttribute.h"
 #include "common/BgMusicConfigManager.h"
 #include "common/ConfigTable.h"
 #include "common/DebugLog.h"

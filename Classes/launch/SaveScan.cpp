@@ -27,7 +27,7 @@ using savefile::kMaxGeneralId;
 constexpr std::size_t kMaxStageTitle = 127;
 constexpr int kLastManualSlot = 19;
 // The root of a stage folder's stage.xml and summary.xml.
-constexpr const char* kStageRoot = "kestrumqeltstage";
+constexpr const char* kStageSaveRoot = "kestrumqeltstage";
 
 SaveScanSettings& settingsInUse()
 {
@@ -85,7 +85,7 @@ bool matchSaveStage(const TSaveSummary& summary, const std::string& summaryPath,
         return false;
     const std::string text = files->getStringFromFile(summaryPath);
     const CXMLDocment document(text.c_str(), 0, summaryPath.c_str());
-    const CXMLNode header = document.firstElement(kStageRoot).firstChild("header");
+    const CXMLNode header = document.firstElement(kStageSaveRoot).firstChild("header");
     if (!document.loaded() || !header)
         return false;
     const char* guid = header.attribute("guid");

@@ -1,7 +1,7 @@
 #include "launch/StartupTables.h"
 
 #include "common/BannedWordFilter.h"
-#include "general/PortraitLookupLink.h"
+#include "launch/PortraitLookupLink.h"
 #include "gui/framework/WidgetTips.h"
 #include "launch/GameData.h"
 

@@ -1,7 +1,7 @@
 // The special attributes' side of the city month: produce found and attributes switched on.
 #include "world/CCity.h"
 
-#include "city/CitySpecialAttribute.h"
+#include "world/CitySpecialAttribute.h"
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"

@@ -1,7 +1,7 @@
 // The read side of the city record.
 #include "world/CCity.h"
 
-#include "city/CitySpecialAttribute.h"
+#include "world/CitySpecialAttribute.h"
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"

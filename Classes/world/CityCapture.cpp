@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kFollowerWork = 21;
+constexpr int kFollowingWork = 21;
 constexpr int kRelocationWork = 18;
 constexpr int kRelocationPartyWork = 22;
 constexpr int kIntelligenceWork = 10;
@@ -105,7 +105,7 @@ void moveAside(CGeneral* k, CCity* city, CCity* fallback, const CityCaptureRules
     if (!fallback && rules.attacker && rules.attacker == player)
         k->setConnectionWithPlayer(1);
     const int type = w->getType();
-    if (type == kFollowerWork) {
+    if (type == kFollowingWork) {
         const CWork* master = w->getMasterWork();
         if (fallback)
             fallback->addOfficer(k);

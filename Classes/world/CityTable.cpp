@@ -1,7 +1,7 @@
 #include "world/CityTable.h"
 
 #include "base/CCConsole.h"
-#include "city/CitySpecialAttribute.h"
+#include "world/CitySpecialAttribute.h"
 #include "common/ConfigTable.h"
 #include "common/DebugLog.h"
 #include "common/FileIO.h"

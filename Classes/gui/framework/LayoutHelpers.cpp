@@ -6,15 +6,12 @@
 #include "2d/CCLabel.h"
 #include "2d/CCNode.h"
 #include "base/CCDirector.h"
-#include "common/LanguageId.h"
 #include "ui/UIImageView.h"
 
 using cocos2d::Rect;
 using cocos2d::Size;
 
 namespace {
-
-constexpr int kThai = 9;
 
 cocos2d::Node* tagZeroChild(cocos2d::Node* node)
 {
@@ -140,11 +137,6 @@ void getHeadIconSize(float& width, float& height)
 float getWideRowHeight()
 {
     return 105.f;
-}
-
-std::string getGameFontPath()
-{
-    return languageId() == kThai ? "res/font/font3.ttf" : "res/font/font0.ttf";
 }
 
 cocos2d::Label* createGameLabel(int maxLineWidth, int fontSize)

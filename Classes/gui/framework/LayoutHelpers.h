@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/GameFont.h"
 #include "math/CCGeometry.h"
 
 namespace cocos2d {
@@ -44,8 +45,6 @@ cocos2d::Size getTaskCellSize();
 void getHeadIconSize(float& width, float& height);
 float getWideRowHeight();
 
-// The game's TTF: font3 in Thai, font0 otherwise.
-std::string getGameFontPath();
 // An empty label in the game font: left and top aligned, line spacing 10, anchored top left.
 cocos2d::Label* createGameLabel(int maxLineWidth, int fontSize);
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "city/CitySpecialAttribute.h"
+#include "world/CitySpecialAttribute.h"
 #include "common/FormatText.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"

@@ -93,17 +93,3 @@ cocos2d::ui::Text* createCampTitleText()
     text->setAnchorPoint(cocos2d::Vec2(0.5f, 0.2f));
     return text;
 }
-
-cocos2d::Color4B* getCampColors(cocos2d::Color4B* textColour, int colourIndex, cocos2d::Color4B* colour)
-{
-    *colour = cocos2d::Color4B(0, 0, 0, 0);
-    *textColour = cocos2d::Color4B(255, 255, 255, 255);
-    if (colourIndex < 0)
-        return textColour;
-    std::uint8_t entry[4];
-    paletteEntry(colourIndex, entry);
-    *colour = cocos2d::Color4B(entry[0], entry[1], entry[2], entry[3]);
-    if (entry[3] == 0)
-        *textColour = cocos2d::Color4B(0, 0, 0, 255);
-    return textColour;
-}

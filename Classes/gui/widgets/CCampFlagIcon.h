@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/ccTypes.h"
+#include "common/CampPalette.h"
 #include "ui/UIWidget.h"
 
 namespace cocos2d::ui {
@@ -43,6 +44,3 @@ private:
 // A text like the flag's title, for screens that place their own flag picture.
 cocos2d::ui::Text* createCampTitleText();
 
-// The camp colour of a palette index and a text colour readable on it (white on dark colours, black on light
-// ones). Below 0: the colour all zero and white text; past the palette: its last entry. Returns textColour.
-cocos2d::Color4B* getCampColors(cocos2d::Color4B* textColour, int colourIndex, cocos2d::Color4B* colour);

@@ -7,7 +7,7 @@
 #include "common/LanguageManager.h"
 #include "common/MissingPictureFallbacks.h"
 #include "common/TaskManager.h"
-#include "common/ProcessObjects.h"
+#include "launch/ProcessWideObjects.h"
 #include "game/CTurnBased.h"
 #include "gui/flow/CGameStartUI.h"
 #include "gui/dialogs/CIllustrationsUI.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/ProcessObjects.h"
+#include "launch/ProcessWideObjects.h"
 #include "system/SetInfo.h"
 
 namespace {
@@ -11,12 +12,8 @@ TEST(ProcessObjects, TheyExistBeforeStartUpInTheirStartState)
     createProcessWideObjects(); // a second call replaces nothing
     CProcessObjects& objects = processObjects();
     EXPECT_EQ(&objects, &processObjects());
-    EXPECT_EQ(objects.battleStatement.city, nullptr);
-    EXPECT_EQ(objects.battleStatement.def, 0);
-    EXPECT_TRUE(objects.notices.empty());
     EXPECT_TRUE(objects.displayModes.empty());
     EXPECT_TRUE(objects.battleAiUnits[0].empty());
-    EXPECT_FALSE(objects.formationResult);
     EXPECT_EQ(theSetInfo().effectVolume, SetInfo{}.effectVolume);
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../common/FatalStopCapture.h"
-#include "city/CitySpecialAttribute.h"
+#include "world/CitySpecialAttribute.h"
 #include "common/CareerTable.h"
 #include "common/ConfigTable.h"
 #include "common/FileIO.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "city/CitySpecialAttribute.h"
-#include "city/CitySpecialAttributeEffects.h"
+#include "world/CitySpecialAttribute.h"
+#include "world/CitySpecialAttributeEffects.h"
 #include "game/CityEffectFunctions.h"
 #include "world/CCity.h"
 

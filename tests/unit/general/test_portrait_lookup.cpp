@@ -2,7 +2,7 @@
 
 #include "general/CGeneral.h"
 #include "general/CPortraitManager.h"
-#include "general/PortraitLookupLink.h"
+#include "launch/PortraitLookupLink.h"
 #include "gui/widgets/CGeneralHead.h"
 
 #include "renderer/CCTexture2D.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ListTestSupport.h"
-#include "city/CitySpecialAttribute.h"
+#include "world/CitySpecialAttribute.h"
 #include "common/TextById.h"
 #include "game/CArmyUnit.h"
 #include "general/CArmyType.h"

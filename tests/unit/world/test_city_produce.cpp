@@ -1,7 +1,7 @@
 #include "FakeStoreItems.h"
 #include "WorldFixture.h"
 
-#include "city/CitySpecialAttribute.h"
+#include "world/CitySpecialAttribute.h"
 #include "common/GameRandom.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"

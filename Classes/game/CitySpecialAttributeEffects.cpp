@@ -1,4 +1,4 @@
-#include "city/CitySpecialAttributeEffects.h"
+#include "world/CitySpecialAttributeEffects.h"
 
 #include "game/CityEffectFunctions.h"
 

@@ -1,6 +1,6 @@
-#include "city/CitySpecialAttribute.h"
+#include "world/CitySpecialAttribute.h"
 
-#include "city/CitySpecialAttributeEffects.h"
+#include "world/CitySpecialAttributeEffects.h"
 #include "common/ConfigTable.h"
 #include "common/DebugLog.h"
 #include "common/FileIO.h"

@@ -1,4 +1,4 @@
-#include "general/PortraitLookupLink.h"
+#include "launch/PortraitLookupLink.h"
 
 #include "general/CPortraitManager.h"
 #include "general/PortraitPaths.h"

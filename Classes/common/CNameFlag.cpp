@@ -1,7 +1,7 @@
-#include "gui/widgets/CNameFlag.h"
+#include "common/CNameFlag.h"
 
 #include "common/CCharTextureManager32.h"
-#include "gui/widgets/CCampFlagIcon.h"
+#include "common/CampPalette.h"
 #include "render/CEffectShader.h"
 #include "render/CGeometryRegistry.h"
 
