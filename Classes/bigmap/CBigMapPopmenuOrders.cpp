@@ -18,7 +18,6 @@
 #include "common/ElementColumns.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
-#include "world/CCampRelationManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
 
@@ -27,7 +26,6 @@
 namespace {
 
 constexpr int kMarchWork = 6;
-constexpr int kWithdrawMorale = -20;
 // The food a force carries is counted in days of its need, for eight months of thirty days.
 constexpr float kSupplyDays = 240.f;
 constexpr int kCampTableLayout = 3;
@@ -111,12 +109,7 @@ void CBigMapPopmenu::onAttackConfirm(int answer)
     m_attackWork = nullptr;
     if (answer != 1 || !stillMarching(work))
         return;
-    CFightWork::retarget(*work, m_attackCellX, m_attackCellY);
-    const CCity* from = work->getCity();
-    const CCamp* attacker = from ? from->getCityOwner() : nullptr;
-    const CCamp* attacked = m_attackCity ? m_attackCity->getCityOwner() : nullptr;
-    if (attacker && attacked)
-        CCampRelationManager::getInstance()->onAttackDeclared(attacker, attacked, true);
+    CFightWork::turnOnFriend(*work, m_attackCellX, m_attackCellY, m_attackCity);
 }
 
 void CBigMapPopmenu::onWithdrawAnswer(int answer)
@@ -126,9 +119,7 @@ void CBigMapPopmenu::onWithdrawAnswer(int answer)
     m_queryWork = nullptr;
     if (answer != 1 || work == nullptr || work->isIdle())
         return;
-    for (int n = 0; n < work->troops.usedCount(); ++n)
-        work->troops.units[n].addMorale(kWithdrawMorale);
-    work->cancel();
+    CFightWork::withdraw(*work);
 }
 
 bool CBigMapPopmenu::supplyLimits(const CWork* work, const CCity* city, SupplyLimits& out)
@@ -185,11 +176,7 @@ void CBigMapPopmenu::onSupplyChosen(int value)
     CCity* city = m_nearestCity;
     if (!stillMarching(work) || city == nullptr || value < 0)
         return;
-    // The force's own food changes, so what leaves the city is what the march carries.
-    CTroops& troops = work->troops;
-    city->addCityFood(troops.food, 0);
-    troops.food = value;
-    city->addCityFood(-value, 0);
+    CFightWork::resupply(*work, *city, value);
 }
 
 std::vector<CCamp*> CBigMapPopmenu::takeOverCandidates()

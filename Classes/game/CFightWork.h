@@ -68,6 +68,13 @@ public:
     static int isPaused(const CWork& work);
     static void setPaused(CWork& work, int value);
     static CCity* retarget(CWork& work, int cellX, int cellY);
+    // The player's orders to a march under way, once the big map's menu has asked what it asks: the march
+    // turns to the cell where a friendly camp's city stands and the attack on that camp is declared; the march
+    // gives up, every unit's morale dropping; the march loads its food anew from the city (what it carried
+    // goes back, the new load leaves).
+    static void turnOnFriend(CWork& work, int cellX, int cellY, const CCity* city);
+    static void withdraw(CWork& work);
+    static void resupply(CWork& work, CCity& city, int food);
     static void garrison(CWork& work, CCity* city, int ask);
     static void setDefendWork(CWork& work, CWork* defender);
     static IFightAutoRun* getPlayerAutoFight(CWork& work);

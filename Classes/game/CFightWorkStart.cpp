@@ -7,6 +7,7 @@
 #include "game/CWork.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
+#include "world/CCampRelationManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
 
@@ -22,6 +23,7 @@ constexpr int kTilePixels = 36;
 constexpr int kAttachedForce = 7;
 constexpr int kAgainstCity = 0;
 constexpr int kAgainstForce = 3;
+constexpr int kWithdrawMorale = -20;
 
 // Both starts: a fresh force in a fresh type-6 record, the march beginning where the general stands.
 TFightData& beginMarch(CWork& w, int fightworktype, const CTroops& troops)
@@ -242,4 +244,30 @@ void CWork::startAttackCity(CCity* target, const CTroops& force)
 void CWork::startAttackTroops(CWork* target, const CTroops& force)
 {
     CFightWork::startAttackTroops(*this, target, force);
+}
+
+void CFightWork::turnOnFriend(CWork& march, int cellX, int cellY, const CCity* city)
+{
+    retarget(march, cellX, cellY);
+    const CCity* from = march.getCity();
+    const CCamp* attacker = from ? from->getCityOwner() : nullptr;
+    const CCamp* attacked = city ? city->getCityOwner() : nullptr;
+    if (attacker && attacked)
+        CCampRelationManager::getInstance()->onAttackDeclared(attacker, attacked, true);
+}
+
+void CFightWork::withdraw(CWork& march)
+{
+    for (int n = 0; n < march.troops.usedCount(); ++n)
+        march.troops.units[n].addMorale(kWithdrawMorale);
+    march.cancel();
+}
+
+void CFightWork::resupply(CWork& march, CCity& city, int food)
+{
+    // The force's own food changes, so what leaves the city is what the march carries.
+    CTroops& troops = march.troops;
+    city.addCityFood(troops.food, 0);
+    troops.food = food;
+    city.addCityFood(-food, 0);
 }
