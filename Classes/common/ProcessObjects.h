@@ -30,6 +30,8 @@ struct CProcessObjects {
     std::vector<CMapSprite*> battleAiUnits[2];
     // While set, receives the next duel resource loading task in place of the task manager, once.
     std::function<void(ITask*)> duelLoadingHandOver;
+    // Set when the formation screens open: the chooser hands the format shown back through it.
+    std::function<void(int)> formationResult;
 
     // Hands the task to the duel hand-over when one is set and clears it; false when none was set.
     bool handOverDuelLoading(ITask* task);

@@ -2,7 +2,7 @@
 
 #include "2d/CCLabel.h"
 #include "2d/CCSprite.h"
-#include "city/CitySpecialAttribute.h"
+#include "world/CitySpecialAttribute.h"
 #include "common/Delegate.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"

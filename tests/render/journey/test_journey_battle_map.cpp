@@ -12,7 +12,7 @@
 #include "game/CTurnBased.h"
 #include "game/FightCodes.h"
 #include "game/TurnServices.h"
-#include "gui/CBattleFieldUI.h"
+#include "gui/battle/CBattleFieldUI.h"
 #include "map/BattleCamera.h"
 #include "map/CBattleBuffs.h"
 #include "map/CBattleInputController.h"
