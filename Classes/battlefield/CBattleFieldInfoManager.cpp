@@ -6,7 +6,6 @@
 #include "general/GeneralTableReader.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
-#include "world/WorldRoutes.h"
 
 namespace {
 
@@ -143,16 +142,9 @@ const TBattleFieldMapInfo* CBattleFieldInfoManager::getMapInfo(int index) const
 
 int CBattleFieldInfoManager::estimateMarchDays(const CCamp* camp, int column, int row, const CCity* target) const
 {
-    if (!target) {
-        std::vector<std::pair<int, int>> route;
-        CCityManager::getInstance()->findWorldPath(camp, column, row, target, {column, row}, route);
-        return estimateDaysForRoute(camp, route, target);
-    }
-    // The days hang on the same owners as the route, so they are kept with it.
-    worldroutes::Route& route = worldroutes::route(camp, column, row, target);
-    if (route.days < 0)
-        route.days = estimateDaysForRoute(camp, route.cells, target);
-    return route.days;
+    std::vector<std::pair<int, int>> route;
+    CCityManager::getInstance()->findWorldPath(camp, column, row, target, {column, row}, route);
+    return estimateDaysForRoute(camp, route, target);
 }
 
 int CBattleFieldInfoManager::estimateDaysForRoute(const CCamp* camp, const std::vector<std::pair<int, int>>& route,
