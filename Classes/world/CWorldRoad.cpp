@@ -140,10 +140,10 @@ void CWorldRoad::forgetAnswers()
     m_searches = m_kept = 0;
 }
 
-bool CWorldRoad::Answer::lookedAt(int index, int width) const
+bool CWorldRoad::Answer::lookedAt(int x, int y) const
 {
-    const int x = index % width - boxX;
-    const int y = index / width - boxY;
+    x -= boxX;
+    y -= boxY;
     return x >= 0 && y >= 0 && x < boxWidth && y < boxHeight &&
            bitSet(looked, static_cast<std::size_t>(y) * static_cast<std::size_t>(boxWidth) +
                               static_cast<std::size_t>(x));
@@ -155,11 +155,13 @@ const CWorldRoad::Answer* CWorldRoad::knownAnswer(const std::vector<Answer>& ans
 {
     for (const Answer& answer : answers) {
         m_looked.clear();
-        for (int index : blocked)
-            if (answer.lookedAt(index, m_width))
-                m_looked.push_back(index);
-        std::sort(m_looked.begin(), m_looked.end());
-        m_looked.erase(std::unique(m_looked.begin(), m_looked.end()), m_looked.end());
+        for (std::size_t k = 0; k < blocked.size(); ++k)
+            if (answer.lookedAt(m_askedCells[k].first, m_askedCells[k].second))
+                m_looked.push_back(blocked[k]);
+        if (m_looked.size() > 1) {
+            std::sort(m_looked.begin(), m_looked.end());
+            m_looked.erase(std::unique(m_looked.begin(), m_looked.end()), m_looked.end());
+        }
         if (m_looked == answer.blockedLooked)
             return &answer;
     }
@@ -204,9 +206,14 @@ int CWorldRoad::findRoute(Cell start, Cell target, std::vector<Cell>* path)
 int CWorldRoad::findRouteAround(Cell start, Cell target, const std::vector<Cell>& blocked, std::vector<Cell>* path)
 {
     m_asked = m_blockedCells;
+    m_askedCells.clear();
+    for (int index : m_blockedCells)
+        m_askedCells.emplace_back(index % m_width, index / m_width);
     for (const Cell& cell : blocked)
-        if (cell.first >= 0 && cell.second >= 0 && cell.first < m_width && cell.second < m_height)
+        if (cell.first >= 0 && cell.second >= 0 && cell.first < m_width && cell.second < m_height) {
             m_asked.push_back(cell.second * m_width + cell.first);
+            m_askedCells.push_back(cell);
+        }
     const AnswerKey key{start.first, start.second, target.first, target.second};
     auto ends = m_answers.find(key);
     const Answer* known = ends == m_answers.end() ? nullptr : knownAnswer(ends->second, m_asked);

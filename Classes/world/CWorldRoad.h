@@ -74,7 +74,7 @@ private:
         // The cells whose way the search asked for: one bit per cell of the box that holds them all.
         int boxX = 0, boxY = 0, boxWidth = 0, boxHeight = 0;
         std::vector<std::uint64_t> looked;
-        bool lookedAt(int index, int width) const;
+        bool lookedAt(int x, int y) const;
         // The cells it looked at that were blocked then, ascending.
         std::vector<int> blockedLooked;
     };
@@ -92,6 +92,7 @@ private:
     std::vector<std::uint64_t> m_looking;
     bool m_recording = false;
     std::vector<int> m_asked;  // the blocked cells of the search asked for
+    std::vector<Cell> m_askedCells; // the same as columns and rows
     std::vector<int> m_looked; // those of them an answer looked at
     std::map<AnswerKey, std::vector<Answer>> m_answers;
     std::size_t m_answerCount = 0;

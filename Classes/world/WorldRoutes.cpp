@@ -28,8 +28,9 @@ void searchRoute(CWorldRoad& road, const CCamp* camp, int startX, int startY, co
         // Cities 1..130: the base table by position, then the extra cities (the table keeps them to ids up to
         // 130).
         const CCityManager* cities = CCityManager::getInstance();
-        for (int n = 1; n < cities->baseCityCount() && n <= CCityManager::kMaxCityId; ++n)
-            block(cities->findCity(n));
+        const auto& base = cities->getBaseCities();
+        for (std::size_t n = 1; n < base.size() && n <= CCityManager::kMaxCityId; ++n)
+            block(base[n].get());
         for (const auto& city : cities->getExtraCities())
             if (city->getId() >= cities->baseCityCount() && city->getId() <= CCityManager::kMaxCityId)
                 block(city.get());
