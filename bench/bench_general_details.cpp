@@ -9,7 +9,7 @@
 #include "base/CCDirector.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
-#include "gui/CGernalDetailsUI.h"
+#include "gui/generals/CGernalDetailsUI.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCGLViewHeadless.h"
 

@@ -9,7 +9,7 @@
 #include "2d/CCLabel.h"
 #include "base/CCAutoreleasePool.h"
 #include "base/CCDirector.h"
-#include "gui/CGameListVertical5.h"
+#include "gui/elements/CGameListVertical5.h"
 #include "platform/CCGLViewHeadless.h"
 
 using namespace cocos2d;

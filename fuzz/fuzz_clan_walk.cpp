@@ -2,7 +2,7 @@
 // path choice. Stage and save data may hold any links, cycles included, and any story folder name: the walk
 // must end with numbers within its bound, and no chosen path may step outside the picture folders.
 #include "general/LargePortrait.h"
-#include "gui/ClanGenerations.h"
+#include "gui/generals/ClanGenerations.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The element-table column file is read from the data folder: any text must load or be refused without a
 // crash, and a long one is cut at the table's limit.
-#include "gui/ElementColumns.h"
+#include "gui/elements/ElementColumns.h"
 
 #include <cstddef>
 #include <cstdint>

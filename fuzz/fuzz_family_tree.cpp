@@ -3,7 +3,7 @@
 // build must end with every general placed once, and the layout must keep each generation in order with
 // every parent above his first child.
 #include "general/CGeneral.h"
-#include "gui/FamilyTree.h"
+#include "gui/generals/FamilyTree.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Feeds arbitrary names and language texts (any placeholders) through the pages' formatter and markup
 // builder: a page's own markup with an escaped name and a formatted language text inside must always parse,
 // and a language text used as a markup format must be formatted without reading past its values.
-#include "gui/PageMarkup.h"
-#include "gui/RichMarkup.h"
+#include "gui/framework/PageMarkup.h"
+#include "gui/widgets/RichMarkup.h"
 
 #include <cstddef>
 #include <cstdint>

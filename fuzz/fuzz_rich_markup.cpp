@@ -1,7 +1,7 @@
 // Feeds arbitrary text to the codelist markup readers: the run parser and the log's row breaker, at a narrow
 // and a wide row, as markup and as plain text. They must read or refuse, never crash, and keep their row limit.
-#include "gui/RichLogLines.h"
-#include "gui/RichMarkup.h"
+#include "gui/widgets/RichLogLines.h"
+#include "gui/widgets/RichMarkup.h"
 
 #include <cstddef>
 #include <cstdint>

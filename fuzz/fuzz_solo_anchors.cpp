@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "duel/DuelTables.h"
-#include "gui/SoloFrameFiles.h"
+#include "gui/duel/SoloFrameFiles.h"
 
 // A duel model folder can come with a stage: its sheets' frame lists and its anchor file must give some frame
 // records (maybe none) for any bytes. The input is a sheet text, a zero byte, then an anchor text.

@@ -7,7 +7,7 @@
 #include "common/ConfigTable.h"
 #include "common/DebugLog.h"
 #include "common/XMLDocment.h"
-#include "gui/GameFlowTables.h"
+#include "gui/flow/GameFlowTables.h"
 #include "story/CAchievementManager.h"
 #include "story/CMissionManager.h"
 #include "story/CNpcInfoManager.h"

@@ -1,8 +1,8 @@
 // Feeds arbitrary text to the style-table reader (as each of the six tables) and to the style-code reader, then
 // applies the codes to a text, a button and a picture over the tables just read. Everything must be refused or
 // read within the tables, never crash.
-#include "gui/StyleCodes.h"
-#include "gui/StyleTables.h"
+#include "gui/framework/StyleCodes.h"
+#include "gui/framework/StyleTables.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"
 #include "ui/UIText.h"

@@ -1,6 +1,6 @@
 // Tip binding tables as the game reads them: any text must load or be refused without harm.
 #include "common/ConfigTable.h"
-#include "gui/WidgetTips.h"
+#include "gui/framework/WidgetTips.h"
 
 #include <cstddef>
 #include <cstdint>

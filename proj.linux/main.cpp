@@ -11,7 +11,7 @@
 
 #include "common/MissingPictureFallbacks.h"
 #include "common/ProcessObjects.h"
-#include "gui/StyleTables.h"
+#include "gui/framework/StyleTables.h"
 #include "gui/setsystemui/GameInfo.h"
 #include "launch/AppDelegate.h"
 #include "launch/StartupTables.h"

@@ -2,8 +2,8 @@
 
 #include "city/CMainUI.h"
 #include "game/CTurnBased.h"
-#include "gui/CBaseLayerMapUI.h"
-#include "gui/TabFrameMenus.h"
+#include "gui/pages/CBaseLayerMapUI.h"
+#include "gui/pages/TabFrameMenus.h"
 #include "gui/setsystemui/CSetSystemUI.h"
 
 namespace {

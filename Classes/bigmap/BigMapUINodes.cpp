@@ -1,8 +1,8 @@
 #include "bigmap/BigMapUINodes.h"
 
 #include "common/SoundManager.h"
-#include "gui/LayoutHelpers.h"
-#include "gui/StyleCodes.h"
+#include "gui/framework/LayoutHelpers.h"
+#include "gui/framework/StyleCodes.h"
 
 #include "ui/UIButton.h"
 #include "ui/UIText.h"

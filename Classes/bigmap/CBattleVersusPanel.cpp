@@ -9,7 +9,7 @@
 #include "game/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
-#include "gui/CAutoBattleUI.h"
+#include "gui/military/CAutoBattleUI.h"
 #include "render/CBigMapShader.h"
 #include "render/CGeometryRegistry.h"
 #include "world/CCamp.h"

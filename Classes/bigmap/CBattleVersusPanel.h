@@ -2,7 +2,7 @@
 
 #include "bigmap/BigMapQuads.h"
 #include "bigmap/CMapTextLabel.h"
-#include "gui/CNameFlag.h"
+#include "gui/widgets/CNameFlag.h"
 
 #include <string>
 

@@ -14,7 +14,7 @@
 #include "common/ScrambledImage.h"
 #include "common/SoundManager.h"
 #include "common/TextureModes.h"
-#include "gui/WindowFit.h"
+#include "gui/framework/WindowFit.h"
 #include "render/CBigMapShader.h"
 #include "render/CEffectTexture.h"
 #include "system/SetInfo.h"

@@ -2,7 +2,7 @@
 
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapRouteOverlay.h"
-#include "gui/MyRichScrollView2.h"
+#include "gui/widgets/MyRichScrollView2.h"
 
 #include "ui/UILayout.h"
 

@@ -3,7 +3,7 @@
 #include "bigmap/CBigMapHotspots.h"
 #include "city/MainScreenLinks.h"
 #include "game/TurnServices.h"
-#include "gui/CMouseProtocol.h"
+#include "gui/framework/CMouseProtocol.h"
 
 #include "2d/CCLayer.h"
 

@@ -10,7 +10,7 @@
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
-#include "gui/WindowFit.h"
+#include "gui/framework/WindowFit.h"
 #include "world/CCity.h"
 
 #include "base/CCDirector.h"

@@ -3,7 +3,7 @@
 #include "bigmap/BigMapQuads.h"
 #include "bigmap/CBigMapSprite.h"
 #include "bigmap/CMapTextLabel.h"
-#include "gui/CNameFlag.h"
+#include "gui/widgets/CNameFlag.h"
 
 class CCity;
 class CEffectTexture;

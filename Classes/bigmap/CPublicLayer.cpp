@@ -1,7 +1,7 @@
 #include "bigmap/CPublicLayer.h"
 
-#include "gui/OpenScreenStack.h"
-#include "gui/StandingKeyListener.h"
+#include "gui/framework/OpenScreenStack.h"
+#include "gui/framework/StandingKeyListener.h"
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "story/CAchievementManager.h"
 #include "world/CampaignInPlay.h"

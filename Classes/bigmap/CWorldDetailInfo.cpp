@@ -1,7 +1,7 @@
 #include "bigmap/CWorldDetailInfo.h"
 
 #include "general/CGeneral.h"
-#include "gui/ElementCellText.h"
+#include "gui/elements/ElementCellText.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
 

@@ -1,7 +1,7 @@
 #include "bigmap/CWorldMessageInfo.h"
 
-#include "gui/MyRichScrollView2.h"
-#include "gui/PageMarkup.h"
+#include "gui/widgets/MyRichScrollView2.h"
+#include "gui/framework/PageMarkup.h"
 
 #include "ui/UIWidget.h"
 

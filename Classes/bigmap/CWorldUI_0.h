@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Delegate.h"
-#include "gui/CMouseProtocol.h"
+#include "gui/framework/CMouseProtocol.h"
 
 #include "2d/CCLayer.h"
 

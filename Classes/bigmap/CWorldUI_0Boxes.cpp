@@ -4,10 +4,10 @@
 
 #include "bigmap/BigMapUINodes.h"
 #include "common/LanguageId.h"
-#include "gui/OpenScreenStack.h"
-#include "gui/ScreenPattern.h"
-#include "gui/StyleCodes.h"
-#include "gui/WindowFit.h"
+#include "gui/framework/OpenScreenStack.h"
+#include "gui/framework/ScreenPattern.h"
+#include "gui/framework/StyleCodes.h"
+#include "gui/framework/WindowFit.h"
 
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"

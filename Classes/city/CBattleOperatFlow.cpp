@@ -6,7 +6,7 @@
 #include "common/Delegate.h"
 #include "common/TaskManager.h"
 #include "general/CGeneral.h"
-#include "gui/CQueryMissionUI.h"
+#include "gui/dialogs/CQueryMissionUI.h"
 #include "vm/CCampVMManager.h"
 #include "world/CCity.h"
 

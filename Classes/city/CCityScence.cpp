@@ -5,7 +5,7 @@
 #include "city/CitySceneDrawing.h"
 #include "common/FormatText.h"
 #include "game/CTurnBased.h"
-#include "gui/StyleCodes.h"
+#include "gui/framework/StyleCodes.h"
 #include "system/SetInfo.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"

@@ -6,7 +6,7 @@
 #include "game/CTurnBased.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
-#include "gui/ElementColumns.h"
+#include "gui/elements/ElementColumns.h"
 #include "story/CNpcInfoManager.h"
 #include "story/TMissionInfo.h"
 #include "system/SetInfo.h"

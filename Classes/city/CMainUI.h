@@ -4,7 +4,7 @@
 
 #include "2d/CCLayer.h"
 #include "common/Delegate.h"
-#include "gui/CMouseProtocol.h"
+#include "gui/framework/CMouseProtocol.h"
 
 #include <array>
 #include <functional>

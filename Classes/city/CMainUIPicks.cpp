@@ -11,7 +11,7 @@
 #include "common/SoundManager.h"
 #include "game/CampStrategiesTargets.h"
 #include "general/CGeneral.h"
-#include "gui/CGameElementList.h"
+#include "gui/elements/CGameElementList.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"

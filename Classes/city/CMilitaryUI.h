@@ -3,8 +3,8 @@
 #include "2d/CCLayer.h"
 #include "city/DispatchComposition.h"
 #include "common/Delegate.h"
-#include "gui/CCommonTypeSelect.h"
-#include "gui/CMouseProtocol.h"
+#include "gui/widgets/CCommonTypeSelect.h"
+#include "gui/framework/CMouseProtocol.h"
 
 #include <array>
 #include <functional>

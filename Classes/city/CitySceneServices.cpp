@@ -2,8 +2,8 @@
 
 #include "city/CCityScence.h"
 #include "common/SoundManager.h"
-#include "gui/CCommonTalkUI.h"
-#include "gui/TabFrameMenus.h"
+#include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/pages/TabFrameMenus.h"
 #include "story/CMissionManager.h"
 #include "story/CNpcInfoManager.h"
 #include "world/CCamp.h"

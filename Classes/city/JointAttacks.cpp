@@ -8,7 +8,7 @@
 #include "common/XmlEscape.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
-#include "gui/CCommonTalkUI.h"
+#include "gui/dialogs/CCommonTalkUI.h"
 #include "world/CCamp.h"
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"

@@ -2,7 +2,7 @@
 
 #include "city/CMainUI.h"
 #include "game/RulerQuestions.h"
-#include "gui/RecordCellText.h"
+#include "gui/elements/RecordCellText.h"
 
 #include <deque>
 #include <functional>

@@ -3,9 +3,9 @@
 
 #include "common/SoundManager.h"
 #include "general/CGeneral.h"
-#include "gui/CCityTaskReport.h"
-#include "gui/CCommonTalkUI.h"
-#include "gui/CQueryMissionUI.h"
+#include "gui/reports/CCityTaskReport.h"
+#include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/dialogs/CQueryMissionUI.h"
 #include "ui/UIButton.h"
 #include "ui/UIText.h"
 #include "world/CCampManager.h"

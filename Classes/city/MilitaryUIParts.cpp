@@ -3,7 +3,7 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "general/CGeneral.h"
-#include "gui/ElementCellText.h"
+#include "gui/elements/ElementCellText.h"
 #include "ui/UIText.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"

@@ -1,7 +1,7 @@
 #include "common/GlyphAtlas.h"
 
 #include "2d/CCFontFreeType.h"
-#include "gui/LayoutHelpers.h"
+#include "gui/framework/LayoutHelpers.h"
 #include "renderer/CCTexture2D.h"
 
 #include <algorithm>

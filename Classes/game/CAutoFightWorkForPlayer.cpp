@@ -7,7 +7,7 @@
 #include "game/CWork.h"
 #include "general/CArmyType.h"
 #include "general/CGeneral.h"
-#include "gui/CAutoBattleUI.h"
+#include "gui/military/CAutoBattleUI.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 

@@ -10,7 +10,7 @@
 #include "game/CWork.h"
 #include "game/CityFinances.h"
 #include "general/CGeneral.h"
-#include "gui/CAutoBattleUI.h"
+#include "gui/military/CAutoBattleUI.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"

@@ -15,7 +15,7 @@
 #include "general/BusyGeneralMarks.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "world/CCity.h"
 
 #include <cmath>

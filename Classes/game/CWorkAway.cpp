@@ -10,7 +10,7 @@
 #include "common/IllustrationManager.h"
 #include "game/WorkBufferText.h"
 #include "general/CGeneral.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "story/TMissionInfo.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"

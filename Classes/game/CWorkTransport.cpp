@@ -11,7 +11,7 @@
 #include "game/works/TransportWorkData.h"
 #include "game/works/WorkSaveText.h"
 #include "general/CGeneral.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"

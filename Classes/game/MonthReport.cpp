@@ -1,6 +1,6 @@
 #include "game/MonthReport.h"
 
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 
 void monthReport(const CCity* city, int kind, const std::string& text)
 {

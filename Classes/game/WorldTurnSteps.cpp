@@ -11,7 +11,7 @@
 #include "general/CGeneralManager.h"
 #include "general/CItemRewardTables.h"
 #include "general/CommissionStep.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "story/CAchievementManager.h"
 #include "story/CMissionManager.h"
 #include "story/CNpcInfoManager.h"

@@ -1,7 +1,7 @@
 #include "general/AbilityNames.h"
 
 #include "general/CGeneral.h"
-#include "gui/ElementColumns.h"
+#include "gui/elements/ElementColumns.h"
 
 #include <algorithm>
 #include <climits>

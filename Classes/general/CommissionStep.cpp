@@ -5,7 +5,7 @@
 #include "common/TextById.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 

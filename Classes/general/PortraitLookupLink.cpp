@@ -3,7 +3,7 @@
 #include "general/CPortraitManager.h"
 #include "general/PortraitPaths.h"
 
-#include "gui/CGeneralHead.h"
+#include "gui/widgets/CGeneralHead.h"
 
 #include "renderer/CCTextureCache.h"
 

@@ -1,6 +1,6 @@
 #include "launch/AppDelegate.h"
 
-#include "gui/StartupQueryBoxes.h"
+#include "gui/dialogs/StartupQueryBoxes.h"
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "gui/setsystemui/DisplayModes.h"
 #include "gui/setsystemui/GameInfo.h"

@@ -10,7 +10,7 @@
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "common/TextConvert.h"
-#include "gui/ElementCellText.h"
+#include "gui/elements/ElementCellText.h"
 #include "launch/BattleUnitServices.h"
 #include "launch/CSection.h"
 #include "map/BattleSounds.h"

@@ -7,7 +7,7 @@
 #include "game/works/AwayServices.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
-#include "gui/CBattleFieldUI.h"
+#include "gui/battle/CBattleFieldUI.h"
 #include "map/BattleMapCore.h"
 #include "map/CBattleFollowUps.h"
 #include "map/IBattleDuelScreen.h"

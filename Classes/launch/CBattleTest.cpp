@@ -1,8 +1,8 @@
 #include "launch/CBattleTest.h"
 
 #include "bigmap/CPublicLayer.h"
-#include "gui/CBattleTestUI.h"
-#include "gui/OpenScreenStack.h"
+#include "gui/battle/CBattleTestUI.h"
+#include "gui/framework/OpenScreenStack.h"
 #include "battlefield/CAutoCorps.h"
 #include "battlefield/CBattleFieldManager.h"
 #include "battlefield/CManualCorps.h"

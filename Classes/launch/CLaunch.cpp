@@ -6,7 +6,7 @@
 #include "common/LanguageManager.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CSpecialAttributeManager.h"
-#include "gui/OpenScreenStack.h"
+#include "gui/framework/OpenScreenStack.h"
 #include "launch/CLaunchUI.h"
 
 #include "2d/CCScene.h"

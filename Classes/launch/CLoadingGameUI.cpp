@@ -1,11 +1,11 @@
 #include "launch/CLoadingGameUI.h"
 
-#include "gui/CGameStartUI.h"
+#include "gui/flow/CGameStartUI.h"
 
 #include "common/LoadingTips.h"
 #include "game/CTurnBased.h"
-#include "gui/ScreenPattern.h"
-#include "gui/WindowFit.h"
+#include "gui/framework/ScreenPattern.h"
+#include "gui/framework/WindowFit.h"
 #include "launch/CSection.h"
 #include "launch/MainScreenSetup.h"
 #include "system/SetInfo.h"

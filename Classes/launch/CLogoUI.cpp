@@ -1,8 +1,8 @@
 #include "launch/CLogoUI.h"
 
 #include "bigmap/CPublicLayer.h"
-#include "gui/ScreenPattern.h"
-#include "gui/WindowFit.h"
+#include "gui/framework/ScreenPattern.h"
+#include "gui/framework/WindowFit.h"
 #include "launch/CSection.h"
 #include "launch/StartupTables.h"
 #include "platform/CPlatformSdk.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "2d/CCLayer.h"
-#include "gui/CMouseProtocol.h"
+#include "gui/framework/CMouseProtocol.h"
 
 #include <string>
 #include <vector>

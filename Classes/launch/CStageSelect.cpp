@@ -1,7 +1,7 @@
 #include "launch/CStageSelect.h"
 
 #include "bigmap/CPublicLayer.h"
-#include "gui/CScriptselectUI.h"
+#include "gui/flow/CScriptselectUI.h"
 
 #include "2d/CCScene.h"
 #include "base/CCDirector.h"

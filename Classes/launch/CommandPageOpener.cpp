@@ -1,8 +1,8 @@
 #include "launch/CommandPageOpener.h"
 
 #include "city/PageOpener.h"
-#include "gui/CCityDetailInfoUI.h"
-#include "gui/CGernalDetailsUI.h"
+#include "gui/state/CCityDetailInfoUI.h"
+#include "gui/generals/CGernalDetailsUI.h"
 
 #include <string>
 #include <vector>

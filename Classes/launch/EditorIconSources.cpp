@@ -1,6 +1,6 @@
 #include "launch/EditorIconSources.h"
 
-#include "gui/CEditorSelecticonUI.h"
+#include "gui/editors/CEditorSelecticonUI.h"
 #include "launch/GameData.h"
 #include "launch/PortraitIconPools.h"
 

@@ -21,7 +21,7 @@
 #include "general/GeneralTableReader.h"
 #include "general/CPortraitManager.h"
 #include "general/LargePortrait.h"
-#include "gui/ElementColumns.h"
+#include "gui/elements/ElementColumns.h"
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "launch/BattleSetup.h"
 #include "launch/PortraitIconPools.h"

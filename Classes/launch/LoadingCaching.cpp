@@ -2,7 +2,7 @@
 
 #include "common/BgMusicConfigManager.h"
 #include "common/LanguageManager.h"
-#include "gui/StyleTables.h"
+#include "gui/framework/StyleTables.h"
 #include "launch/LoadingCachingUI.h"
 
 #include "base/CCDirector.h"

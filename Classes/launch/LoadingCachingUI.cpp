@@ -2,7 +2,7 @@
 
 #include "common/LanguageId.h"
 #include "common/LanguageManager.h"
-#include "gui/WindowFit.h"
+#include "gui/framework/WindowFit.h"
 #include "launch/CSection.h"
 #include "platform/NoticeRequest.h"
 

@@ -14,7 +14,7 @@
 #include "common/DebugLog.h"
 #include "game/CTurnBased.h"
 #include "game/TurnServices.h"
-#include "gui/CArchiveFileUI.h"
+#include "gui/flow/CArchiveFileUI.h"
 #include "launch/CSection.h"
 #include "launch/CommandPageOpener.h"
 #include "launch/StageGame.h"

@@ -1,8 +1,8 @@
 #include "launch/PlatformServices.h"
 
-#include "gui/CInputTextUI.h"
-#include "gui/CInputTextUI2.h"
-#include "gui/PlayTimeDialogScreens.h"
+#include "gui/dialogs/CInputTextUI.h"
+#include "gui/dialogs/CInputTextUI2.h"
+#include "gui/dialogs/PlayTimeDialogScreens.h"
 #include "platform/CPlatformSdk.h"
 #include "platform/InputBoxInfo.h"
 #include "platform/PlayTimeDialogs.h"

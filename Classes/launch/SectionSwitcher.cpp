@@ -1,6 +1,6 @@
 #include "launch/CSection.h"
 
-#include "gui/CMouseEventManager.h"
+#include "gui/framework/CMouseEventManager.h"
 #include "launch/CBattleTest.h"
 #include "launch/CDLC1Section.h"
 #include "launch/CLaunch.h"

@@ -15,7 +15,7 @@
 #include "general/CGeneralManager.h"
 #include "general/CItemManager.h"
 #include "general/CPortraitManager.h"
-#include "gui/CNameFlag.h"
+#include "gui/widgets/CNameFlag.h"
 #include "launch/PortraitIconPools.h"
 #include "launch/StagePaths.h"
 #include "launch/StageReader.h"

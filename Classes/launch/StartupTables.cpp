@@ -2,7 +2,7 @@
 
 #include "common/BannedWordFilter.h"
 #include "general/PortraitLookupLink.h"
-#include "gui/WidgetTips.h"
+#include "gui/framework/WidgetTips.h"
 #include "launch/GameData.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "general/CGeneral.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "story/CMissionManager.h"
 #include "story/MissionScreens.h"
 #include "world/CCamp.h"

@@ -4,7 +4,7 @@
 #include "common/LanguageManager.h"
 #include "game/CTurnBased.h"
 #include "general/CGeneral.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "story/CNpcTaskManager.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"

@@ -4,7 +4,7 @@
 #include "common/LanguageManager.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
-#include "gui/ElementColumns.h"
+#include "gui/elements/ElementColumns.h"
 #include "story/CFunctionMission.h"
 #include "story/CMission.h"
 #include "story/MissionScreens.h"

@@ -8,7 +8,7 @@
 #include "game/TurnServices.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"

@@ -8,7 +8,7 @@
 #include "game/CTurnBased.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "world/CCity.h"
 #include "world/CityCapture.h"
 #include "world/WorldNotices.h"

@@ -9,7 +9,7 @@
 #include "common/XMLDocment.h"
 #include "game/SettingFactor.h"
 #include "general/CGeneral.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 

@@ -5,7 +5,7 @@
 #include "common/LanguageManager.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "world/CCity.h"
 #include "world/RewardItemLinks.h"
 #include "world/StoreItemLinks.h"

@@ -4,7 +4,7 @@
 #include "common/LanguageManager.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "world/CCity.h"
 #include "world/ProduceAttributes.h"
 #include "world/StoreItemLinks.h"

@@ -3,7 +3,7 @@
 #include "base/CCConsole.h"
 #include "common/LanguageManager.h"
 #include "common/FormatText.h"
-#include "gui/CUpgradeCityUI.h"
+#include "gui/state/CUpgradeCityUI.h"
 #include "world/CCityManager.h"
 #include "world/ProduceAttributes.h"
 

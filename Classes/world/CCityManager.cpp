@@ -10,7 +10,7 @@
 #include "common/Geometry.h"
 #include "common/LanguageManager.h"
 #include "game/CTurnBased.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CWorldRoad.h"

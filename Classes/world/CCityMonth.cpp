@@ -4,7 +4,7 @@
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
 #include "general/CGeneral.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCityManager.h"

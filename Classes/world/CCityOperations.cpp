@@ -7,7 +7,7 @@
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 

@@ -11,7 +11,7 @@
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
-#include "gui/GuideMode.h"
+#include "gui/framework/GuideMode.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCityManager.h"

@@ -8,7 +8,7 @@
 #include "common/XMLDocment.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
-#include "gui/CUpgradeCityUI.h"
+#include "gui/state/CUpgradeCityUI.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/ProduceAttributes.h"

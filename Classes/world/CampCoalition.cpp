@@ -9,7 +9,7 @@
 #include "game/CTurnBased.h"
 #include "game/CampSelections.h"
 #include "game/SettingFactor.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "world/CCampRelationManager.h"
 #include "world/WorldNotices.h"
 

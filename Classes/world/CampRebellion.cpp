@@ -6,7 +6,7 @@
 #include "common/LanguageManager.h"
 #include "game/CTurnBased.h"
 #include "general/CGeneral.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"

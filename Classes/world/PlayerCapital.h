@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "world/CCampManager.h"
 
 // The capital of the player's camp; null while no camp is the player's or the camp holds no city.

@@ -8,8 +8,12 @@ The document's layer table gives each folder a layer number (folders with the sa
 other); its tie table lists, for a folder or a file, the headers of a higher layer it may include. The check
 fails naming the file and the include when a file includes a header of a higher layer that no tie allows, when
 the engine includes anything of Classes/, when a folder of Classes/ has no row, and when a listed tie is no
-longer used (so the list only ever shrinks to what the code needs). It first runs itself on a small made-up
-tree, so that a check that passes everything cannot go unnoticed.
+longer used (so the list only ever shrinks to what the code needs). Inside Classes/gui the
+document's table of screen folders says which folders are shared (the framework, widgets, lists, dialogs...)
+and which hold one family of screens: a shared folder includes no family, and a family includes another
+family's header only when that header declares no screen (no class built on an engine node, directly or
+through another screen). It first runs itself on a small made-up tree, so that a check that passes everything
+cannot go unnoticed.
 """
 
 import os
@@ -75,7 +79,69 @@ def read_document(path, problems):
             problems.append("%s: a tie without its reason: %s" % (path, " | ".join(cells)))
             continue
         ties.append((names(cells[0]), names(cells[1])))
+    check_gui_folders(os.path.dirname(os.path.dirname(path)), text, path, problems)
     return layers, ties
+
+
+SCREEN_BASE = re.compile(r"\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*:\s*([^{;]*)\{")
+
+
+def screen_headers(root):
+    """The gui headers that declare a screen: a class built on an engine node or on another such class."""
+    bases = {}
+    for rel in sources(root):
+        if rel.startswith("Classes/gui/") and rel.endswith(".h"):
+            with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as f:
+                for name, parents in SCREEN_BASE.findall(f.read()):
+                    bases.setdefault(rel, []).append((name, re.findall(r"[\w:]+", parents)))
+    screens = set()
+    grew = True
+    while grew:
+        grew = False
+        for declared in bases.values():
+            for name, parents in declared:
+                if name not in screens and any(p.startswith("cocos2d::") or p in screens for p in parents):
+                    screens.add(name)
+                    grew = True
+    return {rel for rel, declared in bases.items() if any(name in screens for name, _ in declared)}
+
+
+def gui_folder(rel):
+    """'Classes/gui/battle/X.h' -> 'battle'; None outside gui's folders."""
+    parts = rel.split("/")
+    return parts[2] if len(parts) > 3 and parts[:2] == ["Classes", "gui"] else None
+
+
+def check_gui_folders(root, text, document, problems):
+    """Shared folders include no family; a family includes no other family's screen."""
+    kinds = {}
+    for cells in table_rows(text, "## Screen folders") or []:
+        for name in names(cells[0]):
+            kinds[name.rstrip("/").split("/")[-1]] = cells[1].strip()
+    gui = os.path.join(root, "Classes", "gui")
+    if not os.path.isdir(gui):
+        return
+    for entry in sorted(os.listdir(gui)):
+        if os.path.isdir(os.path.join(gui, entry)) and kinds.get(entry) not in ("shared", "family"):
+            problems.append("%s: Classes/gui/%s has no row (shared or family) under '## Screen folders'" % (document, entry))
+    screens = screen_headers(root)
+    for rel in sources(root):
+        here = gui_folder(rel)
+        if here is None or here not in kinds:
+            continue
+        with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as f:
+            for number, line in enumerate(f, 1):
+                match = INCLUDE.match(line)
+                target = resolve(root, rel, match.group(1)) if match else None
+                there = gui_folder(target) if target else None
+                if there is None or there == here or kinds.get(there) != "family":
+                    continue
+                if kinds[here] == "shared":
+                    problems.append('%s:%d: the shared folder %s includes the family %s: "%s"'
+                                    % (rel, number, here, there, match.group(1)))
+                elif target in screens:
+                    problems.append('%s:%d: the family %s includes a screen of the family %s: "%s"'
+                                    % (rel, number, here, there, match.group(1)))
 
 
 def area_of_folder(folder):
@@ -178,6 +244,14 @@ SELF_TEST_DOCUMENT = """# Made up
 | 3 | `Classes/launch` | start-up |
 | 4 | `proj.linux/` | entry |
 
+## Screen folders
+
+| folder | kind | what |
+|---|---|---|
+| `gui/base` | shared | made up |
+| `gui/army` | family | made up |
+| `gui/city` | family | made up |
+
 ## Deliberate ties
 
 | from | may include | why |
@@ -226,6 +300,27 @@ def self_test():
         os.remove(os.path.join(root, "engine/base/Game.cpp"))
         os.makedirs(os.path.join(root, "Classes/map"))
         run("", ["Classes/map has no row"])
+        os.rmdir(os.path.join(root, "Classes/map"))
+        # Screen folders: a family may use another family's interface, never its screen.
+        write("Classes/gui/base/Frame.h", "#pragma once\nclass Frame : public cocos2d::Node {};\n")
+        write("Classes/gui/army/ArmyUI.h", '#include "gui/base/Frame.h"\nclass ArmyUI : public Frame {};\n')
+        write("Classes/gui/army/IArmy.h", "#pragma once\nclass IArmy {};\n")
+        write("Classes/gui/city/CityUI.cpp", '#include "gui/army/IArmy.h"\n')
+        doc_with_gui = SELF_TEST_DOCUMENT.replace("| 4 | `proj.linux/`", "| 4 | `Classes/gui` | screens |\n| 5 | `proj.linux/`")
+
+        def run_gui(expect):
+            write("docs/architecture.md", doc_with_gui % "")
+            found = check(root, os.path.join(root, "docs/architecture.md"))
+            if bool(found) != bool(expect) or any(e not in "\n".join(found) for e in expect):
+                failures.append("self-test: expected %r, got %r" % (expect, found))
+
+        run_gui([])
+        write("Classes/gui/city/CityUI.cpp", '#include "gui/army/IArmy.h"\n#include "gui/army/ArmyUI.h"\n')
+        run_gui(['CityUI.cpp:2: the family city includes a screen of the family army'])
+        write("Classes/gui/base/Frame.cpp", '#include "gui/army/IArmy.h"\n')
+        run_gui(['Frame.cpp:1: the shared folder base includes the family army'])
+        os.makedirs(os.path.join(root, "Classes/gui/loose"))
+        run_gui(["Classes/gui/loose has no row"])
     return failures
 
 

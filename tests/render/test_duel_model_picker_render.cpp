@@ -6,9 +6,9 @@
 #include "bigmap/CPublicLayer.h"
 #include "common/LanguageId.h"
 #include "common/LanguageManager.h"
-#include "gui/CEditorSelectSolotypeUI.h"
-#include "gui/OpenScreenStack.h"
-#include "gui/StyleTables.h"
+#include "gui/editors/CEditorSelectSolotypeUI.h"
+#include "gui/framework/OpenScreenStack.h"
+#include "gui/framework/StyleTables.h"
 #include "platform/CCImage.h"
 
 using namespace cocos2d;

@@ -7,11 +7,11 @@
 #include "editor/CPeopleDatabase.h"
 #include "editor/FaceListEdit.h"
 #include "general/CPortraitManager.h"
-#include "gui/CEditorFaceUI.h"
-#include "gui/CEditorGeneralUI.h"
-#include "gui/CGameElementList.h"
-#include "gui/OpenScreenStack.h"
-#include "gui/StyleTables.h"
+#include "gui/editors/CEditorFaceUI.h"
+#include "gui/editors/CEditorGeneralUI.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/framework/OpenScreenStack.h"
+#include "gui/framework/StyleTables.h"
 #include "platform/CCImage.h"
 
 #include <filesystem>

@@ -7,11 +7,11 @@
 #include "common/LanguageId.h"
 #include "common/LanguageManager.h"
 #include "editor/CPeopleDatabase.h"
-#include "gui/CEditorGeneralUI.h"
-#include "gui/CEditorSelecticonUI.h"
+#include "gui/editors/CEditorGeneralUI.h"
+#include "gui/editors/CEditorSelecticonUI.h"
 #include "general/CPortraitManager.h"
-#include "gui/OpenScreenStack.h"
-#include "gui/StyleTables.h"
+#include "gui/framework/OpenScreenStack.h"
+#include "gui/framework/StyleTables.h"
 #include "platform/CCImage.h"
 
 using namespace cocos2d;

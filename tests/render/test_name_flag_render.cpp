@@ -4,7 +4,7 @@
 #include "2d/CCNode.h"
 #include "2d/CCScene.h"
 #include "base/CCConsole.h"
-#include "gui/CNameFlag.h"
+#include "gui/widgets/CNameFlag.h"
 #include "platform/CCImage.h"
 #include "render/CEffectShader.h"
 #include "renderer/CCCustomCommand.h"

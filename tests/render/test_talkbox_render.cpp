@@ -8,10 +8,10 @@
 #include "common/LanguageManager.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
-#include "gui/CCommonTalkUI.h"
-#include "gui/CQueryMissionUI.h"
-#include "gui/OpenScreenStack.h"
-#include "gui/StyleTables.h"
+#include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/dialogs/CQueryMissionUI.h"
+#include "gui/framework/OpenScreenStack.h"
+#include "gui/framework/StyleTables.h"
 #include "platform/CCImage.h"
 
 using namespace cocos2d;

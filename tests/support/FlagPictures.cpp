@@ -1,6 +1,6 @@
 #include "FlagPictures.h"
 
-#include "gui/CNameFlag.h"
+#include "gui/widgets/CNameFlag.h"
 
 #include "platform/CCFileUtils.h"
 #include "platform/CCImage.h"

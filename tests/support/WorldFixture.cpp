@@ -8,7 +8,7 @@
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "platform/CCImage.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"

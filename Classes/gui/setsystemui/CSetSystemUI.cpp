@@ -6,11 +6,11 @@
 #include "bigmap/CPublicLayer.h"
 #include "common/FileIO.h"
 #include "common/SoundManager.h"
-#include "gui/ScreenPattern.h"
-#include "gui/ScreenSingleton.h"
-#include "gui/StandingKeyListener.h"
-#include "gui/StyleCodes.h"
-#include "gui/WindowFit.h"
+#include "gui/framework/ScreenPattern.h"
+#include "gui/framework/ScreenSingleton.h"
+#include "gui/framework/StandingKeyListener.h"
+#include "gui/framework/StyleCodes.h"
+#include "gui/framework/WindowFit.h"
 #include "gui/setsystemui/DisplayModes.h"
 #include "gui/setsystemui/SetInfoJson.h"
 #include "gui/setsystemui/SettingsControls.h"
@@ -70,10 +70,7 @@ void CSetSystemUI::readConfig()
 
 void CSetSystemUI::saveConfig()
 {
-    const std::string text = formatSetInfo(theSetInfo(), theSetInfoBeside());
-    const std::string path = settingsPath();
-    if (!replaceFileContents(path, text.data(), text.size()))
-        cocos2d::logWarning("CSetSystemUI::saveConfig: %s cannot be written; the previous file stays", path.c_str());
+    saveSettingsFile("CSetSystemUI::saveConfig");
 }
 
 int CSetSystemUI::getDifficultyItem(int n)

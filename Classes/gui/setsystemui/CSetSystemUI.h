@@ -8,7 +8,7 @@
 
 #include "2d/CCLayer.h"
 #include "common/Delegate.h"
-#include "gui/CMouseProtocol.h"
+#include "gui/framework/CMouseProtocol.h"
 #include "system/SetInfo.h"
 #include "ui/UISlider.h"
 

@@ -1,9 +1,12 @@
 #include "gui/setsystemui/SetInfoJson.h"
 
+#include "common/FileIO.h"
 #include "common/TextConvert.h"
 #include "gui/setsystemui/JsonText.h"
 #include "platform/CPlatformSdk.h"
 #include "system/SetInfo.h"
+
+#include "base/CCConsole.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -248,4 +251,12 @@ std::string formatSetInfo(const SetInfo& info, const SetInfoBeside& beside)
     writer.EndObject();
     writer.EndObject();
     return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+void saveSettingsFile(const char* caller)
+{
+    const std::string text = formatSetInfo(theSetInfo(), theSetInfoBeside());
+    const std::string path = CPlatformSdk::getInstance()->getWritablePath() + kSetInfoFileName;
+    if (!replaceFileContents(path, text.data(), text.size()))
+        cocos2d::logWarning("%s: %s cannot be written; the previous file stays", caller, path.c_str());
 }

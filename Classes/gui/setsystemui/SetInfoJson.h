@@ -19,3 +19,7 @@ inline constexpr std::size_t kMaxSetInfoBytes = 1024 * 1024;
 bool parseSetInfo(std::string_view json, SetInfo& info, SetInfoBeside& beside);
 // The settings text of the record and the loose values, byte for byte as the file holds it.
 std::string formatSetInfo(const SetInfo& info, const SetInfoBeside& beside);
+// Writes the record and the loose values to the writable folder's settings file, whole or not at all (a
+// file that cannot be written keeps the previous one and logs, naming who asked). Screens that change a
+// setting save with it.
+void saveSettingsFile(const char* caller);

@@ -2,7 +2,7 @@
 // in the difficulty bytes beside the settings record before a new game.
 #include "gui/setsystemui/CSetSystemUI.h"
 
-#include "gui/MySlider.h"
+#include "gui/widgets/MySlider.h"
 #include "gui/setsystemui/DifficultyOptions.h"
 #include "gui/setsystemui/SettingsControls.h"
 #include "world/CCampManager.h"

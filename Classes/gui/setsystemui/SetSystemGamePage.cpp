@@ -3,9 +3,9 @@
 
 #include "common/ProcessObjects.h"
 #include "common/SoundManager.h"
-#include "gui/CCommonCellList.h"
-#include "gui/PageMarkup.h"
-#include "gui/StyleCodes.h"
+#include "gui/elements/CCommonCellList.h"
+#include "gui/framework/PageMarkup.h"
+#include "gui/framework/StyleCodes.h"
 #include "gui/setsystemui/DisplayModes.h"
 #include "gui/setsystemui/SettingsControls.h"
 #include "world/CCampManager.h"

@@ -4,10 +4,10 @@
 
 #include "bigmap/CPublicLayer.h"
 #include "common/SoundManager.h"
-#include "gui/CQueryMissionUI2.h"
-#include "gui/OpenScreenStack.h"
-#include "gui/PageMarkup.h"
-#include "gui/StyleCodes.h"
+#include "gui/dialogs/CQueryMissionUI2.h"
+#include "gui/framework/OpenScreenStack.h"
+#include "gui/framework/PageMarkup.h"
+#include "gui/framework/StyleCodes.h"
 #include "gui/setsystemui/SettingsControls.h"
 
 #include "ui/UIButton.h"

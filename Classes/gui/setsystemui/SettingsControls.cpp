@@ -1,6 +1,6 @@
 #include "gui/setsystemui/SettingsControls.h"
 
-#include "gui/StyleCodes.h"
+#include "gui/framework/StyleCodes.h"
 
 #include "ui/UICheckBox.h"
 #include "ui/UIScrollView.h"

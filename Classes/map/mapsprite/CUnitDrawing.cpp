@@ -4,7 +4,7 @@
 #include "general/CArmyType.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
-#include "gui/CNameFlag.h"
+#include "gui/widgets/CNameFlag.h"
 #include "map/BattleCamera.h"
 #include "map/BattleMapCore.h"
 #include "map/BattleTextures.h"

@@ -5,7 +5,7 @@
 #include "bigmap/CBigMapUI.h"
 #include "city/CMainUI.h"
 #include "game/CTurnBased.h"
-#include "gui/CQueryMissionUI.h"
+#include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "launch/CSection.h"
 

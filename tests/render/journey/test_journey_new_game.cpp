@@ -6,7 +6,7 @@
 #include "city/CMainUI.h"
 #include "common/FormatText.h"
 #include "game/CTurnBased.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 
 #include "2d/CCNode.h"
 #include "ui/UIButton.h"

@@ -6,8 +6,8 @@
 
 #include "city/CMainUI.h"
 #include "game/CTurnBased.h"
-#include "gui/CArchiveFileUI.h"
-#include "gui/CCommonCellList.h"
+#include "gui/flow/CArchiveFileUI.h"
+#include "gui/elements/CCommonCellList.h"
 #include "launch/CSection.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"

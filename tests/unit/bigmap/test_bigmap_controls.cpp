@@ -6,7 +6,7 @@
 #include "common/FormatText.h"
 #include "common/SoundManager.h"
 #include "game/CTurnBased.h"
-#include "gui/CCampFlagIcon.h"
+#include "gui/widgets/CCampFlagIcon.h"
 
 #include "cocostudio/CCActionTimeline.h"
 #include "ui/UIButton.h"

@@ -9,7 +9,7 @@
 #include "bigmap/CMapCitySpriteList.h"
 #include "bigmap/CWorldMessageInfo.h"
 #include "bigmap/CWorldUI_0.h"
-#include "gui/MyRichScrollView2.h"
+#include "gui/widgets/MyRichScrollView2.h"
 #include "render/CGeometryRegistry.h"
 #include "world/CCity.h"
 #include "world/WorldNotices.h"

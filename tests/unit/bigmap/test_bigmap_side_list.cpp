@@ -3,7 +3,7 @@
 
 #include "game/CWork.h"
 #include "general/CGeneral.h"
-#include "gui/OpenScreenStack.h"
+#include "gui/framework/OpenScreenStack.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"

@@ -2,8 +2,8 @@
 #include "HeadlessDirector.h"
 
 #include "bigmap/CPublicLayer.h"
-#include "gui/CMouseProtocol.h"
-#include "gui/OpenScreenStack.h"
+#include "gui/framework/CMouseProtocol.h"
+#include "gui/framework/OpenScreenStack.h"
 #include "system/SetInfo.h"
 #include "world/CampaignInPlay.h"
 

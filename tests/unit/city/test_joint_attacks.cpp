@@ -6,8 +6,8 @@
 #include "common/GrowingFormat.h"
 #include "common/LanguageManager.h"
 #include "game/CWork.h"
-#include "gui/CCommonTalkUI.h"
-#include "gui/MyRichScrollView2.h"
+#include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/widgets/MyRichScrollView2.h"
 #include "ui/UIText.h"
 
 using militarytest::MilitaryTest;

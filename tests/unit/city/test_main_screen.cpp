@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "general/CGeneral.h"
-#include "gui/CCampFlagIcon.h"
-#include "gui/CArchiveFileUI.h"
+#include "gui/widgets/CCampFlagIcon.h"
+#include "gui/flow/CArchiveFileUI.h"
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "launch/MainScreenSetup.h"
 #include "math/CCAffineTransform.h"

@@ -1,9 +1,9 @@
 // The turn start reminds the player of a loan that falls due within two months, once however many do.
 #include "MainScreenFixture.h"
 
-#include "gui/CCommonTalkUI.h"
+#include "gui/dialogs/CCommonTalkUI.h"
 #include "common/LanguageManager.h"
-#include "gui/MyRichScrollView2.h"
+#include "gui/widgets/MyRichScrollView2.h"
 #include "world/CCampManager.h"
 
 #include <string>

@@ -7,8 +7,8 @@
 #include "city/MainScreenRuler.h"
 #include "common/OfficialManager.h"
 #include "general/CGeneral.h"
-#include "gui/CGameListVertical3.h"
-#include "gui/RecordCellText.h"
+#include "gui/elements/CGameListVertical3.h"
+#include "gui/elements/RecordCellText.h"
 #include "world/CCamp.h"
 
 namespace mainscreentest {

@@ -5,7 +5,7 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/TextById.h"
-#include "gui/CGameListVertical3.h"
+#include "gui/elements/CGameListVertical3.h"
 #include "ui/UIButton.h"
 #include "world/CCampManager.h"
 #include "world/CCityManager.h"

@@ -6,8 +6,8 @@
 #include "common/LanguageManager.h"
 #include "common/TextById.h"
 #include "game/CWork.h"
-#include "gui/CCommonTalkUI.h"
-#include "gui/MyRichScrollView2.h"
+#include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/widgets/MyRichScrollView2.h"
 #include "ui/UIButton.h"
 #include "world/CCampManager.h"
 

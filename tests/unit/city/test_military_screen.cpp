@@ -4,7 +4,7 @@
 #include "common/LanguageManager.h"
 #include "common/TextById.h"
 #include "game/CWork.h"
-#include "gui/MissionWindowScreens.h"
+#include "gui/dialogs/MissionWindowScreens.h"
 #include "story/CMission.h"
 #include "story/MissionScreens.h"
 #include "story/MissionScriptReader.h"

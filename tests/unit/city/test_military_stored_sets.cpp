@@ -7,8 +7,8 @@
 #include "common/TextBuffer.h"
 #include "common/TextById.h"
 #include "common/XMLDocment.h"
-#include "gui/CCommonTalkUI.h"
-#include "gui/MyRichScrollView2.h"
+#include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/widgets/MyRichScrollView2.h"
 #include "world/CCampManager.h"
 
 #include <string>

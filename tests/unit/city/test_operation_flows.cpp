@@ -9,8 +9,8 @@
 #include "common/TaskManager.h"
 #include "common/TextById.h"
 #include "game/CWork.h"
-#include "gui/CCommonTalkUI.h"
-#include "gui/MyRichScrollView2.h"
+#include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/widgets/MyRichScrollView2.h"
 #include "world/CCityManager.h"
 
 #include <memory>

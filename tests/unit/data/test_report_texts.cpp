@@ -3,7 +3,7 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "game/CWork.h"
-#include "gui/RichMarkup.h"
+#include "gui/widgets/RichMarkup.h"
 
 #include <set>
 #include <string>

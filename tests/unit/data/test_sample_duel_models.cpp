@@ -4,7 +4,7 @@
 #include "common/ITask.h"
 #include "duel/DuelTables.h"
 #include "duel/TSoloSide.h"
-#include "gui/CSoloAnimation.h"
+#include "gui/duel/CSoloAnimation.h"
 
 #include "2d/CCSpriteFrameCache.h"
 #include "platform/CCFileUtils.h"

@@ -4,7 +4,7 @@
 #include "battlefield/CBattleFieldInfoManager.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
-#include "gui/CAutoBattleUI.h"
+#include "gui/military/CAutoBattleUI.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 #include "world/GameSettings.h"

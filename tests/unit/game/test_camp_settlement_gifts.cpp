@@ -6,7 +6,7 @@
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "general/CItemManager.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"

@@ -9,7 +9,7 @@
 #include "general/CGeneral.h"
 #include "general/CItemManager.h"
 #include "general/ItemStoreLinks.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"

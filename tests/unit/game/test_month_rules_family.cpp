@@ -2,7 +2,7 @@
 
 #include "common/GameRandom.h"
 #include "game/CTurnBased.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "game/MonthRules.h"
 #include "game/TurnAnnouncements.h"
 #include "general/CGameItemManager.h"

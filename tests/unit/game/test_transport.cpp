@@ -8,7 +8,7 @@
 #include "game/CWorkTransport.h"
 #include "game/works/TransportWorkData.h"
 #include "general/CGeneral.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 

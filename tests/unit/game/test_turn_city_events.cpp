@@ -9,7 +9,7 @@
 #include "game/TurnAnnouncements.h"
 #include "game/TurnCityEvents.h"
 #include "general/CGeneral.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "world/CCity.h"
 #include "world/CDisasters.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/LanguageManager.h"
 #include "general/AbilityNames.h"
-#include "gui/ElementColumns.h"
+#include "gui/elements/ElementColumns.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 
 #include "common/GameRandom.h"
 #include "game/CTurnBased.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "general/CSpecialSkillManager.h"

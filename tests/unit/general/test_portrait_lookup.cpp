@@ -3,7 +3,7 @@
 #include "general/CGeneral.h"
 #include "general/CPortraitManager.h"
 #include "general/PortraitLookupLink.h"
-#include "gui/CGeneralHead.h"
+#include "gui/widgets/CGeneralHead.h"
 
 #include "renderer/CCTexture2D.h"
 #include "renderer/CCTextureCache.h"

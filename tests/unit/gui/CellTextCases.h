@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/LanguageManager.h"
-#include "gui/ElementCellText.h"
+#include "gui/elements/ElementCellText.h"
 
 // Helpers of the cell text tables: one element, one column, the text it shows.
 namespace celltexts {

@@ -8,7 +8,7 @@
 #include "WorldFixture.h"
 #include "common/LanguageManager.h"
 #include "general/CGeneral.h"
-#include "gui/GuideMode.h"
+#include "gui/framework/GuideMode.h"
 
 namespace celltexts {
 

@@ -7,13 +7,13 @@
 #include "GuiFixture.h"
 #include "common/Delegate.h"
 #include "general/CGeneral.h"
-#include "gui/CCommonTypeSelect.h"
-#include "gui/CFliterSortList.h"
-#include "gui/CGameElementList.h"
-#include "gui/CGameListVertical2.h"
-#include "gui/ElementOrder.h"
-#include "gui/GuideMode.h"
-#include "gui/ListFeedback.h"
+#include "gui/widgets/CCommonTypeSelect.h"
+#include "gui/widgets/CFliterSortList.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/elements/CGameListVertical2.h"
+#include "gui/elements/ElementOrder.h"
+#include "gui/framework/GuideMode.h"
+#include "gui/framework/ListFeedback.h"
 
 // A delegate that runs a function, for checking what widgets tell their owners.
 template <typename... Args> class FnDelegate : public galehold::IDelegate<Args...> {

@@ -7,9 +7,9 @@
 #include "PageFixture.h"
 
 #include "general/CGeneral.h"
-#include "gui/CCommonTalkUI.h"
-#include "gui/CGameListVertical2.h"
-#include "gui/MyRichScrollView2.h"
+#include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/elements/CGameListVertical2.h"
+#include "gui/widgets/MyRichScrollView2.h"
 #include "UniformOfficeRatios.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"

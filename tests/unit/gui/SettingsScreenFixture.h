@@ -7,7 +7,7 @@
 #include "GuiFixture.h"
 #include "bigmap/CPublicLayer.h"
 #include "common/ProcessObjects.h"
-#include "gui/CQueryMissionUI2.h"
+#include "gui/dialogs/CQueryMissionUI2.h"
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "gui/setsystemui/SetInfoJson.h"
 #include "platform/CPlatformSdk.h"

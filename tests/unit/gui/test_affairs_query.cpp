@@ -4,13 +4,13 @@
 
 #include "bigmap/CPublicLayer.h"
 #include "game/TurnServices.h"
-#include "gui/CAffairsQueryUI.h"
-#include "gui/CAppointmentUI.h"
-#include "gui/CGovernmentAffairsUI.h"
-#include "gui/CIntegrationUI.h"
-#include "gui/TabPages.h"
-#include "gui/CampaignWindowScreens.h"
-#include "gui/OpenScreenStack.h"
+#include "gui/dialogs/CAffairsQueryUI.h"
+#include "gui/officers/CAppointmentUI.h"
+#include "gui/state/CGovernmentAffairsUI.h"
+#include "gui/military/CIntegrationUI.h"
+#include "gui/pages/TabPages.h"
+#include "launch/CampaignWindowScreens.h"
+#include "gui/framework/OpenScreenStack.h"
 #include "ui/UIButton.h"
 
 namespace {

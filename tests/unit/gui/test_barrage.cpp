@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "GuiFixture.h"
-#include "gui/CBarrage.h"
-#include "gui/MyRichText.h"
+#include "gui/widgets/CBarrage.h"
+#include "gui/widgets/MyRichText.h"
 #include "ui/UILayout.h"
 
 using namespace cocos2d;

@@ -5,7 +5,7 @@
 #include "GuiFixture.h"
 #include "common/LanguageManager.h"
 #include "general/CArmyTypeManager.h"
-#include "gui/CBattleAllUiManager.h"
+#include "gui/battle/CBattleAllUiManager.h"
 #include "map/ArmySetupFile.h"
 #include "map/CCorps.h"
 #include "map/CMapLayer.h"

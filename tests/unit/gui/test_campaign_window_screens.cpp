@@ -10,11 +10,11 @@
 #include "game/DayEvents.h"
 #include "game/TurnServices.h"
 #include "game/works/AwayServices.h"
-#include "gui/CCityTaskReport.h"
-#include "gui/CCommonTalkUI.h"
-#include "gui/CQueryMissionUI.h"
-#include "gui/CampaignWindowScreens.h"
-#include "gui/TabFrameMenus.h"
+#include "gui/reports/CCityTaskReport.h"
+#include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/dialogs/CQueryMissionUI.h"
+#include "launch/CampaignWindowScreens.h"
+#include "gui/pages/TabFrameMenus.h"
 
 namespace {
 

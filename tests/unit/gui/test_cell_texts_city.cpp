@@ -8,8 +8,8 @@
 #include "common/LanguageManager.h"
 #include "game/OfficerRatio.h"
 #include "general/CGeneral.h"
-#include "gui/ElementCellText.h"
-#include "gui/GuideMode.h"
+#include "gui/elements/ElementCellText.h"
+#include "gui/framework/GuideMode.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 

@@ -2,8 +2,8 @@
 
 #include "CellTextCases.h"
 #include "ListTestSupport.h"
-#include "gui/CGameElementList.h"
-#include "gui/RecordCellText.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/elements/RecordCellText.h"
 #include "world/CCamp.h"
 
 namespace {

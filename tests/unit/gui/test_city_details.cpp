@@ -1,9 +1,9 @@
 // The city details screen by information level: what each level shows and what stays "***".
 #include "PageFixture.h"
 
-#include "gui/CCityDetailInfoUI.h"
-#include "gui/CGameListVertical5.h"
-#include "gui/MyRichText.h"
+#include "gui/state/CCityDetailInfoUI.h"
+#include "gui/elements/CGameListVertical5.h"
+#include "gui/widgets/MyRichText.h"
 #include "ui/UIButton.h"
 #include "ui/UILayout.h"
 #include "ui/UIText.h"

@@ -5,7 +5,7 @@
 
 #include "GuiFixture.h"
 #include "bigmap/CPublicLayer.h"
-#include "gui/CPasswordInputdlgUI.h"
+#include "gui/dialogs/CPasswordInputdlgUI.h"
 #include "ui/UIButton.h"
 #include "ui/UIText.h"
 

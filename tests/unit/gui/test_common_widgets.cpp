@@ -7,9 +7,9 @@
 #include "2d/CCSprite.h"
 #include "GuiFixture.h"
 #include "../ui/UiTouch.h"
-#include "gui/CMyCheckBox.h"
-#include "gui/MyAnimate.h"
-#include "gui/MySlider.h"
+#include "gui/widgets/CMyCheckBox.h"
+#include "gui/widgets/MyAnimate.h"
+#include "gui/widgets/MySlider.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIImageView.h"
 

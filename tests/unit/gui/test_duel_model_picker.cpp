@@ -4,9 +4,9 @@
 #include "bigmap/CPublicLayer.h"
 #include "cocostudio/CSLoader.h"
 #include "editor/DuelModelTable.h"
-#include "gui/BattleHudTags.h"
-#include "gui/CCommonCellList.h"
-#include "gui/CEditorSelectSolotypeUI.h"
+#include "gui/battle/BattleHudTags.h"
+#include "gui/elements/CCommonCellList.h"
+#include "gui/editors/CEditorSelectSolotypeUI.h"
 #include "ui/UIText.h"
 
 #include <string>

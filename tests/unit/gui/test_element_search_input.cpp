@@ -4,8 +4,8 @@
 
 #include "ListTestSupport.h"
 #include "common/InputDialogs.h"
-#include "gui/CGameListVertical3.h"
-#include "gui/ElementColumns.h"
+#include "gui/elements/CGameListVertical3.h"
+#include "gui/elements/ElementColumns.h"
 #include "platform/CPlatformSdk.h"
 #include "platform/Platform.h"
 

@@ -2,8 +2,8 @@
 
 #include "ListTestSupport.h"
 #include "common/LanguageId.h"
-#include "gui/CGameListVertical3.h"
-#include "gui/ElementColumns.h"
+#include "gui/elements/CGameListVertical3.h"
+#include "gui/elements/ElementColumns.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
 

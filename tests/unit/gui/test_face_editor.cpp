@@ -5,8 +5,8 @@
 #include "bigmap/CPublicLayer.h"
 #include "editor/FaceListEdit.h"
 #include "general/CPortraitManager.h"
-#include "gui/CEditorFaceUI.h"
-#include "gui/CQueryMissionUI.h"
+#include "gui/editors/CEditorFaceUI.h"
+#include "gui/dialogs/CQueryMissionUI.h"
 #include "platform/Platform.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ListTestSupport.h"
-#include "gui/CFliterAndSort.h"
-#include "gui/CGameListVertical4.h"
-#include "gui/CGameListVertical3.h"
+#include "gui/widgets/CFliterAndSort.h"
+#include "gui/lists/CGameListVertical4.h"
+#include "gui/elements/CGameListVertical3.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIText.h"

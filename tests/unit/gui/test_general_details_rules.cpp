@@ -11,11 +11,11 @@
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "general/LargePortrait.h"
-#include "gui/AbilityGrade.h"
-#include "gui/ClanGenerations.h"
-#include "gui/GeneralCellTextList.h"
-#include "gui/GernalDetailsRules.h"
-#include "gui/RequiredNodes.h"
+#include "gui/widgets/AbilityGrade.h"
+#include "gui/generals/ClanGenerations.h"
+#include "gui/elements/GeneralCellTextList.h"
+#include "gui/generals/GernalDetailsRules.h"
+#include "gui/framework/RequiredNodes.h"
 
 #include "2d/CCNode.h"
 

@@ -2,10 +2,10 @@
 
 #include "bigmap/CPublicLayer.h"
 #include "editor/CPeopleDatabase.h"
-#include "gui/CEditorGeneralUI.h"
-#include "gui/CGameElementList.h"
-#include "gui/CGameListVertical3.h"
-#include "gui/CQueryMissionUI.h"
+#include "gui/editors/CEditorGeneralUI.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/elements/CGameListVertical3.h"
+#include "gui/dialogs/CQueryMissionUI.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIText.h"
 

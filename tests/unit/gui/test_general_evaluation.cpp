@@ -2,7 +2,7 @@
 
 #include "../../support/WorldFixture.h"
 #include "general/CGeneral.h"
-#include "gui/GeneralEvaluation.h"
+#include "gui/elements/GeneralEvaluation.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 

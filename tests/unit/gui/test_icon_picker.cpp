@@ -4,10 +4,10 @@
 #include "bigmap/CPublicLayer.h"
 #include "cocostudio/CSLoader.h"
 #include "general/CPortraitManager.h"
-#include "gui/BattleHudTags.h"
-#include "gui/CCommonCellList.h"
-#include "gui/CEditorSelecticonUI.h"
-#include "gui/StyleTables.h"
+#include "gui/battle/BattleHudTags.h"
+#include "gui/elements/CCommonCellList.h"
+#include "gui/editors/CEditorSelecticonUI.h"
+#include "gui/framework/StyleTables.h"
 #include "ui/UIText.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "2d/CCLabel.h"
 #include "2d/CCNode.h"
 #include "common/LanguageId.h"
-#include "gui/LayoutHelpers.h"
+#include "gui/framework/LayoutHelpers.h"
 #include "ui/UIImageView.h"
 
 using namespace cocos2d;

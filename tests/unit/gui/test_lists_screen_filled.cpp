@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "ListTestSupport.h"
-#include "gui/CNpcTaskSelectList.h"
-#include "gui/CScreenRowList.h"
-#include "gui/CSellItemList.h"
-#include "gui/CSellItemList2.h"
-#include "gui/ListRowCells.h"
+#include "gui/lists/CNpcTaskSelectList.h"
+#include "gui/lists/CScreenRowList.h"
+#include "gui/lists/CSellItemList.h"
+#include "gui/lists/CSellItemList2.h"
+#include "gui/lists/ListRowCells.h"
 #include "ui/UIText.h"
 
 using namespace cocos2d;

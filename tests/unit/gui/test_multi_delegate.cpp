@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "gui/CMultiDelegate0.h"
+#include "gui/framework/CMultiDelegate0.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "2d/CCScene.h"
 #include "2d/CCSprite.h"
 #include "base/CCIMEDispatcher.h"
-#include "gui/CMyInputText.h"
+#include "gui/widgets/CMyInputText.h"
 
 #include <string>
 #include <vector>

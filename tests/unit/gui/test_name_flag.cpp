@@ -2,7 +2,7 @@
 #include "../common/LogLines.h"
 #include "FlagPictures.h"
 
-#include "gui/CNameFlag.h"
+#include "gui/widgets/CNameFlag.h"
 #include "render/CEffectShader.h"
 #include "render/CGeometryRegistry.h"
 #include "world/CCamp.h"

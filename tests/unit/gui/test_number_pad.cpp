@@ -5,7 +5,7 @@
 
 #include "GuiFixture.h"
 #include "bigmap/CPublicLayer.h"
-#include "gui/CNumberInputdlgUI.h"
+#include "gui/dialogs/CNumberInputdlgUI.h"
 #include "ui/UIText.h"
 
 using namespace cocos2d;

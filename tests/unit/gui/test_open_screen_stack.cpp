@@ -2,8 +2,8 @@
 
 #include "2d/CCLayer.h"
 #include "GuiFixture.h"
-#include "gui/ScreenPattern.h"
-#include "gui/StyleCodes.h"
+#include "gui/framework/ScreenPattern.h"
+#include "gui/framework/StyleCodes.h"
 #include "ui/UIButton.h"
 
 using namespace cocos2d;

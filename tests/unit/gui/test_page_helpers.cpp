@@ -4,11 +4,11 @@
 
 #include "PageFixture.h"
 #include "general/CGeneral.h"
-#include "gui/PageCaptions.h"
-#include "gui/PageMarkup.h"
-#include "gui/PageSortKeys.h"
-#include "gui/PageTalk.h"
-#include "gui/RichMarkup.h"
+#include "gui/pages/PageCaptions.h"
+#include "gui/framework/PageMarkup.h"
+#include "gui/pages/PageSortKeys.h"
+#include "gui/pages/PageTalk.h"
+#include "gui/widgets/RichMarkup.h"
 #include "world/CCamp.h"
 
 #include <algorithm>

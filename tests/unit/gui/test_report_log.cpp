@@ -5,9 +5,9 @@
 
 #include "GuiFixture.h"
 #include "bigmap/CPublicLayer.h"
-#include "gui/CCityTaskReport.h"
-#include "gui/CCityTaskReportScreen.h"
-#include "gui/MyRichScrollView2.h"
+#include "gui/reports/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReportScreen.h"
+#include "gui/widgets/MyRichScrollView2.h"
 #include "ui/UICheckBox.h"
 
 using namespace cocos2d;

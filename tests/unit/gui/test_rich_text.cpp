@@ -5,10 +5,10 @@
 
 #include "2d/CCLabel.h"
 #include "GuiFixture.h"
-#include "gui/MyRichScrollView2.h"
-#include "gui/MyRichText.h"
-#include "gui/RichLogLines.h"
-#include "gui/RichMarkup.h"
+#include "gui/widgets/MyRichScrollView2.h"
+#include "gui/widgets/MyRichText.h"
+#include "gui/widgets/RichLogLines.h"
+#include "gui/widgets/RichMarkup.h"
 
 using namespace cocos2d;
 

@@ -5,7 +5,7 @@
 
 #include "2d/CCLabel.h"
 #include "GuiFixture.h"
-#include "gui/StyleCodes.h"
+#include "gui/framework/StyleCodes.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIImageView.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "../common/LogLines.h"
-#include "gui/StyleCodes.h"
-#include "gui/StyleTables.h"
+#include "gui/framework/StyleCodes.h"
+#include "gui/framework/StyleTables.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "common/ConfigTable.h"
-#include "gui/WidgetTips.h"
+#include "gui/framework/WidgetTips.h"
 
 #include "2d/CCNode.h"
 #include "cocostudio/CCComExtensionData.h"

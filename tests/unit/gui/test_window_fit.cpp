@@ -3,7 +3,7 @@
 #include "2d/CCNode.h"
 #include "HeadlessDirector.h"
 #include "base/CCDirector.h"
-#include "gui/WindowFit.h"
+#include "gui/framework/WindowFit.h"
 #include "platform/CCGLViewHeadless.h"
 
 using namespace cocos2d;

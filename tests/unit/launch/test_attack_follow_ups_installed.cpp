@@ -10,7 +10,7 @@
 #include "game/CTurnBased.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneralManager.h"
-#include "gui/CBattleFieldUI.h"
+#include "gui/battle/CBattleFieldUI.h"
 #include "launch/CampaignServices.h"
 #include "map/CAttackFollowUps.h"
 #include "map/CBattleFollowUps.h"

@@ -1,7 +1,7 @@
 // The start-up shared by the game and the headless run installs the mission steps' screens of its front.
 #include <gtest/gtest.h>
 
-#include "gui/MissionWindowScreens.h"
+#include "gui/dialogs/MissionWindowScreens.h"
 #include "launch/CampaignServices.h"
 #include "story/MissionScreens.h"
 

@@ -13,7 +13,7 @@
 #include "system/SetInfo.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
-#include "gui/ElementColumns.h"
+#include "gui/elements/ElementColumns.h"
 #include "world/InitMapPolygon.h"
 #include "world/TechnologyTable.h"
 

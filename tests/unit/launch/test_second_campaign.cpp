@@ -12,7 +12,7 @@
 #include "bigmap/CMapCitySpriteList.h"
 #include "city/CMainUI.h"
 #include "game/TurnServices.h"
-#include "gui/OpenScreenStack.h"
+#include "gui/framework/OpenScreenStack.h"
 #include "launch/MainScreenSetup.h"
 #include "launch/StageGame.h"
 #include "launch/GameData.h"

@@ -1,9 +1,9 @@
 #include "SectionFixture.h"
 
-#include "gui/CMouseEventManager.h"
+#include "gui/framework/CMouseEventManager.h"
 #include "launch/CLaunch.h"
 #include "launch/CLaunchUI.h"
-#include "gui/CBattleTestUI.h"
+#include "gui/battle/CBattleTestUI.h"
 #include "battlefield/CArmyCorps.h"
 #include "battlefield/CBattleFieldManager.h"
 #include "launch/BattleSetup.h"

@@ -8,7 +8,7 @@
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
-#include "gui/FamilyTree.h"
+#include "gui/generals/FamilyTree.h"
 #include "launch/PortraitIconPools.h"
 #include "launch/StageGame.h"
 #include "launch/StagePaths.h"

@@ -2,8 +2,8 @@
 
 #include "common/LanguageManager.h"
 #include "game/CTurnBased.h"
-#include "gui/CScriptselectUI.h"
-#include "gui/OpenScreenStack.h"
+#include "gui/flow/CScriptselectUI.h"
+#include "gui/framework/OpenScreenStack.h"
 #include "launch/CSection.h"
 #include "launch/StageGame.h"
 #include "world/CCampManager.h"

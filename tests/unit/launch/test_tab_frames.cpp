@@ -1,11 +1,11 @@
 #include "SectionFixture.h"
 
-#include "gui/CBaseLayerMapUI.h"
-#include "gui/CBaseLayerUI.h"
-#include "gui/CBaseLayerUI2.h"
-#include "gui/CComboProtocol.h"
-#include "gui/TabFrameMenus.h"
-#include "gui/TabPages.h"
+#include "gui/pages/CBaseLayerMapUI.h"
+#include "gui/pages/CBaseLayerUI.h"
+#include "gui/pages/CBaseLayerUI2.h"
+#include "gui/pages/CComboProtocol.h"
+#include "gui/pages/TabFrameMenus.h"
+#include "gui/pages/TabPages.h"
 #include "world/CCampManager.h"
 
 #include "2d/CCLayer.h"

@@ -5,9 +5,9 @@
 #include "../city/MainScreenFixture.h"
 
 #include "BuildPaths.h"
-#include "gui/CampaignWindowScreens.h"
-#include "gui/OpenScreenStack.h"
-#include "gui/TabPages.h"
+#include "launch/CampaignWindowScreens.h"
+#include "gui/framework/OpenScreenStack.h"
+#include "gui/pages/TabPages.h"
 #include "launch/CommandPageOpener.h"
 
 #include <fstream>

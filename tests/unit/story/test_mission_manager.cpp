@@ -8,7 +8,7 @@
 #include "game/WorldTurnSteps.h"
 #include "game/works/AwayServices.h"
 #include "general/CGeneral.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "story/CMissionManager.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"

@@ -7,7 +7,7 @@
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
 #include "game/TurnServices.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "story/CMission.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"

@@ -1,7 +1,7 @@
 #include "CampFallFixture.h"
 
 #include "common/LanguageManager.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "world/WorldNotices.h"
 
 #include <algorithm>

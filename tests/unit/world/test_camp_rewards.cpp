@@ -1,7 +1,7 @@
 #include "FakeStoreItems.h"
 #include "WorldFixture.h"
 
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"

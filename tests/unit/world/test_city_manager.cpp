@@ -1,7 +1,7 @@
 #include "WorldFixture.h"
 
 #include "game/CTurnBased.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "platform/CCImage.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"

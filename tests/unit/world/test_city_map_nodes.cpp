@@ -1,7 +1,7 @@
 #include "CityMapFixture.h"
 
 #include "common/Delegate.h"
-#include "gui/CCampFlagIcon.h"
+#include "gui/widgets/CCampFlagIcon.h"
 
 #include <gmock/gmock.h>
 #include "ui/UIButton.h"

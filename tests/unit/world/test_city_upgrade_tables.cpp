@@ -1,4 +1,4 @@
-#include "gui/CUpgradeCityUI.h"
+#include "gui/state/CUpgradeCityUI.h"
 #include "world/CCity.h"
 
 #include <gtest/gtest.h>

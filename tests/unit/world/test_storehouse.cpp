@@ -2,7 +2,7 @@
 #include "WorldFixture.h"
 
 #include "general/CGeneral.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 #include "world/TechnologyTable.h"

@@ -376,7 +376,7 @@ TEST_F(WorldSaveTest, StageEntriesFillCampsAndCities)
 } // namespace
 
 #include "common/GameRandom.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "world/CDisasters.h"
 
 namespace {

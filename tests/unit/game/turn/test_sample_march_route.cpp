@@ -11,7 +11,7 @@
 #include "game/BattleReportList.h"
 #include "game/CWork.h"
 #include "game/works/TroopWalkPath.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "launch/GameData.h"
 #include "launch/StartupTables.h"
 

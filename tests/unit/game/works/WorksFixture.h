@@ -4,7 +4,7 @@
 
 #include "game/CWork.h"
 #include "general/CGeneral.h"
-#include "gui/CCityTaskReport.h"
+#include "gui/reports/CCityTaskReport.h"
 #include "world/CWorldRoad.h"
 
 #include <string>

@@ -1,8 +1,0 @@
-#include "gui/TurnLoopResume.h"
-
-#include "game/CTurnBased.h"
-
-void resumeTurnLoop()
-{
-    CTurnBased::getInstance()->continueFlag = 1;
-}

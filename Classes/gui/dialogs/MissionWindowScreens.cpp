@@ -1,0 +1,138 @@
+#include "gui/dialogs/MissionWindowScreens.h"
+
+#include "city/CMilitaryUI.h"
+#include "common/Delegate.h"
+#include "game/works/AwayServices.h"
+#include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/dialogs/CQueryMissionUI.h"
+#include "story/MissionScreens.h"
+
+#include "general/CGeneral.h"
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class HeadlessMissionScreens : public IMissionScreens {
+public:
+    void showDuelReady(CGeneral* general, CGeneral* opponent, std::function<void(int)> onResult) override
+    {
+        awayservices::screens()->showDuelReady(general, opponent, std::move(onResult));
+    }
+};
+
+std::vector<ColumnGroup> columnsOf(const TGeneralPick& pick)
+{
+    std::vector<ColumnGroup> groups;
+    if (pick.layoutKind >= 0) {
+        CGameElementList::setupColumns(pick.layoutKind, groups);
+        return groups;
+    }
+    ColumnGroup group;
+    group.caption = pick.captionText;
+    for (int column : pick.columns)
+        if (group.count < ColumnGroup::kMaxColumns)
+            group.columns[group.count++] = column;
+    groups.push_back(group);
+    return groups;
+}
+
+class WindowMissionScreens final : public HeadlessMissionScreens {
+public:
+    void askQuestion(const std::string& speaker, bool speakerIsId, const std::string& text,
+                     std::function<void(int)> onAnswer) override
+    {
+        CQueryMissionUI* box = CQueryMissionUI::getInstance();
+        if (!box) {
+            IMissionScreens::askQuestion(speaker, speakerIsId, text, std::move(onAnswer));
+            return;
+        }
+        if (speakerIsId)
+            box->setSpeakerById(std::atoi(speaker.c_str()), 0);
+        else
+            box->setSpeakerByText(speaker.c_str(), 0);
+        box->setText(text.c_str());
+        box->showQuery();
+        delete box->resultDelegate;
+        box->resultDelegate = new galehold::CFunctionDelegate<int>(std::move(onAnswer));
+    }
+    void closeQuestion() override
+    {
+        if (CQueryMissionUI* box = CQueryMissionUI::getInstance())
+            box->closeQuery();
+    }
+    // The speech box of its own is not built: the talk box stands in for it.
+    void talk(int speakerId, const std::string& text, std::function<void()> onClose) override
+    {
+        showTalk(speakerId, text, false, std::move(onClose));
+    }
+    void hideTalk() override { hideCommonTalk(); }
+    void commonTalk(int speakerId, const std::string& text, std::function<void()> onClose) override
+    {
+        showTalk(speakerId, text, true, std::move(onClose));
+    }
+    void hideCommonTalk() override
+    {
+        if (CCommonTalkUI* box = CCommonTalkUI::getInstance())
+            box->hide();
+    }
+    void pickGeneral(const TGeneralPick& pick, std::function<void(int)> onPicked) override
+    {
+        CGameElementList* table = CGameElementList::getMain();
+        if (!table) {
+            IMissionScreens::pickGeneral(pick, std::move(onPicked));
+            return;
+        }
+        std::vector<void*> rows(pick.generals.begin(), pick.generals.end());
+        CGameElementList::sortElements(rows, pick.sortColumn, false);
+        table->setResultDelegate(new galehold::CFunctionDelegate<CGameElementList*, int, int*>(
+            [onPicked = std::move(onPicked)](CGameElementList* list, int button, int*) {
+                int chosen = 0;
+                if (button == CGameElementList::kConfirm && list && list->getSelectedCount() > 0)
+                    chosen = static_cast<const CGeneral*>(list->getSelected(0))->getId();
+                if (onPicked)
+                    onPicked(chosen);
+            }));
+        table->openList(rows, columnsOf(pick), 1, nullptr, nullptr, 0, true, false, 0);
+    }
+    void closePick() override
+    {
+        if (CGameElementList* table = CGameElementList::getMain())
+            table->setResultDelegate(nullptr);
+    }
+    void openMilitary(CCity* capital, int mode, int extra) override
+    {
+        CMilitaryUI::openForMission(capital, mode, extra);
+    }
+
+private:
+    static void showTalk(int speakerId, const std::string& text, bool autoClose, std::function<void()> onClose)
+    {
+        CCommonTalkUI* box = CCommonTalkUI::getInstance();
+        if (!box) {
+            if (onClose)
+                onClose();
+            return;
+        }
+        box->setSpeakerAndText(speakerId, text.c_str());
+        box->show(new galehold::CFunctionDelegate<>(std::move(onClose)), autoClose);
+    }
+};
+
+} // namespace
+
+IMissionScreens& windowMissionScreens()
+{
+    static WindowMissionScreens screens;
+    return screens;
+}
+
+IMissionScreens& headlessMissionScreens()
+{
+    static HeadlessMissionScreens screens;
+    return screens;
+}

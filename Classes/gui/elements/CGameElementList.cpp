@@ -1,0 +1,502 @@
+#include "gui/elements/CGameElementList.h"
+
+#include <algorithm>
+
+#include "2d/CCSprite.h"
+#include "common/LanguageManager.h"
+#include "common/ProcessObjects.h"
+#include "gui/elements/CGameListVertical3.h"
+#include "gui/elements/ElementOrder.h"
+#include "gui/framework/ListFeedback.h"
+#include "gui/framework/OpenScreenStack.h"
+#include "gui/framework/PopupHost.h"
+#include "gui/framework/ScreenPattern.h"
+#include "gui/framework/StyleCodes.h"
+#include "platform/CPlatformSdk.h"
+#include "ui/UIButton.h"
+#include "ui/UICheckBox.h"
+#include "ui/UILayout.h"
+#include "ui/UIScrollView.h"
+#include "ui/UIText.h"
+
+using namespace cocos2d;
+
+CGeneral* CGameElementList::referenceGeneral = nullptr;
+
+namespace {
+
+constexpr int kTabHolderTag = 118;
+constexpr int kHeaderFrameTag = 200;
+constexpr int kTitleTag = 269;
+constexpr int kConfirmTag = 200;
+constexpr int kCancelTag = 201;
+constexpr int kSelectAllTag = 108;
+constexpr int kSearchTag = 112;
+constexpr int kListHolderTag = 542;
+constexpr int kTitleTextId = 71474;
+constexpr int kSearchTextId = 25082;
+constexpr int kSearchMaxChars = 40;
+constexpr float kHeaderHeight = 66.f;
+constexpr float kHeaderStartX = 320.f;
+constexpr float kHeaderRightEdge = 1840.f;
+constexpr int kOkSound = 0;
+constexpr int kCancelSound = 1;
+
+std::vector<CGameElementList*>& thePool()
+{
+    return processObjects().gameElementLists;
+}
+
+void tellListeners(galehold::IDelegate1<bool>* const (&listeners)[2], bool open)
+{
+    for (auto* l : listeners) {
+        if (l != nullptr)
+            l->invoke(open);
+    }
+}
+
+} // namespace
+
+CGameElementList::~CGameElementList()
+{
+    delete openListeners[0];
+    delete openListeners[1];
+    delete resultDelegate;
+    delete selectionDelegate;
+}
+
+CGameElementList* CGameElementList::getInstance(int key)
+{
+    for (CGameElementList* t : thePool()) {
+        if (t->_ownerKey == key)
+            return t;
+    }
+    for (CGameElementList* t : thePool()) {
+        if (!t->isVisible() && t->_ownerKey == 0) {
+            t->_ownerKey = key;
+            return t;
+        }
+    }
+    auto* table = new (std::nothrow) CGameElementList();
+    if (table == nullptr)
+        return nullptr;
+    if (!table->init()) {
+        // Without its screen file a table cannot show anything; callers get none.
+        delete table;
+        return nullptr;
+    }
+    table->_ownerKey = key;
+    thePool().push_back(table);
+    return table;
+}
+
+CGameElementList* CGameElementList::named(int key, CGameElementList*& remembered, bool generalMarker)
+{
+    remembered = getInstance(key);
+    if (remembered != nullptr && generalMarker)
+        remembered->_generalMarker = true;
+    return remembered;
+}
+
+#define ELEMENT_LIST_GETTER(name, key, marker)                                                                         \
+    CGameElementList* CGameElementList::name()                                                                         \
+    {                                                                                                                  \
+        static CGameElementList* remembered = nullptr;                                                                 \
+        return named(key, remembered, marker);                                                                         \
+    }
+
+ELEMENT_LIST_GETTER(getMain, kMainKey, true)
+ELEMENT_LIST_GETTER(getEditorList, kEditorKey, false)
+ELEMENT_LIST_GETTER(getSubCampList, kSubCampKey, false)
+ELEMENT_LIST_GETTER(getAttributeInfoList, kAttributeInfoKey, false)
+ELEMENT_LIST_GETTER(getRelationList, kRelationKey, true)
+ELEMENT_LIST_GETTER(getCityList, kCityKey, false)
+ELEMENT_LIST_GETTER(getCampList, kCampKey, false)
+ELEMENT_LIST_GETTER(getEquipList, kEquipKey, false)
+ELEMENT_LIST_GETTER(getUnitList, kUnitKey, false)
+ELEMENT_LIST_GETTER(getArmyTypeList, kArmyTypeKey, false)
+ELEMENT_LIST_GETTER(getItemList, kItemKey, false)
+ELEMENT_LIST_GETTER(getTechnologyList, kTechnologyKey, false)
+ELEMENT_LIST_GETTER(getOfficeList, kOfficeKey, false)
+ELEMENT_LIST_GETTER(getOfficeBriefList, kOfficeBriefKey, false)
+ELEMENT_LIST_GETTER(getTroopsList, kTroopsKey, false)
+ELEMENT_LIST_GETTER(getExpandList, kExpandKey, false)
+ELEMENT_LIST_GETTER(getCountryList, kCountryKey, false)
+
+#undef ELEMENT_LIST_GETTER
+
+const std::vector<CGameElementList*>& CGameElementList::pool()
+{
+    return thePool();
+}
+
+void CGameElementList::destroyPool()
+{
+    std::vector<CGameElementList*> tables;
+    tables.swap(thePool());
+    for (CGameElementList* t : tables) {
+        removeOpenScreen(t);
+        t->removeFromParent();
+        t->release();
+    }
+    referenceGeneral = nullptr;
+}
+
+std::vector<ColumnGroup>* CGameElementList::setupColumns(int layoutKind, std::vector<ColumnGroup>& groups)
+{
+    return setupElementColumns(layoutKind, groups);
+}
+
+std::vector<void*>& CGameElementList::sortElements(std::vector<void*>& elements, int column, bool ascending)
+{
+    int saved = elementSortColumn();
+    setElementSortColumn(column);
+    std::stable_sort(elements.begin(), elements.end(), [column, ascending](void* a, void* b) {
+        int order = compareElements(a, b, column);
+        return ascending ? order < 0 : order > 0;
+    });
+    setElementSortColumn(saved);
+    return elements;
+}
+
+bool CGameElementList::init()
+{
+    if (!Layer::init())
+        return false;
+    _ownerKey = 0;
+    referenceGeneral = nullptr;
+    _generalMarker = false;
+    setVisible(false);
+    Node* root = loadScreenLayout(this, kScreenFile);
+    if (root == nullptr || !findNodes(root))
+        return false;
+    bindActions();
+    createInnerList();
+    attachPopup(this);
+    fitBackdropAndPanel(_backdrop, _panel);
+    return true;
+}
+
+bool CGameElementList::findNodes(Node* root)
+{
+    _backdrop = root->getChildByTag(kBackdropTag);
+    _panel = root->getChildByTag(kPanelTag);
+    if (_panel == nullptr)
+        return false;
+    _rowTemplate = dynamic_cast<Sprite*>(_panel->getChildByTag(2));
+    Node* tabs = _panel->getChildByTag(0);
+    Node* header = _panel->getChildByTag(1);
+    _tabBar = tabs != nullptr ? dynamic_cast<ui::ScrollView*>(tabs->getChildByTag(kTabHolderTag)) : nullptr;
+    Node* tabHolder = _tabBar != nullptr ? _tabBar->getChildByTag(kTabHolderTag) : nullptr;
+    _headerFrame = header != nullptr ? dynamic_cast<ui::Layout*>(header->getChildByTag(kHeaderFrameTag)) : nullptr;
+    _title = dynamic_cast<ui::Text*>(_panel->getChildByTag(kTitleTag));
+    _confirm = dynamic_cast<ui::Button*>(_panel->getChildByTag(kConfirmTag));
+    _cancelButton = dynamic_cast<ui::Button*>(_panel->getChildByTag(kCancelTag));
+    _selectAll = dynamic_cast<ui::CheckBox*>(_panel->getChildByTag(kSelectAllTag));
+    _search = dynamic_cast<ui::Button*>(_panel->getChildByTag(kSearchTag));
+    if (_rowTemplate == nullptr || tabHolder == nullptr || _headerFrame == nullptr || _confirm == nullptr ||
+        _cancelButton == nullptr || _selectAll == nullptr || _headerFrame->getChildren().empty() ||
+        _panel->getChildByTag(kListHolderTag) == nullptr)
+        return false;
+    _rowTemplate->setVisible(false);
+    for (int i = 0; i < kTabCount; ++i) {
+        _tabs[std::size_t(i)] = dynamic_cast<ui::CheckBox*>(tabHolder->getChildByTag(i));
+        if (_tabs[std::size_t(i)] == nullptr)
+            return false;
+    }
+    _headers[0] = dynamic_cast<ui::Button*>(header->getChildByTag(0));
+    Node* scrolling = _headerFrame->getChildren().at(0);
+    for (int i = 1; i < kHeaderCount; ++i)
+        _headers[std::size_t(i)] = dynamic_cast<ui::Button*>(scrolling->getChildByTag(i));
+    return std::all_of(_headers.begin(), _headers.end(), [](ui::Button* b) { return b != nullptr; });
+}
+
+void CGameElementList::bindActions()
+{
+    _tabBar->setScrollBarEnabled(true);
+    _tabBar->setBounceEnabled(true);
+    for (ui::CheckBox* tab : _tabs) {
+        tab->setSelected(false);
+        tab->addEventListener([this, tab](Ref*, ui::CheckBox::EventType type) {
+            switchGroup(tab->getTag(), type == ui::CheckBox::EventType::SELECTED);
+        });
+    }
+    for (ui::Button* b : _headers)
+        b->addClickEventListener([this, b](Ref*) { onHeaderClicked(b->getTag()); });
+    _headerFrame->setClippingEnabled(true);
+    if (_search != nullptr)
+        _search->addClickEventListener([this](Ref*) {
+            playListSound(kOkSound);
+            TInputBoxInfo info;
+            const char* prompt = CLanguageManager::getInstance()->getText(kSearchTextId);
+            info.title = prompt;
+            info.hint = prompt;
+            info.maxLength = kSearchMaxChars;
+            // The text comes a moment later, when the list may already be gone.
+            std::weak_ptr<int> alive = _alive;
+            info.onResult = [this, alive](const std::string& text) {
+                if (!alive.expired())
+                    onSearchText(text);
+            };
+            CPlatformSdk::getInstance()->showSingleLineInput(info);
+        });
+    _confirm->addClickEventListener([this](Ref*) { confirm(true); });
+    _cancelButton->addClickEventListener([this](Ref*) {
+        playListSound(kCancelSound);
+        cancel();
+    });
+    _selectAll->addEventListener([this](Ref*, ui::CheckBox::EventType type) {
+        playListSound(kOkSound);
+        onSelectAll(type == ui::CheckBox::EventType::SELECTED);
+    });
+}
+
+void CGameElementList::createInnerList()
+{
+    _list = CGameListVertical3::create(225, 65, 1625, 850, this);
+    delete _list->itemToggledDelegate;
+    _list->itemToggledDelegate = nullptr;
+    _list->setRowTemplate(_rowTemplate);
+    _list->setBackgroundShown(false);
+    _list->setOwnerTable(this);
+    _list->setHeaderNode(_headerFrame->getChildren().at(0));
+    _list->setSwipeEnabled(true);
+    _panel->getChildByTag(kListHolderTag)->addChild(_list);
+}
+
+void CGameElementList::openList(const std::vector<void*>& elements, const std::vector<ColumnGroup>& groups,
+                                int selectionMode, const std::vector<void*>* preselected,
+                                const std::vector<void*>* marked, int, bool confirmShown, bool selectAllEnabled,
+                                int rowSoundKind)
+{
+    tellListeners(openListeners, true);
+    _cancelable = true;
+    _cancelButton->setVisible(true);
+    _rowBoxesShown = true;
+    _confirmShown = confirmShown;
+    _currentGroup = 0;
+    _selectAll->setSelected(false);
+    setElementSortColumn(kNoSortColumn);
+    setElementSortDescending(true);
+    // Copied first: a caller may pass this table's own groups back in.
+    std::vector<ColumnGroup> taken = groups;
+    _groups.clear();
+    if (preselected != nullptr && int(preselected->size()) == selectionMode)
+        _selectAll->setSelected(true);
+    takeOverGroups(taken);
+    std::vector<void*> items = elements;
+    _list->setClickSound(rowSoundKind);
+    _list->setItems(TGameListItems{&items, selectionMode, preselected, marked, false});
+    switchGroup(0, false);
+    attachPopup(this);
+    setLocalZOrder(int(takeScreenZOrder()));
+    setVisible(true);
+    if (_title != nullptr)
+        _title->setString(CLanguageManager::getInstance()->getText(kTitleTextId));
+    _confirm->setVisible(_confirmShown);
+    _selectAll->setEnabled(selectAllEnabled && !elements.empty());
+    pushOpenScreen(this, this);
+}
+
+void CGameElementList::takeOverGroups(const std::vector<ColumnGroup>& groups)
+{
+    for (ui::CheckBox* tab : _tabs)
+        tab->setVisible(false);
+    ui::CheckBox* last = nullptr;
+    for (std::size_t i = 0; i < groups.size() && i < std::size_t(kTabCount); ++i) {
+        _groups.push_back(groups[i]);
+        ui::CheckBox* tab = _tabs[i];
+        tab->setVisible(true);
+        if (!tab->getChildren().empty()) {
+            if (auto* text = dynamic_cast<ui::Text*>(tab->getChildren().at(0)))
+                text->setString(CLanguageManager::getInstance()->getText(std::uint32_t(groups[i].caption)));
+        }
+        last = tab;
+    }
+    if (last == nullptr)
+        return;
+    ui::CheckBox* first = _tabs[0];
+    float top = first->getTopBoundary();
+    float height = std::max(top - last->getBottomBoundary(), _tabBar->getContentSize().height);
+    _tabBar->setInnerContainerSize(Size(_tabBar->getInnerContainerSize().width, height));
+    if (Node* holder = _tabBar->getChildByTag(kTabHolderTag))
+        holder->setPositionY(height);
+}
+
+void CGameElementList::switchGroup(int group, bool byClick)
+{
+    for (ui::CheckBox* tab : _tabs) {
+        tab->setSelected(tab->getTag() == group);
+        applyWidgetStyle(tab);
+    }
+    for (ui::Button* b : _headers)
+        b->setVisible(false);
+    int g = std::clamp(group, 0, std::max(0, int(_groups.size()) - 1));
+    if (!_groups.empty())
+        layoutHeader(_groups[std::size_t(g)]);
+    _currentGroup = g;
+    _list->refreshRows();
+    _list->resetColumnScroll();
+    if (byClick)
+        playListSound(kOkSound);
+}
+
+void CGameElementList::layoutHeader(const ColumnGroup& group)
+{
+    float x = kHeaderStartX;
+    for (int j = 0; j < group.count && j < kHeaderCount; ++j) {
+        ui::Button* b = _headers[std::size_t(j)];
+        int column = group.columns[j];
+        float width = float(getColumnWidth(column));
+        b->setTag(column);
+        b->setVisible(true);
+        b->ignoreContentAdaptWithSize(false);
+        b->setContentSize(Size(width, kHeaderHeight));
+        b->setAnchorPoint(Vec2(0.f, 0.5f));
+        char caption[256];
+        b->setTitleText(getColumnCaption(column, caption, sizeof caption));
+        if (j == 0) {
+            b->setPositionX(x + 3.f);
+            float right = b->getPositionX() + width;
+            _headerFrame->setContentSize(Size(kHeaderRightEdge - right, kHeaderHeight));
+            _headerFrame->setPosition(Vec2(x + width + 3.f, b->getPositionY()));
+        } else {
+            b->setPositionX(x - _headerFrame->getPositionX() + 3.f);
+        }
+        x += width + 3.f;
+    }
+}
+
+void CGameElementList::onHeaderClicked(int column)
+{
+    playListSound(kOkSound);
+    bool descending = column != elementSortColumn() ? true : !elementSortDescending();
+    setElementSortColumn(column);
+    setElementSortDescending(descending);
+    _list->sortItems(column, descending);
+}
+
+void CGameElementList::onSelectAll(bool selected)
+{
+    _list->selectAll(selected);
+}
+
+void CGameElementList::onSearchText(const std::string& text)
+{
+    if (_list != nullptr)
+        _list->searchItems(text);
+}
+
+void CGameElementList::confirm(bool withSound)
+{
+    if (withSound)
+        playListSound(kOkSound);
+    int keep = 0;
+    if (resultDelegate != nullptr)
+        resultDelegate->invoke(this, kConfirm, &keep);
+    if (keep == 0)
+        closeList();
+}
+
+void CGameElementList::cancel()
+{
+    if (!_cancelable)
+        return;
+    int keep = 0;
+    if (resultDelegate != nullptr)
+        resultDelegate->invoke(this, kCancel, &keep);
+    closeList();
+}
+
+void CGameElementList::onMouseDown() {}
+
+void CGameElementList::onMouseUp() {}
+
+void CGameElementList::onMouseRightUp(EventMouse*, int)
+{
+    playListSound(kCancelSound);
+    cancel();
+}
+
+void CGameElementList::closeList()
+{
+    tellListeners(openListeners, false);
+    _groups.clear();
+    delete selectionDelegate;
+    selectionDelegate = nullptr;
+    setVisible(false);
+    _list->clearItems();
+    recordStoreA.clear();
+    recordStoreB.clear();
+    _cancelable = true;
+    _cancelButton->setVisible(true);
+    referenceGeneral = nullptr;
+    removeOpenScreen(this);
+    _ownerKey = 0;
+    _generalMarker = false;
+}
+
+void CGameElementList::setCancelable(bool cancelable)
+{
+    _cancelable = cancelable;
+    _cancelButton->setVisible(cancelable);
+    if (!cancelable)
+        _confirm->setVisible(true);
+}
+
+void CGameElementList::setResultDelegate(galehold::IDelegate3<CGameElementList*, int, int*>* delegate)
+{
+    if (delegate != resultDelegate)
+        delete resultDelegate;
+    resultDelegate = delegate;
+}
+
+void CGameElementList::setSelectionDelegate(galehold::IDelegate2<CGameElementList*, int*>* delegate)
+{
+    if (delegate != selectionDelegate)
+        delete selectionDelegate;
+    selectionDelegate = delegate;
+}
+
+int CGameElementList::getSelectedCount() const
+{
+    return _list->getSelectedCount();
+}
+
+void* CGameElementList::getSelected(int n) const
+{
+    return _list->getSelectedItem(n);
+}
+
+void CGameElementList::clearSelection()
+{
+    _list->clearSelection();
+}
+
+void CGameElementList::refreshRows()
+{
+    _list->refreshRows();
+}
+
+bool CGameElementList::isOpen() const
+{
+    return isVisible();
+}
+
+const ColumnGroup* CGameElementList::currentColumnGroup() const
+{
+    if (_groups.empty())
+        return nullptr;
+    return &_groups[std::size_t(std::clamp(_currentGroup, 0, int(_groups.size()) - 1))];
+}
+
+ui::Button* CGameElementList::getHeaderButton(int i) const
+{
+    return i >= 0 && i < kHeaderCount ? _headers[std::size_t(i)] : nullptr;
+}
+
+Node* CGameElementList::getHeaderNode() const
+{
+    return _headerFrame != nullptr && !_headerFrame->getChildren().empty() ? _headerFrame->getChildren().at(0)
+                                                                           : nullptr;
+}

@@ -1,0 +1,376 @@
+#include "gui/elements/CGameListVertical3.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "2d/CCLabel.h"
+#include "general/CGeneral.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/elements/ElementCellText.h"
+#include "gui/framework/ListFeedback.h"
+#include "gui/framework/LayoutHelpers.h"
+#include "gui/framework/StyleCodes.h"
+#include "ui/UICheckBox.h"
+#include "ui/UILayout.h"
+#include "ui/UIText.h"
+
+using namespace cocos2d;
+
+namespace {
+
+constexpr int kTableRowPictureStyles[] = {7, 8, 9, 10};
+constexpr int kLabelWidth = 710;
+constexpr int kLabelFontSize = 28;
+constexpr int kNodeCount = 21;
+constexpr int kNoMatchTextId = 25084;
+constexpr int kPlainTextStyle = 4;
+constexpr int kSelectedTextStyle = 5;
+constexpr int kUnwellTextStyle = 21;
+
+// Marks a label that shows a colour its cell asked for, which the row looks leave alone.
+class OwnColourMark : public Ref {
+public:
+    explicit OwnColourMark(bool own) : own(own) {}
+    bool own;
+};
+
+bool hasOwnColour(Node* label)
+{
+    auto* mark = dynamic_cast<OwnColourMark*>(label->getUserObject());
+    return mark != nullptr && mark->own;
+}
+
+void markColour(Node* label, bool own)
+{
+    auto* mark = new OwnColourMark(own);
+    label->setUserObject(mark);
+    mark->release();
+}
+
+Label* gameLabelLike(Node* model)
+{
+    Label* label = createGameLabel(kLabelWidth, kLabelFontSize);
+    if (label == nullptr)
+        return nullptr;
+    label->setAnchorPoint(Vec2(0.5f, 0.5f));
+    label->setHorizontalAlignment(TextHAlignment::CENTER);
+    label->setTag(model->getTag());
+    label->setPosition(model->getPosition());
+    return label;
+}
+
+bool isTextNode(Node* n)
+{
+    return dynamic_cast<Label*>(n) != nullptr || dynamic_cast<ui::Text*>(n) != nullptr;
+}
+
+std::string lowered(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+std::string trimmed(const std::string& s)
+{
+    std::size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos)
+        return std::string();
+    std::size_t b = s.find_last_not_of(' ');
+    return s.substr(a, b - a + 1);
+}
+
+// Health states 1..12 and 14 are shown in the unwell colour.
+bool isUnwell(int state)
+{
+    return (state >= 1 && state <= 12) || state == 14;
+}
+
+} // namespace
+
+CGameListVertical3* CGameListVertical3::create(int x, int y, int width, int height, CMouseProtocol* owner)
+{
+    auto* list = new (std::nothrow) CGameListVertical3();
+    if (list == nullptr)
+        return nullptr;
+    if (list->initAt(x, y, unsigned(width), unsigned(height), owner)) {
+        list->setItemSpacing(2);
+        list->onHorizontalSwipe = [list](float dx) { list->scrollColumnsBy(int(dx)); };
+        list->autorelease();
+    }
+    return list;
+}
+
+Size CGameListVertical3::getCellSize()
+{
+    return getWideCellSize();
+}
+
+void CGameListVertical3::buildRowContent(Node* row)
+{
+    auto* tmpl = static_cast<Node*>(_rowTemplate);
+    if (row == nullptr || tmpl == nullptr)
+        return;
+    const float midY = row->getContentSize().height * 0.5f;
+    for (Node* child : tmpl->getChildren()) {
+        if (isTextNode(child)) {
+            if (Label* label = gameLabelLike(child)) {
+                label->setPositionY(midY);
+                row->addChild(label);
+            }
+        } else if (auto* box = dynamic_cast<ui::CheckBox*>(child)) {
+            auto* copy = static_cast<ui::CheckBox*>(box->clone());
+            copy->setTag(box->getTag());
+            copy->setSelected(false);
+            copy->setTouchEnabled(false);
+            copy->setPositionY(midY);
+            row->addChild(copy);
+        } else if (auto* layout = dynamic_cast<ui::Layout*>(child)) {
+            auto* copy = static_cast<ui::Layout*>(layout->clone());
+            copy->setTag(layout->getTag());
+            copy->setPositionY(0.f);
+            if (!copy->getChildren().empty()) {
+                Node* holder = copy->getChildren().at(0);
+                std::vector<Node*> models(holder->getChildren().begin(), holder->getChildren().end());
+                for (Node* model : models) {
+                    Label* label = gameLabelLike(model);
+                    holder->removeChild(model);
+                    if (label == nullptr)
+                        continue;
+                    label->setPositionY(midY);
+                    holder->addChild(label);
+                }
+            }
+            row->addChild(copy);
+        }
+    }
+}
+
+std::vector<Node*> CGameListVertical3::columnNodes(Node* row) const
+{
+    std::vector<Node*> nodes;
+    const auto& children = row->getChildren();
+    for (ssize_t i = 0; i < children.size() && i < 2; ++i)
+        nodes.push_back(children.at(i));
+    Node* container = row->getChildByTag(kScrollingTag);
+    if (container != nullptr && !container->getChildren().empty()) {
+        for (Node* label : container->getChildren().at(0)->getChildren())
+            nodes.push_back(label);
+    }
+    return nodes;
+}
+
+void CGameListVertical3::fillItemRow(void* element, Node* row, const Vector<Node*>&)
+{
+    const ColumnGroup* group = _table != nullptr ? _table->currentColumnGroup() : nullptr;
+    if (group == nullptr)
+        return;
+    std::vector<Node*> nodes = columnNodes(row);
+    for (int i = 0; i < group->count; ++i) {
+        if (std::size_t(i + 1) >= nodes.size())
+            break;
+        auto* label = dynamic_cast<Label*>(nodes[std::size_t(i + 1)]);
+        if (label == nullptr)
+            continue;
+        int column = group->columns[i];
+        label->setMaxLineWidth(float(getColumnWidth(column)));
+        char buffer[256];
+        CellColour colour;
+        label->setString(getElementCellText(element, column, buffer, sizeof buffer, &colour));
+        bool own = !(colour.r == 1 && colour.g == 1 && colour.b == 1);
+        if (own)
+            label->setTextColor(Color4B(colour.r, colour.g, colour.b, 255));
+        else
+            applyTextStyle(label, kPlainTextStyle);
+        markColour(label, own);
+    }
+    layoutColumns(row);
+}
+
+float CGameListVertical3::boxColumnX()
+{
+    // Where the table's select-all box stands, once per run: every table shares the one layout.
+    static float cached = 0.f;
+    static bool known = false;
+    if (!known && _table != nullptr && _table->getSelectAllBox() != nullptr) {
+        Node* box = _table->getSelectAllBox();
+        Vec2 world = box->getParent() != nullptr ? box->getParent()->convertToWorldSpace(box->getPosition())
+                                                 : box->getPosition();
+        cached = getRowsNode()->convertToNodeSpace(world).x + 3.f;
+        known = true;
+    }
+    return cached;
+}
+
+void CGameListVertical3::layoutColumns(Node* row)
+{
+    const ColumnGroup* group = _table != nullptr ? _table->currentColumnGroup() : nullptr;
+    if (group == nullptr)
+        return;
+    std::vector<Node*> nodes;
+    if (Node* box = row->getChildByTag(kBoxTag))
+        nodes.push_back(box);
+    if (Node* first = row->getChildByTag(0))
+        nodes.push_back(first);
+    Node* container = row->getChildByTag(kScrollingTag);
+    if (container != nullptr && !container->getChildren().empty()) {
+        for (Node* label : container->getChildren().at(0)->getChildren())
+            nodes.push_back(label);
+    }
+    // A template without all 21 nodes gets the columns it has.
+    float x = getWideRowHeight();
+    float containerX = 0.f;
+    const int shown = group->count + 1;
+    for (int i = 0; i < kNodeCount && i < int(nodes.size()); ++i) {
+        Node* node = nodes[std::size_t(i)];
+        if (i >= shown) {
+            node->setVisible(false);
+            continue;
+        }
+        if (i == 0) {
+            node->setPositionX(boxColumnX());
+            node->setVisible(_table->areRowBoxesShown());
+            continue;
+        }
+        float width = float(getColumnWidth(group->columns[i - 1]));
+        if (i == 2 && container != nullptr) {
+            containerX = x;
+            container->setPositionX(x);
+            container->setContentSize(Size(getCellSize().width - x, getCellSize().height));
+        }
+        if (i == 1)
+            node->setPositionX(x + float(int(width) / 2));
+        else
+            node->setPositionX(float(int(width) / 2) + x - containerX);
+        node->setVisible(true);
+        x += width + 3.f;
+    }
+}
+
+void CGameListVertical3::onRowStateChanged(bool selected, Node* row, bool marked, int index)
+{
+    int health = 0;
+    if (_table != nullptr && _table->isGeneralMarkerSet()) {
+        if (auto* general = static_cast<CGeneral*>(getItem(index)))
+            health = general->getHealthState();
+    }
+    std::vector<Node*> nodes = columnNodes(row);
+    for (Node* node : nodes) {
+        if (auto* box = dynamic_cast<ui::CheckBox*>(node)) {
+            box->setEnabled(true);
+            box->setSelected(selected);
+            box->setEnabled(!marked);
+            continue;
+        }
+        auto* label = dynamic_cast<Label*>(node);
+        if (label == nullptr || hasOwnColour(label))
+            continue;
+        int style = selected ? kSelectedTextStyle : kPlainTextStyle;
+        if (health != 0)
+            style = isUnwell(health) ? kUnwellTextStyle : kPlainTextStyle;
+        applyTextStyle(label, style);
+    }
+}
+
+void CGameListVertical3::setRowLook(Node* row, int look)
+{
+    setPictureLook(row, look, kTableRowPictureStyles);
+}
+
+void CGameListVertical3::onItemClicked(Node* row, int index)
+{
+    if (row == nullptr || index < 0 || index >= int(_markedBits.size()))
+        return;
+    galehold::IDelegate1<int>* clicked = clickedDelegate;
+    // The table is told in place of the clicked delegate.
+    clickedDelegate = nullptr;
+    CGameListVertical2::onItemClicked(row, index);
+    clickedDelegate = clicked;
+    if (isIndexMarked(index) || _table == nullptr)
+        return;
+    if (_table->selectionDelegate != nullptr) {
+        int unused = 0;
+        _table->selectionDelegate->invoke(_table, &unused);
+    }
+    if (!_table->isConfirmShown())
+        _table->confirm(true);
+}
+
+void CGameListVertical3::selectAll(bool select)
+{
+    if (select) {
+        for (std::size_t k = 0; k < _items.size() && getSelectedCount() < _limit; ++k) {
+            if (_selectedBits[k] || _markedBits[k])
+                continue;
+            if (addToSelection(int(k)))
+                _selectedBits[k] = true;
+        }
+        if (_table != nullptr && !_table->isConfirmShown()) {
+            _table->confirm(true);
+            return;
+        }
+    } else {
+        for (std::size_t k = 0; k < _items.size(); ++k) {
+            if (_selectedBits[k] && !_markedBits[k]) {
+                _selectedBits[k] = false;
+                removeSelectionEntry(int(k));
+            }
+        }
+    }
+    updateRows(true);
+}
+
+void CGameListVertical3::searchItems(const std::string& text)
+{
+    std::string wanted = lowered(trimmed(text));
+    if (wanted.empty() || _table == nullptr || _table->getColumnGroups().empty())
+        return;
+    int column = _table->getColumnGroups().front().columns[0];
+    std::vector<void*> matches;
+    std::vector<void*> misses;
+    for (void* e : _items) {
+        char buffer[256];
+        std::string cell = lowered(getElementCellText(e, column, buffer, sizeof buffer, nullptr));
+        (cell.find(wanted) != std::string::npos ? matches : misses).push_back(e);
+    }
+    if (matches.empty()) {
+        showListNotice(kNoMatchTextId);
+        return;
+    }
+    std::vector<void*> selected;
+    getSelectedItems(selected);
+    std::vector<void*> marked;
+    getMarkedItems(marked);
+    std::vector<void*> order = selected;
+    for (const auto* group : {&matches, &misses}) {
+        for (void* e : *group) {
+            if (std::find(order.begin(), order.end(), e) == order.end())
+                order.push_back(e);
+        }
+    }
+    setItems(TGameListItems{&order, _limit, &selected, &marked, false});
+    scrollToRow(1);
+}
+
+void CGameListVertical3::scrollColumnsBy(int dx)
+{
+    if (_header == nullptr) {
+        scrollColumns(0.f);
+        return;
+    }
+    float x = _header->getPositionX() + float(dx);
+    x = x >= 0.f ? 0.f : x;
+    scrollColumns(std::max(x, float(kMinColumnScroll)));
+}
+
+void CGameListVertical3::scrollColumns(float x)
+{
+    if (_header != nullptr)
+        _header->setPositionX(x);
+    for (Node* row : getRowPool()) {
+        Node* container = row->getChildByTag(kScrollingTag);
+        if (container == nullptr)
+            break;
+        if (!container->getChildren().empty())
+            container->getChildren().at(0)->setPositionX(x);
+    }
+}

@@ -1,0 +1,68 @@
+#include "gui/elements/CGameListVertical5.h"
+
+#include "2d/CCLabel.h"
+#include "gui/framework/LayoutHelpers.h"
+#include "gui/framework/StyleCodes.h"
+
+using namespace cocos2d;
+
+namespace {
+
+constexpr int kTextGridPictureStyles[] = {155, 156, 157, 158};
+// Wider texts are scaled down to fit the cell.
+constexpr float kMaxTextWidth = 190.f;
+
+} // namespace
+
+CGameListVertical5* CGameListVertical5::create(int x, int y, int width, int height, CMouseProtocol* owner)
+{
+    auto* list = new (std::nothrow) CGameListVertical5();
+    if (list == nullptr)
+        return nullptr;
+    if (list->initAt(x, y, unsigned(width), unsigned(height), owner)) {
+        list->setItemSpacing(2);
+        list->labelFiller = nullptr;
+        list->autorelease();
+    }
+    return list;
+}
+
+Size CGameListVertical5::getCellSize()
+{
+    return getIconCellSize();
+}
+
+void CGameListVertical5::buildRowContent(Node* row)
+{
+    Label* label = Label::createWithTTF("", getGameFontPath(), 28.f);
+    if (label == nullptr)
+        return;
+    label->setTag(0);
+    const Size& size = row->getContentSize();
+    label->setPosition(Vec2(size.width * 0.5f, size.height * 0.55f));
+    row->addChild(label);
+}
+
+void CGameListVertical5::fillItemRow(void* element, Node* row, const Vector<Node*>&)
+{
+    auto* label = dynamic_cast<Label*>(row->getChildByTag(0));
+    if (labelFiller && label != nullptr)
+        labelFiller(element, label);
+}
+
+void CGameListVertical5::onRowStateChanged(bool selected, Node* row, bool, int)
+{
+    auto* label = dynamic_cast<Label*>(row->getChildByTag(0));
+    if (label == nullptr)
+        return;
+    applyTextStyle(label, selected ? 8 : 9);
+    label->setScale(1.f);
+    float width = label->getContentSize().width;
+    if (width > kMaxTextWidth)
+        label->setScale(kMaxTextWidth / width);
+}
+
+void CGameListVertical5::setRowLook(Node* row, int look)
+{
+    setPictureLook(row, look, kTextGridPictureStyles);
+}

@@ -1,0 +1,242 @@
+#include "gui/framework/LayoutHelpers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "2d/CCLabel.h"
+#include "2d/CCNode.h"
+#include "base/CCDirector.h"
+#include "common/LanguageId.h"
+#include "ui/UIImageView.h"
+
+using cocos2d::Rect;
+using cocos2d::Size;
+
+namespace {
+
+constexpr int kThai = 9;
+
+cocos2d::Node* tagZeroChild(cocos2d::Node* node)
+{
+    return node != nullptr ? node->getChildByTag(0) : nullptr;
+}
+
+float parentScaleX(cocos2d::Node* node)
+{
+    cocos2d::Node* parent = node->getParent();
+    float s = parent != nullptr ? parent->getScaleX() : 1.f;
+    return s != 0.f ? s : 1.f;
+}
+
+} // namespace
+
+Rect getLeftColumnRect()
+{
+    return Rect(0, 65, 230, 870);
+}
+Rect getLeftColumnRect2()
+{
+    return Rect(0, 65, 230, 870);
+}
+Rect getNarrowColumnRect()
+{
+    return Rect(87, 65, 230, 838);
+}
+Rect getSideListRect(int side)
+{
+    return Rect(side == 1 ? 1000 : 225, 65, 768, 850);
+}
+Rect getPageListRect(int side)
+{
+    return Rect(side == 1 ? 978 : 180, 90, 768, 850);
+}
+Rect getWideListRect()
+{
+    return Rect(186, 162, 1554, 760);
+}
+Rect getElementTableRect()
+{
+    return Rect(225, 65, 1625, 850);
+}
+Rect getAchievementListRect()
+{
+    return Rect(312, 70, 1586, 854);
+}
+Rect getAppointmentListRect()
+{
+    return Rect(186, 120, 1558, 700);
+}
+Rect getArchiveListRect()
+{
+    return Rect(233, 106, 1583, 910);
+}
+Rect getCampDetailListRect()
+{
+    return Rect(750, 75, 1080, 760);
+}
+Rect getCityEditArmyRect()
+{
+    return Rect(756, 118, 1082, 213);
+}
+Rect getLoanListRect()
+{
+    return Rect(180, 90, 768, 750);
+}
+Rect getMissionListRect()
+{
+    return Rect(104, 65, 780, 841);
+}
+Rect getNpcVisitListRect()
+{
+    return Rect(180, 90, 785, 826);
+}
+Rect getRemoveTaskListRect()
+{
+    return Rect(320, 140, 1540, 800);
+}
+Size getListCellSize()
+{
+    return Size(744, 161);
+}
+Size getSkillCellSize()
+{
+    return Size(916, 80);
+}
+Size getOfficeCellSize()
+{
+    return Size(1548, 60);
+}
+Size getEditRowCellSize()
+{
+    return Size(1075, 60);
+}
+Size getScriptCellSize()
+{
+    return Size(692, 155);
+}
+Size getIconCellSize()
+{
+    return Size(210, 108);
+}
+Size getWideCellSize()
+{
+    return Size(1610, 90);
+}
+Size getMissionCellSize()
+{
+    return Size(780, 110);
+}
+Size getTaskCellSize()
+{
+    return Size(1522, 90);
+}
+
+void getHeadIconSize(float& width, float& height)
+{
+    width = 112.69f;
+    height = 112.69f;
+}
+
+float getWideRowHeight()
+{
+    return 105.f;
+}
+
+std::string getGameFontPath()
+{
+    return languageId() == kThai ? "res/font/font3.ttf" : "res/font/font0.ttf";
+}
+
+cocos2d::Label* createGameLabel(int maxLineWidth, int fontSize)
+{
+    cocos2d::Label* label =
+        cocos2d::Label::createWithTTF("", getGameFontPath(), static_cast<float>(fontSize), Size::ZERO,
+                                      cocos2d::TextHAlignment::LEFT, cocos2d::TextVAlignment::TOP);
+    if (label == nullptr)
+        return nullptr;
+    label->setMaxLineWidth(static_cast<float>(maxLineWidth));
+    // Ten pixels between lines, on top of the font's own line height.
+    label->setLineHeight(label->getLineHeight() + 10.f);
+    label->setAnchorPoint(cocos2d::Vec2(0.f, 1.f));
+    return label;
+}
+
+void fitNodeToChild(cocos2d::Node* node, float margin)
+{
+    cocos2d::Node* child = tagZeroChild(node);
+    if (child == nullptr)
+        return;
+    float width = child->getContentSize().width + 2 * margin;
+    node->setContentSize(Size(width, node->getContentSize().height));
+    child->setPositionX(width / 2);
+}
+
+void fitPanelToChild(cocos2d::Node* panel, float minimumWidth, float margin)
+{
+    fitBoxToChild(panel, minimumWidth, panel != nullptr ? panel->getContentSize().height : 0.f, margin, 0.f);
+}
+
+void fitBoxToChild(cocos2d::Node* node, float minimumWidth, float height, float marginX, float marginY)
+{
+    cocos2d::Node* child = tagZeroChild(node);
+    if (child == nullptr)
+        return;
+    float width = std::max(std::trunc(child->getContentSize().width), minimumWidth) + 2 * marginX;
+    node->setContentSize(Size(width, height + 2 * marginY));
+    child->setPositionX(width / 2);
+}
+
+void centerChildHorizontally(cocos2d::Node* node)
+{
+    if (cocos2d::Node* child = tagZeroChild(node))
+        child->setPositionX(node->getContentSize().width / 2);
+}
+
+void fitLabelBackground(cocos2d::ui::ImageView* image)
+{
+    cocos2d::Node* text = tagZeroChild(image);
+    if (text == nullptr)
+        return;
+    image->setScale9Enabled(true);
+    image->setCapInsets(Rect(30, 5, 20, 43));
+    float height = image->getContentSize().height;
+    image->setContentSize(Size(text->getContentSize().width + 25 + 30, height));
+    text->setAnchorPoint(cocos2d::Vec2(0.f, 0.5f));
+    text->setPosition(25.f, height * 0.54f);
+}
+
+cocos2d::Node* findVisibleNodeByName(cocos2d::Node* node, const std::string& name)
+{
+    if (node == nullptr || !node->isVisible())
+        return nullptr;
+    if (node->getName() == name)
+        return node;
+    for (cocos2d::Node* child : node->getChildren()) {
+        if (cocos2d::Node* found = findVisibleNodeByName(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void exitGame()
+{
+    cocos2d::Director::getInstance()->end();
+}
+
+void noopLayout(cocos2d::Node*) {}
+
+void stretchToWindowWidth(cocos2d::Node* node)
+{
+    if (node == nullptr)
+        return;
+    float win = cocos2d::Director::getInstance()->getWinSize().width;
+    node->setContentSize(Size(win / parentScaleX(node), node->getContentSize().height));
+}
+
+void scaleToWindowWidth(cocos2d::Node* node)
+{
+    if (node == nullptr || node->getContentSize().width <= 0.f)
+        return;
+    float win = cocos2d::Director::getInstance()->getWinSize().width;
+    node->setScaleX(win / parentScaleX(node) / node->getContentSize().width);
+}

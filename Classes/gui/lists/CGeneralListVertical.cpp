@@ -1,0 +1,141 @@
+#include "gui/lists/CGeneralListVertical.h"
+
+#include "gui/widgets/CCampFlagIcon.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/widgets/CGeneralHead.h"
+#include "gui/framework/GuideMode.h"
+#include "gui/lists/ListRowCells.h"
+#include "gui/lists/ListRowSetup.h"
+#include "gui/framework/StyleCodes.h"
+#include "general/CGameItem.h"
+#include "general/CGeneral.h"
+
+using namespace cocos2d;
+
+namespace {
+
+constexpr int kHeadSizeKind = 5;
+constexpr int kTableLayout = 19;
+constexpr int kFitTextStyle = 13;
+constexpr int kUnfitTextStyle = 21;
+
+} // namespace
+
+CGeneralListVertical::DetailsOpener CGeneralListVertical::detailsOpener;
+
+CGeneralListVertical* CGeneralListVertical::create(int x, int y, int width, int height, CMouseProtocol* owner,
+                                                   Node* parent)
+{
+    return initCreatedList(new CGeneralListVertical(), x, y, width, height, owner, parent);
+}
+
+std::string CGeneralListVertical::getRowTemplateFile()
+{
+    return rowTemplatePath("generallist_vertical_item.csb");
+}
+
+CGameElementList* CGeneralListVertical::getElementTable()
+{
+    return CGameElementList::getMain();
+}
+
+bool CGeneralListVertical::initList(int x, int y, unsigned width, unsigned height, CMouseProtocol* owner, Node* parent)
+{
+    if (!CGameListVertical4::initList(x, y, width, height, owner, parent))
+        return false;
+    headClickCallback = nullptr;
+    openDetailsOnPortraitClick = true;
+    detailsStartValue = 1;
+    _showItemIcons = false;
+    if (auto* tmpl = static_cast<Node*>(getRowTemplate())) {
+        addCellFlag(tmpl, kFlagCell);
+        if (CGeneralHead* head = addCellHead(tmpl, kPortraitCell, kHeadSizeKind))
+            head->setNameStyle(0, Color4B::WHITE);
+        addCellRichText(tmpl->getChildByTag(3), 2, 1);
+        addCellRichText(tmpl->getChildByTag(4), 0, 1);
+        addCellRichText(tmpl->getChildByTag(5), 0, 1);
+        addDetailPanelTexts(tmpl);
+    }
+    tableLayoutKind = kTableLayout;
+    setRowButtonsShown(false);
+    return true;
+}
+
+void CGeneralListVertical::fillItemRow(void* element, Node*, const Vector<Node*>& children)
+{
+    auto* general = static_cast<CGeneral*>(element);
+    for (Node* cell : children) {
+        switch (cell->getTag()) {
+        case kPortraitCell:
+            if (auto* head = cellContent<CGeneralHead>(cell)) {
+                head->setGeneral(general, 0);
+                head->setUserData(general);
+                // A portrait filled while the tutorial runs stays inert until the row is filled again.
+                if (general != nullptr && !guideModeActive)
+                    head->setClickCallback([this](Ref* sender) { onHeadClicked(sender); });
+                else
+                    head->setClickCallback(nullptr);
+            }
+            break;
+        case kFlagCell:
+            if (auto* flag = cellContent<CCampFlagIcon>(cell))
+                flag->setCamp(general->getCamp());
+            break;
+        case 3:
+            fillCellFromProvider(this, element, 0, cell);
+            break;
+        case 4:
+            fillCellFromProvider(this, element, 1, cell);
+            break;
+        case 5:
+            fillCellFromProvider(this, element, 4, cell);
+            break;
+        case kEquipmentCell:
+            fillEquipment(*general, cell);
+            break;
+        case kNameCell: {
+            char name[256];
+            setCellText(cell, general->getFullName(name, sizeof name));
+            applyTextStyle(cell, general->isWellOrIncapacitated() ? kFitTextStyle : kUnfitTextStyle);
+            break;
+        }
+        case kDetailPanelTag:
+            fillDetailPanelTexts(this, element, cell);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void CGeneralListVertical::fillEquipment(const CGeneral& general, Node* cell)
+{
+    // Slot 5 takes the right edge and each further icon sits left of the last, so empty slots leave no gap.
+    float x = cell->getContentSize().width - kIconRightInset;
+    for (int slot = CGeneral::kEquipSlots - 1; slot >= 0; --slot) {
+        Node* icon = cell->getChildByTag(slot);
+        if (icon == nullptr)
+            continue;
+        icon->setVisible(false);
+        if (!_showItemIcons || general.getEquippedItem(slot) == nullptr)
+            continue;
+        setCellFrame(icon, itemFramePath(slot));
+        icon->setVisible(true);
+        icon->setPosition(Vec2(x, kIconY));
+        x -= icon->getContentSize().width;
+    }
+}
+
+void CGeneralListVertical::onHeadClicked(Ref* sender)
+{
+    if (!openDetailsOnPortraitClick)
+        return;
+    auto* head = dynamic_cast<Node*>(sender);
+    auto* general = head != nullptr ? static_cast<CGeneral*>(head->getUserData()) : nullptr;
+    if (general == nullptr)
+        return;
+    if (detailsOpener)
+        detailsOpener({general}, general, detailsStartValue);
+    if (headClickCallback)
+        headClickCallback(general);
+}

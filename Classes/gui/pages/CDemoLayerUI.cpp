@@ -1,0 +1,32 @@
+#include "gui/pages/CDemoLayerUI.h"
+
+#include "cocostudio/CSLoader.h"
+#include "common/TextConvert.h"
+
+CDemoLayerUI* CDemoLayerUI::getInstance()
+{
+    static CDemoLayerUI* instance = nullptr;
+    if (instance == nullptr) {
+        instance = new CDemoLayerUI();
+        instance->init();
+    }
+    return instance;
+}
+
+void CDemoLayerUI::getPage(cocos2d::Node*& page, CComboProtocol*& pageInterface)
+{
+    CDemoLayerUI* demo = getInstance();
+    page = demo;
+    pageInterface = demo;
+}
+
+bool CDemoLayerUI::init()
+{
+    if (!Layer::init())
+        return false;
+    char path[512];
+    layerFilePath("demopopui.csb", path, sizeof path);
+    if (cocos2d::Node* root = cocos2d::CSLoader::createNode(path))
+        addChild(root);
+    return true;
+}

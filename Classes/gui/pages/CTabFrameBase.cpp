@@ -1,0 +1,120 @@
+#include "gui/pages/CTabFrameBase.h"
+
+#include "common/LanguageManager.h"
+#include "gui/pages/CComboProtocol.h"
+#include "gui/framework/StyleCodes.h"
+#include "gui/pages/TabFrameMenus.h"
+#include "gui/pages/TabPages.h"
+#include "gui/framework/WidgetTips.h"
+
+#include "ui/UIButton.h"
+#include "ui/UILayout.h"
+#include "ui/UIText.h"
+
+// Not the whole engine namespace: the battle map, which a later file of a batch may read, has a frame type
+// of its own by an engine name.
+using cocos2d::EventMouse;
+using cocos2d::Node;
+using cocos2d::Ref;
+namespace ui = cocos2d::ui;
+
+void CTabFrameBase::bindTabRow(Node* tabRow, const TabListener& listener)
+{
+    for (int i = 0; i < kTabs; ++i) {
+        m_tabs[i] = frameChild<ui::CheckBox>(tabRow, i + 1);
+        if (m_tabs[i])
+            m_tabs[i]->addEventListener(listener);
+    }
+}
+
+void CTabFrameBase::bindTipLayer(Node* root)
+{
+    if (auto* tips = frameChild<ui::Layout>(root, 789)) {
+        tips->setSwallowTouches(false);
+        m_tipImage = tips->getChildByTag(345);
+    }
+}
+
+void CTabFrameBase::takePages(const std::vector<TabPageDescriptor*>& list, CCity* city, int frameValue, int value2)
+{
+    m_city = city;
+    m_value2 = value2;
+    m_frameValue = frameValue;
+    m_current = -1;
+    m_pages.clear();
+    for (ui::CheckBox* tab : m_tabs)
+        if (tab)
+            tab->setVisible(false);
+    for (size_t i = 0; i < list.size(); ++i) {
+        m_pages.push_back(list[i]);
+        ui::CheckBox* tab = i < kTabs ? m_tabs[i] : nullptr;
+        if (tab == nullptr)
+            continue;
+        tab->setEnabled(true);
+        tab->setVisible(true);
+        if (auto* caption = frameChild<ui::Text>(tab, 0))
+            caption->setString(CLanguageManager::getInstance()->getText(list[i]->captionId));
+        applyWidgetStyle(tab);
+    }
+}
+
+void CTabFrameBase::selectTabsFor(int n)
+{
+    for (int i = 0; i < static_cast<int>(m_pages.size()) && i < kTabs; ++i)
+        if (m_tabs[i]) {
+            m_tabs[i]->setSelected(n == i + 1);
+            applyWidgetStyle(m_tabs[i]);
+        }
+}
+
+void CTabFrameBase::hideShownPage()
+{
+    if (!hasCurrentPage())
+        return;
+    TabPageDescriptor* shown = m_pages[m_current];
+    if (shown->page && shown->added) {
+        shown->page->setVisible(false);
+        if (shown->pageInterface)
+            shown->pageInterface->hidePage();
+    }
+}
+
+void CTabFrameBase::dropPages(bool cleanup)
+{
+    for (TabPageDescriptor* descriptor : m_pages) {
+        if (descriptor->page == nullptr || !descriptor->added)
+            continue;
+        if (descriptor->pageInterface)
+            descriptor->pageInterface->resetPage();
+        descriptor->page->setVisible(false);
+        descriptor->page->removeFromParentAndCleanup(cleanup);
+        descriptor->added = false;
+    }
+    m_pages.clear();
+    m_current = -1;
+}
+
+void CTabFrameBase::setTabEnabled(int tab, bool enable)
+{
+    if (ui::CheckBox* box = this->tab(tab)) {
+        box->setEnabled(enable);
+        applyWidgetStyle(box);
+    }
+}
+
+ui::Button* CTabFrameBase::getButton(int index) const
+{
+    return index == 0 ? m_buttons[0] : index == 1 ? m_buttons[1] : m_buttons[2];
+}
+
+void CTabFrameBase::onMouseEnter(Ref* widget, EventMouse*)
+{
+    if (auto* w = dynamic_cast<ui::Widget*>(widget))
+        showWidgetTip(w, m_tipImage);
+}
+
+void CTabFrameBase::onMouseLeave(Ref* widget, EventMouse*)
+{
+    if (auto* w = dynamic_cast<ui::Widget*>(widget))
+        hideWidgetTip(w, m_tipImage);
+}

@@ -1,0 +1,26 @@
+#include "gui/pages/PageTalk.h"
+
+#include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/framework/PageMarkup.h"
+
+#include "base/CCConsole.h"
+
+void speakPageRefusal(const CCamp* camp, int office, const std::string& words)
+{
+    CCommonTalkUI* box = CCommonTalkUI::getInstance();
+    if (!box) {
+        cocos2d::log("talk: %s", words.c_str());
+        return;
+    }
+    if (camp)
+        box->setSpeakerByOffice(camp, office);
+    else
+        box->setSpeaker(nullptr);
+    box->setText(words.c_str());
+    box->show(nullptr, true);
+}
+
+void speakPageRefusalText(const CCamp* camp, int office, int textId)
+{
+    speakPageRefusal(camp, office, pagetext::formatTextPlain(textId, 0));
+}

@@ -1,0 +1,58 @@
+#include "gui/pages/PageWidgets.h"
+
+#include "common/Delegate.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/widgets/MyRichText.h"
+#include "gui/framework/OpenScreenStack.h"
+#include "ui/UIText.h"
+
+MyRichText* addPageRichText(cocos2d::Node* holder, int horizontal, int vertical, int fontSize,
+                            const cocos2d::Color4B& colour, const cocos2d::Vec2& anchor)
+{
+    if (holder == nullptr)
+        return nullptr;
+    MyRichText* rich = MyRichText::create();
+    if (rich == nullptr)
+        return nullptr;
+    rich->setTag(0);
+    rich->defaultFontSize = fontSize;
+    rich->defaultColour = colour;
+    rich->setAlignment(horizontal, vertical);
+    rich->setContentSize(holder->getContentSize());
+    rich->setAnchorPoint(anchor);
+    rich->setPosition(cocos2d::Vec2(0, anchor.y * holder->getContentSize().height));
+    holder->addChild(rich);
+    return rich;
+}
+
+void setPageText(cocos2d::ui::Text* text, const std::string& words)
+{
+    if (text)
+        text->setString(words);
+}
+
+void setPageMarkup(MyRichText* rich, const std::string& markup)
+{
+    if (rich)
+        rich->setMarkup(markup.c_str());
+}
+
+void raisePage(cocos2d::Node* page)
+{
+    if (page)
+        page->setLocalZOrder(static_cast<int>(takeScreenZOrder()));
+}
+
+void openPagePickTable(std::vector<void*>& candidates, int tableLayout, int sortColumn, bool ascending,
+                       const std::vector<void*>* preselected, int rowSound,
+                       std::function<void(CGameElementList*, int, int*)> onAnswer)
+{
+    CGameElementList* table = CGameElementList::getMain();
+    if (table == nullptr)
+        return;
+    table->setResultDelegate(new galehold::CFunctionDelegate<CGameElementList*, int, int*>(std::move(onAnswer)));
+    CGameElementList::sortElements(candidates, sortColumn, ascending);
+    std::vector<ColumnGroup> groups;
+    CGameElementList::setupColumns(tableLayout, groups);
+    table->openList(candidates, groups, 1, preselected, nullptr, 0, true, true, rowSound);
+}

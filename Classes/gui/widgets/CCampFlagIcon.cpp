@@ -1,0 +1,109 @@
+#include "gui/widgets/CCampFlagIcon.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <new>
+
+#include "gui/framework/LayoutHelpers.h"
+#include "2d/CCSprite.h"
+#include "ui/UIImageView.h"
+#include "ui/UIScale9Sprite.h"
+#include "ui/UIText.h"
+#include "world/CCamp.h"
+
+namespace {
+
+// The palette entry of a camp colour index; an index past the palette reads its last entry.
+void paletteEntry(int index, std::uint8_t out[4])
+{
+    CCamp::getCampColor(std::min(index, CCamp::kColourCount - 1), out);
+}
+
+// The layer's picture is drawn by its renderer, which the engine does not tint along with the widget.
+void tint(cocos2d::ui::ImageView* image, const cocos2d::Color3B& colour)
+{
+    image->setColor(colour);
+    auto* renderer = dynamic_cast<cocos2d::ui::Scale9Sprite*>(image->getVirtualRenderer());
+    if (renderer == nullptr)
+        return;
+    renderer->setColor(colour);
+    if (renderer->getSprite() != nullptr)
+        renderer->getSprite()->setColor(colour);
+}
+
+} // namespace
+
+CCampFlagIcon* CCampFlagIcon::create()
+{
+    auto* icon = new (std::nothrow) CCampFlagIcon();
+    if (icon != nullptr && icon->init()) {
+        icon->autorelease();
+        return icon;
+    }
+    delete icon;
+    return nullptr;
+}
+
+bool CCampFlagIcon::init()
+{
+    if (!Widget::init())
+        return false;
+    _flag = cocos2d::ui::ImageView::create("elements/a1/public_37.png", TextureResType::PLIST);
+    addProtectedChild(_flag, 0);
+    _colourLayer = cocos2d::ui::ImageView::create("elements/a1/public_37_1.png", TextureResType::PLIST);
+    addProtectedChild(_colourLayer, 1);
+    _title = createCampTitleText();
+    addProtectedChild(_title, 2);
+    return true;
+}
+
+cocos2d::ui::Widget* CCampFlagIcon::createCloneInstance()
+{
+    return CCampFlagIcon::create();
+}
+
+void CCampFlagIcon::setCamp(const CCamp* camp)
+{
+    if (!CCamp::isValid(camp)) {
+        setFlag(-1, "");
+        return;
+    }
+    char title[256];
+    camp->getName(title, sizeof title);
+    setFlag(camp->color, title);
+}
+
+void CCampFlagIcon::setFlag(int colourIndex, const std::string& title)
+{
+    const cocos2d::Color3B white(255, 255, 255);
+    tint(_colourLayer, white);
+    _title->setColor(white);
+    if (colourIndex >= 0) {
+        std::uint8_t entry[4];
+        paletteEntry(colourIndex, entry);
+        tint(_colourLayer, cocos2d::Color3B(entry[0], entry[1], entry[2]));
+        _title->setTextColor(entry[3] != 0 ? cocos2d::Color4B(255, 255, 255, 255) : cocos2d::Color4B(0, 0, 0, 255));
+    }
+    _title->setString(title);
+}
+
+cocos2d::ui::Text* createCampTitleText()
+{
+    cocos2d::ui::Text* text = cocos2d::ui::Text::create("", getGameFontPath(), 24);
+    text->setAnchorPoint(cocos2d::Vec2(0.5f, 0.2f));
+    return text;
+}
+
+cocos2d::Color4B* getCampColors(cocos2d::Color4B* textColour, int colourIndex, cocos2d::Color4B* colour)
+{
+    *colour = cocos2d::Color4B(0, 0, 0, 0);
+    *textColour = cocos2d::Color4B(255, 255, 255, 255);
+    if (colourIndex < 0)
+        return textColour;
+    std::uint8_t entry[4];
+    paletteEntry(colourIndex, entry);
+    *colour = cocos2d::Color4B(entry[0], entry[1], entry[2], entry[3]);
+    if (entry[3] == 0)
+        *textColour = cocos2d::Color4B(0, 0, 0, 255);
+    return textColour;
+}

@@ -1,0 +1,154 @@
+#include "gui/widgets/MyRichScrollView2.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "2d/CCLabel.h"
+#include "gui/framework/LayoutHelpers.h"
+
+using namespace cocos2d;
+
+MyRichScrollView2* MyRichScrollView2::create(const Size& size)
+{
+    auto* view = new (std::nothrow) MyRichScrollView2();
+    if (view != nullptr && view->initWithSize(size)) {
+        view->autorelease();
+        return view;
+    }
+    delete view;
+    return nullptr;
+}
+
+bool MyRichScrollView2::initWithSize(const Size& size)
+{
+    if (!ScrollView::init())
+        return false;
+    setDirection(Direction::VERTICAL);
+    setContentSize(size);
+    setInnerContainerSize(size);
+    _rowsNode = Node::create();
+    getInnerContainer()->addChild(_rowsNode);
+    applyGeometry(_own);
+    addEventListener([this](Ref*, EventType type) {
+        if (type == EventType::CONTAINER_MOVED)
+            updateRows();
+    });
+    return true;
+}
+
+void MyRichScrollView2::applyGeometry(RichLogLines& lines) const
+{
+    lines.leftMargin = 3.f;
+    lines.wrapWidth = std::max(0.f, getContentSize().width - kScrollBarColumn);
+}
+
+void MyRichScrollView2::setFontSize(int n)
+{
+    _lines->defaults.fontSize = n;
+    _rowHeight = static_cast<float>(n);
+}
+
+void MyRichScrollView2::setMaxLines(int n)
+{
+    _lines->maxLines = n;
+}
+
+void MyRichScrollView2::setItemSpacing(int spacing)
+{
+    _spacing = spacing;
+}
+
+void MyRichScrollView2::bindLines(RichLogLines* lines)
+{
+    _lines = lines != nullptr ? lines : &_own;
+    updateRows();
+}
+
+void MyRichScrollView2::appendText(const char* text)
+{
+    _lines->appendText(text);
+    updateRows();
+}
+
+void MyRichScrollView2::appendMarkup(const char* markup)
+{
+    // Text that is not markup is dropped without a refresh.
+    if (_lines->appendMarkup(markup))
+        updateRows();
+}
+
+void MyRichScrollView2::clearRows()
+{
+    _lines->clear();
+    updateRows();
+}
+
+void MyRichScrollView2::scrollToEnd()
+{
+    updateRows();
+    jumpToBottom();
+    updateRows();
+}
+
+Label* MyRichScrollView2::obtainCell()
+{
+    for (Label* cell : _cells) {
+        if (!cell->isVisible())
+            return cell;
+    }
+    Label* cell = Label::createWithTTF("", getGameFontPath(), static_cast<float>(_lines->defaults.fontSize),
+                                       Size::ZERO, TextHAlignment::LEFT, TextVAlignment::TOP);
+    if (cell == nullptr)
+        return nullptr;
+    cell->setAnchorPoint(Vec2(0.f, 1.2f));
+    _rowsNode->addChild(cell);
+    _cells.push_back(cell);
+    return cell;
+}
+
+void MyRichScrollView2::updateRows()
+{
+    if (_rowsNode == nullptr)
+        return;
+    const float pitch = getRowPitch();
+    const int count = _lines->lineCount();
+    const Size view = getContentSize();
+    const float contentHeight = std::max(view.height, static_cast<float>(count) * pitch);
+    // Resizing moves the container, which lays the rows out once already; the cells are hidden after it.
+    if (std::fabs(getInnerContainerSize().height - contentHeight) > 0.5f)
+        setInnerContainerSize(Size(view.width, contentHeight));
+    for (Label* cell : _cells)
+        cell->setVisible(false);
+    _rowsNode->setPosition(Vec2(0.f, contentHeight));
+    if (count == 0 || pitch <= 0.f)
+        return;
+    // Inner-container heights seen through the view, measured down from the top of the rows.
+    const float shownTop = contentHeight - (-getInnerContainerPosition().y + view.height);
+    const float shownBottom = contentHeight + getInnerContainerPosition().y;
+    const int first = std::clamp(static_cast<int>(std::floor(shownTop / pitch)) - 1, 0, count);
+    const int end = std::clamp(static_cast<int>(std::ceil(shownBottom / pitch)) + 1, 0, count);
+    for (int row = first; row < end; ++row) {
+        for (const RichLogRun& run : _lines->lines()[static_cast<std::size_t>(row)]) {
+            Label* cell = obtainCell();
+            if (cell == nullptr)
+                return;
+            cell->setTag(row);
+            cell->setPosition(Vec2(run.x, -static_cast<float>(row) * pitch));
+            cell->setString(run.style.text);
+            cell->setTextColor(run.style.colour);
+            cell->setVisible(true);
+            styleRichRunLabel(cell, run.style);
+        }
+    }
+}
+
+std::vector<Label*> MyRichScrollView2::visibleRowLabels() const
+{
+    std::vector<Label*> shown;
+    for (Label* cell : _cells) {
+        if (cell->isVisible())
+            shown.push_back(cell);
+    }
+    std::stable_sort(shown.begin(), shown.end(), [](Label* a, Label* b) { return a->getTag() < b->getTag(); });
+    return shown;
+}

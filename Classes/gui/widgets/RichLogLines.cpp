@@ -1,0 +1,191 @@
+#include "gui/widgets/RichLogLines.h"
+
+#include <cstring>
+
+#include "common/TextConvert.h"
+
+namespace {
+
+struct WidthClass {
+    float factor;
+    const char* characters;
+};
+
+// Estimated glyph widths of the game font, as parts of the font size.
+constexpr WidthClass kWidthClasses[] = {
+    {0.289f, ",.:;ijl|"}, {0.312f, "I"},          {0.343f, "!f"},         {0.354f, "()-[]{}"},
+    {0.389f, "/\\"},      {0.4f, "rt"},           {0.491f, "s"},          {0.5f, "*?cz"},
+    {0.509f, "\""},       {0.532f, "x"},          {0.546f, "JYvy"},       {0.555f, "L_"},
+    {0.565f, "#$+0123456789<=>F^e~"},             {0.578f, "agk"},        {0.6f, "EVX"},
+    {0.611f, "ASTZ`hnou"}, {0.632f, "bdpq"},      {0.657f, "CPR"},        {0.665f, "BK"},
+    {0.711f, "&DG"},      {0.743f, "HNU"},        {0.757f, "OQ"},         {0.835f, "Mw"},
+    {0.889f, "W"},        {0.945f, "%m"},         {0.968f, "@"},
+};
+
+float narrowFactor(char16_t unit)
+{
+    if (unit == 8 || unit == '\n' || unit == '\r')
+        return 0.f;
+    if (unit == '\t' || unit == 127)
+        return 1.f;
+    if (unit <= 32)
+        return 0.224f;
+    for (const WidthClass& c : kWidthClasses) {
+        if (std::strchr(c.characters, static_cast<char>(unit)) != nullptr)
+            return c.factor;
+    }
+    return 0.5f; // "'" is the only printable character the table leaves out
+}
+
+bool startsWord(char16_t unit)
+{
+    return unit >= 32 && unit <= 47 && unit != '-';
+}
+
+} // namespace
+
+RichLogLines::RichLogLines()
+{
+    defaults.fontSize = 24;
+}
+
+float RichLogLines::unitWidth(char16_t unit, int fontSize)
+{
+    const float factor = unit >= 128 ? 1.f : narrowFactor(unit);
+    return static_cast<float>(fontSize) * factor;
+}
+
+void RichLogLines::newLine()
+{
+    _fresh = true;
+    _lines.emplace_back();
+    if (static_cast<int>(_lines.size()) > maxLines)
+        _lines.pop_front();
+}
+
+void RichLogLines::clear()
+{
+    _lines.clear();
+    _fresh = false;
+}
+
+void RichLogLines::appendText(const char* text)
+{
+    float x = leftMargin;
+    newLine();
+    if (text != nullptr)
+        breakRun(text, defaults, x);
+}
+
+bool RichLogLines::appendMarkup(const char* markup)
+{
+    if (markup == nullptr || *markup == '\0')
+        return false;
+    std::vector<RichMarkupItem> items;
+    if (!parseRichMarkup(markup, defaults, items))
+        return false;
+    float x = leftMargin;
+    newLine();
+    for (const RichMarkupItem& item : items) {
+        if (item.lineBreak) {
+            newLine();
+            x = leftMargin;
+        } else {
+            breakRun(item.run.text, item.run, x);
+        }
+    }
+    return true;
+}
+
+void RichLogLines::emit(const std::u16string& line, const RichRunStyle& style, float x)
+{
+    RichLogRun run;
+    run.x = x;
+    run.style = style;
+    run.style.text = utf16ToUtf8(line);
+    if (_lines.empty())
+        _lines.emplace_back();
+    _lines.back().push_back(std::move(run));
+}
+
+// Breaks at word starts for narrow text and between any two wide characters; a word longer than a whole row
+// is never cut, and a line feed always breaks.
+void RichLogLines::breakRun(const std::string& text, const RichRunStyle& style, float& x)
+{
+    const std::u16string units = utf8ToUtf16(text);
+    const std::size_t n = units.size();
+    float available = wrapWidth - x;
+    std::u16string line;
+    std::u16string word;
+    std::size_t wordStart = 0;
+    float s = 0.f;
+
+    auto restart = [&]() {
+        line.clear();
+        word.clear();
+        s = 0.f;
+        available = wrapWidth;
+    };
+    auto emitBreak = [&]() {
+        emit(line, style, x);
+        x = leftMargin;
+        newLine();
+        restart();
+    };
+    auto emitEnd = [&]() {
+        emit(line, style, x);
+        x += s;
+        _fresh = false;
+        restart();
+    };
+
+    std::size_t i = 0;
+    while (i < n) {
+        const char16_t c = units[i];
+        const bool last = i + 1 == n;
+        if (c == '\r') {
+            if (last)
+                emitEnd();
+            ++i;
+            continue;
+        }
+        s += unitWidth(c, style.fontSize);
+        if (startsWord(c))
+            word.clear();
+        if (!word.empty() && (c >= 256 || word.back() >= 256))
+            word.clear();
+        if (c != '\n') {
+            if (word.empty())
+                wordStart = i;
+            line += c;
+            word += c;
+        }
+        if (s < available && !last && c != '\n') {
+            ++i;
+            continue;
+        }
+        const std::size_t v = word.size();
+        if (s >= available && v > 0 && !(v == line.size() && _fresh && c == '\n')) {
+            if (v == line.size() && _fresh) {
+                // One word alone on its row: it overflows rather than being cut.
+                if (!last) {
+                    ++i;
+                    continue;
+                }
+                emitBreak();
+                ++i;
+                continue;
+            }
+            line.resize(line.size() - v);
+            const std::size_t resume = wordStart;
+            emitBreak();
+            i = resume;
+            continue;
+        }
+        if (c == '\n')
+            emitBreak();
+        else
+            emitEnd();
+        ++i;
+    }
+}

@@ -1,0 +1,369 @@
+#include "launch/CampaignWindowScreens.h"
+
+#include "city/CMainUI.h"
+#include "common/Delegate.h"
+#include "common/FormatText.h"
+#include "common/InputDialogScreen.h"
+#include "game/CWork.h"
+#include "game/DayEvents.h"
+#include "game/DiplomacyResult.h"
+#include "game/TurnServices.h"
+#include "game/works/AwayServices.h"
+#include "general/CGeneral.h"
+#include "gui/dialogs/CAffairsQueryUI.h"
+#include "gui/officers/CAppointmentUI.h"
+#include "gui/flow/CArchiveFileUI.h"
+#include "gui/diplomacy/CCajoleUI.h"
+#include "gui/officers/CCaptiveHandleUI.h"
+#include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/officers/CEmployGeneralUI.h"
+#include "gui/flow/CGameVictoryUI.h"
+#include "gui/generals/GeneralDetailsOpeners.h"
+#include "gui/state/CGovernmentAffairsUI.h"
+#include "gui/dialogs/CIllustrationsUI.h"
+#include "gui/diplomacy/CIncitesatrapUI.h"
+#include "gui/buildings/CAcademyUI.h"
+#include "gui/buildings/CAcademyUI1.h"
+#include "gui/buildings/CHorseRanchUI.h"
+#include "gui/buildings/CBanquetUI.h"
+#include "gui/military/CIntegrationUI.h"
+#include "gui/dialogs/CQueryMissionUI.h"
+#include "gui/dialogs/CQueryMissionUI3.h"
+#include "gui/framework/PageMarkup.h"
+#include "gui/pages/TabFrameMenus.h"
+#include "platform/CCCommon.h"
+#include "platform/Platform.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCampRelationManager.h"
+
+#include "base/CCConsole.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+using pagetext::text;
+
+namespace {
+
+constexpr int kDiplomacyAbility = 27;
+
+// The talk box with a speaker (or the holder of the camp's office) and a text; without its screen file the
+// talk is over at once, so the month never waits on a box that cannot be shown.
+void talkInBox(const CGeneral* speaker, const CCamp* camp, int office, const std::string& words, bool markup,
+               bool autoClose, std::function<void()> onClose)
+{
+    CCommonTalkUI* box = CCommonTalkUI::getInstance();
+    if (!box) {
+        if (onClose)
+            onClose();
+        return;
+    }
+    if (camp)
+        box->setSpeakerByOffice(camp, office);
+    else
+        box->setSpeaker(speaker);
+    markup ? box->setMarkup(words.c_str()) : box->setText(words.c_str());
+    box->show(new galehold::CFunctionDelegate<>(std::move(onClose)), autoClose);
+}
+
+// The yes/no box; the answer is 1 for OK and 0 for cancel, and the box closes with it.
+void askInBox(const CGeneral* speaker, const std::string& words, bool markup, std::function<void(int)> onAnswer)
+{
+    CQueryMissionUI* box = CQueryMissionUI::getInstance();
+    if (!box) {
+        if (onAnswer)
+            onAnswer(0);
+        return;
+    }
+    markup ? box->setQueryMarkup(speaker, words.c_str(), 0) : box->setQueryGeneral(speaker, words.c_str(), 0);
+    box->showQuery();
+    delete box->resultDelegate;
+    box->resultDelegate = new galehold::CFunctionDelegate<int>([box, onAnswer = std::move(onAnswer)](int answer) {
+        box->closeQuery();
+        if (onAnswer)
+            onAnswer(answer);
+    });
+}
+
+std::string campName(const CCamp* camp)
+{
+    char name[256] = "";
+    return camp ? camp->getName(name, sizeof name) : "";
+}
+
+// The words of a foreign envoy's proposal of the kinds that need no list to choose from; empty for the
+// others (the ransom's captive list and the technology exchange wait for their screens).
+std::string proposalText(const CWork* work, const DiplomacyResult& result)
+{
+    const CCamp* envoyCamp = work->getCamp();
+    const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    const std::string name = campName(envoyCamp);
+    char line[1024] = "";
+    switch (result.kind) {
+    case 0: {
+        const float p = 0.8f * static_cast<float>(work->getGeneral()->getAbility(kDiplomacyAbility)) / 100 + 0.2f;
+        const float q =
+            10 - 0.05f * static_cast<float>(CCampRelationManager::getInstance()->getRelationValue(envoyCamp, player));
+        const int value = std::max(1, static_cast<int>(p / 5000 * q * static_cast<float>(result.food) +
+                                                       p / 1000 * q * static_cast<float>(result.money)));
+        return formatText(line, sizeof line, text(8572), name.c_str(), result.money, result.food, value);
+    }
+    case 2:
+        return formatText(line, sizeof line, text(8575), name.c_str(), result.diplomacymonth, result.money,
+                          result.food);
+    case 3:
+        return formatText(line, sizeof line, text(8573), name.c_str(), text(8450));
+    case 4:
+        return formatText(line, sizeof line, text(8576), name.c_str());
+    default:
+        return {};
+    }
+}
+
+// The month's questions and talk in the game's boxes; the screens that are not built yet keep the quiet
+// answers they had.
+class WindowTurnScreens final : public ITurnScreens {
+public:
+    explicit WindowTurnScreens(ITurnScreens& quiet) : m_quiet(quiet) {}
+
+    void talk(int textId, CGeneral* speaker, std::function<void()> onClose) override
+    {
+        talkInBox(speaker, nullptr, 0, text(textId), false, false, std::move(onClose));
+    }
+    void talkText(const std::string& words, CGeneral* speaker, std::function<void()> onClose) override
+    {
+        talkInBox(speaker, nullptr, 0, words, false, false, std::move(onClose));
+    }
+    void showGameEnd(int resultKind) override
+    {
+        m_quiet.showGameEnd(resultKind);
+        if (CGameVictoryUI* screen = CGameVictoryUI::getInstance())
+            screen->showResult(resultKind);
+    }
+    void showRemoveTask(CCity* city) override { m_quiet.showRemoveTask(city); }
+    // The main screen's blocker while the end of the turn is saved; without the screen nothing blocks.
+    void showInputBlocker() override
+    {
+        if (CMainUI* desk = CMainUI::existing())
+            desk->setInputBlocked(true);
+    }
+    void hideInputBlocker() override
+    {
+        if (CMainUI* desk = CMainUI::existing())
+            desk->setInputBlocked(false);
+    }
+    bool autoBattleVisible() override { return m_quiet.autoBattleVisible(); }
+    bool autoBattleFinished() override { return m_quiet.autoBattleFinished(); }
+    void attackAlert(CCity* city, CWork* work, int mode, int number, std::function<void(int)> onAnswer) override
+    {
+        m_quiet.attackAlert(city, work, mode, number, std::move(onAnswer));
+    }
+    // The battle statement screen is not built: its answer stays the quiet one, but the generals the player's
+    // side took are handed to the captive screen first, and closing it gives that answer.
+    void battleStatement(CWork* work, CWork* other, int side, int atCity, int outcome, int flag, bool specialCapital,
+                         std::function<void(int)> onAnswer) override
+    {
+        CWork* own = playerSideWork(work, other);
+        CCaptiveHandleUI* captives = own && !own->capturedNow.empty() ? CCaptiveHandleUI::getInstance() : nullptr;
+        if (captives == nullptr) {
+            m_quiet.battleStatement(work, other, side, atCity, outcome, flag, specialCapital, std::move(onAnswer));
+            return;
+        }
+        captives->setFightWork(own);
+        captives->onClose = [this, work, other, side, atCity, outcome, flag, specialCapital,
+                             onAnswer = std::move(onAnswer)]() mutable {
+            m_quiet.battleStatement(work, other, side, atCity, outcome, flag, specialCapital, std::move(onAnswer));
+        };
+        captives->show();
+    }
+    void formation(CWork* work, CWork* other, int flag, std::function<void(int)> onAnswer) override
+    {
+        m_quiet.formation(work, other, flag, std::move(onAnswer));
+    }
+    // The fight query waits for the player's button; without its screen file the quiet answer stands.
+    void affairsQuery(std::function<void(int)> onAnswer) override
+    {
+        CAffairsQueryUI* query = CAffairsQueryUI::getInstance();
+        if (!query) {
+            m_quiet.affairsQuery(std::move(onAnswer));
+            return;
+        }
+        delete query->resultDelegate;
+        query->resultDelegate =
+            new galehold::CFunctionDelegate<int>([query, onAnswer = std::move(onAnswer)](int answer) {
+                query->close();
+                if (onAnswer)
+                    onAnswer(answer);
+            });
+        query->show();
+    }
+    void envoyProposal(CWork* work, DiplomacyResult* result, bool ownEnvoy, std::function<void()> onClosed) override
+    {
+        CQueryMissionUI3* box = CQueryMissionUI3::getInstance();
+        const std::string words = !ownEnvoy && work && work->getGeneral() && result ? proposalText(work, *result) : "";
+        if (!box || words.empty()) {
+            m_quiet.envoyProposal(work, result, ownEnvoy, std::move(onClosed));
+            return;
+        }
+        const int envoy = work->getGeneral()->getId();
+        box->setSpeakerAndText(&envoy, words.c_str());
+        box->show(result);
+        // The ransom's captive list and the counter-offers are not built: accept or refuse only.
+        box->setExtraChoices(0);
+        delete box->resultDelegate;
+        box->resultDelegate =
+            new galehold::CFunctionDelegate<DiplomacyResult*>([box, onClosed = std::move(onClosed)](DiplomacyResult*) {
+                box->hide();
+                if (onClosed)
+                    onClosed();
+            });
+    }
+
+private:
+    static CWork* playerSideWork(CWork* work, CWork* other)
+    {
+        const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+        for (CWork* side : {work, other})
+            if (player && side && side->getGeneral() && side->getGeneral()->getCamp() == player)
+                return side;
+        return nullptr;
+    }
+
+    ITurnScreens& m_quiet;
+};
+
+class WindowProposalScreen final : public dayevents::IProposalScreen {
+public:
+    void ask(CGeneral* portrait, const std::string& words, std::function<void(int)> onAnswer,
+             std::function<void()> onDetails) override
+    {
+        askInBox(portrait, words, false, std::move(onAnswer));
+        CQueryMissionUI* box = CQueryMissionUI::getInstance();
+        if (box == nullptr || !onDetails)
+            return;
+        box->setExtraButtonShown(true);
+        box->extraChoice = [details = std::move(onDetails)](int) { details(); };
+    }
+    void showGeneralDetails(CGeneral* general) override { openGeneralDetails(general); }
+};
+
+class WindowAwayScreens final : public IAwayScreens {
+public:
+    void askQuestion(CGeneral* speaker, const std::string& markup, std::function<void(int)> onAnswer) override
+    {
+        askInBox(speaker, markup, true, std::move(onAnswer));
+    }
+    void closeQuestion() override
+    {
+        if (CQueryMissionUI* box = CQueryMissionUI::getInstance())
+            box->closeQuery();
+    }
+    void talk(CGeneral* speaker, CCamp* camp, int office, const std::string& markup, bool autoClose,
+              std::function<void()> onClose) override
+    {
+        talkInBox(speaker, camp, office, markup, true, autoClose, std::move(onClose));
+    }
+};
+
+// A broken data file or a failed save or load is told in the engine's box, not only in the log.
+void windowMessageBox(const char* words, const char* title)
+{
+    cocos2d::log("%s: %s", title ? title : "", words ? words : "");
+    cocos2d::MessageBox(words, title);
+}
+
+void frameTalk(int textId)
+{
+    talkInBox(nullptr, nullptr, 0, text(textId), false, true, nullptr);
+}
+
+// The campaign's services are installed before the window opens; a viewer built then would hold colour layers
+// and textures made without a drawing context. It is made on first use, and made again after the public
+// layer it sits on was torn down with it.
+class WindowIllustrationScreen final : public IIllustrationScreen {
+public:
+    void present(const TIllustrationEntry& illustration) override
+    {
+        if (CIllustrationsUI* viewer = CIllustrationsUI::getInstance())
+            viewer->present(illustration);
+        else
+            CIllustrationManager::getInstance()->finishIllustration();
+    }
+    void setFinished(bool finished) override
+    {
+        if (CIllustrationsUI* viewer = CIllustrationsUI::getInstance())
+            viewer->setFinished(finished);
+    }
+    bool isFinished() const override
+    {
+        const CIllustrationsUI* viewer = CIllustrationsUI::getInstance();
+        return viewer == nullptr || viewer->isFinished();
+    }
+};
+
+struct Installed {
+    std::unique_ptr<WindowTurnScreens> turn;
+    WindowIllustrationScreen illustrations;
+    WindowProposalScreen proposals;
+    WindowAwayScreens away;
+};
+
+std::unique_ptr<Installed> s_installed;
+
+} // namespace
+
+void installCampaignWindowScreens()
+{
+    if (s_installed)
+        return;
+    s_installed = std::make_unique<Installed>();
+    turnservices::setScreens(nullptr);
+    s_installed->turn = std::make_unique<WindowTurnScreens>(*turnservices::screens());
+    turnservices::setScreens(s_installed->turn.get());
+    dayevents::setProposalScreen(&s_installed->proposals);
+    awayservices::setScreens(&s_installed->away);
+    setInputDialogRunner(std::make_unique<CInputDialogScreen>());
+    setFrameTalkHook(&frameTalk);
+    platform::setMessageBoxHandler(&windowMessageBox);
+    CIllustrationManager::getInstance()->setScreen(&s_installed->illustrations);
+    CArchiveFileUI::registerPages();
+    installGeneralDetailsOpeners();
+    CGovernmentAffairsUI::registerPage();
+    CIntegrationUI::registerPage();
+    CAppointmentUI::registerPage();
+    CAcademyUI::registerPage();
+    CAcademyUI1::registerPage();
+    CEmployGeneralUI::registerPage();
+    CCajoleUI::registerPage();
+    CIncitesatrapUI::registerPage();
+    CHorseRanchUI::registerPage();
+    CBanquetUI::registerPage();
+}
+
+void removeCampaignWindowScreens()
+{
+    if (!s_installed)
+        return;
+    CHorseRanchUI::unregisterPage();
+    CIncitesatrapUI::unregisterPage();
+    CCajoleUI::unregisterPage();
+    CEmployGeneralUI::unregisterPage();
+    CBanquetUI::unregisterPage();
+    CAcademyUI1::unregisterPage();
+    CAcademyUI::unregisterPage();
+    CAppointmentUI::unregisterPage();
+    CIntegrationUI::unregisterPage();
+    CGovernmentAffairsUI::unregisterPage();
+    CArchiveFileUI::unregisterPages();
+    removeGeneralDetailsOpeners();
+    CIllustrationManager::getInstance()->setScreen(nullptr);
+    platform::setMessageBoxHandler(nullptr);
+    setFrameTalkHook(nullptr);
+    setInputDialogRunner(nullptr);
+    awayservices::setScreens(nullptr);
+    dayevents::setProposalScreen(nullptr);
+    turnservices::setScreens(nullptr);
+    s_installed.reset();
+}
