@@ -130,12 +130,17 @@ int attackTarget(const CityInfo& info, const SubcampInfo& subcamp)
             score += 1000000;
         if (nearFirst && !city->isMinorSite())
             score -= 100000;
+        const bool better = score < kNoTarget && (!best.city || score < best.score);
+        const bool betterPlayer = player && city->getCityOwner() == player && score < kNoPlayerTarget &&
+                                  (!bestPlayer.city || score < bestPlayer.score);
+        // Too long a march drops the candidate; one that would not be chosen needs no road reckoned.
+        if (!better && !betterPlayer)
+            continue;
         if (aiEstimateMarchDays(info.owner, info.city, city) > kLongestMarch)
             continue;
-        if (score < kNoTarget && (!best.city || score < best.score))
+        if (better)
             best = {city, score};
-        if (player && city->getCityOwner() == player && score < kNoPlayerTarget &&
-            (!bestPlayer.city || score < bestPlayer.score))
+        if (betterPlayer)
             bestPlayer = {city, score};
     }
     if (!best.city)

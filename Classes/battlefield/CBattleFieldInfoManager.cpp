@@ -6,7 +6,8 @@
 #include "general/GeneralTableReader.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
-#include "world/WorldRoutes.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -54,14 +55,6 @@ TBattleFieldMapInfo readMap(const CConfigRow& row)
     return info;
 }
 
-bool isOwnTile(const TBattleFieldInfo* field, const CCamp* camp)
-{
-    if (!field || !camp || field->cityId < 0)
-        return false;
-    const CCity* city = CCityManager::getInstance()->findCity(field->cityId);
-    return city && city->getCityOwner() == camp;
-}
-
 } // namespace
 
 CBattleFieldInfoManager* CBattleFieldInfoManager::getInstance()
@@ -85,6 +78,7 @@ void CBattleFieldInfoManager::load()
     m_fields.clear();
     if (loadRowTable(kFieldPath, fields) == TableShape::kObject)
         fillFields(fields);
+    indexTileCities();
     CConfigTable maps;
     m_maps.clear();
     if (loadRowTable(kMapPath, maps) == TableShape::kObject)
@@ -98,6 +92,7 @@ bool CBattleFieldInfoManager::loadFieldsFromText(std::string_view text)
     m_fields.clear();
     if (shape == TableShape::kObject)
         fillFields(table);
+    indexTileCities();
     return shape != TableShape::kBroken;
 }
 
@@ -130,6 +125,38 @@ void CBattleFieldInfoManager::fillMaps(const CConfigTable& table)
         m_maps.push_back(readMap(table.row(i)));
 }
 
+void CBattleFieldInfoManager::indexTileCities()
+{
+    constexpr int kMaxIndexedSide = 1024;
+    m_tileCities.clear();
+    m_tileColumns = m_tileRows = 0;
+    int columns = 0, rows = 0;
+    for (const auto& [key, info] : m_fields) {
+        columns = std::max(columns, info.x + 1);
+        rows = std::max(rows, info.y + 1);
+    }
+    if (columns > kMaxIndexedSide || rows > kMaxIndexedSide)
+        return;
+    m_tileColumns = columns;
+    m_tileRows = rows;
+    m_tileCities.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), -1);
+    for (const auto& [key, info] : m_fields)
+        m_tileCities[static_cast<std::size_t>(info.y) * static_cast<std::size_t>(columns) +
+                     static_cast<std::size_t>(info.x)] = info.cityId;
+}
+
+int CBattleFieldInfoManager::tileCity(int column, int row) const
+{
+    if (m_tileCities.empty() && !m_fields.empty()) {
+        const TBattleFieldInfo* field = findAt(column, row);
+        return field ? field->cityId : -1;
+    }
+    if (column < 0 || row < 0 || column >= m_tileColumns || row >= m_tileRows)
+        return -1;
+    return m_tileCities[static_cast<std::size_t>(row) * static_cast<std::size_t>(m_tileColumns) +
+                        static_cast<std::size_t>(column)];
+}
+
 const TBattleFieldInfo* CBattleFieldInfoManager::findAt(int column, int row) const
 {
     auto it = m_fields.find(tileKey(column, row));
@@ -143,16 +170,9 @@ const TBattleFieldMapInfo* CBattleFieldInfoManager::getMapInfo(int index) const
 
 int CBattleFieldInfoManager::estimateMarchDays(const CCamp* camp, int column, int row, const CCity* target) const
 {
-    if (!target) {
-        std::vector<std::pair<int, int>> route;
-        CCityManager::getInstance()->findWorldPath(camp, column, row, target, {column, row}, route);
-        return estimateDaysForRoute(camp, route, target);
-    }
-    // The days hang on the same owners as the route, so they are kept with it.
-    worldroutes::Route& route = worldroutes::route(camp, column, row, target);
-    if (route.days < 0)
-        route.days = estimateDaysForRoute(camp, route.cells, target);
-    return route.days;
+    std::vector<std::pair<int, int>> route;
+    CCityManager::getInstance()->findWorldPath(camp, column, row, target, {column, row}, route);
+    return estimateDaysForRoute(camp, route, target);
 }
 
 int CBattleFieldInfoManager::estimateDaysForRoute(const CCamp* camp, const std::vector<std::pair<int, int>>& route,
@@ -160,8 +180,11 @@ int CBattleFieldInfoManager::estimateDaysForRoute(const CCamp* camp, const std::
 {
     int own = 0;
     int foreign = 0;
+    const CCityManager* cities = CCityManager::getInstance();
     for (const auto& [column, row] : route) {
-        if (isOwnTile(findAt(column, row), camp))
+        const int cityId = camp ? tileCity(column, row) : -1;
+        const CCity* city = cityId >= 0 ? cities->findCity(cityId) : nullptr;
+        if (city && city->getCityOwner() == camp)
             ++own;
         else
             ++foreign;

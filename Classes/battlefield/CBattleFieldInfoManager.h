@@ -49,6 +49,14 @@ private:
     void fillFields(const CConfigTable& table);
     void fillMaps(const CConfigTable& table);
 
+    // The city id of each tile's record (-1 none) over the tiles the records span, for the march reckoning
+    // that looks up every tile of a route; empty when they span too wide a field (the map answers then).
+    void indexTileCities();
+    int tileCity(int column, int row) const;
+
     std::map<int64_t, TBattleFieldInfo> m_fields;
     std::vector<TBattleFieldMapInfo> m_maps;
+    std::vector<int> m_tileCities;
+    int m_tileColumns = 0;
+    int m_tileRows = 0;
 };

@@ -164,9 +164,10 @@ bool CGridPathFinder::expand(uint16_t x, uint16_t y, uint16_t g)
         uint8_t& mark = m_marks[ny * m_gridWidth + nx];
         if (mark & kEnteredBit)
             continue;
-        if (askCost(nx, ny) == 0)
-            continue;
+        // The cost is asked once: the delegate answers the same for a cell within one search.
         const int factor = askCost(nx, ny);
+        if (factor == 0)
+            continue;
         // A cell is entered once per search: a cheaper way found later is ignored.
         mark = static_cast<uint8_t>(kEnteredBit | (i << 1));
         const auto nextG = static_cast<uint16_t>(g + dir.cost * factor);

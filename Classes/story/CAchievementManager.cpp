@@ -348,13 +348,14 @@ void CAchievementManager::refreshCollections()
     if (locked())
         return;
     CGeneralManager* generals = CGeneralManager::getInstance();
+    // Asked many times a month: what is collected stays collected, so only the rest is looked for.
     for (int id = 1; id < kGeneralCollectionSize; ++id)
-        if (generals->isRecordMade(id))
+        if (generalCollection[id] != 1 && generals->isRecordMade(id))
             if (const CGeneral* g = generals->getGeneral(id); g && g->isInPlayerCamp())
                 generalCollection[id] = 1;
     for (const auto& [itemId, item] : CGameItemManager::getInstance()->getItems()) {
         const int k = item ? item->modeid : -1;
-        if (k >= 0 && k < kItemCollectionSize && isItemHeldByPlayer(item.get()))
+        if (k >= 0 && k < kItemCollectionSize && itemCollection[k] != 1 && isItemHeldByPlayer(item.get()))
             itemCollection[k] = 1;
     }
 }

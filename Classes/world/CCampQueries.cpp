@@ -382,9 +382,15 @@ CCamp* CCamp::getPlayerCampIfNeighbour() const
 
 bool CCamp::isNeighbourCamp(const CCamp* camp) const
 {
-    std::vector<CCamp*> camps;
-    collectNeighbourCamps(camps);
-    return std::find(camps.begin(), camps.end(), camp) != camps.end();
+    // The question of collectNeighbourCamps for one camp, asked for every pair of camps a month: without
+    // building the lists.
+    if (camp == this || !isValid(camp))
+        return false;
+    for (const CCity* own : citys)
+        for (const CCity* n : own->neighbours)
+            if (n->isEnabled() && n->camp == camp)
+                return true;
+    return false;
 }
 
 bool CCamp::onlyPlayerAround() const

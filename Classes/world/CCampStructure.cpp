@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 
 namespace {
 
@@ -244,6 +245,12 @@ bool CCamp::visitVacantOffices(bool respectLocks, bool skipAway, bool assign)
     const COfficial* own = leader ? leader->getOfficial() : nullptr;
     if (!own)
         return false;
+    // The offices held, looked up once: each office is visited once, and giving one out changes no other.
+    std::vector<const COfficial*> held;
+    for (const CCity* city : citys)
+        for (const CGeneral* g : city->officers)
+            held.push_back(g->getOfficial());
+    std::sort(held.begin(), held.end(), std::less<const COfficial*>());
     for (int index = offices->count() - 1; index >= 0; --index) {
         COfficial* office = offices->getOfficial(index);
         // The leader's own office and those above it are never given out.
@@ -251,7 +258,7 @@ bool CCamp::visitVacantOffices(bool respectLocks, bool skipAway, bool assign)
             continue;
         if (respectLocks && office->locked)
             continue;
-        if (findOfficerByOffice(office))
+        if (std::binary_search(held.begin(), held.end(), office, std::less<const COfficial*>()))
             continue;
         std::vector<CGeneral*>& list = lists[office->getOfficeClass() ? 1 : 0];
         auto it = std::find_if(list.begin(), list.end(),

@@ -356,10 +356,5 @@ void CCityManager::releaseCaptivesOfUnownedCities()
 void CCityManager::findWorldPath(const CCamp* camp, int startX, int startY, const CCity* target,
                                  std::pair<int, int> targetCell, std::vector<std::pair<int, int>>& path) const
 {
-    if (!target) {
-        worldroutes::searchRoute(camp, startX, startY, nullptr, targetCell, path);
-        return;
-    }
-    const std::vector<std::pair<int, int>>& known = worldroutes::route(camp, startX, startY, target).cells;
-    path.insert(path.end(), known.begin(), known.end());
+    worldroutes::searchRoute(camp, startX, startY, target, targetCell, path);
 }

@@ -65,6 +65,8 @@ public:
     // The cities of map area 0..6 as the city table listed them; empty for any other area.
     const std::vector<CCity*>& getAreaCities(int area) const;
     const std::vector<std::unique_ptr<CCity>>& getExtraCities() const { return m_extraCities; }
+    // The base table by position (position = id; empty places hold null).
+    const std::vector<std::unique_ptr<CCity>>& getBaseCities() const { return m_cities; }
 
     // ---- distances (kNoRoute without a road)
     int getDistance(const CCity* a, const CCity* b) const;

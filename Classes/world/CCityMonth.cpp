@@ -42,6 +42,15 @@ void CCity::shareRewards()
 {
     if (!CCamp::isValid(camp) || isPlayerCapital())
         return;
+    if (pooledRewards.empty()) {
+        // Nothing to share: every officer gets his empty share, in any order, and nobody need be ranked.
+        for (CGeneral* g : officers)
+            if (g && !g->isAwayOnWork()) {
+                g->addExp(0);
+                g->addPrestige(0);
+            }
+        return;
+    }
     std::vector<std::pair<int, CGeneral*>> ranked;
     for (CGeneral* g : officers)
         if (g && !g->isAwayOnWork())

@@ -49,33 +49,53 @@ public:
 
     // Appends the route's cells (start first, target last) when path is given and returns its number of
     // steps; 0 when there is no route, the start is the target, or a cell lies outside the grid.
-    // A search depends only on the grid, the blocked cells and its two ends, so its answer is kept and given
-    // again for the same three (the same walks and marches are asked for month after month).
+    // A search's answer hangs only on the grid and on the cells it looked at, so it is kept with the cells it
+    // looked at that were blocked, and given again for the same two ends while exactly those of them are
+    // blocked: the same answer a fresh search gives, whatever was asked before (a restored game plays on as
+    // the straight one). Every road search of the game goes through here, so this is the one table of routes.
     int findRoute(Cell start, Cell target, std::vector<Cell>* path);
-    // The searches run and the answers given from what was kept, since the grid was loaded.
+    // The same search with the given cells blocked as well, for this search alone; the grid is only written
+    // when the table cannot answer.
+    int findRouteAround(Cell start, Cell target, const std::vector<Cell>& blocked, std::vector<Cell>* path);
+    // The searches run and the answers given from the table, since the grid was loaded or the table emptied.
     std::uint64_t searchesRun() const { return m_searches; }
     std::uint64_t answersKept() const { return m_kept; }
+    // The answers the table holds; emptying it changes no answer, only the work of the next ones.
+    std::size_t answerCount() const { return m_answerCount; }
+    void forgetAnswers();
 
 private:
     void cellCost(int x, int y, void* context, int* answer);
     int search(Cell start, Cell target, std::vector<Cell>* path);
 
-    struct Known {
+    struct Answer {
         int steps = 0;
         std::vector<Cell> cells;
+        // The cells whose way the search asked for: one bit per cell of the box that holds them all.
+        int boxX = 0, boxY = 0, boxWidth = 0, boxHeight = 0;
+        std::vector<std::uint64_t> looked;
+        bool lookedAt(int x, int y) const;
+        // The cells it looked at that were blocked then, ascending.
+        std::vector<int> blockedLooked;
     };
-    using KnownKey = std::tuple<std::uint64_t, int, int, int, int>; // blocked cells' sum, start, target
+    using AnswerKey = std::tuple<int, int, int, int>; // start, target
+    const Answer* knownAnswer(const std::vector<Answer>& answers, const std::vector<int>& blocked);
+    void keepLooked(Answer& answer) const;
 
     std::uint64_t m_generation = 0;
     int m_width = 0;
     int m_height = 0;
     std::vector<std::uint8_t> m_road;    // 0 = no road, 1 = road, 2 = road across water
     std::vector<std::uint8_t> m_blocked; // 1 = blocked for the next searches
-    // A sum of one random-looking word per blocked cell (added and taken off as cells are blocked and opened),
-    // which tells one set of blocked cells from another.
-    std::uint64_t m_blockedSum = 0;
-    int m_blockedCount = 0;
-    std::map<KnownKey, Known> m_known;
+    std::vector<int> m_blockedCells;     // the blocked cells' indices
+    // While a search runs, the cells it looks at are marked here, one bit per grid cell.
+    std::vector<std::uint64_t> m_looking;
+    bool m_recording = false;
+    std::vector<int> m_asked;  // the blocked cells of the search asked for
+    std::vector<Cell> m_askedCells; // the same as columns and rows
+    std::vector<int> m_looked; // those of them an answer looked at
+    std::map<AnswerKey, std::vector<Answer>> m_answers;
+    std::size_t m_answerCount = 0;
     std::uint64_t m_searches = 0;
     std::uint64_t m_kept = 0;
     std::unique_ptr<CGridPathFinder> m_finder;

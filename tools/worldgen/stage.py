@@ -104,9 +104,14 @@ class Stage:
         out.append("  </campinfo>")
         out.append("  <camprelation>")
         ids = [c["id"] for c in self.world["camps"]]
+        # A feud of the world's history sets a pair's relation; the value is still drawn, so that every later
+        # draw stays as it was.
+        feuds = {(a, b): value for a, b, value in self.world.get("feuds", [])}
         for i, a in enumerate(ids):
             for b in ids[i + 1:]:
-                value = self.rnd.randint(-60, 60)
+                value = feuds.get((a, b), self.rnd.randint(-60, 60))
+                if (a, b) in feuds:
+                    self.rnd.randint(-60, 60)
                 allied = 12 if (a, b) in ((1, 2), (5, 6)) else 0
                 out.append(element("item", [("a1", a), ("a2", b), ("a3", 80 if allied else value), ("a4", allied)],
                                    "    "))

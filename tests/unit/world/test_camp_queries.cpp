@@ -11,6 +11,7 @@
 #include "world/CCity.h"
 #include "world/CCityManager.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -254,3 +255,29 @@ TEST_F(CampTargetsTest, ReachableTargetsAroundTheCampAndTheStartCity)
 }
 
 } // namespace
+
+// The question of one neighbour camp answers as the list of them does, for every pair of camps and for a
+// camp that is none of the list's: itself, one out of play, none; a city out of play borders nobody.
+TEST_F(CampQueriesTest, ANeighbourCampIsOneOfTheNeighbourCampsList)
+{
+    CCamp* gone = CCampManager::getInstance()->createCamp(7);
+    gone->active = 0;
+    city(6)->setCamp(gone);
+    auto agree = [&](const char* what) {
+        std::vector<CCamp*> all{camp(0), camp(1), camp(2), gone, nullptr};
+        for (CCamp* a : {camp(0), camp(1), camp(2)}) {
+            std::vector<CCamp*> list;
+            a->collectNeighbourCamps(list);
+            for (CCamp* b : all)
+                EXPECT_EQ(a->isNeighbourCamp(b), std::find(list.begin(), list.end(), b) != list.end())
+                    << what << ": camp " << (a->id) << " and " << (b ? b->id : -1);
+        }
+    };
+    agree("the ring");
+    EXPECT_TRUE(camp(0)->isNeighbourCamp(camp(1)));
+    EXPECT_FALSE(camp(0)->isNeighbourCamp(gone)) << "a camp out of play";
+    EXPECT_FALSE(camp(1)->isNeighbourCamp(camp(1)));
+    city(2)->enabled = 0;
+    agree("city 2 out of play");
+    EXPECT_FALSE(camp(1)->isNeighbourCamp(camp(0))) << "only city 2 of camp 0 touched camp 1";
+}

@@ -125,34 +125,53 @@ TEST_F(WorldRoadPicture, BlockedCellsAreAvoidedUntilCleared)
     EXPECT_GT(road.findRoute({2, 0}, {6, 0}, &route), 0);
 }
 
-TEST_F(WorldRoadPicture, AnAnswerIsKeptForTheSameBlockedCellsAndEndsUntilANewGrid)
+// An answer is given again while the cells its search looked at are blocked as they were; a block anywhere
+// it looked searches anew, and every answer is the one a grid that has answered nothing before gives.
+TEST_F(WorldRoadPicture, AnAnswerIsKeptWhileTheCellsItLookedAtAreBlockedAsThen)
 {
-    std::vector<CWorldRoad::Cell> open, blocked, again, aside;
-    const int steps = road.findRoute({2, 0}, {6, 0}, &open);
-    ASSERT_GT(steps, 0);
-    road.setBlocked(4, 5, true);
-    EXPECT_EQ(road.findRoute({2, 0}, {6, 0}, &blocked), 0);
-    EXPECT_TRUE(blocked.empty());
-    // The gap opened again is the first set of blocked cells: its answer is given again, not searched.
-    road.setBlocked(4, 5, false);
-    EXPECT_EQ(road.findRoute({2, 0}, {6, 0}, &again), steps);
-    EXPECT_EQ(again, open);
-    EXPECT_EQ(road.searchesRun(), 2u);
-    EXPECT_EQ(road.answersKept(), 1u);
-    // Another blocked cell, off the route and set twice, is another set: searched once, the same route.
-    road.setBlocked(0, 3, true);
-    road.setBlocked(0, 3, true);
-    EXPECT_EQ(road.findRoute({2, 0}, {6, 0}, &aside), steps);
-    EXPECT_EQ(aside, open);
-    road.setBlockedCells({{4, 5}});
-    EXPECT_EQ(road.findRoute({2, 0}, {6, 0}, nullptr), 0);
-    EXPECT_EQ(road.searchesRun(), 4u);
+    struct Step {
+        std::vector<CWorldRoad::Cell> blocked;
+        CWorldRoad::Cell from, to;
+        bool searched; // a search runs, else the table answers
+        const char* what;
+    };
+    const Step steps[] = {
+        {{}, {2, 0}, {6, 0}, true, "the first ask"},
+        {{{4, 5}}, {2, 0}, {6, 0}, true, "the only gap blocked"},
+        {{}, {2, 0}, {6, 0}, false, "the gap open again: the first answer"},
+        {{{4, 5}}, {2, 0}, {6, 0}, false, "the gap blocked again: the second answer"},
+        {{}, {2, 0}, {3, 0}, true, "a neighbour: the search looks around the start only"},
+        {{{7, 5}}, {2, 0}, {3, 0}, false, "a block the search never looked at"},
+        {{{7, 5}, {3, 1}}, {2, 0}, {3, 0}, true, "a block beside the start, where it looked"},
+        {{{3, 1}, {7, 5}}, {2, 0}, {3, 0}, false, "the same blocks set in another order"},
+    };
+    for (const Step& step : steps) {
+        road.clearBlockedCells();
+        road.setBlockedCells(step.blocked);
+        CWorldRoad fresh;
+        ASSERT_TRUE(fresh.loadFile(path.c_str()));
+        fresh.setBlockedCells(step.blocked);
+        std::vector<CWorldRoad::Cell> kept, searched;
+        const std::uint64_t before = road.searchesRun();
+        EXPECT_EQ(road.findRoute(step.from, step.to, &kept), fresh.findRoute(step.from, step.to, &searched))
+            << step.what;
+        EXPECT_EQ(kept, searched) << step.what;
+        EXPECT_EQ(road.searchesRun() - before, step.searched ? 1u : 0u) << step.what;
+    }
+    EXPECT_EQ(road.answersKept(), 4u);
+    EXPECT_EQ(road.answerCount(), 4u);
+
+    // Emptied, or with a grid loaded again, the table searches anew and answers the same.
     road.clearBlockedCells();
-    EXPECT_EQ(road.findRoute({2, 0}, {6, 0}, nullptr), steps);
-    EXPECT_EQ(road.searchesRun(), 4u);
-    // A grid loaded again forgets every answer.
+    std::vector<CWorldRoad::Cell> first, again;
+    const int length = road.findRoute({2, 0}, {6, 0}, &first);
+    road.forgetAnswers();
+    EXPECT_EQ(road.answerCount(), 0u);
+    EXPECT_EQ(road.findRoute({2, 0}, {6, 0}, &again), length);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(road.searchesRun(), 1u);
     ASSERT_TRUE(road.loadFile(path.c_str()));
-    EXPECT_EQ(road.findRoute({2, 0}, {6, 0}, nullptr), steps);
+    EXPECT_EQ(road.findRoute({2, 0}, {6, 0}, nullptr), length);
     EXPECT_EQ(road.searchesRun(), 1u);
 }
 

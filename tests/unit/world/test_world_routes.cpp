@@ -1,6 +1,6 @@
-// The road routes the camp AI asks for: one search per camp, start and target while the roads stay, the same
-// cells as a fresh search for every pair of cities of the sample world, before and after a city changes hands,
-// and nothing of the table in a save.
+// The road routes the camp AI asks for: one search answers the same two ends while the cities it passed by
+// keep their owners, with the same cells as a fresh search for every pair of cities of the sample world,
+// before and after a city changes hands, and nothing of the table in a save.
 #include "SampleCampaign.h"
 #include "../common/CommonTestFiles.h"
 
@@ -71,8 +71,10 @@ protected:
                 const std::vector<worldroutes::Cell>& want = expected[k++];
                 if (from == to)
                     continue;
-                if (worldroutes::route(from->getCityOwner(), from->PosX, from->PosY, to).cells != want &&
-                    ++wrong <= 3)
+                std::vector<worldroutes::Cell> got;
+                CCityManager::getInstance()->findWorldPath(from->getCityOwner(), from->PosX, from->PosY, to,
+                                                           {0, 0}, got);
+                if (got != want && ++wrong <= 3)
                     ADD_FAILURE() << "route " << from->getId() << " -> " << to->getId();
             }
         return wrong;
@@ -97,15 +99,11 @@ TEST_F(WorldRoutes, TheTableAnswersAsAFreshSearchBeforeAndAfterACityChangesHands
     EXPECT_EQ(mismatches(all, before), 0);
 
     // Asked again, every pair is answered from the table.
-    const std::uint64_t searched = worldroutes::searchCount();
+    const CWorldRoad* road = CWorldRoad::getInstance();
+    const std::uint64_t searched = road->searchesRun();
     EXPECT_EQ(mismatches(all, before), 0);
-    EXPECT_EQ(worldroutes::searchCount(), searched);
+    EXPECT_EQ(road->searchesRun(), searched);
     const CCity* a = all.front();
-    const CCity* b = all.back();
-    std::vector<std::pair<int, int>> route;
-    CCityManager::getInstance()->findWorldPath(a->getCityOwner(), a->PosX, a->PosY, b, {0, 0}, route);
-    EXPECT_EQ(route, worldroutes::route(a->getCityOwner(), a->PosX, a->PosY, b).cells);
-    EXPECT_EQ(worldroutes::searchCount(), searched);
 
     // A city taken opens the road through it to its new owner and closes it to the old one.
     CCampManager* camps = CCampManager::getInstance();
@@ -125,9 +123,9 @@ TEST_F(WorldRoutes, TheTableAnswersAsAFreshSearchBeforeAndAfterACityChangesHands
     const Routes after = freshRoutes(all);
     EXPECT_NE(after, before);
     EXPECT_EQ(mismatches(all, after), 0);
-    // Only the routes of the two camps whose cities changed are searched again.
-    EXPECT_GT(worldroutes::searchCount(), searched);
-    EXPECT_LT(worldroutes::searchCount() - searched, searched);
+    // Only the routes that passed by the city are searched again.
+    EXPECT_GT(road->searchesRun(), searched);
+    EXPECT_LT(road->searchesRun() - searched, searched / 4);
 
     // The days a march is reckoned at come from the same route.
     const CBattleFieldInfoManager* fields = CBattleFieldInfoManager::getInstance();
@@ -148,9 +146,12 @@ TEST_F(WorldRoutes, ASaveIsTheSameWithTheTableFullOrEmpty)
     worldroutes::forget();
     ASSERT_TRUE(campaign.writeSave(empty, error)) << error;
     const std::vector<CCity*> all = cities();
-    for (const CCity* to : all)
-        worldroutes::route(all.front()->getCityOwner(), all.front()->PosX, all.front()->PosY, to);
-    EXPECT_GT(worldroutes::size(), 0u);
+    for (const CCity* to : all) {
+        std::vector<worldroutes::Cell> route;
+        CCityManager::getInstance()->findWorldPath(all.front()->getCityOwner(), all.front()->PosX,
+                                                   all.front()->PosY, to, {0, 0}, route);
+    }
+    EXPECT_GT(CWorldRoad::getInstance()->answerCount(), 0u);
     ASSERT_TRUE(campaign.writeSave(full, error)) << error;
     EXPECT_EQ(readFile(empty), readFile(full));
     std::filesystem::remove(empty);

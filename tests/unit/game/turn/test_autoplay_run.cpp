@@ -140,7 +140,9 @@ TEST(AutoplayRun, ASaveRestoresToThePointItWasTaken)
     TempFolder folder("autoplay-restore");
     const std::string saved = folder.path("400.xml"), again = folder.path("again.xml");
     const std::string straight = folder.path("410.xml"), resumed = folder.path("resumed.xml");
-    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --seed 7 --months ";
+    // Seed 2 keeps the player's camp in play past the 410th month (with several seeds its ruler dies without
+    // an heir before).
+    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --seed 2 --months ";
     ASSERT_EQ(run(stage + "400 --out " + quoted(saved)).status, 0);
     ASSERT_EQ(run("--save " + quoted(saved) + " --months 0 --out " + quoted(again)).status, 0);
     const std::string text = TempFolder::read(saved);

@@ -1,5 +1,6 @@
 // The computer camps take each other's cities: a seeded run of the sample world, as varkelm-autoplay runs it,
-// ends with cities of one camp in another's hands, read from the save it writes.
+// ends with cities of one camp in another's hands and with a camp that has lost every city, read from the save
+// it writes.
 #include "../../common/CommonTestFiles.h"
 #include "SampleStageFolder.h"
 
@@ -52,10 +53,11 @@ TEST(CampsAtWar, ASeededRunEndsWithCitiesTakenFromOtherCamps)
     const std::map<int, int> after = owners(later);
     ASSERT_EQ(before.size(), after.size());
 
-    // city, camp at the start, camp 72 months later
+    // city, camp at the start, camp 72 months later; 48 went to the Aurel Compact and then to a camp its
+    // governor founded when he rose against it.
     const struct {
         int city, from, to;
-    } taken[] = {{10, 3, 4}, {12, 3, 4}, {47, 6, 1}, {49, 6, 4}, {50, 6, 4}, {58, 7, 1}};
+    } taken[] = {{10, 3, 4}, {12, 3, 4}, {13, 3, 4}, {48, 6, 8}, {49, 6, 4}, {58, 7, 1}};
     for (const auto& t : taken) {
         EXPECT_EQ(before.at(t.city), t.from) << "city " << t.city;
         EXPECT_EQ(after.at(t.city), t.to) << "city " << t.city;
@@ -66,4 +68,14 @@ TEST(CampsAtWar, ASeededRunEndsWithCitiesTakenFromOtherCamps)
         if (camp > 0 && after.at(city) > 0 && after.at(city) != camp)
             ++betweenCamps;
     EXPECT_GE(betweenCamps, 5);
+
+    // The Crown of Hesk held three cities and holds none: it has fallen.
+    auto citiesOf = [](const std::map<int, int>& owner, int camp) {
+        int n = 0;
+        for (const auto& [city, held] : owner)
+            n += held == camp;
+        return n;
+    };
+    EXPECT_EQ(citiesOf(before, 3), 3);
+    EXPECT_EQ(citiesOf(after, 3), 0);
 }
