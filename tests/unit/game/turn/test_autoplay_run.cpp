@@ -196,7 +196,7 @@ TEST(AutoplayRun, WithTheBattleMapThePlayersFightsAreFoughtThereAndTheRunEnds)
 {
     TempFolder folder("autoplay-battle-map");
     const std::string first = folder.path("first.xml"), second = folder.path("second.xml");
-    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --months 72 --seed 7";
+    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --months 72 --seed 8";
     const RunResult mapped = run(stage + " --battle-map --out " + quoted(first));
     ASSERT_EQ(mapped.status, 0) << mapped.output;
     const RunResult replayed = run(stage + " --battle-map --out " + quoted(second));
