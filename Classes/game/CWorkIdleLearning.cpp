@@ -1,5 +1,6 @@
 #include "game/CWork.h"
 
+#include "common/ElementColumns.h"
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "game/works/AwayText.h"
@@ -60,8 +61,10 @@ void CWork::learnAbilityFromOfficer(int e)
         teacher->getFullName(master, sizeof master);
         const int step = CAbilityStepTable::instance().stepAt(general->ability[a]);
         const int textId = general->getAbilityExp(a) < step ? 8364 : 8365;
-        reportToCity(city, formatText(line, sizeof line, text(textId), pupil, city->getName(), master,
-                                      text(static_cast<std::uint32_t>(a + 50))));
+        // The ability is named as the element table's column 50 + a names it (the texts 50.. name other things).
+        char ability[128];
+        getColumnCaption(a + 50, ability, sizeof ability);
+        reportToCity(city, formatText(line, sizeof line, text(textId), pupil, city->getName(), master, ability));
         char names[512];
         char amount[256];
         formatText(names, sizeof names, text(5130), pupil, master);

@@ -267,7 +267,9 @@ void CTrainUI::startTraining()
             continue;
         if (i < kMaxTrainers - already)
             trainer->startTrainWork(m_unit, 1);
-        names += (names.empty() ? "" : ",") + pagetext::fullName(trainer);
+        if (!names.empty())
+            names += ',';
+        names += pagetext::fullName(trainer);
     }
     const CArmyType* type = CArmyTypeManager::getInstance()->getArmyType(m_unit->armyType);
     const std::string typeName = type && type->getName() ? type->getName() : "";
