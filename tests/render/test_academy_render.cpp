@@ -4,6 +4,7 @@
 
 #include "2d/CCScene.h"
 #include "RenderHarness.h"
+#include "SampleSceneTest.h"
 #include "bigmap/CPublicLayer.h"
 #include "game/CTurnBased.h"
 #include "general/CGeneral.h"
@@ -37,27 +38,16 @@ using renderharness::pixelAt;
 
 namespace {
 
-class AcademyRender : public ::testing::Test {
+class AcademyRender : public SampleSceneTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(renderharness::startSampleCampaign());
-        scene = Scene::create();
-        scene->retain();
-        CPublicLayer::getInstance()->moveToScene(scene);
-    }
     void TearDown() override
     {
         CAcademyUI1::unregisterPage();
         destroyTabFrames();
         resetTabPageDescriptors();
         CAcademyUI1::destroyInstance();
-        scene->release();
-        resetWorldState();
-        resetOpenScreenStack();
-        StyleTables::get().clear();
+        SampleSceneTest::TearDown();
     }
-    Scene* scene = nullptr;
 };
 
 TEST_F(AcademyRender, TheStudentPageWithAChildChosen)

@@ -4,6 +4,7 @@
 
 #include "2d/CCScene.h"
 #include "RenderHarness.h"
+#include "SampleSceneTest.h"
 #include "bigmap/CPublicLayer.h"
 #include "common/IllustrationManager.h"
 #include "general/CGeneral.h"
@@ -30,15 +31,8 @@ using renderharness::pixelAt;
 
 namespace {
 
-class CityPagesRender : public ::testing::Test {
+class CityPagesRender : public SampleSceneTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(renderharness::startSampleCampaign());
-        scene = Scene::create();
-        scene->retain();
-        CPublicLayer::getInstance()->moveToScene(scene);
-    }
     void TearDown() override
     {
         CGovernmentAffairsUI::unregisterPage();
@@ -48,12 +42,8 @@ protected:
         CGovernmentAffairsUI::destroyInstance();
         CCityDetailInfoUI::destroyInstance();
         CAppointmentUI::destroyInstance();
-        scene->release();
-        resetWorldState();
-        resetOpenScreenStack();
-        StyleTables::get().clear();
+        SampleSceneTest::TearDown();
     }
-    Scene* scene = nullptr;
 };
 
 TEST_F(CityPagesRender, TheGovernmentPageWithTwoFilledPanels)

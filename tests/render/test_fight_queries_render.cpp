@@ -5,6 +5,7 @@
 
 #include "2d/CCScene.h"
 #include "RenderHarness.h"
+#include "SampleSceneTest.h"
 #include "base/CCDirector.h"
 #include "bigmap/CPublicLayer.h"
 #include "game/CWork.h"
@@ -26,14 +27,13 @@ using namespace cocos2d;
 
 namespace {
 
-class FightQueriesRender : public ::testing::Test {
+class FightQueriesRender : public SampleSceneTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(renderharness::startSampleCampaign());
-        scene = Scene::create();
-        scene->retain();
-        CPublicLayer::getInstance()->moveToScene(scene);
+        SampleSceneTest::SetUp();
+        if (HasFatalFailure())
+            return;
         player = CCampManager::getInstance()->getPlayerCamp();
         ASSERT_NE(player, nullptr);
         capital = player->getCapital();
@@ -57,10 +57,7 @@ protected:
                 w->reset();
         CFightAlertNotifyUI::destroyInstance();
         CFormationUI::destroyInstance();
-        scene->release();
-        resetWorldState();
-        resetOpenScreenStack();
-        StyleTables::get().clear();
+        SampleSceneTest::TearDown();
     }
     static CWork* marchOf(CGeneral* g, int soldiers)
     {
@@ -80,7 +77,6 @@ protected:
         work->troops.food = 40000;
         return work;
     }
-    Scene* scene = nullptr;
     CCamp* player = nullptr;
     CCity* capital = nullptr;
     CCity* other = nullptr;

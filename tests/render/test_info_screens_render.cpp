@@ -4,6 +4,7 @@
 
 #include "2d/CCScene.h"
 #include "RenderHarness.h"
+#include "SampleSceneTest.h"
 #include "bigmap/CPublicLayer.h"
 #include "gui/state/CUpgradeCityUI.h"
 #include "gui/framework/OpenScreenStack.h"
@@ -23,26 +24,15 @@ using namespace cocos2d;
 
 namespace {
 
-class InfoScreensRender : public ::testing::Test {
+class InfoScreensRender : public SampleSceneTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(renderharness::startSampleCampaign());
-        scene = Scene::create();
-        scene->retain();
-        CPublicLayer::getInstance()->moveToScene(scene);
-    }
     void TearDown() override
     {
         CUpgradeCityUI::destroyInstance();
         CAchievementUI::destroyInstance();
         CCampDetailUI::destroyInstance();
-        scene->release();
-        resetWorldState();
-        resetOpenScreenStack();
-        StyleTables::get().clear();
+        SampleSceneTest::TearDown();
     }
-    Scene* scene = nullptr;
 };
 
 TEST_F(InfoScreensRender, TheCityUpgradeOfACapitalBelowItsMaximum)

@@ -6,6 +6,7 @@
 
 #include "2d/CCScene.h"
 #include "RenderHarness.h"
+#include "SampleSceneTest.h"
 #include "base/CCDirector.h"
 #include "bigmap/CPublicLayer.h"
 #include "city/CMilitaryUI.h"
@@ -26,22 +27,12 @@ using renderharness::pixelAt;
 
 namespace {
 
-class MilitaryRender : public ::testing::Test {
+class MilitaryRender : public SampleSceneTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(renderharness::startSampleCampaign());
-        scene = Scene::create();
-        scene->retain();
-        CPublicLayer::getInstance()->moveToScene(scene);
-    }
     void TearDown() override
     {
         CMilitaryUI::destroyInstance();
-        scene->release();
-        resetWorldState();
-        resetOpenScreenStack();
-        StyleTables::get().clear();
+        SampleSceneTest::TearDown();
     }
     // The shot's pixel under the centre of a node.
     static Color4B pixelUnder(Image* shot, Node* node)
@@ -52,7 +43,6 @@ protected:
         const int y = static_cast<int>(centre.y / design.height * static_cast<float>(shot->getHeight()));
         return pixelAt(shot, std::clamp(x, 0, shot->getWidth() - 1), std::clamp(y, 0, shot->getHeight() - 1));
     }
-    Scene* scene = nullptr;
 };
 
 TEST_F(MilitaryRender, ThreeComposedArmiesAndTheSummary)

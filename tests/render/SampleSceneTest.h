@@ -1,0 +1,33 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "2d/CCScene.h"
+#include "RenderHarness.h"
+#include "bigmap/CPublicLayer.h"
+#include "gui/framework/OpenScreenStack.h"
+#include "gui/framework/StyleTables.h"
+#include "launch/StageGame.h"
+
+// A render test over the sample campaign in a scene of its own, which holds the shared top layer. Afterwards the
+// world, the open-screen stack and the style tables are reset; a test destroys its own screens first and then
+// calls this TearDown.
+class SampleSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(renderharness::startSampleCampaign());
+        scene = cocos2d::Scene::create();
+        scene->retain();
+        CPublicLayer::getInstance()->moveToScene(scene);
+    }
+    void TearDown() override
+    {
+        if (scene)
+            scene->release();
+        resetWorldState();
+        resetOpenScreenStack();
+        StyleTables::get().clear();
+    }
+    cocos2d::Scene* scene = nullptr;
+};
