@@ -11,6 +11,7 @@
 #include "gui/flow/CAchievementUI.h"
 #include "gui/military/CTroopsDetailinfoUI.h"
 #include "gui/state/CCampDetailUI.h"
+#include "world/PlayerCapital.h"
 
 #include <string>
 #include <vector>
@@ -47,12 +48,6 @@ bool showGeneralDetails(const pages::PageCall& call)
     screen->showGeneral(listOf<CGeneral>(call), firstRecord<CGeneral>(call),
                         !call.numbers.empty() && call.numbers[0] != 0);
     return true;
-}
-
-CCity* playerCapital()
-{
-    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
-    return camp ? camp->getCapital() : nullptr;
 }
 
 // The desk's conscription command: the page alone in the single-page frame, for the capital.

@@ -29,6 +29,7 @@
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 #include "world/TechnologyTable.h"
+#include "world/PlayerCapital.h"
 
 #include <new>
 
@@ -49,12 +50,6 @@ constexpr const char* kSceneValueLine = "<codelist><code ts=\"4\">%s:</code><cod
 CCamp* scenePlayerCamp()
 {
     return CCampManager::getInstance()->getPlayerCamp();
-}
-
-CCity* sceneCapital()
-{
-    CCamp* camp = scenePlayerCamp();
-    return camp ? camp->getCapital() : nullptr;
 }
 
 const char* sceneText(int id)
@@ -215,7 +210,7 @@ void CSceneConscription::refresh()
         if (ui::Text* soldiers = textNode(200 + r))
             soldiers->setVisible(false);
     }
-    CCity* capital = sceneCapital();
+    CCity* capital = playerCapital();
     if (capital == nullptr)
         return;
     for (int type = 1; type <= kSceneLastArmyType && static_cast<int>(m_types.size()) < kRows; ++type) {
@@ -246,7 +241,7 @@ void CSceneConscription::onGarrisonButton()
 {
     SoundManager::getInstance()->playUISound(0);
     std::vector<void*> units;
-    CCity* capital = sceneCapital();
+    CCity* capital = playerCapital();
     if (capital) {
         const CCamp* owner = capital->getCityOwner();
         CArmyUnit* slots = capital->getArmySlots();
@@ -340,7 +335,7 @@ bool CSceneShaoSuo::init()
 void CSceneShaoSuo::refresh()
 {
     const CGeneral* spy = nullptr;
-    if (CCity* capital = sceneCapital())
+    if (CCity* capital = playerCapital())
         for (const CGeneral* officer : capital->getOfficerList())
             if (officer && !officer->isIdle() && officer->getWork()->type == kSceneIntelligenceWork) {
                 spy = officer;

@@ -26,6 +26,7 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
+#include "world/PlayerCapital.h"
 
 #include <new>
 
@@ -138,8 +139,7 @@ void CTrainUI::reload()
 {
     // Command 203 may come without a city: the player's capital is the one meant.
     if (m_city == nullptr) {
-        CCamp* camp = trainingCamp();
-        m_city = camp ? camp->getCapital() : nullptr;
+        m_city = playerCapital();
     }
     m_lastPrompt = 0;
     m_units->setCity(m_city);

@@ -19,6 +19,7 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
+#include "world/PlayerCapital.h"
 
 #include <algorithm>
 #include <new>
@@ -131,8 +132,7 @@ bool CUpgradeCityUI::initScreen()
 
 void CUpgradeCityUI::show()
 {
-    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
-    refresh(camp ? camp->getCapital() : nullptr);
+    refresh(playerCapital());
     if (getParent() == nullptr)
         CPublicLayer::getInstance()->addChild(this);
     showScreen(this, this);
