@@ -64,7 +64,9 @@ bool unwell(const CGeneral& g)
 bool CSelectGeneralMission::buildPick(TGeneralPick& pick) const
 {
     const int type = number(kType);
-    const int n = getInt(operand(kSortName));
+    // A script's number names a column or a skill; far out of range it names none, so it is only kept from
+    // overflowing the column sums below.
+    const int n = std::clamp(getInt(operand(kSortName)), -1000, 1000);
     pick.type = type;
     CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
     CCity* capital = camp ? camp->getCapital() : nullptr;

@@ -70,7 +70,7 @@ CCamp* CCampManager::findCampById(int n) const
     if (n < 0)
         return nullptr;
     for (const auto& camp : m_camps)
-        if (camp->id == n || camp->id == n + 10000)
+        if (camp->id == n || camp->id == static_cast<long long>(n) + 10000)
             return camp.get();
     return nullptr;
 }
