@@ -167,6 +167,8 @@ def element_pictures():
     pics += [("maincity_18" + ("_%d" % k if k else ""), 150, 110, "LEVEL %d" % (k + 1), WARM) for k in range(4)]
     pics += [("maincity_18_%d" % (8 + k), 150, 110, "LEVEL %d" % (k + 1), (90, 90, 90, 255)) for k in range(4)]
     pics += [("upgrade_tick", 32, 32, "OK", (60, 140, 60, 255)), ("upgrade_lit", 36, 36, "*", (220, 180, 40, 255))]
+    # The achievement page: the mark over an achievement not yet reached, a general or an item not yet collected.
+    pics += [("achievement_locked", 56, 36, "LOCK", (90, 90, 90, 255))]
     return pics
 
 
