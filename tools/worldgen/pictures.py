@@ -9,6 +9,7 @@ from pictures_fight import fight_pictures
 from platformlogo import platform_logo
 from png import Canvas, labelled
 from styles import style_pictures
+from heroes import heroes
 from stage import house_generals
 from tables import PAGES
 
@@ -348,7 +349,8 @@ def write_all(out, world):
     for i, (name, caption) in enumerate((("gcsl", "Victory"), ("yzsl", "Field won"), ("zb", "Defeat"))):
         out.write_bytes("res/illustration/%s.jpg" % name, encode_jpeg(illustration_page(i + 1, caption)))
 
-    for g in world["generals"] + house_generals(world):
+    # The content's heroes wear their own faces in the roster, not those of the world's generals.
+    for g in world["generals"] + house_generals(world) + heroes(world["meta"]["startYear"]):
         out.write_bytes("res/generalicon/%d.jpg" % g["id"], encode_jpeg(portrait(g)))
 
     # Samples of the scrambled container: the upgraded city icons and the upgraded portrait of general 1.
