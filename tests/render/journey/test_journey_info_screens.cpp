@@ -151,13 +151,12 @@ TEST(Journey, AMarchsMenuOnTheBigMapOpensItsTroopsDetails)
     journey::Journey j("march_menu");
     ASSERT_TRUE(j.started());
     ASSERT_TRUE(j.startNewGame());
-    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
-    ASSERT_NE(player, nullptr);
-    CCity* capital = player->getCapital();
-    ASSERT_NE(capital, nullptr);
+    pages::recordingOpener().clear();
+    const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    CCity* capital = player ? player->getCapital() : nullptr;
+    ASSERT_NE(capital, nullptr) << "no player's capital to march from";
     CCity* target = journey::neighbourTarget(capital);
     ASSERT_NE(target, nullptr) << "the capital has no neighbour of another camp";
-    pages::recordingOpener().clear();
     CWork* march = journey::dispatchFromTheDesk(j, capital, target);
     ASSERT_NE(march, nullptr);
 
