@@ -20,6 +20,7 @@
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/elements/RecordCellText.h"
 #include "gui/military/CTroopsDetailinfoUI.h"
+#include "gui/pages/TabPages.h"
 #include "gui/state/CCampDetailUI.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -133,6 +134,11 @@ TEST(Journey, TheInformationScreensOpenFromTheDesksTablesAndCommands)
     CAchievementUI* achievements = CAchievementUI::getInstance();
     ASSERT_TRUE(achievements && achievements->isVisible());
     EXPECT_EQ(j.topScreenName(), "CAchievementUI");
+    // The page factory of the game hands out the same page for its kind.
+    cocos2d::Node* page = nullptr;
+    CComboProtocol* pageInterface = nullptr;
+    createTabPage(CAchievementUI::kPageKind, page, pageInterface);
+    EXPECT_EQ(page, achievements);
     j.shot("achievements from the desk");
     ASSERT_TRUE(j.pressText("Battles", "battles tab"));
     EXPECT_EQ(achievements->currentTab(), 3);
