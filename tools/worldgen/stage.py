@@ -119,6 +119,9 @@ class Stage:
         return out
 
     def city_level(self, cid):
+        # A city of the world's history keeps its own level (the hamlet the Crown of Hesk rules from).
+        if "level" in self.cities.get(cid, {}):
+            return self.cities[cid]["level"]
         if cid > 107:
             return 0
         if cid > 58:
@@ -145,7 +148,7 @@ class Stage:
             out.append(element("city", [
                 ("a0", cid), ("a1", 1), ("a3", b64("^%d" % (CITY_NAME + cid))),
                 ("a4", b64("%s, %s." % (c["name"], self.world["areas"][c["area"]]))),
-                ("a5", dim), ("a6", min(9, dim + 3)), ("a7", 100), ("a8", 100), ("a9", 0),
+                ("a5", dim), ("a6", c.get("maxLevel", min(9, dim + 3))), ("a7", 100), ("a8", 100), ("a9", 0),
                 ("a10", frac(lim["PeopleLimit"]) if cid <= 107 else 0), ("a11", frac(lim["DefenceLimit"])),
                 ("a12", frac(lim["AgricultureLimit"])), ("a13", frac(lim["BusinessLimit"])),
                 ("a14", frac(lim["IrrigationLimit"])), ("a15", frac(lim["SafetyLimit"])),
