@@ -1,6 +1,8 @@
 #include "gui/battle/CBattleAllUiManager.h"
 
+#include "2d/CCLayerColor.h"
 #include "base/CCConsole.h"
+#include "base/CCDirector.h"
 #include "cocostudio/CSLoader.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
@@ -196,6 +198,12 @@ bool CBattleAllUiManager::BuildUIFrom(const char* screenPath)
     }
     root = loaded;
     applyExtensionStyles(root);
+    // Past the battle map's edges the window shows this, not the screens under the battle (the big map stays
+    // open beneath it between the battle's days).
+    if (LayerColor* backdrop = LayerColor::create(Color4B::BLACK)) {
+        backdrop->setContentSize(Director::getInstance()->getWinSize());
+        addChild(backdrop, -1);
+    }
     root->retain();
     addChild(root);
     if (!takeGroups())

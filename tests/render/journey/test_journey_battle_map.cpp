@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace battlejourney {
 
@@ -86,14 +87,21 @@ void tap(const CMapTile* tile)
     GetInputController()->OnMapTap(static_cast<float>(p.x), static_cast<float>(p.y));
 }
 
+// The last lines the game logged, to show where a battle stood when it stopped.
+std::string logTail(const journey::Journey& j, std::size_t count)
+{
+    const std::vector<std::string>& lines = j.logLines();
+    std::string tail;
+    for (std::size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i)
+        tail += lines[i] + "\n";
+    return tail;
+}
+
 } // namespace battlejourney
 
 using namespace battlejourney;
 
-// Off for now: the road runs to the end-of-phase prompt's yes (the battle screen, the end-phase button and the
-// prompt are pressed in the window and shot), but the battle screen's two general portraits stand above the
-// window's top edge, and after the enemy commander's fall the battle reaches no result within the time limit.
-TEST(Journey, DISABLED_APlayersFightGoesToTheBattleMapAndBackToTheBigMap)
+TEST(Journey, APlayersFightGoesToTheBattleMapAndBackToTheBigMap)
 {
     journey::Journey j("battle_map");
     ASSERT_TRUE(j.started());
@@ -193,26 +201,31 @@ TEST(Journey, DISABLED_APlayersFightGoesToTheBattleMapAndBackToTheBigMap)
     }
     const int round = layer->m_round;
 
-    // The rest of the battle: his units are handed to the battle AI, and the enemy commander falls in the
-    // next round if the battle still runs then.
+    // The rest of the battle: the player ends each of his phases with the end-phase button, and the enemy
+    // commander falls in the next round if the battle still runs then.
+    int presses = 0;
     ASSERT_TRUE(j.runUntil(
         [&] {
             layer = openBattle();
             if (!layer)
                 return true;
-            for (CMapSprite* unit : layer->m_unitSprites)
-                if (unit->m_side == kSideFirst && IsCombatCategory(unit->m_category) &&
-                    !unit->CarriesBuff(kBuffAppoint))
-                    unit->AddBuff(new CBuffer(kBuffAppoint));
             if (layer->m_roundWords.state == 36)
                 layer->m_promptAnswer = 1;
-            if (layer->m_round > round + 1 && layer->m_roundWords.state != TBattleRoundWords::kStateResult)
+            if (layer->m_round > round && layer->m_roundWords.state != TBattleRoundWords::kStateResult)
                 if (CMapSprite* commander = layer->FindUnitByGeneral(theirs->getId()))
                     layer->RemoveUnit(commander);
+            if (layer->m_roundWords.state != TBattleRoundWords::kStateResult && screen->endPhaseButton->isEnabled() &&
+                screen->endPhaseButton->isVisible() && GetInputController()->IsMode(CBattleInputController::kPickUnit)) {
+                ++presses;
+                screen->onEndPhaseClicked();
+            }
             return layer->m_roundWords.state == TBattleRoundWords::kStateResult;
         },
-        900.f, 0.1f))
-        << "the battle did not end";
+        600.f, 0.1f))
+        << "the battle did not end; round " << (layer ? layer->m_round : -1) << ", state "
+        << (layer ? layer->m_roundWords.state : -1) << ", mode " << GetInputController()->GetMode() << ", phase "
+        << turn->phase << ", day " << turn->day << ", end-phase presses " << presses << "\n"
+        << logTail(j, 60);
     ASSERT_NE(layer, nullptr) << "the battle closed without its result";
     j.settle(1.f);
     if (cocos2d::Image* shot = j.shot("battle result"))
