@@ -60,6 +60,9 @@ MyRichText* richTextIn(Node* holder, int hAlign, int vAlign)
     MyRichText* text = MyRichText::create();
     text->setContentSize(holder->getContentSize());
     text->setAlignment(hAlign, vAlign);
+    // It fills its holder, so the alignment places the words within the holder's box.
+    text->setAnchorPoint(Vec2::ZERO);
+    text->setPosition(Vec2::ZERO);
     holder->addChild(text);
     return text;
 }
