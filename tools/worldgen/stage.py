@@ -6,7 +6,7 @@ from xml.sax.saxutils import escape, quoteattr
 import duelmodels
 import npctasks
 from common import b64, comma
-from tables import army_name, level_rows, office_key, office_keys
+from tables import army_class, army_move_points, army_name, level_rows, office_key, office_keys
 from texts import Texts
 import heroes
 
@@ -82,7 +82,7 @@ class Stage:
                 ("a0", n), ("a2", "^%d" % (ARMY_NAME + n)), ("a4", 40 + r.randint(0, 40)),
                 ("a5", 40 + r.randint(0, 40)), ("a6", 40 + r.randint(0, 30)), ("a7", 40 + r.randint(0, 30)),
                 ("a8", 10 + r.randint(0, 50)), ("a9", 40 + r.randint(0, 40)), ("a10", 1 + n % 3),
-                ("a11", 4 + n % 3), ("a12", n % 3), ("a13", "1.2"), ("a14", "0.5"), ("a15", "0.02"),
+                ("a11", army_move_points(army_class(n))), ("a12", n % 3), ("a13", "1.2"), ("a14", "0.5"), ("a15", "0.02"),
                 ("a16", "0.01"), ("a17", "0.01"), ("a18", ""), ("a19", "^%d" % (ARMY_DESC + n)), ("a20", "")],
                 "    "))
         out.append("  </armytypeinfo>")
