@@ -27,8 +27,30 @@ using namespace cocos2d;
 
 namespace {
 
+// A node's box in window coordinates.
+Rect worldBox(const Node* node)
+{
+    const Vec2 low = node->convertToWorldSpace(Vec2::ZERO);
+    const Vec2 high = node->convertToWorldSpace(Vec2(node->getContentSize().width, node->getContentSize().height));
+    return Rect(std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y));
+}
+
+bool inside(const Rect& inner, const Rect& outer)
+{
+    return inner.getMinX() >= outer.getMinX() - 0.5f && inner.getMaxX() <= outer.getMaxX() + 0.5f &&
+           inner.getMinY() >= outer.getMinY() - 0.5f && inner.getMaxY() <= outer.getMaxY() + 0.5f;
+}
+
+std::string describeBox(const Rect& r)
+{
+    return "(" + std::to_string(int(r.getMinX())) + ".." + std::to_string(int(r.getMaxX())) + ", " +
+           std::to_string(int(r.getMinY())) + ".." + std::to_string(int(r.getMaxY())) + ")";
+}
+
 class FightQueriesRender : public SampleSceneTest {
 protected:
+    // Shot at the player's window size, so that the message's wrap and the tokens' frames can be checked.
+    renderharness::GameSizedWindow window;
     void SetUp() override
     {
         SampleSceneTest::SetUp();
@@ -123,6 +145,60 @@ TEST_F(FightQueriesRender, TheFormationScreenInFormatThree)
         EXPECT_TRUE(screen->playerSlot(i).token->isVisible()) << i;
     shot->release();
     screen->close();
+}
+
+// Either side's tokens stand on the grid, clear of the side buttons below it, and the title's lines stand above
+// the grid and beside the unit list, whichever side the player holds.
+TEST_F(FightQueriesRender, TheTokensStandOnTheGridAndTheTitleAboveIt)
+{
+    CFormationUI* screen = CFormationUI::getInstance();
+    ASSERT_NE(screen, nullptr);
+    struct Case {
+        const char* name;
+        CWork* attacker;
+        CWork* defender;
+    };
+    for (const Case& c : {Case{"formation_attacking", mine, march}, Case{"formation_defending", march, mine}}) {
+        SCOPED_TRACE(c.name);
+        screen->open(c.attacker, c.defender, 0);
+        Image* shot = renderharness::renderScene(scene, c.name);
+        ASSERT_NE(shot, nullptr);
+        shot->release();
+        Node* tokens = screen->playerSlot(0).token->getParent();
+        const Node* gridNode = tokens->getChildByTag(3000);
+        ASSERT_NE(gridNode, nullptr);
+        const Rect grid = worldBox(gridNode);
+        std::vector<Rect> buttons;
+        for (Node* side : {screen->sideNode(true), screen->sideNode(false)})
+            buttons.push_back(worldBox(side));
+        for (int tag : {0, 1})
+            if (Node* button = tokens->getChildByTag(1003)->getChildByTag(tag))
+                buttons.push_back(worldBox(button));
+        int shown = 0;
+        for (Node* child : tokens->getChildren()) {
+            if (!child->isVisible() || (child->getName() != "token" && child->getName() != "enemy"))
+                continue;
+            ++shown;
+            const Rect box = worldBox(child);
+            EXPECT_TRUE(inside(box, grid)) << child->getName() << " " << describeBox(box) << " grid " << describeBox(grid);
+            for (const Rect& button : buttons)
+                EXPECT_FALSE(box.intersectsRect(button)) << describeBox(box) << " over " << describeBox(button);
+        }
+        EXPECT_GE(shown, 6) << "the player's places and the enemy's";
+        std::vector<Rect> rows;
+        for (int i = 0; i < CFormationUI::kSlots; ++i)
+            if (screen->unitPanel(i)->isVisible())
+                rows.push_back(worldBox(screen->unitPanel(i)));
+        for (int tag : {0, 2}) {
+            const Node* line = screen->titleNode()->getChildByTag(tag);
+            ASSERT_NE(line, nullptr);
+            const Rect box = worldBox(line);
+            EXPECT_GE(box.getMinY(), grid.getMaxY()) << tag << " " << describeBox(box);
+            for (const Rect& row : rows)
+                EXPECT_FALSE(box.intersectsRect(row)) << tag << " " << describeBox(box) << " over " << describeBox(row);
+        }
+        screen->close();
+    }
 }
 
 } // namespace
