@@ -3,6 +3,8 @@
 // screen in format 3.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "2d/CCScene.h"
 #include "RenderHarness.h"
 #include "SampleSceneTest.h"
@@ -15,6 +17,9 @@
 #include "gui/framework/StyleTables.h"
 #include "gui/battle/CFightAlertNotifyUI.h"
 #include "gui/battle/CFormationUI.h"
+#include "gui/military/CAutoBattleMenuUI.h"
+#include "gui/military/CAutoBattleSelectList.h"
+#include "ui/UIText.h"
 #include "launch/StageGame.h"
 #include "platform/CCImage.h"
 #include "ui/UIButton.h"
@@ -199,6 +204,47 @@ TEST_F(FightQueriesRender, TheTokensStandOnTheGridAndTheTitleAboveIt)
         }
         screen->close();
     }
+}
+
+// The viewer of an automatic fight over the big map: both columns, the win chance and the two unit lists, each
+// text inside the window and clear of the lists and of the other column.
+TEST_F(FightQueriesRender, TheViewerShowsBothSidesClearOfEachOther)
+{
+    CAutoBattleMenuUI* viewer = CAutoBattleMenuUI::getInstance();
+    ASSERT_NE(viewer, nullptr);
+    viewer->showFight(march, mine, -1, nullptr, {});
+    Image* shot = renderharness::renderScene(scene, "autobattle_viewer");
+    ASSERT_NE(shot, nullptr);
+    shot->release();
+    const Rect window(0, 0, 1280, 720);
+    std::vector<Rect> lists;
+    for (int side = 0; side < 2; ++side)
+        lists.push_back(worldBox(viewer->armyList(side)));
+    // Every shown text of the panel, its own or in a group of it (a value and its caption).
+    std::vector<std::pair<int, Rect>> texts;
+    std::function<void(Node*)> collect = [&](Node* node) {
+        for (Node* child : node->getChildren()) {
+            if (!child->isVisible())
+                continue;
+            auto* text = dynamic_cast<ui::Text*>(child);
+            if (text && !text->getString().empty())
+                texts.emplace_back(node == viewer->info() ? text->getTag() : node->getTag(), worldBox(text));
+            collect(child);
+        }
+    };
+    collect(viewer->info());
+    EXPECT_GE(texts.size(), 14u) << "names, soldiers, food and leader lines of both sides";
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const auto& [tag, box] = texts[i];
+        EXPECT_TRUE(inside(box, window)) << tag << " " << describeBox(box);
+        for (const Rect& list : lists)
+            EXPECT_FALSE(box.intersectsRect(list)) << tag << " " << describeBox(box) << " over a list " << describeBox(list);
+        for (std::size_t k = i + 1; k < texts.size(); ++k)
+            EXPECT_FALSE(box.intersectsRect(texts[k].second))
+                << tag << " " << describeBox(box) << " over " << texts[k].first << " " << describeBox(texts[k].second);
+    }
+    viewer->close();
+    CAutoBattleMenuUI::destroyInstance();
 }
 
 } // namespace
