@@ -17,6 +17,7 @@
 #include "gui/framework/StyleTables.h"
 #include "gui/battle/CFightAlertNotifyUI.h"
 #include "gui/battle/CFormationUI.h"
+#include "gui/battle/CFormationUI1.h"
 #include "gui/military/CAutoBattleMenuUI.h"
 #include "gui/military/CAutoBattleSelectList.h"
 #include "ui/UIText.h"
@@ -245,6 +246,25 @@ TEST_F(FightQueriesRender, TheViewerShowsBothSidesClearOfEachOther)
     }
     viewer->close();
     CAutoBattleMenuUI::destroyInstance();
+}
+
+// The chooser over the formation screen, opened from its formation button, showing format 7.
+TEST_F(FightQueriesRender, TheChooserOverTheFormationScreen)
+{
+    CFormationUI* screen = CFormationUI::getInstance();
+    ASSERT_NE(screen, nullptr);
+    screen->open(mine, march, 0);
+    screen->applyFormat(7);
+    screen->onFormationButton(screen->formationButton());
+    CFormationUI1* chooser = CFormationUI1::existing();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(chooser->isVisible());
+    Image* shot = renderharness::renderScene(scene, "formation_chooser");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_GT(renderharness::drawnOverCorner(shot), 3000);
+    shot->release();
+    CFormationUI1::destroyInstance();
+    screen->close();
 }
 
 } // namespace
