@@ -19,6 +19,8 @@
 #include "gui/battle/CFormationUI.h"
 #include "gui/battle/CFormationUI1.h"
 #include "gui/military/CAutoBattleMenuUI.h"
+#include "gui/widgets/MyRichScrollView2.h"
+#include "2d/CCLabel.h"
 #include "gui/military/CAutoBattleSelectList.h"
 #include "ui/UIText.h"
 #include "launch/StageGame.h"
@@ -132,6 +134,13 @@ TEST_F(FightQueriesRender, TheAlertInItsTwoLayouts)
         EXPECT_GT(renderharness::drawnOverCorner(shot), 3000) << "the panel, its picture and buttons are drawn";
         EXPECT_EQ(alert->button(CFightAlertNotifyUI::kAbandon)->isVisible(), c.three);
         EXPECT_FALSE(alert->messageText().empty());
+        // The message wraps inside its box: no row runs past its right edge.
+        const Rect box = worldBox(alert->message());
+        const auto rows = alert->message()->visibleRowLabels();
+        EXPECT_GE(rows.size(), 2u);
+        for (const Label* row : rows)
+            EXPECT_TRUE(inside(worldBox(row), box)) << row->getString() << " " << describeBox(worldBox(row)) << " box "
+                                                   << describeBox(box);
         shot->release();
         alert->hideAlert();
     }
