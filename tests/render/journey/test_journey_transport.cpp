@@ -7,6 +7,7 @@
 #include "game/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/elements/CGameElementList.h"
+#include "gui/elements/CGameListVertical3.h"
 #include "gui/lists/CGeneralListVertical.h"
 #include "gui/military/CTransportUI.h"
 #include "gui/pages/CBaseLayerUI2.h"
