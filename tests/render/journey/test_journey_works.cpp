@@ -1,9 +1,14 @@
 // A city's works as a player meets them on the desk: an order given in the barracks and called off again from
-// the desk's task list, a turn that cannot end while the capital's money is below nothing, and the events
-// panel's training item that opens the training page. Every step keeps its screenshot.
+// the desk's task list, the big map's city menu that lists the same works, a turn that cannot end while the
+// capital's money is below nothing, and the events panel's training item that opens the training page. Every step keeps its screenshot.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
+#include "bigmap/CBigMapDrawer.h"
+#include "bigmap/CBigMapHotspots.h"
+#include "bigmap/CBigMapSprite.h"
+#include "bigmap/CBigMapUI.h"
+#include "common/LanguageManager.h"
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
@@ -21,6 +26,7 @@
 
 #include "2d/CCNode.h"
 #include "ui/UIButton.h"
+#include "ui/UIScrollView.h"
 
 #include <gtest/gtest.h>
 
@@ -159,5 +165,64 @@ TEST(Journey, TheEventsPanelsTrainingItemOpensTheTrainingPageForTheCapital)
     j.shot("training page");
     backToTheDesk(j, "close the training page");
     EXPECT_EQ(j.topScreenName(), "CMainUI");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+TEST(Journey, TheBigMapsCityMenuOpensTheCapitalsTaskList)
+{
+    journey::Journey j("bigmap_call_off");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCity* capital = playerCapital();
+    ASSERT_NE(capital, nullptr);
+    ASSERT_TRUE(j.pressText("Leave", "leave for the big map"));
+    CBigMapUI* map = CBigMapUI::existing();
+    ASSERT_TRUE(map && map->isVisible()) << "top " << j.topScreenName();
+
+    // The capital where the map draws it: the middle of the spot its sprite registered for this frame.
+    const BigMapHotspot* spot = nullptr;
+    for (const BigMapHotspot& region : CBigMapHotspots::getInstance()->regions())
+        if (region.kind == BigMapHotspot::kSpriteSpot && region.sprite && region.sprite->getCity() == capital) {
+            spot = &region;
+            break;
+        }
+    ASSERT_NE(spot, nullptr) << "the capital is not drawn on the big map";
+    float sx = 0, sy = 0;
+    CBigMapDrawer::getInstance()->mapToScreen((spot->x0 + spot->x1) / 2, (spot->y0 + spot->y1) / 2, sx, sy);
+    // The map counts from the bottom of the window, the mouse from its top.
+    j.clickAt({static_cast<int>(sx), journey::Journey::kWindowHeight - static_cast<int>(sy)});
+    j.settle();
+    // One sprite under the pointer opens its menu at once; with several the map first asks which was meant.
+    if (CBigMapHotspots::getInstance()->hits().size() > 1) {
+        const auto& hits = CBigMapHotspots::getInstance()->hits();
+        std::vector<cocos2d::ui::Button*> entries;
+        for (cocos2d::Node* child : map->chooserList()->getChildren())
+            if (auto* entry = dynamic_cast<cocos2d::ui::Button*>(child))
+                entries.push_back(entry);
+        for (std::size_t i = 0; i < hits.size() && i < entries.size(); ++i)
+            if (hits[i].sprite && hits[i].sprite->getCity() == capital) {
+                ASSERT_TRUE(j.press(entries[i], "the capital among the hits"));
+                break;
+            }
+    }
+    j.shot("the capital's menu");
+    // The menu's submenu that holds the call-off, then the call-off itself.
+    const CLanguageManager* texts = CLanguageManager::getInstance();
+    constexpr int kSubmenuText = 2138;
+    constexpr int kCallOffText = 201;
+    // The menu holds more entries than its list shows: scrolled to its end, as the wheel takes it.
+    map->chooserList()->jumpToBottom();
+    j.settle();
+    ASSERT_TRUE(j.pressText(texts->getText(kSubmenuText), "the capital's submenu"));
+    map->chooserList()->jumpToBottom();
+    j.settle();
+    ASSERT_TRUE(j.pressText(texts->getText(kCallOffText), "call off tasks"));
+    j.runUntil([] { return CRemoveTaskUI::getInstance()->isVisible(); }, 3.f);
+    CRemoveTaskUI* tasks = CRemoveTaskUI::getInstance();
+    ASSERT_TRUE(tasks->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(tasks->city(), capital);
+    j.shot("the capital's task list");
+    ASSERT_TRUE(j.pressPath("CRemoveTaskUI/1001", "close the task list"));
+    EXPECT_FALSE(tasks->isVisible());
     EXPECT_EQ(j.missingTexts(), 0u);
 }
