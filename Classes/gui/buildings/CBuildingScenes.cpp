@@ -577,7 +577,8 @@ void CSceneTavern::tellCityRumour(CCity* city, int attributeId)
             }));
             talk->setSpeakerById(kKeeperIdText, 0);
             talk->setMarkup(pagetext::formatTextPlain(talkText, cityName, attributeName).c_str());
-            talk->showWithContext(CGeneralManager::getInstance()->getGeneral(kKeeperId), nullptr, true);
+            // The city rides along as the box's context: a box without one calls no delegate on closing.
+            talk->showWithContext(city, nullptr, true);
         }
         reportToPlayerCapital(pagetext::formatTextPlain(reportText, cityName, attributeName).c_str(),
                               kCityRumourKind);

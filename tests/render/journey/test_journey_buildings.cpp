@@ -81,8 +81,9 @@ TEST(Journey, EveryBuildingPlateOpensItsMenuRowOnItsFirstPage)
         for (int i = 0; i < count; ++i) {
             TabPageDescriptor* tab = frame->pageList()[static_cast<std::size_t>(i)];
             tab->ensurePage();
-            if (tab->page == nullptr)
+            if (tab->page == nullptr) {
                 EXPECT_FALSE(frame->tab(i)->isEnabled()) << "tab " << i << " (kind " << tab->kind << ") has no page";
+            }
         }
         for (int clicks = 0; clicks < 4 && j.topScreenName() != "CMainUI"; ++clicks)
             j.pressRight({journey::Journey::kWindowWidth / 2, journey::Journey::kWindowHeight / 2}, "close the frame");

@@ -9,6 +9,7 @@
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/military/CConscriptionUI.h"
 #include "gui/military/CTrainUI.h"
+#include "gui/military/CTransportUI.h"
 #include "launch/CampaignWindowScreens.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/pages/TabPages.h"
@@ -29,6 +30,7 @@ protected:
         destroyBuildingScenes();
         CConscriptionUI::destroyInstance();
         CTrainUI::destroyInstance();
+        CTransportUI::destroyInstance();
         PageTest::TearDown();
     }
 };
@@ -181,7 +183,7 @@ TEST_F(BuildingScenes, BuildingFramesOpenOnTheirScenesWithOnlyBuiltTabsEnabled)
     // Enabling from outside cannot wake a tab without its page.
     setFrameTabEnabled(2, 1);
     EXPECT_FALSE(frame->tab(2)->isEnabled());
-    for (int kind : {4, 5, 53, 54, 55, 56, 57, 58, 59, 60, 64}) {
+    for (int kind : {4, 5, 12, 53, 54, 55, 56, 57, 58, 59, 60, 64}) {
         cocos2d::Node* page = nullptr;
         CComboProtocol* pageInterface = nullptr;
         createTabPage(kind, page, pageInterface);
