@@ -9,6 +9,7 @@
 #include <string>
 
 class CGeneral;
+struct BigMapHotspot;
 
 namespace journey {
 
@@ -38,5 +39,9 @@ int runningSectionKind();
 std::string fullNameOf(const CGeneral* general);
 // Clicks through the illustration an order shows, then lets the window settle.
 void clickThroughIllustration(Journey& j);
+// Where several sprites of the big map lay under a click, the map asks which was meant: presses the first
+// entry whose hit is the wanted one. False (with the failure named) when the list holds none; true when the
+// map asked nothing.
+bool pressChooserEntry(Journey& j, const std::function<bool(const BigMapHotspot&)>& wanted, const std::string& step);
 
 } // namespace journey

@@ -193,18 +193,8 @@ TEST(Journey, TheBigMapsCityMenuOpensTheCapitalsTaskList)
     j.clickAt({static_cast<int>(sx), journey::Journey::kWindowHeight - static_cast<int>(sy)});
     j.settle();
     // One sprite under the pointer opens its menu at once; with several the map first asks which was meant.
-    if (CBigMapHotspots::getInstance()->hits().size() > 1) {
-        const auto& hits = CBigMapHotspots::getInstance()->hits();
-        std::vector<cocos2d::ui::Button*> entries;
-        for (cocos2d::Node* child : map->chooserList()->getChildren())
-            if (auto* entry = dynamic_cast<cocos2d::ui::Button*>(child))
-                entries.push_back(entry);
-        for (std::size_t i = 0; i < hits.size() && i < entries.size(); ++i)
-            if (hits[i].sprite && hits[i].sprite->getCity() == capital) {
-                ASSERT_TRUE(j.press(entries[i], "the capital among the hits"));
-                break;
-            }
-    }
+    ASSERT_TRUE(journey::pressChooserEntry(
+        j, [capital](const BigMapHotspot& hit) { return hit.sprite && hit.sprite->getCity() == capital; }, "capital"));
     j.shot("the capital's menu");
     // The menu's submenu that holds the call-off, then the call-off itself.
     const CLanguageManager* texts = CLanguageManager::getInstance();
