@@ -26,6 +26,12 @@
 
 namespace journey {
 
+void backToTheDesk(Journey& j, const std::string& step)
+{
+    for (int clicks = 0; clicks < 4 && j.topScreenName() != "CMainUI"; ++clicks)
+        j.pressRight({Journey::kWindowWidth / 2, Journey::kWindowHeight / 2}, step);
+}
+
 bool pressChooserEntry(Journey& j, const std::function<bool(const BigMapHotspot&)>& wanted, const std::string& step)
 {
     CBigMapUI* map = CBigMapUI::existing();

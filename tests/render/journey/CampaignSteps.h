@@ -39,6 +39,9 @@ int runningSectionKind();
 std::string fullNameOf(const CGeneral* general);
 // Clicks through the illustration an order shows, then lets the window settle.
 void clickThroughIllustration(Journey& j);
+// Right clicks in the middle of the window, as a player leaves a building or a page, until the desk is on top
+// again (a few at most).
+void backToTheDesk(Journey& j, const std::string& step);
 // Where several sprites of the big map lay under a click, the map asks which was meant: presses the first
 // entry whose hit is the wanted one. False (with the failure named) when the list holds none; true when the
 // map asked nothing.

@@ -1,6 +1,7 @@
 // The capital's buildings as a player walks in: every plate with a frame opens its menu row on its first page,
 // and the tavern's scene seats the guests who know the player, whose button lists them all in the pick table.
 // Every step keeps its screenshot.
+#include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
 #include "gui/buildings/CBuildingScenes.h"
@@ -45,8 +46,7 @@ TEST(Journey, TheTavernPlateOpensTheTavernSceneAndItsGuestsButtonListsTheGuests)
     ASSERT_TRUE(j.press(j.findText("Cancel", table), "close the guest table"));
     EXPECT_FALSE(table->isOpen());
     EXPECT_TRUE(scene->isVisible());
-    for (int clicks = 0; clicks < 4 && j.topScreenName() != "CMainUI"; ++clicks)
-        j.pressRight({journey::Journey::kWindowWidth / 2, journey::Journey::kWindowHeight / 2}, "leave the tavern");
+    journey::backToTheDesk(j, "leave the tavern");
     EXPECT_EQ(j.topScreenName(), "CMainUI");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
@@ -85,8 +85,7 @@ TEST(Journey, EveryBuildingPlateOpensItsMenuRowOnItsFirstPage)
                 EXPECT_FALSE(frame->tab(i)->isEnabled()) << "tab " << i << " (kind " << tab->kind << ") has no page";
             }
         }
-        for (int clicks = 0; clicks < 4 && j.topScreenName() != "CMainUI"; ++clicks)
-            j.pressRight({journey::Journey::kWindowWidth / 2, journey::Journey::kWindowHeight / 2}, "close the frame");
+        journey::backToTheDesk(j, "close the frame");
         ASSERT_EQ(j.topScreenName(), "CMainUI");
     }
     EXPECT_EQ(j.missingTexts(), 0u);

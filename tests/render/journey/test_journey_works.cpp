@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <string>
 
+using journey::backToTheDesk;
 using journey::fullNameOf;
 
 namespace {
@@ -49,13 +50,6 @@ cocos2d::Node* callOffButtonOf(journey::Journey& j, CRemoveTaskUI* screen, const
     cocos2d::Node* name = j.findText(CTaskSelectList::columnText(general, 0), screen->taskList());
     cocos2d::Node* row = name ? name->getParent() : nullptr;
     return row ? row->getChildByTag(CTaskSelectList::kRemoveButtonTag) : nullptr;
-}
-
-// Right clicks until the desk is on top again.
-void backToTheDesk(journey::Journey& j, const std::string& step)
-{
-    for (int clicks = 0; clicks < 4 && j.topScreenName() != "CMainUI"; ++clicks)
-        j.pressRight({journey::Journey::kWindowWidth / 2, journey::Journey::kWindowHeight / 2}, step);
 }
 
 } // namespace
