@@ -162,7 +162,7 @@ TEST(Journey, TheEventsPanelsTrainingItemOpensTheTrainingPageForTheCapital)
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
-TEST(Journey, TheBigMapsCityMenuOpensTheCapitalsTaskList)
+TEST(Journey, TheBigMapsCityMenuOpensTheCapitalsTaskListAndItsConscription)
 {
     journey::Journey j("bigmap_call_off");
     ASSERT_TRUE(j.started());
@@ -208,5 +208,21 @@ TEST(Journey, TheBigMapsCityMenuOpensTheCapitalsTaskList)
     j.shot("the capital's task list");
     ASSERT_TRUE(j.pressPath("CRemoveTaskUI/1001", "close the task list"));
     EXPECT_FALSE(tasks->isVisible());
+
+    // The same menu's conscription: the page alone in the map's frame, for the capital.
+    j.clickAt({static_cast<int>(sx), journey::Journey::kWindowHeight - static_cast<int>(sy)});
+    j.settle();
+    ASSERT_TRUE(journey::pressChooserEntry(
+        j, [capital](const BigMapHotspot& hit) { return hit.sprite && hit.sprite->getCity() == capital; }, "capital"));
+    constexpr int kAbilitiesText = 7004;
+    constexpr int kConscriptText = 18;
+    map->chooserList()->jumpToBottom();
+    j.settle();
+    ASSERT_TRUE(j.pressText(texts->getText(kAbilitiesText), "the capital's abilities"));
+    ASSERT_TRUE(j.pressText(texts->getText(kConscriptText), "conscript"));
+    CConscriptionUI* conscription = CConscriptionUI::getInstance();
+    ASSERT_TRUE(conscription && conscription->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(conscription->city(), capital);
+    j.shot("conscription for the capital");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
