@@ -94,9 +94,13 @@ public:
     void prepareRumours(int flag);
     int collectRumourGenerals();
     int collectRumourAttributes();
-    int chooseRumourKind();
-    CGeneral* takeRumourGeneral();
+    int chooseRumourKind() override;
+    CGeneral* takeRumourGeneral() override;
     bool takeRumourAttribute(RumourAttribute& taken);
+    int pendingRumours() override { return static_cast<int>(m_rumourGenerals.size() + m_rumourAttributes.size()); }
+    bool takeRumourCity(CCity*& city, int& attributeId) override;
+    void dropRumourGenerals() override { m_rumourGenerals.clear(); }
+    void dropRumourCities() override { m_rumourAttributes.clear(); }
     static CCity* revealCitySpecialAttribute(const RumourAttribute& rumour);
 
     // For the callers that read the scene, and for checks.

@@ -105,6 +105,16 @@ bool CCityScence::takeRumourAttribute(RumourAttribute& taken)
     return true;
 }
 
+bool CCityScence::takeRumourCity(CCity*& city, int& attributeId)
+{
+    RumourAttribute taken;
+    if (!takeRumourAttribute(taken))
+        return false;
+    city = taken.city;
+    attributeId = taken.attributeId;
+    return true;
+}
+
 CCity* CCityScence::revealCitySpecialAttribute(const RumourAttribute& rumour)
 {
     if (!rumour.city)

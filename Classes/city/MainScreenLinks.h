@@ -7,6 +7,7 @@ class Node;
 }
 
 class CCity;
+class CGeneral;
 
 // What the main screen reaches of the screens that sit around it: the city scene with its weather, the big
 // map and the sections it leaves for (its command pages go through city/PageOpener). Until those screens are
@@ -30,6 +31,18 @@ public:
     virtual bool hasWeather() { return false; }
     virtual void pauseWeather() {}
     virtual void resumeWeather() {}
+
+    // ---- the month's tavern rumours, which the tavern's keeper tells
+    // How many rumours of both kinds wait.
+    virtual int pendingRumours() { return 0; }
+    // 0 a rumour of a general, 1 of a city, -1 none; with both waiting one kind is drawn and the other dropped.
+    virtual int chooseRumourKind() { return -1; }
+    // One waiting general drawn (the others dropped); null when none waits.
+    virtual CGeneral* takeRumourGeneral() { return nullptr; }
+    // One waiting city and its attribute drawn (the others dropped); false when none waits.
+    virtual bool takeRumourCity(CCity*& /*city*/, int& /*attributeId*/) { return false; }
+    virtual void dropRumourGenerals() {}
+    virtual void dropRumourCities() {}
 };
 
 // The big-map screen while the other camps move.

@@ -115,7 +115,9 @@ def element_pictures():
             ("big_map_4_2", 64, 64, ">>3", WARM), ("new_maincity_09_4", 96, 96, "TURN", PANEL)]
     pics += [("new_personnel_08_%d" % k, 40, 40, "P%d" % k, PANEL) for k in range(1, 6)]
     pics += [("4event_%d" % k, 120, 80, "EVENT %d" % k, WARM) for k in (0, 1, 2, 3, 5)]
-    pics += [("new_public_16_%d" % k, 32, 32, "C%d" % k, PANEL) for k in range(4, 8)]
+    # An army's class mark: none (an empty unit), horse, foot and bows.
+    pics += [("new_public_16_4", 32, 32, "", (36, 30, 26, 255)), ("new_public_16_5", 32, 32, "HR", (60, 100, 160, 255)),
+             ("new_public_16_6", 32, 32, "FT", (150, 80, 50, 255)), ("new_public_16_7", 32, 32, "BW", (70, 130, 70, 255))]
     # The save list: slot labels (automatic, numbered), the newest, content and altered marks.
     pics += [("public_6_3", 96, 96, "", WARM), ("internal_affairs_2", 96, 96, "", PANEL),
              ("archive_newest", 72, 36, "NEW", (200, 60, 40, 255)), ("archive_content", 48, 36, "EXT", (60, 140, 60, 255)),

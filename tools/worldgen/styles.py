@@ -4,6 +4,7 @@ Rows are addressed by position; the first column is a row id that the game reads
 CR LF, columns are separated by one TAB, the colour triple by commas, and there is no header line."""
 
 from png import Canvas, labelled
+from tables import army_class, army_name
 
 FONTS = ["res/font/font0.ttf", "res/font/font0.ttf", "res/font/font0.ttf", "res/font/font3.ttf"]
 
@@ -57,6 +58,25 @@ def _checkbox_row():
     return [0] + pictures + [4, 1, 0, 2, 2]
 
 
+# The army types a garrison or a conscription page shows by picture: types 1 to 31.
+ARMY_ICON_TYPES = range(1, 32)
+# An army type's picture by its class: foot, horse, bows, engines, boats.
+ARMY_CLASS_FILLS = {1: (150, 80, 50, 255), 2: (60, 100, 160, 255), 3: (70, 130, 70, 255), 4: (110, 90, 130, 255),
+                    5: (50, 120, 130, 255)}
+
+
+def _army_box_row(army_type):
+    # An army type's check box: its picture, a ring over it when chosen, a brighter picture while chosen.
+    name = "armytype_%d" % (army_type - 1)
+    pictures = [name + "_n", "armytype_ring", name + "_p", name + "_n", "armytype_ring"]
+    return [0] + pictures + [4, 1, 0, 2, 2]
+
+
+def army_initials(army_type):
+    words = army_name(army_type).split()
+    return (words[0][0] + words[1][0]) if len(words) > 1 else words[0][:2]
+
+
 def _table(rows):
     lines = []
     for i, row in enumerate(rows):
@@ -73,6 +93,9 @@ def tables():
     buttons += [_button_row("public_button_12", (1, 5, 0, 3, 3))]
     # Row 110: the entries of the big map's popup menus that open a submenu, warm brown beside the gold.
     buttons += [_button_row("public_button_2", (1, 5, 0, 3, 3))]
+    # Rows 114 + t (t = 1..31): the check box of army type t, its picture. The rows between repeat row 0.
+    buttons += [buttons[0]] * (115 - len(buttons))
+    buttons[115:] = [_army_box_row(t) for t in ARMY_ICON_TYPES]
     # Rows 47 and 59: a list's bar buttons, the one that opens the list's full table and the one that opens
     # its filter and order choice. They carry no title: their pictures say what they do.
     buttons[47] = _button_row("list_bar_table", (1, 5, 0, 3, 3))
@@ -111,6 +134,15 @@ def style_pictures():
     cross.line(5, 12, 10, 18, (40, 140, 40, 255))
     cross.line(10, 18, 19, 5, (40, 140, 40, 255))
     pics.append(("public_button_30_h", cross))
+    for t in ARMY_ICON_TYPES:
+        fill = ARMY_CLASS_FILLS[army_class(t)]
+        bright = tuple(min(255, v + 60) for v in fill[:3]) + (255,)
+        pics.append(("armytype_%d_n" % (t - 1), labelled(48, 48, army_initials(t), fill)))
+        pics.append(("armytype_%d_p" % (t - 1), labelled(48, 48, army_initials(t), bright)))
+    ring = Canvas(48, 48)
+    ring.border(0, 0, 48, 48, (250, 210, 80, 255), 4)
+    pics.append(("armytype_ring", ring))
+    pics.append(("armytype_slot", labelled(60, 60, "", (36, 30, 26, 255), edge=(120, 100, 70, 255))))
     pics.append(("public_10", labelled(64, 16, "", (70, 60, 50, 255))))
     pics.append(("public_10_1", labelled(64, 16, "", (220, 170, 60, 255))))
     for suffix, fill in (("n", (150, 150, 150, 255)), ("h", (250, 210, 80, 255)), ("d", (90, 90, 90, 255))):

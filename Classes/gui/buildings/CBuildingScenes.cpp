@@ -4,6 +4,10 @@
 #include "common/Delegate.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
+#include "city/MainScreenLinks.h"
+#include "city/PageOpener.h"
+#include "base/CCDirector.h"
+#include "base/CCScheduler.h"
 #include "game/CArmyUnit.h"
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
@@ -12,6 +16,7 @@
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
+#include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/widgets/CGeneralHead.h"
 #include "gui/elements/ElementCellText.h"
@@ -29,6 +34,7 @@
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 #include "world/TechnologyTable.h"
+#include "world/CitySpecialAttribute.h"
 #include "world/PlayerCapital.h"
 
 #include <new>
@@ -427,6 +433,201 @@ void CSceneLongFengGe::refresh()
     }
 }
 
+// ---- tavern
+
+namespace {
+
+constexpr int kGeneralRumourTalk = 8440;
+constexpr int kGeneralRumourReport = 8760;
+constexpr int kAcquaintedTalk = 8463;
+constexpr int kGeneralRumourKind = 2;
+constexpr int kCityRumourKind = 6;
+constexpr int kGuestTableLayout = 0;
+constexpr const char* kKeeperIdText = "9037";
+
+// The attribute ids a rumour tells of, with its talk and report texts.
+struct CityRumourRow {
+    int firstId;
+    int lastId;
+    int talkText;
+    int reportText;
+};
+constexpr CityRumourRow kCityRumours[] = {
+    {179, 193, 8441, 8761}, {149, 173, 8442, 8762}, {174, 178, 8443, 8763}, {2, 6, 8444, 8764}};
+
+std::string cityNameOf(const CCity* city)
+{
+    return city && city->getName() ? city->getName() : "";
+}
+
+} // namespace
+
+bool CSceneTavern::init()
+{
+    if (!initScene(kScreenFile))
+        return false;
+    for (int i = 0; i <= kKeeperHead; ++i) {
+        CGeneralHead* head = makeHead(i);
+        if (head == nullptr || textNode(kFirstNameTag + i) == nullptr)
+            return false;
+        head->setClickCallback([this, i](Ref*) { onHeadClick(i); });
+    }
+    auto* button = dynamic_cast<ui::Widget*>(m_root->getChildByTag(kGuestListButtonTag));
+    if (button == nullptr)
+        return false;
+    button->addClickEventListener([this](Ref*) { onGuestListButton(); });
+    return true;
+}
+
+std::vector<CGeneral*> CSceneTavern::collectGuests()
+{
+    std::vector<CGeneral*> guests;
+    if (CCity* capital = playerCapital())
+        for (CGeneral* general : capital->getFreeGeneralList())
+            if (general && general->getConnectionWithPlayer() == 1)
+                guests.push_back(general);
+    return guests;
+}
+
+void CSceneTavern::refresh()
+{
+    for (int i = 0; i <= kKeeperHead; ++i)
+        vacate(i, kFirstNameTag + i);
+    m_headGenerals.fill(nullptr);
+    m_guests = collectGuests();
+    for (int i = 0; i < kGuestHeads && i < static_cast<int>(m_guests.size()); ++i) {
+        m_headGenerals[static_cast<std::size_t>(i)] = m_guests[static_cast<std::size_t>(i)];
+        showHeadGeneral(i, m_guests[static_cast<std::size_t>(i)], kFirstNameTag + i);
+    }
+    if (mainscreen::cityScene().pendingRumours() > 0) {
+        const CGeneral* keeper = CGeneralManager::getInstance()->getGeneral(kKeeperId);
+        if (keeper != nullptr)
+            showHeadGeneral(kKeeperHead, keeper, kFirstNameTag + kKeeperHead);
+    }
+}
+
+void CSceneTavern::onHeadClick(int index)
+{
+    SoundManager::getInstance()->playUISound(0);
+    if (index < kGuestHeads) {
+        if (m_headGenerals[static_cast<std::size_t>(index)] == nullptr)
+            return;
+        CGeneral* guest = index < static_cast<int>(m_guests.size()) ? m_guests[static_cast<std::size_t>(index)] : nullptr;
+        pages::openPage("CTavernCommunicationUI::openFor", {}, {guest});
+        return;
+    }
+    mainscreen::ICityScene& scene = mainscreen::cityScene();
+    const int kind = scene.chooseRumourKind();
+    if (kind == 1) {
+        CCity* city = nullptr;
+        int attributeId = 0;
+        if (scene.takeRumourCity(city, attributeId))
+            tellCityRumour(city, attributeId);
+        return;
+    }
+    if (kind != 0)
+        return;
+    CGeneral* rumoured = scene.takeRumourGeneral();
+    if (rumoured == nullptr)
+        return;
+    CCommonTalkUI* talk = CCommonTalkUI::getInstance();
+    const std::string cityName = cityNameOf(rumoured->getCity());
+    const std::string name = pagetext::fullName(rumoured);
+    if (talk != nullptr) {
+        // The close comes from inside the box's own hiding: the follow-up waits for the next frame.
+        talk->setContextDelegate(new galehold::CFunctionDelegate<void*>([this](void* context) {
+            auto* general = static_cast<CGeneral*>(context);
+            Director::getInstance()->getScheduler()->performFunctionInCocosThread(
+                [this, general] { onGeneralRumourClosed(general); });
+        }));
+        talk->setSpeakerById(kKeeperIdText, 0);
+        talk->setMarkup(pagetext::formatTextPlain(kGeneralRumourTalk, cityName, name).c_str());
+        talk->showWithContext(rumoured, nullptr, true);
+    }
+    reportToPlayerCapital(pagetext::formatTextPlain(kGeneralRumourReport, cityName, name).c_str(),
+                          kGeneralRumourKind);
+    scene.dropRumourGenerals();
+}
+
+bool CSceneTavern::cityRumourTexts(int attributeId, int& talkText, int& reportText)
+{
+    for (const CityRumourRow& row : kCityRumours)
+        if (attributeId >= row.firstId && attributeId <= row.lastId) {
+            talkText = row.talkText;
+            reportText = row.reportText;
+            return true;
+        }
+    return false;
+}
+
+void CSceneTavern::tellCityRumour(CCity* city, int attributeId)
+{
+    if (city == nullptr)
+        return;
+    int talkText = 0;
+    int reportText = 0;
+    if (cityRumourTexts(attributeId, talkText, reportText) && city->getCityOwner() != nullptr) {
+        const TCitySpecialAttribute* attribute =
+            findCitySpecialAttribute(getCitySpecialAttributeTable(), attributeId);
+        const std::string attributeName = attribute ? sceneText(attribute->nameText) : "";
+        const std::string cityName = cityNameOf(city);
+        if (CCommonTalkUI* talk = CCommonTalkUI::getInstance()) {
+            talk->setContextDelegate(new galehold::CFunctionDelegate<void*>([this](void*) {
+                Director::getInstance()->getScheduler()->performFunctionInCocosThread([this] { onCityRumourClosed(); });
+            }));
+            talk->setSpeakerById(kKeeperIdText, 0);
+            talk->setMarkup(pagetext::formatTextPlain(talkText, cityName, attributeName).c_str());
+            // The city rides along as the box's context: a box without one calls no delegate on closing.
+            talk->showWithContext(city, nullptr, true);
+        }
+        reportToPlayerCapital(pagetext::formatTextPlain(reportText, cityName, attributeName).c_str(),
+                              kCityRumourKind);
+    }
+    city->revealSpecialAttribute(attributeId);
+}
+
+void CSceneTavern::onGeneralRumourClosed(CGeneral* general)
+{
+    CCity* city = general ? general->getCity() : nullptr;
+    if (general && general->getConnectionWithPlayer() == 0 && city && city->getIntelLevel() > 0) {
+        general->setConnectionWithPlayer(1);
+        if (CCommonTalkUI* talk = CCommonTalkUI::getInstance()) {
+            talk->setSpeakerByOffice(scenePlayerCamp(), 0);
+            talk->setMarkup(
+                pagetext::formatTextPlain(kAcquaintedTalk, cityNameOf(city), pagetext::fullName(general)).c_str());
+            talk->show(nullptr, true);
+        }
+    }
+    refresh();
+}
+
+void CSceneTavern::onCityRumourClosed()
+{
+    mainscreen::cityScene().dropRumourCities();
+    refresh();
+}
+
+void CSceneTavern::onGuestListButton()
+{
+    SoundManager::getInstance()->playUISound(0);
+    const std::vector<CGeneral*> guests = collectGuests();
+    CGameElementList* table = CGameElementList::getMain();
+    if (table == nullptr)
+        return;
+    table->setResultDelegate(new galehold::CFunctionDelegate<CGameElementList*, int, int*>(
+        [this](CGameElementList* list, int, int*) { onGuestPicked(list); }));
+    std::vector<ColumnGroup> groups;
+    CGameElementList::setupColumns(kGuestTableLayout, groups);
+    table->openList(std::vector<void*>(guests.begin(), guests.end()), groups, 1, nullptr, nullptr, 0, true, true, 2);
+}
+
+void CSceneTavern::onGuestPicked(CGameElementList* table)
+{
+    if (table && table->getSelectedCount() > 0)
+        if (auto* guest = static_cast<CGeneral*>(table->getSelected(0)))
+            pages::openPage("CTavernCommunicationUI::openFor", {}, {guest});
+}
+
 // ---- registration
 
 void registerBuildingScenes(bool on)
@@ -439,6 +640,7 @@ void registerBuildingScenes(bool on)
     registerTabPage<CSceneRenShiFu>(on);
     registerTabPage<CSceneMarket>(on);
     registerTabPage<CSceneLongFengGe>(on);
+    registerTabPage<CSceneTavern>(on);
 }
 
 void destroyBuildingScenes()
@@ -451,4 +653,5 @@ void destroyBuildingScenes()
     CSceneRenShiFu::destroyInstance();
     CSceneMarket::destroyInstance();
     CSceneLongFengGe::destroyInstance();
+    CSceneTavern::destroyInstance();
 }

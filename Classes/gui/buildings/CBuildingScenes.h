@@ -8,10 +8,13 @@
 
 #include <new>
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+class CCity;
+class CGameElementList;
 class CGeneral;
 class CGeneralHead;
 class MyRichText;
@@ -179,7 +182,41 @@ public:
 
 };
 
-// The eight scenes' page getters on (true) or off.
+// Tavern (54): up to four guests who know the player, each a click away from a talk, and the keeper, who tells
+// the month's rumours while the city scene holds some.
+class CSceneTavern : public CBuildingSceneOf<CSceneTavern> {
+public:
+    static constexpr int kPageKind = 54;
+    static constexpr const char* kScreenFile = "scene_tavern.csb";
+    static constexpr int kGuestHeads = 4;
+    static constexpr int kKeeperHead = 4;
+    static constexpr int kFirstNameTag = 10;
+    static constexpr int kKeeperId = 9037;
+    static constexpr int kGuestListButtonTag = 60;
+    static constexpr int kGuestTalkPage = 0;
+    void refresh() override;
+    // A click on head 0..4 (the holder's tag).
+    void onHeadClick(int index);
+    void onGuestListButton();
+    void onGuestPicked(CGameElementList* table);
+    void tellCityRumour(CCity* city, int attributeId);
+    void onGeneralRumourClosed(CGeneral* general);
+    void onCityRumourClosed();
+    // The guests of the last refresh, in the order of the capital's free generals.
+    const std::vector<CGeneral*>& guests() const { return m_guests; }
+    // The talk and report texts told of a city's attribute; false when the attribute is not told of.
+    static bool cityRumourTexts(int attributeId, int& talkText, int& reportText);
+    // The free generals of the capital who know the player, in its order.
+    static std::vector<CGeneral*> collectGuests();
+
+    bool init() override;
+
+private:
+    std::vector<CGeneral*> m_guests;
+    std::array<CGeneral*, kGuestHeads> m_headGenerals{};
+};
+
+// The nine scenes' page getters on (true) or off.
 void registerBuildingScenes(bool on);
 // Lets every scene singleton go (tests that load another world).
 void destroyBuildingScenes();

@@ -78,6 +78,8 @@ void CGeneralListVertical::fillItemRow(void* element, Node*, const Vector<Node*>
             }
             break;
         case kFlagCell:
+            // The item icons take the row's right part where the banner stands.
+            cell->setVisible(!_showItemIcons);
             if (auto* flag = cellContent<CCampFlagIcon>(cell))
                 flag->setCamp(general->getCamp());
             break;

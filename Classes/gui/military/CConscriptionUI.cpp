@@ -161,6 +161,8 @@ bool CConscriptionUI::initPage()
                           "elements/a1/public_button_30_d.png", ui::Widget::TextureResType::PLIST);
         box->setTag(1);
         box->setAnchorPoint(Vec2(0.5f, 0.5f));
+        // On the middle of its holder, which the screen file lays over the entry's slot.
+        box->setPosition(Vec2(holder->getContentSize().width / 2, holder->getContentSize().height / 2));
         applyButtonStyle(box, 115);
         box->addEventListener([this, i](Ref*, ui::CheckBox::EventType) {
             SoundManager::getInstance()->playUISound(0);

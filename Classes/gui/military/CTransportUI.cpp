@@ -635,6 +635,11 @@ void CTransportUI::openSourceTable()
     openCityTable(std::vector<void*>(cities.begin(), cities.end()), m_source, &CTransportUI::pickSource);
 }
 
+Node* CTransportUI::targetButton() const
+{
+    return m_panel ? m_panel->getChildByTag(kTargetButtonTag) : nullptr;
+}
+
 void CTransportUI::openTargetTable()
 {
     std::vector<void*> cities;

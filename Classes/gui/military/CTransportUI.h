@@ -85,6 +85,8 @@ public:
 
     CCity* sourceCity() const { return m_source; }
     CCity* targetCity() const { return m_target; }
+    // The button that opens the table of cities to carry to.
+    cocos2d::Node* targetButton() const;
     CGeneral* escort() const { return m_escort; }
     int requiredFood() const { return m_requiredFood; }
     int extraFood() const { return m_extraFood; }

@@ -83,7 +83,7 @@ void CBaseLayerUI::selectTab(Ref* sender, ui::CheckBox::EventType type)
     const int n = tab->getTag();
     if (n == m_current + 1) {
         tab->setSelected(true);
-        applyWidgetStyle(tab);
+        applyTabStyle(tab);
         return;
     }
     const int count = static_cast<int>(m_pages.size());

@@ -94,7 +94,7 @@ void CBaseLayerUI2::openPages(int frameValue, int titlePicture, int titleText,
     if (n - 1 == m_current) {
         if (m_tabs[tabIndex]) {
             m_tabs[tabIndex]->setSelected(true);
-            applyWidgetStyle(m_tabs[tabIndex]);
+            applyTabStyle(m_tabs[tabIndex]);
         }
     } else {
         selectTabsFor(n);
@@ -114,7 +114,7 @@ void CBaseLayerUI2::onTabEvent(Ref* sender, ui::CheckBox::EventType type)
     const int n = tab->getTag();
     if (n == m_current + 1) {
         tab->setSelected(true);
-        applyWidgetStyle(tab);
+        applyTabStyle(tab);
         return;
     }
     selectTabsFor(n);
@@ -191,7 +191,7 @@ void CBaseLayerUI2::setTabVisible(int tab, bool visible)
 {
     if (ui::CheckBox* box = this->tab(tab)) {
         box->setVisible(visible);
-        applyWidgetStyle(box);
+        applyTabStyle(box);
     }
 }
 

@@ -18,6 +18,28 @@ using cocos2d::Node;
 using cocos2d::Ref;
 namespace ui = cocos2d::ui;
 
+namespace {
+
+// Room left on each side of a tab's caption.
+constexpr float kTabCaptionMargin = 8.f;
+
+} // namespace
+
+void applyTabStyle(ui::CheckBox* tab)
+{
+    if (tab == nullptr)
+        return;
+    applyWidgetStyle(tab);
+    auto* caption = frameChild<ui::Text>(tab, 0);
+    if (caption == nullptr)
+        return;
+    caption->setScale(1.f);
+    const float room = tab->getContentSize().width - 2 * kTabCaptionMargin;
+    const float width = caption->getContentSize().width;
+    if (room > 0 && width > room)
+        caption->setScale(room / width);
+}
+
 void CTabFrameBase::bindTabRow(Node* tabRow, const TabListener& listener)
 {
     for (int i = 0; i < kTabs; ++i) {
@@ -55,7 +77,7 @@ void CTabFrameBase::takePages(const std::vector<TabPageDescriptor*>& list, CCity
         tab->setVisible(true);
         if (auto* caption = frameChild<ui::Text>(tab, 0))
             caption->setString(CLanguageManager::getInstance()->getText(list[i]->captionId));
-        applyWidgetStyle(tab);
+        applyTabStyle(tab);
     }
 }
 
@@ -64,7 +86,7 @@ void CTabFrameBase::selectTabsFor(int n)
     for (int i = 0; i < static_cast<int>(m_pages.size()) && i < kTabs; ++i)
         if (m_tabs[i]) {
             m_tabs[i]->setSelected(n == i + 1);
-            applyWidgetStyle(m_tabs[i]);
+            applyTabStyle(m_tabs[i]);
         }
 }
 
@@ -100,7 +122,7 @@ void CTabFrameBase::setTabEnabled(int tab, bool enable)
     if (ui::CheckBox* box = this->tab(tab)) {
         const bool built = tab >= 0 && tab < static_cast<int>(m_pages.size()) && hasTabPage(m_pages[tab]->kind);
         box->setEnabled(enable && built);
-        applyWidgetStyle(box);
+        applyTabStyle(box);
     }
 }
 

@@ -16,6 +16,9 @@ class Button;
 } // namespace ui
 } // namespace cocos2d
 
+// A tab's look by its state, its caption shrunk to stay inside the tab when the words are wider.
+void applyTabStyle(cocos2d::ui::CheckBox* tab);
+
 // What the two tab frames share: a row of seven tabs over the pages of a menu row, the standard buttons, the
 // tip picture and the bookkeeping of the page shown.
 class CTabFrameBase : public cocos2d::Layer, public CMouseProtocol {

@@ -2,6 +2,7 @@
 
 #include "JourneyHarness.h"
 
+#include "bigmap/CBigMapHotspots.h"
 #include "bigmap/CBigMapUI.h"
 #include "bigmap/CMapCitySprite.h"
 #include "bigmap/CMapCitySpriteList.h"
@@ -21,10 +22,36 @@
 #include "base/CCDirector.h"
 
 #include "ui/UIButton.h"
+#include "ui/UIScrollView.h"
 
 #include <gtest/gtest.h>
 
 namespace journey {
+
+void backToTheDesk(Journey& j, const std::string& step)
+{
+    for (int clicks = 0; clicks < 4 && j.topScreenName() != "CMainUI"; ++clicks)
+        j.pressRight({Journey::kWindowWidth / 2, Journey::kWindowHeight / 2}, step);
+}
+
+bool pressChooserEntry(Journey& j, const std::function<bool(const BigMapHotspot&)>& wanted, const std::string& step)
+{
+    CBigMapUI* map = CBigMapUI::existing();
+    const std::vector<BigMapHotspot>& hits = CBigMapHotspots::getInstance()->hits();
+    if (map == nullptr || !map->isChooserShown() || hits.size() < 2)
+        return true;
+    std::vector<cocos2d::ui::Button*> entries;
+    for (cocos2d::Node* child : map->chooserList()->getChildren())
+        if (auto* entry = dynamic_cast<cocos2d::ui::Button*>(child))
+            entries.push_back(entry);
+    for (std::size_t i = 0; i < hits.size() && i < entries.size(); ++i)
+        if (wanted(hits[i])) {
+            j.shot(step + " chooser");
+            return j.press(entries[i], step + " chooser entry");
+        }
+    ADD_FAILURE() << step << ": the map's chooser holds no wanted entry";
+    return false;
+}
 
 int runningSectionKind()
 {

@@ -11,6 +11,7 @@
 class CCity;
 class CGeneral;
 class CWork;
+struct BigMapHotspot;
 
 namespace journey {
 
@@ -47,5 +48,12 @@ int runningSectionKind();
 std::string fullNameOf(const CGeneral* general);
 // Clicks through the illustration an order shows, then lets the window settle.
 void clickThroughIllustration(Journey& j);
+// Right clicks in the middle of the window, as a player leaves a building or a page, until the desk is on top
+// again (a few at most).
+void backToTheDesk(Journey& j, const std::string& step);
+// Where several sprites of the big map lay under a click, the map asks which was meant: presses the first
+// entry whose hit is the wanted one. False (with the failure named) when the list holds none; true when the
+// map asked nothing.
+bool pressChooserEntry(Journey& j, const std::function<bool(const BigMapHotspot&)>& wanted, const std::string& step);
 
 } // namespace journey

@@ -68,8 +68,9 @@ void checkRow(journey::Journey& j, const ControlRow& row, const std::string& bas
     const bool unbuilt = opens.rfind("page:", 0) == 0 || opens.rfind("name:", 0) == 0;
     if (unbuilt) {
         const std::string name = opens.substr(5);
-        if (opens[0] == 'p')
+        if (opens[0] == 'p') {
             EXPECT_EQ(page, name) << "the page opener was asked for another page";
+        }
         EXPECT_EQ(j.topScreenName(), base) << "it opens a screen now: give its row the screen";
         EXPECT_NE(readme().find("<!-- opens: " + name + " -->"), std::string::npos)
             << "README.md does not name " << name << " among what the game does not do";

@@ -240,19 +240,9 @@ TEST(Journey, ASiegeOfTheCapitalAsksThePlayerAndHisFormationAnswersTheBattle)
     j.clickAt(at);
     j.settle();
     // Where the panel lies over the march's own spot the map asks which of the two was meant: the panel.
-    CBigMapUI* map = CBigMapUI::existing();
-    if (!viewerShown() && map && map->isChooserShown()) {
-        const auto& hits = CBigMapHotspots::getInstance()->hits();
-        std::vector<cocos2d::ui::Button*> entries;
-        for (cocos2d::Node* child : map->chooserList()->getChildren())
-            if (auto* entry = dynamic_cast<cocos2d::ui::Button*>(child))
-                entries.push_back(entry);
-        for (std::size_t i = 0; i < hits.size() && i < entries.size(); ++i)
-            if (hits[i].kind == BigMapHotspot::kVersusPanelSpot) {
-                j.shot("versus chooser");
-                ASSERT_TRUE(j.press(entries[i], "versus chooser entry"));
-                break;
-            }
+    if (!viewerShown()) {
+        ASSERT_TRUE(journey::pressChooserEntry(
+            j, [](const BigMapHotspot& hit) { return hit.kind == BigMapHotspot::kVersusPanelSpot; }, "versus"));
     }
     ASSERT_TRUE(j.runUntil([] { return viewerShown(); }, 5.f))
         << "the versus panel at (" << at.x << ", " << at.y << ") opened no viewer; on top " << j.topScreenName()

@@ -6,6 +6,8 @@
 
 #include "game/CWork.h"
 #include "general/CGeneral.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/elements/CGameListVertical3.h"
 #include "gui/lists/CGeneralListVertical.h"
 #include "gui/military/CTransportUI.h"
 #include "gui/pages/CBaseLayerUI2.h"
@@ -50,9 +52,19 @@ TEST(Journey, TheMarketsTransportTabSendsAnEscortWithMoneyToAnotherCity)
     ASSERT_TRUE(page->isVisible()) << "no tab of the market frame opens the transport page";
     EXPECT_NE(j.findText(capital->getName(), page), nullptr) << "the source city is not drawn";
 
-    // The target is set as the city table's choice sets it: the table's other tabs have no captions yet.
-    page->pickTarget(target);
-    j.settle();
+    // The target: the page's target button opens the city table, whose every tab carries its caption; the
+    // target's row is chosen where it is drawn and the table's OK hands it over.
+    ASSERT_TRUE(j.press(page->targetButton(), "target button"));
+    CGameElementList* table = CGameElementList::getCityList();
+    ASSERT_TRUE(table && table->isOpen()) << "top " << j.topScreenName();
+    for (int tab = 0; tab < CGameElementList::kTabCount; ++tab)
+        if (cocos2d::ui::CheckBox* box = table->getTab(tab); box && box->isVisible()) {
+            const std::vector<std::string> shown = j.shownTexts(box);
+            EXPECT_TRUE(!shown.empty() && !shown.front().empty()) << "tab " << tab << " has no caption";
+        }
+    ASSERT_TRUE(j.press(j.findText(target->getName(), table->getInnerList()), "target row"));
+    j.shot("city table with the target chosen");
+    ASSERT_TRUE(j.press(table->getConfirmButton(), "city table OK"));
     ASSERT_EQ(page->targetCity(), target);
     EXPECT_NE(j.findText(target->getName(), page), nullptr) << "the target is not drawn";
 

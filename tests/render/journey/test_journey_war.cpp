@@ -155,7 +155,8 @@ TEST(Journey, AnAttackFromTheTroopDispatchMarchesOnTheBigMapAndEndsWithItsReport
     const bool home = reportHolds(text(8601, general.c_str(), capital->getName()));
     EXPECT_TRUE(taken || home) << "neither taken nor home: " << target->getName() << " held by "
                                << (target->getCityOwner() == targetOwner ? "its owner" : "another");
-    if (taken)
+    if (taken) {
         EXPECT_TRUE(reportHolds(target->getName())) << "the taking of " << target->getName() << " is not reported";
+    }
     EXPECT_EQ(j.missingTexts(), 0u);
 }

@@ -6,8 +6,10 @@
 #include "general/CGeneral.h"
 #include "gui/pages/CBaseLayerUI2.h"
 #include "gui/buildings/CBuildingScenes.h"
+#include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/military/CConscriptionUI.h"
 #include "gui/military/CTrainUI.h"
+#include "gui/military/CTransportUI.h"
 #include "launch/CampaignWindowScreens.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/pages/TabPages.h"
@@ -28,6 +30,7 @@ protected:
         destroyBuildingScenes();
         CConscriptionUI::destroyInstance();
         CTrainUI::destroyInstance();
+        CTransportUI::destroyInstance();
         PageTest::TearDown();
     }
 };
@@ -97,6 +100,69 @@ TEST_F(BuildingScenes, TheOutpostShowsTheFirstOfficerGatheringIntelligence)
     officer(1)->getWork()->setType(CWork::kIdle);
 }
 
+// The tavern's guests are the capital's free generals who know the player, the first four on heads.
+TEST_F(BuildingScenes, TheTavernSeatsTheFirstFourAcquaintedFreeGeneralsAndListsTheRest)
+{
+    CCity* capital = city(1);
+    std::vector<CGeneral*> acquainted;
+    for (int id = 200; id < 206; ++id) {
+        CGeneral* g = general(id);
+        g->setConnectionWithPlayer(id == 201 ? 0 : 1);
+        capital->appendFreeGeneral(g);
+        if (id != 201)
+            acquainted.push_back(g);
+    }
+    CSceneTavern* tavern = CSceneTavern::getInstance();
+    ASSERT_NE(tavern, nullptr);
+    tavern->showPage(0);
+    EXPECT_EQ(tavern->guests(), acquainted);
+    for (int head = 0; head < 4; ++head) {
+        EXPECT_EQ(tavern->headGeneral(head), acquainted[static_cast<std::size_t>(head)]) << head;
+        EXPECT_EQ(tavern->textOf(10 + head), pagetext::fullName(acquainted[static_cast<std::size_t>(head)]));
+    }
+    // No rumour waits in a world without a city scene: the keeper's seat stays empty.
+    EXPECT_TRUE(tavern->headVacant(4));
+    EXPECT_EQ(tavern->textOf(14), "---");
+    capital->getFreeGeneralList().clear();
+    tavern->showPage(0);
+    for (int head = 0; head < 4; ++head)
+        EXPECT_TRUE(tavern->headVacant(head)) << head;
+}
+
+// Which texts tell of a city's attribute; one that no row holds is only marked as heard.
+TEST_F(BuildingScenes, ACityRumourTellsOnlyOfTheAttributesItsRowsHold)
+{
+    struct Case {
+        int attribute;
+        bool told;
+        int talk;
+        int report;
+    };
+    for (const Case& c : {Case{150, true, 8442, 8762}, Case{4, true, 8444, 8764}, Case{179, true, 8441, 8761},
+                          Case{176, true, 8443, 8763}, Case{200, false, 0, 0}, Case{1, false, 0, 0}}) {
+        SCOPED_TRACE(c.attribute);
+        int talk = 0;
+        int report = 0;
+        EXPECT_EQ(CSceneTavern::cityRumourTexts(c.attribute, talk, report), c.told);
+        EXPECT_EQ(talk, c.talk);
+        EXPECT_EQ(report, c.report);
+    }
+    CSceneTavern* tavern = CSceneTavern::getInstance();
+    ASSERT_NE(tavern, nullptr);
+    CCity* far = city(3);
+    for (int attribute : {200, 150}) {
+        SCOPED_TRACE(attribute);
+        far->staticSpecialAttributes[0] = attribute;
+        far->hearsay[0] = 0;
+        CCommonTalkUI::getInstance()->hide();
+        tavern->tellCityRumour(far, attribute);
+        EXPECT_TRUE(far->hasRumouredSpecialAttribute(attribute));
+        EXPECT_EQ(CCommonTalkUI::getInstance()->isVisible(), attribute == 150) << "the keeper's talk";
+    }
+    far->staticSpecialAttributes[0] = 0;
+    far->hearsay[0] = 0;
+}
+
 // The row's tabs: a kind with a page is enabled, one without stays disabled.
 TEST_F(BuildingScenes, BuildingFramesOpenOnTheirScenesWithOnlyBuiltTabsEnabled)
 {
@@ -117,7 +183,7 @@ TEST_F(BuildingScenes, BuildingFramesOpenOnTheirScenesWithOnlyBuiltTabsEnabled)
     // Enabling from outside cannot wake a tab without its page.
     setFrameTabEnabled(2, 1);
     EXPECT_FALSE(frame->tab(2)->isEnabled());
-    for (int kind : {4, 5, 53, 55, 56, 57, 58, 59, 60, 64}) {
+    for (int kind : {4, 5, 12, 53, 54, 55, 56, 57, 58, 59, 60, 64}) {
         cocos2d::Node* page = nullptr;
         CComboProtocol* pageInterface = nullptr;
         createTabPage(kind, page, pageInterface);
@@ -167,6 +233,7 @@ TEST_F(BuildingScenes, EveryTagPathOfTheAuthoredFilesResolves)
         {"res/layers/scene_gongfang.csb", {{0}, {2}, {6}, {1}, {3}, {7}, {4}, {5}}},
         {"res/layers/scene_longfengge.csb", {{0}, {1}, {2}, {3}, {10}, {11}, {12}, {13}}},
         {"res/layers/scene_market.csb", {{1}, {3}, {0}, {2}}},
+        {"res/layers/scene_tavern.csb", {{0}, {1}, {2}, {3}, {4}, {10}, {11}, {12}, {13}, {14}, {60}}},
         {"res/layers/scene_renshifu.csb", {{0}, {2}, {4}, {1}, {3}, {5}}},
         {"res/layers/scene_shaosuo.csb", {{0}, {1}}},
         {"res/layers/scene_taixue.csb", {{0}, {1}, {2}, {3}, {10}, {11}, {12}, {13}}},
