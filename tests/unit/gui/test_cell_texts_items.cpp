@@ -2,6 +2,8 @@
 
 #include "CellTextCases.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "../../support/WorldFixture.h"
@@ -156,6 +158,8 @@ TEST_F(ItemCellTextTest, GradeMarksAndEditorHolder)
 TEST_F(ItemCellTextTest, HolderRowsCompareWithTheViewersInterest)
 {
     CGeneral* viewer = general(41);
+    // The sample world's months (run by other tests in this process) can leave interests behind.
+    std::fill(std::begin(viewer->interest), std::end(viewer->interest), 0);
     viewer->interest[2] = 3;
     viewer->interest[0] = 1;
     TItemHolderRecord record{&item, 1, officer(3), viewer};
