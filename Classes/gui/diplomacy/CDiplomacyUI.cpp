@@ -118,6 +118,18 @@ void loadTechnologyIcons(bool load)
         cache->removeSpriteFramesFromFile(kTechSheet);
 }
 
+// A line of markup on its holder: right-aligned ones end 20 points inside the holder's right edge, centred
+// ones stand in its middle.
+MyRichText* addLine(Node* holder, int horizontal, int fontSize, float anchorX)
+{
+    MyRichText* rich = addPageRichText(holder, horizontal, 1, fontSize, Color4B(243, 225, 182, 255), Vec2(anchorX, 0.5f));
+    if (rich != nullptr) {
+        const Size size = holder->getContentSize();
+        rich->setPosition(Vec2(anchorX >= 1.f ? size.width - 20.f : anchorX * size.width, size.height / 2));
+    }
+    return rich;
+}
+
 } // namespace
 
 CDiplomacyUI* CDiplomacyUI::getInstance()
@@ -206,11 +218,10 @@ bool CDiplomacyUI::buildPages()
         box->addEventListener([this, k](Ref*, ui::CheckBox::EventType) { selectPage(k); });
         m_pages[static_cast<std::size_t>(k)] = {box, panel};
     }
-    const Color4B ink(243, 225, 182, 255);
     Node* gift = pagePanel(visit::kGift);
     for (int tag : {4, 5, 6})
         bindTouch(gift, tag, tag);
-    m_giftLine[0] = addPageRichText(gift->getChildByTag(21), 2, 1, 26, ink, Vec2(1, 0.5f));
+    m_giftLine[0] = addLine(gift->getChildByTag(21), 2, 26, 1.f);
     Node* ransom = pagePanel(visit::kRansom);
     for (int tag : {20, 21, 22})
         bindTouch(ransom, tag, tag - 16);
@@ -228,11 +239,11 @@ bool CDiplomacyUI::buildPages()
     Node* breakOff = pagePanel(visit::kBreakAlliance);
     for (int k = 0; k < 4; ++k)
         m_breakLines[static_cast<std::size_t>(k)] =
-            addPageRichText(breakOff->getChildByTag(10 + k), 2, 1, 26, ink, Vec2(1, 0.5f));
+            addLine(breakOff->getChildByTag(10 + k), 2, 26, 1.f);
     Node* capitulation = pagePanel(visit::kCapitulation);
     for (int k = 0; k < 10; ++k)
         m_capitulationLines[static_cast<std::size_t>(k)] =
-            addPageRichText(capitulation->getChildByTag(31 + k), 1, 1, 24, ink, Vec2(0.5f, 0.5f));
+            addLine(capitulation->getChildByTag(31 + k), 1, 24, 0.5f);
     Node* tech = pagePanel(visit::kTechExchange);
     bindTouch(tech, 10, 4);
     bindTouch(tech, 20, 5);
