@@ -106,17 +106,28 @@ int getOfferValue(int money, int food)
     return money + food / 5;
 }
 
+namespace {
+
+float exchangeChance(double offeredValue, double requestedCost)
+{
+    const double x = (2000.0 - (requestedCost - offeredValue)) / 2000.0;
+    return static_cast<float>(std::clamp(x, 0.0, 100.0));
+}
+
+} // namespace
+
 float getTechExchangeChance(int offeredValue, int requestedCost)
 {
-    const double x = (2000.0 - (static_cast<double>(requestedCost) - offeredValue)) / 2000.0;
-    return static_cast<float>(std::clamp(x, 0.0, 100.0));
+    return exchangeChance(offeredValue, requestedCost);
 }
 
 float techOfferChance(int money, int food, int offered, int requested)
 {
     if (requested == 0)
         return 0.f;
-    return getTechExchangeChance(getOfferValue(money, food) + getTechnologyCost(offered), getTechnologyCost(requested));
+    // Summed wide: a table's costs and a pad's amounts may each be near the int limit.
+    const double offer = static_cast<double>(money) + food / 5 + static_cast<double>(getTechnologyCost(offered));
+    return exchangeChance(offer, getTechnologyCost(requested));
 }
 
 int percentOf(float chance)

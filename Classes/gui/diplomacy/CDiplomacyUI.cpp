@@ -43,6 +43,7 @@
 #include "world/TechnologyTable.h"
 
 #include <algorithm>
+#include <limits>
 #include <new>
 
 using namespace cocos2d;
@@ -715,7 +716,9 @@ void CDiplomacyUI::refreshTechExchangePage()
 {
     Node* page = pagePanel(visit::kTechExchange);
     refreshGoods(page, 11, 21, -1);
-    showTechSlot(m_offeredTech, getTechnologyCost(m_offeredTech) + m_food / 5 + m_money, page->getChildByTag(2));
+    const long long worth = static_cast<long long>(getTechnologyCost(m_offeredTech)) + m_food / 5 + m_money;
+    showTechSlot(m_offeredTech, static_cast<int>(std::min<long long>(worth, std::numeric_limits<int>::max())),
+                 page->getChildByTag(2));
     showTechSlot(m_requestedTech, getTechnologyCost(m_requestedTech), page->getChildByTag(3));
 }
 

@@ -123,7 +123,11 @@ TEST_F(DiplomacyVisit, TheAllianceStateOpensTheTabs)
 
 TEST_F(DiplomacyVisit, ATechnologysCostValueAndChance)
 {
-    CTechnologyTable::getInstance()->setRows({techRow(1, 59, 100), techRow(2, 60, 1000), techRow(3, 29, 5000)});
+    CTechnologyTable::getInstance()->setRows({techRow(1, 59, 100), techRow(2, 60, 1000), techRow(3, 29, 5000),
+                                              techRow(4, 90, 2147483647), techRow(5, 90, -2147483647)});
+    EXPECT_EQ(getTechnologyCost(4), 2147483647) << "a row's product saturates";
+    EXPECT_EQ(getTechnologyCost(5), -2147483647 - 1);
+    EXPECT_EQ(visit::percentOf(visit::techOfferChance(2147483647, 2147483647, 4, 4)), 100);
     EXPECT_EQ(getTechnologyCost(1), 100);
     EXPECT_EQ(getTechnologyCost(2), 2000);
     EXPECT_EQ(getTechnologyCost(3), 0);
