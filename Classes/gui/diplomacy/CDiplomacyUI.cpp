@@ -3,6 +3,7 @@
 #include "2d/CCSpriteFrameCache.h"
 #include "base/CCEventMouse.h"
 #include "bigmap/CPublicLayer.h"
+#include "city/MilitaryLinks.h"
 #include "city/PageOpener.h"
 #include "common/Delegate.h"
 #include "common/IllustrationManager.h"
@@ -81,6 +82,8 @@ constexpr int kEquipLayout = 18;
 constexpr int kTechLayout = 1028;
 constexpr int kTechSortColumn = 529;
 constexpr int kCityLayout = 49;
+constexpr int kTargetPickMode = 39;
+constexpr int kTargetPickHint = 3;
 constexpr int kExcludedItemClass = 11;
 constexpr int kMonthsOptions[] = {3, 6, 12, 24, 36, 60};
 constexpr const char* kNoItemPicture = "res/itemicon/0.jpg";
@@ -268,7 +271,7 @@ bool CDiplomacyUI::buildPages()
         return false;
     pick->addClickEventListener([this](Ref*) {
         playOk();
-        openTargetCityList();
+        pickTargetCity();
     });
     return true;
 }
@@ -344,6 +347,7 @@ void CDiplomacyUI::onClose()
 
 void CDiplomacyUI::hideScreen()
 {
+    onCityPickClosed();
     m_page = -1;
     closeScreen(this);
     loadTechnologyIcons(false);
@@ -860,6 +864,35 @@ void CDiplomacyUI::refreshJointAttackTerms()
         pagetext::formatPlain("%s", pagetext::text(kAllianceStateText + state)), state == 0 ? 21 : 18);
 }
 
+void CDiplomacyUI::pickTargetCity()
+{
+    const std::vector<CCity*> candidates = visit::jointAttackCandidates(m_target, envoyCamp());
+    militaryui::IWorldPicks& picks = militaryui::worldPicks();
+    m_pickHandlers.reset();
+    picks.clearSelection();
+    picks.open(kTargetPickMode, kTargetPickHint, [this] { openTargetCityList(); });
+    CCityManager* cities = CCityManager::getInstance();
+    cities->enableOnlyCities(candidates);
+    m_pickHandlers.emplace();
+    cities->setWorldCityHandler(picks.newCityMarker());
+    cities->setMainCityHandler(new galehold::CFunctionDelegate<CCity*>([this](CCity* city) { onTargetCityChosen(city); }));
+    picks.setCancel([this] { onCityPickClosed(); });
+    setVisible(false);
+}
+
+void CDiplomacyUI::onCityPickClosed()
+{
+    // The pick may already be over: the table's answer and the world screen's close both come here.
+    if (!m_pickHandlers)
+        return;
+    m_pickHandlers.reset();
+    setVisible(true);
+    CCityManager::getInstance()->enableAllCities();
+    militaryui::IWorldPicks& picks = militaryui::worldPicks();
+    picks.setCancel(nullptr);
+    picks.close();
+}
+
 void CDiplomacyUI::openTargetCityList()
 {
     CGameElementList* table = CGameElementList::getCityList();
@@ -875,6 +908,8 @@ void CDiplomacyUI::openTargetCityList()
             *keep = 0;
             if (answer == CGameElementList::kConfirm && list->getSelectedCount() > 0)
                 onTargetCityChosen(static_cast<CCity*>(list->getSelected(0)));
+            else
+                onCityPickClosed();
         }));
     std::vector<ColumnGroup> groups;
     CGameElementList::setupColumns(kCityLayout, groups);
@@ -889,6 +924,7 @@ void CDiplomacyUI::onTargetCityChosen(CCity* city)
     m_launchingCity = visit::launchingCityFor(m_target, city);
     refreshJointAttackPage();
     updateChance();
+    onCityPickClosed();
     setVisible(true);
 }
 

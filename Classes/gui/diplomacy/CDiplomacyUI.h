@@ -2,10 +2,12 @@
 
 #include "2d/CCLayer.h"
 #include "gui/framework/CMouseProtocol.h"
+#include "world/CityClickGuard.h"
 
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,8 +66,12 @@ public:
     void onMonthsOption(int tag);
     void openTechList(int side);
     void onTechChosen(CGameElementList* table, int answer, int* keepOpen);
+    // The joint attack's target on the world map (only the candidates clickable), or from its list.
+    void pickTargetCity();
     void openTargetCityList();
     void onTargetCityChosen(CCity* city);
+    void onCityPickClosed();
+    bool pickingTargetCity() const { return m_pickHandlers.has_value(); }
 
     void onMouseEnter(cocos2d::Ref* widget, cocos2d::EventMouse* event) override;
     void onMouseLeave(cocos2d::Ref* widget, cocos2d::EventMouse* event) override;
@@ -151,4 +157,5 @@ private:
     bool m_attempted = false;
     bool m_success = false;
     int m_remaining = 0;
+    std::optional<CCityClickGuard> m_pickHandlers;
 };

@@ -5,6 +5,7 @@
 
 #include "ai/CampAiAnswers.h"
 #include "city/PageOpener.h"
+#include "common/Delegate.h"
 #include "common/GameRandom.h"
 #include "game/CWork.h"
 #include "game/CWorkDiplomacy.h"
@@ -325,6 +326,49 @@ TEST_F(DiplomacyScreen, TheJointAttackRefusesWithoutCostAndOnSuccessMarchesOnceP
     screen->onClose();
     finishDay(work);
     work.reset();
+}
+
+TEST_F(DiplomacyScreen, TheJointAttacksTargetIsPickedOnTheMapAndTheHandlersComeBackOnce)
+{
+    setAlliance(12);
+    DiplomacyResult record;
+    screen->openForResult(officer(1), camp(1), &record, nullptr);
+    screen->selectPage(6);
+    CCityManager* cities = CCityManager::getInstance();
+    int earlierClicks = 0;
+    cities->setMainCityHandler(new galehold::CFunctionDelegate<CCity*>([&](CCity*) { ++earlierClicks; }));
+    struct Exit {
+        const char* name;
+        bool picks;
+    };
+    for (const Exit& exit : {Exit{"a city clicked", true}, Exit{"the list", true}, Exit{"the close", false}}) {
+        SCOPED_TRACE(exit.name);
+        tap(dynamic_cast<cocos2d::ui::Widget*>(screen->pagePanel(6)->getChildByTag(3)->getChildByTag(100)));
+        ASSERT_TRUE(screen->pickingTargetCity());
+        EXPECT_FALSE(screen->isVisible()) << "the map is shown instead";
+        CGameElementList* list = CGameElementList::getCityList();
+        if (std::string(exit.name) == "a city clicked") {
+            ASSERT_NE(cities->getMainCityHandler(), nullptr);
+            cities->getMainCityHandler()->invoke(city(5));
+        } else if (exit.picks) {
+            pickInTable(list, city(5));
+        } else {
+            screen->onCityPickClosed();
+        }
+        EXPECT_FALSE(screen->pickingTargetCity());
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_EQ(screen->targetCity(), exit.picks ? city(5) : nullptr);
+        if (list && list->isOpen())
+            list->closeList();
+        screen->onCityPickClosed();
+        ASSERT_NE(cities->getMainCityHandler(), nullptr);
+        earlierClicks = 0;
+        cities->getMainCityHandler()->invoke(city(2));
+        EXPECT_EQ(earlierClicks, 1) << "the handler from before the pick is back";
+        screen->selectPage(6);
+    }
+    cities->setMainCityHandler(nullptr);
+    screen->onClose();
 }
 
 TEST_F(DiplomacyScreen, TheDesksEnvoyChoiceSendsHimWithItsIllustration)
