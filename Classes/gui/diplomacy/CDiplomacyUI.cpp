@@ -31,6 +31,8 @@
 #include "gui/pages/PageWidgets.h"
 #include "gui/widgets/CGeneralHead.h"
 #include "gui/widgets/MyRichText.h"
+#include "gui/lists/CGeneralListVertical.h"
+#include "gui/elements/CGameListVertical2.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIImageView.h"
@@ -85,6 +87,9 @@ constexpr int kCityLayout = 49;
 constexpr int kTargetPickMode = 39;
 constexpr int kTargetPickHint = 3;
 constexpr int kExcludedItemClass = 11;
+constexpr int kCaptiveListTag = 413;
+constexpr int kMaxRansomed = 90;
+constexpr int kHeldInCity = 4;
 constexpr int kMonthsOptions[] = {3, 6, 12, 24, 36, 60};
 constexpr const char* kNoItemPicture = "res/itemicon/0.jpg";
 constexpr const char* kTechSheet = "technologicon/technologimg.plist";
@@ -229,6 +234,44 @@ bool CDiplomacyUI::buildPages()
     Node* ransom = pagePanel(visit::kRansom);
     for (int tag : {20, 21, 22})
         bindTouch(ransom, tag, tag - 16);
+    Node* listHolder = ransom->getChildByTag(kCaptiveListTag);
+    if (listHolder == nullptr)
+        return false;
+    const Size listSize = listHolder->getContentSize();
+    m_captives = CGeneralListVertical::create(0, 0, static_cast<int>(listSize.width), static_cast<int>(listSize.height),
+                                              this, listHolder);
+    if (m_captives == nullptr)
+        return false;
+    m_captives->addSortOption(pagetext::columnCaption(12), 12);
+    m_captives->resetFilters();
+    m_captives->setDefaultSortDirection(0);
+    m_captives->tableLayoutKind = 46;
+    m_captives->setShowItemIcons(false);
+    m_captives->itemToggledDelegate = new galehold::CFunctionDelegate<void*>([this](void*) {
+        refreshCaptiveCount();
+        updateChance();
+    });
+    m_captives->rowTextProvider = [](void* element, int line, std::vector<RichTextSegment>& out) {
+        auto* g = static_cast<CGeneral*>(element);
+        if (g == nullptr)
+            return;
+        std::string markup;
+        if (line == 0)
+            markup = pagetext::formatMarkup("<codelist><code ts=\"13\">%s </code><code ts=\"5\">%s</code></codelist>",
+                                            pagetext::columnCaption(6), pagetext::cellText(g, 6));
+        else if (line == 1)
+            markup = pagetext::formatMarkup(
+                "<codelist><code ts=\"1\">%s </code><code ts=\"2\">%s  </code><code ts=\"1\">%s </code><code "
+                "ts=\"2\">%s   </code><code ts=\"1\">%s </code><code ts=\"2\">%s    </code><code ts=\"1\">%s "
+                "</code><code ts=\"2\">%s</code></codelist>",
+                pagetext::columnCaption(12), pagetext::cellText(g, 12), pagetext::columnCaption(42),
+                pagetext::cellText(g, 42), pagetext::columnCaption(13), pagetext::cellText(g, 13),
+                pagetext::columnCaption(143), pagetext::cellText(g, 143));
+        else
+            return;
+        out.push_back(RichTextSegment{markup, 0, true});
+    };
+    listHolder->addChild(m_captives, 999, 999);
     Node* alliance = pagePanel(visit::kAlliance);
     for (int tag : {10, 11, 12})
         bindTouch(alliance, tag, tag - 6);
@@ -419,7 +462,7 @@ void CDiplomacyUI::setOffer(int money, int food)
 {
     m_money = money;
     m_food = food;
-    refreshAll();
+    refreshOffers();
     updateChance();
 }
 
@@ -474,7 +517,7 @@ float CDiplomacyUI::chance() const
         return getDiplomaticAcceptRate(m_envoy, m_target, static_cast<int>(gain));
     }
     case visit::kRansom:
-        return getRansomRate(m_envoy, m_target, money, food, chosenItemId(), items, {});
+        return getRansomRate(m_envoy, m_target, money, food, chosenItemId(), items, chosenCaptives());
     case visit::kAlliance:
         return m_monthsOption < 0 ? 0.f
                                   : getTruceOfferRate(m_envoy, m_target, money, food, chosenItemId(), items,
@@ -503,7 +546,7 @@ bool CDiplomacyUI::canConfirm(int kind) const
     case visit::kGift:
         return offered;
     case visit::kRansom:
-        return false; // the captives to ransom are chosen from a list the page does not have yet
+        return offered && m_captives->getSelectedCount() > 0;
     case visit::kAlliance:
         return offered && m_monthsOption >= 0;
     case visit::kBreakAlliance:
@@ -577,6 +620,13 @@ std::string CDiplomacyUI::richWords(int kind, int row) const
 void CDiplomacyUI::refreshAll()
 {
     refreshHeader();
+    fillCaptiveList();
+    refreshOffers();
+}
+
+// A new offer leaves the captives chosen as they are.
+void CDiplomacyUI::refreshOffers()
+{
     refreshGiftPage();
     refreshRansomPage();
     refreshAlliancePage();
@@ -642,18 +692,42 @@ void CDiplomacyUI::refreshGiftPage()
                                          now, arrow(), after));
 }
 
-void CDiplomacyUI::refreshRansomPage()
+// The captives of the envoy's camp held in the target's cities, city by city in each city's order.
+void CDiplomacyUI::fillCaptiveList()
 {
-    Node* page = pagePanel(visit::kRansom);
-    refreshGoods(page, 30, 31, 22);
-    int held = 0;
+    m_captives->clearItems();
+    std::vector<void*> held;
     if (m_target != nullptr)
         for (CCity* city : m_target->getCities())
             if (CCity::isValid(city))
-                for (const CGeneral* g : city->getCaptiveList())
-                    if (g && g->getPersonalState() == 4 && g->getCamp() == envoyCamp())
-                        ++held;
-    setPageText(textAt(page->getChildByTag(33), 0), pagetext::formatPlain("%d/%d", 0, std::min(held, 90)));
+                for (CGeneral* g : city->getCaptiveList())
+                    if (g && g->getPersonalState() == kHeldInCity && g->getCamp() == envoyCamp())
+                        held.push_back(g);
+    CGameElementList::sortElements(held, 12, true);
+    const int selectable = std::min(static_cast<int>(held.size()), kMaxRansomed);
+    CGameListVertical2::fillGameList(m_captives, &held, std::max(selectable, 1), nullptr, nullptr, true);
+}
+
+std::vector<CGeneral*> CDiplomacyUI::chosenCaptives() const
+{
+    std::vector<void*> chosen;
+    m_captives->getSelectedItemsInOrder(chosen);
+    std::vector<CGeneral*> out;
+    for (void* g : chosen)
+        out.push_back(static_cast<CGeneral*>(g));
+    return out;
+}
+
+void CDiplomacyUI::refreshCaptiveCount()
+{
+    setPageText(textAt(pagePanel(visit::kRansom)->getChildByTag(33), 0),
+                pagetext::formatPlain("%d/%d", m_captives->getSelectedCount(), m_captives->getItemCount()));
+}
+
+void CDiplomacyUI::refreshRansomPage()
+{
+    refreshCaptiveCount();
+    refreshGoods(pagePanel(visit::kRansom), 30, 31, 22);
 }
 
 void CDiplomacyUI::refreshAlliancePage()
@@ -1012,14 +1086,14 @@ void CDiplomacyUI::openInput(int which)
 void CDiplomacyUI::onMoneyEntered(int value)
 {
     m_money = std::max(0, value);
-    refreshAll();
+    refreshOffers();
     updateChance();
 }
 
 void CDiplomacyUI::onFoodEntered(int value)
 {
     m_food = std::max(0, value);
-    refreshAll();
+    refreshOffers();
     updateChance();
 }
 
@@ -1032,7 +1106,7 @@ void CDiplomacyUI::onItemChosen(CGameElementList* table, int answer, int* keepOp
     const auto* record = table->getSelectedCount() > 0 ? static_cast<const TItemHolderRecord*>(table->getSelected(0))
                                                        : nullptr;
     m_item = record ? record->item : nullptr;
-    refreshAll();
+    refreshOffers();
     updateChance();
 }
 
@@ -1063,6 +1137,13 @@ void CDiplomacyUI::onConfirm()
         record.diplomacymonth = m_monthsOption >= 0 ? kMonthsOptions[m_monthsOption] : 0;
         record.itemId = chosenItemId();
         record.itemCount = chosenItemCount();
+        if (kind == visit::kRansom) {
+            record.captiveIds.clear();
+            for (const CGeneral* g : chosenCaptives())
+                if (static_cast<int>(record.captiveIds.size()) < CDiplomacyWork::kMaxCaptives)
+                    record.captiveIds.push_back(g->getId());
+            record.captiveCount = static_cast<int>(record.captiveIds.size());
+        }
         break;
     case visit::kCapitulation:
         if (!visit::capitulationTerms(envoyCamp(), m_target).allMet()) {

@@ -16,6 +16,7 @@ class CCity;
 class CGameElementList;
 class CGeneral;
 class CGeneralHead;
+class CGeneralListVertical;
 class MyRichText;
 class CGameItem;
 struct TItemHolderRecord;
@@ -92,6 +93,7 @@ public:
     cocos2d::ui::CheckBox* tab(int kind) const;
     cocos2d::Node* pagePanel(int kind) const;
     cocos2d::ui::Button* confirmButton() const { return m_confirm; }
+    CGeneralListVertical* captiveList() const { return m_captives; }
     cocos2d::ui::Slider* successBar() const { return m_bar; }
     cocos2d::ui::Text* headerText(int tag) const;
     std::string pageText(int kind, std::initializer_list<int> path) const;
@@ -106,10 +108,14 @@ private:
     void updatePageTabs();
     void updateChance();
     void refreshAll();
+    void refreshOffers();
     void refreshHeader();
     void refreshGoods(cocos2d::Node* page, int moneyRow, int foodRow, int itemImage);
     void refreshGiftPage();
     void refreshRansomPage();
+    void fillCaptiveList();
+    void refreshCaptiveCount();
+    std::vector<CGeneral*> chosenCaptives() const;
     void refreshAlliancePage();
     void refreshBreakAlliancePage();
     void refreshCapitulationPage();
@@ -141,6 +147,7 @@ private:
     std::array<CGeneralHead*, 2> m_heads{};
     std::array<std::pair<cocos2d::ui::CheckBox*, cocos2d::Node*>, kPages> m_pages{};
     std::array<MyRichText*, 1> m_giftLine{};
+    CGeneralListVertical* m_captives = nullptr;
     std::array<MyRichText*, 4> m_breakLines{};
     std::array<MyRichText*, 10> m_capitulationLines{};
     int m_page = -1;

@@ -118,6 +118,10 @@ TEST(Journey, AnEnvoyFromTheDiplomacyButtonNegotiatesOnHisArrival)
     EXPECT_EQ(screen->pageText(0, {10, 0}), "0");
     j.shot("gift given");
 
+    // The ransom tab lists our captives in their cells.
+    ASSERT_TRUE(j.pressText("Ransom", "ransom tab"));
+    EXPECT_EQ(screen->currentPage(), 1);
+
     // The technology tab: one of theirs asked for from the table.
     std::vector<int> askable;
     diplomacyvisit::collectTransferableTechs(target, player, askable);

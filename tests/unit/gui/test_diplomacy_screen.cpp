@@ -14,6 +14,7 @@
 #include "game/works/AwayPhases.h"
 #include "general/CGeneral.h"
 #include "gui/diplomacy/CDiplomacyUI.h"
+#include "gui/lists/CGeneralListVertical.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "launch/CampaignWindowScreens.h"
 #include "launch/CommandPageOpener.h"
@@ -245,6 +246,45 @@ TEST_F(DiplomacyScreen, WithoutACapitalThePadsAndRowsShowNothingHeld)
     screen->openForResult(officer(1), camp(1), &record, nullptr);
     EXPECT_EQ(screen->pageText(0, {10, 1}), "20000");
     screen->onClose();
+}
+
+TEST_F(DiplomacyScreen, TheRansomListsOurCaptivesHeldByTheTargetAndSendsTheChosenOnes)
+{
+    // Two of ours and one of theirs in camp 1's cells.
+    std::vector<CGeneral*> held;
+    for (int id : {401, 402, 403}) {
+        CGeneral* g = general(id);
+        g->setCamp(id == 403 ? camp(1) : camp(0));
+        g->setPersonalState(4);
+        city(3)->getCaptiveList().push_back(g);
+        held.push_back(g);
+    }
+    leader(0)->setTotalPrestige(40000);
+    CWork& work = arrive();
+    ASSERT_TRUE(screen->isVisible());
+    screen->selectPage(1);
+    ASSERT_EQ(screen->captiveList()->getItemCount(), 2);
+    EXPECT_EQ(screen->pageText(1, {33, 0}), "0/2");
+    screen->setOffer(3000, 0);
+    EXPECT_FALSE(screen->confirmButton()->isEnabled()) << "nobody chosen";
+    screen->captiveList()->addToSelection(1);
+    screen->setOffer(3000, 0);
+    EXPECT_EQ(screen->pageText(1, {33, 0}), "1/2") << "a new offer keeps the choice";
+    EXPECT_TRUE(screen->confirmButton()->isEnabled());
+    auto* chosen = static_cast<CGeneral*>(screen->captiveList()->getSelectedItem(0));
+    const int actions = screen->remainingActions();
+    screen->onConfirm();
+    EXPECT_EQ(screen->remainingActions(), actions - 1);
+    EXPECT_EQ(screen->currentPage(), 1) << "a ransom stays on its page";
+    const DiplomacyResult& r = work.data<TDiplomacyData>()->result;
+    EXPECT_EQ(r.captiveIds, std::vector<int>{chosen->getId()});
+    EXPECT_EQ(r.captiveCount, 1);
+    screen->onClose();
+    finishDay(work);
+    work.reset();
+    city(3)->getCaptiveList().clear();
+    for (CGeneral* g : held)
+        g->setCamp(nullptr);
 }
 
 TEST_F(DiplomacyScreen, TheTechnologyPageShowsTheChanceOfTheOfferAndConfirmsOnlyAboveNothing)
