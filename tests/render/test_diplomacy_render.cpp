@@ -53,9 +53,10 @@ protected:
     {
         Image* shot = renderharness::renderScene(scene, name);
         EXPECT_NE(shot, nullptr);
-        if (shot)
+        if (shot) {
             EXPECT_GT(renderharness::drawnOverCorner(shot), shot->getWidth() * shot->getHeight() / 40)
                 << "the screen drew almost nothing";
+        }
         return shot;
     }
 

@@ -160,13 +160,16 @@ bool CDiplomacyUI::initScreen()
     if (!Layer::init())
         return false;
     setVisible(false);
-    Node* root = loadScreenLayout(this, kScreenFile);
-    m_backdrop = root ? root->getChildByTag(kBackdropTag) : nullptr;
-    m_panel = root ? root->getChildByTag(kPanelTag) : nullptr;
-    m_header = m_panel ? m_panel->getChildByTag(kHeaderTag) : nullptr;
-    m_confirm = m_panel ? dynamic_cast<ui::Button*>(m_panel->getChildByTag(kConfirmTag)) : nullptr;
-    m_bar = m_panel ? dynamic_cast<ui::Slider*>(m_panel->getChildByTag(kBarTag)) : nullptr;
-    if (m_backdrop == nullptr || m_panel == nullptr || m_header == nullptr || m_confirm == nullptr || m_bar == nullptr)
+    const ScreenNodes nodes = loadScreenNodes(this, kScreenFile);
+    if (!nodes.complete())
+        return false;
+    Node* root = nodes.root;
+    m_backdrop = nodes.backdrop;
+    m_panel = nodes.panel;
+    m_header = m_panel->getChildByTag(kHeaderTag);
+    m_confirm = dynamic_cast<ui::Button*>(m_panel->getChildByTag(kConfirmTag));
+    m_bar = dynamic_cast<ui::Slider*>(m_panel->getChildByTag(kBarTag));
+    if (m_header == nullptr || m_confirm == nullptr || m_bar == nullptr)
         return false;
     m_confirm->addClickEventListener([this](Ref*) { onConfirm(); });
     for (int tag : kCloseTags) {

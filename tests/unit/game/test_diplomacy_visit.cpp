@@ -3,6 +3,7 @@
 // the payment.
 #include "WorldFixture.h"
 
+#include "DiplomacyDoubles.h"
 #include "ai/CampAiAnswers.h"
 #include "common/GameRandom.h"
 #include "game/CWork.h"
@@ -24,36 +25,6 @@
 namespace visit = diplomacyvisit;
 
 namespace {
-
-TTechnology techRow(int id, int day, int money, int parent0 = 0, int parent1 = 0)
-{
-    TTechnology row;
-    row.ID = id;
-    row.Name = 90000 + id;
-    row.Day = day;
-    row.Money = money;
-    row.Parent0 = parent0;
-    row.Parent1 = parent1;
-    return row;
-}
-
-// The march answer of a camp AI that sends the city's first officer with 3000 of its slot-1 soldiers.
-class OneUnitAnswers final : public ICampAiAnswers {
-public:
-    int chooseTroops(CCity* city, CCity*, CWork*, int mode, int, int, int, int, std::vector<TArmyChoice>& out) override
-    {
-        modes.push_back(mode);
-        if (!city || city->getOfficerList().empty())
-            return 0;
-        TArmyChoice choice;
-        choice.general = city->getOfficerList().front();
-        choice.armyType = 1;
-        choice.soldiers = 3000;
-        out.push_back(choice);
-        return 1;
-    }
-    std::vector<int> modes;
-};
 
 class DiplomacyVisit : public WorldFixture {
 protected:
@@ -80,7 +51,7 @@ protected:
         ASSERT_TRUE(CCityManager::getInstance()->parseWorldPaths("{\"rows\":[" + rows + "]}"));
     }
 
-    OneUnitAnswers answers;
+    FirstOfficerMarches answers;
 
 private:
     ICampAiAnswers* m_previousAnswers = nullptr;

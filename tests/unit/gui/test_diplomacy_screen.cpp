@@ -3,6 +3,7 @@
 // technology page's chance and confirm, and the joint attack from its refusals to the march.
 #include "PageFixture.h"
 
+#include "DiplomacyDoubles.h"
 #include "ai/CampAiAnswers.h"
 #include "city/PageOpener.h"
 #include "common/Delegate.h"
@@ -33,33 +34,6 @@
 #include <vector>
 
 namespace {
-
-// The march answer of a camp AI that sends the city's first officer with 3000 of its slot-1 soldiers.
-class FirstOfficerMarches final : public ICampAiAnswers {
-public:
-    int chooseTroops(CCity* city, CCity*, CWork*, int, int, int, int, int, std::vector<TArmyChoice>& out) override
-    {
-        if (!city || city->getOfficerList().empty())
-            return 0;
-        TArmyChoice choice;
-        choice.general = city->getOfficerList().front();
-        choice.armyType = 1;
-        choice.soldiers = 3000;
-        out.push_back(choice);
-        return 1;
-    }
-};
-
-TTechnology techRow(int id, int day, int money, int parent0 = 0)
-{
-    TTechnology row;
-    row.ID = id;
-    row.Name = 8455;
-    row.Day = day;
-    row.Money = money;
-    row.Parent0 = parent0;
-    return row;
-}
 
 class DiplomacyScreen : public pagetest::PageTest {
 protected:
