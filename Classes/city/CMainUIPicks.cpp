@@ -260,6 +260,8 @@ void CMainUI::startDiplomacyPick()
     picks.open(kDiplomacyPickMode, kDiplomacyHint, [this] { listDiplomacyCamps(); });
     if (m_pickCommand != kDiplomacyPickMode)
         return;
+    // The desk and its city scene hear no click meant for the map over them.
+    hideForWorld();
     cities->enableOnlyCities(capitals);
     m_pickHandlers.emplace();
     cities->setWorldCityHandler(picks.newCityMarker());

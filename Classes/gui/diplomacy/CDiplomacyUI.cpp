@@ -3,12 +3,15 @@
 #include "2d/CCSpriteFrameCache.h"
 #include "base/CCEventMouse.h"
 #include "bigmap/CPublicLayer.h"
+#include "city/MainScreenLinks.h"
 #include "city/MilitaryLinks.h"
 #include "city/PageOpener.h"
+#include "common/BgMusicConfigManager.h"
 #include "common/Delegate.h"
 #include "common/IllustrationManager.h"
 #include "common/ReportLog.h"
 #include "common/SoundManager.h"
+#include "game/CTurnBased.h"
 #include "game/CWork.h"
 #include "game/CWorkDiplomacy.h"
 #include "game/CampStrategiesTargets.h"
@@ -48,6 +51,7 @@
 #include <algorithm>
 #include <limits>
 #include <new>
+#include <string>
 
 using namespace cocos2d;
 namespace visit = diplomacyvisit;
@@ -358,6 +362,10 @@ void CDiplomacyUI::openForResult(CGeneral* envoy, CCamp* target, DiplomacyResult
 void CDiplomacyUI::showDiplomacy(CGeneral* envoy, CCamp* target)
 {
     loadTechnologyIcons(true);
+    std::string music;
+    CBgMusicConfigManager::getInstance()->getRandomMusic("diplomacyBg", music);
+    if (!music.empty())
+        SoundManager::getInstance()->playMusic(music, true);
     clearOffers();
     m_envoy = envoy;
     m_attempted = false;
@@ -395,6 +403,9 @@ void CDiplomacyUI::hideScreen()
 {
     onCityPickClosed();
     m_page = -1;
+    CTurnBased::getInstance()->refreshBigMapMusic();
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    mainscreen::bigMap().setSatrapPanelLockBack(player ? player->getCapital() : nullptr);
     closeScreen(this);
     loadTechnologyIcons(false);
 }

@@ -420,7 +420,7 @@ TEST_F(DeskCommands, TheDiplomacyTargetIsNeverThePlayerCampOrNobody)
     EXPECT_EQ(desk->pickCommand(), 0);
 }
 
-TEST_F(DeskCommands, EveryWayOutOfTheEnvoyPickGivesTheClickHandlersBackOnce)
+TEST_F(DeskCommands, EveryWayOutOfTheEnvoyPickGivesTheClickHandlersAndTheDeskBackOnce)
 {
     // A handler from before the pick counts the clicks it hears.
     int earlierClicks = 0;
@@ -452,8 +452,10 @@ TEST_F(DeskCommands, EveryWayOutOfTheEnvoyPickGivesTheClickHandlersBackOnce)
         earlierClicks = 0;
         desk->startDiplomacyPick();
         EXPECT_EQ(cities->getMainCityHandler(), nullptr) << "the pick put the desk's handler aside";
+        EXPECT_FALSE(desk->isVisible()) << "the city scene under the map would hear the map's clicks";
         exit.leave();
         EXPECT_EQ(desk->pickCommand(), 0);
+        EXPECT_TRUE(desk->isVisible()) << "the desk is back";
         ASSERT_NE(cities->getMainCityHandler(), nullptr) << "the handler from before is back";
         // Ending again gives nothing back a second time: the handler stays.
         desk->endWorldPick(nullptr);

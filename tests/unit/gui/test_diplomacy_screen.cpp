@@ -5,7 +5,10 @@
 
 #include "DiplomacyDoubles.h"
 #include "ai/CampAiAnswers.h"
+#include "city/MainScreenLinks.h"
 #include "city/PageOpener.h"
+#include "common/BgMusicConfigManager.h"
+#include "common/SoundManager.h"
 #include "common/Delegate.h"
 #include "common/GameRandom.h"
 #include "game/CWork.h"
@@ -190,6 +193,33 @@ TEST_F(DiplomacyScreen, AGiftIsSettledAtOnceAndTheCloseAnswersOnceWithStatusZero
         EXPECT_NE(finishDay(work), CWork::kCallAgain);
         work.reset();
     }
+}
+
+// The big map as far as the screen touches it on the way out.
+struct LockRecordingMap : mainscreen::IBigMap {
+    std::vector<CCity*> locks;
+    void setSatrapPanelLockBack(CCity* city) override { locks.push_back(city); }
+};
+
+TEST_F(DiplomacyScreen, TheVisitPlaysItsOwnMusicAndTheWayOutGivesTheMapItsMusicAndLockBack)
+{
+    std::string track;
+    CBgMusicConfigManager::getInstance()->getRandomMusic("diplomacyBg", track);
+    ASSERT_FALSE(track.empty()) << "the sample names a diplomacy track";
+    LockRecordingMap map;
+    mainscreen::IBigMap* before = &mainscreen::bigMap();
+    mainscreen::setBigMap(&map);
+    SoundManager* sound = SoundManager::getInstance();
+    sound->stopAllSounds();
+    CWork& work = arrive();
+    ASSERT_TRUE(screen->isVisible());
+    EXPECT_EQ(sound->currentMusic().path, track);
+    EXPECT_TRUE(sound->currentMusic().loop);
+    screen->onClose();
+    mainscreen::setBigMap(before);
+    EXPECT_NE(sound->currentMusic().path, track) << "the map's own music again";
+    EXPECT_EQ(map.locks, std::vector<CCity*>{city(1)}) << "the player's capital, once";
+    work.reset();
 }
 
 TEST_F(DiplomacyScreen, WithoutARecordTheConfirmStaysDisabled)
