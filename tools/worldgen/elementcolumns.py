@@ -80,10 +80,14 @@ TEXTS = {
 }
 
 
+# A technology's research needs read "Cost 560,Agility 40": on one line only in a column this wide.
+WIDER = {533: 340}
+
+
 def column_rows():
     rows = []
     for column in range(869):
-        width = 220 if column in WIDE else 120
+        width = WIDER.get(column, 220 if column in WIDE else 120)
         caption = CAPTION_BASE + column if column in CAPTIONS else 0
         rows.append({"LanguageID": caption, "CN": width, "TC": width, "EN": width, "JP": width, "KR": width,
                      "ANDROID_CN": width, "ANDROID_EN": width})
