@@ -5,10 +5,12 @@
 #include "2d/CCLayer.h"
 #include "common/Delegate.h"
 #include "gui/framework/CMouseProtocol.h"
+#include "world/CityClickGuard.h"
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -295,4 +297,6 @@ private:
     CCamp* m_diplomacyTarget = nullptr;
     int m_diplomacyAction = 0;
     int m_pickCommand = 0;
+    // The click handlers from before the running pick, given back once when it ends.
+    std::optional<CCityClickGuard> m_pickHandlers;
 };

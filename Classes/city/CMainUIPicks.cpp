@@ -137,8 +137,7 @@ void CMainUI::startCityPick(int command)
     if (command != 804 && !playerCampWithCapital())
         return;
     CCityManager* cities = CCityManager::getInstance();
-    if (m_pickCommand != 0)
-        cities->popClickHandlers();
+    m_pickHandlers.reset();
     militaryui::IWorldPicks& picks = militaryui::worldPicks();
     picks.clearSelection();
     const std::vector<CCity*> clickable = pickClickableCities(command);
@@ -148,7 +147,7 @@ void CMainUI::startCityPick(int command)
     if (m_pickCommand != command)
         return;
     cities->enableOnlyCities(clickable);
-    cities->pushClickHandlers();
+    m_pickHandlers.emplace();
     cities->setWorldCityHandler(picks.newCityMarker());
     cities->setMainCityHandler(galehold::newDelegate(this, &CMainUI::onCityPicked));
     picks.setCancel([this] { endWorldPick(nullptr); });
@@ -219,8 +218,7 @@ void CMainUI::editCity(CCity* city)
 
 void CMainUI::finishPick()
 {
-    if (m_pickCommand != 0)
-        CCityManager::getInstance()->popClickHandlers();
+    m_pickHandlers.reset();
     m_pickCommand = 0;
     militaryui::IWorldPicks& picks = militaryui::worldPicks();
     picks.close();
@@ -245,8 +243,7 @@ void CMainUI::startDiplomacyPick()
     if (!camp)
         return;
     CCityManager* cities = CCityManager::getInstance();
-    if (m_pickCommand != 0)
-        cities->popClickHandlers();
+    m_pickHandlers.reset();
     m_diplomacyTarget = nullptr;
     m_diplomacyAction = kFirstDiplomacyAction;
     militaryui::IWorldPicks& picks = militaryui::worldPicks();
@@ -263,8 +260,10 @@ void CMainUI::startDiplomacyPick()
     picks.open(kDiplomacyPickMode, kDiplomacyHint, [this] { listDiplomacyCamps(); });
     if (m_pickCommand != kDiplomacyPickMode)
         return;
+    // The desk and its city scene hear no click meant for the map over them.
+    hideForWorld();
     cities->enableOnlyCities(capitals);
-    cities->pushClickHandlers();
+    m_pickHandlers.emplace();
     cities->setWorldCityHandler(picks.newCityMarker());
     cities->setCampHandler(galehold::newDelegate(this, &CMainUI::chooseDiplomacyCamp));
     picks.setCancel([this] { endWorldPick(nullptr); });
@@ -336,14 +335,13 @@ void CMainUI::onEnvoyChosen(CGameElementList* table, int report, int* keep)
 void CMainUI::browseWorldMap(int)
 {
     CCityManager* cities = CCityManager::getInstance();
-    if (m_pickCommand != 0)
-        cities->popClickHandlers();
+    m_pickHandlers.reset();
     setVisible(false);
     hideForWorld();
     m_browsedCity = nullptr;
     militaryui::IWorldPicks& picks = militaryui::worldPicks();
     picks.clearSelection();
-    cities->pushClickHandlers();
+    m_pickHandlers.emplace();
     m_pickCommand = kBrowseMode;
     picks.setMapClickable(false);
     cities->setWorldCityHandler(picks.newCityMarker());
@@ -381,8 +379,7 @@ void CMainUI::endMapBrowse(cocos2d::Ref*)
     picks.setMapClickable(true);
     enterCity(playerCapital());
     CCityManager* cities = CCityManager::getInstance();
-    if (m_pickCommand != 0)
-        cities->popClickHandlers();
+    m_pickHandlers.reset();
     m_pickCommand = 0;
     // The world screen's close let go of the browse's detail control.
     cities->setWorldCityHandler(picks.newCityMarker());

@@ -29,7 +29,7 @@ namespace {
 using awaytext::fullName;
 using awaytext::text;
 
-constexpr int kType = 31;
+constexpr int kCajoleType = 31;
 using awayphase::kWalkOut;
 constexpr int kCajoleSettle = 10;
 constexpr int kMedicineClass = 9;
@@ -39,7 +39,7 @@ constexpr int kItemLoyaltyFactor = 2;
 // A failed roll with the player's capital behind it is answered with a challenge from this chance on.
 constexpr float kForcedChallengeChance = 0.6f;
 
-CCity* playerCapital()
+CCity* cajolerCapital()
 {
     const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
     return player ? player->getCapital() : nullptr;
@@ -93,7 +93,7 @@ void accepted(CWork& work, TCajoleData& d)
         t->acceptGiftItem(item);
     d.itemid = -1;
     char line[1024];
-    AwayWorkSteps::report(work, playerCapital(), 5,
+    AwayWorkSteps::report(work, cajolerCapital(), 5,
                           formatText(line, sizeof line, text(serving ? 8651 : 8653), fullName(t)));
     awardAffairExp(22, g, 1.0f);
     g->addRelationWith(t, gain);
@@ -124,7 +124,7 @@ void refused(CWork& work, TCajoleData& d)
                               formatText(line, sizeof line, text(5153), fullName(g), fullName(t), two));
     }
     returnGift(work, d);
-    AwayWorkSteps::report(work, playerCapital(), 5,
+    AwayWorkSteps::report(work, cajolerCapital(), 5,
                           formatText(line, sizeof line, text(8652), fullName(g), fullName(t)));
 }
 
@@ -141,7 +141,7 @@ void applyOutcome(CWork& work, TCajoleData& d, bool yes)
 // The screens answer late: only a work still waiting on its own challenge takes the answer.
 TCajoleData* stillWaiting(CWork* work)
 {
-    auto* d = AwayWorkSteps::stillRunning<TCajoleData>(work, kType);
+    auto* d = AwayWorkSteps::stillRunning<TCajoleData>(work, kCajoleType);
     return d && d->waitingForCards == 1 ? d : nullptr;
 }
 
@@ -200,7 +200,7 @@ bool refusesAtOnce(const CWork& work, const TCajoleData& d)
            t->getCamp() != d.targetCamp;
 }
 
-void resolve(CWork& work, TCajoleData& d)
+void resolveCajole(CWork& work, TCajoleData& d)
 {
     d.waitingForCards = 0;
     if (refusesAtOnce(work, d)) {
@@ -225,7 +225,7 @@ void resolve(CWork& work, TCajoleData& d)
     const CGeneral* lo = leaderOf(g);
     // The relation-based challenge may come during a battle too; only the forced one waits for peace.
     const bool byRelation = lo && getRelationBonusRate(lo, t) >= randomUnit();
-    const bool forced = CCity::isValid(g->getCity()) && g->getCity() == playerCapital() &&
+    const bool forced = CCity::isValid(g->getCity()) && g->getCity() == cajolerCapital() &&
                         p >= kForcedChallengeChance && !CTurnBased::getInstance()->battleWork;
     if (byRelation || forced)
         challenge(work, d);
@@ -233,7 +233,7 @@ void resolve(CWork& work, TCajoleData& d)
         applyOutcome(work, d, false);
 }
 
-void showResult(const CWork& work, const TCajoleData& d)
+void showCajoleResult(const CWork& work, const TCajoleData& d)
 {
     const std::string me = fullName(work.general);
     const std::string target = fullName(d.targetGeneral);
@@ -255,9 +255,9 @@ CCity* movedTarget(const CWork& work, const TCajoleData& d)
     return now;
 }
 
-int waitCheck(CWork& work, TCajoleData& d)
+int cajoleWaitCheck(CWork& work, TCajoleData& d)
 {
-    return sway::waitThenShow(work, d.waitday, [&] { showResult(work, d); });
+    return sway::waitThenShow(work, d.waitday, [&] { showCajoleResult(work, d); });
 }
 
 int settle(CWork& work, TCajoleData& d)
@@ -271,7 +271,7 @@ int settle(CWork& work, TCajoleData& d)
     if (d.waitingForCards == 1)
         return CWork::kCallAgain;
     d.waitday = randomRange(3, 5);
-    return waitCheck(work, d);
+    return cajoleWaitCheck(work, d);
 }
 
 } // namespace
@@ -282,7 +282,7 @@ void AwayWorkSteps::startCajole(CWork& work, CGeneral* target, int amount, int i
         work.reset();
         return;
     }
-    work.setType(kType);
+    work.setType(kCajoleType);
     auto& d = work.typeData.emplace<TCajoleData>();
     d.targetGeneral = target;
     d.targetCity = target->getCity();
@@ -317,13 +317,13 @@ int AwayWorkSteps::updateCajole(CWork& work)
             return 0;
         d.path.reset();
         work.state = 2;
-        resolve(work, d);
+        resolveCajole(work, d);
         work.phase = kCajoleSettle;
         [[fallthrough]];
     case kCajoleSettle:
         return settle(work, d);
     default:
-        return sway::afterAttempt(work, d, [&] { showResult(work, d); });
+        return sway::afterAttempt(work, d, [&] { showCajoleResult(work, d); });
     }
 }
 

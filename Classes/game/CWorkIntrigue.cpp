@@ -34,7 +34,7 @@ using awaytext::text;
 using awayphase::kOrderedHome;
 using awayphase::kWalkHome;
 using awayphase::kWalkOut;
-constexpr int kSetWait = 10;
+constexpr int kIntrigueSetWait = 10;
 using awayphase::kIllustration;
 using awayphase::kLinger;
 // A target who keeps moving is followed to at most this many cities within one day.
@@ -124,7 +124,7 @@ void resolveIncite(CWork& work, TIntrigueData& d)
     AwayWorkSteps::report(work, nullptr, 5, formatText(line, sizeof line, text(71954), fullName(t)));
 }
 
-void showOutcome(CWork& work, const TIntrigueData& d)
+void showIntrigueOutcome(CWork& work, const TIntrigueData& d)
 {
     const std::string me = fullName(work.general);
     const std::string target = fullName(d.targetGeneral);
@@ -202,9 +202,9 @@ int updateIntrigue(CWork& work, TIntrigueData& d)
             return 0;
         }
         resolveIncite(work, d);
-        work.phase = kSetWait;
+        work.phase = kIntrigueSetWait;
         [[fallthrough]];
-    case kSetWait:
+    case kIntrigueSetWait:
         d.waitday = randomRange(3, 5);
         work.phase = kLinger;
         return 0;
@@ -212,7 +212,7 @@ int updateIntrigue(CWork& work, TIntrigueData& d)
         // A saved count below 1 shows the outcome at once rather than never.
         if (--d.waitday > 0)
             return 0;
-        showOutcome(work, d);
+        showIntrigueOutcome(work, d);
         work.phase = kIllustration;
         [[fallthrough]];
     case kIllustration:

@@ -8,6 +8,7 @@
 #include "world/TechnologyTable.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -53,7 +54,11 @@ int listTechnologiesToOffer(const CCamp* giver, const CCamp* taker, std::vector<
 int getTechnologyCost(int technology)
 {
     const TTechnology* tech = technology > 0 ? CTechnologyTable::getInstance()->find(technology) : nullptr;
-    return tech ? tech->Day / 30 * tech->Money : 0;
+    if (!tech)
+        return 0;
+    // A table's row may hold any int: the product saturates instead of overflowing.
+    const long long cost = static_cast<long long>(tech->Day / 30) * tech->Money;
+    return static_cast<int>(std::clamp<long long>(cost, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 CArmyUnit* chooseDestroyCityTarget(CCity* city)

@@ -86,6 +86,11 @@ void setItemPriceLookup(ItemPriceLookup lookup)
     g_itemPrice = lookup;
 }
 
+int lookUpItemPrice(int itemId)
+{
+    return g_itemPrice ? g_itemPrice(itemId) : -1;
+}
+
 int alienateMoneyCost()
 {
     return 500;

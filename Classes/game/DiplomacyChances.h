@@ -11,6 +11,8 @@ class CGeneral;
 // installed every item counts as missing.
 using ItemPriceLookup = int (*)(int itemId);
 void setItemPriceLookup(ItemPriceLookup lookup);
+// The price the installed lookup answers, -1 for a missing item (or before it is installed).
+int lookUpItemPrice(int itemId);
 
 // Sowing discord between camps a and b.
 int alienateMoneyCost();

@@ -6,6 +6,7 @@
 #include "common/InputDialogScreen.h"
 #include "game/CWork.h"
 #include "game/DayEvents.h"
+#include "game/CWorkDiplomacyData.h"
 #include "game/DiplomacyResult.h"
 #include "game/TurnServices.h"
 #include "game/works/AwayServices.h"
@@ -15,6 +16,7 @@
 #include "gui/flow/CAchievementUI.h"
 #include "gui/flow/CArchiveFileUI.h"
 #include "gui/diplomacy/CCajoleUI.h"
+#include "gui/diplomacy/CDiplomacyUI.h"
 #include "gui/officers/CCaptiveHandleUI.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/officers/CEmployGeneralUI.h"
@@ -253,6 +255,22 @@ public:
     }
     void envoyProposal(CWork* work, DiplomacyResult* result, bool ownEnvoy, std::function<void()> onClosed) override
     {
+        if (ownEnvoy) {
+            // The player's envoy has arrived: his audience runs on the diplomacy screen, which answers once
+            // it is closed.
+            const auto* visit = work ? work->data<TDiplomacyData>() : nullptr;
+            CDiplomacyUI* screen = CDiplomacyUI::getInstance();
+            if (!screen || !visit || !result || !work->getGeneral()) {
+                m_quiet.envoyProposal(work, result, ownEnvoy, std::move(onClosed));
+                return;
+            }
+            screen->openForResult(work->getGeneral(), visit->targetCamp, result,
+                                  [onClosed = std::move(onClosed)](DiplomacyResult*) {
+                                      if (onClosed)
+                                          onClosed();
+                                  });
+            return;
+        }
         CQueryMissionUI3* box = CQueryMissionUI3::getInstance();
         const std::string words = !ownEnvoy && work && work->getGeneral() && result ? proposalText(work, *result) : "";
         if (!box || words.empty()) {

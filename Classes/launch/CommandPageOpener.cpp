@@ -11,6 +11,7 @@
 #include "gui/flow/CAchievementUI.h"
 #include "gui/military/CTroopsDetailinfoUI.h"
 #include "gui/state/CCampDetailUI.h"
+#include "gui/diplomacy/CDiplomacyUI.h"
 #include "world/PlayerCapital.h"
 
 #include <string>
@@ -116,6 +117,41 @@ bool showCampDetails(const pages::PageCall& call)
     return true;
 }
 
+// The desk's envoy: the choice starts afresh, the target camp and the envoy are kept, and the opening sends
+// him on his way with its illustration; the screen itself opens on his arrival.
+struct EnvoyChoice {
+    CGeneral* envoy = nullptr;
+    CCamp* target = nullptr;
+};
+EnvoyChoice s_envoyChoice;
+
+bool clearDiplomacy(const pages::PageCall&)
+{
+    s_envoyChoice = {};
+    if (CDiplomacyUI* screen = CDiplomacyUI::getInstance())
+        screen->resetPage();
+    return true;
+}
+
+bool setEnvoy(const pages::PageCall& call)
+{
+    s_envoyChoice.envoy = firstRecord<CGeneral>(call);
+    s_envoyChoice.target =
+        call.records.size() > 1 ? static_cast<CCamp*>(const_cast<void*>(call.records[1])) : nullptr;
+    return true;
+}
+
+bool sendEnvoy(const pages::PageCall&)
+{
+    CDiplomacyUI* screen = CDiplomacyUI::getInstance();
+    if (!screen || !s_envoyChoice.envoy || !CCamp::isValid(s_envoyChoice.target))
+        return false;
+    screen->prepareMission(s_envoyChoice.envoy, s_envoyChoice.target);
+    screen->announceMission();
+    s_envoyChoice = {};
+    return true;
+}
+
 // The pages that open for real; the one table both opening and the question of what opens read.
 struct OpenedPage {
     const char* page;
@@ -129,7 +165,10 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CUpgradeCityUI::open", &showCityUpgrade},
                                        {"CAchievementUI::open", &showAchievements},
                                        {"CTroopsDetailinfoUI::showTroops", &showTroopsDetails},
-                                       {"CCampDetailUI::showCamp", &showCampDetails}};
+                                       {"CCampDetailUI::showCamp", &showCampDetails},
+                                       {"CDiplomacyUI::clear", &clearDiplomacy},
+                                       {"CDiplomacyUI::setEnvoy", &setEnvoy},
+                                       {"CDiplomacyUI::open", &sendEnvoy}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:

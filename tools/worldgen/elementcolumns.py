@@ -7,7 +7,7 @@ caption (text 0). TEXTS are the tab captions and the texts of the tables and opt
 from texts_academy import ABILITY_CAPTIONS
 
 CAPTION_BASE = 95000
-WIDE = {1, 6, 13, 14, 17, 42, 172, 173, 174, 285, 286, 287, 289, 306, 405, 406, 431, 508, 529, 540, 558, 863,
+WIDE = {1, 6, 13, 14, 17, 42, 172, 173, 174, 285, 286, 287, 289, 306, 405, 406, 431, 508, 529, 533, 535, 540, 558, 863,
         865, 867, 868}
 
 CAPTIONS = {
@@ -54,6 +54,9 @@ CAPTIONS.update({
 CAPTIONS.update({c: "Lore %d" % (c - 318) for c in range(319, 386) if c not in CAPTIONS})
 CAPTIONS.update({c: "Lore %d" % (c - 359) for c in range(390, 396)})
 CAPTIONS.update({396: "Envoys", 397: "Pacts", 398: "Truces"})
+# a technology
+CAPTIONS.update({529: "Technology", 530: "Hall", 531: "Needs", 532: "Needs too", 533: "Research", 534: "Time",
+                 535: "Bonus", 537: "Order", 538: "Worth"})
 
 # The general skills 0..18 (columns 80..98), which the battle's troop panel shows as badges too.
 SKILLS = ["Shock charge", "Arrow volley", "Spear wall", "Ambush", "Fire tactics", "Flood tactics", "Rally",
@@ -77,10 +80,14 @@ TEXTS = {
 }
 
 
+# A technology's research needs read "Cost 560,Agility 40": on one line only in a column this wide.
+WIDER = {533: 340}
+
+
 def column_rows():
     rows = []
     for column in range(869):
-        width = 220 if column in WIDE else 120
+        width = WIDER.get(column, 220 if column in WIDE else 120)
         caption = CAPTION_BASE + column if column in CAPTIONS else 0
         rows.append({"LanguageID": caption, "CN": width, "TC": width, "EN": width, "JP": width, "KR": width,
                      "ANDROID_CN": width, "ANDROID_EN": width})

@@ -4,6 +4,7 @@ scrambled-container sample."""
 import struct
 
 from jpeg import encode_jpeg
+from diplomacy import element_pictures as diplomacy_pictures
 from pictures_dispatch import dispatch_pictures
 from pictures_fight import fight_pictures
 from platformlogo import platform_logo
@@ -144,6 +145,7 @@ def element_pictures():
              (("_5", (90, 90, 90, 255)), ("_4", (60, 140, 60, 255)), ("_3", (60, 110, 170, 255)),
               ("_2", (130, 70, 160, 255)), ("_1", (200, 130, 40, 255)), ("", (200, 60, 40, 255)))]
     pics += dispatch_pictures()
+    pics += diplomacy_pictures()
     pics += fight_pictures()
     # The battle screen: the day's weather (six kinds) and wind (eight), and the
     # battlefield loading screen's backdrop (the second one for the sixth language).

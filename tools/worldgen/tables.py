@@ -373,6 +373,10 @@ def illustration_tables(texts):
     import texts_armyorders  # the training and transport pages' captions
 
     texts_armyorders.extra_illustrations(pages, entries)
+    import diplomacy  # the envoy's departure and the joint attack, up to 123
+
+    diplomacy.add_texts(texts)
+    diplomacy.extra_illustrations(pages, entries)
     return pages, entries
 
 
@@ -460,7 +464,11 @@ def write_all(out, world, texts):
     out.write_rows("config/world/worldpath.txt", "worldpath", road_rows(world))
     out.write_json("config/world/cityPosInfo.json", city_polygons(world))
     out.write_rows("config/world/citydimensions.txt", "citydimensions", level_rows(texts))
-    out.write_rows("config/world/technology.txt", "technology", technology_rows(world, texts))
+    technologies = technology_rows(world, texts)
+    out.write_rows("config/world/technology.txt", "technology", technologies)
+    import diplomacy  # the envoy screen's icons of the technologies
+
+    diplomacy.write_technology_icons(out, technologies)
     out.write_rows("config/world/technologyorder.txt", "technologyorder", technology_order_rows(world))
     out.write_rows("config/army/armytype.txt", "armytype", army_rows(world))
     out.write_rows("config/general/official.txt", "official", office_rows(texts))

@@ -21,6 +21,17 @@ cocos2d::Node* loadScreenLayout(cocos2d::Node* screen, const char* fileName)
     return root;
 }
 
+ScreenNodes loadScreenNodes(cocos2d::Node* screen, const char* fileName)
+{
+    ScreenNodes nodes;
+    nodes.root = loadScreenLayout(screen, fileName);
+    if (nodes.root != nullptr) {
+        nodes.backdrop = nodes.root->getChildByTag(kBackdropTag);
+        nodes.panel = nodes.root->getChildByTag(kPanelTag);
+    }
+    return nodes;
+}
+
 void fitBackdropAndPanel(cocos2d::Node* backdrop, cocos2d::Node* panel)
 {
     centerOnScreen(backdrop, true);

@@ -15,6 +15,15 @@ inline constexpr int kPanelTag = 2000;
 // Loads "res/layers/<fileName>", applies its style codes and adds the root to the screen; null (and nothing
 // added) when the file cannot be loaded.
 cocos2d::Node* loadScreenLayout(cocos2d::Node* screen, const char* fileName);
+// A screen file's root with its backdrop and panel, each null when missing.
+struct ScreenNodes {
+    cocos2d::Node* root = nullptr;
+    cocos2d::Node* backdrop = nullptr;
+    cocos2d::Node* panel = nullptr;
+    bool complete() const { return root && backdrop && panel; }
+};
+// loadScreenLayout, then the backdrop (kBackdropTag) and the panel (kPanelTag) below the root.
+ScreenNodes loadScreenNodes(cocos2d::Node* screen, const char* fileName);
 // The backdrop covers the window and the panel fits into it.
 void fitBackdropAndPanel(cocos2d::Node* backdrop, cocos2d::Node* panel);
 // Raises the screen above everything shown before, shows it and puts it on top of the open-screen stack.

@@ -628,6 +628,23 @@ bool Journey::press(Node* control, const std::string& step)
     return ok;
 }
 
+void Journey::drag(WindowPoint from, WindowPoint to, const std::string& step)
+{
+    constexpr int kSteps = 8;
+    moveTo(from);
+    pushMouse(SDL_MOUSEBUTTONDOWN, from, SDL_BUTTON_LEFT);
+    Director::getInstance()->mainLoop(kFrameSeconds);
+    for (int k = 1; k <= kSteps; ++k) {
+        const WindowPoint at{from.x + (to.x - from.x) * k / kSteps, from.y + (to.y - from.y) * k / kSteps};
+        pushMouse(SDL_MOUSEMOTION, at, SDL_BUTTON_LEFT);
+        Director::getInstance()->mainLoop(kFrameSeconds);
+    }
+    pushMouse(SDL_MOUSEBUTTONUP, to, SDL_BUTTON_LEFT);
+    Director::getInstance()->mainLoop(kFrameSeconds);
+    settle();
+    afterStep(step);
+}
+
 void Journey::pressRight(WindowPoint point, const std::string& step)
 {
     moveTo(point);

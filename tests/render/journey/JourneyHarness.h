@@ -102,6 +102,9 @@ public:
     // A bare click at a point (mouse move, left press, left release), one frame after each; no checks.
     void clickAt(WindowPoint point);
     void moveTo(WindowPoint point);
+    // A left press at `from`, the mouse moved with the button held to `to` in a few steps and released there
+    // (the map follows it), then a settle, a shot and the checks.
+    void drag(WindowPoint from, WindowPoint to, const std::string& step);
     // A right press and release at the point (screens close on it), then a settle, a shot and the checks.
     void pressRight(WindowPoint point, const std::string& step);
     // A key pressed and released, then a settle, a shot and the checks.

@@ -420,6 +420,54 @@ TEST_F(DeskCommands, TheDiplomacyTargetIsNeverThePlayerCampOrNobody)
     EXPECT_EQ(desk->pickCommand(), 0);
 }
 
+TEST_F(DeskCommands, EveryWayOutOfTheEnvoyPickGivesTheClickHandlersAndTheDeskBackOnce)
+{
+    // A handler from before the pick counts the clicks it hears.
+    int earlierClicks = 0;
+    CCityManager* cities = CCityManager::getInstance();
+    struct Exit {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const Exit exits[] = {
+        {"pick",
+         [&] {
+             desk->chooseDiplomacyCamp(camp(1));
+             CGameElementList* envoys = CGameElementList::getMain();
+             envoys->getInnerList()->addToSelection(0);
+             envoys->confirm(false);
+         }},
+        {"table",
+         [&] {
+             picks.onList();
+             CGameElementList::getCampList()->cancel();
+         }},
+        {"cancel", [&] { picks.onCancel(); }},
+        // The world screen's right click runs the same close the pick installed as its cancel.
+        {"right click", [&] { picks.onCancel(); }},
+    };
+    for (const Exit& exit : exits) {
+        SCOPED_TRACE(exit.name);
+        cities->setMainCityHandler(new galehold::CFunctionDelegate<CCity*>([&](CCity*) { ++earlierClicks; }));
+        earlierClicks = 0;
+        desk->startDiplomacyPick();
+        EXPECT_EQ(cities->getMainCityHandler(), nullptr) << "the pick put the desk's handler aside";
+        EXPECT_FALSE(desk->isVisible()) << "the city scene under the map would hear the map's clicks";
+        exit.leave();
+        EXPECT_EQ(desk->pickCommand(), 0);
+        EXPECT_TRUE(desk->isVisible()) << "the desk is back";
+        ASSERT_NE(cities->getMainCityHandler(), nullptr) << "the handler from before is back";
+        // Ending again gives nothing back a second time: the handler stays.
+        desk->endWorldPick(nullptr);
+        ASSERT_NE(cities->getMainCityHandler(), nullptr);
+        cities->getMainCityHandler()->invoke(city(2));
+        EXPECT_EQ(earlierClicks, 1);
+        for (CGameElementList* table : CGameElementList::pool())
+            table->closeList();
+    }
+    cities->setMainCityHandler(nullptr);
+}
+
 namespace {
 
 int s_pageKindsMade[kTabPageKinds] = {};

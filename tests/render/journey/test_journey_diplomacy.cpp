@@ -1,0 +1,149 @@
+// An envoy as a player sends him: the desk's diplomacy button, the target camp's capital picked on the world
+// map, the envoy chosen in the table, his departure's illustration; the month runs until he arrives and his
+// audience opens on the gift page. A gift typed on the number pad is confirmed, the technology tab asks for a
+// technology from its table, and the close button hands the visit back. Every step keeps its screenshot.
+#include "CampaignSteps.h"
+#include "JourneyHarness.h"
+
+#include "game/CWork.h"
+#include "game/CWorkDiplomacy.h"
+#include "game/CampStrategiesTargets.h"
+#include "game/DiplomacyVisit.h"
+#include "general/CGeneral.h"
+#include "gui/diplomacy/CDiplomacyUI.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/elements/CGameListVertical3.h"
+#include "gui/framework/PageMarkup.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCampRelationManager.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
+#include "world/TechnologyTable.h"
+
+#include "ui/UIButton.h"
+#include "ui/UICheckBox.h"
+#include "ui/UISlider.h"
+#include "ui/UIText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+using journey::fullNameOf;
+
+TEST(Journey, AnEnvoyFromTheDiplomacyButtonNegotiatesOnHisArrival)
+{
+    journey::Journey j("diplomacy");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_TRUE(player && player->getCapital());
+    CCity* capital = player->getCapital();
+    capital->money = std::max(capital->money, 20000);
+
+    ASSERT_TRUE(j.pressPath("CMainUI/func_node/292/0", "desk diplomacy"));
+    ASSERT_EQ(j.topScreenName(), "CWorldUI_0");
+    // The nearest camp the player is neither allied nor at war with; the map is dragged until its capital is
+    // in view.
+    std::vector<CCamp*> camps;
+    collectDiplomacyTargets(player, camps, 34);
+    CCamp* target = nullptr;
+    int nearest = 0;
+    for (CCamp* camp : camps) {
+        if (camp == player || !camp->getCapital() || !camp->getCapital()->getMapNode() ||
+            CCampRelationManager::getInstance()->getAllianceState(player, camp) != 2)
+            continue;
+        const int distance = CCityManager::getInstance()->getDistance(capital, camp->getCapital());
+        if (!target || distance < nearest) {
+            target = camp;
+            nearest = distance;
+        }
+    }
+    ASSERT_NE(target, nullptr) << "the sample player has no neutral camp to visit";
+    cocos2d::Node* plate = target->getCapital()->getMapNode();
+    const journey::WindowPoint aim{450, 380};
+    // Near the middle of the view, clear of the desk's controls at the window's edges.
+    const auto nearAim = [&] {
+        const cocos2d::Rect drawn = j.windowRect(plate);
+        return std::abs(drawn.getMidX() - aim.x) < 120 && std::abs(drawn.getMidY() - aim.y) < 120;
+    };
+    for (int drags = 0; drags < 12 && !nearAim(); ++drags) {
+        const cocos2d::Rect drawn = j.windowRect(plate);
+        const int dx = std::clamp(aim.x - static_cast<int>(drawn.getMidX()), -300, 300);
+        const int dy = std::clamp(aim.y - static_cast<int>(drawn.getMidY()), -250, 250);
+        j.drag({450 - dx / 2, 380 - dy / 2}, {450 + dx / 2 + dx % 2, 380 + dy / 2 + dy % 2},
+               "map drag " + std::to_string(drags));
+    }
+    ASSERT_TRUE(j.press(target->getCapital()->getMapNode(), "map pick " + std::string(target->getCapital()->getName())));
+    CGameElementList* table = CGameElementList::getMain();
+    ASSERT_TRUE(table && table->isOpen()) << "no envoy table; top " << j.topScreenName();
+    ASSERT_GT(table->getInnerList()->getItemCount(), 0) << "the capital has no idle officer";
+    auto* envoy = static_cast<CGeneral*>(table->getInnerList()->getItem(0));
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(envoy), table), "envoy " + fullNameOf(envoy)));
+    ASSERT_TRUE(j.press(table->getConfirmButton(), "envoy table OK"));
+    EXPECT_EQ(envoy->getWork()->getType(), CDiplomacyWork::kType);
+    journey::clickThroughIllustration(j);
+    j.shot("envoy sent");
+
+    CDiplomacyUI* screen = CDiplomacyUI::getInstance();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(journey::endTurnFromTheDesk(j, "month"));
+    ASSERT_TRUE(j.runUntil([&] { return screen->isVisible(); }, 1800.f, 0.1f))
+        << "the envoy never arrived; top " << j.topScreenName();
+    j.settle();
+    j.shot("audience opens");
+    EXPECT_EQ(j.topScreenName(), "CDiplomacyUI");
+    EXPECT_EQ(screen->currentPage(), 0);
+    EXPECT_TRUE(screen->tab(2)->isEnabled()) << "alliance with a neutral camp";
+    EXPECT_FALSE(screen->tab(3)->isEnabled()) << "no alliance to break";
+    EXPECT_FALSE(screen->tab(6)->isEnabled()) << "no ally to ask";
+    char targetName[256] = "";
+    EXPECT_NE(j.findText(target->getName(targetName, sizeof targetName), screen), nullptr) << "the host's name";
+
+    // A gift of 5,000 typed on the pad.
+    const int actions = screen->remainingActions();
+    ASSERT_TRUE(j.pressText("Set gold", "gift gold pad"));
+    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/5", "pad 5"));
+    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/1000", "pad x1000"));
+    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/10004", "pad OK"));
+    EXPECT_EQ(screen->pageText(0, {10, 0}), "5000");
+    ASSERT_TRUE(j.press(screen->confirmButton(), "gift confirm"));
+    journey::clickThroughIllustration(j);
+    EXPECT_EQ(screen->remainingActions(), actions - 1);
+    EXPECT_EQ(screen->currentPage(), 0);
+    EXPECT_EQ(screen->pageText(0, {10, 0}), "0");
+    j.shot("gift given");
+
+    // The ransom tab lists our captives in their cells.
+    ASSERT_TRUE(j.pressText("Ransom", "ransom tab"));
+    EXPECT_EQ(screen->currentPage(), 1);
+
+    // The technology tab: one of theirs asked for from the table.
+    std::vector<int> askable;
+    diplomacyvisit::collectTransferableTechs(target, player, askable);
+    ASSERT_TRUE(j.pressText("Technology", "technology tab"));
+    EXPECT_EQ(screen->currentPage(), 5);
+    if (!askable.empty()) {
+        ASSERT_TRUE(j.press(screen->pagePanel(5)->getChildByTag(3)->getChildByTag(1), "ask for a technology"));
+        CGameElementList* techs = CGameElementList::getTechnologyList();
+        ASSERT_TRUE(techs && techs->isOpen()) << "top " << j.topScreenName();
+        const auto* row = static_cast<const TTechnology*>(techs->getInnerList()->getItem(0));
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(j.press(j.findText(pagetext::text(row->Name), techs), "technology row"));
+        ASSERT_TRUE(j.press(techs->getConfirmButton(), "technology table OK"));
+        EXPECT_EQ(screen->requestedTech(), row->ID);
+        EXPECT_EQ(screen->pageText(5, {3, 1, 2}), pagetext::text(row->Name));
+        j.shot("technology asked");
+    }
+
+    ASSERT_TRUE(j.pressText("Close", "audience close"));
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_TRUE(j.runUntil([&] { return envoy->getWork()->getType() != CDiplomacyWork::kType || envoy->getWork()->state == 3; },
+                           600.f, 0.1f))
+        << "the envoy did not head home";
+    EXPECT_EQ(j.missingTexts(), 0u);
+}

@@ -1,0 +1,66 @@
+"""What the envoy's audience screen needs of the sample world: its texts, the slot pictures of a technology by
+its class, the technology icon sheet, and the illustrations of the envoy's departure (69) and of an ally's joint
+attack (123), the table filled densely up to 123 because it is read by position."""
+
+from png import labelled
+
+DEPARTURE_CAPTION, JOINT_ATTACK_CAPTION = 8547, 71953
+CAPTIONED = {69: DEPARTURE_CAPTION, 123: JOINT_ATTACK_CAPTION}
+LAST_ILLUSTRATION = 123
+
+TEXTS = {
+    DEPARTURE_CAPTION: "%s sets out as our envoy to the court of %s.",
+    8628: "%s left as envoy to %s.",
+    JOINT_ATTACK_CAPTION: "Our ally's army marches on %s.",
+    8455: "Actions",
+    8299: "None",
+    8462: "%d months",
+    1027: "Met",
+    1028: "Not met",
+    5614: " officers",
+    71943: "Marching from",
+    71948: "Standing with %s",
+    71949: "Our garrison is too small to march on %s. We need at least 5000 soldiers.",
+    71950: "We are allied with %s. We will not attack %s.",
+    71951: "Our council has decided against this war. Forgive us.",
+    71952: "We have too few officers to lead such a march. We need at least eight.",
+    71989: "They refuse to even hear of it. Our demand cannot be made now.",
+}
+
+# The slot of a technology by its class (0..2) and the empty slot: normal and pressed.
+SLOT_PICTURES = [("internal_scene_2", (90, 90, 90, 255)), ("internal_scene_2_4", (120, 120, 120, 255)),
+                 ("internal_scene_2_1", (60, 110, 170, 255)), ("internal_scene_2_5", (90, 140, 200, 255)),
+                 ("internal_scene_2_2", (60, 140, 60, 255)), ("internal_scene_2_3", (170, 110, 50, 255)),
+                 ("internal_scene_2_7", (200, 150, 60, 255))]
+ICON_COLOURS = [(170, 110, 50, 255), (60, 110, 170, 255), (60, 140, 60, 255)]
+
+
+def add_texts(texts):
+    for text_id, words in TEXTS.items():
+        texts.add(text_id, words)
+
+
+def element_pictures():
+    return [(name, 64, 32, "", colour) for name, colour in SLOT_PICTURES]
+
+
+def write_technology_icons(out, rows):
+    """The icon sheet: one icon a technology, "technologicon/<id>.png", coloured by its class and marked with
+    its id."""
+    from pictures import Sheet  # the pictures build on the tables, which write this sheet
+
+    sheet = Sheet(512)
+    for row in rows:
+        sheet.add("technologicon/%d.png" % row["ID"], labelled(56, 56, str(row["ID"]), ICON_COLOURS[row["Class"] % 3]))
+    sheet.write(out, "res/technologicon/technologimg.plist", "res/technologicon/technologimg.png")
+
+
+def extra_illustrations(pages, entries):
+    """The departure and the joint attack get pages with their own caption; plain pages fill the numbers
+    between the table's last entry and 123."""
+    for n in range(len(entries), LAST_ILLUSTRATION + 1):
+        entries.append({"ID": n, "Info0": n % 12, "Info1": -1, "Info2": -1, "Info3": -1})
+    for entry, text_id in sorted(CAPTIONED.items()):
+        base = dict(pages[entries[entry]["Info0"]])
+        pages.append(dict(base, ID=len(pages) + 1, TextID=text_id))
+        entries[entry] = {"ID": entry, "Info0": len(pages) - 1, "Info1": -1, "Info2": -1, "Info3": -1}
