@@ -132,26 +132,30 @@ std::vector<CCity*> CMainUI::pickCities(int command, bool forList) const
     }
 }
 
+void CMainUI::leaveBrowse()
+{
+    if (m_pickCommand == kBrowseMode)
+        CCityManager::getInstance()->popClickHandlers();
+    if (m_pickCommand == kBrowseMode)
+        m_pickCommand = 0;
+}
+
 void CMainUI::startCityPick(int command)
 {
     if (command != 804 && !playerCampWithCapital())
         return;
-    CCityManager* cities = CCityManager::getInstance();
-    if (m_pickCommand != 0)
-        cities->popClickHandlers();
-    militaryui::IWorldPicks& picks = militaryui::worldPicks();
-    picks.clearSelection();
-    const std::vector<CCity*> clickable = pickClickableCities(command);
-    const int mode = command == 500 ? kCapitalPickMode : command == 501 ? kPolicyPickMode : kCityPickMode;
+    leaveBrowse();
+    militaryui::worldPicks().clearSelection();
+    WorldPickSession::Spec spec;
+    spec.mode = command == 500 ? kCapitalPickMode : command == 501 ? kPolicyPickMode : kCityPickMode;
+    spec.stepHint = kCityPickHint;
+    spec.onList = [this, command] { openCityPickList(command); };
+    spec.eligible = pickClickableCities(command);
+    spec.onCity = [this](CCity* city) { onCityPicked(city); };
+    spec.onClose = [this] { endWorldPick(nullptr); };
     m_pickCommand = command;
-    picks.open(mode, kCityPickHint, [this, command] { openCityPickList(command); });
-    if (m_pickCommand != command)
-        return;
-    cities->enableOnlyCities(clickable);
-    cities->pushClickHandlers();
-    cities->setWorldCityHandler(picks.newCityMarker());
-    cities->setMainCityHandler(galehold::newDelegate(this, &CMainUI::onCityPicked));
-    picks.setCancel([this] { endWorldPick(nullptr); });
+    if (!m_pick.begin(std::move(spec)) && m_pickCommand == command)
+        m_pickCommand = 0;
 }
 
 void CMainUI::onCityPicked(CCity* city)
@@ -162,6 +166,8 @@ void CMainUI::onCityPicked(CCity* city)
     case 102:
         return pages::openPage("CGeneralMoveUI::open", {}, {city});
     case 500:
+        // The page opens over the desk: the pick is over first.
+        endWorldPick(nullptr);
         return pages::openPage("CMoveCapitalUI::open", {0}, {city});
     case 501:
         return pages::openPage("CPolicyUI::open", {}, {city});
@@ -219,11 +225,12 @@ void CMainUI::editCity(CCity* city)
 
 void CMainUI::finishPick()
 {
-    if (m_pickCommand != 0)
-        CCityManager::getInstance()->popClickHandlers();
-    m_pickCommand = 0;
     militaryui::IWorldPicks& picks = militaryui::worldPicks();
-    picks.close();
+    if (m_pick.running())
+        m_pick.end();
+    else
+        picks.close();
+    m_pickCommand = 0;
     picks.setCancel(nullptr);
     picks.setMapClickable(true);
 }
@@ -244,9 +251,7 @@ void CMainUI::startDiplomacyPick()
     CCamp* camp = playerCampWithCapital();
     if (!camp)
         return;
-    CCityManager* cities = CCityManager::getInstance();
-    if (m_pickCommand != 0)
-        cities->popClickHandlers();
+    leaveBrowse();
     m_diplomacyTarget = nullptr;
     m_diplomacyAction = kFirstDiplomacyAction;
     militaryui::IWorldPicks& picks = militaryui::worldPicks();
@@ -254,20 +259,22 @@ void CMainUI::startDiplomacyPick()
     pages::openPage("CDiplomacyUI::clear", {kFirstDiplomacyAction});
     std::vector<CCamp*> targets;
     collectDiplomacyTargets(camp, targets, kEnvoyTargetAction);
-    std::vector<CCity*> capitals;
+    WorldPickSession::Spec spec;
+    spec.mode = kDiplomacyPickMode;
+    spec.stepHint = kDiplomacyHint;
+    spec.onList = [this] { listDiplomacyCamps(); };
     for (CCamp* target : targets)
         if (target && target->getCapital())
-            capitals.push_back(target->getCapital());
-    picks.setMapClickable(false);
+            spec.eligible.push_back(target->getCapital());
+    spec.onCamp = [this](CCamp* picked) { chooseDiplomacyCamp(picked); };
+    spec.onClose = [this] { endWorldPick(nullptr); };
+    spec.mapClickable = false;
     m_pickCommand = kDiplomacyPickMode;
-    picks.open(kDiplomacyPickMode, kDiplomacyHint, [this] { listDiplomacyCamps(); });
-    if (m_pickCommand != kDiplomacyPickMode)
+    if (!m_pick.begin(std::move(spec))) {
+        if (m_pickCommand == kDiplomacyPickMode)
+            m_pickCommand = 0;
         return;
-    cities->enableOnlyCities(capitals);
-    cities->pushClickHandlers();
-    cities->setWorldCityHandler(picks.newCityMarker());
-    cities->setCampHandler(galehold::newDelegate(this, &CMainUI::chooseDiplomacyCamp));
-    picks.setCancel([this] { endWorldPick(nullptr); });
+    }
     picks.disableFilterButton();
 }
 
@@ -336,7 +343,9 @@ void CMainUI::onEnvoyChosen(CGameElementList* table, int report, int* keep)
 void CMainUI::browseWorldMap(int)
 {
     CCityManager* cities = CCityManager::getInstance();
-    if (m_pickCommand != 0)
+    if (m_pick.running())
+        m_pick.release();
+    else if (m_pickCommand != 0)
         cities->popClickHandlers();
     setVisible(false);
     hideForWorld();

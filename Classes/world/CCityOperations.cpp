@@ -342,3 +342,22 @@ void CCity::returnTroops(CWork* work)
     if (!satrap)
         chooseSatrap(false);
 }
+
+int CCity::getIntruderStrength(int cityId)
+{
+    switch (cityId) {
+    case 127:
+    case 129:
+    case 130:
+        return 300000;
+    case 128:
+        return 200000;
+    default:
+        break;
+    }
+    const CTurnBased* turn = CTurnBased::getInstance();
+    const int years = turn ? turn->year - turn->campaignStartYear : 0;
+    if (cityId >= 115 && cityId <= 126)
+        return std::min(10000, 200 * years + 3000);
+    return std::min(40000, 250 * years + 3000);
+}

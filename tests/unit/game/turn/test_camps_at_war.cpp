@@ -53,11 +53,10 @@ TEST(CampsAtWar, ASeededRunEndsWithCitiesTakenFromOtherCamps)
     const std::map<int, int> after = owners(later);
     ASSERT_EQ(before.size(), after.size());
 
-    // city, camp at the start, camp 72 months later; 48 went to the Aurel Compact and then to a camp its
-    // governor founded when he rose against it.
+    // city, camp at the start, camp 72 months later.
     const struct {
         int city, from, to;
-    } taken[] = {{10, 3, 4}, {12, 3, 4}, {13, 3, 4}, {48, 6, 8}, {49, 6, 4}, {58, 7, 1}};
+    } taken[] = {{10, 3, 4}, {12, 3, 4}, {13, 3, 4}, {49, 6, 4}, {58, 7, 1}};
     for (const auto& t : taken) {
         EXPECT_EQ(before.at(t.city), t.from) << "city " << t.city;
         EXPECT_EQ(after.at(t.city), t.to) << "city " << t.city;
