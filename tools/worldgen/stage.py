@@ -115,7 +115,7 @@ class Stage:
         out.append(element("camp", [
             ("a0", INTRUDER_CAMP), ("a2", 1), ("a3", 0), ("a4", 0), ("a5", intruders[0]["id"]),
             ("a6", intruders[1]["id"]), ("a7", intruders[2]["id"]), ("a8", intruders[3]["id"]), ("a9", 0),
-            ("a10", 0), ("a11", ""), ("a12", comma([g["id"] for g in intruders[1:4]] + [0]))], "    "))
+            ("a10", 0), ("a11", "0"), ("a12", comma([g["id"] for g in intruders[1:4]] + [0]))], "    "))
         out.append("  </campinfo>")
         out.append("  <camprelation>")
         ids = [c["id"] for c in self.world["camps"]]
@@ -266,12 +266,13 @@ class Stage:
 
     def intruder_generals(self):
         """The intruder camp's people: its leader and three officers in its seat, one officer in each of its
-        other cities, numbered after the houses."""
+        other cities, numbered after the houses; they borrow the first generals' portraits."""
         first = max(g["id"] for g in self.world["generals"]) + 1 + len(self.world["camps"]) * len(self.HOUSE_ROLES)
         start = self.meta["startYear"]
         cities = [INTRUDER_CITIES[0]] * 4 + list(INTRUDER_CITIES[1:])
         return [{"id": first + k, "surname": INTRUDER_SURNAME, "name": INTRUDER_NAMES[k % len(INTRUDER_NAMES)],
-                 "female": False, "camp": INTRUDER_CAMP, "city": cid, "born": start - 30 - k}
+                 "female": False, "camp": INTRUDER_CAMP, "city": cid, "born": start - 30 - k,
+                 "face": self.world["generals"][k]["id"]}
                 for k, cid in enumerate(cities)]
 
     # A house of four generations in every camp's capital: a dead founder, the head and his wife, their son and

@@ -294,7 +294,8 @@ void CAlienateUI::refreshCampPanels()
                              ? CCityManager::getInstance()->getDistance(m_campA->getCapital(), capital)
                              : -1;
     setPageText(pageWidgetAt<ui::Text>(m_root, {kCampPanelTag, 23}),
-                m_campA && distance >= 0 ? pagetext::formatPlain("%d", distance) : kDiscordMissing);
+                m_campA && distance >= 0 && distance < CCityManager::kNoRoute ? pagetext::formatPlain("%d", distance)
+                                                                              : kDiscordMissing);
     auto label = [this](int tag, const CCamp* a, const CCamp* b) {
         setPageText(pageWidgetAt<ui::Text>(m_root, {kForecastTag, tag}),
                     a && b ? pagetext::formatTextPlain(kPairText, pagetext::cellText(const_cast<CCamp*>(a), kDiscordCampNameColumn),

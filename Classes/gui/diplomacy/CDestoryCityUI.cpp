@@ -263,9 +263,9 @@ void CDestoryCityUI::refreshPanel()
         setPageText(pageWidgetAt<ui::Text>(m_targetButton, {0}), pagetext::cellText(m_target, kNameColumn));
         for (const auto& [tag, column] : kTargetTexts)
             setPageText(text({kTargetPanelTag, tag}), pagetext::cellText(m_target, column));
+        const int distance = capital ? CCityManager::getInstance()->getDistance(m_target, capital) : CCityManager::kNoRoute;
         setPageText(text({kTargetPanelTag, kDistanceTag}),
-                    capital ? pagetext::formatPlain("%d", CCityManager::getInstance()->getDistance(m_target, capital))
-                            : kStrikeMissing);
+                    distance < CCityManager::kNoRoute ? pagetext::formatPlain("%d", distance) : kStrikeMissing);
     } else {
         for (const auto& [tag, column] : kTargetTexts)
             setPageText(text({kTargetPanelTag, tag}), kStrikeMissing);
