@@ -10,6 +10,7 @@
 #include "common/ReportLog.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
+#include "world/TroopBuilding.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -345,19 +346,5 @@ void CCity::returnTroops(CWork* work)
 
 int CCity::getIntruderStrength(int cityId)
 {
-    switch (cityId) {
-    case 127:
-    case 129:
-    case 130:
-        return 300000;
-    case 128:
-        return 200000;
-    default:
-        break;
-    }
-    const CTurnBased* turn = CTurnBased::getInstance();
-    const int years = turn ? turn->year - turn->campaignStartYear : 0;
-    if (cityId >= 115 && cityId <= 126)
-        return std::min(10000, 200 * years + 3000);
-    return std::min(40000, 250 * years + 3000);
+    return getSpecialCitySoldierCap(cityId);
 }

@@ -250,32 +250,28 @@ void CIntrusionUI::updateConfirmButton()
 
 void CIntrusionUI::openMoneyInput()
 {
-    SoundManager::getInstance()->playUISound(0);
     CCity* capital = playerCapital();
-    CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
-    if (capital == nullptr || pad == nullptr)
-        return;
-    delete pad->resultDelegate;
-    pad->resultDelegate = new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
-        [this](CNumberInputdlgUI*, int value) { onMoneyEntered(value); });
-    delete pad->cancelDelegate;
-    pad->cancelDelegate = nullptr;
-    pad->showNumberInput(0, std::max(0, capital->getEffectiveMoney()), m_money, 1, 0);
+    openAmountInput(capital ? capital->getEffectiveMoney() : 0, m_money, 1, &CIntrusionUI::onMoneyEntered);
 }
 
 void CIntrusionUI::openFoodInput()
 {
-    SoundManager::getInstance()->playUISound(0);
     CCity* capital = playerCapital();
+    openAmountInput(capital ? capital->getEffectiveFood() : 0, m_food, 2, &CIntrusionUI::onFoodEntered);
+}
+
+void CIntrusionUI::openAmountInput(int most, int current, int padKind, void (CIntrusionUI::*entered)(int))
+{
+    SoundManager::getInstance()->playUISound(0);
     CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
-    if (capital == nullptr || pad == nullptr)
+    if (playerCapital() == nullptr || pad == nullptr)
         return;
     delete pad->resultDelegate;
     pad->resultDelegate = new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
-        [this](CNumberInputdlgUI*, int value) { onFoodEntered(value); });
+        [this, entered](CNumberInputdlgUI*, int value) { (this->*entered)(value); });
     delete pad->cancelDelegate;
     pad->cancelDelegate = nullptr;
-    pad->showNumberInput(0, std::max(0, capital->getEffectiveFood()), m_food, 2, 0);
+    pad->showNumberInput(0, std::max(0, most), current, padKind, 0);
 }
 
 void CIntrusionUI::onMoneyEntered(int value)

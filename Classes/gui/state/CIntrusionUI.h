@@ -57,6 +57,8 @@ public:
     void onItemChosen(CGameElementList* table, int answer, int* keepOpen);
     void openMoneyInput();
     void openFoodInput();
+    // The number pad from 0 to `most` (none below 0), starting at `current`, its answer to `entered`.
+    void openAmountInput(int most, int current, int padKind, void (CIntrusionUI::*entered)(int));
     void openItemTable();
     std::vector<CCity*> collectPickCities(int mode) const;
     void setOffer(int money, int food, CampItemEntry* item);

@@ -2,6 +2,7 @@
 // sowing-discord tab (two camps picked on the map) and the strike tab (a city picked on the map), the state
 // button's frame with the moving tab (a town picked on the map), and the outpost plate's intelligence tab with
 // the world map inside the page. Each ends with its work started and the map's handlers back.
+#include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
 #include "bigmap/CBigMapDrawer.h"
@@ -11,7 +12,6 @@
 #include "general/CGeneral.h"
 #include "gui/diplomacy/CAlienateUI.h"
 #include "gui/diplomacy/CDestoryCityUI.h"
-#include "gui/dialogs/CIllustrationsUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
@@ -36,22 +36,8 @@
 
 namespace {
 
-std::string fullName(const CGeneral* general)
-{
-    char name[256];
-    general->getFullName(name, sizeof name);
-    return name;
-}
-
-void dismissAnnouncement(journey::Journey& j)
-{
-    CIllustrationsUI* page = CIllustrationsUI::getInstance();
-    for (int clicks = 0; clicks < 5 && page && page->isVisible(); ++clicks) {
-        j.clickAt({journey::Journey::kWindowWidth / 2, journey::Journey::kWindowHeight / 2});
-        j.runUntil([page] { return !page->isVisible(); }, 3.f);
-    }
-    j.settle();
-}
+using journey::clickThroughIllustration;
+using journey::fullNameOf;
 
 // The first idle officer the list shows, other than the one given.
 CGeneral* listedOfficer(CGeneralListVertical* list, const CGeneral* besides = nullptr)
@@ -140,11 +126,11 @@ TEST(Journey, SowingDiscordAndAStrikeArePickedOnTheWorldMapFromTheIntrigueButton
     EXPECT_EQ(cities->getMainCityHandler(), mapHandler) << "the map's own handler is back";
     CGeneral* agent = listedOfficer(discord->list(), player->getLeader());
     ASSERT_NE(agent, nullptr);
-    ASSERT_TRUE(j.press(j.findText(fullName(agent), discord->list()), "agent " + fullName(agent)));
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(agent), discord->list()), "agent " + fullNameOf(agent)));
     j.shot("sowing discord two camps and agent");
     const int money = capital->getMoney();
     ASSERT_TRUE(j.press(getFrameButton(0), "sowing discord OK"));
-    dismissAnnouncement(j);
+    clickThroughIllustration(j);
     EXPECT_EQ(agent->getWork()->getType(), CAlienateUI::kWorkType);
     EXPECT_EQ(capital->getMoney(), money - 500);
 
@@ -168,13 +154,13 @@ TEST(Journey, SowingDiscordAndAStrikeArePickedOnTheWorldMapFromTheIntrigueButton
     EXPECT_EQ(cities->getMainCityHandler(), mapHandler);
     CGeneral* raider = listedOfficer(strike->list(), agent);
     ASSERT_NE(raider, nullptr);
-    ASSERT_TRUE(j.press(j.findText(fullName(raider), strike->list()), "raider " + fullName(raider)));
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(raider), strike->list()), "raider " + fullNameOf(raider)));
     j.shot("strike target and raider");
     CArmyUnit* army = CDestoryCityUI::findStrikeArmy(capital);
     ASSERT_NE(army, nullptr);
     const int soldiers = army->getSoldiers();
     ASSERT_TRUE(j.press(getFrameButton(0), "strike OK"));
-    dismissAnnouncement(j);
+    clickThroughIllustration(j);
     EXPECT_EQ(raider->getWork()->getType(), 36);
     EXPECT_EQ(army->getSoldiers(), soldiers - 300);
     ASSERT_TRUE(j.press(getFrameButton(2), "intrigue close"));
@@ -217,7 +203,7 @@ TEST(Journey, TheCapitalMovesToATownPickedOnTheWorldMapFromTheStateButton)
         if (auto* g = static_cast<CGeneral*>(table->getInnerList()->getItem(i)); g && g != player->getLeader())
             going = g;
     ASSERT_NE(going, nullptr);
-    ASSERT_TRUE(j.press(j.findText(fullName(going), table), "officer " + fullName(going)));
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(going), table), "officer " + fullNameOf(going)));
     ASSERT_TRUE(j.press(table->getConfirmButton(), "officers OK"));
     ASSERT_EQ(page->chosenOfficers(), std::vector<CGeneral*>{going});
     j.shot("moving target and officer");
@@ -255,7 +241,7 @@ TEST(Journey, DISABLED_TheIntelligenceOrderIsGivenBesideTheWorldMapFromTheOutpos
     ASSERT_TRUE(table && table->isOpen());
     ASSERT_GT(table->getInnerList()->getItemCount(), 0);
     auto* officer = static_cast<CGeneral*>(table->getInnerList()->getItem(0));
-    ASSERT_TRUE(j.press(j.findText(fullName(officer), table), "officer " + fullName(officer)));
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(officer), table), "officer " + fullNameOf(officer)));
     ASSERT_TRUE(j.press(table->getConfirmButton(), "officer OK"));
     ASSERT_EQ(page->chosenOfficer(), officer);
     ASSERT_TRUE(j.press(page->optionButton(2), "300 a month"));
@@ -273,7 +259,7 @@ TEST(Journey, DISABLED_TheIntelligenceOrderIsGivenBesideTheWorldMapFromTheOutpos
     EXPECT_EQ(j.topScreenName(), "CBaseLayerUI2");
 
     ASSERT_TRUE(j.press(getFrameButton(0), "intelligence OK"));
-    dismissAnnouncement(j);
+    clickThroughIllustration(j);
     EXPECT_EQ(officer->getWork()->getType(), CIntelligenceUI::kWorkType);
     EXPECT_EQ(officer->getWork()->getMoney(), 300);
 

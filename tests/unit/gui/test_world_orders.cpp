@@ -4,6 +4,7 @@
 #include "RecruitPageSupport.h"
 
 #include "city/MilitaryLinks.h"
+#include "city/PageOpener.h"
 #include "city/WorldPickSession.h"
 #include "common/Delegate.h"
 #include "common/ReportLog.h"
@@ -28,6 +29,7 @@
 #include "gui/state/CIntrusionUI.h"
 #include "gui/state/CMoveCapitalUI.h"
 #include "gui/widgets/MyRichText.h"
+#include "launch/CommandPageOpener.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"
 #include "world/CCamp.h"
@@ -623,6 +625,36 @@ TEST_F(WorldOrders, TheFramesCreateTheFivePagesByKind)
         EXPECT_EQ(made, k.page) << k.kind;
         EXPECT_NE(pageInterface, nullptr) << k.kind;
     }
+}
+
+TEST_F(WorldOrders, TheDesksCommandsOpenTheirPagesThroughTheGamesOpener)
+{
+    pages::setPageOpener(&gamePageOpener());
+    pages::recordingOpener().clear();
+    for (const char* name : {"CAlienateUI::open", "CIntelligenceUI::open", "CMoveCapitalUI::open"})
+        EXPECT_TRUE(gamePageOpenerHandles(name)) << name;
+
+    // Sowing discord starts straight on the world screen's two-camp choice.
+    pages::openPage("CAlienateUI::open");
+    EXPECT_TRUE(world.shown) << "the sowing-discord choice is on the world screen";
+    world.pressClose();
+    expectWorldScreenHandlersBack("sowing discord from the desk");
+
+    // The intelligence order opens with the map inside its page.
+    pages::openPage("CIntelligenceUI::open");
+    CIntelligenceUI* intelligence = CIntelligenceUI::getInstance();
+    EXPECT_TRUE(intelligence->isOpen());
+    intelligence->close();
+    expectWorldScreenHandlersBack("intelligence from the desk");
+
+    // The desk's moving command passes the town picked on its own map.
+    pages::openPage("CMoveCapitalUI::open", {}, {city(2)});
+    EXPECT_EQ(CMoveCapitalUI::getInstance()->target(), city(2));
+
+    for (const pages::PageCall& call : pages::recordingOpener().calls())
+        ADD_FAILURE() << "only recorded: " << call.page;
+    pages::setPageOpener(nullptr);
+    pages::recordingOpener().clear();
 }
 
 } // namespace
