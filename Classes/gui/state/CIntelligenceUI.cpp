@@ -107,7 +107,7 @@ bool CIntelligenceUI::initPage()
         return false;
     m_head->setGeneral(nullptr, 0);
     m_head->setClickCallback([this](Ref*) { onGeneralHeadClicked(); });
-    m_head->setPosition(Vec2(0, 0));
+    m_head->setPosition(Vec2(headHolder->getContentSize().width / 2, headHolder->getContentSize().height / 2));
     headHolder->addChild(m_head);
     m_label = pageWidgetAt<ui::Text>(m_root, {kLabelTag});
     if (m_label)

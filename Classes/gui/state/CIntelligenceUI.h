@@ -39,6 +39,8 @@ public:
     void close();
 
     void showPage(int tabIndex) override { open(); }
+    // Another tab, or the frame's own page after the close button, gives the map back as a close does.
+    void hidePage() override { close(); }
     void resetPage() override { close(); }
     void confirmPage(int tabIndex) override;
 

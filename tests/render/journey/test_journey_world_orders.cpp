@@ -218,9 +218,7 @@ TEST(Journey, TheCapitalMovesToATownPickedOnTheWorldMapFromTheStateButton)
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
-// Off for now: after the first frame the borrowed map stops drawing inside the frame and the city scene's
-// touch layer takes the presses meant for the page's officer head.
-TEST(Journey, DISABLED_TheIntelligenceOrderIsGivenBesideTheWorldMapFromTheOutpostPlate)
+TEST(Journey, TheIntelligenceOrderIsGivenBesideTheWorldMapFromTheOutpostPlate)
 {
     journey::Journey j("world_orders_intelligence");
     ASSERT_TRUE(j.started());
@@ -263,9 +261,12 @@ TEST(Journey, DISABLED_TheIntelligenceOrderIsGivenBesideTheWorldMapFromTheOutpos
     EXPECT_EQ(officer->getWork()->getType(), CIntelligenceUI::kWorkType);
     EXPECT_EQ(officer->getWork()->getMoney(), 300);
 
+    // The close leaves the page for the outpost's own, which names the officer sent; its close ends the frame.
     ASSERT_TRUE(j.press(getFrameButton(2), "intelligence close"));
     EXPECT_FALSE(page->isOpen());
     EXPECT_EQ(cities->getMainCityHandler(), mapHandler) << "the world screen's handler is back";
+    EXPECT_NE(j.findText(fullNameOf(officer)), nullptr) << "the outpost names its officer";
+    ASSERT_TRUE(j.press(getFrameButton(2), "outpost close"));
     EXPECT_EQ(j.topScreenName(), "CMainUI");
     EXPECT_EQ(j.missingTexts(), 0u);
 }

@@ -604,6 +604,13 @@ TEST_F(WorldOrders, IntelligenceReconfirmsTheOrderAndGivesTheMapBackAfterTwoOpen
     auto* bar = city(3)->getMapNode()->getChildByTag(99);
     EXPECT_TRUE(bar == nullptr || !bar->isVisible()) << "the intelligence bars are hidden";
     officer(1)->getWork()->reset();
+
+    // Leaving the page for another tab (or the frame's own page) gives the map back as a close does.
+    page->showPage(1);
+    ASSERT_TRUE(page->isOpen());
+    page->hidePage();
+    EXPECT_FALSE(page->isOpen());
+    expectWorldScreenHandlersBack("intelligence left for another tab");
 }
 
 TEST_F(WorldOrders, TheFramesCreateTheFivePagesByKind)
