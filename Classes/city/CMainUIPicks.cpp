@@ -146,15 +146,15 @@ void CMainUI::startCityPick(int command)
         return;
     leaveBrowse();
     militaryui::worldPicks().clearSelection();
-    WorldPickSession::Spec spec;
-    spec.mode = command == 500 ? kCapitalPickMode : command == 501 ? kPolicyPickMode : kCityPickMode;
-    spec.stepHint = kCityPickHint;
-    spec.onList = [this, command] { openCityPickList(command); };
-    spec.eligible = pickClickableCities(command);
-    spec.onCity = [this](CCity* city) { onCityPicked(city); };
-    spec.onClose = [this] { endWorldPick(nullptr); };
+    WorldPickSession::PickRequest request;
+    request.mode = command == 500 ? kCapitalPickMode : command == 501 ? kPolicyPickMode : kCityPickMode;
+    request.stepHint = kCityPickHint;
+    request.onList = [this, command] { openCityPickList(command); };
+    request.eligible = pickClickableCities(command);
+    request.onCity = [this](CCity* city) { onCityPicked(city); };
+    request.onClose = [this] { endWorldPick(nullptr); };
     m_pickCommand = command;
-    if (!m_pick.begin(std::move(spec)) && m_pickCommand == command)
+    if (!m_pick.begin(std::move(request)) && m_pickCommand == command)
         m_pickCommand = 0;
 }
 
@@ -259,18 +259,18 @@ void CMainUI::startDiplomacyPick()
     pages::openPage("CDiplomacyUI::clear", {kFirstDiplomacyAction});
     std::vector<CCamp*> targets;
     collectDiplomacyTargets(camp, targets, kEnvoyTargetAction);
-    WorldPickSession::Spec spec;
-    spec.mode = kDiplomacyPickMode;
-    spec.stepHint = kDiplomacyHint;
-    spec.onList = [this] { listDiplomacyCamps(); };
+    WorldPickSession::PickRequest request;
+    request.mode = kDiplomacyPickMode;
+    request.stepHint = kDiplomacyHint;
+    request.onList = [this] { listDiplomacyCamps(); };
     for (CCamp* target : targets)
         if (target && target->getCapital())
-            spec.eligible.push_back(target->getCapital());
-    spec.onCamp = [this](CCamp* picked) { chooseDiplomacyCamp(picked); };
-    spec.onClose = [this] { endWorldPick(nullptr); };
-    spec.mapClickable = false;
+            request.eligible.push_back(target->getCapital());
+    request.onCamp = [this](CCamp* picked) { chooseDiplomacyCamp(picked); };
+    request.onClose = [this] { endWorldPick(nullptr); };
+    request.mapClickable = false;
     m_pickCommand = kDiplomacyPickMode;
-    if (!m_pick.begin(std::move(spec))) {
+    if (!m_pick.begin(std::move(request))) {
         if (m_pickCommand == kDiplomacyPickMode)
             m_pickCommand = 0;
         return;

@@ -15,7 +15,7 @@ class CCity;
 // picks (militaryui::worldPicks), so a test installs a double there.
 class WorldPickSession {
 public:
-    struct Spec {
+    struct PickRequest {
         int mode = 0;
         int stepHint = 3;
         // The world screen's list action (the desk's city table); empty: none.
@@ -39,7 +39,7 @@ public:
 
     // A session still running is ended first (its handlers given back), then the new one begins. False when
     // the world screen answered at once through its list action and the session is over already.
-    bool begin(Spec spec);
+    bool begin(PickRequest request);
     // Gives the handlers back, enables every city and closes the world screen; nothing when not running.
     void end();
     // Gives the handlers back and enables every city, the world screen left open (a restart follows).
@@ -51,7 +51,7 @@ public:
 private:
     void bindControls();
 
-    Spec m_spec;
+    PickRequest m_request;
     bool m_running = false;
     bool m_pushed = false;
 };

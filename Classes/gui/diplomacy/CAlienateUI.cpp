@@ -340,15 +340,15 @@ void CAlienateUI::openCampChoice()
     picks.clearSelection();
     picks.setSelectionCamps(nullptr, nullptr, 0);
     picks.setConfirmEnabled(false);
-    WorldPickSession::Spec spec;
-    spec.mode = kPickMode;
-    spec.stepHint = 0;
-    spec.eligible = collectTargetCapitals();
-    spec.onCamp = [this](CCamp* camp) { onCampPicked(camp); };
-    spec.onAnswer = [this](int answer) { onCampChoiceAnswer(answer); };
-    spec.onBack = [this] { onCampChoiceRestart(); };
-    spec.onClose = [this] { onCampChoiceClosed(); };
-    m_session.begin(std::move(spec));
+    WorldPickSession::PickRequest request;
+    request.mode = kPickMode;
+    request.stepHint = 0;
+    request.eligible = collectTargetCapitals();
+    request.onCamp = [this](CCamp* camp) { onCampPicked(camp); };
+    request.onAnswer = [this](int answer) { onCampChoiceAnswer(answer); };
+    request.onBack = [this] { onCampChoiceRestart(); };
+    request.onClose = [this] { onCampChoiceClosed(); };
+    m_session.begin(std::move(request));
     picks.disableFilterButton();
 }
 

@@ -312,13 +312,13 @@ void CDestoryCityUI::chooseTarget(Ref* sender)
     if (sender)
         SoundManager::getInstance()->playUISound(0);
     militaryui::worldPicks().clearSelection();
-    WorldPickSession::Spec spec;
-    spec.mode = kPickMode;
-    spec.stepHint = 3;
-    spec.eligible = collectTargetCities();
-    spec.onCity = [this](CCity* city) { onTargetChosen(city); };
-    spec.onClose = [this] { onWorldClosed(); };
-    m_session.begin(std::move(spec));
+    WorldPickSession::PickRequest request;
+    request.mode = kPickMode;
+    request.stepHint = 3;
+    request.eligible = collectTargetCities();
+    request.onCity = [this](CCity* city) { onTargetChosen(city); };
+    request.onClose = [this] { onWorldClosed(); };
+    m_session.begin(std::move(request));
 }
 
 void CDestoryCityUI::onTargetChosen(CCity* city)

@@ -355,13 +355,13 @@ void CIntrusionUI::pickOnMap(int mode)
         return;
     m_pickMode = mode;
     militaryui::worldPicks().clearSelection();
-    WorldPickSession::Spec spec;
-    spec.mode = kPickMode;
-    spec.stepHint = 3;
-    spec.eligible = collectPickCities(mode);
-    spec.onCity = [this](CCity* city) { onMapCityChosen(city); };
-    spec.onClose = [this] { onMapCancelled(); };
-    m_session.begin(std::move(spec));
+    WorldPickSession::PickRequest request;
+    request.mode = kPickMode;
+    request.stepHint = 3;
+    request.eligible = collectPickCities(mode);
+    request.onCity = [this](CCity* city) { onMapCityChosen(city); };
+    request.onClose = [this] { onMapCancelled(); };
+    m_session.begin(std::move(request));
 }
 
 void CIntrusionUI::onMapCityChosen(CCity* city)

@@ -254,13 +254,13 @@ void CMoveCapitalUI::onChooseTargetClicked()
     SoundManager::getInstance()->playUISound(0);
     militaryui::worldPicks().clearSelection();
     setVisible(false);
-    WorldPickSession::Spec spec;
-    spec.mode = kPickMode;
-    spec.stepHint = 3;
-    spec.eligible = eligibleTowns();
-    spec.onCity = [this](CCity* town) { onTargetCityClicked(town); };
-    spec.onClose = [this] { onWorldClosed(); };
-    m_session.begin(std::move(spec));
+    WorldPickSession::PickRequest request;
+    request.mode = kPickMode;
+    request.stepHint = 3;
+    request.eligible = eligibleTowns();
+    request.onCity = [this](CCity* town) { onTargetCityClicked(town); };
+    request.onClose = [this] { onWorldClosed(); };
+    m_session.begin(std::move(request));
 }
 
 void CMoveCapitalUI::onTargetCityClicked(CCity* town)
