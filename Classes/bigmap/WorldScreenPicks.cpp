@@ -79,6 +79,12 @@ void WorldScreenPicks::setSelectionCities(CCity* first, CCity* second, int kind)
         world->showCityPair(first, second, kind);
 }
 
+void WorldScreenPicks::setSelectionCamps(CCamp* first, CCamp* second, int kind)
+{
+    if (CWorldUI_0* world = screen())
+        world->showCampPair(first, second, kind);
+}
+
 void WorldScreenPicks::setConfirmEnabled(bool enabled)
 {
     CWorldUI_0* world = screen();

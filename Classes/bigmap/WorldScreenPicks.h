@@ -14,6 +14,7 @@ public:
     void setMapClickable(bool clickable) override;
     CityHandler* newCityMarker() override;
     void setSelectionCities(CCity* first, CCity* second, int kind) override;
+    void setSelectionCamps(CCamp* first, CCamp* second, int kind) override;
     void setConfirmEnabled(bool enabled) override;
     void setControls(std::function<void()> onClose, std::function<void()> onBack,
                      std::function<void(int)> onConfirm) override;

@@ -3,14 +3,13 @@
 #include <cstddef>
 
 #include "2d/CCLayer.h"
+#include "city/WorldPickSession.h"
 #include "common/Delegate.h"
 #include "gui/framework/CMouseProtocol.h"
-#include "world/CityClickGuard.h"
 
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -265,6 +264,8 @@ private:
     // The city manager's handlers back, the world screen closed: the pick is over.
     void finishPick();
     void onCityPicked(CCity* city);
+    // A browse of the map gives its handlers back before a pick takes them.
+    void leaveBrowse();
     void closePanelQuietly();
 
     cocos2d::extension::ScrollView* m_viewport = nullptr;
@@ -297,6 +298,6 @@ private:
     CCamp* m_diplomacyTarget = nullptr;
     int m_diplomacyAction = 0;
     int m_pickCommand = 0;
-    // The click handlers from before the running pick, given back once when it ends.
-    std::optional<CCityClickGuard> m_pickHandlers;
+    // The world-map pick of the city or camp commands.
+    WorldPickSession m_pick;
 };

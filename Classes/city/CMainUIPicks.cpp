@@ -132,25 +132,30 @@ std::vector<CCity*> CMainUI::pickCities(int command, bool forList) const
     }
 }
 
+void CMainUI::leaveBrowse()
+{
+    if (m_pickCommand == kBrowseMode)
+        CCityManager::getInstance()->popClickHandlers();
+    if (m_pickCommand == kBrowseMode)
+        m_pickCommand = 0;
+}
+
 void CMainUI::startCityPick(int command)
 {
     if (command != 804 && !playerCampWithCapital())
         return;
-    CCityManager* cities = CCityManager::getInstance();
-    m_pickHandlers.reset();
-    militaryui::IWorldPicks& picks = militaryui::worldPicks();
-    picks.clearSelection();
-    const std::vector<CCity*> clickable = pickClickableCities(command);
-    const int mode = command == 500 ? kCapitalPickMode : command == 501 ? kPolicyPickMode : kCityPickMode;
+    leaveBrowse();
+    militaryui::worldPicks().clearSelection();
+    WorldPickSession::PickRequest request;
+    request.mode = command == 500 ? kCapitalPickMode : command == 501 ? kPolicyPickMode : kCityPickMode;
+    request.stepHint = kCityPickHint;
+    request.onList = [this, command] { openCityPickList(command); };
+    request.eligible = pickClickableCities(command);
+    request.onCity = [this](CCity* city) { onCityPicked(city); };
+    request.onClose = [this] { endWorldPick(nullptr); };
     m_pickCommand = command;
-    picks.open(mode, kCityPickHint, [this, command] { openCityPickList(command); });
-    if (m_pickCommand != command)
-        return;
-    cities->enableOnlyCities(clickable);
-    m_pickHandlers.emplace();
-    cities->setWorldCityHandler(picks.newCityMarker());
-    cities->setMainCityHandler(galehold::newDelegate(this, &CMainUI::onCityPicked));
-    picks.setCancel([this] { endWorldPick(nullptr); });
+    if (!m_pick.begin(std::move(request)) && m_pickCommand == command)
+        m_pickCommand = 0;
 }
 
 void CMainUI::onCityPicked(CCity* city)
@@ -161,6 +166,8 @@ void CMainUI::onCityPicked(CCity* city)
     case 102:
         return pages::openPage("CGeneralMoveUI::open", {}, {city});
     case 500:
+        // The page opens over the desk: the pick is over first.
+        endWorldPick(nullptr);
         return pages::openPage("CMoveCapitalUI::open", {0}, {city});
     case 501:
         return pages::openPage("CPolicyUI::open", {}, {city});
@@ -218,10 +225,12 @@ void CMainUI::editCity(CCity* city)
 
 void CMainUI::finishPick()
 {
-    m_pickHandlers.reset();
-    m_pickCommand = 0;
     militaryui::IWorldPicks& picks = militaryui::worldPicks();
-    picks.close();
+    if (m_pick.running())
+        m_pick.end();
+    else
+        picks.close();
+    m_pickCommand = 0;
     picks.setCancel(nullptr);
     picks.setMapClickable(true);
 }
@@ -242,8 +251,7 @@ void CMainUI::startDiplomacyPick()
     CCamp* camp = playerCampWithCapital();
     if (!camp)
         return;
-    CCityManager* cities = CCityManager::getInstance();
-    m_pickHandlers.reset();
+    leaveBrowse();
     m_diplomacyTarget = nullptr;
     m_diplomacyAction = kFirstDiplomacyAction;
     militaryui::IWorldPicks& picks = militaryui::worldPicks();
@@ -251,22 +259,24 @@ void CMainUI::startDiplomacyPick()
     pages::openPage("CDiplomacyUI::clear", {kFirstDiplomacyAction});
     std::vector<CCamp*> targets;
     collectDiplomacyTargets(camp, targets, kEnvoyTargetAction);
-    std::vector<CCity*> capitals;
+    WorldPickSession::PickRequest request;
+    request.mode = kDiplomacyPickMode;
+    request.stepHint = kDiplomacyHint;
+    request.onList = [this] { listDiplomacyCamps(); };
     for (CCamp* target : targets)
         if (target && target->getCapital())
-            capitals.push_back(target->getCapital());
-    picks.setMapClickable(false);
+            request.eligible.push_back(target->getCapital());
+    request.onCamp = [this](CCamp* picked) { chooseDiplomacyCamp(picked); };
+    request.onClose = [this] { endWorldPick(nullptr); };
+    request.mapClickable = false;
     m_pickCommand = kDiplomacyPickMode;
-    picks.open(kDiplomacyPickMode, kDiplomacyHint, [this] { listDiplomacyCamps(); });
-    if (m_pickCommand != kDiplomacyPickMode)
+    if (!m_pick.begin(std::move(request))) {
+        if (m_pickCommand == kDiplomacyPickMode)
+            m_pickCommand = 0;
         return;
+    }
     // The desk and its city scene hear no click meant for the map over them.
     hideForWorld();
-    cities->enableOnlyCities(capitals);
-    m_pickHandlers.emplace();
-    cities->setWorldCityHandler(picks.newCityMarker());
-    cities->setCampHandler(galehold::newDelegate(this, &CMainUI::chooseDiplomacyCamp));
-    picks.setCancel([this] { endWorldPick(nullptr); });
     picks.disableFilterButton();
 }
 
@@ -335,13 +345,16 @@ void CMainUI::onEnvoyChosen(CGameElementList* table, int report, int* keep)
 void CMainUI::browseWorldMap(int)
 {
     CCityManager* cities = CCityManager::getInstance();
-    m_pickHandlers.reset();
+    if (m_pick.running())
+        m_pick.release();
+    else if (m_pickCommand != 0)
+        cities->popClickHandlers();
     setVisible(false);
     hideForWorld();
     m_browsedCity = nullptr;
     militaryui::IWorldPicks& picks = militaryui::worldPicks();
     picks.clearSelection();
-    m_pickHandlers.emplace();
+    cities->pushClickHandlers();
     m_pickCommand = kBrowseMode;
     picks.setMapClickable(false);
     cities->setWorldCityHandler(picks.newCityMarker());
@@ -379,7 +392,8 @@ void CMainUI::endMapBrowse(cocos2d::Ref*)
     picks.setMapClickable(true);
     enterCity(playerCapital());
     CCityManager* cities = CCityManager::getInstance();
-    m_pickHandlers.reset();
+    if (m_pickCommand != 0)
+        cities->popClickHandlers();
     m_pickCommand = 0;
     // The world screen's close let go of the browse's detail control.
     cities->setWorldCityHandler(picks.newCityMarker());

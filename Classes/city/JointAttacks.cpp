@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kDsOffice = 3;
+constexpr int kJointSpeakerOffice = 3;
 constexpr int kJointMode = 1;
 
 } // namespace
@@ -44,7 +44,7 @@ void launchJointAttacks(CCity* target, CCity* joint0, CCity* joint1)
             soldiers = force.getSoldierCount();
         } else {
             if (talk)
-                talk->setSpeakerByOffice(joint->getCityOwner(), kDsOffice);
+                talk->setSpeakerByOffice(joint->getCityOwner(), kJointSpeakerOffice);
             const std::string satrap =
                 joint->getSatrap() ? militaryui::fullName(joint->getSatrap()) : std::string(joint->getName());
             line = formatString(militaryui::text(8903), satrap.c_str());
@@ -57,7 +57,7 @@ void launchJointAttacks(CCity* target, CCity* joint0, CCity* joint1)
     words += "</codelist>";
     if (!handled || talk == nullptr)
         return;
-    talk->setSpeakerByOffice(lastCamp, kDsOffice);
+    talk->setSpeakerByOffice(lastCamp, kJointSpeakerOffice);
     talk->setMarkup(words.c_str());
     talk->show(nullptr, true);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class CCamp;
 class CGeneral;
 class CTroops;
 
@@ -58,6 +59,8 @@ public:
     virtual CityHandler* newCityMarker() { return nullptr; }
     // The flows' selection panel: the two cities by panel kind and its confirm button.
     virtual void setSelectionCities(CCity* /*first*/, CCity* /*second*/, int /*kind*/) {}
+    // The same panel naming two camps (a pick of camps by their capitals).
+    virtual void setSelectionCamps(CCamp* /*first*/, CCamp* /*second*/, int /*kind*/) {}
     virtual void setConfirmEnabled(bool /*enabled*/) {}
     // Who hears of the close and back controls and of the confirm (1) or back (2) code; empty functions
     // unbind them.

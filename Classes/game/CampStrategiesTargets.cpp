@@ -65,8 +65,11 @@ CArmyUnit* chooseDestroyCityTarget(CCity* city)
 {
     if (!CCity::isValid(city))
         return nullptr;
-    for (int slot = 1; slot < CCity::kSlotCount; ++slot)
-        if (city->getSlotSoldiers(slot) >= kRaidSoldiers)
+    // The army types in the order a strike takes them from.
+    static constexpr int kStrikeOrder[] = {10, 30, 24, 1,  25, 13, 11, 12, 20, 21, 22, 23, 2,  31, 26, 14,
+                                           6,  5,  29, 16, 4,  7,  3,  8,  28, 17, 15, 9,  27, 18, 19};
+    for (int slot : kStrikeOrder)
+        if (slot < CCity::kSlotCount && city->getSlotSoldiers(slot) >= kRaidSoldiers)
             return &city->getArmySlot(slot);
     return nullptr;
 }

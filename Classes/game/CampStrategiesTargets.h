@@ -17,7 +17,8 @@ int collectDiplomacyTargets(const CCamp* camp, std::vector<CCamp*>& list, int ac
 int listTechnologiesToOffer(const CCamp* giver, const CCamp* taker, std::vector<int>& list);
 // whole(Day / 30) x Money of the technology's row; 0 for technology 0 or an unknown one.
 int getTechnologyCost(int technology);
-// The garrison slot a raid on the city strikes: the first slot 1..31 with at least 300 soldiers, or null.
+// The garrison slot a raid takes its 300 soldiers from: the first slot, in the strike order of army types
+// (10, 30, 24, 1, ...), with at least 300 soldiers, or null. The destroy-city page asks the same.
 CArmyUnit* chooseDestroyCityTarget(CCity* city);
 // 2 x (400 + the six aptitudes) + experience / 80.
 int getRansomPrice(const CGeneral* general);

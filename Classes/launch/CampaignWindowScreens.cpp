@@ -15,8 +15,13 @@
 #include "gui/officers/CAppointmentUI.h"
 #include "gui/flow/CAchievementUI.h"
 #include "gui/flow/CArchiveFileUI.h"
+#include "gui/diplomacy/CAlienateUI.h"
 #include "gui/diplomacy/CCajoleUI.h"
 #include "gui/diplomacy/CDiplomacyUI.h"
+#include "gui/diplomacy/CDestoryCityUI.h"
+#include "gui/state/CIntelligenceUI.h"
+#include "gui/state/CIntrusionUI.h"
+#include "gui/state/CMoveCapitalUI.h"
 #include "gui/officers/CCaptiveHandleUI.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/officers/CEmployGeneralUI.h"
@@ -432,6 +437,11 @@ void installCampaignWindowScreens()
     CAcademyUI1::registerPage();
     CEmployGeneralUI::registerPage();
     CCajoleUI::registerPage();
+    CAlienateUI::registerPage();
+    CDestoryCityUI::registerPage();
+    CIntrusionUI::registerPage();
+    CMoveCapitalUI::registerPage();
+    CIntelligenceUI::registerPage();
     CIncitesatrapUI::registerPage();
     CHorseRanchUI::registerPage();
     CBanquetUI::registerPage();
@@ -453,6 +463,11 @@ void removeCampaignWindowScreens()
     registerBuildingScenes(false);
     CHorseRanchUI::unregisterPage();
     CIncitesatrapUI::unregisterPage();
+    CIntelligenceUI::unregisterPage();
+    CMoveCapitalUI::unregisterPage();
+    CIntrusionUI::unregisterPage();
+    CDestoryCityUI::unregisterPage();
+    CAlienateUI::unregisterPage();
     CCajoleUI::unregisterPage();
     CEmployGeneralUI::unregisterPage();
     CBanquetUI::unregisterPage();

@@ -12,12 +12,19 @@
 #include "gui/military/CTroopsDetailinfoUI.h"
 #include "gui/state/CCampDetailUI.h"
 #include "gui/diplomacy/CDiplomacyUI.h"
+#include "gui/diplomacy/CAlienateUI.h"
+#include "gui/state/CIntelligenceUI.h"
+#include "gui/state/CMoveCapitalUI.h"
 #include "world/PlayerCapital.h"
 
 #include <string>
 #include <vector>
 
 namespace {
+
+constexpr int kIntelligenceRow = 22;
+constexpr int kStateRow = 0;
+constexpr int kMoveCapitalTab = 1;
 
 template <class T> std::vector<T*> listOf(const pages::PageCall& call)
 {
@@ -152,6 +159,40 @@ bool sendEnvoy(const pages::PageCall&)
     return true;
 }
 
+// The desk's command 400: the two-camp choice of the sowing-discord page, straight on the world screen.
+bool showAlienate(const pages::PageCall&)
+{
+    CAlienateUI* page = CAlienateUI::getInstance();
+    if (page == nullptr || playerCapital() == nullptr)
+        return false;
+    page->openCampChoice();
+    return true;
+}
+
+// The desk's command 204 and reminder button: the page alone in the single-page frame, whose close gives the
+// world map and its city clicks back.
+bool showIntelligence(const pages::PageCall&)
+{
+    CCity* capital = playerCapital();
+    if (capital == nullptr || CIntelligenceUI::getInstance() == nullptr)
+        return false;
+    openMapFrameMenu(kIntelligenceRow, capital, 0);
+    return true;
+}
+
+// The desk's command 500 after its pick: the state frame on the moving tab, the picked town its target.
+bool showMoveCapital(const pages::PageCall& call)
+{
+    CCity* capital = playerCapital();
+    CMoveCapitalUI* page = CMoveCapitalUI::getInstance();
+    if (capital == nullptr || page == nullptr)
+        return false;
+    openBaseFrameMenu(kStateRow, capital, 0, kMoveCapitalTab);
+    if (CCity* town = firstRecord<CCity>(call))
+        page->openForCity(town);
+    return true;
+}
+
 // The pages that open for real; the one table both opening and the question of what opens read.
 struct OpenedPage {
     const char* page;
@@ -168,7 +209,10 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CCampDetailUI::showCamp", &showCampDetails},
                                        {"CDiplomacyUI::clear", &clearDiplomacy},
                                        {"CDiplomacyUI::setEnvoy", &setEnvoy},
-                                       {"CDiplomacyUI::open", &sendEnvoy}};
+                                       {"CDiplomacyUI::open", &sendEnvoy},
+                                       {"CAlienateUI::open", &showAlienate},
+                                       {"CIntelligenceUI::open", &showIntelligence},
+                                       {"CMoveCapitalUI::open", &showMoveCapital}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:

@@ -252,6 +252,9 @@ public:
     int getRouteCost(const CCity* city) const;
     static int findRouteDistance(const RouteList& list, const CCity* city);
     static int collectForeignNeighbours(const CCity* city, std::vector<CCity*>& list);
+    // The strength of an intruder camp's seat by its city id: fixed for 127..130, else growing with the years
+    // since the campaign's start (at most 10,000 for 115..126 and 40,000 for the others).
+    static int getIntruderStrength(int cityId);
     int collectFriendlyForeignNeighbours(std::vector<CCity*>& list) const;
     void openRoadTile() const;
     void blockRoadTile() const;

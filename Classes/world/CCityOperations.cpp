@@ -10,6 +10,7 @@
 #include "common/ReportLog.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
+#include "world/TroopBuilding.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -341,4 +342,9 @@ void CCity::returnTroops(CWork* work)
         home->chooseSatrap(false);
     if (!satrap)
         chooseSatrap(false);
+}
+
+int CCity::getIntruderStrength(int cityId)
+{
+    return getSpecialCitySoldierCap(cityId);
 }

@@ -16,6 +16,16 @@ ARMY_NAME = STORY_BASE + 1000     # + army type
 ARMY_DESC = STORY_BASE + 1100     # + army type
 CAMP_DESC = STORY_BASE + 1200     # + camp id
 
+# The intruder camp: a special camp (its id above 1000) holding the special cities 108..114 from its seat 108,
+# which the intrusion page pays to raid a city beside the seat once the cities have come into play.
+INTRUDER_CAMP = 1001
+INTRUDER_CITIES = (108, 109, 110, 111, 112, 113, 114)
+INTRUDER_ARMY_TYPES = (1, 10)
+INTRUDER_SURNAME = "Ornhald"
+INTRUDER_NAMES = ["Vrask", "Toren", "Hadrik", "Melk", "Sorvan", "Ulbar", "Gedric", "Rokk", "Falmir", "Brannoc"]
+# The army type a strike on a city takes its 300 soldiers from first.
+STRIKE_ARMY_TYPE = 10
+
 SKILL_NAMES = ["Iron Wall", "Swift Strike", "Fire Volley", "Rallying Cry", "Shadow March", "Stone Heart",
                "Storm of Arrows", "Shield Breaker"]
 
@@ -101,6 +111,11 @@ class Stage:
                 ("a5", camp["leader"]), ("a6", gens[1]["id"]), ("a7", gens[2]["id"]), ("a8", gens[3]["id"]),
                 ("a9", camp["id"] % 3), ("a10", 0), ("a11", comma([camp["id"], camp["id"] + 4])),
                 ("a12", comma(heirs))], "    "))
+        intruders = self.intruder_generals()
+        out.append(element("camp", [
+            ("a0", INTRUDER_CAMP), ("a2", 1), ("a3", 0), ("a4", 0), ("a5", intruders[0]["id"]),
+            ("a6", intruders[1]["id"]), ("a7", intruders[2]["id"]), ("a8", intruders[3]["id"]), ("a9", 0),
+            ("a10", 0), ("a11", "0"), ("a12", comma([g["id"] for g in intruders[1:4]] + [0]))], "    "))
         out.append("  </campinfo>")
         out.append("  <camprelation>")
         ids = [c["id"] for c in self.world["camps"]]
@@ -138,6 +153,9 @@ class Stage:
 
     def cities_block(self):
         satraps = self.satraps()
+        intruder_satraps = {}
+        for g in self.intruder_generals():
+            intruder_satraps.setdefault(g["city"], g["id"])
         out = ["  <cityinfo>"]
         for c in self.world["cities"]:
             cid = c["id"]
@@ -153,8 +171,8 @@ class Stage:
                 ("a12", frac(lim["AgricultureLimit"])), ("a13", frac(lim["BusinessLimit"])),
                 ("a14", frac(lim["IrrigationLimit"])), ("a15", frac(lim["SafetyLimit"])),
                 ("a16", r.randint(400, 800)), ("a17", r.randint(20, 80) * 100), ("a18", r.randint(40, 160) * 100),
-                ("a19", satraps.get(cid, 0) if cid in self.camp_of_city else 0),
-                ("a20", self.camp_of_city.get(cid, 0))], "    "))
+                ("a19", satraps.get(cid, 0) if cid in self.camp_of_city else intruder_satraps.get(cid, 0)),
+                ("a20", self.camp_of_city.get(cid, INTRUDER_CAMP if cid in INTRUDER_CITIES else 0))], "    "))
         out.append("  </cityinfo>")
         out.append("  <cityarmyinfo>")
         # A camp's "garrison" scales its cities' soldiers; a city's own "garrison" (a border fortress) wins.
@@ -166,6 +184,18 @@ class Stage:
                 out.append(element("cityarmy", [("a1", cid), ("a2", slot), ("a3", soldiers),
                                                 ("a4", self.rnd.randint(10, 40)), ("a5", self.rnd.randint(600, 900)),
                                                 ("a6", 80)], "    "))
+        rnd = random.Random(self.meta["seed"] + 151)
+        capitals = {camp["capital"] for camp in self.world["camps"]}
+        taken = {(cid, slot) for cid in self.camp_of_city for slot in (cid % 12 + 1, cid % 19 + 13)}
+        extra = [(cid, STRIKE_ARMY_TYPE) for cid in sorted(capitals) if (cid, STRIKE_ARMY_TYPE) not in taken]
+        extra += [(cid, slot) for cid in INTRUDER_CITIES for slot in INTRUDER_ARMY_TYPES]
+        for cid, slot in extra:
+            # A capital's strike unit is kept small, enough for a strike or two: a full unit in every capital
+            # would hold the sample's camps off each other's seats.
+            soldiers = rnd.randint(4, 8) * 100 if cid in capitals else rnd.randint(12, 30) * 100
+            out.append(element("cityarmy", [("a1", cid), ("a2", slot), ("a3", soldiers),
+                                            ("a4", rnd.randint(10, 40)), ("a5", rnd.randint(600, 900)),
+                                            ("a6", 80)], "    "))
         out.append("  </cityarmyinfo>")
         return out
 
@@ -223,6 +253,9 @@ class Stage:
         houses = self.houses()
         rnd = random.Random(self.meta["seed"] + 97)
         out += [self.general(g, leader_ids, rnd) for house in houses for g in house["members"]]
+        intruders = self.intruder_generals()
+        rnd = random.Random(self.meta["seed"] + 149)
+        out += [self.general(g, {intruders[0]["id"]}, rnd) for g in intruders]
         out.append("  </generalinfo>")
         out.append("  <generalrelation>")
         for house in houses:
@@ -236,6 +269,17 @@ class Stage:
                                         ("a14", ""), ("a15", "")], "    "))
         out.append("  </generalrelation>")
         return out
+
+    def intruder_generals(self):
+        """The intruder camp's people: its leader and three officers in its seat, one officer in each of its
+        other cities, numbered after the houses; they borrow the first generals' portraits."""
+        first = max(g["id"] for g in self.world["generals"]) + 1 + len(self.world["camps"]) * len(self.HOUSE_ROLES)
+        start = self.meta["startYear"]
+        cities = [INTRUDER_CITIES[0]] * 4 + list(INTRUDER_CITIES[1:])
+        return [{"id": first + k, "surname": INTRUDER_SURNAME, "name": INTRUDER_NAMES[k % len(INTRUDER_NAMES)],
+                 "female": False, "camp": INTRUDER_CAMP, "city": cid, "born": start - 30 - k,
+                 "face": self.world["generals"][k]["id"]}
+                for k, cid in enumerate(cities)]
 
     # A house of four generations in every camp's capital: a dead founder, the head and his wife, their son and
     # his wife, and children of 16 and 15 (the head's) and of 5 and 4 (the son's), so the academy has pupils and

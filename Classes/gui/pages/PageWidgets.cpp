@@ -66,3 +66,11 @@ std::string richTextWords(const MyRichText* rich)
             words += run->getString();
     return words;
 }
+
+cocos2d::Node* pageNodeAt(cocos2d::Node* root, std::initializer_list<int> path)
+{
+    cocos2d::Node* node = root;
+    for (int tag : path)
+        node = node ? node->getChildByTag(tag) : nullptr;
+    return node;
+}

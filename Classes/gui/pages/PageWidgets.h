@@ -4,6 +4,7 @@
 #include "math/Vec2.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -35,3 +36,10 @@ void raisePage(cocos2d::Node* page);
 void openPagePickTable(std::vector<void*>& candidates, int tableLayout, int sortColumn, bool ascending,
                        const std::vector<void*>* preselected, int rowSound,
                        std::function<void(CGameElementList*, int, int*)> onAnswer);
+
+// The node at a path of tags below root (null when a step is missing), and the same cast to a widget kind.
+cocos2d::Node* pageNodeAt(cocos2d::Node* root, std::initializer_list<int> path);
+template <class T> T* pageWidgetAt(cocos2d::Node* root, std::initializer_list<int> path)
+{
+    return dynamic_cast<T*>(pageNodeAt(root, path));
+}

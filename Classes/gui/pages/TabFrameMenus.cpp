@@ -110,10 +110,10 @@ std::function<void(int)> setFrameSoundHook(std::function<void(int)> hook)
     return previous;
 }
 
-void openBaseFrameMenu(int row, CCity* city, int value2)
+void openBaseFrameMenu(int row, CCity* city, int value2, int tabIndex)
 {
     const std::vector<TabPageDescriptor*> list = rowDescriptors(row);
-    CBaseLayerUI::getInstance()->openPages(row, frameMenuRow(row).titlePicture, list, 0, city, value2);
+    CBaseLayerUI::getInstance()->openPages(row, frameMenuRow(row).titlePicture, list, tabIndex, city, value2);
 }
 
 void openBaseFrame2Menu(int row, CCity* city, int value2, int tabIndex)

@@ -18,8 +18,8 @@ class Button;
 
 // Opening the three tab frames by frame menu row, and what the pages ask of the frame on top.
 
-// The tab frame with the row's pages as tabs, tab 0 chosen.
-void openBaseFrameMenu(int row, CCity* city, int value2);
+// The tab frame with the row's pages as tabs, the given tab chosen.
+void openBaseFrameMenu(int row, CCity* city, int value2, int tabIndex = 0);
 // The building frame with the row's pages, the given tab chosen.
 void openBaseFrame2Menu(int row, CCity* city, int value2, int tabIndex);
 // The single-page frame with the row's first page.

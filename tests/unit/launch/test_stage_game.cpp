@@ -67,8 +67,18 @@ TEST_F(StageGame, TheSampleStageFillsCampsCitiesAndGeneralsAndSetsTheClock)
     int generals = 0;
     for (CGeneral* general : CGeneralManager::getInstance()->getSlots())
         generals += general != nullptr;
-    EXPECT_EQ(generals, 213) << "the 120 generals, a house of nine in each of the seven camps and the 30 system "
-                                "units who play the NPCs";
+    EXPECT_EQ(generals, 223) << "the 120 generals, a house of nine in each of the seven camps, the ten people of "
+                                "the intruder camp and the 30 system units who play the NPCs";
+    // The intruder camp holds the special cities 108..114 from its seat 108, out of play.
+    ASSERT_EQ(camps->getSpecialCamps().size(), 1u);
+    const CCamp* intruder = camps->getSpecialCamps().front();
+    EXPECT_EQ(intruder->getCityCount(), 7);
+    ASSERT_NE(intruder->getCapital(), nullptr);
+    EXPECT_EQ(intruder->getCapital()->getId(), 108);
+    EXPECT_NE(intruder->getLeader(), nullptr);
+    // Every capital keeps a light unit a strike can take its 300 soldiers from.
+    for (const CCamp* camp : camps->getCampsInPlay())
+        EXPECT_GE(camp->getCapital()->getSlotSoldiers(10), 300) << camp->id;
     // Month 1 of 190 is reached by the first month start.
     const CTurnBased* turn = CTurnBased::getInstance();
     EXPECT_EQ(turn->year, 189);

@@ -1,0 +1,272 @@
+// The orders picked on the world map, as a player reaches them: the intrigue button's frame with the
+// sowing-discord tab (two camps picked on the map) and the strike tab (a city picked on the map), the state
+// button's frame with the moving tab (a town picked on the map), and the outpost plate's intelligence tab with
+// the world map inside the page. Each ends with its work started and the map's handlers back.
+#include "CampaignSteps.h"
+#include "JourneyHarness.h"
+
+#include "bigmap/CBigMapDrawer.h"
+#include "bigmap/CBigMapMiniMap.h"
+#include "bigmap/CWorldUI_0.h"
+#include "game/CWork.h"
+#include "general/CGeneral.h"
+#include "gui/diplomacy/CAlienateUI.h"
+#include "gui/diplomacy/CDestoryCityUI.h"
+#include "gui/dialogs/CQueryMissionUI.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/elements/CGameListVertical3.h"
+#include "gui/lists/CGeneralListVertical.h"
+#include "gui/pages/TabFrameMenus.h"
+#include "gui/state/CCityDetailInfoUI.h"
+#include "gui/state/CIntelligenceUI.h"
+#include "gui/state/CMoveCapitalUI.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
+
+#include "2d/CCNode.h"
+#include "ui/UIButton.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using journey::clickThroughIllustration;
+using journey::fullNameOf;
+
+// The first idle officer the list shows, other than the one given.
+CGeneral* listedOfficer(CGeneralListVertical* list, const CGeneral* besides = nullptr)
+{
+    for (int i = 0; i < list->getItemCount(); ++i)
+        if (auto* g = static_cast<CGeneral*>(list->getItem(i)); g && g != besides)
+            return g;
+    return nullptr;
+}
+
+int squaredDistance(const CCity* a, const CCity* b)
+{
+    const int dx = a->PosX - b->PosX, dy = a->PosY - b->PosY;
+    return dx * dx + dy * dy;
+}
+
+// The city of the list nearest to the given one; null for an empty list.
+CCity* nearestTo(const CCity* from, const std::vector<CCity*>& among)
+{
+    CCity* best = nullptr;
+    for (CCity* c : among)
+        if (c != from && (!best || squaredDistance(c, from) < squaredDistance(best, from)))
+            best = c;
+    return best;
+}
+
+// The capitals of the camps in play but the player's, with a map button, the nearest to `from` first.
+std::vector<CCity*> otherCapitals(const CCity* from)
+{
+    std::vector<CCity*> capitals;
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    for (CCamp* camp : CCampManager::getInstance()->getCampsInPlay())
+        if (camp != player && camp->getCapital() && camp->getCapital()->getMapNode())
+            capitals.push_back(camp->getCapital());
+    std::sort(capitals.begin(), capitals.end(),
+              [from](const CCity* a, const CCity* b) { return squaredDistance(a, from) < squaredDistance(b, from); });
+    return capitals;
+}
+
+// The view moved to the middle of the cities, as a press on that spot of the minimap moves it.
+void viewCities(journey::Journey& j, const std::vector<const CCity*>& shown)
+{
+    CBigMapDrawer* drawer = CBigMapDrawer::existingInstance();
+    ASSERT_NE(drawer, nullptr);
+    float x = 0, y = 0;
+    for (const CCity* c : shown) {
+        x += static_cast<float>(c->PosX) / static_cast<float>(shown.size());
+        y += static_cast<float>(c->PosY) / static_cast<float>(shown.size());
+    }
+    const float unit = 2.f * CBigMapMiniMap::kMapPixelsPerUnit * drawer->scale();
+    drawer->setCentre(x * unit, y * unit);
+    drawer->clampView();
+    j.settle();
+}
+
+} // namespace
+
+TEST(Journey, SowingDiscordAndAStrikeArePickedOnTheWorldMapFromTheIntrigueButton)
+{
+    journey::Journey j("world_orders_intrigue");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    CCity* capital = player->getCapital();
+    CCityManager* cities = CCityManager::getInstance();
+    CityHandler* mapHandler = cities->getMainCityHandler();
+
+    // Sowing discord: the intrigue button, its first tab, the camp button, two capitals and the detail button.
+    ASSERT_TRUE(j.pressPath("CMainUI/func_node/293/0", "intrigue button"));
+    ASSERT_TRUE(j.pressText("Alienate", "sowing discord tab"));
+    CAlienateUI* discord = CAlienateUI::getInstance();
+    ASSERT_TRUE(discord && discord->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.pressPath("CAlienateUI/campA", "camp button"));
+    EXPECT_EQ(j.topScreenName(), "CWorldUI_0");
+    std::vector<CCity*> capitals = otherCapitals(capital);
+    ASSERT_GE(capitals.size(), 2u);
+    capitals.resize(1);
+    capitals.push_back(nearestTo(capitals[0], otherCapitals(capitals[0])));
+    viewCities(j, {capitals[0], capitals[1]});
+    ASSERT_TRUE(j.press(capitals[0]->getMapNode(), "camp A on the map"));
+    ASSERT_TRUE(j.press(capitals[1]->getMapNode(), "camp B on the map"));
+    ASSERT_TRUE(j.press(CWorldUI_0::existing()->detailButton(), "world screen detail"));
+    ASSERT_EQ(discord->campA(), capitals[0]->getCityOwner());
+    ASSERT_EQ(discord->campB(), capitals[1]->getCityOwner());
+    EXPECT_EQ(cities->getMainCityHandler(), mapHandler) << "the map's own handler is back";
+    CGeneral* agent = listedOfficer(discord->list(), player->getLeader());
+    ASSERT_NE(agent, nullptr);
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(agent), discord->list()), "agent " + fullNameOf(agent)));
+    j.shot("sowing discord two camps and agent");
+    const int money = capital->getMoney();
+    ASSERT_TRUE(j.press(getFrameButton(0), "sowing discord OK"));
+    clickThroughIllustration(j);
+    EXPECT_EQ(agent->getWork()->getType(), CAlienateUI::kWorkType);
+    EXPECT_EQ(capital->getMoney(), money - 500);
+
+    // The strike: the player's knowledge of the other capitals as months of intelligence would give it.
+    for (CCity* c : otherCapitals(capital))
+        c->intellige = 3000;
+    ASSERT_TRUE(j.pressText("Raid a city", "strike tab"));
+    CDestoryCityUI* strike = CDestoryCityUI::getInstance();
+    ASSERT_TRUE(strike && strike->isVisible());
+    ASSERT_TRUE(strike->targetButton()->isEnabled()) << "no city can be struck";
+    ASSERT_TRUE(j.press(strike->targetButton(), "strike target button"));
+    std::vector<CCity*> targets;
+    for (CCity* c : strike->collectTargetCities())
+        if (c->getMapNode())
+            targets.push_back(c);
+    CCity* target = nearestTo(capital, targets);
+    ASSERT_NE(target, nullptr);
+    viewCities(j, {target});
+    ASSERT_TRUE(j.press(target->getMapNode(), "strike target on the map"));
+    ASSERT_EQ(strike->target(), target);
+    EXPECT_EQ(cities->getMainCityHandler(), mapHandler);
+    CGeneral* raider = listedOfficer(strike->list(), agent);
+    ASSERT_NE(raider, nullptr);
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(raider), strike->list()), "raider " + fullNameOf(raider)));
+    j.shot("strike target and raider");
+    CArmyUnit* army = CDestoryCityUI::findStrikeArmy(capital);
+    ASSERT_NE(army, nullptr);
+    const int soldiers = army->getSoldiers();
+    ASSERT_TRUE(j.press(getFrameButton(0), "strike OK"));
+    clickThroughIllustration(j);
+    EXPECT_EQ(raider->getWork()->getType(), 36);
+    EXPECT_EQ(army->getSoldiers(), soldiers - 300);
+    ASSERT_TRUE(j.press(getFrameButton(2), "intrigue close"));
+    EXPECT_EQ(j.topScreenName(), "CMainUI");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+TEST(Journey, TheCapitalMovesToATownPickedOnTheWorldMapFromTheStateButton)
+{
+    journey::Journey j("world_orders_capital");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    CCity* capital = player->getCapital();
+    CityHandler* mapHandler = CCityManager::getInstance()->getMainCityHandler();
+
+    ASSERT_TRUE(j.pressPath("CMainUI/func_node/290/0", "state button"));
+    ASSERT_TRUE(j.pressText("Move the capital", "moving tab"));
+    CMoveCapitalUI* page = CMoveCapitalUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    const std::vector<CCity*> towns = page->eligibleTowns();
+    std::vector<CCity*> shown;
+    for (CCity* c : towns)
+        if (c->getMapNode())
+            shown.push_back(c);
+    CCity* town = nearestTo(capital, shown);
+    ASSERT_NE(town, nullptr) << "no town of the camp lies on the capital's roads";
+    ASSERT_TRUE(j.pressPath("CMoveCapitalUI/target", "moving target button"));
+    EXPECT_EQ(j.topScreenName(), "CWorldUI_0");
+    viewCities(j, {town});
+    ASSERT_TRUE(j.press(town->getMapNode(), "new capital on the map"));
+    ASSERT_EQ(page->target(), town);
+    EXPECT_EQ(CCityManager::getInstance()->getMainCityHandler(), mapHandler);
+    ASSERT_TRUE(j.pressPath("CMoveCapitalUI/officers", "officers going"));
+    CGameElementList* table = CGameElementList::getMain();
+    ASSERT_TRUE(table && table->isOpen());
+    CGeneral* going = nullptr;
+    for (int i = 0; i < table->getInnerList()->getItemCount() && !going; ++i)
+        if (auto* g = static_cast<CGeneral*>(table->getInnerList()->getItem(i)); g && g != player->getLeader())
+            going = g;
+    ASSERT_NE(going, nullptr);
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(going), table), "officer " + fullNameOf(going)));
+    ASSERT_TRUE(j.press(table->getConfirmButton(), "officers OK"));
+    ASSERT_EQ(page->chosenOfficers(), std::vector<CGeneral*>{going});
+    j.shot("moving target and officer");
+    const int cost = page->cost();
+    ASSERT_GT(cost, 0);
+    const int money = capital->getMoney();
+    ASSERT_TRUE(j.press(getFrameButton(0), "moving OK"));
+    ASSERT_EQ(j.topScreenName(), "CQueryMissionUI");
+    ASSERT_TRUE(j.pressPath("CQueryMissionUI/" + std::to_string(CQueryMissionUI::kOkTag), "moving question yes"));
+    EXPECT_EQ(player->getLeader()->getWork()->getType(), 18);
+    EXPECT_EQ(capital->getMoney(), money - cost);
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+TEST(Journey, TheIntelligenceOrderIsGivenBesideTheWorldMapFromTheOutpostPlate)
+{
+    journey::Journey j("world_orders_intelligence");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    CCityManager* cities = CCityManager::getInstance();
+    CityHandler* mapHandler = cities->getMainCityHandler();
+
+    ASSERT_TRUE(j.pressPath("plate2003", "outpost plate"));
+    j.settle();
+    ASSERT_TRUE(j.pressText("Intelligence", "intelligence tab"));
+    CIntelligenceUI* page = CIntelligenceUI::getInstance();
+    ASSERT_TRUE(page && page->isOpen() && page->isVisible()) << "top " << j.topScreenName();
+    j.shot("intelligence with the map inside");
+    ASSERT_TRUE(j.pressPath("CIntelligenceUI/head", "officer head"));
+    CGameElementList* table = CGameElementList::getMain();
+    ASSERT_TRUE(table && table->isOpen());
+    ASSERT_GT(table->getInnerList()->getItemCount(), 0);
+    auto* officer = static_cast<CGeneral*>(table->getInnerList()->getItem(0));
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(officer), table), "officer " + fullNameOf(officer)));
+    ASSERT_TRUE(j.press(table->getConfirmButton(), "officer OK"));
+    ASSERT_EQ(page->chosenOfficer(), officer);
+    ASSERT_TRUE(j.press(page->optionButton(2), "300 a month"));
+    j.shot("intelligence officer and amount");
+    // A city of the borrowed map opens its details.
+    const std::vector<CCity*> capitals = otherCapitals(player->getCapital());
+    ASSERT_FALSE(capitals.empty());
+    const cocos2d::Rect where = j.windowRect(capitals[0]->getMapNode());
+    if (!cocos2d::Rect(0, 0, 640, 560).containsPoint(where.origin))
+        viewCities(j, {capitals[0]});
+    ASSERT_TRUE(j.press(capitals[0]->getMapNode(), "city on the borrowed map"));
+    CCityDetailInfoUI* details = CCityDetailInfoUI::getInstance();
+    ASSERT_TRUE(details->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.press(j.findText("Close", details), "details close"));
+    EXPECT_EQ(j.topScreenName(), "CBaseLayerUI2");
+
+    ASSERT_TRUE(j.press(getFrameButton(0), "intelligence OK"));
+    clickThroughIllustration(j);
+    EXPECT_EQ(officer->getWork()->getType(), CIntelligenceUI::kWorkType);
+    EXPECT_EQ(officer->getWork()->getMoney(), 300);
+
+    // The close leaves the page for the outpost's own, which names the officer sent; its close ends the frame.
+    ASSERT_TRUE(j.press(getFrameButton(2), "intelligence close"));
+    EXPECT_FALSE(page->isOpen());
+    EXPECT_EQ(cities->getMainCityHandler(), mapHandler) << "the world screen's handler is back";
+    EXPECT_NE(j.findText(fullNameOf(officer)), nullptr) << "the outpost names its officer";
+    ASSERT_TRUE(j.press(getFrameButton(2), "outpost close"));
+    EXPECT_EQ(j.topScreenName(), "CMainUI");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
