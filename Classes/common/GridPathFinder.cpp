@@ -168,11 +168,13 @@ bool CGridPathFinder::expand(uint16_t x, uint16_t y, uint16_t g)
 template <bool OnGrid>
 bool CGridPathFinder::expandCells(uint16_t x, uint16_t y, uint16_t g)
 {
+    // Away from the edges every neighbour lies on the grid.
+    const bool inside = x > 0 && y > 0 && x + 1 < m_gridWidth && y + 1 < m_gridHeight;
     for (int i = 0; i < m_directionCount; ++i) {
         const Direction& dir = m_directions[i];
         const int nx = x + dir.dx;
         const int ny = y + dir.dy;
-        if (nx < 0 || ny < 0 || nx >= m_gridWidth || ny >= m_gridHeight)
+        if (!inside && (nx < 0 || ny < 0 || nx >= m_gridWidth || ny >= m_gridHeight))
             continue;
         const int cell = ny * m_gridWidth + nx;
         uint8_t& mark = m_marks[cell];
