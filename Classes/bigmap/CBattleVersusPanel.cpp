@@ -1,5 +1,7 @@
 #include "bigmap/CBattleVersusPanel.h"
 
+#include <algorithm>
+
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapSprite.h"
 #include "bigmap/CWorldUI_0.h"
@@ -7,6 +9,7 @@
 #include "game/CFightWork.h"
 #include "game/CFightWorkPending.h"
 #include "game/CWork.h"
+#include "common/TextConvert.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
 #include "game/CAutoBattleUI.h"
@@ -19,12 +22,48 @@
 namespace {
 
 constexpr float kGlyph = 20;
+constexpr float kLeastGlyph = 14;
+// A name's half of the panel: from this far out of its middle, this wide, up to the flag's inner edge.
+constexpr float kNameInner = 4;
+constexpr float kNameRoom = 86;
 
 std::string fullName(const CWork* work)
 {
     char name[128] = {};
     const char* shown = work && work->general ? work->general->getFullName(name, sizeof name) : nullptr;
     return shown ? shown : "";
+}
+
+// Lays the text out at the largest glyph size from the panel's own down to the least at which it fits the
+// name's room; true when it fits.
+bool fitsAtSomeSize(CMapTextLabel& label, const std::string& text, float x, float y)
+{
+    for (float glyph = kGlyph; glyph >= kLeastGlyph; glyph -= 1.f) {
+        label.setGlyphSize(glyph, glyph);
+        label.setTextAlways(x, y, text.c_str());
+        if (2 * label.getHalfWidth() <= kNameRoom)
+            return true;
+    }
+    return false;
+}
+
+// What the name label shows for a side's name: the whole name, else the surname, else as much of the surname
+// as the room holds at the least size.
+std::string fittedName(CMapTextLabel& label, const CWork* work, const std::string& name, float x, float y)
+{
+    if (fitsAtSomeSize(label, name, x, y))
+        return name;
+    const std::string surname = work && work->general ? work->general->strsurname : std::string();
+    if (!surname.empty() && fitsAtSomeSize(label, surname, x, y))
+        return surname;
+    std::u16string units = utf8ToUtf16(surname.empty() ? name : surname);
+    std::string cut = utf16ToUtf8(units);
+    while (units.size() > 1 && 2 * label.getHalfWidth() > kNameRoom) {
+        units.pop_back();
+        cut = utf16ToUtf8(units) + ".";
+        label.setTextAlways(x, y, cut.c_str());
+    }
+    return cut;
 }
 
 } // namespace
@@ -54,6 +93,8 @@ void CBattleVersusPanel::release()
         label->release();
     m_leftFlag.release();
     m_rightFlag.release();
+    m_fittedNames[0].clear();
+    m_fittedNames[1].clear();
 }
 
 void CBattleVersusPanel::build(CWork* work)
@@ -99,9 +140,15 @@ void CBattleVersusPanel::buildSide(int side, CWork* work, bool playerSide, float
     } else {
         flag.hide();
     }
-    // The name stands by the width of its last layout, as the counter by its own.
-    const float w = 2 * name.getHalfWidth();
-    name.setText(x + dir * (83 - w / 4), y - 106, m_names[side].c_str());
+    // The name holds the half of the panel between its middle and the flag. A name wider than that (a Latin
+    // name runs longer than the few characters the panel was drawn for) gets smaller glyphs, down to a least
+    // size; one still too wide shows its surname, cut to the room when even that is too wide. It is measured
+    // only when it changes: the map builds the panel every frame.
+    if (m_names[side] != m_fittedNames[side]) {
+        m_fittedNames[side] = m_names[side];
+        m_labelNames[side] = fittedName(name, work, m_names[side], x, y - 106);
+    }
+    name.setText(x + dir * (kNameInner + kNameRoom / 2), y - 106, m_labelNames[side].c_str());
     count.setText(x, y - 73, m_counts[side].c_str());
     count.setText(x + dir * (130 - count.getHalfWidth()), y - 73, m_counts[side].c_str());
 }

@@ -41,6 +41,7 @@ public:
     const std::string& nameShown(int side) const { return m_names[side & 1]; }
     const std::string& countShown(int side) const { return m_counts[side & 1]; }
     const CNameFlag& flag(int side) const { return side == 0 ? m_leftFlag : m_rightFlag; }
+    const CMapTextLabel& nameLabel(int side) const { return side == 0 ? m_leftName : m_rightName; }
 
 private:
     void buildSide(int side, CWork* work, bool playerSide, float x, float y);
@@ -53,4 +54,6 @@ private:
     CMapTextLabel m_leftCount{0}, m_rightCount{0};
     CNameFlag m_leftFlag{1}, m_rightFlag{1};
     std::string m_names[2], m_counts[2];
+    // The names the labels were last fitted to, and what the labels show of them.
+    std::string m_fittedNames[2], m_labelNames[2];
 };

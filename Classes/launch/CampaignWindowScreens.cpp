@@ -12,6 +12,7 @@
 #include "general/CGeneral.h"
 #include "gui/dialogs/CAffairsQueryUI.h"
 #include "gui/officers/CAppointmentUI.h"
+#include "gui/flow/CAchievementUI.h"
 #include "gui/flow/CArchiveFileUI.h"
 #include "gui/diplomacy/CCajoleUI.h"
 #include "gui/officers/CCaptiveHandleUI.h"
@@ -404,6 +405,7 @@ void installCampaignWindowScreens()
     CIllustrationManager::getInstance()->setScreen(&s_installed->illustrations);
     CAutoBattleUI::install(&s_installed->autoBattle);
     CArchiveFileUI::registerPages();
+    CAchievementUI::registerPage();
     installGeneralDetailsOpeners();
     CGovernmentAffairsUI::registerPage();
     CIntegrationUI::registerPage();
@@ -441,6 +443,7 @@ void removeCampaignWindowScreens()
     CAppointmentUI::unregisterPage();
     CIntegrationUI::unregisterPage();
     CGovernmentAffairsUI::unregisterPage();
+    CAchievementUI::unregisterPage();
     CArchiveFileUI::unregisterPages();
     removeGeneralDetailsOpeners();
     CIllustrationManager::getInstance()->setScreen(nullptr);

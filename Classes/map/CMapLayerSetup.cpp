@@ -382,11 +382,13 @@ void CMapLayer::BuildBackground()
 
 void CMapLayer::StartView()
 {
-    // The view opens at zoom 1 over the map's middle; the controller waits for the deployment.
+    // The view opens at zoom 1 over the player's deployment, where his first orders go; the controller waits
+    // for the deployment.
     TBattleCamera& camera = battleCamera();
     camera.zoom = 1.0f;
-    camera.x = 0;
-    camera.y = camera.scale * 1080.0f;
+    const CMapTile* first = m_deployTiles[0].empty() ? nullptr : m_deployTiles[0].front();
+    camera.x = first ? camera.scale * first->centerX : 0;
+    camera.y = first ? camera.scale * first->centerY : camera.scale * 1080.0f;
     ClampCamera();
     DestroyInputController();
     GetInputController()->InitController(this);

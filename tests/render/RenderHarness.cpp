@@ -44,12 +44,12 @@ namespace {
 // looks leaked to the leak checker), except while a test opens the game's own window.
 GLViewImpl* g_view = nullptr;
 
-void openSharedView()
+void openSharedView(int width = kWidth, int height = kHeight)
 {
-    g_view = GLViewImpl::createWithRect("render tests", Rect(0, 0, kWidth, kHeight));
+    g_view = GLViewImpl::createWithRect("render tests", Rect(0, 0, float(width), float(height)));
     ASSERT_NE(g_view, nullptr) << "no offscreen OpenGL context";
     g_view->retain();
-    g_view->setDesignResolutionSize(kWidth, kHeight, ResolutionPolicy::EXACT_FIT);
+    g_view->setDesignResolutionSize(float(width), float(height), ResolutionPolicy::EXACT_FIT);
     Director::getInstance()->setOpenGLView(g_view);
 }
 
@@ -162,6 +162,21 @@ std::string describe(const Color4B& c)
 {
     return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
            std::to_string(c.a) + ")";
+}
+
+GameSizedWindow::GameSizedWindow()
+{
+    // The offscreen surface keeps the size it was made with: the window is made anew at the game's size.
+    closeSharedView();
+    SpriteFrameCache::getInstance()->removeSpriteFrames();
+    TextureCache::getInstance()->removeAllTextures();
+    openSharedView(1280, 720);
+}
+
+GameSizedWindow::~GameSizedWindow()
+{
+    closeSharedView();
+    reopenSharedView();
 }
 
 void closeSharedView()

@@ -43,6 +43,16 @@ int drawnOverFrame(cocos2d::Image* image, int x0, int y0, int x1, int y1);
 // The picture elements/a1/<from>.png of the loaded sheet under a second name too, for names the sheet lacks.
 void borrowElementFrame(const std::string& name, const std::string& from);
 
+// The shared window at the game's own window size (1280 x 720, design size equal) while it lives: for shots a
+// person checks as the player sees them. The small size comes back afterwards.
+class GameSizedWindow {
+public:
+    GameSizedWindow();
+    ~GameSizedWindow();
+    GameSizedWindow(const GameSizedWindow&) = delete;
+    GameSizedWindow& operator=(const GameSizedWindow&) = delete;
+};
+
 // Closes the shared window so that a test can open the game's own (one window holds the GL context at a time),
 // and opens it again afterwards.
 void closeSharedView();

@@ -37,17 +37,25 @@ protected:
 
 TEST_F(InfoScreensRender, TheCityUpgradeOfACapitalBelowItsMaximum)
 {
-    CCity* capital = CCampManager::getInstance()->getPlayerCamp()->getCapital();
-    ASSERT_NE(capital, nullptr);
-    capital->dim = 1;
-    capital->maxdim = 3;
-    capital->setMoney(40000);
-    capital->buildcitymonth = 0;
+    // The sample world's camp that rules from a hamlet which may grow three levels, played by the player.
+    CCampManager* camps = CCampManager::getInstance();
+    CCamp* hamlet = nullptr;
+    for (CCamp* camp : camps->getCampsInPlay())
+        if (camp->getCapital() && camp->getCapital()->dim == 0 && camp->getCapital()->maxdim == 3)
+            hamlet = camp;
+    ASSERT_NE(hamlet, nullptr) << "the sample world has no capital at level 0 that may grow to level 3";
+    camps->setPlayerCamp(hamlet->id, true);
+    CCity* capital = hamlet->getCapital();
+    capital->setMoney(12000);
     CUpgradeCityUI* screen = CUpgradeCityUI::getInstance();
     ASSERT_NE(screen, nullptr);
     screen->show();
-    EXPECT_EQ(screen->rowText(CUpgradeCityUI::kMoney), "40000/30000");
-    EXPECT_EQ(screen->monthsLabel()->getString(), "6 months");
+    EXPECT_EQ(screen->nameLabel()->getString(), capital->getName());
+    EXPECT_EQ(screen->rowText(CUpgradeCityUI::kMoney), "12000/10000");
+    EXPECT_TRUE(screen->tickShown(CUpgradeCityUI::kMoney));
+    EXPECT_TRUE(screen->levelLit(0));
+    EXPECT_FALSE(screen->levelLit(1));
+    EXPECT_TRUE(screen->levelNode(3)->isVisible());
     Image* shot = renderharness::renderScene(scene, "city_upgrade");
     ASSERT_NE(shot, nullptr);
     EXPECT_GT(renderharness::drawnOverCorner(shot), shot->getWidth() * shot->getHeight() / 40)

@@ -14,7 +14,7 @@ def heroes(start_year):
     for k, gid in enumerate(range(FIRST_HERO, LAST_HERO + 1)):
         out.append({"id": gid, "surname": SURNAMES[k % len(SURNAMES)], "name": NAMES[k % len(NAMES)],
                     "female": k % 3 == 1, "camp": 0, "city": 0, "born": start_year - 20 - k % 15,
-                    "face": 1 + k % 40, "state": 2, "force": 1 + k % 4})
+                    "face": gid, "state": 2, "force": 1 + k % 4})
     return out
 
 

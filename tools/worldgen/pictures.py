@@ -9,6 +9,7 @@ from pictures_fight import fight_pictures
 from platformlogo import platform_logo
 from png import Canvas, labelled
 from styles import style_pictures
+from heroes import heroes
 from stage import house_generals
 from tables import PAGES
 
@@ -167,6 +168,8 @@ def element_pictures():
     pics += [("maincity_18" + ("_%d" % k if k else ""), 150, 110, "LEVEL %d" % (k + 1), WARM) for k in range(4)]
     pics += [("maincity_18_%d" % (8 + k), 150, 110, "LEVEL %d" % (k + 1), (90, 90, 90, 255)) for k in range(4)]
     pics += [("upgrade_tick", 32, 32, "OK", (60, 140, 60, 255)), ("upgrade_lit", 36, 36, "*", (220, 180, 40, 255))]
+    # The achievement page: the mark over an achievement not yet reached, a general or an item not yet collected.
+    pics += [("achievement_locked", 56, 36, "LOCK", (90, 90, 90, 255))]
     return pics
 
 
@@ -346,7 +349,8 @@ def write_all(out, world):
     for i, (name, caption) in enumerate((("gcsl", "Victory"), ("yzsl", "Field won"), ("zb", "Defeat"))):
         out.write_bytes("res/illustration/%s.jpg" % name, encode_jpeg(illustration_page(i + 1, caption)))
 
-    for g in world["generals"] + house_generals(world):
+    # The content's heroes wear their own faces in the roster, not those of the world's generals.
+    for g in world["generals"] + house_generals(world) + heroes(world["meta"]["startYear"]):
         out.write_bytes("res/generalicon/%d.jpg" % g["id"], encode_jpeg(portrait(g)))
 
     # Samples of the scrambled container: the upgraded city icons and the upgraded portrait of general 1.

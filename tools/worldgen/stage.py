@@ -6,7 +6,7 @@ from xml.sax.saxutils import escape, quoteattr
 import duelmodels
 import npctasks
 from common import b64, comma
-from tables import army_name, level_rows, office_key, office_keys
+from tables import army_class, army_move_points, army_name, level_rows, office_key, office_keys
 from texts import Texts
 import heroes
 
@@ -82,7 +82,7 @@ class Stage:
                 ("a0", n), ("a2", "^%d" % (ARMY_NAME + n)), ("a4", 40 + r.randint(0, 40)),
                 ("a5", 40 + r.randint(0, 40)), ("a6", 40 + r.randint(0, 30)), ("a7", 40 + r.randint(0, 30)),
                 ("a8", 10 + r.randint(0, 50)), ("a9", 40 + r.randint(0, 40)), ("a10", 1 + n % 3),
-                ("a11", 4 + n % 3), ("a12", n % 3), ("a13", "1.2"), ("a14", "0.5"), ("a15", "0.02"),
+                ("a11", army_move_points(army_class(n))), ("a12", n % 3), ("a13", "1.2"), ("a14", "0.5"), ("a15", "0.02"),
                 ("a16", "0.01"), ("a17", "0.01"), ("a18", ""), ("a19", "^%d" % (ARMY_DESC + n)), ("a20", "")],
                 "    "))
         out.append("  </armytypeinfo>")
@@ -119,6 +119,9 @@ class Stage:
         return out
 
     def city_level(self, cid):
+        # A city of the world's history keeps its own level (the hamlet the Crown of Hesk rules from).
+        if "level" in self.cities.get(cid, {}):
+            return self.cities[cid]["level"]
         if cid > 107:
             return 0
         if cid > 58:
@@ -145,7 +148,7 @@ class Stage:
             out.append(element("city", [
                 ("a0", cid), ("a1", 1), ("a3", b64("^%d" % (CITY_NAME + cid))),
                 ("a4", b64("%s, %s." % (c["name"], self.world["areas"][c["area"]]))),
-                ("a5", dim), ("a6", min(9, dim + 3)), ("a7", 100), ("a8", 100), ("a9", 0),
+                ("a5", dim), ("a6", c.get("maxLevel", min(9, dim + 3))), ("a7", 100), ("a8", 100), ("a9", 0),
                 ("a10", frac(lim["PeopleLimit"]) if cid <= 107 else 0), ("a11", frac(lim["DefenceLimit"])),
                 ("a12", frac(lim["AgricultureLimit"])), ("a13", frac(lim["BusinessLimit"])),
                 ("a14", frac(lim["IrrigationLimit"])), ("a15", frac(lim["SafetyLimit"])),

@@ -196,6 +196,12 @@ def army_class(n):
     return 4 if 32 <= n <= 36 else 5
 
 
+def army_move_points(cls):
+    # A grass tile costs 5 points (a road 4, a forest 13): foot and archers cross four grass tiles a round,
+    # horse six, boats five, engines two.
+    return {2: 30, 4: 25, 5: 10}.get(cls, 20)
+
+
 def army_name(n):
     if 1 <= n <= len(ARMY_NAMES):
         return ARMY_NAMES[n - 1]
@@ -214,9 +220,7 @@ def army_rows(world):
             "LongAttack": base + (30 if long_range else 0), "ShortAttack": base + (0 if long_range else 30),
             "LongDefense": base, "ShortDefense": base + 10, "Destroy": 60 if cls == 5 else 10,
             "Flexible": 50 + rnd.randint(0, 30), "Range": 3 if long_range else 1,
-            # A grass tile costs 5 points (a road 4, a forest 13): foot and archers cross four grass tiles a
-            # round, horse six, boats five, engines two.
-            "MovePoint": {2: 30, 4: 25, 5: 10}.get(cls, 20),
+            "MovePoint": army_move_points(cls),
             # The shadow lies under the 96-pixel figures; the name flag stands over their heads.
             "Shadow": cls % 3, "Radius": 34 if cls % 3 else 22, "FlagHight": 125,
             "CostMoney": round(1.0 + 0.1 * (n % 10), 1), "CostFood": 0.5, "CityCost": 0.02, "FightCost": 0.01,

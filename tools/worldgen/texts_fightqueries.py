@@ -28,8 +28,8 @@ def _line(text):
 FIGHT_QUERIES = {
     # The attack alert: its three messages, the buttons' captions (going out to meet the march, holding the
     # city with what stands in it, yielding it to a siege).
-    550: _line("While the battle is fought, %s marches on %s with %d soldiers and arrives in %d days. What do we do?"),
-    8794: _line("%s leads %d soldiers toward %s and will arrive in %d days. Shall we meet them?"),
+    550: _line("While the battle is fought, %s marches on %s with %d soldiers (days to arrive: %d). What do we do?"),
+    8794: _line("%s leads %d soldiers toward %s (days to arrive: %d). Shall we meet them?"),
     2222: _line("%s stands before the walls with %d soldiers: %s is under siege! What do we do?"),
     1641: "Intercept",
     6016: "Defend",

@@ -1,6 +1,8 @@
 #include "gui/battle/CBattleAllUiManager.h"
 
+#include "2d/CCLayerColor.h"
 #include "base/CCConsole.h"
+#include "base/CCDirector.h"
 #include "cocostudio/CSLoader.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
@@ -58,6 +60,9 @@ MyRichText* richTextIn(Node* holder, int hAlign, int vAlign)
     MyRichText* text = MyRichText::create();
     text->setContentSize(holder->getContentSize());
     text->setAlignment(hAlign, vAlign);
+    // It fills its holder, so the alignment places the words within the holder's box.
+    text->setAnchorPoint(Vec2::ZERO);
+    text->setPosition(Vec2::ZERO);
     holder->addChild(text);
     return text;
 }
@@ -196,6 +201,12 @@ bool CBattleAllUiManager::BuildUIFrom(const char* screenPath)
     }
     root = loaded;
     applyExtensionStyles(root);
+    // Past the battle map's edges the window shows this, not the screens under the battle (the big map stays
+    // open beneath it between the battle's days).
+    if (LayerColor* backdrop = LayerColor::create(Color4B::BLACK)) {
+        backdrop->setContentSize(Director::getInstance()->getWinSize());
+        addChild(backdrop, -1);
+    }
     root->retain();
     addChild(root);
     if (!takeGroups())

@@ -121,8 +121,10 @@ void putPortrait(Node* holder, const CGeneral* general, int sizeKind, Vec2 at, f
     head->setGeneral(general, 0);
     head->setAnchorPoint(Vec2(0.5f, 0.5f));
     head->setPosition(at);
-    // Drawn within the holder, whatever the size kind's own frame.
-    const float side = std::max(head->getContentSize().width, head->getContentSize().height);
+    // Drawn within the holder, whatever the size kind's own frame (the head itself has no size: its frame is
+    // what it covers).
+    const Size frame = head->getFrameSize();
+    const float side = std::max(frame.width, frame.height);
     const float room = std::min(holder->getContentSize().width, holder->getContentSize().height) * scaleOfRoom;
     if (side > 0 && room > 0 && side > room)
         head->setScale(room / side);
@@ -513,8 +515,8 @@ void CFormationUI::refreshTokens()
         const Size size = token->getContentSize();
         if (holder)
             putPortrait(holder, slot.unit->getGeneral(), 6,
-                        holder->convertToNodeSpace(token->convertToWorldSpace(Vec2(size.width * 0.5f, size.height * 0.65f))),
-                        0.6f);
+                        holder->convertToNodeSpace(token->convertToWorldSpace(Vec2(size.width * 0.5f, size.height * 0.6f))),
+                        0.72f);
         setTextOf(token, 2, std::to_string(slot.soldiers));
         setPicture(token->getChildByTag(3), classPicture(slot.armyClass, slot.leader != 0));
     }
@@ -729,8 +731,8 @@ void CFormationUI::placeEnemy(bool withUnits)
         const Size own = token->getContentSize();
         if (holder)
             putPortrait(holder, slot.unit ? slot.unit->getGeneral() : nullptr, 6,
-                        holder->convertToNodeSpace(token->convertToWorldSpace(Vec2(own.width * 0.5f, own.height * 0.65f))),
-                        0.6f);
+                        holder->convertToNodeSpace(token->convertToWorldSpace(Vec2(own.width * 0.5f, own.height * 0.6f))),
+                        0.72f);
         setTextOf(token, 2, std::to_string(slot.soldiers));
         setPicture(token->getChildByTag(3), classPicture(slot.armyClass, slot.leader != 0));
     }

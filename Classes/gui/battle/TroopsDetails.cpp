@@ -1,28 +1,14 @@
 #include "gui/battle/TroopsDetails.h"
 
-#include <utility>
+#include "city/PageOpener.h"
 
 namespace troopsdetails {
-namespace {
-
-Opener& opener()
-{
-    static Opener installed;
-    return installed;
-}
-
-} // namespace
-
-void setOpener(Opener next)
-{
-    opener() = std::move(next);
-}
 
 bool open(CTroops* chosen, const std::vector<void*>& rows)
 {
-    if (!opener())
+    if (chosen == nullptr)
         return false;
-    opener()(chosen, rows);
+    pages::openPage(kPage, {}, {chosen}, rows.empty() ? std::vector<void*>{chosen} : rows);
     return true;
 }
 

@@ -1,18 +1,18 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 class CTroops;
 
 // The troop details the fight screens open for a force, with the forces to browse beside it. The details
-// screen installs itself here; until it does, asking opens nothing.
+// screen belongs to another screen family: it opens through the command pages by name, as the desk's and the
+// big map's force tables open it.
 namespace troopsdetails {
 
-using Opener = std::function<void(CTroops* chosen, const std::vector<void*>& rows)>;
+// The page's name in the command pages.
+constexpr const char* kPage = "CTroopsDetailinfoUI::showTroops";
 
-void setOpener(Opener opener);
-// False when no details screen is installed.
+// False, with nothing opened, without a force.
 bool open(CTroops* chosen, const std::vector<void*>& rows);
 
 } // namespace troopsdetails

@@ -98,6 +98,16 @@ void CAchievementUI::destroyInstance()
     dropScreenSingleton(s_achievementUI);
 }
 
+void CAchievementUI::registerPage()
+{
+    registerTabPage<CAchievementUI>(true);
+}
+
+void CAchievementUI::unregisterPage()
+{
+    registerTabPage<CAchievementUI>(false);
+}
+
 CAchievementUI::~CAchievementUI()
 {
     if (m_cellTemplate)

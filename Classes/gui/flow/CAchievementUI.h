@@ -2,6 +2,7 @@
 
 #include "2d/CCLayer.h"
 #include "gui/framework/CMouseProtocol.h"
+#include "gui/pages/CComboProtocol.h"
 
 #include <array>
 #include <vector>
@@ -14,9 +15,11 @@ class CheckBox;
 
 // The player's achievements and the two collections, by type on five tabs and by class on a bar of up to
 // eight buttons, in a two-column list. It only reads the records; every tab or class change rebuilds from
-// them, so it always shows their current state.
-class CAchievementUI : public cocos2d::Layer, public CMouseProtocol {
+// them, so it always shows their current state. The page factory hands out the same page for its kind, which
+// keeps every tab-page operation empty: the page runs on its own.
+class CAchievementUI : public cocos2d::Layer, public CMouseProtocol, public CComboProtocol {
 public:
+    static constexpr int kPageKind = 39;
     static constexpr const char* kScreenFile = "achievementui.csb";
     static constexpr const char* kCellFile = "achievement_class_list.csb";
     static constexpr int kTabs = 5;
@@ -29,6 +32,8 @@ public:
 
     static CAchievementUI* getInstance();
     static void destroyInstance();
+    static void registerPage();
+    static void unregisterPage();
 
     // Opens on tab 0 and its first class.
     void open();

@@ -1,7 +1,13 @@
 #include "gui/widgets/RichLogLines.h"
 
+#include <array>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <utility>
 
+#include "2d/CCFontFreeType.h"
+#include "common/GameFont.h"
 #include "common/TextConvert.h"
 
 namespace {
@@ -37,6 +43,43 @@ float narrowFactor(char16_t unit)
     return 0.5f; // "'" is the only printable character the table leaves out
 }
 
+// The advances of the game font's first 256 characters at one size, or none (0) where the face lacks the glyph.
+using MeasuredWidths = std::array<float, 256>;
+
+// Measured once per face and size: the estimates stand for a narrower face than the one the game ships, and a
+// row broken by them alone runs past the right edge of its box. Null when the face cannot be read (the
+// estimates serve then).
+const MeasuredWidths* measuredWidths(int fontSize)
+{
+    static std::mutex guard;
+    static std::map<std::pair<std::string, int>, std::pair<bool, MeasuredWidths>> measured;
+    if (fontSize <= 0 || fontSize > 1000)
+        return nullptr;
+    const std::lock_guard<std::mutex> lock(guard);
+    const auto key = std::make_pair(getGameFontPath(), fontSize);
+    auto found = measured.find(key);
+    if (found == measured.end()) {
+        std::pair<bool, MeasuredWidths> entry{false, {}};
+        if (cocos2d::FontFreeType* face = cocos2d::FontFreeType::create(
+                key.first, static_cast<float>(fontSize), cocos2d::GlyphCollection::DYNAMIC, nullptr)) {
+            face->retain();
+            for (std::uint32_t unit = 32; unit < 256; ++unit) {
+                if (unit == 127 || !face->hasGlyph(unit))
+                    continue;
+                long width = 0, height = 0;
+                cocos2d::Rect box;
+                int advance = 0;
+                face->getGlyphBitmap(unit, width, height, box, advance);
+                entry.second[unit] = static_cast<float>(advance);
+            }
+            face->release();
+            entry.first = true;
+        }
+        found = measured.emplace(key, entry).first;
+    }
+    return found->second.first ? &found->second.second : nullptr;
+}
+
 bool startsWord(char16_t unit)
 {
     return unit >= 32 && unit <= 47 && unit != '-';
@@ -53,6 +96,18 @@ float RichLogLines::unitWidth(char16_t unit, int fontSize)
 {
     const float factor = unit >= 128 ? 1.f : narrowFactor(unit);
     return static_cast<float>(fontSize) * factor;
+}
+
+float RichLogLines::glyphWidth(char16_t unit, int fontSize)
+{
+    if (unit >= 32 && unit < 256) {
+        if (const MeasuredWidths* widths = measuredWidths(fontSize)) {
+            const float advance = (*widths)[unit];
+            if (advance > 0.f)
+                return advance;
+        }
+    }
+    return unitWidth(unit, fontSize);
 }
 
 void RichLogLines::newLine()
@@ -183,7 +238,7 @@ void RichLogLines::breakRun(const std::string& text, const RichRunStyle& style, 
             ++i;
             continue;
         }
-        s += unitWidth(c, style.fontSize);
+        s += glyphWidth(c, style.fontSize);
         if (startsWord(c))
             word.clear();
         if (!word.empty() && (c >= 256 || word.back() >= 256))

@@ -14,7 +14,7 @@ struct RichLogRun {
 
 using RichLogLine = std::vector<RichLogRun>;
 
-// The rows of a rich text log: appended text and markup broken into rows by estimated widths, the oldest row
+// The rows of a rich text log: appended text and markup broken into rows by the font's widths, the oldest row
 // dropped once there are more than the maximum. Holds no nodes, so a log can fill while no screen shows it.
 class RichLogLines {
 public:
@@ -40,6 +40,9 @@ public:
 
     // The estimated width of one UTF-16 unit at a font size.
     static float unitWidth(char16_t unit, int fontSize);
+    // The width rows are broken by: the game font's own advance where its face holds the character, the
+    // estimate otherwise (wide characters, or no readable face).
+    static float glyphWidth(char16_t unit, int fontSize);
 
     RichRunStyle defaults;
     int maxLines = 100;

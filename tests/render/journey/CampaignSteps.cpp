@@ -7,11 +7,13 @@
 #include "bigmap/CMapCitySpriteList.h"
 #include "city/CMainUI.h"
 #include "game/CTurnBased.h"
+#include "game/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/dialogs/CIllustrationsUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "launch/CSection.h"
+#include "world/CCamp.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
 
@@ -44,6 +46,46 @@ void clickThroughIllustration(Journey& j)
         j.runUntil([illustration] { return !illustration->isVisible(); }, 3.f);
     }
     j.settle();
+}
+
+CCity* neighbourTarget(const CCity* capital)
+{
+    CCity* free = nullptr;
+    for (int id = 1; id <= 107; ++id) {
+        CCity* city = CCityManager::getInstance()->findCity(id);
+        if (!city || city == capital || !capital->isNeighbour(city) || city->getCityOwner() == capital->getCityOwner())
+            continue;
+        if (CCamp::isValid(city->getCityOwner()))
+            return city;
+        if (!free && !city->getCityOwner())
+            free = city;
+    }
+    return free;
+}
+
+CWork* dispatchFromTheDesk(Journey& j, CCity* capital, CCity* target)
+{
+    constexpr int kMarchWork = 6;
+    if (!j.pressPath("CMainUI/291", "desk troop dispatch") || !j.pressText("Target", "dispatch target") ||
+        !j.press(target->getMapNode(), "map pick target") || !j.pressText("Armies", "dispatch armies tab") ||
+        !j.pressText("Auto", "dispatch armies auto") || !j.pressText("Summary", "dispatch summary") ||
+        !j.pressText("Dispatch", "dispatch send"))
+        return nullptr;
+    CWork* march = nullptr;
+    for (CGeneral* g : capital->officers)
+        if (g->getWork()->type == kMarchWork)
+            march = g->getWork();
+    if (march == nullptr) {
+        ADD_FAILURE() << "no march left the capital";
+        return nullptr;
+    }
+    // The warnings the attack brings (relations, prestige) close with a click.
+    for (int box = 0; box < 3 && j.topScreenName() == "CCommonTalkUI"; ++box)
+        j.press(j.topScreen(), "talk box " + std::to_string(box));
+    // So does the departure's page that follows them.
+    for (int page = 0; page < 3 && j.topScreenName() == "CIllustrationsUI"; ++page)
+        j.pressPath("CIllustrationsUI/backdrop", "departure page " + std::to_string(page));
+    return march;
 }
 
 namespace {

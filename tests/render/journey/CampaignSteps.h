@@ -8,7 +8,9 @@
 #include <map>
 #include <string>
 
+class CCity;
 class CGeneral;
+class CWork;
 
 namespace journey {
 
@@ -26,6 +28,13 @@ bool endTurnFromTheDesk(Journey& j, const std::string& tag);
 bool endMonthFromTheDesk(Journey& j, const std::string& tag, const std::function<void()>& duringDays = {});
 // The desk's settings button, its "Title" and the question's OK, until the title menu runs.
 bool leaveForTheTitle(Journey& j, const std::string& tag);
+
+// A neighbour of the capital held by another camp in play, else one that no camp holds; null when none.
+CCity* neighbourTarget(const CCity* capital);
+// The desk's troop dispatch at the target picked on the map, every army at once, the summary's dispatch, and
+// the warnings and the departure's pages clicked away: the march of the capital that left, or null (with the
+// failure named).
+CWork* dispatchFromTheDesk(Journey& j, CCity* capital, CCity* target);
 
 // How often each city's name is drawn now: by the big map's city plates in view and by the shown nodes of the
 // running scene.

@@ -1,6 +1,6 @@
 // A player's fight on the battle map, in the window: a force of the player's and a computer force meet on a
-// battlefield, the formation question is answered 12 (the battle map, as the formation screen's button
-// answers it), the loading screen leads to the battle screen, the player picks a unit and ends his phase
+// battlefield, the formation screen asks how the fight is fought and its battle-map button answers, the
+// loading screen leads to the battle screen, the player picks a unit and ends his phase
 // with the end-phase button, the battle plays to its end, the result panel shows and its button leads back
 // to the big map, where the fight is settled and reported.
 #include "JourneyHarness.h"
@@ -10,9 +10,8 @@
 #include "game/BattleReportList.h"
 #include "game/CFightWork.h"
 #include "game/CTurnBased.h"
-#include "game/FightCodes.h"
-#include "game/TurnServices.h"
 #include "gui/battle/CBattleFieldUI.h"
+#include "gui/battle/CFormationUI.h"
 #include "map/BattleCamera.h"
 #include "map/CBattleBuffs.h"
 #include "map/CBattleInputController.h"
@@ -27,52 +26,10 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
+#include <vector>
 
 namespace battlejourney {
-
-// The window's screens, but the formation question is answered 12 as the formation screen's button answers
-// it; everything else goes to the window's own screens.
-class FormationTwelve final : public ITurnScreens {
-public:
-    explicit FormationTwelve(ITurnScreens* inner) : m_inner(inner) {}
-    void talk(int id, CGeneral* g, std::function<void()> onClose) override { m_inner->talk(id, g, std::move(onClose)); }
-    void talkText(const std::string& t, CGeneral* g, std::function<void()> onClose) override
-    {
-        m_inner->talkText(t, g, std::move(onClose));
-    }
-    void showGameEnd(int kind) override { m_inner->showGameEnd(kind); }
-    void showRemoveTask(CCity* city) override { m_inner->showRemoveTask(city); }
-    void showInputBlocker() override { m_inner->showInputBlocker(); }
-    void hideInputBlocker() override { m_inner->hideInputBlocker(); }
-    bool autoBattleVisible() override { return m_inner->autoBattleVisible(); }
-    bool autoBattleFinished() override { return m_inner->autoBattleFinished(); }
-    void attackAlert(CCity* c, CWork* w, int mode, int n, std::function<void(int)> onAnswer) override
-    {
-        m_inner->attackAlert(c, w, mode, n, std::move(onAnswer));
-    }
-    void battleStatement(CWork* w, CWork* o, int side, int atCity, int outcome, int flag, bool special,
-                         std::function<void(int)> onAnswer) override
-    {
-        m_inner->battleStatement(w, o, side, atCity, outcome, flag, special, std::move(onAnswer));
-    }
-    void formation(CWork*, CWork*, int, std::function<void(int)> onAnswer) override
-    {
-        ++asked;
-        onAnswer(FWQ_BATTLE_MAP);
-    }
-    void affairsQuery(std::function<void(int)> onAnswer) override { m_inner->affairsQuery(std::move(onAnswer)); }
-    void envoyProposal(CWork* w, DiplomacyResult* r, bool own, std::function<void()> onClosed) override
-    {
-        m_inner->envoyProposal(w, r, own, std::move(onClosed));
-    }
-    ITurnScreens* inner() const { return m_inner; }
-    int asked = 0;
-
-private:
-    ITurnScreens* m_inner;
-};
 
 CMapLayer* openBattle()
 {
@@ -86,26 +43,25 @@ void tap(const CMapTile* tile)
     GetInputController()->OnMapTap(static_cast<float>(p.x), static_cast<float>(p.y));
 }
 
+// The last lines the game logged, to show where a battle stood when it stopped.
+std::string logTail(const journey::Journey& j, std::size_t count)
+{
+    const std::vector<std::string>& lines = j.logLines();
+    std::string tail;
+    for (std::size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i)
+        tail += lines[i] + "\n";
+    return tail;
+}
+
 } // namespace battlejourney
 
 using namespace battlejourney;
 
-// Off for now: the road runs to the end-of-phase prompt's yes (the battle screen, the end-phase button and the
-// prompt are pressed in the window and shot), but the battle screen's two general portraits stand above the
-// window's top edge, and after the enemy commander's fall the battle reaches no result within the time limit.
-TEST(Journey, DISABLED_APlayersFightGoesToTheBattleMapAndBackToTheBigMap)
+TEST(Journey, APlayersFightGoesToTheBattleMapAndBackToTheBigMap)
 {
     journey::Journey j("battle_map");
     ASSERT_TRUE(j.started());
     ASSERT_TRUE(j.startNewGame());
-    FormationTwelve formation(turnservices::screens());
-    turnservices::setScreens(&formation);
-    // The window's screens come back however the journey ends.
-    struct Restore {
-        ITurnScreens* inner;
-        ~Restore() { turnservices::setScreens(inner); }
-    } restore{formation.inner()};
-
     CCity* own = nullptr;
     CCity* enemy = nullptr;
     ASSERT_TRUE(battlefront::findFront(own, enemy));
@@ -119,16 +75,26 @@ TEST(Journey, DISABLED_APlayersFightGoesToTheBattleMapAndBackToTheBigMap)
     ASSERT_TRUE(j.pressPath("CMainUI/turnbased", "desk date box"));
     CTurnBased* turn = CTurnBased::getInstance();
     bool placed = false;
+    auto meet = [&] {
+        if (!placed && ours->getWork()->getPhase() == CFightWork::kMarching &&
+            theirs->getWork()->getPhase() == CFightWork::kMarching)
+            placed = battlefront::meetOnField(ours, theirs);
+    };
+    // The formation screen asks how the fight is fought; its battle-map button answers.
     ASSERT_TRUE(j.runUntil(
         [&] {
-            if (!placed && ours->getWork()->getPhase() == CFightWork::kMarching &&
-                theirs->getWork()->getPhase() == CFightWork::kMarching)
-                placed = battlefront::meetOnField(ours, theirs);
-            return openBattle() != nullptr;
+            meet();
+            return CFormationUI::isShown();
         },
         600.f, 0.1f))
-        << "no battle map opened; formation asked " << formation.asked << " times, phase " << turn->phase;
-    EXPECT_GE(formation.asked, 1);
+        << "the formation screen did not ask; on top " << j.topScreenName() << ", phase " << turn->phase;
+    j.settle();
+    CFormationUI* formation = CFormationUI::existing();
+    ASSERT_NE(formation, nullptr);
+    ASSERT_TRUE(j.press(formation->answerButton(CFormationUI::kBattleMapTag), "formation battle map"));
+    EXPECT_FALSE(CFormationUI::isShown());
+    ASSERT_TRUE(j.runUntil([&] { return openBattle() != nullptr; }, 120.f, 0.1f))
+        << "no battle map opened; on top " << j.topScreenName() << ", phase " << turn->phase;
     CMapLayer* layer = openBattle();
     // The player takes the deployment the field layout offers.
     ASSERT_TRUE(j.runUntil(
@@ -193,26 +159,31 @@ TEST(Journey, DISABLED_APlayersFightGoesToTheBattleMapAndBackToTheBigMap)
     }
     const int round = layer->m_round;
 
-    // The rest of the battle: his units are handed to the battle AI, and the enemy commander falls in the
-    // next round if the battle still runs then.
+    // The rest of the battle: the player ends each of his phases with the end-phase button, and the enemy
+    // commander falls in the next round if the battle still runs then.
+    int presses = 0;
     ASSERT_TRUE(j.runUntil(
         [&] {
             layer = openBattle();
             if (!layer)
                 return true;
-            for (CMapSprite* unit : layer->m_unitSprites)
-                if (unit->m_side == kSideFirst && IsCombatCategory(unit->m_category) &&
-                    !unit->CarriesBuff(kBuffAppoint))
-                    unit->AddBuff(new CBuffer(kBuffAppoint));
             if (layer->m_roundWords.state == 36)
                 layer->m_promptAnswer = 1;
-            if (layer->m_round > round + 1 && layer->m_roundWords.state != TBattleRoundWords::kStateResult)
+            if (layer->m_round > round && layer->m_roundWords.state != TBattleRoundWords::kStateResult)
                 if (CMapSprite* commander = layer->FindUnitByGeneral(theirs->getId()))
                     layer->RemoveUnit(commander);
+            if (layer->m_roundWords.state != TBattleRoundWords::kStateResult && screen->endPhaseButton->isEnabled() &&
+                screen->endPhaseButton->isVisible() && GetInputController()->IsMode(CBattleInputController::kPickUnit)) {
+                ++presses;
+                screen->onEndPhaseClicked();
+            }
             return layer->m_roundWords.state == TBattleRoundWords::kStateResult;
         },
-        900.f, 0.1f))
-        << "the battle did not end";
+        600.f, 0.1f))
+        << "the battle did not end; round " << (layer ? layer->m_round : -1) << ", state "
+        << (layer ? layer->m_roundWords.state : -1) << ", mode " << GetInputController()->GetMode() << ", phase "
+        << turn->phase << ", day " << turn->day << ", end-phase presses " << presses << "\n"
+        << logTail(j, 60);
     ASSERT_NE(layer, nullptr) << "the battle closed without its result";
     j.settle(1.f);
     if (cocos2d::Image* shot = j.shot("battle result"))
@@ -230,5 +201,7 @@ TEST(Journey, DISABLED_APlayersFightGoesToTheBattleMapAndBackToTheBigMap)
     ASSERT_GT(battlereports::all().size(), reportsBefore) << "the fight is not in the battle reports";
     const TBattleReport& report = battlereports::all().back();
     EXPECT_TRUE(report.attackerGeneral == ours->getId() || report.defenderGeneral == ours->getId());
+    // The enemy commander fell: the report gives the fight to the player's side.
+    EXPECT_EQ(report.result, report.attackerGeneral == ours->getId() ? 3 : 2);
     EXPECT_EQ(j.missingTexts(), 0u);
 }

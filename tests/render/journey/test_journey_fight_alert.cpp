@@ -20,6 +20,7 @@
 #include "game/CAutoBattleUI.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/military/CAutoBattleMenuUI.h"
+#include "gui/military/CTroopsDetailinfoUI.h"
 #include "gui/battle/CFightAlertNotifyUI.h"
 #include "gui/battle/CFormationUI.h"
 #include "world/CCamp.h"
@@ -199,6 +200,21 @@ TEST(Journey, ASiegeOfTheCapitalAsksThePlayerAndHisFormationAnswersTheBattle)
     j.shot("formation");
     EXPECT_EQ(j.topScreenName(), "CFormationUI");
     EXPECT_FALSE(formation->playerIsAttacker());
+    // The buttons under the grid open the troop details of their side's force over the screen; closed, the
+    // screen still asks.
+    struct Side {
+        const char* caption;
+        const CTroops* troops;
+    };
+    for (const Side& side : {Side{"Attackers", &march->troops}, Side{"Defenders", &formation->playerWork()->troops}}) {
+        ASSERT_TRUE(j.pressText(side.caption, std::string("formation ") + side.caption));
+        CTroopsDetailinfoUI* details = CTroopsDetailinfoUI::getInstance();
+        ASSERT_TRUE(details->isVisible()) << side.caption << " opened no troop details";
+        EXPECT_EQ(details->currentTroops(), side.troops) << side.caption;
+        ASSERT_TRUE(j.press(details->button(4), std::string("troop details close ") + side.caption));
+        EXPECT_FALSE(details->isVisible());
+        EXPECT_TRUE(formationShown());
+    }
     ASSERT_TRUE(j.press(formation->answerButton(CFormationUI::kAutoBattleTag), "formation auto battle"));
     EXPECT_FALSE(formationShown());
 

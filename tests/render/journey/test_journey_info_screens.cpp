@@ -1,7 +1,13 @@
 // The information screens reached as a player reaches them on the desk: a row of the camps table opens the camp
 // details, a row of the marching forces table the troops details, and the achievement command the achievement
 // page; none of them goes to the page opener's record. Every step keeps its screenshot.
+#include "CampaignSteps.h"
 #include "JourneyHarness.h"
+
+#include "bigmap/CBigMapDrawer.h"
+#include "bigmap/CBigMapHotspots.h"
+#include "bigmap/CBigMapSprite.h"
+#include "bigmap/CBigMapUI.h"
 
 #include "city/CMainUI.h"
 #include "city/PageOpener.h"
@@ -14,12 +20,15 @@
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/elements/RecordCellText.h"
 #include "gui/military/CTroopsDetailinfoUI.h"
+#include "gui/pages/TabPages.h"
 #include "gui/state/CCampDetailUI.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 
 #include "2d/CCNode.h"
+#include "ui/UIButton.h"
+#include "ui/UIScrollView.h"
 
 #include <gtest/gtest.h>
 
@@ -125,11 +134,82 @@ TEST(Journey, TheInformationScreensOpenFromTheDesksTablesAndCommands)
     CAchievementUI* achievements = CAchievementUI::getInstance();
     ASSERT_TRUE(achievements && achievements->isVisible());
     EXPECT_EQ(j.topScreenName(), "CAchievementUI");
+    // The page factory of the game hands out the same page for its kind.
+    cocos2d::Node* page = nullptr;
+    CComboProtocol* pageInterface = nullptr;
+    createTabPage(CAchievementUI::kPageKind, page, pageInterface);
+    EXPECT_EQ(page, achievements);
     j.shot("achievements from the desk");
     ASSERT_TRUE(j.pressText("Battles", "battles tab"));
     EXPECT_EQ(achievements->currentTab(), 3);
     ASSERT_TRUE(j.press(j.find("achievementui/close"), "close achievements"));
     EXPECT_FALSE(achievements->isVisible());
+
+    for (const pages::PageCall& call : pages::recordingOpener().calls())
+        ADD_FAILURE() << "the page opener only recorded " << call.page;
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+// The player's own march on the big map: a click on it (through the chooser where it stands over its city)
+// opens its menu, and the menu's "View" the troops details of that force.
+TEST(Journey, AMarchsMenuOnTheBigMapOpensItsTroopsDetails)
+{
+    journey::Journey j("march_menu");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    pages::recordingOpener().clear();
+    const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    CCity* capital = player ? player->getCapital() : nullptr;
+    ASSERT_NE(capital, nullptr) << "no player's capital to march from";
+    CCity* target = journey::neighbourTarget(capital);
+    ASSERT_NE(target, nullptr) << "the capital has no neighbour of another camp";
+    CWork* march = journey::dispatchFromTheDesk(j, capital, target);
+    ASSERT_NE(march, nullptr);
+
+    ASSERT_TRUE(j.pressPath("CMainUI/outcity", "leave the city"));
+    CBigMapUI* map = CBigMapUI::existing();
+    ASSERT_TRUE(map && map->isVisible()) << "top " << j.topScreenName();
+    j.settle();
+    j.shot("big map with the march");
+    float sx = 0, sy = 0;
+    CBigMapDrawer::getInstance()->mapToScreen(march->curposx, march->curposy, sx, sy);
+    // The map counts from the bottom of the window, the mouse from its top.
+    const journey::WindowPoint at{static_cast<int>(sx), journey::Journey::kWindowHeight - static_cast<int>(sy)};
+    ASSERT_TRUE(at.x >= 0 && at.x < journey::Journey::kWindowWidth && at.y >= 0 &&
+                at.y < journey::Journey::kWindowHeight)
+        << "the march stands outside the window at (" << at.x << ", " << at.y << ")";
+    j.clickAt(at);
+    j.settle();
+    ASSERT_TRUE(map->isChooserShown()) << "a click on the march at (" << at.x << ", " << at.y << ") showed nothing";
+    const auto chooserEntries = [map] {
+        std::vector<cocos2d::ui::Button*> entries;
+        for (cocos2d::Node* child : map->chooserList()->getChildren())
+            if (auto* entry = dynamic_cast<cocos2d::ui::Button*>(child))
+                entries.push_back(entry);
+        return entries;
+    };
+    // Over its city the map first asks which of the two was meant.
+    if (j.findText("View", map->chooserList()) == nullptr) {
+        const auto& hits = CBigMapHotspots::getInstance()->hits();
+        const std::vector<cocos2d::ui::Button*> entries = chooserEntries();
+        cocos2d::ui::Button* marchEntry = nullptr;
+        for (std::size_t i = 0; i < hits.size() && i < entries.size(); ++i)
+            if (hits[i].sprite && hits[i].sprite->kind() == CBigMapSprite::kMarch)
+                marchEntry = entries[i];
+        ASSERT_NE(marchEntry, nullptr) << "the chooser offers no march among " << hits.size() << " hits";
+        j.shot("chooser over the city");
+        ASSERT_TRUE(j.press(marchEntry, "chooser march entry"));
+        j.settle();
+    }
+    j.shot("march menu");
+    ASSERT_TRUE(j.pressText("View", "march menu view"));
+    CTroopsDetailinfoUI* troops = CTroopsDetailinfoUI::getInstance();
+    ASSERT_TRUE(troops && troops->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(troops->currentTroops(), &march->troops);
+    EXPECT_TRUE(troops->unitRow(0)->isVisible());
+    j.shot("troops details from the march menu");
+    ASSERT_TRUE(j.press(j.find("troopsdetailinfo/close"), "close troops details"));
+    EXPECT_FALSE(troops->isVisible());
 
     for (const pages::PageCall& call : pages::recordingOpener().calls())
         ADD_FAILURE() << "the page opener only recorded " << call.page;

@@ -2,6 +2,7 @@
 // city of another camp (or one that no camp holds); the days run on the big map, where the march is drawn
 // on every day of its way; it arrives, the fight is settled, and either the city is taken or the force comes
 // home with its report.
+#include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
 #include "bigmap/CBattleWorkGeneralDrawer.h"
@@ -37,22 +38,6 @@ constexpr int kMarchWork = 6;
 int sectionNow()
 {
     return currentSection() ? currentSection()->kind : -1;
-}
-
-// A neighbour of the capital held by another camp in play, else one that no camp holds.
-CCity* neighbourTarget(const CCity* capital)
-{
-    CCity* free = nullptr;
-    for (int id = 1; id <= 107; ++id) {
-        CCity* city = CCityManager::getInstance()->findCity(id);
-        if (!city || city == capital || !capital->isNeighbour(city) || city->getCityOwner() == capital->getCityOwner())
-            continue;
-        if (CCamp::isValid(city->getCityOwner()))
-            return city;
-        if (!free && !city->getCityOwner())
-            free = city;
-    }
-    return free;
 }
 
 bool reportHolds(const std::string& part)
@@ -101,35 +86,19 @@ TEST(Journey, AnAttackFromTheTroopDispatchMarchesOnTheBigMapAndEndsWithItsReport
     ASSERT_NE(player, nullptr);
     CCity* capital = player->getCapital();
     ASSERT_NE(capital, nullptr);
-    CCity* target = neighbourTarget(capital);
+    CCity* target = journey::neighbourTarget(capital);
     ASSERT_NE(target, nullptr) << "the capital has no neighbour of another camp";
     const CCamp* targetOwner = target->getCityOwner();
 
     // The desk's dispatch button, the target picked on the map, every army at once, the summary's dispatch.
-    ASSERT_TRUE(j.pressPath("CMainUI/291", "desk troop dispatch"));
-    ASSERT_TRUE(j.pressText("Target", "dispatch target"));
-    ASSERT_TRUE(j.press(target->getMapNode(), "map pick target"));
-    ASSERT_TRUE(j.pressText("Armies", "dispatch armies tab"));
-    ASSERT_TRUE(j.pressText("Auto", "dispatch armies auto"));
-    ASSERT_TRUE(j.pressText("Summary", "dispatch summary"));
-    ASSERT_TRUE(j.pressText("Dispatch", "dispatch send"));
-
-    CGeneral* leader = nullptr;
-    for (CGeneral* g : capital->officers)
-        if (g->getWork()->type == kMarchWork)
-            leader = g;
-    ASSERT_NE(leader, nullptr) << "no march left the capital";
-    CWork* work = leader->getWork();
+    CWork* work = journey::dispatchFromTheDesk(j, capital, target);
+    ASSERT_NE(work, nullptr);
+    CGeneral* leader = work->getGeneral();
+    ASSERT_NE(leader, nullptr);
     const int soldiers = work->troops.getSoldierTotal();
     EXPECT_GT(soldiers, 0);
     char name[128] = "";
     const std::string general = leader->getFullName(name, sizeof name);
-    // The warnings the attack brings (relations, prestige) close with a click.
-    for (int box = 0; box < 3 && j.topScreenName() == "CCommonTalkUI"; ++box)
-        j.press(j.topScreen(), "talk box " + std::to_string(box));
-    // So does the departure's page that follows them.
-    for (int page = 0; page < 3 && j.topScreenName() == "CIllustrationsUI"; ++page)
-        j.pressPath("CIllustrationsUI/backdrop", "departure page " + std::to_string(page));
 
     ASSERT_TRUE(j.pressPath("CMainUI/turnbased", "desk date box"));
     j.runUntil([&] { return turn->phase != 1; }, 10.f);

@@ -133,6 +133,48 @@ private:
     BigMapViewRect m_view;
 };
 
+// Long names on both sides stay in their halves of the panel: clear of each other and of the flags, whatever
+// their length, and a name is laid out again only when it changes.
+TEST_F(WorkDrawerTest, TheVersusPanelsNamesKeepToTheirHalves)
+{
+    CWork* left = march(officer(3), 12000, 900, 600);
+    CWork* right = march(officer(5), 8000, 960, 600);
+    city(3)->intellige = city(5)->intellige = 3500;
+    struct Case {
+        const char* surname;
+        const char* name;
+    };
+    for (const Case& c : {Case{"Ox", "Al"}, Case{"Dastmor", "Nerys"}, Case{"Wolfhelmington", "Maximiliana"}}) {
+        SCOPED_TRACE(c.surname);
+        for (CGeneral* g : {officer(3), officer(5)}) {
+            g->strsurname = c.surname;
+            g->strname = c.name;
+        }
+        CBattleVersusPanel panel;
+        panel.build(left, right);
+        const float middle = left->curposx;
+        for (int side = 0; side < 2; ++side) {
+            const CMapTextLabel& label = panel.nameLabel(side);
+            ASSERT_GT(label.glyphCount(), 0);
+            const float first = label.glyphQuad(0)[0].x;
+            const float last = label.glyphQuad(label.glyphCount() - 1)[1].x;
+            const float flagInner = middle + (side == 0 ? -92.f : 92.f);
+            if (side == 0) {
+                EXPECT_GE(first, flagInner - 0.5f);
+                EXPECT_LE(last, middle);
+            } else {
+                EXPECT_GE(first, middle);
+                EXPECT_LE(last, flagInner + 0.5f);
+            }
+        }
+        const int layouts = panel.nameLabel(1).layouts();
+        panel.build(left, right);
+        EXPECT_EQ(panel.nameLabel(1).layouts(), layouts) << "the same names are not measured again";
+    }
+    for (CWork* w : {left, right})
+        w->type = -1;
+}
+
 TEST_F(WorkDrawerTest, TheVersusPanelOfTwoComputerCampsShowsWhatTheirCitiesAreKnownFor)
 {
     CWork* left = march(officer(3), 12000, 900, 600);

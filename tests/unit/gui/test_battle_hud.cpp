@@ -4,6 +4,9 @@
 #include "../cocostudio/ScreenTestSupport.h"
 #include "GuiFixture.h"
 #include "battlefield/CBattleFieldManager.h"
+#include "game/CTurnBased.h"
+#include "map/BattleCamera.h"
+#include "map/CMapTile.h"
 #include "cocostudio/CSLoader.h"
 #include "gui/battle/BattleHudTags.h"
 #include "gui/battle/CBattleAllUiManager.h"
@@ -276,6 +279,47 @@ TEST_F(BattleHudTest, ASetUpBattleFillsTheScreensLinesAndShowsItsResult)
     EXPECT_TRUE(button->isEnabled());
     layer->ReleaseBattle();
     EXPECT_FALSE(CMapLayer::IsBattleOpen());
+    CMapLayer::SetBattleDate(1, 1);
+    FileUtils::getInstance()->setSearchPaths(paths);
+}
+
+// A battle the campaign opens is dated on the campaign's day (its date line and its weather plan), and the
+// view opens over the player's first deployment tile, not over the map's corner.
+TEST_F(BattleHudTest, ABattleTheManagerOpensIsDatedOnTheCampaignsDayAndViewedOverThePlayersDeployment)
+{
+    const std::vector<std::string> paths = FileUtils::getInstance()->getSearchPaths();
+    FileUtils::getInstance()->addSearchPath("res");
+    CTurnBased* turn = CTurnBased::getInstance();
+    const int month = turn->month;
+    const int day = turn->day;
+    turn->month = 7;
+    turn->day = 12;
+    {
+        CBattleFieldManager manager;
+        manager.InitCorps("battlefiled1.sgm", nullptr, 1, nullptr, 2, 0, 0, 1, -1, nullptr, nullptr);
+        CMapLayer* layer = manager.mapLayer();
+        ASSERT_NE(layer, nullptr);
+        ASSERT_FALSE(layer->SetupFailed());
+        auto* date = dynamic_cast<ui::Text*>(hud->bubbleGroup->getChildByTag(801));
+        ASSERT_NE(date, nullptr);
+        EXPECT_EQ(date->getString(), "Month 7, day 12");
+        ASSERT_FALSE(layer->m_deployTiles[0].empty());
+        const CMapTile* first = layer->m_deployTiles[0].front();
+        const TBattleCamera& camera = battleCamera();
+        EXPECT_FLOAT_EQ(camera.zoom, 1.0f);
+        // Centred on it as far as the camera's bounds allow: this map's deployment lies near its top edge.
+        const TScreenPoint seen = MapToScreen(first->centerX, first->centerY);
+        EXPECT_NEAR(seen.x, camera.visibleWidth / 2, 1.0f);
+        EXPECT_GE(seen.y, 0);
+        EXPECT_LT(seen.y, camera.visibleHeight / 2);
+        // A later battle day is dated on the day the campaign has reached by then.
+        turn->day = 14;
+        manager.startDay(2);
+        EXPECT_EQ(date->getString(), "Month 7, day 14");
+        manager.cleanup();
+    }
+    turn->month = month;
+    turn->day = day;
     CMapLayer::SetBattleDate(1, 1);
     FileUtils::getInstance()->setSearchPaths(paths);
 }

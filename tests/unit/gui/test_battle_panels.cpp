@@ -229,8 +229,17 @@ TEST_F(BattlePanelTest, TheLogKeepsFiveHundredLinesAndWritesOneAMessage)
         log->LogRoundStart(round);
     const RichLogLines& lines = info()->LogView()->lines();
     ASSERT_EQ(lines.lineCount(), 500);
-    EXPECT_NE(lines.lines().front().front().style.text.find("day 2 "), std::string::npos)
-        << "the 501st line drops the first";
+    // A message may take more than one row in the log's width: the oldest rows go, the newest message stays.
+    std::string first, last;
+    for (const RichLogLine& row : lines.lines())
+        for (const RichLogRun& run : row)
+            if (run.style.text.find("day ") != std::string::npos) {
+                if (first.empty())
+                    first = run.style.text;
+                last = run.style.text;
+            }
+    EXPECT_EQ(first.find("day 1 "), std::string::npos) << "the 501st line drops the first: " << first;
+    EXPECT_NE(last.find("day 501 "), std::string::npos) << last;
     log->Clear();
     EXPECT_EQ(info()->LogView()->lines().lineCount(), 0);
 }

@@ -228,7 +228,7 @@ TEST(RichLogBreaking, RunsOfOneLineFollowEachOtherAndPBreaks)
     ASSERT_TRUE(log.appendMarkup("<codelist><code>ab</code><code>c</code></codelist>"));
     ASSERT_EQ(log.lineCount(), 1);
     ASSERT_EQ(log.lines()[0].size(), 2u);
-    const float ab = RichLogLines::unitWidth('a', 24) + RichLogLines::unitWidth('b', 24);
+    const float ab = RichLogLines::glyphWidth('a', 24) + RichLogLines::glyphWidth('b', 24);
     EXPECT_FLOAT_EQ(log.lines()[0][1].x, 3.f + ab);
     ASSERT_TRUE(log.appendMarkup("<codelist><code>ab</code><p/><code>c</code></codelist>"));
     EXPECT_EQ(log.lineCount(), 3);
@@ -355,6 +355,32 @@ TEST_F(MyRichTextTest, TheLogShowsRowsInViewWithTheirColoursAndHidesAlphaZero)
     view->clearRows();
     EXPECT_EQ(view->lines().lineCount(), 0);
     EXPECT_TRUE(view->visibleRowLabels().empty());
+}
+
+// The labels of a long message stay inside the view, whatever the face's widths (wider ones than the
+// estimates made the attack alert's message run past its box), at the sizes the screens use.
+TEST_F(MyRichTextTest, EveryRowOfAWrappedMessageEndsInsideTheView)
+{
+    for (int size : {20, 25, 28}) {
+        SCOPED_TRACE(size);
+        MyRichScrollView2* view = MyRichScrollView2::create(Size(333.f, 400.f));
+        ASSERT_NE(view, nullptr);
+        scene->addChild(view);
+        view->setFontSize(size);
+        view->appendMarkup("<codelist><code>Osk Gwyn stands before the walls with 6000 soldiers: Nysford is under "
+                           "siege! What do we do? Wandering Mummers, Hammerwood and Whitmoor await word.</code>"
+                           "</codelist>");
+        const auto shown = view->visibleRowLabels();
+        ASSERT_GT(shown.size(), 2u);
+        std::string joined;
+        for (Label* row : shown) {
+            EXPECT_LE(row->getPositionX() + row->getContentSize().width, 333.f - MyRichScrollView2::kScrollBarColumn)
+                << row->getString();
+            joined += row->getString();
+        }
+        EXPECT_NE(joined.find("await word."), std::string::npos) << "nothing is lost: " << joined;
+        view->removeFromParent();
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include "gui/elements/CCommonCellList.h"
 #include "gui/framework/OpenScreenStack.h"
+#include "gui/pages/TabPages.h"
+#include "launch/CampaignWindowScreens.h"
 #include "gui/flow/CAchievementUI.h"
 #include "story/CAchievementManager.h"
 #include "ui/UICheckBox.h"
@@ -153,6 +155,36 @@ TEST_F(AchievementPage, ACellShowsItsRecordsProgressAndMarkWhileOpen)
             EXPECT_EQ(static_cast<cocos2d::ui::Text*>(panel->getChildByTag(2))->getString(), "4/10");
     }
     page->close();
+}
+
+} // namespace
+
+namespace {
+
+// The page factory hands out for the achievement kind the one page the title and command 802 open, once the
+// window's screens are in place, and nothing after they are gone; every tab-page operation leaves it as it was.
+TEST_F(AchievementPage, ThePageFactoryHandsOutTheSamePageForItsKind)
+{
+    installCampaignWindowScreens();
+    cocos2d::Node* made = nullptr;
+    CComboProtocol* madeInterface = nullptr;
+    createTabPage(CAchievementUI::kPageKind, made, madeInterface);
+    EXPECT_EQ(made, page);
+    EXPECT_EQ(madeInterface, static_cast<CComboProtocol*>(page));
+    page->open();
+    page->selectAchievementTab(3);
+    madeInterface->attachPage(5, nullptr, 0);
+    madeInterface->showPage(1);
+    madeInterface->confirmPage(1);
+    madeInterface->resetPage();
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->currentTab(), 3);
+    page->close();
+    removeCampaignWindowScreens();
+    made = nullptr;
+    madeInterface = nullptr;
+    createTabPage(CAchievementUI::kPageKind, made, madeInterface);
+    EXPECT_EQ(made, nullptr);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "world/CCity.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace {
@@ -88,6 +89,7 @@ TEST_F(CampManagerTest, LookupByIdMatchesTheOffsetFormAndFallenCamps)
     CCamp* shifted = manager->createCamp(10005);
     EXPECT_EQ(manager->findCampById(5), shifted);
     EXPECT_EQ(manager->findCampById(-1), nullptr); // even though the neutral camp has id -1
+    EXPECT_EQ(manager->findCampById(std::numeric_limits<int>::max()), nullptr); // a save's id, no overflow
     camp(2)->active = 0;
     EXPECT_EQ(manager->findCampById(2), camp(2));
     manager->setPlayerCamp(5, false); // the offset form is not a camp in play's id

@@ -140,9 +140,9 @@ TEST(AutoplayRun, ASaveRestoresToThePointItWasTaken)
     TempFolder folder("autoplay-restore");
     const std::string saved = folder.path("400.xml"), again = folder.path("again.xml");
     const std::string straight = folder.path("410.xml"), resumed = folder.path("resumed.xml");
-    // Seed 2 keeps the player's camp in play past the 410th month (with several seeds its ruler dies without
+    // Seed 6 keeps the player's camp in play past the 410th month (with several seeds its ruler dies without
     // an heir before).
-    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --seed 2 --months ";
+    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --seed 6 --months ";
     ASSERT_EQ(run(stage + "400 --out " + quoted(saved)).status, 0);
     ASSERT_EQ(run("--save " + quoted(saved) + " --months 0 --out " + quoted(again)).status, 0);
     const std::string text = TempFolder::read(saved);
@@ -196,7 +196,7 @@ TEST(AutoplayRun, WithTheBattleMapThePlayersFightsAreFoughtThereAndTheRunEnds)
 {
     TempFolder folder("autoplay-battle-map");
     const std::string first = folder.path("first.xml"), second = folder.path("second.xml");
-    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --months 72 --seed 8";
+    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --months 72 --seed 13";
     const RunResult mapped = run(stage + " --battle-map --out " + quoted(first));
     ASSERT_EQ(mapped.status, 0) << mapped.output;
     const RunResult replayed = run(stage + " --battle-map --out " + quoted(second));
