@@ -79,6 +79,6 @@ BigMapFrameQuad buildBigMapFrameQuad(const CSpriteRes& list, int facing, int sta
 
 BigMapFrameQuad buildBigMapFrameQuad(const CSpriteRes& list, CWork& work, float dt, int speedFactor, bool inCityBody)
 {
-    return buildBigMapFrameQuad(list, work.facing, work.state, work.animFrame, work.curposx, work.curposy, dt,
+    return buildBigMapFrameQuad(list, work.getFacing(), work.state, work.animFrame, work.curposx, work.curposy, dt,
                                 speedFactor, inCityBody);
 }

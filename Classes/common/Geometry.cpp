@@ -42,7 +42,8 @@ float angleDegrees(float x1, float y1, float x2, float y2)
     if (a < 0.0f) {
         a += 360.0f;
     }
-    return std::fmod(a, 360.0f);
+    // Below a full turn the remainder is the angle itself; only a turn rounded up to 360 needs it.
+    return a < 360.0f ? a : std::fmod(a, 360.0f);
 }
 
 float angleRadians(float x1, float y1, float x2, float y2)

@@ -1,5 +1,6 @@
 #include "common/GridPathFinder.h"
 
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -90,17 +91,23 @@ CGridPathFinder::PathNode* CGridPathFinder::findPath(uint16_t startX, uint16_t s
     // The start cell gets marked below, so one outside the grid would write outside the marks.
     if (startX >= m_gridWidth || startY >= m_gridHeight)
         return nullptr;
-    if (!m_costDelegate || askCost(goalX, goalY) == 0)
+    std::memset(m_marks.get(), 0, static_cast<size_t>(m_cellCount));
+    if (m_cellGrid) {
+        const int goal = goalY * m_gridWidth + goalX;
+        m_marks[goal] = kReadMark;
+        if (m_cellGrid[goal] == 0)
+            return nullptr;
+    } else if (!m_costDelegate || askCost(goalX, goalY) == 0) {
         return nullptr;
+    }
 
     int budget = kWorkPerPathNode * m_pathCapacity;
-    std::memset(m_marks.get(), 0, static_cast<size_t>(m_cellCount));
     m_goalX = goalX;
     m_goalY = goalY;
 
     m_openCount = 1;
     m_openList[1] = {cellDistance(startX, startY, goalX, goalY), 0, startX, startY};
-    m_marks[startY * m_gridWidth + startX] = kEnteredBit;
+    m_marks[startY * m_gridWidth + startX] |= kEnteredBit;
 
     for (;;) {
         const OpenEntry current = m_openList[1];
@@ -155,27 +162,68 @@ bool CGridPathFinder::pushOpen(const OpenEntry& entry)
 
 bool CGridPathFinder::expand(uint16_t x, uint16_t y, uint16_t g)
 {
+    return m_cellGrid ? expandCells<true>(x, y, g) : expandCells<false>(x, y, g);
+}
+
+template <bool OnGrid>
+bool CGridPathFinder::expandCells(uint16_t x, uint16_t y, uint16_t g)
+{
+    // Away from the edges every neighbour lies on the grid.
+    const bool inside = x > 0 && y > 0 && x + 1 < m_gridWidth && y + 1 < m_gridHeight;
     for (int i = 0; i < m_directionCount; ++i) {
         const Direction& dir = m_directions[i];
         const int nx = x + dir.dx;
         const int ny = y + dir.dy;
-        if (nx < 0 || ny < 0 || nx >= m_gridWidth || ny >= m_gridHeight)
+        if (!inside && (nx < 0 || ny < 0 || nx >= m_gridWidth || ny >= m_gridHeight))
             continue;
-        uint8_t& mark = m_marks[ny * m_gridWidth + nx];
+        const int cell = ny * m_gridWidth + nx;
+        uint8_t& mark = m_marks[cell];
         if (mark & kEnteredBit)
             continue;
         // The cost is asked once: the delegate answers the same for a cell within one search.
-        const int factor = askCost(nx, ny);
+        int factor;
+        if constexpr (OnGrid) {
+            factor = m_cellGrid[cell];
+            mark |= kReadMark;
+        } else {
+            factor = askCost(nx, ny);
+        }
         if (factor == 0)
             continue;
         // A cell is entered once per search: a cheaper way found later is ignored.
-        mark = static_cast<uint8_t>(kEnteredBit | (i << 1));
+        mark = static_cast<uint8_t>((mark & kReadMark) | kEnteredBit | (i << 1));
         const auto nextG = static_cast<uint16_t>(g + dir.cost * factor);
         const auto f = static_cast<uint16_t>(nextG + cellDistance(nx, ny, m_goalX, m_goalY));
         if (!pushOpen({f, nextG, static_cast<uint16_t>(nx), static_cast<uint16_t>(ny)}))
             return false;
     }
     return true;
+}
+
+void CGridPathFinder::cellsRead(std::vector<uint64_t>& rows) const
+{
+    const int rowWords = (m_gridWidth + 63) / 64;
+    rows.assign(static_cast<std::size_t>(rowWords) * static_cast<std::size_t>(m_gridHeight), 0);
+    constexpr uint64_t kReadBytes = 0x8080808080808080ull;
+    // Gathers the top bit of each of eight bytes into one byte, the first byte's lowest.
+    constexpr uint64_t kGather = 0x0002040810204081ull;
+    static_assert(kReadMark == 0x80, "the gathering reads each byte's top bit");
+    static_assert(std::endian::native == std::endian::little, "eight marks read as one word, the first lowest");
+    for (int y = 0; y < m_gridHeight; ++y) {
+        const uint8_t* marks = &m_marks[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_gridWidth)];
+        uint64_t* out = &rows[static_cast<std::size_t>(y) * static_cast<std::size_t>(rowWords)];
+        int x = 0;
+        for (; x + 8 <= m_gridWidth; x += 8) {
+            uint64_t bytes;
+            std::memcpy(&bytes, marks + x, sizeof bytes);
+            bytes &= kReadBytes;
+            if (bytes != 0)
+                out[x >> 6] |= ((bytes * kGather) >> 56) << (x & 63);
+        }
+        for (; x < m_gridWidth; ++x)
+            if (marks[x] & kReadMark)
+                out[x >> 6] |= uint64_t{1} << (x & 63);
+    }
 }
 
 CGridPathFinder::PathNode* CGridPathFinder::buildPath(uint16_t startX, uint16_t startY)

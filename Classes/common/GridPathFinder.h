@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 // A* over a caller's grid of width x height cells, with 4 or 8 directions. The grid stays with the caller: the
 // cost delegate answers for one cell whether it can be entered (0 = no) and its cost factor. Searches allocate
@@ -35,6 +36,14 @@ public:
 
     // Takes ownership; deletes the previous delegate.
     void setCostDelegate(CostDelegate* delegate);
+    // Reads the cells from the caller's grid in place of the delegate: one byte a cell, row by row, meaning
+    // what the delegate's answer means. The grid must outlive the searches and hold still during one; null
+    // goes back to the delegate. A search on a grid also marks each cell it read (cellRead).
+    void setCellGrid(const uint8_t* cells) { m_cellGrid = cells; }
+    // After a search on a cell grid, the cells it read (the goal and every cell it looked at on its way): one
+    // bit a cell, row after row, each row (width + 63) / 64 words. Nothing is read when the ends lie outside
+    // the grid.
+    void cellsRead(std::vector<uint64_t>& rows) const;
 
     // The first node of the route (the start cell) whose next chain leads to the goal, or null when there is
     // no route, the start equals the goal, or the route needs more than pathCapacity() nodes. The chain stays
@@ -61,13 +70,18 @@ private:
         int cost;
     };
 
+    static constexpr uint8_t kReadMark = 0x80;
+
     int askCost(int x, int y);
     void popFront();
     bool pushOpen(const OpenEntry& entry);
     bool expand(uint16_t x, uint16_t y, uint16_t g);
+    template <bool OnGrid>
+    bool expandCells(uint16_t x, uint16_t y, uint16_t g);
     PathNode* buildPath(uint16_t startX, uint16_t startY);
 
     std::unique_ptr<CostDelegate> m_costDelegate;
+    const uint8_t* m_cellGrid = nullptr;
     void* m_userContext = nullptr;
     OpenEntry m_openList[kOpenCapacity] = {};
     int m_cellCount = 0;
@@ -81,6 +95,7 @@ private:
     int m_pathCapacity = 0;
     int m_pathLength = 0;
     std::unique_ptr<PathNode[]> m_pathNodes;
-    // Per cell: bit 0 = entered into the open list in this search; bits 1..4 = direction index it came by.
+    // Per cell: bit 0 = entered into the open list in this search; bits 1..4 = direction index it came by;
+    // kReadMark = read from the cell grid.
     std::unique_ptr<uint8_t[]> m_marks;
 };

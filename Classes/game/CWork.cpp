@@ -115,6 +115,7 @@ void CWork::initPosed(CGeneral* owner, float frame, int facingIndex)
     moved = 0;
     animFrame = frame;
     facing = facingIndex;
+    facingDue = false;
     noteTypeChanged();
 }
 
@@ -186,6 +187,7 @@ void CWork::resetMotion()
     movedeltax = movedeltay = movespeed = targetdistance = 0;
     moved = 0;
     facing = 4;
+    facingDue = false;
 }
 
 int CWork::setPosition(int x, int y)
@@ -263,6 +265,15 @@ int CWork::update(int day, float frameSeconds)
     }
 }
 
+int CWork::getFacing() const
+{
+    if (facingDue) {
+        facing = facingForAngle(angleDegrees(facingFrom[0], facingFrom[1], facingFrom[2], facingFrom[3]));
+        facingDue = false;
+    }
+    return facing;
+}
+
 int CWork::endDay(int day)
 {
     if (!isKnownType(type) || type == 35)
@@ -274,7 +285,11 @@ int CWork::endDay(int day)
     const float d2 = dx * dx + dy * dy;
     targetdistance = d2;
     if (d2 > 200.0f) {
-        facing = facingForAngle(angleDegrees(curposx, curposy, endposx, endposy));
+        facingFrom[0] = curposx;
+        facingFrom[1] = curposy;
+        facingFrom[2] = endposx;
+        facingFrom[3] = endposy;
+        facingDue = true;
         moved = 1;
         const float dist = std::sqrt(d2);
         movespeed = dist / daySeconds;

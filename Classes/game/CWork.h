@@ -85,7 +85,8 @@ public:
     int getMoney() const { return money; }
     int getFood() const { return food; }
     int getWorkday() const { return workday; }
-    int getFacing() const { return facing; }
+    // Worked out from the last day's move when first read after it: most records' figures are never drawn.
+    int getFacing() const;
     bool isMoving() const { return moved != 0; }
     CCamp* getCamp() const;
     CCity* getCity() const;
@@ -223,7 +224,10 @@ public:
     float targetdistance = 0;
     int moved = 0;
     float animFrame = 0;
-    int facing = 0;
+    mutable int facing = 0;
+    // The day's move whose direction the facing still has to be read from: from (x, y) to (x, y).
+    mutable bool facingDue = false;
+    float facingFrom[4] = {};
     int sprite = 0;
     TWorkTypeData typeData;
 

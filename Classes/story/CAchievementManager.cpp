@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -353,9 +354,27 @@ void CAchievementManager::refreshCollections()
         if (generalCollection[id] != 1 && generals->isRecordMade(id))
             if (const CGeneral* g = generals->getGeneral(id); g && g->isInPlayerCamp())
                 generalCollection[id] = 1;
+    const CCamp* camp = playerCamp();
+    if (!camp)
+        return;
+    // What the player's camp holds, gathered once: the same answer as isItemHeldByPlayer for each item.
+    std::vector<const CGameItem*> held;
+    for (const CampItemEntry& line : camp->getItemList())
+        held.push_back(line.item);
+    for (const CCity* city : camp->getCities())
+        if (city)
+            for (const CGeneral* g : city->officers)
+                if (g) {
+                    for (int slot = 0; slot < CGeneral::kEquipSlots; ++slot)
+                        held.push_back(g->getEquippedItem(slot));
+                    for (int slot = 0; slot < CGeneral::kExtSlots; ++slot)
+                        held.push_back(g->getExtItem(slot));
+                }
+    std::sort(held.begin(), held.end());
     for (const auto& [itemId, item] : CGameItemManager::getInstance()->getItems()) {
         const int k = item ? item->modeid : -1;
-        if (k >= 0 && k < kItemCollectionSize && itemCollection[k] != 1 && isItemHeldByPlayer(item.get()))
+        if (k >= 0 && k < kItemCollectionSize && itemCollection[k] != 1 &&
+            (item->getOwnerCamp() == camp || std::binary_search(held.begin(), held.end(), item.get())))
             itemCollection[k] = 1;
     }
 }

@@ -2,11 +2,11 @@
 
 #include "base/CCConsole.h"
 #include "common/DebugLog.h"
-#include "common/Delegate.h"
 #include "common/GridPathFinder.h"
 #include "platform/CCImage.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -18,11 +18,6 @@ constexpr std::size_t kMaxAnswersPerEnds = 8;
 bool bitSet(const std::vector<std::uint64_t>& bits, std::size_t index)
 {
     return (bits[index >> 6] >> (index & 63)) & 1u;
-}
-
-void setBit(std::vector<std::uint64_t>& bits, std::size_t index)
-{
-    bits[index >> 6] |= std::uint64_t{1} << (index & 63);
 }
 
 } // namespace
@@ -61,10 +56,13 @@ bool CWorldRoad::loadImage(cocos2d::Image& image)
     ++m_generation;
     forgetAnswers();
     m_blockedCells.clear();
+    m_blockedAt.clear();
     m_finder.reset();
-    m_width = m_height = 0;
+    m_width = m_height = m_rowWords = 0;
     m_road.clear();
     m_blocked.clear();
+    m_open.clear();
+    m_askedMarks.clear();
     const int w = image.getWidth();
     const int h = image.getHeight();
     const long cells = static_cast<long>(w) * h;
@@ -79,9 +77,14 @@ bool CWorldRoad::loadImage(cocos2d::Image& image)
     for (long i = 0; i < cells; ++i, p += components)
         m_road[i] = (p[0] | p[1] | p[2]) == 0 ? 0 : (p[0] == 0 && p[1] == 255 && p[2] == 255) ? 2 : 1;
     m_blocked.assign(cells, 0);
+    m_open.resize(m_road.size());
+    for (std::size_t i = 0; i < m_road.size(); ++i)
+        m_open[i] = m_road[i] != 0 ? 1 : 0;
+    m_askedMarks.assign((m_road.size() + 63) / 64, 0);
     m_width = w;
     m_height = h;
-    finder->setCostDelegate(galehold::newDelegate(this, &CWorldRoad::cellCost));
+    m_rowWords = (w + 63) / 64;
+    finder->setCellGrid(m_open.data());
     m_finder = std::move(finder);
     return true;
 }
@@ -105,10 +108,15 @@ void CWorldRoad::setBlocked(int x, int y, bool blocked)
     if ((cell != 0) == blocked)
         return;
     cell = blocked ? 1 : 0;
-    if (blocked)
+    m_open[static_cast<std::size_t>(index)] = !blocked && m_road[static_cast<std::size_t>(index)] != 0 ? 1 : 0;
+    if (blocked) {
         m_blockedCells.push_back(index);
-    else
-        m_blockedCells.erase(std::find(m_blockedCells.begin(), m_blockedCells.end(), index));
+        m_blockedAt.emplace_back(x, y);
+    } else {
+        const auto at = std::find(m_blockedCells.begin(), m_blockedCells.end(), index) - m_blockedCells.begin();
+        m_blockedCells.erase(m_blockedCells.begin() + at);
+        m_blockedAt.erase(m_blockedAt.begin() + at);
+    }
 }
 
 void CWorldRoad::setBlockedCells(const std::vector<Cell>& cells)
@@ -119,18 +127,18 @@ void CWorldRoad::setBlockedCells(const std::vector<Cell>& cells)
 
 void CWorldRoad::clearBlockedCells()
 {
-    for (int index : m_blockedCells)
-        m_blocked[static_cast<std::size_t>(index)] = 0;
-    m_blockedCells.clear();
+    unblockFrom(0);
 }
 
-void CWorldRoad::cellCost(int x, int y, void*, int* answer)
+void CWorldRoad::unblockFrom(std::size_t first)
 {
-    const int index = y * m_width + x;
-    if (m_recording)
-        setBit(m_looking, static_cast<std::size_t>(index));
-    const bool open = m_road[static_cast<std::size_t>(index)] != 0 && m_blocked[static_cast<std::size_t>(index)] == 0;
-    *answer = open ? 1 : 0;
+    for (std::size_t k = first; k < m_blockedCells.size(); ++k) {
+        const auto index = static_cast<std::size_t>(m_blockedCells[k]);
+        m_blocked[index] = 0;
+        m_open[index] = m_road[index] != 0 ? 1 : 0;
+    }
+    m_blockedCells.resize(first);
+    m_blockedAt.resize(first);
 }
 
 void CWorldRoad::forgetAnswers()
@@ -142,59 +150,99 @@ void CWorldRoad::forgetAnswers()
 
 bool CWorldRoad::Answer::lookedAt(int x, int y) const
 {
-    x -= boxX;
     y -= boxY;
-    return x >= 0 && y >= 0 && x < boxWidth && y < boxHeight &&
-           bitSet(looked, static_cast<std::size_t>(y) * static_cast<std::size_t>(boxWidth) +
-                              static_cast<std::size_t>(x));
+    if (y < 0 || y >= boxHeight || x < 0 || x >= rowWords * 64)
+        return false;
+    const std::size_t word = static_cast<std::size_t>(y) * static_cast<std::size_t>(rowWords) +
+                             static_cast<std::size_t>(x >> 6);
+    return (looked[word] >> (x & 63)) & 1u;
 }
 
 // The answer whose looked-at cells are blocked now exactly as they were then: among the blocked cells, those
-// it looked at are the ones that were blocked when it was searched.
-const CWorldRoad::Answer* CWorldRoad::knownAnswer(const std::vector<Answer>& answers, const std::vector<int>& blocked)
+// it looked at are the ones that were blocked when it was searched. Those are all cells it looked at, so it is
+// enough that each of them is blocked now and that no more of the blocked cells lie where it looked.
+const CWorldRoad::Answer* CWorldRoad::knownAnswer(std::vector<Answer>& answers, const std::vector<Cell>& blocked)
 {
-    for (const Answer& answer : answers) {
-        m_looked.clear();
-        for (std::size_t k = 0; k < blocked.size(); ++k)
-            if (answer.lookedAt(m_askedCells[k].first, m_askedCells[k].second))
-                m_looked.push_back(blocked[k]);
-        if (m_looked.size() > 1) {
-            std::sort(m_looked.begin(), m_looked.end());
-            m_looked.erase(std::unique(m_looked.begin(), m_looked.end()), m_looked.end());
-        }
-        if (m_looked == answer.blockedLooked)
+    static_assert(sizeof(Cell) == 2 * sizeof(int), "cells compare as their bytes");
+    auto sameCells = [](const auto& a, const auto& b) {
+        return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0);
+    };
+    // Most questions come again with the very cells of the last one.
+    for (const Answer& answer : answers)
+        if (sameCells(answer.lastBlocked, m_blockedCells) && sameCells(answer.lastAround, blocked))
             return &answer;
+
+    m_askedCells.clear();
+    auto ask = [this](int index, Cell cell) {
+        std::uint64_t& word = m_askedMarks[static_cast<std::size_t>(index) >> 6];
+        const std::uint64_t bit = std::uint64_t{1} << (index & 63);
+        if (!(word & bit)) {
+            word |= bit;
+            m_askedCells.push_back(cell);
+        }
+    };
+    for (std::size_t k = 0; k < m_blockedCells.size(); ++k)
+        ask(m_blockedCells[k], m_blockedAt[k]);
+    for (const Cell& cell : blocked)
+        if (cell.first >= 0 && cell.second >= 0 && cell.first < m_width && cell.second < m_height)
+            ask(cell.second * m_width + cell.first, cell);
+    Answer* found = nullptr;
+    for (Answer& answer : answers) {
+        const std::size_t wanted = answer.blockedLooked.size();
+        if (wanted > m_askedCells.size())
+            continue;
+        bool blockedStill = true;
+        for (int index : answer.blockedLooked)
+            if (!bitSet(m_askedMarks, static_cast<std::size_t>(index))) {
+                blockedStill = false;
+                break;
+            }
+        if (!blockedStill)
+            continue;
+        std::size_t looked = 0;
+        for (const Cell& cell : m_askedCells)
+            if (answer.lookedAt(cell.first, cell.second) && ++looked > wanted)
+                break;
+        if (looked == wanted) {
+            found = &answer;
+            break;
+        }
     }
-    return nullptr;
+    std::fill(m_askedMarks.begin(), m_askedMarks.end(), 0);
+    if (found) {
+        found->lastBlocked = m_blockedCells;
+        found->lastAround = blocked;
+    }
+    return found;
 }
 
-// Copies the cells the search looked at into the answer, as a box around them.
-void CWorldRoad::keepLooked(Answer& answer) const
+// Copies the cells the search looked at into the answer, as the rows that hold them.
+void CWorldRoad::keepLooked(Answer& answer)
 {
-    int x0 = m_width, y0 = m_height, x1 = -1, y1 = -1;
-    for (std::size_t word = 0; word < m_looking.size(); ++word)
-        for (std::uint64_t bits = m_looking[word]; bits != 0; bits &= bits - 1) {
-            const int index = static_cast<int>(word * 64) + __builtin_ctzll(bits);
-            x0 = std::min(x0, index % m_width);
-            x1 = std::max(x1, index % m_width);
-            y0 = std::min(y0, index / m_width);
-            y1 = std::max(y1, index / m_width);
-        }
-    if (x1 < 0)
+    if (!m_searched)
         return;
-    answer.boxX = x0;
+    m_finder->cellsRead(m_lookedRows);
+    const auto rowWords = static_cast<std::size_t>(m_rowWords);
+    auto rowEmpty = [&](int y) {
+        const auto first = m_lookedRows.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * rowWords);
+        return std::all_of(first, first + static_cast<std::ptrdiff_t>(rowWords), [](std::uint64_t w) { return w == 0; });
+    };
+    int y0 = 0;
+    while (y0 < m_height && rowEmpty(y0))
+        ++y0;
+    if (y0 == m_height)
+        return;
+    int y1 = m_height - 1;
+    while (rowEmpty(y1))
+        --y1;
     answer.boxY = y0;
-    answer.boxWidth = x1 - x0 + 1;
     answer.boxHeight = y1 - y0 + 1;
-    const std::size_t cells = static_cast<std::size_t>(answer.boxWidth) * static_cast<std::size_t>(answer.boxHeight);
-    answer.looked.assign((cells + 63) / 64, 0);
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            if (bitSet(m_looking, static_cast<std::size_t>(y * m_width + x)))
-                setBit(answer.looked, static_cast<std::size_t>((y - y0) * answer.boxWidth + (x - x0)));
-    for (int index : m_blockedCells)
-        if (bitSet(m_looking, static_cast<std::size_t>(index)))
-            answer.blockedLooked.push_back(index);
+    answer.rowWords = m_rowWords;
+    answer.looked.assign(m_lookedRows.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y0) * rowWords),
+                         m_lookedRows.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y1 + 1) * rowWords));
+    for (std::size_t k = 0; k < m_blockedCells.size(); ++k)
+        if (answer.lookedAt(m_blockedAt[k].first, m_blockedAt[k].second))
+            answer.blockedLooked.push_back(m_blockedCells[k]);
     std::sort(answer.blockedLooked.begin(), answer.blockedLooked.end());
 }
 
@@ -205,18 +253,9 @@ int CWorldRoad::findRoute(Cell start, Cell target, std::vector<Cell>* path)
 
 int CWorldRoad::findRouteAround(Cell start, Cell target, const std::vector<Cell>& blocked, std::vector<Cell>* path)
 {
-    m_asked = m_blockedCells;
-    m_askedCells.clear();
-    for (int index : m_blockedCells)
-        m_askedCells.emplace_back(index % m_width, index / m_width);
-    for (const Cell& cell : blocked)
-        if (cell.first >= 0 && cell.second >= 0 && cell.first < m_width && cell.second < m_height) {
-            m_asked.push_back(cell.second * m_width + cell.first);
-            m_askedCells.push_back(cell);
-        }
     const AnswerKey key{start.first, start.second, target.first, target.second};
     auto ends = m_answers.find(key);
-    const Answer* known = ends == m_answers.end() ? nullptr : knownAnswer(ends->second, m_asked);
+    const Answer* known = ends == m_answers.end() ? nullptr : knownAnswer(ends->second, blocked);
     if (known) {
         ++m_kept;
     } else {
@@ -229,18 +268,15 @@ int CWorldRoad::findRouteAround(Cell start, Cell target, const std::vector<Cell>
             answers.erase(answers.begin());
             --m_answerCount;
         }
+        Answer found;
+        found.lastBlocked = m_blockedCells;
+        found.lastAround = blocked;
         // Only the cells this search adds are opened again after it.
         const std::size_t before = m_blockedCells.size();
         setBlockedCells(blocked);
-        Answer found;
-        m_looking.assign((m_road.size() + 63) / 64, 0);
-        m_recording = true;
         found.steps = search(start, target, &found.cells);
-        m_recording = false;
         keepLooked(found);
-        for (std::size_t k = before; k < m_blockedCells.size(); ++k)
-            m_blocked[static_cast<std::size_t>(m_blockedCells[k])] = 0;
-        m_blockedCells.resize(before);
+        unblockFrom(before);
         ++m_searches;
         ++m_answerCount;
         answers.push_back(std::move(found));
@@ -253,10 +289,12 @@ int CWorldRoad::findRouteAround(Cell start, Cell target, const std::vector<Cell>
 
 int CWorldRoad::search(Cell start, Cell target, std::vector<Cell>* path)
 {
+    m_searched = false;
     if (!m_finder || start.first < 0 || start.second < 0 || start.first >= m_width ||
         start.second >= m_height || target.first < 0 || target.second < 0 ||
         target.first >= m_width || target.second >= m_height)
         return 0;
+    m_searched = true;
     CGridPathFinder::PathNode* node = m_finder->findPath(static_cast<uint16_t>(start.first),
                                                          static_cast<uint16_t>(start.second),
                                                          static_cast<uint16_t>(target.first),

@@ -65,35 +65,45 @@ public:
     void forgetAnswers();
 
 private:
-    void cellCost(int x, int y, void* context, int* answer);
     int search(Cell start, Cell target, std::vector<Cell>* path);
 
     struct Answer {
         int steps = 0;
         std::vector<Cell> cells;
-        // The cells whose way the search asked for: one bit per cell of the box that holds them all.
-        int boxX = 0, boxY = 0, boxWidth = 0, boxHeight = 0;
+        // The cells whose way the search asked for: one bit per cell of the rows that hold them all, each row
+        // rowWords words long.
+        int boxY = 0, boxHeight = 0, rowWords = 0;
         std::vector<std::uint64_t> looked;
         bool lookedAt(int x, int y) const;
         // The cells it looked at that were blocked then, ascending.
         std::vector<int> blockedLooked;
+        // The blocked cells, in the order given, of the last search it answered (the grid's, then the
+        // search's own): asked again with exactly those, it answers without the cell by cell check.
+        std::vector<int> lastBlocked;
+        std::vector<Cell> lastAround;
     };
     using AnswerKey = std::tuple<int, int, int, int>; // start, target
-    const Answer* knownAnswer(const std::vector<Answer>& answers, const std::vector<int>& blocked);
-    void keepLooked(Answer& answer) const;
+    // Opens again the blocked cells from the first-th on.
+    void unblockFrom(std::size_t first);
+    const Answer* knownAnswer(std::vector<Answer>& answers, const std::vector<Cell>& blocked);
+    void keepLooked(Answer& answer);
 
     std::uint64_t m_generation = 0;
     int m_width = 0;
     int m_height = 0;
+    int m_rowWords = 0;                  // words of a row of cell bits
     std::vector<std::uint8_t> m_road;    // 0 = no road, 1 = road, 2 = road across water
     std::vector<std::uint8_t> m_blocked; // 1 = blocked for the next searches
+    std::vector<std::uint8_t> m_open;    // 1 = a road cell not blocked: the grid the path search reads
     std::vector<int> m_blockedCells;     // the blocked cells' indices
-    // While a search runs, the cells it looks at are marked here, one bit per grid cell.
-    std::vector<std::uint64_t> m_looking;
-    bool m_recording = false;
-    std::vector<int> m_asked;  // the blocked cells of the search asked for
-    std::vector<Cell> m_askedCells; // the same as columns and rows
-    std::vector<int> m_looked; // those of them an answer looked at
+    std::vector<Cell> m_blockedAt;       // the same cells as columns and rows
+    // Whether the last search read the grid at all (its ends lay on it).
+    bool m_searched = false;
+    // The blocked cells of the search asked for, once each, and a bit per grid cell marking them.
+    std::vector<Cell> m_askedCells;
+    std::vector<std::uint64_t> m_askedMarks;
+    // The cells the last search looked at, a row of bits each.
+    std::vector<std::uint64_t> m_lookedRows;
     std::map<AnswerKey, std::vector<Answer>> m_answers;
     std::size_t m_answerCount = 0;
     std::uint64_t m_searches = 0;

@@ -20,20 +20,24 @@ void searchRoute(CWorldRoad& road, const CCamp* camp, int startX, int startY, co
         targetCell = {target->PosX, target->PosY};
     if (CCamp::isValid(camp)) {
         static std::vector<Cell> blocked;
-        blocked.clear();
+        const CCityManager* cities = CCityManager::getInstance();
+        const auto& base = cities->getBaseCities();
+        const auto& extra = cities->getExtraCities();
+        // Written through a pointer into room made first: asked for every march estimate, this loop is hot.
+        blocked.resize(base.size() + extra.size());
+        Cell* out = blocked.data();
         auto block = [&](const CCity* city) {
             if (city && city->getCityOwner() != camp && city != target)
-                blocked.emplace_back(city->PosX, city->PosY);
+                *out++ = {city->PosX, city->PosY};
         };
         // Cities 1..130: the base table by position, then the extra cities (the table keeps them to ids up to
         // 130).
-        const CCityManager* cities = CCityManager::getInstance();
-        const auto& base = cities->getBaseCities();
         for (std::size_t n = 1; n < base.size() && n <= CCityManager::kMaxCityId; ++n)
             block(base[n].get());
-        for (const auto& city : cities->getExtraCities())
+        for (const auto& city : extra)
             if (city->getId() >= cities->baseCityCount() && city->getId() <= CCityManager::kMaxCityId)
                 block(city.get());
+        blocked.resize(static_cast<std::size_t>(out - blocked.data()));
         const int steps = road.findRouteAround({startX, startY}, targetCell, blocked, &path);
         if (steps == 0)
             road.findRoute({startX, startY}, targetCell, &path);

@@ -16,6 +16,8 @@ ReportLogPages::ReportLogPages()
         tab.maxLines = CCityTaskReport::kMaxLinesPerTab;
         tab.defaults.fontSize = CCityTaskReport::kFontSize;
         tab.wrapWidth = CCityTaskReportScreen::kPageWidth - MyRichScrollView2::kScrollBarColumn;
+        // A campaign without a window reports every month into tabs nobody reads.
+        tab.setLaidOutWhenRead(true);
     }
     CCityTaskReport::getInstance()->setTabs(this);
 }

@@ -121,11 +121,29 @@ void RichLogLines::newLine()
 void RichLogLines::clear()
 {
     _lines.clear();
+    _waiting.clear();
     _fresh = false;
+}
+
+void RichLogLines::setLaidOutWhenRead(bool later)
+{
+    layOutWaiting();
+    _laidOutWhenRead = later;
+}
+
+void RichLogLines::layOutWaiting() const
+{
+    // The rows are a cache of the markup read so far: laying them out changes nothing a reader can tell.
+    auto* self = const_cast<RichLogLines*>(this);
+    while (!_waiting.empty()) {
+        self->layOut(_waiting.front());
+        _waiting.pop_front();
+    }
 }
 
 void RichLogLines::appendText(const char* text)
 {
+    layOutWaiting();
     float x = leftMargin;
     newLine();
     if (text != nullptr)
@@ -139,6 +157,23 @@ bool RichLogLines::appendMarkup(const char* markup)
     std::vector<RichMarkupItem> items;
     if (!parseRichMarkup(markup, defaults, items))
         return false;
+    if (!_laidOutWhenRead) {
+        layOut(items);
+        return true;
+    }
+    _waiting.push_back(std::move(items));
+    // Every markup starts a row of its own, so the newest maxLines of them fill the log: older ones, and the
+    // rows already laid out, would be pushed out by them.
+    const std::size_t kept = maxLines > 0 ? static_cast<std::size_t>(maxLines) : 0;
+    while (_waiting.size() > kept) {
+        _waiting.pop_front();
+        _lines.clear();
+    }
+    return true;
+}
+
+void RichLogLines::layOut(const std::vector<RichMarkupItem>& items)
+{
     float x = leftMargin;
     newLine();
     for (const RichMarkupItem& item : items) {
@@ -149,7 +184,6 @@ bool RichLogLines::appendMarkup(const char* markup)
             breakRun(item.run.text, item.run, x);
         }
     }
-    return true;
 }
 
 void RichLogLines::emit(const std::u16string& line, const RichRunStyle& style, float x)

@@ -25,8 +25,18 @@ public:
     bool appendMarkup(const char* markup);
     void clear();
 
-    const std::deque<RichLogLine>& lines() const { return _lines; }
-    int lineCount() const { return static_cast<int>(_lines.size()); }
+    // A log that fills for months while nobody looks at it (the report log without a window) breaks its
+    // markup into rows only when the rows are read: the same rows as breaking each at once, with the
+    // geometry the log has when they are read. Markup is still read when it arrives, so what is dropped as
+    // not markup is the same.
+    void setLaidOutWhenRead(bool later);
+
+    const std::deque<RichLogLine>& lines() const
+    {
+        layOutWaiting();
+        return _lines;
+    }
+    int lineCount() const { return static_cast<int>(lines().size()); }
 
     // The estimated width of one UTF-16 unit at a font size.
     static float unitWidth(char16_t unit, int fontSize);
@@ -41,9 +51,15 @@ public:
 
 private:
     void newLine();
+    void layOut(const std::vector<RichMarkupItem>& items);
+    void layOutWaiting() const;
     void breakRun(const std::string& text, const RichRunStyle& style, float& x);
     void emit(const std::u16string& line, const RichRunStyle& style, float x);
 
-    std::deque<RichLogLine> _lines;
-    bool _fresh = false;
+    // Rows are laid out on reading, so a const reader may still have to break the waiting markup.
+    mutable std::deque<RichLogLine> _lines;
+    mutable bool _fresh = false;
+    bool _laidOutWhenRead = false;
+    // Markup read but not yet broken into rows, oldest first.
+    mutable std::deque<std::vector<RichMarkupItem>> _waiting;
 };

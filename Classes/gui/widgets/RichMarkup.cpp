@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "2d/CCLabel.h"
 #include "common/TextConvert.h"
@@ -34,6 +35,26 @@ void applyCodeAttributes(const CXMLNode& code, RichRunStyle& style)
         style.outline = textToInt(v) != 0;
     if (const char* v = code.attribute("outlinecolor"))
         style.outlineColour = colourFromNumber(parseColourNumber(v));
+}
+
+// The shape a plain line takes as markup: one run in the defaults. When its text holds nothing the XML reader
+// would change or read (markup, entities, carriage returns), the run is the text as it stands, so the reader
+// is not needed for it.
+bool readPlainRun(std::string_view text, const RichRunStyle& defaults, std::vector<RichMarkupItem>& out)
+{
+    constexpr std::string_view open = "<codelist><code>";
+    constexpr std::string_view close = "</code></codelist>";
+    if (text.size() < open.size() + close.size() || text.substr(0, open.size()) != open ||
+        text.substr(text.size() - close.size()) != close)
+        return false;
+    const std::string_view words = text.substr(open.size(), text.size() - open.size() - close.size());
+    if (words.find_first_of("<&\r") != std::string_view::npos)
+        return false;
+    RichMarkupItem item;
+    item.run = defaults;
+    item.run.text.assign(words);
+    out.push_back(std::move(item));
+    return true;
 }
 
 } // namespace
@@ -73,6 +94,8 @@ bool parseRichMarkup(const char* text, const RichRunStyle& defaults, std::vector
     out.clear();
     if (text == nullptr)
         return false;
+    if (readPlainRun(text, defaults, out))
+        return true;
     CXMLDocment doc(text, 0);
     if (!doc.loaded())
         return false;

@@ -249,6 +249,76 @@ TEST(RichLogBreaking, PlainTextAsMarkupAppendsNothingAndTheMaximumDropsTheOldest
     EXPECT_EQ(log.lines()[2][0].style.text, "four");
 }
 
+// What a reader sees of a log: every row's runs with their place, text, size and colour.
+std::vector<std::string> seen(const RichLogLines& log)
+{
+    std::vector<std::string> rows;
+    for (const RichLogLine& line : log.lines()) {
+        std::string row;
+        for (const RichLogRun& run : line)
+            row += std::to_string(run.x) + ":" + std::to_string(run.style.fontSize) + ":" +
+                   std::to_string(run.style.colour.g) + ":" + run.style.text + "|";
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST(RichLogBreaking, APlainRunReadsAsTheXmlReaderReadsIt)
+{
+    // The same line with a blank in its root tag always goes through the XML reader.
+    const std::string texts[] = {"",         "plain words", "a > b",      "]]>",         "  spaced  ",
+                           "tab\there", "line\nfeed", "\x01\x7f",   cjk(3).c_str(), "\"quoted\" 'too'",
+                           "a&amp;b",  "a\rb",        "a<b/>c",     "</code>"};
+    RichRunStyle defaults;
+    defaults.fontSize = 17;
+    defaults.colour = Color4B(1, 2, 3, 4);
+    for (const std::string& words : texts) {
+        std::vector<RichMarkupItem> quick, read;
+        const std::string body = std::string("<code>") + words + "</code></codelist>";
+        const bool quickOk = parseRichMarkup(("<codelist>" + body).c_str(), defaults, quick);
+        ASSERT_EQ(quickOk, parseRichMarkup(("<codelist >" + body).c_str(), defaults, read)) << words;
+        ASSERT_EQ(quick.size(), read.size()) << words;
+        for (std::size_t i = 0; i < quick.size(); ++i) {
+            EXPECT_EQ(quick[i].lineBreak, read[i].lineBreak) << words;
+            EXPECT_EQ(quick[i].run.text, read[i].run.text) << words;
+            EXPECT_EQ(quick[i].run.fontSize, read[i].run.fontSize) << words;
+            EXPECT_EQ(quick[i].run.colour, read[i].run.colour) << words;
+        }
+    }
+}
+
+TEST(RichLogBreaking, ALogLaidOutWhenReadShowsTheRowsOfOneLaidOutAtOnce)
+{
+    // Long lines that wrap, line breaks, styled runs, text that is not markup, and more lines than the log
+    // keeps, read at several points on the way.
+    std::vector<std::string> markups;
+    for (int i = 0; i < 40; ++i) {
+        const std::string n = std::to_string(i);
+        switch (i % 5) {
+        case 0: markups.push_back("<codelist><code>line " + n + " with words enough to wrap twice over</code></codelist>"); break;
+        case 1: markups.push_back("<codelist><code size=\"30\">big " + n + "</code><p/><code>after</code></codelist>"); break;
+        case 2: markups.push_back("not markup " + n); break;
+        case 3: markups.push_back("<codelist><code color=\"0xff00ff00\">" + cjk(i % 9 + 1) + "</code></codelist>"); break;
+        default: markups.push_back("<codelist><code>a &amp; b " + n + "</code><code>tail</code></codelist>"); break;
+        }
+    }
+    for (int maxLines : {1, 7, 500}) {
+        RichLogLines atOnce = logOf(160.f, 20);
+        RichLogLines later = logOf(160.f, 20);
+        atOnce.maxLines = later.maxLines = maxLines;
+        later.setLaidOutWhenRead(true);
+        for (std::size_t i = 0; i < markups.size(); ++i) {
+            EXPECT_EQ(atOnce.appendMarkup(markups[i].c_str()), later.appendMarkup(markups[i].c_str())) << i;
+            if (i % 13 == 0)
+                ASSERT_EQ(seen(later), seen(atOnce)) << maxLines << " after " << i;
+        }
+        EXPECT_EQ(seen(later), seen(atOnce)) << maxLines;
+        EXPECT_EQ(later.lineCount(), atOnce.lineCount()) << maxLines;
+        later.clear();
+        EXPECT_EQ(later.lineCount(), 0);
+    }
+}
+
 TEST(RichLogBreaking, WidthTableSamples)
 {
     struct Case {

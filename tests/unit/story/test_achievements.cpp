@@ -240,6 +240,42 @@ TEST_F(Achievements, TheMonthlyRefreshCollectsServingGeneralsAndHeldItemsDefinit
     CGameItemManager::getInstance()->deleteItem(foreign);
 }
 
+TEST_F(Achievements, TheMonthlyRefreshCollectsWhatTheCampsOfficersWearAndItsStoreHolds)
+{
+    CAchievementManager* m = state.manager;
+    auto made = [](int modeid) {
+        TItemTemplate kind;
+        CGameItem* item = CGameItemManager::getInstance()->createImportedItem(kind);
+        item->modeid = modeid;
+        return item;
+    };
+    // None of them carries a camp's mark: worn by an officer of the player's camp in an equipment and an extra
+    // slot, kept in its store, worn abroad, and lying nowhere.
+    CGameItem* worn = made(7);
+    CGameItem* carried = made(8);
+    CGameItem* stored = made(9);
+    CGameItem* abroad = made(10);
+    CGameItem* nowhere = made(11);
+    ASSERT_TRUE(worn && carried && stored && abroad && nowhere);
+    officer(2)->item[CGeneral::kEquipSlots - 1] = worn;
+    officer(1)->extitem[CGeneral::kExtSlots - 1] = carried;
+    camp(0)->getItemList().push_back({stored, 1});
+    officer(3)->item[0] = abroad;
+
+    WorldTurnSteps().run(TurnStep::RecordCollections);
+    for (const CGameItem* item : {worn, carried, stored, abroad, nowhere})
+        EXPECT_EQ(m->itemCollection[item->modeid], m->isItemHeldByPlayer(item) ? 1 : 0) << item->modeid;
+    EXPECT_EQ(m->itemCollection[7] + m->itemCollection[8] + m->itemCollection[9], 3);
+    EXPECT_EQ(m->itemCollection[10] + m->itemCollection[11], 0);
+
+    officer(2)->item[CGeneral::kEquipSlots - 1] = nullptr;
+    officer(1)->extitem[CGeneral::kExtSlots - 1] = nullptr;
+    camp(0)->getItemList().pop_back();
+    officer(3)->item[0] = nullptr;
+    for (CGameItem* item : {worn, carried, stored, abroad, nowhere})
+        CGameItemManager::getInstance()->deleteItem(item);
+}
+
 TEST_F(Achievements, WithTheLockSetNothingChangesAndNothingIsWritten)
 {
     CAchievementManager* m = state.manager;
