@@ -3,6 +3,7 @@
 Rows are addressed by position; the first column is a row id that the game reads and ignores. Lines end in
 CR LF, columns are separated by one TAB, the colour triple by commas, and there is no header line."""
 
+from maincity import FUNCTIONS, PANEL
 from png import Canvas, labelled
 
 FONTS = ["res/font/font0.ttf", "res/font/font0.ttf", "res/font/font0.ttf", "res/font/font3.ttf"]
@@ -43,6 +44,10 @@ DISABLED = (90, 90, 90, 255)
 # family, title styles 0..4 (enabled, enabled and selected, unused, disabled, disabled and selected)
 BUTTON_STYLES = [("public_button_1", (1, 5, 0, 3, 3)), ("public_button_2", (1, 5, 0, 3, 3))] * 6
 BUTTON_STYLES += [("public_button_12", (7, 5, 0, 3, 3))]
+# Row 10: the desk's diplomacy button takes its pictures from this row, not from the desk's file. They are the
+# desk's other function buttons' size and look, with the button's caption: the button keeps its pictures' size.
+DESK_DIPLOMACY = "desk_diplomacy"
+BUTTON_STYLES[10] = (DESK_DIPLOMACY, (1, 5, 0, 3, 3))
 
 
 def _button_row(family, titles):
@@ -104,6 +109,9 @@ def style_pictures():
         normal, hover, pressed = FAMILIES["public_button_1"]
         for suffix, fill in (("n", normal), ("h", hover), ("p", pressed), ("d", DISABLED)):
             pics.append((family + "_" + suffix, labelled(120, 40, caption, fill)))
+    desk = {"n": PANEL, "h": (70, 92, 138, 255), "p": (28, 36, 56, 255), "d": DISABLED}
+    for suffix, fill in sorted(desk.items()):
+        pics.append((DESK_DIPLOMACY + "_" + suffix, labelled(96, 96, FUNCTIONS[292 - 290], fill)))
     box = {"n": (230, 220, 200, 255), "p": (250, 200, 90, 255), "d": (120, 120, 120, 255)}
     for suffix, fill in sorted(box.items()):
         pics.append(("public_button_30_" + suffix, labelled(24, 24, "", fill)))

@@ -185,6 +185,24 @@ TEST_F(CampFlagTest, TheLayerTakesThePaletteColourAndTheTitleStaysReadable)
     }
 }
 
+// The banner holds the whole title: a long leader's name is written smaller, a short one at its own size, and
+// the next short one grows back.
+TEST_F(CampFlagTest, ALongTitleStaysOnTheBanner)
+{
+    CCampFlagIcon* flag = CCampFlagIcon::create();
+    ASSERT_NE(flag, nullptr);
+    const float room = flag->getColourLayer()->getContentSize().width * 0.9f;
+    ASSERT_GT(room, 0);
+    for (const char* title : {"A", "Dastmor Nerys of the Long Road", "Iskar Ulric", "B"}) {
+        SCOPED_TRACE(title);
+        flag->setFlag(1, title);
+        const float drawn = flag->getTitle()->getContentSize().width * flag->getTitle()->getScale();
+        EXPECT_LE(drawn, room + 0.5f);
+        if (flag->getTitle()->getContentSize().width <= room)
+            EXPECT_FLOAT_EQ(flag->getTitle()->getScale(), 1.f);
+    }
+}
+
 TEST_F(CampFlagTest, ANegativeIndexMeansNoCamp)
 {
     CCampFlagIcon* flag = CCampFlagIcon::create();
