@@ -88,7 +88,7 @@ void CCampFlagIcon::setFlag(int colourIndex, const std::string& title)
     // A long title is written smaller rather than past the banner's edges.
     const float room = _colourLayer->getContentSize().width * 0.9f;
     const float width = _title->getContentSize().width;
-    _title->setScale(width > room && width > 0 ? room / width : 1.f);
+    _title->setScale(room > 0 && width > room ? room / width : 1.f);
 }
 
 cocos2d::ui::Text* createCampTitleText()

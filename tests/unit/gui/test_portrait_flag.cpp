@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "2d/CCSprite.h"
+#include "2d/CCSpriteFrameCache.h"
 #include "GuiFixture.h"
 #include "../ui/UiTouch.h"
 #include "WorldFixture.h"
@@ -189,6 +190,7 @@ TEST_F(CampFlagTest, TheLayerTakesThePaletteColourAndTheTitleStaysReadable)
 // the next short one grows back.
 TEST_F(CampFlagTest, ALongTitleStaysOnTheBanner)
 {
+    cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/elements/a1.plist");
     CCampFlagIcon* flag = CCampFlagIcon::create();
     ASSERT_NE(flag, nullptr);
     const float room = flag->getColourLayer()->getContentSize().width * 0.9f;
