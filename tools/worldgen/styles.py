@@ -55,13 +55,6 @@ def _button_row(family, titles):
     return [0] + pictures + list(titles)
 
 
-def _checkbox_row():
-    # Check box: background, cross, selected (and hovered) background, disabled background, disabled cross.
-    pictures = ["public_button_30_n", "public_button_30_h", "public_button_30_p", "public_button_30_d",
-                "public_button_30_d"]
-    return [0] + pictures + [4, 1, 0, 2, 2]
-
-
 def _table(rows):
     lines = []
     for i, row in enumerate(rows):
@@ -72,7 +65,8 @@ def _table(rows):
 
 def tables():
     """The six tables as {path: text}."""
-    buttons = [_button_row(f, t) for f, t in BUTTON_STYLES] + [_checkbox_row()]
+    # Row 13: the buttons that close or cancel a screen, warm brown with a light title.
+    buttons = [_button_row(f, t) for f, t in BUTTON_STYLES] + [_button_row("public_button_2", (1, 5, 0, 3, 3))]
     # Row 109: the big map's chooser entries. The rows between are not used by any screen yet and repeat row 0.
     buttons += [buttons[0]] * (109 - len(buttons))
     buttons += [_button_row("public_button_12", (1, 5, 0, 3, 3))]
