@@ -10,9 +10,9 @@ CAPTION_BASE = 95000
 WIDE = {1, 6, 13, 14, 17, 42, 172, 173, 174, 285, 286, 287, 289, 306, 405, 406, 431, 508, 529, 540, 558, 863,
         865, 867, 868}
 # Columns whose cells hold a list of names or a sentence.
-WIDE |= {432, 435, 474, 484, 494, 495, 505, 515, 519, 531, 532, 535, 536, 545, 547, 559}
-# Columns whose cells join a price and two abilities with their values.
-WIDER = {533}
+WIDE |= {432, 435, 474, 483, 484, 494, 495, 504, 505, 506, 515, 519, 531, 532, 535, 536, 559}
+# Columns whose cells join a price or up to three abilities with their values, and the offices' long names.
+WIDER = {533, 540, 545, 547}
 
 CAPTIONS = {
     0: "No.", 1: "Name", 6: "Faction", 12: "Loyalty", 13: "City", 14: "Task", 17: "Standing", 18: "Troops",
