@@ -12,7 +12,7 @@ WIDE = {1, 6, 13, 14, 17, 42, 172, 173, 174, 285, 286, 287, 289, 306, 405, 406, 
 # Columns whose cells hold a list of names or a sentence.
 WIDE |= {432, 435, 474, 483, 484, 494, 495, 504, 505, 506, 515, 519, 531, 532, 535, 536, 559}
 # Columns whose cells join a price or up to three abilities with their values, and the offices' long names.
-WIDER = {533, 540, 545, 547}
+WIDER = {42, 533, 540, 545, 547}
 
 CAPTIONS = {
     0: "No.", 1: "Name", 6: "Faction", 12: "Loyalty", 13: "City", 14: "Task", 17: "Standing", 18: "Troops",
@@ -82,6 +82,8 @@ CAPTIONS.update({
     565: "Captives", 566: "Orders", 571: "Gold", 572: "Rams", 573: "Towers", 574: "Catapults", 575: "Boats",
     576: "Galleys", 577: "Tower ships", 578: "Great ships",
 })
+# The six aptitudes in their other two forms take the captions of the first.
+CAPTIONS.update({first + k: CAPTIONS[128 + k] for first in (112, 134) for k in range(6)})
 CAPTIONS.update({c: "Lore %d" % (c - 318) for c in range(319, 386) if c not in CAPTIONS})
 CAPTIONS.update({c: "Lore %d" % (c - 359) for c in range(390, 396)})
 CAPTIONS.update({396: "Envoys", 397: "Pacts", 398: "Truces"})
