@@ -21,7 +21,8 @@ TEXT_STYLES += [TEXT_STYLES[0]] * (78 - len(TEXT_STYLES))
 TEXT_STYLES += [(0, 7, 8), (0, 8, 3)]
 
 # language flag, picture, extra value
-PICTURE_STYLES = [(0, "public_15", 0), (1, "banner_title", 0), (0, "public_37", 0)]
+# Rows 0 and 1: the marker under a development level, the chosen one bright and the others dim.
+PICTURE_STYLES = [(0, "public_15", 0), (0, "public_15_2", 0), (0, "public_37", 0)]
 # Rows 93..96 (save list) and 97..100 (load list): a list row normal, hovered, selected and marked. The rows
 # between are not used by any screen yet and repeat row 0.
 PICTURE_STYLES += [PICTURE_STYLES[0]] * (93 - len(PICTURE_STYLES))
