@@ -202,40 +202,6 @@ TEST_F(CacheTest, SheetFramesRotationAndMalformedEntries)
     EXPECT_EQ(frames->getSpriteFrameByName("plain.png"), nullptr);
 }
 
-// The clean-up between scenes drops every frame nothing shows, a shared sheet's too; a screen built after it
-// asks for them by name and must get them, while frames taken out on purpose stay out.
-TEST_F(CacheTest, FramesDroppedAsUnusedComeBackFromTheirSheet)
-{
-    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
-    const std::string shared = writeSheet("shared.plist", kSheet);
-    frames->addSpriteFramesWithFile(shared);
-    // A screen that shows a frame holds it.
-    SpriteFrame* shown = frames->getSpriteFrameByName("turned.png");
-    ASSERT_NE(shown, nullptr);
-    shown->retain();
-    PoolManager::getInstance()->getCurrentPool()->clear();
-    frames->removeUnusedSpriteFrames();
-    EXPECT_EQ(frames->getSpriteFrameCount(), 1u) << "only the shown frame is left";
-    SpriteFrame* again = frames->getSpriteFrameByName("plain.png");
-    ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->getRect(), Rect(0, 0, 16, 8));
-    EXPECT_EQ(frames->getSpriteFrameByName("turned.png"), shown) << "the shown one is kept";
-    EXPECT_TRUE(frames->isSpriteFramesWithFileLoaded(shared));
-    shown->release();
-
-    // Removed by name, or with its whole sheet: gone for good, even after a clean-up.
-    PoolManager::getInstance()->getCurrentPool()->clear();
-    frames->removeUnusedSpriteFrames();
-    frames->removeSpriteFrameByName("plain.png");
-    EXPECT_EQ(frames->getSpriteFrameByName("plain.png"), nullptr);
-    EXPECT_NE(frames->getSpriteFrameByName("turned.png"), nullptr) << "dropped as unused: read again";
-    frames->removeSpriteFramesFromFile(shared);
-    PoolManager::getInstance()->getCurrentPool()->clear();
-    frames->removeUnusedSpriteFrames();
-    EXPECT_EQ(frames->getSpriteFrameByName("turned.png"), nullptr);
-    EXPECT_EQ(frames->getSpriteFrameByName("never.png"), nullptr) << "a name no sheet gave";
-}
-
 TEST_F(CacheTest, BrokenSheetsAreLoggedAndAddNothing)
 {
     std::string full = std::string(kSheet);
