@@ -21,8 +21,10 @@ TEXT_STYLES += [TEXT_STYLES[0]] * (78 - len(TEXT_STYLES))
 TEXT_STYLES += [(0, 7, 8), (0, 8, 3)]
 
 # language flag, picture, extra value
-# Rows 0 and 1: the marker under a development level, the chosen one bright and the others dim.
-PICTURE_STYLES = [(0, "public_15", 0), (0, "public_15_2", 0), (0, "public_37", 0)]
+# Rows 0 and 1: the marker under a development level, the chosen one bright and the others dim. Row 2: the
+# ornament over a tab frame's top edge that most frames name as their title picture; a thin line that keeps
+# clear of the tabs below it.
+PICTURE_STYLES = [(0, "public_15", 0), (0, "public_15_2", 0), (0, "frame_title_line", 0)]
 # Rows 93..96 (save list) and 97..100 (load list): a list row normal, hovered, selected and marked. The rows
 # between are not used by any screen yet and repeat row 0.
 PICTURE_STYLES += [PICTURE_STYLES[0]] * (93 - len(PICTURE_STYLES))
@@ -123,6 +125,7 @@ def style_pictures():
     flag = Canvas(96, 64, (60, 40, 30, 255))
     flag.border(0, 0, 96, 64, (20, 20, 20, 255), 3)
     pics.append(("public_37", flag))
+    pics.append(("frame_title_line", labelled(240, 8, "", (236, 196, 90, 255), edge=(150, 110, 40, 255))))
     layer = Canvas(96, 64)
     layer.fill_rect(6, 6, 84, 52, (255, 255, 255, 255))
     pics.append(("public_37_1", layer))

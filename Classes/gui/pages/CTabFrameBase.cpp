@@ -5,11 +5,24 @@
 #include "gui/framework/StyleCodes.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/pages/TabPages.h"
+#include "gui/framework/LayoutHelpers.h"
 #include "gui/framework/WidgetTips.h"
 
 #include "ui/UIButton.h"
 #include "ui/UILayout.h"
 #include "ui/UIText.h"
+
+namespace {
+
+constexpr float kTabCaptionMargin = 8.f;
+
+// A long page name stays on its tab, written smaller.
+void fitTabCaption(cocos2d::ui::CheckBox* tab)
+{
+    fitTextToWidth(frameChild<cocos2d::ui::Text>(tab, 0), tab->getContentSize().width - kTabCaptionMargin);
+}
+
+} // namespace
 
 // Not the whole engine namespace: the battle map, which a later file of a batch may read, has a frame type
 // of its own by an engine name.
@@ -56,6 +69,7 @@ void CTabFrameBase::takePages(const std::vector<TabPageDescriptor*>& list, CCity
         if (auto* caption = frameChild<ui::Text>(tab, 0))
             caption->setString(CLanguageManager::getInstance()->getText(list[i]->captionId));
         applyWidgetStyle(tab);
+        fitTabCaption(tab);
     }
 }
 
@@ -65,6 +79,7 @@ void CTabFrameBase::selectTabsFor(int n)
         if (m_tabs[i]) {
             m_tabs[i]->setSelected(n == i + 1);
             applyWidgetStyle(m_tabs[i]);
+            fitTabCaption(m_tabs[i]);
         }
 }
 

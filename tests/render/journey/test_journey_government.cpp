@@ -1,6 +1,6 @@
 // A player unfolds the capital panel's "More" over the top buttons and folds it again, then opens the
 // government page from the desk's first function button: its five development cards lie inside the window,
-// "Assign" puts officers on them and the frame's OK sends those officers to work.
+// its tabs hold their names, "Assign" puts officers on the cards and the frame's OK sends those officers to work.
 #include "JourneyHarness.h"
 
 #include "general/CGeneral.h"
@@ -13,6 +13,7 @@
 #include "2d/CCNode.h"
 #include "platform/CCImage.h"
 #include "ui/UIButton.h"
+#include "ui/UIText.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,14 @@ TEST(Journey, TheMorePanelLiesOverTheTopButtonsAndTheGovernmentPageSendsItsOffic
     ASSERT_TRUE(j.pressPath("CMainUI/func_node/290/0", "menu"));
     CGovernmentAffairsUI* page = CGovernmentAffairsUI::getInstance();
     ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    // The frame's longest tab name stays on its tab.
+    auto* moveTab = dynamic_cast<cocos2d::ui::Text*>(j.findText("Move the capital"));
+    ASSERT_NE(moveTab, nullptr);
+    ASSERT_NE(moveTab->getParent(), nullptr);
+    const cocos2d::Rect tabBox = j.windowRect(moveTab->getParent());
+    const cocos2d::Rect captionBox = j.windowRect(moveTab->getVirtualRenderer());
+    EXPECT_TRUE(captionBox.getMinX() >= tabBox.getMinX() && captionBox.getMaxX() <= tabBox.getMaxX())
+        << "the tab's name runs past its tab";
     for (int order = 0; order < CGovernmentAffairsUI::kOrders; ++order) {
         SCOPED_TRACE("card " + std::to_string(order));
         const AffairsPanel& card = page->panel(order);
