@@ -47,9 +47,10 @@ void expectCaptions(journey::Journey& j, CGameElementList* table, const std::str
             continue;
         SCOPED_TRACE(where + ", column " + std::to_string(group->columns[i]));
         EXPECT_FALSE(journey::Journey::textOf(button).empty()) << "the column has no caption";
-        if (cocos2d::Label* title = button->getTitleRenderer())
+        if (cocos2d::Label* title = button->getTitleRenderer()) {
             EXPECT_LE(title->getContentSize().width * title->getScale(), button->getContentSize().width)
                 << "\"" << journey::Journey::textOf(button) << "\" runs past its button";
+        }
     }
 }
 
@@ -113,8 +114,9 @@ TEST(Journey, TheNewsTablesCaptionEveryColumnAndKeepTheirCellsInTheirRows)
         ASSERT_GT(tabs, 0);
         for (int tab = 0; tab < tabs; ++tab) {
             const std::string where = std::string(t.name) + " tab " + std::to_string(tab);
-            if (tab > 0)
+            if (tab > 0) {
                 ASSERT_TRUE(j.press(table->getTab(tab), where));
+            }
             EXPECT_EQ(table->getCurrentGroup(), tab) << where;
             expectCaptions(j, table, where);
             if (t.rows)

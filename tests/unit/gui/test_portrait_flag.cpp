@@ -200,8 +200,9 @@ TEST_F(CampFlagTest, ALongTitleStaysOnTheBanner)
         flag->setFlag(1, title);
         const float drawn = flag->getTitle()->getContentSize().width * flag->getTitle()->getScale();
         EXPECT_LE(drawn, room + 0.5f);
-        if (flag->getTitle()->getContentSize().width <= room)
+        if (flag->getTitle()->getContentSize().width <= room) {
             EXPECT_FLOAT_EQ(flag->getTitle()->getScale(), 1.f);
+        }
     }
 }
 
