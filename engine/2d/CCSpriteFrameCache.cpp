@@ -154,6 +154,31 @@ void SpriteFrameCache::addFramesWithDictionary(const ValueMap& dictionary, const
     addFramesWithDictionary(dictionary, texture, plist);
 }
 
+SpriteFrame* SpriteFrameCache::readAgainFromItsSheet(const std::string& name)
+{
+    // A clean-up between scenes drops the frames nothing shows at that moment, the shared interface sheets'
+    // too; the next screen that asks for one by name would otherwise get nothing until someone reads the
+    // whole sheet again. Sheets taken out on purpose have no entry here any more.
+    if (!_droppedAsUnused.count(name))
+        return nullptr;
+    for (const auto& [plist, names] : _framesOfFile) {
+        if (!names.count(name))
+            continue;
+        auto files = _filesOfSheet.find(plist);
+        if (files == _filesOfSheet.end())
+            continue;
+        const SheetFiles again = files->second;
+        const std::string sheet = plist;
+        ValueMap dictionary = FileUtils::getInstance()->getValueMapFromFile(again.description);
+        if (dictionary.empty())
+            return nullptr;
+        addFramesWithDictionary(dictionary, again.picture, sheet);
+        auto it = _frames.find(name);
+        return it == _frames.end() ? nullptr : it->second;
+    }
+    return nullptr;
+}
+
 void SpriteFrameCache::addFramesWithDictionary(const ValueMap& dictionary, Texture2D* texture, const std::string& plist)
 {
     const Value* frames = member(dictionary, "frames");
@@ -214,6 +239,7 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
         size_t dot = plist.find_last_of('.');
         textureName = (dot == std::string::npos ? plist : plist.substr(0, dot)) + ".png";
     }
+    _filesOfSheet[plist] = SheetFiles{full, textureName};
     addFramesWithDictionary(dictionary, textureName, plist);
 }
 
@@ -226,6 +252,7 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
         log("SpriteFrameCache: sheet \"%s\" is missing, empty or broken", plist.c_str());
         return;
     }
+    _filesOfSheet[plist] = SheetFiles{plist, textureFileName};
     addFramesWithDictionary(dictionary, textureFileName, plist);
 }
 
@@ -285,6 +312,8 @@ void SpriteFrameCache::removeSpriteFrames()
     _frames.clear();
     _aliases.clear();
     _framesOfFile.clear();
+    _filesOfSheet.clear();
+    _droppedAsUnused.clear();
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames()
@@ -295,12 +324,14 @@ void SpriteFrameCache::removeUnusedSpriteFrames()
             unused.push_back(name);
     for (const std::string& name : unused)
         removeSpriteFrameByName(name);
+    _droppedAsUnused.insert(unused.begin(), unused.end());
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name)
 {
     if (name.empty())
         return;
+    _droppedAsUnused.erase(name);
     std::string key = name;
     if (!_frames.count(key)) {
         auto alias = _aliases.find(name);
@@ -323,6 +354,7 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist)
         return;
     std::set<std::string> names = it->second;
     _framesOfFile.erase(it);
+    _filesOfSheet.erase(plist);
     for (const std::string& name : names)
         removeSpriteFrameByName(name);
 }
@@ -347,6 +379,8 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name)
         it = _frames.find(alias->second);
         return it == _frames.end() ? nullptr : it->second;
     }
+    if (SpriteFrame* again = readAgainFromItsSheet(name))
+        return again;
     return _missingFrameProvider ? _missingFrameProvider(name) : nullptr;
 }
 

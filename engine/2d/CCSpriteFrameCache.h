@@ -32,14 +32,16 @@ public:
 
     void addSpriteFrame(SpriteFrame* frame, const std::string& frameName);
     void removeSpriteFrames();
-    // Removes frames that nothing but the cache holds.
+    // Removes frames that nothing but the cache holds; asked for by name later, they are read again from
+    // their sheet.
     void removeUnusedSpriteFrames();
     void removeSpriteFrameByName(const std::string& name);
     void removeSpriteFramesFromFile(const std::string& plist);
     void removeSpriteFramesFromTexture(Texture2D* texture);
 
     // Not retained for the caller: the frame, else the frame of its alias (null when that is missing), else
-    // the missing-frame provider's answer.
+    // the frame again from the sheet file that gave it before a clean-up dropped it as unused, else the
+    // missing-frame provider's answer.
     SpriteFrame* getSpriteFrameByName(const std::string& name);
     size_t getSpriteFrameCount() const { return _frames.size(); }
 
@@ -49,10 +51,19 @@ private:
 
     void addFramesWithDictionary(const ValueMap& dictionary, Texture2D* texture, const std::string& plist);
     void addFramesWithDictionary(const ValueMap& dictionary, const std::string& textureName, const std::string& plist);
+    SpriteFrame* readAgainFromItsSheet(const std::string& name);
 
     std::unordered_map<std::string, SpriteFrame*> _frames;
     std::unordered_map<std::string, std::string> _aliases;
     std::unordered_map<std::string, std::set<std::string>> _framesOfFile;
+    // The sheets read from files: where each one's frames and picture are read from again.
+    struct SheetFiles {
+        std::string description;
+        std::string picture;
+    };
+    std::unordered_map<std::string, SheetFiles> _filesOfSheet;
+    // Frames the clean-up of unused ones dropped, and no one removed on purpose since.
+    std::set<std::string> _droppedAsUnused;
     MissingFrameProvider _missingFrameProvider;
 };
 

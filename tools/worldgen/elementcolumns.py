@@ -9,6 +9,11 @@ from texts_academy import ABILITY_CAPTIONS
 CAPTION_BASE = 95000
 WIDE = {1, 6, 13, 14, 17, 42, 172, 173, 174, 285, 286, 287, 289, 306, 405, 406, 431, 508, 529, 533, 535, 540, 558, 863,
         865, 867, 868}
+# Columns whose cells hold a list of names or a sentence.
+WIDE |= {432, 435, 474, 483, 484, 494, 495, 504, 505, 506, 515, 519, 531, 532, 535, 536, 559}
+# Columns whose cells join a price or up to three abilities with their values (a technology's needs, "Cost 560,Agility
+# 40", on one line), and the offices' long names.
+WIDER = {42, 533, 540, 545, 547}
 
 CAPTIONS = {
     0: "No.", 1: "Name", 6: "Faction", 12: "Loyalty", 13: "City", 14: "Task", 17: "Standing", 18: "Troops",
@@ -51,6 +56,35 @@ CAPTIONS.update({
     417: "Holder", 418: "Bonus 2", 419: "Stored", 421: "Set 2", 422: "Keeper", 423: "Skill 2", 424: "Effect 2",
     425: "Bonus 3", 427: "Seal", 428: "In store", 429: "Stars",
 })
+CAPTIONS.update({
+    # an army unit of a garrison or a force
+    431: "Army", 432: "Faction", 434: "City", 435: "Deputy", 436: "Army", 439: "Notes", 440: "Army",
+    441: "Morale", 442: "Drill", 443: "Energy", 444: "Attack", 445: "Defence", 446: "Siege", 447: "Move",
+    448: "Range", 471: "Training", 472: "Grain cost", 473: "Orders", 474: "General", 475: "Class",
+    476: "Melee atk", 477: "Ranged atk", 478: "Melee def", 479: "Ranged def", 480: "Gold cost",
+    # an army type
+    482: "Class", 483: "Army", 484: "About", 485: "Notes", 486: "Notes 2", 487: "Notes 3", 488: "Notes 4",
+    489: "Attack", 490: "Defence", 491: "Move", 492: "Range", 494: "Needs", 495: "Skill", 496: "Cost",
+    497: "Siege", 498: "Melee atk", 499: "Ranged atk", 500: "Melee def", 501: "Ranged def", 502: "General",
+    503: "City", 504: "Army", 505: "Special", 506: "Campaign",
+    # an item with its holder
+    508: "Item", 509: "Type", 510: "Grade", 511: "Unique", 512: "Count", 513: "Cost", 514: "Price",
+    515: "Bonus", 516: "Bonus 2", 517: "Skill", 518: "Set", 519: "Effect", 520: "Holder", 521: "Lord",
+    523: "Interest", 525: "Bonus 3", 526: "Skill 2", 527: "Effect 2",
+    # a technology
+    529: "Technology", 530: "Field", 531: "Requires", 532: "Requires 2", 533: "Cost", 534: "Time",
+    535: "Effect", 536: "About", 537: "Order", 538: "Cost",
+    # an office
+    540: "Office", 541: "Kind", 542: "Rank", 544: "Soldiers", 545: "Bonuses", 546: "Wages", 547: "Needs",
+    548: "No.", 549: "Rank", 550: "Order", 551: "Merit due", 552: "Merit", 553: "No.", 554: "Grade",
+    555: "Cost",
+    # a force on the march
+    558: "Leader", 559: "Faction", 560: "Post", 561: "City", 562: "Target", 563: "Generals", 564: "Units",
+    565: "Captives", 566: "Orders", 571: "Gold", 572: "Rams", 573: "Towers", 574: "Catapults", 575: "Boats",
+    576: "Galleys", 577: "Tower ships", 578: "Great ships",
+})
+# The six aptitudes in their other two forms take the captions of the first.
+CAPTIONS.update({first + k: CAPTIONS[128 + k] for first in (112, 134) for k in range(6)})
 CAPTIONS.update({c: "Lore %d" % (c - 318) for c in range(319, 386) if c not in CAPTIONS})
 CAPTIONS.update({c: "Lore %d" % (c - 359) for c in range(390, 396)})
 CAPTIONS.update({396: "Envoys", 397: "Pacts", 398: "Truces"})
@@ -80,14 +114,10 @@ TEXTS = {
 }
 
 
-# A technology's research needs read "Cost 560,Agility 40": on one line only in a column this wide.
-WIDER = {533: 340}
-
-
 def column_rows():
     rows = []
     for column in range(869):
-        width = WIDER.get(column, 220 if column in WIDE else 120)
+        width = 340 if column in WIDER else 220 if column in WIDE else 120
         caption = CAPTION_BASE + column if column in CAPTIONS else 0
         rows.append({"LanguageID": caption, "CN": width, "TC": width, "EN": width, "JP": width, "KR": width,
                      "ANDROID_CN": width, "ANDROID_EN": width})

@@ -108,6 +108,7 @@ class Sheet:
 def element_pictures():
     """The shared interface pictures ("elements/a1/..."), each with its size and caption."""
     pics = [("information_button_1_n", 48, 48, "I", PANEL), ("public_15", 52, 8, "", WARM),
+            ("public_15_2", 52, 8, "", (80, 72, 64, 255)),
             ("public_15_1", 48, 6, "", (200, 60, 40, 255)), ("new_world_26", 64, 64, "MARK", PANEL),
             ("flag_bk", 50, 55, "", PALE), ("flag_fg", 50, 55, "", (255, 255, 255, 255)),
             ("new_login_32", 32, 32, "*", (220, 180, 40, 255)), ("new_login_32_1", 32, 32, "", (90, 90, 90, 255)),

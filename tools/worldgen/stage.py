@@ -54,9 +54,10 @@ class Stage:
         t = {STORY_BASE: self.meta["stageTitle"]}
         for c in self.world["cities"]:
             t[CITY_NAME + c["id"]] = c["name"]
+        # Army type 0 is no army: a unit without a weapon or a boat names it so.
         for n in range(0, 32):
-            t[ARMY_NAME + n] = army_name(n) if n else "Militia"
-            t[ARMY_DESC + n] = "The %s of Varkelm." % (army_name(n) if n else "militia").lower()
+            t[ARMY_NAME + n] = army_name(n) if n else "None"
+            t[ARMY_DESC + n] = "The %s of Varkelm." % army_name(n).lower() if n else "No army."
         for camp in self.world["camps"]:
             t[CAMP_DESC + camp["id"]] = "%s holds %s." % (camp["name"], self.world["areas"][camp["area"]])
         return "".join("%d:%s\n" % (k, t[k]) for k in sorted(t))

@@ -3,6 +3,7 @@
 Rows are addressed by position; the first column is a row id that the game reads and ignores. Lines end in
 CR LF, columns are separated by one TAB, the colour triple by commas, and there is no header line."""
 
+from maincity import FUNCTIONS, PANEL
 from png import Canvas, labelled
 from tables import army_class, army_name
 
@@ -21,7 +22,10 @@ TEXT_STYLES += [TEXT_STYLES[0]] * (78 - len(TEXT_STYLES))
 TEXT_STYLES += [(0, 7, 8), (0, 8, 3)]
 
 # language flag, picture, extra value
-PICTURE_STYLES = [(0, "public_15", 0), (1, "banner_title", 0), (0, "public_37", 0)]
+# Rows 0 and 1: the marker under a development level, the chosen one bright and the others dim. Row 2: the
+# ornament over a tab frame's top edge that most frames name as their title picture; a thin line that keeps
+# clear of the tabs below it.
+PICTURE_STYLES = [(0, "public_15", 0), (0, "public_15_2", 0), (0, "frame_title_line", 0)]
 # Rows 93..96 (save list) and 97..100 (load list): a list row normal, hovered, selected and marked. The rows
 # between are not used by any screen yet and repeat row 0.
 PICTURE_STYLES += [PICTURE_STYLES[0]] * (93 - len(PICTURE_STYLES))
@@ -44,6 +48,10 @@ DISABLED = (90, 90, 90, 255)
 # family, title styles 0..4 (enabled, enabled and selected, unused, disabled, disabled and selected)
 BUTTON_STYLES = [("public_button_1", (1, 5, 0, 3, 3)), ("public_button_2", (1, 5, 0, 3, 3))] * 6
 BUTTON_STYLES += [("public_button_12", (7, 5, 0, 3, 3))]
+# Row 10: the desk's diplomacy button takes its pictures from this row, not from the desk's file. They are the
+# desk's other function buttons' size and look, with the button's caption: the button keeps its pictures' size.
+DESK_DIPLOMACY = "desk_diplomacy"
+BUTTON_STYLES[10] = (DESK_DIPLOMACY, (1, 5, 0, 3, 3))
 
 
 def _button_row(family, titles):
@@ -87,7 +95,8 @@ def _table(rows):
 
 def tables():
     """The six tables as {path: text}."""
-    buttons = [_button_row(f, t) for f, t in BUTTON_STYLES] + [_checkbox_row()]
+    # Row 13: the buttons that close or cancel a screen, warm brown with a light title.
+    buttons = [_button_row(f, t) for f, t in BUTTON_STYLES] + [_button_row("public_button_2", (1, 5, 0, 3, 3))]
     # Row 109: the big map's chooser entries. The rows between are not used by any screen yet and repeat row 0.
     buttons += [buttons[0]] * (109 - len(buttons))
     buttons += [_button_row("public_button_12", (1, 5, 0, 3, 3))]
@@ -127,6 +136,9 @@ def style_pictures():
         normal, hover, pressed = FAMILIES["public_button_1"]
         for suffix, fill in (("n", normal), ("h", hover), ("p", pressed), ("d", DISABLED)):
             pics.append((family + "_" + suffix, labelled(120, 40, caption, fill)))
+    desk = {"n": PANEL, "h": (70, 92, 138, 255), "p": (28, 36, 56, 255), "d": DISABLED}
+    for suffix, fill in sorted(desk.items()):
+        pics.append((DESK_DIPLOMACY + "_" + suffix, labelled(96, 96, FUNCTIONS[292 - 290], fill)))
     box = {"n": (230, 220, 200, 255), "p": (250, 200, 90, 255), "d": (120, 120, 120, 255)}
     for suffix, fill in sorted(box.items()):
         pics.append(("public_button_30_" + suffix, labelled(24, 24, "", fill)))
@@ -152,6 +164,7 @@ def style_pictures():
     flag = Canvas(96, 64, (60, 40, 30, 255))
     flag.border(0, 0, 96, 64, (20, 20, 20, 255), 3)
     pics.append(("public_37", flag))
+    pics.append(("frame_title_line", labelled(240, 8, "", (236, 196, 90, 255), edge=(150, 110, 40, 255))))
     layer = Canvas(96, 64)
     layer.fill_rect(6, 6, 84, 52, (255, 255, 255, 255))
     pics.append(("public_37_1", layer))

@@ -261,6 +261,10 @@ def _ordinal(n):
     return "%d%s" % (n, "th" if 10 <= n % 100 <= 20 else {1: "st", 2: "nd", 3: "rd"}.get(n % 10, "th"))
 
 
+# An office's unused condition and bonus slots name no ability: ability 0 is a real one (command).
+NO_ABILITY = -1
+
+
 def office_rows(texts):
     for key in office_keys():
         texts.add(7200 + key, office_name(key))
@@ -273,10 +277,10 @@ def office_rows(texts):
         otype = (0, 2, 4, 7, 9, 10)[oid % 6] if civil else (1, 3, 5, 6, 8, 11)[oid % 6]
         rows.append({"ID": oid, "Type": otype, "Name": 7200 + key, "Sort": oid, "Exploit": oid * 150,
                      "ConditionAbility0": 10 if civil else 11, "ConditionAbility0Value": min(95, 20 + oid // 5),
-                     "ConditionAbility1": 0, "ConditionAbility1Value": 0, "Level": level,
+                     "ConditionAbility1": NO_ABILITY, "ConditionAbility1Value": 0, "Level": level,
                      "Soldiers": 0 if oid == 0 else 1000 + oid * 150, "Wages": oid * 3, "Loyalty": level,
                      "Prestige": oid * 10, "Ability0": 10 if civil else 11, "Ability0Value": level,
-                     "Ability1": 0, "Ability1Value": 0, "Ability2": 0, "Ability2Value": 0,
+                     "Ability1": NO_ABILITY, "Ability1Value": 0, "Ability2": NO_ABILITY, "Ability2Value": 0,
                      "Skill": 0, "SkillValue": 0, "ContributionsCost": oid * 20})
     return rows
 

@@ -36,7 +36,8 @@ FIXED = {
     # The tab captions of the save and the load page.
     42: "Save",
     43: "Load",
-    75: "Sge",
+    # The class names: class 4 is the boats, class 5 the siege engines.
+    75: "Shp",
     87: "Inf",
     88: "Cav",
     89: "Arc",
@@ -98,8 +99,8 @@ FIXED = {
     6011: "Infantry",
     6012: "Cavalry",
     6013: "Archers",
-    6014: "Siege",
-    6639: "Navy",
+    6014: "Ships",
+    6639: "Siege",
     6675: "%s has gained the special attribute %s.",
     7034: "Cancel",
     7781: "%s",

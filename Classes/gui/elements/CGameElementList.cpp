@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "2d/CCLabel.h"
 #include "2d/CCSprite.h"
 #include "common/LanguageManager.h"
 #include "common/ProcessObjects.h"
@@ -39,6 +40,7 @@ constexpr int kSearchMaxChars = 40;
 constexpr float kHeaderHeight = 66.f;
 constexpr float kHeaderStartX = 320.f;
 constexpr float kHeaderRightEdge = 1840.f;
+constexpr float kHeaderCaptionMargin = 6.f;
 constexpr int kOkSound = 0;
 constexpr int kCancelSound = 1;
 
@@ -355,6 +357,13 @@ void CGameElementList::layoutHeader(const ColumnGroup& group)
         b->setAnchorPoint(Vec2(0.f, 0.5f));
         char caption[256];
         b->setTitleText(getColumnCaption(column, caption, sizeof caption));
+        // A caption longer than its column is written smaller, never past the button's edges.
+        if (Label* title = b->getTitleRenderer()) {
+            title->setScale(1.f);
+            const float room = width - 2 * kHeaderCaptionMargin;
+            const float wide = title->getContentSize().width;
+            title->setScale(wide > room && room > 0.f ? room / wide : 1.f);
+        }
         if (j == 0) {
             b->setPositionX(x + 3.f);
             float right = b->getPositionX() + width;

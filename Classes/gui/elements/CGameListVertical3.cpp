@@ -47,6 +47,20 @@ void markColour(Node* label, bool own)
     mark->release();
 }
 
+// A cell's text wraps at its column's width; one that still needs more lines than its row holds, or a word
+// wider than its column, is drawn smaller so that it stays inside its cell.
+void fitIntoCell(Label* label, float width, float height)
+{
+    label->setScale(1.f);
+    const Size size = label->getContentSize();
+    float scale = 1.f;
+    if (size.width > width && width > 0.f)
+        scale = width / size.width;
+    if (size.height > height && height > 0.f)
+        scale = std::min(scale, height / size.height);
+    label->setScale(scale);
+}
+
 Label* gameLabelLike(Node* model)
 {
     Label* label = createGameLabel(kLabelWidth, kLabelFontSize);
@@ -182,8 +196,14 @@ void CGameListVertical3::fillItemRow(void* element, Node* row, const Vector<Node
         else
             applyTextStyle(label, kPlainTextStyle);
         markColour(label, own);
+        fitIntoCell(label, float(getColumnWidth(column)), cellTextHeight());
     }
     layoutColumns(row);
+}
+
+float CGameListVertical3::cellTextHeight()
+{
+    return std::max(0.f, getCellSize().height - 6.f);
 }
 
 float CGameListVertical3::boxColumnX()
@@ -268,6 +288,8 @@ void CGameListVertical3::onRowStateChanged(bool selected, Node* row, bool marked
         if (health != 0)
             style = isUnwell(health) ? kUnwellTextStyle : kPlainTextStyle;
         applyTextStyle(label, style);
+        // The chosen look writes larger: the cell's text is fitted again.
+        fitIntoCell(label, label->getMaxLineWidth(), cellTextHeight());
     }
 }
 

@@ -41,6 +41,8 @@ private:
     std::vector<cocos2d::Node*> columnNodes(cocos2d::Node* row) const;
     void layoutColumns(cocos2d::Node* row);
     float boxColumnX();
+    // The height a cell's text may take in a row.
+    float cellTextHeight();
 
     CGameElementList* _table = nullptr;
     cocos2d::Node* _header = nullptr;

@@ -7,6 +7,7 @@
 #include "2d/CCNode.h"
 #include "base/CCDirector.h"
 #include "ui/UIImageView.h"
+#include "ui/UIText.h"
 
 using cocos2d::Rect;
 using cocos2d::Size;
@@ -195,6 +196,16 @@ void fitLabelBackground(cocos2d::ui::ImageView* image)
     image->setContentSize(Size(text->getContentSize().width + 25 + 30, height));
     text->setAnchorPoint(cocos2d::Vec2(0.f, 0.5f));
     text->setPosition(25.f, height * 0.54f);
+}
+
+void fitTextToWidth(cocos2d::ui::Text* text, float width)
+{
+    if (text == nullptr || width <= 0.f)
+        return;
+    text->setScale(1.f);
+    const float drawn = text->getVirtualRendererSize().width;
+    if (drawn > width)
+        text->setScale(width / drawn);
 }
 
 cocos2d::Node* findVisibleNodeByName(cocos2d::Node* node, const std::string& name)

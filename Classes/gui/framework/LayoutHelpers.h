@@ -10,7 +10,8 @@ class Label;
 class Node;
 namespace ui {
 class ImageView;
-}
+class Text;
+} // namespace ui
 } // namespace cocos2d
 
 // Sizes and places shared by many screens, in design pixels (1920 x 1080), and small helpers for sizing panels
@@ -56,6 +57,8 @@ void fitBoxToChild(cocos2d::Node* node, float minimumWidth, float height, float 
 void centerChildHorizontally(cocos2d::Node* node);
 // A nine-slice label background sized to its tag-0 text, the text 25 pixels in.
 void fitLabelBackground(cocos2d::ui::ImageView* image);
+// A text whose words are wider than the room is written smaller; one that fits keeps its own size.
+void fitTextToWidth(cocos2d::ui::Text* text, float width);
 // Depth first; a hidden node and everything below it is not searched.
 cocos2d::Node* findVisibleNodeByName(cocos2d::Node* node, const std::string& name);
 // Ends the main loop at the next frame.

@@ -5,11 +5,24 @@
 #include "gui/framework/StyleCodes.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/pages/TabPages.h"
+#include "gui/framework/LayoutHelpers.h"
 #include "gui/framework/WidgetTips.h"
 
 #include "ui/UIButton.h"
 #include "ui/UILayout.h"
 #include "ui/UIText.h"
+
+namespace {
+
+constexpr float kTabCaptionMargin = 8.f;
+
+// A long page name stays on its tab, written smaller.
+void fitTabCaption(cocos2d::ui::CheckBox* tab)
+{
+    fitTextToWidth(frameChild<cocos2d::ui::Text>(tab, 0), tab->getContentSize().width - kTabCaptionMargin);
+}
+
+} // namespace
 
 // Not the whole engine namespace: the battle map, which a later file of a batch may read, has a frame type
 // of its own by an engine name.
@@ -17,28 +30,6 @@ using cocos2d::EventMouse;
 using cocos2d::Node;
 using cocos2d::Ref;
 namespace ui = cocos2d::ui;
-
-namespace {
-
-// Room left on each side of a tab's caption.
-constexpr float kTabCaptionMargin = 8.f;
-
-} // namespace
-
-void applyTabStyle(ui::CheckBox* tab)
-{
-    if (tab == nullptr)
-        return;
-    applyWidgetStyle(tab);
-    auto* caption = frameChild<ui::Text>(tab, 0);
-    if (caption == nullptr)
-        return;
-    caption->setScale(1.f);
-    const float room = tab->getContentSize().width - 2 * kTabCaptionMargin;
-    const float width = caption->getContentSize().width;
-    if (room > 0 && width > room)
-        caption->setScale(room / width);
-}
 
 void CTabFrameBase::bindTabRow(Node* tabRow, const TabListener& listener)
 {
@@ -77,7 +68,8 @@ void CTabFrameBase::takePages(const std::vector<TabPageDescriptor*>& list, CCity
         tab->setVisible(true);
         if (auto* caption = frameChild<ui::Text>(tab, 0))
             caption->setString(CLanguageManager::getInstance()->getText(list[i]->captionId));
-        applyTabStyle(tab);
+        applyWidgetStyle(tab);
+        fitTabCaption(tab);
     }
 }
 
@@ -86,7 +78,8 @@ void CTabFrameBase::selectTabsFor(int n)
     for (int i = 0; i < static_cast<int>(m_pages.size()) && i < kTabs; ++i)
         if (m_tabs[i]) {
             m_tabs[i]->setSelected(n == i + 1);
-            applyTabStyle(m_tabs[i]);
+            applyWidgetStyle(m_tabs[i]);
+            fitTabCaption(m_tabs[i]);
         }
 }
 

@@ -85,6 +85,10 @@ void CCampFlagIcon::setFlag(int colourIndex, const std::string& title)
         _title->setTextColor(entry[3] != 0 ? cocos2d::Color4B(255, 255, 255, 255) : cocos2d::Color4B(0, 0, 0, 255));
     }
     _title->setString(title);
+    // A long title is written smaller rather than past the banner's edges.
+    const float room = _colourLayer->getContentSize().width * 0.9f;
+    const float width = _title->getContentSize().width;
+    _title->setScale(room > 0 && width > room ? room / width : 1.f);
 }
 
 cocos2d::ui::Text* createCampTitleText()

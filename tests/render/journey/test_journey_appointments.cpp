@@ -12,6 +12,8 @@
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/widgets/CGeneralHead.h"
 #include "gui/lists/CGeneralListVertical.h"
+#include "gui/widgets/MyListView2.h"
+#include "gui/widgets/MyRichText.h"
 #include "gui/dialogs/CIllustrationsUI.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "world/CCamp.h"
@@ -19,11 +21,16 @@
 #include "world/CCity.h"
 
 #include "2d/CCNode.h"
+#include "2d/CCLabel.h"
 #include "ui/UIButton.h"
+#include "ui/UIText.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -42,6 +49,68 @@ void dismissAnnouncement(journey::Journey& j)
         j.runUntil([page] { return !page->isVisible(); }, 3.f);
     }
     j.settle();
+}
+
+// Where a text is drawn: a text box's own words, not the box it may fill.
+cocos2d::Rect drawnTextBox(journey::Journey& j, cocos2d::Node* node)
+{
+    if (auto* text = dynamic_cast<cocos2d::ui::Text*>(node))
+        return j.windowRect(text->getVirtualRenderer());
+    return j.windowRect(node);
+}
+
+// No two texts of a shown row of the list are drawn over each other.
+void expectNoTextOverText(journey::Journey& j, MyListView2* list, const std::string& where)
+{
+    ASSERT_NE(list, nullptr) << where;
+    std::vector<cocos2d::Node*> rows;
+    for (cocos2d::Node* row : list->getRowsNode()->getChildren())
+        if (row->isVisible())
+            rows.push_back(row);
+    ASSERT_FALSE(rows.empty()) << where << ": no row is drawn";
+    for (cocos2d::Node* row : rows) {
+        std::vector<std::pair<std::string, cocos2d::Rect>> texts;
+        std::function<void(cocos2d::Node*)> walk = [&](cocos2d::Node* node) {
+            for (cocos2d::Node* child : node->getChildren()) {
+                if (!child->isVisible())
+                    continue;
+                // A rich text's runs sit side by side: it counts as one text, the box round its runs.
+                if (auto* rich = dynamic_cast<MyRichText*>(child)) {
+                    std::string words;
+                    cocos2d::Rect box;
+                    for (cocos2d::Label* run : rich->getRunLabels()) {
+                        if (run->getString().empty())
+                            continue;
+                        const cocos2d::Rect drawn = j.windowRect(run);
+                        box = words.empty() ? drawn : box.unionWithRect(drawn);
+                        words += run->getString() + " ";
+                    }
+                    if (!words.empty())
+                        texts.emplace_back(words, box);
+                    continue;
+                }
+                const std::string words = journey::Journey::textOf(child);
+                if (!words.empty())
+                    texts.emplace_back(words, drawnTextBox(j, child));
+                walk(child);
+            }
+        };
+        walk(row);
+        for (std::size_t a = 0; a < texts.size(); ++a)
+            for (std::size_t b = a + 1; b < texts.size(); ++b)
+                EXPECT_FALSE(texts[a].second.intersectsRect(texts[b].second))
+                    << where << ": \"" << texts[a].first << "\" is drawn over \"" << texts[b].first << "\"";
+    }
+}
+
+// Every shown column of the pick table has its caption.
+void expectCaptionedColumns(CGameElementList* table)
+{
+    const ColumnGroup* group = table->currentColumnGroup();
+    ASSERT_NE(group, nullptr);
+    for (int i = 0; i < group->count && i < CGameElementList::kHeaderCount; ++i)
+        EXPECT_FALSE(journey::Journey::textOf(table->getHeaderButton(i)).empty())
+            << "column " << group->columns[i] << " of the pick table has no caption";
 }
 
 } // namespace
@@ -70,6 +139,8 @@ TEST(Journey, AGovernorAndATeacherAppointedThroughTheirPages)
     ASSERT_NE(target, nullptr) << "no city of the camp but the capital is offered";
     ASSERT_TRUE(j.press(j.findText(target->getName(), cities), "city " + std::string(target->getName())));
     CGeneralListVertical* officers = page->satrapGenerals();
+    expectNoTextOverText(j, cities, "the cities");
+    expectNoTextOverText(j, officers, "the officers");
     CGeneral* governor = nullptr;
     for (int i = 0; i < officers->getItemCount() && !governor; ++i) {
         auto* officer = static_cast<CGeneral*>(officers->getItem(i));
@@ -97,6 +168,7 @@ TEST(Journey, AGovernorAndATeacherAppointedThroughTheirPages)
     CGameElementList* table = CGameElementList::getMain();
     ASSERT_TRUE(table && table->isOpen()) << "the head opened no pick table; top " << j.topScreenName();
     ASSERT_GT(table->getInnerList()->getItemCount(), 0);
+    expectCaptionedColumns(table);
     auto* teacher = static_cast<CGeneral*>(table->getInnerList()->getItem(0));
     ASSERT_NE(teacher, nullptr);
     ASSERT_TRUE(j.press(j.findText(fullName(teacher), table), "teacher " + fullName(teacher)));

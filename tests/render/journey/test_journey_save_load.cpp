@@ -15,6 +15,7 @@
 #include "world/CCity.h"
 
 #include "2d/CCNode.h"
+#include "platform/CCImage.h"
 #include "ui/UIButton.h"
 #include "ui/UIText.h"
 
@@ -82,6 +83,26 @@ void expectQuestionOverTheFrame(journey::Journey& j, CArchiveFileUI* list)
     EXPECT_GT(covered, 0) << "the frame shows no button";
 }
 
+// The desk's diplomacy button as drawn in a picture of the window: its box, and how much it draws there
+// beside its neighbour, a captioned button of the same row.
+struct DiplomacyButtonLook {
+    cocos2d::Rect box;
+    int drawn = 0;
+    int neighbourDrawn = 0;
+};
+
+DiplomacyButtonLook diplomacyButtonLook(journey::Journey& j, cocos2d::Image* picture)
+{
+    CMainUI* desk = CMainUI::existing();
+    DiplomacyButtonLook look;
+    if (!desk || !picture)
+        return look;
+    look.box = j.windowRect(desk->functionButton(292));
+    look.drawn = journey::drawnInBox(picture, look.box);
+    look.neighbourDrawn = journey::drawnInBox(picture, j.windowRect(desk->functionButton(291)));
+    return look;
+}
+
 } // namespace
 
 TEST(Journey, SaveIntoASlotLeaveAndLoadItFromTheTitleMenu)
@@ -89,6 +110,11 @@ TEST(Journey, SaveIntoASlotLeaveAndLoadItFromTheTitleMenu)
     journey::Journey j("save_load");
     ASSERT_TRUE(j.started());
     ASSERT_TRUE(journey::startSampleCampaign(j, "first"));
+    // The desk as a new game shows it: the diplomacy button carries its caption as its neighbours do.
+    cocos2d::Image* newDesk = j.shot("new desk");
+    ASSERT_NE(newDesk, nullptr);
+    const DiplomacyButtonLook before = diplomacyButtonLook(j, newDesk);
+    EXPECT_GT(before.drawn, before.neighbourDrawn * 4 / 5) << "the diplomacy button is drawn blank";
     ASSERT_TRUE(journey::endMonthFromTheDesk(j, "first month"));
     CTurnBased* turn = CTurnBased::getInstance();
     const int savedYear = turn->year;
@@ -135,7 +161,16 @@ TEST(Journey, SaveIntoASlotLeaveAndLoadItFromTheTitleMenu)
         30.f))
         << "the loaded campaign does not reach the desk; section " << journey::runningSectionKind() << ", top " << j.topScreenName();
     j.settle();
-    j.shot("loaded");
+    cocos2d::Image* loadedDesk = j.shot("loaded");
+    ASSERT_NE(loadedDesk, nullptr);
+    // The loaded desk is drawn as the new one was: the diplomacy button keeps its look after a load.
+    const DiplomacyButtonLook after = diplomacyButtonLook(j, loadedDesk);
+    EXPECT_EQ(after.box, before.box);
+    EXPECT_GT(after.drawn, after.neighbourDrawn * 4 / 5) << "the diplomacy button is drawn blank after the load";
+    EXPECT_LT(journey::changedInBox(newDesk, loadedDesk, after.box), after.box.size.width * after.box.size.height / 20)
+        << "the diplomacy button looks otherwise after the load";
+    newDesk->release();
+    loadedDesk->release();
     turn = CTurnBased::getInstance();
     EXPECT_EQ(turn->year, savedYear);
     EXPECT_EQ(turn->month, savedMonth);

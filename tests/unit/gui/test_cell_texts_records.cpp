@@ -83,7 +83,7 @@ TEST_F(RecordCellTextTest, Technologies)
                  {531, lang(8708)},
                  {532, ""},
                  {533, lang(6671) + " 400," + caption(53) + " 60"},
-                 {534, "3 months"},
+                 {534, "3 mo."},
                  {537, "12"},
                  {538, std::to_string(3 * 400)}},
                 "technology");

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "2d/CCSprite.h"
+#include "2d/CCSpriteFrameCache.h"
 #include "GuiFixture.h"
 #include "../ui/UiTouch.h"
 #include "WorldFixture.h"
@@ -182,6 +183,26 @@ TEST_F(CampFlagTest, TheLayerTakesThePaletteColourAndTheTitleStaysReadable)
         EXPECT_EQ(getCampColors(&text, c.index, &colour), &text);
         EXPECT_EQ(text, c.text);
         EXPECT_EQ(Color3B(colour.r, colour.g, colour.b), c.layer);
+    }
+}
+
+// The banner holds the whole title: a long leader's name is written smaller, a short one at its own size, and
+// the next short one grows back.
+TEST_F(CampFlagTest, ALongTitleStaysOnTheBanner)
+{
+    cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/elements/a1.plist");
+    CCampFlagIcon* flag = CCampFlagIcon::create();
+    ASSERT_NE(flag, nullptr);
+    const float room = flag->getColourLayer()->getContentSize().width * 0.9f;
+    ASSERT_GT(room, 0);
+    for (const char* title : {"A", "Dastmor Nerys of the Long Road", "Iskar Ulric", "B"}) {
+        SCOPED_TRACE(title);
+        flag->setFlag(1, title);
+        const float drawn = flag->getTitle()->getContentSize().width * flag->getTitle()->getScale();
+        EXPECT_LE(drawn, room + 0.5f);
+        if (flag->getTitle()->getContentSize().width <= room) {
+            EXPECT_FLOAT_EQ(flag->getTitle()->getScale(), 1.f);
+        }
     }
 }
 

@@ -10,8 +10,9 @@
 
 using namespace cocos2d;
 
-// A sheet whose frames a clean-up between scenes dropped is read again by the next screen that loads it; a
-// game that cleans up after a battle or a stage would otherwise draw the world map without its pictures.
+// A sheet whose frames a clean-up between scenes dropped is read again by the next screen that loads it or
+// asks for one of them by name; a game that cleans up after a battle or a stage would otherwise draw the world
+// map and the desk without their pictures.
 
 namespace {
 
@@ -59,13 +60,24 @@ TEST_F(SheetReload, ASheetThatLostUnusedFramesIsReadAgain)
 
     frames->removeUnusedSpriteFrames();
     TextureCache::getInstance()->removeUnusedTextures();
-    EXPECT_EQ(frames->getSpriteFrameByName("dropped.png"), nullptr);
-    EXPECT_EQ(frames->getSpriteFrameByName("kept.png"), kept);
+    EXPECT_EQ(frames->getSpriteFrameCount(), 1u) << "only the frame in use is left";
     EXPECT_FALSE(frames->isSpriteFramesWithFileLoaded(m_plist));
 
+    // A screen that loads the sheet again gets the dropped frames back.
     frames->addSpriteFramesWithFile(m_plist);
     EXPECT_NE(frames->getSpriteFrameByName("dropped.png"), nullptr);
     EXPECT_EQ(frames->getSpriteFrameByName("kept.png"), kept) << "a frame in use is not replaced";
+    EXPECT_TRUE(frames->isSpriteFramesWithFileLoaded(m_plist));
+
+    // So does one that only asks for a dropped frame by its name: the desk built right after a new game's
+    // clean-up asks for the shared interface sheet's pictures so.
+    PoolManager::getInstance()->getCurrentPool()->clear();
+    frames->removeUnusedSpriteFrames();
+    EXPECT_FALSE(frames->isSpriteFramesWithFileLoaded(m_plist));
+    SpriteFrame* again = frames->getSpriteFrameByName("dropped.png");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getRect(), Rect(4, 0, 4, 4));
+    EXPECT_EQ(frames->getSpriteFrameByName("kept.png"), kept);
     EXPECT_TRUE(frames->isSpriteFramesWithFileLoaded(m_plist));
 
     // Removing the sheet still takes every frame it named, the one read before the clean-up too.
@@ -81,6 +93,11 @@ TEST_F(SheetReload, AFrameRemovedByNameComesBackWithItsSheet)
     frames->addSpriteFramesWithFile(m_plist);
     frames->removeSpriteFrameByName("dropped.png");
     EXPECT_FALSE(frames->isSpriteFramesWithFileLoaded(m_plist));
+    // Taken out on purpose, a frame asked for by name stays out, even after a clean-up.
+    PoolManager::getInstance()->getCurrentPool()->clear();
+    frames->removeUnusedSpriteFrames();
+    EXPECT_EQ(frames->getSpriteFrameByName("dropped.png"), nullptr);
+    EXPECT_NE(frames->getSpriteFrameByName("kept.png"), nullptr) << "dropped as unused: read again";
     frames->addSpriteFramesWithFile(m_plist);
     EXPECT_NE(frames->getSpriteFrameByName("dropped.png"), nullptr);
     EXPECT_EQ(frames->getSpriteFrameCount(), 2u);

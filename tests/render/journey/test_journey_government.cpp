@@ -1,0 +1,106 @@
+// A player unfolds the capital panel's "More" over the top buttons and folds it again, then opens the
+// government page from the desk's first function button: its five development cards lie inside the window,
+// its tabs hold their names, "Assign" puts officers on the cards and the frame's OK sends those officers to work.
+#include "JourneyHarness.h"
+
+#include "general/CGeneral.h"
+#include "game/CWork.h"
+#include "gui/dialogs/CIllustrationsUI.h"
+#include "gui/pages/TabFrameMenus.h"
+#include "gui/state/CGovernmentAffairsUI.h"
+#include "gui/widgets/CGeneralHead.h"
+
+#include "2d/CCNode.h"
+#include "platform/CCImage.h"
+#include "ui/UIButton.h"
+#include "ui/UIText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool insideWindow(const cocos2d::Rect& box)
+{
+    return box.getMinX() >= 0 && box.getMinY() >= 0 && box.getMaxX() <= journey::Journey::kWindowWidth &&
+           box.getMaxY() <= journey::Journey::kWindowHeight;
+}
+
+} // namespace
+
+TEST(Journey, TheMorePanelLiesOverTheTopButtonsAndTheGovernmentPageSendsItsOfficers)
+{
+    journey::Journey j("government");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+
+    // "More" unfolds the city's other values over the top rows: where they meet, the window shows the panel.
+    cocos2d::Node* news = j.findText("News");
+    ASSERT_NE(news, nullptr);
+    ASSERT_NE(j.lastShot(), nullptr);
+    cocos2d::Image* folded = j.lastShot();
+    folded->retain();
+    ASSERT_TRUE(j.pressText("More", "more"));
+    cocos2d::Node* values = j.find("CMainUI/otherResNode");
+    ASSERT_NE(values, nullptr);
+    ASSERT_TRUE(values->isVisible());
+    const cocos2d::Rect panelBox = j.windowRect(values);
+    const cocos2d::Rect newsBox = j.windowRect(news);
+    ASSERT_TRUE(panelBox.intersectsRect(newsBox)) << "the sample desk's panel no longer reaches the top buttons";
+    const float left = std::max(panelBox.getMinX(), newsBox.getMinX());
+    const float top = std::max(panelBox.getMinY(), newsBox.getMinY());
+    const cocos2d::Rect both(left, top, std::min(panelBox.getMaxX(), newsBox.getMaxX()) - left,
+                             std::min(panelBox.getMaxY(), newsBox.getMaxY()) - top);
+    EXPECT_GT(journey::changedInBox(folded, j.lastShot(), both), both.size.width * both.size.height / 3)
+        << "the top button is drawn over the unfolded panel";
+    folded->release();
+    ASSERT_TRUE(j.pressText("More", "fold more"));
+    EXPECT_FALSE(values->isVisible());
+
+    // The government page in its frame: every card's head, clear button and level buttons inside the window.
+    ASSERT_TRUE(j.pressPath("CMainUI/func_node/290/0", "menu"));
+    CGovernmentAffairsUI* page = CGovernmentAffairsUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    // The frame's longest tab name stays on its tab.
+    auto* moveTab = dynamic_cast<cocos2d::ui::Text*>(j.findText("Move the capital"));
+    ASSERT_NE(moveTab, nullptr);
+    ASSERT_NE(moveTab->getParent(), nullptr);
+    const cocos2d::Rect tabBox = j.windowRect(moveTab->getParent());
+    const cocos2d::Rect captionBox = j.windowRect(moveTab->getVirtualRenderer());
+    EXPECT_TRUE(captionBox.getMinX() >= tabBox.getMinX() && captionBox.getMaxX() <= tabBox.getMaxX())
+        << "the tab's name runs past its tab";
+    for (int order = 0; order < CGovernmentAffairsUI::kOrders; ++order) {
+        SCOPED_TRACE("card " + std::to_string(order));
+        const AffairsPanel& card = page->panel(order);
+        ASSERT_NE(card.head, nullptr);
+        EXPECT_TRUE(insideWindow(j.windowRect(card.head)));
+        EXPECT_TRUE(insideWindow(j.windowRect(card.clear)));
+        for (cocos2d::ui::Button* level : card.levels)
+            EXPECT_TRUE(insideWindow(j.windowRect(level)));
+    }
+
+    // "Assign" fills the cards with the capital's officers; OK sends them to their orders.
+    ASSERT_TRUE(j.pressText("Assign", "assign"));
+    std::vector<CGeneral*> assigned;
+    for (int order = 0; order < CGovernmentAffairsUI::kOrders; ++order)
+        if (CGeneral* officer = page->panel(order).general)
+            assigned.push_back(officer);
+    ASSERT_FALSE(assigned.empty()) << "Assign put nobody on the cards";
+    ASSERT_TRUE(j.press(getFrameButton(0), "government OK"));
+    CIllustrationsUI* announcement = CIllustrationsUI::getInstance();
+    for (int clicks = 0; clicks < 5 && announcement->isVisible(); ++clicks) {
+        j.clickAt({journey::Journey::kWindowWidth / 2, journey::Journey::kWindowHeight / 2});
+        j.runUntil([announcement] { return !announcement->isVisible(); }, 3.f);
+    }
+    j.settle();
+    j.shot("orders given");
+    for (CGeneral* officer : assigned) {
+        const int type = officer->getWork()->getType();
+        EXPECT_TRUE(officer->isBusy() && type >= 0 && type < CGovernmentAffairsUI::kOrders)
+            << "an assigned officer is not on a development order";
+    }
+    EXPECT_EQ(j.missingTexts(), 0u);
+}

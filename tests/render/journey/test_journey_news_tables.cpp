@@ -1,0 +1,129 @@
+// A player opens the desk's News and each of its tables of armies, technologies, offices, marching forces,
+// army types and engines, and goes through every tab: each column carries its caption within its button,
+// and every cell's text stays inside its row.
+#include "JourneyHarness.h"
+
+#include "gui/elements/CGameElementList.h"
+#include "gui/elements/CGameListVertical3.h"
+
+#include "2d/CCLabel.h"
+#include "2d/CCNode.h"
+#include "ui/UIButton.h"
+#include "ui/UICheckBox.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+bool shown(const cocos2d::Node* node)
+{
+    for (; node; node = node->getParent())
+        if (!node->isVisible())
+            return false;
+    return true;
+}
+
+bool holds(const cocos2d::Rect& outer, const cocos2d::Rect& inner)
+{
+    constexpr float kSlack = 1.f;
+    return inner.getMinX() >= outer.getMinX() - kSlack && inner.getMaxX() <= outer.getMaxX() + kSlack &&
+           inner.getMinY() >= outer.getMinY() - kSlack && inner.getMaxY() <= outer.getMaxY() + kSlack;
+}
+
+// Every shown column caption is a text of its own, drawn within its button.
+void expectCaptions(journey::Journey& j, CGameElementList* table, const std::string& where)
+{
+    const ColumnGroup* group = table->currentColumnGroup();
+    ASSERT_NE(group, nullptr) << where;
+    for (int i = 0; i < group->count && i < CGameElementList::kHeaderCount; ++i) {
+        cocos2d::ui::Button* button = table->getHeaderButton(i);
+        ASSERT_NE(button, nullptr) << where;
+        const cocos2d::Rect box = j.windowRect(button);
+        // Captions scrolled out of the header's frame are not drawn.
+        if (!shown(button) || box.getMinX() >= journey::Journey::kWindowWidth)
+            continue;
+        SCOPED_TRACE(where + ", column " + std::to_string(group->columns[i]));
+        EXPECT_FALSE(journey::Journey::textOf(button).empty()) << "the column has no caption";
+        if (cocos2d::Label* title = button->getTitleRenderer()) {
+            EXPECT_LE(title->getContentSize().width * title->getScale(), button->getContentSize().width)
+                << "\"" << journey::Journey::textOf(button) << "\" runs past its button";
+        }
+    }
+}
+
+// Every text of a shown row lies inside the row.
+void expectCellsInsideRows(journey::Journey& j, CGameElementList* table, const std::string& where)
+{
+    cocos2d::Node* rows = table->getInnerList()->getRowsNode();
+    ASSERT_NE(rows, nullptr) << where;
+    int checked = 0;
+    for (cocos2d::Node* row : rows->getChildren()) {
+        if (!shown(row))
+            continue;
+        const cocos2d::Rect rowBox = j.windowRect(row);
+        std::function<void(cocos2d::Node*)> walk = [&](cocos2d::Node* node) {
+            for (cocos2d::Node* child : node->getChildren()) {
+                if (!child->isVisible())
+                    continue;
+                if (auto* label = dynamic_cast<cocos2d::Label*>(child); label && !label->getString().empty()) {
+                    ++checked;
+                    // The columns past the row's right end are clipped until the player scrolls to them:
+                    // a text keeps to its row's height and to its column's width.
+                    const cocos2d::Rect box = j.windowRect(label);
+                    EXPECT_TRUE(holds(cocos2d::Rect(box.getMinX(), rowBox.getMinY(), box.size.width, rowBox.size.height),
+                                      box))
+                        << where << ": \"" << label->getString() << "\" runs above or below its row";
+                    EXPECT_LE(label->getContentSize().width * label->getScale(), label->getMaxLineWidth() + 1.f)
+                        << where << ": \"" << label->getString() << "\" is wider than its column";
+                }
+                walk(child);
+            }
+        };
+        walk(row);
+    }
+    EXPECT_GT(checked, 0) << where << ": no cell text was drawn";
+}
+
+struct NewsTable {
+    int item;         // the News menu's entry
+    const char* name; // for messages and shots
+    bool rows;        // whether the sample campaign's first month fills it
+};
+
+} // namespace
+
+TEST(Journey, TheNewsTablesCaptionEveryColumnAndKeepTheirCellsInTheirRows)
+{
+    journey::Journey j("news_tables");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    const NewsTable tables[] = {
+        {5, "garrisons", true}, {6, "technologies", true}, {7, "offices", true},
+        {9, "marching forces", false}, {10, "army types", true}, {11, "engines", true},
+    };
+    for (const NewsTable& t : tables) {
+        SCOPED_TRACE(t.name);
+        ASSERT_TRUE(j.pressText("News", std::string("news for ") + t.name));
+        ASSERT_TRUE(j.pressPath("qingbao_ui/2000/2/" + std::to_string(t.item), t.name));
+        auto* table = dynamic_cast<CGameElementList*>(j.topScreen());
+        ASSERT_NE(table, nullptr) << "the top screen is " << j.topScreenName();
+        const int tabs = static_cast<int>(table->getColumnGroups().size());
+        ASSERT_GT(tabs, 0);
+        for (int tab = 0; tab < tabs; ++tab) {
+            const std::string where = std::string(t.name) + " tab " + std::to_string(tab);
+            if (tab > 0) {
+                ASSERT_TRUE(j.press(table->getTab(tab), where));
+            }
+            EXPECT_EQ(table->getCurrentGroup(), tab) << where;
+            expectCaptions(j, table, where);
+            if (t.rows)
+                expectCellsInsideRows(j, table, where);
+        }
+        ASSERT_TRUE(j.press(table->getCancelButton(), std::string("close ") + t.name));
+        EXPECT_EQ(j.topScreenName(), "CMainUI");
+    }
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
