@@ -24,6 +24,14 @@ void fitTabCaption(cocos2d::ui::CheckBox* tab)
 
 } // namespace
 
+void applyTabStyle(cocos2d::ui::CheckBox* tab)
+{
+    if (tab == nullptr)
+        return;
+    applyWidgetStyle(tab);
+    fitTabCaption(tab);
+}
+
 // Not the whole engine namespace: the battle map, which a later file of a batch may read, has a frame type
 // of its own by an engine name.
 using cocos2d::EventMouse;
@@ -68,8 +76,7 @@ void CTabFrameBase::takePages(const std::vector<TabPageDescriptor*>& list, CCity
         tab->setVisible(true);
         if (auto* caption = frameChild<ui::Text>(tab, 0))
             caption->setString(CLanguageManager::getInstance()->getText(list[i]->captionId));
-        applyWidgetStyle(tab);
-        fitTabCaption(tab);
+        applyTabStyle(tab);
     }
 }
 
@@ -78,8 +85,7 @@ void CTabFrameBase::selectTabsFor(int n)
     for (int i = 0; i < static_cast<int>(m_pages.size()) && i < kTabs; ++i)
         if (m_tabs[i]) {
             m_tabs[i]->setSelected(n == i + 1);
-            applyWidgetStyle(m_tabs[i]);
-            fitTabCaption(m_tabs[i]);
+            applyTabStyle(m_tabs[i]);
         }
 }
 
