@@ -344,7 +344,7 @@ TEST_F(DiplomacyScreen, TheJointAttackRefusesWithoutCostAndOnSuccessMarchesOnceP
     screen->onTargetCityChosen(city(5));
     EXPECT_EQ(screen->targetCity(), city(5));
     ASSERT_EQ(screen->launchingCity(), launching);
-    EXPECT_EQ(screen->pageText(6, {3, 254}), "2 months");
+    EXPECT_EQ(screen->pageText(6, {3, 254}), "2 mo.");
     screen->setOffer(4000, 0);
     // Seven officers: nothing to gain, and the confirm is refused without an action or a payment.
     EXPECT_EQ(screen->successBar()->getPercent(), 0);
