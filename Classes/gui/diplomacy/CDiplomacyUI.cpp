@@ -32,6 +32,7 @@
 #include "gui/pages/PageCaptions.h"
 #include "gui/pages/PageColumns.h"
 #include "gui/pages/PageWidgets.h"
+#include "gui/pages/TabFrameMenus.h"
 #include "gui/widgets/CGeneralHead.h"
 #include "gui/widgets/MyRichText.h"
 #include "gui/lists/CGeneralListVertical.h"
@@ -103,11 +104,6 @@ constexpr const char* kWordsLine = "<codelist><code ts=\"4\">%s</code><code ts=\
 void playOk()
 {
     SoundManager::getInstance()->playUISound(0);
-}
-
-ui::Text* textAt(Node* parent, int tag)
-{
-    return parent ? dynamic_cast<ui::Text*>(parent->getChildByTag(tag)) : nullptr;
 }
 
 std::string arrow()
@@ -288,7 +284,7 @@ bool CDiplomacyUI::buildPages()
             return false;
         box->setSelected(false);
         box->addEventListener([this, k](Ref*, ui::CheckBox::EventType) { onMonthsOption(50 + k); });
-        setPageText(textAt(box, 0), pagetext::formatTextPlain(kMonthsText, kMonthsOptions[k]));
+        setPageText(frameChild<ui::Text>(box, 0), pagetext::formatTextPlain(kMonthsText, kMonthsOptions[k]));
     }
     Node* breakOff = pagePanel(visit::kBreakAlliance);
     for (int k = 0; k < 4; ++k)
@@ -604,8 +600,8 @@ void CDiplomacyUI::setRemainingActions(int n)
 ui::Text* CDiplomacyUI::headerText(int tag) const
 {
     if (tag == 101 || tag == 201)
-        return textAt(m_header->getChildByTag(tag), 0);
-    return textAt(m_header, tag);
+        return frameChild<ui::Text>(m_header->getChildByTag(tag), 0);
+    return frameChild<ui::Text>(m_header, tag);
 }
 
 std::string CDiplomacyUI::pageText(int kind, std::initializer_list<int> path) const
@@ -676,8 +672,8 @@ void CDiplomacyUI::refreshGoods(Node* page, int moneyRow, int foodRow, int itemI
     const int rows[] = {moneyRow, foodRow};
     for (int k = 0; k < 2; ++k) {
         Node* row = page->getChildByTag(rows[k]);
-        setPageText(textAt(row, 0), pagetext::formatPlain("%d", offer[k]));
-        setPageText(textAt(row, 1), pagetext::formatPlain("%d", held[k]));
+        setPageText(frameChild<ui::Text>(row, 0), pagetext::formatPlain("%d", offer[k]));
+        setPageText(frameChild<ui::Text>(row, 1), pagetext::formatPlain("%d", held[k]));
     }
     auto* image = dynamic_cast<ui::ImageView*>(page->getChildByTag(itemImage));
     if (image == nullptr)
@@ -685,7 +681,7 @@ void CDiplomacyUI::refreshGoods(Node* page, int moneyRow, int foodRow, int itemI
     char path[512] = "";
     char name[256] = "";
     image->loadTexture(m_item ? m_item->getIconPath(path, sizeof path) : kNoItemPicture);
-    setPageText(textAt(image, itemImage == 31 ? 1 : 0),
+    setPageText(frameChild<ui::Text>(image, itemImage == 31 ? 1 : 0),
                 m_item ? m_item->getName(name, sizeof name) : pagetext::text(kNoItemText));
 }
 
@@ -734,7 +730,7 @@ std::vector<CGeneral*> CDiplomacyUI::chosenCaptives() const
 
 void CDiplomacyUI::refreshCaptiveCount()
 {
-    setPageText(textAt(pagePanel(visit::kRansom)->getChildByTag(33), 0),
+    setPageText(frameChild<ui::Text>(pagePanel(visit::kRansom)->getChildByTag(33), 0),
                 pagetext::formatPlain("%d/%d", m_captives->getSelectedCount(), m_captives->getItemCount()));
 }
 
@@ -820,8 +816,8 @@ void CDiplomacyUI::showTechSlot(int tech, int value, Node* slot)
     if (button == nullptr)
         return;
     auto* icon = dynamic_cast<ui::ImageView*>(button->getChildByTag(1));
-    auto* name = textAt(button, 2);
-    auto* valueText = textAt(slot->getChildByTag(2), 1);
+    auto* name = frameChild<ui::Text>(button, 2);
+    auto* valueText = frameChild<ui::Text>(slot->getChildByTag(2), 1);
     const TTechnology* row = tech != 0 ? CTechnologyTable::getInstance()->find(tech) : nullptr;
     if (row != nullptr) {
         const std::string frame = pagetext::formatPlain("technologicon/%d.png", tech);
@@ -908,17 +904,17 @@ void CDiplomacyUI::refreshTargetCityPanel()
     Node* panel = pagePanel(visit::kJointAttack)->getChildByTag(3);
     if (panel == nullptr)
         return;
-    setPageText(textAt(panel->getChildByTag(100), 2),
+    setPageText(frameChild<ui::Text>(panel->getChildByTag(100), 2),
                 m_targetCity ? std::string(m_targetCity->getName()) : pagetext::text(kNoItemText));
     for (int tag = 250; tag <= 254; ++tag)
-        setPageText(textAt(panel, tag), "---");
+        setPageText(frameChild<ui::Text>(panel, tag), "---");
     if (m_targetCity == nullptr || m_launchingCity == nullptr)
         return;
     const int columns[] = {173, 174, 179, 192};
     for (int k = 0; k < 4; ++k)
-        setPageText(textAt(panel, 250 + k), pagetext::cellText(m_targetCity, columns[k]));
+        setPageText(frameChild<ui::Text>(panel, 250 + k), pagetext::cellText(m_targetCity, columns[k]));
     const int distance = CCityManager::getInstance()->getDistance(m_launchingCity, m_targetCity);
-    setPageText(textAt(panel, 254), pagetext::formatTextPlain(kMarchText, visit::marchMonths(distance)));
+    setPageText(frameChild<ui::Text>(panel, 254), pagetext::formatTextPlain(kMarchText, visit::marchMonths(distance)));
 }
 
 void CDiplomacyUI::refreshJointAttackTerms()
@@ -928,16 +924,16 @@ void CDiplomacyUI::refreshJointAttackTerms()
         return;
     for (int row = 1; row <= 4; ++row)
         for (int child = 0; child < 2; ++child)
-            setPageText(textAt(terms->getChildByTag(row), child), "---");
+            setPageText(frameChild<ui::Text>(terms->getChildByTag(row), child), "---");
     if (m_targetCity == nullptr || m_launchingCity == nullptr)
         return;
     const std::string launching = m_launchingCity->getName();
     const auto row = [terms](int n, const std::string& label, const std::string& value, int style) {
         Node* line = terms->getChildByTag(n);
-        setPageText(textAt(line, 0), label);
-        setPageText(textAt(line, 1), value);
+        setPageText(frameChild<ui::Text>(line, 0), label);
+        setPageText(frameChild<ui::Text>(line, 1), value);
         if (style >= 0)
-            applyTextStyle(textAt(line, 1), style);
+            applyTextStyle(frameChild<ui::Text>(line, 1), style);
     };
     row(1, pagetext::text(kLaunchingLabel), launching, -1);
     const int officers = static_cast<int>(m_launchingCity->getOfficerList().size());

@@ -8,6 +8,7 @@
 #include "general/CArmyType.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
+#include "gui/pages/TabFrameMenus.h"
 #include "gui/widgets/CCampFlagIcon.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
@@ -79,11 +80,6 @@ std::string fullName(const CGeneral* general)
     return name ? name : "";
 }
 
-ui::Text* textAt(Node* parent, int tag)
-{
-    return parent ? dynamic_cast<ui::Text*>(parent->getChildByTag(tag)) : nullptr;
-}
-
 } // namespace
 
 CTroopsDetailinfoUI* CTroopsDetailinfoUI::getInstance()
@@ -131,8 +127,8 @@ bool CTroopsDetailinfoUI::initScreen()
     Node* flagHolder = header ? header->getChildByTag(3) : nullptr;
     Node* headHolder = header ? header->getChildByTag(0) : nullptr;
     Node* nameHolder = header ? header->getChildByTag(666) : nullptr;
-    m_forceName = textAt(nameHolder, 1);
-    m_leaderLine = textAt(header, 2);
+    m_forceName = frameChild<ui::Text>(nameHolder, 1);
+    m_leaderLine = frameChild<ui::Text>(header, 2);
     m_flag = CCampFlagIcon::create();
     m_leaderHead = CGeneralHead::createHead(4);
     if (flagHolder == nullptr || headHolder == nullptr || m_forceName == nullptr || m_leaderLine == nullptr ||
@@ -142,7 +138,7 @@ bool CTroopsDetailinfoUI::initScreen()
     headHolder->addChild(m_leaderHead);
     Node* info = m_panel->getChildByTag(kInfoTag);
     for (int n = 0; n < kInfoLabels; ++n)
-        if ((m_info[static_cast<std::size_t>(n)] = textAt(info, n)) == nullptr)
+        if ((m_info[static_cast<std::size_t>(n)] = frameChild<ui::Text>(info, n)) == nullptr)
             return false;
     if (!initRows(m_panel->getChildByTag(kUnitsTag)))
         return false;
@@ -164,18 +160,18 @@ bool CTroopsDetailinfoUI::initRows(Node* units)
         UnitRow& row = m_rows[static_cast<std::size_t>(i)];
         row.node = units->getChildByTag(i);
         Node* headHolder = row.node ? row.node->getChildByTag(0) : nullptr;
-        row.name = textAt(row.node, kUnitNameTag);
+        row.name = frameChild<ui::Text>(row.node, kUnitNameTag);
         row.head = CGeneralHead::createHead(5);
         if (headHolder == nullptr || row.name == nullptr || row.head == nullptr)
             return false;
         headHolder->addChild(row.head);
         for (int n = 0; n < 4; ++n)
-            if ((row.texts[static_cast<std::size_t>(n)] = textAt(row.node, n + 1)) == nullptr)
+            if ((row.texts[static_cast<std::size_t>(n)] = frameChild<ui::Text>(row.node, n + 1)) == nullptr)
                 return false;
     }
     Node* totals = units->getChildByTag(kTotalsTag);
     for (int n = 0; n < kTotals; ++n)
-        if ((m_totals[static_cast<std::size_t>(n)] = textAt(totals, n)) == nullptr)
+        if ((m_totals[static_cast<std::size_t>(n)] = frameChild<ui::Text>(totals, n)) == nullptr)
             return false;
     return true;
 }

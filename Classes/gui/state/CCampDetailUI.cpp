@@ -9,6 +9,7 @@
 #include "game/CWork.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
+#include "gui/pages/TabFrameMenus.h"
 #include "gui/widgets/CCampFlagIcon.h"
 #include "gui/lists/CCampFriendlyList.h"
 #include "gui/state/CCityDetailInfoUI.h"
@@ -76,11 +77,6 @@ std::string campCell(CCamp* camp, int column)
     char buffer[256] = "";
     const char* words = getElementCellText(camp, column, buffer, sizeof buffer, nullptr);
     return words ? words : "";
-}
-
-ui::Text* campTextAt(Node* parent, int tag)
-{
-    return parent ? dynamic_cast<ui::Text*>(parent->getChildByTag(tag)) : nullptr;
 }
 
 } // namespace
@@ -289,12 +285,12 @@ ui::Button* CCampDetailUI::listButton(int tag) const
 ui::Text* CCampDetailUI::summaryText(int n) const
 {
     Node* summary = m_panel ? m_panel->getChildByTag(kCampSummaryTag) : nullptr;
-    return campTextAt(summary ? summary->getChildByTag(n) : nullptr, 1);
+    return frameChild<ui::Text>(summary ? summary->getChildByTag(n) : nullptr, 1);
 }
 
 ui::Text* CCampDetailUI::headerText(int tag) const
 {
-    return tag == 2 ? campTextAt(m_header, 2) : campTextAt(m_header->getChildByTag(3), tag);
+    return tag == 2 ? frameChild<ui::Text>(m_header, 2) : frameChild<ui::Text>(m_header->getChildByTag(3), tag);
 }
 
 std::string CCampDetailUI::economyText(int n) const
@@ -358,7 +354,7 @@ void CCampDetailUI::fillSummary()
     setPageText(headerText(1), campCell(m_camp, 306));
     setPageText(headerText(3), campCell(m_camp, 287));
     if (Node* lines = m_header->getChildByTag(3))
-        setPageText(campTextAt(lines, 2), campCell(m_camp, 286));
+        setPageText(frameChild<ui::Text>(lines, 2), campCell(m_camp, 286));
     for (int n = 0; n < kSummaryCells; ++n)
         setPageText(summaryText(n), campCell(m_camp, kCampSummaryColumns[n]));
 }
@@ -373,11 +369,11 @@ void CCampDetailUI::fillDetails()
         Node* official = m_pages[0]->getChildByTag(4 + k);
         char buffer[128] = "";
         const char* name = officials[k] ? officials[k]->getFullName(buffer, sizeof buffer) : nullptr;
-        setPageText(campTextAt(official->getChildByTag(3), 99), name && *name ? name : "---");
+        setPageText(frameChild<ui::Text>(official->getChildByTag(3), 99), name && *name ? name : "---");
     }
     Node* state = m_pages[0]->getChildByTag(kCampStateTableTag);
     for (int n = 1; n <= 9; ++n)
-        setPageText(campTextAt(state ? state->getChildByTag(n) : nullptr, 2), campCell(m_camp, kCampStateColumns[n - 1]));
+        setPageText(frameChild<ui::Text>(state ? state->getChildByTag(n) : nullptr, 2), campCell(m_camp, kCampStateColumns[n - 1]));
     fillEconomy();
     for (const auto& [id, widget] : m_technologies) {
         const TTechnology* row = CTechnologyTable::getInstance()->find(id);
