@@ -18,6 +18,7 @@
 #include "gui/lists/CGeneralListVertical.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/state/CCityDetailInfoUI.h"
+#include "bigmap/CWorldMapUI.h"
 #include "gui/state/CIntelligenceUI.h"
 #include "gui/state/CMoveCapitalUI.h"
 #include "world/CCamp.h"
@@ -242,6 +243,7 @@ TEST(Journey, TheIntelligenceOrderIsGivenBesideTheWorldMapFromTheOutpostPlate)
     ASSERT_TRUE(j.press(j.findText(fullNameOf(officer), table), "officer " + fullNameOf(officer)));
     ASSERT_TRUE(j.press(table->getConfirmButton(), "officer OK"));
     ASSERT_EQ(page->chosenOfficer(), officer);
+    EXPECT_EQ(CWorldMapUI::existing()->getParent(), page->mapHolder()) << "the officer table leaves the map borrowed";
     ASSERT_TRUE(j.press(page->optionButton(2), "300 a month"));
     j.shot("intelligence officer and amount");
     // A city of the borrowed map opens its details.
