@@ -2,6 +2,7 @@
 
 #include "2d/CCClippingNode.h"
 #include "2d/CCDrawNode.h"
+#include "bigmap/CBigMapMiniMap.h"
 #include "bigmap/CPublicLayer.h"
 #include "bigmap/CWorldMapUI.h"
 #include "city/CMainUI.h"
@@ -160,6 +161,7 @@ void CIntelligenceUI::open()
     if (CWorldMapUI* map = CWorldMapUI::getInstance()) {
         map->moveUnder(m_mapHolder, 0);
         map->setMapClickable(this);
+        CBigMapMiniMap::getInstance()->setInputPaused(true);
     }
     CCityManager* cities = CCityManager::getInstance();
     cities->hideAllAreas();
@@ -207,6 +209,7 @@ void CIntelligenceUI::close()
     cities->hideAllAreas();
     if (CWorldMapUI* map = CWorldMapUI::existing(); map && map->getParent() == m_mapHolder)
         map->returnHome();
+    CBigMapMiniMap::getInstance()->setInputPaused(false);
     if (CMainUI* desk = CMainUI::existing(); desk && playerCapital())
         desk->refreshForCity(playerCapital());
 }

@@ -235,6 +235,7 @@ TEST(Journey, TheIntelligenceOrderIsGivenBesideTheWorldMapFromTheOutpostPlate)
     CIntelligenceUI* page = CIntelligenceUI::getInstance();
     ASSERT_TRUE(page && page->isOpen() && page->isVisible()) << "top " << j.topScreenName();
     j.shot("intelligence with the map inside");
+    const cocos2d::Vec2 mapAt = CWorldMapUI::existing()->mapRoot()->getPosition();
     ASSERT_TRUE(j.pressPath("CIntelligenceUI/head", "officer head"));
     CGameElementList* table = CGameElementList::getMain();
     ASSERT_TRUE(table && table->isOpen());
@@ -244,6 +245,9 @@ TEST(Journey, TheIntelligenceOrderIsGivenBesideTheWorldMapFromTheOutpostPlate)
     ASSERT_TRUE(j.press(table->getConfirmButton(), "officer OK"));
     ASSERT_EQ(page->chosenOfficer(), officer);
     EXPECT_EQ(CWorldMapUI::existing()->getParent(), page->mapHolder()) << "the officer table leaves the map borrowed";
+    // The officer's portrait lies over the corner where the big map keeps its overview: the press chose the
+    // officer and left the borrowed map where it was.
+    EXPECT_EQ(CWorldMapUI::existing()->mapRoot()->getPosition(), mapAt);
     ASSERT_TRUE(j.press(page->optionButton(2), "300 a month"));
     j.shot("intelligence officer and amount");
     // A city of the borrowed map opens its details.
