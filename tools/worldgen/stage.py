@@ -6,7 +6,7 @@ from xml.sax.saxutils import escape, quoteattr
 import duelmodels
 import npctasks
 from common import b64, comma
-from tables import army_class, army_move_points, army_name, army_rows, level_rows, office_key, office_keys
+from tables import army_class, army_move_points, army_name, level_rows, office_key, office_keys
 from texts import Texts
 import heroes
 
@@ -14,8 +14,6 @@ STORY_BASE = 1000000
 CITY_NAME = STORY_BASE            # + city id
 ARMY_NAME = STORY_BASE + 1000     # + army type
 ARMY_DESC = STORY_BASE + 1100     # + army type
-STAGE_ARMY_TYPES = 32             # types 0..31 get the stage's own values
-ARMY_TYPES = 58                   # the army table's types 1..57 and the blank type 0
 CAMP_DESC = STORY_BASE + 1200     # + camp id
 
 # The intruder camp: a special camp (its id above 1000) holding the special cities 108..114 from its seat 108,
@@ -57,7 +55,7 @@ class Stage:
         for c in self.world["cities"]:
             t[CITY_NAME + c["id"]] = c["name"]
         # Army type 0 is no army: a unit without a weapon or a boat names it so.
-        for n in range(0, ARMY_TYPES):
+        for n in range(0, 32):
             t[ARMY_NAME + n] = army_name(n) if n else "None"
             t[ARMY_DESC + n] = "The %s of Varkelm." % army_name(n).lower() if n else "No army."
         for camp in self.world["camps"]:
@@ -89,7 +87,7 @@ class Stage:
 
     def army_types(self):
         out = ["  <armytypeinfo>"]
-        for n in range(0, STAGE_ARMY_TYPES):
+        for n in range(0, 32):
             r = self.rnd
             out.append(element("armytype", [
                 ("a0", n), ("a2", "^%d" % (ARMY_NAME + n)), ("a4", 40 + r.randint(0, 40)),
@@ -98,23 +96,7 @@ class Stage:
                 ("a11", army_move_points(army_class(n))), ("a12", n % 3), ("a13", "1.2"), ("a14", "0.5"), ("a15", "0.02"),
                 ("a16", "0.01"), ("a17", "0.01"), ("a18", ""), ("a19", "^%d" % (ARMY_DESC + n)), ("a20", "")],
                 "    "))
-        out.extend(self.named_file_army_types())
         out.append("  </armytypeinfo>")
-        return out
-
-    def named_file_army_types(self):
-        # Boats, engines and the beast companies keep the army table's values; the stage only names them, since
-        # a stage record sets every value it lists and a type without a record reads as the default militia.
-        out = []
-        for row in army_rows(self.world)[STAGE_ARMY_TYPES - 1:]:
-            n = row["Type"]
-            out.append(element("armytype", [
-                ("a0", n), ("a2", "^%d" % (ARMY_NAME + n)), ("a4", row["LongAttack"]), ("a5", row["ShortAttack"]),
-                ("a6", row["LongDefense"]), ("a7", row["ShortDefense"]), ("a8", row["Destroy"]),
-                ("a9", row["Flexible"]), ("a10", row["Range"]), ("a11", row["MovePoint"]), ("a12", row["Shadow"]),
-                ("a13", row["CostMoney"]), ("a14", row["CostFood"]), ("a15", row["CityCost"]),
-                ("a16", row["CityMoneyCost"]), ("a17", row["FightCost"]), ("a18", ""),
-                ("a19", "^%d" % (ARMY_DESC + n)), ("a20", "")], "    "))
         return out
 
     def camp_generals(self, camp_id):

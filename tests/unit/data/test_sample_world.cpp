@@ -204,19 +204,6 @@ TEST(SampleWorld, StageFolderReadsWithItsStoryTexts)
     for (CXMLNode g = root.firstChild("generalinfo").firstChild("general"); g; g = g.nextSiblingNamed("general")) {
         EXPECT_FALSE(decodeText(g.attribute("a2")).empty()) << g.attribute("a0");
     }
-    // Every army type of the table, boats, engines and companies too, has its own name: a type the stage does
-    // not name reads as the default militia.
-    const int fileTypes = loadTable("config/army/armytype.txt").rowCount();
-    std::vector<bool> named(static_cast<std::size_t>(fileTypes) + 1, false);
-    for (CXMLNode type = root.firstChild("armytypeinfo").firstChild("armytype"); type;
-         type = type.nextSiblingNamed("armytype")) {
-        const int n = type.attributeInt("a0", -1);
-        std::string key = decodeText(type.attribute("a2"));
-        if (n >= 0 && n <= fileTypes && key != "^8832" && std::strcmp(texts.getTextForKey(key.c_str()), kNoText) != 0)
-            named[static_cast<std::size_t>(n)] = true;
-    }
-    for (int n = 0; n <= fileTypes; ++n)
-        EXPECT_TRUE(named[static_cast<std::size_t>(n)]) << "army type " << n;
     // Office names of the stage resolve through the main table.
     std::string offices = root.firstChild("guanzhi1").text();
     std::string first = decodeText(offices.substr(0, offices.find(',')).c_str());
