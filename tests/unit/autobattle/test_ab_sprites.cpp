@@ -4,9 +4,13 @@
 #include "autobattle/CABAtlasTable.h"
 #include "autobattle/CSprite.h"
 #include "autobattle/CSpriteManager.h"
+#include "duel/CAutoBattleFiled.h"
+#include "game/CCombatStatistics.h"
 #include "general/CGeneral.h"
 #include "render/CEffectTexture.h"
 #include "render/CGeometryRegistry.h"
+#include "world/CCampManager.h"
+#include "world/GameSettings.h"
 #include "world/SettingFactor.h"
 
 #include <algorithm>
@@ -267,4 +271,30 @@ TEST_F(AutoBattleSprites, TheManagerFindsSweepsAndDrawsByRow)
     manager.RemoveReinforcements(0);
     EXPECT_EQ(manager.live(), (std::vector<CSprite*>{high, weapon}));
     manager.Draw(nullptr);
+}
+
+TEST_F(AutoBattleSprites, KillsGiveBothGeneralsTheirExperience)
+{
+    CGeneral* main = fighter(980, {});
+    CGeneral* vice = fighter(981, {});
+    CGeneral* measure = fighter(982, {});
+    CArmyUnit* unit = unitOf(main, kFoot, 500);
+    unit->viceGeneral = vice;
+    CAutoBattleFiled field;
+    CCombatStatistics statistics;
+    field.linkStatistics(&statistics);
+    CSprite sprite(&field, unit, 0, 0, 1, 0, 7, 1);
+    CCampManager* camps = CCampManager::getInstance();
+    const int rank = camps->getSetting(kGameExpRank);
+    camps->setSetting(kGameExpRank, 2); // experience as earned
+    const int gain = 3;                 // 200 x 0.015
+    sprite.GainExp(200);
+    EXPECT_EQ(main->exp, gain);
+    EXPECT_EQ(vice->exp, gain);
+    sprite.GainExp(66); // 0.99: nothing
+    EXPECT_EQ(main->exp, gain);
+    CSprite alone(nullptr, unitOf(measure, kFoot, 10), 1, 0, 0, 0, 7, 1);
+    alone.GainExp(100);
+    EXPECT_EQ(measure->exp, 1) << "without a field the generals still learn";
+    camps->setSetting(kGameExpRank, rank);
 }
