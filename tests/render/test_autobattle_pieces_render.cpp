@@ -110,6 +110,8 @@ int pixelsNear(Image* shot, float x0, float y0, float x1, float y1, const Color4
     return n;
 }
 
+} // namespace
+
 class AutoBattlePiecesRender : public SampleSceneTest {
 protected:
     renderharness::GameSizedWindow window;
@@ -128,8 +130,6 @@ protected:
         return nullptr;
     }
 };
-
-} // namespace
 
 TEST_F(AutoBattlePiecesRender, TwoUnitsAWeaponALossAndABoom)
 {

@@ -13,8 +13,6 @@
 
 using namespace kiwa::mebattle;
 
-namespace {
-
 class AutoBattleEffects : public AutoBattleFixture {
 protected:
     void TearDown() override
@@ -38,8 +36,6 @@ protected:
 private:
     int m_language = languageId();
 };
-
-} // namespace
 
 TEST_F(AutoBattleEffects, EveryAtlasOfTheSampleRegistersOnceWithItsFrames)
 {

@@ -20,6 +20,8 @@ namespace {
 constexpr int kNoCritical = 32767;
 constexpr int kCritical = 0;
 
+} // namespace
+
 class AutoBattleFormulas : public AutoBattleFixture {
 protected:
     void TearDown() override
@@ -28,8 +30,6 @@ protected:
         AutoBattleFixture::TearDown();
     }
 };
-
-} // namespace
 
 TEST_F(AutoBattleFormulas, QualityOfTheAbilitiesAndOfAWeapon)
 {

@@ -7,8 +7,6 @@
 
 using namespace kiwa::mebattle;
 
-namespace {
-
 class AutoBattleGrid : public AutoBattleFixture {
 protected:
     void SetUp() override
@@ -40,8 +38,6 @@ protected:
     CGridMap grid;
     CSpriteManager sprites;
 };
-
-} // namespace
 
 TEST_F(AutoBattleGrid, PathsBetweenTheEndsAndTheTargetCellAfterwards)
 {

@@ -17,8 +17,6 @@
 
 using namespace kiwa::mebattle;
 
-namespace {
-
 class AutoBattleSprites : public AutoBattleFixture {
 protected:
     CSprite* placed(CSpriteManager& manager, int camp, int column, int row, int soldiers = 300, int type = 0,
@@ -40,8 +38,6 @@ protected:
     static const TEffectVertex& corner(const CEffectGeometry* g, int quad) { return g->vertices()[quad * 6]; }
     static const TEffectVertex& farCorner(const CEffectGeometry* g, int quad) { return g->vertices()[quad * 6 + 2]; }
 };
-
-} // namespace
 
 TEST_F(AutoBattleSprites, HitsLossesWoundedAndDeath)
 {
@@ -173,8 +169,9 @@ TEST_F(AutoBattleSprites, BadgesAndTheQuadsOfALayout)
         EXPECT_FLOAT_EQ(corner(q.g, 0).y, q.top) << q.what;
         EXPECT_FLOAT_EQ(farCorner(q.g, 0).x, q.right) << q.what;
         EXPECT_FLOAT_EQ(farCorner(q.g, 0).y, q.bottom) << q.what;
-        if (q.frame >= 0)
+        if (q.frame >= 0) {
             EXPECT_FLOAT_EQ(corner(q.g, 0).u, flag(q.frame)->texLeft) << q.what;
+        }
     }
     EXPECT_EQ(own.numberQuads()->vertexCount(), 4 * 6);
     EXPECT_FLOAT_EQ(corner(own.portraitQuad(), 0).u, 0.0f);
