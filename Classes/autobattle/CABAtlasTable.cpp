@@ -4,6 +4,8 @@
 #include "common/Hash.h"
 #include "common/TextureModes.h"
 
+#include "base/CCConsole.h"
+
 #include <cstring>
 
 namespace kiwa::mebattle {
@@ -41,6 +43,9 @@ unsigned CABAtlasTable::Register(const char* plistName)
         return key;
     TAtlas atlas;
     atlas.frames = std::make_unique<CPlistFrameTable>(name);
+    // A shipped atlas without frames draws nothing at all: the packager must hear of it. The field still runs.
+    if (atlas.frames->size() == 0)
+        cocos2d::logWarning("auto battle: the atlas %s has no frames", name);
     char textureName[256];
     TextureNameOf(name, textureName);
     atlas.texture = CEffectTextureCache::getSharedCache()->acquire(textureName, texturemode::kNearest, kAtlasClamp);

@@ -43,6 +43,20 @@ void showFrame(CEffectGeometry* geometry, unsigned key, int frame)
         retextureQuad(*geometry, *picture);
 }
 
+// Moves a frame animation on; 1 once it reaches its end frame. A frame the atlas lacks keeps the last picture.
+int playFrames(CEffectGeometry* geometry, unsigned key, float& position, int& current, int end, float advance)
+{
+    position += advance;
+    const int f = static_cast<int>(position);
+    if (f >= end)
+        return 1;
+    if (f > current) {
+        current = f;
+        showFrame(geometry, key, f);
+    }
+    return 0;
+}
+
 } // namespace
 
 CABEffectBoom::CABEffectBoom(float x, float y, const char* plistName)
@@ -56,15 +70,7 @@ CABEffectBoom::CABEffectBoom(float x, float y, const char* plistName)
 
 int CABEffectBoom::Update(float dt)
 {
-    m_position += dt * m_speed;
-    const int f = static_cast<int>(m_position);
-    if (f >= m_frameCount)
-        return 1;
-    if (f > m_current) {
-        m_current = f;
-        showFrame(m_geometry, m_key, f);
-    }
-    return 0;
+    return playFrames(m_geometry, m_key, m_position, m_current, m_frameCount, dt * m_speed);
 }
 
 CABEffectFrameControl::CABEffectFrameControl(float x, float y, const char* plistName, int firstFrame, int endFrame,
@@ -80,15 +86,7 @@ CABEffectFrameControl::CABEffectFrameControl(float x, float y, const char* plist
 
 int CABEffectFrameControl::Update(float dt)
 {
-    m_position += dt * m_speed;
-    const int f = static_cast<int>(m_position);
-    if (f >= m_end)
-        return 1;
-    if (f > m_current) {
-        m_current = f;
-        showFrame(m_geometry, m_key, f);
-    }
-    return 0;
+    return playFrames(m_geometry, m_key, m_position, m_current, m_end, dt * m_speed);
 }
 
 int CABEffectSkillName::FrameOf(int skillKind, int languageNumber)
