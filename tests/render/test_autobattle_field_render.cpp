@@ -38,13 +38,13 @@ constexpr float kScale = 2.0f / 3; // 720 / 1080
 constexpr float kOriginX = 190;
 constexpr float kOriginY = 110; // from the window's top
 
-// Draws the field's pieces as the auto-battle screen will: design pixels, y downwards, scaled to the window,
+// Draws the field's sprites and effects as the auto-battle screen will: design pixels, y downwards, scaled to the window,
 // with the normal effect material, no depth test, alpha blending.
-class PiecesNode : public Node {
+class FieldNode : public Node {
 public:
-    static PiecesNode* create(std::function<void(CEffectMaterial*)> draw)
+    static FieldNode* create(std::function<void(CEffectMaterial*)> draw)
     {
-        auto* node = new PiecesNode();
+        auto* node = new FieldNode();
         node->m_draw = std::move(draw);
         node->autorelease();
         return node;
@@ -52,12 +52,12 @@ public:
     void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override
     {
         m_command.init(_globalZOrder, transform, flags);
-        m_command.func = [this] { drawPieces(); };
+        m_command.func = [this] { drawField(); };
         renderer->addCommand(&m_command);
     }
 
 private:
-    void drawPieces()
+    void drawField()
     {
         glClearColor(0.18f, 0.22f, 0.16f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -112,7 +112,7 @@ int pixelsNear(Image* shot, float x0, float y0, float x1, float y1, const Color4
 
 } // namespace
 
-class AutoBattlePiecesRender : public SampleSceneTest {
+class AutoBattleFieldRender : public SampleSceneTest {
 protected:
     renderharness::GameSizedWindow window;
 
@@ -131,7 +131,7 @@ protected:
     }
 };
 
-TEST_F(AutoBattlePiecesRender, TwoUnitsAWeaponALossAndABoom)
+TEST_F(AutoBattleFieldRender, TwoUnitsAWeaponALossAndABoom)
 {
     CGeneral* mine = officerOf(true);
     CGeneral* theirs = officerOf(false);
@@ -163,11 +163,11 @@ TEST_F(AutoBattlePiecesRender, TwoUnitsAWeaponALossAndABoom)
     effects.Update(0.15f); // frame 4 of 12
 
     Scene* scene = Scene::create();
-    scene->addChild(PiecesNode::create([&](CEffectMaterial* material) {
+    scene->addChild(FieldNode::create([&](CEffectMaterial* material) {
         sprites.Draw(material);
         effects.Draw(material);
     }));
-    Image* shot = renderharness::renderScene(scene, "autobattle_pieces");
+    Image* shot = renderharness::renderScene(scene, "autobattle_field");
     ASSERT_NE(shot, nullptr);
     ASSERT_EQ(shot->getWidth(), 1280);
 
