@@ -1,5 +1,5 @@
 // The politics pages drawn in their frames on the sample stage with their previews filled: the resign page
-// with a successor chosen, the union page with a target and three invited camps, the rumour page with a target
+// with a successor chosen, the union page with a target and its rivals invited, the rumour page with a target
 // city and an agent.
 #include <gtest/gtest.h>
 
@@ -30,17 +30,23 @@ constexpr int kIntrigueRow = 3;
 constexpr int kRumourTab = 1;
 constexpr int kUnionTab = 5;
 
-// The list's row for the item clicked as the player clicks it; false when it is not listed.
+// The shown row of the item index clicked as the player clicks it; false when it is not shown.
 bool clickRow(CGameListVertical2* list, int index)
 {
     if (index >= list->getItemCount())
         return false;
-    list->onItemClicked(list->obtainRow(index), index);
-    return true;
+    for (Node* row : list->getRowPool())
+        if (row->isVisible() && row->getTag() == index) {
+            list->onItemClicked(row, index);
+            return true;
+        }
+    return false;
 }
 
 class PoliticsRender : public SampleSceneTest {
 protected:
+    // Shot at the player's window size, where a person checks the layout.
+    renderharness::GameSizedWindow window;
     void SetUp() override
     {
         SampleSceneTest::SetUp();
@@ -88,7 +94,7 @@ TEST_F(PoliticsRender, TheResignPageWithASuccessorChosen)
     render("politics_resign");
 }
 
-TEST_F(PoliticsRender, TheUnionPageWithATargetAndThreeInvitedCamps)
+TEST_F(PoliticsRender, TheUnionPageWithATargetAndItsRivalsInvited)
 {
     openBaseFrameMenu(kIntrigueRow, capital, 0, kUnionTab);
     CResistanceUnionUI* page = CResistanceUnionUI::getInstance();

@@ -15,6 +15,8 @@ POLITICS = {
     # Resigning: the ruler's standing before and after, the question (successor) and the announcement and
     # report line (year, month, capital, successor, camp).
     6524: "Ruler",
+    # The kinship caption of a candidate's row.
+    71930: "Kin",
     71937: "<codelist><code ts=\"1\">Hand the realm over to </code><code ts=\"5\">%s</code>"
            "<code ts=\"1\">?</code></codelist>",
     71938: "In the year %d, month %d, the court at %s saw %s take up the rule of %s.",

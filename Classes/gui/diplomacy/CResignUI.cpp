@@ -40,7 +40,8 @@ constexpr int kResignTableLayout = 91;
 constexpr int kResignKinshipColumn = 148;
 constexpr int kResignAgeColumn = 20;
 constexpr int kResignRowColumns[] = {5, 23, 24};
-constexpr int kResignKinshipCaption = 38451;
+// The kinship caption has an id of its own: 38451 already names a class of the general's features.
+constexpr int kResignKinshipCaption = 71930;
 constexpr int kResignRulerText = 6524;
 constexpr int kResignResignedText = 71929;
 constexpr const char* kResignNone = "---";

@@ -40,7 +40,8 @@ constexpr int kRumourDistanceLabelTag = 26;
 constexpr int kRumourListX = 225;
 constexpr int kRumourListY = 88;
 constexpr int kRumourListWidth = 768;
-constexpr int kRumourListHeight = 850;
+// Less than the side lists' 850, so that the list's sort bar stays below the frame's tabs.
+constexpr int kRumourListHeight = 790;
 constexpr int kRumourSortColumns[] = {63, 67, 12};
 constexpr int kRumourTableKind = 93;
 constexpr int kRumourCityTableLayout = 49;
