@@ -88,6 +88,7 @@ TEST_F(PoliticsRender, TheResignPageWithASuccessorChosen)
     openBaseFrame2Menu(kSeatRow, capital, 0, kResignTab);
     CResignUI* page = CResignUI::getInstance();
     ASSERT_TRUE(page && page->isVisible());
+    render("politics_resign_unchosen");
     ASSERT_TRUE(clickRow(page->list(), 0)) << "nobody at home in the capital";
     ASSERT_NE(page->successor(), nullptr);
     EXPECT_NE(page->lineText(3), "---");

@@ -30,6 +30,7 @@
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
+#include "world/GameSettings.h"
 
 #include <algorithm>
 #include <functional>
@@ -151,6 +152,8 @@ TEST_F(ResignPage, OnlyTheOfficersAtHomeInTheCapitalAreListedAndNoneWithoutACapi
     page->showPage(0);
     EXPECT_EQ(listed(page->list()), (std::vector<CGeneral*>{heir}));
     EXPECT_FALSE(page->confirmAllowed()) << "nobody is chosen yet";
+    for (int line = 2; line < 8; ++line)
+        EXPECT_EQ(page->lineText(line), "---") << line;
     ASSERT_TRUE(clickItem(page->list(), heir));
     EXPECT_EQ(page->successor(), heir);
     EXPECT_TRUE(page->confirmAllowed());
@@ -412,6 +415,25 @@ TEST_F(UnionPage, ThreeCertainJoinersFormTheUnionAndAllSetRelationsFollowThePrev
     EXPECT_EQ(page->target(), nullptr) << "the page starts afresh";
 }
 
+TEST_F(UnionPage, FewerThanThreeJoinersFailSilentlyYetTheCostAndThePenaltiesStand)
+{
+    // The computer camps' intrigue setting beyond its levels makes every chance 0: nobody joins.
+    CCampManager::getInstance()->setSetting(kAiMoulveRate, 6);
+    page->showPage(0);
+    page->onTargetPortraitClicked();
+    page->onTargetCityPicked(city(3));
+    for (CCamp* rival : {rivalA, rivalB, rivalC})
+        ASSERT_TRUE(clickItem(page->list(), rival->getLeader()));
+    page->confirmPage(0);
+    CCampRelationManager* relations = CCampRelationManager::getInstance();
+    EXPECT_EQ(city(1)->getMoney(), 9000);
+    EXPECT_TRUE(page->lastJoiners().empty());
+    EXPECT_LT(CCampManager::getInstance()->unionmonth, 1) << "no coalition";
+    EXPECT_EQ(relations->getRelationValue(target, camp(0)), -100);
+    EXPECT_EQ(relations->getRelationValue(target, rivalA), -100) << "a camp that did not join keeps its relation";
+    EXPECT_TRUE(reportTexts(2).empty() && illustrations.shown.empty()) << "the failure is silent";
+}
+
 TEST_F(UnionPage, AFriendOfTheTargetIsNeverInvitedAndNoCapitalInvitesNobody)
 {
     // Relation 100 would give a chance of 0 %: such a camp is on the best of terms and is never listed.
@@ -511,6 +533,20 @@ TEST_F(RumourPage, WithNoTargetLeftTheCommandSaysWhy)
         EXPECT_EQ(talkWords(), pagetext::text(c.text)) << c.what;
         EXPECT_TRUE(world.modes.empty()) << c.what;
     }
+}
+
+TEST_F(RumourPage, WithoutACapitalNobodyIsSentAndNothingIsATarget)
+{
+    camp(0)->setCapital(nullptr);
+    page->showPage(0);
+    std::vector<CCity*> cities;
+    CRumourUI::collectTargetCities(cities);
+    EXPECT_TRUE(cities.empty());
+    EXPECT_TRUE(listed(page->list()).empty());
+    EXPECT_FALSE(page->targetButton()->isEnabled());
+    page->onTargetCityPicked(city(3));
+    EXPECT_FALSE(page->confirmAllowed());
+    EXPECT_EQ(page->lineText(10), "--- ");
 }
 
 TEST_F(RumourPage, ThePreviewShowsTheDropsAndKeepsTheRelationAboveTheFloor)
