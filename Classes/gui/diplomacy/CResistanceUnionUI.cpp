@@ -237,20 +237,13 @@ void CResistanceUnionUI::writeCandidateRow(void* element, int kind, std::vector<
     if (camp == nullptr)
         return;
     std::string markup;
-    if (kind == 0 && m_target && m_caller)
-        markup = pagetext::formatMarkup("<codelist><code ts=\"13\">%s </code><code ts=\"5\">%.1f%%</code></codelist>",
-                                        pagetext::text(kUnionChanceText),
-                                        std::min(1.0f, joinChance(camp, m_target)) * 100.0f);
-    else if (kind == 0)
-        markup = pagetext::formatMarkup("<codelist><code ts=\"13\">%s </code><code ts=\"5\">---</code></codelist>",
-                                        pagetext::text(kUnionChanceText));
+    if (kind == 0)
+        markup = pagetext::chanceRowLine(
+            kUnionChanceText, m_target && m_caller
+                                  ? pagetext::formatPlain("%.1f%%", std::min(1.0f, joinChance(camp, m_target)) * 100.0f)
+                                  : kUnionMissing);
     else if (kind == 1)
-        markup = pagetext::formatMarkup(
-            "<codelist><code ts=\"1\">%s </code><code ts=\"2\">%s  </code><code ts=\"1\">%s </code><code "
-            "ts=\"2\">%s   </code><code ts=\"1\">%s </code><code ts=\"2\">%s</code></codelist>",
-            pagetext::columnCaption(kUnionRowColumns[0]), pagetext::cellText(camp, kUnionRowColumns[0]),
-            pagetext::columnCaption(kUnionRowColumns[1]), pagetext::cellText(camp, kUnionRowColumns[1]),
-            pagetext::columnCaption(kUnionRowColumns[2]), pagetext::cellText(camp, kUnionRowColumns[2]));
+        markup = pagetext::agentRowPairs(camp, kUnionRowColumns);
     else
         return;
     out.push_back(RichTextSegment{markup, 0, true});

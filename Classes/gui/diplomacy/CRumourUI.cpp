@@ -192,20 +192,12 @@ void CRumourUI::writeAgentRow(void* element, int kind, std::vector<RichTextSegme
     if (g == nullptr)
         return;
     std::string markup;
-    if (kind == 0 && m_target)
-        markup = pagetext::formatMarkup("<codelist><code ts=\"13\">%s </code><code ts=\"5\">%s</code></codelist>",
-                                        pagetext::text(kRumourChanceText),
-                                        pagetext::formatPlain(" %.1f%%", getRumourRate(g, m_target) * 100.0f));
-    else if (kind == 0)
-        markup = pagetext::formatMarkup("<codelist><code ts=\"13\">%s </code><code ts=\"5\">---</code></codelist>",
-                                        pagetext::text(kRumourChanceText));
+    if (kind == 0)
+        markup = pagetext::chanceRowLine(kRumourChanceText,
+                                         m_target ? pagetext::formatPlain(" %.1f%%", getRumourRate(g, m_target) * 100.0f)
+                                                  : kRumourMissing);
     else if (kind == 1)
-        markup = pagetext::formatMarkup(
-            "<codelist><code ts=\"1\">%s </code><code ts=\"2\">%s  </code><code ts=\"1\">%s </code><code "
-            "ts=\"2\">%s   </code><code ts=\"1\">%s </code><code ts=\"2\">%s</code></codelist>",
-            pagetext::columnCaption(kRumourSortColumns[0]), pagetext::cellText(g, kRumourSortColumns[0]),
-            pagetext::columnCaption(kRumourSortColumns[1]), pagetext::cellText(g, kRumourSortColumns[1]),
-            pagetext::columnCaption(kRumourSortColumns[2]), pagetext::cellText(g, kRumourSortColumns[2]));
+        markup = pagetext::agentRowPairs(g, kRumourSortColumns);
     else
         return;
     out.push_back(RichTextSegment{markup, 0, true});

@@ -5,8 +5,6 @@
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
-#include "bigmap/CBigMapDrawer.h"
-#include "bigmap/CBigMapMiniMap.h"
 #include "bigmap/CWorldUI_0.h"
 #include "city/CMainUI.h"
 #include "game/CWork.h"
@@ -37,12 +35,8 @@ namespace {
 
 using journey::clickThroughIllustration;
 using journey::fullNameOf;
-
-int distanceSquared(const CCity* a, const CCity* b)
-{
-    const int dx = a->PosX - b->PosX, dy = a->PosY - b->PosY;
-    return dx * dx + dy * dy;
-}
+using journey::squaredDistance;
+using journey::viewCities;
 
 // The player's knowledge of the other camps' capitals as months of intelligence would give it.
 void knowOtherCapitals()
@@ -61,20 +55,9 @@ CCity* nearestTarget()
     CRumourUI::collectTargetCities(cities);
     CCity* best = nullptr;
     for (CCity* c : cities)
-        if (c->getMapNode() && (!best || distanceSquared(c, capital) < distanceSquared(best, capital)))
+        if (c->getMapNode() && (!best || squaredDistance(c, capital) < squaredDistance(best, capital)))
             best = c;
     return best;
-}
-
-// The view moved onto the city, as a press on that spot of the minimap moves it.
-void viewCity(journey::Journey& j, const CCity* city)
-{
-    CBigMapDrawer* drawer = CBigMapDrawer::existingInstance();
-    ASSERT_NE(drawer, nullptr);
-    const float unit = 2.f * CBigMapMiniMap::kMapPixelsPerUnit * drawer->scale();
-    drawer->setCentre(static_cast<float>(city->PosX) * unit, static_cast<float>(city->PosY) * unit);
-    drawer->clampView();
-    j.settle();
 }
 
 CGeneral* firstListed(CGeneralListVertical* list)
@@ -104,7 +87,7 @@ TEST(Journey, ARumourIsSentAndTheUnionExplainsThePeaceFromTheIntrigueButton)
     EXPECT_EQ(j.topScreenName(), "CWorldUI_0");
     CCity* target = nearestTarget();
     ASSERT_NE(target, nullptr);
-    viewCity(j, target);
+    viewCities(j, {target});
     ASSERT_TRUE(j.press(target->getMapNode(), "rumour target on the map"));
     ASSERT_EQ(rumour->target(), target);
     EXPECT_EQ(CCityManager::getInstance()->getMainCityHandler(), mapHandler) << "the map's own handler is back";
@@ -147,7 +130,7 @@ TEST(Journey, TheDesksRumourCommandGoesStraightToTheWorldMap)
     ASSERT_TRUE(rumour->session().running());
     CCity* target = nearestTarget();
     ASSERT_NE(target, nullptr);
-    viewCity(j, target);
+    viewCities(j, {target});
     ASSERT_TRUE(j.press(target->getMapNode(), "rumour target on the map"));
     EXPECT_EQ(rumour->target(), target);
     EXPECT_TRUE(rumour->isVisible()) << "the intrigue frame's rumour tab shows the target";
