@@ -389,6 +389,7 @@ TEST_F(UnionPage, ThreeCertainJoinersFormTheUnionAndAllSetRelationsFollowThePrev
         ASSERT_TRUE(clickItem(page->list(), rival->getLeader()));
     }
     ASSERT_EQ(page->chosen().size(), 3u);
+    EXPECT_EQ(page->list()->getMaxSelected(), 3) << "as many as are listed, six at the most";
     EXPECT_TRUE(page->confirmAllowed());
     EXPECT_EQ(page->lineText(10), "-1000/10000");
     EXPECT_EQ(page->lineText(11), "0→-100") << "the value the union sets, not the old one less 100";
