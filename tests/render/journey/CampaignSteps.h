@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 class CCity;
 class CGeneral;
@@ -43,6 +44,11 @@ std::map<std::string, int> drawnCityNames(Journey& j);
 
 // The section running now, -1 for none.
 int runningSectionKind();
+
+// The square of the distance between two cities on the map's grid.
+int squaredDistance(const CCity* a, const CCity* b);
+// The world screen's view moved to the middle of the cities, as a press on that spot of the minimap moves it.
+void viewCities(Journey& j, const std::vector<const CCity*>& shown);
 
 // A general's full name as the lists draw it.
 std::string fullNameOf(const CGeneral* general);

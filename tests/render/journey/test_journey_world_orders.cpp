@@ -41,6 +41,8 @@ namespace {
 
 using journey::clickThroughIllustration;
 using journey::fullNameOf;
+using journey::squaredDistance;
+using journey::viewCities;
 
 // The first idle officer the list shows, other than the one given.
 CGeneral* listedOfficer(CGeneralListVertical* list, const CGeneral* besides = nullptr)
@@ -49,12 +51,6 @@ CGeneral* listedOfficer(CGeneralListVertical* list, const CGeneral* besides = nu
         if (auto* g = static_cast<CGeneral*>(list->getItem(i)); g && g != besides)
             return g;
     return nullptr;
-}
-
-int squaredDistance(const CCity* a, const CCity* b)
-{
-    const int dx = a->PosX - b->PosX, dy = a->PosY - b->PosY;
-    return dx * dx + dy * dy;
 }
 
 // The city of the list nearest to the given one; null for an empty list.
@@ -78,22 +74,6 @@ std::vector<CCity*> otherCapitals(const CCity* from)
     std::sort(capitals.begin(), capitals.end(),
               [from](const CCity* a, const CCity* b) { return squaredDistance(a, from) < squaredDistance(b, from); });
     return capitals;
-}
-
-// The view moved to the middle of the cities, as a press on that spot of the minimap moves it.
-void viewCities(journey::Journey& j, const std::vector<const CCity*>& shown)
-{
-    CBigMapDrawer* drawer = CBigMapDrawer::existingInstance();
-    ASSERT_NE(drawer, nullptr);
-    float x = 0, y = 0;
-    for (const CCity* c : shown) {
-        x += static_cast<float>(c->PosX) / static_cast<float>(shown.size());
-        y += static_cast<float>(c->PosY) / static_cast<float>(shown.size());
-    }
-    const float unit = 2.f * CBigMapMiniMap::kMapPixelsPerUnit * drawer->scale();
-    drawer->setCentre(x * unit, y * unit);
-    drawer->clampView();
-    j.settle();
 }
 
 } // namespace
