@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 #include <sys/stat.h>
@@ -132,6 +133,23 @@ std::vector<std::string> deadGeneralCamps(const std::string& save)
     return dead;
 }
 
+// The most captives any one city holds in the save (personal states 4 and 5 are captives).
+int mostCaptivesInACity(const std::string& save)
+{
+    std::map<std::string, int> held;
+    for (std::size_t at = save.find("<general "); at != std::string::npos; at = save.find("<general ", at + 1)) {
+        const std::string line = save.substr(at, save.find('>', at) - at);
+        const std::size_t city = line.find("cityid=\"");
+        if (city != std::string::npos && (line.find("personalstate=\"4\"") != std::string::npos ||
+                                          line.find("personalstate=\"5\"") != std::string::npos))
+            ++held[line.substr(city, line.find('"', city + 8) - city)];
+    }
+    int most = 0;
+    for (const auto& [city, count] : held)
+        most = std::max(most, count);
+    return most;
+}
+
 // A save written between months restores to that very point: saved again with no month played it is the same
 // file (the tail's hash included), and months played after the restore give the save of the same months
 // played without it. Long enough for generals to die, and for the sample world's camps to change hands.
@@ -150,6 +168,9 @@ TEST(AutoplayRun, ASaveRestoresToThePointItWasTaken)
     const std::vector<std::string> dead = deadGeneralCamps(text);
     ASSERT_FALSE(dead.empty());
     EXPECT_EQ(std::count(dead.begin(), dead.end(), "campid=\"-1\""), 0) << "the dead keep the camp they died in";
+    // A city holding captives taken at different times: the monthly captive rules draw for each in the list's
+    // order, so the restore must rebuild that list as the game kept it.
+    EXPECT_GE(mostCaptivesInACity(text), 2);
 
     ASSERT_EQ(run(stage + "410 --out " + quoted(straight)).status, 0);
     const RunResult more = run("--save " + quoted(saved) + " --months 10 --out " + quoted(resumed));
