@@ -11,6 +11,7 @@ when it held a city and holds none a month later.
 """
 
 import argparse
+import concurrent.futures
 import os
 import re
 import subprocess
@@ -78,15 +79,15 @@ def main():
     parser.add_argument("--seeds", type=int, nargs="*", default=[1, 2, 3, 4, 5, 7])
     parser.add_argument("--lines", help="read the month lines from this file in place of running the program")
     parser.add_argument("--detail", action="store_true", help="list every pass and fall")
+    parser.add_argument("--jobs", type=int, default=1, help="runs at the same time")
     args = parser.parse_args()
     if args.lines:
         with open(args.lines, encoding="utf-8") as f:
             report(os.path.basename(args.lines), months_of(f), args.detail)
         return
-    totals = []
-    for seed in args.seeds:
-        totals.append(report("seed %d" % seed, months_of(run(args.program, args.stage, args.months, seed)),
-                             args.detail))
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+        runs = list(pool.map(lambda seed: run(args.program, args.stage, args.months, seed), args.seeds))
+    totals = [report("seed %d" % seed, months_of(lines), args.detail) for seed, lines in zip(args.seeds, runs)]
     print("passes per seed: %s; seeds with a fall: %d of %d" % (
         ",".join(str(p) for p, _ in totals), sum(1 for _, f in totals if f), len(totals)))
 
