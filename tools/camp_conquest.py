@@ -8,6 +8,10 @@ when it held a city and holds none a month later.
 
     python3 tools/camp_conquest.py --program build/release/varkelm-autoplay --seeds 1 2 3 4 5 7
     python3 tools/camp_conquest.py --lines run.txt
+    python3 tools/camp_conquest.py --months 480 --compare 1-120 361-480
+
+With --compare it also sums each window's month times (by the program's own clock) and prints the second
+window's cost over the first's.
 """
 
 import argparse
@@ -58,11 +62,27 @@ def run(program, stage, months, seed):
     return result.stdout.splitlines()
 
 
-def report(name, months, detail):
+def window_cost(months, window):
+    """The summed month times of months first..last (counted from 1), or None if the run ended before."""
+    first, last = (int(x) for x in window.split("-"))
+    if len(months) < last:
+        return None
+    return sum(ms for _, _, ms in months[first - 1:last])
+
+
+def report(name, months, detail, compare=None):
     passes, falls = conquests(months)
     slowest = max((ms for _, _, ms in months), default=0.0)
-    print("%s: %d months, %d cities passed between camps, %d camps fell, slowest month %.1f ms"
-          % (name, len(months), len(passes), len(falls), slowest))
+    line = "%s: %d months, %d cities passed between camps, %d camps fell, slowest month %.1f ms" % (
+        name, len(months), len(passes), len(falls), slowest)
+    if compare:
+        costs = [window_cost(months, w) for w in compare]
+        if None in costs:
+            line += "; the run ended before month %s" % compare[1].split("-")[1]
+        else:
+            line += "; months %s %.0f ms, months %s %.0f ms, ratio %.2f" % (
+                compare[0], costs[0], compare[1], costs[1], costs[1] / costs[0])
+    print(line)
     if detail:
         for date, city, old, new in passes:
             print("  %s city %d: camp %d -> camp %d" % (date, city, old, new))
@@ -80,14 +100,16 @@ def main():
     parser.add_argument("--lines", help="read the month lines from this file in place of running the program")
     parser.add_argument("--detail", action="store_true", help="list every pass and fall")
     parser.add_argument("--jobs", type=int, default=1, help="runs at the same time")
+    parser.add_argument("--compare", nargs=2, metavar="FIRST-LAST", help="two windows of months to compare")
     args = parser.parse_args()
     if args.lines:
         with open(args.lines, encoding="utf-8") as f:
-            report(os.path.basename(args.lines), months_of(f), args.detail)
+            report(os.path.basename(args.lines), months_of(f), args.detail, args.compare)
         return
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
         runs = list(pool.map(lambda seed: run(args.program, args.stage, args.months, seed), args.seeds))
-    totals = [report("seed %d" % seed, months_of(lines), args.detail) for seed, lines in zip(args.seeds, runs)]
+    totals = [report("seed %d" % seed, months_of(lines), args.detail, args.compare)
+              for seed, lines in zip(args.seeds, runs)]
     print("passes per seed: %s; seeds with a fall: %d of %d" % (
         ",".join(str(p) for p, _ in totals), sum(1 for _, f in totals if f), len(totals)))
 
