@@ -281,14 +281,12 @@ TEST_F(GeneralSave, SaveLoadSaveGivesTheSameText)
 TEST_F(GeneralSave, ACitysCaptivesAndFreeGeneralsComeBackInTheOrderPlayKeeps)
 {
     CCity* held = city(2);
-    CGeneral* later = general(3031);
-    CGeneral* earlier = general(3030);
-    CGeneral* freeLater = general(3033);
-    CGeneral* freeEarlier = general(3032);
-    held->addCaptive(later);
-    held->addCaptive(earlier);
-    held->addFreeGeneral(freeLater, false);
-    held->addFreeGeneral(freeEarlier, false);
+    CGeneral* const earlier = general(3030), *const later = general(3031);
+    CGeneral* const freeEarlier = general(3032), *const freeLater = general(3033);
+    for (CGeneral* g : {later, earlier})
+        held->addCaptive(g);
+    for (CGeneral* g : {freeLater, freeEarlier})
+        held->addFreeGeneral(g, false);
     const std::vector<CGeneral*> captives = held->getCaptiveList();
     const std::vector<CGeneral*> free = held->getFreeGeneralList();
     const std::vector<CGeneral*> records[] = {{earlier, later, freeEarlier, freeLater},
