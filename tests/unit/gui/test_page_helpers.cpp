@@ -7,6 +7,10 @@
 #include "gui/pages/PageCaptions.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/pages/PageSortKeys.h"
+#include "gui/pages/TabPageBase.h"
+#include "gui/pages/TabFrameMenus.h"
+#include "gui/pages/TabPages.h"
+#include "ui/UIButton.h"
 #include "gui/pages/PageTalk.h"
 #include "gui/widgets/RichMarkup.h"
 #include "world/CCamp.h"
@@ -156,3 +160,67 @@ TEST_F(PageHelpers, TheSortKeys)
 }
 
 } // namespace
+
+namespace {
+
+// A page built on the shared tab-page base over a shipped screen file, counting what the base calls.
+class ProbePage final : public TabPageBase<ProbePage> {
+public:
+    static constexpr const char* kScreenFile = "alienate_ui.csb";
+    static constexpr int kPageKind = 66;
+
+    bool allowed = false;
+    int builds = 0;
+    int refreshes = 0;
+    int confirms = 0;
+    bool confirmAllowed() const override { return allowed; }
+    using TabPageBase<ProbePage>::updateConfirmButton;
+
+private:
+    friend class TabPageBase<ProbePage>;
+    ProbePage() = default;
+    bool buildPage() override { return ++builds > 0; }
+    void refreshPage() override { ++refreshes; }
+    void onConfirm() override { ++confirms; }
+};
+
+} // namespace
+
+TEST_F(PageHelpers, TheTabPageBaseMakesOnePageShowsItOnTopAndConfirmsOnlyWhenAllowed)
+{
+    ProbePage::registerPage();
+    ProbePage* page = ProbePage::getInstance();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(ProbePage::getInstance(), page);
+    EXPECT_EQ(page->builds, 1);
+    EXPECT_FALSE(page->isVisible()) << "a page waits hidden until its tab shows it";
+    ASSERT_NE(page->pageRoot(), nullptr);
+
+    cocos2d::Node* made = nullptr;
+    CComboProtocol* pageInterface = nullptr;
+    createTabPage(ProbePage::kPageKind, made, pageInterface);
+    EXPECT_EQ(made, page);
+    EXPECT_EQ(pageInterface, static_cast<CComboProtocol*>(page));
+
+    // The frame of row 39 holds kind 66 as its third tab.
+    openBaseFrameMenu(39, city(1), 0, 2);
+    const int before = page->getLocalZOrder();
+    pageInterface->showPage(2);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_GT(page->getLocalZOrder(), before);
+    EXPECT_GE(page->refreshes, 1);
+    ASSERT_NE(getFrameButton(0), nullptr);
+    EXPECT_FALSE(getFrameButton(0)->isEnabled());
+
+    pageInterface->confirmPage(2);
+    EXPECT_EQ(page->confirms, 0) << "nothing chosen: the click only";
+    page->allowed = true;
+    page->updateConfirmButton();
+    EXPECT_TRUE(getFrameButton(0)->isEnabled());
+    pageInterface->confirmPage(2);
+    EXPECT_EQ(page->confirms, 1);
+
+    ProbePage::unregisterPage();
+    ProbePage::destroyInstance();
+    EXPECT_EQ(ProbePage::existingInstance(), nullptr);
+}
