@@ -122,7 +122,7 @@ void moveCaptivesTo(CWork& work, CCity* source, CCity* target)
         }
         captive->setPersonalState(CGeneral::kCaptiveInField);
         captive->setCity(target);
-        target->getCaptiveList().push_back(captive);
+        target->keepCaptive(captive);
     }
 }
 

@@ -147,10 +147,11 @@ CGameItem* findItem(int id)
     return id > 0 ? CGameItemManager::getInstance()->findItem(id) : nullptr;
 }
 
-template <class List> void appendOnce(List& list, CGeneral* general)
+// At its place in id order, as the game keeps the list in play (not in the order the records come).
+void placeOnceInIdOrder(std::vector<CGeneral*>& list, CGeneral* general)
 {
     if (std::find(list.begin(), list.end(), general) == list.end())
-        list.push_back(general);
+        CCity::insertInIdOrder(list, general);
 }
 
 // The ranges the general's rules keep his numbers in.
@@ -537,7 +538,7 @@ void CGeneral::placeFromSave(const CXMLNode& element)
         setCamp(saved);
         break;
     case kFree:
-        appendOnce(found->getFreeGeneralList(), this);
+        placeOnceInIdOrder(found->getFreeGeneralList(), this);
         setCamp(nullptr);
         break;
     case kServing:
@@ -546,7 +547,7 @@ void CGeneral::placeFromSave(const CXMLNode& element)
     case kCaptiveInCity:
     case kCaptiveInField:
         setCamp(saved);
-        appendOnce(found->getCaptiveList(), this);
+        found->keepCaptive(this);
         break;
     default:
         break;

@@ -239,7 +239,7 @@ void CGeneral::placeFromStage(int cityId)
     if (personalstate == kFree) {
         if (std::find(found->getFreeGeneralList().begin(), found->getFreeGeneralList().end(), this) ==
             found->getFreeGeneralList().end())
-            found->getFreeGeneralList().push_back(this);
+            CCity::insertInIdOrder(found->getFreeGeneralList(), this);
         setCamp(nullptr);
     } else if (personalstate == kServing) {
         joinOfficers(found);

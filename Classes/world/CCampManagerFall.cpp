@@ -256,7 +256,7 @@ void CCampManager::annexCamp(CCamp* camp, CCamp* receiver)
     if (figurehead && oldCapital && figurehead->getCity() == oldCapital && receiver->getCapital()) {
         std::erase(oldCapital->getOfficerList(), figurehead);
         figurehead->setCity(receiver->getCapital());
-        receiver->getCapital()->getOfficerList().push_back(figurehead);
+        CCity::insertInIdOrder(receiver->getCapital()->getOfficerList(), figurehead);
         figurehead->setCamp(receiver);
     }
     IStoreItemLinks& links = storeItemLinks();

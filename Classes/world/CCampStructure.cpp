@@ -135,7 +135,7 @@ void CCamp::setCapital(CCity* city)
     if (figurehead && capital && city && figurehead->getCity() == capital) {
         std::erase(capital->officers, figurehead);
         figurehead->setCity(city);
-        city->officers.push_back(figurehead);
+        CCity::insertInIdOrder(city->officers, figurehead);
     }
     capital = city;
     if (city)

@@ -318,10 +318,13 @@ public:
     // ---- generals moving in, within and out
     void addOfficer(CGeneral* general);
     void pushOfficer(CGeneral* general) { officers.push_back(general); }
-    void appendFreeGeneral(CGeneral* general) { freeGenerals.push_back(general); }
+    void appendFreeGeneral(CGeneral* general) { insertInIdOrder(freeGenerals, general); }
+    static void insertInIdOrder(std::vector<CGeneral*>& list, CGeneral* general);
     void addFreeGeneral(CGeneral* general, bool strip);
     void addCaptive(CGeneral* general);
     void placeCaptive(CGeneral* general);
+    // Into the captive list at its place in id order, unless it is there already; nothing else changes.
+    bool keepCaptive(CGeneral* general);
     void removeCaptive(CGeneral* general);
     void removeGeneral(CGeneral* general, bool endSubcampPosts);
     void acceptGeneral(CGeneral* general);

@@ -165,6 +165,15 @@ void CCity::addCityFood(int amount, int reversal)
 
 // ---- generals
 
+// A city's officers, free generals and captives are kept in id order, the order a restored save places them in:
+// rules that walk a list (and draw as they go) then play a restored game exactly as the one that was saved.
+void CCity::insertInIdOrder(std::vector<CGeneral*>& list, CGeneral* general)
+{
+    list.insert(std::upper_bound(list.begin(), list.end(), general,
+                                 [](const CGeneral* a, const CGeneral* b) { return a->getId() < b->getId(); }),
+                general);
+}
+
 void CCity::addOfficer(CGeneral* general)
 {
     general->setCity(this);
@@ -173,11 +182,7 @@ void CCity::addOfficer(CGeneral* general)
     general->setConnectionWithPlayer(1);
     if (officers.empty())
         satrap = general;
-    // Kept in id order, the order a restored save places them in: rules that walk the list (and draw
-    // as they go) then play a restored game exactly as the one that was saved.
-    officers.insert(std::upper_bound(officers.begin(), officers.end(), general,
-                                     [](const CGeneral* a, const CGeneral* b) { return a->getId() < b->getId(); }),
-                    general);
+    insertInIdOrder(officers, general);
     if (camp && camp->getLeader() == general) {
         camp->setCapital(this);
         if (camp->isPlayerCamp())
@@ -196,18 +201,25 @@ void CCity::addFreeGeneral(CGeneral* general, bool strip)
     general->setCamp(nullptr);
     general->setPersonalState(CGeneral::kFree);
     general->official = COfficialManager::getInstance()->getOfficial(0);
-    freeGenerals.push_back(general);
+    insertInIdOrder(freeGenerals, general);
     const CTurnBased* clock = CTurnBased::getInstance();
     general->setEntryYear(clock->year * 100 + clock->month);
 }
 
-void CCity::placeCaptive(CGeneral* general)
+bool CCity::keepCaptive(CGeneral* general)
 {
     if (std::find(captives.begin(), captives.end(), general) != captives.end())
+        return false;
+    insertInIdOrder(captives, general);
+    return true;
+}
+
+void CCity::placeCaptive(CGeneral* general)
+{
+    if (!keepCaptive(general))
         return;
     general->setCity(this);
     general->capturedate = 0;
-    captives.push_back(general);
     if (CCamp* owner = general->getCamp()) {
         if (owner->getLeader() == general)
             owner->setLeader(nullptr);

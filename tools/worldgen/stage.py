@@ -186,13 +186,14 @@ class Stage:
                                                 ("a4", self.rnd.randint(10, 40)), ("a5", self.rnd.randint(600, 900)),
                                                 ("a6", 80)], "    "))
         rnd = random.Random(self.meta["seed"] + 151)
-        capitals = {camp["capital"] for camp in self.world["camps"]}
+        # Only the player's capital gets a strike unit: the strike is the player's order, and a unit more in
+        # every computer capital would hold the sample's camps off each other's seats.
+        capitals = {self.world["camps"][0]["capital"]}
         taken = {(cid, slot) for cid in self.camp_of_city for slot in (cid % 12 + 1, cid % 19 + 13)}
         extra = [(cid, STRIKE_ARMY_TYPE) for cid in sorted(capitals) if (cid, STRIKE_ARMY_TYPE) not in taken]
         extra += [(cid, slot) for cid in INTRUDER_CITIES for slot in INTRUDER_ARMY_TYPES]
         for cid, slot in extra:
-            # A capital's strike unit is kept small, enough for a strike or two: a full unit in every capital
-            # would hold the sample's camps off each other's seats.
+            # Kept small, enough for a strike or two.
             soldiers = rnd.randint(4, 8) * 100 if cid in capitals else rnd.randint(12, 30) * 100
             out.append(element("cityarmy", [("a1", cid), ("a2", slot), ("a3", soldiers),
                                             ("a4", rnd.randint(10, 40)), ("a5", rnd.randint(600, 900)),

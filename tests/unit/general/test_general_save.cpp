@@ -275,6 +275,35 @@ TEST_F(GeneralSave, SaveLoadSaveGivesTheSameText)
     EXPECT_TRUE(contains(city(3)->getOfficerList(), back));
 }
 
+// The monthly rules draw for a city's captives and free generals in list order, so a restore must rebuild each
+// list in the order play keeps it, whatever order the records come in: taken in with the higher id first, read
+// back in the save's id order and in the reverse.
+TEST_F(GeneralSave, ACitysCaptivesAndFreeGeneralsComeBackInTheOrderPlayKeeps)
+{
+    CCity* held = city(2);
+    CGeneral* const earlier = general(3030), *const later = general(3031);
+    CGeneral* const freeEarlier = general(3032), *const freeLater = general(3033);
+    for (CGeneral* g : {later, earlier})
+        held->addCaptive(g);
+    for (CGeneral* g : {freeLater, freeEarlier})
+        held->addFreeGeneral(g, false);
+    const std::vector<CGeneral*> captives = held->getCaptiveList();
+    const std::vector<CGeneral*> free = held->getFreeGeneralList();
+    const std::vector<CGeneral*> records[] = {{earlier, later, freeEarlier, freeLater},
+                                              {freeLater, freeEarlier, later, earlier}};
+    for (const std::vector<CGeneral*>& order : records) {
+        std::vector<std::string> texts;
+        for (CGeneral* g : order)
+            texts.push_back(saved(g));
+        held->getCaptiveList().clear();
+        held->getFreeGeneralList().clear();
+        for (std::size_t k = 0; k < order.size(); ++k)
+            load(order[k], texts[k]);
+        EXPECT_EQ(held->getCaptiveList(), captives) << "records from " << order.front()->getId();
+        EXPECT_EQ(held->getFreeGeneralList(), free) << "records from " << order.front()->getId();
+    }
+}
+
 TEST_F(GeneralSave, OfficeCityAndCampEncodings)
 {
     CGeneral* g = general(3008);

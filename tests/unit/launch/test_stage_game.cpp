@@ -76,9 +76,14 @@ TEST_F(StageGame, TheSampleStageFillsCampsCitiesAndGeneralsAndSetsTheClock)
     ASSERT_NE(intruder->getCapital(), nullptr);
     EXPECT_EQ(intruder->getCapital()->getId(), 108);
     EXPECT_NE(intruder->getLeader(), nullptr);
-    // Every capital keeps a light unit a strike can take its 300 soldiers from.
-    for (const CCamp* camp : camps->getCampsInPlay())
-        EXPECT_GE(camp->getCapital()->getSlotSoldiers(10), 300) << camp->id;
+    // The capital of the first camp, the player's, keeps a light unit a strike can take its 300 soldiers from;
+    // the computer camps' seats hold none, so that their sieges of each other's seats can be won.
+    for (const CCamp* camp : camps->getCampsInPlay()) {
+        if (camp->id == 1)
+            EXPECT_GE(camp->getCapital()->getSlotSoldiers(10), 300);
+        else
+            EXPECT_EQ(camp->getCapital()->getSlotSoldiers(10), 0) << camp->id;
+    }
     // Month 1 of 190 is reached by the first month start.
     const CTurnBased* turn = CTurnBased::getInstance();
     EXPECT_EQ(turn->year, 189);

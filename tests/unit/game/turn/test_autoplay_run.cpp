@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 #include <sys/stat.h>
@@ -132,29 +133,49 @@ std::vector<std::string> deadGeneralCamps(const std::string& save)
     return dead;
 }
 
+// The most captives any one city holds in the save (personal states 4 and 5 are captives).
+int mostCaptivesInACity(const std::string& save)
+{
+    std::map<std::string, int> held;
+    for (std::size_t at = save.find("<general "); at != std::string::npos; at = save.find("<general ", at + 1)) {
+        const std::string line = save.substr(at, save.find('>', at) - at);
+        const std::size_t city = line.find("cityid=\"");
+        if (city != std::string::npos && (line.find("personalstate=\"4\"") != std::string::npos ||
+                                          line.find("personalstate=\"5\"") != std::string::npos))
+            ++held[line.substr(city, line.find('"', city + 8) - city)];
+    }
+    int most = 0;
+    for (const auto& [city, count] : held)
+        most = std::max(most, count);
+    return most;
+}
+
 // A save written between months restores to that very point: saved again with no month played it is the same
 // file (the tail's hash included), and months played after the restore give the save of the same months
 // played without it. Long enough for generals to die, and for the sample world's camps to change hands.
 TEST(AutoplayRun, ASaveRestoresToThePointItWasTaken)
 {
     TempFolder folder("autoplay-restore");
-    const std::string saved = folder.path("400.xml"), again = folder.path("again.xml");
-    const std::string straight = folder.path("410.xml"), resumed = folder.path("resumed.xml");
-    // Seed 6 keeps the player's camp in play past the 410th month (with several seeds its ruler dies without
-    // an heir before).
-    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --seed 6 --months ";
-    ASSERT_EQ(run(stage + "400 --out " + quoted(saved)).status, 0);
+    const std::string saved = folder.path("360.xml"), again = folder.path("again.xml");
+    const std::string straight = folder.path("370.xml"), resumed = folder.path("resumed.xml");
+    // Seed 16 keeps the player's camp in play past the 370th month (with several seeds its ruler dies without
+    // an heir before), and at the 360th a city holds two captives.
+    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --seed 16 --months ";
+    ASSERT_EQ(run(stage + "360 --out " + quoted(saved)).status, 0);
     ASSERT_EQ(run("--save " + quoted(saved) + " --months 0 --out " + quoted(again)).status, 0);
     const std::string text = TempFolder::read(saved);
     EXPECT_EQ(TempFolder::read(again), text);
     const std::vector<std::string> dead = deadGeneralCamps(text);
     ASSERT_FALSE(dead.empty());
     EXPECT_EQ(std::count(dead.begin(), dead.end(), "campid=\"-1\""), 0) << "the dead keep the camp they died in";
+    // The monthly captive rules draw for each captive in the list's order, so the restore must rebuild that
+    // list as the game kept it.
+    EXPECT_GE(mostCaptivesInACity(text), 2);
 
-    ASSERT_EQ(run(stage + "410 --out " + quoted(straight)).status, 0);
+    ASSERT_EQ(run(stage + "370 --out " + quoted(straight)).status, 0);
     const RunResult more = run("--save " + quoted(saved) + " --months 10 --out " + quoted(resumed));
     ASSERT_EQ(more.status, 0) << more.output;
-    EXPECT_EQ(more.output.substr(0, 7), "223-05 ") << "the first month played is the one after the save's";
+    EXPECT_EQ(more.output.substr(0, 7), "220-01 ") << "the first month played is the one after the save's";
     EXPECT_EQ(TempFolder::read(resumed), TempFolder::read(straight));
 }
 
@@ -196,7 +217,7 @@ TEST(AutoplayRun, WithTheBattleMapThePlayersFightsAreFoughtThereAndTheRunEnds)
 {
     TempFolder folder("autoplay-battle-map");
     const std::string first = folder.path("first.xml"), second = folder.path("second.xml");
-    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --months 72 --seed 28";
+    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --months 72 --seed 32";
     const RunResult mapped = run(stage + " --battle-map --out " + quoted(first));
     ASSERT_EQ(mapped.status, 0) << mapped.output;
     const RunResult replayed = run(stage + " --battle-map --out " + quoted(second));

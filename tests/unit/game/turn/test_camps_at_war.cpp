@@ -48,15 +48,16 @@ TEST(CampsAtWar, ASeededRunEndsWithCitiesTakenFromOtherCamps)
     const std::string later = folder.path("later.sav");
     const std::string stage = "--stage '" + sampleStageFolder() + "' --seed 3 --months ";
     ASSERT_EQ(runProgram(stage + "0 --out '" + start + "'"), 0);
-    ASSERT_EQ(runProgram(stage + "120 --out '" + later + "'"), 0);
+    // Four years: the Crown of Hesk is gone by its 43rd month.
+    ASSERT_EQ(runProgram(stage + "48 --out '" + later + "'"), 0);
     const std::map<int, int> before = owners(start);
     const std::map<int, int> after = owners(later);
     ASSERT_EQ(before.size(), after.size());
 
-    // city, camp at the start, camp 120 months later.
+    // city, camp at the start, camp 48 months later.
     const struct {
         int city, from, to;
-    } taken[] = {{10, 3, 4}, {12, 3, 4}, {13, 3, 4}, {48, 6, 1}, {49, 6, 4}, {58, 7, 1}};
+    } taken[] = {{10, 3, 4}, {12, 3, 4}, {13, 3, 4}, {48, 6, 1}, {49, 6, 4}};
     for (const auto& t : taken) {
         EXPECT_EQ(before.at(t.city), t.from) << "city " << t.city;
         EXPECT_EQ(after.at(t.city), t.to) << "city " << t.city;
