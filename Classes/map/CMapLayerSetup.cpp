@@ -39,6 +39,8 @@
 #include "map/IBattleUnitAi.h"
 #include "map/mapsprite/CWeapon.h"
 #include "map/formulacalc1/FormulaTables.h"
+#include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
 #include "render/CEffectGeometry.h"
 #include "render/CGeometryRegistry.h"
 #include "render/CSpecialEffectManager.h"
@@ -147,6 +149,17 @@ void CWeaponMember::initWeaponUnit(int soldiers, int armyType, const CCorps* cor
     m_armyTypeId = armyType;
     m_corpsCommander = corps ? corps->getCommander() : nullptr;
     m_hasCamp = corps && corps->m_camp;
+}
+
+CGeneral* CWeaponMember::Leader() const
+{
+    return m_leaderId > 0 ? CGeneralManager::getInstance()->getGeneral(m_leaderId) : nullptr;
+}
+
+int CWeaponMember::MainAbility(int index) const
+{
+    const CGeneral* leader = Leader();
+    return leader ? leader->getAbility(index) : 0;
 }
 
 void CMapLayer::SetBattleDate(int month, int day)
