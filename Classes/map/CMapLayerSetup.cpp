@@ -197,9 +197,10 @@ void CMapLayer::AddUnitSprite(CMapSprite* unit, int column, int row)
     if (unit == nullptr)
         return;
     unit->m_startSoldiers = unit->Soldiers();
-    unit->m_column = column;
-    unit->m_row = row;
-    unit->m_tile = m_tileManager ? m_tileManager->GetTile(column, row) : nullptr;
+    // The unit moves onto the tile as any move does: it is drawn where it stands, not at the map's corner.
+    if (unit->m_tileManager == nullptr)
+        unit->m_tileManager = m_tileManager;
+    unit->SetTile(column, row);
     if (unit->m_tile)
         unit->m_tile->unit = unit;
     const bool commander = unit->m_member && unit->m_member->m_commander;
