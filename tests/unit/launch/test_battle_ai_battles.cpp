@@ -17,6 +17,7 @@
 #include "general/CGeneralManager.h"
 #include "launch/CampaignServices.h"
 #include "map/CBattleInputController.h"
+#include "map/CImpactEffects.h"
 #include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
 #include "map/CMapTile.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -100,6 +102,8 @@ protected:
         CMapObjectPool::releaseAllMapObjects();
         DestroyInputController();
         seedRandom(seed);
+        // The weather plan follows the battle's date, which an earlier battle of the process may have moved.
+        CMapLayer::SetBattleDate(1, 12);
         // The player's own units are placed with the C runtime's generator.
         platform::crtSrand(static_cast<std::uint32_t>(seed));
         CMapLayer* layer = new CMapLayer;
@@ -198,40 +202,35 @@ TEST_F(BattleAiBattles, BeforeTheSampleCityTheAttackersAndTheWallDecideAndTheSee
     EXPECT_EQ(again.decisions, first.decisions);
 }
 
-// Generals of the given ability in every field for the battle's two corps, as a stage's would be; their
-// records and abilities are put back afterwards.
+// Fresh generals of the given ability in every field for the battle's two corps, as a stage's would be; the
+// slots get their records back afterwards. Fresh records: a pooled one keeps whatever an earlier test gave it.
 class TAbleGenerals {
 public:
     TAbleGenerals(std::vector<int> ids, int ability) : m_ids(std::move(ids))
     {
         CGeneralManager* generals = CGeneralManager::getInstance();
         for (int id : m_ids) {
-            CGeneral* general = generals->getPooledGeneral(id);
-            m_kept.push_back(generals->getSlots()[static_cast<std::size_t>(id)]);
-            generals->getSlots()[static_cast<std::size_t>(id)] = general;
-            for (int a = 0; a < 5; ++a) {
-                m_abilities.push_back(general->getAbility(a));
-                general->setAbilityTotal(a, ability);
-            }
+            m_made.push_back(std::make_unique<CGeneral>(id));
+            for (int a = 0; a < 5; ++a)
+                m_made.back()->setAbilityTotal(a, ability);
+            auto& slot = generals->getSlots()[static_cast<std::size_t>(id)];
+            m_kept.push_back(slot);
+            slot = m_made.back().get();
         }
     }
     ~TAbleGenerals()
     {
         CGeneralManager* generals = CGeneralManager::getInstance();
-        for (std::size_t i = 0; i < m_ids.size(); ++i) {
-            auto& slot = generals->getSlots()[static_cast<std::size_t>(m_ids[i])];
-            for (int a = 0; a < 5; ++a)
-                slot->setAbilityTotal(a, m_abilities[5 * i + static_cast<std::size_t>(a)]);
-            slot = m_kept[i];
-        }
+        for (std::size_t i = 0; i < m_ids.size(); ++i)
+            generals->getSlots()[static_cast<std::size_t>(m_ids[i])] = m_kept[i];
     }
     TAbleGenerals(const TAbleGenerals&) = delete;
     TAbleGenerals& operator=(const TAbleGenerals&) = delete;
 
 private:
     std::vector<int> m_ids;
+    std::vector<std::unique_ptr<CGeneral>> m_made;
     std::vector<CGeneral*> m_kept;
-    std::vector<int> m_abilities;
 };
 
 // The generals of the "QgJn" and "LingyuInfo" set-ups.
@@ -241,7 +240,7 @@ TEST_F(BattleAiBattles, RamsBeforeTheSampleCityBreachTheGateWithinAMonthOfRounds
 {
     const TAbleGenerals able(kSampleGenerals, 95);
     // Seeds whose battle is not decided on the field before the rams reach the gate.
-    for (int seed : {2, 3, 7}) {
+    for (int seed : {2, 3, 5}) {
         const TBattleRun run = play(true, seed, kSiegeRounds, 38);
         EXPECT_LT(run.longestTurn, 600) << seed << ": no turn hangs";
         ASSERT_FALSE(run.gateSoldiers.empty()) << seed;
@@ -251,6 +250,9 @@ TEST_F(BattleAiBattles, RamsBeforeTheSampleCityBreachTheGateWithinAMonthOfRounds
         const CMapLayer* layer = CMapLayer::GetCurrent();
         ASSERT_NE(layer, nullptr);
         EXPECT_TRUE(layer->IsGateClear()) << seed;
+        const auto* gate = dynamic_cast<const CCityGateSpriteEffect*>(layer->m_mapEffect);
+        ASSERT_NE(gate, nullptr) << seed;
+        EXPECT_EQ(gate->GetActionId(), CCityGateSpriteEffect::kDestroyed) << seed << ": the gate shows its ruin";
     }
 }
 
