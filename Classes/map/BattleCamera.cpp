@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr float kViewAboveTop = 300.0f;
+constexpr float kViewBottom = 2100.0f;
+
+} // namespace
+
 TBattleCamera& battleCamera()
 {
     static TBattleCamera camera;
@@ -30,6 +37,8 @@ void ClampCamera()
     const float dx = c.scale * 1920.0f - c.zoom * c.visibleWidth / 2;
     // A negative half-range pins the centre to dx, as the bounds were meant for a window no wider than the map.
     c.x = std::min(dx, std::max(c.x, -dx));
-    c.y = std::min(c.scale * 1970.0f - c.zoom * c.visibleHeight / 2,
-                   std::max(c.y, c.zoom * c.visibleHeight / 2 - c.scale * 190.0f));
+    // Above the map the view reaches far enough that a unit on the top row stands whole, its flag too, below
+    // the battle screen's top panel (130 high); below it, far enough that a bottom-row unit's feet show.
+    c.y = std::min(c.scale * kViewBottom - c.zoom * c.visibleHeight / 2,
+                   std::max(c.y, c.zoom * c.visibleHeight / 2 - c.scale * kViewAboveTop));
 }

@@ -6,6 +6,7 @@
 
 #include "map/BattleMapCore.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -39,15 +40,18 @@ class CWeaponMember : public CCorpsMember {
 public:
     void initWeaponUnit(int soldiers, int armyType, const CCorps* corps);
 
-    bool HasMainGeneral() const override { return false; }
+    // A called machine fights under its caller's general, his abilities leading it; a siege piece has none.
+    bool HasMainGeneral() const override { return Leader() != nullptr; }
     int MainGeneralId() const override { return m_leaderId; }
-    int MainAbility(int) const override { return 0; }
-    int getBestAbility(int) const override { return 0; }
+    int MainAbility(int index) const override;
+    int getBestAbility(int index) const override { return MainAbility(index); }
     float MainEquipmentEffect(int) const override { return 0.0f; }
     bool MainHasActiveSpecialAttribute(int) const override { return false; }
     int MainEquipSkillLevel(int) const override { return 0; }
     int MainEquippedItemLevel(int) const override { return 0; }
     int getSoldiers() const override { return m_soldiers; }
+    // A piece's losses are its own: a gate that takes blows gives way, a healed engine mends.
+    void addSoldiers(int d) override { m_soldiers = std::max(m_soldiers + d, 0); }
     int getWounded() const override { return 0; }
     int getExperience() const override { return m_experience; }
     int getMorale() const override { return m_morale; }
@@ -56,6 +60,8 @@ public:
     bool HasCamp() const override { return m_hasCamp; }
     bool IsPlayerCamp() const override { return false; }
     float TechPlus(int) const override { return 0.0f; }
+
+    CGeneral* Leader() const;
 
     int m_soldiers = 0;
     bool m_hasCamp = false;

@@ -39,6 +39,8 @@
 #include "map/IBattleUnitAi.h"
 #include "map/mapsprite/CWeapon.h"
 #include "map/formulacalc1/FormulaTables.h"
+#include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
 #include "render/CEffectGeometry.h"
 #include "render/CGeometryRegistry.h"
 #include "render/CSpecialEffectManager.h"
@@ -149,6 +151,17 @@ void CWeaponMember::initWeaponUnit(int soldiers, int armyType, const CCorps* cor
     m_hasCamp = corps && corps->m_camp;
 }
 
+CGeneral* CWeaponMember::Leader() const
+{
+    return m_leaderId > 0 ? CGeneralManager::getInstance()->getGeneral(m_leaderId) : nullptr;
+}
+
+int CWeaponMember::MainAbility(int index) const
+{
+    const CGeneral* leader = Leader();
+    return leader ? leader->getAbility(index) : 0;
+}
+
 void CMapLayer::SetBattleDate(int month, int day)
 {
     g_battleMonth = std::clamp(month, 1, 12);
@@ -184,9 +197,10 @@ void CMapLayer::AddUnitSprite(CMapSprite* unit, int column, int row)
     if (unit == nullptr)
         return;
     unit->m_startSoldiers = unit->Soldiers();
-    unit->m_column = column;
-    unit->m_row = row;
-    unit->m_tile = m_tileManager ? m_tileManager->GetTile(column, row) : nullptr;
+    // The unit moves onto the tile as any move does: it is drawn where it stands, not at the map's corner.
+    if (unit->m_tileManager == nullptr)
+        unit->m_tileManager = m_tileManager;
+    unit->SetTile(column, row);
     if (unit->m_tile)
         unit->m_tile->unit = unit;
     const bool commander = unit->m_member && unit->m_member->m_commander;

@@ -163,6 +163,7 @@ def _siege_cells(k, level):
             cells[MOAT_ROW][c].terrain = WATER
         else:
             cells[MOAT_ROW][c].terrain = ROAD
+    _gate_road(cells)
     # Siege weapon sites inside the walls: a crossbow cart and a catapult.
     cells[2][6].role, cells[2][6].p0 = 5, 0
     cells[2][17].role, cells[2][17].p0 = 5, 1
@@ -173,6 +174,14 @@ def _siege_cells(k, level):
     _exits(cells, [(0, 0), (SIDE - 1, 0), (0, WALL_ROW), (SIDE - 1, WALL_ROW),
                    (0, SIDE - 1), (1, SIDE - 1), (SIDE - 1, SIDE - 1), (SIDE - 2, SIDE - 1)])
     return cells
+
+
+def _gate_road(cells):
+    """The road from the attackers' edge to the gate bridge: an engine crosses no wood, so without it the
+    rams stood in the field for good."""
+    for r in range(MOAT_ROW + 1, SIDE + 1):
+        for c in GATE:
+            cells[r][c].terrain = ROAD
 
 
 def _water_runs(cells):

@@ -176,7 +176,11 @@ void DecideSiegeEngine(CMapSprite* unit, const std::vector<CMapTile*>& standTile
             DecideFromOption(*option, d);
             return;
         }
+        // The ram makes for the gate itself as well as for whoever stands before it: heading only for the
+        // units on the front tiles, it waited in the field for good while they were empty.
         std::vector<CMapSprite*> atGate;
+        if (CMapTile* gate = layer->GateTile(); gate && gate->unit && gate->unit->m_armyType == kArmyTypeCityGate)
+            atGate.push_back(gate->unit);
         for (const auto& at : {std::make_pair(11, 9), std::make_pair(12, 9)})
             if (const CMapTile* tile = At(at.first, at.second); tile && tile->unit)
                 atGate.push_back(tile->unit);

@@ -257,6 +257,8 @@ void CBattleAllUiManager::makeWidgets()
         logView->setFontSize(25);
         logView->setBackGroundColorType(ui::Layout::BackGroundColorType::NONE);
         logView->setScrollBarEnabled(true);
+        // The bar tells how far the log runs; the list's arrow hint sat over the text of its first line.
+        logView->setArrowHintsEnabled(false);
         logView->setAnchorPoint(Vec2::ZERO);
         logView->setPosition(Vec2(28, 27));
         logView->setMaxLines(500);

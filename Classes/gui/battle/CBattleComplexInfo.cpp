@@ -112,6 +112,8 @@ bool CBattleComplexInfo::BindWidgets()
     tileValueText = textAt(tile, 5);
     setShown(childAt(tile, 1), false);
     setShown(childAt(tile, 2), false);
+    // The box names a tile's height only once there is a tile: a lone "Height:" reads as a missing number.
+    setShown(childAt(tile, 4), false);
     logPanel = childAt(hud->logGroup, 10);
     logView = dynamic_cast<MyRichScrollView2*>(childAt(logPanel, 1));
     closeLogButton = dynamic_cast<ui::Button*>(childAt(logPanel, 0));
@@ -296,6 +298,7 @@ void CBattleComplexInfo::ShowTileInfo(const CMapTile* tile)
     setText(tileNameText, CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(TileNameText(*tile))));
     setNumber(tileValueText, TileValue(*tile));
     ui::Text* label = tileNameText ? textAt(tileNameText->getParent(), 4) : nullptr;
+    setShown(label, true);
     if (label && tileValueText)
         tileValueText->setPositionX(label->getPositionX() + label->getContentSize().width + 1);
 }

@@ -100,7 +100,9 @@ Label* MyRichScrollView2::obtainCell()
                                        Size::ZERO, TextHAlignment::LEFT, TextVAlignment::TOP);
     if (cell == nullptr)
         return nullptr;
-    cell->setAnchorPoint(Vec2(0.f, 1.2f));
+    // The label hangs from its row's top: raised above it, the first row lost its top to the view's edge and
+    // the row above the view showed a sliver of its foot.
+    cell->setAnchorPoint(Vec2(0.f, 1.f));
     _rowsNode->addChild(cell);
     _cells.push_back(cell);
     return cell;

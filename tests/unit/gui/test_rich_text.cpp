@@ -357,6 +357,41 @@ TEST_F(MyRichTextTest, TheLogShowsRowsInViewWithTheirColoursAndHidesAlphaZero)
     EXPECT_TRUE(view->visibleRowLabels().empty());
 }
 
+// A row is seen whole or not at all: at the top of a short log and at the end of a long one scrolled there, no
+// label crosses the view's top or bottom edge (the battle log's view is fourteen rows of 25 + 8 high).
+TEST_F(MyRichTextTest, NoRowOfTheLogIsCutByTheViewsEdges)
+{
+    MyRichScrollView2* view = MyRichScrollView2::create(Size(295.f, 462.f));
+    ASSERT_NE(view, nullptr);
+    scene->addChild(view);
+    view->setFontSize(25);
+    view->setItemSpacing(8);
+    const Rect box(view->convertToWorldSpace(Vec2::ZERO), view->getContentSize());
+    auto expectWhole = [&](const char* when) {
+        const auto shown = view->visibleRowLabels();
+        ASSERT_FALSE(shown.empty()) << when;
+        for (Label* row : shown) {
+            const Size size = row->getContentSize();
+            const Vec2 anchor = row->getAnchorPoint();
+            const Vec2 low = row->getParent()->convertToWorldSpace(
+                Vec2(row->getPositionX(), row->getPositionY() - anchor.y * size.height));
+            const float top = low.y + size.height;
+            if (top <= box.getMinY() || low.y >= box.getMaxY())
+                continue; // wholly outside: the view's clipping hides it
+            EXPECT_GE(low.y, box.getMinY() - 0.5f) << when << ": " << row->getString();
+            EXPECT_LE(top, box.getMaxY() + 0.5f) << when << ": " << row->getString();
+        }
+    };
+    for (int i = 0; i < 3; ++i)
+        view->appendText(("line " + std::to_string(i)).c_str());
+    expectWhole("a short log");
+    for (int i = 3; i < 40; ++i)
+        view->appendText(("line " + std::to_string(i)).c_str());
+    view->scrollToEnd();
+    expectWhole("a long log at its end");
+    view->removeFromParent();
+}
+
 // The labels of a long message stay inside the view, whatever the face's widths (wider ones than the
 // estimates made the attack alert's message run past its box), at the sizes the screens use.
 TEST_F(MyRichTextTest, EveryRowOfAWrappedMessageEndsInsideTheView)

@@ -26,10 +26,13 @@ struct TSampleFieldBattle {
         layer->Init("battlefiled1.sgm", &sides[0], 1, &sides[1], 2, 0, 0, 1, -1, nullptr, nullptr);
         EXPECT_FALSE(layer->SetupFailed());
     }
-    // The same corps before the city: the first holds its wall and gate (group 3), the second attacks.
-    void SetUpSiege(CMapLayer* layer, CCity* city, const char* mapBase)
+    // The same corps before the city: the first holds its wall and gate (group 3), the second attacks, its
+    // members carrying the siege weapon given (0 none).
+    void SetUpSiege(CMapLayer* layer, CCity* city, const char* mapBase, int attackerWeapon = 0)
     {
         LoadCorps(layer);
+        for (CCorpsMember* member : sides[1].m_members)
+            member->m_weaponType = attackerWeapon;
         layer->Init(mapBase, &sides[0], 3, &sides[1], 1, 1000, 0, 0, 0, city, nullptr);
         EXPECT_FALSE(layer->SetupFailed());
     }

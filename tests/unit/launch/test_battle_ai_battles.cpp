@@ -13,8 +13,11 @@
 #include "common/GlobalNode.h"
 #include "game/CTurnBased.h"
 #include "general/CArmyTypeManager.h"
+#include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
 #include "launch/CampaignServices.h"
 #include "map/CBattleInputController.h"
+#include "map/CImpactEffects.h"
 #include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
 #include "map/CMapTile.h"
@@ -23,7 +26,9 @@
 #include "platform/Platform.h"
 #include "world/CCity.h"
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -38,13 +43,17 @@ struct TBattleRun {
     std::set<int> trees;
     int rounds = 0;
     int longestTurn = 0; // frames
+    std::vector<int> gateSoldiers; // at the end of each round, while the gate stands
+    int gateFell = 0;               // the round at whose end the gate was gone
     int moves = 0;       // decisions whose move tile is not the unit's own
     int blows = 0;       // decisions with a target unit
     bool ended = false;
 };
 
 constexpr int kRoundLimit = 12;
-constexpr int kFrameLimit = 40000;
+constexpr int kFrameLimit = 100000;
+// A month of battle days: the headless campaign leaves a battle still undecided after it.
+constexpr int kSiegeRounds = 30;
 
 class BattleAiBattles : public ::testing::Test {
 protected:
@@ -86,13 +95,15 @@ protected:
     }
 
     // The battle from its set-up to its end or the round limit.
-    TBattleRun play(bool siege, int seed)
+    TBattleRun play(bool siege, int seed, int roundLimit = kRoundLimit, int attackerWeapon = 0)
     {
         TBattleRun run;
         CMapLayer::DestroyInstance();
         CMapObjectPool::releaseAllMapObjects();
         DestroyInputController();
         seedRandom(seed);
+        // The weather plan follows the battle's date, which an earlier battle of the process may have moved.
+        CMapLayer::SetBattleDate(1, 12);
         // The player's own units are placed with the C runtime's generator.
         platform::crtSrand(static_cast<std::uint32_t>(seed));
         CMapLayer* layer = new CMapLayer;
@@ -101,7 +112,7 @@ protected:
         CCity city;
         city.id = 5;
         if (siege)
-            battle.SetUpSiege(layer, &city, "bfmap_01");
+            battle.SetUpSiege(layer, &city, "bfmap_01", attackerWeapon);
         else
             battle.SetUp(layer);
         setTreeDecisionObserver([&run](const CBehaverTree& tree) {
@@ -117,6 +128,11 @@ protected:
                 ++run.blows;
         });
         layer->m_endCallback = [layer, &run](int result) {
+            const CMapTile* gate = layer->GateTile();
+            if (gate && gate->unit && gate->unit->m_armyType == kArmyTypeCityGate)
+                run.gateSoldiers.push_back(gate->unit->Soldiers());
+            else if (gate && run.gateFell == 0)
+                run.gateFell = layer->m_round;
             if (result == 0)
                 layer->BeginBattleDay(layer->m_round + 1);
             else
@@ -129,7 +145,7 @@ protected:
                 unit->AddBuff(new CBuffer(kBuffAppoint));
         const CBehaverTree* running = nullptr;
         int turnFrames = 0;
-        for (int frame = 0; frame < kFrameLimit && !run.ended && layer->m_round <= kRoundLimit; ++frame) {
+        for (int frame = 0; frame < kFrameLimit && !run.ended && layer->m_round <= roundLimit; ++frame) {
             // The game's frame: the clock the units' waits read goes on, then the battle.
             CGlobalNode::getInstance()->update(0.1f);
             layer->Update(0.1f);
@@ -137,6 +153,9 @@ protected:
             turnFrames = now && now == running ? turnFrames + 1 : 0;
             running = now;
             run.longestTurn = std::max(run.longestTurn, turnFrames);
+            // A decided battle stands on its result until it is left: its end here.
+            if (layer->m_roundWords.state == TBattleRoundWords::kStateResult)
+                run.ended = true;
         }
         run.rounds = layer->m_round;
         setTreeDecisionObserver(nullptr);
@@ -181,6 +200,111 @@ TEST_F(BattleAiBattles, BeforeTheSampleCityTheAttackersAndTheWallDecideAndTheSee
     EXPECT_GT(first.blows, 0) << "they come to blows";
     const TBattleRun again = play(true, 5);
     EXPECT_EQ(again.decisions, first.decisions);
+}
+
+// Fresh generals of the given ability in every field for the battle's two corps, as a stage's would be; the
+// slots get their records back afterwards. Fresh records: a pooled one keeps whatever an earlier test gave it.
+class TAbleGenerals {
+public:
+    TAbleGenerals(std::vector<int> ids, int ability) : m_ids(std::move(ids))
+    {
+        CGeneralManager* generals = CGeneralManager::getInstance();
+        for (int id : m_ids) {
+            m_made.push_back(std::make_unique<CGeneral>(id));
+            for (int a = 0; a < 5; ++a)
+                m_made.back()->setAbilityTotal(a, ability);
+            auto& slot = generals->getSlots()[static_cast<std::size_t>(id)];
+            m_kept.push_back(slot);
+            slot = m_made.back().get();
+        }
+    }
+    ~TAbleGenerals()
+    {
+        CGeneralManager* generals = CGeneralManager::getInstance();
+        for (std::size_t i = 0; i < m_ids.size(); ++i)
+            generals->getSlots()[static_cast<std::size_t>(m_ids[i])] = m_kept[i];
+    }
+    TAbleGenerals(const TAbleGenerals&) = delete;
+    TAbleGenerals& operator=(const TAbleGenerals&) = delete;
+
+private:
+    std::vector<int> m_ids;
+    std::vector<std::unique_ptr<CGeneral>> m_made;
+    std::vector<CGeneral*> m_kept;
+};
+
+// The generals of the "QgJn" and "LingyuInfo" set-ups.
+const std::vector<int> kSampleGenerals = {7, 8, 9, 10, 19, 20, 21, 22, 23};
+
+TEST_F(BattleAiBattles, RamsBeforeTheSampleCityBreachTheGateWithinAMonthOfRounds)
+{
+    const TAbleGenerals able(kSampleGenerals, 95);
+    // Seeds whose battle is not decided on the field before the rams reach the gate.
+    for (int seed : {2, 3, 5}) {
+        const TBattleRun run = play(true, seed, kSiegeRounds, 38);
+        EXPECT_LT(run.longestTurn, 600) << seed << ": no turn hangs";
+        ASSERT_FALSE(run.gateSoldiers.empty()) << seed;
+        EXPECT_TRUE(std::is_sorted(run.gateSoldiers.rbegin(), run.gateSoldiers.rend())) << seed << ": never mended";
+        EXPECT_GT(run.gateFell, 0) << seed << ": the gate stood down to " << run.gateSoldiers.back();
+        EXPECT_LE(run.gateFell, kSiegeRounds) << seed;
+        const CMapLayer* layer = CMapLayer::GetCurrent();
+        ASSERT_NE(layer, nullptr);
+        EXPECT_TRUE(layer->IsGateClear()) << seed;
+        const auto* gate = dynamic_cast<const CCityGateSpriteEffect*>(layer->m_mapEffect);
+        ASSERT_NE(gate, nullptr) << seed;
+        EXPECT_EQ(gate->GetActionId(), CCityGateSpriteEffect::kDestroyed) << seed << ": the gate shows its ruin";
+    }
+}
+
+TEST_F(BattleAiBattles, TheSiegePiecesAndACalledRamLoseTheSoldiersTheirBlowsCost)
+{
+    const TAbleGenerals able(kSampleGenerals, 90);
+    CMapLayer::DestroyInstance();
+    CMapObjectPool::releaseAllMapObjects();
+    seedRandom(3);
+    CMapLayer* layer = new CMapLayer;
+    layer->ResetUnitIdPools(0);
+    TSampleFieldBattle battle(7);
+    CCity city;
+    city.id = 5;
+    battle.SetUpSiege(layer, &city, "bfmap_01");
+    ASSERT_TRUE(TSampleFieldBattle::Deploy(layer));
+    CMapSprite* caller = nullptr;
+    for (CMapSprite* unit : layer->UnitSprites())
+        if (IsCombatCategory(unit->m_category) && unit->MainGeneralId() > 0)
+            caller = unit;
+    ASSERT_NE(caller, nullptr);
+    caller->m_member->m_weaponType = 38;
+    layer->m_machineTile = layer->Tiles()->GetTile(3, 14);
+    ASSERT_NE(layer->m_machineTile, nullptr);
+    ASSERT_EQ(layer->m_machineTile->unit, nullptr);
+    caller->CallWeapon();
+    CMapSprite* ram = layer->m_machineTile->unit;
+    ASSERT_NE(ram, nullptr);
+    ASSERT_EQ(ram->m_armyType, 38);
+    // The ram is led by its caller's general: his command, not a leaderless engine's, drives its blows.
+    ASSERT_NE(ram->m_member, nullptr);
+    EXPECT_TRUE(ram->m_member->HasMainGeneral());
+    EXPECT_EQ(ram->MainGeneralId(), caller->MainGeneralId());
+    EXPECT_EQ(ram->m_member->MainAbility(4), 90);
+
+    struct Piece {
+        const char* name;
+        CMapSprite* unit;
+    };
+    std::vector<Piece> pieces = {{"ram", ram}};
+    for (CMapSprite* unit : layer->UnitSprites())
+        if (unit->m_armyType == kArmyTypeCityGate || unit->m_armyType == kArmyTypeUnpassable)
+            pieces.push_back({unit->m_armyType == kArmyTypeCityGate ? "gate" : "banner", unit});
+    ASSERT_EQ(pieces.size(), 3u) << "the gate and the camp banner stand";
+    for (const Piece& piece : pieces) {
+        const int before = piece.unit->Soldiers();
+        piece.unit->TakeDamage(caller, 250, 0);
+        EXPECT_EQ(piece.unit->Soldiers(), before - 250) << piece.name;
+        piece.unit->TakeDamage(nullptr, before, 0);
+        EXPECT_EQ(piece.unit->Soldiers(), 0) << piece.name << ": a loss past the soldiers present empties it";
+        EXPECT_TRUE(piece.unit->IsDefeated()) << piece.name;
+    }
 }
 
 } // namespace
