@@ -8,6 +8,7 @@
 #include "game/DayEvents.h"
 #include "game/CWorkDiplomacyData.h"
 #include "game/DiplomacyResult.h"
+#include "game/CFightWorkServices.h"
 #include "game/TurnServices.h"
 #include "game/works/AwayServices.h"
 #include "general/CGeneral.h"
@@ -22,6 +23,7 @@
 #include "gui/state/CIntelligenceUI.h"
 #include "gui/state/CIntrusionUI.h"
 #include "gui/state/CMoveCapitalUI.h"
+#include "gui/state/CPolicyUI.h"
 #include "gui/officers/CCaptiveHandleUI.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/officers/CEmployGeneralUI.h"
@@ -400,8 +402,33 @@ public:
     }
 };
 
+// A march that garrisoned one of the player's cities waits until the player leaves that city's policy, shown
+// alone in the single-page frame. Without the page the march goes on at once.
+class WindowGarrisonPolicy final : public IGarrisonPolicyScreen {
+public:
+    void open(CCity* city, std::function<void()> onClosed) override
+    {
+        CPolicyUI* page = CPolicyUI::getInstance();
+        if (page == nullptr) {
+            if (onClosed)
+                onClosed();
+            return;
+        }
+        page->setCloseDelegate(new galehold::CFunctionDelegate<int>([page, onClosed = std::move(onClosed)](int) mutable {
+            // The delegate goes with this call: what it needs is taken out before it is deleted.
+            std::function<void()> done = std::move(onClosed);
+            CPolicyUI* holder = page;
+            holder->setCloseDelegate(nullptr);
+            if (done)
+                done();
+        }));
+        openMapFrameMenu(CPolicyUI::kMapFrameRow, city, 0);
+    }
+};
+
 struct Installed {
     std::unique_ptr<WindowTurnScreens> turn;
+    WindowGarrisonPolicy garrisonPolicy;
     WindowAutoBattle autoBattle;
     WindowIllustrationScreen illustrations;
     WindowProposalScreen proposals;
@@ -441,6 +468,8 @@ void installCampaignWindowScreens()
     CDestoryCityUI::registerPage();
     CIntrusionUI::registerPage();
     CMoveCapitalUI::registerPage();
+    CPolicyUI::registerPage();
+    fightworkservices::setPolicyScreen(&s_installed->garrisonPolicy);
     CIntelligenceUI::registerPage();
     CIncitesatrapUI::registerPage();
     CHorseRanchUI::registerPage();
@@ -464,6 +493,8 @@ void removeCampaignWindowScreens()
     CHorseRanchUI::unregisterPage();
     CIncitesatrapUI::unregisterPage();
     CIntelligenceUI::unregisterPage();
+    fightworkservices::setPolicyScreen(nullptr);
+    CPolicyUI::unregisterPage();
     CMoveCapitalUI::unregisterPage();
     CIntrusionUI::unregisterPage();
     CDestoryCityUI::unregisterPage();
