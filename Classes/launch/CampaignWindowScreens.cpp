@@ -402,27 +402,12 @@ public:
     }
 };
 
-// A march that garrisoned one of the player's cities waits until the player leaves that city's policy, shown
-// alone in the single-page frame. Without the page the march goes on at once.
+// A march that garrisoned one of the player's cities waits until the player leaves that city's policy.
 class WindowGarrisonPolicy final : public IGarrisonPolicyScreen {
 public:
     void open(CCity* city, std::function<void()> onClosed) override
     {
-        CPolicyUI* page = CPolicyUI::getInstance();
-        if (page == nullptr) {
-            if (onClosed)
-                onClosed();
-            return;
-        }
-        page->setCloseDelegate(new galehold::CFunctionDelegate<int>([page, onClosed = std::move(onClosed)](int) mutable {
-            // The delegate goes with this call: what it needs is taken out before it is deleted.
-            std::function<void()> done = std::move(onClosed);
-            CPolicyUI* holder = page;
-            holder->setCloseDelegate(nullptr);
-            if (done)
-                done();
-        }));
-        openMapFrameMenu(CPolicyUI::kMapFrameRow, city, 0);
+        CPolicyUI::openForMarch(city, std::move(onClosed));
     }
 };
 

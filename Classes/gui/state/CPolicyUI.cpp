@@ -322,6 +322,25 @@ void CPolicyUI::setCloseDelegate(galehold::IDelegate1<int>* delegate)
     m_closeDelegate = delegate;
 }
 
+void CPolicyUI::openForMarch(CCity* city, std::function<void()> onClosed)
+{
+    CPolicyUI* page = getInstance();
+    if (page == nullptr || city == nullptr) {
+        if (onClosed)
+            onClosed();
+        return;
+    }
+    page->setCloseDelegate(new galehold::CFunctionDelegate<int>([page, onClosed = std::move(onClosed)](int) mutable {
+        // The delegate goes with this call: what it needs is taken out before it is deleted.
+        std::function<void()> done = std::move(onClosed);
+        CPolicyUI* holder = page;
+        holder->setCloseDelegate(nullptr);
+        if (done)
+            done();
+    }));
+    openMapFrameMenu(kMapFrameRow, city, 0);
+}
+
 void CPolicyUI::callCloseDelegate()
 {
     // The holder deletes the delegate and clears the field during the call: neither is touched after it.

@@ -5,6 +5,7 @@
 #include "gui/pages/TabPageBase.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class CCity;
@@ -89,6 +90,10 @@ public:
     void refreshPage() override;
     bool confirmAllowed() const override;
 
+    // The page alone in the single-page frame on the city, for a march that garrisoned it: onClosed once the
+    // player confirms or leaves. Without the page it is called at once.
+    static void openForMarch(CCity* city, std::function<void()> onClosed);
+
     // Whoever waits for the page (a march that garrisoned a city) installs this; the page deletes the one
     // installed before and keeps the new one until it is called.
     void setCloseDelegate(galehold::IDelegate1<int>* delegate);
@@ -100,6 +105,8 @@ public:
     bool hasChanges() const;
     void applyPolicy();
 
+    // The one handler of the mode, send, employ and army send boxes.
+    void onCheckBox(cocos2d::ui::CheckBox* box);
     void onEntrustedClicked();
     void onDirectClicked();
     void onDevelopmentButton(int row);
@@ -195,7 +202,6 @@ private:
     void layoutLowerPanels(int rows);
     void setPolicyControlsEnabled(bool enabled);
     void updateFrameButton();
-    void onCheckBox(cocos2d::ui::CheckBox* box);
     void copyPolicy(CCity& other) const;
     void callCloseDelegate();
     void scrollToTop();
