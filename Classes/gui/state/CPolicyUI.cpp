@@ -186,6 +186,11 @@ int CPolicyUI::scaledTarget(int target, int fromMaximum, int toMaximum)
 
 bool CPolicyUI::buildPage()
 {
+    // The page is as big as its panels, where they lie: the single-page frame sets its content further left
+    // than the tab frame, and a window-sized layer would reach past the window's edge there.
+    setContentSize(pageRoot()->getContentSize());
+    setPosition(pageRoot()->getPosition());
+    pageRoot()->setPosition(Vec2::ZERO);
     Node* holder = pageNodeAt(pageRoot(), {kPolicyRootTag});
     m_scroll = pageWidgetAt<ui::ScrollView>(holder, {kScrollTag});
     if (m_scroll == nullptr)
@@ -284,8 +289,22 @@ void CPolicyUI::attachPage(int, CCity* city, int)
     m_city = city;
 }
 
+void CPolicyUI::centreInFrame()
+{
+    // The frame's panel holds its content node: the page goes to the middle of the panel, whichever of the
+    // frames (their content nodes lie differently) shows it.
+    Node* content = getParent();
+    Node* panel = content ? content->getParent() : nullptr;
+    if (panel == nullptr)
+        return;
+    const Size panelSize = panel->getContentSize();
+    const float centre = panelSize.width / 2 - content->getPositionX();
+    setPositionX(centre - getContentSize().width / 2);
+}
+
 void CPolicyUI::refreshPage()
 {
+    centreInFrame();
     scrollToTop();
     if (m_city != nullptr && m_city->isPlayerCapital())
         clearPage();

@@ -205,6 +205,7 @@ private:
     void copyPolicy(CCity& other) const;
     void callCloseDelegate();
     void scrollToTop();
+    void centreInFrame();
     void beginPick(int mode, const std::vector<CCity*>& eligible, std::function<void(CCity*)> onChosen,
                    std::function<void()> onList);
     void openCityTable(const std::vector<CCity*>& cities, CCity* preselected, std::function<void(CCity*)> onChosen);

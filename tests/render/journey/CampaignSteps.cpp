@@ -2,7 +2,9 @@
 
 #include "JourneyHarness.h"
 
+#include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapHotspots.h"
+#include "bigmap/CBigMapMiniMap.h"
 #include "bigmap/CBigMapUI.h"
 #include "bigmap/CMapCitySprite.h"
 #include "bigmap/CMapCitySpriteList.h"
@@ -230,6 +232,22 @@ std::map<std::string, int> drawnCityNames(Journey& j)
         if (auto at = count.find(text); at != count.end())
             ++at->second;
     return count;
+}
+
+// The view moved to the middle of the cities, as a press on that spot of the minimap moves it.
+void viewCities(Journey& j, const std::vector<const CCity*>& shown)
+{
+    CBigMapDrawer* drawer = CBigMapDrawer::existingInstance();
+    ASSERT_NE(drawer, nullptr);
+    float x = 0, y = 0;
+    for (const CCity* c : shown) {
+        x += static_cast<float>(c->PosX) / static_cast<float>(shown.size());
+        y += static_cast<float>(c->PosY) / static_cast<float>(shown.size());
+    }
+    const float unit = 2.f * CBigMapMiniMap::kMapPixelsPerUnit * drawer->scale();
+    drawer->setCentre(x * unit, y * unit);
+    drawer->clampView();
+    j.settle();
 }
 
 } // namespace journey

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 class CCity;
 class CGeneral;
@@ -55,5 +56,8 @@ void backToTheDesk(Journey& j, const std::string& step);
 // entry whose hit is the wanted one. False (with the failure named) when the list holds none; true when the
 // map asked nothing.
 bool pressChooserEntry(Journey& j, const std::function<bool(const BigMapHotspot&)>& wanted, const std::string& step);
+
+// The big map's view moved to the middle of the cities, as a press on that spot of the minimap moves it.
+void viewCities(Journey& j, const std::vector<const CCity*>& shown);
 
 } // namespace journey

@@ -38,6 +38,7 @@ namespace {
 
 using journey::clickThroughIllustration;
 using journey::fullNameOf;
+using journey::viewCities;
 
 // The first idle officer the list shows, other than the one given.
 CGeneral* listedOfficer(CGeneralListVertical* list, const CGeneral* besides = nullptr)
@@ -75,22 +76,6 @@ std::vector<CCity*> otherCapitals(const CCity* from)
     std::sort(capitals.begin(), capitals.end(),
               [from](const CCity* a, const CCity* b) { return squaredDistance(a, from) < squaredDistance(b, from); });
     return capitals;
-}
-
-// The view moved to the middle of the cities, as a press on that spot of the minimap moves it.
-void viewCities(journey::Journey& j, const std::vector<const CCity*>& shown)
-{
-    CBigMapDrawer* drawer = CBigMapDrawer::existingInstance();
-    ASSERT_NE(drawer, nullptr);
-    float x = 0, y = 0;
-    for (const CCity* c : shown) {
-        x += static_cast<float>(c->PosX) / static_cast<float>(shown.size());
-        y += static_cast<float>(c->PosY) / static_cast<float>(shown.size());
-    }
-    const float unit = 2.f * CBigMapMiniMap::kMapPixelsPerUnit * drawer->scale();
-    drawer->setCentre(x * unit, y * unit);
-    drawer->clampView();
-    j.settle();
 }
 
 } // namespace
