@@ -10,6 +10,7 @@
 #include "gui/dialogs/CNumberInputdlgUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/ElementCellText.h"
+#include "gui/framework/LayoutHelpers.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/framework/StyleCodes.h"
 #include "gui/pages/PageWidgets.h"
@@ -585,8 +586,13 @@ void CPolicyUI::showCityHeader()
                                              policyNumber(m_city->getEffectiveMoney()),
                                              policyNumber(m_city->getEffectiveFood()),
                                              cityColumn(m_city, kPolicyColumn)};
-    for (int k = 0; k < kHeaderTexts; ++k)
-        setPageText(pageWidgetAt<ui::Text>(m_scroll, {kTopPanel, kHeaderPanel, k, 1}), words[k]);
+    for (int k = 0; k < kHeaderTexts; ++k) {
+        auto* text = pageWidgetAt<ui::Text>(m_scroll, {kTopPanel, kHeaderPanel, k, 1});
+        setPageText(text, words[k]);
+        // A long name or policy is written smaller rather than over the next figure.
+        if (text && text->getParent())
+            fitTextToWidth(text, text->getParent()->getContentSize().width - text->getPositionX());
+    }
 }
 
 void CPolicyUI::showTaxes()

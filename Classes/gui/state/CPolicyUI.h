@@ -167,6 +167,7 @@ public:
     cocos2d::ui::Button* cityButton() const { return m_cityButton; }
     cocos2d::ui::Button* chooseTargetButton() const { return m_chooseTarget; }
     cocos2d::ui::Button* chooseTransportButton() const { return m_chooseTransport; }
+    cocos2d::ui::ScrollView* scrollView() const { return m_scroll; }
     cocos2d::Node* employPanel() const { return m_employPanel; }
     cocos2d::Node* transportPanel() const { return m_transportPanel; }
     // The words a text at a path below the scroll view shows ("" when there is none).
