@@ -170,8 +170,6 @@ void CMainUI::onCityPicked(CCity* city)
         endWorldPick(nullptr);
         return pages::openPage("CMoveCapitalUI::open", {0}, {city});
     case 501:
-        // The page opens in its frame over the desk, as the capital's move does.
-        endWorldPick(nullptr);
         return pages::openPage("CPolicyUI::open", {}, {city});
     case 804:
         return editCity(city);
