@@ -250,4 +250,19 @@ void viewCities(Journey& j, const std::vector<const CCity*>& shown)
     j.settle();
 }
 
+int squaredDistance(const CCity* a, const CCity* b)
+{
+    const int dx = a->PosX - b->PosX, dy = a->PosY - b->PosY;
+    return dx * dx + dy * dy;
+}
+
+CCity* nearestTo(const CCity* from, const std::vector<CCity*>& among)
+{
+    CCity* best = nullptr;
+    for (CCity* c : among)
+        if (c != from && (!best || squaredDistance(c, from) < squaredDistance(best, from)))
+            best = c;
+    return best;
+}
+
 } // namespace journey

@@ -60,4 +60,9 @@ bool pressChooserEntry(Journey& j, const std::function<bool(const BigMapHotspot&
 // The big map's view moved to the middle of the cities, as a press on that spot of the minimap moves it.
 void viewCities(Journey& j, const std::vector<const CCity*>& shown);
 
+// The squared distance of two cities on the map grid, and the city of the list nearest to the given one (not
+// itself; null for an empty list).
+int squaredDistance(const CCity* a, const CCity* b);
+CCity* nearestTo(const CCity* from, const std::vector<CCity*>& among);
+
 } // namespace journey

@@ -20,28 +20,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
-
-namespace {
-
-int squaredDistanceOf(const CCity* a, const CCity* b)
-{
-    const int dx = a->PosX - b->PosX, dy = a->PosY - b->PosY;
-    return dx * dx + dy * dy;
-}
-
-// The candidate with a map button nearest to the capital.
-CCity* nearestWithButton(const CCity* capital, const std::vector<CCity*>& cities)
-{
-    CCity* best = nullptr;
-    for (CCity* c : cities)
-        if (c->getMapNode() && (!best || squaredDistanceOf(c, capital) < squaredDistanceOf(best, capital)))
-            best = c;
-    return best;
-}
-
-} // namespace
 
 TEST(Journey, TheCityPolicyIsSetFromTheStateButtonAndFromCommand501)
 {
@@ -62,7 +41,11 @@ TEST(Journey, TheCityPolicyIsSetFromTheStateButtonAndFromCommand501)
     EXPECT_FALSE(getFrameButton(0)->isEnabled()) << "the capital's policy cannot be confirmed";
 
     // The city button picks a city of the main sub-camp on the world map.
-    CCity* city = nearestWithButton(capital, page->cityCandidates());
+    std::vector<CCity*> onTheMap;
+    for (CCity* c : page->cityCandidates())
+        if (c->getMapNode())
+            onTheMap.push_back(c);
+    CCity* city = journey::nearestTo(capital, onTheMap);
     ASSERT_NE(city, nullptr) << "the sample camp holds no city but its capital";
     ASSERT_TRUE(j.press(page->cityButton(), "city button"));
     EXPECT_EQ(j.topScreenName(), "CWorldUI_0");

@@ -39,6 +39,8 @@ namespace {
 using journey::clickThroughIllustration;
 using journey::fullNameOf;
 using journey::viewCities;
+using journey::nearestTo;
+using journey::squaredDistance;
 
 // The first idle officer the list shows, other than the one given.
 CGeneral* listedOfficer(CGeneralListVertical* list, const CGeneral* besides = nullptr)
@@ -47,22 +49,6 @@ CGeneral* listedOfficer(CGeneralListVertical* list, const CGeneral* besides = nu
         if (auto* g = static_cast<CGeneral*>(list->getItem(i)); g && g != besides)
             return g;
     return nullptr;
-}
-
-int squaredDistance(const CCity* a, const CCity* b)
-{
-    const int dx = a->PosX - b->PosX, dy = a->PosY - b->PosY;
-    return dx * dx + dy * dy;
-}
-
-// The city of the list nearest to the given one; null for an empty list.
-CCity* nearestTo(const CCity* from, const std::vector<CCity*>& among)
-{
-    CCity* best = nullptr;
-    for (CCity* c : among)
-        if (c != from && (!best || squaredDistance(c, from) < squaredDistance(best, from)))
-            best = c;
-    return best;
 }
 
 // The capitals of the camps in play but the player's, with a map button, the nearest to `from` first.

@@ -4,11 +4,8 @@
 #include "../game/FightWorkFixture.h"
 #include "PageFixture.h"
 
-#include "bigmap/CPublicLayer.h"
 #include "game/FightCodes.h"
 #include "general/CGeneral.h"
-#include "gui/framework/CMouseEventManager.h"
-#include "gui/framework/StyleTables.h"
 #include "gui/pages/CBaseLayerMapUI.h"
 #include "gui/state/CPolicyUI.h"
 #include "world/CCamp.h"
@@ -45,12 +42,7 @@ protected:
     void SetUp() override
     {
         FightWorkFixture::SetUp();
-        director.start();
-        resetOpenScreenStack();
-        CMouseEventManager::destroyInstance();
-        StyleTables::get().clear();
-        director.frames(1);
-        CPublicLayer::getInstance()->moveToScene(director.runningScene());
+        director.startWithScreens();
         fightworkservices::set(nullptr);
         standIn = fightworkservices::get();
         policyServices = std::make_unique<StandInPolicyServices>(standIn);
