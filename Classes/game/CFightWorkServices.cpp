@@ -63,4 +63,9 @@ void setPolicyScreen(IGarrisonPolicyScreen* screen)
     s_policyScreen = screen;
 }
 
+IGarrisonPolicyScreen* policyScreen()
+{
+    return s_policyScreen;
+}
+
 } // namespace fightworkservices

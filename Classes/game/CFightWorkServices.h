@@ -100,4 +100,5 @@ void set(IFightWorkServices* services);
 // The stand-in's answer to openPolicyPage: the installed page, or (null) the march goes on at once. The
 // caller keeps ownership and resets before the object goes away.
 void setPolicyScreen(IGarrisonPolicyScreen* screen);
+IGarrisonPolicyScreen* policyScreen();
 } // namespace fightworkservices
