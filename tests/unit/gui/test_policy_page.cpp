@@ -9,6 +9,7 @@
 #include "general/CGeneral.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/pages/CBaseLayerMapUI.h"
+#include "gui/pages/PageWidgets.h"
 #include "gui/state/CPolicyUI.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
@@ -18,6 +19,7 @@
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
 #include "ui/UILayout.h"
+#include "ui/UIScrollView.h"
 #include "ui/UISlider.h"
 
 #include <algorithm>
@@ -290,6 +292,9 @@ TEST_F(PolicyPage, TheCapitalsPageNeverOffersConfirm)
     open(city(1));
     EXPECT_EQ(page->currentCity(), city(1));
     EXPECT_EQ(page->textAt({10, 0, 10, 0}), pagetext::text(CPolicyUI::kNoneText)) << "the capital's page is cleared";
+    EXPECT_FALSE(page->chooseTargetButton()->isEnabled());
+    EXPECT_FALSE(pageWidgetAt<cocos2d::ui::Button>(page->scrollView(), {0, 3})->isEnabled());
+    EXPECT_TRUE(page->cityButton()->isEnabled()) << "another city can be chosen";
     EXPECT_FALSE(confirmEnabled());
     page->onTaxSlider(true, 50);
     page->onDevelopmentSlider(7, 50);
