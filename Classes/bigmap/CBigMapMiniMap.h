@@ -35,8 +35,11 @@ public:
     void draw(CBigMapShader* shader) const;
     void refreshViewFrame();
 
-    // Input is taken only while the minimap is loaded.
-    bool takesInput() const { return m_background != nullptr; }
+    // Input is taken only while the minimap is loaded and not paused.
+    bool takesInput() const { return m_background != nullptr && !m_inputPaused; }
+    // A page that borrows the map into a window of its own pauses the corner overview: it is not seen there,
+    // and a click on the page's controls above its corner would move the view.
+    void setInputPaused(bool paused) { m_inputPaused = paused; }
     // Input; window points with y from the bottom, as the engine's events give them.
     bool contains(float px, float py, float& mx, float& my) const;
     void moveViewTo(float px, float py);
@@ -74,6 +77,7 @@ private:
     void stepDisasterMarks(float dt);
 
     CEffectGeometry* m_background = nullptr;
+    bool m_inputPaused = false;
     CEffectGeometry* m_shadowGeometry = nullptr;
     CEffectGeometry* m_dotGeometry = nullptr;
     CEffectGeometry* m_viewFrame = nullptr;

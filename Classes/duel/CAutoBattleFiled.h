@@ -74,6 +74,7 @@ public:
     virtual void addReinforcement(const std::vector<CArmyUnit*>& units, int side);
     virtual void removeReinforcement(const std::vector<CArmyUnit*>& units, int side);
     virtual void linkStatistics(CCombatStatistics* statistics) { m_statistics = statistics; }
+    CCombatStatistics* getStatistics() const { return m_statistics; }
     // The works that fight the coming day on each side (its own first, then its reinforcement), where both
     // sides start and the battle map.
     virtual void setFightWorks(const std::vector<CWork*>& attacking, const std::vector<CWork*>& defending,

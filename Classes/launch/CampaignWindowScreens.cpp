@@ -32,6 +32,9 @@
 #include "gui/state/CGovernmentAffairsUI.h"
 #include "gui/dialogs/CIllustrationsUI.h"
 #include "gui/diplomacy/CIncitesatrapUI.h"
+#include "gui/diplomacy/CResignUI.h"
+#include "gui/diplomacy/CResistanceUnionUI.h"
+#include "gui/diplomacy/CRumourUI.h"
 #include "gui/buildings/CAcademyUI.h"
 #include "gui/buildings/CAcademyUI1.h"
 #include "gui/buildings/CHorseRanchUI.h"
@@ -464,12 +467,18 @@ void installCampaignWindowScreens()
     CTrainUI::registerPage();
     CTransportUI::registerPage();
     CTransportUI::installFlowPage(true);
+    CResignUI::registerPage();
+    CResistanceUnionUI::registerPage();
+    CRumourUI::registerPage();
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CRumourUI::unregisterPage();
+    CResistanceUnionUI::unregisterPage();
+    CResignUI::unregisterPage();
     CTransportUI::installFlowPage(false);
     CTransportUI::unregisterPage();
     CTrainUI::unregisterPage();

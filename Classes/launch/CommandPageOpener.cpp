@@ -13,6 +13,7 @@
 #include "gui/state/CCampDetailUI.h"
 #include "gui/diplomacy/CDiplomacyUI.h"
 #include "gui/diplomacy/CAlienateUI.h"
+#include "gui/diplomacy/CRumourUI.h"
 #include "gui/state/CIntelligenceUI.h"
 #include "gui/state/CMoveCapitalUI.h"
 #include "gui/state/CPolicyUI.h"
@@ -26,6 +27,9 @@ namespace {
 constexpr int kIntelligenceRow = 22;
 constexpr int kStateRow = 0;
 constexpr int kMoveCapitalTab = 1;
+constexpr int kIntrigueRow = 3;
+constexpr int kIntrigueRowWithIntrusion = 4;
+constexpr int kRumourTab = 1;
 
 template <class T> std::vector<T*> listOf(const pages::PageCall& call)
 {
@@ -170,6 +174,23 @@ bool showAlienate(const pages::PageCall&)
     return true;
 }
 
+// The desk's command 401: the intrigue frame on the rumour tab with the target's pick on the world screen,
+// or, when no city can be a target, only the talk box saying why.
+bool showRumour(const pages::PageCall&)
+{
+    CCity* capital = playerCapital();
+    CRumourUI* page = CRumourUI::getInstance();
+    if (page == nullptr || capital == nullptr)
+        return false;
+    std::vector<CCity*> cities;
+    CRumourUI::collectTargetCities(cities);
+    if (!cities.empty())
+        openBaseFrameMenu(CCampManager::getInstance()->isDlcEnabled(0) ? kIntrigueRowWithIntrusion : kIntrigueRow,
+                          capital, 0, kRumourTab);
+    page->pickTarget();
+    return true;
+}
+
 // The desk's command 204 and reminder button: the page alone in the single-page frame, whose close gives the
 // world map and its city clicks back.
 bool showIntelligence(const pages::PageCall&)
@@ -222,6 +243,7 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CDiplomacyUI::setEnvoy", &setEnvoy},
                                        {"CDiplomacyUI::open", &sendEnvoy},
                                        {"CAlienateUI::open", &showAlienate},
+                                       {"CRumourUI::open", &showRumour},
                                        {"CIntelligenceUI::open", &showIntelligence},
                                        {"CMoveCapitalUI::open", &showMoveCapital},
                                        {"CPolicyUI::open", &showPolicy}};

@@ -15,6 +15,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import autobattle  # noqa: E402
 import battlefields  # noqa: E402
 import battlemaps  # noqa: E402
 import battlesprites  # noqa: E402
@@ -78,6 +79,7 @@ def generate(root, with_sound=True):
     duelmodels.write_all(out)
     peopletables.write_all(out, world, texts)
     horserace.write_all(out)
+    autobattle.write_all(out)
     styles.write_all(out)
     if with_sound:
         sounds.write_all(out)

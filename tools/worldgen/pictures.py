@@ -109,7 +109,7 @@ def element_pictures():
     """The shared interface pictures ("elements/a1/..."), each with its size and caption."""
     pics = [("information_button_1_n", 48, 48, "I", PANEL), ("public_15", 52, 8, "", WARM),
             ("public_15_2", 52, 8, "", (80, 72, 64, 255)),
-            ("public_15_1", 48, 6, "", (200, 60, 40, 255)), ("new_world_26", 64, 64, "MARK", PANEL),
+            ("public_15_1", 48, 6, "", (200, 60, 40, 255)),
             ("flag_bk", 50, 55, "", PALE), ("flag_fg", 50, 55, "", (255, 255, 255, 255)),
             ("new_login_32", 32, 32, "*", (220, 180, 40, 255)), ("new_login_32_1", 32, 32, "", (90, 90, 90, 255)),
             ("new_personnel_08", 40, 40, "P0", PANEL), ("story_varkelm", 96, 96, "VARKELM", WARM),
@@ -192,6 +192,16 @@ def speech_bubble():
     c.fill_rect(48, 2, 237, 44, (245, 235, 210, 235))
     c.border(48, 2, 237, 44, (120, 90, 50, 255), 2)
     c.fill_rect(40, 20, 8, 8, (245, 235, 210, 235))
+    return c
+
+
+def seal():
+    """The house seal: a red wax disc with a gold rim and the house's letter; the settings screen's corner and the
+    world map's strong points show it."""
+    c = Canvas(64, 64, (0, 0, 0, 0))
+    c.disc(32, 32, 30, (200, 160, 60, 255))
+    c.disc(32, 32, 26, (150, 36, 30, 255))
+    c.text(32 - Canvas.text_width("V", 4) // 2, 32 - 14, "V", (240, 210, 130, 255), 4)
     return c
 
 
@@ -316,7 +326,7 @@ def write_all(out, world):
         sheet.add("elements/a1/%s.png" % name, pic)
         out.write_bytes("res/elements/a1/%s.png" % name, pic.png())
     for name, pic in [("new_logo_1", game_logo()), ("new_login_08", title_background()), ("logo_1", platform_logo()),
-                      ("battlefield_talk", speech_bubble())]:
+                      ("battlefield_talk", speech_bubble()), ("new_world_26", seal())]:
         sheet.add("elements/a1/%s.png" % name, pic)
         out.write_bytes("res/elements/a1/%s.png" % name, pic.png())
     out.write_bytes("res/elements/gamelogo.png", game_logo().png())

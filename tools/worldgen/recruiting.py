@@ -20,7 +20,7 @@ TEXTS = {
     8859: "Nobody could be sent: no officer stands a good enough chance.",
     71249: "Days on the road: %s",
     8604: "%s sets out with gifts to win over %s.",
-    8766: "There is nobody we could try to win over.",
+    8766: "There is no one within our reach.",
     71936: "%s rides for %s to stir %s against his lord.",
     71969: "The first peace holds for %d more months: no governor can be stirred yet.",
     25111: "I will serve you faithfully.",

@@ -273,13 +273,12 @@ class Stage:
 
     def intruder_generals(self):
         """The intruder camp's people: its leader and three officers in its seat, one officer in each of its
-        other cities, numbered after the houses; they borrow the first generals' portraits."""
+        other cities, numbered after the houses, each with a portrait of his own."""
         first = max(g["id"] for g in self.world["generals"]) + 1 + len(self.world["camps"]) * len(self.HOUSE_ROLES)
         start = self.meta["startYear"]
         cities = [INTRUDER_CITIES[0]] * 4 + list(INTRUDER_CITIES[1:])
         return [{"id": first + k, "surname": INTRUDER_SURNAME, "name": INTRUDER_NAMES[k % len(INTRUDER_NAMES)],
-                 "female": False, "camp": INTRUDER_CAMP, "city": cid, "born": start - 30 - k,
-                 "face": self.world["generals"][k]["id"]}
+                 "female": False, "camp": INTRUDER_CAMP, "city": cid, "born": start - 30 - k}
                 for k, cid in enumerate(cities)]
 
     # A house of four generations in every camp's capital: a dead founder, the head and his wife, their son and
@@ -362,8 +361,10 @@ class Stage:
 
 
 def house_generals(world):
-    """The members of the capitals' houses: they have portraits of their own, so a face shows their initials."""
-    return [g for house in Stage(world).houses() for g in house["members"]]
+    """The members of the capitals' houses and the intruders: they have portraits of their own, so a face shows
+    their initials."""
+    stage = Stage(world)
+    return [g for house in stage.houses() for g in house["members"]] + stage.intruder_generals()
 
 
 def office_id_of_class(office, civil):

@@ -381,6 +381,9 @@ def illustration_tables(texts):
 
     diplomacy.add_texts(texts)
     diplomacy.extra_illustrations(pages, entries)
+    import texts_politics  # and the succession's announcement, 124
+
+    texts_politics.extra_illustrations(pages, entries)
     return pages, entries
 
 

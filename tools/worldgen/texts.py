@@ -28,6 +28,7 @@ from texts_dispatch import add_dispatch_texts
 from texts_bigmapmenu import add_big_map_menu_texts
 from texts_commands import add_command_texts
 from texts_worldorders import add_world_order_texts
+from texts_politics import add_politics_texts
 from texts_fightqueries import add_fight_query_texts
 from texts_policy import add_policy_texts
 
@@ -449,6 +450,7 @@ def main_texts(world):
     add_command_texts(t)
     add_fight_query_texts(t)
     add_world_order_texts(t)
+    add_politics_texts(t)
     add_policy_texts(t)
     for i, text in enumerate(LOADING_TIPS):
         t.add(43000 + i, text)

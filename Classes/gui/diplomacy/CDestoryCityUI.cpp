@@ -235,20 +235,12 @@ void CDestoryCityUI::getRowTexts(void* element, int kind, std::vector<RichTextSe
     if (g == nullptr)
         return;
     std::string markup;
-    if (kind == 0 && m_target)
-        markup = pagetext::formatMarkup("<codelist><code ts=\"13\">%s </code><code ts=\"5\">%s</code></codelist>",
-                                        pagetext::text(kStrikeChanceText),
-                                        pagetext::formatPlain(" %.1f%%", getDestroyCityChance(g) * 100.0f));
-    else if (kind == 0)
-        markup = pagetext::formatMarkup("<codelist><code ts=\"13\">%s </code><code ts=\"5\">---</code></codelist>",
-                                        pagetext::text(kStrikeChanceText));
+    if (kind == 0)
+        markup = pagetext::chanceRowLine(kStrikeChanceText,
+                                         m_target ? pagetext::formatPlain(" %.1f%%", getDestroyCityChance(g) * 100.0f)
+                                                  : kStrikeMissing);
     else if (kind == 1)
-        markup = pagetext::formatMarkup(
-            "<codelist><code ts=\"1\">%s </code><code ts=\"2\">%s  </code><code ts=\"1\">%s </code><code "
-            "ts=\"2\">%s   </code><code ts=\"1\">%s </code><code ts=\"2\">%s</code></codelist>",
-            pagetext::columnCaption(kStrikeSortColumns[0]), pagetext::cellText(g, kStrikeSortColumns[0]),
-            pagetext::columnCaption(kStrikeSortColumns[1]), pagetext::cellText(g, kStrikeSortColumns[1]),
-            pagetext::columnCaption(kStrikeSortColumns[2]), pagetext::cellText(g, kStrikeSortColumns[2]));
+        markup = pagetext::agentRowPairs(g, kStrikeSortColumns);
     else
         return;
     out.push_back(RichTextSegment{markup, 0, true});

@@ -31,6 +31,23 @@ std::string columnPairs(void* element, std::initializer_list<int> columns)
     return codelist(runs);
 }
 
+std::string chanceRowLine(int captionText, const std::string& value)
+{
+    return formatMarkup("<codelist><code ts=\"13\">%s </code><code ts=\"5\">%s</code></codelist>", text(captionText),
+                        value);
+}
+
+std::string agentRowPairs(void* element, const int (&columns)[3])
+{
+    static constexpr const char* kGaps[] = {"  ", "   ", ""};
+    std::string runs;
+    for (int n = 0; n < 3; ++n) {
+        appendCode(runs, 1, columnCaption(columns[n]) + " ");
+        appendCode(runs, 2, cellText(element, columns[n]) + kGaps[n]);
+    }
+    return codelist(runs);
+}
+
 std::string garrisonRowLine(const CArmyUnit* unit, int line)
 {
     if (unit == nullptr)

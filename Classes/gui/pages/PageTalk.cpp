@@ -5,7 +5,7 @@
 
 #include "base/CCConsole.h"
 
-void speakPageRefusal(const CCamp* camp, int office, const std::string& words)
+void speakPageRefusal(const CCamp* camp, int office, const std::string& words, bool markup)
 {
     CCommonTalkUI* box = CCommonTalkUI::getInstance();
     if (!box) {
@@ -16,7 +16,10 @@ void speakPageRefusal(const CCamp* camp, int office, const std::string& words)
         box->setSpeakerByOffice(camp, office);
     else
         box->setSpeaker(nullptr);
-    box->setText(words.c_str());
+    if (markup)
+        box->setMarkup(words.c_str());
+    else
+        box->setText(words.c_str());
     box->show(nullptr, true);
 }
 

@@ -1,5 +1,8 @@
 #include "gui/state/CIntelligenceUI.h"
 
+#include "2d/CCClippingNode.h"
+#include "2d/CCDrawNode.h"
+#include "bigmap/CBigMapMiniMap.h"
 #include "bigmap/CPublicLayer.h"
 #include "bigmap/CWorldMapUI.h"
 #include "city/CMainUI.h"
@@ -40,6 +43,12 @@ namespace {
 CIntelligenceUI* s_intelligenceUI = nullptr;
 
 constexpr int kMapHolderTag = 1000;
+// The part of the page the borrowed map shows through, in the page's own units: from the frame's left edge to
+// the officer panel, and from the frame's foot to below its tabs. The whole map would cover the frame.
+constexpr float kMapViewLeft = -220.f;
+constexpr float kMapViewBottom = -208.f;
+constexpr float kMapViewRight = 1280.f;
+constexpr float kMapViewTop = 1100.f;
 constexpr int kClearTag = 242;
 constexpr int kOptionHolderTag = 17;
 constexpr int kMarkTag = 2;
@@ -93,6 +102,7 @@ bool CIntelligenceUI::initPage()
     Node* headHolder = pageNodeAt(m_root, {kIntelHeadHolderTag});
     if (m_root == nullptr || m_mapHolder == nullptr || headHolder == nullptr)
         return false;
+    clipMapHolder();
     if (auto* clear = pageWidgetAt<ui::Button>(m_root, {kClearTag}))
         clear->addClickEventListener([this](Ref*) { onClearClicked(); });
     for (int n = 0; n < kOptions; ++n) {
@@ -117,6 +127,22 @@ bool CIntelligenceUI::initPage()
     return true;
 }
 
+void CIntelligenceUI::clipMapHolder()
+{
+    DrawNode* window = DrawNode::create();
+    ClippingNode* view = ClippingNode::create(window);
+    if (window == nullptr || view == nullptr)
+        return;
+    window->drawSolidRect(Vec2(kMapViewLeft, kMapViewBottom), Vec2(kMapViewRight, kMapViewTop), Color4F::WHITE);
+    const int z = m_mapHolder->getLocalZOrder();
+    m_mapHolder->retain();
+    m_mapHolder->removeFromParentAndCleanup(false);
+    view->addChild(m_mapHolder);
+    m_mapHolder->release();
+    m_root->addChild(view, z - 1);
+    m_mapView = view;
+}
+
 CGeneral* CIntelligenceUI::runningOfficer() const
 {
     CCity* capital = playerCapital();
@@ -135,6 +161,7 @@ void CIntelligenceUI::open()
     if (CWorldMapUI* map = CWorldMapUI::getInstance()) {
         map->moveUnder(m_mapHolder, 0);
         map->setMapClickable(this);
+        CBigMapMiniMap::getInstance()->setInputPaused(true);
     }
     CCityManager* cities = CCityManager::getInstance();
     cities->hideAllAreas();
@@ -182,6 +209,7 @@ void CIntelligenceUI::close()
     cities->hideAllAreas();
     if (CWorldMapUI* map = CWorldMapUI::existing(); map && map->getParent() == m_mapHolder)
         map->returnHome();
+    CBigMapMiniMap::getInstance()->setInputPaused(false);
     if (CMainUI* desk = CMainUI::existing(); desk && playerCapital())
         desk->refreshForCity(playerCapital());
 }

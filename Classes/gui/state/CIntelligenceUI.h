@@ -68,6 +68,7 @@ public:
 private:
     CIntelligenceUI() = default;
     bool initPage();
+    void clipMapHolder();
     void refreshGain();
     void updateConfirmButton();
     CGeneral* runningOfficer() const;
@@ -80,6 +81,8 @@ private:
     bool m_holding = false;
     cocos2d::Node* m_root = nullptr;
     cocos2d::Node* m_mapHolder = nullptr;
+    // Shows the borrowed map only inside the page's map window.
+    cocos2d::Node* m_mapView = nullptr;
     cocos2d::ui::Text* m_label = nullptr;
     CGeneralHead* m_head = nullptr;
     std::array<cocos2d::ui::Button*, kOptions> m_options{};

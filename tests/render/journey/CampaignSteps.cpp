@@ -234,7 +234,12 @@ std::map<std::string, int> drawnCityNames(Journey& j)
     return count;
 }
 
-// The view moved to the middle of the cities, as a press on that spot of the minimap moves it.
+int squaredDistance(const CCity* a, const CCity* b)
+{
+    const int dx = a->PosX - b->PosX, dy = a->PosY - b->PosY;
+    return dx * dx + dy * dy;
+}
+
 void viewCities(Journey& j, const std::vector<const CCity*>& shown)
 {
     CBigMapDrawer* drawer = CBigMapDrawer::existingInstance();
@@ -248,12 +253,6 @@ void viewCities(Journey& j, const std::vector<const CCity*>& shown)
     drawer->setCentre(x * unit, y * unit);
     drawer->clampView();
     j.settle();
-}
-
-int squaredDistance(const CCity* a, const CCity* b)
-{
-    const int dx = a->PosX - b->PosX, dy = a->PosY - b->PosY;
-    return dx * dx + dy * dy;
 }
 
 CCity* nearestTo(const CCity* from, const std::vector<CCity*>& among)

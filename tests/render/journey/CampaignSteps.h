@@ -45,6 +45,11 @@ std::map<std::string, int> drawnCityNames(Journey& j);
 // The section running now, -1 for none.
 int runningSectionKind();
 
+// The square of the distance between two cities on the map's grid.
+int squaredDistance(const CCity* a, const CCity* b);
+// The world screen's view moved to the middle of the cities, as a press on that spot of the minimap moves it.
+void viewCities(Journey& j, const std::vector<const CCity*>& shown);
+
 // A general's full name as the lists draw it.
 std::string fullNameOf(const CGeneral* general);
 // Clicks through the illustration an order shows, then lets the window settle.
@@ -57,12 +62,7 @@ void backToTheDesk(Journey& j, const std::string& step);
 // map asked nothing.
 bool pressChooserEntry(Journey& j, const std::function<bool(const BigMapHotspot&)>& wanted, const std::string& step);
 
-// The big map's view moved to the middle of the cities, as a press on that spot of the minimap moves it.
-void viewCities(Journey& j, const std::vector<const CCity*>& shown);
-
-// The squared distance of two cities on the map grid, and the city of the list nearest to the given one (not
-// itself; null for an empty list).
-int squaredDistance(const CCity* a, const CCity* b);
+// The city of the list nearest to the given one (not itself; null for an empty list).
 CCity* nearestTo(const CCity* from, const std::vector<CCity*>& among);
 
 } // namespace journey

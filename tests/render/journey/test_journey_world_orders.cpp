@@ -18,7 +18,10 @@
 #include "gui/lists/CGeneralListVertical.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/state/CCityDetailInfoUI.h"
+#include "bigmap/CWorldMapUI.h"
+#include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/state/CIntelligenceUI.h"
+#include "gui/state/CIntrusionUI.h"
 #include "gui/state/CMoveCapitalUI.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -38,9 +41,9 @@ namespace {
 
 using journey::clickThroughIllustration;
 using journey::fullNameOf;
-using journey::viewCities;
 using journey::nearestTo;
 using journey::squaredDistance;
+using journey::viewCities;
 
 // The first idle officer the list shows, other than the one given.
 CGeneral* listedOfficer(CGeneralListVertical* list, const CGeneral* besides = nullptr)
@@ -205,6 +208,7 @@ TEST(Journey, TheIntelligenceOrderIsGivenBesideTheWorldMapFromTheOutpostPlate)
     CIntelligenceUI* page = CIntelligenceUI::getInstance();
     ASSERT_TRUE(page && page->isOpen() && page->isVisible()) << "top " << j.topScreenName();
     j.shot("intelligence with the map inside");
+    const cocos2d::Vec2 mapAt = CWorldMapUI::existing()->mapRoot()->getPosition();
     ASSERT_TRUE(j.pressPath("CIntelligenceUI/head", "officer head"));
     CGameElementList* table = CGameElementList::getMain();
     ASSERT_TRUE(table && table->isOpen());
@@ -213,6 +217,10 @@ TEST(Journey, TheIntelligenceOrderIsGivenBesideTheWorldMapFromTheOutpostPlate)
     ASSERT_TRUE(j.press(j.findText(fullNameOf(officer), table), "officer " + fullNameOf(officer)));
     ASSERT_TRUE(j.press(table->getConfirmButton(), "officer OK"));
     ASSERT_EQ(page->chosenOfficer(), officer);
+    EXPECT_EQ(CWorldMapUI::existing()->getParent(), page->mapHolder()) << "the officer table leaves the map borrowed";
+    // The officer's portrait lies over the corner where the big map keeps its overview: the press chose the
+    // officer and left the borrowed map where it was.
+    EXPECT_EQ(CWorldMapUI::existing()->mapRoot()->getPosition(), mapAt);
     ASSERT_TRUE(j.press(page->optionButton(2), "300 a month"));
     j.shot("intelligence officer and amount");
     // A city of the borrowed map opens its details.
@@ -238,6 +246,105 @@ TEST(Journey, TheIntelligenceOrderIsGivenBesideTheWorldMapFromTheOutpostPlate)
     EXPECT_EQ(cities->getMainCityHandler(), mapHandler) << "the world screen's handler is back";
     EXPECT_NE(j.findText(fullNameOf(officer)), nullptr) << "the outpost names its officer";
     ASSERT_TRUE(j.press(getFrameButton(2), "outpost close"));
+    EXPECT_EQ(j.topScreenName(), "CMainUI");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+TEST(Journey, AnIntruderIsPaidToRaidANeighbourOfItsSeatPickedOnTheWorldMapFromTheIntrigueButton)
+{
+    journey::Journey j("world_orders_intrusion");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    CCity* capital = player->getCapital();
+    CityHandler* mapHandler = CCityManager::getInstance()->getMainCityHandler();
+    // The intruders come with the first added content, which a new game turns on from its content list, and
+    // take their seats in the third year's July.
+    CCampManager::getInstance()->setDlcBit(0, true);
+    for (int id = 108; id <= 114; ++id)
+        if (CCity* c = CCityManager::getInstance()->findCity(id); c && c->isEmptySpecialCity())
+            c->markOccupied();
+    // The free towns beside their seat fall to the camps as the years go by; one has fallen to the nearest
+    // other camp.
+    CCity* seatCity = CCityManager::getInstance()->findCity(108);
+    ASSERT_TRUE(seatCity && !seatCity->neighbours.empty());
+    CCity* fallen = seatCity->neighbours.front();
+    std::vector<CCity*> capitals = otherCapitals(fallen);
+    ASSERT_FALSE(capitals.empty());
+    if (!CCamp::isValid(fallen->getCityOwner())) {
+        capitals.front()->getCityOwner()->addCity(fallen);
+        fallen->camp = capitals.front()->getCityOwner();
+    }
+
+    ASSERT_TRUE(j.pressPath("CMainUI/func_node/293/0", "intrigue button"));
+    ASSERT_TRUE(j.pressText("Intrusion", "intrusion tab"));
+    CIntrusionUI* page = CIntrusionUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_FALSE(page->targetButton()->isEnabled()) << "no intruder yet, no target";
+
+    // The intruder: its portrait, then one of the seats on the world map.
+    cocos2d::Node* head = j.find("CIntrusionUI/left/intruderHead");
+    ASSERT_TRUE(head && !head->getChildren().empty());
+    ASSERT_TRUE(j.press(head->getChildren().at(0), "intruder portrait"));
+    EXPECT_EQ(j.topScreenName(), "CWorldUI_0");
+    std::vector<CCity*> seats;
+    for (CCity* c : page->collectPickCities(0))
+        if (c->getMapNode())
+            seats.push_back(c);
+    // The intruder city nearest the capital whose camp's seat borders a city of another camp.
+    auto raidable = [player](const CCity* at) {
+        std::vector<CCity*> neighbours, out;
+        CCity::collectForeignNeighbours(at, neighbours);
+        for (CCity* c : neighbours)
+            if (c && c->getMapNode() && CCamp::isValid(c->getCityOwner()) && c->getCityOwner() != player &&
+                !c->getCityOwner()->isSpecialCamp())
+                out.push_back(c);
+        return out;
+    };
+    seats.erase(std::remove_if(seats.begin(), seats.end(), [&](CCity* c) {
+                    const CCity* at = CIntrusionUI::seatOf(c->getCityOwner());
+                    return at == nullptr || raidable(at).empty();
+                }), seats.end());
+    CCity* seat = nearestTo(capital, seats);
+    ASSERT_NE(seat, nullptr) << "the sample world has no intruder seat on the map next to another camp";
+    viewCities(j, {seat});
+    ASSERT_TRUE(j.press(seat->getMapNode(), "intruder seat on the map"));
+    ASSERT_EQ(page->intruder(), seat->getCityOwner());
+    EXPECT_EQ(CCityManager::getInstance()->getMainCityHandler(), mapHandler) << "the map's own handler is back";
+    ASSERT_TRUE(page->targetButton()->isEnabled());
+
+    // The target: a neighbour of the seat.
+    ASSERT_TRUE(j.press(page->targetButton(), "target button"));
+    std::vector<CCity*> targets;
+    for (CCity* c : page->collectPickCities(1))
+        if (c->getMapNode())
+            targets.push_back(c);
+    CCity* target = nearestTo(CIntrusionUI::seatOf(page->intruder()), targets);
+    ASSERT_NE(target, nullptr) << "no city of another camp borders the seat";
+    viewCities(j, {target});
+    ASSERT_TRUE(j.press(target->getMapNode(), "target on the map"));
+    ASSERT_EQ(page->target(), target);
+
+    // The price: 5,000 money typed on the pad.
+    ASSERT_TRUE(j.pressPath("CIntrusionUI/right/money", "money button"));
+    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/5", "pad 5"));
+    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/1000", "pad x1000"));
+    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/10004", "pad OK"));
+    ASSERT_EQ(page->money(), 5000);
+    EXPECT_EQ(page->rightText({20, 0}), "5000");
+    ASSERT_TRUE(page->confirmAllowed());
+    j.shot("intrusion intruder target and price");
+
+    const int money = capital->getMoney();
+    ASSERT_TRUE(j.press(getFrameButton(0), "intrusion OK"));
+    j.settle();
+    EXPECT_EQ(capital->getMoney(), money - 5000) << "the price is paid whatever comes of it";
+    EXPECT_EQ(page->money(), 0);
+    ASSERT_EQ(j.topScreenName(), "CCommonTalkUI") << "the intruder's answer is told";
+    j.shot("intrusion answered");
+    ASSERT_TRUE(j.press(CCommonTalkUI::getInstance()->backdrop(), "answer read"));
+    ASSERT_TRUE(j.press(getFrameButton(2), "intrigue close"));
     EXPECT_EQ(j.topScreenName(), "CMainUI");
     EXPECT_EQ(j.missingTexts(), 0u);
 }

@@ -1,0 +1,171 @@
+// The politics pages as a player reaches them: the intrigue button's frame with the rumour tab (a city picked
+// on the world map, an officer sent) and the union tab (the target portrait, which explains the peace), the
+// desk's rumour command straight to the map, and the seat of government's plate with the resign tab (a
+// successor chosen, the question answered, the realm handed over inside the announcement).
+#include "CampaignSteps.h"
+#include "JourneyHarness.h"
+
+#include "bigmap/CWorldUI_0.h"
+#include "city/CMainUI.h"
+#include "game/CWork.h"
+#include "general/CGeneral.h"
+#include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/dialogs/CQueryMissionUI.h"
+#include "gui/diplomacy/CResignUI.h"
+#include "gui/diplomacy/CResistanceUnionUI.h"
+#include "gui/diplomacy/CRumourUI.h"
+#include "gui/lists/CGeneralListVertical.h"
+#include "gui/pages/TabFrameMenus.h"
+#include "gui/widgets/CGeneralHead.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
+
+#include "2d/CCNode.h"
+#include "ui/UIButton.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using journey::clickThroughIllustration;
+using journey::fullNameOf;
+using journey::squaredDistance;
+using journey::viewCities;
+
+// The player's knowledge of the other camps' capitals as months of intelligence would give it.
+void knowOtherCapitals()
+{
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    for (CCamp* camp : CCampManager::getInstance()->getCampsInPlay())
+        if (camp != player && camp->getCapital())
+            camp->getCapital()->intellige = 3000;
+}
+
+// The target city with a map button nearest to the player's capital.
+CCity* nearestTarget()
+{
+    const CCity* capital = CCampManager::getInstance()->getPlayerCamp()->getCapital();
+    std::vector<CCity*> cities;
+    CRumourUI::collectTargetCities(cities);
+    CCity* best = nullptr;
+    for (CCity* c : cities)
+        if (c->getMapNode() && (!best || squaredDistance(c, capital) < squaredDistance(best, capital)))
+            best = c;
+    return best;
+}
+
+CGeneral* firstListed(CGeneralListVertical* list)
+{
+    return list->getItemCount() > 0 ? static_cast<CGeneral*>(list->getItem(0)) : nullptr;
+}
+
+} // namespace
+
+TEST(Journey, ARumourIsSentAndTheUnionExplainsThePeaceFromTheIntrigueButton)
+{
+    journey::Journey j("politics_intrigue");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    CCity* capital = player->getCapital();
+    CityHandler* mapHandler = CCityManager::getInstance()->getMainCityHandler();
+    knowOtherCapitals();
+
+    ASSERT_TRUE(j.pressPath("CMainUI/func_node/293/0", "intrigue button"));
+    ASSERT_TRUE(j.pressText("Spread rumours", "rumour tab"));
+    CRumourUI* rumour = CRumourUI::getInstance();
+    ASSERT_TRUE(rumour && rumour->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(rumour->targetButton()->isEnabled()) << "no city can be a target";
+    ASSERT_TRUE(j.press(rumour->targetButton(), "rumour target button"));
+    EXPECT_EQ(j.topScreenName(), "CWorldUI_0");
+    CCity* target = nearestTarget();
+    ASSERT_NE(target, nullptr);
+    viewCities(j, {target});
+    ASSERT_TRUE(j.press(target->getMapNode(), "rumour target on the map"));
+    ASSERT_EQ(rumour->target(), target);
+    EXPECT_EQ(CCityManager::getInstance()->getMainCityHandler(), mapHandler) << "the map's own handler is back";
+    CGeneral* agent = firstListed(rumour->list());
+    ASSERT_NE(agent, nullptr);
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(agent), rumour->list()), "agent " + fullNameOf(agent)));
+    j.shot("rumour target and agent");
+    const int money = capital->getMoney();
+    ASSERT_TRUE(j.press(getFrameButton(0), "rumour OK"));
+    clickThroughIllustration(j);
+    EXPECT_EQ(agent->getWork()->getType(), CRumourUI::kWorkType);
+    EXPECT_EQ(agent->getWork()->getMoney(), 250);
+    EXPECT_EQ(capital->getMoney(), money - 250);
+
+    // The union: the target portrait tells of the initial peace of the stage's first months.
+    ASSERT_TRUE(j.pressText("Alliance", "union tab"));
+    CResistanceUnionUI* alliance = CResistanceUnionUI::getInstance();
+    ASSERT_TRUE(alliance && alliance->isVisible()) << "top " << j.topScreenName();
+    ASSERT_GT(CCampManager::getInstance()->getPeaceMonthsLeft(), 0);
+    ASSERT_TRUE(j.press(alliance->targetHead(), "union target portrait"));
+    CCommonTalkUI* talk = CCommonTalkUI::getInstance();
+    ASSERT_TRUE(talk && talk->isVisible()) << "the talk box explains";
+    EXPECT_FALSE(alliance->session().running()) << "no pick during the peace";
+    j.shot("union during the peace");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+TEST(Journey, TheDesksRumourCommandGoesStraightToTheWorldMap)
+{
+    journey::Journey j("politics_command");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    knowOtherCapitals();
+    // No control of the desk gives command 401 in this build: it is given as the desk's dispatcher gets it.
+    CMainUI::runCommand(401);
+    j.settle();
+    EXPECT_EQ(j.topScreenName(), "CWorldUI_0");
+    CRumourUI* rumour = CRumourUI::getInstance();
+    ASSERT_NE(rumour, nullptr);
+    ASSERT_TRUE(rumour->session().running());
+    CCity* target = nearestTarget();
+    ASSERT_NE(target, nullptr);
+    viewCities(j, {target});
+    ASSERT_TRUE(j.press(target->getMapNode(), "rumour target on the map"));
+    EXPECT_EQ(rumour->target(), target);
+    EXPECT_TRUE(rumour->isVisible()) << "the intrigue frame's rumour tab shows the target";
+    j.shot("rumour from the command");
+    ASSERT_TRUE(j.press(getFrameButton(2), "intrigue close"));
+    EXPECT_EQ(j.topScreenName(), "CMainUI");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+TEST(Journey, TheRulerResignsToAnOfficerFromTheSeatOfGovernment)
+{
+    journey::Journey j("politics_resign");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    CGeneral* ruler = player->getLeader();
+
+    ASSERT_TRUE(j.pressPath("plate2001", "seat of government plate"));
+    j.settle();
+    ASSERT_TRUE(j.pressText("Resign", "resign tab"));
+    CResignUI* page = CResignUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    CGeneral* heir = firstListed(page->list());
+    ASSERT_NE(heir, nullptr) << "nobody at home in the capital";
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(heir), page->list()), "successor " + fullNameOf(heir)));
+    ASSERT_EQ(page->successor(), heir);
+    j.shot("resign successor chosen");
+    ASSERT_TRUE(j.press(getFrameButton(0), "resign OK"));
+    ASSERT_EQ(j.topScreenName(), "CQueryMissionUI");
+    ASSERT_TRUE(j.pressPath("CQueryMissionUI/" + std::to_string(CQueryMissionUI::kOkTag), "resign question yes"));
+    clickThroughIllustration(j);
+    EXPECT_EQ(player->getLeader(), heir);
+    EXPECT_EQ(player->getCapital()->getSatrap(), heir);
+    EXPECT_EQ(ruler->getLoyalty(), 100);
+    j.shot("resign done");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}

@@ -1,0 +1,142 @@
+// The politics pages drawn in their frames on the sample stage with their previews filled: the resign page
+// with a successor chosen, the union page with a target and its rivals invited, the rumour page with a target
+// city and an agent.
+#include <gtest/gtest.h>
+
+#include "RenderHarness.h"
+#include "SampleSceneTest.h"
+#include "game/CTurnBased.h"
+#include "general/CGeneral.h"
+#include "gui/diplomacy/CResignUI.h"
+#include "gui/diplomacy/CResistanceUnionUI.h"
+#include "gui/diplomacy/CRumourUI.h"
+#include "gui/lists/CGeneralListVertical.h"
+#include "gui/pages/TabFrameMenus.h"
+#include "gui/pages/TabPages.h"
+#include "platform/CCImage.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+
+#include <string>
+
+using namespace cocos2d;
+
+namespace {
+
+constexpr int kSeatRow = 12;
+constexpr int kResignTab = 4;
+constexpr int kIntrigueRow = 3;
+constexpr int kRumourTab = 1;
+constexpr int kUnionTab = 5;
+
+// The shown row of the item index clicked as the player clicks it; false when it is not shown.
+bool clickRow(CGameListVertical2* list, int index)
+{
+    if (index >= list->getItemCount())
+        return false;
+    for (Node* row : list->getRowPool())
+        if (row->isVisible() && row->getTag() == index) {
+            list->onItemClicked(row, index);
+            return true;
+        }
+    return false;
+}
+
+class PoliticsRender : public SampleSceneTest {
+protected:
+    // Shot at the player's window size, where a person checks the layout.
+    renderharness::GameSizedWindow window;
+    void SetUp() override
+    {
+        SampleSceneTest::SetUp();
+        player = CCampManager::getInstance()->getPlayerCamp();
+        ASSERT_NE(player, nullptr);
+        capital = player->getCapital();
+        ASSERT_NE(capital, nullptr);
+        CResignUI::registerPage();
+        CResistanceUnionUI::registerPage();
+        CRumourUI::registerPage();
+    }
+    void TearDown() override
+    {
+        destroyTabFrames();
+        resetTabPageDescriptors();
+        CRumourUI::unregisterPage();
+        CResistanceUnionUI::unregisterPage();
+        CResignUI::unregisterPage();
+        CRumourUI::destroyInstance();
+        CResistanceUnionUI::destroyInstance();
+        CResignUI::destroyInstance();
+        SampleSceneTest::TearDown();
+    }
+    void render(const char* name)
+    {
+        Image* shot = renderharness::renderScene(scene, name);
+        ASSERT_NE(shot, nullptr);
+        EXPECT_GT(renderharness::drawnOverCorner(shot), shot->getWidth() * shot->getHeight() / 40)
+            << "the page drew almost nothing";
+        shot->release();
+    }
+
+    CCamp* player = nullptr;
+    CCity* capital = nullptr;
+};
+
+TEST_F(PoliticsRender, TheResignPageWithASuccessorChosen)
+{
+    openBaseFrame2Menu(kSeatRow, capital, 0, kResignTab);
+    CResignUI* page = CResignUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible());
+    render("politics_resign_unchosen");
+    ASSERT_TRUE(clickRow(page->list(), 0)) << "nobody at home in the capital";
+    ASSERT_NE(page->successor(), nullptr);
+    EXPECT_NE(page->lineText(3), "---");
+    render("politics_resign");
+}
+
+TEST_F(PoliticsRender, TheUnionPageWithATargetAndItsRivalsInvited)
+{
+    openBaseFrameMenu(kIntrigueRow, capital, 0, kUnionTab);
+    CResistanceUnionUI* page = CResistanceUnionUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible());
+    // The camp with the most rivals to invite becomes the target, as if its capital had been clicked.
+    CCamp* best = nullptr;
+    int most = 0;
+    for (CCamp* camp : CCampManager::getInstance()->getCampsInPlay()) {
+        if (camp == player || !camp->getCapital())
+            continue;
+        page->onTargetCityPicked(camp->getCapital());
+        if (page->list()->getItemCount() > most) {
+            most = page->list()->getItemCount();
+            best = camp;
+        }
+    }
+    ASSERT_NE(best, nullptr) << "no camp has a rival to invite";
+    page->onTargetCityPicked(best->getCapital());
+    for (int i = 0; i < 3; ++i)
+        clickRow(page->list(), i);
+    ASSERT_FALSE(page->chosen().empty());
+    EXPECT_NE(page->lineText(10), "---");
+    render("politics_union");
+}
+
+TEST_F(PoliticsRender, TheRumourPageWithATargetAndAnAgent)
+{
+    for (CCamp* camp : CCampManager::getInstance()->getCampsInPlay())
+        if (camp != player && camp->getCapital())
+            camp->getCapital()->intellige = 3000;
+    openBaseFrameMenu(kIntrigueRow, capital, 0, kRumourTab);
+    CRumourUI* page = CRumourUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible());
+    std::vector<CCity*> cities;
+    CRumourUI::collectTargetCities(cities);
+    ASSERT_FALSE(cities.empty());
+    page->onTargetCityPicked(cities.front());
+    ASSERT_TRUE(clickRow(page->list(), 0));
+    ASSERT_NE(page->agent(), nullptr);
+    EXPECT_NE(page->lineText(11), "---");
+    render("politics_rumour");
+}
+
+} // namespace

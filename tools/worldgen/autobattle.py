@@ -1,0 +1,157 @@
+"""The auto battle's picture atlases (res/autobattle/<folder>/<name>.plist with the .png beside it).
+
+Frames are named by number, as the field asks for them: the flag atlas holds the sprites' parts (soldier digits
+0..9, loss digits 20..29, badges 100..111, the weapon and soldier icons 200 and 201, the portrait frames 1000 of
+the player's generals and 1001 of the others); the effect atlases hold the bursts, hits and projectiles; the
+skill-name atlas six names per language block (0, 100, 200, 300, 400).
+"""
+
+import math
+
+from pictures import Sheet
+from png import Canvas, labelled
+
+CLEAR = (0, 0, 0, 0)
+INK = (255, 255, 255, 255)
+LOSS = (255, 70, 50, 255)
+OUTLINE = (30, 10, 10, 255)
+# Badge grounds: the side's first leader, the others placed at the start, a reinforcement's leader, the others.
+BADGE_GROUNDS = [(200, 150, 40, 255), (70, 100, 150, 255), (200, 100, 40, 255), (70, 130, 70, 255)]
+UNIT_MARKS = ["FT", "BW", "HR"]
+# The skill names by row: skills 2, 6, 5, 1, 3 and 4.
+SKILL_NAMES = ["CHARGE", "BREACH", "VOLLEY", "ONSLAUGHT", "FLANK", "AMBUSH"]
+# Language blocks: the sixth language, the seventh, every other one (English among them), the tenth, the fourth.
+SKILL_BLOCKS = [(0, "CN"), (100, "TC"), (200, ""), (300, "JP"), (400, "KR")]
+
+
+def _digit(d, colour):
+    c = Canvas(12, 16, CLEAR)
+    if colour == LOSS:
+        for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1)):
+            c.text(1 + dx, 1 + dy, str(d), OUTLINE, 2)
+    c.text(1, 1, str(d), colour, 2)
+    return c
+
+
+def _badge(group, unit_type):
+    mark = ("*" if group in (0, 2) else "") + UNIT_MARKS[unit_type]
+    return labelled(40, 24, mark, BADGE_GROUNDS[group])
+
+
+def _portrait_frame(colour):
+    c = Canvas(80, 80, CLEAR)
+    c.border(0, 0, 80, 80, (20, 20, 20, 255), 1)
+    c.border(1, 1, 78, 78, colour, 4)
+    return c
+
+
+def _soldier_icon():
+    c = Canvas(32, 32, CLEAR)
+    c.disc(16, 8, 5, INK)
+    c.fill_rect(10, 14, 12, 10, INK)
+    c.fill_rect(10, 24, 4, 7, INK)
+    c.fill_rect(18, 24, 4, 7, INK)
+    c.line(24, 4, 24, 30, INK)
+    return c
+
+
+def flag_atlas():
+    sheet = Sheet(256)
+    for d in range(10):
+        sheet.add("%d.png" % d, _digit(d, INK))
+    for d in range(10):
+        sheet.add("%d.png" % (20 + d), _digit(d, LOSS))
+    for group in range(4):
+        for unit_type in range(3):
+            sheet.add("%d.png" % (100 + 3 * group + unit_type), _badge(group, unit_type))
+    sheet.add("200.png", labelled(24, 24, "W", (150, 80, 40, 255)))
+    sheet.add("201.png", _soldier_icon())
+    sheet.add("1000.png", _portrait_frame((60, 110, 190, 255)))
+    sheet.add("1001.png", _portrait_frame((180, 50, 40, 255)))
+    return sheet
+
+
+def _burst(size, k, count, colour):
+    """A ring that grows and fades over the frames."""
+    c = Canvas(size, size, CLEAR)
+    r = 3 + (size // 2 - 4) * (k + 1) // count
+    alpha = 255 - 180 * k // count
+    c.disc(size // 2, size // 2, r, colour[:3] + (alpha,))
+    if r > 4:
+        c.disc(size // 2, size // 2, r - 3, (255, 240, 180, alpha))
+    return c
+
+
+def _pointer(size, angle, colour, length=None):
+    """A shaft with a head pointing at the angle (degrees clockwise from up, y downwards)."""
+    c = Canvas(size, size, CLEAR)
+    half = size // 2
+    length = length or half - 2
+    rad = math.radians(angle)
+    dx, dy = math.sin(rad), -math.cos(rad)
+    x0, y0 = round(half - dx * length), round(half - dy * length)
+    x1, y1 = round(half + dx * length), round(half + dy * length)
+    for off in (-1, 0, 1):
+        c.line(x0 + (off if dy else 0), y0 + (0 if dy else off), x1 + (off if dy else 0), y1 + (0 if dy else off),
+               colour)
+    for side in (-140, 140):
+        r2 = math.radians(angle + side)
+        c.line(x1, y1, round(x1 + math.sin(r2) * 6), round(y1 - math.cos(r2) * 6), colour)
+    return c
+
+
+def _numbered(frames, picture):
+    sheet = Sheet(256)
+    for n in frames:
+        sheet.add("%d.png" % n, picture(n))
+    return sheet
+
+
+def effect_atlases():
+    """(folder, name, sheet) of every atlas but the flag one."""
+    melee = _numbered(range(12), lambda k: _burst(32, k, 12, (240, 160, 40, 255)))
+    # Four directions of six frames: from the left (0), from above (10), from the right (20), from below (30).
+    hit_frames = [base + k for base in (0, 10, 20, 30) for k in range(6)]
+    melee_hit = _numbered(hit_frames, lambda n: _pointer(32, [90, 180, 270, 0][n // 10] + 15 * (n % 10 - 2),
+                                                         (230, 60, 40, 255 - 30 * (n % 10))))
+    arrows = _numbered(range(8), lambda k: _pointer(24, 45 * k, (240, 230, 200, 255)))
+    arrow_hit = _numbered(range(20), lambda k: _burst(24, k, 20, (220, 200, 120, 255)))
+    stone = _numbered([0], lambda k: _stone())
+    # The bolt flies left in frame 1 and right in frame 5.
+    bolts = _numbered([1, 5], lambda k: _pointer(32, 270 if k == 1 else 90, (200, 200, 220, 255), 13))
+    thunder_hit = _numbered(range(40), lambda k: _burst(40, k, 40, (120, 160, 255, 255)))
+    bolt_hit = _numbered(range(22), lambda k: _burst(32, k, 22, (200, 200, 230, 255)))
+    stone_hit = _numbered(range(41), lambda k: _burst(40, k, 41, (150, 120, 90, 255)))
+    return [("abmelee", "abmelee", melee), ("abbedamage", "abbedamage", melee_hit), ("abarrow", "abarrow", arrows),
+            ("abarrowbedamage", "abarrowbedamage", arrow_hit), ("abstone", "abstone", stone),
+            ("abchuangnu", "abchuangnu", bolts), ("abbepili", "abbepili", thunder_hit),
+            ("abbechuangnu", "abbechuangnu", bolt_hit), ("abbetoushi", "abbetoushi", stone_hit)]
+
+
+def _stone():
+    c = Canvas(20, 20, CLEAR)
+    c.disc(10, 10, 8, (60, 55, 50, 255))
+    c.disc(10, 10, 7, (130, 120, 110, 255))
+    return c
+
+
+def _skill_name(text):
+    c = Canvas(96, 20, CLEAR)
+    c.fill_rect(0, 1, 96, 18, (30, 20, 10, 190))
+    c.caption(text, (255, 225, 120, 255), 2 if Canvas.text_width(text, 2) <= 92 else 1)
+    return c
+
+
+def skill_name_atlas():
+    sheet = Sheet(512)
+    for block, tag in SKILL_BLOCKS:
+        for row, name in enumerate(SKILL_NAMES):
+            sheet.add("%d.png" % (block + row), _skill_name(name + (" " + tag if tag else "")))
+    return sheet
+
+
+def write_all(out):
+    atlases = [("abflag", "helper", flag_atlas())] + effect_atlases() + [("skillname", "skillname",
+                                                                         skill_name_atlas())]
+    for folder, name, sheet in atlases:
+        sheet.write(out, "res/autobattle/%s/%s.plist" % (folder, name), "res/autobattle/%s/%s.png" % (folder, name))
