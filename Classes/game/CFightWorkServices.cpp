@@ -1,10 +1,14 @@
 #include "game/CFightWorkServices.h"
 
+#include "game/CFightWork.h"
+#include "game/CFightWorkPending.h"
 #include "game/RulerQuestions.h"
 
 #include <utility>
 
 namespace {
+
+IGarrisonPolicyScreen* s_policyScreen = nullptr;
 
 class StandInServices final : public IFightWorkServices {
 public:
@@ -22,8 +26,15 @@ public:
     {
         rulerquestions::currentScreens().chooseCountryTitle(work, std::move(onDone));
     }
-    void openPolicyPage(CWork*, std::function<void()> onClosed) override
+    // The garrisoned city is the one the march met; the page shows it when the window is there.
+    void openPolicyPage(CWork* work, std::function<void()> onClosed) override
     {
+        const TFightData* fight = work ? CFightWork::data(*work) : nullptr;
+        CCity* city = fight ? fightwork::metCity(*fight) : nullptr;
+        if (s_policyScreen && city) {
+            s_policyScreen->open(city, std::move(onClosed));
+            return;
+        }
         if (onClosed)
             onClosed();
     }
@@ -45,6 +56,16 @@ IFightWorkServices* get()
 void set(IFightWorkServices* services)
 {
     s_services = services;
+}
+
+void setPolicyScreen(IGarrisonPolicyScreen* screen)
+{
+    s_policyScreen = screen;
+}
+
+IGarrisonPolicyScreen* policyScreen()
+{
+    return s_policyScreen;
 }
 
 } // namespace fightworkservices

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+class CCity;
 class CTextBuffer;
 class CWork;
 class CXMLNode;
@@ -83,8 +84,21 @@ public:
     virtual void showGameVictory(int kind) = 0;
 };
 
+// The page a march waits on after it garrisoned one of the player's cities: that city's policy. The window
+// installs it; without one (no window) the march goes on at once.
+class IGarrisonPolicyScreen {
+public:
+    virtual ~IGarrisonPolicyScreen() = default;
+    // Opens the page for the city; onClosed is called once, when the player leaves it.
+    virtual void open(CCity* city, std::function<void()> onClosed) = 0;
+};
+
 namespace fightworkservices {
 IFightWorkServices* get();
 // Null restores the stand-in. The caller keeps ownership and must reset before the object goes away.
 void set(IFightWorkServices* services);
+// The stand-in's answer to openPolicyPage: the installed page, or (null) the march goes on at once. The
+// caller keeps ownership and resets before the object goes away.
+void setPolicyScreen(IGarrisonPolicyScreen* screen);
+IGarrisonPolicyScreen* policyScreen();
 } // namespace fightworkservices

@@ -8,6 +8,7 @@
 #include "game/DayEvents.h"
 #include "game/CWorkDiplomacyData.h"
 #include "game/DiplomacyResult.h"
+#include "game/CFightWorkServices.h"
 #include "game/TurnServices.h"
 #include "game/works/AwayServices.h"
 #include "general/CGeneral.h"
@@ -22,6 +23,7 @@
 #include "gui/state/CIntelligenceUI.h"
 #include "gui/state/CIntrusionUI.h"
 #include "gui/state/CMoveCapitalUI.h"
+#include "gui/state/CPolicyUI.h"
 #include "gui/officers/CCaptiveHandleUI.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/officers/CEmployGeneralUI.h"
@@ -403,8 +405,18 @@ public:
     }
 };
 
+// A march that garrisoned one of the player's cities waits until the player leaves that city's policy.
+class WindowGarrisonPolicy final : public IGarrisonPolicyScreen {
+public:
+    void open(CCity* city, std::function<void()> onClosed) override
+    {
+        CPolicyUI::openForMarch(city, std::move(onClosed));
+    }
+};
+
 struct Installed {
     std::unique_ptr<WindowTurnScreens> turn;
+    WindowGarrisonPolicy garrisonPolicy;
     WindowAutoBattle autoBattle;
     WindowIllustrationScreen illustrations;
     WindowProposalScreen proposals;
@@ -444,6 +456,8 @@ void installCampaignWindowScreens()
     CDestoryCityUI::registerPage();
     CIntrusionUI::registerPage();
     CMoveCapitalUI::registerPage();
+    CPolicyUI::registerPage();
+    fightworkservices::setPolicyScreen(&s_installed->garrisonPolicy);
     CIntelligenceUI::registerPage();
     CIncitesatrapUI::registerPage();
     CHorseRanchUI::registerPage();
@@ -473,6 +487,8 @@ void removeCampaignWindowScreens()
     CHorseRanchUI::unregisterPage();
     CIncitesatrapUI::unregisterPage();
     CIntelligenceUI::unregisterPage();
+    fightworkservices::setPolicyScreen(nullptr);
+    CPolicyUI::unregisterPage();
     CMoveCapitalUI::unregisterPage();
     CIntrusionUI::unregisterPage();
     CDestoryCityUI::unregisterPage();

@@ -16,6 +16,7 @@
 #include "gui/diplomacy/CRumourUI.h"
 #include "gui/state/CIntelligenceUI.h"
 #include "gui/state/CMoveCapitalUI.h"
+#include "gui/state/CPolicyUI.h"
 #include "world/PlayerCapital.h"
 
 #include <string>
@@ -214,6 +215,16 @@ bool showMoveCapital(const pages::PageCall& call)
     return true;
 }
 
+// The desk's command 501 after its pick: the policy alone in the single-page frame, on the picked city.
+bool showPolicy(const pages::PageCall& call)
+{
+    CCity* city = firstRecord<CCity>(call);
+    if (city == nullptr || CPolicyUI::getInstance() == nullptr)
+        return false;
+    openMapFrameMenu(CPolicyUI::kMapFrameRow, city, 0);
+    return true;
+}
+
 // The pages that open for real; the one table both opening and the question of what opens read.
 struct OpenedPage {
     const char* page;
@@ -234,7 +245,8 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CAlienateUI::open", &showAlienate},
                                        {"CRumourUI::open", &showRumour},
                                        {"CIntelligenceUI::open", &showIntelligence},
-                                       {"CMoveCapitalUI::open", &showMoveCapital}};
+                                       {"CMoveCapitalUI::open", &showMoveCapital},
+                                       {"CPolicyUI::open", &showPolicy}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:

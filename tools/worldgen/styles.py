@@ -174,7 +174,14 @@ def style_pictures():
     rows = {"n": (44, 40, 36, 255), "h": (74, 64, 50, 255), "s": (120, 90, 40, 255), "m": (36, 44, 60, 255)}
     for look, fill in sorted(rows.items()):
         pics.append(("archive_row_" + look, labelled(64, 32, "", fill, edge=(110, 90, 60, 255))))
-    return pics
+    return pics + _policy_pictures()
+
+
+def _policy_pictures():
+    """The ball every slider of the city policy page rides on."""
+    ball = Canvas(24, 24)
+    ball.disc(12, 12, 10, (236, 196, 90, 255))
+    return [("public_2_1", ball)]
 
 
 def write_all(out):

@@ -66,6 +66,9 @@ void CBaseLayerMapUI::openPage(int frameValue, int titleText, TabPageDescriptor*
     m_closeOnConfirm = true;
     setTitle(titleText);
     m_current = descriptor;
+    // Shown before its page is: the page's own refresh sets this frame's confirm button, which it finds as
+    // the frame on top.
+    showScreen(this, this);
     if (descriptor != nullptr) {
         attachFramePage(*descriptor, m_content, frameValue, city, value2);
         if (descriptor->page)
@@ -74,7 +77,6 @@ void CBaseLayerMapUI::openPage(int frameValue, int titleText, TabPageDescriptor*
             descriptor->pageInterface->showPage(0);
         setTitle(descriptor->captionId);
     }
-    showScreen(this, this);
     if (m_content)
         m_content->setPositionX(contentFlag ? kCentredContentX : kShiftedContentX);
 }

@@ -13,6 +13,7 @@
 #include "gui/state/CCityDetailInfoUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
+#include "gui/elements/CGameListVertical5.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 #include "world/CSubcamp.h"

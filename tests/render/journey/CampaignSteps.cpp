@@ -255,4 +255,13 @@ void viewCities(Journey& j, const std::vector<const CCity*>& shown)
     j.settle();
 }
 
+CCity* nearestTo(const CCity* from, const std::vector<CCity*>& among)
+{
+    CCity* best = nullptr;
+    for (CCity* c : among)
+        if (c != from && (!best || squaredDistance(c, from) < squaredDistance(best, from)))
+            best = c;
+    return best;
+}
+
 } // namespace journey

@@ -62,4 +62,7 @@ void backToTheDesk(Journey& j, const std::string& step);
 // map asked nothing.
 bool pressChooserEntry(Journey& j, const std::function<bool(const BigMapHotspot&)>& wanted, const std::string& step);
 
+// The city of the list nearest to the given one (not itself; null for an empty list).
+CCity* nearestTo(const CCity* from, const std::vector<CCity*>& among);
+
 } // namespace journey

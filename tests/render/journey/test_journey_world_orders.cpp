@@ -41,6 +41,7 @@ namespace {
 
 using journey::clickThroughIllustration;
 using journey::fullNameOf;
+using journey::nearestTo;
 using journey::squaredDistance;
 using journey::viewCities;
 
@@ -51,16 +52,6 @@ CGeneral* listedOfficer(CGeneralListVertical* list, const CGeneral* besides = nu
         if (auto* g = static_cast<CGeneral*>(list->getItem(i)); g && g != besides)
             return g;
     return nullptr;
-}
-
-// The city of the list nearest to the given one; null for an empty list.
-CCity* nearestTo(const CCity* from, const std::vector<CCity*>& among)
-{
-    CCity* best = nullptr;
-    for (CCity* c : among)
-        if (c != from && (!best || squaredDistance(c, from) < squaredDistance(best, from)))
-            best = c;
-    return best;
 }
 
 // The capitals of the camps in play but the player's, with a map button, the nearest to `from` first.

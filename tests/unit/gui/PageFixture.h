@@ -56,6 +56,17 @@ public:
 class PageDirector final : public HeadlessDirectorTest {
 public:
     void start() { SetUp(); }
+    // Started with the screens' shared state fresh: no open screens, mouse manager or style tables, and the
+    // public layer in the running scene.
+    void startWithScreens()
+    {
+        start();
+        resetOpenScreenStack();
+        CMouseEventManager::destroyInstance();
+        StyleTables::get().clear();
+        frames(1);
+        CPublicLayer::getInstance()->moveToScene(runningScene());
+    }
     void stop() { TearDown(); }
     void frames(int n) { step(n); }
     cocos2d::Scene* runningScene() const { return scene; }
@@ -67,12 +78,7 @@ protected:
     void SetUp() override
     {
         WorldFixture::SetUp();
-        director.start();
-        resetOpenScreenStack();
-        CMouseEventManager::destroyInstance();
-        StyleTables::get().clear();
-        director.frames(1);
-        CPublicLayer::getInstance()->moveToScene(director.runningScene());
+        director.startWithScreens();
         guideModeActive = false;
         CIllustrationManager::getInstance()->setScreen(&illustrations);
         m_talkHook = setFrameTalkHook(nullptr);

@@ -15,6 +15,11 @@
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "launch/CampaignWindowScreens.h"
 #include "gui/pages/TabFrameMenus.h"
+#include "gui/pages/TabPages.h"
+#include "game/CFightWorkServices.h"
+#include "gui/pages/CBaseLayerMapUI.h"
+#include "gui/state/CPolicyUI.h"
+#include "world/CCity.h"
 
 namespace {
 
@@ -87,6 +92,31 @@ TEST_F(WindowScreensTest, AQuestionWaitsInTheQueryBoxAndTheAnswerClosesIt)
         EXPECT_EQ(answers, std::vector<int>{c.answer}) << c.asker;
         EXPECT_FALSE(queryBox->isVisible()) << c.asker;
     }
+}
+
+// A march that garrisoned a city waits on the city's policy page in its frame; leaving the page lets it go.
+TEST_F(WindowScreensTest, AGarrisonedMarchWaitsOnThePolicyPageInItsFrame)
+{
+    EXPECT_TRUE(hasTabPage(CPolicyUI::kPageKind));
+    IGarrisonPolicyScreen* screen = fightworkservices::policyScreen();
+    ASSERT_NE(screen, nullptr);
+    CCity city;
+    city.id = 2;
+    int released = 0;
+    screen->open(&city, [&] { ++released; });
+    CPolicyUI* page = CPolicyUI::existingInstance();
+    ASSERT_TRUE(page && page->isVisible());
+    EXPECT_EQ(page->currentCity(), &city);
+    EXPECT_EQ(released, 0);
+    CBaseLayerMapUI::getInstance()->closeFrame(nullptr);
+    EXPECT_EQ(released, 1);
+    EXPECT_EQ(page->closeDelegate(), nullptr);
+    destroyTabFrames();
+    resetTabPageDescriptors();
+    CPolicyUI::destroyInstance();
+    removeCampaignWindowScreens();
+    EXPECT_EQ(fightworkservices::policyScreen(), nullptr);
+    EXPECT_FALSE(hasTabPage(CPolicyUI::kPageKind));
 }
 
 } // namespace

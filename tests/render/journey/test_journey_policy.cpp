@@ -1,0 +1,95 @@
+// A player sets a city's policy: the state button's frame has the policy tab, whose page stays cleared for the
+// capital; its city button picks a city of the main sub-camp on the world map, the money tax slider is dragged
+// and the frame's OK stores it. The desk's command 501 then picks a city on the map and opens the page alone
+// in its frame on that city.
+#include "CampaignSteps.h"
+#include "JourneyHarness.h"
+
+#include "city/CMainUI.h"
+#include "city/PageOpener.h"
+#include "gui/pages/CBaseLayerMapUI.h"
+#include "gui/pages/TabFrameMenus.h"
+#include "gui/state/CPolicyUI.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+
+#include "2d/CCNode.h"
+#include "ui/UIButton.h"
+#include "ui/UISlider.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+TEST(Journey, TheCityPolicyIsSetFromTheStateButtonAndFromCommand501)
+{
+    journey::Journey j("policy");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    CCity* capital = player->getCapital();
+    ASSERT_NE(capital, nullptr);
+
+    // The state frame's policy tab: the capital's page is cleared and offers no confirm.
+    ASSERT_TRUE(j.pressPath("CMainUI/func_node/290/0", "state button"));
+    ASSERT_TRUE(j.pressText("Advice", "policy tab"));
+    CPolicyUI* page = CPolicyUI::existingInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(page->currentCity(), capital);
+    EXPECT_FALSE(getFrameButton(0)->isEnabled()) << "the capital's policy cannot be confirmed";
+
+    // The city button picks a city of the main sub-camp on the world map.
+    std::vector<CCity*> onTheMap;
+    for (CCity* c : page->cityCandidates())
+        if (c->getMapNode())
+            onTheMap.push_back(c);
+    CCity* city = journey::nearestTo(capital, onTheMap);
+    ASSERT_NE(city, nullptr) << "the sample camp holds no city but its capital";
+    ASSERT_TRUE(j.press(page->cityButton(), "city button"));
+    EXPECT_EQ(j.topScreenName(), "CWorldUI_0");
+    journey::viewCities(j, {city});
+    ASSERT_TRUE(j.press(city->getMapNode(), "policy city on the map"));
+    ASSERT_EQ(page->currentCity(), city);
+    ASSERT_TRUE(page->isVisible());
+    EXPECT_EQ(j.findText(city->getName(), page) != nullptr, true) << "the city button names the city";
+    EXPECT_FALSE(getFrameButton(0)->isEnabled() && !page->hasChanges());
+
+    // The money tax slider dragged to the right: a multiple of 5 above the stored rate, and OK stores it.
+    cocos2d::ui::Slider* slider = page->taxSlider(true);
+    const int before = page->moneyTaxPercent();
+    const cocos2d::Rect box = j.windowRect(slider);
+    const int y = static_cast<int>(box.getMidY());
+    j.drag({static_cast<int>(box.getMinX() + box.size.width * 0.2f), y},
+           {static_cast<int>(box.getMinX() + box.size.width * 0.75f), y}, "money tax dragged");
+    const int percent = page->moneyTaxPercent();
+    EXPECT_GT(percent, before);
+    EXPECT_EQ(percent % 5, 0);
+    ASSERT_TRUE(getFrameButton(0)->isEnabled());
+    ASSERT_TRUE(j.press(getFrameButton(0), "policy OK"));
+    EXPECT_EQ(static_cast<int>(city->moneytax * 100.0f + 0.5f), percent);
+    EXPECT_EQ(city->policy.depute, 0);
+    j.settle();
+    journey::backToTheDesk(j, "back to the desk");
+
+    // Command 501: the city picked on the map opens the page alone in its frame.
+    CMainUI::runCommand(501);
+    j.settle();
+    EXPECT_EQ(j.topScreenName(), "CWorldUI_0");
+    journey::viewCities(j, {city});
+    ASSERT_TRUE(j.press(city->getMapNode(), "command 501 city on the map"));
+    CBaseLayerMapUI* frame = CBaseLayerMapUI::getInstance();
+    ASSERT_TRUE(frame->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(frame->currentDescriptor(), &tabPageDescriptor(CPolicyUI::kPageKind));
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->currentCity(), city);
+    EXPECT_EQ(page->moneyTaxPercent(), percent) << "the stored tax shows again";
+    EXPECT_FALSE(getFrameButton(0)->isEnabled()) << "nothing changed since the confirm";
+    j.shot("policy in its frame");
+    for (const pages::PageCall& call : pages::recordingOpener().calls())
+        EXPECT_NE(call.page, "CPolicyUI::open") << "the policy page opened for real";
+    ASSERT_TRUE(j.press(getFrameButton(2), "policy close"));
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
