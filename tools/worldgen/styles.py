@@ -32,6 +32,9 @@ PICTURE_STYLES += [PICTURE_STYLES[0]] * (93 - len(PICTURE_STYLES))
 PICTURE_STYLES += [(0, "archive_row_%s" % look, 0) for look in ("n", "h", "s", "m")] * 2
 # Row 176: the defeat screen's banner. Rows 185 and 186: the battlefield loading screen's backdrop, the second
 # for the sixth language. The rows between repeat row 0.
+# Rows 167..170: the scenario list's rows, normal, hovered, selected and marked, in the save list's pictures.
+PICTURE_STYLES += [PICTURE_STYLES[0]] * (167 - len(PICTURE_STYLES))
+PICTURE_STYLES += [(0, "archive_row_%s" % look, 0) for look in ("n", "h", "s", "m")]
 PICTURE_STYLES += [PICTURE_STYLES[0]] * (176 - len(PICTURE_STYLES))
 PICTURE_STYLES += [(0, "new_loading_50_en", 0)]
 PICTURE_STYLES += [PICTURE_STYLES[0]] * (185 - len(PICTURE_STYLES))

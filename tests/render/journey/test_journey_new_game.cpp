@@ -1,4 +1,4 @@
-// A new player's first campaign: the title menu's "New game", the stage list, the sample stage, its opening
+// A new player's first campaign: the title menu's "New game", the scenario selection, the camp selection, its opening
 // and the skip, the main screen; then three months ended with the end-turn control as the player meets it.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
