@@ -48,6 +48,10 @@ constexpr int kSummaryPortraitKind = 4;
 constexpr int kResourceFactorKind = 18;
 constexpr int kTroopFactorKind = 20;
 constexpr int kVisitorKinds = 6;
+constexpr float kMapShare = 0.75f;
+constexpr float kMapBottom = 100.f;
+constexpr float kSummaryTextWidth = 230.f;
+constexpr float kLeaderTextWidth = 380.f;
 
 CCampSelectUI* s_campSelect = nullptr;
 
@@ -198,8 +202,11 @@ void CCampSelectUI::takeWorldMap()
     Size design;
     getDesignSize(design);
     const Size& win = Director::getInstance()->getWinSize();
-    m_mapHolder->setScale(fit);
-    m_mapHolder->setPosition(Vec2((win.width - design.width * fit) / 2, (win.height - design.height * fit) / 2));
+    // The map keeps the part of the window left of the summary, between the top strip and the bottom buttons.
+    const float x = (win.width - design.width * fit) / 2;
+    const float y = (win.height - design.height * fit) / 2;
+    m_mapHolder->setScale(fit * kMapShare);
+    m_mapHolder->setPosition(Vec2(x, y + kMapBottom * fit));
     map->scheduleUpdate();
 }
 
@@ -323,6 +330,10 @@ void CCampSelectUI::selectCamp(CCamp* camp)
             std::snprintf(number, sizeof number, "%d", value);
             t->setString(number);
         }
+    // Long names and titles are drawn smaller rather than past the summary's edge.
+    for (int tag : {3, 5, 7, 9, 11, 13, 15})
+        fitTextToWidth(summaryText(tag), kSummaryTextWidth);
+    fitTextToWidth(summaryText(1), kLeaderTextWidth);
     const int filled = std::min(camp->campStart, kStarCount);
     for (int n = 0; n < kStarCount; ++n)
         if (ui::ImageView* s = star(n))
@@ -426,7 +437,7 @@ void CCampSelectUI::beginNewGame()
     const CCamp* player = camps->getPlayerCamp();
     const int leaderId = player && player->getLeader() ? player->getLeader()->id : -1;
     changeSection(CSection::kLoadingGame);
-    note("achievement");
+    newGameHookCalls().push_back("achievement " + std::to_string(leaderId));
     CAchievementManager::getInstance()->countNewGame(leaderId);
     note("editorReset");
     editorResetPending = 1;

@@ -126,8 +126,12 @@ void applyContentGeneralStates(const std::string& folder)
         CCity* city = cities->findCity(entry.city);
         if (general == nullptr || city == nullptr)
             continue;
-        if (CCity* current = general->getCity())
+        if (CCity* current = general->getCity()) {
             current->removeGeneral(general, false);
+            // The city's lists let him go; his own link goes too, so that a state that places him nowhere
+            // leaves him in no city.
+            general->setCity(nullptr);
+        }
         general->setPersonalState(entry.state);
         if (entry.state == kOfficerState)
             city->addOfficer(general);
