@@ -21,7 +21,6 @@ namespace {
 constexpr const char* kLanguageCodes[kLanguageCount] = {"cn", "tc", "jp", "en", "kr", "vi",
                                                         "ge", "fr", "ru", "sp", "po", "th"};
 
-// A scenario that names no language was made for the first one.
 constexpr const char* kDefaultLanguage = "cn";
 
 std::string attributeText(const CXMLNode& node, const char* name)
@@ -78,6 +77,8 @@ bool readSummaryText(const std::string& summary, CampScriptInfo& row)
     CXMLDocment document(summary.c_str(), 0, "summary.xml");
     if (!document.loaded())
         return false;
+    // A scenario that names no language, for want of a header too, was made for the first one.
+    row.languagetype = kDefaultLanguage;
     // The stage writer's summaries name their root as stage.xml does; the other spelling is read too.
     CXMLNode root = document.firstElement("kestrumgqeltstage");
     if (!root)
@@ -116,6 +117,7 @@ bool readScenarioFolder(std::uint64_t source, const std::string& folder, CampScr
         return false;
     row.folder = folder;
     row.source = source;
+    row.languagetype = kDefaultLanguage;
     const std::string summaryPath = path + "/summary.xml";
     if (!files->isFileExist(summaryPath))
         return true;
