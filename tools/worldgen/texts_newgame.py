@@ -22,7 +22,7 @@ NEW_GAME_TEXTS = {
     71823: "Legend",
     71824: "Legends",
     71868: "Language",
-    71869: "All languages",
+    71869: "All",
 }
 
 

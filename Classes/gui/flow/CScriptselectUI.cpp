@@ -296,8 +296,10 @@ void CScriptselectUI::showScenarioDetails(const CampScriptInfo& row)
         m_officialPanel->setVisible(false);
         m_customPanel->setVisible(true);
         m_detailView->clearRows();
-        for (const std::string& line : scenariorows::detailLines(m_currentScenario))
-            m_detailView->appendMarkup(line.c_str());
+        // Without a scenario the panel stays empty rather than showing six captions without values.
+        if (m_currentScenario.category != -1)
+            for (const std::string& line : scenariorows::detailLines(m_currentScenario))
+                m_detailView->appendMarkup(line.c_str());
     }
     m_start->setEnabled(m_currentScenario.category != -1);
 }
