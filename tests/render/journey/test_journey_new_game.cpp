@@ -85,9 +85,12 @@ TEST(Journey, NewGameOnTheSampleStageThenThreeMonthsEndedFromTheDesk)
             named += times;
         }
         EXPECT_GT(named, 0) << "month " << n << ": no city is named on the big map";
-        ASSERT_TRUE(
-            j.runUntil([&] { return turn->getMonthsElapsed() > monthsBefore && turn->phase == 1; }, 900.f, 0.25f))
-            << "month " << n << " did not end; phase " << turn->phase << ", day " << turn->day;
+        const bool ended =
+            j.runUntil([&] { return turn->getMonthsElapsed() > monthsBefore && turn->phase == 1; }, 900.f, 0.25f);
+        if (!ended)
+            j.shot("month " + n + " stalled");
+        ASSERT_TRUE(ended) << "month " << n << " did not end; phase " << turn->phase << ", day " << turn->day
+                           << ", top " << j.topScreenName();
         j.settle();
         j.shot("month " + n + " ended");
         j.checkScreens("month " + n + " ended");

@@ -13,6 +13,7 @@
 #include "gui/flow/CScriptList.h"
 #include "gui/flow/CScriptselectUI.h"
 #include "gui/flow/NewGameSteps.h"
+#include "general/CGeneral.h"
 #include "launch/CSection.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -119,7 +120,16 @@ TEST(Journey, TheScenarioSelectionsTabsHelpAndFilterThenACampFromTheCampListInto
     // Start, the new game's settings, the opening, the desk.
     ASSERT_TRUE(j.press(camps->button(CCampSelectUI::kStartTag), "camp start"));
     ASSERT_EQ(j.topScreenName(), "CSetSystemUI");
+    newGameHookCalls().clear();
     ASSERT_TRUE(j.pressPath("CSetSystemUI/panel/confirm", "settings confirm"));
+    // The new game was counted once, for the chosen camp's leader.
+    int counted = 0;
+    for (const std::string& call : newGameHookCalls())
+        if (call.rfind("achievement ", 0) == 0) {
+            ++counted;
+            EXPECT_EQ(call, "achievement " + std::to_string(chosen->getLeader() ? chosen->getLeader()->id : -1));
+        }
+    EXPECT_EQ(counted, 1);
     ASSERT_TRUE(j.runUntil([&] { return j.find("CGameStartUI/3") != nullptr; }, 20.f)) << j.topScreenName();
     j.settle();
     ASSERT_TRUE(j.pressPath("CGameStartUI/3", "opening skip"));

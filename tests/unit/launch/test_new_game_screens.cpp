@@ -380,6 +380,14 @@ TEST_F(NewGameScreens, TheCampSelectionSummarisesTheChosenCamp)
         int campStart;
         int filled;
     };
+    // The settings closed without confirming show the selection again, on camp 0 whatever was chosen.
+    camps->selectCamp(CCampManager::getInstance()->getCampsInPlay()[1]);
+    camps->onStart(nullptr);
+    ASSERT_NE(CSetSystemUI::existingInstance(), nullptr);
+    CSetSystemUI::existingInstance()->onClose(nullptr);
+    EXPECT_EQ(camps->candidate(), camp);
+    EXPECT_EQ(topOpenScreen()->screen, camps);
+    EXPECT_EQ(currentSection()->kind, CSection::kStageSelect);
     for (const Stars s : {Stars{7, 5}, Stars{0, 0}, Stars{3, 3}, Stars{-2, 0}}) {
         camp->campStart = s.campStart;
         camps->onSettingsCancelled();
