@@ -85,11 +85,19 @@ TEST(Journey, NewGameOnTheSampleStageThenThreeMonthsEndedFromTheDesk)
             named += times;
         }
         EXPECT_GT(named, 0) << "month " << n << ": no city is named on the big map";
-        const bool ended =
-            j.runUntil([&] { return turn->getMonthsElapsed() > monthsBefore && turn->phase == 1; }, 900.f, 0.25f);
-        if (!ended)
+        // The month's days may stop on a talk box (a challenge, a plea): the player reads it and clicks on.
+        const auto monthOver = [&] { return turn->getMonthsElapsed() > monthsBefore && turn->phase == 1; };
+        bool monthEnded = false;
+        for (int talk = 0; talk < 8 && !monthEnded; ++talk) {
+            monthEnded =
+                j.runUntil([&] { return monthOver() || j.topScreenName() == "CCommonTalkUI"; }, 900.f, 0.25f) &&
+                monthOver();
+            if (!monthEnded && j.topScreenName() == "CCommonTalkUI")
+                j.press(j.topScreen(), "month " + n + " talk " + std::to_string(talk));
+        }
+        if (!monthEnded)
             j.shot("month " + n + " stalled");
-        ASSERT_TRUE(ended) << "month " << n << " did not end; phase " << turn->phase << ", day " << turn->day
+        ASSERT_TRUE(monthEnded) << "month " << n << " did not end; phase " << turn->phase << ", day " << turn->day
                            << ", top " << j.topScreenName();
         j.settle();
         j.shot("month " + n + " ended");
