@@ -8,6 +8,7 @@
 #include "common/FormatText.h"
 #include "game/CTurnBased.h"
 #include "common/ReportLog.h"
+#include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/reports/ReportLogPages.h"
 
 #include "2d/CCNode.h"
@@ -93,7 +94,7 @@ TEST(Journey, NewGameOnTheSampleStageThenThreeMonthsEndedFromTheDesk)
                 j.runUntil([&] { return monthOver() || j.topScreenName() == "CCommonTalkUI"; }, 900.f, 0.25f) &&
                 monthOver();
             if (!monthEnded && j.topScreenName() == "CCommonTalkUI")
-                j.press(j.topScreen(), "month " + n + " talk " + std::to_string(talk));
+                j.press(CCommonTalkUI::getInstance()->backdrop(), "month " + n + " talk " + std::to_string(talk));
         }
         if (!monthEnded)
             j.shot("month " + n + " stalled");
