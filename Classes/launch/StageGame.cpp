@@ -138,9 +138,9 @@ int newGameSeed(const platform::LocalTime& time)
 
 namespace {
 
-// The camp selection, which copies the settings record into the campaign's settings when the player confirms
-// his camp, is not built: until it is, a new game takes the preset of the record's difficulty, so that the
-// rules never read a setting left unset.
+// The rules never read a setting left unset: a stage starts with the preset of the record's difficulty. The
+// camp selection's confirm then copies the player's choices over it; a game started without that screen (the
+// autoplay, tests) plays the preset.
 void takeNewGameSettings()
 {
     CCampManager* camps = CCampManager::getInstance();

@@ -327,6 +327,10 @@ public:
     int technologyorderType = 0;
     int contryid = 0;
     int campStart = 0;
+    // The visitor summons and the item type a new game gives the player who leads this camp; no stage gives
+    // them yet, so a new game starts with none.
+    int startVisitorCount = 0;
+    int startItemType = 0;
     std::vector<CCity*> policyTargetCities;
     std::vector<std::vector<int>> camppolicyinfo;
     float campbuff[8] = {};

@@ -63,7 +63,7 @@ void reopenSharedView();
 void prepareScreens();
 
 // The screens prepared, the start-up tables read and the sample stage started as a new game, the first camp
-// in play the player's (as the stage list gives it); false when the stage cannot start.
+// in play the player's (as a player who takes it on the camp selection); false when the stage cannot start.
 bool startSampleCampaign();
 
 // Compares the shot with its stored picture tests/render/reference/<name>.png: at most allowedShare of the

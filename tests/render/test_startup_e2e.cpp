@@ -26,7 +26,9 @@
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/flow/CGameStartUI.h"
 #include "gui/dialogs/CQueryMissionUI3.h"
+#include "gui/flow/CCampSelectUI.h"
 #include "gui/flow/CScriptselectUI.h"
+#include "story/CStoryManager.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "launch/AppDelegate.h"
 #include "launch/CLaunch.h"
@@ -226,17 +228,25 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
     launch->screen()->onNewGame(nullptr);
     ASSERT_EQ(kindNow(), CSection::kStageSelect);
     runUntil([] { return false; }, 0.1f);
-    const std::vector<std::string> stages = CScriptselectUI::listStages();
-    ASSERT_FALSE(stages.empty());
-    ASSERT_NE(std::find(stages.begin(), stages.end(), "varkelm_first"), stages.end());
+    CScriptselectUI* selection = CScriptselectUI::shown();
+    ASSERT_NE(selection, nullptr);
+    ASSERT_EQ(selection->currentScenario().category, 0);
+    ASSERT_NE(selection->currentScenario().story, nullptr);
+    ASSERT_EQ(selection->currentScenario().story->path, "varkelm_first");
     // The play clock starts anew with the world screen: the menus' time is not play time.
     const double beforeWorld =
         std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     // A new game seeds the rules from the clock: the test's months replay the same way on every run.
     platform::LocalTime startTime{2026, 3, 14, 10, 20, 30, 6};
     const platform::LocalTimeSource clockWas = platform::setLocalTimeSource([startTime] { return startTime; });
-    const int chosen = CScriptselectUI::chooseStage("varkelm_first");
+    const int chosen = CScriptselectUI::startScenario(selection->currentScenario());
     platform::setLocalTimeSource(clockWas);
+    ASSERT_EQ(chosen, kLoadDone);
+    CCampSelectUI* campSelection = CCampSelectUI::existing();
+    ASSERT_NE(campSelection, nullptr);
+    ASSERT_FALSE(CCampManager::getInstance()->getCampsInPlay().empty());
+    campSelection->selectCamp(CCampManager::getInstance()->getCampsInPlay().front());
+    campSelection->beginNewGame();
     ASSERT_EQ(chosen, kLoadDone);
     ASSERT_EQ(kindNow(), CSection::kLoadingGame);
     // A new game of the sample stage opens with its story; the skip button enters the world.

@@ -32,6 +32,9 @@ PICTURE_STYLES += [PICTURE_STYLES[0]] * (93 - len(PICTURE_STYLES))
 PICTURE_STYLES += [(0, "archive_row_%s" % look, 0) for look in ("n", "h", "s", "m")] * 2
 # Row 176: the defeat screen's banner. Rows 185 and 186: the battlefield loading screen's backdrop, the second
 # for the sixth language. The rows between repeat row 0.
+# Rows 167..170: the scenario list's rows, normal, hovered, selected and marked: light, under its dark texts.
+PICTURE_STYLES += [PICTURE_STYLES[0]] * (167 - len(PICTURE_STYLES))
+PICTURE_STYLES += [(0, "script_row_%s" % look, 0) for look in ("n", "h", "s", "m")]
 PICTURE_STYLES += [PICTURE_STYLES[0]] * (176 - len(PICTURE_STYLES))
 PICTURE_STYLES += [(0, "new_loading_50_en", 0)]
 PICTURE_STYLES += [PICTURE_STYLES[0]] * (185 - len(PICTURE_STYLES))
@@ -174,6 +177,10 @@ def style_pictures():
     rows = {"n": (44, 40, 36, 255), "h": (74, 64, 50, 255), "s": (120, 90, 40, 255), "m": (36, 44, 60, 255)}
     for look, fill in sorted(rows.items()):
         pics.append(("archive_row_" + look, labelled(64, 32, "", fill, edge=(110, 90, 60, 255))))
+    script_rows = {"n": (226, 214, 186, 255), "h": (238, 228, 200, 255), "s": (246, 218, 140, 255),
+                   "m": (200, 196, 184, 255)}
+    for look, fill in sorted(script_rows.items()):
+        pics.append(("script_row_" + look, labelled(64, 32, "", fill, edge=(130, 100, 60, 255))))
     return pics + _policy_pictures()
 
 

@@ -7,6 +7,7 @@ from texts_reports import add_report_texts
 from texts_names import add_name_texts
 from texts_cityevents import add_city_event_texts
 from texts_saves import add_save_texts
+from texts_newgame import add_new_game_texts
 from texts_cityscene import add_city_scene_texts
 from texts_gameend import add_game_end_texts
 from texts_settings import add_settings_texts
@@ -428,6 +429,7 @@ def main_texts(world):
     add_name_texts(t)
     add_city_event_texts(t)
     add_save_texts(t)
+    add_new_game_texts(t)
     add_city_scene_texts(t)
     add_game_end_texts(t)
     add_settings_texts(t)

@@ -132,7 +132,7 @@ bool startSampleCampaign(Journey& j, const std::string& tag)
     if (!j.pressText("New game", tag + " title new game"))
         return false;
     EXPECT_EQ(runningSectionKind(), CSection::kStageSelect) << j.topScreenName();
-    if (!j.pressText("varkelm_first", tag + " stage list sample stage"))
+    if (!j.chooseSampleScenario(tag))
         return false;
     if (!j.runUntil([&] { return j.find("CGameStartUI/3") != nullptr; }, 10.f)) {
         ADD_FAILURE() << tag << ": no opening; top screen " << j.topScreenName();

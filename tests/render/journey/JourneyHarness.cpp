@@ -24,6 +24,9 @@
 #include "launch/CSection.h"
 #include "launch/MainScreenSetup.h"
 #include "launch/StageGame.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
 #include "platform/Platform.h"
 
 #include "2d/CCActionManager.h"
@@ -494,6 +497,32 @@ std::string Journey::describe(const Node* node) const
 
 // ---- the way into a campaign ---------------------------------------------------------------------------------
 
+bool Journey::chooseSampleScenario(const std::string& tag)
+{
+    const std::string prefix = tag.empty() ? "" : tag + " ";
+    // The official tab opens with the sample story current: its start loads the stage under the camp selection.
+    if (!pressPath("CScriptselectUI/lower_area/start", prefix + "scenario selection start"))
+        return false;
+    if (topScreenName() != "CCampSelectUI") {
+        ADD_FAILURE() << prefix << "the scenario's start shows no camp selection; top " << topScreenName();
+        return false;
+    }
+    // The first camp in play is taken by a click on its capital on the world map.
+    const std::vector<CCamp*>& camps = CCampManager::getInstance()->getCampsInPlay();
+    CCity* capital = camps.empty() ? nullptr : camps.front()->getCapital();
+    if (capital == nullptr || !press(capital->getMapNode(), prefix + "camp selection capital")) {
+        ADD_FAILURE() << prefix << "no capital of the first camp to click";
+        return false;
+    }
+    if (!pressPath("CCampSelectUI/summary/start", prefix + "camp selection start"))
+        return false;
+    if (topScreenName() != "CSetSystemUI") {
+        ADD_FAILURE() << prefix << "the camp's start shows no settings; top " << topScreenName();
+        return false;
+    }
+    return pressPath("CSetSystemUI/panel/confirm", prefix + "new game settings confirm");
+}
+
 bool Journey::startNewGame()
 {
     const auto section = [] { return currentSection() ? currentSection()->kind : -1; };
@@ -503,7 +532,7 @@ bool Journey::startNewGame()
         ADD_FAILURE() << "\"New game\" led to section " << section() << ", top screen " << topScreenName();
         return false;
     }
-    if (!pressText("varkelm_first", "stage list sample stage"))
+    if (!chooseSampleScenario(""))
         return false;
     // The opening's skip button shows once the loading hands over.
     if (!runUntil([this] { return find("CGameStartUI/3") != nullptr; }, 20.f)) {

@@ -1,4 +1,4 @@
-// A new player's first campaign: the title menu's "New game", the stage list, the sample stage, its opening
+// A new player's first campaign: the title menu's "New game", the scenario selection, the camp selection, its opening
 // and the skip, the main screen; then three months ended with the end-turn control as the player meets it.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
@@ -8,6 +8,7 @@
 #include "common/FormatText.h"
 #include "game/CTurnBased.h"
 #include "common/ReportLog.h"
+#include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/reports/ReportLogPages.h"
 
 #include "2d/CCNode.h"
@@ -85,9 +86,20 @@ TEST(Journey, NewGameOnTheSampleStageThenThreeMonthsEndedFromTheDesk)
             named += times;
         }
         EXPECT_GT(named, 0) << "month " << n << ": no city is named on the big map";
-        ASSERT_TRUE(
-            j.runUntil([&] { return turn->getMonthsElapsed() > monthsBefore && turn->phase == 1; }, 900.f, 0.25f))
-            << "month " << n << " did not end; phase " << turn->phase << ", day " << turn->day;
+        // The month's days may stop on a talk box (a challenge, a plea): the player reads it and clicks on.
+        const auto monthOver = [&] { return turn->getMonthsElapsed() > monthsBefore && turn->phase == 1; };
+        bool monthEnded = false;
+        for (int talk = 0; talk < 8 && !monthEnded; ++talk) {
+            monthEnded =
+                j.runUntil([&] { return monthOver() || j.topScreenName() == "CCommonTalkUI"; }, 900.f, 0.25f) &&
+                monthOver();
+            if (!monthEnded && j.topScreenName() == "CCommonTalkUI")
+                j.press(CCommonTalkUI::getInstance()->backdrop(), "month " + n + " talk " + std::to_string(talk));
+        }
+        if (!monthEnded)
+            j.shot("month " + n + " stalled");
+        ASSERT_TRUE(monthEnded) << "month " << n << " did not end; phase " << turn->phase << ", day " << turn->day
+                           << ", top " << j.topScreenName();
         j.settle();
         j.shot("month " + n + " ended");
         j.checkScreens("month " + n + " ended");

@@ -74,7 +74,7 @@ TEST(Journey, AnAttackFromTheTroopDispatchMarchesOnTheBigMapAndEndsWithItsReport
     ASSERT_TRUE(j.started());
 
     ASSERT_TRUE(j.pressText("New game", "title new game"));
-    ASSERT_TRUE(j.pressText("varkelm_first", "stage list sample stage"));
+    ASSERT_TRUE(j.chooseSampleScenario(""));
     ASSERT_TRUE(j.runUntil([&] { return j.find("CGameStartUI/3") != nullptr; }, 10.f)) << j.topScreenName();
     j.settle();
     ASSERT_TRUE(j.pressPath("CGameStartUI/3", "opening skip"));

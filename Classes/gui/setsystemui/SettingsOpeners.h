@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// What the screens of the new game ask of the settings screen without holding it.
+
+// Opens the settings screen on the new game's tabs (mask 115): a confirm runs onConfirm after the settings
+// record took the choices, any other close runs onCancel. False when the screen cannot be built.
+bool openNewGameSettings(std::function<void()> onConfirm, std::function<void()> onCancel);
+
+// The twelve language names of the settings screen, in its order; empty when the screen cannot be built.
+std::vector<std::string> settingsLanguageNames();

@@ -1,0 +1,142 @@
+// A new game taken the long way: the scenario selection's custom tab and its help, the legends' language
+// filter, the main story started, the camp chosen from the camp list, the content selection looked at, the
+// settings confirmed, and the player's first month on the desk with the camp he chose.
+#include "JourneyHarness.h"
+
+#include "BuildPaths.h"
+
+#include "city/CMainUI.h"
+#include "game/CTurnBased.h"
+#include "gui/elements/ElementCellText.h"
+#include "gui/flow/CCampSelectUI.h"
+#include "gui/flow/CScriptHelpUI.h"
+#include "gui/flow/CScriptList.h"
+#include "gui/flow/CScriptselectUI.h"
+#include "gui/flow/NewGameSteps.h"
+#include "general/CGeneral.h"
+#include "launch/CSection.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+
+#include "2d/CCLabel.h"
+#include "ui/UIButton.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+int sectionKind()
+{
+    return currentSection() ? currentSection()->kind : -1;
+}
+
+std::string readmeText()
+{
+    std::ifstream in(std::string(VARKELM_SOURCE_DIR) + "/README.md");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+TEST(Journey, TheScenarioSelectionsTabsHelpAndFilterThenACampFromTheCampListIntoTheFirstMonth)
+{
+    journey::Journey j("scenario_selection");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.pressText("New game", "title new game"));
+    ASSERT_EQ(j.topScreenName(), "CScriptselectUI");
+    CScriptselectUI* selection = CScriptselectUI::shown();
+    ASSERT_NE(selection, nullptr);
+    ASSERT_EQ(selection->currentTab(), 0);
+
+    // The custom tab: the help button shows, and the help opens over the list and closes alone.
+    ASSERT_TRUE(j.press(selection->tab(2), "custom tab"));
+    EXPECT_EQ(selection->currentTab(), 2);
+    ASSERT_TRUE(j.press(selection->helpButton(), "help"));
+    ASSERT_EQ(j.topScreenName(), "CScriptHelpUI");
+    CScriptHelpUI* help = CScriptHelpUI::getInstance();
+    ASSERT_EQ(help->paragraphs().size(), 3u);
+    for (const cocos2d::Label* paragraph : help->paragraphs())
+        EXPECT_FALSE(paragraph->getString().empty());
+    j.pressRight(j.centreOf(help->title()), "help right button");
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_EQ(j.topScreenName(), "CScriptselectUI");
+
+    // The legends' language filter: English chosen, the choice kept while the other tabs are visited.
+    ASSERT_TRUE(j.press(selection->tab(3), "legends tab"));
+    ASSERT_TRUE(selection->languagePanel()->isVisible());
+    ASSERT_TRUE(j.pressText("Language", "language filter"));
+    ASSERT_EQ(j.topScreenName(), "CFliterSortList");
+    ASSERT_TRUE(j.pressPath("CFliterSortList/1004", "language English"));
+    ASSERT_TRUE(j.pressPath("CFliterSortList/ok", "language ok"));
+    EXPECT_EQ(selection->languageFilter(), 4);
+    EXPECT_EQ(selection->startButton()->isEnabled(), !selection->list()->rows().empty());
+
+    // The main story, started; the camp selection opens over the world map.
+    ASSERT_TRUE(j.press(selection->tab(0), "main stories tab"));
+    EXPECT_EQ(selection->languageFilter(), 4);
+    ASSERT_FALSE(selection->list()->rows().empty());
+    ASSERT_TRUE(j.press(selection->startButton(), "scenario start"));
+    ASSERT_EQ(j.topScreenName(), "CCampSelectUI");
+    CCampSelectUI* camps = CCampSelectUI::existing();
+    ASSERT_NE(camps, nullptr);
+
+    // The camp list: the second camp in play, by its name.
+    const std::vector<CCamp*>& inPlay = CCampManager::getInstance()->getCampsInPlay();
+    ASSERT_GE(inPlay.size(), 2u);
+    CCamp* chosen = inPlay[1];
+    char name[256];
+    const std::string campName = getElementCellText(chosen, 285, name, sizeof name, nullptr);
+    ASSERT_TRUE(j.press(camps->button(CCampSelectUI::kCampListTag), "camp list"));
+    ASSERT_EQ(j.topScreenName(), "CGameElementList");
+    ASSERT_TRUE(j.pressText(campName, "camp list row"));
+    ASSERT_TRUE(j.pressPath("CGameElementList/confirm", "camp list confirm"));
+    ASSERT_EQ(j.topScreenName(), "CCampSelectUI");
+    EXPECT_EQ(camps->candidate(), chosen);
+    EXPECT_EQ(j.textOf(camps->summaryText(1)).empty(), false);
+
+    // The editors' doors only note the press (the README says so): the camp selection stays on top.
+    newGameHookCalls().clear();
+    ASSERT_TRUE(j.press(camps->button(CCampSelectUI::kGeneralEditorTag), "custom generals"));
+    ASSERT_TRUE(j.press(camps->button(CCampSelectUI::kItemImportTag), "import items"));
+    EXPECT_EQ(newGameHookCalls(), (std::vector<std::string>{"openGeneralEditor", "openItemImport"}));
+    EXPECT_EQ(j.topScreenName(), "CCampSelectUI");
+    const std::string readme = readmeText();
+    for (const char* marker : {"control:newgame/custom-generals", "control:newgame/import-items"})
+        EXPECT_NE(readme.find(std::string("<!-- opens: ") + marker + " -->"), std::string::npos) << marker;
+
+    // The content selection opens from its button and closes back to the camp selection.
+    ASSERT_TRUE(j.press(camps->button(CCampSelectUI::kContentTag), "contents"));
+    ASSERT_EQ(j.topScreenName(), "CSelDLCUI");
+    j.pressRight(j.centreOf(j.topScreen()), "contents right button");
+    ASSERT_EQ(j.topScreenName(), "CCampSelectUI");
+
+    // Start, the new game's settings, the opening, the desk.
+    ASSERT_TRUE(j.press(camps->button(CCampSelectUI::kStartTag), "camp start"));
+    ASSERT_EQ(j.topScreenName(), "CSetSystemUI");
+    newGameHookCalls().clear();
+    ASSERT_TRUE(j.pressPath("CSetSystemUI/panel/confirm", "settings confirm"));
+    // The new game was counted once, for the chosen camp's leader.
+    int counted = 0;
+    for (const std::string& call : newGameHookCalls())
+        if (call.rfind("achievement ", 0) == 0) {
+            ++counted;
+            EXPECT_EQ(call, "achievement " + std::to_string(chosen->getLeader() ? chosen->getLeader()->id : -1));
+        }
+    EXPECT_EQ(counted, 1);
+    ASSERT_TRUE(j.runUntil([&] { return j.find("CGameStartUI/3") != nullptr; }, 20.f)) << j.topScreenName();
+    j.settle();
+    ASSERT_TRUE(j.pressPath("CGameStartUI/3", "opening skip"));
+    const CTurnBased* turn = CTurnBased::getInstance();
+    ASSERT_TRUE(j.runUntil([&] { return sectionKind() == CSection::kWorld && turn->phase == 1; }, 20.f));
+    j.settle();
+    EXPECT_EQ(j.topScreenName(), "CMainUI");
+    EXPECT_EQ(CCampManager::getInstance()->getPlayerCamp(), chosen);
+    EXPECT_EQ(j.missingTexts(), 0u);
+}

@@ -1,0 +1,169 @@
+// The new game's screens at the player's window size: the scenario selection on its official tab and on the
+// custom tab with a scenario of the writable folder (its share button), and the camp selection over the world
+// map with the first camp chosen.
+#include <gtest/gtest.h>
+
+#include "RenderHarness.h"
+#include "bigmap/CPublicLayer.h"
+#include "gui/flow/CCampSelectUI.h"
+#include "gui/flow/CScriptList.h"
+#include "gui/flow/CScriptselectUI.h"
+#include "gui/elements/CCommonCellList.h"
+#include "gui/framework/OpenScreenStack.h"
+#include "gui/framework/StyleTables.h"
+#include "launch/StageGame.h"
+#include "launch/StartupTables.h"
+#include "platform/CPlatformSdk.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+
+#include "2d/CCScene.h"
+#include "platform/CCImage.h"
+#include "ui/UIButton.h"
+#include "ui/UICheckBox.h"
+#include "ui/UIText.h"
+
+#include <filesystem>
+#include <fstream>
+
+using cocos2d::Image;
+using cocos2d::Node;
+using cocos2d::Rect;
+using cocos2d::Scene;
+
+namespace {
+
+class FolderPlatform : public CPlatformSdk {
+public:
+    std::string folder;
+    std::string getWritablePath() const override { return folder; }
+};
+
+// A node's box on the window, origin bottom left.
+Rect windowBox(const Node* node)
+{
+    const cocos2d::Vec2 low = node->convertToWorldSpace(cocos2d::Vec2::ZERO);
+    const cocos2d::Vec2 high =
+        node->convertToWorldSpace(cocos2d::Vec2(node->getContentSize().width, node->getContentSize().height));
+    return Rect(std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y));
+}
+
+// Pixels of a node's box (window coordinates, the image's rows from the top) that differ from the box's corner.
+int drawnIn(Image* image, const Node* node)
+{
+    const Rect box = windowBox(node);
+    const int x0 = static_cast<int>(box.getMinX()) + 1, x1 = static_cast<int>(box.getMaxX()) - 1;
+    const int y0 = image->getHeight() - static_cast<int>(box.getMaxY()) + 1;
+    const int y1 = image->getHeight() - static_cast<int>(box.getMinY()) - 1;
+    return renderharness::drawnOverFrame(image, x0, y0, x1, y1);
+}
+
+bool insideWindow(const Node* node)
+{
+    const Rect box = windowBox(node);
+    return box.getMinX() >= -0.5f && box.getMinY() >= -0.5f && box.getMaxX() <= 1280.5f && box.getMaxY() <= 720.5f;
+}
+
+class NewGameRender : public ::testing::Test {
+protected:
+    renderharness::GameSizedWindow window;
+    void SetUp() override
+    {
+        renderharness::prepareScreens();
+        loadStartupTables();
+        platform.folder = renderharness::assetPath("new-game-user") + "/";
+        std::filesystem::remove_all(platform.folder);
+        std::filesystem::create_directories(platform.folder + "my_border_war");
+        std::ofstream(platform.folder + "my_border_war/stage.xml") << "<stage/>";
+        std::ofstream(platform.folder + "my_border_war/summary.xml")
+            << "<kestrumqeltstage><header storyname=\"The Border War\" author=\"Ada &lt;Quill&gt;\" "
+               "versionstring=\"0.3\" versioncode=\"3\" year=\"2026\" month=\"12\" day=\"1\" "
+               "descript=\"Two camps and a river between them.\"/></kestrumqeltstage>";
+        m_previous = CPlatformSdk::setInstance(&platform);
+    }
+    void TearDown() override
+    {
+        CCampSelectUI::destroyInstance();
+        CPlatformSdk::setInstance(m_previous);
+        resetOpenScreenStack();
+        StyleTables::get().clear();
+    }
+
+    FolderPlatform platform;
+
+private:
+    CPlatformSdk* m_previous = nullptr;
+};
+
+} // namespace
+
+// The camp selection comes first: its stage start drops the pictures no node holds, and the other test's
+// labels would leave their glyph pages to it.
+TEST_F(NewGameRender, TheCampSelectionOverTheWorldMap)
+{
+    platform::LocalTime time;
+    time.year = 2000;
+    time.month = 1;
+    time.day = 1;
+    ASSERT_EQ(startStageGameAt("varkelm_first", 1, time), kLoadDone);
+    Scene* scene = Scene::create();
+    scene->retain();
+    CPublicLayer::getInstance()->moveToScene(scene);
+    CCampSelectUI* camps = CCampSelectUI::getInstance();
+    ASSERT_NE(camps, nullptr);
+    camps->show(1);
+    camps->setScenario(true, "varkelm_first");
+    CCamp* first = CCampManager::getInstance()->getCampsInPlay().front();
+    camps->selectCamp(first);
+    Image* shot = renderharness::renderScene(scene, "new_game_camp_selection");
+    ASSERT_NE(shot, nullptr);
+    ASSERT_NE(first->getCapital(), nullptr);
+    Node* capital = first->getCapital()->getMapNode();
+    ASSERT_NE(capital, nullptr);
+    EXPECT_TRUE(insideWindow(capital)) << "the capital's button on the map";
+    EXPECT_GT(drawnIn(shot, capital), 50) << "the capital's button";
+    EXPECT_TRUE(insideWindow(camps->summary()));
+    EXPECT_GT(drawnIn(shot, camps->summaryText(11)), 20) << "the money figure";
+    EXPECT_TRUE(insideWindow(camps->button(CCampSelectUI::kStartTag)));
+    shot->release();
+    camps->closeSelection();
+    CPublicLayer::getInstance()->moveToScene(nullptr);
+    scene->release();
+    resetWorldState();
+}
+
+TEST_F(NewGameRender, TheScenarioSelectionOnTheOfficialAndTheCustomTab)
+{
+    Scene* scene = CScriptselectUI::createScene();
+    scene->retain();
+    CPublicLayer::getInstance()->moveToScene(scene);
+    CScriptselectUI* screen = CScriptselectUI::shown();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->list()->rows().size(), 1u);
+    Image* official = renderharness::renderScene(scene, "new_game_scenarios_official");
+    ASSERT_NE(official, nullptr);
+    EXPECT_GT(drawnIn(official, screen->officialTitle()), 200) << "the story's title";
+    EXPECT_GT(drawnIn(official, screen->startButton()), 200) << "the start button";
+    for (int n = 0; n < 4; ++n)
+        EXPECT_TRUE(insideWindow(screen->tab(n))) << "tab " << n;
+    official->release();
+
+    screen->onTabClicked(screen->tab(2));
+    ASSERT_EQ(screen->list()->rows().size(), 1u);
+    EXPECT_EQ(screen->currentScenario().folder, "my_border_war");
+    screen->list()->innerList()->updateRows(true);
+    Node* share = nullptr;
+    for (Node* cell : screen->list()->innerList()->getRowsNode()->getChildren())
+        if (Node* button = cell->getChildByTag(CScriptList::kShareButtonTag); button && button->isVisible())
+            share = button;
+    ASSERT_NE(share, nullptr) << "the writable folder's scenario carries a share button";
+    Image* custom = renderharness::renderScene(scene, "new_game_scenarios_custom");
+    ASSERT_NE(custom, nullptr);
+    EXPECT_TRUE(insideWindow(share));
+    EXPECT_GT(drawnIn(custom, share), 200) << "the share button";
+    EXPECT_GT(drawnIn(custom, screen->customPanel()), 500) << "the scenario's details";
+    custom->release();
+    CPublicLayer::getInstance()->moveToScene(nullptr);
+    scene->release();
+}
