@@ -561,6 +561,7 @@ void CTournamentTask::awardPrizes()
     char prizeName[256] = "---";
     if (prize != nullptr)
         prize->getName(prizeName, sizeof prizeName);
+    m_prizeName = prizeName;
     char words[1024];
     formatTextBlankMissing(words, sizeof words, CLanguageManager::getInstance()->getText(kAwardText),
                            fullName(champion), std::string(prizeName));

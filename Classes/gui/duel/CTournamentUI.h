@@ -4,6 +4,7 @@
 #include "common/ITask.h"
 #include "gui/framework/CMouseProtocol.h"
 
+#include <string>
 #include <vector>
 
 namespace cocos2d {
@@ -125,6 +126,8 @@ public:
     int waitingForPlayer() const { return m_waiting; }
     CGeneral* lastWinner() const { return m_winner; }
     const std::vector<CGeneral*>& seeded() const { return m_entrants; }
+    // The prize's name as the award named it ("---" for none).
+    const std::string& awardedPrizeName() const { return m_prizeName; }
 
 private:
     void advanceWinner();
@@ -139,4 +142,5 @@ private:
     CGeneral* m_loser = nullptr;
     cocos2d::Node* m_marker = nullptr;
     int m_awardClosed = 0;
+    std::string m_prizeName;
 };
