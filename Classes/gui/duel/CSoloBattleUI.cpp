@@ -400,10 +400,12 @@ void CSoloBattleUI::setupPanels()
 {
     m_health[0] = m_health[1] = 100;
     m_anger[0] = m_anger[1] = 0;
-    CGeneral* generals[2] = {m_first, m_second};
+    CGeneral* const generals[2] = {m_first, m_second};
     for (int i = 0; i < 2; ++i) {
+        // The playback's health, not the general's: the rules have already taken his down to the duel's end,
+        // which the numbers would give away before the first blow.
         if (m_healthNumbers[i] != nullptr)
-            m_healthNumbers[i]->setString(std::to_string(generals[i] ? generals[i]->getHp() : 0));
+            m_healthNumbers[i]->setString(std::to_string(m_health[i]));
         setupSide(m_sides[i], generals[i]);
     }
 }

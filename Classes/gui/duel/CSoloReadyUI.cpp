@@ -99,6 +99,20 @@ void setLanguageFrame(ui::ImageView* image, const char* format)
     setReadyFrame(image, name);
 }
 
+// A move's name in its box: a long one is drawn smaller rather than past the box's edges.
+void fitCaption(ui::Text* caption, const char* words)
+{
+    if (caption == nullptr)
+        return;
+    caption->setString(words);
+    caption->setScale(1.0f);
+    const Node* box = caption->getParent();
+    const float room = box != nullptr ? box->getContentSize().width - 10.0f : 0.0f;
+    const float width = caption->getContentSize().width;
+    if (room > 0 && width > room)
+        caption->setScale(room / width);
+}
+
 } // namespace
 
 CSoloReadyUI* CSoloReadyUI::getInstance()
@@ -149,8 +163,7 @@ bool CSoloReadyUI::initScreen()
         if (m_moveBoxes[k - 1] == nullptr)
             return false;
         m_moveBoxes[k - 1]->addEventListener([this, k](Ref*, ui::CheckBox::EventType) { onMoveChosen(k); });
-        if (auto* caption = frameChild<ui::Text>(m_moveBoxes[k - 1], 0))
-            caption->setString(readyText(kMoveNameText + k));
+        fitCaption(frameChild<ui::Text>(m_moveBoxes[k - 1], 0), readyText(kMoveNameText + k));
     }
     for (int slot = 0; slot < kRounds; ++slot) {
         m_slots[slot] = frameChild<ui::CheckBox>(moves, kFirstSlotTag + slot);
@@ -304,7 +317,7 @@ void CSoloReadyUI::refresh()
         box->setSelected(false);
     }
     for (int slot = 0; slot < kRounds; ++slot) {
-        m_slotTexts[slot]->setString("---");
+        fitCaption(m_slotTexts[slot], "---");
         m_slots[slot]->setEnabled(true);
         m_slots[slot]->setSelected(false);
         m_playerRounds[slot] = kEmptyRound;
@@ -337,7 +350,7 @@ void CSoloReadyUI::onMoveChosen(int move)
         m_moveBoxes[k - 1]->setSelected(k == move);
     showMoveTexts(kMoveTexts[move - 1]);
     m_pickedMove = move;
-    m_slotTexts[m_currentSlot]->setString(readyText(kMoveNameText + move));
+    fitCaption(m_slotTexts[m_currentSlot], readyText(kMoveNameText + move));
     m_playerRounds[m_currentSlot] = move;
     refreshMoveBoxes();
 }
@@ -364,7 +377,7 @@ void CSoloReadyUI::fillRandomRounds()
     const int* fill = kRandomFill[randomRange(0, 6)];
     for (int slot = 0; slot < kRounds; ++slot) {
         m_playerRounds[slot] = fill[slot];
-        m_slotTexts[slot]->setString(readyText(kMoveNameText + fill[slot]));
+        fitCaption(m_slotTexts[slot], readyText(kMoveNameText + fill[slot]));
     }
     refreshMoveBoxes();
 }

@@ -16,6 +16,7 @@
 #include "gui/elements/CGameElementList.h"
 #include "gui/framework/LayoutHelpers.h"
 #include "gui/framework/OpenScreenStack.h"
+#include "gui/framework/PageMarkup.h"
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"
 #include "gui/pages/TabFrameMenus.h"
@@ -105,6 +106,7 @@ bool CTournamentEntranceUI::initScreen()
         row.portrait->setPosition(Vec2(50, node->getContentSize().height / 2));
         node->addChild(row.portrait);
         row.flag = CCampFlagIcon::create();
+        row.flag->setScale(0.6f);
         if (Node* holder = node->getChildByTag(0)) {
             holder->addChild(row.flag);
             holder->setLocalZOrder(500);
@@ -142,9 +144,12 @@ bool CTournamentEntranceUI::initScreen()
         m_rules->setPositionPercent(Vec2(0.5f, 0.5f));
         m_rules->setMaxLines(500);
         m_rules->setItemSpacing(8);
-        for (int i = 0; i < kRulesLines; ++i)
-            m_rules->appendMarkup(
-                CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(kFirstRulesText + i)));
+        for (int i = 0; i < kRulesLines; ++i) {
+            std::string runs;
+            pagetext::appendCode(runs, -1,
+                                 CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(kFirstRulesText + i)));
+            m_rules->appendMarkup(pagetext::codelist(runs).c_str());
+        }
         m_rules->setScrollBarEnabled(false);
         holder->addChild(m_rules);
     }
@@ -262,8 +267,10 @@ void CTournamentEntranceUI::decideWithoutPlayer()
         onResultTalkClosed();
         return;
     }
+    std::string runs;
+    pagetext::appendCode(runs, -1, words);
     talk->setSpeaker(CGeneralManager::getInstance()->getGeneral(kAnnouncer));
-    talk->setMarkup(words);
+    talk->setMarkup(pagetext::codelist(runs).c_str());
     talk->show(new galehold::CFunctionDelegate<>([this] { onResultTalkClosed(); }), true);
 }
 

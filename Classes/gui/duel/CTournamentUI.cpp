@@ -25,6 +25,7 @@
 #include "gui/elements/CCommonCellList.h"
 #include "gui/framework/LayoutHelpers.h"
 #include "gui/framework/OpenScreenStack.h"
+#include "gui/framework/PageMarkup.h"
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"
 #include "gui/framework/StyleCodes.h"
@@ -56,6 +57,8 @@ constexpr int kMarkersTag = 9;
 constexpr int kPrizeButtonTag = 2390;
 constexpr int kPrizePanelTag = 10;
 constexpr int kFlagZOrder = 500;
+// The camp flags stand small at the portraits' corner, so that the bracket's neighbours keep clear of them.
+constexpr float kFlagScale = 0.45f;
 constexpr int kMarkerZOrder = 99;
 constexpr int kMatchLogText = 71692;
 constexpr int kFinalLogText = 71693;
@@ -73,23 +76,29 @@ std::string fullName(const CGeneral* general)
     return general != nullptr ? general->getFullName(buffer, sizeof buffer) : "";
 }
 
+// A line's picture takes the colour: the widget's own colour does not reach the renderer it draws with.
+void tint(Node* node, const Color3B& colour)
+{
+    node->setColor(colour);
+    if (auto* widget = dynamic_cast<ui::Widget*>(node))
+        if (Node* renderer = widget->getVirtualRenderer())
+            renderer->setColor(colour);
+    for (Node* child : node->getChildren())
+        tint(child, colour);
+}
+
 void resetLine(Node* line)
 {
     if (line == nullptr)
         return;
     line->setVisible(false);
-    line->setColor(kWhite);
-    for (Node* child : line->getChildren())
-        child->setColor(kWhite);
+    tint(line, kWhite);
 }
 
 void colourLine(Node* line, const Color3B& colour)
 {
-    if (line == nullptr)
-        return;
-    line->setColor(colour);
-    for (Node* child : line->getChildren())
-        child->setColor(colour);
+    if (line != nullptr)
+        tint(line, colour);
 }
 
 void itemIcon(ui::ImageView* icon, int picture)
@@ -178,6 +187,7 @@ bool CTournamentUI::initScreen()
         slot.portrait->setPosition(node->getContentSize() / 2);
         node->addChild(slot.portrait);
         slot.flag = CCampFlagIcon::create();
+        slot.flag->setScale(kFlagScale);
         if (Node* flagHolder = node->getChildByTag(0))
             flagHolder->addChild(slot.flag);
         if (Node* flagHolder = node->getChildByTag(0))
@@ -535,7 +545,9 @@ void CTournamentTask::advanceWinner()
     char line[1024];
     const char* format = CLanguageManager::getInstance()->getText(m_match == kLastMatch ? kFinalLogText : kMatchLogText);
     formatTextBlankMissing(line, sizeof line, format, fullName(m_winner), fullName(m_loser));
-    m_screen->appendLog(line);
+    std::string runs;
+    pagetext::appendCode(runs, -1, line);
+    m_screen->appendLog(pagetext::codelist(runs).c_str());
 }
 
 void CTournamentTask::awardPrizes()
@@ -571,8 +583,10 @@ void CTournamentTask::awardPrizes()
         onAwardTalkClosed();
         return;
     }
+    std::string runs;
+    pagetext::appendCode(runs, -1, words);
     talk->setSpeaker(speaker);
-    talk->setMarkup(words);
+    talk->setMarkup(pagetext::codelist(runs).c_str());
     talk->show(new galehold::CFunctionDelegate<>([this] { onAwardTalkClosed(); }), true);
 }
 
