@@ -273,6 +273,23 @@ TEST_F(TournamentTest, AnAwardWithoutAPrizeNamesItWithDashes)
     EXPECT_EQ(task->awardedPrizeName(), "---");
 }
 
+TEST_F(TournamentTest, TheSamplePrizesAreRealItemsForTheChampionAndTheRunnerUp)
+{
+    // The sample table holds the prizes 90130..90137 the award draws.
+    CCampManager::getInstance()->counters.tournamentitems = {90133};
+    const int storedBefore = camp(1)->getTotalStoredItems() + camp(2)->getTotalStoredItems();
+    platform::crtSrand(11);
+    start(nullptr);
+    run(120.0f, [&] { return task->m_state == CTournamentTask::kAward; });
+    ASSERT_EQ(task->m_state, CTournamentTask::kAward);
+    EXPECT_EQ(task->awardedPrizeName(), "Silver Stirrups");
+    CGeneral* champion = bracket->slot(CTournamentUI::kChampionSlot).general;
+    ASSERT_NE(champion, nullptr);
+    EXPECT_EQ(champion->getCamp()->getItemCount(90133), 1);
+    // The runner-up's camp got the drawn definition as well: two items more in the two camps.
+    EXPECT_EQ(camp(1)->getTotalStoredItems() + camp(2)->getTotalStoredItems(), storedBefore + 2);
+}
+
 } // namespace
 
 namespace {
