@@ -16,6 +16,10 @@
 #include "ui/UIText.h"
 
 #include <gtest/gtest.h>
+#include "BuildPaths.h"
+
+#include <filesystem>
+#include <string>
 
 #include <deque>
 #include <vector>
@@ -104,6 +108,14 @@ TEST(DuelScreenPictures, HealthBarThresholdsAndSounds)
     EXPECT_STREQ(CSoloBattleUI::fightSound(0), "sound/solo/zj.ogg");
     EXPECT_STREQ(CSoloBattleUI::fightSound(10), "sound/solo/dtsb.ogg");
     EXPECT_EQ(CSoloBattleUI::fightSound(11), nullptr);
+}
+
+TEST(DuelScreenPictures, TheSampleDataHoldsTheTwelveDuelSounds)
+{
+    const std::string res = std::string(VARKELM_SOURCE_DIR) + "/res/";
+    for (int i = 0; i < CSoloBattleUI::kFightSounds; ++i)
+        EXPECT_TRUE(std::filesystem::is_regular_file(res + CSoloBattleUI::fightSound(i))) << CSoloBattleUI::fightSound(i);
+    EXPECT_TRUE(std::filesystem::is_regular_file(res + "sound/solo/dtbj.ogg")) << "the looped drum";
 }
 
 class RecordingQuickDuel : public CAutoSoloBattleUI {
