@@ -271,6 +271,42 @@ TEST_F(DuelScreensTest, SeededWatchedAndQuickDuelsAgree)
     EXPECT_EQ(opponent->getHp(), a.hp[1]);
 }
 
+TEST_F(DuelScreensTest, ANetDuelSeenFromTheOtherSideGivesTheMirroredResult)
+{
+    const int ours[5] = {1, 4, 2, 5, 0};
+    const int theirs[5] = {3, 0, 6, 1, 2};
+    struct Seen {
+        int result;
+        std::vector<TSoloEvent> events[2];
+    };
+    // One machine's view: its own general first, the other's second; the machine that did not start mirrors.
+    auto play = [&](CGeneral* own, CGeneral* other, const int* ownMoves, const int* otherMoves, int reverse) {
+        ready->showDuelReady(storyDuelRequest(own, other));
+        ready->startNetDuel(ownMoves, otherMoves, 777, reverse);
+        CSoloBattleUI* screen = CSoloBattleUI::existing();
+        Seen seen{};
+        if (screen == nullptr || screen->rules() == nullptr)
+            return seen;
+        seen.result = screen->result();
+        seen.events[0] = screen->rules()->side(0).events;
+        seen.events[1] = screen->rules()->side(1).events;
+        screen->onCloseButton();
+        ready->resetAfterDuel();
+        return seen;
+    };
+    play(player, opponent, ours, theirs, 0);
+    const Seen a = play(player, opponent, ours, theirs, 0);
+    const Seen b = play(opponent, player, theirs, ours, 1);
+    ASSERT_NE(a.result, 0);
+    static const int kMirror[6] = {0, 3, 2, 1, 5, 4};
+    ASSERT_GE(a.result, 0);
+    ASSERT_LE(a.result, 5);
+    EXPECT_EQ(b.result, kMirror[a.result]) << "seen first: " << a.result;
+    EXPECT_FALSE(a.events[0].empty());
+    EXPECT_EQ(b.events[0], a.events[1]) << "the other machine's own general plays our opponent's part";
+    EXPECT_EQ(b.events[1], a.events[0]);
+}
+
 TEST_F(DuelScreensTest, DuelScreenRendersDamageResultAndClosesWithoutAResult)
 {
     int calls = 0;
