@@ -5,6 +5,7 @@
 #include "common/TaskManager.h"
 #include "game/CGameSaveTask.h"
 #include "general/CGeneral.h"
+#include "general/CItemManager.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/duel/CAutoSoloBattleUI.h"
 #include "gui/duel/CSoloReadyUI.h"
@@ -58,6 +59,8 @@ protected:
     void SetUp() override
     {
         pagetest::PageTest::SetUp();
+        // The shipped item table (a test before may have left a table of its own), which holds the prizes.
+        CItemManager::getInstance()->loadItems();
         for (int i = 0; i < CTournamentUI::kEntrants; ++i) {
             CGeneral* g = general(200 + i);
             g->setCamp(camp(1 + i % 2));
