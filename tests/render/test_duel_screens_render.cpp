@@ -159,6 +159,21 @@ TEST_F(DuelScreensRender, ADuelFrameWithADamageNumberAndBars)
     anger.value = 4;
     CSoloFrameTigger angry(anger, node, nullptr, screen, 1);
     screen->onFrameEvent(&angry);
+    // A burst and a fall play from the effect layouts on the effect layer.
+    const std::size_t before = screen->effectLayer()->getChildrenCount();
+    Node* elsewhere = Node::create();
+    elsewhere->setPosition(300, 60);
+    TSoloEvent burst;
+    burst.kind = kSoloEffect;
+    burst.value = 11;
+    CSoloFrameTigger bursting(burst, elsewhere, nullptr, screen, 0);
+    screen->onFrameEvent(&bursting);
+    TSoloEvent fell;
+    fell.kind = kSoloEffect;
+    fell.value = 17;
+    CSoloFrameTigger falling(fell, elsewhere, nullptr, screen, 1);
+    screen->onFrameEvent(&falling);
+    EXPECT_EQ(screen->effectLayer()->getChildrenCount(), before + 2) << "both effect layouts load";
     ASSERT_NE(screen->animation(), nullptr);
     EXPECT_FALSE(screen->animation()->left().frames.empty()) << mine->solores;
     EXPECT_NE(screen->animation()->left().node->getParent(), nullptr) << "placed on the stage";

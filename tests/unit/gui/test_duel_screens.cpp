@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 #include "BuildPaths.h"
+#include "cocostudio/CCActionTimeline.h"
+#include "cocostudio/CSLoader.h"
 
 #include <filesystem>
 #include <string>
@@ -108,6 +110,30 @@ TEST(DuelScreenPictures, HealthBarThresholdsAndSounds)
     EXPECT_STREQ(CSoloBattleUI::fightSound(0), "sound/solo/zj.ogg");
     EXPECT_STREQ(CSoloBattleUI::fightSound(10), "sound/solo/dtsb.ogg");
     EXPECT_EQ(CSoloBattleUI::fightSound(11), nullptr);
+}
+
+TEST(DuelScreenPictures, EveryEffectLayoutLoadsWithItsTimeline)
+{
+    const char* const names[] = {"angerbarstart", "angerbarmax", "angerframelast", "angerremove", "angermax",
+                                 "arrow", "arrowhit", "attack0", "attack1", "burstlast", "burststart", "drag",
+                                 "rotate", "smoke", "turnroundarrow", "turnroundhit"};
+    std::vector<std::string> files;
+    for (const char letter : {'r', 'b'}) {
+        for (const char* name : names)
+            files.push_back(std::string("res/effectanimation/solo/") + letter + "_" + name + ".csb");
+        for (const char* fall : {"generalfell", "weaponfell"})
+            for (const char* model : {"orvald", "tarquen", "ysmera"})
+                files.push_back(std::string("res/effectanimation/solo/") + letter + "_" + fall + "/" + model + "/" +
+                                letter + "_" + fall + ".csb");
+    }
+    EXPECT_EQ(files.size(), 44u);
+    for (const std::string& file : files) {
+        cocos2d::Node* node = cocos2d::CSLoader::createNode(file);
+        ASSERT_NE(node, nullptr) << file;
+        cocostudio::timeline::ActionTimeline* timeline = cocos2d::CSLoader::createTimeline(file);
+        ASSERT_NE(timeline, nullptr) << file;
+        EXPECT_GT(timeline->getDuration(), 0) << file;
+    }
 }
 
 TEST(DuelScreenPictures, TheSampleDataHoldsTheTwelveDuelSounds)
