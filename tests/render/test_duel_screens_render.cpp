@@ -149,30 +149,22 @@ TEST_F(DuelScreensRender, ADuelFrameWithADamageNumberAndBars)
     EXPECT_FALSE(screen->loadingShown());
     Node* node = Node::create();
     node->setPosition(300, 200);
-    TSoloEvent damage;
-    damage.kind = kSoloDamage;
-    damage.value = 30;
-    CSoloFrameTigger hit(damage, node, nullptr, screen, 0);
-    screen->onFrameEvent(&hit);
-    TSoloEvent anger;
-    anger.kind = kSoloAnger;
-    anger.value = 4;
-    CSoloFrameTigger angry(anger, node, nullptr, screen, 1);
-    screen->onFrameEvent(&angry);
+    // One playback event of that kind and value, fired at the node for the side.
+    auto fire = [screen](Node* at, int kind, int value, int side) {
+        TSoloEvent event;
+        event.kind = kind;
+        event.value = value;
+        CSoloFrameTigger trigger(event, at, nullptr, screen, side);
+        screen->onFrameEvent(&trigger);
+    };
+    fire(node, kSoloDamage, 30, 0);
+    fire(node, kSoloAnger, 4, 1);
     // A burst and a fall play from the effect layouts on the effect layer.
     const std::size_t before = screen->effectLayer()->getChildrenCount();
     Node* elsewhere = Node::create();
     elsewhere->setPosition(300, 60);
-    TSoloEvent burst;
-    burst.kind = kSoloEffect;
-    burst.value = 11;
-    CSoloFrameTigger bursting(burst, elsewhere, nullptr, screen, 0);
-    screen->onFrameEvent(&bursting);
-    TSoloEvent fell;
-    fell.kind = kSoloEffect;
-    fell.value = 17;
-    CSoloFrameTigger falling(fell, elsewhere, nullptr, screen, 1);
-    screen->onFrameEvent(&falling);
+    fire(elsewhere, kSoloEffect, 11, 0);
+    fire(elsewhere, kSoloEffect, 17, 1);
     EXPECT_EQ(screen->effectLayer()->getChildrenCount(), before + 2) << "both effect layouts load";
     ASSERT_NE(screen->animation(), nullptr);
     EXPECT_FALSE(screen->animation()->left().frames.empty()) << mine->solores;
