@@ -13,6 +13,11 @@
 #include "game/works/AwayServices.h"
 #include "general/CGeneral.h"
 #include "gui/dialogs/CAffairsQueryUI.h"
+#include "gui/duel/CSoloReadyUI.h"
+#include "gui/duel/TournamentOffer.h"
+#include "gui/reports/ReportLogPages.h"
+#include "common/ReportLog.h"
+#include "game/CTurnBased.h"
 #include "gui/officers/CAppointmentUI.h"
 #include "gui/flow/CAchievementUI.h"
 #include "gui/flow/CArchiveFileUI.h"
@@ -344,6 +349,50 @@ public:
               std::function<void()> onClose) override
     {
         talkInBox(speaker, camp, office, markup, true, autoClose, std::move(onClose));
+    }
+    void showDuelReady(CGeneral* general, CGeneral* opponent, std::function<void(int)> onResult) override
+    {
+        openDuelReady(fightDuelRequest(general, opponent), std::move(onResult));
+    }
+    void showBattleDuelReady(CGeneral* general, bool generalNotCommander, CGeneral* opponent,
+                             bool opponentNotCommander, std::function<void(int)> onResult) override
+    {
+        openDuelReady(battleDuelRequest(general, generalNotCommander, opponent, opponentNotCommander),
+                      std::move(onResult));
+    }
+    // A due tournament: the report log first when it holds the month's lines (its closing opens the entrance),
+    // else the entrance at once.
+    void openMonthFollowUp() override
+    {
+        if (CTurnBased::getInstance()->pickSpecialEvent() != 0)
+            return;
+        if (reportLogHasPendingLines()) {
+            ReportLogPages::getInstance()->show(0);
+            return;
+        }
+        offerTournament();
+    }
+
+private:
+    void openDuelReady(const DuelReadyRequest& request, std::function<void(int)> onResult)
+    {
+        CSoloReadyUI* ready = CSoloReadyUI::getInstance();
+        if (ready == nullptr) {
+            IAwayScreens::showDuelReady(request.player, request.opponent, std::move(onResult));
+            return;
+        }
+        ready->showDuelReady(request);
+        ready->setResultCallback(std::move(onResult));
+    }
+    static bool reportLogHasPendingLines()
+    {
+        const CCityTaskReport* log = CCityTaskReport::getInstance();
+        if (!log->lines().empty())
+            return true;
+        for (int kind = 1; kind < CCityTaskReport::kTabCount; ++kind)
+            if (!log->pending(kind).empty())
+                return true;
+        return false;
     }
 };
 

@@ -50,6 +50,10 @@ FOAL, BEST_FOAL = 99376, 99395
 # ones the achievement sets collect.
 BANQUET_ITEMS = [(3001, "Millet Wine"), (3002, "Roast Mutton"), (3003, "River Carp"), (3004, "Plum Brandy"),
                  (3005, "Honeyed Duck"), (3006, "Spiced Venison"), (3007, "Feast of the Seven Hills")]
+# The tournament's prizes, which its award draws from 90130..90137.
+TOURNAMENT_PRIZES = [(90130, "Victor's Sash"), (90131, "Lance of the Lists"), (90132, "Champion's Helm"),
+                     (90133, "Silver Stirrups"), (90134, "Herald's Horn"), (90135, "Ring of the Arena"),
+                     (90136, "Laurel Banner"), (90137, "Gilded Gauntlet")]
 GIFTS = ["Lacquered Box", "Silver Ewer", "Painted Fan", "Carved Screen", "Tea Brick", "Incense Burner",
          "Jade Cup", "Bronze Bell", "Embroidered Robe", "Ivory Comb", "Gilded Saddle", "Pearl Hairpin",
          "Amber Pendant", "Sandalwood Chest", "Crystal Bowl", "Silk Parasol", "Coral Branch", "Marble Lion",
@@ -133,6 +137,8 @@ def item_rows(world, texts):
         t.add(iid + FOAL, "%s's Foal" % name.split()[0], 1, 19, level, unique=0, HorseType=level % 5)
     for iid, name, level in BREEDING_HORSES:
         t.add(iid + BEST_FOAL, "Young %s" % name.split()[0], 1, 19, level, unique=0, HorseType=level % 5)
+    for iid, name in TOURNAMENT_PRIZES:
+        t.add(iid, name, 7, 45, 6)
     return t.rows, base
 
 

@@ -7,6 +7,7 @@ from jpeg import encode_jpeg
 from diplomacy import element_pictures as diplomacy_pictures
 from pictures_dispatch import dispatch_pictures
 from pictures_fight import fight_pictures
+from pictures_duel import duel_pictures
 from platformlogo import platform_logo
 from png import Canvas, labelled
 from styles import style_pictures
@@ -148,6 +149,7 @@ def element_pictures():
     pics += dispatch_pictures()
     pics += diplomacy_pictures()
     pics += fight_pictures()
+    pics += duel_pictures()
     # The battle screen: the day's weather (six kinds) and wind (eight), and the
     # battlefield loading screen's backdrop (the second one for the sixth language).
     pics += [("new_battlefield_05" + suffix, 40, 40, caption, WARM) for suffix, caption in

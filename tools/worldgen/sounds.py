@@ -31,6 +31,9 @@ BATTLE_FILES = [
     "citydooropen", "weaponbehit", "qingjiaclick", "zhongjiaclick", "clickweapon", "boatclick", "horseclick",
     "rifmenBweiyi", "skillstart"]
 BATTLE_LOOPED = {0, 1, 2, 3, 4, 5, 33, 61, 62}
+# The duel screen's sounds: the looped drum first, then one short strike or fall for each of the eleven others.
+DUEL_DRUM = "dtbj"
+DUEL_FILES = ["zj", "aq", "bpk", "ds", "lqm", "bq", "sw", "td", "wqxz", "dtsl", "dtsb"]
 
 
 def tone_wav(path, notes, seconds):
@@ -73,6 +76,7 @@ def write_all(out):
     for k, (rel, (notes, s)) in enumerate(sorted(EFFECTS.items())):
         encode(out, rel, notes, s, serial + 300 + k)
     write_battle_sounds(out, serial + 400)
+    write_duel_sounds(out, serial + 500)
 
 
 def write_battle_sounds(out, serial):
@@ -80,3 +84,11 @@ def write_battle_sounds(out, serial):
     for k, name in enumerate(BATTLE_FILES):
         notes = [scale[k % 9], scale[(k // 9) % 9]]
         encode(out, "sound/newbattlemusic/%s.ogg" % name, notes, 0.6 if k in BATTLE_LOOPED else 0.2, serial + k)
+
+
+def write_duel_sounds(out, serial):
+    encode(out, "sound/solo/%s.ogg" % DUEL_DRUM, [98, 98, 131, 98], 1.6, serial)
+    scale = [587, 523, 466, 440, 392, 349, 330, 294, 262]
+    for k, name in enumerate(DUEL_FILES, 1):
+        notes = [scale[k % 9], scale[(k * 4) % 9]]
+        encode(out, "sound/solo/%s.ogg" % name, notes, 0.25, serial + k)

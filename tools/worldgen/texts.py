@@ -4,6 +4,7 @@ Ids 96000..98999 are the generator's own block for the names and descriptions of
 """
 
 from texts_reports import add_report_texts
+from texts_duel import add_duel_texts
 from texts_names import add_name_texts
 from texts_cityevents import add_city_event_texts
 from texts_saves import add_save_texts
@@ -454,6 +455,7 @@ def main_texts(world):
     add_world_order_texts(t)
     add_politics_texts(t)
     add_policy_texts(t)
+    add_duel_texts(t)
     for i, text in enumerate(LOADING_TIPS):
         t.add(43000 + i, text)
     for i, name in enumerate(world["areas"]):

@@ -35,6 +35,8 @@ public:
     // The illustration screen's on-finished function. The headless screen has already finished.
     virtual void whenIllustrationFinished(std::function<void()> onFinished);
     virtual void refreshMissionList() {}
+    // The month's follow-up a mission step opens (the due tournament); nothing headless.
+    virtual void openMonthFollowUp() {}
     // Whether contests are settled by the flower-card game (the settings' card-game choice).
     virtual bool flowerCardGame();
 };

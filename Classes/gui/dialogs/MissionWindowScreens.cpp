@@ -24,6 +24,7 @@ public:
     {
         awayservices::screens()->showDuelReady(general, opponent, std::move(onResult));
     }
+    void openMonthFollowUp() override { awayservices::screens()->openMonthFollowUp(); }
 };
 
 std::vector<ColumnGroup> columnsOf(const TGeneralPick& pick)

@@ -1,6 +1,7 @@
 #include "gui/reports/ReportLogPages.h"
 
 #include "common/SoundManager.h"
+#include "gui/duel/TournamentOffer.h"
 #include "gui/reports/CCityTaskReportScreen.h"
 #include "gui/widgets/MyRichScrollView2.h"
 
@@ -60,9 +61,11 @@ void ReportLogPages::close()
     SoundManager::getInstance()->playUISound(1);
     if (m_screen != nullptr)
         m_screen->hideScreen();
-    // The follow-ups of the close modes (tournament entrance, turn notice, horse show) belong to screens that
-    // are still to come.
+    const int mode = m_closeMode;
     m_closeMode = -1;
+    // The turn notice and the horse show of modes 1 and 2 belong to screens that are still to come.
+    if (mode == 0)
+        offerTournament();
 }
 
 void ReportLogPages::selectTab(int tab)

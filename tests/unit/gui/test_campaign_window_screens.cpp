@@ -20,6 +20,11 @@
 #include "gui/pages/CBaseLayerMapUI.h"
 #include "gui/state/CPolicyUI.h"
 #include "world/CCity.h"
+#include "general/CGeneral.h"
+#include "gui/dialogs/MissionWindowScreens.h"
+#include "gui/duel/CSoloReadyUI.h"
+#include "story/MissionScreens.h"
+#include "system/SetInfo.h"
 
 namespace {
 
@@ -117,6 +122,44 @@ TEST_F(WindowScreensTest, AGarrisonedMarchWaitsOnThePolicyPageInItsFrame)
     removeCampaignWindowScreens();
     EXPECT_EQ(fightworkservices::policyScreen(), nullptr);
     EXPECT_FALSE(hasTabPage(CPolicyUI::kPageKind));
+}
+
+} // namespace
+
+namespace {
+
+// The window's duels: the away works' duel, the battle map's duel and a mission's duel all open the duel
+// preparation screen with their callers' values, and its result comes back through their callbacks once.
+TEST_F(WindowScreensTest, EveryDuelSeamOpensThePreparationScreen)
+{
+    CGeneral first(501);
+    CGeneral second(502);
+    CSoloReadyUI* ready = CSoloReadyUI::getInstance();
+    ASSERT_NE(ready, nullptr);
+    int results = 0;
+    awayservices::screens()->showDuelReady(&first, &second, [&](int) { ++results; });
+    EXPECT_TRUE(ready->isVisible());
+    EXPECT_EQ(ready->playerGeneral(), &first);
+    EXPECT_EQ(ready->request().heavyInjury, 1);
+    EXPECT_TRUE(ready->hasResultCallback());
+    ready->resetAfterDuel();
+
+    awayservices::screens()->showBattleDuelReady(&first, true, &second, false, [&](int) { ++results; });
+    EXPECT_TRUE(ready->isVisible());
+    EXPECT_EQ(ready->request().opponentMayCapture, 1) << "the player's general is not the commander";
+    EXPECT_EQ(ready->request().playerMayCapture, 0);
+
+    missionscreens::setScreens(&windowMissionScreens());
+    missionscreens::screens()->showDuelReady(&first, &second, [&](int) { ++results; });
+    EXPECT_TRUE(ready->isVisible());
+    // The quick path decides the duel at once and hands the result back once.
+    theSetInfo().functionMode = 0;
+    ready->fillRandomRounds();
+    ready->confirmDuelRounds();
+    theSetInfo().functionMode = 1;
+    EXPECT_EQ(results, 1);
+    EXPECT_FALSE(ready->isVisible());
+    missionscreens::setScreens(nullptr);
 }
 
 } // namespace
