@@ -3,6 +3,7 @@ and upgrade costs, and the children's equipment templates with their animal sign
 
 import random
 
+import afterfight
 import itemeconomy
 import recruiting
 
@@ -133,6 +134,7 @@ def item_rows(world, texts):
         t.add(iid + FOAL, "%s's Foal" % name.split()[0], 1, 19, level, unique=0, HorseType=level % 5)
     for iid, name, level in BREEDING_HORSES:
         t.add(iid + BEST_FOAL, "Young %s" % name.split()[0], 1, 19, level, unique=0, HorseType=level % 5)
+    afterfight.add_reward_items(t)
     return t.rows, base
 
 

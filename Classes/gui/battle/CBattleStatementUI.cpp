@@ -399,8 +399,14 @@ CWork* CBattleStatementUI::getPlayerFightWork() const
 
 void CBattleStatementUI::report(int code)
 {
-    if (m_queryDelegate)
-        m_queryDelegate->invoke(code);
+    // One answer per asking: the delegate is let go before it runs, so a statement its answer opens (the next
+    // fight's) installs its own without deleting the one still running.
+    galehold::IDelegate1<int>* answer = m_queryDelegate;
+    m_queryDelegate = nullptr;
+    if (!answer)
+        return;
+    answer->invoke(code);
+    delete answer;
 }
 
 void CBattleStatementUI::openSecond(int panel)
