@@ -9,6 +9,11 @@ WON = (60, 120, 60, 255)
 LOST = (150, 50, 40, 255)
 PANEL = (72, 60, 46, 255)
 
+def _line(text):
+    """A round line of the duel log: one codelist line in the log's light ink."""
+    return '<codelist><code color="0xffb6e1f3">%s</code></codelist>' % text
+
+
 AFTER_FIGHT_TEXTS = {
     # The statement's command buttons: turn back, march on (route planned again), press on along the route,
     # and the details; an unknown code reads the last.
@@ -35,10 +40,10 @@ AFTER_FIGHT_TEXTS = {
     8899: "Defence",
     8900: "Safety",
     # The quick duel's round lines and the two ability captions the duel screen adds to the shared four.
-    8379: "%s uses %s and deals %d damage.",
-    8426: "%s lands a special strike on %s!",
-    8380: "%s manages to %s.",
-    8381: "%s tries to %s but is held fast.",
+    8379: _line("%s uses %s and deals %d damage."),
+    8426: _line("%s lands a special strike on %s!"),
+    8380: _line("%s manages to %s."),
+    8381: _line("%s tries to %s but is held fast."),
     6021: "Spear",
     6024: "Bow",
 }

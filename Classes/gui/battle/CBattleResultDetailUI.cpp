@@ -39,6 +39,8 @@ constexpr int kCityDefenceWork = 7;
 constexpr int kHealthColumn = 22;
 constexpr float kColumnStep = 185.f;
 constexpr float kLeft = 50.f;
+// The flag stands centred on x 75; its title starts clear of it.
+constexpr float kFlagTitleX = 140.f;
 
 std::string number(const char* format, int value)
 {
@@ -202,36 +204,43 @@ void CBattleResultDetailUI::layoutTable()
     removeChildByTag(kDividerTag);
     m_content->removeAllChildren();
     const Size view = m_scroll->getContentSize();
-    auto addText = [this](const std::string& s, const Vec2& at, const Vec2& anchor, int style) {
+    // A cell wider than its column is drawn smaller, so a long name stays clear of the next column.
+    auto addText = [this](const std::string& s, const Vec2& at, const Vec2& anchor, int style, float room) {
         ui::Text* t = ui::Text::create();
         applyTextStyle(t, style);
         t->setString(s);
         t->setAnchorPoint(anchor);
         t->setPosition(at);
+        const float width = t->getContentSize().width;
+        if (room > 0 && width > room)
+            t->setScale(room / width);
         m_content->addChild(t);
     };
+    const float cell = kColumnStep - 8;
     float y = -30;
     for (std::size_t g = 0; g < m_groups.size(); ++g) {
         const DetailGroup& group = m_groups[g];
+        float titleX = kLeft;
         if (CCampFlagIcon* flag = CCampFlagIcon::create()) {
             flag->setCamp(group.camp);
             flag->setPosition(Vec2(75, y + 5));
             m_content->addChild(flag);
+            // The title stands right of the flag, not under it.
+            titleX = kFlagTitleX;
         }
-        // The title stands right of the flag.
-        addText(group.title, Vec2(kLeft + 70, y + 2), Vec2(0, 0.5f), 5);
+        addText(group.title, Vec2(titleX, y + 2), Vec2(0, 0.5f), 5, 0);
         y -= 60;
         for (std::size_t s = 0; s < group.sections.size(); ++s) {
             const DetailSection& section = group.sections[s];
             const std::vector<int> headers = sectionHeaders(section.kind);
             for (std::size_t k = 0; k < headers.size(); ++k)
                 addText(CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(headers[k])),
-                        Vec2(kLeft + kColumnStep * static_cast<float>(k), y), Vec2::ZERO, 42);
+                        Vec2(kLeft + kColumnStep * static_cast<float>(k), y), Vec2::ZERO, 42, cell);
             y -= 40;
             for (std::size_t r = 0; r < section.rows.size(); ++r) {
                 const std::vector<std::string>& row = section.rows[r];
                 for (std::size_t k = 0; k < row.size(); ++k)
-                    addText(row[k], Vec2(kLeft + kColumnStep * static_cast<float>(k), y), Vec2::ZERO, 4);
+                    addText(row[k], Vec2(kLeft + kColumnStep * static_cast<float>(k), y), Vec2::ZERO, 4, cell);
                 if (r + 1 < section.rows.size())
                     y -= 33;
             }
@@ -247,10 +256,11 @@ void CBattleResultDetailUI::layoutTable()
     m_scroll->setInnerContainerSize(Size(view.width, m_contentHeight));
     m_scroll->scrollToTop(0.01f, false);
     m_content->setPosition(Vec2(0, m_contentHeight));
-    // The bottom divider belongs to the screen, under the table's lower edge.
+    // The bottom divider belongs to the screen. It runs just below the table's lower edge: above it, inside the
+    // view, it would cross the last rows shown.
     const Vec2 corner = convertToNodeSpace(m_scroll->convertToWorldSpace(Vec2::ZERO));
     const float scale = m_scroll->getParent() ? m_scroll->getParent()->getScale() : 1.f;
-    addDivider(this, Vec2(corner.x + 50 * scale, corner.y + 15 * scale), Size(view.width * 0.8f * scale, 2),
+    addDivider(this, Vec2(corner.x + 50 * scale, corner.y - 12 * scale), Size(view.width * 0.8f * scale, 2),
                kDividerTag);
 }
 

@@ -114,9 +114,9 @@ bool CAutoSoloBattleUI::initScreen()
         log->setFontSize(26);
         log->setScrollBarEnabled(false);
         log->setBackGroundColorType(ui::Layout::BackGroundColorType::NONE);
-        log->setAnchorPoint(Vec2(0.5f, 0.5f));
-        log->setPositionType(ui::Widget::PositionType::PERCENT);
-        log->setPositionPercent(Vec2(0.5f, 0.5f));
+        // It fills its row's host from the corner, as a centred view of the host's size would.
+        log->setAnchorPoint(Vec2::ZERO);
+        log->setPosition(Vec2::ZERO);
         log->setMaxLines(500);
         log->setItemSpacing(4);
         host->addChild(log);
