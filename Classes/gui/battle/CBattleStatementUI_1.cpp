@@ -283,19 +283,16 @@ void CBattleStatementUI_1::moveFoodSlider(float percent)
 
 void CBattleStatementUI_1::openMoneyPad()
 {
-    SoundManager::getInstance()->playUISound(0);
-    CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
-    if (!pad)
-        return;
-    delete pad->resultDelegate;
-    pad->resultDelegate =
-        new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>([this](CNumberInputdlgUI*, int n) { onMoneyEntered(n); });
-    delete pad->cancelDelegate;
-    pad->cancelDelegate = nullptr;
-    pad->showNumberInput(0, m_plan.moneyLimit, battlespoils::moneyTaken(), 1, 0);
+    openPad(m_plan.moneyLimit, battlespoils::moneyTaken(), 1, [this](int n) { onMoneyEntered(n); });
 }
 
 void CBattleStatementUI_1::openFoodPad()
+{
+    openPad(m_plan.foodLimit, battlespoils::foodTaken(), 2, [this](int n) { onFoodEntered(n); });
+}
+
+// The number pad from 0 to the limit, starting at the amount taken; `kind` picks the pad's icon.
+void CBattleStatementUI_1::openPad(int limit, int taken, int kind, const std::function<void(int)>& entered)
 {
     SoundManager::getInstance()->playUISound(0);
     CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
@@ -303,10 +300,10 @@ void CBattleStatementUI_1::openFoodPad()
         return;
     delete pad->resultDelegate;
     pad->resultDelegate =
-        new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>([this](CNumberInputdlgUI*, int n) { onFoodEntered(n); });
+        new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>([entered](CNumberInputdlgUI*, int n) { entered(n); });
     delete pad->cancelDelegate;
     pad->cancelDelegate = nullptr;
-    pad->showNumberInput(0, m_plan.foodLimit, battlespoils::foodTaken(), 2, 0);
+    pad->showNumberInput(0, limit, taken, kind, 0);
 }
 
 void CBattleStatementUI_1::onMoneyEntered(int value)

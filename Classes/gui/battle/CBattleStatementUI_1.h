@@ -4,6 +4,7 @@
 #include "game/WarSpoils.h"
 #include "gui/framework/CMouseProtocol.h"
 
+#include <functional>
 #include <string>
 
 namespace cocos2d::ui {
@@ -17,7 +18,7 @@ class CCity;
 class CWork;
 class MyRichText;
 
-// After the player's force has won a siege: carry off part of the city's stores (the loot panel), or sack it
+// After the player's force has won a siege: carry off some of the city's stores (the loot panel), or sack it
 // (the sack panel, with what it costs the city and the leaders and the chance of an uprising). Either confirm
 // answers the fight work with 8 through the first statement's delegate; cancel returns to the first statement.
 // Driven by its buttons alone, off the open-screen stack.
@@ -52,6 +53,7 @@ public:
     void moveFoodSlider(float percent);
     void openMoneyPad();
     void openFoodPad();
+    void openPad(int limit, int taken, int kind, const std::function<void(int)>& entered);
     void onMoneyEntered(int value);
     void onFoodEntered(int value);
     void confirmLoot();

@@ -16,7 +16,7 @@
 #include "gui/battle/CBattleStatementUI.h"
 #include "gui/battle/CBattleStatementUI_1.h"
 #include "gui/battle/CFormationUI.h"
-#include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/military/CAutoBattleMenuUI.h"
 #include "gui/officers/CCaptiveHandleUI.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -29,8 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <string>
+#include <vector>
 
 namespace afterfightjourney {
 
@@ -59,34 +59,18 @@ bool statementShown()
     return statement && statement->isVisible();
 }
 
-// Runs the days until done(), clicking away on the way the talk boxes and pages the month shows.
-bool runDaysUntil(journey::Journey& j, const std::function<bool()>& done, float limitSeconds, const std::string& what)
+// What the siege's month meets besides talk boxes and pages: a new month on the player's turn is ended from the
+// desk again, the automatic battle's viewer is closed (the fight goes on without it), and a force that meets the
+// march in the field is fought automatically.
+bool answerTheMonth(journey::Journey& j, const std::string& what, int& boxes)
 {
-    int boxes = 0;
-    for (float spent = 0; spent < limitSeconds; spent += 5.f) {
-        const std::string top = j.topScreenName();
-        if (done())
-            return true;
-        if (top == "CCommonTalkUI") {
-            j.press(CCommonTalkUI::getInstance()->backdrop(), what + " talk box " + std::to_string(boxes++));
-            continue;
-        }
-        if (top == "CIllustrationsUI") {
-            j.pressPath("CIllustrationsUI/backdrop", what + " page " + std::to_string(boxes++));
-            continue;
-        }
-        // A force that meets the march in the field: the battle is fought automatically.
-        if (CFormationUI::isShown()) {
-            j.press(CFormationUI::existing()->answerButton(CFormationUI::kAutoBattleTag),
-                    what + " formation " + std::to_string(boxes++));
-            continue;
-        }
-        if (j.runUntil([&] { return done() || j.topScreenName() != top; }, 5.f, 0.1f) && done())
-            return true;
-    }
-    j.shot(what + " not reached");
-    ADD_FAILURE() << what << ": not reached; on top " << j.topScreenName() << ", phase "
-                  << CTurnBased::getInstance()->phase << ", day " << CTurnBased::getInstance()->day;
+    if (j.topScreenName() == "CMainUI" && CTurnBased::getInstance()->phase == 1)
+        return journey::endTurnFromTheDesk(j, what + " month " + std::to_string(boxes++));
+    if (const CAutoBattleMenuUI* viewer = CAutoBattleMenuUI::existing(); viewer && viewer->isVisible())
+        return j.press(viewer->panel()->getChildByTag(2), what + " viewer close " + std::to_string(boxes++));
+    if (CFormationUI::isShown())
+        return j.press(CFormationUI::existing()->answerButton(CFormationUI::kAutoBattleTag),
+                       what + " formation " + std::to_string(boxes++));
     return false;
 }
 
@@ -116,10 +100,17 @@ TEST(Journey, ASiegeEndsOnTheBattleStatementWhoseButtonsOpenItsScreens)
     CTroops force;
     force.reset();
     force.leader = commander;
-    for (int k = 0; k < 3; ++k) {
+    // Each unit under an officer of the capital, as the fight's statistics count only those.
+    std::vector<CGeneral*> leaders{commander};
+    for (CGeneral* g : capital->getOfficerList())
+        if (g && g != commander && !g->isCampLeader() && leaders.size() < 3) {
+            g->cancelWork();
+            leaders.push_back(g);
+        }
+    for (CGeneral* g : leaders) {
         CArmyUnit unit;
-        unit.setGeneral(k == 0 ? commander : nullptr);
-        unit.armyType = 1 + k;
+        unit.setGeneral(g);
+        unit.armyType = 1 + static_cast<int>(force.usedCount());
         unit.soldiers = 500;
         unit.exp = 1000;
         unit.morale = 120;
@@ -136,7 +127,18 @@ TEST(Journey, ASiegeEndsOnTheBattleStatementWhoseButtonsOpenItsScreens)
     march->troops.food = 400000;
     ASSERT_TRUE(journey::endTurnFromTheDesk(j, "after fight"));
 
-    ASSERT_TRUE(runDaysUntil(j, [] { return statementShown(); }, 600.f, "statement"))
+    // The city's force that comes out to meet it loses its leader's unit at the walls, so the siege ends on
+    // its first day.
+    const auto defenceFalls = [&] {
+        for (CGeneral* g : target->getOfficerList()) {
+            CWork* defence = g ? g->getWork() : nullptr;
+            if (defence && defence != march && defence->getState() == 2 && defence->troops.units[0].general == g)
+                defence->troops.units[0].soldiers = 0;
+        }
+        return statementShown();
+    };
+    ASSERT_TRUE(journey::runDaysUntil(j, defenceFalls, 600.f, "statement",
+                                      [&](int& boxes) { return answerTheMonth(j, "statement", boxes); }))
         << "the march is of type " << march->type << ", state " << march->state;
     j.settle();
     CBattleStatementUI* statement = CBattleStatementUI::existing();
@@ -195,13 +197,14 @@ TEST(Journey, ASiegeEndsOnTheBattleStatementWhoseButtonsOpenItsScreens)
     EXPECT_TRUE(second->isVisible());
     EXPECT_TRUE(second->panel(CBattleStatementUI_1::kLootPanel)->isVisible());
     EXPECT_EQ(second->conqueredCity(), target);
-    ASSERT_TRUE(j.press(second->button(CBattleStatementUI_1::kLootPanel, CBattleStatementUI_1::kCancel), "loot cancel"));
+    using Panels = CBattleStatementUI_1;
+    ASSERT_TRUE(j.press(second->button(Panels::kLootPanel, Panels::kCancel), "loot cancel"));
     EXPECT_TRUE(statementShown());
     ASSERT_TRUE(j.press(statement->button(CBattleStatementUI::kSackTag), "statement sack"));
     EXPECT_TRUE(second->panel(CBattleStatementUI_1::kSackPanel)->isVisible());
     const int carried = march->troops.money;
     const int gain = second->plan().moneyGain;
-    ASSERT_TRUE(j.press(second->button(CBattleStatementUI_1::kSackPanel, CBattleStatementUI_1::kConfirm), "sack confirm"));
+    ASSERT_TRUE(j.press(second->button(Panels::kSackPanel, Panels::kConfirm), "sack confirm"));
     EXPECT_FALSE(statementShown());
     EXPECT_FALSE(second->isVisible());
     EXPECT_EQ(march->troops.money, carried + gain) << "the force carries the sack off";
