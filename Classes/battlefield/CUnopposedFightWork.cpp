@@ -1,6 +1,7 @@
 #include "battlefield/CUnopposedFightWork.h"
 
 #include "game/BattleReportList.h"
+#include "game/WarSpoils.h"
 #include "game/CCombatStatistics.h"
 #include "game/CWork.h"
 
@@ -29,6 +30,8 @@ void CUnopposedFightWork::settle()
 void CUnopposedFightWork::reportStatistics() const
 {
     constexpr int kAttackerWon = 3;
-    if (m_statistics)
-        battlereports::add(*m_statistics, kAttackerWon);
+    if (!m_statistics)
+        return;
+    battlereports::add(*m_statistics, kAttackerWon);
+    battlespoils::copyLastCombatStatistics(*m_statistics);
 }

@@ -4,6 +4,7 @@
 #include "common/Geometry.h"
 #include "game/BattleReportList.h"
 #include "common/LanguageManager.h"
+#include "game/WarSpoils.h"
 #include "game/CCombatStatistics.h"
 #include "game/CFightWork.h"
 #include "game/CTurnBased.h"
@@ -267,6 +268,9 @@ void CAutoFightWorkInterface::finish()
 
 void CAutoFightWorkInterface::reportStatistics()
 {
-    if (m_statistics)
-        battlereports::add(*m_statistics, m_fightResult);
+    if (!m_statistics)
+        return;
+    battlereports::add(*m_statistics, m_fightResult);
+    // The after-fight screens read this copy; the fight itself is gone by the time they open.
+    battlespoils::copyLastCombatStatistics(*m_statistics);
 }

@@ -35,7 +35,7 @@ constexpr int kHomeward = 8;
 using workstate::kReturning;
 constexpr int kFollowerType = 39;
 
-TDispatchData* dataOf(CWork& work)
+TDispatchData* dispatchDataOf(CWork& work)
 {
     return work.data<TDispatchData>();
 }
@@ -252,7 +252,7 @@ void CDispatchTaskWork::start(CWork& work, int workarea, int taskid, const std::
 
 CCity* CDispatchTaskWork::pickAreaCity(CWork& work)
 {
-    TDispatchData* d = dataOf(work);
+    TDispatchData* d = dispatchDataOf(work);
     if (!d)
         return nullptr;
     const std::vector<CCity*> all = AwayWorkSteps::areaCities(d->workarea);
@@ -270,7 +270,7 @@ CCity* CDispatchTaskWork::pickAreaCity(CWork& work)
 
 int CDispatchTaskWork::update(CWork& work, int day)
 {
-    TDispatchData* d = dataOf(work);
+    TDispatchData* d = dispatchDataOf(work);
     if (!d || !work.general) {
         work.reset();
         return 3;
@@ -322,14 +322,14 @@ int CDispatchTaskWork::update(CWork& work, int day)
 
 int CDispatchTaskWork::endDay(CWork& work, int day)
 {
-    if (TDispatchData* d = dataOf(work); d && day == 30)
+    if (TDispatchData* d = dispatchDataOf(work); d && day == 30)
         d->remaindtime = std::max(d->remaindtime - 1, 0);
     return 0;
 }
 
 int CDispatchTaskWork::cancel(CWork& work)
 {
-    TDispatchData* d = dataOf(work);
+    TDispatchData* d = dispatchDataOf(work);
     if (!d)
         return work.reset();
     if (work.state != 0) {
@@ -351,7 +351,7 @@ int CDispatchTaskWork::cancel(CWork& work)
 void CDispatchTaskWork::collectRewards(CWork& work, std::vector<Entry>& items1, std::vector<Entry>& items2,
                                        std::vector<Entry>& currencies)
 {
-    TDispatchData* d = dataOf(work);
+    TDispatchData* d = dispatchDataOf(work);
     const TDispatchTaskInfo* task = d ? taskOf(*d) : nullptr;
     if (!task)
         return;

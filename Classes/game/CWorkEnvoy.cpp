@@ -81,7 +81,7 @@ void writeOutcome(CWork& work, TEnvoyData& d, char* buffer, std::size_t size)
                           formatText(line, sizeof line, text(logged), name));
 }
 
-void showOutcome(CWork& work, TEnvoyData& d)
+void showEnvoyOutcome(CWork& work, TEnvoyData& d)
 {
     d.answerFlag = -1;
     d.involvement = playerInvolvement(work.getCamp(), d.targetCamp);
@@ -160,7 +160,7 @@ int AwayWorkSteps::updateEnvoy(CWork& work)
     case kLinger:
         if (--d->waitday > 0)
             return 0;
-        showOutcome(work, *d);
+        showEnvoyOutcome(work, *d);
         work.phase = kIllustration;
         [[fallthrough]];
     case kIllustration:

@@ -15,10 +15,10 @@
 namespace {
 
 constexpr int kWalkingOut = 2;
-constexpr int kWalking = 6;
+constexpr int kTripWalking = 6;
 // Convoys take two tiles a step, refugees one.
 constexpr int kConvoyStepMode = 2;
-constexpr int kOneTileSteps = 1;
+constexpr int kTripTileSteps = 1;
 // The update's answer when the work is over for good.
 constexpr int kFinished = 3;
 
@@ -96,9 +96,9 @@ int CWork::updateGoToCity()
         state = 3;
         d->backPath = std::make_unique<CBackWalkPath>();
         d->backPath->build(this);
-        phase = kWalking;
+        phase = kTripWalking;
     }
-    if (phase != kWalking) {
+    if (phase != kTripWalking) {
         phase = 0;
         return kFinished;
     }
@@ -182,7 +182,7 @@ void CWork::startRefugeesAt(int x, int y, CCity* start, CCity* target, int peopl
 
 int CWork::updateRefugees()
 {
-    return walkOutThenArrive<TTripData>(*this, kOneTileSteps, kWalking, [this] { applyRefugeeArrival(); });
+    return walkOutThenArrive<TTripData>(*this, kTripTileSteps, kTripWalking, [this] { applyRefugeeArrival(); });
 }
 
 void CWork::applyRefugeeArrival()

@@ -55,6 +55,9 @@
 #include "gui/military/CTransportUI.h"
 #include "gui/officers/CRemoveTaskUI.h"
 #include "gui/military/CAutoBattleMenuUI.h"
+#include "gui/battle/CBattleRewardUI.h"
+#include "gui/battle/CBattleStatementUI.h"
+#include "gui/battle/CBattleStatementUI_1.h"
 #include "gui/battle/CFightAlertNotifyUI.h"
 #include "gui/battle/CFormationUI.h"
 #include "platform/CCCommon.h"
@@ -216,23 +219,36 @@ public:
         alert->setMode(mode == 0 ? 0u : 1u);
         alert->showAlert();
     }
-    // The battle statement screen is not built: its answer stays the quiet one, but the generals the player's
-    // side took are handed to the captive screen first, and closing it gives that answer.
+    // The player reads both sides' figures and answers with a command button. The answer closes both
+    // statements (and what they opened) before it reaches the fight work, which may end the works they show.
+    // Without its screen file the quiet answer stands.
     void battleStatement(CWork* work, CWork* other, int side, int atCity, int outcome, int flag, bool specialCapital,
                          std::function<void(int)> onAnswer) override
     {
-        CWork* own = playerSideWork(work, other);
-        CCaptiveHandleUI* captives = own && !own->capturedNow.empty() ? CCaptiveHandleUI::getInstance() : nullptr;
-        if (captives == nullptr) {
+        CBattleStatementUI* statement = CBattleStatementUI::getInstance();
+        if (!statement) {
             m_quiet.battleStatement(work, other, side, atCity, outcome, flag, specialCapital, std::move(onAnswer));
             return;
         }
-        captives->setFightWork(own);
-        captives->onClose = [this, work, other, side, atCity, outcome, flag, specialCapital,
-                             onAnswer = std::move(onAnswer)]() mutable {
-            m_quiet.battleStatement(work, other, side, atCity, outcome, flag, specialCapital, std::move(onAnswer));
-        };
-        captives->show();
+        // The capital's fights are the player's own affairs; the other cities' go through their deputy, who
+        // orders the buttons his way and draws no reward.
+        const CWork* own = playerSideWork(work, other);
+        const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+        const int manual = own && player && own->getCity() == player->getCapital() ? 1 : 0;
+        if (manual)
+            if (CBattleRewardUI* reward = CBattleRewardUI::getInstance())
+                reward->setFlag(1);
+        statement->setQueryDelegate(
+            new galehold::CFunctionDelegate<int>([statement, onAnswer = std::move(onAnswer)](int code) {
+                if (CBattleStatementUI_1* second = CBattleStatementUI_1::existing())
+                    second->closeStatement();
+                statement->closeStatement();
+                if (onAnswer)
+                    onAnswer(code);
+            }));
+        statement->setupButtons(side, atCity, outcome, manual, 0, manual, specialCapital ? 1 : 0);
+        statement->setFightWorks(work, other, atCity);
+        statement->showStatement();
     }
     // The player sets out his units and says how the battle is fought; the answer closes the screen. Without
     // its screen file the quiet answer stands.
@@ -403,6 +419,20 @@ void windowMessageBox(const char* words, const char* title)
     cocos2d::MessageBox(words, title);
 }
 
+// The statement's captives button: the captive screen for the player's fight work, back to the statement on close.
+void openCaptives(CWork* work, std::function<void()> onClosed)
+{
+    CCaptiveHandleUI* captives = CCaptiveHandleUI::getInstance();
+    if (!captives) {
+        if (onClosed)
+            onClosed();
+        return;
+    }
+    captives->setFightWork(work);
+    captives->onClose = std::move(onClosed);
+    captives->show();
+}
+
 void frameTalk(int textId)
 {
     talkInBox(nullptr, nullptr, 0, text(textId), false, true, nullptr);
@@ -491,6 +521,7 @@ void installCampaignWindowScreens()
     platform::setMessageBoxHandler(&windowMessageBox);
     CIllustrationManager::getInstance()->setScreen(&s_installed->illustrations);
     CAutoBattleUI::install(&s_installed->autoBattle);
+    CBattleStatementUI::setCaptivesOpener(&openCaptives);
     CArchiveFileUI::registerPages();
     CAchievementUI::registerPage();
     installGeneralDetailsOpeners();
@@ -554,6 +585,7 @@ void removeCampaignWindowScreens()
     CArchiveFileUI::unregisterPages();
     removeGeneralDetailsOpeners();
     CIllustrationManager::getInstance()->setScreen(nullptr);
+    CBattleStatementUI::setCaptivesOpener(nullptr);
     if (CAutoBattleUI::getInstance() == &s_installed->autoBattle)
         CAutoBattleUI::install(nullptr);
     platform::setMessageBoxHandler(nullptr);

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
+#include "2d/CCNode.h"
 #include "2d/CCScene.h"
 #include "2d/CCSpriteFrame.h"
 #include "2d/CCSpriteFrameCache.h"
@@ -228,6 +231,15 @@ bool startSampleCampaign()
         return false;
     camps->setPlayerCamp(camps->getCampsInPlay().front()->id, true);
     return true;
+}
+
+cocos2d::Rect worldBox(const cocos2d::Node* node)
+{
+    const cocos2d::Vec2 low = node->convertToWorldSpace(cocos2d::Vec2::ZERO);
+    const cocos2d::Vec2 high =
+        node->convertToWorldSpace(cocos2d::Vec2(node->getContentSize().width, node->getContentSize().height));
+    return cocos2d::Rect(std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                         std::abs(high.y - low.y));
 }
 
 } // namespace renderharness

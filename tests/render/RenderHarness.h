@@ -6,6 +6,7 @@
 
 namespace cocos2d {
 class Image;
+class Node;
 class Scene;
 } // namespace cocos2d
 
@@ -69,6 +70,9 @@ bool startSampleCampaign();
 // Compares the shot with its stored picture tests/render/reference/<name>.png: at most allowedShare of the
 // pixels may differ by more than the tolerance. VARKELM_UPDATE_REFERENCES=1 stores the new shot instead.
 void compareWithReference(cocos2d::Image* shot, const std::string& name, int tolerance, double allowedShare);
+
+// A node's box in window coordinates, whichever way its parents turn or flip it.
+cocos2d::Rect worldBox(const cocos2d::Node* node);
 
 // A scratch file path for pictures and sheets a test writes.
 std::string assetPath(const std::string& name);

@@ -12,7 +12,7 @@
 #include "duel/TSoloSide.h"
 #include "general/CGeneral.h"
 #include "common/ITask.h"
-#include "gui/duel/CAutoSoloBattleUI.h"
+#include "gui/duel/QuickDuel.h"
 #include "gui/duel/CSoloAnimation.h"
 #include "gui/duel/CSoloBattleUI.h"
 #include "gui/duel/CSoloFrameTigger.h"
@@ -41,7 +41,7 @@ using namespace cocos2d;
 
 namespace {
 
-class WinningQuickDuel : public CAutoSoloBattleUI {
+class WinningQuickDuel : public QuickDuel {
 public:
     void startDuel(int, CGeneral*, CGeneral*, const int*, const int*, int, int, int, int) override
     {
@@ -83,7 +83,7 @@ protected:
     void TearDown() override
     {
         theSetInfo().functionMode = savedMode;
-        CAutoSoloBattleUI::setInstance(nullptr);
+        QuickDuel::setInstance(nullptr);
         CSoloReadyUI::setAnsweredByHook(false);
         if (CSoloBattleUI* screen = CSoloBattleUI::existing())
             screen->close();
@@ -202,7 +202,7 @@ TEST_F(DuelScreensRender, TheResultPanel)
 TEST_F(DuelScreensRender, TheBracketWithARedPathAndThePrizeList)
 {
     WinningQuickDuel quick;
-    CAutoSoloBattleUI::setInstance(&quick);
+    QuickDuel::setInstance(&quick);
     CSoloReadyUI::setAnsweredByHook(true);
     theSetInfo().functionMode = 0;
     CTournamentUI* bracket = CTournamentUI::getInstance();

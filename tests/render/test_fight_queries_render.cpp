@@ -35,13 +35,7 @@ using namespace cocos2d;
 
 namespace {
 
-// A node's box in window coordinates.
-Rect worldBox(const Node* node)
-{
-    const Vec2 low = node->convertToWorldSpace(Vec2::ZERO);
-    const Vec2 high = node->convertToWorldSpace(Vec2(node->getContentSize().width, node->getContentSize().height));
-    return Rect(std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y));
-}
+using renderharness::worldBox;
 
 bool inside(const Rect& inner, const Rect& outer)
 {

@@ -3,6 +3,7 @@ and upgrade costs, and the children's equipment templates with their animal sign
 
 import random
 
+import afterfight
 import itemeconomy
 import recruiting
 
@@ -139,6 +140,7 @@ def item_rows(world, texts):
         t.add(iid + BEST_FOAL, "Young %s" % name.split()[0], 1, 19, level, unique=0, HorseType=level % 5)
     for iid, name in TOURNAMENT_PRIZES:
         t.add(iid, name, 7, 45, 6)
+    afterfight.add_reward_items(t)
     return t.rows, base
 
 

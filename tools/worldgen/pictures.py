@@ -4,6 +4,7 @@ scrambled-container sample."""
 import struct
 
 from jpeg import encode_jpeg
+import afterfight
 from diplomacy import element_pictures as diplomacy_pictures
 from pictures_dispatch import dispatch_pictures
 from pictures_fight import fight_pictures
@@ -150,6 +151,7 @@ def element_pictures():
     pics += diplomacy_pictures()
     pics += fight_pictures()
     pics += duel_pictures()
+    pics += afterfight.after_fight_pictures()
     # The battle screen: the day's weather (six kinds) and wind (eight), and the
     # battlefield loading screen's backdrop (the second one for the sixth language).
     pics += [("new_battlefield_05" + suffix, 40, 40, caption, WARM) for suffix, caption in
@@ -335,6 +337,10 @@ def write_all(out, world):
     for name, pic in style_pictures():
         sheet.add("elements/a1/%s.png" % name, pic)
         out.write_bytes("res/elements/a1/%s.png" % name, pic.png())
+    for name, w, h, caption, fill in afterfight.sheet_pictures():
+        pic = labelled(w, h, caption, fill)
+        sheet.add(name, pic)
+        out.write_bytes("res/" + name, pic.png())
     sheet.write(out, "res/elements/a1.plist", "res/elements/a1.png")
 
     arrows = Sheet(256)

@@ -3,6 +3,7 @@
 Rows are addressed by position; the first column is a row id that the game reads and ignores. Lines end in
 CR LF, columns are separated by one TAB, the colour triple by commas, and there is no header line."""
 
+from afterfight import set_banner_styles
 from maincity import FUNCTIONS, PANEL
 from png import Canvas, labelled
 from tables import army_class, army_name
@@ -30,6 +31,7 @@ PICTURE_STYLES = [(0, "public_15", 0), (0, "public_15_2", 0), (0, "frame_title_l
 # between are not used by any screen yet and repeat row 0.
 PICTURE_STYLES += [PICTURE_STYLES[0]] * (93 - len(PICTURE_STYLES))
 PICTURE_STYLES += [(0, "archive_row_%s" % look, 0) for look in ("n", "h", "s", "m")] * 2
+set_banner_styles(PICTURE_STYLES)
 # Row 176: the defeat screen's banner. Rows 185 and 186: the battlefield loading screen's backdrop, the second
 # for the sixth language. The rows between repeat row 0.
 # Rows 167..170: the scenario list's rows, normal, hovered, selected and marked: light, under its dark texts.

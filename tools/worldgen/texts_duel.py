@@ -38,8 +38,6 @@ DUEL = {
     4071: "Beats a thrust, loses to a sweep.",
     4072: "A bow fighter's strike.",
     4073: "Turn the horse and ride away from the duel.",
-    6021: "Archery",
-    6024: "Riding",
     8261: "Watch the duel?",
     71692: "%s defeats %s.",
     71693: "%s defeats %s in the final and wins the tournament!",

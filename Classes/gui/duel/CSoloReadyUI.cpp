@@ -13,7 +13,7 @@
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "gui/dialogs/CQueryMissionUI.h"
-#include "gui/duel/CAutoSoloBattleUI.h"
+#include "gui/duel/QuickDuel.h"
 #include "gui/duel/CSoloBattleUI.h"
 #include "gui/elements/ElementCellText.h"
 #include "gui/framework/OpenScreenStack.h"
@@ -419,7 +419,7 @@ void CSoloReadyUI::startDuel(int watch)
     if (CQueryMissionUI* box = CQueryMissionUI::getInstance())
         box->closeQuery();
     if (watch == 0) {
-        CAutoSoloBattleUI::getInstance()->startDuel(m_request.mode, m_player, m_opponent, m_playerRounds,
+        QuickDuel::getInstance()->startDuel(m_request.mode, m_player, m_opponent, m_playerRounds,
                                                     m_opponentRounds, m_request.opponentMayCapture,
                                                     m_request.playerMayCapture, m_request.heavyInjury,
                                                     m_request.decisive);
@@ -457,7 +457,7 @@ void CSoloReadyUI::resetAfterDuel()
     m_pickedMove = -1;
     m_player = nullptr;
     m_opponent = nullptr;
-    CAutoSoloBattleUI::getInstance()->closeDuel();
+    QuickDuel::getInstance()->closeDuel();
     if (CSoloBattleUI* screen = CSoloBattleUI::existing())
         screen->close();
     m_countdown = kCountdownStart;

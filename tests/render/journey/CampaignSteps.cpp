@@ -12,6 +12,7 @@
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
+#include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CIllustrationsUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/setsystemui/CSetSystemUI.h"
@@ -191,6 +192,33 @@ bool endMonthFromTheDesk(Journey& j, const std::string& tag, const std::function
     j.settle();
     j.shot(tag + " next turn");
     return true;
+}
+
+bool runDaysUntil(Journey& j, const std::function<bool()>& done, float limitSeconds, const std::string& what,
+                  const std::function<bool(int& boxes)>& step)
+{
+    int boxes = 0;
+    for (float spent = 0; spent < limitSeconds; spent += 5.f) {
+        const std::string top = j.topScreenName();
+        if (done())
+            return true;
+        if (top == "CCommonTalkUI") {
+            j.press(CCommonTalkUI::getInstance()->backdrop(), what + " talk box " + std::to_string(boxes++));
+            continue;
+        }
+        if (top == "CIllustrationsUI") {
+            j.pressPath("CIllustrationsUI/backdrop", what + " page " + std::to_string(boxes++));
+            continue;
+        }
+        if (step && step(boxes))
+            continue;
+        if (j.runUntil([&] { return done() || j.topScreenName() != top; }, 5.f, 0.1f) && done())
+            return true;
+    }
+    j.shot(what + " not reached");
+    ADD_FAILURE() << what << ": not reached; on top " << j.topScreenName() << ", phase "
+                  << CTurnBased::getInstance()->phase << ", day " << CTurnBased::getInstance()->day;
+    return false;
 }
 
 bool leaveForTheTitle(Journey& j, const std::string& tag)

@@ -28,6 +28,11 @@ bool endTurnFromTheDesk(Journey& j, const std::string& tag);
 // player's) and runs the days until the next turn starts on the desk; `duringDays` runs once while the days
 // are shown, half a second into them.
 bool endMonthFromTheDesk(Journey& j, const std::string& tag, const std::function<void()>& duringDays = {});
+// Runs the days until done(), closing on the way the talk boxes and pages the month shows; `step` answers what
+// else the journey meets (true when it pressed something; `boxes` numbers the screenshots). False at the limit,
+// with what stood on top named.
+bool runDaysUntil(Journey& j, const std::function<bool()>& done, float limitSeconds, const std::string& what,
+                  const std::function<bool(int& boxes)>& step = {});
 // The desk's settings button, its "Title" and the question's OK, until the title menu runs.
 bool leaveForTheTitle(Journey& j, const std::string& tag);
 

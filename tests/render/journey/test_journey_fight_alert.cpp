@@ -13,12 +13,10 @@
 #include "ui/UIListView.h"
 #include "bigmap/CWorkDrawerList.h"
 #include "city/CMilitaryUI.h"
-#include "game/CTurnBased.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
 #include "game/CAutoBattleUI.h"
-#include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/military/CAutoBattleMenuUI.h"
 #include "gui/military/CTroopsDetailinfoUI.h"
 #include "gui/battle/CFightAlertNotifyUI.h"
@@ -35,7 +33,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -89,31 +86,6 @@ const CBattleVersusPanel* shownVersusPanel()
     return nullptr;
 }
 
-// Runs the days until done(), closing on the way the talk boxes and pages the month shows (the march's
-// notice among them); false at the limit, with what stood on top.
-bool runDaysUntil(journey::Journey& j, const std::function<bool()>& done, float limitSeconds, const std::string& what)
-{
-    int boxes = 0;
-    for (float spent = 0; spent < limitSeconds; spent += 5.f) {
-        const std::string top = j.topScreenName();
-        if (done())
-            return true;
-        if (top == "CCommonTalkUI") {
-            j.press(CCommonTalkUI::getInstance()->backdrop(), what + " talk box " + std::to_string(boxes++));
-            continue;
-        }
-        if (top == "CIllustrationsUI") {
-            j.pressPath("CIllustrationsUI/backdrop", what + " page " + std::to_string(boxes++));
-            continue;
-        }
-        if (j.runUntil([&] { return done() || j.topScreenName() != top; }, 5.f, 0.1f) && done())
-            return true;
-    }
-    ADD_FAILURE() << what << ": not reached; on top " << j.topScreenName() << ", phase "
-                  << CTurnBased::getInstance()->phase << ", day " << CTurnBased::getInstance()->day;
-    return false;
-}
-
 } // namespace alertjourney
 
 using namespace alertjourney;
@@ -155,7 +127,7 @@ TEST(Journey, ASiegeOfTheCapitalAsksThePlayerAndHisFormationAnswersTheBattle)
     bool reopened = false;
     bool sentForce = false;
     for (int question = 0; question < 4 && !sentForce; ++question) {
-        ASSERT_TRUE(runDaysUntil(j, [] { return alertShown(); }, 900.f, "alert " + std::to_string(question)))
+        ASSERT_TRUE(journey::runDaysUntil(j, [] { return alertShown(); }, 900.f, "alert " + std::to_string(question)))
             << "the march is of type " << march->type << " at (" << march->posx / 36 << ", " << march->posy / 36
             << "), the capital at (" << capital->PosX << ", " << capital->PosY << ")";
         j.settle();
@@ -194,7 +166,7 @@ TEST(Journey, ASiegeOfTheCapitalAsksThePlayerAndHisFormationAnswersTheBattle)
     EXPECT_FALSE(alertShown()) << "the answer hid the alert";
 
     // The force meets the march: the formation screen asks, not the quiet automatic answer.
-    ASSERT_TRUE(runDaysUntil(j, [] { return formationShown(); }, 600.f, "formation"));
+    ASSERT_TRUE(journey::runDaysUntil(j, [] { return formationShown(); }, 600.f, "formation"));
     j.settle();
     CFormationUI* formation = CFormationUI::existing();
     j.shot("formation");
@@ -220,7 +192,7 @@ TEST(Journey, ASiegeOfTheCapitalAsksThePlayerAndHisFormationAnswersTheBattle)
 
     // The automatic battle: its viewer comes up by itself for the player's fight; closed, it comes back with a
     // click on the fight's versus panel on the big map.
-    ASSERT_TRUE(runDaysUntil(j, [] { return viewerShown(); }, 120.f, "viewer"));
+    ASSERT_TRUE(journey::runDaysUntil(j, [] { return viewerShown(); }, 120.f, "viewer"));
     CAutoBattleMenuUI* viewer = CAutoBattleMenuUI::existing();
     j.shot("viewer");
     ASSERT_TRUE(j.press(viewer->panel()->getChildByTag(2), "viewer close"));

@@ -1,7 +1,7 @@
 // A new player's first attack: from the desk's troop dispatch, the capital's force is sent at a neighbouring
 // city of another camp (or one that no camp holds); the days run on the big map, where the march is drawn
-// on every day of its way; it arrives, the fight is settled, and either the city is taken or the force comes
-// home with its report.
+// on every day of its way; it arrives, the fight is settled, its statement's first command answers, and either
+// the city is taken or the force comes home with its report.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
@@ -14,6 +14,7 @@
 #include "game/BattleReportList.h"
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
+#include "gui/battle/CBattleStatementUI.h"
 #include "general/CGeneral.h"
 #include "common/ReportLog.h"
 #include "launch/CSection.h"
@@ -34,6 +35,12 @@
 namespace warjourney {
 
 constexpr int kMarchWork = 6;
+
+bool statementShown()
+{
+    const CBattleStatementUI* statement = CBattleStatementUI::existing();
+    return statement && statement->isVisible();
+}
 
 int sectionNow()
 {
@@ -115,9 +122,13 @@ TEST(Journey, AnAttackFromTheTroopDispatchMarchesOnTheBigMapAndEndsWithItsReport
     const CCamp* before = target->getCityOwner();
     std::set<std::pair<int, int>> shownDays;
     int lastDay = -1;
-    const bool over = j.runUntil(
+    // The fight ends on the battle statement: its first command (garrison a taken city, or turn back) answers.
+    bool over = false;
+    bool answered = false;
+    for (int statements = 0; statements < 3 && !over; ++statements) {
+        over = j.runUntil(
         [&] {
-            if (work->type != kMarchWork)
+            if (work->type != kMarchWork || statementShown())
                 return true;
             const std::pair<int, int> day{turn->month, turn->day};
             if (turn->phase != 3 || day.second == lastDay || work->state == 0)
@@ -140,6 +151,15 @@ TEST(Journey, AnAttackFromTheTroopDispatchMarchesOnTheBigMapAndEndsWithItsReport
             return false;
         },
         2400.f, 0.1f);
+        if (!statementShown())
+            break;
+        over = false;
+        j.settle();
+        ASSERT_TRUE(j.press(CBattleStatementUI::existing()->slot(0), "statement first command"));
+        answered = true;
+    }
+    over = over || work->type != kMarchWork;
+    EXPECT_TRUE(answered) << "the fight did not end on the statement";
     ASSERT_TRUE(over) << "the march did not end; phase " << turn->phase << ", day " << turn->day << ", state "
                       << work->state;
     EXPECT_GE(shownDays.size(), 2u) << "the march was drawn on fewer than two days";

@@ -8,6 +8,7 @@
 #include "game/TurnServices.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
+#include "gui/battle/CBattleStatementUI.h"
 #include "gui/officers/CCaptiveHandleUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
@@ -15,6 +16,7 @@
 #include "launch/CampaignWindowScreens.h"
 #include "gui/framework/PageMarkup.h"
 #include "ui/UIButton.h"
+#include "ui/UIText.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 
@@ -216,7 +218,7 @@ TEST_F(CaptiveScreen, ARecruitedCaptiveServesInTheFightersCityAndClosingShowsThe
     EXPECT_EQ(statementShown, 1) << "the way back runs once";
 }
 
-TEST_F(CaptiveScreen, InTheWindowTheBattleStatementHandsTheCaptivesOverAndAnswersOnClose)
+TEST_F(CaptiveScreen, InTheWindowTheStatementsCaptivesButtonOpensTheScreenAndItsCloseReturnsToTheStatement)
 {
     screen->onClose = nullptr;
     screen->onCloseClicked();
@@ -224,13 +226,24 @@ TEST_F(CaptiveScreen, InTheWindowTheBattleStatementHandsTheCaptivesOverAndAnswer
     int answer = -1;
     officer(1)->setCamp(camp(0));
     turnservices::screens()->battleStatement(nullptr, fight, 0, 0, 3, 0, false, [&](int a) { answer = a; });
+    CBattleStatementUI* statement = CBattleStatementUI::existing();
+    ASSERT_NE(statement, nullptr);
+    EXPECT_TRUE(statement->isVisible()) << "the fight ends on the statement";
+    EXPECT_FALSE(screen->isVisible()) << "the captives wait for their button";
+    ASSERT_TRUE(statement->button(CBattleStatementUI::kCaptivesTag)->isVisible());
+    tap(statement->button(CBattleStatementUI::kCaptivesTag));
     EXPECT_TRUE(screen->isVisible());
+    EXPECT_FALSE(statement->isVisible());
     EXPECT_EQ(screen->fightWork(), fight);
     EXPECT_EQ(screen->entries().size(), 3u);
-    EXPECT_EQ(answer, -1) << "the statement waits for the captive screen";
     screen->onCloseClicked();
-    EXPECT_NE(answer, -1);
+    EXPECT_TRUE(statement->isVisible()) << "closing the captives returns to the statement";
+    EXPECT_EQ(answer, -1) << "the statement waits for its command";
+    statement->press(101);
+    EXPECT_EQ(answer, 8);
+    EXPECT_FALSE(statement->isVisible());
     removeCampaignWindowScreens();
+    CBattleStatementUI::destroyInstance();
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "duel/CSoloDuel.h"
 #include "duel/DuelInjuries.h"
 #include "general/CGeneral.h"
-#include "gui/duel/CAutoSoloBattleUI.h"
+#include "gui/duel/QuickDuel.h"
 #include "gui/duel/CSoloBattleUI.h"
 #include "gui/duel/CSoloReadyUI.h"
 #include "system/SetInfo.h"
@@ -144,7 +144,7 @@ TEST(DuelScreenPictures, TheSampleDataHoldsTheTwelveDuelSounds)
     EXPECT_TRUE(std::filesystem::is_regular_file(res + "sound/solo/dtbj.ogg")) << "the looped drum";
 }
 
-class RecordingQuickDuel : public CAutoSoloBattleUI {
+class RecordingQuickDuel : public QuickDuel {
 public:
     int starts = 0;
     int moves[2][5] = {};
@@ -174,7 +174,7 @@ protected:
     }
     void TearDown() override
     {
-        CAutoSoloBattleUI::setInstance(nullptr);
+        QuickDuel::setInstance(nullptr);
         if (CSoloBattleUI* screen = CSoloBattleUI::existing())
             screen->close();
         ready->resetAfterDuel();
@@ -219,7 +219,7 @@ TEST_F(DuelScreensTest, OneRoundMovesLockTheirBoxAndConfirmWaitsForFiveRounds)
 TEST_F(DuelScreensTest, QuickPathOpensWithoutAskingAndTheResultArrivesOnce)
 {
     RecordingQuickDuel quick;
-    CAutoSoloBattleUI::setInstance(&quick);
+    QuickDuel::setInstance(&quick);
     ready->showDuelReady(storyDuelRequest(player, opponent));
     ready->setResultCallback([](int) {});
     ready->fillRandomRounds();

@@ -7,7 +7,7 @@
 #include "general/CGeneral.h"
 #include "general/CItemManager.h"
 #include "gui/dialogs/CCommonTalkUI.h"
-#include "gui/duel/CAutoSoloBattleUI.h"
+#include "gui/duel/QuickDuel.h"
 #include "gui/duel/CSoloReadyUI.h"
 #include "gui/duel/CTournamentEntranceUI.h"
 #include "gui/duel/CTournamentUI.h"
@@ -38,7 +38,7 @@ public:
 };
 
 // The quick duel answering each of the player's tournament duels with the next scripted result.
-class ScriptedQuickDuel : public CAutoSoloBattleUI {
+class ScriptedQuickDuel : public QuickDuel {
 public:
     std::deque<int> results;
     int starts = 0;
@@ -73,7 +73,7 @@ protected:
             ++saves;
             return 0;
         });
-        CAutoSoloBattleUI::setInstance(&quick);
+        QuickDuel::setInstance(&quick);
         CSoloReadyUI::setAnsweredByHook(true);
         bracket = CTournamentUI::getInstance();
         ASSERT_NE(bracket, nullptr);
@@ -82,7 +82,7 @@ protected:
     {
         delete task;
         CSoloReadyUI::setAnsweredByHook(false);
-        CAutoSoloBattleUI::setInstance(nullptr);
+        QuickDuel::setInstance(nullptr);
         CGameSaveTask::setWriter(nullptr);
         CPlatformSdk::setInstance(platformWas);
         if (bracket != nullptr)

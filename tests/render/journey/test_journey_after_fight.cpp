@@ -1,0 +1,214 @@
+// The player's first siege ends on the battle statement: the march sent from the desk takes the city (its force
+// made strong enough to), the month stops on the statement with the fight's figures, its captives button opens
+// the captive screen whose close returns to it, its details and reward open over it, and the won siege's loot
+// and sack panels come from its buttons; the sack's confirm answers the fight and the march turns home.
+#include "CampaignSteps.h"
+#include "JourneyHarness.h"
+
+#include "game/CCombatStatistics.h"
+#include "game/CTurnBased.h"
+#include "game/CWork.h"
+#include "game/WarSpoils.h"
+#include "general/CGeneral.h"
+#include "general/CTroops.h"
+#include "gui/battle/CBattleResultDetailUI.h"
+#include "gui/battle/CBattleRewardUI.h"
+#include "gui/battle/CBattleStatementUI.h"
+#include "gui/battle/CBattleStatementUI_1.h"
+#include "gui/battle/CFormationUI.h"
+#include "gui/military/CAutoBattleMenuUI.h"
+#include "gui/officers/CCaptiveHandleUI.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
+
+#include "platform/CCImage.h"
+#include "ui/UIButton.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace afterfightjourney {
+
+// The nearest city of another camp in play that officers hold, else a neighbour as the war journey takes it.
+CCity* heldTarget(const CCity* capital)
+{
+    CCity* best = nullptr;
+    int bestDistance = 0;
+    for (int id = 1; id <= 107; ++id) {
+        CCity* city = CCityManager::getInstance()->findCity(id);
+        if (!city || !CCamp::isValid(city->getCityOwner()) || city->getCityOwner() == capital->getCityOwner() ||
+            city->getOfficerList().empty())
+            continue;
+        const int distance = std::abs(city->PosX - capital->PosX) + std::abs(city->PosY - capital->PosY);
+        if (!best || distance < bestDistance) {
+            best = city;
+            bestDistance = distance;
+        }
+    }
+    return best ? best : journey::neighbourTarget(capital);
+}
+
+bool statementShown()
+{
+    const CBattleStatementUI* statement = CBattleStatementUI::existing();
+    return statement && statement->isVisible();
+}
+
+// What the siege's month meets besides talk boxes and pages: a new month on the player's turn is ended from the
+// desk again, the automatic battle's viewer is closed (the fight goes on without it), and a force that meets the
+// march in the field is fought automatically.
+bool answerTheMonth(journey::Journey& j, const std::string& what, int& boxes)
+{
+    if (j.topScreenName() == "CMainUI" && CTurnBased::getInstance()->phase == 1)
+        return journey::endTurnFromTheDesk(j, what + " month " + std::to_string(boxes++));
+    if (const CAutoBattleMenuUI* viewer = CAutoBattleMenuUI::existing(); viewer && viewer->isVisible())
+        return j.press(viewer->panel()->getChildByTag(2), what + " viewer close " + std::to_string(boxes++));
+    if (CFormationUI::isShown())
+        return j.press(CFormationUI::existing()->answerButton(CFormationUI::kAutoBattleTag),
+                       what + " formation " + std::to_string(boxes++));
+    return false;
+}
+
+} // namespace afterfightjourney
+
+using namespace afterfightjourney;
+
+TEST(Journey, ASiegeEndsOnTheBattleStatementWhoseButtonsOpenItsScreens)
+{
+    journey::Journey j("after_fight");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(journey::startSampleCampaign(j, "after fight"));
+
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    CCity* capital = player->getCapital();
+    ASSERT_NE(capital, nullptr);
+    CCity* target = heldTarget(capital);
+    ASSERT_NE(target, nullptr);
+    // An officer of the capital leads a force that carries the walls: every unit strong, fresh and keen.
+    CGeneral* commander = nullptr;
+    for (CGeneral* g : capital->getOfficerList())
+        if (g && !g->isCampLeader() && !commander)
+            commander = g;
+    ASSERT_NE(commander, nullptr);
+    commander->cancelWork();
+    CTroops force;
+    force.reset();
+    force.leader = commander;
+    // Each unit under an officer of the capital, as the fight's statistics count only those.
+    std::vector<CGeneral*> leaders{commander};
+    for (CGeneral* g : capital->getOfficerList())
+        if (g && g != commander && !g->isCampLeader() && leaders.size() < 3) {
+            g->cancelWork();
+            leaders.push_back(g);
+        }
+    for (CGeneral* g : leaders) {
+        CArmyUnit unit;
+        unit.setGeneral(g);
+        unit.armyType = 1 + static_cast<int>(force.usedCount());
+        unit.soldiers = 500;
+        unit.exp = 1000;
+        unit.morale = 120;
+        unit.energy = 100;
+        force.addArmy(unit);
+    }
+    force.food = 2000;
+    commander->startAttackCityWork(target, force);
+    CWork* march = commander->getWork();
+    ASSERT_EQ(march->type, 6) << "the march did not start";
+    // Grown on the way, so the capital's stores stay as they were.
+    for (int k = 0; k < march->troops.getCount(); ++k)
+        march->troops.units[k].soldiers = 20000;
+    march->troops.food = 400000;
+    ASSERT_TRUE(journey::endTurnFromTheDesk(j, "after fight"));
+
+    // The city's force that comes out to meet it loses its leader's unit at the walls, so the siege ends on
+    // its first day.
+    const auto defenceFalls = [&] {
+        for (CGeneral* g : target->getOfficerList()) {
+            CWork* defence = g ? g->getWork() : nullptr;
+            if (defence && defence != march && defence->getState() == 2 && defence->troops.units[0].general == g)
+                defence->troops.units[0].soldiers = 0;
+        }
+        return statementShown();
+    };
+    ASSERT_TRUE(journey::runDaysUntil(j, defenceFalls, 600.f, "statement",
+                                      [&](int& boxes) { return answerTheMonth(j, "statement", boxes); }))
+        << "the march is of type " << march->type << ", state " << march->state;
+    j.settle();
+    CBattleStatementUI* statement = CBattleStatementUI::existing();
+    j.shot("statement");
+    EXPECT_EQ(j.topScreenName() == "CCaptiveHandleUI", false) << "the statement, not the captive screen alone";
+    ASSERT_EQ(statement->attackerWork(), march);
+    // The figures are the fight's, from its statistics.
+    CCombatStatistics::TArmyInfo sum;
+    battlespoils::lastCombatStatistics().sumArmyInfo(march, sum);
+    EXPECT_GT(sum.origin, 0);
+    EXPECT_EQ(statement->text(202), std::to_string(sum.origin));
+    EXPECT_EQ(statement->text(203), std::to_string(march->troops.getSoldierTotal()));
+    EXPECT_EQ(statement->fightResult(), 3) << "the strong march won";
+    EXPECT_EQ(statement->isSiege(), 1);
+
+    // The captives, when the fight took any: the captive screen over it, and back.
+    cocos2d::ui::Button* captives = statement->button(CBattleStatementUI::kCaptivesTag);
+    if (captives->isVisible()) {
+        ASSERT_TRUE(j.press(captives, "statement captives"));
+        CCaptiveHandleUI* screen = CCaptiveHandleUI::getInstance();
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_EQ(screen->fightWork(), march);
+        EXPECT_FALSE(statementShown());
+        ASSERT_TRUE(j.pressPath("CCaptiveHandleUI/2000/1", "captives close"));
+        EXPECT_TRUE(statementShown()) << "closing the captives returns to the statement";
+    } else {
+        EXPECT_TRUE(march->capturedNow.empty());
+    }
+
+    ASSERT_TRUE(j.press(statement->button(CBattleStatementUI::kDetailsTag), "statement details"));
+    CBattleResultDetailUI* details = CBattleResultDetailUI::existing();
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(details->isVisible());
+    EXPECT_EQ(j.topScreenName(), "CBattleResultDetailUI");
+    EXPECT_GE(details->groups().size(), 1u);
+    ASSERT_TRUE(j.pressPath("CBattleResultDetailUI/2000/1", "details close"));
+    EXPECT_FALSE(details->isVisible());
+
+    cocos2d::ui::Button* reward = statement->button(CBattleStatementUI::kRewardTag);
+    if (reward->isVisible()) {
+        ASSERT_TRUE(j.press(reward, "statement reward"));
+        CBattleRewardUI* screen = CBattleRewardUI::existing();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_NE(screen->line().find(" X1"), std::string::npos);
+        ASSERT_TRUE(j.press(screen->okButton(), "reward ok"));
+        EXPECT_FALSE(screen->isVisible());
+    } else {
+        EXPECT_EQ(statement->rewardIndex(), -1);
+    }
+
+    // The won siege: its "Turn back" opens the loot, whose cancel comes back; the sack button opens the sack.
+    ASSERT_TRUE(j.press(statement->button(101), "statement turn back"));
+    CBattleStatementUI_1* second = CBattleStatementUI_1::existing();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_TRUE(second->panel(CBattleStatementUI_1::kLootPanel)->isVisible());
+    EXPECT_EQ(second->conqueredCity(), target);
+    using Panels = CBattleStatementUI_1;
+    ASSERT_TRUE(j.press(second->button(Panels::kLootPanel, Panels::kCancel), "loot cancel"));
+    EXPECT_TRUE(statementShown());
+    ASSERT_TRUE(j.press(statement->button(CBattleStatementUI::kSackTag), "statement sack"));
+    EXPECT_TRUE(second->panel(CBattleStatementUI_1::kSackPanel)->isVisible());
+    const int carried = march->troops.money;
+    const int gain = second->plan().moneyGain;
+    ASSERT_TRUE(j.press(second->button(Panels::kSackPanel, Panels::kConfirm), "sack confirm"));
+    EXPECT_FALSE(statementShown());
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_EQ(march->troops.money, carried + gain) << "the force carries the sack off";
+    j.runUntil([&] { return march->type != 6 || march->state == 3; }, 60.f, 0.1f);
+    j.shot("after the sack");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
