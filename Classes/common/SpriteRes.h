@@ -30,7 +30,7 @@ struct SpriteFrame {
 // give instead of each frame's own rectangle.
 struct CSpriteSequenceRes {
     float width = 0, height = 0, anchorX = 0, anchorY = 0;
-    std::vector<SpriteFrame> frames;
+    std::vector<::SpriteFrame> frames;
     // The texture cache the frames' pictures came from: 0 the battle map's, 1 the big map's, else the city
     // scene's.
     std::int32_t textureSet = 0;
@@ -111,7 +111,7 @@ private:
 
 // The six vertices (two triangles from the top left) of a frame drawn with its foot point at (x, y), depth
 // y / 80: files of version 4 and later place it by its own rectangle, older ones by the sequence's anchor.
-void buildSpriteFrameQuad(const CSpriteRes& res, const CSpriteSequenceRes& sequence, const SpriteFrame& frame, float x,
+void buildSpriteFrameQuad(const CSpriteRes& res, const CSpriteSequenceRes& sequence, const ::SpriteFrame& frame, float x,
                           float y, float alpha, TEffectVertex out[6]);
 
 // The battle's cache (units and effects) and the big map's; each made on first use.

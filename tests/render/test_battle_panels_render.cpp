@@ -30,7 +30,7 @@ using renderharness::pixelAt;
 
 namespace {
 
-const Color4B kGround(70, 110, 60, 255);
+const Color4B kPanelsGround(70, 110, 60, 255);
 const Color4B kSpeech(245, 235, 210, 255);
 
 class PanelsHud : public CBattleAllUiManager {};
@@ -131,7 +131,7 @@ TEST_F(BattlePanelsRender, TheInformationAndTroopPanelsWithTwoBubbles)
     auto* ground = ui::Layout::create();
     ground->setContentSize(Size(renderharness::kWidth, renderharness::kHeight));
     ground->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
-    ground->setBackGroundColor(Color3B(kGround.r, kGround.g, kGround.b));
+    ground->setBackGroundColor(Color3B(kPanelsGround.r, kPanelsGround.g, kPanelsGround.b));
     hud->mapHolder->addChild(ground);
     hud->setVisible(true);
 
@@ -153,7 +153,7 @@ TEST_F(BattlePanelsRender, TheInformationAndTroopPanelsWithTwoBubbles)
     camera = saved;
     // The troop panel sits above the information panel, a third of the way in: not the ground.
     const Color4B troopPanel = pixelAt(image, 120, 20);
-    EXPECT_FALSE(near(troopPanel, kGround, 20)) << "troop panel: " << describe(troopPanel);
+    EXPECT_FALSE(near(troopPanel, kPanelsGround, 20)) << "troop panel: " << describe(troopPanel);
     int speech = 0;
     for (int y = 0; y < renderharness::kHeight; ++y)
         for (int x = 0; x < renderharness::kWidth; ++x)

@@ -20,6 +20,8 @@
 
 #include "2d/CCLabel.h"
 #include "ui/UIButton.h"
+#include "ui/UICheckBox.h"
+#include "ui/UIText.h"
 
 #include <gtest/gtest.h>
 

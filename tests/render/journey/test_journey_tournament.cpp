@@ -12,6 +12,7 @@
 #include "gui/duel/CTournamentUI.h"
 #include "gui/duel/TournamentOffer.h"
 #include "gui/elements/CGameElementList.h"
+#include "gui/elements/CGameListVertical3.h"
 #include "system/SetInfo.h"
 #include "world/CCampManager.h"
 
