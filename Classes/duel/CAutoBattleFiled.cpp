@@ -79,6 +79,18 @@ void CAutoBattleFiled::setUp(CArmyUnit* const (&attackers)[kSlots], CArmyUnit* c
     m_dayFought = false;
 }
 
+void CAutoBattleFiled::setUpUnits(const std::vector<TAutoBattleUnit>& units, int mode, int cityDefence, int fresh)
+{
+    CArmyUnit* sides[2][kSlots] = {};
+    int counts[2] = {0, 0};
+    for (const TAutoBattleUnit& entry : units) {
+        const int side = entry.side == 0 ? 0 : 1;
+        if (entry.unit && counts[side] < kSlots)
+            sides[side][counts[side]++] = entry.unit;
+    }
+    setUp(sides[0], sides[1], mode, cityDefence, fresh);
+}
+
 void CAutoBattleFiled::startNewDay()
 {
     ++m_day;

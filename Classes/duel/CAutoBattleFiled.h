@@ -45,11 +45,14 @@ struct TAutoBattleUnit {
     int side = 0;
     int armyClass = 0;
     int weaponKind = 0;
+    // The side's formation; the sprite type a save kept (-1: taken from the army type).
+    int formation = 0;
+    int spriteType = -1;
 };
 
-// The animated auto-battle field of the player's automatic fights. This is the headless field: it fights a
-// day through the camp AI's fight exchange between the works it was handed and animates nothing; the
-// auto-battle subsystem installs its own factory for the animated one.
+// The auto-battle field of the player's automatic fights, as the fight work drives it. This base fights a day
+// through the camp AI's fight exchange between the works it was handed and animates nothing; start-up
+// installs the animated field (autobattle/CAnimatedAutoBattleFiled.h) in its place.
 class CAutoBattleFiled {
 public:
     static constexpr int kSlots = 6;
@@ -66,6 +69,8 @@ public:
     // fight is fresh (1) or set up again after a load (0).
     virtual void setUp(CArmyUnit* const (&attackers)[kSlots], CArmyUnit* const (&defenders)[kSlots], int mode,
                        int cityDefence, int fresh);
+    // As setUp, with each unit's cell, side, weapon and formation: the units, in order, fill their side's slots.
+    virtual void setUpUnits(const std::vector<TAutoBattleUnit>& units, int mode, int cityDefence, int fresh);
     // Advances the shown day; kDayFinished once the day is fought.
     virtual int animate(float frameSeconds);
     virtual void computeDayWithoutDisplay();
