@@ -29,6 +29,7 @@ from texts_bigmapmenu import add_big_map_menu_texts
 from texts_commands import add_command_texts
 from texts_worldorders import add_world_order_texts
 from texts_fightqueries import add_fight_query_texts
+from texts_autobattle import add_auto_battle_texts
 
 # Text ids the game's code passes to the language manager, with the conversions its callers fill in.
 FIXED = {
@@ -447,6 +448,7 @@ def main_texts(world):
     add_big_map_menu_texts(t)
     add_command_texts(t)
     add_fight_query_texts(t)
+    add_auto_battle_texts(t)
     add_world_order_texts(t)
     for i, text in enumerate(LOADING_TIPS):
         t.add(43000 + i, text)
