@@ -23,12 +23,12 @@ constexpr int kMaxSavedUnits = 2 * (CAutoBattleFiled::kSlots + CAutoBattleFiled:
 
 } // namespace
 
-CAutoBattleCanvas::~CAutoBattleCanvas()
+CAutoBattleWatch::~CAutoBattleWatch()
 {
     unlink();
 }
 
-void CAutoBattleCanvas::linkTo(CAutoBattleFiled* field)
+void CAutoBattleWatch::linkTo(CAutoBattleFiled* field)
 {
     if (m_field) {
         auto& list = m_field->m_canvases;
@@ -41,7 +41,7 @@ void CAutoBattleCanvas::linkTo(CAutoBattleFiled* field)
 
 CAutoBattleFiled::~CAutoBattleFiled()
 {
-    for (CAutoBattleCanvas* canvas : m_canvases)
+    for (CAutoBattleWatch* canvas : m_canvases)
         canvas->m_field = nullptr;
     m_canvases.clear();
     delete m_logDelegate;

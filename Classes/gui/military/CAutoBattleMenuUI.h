@@ -88,7 +88,7 @@ private:
     std::function<void(unsigned)> m_endFight;
     int m_finished = 1;
     std::string m_lastLog;
-    kiwa::mebattle::CAutoBattleCanvas m_canvas;
+    kiwa::mebattle::CAutoBattleWatch m_canvas;
     cocos2d::Node* m_backdrop = nullptr;
     cocos2d::Node* m_panel = nullptr;
     cocos2d::Node* m_info = nullptr;
