@@ -4,6 +4,7 @@
 #include "../../common/CommonTestFiles.h"
 #include "SampleStageFolder.h"
 #include "BorderMarch.h"
+#include "SaveWithoutNpcPlaces.h"
 
 #include "ai/CampFightDay.h"
 #include "autoplay/HeadlessCampaign.h"
@@ -42,21 +43,6 @@ void sendMarch()
     CCity* target = nullptr;
     ASSERT_TRUE(bordermarch::findBorder(home, target));
     ASSERT_NE(bordermarch::sendMarch(home, target, 12000, 30000), nullptr);
-}
-
-// The save without its NPC block and its tail (whose hash covers the block). A stage start scatters the NPCs
-// before the run's seed is set, so within one process their places follow whatever the last campaign drew;
-// the program itself runs one campaign a process.
-std::string withoutNpcPlaces(std::string save)
-{
-    for (const auto& [open, close] :
-         {std::pair<std::string, std::string>{"<npcinfo>", "</npcinfo>"}, {"<tail ", "/>"}}) {
-        const std::size_t from = save.find(open);
-        const std::size_t to = from == std::string::npos ? from : save.find(close, from);
-        if (to != std::string::npos)
-            save.erase(from, to + close.size() - from);
-    }
-    return save;
 }
 
 struct Played {
@@ -109,5 +95,5 @@ TEST(AutoplayFights, TheSameSeedFightsTheSameExchangesAndGivesTheSameSave)
     EXPECT_TRUE(someLoss) << "the exchanges killed or wounded nobody";
     EXPECT_EQ(first.outcomes, second.outcomes);
     ASSERT_FALSE(first.save.empty());
-    EXPECT_TRUE(withoutNpcPlaces(first.save) == withoutNpcPlaces(second.save)) << "the two saves differ";
+    EXPECT_TRUE(saveWithoutNpcPlaces(first.save) == saveWithoutNpcPlaces(second.save)) << "the two saves differ";
 }
