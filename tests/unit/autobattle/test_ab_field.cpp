@@ -675,3 +675,26 @@ TEST_F(AutoBattleField, DeletingTheFieldLeavesItsViewersUnlinked)
         EXPECT_TRUE(!link->list && !link->next && !link->previous);
     a.unlink(); // unlinking an unlinked link does nothing
 }
+
+// A save of the headless field keeps its units in their formation cells: they are set up afresh from them.
+TEST_F(AutoBattleField, AHeadlessFieldsElementIsSetUpAfresh)
+{
+    TABUnitEntry a = entry(0, 0), d = entry(0, 0);
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "<w><autobattlefiled day=\"3\"citydefence=\"-1\">"
+                  "<battleunit id=\"%d\"row=\"1\"col=\"2\"side=\"0\"class=\"0\"weapon=\"0\"/>"
+                  "<battleunit id=\"%d\"row=\"1\"col=\"2\"side=\"1\"class=\"0\"weapon=\"0\"/>"
+                  "</autobattlefiled></w>",
+                  a.unit->getGeneral()->getId(), d.unit->getGeneral()->getId());
+    CXMLDocment doc(text);
+    CAnimatedAutoBattleFiled f;
+    std::vector<TAutoBattleUnit> units;
+    ASSERT_TRUE(f.load(doc.firstElement("w"), units));
+    ASSERT_EQ(units.size(), 2u);
+    units[0].unit = a.unit;
+    units[1].unit = d.unit;
+    f.setUpUnits(units, 1, -1, 0);
+    EXPECT_EQ(cellsOfCamp(f, 0), (std::vector<Cell>{{2, 2}}));
+    EXPECT_EQ(cellsOfCamp(f, 1), (std::vector<Cell>{{6, 2}}));
+}

@@ -4,7 +4,7 @@
 #include "../../common/CommonTestFiles.h"
 #include "SampleStageFolder.h"
 #include "BorderMarch.h"
-#include "SaveWithoutNpcPlaces.h"
+#include "SeededSampleRun.h"
 
 #include "ai/CampFightDay.h"
 #include "autoplay/HeadlessCampaign.h"
@@ -53,30 +53,11 @@ struct Played {
 Played play(const TempFolder& folder, const std::string& name)
 {
     Played run;
-    // Each run starts from the city table just read, as the program does: a stage start keeps what the
-    // garrisons' empty slots hold.
-    if (startupTablesLoaded())
-        loadCityTable();
     RecordedExchanges recorder;
     ICampFightDay* previous = setCampFightDay(&recorder);
-    {
-        autoplay::HeadlessCampaign campaign;
-        autoplay::Options options;
-        options.stageFolder = sampleStageFolder();
-        options.months = kMonths;
-        options.seed = 11;
-        options.seedGiven = true;
-        std::string error;
-        EXPECT_TRUE(campaign.start(options, error)) << error;
-        sendMarch();
-        autoplay::MonthReport report;
-        for (int month = 0; month < kMonths && campaign.runMonth(report); ++month) {
-        }
-        EXPECT_TRUE(campaign.writeSave(folder.path(name), error)) << error;
-    }
+    run.save = runSeededSample(folder, name, kMonths, sendMarch);
     setCampFightDay(previous);
     run.outcomes = std::move(recorder.outcomes);
-    run.save = TempFolder::read(folder.path(name));
     return run;
 }
 

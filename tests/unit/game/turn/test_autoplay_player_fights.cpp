@@ -1,19 +1,14 @@
 // The player's automatic fights in the headless campaign are fought on the auto-battle field that the campaign's
 // start-up installs, round by round without a screen, and a seeded run fights them alike each time: the same
 // rounds and the same save. The player rules one border city himself and sends a march from it at the start.
-#include "../../common/CommonTestFiles.h"
-#include "SampleStageFolder.h"
-#include "SaveWithoutNpcPlaces.h"
+#include "SeededSampleRun.h"
 
 #include "autobattle/CAnimatedAutoBattleFiled.h"
 #include "autobattle/CSprite.h"
 #include "autobattle/CSpriteManager.h"
-#include "autoplay/HeadlessCampaign.h"
 #include "game/CArmyUnit.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
-#include "launch/GameData.h"
-#include "launch/StartupTables.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
@@ -97,30 +92,15 @@ struct PlayedFights {
 PlayedFights playPlayersFights(const TempFolder& folder, const std::string& name)
 {
     PlayedFights run;
-    if (startupTablesLoaded())
-        loadCityTable();
     g_rounds = &run.rounds;
-    {
-        autoplay::HeadlessCampaign campaign;
-        autoplay::Options options;
-        options.stageFolder = sampleStageFolder();
-        options.months = kPlayerFightMonths;
-        options.seed = 11;
-        options.seedGiven = true;
-        std::string error;
-        EXPECT_TRUE(campaign.start(options, error)) << error;
+    run.save = runSeededSample(folder, name, kPlayerFightMonths, [&run] {
         // The start-up's field, watched through a field of the same kind that writes its rounds down.
         run.installed = dynamic_cast<CAnimatedAutoBattleFiled*>(createAutoBattleFiled().get()) != nullptr;
         setAutoBattleFiledFactory([] { return std::make_unique<RecordedField>(); });
         EXPECT_TRUE(sendPlayersMarch()) << "no border city of the player's with an idle officer";
-        autoplay::MonthReport report;
-        for (int month = 0; month < kPlayerFightMonths && campaign.runMonth(report); ++month) {
-        }
-        EXPECT_TRUE(campaign.writeSave(folder.path(name), error)) << error;
-    }
+    });
     installAnimatedAutoBattleFiled();
     g_rounds = nullptr;
-    run.save = TempFolder::read(folder.path(name));
     return run;
 }
 
