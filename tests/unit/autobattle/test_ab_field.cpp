@@ -698,3 +698,41 @@ TEST_F(AutoBattleField, AHeadlessFieldsElementIsSetUpAfresh)
     EXPECT_EQ(cellsOfCamp(f, 0), (std::vector<Cell>{{2, 2}}));
     EXPECT_EQ(cellsOfCamp(f, 1), (std::vector<Cell>{{6, 2}}));
 }
+
+namespace {
+
+struct LogLines {
+    void take(const char* line) { lines.emplace_back(line); }
+    std::vector<std::string> lines;
+};
+
+} // namespace
+
+// The stepped round announces each turn and reports each blow through the delegate; the round resolved at
+// once only reports.
+TEST_F(AutoBattleField, TurnsAreAnnouncedAndBlowsReportedToTheDelegate)
+{
+    for (bool stepped : {true, false}) {
+        SCOPED_TRACE(stepped);
+        seedRandom(6);
+        auto f = field({entry(3, 2, 3000)}, {entry(4, 2, 3000)});
+        LogLines log;
+        f->setLogDelegate(galehold::newDelegate(&log, &LogLines::take));
+        if (stepped)
+            stepRound(*f);
+        else
+            f->Resolve();
+        char attacker[256], defender[256];
+        f->sprites().live()[0]->GetGeneral()->getFullName(attacker, sizeof attacker);
+        f->sprites().live()[1]->GetGeneral()->getFullName(defender, sizeof defender);
+        const auto has = [&](const std::string& text) {
+            return std::any_of(log.lines.begin(), log.lines.end(),
+                               [&](const std::string& l) { return l.find(text) != std::string::npos; });
+        };
+        EXPECT_EQ(has(std::string(attacker) + " acts."), stepped);
+        EXPECT_TRUE(has(std::string(attacker) + " strikes " + defender + ": "));
+        EXPECT_TRUE(has(std::string(defender) + " strikes " + attacker + ": "));
+        for (const std::string& line : log.lines)
+            EXPECT_EQ(line.find("????"), std::string::npos) << line;
+    }
+}
