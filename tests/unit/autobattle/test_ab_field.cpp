@@ -508,9 +508,10 @@ TEST_F(AutoBattleField, MeleeAndShotEffectsTakeTheirFramesFromTheSides)
         EXPECT_EQ(name->skillKind(), f->unitTurn().lastSkill());
         // Six frames at 30 a second, then gone.
         f->effects().Update(5.0f / 30 + 0.001f);
-        if (f->effects().size() >= 2)
-            if (auto* still = dynamic_cast<const CABEffectFrameControl*>(f->effects().at(1)))
-                EXPECT_EQ(still->currentFrame(), c.firstFrame + 5);
+        ASSERT_GE(f->effects().size(), 2u);
+        auto* still = dynamic_cast<const CABEffectFrameControl*>(f->effects().at(1));
+        ASSERT_NE(still, nullptr);
+        EXPECT_EQ(still->currentFrame(), c.firstFrame + 5);
     }
 }
 
