@@ -489,6 +489,8 @@ void CAnimatedAutoBattleFiled::computeDayWithoutDisplay()
     if (m_dayResolved)
         return;
     m_dayResolved = true;
+    // A day the viewer left half shown is fought on at once: the next shown day starts with a fresh round.
+    m_phase = 0;
     Resolve();
 }
 

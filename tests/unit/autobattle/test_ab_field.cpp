@@ -645,6 +645,14 @@ TEST_F(AutoBattleField, TheFightWorkDrivesTheFieldThroughItsCalls)
     EXPECT_LT(afterDay, 3000);
     f->computeDayWithoutDisplay();
     EXPECT_EQ(units[1].unit->soldiers, afterDay) << "one round a fight day";
+    // A day the viewer leaves half shown is fought on at once; the next shown day plays a whole round.
+    f->startNewDay();
+    EXPECT_EQ(f->animate(1.0f / 30), CAutoBattleFiled::kDayRunning);
+    EXPECT_EQ(f->phase(), CAnimatedAutoBattleFiled::kPhaseAttackerUnits);
+    f->computeDayWithoutDisplay();
+    EXPECT_EQ(f->phase(), 0);
+    f->startNewDay();
+    EXPECT_LT(stepRound(*f), 100000);
     // The base's side 0 is the attacker's reinforcement.
     f->addReinforcement({entry(0, 0, 100).unit}, 0);
     EXPECT_EQ(cellsOfCamp(*f, 0).back(), (Cell{0, 0}));
