@@ -8,7 +8,7 @@
 
 namespace {
 
-class BenchUnit : public CMapSprite {
+class BattleMapBenchUnit : public CMapSprite {
 public:
     bool HasBuff(int) const override { return false; }
     bool HasSpecialSkill(int) const override { return false; }
@@ -20,8 +20,8 @@ public:
 // two tiles ahead, so the zone of control takes part.
 struct SampleField {
     std::unique_ptr<CTileManager> grid = std::make_unique<CTileManager>();
-    BenchUnit unit;
-    BenchUnit enemy;
+    BattleMapBenchUnit unit;
+    BattleMapBenchUnit enemy;
     bool loaded = false;
 
     SampleField()
@@ -33,7 +33,7 @@ struct SampleField {
         place(unit, 0, 2, 12);
         place(enemy, 1, 5, 12);
     }
-    void place(BenchUnit& u, int side, int column, int row)
+    void place(BattleMapBenchUnit& u, int side, int column, int row)
     {
         u.m_side = side;
         u.m_column = column;

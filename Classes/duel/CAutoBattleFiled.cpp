@@ -23,12 +23,12 @@ constexpr int kMaxSavedUnits = 2 * (CAutoBattleFiled::kSlots + CAutoBattleFiled:
 
 } // namespace
 
-CAutoBattleCanvas::~CAutoBattleCanvas()
+CAutoBattleWatch::~CAutoBattleWatch()
 {
     unlink();
 }
 
-void CAutoBattleCanvas::linkTo(CAutoBattleFiled* field)
+void CAutoBattleWatch::linkTo(CAutoBattleFiled* field)
 {
     if (m_field) {
         auto& list = m_field->m_canvases;
@@ -41,7 +41,7 @@ void CAutoBattleCanvas::linkTo(CAutoBattleFiled* field)
 
 CAutoBattleFiled::~CAutoBattleFiled()
 {
-    for (CAutoBattleCanvas* canvas : m_canvases)
+    for (CAutoBattleWatch* canvas : m_canvases)
         canvas->m_field = nullptr;
     m_canvases.clear();
     delete m_logDelegate;
@@ -77,6 +77,18 @@ void CAutoBattleFiled::setUp(CArmyUnit* const (&attackers)[kSlots], CArmyUnit* c
         m_day = 0;
     m_shownSeconds = 0;
     m_dayFought = false;
+}
+
+void CAutoBattleFiled::setUpUnits(const std::vector<TAutoBattleUnit>& units, int mode, int cityDefence, int fresh)
+{
+    CArmyUnit* sides[2][kSlots] = {};
+    int counts[2] = {0, 0};
+    for (const TAutoBattleUnit& entry : units) {
+        const int side = entry.side == 0 ? 0 : 1;
+        if (entry.unit && counts[side] < kSlots)
+            sides[side][counts[side]++] = entry.unit;
+    }
+    setUp(sides[0], sides[1], mode, cityDefence, fresh);
 }
 
 void CAutoBattleFiled::startNewDay()

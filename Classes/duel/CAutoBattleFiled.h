@@ -16,14 +16,14 @@ namespace kiwa::mebattle {
 
 class CAutoBattleFiled;
 
-// What draws a field: a canvas is linked to at most one field and stands at the end of that field's list. A
-// field that goes away unlinks its canvases, so a canvas never reaches a field that is gone.
-class CAutoBattleCanvas {
+// A viewer's watch on the field it shows: linked to at most one field, standing at the end of that field's
+// list. A field that goes away unlinks its watches, so a viewer never reaches a field that is gone.
+class CAutoBattleWatch {
 public:
-    CAutoBattleCanvas() = default;
-    CAutoBattleCanvas(const CAutoBattleCanvas&) = delete;
-    CAutoBattleCanvas& operator=(const CAutoBattleCanvas&) = delete;
-    virtual ~CAutoBattleCanvas();
+    CAutoBattleWatch() = default;
+    CAutoBattleWatch(const CAutoBattleWatch&) = delete;
+    CAutoBattleWatch& operator=(const CAutoBattleWatch&) = delete;
+    virtual ~CAutoBattleWatch();
 
     // Unlinks from the field it draws first; null only unlinks.
     void linkTo(CAutoBattleFiled* field);
@@ -45,11 +45,14 @@ struct TAutoBattleUnit {
     int side = 0;
     int armyClass = 0;
     int weaponKind = 0;
+    // The side's formation; the sprite type a save kept (-1: taken from the army type).
+    int formation = 0;
+    int spriteType = -1;
 };
 
-// The animated auto-battle field of the player's automatic fights. This is the headless field: it fights a
-// day through the camp AI's fight exchange between the works it was handed and animates nothing; the
-// auto-battle subsystem installs its own factory for the animated one.
+// The auto-battle field of the player's automatic fights, as the fight work drives it. This base fights a day
+// through the camp AI's fight exchange between the works it was handed and animates nothing; start-up
+// installs the animated field (autobattle/CAnimatedAutoBattleFiled.h) in its place.
 class CAutoBattleFiled {
 public:
     static constexpr int kSlots = 6;
@@ -66,6 +69,8 @@ public:
     // fight is fresh (1) or set up again after a load (0).
     virtual void setUp(CArmyUnit* const (&attackers)[kSlots], CArmyUnit* const (&defenders)[kSlots], int mode,
                        int cityDefence, int fresh);
+    // As setUp, with each unit's cell, side, weapon and formation: the units, in order, fill their side's slots.
+    virtual void setUpUnits(const std::vector<TAutoBattleUnit>& units, int mode, int cityDefence, int fresh);
     // Advances the shown day; kDayFinished once the day is fought.
     virtual int animate(float frameSeconds);
     virtual void computeDayWithoutDisplay();
@@ -85,7 +90,7 @@ public:
     virtual bool load(const CXMLNode& element, std::vector<TAutoBattleUnit>& units);
 
     // The canvases drawing the field, in the order they were linked.
-    const std::vector<CAutoBattleCanvas*>& canvases() const { return m_canvases; }
+    const std::vector<CAutoBattleWatch*>& canvases() const { return m_canvases; }
     // Owned; the old one is deleted. Told every line of the battle's log.
     void setLogDelegate(galehold::IDelegate1<const char*>* delegate);
     bool hasLogDelegate() const { return m_logDelegate != nullptr; }
@@ -96,8 +101,8 @@ public:
     const std::vector<CArmyUnit*>& getSide(int side) const { return m_sides[side == 0 ? 0 : 1]; }
 
 private:
-    friend class CAutoBattleCanvas;
-    std::vector<CAutoBattleCanvas*> m_canvases;
+    friend class CAutoBattleWatch;
+    std::vector<CAutoBattleWatch*> m_canvases;
     galehold::IDelegate1<const char*>* m_logDelegate = nullptr;
     std::vector<CArmyUnit*> m_sides[2];
     std::vector<CWork*> m_works[2];

@@ -152,6 +152,7 @@ void CAutoFightWorkForPlayer::placeSide(CWork* work, int side, int formation, co
         const CArmyType* type = unit.getArmyType();
         entry.armyClass = type ? type->Class : 0;
         entry.weaponKind = unit.weaponType;
+        entry.formation = formation;
         m_units.push_back(entry);
         ++next;
     }
@@ -161,13 +162,8 @@ void CAutoFightWorkForPlayer::setUpField(int fresh)
 {
     if (!m_field)
         m_field = kiwa::mebattle::createAutoBattleFiled();
-    CArmyUnit* sides[2][CAutoBattleFiled::kSlots] = {};
-    int counts[2] = {0, 0};
-    for (const TAutoBattleUnit& entry : m_units)
-        if (entry.unit && counts[entry.side] < CAutoBattleFiled::kSlots)
-            sides[entry.side][counts[entry.side]++] = entry.unit;
     const CCity* city = getBesiegedCity();
-    m_field->setUp(sides[0], sides[1], 1, city ? city->getEffectiveDefence() : -1, fresh);
+    m_field->setUpUnits(m_units, 1, city ? city->getEffectiveDefence() : -1, fresh);
     m_field->linkStatistics(m_statistics.get());
 }
 

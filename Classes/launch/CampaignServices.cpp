@@ -2,6 +2,7 @@
 #include "launch/BattleRoundServices.h"
 
 #include "ai/AiCityActions.h"
+#include "autobattle/CAnimatedAutoBattleFiled.h"
 #include "ai/CampExpedition.h"
 #include "ai/CampMonthDecisions.h"
 #include "battlefield/CBattlefieldFightServices.h"
@@ -121,6 +122,8 @@ void installCampaignServices(CampaignFront front)
     turnservices::setBigMap(&bigMapTurnCalls());
     // A mission's battle from the dispatch screen reads the start-up's set-ups and enters its battle section.
     militaryui::setMissionBattles(&startupMissionBattles());
+    // The player's automatic fights are fought on the auto-battle field.
+    kiwa::mebattle::installAnimatedAutoBattleFiled();
     if (front == CampaignFront::Window) {
         turnservices::setSound(nullptr);
         installCampaignWindowScreens();

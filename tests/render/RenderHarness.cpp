@@ -182,6 +182,20 @@ GameSizedWindow::~GameSizedWindow()
     reopenSharedView();
 }
 
+SizedWindow::SizedWindow(int width, int height)
+{
+    closeSharedView();
+    SpriteFrameCache::getInstance()->removeSpriteFrames();
+    TextureCache::getInstance()->removeAllTextures();
+    openSharedView(width, height);
+}
+
+SizedWindow::~SizedWindow()
+{
+    closeSharedView();
+    reopenSharedView();
+}
+
 void closeSharedView()
 {
     if (!g_view)

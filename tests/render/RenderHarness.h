@@ -54,6 +54,15 @@ public:
     GameSizedWindow& operator=(const GameSizedWindow&) = delete;
 };
 
+// The shared window at another size (design size equal) while it lives; the small size comes back afterwards.
+class SizedWindow {
+public:
+    SizedWindow(int width, int height);
+    ~SizedWindow();
+    SizedWindow(const SizedWindow&) = delete;
+    SizedWindow& operator=(const SizedWindow&) = delete;
+};
+
 // Closes the shared window so that a test can open the game's own (one window holds the GL context at a time),
 // and opens it again afterwards.
 void closeSharedView();

@@ -34,6 +34,7 @@ from texts_politics import add_politics_texts
 from texts_fightqueries import add_fight_query_texts
 from texts_policy import add_policy_texts
 from afterfight import add_after_fight_texts
+from texts_autobattle import add_auto_battle_texts
 
 # Text ids the game's code passes to the language manager, with the conversions its callers fill in.
 FIXED = {
@@ -454,6 +455,7 @@ def main_texts(world):
     add_command_texts(t)
     add_fight_query_texts(t)
     add_after_fight_texts(t)
+    add_auto_battle_texts(t)
     add_world_order_texts(t)
     add_politics_texts(t)
     add_policy_texts(t)

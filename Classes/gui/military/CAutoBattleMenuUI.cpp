@@ -1,5 +1,7 @@
 #include "gui/military/CAutoBattleMenuUI.h"
 
+#include "autobattle/CAutoBattleCanvas.h"
+
 #include "bigmap/CPublicLayer.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
@@ -108,6 +110,13 @@ bool CAutoBattleMenuUI::initScreen()
     for (int tag : {539, 540, 100, 101, 200, 201})
         if (m_info->getChildByTag(tag) == nullptr)
             return false;
+    // The field is drawn downwards from its top-left corner, which stands on the placeholder's.
+    Node* placeholder = m_panel->getChildByTag(300);
+    const Vec2 corner = placeholder->convertToWorldSpace(Vec2(0, placeholder->getContentSize().height));
+    m_fieldCanvas = CAutoBattleCanvas::create(corner);
+    if (!m_fieldCanvas)
+        return false;
+    m_panel->addChild(m_fieldCanvas, placeholder->getLocalZOrder() + 1);
     closeButton->addClickEventListener([this](Ref* sender) { onClose(sender); });
     m_endButton->addClickEventListener([this](Ref* sender) { onEndFight(sender); });
     // Nothing offers the end of a fight from here yet.
@@ -186,6 +195,8 @@ void CAutoBattleMenuUI::unlinkField()
     if (kiwa::mebattle::CAutoBattleFiled* field = m_canvas.linkedField())
         field->setLogDelegate(nullptr);
     m_canvas.unlink();
+    if (m_fieldCanvas)
+        m_fieldCanvas->show(nullptr);
 }
 
 void CAutoBattleMenuUI::show(CWork* attacker, CWork* defender, int, int, int, kiwa::mebattle::CAutoBattleFiled* field,
@@ -204,6 +215,8 @@ void CAutoBattleMenuUI::showFight(CWork* attacker, CWork* defender, int resultMa
     unlinkField();
     if (field) {
         m_canvas.linkTo(field);
+        if (m_fieldCanvas)
+            m_fieldCanvas->show(dynamic_cast<kiwa::mebattle::CAnimatedAutoBattleFiled*>(field));
         field->setLogDelegate(galehold::newDelegate(this, &CAutoBattleMenuUI::onBattleLog));
     }
     const CAutoFightWorkInterface* fight = fightOf();

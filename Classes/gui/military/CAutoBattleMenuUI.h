@@ -12,6 +12,7 @@ class Button;
 class Slider;
 } // namespace cocos2d::ui
 
+class CAutoBattleCanvas;
 class CAutoBattleSelectList;
 class CAutoFightWorkInterface;
 class CCampFlagIcon;
@@ -65,6 +66,8 @@ public:
     CWork* defenderWork() const { return m_defender; }
     const CTroops* attackerTroops() const { return m_attackerTroops; }
     kiwa::mebattle::CAutoBattleFiled* linkedField() const { return m_canvas.linkedField(); }
+    // The canvas that draws the animated field over the placeholder.
+    CAutoBattleCanvas* fieldCanvas() const { return m_fieldCanvas; }
     cocos2d::Node* panel() const { return m_panel; }
     cocos2d::Node* info() const { return m_info; }
     cocos2d::ui::Slider* slider() const { return m_slider; }
@@ -88,7 +91,8 @@ private:
     std::function<void(unsigned)> m_endFight;
     int m_finished = 1;
     std::string m_lastLog;
-    kiwa::mebattle::CAutoBattleCanvas m_canvas;
+    kiwa::mebattle::CAutoBattleWatch m_canvas;
+    CAutoBattleCanvas* m_fieldCanvas = nullptr;
     cocos2d::Node* m_backdrop = nullptr;
     cocos2d::Node* m_panel = nullptr;
     cocos2d::Node* m_info = nullptr;

@@ -15,6 +15,7 @@
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CIllustrationsUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
+#include "gui/duel/CSoloReadyUI.h"
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "launch/CSection.h"
 #include "world/CCamp.h"
@@ -174,6 +175,25 @@ bool endTurnFromTheDesk(Journey& j, const std::string& tag)
     return true;
 }
 
+bool answerDayStop(Journey& j, const std::string& what, int& boxes)
+{
+    const std::string top = j.topScreenName();
+    const std::string step = what + " " + std::to_string(boxes++);
+    if (top == "CCommonTalkUI")
+        return j.press(CCommonTalkUI::getInstance()->backdrop(), step + " talk box");
+    if (top == "CIllustrationsUI")
+        return j.pressPath("CIllustrationsUI/backdrop", step + " page");
+    if (top == "CSoloReadyUI") {
+        // A challenge on the way: random rounds, the fight, and not watched, so it is decided at once.
+        if (!j.pressText("Random", step + " duel random rounds") || !j.pressText("Fight", step + " duel fight"))
+            return false;
+        if (j.topScreenName() == "CQueryMissionUI")
+            return j.press(CQueryMissionUI::getInstance()->button(CQueryMissionUI::kCancelTag), step + " duel unwatched");
+        return true;
+    }
+    return false;
+}
+
 bool endMonthFromTheDesk(Journey& j, const std::string& tag, const std::function<void()>& duringDays)
 {
     CTurnBased* turn = CTurnBased::getInstance();
@@ -185,7 +205,17 @@ bool endMonthFromTheDesk(Journey& j, const std::string& tag, const std::function
         j.shot(tag + " days");
         duringDays();
     }
-    if (!j.runUntil([&] { return turn->getMonthsElapsed() > monthsBefore && onTheDesk(); }, 900.f, 0.25f)) {
+    const auto monthOver = [&] { return turn->getMonthsElapsed() > monthsBefore && onTheDesk(); };
+    const auto stopped = [&] {
+        const std::string top = j.topScreenName();
+        return top == "CCommonTalkUI" || top == "CIllustrationsUI" || top == "CSoloReadyUI";
+    };
+    int boxes = 0;
+    for (int stop = 0; stop < 8 && !monthOver(); ++stop)
+        if (!j.runUntil([&] { return monthOver() || stopped(); }, 900.f, 0.25f) || monthOver() ||
+            !answerDayStop(j, tag + " day stop", boxes))
+            break;
+    if (!monthOver()) {
         ADD_FAILURE() << tag << ": the month did not end; phase " << turn->phase << ", day " << turn->day;
         return false;
     }
@@ -202,12 +232,8 @@ bool runDaysUntil(Journey& j, const std::function<bool()>& done, float limitSeco
         const std::string top = j.topScreenName();
         if (done())
             return true;
-        if (top == "CCommonTalkUI") {
-            j.press(CCommonTalkUI::getInstance()->backdrop(), what + " talk box " + std::to_string(boxes++));
-            continue;
-        }
-        if (top == "CIllustrationsUI") {
-            j.pressPath("CIllustrationsUI/backdrop", what + " page " + std::to_string(boxes++));
+        if (top == "CCommonTalkUI" || top == "CIllustrationsUI" || top == "CSoloReadyUI") {
+            answerDayStop(j, what, boxes);
             continue;
         }
         if (step && step(boxes))

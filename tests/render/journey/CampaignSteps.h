@@ -18,6 +18,10 @@ namespace journey {
 
 class Journey;
 
+// What may stop the days until the player answers it: a talk box or a picture page is clicked on; a duel's
+// preparation screen gets random rounds and is fought without being watched. False when nothing of it was on top.
+bool answerDayStop(Journey& j, const std::string& what, int& boxes);
+
 // The title menu's "New game", the stage list's sample stage and the opening's skip, until the player's
 // turn starts on the desk. `tag` names the steps' screenshots.
 bool startSampleCampaign(Journey& j, const std::string& tag);

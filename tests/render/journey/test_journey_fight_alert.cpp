@@ -18,6 +18,8 @@
 #include "general/CTroops.h"
 #include "game/CAutoBattleUI.h"
 #include "gui/military/CAutoBattleMenuUI.h"
+#include "autobattle/CAutoBattleCanvas.h"
+#include "autobattle/CSpriteManager.h"
 #include "gui/military/CTroopsDetailinfoUI.h"
 #include "gui/battle/CFightAlertNotifyUI.h"
 #include "gui/battle/CFormationUI.h"
@@ -194,6 +196,10 @@ TEST(Journey, ASiegeOfTheCapitalAsksThePlayerAndHisFormationAnswersTheBattle)
     // click on the fight's versus panel on the big map.
     ASSERT_TRUE(journey::runDaysUntil(j, [] { return viewerShown(); }, 120.f, "viewer"));
     CAutoBattleMenuUI* viewer = CAutoBattleMenuUI::existing();
+    // The fight's own field stands drawn over the viewer's placeholder.
+    ASSERT_NE(viewer->fieldCanvas(), nullptr);
+    ASSERT_NE(viewer->fieldCanvas()->field(), nullptr) << "the viewer shows no field";
+    EXPECT_FALSE(viewer->fieldCanvas()->field()->sprites().live().empty());
     j.shot("viewer");
     ASSERT_TRUE(j.press(viewer->panel()->getChildByTag(2), "viewer close"));
     EXPECT_FALSE(viewerShown());

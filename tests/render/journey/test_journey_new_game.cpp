@@ -89,12 +89,15 @@ TEST(Journey, NewGameOnTheSampleStageThenThreeMonthsEndedFromTheDesk)
         // The month's days may stop on a talk box (a challenge, a plea): the player reads it and clicks on.
         const auto monthOver = [&] { return turn->getMonthsElapsed() > monthsBefore && turn->phase == 1; };
         bool monthEnded = false;
+        const auto stopped = [&] {
+            const std::string top = j.topScreenName();
+            return top == "CCommonTalkUI" || top == "CIllustrationsUI" || top == "CSoloReadyUI";
+        };
+        int boxes = 0;
         for (int talk = 0; talk < 8 && !monthEnded; ++talk) {
-            monthEnded =
-                j.runUntil([&] { return monthOver() || j.topScreenName() == "CCommonTalkUI"; }, 900.f, 0.25f) &&
-                monthOver();
-            if (!monthEnded && j.topScreenName() == "CCommonTalkUI")
-                j.press(CCommonTalkUI::getInstance()->backdrop(), "month " + n + " talk " + std::to_string(talk));
+            monthEnded = j.runUntil([&] { return monthOver() || stopped(); }, 900.f, 0.25f) && monthOver();
+            if (!monthEnded)
+                journey::answerDayStop(j, "month " + n + " stop", boxes);
         }
         if (!monthEnded)
             j.shot("month " + n + " stalled");

@@ -125,10 +125,11 @@ TEST(Journey, AnAttackFromTheTroopDispatchMarchesOnTheBigMapAndEndsWithItsReport
     // The fight ends on the battle statement: its first command (garrison a taken city, or turn back) answers.
     bool over = false;
     bool answered = false;
-    for (int statements = 0; statements < 3 && !over; ++statements) {
+    for (int statements = 0; statements < 6 && !over; ++statements) {
         over = j.runUntil(
         [&] {
-            if (work->type != kMarchWork || statementShown())
+            if (work->type != kMarchWork || statementShown() || j.topScreenName() == "CSoloReadyUI" ||
+                j.topScreenName() == "CCommonTalkUI")
                 return true;
             const std::pair<int, int> day{turn->month, turn->day};
             if (turn->phase != 3 || day.second == lastDay || work->state == 0)
@@ -151,6 +152,11 @@ TEST(Journey, AnAttackFromTheTroopDispatchMarchesOnTheBigMapAndEndsWithItsReport
             return false;
         },
         2400.f, 0.1f);
+        int stops = 0;
+        if (!statementShown() && work->type == kMarchWork && journey::answerDayStop(j, "march stop", stops)) {
+            over = false;
+            continue;
+        }
         if (!statementShown())
             break;
         over = false;

@@ -5,6 +5,7 @@
 #include "game/CWork.h"
 #include "general/CGeneral.h"
 #include "game/CAutoBattleUI.h"
+#include "duel/CAutoBattleFiled.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 #include "world/GameSettings.h"
@@ -22,6 +23,8 @@ protected:
         CCampManager::getInstance()->setSetting(kAiDefenceIntensity, 2);
         CBattleFieldInfoManager::destroyInstance();
         CAutoBattleUI::setWatchedFightId(-1);
+        // The fights start on the headless field, whatever an earlier campaign's start-up installed.
+        kiwa::mebattle::setAutoBattleFiledFactory({});
     }
     void TearDown() override
     {

@@ -56,8 +56,9 @@ TEST_F(AlienateWork, WalksOutAtMostTwoRoutePointsADayWaitsThreeOrFourDaysAndCome
             break;
         }
         ASSERT_NE(path, nullptr) << day;
-        if (day > 1)
+        if (day > 1) {
             EXPECT_LE(before - path->size(), 2u) << "day " << day;
+        }
         before = path->size();
     }
     ASSERT_GT(arrival, 0);

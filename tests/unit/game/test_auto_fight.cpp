@@ -9,6 +9,10 @@
 #include "game/CAutoFightWorkForAI.h"
 #include "game/CAutoFightWorkForPlayer.h"
 #include "game/CCombatStatistics.h"
+#include "autobattle/CAnimatedAutoBattleFiled.h"
+#include "autobattle/CSpriteManager.h"
+#include "world/CCampManager.h"
+#include "world/GameSettings.h"
 #include "world/CCamp.h"
 
 #include <set>
@@ -559,6 +563,55 @@ TEST_F(AutoFightSave, ThePlayersFightSavesItsFieldAndLinksItsUnitsAgain)
         end.push_back(loaded.getFightResult());
     }
     EXPECT_EQ(ends[0], ends[1]);
+}
+
+
+// With the start-up's field installed the player's fight stands on the grid, fights a round a day there and
+// is written and read back as that field's element.
+TEST_F(AutoFightSave, ThePlayersFightOnTheAnimatedFieldSavesItsSpritesAndPlaysOnAlike)
+{
+    CCampManager::getInstance()->setSetting(kAiFightIntensity, 2);
+    CCampManager::getInstance()->setSetting(kAiDefenceIntensity, 2);
+    kiwa::mebattle::installAnimatedAutoBattleFiled();
+    // The save knows a unit by its general: the second unit gets one of its own.
+    attacker->troops.units[1].general = general(950);
+    seedRandom(3);
+    CAutoFightWorkForPlayer fight;
+    fight.init(attacker, defender, 0);
+    auto* field = dynamic_cast<kiwa::mebattle::CAnimatedAutoBattleFiled*>(fight.getField());
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->sprites().live().size(), 3u);
+    fight.start();
+    for (int day = 0; day < 3; ++day)
+        ASSERT_TRUE(fightOneDay(fight));
+    EXPECT_LT(soldiersOf(defender)[0], 6000) << "the rounds were fought on the field";
+    const std::string text = saved(fight);
+    EXPECT_NE(text.find("<autobattlefield>"), std::string::npos) << text;
+    EXPECT_NE(text.find("<sprite id=\""), std::string::npos) << text;
+    attackerAtSave = attacker->troops;
+    defenderAtSave = defender->troops;
+    helperAtSave = helper->troops;
+
+    Outcome ends[2];
+    for (Outcome& end : ends) {
+        restoreForces();
+        seedRandom(8);
+        CXMLDocment doc(text.c_str());
+        CAutoFightWorkForPlayer loaded;
+        ASSERT_TRUE(loaded.load(doc.firstElement(CAutoFightWorkForPlayer::kElementName)));
+        loaded.restoreAfterLoad();
+        auto* again = dynamic_cast<kiwa::mebattle::CAnimatedAutoBattleFiled*>(loaded.getField());
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->sprites().live().size(), field->sprites().live().size());
+        EXPECT_EQ(saved(loaded), text);
+        end = playOut(loaded);
+    }
+    EXPECT_EQ(ends[0].attacker, ends[1].attacker);
+    EXPECT_EQ(ends[0].defender, ends[1].defender);
+    EXPECT_EQ(ends[0].result, ends[1].result);
+    EXPECT_NE(ends[0].result, 0);
+    fight.abort();
+    kiwa::mebattle::setAutoBattleFiledFactory({});
 }
 
 } // namespace

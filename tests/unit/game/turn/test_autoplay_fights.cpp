@@ -4,6 +4,7 @@
 #include "../../common/CommonTestFiles.h"
 #include "SampleStageFolder.h"
 #include "BorderMarch.h"
+#include "SeededSampleRun.h"
 
 #include "ai/CampFightDay.h"
 #include "autoplay/HeadlessCampaign.h"
@@ -44,21 +45,6 @@ void sendMarch()
     ASSERT_NE(bordermarch::sendMarch(home, target, 12000, 30000), nullptr);
 }
 
-// The save without its NPC block and its tail (whose hash covers the block). A stage start scatters the NPCs
-// before the run's seed is set, so within one process their places follow whatever the last campaign drew;
-// the program itself runs one campaign a process.
-std::string withoutNpcPlaces(std::string save)
-{
-    for (const auto& [open, close] :
-         {std::pair<std::string, std::string>{"<npcinfo>", "</npcinfo>"}, {"<tail ", "/>"}}) {
-        const std::size_t from = save.find(open);
-        const std::size_t to = from == std::string::npos ? from : save.find(close, from);
-        if (to != std::string::npos)
-            save.erase(from, to + close.size() - from);
-    }
-    return save;
-}
-
 struct Played {
     std::vector<std::vector<int>> outcomes;
     std::string save;
@@ -67,30 +53,11 @@ struct Played {
 Played play(const TempFolder& folder, const std::string& name)
 {
     Played run;
-    // Each run starts from the city table just read, as the program does: a stage start keeps what the
-    // garrisons' empty slots hold.
-    if (startupTablesLoaded())
-        loadCityTable();
     RecordedExchanges recorder;
     ICampFightDay* previous = setCampFightDay(&recorder);
-    {
-        autoplay::HeadlessCampaign campaign;
-        autoplay::Options options;
-        options.stageFolder = sampleStageFolder();
-        options.months = kMonths;
-        options.seed = 11;
-        options.seedGiven = true;
-        std::string error;
-        EXPECT_TRUE(campaign.start(options, error)) << error;
-        sendMarch();
-        autoplay::MonthReport report;
-        for (int month = 0; month < kMonths && campaign.runMonth(report); ++month) {
-        }
-        EXPECT_TRUE(campaign.writeSave(folder.path(name), error)) << error;
-    }
+    run.save = runSeededSample(folder, name, kMonths, sendMarch);
     setCampFightDay(previous);
     run.outcomes = std::move(recorder.outcomes);
-    run.save = TempFolder::read(folder.path(name));
     return run;
 }
 
@@ -109,5 +76,5 @@ TEST(AutoplayFights, TheSameSeedFightsTheSameExchangesAndGivesTheSameSave)
     EXPECT_TRUE(someLoss) << "the exchanges killed or wounded nobody";
     EXPECT_EQ(first.outcomes, second.outcomes);
     ASSERT_FALSE(first.save.empty());
-    EXPECT_TRUE(withoutNpcPlaces(first.save) == withoutNpcPlaces(second.save)) << "the two saves differ";
+    EXPECT_TRUE(saveWithoutNpcPlaces(first.save) == saveWithoutNpcPlaces(second.save)) << "the two saves differ";
 }

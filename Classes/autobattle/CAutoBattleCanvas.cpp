@@ -1,0 +1,131 @@
+#include "autobattle/CAutoBattleCanvas.h"
+
+#include "gui/framework/WindowFit.h"
+#include "render/CEffectMaterial.h"
+#include "render/CEffectShader.h"
+#include "render/CSpecialEffectManager.h"
+
+#include "base/CCDirector.h"
+#include "renderer/CCGLBackend.h"
+#include "renderer/CCRenderer.h"
+#include "renderer/ccGLStateCache.h"
+
+#include <epoxy/gl.h>
+
+using namespace cocos2d;
+using kiwa::mebattle::CAnimatedAutoBattleFiled;
+
+namespace {
+
+// The uniforms of the normal effect shader, by its table index.
+constexpr int kTransformUniform = 0;
+constexpr int kGrayUniform = 2;
+constexpr int kColourUniform = 3;
+constexpr int kSubSizeUniform = 4;
+constexpr int kSubOffsetUniform = 5;
+
+} // namespace
+
+CAutoBattleCanvas::CAutoBattleCanvas(const Vec2& position)
+    : m_originX(position.x), m_originY(Director::getInstance()->getWinSize().height - position.y)
+{
+}
+
+CAutoBattleCanvas::~CAutoBattleCanvas()
+{
+    m_link.unlink();
+    if (m_material)
+        CSpecialEffectManager::getInstance()->releaseMaterial(m_material);
+}
+
+CAutoBattleCanvas* CAutoBattleCanvas::create(const Vec2& position)
+{
+    auto* canvas = new CAutoBattleCanvas(position);
+    if (!canvas->init()) {
+        delete canvas;
+        return nullptr;
+    }
+    canvas->autorelease();
+    return canvas;
+}
+
+bool CAutoBattleCanvas::init()
+{
+    if (!ui::Widget::init())
+        return false;
+    setAnchorPoint(Vec2::ZERO);
+    setPosition(Vec2::ZERO);
+    if (!m_material)
+        m_material = CSpecialEffectManager::getInstance()->acquireMaterial(0);
+    return true;
+}
+
+void CAutoBattleCanvas::onExit()
+{
+    ui::Widget::onExit();
+}
+
+void CAutoBattleCanvas::show(CAnimatedAutoBattleFiled* field)
+{
+    m_link.unlink();
+    if (field)
+        m_link.linkInto(&field->viewers());
+}
+
+CAnimatedAutoBattleFiled* CAutoBattleCanvas::field() const
+{
+    return m_link.list ? m_link.list->owner : nullptr;
+}
+
+void CAutoBattleCanvas::draw(Renderer* renderer, const Mat4& transform, uint32_t flags)
+{
+    m_command.init(_globalZOrder, transform, flags);
+    m_command.func = [this, transform, flags] { onDraw(transform, flags); };
+    renderer->addCommand(&m_command);
+}
+
+Mat4 CAutoBattleCanvas::fieldTransform(float w, float h, float originX, float originY, float s)
+{
+    Mat4 toClip, origin, scale;
+    Mat4::createOrthographicOffCenter(0, w, h, 0, -1, 1, &toClip);
+    Mat4::createTranslation(originX, originY, 0, &origin);
+    Mat4::createScale(s, s, s, &scale);
+    return toClip * origin * scale;
+}
+
+float CAutoBattleCanvas::fieldScale()
+{
+    float fit = 1, cover = 1;
+    getWindowScales(fit, cover);
+    return fit;
+}
+
+void CAutoBattleCanvas::onDraw(const Mat4&, uint32_t)
+{
+    CAnimatedAutoBattleFiled* shown = field();
+    if (!shown || !m_material)
+        return;
+    const Size size = Director::getInstance()->getWinSize();
+    const Mat4 m = fieldTransform(size.width, size.height, m_originX, m_originY, fieldScale());
+    m_material->apply(m);
+    // The field draws without depth and with alpha blending; what the renderer's cache believes is given back
+    // afterwards, so the draws after this command find the state they expect.
+    const bool gl = isOpenGLBackend();
+    const GLboolean depth = gl ? glIsEnabled(GL_DEPTH_TEST) : GL_FALSE;
+    if (gl)
+        glDisable(GL_DEPTH_TEST);
+    GL::blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (CEffectShader* shader = m_material->shader()) {
+        shader->setUniformMat4(kTransformUniform, m);
+        shader->setUniformFloat(kGrayUniform, 0);
+        shader->setUniformVec4(kColourUniform, 1, 1, 1, 1);
+        shader->setUniformVec2(kSubSizeUniform, 1, 1);
+        shader->setUniformVec2(kSubOffsetUniform, 0, 0);
+    }
+    shown->Draw(m_material);
+    if (gl) {
+        if (depth)
+            glEnable(GL_DEPTH_TEST);
+        GL::blendResetToCache();
+    }
+}
