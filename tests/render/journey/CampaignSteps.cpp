@@ -16,6 +16,8 @@
 #include "gui/dialogs/CIllustrationsUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/duel/CSoloReadyUI.h"
+#include "gui/pages/TabFrameMenus.h"
+#include "gui/state/CPolicyUI.h"
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "launch/CSection.h"
 #include "world/CCamp.h"
@@ -183,6 +185,9 @@ bool answerDayStop(Journey& j, const std::string& what, int& boxes)
         return j.press(CCommonTalkUI::getInstance()->backdrop(), step + " talk box");
     if (top == "CIllustrationsUI")
         return j.pressPath("CIllustrationsUI/backdrop", step + " page");
+    if (const CPolicyUI* policy = CPolicyUI::existingInstance(); policy && policy->isVisible() && getFrameButton(0))
+        // A march that garrisons a city waits on the city's policy page: kept as it is.
+        return j.press(getFrameButton(0), step + " garrisoned city's policy OK");
     if (top == "CSoloReadyUI") {
         // A challenge on the way: random rounds, the fight, and not watched, so it is decided at once.
         if (!j.pressText("Random", step + " duel random rounds") || !j.pressText("Fight", step + " duel fight"))

@@ -3,6 +3,7 @@
 // on every day of its way; it arrives, the fight is settled, its statement's first command answers, and either
 // the city is taken or the force comes home with its report.
 #include "CampaignSteps.h"
+#include "gui/state/CPolicyUI.h"
 #include "JourneyHarness.h"
 
 #include "bigmap/CBattleWorkGeneralDrawer.h"
@@ -128,8 +129,9 @@ TEST(Journey, AnAttackFromTheTroopDispatchMarchesOnTheBigMapAndEndsWithItsReport
     for (int statements = 0; statements < 6 && !over; ++statements) {
         over = j.runUntil(
         [&] {
+            const CPolicyUI* policy = CPolicyUI::existingInstance();
             if (work->type != kMarchWork || statementShown() || j.topScreenName() == "CSoloReadyUI" ||
-                j.topScreenName() == "CCommonTalkUI")
+                j.topScreenName() == "CCommonTalkUI" || (policy && policy->isVisible()))
                 return true;
             const std::pair<int, int> day{turn->month, turn->day};
             if (turn->phase != 3 || day.second == lastDay || work->state == 0)

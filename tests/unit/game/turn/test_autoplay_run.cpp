@@ -156,12 +156,12 @@ int mostCaptivesInACity(const std::string& save)
 TEST(AutoplayRun, ASaveRestoresToThePointItWasTaken)
 {
     TempFolder folder("autoplay-restore");
-    const std::string saved = folder.path("360.xml"), again = folder.path("again.xml");
-    const std::string straight = folder.path("370.xml"), resumed = folder.path("resumed.xml");
-    // Seed 16 keeps the player's camp in play past the 370th month (with several seeds its ruler dies without
-    // an heir before), and at the 360th a city holds two captives.
+    const std::string saved = folder.path("300.xml"), again = folder.path("again.xml");
+    const std::string straight = folder.path("310.xml"), resumed = folder.path("resumed.xml");
+    // Seed 16 keeps the player's camp in play past the 310th month (with several seeds its ruler dies without
+    // an heir before), and at the 300th a city holds four captives.
     const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --seed 16 --months ";
-    ASSERT_EQ(run(stage + "360 --out " + quoted(saved)).status, 0);
+    ASSERT_EQ(run(stage + "300 --out " + quoted(saved)).status, 0);
     ASSERT_EQ(run("--save " + quoted(saved) + " --months 0 --out " + quoted(again)).status, 0);
     const std::string text = TempFolder::read(saved);
     EXPECT_EQ(TempFolder::read(again), text);
@@ -172,19 +172,19 @@ TEST(AutoplayRun, ASaveRestoresToThePointItWasTaken)
     // list as the game kept it.
     EXPECT_GE(mostCaptivesInACity(text), 2);
 
-    ASSERT_EQ(run(stage + "370 --out " + quoted(straight)).status, 0);
+    ASSERT_EQ(run(stage + "310 --out " + quoted(straight)).status, 0);
     const RunResult more = run("--save " + quoted(saved) + " --months 10 --out " + quoted(resumed));
     ASSERT_EQ(more.status, 0) << more.output;
-    EXPECT_EQ(more.output.substr(0, 7), "220-01 ") << "the first month played is the one after the save's";
+    EXPECT_EQ(more.output.substr(0, 7), "215-01 ") << "the first month played is the one after the save's";
     EXPECT_EQ(TempFolder::read(resumed), TempFolder::read(straight));
 }
 
-// The sample world with seed 3 loses the player's camp before its 600th month: the save at the end is refused
+// The sample world with seed 5 loses the player's camp before its 600th month: the save at the end is refused
 // with a message that says the game is over.
 TEST(AutoplayRun, TheSaveOfAFinishedGameSaysTheGameIsOver)
 {
     TempFolder folder("autoplay-over");
-    const RunResult r = run("--stage " + quoted(sampleStageFolder()) + " --seed 3 --months 600 --out " +
+    const RunResult r = run("--stage " + quoted(sampleStageFolder()) + " --seed 5 --months 600 --out " +
                             quoted(folder.path("over.xml")));
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE(r.output.find("the game is over: the player's camp has left play"), std::string::npos) << r.output;
