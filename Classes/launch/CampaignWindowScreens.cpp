@@ -45,6 +45,7 @@
 #include "gui/buildings/CBuildingScenes.h"
 #include "gui/military/CConscriptionUI.h"
 #include "gui/military/CTrainUI.h"
+#include "gui/buildings/CTechnologyUI.h"
 #include "gui/military/CTransportUI.h"
 #include "gui/officers/CRemoveTaskUI.h"
 #include "gui/military/CAutoBattleMenuUI.h"
@@ -456,12 +457,14 @@ void installCampaignWindowScreens()
     CResignUI::registerPage();
     CResistanceUnionUI::registerPage();
     CRumourUI::registerPage();
+    CTechnologyUI::registerPage();
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CTechnologyUI::unregisterPage();
     CRumourUI::unregisterPage();
     CResistanceUnionUI::unregisterPage();
     CResignUI::unregisterPage();

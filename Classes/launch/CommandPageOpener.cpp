@@ -14,6 +14,7 @@
 #include "gui/diplomacy/CDiplomacyUI.h"
 #include "gui/diplomacy/CAlienateUI.h"
 #include "gui/diplomacy/CRumourUI.h"
+#include "gui/buildings/CTechnologyUI.h"
 #include "gui/state/CIntelligenceUI.h"
 #include "gui/state/CMoveCapitalUI.h"
 #include "world/PlayerCapital.h"
@@ -214,6 +215,16 @@ bool showMoveCapital(const pages::PageCall& call)
     return true;
 }
 
+// The desk's research command and reminder: the page alone in the single-page frame, for the capital.
+bool showTechnology(const pages::PageCall&)
+{
+    CCity* capital = playerCapital();
+    if (capital == nullptr || CTechnologyUI::getInstance() == nullptr)
+        return false;
+    openMapFrameMenu(CTechnologyUI::kMenuRow, capital, 0);
+    return true;
+}
+
 // The pages that open for real; the one table both opening and the question of what opens read.
 struct OpenedPage {
     const char* page;
@@ -234,7 +245,8 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CAlienateUI::open", &showAlienate},
                                        {"CRumourUI::open", &showRumour},
                                        {"CIntelligenceUI::open", &showIntelligence},
-                                       {"CMoveCapitalUI::open", &showMoveCapital}};
+                                       {"CMoveCapitalUI::open", &showMoveCapital},
+                                       {"CTechnologyUI::open", &showTechnology}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:
