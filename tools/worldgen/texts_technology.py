@@ -4,7 +4,7 @@ effect line."""
 
 TECHNOLOGY = {
     2317: "%s: %d",
-    71104: " months",
+    71104: " month(s)",
     71241: "Researched",
     71242: "Not researched",
     71243: "Under research",

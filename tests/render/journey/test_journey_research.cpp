@@ -1,0 +1,104 @@
+// The technology page as a player reaches it: the events panel's research item opens it alone for the capital;
+// a technology's button, the leader's head and the pick table choose the team, and the frame's confirm starts
+// the research, which the page then shows as running.
+#include "CampaignSteps.h"
+#include "JourneyHarness.h"
+
+#include "city/CMainUI.h"
+#include "game/CWork.h"
+#include "game/DiplomacyChances.h"
+#include "general/CGeneral.h"
+#include "gui/buildings/CTechnologyUI.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/elements/CGameListVertical3.h"
+#include "gui/pages/TabFrameMenus.h"
+#include "launch/CommandPageOpener.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+
+#include "ui/UIButton.h"
+#include "ui/UICheckBox.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using journey::backToTheDesk;
+using journey::clickThroughIllustration;
+using journey::fullNameOf;
+
+CCity* capitalOfPlayer()
+{
+    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    return camp ? camp->getCapital() : nullptr;
+}
+
+} // namespace
+
+TEST(Journey, TheEventsPanelsResearchItemStartsAResearchInTheCapital)
+{
+    journey::Journey j("research_item");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCity* capital = capitalOfPlayer();
+    ASSERT_NE(capital, nullptr);
+    // A treasury a few years of taxes would give, so that money does not decide the journey.
+    capital->setMoney(50000);
+
+    ASSERT_TRUE(j.pressText("Events", "events button"));
+    ASSERT_TRUE(j.pressPath("qingbao_ui2/technology", "research item"));
+    CTechnologyUI* page = CTechnologyUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(page->selectedClass(), 0);
+    EXPECT_FALSE(page->researchRunning());
+    j.shot("technology page");
+
+    // The first technology of the first hall the camp can research now.
+    int chosen = 0;
+    for (int id = 1; id <= 81 && chosen == 0; id += 4)
+        if (!page->researched(id) && page->prerequisitesMet(id))
+            chosen = id;
+    ASSERT_NE(chosen, 0) << "nothing to research in the first hall";
+    ASSERT_TRUE(j.press(page->techButton(chosen), "technology " + std::to_string(chosen)));
+    EXPECT_EQ(page->selectedTech(), chosen);
+    ASSERT_TRUE(j.press(page->head(0), "leader head"));
+    CGameElementList* table = CGameElementList::getMain();
+    ASSERT_TRUE(table && table->isOpen()) << "the head opened no pick table; top " << j.topScreenName();
+    ASSERT_GE(table->getInnerList()->getItemCount(), 2) << "the capital has no two officers able to research";
+    auto* first = static_cast<CGeneral*>(table->getInnerList()->getItem(0));
+    auto* second = static_cast<CGeneral*>(table->getInnerList()->getItem(1));
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(first), table), "leader " + fullNameOf(first)));
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(second), table), "assistant " + fullNameOf(second)));
+    ASSERT_TRUE(j.press(table->getConfirmButton(), "pick table OK"));
+    EXPECT_EQ(page->leader(), first);
+    EXPECT_EQ(page->assistant(), second);
+    const int price = researchCost(first, second, chosen);
+    EXPECT_EQ(page->costWords(), "-" + std::to_string(price) + "/" + std::to_string(capital->getEffectiveMoney()));
+    j.shot("team chosen");
+
+    const int money = capital->getMoney();
+    ASSERT_TRUE(j.press(getFrameButton(0), "research OK"));
+    clickThroughIllustration(j);
+    j.settle();
+    EXPECT_EQ(first->getWork()->type, 9);
+    EXPECT_EQ(second->getWork()->type, 23);
+    EXPECT_EQ(capital->getMoney(), money - price);
+    EXPECT_TRUE(page->researchRunning());
+    j.shot("research running");
+    backToTheDesk(j, "close the technology page");
+    EXPECT_EQ(j.topScreenName(), "CMainUI");
+
+    // The desk's research command and its reminder button ask the game's opener, which opens the same page.
+    EXPECT_TRUE(gamePageOpenerHandles("CTechnologyUI::open"));
+    CMainUI::runCommand(2);
+    j.settle();
+    EXPECT_TRUE(page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(page->selectedTech(), 0);
+    EXPECT_EQ(page->selectedClass(), 0) << "the running research's hall";
+    j.shot("research command");
+    backToTheDesk(j, "close the technology page again");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
