@@ -45,6 +45,7 @@
 #include "gui/buildings/CBuildingScenes.h"
 #include "gui/military/CConscriptionUI.h"
 #include "gui/military/CTrainUI.h"
+#include "gui/buildings/CSearchUI.h"
 #include "gui/buildings/CTechnologyUI.h"
 #include "gui/military/CTransportUI.h"
 #include "gui/officers/CRemoveTaskUI.h"
@@ -458,12 +459,14 @@ void installCampaignWindowScreens()
     CResistanceUnionUI::registerPage();
     CRumourUI::registerPage();
     CTechnologyUI::registerPage();
+    CSearchUI::registerPage();
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CSearchUI::unregisterPage();
     CTechnologyUI::unregisterPage();
     CRumourUI::unregisterPage();
     CResistanceUnionUI::unregisterPage();

@@ -14,6 +14,7 @@
 #include "gui/diplomacy/CDiplomacyUI.h"
 #include "gui/diplomacy/CAlienateUI.h"
 #include "gui/diplomacy/CRumourUI.h"
+#include "gui/buildings/CSearchUI.h"
 #include "gui/buildings/CTechnologyUI.h"
 #include "gui/state/CIntelligenceUI.h"
 #include "gui/state/CMoveCapitalUI.h"
@@ -225,6 +226,16 @@ bool showTechnology(const pages::PageCall&)
     return true;
 }
 
+// The desk's search command and reminder: the page alone in the single-page frame, for the capital.
+bool showSearch(const pages::PageCall&)
+{
+    CCity* capital = playerCapital();
+    if (capital == nullptr || CSearchUI::getInstance() == nullptr)
+        return false;
+    openMapFrameMenu(CSearchUI::kMenuRow, capital, 0);
+    return true;
+}
+
 // The pages that open for real; the one table both opening and the question of what opens read.
 struct OpenedPage {
     const char* page;
@@ -246,7 +257,8 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CRumourUI::open", &showRumour},
                                        {"CIntelligenceUI::open", &showIntelligence},
                                        {"CMoveCapitalUI::open", &showMoveCapital},
-                                       {"CTechnologyUI::open", &showTechnology}};
+                                       {"CTechnologyUI::open", &showTechnology},
+                                       {"CSearchUI::open", &showSearch}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:

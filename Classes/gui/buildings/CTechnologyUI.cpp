@@ -50,10 +50,10 @@ constexpr int kResearchWork = 9;
 
 // Button children.
 constexpr int kResearchedMark = 0;
-constexpr int kMonthsText = 1;
+constexpr int kMonthsLabel = 1;
 constexpr int kIconImage = 2;
 constexpr int kLockMark = 3;
-constexpr int kLabelText = 4;
+constexpr int kLabelNode = 4;
 
 // Detail panel children.
 constexpr int kDetailName = 0;
@@ -235,9 +235,9 @@ bool CTechnologyUI::buildPage()
         for (ui::CheckBox* button : panelButtons(m_panels[static_cast<std::size_t>(c)])) {
             const int tag = button->getTag();
             button->addEventListener([this, tag](Ref*, ui::CheckBox::EventType) { onTechButton(tag); });
-            if (Node* label = button->getChildByTag(kLabelText))
+            if (Node* label = button->getChildByTag(kLabelNode))
                 label->setVisible(false);
-            if (Node* months = button->getChildByTag(kMonthsText)) {
+            if (Node* months = button->getChildByTag(kMonthsLabel)) {
                 months->setLocalZOrder(8);
                 applyTextStyle(months, 6);
             }
@@ -305,11 +305,11 @@ void CTechnologyUI::refreshClassPanel(int techClass)
             continue;
         if (Node* mark = button->getChildByTag(kResearchedMark))
             mark->setVisible(researched(id));
-        setText(button->getChildByTag(kMonthsText), pagetext::formatPlain("%d", tech->Day / 30));
+        setText(button->getChildByTag(kMonthsLabel), pagetext::formatPlain("%d", tech->Day / 30));
         showIcon(button->getChildByTag(kIconImage), id);
         if (Node* lock = button->getChildByTag(kLockMark))
             lock->setVisible(!prerequisitesMet(id));
-        setText(button->getChildByTag(kLabelText), pagetext::text(tech->LabName));
+        setText(button->getChildByTag(kLabelNode), pagetext::text(tech->LabName));
     }
 }
 

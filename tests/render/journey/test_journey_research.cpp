@@ -1,6 +1,7 @@
-// The technology page as a player reaches it: the events panel's research item opens it alone for the capital;
-// a technology's button, the leader's head and the pick table choose the team, and the frame's confirm starts
-// the research, which the page then shows as running.
+// The technology and personnel search pages as a player reaches them: the events panel's research item opens
+// the technology page alone for the capital; a technology's button, the leader's head and the pick table choose
+// the team, and the frame's confirm starts the research, which the page then shows as running. Its search item
+// opens the search page, where a head sends an officer out to search an area.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
@@ -8,7 +9,9 @@
 #include "game/CWork.h"
 #include "game/DiplomacyChances.h"
 #include "general/CGeneral.h"
+#include "gui/buildings/CSearchUI.h"
 #include "gui/buildings/CTechnologyUI.h"
+#include "gui/widgets/CGeneralHead.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/pages/TabFrameMenus.h"
@@ -100,5 +103,47 @@ TEST(Journey, TheEventsPanelsResearchItemStartsAResearchInTheCapital)
     EXPECT_EQ(page->selectedClass(), 0) << "the running research's hall";
     j.shot("research command");
     backToTheDesk(j, "close the technology page again");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+TEST(Journey, TheEventsPanelsSearchItemSendsAnOfficerToSearchAnArea)
+{
+    journey::Journey j("search_item");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCity* capital = capitalOfPlayer();
+    ASSERT_NE(capital, nullptr);
+
+    ASSERT_TRUE(j.pressText("Events", "events button"));
+    ASSERT_TRUE(j.pressPath("qingbao_ui2/search", "search item"));
+    CSearchUI* page = CSearchUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    j.shot("search page");
+    // The capital's own area is known: its slot takes a searcher.
+    const int area = capital->Area;
+    ASSERT_TRUE(area >= 0 && area < CSearchUI::kAreaCount);
+    ASSERT_TRUE(CSearchUI::areaKnown(area));
+    ASSERT_TRUE(j.press(page->slot(area).head, "head of area " + std::to_string(area)));
+    CGameElementList* table = CGameElementList::getMain();
+    ASSERT_TRUE(table && table->isOpen()) << "the head opened no pick table; top " << j.topScreenName();
+    ASSERT_GT(table->getInnerList()->getItemCount(), 0) << "nobody idle in the capital";
+    auto* searcher = static_cast<CGeneral*>(table->getInnerList()->getItem(0));
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(searcher), table), "searcher " + fullNameOf(searcher)));
+    ASSERT_TRUE(j.press(table->getConfirmButton(), "pick table OK"));
+    EXPECT_EQ(page->slot(area).chosen, searcher);
+    j.shot("searcher chosen");
+    ASSERT_TRUE(j.press(getFrameButton(0), "search OK"));
+    clickThroughIllustration(j);
+    j.settle();
+    EXPECT_EQ(searcher->getWork()->type, 13);
+    EXPECT_EQ(page->slot(area).running, searcher);
+    j.shot("search running");
+    backToTheDesk(j, "close the search page");
+    EXPECT_EQ(j.topScreenName(), "CMainUI");
+    EXPECT_TRUE(gamePageOpenerHandles("CSearchUI::open"));
+    CMainUI::runCommand(101);
+    j.settle();
+    EXPECT_TRUE(page->isVisible()) << "top " << j.topScreenName();
+    backToTheDesk(j, "close the search page again");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
