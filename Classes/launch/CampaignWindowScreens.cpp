@@ -46,6 +46,7 @@
 #include "gui/military/CConscriptionUI.h"
 #include "gui/military/CTrainUI.h"
 #include "gui/buildings/CSearchUI.h"
+#include "gui/officers/CInheritUI.h"
 #include "gui/buildings/CTechnologyUI.h"
 #include "gui/military/CTransportUI.h"
 #include "gui/officers/CRemoveTaskUI.h"
@@ -460,12 +461,14 @@ void installCampaignWindowScreens()
     CRumourUI::registerPage();
     CTechnologyUI::registerPage();
     CSearchUI::registerPage();
+    CInheritUI::registerPage();
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CInheritUI::unregisterPage();
     CSearchUI::unregisterPage();
     CTechnologyUI::unregisterPage();
     CRumourUI::unregisterPage();

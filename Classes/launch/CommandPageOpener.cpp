@@ -15,6 +15,7 @@
 #include "gui/diplomacy/CAlienateUI.h"
 #include "gui/diplomacy/CRumourUI.h"
 #include "gui/buildings/CSearchUI.h"
+#include "gui/officers/CInheritUI.h"
 #include "gui/buildings/CTechnologyUI.h"
 #include "gui/state/CIntelligenceUI.h"
 #include "gui/state/CMoveCapitalUI.h"
@@ -236,6 +237,16 @@ bool showSearch(const pages::PageCall&)
     return true;
 }
 
+// The desk's inheritance command and reminder: the page alone in the single-page frame, for the capital.
+bool showInheritance(const pages::PageCall&)
+{
+    CCity* capital = playerCapital();
+    if (capital == nullptr || CInheritUI::getInstance() == nullptr)
+        return false;
+    openMapFrameMenu(CInheritUI::kMenuRow, capital, 0);
+    return true;
+}
+
 // The pages that open for real; the one table both opening and the question of what opens read.
 struct OpenedPage {
     const char* page;
@@ -258,7 +269,8 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CIntelligenceUI::open", &showIntelligence},
                                        {"CMoveCapitalUI::open", &showMoveCapital},
                                        {"CTechnologyUI::open", &showTechnology},
-                                       {"CSearchUI::open", &showSearch}};
+                                       {"CSearchUI::open", &showSearch},
+                                       {"CInheritUI::open", &showInheritance}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:

@@ -1,4 +1,4 @@
-"""Texts of the technology and personnel search pages. The technology page: the ability lines of a research
+"""Texts of the technology, personnel search and inheritance pages. The technology page: the ability lines of a research
 team (ability caption, value), the three states of a technology, the month word after a duration and the
 captions before a description and an effect line."""
 
@@ -32,3 +32,18 @@ def add_search_texts(t, areas):
         t.add(text_id, text)
     for i, name in enumerate(areas[:6]):
         t.add(8714 + i, name)
+
+
+# The inheritance page: the two estimate captions of an heir and the report lines that wrap the regard
+# change (heir, the change's own line).
+INHERITANCE = {
+    8490: "Officers' support",
+    9119: "Claim",
+    5174: "%s was taken off the order of succession: %s",
+    5154: "%s was placed in the order of succession: %s",
+}
+
+
+def add_inheritance_texts(t):
+    for text_id, text in INHERITANCE.items():
+        t.add(text_id, text)

@@ -1,7 +1,8 @@
 // The technology and personnel search pages as a player reaches them: the events panel's research item opens
 // the technology page alone for the capital; a technology's button, the leader's head and the pick table choose
 // the team, and the frame's confirm starts the research, which the page then shows as running. Its search item
-// opens the search page, where a head sends an officer out to search an area.
+// opens the search page, where a head sends an officer out to search an area, and its inheritance item the
+// order of succession, where a head names the first heir.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
@@ -13,6 +14,7 @@
 #include "gui/buildings/CTechnologyUI.h"
 #include "gui/widgets/CGeneralHead.h"
 #include "gui/elements/CGameElementList.h"
+#include "gui/officers/CInheritUI.h"
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "launch/CommandPageOpener.h"
@@ -145,5 +147,51 @@ TEST(Journey, TheEventsPanelsSearchItemSendsAnOfficerToSearchAnArea)
     j.settle();
     EXPECT_TRUE(page->isVisible()) << "top " << j.topScreenName();
     backToTheDesk(j, "close the search page again");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+TEST(Journey, TheEventsPanelsInheritanceItemNamesTheFirstHeir)
+{
+    journey::Journey j("inheritance_item");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(camp, nullptr);
+
+    ASSERT_TRUE(j.pressText("Events", "events button"));
+    ASSERT_TRUE(j.pressPath("qingbao_ui2/inheritance", "inheritance item"));
+    CInheritUI* page = CInheritUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    j.shot("inheritance page");
+    ASSERT_TRUE(j.pressPath("CInheritUI/202/0/1/0", "first heir's head"));
+    CGameElementList* table = CGameElementList::getMain();
+    ASSERT_TRUE(table && table->isOpen()) << "the head opened no pick table; top " << j.topScreenName();
+    ASSERT_GT(table->getInnerList()->getItemCount(), 0) << "nobody to name";
+    // Someone who is not the first heir yet and stands in no other rank.
+    CGeneral* heir = nullptr;
+    for (int i = 0; i < table->getInnerList()->getItemCount() && heir == nullptr; ++i) {
+        auto* g = static_cast<CGeneral*>(table->getInnerList()->getItem(i));
+        if (g != page->slot(0) && g != page->slot(1) && g != page->slot(2) && g != page->slot(3))
+            heir = g;
+    }
+    ASSERT_NE(heir, nullptr) << "everybody is already an heir";
+    ASSERT_NE(heir, camp->getLeader());
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(heir), table), "heir " + fullNameOf(heir)));
+    ASSERT_TRUE(j.press(table->getConfirmButton(), "pick table OK"));
+    ASSERT_EQ(page->slot(0), heir);
+    j.shot("heir chosen");
+    const int regard = heir->getRelation(camp->getLeader()->getId());
+    ASSERT_TRUE(j.press(getFrameButton(0), "inheritance OK"));
+    EXPECT_EQ(heir->getRelation(camp->getLeader()->getId()), regard + 100);
+    EXPECT_EQ(camp->inheritorder[0], heir->getId());
+    j.shot("order of succession");
+    backToTheDesk(j, "close the inheritance page");
+    EXPECT_EQ(j.topScreenName(), "CMainUI");
+    EXPECT_TRUE(gamePageOpenerHandles("CInheritUI::open"));
+    CMainUI::runCommand(502);
+    j.settle();
+    EXPECT_TRUE(page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(page->slot(0), heir);
+    backToTheDesk(j, "close the inheritance page again");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
