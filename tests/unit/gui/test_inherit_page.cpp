@@ -1,6 +1,7 @@
 // The inheritance page over the test world: the player's camp (cities 1 and 2) with its leader, the two
 // cities' officers and two more officers of the capital as heirs.
 #include "PageFixture.h"
+#include "ScreenFilePaths.h"
 
 #include "common/ReportLog.h"
 #include "general/CGeneral.h"
@@ -153,18 +154,11 @@ TEST_F(InheritPage, ThePickOffersNeitherTheLeaderNorAnHeirOfAnotherSlot)
 
 TEST_F(InheritPage, TheFramesAskForKindSixteenAndGetThePage)
 {
-    cocos2d::Node* node = nullptr;
-    CComboProtocol* protocol = nullptr;
-    createTabPage(CInheritUI::kPageKind, node, protocol);
-    EXPECT_EQ(node, page);
-    EXPECT_EQ(protocol, page);
+    EXPECT_EQ(pagetest::framePageOfKind(CInheritUI::kPageKind), page);
 }
 
 TEST_F(InheritPage, EveryNodeThePageReadsIsInItsScreenFile)
 {
-    cocos2d::Node* holder = cocos2d::Node::create();
-    cocos2d::Node* root = loadScreenLayout(holder, CInheritUI::kScreenFile);
-    ASSERT_NE(root, nullptr);
     std::vector<std::vector<int>> paths = {{226}, {202}};
     for (int n = 0; n < CInheritUI::kSlotCount; ++n) {
         for (int tag : {0, 1, 3, 4, 5, 10, 11, 12, 13, 14, 15, 20})
@@ -173,17 +167,7 @@ TEST_F(InheritPage, EveryNodeThePageReadsIsInItsScreenFile)
         paths.push_back({202, n, 21, 2});
         paths.push_back({202, n, 21, 4});
     }
-    for (const std::vector<int>& path : paths) {
-        cocos2d::Node* node = root;
-        std::string where;
-        for (int tag : path) {
-            where += "/" + std::to_string(tag);
-            if (node == nullptr)
-                break;
-            node = node->getChildByTag(tag);
-        }
-        EXPECT_NE(node, nullptr) << where;
-    }
+    EXPECT_EQ(pagetest::missingScreenPaths(CInheritUI::kScreenFile, paths), std::vector<std::string>{});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The personnel search page over the test world: areas 0 (cities 1 to 3) and 1 (cities 4 to 6), the
 // player's capital (city 1) with its leader and officer and a few more officers to send out.
 #include "PageFixture.h"
+#include "ScreenFilePaths.h"
 
 #include "game/CWork.h"
 #include "game/works/WorkTypeData.h"
@@ -174,18 +175,11 @@ TEST_F(SearchPage, AnAreaOfSixteenCitiesShowsFourteenRowsAndNoSmallSites)
 
 TEST_F(SearchPage, TheFramesAskForKindFourteenAndGetThePage)
 {
-    cocos2d::Node* node = nullptr;
-    CComboProtocol* protocol = nullptr;
-    createTabPage(CSearchUI::kPageKind, node, protocol);
-    EXPECT_EQ(node, page);
-    EXPECT_EQ(protocol, page);
+    EXPECT_EQ(pagetest::framePageOfKind(CSearchUI::kPageKind), page);
 }
 
 TEST_F(SearchPage, EveryNodeThePageReadsIsInItsScreenFile)
 {
-    cocos2d::Node* holder = cocos2d::Node::create();
-    cocos2d::Node* root = loadScreenLayout(holder, CSearchUI::kScreenFile);
-    ASSERT_NE(root, nullptr);
     std::vector<std::vector<int>> paths = {{100}};
     for (int n = 0; n < CSearchUI::kAreaCount; ++n) {
         for (int tag : {744, 2, 1, 12, 116, 16, 13, 750, 14, 6})
@@ -195,17 +189,7 @@ TEST_F(SearchPage, EveryNodeThePageReadsIsInItsScreenFile)
         for (int r = 0; r < CSearchUI::kCityRows; ++r)
             paths.push_back({0, n, 14, 850, 0, r});
     }
-    for (const std::vector<int>& path : paths) {
-        cocos2d::Node* node = root;
-        std::string where;
-        for (int tag : path) {
-            where += "/" + std::to_string(tag);
-            if (node == nullptr)
-                break;
-            node = node->getChildByTag(tag);
-        }
-        EXPECT_NE(node, nullptr) << where;
-    }
+    EXPECT_EQ(pagetest::missingScreenPaths(CSearchUI::kScreenFile, paths), std::vector<std::string>{});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The technology page over the test world: a small technology table, the player's capital (city 1) with its
 // leader and officer as the research team, and the page built from the shipped screen file and texts.
 #include "PageFixture.h"
+#include "ScreenFilePaths.h"
 
 #include "game/CWork.h"
 #include "game/DiplomacyChances.h"
@@ -250,18 +251,11 @@ TEST_F(TechnologyPage, OutOfRangeParentsCountAsNoneAndAStrayClassAsClassZero)
 
 TEST_F(TechnologyPage, TheFramesAskForKindElevenAndGetThePage)
 {
-    cocos2d::Node* node = nullptr;
-    CComboProtocol* protocol = nullptr;
-    createTabPage(CTechnologyUI::kPageKind, node, protocol);
-    EXPECT_EQ(node, page);
-    EXPECT_EQ(protocol, page);
+    EXPECT_EQ(pagetest::framePageOfKind(CTechnologyUI::kPageKind), page);
 }
 
 TEST_F(TechnologyPage, EveryNodeThePageReadsIsInItsScreenFile)
 {
-    cocos2d::Node* holder = cocos2d::Node::create();
-    cocos2d::Node* root = loadScreenLayout(holder, CTechnologyUI::kScreenFile);
-    ASSERT_NE(root, nullptr);
     std::vector<std::vector<int>> paths = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {120, 0}, {120, 2086}, {120, 902}, {120, 2},
                                            {120, 7}, {120, 4, 0, 0}, {120, 4, 1, 0}, {120, 5}, {120, 6}, {120, 839},
                                            {789, 345}};
@@ -270,18 +264,7 @@ TEST_F(TechnologyPage, EveryNodeThePageReadsIsInItsScreenFile)
     for (int id = 1; id <= 81; ++id)
         for (int child = 0; child <= 4; ++child)
             paths.push_back({100 + (id - 1) % 4, 0, id, child});
-    for (const std::vector<int>& path : paths) {
-        cocos2d::Node* node = root;
-        std::string where;
-        for (int tag : path) {
-            where += "/" + std::to_string(tag);
-            if (node == nullptr)
-                break;
-            auto* scroll = dynamic_cast<cocos2d::ui::ScrollView*>(node);
-            node = scroll ? scroll->getInnerContainer()->getChildByTag(tag) : node->getChildByTag(tag);
-        }
-        EXPECT_NE(node, nullptr) << where;
-    }
+    EXPECT_EQ(pagetest::missingScreenPaths(CTechnologyUI::kScreenFile, paths), std::vector<std::string>{});
 }
 
 } // namespace
