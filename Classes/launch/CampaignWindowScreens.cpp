@@ -52,6 +52,9 @@
 #include "gui/buildings/CBuildingScenes.h"
 #include "gui/military/CConscriptionUI.h"
 #include "gui/military/CTrainUI.h"
+#include "gui/buildings/CSearchUI.h"
+#include "gui/officers/CInheritUI.h"
+#include "gui/buildings/CTechnologyUI.h"
 #include "gui/military/CTransportUI.h"
 #include "gui/officers/CRemoveTaskUI.h"
 #include "gui/military/CAutoBattleMenuUI.h"
@@ -550,12 +553,18 @@ void installCampaignWindowScreens()
     CResignUI::registerPage();
     CResistanceUnionUI::registerPage();
     CRumourUI::registerPage();
+    CTechnologyUI::registerPage();
+    CSearchUI::registerPage();
+    CInheritUI::registerPage();
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CInheritUI::unregisterPage();
+    CSearchUI::unregisterPage();
+    CTechnologyUI::unregisterPage();
     CRumourUI::unregisterPage();
     CResistanceUnionUI::unregisterPage();
     CResignUI::unregisterPage();

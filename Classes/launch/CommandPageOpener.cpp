@@ -14,6 +14,9 @@
 #include "gui/diplomacy/CDiplomacyUI.h"
 #include "gui/diplomacy/CAlienateUI.h"
 #include "gui/diplomacy/CRumourUI.h"
+#include "gui/buildings/CSearchUI.h"
+#include "gui/officers/CInheritUI.h"
+#include "gui/buildings/CTechnologyUI.h"
 #include "gui/state/CIntelligenceUI.h"
 #include "gui/state/CMoveCapitalUI.h"
 #include "gui/state/CPolicyUI.h"
@@ -225,6 +228,36 @@ bool showPolicy(const pages::PageCall& call)
     return true;
 }
 
+// The desk's research command and reminder: the page alone in the single-page frame, for the capital.
+bool showTechnology(const pages::PageCall&)
+{
+    CCity* capital = playerCapital();
+    if (capital == nullptr || CTechnologyUI::getInstance() == nullptr)
+        return false;
+    openMapFrameMenu(CTechnologyUI::kMenuRow, capital, 0);
+    return true;
+}
+
+// The desk's search command and reminder: the page alone in the single-page frame, for the capital.
+bool showSearch(const pages::PageCall&)
+{
+    CCity* capital = playerCapital();
+    if (capital == nullptr || CSearchUI::getInstance() == nullptr)
+        return false;
+    openMapFrameMenu(CSearchUI::kMenuRow, capital, 0);
+    return true;
+}
+
+// The desk's inheritance command and reminder: the page alone in the single-page frame, for the capital.
+bool showInheritance(const pages::PageCall&)
+{
+    CCity* capital = playerCapital();
+    if (capital == nullptr || CInheritUI::getInstance() == nullptr)
+        return false;
+    openMapFrameMenu(CInheritUI::kMenuRow, capital, 0);
+    return true;
+}
+
 // The pages that open for real; the one table both opening and the question of what opens read.
 struct OpenedPage {
     const char* page;
@@ -246,7 +279,10 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CRumourUI::open", &showRumour},
                                        {"CIntelligenceUI::open", &showIntelligence},
                                        {"CMoveCapitalUI::open", &showMoveCapital},
-                                       {"CPolicyUI::open", &showPolicy}};
+                                       {"CPolicyUI::open", &showPolicy},
+                                       {"CTechnologyUI::open", &showTechnology},
+                                       {"CSearchUI::open", &showSearch},
+                                       {"CInheritUI::open", &showInheritance}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:

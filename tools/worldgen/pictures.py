@@ -107,6 +107,13 @@ class Sheet:
         out.write_text(plist_rel, "\n".join(lines) + "\n")
 
 
+def search_area_pictures():
+    """The personnel search page's picture of each of the six areas."""
+    names = ["new_personnel_03_2", "new_personnel_03", "new_personnel_03_1", "new_personnel_03_3",
+             "new_personnel_03_5", "new_personnel_03_4"]
+    return [(name, 96, 96, "A%d" % area, [WARM, PANEL][area % 2]) for area, name in enumerate(names)]
+
+
 def element_pictures():
     """The shared interface pictures ("elements/a1/..."), each with its size and caption."""
     pics = [("information_button_1_n", 48, 48, "I", PANEL), ("public_15", 52, 8, "", WARM),
@@ -118,6 +125,7 @@ def element_pictures():
             ("big_map_4", 64, 64, ">>", WARM), ("big_map_4_1", 64, 64, ">>2", WARM),
             ("big_map_4_2", 64, 64, ">>3", WARM), ("new_maincity_09_4", 96, 96, "TURN", PANEL)]
     pics += [("new_personnel_08_%d" % k, 40, 40, "P%d" % k, PANEL) for k in range(1, 6)]
+    pics += search_area_pictures()
     pics += [("4event_%d" % k, 120, 80, "EVENT %d" % k, WARM) for k in (0, 1, 2, 3, 5)]
     # An army's class mark: none (an empty unit), horse, foot and bows.
     pics += [("new_public_16_4", 32, 32, "", (36, 30, 26, 255)), ("new_public_16_5", 32, 32, "HR", (60, 100, 160, 255)),

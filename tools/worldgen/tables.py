@@ -131,11 +131,18 @@ TECH_STAGES = ["Basic", "Improved", "Master"]
 TECH_SECOND_ABILITY = [18, 19, 21, 14]
 
 
+# The effect line of a technology: its hall's gain, filled with the technology's bonus in per cent.
+TECH_EFFECT = 96220
+TECH_EFFECTS = ["fields yield %.0f%% more grain", "markets bring %.0f%% more coin", "walls stand %.0f%% stronger",
+                "troops strike %.0f%% harder"]
+
+
 def technology_rows(world, texts):
     """Technologies 1..81; the loader keeps entry 0 empty, so the file starts with technology 1."""
     rnd = random.Random(world["meta"]["seed"] + 2)
     for k, name in enumerate(TECH_CLASSES):
         texts.add(TECH_LAB + k, name + " Hall")
+        texts.add(TECH_EFFECT + k, TECH_EFFECTS[k])
     rows = []
     for tid in range(1, 82):
         cls = (tid - 1) % 4
@@ -151,7 +158,7 @@ def technology_rows(world, texts):
                      "ImportantTrait": 0, "GeneralAbility0": 10 + cls, "GeneralAbilityValue0": 40 + 10 * stage,
                      "GeneralAbility1": TECH_SECOND_ABILITY[cls] if stage == 2 else -1,
                      "GeneralAbilityValue1": 30 if stage == 2 else 0, "NoOpen": 0 if tid % 27 == 0 else 1,
-                     "Describe": TECH_DESC + tid, "Describe1": 0, "SelGeneralType": cls % 3,
+                     "Describe": TECH_EFFECT + cls, "Describe1": TECH_DESC + tid, "SelGeneralType": cls % 3,
                      "GeneralSortName": 0, "PlusType": tid % 20, "PlusValue": round(0.02 * (stage + 1), 2)})
     return rows
 

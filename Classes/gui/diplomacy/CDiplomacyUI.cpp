@@ -1,4 +1,5 @@
 #include "gui/diplomacy/CDiplomacyUI.h"
+#include "gui/elements/TechnologyIcons.h"
 
 #include "2d/CCSpriteFrameCache.h"
 #include "base/CCEventMouse.h"
@@ -97,7 +98,6 @@ constexpr int kMaxRansomed = 90;
 constexpr int kHeldInCity = 4;
 constexpr int kMonthsOptions[] = {3, 6, 12, 24, 36, 60};
 constexpr const char* kNoItemPicture = "res/itemicon/0.jpg";
-constexpr const char* kTechSheet = "technologicon/technologimg.plist";
 constexpr const char* kNumberLine = "<codelist><code ts=\"4\">%d</code><code ts=\"4\"> %s </code><code ts=\"21\">%d</code></codelist>";
 constexpr const char* kWordsLine = "<codelist><code ts=\"4\">%s</code><code ts=\"4\"> %s </code><code ts=\"21\">%s</code></codelist>";
 
@@ -115,16 +115,6 @@ std::string campName(const CCamp* camp)
 {
     char buffer[256] = "";
     return camp ? camp->getName(buffer, sizeof buffer) : "---";
-}
-
-// The technology icons live in their own sheet, held only while the screen is shown.
-void loadTechnologyIcons(bool load)
-{
-    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
-    if (load)
-        cache->addSpriteFramesWithFile(kTechSheet);
-    else
-        cache->removeSpriteFramesFromFile(kTechSheet);
 }
 
 // A line of markup on its holder: right-aligned ones end 20 points inside the holder's right edge, centred

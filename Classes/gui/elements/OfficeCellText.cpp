@@ -30,7 +30,7 @@ int officeRank(int id)
     return 0;
 }
 
-const char* levelText(const COfficial& office, CellText& out)
+const char* officeLevelText(const COfficial& office, CellText& out)
 {
     if (office.Level >= 0)
         return out.language(kFirstExpLevelText + office.Level);
@@ -87,9 +87,9 @@ const char* getOfficeCellText(void* element, int column, char* buffer, int size)
     case 541:
         return office->Type == 0 || office->Type == 1 ? out.language(kFirstTypeText + office->Type) : buffer;
     case 542:
-        return levelText(*office, out);
+        return officeLevelText(*office, out);
     case 549:
-        return office->Level >= 0 ? levelText(*office, out) : buffer;
+        return office->Level >= 0 ? officeLevelText(*office, out) : buffer;
     case 544:
         return out.number(office->Soldiers);
     case 545:

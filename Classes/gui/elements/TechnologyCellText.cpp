@@ -50,8 +50,9 @@ const char* requirementsText(const TTechnology& tech, CellText& out)
 // Small bonuses are shares and read as percentages.
 const char* bonusText(const TTechnology& tech, CellText& out)
 {
-    float value = tech.PlusValue < 1.0f ? tech.PlusValue * 100.0f : tech.PlusValue;
-    return formatText(out.buffer(), std::size_t(out.size()), language(tech.Describe), int(std::lround(value)));
+    // The effect formats take a floating-point number, as the technology page fills them.
+    const double value = tech.PlusValue < 1.0f ? double(tech.PlusValue) * 100.0 : double(tech.PlusValue);
+    return formatText(out.buffer(), std::size_t(out.size()), language(tech.Describe), value);
 }
 
 } // namespace

@@ -173,10 +173,10 @@ TEST_F(BuildingScenes, BuildingFramesOpenOnTheirScenesWithOnlyBuiltTabsEnabled)
     EXPECT_TRUE(CSceneConscription::getInstance()->isVisible());
     for (int tab = 0; tab < 4; ++tab)
         EXPECT_TRUE(frame->tab(tab)->isEnabled()) << tab;
-    // The workshop's research and weapon pages are not built.
+    // The workshop's research page is built, its weapon page not.
     openBaseFrame2Menu(10, city(1), 0, 0);
     EXPECT_TRUE(CSceneGongFang::getInstance()->isVisible());
-    for (const auto& [tab, built] : {std::pair{0, true}, {1, false}, {2, false}}) {
+    for (const auto& [tab, built] : {std::pair{0, true}, {1, true}, {2, false}}) {
         SCOPED_TRACE(tab);
         EXPECT_EQ(frame->tab(tab)->isEnabled(), built);
     }

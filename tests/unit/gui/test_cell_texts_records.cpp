@@ -99,7 +99,7 @@ TEST_F(RecordCellTextTest, Technologies)
 
 TEST_F(RecordCellTextTest, TechnologyBonusesBelowOneAreShares)
 {
-    CLanguageManager::getInstance()->mainTable().addRecords("99981:plus %d\n"); // an id the shipped table leaves free
+    CLanguageManager::getInstance()->mainTable().addRecords("99981:plus %.0f\n"); // an id the shipped table leaves free
     TTechnology tech;
     tech.Describe = 99981;
     tech.PlusValue = 0.15f;

@@ -1,0 +1,49 @@
+"""Texts of the technology, personnel search and inheritance pages. The technology page: the ability lines of a research
+team (ability caption, value), the three states of a technology, the month word after a duration and the
+captions before a description and an effect line."""
+
+TECHNOLOGY = {
+    2317: "%s: %d",
+    71104: " month(s)",
+    71241: "Researched",
+    71242: "Not researched",
+    71243: "Under research",
+    8712: "About: ",
+    8713: "Effect: ",
+}
+
+
+def add_technology_texts(t):
+    for text_id, text in TECHNOLOGY.items():
+        t.add(text_id, text)
+
+
+# The personnel search page: the start announcement for one searcher (name, area), for two or more (the
+# first two names) with the count of all, and each area's caption when the stage names none.
+SEARCH = {
+    2838: "%s sets out to search %s for people of talent.",
+    2830: "%s set out in search of people of talent.",
+    2837: " %d searchers are on the roads now.",
+}
+
+
+def add_search_texts(t, areas):
+    for text_id, text in SEARCH.items():
+        t.add(text_id, text)
+    for i, name in enumerate(areas[:6]):
+        t.add(8714 + i, name)
+
+
+# The inheritance page: the two estimate captions of an heir and the report lines that wrap the regard
+# change (heir, the change's own line).
+INHERITANCE = {
+    8490: "Officers' support",
+    9119: "Claim",
+    5174: "%s was taken off the order of succession: %s",
+    5154: "%s was placed in the order of succession: %s",
+}
+
+
+def add_inheritance_texts(t):
+    for text_id, text in INHERITANCE.items():
+        t.add(text_id, text)
