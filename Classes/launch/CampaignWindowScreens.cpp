@@ -33,6 +33,7 @@
 #include "gui/diplomacy/CResignUI.h"
 #include "gui/diplomacy/CResistanceUnionUI.h"
 #include "gui/diplomacy/CRumourUI.h"
+#include "gui/officers/CGeneralMoveUI.h"
 #include "gui/buildings/CAcademyUI.h"
 #include "gui/buildings/CAcademyUI1.h"
 #include "gui/buildings/CHorseRanchUI.h"
@@ -456,12 +457,14 @@ void installCampaignWindowScreens()
     CResignUI::registerPage();
     CResistanceUnionUI::registerPage();
     CRumourUI::registerPage();
+    CGeneralMoveUI::registerPage();
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CGeneralMoveUI::unregisterPage();
     CRumourUI::unregisterPage();
     CResistanceUnionUI::unregisterPage();
     CResignUI::unregisterPage();

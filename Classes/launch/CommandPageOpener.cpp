@@ -16,6 +16,7 @@
 #include "gui/diplomacy/CRumourUI.h"
 #include "gui/state/CIntelligenceUI.h"
 #include "gui/state/CMoveCapitalUI.h"
+#include "gui/officers/CGeneralMoveUI.h"
 #include "world/PlayerCapital.h"
 
 #include <string>
@@ -29,6 +30,7 @@ constexpr int kMoveCapitalTab = 1;
 constexpr int kIntrigueRow = 3;
 constexpr int kIntrigueRowWithIntrusion = 4;
 constexpr int kRumourTab = 1;
+constexpr int kGeneralMoveRow = 30;
 
 template <class T> std::vector<T*> listOf(const pages::PageCall& call)
 {
@@ -214,6 +216,17 @@ bool showMoveCapital(const pages::PageCall& call)
     return true;
 }
 
+// The desk's command 102 after its pick: the move page alone in the single-page frame, the picked city the
+// destination.
+bool showGeneralMove(const pages::PageCall& call)
+{
+    CCity* destination = firstRecord<CCity>(call);
+    if (destination == nullptr || CGeneralMoveUI::getInstance() == nullptr)
+        return false;
+    openMapFrameMenu(kGeneralMoveRow, destination, 0);
+    return true;
+}
+
 // The pages that open for real; the one table both opening and the question of what opens read.
 struct OpenedPage {
     const char* page;
@@ -234,7 +247,8 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CAlienateUI::open", &showAlienate},
                                        {"CRumourUI::open", &showRumour},
                                        {"CIntelligenceUI::open", &showIntelligence},
-                                       {"CMoveCapitalUI::open", &showMoveCapital}};
+                                       {"CMoveCapitalUI::open", &showMoveCapital},
+                                       {"CGeneralMoveUI::open", &showGeneralMove}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:

@@ -29,6 +29,7 @@ from texts_bigmapmenu import add_big_map_menu_texts
 from texts_commands import add_command_texts
 from texts_worldorders import add_world_order_texts
 from texts_politics import add_politics_texts
+from texts_officers import add_officer_texts
 from texts_fightqueries import add_fight_query_texts
 
 # Text ids the game's code passes to the language manager, with the conversions its callers fill in.
@@ -450,6 +451,7 @@ def main_texts(world):
     add_fight_query_texts(t)
     add_world_order_texts(t)
     add_politics_texts(t)
+    add_officer_texts(t)
     for i, text in enumerate(LOADING_TIPS):
         t.add(43000 + i, text)
     for i, name in enumerate(world["areas"]):
