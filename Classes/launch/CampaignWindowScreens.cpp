@@ -34,6 +34,7 @@
 #include "gui/diplomacy/CResistanceUnionUI.h"
 #include "gui/diplomacy/CRumourUI.h"
 #include "gui/officers/CGeneralMoveUI.h"
+#include "gui/officers/CHandleUI.h"
 #include "gui/buildings/CAcademyUI.h"
 #include "gui/buildings/CAcademyUI1.h"
 #include "gui/buildings/CHorseRanchUI.h"
@@ -458,12 +459,14 @@ void installCampaignWindowScreens()
     CResistanceUnionUI::registerPage();
     CRumourUI::registerPage();
     CGeneralMoveUI::registerPage();
+    CHandleUI::registerPage();
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CHandleUI::unregisterPage();
     CGeneralMoveUI::unregisterPage();
     CRumourUI::unregisterPage();
     CResistanceUnionUI::unregisterPage();

@@ -17,6 +17,7 @@
 #include "gui/state/CIntelligenceUI.h"
 #include "gui/state/CMoveCapitalUI.h"
 #include "gui/officers/CGeneralMoveUI.h"
+#include "gui/officers/CHandleUI.h"
 #include "world/PlayerCapital.h"
 
 #include <string>
@@ -31,6 +32,8 @@ constexpr int kIntrigueRow = 3;
 constexpr int kIntrigueRowWithIntrusion = 4;
 constexpr int kRumourTab = 1;
 constexpr int kGeneralMoveRow = 30;
+constexpr int kPersonnelRow = 14;
+constexpr int kHandleTab = 5;
 
 template <class T> std::vector<T*> listOf(const pages::PageCall& call)
 {
@@ -227,6 +230,16 @@ bool showGeneralMove(const pages::PageCall& call)
     return true;
 }
 
+// The desk's command 105: the personnel office's frame on its handle tab, for the capital.
+bool showHandle(const pages::PageCall&)
+{
+    CCity* capital = playerCapital();
+    if (capital == nullptr || CHandleUI::getInstance() == nullptr)
+        return false;
+    openBaseFrame2Menu(kPersonnelRow, capital, 0, kHandleTab);
+    return true;
+}
+
 // The pages that open for real; the one table both opening and the question of what opens read.
 struct OpenedPage {
     const char* page;
@@ -248,7 +261,8 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CRumourUI::open", &showRumour},
                                        {"CIntelligenceUI::open", &showIntelligence},
                                        {"CMoveCapitalUI::open", &showMoveCapital},
-                                       {"CGeneralMoveUI::open", &showGeneralMove}};
+                                       {"CGeneralMoveUI::open", &showGeneralMove},
+                                       {"CHandleUI::open", &showHandle}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:

@@ -1,18 +1,23 @@
-// The officer move page as a player reaches it: the desk's move command picks the destination on the world map
-// and opens the page alone, where two officers of the capital are chosen where they are drawn and sent; the
-// market's plate gives the same page as a tab of its frame, whose destination button picks anew on the map.
+// The officer pages as a player reaches them: the desk's move command picks the destination on the world map
+// and opens the move page alone, where two officers of the capital are chosen where they are drawn and sent;
+// the market's plate gives the same page as a tab of its frame, whose destination button picks anew on the
+// map. The personnel office's "Captives" tab dismisses an officer after its question, and the desk's command
+// 105 opens the same handle page, where a captive of the capital is executed.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
 #include "city/CMainUI.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
+#include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/lists/CGeneralListVertical.h"
+#include "gui/officers/CHandleUI.h"
 #include "gui/officers/CGeneralMoveUI.h"
 #include "gui/pages/CBaseLayerUI2.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
+#include "common/ReportLog.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
 
@@ -147,5 +152,78 @@ TEST(Journey, TheMarketsMoveTabPicksItsDestinationOnTheMap)
     ASSERT_EQ(page->reportLines().size(), 1u);
     EXPECT_NE(j.findText("Officers sent: 1", page), nullptr);
     j.shot("one officer sent from the market's tab");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+TEST(Journey, ThePersonnelOfficesCaptivesTabDismissesAnOfficer)
+{
+    journey::Journey j("officer_dismiss");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(camp, nullptr);
+    const int prestige = camp->getLeader()->getTotalPrestige();
+
+    ASSERT_TRUE(j.pressPath("plate2009", "personnel office plate"));
+    j.settle();
+    ASSERT_TRUE(j.pressText("Captives", "captives tab"));
+    CHandleUI* page = CHandleUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    ASSERT_EQ(page->mode(), CHandleUI::kDismissMode);
+    CGeneralListVertical* list = page->dismissList();
+    ASSERT_GE(list->getItemCount(), 1) << "nobody may be dismissed in the sample camp";
+    auto* officer = static_cast<CGeneral*>(list->getItem(0));
+    CCity* home = officer->getCity();
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(officer), list), "officer " + fullNameOf(officer)));
+    j.shot("handle page with an officer to dismiss");
+    ASSERT_TRUE(j.press(getFrameButton(0), "dismiss OK"));
+    ASSERT_EQ(j.topScreenName(), "CQueryMissionUI");
+    j.shot("dismissal question");
+    ASSERT_TRUE(j.pressPath("CQueryMissionUI/" + std::to_string(CQueryMissionUI::kOkTag), "dismissal yes"));
+    clickThroughIllustration(j);
+    EXPECT_EQ(officer->getCamp(), nullptr);
+    const auto& frees = home->getFreeGeneralList();
+    EXPECT_NE(std::find(frees.begin(), frees.end(), officer), frees.end()) << "he stays in his city";
+    EXPECT_EQ(camp->getLeader()->getTotalPrestige(), prestige - 50);
+    j.shot("officer dismissed");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+TEST(Journey, TheDesksHandleCommandExecutesACaptiveOfTheCapital)
+{
+    journey::Journey j("officer_execute");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(camp, nullptr);
+    CCity* capital = camp->getCapital();
+    // A general of another camp taken in a fight and held in the capital.
+    CGeneral* captive = nullptr;
+    for (CCamp* other : CCampManager::getInstance()->getCampsInPlay())
+        if (other != camp && other->getCapital() != nullptr)
+            for (CGeneral* g : other->getCapital()->getOfficerList())
+                if (captive == nullptr && g != other->getLeader())
+                    captive = g;
+    ASSERT_NE(captive, nullptr);
+    captive->getCity()->removeGeneral(captive, true);
+    capital->addCaptive(captive);
+    captive->setPersonalState(CGeneral::kCaptiveInCity);
+    const int prestige = camp->getLeader()->getTotalPrestige();
+
+    // No control of the desk gives command 105 in this build: it is given as the desk's dispatcher gets it.
+    CMainUI::runCommand(105);
+    j.settle();
+    CHandleUI* page = CHandleUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.press(page->modeBox(CHandleUI::kExecuteMode), "execute box"));
+    ASSERT_EQ(page->mode(), CHandleUI::kExecuteMode);
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(captive), page->captiveList()), "captive " + fullNameOf(captive)));
+    j.shot("execution preview");
+    ASSERT_TRUE(j.press(getFrameButton(0), "execute OK"));
+    clickThroughIllustration(j);
+    EXPECT_EQ(captive->getPersonalState(), CGeneral::kDead);
+    EXPECT_EQ(camp->getLeader()->getTotalPrestige(), prestige - 50);
+    EXPECT_EQ(page->captiveList()->getItemCount(), 0);
+    j.shot("captive executed");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
