@@ -15,7 +15,7 @@ OFFICER_MOVE = {
 
 # The handle page's pictures: the dismissal (65), the release (68) and the execution (64) each get a page of
 # their own whose caption names the first general and, for more, the count's suffix (352).
-HANDLE_CAPTIONS = {65: 71991, 68: 71992, 64: 71993}
+HANDLE_CAPTIONS = {65: 71981, 68: 71982, 64: 71983}
 
 HANDLE = {
     # The dismissal preview's caption, the questions (one officer; the first and the count's words 353) and
@@ -29,9 +29,9 @@ HANDLE = {
     5145: "%s is free again. %s %s",
     5165: "%s is dead. %s %s",
     352: " and the others (%d)",
-    71991: "%s%s left our service.",
-    71992: "%s%s went free.",
-    71993: "%s%s went to the block.",
+    71981: "%s%s left our service.",
+    71982: "%s%s went free.",
+    71983: "%s%s went to the block.",
 }
 
 

@@ -265,25 +265,12 @@ void CGeneralMoveUI::writeRow(void* element, int kind, std::vector<RichTextSegme
 {
     if (element == nullptr)
         return;
-    std::string markup;
     if (kind == 0)
-        markup = pagetext::formatMarkup("<codelist><code ts=\"13\">%s </code><code ts=\"5\">%s</code></codelist>",
-                                        pagetext::columnCaption(kMoveRowColumns[0]),
-                                        pagetext::cellText(element, kMoveRowColumns[0]));
+        out.push_back(RichTextSegment{pagetext::headPair(element, kMoveRowColumns[0]), 0, true});
     else if (kind == 1)
-        markup = pagetext::formatMarkup("<codelist><code ts=\"1\">%s </code><code ts=\"2\">%s    </code><code "
-                                        "ts=\"1\">%s </code><code ts=\"2\">%s    </code></codelist>",
-                                        pagetext::columnCaption(kMoveRowColumns[1]),
-                                        pagetext::cellText(element, kMoveRowColumns[1]),
-                                        pagetext::columnCaption(kMoveRowColumns[2]),
-                                        pagetext::cellText(element, kMoveRowColumns[2]));
+        out.push_back(RichTextSegment{pagetext::columnPairs(element, {kMoveRowColumns[1], kMoveRowColumns[2]}), 0, true});
     else if (kind == 4)
-        markup = pagetext::formatMarkup("<codelist><code ts=\"1\">%s </code><code ts=\"2\">%s</code></codelist>",
-                                        pagetext::columnCaption(kMoveRowColumns[3]),
-                                        pagetext::cellText(element, kMoveRowColumns[3]));
-    else
-        return;
-    out.push_back(RichTextSegment{markup, 0, true});
+        out.push_back(RichTextSegment{pagetext::columnPairs(element, {kMoveRowColumns[3]}), 0, true});
 }
 
 bool CGeneralMoveUI::confirmAllowed() const

@@ -418,21 +418,12 @@ void CHandleUI::writeDismissRow(void* element, int kind, std::vector<RichTextSeg
 {
     if (element == nullptr)
         return;
-    std::string markup;
     if (kind == 0)
-        markup = pagetext::formatMarkup("<codelist><code ts=\"13\">%s </code><code ts=\"5\">%s</code></codelist>",
-                                        pagetext::columnCaption(18), pagetext::cellText(element, 18));
+        out.push_back(RichTextSegment{pagetext::headPair(element, 18), 0, true});
     else if (kind == 1)
-        markup = pagetext::formatMarkup("<codelist><code ts=\"1\">%s </code><code ts=\"2\">%s    </code><code "
-                                        "ts=\"1\">%s </code><code ts=\"2\">%s</code></codelist>",
-                                        pagetext::columnCaption(12), pagetext::cellText(element, 12),
-                                        pagetext::columnCaption(17), pagetext::cellText(element, 17));
+        out.push_back(RichTextSegment{pagetext::columnPairs(element, {12, 17}), 0, true});
     else if (kind == 4)
-        markup = pagetext::formatMarkup("<codelist><code ts=\"1\">%s </code><code ts=\"2\">%s</code></codelist>",
-                                        pagetext::columnCaption(13), pagetext::cellText(element, 13));
-    else
-        return;
-    out.push_back(RichTextSegment{markup, 0, true});
+        out.push_back(RichTextSegment{pagetext::columnPairs(element, {13}), 0, true});
 }
 
 void CHandleUI::takeDismissSelection()
@@ -549,24 +540,16 @@ void CHandleUI::writeCaptiveRow(void* element, int kind, std::vector<RichTextSeg
 {
     if (element == nullptr)
         return;
-    std::string markup;
-    // The camp's name alone: with its caption it runs into the captive's name above the row.
+    // The camp's name alone heads the row: with its caption it runs into the captive's name. The office and the
+    // fourth figure take a line of their own, as an office's name is too long to share one.
     if (kind == 0)
-        markup = pagetext::formatMarkup("<codelist><code ts=\"5\">%s</code></codelist>", pagetext::cellText(element, 6));
+        out.push_back(RichTextSegment{pagetext::formatMarkup("<codelist><code ts=\"5\">%s</code></codelist>",
+                                                             pagetext::cellText(element, 6)),
+                                      0, true});
     else if (kind == 1)
-        markup = pagetext::formatMarkup("<codelist><code ts=\"1\">%s </code><code ts=\"2\">%s  </code><code "
-                                        "ts=\"1\">%s </code><code ts=\"2\">%s  </code></codelist>",
-                                        pagetext::columnCaption(12), pagetext::cellText(element, 12),
-                                        pagetext::columnCaption(13), pagetext::cellText(element, 13));
-    // The office and the fourth figure on a line of their own: an office's name is too long to share the row.
+        out.push_back(RichTextSegment{pagetext::columnPairs(element, {12, 13}), 0, true});
     else if (kind == 4)
-        markup = pagetext::formatMarkup("<codelist><code ts=\"1\">%s </code><code ts=\"2\">%s  </code><code "
-                                        "ts=\"1\">%s </code><code ts=\"2\">%s</code></codelist>",
-                                        pagetext::columnCaption(42), pagetext::cellText(element, 42),
-                                        pagetext::columnCaption(143), pagetext::cellText(element, 143));
-    else
-        return;
-    out.push_back(RichTextSegment{markup, 0, true});
+        out.push_back(RichTextSegment{pagetext::columnPairs(element, {42, 143}), 0, true});
 }
 
 void CHandleUI::takeCaptiveSelection()

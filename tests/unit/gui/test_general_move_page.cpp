@@ -1,6 +1,7 @@
 // The officer move page over the test world (camp 0 with cities 1 and 2, city 3 and 4 handed to it as needed):
 // who may be sent, the counts and the report of changed cities, the posts of a further sub-camp, the three forms
 // of the announcement and the world pick's give-back; built from the shipped screen file and texts.
+#include "PickWorldDouble.h"
 #include "RecruitPageSupport.h"
 
 #include "city/MilitaryLinks.h"
@@ -26,23 +27,7 @@ namespace {
 
 using recruittest::clickItem;
 
-class MovePickWorld final : public militaryui::IWorldPicks {
-public:
-    void open(int mode, int, std::function<void()>) override
-    {
-        modes.push_back(mode);
-        shown = true;
-    }
-    void close() override { shown = false; }
-    void setCancel(std::function<void()> cancel) override { onCancel = std::move(cancel); }
-    void setControls(std::function<void()> close, std::function<void()>, std::function<void(int)>) override
-    {
-        onCancel = std::move(close);
-    }
-    std::vector<int> modes;
-    bool shown = false;
-    std::function<void()> onCancel;
-};
+using pagetest::PickWorld;
 
 std::vector<CGeneral*> listedOfficers(CGameListVertical2* list)
 {
@@ -101,7 +86,7 @@ protected:
             ASSERT_TRUE(clickItem(page->list(), g));
     }
 
-    MovePickWorld world;
+    PickWorld world;
     CGeneralMoveUI* page = nullptr;
 };
 
