@@ -34,7 +34,6 @@ constexpr int kMoveListTag = 1;
 constexpr int kMoveCountPanelTag = 2;
 constexpr int kMoveCountTag = 2113;
 constexpr int kMoveReportTag = 1;
-constexpr int kMoveSortColumns[] = {18, 12};
 constexpr int kMoveTableLayout = 89;
 constexpr int kMoveCityTableLayout = 49;
 constexpr int kMoveRowColumns[] = {18, 17, 12, 13};
@@ -92,15 +91,9 @@ bool CGeneralMoveUI::buildPage()
     m_destinationButton->addClickEventListener([this](Ref*) { onDestinationClicked(); });
     officersThere->addClickEventListener([this](Ref*) { onOfficersThereClicked(); });
 
-    const Rect rect = getPageListRect(1);
-    m_list = CGeneralListVertical::create(static_cast<int>(rect.origin.x), static_cast<int>(rect.origin.y),
-                                          static_cast<int>(rect.size.width), static_cast<int>(rect.size.height), this,
-                                          listHolder);
+    m_list = createPageGeneralList(1, 0, this, listHolder, {18, 12});
     if (m_list == nullptr)
         return false;
-    for (int column : kMoveSortColumns)
-        m_list->addSortOption(pagetext::columnCaption(column), column);
-    m_list->resetFilters();
     delete m_list->filterDelegate;
     m_list->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) { fillList(); });
     delete m_list->itemToggledDelegate;

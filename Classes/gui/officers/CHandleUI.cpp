@@ -41,8 +41,6 @@ constexpr int kHandlePreviewTag = 2;
 // The preview lines of the release and execution panels: (holder, line) tag pairs.
 constexpr int kHandleReleaseLines[3][2] = {{304, 305}, {306, 307}, {146, 147}};
 constexpr int kHandleExecuteLines[3][2] = {{308, 309}, {150, 151}, {152, 153}};
-constexpr int kHandleDismissSorts[] = {12, 18};
-constexpr int kHandleCaptiveSorts[] = {126, 41};
 constexpr int kHandleDismissLayout = 43;
 constexpr int kHandleCaptiveLayout = 46;
 constexpr int kHandleListShrink = 100;
@@ -283,20 +281,10 @@ bool CHandleUI::buildPage()
             return false;
     }
 
-    Rect rect = getPageListRect(0);
-    rect.size.height -= kHandleListShrink;
-    auto makeList = [this, &rect](Node* parent) {
-        return CGeneralListVertical::create(static_cast<int>(rect.origin.x), static_cast<int>(rect.origin.y),
-                                            static_cast<int>(rect.size.width), static_cast<int>(rect.size.height), this,
-                                            parent);
-    };
-    m_dismissList = makeList(dismissHolder);
-    m_captiveList = makeList(m_captiveHolder);
+    m_dismissList = createPageGeneralList(0, kHandleListShrink, this, dismissHolder, {12, 18});
+    m_captiveList = createPageGeneralList(0, kHandleListShrink, this, m_captiveHolder, {126, 41});
     if (m_dismissList == nullptr || m_captiveList == nullptr)
         return false;
-    for (int column : kHandleDismissSorts)
-        m_dismissList->addSortOption(pagetext::columnCaption(column), column);
-    m_dismissList->resetFilters();
     m_dismissList->tableLayoutKind = kHandleDismissLayout;
     m_dismissList->setShowItemIcons(true);
     delete m_dismissList->filterDelegate;
@@ -308,9 +296,6 @@ bool CHandleUI::buildPage()
     };
     dismissHolder->addChild(m_dismissList);
 
-    for (int column : kHandleCaptiveSorts)
-        m_captiveList->addSortOption(pagetext::columnCaption(column), column);
-    m_captiveList->resetFilters();
     m_captiveList->setDefaultSortDirection(0);
     m_captiveList->tableLayoutKind = kHandleCaptiveLayout;
     m_captiveList->setShowItemIcons(false);
