@@ -164,6 +164,8 @@ void CMainUI::onCityPicked(CCity* city)
         return;
     switch (m_pickCommand) {
     case 102:
+        // The page's frame opens over the desk, and the page may pick on the map itself: the desk's pick ends.
+        endWorldPick(nullptr);
         return pages::openPage("CGeneralMoveUI::open", {}, {city});
     case 500:
         // The page opens over the desk: the pick is over first.

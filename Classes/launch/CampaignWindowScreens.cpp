@@ -40,6 +40,8 @@
 #include "gui/diplomacy/CResignUI.h"
 #include "gui/diplomacy/CResistanceUnionUI.h"
 #include "gui/diplomacy/CRumourUI.h"
+#include "gui/officers/CGeneralMoveUI.h"
+#include "gui/officers/CHandleUI.h"
 #include "gui/buildings/CAcademyUI.h"
 #include "gui/buildings/CAcademyUI1.h"
 #include "gui/buildings/CHorseRanchUI.h"
@@ -556,12 +558,16 @@ void installCampaignWindowScreens()
     CTechnologyUI::registerPage();
     CSearchUI::registerPage();
     CInheritUI::registerPage();
+    CGeneralMoveUI::registerPage();
+    CHandleUI::registerPage();
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CHandleUI::unregisterPage();
+    CGeneralMoveUI::unregisterPage();
     CInheritUI::unregisterPage();
     CSearchUI::unregisterPage();
     CTechnologyUI::unregisterPage();

@@ -20,6 +20,8 @@
 #include "gui/state/CIntelligenceUI.h"
 #include "gui/state/CMoveCapitalUI.h"
 #include "gui/state/CPolicyUI.h"
+#include "gui/officers/CGeneralMoveUI.h"
+#include "gui/officers/CHandleUI.h"
 #include "world/PlayerCapital.h"
 
 #include <string>
@@ -33,6 +35,9 @@ constexpr int kMoveCapitalTab = 1;
 constexpr int kIntrigueRow = 3;
 constexpr int kIntrigueRowWithIntrusion = 4;
 constexpr int kRumourTab = 1;
+constexpr int kGeneralMoveRow = 30;
+constexpr int kPersonnelRow = 14;
+constexpr int kHandleTab = 5;
 
 template <class T> std::vector<T*> listOf(const pages::PageCall& call)
 {
@@ -258,6 +263,27 @@ bool showInheritance(const pages::PageCall&)
     return true;
 }
 
+// The desk's command 102 after its pick: the move page alone in the single-page frame, the picked city the
+// destination.
+bool showGeneralMove(const pages::PageCall& call)
+{
+    CCity* destination = firstRecord<CCity>(call);
+    if (destination == nullptr || CGeneralMoveUI::getInstance() == nullptr)
+        return false;
+    openMapFrameMenu(kGeneralMoveRow, destination, 0);
+    return true;
+}
+
+// The desk's command 105: the personnel office's frame on its handle tab, for the capital.
+bool showHandle(const pages::PageCall&)
+{
+    CCity* capital = playerCapital();
+    if (capital == nullptr || CHandleUI::getInstance() == nullptr)
+        return false;
+    openBaseFrame2Menu(kPersonnelRow, capital, 0, kHandleTab);
+    return true;
+}
+
 // The pages that open for real; the one table both opening and the question of what opens read.
 struct OpenedPage {
     const char* page;
@@ -282,7 +308,9 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CPolicyUI::open", &showPolicy},
                                        {"CTechnologyUI::open", &showTechnology},
                                        {"CSearchUI::open", &showSearch},
-                                       {"CInheritUI::open", &showInheritance}};
+                                       {"CInheritUI::open", &showInheritance},
+                                       {"CGeneralMoveUI::open", &showGeneralMove},
+                                       {"CHandleUI::open", &showHandle}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:

@@ -43,8 +43,9 @@ TEXTS = {
     25132: "%s and the others: %d captives stay in our cells.",
     25133: "%s and the others: %d captives were released.",
     25134: "Not one of them would join us (%d).",
-    5156: "%s had %s executed.",
-    5157: "%s set %s free.",
+    # (captive, the player's leader)
+    5156: "%s was executed at the order of %s.",
+    5157: "%s was set free by %s.",
 }
 
 

@@ -391,6 +391,9 @@ def illustration_tables(texts):
     import texts_politics  # and the succession's announcement, 124
 
     texts_politics.extra_illustrations(pages, entries)
+    import texts_officers  # the handle page's dismissal, release and execution
+
+    texts_officers.extra_illustrations(pages, entries)
     return pages, entries
 
 

@@ -32,6 +32,7 @@ from texts_commands import add_command_texts
 from texts_worldorders import add_world_order_texts
 from texts_politics import add_politics_texts
 from texts_technology import add_inheritance_texts, add_search_texts, add_technology_texts
+from texts_officers import add_officer_texts
 from texts_fightqueries import add_fight_query_texts
 from texts_policy import add_policy_texts
 from afterfight import add_after_fight_texts
@@ -464,6 +465,7 @@ def main_texts(world):
     add_technology_texts(t)
     add_search_texts(t, world["areas"])
     add_inheritance_texts(t)
+    add_officer_texts(t)
     for i, text in enumerate(LOADING_TIPS):
         t.add(43000 + i, text)
     for i, name in enumerate(world["areas"]):

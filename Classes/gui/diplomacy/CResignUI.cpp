@@ -35,7 +35,6 @@ constexpr int kResignFirstLineTag = 10;
 constexpr int kResignLineHolderTag = 1;
 constexpr int kResignRulerNameTag = 0;
 constexpr int kResignRulerHeadKind = 4;
-constexpr int kResignSortColumns[] = {23, 24, 12};
 constexpr int kResignTableLayout = 91;
 constexpr int kResignKinshipColumn = 148;
 constexpr int kResignAgeColumn = 20;
@@ -111,15 +110,9 @@ bool CResignUI::buildPage()
         if (m_lines[static_cast<std::size_t>(i)] == nullptr)
             return false;
     }
-    const Rect rect = getPageListRect(1);
-    m_list = CGeneralListVertical::create(static_cast<int>(rect.origin.x), static_cast<int>(rect.origin.y),
-                                          static_cast<int>(rect.size.width), static_cast<int>(rect.size.height), this,
-                                          listHolder);
+    m_list = createPageGeneralList(1, 0, this, listHolder, {23, 24, 12});
     if (m_list == nullptr)
         return false;
-    for (int column : kResignSortColumns)
-        m_list->addSortOption(pagetext::columnCaption(column), column);
-    m_list->resetFilters();
     m_list->setDefaultSortDirection(0);
     delete m_list->filterDelegate;
     m_list->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) { onFilterChanged(); });

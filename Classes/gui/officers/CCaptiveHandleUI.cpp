@@ -304,7 +304,7 @@ void CCaptiveHandleUI::handleCaptive(CaptiveEntry& entry, int action)
         m_fightWork->dropPrisoner(g);
         entry.chosen = false;
         entry.handled = true;
-        CHandleUI::getInstance()->executeGenerals({g}, 0);
+        CHandleUI::operations()->executeGenerals({g}, 0);
         return;
     case kKeep:
         entry.kept = true;
@@ -315,7 +315,7 @@ void CCaptiveHandleUI::handleCaptive(CaptiveEntry& entry, int action)
         m_fightWork->dropPrisoner(g);
         entry.chosen = false;
         entry.handled = true;
-        CHandleUI::getInstance()->releaseGenerals({g}, 0);
+        CHandleUI::operations()->releaseGenerals({g}, 0);
         return;
     }
 }

@@ -1,28 +1,108 @@
 #pragma once
 
+#include "gui/pages/TabPageBase.h"
+
+#include <array>
+#include <string>
 #include <vector>
 
+class CCity;
 class CGeneral;
+class CGeneralListVertical;
+class MyRichText;
+struct RichTextSegment;
 
-// What the captive screens need of the general-handling page: executing and releasing captives with their
-// effects on relations, prestige and notoriety. The page itself (its lists and screen) is not built yet; a
-// test puts its own instance in to see the calls.
-class CHandleUI {
+namespace cocos2d::ui {
+class CheckBox;
+}
+
+// The handle page (tab page kind 27): officers dismissed from service, captives of the camp's cities released
+// or executed, each with its preview before the frame's OK. Its two captive operations are also what the
+// captive screen calls, with the announcement off; a test puts its own operations in to see those calls.
+class CHandleUI : public TabPageBase<CHandleUI> {
 public:
-    virtual ~CHandleUI() = default;
+    static constexpr const char* kScreenFile = "handleui.csb";
+    static constexpr int kPageKind = 27;
+    static constexpr int kDismissMode = 1;
+    static constexpr int kReleaseMode = 3;
+    static constexpr int kExecuteMode = 4;
+    static constexpr int kDismissIllustration = 65;
+    static constexpr int kReleaseIllustration = 68;
+    static constexpr int kExecuteIllustration = 64;
+    static constexpr int kSeekWork = 19;
 
-    static CHandleUI* getInstance();
-    // Puts another instance in its place (null puts the game's own back); returns the one it replaces.
+    // The captive operations as the captive screen reaches them: the page, or a test's stand-in.
+    static CHandleUI* operations();
+    // Puts other operations in place (null puts the page's back); returns those it replaces.
     static CHandleUI* replaceInstance(CHandleUI* instance);
+    static void destroyInstance();
 
-    // Each general dies; those close to him turn against the player's leader, his camp's relation toward the
+    // Each general dies; his relatives turn against the player's leader and his camp's relation toward the
     // player's falls. With announce, illustration 64, his leader's grudge and a report line. The leader then
     // loses 50 prestige times the count of the page's last handling and gains 50 notoriety per general.
     virtual void executeGenerals(const std::vector<CGeneral*>& generals, int announce);
-    // Each general goes free; the player's leader gains prestige and the captive's friends think better of
-    // him. With announce, illustration 68 and a report line. The leader loses 10 notoriety per general.
+    // Each general goes free; the player's leader gains prestige and the relatives close to the captive think
+    // better of him. With announce, illustration 68 and a report line. The leader loses 10 notoriety each.
     virtual void releaseGenerals(const std::vector<CGeneral*>& generals, int announce);
+
+    // The captive's sworn brothers, then every appeared general of his clan but the player's leader; a sworn
+    // brother of the clan is there twice.
+    static std::vector<CGeneral*> relativesOf(const CGeneral* captive);
+    // The caption of the generals' illustration: the text formatted with the first name and, for more than
+    // one, the count's suffix.
+    static std::string generalsCaption(int textId, const std::vector<CGeneral*>& generals);
 
     // How many generals the page handled last; the execution's prestige loss is counted by it.
     int handledCount = 0;
+
+    // The desk's command 105: the page shown by itself, on its first mode.
+    void openPage();
+    void enterMode(int mode);
+    int mode() const { return m_mode; }
+    std::vector<CGeneral*> dismissCandidates() const;
+    std::vector<CGeneral*> captiveCandidates(int filterIndex, const CCity* filterCity) const;
+    void takeDismissSelection();
+    void takeCaptiveSelection();
+    void onDismissAnswer(int answer);
+    // Dismisses the officers at once (the question answered).
+    void dismiss(const std::vector<CGeneral*>& officers);
+    std::string dismissQuestion() const;
+
+    bool confirmAllowed() const override;
+    CGeneralListVertical* dismissList() const { return m_dismissList; }
+    CGeneralListVertical* captiveList() const { return m_captiveList; }
+    cocos2d::ui::CheckBox* modeBox(int mode) const;
+    const std::vector<CGeneral*>& dismissSelection() const { return m_dismissSelection; }
+    const std::vector<CGeneral*>& captiveSelection() const { return m_captiveSelection; }
+    // The words of preview line 0..2 of the mode (the dismissal has one).
+    std::string previewText(int mode, int line) const;
+
+protected:
+    CHandleUI() = default;
+    bool buildPage() override;
+    void refreshPage() override;
+    void onConfirm() override;
+
+private:
+    friend class TabPageBase<CHandleUI>;
+
+    void onModeBox(cocos2d::Ref* box, int event);
+    void fillDismissList();
+    void fillCaptiveList();
+    void showDismissPreview();
+    void showCaptivePreview();
+    void resetPageState();
+    void writeDismissRow(void* element, int kind, std::vector<RichTextSegment>& out) const;
+    void writeCaptiveRow(void* element, int kind, std::vector<RichTextSegment>& out) const;
+
+    int m_mode = kDismissMode;
+    std::vector<CGeneral*> m_dismissSelection;
+    std::vector<CGeneral*> m_captiveSelection;
+    CGeneralListVertical* m_dismissList = nullptr;
+    CGeneralListVertical* m_captiveList = nullptr;
+    std::array<cocos2d::ui::CheckBox*, 5> m_boxes{};
+    std::array<cocos2d::Node*, 5> m_panels{};
+    cocos2d::Node* m_captiveHolder = nullptr;
+    MyRichText* m_dismissPreview = nullptr;
+    std::array<std::array<MyRichText*, 3>, 2> m_captiveLines{};
 };

@@ -21,6 +21,12 @@ std::string cellText(void* element, int column)
     return words ? words : "";
 }
 
+std::string headPair(void* element, int column)
+{
+    return formatMarkup("<codelist><code ts=\"13\">%s </code><code ts=\"5\">%s</code></codelist>", columnCaption(column),
+                        cellText(element, column));
+}
+
 std::string columnPairs(void* element, std::initializer_list<int> columns)
 {
     std::string runs;

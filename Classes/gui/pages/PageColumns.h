@@ -11,6 +11,8 @@ namespace pagetext {
 
 std::string columnCaption(int column);
 std::string cellText(void* element, int column);
+// The head of a list row: the column's caption and the element's value in the head styles, as codelist markup.
+std::string headPair(void* element, int column);
 // One row line of caption and value pairs of the element's columns, as codelist markup.
 std::string columnPairs(void* element, std::initializer_list<int> columns);
 // The agents' rows of the intrigue pages: the first line, a caption text and a value ("---" before there is

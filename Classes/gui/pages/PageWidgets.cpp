@@ -2,6 +2,9 @@
 
 #include "common/Delegate.h"
 #include "gui/elements/CGameElementList.h"
+#include "gui/framework/LayoutHelpers.h"
+#include "gui/lists/CGeneralListVertical.h"
+#include "gui/pages/PageColumns.h"
 #include "gui/widgets/MyRichText.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "2d/CCLabel.h"
@@ -73,4 +76,19 @@ cocos2d::Node* pageNodeAt(cocos2d::Node* root, std::initializer_list<int> path)
     for (int tag : path)
         node = node ? node->getChildByTag(tag) : nullptr;
     return node;
+}
+
+CGeneralListVertical* createPageGeneralList(int side, int heightCut, CMouseProtocol* owner, cocos2d::Node* parent,
+                                            std::initializer_list<int> sortColumns)
+{
+    const cocos2d::Rect rect = getPageListRect(side);
+    CGeneralListVertical* list = CGeneralListVertical::create(
+        static_cast<int>(rect.origin.x), static_cast<int>(rect.origin.y), static_cast<int>(rect.size.width),
+        static_cast<int>(rect.size.height) - heightCut, owner, parent);
+    if (list == nullptr)
+        return nullptr;
+    for (int column : sortColumns)
+        list->addSortOption(pagetext::columnCaption(column), column);
+    list->resetFilters();
+    return list;
 }

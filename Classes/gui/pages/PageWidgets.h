@@ -9,6 +9,8 @@
 #include <vector>
 
 class CGameElementList;
+class CGeneralListVertical;
+class CMouseProtocol;
 
 class MyRichText;
 
@@ -29,6 +31,11 @@ void setPageText(cocos2d::ui::Text* text, const std::string& words);
 void setPageMarkup(MyRichText* rich, const std::string& markup);
 // The words a rich text shows, its runs joined ("" without the widget).
 std::string richTextWords(const MyRichText* rich);
+// A page's list of generals in the page list rectangle of the side (its height cut by heightCut) under the
+// parent, the page its mouse owner, with one sort entry per column (the column's caption, the column as key)
+// and the filter bar on "all". Null when the list cannot be made; the caller adds it to the parent.
+CGeneralListVertical* createPageGeneralList(int side, int heightCut, CMouseProtocol* owner, cocos2d::Node* parent,
+                                            std::initializer_list<int> sortColumns);
 // Gives the page the next global screen order.
 void raisePage(cocos2d::Node* page);
 // Opens the main pick table over the candidates, sorted by the column (ascending, or highest first), one of

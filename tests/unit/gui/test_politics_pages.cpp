@@ -1,6 +1,7 @@
 // The politics pages of the intrigue and seat-of-government frames: handing the realm to a successor, calling
 // a resistance union against a strong camp and sending an officer to spread rumours, over the test world with a
 // world screen double; the pages are built from the shipped screen files and texts.
+#include "PickWorldDouble.h"
 #include "RecruitPageSupport.h"
 
 #include "city/MilitaryLinks.h"
@@ -42,27 +43,7 @@ namespace {
 using recruittest::clickItem;
 using recruittest::talkWords;
 
-// The world screen as the picking pages drive it: the modes it was opened in and its close control.
-class PickWorld final : public militaryui::IWorldPicks {
-public:
-    void open(int mode, int, std::function<void()> list) override
-    {
-        modes.push_back(mode);
-        onList = std::move(list);
-        shown = true;
-    }
-    void close() override { shown = false; }
-    void setCancel(std::function<void()> cancel) override { onCancel = std::move(cancel); }
-    void setControls(std::function<void()> close, std::function<void()>, std::function<void(int)>) override
-    {
-        onCancel = std::move(close);
-    }
-
-    std::vector<int> modes;
-    bool shown = false;
-    std::function<void()> onList;
-    std::function<void()> onCancel;
-};
+using pagetest::PickWorld;
 
 std::vector<CGeneral*> listed(CGameListVertical2* list)
 {

@@ -1,0 +1,231 @@
+// The handle page over the test world (camp 0 with cities 1 and 2, its leader general 1): dismissing officers,
+// releasing and executing the captives of the camp's cities with every fame, relation and report effect, the
+// page's count that the captive screen's execution reads, and the question and previews the page shows first.
+#include "RecruitPageSupport.h"
+
+#include "common/ReportLog.h"
+#include "game/CTurnBased.h"
+#include "game/CWork.h"
+#include "general/CGeneral.h"
+#include "gui/dialogs/CQueryMissionUI.h"
+#include "gui/framework/PageMarkup.h"
+#include "gui/lists/CGeneralListVertical.h"
+#include "gui/officers/CHandleUI.h"
+#include "gui/pages/TabPages.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using recruittest::clickItem;
+
+std::vector<CGeneral*> listedGenerals(CGameListVertical2* list)
+{
+    std::vector<CGeneral*> out;
+    for (void* item : recruittest::itemsOf(list))
+        out.push_back(static_cast<CGeneral*>(item));
+    return out;
+}
+
+bool contains(const std::vector<CGeneral*>& list, const CGeneral* g)
+{
+    return std::find(list.begin(), list.end(), g) != list.end();
+}
+
+class HandlePage : public recruittest::CandidateWorld {
+protected:
+    void SetUp() override
+    {
+        CandidateWorld::SetUp();
+        CHandleUI::registerPage();
+        page = CHandleUI::getInstance();
+        ASSERT_NE(page, nullptr);
+        ruler = leader(0);
+        ruler->prestige = 1000;
+        ruler->notoriety = 200;
+    }
+    void TearDown() override
+    {
+        CHandleUI::destroyInstance();
+        CHandleUI::unregisterPage();
+        CandidateWorld::TearDown();
+    }
+    CGeneral* addOfficer(int id, CCity* where)
+    {
+        CGeneral* g = general(id);
+        g->setCamp(camp(0));
+        where->addOfficer(g);
+        return g;
+    }
+    // A captive of camp 1 held in the capital.
+    CGeneral* addCaptive(int id)
+    {
+        CGeneral* g = general(id);
+        g->setCamp(camp(1));
+        city(1)->addCaptive(g);
+        g->setPersonalState(CGeneral::kCaptiveInCity);
+        return g;
+    }
+    void choose(CGeneralListVertical* list, std::initializer_list<CGeneral*> generals)
+    {
+        for (CGeneral* g : generals)
+            ASSERT_TRUE(clickItem(list, g)) << g->getId();
+    }
+    int reportsOfKind2() const
+    {
+        const CCityTaskReport* log = CCityTaskReport::getInstance();
+        int n = 0;
+        for (const auto& line : log->lines())
+            n += line.kind == 2 ? 1 : 0;
+        return n;
+    }
+
+    CHandleUI* page = nullptr;
+    CGeneral* ruler = nullptr;
+};
+
+TEST_F(HandlePage, TheKindGivesThePageAndTheLeaderSatrapOfficesAndAwayOfficersAreNeverOffered)
+{
+    cocos2d::Node* made = nullptr;
+    CComboProtocol* slots = nullptr;
+    createTabPage(CHandleUI::kPageKind, made, slots);
+    EXPECT_EQ(made, page);
+
+    CGeneral* minister = addOfficer(50, city(1));
+    camp(0)->setDs(minister);
+    CGeneral* away = addOfficer(51, city(1));
+    away->getWork()->setType(30);
+    CGeneral* plain = addOfficer(52, city(1));
+    city(2)->setSatrap(officer(2));
+    page->showPage(0);
+    ASSERT_EQ(page->mode(), CHandleUI::kDismissMode);
+    const std::vector<CGeneral*> shown = listedGenerals(page->dismissList());
+    EXPECT_TRUE(contains(shown, plain));
+    EXPECT_FALSE(contains(shown, ruler));
+    EXPECT_FALSE(contains(shown, minister)) << "an office holder";
+    EXPECT_FALSE(contains(shown, officer(2))) << "a satrap";
+    EXPECT_FALSE(contains(shown, away)) << "away on work";
+    EXPECT_FALSE(page->confirmAllowed());
+}
+
+TEST_F(HandlePage, DismissingThreeOfficersCostsThePrestigeAndTheirRelationAndLeavesThemFree)
+{
+    std::vector<CGeneral*> three = {addOfficer(50, city(1)), addOfficer(51, city(1)), addOfficer(52, city(2))};
+    for (CGeneral* g : three)
+        g->setRelationWith(ruler, 100);
+    page->showPage(0);
+    choose(page->dismissList(), {three[0], three[1], three[2]});
+    ASSERT_TRUE(page->confirmAllowed());
+    EXPECT_EQ(page->dismissQuestion(), "Dismiss " + pagetext::fullName(three[0]) + " and the others, 3 in all, from our service?");
+    const int prestige = ruler->getTotalPrestige();
+    const int reports = reportsOfKind2();
+    page->onDismissAnswer(0);
+    EXPECT_EQ(ruler->getTotalPrestige(), prestige) << "a cancel changes nothing";
+    page->onDismissAnswer(1);
+    EXPECT_EQ(ruler->getTotalPrestige(), prestige - 150);
+    EXPECT_EQ(reportsOfKind2(), reports + 3);
+    for (CGeneral* g : three) {
+        EXPECT_EQ(g->getRelation(ruler->getId()), 100 - 550) << g->getId();
+        EXPECT_EQ(g->getCamp(), nullptr) << g->getId();
+    }
+    const auto& frees = city(2)->getFreeGeneralList();
+    EXPECT_NE(std::find(frees.begin(), frees.end(), three[2]), frees.end()) << "he stays in his city";
+    EXPECT_FALSE(contains(listedGenerals(page->dismissList()), three[0]));
+    EXPECT_EQ(page->handledCount, 3);
+    ASSERT_FALSE(illustrations.shown.empty());
+    EXPECT_EQ(illustrations.shown.back(), CHandleUI::kDismissIllustration);
+}
+
+TEST_F(HandlePage, ReleasingThreeAndExecutingTwoMoveTheLeadersFameAsThePreviewShows)
+{
+    std::vector<CGeneral*> captives;
+    for (int id = 60; id < 65; ++id)
+        captives.push_back(addCaptive(id));
+    page->showPage(0);
+    page->enterMode(CHandleUI::kReleaseMode);
+    choose(page->captiveList(), {captives[0], captives[1], captives[2]});
+    const int prestige = ruler->getTotalPrestige();
+    const int notoriety = ruler->getTotalNotoriety();
+    EXPECT_EQ(page->previewText(CHandleUI::kReleaseMode, 0),
+              std::to_string(prestige) + "→" + std::to_string(prestige + 75));
+    page->confirmPage(0);
+    EXPECT_EQ(ruler->getTotalPrestige(), prestige + 75);
+    EXPECT_EQ(ruler->getTotalNotoriety(), notoriety - 30);
+    EXPECT_FALSE(page->confirmAllowed()) << "the list is refilled and nothing chosen";
+    EXPECT_EQ(illustrations.shown.back(), CHandleUI::kReleaseIllustration);
+
+    page->enterMode(CHandleUI::kExecuteMode);
+    choose(page->captiveList(), {captives[3], captives[4]});
+    const int reports = reportsOfKind2();
+    page->confirmPage(0);
+    EXPECT_EQ(ruler->getTotalPrestige(), prestige + 75 - 100);
+    EXPECT_EQ(ruler->getTotalNotoriety(), notoriety - 30 + 100);
+    EXPECT_EQ(captives[3]->getPersonalState(), CGeneral::kDead);
+    EXPECT_EQ(reportsOfKind2(), reports + 2);
+    EXPECT_EQ(illustrations.shown.back(), CHandleUI::kExecuteIllustration);
+    ASSERT_FALSE(illustrations.captions.back().empty());
+    EXPECT_EQ(illustrations.captions.back().front(),
+              pagetext::fullName(captives[3]) + " and the others (2) went to the block.");
+}
+
+TEST_F(HandlePage, RelativesTurnByTheirClosenessAndASwornBrotherOfTheClanCountsTwice)
+{
+    CGeneral* captive = addCaptive(60);
+    CGeneral* close = general(70);
+    CGeneral* distant = general(71);
+    CGeneral* brother = general(72);
+    for (CGeneral* g : {captive, close, distant, brother}) {
+        g->ancestors = leader(2);
+        g->birth = CTurnBased::getInstance()->year - 30;
+        if (g != captive)
+            g->setPersonalState(1);
+    }
+    captive->brother.push_back(brother);
+    captive->setRelationWith(close, 200);
+    captive->setRelationWith(distant, 199);
+    captive->setRelationWith(brother, 250);
+    const std::vector<CGeneral*> relatives = CHandleUI::relativesOf(captive);
+    EXPECT_EQ(std::count(relatives.begin(), relatives.end(), brother), 2);
+
+    brother->setRelationWith(ruler, 0);
+    CHandleUI::operations()->releaseGenerals({captive}, 0);
+    EXPECT_EQ(brother->getRelation(ruler->getId()), 30) << "two times 15";
+
+    CGeneral* executed = addCaptive(61);
+    for (CGeneral* g : {executed})
+        g->ancestors = leader(2);
+    executed->setRelationWith(close, 200);
+    executed->setRelationWith(distant, 199);
+    close->setRelationWith(ruler, 0);
+    distant->setRelationWith(ruler, 0);
+    page->handledCount = 1;
+    CHandleUI::operations()->executeGenerals({executed}, 0);
+    EXPECT_EQ(close->getRelation(ruler->getId()), -9999);
+    EXPECT_EQ(distant->getRelation(ruler->getId()), -300);
+}
+
+TEST_F(HandlePage, ASoughtCaptiveIsNotOfferedAndTheCaptiveScreensExecutionCostsThePagesCount)
+{
+    CGeneral* sought = addCaptive(60);
+    CGeneral* held = addCaptive(61);
+    officer(1)->getWork()->startSeekGeneral(sought);
+    page->showPage(0);
+    page->enterMode(CHandleUI::kExecuteMode);
+    const std::vector<CGeneral*> shown = listedGenerals(page->captiveList());
+    EXPECT_FALSE(contains(shown, sought));
+    EXPECT_TRUE(contains(shown, held));
+
+    // Three officers handled on the page: the captive screen's single execution costs 50 for each of them.
+    std::vector<CGeneral*> three = {addOfficer(50, city(1)), addOfficer(51, city(1)), addOfficer(52, city(1))};
+    page->dismiss(three);
+    const int prestige = ruler->getTotalPrestige();
+    CHandleUI::operations()->executeGenerals({held}, 0);
+    EXPECT_EQ(ruler->getTotalPrestige(), prestige - 150);
+}
+
+} // namespace
