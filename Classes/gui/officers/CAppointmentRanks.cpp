@@ -92,7 +92,7 @@ void CAppointmentUI::fillOfficialPositions()
             if (office == nullptr || office->ID <= 0 || office->ID > ruler->ID)
                 continue;
             offices.push_back(office);
-            if (office->ID == ruler->ID || office->isLeaderOffice() || office->locked)
+            if (COfficialPositionSelectList::isOfficeMarked(office, camp))
                 marked.push_back(office);
         }
     }

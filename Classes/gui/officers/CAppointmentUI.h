@@ -99,6 +99,7 @@ public:
     // Slot 0 ds, 1 im, 2 gov.
     CGeneral* chosenHolder(int slot) const { return m_chosen[static_cast<std::size_t>(slot)]; }
     cocos2d::Node* modeNode(int mode) const { return m_modeNodes[static_cast<std::size_t>(mode)]; }
+    cocos2d::ui::CheckBox* modeTab(int mode) const { return m_tabs[static_cast<std::size_t>(mode)]; }
     cocos2d::ui::Text* holderName(int slot) const { return m_names[static_cast<std::size_t>(slot)]; }
     CGeneralHead* head(int slot) const { return m_heads[static_cast<std::size_t>(slot)]; }
     cocos2d::ui::Button* clearButton(int slot) const { return m_clears[static_cast<std::size_t>(slot)]; }

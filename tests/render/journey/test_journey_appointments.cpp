@@ -7,6 +7,8 @@
 #include "general/CGeneral.h"
 #include "gui/buildings/CAcademyUI.h"
 #include "gui/officers/CAppointmentUI.h"
+#include "gui/officers/COfficialPositionSelectList.h"
+#include "common/OfficialManager.h"
 #include "gui/lists/CCityListVertical.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
@@ -23,6 +25,7 @@
 #include "2d/CCNode.h"
 #include "2d/CCLabel.h"
 #include "ui/UIButton.h"
+#include "ui/UICheckBox.h"
 #include "ui/UIText.h"
 
 #include <gtest/gtest.h>
@@ -179,5 +182,55 @@ TEST(Journey, AGovernorAndATeacherAppointedThroughTheirPages)
     j.settle();
     EXPECT_EQ(camp->getTeacher(kSlot), teacher);
     j.shot("teacher appointed");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+TEST(Journey, ThePersonnelOfficesAppointmentTabLocksAnOfficeInTheOfficeList)
+{
+    journey::Journey j("office_locks");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(camp, nullptr);
+
+    ASSERT_TRUE(j.pressPath("plate2009", "personnel office plate"));
+    j.settle();
+    ASSERT_TRUE(j.pressText("Appointment", "appointment tab"));
+    CAppointmentUI* page = CAppointmentUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.press(page->modeTab(CAppointmentUI::kRankMode), "official ranks tab"));
+    ASSERT_EQ(page->mode(), CAppointmentUI::kRankMode);
+    auto* list = static_cast<COfficialPositionSelectList*>(page->positionList());
+    ASSERT_GT(list->getItemCount(), 1) << "the sample leader holds a rank";
+
+    // The leader's own office heads the list: its box is ticked and cannot be changed.
+    const COfficial* own = camp->getLeader()->getOfficial();
+    cocos2d::ui::CheckBox* ownBox = nullptr;
+    cocos2d::ui::CheckBox* freeBox = nullptr;
+    COfficial* free = nullptr;
+    for (cocos2d::Node* row : list->getRowsNode()->getChildren()) {
+        auto* box = dynamic_cast<cocos2d::ui::CheckBox*>(row->getChildByTag(COfficialPositionSelectList::kLockTag));
+        if (box == nullptr || !row->isVisible())
+            continue;
+        auto* office = static_cast<COfficial*>(box->getUserData());
+        if (office == own)
+            ownBox = box;
+        else if (freeBox == nullptr && office != nullptr && !list->isIndexMarked(row->getTag()))
+            freeBox = box, free = office;
+    }
+    ASSERT_NE(ownBox, nullptr);
+    EXPECT_TRUE(ownBox->isSelected());
+    EXPECT_FALSE(ownBox->isEnabled());
+    ASSERT_NE(freeBox, nullptr) << "no free office is drawn";
+    const int index = freeBox->getParent()->getTag();
+    expectNoTextOverText(j, list, "the office list");
+
+    ASSERT_TRUE(j.press(freeBox, "lock box"));
+    EXPECT_EQ(free->locked, 1);
+    EXPECT_TRUE(list->isIndexMarked(index));
+    j.shot("an office locked in the office list");
+    ASSERT_TRUE(j.press(freeBox, "lock box again"));
+    EXPECT_EQ(free->locked, 0);
+    EXPECT_FALSE(list->isIndexMarked(index));
     EXPECT_EQ(j.missingTexts(), 0u);
 }

@@ -9,6 +9,9 @@
 #include "general/CGeneralManager.h"
 #include "general/ItemStoreLinks.h"
 #include "gui/officers/CAppointmentUI.h"
+#include "gui/officers/COfficialPositionSelectList.h"
+#include "gui/elements/CGameElementList.h"
+#include "ui/UICheckBox.h"
 #include "gui/lists/CCityListVertical.h"
 #include "common/ReportLog.h"
 #include "gui/lists/CGeneralListVertical.h"
@@ -192,6 +195,80 @@ TEST_F(AppointmentModes, ConfirmedPromotionsAreAnnouncedAndKeptAndDismissAllSpar
     EXPECT_EQ(leader(0)->getOfficial(), office(kRuler)) << "the leader keeps his";
     EXPECT_TRUE(page->changesPending());
     office(61)->locked = 0;
+}
+
+// The lock box of the office's row among the rows the list has built.
+cocos2d::ui::CheckBox* lockBoxOf(const CGameListVertical2* list, const COfficial* position)
+{
+    for (cocos2d::Node* row : list->getRowsNode()->getChildren()) {
+        auto* box = dynamic_cast<cocos2d::ui::CheckBox*>(row->getChildByTag(COfficialPositionSelectList::kLockTag));
+        if (box != nullptr && box->getUserData() == position && row->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+int indexOf(const CGameListVertical2* list, const void* element)
+{
+    for (int i = 0; i < list->getItemCount(); ++i)
+        if (list->getItem(i) == element)
+            return i;
+    return -1;
+}
+
+TEST_F(AppointmentModes, LockingTheSelectedOfficeUnselectsAndMarksItAndUnlockingFreesItAgain)
+{
+    page->open(CAppointmentUI::kRankMode);
+    auto* list = static_cast<COfficialPositionSelectList*>(page->positionList());
+    const int index = indexOf(list, office(kRuler - 1));
+    ASSERT_GE(index, 0);
+    list->onItemClicked(list->obtainRow(index), index);
+    if (CGameElementList* table = CGameElementList::getMain())
+        table->closeList();
+    ASSERT_TRUE(list->isIndexSelected(index));
+    cocos2d::ui::CheckBox* box = lockBoxOf(list, office(kRuler - 1));
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isSelected());
+    EXPECT_TRUE(box->isEnabled());
+
+    list->onLockToggled(office(kRuler - 1));
+    EXPECT_EQ(office(kRuler - 1)->locked, 1);
+    EXPECT_FALSE(list->isIndexSelected(index));
+    EXPECT_EQ(list->getSelectedCount(), 0);
+    EXPECT_TRUE(list->isIndexMarked(index));
+    box = lockBoxOf(list, office(kRuler - 1));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isSelected()) << "the row is filled again with its lock";
+
+    list->onLockToggled(office(kRuler - 1));
+    EXPECT_EQ(office(kRuler - 1)->locked, 0);
+    EXPECT_FALSE(list->isIndexMarked(index)) << "an office that is neither the leader's nor a ruler's is free";
+    EXPECT_FALSE(lockBoxOf(list, office(kRuler - 1))->isSelected());
+}
+
+TEST_F(AppointmentModes, TheLeadersOfficeShowsATickedDisabledBoxAndARulerOfficeStaysMarkedWhenUnlocked)
+{
+    constexpr int kKing = 336;
+    leader(0)->setOfficial(office(kKing));
+    page->open(CAppointmentUI::kRankMode);
+    auto* list = static_cast<COfficialPositionSelectList*>(page->positionList());
+    cocos2d::ui::CheckBox* own = lockBoxOf(list, office(kKing));
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(office(kKing)->locked, 0);
+    EXPECT_TRUE(own->isSelected()) << "the leader's office shows held whatever its lock";
+    EXPECT_FALSE(own->isEnabled());
+
+    // A ruler office nobody holds: locked and unlocked again, it is still not offered.
+    const int index = indexOf(list, office(335));
+    ASSERT_GE(index, 0);
+    ASSERT_TRUE(list->isIndexMarked(index));
+    list->onLockToggled(office(335));
+    list->onLockToggled(office(335));
+    EXPECT_EQ(office(335)->locked, 0);
+    EXPECT_TRUE(list->isIndexMarked(index));
+    list->onItemClicked(list->obtainRow(index), index);
+    EXPECT_FALSE(list->isIndexSelected(index));
+    leader(0)->setOfficial(office(kRuler));
 }
 
 class AppointmentRewards : public AppointmentModes {
