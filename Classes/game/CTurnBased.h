@@ -148,6 +148,8 @@ public:
     // camp or one without a capital).
     void takeOverCamp(CCamp* camp);
     void clearListeners();
+    // The month end lets the court take a tribute and sell fame and an office again.
+    void resetCourtFlags();
 
     // ---- fields read across the game
     int year = 0;

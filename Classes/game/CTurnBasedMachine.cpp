@@ -5,6 +5,7 @@
 #include "common/GameRandom.h"
 #include "game/CCampTurnController.h"
 #include "game/CWork.h"
+#include "game/CourtContribution.h"
 #include "game/DayEvents.h"
 #include "game/TurnCityEvents.h"
 #include "game/TurnServices.h"
@@ -351,6 +352,7 @@ int CTurnBased::finishMonthState()
     resetCities(1);
     step(TurnStep::ReportEndMonth);
     step(TurnStep::RelationsMonthly);
+    resetCourtFlags();
     step(TurnStep::CampMonthEnd3);
     newGame = 0;
     step(TurnStep::GeneralsMonthEnd);
@@ -364,4 +366,9 @@ int CTurnBased::finishMonthState()
         step(TurnStep::MarketRows);
     m_state = 0;
     return kMonthDone;
+}
+
+void CTurnBased::resetCourtFlags()
+{
+    court::resetCourtFlags(CCampManager::getInstance()->counters);
 }

@@ -38,6 +38,7 @@
 #include "gui/dialogs/CIllustrationsUI.h"
 #include "gui/diplomacy/CIncitesatrapUI.h"
 #include "gui/diplomacy/CResignUI.h"
+#include "gui/diplomacy/CTributaryuiUI.h"
 #include "gui/diplomacy/CResistanceUnionUI.h"
 #include "gui/diplomacy/CRumourUI.h"
 #include "gui/officers/CGeneralMoveUI.h"
@@ -553,6 +554,7 @@ void installCampaignWindowScreens()
     CTransportUI::registerPage();
     CTransportUI::installFlowPage(true);
     CResignUI::registerPage();
+    CTributaryuiUI::registerPage();
     CResistanceUnionUI::registerPage();
     CRumourUI::registerPage();
     CTechnologyUI::registerPage();
@@ -573,6 +575,7 @@ void removeCampaignWindowScreens()
     CTechnologyUI::unregisterPage();
     CRumourUI::unregisterPage();
     CResistanceUnionUI::unregisterPage();
+    CTributaryuiUI::unregisterPage();
     CResignUI::unregisterPage();
     CTransportUI::installFlowPage(false);
     CTransportUI::unregisterPage();

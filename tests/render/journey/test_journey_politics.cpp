@@ -9,11 +9,14 @@
 #include "city/CMainUI.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/diplomacy/CResignUI.h"
 #include "gui/diplomacy/CResistanceUnionUI.h"
 #include "gui/diplomacy/CRumourUI.h"
+#include "gui/diplomacy/CTributaryuiUI.h"
+#include "gui/dialogs/CNumberInputdlgUI.h"
 #include "gui/lists/CGeneralListVertical.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/widgets/CGeneralHead.h"
@@ -63,6 +66,20 @@ CCity* nearestTarget()
 CGeneral* firstListed(CGeneralListVertical* list)
 {
     return list->getItemCount() > 0 ? static_cast<CGeneral*>(list->getItem(0)) : nullptr;
+}
+
+// The court's figurehead, whom the sample world does not have, seated in the city as a stage would seat him.
+CGeneral* placeFigurehead(CCity* city)
+{
+    CGeneralManager* generals = CGeneralManager::getInstance();
+    CGeneral* figurehead = generals->getPooledGeneral(CGeneralManager::kFigureheadId);
+    figurehead->reset();
+    figurehead->strsurname = "Aurel";
+    figurehead->strname = "Vesk";
+    figurehead->camp = nullptr;
+    figurehead->city = city;
+    generals->getSlots()[CGeneralManager::kFigureheadId] = figurehead;
+    return figurehead;
 }
 
 } // namespace
@@ -167,5 +184,63 @@ TEST(Journey, TheRulerResignsToAnOfficerFromTheSeatOfGovernment)
     EXPECT_EQ(player->getCapital()->getSatrap(), heir);
     EXPECT_EQ(ruler->getLoyalty(), 100);
     j.shot("resign done");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+TEST(Journey, TheSeatOfGovernmentsTributariesTabPaysATributeOnceAMonth)
+{
+    journey::Journey j("politics_tribute");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    CCity* capital = player->getCapital();
+    ASSERT_NE(capital, nullptr);
+    const int money = capital->getMoney();
+    ASSERT_GT(money, 0);
+    auto& counters = CCampManager::getInstance()->counters;
+    const int points = counters.contribute;
+
+    // The sample world has no emperor; the court's tab opens while he sits in a city, here the capital.
+    placeFigurehead(capital);
+    ASSERT_TRUE(j.pressPath("plate2001", "seat of government plate"));
+    j.settle();
+    ASSERT_TRUE(j.pressText("Tributaries", "tributaries tab"));
+    CTributaryuiUI* page = CTributaryuiUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    ASSERT_EQ(page->currentTab(), CTributaryuiUI::kTribute);
+    j.shot("tribute tab");
+
+    // The money through the number pad: its maximum key takes the most the capital may pay.
+    ASSERT_TRUE(j.press(page->amountButton(CTributaryuiUI::kTribute, 0), "tribute money"));
+    CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
+    ASSERT_TRUE(pad && pad->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/" + std::to_string(CNumberInputdlgUI::kMaximumKey), "pad maximum"));
+    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/" + std::to_string(CNumberInputdlgUI::kOkKey), "pad OK"));
+    const int paid = page->money();
+    ASSERT_GT(paid, 0);
+    CGeneral* envoy = firstListed(page->envoyList());
+    ASSERT_NE(envoy, nullptr) << "nobody at home in the capital to carry the tribute";
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(envoy), page->envoyList()), "envoy " + fullNameOf(envoy)));
+    ASSERT_EQ(page->chosenGeneral(), envoy);
+    j.shot("tribute with an envoy");
+    ASSERT_TRUE(j.press(getFrameButton(0), "tribute OK"));
+    j.settle();
+    EXPECT_GT(counters.contribute, points);
+    EXPECT_EQ(counters.iscontribute, 1);
+    EXPECT_EQ(capital->getMoney(), money - paid);
+    CCommonTalkUI* talk = CCommonTalkUI::getInstance();
+    ASSERT_TRUE(talk && talk->isVisible()) << "the emperor thanks the camp";
+    j.shot("tribute paid");
+    ASSERT_TRUE(j.pressPath("CCommonTalkUI/1000", "talk box away"));
+    j.runUntil([talk] { return !talk->isVisible(); }, 3.f);
+
+    // Each of the other tabs as the player finds it.
+    for (const char* tab : {"Fame", "Office", "Court enemy", "Armistice"}) {
+        ASSERT_TRUE(j.pressText(tab, std::string("tab ") + tab));
+        EXPECT_TRUE(page->tabBox(page->currentTab())->isSelected());
+        EXPECT_FALSE(getFrameButton(0)->isEnabled()) << tab << ": nothing is chosen yet";
+    }
+    EXPECT_EQ(page->currentTab(), CTributaryuiUI::kArmistice);
     EXPECT_EQ(j.missingTexts(), 0u);
 }

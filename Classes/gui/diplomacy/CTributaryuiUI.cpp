@@ -1,0 +1,1128 @@
+#include "gui/diplomacy/CTributaryuiUI.h"
+
+#include "common/Delegate.h"
+#include "common/IllustrationManager.h"
+#include "common/OfficialManager.h"
+#include "game/CourtContribution.h"
+#include "general/CGameItem.h"
+#include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
+#include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/dialogs/CNumberInputdlgUI.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/elements/ElementRecords.h"
+#include "gui/elements/RecordCellText.h"
+#include "gui/framework/PageMarkup.h"
+#include "gui/framework/StyleCodes.h"
+#include "gui/lists/CGeneralListVertical.h"
+#include "gui/pages/PageCaptions.h"
+#include "gui/pages/PageColumns.h"
+#include "gui/pages/PageTalk.h"
+#include "gui/widgets/CCampFlagIcon.h"
+#include "gui/widgets/CGeneralHead.h"
+#include "gui/widgets/MyRichText.h"
+#include "ui/UIButton.h"
+#include "ui/UICheckBox.h"
+#include "ui/UIImageView.h"
+#include "ui/UISlider.h"
+#include "ui/UIText.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCampRelationManager.h"
+#include "common/ReportLog.h"
+#include "world/CCity.h"
+
+#include <algorithm>
+
+using namespace cocos2d;
+
+namespace {
+
+constexpr int kTabRowTag = 300;
+constexpr int kFirstPanelTag = 100;
+constexpr int kEnvoyHolderTag = 200;
+constexpr int kEnvoyLayout = 45;
+constexpr int kLeaderLayout = 1002;
+constexpr int kItemLayout = 18;
+constexpr int kOfficeLayout = 1027;
+constexpr int kCountryLayout = 99;
+constexpr int kSideLayout = 0;
+constexpr int kSortColumn = 139;
+constexpr int kItemSortColumn = 405;
+constexpr int kOfficeSortColumn = 548;
+constexpr int kSideSortColumn = 117;
+// 8665 names a column of the element tables; the envoy's bonus has a caption of its own.
+constexpr int kEnvoyBonusCaption = 9949;
+// Text 134 names a tab of the element tables: an empty choice reads "None".
+constexpr int kNoChoiceText = 1585;
+constexpr int kDurationText = 2315;
+constexpr int kFigureheadPortraitKind = 5;
+constexpr int kTargetPortraitKind = 4;
+constexpr int kLeaderRuledOffice = 337;
+constexpr const char* kNoIcon = "res/itemicon/0.jpg";
+constexpr const char* kNone = "---";
+// Item classes the court does not take: the kinds that are not treasures.
+constexpr int kRefusedClasses[] = {9, 11, 12, 13};
+constexpr int kSpeakerOffice = 0;
+
+CCamp* playerCamp()
+{
+    return CCampManager::getInstance()->getPlayerCamp();
+}
+
+CCity* capital()
+{
+    CCamp* camp = playerCamp();
+    return camp ? camp->getCapital() : nullptr;
+}
+
+int points()
+{
+    return CCampManager::getInstance()->counters.contribute;
+}
+
+std::string pointsMarkup(int value)
+{
+    return pagetext::formatMarkup("<codelist><code ts=\"4\">%d</code></codelist>", value);
+}
+
+// "-cost / points", the points in the loss style when they fall short.
+std::string costMarkup(int cost, int held)
+{
+    if (held < cost)
+        return pagetext::formatMarkup(
+            "<codelist><code ts=\"21\">-%d </code><code ts=\"4\">/</code><code ts=\"21\">%d</code></codelist>", cost, held);
+    return pagetext::formatMarkup(
+        "<codelist><code ts=\"21\">-%d </code><code ts=\"4\">/</code><code ts=\"4\">%d</code></codelist>", cost, held);
+}
+
+void setText(ui::Text* text, const std::string& words)
+{
+    if (text)
+        text->setString(words);
+}
+
+int percentOf(int value, int limit)
+{
+    if (limit <= 0)
+        return 0;
+    return std::clamp(static_cast<int>(static_cast<long long>(value) * 100 / limit), 0, 100);
+}
+
+void setSlider(ui::Slider* slider, int percent)
+{
+    if (slider)
+        slider->setPercent(std::clamp(percent, 0, 100));
+}
+
+// A stable sort of generals by their diplomacy, best first.
+void sortByDiplomacy(std::vector<CGeneral*>& generals)
+{
+    std::stable_sort(generals.begin(), generals.end(), [](const CGeneral* a, const CGeneral* b) {
+        return a->getDiplomacyAptitude() > b->getDiplomacyAptitude();
+    });
+}
+
+void fillSingle(CGeneralListVertical* list, const std::vector<CGeneral*>& generals)
+{
+    std::vector<void*> items(generals.begin(), generals.end());
+    CGameListVertical2::fillGameList(list, &items, 1, nullptr, nullptr, false);
+}
+
+std::string officeName(const COfficial* office)
+{
+    if (office == nullptr)
+        return pagetext::text(kNoChoiceText);
+    char buffer[256] = "";
+    return office->getName(buffer, sizeof buffer);
+}
+
+} // namespace
+
+bool CTributaryuiUI::buildPage()
+{
+    Node* root = pageRoot();
+    for (int tab = 0; tab < kTabs; ++tab) {
+        m_panels[static_cast<std::size_t>(tab)] = root->getChildByTag(kFirstPanelTag + tab);
+        m_tabBoxes[static_cast<std::size_t>(tab)] = pageWidgetAt<ui::CheckBox>(root, {kTabRowTag, tab});
+        if (m_panels[static_cast<std::size_t>(tab)] == nullptr || m_tabBoxes[static_cast<std::size_t>(tab)] == nullptr)
+            return false;
+        m_panels[static_cast<std::size_t>(tab)]->setVisible(false);
+        m_tabBoxes[static_cast<std::size_t>(tab)]->addEventListener([this, tab](Ref*, ui::CheckBox::EventType) {
+            resetAndSelectTab(tab);
+            SoundManager::getInstance()->playUISound(0);
+        });
+    }
+    m_envoyHolder = root->getChildByTag(kEnvoyHolderTag);
+    Node* envoyParent = pageNodeAt(root, {kEnvoyHolderTag, 0});
+    Node* leaderParent = pageNodeAt(root, {103, 0});
+    m_itemPicture = pageWidgetAt<ui::ImageView>(root, {100, 1, 1});
+    if (envoyParent == nullptr || leaderParent == nullptr || m_itemPicture == nullptr)
+        return false;
+    m_envoys = createPageGeneralList(1, 100, this, envoyParent, {kSortColumn});
+    m_leaders = createPageGeneralList(0, 100, this, leaderParent, {kSortColumn});
+    if (m_envoys == nullptr || m_leaders == nullptr)
+        return false;
+    struct ListSetup {
+        CGeneralListVertical* list;
+        Node* parent;
+        int layout;
+        bool envoy;
+    };
+    for (const ListSetup& setup : {ListSetup{m_envoys, envoyParent, kEnvoyLayout, true},
+                                   ListSetup{m_leaders, leaderParent, kLeaderLayout, false}}) {
+        delete setup.list->filterDelegate;
+        setup.list->filterDelegate = nullptr;
+        delete setup.list->itemToggledDelegate;
+        const bool envoy = setup.envoy;
+        setup.list->itemToggledDelegate = new galehold::CFunctionDelegate<void*>([this, envoy](void* g) {
+            envoy ? onEnvoyChosen(static_cast<CGeneral*>(g)) : onLeaderChosen(static_cast<CGeneral*>(g));
+        });
+        setup.list->rowTextProvider = [this, envoy](void* g, int line, std::vector<RichTextSegment>& out) {
+            envoy ? writeEnvoyRow(g, line, out) : writeLeaderRow(g, line, out);
+        };
+        setup.list->tableLayoutKind = setup.layout;
+        setup.parent->addChild(setup.list);
+    }
+
+    auto addHead = [](Node* holder, int kind) -> CGeneralHead* {
+        CGeneralHead* head = holder ? CGeneralHead::createHead(kind) : nullptr;
+        if (head == nullptr)
+            return nullptr;
+        head->setTag(0);
+        head->setGeneral(nullptr, 0);
+        holder->addChild(head);
+        return head;
+    };
+    m_figureheadHead = addHead(pageNodeAt(root, {100, 3, 1}), kFigureheadPortraitKind);
+    m_targetHead = addHead(pageNodeAt(root, {103, 100}), kTargetPortraitKind);
+    for (int side = 0; side < 2; ++side)
+        m_sideHeads[static_cast<std::size_t>(side)] = addHead(pageNodeAt(root, {104, side, 50}), kTargetPortraitKind);
+    Node* flagHolder = pageNodeAt(root, {103, 101});
+    m_targetFlag = flagHolder ? CCampFlagIcon::create() : nullptr;
+    if (m_figureheadHead == nullptr || m_targetHead == nullptr || m_sideHeads[0] == nullptr ||
+        m_sideHeads[1] == nullptr || m_targetFlag == nullptr)
+        return false;
+    m_targetFlag->setTag(0);
+    flagHolder->addChild(m_targetFlag);
+
+    const Color4B ink(243, 225, 182, 255);
+    m_lines[kTribute] = addPageRichText(pageNodeAt(root, {100, 2, 1, 0}), 2, 1, 28, ink, Vec2(0, 0));
+    m_lines[kFame] = addPageRichText(pageNodeAt(root, {101, 2, 1}), 2, 1, 28, ink, Vec2(0, 0));
+    m_lines[kOffice] = addPageRichText(pageNodeAt(root, {102, 2, 1}), 2, 1, 28, ink, Vec2(0, 0));
+    m_lines[kArmistice] = addPageRichText(pageNodeAt(root, {104, 2, 1}), 0, 1, 28, ink, Vec2(0, 0));
+    if (!m_lines[kTribute] || !m_lines[kFame] || !m_lines[kOffice] || !m_lines[kArmistice])
+        return false;
+
+    // The inputs: sliders report on release, the buttons open the pads and the tables.
+    auto bindSlider = [](ui::Slider* slider, std::function<void(int)> onRelease) {
+        if (slider)
+            slider->addEventListener([slider, onRelease](Ref*, ui::Slider::EventType type) {
+                if (type == ui::Slider::EventType::ON_SLIDEBALL_UP)
+                    onRelease(slider->getPercent());
+            });
+    };
+    auto bindButton = [](ui::Widget* widget, std::function<void()> onClick) {
+        if (widget) {
+            widget->setTouchEnabled(true);
+            widget->addClickEventListener([onClick](Ref*) { onClick(); });
+        }
+    };
+    bindSlider(slider(kTribute, 0), [this](int p) { onMoneySlider(p); });
+    bindSlider(slider(kFame, 0), [this](int p) { onNotorietySlider(p); });
+    bindSlider(slider(kFame, 3), [this](int p) { onPrestigeSlider(p); });
+    bindButton(amountButton(kTribute, 0), [this] { openMoneyPad(); });
+    bindButton(amountButton(kFame, 0), [this] { openNotorietyPad(); });
+    bindButton(amountButton(kFame, 3), [this] { openPrestigePad(); });
+    bindButton(m_itemPicture, [this] { openItemTable(); });
+    bindButton(pageWidgetAt<ui::Button>(root, {100, 1, 2}), [this] {
+        clearItem();
+        SoundManager::getInstance()->playUISound(0);
+    });
+    bindButton(officeButton(1), [this] { openOfficeTable(); });
+    bindButton(officeButton(2), [this] { clearOffice(); });
+    for (int side = 0; side < 2; ++side)
+        bindButton(sideButton(side), [this, side] { openSideTable(side); });
+    return true;
+}
+
+void CTributaryuiUI::refreshPage()
+{
+    resetAndSelectTab(kTribute);
+}
+
+ui::Slider* CTributaryuiUI::slider(int tab, int row) const
+{
+    return pageWidgetAt<ui::Slider>(pageRoot(), {kFirstPanelTag + tab, row, 2});
+}
+
+ui::Button* CTributaryuiUI::amountButton(int tab, int row) const
+{
+    return pageWidgetAt<ui::Button>(pageRoot(), {kFirstPanelTag + tab, row, 1});
+}
+
+ui::Button* CTributaryuiUI::officeButton(int which) const
+{
+    return pageWidgetAt<ui::Button>(pageRoot(), {102, 0, which});
+}
+
+ui::Button* CTributaryuiUI::sideButton(int side) const
+{
+    return pageWidgetAt<ui::Button>(pageRoot(), {104, side, 51});
+}
+
+ui::Text* CTributaryuiUI::textNode(std::initializer_list<int> path) const
+{
+    return pageWidgetAt<ui::Text>(pageRoot(), path);
+}
+
+std::string CTributaryuiUI::textAt(std::initializer_list<int> path) const
+{
+    ui::Text* text = textNode(path);
+    return text ? text->getString() : "";
+}
+
+std::string CTributaryuiUI::lineWords(int tab) const
+{
+    return tab >= 0 && tab < kTabs ? richTextWords(line(tab)) : "";
+}
+
+// ---- tabs
+
+void CTributaryuiUI::resetAndSelectTab(int tab)
+{
+    m_general = nullptr;
+    m_sides = {};
+    m_tab = tab;
+    m_envoys->resetFilters();
+    m_leaders->resetFilters();
+    fillEnvoyList();
+    selectTab(tab);
+}
+
+void CTributaryuiUI::selectTab(int tab)
+{
+    if (tab < 0 || tab >= kTabs)
+        return;
+    for (int k = 0; k < kTabs; ++k) {
+        ui::CheckBox* box = m_tabBoxes[static_cast<std::size_t>(k)];
+        box->setSelected(k == tab);
+        applyWidgetStyle(box);
+        // The chosen tab's caption stands out: the boxes' pictures differ little.
+        if (auto* caption = dynamic_cast<ui::Text*>(box->getChildByTag(0)))
+            caption->setTextColor(k == tab ? Color4B(255, 214, 96, 255) : Color4B(243, 225, 182, 255));
+    }
+    m_tab = tab;
+    showPanel(tab);
+}
+
+void CTributaryuiUI::showPanel(int tab)
+{
+    for (Node* panel : m_panels)
+        panel->setVisible(false);
+    m_panels[static_cast<std::size_t>(tab)]->setVisible(true);
+    resetTab(tab);
+    if (tab == kCourtEnemy)
+        fillLeaderList();
+    refreshTabContent(tab);
+    updateConfirmButton();
+}
+
+void CTributaryuiUI::refreshTab()
+{
+    refreshTabContent(m_tab);
+    updateConfirmButton();
+}
+
+void CTributaryuiUI::resetTab(int tab)
+{
+    const bool envoys = tab <= kOffice;
+    if (m_envoyHolder)
+        m_envoyHolder->setVisible(envoys);
+    switch (tab) {
+    case kTribute: {
+        m_money = 0;
+        m_item = nullptr;
+        setSlider(slider(kTribute, 0), 0);
+        setPageMarkup(line(kTribute), pointsMarkup(points()));
+        CGeneralManager* generals = CGeneralManager::getInstance();
+        const CGeneral* figurehead = generals->getGeneral(court::kFigureheadId);
+        const bool placed = figurehead != nullptr && !generals->isFigureheadUnplaced() && figurehead->getCity();
+        m_figureheadHead->setGeneral(placed ? figurehead : nullptr, 0);
+        const CCamp* camp = playerCamp();
+        const CGeneral* leader = camp ? camp->getLeader() : nullptr;
+        const bool ruled = leader && leader->getOfficial() && leader->getOfficial()->ID == kLeaderRuledOffice;
+        setText(textNode({100, 3, 2, 0}), placed && !ruled ? figurehead->getCity()->getName() : kNone);
+        setText(textNode({100, 3, 3, 0}), std::to_string(points()));
+        break;
+    }
+    case kFame:
+        m_prestige = 0;
+        m_notoriety = 0;
+        setSlider(slider(kFame, 0), 0);
+        setSlider(slider(kFame, 3), 0);
+        setPageMarkup(line(kFame), pointsMarkup(0));
+        break;
+    case kOffice:
+        m_office = nullptr;
+        setPageMarkup(line(kOffice), pointsMarkup(0));
+        setText(textNode({102, 3, 1}), kNone);
+        break;
+    case kCourtEnemy:
+        m_targetHead->setGeneral(nullptr, 0);
+        m_targetFlag->setCamp(nullptr);
+        m_targetFlag->setVisible(false);
+        for (int tag : {102})
+            setText(textNode({103, tag}), kNone);
+        setText(textNode({103, 103, 1}), kNone);
+        setText(textNode({103, 104, 1}), kNone);
+        setText(textNode({103, 105, 1}), "0");
+        setText(textNode({103, 106, 1}), "0");
+        setText(textNode({103, 107, 1}), "0/0");
+        break;
+    case kArmistice:
+        for (int side = 0; side < 2; ++side) {
+            m_sideHeads[static_cast<std::size_t>(side)]->setGeneral(nullptr, 0);
+            setText(textNode({104, side, 51, 1}), pagetext::text(kNoChoiceText));
+            setText(textNode({104, side, 52, 1}), kNone);
+            for (int row = 100; row <= 104; ++row)
+                setText(textNode({104, side, row, 1}), kNone);
+        }
+        setPageMarkup(line(kArmistice), "<codelist><code ts=\"5\">---</code></codelist>");
+        setText(textNode({104, 3, 1}), kNone);
+        break;
+    default:
+        break;
+    }
+}
+
+void CTributaryuiUI::refreshTabContent(int tab)
+{
+    switch (tab) {
+    case kTribute:
+        refreshTribute();
+        break;
+    case kFame:
+        refreshFame();
+        break;
+    case kOffice:
+        refreshOffice();
+        break;
+    case kCourtEnemy:
+        refreshEnemy();
+        break;
+    case kArmistice:
+        refreshArmistice();
+        break;
+    default:
+        break;
+    }
+}
+
+void CTributaryuiUI::refreshTribute()
+{
+    setText(textNode({100, 0, 1, 0}), std::to_string(m_money));
+    CGameItem* item = m_item ? m_item->item : nullptr;
+    if (item != nullptr) {
+        char name[256] = "";
+        setText(textNode({100, 1, 1, 0}), item->getName(name, sizeof name));
+        char icon[256] = "";
+        m_itemPicture->loadTexture(item->getIconPath(icon, sizeof icon));
+    } else {
+        setText(textNode({100, 1, 1, 0}), pagetext::text(kNoChoiceText));
+        m_itemPicture->loadTexture(kNoIcon);
+    }
+    if (m_money <= 0 && item == nullptr) {
+        setPageMarkup(line(kTribute), pointsMarkup(points()));
+        return;
+    }
+    const int earned = getActionPoints();
+    if (m_general != nullptr)
+        setPageMarkup(line(kTribute),
+                      pagetext::formatMarkup("<codelist><code ts=\"4\">%d</code><code ts=\"4\"> + </code><code "
+                                             "ts=\"18\">%d</code><code ts=\"4\"> + </code><code ts=\"18\">%d</code></codelist>",
+                                             points(), earned, court::applyEnvoyBonus(m_general, earned)));
+    else
+        setPageMarkup(line(kTribute),
+                      pagetext::formatMarkup("<codelist><code ts=\"4\">%d + </code><code ts=\"18\">%d</code></codelist>",
+                                             points(), earned));
+}
+
+void CTributaryuiUI::refreshFame()
+{
+    setText(textNode({101, 0, 1, 0}), std::to_string(m_notoriety));
+    setText(textNode({101, 3, 1, 0}), std::to_string(m_prestige));
+    if (m_prestige <= 0 && m_notoriety <= 0) {
+        setPageMarkup(line(kFame),
+                      pagetext::formatMarkup("<codelist><code ts=\"4\">0</code><code ts=\"4\">/</code><code "
+                                             "ts=\"4\">%d</code></codelist>",
+                                             points()));
+        return;
+    }
+    const int cost = getActionPoints();
+    setPageMarkup(line(kFame), costMarkup(cost - court::applyEnvoyBonus(m_general, cost), points()));
+}
+
+void CTributaryuiUI::refreshOffice()
+{
+    setText(textNode({102, 0, 0}), officeName(m_office));
+    if (m_office == nullptr)
+        return;
+    const int cost = m_office->ContributionsCost;
+    setPageMarkup(line(kOffice), costMarkup(cost - court::applyEnvoyBonus(m_general, cost), points()));
+    const CCamp* camp = playerCamp();
+    setText(textNode({102, 3, 1}), camp ? std::to_string(camp->countTowns()) : kNone);
+}
+
+void CTributaryuiUI::refreshEnemy()
+{
+    if (m_general == nullptr)
+        return;
+    CCamp* camp = m_general->getCamp();
+    setText(textNode({103, 102}), pagetext::cellText(m_general, 1));
+    setText(textNode({103, 103, 1}), pagetext::cellText(m_general, 1));
+    char country[256] = "";
+    setText(textNode({103, 104, 1}), camp ? camp->getCountryName(country, sizeof country) : kNone);
+    setText(textNode({103, 105, 1}), camp ? pagetext::cellText(camp, 310) : kNone);
+    setText(textNode({103, 106, 1}), camp ? pagetext::cellText(camp, 291) : kNone);
+    setText(textNode({103, 107, 1}), pagetext::formatPlain("%d/%d", court::kCourtEnemyCost, points()));
+    m_targetHead->setGeneral(m_general, 0);
+    m_targetFlag->setCamp(camp);
+    m_targetFlag->setVisible(camp != nullptr);
+}
+
+void CTributaryuiUI::refreshArmistice()
+{
+    for (int side = 0; side < 2; ++side) {
+        CGeneral* leader = m_sides[static_cast<std::size_t>(side)];
+        if (leader == nullptr)
+            continue;
+        CCamp* camp = leader->getCamp();
+        m_sideHeads[static_cast<std::size_t>(side)]->setGeneral(leader, 0);
+        setText(textNode({104, side, 51, 1}), camp ? pagetext::cellText(camp, 285) : kNone);
+        setText(textNode({104, side, 52, 1}), camp ? pagetext::cellText(camp, 286) : kNone);
+        setText(textNode({104, side, 100, 1}), pagetext::cellText(leader, 1));
+        setText(textNode({104, side, 101, 1}), pagetext::cellText(leader, 42));
+        setText(textNode({104, side, 102, 1}), camp ? pagetext::cellText(camp, 289) : kNone);
+        setText(textNode({104, side, 103, 1}), camp ? pagetext::cellText(camp, 291) : kNone);
+        setText(textNode({104, side, 104, 1}), camp ? pagetext::cellText(camp, 310) : kNone);
+    }
+    if (m_sides[0] == nullptr || m_sides[1] == nullptr)
+        return;
+    const int held = points();
+    setPageMarkup(line(kArmistice),
+                  pagetext::formatMarkup(held >= court::kArmisticeCost
+                                             ? "<codelist><code ts=\"21\">-%d </code><code ts=\"5\">/</code><code "
+                                               "ts=\"5\">%d</code></codelist>"
+                                             : "<codelist><code ts=\"21\">-%d </code><code ts=\"5\">/</code><code "
+                                               "ts=\"21\">%d</code></codelist>",
+                                         court::kArmisticeCost, held));
+    setText(textNode({104, 3, 1}), pagetext::formatTextPlain(kDurationText, court::kArmisticeMonths));
+}
+
+bool CTributaryuiUI::confirmAllowed() const
+{
+    switch (m_tab) {
+    case kTribute:
+        return (m_money > 0 || m_item != nullptr) && m_general != nullptr;
+    case kFame:
+        return (m_prestige > 0 || m_notoriety > 0) && m_general != nullptr;
+    case kOffice:
+        return m_office != nullptr && m_general != nullptr;
+    case kCourtEnemy:
+        return m_general != nullptr;
+    case kArmistice:
+        return m_sides[0] != nullptr && m_sides[1] != nullptr;
+    default:
+        return false;
+    }
+}
+
+int CTributaryuiUI::getActionPoints() const
+{
+    switch (m_tab) {
+    case kTribute:
+        return court::tributePoints(m_money, m_item ? m_item->item : nullptr, court::tributeMoneyBase());
+    case kFame:
+        return 3 * m_notoriety + m_prestige;
+    case kOffice:
+        return m_office ? m_office->ContributionsCost : 0;
+    default:
+        return 0;
+    }
+}
+
+// ---- the two lists
+
+void CTributaryuiUI::fillEnvoyList()
+{
+    std::vector<CGeneral*> envoys;
+    CCamp* camp = playerCamp();
+    CCity* city = capital();
+    // Without a capital no envoy stands at the court's door.
+    if (camp != nullptr && city != nullptr)
+        for (CGeneral* officer : city->getOfficerList())
+            if (officer != nullptr && officer != camp->getLeader() && !officer->isBusy())
+                envoys.push_back(officer);
+    sortByDiplomacy(envoys);
+    fillSingle(m_envoys, envoys);
+}
+
+void CTributaryuiUI::fillLeaderList()
+{
+    std::vector<CGeneral*> leaders;
+    CCamp* player = playerCamp();
+    for (CCamp* camp : CCampManager::getInstance()->getCampsInPlay())
+        if (CCamp::isValid(camp) && camp != player && camp->getLeader() != nullptr)
+            leaders.push_back(camp->getLeader());
+    sortByDiplomacy(leaders);
+    fillSingle(m_leaders, leaders);
+}
+
+void CTributaryuiUI::writeEnvoyRow(void* element, int line, std::vector<RichTextSegment>& out) const
+{
+    auto* general = static_cast<CGeneral*>(element);
+    if (general == nullptr)
+        return;
+    std::string markup;
+    if (line == 0)
+        markup = pagetext::formatMarkup("<codelist><code ts=\"13\">%s </code><code ts=\"5\"> %.1f%%</code></codelist>",
+                                        pagetext::text(kEnvoyBonusCaption),
+                                        static_cast<double>(court::envoyBonusRate(general) * 100.f));
+    else if (line == 1)
+        markup = pagetext::formatMarkup("<codelist><code ts=\"1\">%s </code><code ts=\"2\">%s    </code><code "
+                                        "ts=\"1\">%s </code><code ts=\"2\">%s    </code></codelist>",
+                                        pagetext::columnCaption(5), pagetext::cellText(general, 5),
+                                        pagetext::columnCaption(133), pagetext::cellText(general, 133));
+    else
+        return;
+    out.push_back(RichTextSegment{markup, 0, true});
+}
+
+void CTributaryuiUI::writeLeaderRow(void* element, int line, std::vector<RichTextSegment>& out) const
+{
+    auto* general = static_cast<CGeneral*>(element);
+    CCamp* camp = general ? general->getCamp() : nullptr;
+    if (camp == nullptr || line != 1)
+        return;
+    out.push_back(RichTextSegment{
+        pagetext::formatMarkup("<codelist><code ts=\"1\">%s </code><code ts=\"2\">%s    </code><code ts=\"1\">%s "
+                               "</code><code ts=\"2\">%s    </code><code ts=\"1\">%s </code><code ts=\"2\">%s    "
+                               "</code></codelist>",
+                               pagetext::columnCaption(289), pagetext::cellText(camp, 289),
+                               pagetext::columnCaption(310), pagetext::cellText(camp, 310),
+                               pagetext::columnCaption(312), pagetext::cellText(camp, 312)),
+        0, true});
+}
+
+void CTributaryuiUI::onEnvoyChosen(CGeneral* general)
+{
+    m_general = m_envoys->getSelectedCount() > 0 ? general : nullptr;
+    refreshTab();
+}
+
+void CTributaryuiUI::onLeaderChosen(CGeneral* general)
+{
+    m_general = m_leaders->getSelectedCount() > 0 ? general : nullptr;
+    refreshTab();
+}
+
+// ---- tribute inputs
+
+int CTributaryuiUI::moneyLimit() const
+{
+    return court::tributeMoneyLimit(capital(), court::tributeMoneyBase());
+}
+
+void CTributaryuiUI::onMoneySlider(int percent)
+{
+    m_money = static_cast<int>(static_cast<long long>(moneyLimit()) * std::clamp(percent, 0, 100) / 100);
+    refreshTab();
+}
+
+void CTributaryuiUI::onMoneyEntered(int value)
+{
+    m_money = std::clamp(value, 0, moneyLimit());
+    const CCity* city = capital();
+    const int money = city ? city->getMoney() : 0;
+    setSlider(slider(kTribute, 0), percentOf(m_money, std::min(money > 0 ? money : 1, court::tributeMoneyBase())));
+    refreshTab();
+}
+
+void CTributaryuiUI::openMoneyPad()
+{
+    SoundManager::getInstance()->playUISound(0);
+    CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
+    if (pad == nullptr)
+        return;
+    delete pad->resultDelegate;
+    pad->resultDelegate =
+        new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>([this](CNumberInputdlgUI*, int v) { onMoneyEntered(v); });
+    delete pad->cancelDelegate;
+    pad->cancelDelegate = nullptr;
+    pad->showNumberInput(0, moneyLimit(), 0, 1, 0);
+}
+
+void CTributaryuiUI::openItemTable()
+{
+    SoundManager::getInstance()->playUISound(0);
+    CCamp* camp = playerCamp();
+    CGameElementList* table = CGameElementList::getEquipList();
+    if (camp == nullptr || table == nullptr)
+        return;
+    m_itemChoices.clear();
+    m_itemEntries.clear();
+    std::vector<void*> elements;
+    for (CampItemEntry& entry : camp->getItemList()) {
+        if (entry.item == nullptr)
+            continue;
+        const int itemClass = entry.item->getClass();
+        if (std::find(std::begin(kRefusedClasses), std::end(kRefusedClasses), itemClass) != std::end(kRefusedClasses))
+            continue;
+        m_itemChoices.push_back(TItemHolderRecord{entry.item, entry.count, nullptr, nullptr});
+        m_itemEntries.push_back(&entry);
+        elements.push_back(&m_itemChoices.back());
+    }
+    CGameElementList::sortElements(elements, kItemSortColumn, true);
+    table->setResultDelegate(new galehold::CFunctionDelegate<CGameElementList*, int, int*>(
+        [this](CGameElementList* list, int, int* keep) { onItemChosen(list, keep); }));
+    std::vector<ColumnGroup> groups;
+    CGameElementList::setupColumns(kItemLayout, groups);
+    table->openList(elements, groups, 1, nullptr, nullptr, 0, false, false, 0);
+}
+
+void CTributaryuiUI::onItemChosen(CGameElementList* table, int* keepOpen)
+{
+    const auto* record =
+        table && table->getSelectedCount() > 0 ? static_cast<const TItemHolderRecord*>(table->getSelected(0)) : nullptr;
+    m_item = nullptr;
+    for (std::size_t k = 0; record != nullptr && k < m_itemChoices.size(); ++k)
+        if (&m_itemChoices[k] == record)
+            m_item = m_itemEntries[k];
+    if (keepOpen)
+        *keepOpen = m_item == nullptr ? 1 : 0;
+    if (m_item != nullptr)
+        refreshTab();
+}
+
+void CTributaryuiUI::clearItem()
+{
+    m_item = nullptr;
+    refreshTab();
+}
+
+// ---- fame inputs
+
+int CTributaryuiUI::prestigeLimit() const
+{
+    return std::min(points(), court::kPrestigeCap);
+}
+
+int CTributaryuiUI::notorietyLimit() const
+{
+    return court::notorietySliderLimit(points());
+}
+
+void CTributaryuiUI::onPrestigeSlider(int percent)
+{
+    SoundManager::getInstance()->playUISound(0);
+    if (points() == 0)
+        return;
+    m_prestige = static_cast<int>(static_cast<float>(percent) / 100.f * static_cast<float>(prestigeLimit()));
+    refreshTab();
+}
+
+void CTributaryuiUI::onPrestigeEntered(int value)
+{
+    if (points() == 0)
+        return;
+    m_prestige = std::clamp(value, 0, prestigeLimit());
+    setSlider(slider(kFame, 3), percentOf(m_prestige, prestigeLimit()));
+    refreshTab();
+}
+
+void CTributaryuiUI::openPrestigePad()
+{
+    SoundManager::getInstance()->playUISound(0);
+    CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
+    if (pad == nullptr)
+        return;
+    delete pad->resultDelegate;
+    pad->resultDelegate = new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
+        [this](CNumberInputdlgUI*, int v) { onPrestigeEntered(v); });
+    delete pad->cancelDelegate;
+    pad->cancelDelegate = nullptr;
+    pad->showNumberInput(0, prestigeLimit(), 0, 4, 0);
+}
+
+void CTributaryuiUI::onNotorietySlider(int percent)
+{
+    SoundManager::getInstance()->playUISound(0);
+    if (points() == 0)
+        return;
+    m_notoriety = static_cast<int>(static_cast<float>(percent) / 100.f * static_cast<float>(notorietyLimit()));
+    refreshTab();
+}
+
+void CTributaryuiUI::onNotorietyEntered(int value)
+{
+    const int divisor = court::notorietyPadDivisor(points());
+    if (divisor == 0)
+        return;
+    m_notoriety = std::max(0, value);
+    setSlider(slider(kFame, 0), percentOf(m_notoriety, divisor));
+    refreshTab();
+}
+
+void CTributaryuiUI::openNotorietyPad()
+{
+    SoundManager::getInstance()->playUISound(0);
+    CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
+    const CCamp* camp = playerCamp();
+    const CGeneral* leader = camp ? camp->getLeader() : nullptr;
+    if (pad == nullptr || leader == nullptr)
+        return;
+    delete pad->resultDelegate;
+    pad->resultDelegate = new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
+        [this](CNumberInputdlgUI*, int v) { onNotorietyEntered(v); });
+    delete pad->cancelDelegate;
+    pad->cancelDelegate = nullptr;
+    pad->showNumberInput(0, std::max(0, std::min(notorietyLimit(), leader->getTotalNotoriety())), 0, 4, 0);
+}
+
+// ---- office inputs
+
+std::vector<COfficial*> CTributaryuiUI::saleOffices() const
+{
+    std::vector<COfficial*> out;
+    COfficialManager* table = COfficialManager::getInstance();
+    for (const court::PurchasableOffice& sale : court::purchasableOffices()) {
+        // Looked up by id, not by place: a shorter table simply does not have the office for sale.
+        COfficial* found = nullptr;
+        for (int index = 0; index < table->count() && found == nullptr; ++index) {
+            COfficial* office = table->getOfficial(index);
+            if (office != nullptr && office->ID == sale.id)
+                found = office;
+        }
+        if (found != nullptr)
+            out.push_back(found);
+    }
+    return out;
+}
+
+COfficial* CTributaryuiUI::nextOffice() const
+{
+    const CCamp* camp = playerCamp();
+    const CGeneral* leader = camp ? camp->getLeader() : nullptr;
+    const COfficial* own = leader ? leader->getOfficial() : nullptr;
+    if (own == nullptr)
+        return nullptr;
+    for (COfficial* office : saleOffices())
+        if (office->ID > own->ID)
+            return office;
+    return nullptr;
+}
+
+void CTributaryuiUI::openOfficeTable()
+{
+    SoundManager::getInstance()->playUISound(0);
+    CGameElementList* table = CGameElementList::getOfficeList();
+    if (table == nullptr)
+        return;
+    const COfficial* next = nextOffice();
+    std::vector<void*> elements;
+    std::vector<void*> marked;
+    std::vector<void*> preselected;
+    for (COfficial* office : saleOffices()) {
+        elements.push_back(office);
+        if (office != next)
+            marked.push_back(office);
+        else if (office == m_office)
+            preselected.push_back(office);
+    }
+    CGameElementList::sortElements(elements, kOfficeSortColumn, false);
+    table->setResultDelegate(new galehold::CFunctionDelegate<CGameElementList*, int, int*>(
+        [this](CGameElementList* list, int, int* keep) { onOfficeChosen(list, keep); }));
+    std::vector<ColumnGroup> groups;
+    CGameElementList::setupColumns(kOfficeLayout, groups);
+    table->openList(elements, groups, 1, &preselected, &marked, 0, false, false, 0);
+}
+
+void CTributaryuiUI::onOfficeChosen(CGameElementList* table, int* keepOpen)
+{
+    if (keepOpen)
+        *keepOpen = 0;
+    auto* office = table && table->getSelectedCount() > 0 ? static_cast<COfficial*>(table->getSelected(0)) : nullptr;
+    if (office == nullptr)
+        return;
+    m_office = office;
+    refreshTab();
+    if (office->ID == kRulerOffice)
+        openCountryTable();
+}
+
+void CTributaryuiUI::openCountryTable()
+{
+    CCamp* camp = playerCamp();
+    CGameElementList* table = CGameElementList::getCountryList();
+    if (camp == nullptr || table == nullptr)
+        return;
+    m_titles.clear();
+    std::vector<std::pair<int, bool>> ids;
+    CCampManager::getInstance()->listCountryIds(ids, camp);
+    std::vector<void*> elements;
+    std::vector<void*> marked;
+    for (const auto& [id, free] : ids) {
+        m_titles.push_back(TCountryTitleRecord{id, free ? 0 : 1});
+        elements.push_back(&m_titles.back());
+        if (!free)
+            marked.push_back(&m_titles.back());
+    }
+    table->setResultDelegate(new galehold::CFunctionDelegate<CGameElementList*, int, int*>(
+        [this](CGameElementList* list, int, int* keep) { onCountryChosen(list, keep); }));
+    std::vector<ColumnGroup> groups;
+    CGameElementList::setupColumns(kCountryLayout, groups);
+    table->openList(elements, groups, 1, nullptr, &marked, 0, true, false, 0);
+    table->setCancelable(false);
+}
+
+void CTributaryuiUI::onCountryChosen(CGameElementList* table, int* keepOpen)
+{
+    const auto* title =
+        table && table->getSelectedCount() > 0 ? static_cast<const TCountryTitleRecord*>(table->getSelected(0)) : nullptr;
+    const int id = title ? title->titleId : 0;
+    if (keepOpen)
+        *keepOpen = id == 0 ? 1 : 0;
+    if (id != 0)
+        m_countryId = id;
+}
+
+void CTributaryuiUI::clearOffice()
+{
+    SoundManager::getInstance()->playUISound(0);
+    showPanel(kOffice);
+    fillEnvoyList();
+}
+
+// ---- armistice inputs
+
+void CTributaryuiUI::openSideTable(int side)
+{
+    SoundManager::getInstance()->playUISound(0);
+    CGameElementList* table = CGameElementList::getMain();
+    if (table == nullptr)
+        return;
+    std::vector<void*> leaders;
+    for (CCamp* camp : CCampManager::getInstance()->getCampsInPlay())
+        if (CCamp::isValid(camp) && camp->getLeader() != nullptr)
+            leaders.push_back(camp->getLeader());
+    CGameElementList::sortElements(leaders, kSideSortColumn, false);
+    std::vector<void*> preselected;
+    std::vector<void*> marked;
+    if (m_sides[static_cast<std::size_t>(side)])
+        preselected.push_back(m_sides[static_cast<std::size_t>(side)]);
+    if (m_sides[static_cast<std::size_t>(1 - side)])
+        marked.push_back(m_sides[static_cast<std::size_t>(1 - side)]);
+    table->setResultDelegate(new galehold::CFunctionDelegate<CGameElementList*, int, int*>(
+        [this, side](CGameElementList* list, int, int* keep) { onSideChosen(side, list, keep); }));
+    std::vector<ColumnGroup> groups;
+    CGameElementList::setupColumns(kSideLayout, groups);
+    table->openList(leaders, groups, 1, &preselected, &marked, 0, true, false, 0);
+}
+
+void CTributaryuiUI::onSideChosen(int side, CGameElementList* table, int* keepOpen)
+{
+    auto* leader = table && table->getSelectedCount() > 0 ? static_cast<CGeneral*>(table->getSelected(0)) : nullptr;
+    if (leader == nullptr) {
+        if (keepOpen)
+            *keepOpen = 1;
+        return;
+    }
+    if (keepOpen)
+        *keepOpen = 0;
+    m_sides[static_cast<std::size_t>(side)] = leader;
+    CGeneral* a = m_sides[0];
+    CGeneral* b = m_sides[1];
+    if (a && b && CCampRelationManager::getInstance()->hasArmistice(a->getCamp(), b->getCamp())) {
+        speakPageRefusal(nullptr, 0, pagetext::formatTextMarkup(25104, 0), true);
+        m_sides[static_cast<std::size_t>(side)] = nullptr;
+    }
+    refreshTab();
+}
+
+// ---- confirm
+
+void CTributaryuiUI::onConfirm()
+{
+    executeAction();
+}
+
+void CTributaryuiUI::executeAction()
+{
+    CCamp* camp = playerCamp();
+    if (camp == nullptr)
+        return;
+    auto refuse = [](int textId) { speakPageRefusal(nullptr, 0, pagetext::formatTextPlain(textId, 0)); };
+    auto refuseByOfficer = [camp](int textId) { speakPageRefusalText(camp, kSpeakerOffice, textId); };
+    court::Outcome outcome = court::Outcome::Nothing;
+    switch (m_tab) {
+    case kTribute: {
+        int gained = 0;
+        outcome = court::payTribute(camp, court::TributeOrder{m_money, m_item, m_general}, gained);
+        if (outcome == court::Outcome::AlreadyPaid) {
+            refuse(9952);
+            m_general = nullptr;
+            showPanel(kTribute);
+            return;
+        }
+        break;
+    }
+    case kFame:
+        m_resultPrestige = m_prestige;
+        m_resultNotoriety = m_notoriety;
+        outcome = court::buyFame(camp, m_prestige, m_notoriety, m_general);
+        if (outcome == court::Outcome::TooFewPoints) {
+            refuseByOfficer(9953);
+            return;
+        }
+        break;
+    case kOffice:
+        outcome = court::buyOffice(camp, m_office, m_countryId, m_general);
+        if (outcome == court::Outcome::TooFewPoints)
+            refuseByOfficer(9953);
+        else if (outcome == court::Outcome::TooFewTowns)
+            refuse(9941);
+        if (outcome != court::Outcome::Done)
+            return;
+        break;
+    case kCourtEnemy:
+        m_resultTarget = m_general ? m_general->getCamp() : nullptr;
+        outcome = court::declareCourtEnemy(camp, m_resultTarget);
+        if (outcome == court::Outcome::AlreadyEnemy)
+            speakPageRefusal(nullptr, 0, pagetext::formatTextMarkup(25094, pagetext::fullName(m_general)), true);
+        else if (outcome == court::Outcome::EnemyTooFew)
+            refuse(25109);
+        else if (outcome == court::Outcome::CourtHeld)
+            refuse(25092);
+        if (outcome != court::Outcome::Done)
+            return;
+        break;
+    case kArmistice:
+        outcome = court::imposeArmistice(camp, m_sides[0] ? m_sides[0]->getCamp() : nullptr,
+                                         m_sides[1] ? m_sides[1]->getCamp() : nullptr);
+        if (outcome == court::Outcome::AlreadyArmistice)
+            speakPageRefusal(nullptr, 0, pagetext::formatTextMarkup(25104, 0), true);
+        else if (outcome == court::Outcome::CourtHeld)
+            refuse(25158);
+        else if (outcome == court::Outcome::ArmisticeTooFew)
+            refuse(25110);
+        if (outcome != court::Outcome::Done)
+            return;
+        break;
+    default:
+        return;
+    }
+    if (outcome != court::Outcome::Done)
+        return;
+    fillEnvoyList();
+    fillLeaderList();
+    showActionResult();
+    updateConfirmButton();
+    selectTab(m_tab);
+}
+
+void CTributaryuiUI::speakFigurehead(const std::string& words)
+{
+    CCommonTalkUI* box = CCommonTalkUI::getInstance();
+    if (box == nullptr)
+        return;
+    box->setSpeaker(CGeneralManager::getInstance()->getGeneral(court::kFigureheadId));
+    box->setMarkup(words.c_str());
+    box->show(nullptr, true);
+}
+
+void CTributaryuiUI::showActionResult()
+{
+    CCamp* camp = playerCamp();
+    const CGeneral* leader = camp ? camp->getLeader() : nullptr;
+    const std::string name = pagetext::fullName(leader);
+    switch (m_tab) {
+    case kTribute:
+        speakFigurehead(pagetext::formatTextMarkup(9948, 0));
+        m_money = 0;
+        m_item = nullptr;
+        break;
+    case kFame:
+        if (m_resultPrestige > 0 && m_resultNotoriety > 0)
+            speakFigurehead(pagetext::formatTextMarkup(71252, name, m_resultPrestige, m_resultNotoriety));
+        else if (m_resultPrestige > 0)
+            speakFigurehead(pagetext::formatTextMarkup(9945, name, m_resultPrestige));
+        else
+            speakFigurehead(pagetext::formatTextMarkup(9946, name, m_resultNotoriety));
+        m_prestige = 0;
+        m_notoriety = 0;
+        break;
+    case kOffice: {
+        const COfficial* office = leader ? leader->getOfficial() : nullptr;
+        if (office && (office->ID == kKingOffice || office->ID == kEmperorOffice)) {
+            announceTitle();
+            break;
+        }
+        char title[512] = "";
+        court::titleOf(camp, title, sizeof title);
+        speakFigurehead(pagetext::formatTextMarkup(9947, name, std::string(title)));
+        break;
+    }
+    case kCourtEnemy:
+        speakFigurehead(pagetext::formatTextMarkup(25093, pagetext::fullName(m_general)));
+        break;
+    case kArmistice: {
+        const std::string a = pagetext::fullName(m_sides[0]);
+        const std::string b = pagetext::fullName(m_sides[1]);
+        speakFigurehead(pagetext::formatTextMarkup(25106, a, b));
+        CCityTaskReport::getInstance()->addReport(capital(), court::kReportKind,
+                                                  pagetext::formatTextPlain(25107, a, b).c_str(), false);
+        break;
+    }
+    default:
+        break;
+    }
+    afterAction();
+}
+
+void CTributaryuiUI::announceTitle()
+{
+    CCamp* camp = playerCamp();
+    const CGeneral* leader = camp ? camp->getLeader() : nullptr;
+    const COfficial* office = leader ? leader->getOfficial() : nullptr;
+    if (office == nullptr)
+        return;
+    const std::string name = pagetext::fullName(leader);
+    const CCity* city = capital();
+    const std::string seat = city ? city->getName() : kNone;
+    showPageIllustration(office->ID == kKingOffice ? kKingIllustration : kEmperorIllustration,
+                         [name, seat](const TIllustrationInfo& info) {
+                             return pagetext::formatTextPlain(info.TextID, name, seat).substr(0, 2048);
+                         });
+}
+
+void CTributaryuiUI::afterAction()
+{
+    m_general = nullptr;
+    m_sides = {};
+}
+
+void CTributaryuiUI::clearChoices()
+{
+    SoundManager::getInstance()->playUISound(1);
+    m_general = nullptr;
+    m_sides = {};
+    setFrameButton(0, 0);
+    selectTab(m_tab);
+}
+
+void CTributaryuiUI::onMouseRightUp(EventMouse*, int)
+{
+    if (isVisible())
+        clearChoices();
+}
