@@ -109,9 +109,12 @@ int tributePoints(int money, const CGameItem* item, int moneyBase)
 
 float envoyBonusRate(const CGeneral* envoy)
 {
-    if (envoy == nullptr)
-        return 0.f;
-    const int a = std::min(envoy->getDiplomacyAptitude() - kEnvoyAptitudeFloor, kEnvoyAptitudeSpan);
+    return envoy ? envoyBonusRateFor(envoy->getDiplomacyAptitude()) : 0.f;
+}
+
+float envoyBonusRateFor(int aptitude)
+{
+    const int a = std::min(aptitude - kEnvoyAptitudeFloor, kEnvoyAptitudeSpan);
     const float r = std::tanh(static_cast<float>(a) / 200.f) + 0.005f;
     return r > 0.f ? r : 0.f;
 }

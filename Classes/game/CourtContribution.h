@@ -47,6 +47,7 @@ int tributeItemValue(const CGameItem* item);
 int tributePoints(int money, const CGameItem* item, int moneyBase);
 // The share of a value an envoy wins or saves by his diplomacy: 0 below an aptitude of 61.
 float envoyBonusRate(const CGeneral* envoy);
+float envoyBonusRateFor(int diplomacyAptitude);
 int applyEnvoyBonus(const CGeneral* envoy, int value);
 // The most a tribute may pay: the capital's money within the base (0 without a capital).
 int tributeMoneyLimit(const CCity* capital, int moneyBase);
