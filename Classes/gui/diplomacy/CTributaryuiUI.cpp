@@ -1037,7 +1037,11 @@ void CTributaryuiUI::speakFigurehead(const std::string& words)
     if (box == nullptr)
         return;
     box->setSpeaker(CGeneralManager::getInstance()->getGeneral(court::kFigureheadId));
-    box->setMarkup(words.c_str());
+    // The language texts of these announcements are plain words; markup is read as markup.
+    if (words.rfind("<codelist>", 0) == 0)
+        box->setMarkup(words.c_str());
+    else
+        box->setText(words.c_str());
     box->show(nullptr, true);
 }
 

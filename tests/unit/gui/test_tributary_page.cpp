@@ -153,6 +153,7 @@ TEST_F(TributaryPage, ATributeIsTakenOnceAMonth)
     EXPECT_GE(first, 100);
     EXPECT_EQ(counters().iscontribute, 1);
     EXPECT_EQ(city(1)->getMoney(), 50000 - base);
+    EXPECT_EQ(talkWords(), pagetext::formatTextPlain(9948, 0)) << "the emperor thanks the camp";
 
     chooseEnvoy(officer(1));
     page->onMoneyEntered(base);
