@@ -39,6 +39,7 @@
 #include "gui/diplomacy/CIncitesatrapUI.h"
 #include "gui/diplomacy/CResignUI.h"
 #include "gui/diplomacy/CTributaryuiUI.h"
+#include "gui/officers/CGeneralDispatchUI.h"
 #include "gui/diplomacy/CResistanceUnionUI.h"
 #include "gui/diplomacy/CRumourUI.h"
 #include "gui/officers/CGeneralMoveUI.h"
@@ -555,6 +556,7 @@ void installCampaignWindowScreens()
     CTransportUI::installFlowPage(true);
     CResignUI::registerPage();
     CTributaryuiUI::registerPage();
+    CGeneralDispatchUI::registerPage();
     CResistanceUnionUI::registerPage();
     CRumourUI::registerPage();
     CTechnologyUI::registerPage();
@@ -575,6 +577,7 @@ void removeCampaignWindowScreens()
     CTechnologyUI::unregisterPage();
     CRumourUI::unregisterPage();
     CResistanceUnionUI::unregisterPage();
+    CGeneralDispatchUI::unregisterPage();
     CTributaryuiUI::unregisterPage();
     CResignUI::unregisterPage();
     CTransportUI::installFlowPage(false);

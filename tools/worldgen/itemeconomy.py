@@ -111,6 +111,26 @@ def dispatch_task_rows(texts):
     return rows
 
 
+def great_dispatch_task(texts, n):
+    """The top task: level 5, always open, for a troop of four that the capital's money and food fit out."""
+    texts.add(TASK_TEXT + 2 * n, "The great outland muster")
+    texts.add(TASK_TEXT + 2 * n + 1, "Four generals go out for 2 months with the capital's money and grain.")
+    return {
+        "m_nId": 100 + n, "m_nName": TASK_TEXT + 2 * n, "m_nDesc": TASK_TEXT + 2 * n + 1, "m_nLevel": 5,
+        "m_nOpenCondition": [{"Condition": 0, "Param": 0}], "m_nDuration": 2, "m_nIRewardProbability": 70,
+        "m_nRequirement": [{"Requirement": 3, "Param": 4}, {"Requirement": 4, "Param": 1000},
+                           {"Requirement": 5, "Param": 1000}],
+        "m_nRequirementDesc": REQUIREMENT_TEXT + n,
+        "m_nExtraPoint": [{"ExtraPoint": 3, "Param": 1410, "Param1": 10}],
+        "m_nRiskFactor": [{"RiskFactor": 2, "Param": 3000}],
+        "m_nCReward": [{"Currency": 1, "Num": 1500}, {"Currency": 2, "Num": 2500}],
+        "m_nIReward": [{"ItemID": 61, "Num": 5}],
+        "m_nIRewardExtra1": [{"ItemID": 520, "Num": 2}],
+        "m_nIRewardExtra2": [{"ItemID": 90000 + n, "Num": 1}, {"ItemID": 90010 + n, "Num": 1}],
+        "m_nOutputShow": [{"Output": 1, "Num": 3}, {"Output": 7, "Num": 1}],
+    }
+
+
 def write_all(out, world, texts):
     rnd = random.Random(world["meta"]["seed"] + 40)
     for text_id, text in TEXTS.items():
@@ -132,11 +152,13 @@ def write_all(out, world, texts):
     out.write_rows("config/world/itemforg.txt", "itemforg", forge_rule_rows())
     out.write_rows("config/world/itemforgattr.txt", "itemforgattr", forge_template_rows(rnd))
     tasks = dispatch_task_rows(texts)
+    tasks.append(great_dispatch_task(texts, len(tasks) + 1))
     boards = []
     for area in range(6):
         texts.add(BOARD_TEXT + area, "Dispatch board of %s" % world["areas"][area])
         ids = [t["m_nId"] for t in tasks if (t["m_nId"] + area) % 3 != 0]
-        boards.append({"m_nId": area, "m_nName": BOARD_TEXT + area, "m_nRefurbishTime": 3 + area % 3,
+        # Area a is board a + 1, as the turn loop and the dispatch page look it up.
+        boards.append({"m_nId": area + 1, "m_nName": BOARD_TEXT + area, "m_nRefurbishTime": 3 + area % 3,
                        "m_nTaskNum": min(4, len(ids)), "m_nTaskID": ids})
     out.write_rows("config/world/Dispatch.txt", "Dispatch", boards)
     out.write_rows("config/world/DispatchTask.txt", "DispatchTask", tasks)

@@ -32,6 +32,7 @@ from texts_commands import add_command_texts
 from texts_worldorders import add_world_order_texts
 from texts_politics import add_politics_texts
 from texts_court import add_court_texts
+from texts_dispatchpage import add_dispatch_page_texts
 from texts_technology import add_inheritance_texts, add_search_texts, add_technology_texts
 from texts_officers import add_officer_texts
 from texts_fightqueries import add_fight_query_texts
@@ -462,6 +463,7 @@ def main_texts(world):
     add_world_order_texts(t)
     add_politics_texts(t)
     add_court_texts(t)
+    add_dispatch_page_texts(t)
     add_policy_texts(t)
     add_duel_texts(t)
     add_technology_texts(t)

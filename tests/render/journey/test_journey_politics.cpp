@@ -16,6 +16,15 @@
 #include "gui/diplomacy/CResistanceUnionUI.h"
 #include "gui/diplomacy/CRumourUI.h"
 #include "gui/diplomacy/CTributaryuiUI.h"
+#include "gui/officers/CGeneralDispatchUI.h"
+#include "gui/pages/CBaseLayerUI2.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/elements/CGameListVertical3.h"
+#include "general/CGameItemManager.h"
+#include "game/works/DispatchWorkData.h"
+#include "game/CWork.h"
+#include "ui/UIImageView.h"
+#include "ui/UIListView.h"
 #include "gui/dialogs/CNumberInputdlgUI.h"
 #include "gui/lists/CGeneralListVertical.h"
 #include "gui/pages/TabFrameMenus.h"
@@ -242,5 +251,109 @@ TEST(Journey, TheSeatOfGovernmentsTributariesTabPaysATributeOnceAMonth)
         EXPECT_FALSE(getFrameButton(0)->isEnabled()) << tab << ": nothing is chosen yet";
     }
     EXPECT_EQ(page->currentTab(), CTributaryuiUI::kArmistice);
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+TEST(Journey, TheSeatOfGovernmentsDispatchTabSendsATroopAndCollectsItsRewards)
+{
+    journey::Journey j("politics_dispatch");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCampManager* camps = CCampManager::getInstance();
+    CCamp* player = camps->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    // The dispatch content on, three troop slots unlocked and the boards of the player's areas drawn, as the
+    // turn loop leaves them once the leader's prestige has grown.
+    camps->setDlcBit(5, true);
+    CGameItemManager::getInstance()->loadEquipmentTables();
+    for (int slot = 0; slot < 3; ++slot)
+        camps->counters.dispatchtroopsstate[slot] = 1;
+    int area = -1;
+    const TDispatchTables& tables = CGameItemManager::getInstance()->getDispatchTables();
+    for (int a = 0; a < CGeneralDispatchUI::kAreas; ++a) {
+        auto board = tables.dispatchBoards.find(a + 1);
+        if (board == tables.dispatchBoards.end() || !CCityManager::getInstance()->areaHasPlayerCity(a))
+            continue;
+        for (std::size_t k = 0; k < board->second.taskIds.size() && k < 10; ++k)
+            camps->counters.dispatchAreaTasks[a][k] = board->second.taskIds[k];
+        if (area < 0)
+            area = a;
+    }
+    ASSERT_GE(area, 0) << "the player holds a city in some area";
+
+    ASSERT_TRUE(j.pressPath("plate2001", "seat of government plate"));
+    j.settle();
+    ASSERT_TRUE(j.pressText("Dispatch task", "dispatch tab"));
+    CGeneralDispatchUI* page = CGeneralDispatchUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(page->countText(), "0/6");
+    j.shot("dispatch overview");
+
+    ASSERT_TRUE(j.press(page->areaPicture(area), "area picture"));
+    ASSERT_TRUE(page->areaPanel()->isVisible());
+    // A task the troop can meet: its requirements are a head count, the capital's stores or none.
+    auto meetable = [](const TDispatchTaskInfo& task) {
+        if (CGeneralDispatchUI::troopSizeOf(task) == 0)
+            return false;
+        for (const TDispatchTriple& r : task.requirements)
+            if (r.first != 3 && r.first != 4 && r.first != 5)
+                return false;
+        return true;
+    };
+    int taskId = 0;
+    int chosenArea = -1;
+    for (int a = 0; a < CGeneralDispatchUI::kAreas && !taskId; ++a)
+        for (int id : camps->counters.dispatchAreaTasks[a]) {
+            const TDispatchTaskInfo* task = CGameItemManager::getInstance()->findDispatchTask(id);
+            if (!taskId && task && CCityManager::getInstance()->areaHasPlayerCity(a) &&
+                CGameItemManager::getInstance()->isDispatchTaskOpen(id) && meetable(*task)) {
+                taskId = id;
+                chosenArea = a;
+            }
+        }
+    ASSERT_GT(taskId, 0) << "no open task a troop can meet";
+    if (chosenArea != area) {
+        ASSERT_TRUE(j.press(CBaseLayerUI2::getInstance()->tab(4), "resign tab"));
+        ASSERT_TRUE(j.press(CBaseLayerUI2::getInstance()->tab(5), "back to the overview"));
+        ASSERT_TRUE(j.press(page->areaPicture(chosenArea), "area of the task"));
+    }
+    const TDispatchTaskInfo* task = CGameItemManager::getInstance()->findDispatchTask(taskId);
+    const int size = CGeneralDispatchUI::troopSizeOf(*task);
+    ASSERT_TRUE(j.press(page->taskEntry(taskId), "task entry"));
+    ASSERT_EQ(page->selectedTask(), taskId);
+    j.shot("dispatch task view");
+    ASSERT_TRUE(j.press(page->troopHead(0), "troop portrait"));
+    CGameElementList* table = CGameElementList::getMain();
+    ASSERT_TRUE(table && table->isOpen()) << "top " << j.topScreenName();
+    ASSERT_GE(table->getInnerList()->getItemCount(), size);
+    std::vector<CGeneral*> troop;
+    for (int k = 0; k < size; ++k) {
+        auto* g = static_cast<CGeneral*>(table->getInnerList()->getItem(k));
+        ASSERT_TRUE(j.press(j.findText(fullNameOf(g), table), "troop member " + fullNameOf(g)));
+        troop.push_back(g);
+    }
+    ASSERT_TRUE(j.press(table->getConfirmButton(), "pick table OK"));
+    ASSERT_EQ(page->chosenGenerals().size(), static_cast<std::size_t>(size));
+    CGeneral* first = page->chosenGenerals().front();
+    j.shot("dispatch troop chosen");
+    ASSERT_TRUE(page->confirmAllowed()) << "the troop meets the task";
+    ASSERT_TRUE(j.press(getFrameButton(0), "dispatch OK"));
+    clickThroughIllustration(j);
+    ASSERT_EQ(first->getWork()->type, CGeneralDispatchUI::kLeaderWork);
+
+    // The troop's days run out: its slot offers the collect button, and collecting brings it home.
+    first->getWork()->data<TDispatchData>()->remaindtime = 0;
+    ASSERT_TRUE(j.press(CBaseLayerUI2::getInstance()->tab(4), "resign tab"));
+    ASSERT_TRUE(j.press(CBaseLayerUI2::getInstance()->tab(5), "dispatch tab again"));
+    EXPECT_EQ(page->countText(), "1/6");
+    cocos2d::Node* row = page->slotRow(0);
+    ASSERT_NE(row, nullptr);
+    cocos2d::Node* collect = row->getChildByTag(0)->getChildByTag(1)->getChildByTag(6);
+    ASSERT_TRUE(collect && collect->isVisible());
+    j.shot("dispatch troop back");
+    ASSERT_TRUE(j.press(collect, "collect"));
+    EXPECT_TRUE(page->rewardPanel()->isVisible());
+    EXPECT_EQ(page->countText(), "0/6");
+    j.shot("dispatch rewards");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
