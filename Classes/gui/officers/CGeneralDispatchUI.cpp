@@ -1,5 +1,6 @@
 #include "gui/officers/CGeneralDispatchUI.h"
 
+#include "city/CMainUI.h"
 #include "common/Delegate.h"
 #include "common/IllustrationManager.h"
 #include "game/CTurnBased.h"
@@ -392,6 +393,7 @@ void CGeneralDispatchUI::onCollectRewards(int taskId)
     }
     resetOverview();
     refreshOverview();
+    refreshDesk();
 }
 
 void CGeneralDispatchUI::onRewardPanelClicked()
@@ -728,4 +730,12 @@ void CGeneralDispatchUI::confirmDispatch()
     // The task is forgotten too, so a click on it shows its troop at once.
     m_selectedTask = 0;
     refreshAreaTasks(m_selectedArea);
+    refreshDesk();
+}
+
+void CGeneralDispatchUI::refreshDesk()
+{
+    // The capital's money and food changed: the desk's city panel shows them anew.
+    if (CMainUI* desk = CMainUI::existing())
+        desk->refreshCurrentCity();
 }

@@ -100,6 +100,7 @@ private:
     };
 
     void setConfirm(bool allowed);
+    static void refreshDesk();
     void fillSlot(cocos2d::Node* row, int slot, CWork* troop);
     void addReward(int list, int itemOrKind, int amount, bool currency);
     void showRequirementChecks();
