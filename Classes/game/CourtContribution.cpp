@@ -148,6 +148,22 @@ bool courtIsFree(const CCity* capital)
     return capital != nullptr && figurehead != nullptr && figurehead->getCity() == capital;
 }
 
+namespace {
+
+// The court's price taken from the contribution points, when the court is free and the points reach it.
+Outcome payTheCourt(const CCamp* player, int cost, Outcome tooFew)
+{
+    if (!courtIsFree(player->getCapital()))
+        return Outcome::CourtHeld;
+    CCampaignCounters& c = counters();
+    if (c.contribute < cost)
+        return tooFew;
+    c.contribute -= cost;
+    return Outcome::Done;
+}
+
+} // namespace
+
 Outcome payTribute(CCamp* camp, const TributeOrder& order, int& gained)
 {
     gained = 0;
@@ -235,14 +251,10 @@ Outcome declareCourtEnemy(CCamp* player, CCamp* target)
     std::vector<CCamp*>& enemies = CCampManager::getInstance()->getOfficialEnemies();
     if (std::find(enemies.begin(), enemies.end(), target) != enemies.end())
         return Outcome::AlreadyEnemy;
-    if (!courtIsFree(player->getCapital()))
-        return Outcome::CourtHeld;
-    CCampaignCounters& c = counters();
-    if (c.contribute < kCourtEnemyCost)
-        return Outcome::EnemyTooFew;
-    enemies.push_back(target);
-    c.contribute -= kCourtEnemyCost;
-    return Outcome::Done;
+    const Outcome paid = payTheCourt(player, kCourtEnemyCost, Outcome::EnemyTooFew);
+    if (paid == Outcome::Done)
+        enemies.push_back(target);
+    return paid;
 }
 
 Outcome imposeArmistice(CCamp* player, CCamp* a, CCamp* b)
@@ -252,14 +264,10 @@ Outcome imposeArmistice(CCamp* player, CCamp* a, CCamp* b)
     CCampRelationManager* relations = CCampRelationManager::getInstance();
     if (relations->hasArmistice(a, b))
         return Outcome::AlreadyArmistice;
-    if (!courtIsFree(player->getCapital()))
-        return Outcome::CourtHeld;
-    CCampaignCounters& c = counters();
-    if (c.contribute < kArmisticeCost)
-        return Outcome::ArmisticeTooFew;
-    relations->setArmisticeMonths(a, b, kArmisticeMonths);
-    c.contribute -= kArmisticeCost;
-    return Outcome::Done;
+    const Outcome paid = payTheCourt(player, kArmisticeCost, Outcome::ArmisticeTooFew);
+    if (paid == Outcome::Done)
+        relations->setArmisticeMonths(a, b, kArmisticeMonths);
+    return paid;
 }
 
 void titleOf(const CCamp* camp, char* buffer, int size)

@@ -649,18 +649,23 @@ void CTributaryuiUI::onMoneyEntered(int value)
     refreshTab();
 }
 
-void CTributaryuiUI::openMoneyPad()
+void CTributaryuiUI::openPad(int most, int iconKind, void (CTributaryuiUI::*entered)(int))
 {
-    SoundManager::getInstance()->playUISound(0);
     CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
     if (pad == nullptr)
         return;
     delete pad->resultDelegate;
-    pad->resultDelegate =
-        new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>([this](CNumberInputdlgUI*, int v) { onMoneyEntered(v); });
+    pad->resultDelegate = new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
+        [this, entered](CNumberInputdlgUI*, int v) { (this->*entered)(v); });
     delete pad->cancelDelegate;
     pad->cancelDelegate = nullptr;
-    pad->showNumberInput(0, moneyLimit(), 0, 1, 0);
+    pad->showNumberInput(0, most, 0, iconKind, 0);
+}
+
+void CTributaryuiUI::openMoneyPad()
+{
+    SoundManager::getInstance()->playUISound(0);
+    openPad(moneyLimit(), 1, &CTributaryuiUI::onMoneyEntered);
 }
 
 void CTributaryuiUI::openItemTable()
@@ -744,15 +749,7 @@ void CTributaryuiUI::onPrestigeEntered(int value)
 void CTributaryuiUI::openPrestigePad()
 {
     SoundManager::getInstance()->playUISound(0);
-    CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
-    if (pad == nullptr)
-        return;
-    delete pad->resultDelegate;
-    pad->resultDelegate = new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
-        [this](CNumberInputdlgUI*, int v) { onPrestigeEntered(v); });
-    delete pad->cancelDelegate;
-    pad->cancelDelegate = nullptr;
-    pad->showNumberInput(0, prestigeLimit(), 0, 4, 0);
+    openPad(prestigeLimit(), 4, &CTributaryuiUI::onPrestigeEntered);
 }
 
 void CTributaryuiUI::onNotorietySlider(int percent)
@@ -777,17 +774,11 @@ void CTributaryuiUI::onNotorietyEntered(int value)
 void CTributaryuiUI::openNotorietyPad()
 {
     SoundManager::getInstance()->playUISound(0);
-    CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
     const CCamp* camp = playerCamp();
     const CGeneral* leader = camp ? camp->getLeader() : nullptr;
-    if (pad == nullptr || leader == nullptr)
+    if (leader == nullptr)
         return;
-    delete pad->resultDelegate;
-    pad->resultDelegate = new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
-        [this](CNumberInputdlgUI*, int v) { onNotorietyEntered(v); });
-    delete pad->cancelDelegate;
-    pad->cancelDelegate = nullptr;
-    pad->showNumberInput(0, std::max(0, std::min(notorietyLimit(), leader->getTotalNotoriety())), 0, 4, 0);
+    openPad(std::max(0, std::min(notorietyLimit(), leader->getTotalNotoriety())), 4, &CTributaryuiUI::onNotorietyEntered);
 }
 
 // ---- office inputs

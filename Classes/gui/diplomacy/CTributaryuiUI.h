@@ -59,6 +59,8 @@ public:
     void onLeaderChosen(CGeneral* general);
     void onMoneySlider(int percent);
     void onMoneyEntered(int value);
+    // The number pad from 0 to most; what is entered goes to entered.
+    void openPad(int most, int iconKind, void (CTributaryuiUI::*entered)(int));
     void openMoneyPad();
     void openItemTable();
     void onItemChosen(CGameElementList* table, int* keepOpen);
