@@ -728,13 +728,18 @@ int CTributaryuiUI::notorietyLimit() const
     return court::notorietySliderLimit(points());
 }
 
-void CTributaryuiUI::onPrestigeSlider(int percent)
+void CTributaryuiUI::onFameSlider(int percent, int& amount, int limit)
 {
     SoundManager::getInstance()->playUISound(0);
     if (points() == 0)
         return;
-    m_prestige = static_cast<int>(static_cast<float>(percent) / 100.f * static_cast<float>(prestigeLimit()));
+    amount = static_cast<int>(static_cast<float>(percent) / 100.f * static_cast<float>(limit));
     refreshTab();
+}
+
+void CTributaryuiUI::onPrestigeSlider(int percent)
+{
+    onFameSlider(percent, m_prestige, prestigeLimit());
 }
 
 void CTributaryuiUI::onPrestigeEntered(int value)
@@ -754,11 +759,7 @@ void CTributaryuiUI::openPrestigePad()
 
 void CTributaryuiUI::onNotorietySlider(int percent)
 {
-    SoundManager::getInstance()->playUISound(0);
-    if (points() == 0)
-        return;
-    m_notoriety = static_cast<int>(static_cast<float>(percent) / 100.f * static_cast<float>(notorietyLimit()));
-    refreshTab();
+    onFameSlider(percent, m_notoriety, notorietyLimit());
 }
 
 void CTributaryuiUI::onNotorietyEntered(int value)

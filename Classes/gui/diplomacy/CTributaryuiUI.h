@@ -65,6 +65,8 @@ public:
     void openItemTable();
     void onItemChosen(CGameElementList* table, int* keepOpen);
     void clearItem();
+    // A fame slider at percent of limit sets amount, while there are points to spend.
+    void onFameSlider(int percent, int& amount, int limit);
     void onPrestigeSlider(int percent);
     void onPrestigeEntered(int value);
     void openPrestigePad();
