@@ -43,3 +43,30 @@ def set_lender_rates(rows):
         if row["ID"] in LENDER_RATES:
             row["LoanMoneyRate"], row["LoanFoodRate"] = LENDER_RATES[row["ID"]]
     return rows
+
+
+# The loan page's and the shop's texts, by their ids.
+TEXTS = {
+    71458: "Money lenders", 71459: "Food lenders", 71460: "Money loan", 71461: "Food loan",
+    8534: "Money lent", 8535: "Food lent", 8536: "Total to repay", 8537: "Total to repay",
+    6510: "Money", 8540: "Rate", 8539: "Term",
+    8595: "%s lent the capital %d money for %d months.", 8596: "%s lent the capital %d food for %d months.",
+    8597: "%s was repaid %d money.", 8598: "%s was repaid %d food.",
+    8401: "Market goods", 71462: "Purchase", 8421: "(discount)",
+    8419: "Pay %d money for %s?", 71449: "Pay %d money for %s and more, %d items in all?",
+}
+# The four loan illustrations (borrow money, borrow food, repay money, repay food) with captions of their own.
+LOAN_ILLUSTRATIONS = [(73, 8591, "%s hands over %d money, to be repaid within %d months.", 1),
+                      (74, 8592, "%s sends %d food to the granaries, to be repaid within %d months.", 3),
+                      (75, 8593, "%s takes back %d money, and the debt is settled.", 1),
+                      (76, 8594, "%s takes back %d food, and the debt is settled.", 3)]
+
+
+def loan_illustrations(pages, entries, texts):
+    """The loan texts, and a page for each loan illustration, appended so that the other pages keep their ids."""
+    for text_id, text in TEXTS.items():
+        texts.add(text_id, text)
+    for entry, text_id, caption, picture in LOAN_ILLUSTRATIONS:
+        texts.add(text_id, caption)
+        pages.append(dict(pages[picture], ID=len(pages) + 1, TextID=text_id))
+        entries[entry] = {"ID": entry, "Info0": len(pages) - 1, "Info1": -1, "Info2": -1, "Info3": -1}

@@ -402,6 +402,7 @@ def illustration_tables(texts):
     import texts_officers  # the handle page's dismissal, release and execution
 
     texts_officers.extra_illustrations(pages, entries)
+    marketshop.loan_illustrations(pages, entries, texts)
     return pages, entries
 
 
