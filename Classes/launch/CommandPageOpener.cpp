@@ -20,6 +20,7 @@
 #include "gui/state/CIntelligenceUI.h"
 #include "gui/state/CMoveCapitalUI.h"
 #include "gui/state/CPolicyUI.h"
+#include "gui/state/CSubCampUI.h"
 #include "gui/officers/CGeneralMoveUI.h"
 #include "gui/officers/CHandleUI.h"
 #include "world/PlayerCapital.h"
@@ -38,6 +39,7 @@ constexpr int kRumourTab = 1;
 constexpr int kGeneralMoveRow = 30;
 constexpr int kPersonnelRow = 14;
 constexpr int kHandleTab = 5;
+constexpr int kSubcampTab = 3;
 
 template <class T> std::vector<T*> listOf(const pages::PageCall& call)
 {
@@ -284,6 +286,17 @@ bool showHandle(const pages::PageCall&)
     return true;
 }
 
+// The desk's command 507: the state frame on the sub-camp tab, whose confirm and close the page needs (alone it
+// would have neither), reset to its first tab.
+bool showSubcamps(const pages::PageCall&)
+{
+    CCity* capital = playerCapital();
+    if (capital == nullptr || CSubCampUI::getInstance() == nullptr)
+        return false;
+    openBaseFrameMenu(kStateRow, capital, 0, kSubcampTab);
+    return true;
+}
+
 // The pages that open for real; the one table both opening and the question of what opens read.
 struct OpenedPage {
     const char* page;
@@ -310,7 +323,8 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CSearchUI::open", &showSearch},
                                        {"CInheritUI::open", &showInheritance},
                                        {"CGeneralMoveUI::open", &showGeneralMove},
-                                       {"CHandleUI::open", &showHandle}};
+                                       {"CHandleUI::open", &showHandle},
+                                       {"CSubCampUI::open", &showSubcamps}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:
