@@ -142,6 +142,16 @@ void openGeneralTable(std::vector<void*> candidates, int sortColumn, CGeneral* p
     table->openList(candidates, groups, 1, &chosen, &marked, 0, true, true, rowSound);
 }
 
+// A portrait scaled to fill the holder; its pieces are centred on its position.
+void fitHead(CGeneralHead* head, const Node* holder)
+{
+    const Size box = holder->getContentSize();
+    const Size frame = head->getFrameSize();
+    if (frame.width > 0 && frame.height > 0)
+        head->setScale(std::min(box.width / frame.width, box.height / frame.height));
+    head->setPosition(Vec2(box.width / 2, box.height / 2));
+}
+
 CGeneral* firstSelectedGeneral(CGameElementList* table)
 {
     return table && table->getSelectedCount() > 0 ? static_cast<CGeneral*>(table->getSelected(0)) : nullptr;
@@ -251,7 +261,7 @@ bool CSubCampUI::buildSlots()
         if (portrait == nullptr || flag == nullptr || s.head == nullptr || s.flag == nullptr)
             return false;
         s.head->setTag(300);
-        s.head->setPosition(Vec2(portrait->getContentSize().width / 2, portrait->getContentSize().height / 2));
+        fitHead(s.head, portrait);
         portrait->addChild(s.head);
         s.flag->setPosition(Vec2(flag->getContentSize().width / 2, flag->getContentSize().height / 2));
         flag->addChild(s.flag);
@@ -733,8 +743,11 @@ void CSubCampUI::clearSlots()
 void CSubCampUI::clearSlotView(int n)
 {
     Slot& s = slot(n);
+    // An empty slot shows no portrait or flag at all rather than their empty looks.
     s.head->setGeneral(nullptr, 0);
+    s.head->setVisible(false);
     s.flag->setCamp(nullptr);
+    s.flag->setVisible(false);
     for (int tag : {3, 5})
         setNodeText(s.item->getChildByTag(tag), kNone);
     for (int k = 8; k <= 10; ++k)
@@ -782,7 +795,9 @@ void CSubCampUI::refreshSlot(int n)
     if (s.seat == nullptr || s.officers[0] == nullptr)
         return;
     s.head->setGeneral(s.officers[0], 0);
+    s.head->setVisible(true);
     s.flag->setCamp(playerCamp());
+    s.flag->setVisible(true);
     setNodeText(s.item->getChildByTag(0), subcampName(n + 1));
     setNodeText(s.item->getChildByTag(5), pagetext::formatPlain("%d", static_cast<int>(s.cities.size())));
     setNodeText(s.item->getChildByTag(3), fullName(s.officers[0]));
