@@ -20,6 +20,7 @@
 #include "gui/state/CIntelligenceUI.h"
 #include "gui/state/CMoveCapitalUI.h"
 #include "gui/state/CPolicyUI.h"
+#include "gui/state/CSubCampDetailUI.h"
 #include "gui/state/CSubCampUI.h"
 #include "gui/officers/CGeneralMoveUI.h"
 #include "gui/officers/CHandleUI.h"
@@ -297,6 +298,20 @@ bool showSubcamps(const pages::PageCall&)
     return true;
 }
 
+// A camp table's row: the camp's sub-camps, with the table's camps to browse (the camp alone without them).
+bool showSubcampDetails(const pages::PageCall& call)
+{
+    CSubCampDetailUI* screen = CSubCampDetailUI::getInstance();
+    CCamp* camp = firstRecord<CCamp>(call);
+    if (screen == nullptr || camp == nullptr)
+        return false;
+    std::vector<CCamp*> camps = listOf<CCamp>(call);
+    if (camps.empty())
+        camps.push_back(camp);
+    screen->showCamps(camps, camp);
+    return true;
+}
+
 // The pages that open for real; the one table both opening and the question of what opens read.
 struct OpenedPage {
     const char* page;
@@ -324,7 +339,8 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CInheritUI::open", &showInheritance},
                                        {"CGeneralMoveUI::open", &showGeneralMove},
                                        {"CHandleUI::open", &showHandle},
-                                       {"CSubCampUI::open", &showSubcamps}};
+                                       {"CSubCampUI::open", &showSubcamps},
+                                       {"CSubCampDetailUI::showSubCamp", &showSubcampDetails}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:

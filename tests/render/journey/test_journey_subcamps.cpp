@@ -14,6 +14,7 @@
 #include "gui/framework/PageMarkup.h"
 #include "gui/pages/CBaseLayerUI.h"
 #include "gui/pages/TabFrameMenus.h"
+#include "gui/state/CSubCampDetailUI.h"
 #include "gui/state/CSubCampUI.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -141,5 +142,56 @@ TEST(Journey, ASubcampIsFormedFromTheStateButtonAndItsPolicySet)
     j.shot("command 507");
     for (const pages::PageCall& call : pages::recordingOpener().calls())
         EXPECT_NE(call.page, "CSubCampUI::open") << "the sub-camp page opened for real";
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+// The news menu's sub-camps table: a click on the player's camp opens the detail screen on the camp's
+// sub-camps; the second tab shows the sub-camp formed before, the close button leaves for the table.
+TEST(Journey, TheSubcampsTableOpensTheDetailScreenOnTheCampsSubcamps)
+{
+    journey::Journey j("subcamp_details");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    std::vector<CCity*> candidates = CSubCampUI::newSubcampCandidates();
+    ASSERT_FALSE(candidates.empty());
+    // A sub-camp formed earlier in the campaign.
+    CCity* seat = candidates.front();
+    CGeneral* const holders[4] = {seat->getOfficerList().empty() ? nullptr : seat->getOfficerList().front(), nullptr,
+                                  nullptr, nullptr};
+    CSubcamp* formed = player->createSubcamp(holders, {seat});
+    ASSERT_NE(formed, nullptr);
+    player->assignSeatToSubcamp(formed, seat);
+    formed->setSubcampPolicy(1);
+
+    ASSERT_TRUE(j.pressText("News", "news"));
+    ASSERT_TRUE(j.pressPath("qingbao_ui/2000/2/13", "sub-camps table"));
+    auto* table = dynamic_cast<CGameElementList*>(j.topScreen());
+    ASSERT_NE(table, nullptr) << "the top screen is " << j.topScreenName();
+    char name[128] = "";
+    ASSERT_TRUE(j.press(j.findText(player->getName(name, sizeof name), table), "the player's camp"));
+    CSubCampDetailUI* screen = CSubCampDetailUI::existingInstance();
+    ASSERT_TRUE(screen && screen->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(screen->currentCamp(), player);
+    EXPECT_TRUE(screen->tab(0)->isSelected());
+    EXPECT_EQ(screen->drawnPlanCells().front(), "---") << "the player's own main sub-camp plans nothing here";
+    j.shot("main sub-camp details");
+    ASSERT_TRUE(j.press(screen->tab(1), "second tab"));
+    EXPECT_EQ(screen->currentSubcamp(), formed);
+    EXPECT_EQ(screen->textAt({0, 1}), pagetext::text(25036));
+    j.shot("sub-camp 2 details");
+    ASSERT_TRUE(j.press(screen->tableButton(1000), "city table"));
+    CGameElementList* cities = CGameElementList::getCityList();
+    ASSERT_TRUE(cities->isOpen());
+    ASSERT_TRUE(j.press(j.findText(seat->getName(), cities), "the seat's row"));
+    EXPECT_EQ(j.topScreenName(), "CCityDetailInfoUI") << "the city's details open over the table";
+    j.pressRight({journey::Journey::kWindowWidth / 2, journey::Journey::kWindowHeight / 2}, "city details closed");
+    ASSERT_TRUE(cities->isOpen()) << "the city table stays";
+    ASSERT_TRUE(j.press(cities->getCancelButton(), "city table closed"));
+    ASSERT_TRUE(j.press(j.find("CSubCampDetailUI/close"), "detail close"));
+    EXPECT_FALSE(screen->isVisible());
+    for (const pages::PageCall& call : pages::recordingOpener().calls())
+        EXPECT_NE(call.page, "CSubCampDetailUI::showSubCamp") << "the detail screen opened for real";
     EXPECT_EQ(j.missingTexts(), 0u);
 }

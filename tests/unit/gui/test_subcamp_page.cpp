@@ -459,3 +459,130 @@ TEST_F(SubcampPolicy, AnAttackTargetNoCampHasShowsNoNameAndPreselectsNothing)
 }
 
 } // namespace
+
+// ---- the detail screen
+
+#include "gui/state/CCityDetailInfoUI.h"
+#include "gui/state/CSubCampDetailUI.h"
+
+namespace {
+
+class SubcampDetail : public SubcampPage {
+protected:
+    void SetUp() override
+    {
+        SubcampPage::SetUp();
+        screen = CSubCampDetailUI::getInstance();
+        ASSERT_NE(screen, nullptr);
+    }
+    void TearDown() override
+    {
+        CSubCampDetailUI::destroyInstance();
+        CCityDetailInfoUI::destroyInstance();
+        SubcampPage::TearDown();
+    }
+    int shownTabs() const
+    {
+        int n = 0;
+        for (int k = 0; k < CSubCampDetailUI::kTabs; ++k)
+            n += screen->tab(k)->isVisible() ? 1 : 0;
+        return n;
+    }
+    CSubCampDetailUI* screen = nullptr;
+};
+
+TEST_F(SubcampDetail, ThePlayersMainSubcampShowsTenRowsOfDashes)
+{
+    screen->showCamps({camp(0), camp(1)}, camp(0));
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(screen->currentSubcamp(), camp(0)->findSubcamp(1));
+    const std::vector<std::string> cells = screen->drawnPlanCells();
+    ASSERT_EQ(cells.size(), 50u);
+    EXPECT_TRUE(std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c == "---"; }));
+    EXPECT_EQ(screen->textAt({2, 7, 666}), "---") << "no policy name for the player's own main sub-camp";
+}
+
+TEST_F(SubcampDetail, APlanWithNothingPlannedShowsZeroAndAFullShare)
+{
+    CSubcamp* made = formSubcamp();
+    ASSERT_NE(made, nullptr);
+    // Every step at 0 plans nothing.
+    CSubcampPolicy nothing;
+    for (int n = 3; n <= 15; ++n)
+        nothing.field(n) = 0;
+    made->applyPolicy(nothing);
+    const auto rows = CSubCampDetailUI::collectPlanRows(made);
+    ASSERT_EQ(rows.size(), 10u);
+    for (const auto& row : rows) {
+        EXPECT_EQ(row[2], "0");
+        EXPECT_EQ(row[3], "0");
+        EXPECT_EQ(row[4], "100.00%");
+    }
+}
+
+TEST_F(SubcampDetail, ALowInformationLevelHidesTheEconomy)
+{
+    screen->showCamps({camp(2)}, camp(2));
+    // The stage's city record has no information value: the test sets the capital's knowledge low.
+    camp(2)->getCapital()->intellige = 0;
+    ASSERT_LE(camp(2)->getCapital()->getIntelLevel(), 1);
+    screen->refreshCamp();
+    for (int tag = 6; tag <= 11; ++tag)
+        EXPECT_EQ(screen->textAt({2, 6, tag}), "***") << tag;
+    EXPECT_FALSE(screen->tableButton(1002)->isEnabled());
+    EXPECT_FALSE(screen->tableButton(1001)->isEnabled());
+    EXPECT_TRUE(screen->tableButton(1000)->isEnabled()) << "the city button always works";
+}
+
+TEST_F(SubcampDetail, ThreeSubcampsGiveThreeTabsAndTab0AfterACampSwitch)
+{
+    formSubcamp();
+    CGeneral* const holders[4] = {officer(6), nullptr, nullptr, nullptr};
+    CSubcamp* third = camp(0)->createSubcamp(holders, {city(6)});
+    camp(0)->assignSeatToSubcamp(third, city(6));
+    screen->showCamps({camp(0), camp(1)}, camp(0));
+    EXPECT_EQ(shownTabs(), 3);
+    screen->onTabClicked(2);
+    EXPECT_EQ(screen->currentSubcamp(), third);
+    screen->onTabClicked(1);
+    EXPECT_FALSE(screen->tab(2)->isSelected());
+    EXPECT_TRUE(screen->tab(1)->isSelected());
+    screen->onCampClicked(camp(1));
+    EXPECT_EQ(shownTabs(), 1);
+    screen->onCampClicked(camp(0));
+    EXPECT_TRUE(screen->tab(0)->isSelected());
+    EXPECT_FALSE(screen->tab(1)->isSelected());
+}
+
+TEST_F(SubcampDetail, AGapInTheIdsShowsTheSubcampsThereAreAndNoMissingOne)
+{
+    CGeneral* const none[4] = {};
+    CSubcamp* two = camp(0)->createSubcamp(none, {city(3)});
+    CSubcamp* three = camp(0)->createSubcamp(none, {city(4)});
+    ASSERT_EQ(three->getId(), 3);
+    camp(0)->removeSubcamp(two->getId());
+    screen->showCamps({camp(0)}, camp(0));
+    EXPECT_EQ(shownTabs(), 2);
+    screen->onTabClicked(1);
+    EXPECT_EQ(screen->currentSubcamp(), three);
+    EXPECT_EQ(screen->textAt({0, 999, 0}), "---") << "an empty leader post";
+}
+
+TEST_F(SubcampDetail, ACityOfTheTableOpensItsDetailsAndTheTableStaysOpen)
+{
+    formSubcamp();
+    screen->showCamps({camp(0)}, camp(0));
+    screen->onTabClicked(1);
+    screen->onListButtonClicked(1000);
+    CGameElementList* table = CGameElementList::getCityList();
+    ASSERT_TRUE(table->isOpen());
+    pickInTable(table, city(4));
+    EXPECT_TRUE(table->isOpen());
+    EXPECT_EQ(table->getSelectedCount(), 0);
+    CCityDetailInfoUI* details = CCityDetailInfoUI::getInstance();
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(details->isVisible());
+    EXPECT_EQ(details->currentCity(), city(4));
+}
+
+} // namespace
