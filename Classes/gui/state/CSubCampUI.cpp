@@ -693,11 +693,11 @@ void CSubCampUI::onNewPostClicked(int post)
         speakPageRefusalText(playerCamp(), kSpeakerOffice, kNoLeaderText);
         return;
     }
+    // The holders of the other posts are marked for every post, the leader's too, so no one holds two.
     std::vector<void*> marked;
-    if (post != 1)
-        for (int k = 1; k <= 4; ++k)
-            if (k != post && m_newPosts[static_cast<std::size_t>(k - 1)])
-                marked.push_back(m_newPosts[static_cast<std::size_t>(k - 1)]);
+    for (int k = 1; k <= 4; ++k)
+        if (k != post && m_newPosts[static_cast<std::size_t>(k - 1)])
+            marked.push_back(m_newPosts[static_cast<std::size_t>(k - 1)]);
     openGeneralTable(candidates, kPostSortColumns[post - 1], m_newPosts[static_cast<std::size_t>(post - 1)], marked,
                      post, 2, [this](CGameElementList* t, int result, int*) {
                          if (result == 0 && t)

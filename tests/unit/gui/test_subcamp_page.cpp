@@ -7,6 +7,7 @@
 #include "general/CGeneral.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
+#include "gui/elements/CGameListVertical5.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/pages/TabPages.h"
 #include "gui/state/CSubCampUI.h"
@@ -206,6 +207,19 @@ TEST_F(SubcampPage, ADifferentCitySetClearsSeatAndPostsTheSameSetKeepsThem)
     EXPECT_EQ(page->newSeat(), nullptr);
     for (int k = 1; k <= 4; ++k)
         EXPECT_EQ(page->newPost(k), nullptr) << k;
+}
+
+TEST_F(SubcampPage, TheNewLeaderTableMarksTheHoldersOfTheOtherPosts)
+{
+    pickNewCities({3, 4});
+    page->setNewSeat(city(3));
+    page->setNewPost(2, officer(4));
+    page->onNewPostClicked(1);
+    CGameElementList* table = CGameElementList::getMain();
+    ASSERT_TRUE(table->isOpen());
+    std::vector<void*> marked;
+    table->getInnerList()->getMarkedItems(marked);
+    EXPECT_EQ(marked, std::vector<void*>{officer(4)}) << "one general cannot lead and hold post 2";
 }
 
 TEST_F(SubcampPage, APickCancelledOrStartedOverLeavesTheDraft)
@@ -500,6 +514,9 @@ TEST_F(SubcampDetail, ThePlayersMainSubcampShowsTenRowsOfDashes)
     ASSERT_EQ(cells.size(), 50u);
     EXPECT_TRUE(std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c == "---"; }));
     EXPECT_EQ(screen->textAt({2, 7, 666}), "---") << "no policy name for the player's own main sub-camp";
+    screen->close();
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(screen->campList()->getItemCount(), 0) << "the camp list is emptied";
 }
 
 TEST_F(SubcampDetail, APlanWithNothingPlannedShowsZeroAndAFullShare)
@@ -524,14 +541,18 @@ TEST_F(SubcampDetail, ALowInformationLevelHidesTheEconomy)
 {
     screen->showCamps({camp(2)}, camp(2));
     // The stage's city record has no information value: the test sets the capital's knowledge low.
-    camp(2)->getCapital()->intellige = 0;
-    ASSERT_LE(camp(2)->getCapital()->getIntelLevel(), 1);
+    camp(2)->getCapital()->intellige = 1500;
+    ASSERT_EQ(camp(2)->getCapital()->getIntelLevel(), 1);
     screen->refreshCamp();
     for (int tag = 6; tag <= 11; ++tag)
         EXPECT_EQ(screen->textAt({2, 6, tag}), "***") << tag;
-    EXPECT_FALSE(screen->tableButton(1002)->isEnabled());
+    EXPECT_EQ(screen->textAt({2, 7, 666}), "***") << "the policy needs level 3";
+    EXPECT_TRUE(screen->tableButton(1002)->isEnabled()) << "level 1 knows the officers";
     EXPECT_FALSE(screen->tableButton(1001)->isEnabled());
     EXPECT_TRUE(screen->tableButton(1000)->isEnabled()) << "the city button always works";
+    camp(2)->getCapital()->intellige = 0;
+    screen->refreshCamp();
+    EXPECT_FALSE(screen->tableButton(1002)->isEnabled());
 }
 
 TEST_F(SubcampDetail, ThreeSubcampsGiveThreeTabsAndTab0AfterACampSwitch)
