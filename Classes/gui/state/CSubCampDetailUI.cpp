@@ -16,7 +16,6 @@
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"
 #include "gui/framework/StyleCodes.h"
-#include "gui/framework/WindowFit.h"
 #include "gui/pages/PageSingleton.h"
 #include "gui/pages/PageWidgets.h"
 #include "gui/state/CCityDetailInfoUI.h"
@@ -110,13 +109,11 @@ bool CSubCampDetailUI::initScreen()
     if (!Layer::init())
         return false;
     setVisible(false);
-    Node* root = loadScreenLayout(this, kScreenFile);
-    Node* backdrop = root ? root->getChildByTag(kBackdropTag) : nullptr;
-    m_panel = root ? root->getChildByTag(kPanelTag) : nullptr;
-    if (backdrop == nullptr || m_panel == nullptr)
+    const ScreenNodes nodes = loadScreenNodes(this, kScreenFile);
+    if (!nodes.complete())
         return false;
-    centerOnScreen(backdrop, true);
-    centerOnScreen(m_panel, false);
+    m_panel = nodes.panel;
+    fitBackdropAndPanel(nodes.backdrop, m_panel);
     const Rect column = getLeftColumnRect();
     m_camps = CGameListVertical5::create(static_cast<int>(column.origin.x), static_cast<int>(column.origin.y),
                                          static_cast<int>(column.size.width), static_cast<int>(column.size.height), this);
@@ -384,7 +381,8 @@ void CSubCampDetailUI::onListButtonClicked(int tag)
     }
 }
 
-void CSubCampDetailUI::onCityPicked(CGameElementList* table, int result, int* keepOpen)
+// Both tables answer alike: the chosen row's details open over the table, which stays open after a confirm.
+void CSubCampDetailUI::openPickedDetails(CGameElementList* table, int result, int* keepOpen, bool city)
 {
     void* chosen = table && table->getSelectedCount() > 0 ? table->getSelected(0) : nullptr;
     if (keepOpen)
@@ -393,25 +391,25 @@ void CSubCampDetailUI::onCityPicked(CGameElementList* table, int result, int* ke
         return;
     std::vector<void*> rows;
     table->getInnerList()->getAllItems(rows);
-    std::vector<CCity*> cities;
-    for (void* row : rows)
-        cities.push_back(static_cast<CCity*>(row));
-    if (CCityDetailInfoUI* details = CCityDetailInfoUI::getInstance())
+    if (!city) {
+        pages::openPage("CGernalDetailsUI::showGeneral", {1}, {chosen}, rows);
+    } else if (CCityDetailInfoUI* details = CCityDetailInfoUI::getInstance()) {
+        std::vector<CCity*> cities;
+        for (void* row : rows)
+            cities.push_back(static_cast<CCity*>(row));
         details->showCity(cities, static_cast<CCity*>(chosen));
+    }
     table->clearSelection();
+}
+
+void CSubCampDetailUI::onCityPicked(CGameElementList* table, int result, int* keepOpen)
+{
+    openPickedDetails(table, result, keepOpen, true);
 }
 
 void CSubCampDetailUI::onGeneralPicked(CGameElementList* table, int result, int* keepOpen)
 {
-    void* chosen = table && table->getSelectedCount() > 0 ? table->getSelected(0) : nullptr;
-    if (keepOpen)
-        *keepOpen = result == 0 && chosen ? 1 : 0;
-    if (chosen == nullptr)
-        return;
-    std::vector<void*> rows;
-    table->getInnerList()->getAllItems(rows);
-    pages::openPage("CGernalDetailsUI::showGeneral", {1}, {chosen}, rows);
-    table->clearSelection();
+    openPickedDetails(table, result, keepOpen, false);
 }
 
 void CSubCampDetailUI::onMouseRightUp(EventMouse*, int)

@@ -64,6 +64,7 @@ private:
     bool initScreen();
     void onCityPicked(CGameElementList* table, int result, int* keepOpen);
     void onGeneralPicked(CGameElementList* table, int result, int* keepOpen);
+    void openPickedDetails(CGameElementList* table, int result, int* keepOpen, bool city);
 
     CCamp* m_camp = nullptr;
     CSubcamp* m_subcamp = nullptr;

@@ -1301,32 +1301,30 @@ void CSubCampUI::onAttackCampPicked(CCamp* camp)
     refreshPolicyTab();
 }
 
+void CSubCampUI::setPolicyStep(int first, int count, int k, int step, bool ownOrders)
+{
+    if (k < 0 || k >= count)
+        return;
+    if (ownOrders && m_policy.field(first + k) != step)
+        setKind(kCustomKind);
+    m_policy.field(first + k) = step;
+    refreshPolicyTab();
+}
+
 void CSubCampUI::onDevelopSliderChanged(int k, int step)
 {
-    if (k < 0 || k >= 5)
-        return;
-    if (m_policy.field(3 + k) != step)
-        setKind(kCustomKind);
-    m_policy.field(3 + k) = step;
-    refreshPolicyTab();
+    setPolicyStep(3, CSubcamp::kDevelopmentKinds, k, step, true);
 }
 
 void CSubCampUI::onArmsSliderChanged(int k, int step)
 {
-    if (k < 0 || k >= 3)
-        return;
-    if (m_policy.field(9 + k) != step)
-        setKind(kCustomKind);
-    m_policy.field(9 + k) = step;
-    refreshPolicyTab();
+    setPolicyStep(9, CSubcamp::kStoreKinds, k, step, true);
 }
 
+// Transport steps are no preset's business: the kind stays.
 void CSubCampUI::onTransportSliderChanged(int k, int step)
 {
-    if (k < 0 || k >= 2)
-        return;
-    m_policy.field(14 + k) = step;
-    refreshPolicyTab();
+    setPolicyStep(14, 2, k, step, false);
 }
 
 void CSubCampUI::onAutoUpgradeClicked()

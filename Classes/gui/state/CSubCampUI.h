@@ -162,6 +162,8 @@ private:
     CSubcamp* findPlayerSubcamp(int id) const;
     void openSubcampTable(const std::vector<CSubcamp*>& list, CSubcamp* preselected, bool transport);
     void setKind(int kind) { m_policy.subcamppolicytype = kind; }
+    // Step k of the `count` fields from field `first`; with ownOrders a change makes the policy the player's own.
+    void setPolicyStep(int first, int count, int k, int step, bool ownOrders);
 
     int m_tab = 0;
     std::map<int, CCity*> m_selection;
