@@ -390,8 +390,9 @@ TEST_F(SubcampPolicy, ControlsEditableByKind)
         // The presets show their own employ setting.
         CSubcampPolicy preset;
         CSubcamp::applyPolicyPreset(preset, c.kind);
-        if (c.kind < 4)
+        if (c.kind < 4) {
             EXPECT_EQ(page->policyBox(4, 200)->isSelected(), preset.isopenemploy != 0) << c.kind;
+        }
     }
 }
 
