@@ -458,6 +458,27 @@ TEST_F(SubcampPolicy, TogglingOnlyEmployOrAutoUpgradeEnablesConfirm)
     EXPECT_TRUE(page->confirmAllowed());
 }
 
+TEST_F(SubcampPolicy, TheAttackBoxesAndTheChosenCamp)
+{
+    page->onPolicyKindClicked(1);
+    page->onAttackBoxClicked(201);
+    EXPECT_EQ(page->workingPolicy().subcamppolicytype, 1) << "no target to clear: the kind stays";
+    page->onAttackCampPicked(camp(1));
+    EXPECT_EQ(page->workingPolicy().selectattackcampid, camp(1)->id);
+    EXPECT_EQ(page->workingPolicy().subcamppolicytype, 4) << "another camp makes the orders the player's own";
+    // A sub-camp of kind 1 already set against camp 1: the same camp again keeps the preset.
+    second->policy.subcamppolicytype = 1;
+    second->policy.selectattackcampid = camp(1)->id;
+    page->choosePolicySubcamp(second);
+    page->onAttackCampPicked(camp(1));
+    EXPECT_EQ(page->workingPolicy().subcamppolicytype, 1);
+    EXPECT_NE(page->policyText({0, 203, 0}), "---") << "the chosen camp is named";
+    page->onAttackBoxClicked(200);
+    EXPECT_EQ(page->workingPolicy().isopenattack, 0);
+    EXPECT_EQ(page->workingPolicy().selectattackcampid, -1) << "no attack, no target";
+    EXPECT_EQ(page->policyText({0, 203, 0}), "---");
+}
+
 TEST_F(SubcampPolicy, AnAttackTargetNoCampHasShowsNoNameAndPreselectsNothing)
 {
     second->policy.selectattackcampid = 77;
