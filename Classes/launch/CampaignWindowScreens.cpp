@@ -29,6 +29,7 @@
 #include "gui/state/CIntrusionUI.h"
 #include "gui/state/CMoveCapitalUI.h"
 #include "gui/state/CPolicyUI.h"
+#include "gui/state/CSubCampUI.h"
 #include "gui/officers/CCaptiveHandleUI.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/officers/CEmployGeneralUI.h"
@@ -562,12 +563,14 @@ void installCampaignWindowScreens()
     CInheritUI::registerPage();
     CGeneralMoveUI::registerPage();
     CHandleUI::registerPage();
+    CSubCampUI::registerPage();
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CSubCampUI::unregisterPage();
     CHandleUI::unregisterPage();
     CGeneralMoveUI::unregisterPage();
     CInheritUI::unregisterPage();

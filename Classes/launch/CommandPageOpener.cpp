@@ -21,6 +21,8 @@
 #include "gui/state/CIntelligenceUI.h"
 #include "gui/state/CMoveCapitalUI.h"
 #include "gui/state/CPolicyUI.h"
+#include "gui/state/CSubCampDetailUI.h"
+#include "gui/state/CSubCampUI.h"
 #include "gui/officers/CGeneralMoveUI.h"
 #include "gui/officers/CHandleUI.h"
 #include "world/PlayerCapital.h"
@@ -39,6 +41,7 @@ constexpr int kRumourTab = 1;
 constexpr int kGeneralMoveRow = 30;
 constexpr int kPersonnelRow = 14;
 constexpr int kHandleTab = 5;
+constexpr int kSubcampTab = 3;
 
 template <class T> std::vector<T*> listOf(const pages::PageCall& call)
 {
@@ -296,6 +299,31 @@ bool showLoans(const pages::PageCall&)
     return true;
 }
 
+// The desk's command 507: the state frame on the sub-camp tab, whose confirm and close the page needs (alone it
+// would have neither), reset to its first tab.
+bool showSubcamps(const pages::PageCall&)
+{
+    CCity* capital = playerCapital();
+    if (capital == nullptr || CSubCampUI::getInstance() == nullptr)
+        return false;
+    openBaseFrameMenu(kStateRow, capital, 0, kSubcampTab);
+    return true;
+}
+
+// A camp table's row: the camp's sub-camps, with the table's camps to browse (the camp alone without them).
+bool showSubcampDetails(const pages::PageCall& call)
+{
+    CSubCampDetailUI* screen = CSubCampDetailUI::getInstance();
+    CCamp* camp = firstRecord<CCamp>(call);
+    if (screen == nullptr || camp == nullptr)
+        return false;
+    std::vector<CCamp*> camps = listOf<CCamp>(call);
+    if (camps.empty())
+        camps.push_back(camp);
+    screen->showCamps(camps, camp);
+    return true;
+}
+
 // The pages that open for real; the one table both opening and the question of what opens read.
 struct OpenedPage {
     const char* page;
@@ -323,7 +351,9 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CInheritUI::open", &showInheritance},
                                        {"CGeneralMoveUI::open", &showGeneralMove},
                                        {"CHandleUI::open", &showHandle},
-                                       {"CLoanUI::open", &showLoans}};
+                                       {"CLoanUI::open", &showLoans},
+                                       {"CSubCampUI::open", &showSubcamps},
+                                       {"CSubCampDetailUI::showSubCamp", &showSubcampDetails}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:
