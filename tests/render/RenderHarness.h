@@ -9,6 +9,7 @@ class Image;
 class Node;
 class Scene;
 } // namespace cocos2d
+class CGameListVertical2;
 
 // One offscreen GL window (320 x 240, design size equal) shared by every render test of the process.
 namespace renderharness {
@@ -85,5 +86,8 @@ cocos2d::Rect worldBox(const cocos2d::Node* node);
 
 // A scratch file path for pictures and sheets a test writes.
 std::string assetPath(const std::string& name);
+
+// The shown row of the item index clicked as the player clicks it; false when it is not shown.
+bool clickShownRow(CGameListVertical2* list, int index);
 
 } // namespace renderharness

@@ -27,8 +27,8 @@ SUBCAMPS = {
     6534: "Food",
     2823: "Food store",
     8301: "Money store",
-    6511: "Food sent",
-    6510: "Money sent",
+    # 6510 ("Money") is the loan page's as well: both rows read it.
+    6511: "Food",
 }
 
 
