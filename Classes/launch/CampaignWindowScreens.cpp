@@ -65,6 +65,7 @@
 #include "gui/battle/CBattleStatementUI_1.h"
 #include "gui/battle/CFightAlertNotifyUI.h"
 #include "gui/battle/CFormationUI.h"
+#include "gui/visitors/CCallNpcUI.h"
 #include "platform/CCCommon.h"
 #include "platform/Platform.h"
 #include "world/CCamp.h"
@@ -560,12 +561,14 @@ void installCampaignWindowScreens()
     CInheritUI::registerPage();
     CGeneralMoveUI::registerPage();
     CHandleUI::registerPage();
+    CCallNpcUI::registerPage();
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CCallNpcUI::unregisterPage();
     CHandleUI::unregisterPage();
     CGeneralMoveUI::unregisterPage();
     CInheritUI::unregisterPage();

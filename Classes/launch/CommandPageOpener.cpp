@@ -22,6 +22,7 @@
 #include "gui/state/CPolicyUI.h"
 #include "gui/officers/CGeneralMoveUI.h"
 #include "gui/officers/CHandleUI.h"
+#include "gui/visitors/CCallNpcUI.h"
 #include "world/PlayerCapital.h"
 
 #include <string>
@@ -38,6 +39,8 @@ constexpr int kRumourTab = 1;
 constexpr int kGeneralMoveRow = 30;
 constexpr int kPersonnelRow = 14;
 constexpr int kHandleTab = 5;
+constexpr int kPalaceRow = 12;
+constexpr int kCallingTab = 3;
 
 template <class T> std::vector<T*> listOf(const pages::PageCall& call)
 {
@@ -284,6 +287,17 @@ bool showHandle(const pages::PageCall&)
     return true;
 }
 
+// The desk's command 505: the palace's frame on its calling tab, whose showing resets the page on kind 2. The
+// page alone would stay hidden, so the frame is what the command opens.
+bool showCallNpc(const pages::PageCall&)
+{
+    CCity* capital = playerCapital();
+    if (capital == nullptr || CCallNpcUI::getInstance() == nullptr)
+        return false;
+    openBaseFrame2Menu(kPalaceRow, capital, 0, kCallingTab);
+    return true;
+}
+
 // The pages that open for real; the one table both opening and the question of what opens read.
 struct OpenedPage {
     const char* page;
@@ -310,7 +324,8 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CSearchUI::open", &showSearch},
                                        {"CInheritUI::open", &showInheritance},
                                        {"CGeneralMoveUI::open", &showGeneralMove},
-                                       {"CHandleUI::open", &showHandle}};
+                                       {"CHandleUI::open", &showHandle},
+                                       {"CCallNpcUI::open", &showCallNpc}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:
