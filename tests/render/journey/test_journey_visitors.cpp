@@ -1,0 +1,123 @@
+// The visitors of the capital as a player meets them: the palace plate's frame with the calling tab, two
+// scholars called one after the other and listed on their way, and the desk's command 505 on the same tab.
+// Every step keeps its screenshot.
+#include "CampaignSteps.h"
+#include "JourneyHarness.h"
+
+#include "city/CMainUI.h"
+#include "general/CGeneral.h"
+#include "gui/pages/CBaseLayerUI2.h"
+#include "gui/pages/TabFrameMenus.h"
+#include "gui/visitors/CCallNpcUI.h"
+#include "story/CNpcInfo.h"
+#include "story/CNpcInfoManager.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
+
+#include "ui/UIButton.h"
+#include "ui/UICheckBox.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Cities of the map other than the capital, nearest first as the grid measures them.
+std::vector<CCity*> citiesAway(const CCity* capital)
+{
+    std::vector<CCity*> out;
+    for (int id = 1; id <= 66; ++id) {
+        CCity* c = CCityManager::getInstance()->findCity(id);
+        if (c && c != capital && c->PosX > 0 && c->PosY > 0)
+            out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(), [capital](const CCity* a, const CCity* b) {
+        return journey::squaredDistance(a, capital) < journey::squaredDistance(b, capital);
+    });
+    return out;
+}
+
+// As months of rewards would leave it: scholars and a wanderer staying in cities near the capital, two
+// scholar tokens and none for the wanderers.
+void stageVisitors(CCity* capital)
+{
+    const std::vector<CCity*> away = citiesAway(capital);
+    ASSERT_GE(away.size(), 3u);
+    CNpcInfoManager* npcs = CNpcInfoManager::getInstance();
+    CCampManager* camps = CCampManager::getInstance();
+    for (int slot = 7; slot <= 15; ++slot) {
+        CNpcInfo* npc = npcs->getNpc(slot);
+        npc->city = away[static_cast<std::size_t>(slot % 3)];
+        camps->setCallTokenState(slot, -1);
+    }
+    camps->setCallType(1, 2);
+    camps->setCallType(2, 0);
+    capital->setMoney(std::max(capital->getMoney(), 20000));
+}
+
+} // namespace
+
+TEST(Journey, ThePalaceCallsTwoScholarsWithTokensAndListsThemOnTheirWay)
+{
+    journey::Journey j("visitors_call");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    CCity* capital = player->getCapital();
+    ASSERT_NE(capital, nullptr);
+    stageVisitors(capital);
+    CCampManager* camps = CCampManager::getInstance();
+
+    ASSERT_TRUE(j.pressPath("plate2001", "palace plate"));
+    j.settle();
+    ASSERT_TRUE(j.pressText("Summon", "calling tab"));
+    CCallNpcUI* page = CCallNpcUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(page->kind(), CCallNpcUI::kOpeningKind);
+    EXPECT_NE(page->visitorName(), "---") << "a wanderer stays near the capital";
+    EXPECT_FALSE(getFrameButton(0)->isEnabled()) << "no wanderer token";
+
+    const int money = capital->getMoney();
+    int spent = 0;
+    for (int call = 0; call < 2; ++call) {
+        ASSERT_TRUE(j.press(page->kindBox(1), "scholars box " + std::to_string(call)));
+        EXPECT_EQ(page->kind(), 1);
+        const std::string name = page->visitorName();
+        CNpcInfo* scholar = nullptr;
+        for (int slot = 7; slot <= 12; ++slot) {
+            CNpcInfo* npc = CNpcInfoManager::getInstance()->getNpc(slot);
+            if (npc->getGeneral() && journey::fullNameOf(npc->getGeneral()) == name)
+                scholar = npc;
+        }
+        ASSERT_NE(scholar, nullptr) << name;
+        ASSERT_TRUE(getFrameButton(0)->isEnabled());
+        ASSERT_TRUE(j.press(getFrameButton(0), "call " + name));
+        spent += scholar->callMoney;
+        EXPECT_EQ(camps->calltokenstate[scholar->id], 1);
+        EXPECT_EQ(scholar->city, capital);
+        EXPECT_EQ(scholar->getGeneral()->getWork()->getType(), 32);
+    }
+    EXPECT_EQ(camps->calltype[1], 0);
+    EXPECT_EQ(capital->getMoney(), money - spent);
+    EXPECT_EQ(page->logLines().size(), 2u);
+    EXPECT_FALSE(getFrameButton(0)->isEnabled()) << "the tokens are spent";
+    j.shot("calling page with two on their way");
+    journey::backToTheDesk(j, "leave the palace");
+    EXPECT_EQ(j.topScreenName(), "CMainUI");
+
+    // No control of the desk gives command 505 in this build: it is given as the desk's dispatcher gets it.
+    CMainUI::runCommand(505);
+    j.settle();
+    EXPECT_TRUE(page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(page->kind(), CCallNpcUI::kOpeningKind);
+    EXPECT_EQ(page->logLines().size(), 2u);
+    j.shot("calling page from the command");
+    journey::backToTheDesk(j, "leave the command's frame");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
