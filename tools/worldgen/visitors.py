@@ -64,7 +64,7 @@ def add_texts(t):
         if log:
             t.add(w, log)
     for slot in range(7):
-        t.add(71294 + slot, "%s's caravan" % GIVEN[slot])
+        t.add(71294 + slot, GIVEN[slot])
 
 
 def pictures():

@@ -1,4 +1,4 @@
-#include "story/CaravanTrade.h"
+#include "game/CaravanTrade.h"
 
 #include "game/CityFinances.h"
 #include "general/CGameItem.h"
