@@ -72,7 +72,7 @@ def pictures():
     pics = [("internal_scene" + suffix, 96, 96, caption.split()[0].upper(), fill)
             for caption, _, _, suffix, fill in KINDS]
     pics += [("unseen", 96, 96, "?", (60, 60, 60, 255)), ("caravan_food", 32, 32, "F", (70, 130, 70, 255)),
-             ("caravan_money", 32, 32, "$", (200, 150, 60, 255))]
+             ("caravan_money", 32, 32, "G", (200, 150, 60, 255))]
     for kind, (caption, _, _, _, fill) in enumerate(KINDS):
         dim = tuple(c // 2 for c in fill[:3]) + (255,)
         for suffix, colour in (("n", fill), ("h", fill), ("p", dim), ("d", (90, 90, 90, 255))):
