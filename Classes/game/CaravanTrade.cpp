@@ -3,6 +3,7 @@
 #include "game/CityFinances.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
+#include "general/LuckyDraw.h"
 #include "platform/CPlatformSdk.h"
 #include "story/CNpcInfo.h"
 #include "world/CCamp.h"
@@ -198,8 +199,9 @@ bool buyGoods(CNpcInfo& caravan, CCity& capital, const std::vector<CGameItem*>& 
         const int price = goodsPrice(caravan, *listed, surcharge);
         capital.addCityMoney(-price, 0);
         capital.addMoneyExpenseStat(4, std::abs(price));
-        CGameItem* received = listed;
-        camp->addItem(received, 1);
+        // Items 642, 643 and 663 stand for a draw; only items that exist are drawn.
+        CGameItem* received = drawLuckyItem(listed, LuckyDrawTable::Caravan);
+        camp->addItem(received ? received : listed, 1);
         caravan.addIntimacy(listed->price / kIntimacyPerPrice);
         for (int slot : kGoodsSlots)
             if (caravan.values[static_cast<std::size_t>(slot)] == listed->id) {

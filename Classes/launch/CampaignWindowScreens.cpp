@@ -45,6 +45,7 @@
 #include "gui/buildings/CAcademyUI.h"
 #include "gui/buildings/CAcademyUI1.h"
 #include "gui/buildings/CHorseRanchUI.h"
+#include "gui/buildings/CLoanUI.h"
 #include "gui/buildings/CBanquetUI.h"
 #include "gui/military/CIntegrationUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
@@ -562,6 +563,7 @@ void installCampaignWindowScreens()
     CIntelligenceUI::registerPage();
     CIncitesatrapUI::registerPage();
     CHorseRanchUI::registerPage();
+    CLoanUI::registerPage();
     CBanquetUI::registerPage();
     registerBuildingScenes(true);
     CConscriptionUI::registerPage();
@@ -602,6 +604,7 @@ void removeCampaignWindowScreens()
     CConscriptionUI::unregisterPage();
     registerBuildingScenes(false);
     CHorseRanchUI::unregisterPage();
+    CLoanUI::unregisterPage();
     CIncitesatrapUI::unregisterPage();
     CIntelligenceUI::unregisterPage();
     fightworkservices::setPolicyScreen(nullptr);

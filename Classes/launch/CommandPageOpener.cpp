@@ -15,6 +15,7 @@
 #include "gui/diplomacy/CAlienateUI.h"
 #include "gui/diplomacy/CRumourUI.h"
 #include "gui/buildings/CSearchUI.h"
+#include "gui/buildings/CLoanUI.h"
 #include "gui/officers/CInheritUI.h"
 #include "gui/buildings/CTechnologyUI.h"
 #include "gui/state/CIntelligenceUI.h"
@@ -298,6 +299,17 @@ bool showCallNpc(const pages::PageCall&)
     return true;
 }
 
+// The desk's command 503: the market's frame on the loan tab, for the capital (the page shows only inside a
+// frame).
+bool showLoans(const pages::PageCall&)
+{
+    CCity* capital = playerCapital();
+    if (capital == nullptr || CLoanUI::getInstance() == nullptr)
+        return false;
+    openBaseFrame2Menu(CLoanUI::kMenuRow, capital, 0, CLoanUI::kMenuTab);
+    return true;
+}
+
 // The pages that open for real; the one table both opening and the question of what opens read.
 struct OpenedPage {
     const char* page;
@@ -325,7 +337,8 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CInheritUI::open", &showInheritance},
                                        {"CGeneralMoveUI::open", &showGeneralMove},
                                        {"CHandleUI::open", &showHandle},
-                                       {"CCallNpcUI::open", &showCallNpc}};
+                                       {"CCallNpcUI::open", &showCallNpc},
+                                       {"CLoanUI::open", &showLoans}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:

@@ -27,10 +27,10 @@ CALLING = {
     9137: "No %s can be called to the capital now.",
 }
 
+# 8401, 8419, 8421 and 71449 are the market shop's texts, which the caravan's goods share.
 CARAVAN = {
     71284: "Buy food",
     71285: "Sell food",
-    8401: "Goods for sale",
     8402: "Your storehouse",
     8403: "Food the caravan can still sell: %s",
     8408: "Food the caravan still wants: %s",
@@ -38,11 +38,8 @@ CARAVAN = {
     8590: "Rate %.1f",
     8417: "Pay %d money for %d food?",
     8418: "Sell %d food for %d money?",
-    8419: "Pay %d money for %s?",
     8420: "Sell %s for %d money?",
-    71449: "Pay %d money for %s (%d goods in all)?",
     71450: "Sell %s (%d goods in all) for %d money?",
-    8421: "Specialty",
     351: "Stored",
 }
 
