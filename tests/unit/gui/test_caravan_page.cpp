@@ -41,7 +41,9 @@ constexpr const char* kItems = R"({"items": [
   {"ID": 3, "Name": 77003, "Class": 2, "Type": 20, "Level": 1, "Unique": 0},
   {"ID": 4, "Name": 77004, "Class": 1, "Type": 19, "Level": 1, "Unique": 1},
   {"ID": 5, "Name": 77005, "Class": 11, "Type": 47, "Level": 1, "Unique": 0},
-  {"ID": 6, "Name": 77006, "Class": 1, "Type": 19, "Level": 1, "Unique": 0}
+  {"ID": 6, "Name": 77006, "Class": 1, "Type": 19, "Level": 1, "Unique": 0},
+  {"ID": 650, "Name": 77650, "Class": 1, "Type": 19, "Level": 1, "Unique": 0},
+  {"ID": 663, "Name": 77663, "Class": 1, "Type": 19, "Level": 1, "Unique": 0}
 ]})";
 
 class MilestonePlatform : public CPlatformSdk {
@@ -64,7 +66,7 @@ protected:
         items()->releaseAll();
         ASSERT_TRUE(CItemManager::getInstance()->loadItemsFromText(kItems, R"({"s": []})", R"({"c": []})"));
         std::string xml = "<gameiteminfo>";
-        const int prices[][2] = {{1, 101}, {2, 100}, {3, 1000}, {4, 500}, {5, 60}, {6, 999}};
+        const int prices[][2] = {{1, 101}, {2, 100}, {3, 1000}, {4, 500}, {5, 60}, {6, 999}, {650, 200}, {663, 300}};
         for (const auto& [id, price] : prices)
             xml += "<gameitem id=\"" + std::to_string(id) + "\" modeid=\"" + std::to_string(id) + "\" price=\"" +
                    std::to_string(price) + "\"/>";
@@ -277,6 +279,20 @@ TEST_F(CaravanPage, BuyingGoodsRaisesIntimacyByPriceMarksTheSlotsAndCountsToward
     EXPECT_EQ(CCampManager::getInstance()->counters.marketnum, 200);
     EXPECT_EQ(platform.milestones, std::vector<int>{8});
     EXPECT_EQ(listedItems(page).size(), 2u) << "sold slots are not offered again";
+}
+
+TEST_F(CaravanPage, ALuckyDrawGivesAnItemThatExistsAndSellsItsSlot)
+{
+    caravan->values[7] = 663;
+    CCaravanVisitUI* page = openedPage();
+    ASSERT_NE(page, nullptr);
+    page->onModeClicked(2);
+    page->onRowClicked(page->rowOf(items()->findItem(663)));
+    confirmAndAnswer(page, CQueryMissionUI::kOkTag);
+    EXPECT_EQ(storedCount(camp(0), 650), 1) << "of 644..662 only 650 exists";
+    EXPECT_EQ(storedCount(camp(0), 663), 0);
+    EXPECT_EQ(caravan->values[7], -1);
+    EXPECT_EQ(city(1)->getMoney(), 10000 - 300);
 }
 
 TEST_F(CaravanPage, SellingStoredItemsPaysASixthAndKeepsAStackStillStored)
