@@ -11,12 +11,14 @@
 #include "game/MarketLoans.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
+#include "general/ItemStoreLinks.h"
 #include "story/CNpcInfo.h"
 #include "story/CNpcInfoManager.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 #include "world/CampaignCounters.h"
+#include "world/StoreItemLinks.h"
 
 #include <gtest/gtest.h>
 
@@ -333,6 +335,26 @@ TEST_F(MarketShop, ALuckyDrawWithEveryTargetMissingGivesTheListedItemAndChargesO
     marketloans::buyShopItems({token}, 1.0f, camp(0), city(1), shop());
     EXPECT_EQ(heldCount(685), 1);
     EXPECT_EQ(heldCount(692), 0);
+}
+
+TEST_F(MarketShop, WhatABuyLeavesOfTheShopComesBackFromTheSave)
+{
+    IStoreItemLinks* previous = setStoreItemLinks(nullptr);
+    installItemStoreLinks();
+    CGameItem* a = item(1, 10);
+    CGameItem* b = item(5, 10);
+    CGameItem* c = item(6, 10);
+    shop() = {{a}, {b}, {c}, {b}};
+    city(1)->setMoney(100);
+    marketloans::buyShopItems({b}, 1.0f, camp(0), city(1), shop());
+    CTextBuffer buffer;
+    camps()->savePlayerConfig(buffer);
+    shop().clear();
+    CXMLDocment document(std::string(buffer.data(), buffer.size()).c_str());
+    ASSERT_TRUE(document.loaded());
+    camps()->loadPlayerConfig(document.rootElement());
+    EXPECT_EQ(shopIds(), (std::vector<int>{1, 6, 5}));
+    setStoreItemLinks(previous);
 }
 
 } // namespace
