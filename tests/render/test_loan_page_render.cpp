@@ -22,7 +22,7 @@
 namespace {
 
 // The shown row of the item index clicked as the player clicks it; false when it is not shown.
-bool clickRow(CGameListVertical2* list, int index)
+bool clickLoanRow(CGameListVertical2* list, int index)
 {
     for (cocos2d::Node* row : list->getRowPool())
         if (row->isVisible() && row->getTag() == index) {
@@ -89,7 +89,7 @@ TEST_F(LoanPageRender, TheBorrowMoneyTabWithALenderChosen)
     CLoanUI* page = openPage();
     ASSERT_NE(page, nullptr);
     ASSERT_GE(page->lenderList()->getItemCount(), 2);
-    ASSERT_TRUE(clickRow(page->lenderList(), 0));
+    ASSERT_TRUE(clickLoanRow(page->lenderList(), 0));
     ASSERT_NE(page->selectedNpc(), nullptr);
     EXPECT_NE(page->detailText(5), "---");
     render("loan_borrow_money");
@@ -109,7 +109,7 @@ TEST_F(LoanPageRender, TheRepayTabOfAnOverdueLoan)
     ASSERT_NE(page, nullptr);
     page->onTabClicked(CLoanUI::kRepayMoney, false);
     ASSERT_EQ(page->lenderList()->getItemCount(), 1);
-    ASSERT_TRUE(clickRow(page->lenderList(), 0));
+    ASSERT_TRUE(clickLoanRow(page->lenderList(), 0));
     render("loan_repay_overdue");
     camps->lmnpcid = -1;
     camps->lm = camps->lmc = 0;
@@ -129,8 +129,8 @@ TEST_F(LoanPageRender, TheShopTabWithTwoRowsChosen)
     ASSERT_NE(page, nullptr);
     page->onTabClicked(CLoanUI::kShop, false);
     ASSERT_EQ(page->shopList()->getItemCount(), static_cast<int>(shop.size()));
-    ASSERT_TRUE(clickRow(page->shopList(), 0));
-    ASSERT_TRUE(clickRow(page->shopList(), 2));
+    ASSERT_TRUE(clickLoanRow(page->shopList(), 0));
+    ASSERT_TRUE(clickLoanRow(page->shopList(), 2));
     EXPECT_NE(page->totalText(0), "---");
     render("loan_shop_two_rows");
     shop = kept;
