@@ -113,6 +113,22 @@ TEST_F(VisitorPagesRender, TheCaravanPageBuyingGoodsWithARowChosen)
     render("caravan_buy_goods");
 }
 
+TEST_F(VisitorPagesRender, TheCaravanPageSellingTwoStoredItems)
+{
+    stageCaravans();
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    for (int id : {1, 5, 21})
+        player->addItemById(id, 3);
+    CCaravanVisitUI* page = openCaravans();
+    ASSERT_NE(page, nullptr);
+    page->onModeClicked(CCaravanVisitUI::kSellGoods);
+    ASSERT_GE(page->goodsList()->getItemCount(), 2);
+    ASSERT_TRUE(clickVisitorRow(page->goodsList(), 0));
+    ASSERT_TRUE(clickVisitorRow(page->goodsList(), 1));
+    EXPECT_EQ(page->selection().size(), 2u);
+    render("caravan_sell_goods");
+}
+
 TEST_F(VisitorPagesRender, TheCallingPageWithTwoVisitorsOnTheirWay)
 {
     CCampManager* camps = CCampManager::getInstance();

@@ -40,7 +40,7 @@ CARAVAN = {
     8418: "Sell %d food for %d money?",
     8420: "Sell %s for %d money?",
     71450: "Sell %s (%d goods in all) for %d money?",
-    351: "Stored",
+    351: "Held",
 }
 
 # The pages' buttons and icons with a tip: the visitor kinds' token buttons and the trade lines' icons.

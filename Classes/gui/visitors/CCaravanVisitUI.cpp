@@ -735,10 +735,11 @@ void CCaravanVisitUI::writeStoreCell(void* element, int line, std::vector<RichTe
     std::string markup;
     if (line == 0) {
         markup = pagetext::formatMarkup(
-            "<codelist><code ts=\"13\">%s </code><code ts=\"5\">%s    </code><code ts=\"13\">%s </code><code "
-            "ts=\"5\">%s    </code></codelist>",
-            pagetext::columnCaption(kPriceColumn) + ": ", std::to_string(caravantrade::saleValue(*item, 1)) + "  ",
-            std::string(pagetext::text(kStoredText)) + ": ", std::to_string(record->count) + "    ");
+            "<codelist><code ts=\"13\">%s </code><code ts=\"5\">%s  </code><code ts=\"13\">%s </code><code "
+            "ts=\"5\">%s</code></codelist>",
+            // Kept tight: the line sits right of the item's name in the row.
+            pagetext::columnCaption(kPriceColumn) + ":", std::to_string(caravantrade::saleValue(*item, 1)),
+            std::string(pagetext::text(kStoredText)) + ":", std::to_string(record->count));
     } else if (line == 1) {
         std::vector<int> rows;
         for (int row = 0; row < 3; ++row)
