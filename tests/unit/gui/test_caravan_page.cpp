@@ -202,8 +202,9 @@ TEST_F(CaravanPage, FoodTradesAtTheCaravansRateAndAYesPaysTheTrade)
             EXPECT_FALSE(confirmOn());
             continue;
         }
-        if (c.mode == 0 && c.amount == 1)
+        if (c.mode == 0 && c.amount == 1) {
             EXPECT_NE(page->lineWords(1).find("-0 "), std::string::npos) << page->lineWords(1);
+        }
         EXPECT_TRUE(confirmOn());
         confirmAndAnswer(page, CQueryMissionUI::kOkTag);
         EXPECT_EQ(city(1)->getMoney(), c.moneyAfter);

@@ -8,6 +8,7 @@
 #include "general/CGeneral.h"
 #include "gui/pages/CComboProtocol.h"
 #include "gui/visitors/CCallNpcUI.h"
+#include "launch/CommandPageOpener.h"
 #include "story/CNpcInfo.h"
 #include "story/CNpcInfoManager.h"
 #include "story/VisitorCalls.h"
@@ -204,6 +205,7 @@ TEST_F(VisitorPages, AKindWithNobodyToCallSaysSoAndShowsNoVisitor)
     EXPECT_EQ(page->visitorName(), "---");
     EXPECT_EQ(page->captionText(), "---");
     EXPECT_NE(recruittest::talkWords().find("wanderer"), std::string::npos) << recruittest::talkWords();
+    EXPECT_TRUE(gamePageOpenerHandles("CCallNpcUI::open")) << "the desk's command 505 opens the page for real";
 }
 
 } // namespace
