@@ -116,9 +116,11 @@ TEST(Journey, TheMarketsLoanTabLendsMoneyAndItsShopSellsTwoItems)
     ASSERT_TRUE(j.press(box->button(CQueryMissionUI::kOkTag), "purchase question OK"));
     EXPECT_LT(capital->getMoney(), before);
     EXPECT_EQ(shop.size(), offered - 2);
-    for (CGameItem* item : bought)
-        if (item->id != 642 && item->id != 643 && item->id != 663 && item->id != 692)
+    for (CGameItem* item : bought) {
+        if (item->id != 642 && item->id != 643 && item->id != 663 && item->id != 692) {
             EXPECT_GE(heldCount(camp, item), 1) << item->id;
+        }
+    }
     j.shot("two items bought");
     journey::backToTheDesk(j, "leave the market");
     ASSERT_EQ(j.topScreenName(), "CMainUI");

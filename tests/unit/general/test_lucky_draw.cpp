@@ -143,6 +143,15 @@ TEST_F(LuckyDrawOverItems, TheCampaignsItemsAreTheOnesDrawnFrom)
     CGameItem* got = drawLuckyItem(items()->findItem(643), LuckyDrawTable::Shop);
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(got->id, 601);
+    EXPECT_TRUE(logLines.empty());
+
+    // None of 644..662 found: the listed item, and the miss is logged.
+    CGameItem* bag = items()->findItem(643);
+    bag->id = 663;
+    EXPECT_EQ(drawLuckyItem(bag, LuckyDrawTable::Shop, [](int) { return nullptr; }), bag);
+    bag->id = 643;
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("lucky draw 663"), std::string::npos) << logLines[0];
 }
 
 } // namespace

@@ -288,9 +288,11 @@ TEST_F(LoanShopPage, TwoRowsAtTheDiscountShowTheirPricesAndTheTotalAndBuyExactly
     }
 
     // The rows of a and b, wherever the list sorted them.
-    for (int i = 0; i < list->getItemCount(); ++i)
-        if (static_cast<TItemHolderRecord*>(list->getItem(i))->item != c)
+    for (int i = 0; i < list->getItemCount(); ++i) {
+        if (static_cast<TItemHolderRecord*>(list->getItem(i))->item != c) {
             ASSERT_TRUE(clickRow(list, i));
+        }
+    }
     EXPECT_EQ(page->totalText(0), "-181/1000");
     ASSERT_TRUE(confirmEnabled());
     confirm();
@@ -300,9 +302,11 @@ TEST_F(LoanShopPage, TwoRowsAtTheDiscountShowTheirPricesAndTheTotalAndBuyExactly
     EXPECT_EQ(city(1)->getMoney(), 1000) << "declining changes nothing";
     EXPECT_EQ(camps()->counters.shopItems.size(), 3u);
 
-    for (int i = 0; i < list->getItemCount(); ++i)
-        if (static_cast<TItemHolderRecord*>(list->getItem(i))->item != c && !list->isIndexSelected(i))
+    for (int i = 0; i < list->getItemCount(); ++i) {
+        if (static_cast<TItemHolderRecord*>(list->getItem(i))->item != c && !list->isIndexSelected(i)) {
             ASSERT_TRUE(clickRow(list, i));
+        }
+    }
     confirm();
     box->pressButton(CQueryMissionUI::kOkTag);
     EXPECT_EQ(city(1)->getMoney(), 819);
