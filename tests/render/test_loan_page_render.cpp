@@ -21,17 +21,6 @@
 
 namespace {
 
-// The shown row of the item index clicked as the player clicks it; false when it is not shown.
-bool clickLoanRow(CGameListVertical2* list, int index)
-{
-    for (cocos2d::Node* row : list->getRowPool())
-        if (row->isVisible() && row->getTag() == index) {
-            list->onItemClicked(row, index);
-            return true;
-        }
-    return false;
-}
-
 class LoanPageRender : public SampleSceneTest {
 protected:
     renderharness::GameSizedWindow window;
@@ -89,7 +78,7 @@ TEST_F(LoanPageRender, TheBorrowMoneyTabWithALenderChosen)
     CLoanUI* page = openPage();
     ASSERT_NE(page, nullptr);
     ASSERT_GE(page->lenderList()->getItemCount(), 2);
-    ASSERT_TRUE(clickLoanRow(page->lenderList(), 0));
+    ASSERT_TRUE(renderharness::clickShownRow(page->lenderList(), 0));
     ASSERT_NE(page->selectedNpc(), nullptr);
     EXPECT_NE(page->detailText(5), "---");
     render("loan_borrow_money");
@@ -109,7 +98,7 @@ TEST_F(LoanPageRender, TheRepayTabOfAnOverdueLoan)
     ASSERT_NE(page, nullptr);
     page->onTabClicked(CLoanUI::kRepayMoney, false);
     ASSERT_EQ(page->lenderList()->getItemCount(), 1);
-    ASSERT_TRUE(clickLoanRow(page->lenderList(), 0));
+    ASSERT_TRUE(renderharness::clickShownRow(page->lenderList(), 0));
     render("loan_repay_overdue");
     camps->lmnpcid = -1;
     camps->lm = camps->lmc = 0;
@@ -129,8 +118,8 @@ TEST_F(LoanPageRender, TheShopTabWithTwoRowsChosen)
     ASSERT_NE(page, nullptr);
     page->onTabClicked(CLoanUI::kShop, false);
     ASSERT_EQ(page->shopList()->getItemCount(), static_cast<int>(shop.size()));
-    ASSERT_TRUE(clickLoanRow(page->shopList(), 0));
-    ASSERT_TRUE(clickLoanRow(page->shopList(), 2));
+    ASSERT_TRUE(renderharness::clickShownRow(page->shopList(), 0));
+    ASSERT_TRUE(renderharness::clickShownRow(page->shopList(), 2));
     EXPECT_NE(page->totalText(0), "---");
     render("loan_shop_two_rows");
     shop = kept;

@@ -24,16 +24,6 @@
 
 namespace {
 
-bool clickVisitorRow(CGameListVertical2* list, int index)
-{
-    for (cocos2d::Node* row : list->getRowPool())
-        if (row->isVisible() && row->getTag() == index) {
-            list->onItemClicked(row, index);
-            return true;
-        }
-    return false;
-}
-
 class VisitorPagesRender : public SampleSceneTest {
 protected:
     renderharness::GameSizedWindow window;
@@ -108,7 +98,7 @@ TEST_F(VisitorPagesRender, TheCaravanPageBuyingGoodsWithARowChosen)
     ASSERT_NE(page, nullptr);
     page->onModeClicked(CCaravanVisitUI::kBuyGoods);
     ASSERT_GT(page->goodsList()->getItemCount(), 1);
-    ASSERT_TRUE(clickVisitorRow(page->goodsList(), 1));
+    ASSERT_TRUE(renderharness::clickShownRow(page->goodsList(), 1));
     EXPECT_EQ(page->selection().size(), 1u);
     render("caravan_buy_goods");
 }
@@ -123,8 +113,8 @@ TEST_F(VisitorPagesRender, TheCaravanPageSellingTwoStoredItems)
     ASSERT_NE(page, nullptr);
     page->onModeClicked(CCaravanVisitUI::kSellGoods);
     ASSERT_GE(page->goodsList()->getItemCount(), 2);
-    ASSERT_TRUE(clickVisitorRow(page->goodsList(), 0));
-    ASSERT_TRUE(clickVisitorRow(page->goodsList(), 1));
+    ASSERT_TRUE(renderharness::clickShownRow(page->goodsList(), 0));
+    ASSERT_TRUE(renderharness::clickShownRow(page->goodsList(), 1));
     EXPECT_EQ(page->selection().size(), 2u);
     render("caravan_sell_goods");
 }

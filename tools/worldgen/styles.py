@@ -114,9 +114,6 @@ def tables():
     # its filter and order choice. They carry no title: their pictures say what they do.
     buttons[47] = _button_row("list_bar_table", (1, 5, 0, 3, 3))
     buttons[59] = _button_row("list_bar_filter", (1, 5, 0, 3, 3))
-    import visitors
-
-    buttons = visitors.token_button_rows(buttons, _button_row)
     return {
         "res/fontconfig.txt": _table([[f] for f in FONTS]),
         "res/colorconfig.txt": _table([["%d,%d,%d" % c] for c in COLOURS]),

@@ -14,7 +14,6 @@ KINDS = [("Caravan master", "caravan master", "Caravans", "_8_5", (140, 100, 40,
          ("Healer", "healer", None, "_8_3", (150, 60, 70, 255)),
          ("Smith", "smith", "Smiths", "_8_1", (110, 90, 130, 255)),
          ("Swordsman", "swordsman", None, "_8", (150, 80, 50, 255))]
-TOKEN_MARKS = ["C", "SC", "W", "H", "SM", "SW"]
 CAPTIONS = [71456, 71452, 71451, 71453, 71454, 71455]
 TALK_NAMES = [6464, 6465, 6466, 6467, 6468, 6469]
 LOG_WORDS = [5661, 5662, 5665, 5663, 5664, 5666]
@@ -70,24 +69,10 @@ def pictures():
             for caption, _, _, suffix, fill in KINDS]
     pics += [("unseen", 96, 96, "?", (60, 60, 60, 255)), ("caravan_food", 32, 32, "F", (70, 130, 70, 255)),
              ("caravan_money", 32, 32, "G", (200, 150, 60, 255))]
-    for kind, (caption, _, _, _, fill) in enumerate(KINDS):
-        dim = tuple(c // 2 for c in fill[:3]) + (255,)
-        for suffix, colour in (("n", fill), ("h", fill), ("p", dim), ("d", (90, 90, 90, 255))):
-            pics.append(("token_%d_%s" % (kind, suffix), 48, 48, TOKEN_MARKS[kind], colour))
+    # The token button's look (the kinds' button style rows are not in the sample's style table).
+    for suffix, colour in (("n", (200, 150, 60, 255)), ("p", (120, 80, 30, 255)), ("d", (90, 90, 90, 255))):
+        pics.append(("call_token_%s" % suffix, 48, 48, "T", colour))
     return pics
-
-
-# The calling page's token button takes the look of the kind's style row.
-TOKEN_STYLES = {255: 2, 256: 1, 257: 0, 258: 4, 259: 5, 260: 3}
-
-
-def token_button_rows(buttons, button_row):
-    """The button style table with rows 255..260, the token buttons of the six kinds; rows between repeat 0."""
-    last = max(TOKEN_STYLES)
-    buttons = buttons + [buttons[0]] * (last + 1 - len(buttons))
-    for row, kind in TOKEN_STYLES.items():
-        buttons[row] = button_row("token_%d" % kind, (1, 5, 0, 3, 3))
-    return buttons
 
 
 def tip_rows(texts, first_id):

@@ -96,11 +96,6 @@ std::string abilityName(int ability)
     return getAbilityName(ability, name, sizeof name);
 }
 
-int gainOrPlain(int amount)
-{
-    return amount;
-}
-
 } // namespace
 
 CCaravanVisitUI::CCaravanVisitUI() = default;
@@ -342,27 +337,15 @@ void CCaravanVisitUI::resetFood()
 
 void CCaravanVisitUI::refreshBuyFood()
 {
-    CCity* capital = playerCapital();
-    if (m_caravan == nullptr || capital == nullptr) {
-        updateConfirmButton();
-        return;
-    }
-    const float r = m_caravan->getExchangeRate();
-    const int money = capital->getEffectiveMoney();
-    const int food = capital->getEffectiveFood();
-    const int most = caravantrade::buyFoodMaximum(*m_caravan, *capital);
-    setPageText(m_remaining, pagetext::formatTextPlain(kBuyRemaining, std::to_string(most - m_amount)));
-    setPageText(m_rate, pagetext::formatTextPlain(kBuyRate, static_cast<double>(r)));
-    placeRateRow();
-    m_slider->setPercent(static_cast<int>(static_cast<float>(m_amount) / static_cast<float>(most > 0 ? most : 1) * 100.0f));
-    setPageText(m_amountText, std::to_string(m_amount));
-    setLine(kTradeFoodLine, pagetext::formatMarkup(m_amount ? kGainForm : kPlainForm, gainOrPlain(m_amount), food));
-    const int cost = caravantrade::shownFoodCost(m_amount, r);
-    setLine(kTradeMoneyLine, pagetext::formatMarkup(m_amount ? kLossForm : kPlainForm, cost, money));
-    updateConfirmButton();
+    refreshFood(true);
 }
 
 void CCaravanVisitUI::refreshSellFood()
+{
+    refreshFood(false);
+}
+
+void CCaravanVisitUI::refreshFood(bool buying)
 {
     CCity* capital = playerCapital();
     if (m_caravan == nullptr || capital == nullptr) {
@@ -372,15 +355,22 @@ void CCaravanVisitUI::refreshSellFood()
     const float r = m_caravan->getExchangeRate();
     const int money = capital->getEffectiveMoney();
     const int food = capital->getEffectiveFood();
-    const int most = caravantrade::sellFoodMaximum(*m_caravan, *capital);
-    setPageText(m_remaining, pagetext::formatTextPlain(kSellRemaining, std::to_string(most - m_amount)));
-    setPageText(m_rate, pagetext::formatTextPlain(kSellRate, static_cast<double>(r * 1.2f)));
+    const int most = buying ? caravantrade::buyFoodMaximum(*m_caravan, *capital)
+                            : caravantrade::sellFoodMaximum(*m_caravan, *capital);
+    setPageText(m_remaining,
+                pagetext::formatTextPlain(buying ? kBuyRemaining : kSellRemaining, std::to_string(most - m_amount)));
+    setPageText(m_rate, pagetext::formatTextPlain(buying ? kBuyRate : kSellRate,
+                                                  static_cast<double>(buying ? r : r * 1.2f)));
     placeRateRow();
-    m_slider->setPercent(static_cast<int>(static_cast<float>(m_amount) / static_cast<float>(most > 0 ? most : 1) * 100.0f));
+    m_slider->setPercent(
+        static_cast<int>(static_cast<float>(m_amount) / static_cast<float>(most > 0 ? most : 1) * 100.0f));
     setPageText(m_amountText, std::to_string(m_amount));
-    setLine(kTradeFoodLine, pagetext::formatMarkup(m_amount ? kLossForm : kPlainForm, m_amount, food));
-    const int income = caravantrade::foodSaleIncome(m_amount, r);
-    setLine(kTradeMoneyLine, pagetext::formatMarkup(m_amount ? kGainForm : kPlainForm, income, money));
+    // Bought food comes in and money goes out; sold food the other way round.
+    const int paid = buying ? caravantrade::shownFoodCost(m_amount, r) : caravantrade::foodSaleIncome(m_amount, r);
+    const char* foodForm = m_amount == 0 ? kPlainForm : buying ? kGainForm : kLossForm;
+    const char* moneyForm = m_amount == 0 ? kPlainForm : buying ? kLossForm : kGainForm;
+    setLine(kTradeFoodLine, pagetext::formatMarkup(foodForm, m_amount, food));
+    setLine(kTradeMoneyLine, pagetext::formatMarkup(moneyForm, paid, money));
     updateConfirmButton();
 }
 

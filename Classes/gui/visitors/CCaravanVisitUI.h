@@ -113,6 +113,7 @@ private:
     void resetFood();
     void refreshBuyFood();
     void refreshSellFood();
+    void refreshFood(bool buying);
     void placeRateRow();
     void resetGoods();
     void fillItemList();
