@@ -269,4 +269,12 @@ bool clickShownRow(CGameListVertical2* list, int index)
     return false;
 }
 
+void expectPageDrawn(cocos2d::Scene* scene, const std::string& name)
+{
+    cocos2d::Image* shot = renderScene(scene, name);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_GT(drawnOverCorner(shot), shot->getWidth() * shot->getHeight() / 40) << "the page drew almost nothing";
+    shot->release();
+}
+
 } // namespace renderharness

@@ -40,6 +40,9 @@ int drawnOverCorner(cocos2d::Image* shot);
 // The shown row of the item index clicked as the player clicks it; false when it is not shown.
 bool clickShownRow(CGameListVertical2* list, int index);
 
+// Renders the scene as <name>.png and checks that a page drew over a good part of it.
+void expectPageDrawn(cocos2d::Scene* scene, const std::string& name);
+
 // The colour of the screens' frame panel.
 extern const cocos2d::Color4B kFrameColour;
 // Pixels of the box (x0..x1, y0..y1) that differ clearly from the frame colour: what a screen drew on it.
