@@ -51,6 +51,7 @@
 #include "gui/military/CIntegrationUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/dialogs/CQueryMissionUI3.h"
+#include "gui/dialogs/MissionWindowScreens.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/buildings/CBuildingScenes.h"
@@ -67,11 +68,14 @@
 #include "gui/battle/CBattleStatementUI_1.h"
 #include "gui/battle/CFightAlertNotifyUI.h"
 #include "gui/battle/CFormationUI.h"
+#include "gui/visitors/CCallNpcUI.h"
+#include "gui/visitors/CCaravanVisitUI.h"
 #include "platform/CCCommon.h"
 #include "platform/Platform.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
+#include "world/PlayerCapital.h"
 
 #include "base/CCConsole.h"
 
@@ -500,6 +504,18 @@ public:
     }
 };
 
+// A task script's trade step: the market's frame on the caravan tab, whose showing runs the page's show
+// sequence; the step goes on at once and the page stays for the player.
+void openCaravanVisit(CNpcInfo* caravan)
+{
+    CCity* capital = playerCapital();
+    if (capital == nullptr || CCaravanVisitUI::getInstance() == nullptr)
+        return;
+    openBaseFrame2Menu(CCaravanVisitUI::kMarketRow, capital, 0, CCaravanVisitUI::kMarketTab);
+    if (!CCaravanVisitUI::getInstance()->isVisible())
+        CCaravanVisitUI::getInstance()->openForMission(caravan);
+}
+
 struct Installed {
     std::unique_ptr<WindowTurnScreens> turn;
     WindowGarrisonPolicy garrisonPolicy;
@@ -564,6 +580,9 @@ void installCampaignWindowScreens()
     CGeneralMoveUI::registerPage();
     CHandleUI::registerPage();
     CSubCampUI::registerPage();
+    CCallNpcUI::registerPage();
+    CCaravanVisitUI::registerPage();
+    setCaravanVisitOpener(&openCaravanVisit);
 }
 
 void removeCampaignWindowScreens()
@@ -571,6 +590,9 @@ void removeCampaignWindowScreens()
     if (!s_installed)
         return;
     CSubCampUI::unregisterPage();
+    setCaravanVisitOpener(nullptr);
+    CCaravanVisitUI::unregisterPage();
+    CCallNpcUI::unregisterPage();
     CHandleUI::unregisterPage();
     CGeneralMoveUI::unregisterPage();
     CInheritUI::unregisterPage();

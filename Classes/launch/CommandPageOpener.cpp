@@ -25,6 +25,7 @@
 #include "gui/state/CSubCampUI.h"
 #include "gui/officers/CGeneralMoveUI.h"
 #include "gui/officers/CHandleUI.h"
+#include "gui/visitors/CCallNpcUI.h"
 #include "world/PlayerCapital.h"
 
 #include <string>
@@ -42,6 +43,8 @@ constexpr int kGeneralMoveRow = 30;
 constexpr int kPersonnelRow = 14;
 constexpr int kHandleTab = 5;
 constexpr int kSubcampTab = 3;
+constexpr int kPalaceRow = 12;
+constexpr int kCallingTab = 3;
 
 template <class T> std::vector<T*> listOf(const pages::PageCall& call)
 {
@@ -288,6 +291,17 @@ bool showHandle(const pages::PageCall&)
     return true;
 }
 
+// The desk's command 505: the palace's frame on its calling tab, whose showing resets the page on kind 2. The
+// page alone would stay hidden, so the frame is what the command opens.
+bool showCallNpc(const pages::PageCall&)
+{
+    CCity* capital = playerCapital();
+    if (capital == nullptr || CCallNpcUI::getInstance() == nullptr)
+        return false;
+    openBaseFrame2Menu(kPalaceRow, capital, 0, kCallingTab);
+    return true;
+}
+
 // The desk's command 503: the market's frame on the loan tab, for the capital (the page shows only inside a
 // frame).
 bool showLoans(const pages::PageCall&)
@@ -353,7 +367,8 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CHandleUI::open", &showHandle},
                                        {"CLoanUI::open", &showLoans},
                                        {"CSubCampUI::open", &showSubcamps},
-                                       {"CSubCampDetailUI::showSubCamp", &showSubcampDetails}};
+                                       {"CSubCampDetailUI::showSubCamp", &showSubcampDetails},
+                                       {"CCallNpcUI::open", &showCallNpc}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:

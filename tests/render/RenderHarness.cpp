@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "2d/CCNode.h"
+#include "gui/elements/CGameListVertical2.h"
 #include "2d/CCScene.h"
 #include "2d/CCSpriteFrame.h"
 #include "2d/CCSpriteFrameCache.h"
@@ -16,7 +17,6 @@
 #include "common/LanguageId.h"
 #include "common/LanguageManager.h"
 #include "gui/framework/OpenScreenStack.h"
-#include "gui/elements/CGameListVertical2.h"
 #include "gui/framework/StyleTables.h"
 #include "launch/StageGame.h"
 #include "launch/StagePaths.h"
@@ -267,6 +267,14 @@ bool clickShownRow(CGameListVertical2* list, int index)
             return true;
         }
     return false;
+}
+
+void expectPageDrawn(cocos2d::Scene* scene, const std::string& name)
+{
+    cocos2d::Image* shot = renderScene(scene, name);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_GT(drawnOverCorner(shot), shot->getWidth() * shot->getHeight() / 40) << "the page drew almost nothing";
+    shot->release();
 }
 
 } // namespace renderharness

@@ -37,6 +37,12 @@ std::string describe(const cocos2d::Color4B& c);
 // drew over its backdrop.
 int drawnOverCorner(cocos2d::Image* shot);
 
+// The shown row of the item index clicked as the player clicks it; false when it is not shown.
+bool clickShownRow(CGameListVertical2* list, int index);
+
+// Renders the scene as <name>.png and checks that a page drew over a good part of it.
+void expectPageDrawn(cocos2d::Scene* scene, const std::string& name);
+
 // The colour of the screens' frame panel.
 extern const cocos2d::Color4B kFrameColour;
 // Pixels of the box (x0..x1, y0..y1) that differ clearly from the frame colour: what a screen drew on it.
@@ -86,8 +92,5 @@ cocos2d::Rect worldBox(const cocos2d::Node* node);
 
 // A scratch file path for pictures and sheets a test writes.
 std::string assetPath(const std::string& name);
-
-// The shown row of the item index clicked as the player clicks it; false when it is not shown.
-bool clickShownRow(CGameListVertical2* list, int index);
 
 } // namespace renderharness

@@ -21,7 +21,6 @@
 
 namespace {
 
-
 class LoanPageRender : public SampleSceneTest {
 protected:
     renderharness::GameSizedWindow window;
@@ -62,14 +61,7 @@ protected:
         EXPECT_TRUE(page && page->isVisible());
         return page;
     }
-    void render(const char* name)
-    {
-        cocos2d::Image* shot = renderharness::renderScene(scene, name);
-        ASSERT_NE(shot, nullptr);
-        EXPECT_GT(renderharness::drawnOverCorner(shot), shot->getWidth() * shot->getHeight() / 40)
-            << "the page drew almost nothing";
-        shot->release();
-    }
+    void render(const char* name) { renderharness::expectPageDrawn(scene, name); }
     CCity* capital = nullptr;
     std::vector<CNpcInfo*> lenders;
 };

@@ -30,7 +30,6 @@ constexpr int kIntrigueRow = 3;
 constexpr int kRumourTab = 1;
 constexpr int kUnionTab = 5;
 
-
 class PoliticsRender : public SampleSceneTest {
 protected:
     // Shot at the player's window size, where a person checks the layout.

@@ -5,6 +5,7 @@ import struct
 
 from jpeg import encode_jpeg
 import afterfight
+import visitors
 from diplomacy import element_pictures as diplomacy_pictures
 from pictures_dispatch import dispatch_pictures
 from pictures_fight import fight_pictures
@@ -160,6 +161,7 @@ def element_pictures():
     pics += fight_pictures()
     pics += duel_pictures()
     pics += afterfight.after_fight_pictures()
+    pics += visitors.pictures()
     # The battle screen: the day's weather (six kinds) and wind (eight), and the
     # battlefield loading screen's backdrop (the second one for the sixth language).
     pics += [("new_battlefield_05" + suffix, 40, 40, caption, WARM) for suffix, caption in

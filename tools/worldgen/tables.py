@@ -418,7 +418,9 @@ def tip_rows(texts):
     for i, (btn, text) in enumerate(zip(TIP_BUTTONS, TIP_TEXTS)):
         texts.add(TIP_TEXT + i, text)
         rows.append({"ID": i + 1, "LanguageID": TIP_TEXT + i, "BtnName": btn})
-    return rows
+    import visitors
+
+    return rows + visitors.tip_rows(texts, len(rows) + 1)
 
 
 # Invented rude words of Varkelm; the all-mask entries show that the loader skips them.
