@@ -84,6 +84,28 @@ def _rock():
     return canvas
 
 
+def _city_sign(name):
+    """A wooden board with the city's name, which a siege map stands by the walls."""
+    scale = 2
+    width = Canvas.text_width(name.upper(), scale) + 20
+    canvas = Canvas(width, 36)
+    canvas.fill_rect(width // 2 - 3, 22, 6, 14, (90, 60, 32, 255))
+    canvas.fill_rect(0, 0, width, 24, (120, 84, 46, 255))
+    canvas.border(0, 0, width, 24, (70, 46, 24, 255), 2)
+    canvas.text(10, 5, name.upper(), (245, 232, 200, 255), scale)
+    return canvas
+
+
+def write_city_signs(out, world):
+    """One sign per city: the siege map of a city adds the item "mapitem/cityname_<id>.txt"."""
+    for city in world["cities"]:
+        sign = _city_sign(city["name"])
+        texture = "cityname_%d.png" % city["id"]
+        out.write_text("res/mapitem/cityname_%d.txt" % city["id"],
+                       _item_picture(sign.width, sign.height, sign.width // 2, sign.height - 2, texture))
+        out.write_bytes("res/mapitem/pic/" + texture, sign.png())
+
+
 def _cell(canvas, x, y, w, h, fill, edge=None):
     canvas.fill_rect(x, y, w, h, fill)
     if edge:

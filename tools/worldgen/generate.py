@@ -63,6 +63,7 @@ def generate(root, with_sound=True):
     battlefields.write_all(out, world, texts)
     battlemaps.write_all(out)
     battleviews.write_all(out)
+    battleviews.write_city_signs(out, world)
     battlesprites.write_all(out, tables.army_rows(world))
     elementcolumns.write_all(out, texts)
     stage.write_all(out, world, texts)
