@@ -58,8 +58,11 @@ constexpr const char* kClockKey = "headlessWorldClock";
 // A month that takes more frames than this is stuck.
 constexpr int kMaxFramesPerMonth = 1000000;
 constexpr int kMaxMonths = 100000;
-// The rounds a battle on the battle map may last before the headless player leaves it.
-constexpr int kRoundsBeforeLeaving = 30;
+// The rounds a battle on the battle map may last before the headless player leaves it: a guard against a
+// battle that never ends, not a limit a battle meets. A round is a day, and two units of a few thousand
+// soldiers each wear each other down over two to four months of them; a year of rounds (the length of the
+// battle's weather plan) is far past any battle that is going anywhere.
+constexpr int kRoundsBeforeLeaving = 360;
 
 // The clock every run reads: the new game's seed and the save header's time never vary between runs.
 platform::LocalTime fixedLocalTime()
@@ -387,8 +390,8 @@ void HeadlessCampaign::watchBattle()
                     m_battle.camps[side] = corps->m_camp->id;
         }
         m_player.Step(layer);
-        // A battle the two sides' AI cannot decide within a month of rounds (a siege whose walls hold) is left:
-        // the automatic fight settles it.
+        // A battle the two sides' AI cannot decide within a year of rounds is left: the automatic fight
+        // settles it.
         if (layer->m_round > kRoundsBeforeLeaving && !m_battle.left) {
             m_battle.left = true;
             layer->m_endRequested = 1;

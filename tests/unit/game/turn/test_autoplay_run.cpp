@@ -211,13 +211,15 @@ TEST(AutoplayRun, TheSampleCampaignGivesItsReferenceSave)
 
 // With --battle-map the player's camp takes its fights to the battle map, its units handed to the battle AI:
 // the run goes through its months, and each battle prints its line (the camps and their units, the rounds and
-// the outcome); the same seed twice writes the same save, the battle included. Without the option no fight
-// goes there.
+// the outcome, each battle played on the map until a side has won); the same seed twice writes the same save,
+// the battle included. Without the option no fight goes there.
 TEST(AutoplayRun, WithTheBattleMapThePlayersFightsAreFoughtThereAndTheRunEnds)
 {
     TempFolder folder("autoplay-battle-map");
     const std::string first = folder.path("first.xml"), second = folder.path("second.xml");
-    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --months 72 --seed 33";
+    // Seed 19's first battle (month 48) lasts 89 rounds: a run that left its battles after a month of rounds
+    // would hand it to the automatic fight.
+    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --months 54 --seed 19";
     const RunResult mapped = run(stage + " --battle-map --out " + quoted(first));
     ASSERT_EQ(mapped.status, 0) << mapped.output;
     const RunResult replayed = run(stage + " --battle-map --out " + quoted(second));
@@ -234,13 +236,14 @@ TEST(AutoplayRun, WithTheBattleMapThePlayersFightsAreFoughtThereAndTheRunEnds)
             battles.push_back(line);
         months += line.find(" camps ") != std::string::npos ? 1 : 0;
     }
-    EXPECT_EQ(months, 72u) << mapped.output;
+    EXPECT_EQ(months, 54u) << mapped.output;
     ASSERT_GE(battles.size(), 1u) << mapped.output;
     for (const std::string& line : battles) {
         EXPECT_NE(line.find("units) against camp"), std::string::npos) << line;
         EXPECT_NE(line.find(" rounds, "), std::string::npos) << line;
-        EXPECT_TRUE(line.find("won by camp") != std::string::npos || line.find("undecided") != std::string::npos)
-            << line;
+        // Fought to its end on the map: a winner, never handed back to the automatic fight.
+        EXPECT_EQ(line.find("left to the automatic fight"), std::string::npos) << line;
+        EXPECT_NE(line.find("won by camp"), std::string::npos) << line;
     }
     const RunResult plain = run(stage);
     ASSERT_EQ(plain.status, 0) << plain.output;
