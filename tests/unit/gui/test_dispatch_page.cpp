@@ -256,4 +256,15 @@ TEST_F(DispatchPage, AGeneralAtWorkInHisCityIsOfferedAndHisWorkCalledOff)
     EXPECT_EQ(city(1)->getMoney(), money - 100) << "the farm work's money came back before the troop took its own";
 }
 
+TEST_F(DispatchPage, EveryEmptyUnlockedSlotShowsDashes)
+{
+    unlock({0, 1, 2});
+    page->showPage(0);
+    for (int slot : {0, 1, 2}) {
+        ASSERT_NE(page->slotRow(slot), nullptr) << slot;
+        EXPECT_FALSE(slotLocked(page->slotRow(slot))) << slot;
+        EXPECT_EQ(slotTaskText(page->slotRow(slot)), "---") << slot;
+    }
+}
+
 } // namespace
