@@ -82,6 +82,12 @@ def forge_template_rows(rnd):
     return rows
 
 
+def special_rewards(n):
+    """A task's special rewards: stackable materials, whose instances exist from the start of a game (the
+    campaign's own item ids are made only as the campaign makes them, so a reward of one would be lost)."""
+    return [{"ItemID": 524 + n % 5, "Num": 1}, {"ItemID": 529 + n % 6, "Num": 1}]
+
+
 def dispatch_task_rows(texts):
     rows = []
     plans = [  # (level, months, probability, requirement, extra point, risk)
@@ -108,7 +114,7 @@ def dispatch_task_rows(texts):
             "m_nCReward": [{"Currency": 1, "Num": 300 * level}, {"Currency": 2, "Num": 500 * level}],
             "m_nIReward": [{"ItemID": 61 + n % 3, "Num": level}],
             "m_nIRewardExtra1": [{"ItemID": 520 + n % 4, "Num": 2}],
-            "m_nIRewardExtra2": [{"ItemID": 90000 + n, "Num": 1}, {"ItemID": 90010 + n, "Num": 1}],
+            "m_nIRewardExtra2": special_rewards(n),
             "m_nOutputShow": [{"Output": 1, "Num": min(3, level)}, {"Output": 7, "Num": 1}],
         })
     return rows
@@ -129,7 +135,7 @@ def great_dispatch_task(texts, n):
         "m_nCReward": [{"Currency": 1, "Num": 1500}, {"Currency": 2, "Num": 2500}],
         "m_nIReward": [{"ItemID": 61, "Num": 5}],
         "m_nIRewardExtra1": [{"ItemID": 520, "Num": 2}],
-        "m_nIRewardExtra2": [{"ItemID": 90000 + n, "Num": 1}, {"ItemID": 90010 + n, "Num": 1}],
+        "m_nIRewardExtra2": special_rewards(n),
         "m_nOutputShow": [{"Output": 1, "Num": 3}, {"Output": 7, "Num": 1}],
     }
 

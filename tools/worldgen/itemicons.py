@@ -27,3 +27,6 @@ def write_all(out, texts):
     for row in item_icon_rows():
         colour = TYPE_COLOURS[row["Type"] % len(TYPE_COLOURS)]
         out.write_bytes("res/itemicon/%d.jpg" % row["Icon"], encode_jpeg(labelled(SIDE, SIDE, "I%d" % row["Icon"], colour)))
+    # The money and food of the reward lists.
+    for picture, caption, colour in ((2048, "M", (150, 124, 40, 255)), (2050, "F", (90, 120, 50, 255))):
+        out.write_bytes("res/itemicon/%d.jpg" % picture, encode_jpeg(labelled(SIDE, SIDE, caption, colour)))

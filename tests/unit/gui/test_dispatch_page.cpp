@@ -16,12 +16,14 @@
 #include "gui/pages/TabPages.h"
 #include "gui/widgets/CGeneralHead.h"
 #include "ui/UIButton.h"
+#include "ui/UIImageView.h"
 #include "ui/UIListView.h"
 #include "ui/UIText.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -254,6 +256,91 @@ TEST_F(DispatchPage, AGeneralAtWorkInHisCityIsOfferedAndHisWorkCalledOff)
     page->confirmPage(0);
     EXPECT_EQ(officer(1)->getWork()->type, CGeneralDispatchUI::kLeaderWork);
     EXPECT_EQ(city(1)->getMoney(), money - 100) << "the farm work's money came back before the troop took its own";
+}
+
+TEST_F(DispatchPage, EveryEmptyUnlockedSlotShowsDashes)
+{
+    unlock({0, 1, 2});
+    page->showPage(0);
+    for (int slot : {0, 1, 2}) {
+        ASSERT_NE(page->slotRow(slot), nullptr) << slot;
+        EXPECT_FALSE(slotLocked(page->slotRow(slot))) << slot;
+        EXPECT_EQ(slotTaskText(page->slotRow(slot)), "---") << slot;
+    }
+}
+
+TEST_F(DispatchPage, EachRequirementKindAndExtraPointIsCheckedAgainstTheTroopOrTheCapital)
+{
+    unlock({0});
+    CGeneral* g = officer(1);
+    g->setAbilityTotal(8, 70);
+    g->setAbilityTotal(14, 40);
+    openTask(kStoresTask);
+    pickTroop({g});
+    const int leading = g->getAbility(8);
+    const int fourteenth = g->getAbility(14);
+    const int money = city(1)->getEffectiveMoney();
+    const int food = city(1)->getEffectiveFood();
+    struct Case {
+        int kind;
+        int param;
+        bool met;
+    };
+    const Case cases[] = {
+        {1, leading, true},     {1, leading + 1, false},   {2, g->getId(), true}, {2, 21, false},
+        {3, 1, true},           {3, 2, false},             {4, money, true},      {4, money + 1, false},
+        {5, food, true},        {5, food + 1, false},      {6, fourteenth, true}, {6, fourteenth + 1, false},
+        {0, 0, false},          {12, 0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(page->isRequirementMet(c.kind, c.param), c.met) << c.kind << " " << c.param;
+    for (int kind : {1, 2, 3}) {
+        EXPECT_TRUE(page->isExtraPointMet(kind, g->getId())) << kind;
+        EXPECT_FALSE(page->isExtraPointMet(kind, 21)) << kind;
+    }
+    EXPECT_FALSE(page->isExtraPointMet(6, g->getId()));
+}
+
+TEST_F(DispatchPage, CollectedMoneyAndFoodAreListedWithTheirIconsAndNames)
+{
+    TDispatchTables& t = CGameItemManager::getInstance()->getDispatchTables();
+    t.dispatchTasks[kStoresTask].currencyRewards = {{1, 1500, 0}, {2, 600, 0}};
+    unlock({0, 1});
+    openTask(kStoresTask);
+    pickTroop({officer(1)});
+    page->confirmPage(0);
+    openTask(kCountTask);
+    pickTroop({member(21), member(22), member(23), member(24)});
+    page->confirmPage(0);
+    officer(1)->getWork()->data<TDispatchData>()->remaindtime = 0;
+    page->showPage(0);
+    EXPECT_EQ(page->countText(), "2/6");
+    page->onCollectRewards(kStoresTask);
+    EXPECT_EQ(page->countText(), "1/6") << "the collected troop is no longer out";
+    cocos2d::ui::ListView* currencies = page->rewardList(2);
+    ASSERT_EQ(currencies->getItems().size(), 2u);
+    struct Row {
+        const char* icon;
+        int name;
+        int low, high;
+    };
+    // The amounts vary by up to 15 per cent either way, whole numbers only.
+    const Row rows[] = {{"res/itemicon/2048.jpg", 5626, 1275, 1725}, {"res/itemicon/2050.jpg", 5629, 510, 690}};
+    for (std::size_t k = 0; k < 2; ++k) {
+        cocos2d::Node* entry = currencies->getItems().at(static_cast<ssize_t>(k));
+        auto* icon = dynamic_cast<cocos2d::ui::ImageView*>(entry->getChildByTag(0));
+        auto* count = dynamic_cast<cocos2d::ui::Text*>(entry->getChildByTag(1));
+        auto* name = dynamic_cast<cocos2d::ui::Text*>(entry->getChildByTag(2));
+        ASSERT_TRUE(icon && count && name) << k;
+        EXPECT_EQ(icon->getTextureFile(), rows[k].icon) << k;
+        EXPECT_EQ(name->getString(), pagetext::text(rows[k].name)) << k;
+        const std::string shown = count->getString();
+        ASSERT_GE(shown.size(), 2u);
+        EXPECT_EQ(shown[0], 'x');
+        const int amount = std::stoi(shown.substr(1));
+        EXPECT_GE(amount, rows[k].low) << k;
+        EXPECT_LE(amount, rows[k].high) << k;
+    }
 }
 
 } // namespace
