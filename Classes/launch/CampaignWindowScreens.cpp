@@ -57,6 +57,7 @@
 #include "gui/buildings/CSearchUI.h"
 #include "gui/officers/CInheritUI.h"
 #include "gui/buildings/CTechnologyUI.h"
+#include "gui/buildings/CWeaponMakeUI.h"
 #include "gui/military/CTransportUI.h"
 #include "gui/officers/CRemoveTaskUI.h"
 #include "gui/military/CAutoBattleMenuUI.h"
@@ -560,12 +561,14 @@ void installCampaignWindowScreens()
     CInheritUI::registerPage();
     CGeneralMoveUI::registerPage();
     CHandleUI::registerPage();
+    CWeaponMakeUI::registerPage();
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CWeaponMakeUI::unregisterPage();
     CHandleUI::unregisterPage();
     CGeneralMoveUI::unregisterPage();
     CInheritUI::unregisterPage();

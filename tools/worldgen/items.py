@@ -65,6 +65,7 @@ SETS = [(1, "Ember Guard", [4, 26, 34, 43], 0), (2, "Tide Watch", [10, 27, 35, 4
 # Sets without pieces of their own yet, which special skills read, with (EffectParam, EffectParam1): the lone
 # stand of skills 104 and 179 reads the first as a damage share in hundredths, the second as tiles off its reach.
 SKILL_SETS = [(19, "Lone Ridge", 104, 10, 1), (72, "Far Hermitage", 179, 12, 1)]
+WORKSHOP_GUARDS = [(700, "Oakheart Shield", 17), (701, "Ridge Helm", 18)]
 TALLIES = [(71, 15530, "Bronze Tally"), (72, 15531, "Silver Tally")]  # named by the stage's own lists
 PEARLS = [(73, 15775, "Lantern of Quell")]
 
@@ -141,6 +142,9 @@ def item_rows(world, texts):
     for iid, name in TOURNAMENT_PRIZES:
         t.add(iid, name, 7, 45, 6)
     afterfight.add_reward_items(t)
+    # The guards the workshop makes (types 17 and 18), last so the rows before them stay as they were.
+    for iid, name, typ in WORKSHOP_GUARDS:
+        t.add(iid, name, 3, typ, 3)
     return t.rows, base
 
 

@@ -1,0 +1,137 @@
+// The workshop's smith as a player reaches him: the workshop plate opens its frame, whose third tab is the
+// making page; the level arrow picks a recipe, the frame's confirm forges for materials and money, and the
+// fusion tab melts three stored weapons chosen in the item table, its chance button listing the grades.
+#include "CampaignSteps.h"
+#include "JourneyHarness.h"
+
+#include "general/CGameItem.h"
+#include "general/CGeneral.h"
+#include "general/CGameItemManager.h"
+#include "gui/buildings/CWeaponMakeUI.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/elements/CGameListVertical3.h"
+#include "gui/pages/CBaseLayerUI2.h"
+#include "gui/pages/TabFrameMenus.h"
+#include "story/CNpcInfo.h"
+#include "story/CNpcInfoManager.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+
+#include "ui/UIButton.h"
+#include "ui/UICheckBox.h"
+#include "ui/UIImageView.h"
+#include "ui/UILayout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kIngots = 525;
+constexpr int kLogs = 527;
+// Three weapons of the sample world the storehouse is given for the fusion.
+constexpr int kFusionInputs[3] = {3, 4, 5};
+
+std::string itemNameOf(int id)
+{
+    char buffer[256] = "";
+    const CGameItem* item = CGameItemManager::getInstance()->findItem(id);
+    return item ? item->getName(buffer, sizeof buffer) : "";
+}
+
+} // namespace
+
+TEST(Journey, TheWorkshopPlatesThirdTabForgesAndFusesForTheCapital)
+{
+    journey::Journey j("workshop");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    // No NPC shows himself in the campaign's first month.
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "first month"));
+    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_TRUE(camp && camp->getCapital());
+    CCity* capital = camp->getCapital();
+    capital->setMoney(50000);
+    // The smiths stay wherever the month took them: the journey brings them home.
+    CNpcInfoManager* npcs = CNpcInfoManager::getInstance();
+    // A smith serves while he has a task to offer, as the month chooses it.
+    std::vector<CNpcInfo*> smiths;
+    for (int month = 0; month < 20 && smiths.empty(); ++month) {
+        for (int slot = 23; slot <= 25; ++slot)
+            if (CNpcInfo* npc = npcs->getNpc(slot)) {
+                npc->city = capital;
+                if (CGeneral* general = npc->getGeneral())
+                    general->resetWork();
+                npc->pickMonthlyTask();
+            }
+        npcs->getWorkshopNpcs(smiths, capital);
+    }
+    ASSERT_FALSE(smiths.empty()) << "no workshop NPC with an open task";
+    camp->addItemById(kIngots, 10);
+    camp->addItemById(kLogs, 10);
+    for (int id : kFusionInputs)
+        camp->addItemById(id, 1);
+
+    ASSERT_TRUE(j.pressPath("plate2004", "workshop plate"));
+    CBaseLayerUI2* frame = CBaseLayerUI2::getInstance();
+    ASSERT_TRUE(frame && frame->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(frame->tab(2)->isEnabled()) << "the making tab is closed with a smith at home";
+    ASSERT_TRUE(j.press(frame->tab(2), "making tab"));
+    CWeaponMakeUI* page = CWeaponMakeUI::existingInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    ASSERT_NE(page->npc(), nullptr);
+    EXPECT_EQ(page->visibleTab(), 0);
+    EXPECT_EQ(page->level(), 0);
+    ASSERT_NE(page->recipe(), nullptr) << "the sample world has no recipe for the first weapon";
+    EXPECT_EQ(page->material2(), "") << "the plain recipe asks for one material";
+
+    ASSERT_TRUE(j.press(page->levelButton(2), "level on"));
+    EXPECT_EQ(page->level(), 1);
+    ASSERT_NE(page->recipe(), nullptr);
+    const int cost = CWeaponMakeUI::recipeCost(*page->recipe());
+    EXPECT_EQ(page->material1(), itemNameOf(kIngots) + " x2,");
+    EXPECT_EQ(page->material2(), itemNameOf(kLogs) + " x1");
+    ASSERT_TRUE(getFrameButton(0)->isEnabled());
+    j.shot("making tab with a recipe");
+
+    const int before = capital->getMoney();
+    ASSERT_TRUE(j.press(getFrameButton(0), "forge"));
+    EXPECT_EQ(capital->getMoney(), before - cost);
+    EXPECT_EQ(camp->getItemCount(kIngots), 8);
+    EXPECT_EQ(camp->getItemCount(kLogs), 9);
+    ASSERT_EQ(page->logLines().size(), 1u);
+
+    ASSERT_TRUE(j.press(page->tab(1), "fusion tab"));
+    EXPECT_EQ(page->visibleTab(), 1);
+    EXPECT_EQ(page->fusionRangeText(), "---");
+    EXPECT_FALSE(getFrameButton(0)->isEnabled());
+    ASSERT_TRUE(j.press(page->slotIcon(0), "first fusion slot"));
+    CGameElementList* table = CGameElementList::getEquipList();
+    ASSERT_TRUE(table && table->isOpen()) << "top " << j.topScreenName();
+    for (int id : kFusionInputs)
+        ASSERT_TRUE(j.press(j.findText(itemNameOf(id), table), "choose " + itemNameOf(id)));
+    ASSERT_TRUE(j.press(table->getConfirmButton(), "item table OK"));
+    for (int n = 0; n < 3; ++n)
+        EXPECT_GT(page->fusionSlot(n), 0) << "slot " << n;
+    EXPECT_NE(page->fusionRangeText(), "---");
+    ASSERT_TRUE(getFrameButton(0)->isEnabled());
+    ASSERT_TRUE(j.press(page->chanceButton(), "chance button"));
+    EXPECT_TRUE(page->chancePopupShown());
+    j.shot("fusion tab with three inputs and the chances");
+    ASSERT_TRUE(j.press(page->chancePopup(), "close the chances"));
+    EXPECT_FALSE(page->chancePopupShown());
+
+    ASSERT_TRUE(j.press(getFrameButton(0), "fuse"));
+    for (int id : kFusionInputs)
+        EXPECT_EQ(camp->getItemCount(id), 0) << "input " << id << " was not melted";
+    EXPECT_EQ(page->logLines().size(), 2u);
+    EXPECT_EQ(page->fusionSlot(0), -1);
+    j.shot("fusion done");
+
+    journey::backToTheDesk(j, "leave the workshop");
+    EXPECT_EQ(j.topScreenName(), "CMainUI");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
