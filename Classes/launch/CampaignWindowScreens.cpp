@@ -49,6 +49,7 @@
 #include "gui/military/CIntegrationUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/dialogs/CQueryMissionUI3.h"
+#include "gui/dialogs/MissionWindowScreens.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/buildings/CBuildingScenes.h"
@@ -562,12 +563,14 @@ void installCampaignWindowScreens()
     CGeneralMoveUI::registerPage();
     CHandleUI::registerPage();
     CWeaponMakeUI::registerPage();
+    setWeaponMakeOpener(&CWeaponMakeUI::openForNpc);
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    setWeaponMakeOpener(nullptr);
     CWeaponMakeUI::unregisterPage();
     CHandleUI::unregisterPage();
     CGeneralMoveUI::unregisterPage();

@@ -54,6 +54,8 @@ constexpr int kMakeLevelNames[4] = {5189, 5190, 5191, 71614};
 constexpr int kMakeExtraLabels[3] = {5194, 5195, 5196};
 constexpr int kMakeSlotCaptionBase = 5213;
 constexpr int kMakeMilestoneTopItems = 7;
+constexpr int kMakeWorkshopRow = 10;
+constexpr int kMakeWorkshopTab = 2;
 
 const std::vector<int> kMakeTypes[3] = {{7, 8, 9, 10, 12, 14, 16}, {17, 18}, {19}};
 const std::vector<int> kMakeTypePictures[3] = {{984, 985, 988, 989, 991, 993, 995}, {982, 996}, {998}};
@@ -299,8 +301,28 @@ void CWeaponMakeUI::refreshPage()
     // The frame's tab went through showPage, which picks the smith; nothing more to read here.
 }
 
+void CWeaponMakeUI::openForNpc(CNpcInfo* npc)
+{
+    CWeaponMakeUI* page = getInstance();
+    CCity* city = capital();
+    if (page == nullptr || city == nullptr)
+        return;
+    page->m_nextSmith = npc;
+    page->m_smithGiven = true;
+    openBaseFrame2Menu(kMakeWorkshopRow, city, 0, kMakeWorkshopTab);
+    // A frame that did not show the page leaves the smith to no one.
+    page->m_smithGiven = false;
+    page->m_nextSmith = nullptr;
+}
+
 void CWeaponMakeUI::showPage(int)
 {
+    if (m_smithGiven) {
+        m_smithGiven = false;
+        showWithNpc(m_nextSmith);
+        m_nextSmith = nullptr;
+        return;
+    }
     std::vector<CNpcInfo*> smiths;
     CNpcInfoManager::getInstance()->getWorkshopNpcs(smiths, capital());
     CNpcInfo* npc = smiths.empty() ? nullptr

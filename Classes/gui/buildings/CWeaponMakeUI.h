@@ -50,6 +50,8 @@ public:
     void showPage(int tabIndex) override;
     // A mission's entry with its own smith (null: the no-smith talk).
     void showWithNpc(CNpcInfo* npc);
+    // A mission's smith: the workshop frame opens on this page for the capital, served by him.
+    static void openForNpc(CNpcInfo* npc);
     void clearLog();
 
     // ---- widget events (the arrows tell the direction by tag: 1 back, else on)
@@ -138,6 +140,8 @@ private:
     cocos2d::ui::Button* m_chanceButton = nullptr;
     cocos2d::ui::Layout* m_chancePopup = nullptr;
     CNpcInfo* m_npc = nullptr;
+    CNpcInfo* m_nextSmith = nullptr;
+    bool m_smithGiven = false;
 
     // The selector block.
     CGeneralHead* m_smithHead = nullptr;

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <functional>
+
 class IMissionScreens;
+struct CNpcInfo;
 
 // The screens the mission steps open in the game's window: the yes/no box, the talk box and the pick table.
 // Both fronts settle a duel through the away works' duel seam (the headless one by martial ability); the
 // screens that are not built keep the quiet answers.
 IMissionScreens& windowMissionScreens();
 IMissionScreens& headlessMissionScreens();
+// The smith page a script opens for its NPC lives with the buildings' screens: the start-up installs it.
+void setWeaponMakeOpener(std::function<void(CNpcInfo*)> opener);

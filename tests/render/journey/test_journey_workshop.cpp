@@ -1,6 +1,7 @@
 // The workshop's smith as a player reaches him: the workshop plate opens its frame, whose third tab is the
 // making page; the level arrow picks a recipe, the frame's confirm forges for materials and money, and the
-// fusion tab melts three stored weapons chosen in the item table, its chance button listing the grades.
+// fusion tab melts three stored weapons chosen in the item table, its chance button listing the grades; a
+// script's weapon type step waits for its dialog.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
@@ -8,12 +9,14 @@
 #include "general/CGeneral.h"
 #include "general/CGameItemManager.h"
 #include "gui/buildings/CWeaponMakeUI.h"
+#include "gui/dialogs/CWeaponTypeDlg.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/pages/CBaseLayerUI2.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "story/CNpcInfo.h"
 #include "story/CNpcInfoManager.h"
+#include "story/MissionScreens.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
@@ -132,6 +135,28 @@ TEST(Journey, TheWorkshopPlatesThirdTabForgesAndFusesForTheCapital)
     j.shot("fusion done");
 
     journey::backToTheDesk(j, "leave the workshop");
+    EXPECT_EQ(j.topScreenName(), "CMainUI");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+// A script's weapon type step in the assembled game: the dialog waits over the desk, the option clicked where
+// it is drawn is the answer OK gives (option + 1), and the desk is back after it.
+TEST(Journey, AScriptsWeaponTypeStepWaitsForTheDialogsClickedAnswer)
+{
+    journey::Journey j("weapon_type");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    int answer = -1;
+    missionscreens::screens()->chooseWeaponType([&](int value) { answer = value; });
+    CWeaponTypeDlg* dialog = CWeaponTypeDlg::getInstance();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    j.shot("weapon type dialog");
+    EXPECT_EQ(answer, -1) << "the step did not wait";
+    ASSERT_TRUE(j.press(dialog->choice(4), "fifth option"));
+    EXPECT_EQ(dialog->selectedChoice(), 4);
+    ASSERT_TRUE(j.press(dialog->okButton(), "weapon type OK"));
+    EXPECT_EQ(answer, 5);
+    EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(j.topScreenName(), "CMainUI");
     EXPECT_EQ(j.missingTexts(), 0u);
 }

@@ -12,6 +12,9 @@
 #include "general/CGeneral.h"
 #include "general/CItemManager.h"
 #include "gui/buildings/CWeaponMakeUI.h"
+#include "gui/dialogs/MissionWindowScreens.h"
+#include "gui/pages/CBaseLayerUI2.h"
+#include "story/MissionScreens.h"
 #include "gui/widgets/RichLogLines.h"
 #include "story/CNpcInfo.h"
 #include "story/CNpcInfoManager.h"
@@ -405,6 +408,29 @@ TEST_F(WeaponMakePage, AFusionConsumesItsInputsAndTheTableLetsThemGo)
         table->refreshRows();
     }
     EXPECT_EQ(page->logLines().size(), 3u);
+}
+
+TEST_F(WeaponMakePage, AMissionOpensTheWorkshopFrameOnThePageWithItsSmith)
+{
+    setWeaponMakeOpener(&CWeaponMakeUI::openForNpc);
+    CNpcInfo* other = CNpcInfoManager::getInstance()->getNpc(24);
+    const int otherGeneral = other->generalId;
+    other->generalId = general(6)->getId();
+    page->setVisible(false);
+    windowMissionScreens().openWeaponMake(other);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->npc(), other);
+    EXPECT_EQ(CBaseLayerUI2::getInstance()->currentIndex(), 2);
+    EXPECT_EQ(page->visibleTab(), 0);
+    // A script's NPC without a general: the no-smith talk, the page stays as it was.
+    other->generalId = 0;
+    page->setVisible(false);
+    page->showWithNpc(other);
+    EXPECT_FALSE(page->isVisible());
+    EXPECT_EQ(page->npc(), nullptr);
+    EXPECT_EQ(talkWords(), pagetext::formatTextPlain(CWeaponMakeUI::kNoSmithText, 0));
+    other->generalId = otherGeneral;
+    setWeaponMakeOpener(nullptr);
 }
 
 } // namespace
