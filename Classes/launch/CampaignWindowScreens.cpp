@@ -59,6 +59,7 @@
 #include "gui/officers/CInheritUI.h"
 #include "gui/buildings/CTechnologyUI.h"
 #include "gui/buildings/CWeaponMakeUI.h"
+#include "gui/buildings/CWriteBookUI.h"
 #include "gui/military/CTransportUI.h"
 #include "gui/officers/CRemoveTaskUI.h"
 #include "gui/military/CAutoBattleMenuUI.h"
@@ -563,6 +564,7 @@ void installCampaignWindowScreens()
     CGeneralMoveUI::registerPage();
     CHandleUI::registerPage();
     CWeaponMakeUI::registerPage();
+    CWriteBookUI::registerPage();
     setWeaponMakeOpener(&CWeaponMakeUI::openForNpc);
 }
 
@@ -571,6 +573,7 @@ void removeCampaignWindowScreens()
     if (!s_installed)
         return;
     setWeaponMakeOpener(nullptr);
+    CWriteBookUI::unregisterPage();
     CWeaponMakeUI::unregisterPage();
     CHandleUI::unregisterPage();
     CGeneralMoveUI::unregisterPage();

@@ -180,11 +180,11 @@ TEST_F(BuildingScenes, BuildingFramesOpenOnTheirScenesWithOnlyBuiltTabsEnabled)
         SCOPED_TRACE(tab);
         EXPECT_EQ(frame->tab(tab)->isEnabled(), built);
     }
-    // Enabling from outside cannot wake a tab without its page: the academy's book writing tab.
-    openBaseFrame2Menu(6, city(1), 0, 0);
-    EXPECT_FALSE(frame->tab(4)->isEnabled());
-    setFrameTabEnabled(4, 1);
-    EXPECT_FALSE(frame->tab(4)->isEnabled());
+    // Enabling from outside cannot wake a tab without its page: the watch's second tab.
+    openBaseFrame2Menu(8, city(1), 0, 0);
+    EXPECT_FALSE(frame->tab(1)->isEnabled());
+    setFrameTabEnabled(1, 1);
+    EXPECT_FALSE(frame->tab(1)->isEnabled());
     for (int kind : {4, 5, 12, 53, 54, 55, 56, 57, 58, 59, 60, 64}) {
         cocos2d::Node* page = nullptr;
         CComboProtocol* pageInterface = nullptr;
