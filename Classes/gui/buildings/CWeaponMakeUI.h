@@ -63,6 +63,15 @@ public:
     void onFusionMaterialsChosen(CGameElementList* table);
     void showFusionChances();
     void hideFusionChances();
+    // The refinement tab (arrows: tag 0 back, else on).
+    void onRefineFilterButton(int tag);
+    void openRefineItems();
+    void onRefineItemChosen(CGameElementList* table);
+    void chooseRefineItem(CGameItem* item);
+    // The items the refinement table offers for the filter, in the set tables' order.
+    static std::vector<CGameItem*> refineCandidates(int filter);
+    // Which 0: all three materials held; 1..3: that one alone.
+    bool hasRefineMaterials(int which) const;
 
     // ---- state
     int visibleTab() const;
@@ -86,6 +95,14 @@ public:
     std::string extraText(int row, int column) const;
     std::string fusionRangeText() const;
     std::string chanceMarkup() const { return m_chanceMarkup; }
+    int refineFilter() const { return m_filter; }
+    CGameItem* refineItem() const { return m_refineItem; }
+    std::string refineStarText() const;
+    std::string refineAbilityValue(int row) const;
+    std::string refineMoneyText() const;
+    std::string refineCountText(int k) const;
+    bool refineBadgeActive(int star) const { return m_badgeActive[static_cast<std::size_t>(star - 1)]; }
+    int shownStars() const;
     std::vector<std::string> logLines() const { return m_log; }
     bool chancePopupShown() const;
     cocos2d::Node* root() const { return pageRoot(); }
@@ -123,6 +140,11 @@ private:
     void refreshFusion();
     void makeWeapon();
     void fuseWeapons();
+    void refineItemNow();
+    void clearRefinePanel();
+    void refreshRefine();
+    const struct TUpgradeCostGroup* refineCost() const;
+    bool buildRefinePanel();
     void appendLog(const std::string& line);
     void report(const std::string& line);
     bool campHasItem(int id, int n) const;
@@ -187,6 +209,30 @@ private:
     cocos2d::ui::Text* m_fusionRangeLabel = nullptr;
     cocos2d::ui::Text* m_fusionRangeText = nullptr;
     std::string m_chanceMarkup;
+
+    // The refinement tab.
+    CGeneralHead* m_refineHead = nullptr;
+    cocos2d::ui::Text* m_refineSmith = nullptr;
+    cocos2d::ui::Text* m_filterName = nullptr;
+    cocos2d::ui::ImageView* m_refineIcon = nullptr;
+    cocos2d::ui::Text* m_refineName = nullptr;
+    std::array<cocos2d::ui::ImageView*, 3> m_stars{};
+    std::array<cocos2d::ui::ImageView*, 3> m_materialIcons{};
+    std::array<cocos2d::ui::Text*, 3> m_materialCounts{};
+    std::array<cocos2d::ui::Text*, 3> m_materialNames{};
+    cocos2d::ui::Text* m_refineMoney = nullptr;
+    cocos2d::ui::Text* m_refineChance = nullptr;
+    cocos2d::ui::Text* m_starText = nullptr;
+    std::array<cocos2d::ui::Text*, 3> m_abilityNames{};
+    std::array<cocos2d::ui::Text*, 3> m_abilityValues{};
+    cocos2d::Node* m_skillPanel = nullptr;
+    cocos2d::ui::Text* m_skillName = nullptr;
+    std::array<cocos2d::ui::Text*, 3> m_skillTitles{};
+    std::array<cocos2d::ui::ImageView*, 3> m_badges{};
+    std::array<cocos2d::ui::Text*, 3> m_skillDescs{};
+    std::array<bool, 3> m_badgeActive{};
+    CGameItem* m_refineItem = nullptr;
+    int m_filter = 0;
 
     std::vector<std::string> m_log;
 };

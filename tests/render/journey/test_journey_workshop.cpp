@@ -160,3 +160,61 @@ TEST(Journey, AScriptsWeaponTypeStepWaitsForTheDialogsClickedAnswer)
     EXPECT_EQ(j.topScreenName(), "CMainUI");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
+
+// The smith page's refinement tab with the equipment content on: a set piece picked in the item table rises by
+// one star for the materials and money the tab shows.
+TEST(Journey, TheRefinementTabRaisesASetPieceByOneStar)
+{
+    journey::Journey j("workshop_refine");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "first month"));
+    CCampManager::getInstance()->setDlcBit(CWeaponMakeUI::kRefineContent, true);
+    CGameItemManager::getInstance()->loadEquipmentTables();
+    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    CCity* capital = camp->getCapital();
+    capital->setMoney(50000);
+    std::vector<CNpcInfo*> smiths;
+    for (int month = 0; month < 20 && smiths.empty(); ++month) {
+        for (int slot = 23; slot <= 25; ++slot)
+            if (CNpcInfo* npc = CNpcInfoManager::getInstance()->getNpc(slot)) {
+                npc->city = capital;
+                if (CGeneral* general = npc->getGeneral())
+                    general->resetWork();
+                npc->pickMonthlyTask();
+            }
+        CNpcInfoManager::getInstance()->getWorkshopNpcs(smiths, capital);
+    }
+    ASSERT_FALSE(smiths.empty());
+    const std::vector<CGameItem*> offered = CWeaponMakeUI::refineCandidates(0);
+    ASSERT_FALSE(offered.empty()) << "the sample world has no melee set piece";
+    CGameItem* piece = offered.front();
+    const int star = piece->equiplevel;
+    for (int id = 520; id <= 534; ++id)
+        camp->addItemById(id, 10);
+
+    ASSERT_TRUE(j.pressPath("plate2004", "workshop plate"));
+    CBaseLayerUI2* frame = CBaseLayerUI2::getInstance();
+    ASSERT_TRUE(frame && frame->isVisible());
+    ASSERT_TRUE(j.press(frame->tab(2), "making tab"));
+    CWeaponMakeUI* page = CWeaponMakeUI::existingInstance();
+    ASSERT_TRUE(page && page->isVisible());
+    ASSERT_TRUE(j.press(page->tab(2), "refinement tab"));
+    EXPECT_EQ(page->visibleTab(), 2);
+    ASSERT_TRUE(j.press(page->root()->getChildByTag(202)->getChildByTag(0)->getChildByTag(3)->getChildByTag(646),
+                        "refinement item picker"));
+    CGameElementList* table = CGameElementList::getEquipList();
+    ASSERT_TRUE(table && table->isOpen());
+    ASSERT_TRUE(j.press(j.findText(itemNameOf(piece->id), table), "choose " + itemNameOf(piece->id)));
+    ASSERT_TRUE(j.press(table->getConfirmButton(), "item table OK"));
+    ASSERT_EQ(page->refineItem(), piece);
+    ASSERT_TRUE(getFrameButton(0)->isEnabled());
+    j.shot("refinement tab with a set piece");
+    const int before = capital->getMoney();
+    ASSERT_TRUE(j.press(getFrameButton(0), "refine"));
+    EXPECT_EQ(piece->equiplevel, star + 1);
+    EXPECT_LT(capital->getMoney(), before);
+    j.shot("refined");
+    journey::backToTheDesk(j, "leave the workshop");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}

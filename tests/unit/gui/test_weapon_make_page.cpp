@@ -433,4 +433,144 @@ TEST_F(WeaponMakePage, AMissionOpensTheWorkshopFrameOnThePageWithItsSmith)
     setWeaponMakeOpener(nullptr);
 }
 
+// The refinement tab over one set of five pieces (classes 2, 3, 1, 5 and 9), content switch 5 on.
+class RefinePage : public WeaponMakePage {
+protected:
+    void SetUp() override
+    {
+        WeaponMakePage::SetUp();
+        m_switch = CCampManager::getInstance()->isDlcEnabled(CWeaponMakeUI::kRefineContent);
+        CCampManager::getInstance()->setDlcBit(CWeaponMakeUI::kRefineContent, true);
+        for (int id : {2, 3, 4})
+            items()->createItemFromDefinition(id);
+        TEquipmentTables& t = items()->getEquipmentTables();
+        TEquipSkillInfo skill;
+        skill.id = 1;
+        skill.setItems = {1, 2, 3, 4, 6};
+        t.equipSkills[1] = skill;
+        t.setItemIds = skill.setItems;
+        for (int id : skill.setItems) {
+            TEquipAttrGrowth growth;
+            growth.id = id;
+            for (int star = 0; star < 3; ++star)
+                for (int r = 0; r < 3; ++r) {
+                    growth.abilities[star][r] = r < 2 ? 3 + r : -1;
+                    growth.values[star][r] = star + 1;
+                }
+            t.attrGrowth[id] = growth;
+        }
+        for (int level = 1; level <= 3; ++level) {
+            TEquipUpgradeCost cost;
+            cost.level = level;
+            for (TUpgradeCostGroup& g : cost.groups) {
+                // As the table reads them: the money's entry first, then the materials.
+                g.materialItem[1] = kMedicine;
+                g.materialCount[1] = 2 * level;
+                g.materialItem[2] = kSecond;
+                g.materialCount[2] = level;
+                g.currencyAmount = 100 * level;
+            }
+            t.upgradeCosts[level] = cost;
+        }
+        page->onTabSelected(2, false);
+    }
+    void TearDown() override
+    {
+        items()->clearEquipmentTables();
+        CCampManager::getInstance()->setDlcBit(CWeaponMakeUI::kRefineContent, m_switch);
+        WeaponMakePage::TearDown();
+    }
+    bool m_switch = false;
+};
+
+TEST_F(RefinePage, EachFilterOffersItsClassesOnly)
+{
+    EXPECT_EQ(page->visibleTab(), 2);
+    EXPECT_FALSE(page->chanceButton()->isVisible());
+    const std::pair<int, int> cases[] = {{0, 1}, {1, 3}, {2, 2}, {3, 4}};
+    for (const auto& [filter, id] : cases) {
+        const std::vector<CGameItem*> offered = CWeaponMakeUI::refineCandidates(filter);
+        ASSERT_EQ(offered.size(), 1u) << "filter " << filter;
+        EXPECT_EQ(offered[0]->id, id) << "filter " << filter;
+    }
+    // The class-9 piece of the set is offered by no filter.
+    for (int filter = 0; filter < 4; ++filter)
+        for (const CGameItem* item : CWeaponMakeUI::refineCandidates(filter))
+            EXPECT_NE(item->id, kMedicine);
+    page->onRefineFilterButton(0);
+    EXPECT_EQ(page->refineFilter(), 3);
+    page->onRefineFilterButton(1);
+    EXPECT_EQ(page->refineFilter(), 0);
+}
+
+TEST_F(RefinePage, ARefinementSpendsWhatItShowsAndCanBeRepeated)
+{
+    camp(0)->addItemById(kMedicine, 10);
+    camp(0)->addItemById(kSecond, 5);
+    city(1)->money = 1000;
+    const int expense = city(1)->getMonthStats()[13 + 12];
+    CGameItem* piece = items()->findItem(kUniqueWeapon);
+    page->chooseRefineItem(piece);
+    EXPECT_EQ(page->refineStarText(), "0>>>1");
+    EXPECT_EQ(page->refineCountText(0), "x2");
+    EXPECT_EQ(page->refineCountText(1), "x1");
+    EXPECT_EQ(page->refineMoneyText(), "100/" + std::to_string(city(1)->getEffectiveMoney()));
+    const int bonus = piece->getAbilityBonus(0);
+    EXPECT_EQ(page->refineAbilityValue(0), std::to_string(bonus) + ">>>" + std::to_string(bonus + 1));
+    ASSERT_TRUE(confirmEnabled());
+    page->confirmPage(0);
+    EXPECT_EQ(piece->equiplevel, 1);
+    EXPECT_EQ(city(1)->money, 900);
+    EXPECT_EQ(city(1)->getMonthStats()[13 + 12], expense + 100);
+    EXPECT_EQ(camp(0)->getItemCount(kMedicine), 8);
+    EXPECT_EQ(camp(0)->getItemCount(kSecond), 4);
+    EXPECT_EQ(page->shownStars(), 1);
+    // The next star's row: 4 and 2 pieces, 200 money.
+    EXPECT_EQ(page->refineStarText(), "1>>>2");
+    EXPECT_EQ(page->refineCountText(0), "x4");
+    ASSERT_TRUE(confirmEnabled());
+    page->confirmPage(0);
+    EXPECT_EQ(piece->equiplevel, 2);
+    EXPECT_EQ(city(1)->money, 700);
+    EXPECT_EQ(camp(0)->getItemCount(kMedicine), 4);
+    // Too little of the first material for star 3 (6 asked, 4 held).
+    EXPECT_FALSE(confirmEnabled());
+    page->confirmPage(0);
+    EXPECT_EQ(piece->equiplevel, 2);
+}
+
+TEST_F(RefinePage, TheTopStarShowsDashesAndAFilterChangeClearsTheChoice)
+{
+    camp(0)->addItemById(kMedicine, 50);
+    camp(0)->addItemById(kSecond, 50);
+    city(1)->money = 100000;
+    CGameItem* piece = items()->findItem(kUniqueWeapon);
+    piece->equiplevel = 3;
+    page->chooseRefineItem(piece);
+    EXPECT_EQ(page->refineStarText(), "---");
+    EXPECT_EQ(page->refineAbilityValue(0), "---");
+    EXPECT_EQ(page->shownStars(), 3);
+    EXPECT_FALSE(confirmEnabled());
+    page->confirmPage(0);
+    EXPECT_EQ(piece->equiplevel, 3);
+
+    piece->equiplevel = 0;
+    page->chooseRefineItem(piece);
+    ASSERT_TRUE(confirmEnabled());
+    page->onRefineFilterButton(1);
+    EXPECT_EQ(page->refineItem(), nullptr);
+    page->confirmPage(0);
+    EXPECT_EQ(piece->equiplevel, 0) << "a confirm right after the filter change does nothing";
+    EXPECT_EQ(city(1)->money, 100000);
+}
+
+TEST_F(RefinePage, WithoutItsContentTheTabTalksAndStaysShut)
+{
+    page->onTabSelected(0, false);
+    CCampManager::getInstance()->setDlcBit(CWeaponMakeUI::kRefineContent, false);
+    page->onTabSelected(2, false);
+    EXPECT_EQ(page->visibleTab(), 0);
+    EXPECT_EQ(talkWords(), text(CWeaponMakeUI::kNoRefineText));
+}
+
 } // namespace
