@@ -1,5 +1,7 @@
 #include "gui/buildings/CWeaponMakeUI.h"
 
+#include "gui/buildings/BuildingPageParts.h"
+
 #include "common/Delegate.h"
 #include "common/GameRandom.h"
 #include "common/ReportLog.h"
@@ -12,7 +14,6 @@
 #include "general/EquipmentTables.h"
 #include "gui/framework/LayoutHelpers.h"
 #include "gui/pages/PageColumns.h"
-#include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/framework/PageMarkup.h"
@@ -102,33 +103,6 @@ constexpr int kMakeWorkshopTab = 2;
 
 const std::vector<int> kMakeTypes[3] = {{7, 8, 9, 10, 12, 14, 16}, {17, 18}, {19}};
 const std::vector<int> kMakeTypePictures[3] = {{984, 985, 988, 989, 991, 993, 995}, {982, 996}, {998}};
-
-std::string makeItemName(const CGameItem* item)
-{
-    char buffer[256] = "";
-    return item ? item->getName(buffer, sizeof buffer) : "";
-}
-
-std::string makeTypeName(int type)
-{
-    char buffer[256] = "";
-    return itemTypeName(type, buffer, sizeof buffer);
-}
-
-// The talk box with the holder of the player camp's office 0 as speaker; onClose runs when it closes (at
-// once when the box cannot be shown, so nothing waits on it).
-void makeTalkText(const std::string& words, std::function<void()> onClose)
-{
-    CCommonTalkUI* box = CCommonTalkUI::getInstance();
-    if (box == nullptr) {
-        if (onClose)
-            onClose();
-        return;
-    }
-    box->setSpeakerByOffice(CCampManager::getInstance()->getPlayerCamp(), 0);
-    box->setText(words.c_str());
-    box->show(onClose ? new galehold::CFunctionDelegate<>(std::move(onClose)) : nullptr, true);
-}
 
 void makeSetTextOf(ui::Text* widget, const std::string& words)
 {
@@ -243,7 +217,7 @@ bool CWeaponMakeUI::buildPage()
     });
 
     m_chanceView = MyRichScrollView2::create(chanceHolder->getContentSize());
-    m_logView = MyRichScrollView2::create(logHolder->getContentSize());
+    m_logView = addBuildingPageLog(logHolder);
     if (!m_chanceView || !m_logView)
         return false;
     m_chanceView->setScrollBarEnabled(false);
@@ -252,13 +226,6 @@ bool CWeaponMakeUI::buildPage()
     m_chanceView->setFontSize(24);
     m_chanceView->setAnchorPoint(Vec2(0, 0));
     chanceHolder->addChild(m_chanceView);
-    m_logView->setFontSize(28);
-    m_logView->setMaxLines(500);
-    m_logView->setItemSpacing(8);
-    m_logView->setAnchorPoint(Vec2(0.5f, 0.5f));
-    m_logView->setPositionType(ui::Widget::PositionType::PERCENT);
-    m_logView->setPositionPercent(Vec2(0.5f, 0.5f));
-    logHolder->addChild(m_logView);
     if (Node* hidden = root->getChildByTag(kMakeHiddenTag))
         hidden->setVisible(false);
 
@@ -378,7 +345,7 @@ void CWeaponMakeUI::showWithNpc(CNpcInfo* npc)
     m_npc = npc;
     if (npc == nullptr || npc->getGeneral() == nullptr) {
         m_npc = nullptr;
-        makeTalkText(pagetext::formatTextPlain(kNoSmithText, 0), nullptr);
+        talkAsCampOfficer(pagetext::formatTextPlain(kNoSmithText, 0), nullptr);
         return;
     }
     resetAll();
@@ -445,7 +412,7 @@ void CWeaponMakeUI::onTabSelected(int tab, bool withSound)
     if (tab == kMakeRefineTab && !CCampManager::getInstance()->isDlcEnabled(kRefineContent)) {
         for (int i = 0; i < kTabs; ++i)
             m_tabs[static_cast<std::size_t>(i)]->setSelected(m_panels[static_cast<std::size_t>(i)]->isVisible());
-        makeTalkText(pagetext::formatTextPlain(kNoRefineText), nullptr);
+        talkAsCampOfficer(pagetext::formatTextPlain(kNoRefineText), nullptr);
         return;
     }
     for (int i = 0; i < kTabs; ++i) {
@@ -590,14 +557,16 @@ void CWeaponMakeUI::refreshMaking()
     const CGameItem* second = items->findItem(rule.material2);
     if (first) {
         m_material1->setString(
-            pagetext::formatPlain(second ? "%s x%d," : "%s x%d", makeItemName(first), rule.materialCount1));
-        applyTextStyle(m_material1, campHasItem(rule.material1, rule.materialCount1) ? kMakeStockStyle : kMakeShortStyle);
+            pagetext::formatPlain(second ? "%s x%d," : "%s x%d", buildingItemName(first), rule.materialCount1));
+        applyTextStyle(m_material1,
+                       campHasItem(rule.material1, rule.materialCount1) ? kMakeStockStyle : kMakeShortStyle);
     } else {
         m_material1->setString("");
     }
     if (second) {
-        m_material2->setString(pagetext::formatPlain("%s x%d", makeItemName(second), rule.materialCount2));
-        applyTextStyle(m_material2, campHasItem(rule.material2, rule.materialCount2) ? kMakeStockStyle : kMakeShortStyle);
+        m_material2->setString(pagetext::formatPlain("%s x%d", buildingItemName(second), rule.materialCount2));
+        applyTextStyle(m_material2,
+                       campHasItem(rule.material2, rule.materialCount2) ? kMakeStockStyle : kMakeShortStyle);
     } else {
         m_material2->setString("");
     }
@@ -648,7 +617,7 @@ void CWeaponMakeUI::refreshMaking()
     updateConfirmButton();
 
     if (m_level == kLevels - 1 && topGradeCapped(rule.itemType))
-        makeTalkText(text(kTopCapText), [this] { onTopCapClosed(); });
+        talkAsCampOfficer(text(kTopCapText), [this] { onTopCapClosed(); });
 }
 
 void CWeaponMakeUI::onTopCapClosed()
@@ -703,12 +672,7 @@ void CWeaponMakeUI::report(const std::string& line)
 
 void CWeaponMakeUI::appendLog(const std::string& line)
 {
-    m_log.push_back(line);
-    if (m_log.size() > 500)
-        m_log.erase(m_log.begin());
-    m_logView->appendMarkup(pagetext::codelist("<code color=\"0xffffffff\">" + pagetext::markupText(line) + "</code>")
-                                .c_str());
-    m_logView->scrollToEnd();
+    appendBuildingPageLog(m_logView, m_log, line);
 }
 
 void CWeaponMakeUI::makeWeapon()
@@ -728,7 +692,7 @@ void CWeaponMakeUI::makeWeapon()
     CGameItem* made = items->forgeItem(m_kind + 1, rule.itemType, m_level + 1, false, false);
     std::string line;
     if (made) {
-        line = pagetext::formatTextPlain(5203, smithName(), makeItemName(made));
+        line = pagetext::formatTextPlain(5203, smithName(), buildingItemName(made));
         report(line);
         camp->addItem(made, 1);
         appendLog(line);
@@ -743,7 +707,7 @@ void CWeaponMakeUI::makeWeapon()
         if (topStored >= 10)
             CPlatformSdk::getInstance()->reportMilestone(kMakeMilestoneTopItems);
     } else {
-        line = pagetext::formatTextPlain(5205, smithName(), makeTypeName(rule.itemType));
+        line = pagetext::formatTextPlain(5205, smithName(), buildingTypeName(rule.itemType));
         report(line);
         appendLog(line);
     }
@@ -760,14 +724,8 @@ void CWeaponMakeUI::setFusionSlot(int n, int itemId)
     m_slotIds[static_cast<std::size_t>(n)] = itemId;
     ui::ImageView* icon = m_slotIcons[static_cast<std::size_t>(n)];
     const CGameItem* item = itemId > 0 ? CGameItemManager::getInstance()->findItem(itemId) : nullptr;
-    if (item) {
-        char path[256] = "";
-        icon->loadTexture(item->getIconPath(path, sizeof path));
-        makeSetTextOf(m_slotCaptions[static_cast<std::size_t>(n)], text(kMakeSlotCaptionBase + n));
-    } else {
-        icon->loadTexture(kEmptySlotPicture, ui::Widget::TextureResType::PLIST);
-        makeSetTextOf(m_slotCaptions[static_cast<std::size_t>(n)], "---");
-    }
+    showSlotItem(icon, item);
+    makeSetTextOf(m_slotCaptions[static_cast<std::size_t>(n)], item ? text(kMakeSlotCaptionBase + n) : "---");
 }
 
 void CWeaponMakeUI::openFusionMaterials()
@@ -855,11 +813,11 @@ void CWeaponMakeUI::fuseWeapons()
     CGameItem* made = items->fuseItems(m_kind + 1, type, inputs[0], inputs[1], inputs[2], false);
     std::string line;
     if (made) {
-        line = pagetext::formatTextPlain(5204, smithName(), makeItemName(made));
+        line = pagetext::formatTextPlain(5204, smithName(), buildingItemName(made));
         report(line);
         camp->addItem(made, 1);
     } else {
-        line = pagetext::formatTextPlain(5206, smithName(), makeTypeName(type));
+        line = pagetext::formatTextPlain(5206, smithName(), buildingTypeName(type));
         report(line);
     }
     appendLog(line);
@@ -1074,7 +1032,7 @@ void CWeaponMakeUI::refreshRefine()
     char path[256] = "";
     m_refineIcon->loadTexture(item->getIconPath(path, sizeof path));
     m_refineIcon->setVisible(true);
-    makeSetTextOf(m_refineName, makeItemName(item));
+    makeSetTextOf(m_refineName, buildingItemName(item));
     for (int k = 0; k < 3; ++k) {
         ui::ImageView* mark = m_stars[static_cast<std::size_t>(k)];
         mark->setVisible(k < star);

@@ -1,5 +1,7 @@
 #include "gui/buildings/CWriteBookUI.h"
 
+#include "gui/buildings/BuildingPageParts.h"
+
 #include "common/Delegate.h"
 #include "common/GameRandom.h"
 #include "common/ReportLog.h"
@@ -8,7 +10,6 @@
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
 #include "general/CItemManager.h"
-#include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/framework/StyleCodes.h"
@@ -57,18 +58,6 @@ CCity* bookCapital()
 {
     CCamp* camp = bookCamp();
     return camp ? camp->getCapital() : nullptr;
-}
-
-std::string bookItemName(const CGameItem* item)
-{
-    char buffer[256] = "";
-    return item ? item->getName(buffer, sizeof buffer) : "";
-}
-
-std::string bookTypeName(int type)
-{
-    char buffer[256] = "";
-    return itemTypeName(type, buffer, sizeof buffer);
 }
 
 void bookSetText(ui::Text* widget, const std::string& words)
@@ -232,16 +221,9 @@ bool CWriteBookUI::buildPage()
     m_total = pageWidgetAt<ui::Text>(slots, {10, 1, 0});
     for (int j = 0; j < 3; ++j)
         m_outcomeTexts[static_cast<std::size_t>(j)] = pageWidgetAt<ui::Text>(outcomes, {j, 0});
-    m_logView = MyRichScrollView2::create(logHolder->getContentSize());
+    m_logView = addBuildingPageLog(logHolder);
     if (m_logView == nullptr)
         return false;
-    m_logView->setFontSize(28);
-    m_logView->setMaxLines(500);
-    m_logView->setItemSpacing(8);
-    m_logView->setAnchorPoint(Vec2(0.5f, 0.5f));
-    m_logView->setPositionType(ui::Widget::PositionType::PERCENT);
-    m_logView->setPositionPercent(Vec2(0.5f, 0.5f));
-    logHolder->addChild(m_logView);
     m_bookList->setVisible(false);
     return true;
 }
@@ -251,11 +233,7 @@ void CWriteBookUI::showPage(int)
     std::vector<CNpcInfo*> scholars;
     CNpcInfoManager::getInstance()->getAcademyNpcs(scholars, bookCapital());
     if (scholars.empty()) {
-        if (CCommonTalkUI* box = CCommonTalkUI::getInstance()) {
-            box->setSpeakerByOffice(bookCamp(), 0);
-            box->setText(pagetext::formatTextPlain(5202, 0).c_str());
-            box->show(nullptr, true);
-        }
+        talkAsCampOfficer(pagetext::formatTextPlain(5202, 0), nullptr);
         return;
     }
     m_scholar = scholars[static_cast<std::size_t>(randomBelow(static_cast<int>(scholars.size())))];
@@ -284,7 +262,7 @@ void CWriteBookUI::clearLog()
 void CWriteBookUI::setCategory(int index)
 {
     m_category = index;
-    bookSetText(m_categoryName, bookTypeName(categoryType(index)));
+    bookSetText(m_categoryName, buildingTypeName(categoryType(index)));
 }
 
 void CWriteBookUI::setWriter(CGeneral* writer)
@@ -301,14 +279,7 @@ void CWriteBookUI::setMaterialSlot(int slot, int itemId)
     ui::ImageView* icon = m_slotIcons[static_cast<std::size_t>(slot)];
     const CGameItem* item = itemId > 0 ? CGameItemManager::getInstance()->findItem(itemId) : nullptr;
     std::string& picture = m_slotPictures[static_cast<std::size_t>(slot)];
-    if (item) {
-        char path[256] = "";
-        picture = item->getIconPath(path, sizeof path);
-        icon->loadTexture(picture);
-    } else {
-        picture = kEmptySlotPicture;
-        icon->loadTexture(picture, ui::Widget::TextureResType::PLIST);
-    }
+    picture = showSlotItem(icon, item);
 }
 
 void CWriteBookUI::onCategoryButton(int tag)
@@ -431,20 +402,16 @@ void CWriteBookUI::writeBook(int roll)
         if (outcome == 2)
             m_writer->confirmBook(item->id);
         const CGeneral* scholar = m_scholar ? m_scholar->getGeneral() : nullptr;
-        line = outcome == 2 ? pagetext::formatTextPlain(71646, writer, bookItemName(item), pagetext::fullName(scholar))
-                            : pagetext::formatTextPlain(outcome == 0 ? 71644 : 71645, writer, bookItemName(item));
+        line = outcome == 2
+                   ? pagetext::formatTextPlain(71646, writer, buildingItemName(item), pagetext::fullName(scholar))
+                   : pagetext::formatTextPlain(outcome == 0 ? 71644 : 71645, writer, buildingItemName(item));
         CCityTaskReport::getInstance()->addReport(bookCapital(), kReportKind, line.c_str(), false);
         camp->addItem(item, 1);
     } else {
         line = pagetext::formatTextPlain(kFailText, writer);
         CCityTaskReport::getInstance()->addReport(bookCapital(), kReportKind, line.c_str(), false);
     }
-    m_log.push_back(line);
-    if (m_log.size() > 500)
-        m_log.erase(m_log.begin());
-    m_logView->appendMarkup(
-        pagetext::codelist("<code color=\"0xffffffff\">" + pagetext::markupText(line) + "</code>").c_str());
-    m_logView->scrollToEnd();
+    appendBuildingPageLog(m_logView, m_log, line);
     // One of each material goes into the work, whatever came of it; a slot whose stock ran out is emptied.
     for (int k = 0; k < kSlots; ++k) {
         const int id = m_slotIds[static_cast<std::size_t>(k)];
@@ -533,7 +500,7 @@ void CWriteBookUI::showBookList(bool shown)
     const CItemManager* definitions = CItemManager::getInstance();
     for (std::size_t i = 0; i < books.size() && i < m_bookLines.size(); ++i) {
         const CItem* definition = definitions->findItem(books[i]);
-        bookSetText(m_bookLines[i], pagetext::formatPlain("%s%s", bookTypeName(definition->type),
+        bookSetText(m_bookLines[i], pagetext::formatPlain("%s%s", buildingTypeName(definition->type),
                                                           pagetext::formatTextPlain(71649, text(definition->nameId))));
     }
 }

@@ -33,13 +33,6 @@ namespace {
 constexpr int kBrush = 199;
 constexpr int kPaper = 201;
 
-std::string nameOfItem(int id)
-{
-    char buffer[256] = "";
-    const CGameItem* item = CGameItemManager::getInstance()->findItem(id);
-    return item ? item->getName(buffer, sizeof buffer) : "";
-}
-
 } // namespace
 
 TEST(Journey, TheAcademysFifthTabWritesABookWithAScholar)
@@ -83,7 +76,7 @@ TEST(Journey, TheAcademysFifthTabWritesABookWithAScholar)
     ASSERT_TRUE(j.press(page->slotIcon(1), "paper slot"));
     CGameElementList* items = CGameElementList::getEquipList();
     ASSERT_TRUE(items && items->isOpen()) << "top " << j.topScreenName();
-    ASSERT_TRUE(j.press(j.findText(nameOfItem(kPaper), items), "choose the paper"));
+    ASSERT_TRUE(j.press(j.findText(journey::itemNameOf(kPaper), items), "choose the paper"));
     ASSERT_TRUE(j.press(items->getConfirmButton(), "item table OK"));
     EXPECT_EQ(page->slotItem(1), kPaper);
     ASSERT_TRUE(getFrameButton(0)->isEnabled());

@@ -38,11 +38,23 @@ constexpr int kLogs = 527;
 // Three weapons of the sample world the storehouse is given for the fusion.
 constexpr int kFusionInputs[3] = {3, 4, 5};
 
-std::string itemNameOf(int id)
+// The smiths stay wherever the month took them: the journey brings them home. A smith serves while he has a
+// task to offer, as the month chooses it, so the months' choice is tried until one has.
+std::vector<CNpcInfo*> smithsBroughtHome(CCity* capital)
 {
-    char buffer[256] = "";
-    const CGameItem* item = CGameItemManager::getInstance()->findItem(id);
-    return item ? item->getName(buffer, sizeof buffer) : "";
+    CNpcInfoManager* npcs = CNpcInfoManager::getInstance();
+    std::vector<CNpcInfo*> smiths;
+    for (int month = 0; month < 20 && smiths.empty(); ++month) {
+        for (int slot = 23; slot <= 25; ++slot)
+            if (CNpcInfo* npc = npcs->getNpc(slot)) {
+                npc->city = capital;
+                if (CGeneral* general = npc->getGeneral())
+                    general->resetWork();
+                npc->pickMonthlyTask();
+            }
+        npcs->getWorkshopNpcs(smiths, capital);
+    }
+    return smiths;
 }
 
 } // namespace
@@ -58,20 +70,7 @@ TEST(Journey, TheWorkshopPlatesThirdTabForgesAndFusesForTheCapital)
     ASSERT_TRUE(camp && camp->getCapital());
     CCity* capital = camp->getCapital();
     capital->setMoney(50000);
-    // The smiths stay wherever the month took them: the journey brings them home.
-    CNpcInfoManager* npcs = CNpcInfoManager::getInstance();
-    // A smith serves while he has a task to offer, as the month chooses it.
-    std::vector<CNpcInfo*> smiths;
-    for (int month = 0; month < 20 && smiths.empty(); ++month) {
-        for (int slot = 23; slot <= 25; ++slot)
-            if (CNpcInfo* npc = npcs->getNpc(slot)) {
-                npc->city = capital;
-                if (CGeneral* general = npc->getGeneral())
-                    general->resetWork();
-                npc->pickMonthlyTask();
-            }
-        npcs->getWorkshopNpcs(smiths, capital);
-    }
+    const std::vector<CNpcInfo*> smiths = smithsBroughtHome(capital);
     ASSERT_FALSE(smiths.empty()) << "no workshop NPC with an open task";
     camp->addItemById(kIngots, 10);
     camp->addItemById(kLogs, 10);
@@ -95,8 +94,8 @@ TEST(Journey, TheWorkshopPlatesThirdTabForgesAndFusesForTheCapital)
     EXPECT_EQ(page->level(), 1);
     ASSERT_NE(page->recipe(), nullptr);
     const int cost = CWeaponMakeUI::recipeCost(*page->recipe());
-    EXPECT_EQ(page->material1(), itemNameOf(kIngots) + " x2,");
-    EXPECT_EQ(page->material2(), itemNameOf(kLogs) + " x1");
+    EXPECT_EQ(page->material1(), journey::itemNameOf(kIngots) + " x2,");
+    EXPECT_EQ(page->material2(), journey::itemNameOf(kLogs) + " x1");
     ASSERT_TRUE(getFrameButton(0)->isEnabled());
     j.shot("making tab with a recipe");
 
@@ -115,7 +114,7 @@ TEST(Journey, TheWorkshopPlatesThirdTabForgesAndFusesForTheCapital)
     CGameElementList* table = CGameElementList::getEquipList();
     ASSERT_TRUE(table && table->isOpen()) << "top " << j.topScreenName();
     for (int id : kFusionInputs)
-        ASSERT_TRUE(j.press(j.findText(itemNameOf(id), table), "choose " + itemNameOf(id)));
+        ASSERT_TRUE(j.press(j.findText(journey::itemNameOf(id), table), "choose " + journey::itemNameOf(id)));
     ASSERT_TRUE(j.press(table->getConfirmButton(), "item table OK"));
     for (int n = 0; n < 3; ++n)
         EXPECT_GT(page->fusionSlot(n), 0) << "slot " << n;
@@ -174,17 +173,7 @@ TEST(Journey, TheRefinementTabRaisesASetPieceByOneStar)
     CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
     CCity* capital = camp->getCapital();
     capital->setMoney(50000);
-    std::vector<CNpcInfo*> smiths;
-    for (int month = 0; month < 20 && smiths.empty(); ++month) {
-        for (int slot = 23; slot <= 25; ++slot)
-            if (CNpcInfo* npc = CNpcInfoManager::getInstance()->getNpc(slot)) {
-                npc->city = capital;
-                if (CGeneral* general = npc->getGeneral())
-                    general->resetWork();
-                npc->pickMonthlyTask();
-            }
-        CNpcInfoManager::getInstance()->getWorkshopNpcs(smiths, capital);
-    }
+    const std::vector<CNpcInfo*> smiths = smithsBroughtHome(capital);
     ASSERT_FALSE(smiths.empty());
     const std::vector<CGameItem*> offered = CWeaponMakeUI::refineCandidates(0);
     ASSERT_FALSE(offered.empty()) << "the sample world has no melee set piece";
@@ -205,7 +194,7 @@ TEST(Journey, TheRefinementTabRaisesASetPieceByOneStar)
                         "refinement item picker"));
     CGameElementList* table = CGameElementList::getEquipList();
     ASSERT_TRUE(table && table->isOpen());
-    ASSERT_TRUE(j.press(j.findText(itemNameOf(piece->id), table), "choose " + itemNameOf(piece->id)));
+    ASSERT_TRUE(j.press(j.findText(journey::itemNameOf(piece->id), table), "choose " + journey::itemNameOf(piece->id)));
     ASSERT_TRUE(j.press(table->getConfirmButton(), "item table OK"));
     ASSERT_EQ(page->refineItem(), piece);
     ASSERT_TRUE(getFrameButton(0)->isEnabled());
