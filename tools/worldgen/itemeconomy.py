@@ -4,6 +4,7 @@ import random
 
 from jpeg import encode_jpeg
 from png import labelled
+import marketshop
 
 TASK_TEXT = 98900  # + 2 * task number (name, description)
 REQUIREMENT_TEXT = 98960  # + requirement kind
@@ -29,7 +30,8 @@ TEXTS = {81043: "Hold the city of %s", 81044: "Hold every city of %s", 81045: "S
 
 def shop_rows(rnd):
     ids = list(range(1, 21)) + list(range(21, 31)) + [61, 62, 63, 520, 521, 522, 523]
-    return [{"ID": i, "Rate": 0 if i == 20 else rnd.randint(1, 9) * (4 if i >= 61 else 1)} for i in ids]
+    rows = [{"ID": i, "Rate": 0 if i == 20 else rnd.randint(1, 9) * (4 if i >= 61 else 1)} for i in ids]
+    return rows + marketshop.lucky_shop_rows()
 
 
 def id_rows(ids, **extra):
@@ -157,11 +159,12 @@ def write_all(out, world, texts):
 WORKSHOP_KINDS = [(1, [7, 8, 9, 10, 12, 14, 16]), (2, [17, 18]), (3, [19])]
 WORKSHOP_MODE_ITEMS = {7: 3, 8: 4, 9: 5, 10: 6, 12: 8, 14: 10, 16: 12, 17: 700, 18: 701, 19: 31}
 WORKSHOP_LEVELS = [(1, 1, 4, 300), (2, 4, 7, 800), (3, 7, 10, 1500), (4, 10, 10, 4000)]
+# The smith's title (5664) is the word the calling page logs for smiths: visitors.py writes it.
 WORKSHOP_TEXTS = {
     5184: "Kind", 5185: "Make", 5186: "Level", 5187: "Materials", 5188: "Cost", 5189: "Plain", 5190: "Fine",
     5191: "Masterwork", 71614: "Legendary", 5192: "Melt into", 5193: "First ability", 5194: "Other abilities",
     5195: "Skills", 5196: "Effects", 5197: "Grades", 5202: "No one in the capital can serve here now (%d present).",
-    5213: "First piece", 5214: "Second piece", 5215: "Third piece", 5664: "Smith",
+    5213: "First piece", 5214: "Second piece", 5215: "Third piece",
     6066: "Weapons", 6067: "Guards", 6068: "Mounts and armour", 6065: "Steeds", 6070: "Treasures",
     71615: "Five legendary pieces of this type are in the world already: the smiths will not make another.",
     9170: "Grade %d: %.2f%%",

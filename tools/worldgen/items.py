@@ -5,6 +5,7 @@ import random
 
 import afterfight
 import itemeconomy
+import marketshop
 import recruiting
 
 from common import comma
@@ -142,6 +143,7 @@ def item_rows(world, texts):
     for iid, name in TOURNAMENT_PRIZES:
         t.add(iid, name, 7, 45, 6)
     afterfight.add_reward_items(t)
+    marketshop.add_lucky_items(t)
     # The guards the workshop makes (types 17 and 18), last so the rows before them stay as they were.
     for iid, name, typ in WORKSHOP_GUARDS:
         t.add(iid, name, 3, typ, 3)

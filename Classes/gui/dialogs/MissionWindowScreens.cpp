@@ -19,6 +19,12 @@
 
 namespace {
 
+CaravanVisitOpener& caravanVisitOpener()
+{
+    static CaravanVisitOpener opener;
+    return opener;
+}
+
 class HeadlessMissionScreens : public IMissionScreens {
 public:
     void showDuelReady(CGeneral* general, CGeneral* opponent, std::function<void(int)> onResult) override
@@ -147,6 +153,11 @@ public:
         if (s_weaponMakeOpener)
             s_weaponMakeOpener(npc);
     }
+    void openCaravanVisit(CNpcInfo* npc) override
+    {
+        if (caravanVisitOpener())
+            caravanVisitOpener()(npc);
+    }
 
 private:
     static void showTalk(int speakerId, const std::string& text, bool autoClose, std::function<void()> onClose)
@@ -167,6 +178,11 @@ private:
 void setWeaponMakeOpener(std::function<void(CNpcInfo*)> opener)
 {
     s_weaponMakeOpener = std::move(opener);
+}
+
+void setCaravanVisitOpener(CaravanVisitOpener opener)
+{
+    caravanVisitOpener() = std::move(opener);
 }
 
 IMissionScreens& windowMissionScreens()

@@ -180,8 +180,8 @@ TEST_F(BuildingScenes, BuildingFramesOpenOnTheirScenesWithOnlyBuiltTabsEnabled)
         SCOPED_TRACE(tab);
         EXPECT_EQ(frame->tab(tab)->isEnabled(), built);
     }
-    // Enabling from outside cannot wake a tab without its page: the watch's second tab.
-    openBaseFrame2Menu(8, city(1), 0, 0);
+    // Enabling from outside cannot wake a tab without its page: the palace's second tab.
+    openBaseFrame2Menu(12, city(1), 0, 0);
     EXPECT_FALSE(frame->tab(1)->isEnabled());
     setFrameTabEnabled(1, 1);
     EXPECT_FALSE(frame->tab(1)->isEnabled());
