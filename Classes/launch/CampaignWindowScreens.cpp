@@ -62,6 +62,8 @@
 #include "gui/buildings/CSearchUI.h"
 #include "gui/officers/CInheritUI.h"
 #include "gui/buildings/CTechnologyUI.h"
+#include "gui/buildings/CWeaponMakeUI.h"
+#include "gui/buildings/CWriteBookUI.h"
 #include "gui/military/CTransportUI.h"
 #include "gui/officers/CRemoveTaskUI.h"
 #include "gui/military/CAutoBattleMenuUI.h"
@@ -583,6 +585,9 @@ void installCampaignWindowScreens()
     CInheritUI::registerPage();
     CGeneralMoveUI::registerPage();
     CHandleUI::registerPage();
+    CWeaponMakeUI::registerPage();
+    CWriteBookUI::registerPage();
+    setWeaponMakeOpener(&CWeaponMakeUI::openForNpc);
     CSubCampUI::registerPage();
     CCallNpcUI::registerPage();
     CCaravanVisitUI::registerPage();
@@ -593,6 +598,9 @@ void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    setWeaponMakeOpener(nullptr);
+    CWriteBookUI::unregisterPage();
+    CWeaponMakeUI::unregisterPage();
     CSubCampUI::unregisterPage();
     setCaravanVisitOpener(nullptr);
     CCaravanVisitUI::unregisterPage();

@@ -2,6 +2,8 @@
 
 import random
 
+from jpeg import encode_jpeg
+from png import labelled
 import marketshop
 
 TASK_TEXT = 98900  # + 2 * task number (name, description)
@@ -21,8 +23,9 @@ TEXTS = {81043: "Hold the city of %s", 81044: "Hold every city of %s", 81045: "S
          81060: "A general with %s: larger rewards", 81061: "A general with %s: better chance and rewards",
          80939: "Money", 80940: "Food", 80941: "Weapons", 80942: "Armour", 80943: "Horses", 80944: "Books",
          80945: "Medicine", 80946: "Treasures", 81099: "a little", 81100: "some", 81101: "plenty",
-         80931: "Dispatch task", 90: "Coming home", 5203: "The smiths made %s.", 5204: "The three melted into %s.",
-         5205: "The forging failed.", 5206: "The fusion failed."}
+         80931: "Dispatch task", 90: "Coming home", 5203: "%s forged %s for us.",
+         5204: "%s melted the three pieces into %s.", 5205: "%s could not forge the %s: the work failed.",
+         5206: "%s could not fuse the pieces into a %s: the work failed."}
 
 
 def shop_rows(rnd):
@@ -158,8 +161,10 @@ def write_all(out, world, texts):
     out.write_rows("config/world/shenshouitemlist0.txt", "shenshouitemlist0", shenshou_rows())
     out.write_rows("config/world/flowercard_reward.txt", "flowercard_reward", flower_rows())
     out.write_rows("config/world/horserace_reward.txt", "horserace_reward", horse_rows())
-    out.write_rows("config/world/itemforg.txt", "itemforg", forge_rule_rows())
-    out.write_rows("config/world/itemforgattr.txt", "itemforgattr", forge_template_rows(rnd))
+    out.write_rows("config/world/itemforg.txt", "itemforg", forge_rule_rows() + workshop_forge_rule_rows())
+    out.write_rows("config/world/itemforgattr.txt", "itemforgattr",
+                   forge_template_rows(rnd) + workshop_forge_template_rows())
+    write_workshop(out, texts)
     tasks = dispatch_task_rows(texts)
     tasks.append(great_dispatch_task(texts, len(tasks) + 1))
     boards = []
@@ -174,3 +179,65 @@ def write_all(out, world, texts):
     troops = [{"m_nId": n, "m_nOpenCondition": [{"Condition": (0, 1, 4)[n % 3], "Param": (0, 3, 120)[n % 3]}]}
               for n in range(1, 7)]
     out.write_rows("config/world/DispatchTroops.txt", "DispatchTroops", troops)
+
+
+# The workshop smith's page: a recipe for every kind (Class 1 weapons, 2 guards, 3 mounts), type and level
+# (ForgType 1..4), templates of grades 1..10 for each of those types, and the type pictures the page's
+# selector shows that the equipment slots do not already draw. Deterministic, so the draws above stay put.
+WORKSHOP_KINDS = [(1, [7, 8, 9, 10, 12, 14, 16]), (2, [17, 18]), (3, [19])]
+WORKSHOP_MODE_ITEMS = {7: 3, 8: 4, 9: 5, 10: 6, 12: 8, 14: 10, 16: 12, 17: 700, 18: 701, 19: 31}
+WORKSHOP_LEVELS = [(1, 1, 4, 300), (2, 4, 7, 800), (3, 7, 10, 1500), (4, 10, 10, 4000)]
+# The smith's title (5664) is the word the calling page logs for smiths: visitors.py writes it.
+WORKSHOP_TEXTS = {
+    5184: "Kind", 5185: "Make", 5186: "Level", 5187: "Materials", 5188: "Cost", 5189: "Plain", 5190: "Fine",
+    5191: "Masterwork", 71614: "Legendary", 5192: "Melt into", 5193: "First ability", 5194: "Other abilities",
+    5195: "Skills", 5196: "Effects", 5197: "Grades", 5202: "No one in the capital can serve here now (%d present).",
+    5213: "First piece", 5214: "Second piece", 5215: "Third piece",
+    6066: "Weapons", 6067: "Guards", 6068: "Mounts and armour", 6065: "Steeds", 6070: "Treasures",
+    71615: "Five legendary pieces of this type are in the world already: the smiths will not make another.",
+    9170: "Grade %d: %.2f%%",
+    2116: "Shield", 2117: "Helm",
+}
+
+
+# The name prefixes of made items: 70000.. plain, 70008.. fine, 70016.. masterwork.
+WORKSHOP_PREFIXES = ["Rough", "Sturdy", "Plain", "Honest", "Hammered", "Common", "Worn", "Simple",
+                     "Keen", "Balanced", "Tempered", "Polished", "Trusty", "Fine", "Bright", "Etched",
+                     "Masterwork", "Storied", "Gleaming", "Runed", "Famed", "Peerless", "Royal", "Ancient"]
+
+
+def workshop_forge_rule_rows():
+    rows = []
+    for cls, types in WORKSHOP_KINDS:
+        for typ in types:
+            for forge, low, high, cost in WORKSHOP_LEVELS:
+                rows.append({"ForgType": forge, "Class": cls, "Type": typ, "LvlRange": "%d,%d" % (low, high),
+                             "Material1": 525, "Material2": 527 if forge > 1 else 0,
+                             "MaterialNum1": forge, "MaterialNum2": forge - 1 if forge > 1 else 0,
+                             "CostMoney": cost * cls})
+    return rows
+
+
+def workshop_forge_template_rows():
+    rows = []
+    for _cls, types in WORKSHOP_KINDS:
+        for typ in types:
+            for level in range(1, 11):
+                lo = 1 + level // 2
+                rows.append({"Lvl": level, "Type": typ, "Attr1": "%d" % (1 + typ % 5),
+                             "AttrVlaue1": "%d,%d" % (lo, lo + 3), "Attr2": "0,4,9,12,17,20",
+                             "AttrVlaue2": "%d,%d" % (1, 1 + level // 3), "Attr3": "5,13,22,25,28" if level > 3 else "",
+                             "AttrVlaue3": "%d,%d" % (1, 2 + level // 3), "Skill1": "3,7,11",
+                             "Skill2": "2,8,15" if level > 6 else "", "Effect1": "39,41,52",
+                             "EffectValue1": 2 + level, "Effect2": "29,42,53" if level > 4 else "",
+                             "EffectValue2": 1 + level // 2, "ModeItem": WORKSHOP_MODE_ITEMS[typ]})
+    return rows
+
+
+def write_workshop(out, texts):
+    for text_id, text in WORKSHOP_TEXTS.items():
+        texts.add(text_id, text)
+    for k, prefix in enumerate(WORKSHOP_PREFIXES):
+        texts.add(70000 + k, prefix)
+    for picture in (991, 993, 995):
+        out.write_bytes("res/itemicon/%d.jpg" % picture, encode_jpeg(labelled(96, 96, "T%d" % picture, (52, 48, 44, 255))))

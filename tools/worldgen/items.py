@@ -66,6 +66,7 @@ SETS = [(1, "Ember Guard", [4, 26, 34, 43], 0), (2, "Tide Watch", [10, 27, 35, 4
 # Sets without pieces of their own yet, which special skills read, with (EffectParam, EffectParam1): the lone
 # stand of skills 104 and 179 reads the first as a damage share in hundredths, the second as tiles off its reach.
 SKILL_SETS = [(19, "Lone Ridge", 104, 10, 1), (72, "Far Hermitage", 179, 12, 1)]
+WORKSHOP_GUARDS = [(700, "Oakheart Shield", 17), (701, "Ridge Helm", 18)]
 TALLIES = [(71, 15530, "Bronze Tally"), (72, 15531, "Silver Tally")]  # named by the stage's own lists
 PEARLS = [(73, 15775, "Lantern of Quell")]
 
@@ -143,7 +144,38 @@ def item_rows(world, texts):
         t.add(iid, name, 7, 45, 6)
     afterfight.add_reward_items(t)
     marketshop.add_lucky_items(t)
+    # The guards the workshop makes (types 17 and 18), last so the rows before them stay as they were.
+    for iid, name, typ in WORKSHOP_GUARDS:
+        t.add(iid, name, 3, typ, 3)
+    add_writing_items(t)
     return t.rows, base
+
+
+# The academy's book writing: the materials of its four slots and the books a writing may give (the common
+# ones any category yields, one known book for each of the seven categories).
+WRITING_MATERIALS = [(198, "Lampblack Ink", 1), (199, "Wolf-hair Brush", 1), (200, "River Inkstone", 2),
+                     (201, "Mulberry Paper", 1), (202, "Pine Soot Ink", 2), (203, "Cinnabar Ink", 3),
+                     (204, "Gold-flecked Ink", 3), (205, "Indigo Ink", 2), (206, "Oak-gall Ink", 1)]
+KNOWN_BOOKS = [(207, "Treatise on Bridges", 20), (208, "Ledger of the Salt Roads", 22),
+               (209, "Chronicle of the Nine Winters", 23), (210, "Manual of the Spear", 24),
+               (211, "Atlas of the Marshes", 25), (212, "Rites of the Harvest", 54), (213, "Songs of the Ferry", 55)]
+COMMON_BOOKS = [(582, "Scribbled Notes"), (584, "A Primer of Letters"), (586, "Sayings of the Old Road"),
+                (588, "A Book of Small Counsel")]
+WRITING_TEXTS = {71638: "Rites", 71639: "Songs", 71644: "%s wrote a book: %s.",
+                 71645: "%s wrote %s, a book known in the land.",
+                 71646: "%s finished his own book, %s, with the help of %s.",
+                 71647: "%s laboured over the pages, but no book came of it.", 71649: ": %s (unfinished)"}
+
+
+def add_writing_items(t):
+    for iid, name, level in WRITING_MATERIALS:
+        t.add(iid, name, 10, 36, level, unique=0)
+    for iid, name, typ in KNOWN_BOOKS:
+        t.add(iid, name, 6, typ, 3)
+    for iid, name in COMMON_BOOKS:
+        t.add(iid, name, 6, 21, 1)
+    for text_id, text in WRITING_TEXTS.items():
+        t.texts.add(text_id, text)
 
 
 def set_rows(texts):

@@ -7,6 +7,7 @@
 #include "gui/elements/CGameElementList.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/dialogs/CADQueryMissionUI.h"
+#include "gui/dialogs/CWeaponTypeDlg.h"
 #include "story/MissionScreens.h"
 
 #include "general/CGeneral.h"
@@ -48,6 +49,8 @@ std::vector<ColumnGroup> columnsOf(const TGeneralPick& pick)
     groups.push_back(group);
     return groups;
 }
+
+std::function<void(CNpcInfo*)> s_weaponMakeOpener;
 
 class WindowMissionScreens final : public HeadlessMissionScreens {
 public:
@@ -134,6 +137,22 @@ public:
     {
         CMilitaryUI::openForMission(capital, mode, extra);
     }
+    // The script's step waits for the dialog: OK answers the option + 1, cancel 0.
+    void chooseWeaponType(std::function<void(int)> onChosen) override
+    {
+        CWeaponTypeDlg* dialog = CWeaponTypeDlg::getInstance();
+        if (!dialog) {
+            IMissionScreens::chooseWeaponType(std::move(onChosen));
+            return;
+        }
+        dialog->setResultDelegate(new galehold::CFunctionDelegate<int>(std::move(onChosen)));
+        dialog->show();
+    }
+    void openWeaponMake(CNpcInfo* npc) override
+    {
+        if (s_weaponMakeOpener)
+            s_weaponMakeOpener(npc);
+    }
     void openCaravanVisit(CNpcInfo* npc) override
     {
         if (caravanVisitOpener())
@@ -155,6 +174,11 @@ private:
 };
 
 } // namespace
+
+void setWeaponMakeOpener(std::function<void(CNpcInfo*)> opener)
+{
+    s_weaponMakeOpener = std::move(opener);
+}
 
 void setCaravanVisitOpener(CaravanVisitOpener opener)
 {

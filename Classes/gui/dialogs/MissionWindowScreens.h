@@ -10,6 +10,8 @@ struct CNpcInfo;
 // screens that are not built keep the quiet answers.
 IMissionScreens& windowMissionScreens();
 IMissionScreens& headlessMissionScreens();
+// The smith page a script opens for its NPC lives with the buildings' screens: the start-up installs it.
+void setWeaponMakeOpener(std::function<void(CNpcInfo*)> opener);
 
 // What the window opens for a task script's trade step: the caravan page, which belongs to a screen family
 // of its own and is installed with the window's screens. Without one the step opens nothing and goes on.

@@ -11,6 +11,8 @@
 #include "city/CMainUI.h"
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
+#include "general/CGameItem.h"
+#include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CIllustrationsUI.h"
@@ -69,6 +71,13 @@ std::string fullNameOf(const CGeneral* general)
     char name[256];
     general->getFullName(name, sizeof name);
     return name;
+}
+
+std::string itemNameOf(int id)
+{
+    char buffer[256] = "";
+    const CGameItem* item = CGameItemManager::getInstance()->findItem(id);
+    return item ? item->getName(buffer, sizeof buffer) : "";
 }
 
 void clickThroughIllustration(Journey& j)

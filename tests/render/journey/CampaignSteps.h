@@ -62,6 +62,8 @@ void viewCities(Journey& j, const std::vector<const CCity*>& shown);
 
 // A general's full name as the lists draw it.
 std::string fullNameOf(const CGeneral* general);
+// An item's name as the lists and page lines draw it, empty for no such item.
+std::string itemNameOf(int id);
 // Clicks through the illustration an order shows, then lets the window settle.
 void clickThroughIllustration(Journey& j);
 // Right clicks in the middle of the window, as a player leaves a building or a page, until the desk is on top

@@ -173,16 +173,18 @@ TEST_F(BuildingScenes, BuildingFramesOpenOnTheirScenesWithOnlyBuiltTabsEnabled)
     EXPECT_TRUE(CSceneConscription::getInstance()->isVisible());
     for (int tab = 0; tab < 4; ++tab)
         EXPECT_TRUE(frame->tab(tab)->isEnabled()) << tab;
-    // The workshop's research page is built, its weapon page not.
+    // The workshop's research and smith pages are built.
     openBaseFrame2Menu(10, city(1), 0, 0);
     EXPECT_TRUE(CSceneGongFang::getInstance()->isVisible());
-    for (const auto& [tab, built] : {std::pair{0, true}, {1, true}, {2, false}}) {
+    for (const auto& [tab, built] : {std::pair{0, true}, {1, true}, {2, true}}) {
         SCOPED_TRACE(tab);
         EXPECT_EQ(frame->tab(tab)->isEnabled(), built);
     }
-    // Enabling from outside cannot wake a tab without its page.
-    setFrameTabEnabled(2, 1);
-    EXPECT_FALSE(frame->tab(2)->isEnabled());
+    // Enabling from outside cannot wake a tab without its page: the palace's second tab.
+    openBaseFrame2Menu(12, city(1), 0, 0);
+    EXPECT_FALSE(frame->tab(1)->isEnabled());
+    setFrameTabEnabled(1, 1);
+    EXPECT_FALSE(frame->tab(1)->isEnabled());
     for (int kind : {4, 5, 12, 53, 54, 55, 56, 57, 58, 59, 60, 64}) {
         cocos2d::Node* page = nullptr;
         CComboProtocol* pageInterface = nullptr;

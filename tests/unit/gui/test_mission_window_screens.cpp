@@ -7,6 +7,9 @@
 #include "common/XMLDocment.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/dialogs/CQueryMissionUI.h"
+#include "gui/dialogs/CWeaponTypeDlg.h"
+#include "gui/framework/OpenScreenStack.h"
+#include "ui/UICheckBox.h"
 #include "gui/dialogs/MissionWindowScreens.h"
 #include "story/CMission.h"
 #include "story/MissionScreens.h"
@@ -89,4 +92,58 @@ TEST_F(MissionWindowScreensTest, ThePickWritesTheFirstChosenGeneral)
     windowMissionScreens().pickGeneral(pick, [&](int id) { picked = id; });
     CGameElementList::getMain()->cancel();
     EXPECT_EQ(picked, 0);
+}
+
+TEST_F(MissionWindowScreensTest, TheWeaponTypeStepWaitsForTheDialogsAnswer)
+{
+    CWeaponTypeDlg* dialog = CWeaponTypeDlg::getInstance();
+    ASSERT_NE(dialog, nullptr);
+    struct Case {
+        int choose; // -1 none
+        bool ok;
+        const char* written;
+    };
+    for (const Case& c : {Case{-1, true, "1"}, Case{5, true, "6"}, Case{7, false, "0"}}) {
+        CMission& m = run("<weapontypedlg return=\"r\"/>");
+        EXPECT_EQ(m.update(0), 0);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->selectedChoice(), 0) << "every showing starts at the first option";
+        EXPECT_EQ(m.update(0), 0) << "the step waits while the dialog is open";
+        if (c.choose >= 0) {
+            dialog->selectChoice(c.choose);
+            // The chosen option again: it stays chosen.
+            dialog->selectChoice(c.choose);
+            for (int i = 0; i < CWeaponTypeDlg::kChoices; ++i)
+                EXPECT_EQ(dialog->choice(i)->isSelected(), i == c.choose);
+        }
+        c.ok ? dialog->onOk() : dialog->onCancel();
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(m.update(0), ITask::TASK_FINISHED);
+        EXPECT_EQ(m.getVariable(0), c.written);
+    }
+}
+
+TEST_F(MissionWindowScreensTest, EachShowingOfTheWeaponTypeDialogRaisesIt)
+{
+    CWeaponTypeDlg* dialog = CWeaponTypeDlg::getInstance();
+    ASSERT_NE(dialog, nullptr);
+    std::vector<int> answers;
+    dialog->setResultDelegate(new galehold::CFunctionDelegate<int>([&](int value) { answers.push_back(value); }));
+    dialog->show();
+    dialog->selectChoice(3);
+    const int first = dialog->getLocalZOrder();
+    dialog->show();
+    EXPECT_EQ(dialog->selectedChoice(), 0);
+    EXPECT_GT(dialog->getLocalZOrder(), first);
+    EXPECT_EQ(static_cast<int>(peekScreenZOrder()), dialog->getLocalZOrder() + 1);
+    dialog->onOk();
+    dialog->show();
+    dialog->onCancel();
+    // The delegate stays for the next answer; without one the buttons only close the dialog.
+    EXPECT_EQ(answers, (std::vector<int>{1, 0}));
+    dialog->setResultDelegate(nullptr);
+    dialog->show();
+    dialog->onOk();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(answers.size(), 2u);
 }

@@ -1,0 +1,96 @@
+// The academy's book page as a player reaches it: the academy plate's fifth tab (open while a scholar stays in
+// the capital), the writer chosen through his head and the pick table, a material through its slot and the
+// item table, and the frame's confirm writing the book for one piece of each material.
+#include "CampaignSteps.h"
+#include "JourneyHarness.h"
+
+#include "general/CGameItem.h"
+#include "general/CGameItemManager.h"
+#include "general/CGeneral.h"
+#include "gui/buildings/CWriteBookUI.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/elements/CGameListVertical3.h"
+#include "gui/pages/CBaseLayerUI2.h"
+#include "gui/pages/TabFrameMenus.h"
+#include "gui/widgets/CGeneralHead.h"
+#include "story/CNpcInfo.h"
+#include "story/CNpcInfoManager.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+
+#include "ui/UIButton.h"
+#include "ui/UICheckBox.h"
+#include "ui/UIImageView.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kBrush = 199;
+constexpr int kPaper = 201;
+
+} // namespace
+
+TEST(Journey, TheAcademysFifthTabWritesABookWithAScholar)
+{
+    journey::Journey j("academy_books");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    // No NPC shows himself in the campaign's first month.
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "first month"));
+    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_TRUE(camp && camp->getCapital());
+    CCity* capital = camp->getCapital();
+    // The scholars stay wherever the month took them: the journey brings one home.
+    CNpcInfo* scholar = CNpcInfoManager::getInstance()->getNpc(7);
+    ASSERT_TRUE(scholar && scholar->getGeneral());
+    scholar->city = capital;
+    scholar->getGeneral()->resetWork();
+    camp->addItemById(kBrush, 1);
+    camp->addItemById(kPaper, 3);
+
+    ASSERT_TRUE(j.pressPath("plate2005", "academy plate"));
+    CBaseLayerUI2* frame = CBaseLayerUI2::getInstance();
+    ASSERT_TRUE(frame && frame->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(frame->tab(4)->isEnabled()) << "the book tab is closed with a scholar at home";
+    ASSERT_TRUE(j.press(frame->tab(4), "book tab"));
+    CWriteBookUI* page = CWriteBookUI::existingInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(page->scholar(), scholar);
+    EXPECT_EQ(page->writer(), nullptr);
+    EXPECT_FALSE(getFrameButton(0)->isEnabled());
+
+    ASSERT_TRUE(j.press(page->writerHead(), "writer head"));
+    CGameElementList* table = CGameElementList::getMain();
+    ASSERT_TRUE(table && table->isOpen()) << "top " << j.topScreenName();
+    ASSERT_GE(table->getInnerList()->getItemCount(), 1);
+    auto* first = static_cast<CGeneral*>(table->getInnerList()->getItem(0));
+    ASSERT_TRUE(j.press(j.findText(journey::fullNameOf(first), table), "writer " + journey::fullNameOf(first)));
+    ASSERT_TRUE(j.press(table->getConfirmButton(), "pick table OK"));
+    EXPECT_EQ(page->writer(), first);
+
+    ASSERT_TRUE(j.press(page->slotIcon(1), "paper slot"));
+    CGameElementList* items = CGameElementList::getEquipList();
+    ASSERT_TRUE(items && items->isOpen()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.press(j.findText(journey::itemNameOf(kPaper), items), "choose the paper"));
+    ASSERT_TRUE(j.press(items->getConfirmButton(), "item table OK"));
+    EXPECT_EQ(page->slotItem(1), kPaper);
+    ASSERT_TRUE(getFrameButton(0)->isEnabled());
+    ASSERT_TRUE(j.press(page->categoryButton(2), "next category"));
+    EXPECT_EQ(page->category(), 1);
+    j.shot("book page with a writer and paper");
+
+    ASSERT_TRUE(j.press(getFrameButton(0), "write"));
+    EXPECT_EQ(page->logLines().size(), 1u);
+    EXPECT_EQ(camp->getItemCount(kPaper), 2);
+    EXPECT_EQ(page->slotItem(1), kPaper) << "paper is left";
+    j.shot("book written");
+
+    journey::backToTheDesk(j, "leave the academy");
+    EXPECT_EQ(j.topScreenName(), "CMainUI");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}

@@ -1,0 +1,209 @@
+// The workshop's smith as a player reaches him: the workshop plate opens its frame, whose third tab is the
+// making page; the level arrow picks a recipe, the frame's confirm forges for materials and money, and the
+// fusion tab melts three stored weapons chosen in the item table, its chance button listing the grades; a
+// script's weapon type step waits for its dialog.
+#include "CampaignSteps.h"
+#include "JourneyHarness.h"
+
+#include "general/CGameItem.h"
+#include "general/CGeneral.h"
+#include "general/CGameItemManager.h"
+#include "gui/buildings/CWeaponMakeUI.h"
+#include "gui/dialogs/CWeaponTypeDlg.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/elements/CGameListVertical3.h"
+#include "gui/pages/CBaseLayerUI2.h"
+#include "gui/pages/TabFrameMenus.h"
+#include "story/CNpcInfo.h"
+#include "story/CNpcInfoManager.h"
+#include "story/MissionScreens.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+
+#include "ui/UIButton.h"
+#include "ui/UICheckBox.h"
+#include "ui/UIImageView.h"
+#include "ui/UILayout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kIngots = 525;
+constexpr int kLogs = 527;
+// Three weapons of the sample world the storehouse is given for the fusion.
+constexpr int kFusionInputs[3] = {3, 4, 5};
+
+// The smiths stay wherever the month took them: the journey brings them home. A smith serves while he has a
+// task to offer, as the month chooses it, so the months' choice is tried until one has.
+std::vector<CNpcInfo*> smithsBroughtHome(CCity* capital)
+{
+    CNpcInfoManager* npcs = CNpcInfoManager::getInstance();
+    std::vector<CNpcInfo*> smiths;
+    for (int month = 0; month < 20 && smiths.empty(); ++month) {
+        for (int slot = 23; slot <= 25; ++slot)
+            if (CNpcInfo* npc = npcs->getNpc(slot)) {
+                npc->city = capital;
+                if (CGeneral* general = npc->getGeneral())
+                    general->resetWork();
+                npc->pickMonthlyTask();
+            }
+        npcs->getWorkshopNpcs(smiths, capital);
+    }
+    return smiths;
+}
+
+} // namespace
+
+TEST(Journey, TheWorkshopPlatesThirdTabForgesAndFusesForTheCapital)
+{
+    journey::Journey j("workshop");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    // No NPC shows himself in the campaign's first month.
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "first month"));
+    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_TRUE(camp && camp->getCapital());
+    CCity* capital = camp->getCapital();
+    capital->setMoney(50000);
+    const std::vector<CNpcInfo*> smiths = smithsBroughtHome(capital);
+    ASSERT_FALSE(smiths.empty()) << "no workshop NPC with an open task";
+    camp->addItemById(kIngots, 10);
+    camp->addItemById(kLogs, 10);
+    for (int id : kFusionInputs)
+        camp->addItemById(id, 1);
+
+    ASSERT_TRUE(j.pressPath("plate2004", "workshop plate"));
+    CBaseLayerUI2* frame = CBaseLayerUI2::getInstance();
+    ASSERT_TRUE(frame && frame->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(frame->tab(2)->isEnabled()) << "the making tab is closed with a smith at home";
+    ASSERT_TRUE(j.press(frame->tab(2), "making tab"));
+    CWeaponMakeUI* page = CWeaponMakeUI::existingInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    ASSERT_NE(page->npc(), nullptr);
+    EXPECT_EQ(page->visibleTab(), 0);
+    EXPECT_EQ(page->level(), 0);
+    ASSERT_NE(page->recipe(), nullptr) << "the sample world has no recipe for the first weapon";
+    EXPECT_EQ(page->material2(), "") << "the plain recipe asks for one material";
+
+    ASSERT_TRUE(j.press(page->levelButton(2), "level on"));
+    EXPECT_EQ(page->level(), 1);
+    ASSERT_NE(page->recipe(), nullptr);
+    const int cost = CWeaponMakeUI::recipeCost(*page->recipe());
+    EXPECT_EQ(page->material1(), journey::itemNameOf(kIngots) + " x2,");
+    EXPECT_EQ(page->material2(), journey::itemNameOf(kLogs) + " x1");
+    ASSERT_TRUE(getFrameButton(0)->isEnabled());
+    j.shot("making tab with a recipe");
+
+    const int before = capital->getMoney();
+    ASSERT_TRUE(j.press(getFrameButton(0), "forge"));
+    EXPECT_EQ(capital->getMoney(), before - cost);
+    EXPECT_EQ(camp->getItemCount(kIngots), 8);
+    EXPECT_EQ(camp->getItemCount(kLogs), 9);
+    ASSERT_EQ(page->logLines().size(), 1u);
+
+    ASSERT_TRUE(j.press(page->tab(1), "fusion tab"));
+    EXPECT_EQ(page->visibleTab(), 1);
+    EXPECT_EQ(page->fusionRangeText(), "---");
+    EXPECT_FALSE(getFrameButton(0)->isEnabled());
+    ASSERT_TRUE(j.press(page->slotIcon(0), "first fusion slot"));
+    CGameElementList* table = CGameElementList::getEquipList();
+    ASSERT_TRUE(table && table->isOpen()) << "top " << j.topScreenName();
+    for (int id : kFusionInputs)
+        ASSERT_TRUE(j.press(j.findText(journey::itemNameOf(id), table), "choose " + journey::itemNameOf(id)));
+    ASSERT_TRUE(j.press(table->getConfirmButton(), "item table OK"));
+    for (int n = 0; n < 3; ++n)
+        EXPECT_GT(page->fusionSlot(n), 0) << "slot " << n;
+    EXPECT_NE(page->fusionRangeText(), "---");
+    ASSERT_TRUE(getFrameButton(0)->isEnabled());
+    ASSERT_TRUE(j.press(page->chanceButton(), "chance button"));
+    EXPECT_TRUE(page->chancePopupShown());
+    j.shot("fusion tab with three inputs and the chances");
+    ASSERT_TRUE(j.press(page->chancePopup(), "close the chances"));
+    EXPECT_FALSE(page->chancePopupShown());
+
+    ASSERT_TRUE(j.press(getFrameButton(0), "fuse"));
+    for (int id : kFusionInputs)
+        EXPECT_EQ(camp->getItemCount(id), 0) << "input " << id << " was not melted";
+    EXPECT_EQ(page->logLines().size(), 2u);
+    EXPECT_EQ(page->fusionSlot(0), -1);
+    j.shot("fusion done");
+
+    journey::backToTheDesk(j, "leave the workshop");
+    EXPECT_EQ(j.topScreenName(), "CMainUI");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+// A script's weapon type step in the assembled game: the dialog waits over the desk, the option clicked where
+// it is drawn is the answer OK gives (option + 1), and the desk is back after it.
+TEST(Journey, AScriptsWeaponTypeStepWaitsForTheDialogsClickedAnswer)
+{
+    journey::Journey j("weapon_type");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    int answer = -1;
+    missionscreens::screens()->chooseWeaponType([&](int value) { answer = value; });
+    CWeaponTypeDlg* dialog = CWeaponTypeDlg::getInstance();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    j.shot("weapon type dialog");
+    EXPECT_EQ(answer, -1) << "the step did not wait";
+    ASSERT_TRUE(j.press(dialog->choice(4), "fifth option"));
+    EXPECT_EQ(dialog->selectedChoice(), 4);
+    ASSERT_TRUE(j.press(dialog->okButton(), "weapon type OK"));
+    EXPECT_EQ(answer, 5);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(j.topScreenName(), "CMainUI");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+// The smith page's refinement tab with the equipment content on: a set piece picked in the item table rises by
+// one star for the materials and money the tab shows.
+TEST(Journey, TheRefinementTabRaisesASetPieceByOneStar)
+{
+    journey::Journey j("workshop_refine");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "first month"));
+    CCampManager::getInstance()->setDlcBit(CWeaponMakeUI::kRefineContent, true);
+    CGameItemManager::getInstance()->loadEquipmentTables();
+    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    CCity* capital = camp->getCapital();
+    capital->setMoney(50000);
+    const std::vector<CNpcInfo*> smiths = smithsBroughtHome(capital);
+    ASSERT_FALSE(smiths.empty());
+    const std::vector<CGameItem*> offered = CWeaponMakeUI::refineCandidates(0);
+    ASSERT_FALSE(offered.empty()) << "the sample world has no melee set piece";
+    CGameItem* piece = offered.front();
+    const int star = piece->equiplevel;
+    for (int id = 520; id <= 534; ++id)
+        camp->addItemById(id, 10);
+
+    ASSERT_TRUE(j.pressPath("plate2004", "workshop plate"));
+    CBaseLayerUI2* frame = CBaseLayerUI2::getInstance();
+    ASSERT_TRUE(frame && frame->isVisible());
+    ASSERT_TRUE(j.press(frame->tab(2), "making tab"));
+    CWeaponMakeUI* page = CWeaponMakeUI::existingInstance();
+    ASSERT_TRUE(page && page->isVisible());
+    ASSERT_TRUE(j.press(page->tab(2), "refinement tab"));
+    EXPECT_EQ(page->visibleTab(), 2);
+    ASSERT_TRUE(j.press(page->root()->getChildByTag(202)->getChildByTag(0)->getChildByTag(3)->getChildByTag(646),
+                        "refinement item picker"));
+    CGameElementList* table = CGameElementList::getEquipList();
+    ASSERT_TRUE(table && table->isOpen());
+    ASSERT_TRUE(j.press(j.findText(journey::itemNameOf(piece->id), table), "choose " + journey::itemNameOf(piece->id)));
+    ASSERT_TRUE(j.press(table->getConfirmButton(), "item table OK"));
+    ASSERT_EQ(page->refineItem(), piece);
+    ASSERT_TRUE(getFrameButton(0)->isEnabled());
+    j.shot("refinement tab with a set piece");
+    const int before = capital->getMoney();
+    ASSERT_TRUE(j.press(getFrameButton(0), "refine"));
+    EXPECT_EQ(piece->equiplevel, star + 1);
+    EXPECT_LT(capital->getMoney(), before);
+    j.shot("refined");
+    journey::backToTheDesk(j, "leave the workshop");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
