@@ -9,6 +9,7 @@
 #include "general/CGeneral.h"
 #include "general/CGameItemManager.h"
 #include "gui/buildings/CWeaponMakeUI.h"
+#include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CWeaponTypeDlg.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
@@ -205,5 +206,46 @@ TEST(Journey, TheRefinementTabRaisesASetPieceByOneStar)
     EXPECT_LT(capital->getMoney(), before);
     j.shot("refined");
     journey::backToTheDesk(j, "leave the workshop");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+// A smith's own task in the assembled game, as his offer starts it: his talk clicked away, then the script's
+// weapon-making step opens the workshop frame on the making tab with him as the smith.
+TEST(Journey, ASmithsTaskTalksThenOpensTheMakingPageWithHim)
+{
+    journey::Journey j("workshop_task");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "first month"));
+    CCity* capital = CCampManager::getInstance()->getPlayerCamp()->getCapital();
+    ASSERT_NE(capital, nullptr);
+    const std::vector<CNpcInfo*> smiths = smithsBroughtHome(capital);
+    ASSERT_FALSE(smiths.empty()) << "no workshop NPC with an open task";
+    CNpcInfo* smith = smiths.back();
+    CWeaponMakeUI* page = CWeaponMakeUI::getInstance();
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->isVisible());
+
+    smith->startTask();
+    bool talked = false;
+    for (int box = 0; box < 4 && !page->isVisible(); ++box) {
+        j.runUntil([&] { return j.topScreenName() == "CCommonTalkUI" || page->isVisible(); }, 10.f, 0.1f);
+        if (j.topScreenName() == "CCommonTalkUI") {
+            if (!talked)
+                j.shot("the smith's talk");
+            talked = true;
+            j.press(CCommonTalkUI::getInstance()->backdrop(), "smith's talk " + std::to_string(box));
+        }
+    }
+    j.settle();
+    EXPECT_TRUE(talked) << "the script's talk did not show";
+    ASSERT_TRUE(page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(page->npc(), smith);
+    EXPECT_EQ(page->visibleTab(), 0);
+    EXPECT_EQ(CBaseLayerUI2::getInstance()->currentIndex(), 2);
+    EXPECT_NE(j.findText(journey::fullNameOf(smith->getGeneral()), page), nullptr) << "the smith's name is not drawn";
+    j.shot("making page from the smith's task");
+    journey::backToTheDesk(j, "leave the workshop");
+    EXPECT_EQ(j.topScreenName(), "CMainUI");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
