@@ -55,6 +55,8 @@
 #include "gui/military/CConscriptionUI.h"
 #include "gui/military/CTrainUI.h"
 #include "gui/buildings/CSearchUI.h"
+#include "gui/buildings/CTreasureRewardUI.h"
+#include "gui/generals/CGernalDetailsUI.h"
 #include "gui/officers/CInheritUI.h"
 #include "gui/buildings/CTechnologyUI.h"
 #include "gui/military/CTransportUI.h"
@@ -509,6 +511,22 @@ struct Installed {
 
 std::unique_ptr<Installed> s_installed;
 
+// The details' equipment change buttons: the treasure page alone, on that officer and slot, refreshing the
+// details after a gift.
+void openTreasureForSlot(CGeneral* general, int slot, std::function<void()> done)
+{
+    CTreasureRewardUI* page = CTreasureRewardUI::getInstance();
+    CCity* city = general ? general->getCity() : nullptr;
+    if (page == nullptr || city == nullptr)
+        return;
+    page->setPreselection(general, slot);
+    openMapFrameMenu(CTreasureRewardUI::kDetailsRow, city, 0);
+    page->setOnGiven([done = std::move(done)](CGeneral*) {
+        if (done)
+            done();
+    });
+}
+
 } // namespace
 
 void installCampaignWindowScreens()
@@ -560,12 +578,16 @@ void installCampaignWindowScreens()
     CInheritUI::registerPage();
     CGeneralMoveUI::registerPage();
     CHandleUI::registerPage();
+    CTreasureRewardUI::registerPages(true);
+    CGernalDetailsUI::equipmentChangeOpener = &openTreasureForSlot;
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CGernalDetailsUI::equipmentChangeOpener = nullptr;
+    CTreasureRewardUI::registerPages(false);
     CHandleUI::unregisterPage();
     CGeneralMoveUI::unregisterPage();
     CInheritUI::unregisterPage();

@@ -17,6 +17,7 @@
 #include "gui/buildings/CSearchUI.h"
 #include "gui/officers/CInheritUI.h"
 #include "gui/buildings/CTechnologyUI.h"
+#include "gui/buildings/CTreasureRewardUI.h"
 #include "gui/state/CIntelligenceUI.h"
 #include "gui/state/CMoveCapitalUI.h"
 #include "gui/state/CPolicyUI.h"
@@ -284,6 +285,16 @@ bool showHandle(const pages::PageCall&)
     return true;
 }
 
+// The desk's command 103 (mode 0, rewards) and its reminder button (mode 1, treatment).
+bool showTreasure(const pages::PageCall& call)
+{
+    CTreasureRewardUI* page = CTreasureRewardUI::getInstance();
+    if (page == nullptr || playerCapital() == nullptr)
+        return false;
+    page->showDirect(call.numbers.empty() ? 0 : call.numbers[0]);
+    return true;
+}
+
 // The pages that open for real; the one table both opening and the question of what opens read.
 struct OpenedPage {
     const char* page;
@@ -310,7 +321,8 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CSearchUI::open", &showSearch},
                                        {"CInheritUI::open", &showInheritance},
                                        {"CGeneralMoveUI::open", &showGeneralMove},
-                                       {"CHandleUI::open", &showHandle}};
+                                       {"CHandleUI::open", &showHandle},
+                                       {"CTreasureRewardUI::open", &showTreasure}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:
