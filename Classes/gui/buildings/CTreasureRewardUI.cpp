@@ -325,6 +325,8 @@ bool CTreasureRewardUI::buildPage()
     for (int column : kTreasureItemSortColumns)
         m_itemList->addSortOption(pagetext::columnCaption(column), column);
     m_itemList->tableLayoutKind = 1000;
+    // The row's detail button would sit over its grade; the preview tells what the piece does.
+    m_itemList->setRowButtonsShown(false);
     m_itemList->resetFilters();
     m_itemList->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) {
         m_selectedItem = nullptr;
@@ -578,7 +580,7 @@ void CTreasureRewardUI::rebuildItemList(bool sortByInterest)
         record->item = item;
         record->count = entry.count;
         record->viewer = m_selectedGeneral;
-        m_itemList->addFilterOption(pagetext::cellText(record.get(), kTreasureItemTypeColumn),
+        m_itemList->addFilterOption(pagetext::cellText(item, kTreasureItemTypeColumn),
                                     static_cast<std::uint64_t>(item->getType()));
         if (m_selectedGeneral && ((itemClass == kTreasureMedicineClass && !m_selectedGeneral->canUseMedicine(item)) ||
                                   (item->id == kTreasureSealItem && !m_selectedGeneral->isCampLeader())))
