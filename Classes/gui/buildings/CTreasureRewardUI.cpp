@@ -150,8 +150,11 @@ void treasureSetTagLook(Node* image, const char* picture, int textStyle)
 
 void treasureSetTagText(Node* image, const std::string& words)
 {
-    if (auto* text = dynamic_cast<ui::Text*>(image ? image->getChildByTag(0) : nullptr))
+    if (auto* text = dynamic_cast<ui::Text*>(image ? image->getChildByTag(0) : nullptr)) {
+        // Sized to its words, so that the tag widened to its child ends where they end.
+        text->ignoreContentAdaptWithSize(true);
         text->setString(words);
+    }
 }
 
 void treasureTalkText(const CGeneral* speaker, int speakerId, const std::string& words)
