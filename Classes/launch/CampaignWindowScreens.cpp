@@ -58,6 +58,7 @@
 #include "gui/buildings/CTreasureRewardUI.h"
 #include "gui/generals/CGernalDetailsUI.h"
 #include "gui/officers/CInheritUI.h"
+#include "gui/officers/CLfg_JiYuanUI.h"
 #include "gui/buildings/CTechnologyUI.h"
 #include "gui/military/CTransportUI.h"
 #include "gui/officers/CRemoveTaskUI.h"
@@ -579,6 +580,7 @@ void installCampaignWindowScreens()
     CGeneralMoveUI::registerPage();
     CHandleUI::registerPage();
     CTreasureRewardUI::registerPages(true);
+    CLfg_JiYuanUI::registerPage();
     CGernalDetailsUI::equipmentChangeOpener = &openTreasureForSlot;
 }
 
@@ -587,6 +589,7 @@ void removeCampaignWindowScreens()
     if (!s_installed)
         return;
     CGernalDetailsUI::equipmentChangeOpener = nullptr;
+    CLfg_JiYuanUI::unregisterPage();
     CTreasureRewardUI::registerPages(false);
     CHandleUI::unregisterPage();
     CGeneralMoveUI::unregisterPage();

@@ -33,6 +33,7 @@ from texts_worldorders import add_world_order_texts
 from texts_politics import add_politics_texts
 from texts_technology import add_inheritance_texts, add_search_texts, add_technology_texts
 from texts_treasure import add_treasure_texts
+from texts_children import add_children_texts
 from texts_officers import add_officer_texts
 from texts_fightqueries import add_fight_query_texts
 from texts_policy import add_policy_texts
@@ -465,6 +466,7 @@ def main_texts(world):
     add_duel_texts(t)
     add_technology_texts(t)
     add_treasure_texts(t)
+    add_children_texts(t)
     add_search_texts(t, world["areas"])
     add_inheritance_texts(t)
     add_officer_texts(t)
