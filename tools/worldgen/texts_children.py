@@ -5,6 +5,7 @@ CHILDREN = {
     81112: "Hall of Heirs",
     81113: "Tempering",
     81114: "Hall",
+    81177: "Talisman slot",
     6065: "Armour slot",
     6068: "Charm slot",
     6070: "Ring slot",
@@ -30,6 +31,14 @@ CHILDREN = {
 }
 
 
+# The aptitude classes 2..11 a general's attributed abilities give him (a child starts in class 2), which the
+# children's list shows beside his name.
+APTITUDES = ["All-rounder", "Warrior", "Strategist", "Statesman", "Scholar", "Envoy", "Builder", "Scout",
+             "Healer", "Steward"]
+
+
 def add_children_texts(t):
     for text_id, text in CHILDREN.items():
         t.add(text_id, text)
+    for k, text in enumerate(APTITUDES):
+        t.add(9042 + k, text)

@@ -48,7 +48,8 @@ constexpr int kTemperIllustration = 30;
 constexpr int kTemperStartedText = 81176;
 constexpr int kTemperMaxedText = 8208;
 constexpr int kTemperJobColumn = 161;
-constexpr int kTemperSlotNames[CLfg_JiYuanUI::kSlotTypes] = {6327, 6065, 6068, 6070};
+// Slot type 0's name has an id of its own: 6327 already names the battle map's siege weapon call.
+constexpr int kTemperSlotNames[CLfg_JiYuanUI::kSlotTypes] = {81177, 6065, 6068, 6070};
 constexpr int kTemperPlaceholders[CLfg_JiYuanUI::kSlotTypes] = {991, 997, 998, 999};
 constexpr const char* kTemperNone = "---";
 constexpr const char* kTemperNoValue = "<codelist><code  ts=\"4\" >%s</code></codelist>";
@@ -188,10 +189,7 @@ bool CLfg_JiYuanUI::buildPage()
     if (!bindHelpPanel(root, 81157, 81167))
         return false;
 
-    for (const auto& [id, row] : CGameItemManager::getInstance()->getEquipmentTables().childEquipTemplates)
-        if (row.uiType >= 0 && row.uiType < kSlotTypes)
-            m_templates[static_cast<std::size_t>(row.uiType)].push_back(id);
-
+    buildTemplateLists();
     const Size size = listHolder->getContentSize();
     m_list = CCommonCellList::create(0, 0, static_cast<int>(size.width), static_cast<int>(size.height), this,
                                      cellSize->getContentSize());
@@ -217,8 +215,21 @@ bool CLfg_JiYuanUI::buildPage()
     return true;
 }
 
+void CLfg_JiYuanUI::buildTemplateLists()
+{
+    for (std::vector<int>& list : m_templates)
+        list.clear();
+    for (const auto& [id, row] : CGameItemManager::getInstance()->getEquipmentTables().childEquipTemplates)
+        if (row.uiType >= 0 && row.uiType < kSlotTypes)
+            m_templates[static_cast<std::size_t>(row.uiType)].push_back(id);
+}
+
 void CLfg_JiYuanUI::refreshPage()
 {
+    // The page may be made before a game has read the tables (the window's start-up); it reads them again
+    // while it has none.
+    if (std::all_of(m_templates.begin(), m_templates.end(), [](const std::vector<int>& l) { return l.empty(); }))
+        buildTemplateLists();
     m_selected = nullptr;
     m_slotType = 0;
     m_templateIndex = 0;

@@ -78,6 +78,7 @@ private:
         std::array<cocos2d::Node*, kMaxStars> stars{};
     };
 
+    void buildTemplateLists();
     void fillGeneralList();
     void fillCell(void* element, cocos2d::Node* cell);
     void resetSlots();

@@ -1,4 +1,4 @@
-// The treasure page as a player reaches it: the desk's command 103 opens it for the capital, where a click on
+// The treasure and tempering pages as a player reaches them: the desk's command 103 opens it for the capital, where a click on
 // an officer and one on a weapon of his group preview the change, and the frame's confirm hands the weapon
 // over (the achievement of handed-out items counts it). The events panel's rewards item opens it in
 // treatment mode, and an equipment change button of the general details opens it on that officer and slot.
@@ -9,6 +9,12 @@
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
+#include "general/GeneralBirths.h"
+#include "game/CTurnBased.h"
+#include "gui/officers/CLfg_JiYuanUI.h"
+#include "gui/elements/CCommonCellList.h"
+#include "ui/UIImageView.h"
+#include "gui/pages/CBaseLayerUI2.h"
 #include "gui/buildings/CTreasureRewardUI.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CQueryMissionUI2.h"
@@ -148,5 +154,54 @@ TEST(Journey, TheDesksTreasureCommandHandsAWeaponToAnOfficer)
     for (TItemHolderRecord* record : page->listedItems())
         EXPECT_EQ(record->item->getEquipSlot(), 0) << nameOfItem(record->item);
     j.shot("change weapon");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+// The hall plate of the capital (with the hall content on) opens the hall frame; its tempering tab lists a
+// grown child of the ruler, whose first slot takes a job that the capital pays.
+TEST(Journey, TheHallPlatesTemperingTabSendsAGrownChildOnAJob)
+{
+    journey::Journey j("tempering");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_TRUE(camp && camp->getCapital() && camp->getLeader());
+    CCity* capital = camp->getCapital();
+    capital->setMoney(5000);
+    // The hall content, as the content choice of a new game turns it on with its tables.
+    CCampManager::getInstance()->setDlcBit(5, true);
+    CGameItemManager::getInstance()->loadEquipmentTables();
+    CGeneral* child = createChildOf(camp->getLeader());
+    ASSERT_NE(child, nullptr);
+    child->birth = CTurnBased::getInstance()->year - 17;
+    child->setCamp(camp);
+    if (child->getCity() != capital)
+        capital->addOfficer(child);
+    child->setPersonalState(CGeneral::kServing);
+    child->specialskill = 147;
+    ASSERT_TRUE(CLfg_JiYuanUI::isCandidate(child));
+
+    ASSERT_TRUE(j.pressPath("plate2013", "hall plate"));
+    CBaseLayerUI2* frame = CBaseLayerUI2::getInstance();
+    ASSERT_TRUE(frame && frame->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.press(frame->tab(1), "tempering tab"));
+    CLfg_JiYuanUI* page = CLfg_JiYuanUI::existingInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(child), page->list()), "child " + fullNameOf(child)));
+    ASSERT_EQ(page->selectedGeneral(), child);
+    ASSERT_TRUE(j.press(page->slotIcon(0), "first slot"));
+    EXPECT_EQ(page->slotType(), 0);
+    EXPECT_FALSE(page->templates(0).empty());
+    EXPECT_NE(page->templateName(), "---") << page->templateId();
+    EXPECT_TRUE(page->confirmAllowed());
+    j.shot("tempering page");
+    const int money = capital->getMoney();
+    ASSERT_TRUE(j.press(getFrameButton(0), "start the job"));
+    journey::clickThroughIllustration(j);
+    j.settle();
+    EXPECT_TRUE(child->isTempering());
+    EXPECT_LT(capital->getMoney(), money);
+    j.shot("job started");
+    backToTheDesk(j, "close the hall frame");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
