@@ -59,6 +59,7 @@
 #include "gui/generals/CGernalDetailsUI.h"
 #include "gui/officers/CInheritUI.h"
 #include "gui/officers/CLfg_JiYuanUI.h"
+#include "gui/officers/CLfg_RuGeUI.h"
 #include "gui/buildings/CTechnologyUI.h"
 #include "gui/military/CTransportUI.h"
 #include "gui/officers/CRemoveTaskUI.h"
@@ -581,6 +582,7 @@ void installCampaignWindowScreens()
     CHandleUI::registerPage();
     CTreasureRewardUI::registerPages(true);
     CLfg_JiYuanUI::registerPage();
+    CLfg_RuGeUI::registerPage();
     CGernalDetailsUI::equipmentChangeOpener = &openTreasureForSlot;
 }
 
@@ -589,6 +591,7 @@ void removeCampaignWindowScreens()
     if (!s_installed)
         return;
     CGernalDetailsUI::equipmentChangeOpener = nullptr;
+    CLfg_RuGeUI::unregisterPage();
     CLfg_JiYuanUI::unregisterPage();
     CTreasureRewardUI::registerPages(false);
     CHandleUI::unregisterPage();

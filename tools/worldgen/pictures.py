@@ -157,6 +157,7 @@ def element_pictures():
               ("_2", (130, 70, 160, 255)), ("_1", (200, 130, 40, 255)), ("", (200, 60, 40, 255)))]
     pics += dispatch_pictures()
     pics += treasure_pictures()
+    pics += hall_pictures()
     pics += diplomacy_pictures()
     pics += fight_pictures()
     pics += duel_pictures()
@@ -203,6 +204,13 @@ def treasure_pictures():
     # The treasure page's preview tags: a gained effect, a lost skill or effect (the kept skill uses the shared
     # 32_n look).
     return [("public_button_34_n", 64, 32, "", (70, 130, 70, 255)), ("public_button_31_d", 64, 32, "", (110, 70, 60, 255))]
+
+
+def hall_pictures():
+    # The children's hall: each seat's sign and the badge of the sign whose second connection is shown.
+    pics = [("Children_advance_1_%d" % n, 40, 40, "%d" % n, (120, 90, 50, 255)) for n in range(1, 13)]
+    pics += [("Children_advance_2_%d" % n, 60, 60, "S%d" % n, (90, 60, 110, 255)) for n in range(1, 13)]
+    return pics
 
 
 def speech_bubble():
