@@ -12,6 +12,10 @@
 #include "general/GeneralBirths.h"
 #include "game/CTurnBased.h"
 #include "gui/officers/CLfg_JiYuanUI.h"
+#include "gui/officers/CLfg_RuGeUI.h"
+#include "gui/dialogs/CQueryMissionUI.h"
+#include "gui/elements/CGameElementList.h"
+#include "general/CGeneralManager.h"
 #include "gui/elements/CCommonCellList.h"
 #include "ui/UIImageView.h"
 #include "gui/pages/CBaseLayerUI2.h"
@@ -158,8 +162,9 @@ TEST(Journey, TheDesksTreasureCommandHandsAWeaponToAnOfficer)
 }
 
 // The hall plate of the capital (with the hall content on) opens the hall frame; its tempering tab lists a
-// grown child of the ruler, whose first slot takes a job that the capital pays.
-TEST(Journey, TheHallPlatesTemperingTabSendsAGrownChildOnAJob)
+// grown child of the ruler, whose first slot takes a job that the capital pays, and its hall tab seats a
+// second child whose items are all tempered.
+TEST(Journey, TheHallPlatesTabsTemperOneChildAndSeatAnother)
 {
     journey::Journey j("tempering");
     ASSERT_TRUE(j.started());
@@ -202,6 +207,41 @@ TEST(Journey, TheHallPlatesTemperingTabSendsAGrownChildOnAJob)
     EXPECT_TRUE(child->isTempering());
     EXPECT_LT(capital->getMoney(), money);
     j.shot("job started");
+
+    // The hall tab: a second child, his four items at four stars, takes the first seat.
+    CGeneral* heir = createChildOf(camp->getLeader());
+    ASSERT_NE(heir, nullptr);
+    heir->birth = CTurnBased::getInstance()->year - 18;
+    heir->setCamp(camp);
+    if (heir->getCity() != capital)
+        capital->addOfficer(heir);
+    heir->setPersonalState(CGeneral::kServing);
+    heir->specialskill = 150;
+    const auto& templates = CGameItemManager::getInstance()->getEquipmentTables().childEquipTemplates;
+    ASSERT_FALSE(templates.empty());
+    for (int slot = 0; slot < 4; ++slot) {
+        CGameItem* made = CGameItemManager::getInstance()->createChildEquipItem(templates.begin()->second);
+        ASSERT_NE(made, nullptr);
+        made->liliancount = 4;
+        heir->lilianequipid[slot] = made->id;
+    }
+    ASSERT_TRUE(j.press(frame->tab(2), "hall tab"));
+    CLfg_RuGeUI* hall = CLfg_RuGeUI::existingInstance();
+    ASSERT_TRUE(hall && hall->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.press(hall->seatPortrait(0), "first seat"));
+    CGameElementList* table = CGameElementList::getMain();
+    ASSERT_TRUE(table && table->isOpen()) << "the seat opened no pick table; top " << j.topScreenName();
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(heir), table), "heir " + fullNameOf(heir)));
+    ASSERT_TRUE(j.press(table->getConfirmButton(), "pick table OK"));
+    EXPECT_EQ(hall->pageSeat(0), heir);
+    j.shot("heir seated on the page");
+    ASSERT_TRUE(j.press(getFrameButton(0), "confirm the hall"));
+    CQueryMissionUI* box = CQueryMissionUI::getInstance();
+    ASSERT_TRUE(box && box->isVisible());
+    ASSERT_TRUE(j.press(box->button(CQueryMissionUI::kOkTag), "yes"));
+    EXPECT_EQ(CGeneralManager::getInstance()->getLfgGenerals()[0], heir);
+    EXPECT_EQ(heir->getAnimalSign(), 1);
+    j.shot("hall confirmed");
     backToTheDesk(j, "close the hall frame");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
