@@ -267,7 +267,7 @@ CTreasureRewardUI::Preview CTreasureRewardUI::previewOf(const CGeneral* general,
     for (int row = 0; old != nullptr && row < 2; ++row)
         if (treasureEffectKind(old, row) > 0)
             preview.effects[treasureEffectKind(old, row)] -= treasureEffectValue(old, row);
-    // A kind both pieces carry shows what changes, as the ability rows do, not only what is lost.
+    // A kind both items carry shows what changes, as the ability rows do, not only what is lost.
     for (int row = 0; row < 2; ++row)
         if (treasureEffectKind(item, row) > 0)
             preview.effects[treasureEffectKind(item, row)] += treasureEffectValue(item, row) * count;
@@ -328,7 +328,7 @@ bool CTreasureRewardUI::buildPage()
     for (int column : kTreasureItemSortColumns)
         m_itemList->addSortOption(pagetext::columnCaption(column), column);
     m_itemList->tableLayoutKind = 1000;
-    // The row's detail button would sit over its grade; the preview tells what the piece does.
+    // The row's detail button would sit over its grade; the preview tells what the item does.
     m_itemList->setRowButtonsShown(false);
     m_itemList->resetFilters();
     m_itemList->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) {

@@ -156,7 +156,7 @@ private:
     std::string m_summaryWords;
 
     CGeneral* m_selectedGeneral = nullptr;
-    // The chosen item, not its storehouse line: a gift that returns an old piece adds a line and may move the
+    // The chosen item, not its storehouse line: a gift that returns an old item adds a line and may move the
     // others, while the item itself stays where the item manager keeps it.
     CGameItem* m_selectedItem = nullptr;
     int m_giveCount = 0;

@@ -85,6 +85,9 @@ protected:
     ~CGameListVertical2() override;
 
     void onRowClicked(cocos2d::Ref* sender);
+    // A click that toggles the row whatever the selection mode (up to the selection limit); a marked row
+    // keeps its look.
+    void toggleRowByClick(cocos2d::Node* row, int index);
     // The success steps of a selection by click: look, delegate, row state.
     void selectByClick(cocos2d::Node* row, int index);
     void deselectByClick(cocos2d::Node* row, int index);

@@ -1,6 +1,6 @@
 // The treasure page over the test world (camp 0 the player's, capital city 1, its leader general 1, officer
 // general 11): what the confirm button leads to, the preview's maps, stacks and the number pad, the chosen item
-// held across a gift that returns the old piece to the storehouse, treatment mode, the automatic award without
+// held across a gift that returns the old item to the storehouse, treatment mode, the automatic award without
 // candidates, the page kinds and the screen file's tags.
 #include "PageFixture.h"
 #include "ScreenFilePaths.h"
@@ -139,9 +139,9 @@ TEST_F(TreasurePage, ThePreviewAddsTheNewPieceToWhatTheOldOneGaveAndLoses)
 {
     CGameItem* old = makeItem(9010, 2, 5);
     withAbility(old, 0, 3, 5);  // shared ability
-    withAbility(old, 1, 4, 3);  // only the old piece
+    withAbility(old, 1, 4, 3);  // only the old item
     withEffect(old, 0, 20, 4);  // shared effect kind
-    withEffect(old, 1, 21, 2);  // only the old piece
+    withEffect(old, 1, 21, 2);  // only the old item
     old->skill[0] = 1;
     CGameItem* weapon = makeItem(9011, 2, 5);
     withAbility(weapon, 0, 3, 8);
@@ -225,7 +225,7 @@ TEST_F(TreasurePage, AStackOfTrainingItemsGivesOneAtATime)
     EXPECT_EQ(camp(0)->getItemList()[0].count, 4);
 }
 
-// Three identical pieces in one storehouse line: the old weapon comes back as a new line behind it, and the
+// Three identical items in one storehouse line: the old weapon comes back as a new line behind it, and the
 // page keeps the same item chosen for a second gift.
 TEST_F(TreasurePage, OneOfThreeWeaponsGivenOverAnEquippedOneKeepsTheLineChosenForTheNext)
 {
