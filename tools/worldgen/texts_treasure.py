@@ -26,7 +26,14 @@ TREASURE = {
     5143: "%s gave %s to %s. ",
 }
 
+# The caption of the value column of the skill list.
+SKILL_LIST = {
+    6633: "Strength",
+}
+
 
 def add_treasure_texts(t):
     for text_id, text in TREASURE.items():
+        t.add(text_id, text)
+    for text_id, text in SKILL_LIST.items():
         t.add(text_id, text)
