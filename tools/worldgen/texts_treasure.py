@@ -9,6 +9,7 @@ TREASURE = {
     71371: "Equip",
     2866: "%s already carries an item in that place. Equip the new one, or keep it in his pack?",
     2874: "That weapon is not one I know how to fight with.",
+    153: "This weapon is not of the kind he fights with. Give it to him all the same, to keep in his pack?",
     71918: "Only our ruler may call upon such a card.",
     8869: "Hand our treasures to the officers whose loyalty wavers?",
     8871: "Nobody needs anything from the storehouse just now.",

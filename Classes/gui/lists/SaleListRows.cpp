@@ -18,8 +18,8 @@ namespace {
 
 constexpr int kSaleRowSpacing = 10;
 constexpr int kSaleLooks[4] = {7, 8, 9, 10};
-constexpr int kSaleSelectedText = 5;
-constexpr int kSaleNormalText = 2;
+constexpr int kSaleSelectedStyle = 5;
+constexpr int kSaleNormalStyle = 2;
 constexpr int kSaleIconKind = 3;
 
 } // namespace
@@ -45,7 +45,7 @@ void CSaleListBase::setRowLook(Node* row, int look)
     setPictureLook(row, look, kSaleLooks);
     for (Node* child : row->getChildren())
         if (dynamic_cast<ui::Text*>(child) != nullptr)
-            applyTextStyle(child, look == kLookSelected ? kSaleSelectedText : kSaleNormalText);
+            applyTextStyle(child, look == kLookSelected ? kSaleSelectedStyle : kSaleNormalStyle);
 }
 
 void CSaleListBase::fillItemRow(void* element, Node* row, const Vector<Node*>& children)
