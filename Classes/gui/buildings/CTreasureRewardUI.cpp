@@ -182,21 +182,7 @@ void CTreasureRewardUI::registerPages(bool on)
 
 int CTreasureRewardUI::weaponGroup(int type)
 {
-    switch (type) {
-    case 5:
-    case 7:
-        return 5;
-    case 6:
-    case 8:
-    case 13:
-    case 15:
-        return 6;
-    case 10:
-    case 11:
-        return 10;
-    default:
-        return type;
-    }
+    return weaponKind(type);
 }
 
 bool CTreasureRewardUI::isStackableConsumable(const CGameItem* item)
