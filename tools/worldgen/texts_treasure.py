@@ -3,7 +3,6 @@ items a general uses at once and the report line of a gift."""
 
 TREASURE = {
     71558: "Treasury",
-    351: "Stored",
     8466: "Weapon",
     5753: "To give:",
     71371: "Equip",

@@ -1,8 +1,8 @@
 #include "gui/lists/CSellItemList2.h"
 
 #include "general/CGameItem.h"
+#include "gui/elements/ElementRecords.h"
 #include "gui/lists/ListRowSetup.h"
-#include "world/CCamp.h"
 #include "world/RelationRules.h"
 
 CSellItemList2* CSellItemList2::create(int x, int y, int width, int height, CMouseProtocol* owner)

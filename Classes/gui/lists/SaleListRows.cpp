@@ -2,15 +2,14 @@
 
 #include "common/Delegate.h"
 #include "common/SoundManager.h"
+#include "game/CaravanTrade.h"
 #include "general/CGameItem.h"
 #include "gui/dialogs/CNumberInputdlgUI.h"
 #include "gui/framework/StyleCodes.h"
 #include "gui/lists/ListRowCells.h"
+#include "gui/elements/ElementRecords.h"
 #include "ui/UIButton.h"
 #include "ui/UIText.h"
-#include "world/CCamp.h"
-
-#include <cstdint>
 
 using namespace cocos2d;
 
@@ -23,12 +22,6 @@ constexpr int kSaleNormalStyle = 2;
 constexpr int kSaleIconKind = 3;
 
 } // namespace
-
-int saleValue(int count, int price)
-{
-    const auto product = static_cast<std::uint32_t>(count) * static_cast<std::uint32_t>(price);
-    return static_cast<int>(static_cast<float>(product) / 6.0f);
-}
 
 bool CSaleListBase::initList(int x, int y, unsigned width, unsigned height, CMouseProtocol* owner, Node* parent)
 {
@@ -64,7 +57,7 @@ void CSaleListBase::fillItemRow(void* element, Node* row, const Vector<Node*>& c
             setCellText(cell, std::to_string(entry->count));
             break;
         case kSaleValueCell:
-            setCellText(cell, showsValue() ? std::to_string(saleValue(entry->count, item->price)) : "");
+            setCellText(cell, showsValue() ? std::to_string(caravantrade::saleValue(*item, entry->count)) : "");
             break;
         case kCountButtonTag:
             if (auto* button = dynamic_cast<ui::Button*>(cell))

@@ -4,17 +4,14 @@
 
 #include "gui/lists/CScreenRowList.h"
 
-struct CampItemEntry;
+struct TItemHolderRecord;
 
-// One stack a page has put on a sale list, with the count chosen for it (1 when it is added).
+// One stack a page has put on a sale list (the page's own row of the item and the count held), with the count
+// chosen for it (1 when it is added).
 struct TSaleEntry {
-    CampItemEntry* stack = nullptr;
+    TItemHolderRecord* stack = nullptr;
     int count = 1;
 };
-
-// What a caravan pays for count of an item of that price: a sixth, the product taken as an unsigned
-// 32-bit number and divided in single precision, as the caravan page pays it.
-int saleValue(int count, int price);
 
 // The rows of the two sale lists: the remove button (tag 11) and the count button (tag 10) of each row, the
 // row's looks and text styles, and the number pad that changes a row's count. The page keeps the entries and
@@ -27,7 +24,7 @@ public:
     static constexpr int kSaleValueCell = 2;
 
     // The page takes the stack off its entries, unselects it in its item list and refreshes that list.
-    std::function<void(CampItemEntry* stack)> onRemove;
+    std::function<void(TItemHolderRecord* stack)> onRemove;
     // A row's count changed; called before the rows are drawn again.
     std::function<void()> onCountChanged;
 

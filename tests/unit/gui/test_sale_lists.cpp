@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "ListTestSupport.h"
+#include "game/CaravanTrade.h"
 #include "general/CGameItem.h"
 #include "gui/dialogs/CNumberInputdlgUI.h"
+#include "gui/elements/ElementRecords.h"
 #include "gui/lists/CSellItemList.h"
 #include "gui/lists/CSellItemList2.h"
 #include "gui/lists/ListRowCells.h"
 #include "ui/UIButton.h"
 #include "ui/UIText.h"
-#include "world/CCamp.h"
 
 using namespace cocos2d;
 
@@ -30,8 +31,11 @@ TEST(SaleValue, IsASixthOfTheProductRoundedDown)
     };
     for (const Case c : {Case{3, 10, 5}, Case{1, 5, 0}, Case{6, 1, 1}, Case{0, 100, 0}, Case{1000, 60000, 10000000},
                          // The product is unsigned 32-bit: ten thousand million wraps to 1410065408 before the division.
-                         Case{100000, 100000, 235010896}})
-        EXPECT_EQ(saleValue(c.count, c.price), c.value) << c.count << " x " << c.price;
+                         Case{100000, 100000, 235010896}}) {
+        CGameItem item;
+        item.price = c.price;
+        EXPECT_EQ(caravantrade::saleValue(item, c.count), c.value) << c.count << " x " << c.price;
+    }
 }
 
 class SaleListTest : public ListTest {
@@ -67,8 +71,8 @@ TEST_F(SaleListTest, CaravanRowsShowNameCountAndWhatTheCaravanPays)
 {
     CSellItemList* list = made(CSellItemList::create(0, 0, 700, 400, nullptr));
     EXPECT_EQ(list->getCellSize(), Size(665.f, 60.f));
-    CampItemEntry cheap{makeItem(1, 5), 4};
-    CampItemEntry dear{makeItem(2, 10), 5};
+    TItemHolderRecord cheap{makeItem(1, 5), 4};
+    TItemHolderRecord dear{makeItem(2, 10), 5};
     TSaleEntry one{&cheap, 1};
     TSaleEntry three{&dear, 3};
     showItems(list, {&one, &three});
@@ -84,7 +88,7 @@ TEST_F(SaleListTest, CaravanRowsShowNameCountAndWhatTheCaravanPays)
 TEST_F(SaleListTest, TheCountPadOffersTheStackAndTellsThePageBeforeTheRowsAreDrawnAgain)
 {
     CSellItemList* list = made(CSellItemList::create(0, 0, 700, 400, nullptr));
-    CampItemEntry stack{makeItem(3, 10), 5};
+    TItemHolderRecord stack{makeItem(3, 10), 5};
     TSaleEntry entry{&stack, 1};
     showItems(list, {&entry});
     std::string valueWhenTold;
@@ -103,9 +107,9 @@ TEST_F(SaleListTest, TheCountPadOffersTheStackAndTellsThePageBeforeTheRowsAreDra
 TEST_F(SaleListTest, TheWarehouseListHandsCardsOverOneAtATime)
 {
     CSellItemList2* list = made(CSellItemList2::create(0, 0, 700, 400, nullptr));
-    CampItemEntry goods{makeItem(4, 10), 5};
-    CampItemEntry card{makeItem(92030, 10), 3};
-    CampItemEntry hero{makeItem(92250, 10), 2};
+    TItemHolderRecord goods{makeItem(4, 10), 5};
+    TItemHolderRecord card{makeItem(92030, 10), 3};
+    TItemHolderRecord hero{makeItem(92250, 10), 2};
     EXPECT_EQ(list->countMaximum(TSaleEntry{&goods, 1}), 5);
     EXPECT_EQ(list->countMaximum(TSaleEntry{&card, 1}), 1);
     EXPECT_EQ(list->countMaximum(TSaleEntry{&hero, 1}), 1);
@@ -118,11 +122,11 @@ TEST_F(SaleListTest, TheWarehouseListHandsCardsOverOneAtATime)
 TEST_F(SaleListTest, TheRemoveButtonHandsThePageTheStack)
 {
     CSellItemList2* list = made(CSellItemList2::create(0, 0, 700, 400, nullptr));
-    CampItemEntry goods{makeItem(5, 10), 5};
+    TItemHolderRecord goods{makeItem(5, 10), 5};
     TSaleEntry entry{&goods, 1};
     showItems(list, {&entry});
-    CampItemEntry* removed = nullptr;
-    list->onRemove = [&](CampItemEntry* stack) { removed = stack; };
+    TItemHolderRecord* removed = nullptr;
+    list->onRemove = [&](TItemHolderRecord* stack) { removed = stack; };
     list->removeEntry(&entry);
     EXPECT_EQ(removed, &goods);
 }
@@ -130,8 +134,8 @@ TEST_F(SaleListTest, TheRemoveButtonHandsThePageTheStack)
 TEST_F(SaleListTest, AWarehouseRowClickTogglesItWhateverTheSelectionMode)
 {
     CSellItemList2* list = made(CSellItemList2::create(0, 0, 700, 400, nullptr));
-    CampItemEntry a{makeItem(6, 1), 1};
-    CampItemEntry b{makeItem(7, 1), 1};
+    TItemHolderRecord a{makeItem(6, 1), 1};
+    TItemHolderRecord b{makeItem(7, 1), 1};
     TSaleEntry first{&a, 1};
     TSaleEntry second{&b, 1};
     showItems(list, {&first, &second}, 2);
