@@ -11,6 +11,7 @@
 #include "world/CCity.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace caravantrade {
@@ -156,7 +157,10 @@ int goodsPrice(const CNpcInfo& caravan, const CGameItem& item, float surcharge)
 
 int saleValue(const CGameItem& item, int n)
 {
-    return truncated(static_cast<float>(n) * static_cast<float>(item.price) / kSaleShare);
+    // The product wraps as an unsigned 32-bit number before the single-precision division, as the caravans
+    // have always paid.
+    const auto product = static_cast<std::uint32_t>(n) * static_cast<std::uint32_t>(item.price);
+    return truncated(static_cast<float>(product) / kSaleShare);
 }
 
 bool isTaken(const CGameItem& item)

@@ -45,7 +45,8 @@ float overdueSurcharge();
 bool isSpecialty(const CNpcInfo& caravan, int itemId);
 // surcharge 0: a specialty costs 80 %; above 0: every item costs that much more.
 int goodsPrice(const CNpcInfo& caravan, const CGameItem& item, float surcharge);
-// A stored item's worth to a caravan: n x price / 6.
+// A stored item's worth to a caravan: n x price / 6, the product in unsigned 32 bits, the division in single
+// precision.
 int saleValue(const CGameItem& item, int n);
 // A unique item that a general or a camp holds is not for sale, whatever a caravan's slot says.
 bool isTaken(const CGameItem& item);

@@ -243,3 +243,22 @@ int CGameItem::getHorseValue(int index)
     horsevalue[index - 1] = std::max(base - reduction - 1, 9);
     return horsevalue[index - 1];
 }
+
+int weaponKind(int type)
+{
+    switch (type) {
+    case 5:
+    case 7:
+        return 5;
+    case 6:
+    case 8:
+    case 13:
+    case 15:
+        return 6;
+    case 10:
+    case 11:
+        return 10;
+    default:
+        return type;
+    }
+}

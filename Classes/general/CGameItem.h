@@ -148,3 +148,5 @@ char* itemIconPath(int picture, char* buffer, std::size_t size);
 char* defaultItemIconPath(char* buffer, std::size_t size);
 const char* itemFramePath(int slot);
 const char* emptySlotIconPath(int slot);
+// The kind of a weapon type: types that fight alike (5 and 7; 6, 8, 13 and 15; 10 and 11) share one.
+int weaponKind(int type);

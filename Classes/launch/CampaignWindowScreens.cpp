@@ -60,7 +60,11 @@
 #include "gui/military/CConscriptionUI.h"
 #include "gui/military/CTrainUI.h"
 #include "gui/buildings/CSearchUI.h"
+#include "gui/buildings/CTreasureRewardUI.h"
+#include "gui/generals/CGernalDetailsUI.h"
 #include "gui/officers/CInheritUI.h"
+#include "gui/officers/CLfg_JiYuanUI.h"
+#include "gui/officers/CLfg_RuGeUI.h"
 #include "gui/buildings/CTechnologyUI.h"
 #include "gui/buildings/CWeaponMakeUI.h"
 #include "gui/buildings/CWriteBookUI.h"
@@ -531,6 +535,22 @@ struct Installed {
 
 std::unique_ptr<Installed> s_installed;
 
+// The details' equipment change buttons: the treasure page alone, on that officer and slot, refreshing the
+// details after a gift.
+void openTreasureForSlot(CGeneral* general, int slot, std::function<void()> done)
+{
+    CTreasureRewardUI* page = CTreasureRewardUI::getInstance();
+    CCity* city = general ? general->getCity() : nullptr;
+    if (page == nullptr || city == nullptr)
+        return;
+    page->setPreselection(general, slot);
+    openMapFrameMenu(CTreasureRewardUI::kDetailsRow, city, 0);
+    page->setOnGiven([done = std::move(done)](CGeneral*) {
+        if (done)
+            done();
+    });
+}
+
 } // namespace
 
 void installCampaignWindowScreens()
@@ -588,6 +608,10 @@ void installCampaignWindowScreens()
     CWeaponMakeUI::registerPage();
     CWriteBookUI::registerPage();
     setWeaponMakeOpener(&CWeaponMakeUI::openForNpc);
+    CTreasureRewardUI::registerPages(true);
+    CLfg_JiYuanUI::registerPage();
+    CLfg_RuGeUI::registerPage();
+    CGernalDetailsUI::equipmentChangeOpener = &openTreasureForSlot;
     CSubCampUI::registerPage();
     CCallNpcUI::registerPage();
     CCaravanVisitUI::registerPage();
@@ -601,6 +625,10 @@ void removeCampaignWindowScreens()
     setWeaponMakeOpener(nullptr);
     CWriteBookUI::unregisterPage();
     CWeaponMakeUI::unregisterPage();
+    CGernalDetailsUI::equipmentChangeOpener = nullptr;
+    CLfg_RuGeUI::unregisterPage();
+    CLfg_JiYuanUI::unregisterPage();
+    CTreasureRewardUI::registerPages(false);
     CSubCampUI::unregisterPage();
     setCaravanVisitOpener(nullptr);
     CCaravanVisitUI::unregisterPage();

@@ -18,6 +18,7 @@
 #include "gui/buildings/CLoanUI.h"
 #include "gui/officers/CInheritUI.h"
 #include "gui/buildings/CTechnologyUI.h"
+#include "gui/buildings/CTreasureRewardUI.h"
 #include "gui/state/CIntelligenceUI.h"
 #include "gui/state/CMoveCapitalUI.h"
 #include "gui/state/CPolicyUI.h"
@@ -291,6 +292,16 @@ bool showHandle(const pages::PageCall&)
     return true;
 }
 
+// The desk's command 103 (mode 0, rewards) and its reminder button (mode 1, treatment).
+bool showTreasure(const pages::PageCall& call)
+{
+    CTreasureRewardUI* page = CTreasureRewardUI::getInstance();
+    if (page == nullptr || playerCapital() == nullptr)
+        return false;
+    page->showDirect(call.numbers.empty() ? 0 : call.numbers[0]);
+    return true;
+}
+
 // The desk's command 505: the palace's frame on its calling tab, whose showing resets the page on kind 2. The
 // page alone would stay hidden, so the frame is what the command opens.
 bool showCallNpc(const pages::PageCall&)
@@ -365,6 +376,7 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CInheritUI::open", &showInheritance},
                                        {"CGeneralMoveUI::open", &showGeneralMove},
                                        {"CHandleUI::open", &showHandle},
+                                       {"CTreasureRewardUI::open", &showTreasure},
                                        {"CLoanUI::open", &showLoans},
                                        {"CSubCampUI::open", &showSubcamps},
                                        {"CSubCampDetailUI::showSubCamp", &showSubcampDetails},

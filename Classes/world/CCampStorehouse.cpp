@@ -2,6 +2,7 @@
 
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
+#include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
 #include "common/ReportLog.h"
@@ -21,26 +22,6 @@ constexpr int kProduceReportText = 8746;
 // The item each produce attribute 179..193 yields.
 constexpr int kProduceItems[kProduceAttributeCount] = {524, 529, 522, 525, 530, 521, 528, 527,
                                                        532, 526, 531, 520, 534, 523, 533};
-
-// Weapon types that fight alike share one kind.
-int weaponKind(int type)
-{
-    switch (type) {
-    case 5:
-    case 7:
-        return 5;
-    case 6:
-    case 8:
-    case 13:
-    case 15:
-        return 6;
-    case 10:
-    case 11:
-        return 10;
-    default:
-        return type;
-    }
-}
 
 const TTechnology* techRow(int index)
 {

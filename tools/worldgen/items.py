@@ -300,6 +300,19 @@ def child_equip_rows(texts):
     return rows
 
 
+def tempering_slot_rows(texts):
+    # Templates for the two slot types the keepsakes leave open, so that a grown child can carry four
+    # tempering items, one per slot type; made like the keepsakes, from their first row.
+    base = child_equip_rows(texts)[0]
+    rows = []
+    for tid, ui_type, word in ((3, 0, "Talisman"), (4, 3, "Seal ring")):
+        texts.add(CHILD_TEXT + 40 + tid, word)
+        texts.add(CHILD_TEXT + 45 + tid, "A %s a young general tempers himself." % word.lower())
+        row = dict(base, ID=tid, UIType=ui_type, UIName=CHILD_TEXT + 40 + tid, Desc=CHILD_TEXT + 45 + tid, Sort=tid)
+        rows.append(row)
+    return rows
+
+
 def animal_sign_rows(texts):
     rows = []
     for n, sign in enumerate(SIGNS, 1):
@@ -364,7 +377,7 @@ def write_all(out, world, texts):
     out.write_rows("config/general/generalEquipAttrGrowth.txt", "generalEquipAttrGrowth", growth_rows(world))
     out.write_rows("config/general/free_generalEquipExp.txt", "free_generalEquipExp", upgrade_cost_rows())
     out.write_rows("config/general/generalChildrenEquipAttr.txt", "generalChildrenEquipAttr",
-                   child_equip_rows(texts))
+                   child_equip_rows(texts) + tempering_slot_rows(texts))
     out.write_rows("config/general/generalChildrenAnimalSign.txt", "generalChildrenAnimalSign",
                    animal_sign_rows(texts))
     out.write_rows("config/general/generalChildrenConnection.txt", "generalChildrenConnection",

@@ -157,6 +157,8 @@ def element_pictures():
              (("_5", (90, 90, 90, 255)), ("_4", (60, 140, 60, 255)), ("_3", (60, 110, 170, 255)),
               ("_2", (130, 70, 160, 255)), ("_1", (200, 130, 40, 255)), ("", (200, 60, 40, 255)))]
     pics += dispatch_pictures()
+    pics += treasure_pictures()
+    pics += hall_pictures()
     pics += diplomacy_pictures()
     pics += fight_pictures()
     pics += duel_pictures()
@@ -198,6 +200,19 @@ GAME_END_PICTURES = [("ditu", 480, 270, "", (52, 64, 90, 255)), ("icon", 160, 16
                      ("end_scene_0", 320, 180, "THE REALM", PANEL), ("end_scene_1", 320, 180, "AT PEACE", PANEL),
                      ("end_late_0", 240, 135, "DAWN", WARM), ("end_late_1", 240, 135, "NOON", WARM),
                      ("end_late_2", 240, 135, "DUSK", WARM)]
+
+
+def treasure_pictures():
+    # The treasure page's preview tags: a gained effect, a lost skill or effect (the kept skill uses the shared
+    # 32_n look).
+    return [("public_button_34_n", 64, 32, "", (70, 130, 70, 255)), ("public_button_31_d", 64, 32, "", (110, 70, 60, 255))]
+
+
+def hall_pictures():
+    # The children's hall: each seat's sign and the badge of the sign whose second connection is shown.
+    pics = [("Children_advance_1_%d" % n, 40, 40, "%d" % n, (120, 90, 50, 255)) for n in range(1, 13)]
+    pics += [("Children_advance_2_%d" % n, 60, 60, "S%d" % n, (90, 60, 110, 255)) for n in range(1, 13)]
+    return pics
 
 
 def speech_bubble():

@@ -37,7 +37,13 @@ def portrait_info_rows(world):
 EMPTY_SLOTS = [(979 + t, "W%d" % t) for t in range(10)] + [(989, "W")] + [(995 + s, "S%d" % s) for s in range(1, 6)]
 
 
+def write_tempering_slot(out):
+    # The tempering page's first slot shows its own empty picture; its other three share the equipment slots'.
+    out.write_bytes("res/itemicon/991.jpg", encode_jpeg(labelled(96, 96, "T", (52, 48, 44, 255))))
+
+
 def write_all(out, world):
+    write_tempering_slot(out)
     for picture, caption in EMPTY_SLOTS:
         out.write_bytes("res/itemicon/%d.jpg" % picture, encode_jpeg(labelled(96, 96, caption, (52, 48, 44, 255))))
     key = world["meta"]["scrambleKey"]

@@ -34,6 +34,8 @@ from texts_politics import add_politics_texts
 from texts_court import add_court_texts
 from texts_dispatchpage import add_dispatch_page_texts
 from texts_technology import add_inheritance_texts, add_search_texts, add_technology_texts
+from texts_treasure import add_treasure_texts
+from texts_children import add_children_texts
 from texts_officers import add_officer_texts
 from texts_fightqueries import add_fight_query_texts
 from texts_policy import add_policy_texts
@@ -471,6 +473,8 @@ def main_texts(world):
     visitors.add_texts(t)
     add_duel_texts(t)
     add_technology_texts(t)
+    add_treasure_texts(t)
+    add_children_texts(t)
     add_search_texts(t, world["areas"])
     add_inheritance_texts(t)
     add_officer_texts(t)

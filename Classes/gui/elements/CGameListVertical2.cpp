@@ -105,28 +105,37 @@ void CGameListVertical2::deselectByClick(Node* row, int index)
     onRowStateChanged(false, row, false, index);
 }
 
+bool CGameListVertical2::keepMarkedRow(Node* row, int index)
+{
+    if (!isIndexMarked(index))
+        return false;
+    setRowLook(row, kLookMarked);
+    resetRowSize(row);
+    if (_selectedBits[std::size_t(index)])
+        onRowStateChanged(true, row, true, index);
+    return true;
+}
+
+void CGameListVertical2::toggleClickedRow(Node* row, int index)
+{
+    bool nowSet = !_selectedBits[std::size_t(index)];
+    setSelectedBit(index, nowSet);
+    if (nowSet) {
+        if (addToSelection(index))
+            selectByClick(row, index);
+        else
+            setSelectedBit(index, false);
+    } else {
+        deselectByClick(row, index);
+    }
+}
+
 void CGameListVertical2::onItemClicked(Node* row, int index)
 {
-    if (row == nullptr || index < 0 || index >= int(_items.size()))
+    if (row == nullptr || index < 0 || index >= int(_items.size()) || keepMarkedRow(row, index))
         return;
-    if (isIndexMarked(index)) {
-        setRowLook(row, kLookMarked);
-        resetRowSize(row);
-        if (_selectedBits[std::size_t(index)])
-            onRowStateChanged(true, row, true, index);
-        return;
-    }
     if (_limit > 1) {
-        bool nowSet = !_selectedBits[std::size_t(index)];
-        setSelectedBit(index, nowSet);
-        if (nowSet) {
-            if (addToSelection(index))
-                selectByClick(row, index);
-            else
-                setSelectedBit(index, false);
-        } else {
-            deselectByClick(row, index);
-        }
+        toggleClickedRow(row, index);
     } else if (_limit == 1) {
         clearSelection();
         addToSelection(index);
@@ -410,4 +419,13 @@ void CGameListVertical2::setMaxSelected(int n)
 {
     if (n > int(_selection.size()))
         _limit = n;
+}
+
+void CGameListVertical2::toggleRowByClick(cocos2d::Node* row, int index)
+{
+    if (row == nullptr || index < 0 || index >= int(_items.size()) || keepMarkedRow(row, index))
+        return;
+    toggleClickedRow(row, index);
+    if (clickedDelegate != nullptr)
+        clickedDelegate->invoke(index);
 }

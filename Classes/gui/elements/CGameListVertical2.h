@@ -85,6 +85,13 @@ protected:
     ~CGameListVertical2() override;
 
     void onRowClicked(cocos2d::Ref* sender);
+    // A click that toggles the row whatever the selection mode (up to the selection limit); a marked row
+    // keeps its look.
+    void toggleRowByClick(cocos2d::Node* row, int index);
+    // A click on a marked row keeps its marked look (and tells a selected one's state again): true then.
+    bool keepMarkedRow(cocos2d::Node* row, int index);
+    // Selects or unselects the clicked row, up to the selection limit.
+    void toggleClickedRow(cocos2d::Node* row, int index);
     // The success steps of a selection by click: look, delegate, row state.
     void selectByClick(cocos2d::Node* row, int index);
     void deselectByClick(cocos2d::Node* row, int index);

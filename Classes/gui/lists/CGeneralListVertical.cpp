@@ -6,6 +6,8 @@
 #include "common/GuideMode.h"
 #include "gui/lists/ListRowCells.h"
 #include "gui/lists/ListRowSetup.h"
+#include "gui/widgets/MyRichText.h"
+#include "ui/UIText.h"
 #include "gui/framework/StyleCodes.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
@@ -18,6 +20,41 @@ constexpr int kHeadSizeKind = 5;
 constexpr int kTableLayout = 19;
 constexpr int kFitTextStyle = 13;
 constexpr int kUnfitTextStyle = 21;
+constexpr float kNameGap = 12.f;
+constexpr float kNarrowestScale = 0.6f;
+
+// A long first line (a page's caption and value, right-aligned in cell 3) takes the name's room: the name
+// gives way, never below what a crowded row can still read.
+void makeRoomForFirstLine(const Vector<Node*>& children)
+{
+    Node* name = nullptr;
+    Node* line = nullptr;
+    for (Node* cell : children) {
+        if (cell->getTag() == CGeneralListVertical::kNameCell)
+            name = cell;
+        else if (cell->getTag() == 3)
+            line = cell;
+    }
+    auto* rich = line ? dynamic_cast<MyRichText*>(line->getChildByTag(0)) : nullptr;
+    auto* text = dynamic_cast<ui::Text*>(name);
+    if (rich == nullptr || text == nullptr)
+        return;
+    const float lineLeft = line->getPositionX() + line->getContentSize().width - float(rich->getTextWidth());
+    // Rows are reused: a name moved or shrunk for a long line gets its own box back first; in it the name
+    // stands centred.
+    text->setScale(1.f);
+    text->ignoreContentAdaptWithSize(false);
+    const Rect box = text->getBoundingBox();
+    const float width = text->getVirtualRendererSize().width;
+    const float right = lineLeft - kNameGap;
+    if (box.getMinX() + (box.size.width + width) / 2.f <= right || width <= 0.f)
+        return;
+    // Crowded: the name starts where its box starts, and shrinks only when even that is not enough.
+    text->ignoreContentAdaptWithSize(true);
+    const float left = text->getBoundingBox().getMinX();
+    if (left + width > right)
+        text->setScale(std::max(kNarrowestScale, (right - left) / width));
+}
 
 } // namespace
 
@@ -108,6 +145,7 @@ void CGeneralListVertical::fillItemRow(void* element, Node*, const Vector<Node*>
             break;
         }
     }
+    makeRoomForFirstLine(children);
 }
 
 void CGeneralListVertical::fillEquipment(const CGeneral& general, Node* cell)

@@ -222,25 +222,5 @@ CLiteItemListVertical* CLiteItemListVertical::create(int x, int y, int width, in
 
 void CLiteItemListVertical::onItemClicked(Node* row, int index)
 {
-    if (row == nullptr || index < 0 || index >= int(_items.size()))
-        return;
-    if (isIndexMarked(index)) {
-        setRowLook(row, kLookMarked);
-        resetRowSize(row);
-        if (_selectedBits[std::size_t(index)])
-            onRowStateChanged(true, row, true, index);
-        return;
-    }
-    bool nowSet = !_selectedBits[std::size_t(index)];
-    setSelectedBit(index, nowSet);
-    if (nowSet) {
-        if (addToSelection(index))
-            selectByClick(row, index);
-        else
-            setSelectedBit(index, false);
-    } else {
-        deselectByClick(row, index);
-    }
-    if (clickedDelegate != nullptr)
-        clickedDelegate->invoke(index);
+    toggleRowByClick(row, index);
 }

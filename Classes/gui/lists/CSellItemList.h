@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "gui/lists/CScreenRowList.h"
+#include "gui/lists/SaleListRows.h"
 
-// The goods the player has put up for a caravan, one row per chosen stack.
-class CSellItemList : public CScreenRowList {
+// The goods the player has put up for a caravan, one row per chosen stack, with what the caravan pays for it.
+class CSellItemList : public CSaleListBase {
 public:
     static CSellItemList* create(int x, int y, int width, int height, CMouseProtocol* owner);
 
@@ -13,4 +13,5 @@ public:
 
 protected:
     CSellItemList() = default;
+    bool showsValue() const override { return true; }
 };

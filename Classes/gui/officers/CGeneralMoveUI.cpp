@@ -3,6 +3,7 @@
 #include "city/MilitaryLinks.h"
 #include "common/Delegate.h"
 #include "common/SoundManager.h"
+#include "gui/widgets/MyRichText.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/elements/CGameElementList.h"

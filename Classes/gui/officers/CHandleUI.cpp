@@ -2,7 +2,9 @@
 
 #include "common/Delegate.h"
 #include "common/FormatText.h"
+#include "common/IllustrationManager.h"
 #include "common/ReportLog.h"
+#include "gui/pages/PageCaptions.h"
 #include "common/TextConvert.h"
 #include "game/CTurnBased.h"
 #include "game/CWork.h"

@@ -5,7 +5,10 @@
 #include "gui/framework/LayoutHelpers.h"
 #include "gui/lists/CGeneralListVertical.h"
 #include "gui/pages/PageColumns.h"
+#include "gui/widgets/MyRichScrollView2.h"
 #include "gui/widgets/MyRichText.h"
+#include "gui/framework/PageMarkup.h"
+#include "ui/UIButton.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "2d/CCLabel.h"
 #include "ui/UIText.h"
@@ -91,4 +94,34 @@ CGeneralListVertical* createPageGeneralList(int side, int heightCut, CMouseProto
         list->addSortOption(pagetext::columnCaption(column), column);
     list->resetFilters();
     return list;
+}
+
+bool bindHelpPanel(cocos2d::Node* root, int firstText, int lastText)
+{
+    constexpr int kHelpButtonTag = 1755;
+    constexpr int kHelpPanelTag = 2000;
+    constexpr int kHelpCloseTag = 1;
+    constexpr int kHelpImageTag = 2;
+    auto* open = pageWidgetAt<cocos2d::ui::Button>(root, {kHelpButtonTag});
+    cocos2d::Node* panel = pageNodeAt(root, {kHelpPanelTag});
+    auto* close = pageWidgetAt<cocos2d::ui::Button>(root, {kHelpPanelTag, kHelpCloseTag});
+    cocos2d::Node* image = pageNodeAt(root, {kHelpPanelTag, kHelpImageTag});
+    if (open == nullptr || panel == nullptr || close == nullptr || image == nullptr)
+        return false;
+    panel->setVisible(false);
+    open->addClickEventListener([panel](cocos2d::Ref*) { panel->setVisible(true); });
+    close->addClickEventListener([panel](cocos2d::Ref*) { panel->setVisible(false); });
+    MyRichScrollView2* view = MyRichScrollView2::create(image->getContentSize());
+    if (view == nullptr)
+        return false;
+    view->setFontSize(28);
+    view->setMaxLines(500);
+    view->setItemSpacing(8);
+    view->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));
+    view->setPosition(cocos2d::Vec2(image->getContentSize().width / 2, image->getContentSize().height / 2));
+    view->setScrollBarEnabled(false);
+    for (int id = firstText; id <= lastText; ++id)
+        view->appendText(pagetext::text(id));
+    image->addChild(view);
+    return true;
 }

@@ -36,6 +36,10 @@ std::string richTextWords(const MyRichText* rich);
 // and the filter bar on "all". Null when the list cannot be made; the caller adds it to the parent.
 CGeneralListVertical* createPageGeneralList(int side, int heightCut, CMouseProtocol* owner, cocos2d::Node* parent,
                                             std::initializer_list<int> sortColumns);
+// A page's help: button root / 1755 shows the panel root / 2000 (hidden from the start), its button 1 hides
+// it, and its image 2 holds a scroll view of its size with one line for each text id from first to last.
+// False when a node is missing.
+bool bindHelpPanel(cocos2d::Node* root, int firstText, int lastText);
 // Gives the page the next global screen order.
 void raisePage(cocos2d::Node* page);
 // Opens the main pick table over the candidates, sorted by the column (ascending, or highest first), one of

@@ -56,8 +56,6 @@ constexpr int kListHeightCut = 100;
 constexpr int kRateGap = 2;
 constexpr int kTotalIconGap = 10;
 constexpr int kTradeFontSize = 24;
-constexpr int kRemoveButtonTag = 2;
-constexpr int kCountButtonTag = 3;
 
 constexpr const char* kPlainChange = "<codelist><code ts=\"2\">%d </code><code ts=\"2\">%s</code><code ts=\"2\"> %d</code></codelist>";
 constexpr const char* kGainForm = "<codelist><code ts=\"18\">+%d </code><code ts=\"2\">/</code><code ts=\"2\">%d</code></codelist>";
@@ -181,7 +179,8 @@ bool CCaravanVisitUI::buildPage()
     m_sellList->resetFilters();
     delete m_sellList->filterDelegate;
     m_sellList->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) { onFilterChanged(); });
-    m_sellList->rowFill = [this](void* element, Node* row, const Vector<Node*>&) { fillSellRow(element, row); };
+    m_sellList->onRemove = [this](TItemHolderRecord* stack) { removeFromSellList(stack); };
+    m_sellList->onCountChanged = [this]() { refreshSellTotal(); };
     sellHost->addChild(m_sellList);
 
     m_amountButton->addClickEventListener([this](Ref*) { onAmountClicked(); });
@@ -452,7 +451,7 @@ int CCaravanVisitUI::getTotalPrice() const
 {
     int total = 0;
     for (const SelectedEntry& entry : m_selection)
-        if (CGameItem* item = itemOfRow(entry.row))
+        if (CGameItem* item = itemOfRow(entry.stack))
             total += getItemPrice(*item);
     return total;
 }
@@ -461,7 +460,7 @@ int CCaravanVisitUI::sellTotal() const
 {
     int total = 0;
     for (const SelectedEntry& entry : m_selection)
-        if (CGameItem* item = itemOfRow(entry.row))
+        if (CGameItem* item = itemOfRow(entry.stack))
             total += caravantrade::saleValue(*item, entry.count);
     return total;
 }
@@ -534,7 +533,7 @@ void CCaravanVisitUI::toggleSelection(TItemHolderRecord* row)
     if (row == nullptr)
         return;
     auto found = std::find_if(m_selection.begin(), m_selection.end(),
-                              [row](const SelectedEntry& entry) { return entry.row == row; });
+                              [row](const SelectedEntry& entry) { return entry.stack == row; });
     if (found != m_selection.end())
         m_selection.erase(found);
     else
@@ -590,8 +589,8 @@ void CCaravanVisitUI::removeFromSellList(void* element)
 void CCaravanVisitUI::setSellCount(void* element, int count)
 {
     for (SelectedEntry& entry : m_selection)
-        if (entry.row == element)
-            entry.count = std::clamp(count, 1, std::max(1, entry.row->count));
+        if (entry.stack == element)
+            entry.count = std::clamp(count, 1, std::max(1, entry.stack->count));
     fillSellList();
     refreshSellTotal();
 }
@@ -599,58 +598,9 @@ void CCaravanVisitUI::setSellCount(void* element, int count)
 void CCaravanVisitUI::fillSellList()
 {
     std::vector<void*> rows;
-    for (const SelectedEntry& entry : m_selection)
-        rows.push_back(entry.row);
+    for (SelectedEntry& entry : m_selection)
+        rows.push_back(&entry);
     CGameListVertical2::fillGameList(m_sellList, &rows, 0, nullptr, nullptr, false);
-}
-
-void CCaravanVisitUI::fillSellRow(void* element, Node* row)
-{
-    auto* record = static_cast<TItemHolderRecord*>(element);
-    auto entry = std::find_if(m_selection.begin(), m_selection.end(),
-                              [record](const SelectedEntry& e) { return e.row == record; });
-    if (record == nullptr || entry == m_selection.end())
-        return;
-    const int count = entry->count;
-    if (auto* name = dynamic_cast<ui::Text*>(row->getChildByTag(CScreenRowList::kNameCell)))
-        name->setString(pagetext::formatPlain("%s x%d", itemName(record->item), count));
-    if (auto* value = dynamic_cast<ui::Text*>(row->getChildByTag(CScreenRowList::kValueCell)))
-        value->setString(std::to_string(caravantrade::saleValue(*record->item, count)));
-    // The row template has no buttons of its own: the page puts its remove and count buttons on each row.
-    auto button = [row](int tag, const char* title, float x) {
-        auto* b = dynamic_cast<ui::Button*>(row->getChildByTag(tag));
-        if (b == nullptr) {
-            b = ui::Button::create("elements/a1/public_30_n.png", "elements/a1/public_30_p.png",
-                                   "elements/a1/public_30_d.png", ui::Widget::TextureResType::PLIST);
-            b->setScale9Enabled(true);
-            b->setContentSize(Size(120, 48));
-            b->setTag(tag);
-            b->setTitleFontName("res/font/font0.ttf");
-            b->setTitleFontSize(22);
-            b->setTitleText(title);
-            row->addChild(b);
-        }
-        b->setPosition(Vec2(x, 36));
-        return b;
-    };
-    ui::Button* remove = button(kRemoveButtonTag, "X", 620);
-    remove->addClickEventListener([this, element](Ref*) {
-        SoundManager::getInstance()->playUISound(0);
-        removeFromSellList(element);
-    });
-    ui::Button* counter = button(kCountButtonTag, "#", 480);
-    counter->addClickEventListener([this, record](Ref*) {
-        SoundManager::getInstance()->playUISound(0);
-        CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
-        if (pad == nullptr)
-            return;
-        delete pad->resultDelegate;
-        pad->resultDelegate = new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
-            [this, record](CNumberInputdlgUI*, int value) { setSellCount(record, value); });
-        delete pad->cancelDelegate;
-        pad->cancelDelegate = nullptr;
-        pad->showNumberInput(1, std::max(1, record->count), 1, 0, 1);
-    });
 }
 
 void CCaravanVisitUI::refreshBuySummary()
@@ -774,7 +724,7 @@ std::string CCaravanVisitUI::selectedNames() const
 {
     std::string names;
     for (std::size_t i = 0; i < m_selection.size() && i < 2; ++i)
-        names += (i ? "," : "") + itemName(itemOfRow(m_selection[i].row));
+        names += (i ? "," : "") + itemName(itemOfRow(m_selection[i].stack));
     return names;
 }
 
@@ -842,14 +792,14 @@ void CCaravanVisitUI::onConfirmAnswer(int answer)
     case kBuyGoods: {
         std::vector<CGameItem*> goods;
         for (const SelectedEntry& entry : m_selection)
-            goods.push_back(itemOfRow(entry.row));
+            goods.push_back(itemOfRow(entry.stack));
         traded = caravantrade::buyGoods(*m_caravan, *capital, goods, m_surcharge);
         break;
     }
     default: {
         std::vector<std::pair<CGameItem*, int>> entries;
         for (const SelectedEntry& entry : m_selection)
-            entries.emplace_back(itemOfRow(entry.row), entry.count);
+            entries.emplace_back(itemOfRow(entry.stack), entry.count);
         // The rows name what is sold; they go before a sold item may leave the world.
         m_selection.clear();
         clearRows();

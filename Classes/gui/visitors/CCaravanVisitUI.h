@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/lists/SaleListRows.h"
 #include "gui/pages/TabPageBase.h"
 
 #include <array>
@@ -41,11 +42,8 @@ public:
     static constexpr int kMarketTab = 2;
     enum Mode { kBuyFood = 0, kSellFood = 1, kBuyGoods = 2, kSellGoods = 3 };
 
-    // One listed item, or one picked for the trade with its count.
-    struct SelectedEntry {
-        TItemHolderRecord* row = nullptr;
-        int count = 1;
-    };
+    // One listed item, or one picked for the trade with its count; a picked one is also a row of the sale list.
+    using SelectedEntry = TSaleEntry;
 
     // The show sequence for a task script's trade step; the frame that shows the page is the caller's.
     void openForMission(CNpcInfo* caravan);
@@ -120,7 +118,6 @@ private:
     void refreshBuySummary();
     void fillSellList();
     void refreshSellTotal();
-    void fillSellRow(void* element, cocos2d::Node* row);
     void toggleSelection(TItemHolderRecord* row);
     void clearRows();
     void rememberListPosition();

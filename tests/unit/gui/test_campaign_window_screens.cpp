@@ -19,6 +19,9 @@
 #include "game/CFightWorkServices.h"
 #include "gui/pages/CBaseLayerMapUI.h"
 #include "gui/state/CPolicyUI.h"
+#include "gui/buildings/CTreasureRewardUI.h"
+#include "gui/officers/CLfg_JiYuanUI.h"
+#include "gui/officers/CLfg_RuGeUI.h"
 #include "world/CCity.h"
 #include "general/CGeneral.h"
 #include "gui/dialogs/MissionWindowScreens.h"
@@ -122,6 +125,38 @@ TEST_F(WindowScreensTest, AGarrisonedMarchWaitsOnThePolicyPageInItsFrame)
     removeCampaignWindowScreens();
     EXPECT_EQ(fightworkservices::policyScreen(), nullptr);
     EXPECT_FALSE(hasTabPage(CPolicyUI::kPageKind));
+}
+
+// The treasure page under both its kinds and the hall plate's two children's pages come from the page
+// factory of the assembled game, and leave it with the window's screens.
+TEST_F(WindowScreensTest, TheTreasureAndChildrenPagesAreMadeByKind)
+{
+    const int kinds[] = {CTreasureRewardUI::kPageKind, CTreasureRewardUI::kSecondPageKind, CLfg_JiYuanUI::kPageKind,
+                         CLfg_RuGeUI::kPageKind};
+    EXPECT_EQ(kinds[0], 22);
+    EXPECT_EQ(kinds[1], 23);
+    EXPECT_EQ(kinds[2], 65);
+    EXPECT_EQ(kinds[3], 66);
+    cocos2d::Node* pages[4] = {};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_TRUE(hasTabPage(kinds[k])) << kinds[k];
+        CComboProtocol* pageInterface = nullptr;
+        createTabPage(kinds[k], pages[k], pageInterface);
+        EXPECT_NE(pages[k], nullptr) << kinds[k];
+        EXPECT_NE(pageInterface, nullptr) << kinds[k];
+    }
+    EXPECT_EQ(pages[0], CTreasureRewardUI::existingInstance());
+    EXPECT_EQ(pages[1], pages[0]) << "kinds 22 and 23 are the same page";
+    EXPECT_EQ(pages[2], CLfg_JiYuanUI::existingInstance());
+    EXPECT_EQ(pages[3], CLfg_RuGeUI::existingInstance());
+    destroyTabFrames();
+    resetTabPageDescriptors();
+    CTreasureRewardUI::destroyInstance();
+    CLfg_JiYuanUI::destroyInstance();
+    CLfg_RuGeUI::destroyInstance();
+    removeCampaignWindowScreens();
+    for (int kind : kinds)
+        EXPECT_FALSE(hasTabPage(kind)) << kind;
 }
 
 } // namespace

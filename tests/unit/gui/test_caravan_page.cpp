@@ -319,11 +319,11 @@ TEST_F(CaravanPage, SellingStoredItemsPaysASixthAndKeepsAStackStillStored)
     EXPECT_EQ(page->sellList()->getItemCount(), 2);
     EXPECT_EQ(page->sellTotal(), 83 + 33);
     director.frames(2);
-    bool named = false;
+    bool counted = false;
     for (cocos2d::Node* row : page->sellList()->getRowPool())
-        if (auto* name = dynamic_cast<cocos2d::ui::Text*>(row->getChildByTag(CScreenRowList::kNameCell)))
-            named = named || name->getString().find("x5") != std::string::npos;
-    EXPECT_TRUE(named) << "the sell rows are filled by the page";
+        if (auto* count = dynamic_cast<cocos2d::ui::Text*>(row->getChildByTag(CSaleListBase::kCountCell)))
+            counted = counted || count->getString() == "5";
+    EXPECT_TRUE(counted) << "the sell rows show the chosen count";
     confirmAndAnswer(page, CQueryMissionUI::kOkTag);
     EXPECT_EQ(city(1)->getMoney(), 10000 + 116);
     EXPECT_EQ(storedCount(player, 2), 0);

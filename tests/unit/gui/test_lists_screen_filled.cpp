@@ -6,8 +6,6 @@
 #include "ListTestSupport.h"
 #include "gui/lists/CNpcTaskSelectList.h"
 #include "gui/lists/CScreenRowList.h"
-#include "gui/lists/CSellItemList.h"
-#include "gui/lists/CSellItemList2.h"
 #include "gui/lists/ListRowCells.h"
 #include "ui/UIText.h"
 
@@ -24,10 +22,6 @@ struct ScreenListCase {
 const ScreenListCase kLists[] = {
     {"NpcTaskSelect", "npctaskselect",
      [](int x, int y, int w, int h) -> CScreenRowList* { return CNpcTaskSelectList::create(x, y, w, h, nullptr); }},
-    {"SellItem", "sellItemList",
-     [](int x, int y, int w, int h) -> CScreenRowList* { return CSellItemList::create(x, y, w, h, nullptr); }},
-    {"SellItem2", "sellItemList_2",
-     [](int x, int y, int w, int h) -> CScreenRowList* { return CSellItemList2::create(x, y, w, h, nullptr); }},
 };
 
 class ScreenFilledListTest : public ListTest, public ::testing::WithParamInterface<ScreenListCase> {

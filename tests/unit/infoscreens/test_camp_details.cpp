@@ -34,6 +34,8 @@ protected:
             if (table)
                 table->closeList();
         CCampDetailUI::destroyInstance();
+        // The getters above make a table when none is pooled; let them go so none outlives the test.
+        CGameElementList::destroyPool();
         PageTest::TearDown();
     }
     std::vector<CCamp*> camps() const { return {camp(0), camp(1), camp(2)}; }

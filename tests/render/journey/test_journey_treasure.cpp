@@ -1,0 +1,247 @@
+// The treasure and tempering pages as a player reaches them: the desk's command 103 opens it for the capital, where a click on
+// an officer and one on a weapon of his group preview the change, and the frame's confirm hands the weapon
+// over (the achievement of handed-out items counts it). The events panel's rewards item opens it in
+// treatment mode, and an equipment change button of the general details opens it on that officer and slot.
+#include "CampaignSteps.h"
+#include "JourneyHarness.h"
+
+#include "city/CMainUI.h"
+#include "general/CGameItem.h"
+#include "general/CGameItemManager.h"
+#include "general/CGeneral.h"
+#include "general/GeneralBirths.h"
+#include "game/CTurnBased.h"
+#include "gui/officers/CLfg_JiYuanUI.h"
+#include "gui/officers/CLfg_RuGeUI.h"
+#include "gui/dialogs/CQueryMissionUI.h"
+#include "gui/elements/CGameElementList.h"
+#include "general/CGeneralManager.h"
+#include "gui/elements/CCommonCellList.h"
+#include "ui/UIImageView.h"
+#include "gui/pages/CBaseLayerUI2.h"
+#include "gui/buildings/CTreasureRewardUI.h"
+#include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/dialogs/CQueryMissionUI2.h"
+#include "gui/elements/ElementRecords.h"
+#include "gui/generals/CGernalDetailsUI.h"
+#include "gui/lists/CGeneralListVertical.h"
+#include "gui/lists/CItemListVertical.h"
+#include "gui/pages/TabFrameMenus.h"
+#include "launch/CommandPageOpener.h"
+#include "story/CAchievementManager.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+
+#include "ui/UIButton.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using journey::backToTheDesk;
+using journey::fullNameOf;
+
+constexpr int kHandedOutSlot = 62;
+
+std::string nameOfItem(const CGameItem* item)
+{
+    char name[256] = "";
+    return item->getName(name, sizeof name);
+}
+
+// A stored weapon of the officer's group that he does not hold yet.
+CGameItem* weaponFor(const CCamp* camp, const CGeneral* officer)
+{
+    for (const CampItemEntry& entry : camp->getItemList())
+        if (entry.item && entry.item->getEquipSlot() == 0 &&
+            CTreasureRewardUI::sameWeaponGroup(entry.item->getType(), officer->itemmainweapontype))
+            return entry.item;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(Journey, TheDesksTreasureCommandHandsAWeaponToAnOfficer)
+{
+    journey::Journey j("treasure");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_TRUE(camp && camp->getCapital());
+    EXPECT_TRUE(gamePageOpenerHandles("CTreasureRewardUI::open"));
+    CMainUI::runCommand(103);
+    j.settle();
+    CTreasureRewardUI* page = CTreasureRewardUI::existingInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_FALSE(page->treatmentMode());
+    // The officer: the first one in sight who is not the ruler and fights with a weapon.
+    CGeneral* officer = nullptr;
+    const std::vector<CGeneral*> listed = page->listedGenerals();
+    for (std::size_t i = 0; i < listed.size() && i < 4 && officer == nullptr; ++i)
+        if (listed[i] != camp->getLeader() && listed[i]->itemmainweapontype > 0)
+            officer = listed[i];
+    ASSERT_NE(officer, nullptr);
+    // A weapon of his group and one of another, a treasure and a medicine; choosing him lists them.
+    CGameItemManager* made = CGameItemManager::getInstance();
+    int fitting = 0;
+    int other = 0;
+    for (int id = 1; id <= 12; ++id) {
+        const CGameItem* item = made->findItem(id);
+        if (item == nullptr)
+            continue;
+        const bool same = CTreasureRewardUI::sameWeaponGroup(item->getType(), officer->itemmainweapontype);
+        if (same && fitting == 0)
+            fitting = id;
+        if (!same && other == 0)
+            other = id;
+    }
+    ASSERT_TRUE(fitting != 0 && other != 0);
+    camp->addItemById(fitting, 1);
+    camp->addItemById(other, 1);
+    camp->addItemById(520, 3);
+    camp->addItemById(61, 2);
+    CGameItem* weapon = weaponFor(camp, officer);
+    ASSERT_NE(weapon, nullptr);
+    j.shot("treasure page");
+
+    CGeneralListVertical* generals = page->generalList();
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(officer), generals), "officer " + fullNameOf(officer)));
+    ASSERT_EQ(page->selectedGeneral(), officer);
+    CItemListVertical* items = page->itemList();
+    ASSERT_TRUE(j.press(j.findText(nameOfItem(weapon), items), "weapon " + nameOfItem(weapon)));
+    ASSERT_EQ(page->selectedItem(), weapon);
+    EXPECT_EQ(page->giveCount(), 1);
+    ASSERT_TRUE(j.press(page->panelButton(), "preview panel"));
+    EXPECT_TRUE(page->previewPanel()->isVisible());
+    EXPECT_TRUE(page->previewRowShown(0));
+    EXPECT_FALSE(page->summaryText().empty());
+    j.shot("weapon preview");
+
+    const int handedOut = CAchievementManager::getInstance()->achievements[kHandedOutSlot].value;
+    ASSERT_TRUE(j.press(getFrameButton(0), "hand over"));
+    if (CQueryMissionUI2* box = CQueryMissionUI2::getInstance(); box && box->isVisible())
+        ASSERT_TRUE(j.press(box->answerButton(1), "equip it"));
+    j.settle();
+    // His thanks in the talk box.
+    if (j.topScreenName() == "CCommonTalkUI")
+        ASSERT_TRUE(j.press(CCommonTalkUI::getInstance()->backdrop(), "thanks"));
+    EXPECT_EQ(officer->getEquippedItem(0), weapon);
+    EXPECT_EQ(CAchievementManager::getInstance()->achievements[kHandedOutSlot].value, handedOut + 1);
+    EXPECT_EQ(page->selectedItem(), nullptr) << "a single weapon is given whole";
+    j.shot("weapon given");
+    backToTheDesk(j, "close the treasure page");
+
+    // The events panel's rewards item: the page in treatment mode, only the ill listed.
+    officer->worsenHealth(2);
+    ASSERT_TRUE(j.pressText("Events", "events button"));
+    ASSERT_TRUE(j.pressPath("qingbao_ui2/rewards", "rewards item"));
+    ASSERT_TRUE(page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_TRUE(page->treatmentMode());
+    for (CGeneral* listed : page->listedGenerals())
+        EXPECT_NE(listed->getHealthState(), 0) << fullNameOf(listed);
+    j.shot("treatment page");
+    backToTheDesk(j, "close the treatment page");
+
+    // The details' change button of the weapon slot: the page on him and that slot only.
+    CGernalDetailsUI* details = CGernalDetailsUI::getInstance();
+    ASSERT_NE(details, nullptr);
+    details->showGeneral({officer}, officer, true);
+    j.settle();
+    ASSERT_TRUE(j.press(details->pageTab(4), "equipment tab"));
+    ASSERT_TRUE(j.press(details->changeButton(0), "change the weapon"));
+    ASSERT_TRUE(page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(page->listedGenerals(), std::vector<CGeneral*>{officer});
+    EXPECT_EQ(page->selectedGeneral(), officer);
+    for (TItemHolderRecord* record : page->listedItems())
+        EXPECT_EQ(record->item->getEquipSlot(), 0) << nameOfItem(record->item);
+    j.shot("change weapon");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+// The hall plate of the capital (with the hall content on) opens the hall frame; its tempering tab lists a
+// grown child of the ruler, whose first slot takes a job that the capital pays, and its hall tab seats a
+// second child whose items are all tempered.
+TEST(Journey, TheHallPlatesTabsTemperOneChildAndSeatAnother)
+{
+    journey::Journey j("tempering");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_TRUE(camp && camp->getCapital() && camp->getLeader());
+    CCity* capital = camp->getCapital();
+    capital->setMoney(5000);
+    // The hall content, as the content choice of a new game turns it on with its tables.
+    CCampManager::getInstance()->setDlcBit(5, true);
+    CGameItemManager::getInstance()->loadEquipmentTables();
+    CGeneral* child = createChildOf(camp->getLeader());
+    ASSERT_NE(child, nullptr);
+    child->birth = CTurnBased::getInstance()->year - 17;
+    child->setCamp(camp);
+    if (child->getCity() != capital)
+        capital->addOfficer(child);
+    child->setPersonalState(CGeneral::kServing);
+    child->specialskill = 147;
+    ASSERT_TRUE(CLfg_JiYuanUI::isCandidate(child));
+
+    ASSERT_TRUE(j.pressPath("plate2013", "hall plate"));
+    CBaseLayerUI2* frame = CBaseLayerUI2::getInstance();
+    ASSERT_TRUE(frame && frame->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.press(frame->tab(1), "tempering tab"));
+    CLfg_JiYuanUI* page = CLfg_JiYuanUI::existingInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(child), page->list()), "child " + fullNameOf(child)));
+    ASSERT_EQ(page->selectedGeneral(), child);
+    ASSERT_TRUE(j.press(page->slotIcon(0), "first slot"));
+    EXPECT_EQ(page->slotType(), 0);
+    EXPECT_FALSE(page->templates(0).empty());
+    EXPECT_NE(page->templateName(), "---") << page->templateId();
+    EXPECT_TRUE(page->confirmAllowed());
+    j.shot("tempering page");
+    const int money = capital->getMoney();
+    ASSERT_TRUE(j.press(getFrameButton(0), "start the job"));
+    journey::clickThroughIllustration(j);
+    j.settle();
+    EXPECT_TRUE(child->isTempering());
+    EXPECT_LT(capital->getMoney(), money);
+    j.shot("job started");
+
+    // The hall tab: a second child, his four items at four stars, takes the first seat.
+    CGeneral* heir = createChildOf(camp->getLeader());
+    ASSERT_NE(heir, nullptr);
+    heir->birth = CTurnBased::getInstance()->year - 18;
+    heir->setCamp(camp);
+    if (heir->getCity() != capital)
+        capital->addOfficer(heir);
+    heir->setPersonalState(CGeneral::kServing);
+    heir->specialskill = 150;
+    const auto& templates = CGameItemManager::getInstance()->getEquipmentTables().childEquipTemplates;
+    ASSERT_FALSE(templates.empty());
+    for (int slot = 0; slot < 4; ++slot) {
+        CGameItem* made = CGameItemManager::getInstance()->createChildEquipItem(templates.begin()->second);
+        ASSERT_NE(made, nullptr);
+        made->liliancount = 4;
+        heir->lilianequipid[slot] = made->id;
+    }
+    ASSERT_TRUE(j.press(frame->tab(2), "hall tab"));
+    CLfg_RuGeUI* hall = CLfg_RuGeUI::existingInstance();
+    ASSERT_TRUE(hall && hall->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.press(hall->seatPortrait(0), "first seat"));
+    CGameElementList* table = CGameElementList::getMain();
+    ASSERT_TRUE(table && table->isOpen()) << "the seat opened no pick table; top " << j.topScreenName();
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(heir), table), "heir " + fullNameOf(heir)));
+    ASSERT_TRUE(j.press(table->getConfirmButton(), "pick table OK"));
+    EXPECT_EQ(hall->pageSeat(0), heir);
+    j.shot("heir seated on the page");
+    ASSERT_TRUE(j.press(getFrameButton(0), "confirm the hall"));
+    CQueryMissionUI* box = CQueryMissionUI::getInstance();
+    ASSERT_TRUE(box && box->isVisible());
+    ASSERT_TRUE(j.press(box->button(CQueryMissionUI::kOkTag), "yes"));
+    EXPECT_EQ(CGeneralManager::getInstance()->getLfgGenerals()[0], heir);
+    EXPECT_EQ(heir->getAnimalSign(), 1);
+    j.shot("hall confirmed");
+    backToTheDesk(j, "close the hall frame");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
