@@ -9,6 +9,7 @@
 #include "world/CCampManager.h"
 #include "gui/state/CUpgradeCityUI.h"
 #include "gui/flow/CAchievementUI.h"
+#include "gui/military/CArmyDetailinfoUI.h"
 #include "gui/military/CTroopsDetailinfoUI.h"
 #include "gui/state/CCampDetailUI.h"
 #include "gui/diplomacy/CDiplomacyUI.h"
@@ -125,6 +126,15 @@ bool showTroopsDetails(const pages::PageCall& call)
     if (!screen || !firstRecord<CTroops>(call))
         return false;
     screen->showTroops(listOf<CTroops>(call), firstRecord<CTroops>(call));
+    return true;
+}
+
+bool showArmyTypeDetails(const pages::PageCall& call)
+{
+    CArmyDetailinfoUI* screen = CArmyDetailinfoUI::getInstance();
+    if (!screen || !firstRecord<CArmyType>(call))
+        return false;
+    screen->showArmyType(listOf<CArmyType>(call), firstRecord<CArmyType>(call));
     return true;
 }
 
@@ -297,6 +307,7 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CUpgradeCityUI::open", &showCityUpgrade},
                                        {"CAchievementUI::open", &showAchievements},
                                        {"CTroopsDetailinfoUI::showTroops", &showTroopsDetails},
+                                       {"CArmyDetailinfoUI::showArmyType", &showArmyTypeDetails},
                                        {"CCampDetailUI::showCamp", &showCampDetails},
                                        {"CDiplomacyUI::clear", &clearDiplomacy},
                                        {"CDiplomacyUI::setEnvoy", &setEnvoy},

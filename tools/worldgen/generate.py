@@ -15,6 +15,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import armydetails  # noqa: E402
 import autobattle  # noqa: E402
 import battlefields  # noqa: E402
 import battlemaps  # noqa: E402
@@ -69,6 +70,7 @@ def generate(root, with_sound=True):
     pictures.write_all(out, world)
     portraits.write_all(out, world)
     itemicons.write_all(out, texts)
+    armydetails.write_all(out, texts, len(tables.army_rows(world)))
     maincity.write_all(out, pictures.Sheet)
     bigmap.write_all(out, world)
     cachesheets.write_all(out, world)
