@@ -40,6 +40,7 @@
 #include "gui/diplomacy/CResignUI.h"
 #include "gui/diplomacy/CResistanceUnionUI.h"
 #include "gui/diplomacy/CRumourUI.h"
+#include "gui/officers/CGeneralContactUI.h"
 #include "gui/officers/CGeneralMoveUI.h"
 #include "gui/officers/CHandleUI.h"
 #include "gui/buildings/CAcademyUI.h"
@@ -560,12 +561,14 @@ void installCampaignWindowScreens()
     CInheritUI::registerPage();
     CGeneralMoveUI::registerPage();
     CHandleUI::registerPage();
+    CGeneralContactUI::registerPage();
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CGeneralContactUI::unregisterPage();
     CHandleUI::unregisterPage();
     CGeneralMoveUI::unregisterPage();
     CInheritUI::unregisterPage();

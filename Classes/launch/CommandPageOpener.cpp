@@ -22,6 +22,7 @@
 #include "gui/state/CMoveCapitalUI.h"
 #include "gui/state/CPolicyUI.h"
 #include "gui/officers/CGeneralMoveUI.h"
+#include "gui/officers/CGeneralContactUI.h"
 #include "gui/officers/CHandleUI.h"
 #include "world/PlayerCapital.h"
 
@@ -39,6 +40,7 @@ constexpr int kRumourTab = 1;
 constexpr int kGeneralMoveRow = 30;
 constexpr int kPersonnelRow = 14;
 constexpr int kHandleTab = 5;
+constexpr int kContactTab = 2;
 
 template <class T> std::vector<T*> listOf(const pages::PageCall& call)
 {
@@ -284,6 +286,19 @@ bool showGeneralMove(const pages::PageCall& call)
     return true;
 }
 
+// The desk's command 504: the personnel office's frame on its contact tab, whose showing starts on the
+// emptied brotherhood tab.
+bool showContact(const pages::PageCall&)
+{
+    CCity* capital = playerCapital();
+    CGeneralContactUI* page = CGeneralContactUI::getInstance();
+    if (capital == nullptr || page == nullptr)
+        return false;
+    openBaseFrame2Menu(kPersonnelRow, capital, 0, kContactTab);
+    page->selectBrotherhoodTab();
+    return true;
+}
+
 // The desk's command 105: the personnel office's frame on its handle tab, for the capital.
 bool showHandle(const pages::PageCall&)
 {
@@ -321,7 +336,8 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CSearchUI::open", &showSearch},
                                        {"CInheritUI::open", &showInheritance},
                                        {"CGeneralMoveUI::open", &showGeneralMove},
-                                       {"CHandleUI::open", &showHandle}};
+                                       {"CHandleUI::open", &showHandle},
+                                       {"CGeneralContactUI::open", &showContact}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:

@@ -3,6 +3,8 @@ and upgrade costs, and the children's equipment templates with their animal sign
 
 import random
 
+import contactgifts
+
 import afterfight
 import itemeconomy
 import recruiting
@@ -141,6 +143,7 @@ def item_rows(world, texts):
     for iid, name in TOURNAMENT_PRIZES:
         t.add(iid, name, 7, 45, 6)
     afterfight.add_reward_items(t)
+    contactgifts.add_marriage_gifts(t)
     return t.rows, base
 
 

@@ -10,4 +10,4 @@ class CGameElementList;
 // of the table to browse; the table stays open with nothing picked, so the next row can be looked at. A
 // close without a pick closes it.
 galehold::IDelegate3<CGameElementList*, int, int*>* newDetailRowDelegate(const char* page,
-                                                                          std::vector<int> numbers = {});
+                                                                         std::vector<int> numbers = {});

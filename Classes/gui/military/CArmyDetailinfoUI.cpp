@@ -133,9 +133,9 @@ bool CArmyDetailinfoUI::initScreen()
     if (m_backdrop == nullptr || m_panel == nullptr)
         return false;
     const Rect column = getLeftColumnRect();
-    m_browse = CGameListVertical5::create(static_cast<int>(column.origin.x), static_cast<int>(column.origin.y),
-                                          static_cast<int>(column.size.width), static_cast<int>(column.size.height),
-                                          this);
+    m_browse =
+        CGameListVertical5::create(static_cast<int>(column.origin.x), static_cast<int>(column.origin.y),
+                                   static_cast<int>(column.size.width), static_cast<int>(column.size.height), this);
     Node* browseHolder = m_panel->getChildByTag(kTypeListHolderTag);
     if (m_browse == nullptr || browseHolder == nullptr)
         return false;
@@ -304,7 +304,8 @@ void CArmyDetailinfoUI::showDetails(CArmyType* type)
     setPageText(specialSkillText(), type->SpecialSkill != 0 ? languageText(type->SpecialSkill) : "");
     const int richIds[kRichTexts] = {type->AttributeNameID, type->CounterNameID, type->R_CounterNameID};
     for (int n = 0; n < kRichTexts; ++n)
-        setPageMarkup(m_rich[static_cast<std::size_t>(n)], pagetext::formatMarkup(kRichMarkup, languageText(richIds[n])));
+        setPageMarkup(m_rich[static_cast<std::size_t>(n)],
+                      pagetext::formatMarkup(kRichMarkup, languageText(richIds[n])));
     placeRichTexts();
 }
 
