@@ -34,9 +34,17 @@ HANDLE = {
     71983: "%s%s went to the block.",
 }
 
+# The extra item mode: the holder panel's first info line caption (his post), the reclaim's report line
+# (holder, his grudge 5132) and the caption of its picture (91).
+HANDLE_EXTRA_ITEMS = {
+    6004: "Post",
+    5163: "%s gave back the item he kept. %s",
+    9116: "%s handed back his keepsake.",
+}
+
 
 def add_officer_texts(t):
-    for text_id, text in list(OFFICER_MOVE.items()) + list(HANDLE.items()):
+    for text_id, text in list(OFFICER_MOVE.items()) + list(HANDLE.items()) + list(HANDLE_EXTRA_ITEMS.items()):
         t.add(text_id, text)
 
 

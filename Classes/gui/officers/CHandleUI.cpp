@@ -257,9 +257,10 @@ bool CHandleUI::buildPage()
         m_boxes[static_cast<std::size_t>(i)]->addEventListener(
             [this](Ref* box, ui::CheckBox::EventType type) { onModeBox(box, type == ui::CheckBox::EventType::SELECTED ? 0 : 1); });
     }
-    // The equipment and extra-item panels are not built: their boxes stay hidden.
+    // The equipment panel is not built: its box stays hidden.
     m_boxes[0]->setVisible(false);
-    m_boxes[2]->setVisible(false);
+    if (!buildExtraItemMode())
+        return false;
     m_captiveHolder = pageNodeAt(root, {kHandleCaptiveHolderTag});
     Node* dismissHolder = pageNodeAt(root, {kHandleFirstPanelTag + kDismissMode, kHandleListTag});
     if (m_captiveHolder == nullptr || dismissHolder == nullptr)
@@ -337,6 +338,7 @@ void CHandleUI::resetPageState()
     m_dismissSelection.clear();
     m_captiveSelection.clear();
     m_dismissList->resetFilters();
+    resetExtraItemMode();
 }
 
 void CHandleUI::onModeBox(Ref* box, int event)
@@ -350,7 +352,7 @@ void CHandleUI::onModeBox(Ref* box, int event)
 
 void CHandleUI::enterMode(int mode)
 {
-    if (mode != kDismissMode && mode != kReleaseMode && mode != kExecuteMode)
+    if (mode != kDismissMode && mode != kExtraItemMode && mode != kReleaseMode && mode != kExecuteMode)
         return;
     m_mode = mode;
     for (int i = 0; i < 5; ++i) {
@@ -363,6 +365,10 @@ void CHandleUI::enterMode(int mode)
         m_dismissList->resetFilters();
         fillDismissList();
         showDismissPreview();
+    } else if (mode == kExtraItemMode) {
+        resetExtraItemMode();
+        fillHolderList();
+        showHolderPanel();
     } else {
         m_captiveSelection.clear();
         fillCaptiveList();
@@ -585,6 +591,8 @@ bool CHandleUI::confirmAllowed() const
 {
     if (m_mode == kDismissMode)
         return !m_dismissSelection.empty();
+    if (m_mode == kExtraItemMode)
+        return m_selectedHolder != nullptr;
     return (m_mode == kReleaseMode || m_mode == kExecuteMode) && !m_captiveSelection.empty();
 }
 
@@ -600,6 +608,10 @@ void CHandleUI::onConfirm()
             box->closeQuery();
             onDismissAnswer(answer);
         });
+        return;
+    }
+    if (m_mode == kExtraItemMode) {
+        reclaimExtraItem();
         return;
     }
     const std::vector<CGeneral*> captives = m_captiveSelection;

@@ -11,6 +11,7 @@
 #include "general/CGeneral.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/lists/CGeneralListVertical.h"
+#include "gui/lists/CItemListVertical.h"
 #include "gui/officers/CGeneralContactUI.h"
 #include "gui/widgets/CGeneralHead.h"
 #include "gui/officers/CHandleUI.h"
@@ -391,5 +392,46 @@ TEST(Journey, TheDesksContactCommandMarriesTwoOfficers)
     j.shot("married");
     for (const pages::PageCall& call : pages::recordingOpener().calls())
         ADD_FAILURE() << "the page opener only recorded " << call.page;
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+// The personnel office's "Captives" tab in its extra item mode: an officer's keepsake is taken back into the
+// storehouse after the holder panel shows what it costs him.
+TEST(Journey, TheHandlePagesExtraItemModeTakesBackAnOfficersKeepsake)
+{
+    journey::Journey j("officer_extra_item");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(camp, nullptr);
+    // The sample stage hands no officer an extra item: one of the capital gets a gift to keep.
+    CGeneral* holder = nullptr;
+    for (CGeneral* g : camp->getCapital()->getOfficerList())
+        if (holder == nullptr && g != camp->getLeader() && g->getExtItem(0) == nullptr)
+            holder = g;
+    ASSERT_NE(holder, nullptr);
+    CGameItem* keepsake = CGameItemManager::getInstance()->createItemFromDefinition(90003);
+    ASSERT_NE(keepsake, nullptr);
+    holder->giveExtItem(keepsake);
+    ASSERT_EQ(holder->getExtItem(0), keepsake);
+    const int relation = holder->getRelationWithLeader();
+
+    ASSERT_TRUE(j.pressPath("plate2009", "personnel office plate"));
+    j.settle();
+    ASSERT_TRUE(j.pressText("Captives", "captives tab"));
+    CHandleUI* page = CHandleUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.press(page->modeBox(CHandleUI::kExtraItemMode), "extra items box"));
+    ASSERT_EQ(page->mode(), CHandleUI::kExtraItemMode);
+    ASSERT_TRUE(j.press(j.findText(itemName(keepsake), page->holderList()), "keepsake row " + itemName(keepsake)));
+    ASSERT_NE(page->selectedHolder(), nullptr);
+    EXPECT_EQ(page->selectedHolder()->holder, holder);
+    j.shot("holder panel");
+    ASSERT_TRUE(j.press(getFrameButton(0), "reclaim OK"));
+    clickThroughIllustration(j);
+    EXPECT_EQ(holder->getExtItem(0), nullptr);
+    EXPECT_EQ(storeCount(camp, keepsake), 1);
+    EXPECT_EQ(holder->getRelationWithLeader(), relation - 50);
+    j.shot("keepsake taken back");
     EXPECT_EQ(j.missingTexts(), 0u);
 }

@@ -11,12 +11,17 @@
 #include "gui/framework/PageMarkup.h"
 #include "gui/lists/CGeneralListVertical.h"
 #include "gui/officers/CHandleUI.h"
+#include "gui/pages/PageColumns.h"
+#include "general/CGameItem.h"
+#include "gui/elements/ElementRecords.h"
+#include "gui/lists/CItemListVertical.h"
 #include "gui/pages/TabPages.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -226,6 +231,135 @@ TEST_F(HandlePage, ASoughtCaptiveIsNotOfferedAndTheCaptiveScreensExecutionCostsT
     const int prestige = ruler->getTotalPrestige();
     CHandleUI::operations()->executeGenerals({held}, 0);
     EXPECT_EQ(ruler->getTotalPrestige(), prestige - 150);
+}
+
+// ---- the extra item mode
+
+class HandleExtraItems : public HandlePage {
+protected:
+    void TearDown() override
+    {
+        for (auto& item : items)
+            if (CGeneral* owner = item->getOwner())
+                owner->removeItem(item.get());
+        HandlePage::TearDown();
+    }
+    // A keepsake of the class and type in the officer's first extra slot.
+    CGameItem* keepsake(CGeneral* holder, int itemClass, int type)
+    {
+        auto item = std::make_unique<CGameItem>();
+        item->id = 4000 + static_cast<int>(items.size());
+        item->isnew = 1;
+        item->itemclass = itemClass;
+        item->etype = type;
+        item->level = 2;
+        item->namestr = "Keepsake " + std::to_string(items.size());
+        holder->giveExtItem(item.get());
+        items.push_back(std::move(item));
+        return items.back().get();
+    }
+    void openExtraMode()
+    {
+        page->showPage(0);
+        page->enterMode(CHandleUI::kExtraItemMode);
+        ASSERT_EQ(page->mode(), CHandleUI::kExtraItemMode);
+    }
+    const TItemHolderRecord* entryOf(const CGeneral* holder) const
+    {
+        for (void* element : recruittest::itemsOf(page->holderList()))
+            if (static_cast<TItemHolderRecord*>(element)->holder == holder)
+                return static_cast<TItemHolderRecord*>(element);
+        return nullptr;
+    }
+    int stored(const CGameItem* item) const
+    {
+        for (const CampItemEntry& entry : camp(0)->getItemList())
+            if (entry.item == item)
+                return entry.count;
+        return 0;
+    }
+
+    std::vector<std::unique_ptr<CGameItem>> items;
+};
+
+TEST_F(HandleExtraItems, TheHolderPanelShowsTheChangesTheReclaimMakes)
+{
+    struct Case {
+        const char* what;
+        int itemClass;
+        int loyalty;
+        std::string relationLine, loyaltyLine;
+    };
+    const std::string to = " " + std::string("\xE2\x86\x92") + " ";
+    const std::string loyalty = pagetext::columnCaption(12);
+    const Case cases[] = {
+        {"a keepsake", 8, 90, "Relation:  100" + to + "50", loyalty + ":  90" + to + "60"},
+        {"a prized item", 11, 90, "Relation:  100" + to + "-20", loyalty + ":  90" + to + "60"},
+        {"a disloyal holder", 8, 20, "Relation:  100" + to + "50", loyalty + ":  20" + to + "0"},
+    };
+    int id = 50;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CGeneral* holder = addOfficer(id++, city(1));
+        // Given first: the gift itself raises his loyalty and relation.
+        keepsake(holder, c.itemClass, 46);
+        holder->setRelationWith(ruler, 100);
+        holder->loyalty = c.loyalty;
+        openExtraMode();
+        page->selectHolder(entryOf(holder));
+        ASSERT_TRUE(page->confirmAllowed());
+        EXPECT_EQ(page->holderName(), pagetext::cellText(holder, 1));
+        EXPECT_EQ(page->holderLine(0), c.relationLine);
+        EXPECT_EQ(page->holderLine(1), c.loyaltyLine);
+        holder->returnExtItem();
+    }
+    // The leader gives his back at no cost: no figures.
+    keepsake(ruler, 8, 46);
+    openExtraMode();
+    page->selectHolder(entryOf(ruler));
+    EXPECT_EQ(page->holderLine(0), "Relation:---");
+}
+
+TEST_F(HandleExtraItems, AReclaimTakesTheItemIntoTheStorehouseAndReportsTheRealLoss)
+{
+    CGeneral* holder = addOfficer(50, city(2));
+    CGameItem* prized = keepsake(holder, 11, 46);
+    holder->setRelationWith(ruler, 300);
+    holder->loyalty = 80;
+    CGeneral* other = addOfficer(51, city(1));
+    keepsake(other, 8, 47);
+    openExtraMode();
+    ASSERT_NE(entryOf(holder), nullptr);
+    ASSERT_NE(entryOf(other), nullptr);
+    EXPECT_EQ(entryOf(ruler), nullptr) << "nothing in his extra slot";
+    const int reports = reportsOfKind2();
+    page->selectHolder(entryOf(holder));
+    page->confirmPage(0);
+    EXPECT_EQ(holder->getExtItem(0), nullptr);
+    EXPECT_EQ(stored(prized), 1);
+    EXPECT_EQ(holder->getRelation(ruler->getId()), 300 - 120);
+    EXPECT_EQ(holder->getLoyalty(), 50);
+    ASSERT_EQ(reportsOfKind2(), reports + 1);
+    EXPECT_NE(CCityTaskReport::getInstance()->lines().back().text.find("(-120)"), std::string::npos)
+        << CCityTaskReport::getInstance()->lines().back().text;
+    ASSERT_FALSE(illustrations.shown.empty());
+    EXPECT_EQ(illustrations.shown.back(), CHandleUI::kReclaimIllustration);
+    EXPECT_EQ(entryOf(holder), nullptr) << "the list is filled anew";
+    EXPECT_EQ(page->selectedHolder(), nullptr);
+    EXPECT_FALSE(page->confirmAllowed());
+}
+
+TEST_F(HandleExtraItems, TheTypeFilterKeepsOneTypeAndAnEffectShowsItsNote)
+{
+    CGeneral* a = addOfficer(50, city(1));
+    CGeneral* b = addOfficer(51, city(2));
+    keepsake(a, 8, 46);
+    keepsake(b, 8, 47);
+    EXPECT_EQ(page->holderCandidates(0).size(), 2u);
+    EXPECT_EQ(page->holderCandidates(47), std::vector<CGeneral*>{b});
+    openExtraMode();
+    page->selectHolder(entryOf(a));
+    EXPECT_FALSE(page->effectNoteShown()) << "a custom keepsake has no effect row";
 }
 
 } // namespace
