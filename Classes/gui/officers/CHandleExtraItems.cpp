@@ -115,9 +115,12 @@ bool CHandleUI::buildExtraItemMode()
     const int infoTags[2] = {kExtraLineATag, kExtraLineBTag};
     const int lineTags[2] = {kExtraRelationTag, kExtraLoyaltyTag};
     for (int n = 0; n < 2; ++n) {
-        m_holderInfo[static_cast<std::size_t>(n)] = addPageRichText(panel->getChildByTag(infoTags[n]), 0, 1, 24, ink, Vec2(0, 0));
-        m_holderLines[static_cast<std::size_t>(n)] = addPageRichText(panel->getChildByTag(lineTags[n]), 0, 1, 24, ink, Vec2(0, 0));
-        if (m_holderInfo[static_cast<std::size_t>(n)] == nullptr || m_holderLines[static_cast<std::size_t>(n)] == nullptr)
+        m_holderInfo[static_cast<std::size_t>(n)] =
+            addPageRichText(panel->getChildByTag(infoTags[n]), 0, 1, 24, ink, Vec2(0, 0));
+        m_holderLines[static_cast<std::size_t>(n)] =
+            addPageRichText(panel->getChildByTag(lineTags[n]), 0, 1, 24, ink, Vec2(0, 0));
+        if (m_holderInfo[static_cast<std::size_t>(n)] == nullptr ||
+            m_holderLines[static_cast<std::size_t>(n)] == nullptr)
             return false;
         m_holderLines[static_cast<std::size_t>(n)]->setTag(0);
     }
@@ -167,7 +170,8 @@ void CHandleUI::fillHolderList()
     for (CGeneral* officer : holderCandidates(0)) {
         char name[128] = "";
         const CGameItem* item = officer->getExtItem(0);
-        m_holderList->addFilterOption(item->getTypeName(name, sizeof name), static_cast<std::uint64_t>(item->getType()));
+        m_holderList->addFilterOption(item->getTypeName(name, sizeof name),
+                                      static_cast<std::uint64_t>(item->getType()));
     }
     std::vector<void*> listed;
     for (CGeneral* officer : holderCandidates(type)) {
@@ -196,11 +200,13 @@ void CHandleUI::writeHolderRow(void* element, int kind, std::vector<RichTextSegm
     if (entry == nullptr)
         return;
     if (kind == 0 && entry->holder != nullptr)
-        out.push_back(RichTextSegment{pagetext::formatMarkup("<codelist><code ts=\"13\">%s </code><code ts=\"5\">%s</code></codelist>",
-                                                             pagetext::text(kHolderCaptionText), pagetext::fullName(entry->holder)),
-                                      0, true});
+        out.push_back(RichTextSegment{
+            pagetext::formatMarkup("<codelist><code ts=\"13\">%s </code><code ts=\"5\">%s</code></codelist>",
+                                   pagetext::text(kHolderCaptionText), pagetext::fullName(entry->holder)),
+            0, true});
     else if (kind == 0 || kind == 1)
-        out.push_back(RichTextSegment{pagetext::formatMarkup("<codelist><code ts=\"13\">%s</code></codelist>", " "), 0, true});
+        out.push_back(
+            RichTextSegment{pagetext::formatMarkup("<codelist><code ts=\"13\">%s</code></codelist>", " "), 0, true});
 }
 
 void CHandleUI::selectHolder(const TItemHolderRecord* entry)
@@ -224,7 +230,8 @@ void CHandleUI::showEquipmentSlots(const std::array<ui::ImageView*, 6>& slots, c
         const CGameItem* item = general ? general->getEquippedItem(k) : nullptr;
         slot->setTouchEnabled(item != nullptr);
         char icon[256] = "";
-        picture->loadTexture(item ? std::string(item->getIconPath(icon, sizeof icon)) : std::string(emptySlotIconPath(k)));
+        picture->loadTexture(item ? std::string(item->getIconPath(icon, sizeof icon))
+                                  : std::string(emptySlotIconPath(k)));
         mark->setVisible(item != nullptr && marks[static_cast<std::size_t>(k)]);
     }
 }
@@ -254,15 +261,16 @@ void CHandleUI::showHolderPanel()
     const CGameItem* item = m_selectedHolder->item;
     const std::string loyaltyCaption = pagetext::columnCaption(kLoyaltyColumn);
     if (holder->isCampLeader()) {
-        setPageMarkup(m_holderLines[0], pagetext::formatMarkup(kNoFigureLine, pagetext::text(kRelationCaptionText), kExtraNone));
+        setPageMarkup(m_holderLines[0],
+                      pagetext::formatMarkup(kNoFigureLine, pagetext::text(kRelationCaptionText), kExtraNone));
         setPageMarkup(m_holderLines[1], pagetext::formatMarkup(kNoFigureLine, loyaltyCaption, kExtraNone));
     } else {
         // The figures the reclaim will leave: the relation loss by the item's class, the loyalty kept in 0..100.
         const int relation = holder->getRelationWithLeader();
         const int loyalty = holder->getLoyalty();
-        setPageMarkup(m_holderLines[0], pagetext::formatMarkup(kFigureLine, pagetext::text(kRelationCaptionText), relation,
-                                                               extraArrow(),
-                                                               relation - CGeneral::returnedExtRelationLoss(item)));
+        setPageMarkup(m_holderLines[0],
+                      pagetext::formatMarkup(kFigureLine, pagetext::text(kRelationCaptionText), relation, extraArrow(),
+                                             relation - CGeneral::returnedExtRelationLoss(item)));
         setPageMarkup(m_holderLines[1],
                       pagetext::formatMarkup(kFigureLine, loyaltyCaption, std::min(loyalty, 100), extraArrow(),
                                              std::clamp(loyalty - CGeneral::returnedExtLoyaltyLoss(), 0, 100)));

@@ -2,6 +2,7 @@
 
 #include "common/Delegate.h"
 #include "common/FormatText.h"
+#include "common/IllustrationManager.h"
 #include "common/ReportLog.h"
 #include "common/TextConvert.h"
 #include "game/CTurnBased.h"
@@ -257,9 +258,7 @@ bool CHandleUI::buildPage()
         m_boxes[static_cast<std::size_t>(i)]->addEventListener(
             [this](Ref* box, ui::CheckBox::EventType type) { onModeBox(box, type == ui::CheckBox::EventType::SELECTED ? 0 : 1); });
     }
-    // The equipment panel is not built: its box stays hidden.
-    m_boxes[0]->setVisible(false);
-    if (!buildExtraItemMode())
+    if (!buildExtraItemMode() || !buildEquipmentMode())
         return false;
     m_captiveHolder = pageNodeAt(root, {kHandleCaptiveHolderTag});
     Node* dismissHolder = pageNodeAt(root, {kHandleFirstPanelTag + kDismissMode, kHandleListTag});
@@ -323,7 +322,7 @@ void CHandleUI::refreshPage()
 {
     m_captiveList->resetFilters();
     resetPageState();
-    enterMode(kDismissMode);
+    enterMode(kEquipmentMode);
 }
 
 void CHandleUI::openPage()
@@ -338,6 +337,9 @@ void CHandleUI::resetPageState()
     m_dismissSelection.clear();
     m_captiveSelection.clear();
     m_dismissList->resetFilters();
+    m_equipmentList->resetFilters();
+    m_equipmentList->clearItems();
+    resetEquipmentSlots();
     resetExtraItemMode();
 }
 
@@ -352,7 +354,7 @@ void CHandleUI::onModeBox(Ref* box, int event)
 
 void CHandleUI::enterMode(int mode)
 {
-    if (mode != kDismissMode && mode != kExtraItemMode && mode != kReleaseMode && mode != kExecuteMode)
+    if (mode < kEquipmentMode || mode > kExecuteMode)
         return;
     m_mode = mode;
     for (int i = 0; i < 5; ++i) {
@@ -365,6 +367,10 @@ void CHandleUI::enterMode(int mode)
         m_dismissList->resetFilters();
         fillDismissList();
         showDismissPreview();
+    } else if (mode == kEquipmentMode) {
+        resetEquipmentSlots();
+        fillEquipmentList();
+        showEquipmentEffects();
     } else if (mode == kExtraItemMode) {
         resetExtraItemMode();
         fillHolderList();
@@ -593,6 +599,12 @@ bool CHandleUI::confirmAllowed() const
         return !m_dismissSelection.empty();
     if (m_mode == kExtraItemMode)
         return m_selectedHolder != nullptr;
+    if (m_mode == kEquipmentMode) {
+        for (int k = 0; k < 6; ++k)
+            if (slotMarked(k))
+                return true;
+        return false;
+    }
     return (m_mode == kReleaseMode || m_mode == kExecuteMode) && !m_captiveSelection.empty();
 }
 
@@ -612,6 +624,10 @@ void CHandleUI::onConfirm()
     }
     if (m_mode == kExtraItemMode) {
         reclaimExtraItem();
+        return;
+    }
+    if (m_mode == kEquipmentMode) {
+        confiscateEquipment();
         return;
     }
     const std::vector<CGeneral*> captives = m_captiveSelection;

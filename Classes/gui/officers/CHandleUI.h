@@ -15,6 +15,7 @@ class CGeneral;
 class CGeneralHead;
 class CGeneralListVertical;
 class CItemListVertical;
+class MyRichScrollView2;
 class MyRichText;
 struct RichTextSegment;
 
@@ -31,6 +32,7 @@ class CHandleUI : public TabPageBase<CHandleUI> {
 public:
     static constexpr const char* kScreenFile = "handleui.csb";
     static constexpr int kPageKind = 27;
+    static constexpr int kEquipmentMode = 0;
     static constexpr int kDismissMode = 1;
     static constexpr int kExtraItemMode = 2;
     static constexpr int kReclaimIllustration = 91;
@@ -92,6 +94,29 @@ public:
     std::string holderName() const;
     cocos2d::ui::ImageView* holderSlot(int slot) const { return m_holderSlots[static_cast<std::size_t>(slot)]; }
 
+    // ---- the equipment mode: equipped items taken from an officer or a held captive into the storehouse
+    // One line of the preview: -2 relation, -1 loyalty, an ability, 100 + a skill, 1000 + an effect kind.
+    struct EffectRecord {
+        int id = 0;
+        int value = 0;
+        int amount = 0;
+    };
+    // The officers (filter 0 or 1) and the captives (0 or 2) of the camp's cities who wear an item.
+    std::vector<CGeneral*> equipmentCandidates(int filterValue) const;
+    void chooseGeneral(CGeneral* general);
+    // A click on slot 0..5 (marks it when the chosen general wears an item there) and on "take all".
+    void onEquipmentSlot(int slot);
+    void markAllSlots();
+    // The preview's records of the marked items, in id order.
+    std::vector<EffectRecord> equipmentEffects() const;
+    // Takes the marked items into the storehouse; the general answers in the talk box.
+    void confiscateEquipment();
+    CGeneralListVertical* equipmentList() const { return m_equipmentList; }
+    CGeneral* chosenGeneral() const { return m_chosenGeneral; }
+    bool slotMarked(int slot) const;
+    cocos2d::ui::ImageView* equipmentSlot(int slot) const { return m_equipSlots[static_cast<std::size_t>(slot)]; }
+    const std::vector<std::string>& effectLines() const { return m_effectLines; }
+
     bool confirmAllowed() const override;
     CGeneralListVertical* dismissList() const { return m_dismissList; }
     CGeneralListVertical* captiveList() const { return m_captiveList; }
@@ -119,6 +144,11 @@ private:
     void writeDismissRow(void* element, int kind, std::vector<RichTextSegment>& out) const;
     void writeCaptiveRow(void* element, int kind, std::vector<RichTextSegment>& out) const;
     bool buildExtraItemMode();
+    bool buildEquipmentMode();
+    void fillEquipmentList();
+    void resetEquipmentSlots();
+    void showEquipmentEffects();
+    void writeEquipmentRow(void* element, int kind, std::vector<RichTextSegment>& out) const;
     void fillHolderList();
     void resetExtraItemMode();
     void showHolderPanel();
@@ -152,4 +182,14 @@ private:
     cocos2d::Node* m_effectNote = nullptr;
     cocos2d::ui::Text* m_effectText = nullptr;
     std::array<cocos2d::ui::ImageView*, 6> m_holderSlots{};
+
+    CGeneralListVertical* m_equipmentList = nullptr;
+    CGeneral* m_chosenGeneral = nullptr;
+    std::array<cocos2d::ui::ImageView*, 6> m_equipSlots{};
+    CGeneralHead* m_equipHead = nullptr;
+    CCampFlagIcon* m_equipFlag = nullptr;
+    cocos2d::ui::Text* m_equipName = nullptr;
+    std::array<MyRichText*, 2> m_equipInfo{};
+    MyRichScrollView2* m_effectView = nullptr;
+    std::vector<std::string> m_effectLines;
 };

@@ -177,6 +177,8 @@ TEST(Journey, ThePersonnelOfficesCaptivesTabDismissesAnOfficer)
     ASSERT_TRUE(j.pressText("Captives", "captives tab"));
     CHandleUI* page = CHandleUI::getInstance();
     ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    ASSERT_EQ(page->mode(), CHandleUI::kEquipmentMode) << "the page opens on its first mode";
+    ASSERT_TRUE(j.press(page->modeBox(CHandleUI::kDismissMode), "dismiss box"));
     ASSERT_EQ(page->mode(), CHandleUI::kDismissMode);
     CGeneralListVertical* list = page->dismissList();
     ASSERT_GE(list->getItemCount(), 1) << "nobody may be dismissed in the sample camp";
@@ -433,5 +435,55 @@ TEST(Journey, TheHandlePagesExtraItemModeTakesBackAnOfficersKeepsake)
     EXPECT_EQ(storeCount(camp, keepsake), 1);
     EXPECT_EQ(holder->getRelationWithLeader(), relation - 50);
     j.shot("keepsake taken back");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+// The "Captives" tab opens on its equipment mode: an officer's worn items are marked with "Take all", the
+// preview lists what they take from him, and the OK puts them into the storehouse while he answers.
+TEST(Journey, TheHandlePagesEquipmentModeConfiscatesAnOfficersItems)
+{
+    journey::Journey j("officer_equipment");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(camp, nullptr);
+    // The sample stage arms nobody: an officer of the capital is given a weapon and a horse.
+    CGeneral* armed = nullptr;
+    for (CGeneral* g : camp->getCapital()->getOfficerList())
+        if (armed == nullptr && g != camp->getLeader())
+            armed = g;
+    ASSERT_NE(armed, nullptr);
+    for (int definition : {3, 33})
+        if (CGameItem* item = CGameItemManager::getInstance()->createItemFromDefinition(definition))
+            armed->equipItemDirect(item);
+    ASSERT_TRUE(j.pressPath("plate2009", "personnel office plate"));
+    j.settle();
+    ASSERT_TRUE(j.pressText("Captives", "captives tab"));
+    CHandleUI* page = CHandleUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    ASSERT_EQ(page->mode(), CHandleUI::kEquipmentMode);
+    CGeneralListVertical* list = page->equipmentList();
+    CGeneral* officer = nullptr;
+    for (int i = 0; i < list->getItemCount() && officer == nullptr; ++i)
+        if (auto* g = static_cast<CGeneral*>(list->getItem(i)); g != camp->getLeader())
+            officer = g;
+    ASSERT_NE(officer, nullptr) << "nobody of the camp wears an item";
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(officer), list), "officer " + fullNameOf(officer)));
+    ASSERT_EQ(page->chosenGeneral(), officer);
+    ASSERT_TRUE(j.pressText("Take all", "take all"));
+    ASSERT_TRUE(page->confirmAllowed());
+    std::vector<CGameItem*> worn;
+    for (int k = 0; k < CGeneral::kEquipSlots; ++k)
+        if (CGameItem* item = officer->getEquippedItem(k))
+            worn.push_back(item);
+    EXPECT_FALSE(page->effectLines().empty());
+    j.shot("equipment preview");
+    ASSERT_TRUE(j.press(getFrameButton(0), "confiscate OK"));
+    j.settle();
+    for (int k = 0; k < CGeneral::kEquipSlots; ++k)
+        EXPECT_EQ(officer->getEquippedItem(k), nullptr) << k;
+    for (CGameItem* item : worn)
+        EXPECT_GE(storeCount(camp, item), 1);
+    j.shot("equipment taken");
     EXPECT_EQ(j.missingTexts(), 0u);
 }

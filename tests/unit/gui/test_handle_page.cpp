@@ -108,7 +108,8 @@ TEST_F(HandlePage, TheKindGivesThePageAndTheLeaderSatrapOfficesAndAwayOfficersAr
     CGeneral* plain = addOfficer(52, city(1));
     city(2)->setSatrap(officer(2));
     page->showPage(0);
-    ASSERT_EQ(page->mode(), CHandleUI::kDismissMode);
+    ASSERT_EQ(page->mode(), CHandleUI::kEquipmentMode) << "the page opens on its first mode";
+    page->enterMode(CHandleUI::kDismissMode);
     const std::vector<CGeneral*> shown = listedGenerals(page->dismissList());
     EXPECT_TRUE(contains(shown, plain));
     EXPECT_FALSE(contains(shown, ruler));
@@ -124,9 +125,11 @@ TEST_F(HandlePage, DismissingThreeOfficersCostsThePrestigeAndTheirRelationAndLea
     for (CGeneral* g : three)
         g->setRelationWith(ruler, 100);
     page->showPage(0);
+    page->enterMode(CHandleUI::kDismissMode);
     choose(page->dismissList(), {three[0], three[1], three[2]});
     ASSERT_TRUE(page->confirmAllowed());
-    EXPECT_EQ(page->dismissQuestion(), "Dismiss " + pagetext::fullName(three[0]) + " and the others, 3 in all, from our service?");
+    EXPECT_EQ(page->dismissQuestion(),
+              "Dismiss " + pagetext::fullName(three[0]) + " and the others, 3 in all, from our service?");
     const int prestige = ruler->getTotalPrestige();
     const int reports = reportsOfKind2();
     page->onDismissAnswer(0);
@@ -360,6 +363,141 @@ TEST_F(HandleExtraItems, TheTypeFilterKeepsOneTypeAndAnEffectShowsItsNote)
     openExtraMode();
     page->selectHolder(entryOf(a));
     EXPECT_FALSE(page->effectNoteShown()) << "a custom keepsake has no effect row";
+}
+
+// ---- the equipment mode
+
+class HandleEquipment : public HandlePage {
+protected:
+    void TearDown() override
+    {
+        for (CGeneral* g : worn)
+            for (CGameItem*& slot : g->item)
+                slot = nullptr;
+        HandlePage::TearDown();
+    }
+    // An item of the type (5 a weapon in slot 0, 1 armour in slot 2, 34 gear in slot 5) worn by the general.
+    CGameItem* wear(CGeneral* g, int type, int ability, int bonus, int effect = 0)
+    {
+        auto item = std::make_unique<CGameItem>();
+        item->id = 4100 + static_cast<int>(items.size());
+        item->isnew = 1;
+        item->itemclass = 2;
+        item->etype = type;
+        item->level = 3;
+        item->namestr = "Gear " + std::to_string(items.size());
+        item->ability[0] = ability;
+        item->ability[CGameItem::kRows] = bonus;
+        if (effect > 0) {
+            item->effect[0] = effect;
+            item->effect[CGameItem::kRows] = 7;
+        }
+        g->item[item->getEquipSlot()] = item.get();
+        worn.push_back(g);
+        items.push_back(std::move(item));
+        return items.back().get();
+    }
+    void openEquipmentMode()
+    {
+        page->showPage(0);
+        ASSERT_EQ(page->mode(), CHandleUI::kEquipmentMode);
+    }
+    int stored(const CGameItem* item) const
+    {
+        for (const CampItemEntry& entry : camp(0)->getItemList())
+            if (entry.item == item)
+                return entry.count;
+        return 0;
+    }
+    int lines(const std::string& part) const
+    {
+        int n = 0;
+        for (const std::string& line : page->effectLines())
+            n += line.find(part) != std::string::npos ? 1 : 0;
+        return n;
+    }
+
+    std::vector<std::unique_ptr<CGameItem>> items;
+    std::vector<CGeneral*> worn;
+};
+
+TEST_F(HandleEquipment, TheListHoldsOfficersAndCaptivesWhoWearSomethingByTheFilter)
+{
+    CGeneral* armed = addOfficer(50, city(1));
+    addOfficer(51, city(1)); // wears nothing
+    CGeneral* held = addCaptive(60);
+    CGeneral* bare = addCaptive(61);
+    wear(armed, 5, 3, 4);
+    wear(held, 1, 3, 4);
+    EXPECT_EQ(page->equipmentCandidates(0), (std::vector<CGeneral*>{armed, held}));
+    EXPECT_EQ(page->equipmentCandidates(1), std::vector<CGeneral*>{armed});
+    EXPECT_EQ(page->equipmentCandidates(2), std::vector<CGeneral*>{held}) << "a captive with nothing on is not listed";
+    EXPECT_FALSE(contains(page->equipmentCandidates(0), bare));
+}
+
+TEST_F(HandleEquipment, TwoItemsOfOneAbilityGiveOneSummedLineAndTwoEffectsTwoLines)
+{
+    CGeneral* officer = addOfficer(50, city(1));
+    wear(officer, 5, 3, 4, 30);
+    wear(officer, 1, 3, 6, 30);
+    openEquipmentMode();
+    page->chooseGeneral(officer);
+    EXPECT_FALSE(page->confirmAllowed()) << "nothing marked";
+    page->onEquipmentSlot(4); // empty: only the click
+    EXPECT_FALSE(page->slotMarked(4));
+    page->markAllSlots();
+    EXPECT_TRUE(page->slotMarked(0));
+    EXPECT_TRUE(page->slotMarked(2));
+    ASSERT_TRUE(page->confirmAllowed());
+    int abilityLines = 0;
+    int effectLines = 0;
+    for (const CHandleUI::EffectRecord& r : page->equipmentEffects()) {
+        if (r.id == 3) {
+            ++abilityLines;
+            EXPECT_EQ(r.amount, 10) << "the two bonuses summed";
+        }
+        effectLines += r.id == 1030 ? 1 : 0;
+    }
+    EXPECT_EQ(abilityLines, 1);
+    EXPECT_EQ(effectLines, 2);
+    EXPECT_EQ(page->effectLines().size(), page->equipmentEffects().size());
+    page->onEquipmentSlot(2);
+    EXPECT_FALSE(page->slotMarked(2)) << "a second click takes the mark off";
+}
+
+TEST_F(HandleEquipment, TheLeaderShowsNoFiguresAndAnswersWithHisOwnWords)
+{
+    wear(ruler, 5, 3, 4);
+    openEquipmentMode();
+    page->chooseGeneral(ruler);
+    page->markAllSlots();
+    EXPECT_EQ(lines("---"), 2) << "relation and loyalty";
+    CGameItem* weapon = ruler->getEquippedItem(0);
+    page->confirmPage(0);
+    EXPECT_EQ(ruler->getEquippedItem(0), nullptr);
+    EXPECT_EQ(stored(weapon), 1);
+    EXPECT_EQ(talkShown(), "shown");
+    EXPECT_EQ(page->chosenGeneral(), nullptr) << "the mode starts again";
+}
+
+TEST_F(HandleEquipment, ACaptiveKeepsHisLoyaltyButThinksLessOfTheLeader)
+{
+    CGeneral* held = addCaptive(60);
+    CGameItem* armour = wear(held, 1, 3, 4);
+    held->loyalty = 70;
+    held->setRelationWith(ruler, 500);
+    openEquipmentMode();
+    page->chooseGeneral(held);
+    page->onEquipmentSlot(2);
+    ASSERT_TRUE(page->slotMarked(2));
+    const int gain = page->equipmentEffects().front().amount;
+    const int reports = reportsOfKind2();
+    page->confirmPage(0);
+    EXPECT_EQ(held->getEquippedItem(2), nullptr);
+    EXPECT_EQ(stored(armour), 1);
+    EXPECT_EQ(held->getLoyalty(), 70);
+    EXPECT_EQ(held->getRelation(ruler->getId()), 500 - gain);
+    EXPECT_EQ(reportsOfKind2(), reports + 1) << "his camp's report of the loss";
 }
 
 } // namespace
