@@ -314,16 +314,18 @@ TEST(Journey, ThePersonnelOfficesContactsTabSwearsThreeOfficersBrothers)
             j.shot("first brother candidates");
         ASSERT_TRUE(j.press(j.findText(fullNameOf(brothers[static_cast<std::size_t>(k)]), table),
                             "candidate " + fullNameOf(brothers[static_cast<std::size_t>(k)])));
-        if (table->isOpen())
+        if (table->isOpen()) {
             ASSERT_TRUE(j.press(j.findText("OK", table), "candidates OK"));
+        }
         ASSERT_EQ(page->slot(0, k).general, brothers[static_cast<std::size_t>(k)]);
     }
     ASSERT_TRUE(j.press(page->giftWidget(0), "gift button"));
     CGameElementList* gifts = CGameElementList::getItemList();
     ASSERT_TRUE(gifts && gifts->isOpen());
     ASSERT_TRUE(j.press(j.findText(itemName(gift), gifts), "gift row " + itemName(gift)));
-    if (gifts->isOpen())
+    if (gifts->isOpen()) {
         ASSERT_TRUE(j.press(j.findText("OK", gifts), "gift table OK"));
+    }
     ASSERT_EQ(page->gift(), gift);
     int gains[3][2];
     for (int k = 0; k < 3; ++k)
@@ -375,16 +377,18 @@ TEST(Journey, TheDesksContactCommandMarriesTwoOfficers)
         CGameElementList* table = CGameElementList::getMain();
         ASSERT_TRUE(table && table->isOpen());
         ASSERT_TRUE(j.press(j.findText(fullNameOf(couple[k]), table), "spouse " + fullNameOf(couple[k])));
-        if (table->isOpen())
+        if (table->isOpen()) {
             ASSERT_TRUE(j.press(j.findText("OK", table), "spouses OK"));
+        }
         ASSERT_EQ(page->slot(1, k).general, couple[k]);
     }
     ASSERT_TRUE(j.press(page->giftWidget(1), "marriage gift"));
     CGameElementList* gifts = CGameElementList::getItemList();
     ASSERT_TRUE(gifts && gifts->isOpen());
     ASSERT_TRUE(j.press(j.findText(itemName(gift), gifts), "gift row " + itemName(gift)));
-    if (gifts->isOpen())
+    if (gifts->isOpen()) {
         ASSERT_TRUE(j.press(j.findText("OK", gifts), "gift table OK"));
+    }
     ASSERT_EQ(page->gift(), gift);
     j.shot("marriage gains");
     ASSERT_TRUE(j.press(getFrameButton(0), "marriage OK"));
