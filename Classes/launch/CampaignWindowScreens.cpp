@@ -29,6 +29,7 @@
 #include "gui/state/CIntrusionUI.h"
 #include "gui/state/CMoveCapitalUI.h"
 #include "gui/state/CPolicyUI.h"
+#include "gui/state/CSubCampUI.h"
 #include "gui/officers/CCaptiveHandleUI.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/officers/CEmployGeneralUI.h"
@@ -46,10 +47,12 @@
 #include "gui/buildings/CAcademyUI.h"
 #include "gui/buildings/CAcademyUI1.h"
 #include "gui/buildings/CHorseRanchUI.h"
+#include "gui/buildings/CLoanUI.h"
 #include "gui/buildings/CBanquetUI.h"
 #include "gui/military/CIntegrationUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/dialogs/CQueryMissionUI3.h"
+#include "gui/dialogs/MissionWindowScreens.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/buildings/CBuildingScenes.h"
@@ -66,11 +69,14 @@
 #include "gui/battle/CBattleStatementUI_1.h"
 #include "gui/battle/CFightAlertNotifyUI.h"
 #include "gui/battle/CFormationUI.h"
+#include "gui/visitors/CCallNpcUI.h"
+#include "gui/visitors/CCaravanVisitUI.h"
 #include "platform/CCCommon.h"
 #include "platform/Platform.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
+#include "world/PlayerCapital.h"
 
 #include "base/CCConsole.h"
 
@@ -499,6 +505,18 @@ public:
     }
 };
 
+// A task script's trade step: the market's frame on the caravan tab, whose showing runs the page's show
+// sequence; the step goes on at once and the page stays for the player.
+void openCaravanVisit(CNpcInfo* caravan)
+{
+    CCity* capital = playerCapital();
+    if (capital == nullptr || CCaravanVisitUI::getInstance() == nullptr)
+        return;
+    openBaseFrame2Menu(CCaravanVisitUI::kMarketRow, capital, 0, CCaravanVisitUI::kMarketTab);
+    if (!CCaravanVisitUI::getInstance()->isVisible())
+        CCaravanVisitUI::getInstance()->openForMission(caravan);
+}
+
 struct Installed {
     std::unique_ptr<WindowTurnScreens> turn;
     WindowGarrisonPolicy garrisonPolicy;
@@ -547,6 +565,7 @@ void installCampaignWindowScreens()
     CIntelligenceUI::registerPage();
     CIncitesatrapUI::registerPage();
     CHorseRanchUI::registerPage();
+    CLoanUI::registerPage();
     CBanquetUI::registerPage();
     registerBuildingScenes(true);
     CConscriptionUI::registerPage();
@@ -562,6 +581,10 @@ void installCampaignWindowScreens()
     CGeneralMoveUI::registerPage();
     CHandleUI::registerPage();
     CGeneralContactUI::registerPage();
+    CSubCampUI::registerPage();
+    CCallNpcUI::registerPage();
+    CCaravanVisitUI::registerPage();
+    setCaravanVisitOpener(&openCaravanVisit);
 }
 
 void removeCampaignWindowScreens()
@@ -569,6 +592,10 @@ void removeCampaignWindowScreens()
     if (!s_installed)
         return;
     CGeneralContactUI::unregisterPage();
+    CSubCampUI::unregisterPage();
+    setCaravanVisitOpener(nullptr);
+    CCaravanVisitUI::unregisterPage();
+    CCallNpcUI::unregisterPage();
     CHandleUI::unregisterPage();
     CGeneralMoveUI::unregisterPage();
     CInheritUI::unregisterPage();
@@ -583,6 +610,7 @@ void removeCampaignWindowScreens()
     CConscriptionUI::unregisterPage();
     registerBuildingScenes(false);
     CHorseRanchUI::unregisterPage();
+    CLoanUI::unregisterPage();
     CIncitesatrapUI::unregisterPage();
     CIntelligenceUI::unregisterPage();
     fightworkservices::setPolicyScreen(nullptr);

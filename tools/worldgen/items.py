@@ -7,6 +7,7 @@ import contactgifts
 
 import afterfight
 import itemeconomy
+import marketshop
 import recruiting
 
 from common import comma
@@ -144,6 +145,7 @@ def item_rows(world, texts):
         t.add(iid, name, 7, 45, 6)
     afterfight.add_reward_items(t)
     contactgifts.add_marriage_gifts(t)
+    marketshop.add_lucky_items(t)
     return t.rows, base
 
 

@@ -18,6 +18,12 @@
 
 namespace {
 
+CaravanVisitOpener& caravanVisitOpener()
+{
+    static CaravanVisitOpener opener;
+    return opener;
+}
+
 class HeadlessMissionScreens : public IMissionScreens {
 public:
     void showDuelReady(CGeneral* general, CGeneral* opponent, std::function<void(int)> onResult) override
@@ -128,6 +134,11 @@ public:
     {
         CMilitaryUI::openForMission(capital, mode, extra);
     }
+    void openCaravanVisit(CNpcInfo* npc) override
+    {
+        if (caravanVisitOpener())
+            caravanVisitOpener()(npc);
+    }
 
 private:
     static void showTalk(int speakerId, const std::string& text, bool autoClose, std::function<void()> onClose)
@@ -144,6 +155,11 @@ private:
 };
 
 } // namespace
+
+void setCaravanVisitOpener(CaravanVisitOpener opener)
+{
+    caravanVisitOpener() = std::move(opener);
+}
 
 IMissionScreens& windowMissionScreens()
 {

@@ -7,6 +7,7 @@
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
+#include "general/CItemManager.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/elements/ElementRecords.h"
@@ -34,6 +35,8 @@ protected:
     void SetUp() override
     {
         PageTest::SetUp();
+        // Other suites swap in tables of their own: the gifts come from the shipped one.
+        CItemManager::getInstance()->loadItems();
         CGeneralContactUI::registerPage();
         page = CGeneralContactUI::getInstance();
         ASSERT_NE(page, nullptr);
