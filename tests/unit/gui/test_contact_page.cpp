@@ -2,6 +2,7 @@
 // marriage, the gains rolled from the gift's level and shown before the OK, and the OK that binds the generals,
 // applies exactly the gains shown and takes one piece of the gift from the storehouse.
 #include "PageFixture.h"
+#include "ScreenFilePaths.h"
 
 #include "common/GameRandom.h"
 #include "general/CGameItem.h"
@@ -389,6 +390,27 @@ TEST_F(ContactPage, ACancelledPickKeepsTheSlotAndTheTabBoxesClearTheirTab)
     CComboProtocol* combo = nullptr;
     createTabPage(CGeneralContactUI::kPageKind, made, combo);
     EXPECT_EQ(made, page);
+}
+
+// Every node the page binds, by the tags it walks: the two tab boxes, and on each tab its slots and their name
+// texts, its gain lines and its gift widget with its name text and clear button; the clear-brothers button.
+TEST_F(ContactPage, EveryNodeThePageReadsIsInItsScreenFile)
+{
+    std::vector<std::vector<int>> paths = {{329, 1}, {329, 2}, {200, 0, 5000}};
+    const int slotsOf[2] = {3, 2};
+    const int linesOf[2] = {6, 3};
+    for (int tab = 0; tab < 2; ++tab) {
+        const int panel = 200 + tab;
+        for (int k = 0; k < slotsOf[tab]; ++k) {
+            paths.push_back({panel, 0, k});
+            paths.push_back({panel, 0, 10 + k});
+        }
+        for (int n = 0; n < linesOf[tab]; ++n)
+            paths.push_back({panel, 1, n});
+        paths.push_back({panel, 2, 1, 1});
+        paths.push_back({panel, 2, 2});
+    }
+    EXPECT_EQ(pagetest::missingScreenPaths(CGeneralContactUI::kScreenFile, paths), std::vector<std::string>{});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // releasing and executing the captives of the camp's cities with every fame, relation and report effect, the
 // page's count that the captive screen's execution reads, and the question and previews the page shows first.
 #include "RecruitPageSupport.h"
+#include "ScreenFilePaths.h"
 
 #include "common/ReportLog.h"
 #include "game/CTurnBased.h"
@@ -498,6 +499,23 @@ TEST_F(HandleEquipment, ACaptiveKeepsHisLoyaltyButThinksLessOfTheLeader)
     EXPECT_EQ(held->getLoyalty(), 70);
     EXPECT_EQ(held->getRelation(ruler->getId()), 500 - gain);
     EXPECT_EQ(reportsOfKind2(), reports + 1) << "his camp's report of the loss";
+}
+
+// Every node the equipment mode (panel 77) and the extra item mode (panel 79) bind: the list holders, the
+// holder panels' portrait, flag, name, info and figure lines and six item slots, the effect view's holder, the
+// "Take all" button and the extra item's effect note with its text.
+TEST_F(HandlePage, EveryNodeTheItemModesReadIsInTheScreenFile)
+{
+    std::vector<std::vector<int>> paths = {{77, 1}, {77, 1587}, {77, 2, 1000}, {79, 1}, {79, 2, 319, 0}};
+    for (int tag : {0, 1, 2, 4, 5})
+        paths.push_back({77, 2, tag});
+    for (int tag : {0, 1, 2, 4, 5, 6, 7})
+        paths.push_back({79, 2, tag});
+    for (int k = 0; k < 6; ++k) {
+        paths.push_back({77, 2, 6000 + k});
+        paths.push_back({79, 2, 6000 + k});
+    }
+    EXPECT_EQ(pagetest::missingScreenPaths(CHandleUI::kScreenFile, paths), std::vector<std::string>{});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // empty, browsing and closing; and the two tables that open it, the desk's army type table through the game's
 // page opener and the battle map's army type list, whose pick now opens the details instead of nothing.
 #include "../gui/PageFixture.h"
+#include "../gui/ScreenFilePaths.h"
 
 #include "city/PageOpener.h"
 #include "common/LanguageId.h"
@@ -198,6 +199,25 @@ TEST_F(ArmyDetails, BothArmyTypeTablesOpenTheDetailsOfThePickedRow)
     EXPECT_EQ(table->getSelectedCount(), 0);
     for (const pages::PageCall& call : pages::recordingOpener().calls())
         ADD_FAILURE() << "only recorded: " << call.page;
+}
+
+// Every node the screen finds in its file, by the tags it walks: the backdrop and panel, the summary's picture,
+// name, class, campaign, icon and description, the nine star captions, the technology, requirement, note and
+// skill rows, the rich text hosts and their captions, and both close buttons.
+TEST(ArmyDetailsScreenFile, EveryNodeTheScreenReadsIsInItsFile)
+{
+    const int panel = 2000;
+    std::vector<std::vector<int>> paths = {{1000}, {panel}, {panel, 1006}, {panel, 1, 2}, {panel, 1, 60, 0},
+                                           {panel, 1, 4}, {panel, 1, 5}, {panel, 1, 8}, {panel, 1, 9},
+                                           {panel, 2, 8, 0, 0}, {panel, 2, 8, 1, 0}, {panel, 2, 9, 0},
+                                           {panel, 2, 10}, {panel, 2, 11}, {panel, 3}, {panel, 4}};
+    for (int row = 0; row < CArmyDetailinfoUI::kStarRows; ++row)
+        paths.push_back({panel, 2, 1, row});
+    for (int k = 0; k < CArmyDetailinfoUI::kRichTexts; ++k) {
+        paths.push_back({panel, 2, 12 + k});
+        paths.push_back({panel, 2, 15 + k});
+    }
+    EXPECT_EQ(pagetest::missingScreenPaths(CArmyDetailinfoUI::kScreenFile, paths), std::vector<std::string>{});
 }
 
 } // namespace
