@@ -6,6 +6,7 @@
 #include "JourneyHarness.h"
 
 #include "BattleFront.h"
+#include "CampaignSteps.h"
 #include "battlefield/CBattleFieldManager.h"
 #include "game/BattleReportList.h"
 #include "game/CFightWork.h"
@@ -246,15 +247,8 @@ TEST(Journey, TheBattleMapsArmyTypeListOpensTheDetailsOfTheClickedType)
     CGameElementList* table = CGameElementList::getArmyTypeList();
     ASSERT_TRUE(table && table->isOpen()) << "top " << j.topScreenName();
     ASSERT_GT(table->getInnerList()->getItemCount(), 1);
-    auto* picked = static_cast<CArmyType*>(table->getInnerList()->getItem(1));
-    ASSERT_NE(picked, nullptr);
-    ASSERT_TRUE(j.press(j.findText(picked->getName(), table), std::string("army type row ") + picked->getName()));
-    CArmyDetailinfoUI* details = CArmyDetailinfoUI::getInstance();
-    ASSERT_TRUE(details && details->isVisible()) << "top " << j.topScreenName();
-    EXPECT_EQ(j.topScreenName(), "CArmyDetailinfoUI");
-    EXPECT_EQ(details->shownType(), picked);
-    EXPECT_EQ(details->nameText()->getString(), picked->getName());
-    EXPECT_EQ(details->browseList()->getItemCount(), table->getInnerList()->getItemCount());
+    CArmyDetailinfoUI* details = journey::openArmyTypeDetailsFromRow(j, 1);
+    ASSERT_NE(details, nullptr);
     j.shot("army type details over the battle");
     ASSERT_TRUE(j.press(j.find("armydetailinfo/close"), "close army type details"));
     EXPECT_FALSE(details->isVisible());

@@ -167,16 +167,9 @@ TEST(Journey, TheArmyTypeTablesRowsOpenTheArmyTypeDetails)
     CGameElementList* table = CGameElementList::getArmyTypeList();
     ASSERT_TRUE(table && table->isOpen()) << "top " << j.topScreenName();
     ASSERT_GT(table->getInnerList()->getItemCount(), 2);
-    auto* picked = static_cast<CArmyType*>(table->getInnerList()->getItem(1));
-    ASSERT_NE(picked, nullptr);
     j.shot("army type table");
-    ASSERT_TRUE(j.press(j.findText(picked->getName(), table), std::string("army type row ") + picked->getName()));
-    CArmyDetailinfoUI* details = CArmyDetailinfoUI::getInstance();
-    ASSERT_TRUE(details && details->isVisible()) << "top " << j.topScreenName();
-    EXPECT_EQ(j.topScreenName(), "CArmyDetailinfoUI");
-    EXPECT_EQ(details->shownType(), picked);
-    EXPECT_EQ(details->nameText()->getString(), picked->getName());
-    EXPECT_EQ(details->browseList()->getItemCount(), table->getInnerList()->getItemCount());
+    CArmyDetailinfoUI* details = journey::openArmyTypeDetailsFromRow(j, 1);
+    ASSERT_NE(details, nullptr);
     j.shot("army type details");
     // The list scrolls the picked type to its top: the one below it is in view.
     auto* other = static_cast<CArmyType*>(table->getInnerList()->getItem(2));
