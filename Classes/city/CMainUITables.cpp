@@ -14,6 +14,7 @@
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
 #include "gui/elements/CGameElementList.h"
+#include "gui/elements/ElementDetailRows.h"
 #include "gui/elements/CGameListVertical3.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -22,6 +23,7 @@
 #include "world/TechnologyTable.h"
 
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -187,21 +189,7 @@ void CMainUI::openTable(CGameElementList* table, std::vector<void*> elements, co
 
 CMainUI::RowDelegate* CMainUI::detailRow(const char* page, std::vector<int> numbers)
 {
-    return new galehold::CFunctionDelegate<CGameElementList*, int, int*>(
-        [page, numbers](CGameElementList* table, int, int* keep) {
-            *keep = 1;
-            if (table->getSelectedCount() == 0) {
-                *keep = 0;
-                return;
-            }
-            void* chosen = table->getSelected(0);
-            if (!chosen)
-                return;
-            std::vector<void*> rows;
-            table->getInnerList()->getAllItems(rows);
-            pages::openPage(page, numbers, {chosen}, rows);
-            table->clearSelection();
-        });
+    return newDetailRowDelegate(page, std::move(numbers));
 }
 
 void CMainUI::openInformationTable(int id)

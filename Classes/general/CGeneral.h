@@ -305,6 +305,10 @@ public:
     bool canUseMedicine(const CGameItem* medicine) const;
 
     // ---- giving items back
+    // What taking back extra item 0 costs a general who does not lead his camp: loyalty, and relation toward
+    // his camp's leader by the item's class.
+    static int returnedExtLoyaltyLoss();
+    static int returnedExtRelationLoss(const CGameItem* held);
     void returnExtItem();
     void removeItem(CGameItem* held);
     void unequipItem(CGameItem* held);

@@ -408,6 +408,16 @@ void CGeneral::applyReturnPenalty(const CGameItem* held)
         addRelationById(leader->id, -itemRelationGain(itemTraitsOf(held), this));
 }
 
+int CGeneral::returnedExtLoyaltyLoss()
+{
+    return kReturnedExtLoyalty;
+}
+
+int CGeneral::returnedExtRelationLoss(const CGameItem* held)
+{
+    return held && held->getClass() == kPrizedClass ? kReturnedPrizedRelation : kReturnedExtRelation;
+}
+
 void CGeneral::returnExtItem()
 {
     CGameItem* held = extitem[0];
@@ -421,8 +431,8 @@ void CGeneral::returnExtItem()
     camp->addItem(held, 1);
     if (isCampLeader())
         return;
-    addLoyalty(-kReturnedExtLoyalty);
-    addRelationWithLeader(held->getClass() == kPrizedClass ? -kReturnedPrizedRelation : -kReturnedExtRelation);
+    addLoyalty(-returnedExtLoyaltyLoss());
+    addRelationWithLeader(-returnedExtRelationLoss(held));
 }
 
 void CGeneral::removeItem(CGameItem* held)

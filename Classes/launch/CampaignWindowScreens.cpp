@@ -43,6 +43,7 @@
 #include "gui/officers/CGeneralDispatchUI.h"
 #include "gui/diplomacy/CResistanceUnionUI.h"
 #include "gui/diplomacy/CRumourUI.h"
+#include "gui/officers/CGeneralContactUI.h"
 #include "gui/officers/CGeneralMoveUI.h"
 #include "gui/officers/CHandleUI.h"
 #include "gui/buildings/CAcademyUI.h"
@@ -612,6 +613,7 @@ void installCampaignWindowScreens()
     CLfg_JiYuanUI::registerPage();
     CLfg_RuGeUI::registerPage();
     CGernalDetailsUI::equipmentChangeOpener = &openTreasureForSlot;
+    CGeneralContactUI::registerPage();
     CSubCampUI::registerPage();
     CCallNpcUI::registerPage();
     CCaravanVisitUI::registerPage();
@@ -629,6 +631,7 @@ void removeCampaignWindowScreens()
     CLfg_RuGeUI::unregisterPage();
     CLfg_JiYuanUI::unregisterPage();
     CTreasureRewardUI::registerPages(false);
+    CGeneralContactUI::unregisterPage();
     CSubCampUI::unregisterPage();
     setCaravanVisitOpener(nullptr);
     CCaravanVisitUI::unregisterPage();

@@ -9,6 +9,7 @@
 #include "world/CCampManager.h"
 #include "gui/state/CUpgradeCityUI.h"
 #include "gui/flow/CAchievementUI.h"
+#include "gui/military/CArmyDetailinfoUI.h"
 #include "gui/military/CTroopsDetailinfoUI.h"
 #include "gui/state/CCampDetailUI.h"
 #include "gui/diplomacy/CDiplomacyUI.h"
@@ -25,6 +26,7 @@
 #include "gui/state/CSubCampDetailUI.h"
 #include "gui/state/CSubCampUI.h"
 #include "gui/officers/CGeneralMoveUI.h"
+#include "gui/officers/CGeneralContactUI.h"
 #include "gui/officers/CHandleUI.h"
 #include "gui/visitors/CCallNpcUI.h"
 #include "world/PlayerCapital.h"
@@ -43,6 +45,7 @@ constexpr int kRumourTab = 1;
 constexpr int kGeneralMoveRow = 30;
 constexpr int kPersonnelRow = 14;
 constexpr int kHandleTab = 5;
+constexpr int kContactTab = 2;
 constexpr int kSubcampTab = 3;
 constexpr int kPalaceRow = 12;
 constexpr int kCallingTab = 3;
@@ -133,6 +136,15 @@ bool showTroopsDetails(const pages::PageCall& call)
     if (!screen || !firstRecord<CTroops>(call))
         return false;
     screen->showTroops(listOf<CTroops>(call), firstRecord<CTroops>(call));
+    return true;
+}
+
+bool showArmyTypeDetails(const pages::PageCall& call)
+{
+    CArmyDetailinfoUI* screen = CArmyDetailinfoUI::getInstance();
+    if (!screen || !firstRecord<CArmyType>(call))
+        return false;
+    screen->showArmyType(listOf<CArmyType>(call), firstRecord<CArmyType>(call));
     return true;
 }
 
@@ -282,6 +294,19 @@ bool showGeneralMove(const pages::PageCall& call)
     return true;
 }
 
+// The desk's command 504: the personnel office's frame on its contact tab, whose showing starts on the
+// emptied brotherhood tab.
+bool showContact(const pages::PageCall&)
+{
+    CCity* capital = playerCapital();
+    CGeneralContactUI* page = CGeneralContactUI::getInstance();
+    if (capital == nullptr || page == nullptr)
+        return false;
+    openBaseFrame2Menu(kPersonnelRow, capital, 0, kContactTab);
+    page->selectBrotherhoodTab();
+    return true;
+}
+
 // The desk's command 105: the personnel office's frame on its handle tab, for the capital.
 bool showHandle(const pages::PageCall&)
 {
@@ -362,6 +387,7 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CUpgradeCityUI::open", &showCityUpgrade},
                                        {"CAchievementUI::open", &showAchievements},
                                        {"CTroopsDetailinfoUI::showTroops", &showTroopsDetails},
+                                       {"CArmyDetailinfoUI::showArmyType", &showArmyTypeDetails},
                                        {"CCampDetailUI::showCamp", &showCampDetails},
                                        {"CDiplomacyUI::clear", &clearDiplomacy},
                                        {"CDiplomacyUI::setEnvoy", &setEnvoy},
@@ -377,6 +403,7 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CGeneralMoveUI::open", &showGeneralMove},
                                        {"CHandleUI::open", &showHandle},
                                        {"CTreasureRewardUI::open", &showTreasure},
+                                       {"CGeneralContactUI::open", &showContact},
                                        {"CLoanUI::open", &showLoans},
                                        {"CSubCampUI::open", &showSubcamps},
                                        {"CSubCampDetailUI::showSubCamp", &showSubcampDetails},

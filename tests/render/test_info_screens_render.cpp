@@ -13,6 +13,9 @@
 #include "gui/elements/CCommonCellList.h"
 #include "gui/flow/CAchievementUI.h"
 #include "gui/state/CCampDetailUI.h"
+#include "general/CArmyType.h"
+#include "general/CArmyTypeManager.h"
+#include "gui/military/CArmyDetailinfoUI.h"
 #include "ui/UIButton.h"
 #include "launch/StageGame.h"
 #include "platform/CCImage.h"
@@ -31,6 +34,7 @@ protected:
         CUpgradeCityUI::destroyInstance();
         CAchievementUI::destroyInstance();
         CCampDetailUI::destroyInstance();
+        CArmyDetailinfoUI::destroyInstance();
         SampleSceneTest::TearDown();
     }
 };
@@ -62,6 +66,32 @@ TEST_F(InfoScreensRender, TheCityUpgradeOfACapitalBelowItsMaximum)
         << "the screen drew almost nothing";
     shot->release();
     screen->close();
+}
+
+TEST_F(InfoScreensRender, TheArmyTypeDetailsOfAHorseTypeNeedingTwoTechnologies)
+{
+    CArmyTypeManager* types = CArmyTypeManager::getInstance();
+    std::vector<CArmyType*> browse;
+    for (int n = 1; n <= 31; ++n)
+        if (CArmyType* type = types->getArmyType(n))
+            browse.push_back(type);
+    CArmyType* horse = types->getArmyType(14);
+    ASSERT_NE(horse, nullptr);
+    const CArmyType kept = *horse;
+    horse->MustTech2 = 5; // the sample types need one technology at most: the second panel shows here
+    CArmyDetailinfoUI* screen = CArmyDetailinfoUI::getInstance();
+    ASSERT_NE(screen, nullptr);
+    screen->showArmyType(browse, horse);
+    EXPECT_EQ(screen->nameText()->getString(), horse->getName());
+    EXPECT_NE(screen->technologyText(0)->getString(), "---");
+    EXPECT_NE(screen->technologyText(1)->getString(), "---");
+    Image* shot = renderharness::renderScene(scene, "army_type_details");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_GT(renderharness::drawnOverCorner(shot), shot->getWidth() * shot->getHeight() / 40)
+        << "the screen drew almost nothing";
+    shot->release();
+    screen->close(1);
+    *horse = kept;
 }
 
 TEST_F(InfoScreensRender, TheAchievementPageOnItsFirstTab)

@@ -14,6 +14,8 @@
 #include "gui/officers/CCaptiveHandleUI.h"
 #include "gui/diplomacy/CCajoleUI.h"
 #include "gui/officers/CEmployGeneralUI.h"
+#include "gui/officers/CGeneralContactUI.h"
+#include "gui/officers/CHandleUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/lists/CGeneralListVertical.h"
@@ -28,6 +30,10 @@
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace cocos2d;
 
@@ -76,11 +82,15 @@ protected:
                 g->getWork()->reset();
         CEmployGeneralUI::unregisterPage();
         CCajoleUI::unregisterPage();
+        CGeneralContactUI::unregisterPage();
+        CHandleUI::unregisterPage();
         destroyTabFrames();
         resetTabPageDescriptors();
         CEmployGeneralUI::destroyInstance();
         CCajoleUI::destroyInstance();
         CCaptiveHandleUI::destroyInstance();
+        CGeneralContactUI::destroyInstance();
+        CHandleUI::destroyInstance();
         scene->release();
         resetWorldState();
         resetOpenScreenStack();
@@ -114,6 +124,66 @@ TEST_F(RecruitPagesRender, TheEmployingPageWithItsCandidatesAndAChosenPair)
     clickItem(page->recruiterList(), page->recruiterList()->getItem(0));
     EXPECT_NE(page->chosenRecruiter(), nullptr);
     if (Image* shot = shoot("employ_page"))
+        shot->release();
+}
+
+TEST_F(RecruitPagesRender, TheContactPagesBrotherhoodWithItsGains)
+{
+    CGeneralContactUI::registerPage();
+    std::vector<CGeneral*> three;
+    for (CCity* city : capital->getCityOwner()->getCities())
+        for (CGeneral* g : city->getOfficerList())
+            if (g && g->sex == 0 && three.size() < 3 &&
+                std::none_of(three.begin(), three.end(), [g](const CGeneral* o) { return o->isSameFamily(g); }))
+                three.push_back(g);
+    ASSERT_EQ(three.size(), 3u);
+    for (CGeneral* a : three)
+        for (CGeneral* b : three)
+            if (a != b)
+                a->setRelationWith(b, 300);
+    CGameItem* gift = CGameItemManager::getInstance()->createItemFromDefinition(3006);
+    ASSERT_NE(gift, nullptr);
+    capital->getCityOwner()->addItem(gift, 1);
+    openBaseFrame2Menu(14, capital, 0, 2);
+    CGeneralContactUI* page = CGeneralContactUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible());
+    for (int k = 0; k < 3; ++k) {
+        page->onHeadClicked(0, k);
+        pick(CGameElementList::getMain(), three[static_cast<std::size_t>(k)]);
+    }
+    page->openGiftTable(0);
+    CGameElementList* gifts = CGameElementList::getItemList();
+    ASSERT_TRUE(gifts && gifts->isOpen());
+    pick(gifts, gifts->getInnerList()->getItem(0));
+    ASSERT_EQ(page->gift(), gift);
+    EXPECT_NE(page->lineWords(0, 0).find('+'), std::string::npos);
+    if (Image* shot = shoot("contact_brotherhood"))
+        shot->release();
+    capital->getCityOwner()->removeItemById(gift->id, 1);
+}
+
+TEST_F(RecruitPagesRender, TheHandlePagesExecutionPreview)
+{
+    CHandleUI::registerPage();
+    CCamp* player = capital->getCityOwner();
+    CGeneral* captive = nullptr;
+    for (CCamp* other : CCampManager::getInstance()->getCampsInPlay())
+        if (other != player && other->getCapital() != nullptr)
+            for (CGeneral* g : other->getCapital()->getOfficerList())
+                if (captive == nullptr && g != other->getLeader())
+                    captive = g;
+    ASSERT_NE(captive, nullptr);
+    captive->getCity()->removeGeneral(captive, true);
+    capital->addCaptive(captive);
+    captive->setPersonalState(CGeneral::kCaptiveInCity);
+    openBaseFrame2Menu(14, capital, 0, 5);
+    CHandleUI* page = CHandleUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible());
+    page->enterMode(CHandleUI::kExecuteMode);
+    clickItem(page->captiveList(), captive);
+    ASSERT_EQ(page->captiveSelection().size(), 1u);
+    EXPECT_NE(page->previewText(CHandleUI::kExecuteMode, 0), "---");
+    if (Image* shot = shoot("handle_execution_preview"))
         shot->release();
 }
 

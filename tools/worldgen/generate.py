@@ -15,6 +15,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import armydetails  # noqa: E402
 import autobattle  # noqa: E402
 import battlefields  # noqa: E402
 import battlemaps  # noqa: E402
@@ -23,6 +24,7 @@ import battleviews  # noqa: E402
 import bigmap  # noqa: E402
 import deployment  # noqa: E402
 import cachesheets  # noqa: E402
+import contactgifts  # noqa: E402
 import cityscene  # noqa: E402
 import duelmodels  # noqa: E402
 import elementcolumns  # noqa: E402
@@ -70,6 +72,8 @@ def generate(root, with_sound=True):
     pictures.write_all(out, world)
     portraits.write_all(out, world)
     itemicons.write_all(out, texts)
+    armydetails.write_all(out, texts, len(tables.army_rows(world)))
+    contactgifts.write_texts(texts)
     maincity.write_all(out, pictures.Sheet)
     bigmap.write_all(out, world)
     cachesheets.write_all(out, world)

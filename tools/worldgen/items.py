@@ -3,6 +3,8 @@ and upgrade costs, and the children's equipment templates with their animal sign
 
 import random
 
+import contactgifts
+
 import afterfight
 import itemeconomy
 import marketshop
@@ -143,6 +145,7 @@ def item_rows(world, texts):
     for iid, name in TOURNAMENT_PRIZES:
         t.add(iid, name, 7, 45, 6)
     afterfight.add_reward_items(t)
+    contactgifts.add_marriage_gifts(t)
     marketshop.add_lucky_items(t)
     # The guards the workshop makes (types 17 and 18), last so the rows before them stay as they were.
     for iid, name, typ in WORKSHOP_GUARDS:

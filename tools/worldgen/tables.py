@@ -224,6 +224,8 @@ def army_name(n):
 
 
 def army_rows(world):
+    from armydetails import army_detail_columns  # it names the types through this module
+
     rnd = random.Random(world["meta"]["seed"] + 3)
     rows = []
     for n in range(1, 58):
@@ -243,8 +245,8 @@ def army_rows(world):
             "MustGeneralDesc": 0, "MustCityDesc": 0, "SpecialSkill": 0, "SpecialSkillDesc": 0,
             "SkillDesc1": 0, "SkillDesc2": 0, "Ncoef": 1.0, "SoloModel": n % 25, "SoloSkill1": 0, "SoloSkill2": 0,
             "CounterSkill": 0, "SoloHP": 100, "AttributeNameID": 0, "CounterNameID": 0, "R_CounterNameID": 0,
-            "ArmyStar": comma([1 + (n + k) % 5 for k in range(5)]),
         })
+        rows[-1].update(army_detail_columns(n))
     return rows
 
 

@@ -34,9 +34,30 @@ HANDLE = {
     71983: "%s%s went to the block.",
 }
 
+# The extra item mode: the holder panel's first info line caption (his post), the reclaim's report line
+# (holder, his grudge 5132) and the caption of its picture (91).
+HANDLE_EXTRA_ITEMS = {
+    6004: "Post",
+    5163: "%s gave back the item he kept. %s",
+    9116: "%s handed back his keepsake.",
+}
+
+# The equipment mode: the list's filter and kind words, the preview's mark of what goes, the confiscation's
+# report line (general, his relation loss 5134) and the answers: the leader, a captive, an officer (two).
+HANDLE_EQUIPMENT = {
+    71477: "Our officers",
+    71476: "(lost)",
+    5161: "%s gave up his equipment. %s",
+    1726: "Take it; the realm needs it more than I do.",
+    8793: "Take what you like. I am your prisoner.",
+    2847: "As my lord commands.",
+    2848: "I had grown fond of it... but as you wish.",
+}
+
 
 def add_officer_texts(t):
-    for text_id, text in list(OFFICER_MOVE.items()) + list(HANDLE.items()):
+    officers = list(OFFICER_MOVE.items()) + list(HANDLE.items())
+    for text_id, text in officers + list(HANDLE_EXTRA_ITEMS.items()) + list(HANDLE_EQUIPMENT.items()):
         t.add(text_id, text)
 
 

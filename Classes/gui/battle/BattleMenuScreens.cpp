@@ -5,6 +5,7 @@
 #include "general/CGeneralManager.h"
 #include "gui/battle/CBattleAllUiManager.h"
 #include "gui/elements/CGameElementList.h"
+#include "gui/elements/ElementDetailRows.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/framework/StyleCodes.h"
 #include "map/IBattleMenuScreens.h"
@@ -17,6 +18,7 @@ constexpr int kGeneralColumns = 0;
 constexpr int kUnitColumns = 9;
 constexpr int kArmyTypeColumns = 41;
 constexpr int kUnitSortColumn = 431;
+constexpr const char* kArmyTypeDetails = "CArmyDetailinfoUI::showArmyType";
 
 // Closing a table tells the menu its list is gone (the value the menu-list word takes).
 void whenClosed(CGameElementList* table, IBattleMenuScreens::Closed closed)
@@ -75,7 +77,8 @@ public:
         for (int type : armyTypes)
             if (CArmyType* record = CArmyTypeManager::getInstance()->getArmyType(type))
                 rows.push_back(record);
-        table->setResultDelegate(nullptr);
+        // A row opens the army type details, which belong to another screen family: by name.
+        table->setResultDelegate(newDetailRowDelegate(kArmyTypeDetails));
         openTable(table, rows, kArmyTypeColumns, 0);
     }
 

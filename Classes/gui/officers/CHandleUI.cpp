@@ -259,9 +259,8 @@ bool CHandleUI::buildPage()
         m_boxes[static_cast<std::size_t>(i)]->addEventListener(
             [this](Ref* box, ui::CheckBox::EventType type) { onModeBox(box, type == ui::CheckBox::EventType::SELECTED ? 0 : 1); });
     }
-    // The equipment and extra-item panels are not built: their boxes stay hidden.
-    m_boxes[0]->setVisible(false);
-    m_boxes[2]->setVisible(false);
+    if (!buildExtraItemMode() || !buildEquipmentMode())
+        return false;
     m_captiveHolder = pageNodeAt(root, {kHandleCaptiveHolderTag});
     Node* dismissHolder = pageNodeAt(root, {kHandleFirstPanelTag + kDismissMode, kHandleListTag});
     if (m_captiveHolder == nullptr || dismissHolder == nullptr)
@@ -324,7 +323,7 @@ void CHandleUI::refreshPage()
 {
     m_captiveList->resetFilters();
     resetPageState();
-    enterMode(kDismissMode);
+    enterMode(kEquipmentMode);
 }
 
 void CHandleUI::openPage()
@@ -339,6 +338,10 @@ void CHandleUI::resetPageState()
     m_dismissSelection.clear();
     m_captiveSelection.clear();
     m_dismissList->resetFilters();
+    m_equipmentList->resetFilters();
+    m_equipmentList->clearItems();
+    resetEquipmentSlots();
+    resetExtraItemMode();
 }
 
 void CHandleUI::onModeBox(Ref* box, int event)
@@ -352,7 +355,7 @@ void CHandleUI::onModeBox(Ref* box, int event)
 
 void CHandleUI::enterMode(int mode)
 {
-    if (mode != kDismissMode && mode != kReleaseMode && mode != kExecuteMode)
+    if (mode < kEquipmentMode || mode > kExecuteMode)
         return;
     m_mode = mode;
     for (int i = 0; i < 5; ++i) {
@@ -365,6 +368,14 @@ void CHandleUI::enterMode(int mode)
         m_dismissList->resetFilters();
         fillDismissList();
         showDismissPreview();
+    } else if (mode == kEquipmentMode) {
+        resetEquipmentSlots();
+        fillEquipmentList();
+        showEquipmentEffects();
+    } else if (mode == kExtraItemMode) {
+        resetExtraItemMode();
+        fillHolderList();
+        showHolderPanel();
     } else {
         m_captiveSelection.clear();
         fillCaptiveList();
@@ -587,6 +598,14 @@ bool CHandleUI::confirmAllowed() const
 {
     if (m_mode == kDismissMode)
         return !m_dismissSelection.empty();
+    if (m_mode == kExtraItemMode)
+        return m_selectedHolder != nullptr;
+    if (m_mode == kEquipmentMode) {
+        for (int k = 0; k < 6; ++k)
+            if (slotMarked(k))
+                return true;
+        return false;
+    }
     return (m_mode == kReleaseMode || m_mode == kExecuteMode) && !m_captiveSelection.empty();
 }
 
@@ -602,6 +621,14 @@ void CHandleUI::onConfirm()
             box->closeQuery();
             onDismissAnswer(answer);
         });
+        return;
+    }
+    if (m_mode == kExtraItemMode) {
+        reclaimExtraItem();
+        return;
+    }
+    if (m_mode == kEquipmentMode) {
+        confiscateEquipment();
         return;
     }
     const std::vector<CGeneral*> captives = m_captiveSelection;

@@ -13,11 +13,16 @@
 #include "game/CWork.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
+#include "general/CArmyType.h"
 #include "general/CGeneral.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CIllustrationsUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/duel/CSoloReadyUI.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/elements/CGameListVertical3.h"
+#include "gui/elements/CGameListVertical5.h"
+#include "gui/military/CArmyDetailinfoUI.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/state/CPolicyUI.h"
 #include "gui/setsystemui/CSetSystemUI.h"
@@ -31,6 +36,7 @@
 
 #include "ui/UIButton.h"
 #include "ui/UIScrollView.h"
+#include "ui/UIText.h"
 
 #include <gtest/gtest.h>
 
@@ -330,6 +336,28 @@ CCity* nearestTo(const CCity* from, const std::vector<CCity*>& among)
         if (c != from && (!best || squaredDistance(c, from) < squaredDistance(best, from)))
             best = c;
     return best;
+}
+
+CArmyDetailinfoUI* openArmyTypeDetailsFromRow(Journey& j, int row)
+{
+    CGameElementList* table = CGameElementList::getArmyTypeList();
+    if (table == nullptr || !table->isOpen() || row >= table->getInnerList()->getItemCount()) {
+        ADD_FAILURE() << "no army type table with a row " << row << "; top " << j.topScreenName();
+        return nullptr;
+    }
+    auto* picked = static_cast<CArmyType*>(table->getInnerList()->getItem(row));
+    if (picked == nullptr || !j.press(j.findText(picked->getName(), table), std::string("army type row ") + picked->getName()))
+        return nullptr;
+    CArmyDetailinfoUI* details = CArmyDetailinfoUI::getInstance();
+    if (details == nullptr || !details->isVisible()) {
+        ADD_FAILURE() << "no army type details; top " << j.topScreenName();
+        return nullptr;
+    }
+    EXPECT_EQ(j.topScreenName(), "CArmyDetailinfoUI");
+    EXPECT_EQ(details->shownType(), picked);
+    EXPECT_EQ(details->nameText()->getString(), picked->getName());
+    EXPECT_EQ(details->browseList()->getItemCount(), table->getInnerList()->getItemCount());
+    return details;
 }
 
 } // namespace journey

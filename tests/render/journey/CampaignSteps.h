@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class CArmyDetailinfoUI;
 class CCity;
 class CGeneral;
 class CWork;
@@ -76,5 +77,9 @@ bool pressChooserEntry(Journey& j, const std::function<bool(const BigMapHotspot&
 
 // The city of the list nearest to the given one (not itself; null for an empty list).
 CCity* nearestTo(const CCity* from, const std::vector<CCity*>& among);
+
+// Presses the row of the open army type table and checks the details that open on top: the row's type, its
+// name, and the table's types to browse. The details, or null (with the failure named) when they did not open.
+CArmyDetailinfoUI* openArmyTypeDetailsFromRow(Journey& j, int row);
 
 } // namespace journey

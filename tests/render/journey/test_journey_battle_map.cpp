@@ -6,12 +6,19 @@
 #include "JourneyHarness.h"
 
 #include "BattleFront.h"
+#include "CampaignSteps.h"
 #include "battlefield/CBattleFieldManager.h"
 #include "game/BattleReportList.h"
 #include "game/CFightWork.h"
 #include "game/CTurnBased.h"
 #include "gui/battle/CBattleFieldUI.h"
 #include "gui/battle/CFormationUI.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/elements/CGameListVertical3.h"
+#include "gui/elements/CGameListVertical5.h"
+#include "city/PageOpener.h"
+#include "gui/military/CArmyDetailinfoUI.h"
+#include "general/CArmyType.h"
 #include "map/BattleCamera.h"
 #include "map/CBattleBuffs.h"
 #include "map/CBattleInputController.h"
@@ -23,6 +30,7 @@
 #include "2d/CCNode.h"
 #include "platform/CCImage.h"
 #include "ui/UIButton.h"
+#include "ui/UIText.h"
 
 #include <gtest/gtest.h>
 
@@ -53,23 +61,18 @@ std::string logTail(const journey::Journey& j, std::size_t count)
     return tail;
 }
 
-} // namespace battlejourney
-
-using namespace battlejourney;
-
-TEST(Journey, APlayersFightGoesToTheBattleMapAndBackToTheBigMap)
+// A new game whose first force of the player's meets a computer force on the battle map: the desk's date box
+// runs the days, the formation screen's battle-map button answers, and the player takes the deployment the
+// field layout offers. Ends at the start of the player's first phase, with both generals and the layer.
+void reachThePlayersFirstPhase(journey::Journey& j, CGeneral*& ours, CGeneral*& theirs, CMapLayer*& layer)
 {
-    journey::Journey j("battle_map");
-    ASSERT_TRUE(j.started());
-    ASSERT_TRUE(j.startNewGame());
     CCity* own = nullptr;
     CCity* enemy = nullptr;
     ASSERT_TRUE(battlefront::findFront(own, enemy));
     own->subcampid = 1; // the player rules the city himself: he is asked
-    CGeneral* ours = battlefront::idleOfficer(own);
-    CGeneral* theirs = battlefront::idleOfficer(enemy);
+    ours = battlefront::idleOfficer(own);
+    theirs = battlefront::idleOfficer(enemy);
     battlefront::startForces(ours, theirs);
-    const std::size_t reportsBefore = battlereports::all().size();
 
     // The player's turn ends from the desk's date box; the days run and the two marches meet on the field.
     ASSERT_TRUE(j.pressPath("CMainUI/turnbased", "desk date box"));
@@ -95,7 +98,7 @@ TEST(Journey, APlayersFightGoesToTheBattleMapAndBackToTheBigMap)
     EXPECT_FALSE(CFormationUI::isShown());
     ASSERT_TRUE(j.runUntil([&] { return openBattle() != nullptr; }, 120.f, 0.1f))
         << "no battle map opened; on top " << j.topScreenName() << ", phase " << turn->phase;
-    CMapLayer* layer = openBattle();
+    layer = openBattle();
     // The player takes the deployment the field layout offers.
     ASSERT_TRUE(j.runUntil(
         [&] {
@@ -110,6 +113,23 @@ TEST(Journey, APlayersFightGoesToTheBattleMapAndBackToTheBigMap)
         120.f, 0.1f))
         << "the player's phase did not begin";
     j.settle(1.f);
+}
+
+} // namespace battlejourney
+
+using namespace battlejourney;
+
+TEST(Journey, APlayersFightGoesToTheBattleMapAndBackToTheBigMap)
+{
+    journey::Journey j("battle_map");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    const std::size_t reportsBefore = battlereports::all().size();
+    CGeneral* ours = nullptr;
+    CGeneral* theirs = nullptr;
+    CMapLayer* layer = nullptr;
+    ASSERT_NO_FATAL_FAILURE(reachThePlayersFirstPhase(j, ours, theirs, layer));
+    CTurnBased* turn = CTurnBased::getInstance();
     if (cocos2d::Image* shot = j.shot("battle screen"))
         shot->release();
 
@@ -203,5 +223,37 @@ TEST(Journey, APlayersFightGoesToTheBattleMapAndBackToTheBigMap)
     EXPECT_TRUE(report.attackerGeneral == ours->getId() || report.defenderGeneral == ours->getId());
     // The enemy commander fell: the report gives the fight to the player's side.
     EXPECT_EQ(report.result, report.attackerGeneral == ours->getId() ? 3 : 2);
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+// The battle HUD's orders button opens the list menu, whose "Army types" entry opens the table of the army types
+// a field may hold; a click on a row opens that type's details over the battle, and their close button leaves
+// the table open behind, as on the desk.
+TEST(Journey, TheBattleMapsArmyTypeListOpensTheDetailsOfTheClickedType)
+{
+    journey::Journey j("battle_army_types");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    pages::recordingOpener().clear();
+    CGeneral* ours = nullptr;
+    CGeneral* theirs = nullptr;
+    CMapLayer* layer = nullptr;
+    ASSERT_NO_FATAL_FAILURE(reachThePlayersFirstPhase(j, ours, theirs, layer));
+    CBattleFieldUI* screen = CBattleFieldUI::getInstance();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->ButtonGroup(), nullptr);
+    ASSERT_TRUE(j.press(screen->ButtonGroup()->getChildByTag(10), "orders button"));
+    ASSERT_TRUE(j.press(j.findText("Army types", layer->MenuPanel()), "army types entry"));
+    CGameElementList* table = CGameElementList::getArmyTypeList();
+    ASSERT_TRUE(table && table->isOpen()) << "top " << j.topScreenName();
+    ASSERT_GT(table->getInnerList()->getItemCount(), 1);
+    CArmyDetailinfoUI* details = journey::openArmyTypeDetailsFromRow(j, 1);
+    ASSERT_NE(details, nullptr);
+    j.shot("army type details over the battle");
+    ASSERT_TRUE(j.press(j.find("armydetailinfo/close"), "close army type details"));
+    EXPECT_FALSE(details->isVisible());
+    EXPECT_TRUE(table->isOpen());
+    for (const pages::PageCall& call : pages::recordingOpener().calls())
+        ADD_FAILURE() << "the page opener only recorded " << call.page;
     EXPECT_EQ(j.missingTexts(), 0u);
 }

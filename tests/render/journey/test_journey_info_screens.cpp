@@ -18,8 +18,11 @@
 #include "gui/elements/CGameElementList.h"
 #include "gui/flow/CAchievementUI.h"
 #include "gui/elements/CGameListVertical3.h"
+#include "gui/elements/CGameListVertical5.h"
 #include "gui/elements/RecordCellText.h"
+#include "gui/military/CArmyDetailinfoUI.h"
 #include "gui/military/CTroopsDetailinfoUI.h"
+#include "general/CArmyType.h"
 #include "gui/pages/TabPages.h"
 #include "gui/state/CCampDetailUI.h"
 #include "world/CCamp.h"
@@ -29,6 +32,7 @@
 #include "2d/CCNode.h"
 #include "ui/UIButton.h"
 #include "ui/UIScrollView.h"
+#include "ui/UIText.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +149,38 @@ TEST(Journey, TheInformationScreensOpenFromTheDesksTablesAndCommands)
     ASSERT_TRUE(j.press(j.find("achievementui/close"), "close achievements"));
     EXPECT_FALSE(achievements->isVisible());
 
+    for (const pages::PageCall& call : pages::recordingOpener().calls())
+        ADD_FAILURE() << "the page opener only recorded " << call.page;
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+// The army type table: a click on a row opens that type's details, with the table's types to browse; a click
+// on another type in the browse list shows that one, and the close button leaves the table open behind.
+TEST(Journey, TheArmyTypeTablesRowsOpenTheArmyTypeDetails)
+{
+    journey::Journey j("army_details");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    pages::recordingOpener().clear();
+    ASSERT_TRUE(j.pressText("News", "news"));
+    ASSERT_TRUE(j.pressPath("qingbao_ui/armytypes", "army type table"));
+    CGameElementList* table = CGameElementList::getArmyTypeList();
+    ASSERT_TRUE(table && table->isOpen()) << "top " << j.topScreenName();
+    ASSERT_GT(table->getInnerList()->getItemCount(), 2);
+    j.shot("army type table");
+    CArmyDetailinfoUI* details = journey::openArmyTypeDetailsFromRow(j, 1);
+    ASSERT_NE(details, nullptr);
+    j.shot("army type details");
+    // The list scrolls the picked type to its top: the one below it is in view.
+    auto* other = static_cast<CArmyType*>(table->getInnerList()->getItem(2));
+    ASSERT_TRUE(j.press(j.findText(other->getName(), details->browseList()), "browse to " + std::string(other->getName())));
+    EXPECT_EQ(details->shownType(), other);
+    j.shot("army type details browsed");
+    ASSERT_TRUE(j.press(j.find("armydetailinfo/close"), "close army type details"));
+    EXPECT_FALSE(details->isVisible());
+    EXPECT_TRUE(table->isOpen());
+    ASSERT_TRUE(j.press(j.findText("Cancel", table), "close army type table"));
+    EXPECT_FALSE(table->isOpen());
     for (const pages::PageCall& call : pages::recordingOpener().calls())
         ADD_FAILURE() << "the page opener only recorded " << call.page;
     EXPECT_EQ(j.missingTexts(), 0u);

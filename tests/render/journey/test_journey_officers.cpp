@@ -11,7 +11,14 @@
 #include "general/CGeneral.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/lists/CGeneralListVertical.h"
+#include "gui/lists/CItemListVertical.h"
+#include "gui/officers/CGeneralContactUI.h"
+#include "gui/widgets/CGeneralHead.h"
 #include "gui/officers/CHandleUI.h"
+#include "gui/elements/CGameElementList.h"
+#include "general/CGameItem.h"
+#include "general/CGameItemManager.h"
+#include "city/PageOpener.h"
 #include "gui/officers/CGeneralMoveUI.h"
 #include "gui/pages/CBaseLayerUI2.h"
 #include "gui/pages/TabFrameMenus.h"
@@ -27,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -169,6 +177,8 @@ TEST(Journey, ThePersonnelOfficesCaptivesTabDismissesAnOfficer)
     ASSERT_TRUE(j.pressText("Captives", "captives tab"));
     CHandleUI* page = CHandleUI::getInstance();
     ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    ASSERT_EQ(page->mode(), CHandleUI::kEquipmentMode) << "the page opens on its first mode";
+    ASSERT_TRUE(j.press(page->modeBox(CHandleUI::kDismissMode), "dismiss box"));
     ASSERT_EQ(page->mode(), CHandleUI::kDismissMode);
     CGeneralListVertical* list = page->dismissList();
     ASSERT_GE(list->getItemCount(), 1) << "nobody may be dismissed in the sample camp";
@@ -225,5 +235,259 @@ TEST(Journey, TheDesksHandleCommandExecutesACaptiveOfTheCapital)
     EXPECT_EQ(camp->getLeader()->getTotalPrestige(), prestige - 50);
     EXPECT_EQ(page->captiveList()->getItemCount(), 0);
     j.shot("captive executed");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+namespace {
+
+// Men (or women) of the camp's cities of different families with no sworn brother or spouse, made friends of one
+// another, and the dish the storehouse is given for their oath: the sample stage gives the camp no storehouse and its
+// officers no friendships.
+std::vector<CGeneral*> friendsOfTheCamp(CCamp* camp, int sex, std::size_t count)
+{
+    std::vector<CGeneral*> out;
+    for (CCity* city : camp->getCities())
+        for (CGeneral* g : city->getOfficerList())
+            if (g != nullptr && g->sex == sex && g->brother.empty() && g->getAge() >= 16 &&
+                g->countLivingSpouses() == 0 && out.size() < count &&
+                std::none_of(out.begin(), out.end(), [g](const CGeneral* other) { return other->isSameFamily(g); }))
+                out.push_back(g);
+    for (CGeneral* a : out)
+        for (CGeneral* b : out)
+            if (a != b)
+                a->setRelationWith(b, 300);
+    return out;
+}
+
+CGameItem* stockGift(CCamp* camp, int definition)
+{
+    CGameItem* item = CGameItemManager::getInstance()->createItemFromDefinition(definition);
+    if (item != nullptr)
+        camp->addItem(item, 2);
+    return item;
+}
+
+int storeCount(const CCamp* camp, const CGameItem* item)
+{
+    for (const CampItemEntry& entry : camp->getItemList())
+        if (entry.item == item)
+            return entry.count;
+    return 0;
+}
+
+std::string itemName(const CGameItem* item)
+{
+    char name[128] = "";
+    const char* words = item->getName(name, sizeof name);
+    return words ? words : "";
+}
+
+} // namespace
+
+// The personnel office's "Contacts" tab: three officers are chosen by their portraits and the rows of the
+// candidates' table, the gift by its button and the gift table, the gains read before the OK, and the OK binds
+// them with the gift's illustration.
+TEST(Journey, ThePersonnelOfficesContactsTabSwearsThreeOfficersBrothers)
+{
+    journey::Journey j("officer_contact");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(camp, nullptr);
+    const std::vector<CGeneral*> brothers = friendsOfTheCamp(camp, 0, 3);
+    ASSERT_EQ(brothers.size(), 3u) << "the camp has no three men free to swear";
+    CGameItem* gift = stockGift(camp, 3006);
+    ASSERT_NE(gift, nullptr);
+
+    ASSERT_TRUE(j.pressPath("plate2009", "personnel office plate"));
+    j.settle();
+    ASSERT_TRUE(j.pressText("Contacts", "contacts tab"));
+    CGeneralContactUI* page = CGeneralContactUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    ASSERT_EQ(page->shownTab(), CGeneralContactUI::kBrotherhoodTab);
+    j.shot("contacts tab empty");
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_TRUE(j.press(page->head(0, k), "brother portrait " + std::to_string(k)));
+        CGameElementList* table = CGameElementList::getMain();
+        ASSERT_TRUE(table && table->isOpen()) << "top " << j.topScreenName();
+        if (k == 0)
+            j.shot("first brother candidates");
+        ASSERT_TRUE(j.press(j.findText(fullNameOf(brothers[static_cast<std::size_t>(k)]), table),
+                            "candidate " + fullNameOf(brothers[static_cast<std::size_t>(k)])));
+        if (table->isOpen()) {
+            ASSERT_TRUE(j.press(j.findText("OK", table), "candidates OK"));
+        }
+        ASSERT_EQ(page->slot(0, k).general, brothers[static_cast<std::size_t>(k)]);
+    }
+    ASSERT_TRUE(j.press(page->giftWidget(0), "gift button"));
+    CGameElementList* gifts = CGameElementList::getItemList();
+    ASSERT_TRUE(gifts && gifts->isOpen());
+    ASSERT_TRUE(j.press(j.findText(itemName(gift), gifts), "gift row " + itemName(gift)));
+    if (gifts->isOpen()) {
+        ASSERT_TRUE(j.press(j.findText("OK", gifts), "gift table OK"));
+    }
+    ASSERT_EQ(page->gift(), gift);
+    int gains[3][2];
+    for (int k = 0; k < 3; ++k)
+        for (int n = 0; n < 2; ++n)
+            gains[k][n] = page->slot(0, k).gain[n];
+    const int ability = page->slot(0, 0).ability[0];
+    const int before = brothers[0]->ability[ability];
+    j.shot("brotherhood gains");
+    ASSERT_TRUE(j.press(getFrameButton(0), "contact OK"));
+    clickThroughIllustration(j);
+    EXPECT_TRUE(brothers[0]->isSwornBrother(brothers[1]));
+    EXPECT_TRUE(brothers[1]->isSwornBrother(brothers[2]));
+    EXPECT_GE(brothers[0]->ability[ability], before + gains[0][0]);
+    EXPECT_EQ(storeCount(camp, gift), 1);
+    EXPECT_EQ(page->slot(0, 0).general, nullptr);
+    j.shot("sworn brothers");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+// The desk's command 504 opens the same page on its brotherhood tab; its marriage tab marries a man and a woman
+// of the camp.
+TEST(Journey, TheDesksContactCommandMarriesTwoOfficers)
+{
+    journey::Journey j("officer_marriage");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(camp, nullptr);
+    const std::vector<CGeneral*> men = friendsOfTheCamp(camp, 0, 1);
+    const std::vector<CGeneral*> women = friendsOfTheCamp(camp, 1, 1);
+    ASSERT_EQ(men.size(), 1u);
+    ASSERT_EQ(women.size(), 1u) << "the camp has no woman to marry";
+    CGameItem* gift = stockGift(camp, 3103);
+    ASSERT_NE(gift, nullptr);
+    pages::recordingOpener().clear();
+
+    // No control of the desk gives command 504 in this build: it is given as the desk's dispatcher gets it.
+    CMainUI::runCommand(504);
+    j.settle();
+    CGeneralContactUI* page = CGeneralContactUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(page->shownTab(), CGeneralContactUI::kBrotherhoodTab);
+    EXPECT_TRUE(pages::recordingOpener().calls().empty());
+    ASSERT_TRUE(j.press(page->tabBox(CGeneralContactUI::kMarriageTab), "marriage tab"));
+    ASSERT_EQ(page->shownTab(), CGeneralContactUI::kMarriageTab);
+    const CGeneral* couple[2] = {men[0], women[0]};
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_TRUE(j.press(page->head(1, k), "spouse portrait " + std::to_string(k)));
+        CGameElementList* table = CGameElementList::getMain();
+        ASSERT_TRUE(table && table->isOpen());
+        ASSERT_TRUE(j.press(j.findText(fullNameOf(couple[k]), table), "spouse " + fullNameOf(couple[k])));
+        if (table->isOpen()) {
+            ASSERT_TRUE(j.press(j.findText("OK", table), "spouses OK"));
+        }
+        ASSERT_EQ(page->slot(1, k).general, couple[k]);
+    }
+    ASSERT_TRUE(j.press(page->giftWidget(1), "marriage gift"));
+    CGameElementList* gifts = CGameElementList::getItemList();
+    ASSERT_TRUE(gifts && gifts->isOpen());
+    ASSERT_TRUE(j.press(j.findText(itemName(gift), gifts), "gift row " + itemName(gift)));
+    if (gifts->isOpen()) {
+        ASSERT_TRUE(j.press(j.findText("OK", gifts), "gift table OK"));
+    }
+    ASSERT_EQ(page->gift(), gift);
+    j.shot("marriage gains");
+    ASSERT_TRUE(j.press(getFrameButton(0), "marriage OK"));
+    clickThroughIllustration(j);
+    EXPECT_TRUE(men[0]->isSpouse(women[0]));
+    EXPECT_EQ(storeCount(camp, gift), 1);
+    j.shot("married");
+    for (const pages::PageCall& call : pages::recordingOpener().calls())
+        ADD_FAILURE() << "the page opener only recorded " << call.page;
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+// The personnel office's "Captives" tab in its extra item mode: an officer's keepsake is taken back into the
+// storehouse after the holder panel shows what it costs him.
+TEST(Journey, TheHandlePagesExtraItemModeTakesBackAnOfficersKeepsake)
+{
+    journey::Journey j("officer_extra_item");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(camp, nullptr);
+    // The sample stage hands no officer an extra item: one of the capital gets a gift to keep.
+    CGeneral* holder = nullptr;
+    for (CGeneral* g : camp->getCapital()->getOfficerList())
+        if (holder == nullptr && g != camp->getLeader() && g->getExtItem(0) == nullptr)
+            holder = g;
+    ASSERT_NE(holder, nullptr);
+    CGameItem* keepsake = CGameItemManager::getInstance()->createItemFromDefinition(90003);
+    ASSERT_NE(keepsake, nullptr);
+    holder->giveExtItem(keepsake);
+    ASSERT_EQ(holder->getExtItem(0), keepsake);
+    const int relation = holder->getRelationWithLeader();
+
+    ASSERT_TRUE(j.pressPath("plate2009", "personnel office plate"));
+    j.settle();
+    ASSERT_TRUE(j.pressText("Captives", "captives tab"));
+    CHandleUI* page = CHandleUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.press(page->modeBox(CHandleUI::kExtraItemMode), "extra items box"));
+    ASSERT_EQ(page->mode(), CHandleUI::kExtraItemMode);
+    ASSERT_TRUE(j.press(j.findText(itemName(keepsake), page->holderList()), "keepsake row " + itemName(keepsake)));
+    ASSERT_NE(page->selectedHolder(), nullptr);
+    EXPECT_EQ(page->selectedHolder()->holder, holder);
+    j.shot("holder panel");
+    ASSERT_TRUE(j.press(getFrameButton(0), "reclaim OK"));
+    clickThroughIllustration(j);
+    EXPECT_EQ(holder->getExtItem(0), nullptr);
+    EXPECT_EQ(storeCount(camp, keepsake), 1);
+    EXPECT_EQ(holder->getRelationWithLeader(), relation - 50);
+    j.shot("keepsake taken back");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+// The "Captives" tab opens on its equipment mode: an officer's worn items are marked with "Take all", the
+// preview lists what they take from him, and the OK puts them into the storehouse while he answers.
+TEST(Journey, TheHandlePagesEquipmentModeConfiscatesAnOfficersItems)
+{
+    journey::Journey j("officer_equipment");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(camp, nullptr);
+    // The sample stage arms nobody: an officer of the capital is given a weapon and a horse.
+    CGeneral* armed = nullptr;
+    for (CGeneral* g : camp->getCapital()->getOfficerList())
+        if (armed == nullptr && g != camp->getLeader())
+            armed = g;
+    ASSERT_NE(armed, nullptr);
+    for (int definition : {3, 33})
+        if (CGameItem* item = CGameItemManager::getInstance()->createItemFromDefinition(definition))
+            armed->equipItemDirect(item);
+    ASSERT_TRUE(j.pressPath("plate2009", "personnel office plate"));
+    j.settle();
+    ASSERT_TRUE(j.pressText("Captives", "captives tab"));
+    CHandleUI* page = CHandleUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    ASSERT_EQ(page->mode(), CHandleUI::kEquipmentMode);
+    CGeneralListVertical* list = page->equipmentList();
+    CGeneral* officer = nullptr;
+    for (int i = 0; i < list->getItemCount() && officer == nullptr; ++i)
+        if (auto* g = static_cast<CGeneral*>(list->getItem(i)); g != camp->getLeader())
+            officer = g;
+    ASSERT_NE(officer, nullptr) << "nobody of the camp wears an item";
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(officer), list), "officer " + fullNameOf(officer)));
+    ASSERT_EQ(page->chosenGeneral(), officer);
+    ASSERT_TRUE(j.pressText("Take all", "take all"));
+    ASSERT_TRUE(page->confirmAllowed());
+    std::vector<CGameItem*> worn;
+    for (int k = 0; k < CGeneral::kEquipSlots; ++k)
+        if (CGameItem* item = officer->getEquippedItem(k))
+            worn.push_back(item);
+    EXPECT_FALSE(page->effectLines().empty());
+    j.shot("equipment preview");
+    ASSERT_TRUE(j.press(getFrameButton(0), "confiscate OK"));
+    j.settle();
+    for (int k = 0; k < CGeneral::kEquipSlots; ++k)
+        EXPECT_EQ(officer->getEquippedItem(k), nullptr) << k;
+    for (CGameItem* item : worn)
+        EXPECT_GE(storeCount(camp, item), 1);
+    j.shot("equipment taken");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
