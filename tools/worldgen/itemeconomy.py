@@ -193,7 +193,7 @@ WORKSHOP_TEXTS = {
     5191: "Masterwork", 71614: "Legendary", 5192: "Melt into", 5193: "First ability", 5194: "Other abilities",
     5195: "Skills", 5196: "Effects", 5197: "Grades", 5202: "No one in the capital can serve here now (%d present).",
     5213: "First piece", 5214: "Second piece", 5215: "Third piece",
-    6066: "Weapons", 6067: "Guards", 6068: "Mounts and armour", 6065: "Steeds", 6070: "Treasures",
+    6066: "Weapons", 6067: "Guards", 6068: "Armour", 6065: "Steeds", 6070: "Treasures",
     71615: "Five legendary pieces of this type are in the world already: the smiths will not make another.",
     9170: "Grade %d: %.2f%%",
     2116: "Shield", 2117: "Helm",

@@ -41,7 +41,7 @@ constexpr int kRewardTemplateTag = 5002;
 constexpr int kOverviewTag = 1000;
 constexpr int kAreaPanelTag = 2000;
 constexpr int kHeadKind = 6;
-constexpr int kDaysText = 80950;
+constexpr int kDispatchDaysText = 80950;
 constexpr int kUnlockText = 80955;
 constexpr int kBadgeText = 81107;
 constexpr int kRefreshText = 81105;
@@ -315,7 +315,7 @@ void CGeneralDispatchUI::fillSlot(Node* row, int slot, CWork* troop)
             button->addClickEventListener([this, taskId](Ref*) { onCollectRewards(taskId); });
         }
     } else {
-        setText(textAt(busy, {2, 0}), pagetext::formatTextPlain(kDaysText, std::to_string(d->remaindtime)));
+        setText(textAt(busy, {2, 0}), pagetext::formatTextPlain(kDispatchDaysText, std::to_string(d->remaindtime)));
     }
 }
 

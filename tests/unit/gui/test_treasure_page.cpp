@@ -14,6 +14,7 @@
 #include "gui/dialogs/CQueryMissionUI2.h"
 #include "gui/elements/ElementRecords.h"
 #include "gui/pages/TabPages.h"
+#include "ui/UIButton.h"
 #include "ui/UIText.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
