@@ -1,6 +1,7 @@
 #include "launch/CampaignWindowScreens.h"
 
 #include "city/CMainUI.h"
+#include "city/CitySceneServices.h"
 #include "common/Delegate.h"
 #include "common/FormatText.h"
 #include "common/InputDialogScreen.h"
@@ -58,6 +59,7 @@
 #include "gui/officers/CInheritUI.h"
 #include "gui/buildings/CTechnologyUI.h"
 #include "gui/military/CTransportUI.h"
+#include "gui/missions/CMissionUI.h"
 #include "gui/officers/CRemoveTaskUI.h"
 #include "gui/military/CAutoBattleMenuUI.h"
 #include "gui/battle/CBattleRewardUI.h"
@@ -498,6 +500,17 @@ public:
     }
 };
 
+// The mission office asks the mission screen's start check and opens its list.
+class WindowSceneServices final : public cityscene::ISceneServices {
+public:
+    int checkMissionRequirements(TMissionInfo* mission) override { return CMissionUI::checkMissionStart(mission); }
+    void showOfferedMissions() override
+    {
+        if (CMissionUI* screen = CMissionUI::getInstance())
+            screen->showScreen();
+    }
+};
+
 struct Installed {
     std::unique_ptr<WindowTurnScreens> turn;
     WindowGarrisonPolicy garrisonPolicy;
@@ -505,6 +518,7 @@ struct Installed {
     WindowIllustrationScreen illustrations;
     WindowProposalScreen proposals;
     WindowAwayScreens away;
+    WindowSceneServices scene;
 };
 
 std::unique_ptr<Installed> s_installed;
@@ -521,6 +535,7 @@ void installCampaignWindowScreens()
     turnservices::setScreens(s_installed->turn.get());
     dayevents::setProposalScreen(&s_installed->proposals);
     awayservices::setScreens(&s_installed->away);
+    cityscene::setServices(&s_installed->scene);
     setInputDialogRunner(std::make_unique<CInputDialogScreen>());
     setFrameTalkHook(&frameTalk);
     platform::setMessageBoxHandler(&windowMessageBox);
@@ -606,6 +621,7 @@ void removeCampaignWindowScreens()
     platform::setMessageBoxHandler(nullptr);
     setFrameTalkHook(nullptr);
     setInputDialogRunner(nullptr);
+    cityscene::setServices(nullptr);
     awayservices::setScreens(nullptr);
     dayevents::setProposalScreen(nullptr);
     turnservices::setScreens(nullptr);

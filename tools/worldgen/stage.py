@@ -340,10 +340,20 @@ class Stage:
         out.append("  </npcinfo>")
         return out
 
+    def offered_missions(self):
+        """The missions the capital's square offers from the first day: the granary survey and the court's purse
+        (class 9, which asks no officer)."""
+        out = ["  <missioninfo>"]
+        for mission_id in (0, 1):
+            out.append(element("mission", [("id", mission_id), ("type", 0), ("live", 60), ("complate", 0),
+                                           ("publish", 1)], "    "))
+        out.append("  </missioninfo>")
+        return out
+
     def stage_xml(self):
         lines = ['<?xml version="1.0" encoding="UTF-8"?>', "<kestrumqeltstage>"]
         for block in (self.header(), self.name_tables(), self.army_types(), self.camps(), self.cities_block(),
-                      self.generals(), self.npcs()):
+                      self.generals(), self.npcs(), self.offered_missions()):
             lines += block
         lines.append(element("tail", [("hash", 0)]))
         lines.append("</kestrumqeltstage>")

@@ -51,7 +51,8 @@ GIFT = """<?xml version="1.0" encoding="UTF-8"?>
   </vardefine>
   <run>
     <function name="getcampleader" return="leader"/>
-    <commontalk icon="leader">The merchants of the capital bring a purse for the court.</commontalk>
+    <talk icon="leader">The merchants of the capital bring a purse for the court.</talk>
+    <commontalk icon="leader">The court thanks them and the purse goes to the treasury.</commontalk>
     <function name="getcampofficial" parame0="0" return="leader"/>
     <addmission general="leader"/>
     <end/>
