@@ -196,7 +196,9 @@ def mission_pictures():
     colours = [(60, 140, 60, 255), (60, 110, 170, 255), (170, 50, 50, 255), (130, 70, 160, 255),
                (200, 130, 40, 255), (90, 90, 90, 255), (40, 120, 120, 255), (150, 110, 60, 255),
                (110, 60, 60, 255), (220, 180, 40, 255)]
-    return [("maincity_19_%d" % k, 64, 64, "C%d" % k, colours[k]) for k in range(10)]
+    marks = [("maincity_19_%d" % k, 64, 64, "C%d" % k, colours[k]) for k in range(10)]
+    return marks + [("mission_granary", 380, 150, "GRANARY", (96, 80, 52, 255)),
+                    ("mission_purse", 380, 150, "PURSE", (110, 88, 40, 255))]
 
 
 # The ending animation's pictures ("gameend/<name>.png"): name, size, caption, colour.

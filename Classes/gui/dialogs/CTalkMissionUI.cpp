@@ -78,6 +78,8 @@ bool CTalkMissionUI::initScreen()
     backdrop->setTouchEnabled(true);
     backdrop->addClickEventListener([this](Ref*) { onBackdropClicked(); });
     m_backdrop = backdrop;
+    // The speech's parts stand at the root, laid out for the design size: fitted to the window together.
+    fitChildrenToWindow(root);
     centerOnScreen(backdrop, true);
     CPublicLayer::getInstance()->addChild(this);
     return true;

@@ -1,0 +1,90 @@
+// The square's mission office as a player walks in: with the two missions the sample world offers it opens the
+// mission screen on the first offer; the court's purse, picked and accepted, runs its script, whose talk step
+// speaks in the mission talk screen until it is clicked. With one offer left the office runs the start check
+// at once. Every step keeps its screenshot.
+#include "CampaignSteps.h"
+#include "JourneyHarness.h"
+
+#include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/dialogs/CQueryMissionUI.h"
+#include "gui/dialogs/CTalkMissionUI.h"
+#include "gui/lists/CMissionSelectList.h"
+#include "gui/missions/CMissionUI.h"
+#include "story/CMissionManager.h"
+#include "story/TMissionInfo.h"
+
+#include "2d/CCNode.h"
+#include "ui/UIButton.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+TEST(Journey, TheMissionOfficeListsTheOffersAndAnAcceptedMissionTalksInItsOwnScreen)
+{
+    journey::Journey j("missions");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+
+    ASSERT_TRUE(j.pressPath("plate2006", "mission office"));
+    CMissionUI* screen = CMissionUI::existing();
+    ASSERT_TRUE(screen && screen->isVisible()) << "top " << j.topScreenName();
+    ASSERT_EQ(screen->missionList()->getItemCount(), 2);
+    ASSERT_NE(screen->selected(), nullptr);
+    EXPECT_EQ(screen->selected(), screen->missionList()->getItem(0)) << "the first offer leads, selected";
+    EXPECT_EQ(screen->missionTitle(), CMissionSelectList::missionName(screen->selected()));
+    EXPECT_TRUE(screen->acceptButton()->isEnabled()) << "the capital can pay for the survey";
+
+    auto* purse = static_cast<TMissionInfo*>(screen->missionList()->getItem(1));
+    ASSERT_EQ(purse->missionClass, 9);
+    ASSERT_TRUE(j.pressText(CMissionSelectList::missionName(purse), "pick the court's purse"));
+    EXPECT_EQ(screen->selected(), purse);
+    EXPECT_EQ(screen->missionTitle(), CMissionSelectList::missionName(purse));
+    ASSERT_TRUE(j.pressText("Accept", "accept the purse"));
+
+    ASSERT_TRUE(j.runUntil(
+        [] {
+            const CTalkMissionUI* talk = CTalkMissionUI::existing();
+            return talk && talk->isVisible();
+        },
+        5.f))
+        << "the talk step did not show its screen; top " << j.topScreenName();
+    CTalkMissionUI* talk = CTalkMissionUI::existing();
+    EXPECT_NE(talk->shownWords().find("purse"), std::string::npos) << talk->shownWords();
+    EXPECT_NE(talk->speaker(), nullptr) << "the camp leader speaks";
+    const CCommonTalkUI* box = CCommonTalkUI::getInstance();
+    EXPECT_FALSE(box && box->isVisible()) << "the talk step is not the talk box";
+    j.shot("the purse's talk");
+    ASSERT_TRUE(j.press(talk->backdrop(), "click the talk away"));
+    EXPECT_FALSE(talk->isVisible());
+    // The script thanks the merchants in the talk box, clicked away as well, and ends.
+    auto over = [] { return CMissionManager::getInstance()->getCurrentMission() == nullptr; };
+    auto boxShown = [] {
+        const CCommonTalkUI* common = CCommonTalkUI::getInstance();
+        return common && common->isVisible();
+    };
+    ASSERT_TRUE(j.runUntil([&] { return over() || boxShown(); }, 10.f)) << "top " << j.topScreenName();
+    if (boxShown())
+        ASSERT_TRUE(j.press(CCommonTalkUI::getInstance()->backdrop(), "click the thanks away"));
+    ASSERT_TRUE(j.runUntil(over, 10.f)) << "the purse's script did not end";
+    j.settle();
+    ASSERT_TRUE(screen->isVisible()) << "the screen stays open while its mission runs";
+    ASSERT_TRUE(j.pressText("Close", "close the mission screen"));
+    EXPECT_FALSE(screen->isVisible());
+
+    // One offer left: the office checks it and starts it, with no list.
+    std::vector<TMissionInfo*> offered;
+    CMissionManager::getInstance()->collectOfferedMissions(offered);
+    for (std::size_t i = 1; i < offered.size(); ++i)
+        CMissionManager::close(*offered[i]);
+    ASSERT_FALSE(offered.empty());
+    ASSERT_TRUE(j.pressPath("plate2006", "the office with one offer"));
+    EXPECT_FALSE(screen->isVisible()) << "one offer opens no list";
+    const CQueryMissionUI* query = CQueryMissionUI::getInstance();
+    const bool asked = query && query->isVisible();
+    const bool refused = box && box->isVisible();
+    EXPECT_TRUE(asked || refused) << "the survey neither started (its question) nor was refused; top "
+                                  << j.topScreenName();
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
