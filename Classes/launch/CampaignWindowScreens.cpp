@@ -60,6 +60,7 @@
 #include "gui/buildings/CTechnologyUI.h"
 #include "gui/military/CTransportUI.h"
 #include "gui/missions/CMissionUI.h"
+#include "gui/missions/CTavernCommunicationUI.h"
 #include "gui/officers/CRemoveTaskUI.h"
 #include "gui/military/CAutoBattleMenuUI.h"
 #include "gui/battle/CBattleRewardUI.h"
@@ -575,12 +576,14 @@ void installCampaignWindowScreens()
     CInheritUI::registerPage();
     CGeneralMoveUI::registerPage();
     CHandleUI::registerPage();
+    CTavernCommunicationUI::registerPage();
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CTavernCommunicationUI::unregisterPage();
     CHandleUI::unregisterPage();
     CGeneralMoveUI::unregisterPage();
     CInheritUI::unregisterPage();

@@ -22,6 +22,8 @@
 #include "gui/state/CPolicyUI.h"
 #include "gui/officers/CGeneralMoveUI.h"
 #include "gui/officers/CHandleUI.h"
+#include "gui/buildings/CBuildingScenes.h"
+#include "gui/missions/CTavernCommunicationUI.h"
 #include "world/PlayerCapital.h"
 
 #include <string>
@@ -284,6 +286,22 @@ bool showHandle(const pages::PageCall&)
     return true;
 }
 
+// A guest's seat in the tavern, or his row of its guests table: the talk with him, over the tavern, which
+// seats its guests again when the talk is left.
+bool showTavernTalk(const pages::PageCall& call)
+{
+    CGeneral* guest = firstRecord<CGeneral>(call);
+    CTavernCommunicationUI* page = CTavernCommunicationUI::getInstance();
+    if (guest == nullptr || page == nullptr)
+        return false;
+    page->onLeft = [] {
+        if (CSceneTavern* tavern = CSceneTavern::getInstance())
+            tavern->refresh();
+    };
+    page->openFor(guest);
+    return true;
+}
+
 // The pages that open for real; the one table both opening and the question of what opens read.
 struct OpenedPage {
     const char* page;
@@ -310,7 +328,8 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CSearchUI::open", &showSearch},
                                        {"CInheritUI::open", &showInheritance},
                                        {"CGeneralMoveUI::open", &showGeneralMove},
-                                       {"CHandleUI::open", &showHandle}};
+                                       {"CHandleUI::open", &showHandle},
+                                       {"CTavernCommunicationUI::openFor", &showTavernTalk}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:

@@ -258,6 +258,7 @@ class Stage:
         intruders = self.intruder_generals()
         rnd = random.Random(self.meta["seed"] + 149)
         out += [self.general(g, {intruders[0]["id"]}, rnd) for g in intruders]
+        out += self.tavern_guest_records()
         out.append("  </generalinfo>")
         out.append("  <generalrelation>")
         for house in houses:
@@ -281,6 +282,27 @@ class Stage:
         return [{"id": first + k, "surname": INTRUDER_SURNAME, "name": INTRUDER_NAMES[k % len(INTRUDER_NAMES)],
                  "female": False, "camp": INTRUDER_CAMP, "city": cid, "born": start - 30 - k}
                 for k, cid in enumerate(cities)]
+
+    # The free generals staying in the player's capital: five who know the player (the tavern seats four and
+    # lists the fifth) and one stranger, who is no guest. Numbered after the intruders; faces of their own.
+    TAVERN_GUESTS = (("Corvin", "Ashdale", False, 1), ("Maelis", "Thorne", True, 1), ("Brannoc", "Vey", False, 1),
+                     ("Ysolde", "Marrow", True, 1), ("Teodor", "Halk", False, 1), ("Orrin", "Sable", False, 0))
+
+    def tavern_guests(self):
+        first = max(g["id"] for g in self.intruder_generals()) + 1
+        capital = self.world["camps"][0]["capital"]
+        start = self.meta["startYear"]
+        return [{"id": first + k, "surname": surname, "name": name, "female": female, "camp": 0, "city": capital,
+                 "born": start - 24 - 3 * k, "state": 2, "acquainted": acquainted}
+                for k, (name, surname, female, acquainted) in enumerate(self.TAVERN_GUESTS)]
+
+    def tavern_guest_records(self):
+        rnd = random.Random(self.meta["seed"] + 167)
+        records = []
+        for g in self.tavern_guests():
+            record = self.general(g, set(), rnd)
+            records.append(record[:-2] + ' a91="%d"/>' % g["acquainted"])
+        return records
 
     # A house of four generations in every camp's capital: a dead founder, the head and his wife, their son and
     # his wife, and children of 16 and 15 (the head's) and of 5 and 4 (the son's), so the academy has pupils and
@@ -375,7 +397,8 @@ def house_generals(world):
     """The members of the capitals' houses and the intruders: they have portraits of their own, so a face shows
     their initials."""
     stage = Stage(world)
-    return [g for house in stage.houses() for g in house["members"]] + stage.intruder_generals()
+    return ([g for house in stage.houses() for g in house["members"]] + stage.intruder_generals() +
+            stage.tavern_guests())
 
 
 def office_id_of_class(office, civil):

@@ -28,6 +28,19 @@ MISSION_TEXTS = {
     8297: "Leader's fame",
     71399: "Officer's fame",
     8801: "Ill repute",
+    # The tavern talk.
+    9218: "Talk",
+    9202: "Well met. Sit down, if you have a mind to.",
+    9203: "My lord, our storehouse holds nothing to drink.",
+    9204: "No more for me tonight; my head already spins.",
+    9205: "We have talked enough for one month.",
+    9206: "You are generous, but one gift is enough for one evening.",
+    9209: "A fine gift. I shall not forget it.",
+    9210: "You speak well. Prove your worth and I shall serve you.",
+    9213: "Neither of us won. Let us leave it there.",
+    9214: "I have no wish to take service with anyone.",
+    9220: "I have nothing to say to you.",
+    9246: "Shall we share a drink before we talk?",
 }
 
 
