@@ -226,14 +226,14 @@ std::string CMissionUI::startCheckMessage(const TMissionInfo* mission, int check
     const std::string name = CMissionSelectList::missionName(mission);
     switch (check) {
     case kMoneyShort:
-        return pagetext::formatTextMarkup(kMoneyShortText, name, mission->money);
+        return pagetext::formatTextPlain(kMoneyShortText, name, mission->money);
     case kFoodShort:
-        return pagetext::formatTextMarkup(kFoodShortText, name, mission->food);
+        return pagetext::formatTextPlain(kFoodShortText, name, mission->food);
     case kNoFreeOfficer:
-        return pagetext::formatTextMarkup(kNoFreeOfficerText, name);
+        return pagetext::formatTextPlain(kNoFreeOfficerText, name);
     case kNoAbleOfficer:
-        return pagetext::formatTextMarkup(kNoAbleOfficerText, name, abilityCaption(mission->ability),
-                                          mission->difficulty);
+        return pagetext::formatTextPlain(kNoAbleOfficerText, name, abilityCaption(mission->ability),
+                                         mission->difficulty);
     default:
         return "";
     }
@@ -500,7 +500,8 @@ void CMissionUI::onAccept()
     if (check != kStartAllowed) {
         if (CCommonTalkUI* talk = CCommonTalkUI::getInstance()) {
             talk->setSpeakerByOffice(CCampManager::getInstance()->getPlayerCamp(), 0);
-            talk->setMarkup(startCheckMessage(m_selected, check).c_str());
+            // The language texts are plain words, not codelist markup.
+            talk->setText(startCheckMessage(m_selected, check).c_str());
             talk->show(nullptr, true);
         }
         return;

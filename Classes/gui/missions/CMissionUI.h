@@ -45,7 +45,7 @@ public:
 
     // The start check of a mission for the player's capital, without any message.
     static int checkMissionStart(const TMissionInfo* mission);
-    // The message of a failed start check ("" for an allowed start), as the talk box shows it.
+    // The message of a failed start check ("" for an allowed start), in plain words as the talk box shows it.
     static std::string startCheckMessage(const TMissionInfo* mission, int check);
     // Whether the accept button may be pressed, by the capital's money and food.
     static bool acceptAllowed(const TMissionInfo* mission, int money, int food);

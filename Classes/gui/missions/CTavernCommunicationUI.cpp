@@ -157,8 +157,11 @@ void CTavernCommunicationUI::refresh()
         return;
     if (m_chart)
         drawGeneralSixMap(m_chart, m_general, true, true);
-    if (m_flag)
+    // A free guest serves no camp and flies no flag.
+    if (m_flag) {
         m_flag->setCamp(m_general->getCamp());
+        m_flag->setVisible(m_general->getCamp() != nullptr);
+    }
     if (m_head)
         m_head->setGeneral(m_general, 0);
     // The regard column reads the leader's value toward this guest.

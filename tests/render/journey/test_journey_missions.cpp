@@ -5,11 +5,16 @@
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
+#include "general/CGeneral.h"
+#include "gui/buildings/CBuildingScenes.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/dialogs/CTalkMissionUI.h"
 #include "gui/lists/CMissionSelectList.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/framework/PageMarkup.h"
 #include "gui/missions/CMissionUI.h"
+#include "gui/missions/CTavernCommunicationUI.h"
 #include "story/CMissionManager.h"
 #include "story/TMissionInfo.h"
 
@@ -86,5 +91,44 @@ TEST(Journey, TheMissionOfficeListsTheOffersAndAnAcceptedMissionTalksInItsOwnScr
     const bool refused = box && box->isVisible();
     EXPECT_TRUE(asked || refused) << "the survey neither started (its question) nor was refused; top "
                                   << j.topScreenName();
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+// The tavern seats the first four of the five guests who know the player and lists all five; a guest's seat
+// opens the talk with him, whose gift table offers the storehouse and whose "Leave" gives the tavern back.
+TEST(Journey, ATavernGuestsSeatOpensHisTalkAndLeavingGivesTheTavernBack)
+{
+    journey::Journey j("tavern_talk");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    ASSERT_TRUE(j.pressPath("plate2007", "tavern plate"));
+    CSceneTavern* scene = CSceneTavern::getInstance();
+    ASSERT_TRUE(scene && scene->isVisible()) << "top " << j.topScreenName();
+    ASSERT_EQ(scene->guests().size(), 5u) << "the sample capital's acquainted free generals";
+    for (int seat = 0; seat < CSceneTavern::kGuestHeads; ++seat)
+        EXPECT_EQ(scene->textOf(CSceneTavern::kFirstNameTag + seat),
+                  pagetext::fullName(scene->guests()[static_cast<std::size_t>(seat)]));
+
+    CGeneral* guest = scene->guests().front();
+    ASSERT_TRUE(j.press(scene->root()->getChildByTag(0), "the first guest's seat"));
+    CTavernCommunicationUI* page = CTavernCommunicationUI::existingInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(page->talkGeneral(), guest);
+    EXPECT_FLOAT_EQ(page->winChance(), 0.1f);
+    EXPECT_NE(page->panelText("4/1/2"), "---");
+    CCommonTalkUI* box = CCommonTalkUI::getInstance();
+    ASSERT_TRUE(box && box->isVisible()) << "his greeting";
+    ASSERT_TRUE(j.press(box->backdrop(), "close the greeting"));
+
+    ASSERT_TRUE(j.press(page->actionButton(CTavernCommunicationUI::kGift), "offer a gift"));
+    CGameElementList* table = CGameElementList::getEquipList();
+    ASSERT_TRUE(table && table->isOpen()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.press(j.findText("Cancel", table), "keep the gift"));
+    EXPECT_FALSE(page->giftGiven());
+
+    ASSERT_TRUE(j.press(page->actionButton(CTavernCommunicationUI::kLeave), "leave the guest"));
+    EXPECT_FALSE(page->isVisible());
+    EXPECT_TRUE(scene->isVisible());
+    journey::backToTheDesk(j, "leave the tavern");
     EXPECT_EQ(j.missingTexts(), 0u);
 }

@@ -164,7 +164,7 @@ TEST_F(MissionScreen, TheStartCheckAsksMoneyFoodAFreeOfficerThenAnAbleOne)
 
     screen->showScreen();
     screen->onAccept();
-    EXPECT_NE(talkWords().find(caption), std::string::npos) << talkWords();
+    EXPECT_NE(talkWords().find(caption), std::string::npos) << "[" << talkWords() << "] [" << caption << "] " << message;
     EXPECT_EQ(CMissionManager::getInstance()->getCurrentMission(), nullptr) << "a failed check starts nothing";
 
     officers[1]->setAbilityTotal(12, 70);

@@ -67,8 +67,9 @@ TEST_F(StageGame, TheSampleStageFillsCampsCitiesAndGeneralsAndSetsTheClock)
     int generals = 0;
     for (CGeneral* general : CGeneralManager::getInstance()->getSlots())
         generals += general != nullptr;
-    EXPECT_EQ(generals, 223) << "the 120 generals, a house of nine in each of the seven camps, the ten people of "
-                                "the intruder camp and the 30 system units who play the NPCs";
+    EXPECT_EQ(generals, 229) << "the 120 generals, a house of nine in each of the seven camps, the ten people of "
+                                "the intruder camp, the six free generals of the first capital and the 30 system "
+                                "units who play the NPCs";
     // The intruder camp holds the special cities 108..114 from its seat 108, out of play.
     ASSERT_EQ(camps->getSpecialCamps().size(), 1u);
     const CCamp* intruder = camps->getSpecialCamps().front();
