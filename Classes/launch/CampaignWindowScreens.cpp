@@ -60,6 +60,7 @@
 #include "gui/buildings/CTechnologyUI.h"
 #include "gui/military/CTransportUI.h"
 #include "gui/missions/CMissionUI.h"
+#include "gui/missions/CNpcVisitUI.h"
 #include "gui/missions/CTavernCommunicationUI.h"
 #include "gui/officers/CRemoveTaskUI.h"
 #include "gui/military/CAutoBattleMenuUI.h"
@@ -577,12 +578,14 @@ void installCampaignWindowScreens()
     CGeneralMoveUI::registerPage();
     CHandleUI::registerPage();
     CTavernCommunicationUI::registerPage();
+    CNpcVisitUI::registerPages(true);
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CNpcVisitUI::registerPages(false);
     CTavernCommunicationUI::unregisterPage();
     CHandleUI::unregisterPage();
     CGeneralMoveUI::unregisterPage();

@@ -358,9 +358,19 @@ class Stage:
     def npcs(self):
         """The system units that play the NPCs, drawn apart so the other records keep their values."""
         rnd = random.Random(self.meta["seed"] + 83)
-        out = ["  <npcinfo>"] + [element("npc", npctasks.npc_general(k, rnd), "    ") for k in range(30)]
+        out = ["  <npcinfo>"] + [self.npc_record(k, rnd) for k in range(30)]
         out.append("  </npcinfo>")
         return out
+
+    # The NPCs who start the game in the player's capital: a caravan master, a scholar, two of the card players,
+    # a smith and a swordsman, so the market, the academy, the tavern and the workshop have visitors.
+    NPCS_IN_CAPITAL = (0, 7, 13, 14, 23, 26)
+
+    def npc_record(self, kind, rnd):
+        record = element("npc", npctasks.npc_general(kind, rnd), "    ")
+        if kind not in self.NPCS_IN_CAPITAL:
+            return record
+        return record[:-2] + ' staysin="%d"/>' % self.world["camps"][0]["capital"]
 
     def offered_missions(self):
         """The missions the capital's square offers from the first day: the granary survey and the court's purse

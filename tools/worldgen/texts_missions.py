@@ -41,6 +41,20 @@ MISSION_TEXTS = {
     9214: "I have no wish to take service with anyone.",
     9220: "I have nothing to say to you.",
     9246: "Shall we share a drink before we talk?",
+    # The NPC visit page: the card visitor, the card players and their prizes.
+    72233: "A game of cards",
+    72239: "Reward: 2000 gold, and perhaps a rare prize",
+    72235: "A travelling card sharp offers a game for a stake of 1000 gold. Beat him and he pays double.",
+    72234: "A game for 1000 gold? Win, and I pay you twice that.",
+    72238: "The cards favour me today. Your gold is mine.",
+    72237: "Well played. Here are your winnings.",
+    72236: "Well played. Take this as well: %s.",
+    72227: "A friendly game",
+    72229: "Reward: a prize from the player's purse",
+    72228: "%s is glad of a game of cards, for no stake but a prize.",
+    72213: "A fine game. Take this for your trouble: %s.",
+    72232: "You win. This is yours: %s.",
+    72212: "You win fairly. Take the best I have: %s.",
 }
 
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "ListTestSupport.h"
-#include "gui/lists/CNpcTaskSelectList.h"
 #include "gui/lists/CScreenRowList.h"
 #include "gui/lists/CSellItemList.h"
 #include "gui/lists/CSellItemList2.h"
@@ -22,8 +21,6 @@ struct ScreenListCase {
 };
 
 const ScreenListCase kLists[] = {
-    {"NpcTaskSelect", "npctaskselect",
-     [](int x, int y, int w, int h) -> CScreenRowList* { return CNpcTaskSelectList::create(x, y, w, h, nullptr); }},
     {"SellItem", "sellItemList",
      [](int x, int y, int w, int h) -> CScreenRowList* { return CSellItemList::create(x, y, w, h, nullptr); }},
     {"SellItem2", "sellItemList_2",
