@@ -170,8 +170,10 @@ void readStageNpcs(const CXMLNode& element)
         // A stage may seat its NPC in a city from the first day; an unknown city leaves him where he was put.
         if (const int cityId = e.attributeInt("staysin", 0); cityId > 0)
             if (CNpcInfo* npc = CNpcInfoManager::getInstance()->findByGeneral(general->getId()))
-                if (CCity* city = CCityManager::getInstance()->findCity(cityId))
+                if (CCity* city = CCityManager::getInstance()->findCity(cityId)) {
                     npc->city = city;
+                    npc->stageCity = cityId;
+                }
     });
 }
 

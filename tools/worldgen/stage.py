@@ -356,9 +356,11 @@ class Stage:
                 links("little", ids["son"], ids["daughter_in_law"], (), (), ("boy",))]
 
     def npcs(self):
-        """The system units that play the NPCs, drawn apart so the other records keep their values."""
+        """The system units that play the NPCs and the tavern's card visitor, drawn apart so the other records
+        keep their values."""
         rnd = random.Random(self.meta["seed"] + 83)
         out = ["  <npcinfo>"] + [self.npc_record(k, rnd) for k in range(30)]
+        out.append(element("npc", npctasks.card_visitor_general(), "    "))
         out.append("  </npcinfo>")
         return out
 

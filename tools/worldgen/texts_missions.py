@@ -51,7 +51,7 @@ MISSION_TEXTS = {
     72236: "Well played. Take this as well: %s.",
     72227: "A friendly game",
     72229: "Reward: a prize from the player's purse",
-    72228: "%s is glad of a game of cards, for no stake but a prize.",
+    72228: "A regular of the tavern, glad of a game of cards for no stake but a prize.",
     72213: "A fine game. Take this for your trouble: %s.",
     72232: "You win. This is yours: %s.",
     72212: "You win fairly. Take the best I have: %s.",

@@ -1,8 +1,10 @@
 #include "gui/missions/CNpcVisitUI.h"
 
+#include "2d/CCLabel.h"
 #include "common/Delegate.h"
 #include "common/ElementColumns.h"
 #include "common/GameRandom.h"
+#include "common/ReportLog.h"
 #include "game/works/AwayServices.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
@@ -19,7 +21,6 @@
 #include "story/CNpcTaskManager.h"
 #include "story/MissionScreens.h"
 #include "story/TMissionInfo.h"
-#include "2d/CCLabel.h"
 #include "ui/UIImageView.h"
 #include "ui/UIText.h"
 #include "world/CCamp.h"
@@ -386,7 +387,7 @@ void CNpcVisitUI::onConfirm()
         return;
     }
     if (npc == &m_visitor) {
-        away->askQuestion(CGeneralManager::getInstance()->getGeneral(kVisitorGeneral), text(kVisitorQuestion),
+        away->askQuestion(CGeneralManager::getInstance()->getGeneral(kVisitorGeneral), reportLineMarkup(text(kVisitorQuestion)),
                           [this](int answer) { onVisitorAnswer(answer); });
         return;
     }

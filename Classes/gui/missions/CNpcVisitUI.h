@@ -12,6 +12,10 @@ class CNpcTaskSelectList;
 class MyRichText;
 struct TMissionInfo;
 
+namespace cocos2d {
+class Label;
+} // namespace cocos2d
+
 namespace cocos2d::ui {
 class ImageView;
 class Text;

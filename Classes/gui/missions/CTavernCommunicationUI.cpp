@@ -4,6 +4,7 @@
 #include "common/Delegate.h"
 #include "common/GameRandom.h"
 #include "common/OfficialManager.h"
+#include "common/ReportLog.h"
 #include "game/CTurnBased.h"
 #include "game/works/AwayServices.h"
 #include "general/CGameItem.h"
@@ -236,7 +237,7 @@ void CTavernCommunicationUI::askForDrink()
         talk();
         return;
     }
-    awayservices::screens()->askQuestion(nullptr, pagetext::text(kDrinkFirst), [this](int answer) {
+    awayservices::screens()->askQuestion(nullptr, reportLineMarkup(pagetext::text(kDrinkFirst)), [this](int answer) {
         if (answer == 1) {
             // A drink asked for here is poured whatever he has had already.
             openStorePick(true);

@@ -6,6 +6,7 @@
 
 #include "common/FileIO.h"
 #include "common/GameRandom.h"
+#include "common/ReportLog.h"
 #include "game/works/AwayServices.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
@@ -160,7 +161,7 @@ TEST_F(NpcVisitPage, TheCardVisitorPlaysForTheCapitalsThousand)
     EXPECT_EQ(page->cardVisitor()->generalId, 9037);
     EXPECT_EQ(page->taskName(), pagetext::text(72233));
     page->confirmPage(5);
-    ASSERT_EQ(away.asked, (std::vector<std::string>{pagetext::text(72234)}));
+    ASSERT_EQ(away.asked, (std::vector<std::string>{reportLineMarkup(pagetext::text(72234))})) << "plain words go in as markup";
 
     city(1)->money = 999;
     away.pending(1);

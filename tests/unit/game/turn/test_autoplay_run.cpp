@@ -158,9 +158,9 @@ TEST(AutoplayRun, ASaveRestoresToThePointItWasTaken)
     TempFolder folder("autoplay-restore");
     const std::string saved = folder.path("300.xml"), again = folder.path("again.xml");
     const std::string straight = folder.path("310.xml"), resumed = folder.path("resumed.xml");
-    // Seed 16 keeps the player's camp in play past the 310th month (with several seeds its ruler dies without
-    // an heir before), and at the 300th a city holds four captives.
-    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --seed 16 --months ";
+    // Seed 20 keeps the player's camp in play past the 310th month (with several seeds its ruler dies without
+    // an heir before), and at the 300th a city holds three captives.
+    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --seed 20 --months ";
     ASSERT_EQ(run(stage + "300 --out " + quoted(saved)).status, 0);
     ASSERT_EQ(run("--save " + quoted(saved) + " --months 0 --out " + quoted(again)).status, 0);
     const std::string text = TempFolder::read(saved);
@@ -217,7 +217,7 @@ TEST(AutoplayRun, WithTheBattleMapThePlayersFightsAreFoughtThereAndTheRunEnds)
 {
     TempFolder folder("autoplay-battle-map");
     const std::string first = folder.path("first.xml"), second = folder.path("second.xml");
-    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --months 72 --seed 32";
+    const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --months 72 --seed 57";
     const RunResult mapped = run(stage + " --battle-map --out " + quoted(first));
     ASSERT_EQ(mapped.status, 0) << mapped.output;
     const RunResult replayed = run(stage + " --battle-map --out " + quoted(second));
