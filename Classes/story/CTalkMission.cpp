@@ -4,10 +4,7 @@
 
 #include <charconv>
 
-namespace {
-
-// The speaker is a general id in decimal; anything else in the script names no general (-1).
-int speakerOf(const std::string& text)
+int CTalkMission::speakerIdOf(const std::string& text)
 {
     int id = 0;
     const char* first = text.data();
@@ -18,12 +15,10 @@ int speakerOf(const std::string& text)
     return error == std::errc() && end == last ? id : -1;
 }
 
-} // namespace
-
 void CTalkMission::enter()
 {
     m_running = 1;
-    missionscreens::screens()->talk(speakerOf(getText(operand(kIcon))), getText(operand(kText)),
+    missionscreens::screens()->talk(speakerIdOf(getText(operand(kIcon))), getText(operand(kText)),
                                     guard([this] { m_running = 0; }));
 }
 

@@ -10,9 +10,9 @@
 #include "gui/pages/PageSingleton.h"
 #include "gui/widgets/CGeneralHead.h"
 #include "gui/widgets/MyRichScrollView2.h"
+#include "story/CTalkMission.h"
 #include "ui/UILayout.h"
 
-#include <charconv>
 #include <new>
 
 using namespace cocos2d;
@@ -87,13 +87,7 @@ bool CTalkMissionUI::initScreen()
 
 int CTalkMissionUI::speakerIdOf(const std::string& text)
 {
-    int id = 0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (text.empty() || text.front() < '0' || text.front() > '9')
-        return -1;
-    const auto [end, error] = std::from_chars(first, last, id);
-    return error == std::errc() && end == last ? id : -1;
+    return CTalkMission::speakerIdOf(text);
 }
 
 void CTalkMissionUI::setSpeaker(const std::string& text)
