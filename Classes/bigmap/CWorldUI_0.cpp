@@ -282,8 +282,10 @@ void CWorldUI_0::bindSubcampLegends()
         if (auto* button = childAs<ui::Button>(m_subcampCountLegend, tag))
             button->addClickEventListener([this, tag](Ref*) {
                 bigmapui::playSound(0);
-                if (m_legendCallback)
-                    m_legendCallback(tag == 4 ? 0 : 1);
+                // A copy runs: the call may end the pick, which unbinds the legend.
+                std::function<void(int)> call = m_legendCallback;
+                if (call)
+                    call(tag == 4 ? 0 : 1);
             });
 }
 
@@ -486,6 +488,14 @@ void CWorldUI_0::showSubcampLegend(int a, int b)
         label->setString(caption);
     if (ui::Text* count = childText(childAt(m_subcampCountLegend, 1), 0))
         count->setString(std::to_string(b));
+}
+
+void CWorldUI_0::hideSubcampLegend()
+{
+    for (Node* legend : {m_subcampLegend, m_subcampCountLegend})
+        if (legend)
+            legend->setVisible(false);
+    m_legendCallback = nullptr;
 }
 
 void CWorldUI_0::setCloseDelegate(RefDelegate* delegate)

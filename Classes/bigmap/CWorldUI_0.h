@@ -77,6 +77,8 @@ public:
     void showCityPair(CCity* a, CCity* b, int kind);
     void setPairCaptions(int textA, int textB);
     void showSubcampLegend(int a, int b);
+    // Both sub-camp legends hidden and their buttons unbound (a pick of sub-camp cities is over).
+    void hideSubcampLegend();
 
     // ---- callers' delegates; each is owned by the screen, and null clears it
     void setCloseDelegate(RefDelegate* delegate);

@@ -47,6 +47,7 @@ void WorldScreenPicks::close()
     if (CWorldUI_0* world = screen()) {
         world->setPickMode(false);
         world->setConfirmDelegate(nullptr);
+        world->hideSubcampLegend();
         world->close();
     }
 }
@@ -117,6 +118,18 @@ void WorldScreenPicks::setCancel(std::function<void()> onCancel)
     // The back and the close button both give the pick up.
     world->setCancelDelegate(refCall(onCancel));
     world->setCloseDelegate(refCall(std::move(onCancel)));
+}
+
+void WorldScreenPicks::showSubcampHint(int number, int count)
+{
+    if (CWorldUI_0* world = screen())
+        world->showSubcampLegend(number, count);
+}
+
+void WorldScreenPicks::setSubcampFinish(std::function<void(int)> onFinish)
+{
+    if (CWorldUI_0* world = screen())
+        world->setLegendCallback(std::move(onFinish));
 }
 
 void WorldScreenPicks::browse(std::function<void()> onDetail, std::function<void()> onCancel)

@@ -19,6 +19,8 @@ public:
     void setControls(std::function<void()> onClose, std::function<void()> onBack,
                      std::function<void(int)> onConfirm) override;
     void setCancel(std::function<void()> onCancel) override;
+    void showSubcampHint(int number, int count) override;
+    void setSubcampFinish(std::function<void(int)> onFinish) override;
     void browse(std::function<void()> onDetail, std::function<void()> onCancel) override;
 
 private:

@@ -24,9 +24,11 @@ void COperationFlow::setUpPick(bool sourcePick, const Pick& pick)
     if (sourcePick) {
         picks.clearSelection();
         m_confirm = kConfirmNone;
-        if (CMainUI* desk = CMainUI::existing())
-            desk->hideForWorld();
     }
+    // The source's pick gives the desk back as it closes, so the target's pick puts it aside again: a desk
+    // left over the map would take the clicks meant for its cities.
+    if (CMainUI* desk = CMainUI::existing(); desk && (sourcePick || desk->isVisible()))
+        desk->hideForWorld();
     picks.open(pick.mode, pick.stepHint, nullptr);
     picks.setSelectionCities(m_source, m_target, pick.panelKind);
     picks.setConfirmEnabled(m_source && m_target);

@@ -70,6 +70,10 @@ public:
     }
     // Who hears of a cancelled pick.
     virtual void setCancel(std::function<void()> /*onCancel*/) {}
+    // The sub-camp legend of a pick of sub-camp cities: the sub-camp's number and how many cities it would
+    // hold; its done (0) and start-over (1) buttons go to onFinish. Closing the world screen unbinds them.
+    virtual void showSubcampHint(int /*number*/, int /*count*/) {}
+    virtual void setSubcampFinish(std::function<void(int)> /*onFinish*/) {}
     // The map browsed without a pick: its detail control reports onDetail, its back control onCancel. With
     // no world screen there is no map to browse, and the default leaves through onCancel at once.
     virtual void browse(std::function<void()> /*onDetail*/, std::function<void()> onCancel)

@@ -111,6 +111,26 @@ float textToFloat(const char* text)
     return text ? static_cast<float>(std::strtod(text, nullptr)) : 0.0f;
 }
 
+std::string rateToText(float rate)
+{
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, rate, std::chars_format::fixed, 2);
+    return written.ec == std::errc() ? std::string(text, written.ptr) : std::string("0.00");
+}
+
+float textToRate(const char* text)
+{
+    if (!text)
+        return 0.0f;
+    while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r')
+        ++text;
+    if (*text == '+')
+        ++text;
+    float value = 0.0f;
+    const auto read = std::from_chars(text, text + std::strlen(text), value);
+    return read.ec == std::errc() ? value : 0.0f;
+}
+
 std::uint64_t textToUInt64(const char* text)
 {
     if (!text) {

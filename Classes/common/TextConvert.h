@@ -21,6 +21,11 @@ int textToInt(const char* text);
 int parseId(const char* text);
 // atof, narrowed to float; 0 for a null text.
 float textToFloat(const char* text);
+// A rate of the saves with two decimals ("2.40"), and its reading (atof's leniency: leading blanks and a sign,
+// then as much of a number as there is; 0 when there is none), both in the C locale whatever the process's
+// locale is, so a locale with a decimal comma never changes a save.
+std::string rateToText(float rate);
+float textToRate(const char* text);
 // Unsigned decimal; 0 for a null text or when nothing is read.
 std::uint64_t textToUInt64(const char* text);
 // Up to eight hex digits; 0 when nothing is read.

@@ -30,6 +30,7 @@
 #include "gui/state/CIntrusionUI.h"
 #include "gui/state/CMoveCapitalUI.h"
 #include "gui/state/CPolicyUI.h"
+#include "gui/state/CSubCampUI.h"
 #include "gui/officers/CCaptiveHandleUI.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/officers/CEmployGeneralUI.h"
@@ -46,10 +47,12 @@
 #include "gui/buildings/CAcademyUI.h"
 #include "gui/buildings/CAcademyUI1.h"
 #include "gui/buildings/CHorseRanchUI.h"
+#include "gui/buildings/CLoanUI.h"
 #include "gui/buildings/CBanquetUI.h"
 #include "gui/military/CIntegrationUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/dialogs/CQueryMissionUI3.h"
+#include "gui/dialogs/MissionWindowScreens.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/buildings/CBuildingScenes.h"
@@ -69,11 +72,14 @@
 #include "gui/battle/CBattleStatementUI_1.h"
 #include "gui/battle/CFightAlertNotifyUI.h"
 #include "gui/battle/CFormationUI.h"
+#include "gui/visitors/CCallNpcUI.h"
+#include "gui/visitors/CCaravanVisitUI.h"
 #include "platform/CCCommon.h"
 #include "platform/Platform.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
+#include "world/PlayerCapital.h"
 
 #include "base/CCConsole.h"
 
@@ -513,6 +519,18 @@ public:
     }
 };
 
+// A task script's trade step: the market's frame on the caravan tab, whose showing runs the page's show
+// sequence; the step goes on at once and the page stays for the player.
+void openCaravanVisit(CNpcInfo* caravan)
+{
+    CCity* capital = playerCapital();
+    if (capital == nullptr || CCaravanVisitUI::getInstance() == nullptr)
+        return;
+    openBaseFrame2Menu(CCaravanVisitUI::kMarketRow, capital, 0, CCaravanVisitUI::kMarketTab);
+    if (!CCaravanVisitUI::getInstance()->isVisible())
+        CCaravanVisitUI::getInstance()->openForMission(caravan);
+}
+
 struct Installed {
     std::unique_ptr<WindowTurnScreens> turn;
     WindowGarrisonPolicy garrisonPolicy;
@@ -563,6 +581,7 @@ void installCampaignWindowScreens()
     CIntelligenceUI::registerPage();
     CIncitesatrapUI::registerPage();
     CHorseRanchUI::registerPage();
+    CLoanUI::registerPage();
     CBanquetUI::registerPage();
     registerBuildingScenes(true);
     CConscriptionUI::registerPage();
@@ -579,12 +598,20 @@ void installCampaignWindowScreens()
     CHandleUI::registerPage();
     CTavernCommunicationUI::registerPage();
     CNpcVisitUI::registerPages(true);
+    CSubCampUI::registerPage();
+    CCallNpcUI::registerPage();
+    CCaravanVisitUI::registerPage();
+    setCaravanVisitOpener(&openCaravanVisit);
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    CSubCampUI::unregisterPage();
+    setCaravanVisitOpener(nullptr);
+    CCaravanVisitUI::unregisterPage();
+    CCallNpcUI::unregisterPage();
     CNpcVisitUI::registerPages(false);
     CTavernCommunicationUI::unregisterPage();
     CHandleUI::unregisterPage();
@@ -601,6 +628,7 @@ void removeCampaignWindowScreens()
     CConscriptionUI::unregisterPage();
     registerBuildingScenes(false);
     CHorseRanchUI::unregisterPage();
+    CLoanUI::unregisterPage();
     CIncitesatrapUI::unregisterPage();
     CIntelligenceUI::unregisterPage();
     fightworkservices::setPolicyScreen(nullptr);

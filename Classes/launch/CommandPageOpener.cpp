@@ -15,15 +15,19 @@
 #include "gui/diplomacy/CAlienateUI.h"
 #include "gui/diplomacy/CRumourUI.h"
 #include "gui/buildings/CSearchUI.h"
+#include "gui/buildings/CLoanUI.h"
 #include "gui/officers/CInheritUI.h"
 #include "gui/buildings/CTechnologyUI.h"
 #include "gui/state/CIntelligenceUI.h"
 #include "gui/state/CMoveCapitalUI.h"
 #include "gui/state/CPolicyUI.h"
+#include "gui/state/CSubCampDetailUI.h"
+#include "gui/state/CSubCampUI.h"
 #include "gui/officers/CGeneralMoveUI.h"
 #include "gui/officers/CHandleUI.h"
 #include "gui/buildings/CBuildingScenes.h"
 #include "gui/missions/CTavernCommunicationUI.h"
+#include "gui/visitors/CCallNpcUI.h"
 #include "world/PlayerCapital.h"
 
 #include <string>
@@ -40,6 +44,9 @@ constexpr int kRumourTab = 1;
 constexpr int kGeneralMoveRow = 30;
 constexpr int kPersonnelRow = 14;
 constexpr int kHandleTab = 5;
+constexpr int kSubcampTab = 3;
+constexpr int kPalaceRow = 12;
+constexpr int kCallingTab = 3;
 
 template <class T> std::vector<T*> listOf(const pages::PageCall& call)
 {
@@ -302,6 +309,53 @@ bool showTavernTalk(const pages::PageCall& call)
     return true;
 }
 
+// The desk's command 505: the palace's frame on its calling tab, whose showing resets the page on kind 2. The
+// page alone would stay hidden, so the frame is what the command opens.
+bool showCallNpc(const pages::PageCall&)
+{
+    CCity* capital = playerCapital();
+    if (capital == nullptr || CCallNpcUI::getInstance() == nullptr)
+        return false;
+    openBaseFrame2Menu(kPalaceRow, capital, 0, kCallingTab);
+    return true;
+}
+
+// The desk's command 503: the market's frame on the loan tab, for the capital (the page shows only inside a
+// frame).
+bool showLoans(const pages::PageCall&)
+{
+    CCity* capital = playerCapital();
+    if (capital == nullptr || CLoanUI::getInstance() == nullptr)
+        return false;
+    openBaseFrame2Menu(CLoanUI::kMenuRow, capital, 0, CLoanUI::kMenuTab);
+    return true;
+}
+
+// The desk's command 507: the state frame on the sub-camp tab, whose confirm and close the page needs (alone it
+// would have neither), reset to its first tab.
+bool showSubcamps(const pages::PageCall&)
+{
+    CCity* capital = playerCapital();
+    if (capital == nullptr || CSubCampUI::getInstance() == nullptr)
+        return false;
+    openBaseFrameMenu(kStateRow, capital, 0, kSubcampTab);
+    return true;
+}
+
+// A camp table's row: the camp's sub-camps, with the table's camps to browse (the camp alone without them).
+bool showSubcampDetails(const pages::PageCall& call)
+{
+    CSubCampDetailUI* screen = CSubCampDetailUI::getInstance();
+    CCamp* camp = firstRecord<CCamp>(call);
+    if (screen == nullptr || camp == nullptr)
+        return false;
+    std::vector<CCamp*> camps = listOf<CCamp>(call);
+    if (camps.empty())
+        camps.push_back(camp);
+    screen->showCamps(camps, camp);
+    return true;
+}
+
 // The pages that open for real; the one table both opening and the question of what opens read.
 struct OpenedPage {
     const char* page;
@@ -329,7 +383,11 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CInheritUI::open", &showInheritance},
                                        {"CGeneralMoveUI::open", &showGeneralMove},
                                        {"CHandleUI::open", &showHandle},
-                                       {"CTavernCommunicationUI::openFor", &showTavernTalk}};
+                                       {"CTavernCommunicationUI::openFor", &showTavernTalk},
+                                       {"CLoanUI::open", &showLoans},
+                                       {"CSubCampUI::open", &showSubcamps},
+                                       {"CSubCampDetailUI::showSubCamp", &showSubcampDetails},
+                                       {"CCallNpcUI::open", &showCallNpc}};
 
 class GamePageOpener final : public pages::IPageOpener {
 public:

@@ -48,6 +48,14 @@ bool CNpcInfo::isStayingIn(const CCity* where) const
     return where && city == where && isStaying();
 }
 
+bool CNpcInfo::isPresentIn(const CCity* where) const
+{
+    const CGeneral* general = getGeneral();
+    if (general && general->isBusy() && general->getWork()->state != 0)
+        return false;
+    return where != nullptr && city == where;
+}
+
 int CNpcInfo::getRouteCost(const CCity* target) const
 {
     if (!target)

@@ -65,6 +65,10 @@ struct CNpcInfo {
     bool isStaying() const;
     // Road cells from him to the city; 999 when he has no position or there is no route.
     int getRouteCost(const CCity* target) const;
+    // What the calling page measures a visitor by: the route cost from where he is now.
+    int getDistanceTo(const CCity* target) const { return getRouteCost(target); }
+    // Staying in the city: not while his general walks a work under way.
+    bool isPresentIn(const CCity* where) const;
     // values[17] / 100 when above 1, else 2.
     float getExchangeRate() const;
     void addIntimacy(int delta);

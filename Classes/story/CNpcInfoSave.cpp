@@ -10,33 +10,10 @@
 
 #include "base/CCConsole.h"
 
-#include <charconv>
 #include <cstring>
 #include <string>
 
 namespace {
-
-// The rates go through the C locale both ways: a locale with a decimal comma must not change the save text.
-std::string rateText(float rate)
-{
-    char text[64];
-    const auto written = std::to_chars(text, text + sizeof text, rate, std::chars_format::fixed, 2);
-    return written.ec == std::errc() ? std::string(text, written.ptr) : std::string("0.00");
-}
-
-// atof's leniency in the C locale: leading blanks and a sign, then as much of a number as there is.
-float rateOf(const char* text)
-{
-    if (!text)
-        return 0.0f;
-    while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r')
-        ++text;
-    if (*text == '+')
-        ++text;
-    float value = 0.0f;
-    const auto read = std::from_chars(text, text + std::strlen(text), value);
-    return read.ec == std::errc() ? value : 0.0f;
-}
 
 void appendNpc(CTextBuffer& buffer, const CNpcInfo& npc)
 {
@@ -46,8 +23,8 @@ void appendNpc(CTextBuffer& buffer, const CNpcInfo& npc)
                "loanmoneytime=\"%d\"loanmoneyrate=\"%s\"loanfood=\"%d\"loanfoodtime=\"%d\"loanfoodrate=\"%s\""
                "callmoney=\"%d\">",
                npc.id, npc.city ? npc.city->getId() : -1, npc.active, npc.currentTask, npc.intimacy, npc.loanMoney,
-               npc.loanMoneyTime, rateText(npc.loanMoneyRate).c_str(), npc.loanFood, npc.loanFoodTime,
-               rateText(npc.loanFoodRate).c_str(), npc.callMoney);
+               npc.loanMoneyTime, rateToText(npc.loanMoneyRate).c_str(), npc.loanFood, npc.loanFoodTime,
+               rateToText(npc.loanFoodRate).c_str(), npc.callMoney);
     buffer.appendText(line);
     for (int i = 0; i < CNpcInfo::kValueCount; ++i) {
         char number[kIntTextSize + 1];
@@ -66,10 +43,10 @@ void readNpc(const CXMLNode& e, CNpcInfo& npc)
     npc.intimacy = e.attributeInt("intimacy", 0);
     npc.loanMoney = e.attributeInt("loanmoney", 0);
     npc.loanMoneyTime = e.attributeInt("loanmoneytime", 0);
-    npc.loanMoneyRate = rateOf(e.attribute("loanmoneyrate"));
+    npc.loanMoneyRate = textToRate(e.attribute("loanmoneyrate"));
     npc.loanFood = e.attributeInt("loanfood", 0);
     npc.loanFoodTime = e.attributeInt("loanfoodtime", 0);
-    npc.loanFoodRate = rateOf(e.attribute("loanfoodrate"));
+    npc.loanFoodRate = textToRate(e.attribute("loanfoodrate"));
     if (e.attribute("callmoney"))
         npc.callMoney = e.attributeInt("callmoney", 0);
     readCommaNumbers(e.text(), npc.values.data(), npc.values.size());

@@ -3,6 +3,7 @@
 #include "common/FormatText.h"
 #include "common/OfficialManager.h"
 #include "common/TextBuffer.h"
+#include "common/TextConvert.h"
 #include "common/XMLDocment.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
@@ -29,9 +30,7 @@ public:
     }
     ConfigTag& rate(const char* name, float value)
     {
-        char text[64];
-        formatText(text, sizeof text, "%.2f", value);
-        m_text += std::string(name) + "=\"" + text + "\"";
+        m_text += std::string(name) + "=\"" + rateToText(value) + "\"";
         return *this;
     }
     ConfigTag& spaced(const char* name, int value)
@@ -260,12 +259,13 @@ void CCampManager::loadPlayerConfig(const CXMLNode& element)
                                           "inheritorder4"};
     for (int i = 0; i < 5; ++i)
         inheritorder[i] = read(kOrder[i], 0);
-    lmnpcid = read("lmnpcid", 0), lm = read("lm", 0), lmbc = read("lmbc", 0), lmc = read("lmc", 0);
+    // A save without the loan keys has no loan running: its lenders read -1, not lender 0.
+    lmnpcid = read("lmnpcid", -1), lm = read("lm", 0), lmbc = read("lmbc", 0), lmc = read("lmc", 0);
     lmy = read("lmy", 0), lmm = read("lmm", 0);
-    lmr = element.attributeFloat("lmr", 0);
-    lfnpcid = read("lfnpcid", 0), lf = read("lf", 0), lfbc = read("lfbc", 0), lfc = read("lfc", 0);
+    lmr = textToRate(element.attribute("lmr"));
+    lfnpcid = read("lfnpcid", -1), lf = read("lf", 0), lfbc = read("lfbc", 0), lfc = read("lfc", 0);
     lfy = read("lfy", 0), lfm = read("lfm", 0);
-    lfr = element.attributeFloat("lfr", 0);
+    lfr = textToRate(element.attribute("lfr"));
 
     for (int n : savetext::splitInts(savetext::childText(element, "calltokenstate")))
         if (n >= 0 && n < kCallTokenCount)

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "2d/CCNode.h"
+#include "gui/elements/CGameListVertical2.h"
 #include "2d/CCScene.h"
 #include "2d/CCSpriteFrame.h"
 #include "2d/CCSpriteFrameCache.h"
@@ -254,6 +255,26 @@ cocos2d::Rect worldBox(const cocos2d::Node* node)
         node->convertToWorldSpace(cocos2d::Vec2(node->getContentSize().width, node->getContentSize().height));
     return cocos2d::Rect(std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
                          std::abs(high.y - low.y));
+}
+
+bool clickShownRow(CGameListVertical2* list, int index)
+{
+    if (list == nullptr || index >= list->getItemCount())
+        return false;
+    for (cocos2d::Node* row : list->getRowPool())
+        if (row->isVisible() && row->getTag() == index) {
+            list->onItemClicked(row, index);
+            return true;
+        }
+    return false;
+}
+
+void expectPageDrawn(cocos2d::Scene* scene, const std::string& name)
+{
+    cocos2d::Image* shot = renderScene(scene, name);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_GT(drawnOverCorner(shot), shot->getWidth() * shot->getHeight() / 40) << "the page drew almost nothing";
+    shot->release();
 }
 
 } // namespace renderharness

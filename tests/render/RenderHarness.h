@@ -9,6 +9,7 @@ class Image;
 class Node;
 class Scene;
 } // namespace cocos2d
+class CGameListVertical2;
 
 // One offscreen GL window (320 x 240, design size equal) shared by every render test of the process.
 namespace renderharness {
@@ -35,6 +36,12 @@ std::string describe(const cocos2d::Color4B& c);
 // Pixels of the shot (every second one each way) that are not near the colour at its corner: what a screen
 // drew over its backdrop.
 int drawnOverCorner(cocos2d::Image* shot);
+
+// The shown row of the item index clicked as the player clicks it; false when it is not shown.
+bool clickShownRow(CGameListVertical2* list, int index);
+
+// Renders the scene as <name>.png and checks that a page drew over a good part of it.
+void expectPageDrawn(cocos2d::Scene* scene, const std::string& name);
 
 // The colour of the screens' frame panel.
 extern const cocos2d::Color4B kFrameColour;

@@ -30,19 +30,6 @@ constexpr int kIntrigueRow = 3;
 constexpr int kRumourTab = 1;
 constexpr int kUnionTab = 5;
 
-// The shown row of the item index clicked as the player clicks it; false when it is not shown.
-bool clickRow(CGameListVertical2* list, int index)
-{
-    if (index >= list->getItemCount())
-        return false;
-    for (Node* row : list->getRowPool())
-        if (row->isVisible() && row->getTag() == index) {
-            list->onItemClicked(row, index);
-            return true;
-        }
-    return false;
-}
-
 class PoliticsRender : public SampleSceneTest {
 protected:
     // Shot at the player's window size, where a person checks the layout.
@@ -89,7 +76,7 @@ TEST_F(PoliticsRender, TheResignPageWithASuccessorChosen)
     CResignUI* page = CResignUI::getInstance();
     ASSERT_TRUE(page && page->isVisible());
     render("politics_resign_unchosen");
-    ASSERT_TRUE(clickRow(page->list(), 0)) << "nobody at home in the capital";
+    ASSERT_TRUE(renderharness::clickShownRow(page->list(), 0)) << "nobody at home in the capital";
     ASSERT_NE(page->successor(), nullptr);
     EXPECT_NE(page->lineText(3), "---");
     render("politics_resign");
@@ -115,7 +102,7 @@ TEST_F(PoliticsRender, TheUnionPageWithATargetAndItsRivalsInvited)
     ASSERT_NE(best, nullptr) << "no camp has a rival to invite";
     page->onTargetCityPicked(best->getCapital());
     for (int i = 0; i < 3; ++i)
-        clickRow(page->list(), i);
+        renderharness::clickShownRow(page->list(), i);
     ASSERT_FALSE(page->chosen().empty());
     EXPECT_NE(page->lineText(10), "---");
     render("politics_union");
@@ -133,7 +120,7 @@ TEST_F(PoliticsRender, TheRumourPageWithATargetAndAnAgent)
     CRumourUI::collectTargetCities(cities);
     ASSERT_FALSE(cities.empty());
     page->onTargetCityPicked(cities.front());
-    ASSERT_TRUE(clickRow(page->list(), 0));
+    ASSERT_TRUE(renderharness::clickShownRow(page->list(), 0));
     ASSERT_NE(page->agent(), nullptr);
     EXPECT_NE(page->lineText(11), "---");
     render("politics_rumour");

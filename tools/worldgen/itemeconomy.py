@@ -2,6 +2,8 @@
 
 import random
 
+import marketshop
+
 TASK_TEXT = 98900  # + 2 * task number (name, description)
 REQUIREMENT_TEXT = 98960  # + requirement kind
 BOARD_TEXT = 98980  # + board id
@@ -25,7 +27,8 @@ TEXTS = {81043: "Hold the city of %s", 81044: "Hold every city of %s", 81045: "S
 
 def shop_rows(rnd):
     ids = list(range(1, 21)) + list(range(21, 31)) + [61, 62, 63, 520, 521, 522, 523]
-    return [{"ID": i, "Rate": 0 if i == 20 else rnd.randint(1, 9) * (4 if i >= 61 else 1)} for i in ids]
+    rows = [{"ID": i, "Rate": 0 if i == 20 else rnd.randint(1, 9) * (4 if i >= 61 else 1)} for i in ids]
+    return rows + marketshop.lucky_shop_rows()
 
 
 def id_rows(ids, **extra):

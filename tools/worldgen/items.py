@@ -5,6 +5,7 @@ import random
 
 import afterfight
 import itemeconomy
+import marketshop
 import recruiting
 
 from common import comma
@@ -141,6 +142,7 @@ def item_rows(world, texts):
     for iid, name in TOURNAMENT_PRIZES:
         t.add(iid, name, 7, 45, 6)
     afterfight.add_reward_items(t)
+    marketshop.add_lucky_items(t)
     return t.rows, base
 
 

@@ -5,6 +5,7 @@ system units that belong to no camp)."""
 import random
 
 import duelmodels
+import marketshop
 from common import b64
 
 TASK_COUNT = 57
@@ -170,5 +171,5 @@ def write_all(out, texts, seed):
     out.write_text("config/npctask/npctasklist.xml", task_list())
     for t in range(TASK_COUNT):
         out.write_text("config/npctask/npctask_%02d.xml" % t, script(t))
-    out.write_rows("config/npctask/npcinfo.txt", "npcinfo", npc_rows(rnd))
+    out.write_rows("config/npctask/npcinfo.txt", "npcinfo", marketshop.set_lender_rates(npc_rows(rnd)))
     out.write_rows("config/npctask/caravanitem.txt", "caravanitem", goods_rows())

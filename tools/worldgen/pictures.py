@@ -5,6 +5,7 @@ import struct
 
 from jpeg import encode_jpeg
 import afterfight
+import visitors
 from diplomacy import element_pictures as diplomacy_pictures
 from pictures_dispatch import dispatch_pictures
 from pictures_fight import fight_pictures
@@ -160,6 +161,7 @@ def element_pictures():
     pics += fight_pictures()
     pics += duel_pictures()
     pics += afterfight.after_fight_pictures()
+    pics += visitors.pictures()
     # The battle screen: the day's weather (six kinds) and wind (eight), and the
     # battlefield loading screen's backdrop (the second one for the sixth language).
     pics += [("new_battlefield_05" + suffix, 40, 40, caption, WARM) for suffix, caption in
@@ -253,13 +255,14 @@ def game_logo():
 SKIES = [(90, 120, 170, 255), (140, 90, 60, 255), (60, 90, 70, 255), (110, 70, 110, 255)]
 
 
-def illustration_page(i, caption):
-    """A full-screen page picture: sky, ground, a sun or moon and the page's caption."""
+def illustration_page(i, caption=None):
+    """A full-screen page picture: sky, ground, a sun or moon, and the caption when one is given."""
     c = Canvas(480, 270, SKIES[i % len(SKIES)])
     c.fill_rect(0, 180, 480, 90, (70 + 10 * (i % 3), 60, 40, 255))
     c.disc(80 + 30 * i, 60, 24, (240, 220, 150, 255))
     c.border(0, 0, 480, 270, (20, 20, 20, 255), 8)
-    c.text((480 - Canvas.text_width(caption, 3)) // 2, 214, caption, (255, 255, 255, 255), 3)
+    if caption:
+        c.text((480 - Canvas.text_width(caption, 3)) // 2, 214, caption, (255, 255, 255, 255), 3)
     return c
 
 
@@ -382,8 +385,10 @@ def write_all(out, world):
     for rel, pic in weather_pictures().items():
         out.write_bytes(rel, pic.png())
 
-    for i, caption in enumerate(PAGES):
-        out.write_bytes("res/illustration/illustration_%02d.jpg" % i, encode_jpeg(illustration_page(i, caption)))
+    # The order pages share these pictures across many kinds of news (a convoy's departure and a plague alike),
+    # so they carry no title of their own: the caption strip under them says what happened.
+    for i in range(len(PAGES)):
+        out.write_bytes("res/illustration/illustration_%02d.jpg" % i, encode_jpeg(illustration_page(i)))
     for name, w, h, caption, fill in GAME_END_PICTURES:
         out.write_bytes("res/gameend/%s.png" % name, labelled(w, h, caption, fill).png())
 

@@ -8,6 +8,7 @@ from xml.sax.saxutils import quoteattr
 # Cities whose NPCs never leave (rate 0) and always leave for an enabled neighbour (rate 1); the rest 0.05.
 NPC_LEAVE_RATES = {24: 0.0, 25: 1.0}
 
+import marketshop
 from battlefields import city_map_index
 from common import comma
 from texts_cityevents import CITY_EVENTS, EVENT_PAGE_TEXT
@@ -68,9 +69,16 @@ def city_rows(world, texts):
             "AreaSurface": c["area"],
             "specialattributes": comma(attrs),
             "Neighbors": comma(c["neighbours"]),
-            "LoanNpc": comma([cid % 10]) if cid <= 58 and cid % 3 == 0 else "",
+            "LoanNpc": loan_npcs(world, cid),
         })
     return rows
+
+
+def loan_npcs(world, cid):
+    lenders = marketshop.capital_lenders(world, cid)
+    if lenders is not None:
+        return comma(lenders)
+    return comma([cid % 10]) if cid <= 58 and cid % 3 == 0 else ""
 
 
 def road_rows(world):
@@ -394,6 +402,7 @@ def illustration_tables(texts):
     import texts_officers  # the handle page's dismissal, release and execution
 
     texts_officers.extra_illustrations(pages, entries)
+    marketshop.loan_illustrations(pages, entries, texts)
     return pages, entries
 
 
@@ -409,7 +418,9 @@ def tip_rows(texts):
     for i, (btn, text) in enumerate(zip(TIP_BUTTONS, TIP_TEXTS)):
         texts.add(TIP_TEXT + i, text)
         rows.append({"ID": i + 1, "LanguageID": TIP_TEXT + i, "BtnName": btn})
-    return rows
+    import visitors
+
+    return rows + visitors.tip_rows(texts, len(rows) + 1)
 
 
 # Invented rude words of Varkelm; the all-mask entries show that the loader skips them.

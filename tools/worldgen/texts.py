@@ -36,6 +36,8 @@ from texts_technology import add_inheritance_texts, add_search_texts, add_techno
 from texts_officers import add_officer_texts
 from texts_fightqueries import add_fight_query_texts
 from texts_policy import add_policy_texts
+from texts_subcamps import add_subcamp_texts
+import visitors
 from afterfight import add_after_fight_texts
 from texts_autobattle import add_auto_battle_texts
 
@@ -463,6 +465,8 @@ def main_texts(world):
     add_world_order_texts(t)
     add_politics_texts(t)
     add_policy_texts(t)
+    add_subcamp_texts(t)
+    visitors.add_texts(t)
     add_duel_texts(t)
     add_technology_texts(t)
     add_search_texts(t, world["areas"])

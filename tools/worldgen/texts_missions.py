@@ -18,7 +18,7 @@ MISSION_TEXTS = {
     5623: "Order",
     5624: "Defence",
     5625: "Goodwill",
-    6510: "Gold",
+    # 6510 ("Money") is the loan page's: the money reward reads it.
     6029: "Wisdom",
     6030: "Rule",
     6031: "Charm",

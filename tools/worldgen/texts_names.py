@@ -140,9 +140,9 @@ COUNTS = {8983: "None", 6349: "One", 8974: "Two", 8975: "Three", 8976: "Four", 8
 CITY_TYPES = ["Town", "City", "Fortress", "Harbour", "Pass", "Capital"]
 SACRED_CITY_TEXT = 8724
 TECHNOLOGY_CLASSES = ["Farming", "Trade", "Warfare", "Statecraft"]
+# Ids 25034 + sub-camp id (1..6); the ids after them are the sub-camp page's confirmations.
 SUBCAMP_NAMES = ["Home Command", "Crown Command", "Northern Command", "Southern Command", "Eastern Command",
-                 "Western Command", "River Command", "Hill Command", "Coast Command", "Marsh Command",
-                 "Border Command"]
+                 "Western Command", "River Command"]
 POLICIES = {25013: "Build up the land", 25014: "Raise troops", 25015: "Hold the border", 71076: "Go to war"}
 CITY_FEATURE_CLASSES = ["Land", "Trade", "Defence", "Levy", "Learning", "Wonder"]
 GENERAL_FEATURE_CLASSES = ["Combat", "Command", "Rule", "Wits", "Charm", "Special"]

@@ -19,6 +19,12 @@
 
 namespace {
 
+CaravanVisitOpener& caravanVisitOpener()
+{
+    static CaravanVisitOpener opener;
+    return opener;
+}
+
 class HeadlessMissionScreens : public IMissionScreens {
 public:
     void showDuelReady(CGeneral* general, CGeneral* opponent, std::function<void(int)> onResult) override
@@ -144,6 +150,11 @@ public:
     {
         CMilitaryUI::openForMission(capital, mode, extra);
     }
+    void openCaravanVisit(CNpcInfo* npc) override
+    {
+        if (caravanVisitOpener())
+            caravanVisitOpener()(npc);
+    }
 
 private:
     static void showTalk(int speakerId, const std::string& text, bool autoClose, std::function<void()> onClose)
@@ -160,6 +171,11 @@ private:
 };
 
 } // namespace
+
+void setCaravanVisitOpener(CaravanVisitOpener opener)
+{
+    caravanVisitOpener() = std::move(opener);
+}
 
 IMissionScreens& windowMissionScreens()
 {

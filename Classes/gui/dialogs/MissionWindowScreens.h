@@ -1,9 +1,17 @@
 #pragma once
 
+#include <functional>
+
 class IMissionScreens;
+struct CNpcInfo;
 
 // The screens the mission steps open in the game's window: the yes/no box, the talk box and the pick table.
 // Both fronts settle a duel through the away works' duel seam (the headless one by martial ability); the
 // screens that are not built keep the quiet answers.
 IMissionScreens& windowMissionScreens();
 IMissionScreens& headlessMissionScreens();
+
+// What the window opens for a task script's trade step: the caravan page, which belongs to a screen family
+// of its own and is installed with the window's screens. Without one the step opens nothing and goes on.
+using CaravanVisitOpener = std::function<void(CNpcInfo*)>;
+void setCaravanVisitOpener(CaravanVisitOpener opener);

@@ -90,6 +90,13 @@ void CBaseLayerUI2::openPages(int frameValue, int titlePicture, int titleText,
     if (m_frameTitle)
         m_frameTitle->setString(text(titleText));
     takePages(list, city, frameValue, value2);
+    // A building's own scene page has no caption of its own: its tab carries the frame's title, not a blank.
+    for (size_t i = 0; i < list.size() && i < static_cast<size_t>(kTabs); ++i)
+        if (list[i] && list[i]->captionId == 0 && m_tabs[i])
+            if (auto* caption = frameChild<ui::Text>(m_tabs[i], 0)) {
+                caption->setString(text(titleText));
+                applyTabStyle(m_tabs[i]);
+            }
     const int n = tabIndex >= 0 && tabIndex < kTabs && m_tabs[tabIndex] ? m_tabs[tabIndex]->getTag() : tabIndex + 1;
     if (n - 1 == m_current) {
         if (m_tabs[tabIndex]) {

@@ -14,11 +14,13 @@
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/elements/CGameListVertical5.h"
+#include "gui/elements/RecordCellText.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 #include "world/CSubcamp.h"
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 namespace {
@@ -101,9 +103,15 @@ std::vector<void*> campElements(CCamp* camp, int button)
         break;
     }
     case 1006: {
+        // The sub-camp table reads rows of sub-camp records, which live here while it is open.
+        static std::deque<TSubcampRecord> records;
+        records.clear();
         std::vector<CSubcamp*> subcamps;
         camp->collectSubcamps(subcamps);
-        elements.assign(subcamps.begin(), subcamps.end());
+        for (CSubcamp* subcamp : subcamps) {
+            records.push_back(TSubcampRecord{camp, subcamp->getSubcampPolicy(), subcamp->getId(), subcamp->getSeat()});
+            elements.push_back(&records.back());
+        }
         break;
     }
     default:
@@ -163,9 +171,12 @@ void CCampDetailUI::onListAnswer(CGameElementList* table, int, int* keepOpen)
     case 1005:
         pages::openPage("CItemdetailinfoUI::showItem", {}, {chosen}, rows);
         break;
-    case 1006:
-        pages::openPage("CSubCampDetailUI::showSubCamp", {}, {chosen}, {chosen});
+    case 1006: {
+        // The screen shows the camp's sub-camps; it browses only this camp.
+        CCamp* owner = static_cast<TSubcampRecord*>(chosen)->camp;
+        pages::openPage("CSubCampDetailUI::showSubCamp", {}, {owner}, {owner});
         break;
+    }
     default:
         break;
     }

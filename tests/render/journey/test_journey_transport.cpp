@@ -4,6 +4,8 @@
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
+#include "bigmap/CWorldUI_0.h"
+#include "city/CMainUI.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/elements/CGameElementList.h"
@@ -17,6 +19,7 @@
 #include "world/CCity.h"
 
 #include "2d/CCNode.h"
+#include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +83,61 @@ TEST(Journey, TheMarketsTransportTabSendsAnEscortWithMoneyToAnotherCity)
     ASSERT_TRUE(j.press(getFrameButton(0), "transport OK"));
     EXPECT_EQ(escort->getWork()->type, 11) << fullNameOf(escort);
     EXPECT_EQ(capital->money, money - 5000);
+    journey::clickThroughIllustration(j);
+    j.shot("escort sent");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+// The transport order of the desk's commands (command 1): the source and the target are picked on the world
+// map where their cities are drawn, the pick's confirm opens the transport page on those two cities, and its
+// OK sends the escort.
+TEST(Journey, TheTransportCommandPicksBothCitiesOnTheMapAndOpensTheTransportPageOnThem)
+{
+    journey::Journey j("transport_command");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_TRUE(camp && camp->getCapital());
+    CCity* capital = camp->getCapital();
+    capital->money = std::max(capital->money, 10000);
+
+    CMainUI::runCommand(1);
+    j.settle();
+    CWorldUI_0* world = CWorldUI_0::existing();
+    ASSERT_TRUE(world && world->isVisible()) << "top " << j.topScreenName();
+    journey::viewCities(j, {capital});
+    ASSERT_TRUE(j.press(capital->getMapNode(), "map pick source"));
+    j.settle();
+    // The target pick offers the camp's cities the source reaches through the camp's own land.
+    CCity* target = nullptr;
+    for (CCity* city : camp->getCities())
+        if (city != capital && city->getMapNode() && city->getMapNode()->isTouchEnabled() && !target)
+            target = city;
+    ASSERT_NE(target, nullptr) << "the target pick offers no city";
+    journey::viewCities(j, {capital, target});
+    ASSERT_TRUE(j.press(target->getMapNode(), "map pick target"));
+    // A pick confirms with its selection panel's button.
+    ASSERT_TRUE(world->detailButton() && world->detailButton()->isEnabled()) << "the pick's confirm stays off";
+    ASSERT_TRUE(j.press(world->detailButton(), "pick confirm"));
+    CTransportUI* page = CTransportUI::getInstance();
+    ASSERT_TRUE(j.runUntil([&] { return page && page->isVisible(); }, 3.f)) << "top " << j.topScreenName();
+    EXPECT_EQ(page->sourceCity(), capital);
+    EXPECT_EQ(page->targetCity(), target);
+    EXPECT_NE(j.findText(capital->getName(), page), nullptr) << "the source city is not drawn";
+    EXPECT_NE(j.findText(target->getName(), page), nullptr) << "the target is not drawn";
+
+    CGeneralListVertical* officers = page->list();
+    ASSERT_GE(officers->getItemCount(), 1) << "the sample capital has no idle officer";
+    auto* escort = static_cast<CGeneral*>(officers->getItem(0));
+    ASSERT_TRUE(j.press(j.findText(fullNameOf(escort), officers), "escort " + fullNameOf(escort)));
+    page->onMoneyEntered(3000);
+    j.settle();
+    j.shot("escort and money loaded");
+    const int money = capital->money;
+    ASSERT_TRUE(j.press(getFrameButton(0), "transport OK"));
+    j.settle();
+    EXPECT_EQ(escort->getWork()->type, 11) << fullNameOf(escort);
+    EXPECT_EQ(capital->money, money - 3000);
     journey::clickThroughIllustration(j);
     j.shot("escort sent");
     EXPECT_EQ(j.missingTexts(), 0u);

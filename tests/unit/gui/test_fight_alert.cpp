@@ -2,6 +2,7 @@
 // answers it reports, the troop dispatch it opens and what giving a city up costs.
 #include "../city/MilitaryFixture.h"
 
+#include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/TextById.h"
 #include "game/CWork.h"

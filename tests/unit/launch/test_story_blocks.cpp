@@ -1,5 +1,7 @@
 #include "LaunchFixture.h"
 
+#include "CommaLocale.h"
+
 #include "common/FileIO.h"
 #include "common/Scrambler.h"
 #include "common/TextBuffer.h"
@@ -215,20 +217,9 @@ TEST_F(StoryBlocks, NpcElementsCoverEverySlotAndSkipNegativeIds)
 // The rates are written and read in the C locale whatever the program's locale says.
 TEST_F(StoryBlocks, LoanRatesSurviveADecimalCommaLocale)
 {
-    const std::string locales = folder.path("locales");
-    std::filesystem::create_directories(locales);
-    // Warnings end localedef with status 1; whether the locale is usable is asked of setlocale below.
-    const std::string command = "localedef -i de_DE -f UTF-8 '" + locales + "/de_DE.UTF-8' >/dev/null 2>&1";
-    if (const int status = std::system(command.c_str()); status == -1)
-        GTEST_SKIP() << "no shell to run the locale compiler";
-    const char* previousPath = std::getenv("LOCPATH");
-    const std::string savedPath = previousPath ? previousPath : "";
-    setenv("LOCPATH", locales.c_str(), 1);
-    const std::string savedLocale = std::setlocale(LC_NUMERIC, nullptr);
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
-        previousPath ? setenv("LOCPATH", savedPath.c_str(), 1) : unsetenv("LOCPATH");
-        GTEST_SKIP() << "the comma locale is not available";
-    }
+    CommaLocale comma(folder.path("locales"));
+    if (!comma.active())
+        GTEST_SKIP() << comma.why();
     char probe[16];
     std::snprintf(probe, sizeof probe, "%.2f", 0.35);
     EXPECT_STREQ(probe, "0,35") << "the locale writes a comma";
@@ -242,8 +233,7 @@ TEST_F(StoryBlocks, LoanRatesSurviveADecimalCommaLocale)
     readBlock(text, "npcinfo", [&](const CXMLNode& e) { npcs->readSaveBlock(e); });
     const float money = npcs->getNpc(1)->loanMoneyRate;
     const float food = npcs->getNpc(1)->loanFoodRate;
-    std::setlocale(LC_NUMERIC, savedLocale.c_str());
-    previousPath ? setenv("LOCPATH", savedPath.c_str(), 1) : unsetenv("LOCPATH");
+    comma.restore();
     EXPECT_NE(text.find("loanmoneyrate=\"0.35\"loanfood"), std::string::npos) << text.substr(0, 400);
     EXPECT_FLOAT_EQ(money, 0.35f);
     EXPECT_FLOAT_EQ(food, 1.5f);

@@ -183,6 +183,35 @@ TEST_F(WorldSaveTest, CityTextsAreEscapedAndLongDescriptionsKeepTheirClosingTag)
     EXPECT_EQ(c->monthStats[37], 0); // never saved
 }
 
+TEST_F(WorldSaveTest, APlayersSubcampComesBackWithSeatPostsAndItsOwnPolicy)
+{
+    // As the sub-camp page forms one and sets its own orders.
+    camp(1)->removeCity(city(3));
+    camp(0)->addCity(city(3));
+    CGeneral* const holders[4] = {officer(3), nullptr, officer(1), nullptr};
+    CSubcamp* made = camp(0)->createSubcamp(holders, {city(3)});
+    ASSERT_NE(made, nullptr);
+    camp(0)->assignSeatToSubcamp(made, city(3));
+    CSubcampPolicy own;
+    CSubcamp::applyPolicyPreset(own, 2);
+    own.subcamppolicytype = 4;
+    own.affirsvalue1 = 4;
+    own.isopenemploy = 0;
+    made->applyPolicy(own);
+
+    readWorld(writeWorld(), 0);
+    CSubcamp* back = camp(0)->findSubcamp(2);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->getSeat(), city(3));
+    EXPECT_EQ(back->getSubcampOfficer(0), officer(3));
+    EXPECT_EQ(back->getSubcampOfficer(2), officer(1));
+    EXPECT_EQ(back->getSubcampOfficer(1), nullptr);
+    EXPECT_EQ(back->getSubcampPolicy(), 4);
+    EXPECT_EQ(back->policy.affirsvalue1, 4);
+    EXPECT_EQ(back->policy.isopenemploy, 0);
+    EXPECT_EQ(city(3)->subcampid, 2);
+}
+
 TEST_F(WorldSaveTest, RoundTripGivesTheSameText)
 {
     FakeItem& made = fakes.make(100001, 1, 7);

@@ -1,0 +1,140 @@
+// The market's loan page as a player reaches it: the market plate's frame on its "Loans" tab, a money loan
+// taken from one of the capital's lenders where his row is drawn, the repay tab naming him, the shop tab with
+// two items bought after the question, and the desk's loan command opening the same page.
+#include "CampaignSteps.h"
+#include "JourneyHarness.h"
+
+#include "city/CMainUI.h"
+#include "city/PageOpener.h"
+#include "general/CGameItem.h"
+#include "gui/buildings/CLoanUI.h"
+#include "gui/dialogs/CQueryMissionUI.h"
+#include "gui/elements/ElementRecords.h"
+#include "gui/lists/CItemListVertical.h"
+#include "gui/lists/CNpcListVertical.h"
+#include "gui/pages/CBaseLayerUI2.h"
+#include "gui/pages/TabFrameMenus.h"
+#include "launch/CommandPageOpener.h"
+#include "story/CNpcInfo.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+#include "world/CampaignCounters.h"
+
+#include "2d/CCNode.h"
+#include "ui/UIButton.h"
+#include "ui/UICheckBox.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The drawn row of the list's item index, or null when it is not shown.
+cocos2d::Node* drawnRow(CGameListVertical2* list, int index)
+{
+    for (cocos2d::Node* row : list->getRowPool())
+        if (row->isVisible() && row->getTag() == index)
+            return row;
+    return nullptr;
+}
+
+int heldCount(const CCamp* camp, const CGameItem* item)
+{
+    int n = 0;
+    for (const CampItemEntry& e : camp->getItemList())
+        n += e.item == item ? e.count : 0;
+    return n;
+}
+
+} // namespace
+
+TEST(Journey, TheMarketsLoanTabLendsMoneyAndItsShopSellsTwoItems)
+{
+    journey::Journey j("market_loans");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    CCity* capital = camp->getCapital();
+    CCampManager* camps = CCampManager::getInstance();
+    ASSERT_EQ(camps->lmnpcid, -1) << "a new game runs no loan";
+
+    ASSERT_TRUE(j.pressPath("plate2008", "market plate"));
+    CBaseLayerUI2* frame = CBaseLayerUI2::getInstance();
+    ASSERT_TRUE(frame && frame->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.press(frame->tab(CLoanUI::kMenuTab), "loans tab"));
+    CLoanUI* page = CLoanUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "the loans tab shows no page";
+    EXPECT_EQ(page->getMode(), CLoanUI::kBorrowMoney);
+
+    // The first lender who lends, pressed where his row is drawn.
+    CNpcListVertical* lenders = page->lenderList();
+    ASSERT_GT(lenders->getItemCount(), 0) << "the capital names no lender with an offer";
+    int chosen = -1;
+    for (int i = 0; i < lenders->getItemCount() && chosen < 0; ++i)
+        if (!lenders->isIndexMarked(i))
+            chosen = i;
+    ASSERT_GE(chosen, 0) << "every lender refuses the leader";
+    ASSERT_TRUE(j.press(drawnRow(lenders, chosen), "lender row"));
+    CNpcInfo* lender = page->selectedNpc();
+    ASSERT_NE(lender, nullptr);
+    EXPECT_NE(page->detailText(5), "---");
+    j.shot("lender chosen");
+    const int money = capital->getMoney();
+    const int lent = lender->loanMoney;
+    ASSERT_TRUE(j.press(getFrameButton(0), "borrow OK"));
+    journey::clickThroughIllustration(j);
+    EXPECT_EQ(capital->getMoney(), money + lent);
+    EXPECT_EQ(camps->lmnpcid, lender->generalId);
+    EXPECT_EQ(camps->lm, lent);
+
+    ASSERT_TRUE(j.press(page->tab(CLoanUI::kRepayMoney), "repay money tab"));
+    ASSERT_EQ(page->lenderList()->getItemCount(), 1);
+    ASSERT_TRUE(j.press(drawnRow(page->lenderList(), 0), "creditor row"));
+    EXPECT_EQ(page->selectedNpc(), lender);
+    j.shot("the loan to repay");
+
+    // The shop: two rows chosen where they are drawn, bought after the question.
+    std::vector<ShopOffer>& shop = camps->counters.shopItems;
+    ASSERT_TRUE(j.press(page->tab(CLoanUI::kShop), "shop tab"));
+    CItemListVertical* goods = page->shopList();
+    ASSERT_GE(goods->getItemCount(), 2) << "the shop sells fewer than two items";
+    const std::size_t offered = shop.size();
+    std::vector<CGameItem*> bought;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(j.press(drawnRow(goods, i), "shop row " + std::to_string(i)));
+        bought.push_back(static_cast<TItemHolderRecord*>(goods->getItem(i))->item);
+    }
+    EXPECT_NE(page->totalText(0), "---");
+    j.shot("two items chosen");
+    ASSERT_TRUE(getFrameButton(0)->isEnabled()) << "the capital cannot pay " << page->totalText(0);
+    const int before = capital->getMoney();
+    ASSERT_TRUE(j.press(getFrameButton(0), "shop OK"));
+    CQueryMissionUI* box = CQueryMissionUI::getInstance();
+    ASSERT_TRUE(box && box->isVisible()) << "no purchase question; top " << j.topScreenName();
+    ASSERT_TRUE(j.press(box->button(CQueryMissionUI::kOkTag), "purchase question OK"));
+    EXPECT_LT(capital->getMoney(), before);
+    EXPECT_EQ(shop.size(), offered - 2);
+    for (CGameItem* item : bought) {
+        if (item->id != 642 && item->id != 643 && item->id != 663 && item->id != 692) {
+            EXPECT_GE(heldCount(camp, item), 1) << item->id;
+        }
+    }
+    j.shot("two items bought");
+    journey::backToTheDesk(j, "leave the market");
+    ASSERT_EQ(j.topScreenName(), "CMainUI");
+
+    // The desk's loan command opens the same page in the market's frame.
+    EXPECT_TRUE(gamePageOpenerHandles("CLoanUI::open"));
+    pages::recordingOpener().clear();
+    CMainUI::runCommand(503);
+    j.settle();
+    EXPECT_TRUE(page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(page->getMode(), CLoanUI::kBorrowMoney);
+    for (const pages::PageCall& call : pages::recordingOpener().calls())
+        EXPECT_NE(call.page, "CLoanUI::open") << "the command fell to the recording opener";
+    j.shot("loan command");
+    journey::backToTheDesk(j, "close the loan page");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}

@@ -1,0 +1,197 @@
+// A player forms and sets up a sub-camp: the state button's frame has the sub-camp tab; its first tab picks
+// cities of the main sub-camp on the world map (the legend's "Done" ends the pick), a seat and a leader from
+// their tables, and the frame's OK forms it; the second tab shows it among the six slots, the third sets its
+// policy. The desk's command 507 then opens the same page in the state frame.
+#include "CampaignSteps.h"
+#include "JourneyHarness.h"
+
+#include "city/CMainUI.h"
+#include "city/PageOpener.h"
+#include "general/CGeneral.h"
+#include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/elements/CGameListVertical3.h"
+#include "gui/framework/PageMarkup.h"
+#include "gui/pages/CBaseLayerUI.h"
+#include "gui/pages/TabFrameMenus.h"
+#include "gui/state/CSubCampDetailUI.h"
+#include "gui/state/CSubCampUI.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+#include "world/CSubcamp.h"
+
+#include "2d/CCNode.h"
+#include "ui/UIButton.h"
+#include "ui/UICheckBox.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The row of the open table pressed on the text it shows.
+bool pressRow(journey::Journey& j, CGameElementList* table, const std::string& words, const std::string& step)
+{
+    return j.press(j.findText(words, table), step);
+}
+
+} // namespace
+
+TEST(Journey, ASubcampIsFormedFromTheStateButtonAndItsPolicySet)
+{
+    journey::Journey j("subcamps");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    CCity* capital = player->getCapital();
+    ASSERT_NE(capital, nullptr);
+    std::vector<CCity*> onTheMap;
+    for (CCity* c : CSubCampUI::newSubcampCandidates())
+        if (c->getMapNode())
+            onTheMap.push_back(c);
+    ASSERT_FALSE(onTheMap.empty()) << "the sample camp holds no city but its capital";
+    CCity* city = journey::nearestTo(capital, onTheMap);
+    ASSERT_FALSE(city->getOfficerList().empty()) << "the city has no officer to lead";
+    // Months of service the sample's officers have not had yet.
+    CGeneral* leader = city->getOfficerList().front();
+    leader->exp = getExpForLevel(11);
+
+    ASSERT_TRUE(j.pressPath("CMainUI/func_node/290/0", "state button"));
+    ASSERT_TRUE(j.pressText("Sub-camps", "sub-camp tab"));
+    CSubCampUI* page = CSubCampUI::existingInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(page->currentTab(), 0);
+    EXPECT_FALSE(getFrameButton(0)->isEnabled()) << "an empty draft cannot be confirmed";
+
+    // The cities on the world map, ended with the legend's "Done".
+    ASSERT_TRUE(j.press(page->buttonAt({0, 0, 0}), "pick cities"));
+    EXPECT_EQ(j.topScreenName(), "CWorldUI_0");
+    ASSERT_TRUE(page->session().running());
+    journey::viewCities(j, {city});
+    ASSERT_TRUE(j.press(city->getMapNode(), "sub-camp city on the map"));
+    EXPECT_EQ(page->selection().size(), 1u);
+    ASSERT_TRUE(j.pressText("Done", "pick done"));
+    EXPECT_FALSE(page->session().running());
+    ASSERT_TRUE(page->isVisible());
+    EXPECT_EQ(page->newCities(), std::vector<CCity*>{city});
+    EXPECT_NE(j.findText(city->getName(), page), nullptr) << "the short list names the city";
+
+    // Seat and leader from their tables.
+    ASSERT_TRUE(j.press(page->buttonAt({0, 0, 2}), "seat button"));
+    CGameElementList* cities = CGameElementList::getCityList();
+    ASSERT_TRUE(cities->isOpen());
+    ASSERT_TRUE(pressRow(j, cities, city->getName(), "seat row"));
+    ASSERT_TRUE(j.press(cities->getConfirmButton(), "seat confirm"));
+    EXPECT_EQ(page->newSeat(), city);
+    ASSERT_TRUE(j.press(page->buttonAt({0, 1, 0}), "leader button"));
+    CGameElementList* generals = CGameElementList::getMain();
+    ASSERT_TRUE(generals->isOpen());
+    ASSERT_TRUE(pressRow(j, generals, journey::fullNameOf(leader), "leader row"));
+    ASSERT_TRUE(j.press(generals->getConfirmButton(), "leader confirm"));
+    EXPECT_EQ(page->newPost(1), leader);
+    j.shot("new sub-camp drafted");
+    ASSERT_TRUE(getFrameButton(0)->isEnabled());
+    ASSERT_TRUE(j.press(getFrameButton(0), "form the sub-camp"));
+    CSubcamp* formed = player->findSubcamp(2);
+    ASSERT_NE(formed, nullptr);
+    EXPECT_EQ(formed->getSeat(), city);
+    EXPECT_EQ(formed->getSubcampOfficer(0), leader);
+    EXPECT_EQ(city->subcampid, 2);
+    ASSERT_EQ(j.topScreenName(), "CCommonTalkUI") << "the sub-camp's leader answers";
+    ASSERT_TRUE(j.press(CCommonTalkUI::getInstance()->backdrop(), "talk closed"));
+    ASSERT_TRUE(page->isVisible());
+
+    // The slots tab shows the main sub-camp and the new one.
+    ASSERT_TRUE(j.press(page->tabBox(1), "slots tab"));
+    EXPECT_EQ(page->currentTab(), 1);
+    EXPECT_EQ(page->slot(1).seat, city);
+    EXPECT_NE(j.findText(journey::fullNameOf(leader), page), nullptr) << "the slot names its leader";
+    j.shot("sub-camps tab");
+
+    // The policy tab: the sub-camp chosen from its table, kind 2 checked, OK applies it.
+    ASSERT_TRUE(j.press(page->tabBox(2), "policy tab"));
+    EXPECT_EQ(page->currentTab(), 2);
+    EXPECT_FALSE(getFrameButton(0)->isEnabled());
+    ASSERT_TRUE(j.press(page->buttonAt({2, 368, 101, 0}), "choose the sub-camp"));
+    CGameElementList* subcamps = CGameElementList::getSubCampList();
+    ASSERT_TRUE(subcamps->isOpen());
+    ASSERT_EQ(subcamps->getInnerList()->getItemCount(), 1);
+    ASSERT_TRUE(pressRow(j, subcamps, pagetext::text(25036), "sub-camp row"));
+    ASSERT_TRUE(j.press(subcamps->getConfirmButton(), "sub-camp confirm"));
+    EXPECT_EQ(page->editedSubcamp(), formed);
+    ASSERT_TRUE(j.press(page->policyBox(101, 202), "kind 2"));
+    EXPECT_EQ(page->workingPolicy().subcamppolicytype, 2);
+    j.shot("policy tab");
+    ASSERT_TRUE(getFrameButton(0)->isEnabled());
+    ASSERT_TRUE(j.press(getFrameButton(0), "policy OK"));
+    EXPECT_EQ(formed->getSubcampPolicy(), 2);
+    ASSERT_TRUE(j.press(CCommonTalkUI::getInstance()->backdrop(), "policy talk closed"));
+    ASSERT_TRUE(j.press(getFrameButton(2), "state frame close"));
+    EXPECT_FALSE(page->isVisible());
+
+    // Command 507: the same page in the state frame, on its first tab.
+    CMainUI::runCommand(507);
+    j.settle();
+    EXPECT_TRUE(page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(page->currentTab(), 0);
+    EXPECT_TRUE(CBaseLayerUI::getInstance()->isVisible());
+    j.shot("command 507");
+    for (const pages::PageCall& call : pages::recordingOpener().calls())
+        EXPECT_NE(call.page, "CSubCampUI::open") << "the sub-camp page opened for real";
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+// The news menu's sub-camps table: a click on the player's camp opens the detail screen on the camp's
+// sub-camps; the second tab shows the sub-camp formed before, the close button leaves for the table.
+TEST(Journey, TheSubcampsTableOpensTheDetailScreenOnTheCampsSubcamps)
+{
+    journey::Journey j("subcamp_details");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    std::vector<CCity*> candidates = CSubCampUI::newSubcampCandidates();
+    ASSERT_FALSE(candidates.empty());
+    // A sub-camp formed earlier in the campaign.
+    CCity* seat = candidates.front();
+    CGeneral* const holders[4] = {seat->getOfficerList().empty() ? nullptr : seat->getOfficerList().front(), nullptr,
+                                  nullptr, nullptr};
+    CSubcamp* formed = player->createSubcamp(holders, {seat});
+    ASSERT_NE(formed, nullptr);
+    player->assignSeatToSubcamp(formed, seat);
+    formed->setSubcampPolicy(1);
+
+    ASSERT_TRUE(j.pressText("News", "news"));
+    ASSERT_TRUE(j.pressPath("qingbao_ui/2000/2/13", "sub-camps table"));
+    auto* table = dynamic_cast<CGameElementList*>(j.topScreen());
+    ASSERT_NE(table, nullptr) << "the top screen is " << j.topScreenName();
+    char name[128] = "";
+    ASSERT_TRUE(j.press(j.findText(player->getName(name, sizeof name), table), "the player's camp"));
+    CSubCampDetailUI* screen = CSubCampDetailUI::existingInstance();
+    ASSERT_TRUE(screen && screen->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(screen->currentCamp(), player);
+    EXPECT_TRUE(screen->tab(0)->isSelected());
+    EXPECT_EQ(screen->drawnPlanCells().front(), "---") << "the player's own main sub-camp plans nothing here";
+    j.shot("main sub-camp details");
+    ASSERT_TRUE(j.press(screen->tab(1), "second tab"));
+    EXPECT_EQ(screen->currentSubcamp(), formed);
+    EXPECT_EQ(screen->textAt({0, 1}), pagetext::text(25036));
+    j.shot("sub-camp 2 details");
+    ASSERT_TRUE(j.press(screen->tableButton(1000), "city table"));
+    CGameElementList* cities = CGameElementList::getCityList();
+    ASSERT_TRUE(cities->isOpen());
+    ASSERT_TRUE(j.press(j.findText(seat->getName(), cities), "the seat's row"));
+    EXPECT_EQ(j.topScreenName(), "CCityDetailInfoUI") << "the city's details open over the table";
+    j.pressRight({journey::Journey::kWindowWidth / 2, journey::Journey::kWindowHeight / 2}, "city details closed");
+    ASSERT_TRUE(cities->isOpen()) << "the city table stays";
+    ASSERT_TRUE(j.press(cities->getCancelButton(), "city table closed"));
+    ASSERT_TRUE(j.press(j.find("CSubCampDetailUI/close"), "detail close"));
+    EXPECT_FALSE(screen->isVisible());
+    for (const pages::PageCall& call : pages::recordingOpener().calls())
+        EXPECT_NE(call.page, "CSubCampDetailUI::showSubCamp") << "the detail screen opened for real";
+    EXPECT_EQ(j.missingTexts(), 0u);
+}

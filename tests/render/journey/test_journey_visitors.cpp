@@ -1,0 +1,230 @@
+// The visitors of the capital as a player meets them: the palace plate's frame with the calling tab, two
+// scholars called one after the other and listed on their way, and the desk's command 505 on the same tab.
+// Every step keeps its screenshot.
+#include "CampaignSteps.h"
+#include "JourneyHarness.h"
+
+#include "city/CMainUI.h"
+#include "general/CGameItem.h"
+#include "general/CGeneral.h"
+#include "gui/pages/CBaseLayerUI2.h"
+#include "gui/pages/TabFrameMenus.h"
+#include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/dialogs/CQueryMissionUI.h"
+#include "gui/elements/ElementRecords.h"
+#include "gui/lists/CItemListVertical.h"
+#include "gui/visitors/CCallNpcUI.h"
+#include "gui/visitors/CCaravanVisitUI.h"
+#include "story/CNpcTaskManager.h"
+#include "story/TMissionInfo.h"
+#include "story/CNpcInfo.h"
+#include "story/CNpcInfoManager.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
+
+#include "ui/UIButton.h"
+#include "ui/UICheckBox.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Cities of the map other than the capital, nearest first as the grid measures them.
+std::vector<CCity*> citiesAway(const CCity* capital)
+{
+    std::vector<CCity*> out;
+    for (int id = 1; id <= 66; ++id) {
+        CCity* c = CCityManager::getInstance()->findCity(id);
+        if (c && c != capital && c->PosX > 0 && c->PosY > 0)
+            out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(), [capital](const CCity* a, const CCity* b) {
+        return journey::squaredDistance(a, capital) < journey::squaredDistance(b, capital);
+    });
+    return out;
+}
+
+// As months of rewards would leave it: scholars and a wanderer staying in cities near the capital, two
+// scholar tokens and none for the wanderers.
+void stageVisitors(CCity* capital)
+{
+    const std::vector<CCity*> away = citiesAway(capital);
+    ASSERT_GE(away.size(), 3u);
+    CNpcInfoManager* npcs = CNpcInfoManager::getInstance();
+    CCampManager* camps = CCampManager::getInstance();
+    for (int slot = 7; slot <= 15; ++slot) {
+        CNpcInfo* npc = npcs->getNpc(slot);
+        npc->city = away[static_cast<std::size_t>(slot % 3)];
+        camps->setCallTokenState(slot, -1);
+    }
+    camps->setCallType(1, 2);
+    camps->setCallType(2, 0);
+    capital->setMoney(std::max(capital->getMoney(), 20000));
+}
+
+// Two caravans staying idle in the capital, each with its trade task open and its goods and food drawn.
+std::vector<CNpcInfo*> stageCaravans(CCity* capital)
+{
+    std::vector<CNpcInfo*> out;
+    for (int slot = 0; slot < 2; ++slot) {
+        CNpcInfo* npc = CNpcInfoManager::getInstance()->getNpc(slot);
+        CGeneral* general = npc->getGeneral();
+        if (general == nullptr)
+            continue;
+        if (general->isBusy())
+            general->cancelWork();
+        npc->city = capital;
+        npc->currentTask = slot;
+        if (TMissionInfo* task = CNpcTaskManager::getInstance()->getTask(slot)) {
+            task->publish = 1;
+            task->complate = 0;
+        }
+        npc->offerCaravanTrade();
+        out.push_back(npc);
+    }
+    capital->setMoney(std::max(capital->getMoney(), 50000));
+    return out;
+}
+
+} // namespace
+
+// The market plate's frame with the caravan tab after the first month: food bought through the number pad,
+// a caravan's goods bought from the list, both answered yes in the caravan's question; then the first
+// caravan's task script, whose trade step opens the same page.
+TEST(Journey, TheMarketTradesFoodAndGoodsWithACaravanAndItsTaskOpensTheSamePage)
+{
+    journey::Journey j("visitors_caravan");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "first month"));
+    CCity* capital = CCampManager::getInstance()->getPlayerCamp()->getCapital();
+    ASSERT_NE(capital, nullptr);
+    const std::vector<CNpcInfo*> caravans = stageCaravans(capital);
+    ASSERT_EQ(caravans.size(), 2u);
+
+    ASSERT_TRUE(j.pressPath("plate2008", "market plate"));
+    CBaseLayerUI2* frame = CBaseLayerUI2::getInstance();
+    ASSERT_TRUE(frame && frame->isVisible());
+    ASSERT_TRUE(frame->tab(CCaravanVisitUI::kMarketTab)->isEnabled()) << "caravans stay in the capital";
+    ASSERT_TRUE(j.press(frame->tab(CCaravanVisitUI::kMarketTab), "caravan tab"));
+    CCaravanVisitUI* page = CCaravanVisitUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    ASSERT_EQ(page->caravans().size(), 2u);
+    EXPECT_EQ(page->mode(), CCaravanVisitUI::kBuyFood);
+    ASSERT_TRUE(j.press(page->caravanTab(1), "second caravan"));
+    EXPECT_EQ(page->caravan(), caravans[1]);
+
+    // Food: 5,000 asked on the pad, held to what the caravan sells and the capital can pay.
+    const int food = capital->getFood();
+    const int money = capital->getMoney();
+    ASSERT_TRUE(j.press(page->amountButton(), "amount pad"));
+    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/5", "pad 5"));
+    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/1000", "pad x1000"));
+    ASSERT_TRUE(j.pressPath("CNumberInputdlgUI/10004", "pad OK"));
+    const int amount = page->amount();
+    ASSERT_GT(amount, 0);
+    j.shot("caravan food mode");
+    ASSERT_TRUE(j.press(getFrameButton(0), "buy food"));
+    ASSERT_EQ(j.topScreenName(), "CQueryMissionUI");
+    ASSERT_TRUE(j.pressPath("CQueryMissionUI/" + std::to_string(CQueryMissionUI::kOkTag), "food question yes"));
+    EXPECT_EQ(capital->getFood(), food + amount);
+    EXPECT_LT(capital->getMoney(), money);
+
+    // Goods: the first row of the caravan's list.
+    ASSERT_TRUE(j.press(page->modeBox(CCaravanVisitUI::kBuyGoods), "buy goods box"));
+    EXPECT_EQ(page->mode(), CCaravanVisitUI::kBuyGoods);
+    ASSERT_GT(page->goodsList()->getItemCount(), 0);
+    auto* first = static_cast<TItemHolderRecord*>(page->goodsList()->getItem(0));
+    char name[256] = "";
+    ASSERT_TRUE(j.press(j.findText(first->item->getName(name, sizeof name), page->goodsList()), "goods row"));
+    ASSERT_EQ(page->selection().size(), 1u);
+    j.shot("caravan goods mode");
+    const int price = page->getTotalPrice();
+    const int before = capital->getMoney();
+    ASSERT_TRUE(j.press(getFrameButton(0), "buy goods"));
+    ASSERT_TRUE(j.pressPath("CQueryMissionUI/" + std::to_string(CQueryMissionUI::kOkTag), "goods question yes"));
+    EXPECT_EQ(capital->getMoney(), before - price);
+    j.shot("caravan goods bought");
+    journey::backToTheDesk(j, "leave the market");
+    ASSERT_EQ(j.topScreenName(), "CMainUI");
+
+    // The first caravan's task, as its offer starts it: the talk, then the trade step.
+    caravans[0]->startTask();
+    for (int box = 0; box < 4 && !page->isVisible(); ++box) {
+        j.runUntil([&] { return j.topScreenName() == "CCommonTalkUI" || page->isVisible(); }, 10.f, 0.1f);
+        if (j.topScreenName() == "CCommonTalkUI")
+            j.press(CCommonTalkUI::getInstance()->backdrop(), "task talk " + std::to_string(box));
+    }
+    j.settle();
+    EXPECT_TRUE(page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(page->mode(), CCaravanVisitUI::kBuyFood);
+    j.shot("caravan page from the task");
+    journey::backToTheDesk(j, "leave the task's page");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+TEST(Journey, ThePalaceCallsTwoScholarsWithTokensAndListsThemOnTheirWay)
+{
+    journey::Journey j("visitors_call");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    CCity* capital = player->getCapital();
+    ASSERT_NE(capital, nullptr);
+    stageVisitors(capital);
+    CCampManager* camps = CCampManager::getInstance();
+
+    ASSERT_TRUE(j.pressPath("plate2001", "palace plate"));
+    j.settle();
+    ASSERT_TRUE(j.pressText("Summon", "calling tab"));
+    CCallNpcUI* page = CCallNpcUI::getInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(page->kind(), CCallNpcUI::kOpeningKind);
+    EXPECT_NE(page->visitorName(), "---") << "a wanderer stays near the capital";
+    EXPECT_FALSE(getFrameButton(0)->isEnabled()) << "no wanderer token";
+
+    const int money = capital->getMoney();
+    int spent = 0;
+    for (int call = 0; call < 2; ++call) {
+        ASSERT_TRUE(j.press(page->kindBox(1), "scholars box " + std::to_string(call)));
+        EXPECT_EQ(page->kind(), 1);
+        const std::string name = page->visitorName();
+        CNpcInfo* scholar = nullptr;
+        for (int slot = 7; slot <= 12; ++slot) {
+            CNpcInfo* npc = CNpcInfoManager::getInstance()->getNpc(slot);
+            if (npc->getGeneral() && journey::fullNameOf(npc->getGeneral()) == name)
+                scholar = npc;
+        }
+        ASSERT_NE(scholar, nullptr) << name;
+        ASSERT_TRUE(getFrameButton(0)->isEnabled());
+        ASSERT_TRUE(j.press(getFrameButton(0), "call " + name));
+        spent += scholar->callMoney;
+        EXPECT_EQ(camps->calltokenstate[scholar->id], 1);
+        EXPECT_EQ(scholar->city, capital);
+        EXPECT_EQ(scholar->getGeneral()->getWork()->getType(), 32);
+    }
+    EXPECT_EQ(camps->calltype[1], 0);
+    EXPECT_EQ(capital->getMoney(), money - spent);
+    EXPECT_EQ(page->logLines().size(), 2u);
+    EXPECT_FALSE(getFrameButton(0)->isEnabled()) << "the tokens are spent";
+    j.shot("calling page with two on their way");
+    journey::backToTheDesk(j, "leave the palace");
+    EXPECT_EQ(j.topScreenName(), "CMainUI");
+
+    // No control of the desk gives command 505 in this build: it is given as the desk's dispatcher gets it.
+    CMainUI::runCommand(505);
+    j.settle();
+    EXPECT_TRUE(page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(page->kind(), CCallNpcUI::kOpeningKind);
+    EXPECT_EQ(page->logLines().size(), 2u);
+    j.shot("calling page from the command");
+    journey::backToTheDesk(j, "leave the command's frame");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
