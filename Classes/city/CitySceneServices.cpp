@@ -72,6 +72,13 @@ void ISceneServices::talk(const char* text, bool markup)
     box->show(nullptr, true);
 }
 
+std::vector<TMissionInfo*> ISceneServices::collectOfferedMissions()
+{
+    std::vector<TMissionInfo*> offered;
+    CMissionManager::getInstance()->collectOfferedMissions(offered);
+    return offered;
+}
+
 TMissionInfo* ISceneServices::findMission(const std::string& name)
 {
     return CMissionManager::getInstance()->findMissionByName(name);

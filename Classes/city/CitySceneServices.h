@@ -8,9 +8,9 @@ struct TMissionInfo;
 
 // What the city scene asks of the sound, the screens and the story around its buildings, figures and walkers.
 // The defaults are the game's own: sounds through the sound manager, the building frames, the talk box, and
-// missions found and started by the mission manager, the NPCs by the NPC manager's scene lists. The questions
-// whose answers the story records do not keep yet (which missions are on offer, whether one can be taken now,
-// the mission list screen) answer quietly (nothing offered, can start, nothing shown) until they do.
+// missions offered, found and started by the mission manager, the NPCs by the NPC manager's scene lists. The
+// start check and the mission list are screens: the window installs them; without it a mission can start and
+// no list is shown.
 namespace cityscene {
 
 // The NPC lists of a city by building, with their NPC slots.
@@ -37,7 +37,7 @@ public:
     virtual void setMenuTabEnabled(int tab, bool enabled);
     // The talk box with the player camp's first officer speaking, closing by itself.
     virtual void talk(const char* text, bool markup);
-    virtual std::vector<TMissionInfo*> collectOfferedMissions() { return {}; }
+    virtual std::vector<TMissionInfo*> collectOfferedMissions();
     virtual TMissionInfo* findMission(const std::string& name);
     virtual void startMission(TMissionInfo* mission, const std::vector<std::string>* values);
     // Tested in the order money, food, idle officers, ability.

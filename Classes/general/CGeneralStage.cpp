@@ -215,6 +215,8 @@ void CGeneral::readStageRecord(const CXMLNode& e)
     if (personalstate == kServing && entryyear == 0)
         entryyear = startYear;
     exp = attr(e, "a33");
+    // Whether the player's camp already knows him (a stage's guests of the tavern); absent: a stranger.
+    connectionwithplayer = attr(e, "a91") == 1 ? 1 : 0;
     placeFromStage(attr(e, "a34"));
     readStageLists(e);
     for (int n : splitSaveNumbers(e.attribute("a90")))

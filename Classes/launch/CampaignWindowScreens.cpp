@@ -1,6 +1,7 @@
 #include "launch/CampaignWindowScreens.h"
 
 #include "city/CMainUI.h"
+#include "city/CitySceneServices.h"
 #include "common/Delegate.h"
 #include "common/FormatText.h"
 #include "common/InputDialogScreen.h"
@@ -70,6 +71,9 @@
 #include "gui/buildings/CWeaponMakeUI.h"
 #include "gui/buildings/CWriteBookUI.h"
 #include "gui/military/CTransportUI.h"
+#include "gui/missions/CMissionUI.h"
+#include "gui/missions/CNpcVisitUI.h"
+#include "gui/missions/CTavernCommunicationUI.h"
 #include "gui/officers/CRemoveTaskUI.h"
 #include "gui/military/CAutoBattleMenuUI.h"
 #include "gui/battle/CBattleRewardUI.h"
@@ -513,6 +517,17 @@ public:
     }
 };
 
+// The mission office asks the mission screen's start check and opens its list.
+class WindowSceneServices final : public cityscene::ISceneServices {
+public:
+    int checkMissionRequirements(TMissionInfo* mission) override { return CMissionUI::checkMissionStart(mission); }
+    void showOfferedMissions() override
+    {
+        if (CMissionUI* screen = CMissionUI::getInstance())
+            screen->showScreen();
+    }
+};
+
 // A task script's trade step: the market's frame on the caravan tab, whose showing runs the page's show
 // sequence; the step goes on at once and the page stays for the player.
 void openCaravanVisit(CNpcInfo* caravan)
@@ -532,6 +547,7 @@ struct Installed {
     WindowIllustrationScreen illustrations;
     WindowProposalScreen proposals;
     WindowAwayScreens away;
+    WindowSceneServices scene;
 };
 
 std::unique_ptr<Installed> s_installed;
@@ -564,6 +580,7 @@ void installCampaignWindowScreens()
     turnservices::setScreens(s_installed->turn.get());
     dayevents::setProposalScreen(&s_installed->proposals);
     awayservices::setScreens(&s_installed->away);
+    cityscene::setServices(&s_installed->scene);
     setInputDialogRunner(std::make_unique<CInputDialogScreen>());
     setFrameTalkHook(&frameTalk);
     platform::setMessageBoxHandler(&windowMessageBox);
@@ -614,6 +631,8 @@ void installCampaignWindowScreens()
     CLfg_RuGeUI::registerPage();
     CGernalDetailsUI::equipmentChangeOpener = &openTreasureForSlot;
     CGeneralContactUI::registerPage();
+    CTavernCommunicationUI::registerPage();
+    CNpcVisitUI::registerPages(true);
     CSubCampUI::registerPage();
     CCallNpcUI::registerPage();
     CCaravanVisitUI::registerPage();
@@ -636,6 +655,8 @@ void removeCampaignWindowScreens()
     setCaravanVisitOpener(nullptr);
     CCaravanVisitUI::unregisterPage();
     CCallNpcUI::unregisterPage();
+    CNpcVisitUI::registerPages(false);
+    CTavernCommunicationUI::unregisterPage();
     CHandleUI::unregisterPage();
     CGeneralMoveUI::unregisterPage();
     CInheritUI::unregisterPage();
@@ -679,6 +700,7 @@ void removeCampaignWindowScreens()
     platform::setMessageBoxHandler(nullptr);
     setFrameTalkHook(nullptr);
     setInputDialogRunner(nullptr);
+    cityscene::setServices(nullptr);
     awayservices::setScreens(nullptr);
     dayevents::setProposalScreen(nullptr);
     turnservices::setScreens(nullptr);

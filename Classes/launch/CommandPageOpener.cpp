@@ -28,6 +28,8 @@
 #include "gui/officers/CGeneralMoveUI.h"
 #include "gui/officers/CGeneralContactUI.h"
 #include "gui/officers/CHandleUI.h"
+#include "gui/buildings/CBuildingScenes.h"
+#include "gui/missions/CTavernCommunicationUI.h"
 #include "gui/visitors/CCallNpcUI.h"
 #include "world/PlayerCapital.h"
 
@@ -327,6 +329,22 @@ bool showTreasure(const pages::PageCall& call)
     return true;
 }
 
+// A guest's seat in the tavern, or his row of its guests table: the talk with him, over the tavern, which
+// seats its guests again when the talk is left.
+bool showTavernTalk(const pages::PageCall& call)
+{
+    CGeneral* guest = firstRecord<CGeneral>(call);
+    CTavernCommunicationUI* page = CTavernCommunicationUI::getInstance();
+    if (guest == nullptr || page == nullptr)
+        return false;
+    page->onLeft = [] {
+        if (CSceneTavern* tavern = CSceneTavern::getInstance())
+            tavern->refresh();
+    };
+    page->openFor(guest);
+    return true;
+}
+
 // The desk's command 505: the palace's frame on its calling tab, whose showing resets the page on kind 2. The
 // page alone would stay hidden, so the frame is what the command opens.
 bool showCallNpc(const pages::PageCall&)
@@ -404,6 +422,7 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CHandleUI::open", &showHandle},
                                        {"CTreasureRewardUI::open", &showTreasure},
                                        {"CGeneralContactUI::open", &showContact},
+                                       {"CTavernCommunicationUI::openFor", &showTavernTalk},
                                        {"CLoanUI::open", &showLoans},
                                        {"CSubCampUI::open", &showSubcamps},
                                        {"CSubCampDetailUI::showSubCamp", &showSubcampDetails},

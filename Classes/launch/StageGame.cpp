@@ -214,6 +214,7 @@ int startStageGameAt(const char* stageName, std::uint64_t location, const platfo
     readStageNpcs(root.firstChild("npcinfo"));
     readStageGeneralRelations(root.firstChild("generalrelation"));
     readStageStorehouses(root.firstChild("Itemsinfo"));
+    CMissionManager::getInstance()->offerStageMissions(root.firstChild("missioninfo"));
     settleCampCapitals();
     setTurnClock(stageName, startYear, startMonth);
     CCampVMManager::getInstance()->start();

@@ -1,5 +1,8 @@
 #include "launch/StageWorld.h"
 
+#include "story/CNpcInfo.h"
+#include "story/CNpcInfoManager.h"
+
 #include "common/XMLDocment.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
@@ -164,6 +167,13 @@ void readStageNpcs(const CXMLNode& element)
             return;
         general->readSystemUnitRecord(e);
         slots[general->getId()] = general;
+        // A stage may seat its NPC in a city from the first day; an unknown city leaves him where he was put.
+        if (const int cityId = e.attributeInt("staysin", 0); cityId > 0)
+            if (CNpcInfo* npc = CNpcInfoManager::getInstance()->findByGeneral(general->getId()))
+                if (CCity* city = CCityManager::getInstance()->findCity(cityId)) {
+                    npc->city = city;
+                    npc->stageCity = cityId;
+                }
     });
 }
 

@@ -222,6 +222,14 @@ void CMissionManager::load(const CXMLNode& element)
         loadLine(e);
 }
 
+void CMissionManager::offerStageMissions(const CXMLNode& element)
+{
+    if (!element)
+        return;
+    for (CXMLNode e = element.firstChild("mission"); e; e = e.nextSiblingNamed("mission"))
+        loadLine(e);
+}
+
 // One saved line; a line that names no definition, lacks a required value or holds one out of range is skipped
 // with a log line, and the reading goes on.
 void CMissionManager::loadLine(const CXMLNode& e)

@@ -109,6 +109,9 @@ public:
     void save(CTextBuffer& buffer) const;
     // Reads the mission lines of a missioninfo element; a line with an unknown id or a bad value is skipped.
     void load(const CXMLNode& element);
+    // The missions a stage offers from its first day, in the lines of the missioninfo block; unlike a restored
+    // game the month's publications still start fresh.
+    void offerStageMissions(const CXMLNode& element);
 
 private:
     // The report log kind an expired mission's punishment is written under.

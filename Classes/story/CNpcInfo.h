@@ -42,6 +42,7 @@ struct CNpcInfo {
 
     // ---- kept in the save
     CCity* city = nullptr;
+    int stageCity = 0; // the city a stage seats him in; a new game's scatter leaves him there
     int active = 0; // saved as "visible": 1 while his general is idle and shown
     int currentTask = kNoTask;
     std::array<int, kValueCount> values{}; // the current task's parameters

@@ -146,7 +146,10 @@ void CNpcInfoManager::scatterNpcs()
     CCityManager* cities = CCityManager::getInstance();
     for (CNpcInfo& npc : m_npcs) {
         npc.active = 0;
-        npc.city = cities->findCity(randomRange(kFirstCity, kLastCity + 1));
+        // Each NPC draws his city, so a seeded game draws the same for the others when a stage seats one.
+        CCity* drawn = cities->findCity(randomRange(kFirstCity, kLastCity + 1));
+        CCity* seat = npc.stageCity > 0 ? cities->findCity(npc.stageCity) : nullptr;
+        npc.city = seat ? seat : drawn;
     }
     repickTasks();
 }

@@ -62,8 +62,8 @@ public:
     int getWorkshopNpcs(std::vector<CNpcInfo*>& out, const CCity* city = nullptr);
     int getTavernNpcsC(std::vector<CNpcInfo*>& out, const CCity* city = nullptr);
 
-    // A new game's placement: every NPC hidden and put into a city 1..66 drawn by the game generator, then
-    // each with a city chooses his task.
+    // A new game's placement: every NPC hidden and put into a city 1..66 drawn by the game generator (one the
+    // stage seats stays in its city, his draw still made), then each with a city chooses his task.
     void scatterNpcs();
     // The NPCs' month: the task flags reset, idle NPCs may leave for an enabled neighbour, visibility follows
     // their generals, and each NPC with a city chooses a task.

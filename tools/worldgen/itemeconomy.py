@@ -54,7 +54,14 @@ def flower_rows():
     rows = []
     for n in range(9):
         rows.append({"ID": 90000 + n, "rate": 10 + 5 * n, "type": 1 + n % 3})
-    return rows + [{"ID": 61, "rate": 30, "type": 2}]
+    return rows + [{"ID": 61, "rate": 30, "type": 2}] + card_visitor_rows()
+
+
+def card_visitor_rows():
+    """The card visitor's and the card players' prizes: two items the tables know and one id they do not,
+    which the draw passes over."""
+    return [{"ID": 77777, "rate": 100, "type": 3}, {"ID": 62, "rate": 60, "type": 3},
+            {"ID": 63, "rate": 40, "type": 1}]
 
 
 def horse_rows():

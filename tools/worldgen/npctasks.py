@@ -128,6 +128,21 @@ def npc_general(kind, rnd):
     return attrs
 
 
+# The general who plays the tavern's card visitor: no NPC of the table, a system unit like them.
+CARD_VISITOR_GENERAL = 9037
+
+
+def card_visitor_general():
+    """The stage's record of the card visitor's general, with fixed values so the NPCs' draws stay as they are."""
+    attrs = [("a0", CARD_VISITOR_GENERAL), ("a2", b64("the card sharp")), ("a3", b64("Vesper")), ("a4", b64("")),
+             ("a5", 0), ("a6", CARD_VISITOR_GENERAL), ("a8", 0), ("a9", 3),
+             ("a10", duelmodels.solo_type_of(CARD_VISITOR_GENERAL)), ("a11", 13)]
+    attrs += [("a%d" % (12 + i), 70) for i in range(30)]
+    attrs += [("a%d" % (42 + i), 2) for i in range(19)]
+    attrs += [("a61", 0), ("a62", b64("Vesper, a card sharp who travels the taverns.")), ("a63", "")]
+    return attrs
+
+
 def add_texts(texts):
     for t in range(TASK_COUNT):
         kind, _ = task_kind(t)

@@ -191,7 +191,18 @@ def element_pictures():
     pics += [("upgrade_tick", 32, 32, "OK", (60, 140, 60, 255)), ("upgrade_lit", 36, 36, "*", (220, 180, 40, 255))]
     # The achievement page: the mark over an achievement not yet reached, a general or an item not yet collected.
     pics += [("achievement_locked", 56, 36, "LOCK", (90, 90, 90, 255))]
+    pics += mission_pictures()
     return pics
+
+
+def mission_pictures():
+    """The mission list's class marks (maincity_19_<class>, classes 0 to 9)."""
+    colours = [(60, 140, 60, 255), (60, 110, 170, 255), (170, 50, 50, 255), (130, 70, 160, 255),
+               (200, 130, 40, 255), (90, 90, 90, 255), (40, 120, 120, 255), (150, 110, 60, 255),
+               (110, 60, 60, 255), (220, 180, 40, 255)]
+    marks = [("maincity_19_%d" % k, 64, 64, "C%d" % k, colours[k]) for k in range(10)]
+    return marks + [("mission_granary", 380, 150, "GRANARY", (96, 80, 52, 255)),
+                    ("mission_purse", 380, 150, "PURSE", (110, 88, 40, 255))]
 
 
 # The ending animation's pictures ("gameend/<name>.png"): name, size, caption, colour.

@@ -258,6 +258,7 @@ class Stage:
         intruders = self.intruder_generals()
         rnd = random.Random(self.meta["seed"] + 149)
         out += [self.general(g, {intruders[0]["id"]}, rnd) for g in intruders]
+        out += self.tavern_guest_records()
         out.append("  </generalinfo>")
         out.append("  <generalrelation>")
         for house in houses:
@@ -281,6 +282,27 @@ class Stage:
         return [{"id": first + k, "surname": INTRUDER_SURNAME, "name": INTRUDER_NAMES[k % len(INTRUDER_NAMES)],
                  "female": False, "camp": INTRUDER_CAMP, "city": cid, "born": start - 30 - k}
                 for k, cid in enumerate(cities)]
+
+    # The free generals staying in the player's capital: five who know the player (the tavern seats four and
+    # lists the fifth) and one stranger, who is no guest. Numbered after the intruders; faces of their own.
+    TAVERN_GUESTS = (("Corvin", "Ashdale", False, 1), ("Maelis", "Thorne", True, 1), ("Brannoc", "Vey", False, 1),
+                     ("Ysolde", "Marrow", True, 1), ("Teodor", "Halk", False, 1), ("Orrin", "Sable", False, 0))
+
+    def tavern_guests(self):
+        first = max(g["id"] for g in self.intruder_generals()) + 1
+        capital = self.world["camps"][0]["capital"]
+        start = self.meta["startYear"]
+        return [{"id": first + k, "surname": surname, "name": name, "female": female, "camp": 0, "city": capital,
+                 "born": start - 24 - 3 * k, "state": 2, "acquainted": acquainted}
+                for k, (name, surname, female, acquainted) in enumerate(self.TAVERN_GUESTS)]
+
+    def tavern_guest_records(self):
+        rnd = random.Random(self.meta["seed"] + 167)
+        records = []
+        for g in self.tavern_guests():
+            record = self.general(g, set(), rnd)
+            records.append(record[:-2] + ' a91="%d"/>' % g["acquainted"])
+        return records
 
     # A house of four generations in every camp's capital: a dead founder, the head and his wife, their son and
     # his wife, and children of 16 and 15 (the head's) and of 5 and 4 (the son's), so the academy has pupils and
@@ -334,16 +356,38 @@ class Stage:
                 links("little", ids["son"], ids["daughter_in_law"], (), (), ("boy",))]
 
     def npcs(self):
-        """The system units that play the NPCs, drawn apart so the other records keep their values."""
+        """The system units that play the NPCs and the tavern's card visitor, drawn apart so the other records
+        keep their values."""
         rnd = random.Random(self.meta["seed"] + 83)
-        out = ["  <npcinfo>"] + [element("npc", npctasks.npc_general(k, rnd), "    ") for k in range(30)]
+        out = ["  <npcinfo>"] + [self.npc_record(k, rnd) for k in range(30)]
+        out.append(element("npc", npctasks.card_visitor_general(), "    "))
         out.append("  </npcinfo>")
+        return out
+
+    # The NPCs who start the game in the player's capital: a caravan master, a scholar, two of the card players,
+    # a smith and a swordsman, so the market, the academy, the tavern and the workshop have visitors.
+    NPCS_IN_CAPITAL = (0, 7, 13, 14, 23, 26)
+
+    def npc_record(self, kind, rnd):
+        record = element("npc", npctasks.npc_general(kind, rnd), "    ")
+        if kind not in self.NPCS_IN_CAPITAL:
+            return record
+        return record[:-2] + ' staysin="%d"/>' % self.world["camps"][0]["capital"]
+
+    def offered_missions(self):
+        """The missions the capital's square offers from the first day: the granary survey and the court's purse
+        (class 9, which asks no officer)."""
+        out = ["  <missioninfo>"]
+        for mission_id in (0, 1):
+            out.append(element("mission", [("id", mission_id), ("type", 0), ("live", 60), ("complate", 0),
+                                           ("publish", 1)], "    "))
+        out.append("  </missioninfo>")
         return out
 
     def stage_xml(self):
         lines = ['<?xml version="1.0" encoding="UTF-8"?>', "<kestrumqeltstage>"]
         for block in (self.header(), self.name_tables(), self.army_types(), self.camps(), self.cities_block(),
-                      self.generals(), self.npcs()):
+                      self.generals(), self.npcs(), self.offered_missions()):
             lines += block
         lines.append(element("tail", [("hash", 0)]))
         lines.append("</kestrumqeltstage>")
@@ -365,7 +409,8 @@ def house_generals(world):
     """The members of the capitals' houses and the intruders: they have portraits of their own, so a face shows
     their initials."""
     stage = Stage(world)
-    return [g for house in stage.houses() for g in house["members"]] + stage.intruder_generals()
+    return ([g for house in stage.houses() for g in house["members"]] + stage.intruder_generals() +
+            stage.tavern_guests())
 
 
 def office_id_of_class(office, civil):

@@ -41,6 +41,9 @@ PICTURE_STYLES += [PICTURE_STYLES[0]] * (176 - len(PICTURE_STYLES))
 PICTURE_STYLES += [(0, "new_loading_50_en", 0)]
 PICTURE_STYLES += [PICTURE_STYLES[0]] * (185 - len(PICTURE_STYLES))
 PICTURE_STYLES += [(0, "battlefield_loading", 0), (0, "battlefield_loading_6", 0)]
+# Rows 190 and 191: the sample missions' pictures on the mission screen (their picid).
+PICTURE_STYLES += [PICTURE_STYLES[0]] * (190 - len(PICTURE_STYLES))
+PICTURE_STYLES += [(0, "mission_granary", 0), (0, "mission_purse", 0)]
 
 # Button picture families: normal, hovered, pressed, disabled; the fifth picture repeats the disabled one.
 FAMILIES = {

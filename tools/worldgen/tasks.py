@@ -6,7 +6,7 @@ NAME_GIFT = 88002
 DESC_GIFT = 88003
 
 SURVEY = """<?xml version="1.0" encoding="UTF-8"?>
-<task type="1" name="%(name)d" time="30" live="30" successrate="60" important="0" class="0" money="200" fail="1">
+<task type="1" name="%(name)d" time="30" live="30" successrate="60" important="0" class="0" money="200" fail="1" npcid="11" picid="190">
   <desc>%(desc)d</desc>
   <trigger rate="30">
     <cityarea value="111111"/>
@@ -14,6 +14,7 @@ SURVEY = """<?xml version="1.0" encoding="UTF-8"?>
   </trigger>
   <condition>
     <generalability name="0" value="40"/>
+    <dangerous level="1"/>
   </condition>
   <rewordlist0>
     <reword name="agriculture" value="30"/>
@@ -28,7 +29,7 @@ SURVEY = """<?xml version="1.0" encoding="UTF-8"?>
     <var name="words" type="0" value=""/>
   </vardefine>
   <run>
-    <querytalk id="1" icon="3000" return="answer">The farmers ask for a survey of the granaries. Shall we send someone?</querytalk>
+    <querytalk id="1" icon="11" return="answer">The farmers ask for a survey of the granaries. Shall we send someone?</querytalk>
     <if id="2" var="answer" condition="equal" value="1" then="3" else="8"/>
     <selectgeneral id="3" type="0" filtername="0" filtervalue="40" filtercondition="greater" sortname="0" return="chosen"/>
     <if id="4" var="chosen" condition="greater" value="0" then="5" else="8"/>
@@ -42,8 +43,11 @@ SURVEY = """<?xml version="1.0" encoding="UTF-8"?>
 """
 
 GIFT = """<?xml version="1.0" encoding="UTF-8"?>
-<task type="3" name="%(name)d" time="0" live="30" successrate="100" important="0" class="9">
+<task type="3" name="%(name)d" time="0" live="30" successrate="100" important="0" class="9" money="30" npcid="6" picid="191">
   <desc>%(desc)d</desc>
+  <condition>
+    <dangerous level="1"/>
+  </condition>
   <vardefine>
     <var name="leader" type="0" value="0"/>
     <var name="capital" type="0" value="0"/>
@@ -51,7 +55,8 @@ GIFT = """<?xml version="1.0" encoding="UTF-8"?>
   </vardefine>
   <run>
     <function name="getcampleader" return="leader"/>
-    <commontalk icon="leader">The merchants of the capital bring a purse for the court.</commontalk>
+    <talk icon="leader">The merchants of the capital bring a purse for the court.</talk>
+    <commontalk icon="leader">The court thanks them and the purse goes to the treasury.</commontalk>
     <function name="getcampofficial" parame0="0" return="leader"/>
     <addmission general="leader"/>
     <end/>
@@ -166,7 +171,7 @@ def add_texts(texts):
     texts.add(NAME_SURVEY, "Granary survey")
     texts.add(DESC_SURVEY, "Count the sacks in the granaries of the capital before the harvest is brought in.")
     texts.add(NAME_GIFT, "A purse for the court")
-    texts.add(DESC_GIFT, "The capital's merchants offer the court a purse; accepting it is the whole of the task.")
+    texts.add(DESC_GIFT, "The capital's merchants offer the court a purse; a feast of thanks costs a little gold.")
     for i, t in enumerate(TEMPLATE_TYPES):
         texts.add(TEMPLATE_TEXT + 2 * i, "City relief (%d)" % t)
         texts.add(TEMPLATE_TEXT + 2 * i + 1, "The city's people need help after a hard month.")

@@ -10,6 +10,7 @@ from texts_cityevents import add_city_event_texts
 from texts_saves import add_save_texts
 from texts_newgame import add_new_game_texts
 from texts_cityscene import add_city_scene_texts
+from texts_missions import add_mission_texts
 from texts_gameend import add_game_end_texts
 from texts_settings import add_settings_texts
 from texts_details import add_details_texts
@@ -442,6 +443,7 @@ def main_texts(world):
     add_save_texts(t)
     add_new_game_texts(t)
     add_city_scene_texts(t)
+    add_mission_texts(t)
     add_game_end_texts(t)
     add_settings_texts(t)
     add_details_texts(t)

@@ -4,6 +4,7 @@
 #include "common/Delegate.h"
 #include "game/works/AwayServices.h"
 #include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/dialogs/CTalkMissionUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/dialogs/CADQueryMissionUI.h"
@@ -94,12 +95,27 @@ public:
         if (CQueryMissionUI* box = CQueryMissionUI::getInstance())
             box->closeQuery();
     }
-    // The speech box of its own is not built: the talk box stands in for it.
+    // The script's own speech screen; without its screen file the talk is over at once.
     void talk(int speakerId, const std::string& text, std::function<void()> onClose) override
     {
-        showTalk(speakerId, text, false, std::move(onClose));
+        CTalkMissionUI* screen = CTalkMissionUI::getInstance();
+        if (!screen) {
+            if (onClose)
+                onClose();
+            return;
+        }
+        screen->setCloseCallback(new galehold::CFunctionDelegate<>(std::move(onClose)));
+        screen->setSpeakerId(speakerId);
+        screen->setText(text);
+        screen->showTalk();
     }
-    void hideTalk() override { hideCommonTalk(); }
+    void hideTalk() override
+    {
+        if (CTalkMissionUI* screen = CTalkMissionUI::existing()) {
+            screen->setCloseCallback(nullptr);
+            screen->hideTalk();
+        }
+    }
     void commonTalk(int speakerId, const std::string& text, std::function<void()> onClose) override
     {
         showTalk(speakerId, text, true, std::move(onClose));

@@ -16,7 +16,7 @@ using pagetext::text;
 
 namespace {
 
-constexpr int kFirstClassText = 38450;
+constexpr int kFirstGeneralClassText = 38450;
 constexpr float kClassMinWidth = 120.f;
 constexpr float kClassMargin = 10.f;
 
@@ -68,7 +68,7 @@ void CGenaralFeatureList::fillItemRow(void* element, Node* row, const Vector<Nod
                 fitLabelBackground(image);
             break;
         case kClassCell:
-            setCellText(cell->getChildByTag(0), text(kFirstClassText + record->Class));
+            setCellText(cell->getChildByTag(0), text(kFirstGeneralClassText + record->Class));
             fitPanelToChild(cell, kClassMinWidth, kClassMargin);
             break;
         case kEffectCell:

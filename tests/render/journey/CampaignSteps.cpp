@@ -211,6 +211,9 @@ bool answerDayStop(Journey& j, const std::string& what, int& boxes)
             return j.press(CQueryMissionUI::getInstance()->button(CQueryMissionUI::kCancelTag), step + " duel unwatched");
         return true;
     }
+    // A free general of the capital who asks for a place: the player declines.
+    if (top == "CQueryMissionUI")
+        return j.press(CQueryMissionUI::getInstance()->button(CQueryMissionUI::kCancelTag), step + " plea declined");
     return false;
 }
 
@@ -228,7 +231,8 @@ bool endMonthFromTheDesk(Journey& j, const std::string& tag, const std::function
     const auto monthOver = [&] { return turn->getMonthsElapsed() > monthsBefore && onTheDesk(); };
     const auto stopped = [&] {
         const std::string top = j.topScreenName();
-        return top == "CCommonTalkUI" || top == "CIllustrationsUI" || top == "CSoloReadyUI";
+        return top == "CCommonTalkUI" || top == "CIllustrationsUI" || top == "CSoloReadyUI" ||
+               top == "CQueryMissionUI";
     };
     int boxes = 0;
     for (int stop = 0; stop < 8 && !monthOver(); ++stop)

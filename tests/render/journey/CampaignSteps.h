@@ -21,7 +21,7 @@ class Journey;
 
 // What may stop the days until the player answers it: a talk box or a picture page is clicked on; a duel's
 // preparation screen gets random rounds and is fought without being watched; a garrisoned city's policy page
-// is confirmed as it stands. False when nothing of it was on top.
+// is confirmed as it stands; a free general's plea for a place is declined. False when nothing of it was on top.
 bool answerDayStop(Journey& j, const std::string& what, int& boxes);
 
 // The title menu's "New game", the stage list's sample stage and the opening's skip, until the player's

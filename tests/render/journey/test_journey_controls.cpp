@@ -146,7 +146,7 @@ TEST(Journey, EveryDeskButtonAndBuildingPlateOpensAShownScreenOrIsNamedInTheRead
         {"@CMainUI/ScrollView/2000", "CBaseLayerUI2", ""},
         {"@CMainUI/ScrollView/2001", "CBaseLayerUI2", ""},
         {"@CMainUI/ScrollView/2002", "none", ""}, // the canal
-        {"@CMainUI/ScrollView/2006", "none", ""}, // the mission office, with no mission on offer
+        {"@CMainUI/ScrollView/2006", "CMissionUI", ""}, // the mission office, with two missions on offer
         {"@CMainUI/ScrollView/2003", "CBaseLayerUI2", ""},
         {"@CMainUI/ScrollView/2004", "CBaseLayerUI2", ""},
         {"@CMainUI/ScrollView/2005", "CBaseLayerUI2", ""},

@@ -91,7 +91,8 @@ TEST(Journey, NewGameOnTheSampleStageThenThreeMonthsEndedFromTheDesk)
         bool monthEnded = false;
         const auto stopped = [&] {
             const std::string top = j.topScreenName();
-            return top == "CCommonTalkUI" || top == "CIllustrationsUI" || top == "CSoloReadyUI";
+            return top == "CCommonTalkUI" || top == "CIllustrationsUI" || top == "CSoloReadyUI" ||
+                   top == "CQueryMissionUI";
         };
         int boxes = 0;
         for (int talk = 0; talk < 8 && !monthEnded; ++talk) {

@@ -11,6 +11,9 @@
 #include "gui/framework/OpenScreenStack.h"
 #include "ui/UICheckBox.h"
 #include "gui/dialogs/MissionWindowScreens.h"
+#include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/dialogs/CTalkMissionUI.h"
+#include "general/CGeneralManager.h"
 #include "story/CMission.h"
 #include "story/MissionScreens.h"
 #include "story/MissionScriptReader.h"
@@ -146,4 +149,94 @@ TEST_F(MissionWindowScreensTest, EachShowingOfTheWeaponTypeDialogRaisesIt)
     dialog->onOk();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(answers.size(), 2u);
+}
+
+namespace {
+
+// The talk step's calls as the screens receive them.
+class RecordingTalks final : public IMissionScreens {
+public:
+    void talk(int speakerId, const std::string& text, std::function<void()> onClose) override
+    {
+        calls.push_back("talk " + std::to_string(speakerId) + " " + text);
+        close = std::move(onClose);
+    }
+    void hideTalk() override { calls.push_back("hide"); }
+    std::vector<std::string> calls;
+    std::function<void()> close;
+};
+
+} // namespace
+
+TEST_F(MissionWindowScreensTest, TheTalkStepWaitsForTheClickAndHidesOnLeaving)
+{
+    RecordingTalks talks;
+    missionscreens::setScreens(&talks);
+    CMission& m = run("<talk icon=\"21\">first</talk><talk icon=\"12a\">second</talk><talk icon=\"\">third</talk>");
+    EXPECT_EQ(m.update(0), 0);
+    EXPECT_EQ(m.update(0), 0) << "the step waits for the click";
+    EXPECT_EQ(talks.calls, (std::vector<std::string>{"talk 21 first"}));
+    talks.close();
+    EXPECT_EQ(m.update(0), 0);
+    talks.close();
+    EXPECT_EQ(m.update(0), 0);
+    talks.close();
+    EXPECT_EQ(m.update(0), ITask::TASK_FINISHED);
+    EXPECT_EQ(talks.calls, (std::vector<std::string>{"talk 21 first", "hide", "talk -1 second", "hide",
+                                                     "talk -1 third", "hide"}))
+        << "a speaker that is not a number names no general";
+}
+
+TEST_F(MissionWindowScreensTest, TheTalkShowsInItsOwnScreenUntilTheBackdropIsClicked)
+{
+    CTalkMissionUI* screen = CTalkMissionUI::getInstance();
+    ASSERT_NE(screen, nullptr);
+    CGeneralManager* generals = CGeneralManager::getInstance();
+    CGeneral* speaker = generals->getPooledGeneral(12);
+    generals->getSlots()[12] = speaker;
+    CMission& m = run("<talk icon=\"12\">first words</talk><talk icon=\"12a\">second words</talk>");
+    EXPECT_EQ(m.update(0), 0);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(screen->speaker(), speaker);
+    EXPECT_EQ(screen->shownWords(), "first words");
+    CCommonTalkUI* box = CCommonTalkUI::getInstance();
+    EXPECT_FALSE(box && box->isVisible()) << "not the talk box";
+    screen->onBackdropClicked();
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(m.update(0), 0);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(screen->shownWords(), "second words") << "the log is emptied first";
+    EXPECT_EQ(screen->speaker(), nullptr);
+    screen->onBackdropClicked();
+    EXPECT_EQ(m.update(0), ITask::TASK_FINISHED);
+    EXPECT_FALSE(screen->hasCloseCallback()) << "leaving the step drops its callback";
+    screen->onBackdropClicked();
+    EXPECT_FALSE(screen->isVisible()) << "a click without a callback only hides";
+    CTalkMissionUI::destroyInstance();
+    generals->getSlots()[12] = nullptr;
+}
+
+TEST_F(MissionWindowScreensTest, TalkWordsThatAreNoMarkupShowAsTheyStand)
+{
+    CTalkMissionUI* screen = CTalkMissionUI::getInstance();
+    ASSERT_NE(screen, nullptr);
+    const std::pair<std::string, std::string> cases[] = {
+        {"<codelist><code ts=\"4\">Ride out</code></codelist>", "Ride out"},
+        {"plain words", "plain words"},
+        {"<codelist><code ts=\"4\">unclosed", "<codelist><code ts=\"4\">unclosed"},
+        {"<codelist><code ts=\"4\">a</code><code", "<codelist><code ts=\"4\">a</code><code"},
+    };
+    for (const auto& [words, shown] : cases) {
+        screen->setText(words);
+        EXPECT_EQ(screen->shownWords(), shown) << words;
+    }
+    const std::string huge = "<codelist><code ts=\"4\">" + std::string(40000, 'x') + "</code></codelist>";
+    screen->setText(huge);
+    EXPECT_FALSE(screen->shownWords().empty()) << "oversized words are still shown, as plain text";
+    EXPECT_EQ(screen->shownWords().find("<codelist>"), 0u);
+    const std::pair<const char*, int> speakers[] = {{"12", 12}, {"12a", -1}, {"", -1}, {"-3", -1}, {" 4", -1},
+                                                    {"99999999999999", -1}};
+    for (const auto& [text, id] : speakers)
+        EXPECT_EQ(CTalkMissionUI::speakerIdOf(text), id) << text;
+    CTalkMissionUI::destroyInstance();
 }

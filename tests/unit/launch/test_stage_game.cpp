@@ -13,6 +13,8 @@
 #include "launch/StageGame.h"
 #include "launch/StagePaths.h"
 #include "launch/StageReader.h"
+#include "story/CNpcInfo.h"
+#include "story/CNpcInfoManager.h"
 #include "system/SetInfo.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -67,8 +69,9 @@ TEST_F(StageGame, TheSampleStageFillsCampsCitiesAndGeneralsAndSetsTheClock)
     int generals = 0;
     for (CGeneral* general : CGeneralManager::getInstance()->getSlots())
         generals += general != nullptr;
-    EXPECT_EQ(generals, 223) << "the 120 generals, a house of nine in each of the seven camps, the ten people of "
-                                "the intruder camp and the 30 system units who play the NPCs";
+    EXPECT_EQ(generals, 230) << "the 120 generals, a house of nine in each of the seven camps, the ten people of "
+                                "the intruder camp, the six free generals of the first capital, the 30 system "
+                                "units who play the NPCs and the tavern's card visitor";
     // The intruder camp holds the special cities 108..114 from its seat 108, out of play.
     ASSERT_EQ(camps->getSpecialCamps().size(), 1u);
     const CCamp* intruder = camps->getSpecialCamps().front();
@@ -98,6 +101,25 @@ TEST_F(StageGame, TheSampleStageFillsCampsCitiesAndGeneralsAndSetsTheClock)
     EXPECT_EQ(achievementsOff(), 0);
     EXPECT_EQ(camps->getPlayerCamp(), nullptr);
     EXPECT_FALSE(CLanguageManager::getInstance()->stageNameTable(CLanguageManager::kCountryNames).empty());
+}
+
+// The sample seats six NPCs in the first capital; the new game's scatter, made again once the camp is chosen,
+// leaves them there and places the others by its draws.
+TEST_F(StageGame, TheNpcsTheStageSeatsStayInTheirCityThroughTheNewGamesScatter)
+{
+    ASSERT_EQ(startStageGameAt(kSampleStage, 1, at(9, 30, 0)), kLoadDone);
+    CCity* capital = CCityManager::getInstance()->findCity(37);
+    ASSERT_NE(capital, nullptr);
+    CNpcInfoManager* npcs = CNpcInfoManager::getInstance();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int slot : {0, 7, 13, 14, 23, 26}) {
+            EXPECT_EQ(npcs->getNpc(slot)->city, capital) << "slot " << slot << " pass " << pass;
+            EXPECT_EQ(npcs->getNpc(slot)->stageCity, 37) << slot;
+        }
+        EXPECT_EQ(npcs->getNpc(1)->stageCity, 0) << "an NPC the stage does not seat";
+        npcs->scatterNpcs();
+    }
+    EXPECT_NE(CGeneralManager::getInstance()->getGeneral(9037), nullptr) << "the card visitor's general";
 }
 
 // Every camp's capital holds a house of four generations, so the academy has pupils and the family tree has

@@ -40,7 +40,7 @@ TEST_F(SampleMissions, TheSurveyHandsItselfToThePickedGeneral)
     survey->complate = 0;
     missions->startMission(survey);
     missions->update(0.1f);
-    ASSERT_EQ(screens.calls.back(), "question 9000");
+    ASSERT_EQ(screens.calls.back(), "question 11") << "the survey's giver asks";
     screens.answer(1);
     missions->update(0.1f);
     ASSERT_EQ(screens.calls.back(), "pick");
@@ -62,7 +62,10 @@ TEST_F(SampleMissions, TheCourtPurseIsDoneWhenTaken)
     gift->complate = 0;
     missions->startMission(gift);
     missions->update(0.1f);
-    EXPECT_EQ(screens.calls.front(), "commontalk 1") << "the leader speaks";
+    EXPECT_EQ(screens.calls.front(), "talk 1") << "the leader speaks";
+    screens.answer(0);
+    missions->update(0.1f);
+    EXPECT_EQ(screens.calls.back(), "commontalk 1") << "and thanks the merchants";
     screens.answer(0);
     missions->update(0.1f);
     EXPECT_EQ(missions->getCurrentMission(), nullptr);

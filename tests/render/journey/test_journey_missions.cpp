@@ -1,0 +1,176 @@
+// The square's mission office as a player walks in: with the two missions the sample world offers it opens the
+// mission screen on the first offer; the court's purse, picked and accepted, runs its script, whose talk step
+// speaks in the mission talk screen until it is clicked. With one offer left the office runs the start check
+// at once. Every step keeps its screenshot.
+#include "CampaignSteps.h"
+#include "JourneyHarness.h"
+
+#include "general/CGeneral.h"
+#include "gui/buildings/CBuildingScenes.h"
+#include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/dialogs/CQueryMissionUI.h"
+#include "gui/dialogs/CTalkMissionUI.h"
+#include "gui/lists/CMissionSelectList.h"
+#include "gui/lists/CNpcTaskSelectList.h"
+#include "gui/elements/CGameElementList.h"
+#include "gui/framework/PageMarkup.h"
+#include "gui/missions/CMissionUI.h"
+#include "gui/missions/CNpcVisitUI.h"
+#include "gui/missions/CTavernCommunicationUI.h"
+#include "gui/pages/CBaseLayerUI2.h"
+#include "gui/pages/TabFrameMenus.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+#include "story/CMissionManager.h"
+#include "story/CNpcInfoManager.h"
+#include "story/TMissionInfo.h"
+
+#include "2d/CCNode.h"
+#include "ui/UIButton.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+TEST(Journey, TheMissionOfficeListsTheOffersAndAnAcceptedMissionTalksInItsOwnScreen)
+{
+    journey::Journey j("missions");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+
+    ASSERT_TRUE(j.pressPath("plate2006", "mission office"));
+    CMissionUI* screen = CMissionUI::existing();
+    ASSERT_TRUE(screen && screen->isVisible()) << "top " << j.topScreenName();
+    ASSERT_EQ(screen->missionList()->getItemCount(), 2);
+    ASSERT_NE(screen->selected(), nullptr);
+    EXPECT_EQ(screen->selected(), screen->missionList()->getItem(0)) << "the first offer leads, selected";
+    EXPECT_EQ(screen->missionTitle(), CMissionSelectList::missionName(screen->selected()));
+    EXPECT_TRUE(screen->acceptButton()->isEnabled()) << "the capital can pay for the survey";
+
+    auto* purse = static_cast<TMissionInfo*>(screen->missionList()->getItem(1));
+    ASSERT_EQ(purse->missionClass, 9);
+    ASSERT_TRUE(j.pressText(CMissionSelectList::missionName(purse), "pick the court's purse"));
+    EXPECT_EQ(screen->selected(), purse);
+    EXPECT_EQ(screen->missionTitle(), CMissionSelectList::missionName(purse));
+    ASSERT_TRUE(j.pressText("Accept", "accept the purse"));
+
+    ASSERT_TRUE(j.runUntil(
+        [] {
+            const CTalkMissionUI* talk = CTalkMissionUI::existing();
+            return talk && talk->isVisible();
+        },
+        5.f))
+        << "the talk step did not show its screen; top " << j.topScreenName();
+    CTalkMissionUI* talk = CTalkMissionUI::existing();
+    EXPECT_NE(talk->shownWords().find("purse"), std::string::npos) << talk->shownWords();
+    EXPECT_NE(talk->speaker(), nullptr) << "the camp leader speaks";
+    const CCommonTalkUI* box = CCommonTalkUI::getInstance();
+    EXPECT_FALSE(box && box->isVisible()) << "the talk step is not the talk box";
+    j.shot("the purse's talk");
+    ASSERT_TRUE(j.press(talk->backdrop(), "click the talk away"));
+    EXPECT_FALSE(talk->isVisible());
+    // The script thanks the merchants in the talk box, clicked away as well, and ends.
+    auto over = [] { return CMissionManager::getInstance()->getCurrentMission() == nullptr; };
+    auto boxShown = [] {
+        const CCommonTalkUI* common = CCommonTalkUI::getInstance();
+        return common && common->isVisible();
+    };
+    ASSERT_TRUE(j.runUntil([&] { return over() || boxShown(); }, 10.f)) << "top " << j.topScreenName();
+    if (boxShown())
+        ASSERT_TRUE(j.press(CCommonTalkUI::getInstance()->backdrop(), "click the thanks away"));
+    ASSERT_TRUE(j.runUntil(over, 10.f)) << "the purse's script did not end";
+    j.settle();
+    ASSERT_TRUE(screen->isVisible()) << "the screen stays open while its mission runs";
+    ASSERT_TRUE(j.pressText("Close", "close the mission screen"));
+    EXPECT_FALSE(screen->isVisible());
+
+    // One offer left: the office checks it and starts it, with no list.
+    std::vector<TMissionInfo*> offered;
+    CMissionManager::getInstance()->collectOfferedMissions(offered);
+    for (std::size_t i = 1; i < offered.size(); ++i)
+        CMissionManager::close(*offered[i]);
+    ASSERT_FALSE(offered.empty());
+    ASSERT_TRUE(j.pressPath("plate2006", "the office with one offer"));
+    EXPECT_FALSE(screen->isVisible()) << "one offer opens no list";
+    const CQueryMissionUI* query = CQueryMissionUI::getInstance();
+    const bool asked = query && query->isVisible();
+    const bool refused = box && box->isVisible();
+    EXPECT_TRUE(asked || refused) << "the survey neither started (its question) nor was refused; top "
+                                  << j.topScreenName();
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+// The tavern seats the first four of the five guests who know the player and lists all five; a guest's seat
+// opens the talk with him, whose gift table offers the storehouse and whose "Leave" gives the tavern back.
+TEST(Journey, ATavernGuestsSeatOpensHisTalkAndLeavingGivesTheTavernBack)
+{
+    journey::Journey j("tavern_talk");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    ASSERT_TRUE(j.pressPath("plate2007", "tavern plate"));
+    CSceneTavern* scene = CSceneTavern::getInstance();
+    ASSERT_TRUE(scene && scene->isVisible()) << "top " << j.topScreenName();
+    ASSERT_EQ(scene->guests().size(), 5u) << "the sample capital's acquainted free generals";
+    for (int seat = 0; seat < CSceneTavern::kGuestHeads; ++seat)
+        EXPECT_EQ(scene->textOf(CSceneTavern::kFirstNameTag + seat),
+                  pagetext::fullName(scene->guests()[static_cast<std::size_t>(seat)]));
+
+    CGeneral* guest = scene->guests().front();
+    ASSERT_TRUE(j.press(scene->root()->getChildByTag(0), "the first guest's seat"));
+    CTavernCommunicationUI* page = CTavernCommunicationUI::existingInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(page->talkGeneral(), guest);
+    EXPECT_FLOAT_EQ(page->winChance(), 0.1f);
+    EXPECT_NE(page->panelText("4/1/2"), "---");
+    CCommonTalkUI* box = CCommonTalkUI::getInstance();
+    ASSERT_TRUE(box && box->isVisible()) << "his greeting";
+    ASSERT_TRUE(j.press(box->backdrop(), "close the greeting"));
+
+    ASSERT_TRUE(j.press(page->actionButton(CTavernCommunicationUI::kGift), "offer a gift"));
+    CGameElementList* table = CGameElementList::getEquipList();
+    ASSERT_TRUE(table && table->isOpen()) << "top " << j.topScreenName();
+    ASSERT_TRUE(j.press(j.findText("Cancel", table), "keep the gift"));
+    EXPECT_FALSE(page->giftGiven());
+
+    ASSERT_TRUE(j.press(page->actionButton(CTavernCommunicationUI::kLeave), "leave the guest"));
+    EXPECT_FALSE(page->isVisible());
+    EXPECT_TRUE(scene->isVisible());
+    journey::backToTheDesk(j, "leave the tavern");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+// The tavern's "Regulars" tab: the card visitor and the card players staying in the capital; the visitor's
+// game, accepted, takes the capital's 1000 gold stake.
+TEST(Journey, TheTavernsCardTabOffersTheVisitorsGameForTheCapitalsGold)
+{
+    journey::Journey j("card_visitor");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    ASSERT_TRUE(j.pressPath("plate2007", "tavern plate"));
+    CBaseLayerUI2* frame = CBaseLayerUI2::getInstance();
+    ASSERT_TRUE(frame && frame->isVisible());
+    ASSERT_TRUE(frame->tab(5)->isEnabled()) << "the card tab is always open";
+    ASSERT_TRUE(j.press(frame->tab(5), "the card tab"));
+    CNpcVisitUI* page = CNpcVisitUI::existingInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(page->group(), CNpcVisitUI::kCardGroup);
+    ASSERT_GE(page->npcList()->getItemCount(), 1);
+    EXPECT_EQ(page->npcList()->getItem(0), page->cardVisitor()) << "the visitor leads";
+    EXPECT_GE(page->npcList()->getItemCount(), 3) << "the sample's two card players stay in the capital";
+
+    // The visitor's row, pressed, and the frame's confirm: his question, answered yes, takes the stake.
+    ASSERT_TRUE(j.pressText("the card sharp Vesper", "the visitor's row"));
+    EXPECT_EQ(page->selected(), page->cardVisitor()) << "and is chosen";
+    EXPECT_EQ(page->reward(), "Reward: 2000 gold, and perhaps a rare prize");
+    CCity* capital = CCampManager::getInstance()->getPlayerCamp()->getCapital();
+    const int money = capital->money;
+    ASSERT_TRUE(j.press(getFrameButton(0), "play the visitor"));
+    const CQueryMissionUI* query = CQueryMissionUI::getInstance();
+    ASSERT_TRUE(query && query->isVisible()) << "his question; top " << j.topScreenName();
+    ASSERT_TRUE(j.pressText("OK", "stake the gold"));
+    EXPECT_LE(capital->money, money - 1000 + 2000) << "the stake is taken (a won game pays 2000)";
+    EXPECT_NE(capital->money, money) << "the game was played for the stake";
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
