@@ -17,6 +17,7 @@
 #include "bigmap/CPublicLayer.h"
 #include "common/IllustrationManager.h"
 #include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/dialogs/CNumberInputdlgUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/framework/CMouseEventManager.h"
@@ -91,6 +92,9 @@ protected:
         CIllustrationManager::getInstance()->setScreen(nullptr);
         if (CCommonTalkUI* talk = CCommonTalkUI::getInstance())
             talk->hide();
+        // A test may answer a number pad by its result call, which leaves the pad shown for the next test.
+        if (CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance())
+            pad->hide();
         if (CGameElementList* table = CGameElementList::getMain())
             table->closeList();
         destroyTabFrames();

@@ -180,22 +180,12 @@ TEST_F(BuildingScenes, BuildingFramesOpenOnTheirScenesWithOnlyBuiltTabsEnabled)
         SCOPED_TRACE(tab);
         EXPECT_EQ(frame->tab(tab)->isEnabled(), built);
     }
-    // Enabling from outside cannot wake a tab without its page: the first shown tab of any row that has one
-    // (the rows change as pages are built, so the test looks for one).
-    bool found = false;
-    for (int row = 0; row < 40 && !found; ++row) {
-        openBaseFrame2Menu(row, city(1), 0, 0);
-        for (int tab = 1; tab < CTabFrameBase::kTabs && !found; ++tab) {
-            cocos2d::ui::CheckBox* box = frame->tab(tab);
-            if (box == nullptr || !box->isVisible() || box->isEnabled())
-                continue;
-            found = true;
-            SCOPED_TRACE(testing::Message() << "row " << row << " tab " << tab);
-            setFrameTabEnabled(tab, 1);
-            EXPECT_FALSE(box->isEnabled());
-        }
-    }
-    EXPECT_TRUE(found) << "no row shows a tab without its page";
+    // Enabling from outside cannot wake a tab without its page: row 38's second tab, shown and without one.
+    openBaseFrame2Menu(38, city(1), 0, 0);
+    ASSERT_TRUE(frame->tab(1)->isVisible());
+    EXPECT_FALSE(frame->tab(1)->isEnabled());
+    setFrameTabEnabled(1, 1);
+    EXPECT_FALSE(frame->tab(1)->isEnabled());
     for (int kind : {4, 5, 12, 53, 54, 55, 56, 57, 58, 59, 60, 64}) {
         cocos2d::Node* page = nullptr;
         CComboProtocol* pageInterface = nullptr;

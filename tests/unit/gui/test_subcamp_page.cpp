@@ -93,6 +93,8 @@ protected:
             table->closeList();
         if (CGameElementList* table = CGameElementList::getSubCampList())
             table->closeList();
+        // The getters above make a table when none is pooled; let them go so none outlives the test.
+        CGameElementList::destroyPool();
         CSubCampUI::destroyInstance();
         CSubCampUI::unregisterPage();
         militaryui::setWorldPicks(nullptr);
