@@ -688,9 +688,12 @@ void CCaravanVisitUI::writeStoreCell(void* element, int line, std::vector<RichTe
         std::string runs;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             pagetext::appendCode(runs, 1, abilityName(item->ability[rows[i]]) + (rows.size() == 3 ? " " : "+ "));
-            pagetext::appendCode(runs, rows.size() == 3 ? 22 : 2,
-                                 (rows.size() == 3 ? "+" : "") + std::to_string(item->getAbilityBonus(rows[i])) +
-                                     (i + 1 < rows.size() ? "   " : ""));
+            // Appended piece by piece: GCC's string-overflow check misreads a literal joined to a temporary.
+            std::string bonus = rows.size() == 3 ? "+" : "";
+            bonus += std::to_string(item->getAbilityBonus(rows[i]));
+            if (i + 1 < rows.size())
+                bonus += "   ";
+            pagetext::appendCode(runs, rows.size() == 3 ? 22 : 2, bonus);
         }
         markup = rows.empty() ? "<codelist><code ts=\"2\"> </code></codelist>" : pagetext::codelist(runs);
     } else {
@@ -723,8 +726,11 @@ bool CCaravanVisitUI::confirmAllowed() const
 std::string CCaravanVisitUI::selectedNames() const
 {
     std::string names;
-    for (std::size_t i = 0; i < m_selection.size() && i < 2; ++i)
-        names += (i ? "," : "") + itemName(itemOfRow(m_selection[i].stack));
+    for (std::size_t i = 0; i < m_selection.size() && i < 2; ++i) {
+        if (i)
+            names += ',';
+        names += itemName(itemOfRow(m_selection[i].stack));
+    }
     return names;
 }
 
