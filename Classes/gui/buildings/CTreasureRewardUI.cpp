@@ -616,9 +616,8 @@ void CTreasureRewardUI::writeItemRow(void* element, int line, std::vector<RichTe
         for (int row = 0; row < 3; ++row) {
             if (item->ability[row] < 0)
                 continue;
-            if (shown > 0)
-                runs += "    ";
-            runs += pagetext::formatMarkup("<code ts = \"1\">%s </code><code ts=\"22\">+%d</code>",
+            // The gap goes inside the caption's run: the markup drops whatever lies between two runs.
+            runs += pagetext::formatMarkup("<code ts = \"1\">%s%s </code><code ts=\"22\">+%d</code>", shown > 0 ? "    " : "",
                                            pagetext::columnCaption(kTreasureAbilityColumn + item->ability[row]),
                                            item->getAbilityBonus(row));
             ++shown;
@@ -873,18 +872,18 @@ void CTreasureRewardUI::giveItem(bool equip)
         const int textId = kind == 7 ? 71616 : 8254 + (kind - 11);
         speak(nullptr, kTreasureMessageSpeaker, pagetext::formatTextPlain(textId, receiver, value * count));
     } else if (kind >= 57 && kind <= kTreasureEffectRandomAbility) {
-        // The drawn ability is stored before the hand-over, where a stored value below 1 would be drawn anew:
-        // drawing from 1 keeps the named and the trained ability the same.
+        // The drawn ability is stored where the receiver reads it, before the hand-over, where a stored value
+        // below 1 would be drawn anew: drawing from 1 keeps the named and the trained ability the same.
         if (kind == kTreasureEffectRandomAbility)
-            item->effect[CGameItem::kRows] = randomRange(1, kTreasureAbilityKinds);
-        const int ability = kind == kTreasureEffectRandomAbility ? item->effect[CGameItem::kRows] : kind - 57;
+            item->ability[0] = randomRange(1, kTreasureAbilityKinds);
+        const int ability = kind == kTreasureEffectRandomAbility ? item->ability[0] : kind - 57;
         speak(nullptr, kTreasureMessageSpeaker,
               pagetext::formatTextPlain(9228, receiver, name, pagetext::columnCaption(kTreasureAbilityColumn + ability),
                                         treasureEffectValue(item, 0) * count));
     } else if (kind >= 88 && kind <= kTreasureEffectRandomSkill) {
         if (kind == kTreasureEffectRandomSkill)
-            item->effect[CGameItem::kRows] = randomRange(1, kTreasureSkillKinds);
-        const int skill = kind == kTreasureEffectRandomSkill ? item->effect[CGameItem::kRows] : kind - 88;
+            item->skill[0] = randomRange(1, kTreasureSkillKinds);
+        const int skill = kind == kTreasureEffectRandomSkill ? item->skill[0] : kind - 88;
         speak(nullptr, kTreasureMessageSpeaker,
               pagetext::formatTextPlain(9227, receiver, name, pagetext::columnCaption(kTreasureSkillColumn + skill)));
     } else if (treasureIsPlayerLeader(general)) {

@@ -34,6 +34,7 @@
 #include "world/CCity.h"
 
 #include "ui/UIButton.h"
+#include "ui/UIText.h"
 
 #include <gtest/gtest.h>
 
@@ -134,8 +135,22 @@ TEST(Journey, TheDesksTreasureCommandHandsAWeaponToAnOfficer)
     j.shot("weapon given");
     backToTheDesk(j, "close the treasure page");
 
-    // The events panel's rewards item: the page in treatment mode, only the ill listed.
+    // The rewards reminder beside the capital panel (dynamic button 405, shown while an officer is ill): the
+    // page again in treatment mode. The desk lays its reminders out when a page of the desk closes; here they
+    // are laid out at once.
     officer->worsenHealth(2);
+    CMainUI* desk = CMainUI::existing();
+    ASSERT_NE(desk, nullptr);
+    desk->layoutFunctionButtons();
+    j.settle();
+    ASSERT_TRUE(desk->dynamicButton(5)->isVisible()) << "new " << desk->dynamicNewFlag(5);
+    ASSERT_TRUE(j.press(desk->dynamicButton(5), "rewards reminder"));
+    ASSERT_TRUE(page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_TRUE(page->treatmentMode());
+    j.shot("reminder treatment page");
+    backToTheDesk(j, "close the reminder's page");
+
+    // The events panel's rewards item: the page in treatment mode, only the ill listed.
     ASSERT_TRUE(j.pressText("Events", "events button"));
     ASSERT_TRUE(j.pressPath("qingbao_ui2/rewards", "rewards item"));
     ASSERT_TRUE(page->isVisible()) << "top " << j.topScreenName();
@@ -144,6 +159,22 @@ TEST(Journey, TheDesksTreasureCommandHandsAWeaponToAnOfficer)
         EXPECT_NE(listed->getHealthState(), 0) << fullNameOf(listed);
     j.shot("treatment page");
     backToTheDesk(j, "close the treatment page");
+
+    // A second weapon of his group waits in the storehouse for the details' change button.
+    int second = 0;
+    for (int id = 1; id <= 40 && second == 0; ++id)
+        if (id != fitting && made->findItem(id) != nullptr &&
+            made->findItem(id)->getEquipSlot() == 0 &&
+            CTreasureRewardUI::sameWeaponGroup(made->findItem(id)->getType(), officer->itemmainweapontype))
+            second = id;
+    ASSERT_NE(second, 0);
+    camp->addItemById(second, 1);
+    CGameItem* spare = nullptr;
+    for (const CampItemEntry& entry : camp->getItemList())
+        if (entry.item && entry.item != weapon && entry.item->getEquipSlot() == 0 &&
+            CTreasureRewardUI::sameWeaponGroup(entry.item->getType(), officer->itemmainweapontype))
+            spare = entry.item;
+    ASSERT_NE(spare, nullptr);
 
     // The details' change button of the weapon slot: the page on him and that slot only.
     CGernalDetailsUI* details = CGernalDetailsUI::getInstance();
@@ -158,6 +189,19 @@ TEST(Journey, TheDesksTreasureCommandHandsAWeaponToAnOfficer)
     for (TItemHolderRecord* record : page->listedItems())
         EXPECT_EQ(record->item->getEquipSlot(), 0) << nameOfItem(record->item);
     j.shot("change weapon");
+    // Given from there over the weapon he holds: the details behind show the new one at once.
+    ASSERT_TRUE(j.press(j.findText(nameOfItem(spare), page->itemList()), "spare " + nameOfItem(spare)));
+    ASSERT_EQ(page->selectedItem(), spare);
+    ASSERT_TRUE(j.press(getFrameButton(0), "hand over from the details"));
+    CQueryMissionUI2* replace = CQueryMissionUI2::getInstance();
+    ASSERT_TRUE(replace && replace->isVisible()) << "he holds a weapon: the page asks";
+    ASSERT_TRUE(j.press(replace->answerButton(1), "equip the spare"));
+    j.settle();
+    if (j.topScreenName() == "CCommonTalkUI")
+        ASSERT_TRUE(j.press(CCommonTalkUI::getInstance()->backdrop(), "thanks again"));
+    EXPECT_EQ(officer->getEquippedItem(0), spare);
+    EXPECT_EQ(details->itemName()->getString(), nameOfItem(spare)) << "the details were refreshed";
+    j.shot("details refreshed");
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 

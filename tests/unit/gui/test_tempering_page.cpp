@@ -163,6 +163,7 @@ TEST_F(TemperingPage, AJobOnAnEmptySlotPaysTheCostAndThreeMonthStepsMakeTheItem)
     // A running job keeps the confirm off for him.
     page->onGeneralSelected(child);
     EXPECT_FALSE(page->confirmAllowed());
+    CCityTaskReport::getInstance()->clear();
     for (int month = 0; month < 3; ++month) {
         EXPECT_EQ(child->getTemperingItemId(0), 0) << "month " << month;
         monthrules::veterans();
@@ -171,6 +172,15 @@ TEST_F(TemperingPage, AJobOnAnEmptySlotPaysTheCostAndThreeMonthStepsMakeTheItem)
     const CGameItem* made = CLfg_JiYuanUI::slotItem(child, 0);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->uitype, 2);
+    // The month's report tells of it (text 81174: "%s has been given %s.").
+    char name[256] = "";
+    char itemName[256] = "";
+    child->getFullName(name, sizeof name);
+    made->getName(itemName, sizeof itemName);
+    bool told = false;
+    for (const CCityTaskReport::Line& line : CCityTaskReport::getInstance()->lines())
+        told = told || (line.text.find(std::string(name) + " has been given " + itemName) != std::string::npos);
+    EXPECT_TRUE(told) << "no report line of the new item";
 }
 
 TEST_F(TemperingPage, EveryTagPathOfTheScreenFileResolves)

@@ -17,7 +17,9 @@
 #include "ui/UIButton.h"
 #include "ui/UIText.h"
 #include "world/CCamp.h"
+#include "world/CCampManager.h"
 #include "world/CCity.h"
+#include "world/GameSettings.h"
 #include "world/RelationRules.h"
 
 #include <memory>
@@ -224,6 +226,53 @@ TEST_F(TreasurePage, AStackOfTrainingItemsGivesOneAtATime)
     page->confirmPage(0);
     ASSERT_EQ(camp(0)->getItemList().size(), 1u);
     EXPECT_EQ(camp(0)->getItemList()[0].count, 4);
+}
+
+// The random ability and skill books: the page stores its draw where the receiver reads it, from 1 up, so the
+// ability or skill the message names is the one trained, and the amount stays the item's.
+TEST_F(TreasurePage, ARandomBookTrainsTheAbilityOrSkillItNames)
+{
+    // Abilities grow at the plain rate (the test world's setting stops their growth).
+    CCampManager* camps = CCampManager::getInstance();
+    const int growth = camps->getSetting(kGameGeneralGrown);
+    camps->setSetting(kGameGeneralGrown, 2);
+    std::vector<CGameItem*> books;
+    for (int n = 0; n < 6; ++n) {
+        books.push_back(makeItem(9080 + n, 13, 51, 1, false));
+        withEffect(books.back(), 0, n % 2 == 1 ? 107 : 87, 40);
+        camp(0)->addItem(books.back(), 1);
+    }
+    openOn(kRewardRow, clerk);
+    for (CGameItem* book : books) {
+        const bool skillBook = book->effect[0] == 107;
+        const std::vector<int> skills(std::begin(clerk->skill), std::end(clerk->skill));
+        const std::vector<int> exp(std::begin(clerk->abilityexp), std::end(clerk->abilityexp));
+        const std::vector<int> grown(std::begin(clerk->dynamicability), std::end(clerk->dynamicability));
+        page->onGeneralSelected(clerk);
+        ASSERT_NE(listed(book), nullptr) << book->id;
+        page->onItemSelected(listed(book));
+        page->confirmPage(0);
+        EXPECT_EQ(book->effect[CGameItem::kRows], 40) << "the amount is kept";
+        std::vector<int> changed;
+        if (skillBook) {
+            ASSERT_GE(book->skill[0], 1);
+            ASSERT_LE(book->skill[0], 18);
+            for (std::size_t i = 0; i < skills.size(); ++i)
+                if (clerk->skill[i] != skills[i])
+                    changed.push_back(int(i));
+            // A skill he already had at that level changes nothing; any change is the named one.
+            EXPECT_LE(changed.size(), 1u);
+            EXPECT_EQ(clerk->skill[book->skill[0]], 51);
+        } else {
+            ASSERT_GE(book->ability[0], 1);
+            ASSERT_LE(book->ability[0], 29);
+            for (std::size_t i = 0; i < exp.size(); ++i)
+                if (clerk->abilityexp[i] != exp[i] || clerk->dynamicability[i] != grown[i])
+                    changed.push_back(int(i));
+            EXPECT_EQ(changed, std::vector<int>{book->ability[0]});
+        }
+    }
+    camps->setSetting(kGameGeneralGrown, growth);
 }
 
 // Three identical items in one storehouse line: the old weapon comes back as a new line behind it, and the
