@@ -63,6 +63,7 @@
 #include "gui/buildings/CTechnologyUI.h"
 #include "gui/military/CTransportUI.h"
 #include "gui/missions/CMissionUI.h"
+#include "gui/missions/CNPCTaskUI.h"
 #include "gui/missions/CNpcVisitUI.h"
 #include "gui/missions/CTavernCommunicationUI.h"
 #include "gui/officers/CRemoveTaskUI.h"
@@ -602,12 +603,17 @@ void installCampaignWindowScreens()
     CCallNpcUI::registerPage();
     CCaravanVisitUI::registerPage();
     setCaravanVisitOpener(&openCaravanVisit);
+    setNpcListRefresher([] {
+        if (CNPCTaskUI* screen = CNPCTaskUI::getInstance())
+            screen->refreshList();
+    });
 }
 
 void removeCampaignWindowScreens()
 {
     if (!s_installed)
         return;
+    setNpcListRefresher(nullptr);
     CSubCampUI::unregisterPage();
     setCaravanVisitOpener(nullptr);
     CCaravanVisitUI::unregisterPage();

@@ -25,6 +25,12 @@ CaravanVisitOpener& caravanVisitOpener()
     return opener;
 }
 
+NpcListRefresher& npcListRefresher()
+{
+    static NpcListRefresher refresher;
+    return refresher;
+}
+
 class HeadlessMissionScreens : public IMissionScreens {
 public:
     void showDuelReady(CGeneral* general, CGeneral* opponent, std::function<void(int)> onResult) override
@@ -155,6 +161,11 @@ public:
         if (caravanVisitOpener())
             caravanVisitOpener()(npc);
     }
+    void refreshNpcs() override
+    {
+        if (npcListRefresher())
+            npcListRefresher()();
+    }
 
 private:
     static void showTalk(int speakerId, const std::string& text, bool autoClose, std::function<void()> onClose)
@@ -175,6 +186,11 @@ private:
 void setCaravanVisitOpener(CaravanVisitOpener opener)
 {
     caravanVisitOpener() = std::move(opener);
+}
+
+void setNpcListRefresher(NpcListRefresher refresher)
+{
+    npcListRefresher() = std::move(refresher);
 }
 
 IMissionScreens& windowMissionScreens()
