@@ -72,6 +72,7 @@
 #include "gui/buildings/CWriteBookUI.h"
 #include "gui/military/CTransportUI.h"
 #include "gui/missions/CMissionUI.h"
+#include "gui/missions/CNPCTaskUI.h"
 #include "gui/missions/CNpcVisitUI.h"
 #include "gui/missions/CTavernCommunicationUI.h"
 #include "gui/officers/CRemoveTaskUI.h"
@@ -637,6 +638,10 @@ void installCampaignWindowScreens()
     CCallNpcUI::registerPage();
     CCaravanVisitUI::registerPage();
     setCaravanVisitOpener(&openCaravanVisit);
+    setNpcListRefresher([] {
+        if (CNPCTaskUI* screen = CNPCTaskUI::getInstance())
+            screen->refreshList();
+    });
 }
 
 void removeCampaignWindowScreens()
@@ -651,6 +656,7 @@ void removeCampaignWindowScreens()
     CLfg_JiYuanUI::unregisterPage();
     CTreasureRewardUI::registerPages(false);
     CGeneralContactUI::unregisterPage();
+    setNpcListRefresher(nullptr);
     CSubCampUI::unregisterPage();
     setCaravanVisitOpener(nullptr);
     CCaravanVisitUI::unregisterPage();

@@ -157,6 +157,7 @@ void npcTaskComplete(CFunctionMission& f)
     if (!npc)
         return;
     npc->finishTask();
+    missionscreens::screens()->refreshTaskMarkers();
     missionscreens::screens()->refreshNpcs();
 }
 

@@ -10,6 +10,8 @@ from common import b64
 
 TASK_COUNT = 57
 TASK_TEXT = 88200  # + 2 * id: the task's name, + 2 * id + 1: its description
+DESCRIBE_TEXT = 88500  # + id: what the visit page says of the task, a format of the NPC's name (and a column)
+REWARD_TEXT = 88600  # + the kind's place in TASK_KINDS: the visit page's reward line
 NPC_NAME_TEXT = 88400  # + kind: the NPC's given name in the visitors' texts
 
 # The generals who play NPCs 0..29, in kind order (the visitors the player may call by token).
@@ -39,7 +41,7 @@ GOODS_ITEMS = list(range(1, 13)) + list(range(21, 29)) + list(range(31, 37)) + l
 
 # Tasks 0..54 end by marking the NPC's task done; 55 (the wanderer) and 56 (the challenge) do not.
 SCRIPT = """<?xml version="1.0" encoding="UTF-8"?>
-<task type="0" name="%(name)d" time="0" live="30" successrate="100" important="0">
+<task type="0" name="%(name)d" time="0" live="30" successrate="100" important="0" taskname="%(name)d" describe="%(describe)d" rewords="%(reward)d" picid="%(picture)d">
   <desc>%(desc)d</desc>
   <vardefine>
     <var name="npcgeneral" type="0" value="0"/>
@@ -68,6 +70,42 @@ def task_kind(t):
     return "teach", "I can teach what I know to whoever is willing to learn."
 
 
+# The kinds of task, in the order of their reward texts and pictures.
+TASK_KINDS = ["trade", "teach", "heal", "make", "duel", "wander", "challenge"]
+# The picture style rows of the kinds' pictures (styles.py), and the pictures' captions.
+TASK_PICTURE_STYLE = 192
+TASK_PICTURE_CAPTIONS = ["CARAVAN", "LESSONS", "CURES", "FORGE", "BOUT", "THE ROAD", "CHALLENGE"]
+# The tasks whose description also names a column: the visit page passes its caption as the second value.
+COLUMN_TASKS = (7, 8, 13, 22, 23, 25, 26, 27)
+DESCRIPTIONS = {
+    "trade": "%s has come with a caravan: goods to sell, and food to trade.",
+    "teach": "%s offers lessons to the officers of the court.",
+    "heal": "%s tends the sick of the city and will come when asked.",
+    "make": "%s forges arms to order, for a price.",
+    "duel": "%s wants a bout with the best blade of the court.",
+    "wander": "%s is only resting here before the road goes on.",
+    "challenge": "%s has come to call out the finest blade of this court.",
+}
+TASK_NAMES = {
+    "trade": "Caravan trade", "teach": "Lessons", "heal": "Cures", "make": "Arms to order",
+    "duel": "A friendly bout", "wander": "A traveller's rest", "challenge": "A challenge",
+}
+REWARDS = {
+    "trade": "goods and food at the caravan's prices", "teach": "an officer's skill raised",
+    "heal": "an officer restored to health", "make": "a weapon made to order",
+    "duel": "a lesson from the bout, won or lost", "wander": "news from the road",
+    "challenge": "renown for the court's champion",
+}
+
+
+def npc_portrait_generals():
+    """The generals who play the NPCs and the card visitor, as the portrait painter reads a general."""
+    out = [{"id": NPC_GENERALS[kind], "surname": group_of(kind).capitalize(), "name": GIVEN[kind], "female": kind % 5 == 2,
+            "camp": -1} for kind in range(30)]
+    return out + [{"id": CARD_VISITOR_GENERAL, "surname": "Card sharp", "name": "Vesper", "female": False,
+                   "camp": -1}]
+
+
 def script(t):
     kind, speech = task_kind(t)
     steps = []
@@ -80,7 +118,9 @@ def script(t):
     steps.append("    <end/>")
     values = "".join('    <var name="v%d" type="0" value="0"/>\n' % i for i in range(10))
     return SCRIPT % {"name": TASK_TEXT + 2 * t, "desc": TASK_TEXT + 2 * t + 1, "values": values,
-                     "speech": speech, "steps": "\n".join(steps) + "\n"}
+                     "describe": DESCRIBE_TEXT + t, "reward": REWARD_TEXT + TASK_KINDS.index(kind),
+                     "picture": TASK_PICTURE_STYLE + TASK_KINDS.index(kind), "speech": speech,
+                     "steps": "\n".join(steps) + "\n"}
 
 
 def task_list():
@@ -146,8 +186,12 @@ def card_visitor_general():
 def add_texts(texts):
     for t in range(TASK_COUNT):
         kind, _ = task_kind(t)
-        texts.add(TASK_TEXT + 2 * t, "%s (%d)" % (kind.capitalize(), t))
+        texts.add(TASK_TEXT + 2 * t, TASK_NAMES[kind])
         texts.add(TASK_TEXT + 2 * t + 1, "A visitor's task: %s." % kind)
+        texts.add(DESCRIBE_TEXT + t, "%s offers to train the officers of the court in %s." if t in COLUMN_TASKS
+                  else DESCRIPTIONS[kind])
+    for k, kind in enumerate(TASK_KINDS):
+        texts.add(REWARD_TEXT + k, REWARDS[kind])
     for kind in range(30):
         texts.add(40102 + kind, "%s the %s is staying in the capital." % (GIVEN[kind], group_of(kind)))
     texts.add(40101, "%s has taught %s the art of %s.")

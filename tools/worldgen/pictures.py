@@ -5,6 +5,7 @@ import struct
 
 from jpeg import encode_jpeg
 import afterfight
+import npctasks
 import visitors
 from diplomacy import element_pictures as diplomacy_pictures
 from pictures_dispatch import dispatch_pictures
@@ -201,8 +202,13 @@ def mission_pictures():
                (200, 130, 40, 255), (90, 90, 90, 255), (40, 120, 120, 255), (150, 110, 60, 255),
                (110, 60, 60, 255), (220, 180, 40, 255)]
     marks = [("maincity_19_%d" % k, 64, 64, "C%d" % k, colours[k]) for k in range(10)]
-    return marks + [("mission_granary", 380, 150, "GRANARY", (96, 80, 52, 255)),
-                    ("mission_purse", 380, 150, "PURSE", (110, 88, 40, 255))]
+    marks += [("mission_granary", 380, 150, "GRANARY", (96, 80, 52, 255)),
+              ("mission_purse", 380, 150, "PURSE", (110, 88, 40, 255))]
+    # The NPC visit page's task pictures, one for each kind of task, and the card tab's two.
+    marks += [("npctask_%s" % kind, 600, 240, caption, (84, 70, 48, 255))
+              for kind, caption in zip(npctasks.TASK_KINDS, npctasks.TASK_PICTURE_CAPTIONS)]
+    return marks + [("npc_cards", 600, 240, "CARDS", (60, 84, 60, 255)),
+                    ("npc_card_visitor", 600, 240, "HIGH STAKES", (96, 60, 40, 255))]
 
 
 # The ending animation's pictures ("gameend/<name>.png"): name, size, caption, colour.
@@ -414,6 +420,9 @@ def write_all(out, world):
     # The content's heroes wear their own faces in the roster, not those of the world's generals.
     for g in world["generals"] + house_generals(world) + heroes(world["meta"]["startYear"]):
         out.write_bytes("res/generalicon/%d.jpg" % g["id"], encode_jpeg(portrait(g)))
+    # The NPCs' generals are the stage's own units, numbered where the game looks in the stage's icon folder.
+    for g in npctasks.npc_portrait_generals():
+        out.write_bytes("story/%s/icon/%d.jpg" % (world["meta"]["stage"], g["id"]), encode_jpeg(portrait(g)))
 
     # Samples of the scrambled container: the upgraded city icons and the upgraded portrait of general 1.
     key = world["meta"]["scrambleKey"]

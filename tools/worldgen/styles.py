@@ -44,6 +44,14 @@ PICTURE_STYLES += [(0, "battlefield_loading", 0), (0, "battlefield_loading_6", 0
 # Rows 190 and 191: the sample missions' pictures on the mission screen (their picid).
 PICTURE_STYLES += [PICTURE_STYLES[0]] * (190 - len(PICTURE_STYLES))
 PICTURE_STYLES += [(0, "mission_granary", 0), (0, "mission_purse", 0)]
+# Rows 192 to 198: the NPC visit page's task pictures by kind of task (the scripts' picid); 212 the card
+# players', 310 the card visitor's.
+PICTURE_STYLES += [(0, "npctask_%s" % kind, 0)
+                   for kind in ("trade", "teach", "heal", "make", "duel", "wander", "challenge")]
+PICTURE_STYLES += [PICTURE_STYLES[0]] * (212 - len(PICTURE_STYLES))
+PICTURE_STYLES += [(0, "npc_cards", 0)]
+PICTURE_STYLES += [PICTURE_STYLES[0]] * (310 - len(PICTURE_STYLES))
+PICTURE_STYLES += [(0, "npc_card_visitor", 0)]
 
 # Button picture families: normal, hovered, pressed, disabled; the fifth picture repeats the disabled one.
 FAMILIES = {

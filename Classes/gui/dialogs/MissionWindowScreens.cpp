@@ -26,6 +26,12 @@ CaravanVisitOpener& caravanVisitOpener()
     return opener;
 }
 
+NpcListRefresher& npcListRefresher()
+{
+    static NpcListRefresher refresher;
+    return refresher;
+}
+
 class HeadlessMissionScreens : public IMissionScreens {
 public:
     void showDuelReady(CGeneral* general, CGeneral* opponent, std::function<void(int)> onResult) override
@@ -174,6 +180,11 @@ public:
         if (caravanVisitOpener())
             caravanVisitOpener()(npc);
     }
+    void refreshNpcs() override
+    {
+        if (npcListRefresher())
+            npcListRefresher()();
+    }
 
 private:
     static void showTalk(int speakerId, const std::string& text, bool autoClose, std::function<void()> onClose)
@@ -199,6 +210,11 @@ void setWeaponMakeOpener(std::function<void(CNpcInfo*)> opener)
 void setCaravanVisitOpener(CaravanVisitOpener opener)
 {
     caravanVisitOpener() = std::move(opener);
+}
+
+void setNpcListRefresher(NpcListRefresher refresher)
+{
+    npcListRefresher() = std::move(refresher);
 }
 
 IMissionScreens& windowMissionScreens()

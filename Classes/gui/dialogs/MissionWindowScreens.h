@@ -17,3 +17,8 @@ void setWeaponMakeOpener(std::function<void(CNpcInfo*)> opener);
 // of its own and is installed with the window's screens. Without one the step opens nothing and goes on.
 using CaravanVisitOpener = std::function<void(CNpcInfo*)>;
 void setCaravanVisitOpener(CaravanVisitOpener opener);
+
+// What a finished NPC task refreshes in the window: the NPC task screen's list, installed with the window's
+// screens like the caravan page.
+using NpcListRefresher = std::function<void()>;
+void setNpcListRefresher(NpcListRefresher refresher);

@@ -29,6 +29,7 @@
 #include "ui/UIText.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
+#include "world/PlayerCapital.h"
 #include "world/CCity.h"
 
 #include <algorithm>
@@ -83,12 +84,6 @@ constexpr int kFreeClass = 9;
 constexpr int kCityWideKind = 101;
 
 CMissionUI* s_missionUI = nullptr;
-
-CCity* playerCapital()
-{
-    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
-    return camp ? camp->getCapital() : nullptr;
-}
 
 // Kinds 98, 99 and 101 and above are the court's own matters: they ask for no payment and no officer.
 bool isCourtKind(int kind)

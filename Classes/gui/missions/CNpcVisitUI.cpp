@@ -45,14 +45,7 @@ constexpr int kDescriptionFont = 20;
 constexpr int kDescriptionStyle = 4;
 constexpr float kNameX = 36.f;
 constexpr float kNameMargin = 20.f;
-constexpr int kNoNpc = 30;
-constexpr int kLastNpc = 29;
 constexpr int kCardPlayers[] = {13, 14, 15};
-
-// The NPC slots of each group, each row ending at 30.
-constexpr int kGroups[6][10] = {{0, 1, 2, 3, 4, 5, 6, 30},     {7, 8, 9, 10, 11, 12, 30},
-                                {13, 14, 15, 30},              {16, 17, 18, 19, 20, 21, 22, 30},
-                                {23, 24, 25, 30},              {26, 27, 28, 29, 30}};
 
 constexpr int kVisitorName = 72233;
 constexpr int kVisitorReward = 72239;
@@ -207,12 +200,12 @@ void CNpcVisitUI::fillList()
         items.insert(items.begin(), &m_visitor);
         if (m_selected == nullptr)
             m_selected = &m_visitor;
-    } else if (m_group >= 0 && m_group < static_cast<int>(std::size(kGroups))) {
+    } else if (m_group >= 0 && m_group < CNpcTaskSelectList::kGroupCount) {
         std::vector<void*> open;
-        for (int slot : kGroups[m_group]) {
-            if (slot == kNoNpc)
+        for (int slot : CNpcTaskSelectList::kGroups[m_group]) {
+            if (slot == CNpcTaskSelectList::kGroupEnd)
                 break;
-            CNpcInfo* npc = slot <= kLastNpc ? npcs->getNpc(slot) : nullptr;
+            CNpcInfo* npc = slot <= CNpcTaskSelectList::kLastNpc ? npcs->getNpc(slot) : nullptr;
             if (!qualifies(npc, capital))
                 continue;
             if (!npc->hasOpenTask()) {

@@ -15,6 +15,7 @@
 #include "gui/elements/CGameElementList.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/missions/CMissionUI.h"
+#include "gui/missions/CNPCTaskUI.h"
 #include "gui/missions/CNpcVisitUI.h"
 #include "gui/missions/CTavernCommunicationUI.h"
 #include "gui/pages/CBaseLayerUI2.h"
@@ -172,5 +173,45 @@ TEST(Journey, TheTavernsCardTabOffersTheVisitorsGameForTheCapitalsGold)
     ASSERT_TRUE(j.pressText("OK", "stake the gold"));
     EXPECT_LE(capital->money, money - 1000 + 2000) << "the stake is taken (a won game pays 2000)";
     EXPECT_NE(capital->money, money) << "the game was played for the stake";
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+// The academy's visitors tab in the second month: the scholar who stays in the capital, his task shown and
+// started from the frame's OK; his words in the talk box, and the task's end refreshes the NPC task list, which stays hidden.
+TEST(Journey, TheAcademysVisitorsTabStartsTheScholarsTaskWhoseEndRefreshesTheTaskList)
+{
+    journey::Journey j("academy_visitors");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    // The NPCs show in the buildings from the second month on.
+    ASSERT_TRUE(journey::endMonthFromTheDesk(j, "first month"));
+    CNpcInfo* scholar = CNpcInfoManager::getInstance()->getNpc(7);
+    ASSERT_TRUE(scholar && scholar->hasOpenTask()) << "the sample's scholar offers a task";
+    ASSERT_TRUE(j.pressPath("plate2005", "academy plate"));
+    CBaseLayerUI2* frame = CBaseLayerUI2::getInstance();
+    ASSERT_TRUE(frame && frame->isVisible()) << "top " << j.topScreenName();
+    ASSERT_TRUE(frame->tab(3)->isEnabled()) << "the scholar stays in the capital";
+    ASSERT_TRUE(j.press(frame->tab(3), "the visitors tab"));
+    CNpcVisitUI* page = CNpcVisitUI::existingInstance();
+    ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(page->group(), 1);
+    ASSERT_EQ(page->npcList()->getItemCount(), 1);
+    EXPECT_EQ(page->selected(), scholar) << "the one with a task leads, chosen";
+    EXPECT_NE(page->taskName(), "---");
+    EXPECT_EQ(page->reward().rfind("Rewards: ", 0), 0u) << page->reward();
+    j.shot("the scholar's task");
+
+    ASSERT_TRUE(j.press(getFrameButton(0), "start the scholar's task"));
+    CCommonTalkUI* box = CCommonTalkUI::getInstance();
+    ASSERT_TRUE(j.runUntil([box] { return box && box->isVisible(); }, 5.f))
+        << "the scholar's words; top " << j.topScreenName();
+    ASSERT_TRUE(j.press(box->backdrop(), "click his words away"));
+    ASSERT_TRUE(j.runUntil([scholar] { return !scholar->hasOpenTask(); }, 10.f)) << "the task did not end";
+    j.settle();
+    const CNPCTaskUI* tasks = CNPCTaskUI::existing();
+    ASSERT_NE(tasks, nullptr) << "the task's end refreshes the NPC task list";
+    EXPECT_FALSE(tasks->isVisible());
+    for (int i = 0; i < tasks->npcList()->getItemCount(); ++i)
+        EXPECT_NE(tasks->npcList()->getItem(i), scholar) << "an academy NPC in the market's list";
     EXPECT_EQ(j.missingTexts(), 0u);
 }

@@ -13,8 +13,11 @@
 #include "general/CItemManager.h"
 #include "general/CItemRewardTables.h"
 #include "gui/framework/PageMarkup.h"
+#include "gui/dialogs/MissionWindowScreens.h"
 #include "gui/lists/CNpcTaskSelectList.h"
+#include "gui/missions/CNPCTaskUI.h"
 #include "gui/missions/CNpcVisitUI.h"
+#include "story/MissionScreens.h"
 #include "gui/pages/TabPages.h"
 #include "launch/CampaignWindowScreens.h"
 #include "story/CNpcInfoManager.h"
@@ -76,6 +79,7 @@ protected:
     void TearDown() override
     {
         CNpcVisitUI::destroyInstance();
+        CNPCTaskUI::destroyInstance();
         CNpcInfoManager::getInstance()->reset();
         CNpcTaskManager::getInstance()->loadTaskListText("<tasklist/>");
         CItemRewardTables::getInstance()->load([](const char* path) { return readResourceText(path); });
@@ -257,6 +261,52 @@ TEST_F(NpcVisitPage, TheRowsNameAndShowTheNpcsGeneralAndTheKindsAreBuiltInTheGam
         EXPECT_NE(made, nullptr) << kind;
     }
     removeCampaignWindowScreens();
+}
+
+// The hidden task screen keeps the market's NPCs who stay in the capital, carry no work and offer a task, in
+// table order; a finished task's refresh in the window fills it again, and a row starts its task unchecked.
+TEST_F(NpcVisitPage, TheTaskScreenKeepsTheMarketsNpcsWithATaskAndARowStartsItUnchecked)
+{
+    CNPCTaskUI* screen = CNPCTaskUI::getInstance();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->isVisible());
+    auto listedOnScreen = [screen] {
+        std::vector<const CNpcInfo*> out;
+        for (int i = 0; i < screen->npcList()->getItemCount(); ++i)
+            out.push_back(static_cast<const CNpcInfo*>(screen->npcList()->getItem(i)));
+        return out;
+    };
+    screen->refreshList();
+    EXPECT_TRUE(listedOnScreen().empty()) << "no NPC of the group kept";
+
+    place(5, 6);
+    place(1, 4);
+    place(2, 5)->getGeneral()->getWork()->type = 6;
+    place(3, 7)->city = city(2);
+    place(4, CNpcInfo::kNoTask);
+    place(7, 8);
+    screen->refreshList();
+    EXPECT_EQ(listedOnScreen(), (std::vector<const CNpcInfo*>{npc(1), npc(5)}))
+        << "busy, elsewhere, taskless and other groups' NPCs left out";
+    EXPECT_EQ(screen->group(), 0);
+    EXPECT_EQ(screen->npcList()->getCellSize().width, 774.f);
+
+    // The window's refresh after a finished task, as the task script's last step asks it.
+    installCampaignWindowScreens();
+    missionscreens::setScreens(&windowMissionScreens());
+    place(0, 9);
+    missionscreens::screens()->refreshNpcs();
+    EXPECT_EQ(listedOnScreen(), (std::vector<const CNpcInfo*>{npc(0), npc(1), npc(5)}));
+    missionscreens::setScreens(nullptr);
+    removeCampaignWindowScreens();
+    EXPECT_FALSE(screen->isVisible()) << "refreshed, never shown";
+
+    // A row starts the task though the capital cannot pay what it asks.
+    CNpcTaskManager::getInstance()->getTask(4)->money = 500;
+    city(1)->money = 0;
+    screen->startTaskOf(npc(1));
+    EXPECT_NE(CNpcTaskManager::getInstance()->getRunningMission(), nullptr);
+    EXPECT_EQ(city(1)->money, 0);
 }
 
 } // namespace
