@@ -62,7 +62,8 @@ Rect getAchievementListRect()
 }
 Rect getAppointmentListRect()
 {
-    return Rect(186, 120, 1558, 700);
+    // Its foot stays above the frame's OK and Close buttons, which a list reaching down to 120 ran under.
+    return Rect(186, 165, 1558, 655);
 }
 Rect getArchiveListRect()
 {

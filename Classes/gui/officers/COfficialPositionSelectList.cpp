@@ -4,40 +4,29 @@
 #include "common/SoundManager.h"
 #include "general/CGeneral.h"
 #include "gui/framework/LayoutHelpers.h"
-#include "gui/pages/PageColumns.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/framework/StyleCodes.h"
+#include "gui/lists/ListRowSetup.h"
+#include "gui/pages/PageColumns.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIText.h"
 #include "world/CCamp.h"
 
-#include <iterator>
 #include <new>
 
 using namespace cocos2d;
 
 namespace {
 
-constexpr float kCellX[] = {20.f, 420.f, 640.f, 1060.f};
-constexpr float kHolderX = 1200.f;
-constexpr float kLockX = 1500.f;
 constexpr int kTickSound = 2;
 constexpr int kUntickSound = 3;
-constexpr int kFontSize = 24;
 // The picture styles of the four row looks (normal, hover, selected, marked), as the element table's rows.
 constexpr int kFirstRowStyle = 93;
+constexpr int kSelectedTextStyle = 5;
+constexpr int kTextStyle = 4;
 
-ui::Text* addCell(Node* row, int tag, float x)
-{
-    auto* text = ui::Text::create("", getGameFontPath(), float(kFontSize));
-    if (text == nullptr)
-        return nullptr;
-    text->setAnchorPoint(Vec2(0.f, 0.5f));
-    text->setPosition(Vec2(x, row->getContentSize().height / 2));
-    text->setTag(tag);
-    row->addChild(text);
-    return text;
-}
+// The office columns the text cells show, by cell tag.
+constexpr int kCellColumns[] = {540, 547, 542, 545, 546};
 
 } // namespace
 
@@ -47,37 +36,41 @@ COfficialPositionSelectList* COfficialPositionSelectList::create(int x, int y, i
     auto* list = new (std::nothrow) COfficialPositionSelectList();
     if (list == nullptr)
         return nullptr;
-    if (!list->initCells(x, y, width, height, owner, getOfficeCellSize())) {
+    if (!list->initList(x, y, unsigned(width), unsigned(height), owner, nullptr)) {
         delete list;
         return nullptr;
     }
     list->autorelease();
-    list->cellBuilder = [list](Node* row) { list->buildCells(row); };
-    list->cellFiller = [list](void* office, Node* row, int) { list->fillCells(office, row); };
-    list->cellStyler = [](Node* row, int look) { applyPictureStyle(row, kFirstRowStyle + look); };
     return list;
 }
 
-void COfficialPositionSelectList::buildCells(Node* row)
+bool COfficialPositionSelectList::initList(int x, int y, unsigned width, unsigned height, CMouseProtocol* owner,
+                                           Node* parent)
 {
-    for (std::size_t k = 0; k < std::size(kColumns); ++k)
-        addCell(row, kColumns[k], kCellX[k]);
-    addCell(row, kHolderTag, kHolderX);
-    ui::CheckBox* box = ui::CheckBox::create();
+    if (!CGameListVertical4::initList(x, y, width, height, owner, parent))
+        return false;
+    Node* tmpl = static_cast<Node*>(getRowTemplate());
+    auto* box = tmpl ? dynamic_cast<ui::CheckBox*>(tmpl->getChildByTag(kLockTag)) : nullptr;
     if (box == nullptr)
-        return;
-    box->loadTextures("elements/a1/public_button_30_n.png", "elements/a1/public_button_30_p.png",
-                      "elements/a1/public_button_30_h.png", "elements/a1/public_button_30_d.png",
-                      "elements/a1/public_button_30_h.png", ui::Widget::TextureResType::PLIST);
-    box->setTag(kLockTag);
-    box->setAnchorPoint(Vec2(0.5f, 0.5f));
-    box->setPosition(Vec2(kLockX, row->getContentSize().height / 2));
-    box->setSelected(false);
-    // The office comes from the box's user data, which every fill of the row sets anew.
-    box->addEventListener([this, box](Ref*, ui::CheckBox::EventType) {
-        onLockToggled(static_cast<COfficial*>(box->getUserData()));
+        return false;
+    // Every row's copy of the box calls this with itself: the office comes from its user data, which every fill
+    // of the row sets anew.
+    box->addEventListener([this](Ref* sender, ui::CheckBox::EventType) {
+        if (auto* clicked = dynamic_cast<ui::CheckBox*>(sender))
+            onLockToggled(static_cast<COfficial*>(clicked->getUserData()));
     });
-    row->addChild(box, 2);
+    box->setSelected(false);
+    return true;
+}
+
+std::string COfficialPositionSelectList::getRowTemplateFile()
+{
+    return rowTemplatePath(kRowTemplate);
+}
+
+Size COfficialPositionSelectList::getCellSize()
+{
+    return getOfficeCellSize();
 }
 
 bool COfficialPositionSelectList::isOfficeMarked(const COfficial* office, const CCamp* camp)
@@ -109,23 +102,42 @@ void COfficialPositionSelectList::onLockToggled(COfficial* office)
     refreshRows();
 }
 
-void COfficialPositionSelectList::fillCells(void* element, Node* row) const
+void COfficialPositionSelectList::fillItemRow(void* element, Node*, const Vector<Node*>& children)
 {
     auto* office = static_cast<COfficial*>(element);
-    if (office == nullptr || row == nullptr)
+    if (office == nullptr)
         return;
-    for (int column : kColumns)
-        if (auto* cell = dynamic_cast<ui::Text*>(row->getChildByTag(column)))
-            cell->setString(pagetext::cellText(office, column));
     const CGeneral* holder = m_camp ? m_camp->findOfficerByOffice(office) : nullptr;
-    if (auto* cell = dynamic_cast<ui::Text*>(row->getChildByTag(kHolderTag)))
-        cell->setString(pagetext::fullName(holder));
-    if (auto* box = dynamic_cast<ui::CheckBox*>(row->getChildByTag(kLockTag))) {
-        box->setUserData(office);
-        // A camp leader keeps his office whatever its lock: the box shows it held and cannot be changed.
-        const bool leaderHolds = holder != nullptr && holder->isCampLeader();
-        box->setEnabled(true);
-        box->setSelected(leaderHolds || office->locked != 0);
-        box->setEnabled(!leaderHolds);
+    for (Node* cell : children) {
+        const int tag = cell->getTag();
+        if (tag >= kNameTag && tag <= kWagesTag) {
+            if (auto* text = dynamic_cast<ui::Text*>(cell))
+                text->setString(pagetext::cellText(office, kCellColumns[tag]));
+        } else if (tag == kHolderTag) {
+            if (auto* text = dynamic_cast<ui::Text*>(cell))
+                text->setString(holder ? pagetext::fullName(holder) : "");
+        } else if (tag == kLockTag) {
+            if (auto* box = dynamic_cast<ui::CheckBox*>(cell)) {
+                box->setUserData(office);
+                // A camp leader keeps his office whatever its lock: the box shows it held and cannot be changed.
+                const bool leaderHolds = holder != nullptr && holder->isCampLeader();
+                box->setEnabled(true);
+                box->setSelected(leaderHolds || office->locked != 0);
+                box->setEnabled(!leaderHolds);
+            }
+        }
     }
+}
+
+void COfficialPositionSelectList::setRowLook(Node* row, int look)
+{
+    if (rememberLook(row, look))
+        applyPictureStyle(row, kFirstRowStyle + look);
+}
+
+void COfficialPositionSelectList::onRowStateChanged(bool selected, Node* row, bool, int)
+{
+    for (Node* cell : row->getChildren())
+        if (dynamic_cast<ui::Text*>(cell) != nullptr)
+            applyTextStyle(cell, selected ? kSelectedTextStyle : kTextStyle);
 }

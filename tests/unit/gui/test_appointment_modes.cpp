@@ -20,9 +20,11 @@
 #include "gui/elements/ElementRecords.h"
 #include "gui/widgets/MyRichText.h"
 #include "gui/framework/PageMarkup.h"
+#include "gui/pages/PageColumns.h"
 #include "game/OfficerRatio.h"
 #include "2d/CCLabel.h"
 #include "ui/UIButton.h"
+#include "ui/UIText.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 #include "world/StoreItemLinks.h"
@@ -269,6 +271,36 @@ TEST_F(AppointmentModes, TheLeadersOfficeShowsATickedDisabledBoxAndARulerOfficeS
     list->onItemClicked(list->obtainRow(index), index);
     EXPECT_FALSE(list->isIndexSelected(index));
     leader(0)->setOfficial(office(kRuler));
+}
+
+TEST_F(AppointmentModes, ARowsCellsComeFromItsTemplateAndItsOwnLockBoxLocksItsOffice)
+{
+    page->open(CAppointmentUI::kRankMode);
+    auto* list = static_cast<COfficialPositionSelectList*>(page->positionList());
+    COfficial* position = office(kRuler - 1);
+    cocos2d::ui::CheckBox* box = lockBoxOf(list, position);
+    ASSERT_NE(box, nullptr);
+    cocos2d::Node* row = box->getParent();
+    struct Cell {
+        int tag;
+        int column;
+    };
+    for (const Cell& c : {Cell{0, 540}, Cell{1, 547}, Cell{2, 542}, Cell{3, 545}, Cell{4, 546}}) {
+        auto* text = dynamic_cast<cocos2d::ui::Text*>(row->getChildByTag(c.tag));
+        ASSERT_NE(text, nullptr) << c.tag;
+        EXPECT_EQ(text->getString(), pagetext::cellText(position, c.column)) << c.tag;
+    }
+    const CGeneral* holder = camp(0)->findOfficerByOffice(position);
+    auto* holderText = dynamic_cast<cocos2d::ui::Text*>(row->getChildByTag(COfficialPositionSelectList::kHolderTag));
+    ASSERT_NE(holderText, nullptr);
+    EXPECT_EQ(holderText->getString(), holder ? pagetext::fullName(holder) : "");
+
+    // The box each row copies from the template answers for its own office.
+    tap(box);
+    EXPECT_EQ(position->locked, 1);
+    EXPECT_TRUE(list->isIndexMarked(indexOf(list, position)));
+    tap(lockBoxOf(list, position));
+    EXPECT_EQ(position->locked, 0);
 }
 
 class AppointmentRewards : public AppointmentModes {
