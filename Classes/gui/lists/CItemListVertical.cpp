@@ -15,6 +15,7 @@
 #include "gui/widgets/MyRichText.h"
 #include "gui/framework/StyleCodes.h"
 #include "ui/UIImageView.h"
+#include "ui/UIText.h"
 
 using namespace cocos2d;
 
@@ -150,6 +151,10 @@ void CItemListVertical::fillItemRow(void* element, Node*, const Vector<Node*>& c
         }
         case kGradeCell:
             setCellText(cell, getElementCellText(item, 407, buffer, sizeof buffer, nullptr));
+            // The grade ends at the row's right edge whatever its length: a box of fixed width would break
+            // the word and lose its end.
+            if (auto* grade = dynamic_cast<ui::Text*>(cell))
+                grade->ignoreContentAdaptWithSize(true);
             break;
         case kNameCell:
             setCellText(cell, item->getName(buffer, sizeof buffer));
