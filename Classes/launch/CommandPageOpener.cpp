@@ -4,6 +4,7 @@
 #include "gui/state/CCityDetailInfoUI.h"
 #include "gui/generals/CGernalDetailsUI.h"
 #include "gui/officers/CRemoveTaskUI.h"
+#include "gui/pages/CBaseLayerMapUI.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -46,6 +47,9 @@ constexpr int kIntrigueRowWithIntrusion = 4;
 constexpr int kRumourTab = 1;
 constexpr int kGeneralMoveRow = 30;
 constexpr int kPersonnelRow = 14;
+constexpr int kGovernmentRow = 16;
+constexpr int kAppointmentRow = 19;
+constexpr int kAcademyRow = 24;
 constexpr int kHandleTab = 5;
 constexpr int kContactTab = 2;
 constexpr int kSubcampTab = 3;
@@ -285,6 +289,35 @@ bool showInheritance(const pages::PageCall&)
     return true;
 }
 
+// The capital's pages the events panel opens in the single-page frame (rows 16 to 24, as its items 101 to 109
+// do): the desk's commands and reminder buttons for the government, the appointments and the academy open
+// them there too, kept open after a confirm as the panel keeps them.
+bool showCapitalFrameRow(int row)
+{
+    CCity* capital = playerCapital();
+    if (capital == nullptr)
+        return false;
+    openMapFrameMenu(row, capital, 0);
+    if (CBaseLayerMapUI* frame = CBaseLayerMapUI::getInstance())
+        frame->setCloseOnConfirm(false);
+    return true;
+}
+
+bool showGovernment(const pages::PageCall&)
+{
+    return showCapitalFrameRow(kGovernmentRow);
+}
+
+bool showAppointment(const pages::PageCall&)
+{
+    return showCapitalFrameRow(kAppointmentRow);
+}
+
+bool showAcademy(const pages::PageCall&)
+{
+    return showCapitalFrameRow(kAcademyRow);
+}
+
 // The desk's command 102 after its pick: the move page alone in the single-page frame, the picked city the
 // destination.
 bool showGeneralMove(const pages::PageCall& call)
@@ -415,6 +448,9 @@ constexpr OpenedPage kOpenedPages[] = {{"CCityDetailInfoUI::showCity", &showCity
                                        {"CIntelligenceUI::open", &showIntelligence},
                                        {"CMoveCapitalUI::open", &showMoveCapital},
                                        {"CPolicyUI::open", &showPolicy},
+                                       {"CGovernmentAffairsUI::open", &showGovernment},
+                                       {"CAppointmentUI::open", &showAppointment},
+                                       {"CAcademyUI::open", &showAcademy},
                                        {"CTechnologyUI::open", &showTechnology},
                                        {"CSearchUI::open", &showSearch},
                                        {"CInheritUI::open", &showInheritance},

@@ -5,7 +5,10 @@
 #include "JourneyHarness.h"
 
 #include "general/CGeneral.h"
+#include "city/CMainUI.h"
+#include "city/PageOpener.h"
 #include "gui/buildings/CAcademyUI.h"
+#include "gui/state/CGovernmentAffairsUI.h"
 #include "gui/officers/CAppointmentUI.h"
 #include "gui/officers/COfficialPositionSelectList.h"
 #include "common/OfficialManager.h"
@@ -159,6 +162,30 @@ TEST(Journey, AGovernorAndATeacherAppointedThroughTheirPages)
     EXPECT_EQ(target->getSatrap(), governor) << target->getName();
     j.shot("governor appointed");
     ASSERT_TRUE(j.press(getFrameButton(2), "appointment close"));
+
+    // The desk's appointment, government and academy commands open the pages the events panel opens, in the
+    // same frame. No control of the desk gives them in this build: they are given as its dispatcher gets them.
+    pages::recordingOpener().clear();
+    struct CommandCase {
+        int command;
+        const char* name;
+        cocos2d::Node* (*page)();
+    };
+    const CommandCase commands[] = {
+        {104, "appointment", [] { return static_cast<cocos2d::Node*>(CAppointmentUI::getInstance()); }},
+        {0, "government", [] { return static_cast<cocos2d::Node*>(CGovernmentAffairsUI::getInstance()); }},
+        {3, "academy", [] { return static_cast<cocos2d::Node*>(CAcademyUI::getInstance()); }},
+    };
+    for (const CommandCase& c : commands) {
+        CMainUI::runCommand(c.command);
+        j.settle();
+        cocos2d::Node* shown = c.page();
+        ASSERT_TRUE(shown && shown->isVisible()) << c.name << " command; top " << j.topScreenName();
+        j.shot(std::string(c.name) + " command");
+        ASSERT_TRUE(j.press(getFrameButton(2), std::string(c.name) + " close"));
+        j.settle();
+    }
+    EXPECT_TRUE(pages::recordingOpener().calls().empty()) << "a command reached no page";
 
     // The teacher: the academy plate opens the building frame; its teachers tab, the martial teacher's head.
     constexpr int kSlot = 1;
