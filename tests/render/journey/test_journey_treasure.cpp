@@ -123,12 +123,14 @@ TEST(Journey, TheDesksTreasureCommandHandsAWeaponToAnOfficer)
 
     const int handedOut = CAchievementManager::getInstance()->achievements[kHandedOutSlot].value;
     ASSERT_TRUE(j.press(getFrameButton(0), "hand over"));
-    if (CQueryMissionUI2* box = CQueryMissionUI2::getInstance(); box && box->isVisible())
+    if (CQueryMissionUI2* box = CQueryMissionUI2::getInstance(); box && box->isVisible()) {
         ASSERT_TRUE(j.press(box->answerButton(1), "equip it"));
+    }
     j.settle();
     // His thanks in the talk box.
-    if (j.topScreenName() == "CCommonTalkUI")
+    if (j.topScreenName() == "CCommonTalkUI") {
         ASSERT_TRUE(j.press(CCommonTalkUI::getInstance()->backdrop(), "thanks"));
+    }
     EXPECT_EQ(officer->getEquippedItem(0), weapon);
     EXPECT_EQ(CAchievementManager::getInstance()->achievements[kHandedOutSlot].value, handedOut + 1);
     EXPECT_EQ(page->selectedItem(), nullptr) << "a single weapon is given whole";
@@ -197,8 +199,9 @@ TEST(Journey, TheDesksTreasureCommandHandsAWeaponToAnOfficer)
     ASSERT_TRUE(replace && replace->isVisible()) << "he holds a weapon: the page asks";
     ASSERT_TRUE(j.press(replace->answerButton(1), "equip the spare"));
     j.settle();
-    if (j.topScreenName() == "CCommonTalkUI")
+    if (j.topScreenName() == "CCommonTalkUI") {
         ASSERT_TRUE(j.press(CCommonTalkUI::getInstance()->backdrop(), "thanks again"));
+    }
     EXPECT_EQ(officer->getEquippedItem(0), spare);
     EXPECT_EQ(details->itemName()->getString(), nameOfItem(spare)) << "the details were refreshed";
     j.shot("details refreshed");
