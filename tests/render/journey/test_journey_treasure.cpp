@@ -134,6 +134,8 @@ TEST(Journey, TheDesksTreasureCommandHandsAWeaponToAnOfficer)
     EXPECT_EQ(officer->getEquippedItem(0), weapon);
     EXPECT_EQ(CAchievementManager::getInstance()->achievements[kHandedOutSlot].value, handedOut + 1);
     EXPECT_EQ(page->selectedItem(), nullptr) << "a single weapon is given whole";
+    EXPECT_TRUE(page->isVisible()) << "the page stays for the next gift; top " << j.topScreenName();
+    EXPECT_EQ(page->selectedGeneral(), officer);
     j.shot("weapon given");
     backToTheDesk(j, "close the treasure page");
 

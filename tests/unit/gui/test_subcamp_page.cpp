@@ -93,6 +93,8 @@ protected:
             table->closeList();
         if (CGameElementList* table = CGameElementList::getSubCampList())
             table->closeList();
+        // The getters above make the tables when no test had: they go with the test.
+        CGameElementList::destroyPool();
         CSubCampUI::destroyInstance();
         CSubCampUI::unregisterPage();
         militaryui::setWorldPicks(nullptr);
