@@ -22,6 +22,7 @@
 #include "gui/framework/StyleCodes.h"
 #include "gui/lists/CGeneralListVertical.h"
 #include "gui/lists/CItemListVertical.h"
+#include "gui/pages/CBaseLayerMapUI.h"
 #include "gui/pages/PageCaptions.h"
 #include "gui/pages/PageColumns.h"
 #include "gui/pages/PageTalk.h"
@@ -369,8 +370,11 @@ void CTreasureRewardUI::showDirect(int mode)
         capital = player->getCapital();
     if (capital == nullptr)
         return;
-    // The frame gives the page its confirm button; opened without one nothing could ever be handed over.
+    // The frame gives the page its confirm button; opened without one nothing could ever be handed over. It
+    // stays open after a gift, as a page without a frame would, so that the chosen item can go on to the next.
     openMapFrameMenu(mode != 0 ? kTreatmentRow : kRewardRow, capital, 0);
+    if (CBaseLayerMapUI* frame = CBaseLayerMapUI::getInstance())
+        frame->setCloseOnConfirm(false);
 }
 
 CCamp* CTreasureRewardUI::camp() const

@@ -123,15 +123,19 @@ TEST(Journey, TheDesksTreasureCommandHandsAWeaponToAnOfficer)
 
     const int handedOut = CAchievementManager::getInstance()->achievements[kHandedOutSlot].value;
     ASSERT_TRUE(j.press(getFrameButton(0), "hand over"));
-    if (CQueryMissionUI2* box = CQueryMissionUI2::getInstance(); box && box->isVisible())
+    if (CQueryMissionUI2* box = CQueryMissionUI2::getInstance(); box && box->isVisible()) {
         ASSERT_TRUE(j.press(box->answerButton(1), "equip it"));
+    }
     j.settle();
     // His thanks in the talk box.
-    if (j.topScreenName() == "CCommonTalkUI")
+    if (j.topScreenName() == "CCommonTalkUI") {
         ASSERT_TRUE(j.press(CCommonTalkUI::getInstance()->backdrop(), "thanks"));
+    }
     EXPECT_EQ(officer->getEquippedItem(0), weapon);
     EXPECT_EQ(CAchievementManager::getInstance()->achievements[kHandedOutSlot].value, handedOut + 1);
     EXPECT_EQ(page->selectedItem(), nullptr) << "a single weapon is given whole";
+    EXPECT_TRUE(page->isVisible()) << "the page stays for the next gift; top " << j.topScreenName();
+    EXPECT_EQ(page->selectedGeneral(), officer);
     j.shot("weapon given");
     backToTheDesk(j, "close the treasure page");
 
@@ -197,8 +201,9 @@ TEST(Journey, TheDesksTreasureCommandHandsAWeaponToAnOfficer)
     ASSERT_TRUE(replace && replace->isVisible()) << "he holds a weapon: the page asks";
     ASSERT_TRUE(j.press(replace->answerButton(1), "equip the spare"));
     j.settle();
-    if (j.topScreenName() == "CCommonTalkUI")
+    if (j.topScreenName() == "CCommonTalkUI") {
         ASSERT_TRUE(j.press(CCommonTalkUI::getInstance()->backdrop(), "thanks again"));
+    }
     EXPECT_EQ(officer->getEquippedItem(0), spare);
     EXPECT_EQ(details->itemName()->getString(), nameOfItem(spare)) << "the details were refreshed";
     j.shot("details refreshed");

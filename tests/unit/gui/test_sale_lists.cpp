@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ListTestSupport.h"
+#include "ScreenFilePaths.h"
 #include "game/CaravanTrade.h"
 #include "general/CGameItem.h"
 #include "gui/dialogs/CNumberInputdlgUI.h"
@@ -145,6 +146,16 @@ TEST_F(SaleListTest, AWarehouseRowClickTogglesItWhateverTheSelectionMode)
     list->onItemClicked(shownRow(list, 0), 0);
     EXPECT_EQ(list->getSelectedCount(), 1);
     EXPECT_FALSE(list->isIndexSelected(0));
+}
+
+// The row templates' cells and buttons the lists fill and wire: name, count, value (caravan only), the count
+// button and the remove button.
+TEST_F(SaleListTest, EveryTagPathOfTheRowTemplatesResolves)
+{
+    EXPECT_EQ(pagetest::missingScreenPaths("sellItemList.csb", {{0, 0}, {0, 1}, {0, 2}, {0, 10}, {0, 11}}),
+              std::vector<std::string>{});
+    EXPECT_EQ(pagetest::missingScreenPaths("sellItemList_2.csb", {{0, 0}, {0, 1}, {0, 10}, {0, 11}}),
+              std::vector<std::string>{});
 }
 
 } // namespace

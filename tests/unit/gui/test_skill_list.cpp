@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ListTestSupport.h"
+#include "ScreenFilePaths.h"
 #include "common/ElementColumns.h"
 #include "common/TextById.h"
 #include "general/CGameItem.h"
@@ -187,6 +188,13 @@ TEST_F(SkillListTest, TheDetailButtonStaysWhileTheTutorialRuns)
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isVisible());
     guideModeActive = false;
+}
+
+// The row template's value text, the name check box with its text, and the description panel with its text.
+TEST_F(SkillListTest, EveryTagPathOfTheRowTemplateResolves)
+{
+    EXPECT_EQ(pagetest::missingScreenPaths("skill_vertical_item.csb", {{0, 0}, {0, 1}, {0, 1, 0}, {0, 10000}, {0, 10000, 10}}),
+              std::vector<std::string>{});
 }
 
 } // namespace

@@ -219,8 +219,11 @@ TEST_F(TreasurePage, AStackOfTrainingItemsGivesOneAtATime)
     withEffect(training, 0, 124, 1);
     camp(0)->addItem(training, 5);
     openOn(kRewardRow, clerk);
-    page->onItemSelected(listed(training));
+    // The pad is shared: one an earlier test left open would hide whether this gift asks.
     CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
+    if (pad != nullptr)
+        pad->hide();
+    page->onItemSelected(listed(training));
     EXPECT_FALSE(pad && pad->isVisible()) << "no count to ask: the training comes once";
     EXPECT_EQ(page->giveCount(), 1);
     page->confirmPage(0);
