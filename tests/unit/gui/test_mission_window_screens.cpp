@@ -55,8 +55,6 @@ protected:
     std::unique_ptr<CMission> mission;
 };
 
-} // namespace
-
 TEST_F(MissionWindowScreensTest, TheQuestionWaitsForTheYesNoBox)
 {
     CQueryMissionUI* box = CQueryMissionUI::getInstance();
@@ -94,8 +92,6 @@ TEST_F(MissionWindowScreensTest, ThePickWritesTheFirstChosenGeneral)
     EXPECT_EQ(picked, 0);
 }
 
-namespace {
-
 // The talk step's calls as the screens receive them.
 class RecordingTalks final : public IMissionScreens {
 public:
@@ -109,7 +105,6 @@ public:
     std::function<void()> close;
 };
 
-} // namespace
 
 TEST_F(MissionWindowScreensTest, TheTalkStepWaitsForTheClickAndHidesOnLeaving)
 {
@@ -183,3 +178,5 @@ TEST_F(MissionWindowScreensTest, TalkWordsThatAreNoMarkupShowAsTheyStand)
         EXPECT_EQ(CTalkMissionUI::speakerIdOf(text), id) << text;
     CTalkMissionUI::destroyInstance();
 }
+
+} // namespace
