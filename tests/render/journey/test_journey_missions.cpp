@@ -79,8 +79,9 @@ TEST(Journey, TheMissionOfficeListsTheOffersAndAnAcceptedMissionTalksInItsOwnScr
         return common && common->isVisible();
     };
     ASSERT_TRUE(j.runUntil([&] { return over() || boxShown(); }, 10.f)) << "top " << j.topScreenName();
-    if (boxShown())
+    if (boxShown()) {
         ASSERT_TRUE(j.press(CCommonTalkUI::getInstance()->backdrop(), "click the thanks away"));
+    }
     ASSERT_TRUE(j.runUntil(over, 10.f)) << "the purse's script did not end";
     j.settle();
     ASSERT_TRUE(screen->isVisible()) << "the screen stays open while its mission runs";

@@ -176,11 +176,13 @@ TEST_F(FightAlertTest, AbandoningCostsPrestigeOnceAndSendsTheIdleOfficersToTheCa
         alert->setFight(city(2), march, 0);
         alert->answer(CFightAlertNotifyUI::kAbandon);
         EXPECT_EQ(codes, std::vector<int>{FWQ_ABANDON});
-        if (c.satrap && c.satrap != campLeader)
+        if (c.satrap && c.satrap != campLeader) {
             EXPECT_EQ(c.satrap->getPrestige(), c.satrapAfter);
+        }
         EXPECT_EQ(campLeader->getPrestige(), c.leaderAfter);
-        if (!c.satrap)
+        if (!c.satrap) {
             EXPECT_EQ(other->getPrestige(), 500);
+        }
         EXPECT_FALSE(other->isIdle()) << "the officer walks to the capital";
         EXPECT_TRUE(campLeader->isIdle()) << "the leader is never sent";
         if (c.satrap == campLeader)

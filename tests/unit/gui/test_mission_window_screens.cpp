@@ -58,8 +58,6 @@ protected:
     std::unique_ptr<CMission> mission;
 };
 
-} // namespace
-
 TEST_F(MissionWindowScreensTest, TheQuestionWaitsForTheYesNoBox)
 {
     CQueryMissionUI* box = CQueryMissionUI::getInstance();
@@ -151,7 +149,6 @@ TEST_F(MissionWindowScreensTest, EachShowingOfTheWeaponTypeDialogRaisesIt)
     EXPECT_EQ(answers.size(), 2u);
 }
 
-namespace {
 
 // The talk step's calls as the screens receive them.
 class RecordingTalks final : public IMissionScreens {
@@ -166,7 +163,6 @@ public:
     std::function<void()> close;
 };
 
-} // namespace
 
 TEST_F(MissionWindowScreensTest, TheTalkStepWaitsForTheClickAndHidesOnLeaving)
 {
@@ -240,3 +236,5 @@ TEST_F(MissionWindowScreensTest, TalkWordsThatAreNoMarkupShowAsTheyStand)
         EXPECT_EQ(CTalkMissionUI::speakerIdOf(text), id) << text;
     CTalkMissionUI::destroyInstance();
 }
+
+} // namespace

@@ -194,8 +194,9 @@ TEST(AutoplayRun, TheSaveOfAFinishedGameSaysTheGameIsOver)
 
 // The reference save of the sample stage after 120 months with seed 11. A change that means to alter the
 // campaign's results makes it again, from the top of the work tree, with
-//   build/check/varkelm-autoplay --stage story/varkelm_first --months 120 --seed 11 \
+//   build/check/varkelm-autoplay --stage story/varkelm_first --months 120 --seed 11
 //       --out tests/golden/autoplay-seed11-120months.xml
+// (one command line)
 // and says so; any other change leaves it byte for byte as it is.
 TEST(AutoplayRun, TheSampleCampaignGivesItsReferenceSave)
 {
