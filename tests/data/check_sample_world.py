@@ -422,6 +422,13 @@ def check_stage(c, main, cities):
         title = int(e.get("a4"))
         if title > 0 and (title > len(countries) or countries[title - 1] != main.get(7685 + title)):
             c.fail("stage.xml", "camp %d country title %d is not named by country entry %d" % (cid, title, title - 1))
+    # A camp's officers on the first day are grown: a child in a city's list holds a commander's place, and the
+    # camp AI never sends him.
+    start_year = int(doc.find("header").get("startyear"))
+    for gid, e in gens.items():
+        if int(e.get("a32")) == 3 and owners.get(int(e.get("a34"))) and start_year - int(e.get("a10")) < 16:
+            c.fail("stage.xml", "general %d serves camp %d at %d years" %
+                   (gid, owners[int(e.get("a34"))], start_year - int(e.get("a10"))))
     for gid, e in gens.items():
         for key in ("a2", "a3", "a4", "a7", "a8", "a9"):
             text(e.get(key), "general %d %s" % (gid, key))

@@ -203,9 +203,9 @@ class Stage:
 
     def general(self, g, leader_ids, rnd=None):
         r = rnd or self.rnd
-        born = g["born"]
         start = self.meta["startYear"]
         serving = g["camp"] > 0 and "state" not in g
+        born = serving_officer_born(g["born"], start) if serving else g["born"]
         # Everyone a camp counts on starts loyal to it: its officers, the houses' serving members and the
         # children who will serve when they come of age. A loyalty of 0 is far below the line where officers
         # walk out, and a camp would lose its houses within a few months with nothing its ruler could do.
@@ -403,6 +403,17 @@ class Stage:
         body = "".join(" %s=%s" % (k, quoteattr(v)) for k, v in attrs)
         return ('<?xml version="1.0" encoding="UTF-8"?>\n<kestrumqeltstage>\n  <header%s>\n'
                 "    <languagetype>%s</languagetype>\n  </header>\n</kestrumqeltstage>\n" % (body, escape("en")))
+
+
+# The age past which the camp AI counts an officer as a commander when it weighs an attack.
+COMMANDER_AGE = 16
+
+
+def serving_officer_born(born, start):
+    """The birth year of an officer who serves a camp from the first day: of age by then, as every general who
+    comes into play later is. A child in the officers' list would hold a city's place for a commander, and a
+    camp whose cities hold such officers cannot reckon an attack on a defended city for years."""
+    return min(born, start - COMMANDER_AGE - 1)
 
 
 def house_generals(world):

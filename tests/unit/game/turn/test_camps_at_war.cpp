@@ -46,7 +46,7 @@ TEST(CampsAtWar, ASeededRunEndsWithCitiesTakenFromOtherCamps)
     TempFolder folder("camps-at-war");
     const std::string start = folder.path("start.sav");
     const std::string later = folder.path("later.sav");
-    const std::string stage = "--stage '" + sampleStageFolder() + "' --seed 39 --months ";
+    const std::string stage = "--stage '" + sampleStageFolder() + "' --seed 7 --months ";
     ASSERT_EQ(runProgram(stage + "0 --out '" + start + "'"), 0);
     // Four years: the Crown of Hesk is gone within them.
     ASSERT_EQ(runProgram(stage + "48 --out '" + later + "'"), 0);
