@@ -23,7 +23,9 @@ def write_all(out, texts):
     for text_id, text in TEXTS.items():
         texts.add(text_id, text)
     out.write_bytes("res/generalicon/0.jpg", encode_jpeg(labelled(96, 120, "?", STAND_IN)))
-    out.write_bytes("res/itemicon/0.jpg", encode_jpeg(labelled(SIDE, SIDE, "?", STAND_IN)))
+    # Item icon 0 is what an emptied icon shows (a reward box without its item, a cleared task's rewards): an
+    # empty slot, not a question.
+    out.write_bytes("res/itemicon/0.jpg", encode_jpeg(labelled(SIDE, SIDE, "", STAND_IN)))
     for row in item_icon_rows():
         colour = TYPE_COLOURS[row["Type"] % len(TYPE_COLOURS)]
         out.write_bytes("res/itemicon/%d.jpg" % row["Icon"], encode_jpeg(labelled(SIDE, SIDE, "I%d" % row["Icon"], colour)))
