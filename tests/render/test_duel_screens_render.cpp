@@ -84,11 +84,12 @@ protected:
     {
         theSetInfo().functionMode = savedMode;
         QuickDuel::setInstance(nullptr);
-        CSoloReadyUI::setAnsweredByHook(false);
         if (CSoloBattleUI* screen = CSoloBattleUI::existing())
             screen->close();
-        if (CSoloReadyUI* ready = CSoloReadyUI::existing())
+        if (CSoloReadyUI* ready = CSoloReadyUI::existing()) {
             ready->resetAfterDuel();
+            ready->setResultCallback(nullptr);
+        }
         if (CTournamentUI* bracket = CTournamentUI::getInstance())
             bracket->closeTournament();
         SampleSceneTest::TearDown();
@@ -203,7 +204,6 @@ TEST_F(DuelScreensRender, TheBracketWithARedPathAndThePrizeList)
 {
     WinningQuickDuel quick;
     QuickDuel::setInstance(&quick);
-    CSoloReadyUI::setAnsweredByHook(true);
     theSetInfo().functionMode = 0;
     CTournamentUI* bracket = CTournamentUI::getInstance();
     ASSERT_NE(bracket, nullptr);
@@ -214,6 +214,11 @@ TEST_F(DuelScreensRender, TheBracketWithARedPathAndThePrizeList)
     CTournamentTask task(bracket, generals, mine);
     for (int i = 0; i < 60 * 60 && task.currentMatch() < 24; ++i) {
         task.Update(0);
+        // The player's matches: his rounds filled at random and confirmed.
+        if (CSoloReadyUI* ready = CSoloReadyUI::existing(); ready && ready->isVisible() && ready->awaitsResult()) {
+            ready->fillRandomRounds();
+            ready->confirmDuelRounds();
+        }
         CGlobalNode::getInstance()->update(1.0f / 60);
     }
     Image* shot = renderharness::renderScene(scene, "tournament_bracket");

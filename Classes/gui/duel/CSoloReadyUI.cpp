@@ -74,7 +74,6 @@ const int kRandomFill[6][CSoloReadyUI::kRounds] = {{5, 4, 6, 3, 5}, {5, 1, 4, 3,
                                                    {4, 3, 1, 4, 6}, {4, 6, 5, 1, 3}, {5, 6, 3, 1, 2}};
 
 CSoloReadyUI* s_soloReadyUI = nullptr;
-bool s_answeredByHook = false;
 
 const char* readyText(int id)
 {
@@ -125,16 +124,6 @@ CSoloReadyUI* CSoloReadyUI::getInstance()
 CSoloReadyUI* CSoloReadyUI::existing()
 {
     return s_soloReadyUI;
-}
-
-void CSoloReadyUI::setAnsweredByHook(bool on)
-{
-    s_answeredByHook = on;
-}
-
-bool CSoloReadyUI::answeredByHook()
-{
-    return s_answeredByHook;
 }
 
 bool CSoloReadyUI::initScreen()
@@ -232,8 +221,6 @@ void CSoloReadyUI::showDuelReady(const DuelReadyRequest& request)
 void CSoloReadyUI::setResultCallback(std::function<void(int)> callback)
 {
     m_onResult = std::move(callback);
-    if (s_answeredByHook && m_onResult && isVisible())
-        answerByHook();
 }
 
 bool CSoloReadyUI::deliverResult(int result)
@@ -244,12 +231,6 @@ bool CSoloReadyUI::deliverResult(int result)
     m_onResult = nullptr;
     callback(result);
     return true;
-}
-
-void CSoloReadyUI::answerByHook()
-{
-    fillRandomRounds();
-    confirmDuelRounds();
 }
 
 void CSoloReadyUI::showGeneral(GeneralPanel& panel, CGeneral* general)
@@ -403,7 +384,7 @@ void CSoloReadyUI::confirmDuelRounds()
     if (m_player != nullptr && m_opponent != nullptr && m_player->getHp() - m_opponent->getHp() >= 50)
         m_opponentRounds[0] = kFleeMove;
     CQueryMissionUI* box = CQueryMissionUI::getInstance();
-    if (theSetInfo().functionMode == 1 && box != nullptr && !s_answeredByHook) {
+    if (theSetInfo().functionMode == 1 && box != nullptr) {
         char question[1024];
         formatTextBlankMissing(question, sizeof question, readyText(kWatchQuestionText), 0);
         box->setQueryGeneral(m_player, question, 0);

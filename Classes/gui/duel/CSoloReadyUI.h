@@ -55,10 +55,8 @@ public:
     // The query answer: 1 watch on the duel screen, 0 the quick duel.
     void startDuel(int watch);
 
-    // A campaign run without a player at the screen: each opening is answered at once, as soon as the caller has
-    // set the result callback, by the random fill, the confirmation and the quick duel.
-    static void setAnsweredByHook(bool on);
-    static bool answeredByHook();
+    // Whether a caller waits for this opening's result.
+    bool awaitsResult() const { return static_cast<bool>(m_onResult); }
 
     CGeneral* playerGeneral() const { return m_player; }
     CGeneral* opponentGeneral() const { return m_opponent; }
@@ -97,7 +95,6 @@ private:
     void showMoveTexts(const int texts[3]);
     void refreshMoveBoxes();
     void onCountdownTick(float dt);
-    void answerByHook();
 
     DuelReadyRequest m_request;
     CGeneral* m_player = nullptr;

@@ -9,6 +9,7 @@
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/duel/QuickDuel.h"
 #include "gui/duel/CSoloReadyUI.h"
+#include "system/SetInfo.h"
 #include "gui/duel/CTournamentEntranceUI.h"
 #include "gui/duel/CTournamentUI.h"
 #include "gui/widgets/MyRichScrollView2.h"
@@ -74,14 +75,16 @@ protected:
             return 0;
         });
         QuickDuel::setInstance(&quick);
-        CSoloReadyUI::setAnsweredByHook(true);
+        // The player's duels go straight to the quick duel, with no question whether to watch.
+        savedMode = theSetInfo().functionMode;
+        theSetInfo().functionMode = 0;
         bracket = CTournamentUI::getInstance();
         ASSERT_NE(bracket, nullptr);
     }
     void TearDown() override
     {
         delete task;
-        CSoloReadyUI::setAnsweredByHook(false);
+        theSetInfo().functionMode = savedMode;
         QuickDuel::setInstance(nullptr);
         CGameSaveTask::setWriter(nullptr);
         CPlatformSdk::setInstance(platformWas);
@@ -108,6 +111,11 @@ protected:
                 return t;
             if (CCommonTalkUI* talk = CCommonTalkUI::getInstance(); talk && talk->isVisible() && talk->hasOnCloseDelegate())
                 talk->closeBox();
+            // A player's match: his rounds filled at random and confirmed, as a hurried player would.
+            if (CSoloReadyUI* ready = CSoloReadyUI::existing(); ready && ready->isVisible() && ready->awaitsResult()) {
+                ready->fillRandomRounds();
+                ready->confirmDuelRounds();
+            }
             CGlobalNode::getInstance()->update(kFrame);
             t += kFrame;
         }
@@ -121,6 +129,7 @@ protected:
     CTournamentUI* bracket = nullptr;
     CTournamentTask* task = nullptr;
     int saves = 0;
+    int savedMode = 0;
 };
 
 TEST_F(TournamentTest, FifteenAutomaticMatchesTakeAboutFortyEightSecondsThenTheAward)
