@@ -259,63 +259,49 @@ bool showPolicy(const pages::PageCall& call)
     return true;
 }
 
-// The desk's research command and reminder: the page alone in the single-page frame, for the capital.
-bool showTechnology(const pages::PageCall&)
+// A capital's page alone in the single-page frame, for the capital: the desk's command and reminder of the
+// research, search and inheritance pages, which close after a confirm; and, kept open after a confirm as the
+// events panel keeps its items 101 to 109 (rows 16 to 24), the government, appointments and academy.
+bool showCapitalRow(int row, bool pageMade, bool keepOpenAfterConfirm)
 {
     CCity* capital = playerCapital();
-    if (capital == nullptr || CTechnologyUI::getInstance() == nullptr)
-        return false;
-    openMapFrameMenu(CTechnologyUI::kMenuRow, capital, 0);
-    return true;
-}
-
-// The desk's search command and reminder: the page alone in the single-page frame, for the capital.
-bool showSearch(const pages::PageCall&)
-{
-    CCity* capital = playerCapital();
-    if (capital == nullptr || CSearchUI::getInstance() == nullptr)
-        return false;
-    openMapFrameMenu(CSearchUI::kMenuRow, capital, 0);
-    return true;
-}
-
-// The desk's inheritance command and reminder: the page alone in the single-page frame, for the capital.
-bool showInheritance(const pages::PageCall&)
-{
-    CCity* capital = playerCapital();
-    if (capital == nullptr || CInheritUI::getInstance() == nullptr)
-        return false;
-    openMapFrameMenu(CInheritUI::kMenuRow, capital, 0);
-    return true;
-}
-
-// The capital's pages the events panel opens in the single-page frame (rows 16 to 24, as its items 101 to 109
-// do): the desk's commands and reminder buttons for the government, the appointments and the academy open
-// them there too, kept open after a confirm as the panel keeps them.
-bool showCapitalFrameRow(int row)
-{
-    CCity* capital = playerCapital();
-    if (capital == nullptr)
+    if (capital == nullptr || !pageMade)
         return false;
     openMapFrameMenu(row, capital, 0);
-    if (CBaseLayerMapUI* frame = CBaseLayerMapUI::getInstance())
-        frame->setCloseOnConfirm(false);
+    if (keepOpenAfterConfirm)
+        if (CBaseLayerMapUI* frame = CBaseLayerMapUI::getInstance())
+            frame->setCloseOnConfirm(false);
     return true;
+}
+
+bool showTechnology(const pages::PageCall&)
+{
+    return showCapitalRow(CTechnologyUI::kMenuRow, CTechnologyUI::getInstance() != nullptr, false);
+}
+
+bool showSearch(const pages::PageCall&)
+{
+    return showCapitalRow(CSearchUI::kMenuRow, CSearchUI::getInstance() != nullptr, false);
+}
+
+bool showInheritance(const pages::PageCall&)
+{
+    return showCapitalRow(CInheritUI::kMenuRow, CInheritUI::getInstance() != nullptr, false);
 }
 
 bool showGovernment(const pages::PageCall&)
 {
-    return showCapitalFrameRow(kGovernmentRow);
+    return showCapitalRow(kGovernmentRow, true, true);
 }
 
 bool showAppointment(const pages::PageCall&)
 {
-    return showCapitalFrameRow(kAppointmentRow);
+    return showCapitalRow(kAppointmentRow, true, true);
 }
 
 bool showAcademy(const pages::PageCall&)
 {
-    return showCapitalFrameRow(kAcademyRow);
+    return showCapitalRow(kAcademyRow, true, true);
 }
 
 // The desk's command 102 after its pick: the move page alone in the single-page frame, the picked city the
