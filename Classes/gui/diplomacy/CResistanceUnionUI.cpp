@@ -7,6 +7,7 @@
 #include "game/CTurnBased.h"
 #include "game/CampSelections.h"
 #include "game/DiplomacyChances.h"
+#include "game/ResistanceUnion.h"
 #include "general/CGeneral.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/framework/LayoutHelpers.h"
@@ -22,7 +23,6 @@
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"
 #include "world/RelationRules.h"
-#include "world/SettingFactor.h"
 
 #include <algorithm>
 
@@ -52,7 +52,6 @@ constexpr int kUnionChanceText = 2852;
 constexpr int kUnionMembersText = 24;
 constexpr int kUnionRelationText = 8580;
 constexpr int kUnionImOffice = 0;
-constexpr int kUnionIntrigueFactorKind = 17;
 constexpr int kUnionMinCampsInPlay = 4;
 constexpr int kUnionRankedCamps = 3;
 constexpr int kUnionFriendlyLevel = 0;
@@ -115,7 +114,7 @@ bool CResistanceUnionUI::collectTargetCamps(const CCamp* caller, std::vector<CCa
         if (target == nullptr || target->hasProtectUnion() || !target->isNeighbourCamp(caller))
             continue;
         const std::vector<CCamp*> rivals = rivalsOf(target);
-        if (static_cast<int>(rivals.size()) < kMinJoiners)
+        if (static_cast<int>(rivals.size()) < resistanceunion::kMinJoiners)
             continue;
         const float power = campPowerScore(target);
         if (std::any_of(rivals.begin(), rivals.end(), [power](const CCamp* c) { return campPowerScore(c) > power; }))
@@ -134,12 +133,6 @@ std::vector<CCity*> CResistanceUnionUI::collectTargetCapitals()
         if (camp->getCapital())
             capitals.push_back(camp->getCapital());
     return capitals;
-}
-
-float CResistanceUnionUI::joinChance(const CCamp* camp, const CCamp* target)
-{
-    const int relation = CCampRelationManager::getInstance()->getRelationValue(camp, target);
-    return (0.5f - static_cast<float>(relation) * 0.005f) * getSettingFactor(kUnionIntrigueFactorKind, 0);
 }
 
 bool CResistanceUnionUI::buildPage()
@@ -240,7 +233,7 @@ void CResistanceUnionUI::writeCandidateRow(void* element, int kind, std::vector<
     if (kind == 0)
         markup = pagetext::chanceRowLine(
             kUnionChanceText, m_target && m_caller
-                                  ? pagetext::formatPlain("%.1f%%", std::min(1.0f, joinChance(camp, m_target)) * 100.0f)
+                                  ? pagetext::formatPlain("%.1f%%", std::min(1.0f, unionJoinChance(camp, m_target)) * 100.0f)
                                   : kUnionMissing);
     else if (kind == 1)
         markup = pagetext::agentRowPairs(camp, kUnionRowColumns);
@@ -263,7 +256,7 @@ void CResistanceUnionUI::onCandidatesChosen()
 bool CResistanceUnionUI::confirmAllowed() const
 {
     const CCity* capital = unionPlayerCapital();
-    return static_cast<int>(m_chosen.size()) >= kMinJoiners && m_target && m_caller && capital &&
+    return static_cast<int>(m_chosen.size()) >= resistanceunion::kMinJoiners && m_target && m_caller && capital &&
            capital->getEffectiveMoney() >= unionMoneyCost();
 }
 
@@ -426,39 +419,14 @@ void CResistanceUnionUI::formUnion()
     CCity* capital = unionPlayerCapital();
     if (!confirmAllowed() || capital == nullptr)
         return;
-    // Checked against what the capital can spend, paid from what it holds.
-    capital->addCityMoney(-m_cost, 0);
-    CCampRelationManager* relations = CCampRelationManager::getInstance();
-    std::vector<CCamp*> joiners;
-    for (CGeneral* leader : m_chosen) {
-        CCamp* camp = leader->getCamp();
-        if (CCamp::isValid(camp) && randomChance(joinChance(camp, m_target)))
-            joiners.push_back(camp);
-    }
-    const int a = unionRelationGainA();
-    const int b = unionRelationLossA();
-    CCampManager* camps = CCampManager::getInstance();
-    if (static_cast<int>(joiners.size()) < kMinJoiners) {
-        for (CCamp* camp : joiners)
-            relations->setRelationValue(m_target, camp, -a);
-        relations->setRelationValue(m_target, m_caller, -b);
-    } else {
-        camps->clearCoalitionMembers();
-        for (CCamp* camp : joiners) {
-            camps->addCoalitionMember(camp);
-            relations->setRelationValue(m_target, camp, -a);
-        }
-        relations->setRelationValue(m_target, m_caller, -b);
-        joiners.push_back(m_caller);
-        camps->addCoalitionMember(m_caller);
-        camps->announceCoalition(m_target);
-        for (std::size_t i = 0; i < joiners.size(); ++i)
-            for (std::size_t j = i + 1; j < joiners.size(); ++j) {
-                relations->setRelationValue(joiners[i], joiners[j], a);
-                relations->setAllianceMonths(joiners[i], joiners[j], kUnionMonths);
-            }
-    }
-    m_lastJoiners = joiners;
+    TUnionOrder order;
+    order.caller = m_caller;
+    order.target = m_target;
+    order.payer = capital;
+    order.cost = m_cost;
+    for (CGeneral* leader : m_chosen)
+        order.invited.push_back(leader->getCamp());
+    m_lastJoiners = formResistanceUnion(order);
     m_cost = 0;
     m_chosen.clear();
     refreshCosts();

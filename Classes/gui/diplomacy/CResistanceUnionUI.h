@@ -29,8 +29,6 @@ public:
     static constexpr int kPageKind = 34;
     static constexpr int kPickMode = 36;
     static constexpr int kMaxLeaders = 6;
-    static constexpr int kMinJoiners = 3;
-    static constexpr int kUnionMonths = 24;
     static constexpr int kPeaceText = 71967;
     static constexpr int kRunningText = 71968;
     static constexpr int kNoTargetText = 71970;
@@ -40,8 +38,6 @@ public:
     static bool collectTargetCamps(const CCamp* caller, std::vector<CCamp*>& out);
     // Their capitals for the player's camp, in the same order.
     static std::vector<CCity*> collectTargetCapitals();
-    // The chance that the camp joins a union against the target, before it is capped at 1.
-    static float joinChance(const CCamp* camp, const CCamp* target);
 
     void onTargetPortraitClicked();
     void pickTargetOnMap();

@@ -21,6 +21,7 @@
 #include "general/ItemStoreLinks.h"
 #include "gui/diplomacy/CResignUI.h"
 #include "gui/diplomacy/CResistanceUnionUI.h"
+#include "game/ResistanceUnion.h"
 #include "gui/diplomacy/CRumourUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/lists/CGeneralListVertical.h"
@@ -366,7 +367,7 @@ TEST_F(UnionPage, ThreeCertainJoinersFormTheUnionAndAllSetRelationsFollowThePrev
     EXPECT_EQ(sorted(listed(page->list())),
               sorted({rivalA->getLeader(), rivalB->getLeader(), rivalC->getLeader()}));
     for (CCamp* rival : {rivalA, rivalB, rivalC}) {
-        EXPECT_FLOAT_EQ(CResistanceUnionUI::joinChance(rival, target), 1.0f);
+        EXPECT_FLOAT_EQ(unionJoinChance(rival, target), 1.0f);
         ASSERT_TRUE(clickItem(page->list(), rival->getLeader()));
     }
     ASSERT_EQ(page->chosen().size(), 3u);
@@ -382,7 +383,7 @@ TEST_F(UnionPage, ThreeCertainJoinersFormTheUnionAndAllSetRelationsFollowThePrev
     CCampManager* camps = CCampManager::getInstance();
     CCampRelationManager* relations = CCampRelationManager::getInstance();
     EXPECT_EQ(city(1)->getMoney(), 9000);
-    EXPECT_EQ(camps->unionmonth, CResistanceUnionUI::kUnionMonths);
+    EXPECT_EQ(camps->unionmonth, resistanceunion::kMonths);
     const std::vector<CCamp*> members{rivalA, rivalB, rivalC, camp(0)};
     EXPECT_EQ(page->lastJoiners(), members);
     for (CCamp* m : members) {
@@ -420,7 +421,7 @@ TEST_F(UnionPage, AFriendOfTheTargetIsNeverInvitedAndNoCapitalInvitesNobody)
 {
     // Relation 100 would give a chance of 0 %: such a camp is on the best of terms and is never listed.
     CCampRelationManager::getInstance()->setRelationValue(rivalC, target, 100);
-    EXPECT_FLOAT_EQ(CResistanceUnionUI::joinChance(rivalC, target), 0.0f);
+    EXPECT_FLOAT_EQ(unionJoinChance(rivalC, target), 0.0f);
     page->showPage(0);
     page->onTargetPortraitClicked();
     page->onTargetCityPicked(city(3));
