@@ -2,12 +2,11 @@
 
 #include "city/MilitaryLinks.h"
 #include "common/Delegate.h"
-#include "common/GameRandom.h"
 #include "common/SoundManager.h"
+#include "game/Intrusion.h"
 #include "general/CGameItem.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
-#include "general/CTroops.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CNumberInputdlgUI.h"
 #include "gui/elements/CGameElementList.h"
@@ -61,9 +60,6 @@ constexpr int kIntrusionItemLayout = 18;
 constexpr int kNoItemText = 8299;
 constexpr int kCampNameColumn = 285;
 constexpr int kSpeakerOffice = 0;
-constexpr float kMoneyFactor = 0.6628f;
-constexpr float kFoodFactor = 3.085f;
-constexpr float kItemShare = 0.125f;
 constexpr const char* kNoItemPicture = "res/itemicon/0.jpg";
 constexpr const char* kIntrusionMissing = "---";
 
@@ -109,26 +105,6 @@ void CIntrusionUI::destroyInstance()
     if (s_intrusionUI)
         s_intrusionUI->m_session.end();
     dropScreenSingleton(s_intrusionUI);
-}
-
-CCity* CIntrusionUI::seatOf(const CCamp* intruder)
-{
-    return intruder ? intruder->getCapital() : nullptr;
-}
-
-float CIntrusionUI::chanceFor(const CCamp* intruder, int money, int food, const CGameItem* item)
-{
-    const CCity* seat = seatOf(intruder);
-    if (seat == nullptr)
-        return 0.f;
-    const float force = 6.f * static_cast<float>(CCity::getIntruderStrength(seat->getId()));
-    if (force <= 0.f)
-        return 0.f;
-    const float moneyPart = std::min(1.f, static_cast<float>(money) / (force * kMoneyFactor));
-    const float foodPart = std::min(1.f, static_cast<float>(food) / (force * kFoodFactor + 15.f));
-    const float itemPart =
-        item ? std::min(1.f, static_cast<float>(item->price) * kItemShare / (force * kMoneyFactor)) : 0.f;
-    return std::min(1.f, moneyPart + foodPart + itemPart);
 }
 
 bool CIntrusionUI::initPage()
@@ -191,7 +167,7 @@ const CGameItem* CIntrusionUI::item() const
 
 float CIntrusionUI::chance() const
 {
-    return chanceFor(m_intruder, m_money, m_food, item());
+    return intrusionChance(m_intruder, m_money, m_food, item());
 }
 
 void CIntrusionUI::setOffer(int money, int food, CampItemEntry* entry)
@@ -222,7 +198,7 @@ void CIntrusionUI::refresh()
     auto* targetName = pageWidgetAt<ui::Text>(m_targetButton, {0});
     setPageText(targetName, pagetext::text(kNoItemText));
     // An intruder whose seat is gone cannot be paid: it shows as none.
-    CCity* seat = seatOf(m_intruder);
+    CCity* seat = intrusionSeat(m_intruder);
     CGeneral* intruderLeader = seat ? m_intruder->getLeader() : nullptr;
     m_heads[1]->setGeneral(intruderLeader, 0);
     setPageText(pageWidgetAt<ui::Text>(m_left, {kIntruderNameTag}), intruderLeader ? pagetext::fullName(intruderLeader) : "");
@@ -240,7 +216,7 @@ void CIntrusionUI::refresh()
 
 bool CIntrusionUI::confirmAllowed() const
 {
-    return seatOf(m_intruder) != nullptr && m_target != nullptr && (m_money != 0 || m_food != 0 || m_item != nullptr);
+    return intrusionSeat(m_intruder) != nullptr && m_target != nullptr && (m_money != 0 || m_food != 0 || m_item != nullptr);
 }
 
 void CIntrusionUI::updateConfirmButton()
@@ -334,7 +310,7 @@ std::vector<CCity*> CIntrusionUI::collectPickCities(int mode) const
                 cities.push_back(city);
         return cities;
     }
-    const CCity* seat = seatOf(m_intruder);
+    const CCity* seat = intrusionSeat(m_intruder);
     if (seat == nullptr)
         return cities;
     std::vector<CCity*> neighbours;
@@ -351,7 +327,7 @@ std::vector<CCity*> CIntrusionUI::collectPickCities(int mode) const
 void CIntrusionUI::pickOnMap(int mode)
 {
     SoundManager::getInstance()->playUISound(0);
-    if (mode == 1 && seatOf(m_intruder) == nullptr)
+    if (mode == 1 && intrusionSeat(m_intruder) == nullptr)
         return;
     m_pickMode = mode;
     militaryui::worldPicks().clearSelection();
@@ -388,29 +364,19 @@ void CIntrusionUI::onMapCancelled()
 
 void CIntrusionUI::confirmPage(int)
 {
-    CCity* seat = seatOf(m_intruder);
-    if (!confirmAllowed() || seat == nullptr)
+    if (!confirmAllowed() || intrusionSeat(m_intruder) == nullptr)
         return;
-    const float p = chance();
-    CCity* capital = playerCapital();
     CCamp* player = intrusionPlayerCamp();
-    // The offer is paid whatever the roll.
-    if (capital) {
-        capital->addCityMoney(-m_money, 0);
-        capital->addCityFood(-m_food, 0);
-    }
-    if (m_item && m_item->item && player)
-        player->removeItemById(m_item->item->id, 1);
+    TIntrusionOrder order;
+    order.payer = player;
+    order.purse = playerCapital();
+    order.intruder = m_intruder;
+    order.target = m_target;
+    order.money = m_money;
+    order.food = m_food;
+    order.item = item();
     m_item = nullptr;
-    bool raided = false;
-    if (randomChance(p)) {
-        CTroops troops;
-        troops.reset();
-        if (seat->autoCreateTroops(troops, m_target, nullptr, -1, kMaxUnits, 0, 0) > 0 && troops.getLeader()) {
-            troops.getLeader()->startAttackCityWork(m_target, troops);
-            raided = true;
-        }
-    }
+    const bool raided = carryOutIntrusion(order);
     // A success whose seat fields nobody is no raid: the player hears of a failure.
     const int textId = raided ? kSuccessText : kFailureText;
     const std::string words =

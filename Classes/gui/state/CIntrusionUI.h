@@ -31,7 +31,6 @@ public:
     static constexpr const char* kScreenFile = "intrusion_ui.csb";
     static constexpr int kPageKind = 29;
     static constexpr int kPickMode = 39;
-    static constexpr int kMaxUnits = 6;
     static constexpr int kSuccessText = 72069;
     static constexpr int kFailureText = 72070;
 
@@ -39,11 +38,6 @@ public:
     static void registerPage();
     static void unregisterPage();
     static void destroyInstance();
-
-    // The offer's chance against the intruder (0..1, 0 without one): three parts, each and the sum at most 1.
-    static float chanceFor(const CCamp* intruder, int money, int food, const CGameItem* item);
-    // The intruder's seat, or null (an intruder without a seat counts as none).
-    static CCity* seatOf(const CCamp* intruder);
 
     void showPage(int tabIndex) override;
     void confirmPage(int tabIndex) override;

@@ -22,6 +22,7 @@
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/state/CIntelligenceUI.h"
 #include "gui/state/CIntrusionUI.h"
+#include "game/Intrusion.h"
 #include "gui/state/CMoveCapitalUI.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -303,7 +304,7 @@ TEST(Journey, AnIntruderIsPaidToRaidANeighbourOfItsSeatPickedOnTheWorldMapFromTh
         return out;
     };
     seats.erase(std::remove_if(seats.begin(), seats.end(), [&](CCity* c) {
-                    const CCity* at = CIntrusionUI::seatOf(c->getCityOwner());
+                    const CCity* at = intrusionSeat(c->getCityOwner());
                     return at == nullptr || raidable(at).empty();
                 }), seats.end());
     CCity* seat = nearestTo(capital, seats);
@@ -320,7 +321,7 @@ TEST(Journey, AnIntruderIsPaidToRaidANeighbourOfItsSeatPickedOnTheWorldMapFromTh
     for (CCity* c : page->collectPickCities(1))
         if (c->getMapNode())
             targets.push_back(c);
-    CCity* target = nearestTo(CIntrusionUI::seatOf(page->intruder()), targets);
+    CCity* target = nearestTo(intrusionSeat(page->intruder()), targets);
     ASSERT_NE(target, nullptr) << "no city of another camp borders the seat";
     viewCities(j, {target});
     ASSERT_TRUE(j.press(target->getMapNode(), "target on the map"));

@@ -27,6 +27,7 @@
 #include "gui/state/CCityDetailInfoUI.h"
 #include "gui/state/CIntelligenceUI.h"
 #include "gui/state/CIntrusionUI.h"
+#include "game/Intrusion.h"
 #include "gui/state/CMoveCapitalUI.h"
 #include "gui/widgets/MyRichText.h"
 #include "launch/CommandPageOpener.h"
@@ -484,7 +485,7 @@ TEST_F(WorldOrders, TheIntrusionForceChanceAndAnUnfieldedSuccess)
          static_cast<int>((force * 3.085f + 15.f) / 2.f), 1.f},
     };
     for (const Offer& o : offers)
-        EXPECT_NEAR(CIntrusionUI::chanceFor(far, o.money, o.food, nullptr), o.expected, 1e-4f) << o.what;
+        EXPECT_NEAR(intrusionChance(far, o.money, o.food, nullptr), o.expected, 1e-4f) << o.what;
 
     // A seat without a capital is no intruder at all.
     far->capital = nullptr;
