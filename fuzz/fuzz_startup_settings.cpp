@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/ProcessObjects.h"
+#include "gui/setsystemui/DisplayModes.h"
 #include "gui/setsystemui/GameInfo.h"
 #include "gui/setsystemui/SetInfoJson.h"
 #include "system/SetInfo.h"

@@ -1,6 +1,6 @@
 #include "autobattle/CAutoBattleCanvas.h"
 
-#include "gui/framework/WindowFit.h"
+#include "common/WindowScale.h"
 #include "render/CEffectMaterial.h"
 #include "render/CEffectShader.h"
 #include "render/CSpecialEffectManager.h"

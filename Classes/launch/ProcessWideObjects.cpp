@@ -1,7 +1,6 @@
 #include "launch/ProcessWideObjects.h"
 
 #include "common/BannedWordFilter.h"
-#include "common/ProcessObjects.h"
 #include "game/OfficerRatio.h"
 #include "game/WorkAwards.h"
 #include "system/SetInfo.h"
@@ -12,7 +11,6 @@ void createProcessWideObjects()
 {
     // Each accessor builds its object in its start state on the first call; none reads another.
     theSetInfo();
-    processObjects();
     bannedWords();
     CAffairExpTable::getInstance();
     COfficeRatioTable::getInstance();

@@ -7,7 +7,6 @@
 #include "base/CCEventListenerMouse.h"
 #include "base/CCEventListenerTouch.h"
 #include "common/EffectTextureCache.h"
-#include "common/ProcessObjects.h"
 #include "common/SoundManager.h"
 #include "map/BattleSounds.h"
 #include "map/CBattleFieldMessageManager.h"
@@ -253,8 +252,6 @@ void CMapLayer::ReleaseBattle()
     // The AI lets go of a unit's turn still under way before the units it runs on are freed.
     if (IBattleUnitAi* ai = battleUnitAi())
         ai->Reset();
-    processObjects().battleAiUnits[0].clear();
-    processObjects().battleAiUnits[1].clear();
     CSiegeRangeFinder::DestroyInstance();
     SetBattleOpen(false);
     m_selectedUnit.Link(nullptr);

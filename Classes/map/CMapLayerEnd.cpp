@@ -6,7 +6,6 @@
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
 #include "common/TextById.h"
-#include "game/CCombatStatistics.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "map/CBattleBuffs.h"
@@ -16,6 +15,7 @@
 #include "map/CTileManager.h"
 #include "map/IBattleHud.h"
 #include "map/formulacalc1/FormulaTables.h"
+#include "map/mapsprite/UnitWorld.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"
 #include "ui/UIText.h"
@@ -69,8 +69,7 @@ void rewardGeneral(int id, CCombatStatistics* statistics)
     if (general == nullptr)
         return;
     general->addExp(kExperienceReward);
-    if (statistics)
-        statistics->addGeneralExp(general, kExperienceReward);
+    battleUnitWorld()->RecordGeneralExp(statistics, id, kExperienceReward);
     general->addPrestige(kPrestigeReward);
 }
 

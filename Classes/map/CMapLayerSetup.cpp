@@ -17,7 +17,6 @@
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
-#include "common/ProcessObjects.h"
 #include "map/BattleTextures.h"
 #include "map/CBattleBuffs.h"
 #include "map/CBattleInputController.h"
@@ -368,8 +367,6 @@ void CMapLayer::Init(const std::string& mapName, CCorps* corps0, int edge0, CCor
     StartDeployment(edge0, edge1, cityLevel, gateWay);
     ShowBattleStateText(1);
     StartView();
-    processObjects().battleAiUnits[0].clear();
-    processObjects().battleAiUnits[1].clear();
     m_onlineCountdown = 60.0f;
     RefreshInfoPanel();
 }

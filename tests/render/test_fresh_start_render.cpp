@@ -3,7 +3,6 @@
 #include "RenderHarness.h"
 
 #include "../unit/common/CommonTestFiles.h"
-#include "common/ProcessObjects.h"
 #include "gui/setsystemui/DisplayModes.h"
 #include "gui/setsystemui/GameInfo.h"
 #include "gui/setsystemui/SetInfoJson.h"
@@ -80,7 +79,7 @@ TEST(FreshStart, OpensTheDefaultWindowTitledWithTheProductNameOnTheLastOfferedMo
     IStartupDialogs* dialogsWas = setStartupDialogs(&dialogs);
     const SetInfo settingsWas = theSetInfo();
     theSetInfo() = SetInfo();
-    processObjects().displayModes.clear();
+    displayModes().clear();
     setDisplayModeSource([] { return std::vector<MonitorMode>{{1280, 720, 32}}; });
 
     renderharness::closeSharedView();
@@ -97,7 +96,7 @@ TEST(FreshStart, OpensTheDefaultWindowTitledWithTheProductNameOnTheLastOfferedMo
         EXPECT_EQ(width, 1280);
         EXPECT_EQ(height, 720);
         EXPECT_FALSE(view->isFullscreen());
-        ASSERT_EQ(processObjects().displayModes.size(), 2u);
+        ASSERT_EQ(displayModes().size(), 2u);
         EXPECT_EQ(theSetInfo().displayModeIndex, 1); // the windowed 1280 x 720, last in the list
         EXPECT_EQ(theSetInfo().storyBasePath, platform.writable);
         EXPECT_FALSE(std::filesystem::exists(platform.writable + kSetInfoFileName)); // start-up does not save
@@ -127,7 +126,7 @@ TEST(FreshStart, OpensTheDefaultWindowTitledWithTheProductNameOnTheLastOfferedMo
     renderharness::reopenSharedView();
 
     setDisplayModeSource(nullptr);
-    processObjects().displayModes.clear();
+    displayModes().clear();
     theSetInfo() = settingsWas;
     setStartupDialogs(dialogsWas);
     CPlatformSdk::setInstance(platformWas);

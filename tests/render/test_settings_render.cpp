@@ -8,7 +8,7 @@
 #include "bigmap/CPublicLayer.h"
 #include "common/LanguageId.h"
 #include "common/LanguageManager.h"
-#include "common/ProcessObjects.h"
+#include "gui/setsystemui/DisplayModes.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/StyleTables.h"
 #include "gui/setsystemui/CSetSystemUI.h"
@@ -51,10 +51,10 @@ protected:
         resetOpenScreenStack();
         infoWas = theSetInfo();
         besideWas = theSetInfoBeside();
-        modesWas = processObjects().displayModes;
+        modesWas = displayModes();
         theSetInfo() = SetInfo();
         theSetInfoBeside() = SetInfoBeside();
-        processObjects().displayModes = {{1280, 720, 1}, {1600, 900, 1}, {1920, 1080, 1}, {1920, 1080, 0}};
+        displayModes() = {{1280, 720, 1}, {1600, 900, 1}, {1920, 1080, 1}, {1920, 1080, 0}};
         theSetInfo().displayModeIndex = 1;
     }
     void TearDown() override
@@ -63,7 +63,7 @@ protected:
             screen->setVisible(false);
             removeOpenScreen(screen);
         }
-        processObjects().displayModes = modesWas;
+        displayModes() = modesWas;
         theSetInfo() = infoWas;
         theSetInfoBeside() = besideWas;
         resetOpenScreenStack();

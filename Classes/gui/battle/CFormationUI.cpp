@@ -6,7 +6,6 @@
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
-#include "common/ProcessObjects.h"
 #include "common/SoundManager.h"
 #include "game/ArmyStrength.h"
 #include "game/CAutoFightWorkForPlayer.h"
@@ -150,6 +149,12 @@ CFormationUI* CFormationUI::existing()
     return s_formationUI;
 }
 
+std::function<void(int)>& CFormationUI::formatChosen()
+{
+    static std::function<void(int)> chosen;
+    return chosen;
+}
+
 bool CFormationUI::isShown()
 {
     return s_formationUI && s_formationUI->isVisible();
@@ -165,8 +170,8 @@ void CFormationUI::destroyInstance()
 CFormationUI::~CFormationUI()
 {
     delete m_result;
-    if (processObjects().formationResult)
-        processObjects().formationResult = nullptr;
+    if (formatChosen())
+        formatChosen() = nullptr;
 }
 
 std::array<std::pair<int, int>, CFormationUI::kSlots> CFormationUI::formatCells(int format)
@@ -231,7 +236,7 @@ bool CFormationUI::initScreen()
             else
                 onScoutButton(sender);
         });
-    processObjects().formationResult = [](int format) {
+    formatChosen() = [](int format) {
         if (CFormationUI* screen = CFormationUI::existing())
             screen->applyFormat(format);
     };

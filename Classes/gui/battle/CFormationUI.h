@@ -6,6 +6,7 @@
 #include "ui/UIWidget.h"
 
 #include <array>
+#include <functional>
 #include <utility>
 
 namespace cocos2d::ui {
@@ -56,6 +57,8 @@ public:
     static CFormationUI* getInstance();
     // The screen when it was built, without building it.
     static CFormationUI* existing();
+    // Set while the screen stands: the chooser hands the format shown back through it.
+    static std::function<void(int)>& formatChosen();
     // Shown now: the big map's wheel leaves its zoom alone meanwhile.
     static bool isShown();
     static void destroyInstance();

@@ -3,7 +3,6 @@
 #include "bigmap/CPublicLayer.h"
 #include "common/Delegate.h"
 #include "common/LanguageManager.h"
-#include "common/ProcessObjects.h"
 #include "common/SoundManager.h"
 #include "gui/battle/BattleHudTags.h"
 #include "gui/elements/CGameListVertical5.h"
@@ -183,8 +182,8 @@ void CFormationUI1::clearList()
 void CFormationUI1::onOk(Ref*)
 {
     SoundManager::getInstance()->playUISound(0);
-    if (processObjects().formationResult)
-        processObjects().formationResult(m_chosen);
+    if (CFormationUI::formatChosen())
+        CFormationUI::formatChosen()(m_chosen);
     clearList();
     setVisible(false);
 }

@@ -5,7 +5,6 @@
 #include "2d/CCLabel.h"
 #include "2d/CCSprite.h"
 #include "common/LanguageManager.h"
-#include "common/ProcessObjects.h"
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/elements/ElementOrder.h"
 #include "gui/framework/ListFeedback.h"
@@ -44,9 +43,11 @@ constexpr float kHeaderCaptionMargin = 6.f;
 constexpr int kOkSound = 0;
 constexpr int kCancelSound = 1;
 
+// The live lists, kept until the process ends.
 std::vector<CGameElementList*>& thePool()
 {
-    return processObjects().gameElementLists;
+    static std::vector<CGameElementList*> lists;
+    return lists;
 }
 
 void tellListeners(galehold::IDelegate1<bool>* const (&listeners)[2], bool open)

@@ -1,34 +1,7 @@
 #include "gui/framework/WindowFit.h"
 
-#include <algorithm>
-
 #include "2d/CCNode.h"
 #include "base/CCDirector.h"
-#include "platform/CCGLView.h"
-
-namespace {
-
-cocos2d::Size frameSize()
-{
-    cocos2d::GLView* view = cocos2d::Director::getInstance()->getOpenGLView();
-    return view != nullptr ? view->getFrameSize() : cocos2d::Size(kDesignWidth, kDesignHeight);
-}
-
-} // namespace
-
-void getDesignSize(cocos2d::Size& out)
-{
-    out = cocos2d::Size(kDesignWidth, kDesignHeight);
-}
-
-void getWindowScales(float& fit, float& cover)
-{
-    cocos2d::Size frame = frameSize();
-    float h = frame.height / kDesignHeight;
-    float w = frame.width / kDesignWidth;
-    fit = std::min(h, w);
-    cover = std::max(h, w);
-}
 
 void centerOnScreen(cocos2d::Node* node, bool cover)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/WindowScale.h"
 #include "math/CCGeometry.h"
 
 namespace cocos2d {
@@ -8,13 +9,6 @@ class Node;
 
 // Screens are laid out for a 1920 x 1080 design; these helpers scale and centre them for the actual window.
 // All read the window frame size and the director's win size at the moment of the call.
-
-inline constexpr float kDesignWidth = 1920.f;
-inline constexpr float kDesignHeight = 1080.f;
-
-void getDesignSize(cocos2d::Size& out);
-// fit: the smaller of the two frame/design ratios (the design fits inside); cover: the larger (it covers).
-void getWindowScales(float& fit, float& cover);
 // Scales the node uniformly by the cover or the fit ratio and puts it at the centre of the win size.
 void centerOnScreen(cocos2d::Node* node, bool cover);
 // Gives the node the design size with its anchor counting for positioning, then centres it.

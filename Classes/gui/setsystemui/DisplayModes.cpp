@@ -39,6 +39,12 @@ void setDisplayModeSource(DisplayModeSource value)
     source() = std::move(value);
 }
 
+std::vector<DisplayMode>& displayModes()
+{
+    static std::vector<DisplayMode> list;
+    return list;
+}
+
 DisplayMode& gameInfoDisplayMode()
 {
     static DisplayMode mode{1280, 720, 1};
@@ -47,7 +53,7 @@ DisplayMode& gameInfoDisplayMode()
 
 void buildDisplayModes()
 {
-    std::vector<DisplayMode>& list = processObjects().displayModes;
+    std::vector<DisplayMode>& list = displayModes();
     if (!list.empty())
         return;
     const std::vector<MonitorMode> offered = source() ? source()() : displayOwnModes();
@@ -62,7 +68,7 @@ void buildDisplayModes()
 
 int findDisplayMode(int width, int height, int windowed)
 {
-    const std::vector<DisplayMode>& list = processObjects().displayModes;
+    const std::vector<DisplayMode>& list = displayModes();
     const auto found = std::find(list.begin(), list.end(), DisplayMode{width, height, windowed});
     return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
@@ -70,7 +76,7 @@ int findDisplayMode(int width, int height, int windowed)
 void getDisplayMode(int& width, int& height, int& windowed, int index)
 {
     buildDisplayModes();
-    const std::vector<DisplayMode>& list = processObjects().displayModes;
+    const std::vector<DisplayMode>& list = displayModes();
     const bool inside = index >= 0 && index < static_cast<int>(list.size());
     const DisplayMode& mode = inside ? list[static_cast<std::size_t>(index)] : gameInfoDisplayMode();
     width = mode.width;

@@ -1,9 +1,19 @@
 #pragma once
 
-#include "common/ProcessObjects.h"
-
 #include <functional>
 #include <vector>
+
+// A display mode the game offers: a size in pixels, windowed 1 = window, 0 = full screen.
+struct DisplayMode {
+    int width = 0;
+    int height = 0;
+    int windowed = 0;
+
+    bool operator==(const DisplayMode& other) const
+    {
+        return width == other.width && height == other.height && windowed == other.windowed;
+    }
+};
 
 // A mode the monitor reports: its size and the bits a pixel takes.
 struct MonitorMode {
@@ -21,7 +31,10 @@ void setDisplayModeSource(DisplayModeSource source);
 // until the file says otherwise.
 DisplayMode& gameInfoDisplayMode();
 
-// Fills the process-wide list (processObjects().displayModes) from the game's candidates the monitor
+// The modes the monitor supports, in the order of the game's candidates; built on first use and kept until the
+// process ends.
+std::vector<DisplayMode>& displayModes();
+// Fills the list from the game's candidates the monitor
 // supports at 32 bits per pixel, a window and a full-screen entry per size; nothing when it holds any mode.
 void buildDisplayModes();
 // The position of the first mode equal in all three values, -1 when none.

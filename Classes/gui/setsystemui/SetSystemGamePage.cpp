@@ -1,7 +1,6 @@
 // Page 2 of the settings screen: game and display options, the two live volumes and the display-mode list.
 #include "gui/setsystemui/CSetSystemUI.h"
 
-#include "common/ProcessObjects.h"
 #include "common/SoundManager.h"
 #include "gui/elements/CCommonCellList.h"
 #include "gui/framework/PageMarkup.h"
@@ -98,7 +97,7 @@ int rowBase(int row)
 
 const std::vector<DisplayMode>& modes()
 {
-    return processObjects().displayModes;
+    return displayModes();
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "../common/CommonTestFiles.h"
 #include "GuiFixture.h"
 #include "bigmap/CPublicLayer.h"
-#include "common/ProcessObjects.h"
+#include "gui/setsystemui/DisplayModes.h"
 #include "gui/dialogs/CQueryMissionUI2.h"
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "gui/setsystemui/SetInfoJson.h"
@@ -34,14 +34,14 @@ protected:
         GuiTest::SetUp();
         m_infoWas = theSetInfo();
         m_besideWas = theSetInfoBeside();
-        m_modesWas = processObjects().displayModes;
+        m_modesWas = displayModes();
         CCampManager* camps = CCampManager::getInstance();
         for (int i = 0; i < kGameSettingCount; ++i)
             m_settingsWas[i] = camps->getSetting(i);
         m_dlcWas = camps->dlcinfo;
         theSetInfo() = SetInfo();
         theSetInfoBeside() = SetInfoBeside();
-        processObjects().displayModes = {{1280, 720, 1}, {1920, 1080, 1}, {1920, 1080, 0}};
+        displayModes() = {{1280, 720, 1}, {1920, 1080, 1}, {1920, 1080, 0}};
         theSetInfo().displayModeIndex = 0;
         platform.writable = folder.path() + "/";
         m_platformWas = CPlatformSdk::setInstance(&platform);
@@ -62,7 +62,7 @@ protected:
         for (int i = 0; i < kGameSettingCount; ++i)
             camps->setSetting(i, m_settingsWas[i]);
         camps->dlcinfo = m_dlcWas;
-        processObjects().displayModes = m_modesWas;
+        displayModes() = m_modesWas;
         theSetInfo() = m_infoWas;
         theSetInfoBeside() = m_besideWas;
         GuiTest::TearDown();

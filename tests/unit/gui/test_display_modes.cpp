@@ -1,5 +1,4 @@
 // The offered display modes, the start-up choice and the game information file.
-#include "common/ProcessObjects.h"
 #include "gui/setsystemui/DisplayModes.h"
 #include "gui/setsystemui/GameInfo.h"
 #include "system/SetInfo.h"
@@ -18,8 +17,8 @@ protected:
     {
         m_settingsWas = theSetInfo();
         m_gameInfoWas = gameInfoDisplayMode();
-        m_listWas = processObjects().displayModes;
-        processObjects().displayModes.clear();
+        m_listWas = displayModes();
+        displayModes().clear();
         gameInfoDisplayMode() = {1280, 720, 1};
         theSetInfo() = SetInfo();
         setDisplayModeSource([this] {
@@ -30,11 +29,11 @@ protected:
     void TearDown() override
     {
         setDisplayModeSource(nullptr);
-        processObjects().displayModes = m_listWas;
+        displayModes() = m_listWas;
         gameInfoDisplayMode() = m_gameInfoWas;
         theSetInfo() = m_settingsWas;
     }
-    const std::vector<DisplayMode>& list() { return processObjects().displayModes; }
+    const std::vector<DisplayMode>& list() { return displayModes(); }
 
     std::vector<MonitorMode> monitor = {{1920, 1080, 32}, {1280, 720, 32}, {1280, 720, 32}, {800, 600, 32}};
     int asked = 0;
@@ -71,7 +70,7 @@ TEST_F(DisplayModes, SupportedSizesGiveAFullScreenAndAWindowEntryInTheCandidates
         {"no candidate", {{1024, 768, 32}, {1280, 720, 24}}, {}},
     };
     for (const auto& c : cases) {
-        processObjects().displayModes.clear();
+        displayModes().clear();
         monitor = c.monitor;
         buildDisplayModes();
         EXPECT_EQ(list(), c.offered) << c.name;
@@ -116,7 +115,7 @@ TEST_F(DisplayModes, TheStartUsesTheSettingsModeWhenOfferedElseTheGameInfoModeAn
         {"an empty list", {1280, 720, 1}, {}, {1600, 900, 0}, -1},
     };
     for (const auto& c : cases) {
-        processObjects().displayModes.clear();
+        displayModes().clear();
         gameInfoDisplayMode() = {1600, 900, 0};
         monitor = c.monitor;
         SetInfo& settings = theSetInfo();

@@ -4,7 +4,6 @@
 #include "../city/MilitaryFixture.h"
 
 #include "common/LanguageManager.h"
-#include "common/ProcessObjects.h"
 #include "common/TextById.h"
 #include "game/CAutoFightWorkForPlayer.h"
 #include "game/CWork.h"

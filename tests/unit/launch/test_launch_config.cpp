@@ -71,13 +71,13 @@ protected:
         cocos2d::Director::getInstance()->setOpenGLView(nullptr);
         m_settingsWas = theSetInfo();
         // A monitor that offers both sizes the tests ask for.
-        processObjects().displayModes.clear();
+        displayModes().clear();
         setDisplayModeSource([] { return std::vector<MonitorMode>{{1920, 1080, 32}, {1280, 720, 32}}; });
     }
     void TearDown() override
     {
         setDisplayModeSource(nullptr);
-        processObjects().displayModes.clear();
+        displayModes().clear();
         theSetInfo() = m_settingsWas;
         endCurrentSection();
         cocos2d::Director::getInstance()->reset();

@@ -2,7 +2,6 @@
 
 #include "MapFakes.h"
 #include "common/GameRandom.h"
-#include "common/ProcessObjects.h"
 #include "map/CBattleUnit.h"
 #include "map/CBattleWeatherTable.h"
 #include "map/CCorps.h"

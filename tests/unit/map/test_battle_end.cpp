@@ -9,6 +9,7 @@
 #include "general/GeneralLinks.h"
 #include "map/CMapEffectSprite.h"
 #include "map/CTileManager.h"
+#include "map/mapsprite/UnitWorld.h"
 #include "render/CGeometryRegistry.h"
 
 #include <algorithm>
@@ -229,14 +230,31 @@ TEST_F(BattleEndTest, RewardsGoToMainAndViceGenerals)
             values.push_back(generals->getGeneral(id)->getExp() * 1000 + generals->getGeneral(id)->getPrestige());
         return values;
     };
+    // The fight's statistics hear of each reward through the campaign the start-up installs.
+    struct RecordingWorld : IBattleUnitWorld {
+        void RecordGeneralExp(CCombatStatistics* statistics, int id, int n) override
+        {
+            recorded.push_back({id, n});
+            seen = statistics;
+        }
+        std::vector<std::pair<int, int>> recorded;
+        CCombatStatistics* seen = nullptr;
+    } world;
+    IBattleUnitWorld* const previousWorld = setBattleUnitWorld(&world);
     const std::vector<int> before = snapshot();
     layer->RewardSide(kSideNone);
     EXPECT_EQ(snapshot(), before) << "side 3 rewards nobody";
     layer->RewardSide(kSideFirst);
+    setBattleUnitWorld(previousWorld);
     const std::vector<int> after = snapshot();
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_EQ(after[i] - before[i], rewardedExp() * 1000 + 200) << i;
     EXPECT_EQ(after[4], before[4]) << "the other side's general gets nothing";
+    std::sort(world.recorded.begin(), world.recorded.end());
+    const std::vector<std::pair<int, int>> recorded = {
+        {kPlayerLead, 500}, {kPlayerLead + 1, 500}, {9750, 500}, {9751, 500}};
+    EXPECT_EQ(world.recorded, recorded) << "the statistics record the reward before the experience factor";
+    EXPECT_EQ(world.seen, layer->m_statistics);
 }
 
 TEST_F(BattleEndTest, TearDownEmptiesTheLayerAndMayBeRepeated)

@@ -210,12 +210,8 @@ TEST_F(BattleMapSetupTest, UnitsGetTheirSidesIdsAndCommandersSortLast)
     writeMap("field.sgm", fieldMapText());
     CCorps* player = makeCorps(3, 100);
     CCorps* enemy = makeCorps(40, 200);
-    processObjects().battleAiUnits[0].push_back(nullptr);
-    processObjects().battleAiUnits[1].push_back(nullptr);
     layer->Init("field.sgm", player, 1, enemy, 2, 0, 0, 1, -1, nullptr, nullptr);
     ASSERT_FALSE(layer->SetupFailed());
-    EXPECT_TRUE(processObjects().battleAiUnits[0].empty());
-    EXPECT_TRUE(processObjects().battleAiUnits[1].empty());
     EXPECT_EQ(FakeDeployment::starts, 1);
     EXPECT_EQ(FakeDeployment::seen.fieldBattle, 1);
     EXPECT_EQ(FakeDeployment::seen.tiles[0]->size(), 24u);
