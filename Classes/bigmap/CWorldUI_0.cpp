@@ -3,6 +3,7 @@
 #include "bigmap/BigMapUINodes.h"
 #include "bigmap/BigMapWorldScreen.h"
 #include "bigmap/CBigMapUI.h"
+#include "bigmap/CCityMapNode.h"
 #include "bigmap/CPublicLayer.h"
 #include "bigmap/CWorldDetailInfo.h"
 #include "bigmap/CWorldMapUI.h"
@@ -295,7 +296,7 @@ void CWorldUI_0::bindCampaign()
     Node* map = mapRoot();
     if (map != nullptr) {
         cities->unbindWorldMap();
-        cities->createCityNodes(map);
+        createCityMapNodes(map);
         cities->setIconLayers(map);
         cities->collectBorderSegments(map);
         cities->setLayerNode(map);

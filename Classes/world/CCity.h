@@ -160,8 +160,8 @@ public:
     int getStatByKind(int kind) const;
 
     // ---- intelligence
-    // 0..3; while the tutorial guide runs it also sets intellige to 4000 and answers 3.
-    int getIntelLevel();
+    // 0..3; while the tutorial guide runs it answers 3 and leaves the value as it is.
+    int getIntelLevel() const;
     int getIntelPercent() const;
 
     // ---- special attributes
@@ -468,13 +468,10 @@ public:
     // 0..5, best chance first; the message names them. Returns the works started.
     int autoRecruit(int rangeChoice, int rateChoice, std::string& message);
 
-    // ---- the city's button on the world map
-    // Takes the button of tag id under buttonRoot and the land picture under areaRoot (tag id, 59 above 58).
-    void createMapNode(cocos2d::Node* buttonRoot, cocos2d::Node* areaRoot);
+    // ---- the city's button on the world map (drawn by its map area; nothing while the city has none)
     void onMapNodeClicked(cocos2d::Ref* sender);
     // Ids above 67 are tinted with the owner's colour, the others carry the owner's flag; then the capital.
     void updateOwnerMarker();
-    void updateCapitalMarker();
     void updateRelationIcon(bool show);
     void updateSubcampIcon(bool show, int number);
     // The intelligence bar.
@@ -483,8 +480,6 @@ public:
     void removeSelectMarker();
     cocos2d::ui::Button* getMapNode() const { return cityArea ? cityArea->getMapButton() : nullptr; }
     cocos2d::ui::Widget* getAreaOverlay() const { return cityArea ? cityArea->getOverlayNode() : nullptr; }
-    // 0, 1, 2 or 3: picks the row of the relation and sub-camp pictures.
-    static int mapIconCategory(int id);
     std::unique_ptr<CCityArea, CCityAreaDeleter> cityArea;
 
     // ---- save block and stage entry

@@ -95,8 +95,8 @@ public:
     void findWorldPath(const CCamp* camp, int startX, int startY, const CCity* target, std::pair<int, int> targetCell,
                        std::vector<std::pair<int, int>>& path) const;
 
-    // ---- the world map: binding the map screen's nodes (tags 1 and 0, 8 and 10, 6, 3 of the root)
-    void createCityNodes(cocos2d::Node* root);
+    // ---- the world map: binding the map screen's nodes (tags 8 and 10, 6, 3 of the root; the cities' own
+    // buttons and land pictures are bound by bigmap/CCityMapNode)
     void setIconLayers(cocos2d::Node* root);
     void collectBorderSegments(cocos2d::Node* root);
     void setLayerNode(cocos2d::Node* root);

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kAreaRootTag = 0;
-constexpr int kButtonRootTag = 1;
 constexpr int kLayerTag = 3;
 constexpr int kBorderRootTag = 6;
 constexpr int kMarkerLayerTag = 8;
@@ -57,17 +55,6 @@ bool contains(const std::vector<CCity*>& list, const CCity* city)
 } // namespace
 
 // ---- binding
-
-void CCityManager::createCityNodes(cocos2d::Node* root)
-{
-    if (root == nullptr)
-        return;
-    cocos2d::Node* buttons = root->getChildByTag(kButtonRootTag);
-    cocos2d::Node* areas = root->getChildByTag(kAreaRootTag);
-    for (int id = 1; id <= kMaxCityId; ++id)
-        if (CCity* city = findCity(id))
-            city->createMapNode(buttons, areas);
-}
 
 void CCityManager::setIconLayers(cocos2d::Node* root)
 {

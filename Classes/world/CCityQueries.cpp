@@ -162,7 +162,7 @@ int CCity::getStatByKind(int kind) const
     }
 }
 
-int CCity::getIntelLevel()
+int CCity::getIntelLevel() const
 {
     // The guided tutorial shows every city fully known; the value itself is the tutorial's to set.
     if (guideModeActive)

@@ -2,6 +2,7 @@
 
 #include "2d/CCScene.h"
 #include "base/CCConsole.h"
+#include "bigmap/CCityMapNode.h"
 #include "cocostudio/CSLoader.h"
 #include "common/LanguageManager.h"
 #include "platform/CCImage.h"
@@ -76,7 +77,7 @@ TEST_F(WorldMapRender, FlagsBordersAndASelectedCity)
     scene->addChild(root);
 
     CCityManager* manager = CCityManager::getInstance();
-    manager->createCityNodes(root);
+    createCityMapNodes(root);
     manager->setIconLayers(root);
     manager->collectBorderSegments(root);
     manager->setLayerNode(root);

@@ -1,5 +1,6 @@
 #include "gui/flow/CCampSelectUI.h"
 
+#include "bigmap/CCityMapNode.h"
 #include "bigmap/CPublicLayer.h"
 #include "bigmap/CWorldMapUI.h"
 #include "common/SoundManager.h"
@@ -192,7 +193,7 @@ void CCampSelectUI::takeWorldMap()
         root->setScale(1.f);
         CCityManager* cities = CCityManager::getInstance();
         cities->unbindWorldMap();
-        cities->createCityNodes(root);
+        createCityMapNodes(root);
         cities->setIconLayers(root);
         cities->collectBorderSegments(root);
         cities->setLayerNode(root);

@@ -3,6 +3,7 @@
 // the test world with city buttons on a headless map and a world screen double that records its controls.
 #include "RecruitPageSupport.h"
 
+#include "bigmap/CCityMapNode.h"
 #include "city/MilitaryLinks.h"
 #include "city/PageOpener.h"
 #include "city/WorldPickSession.h"
@@ -209,7 +210,7 @@ protected:
             buttons->addChild(b);
         }
         director.runningScene()->addChild(m_root);
-        manager()->createCityNodes(m_root);
+        createCityMapNodes(m_root);
     }
 
     // A click on the city's button as the map takes it (ignored while the button is not clickable).

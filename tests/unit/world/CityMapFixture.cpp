@@ -4,6 +4,7 @@
 #include "audio/include/AudioEngine.h"
 #include "base/CCAutoreleasePool.h"
 #include "base/CCDirector.h"
+#include "bigmap/CCityMapNode.h"
 #include "platform/CCGLViewHeadless.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"
@@ -98,7 +99,7 @@ void CityMapFixture::SetUp()
     taggedNode(root, 10);
     scene->addChild(root);
 
-    cities->createCityNodes(root);
+    createCityMapNodes(root);
     cities->setIconLayers(root);
     cities->collectBorderSegments(root);
     cities->setLayerNode(root);

@@ -1,5 +1,6 @@
 #include "CityMapFixture.h"
 
+#include "bigmap/CCityMapNode.h"
 #include "common/Delegate.h"
 #include "gui/widgets/CCampFlagIcon.h"
 
@@ -147,7 +148,7 @@ TEST_F(CityMapTest, EachCityButtonShowsTheCitysName)
     }
     // A title the screen file gives stays.
     button(20)->setTitleText("Harbour");
-    city(20)->createMapNode(root->getChildByTag(1), root->getChildByTag(0));
+    createCityMapNode(*city(20), root->getChildByTag(1), root->getChildByTag(0));
     EXPECT_EQ(button(20)->getTitleText(), "Harbour");
 }
 

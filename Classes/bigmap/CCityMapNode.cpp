@@ -1,10 +1,10 @@
 // The city's button on the world map and what it carries: the owner's flag or colour, the capital marker,
-// the relation or sub-camp icon, the intelligence bar and the turning selection marker.
-#include "world/CCity.h"
+// the relation or sub-camp icon, the intelligence bar and the turning selection marker. The city keeps the
+// node as its map area and asks it to redraw when its owner or the map's mode changes.
+#include "bigmap/CCityMapNode.h"
 
 #include "2d/CCActionInterval.h"
 #include "2d/CCSprite.h"
-#include "common/SoundManager.h"
 #include "gui/framework/ButtonSkin.h"
 #include "gui/widgets/CCampFlagIcon.h"
 #include "ui/UIButton.h"
@@ -13,6 +13,8 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
+#include "world/CCity.h"
+#include "world/CCityArea.h"
 #include "world/CCityManager.h"
 
 #include <algorithm>
@@ -25,6 +27,8 @@ using Res = cocos2d::ui::Widget::TextureResType;
 
 namespace {
 
+constexpr int kAreaRootTag = 0;
+constexpr int kButtonRootTag = 1;
 constexpr int kFlagPictureTag = 1;
 constexpr int kFlagIconTag = 1;
 constexpr int kIconTag = 10;
@@ -100,9 +104,23 @@ cocos2d::Color3B ownerColour(const CCamp* owner)
     return {rgba[0], rgba[1], rgba[2]};
 }
 
+// The drawing of one city's button; the city holds it as its map area.
+class CCityMapNode final : public CCityArea {
+public:
+    void showOwner(CCity& city) override;
+    void showRelation(CCity& city, bool show) override;
+    void showSubcamp(CCity& city, bool show, int number) override;
+    void showHint(CCity& city, bool show) override;
+    void addSelectMarker() override;
+    void removeSelectMarker() override;
+
+private:
+    void showCapital(CCity& city);
+};
+
 } // namespace
 
-int CCity::mapIconCategory(int id)
+int cityMapIconCategory(int id)
 {
     switch (id) {
     case 7:
@@ -129,21 +147,22 @@ int CCity::mapIconCategory(int id)
     }
 }
 
-void CCity::createMapNode(cocos2d::Node* buttonRoot, cocos2d::Node* areaRoot)
+void createCityMapNode(CCity& city, cocos2d::Node* buttonRoot, cocos2d::Node* areaRoot)
 {
-    if (!cityArea)
-        cityArea.reset(new CCityArea());
+    if (!city.cityArea)
+        city.cityArea.reset(new CCityMapNode());
+    const int id = city.id;
     auto* button = buttonRoot ? dynamic_cast<cocos2d::ui::Button*>(buttonRoot->getChildByTag(id)) : nullptr;
-    cityArea->setMapButton(button);
+    city.cityArea->setMapButton(button);
     if (button != nullptr) {
         applyButtonSkin(button);
         // The map's screen file leaves the titles empty: the name comes in the language of the moment.
         if (button->getTitleText().empty()) {
             char name[256];
-            button->setTitleText(formatName(name, sizeof name));
+            button->setTitleText(city.formatName(name, sizeof name));
         }
         button->setSwallowTouches(false);
-        // The button may outlive this record (the map keeps its tree): find the city again on each click.
+        // The button may outlive the city record (the map keeps its tree): find the city again on each click.
         const int cityId = id;
         button->addClickEventListener([cityId](cocos2d::Ref* sender) {
             if (CCity* city = CCityManager::getInstance()->findCity(cityId))
@@ -153,38 +172,36 @@ void CCity::createMapNode(cocos2d::Node* buttonRoot, cocos2d::Node* areaRoot)
     }
     const int areaTag = id > kLastOwnAreaCity ? kSharedAreaTag : id;
     auto* overlay = areaRoot ? dynamic_cast<cocos2d::ui::Widget*>(areaRoot->getChildByTag(areaTag)) : nullptr;
-    cityArea->setOverlayNode(overlay);
+    city.cityArea->setOverlayNode(overlay);
     if (overlay != nullptr)
         overlay->setVisible(false);
-    updateOwnerMarker();
-    showHintMarker(false);
+    city.updateOwnerMarker();
+    city.showHintMarker(false);
 }
 
-void CCity::onMapNodeClicked(cocos2d::Ref* /*sender*/)
+void createCityMapNodes(cocos2d::Node* root)
 {
-    if (!enabled)
+    if (root == nullptr)
         return;
-    SoundManager::getInstance()->playUISound(2);
-    CCityManager* manager = CCityManager::getInstance();
-    manager->setClickedCity(this);
-    manager->setSelectedCity(this);
-    if (CCamp::isValid(camp) && manager->getCampHandler() != nullptr)
-        manager->getCampHandler()->invoke(camp);
-    if (manager->getCityClickCallback() != nullptr)
-        manager->getCityClickCallback()->invoke(this);
+    CCityManager* cities = CCityManager::getInstance();
+    cocos2d::Node* buttons = root->getChildByTag(kButtonRootTag);
+    cocos2d::Node* areas = root->getChildByTag(kAreaRootTag);
+    for (int id = 1; id <= CCityManager::kMaxCityId; ++id)
+        if (CCity* city = cities->findCity(id))
+            createCityMapNode(*city, buttons, areas);
 }
 
-void CCity::updateOwnerMarker()
+void CCityMapNode::showOwner(CCity& city)
 {
-    cocos2d::ui::Button* button = getMapNode();
+    cocos2d::ui::Button* button = getMapButton();
     if (button == nullptr)
         return;
     cocos2d::Node* flagPicture = button->getChildByTag(kFlagPictureTag);
     if (flagPicture == nullptr)
         return;
-    if (id > kLastFlaggedCity) {
+    if (city.id > kLastFlaggedCity) {
         button->setCascadeColorEnabled(false);
-        const cocos2d::Color3B colour = ownerColour(camp);
+        const cocos2d::Color3B colour = ownerColour(city.camp);
         button->setColor(colour);
         // The engine's widgets do not pass their colour on to their own pictures: tint those directly.
         for (cocos2d::Node* picture : {static_cast<cocos2d::Node*>(button->getRendererNormal()),
@@ -207,20 +224,21 @@ void CCity::updateOwnerMarker()
             flagPicture->setCascadeOpacityEnabled(false);
             flagPicture->setOpacity(0);
         }
-        badge->setCamp(camp);
+        badge->setCamp(city.camp);
     }
-    updateCapitalMarker();
+    showCapital(city);
 }
 
-void CCity::updateCapitalMarker()
+void CCityMapNode::showCapital(CCity& city)
 {
-    cocos2d::ui::Button* button = getMapNode();
+    cocos2d::ui::Button* button = getMapButton();
     if (button == nullptr)
         return;
     cocos2d::Node* marker = button->getChildByTag(kCapitalMarkerTag);
     if (marker != nullptr)
         marker->setVisible(false);
-    if (!CCamp::isValid(camp) || !camp->capitalHostsGeneral8007() || camp->getCapital() != this)
+    const CCamp* camp = city.camp;
+    if (!CCamp::isValid(camp) || !camp->capitalHostsGeneral8007() || camp->getCapital() != &city)
         return;
     if (marker == nullptr) {
         auto* picture = ImageView::create("elements/a1/new_world_26.png", Res::PLIST);
@@ -234,25 +252,26 @@ void CCity::updateCapitalMarker()
     marker->setVisible(true);
 }
 
-void CCity::updateRelationIcon(bool show)
+void CCityMapNode::showRelation(CCity& city, bool show)
 {
-    cocos2d::ui::Button* button = getMapNode();
+    cocos2d::ui::Button* button = getMapButton();
     if (button == nullptr)
         return;
     ImageView* icon = sharedIcon(button, "elements/a1/new_world_15_3.png");
     const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    const CCamp* camp = city.camp;
     if (!show || player == nullptr || player == camp || !CCamp::isValid(player) || !CCamp::isValid(camp)) {
         icon->setVisible(false);
         return;
     }
     const int state = CCampRelationManager::getInstance()->getAllianceState(player, camp);
-    icon->loadTexture(kRelationPictures[mapIconCategory(id)][relationColumn(state)], Res::PLIST);
+    icon->loadTexture(kRelationPictures[cityMapIconCategory(city.id)][relationColumn(state)], Res::PLIST);
     icon->setVisible(true);
 }
 
-void CCity::updateSubcampIcon(bool show, int number)
+void CCityMapNode::showSubcamp(CCity& city, bool show, int number)
 {
-    cocos2d::ui::Button* button = getMapNode();
+    cocos2d::ui::Button* button = getMapButton();
     if (button == nullptr)
         return;
     ImageView* icon = sharedIcon(button, nullptr);
@@ -260,14 +279,14 @@ void CCity::updateSubcampIcon(bool show, int number)
         icon->setVisible(false);
         return;
     }
-    icon->loadTexture(kSubcampPictures[mapIconCategory(id)][number - 1], Res::PLIST);
+    icon->loadTexture(kSubcampPictures[cityMapIconCategory(city.id)][number - 1], Res::PLIST);
     icon->setVisible(true);
 }
 
-void CCity::showHintMarker(bool show)
+void CCityMapNode::showHint(CCity& city, bool show)
 {
-    cocos2d::ui::Button* button = getMapNode();
-    if (button == nullptr || !enabled)
+    cocos2d::ui::Button* button = getMapButton();
+    if (button == nullptr || !city.enabled)
         return;
     auto* bar = dynamic_cast<ImageView*>(button->getChildByTag(kHintBarTag));
     if (bar == nullptr) {
@@ -295,12 +314,12 @@ void CCity::showHintMarker(bool show)
     if (fill == nullptr)
         return;
     const auto& barSize = bar->getContentSize();
-    fill->setContentSize(cocos2d::Size(static_cast<float>(getIntelPercent()) * 0.01f * barSize.width, barSize.height));
+    fill->setContentSize(cocos2d::Size(static_cast<float>(city.getIntelPercent()) * 0.01f * barSize.width, barSize.height));
 }
 
-void CCity::addSelectMarker()
+void CCityMapNode::addSelectMarker()
 {
-    cocos2d::ui::Button* button = getMapNode();
+    cocos2d::ui::Button* button = getMapButton();
     if (button == nullptr)
         return;
     button->removeChildByTag(kSelectMarkerTag, true);
@@ -315,8 +334,8 @@ void CCity::addSelectMarker()
     button->addChild(marker, 99);
 }
 
-void CCity::removeSelectMarker()
+void CCityMapNode::removeSelectMarker()
 {
-    if (cocos2d::ui::Button* button = getMapNode())
+    if (cocos2d::ui::Button* button = getMapButton())
         button->removeChildByTag(kSelectMarkerTag, true);
 }
