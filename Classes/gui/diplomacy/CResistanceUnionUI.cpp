@@ -6,6 +6,7 @@
 #include "common/TextConvert.h"
 #include "game/CTurnBased.h"
 #include "game/CampSelections.h"
+#include "game/CoalitionForming.h"
 #include "game/DiplomacyChances.h"
 #include "general/CGeneral.h"
 #include "gui/elements/CGameElementList.h"
@@ -105,7 +106,7 @@ bool CResistanceUnionUI::collectTargetCamps(const CCamp* caller, std::vector<CCa
 {
     out.clear();
     CCampManager* camps = CCampManager::getInstance();
-    if (!camps->isCoalitionAllowed() || static_cast<int>(camps->getCampsInPlay().size()) < kUnionMinCampsInPlay)
+    if (!isCoalitionAllowed(*camps) || static_cast<int>(camps->getCampsInPlay().size()) < kUnionMinCampsInPlay)
         return false;
     std::vector<CCamp*> ranked = camps->getCampsInPlay();
     std::stable_sort(ranked.begin(), ranked.end(),
@@ -451,7 +452,7 @@ void CResistanceUnionUI::formUnion()
         relations->setRelationValue(m_target, m_caller, -b);
         joiners.push_back(m_caller);
         camps->addCoalitionMember(m_caller);
-        camps->announceCoalition(m_target);
+        announceCoalition(*camps, m_target);
         for (std::size_t i = 0; i < joiners.size(); ++i)
             for (std::size_t j = i + 1; j < joiners.size(); ++j) {
                 relations->setRelationValue(joiners[i], joiners[j], a);

@@ -6,6 +6,7 @@
 #include "common/SoundManager.h"
 #include "general/CGameItem.h"
 #include "game/CWork.h"
+#include "game/TroopBuilding.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
 #include "gui/dialogs/CCommonTalkUI.h"
@@ -121,7 +122,7 @@ float CIntrusionUI::chanceFor(const CCamp* intruder, int money, int food, const 
     const CCity* seat = seatOf(intruder);
     if (seat == nullptr)
         return 0.f;
-    const float force = 6.f * static_cast<float>(CCity::getIntruderStrength(seat->getId()));
+    const float force = 6.f * static_cast<float>(getSpecialCitySoldierCap(seat->getId()));
     if (force <= 0.f)
         return 0.f;
     const float moneyPart = std::min(1.f, static_cast<float>(money) / (force * kMoneyFactor));
@@ -233,7 +234,7 @@ void CIntrusionUI::refresh()
     if (m_target && seat)
         setPageText(targetName, m_target->getName());
     setPageText(pageWidgetAt<ui::Text>(m_right, {kFirstInfoRow + 4, kInfoTextTag}),
-                seat ? intrusionNumber(6 * CCity::getIntruderStrength(seat->getId())) : kIntrusionMissing);
+                seat ? intrusionNumber(6 * getSpecialCitySoldierCap(seat->getId())) : kIntrusionMissing);
     setPageText(pageWidgetAt<ui::Text>(m_right, {kFirstInfoRow + 5, kInfoTextTag}), seat ? "6" : kIntrusionMissing);
     updateConfirmButton();
 }
@@ -406,7 +407,7 @@ void CIntrusionUI::confirmPage(int)
     if (randomChance(p)) {
         CTroops troops;
         troops.reset();
-        if (seat->autoCreateTroops(troops, m_target, nullptr, -1, kMaxUnits, 0, 0) > 0 && troops.getLeader()) {
+        if (autoCreateTroops(*seat, troops, m_target, nullptr, -1, kMaxUnits, 0, 0) > 0 && troops.getLeader()) {
             troops.getLeader()->startAttackCityWork(m_target, troops);
             raided = true;
         }
