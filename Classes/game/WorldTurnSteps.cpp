@@ -23,7 +23,7 @@
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
-#include "world/CDisasters.h"
+#include "game/CDisasters.h"
 #include "world/CampaignInPlay.h"
 
 #include <vector>
