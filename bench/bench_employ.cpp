@@ -13,6 +13,7 @@
 #include "base/CCAutoreleasePool.h"
 #include "base/CCDirector.h"
 #include "game/CWork.h"
+#include "game/CityRecruitment.h"
 #include "game/RecruitChances.h"
 #include "general/CGeneral.h"
 #include "gui/officers/CEmployGeneralUI.h"
@@ -88,7 +89,7 @@ void BM_AutoEmployPairing(benchmark::State& state)
     std::vector<CGeneral*> idle;
     const int officers = capital->collectIdleOfficers(idle);
     for (auto _ : state) {
-        sent = capital->autoEmploy(2, 4, message, sizeof message);
+        sent = autoEmploy(*capital, 2, 4, message, sizeof message);
         state.PauseTiming();
         idleAgain(capital);
         state.ResumeTiming();

@@ -4,6 +4,7 @@
 #include "game/CArmyUnit.h"
 #include "game/CWork.h"
 #include "game/CityFormulas.h"
+#include "game/TroopBuilding.h"
 #include "game/works/DevelopmentCost.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
@@ -386,7 +387,7 @@ int aiListNeighbourCities(CCity* city, int filter, std::vector<CCity*>& out)
 
 int aiCityFieldStrength(const CCity* city, int mode)
 {
-    return city ? city->estimateArmyStrength(mode) : 0;
+    return city ? estimateArmyStrength(*city, mode) : 0;
 }
 
 int aiCityDistance(const CCity* a, const CCity* b)

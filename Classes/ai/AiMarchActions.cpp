@@ -7,6 +7,7 @@
 #include "ai/CampExpedition.h"
 #include "common/GameRandom.h"
 #include "game/ForceDispatch.h"
+#include "game/TroopBuilding.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"
@@ -121,7 +122,7 @@ int aiLaunchAttack(int cityId)
         return kRefused;
     CTroops troops;
     troops.reset();
-    if (city->autoCreateTroops(troops, target, nullptr, kAttackMode, kAttackUnits, foreign, foreign) == 0 ||
+    if (autoCreateTroops(*city, troops, target, nullptr, kAttackMode, kAttackUnits, foreign, foreign) == 0 ||
         !troops.leader)
         return kRefused;
     sendMarch(city, target, troops);

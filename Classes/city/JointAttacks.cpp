@@ -7,6 +7,7 @@
 #include "common/GrowingFormat.h"
 #include "common/XmlEscape.h"
 #include "game/ForceDispatch.h"
+#include "game/TroopBuilding.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
 #include "gui/dialogs/CCommonTalkUI.h"
@@ -37,7 +38,7 @@ void launchJointAttacks(CCity* target, CCity* joint0, CCity* joint1)
         // Growable: a long name never cuts a line or the list's markup in two.
         std::string line;
         int soldiers = 0;
-        if (joint->autoCreateTroops(force, target, nullptr, kJointMode, CTroops::kMaxArmies, 0, 0) > 0 &&
+        if (autoCreateTroops(*joint, force, target, nullptr, kJointMode, CTroops::kMaxArmies, 0, 0) > 0 &&
             force.getLeader()) {
             sendMarch(joint, target, force);
             line = formatString(militaryui::text(8902), militaryui::fullName(force.getLeader()).c_str());

@@ -4,6 +4,8 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "game/CFightWorkPending.h"
+#include "game/CampConquest.h"
+#include "game/CampExtraCityRewards.h"
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
 #include "game/FightCodes.h"
@@ -252,23 +254,23 @@ void CFightWork::conquerCity(CWork& w, CCity* city)
     CCamp* owner = city->getCityOwner();
     if (camp->isSpecialCamp()) {
         if (owner && owner->getCapital() == city)
-            CCamp::raidCapital(city);
+            raidCapital(city);
         else
-            CCamp::razeCity(camp, city, &w);
+            razeCity(camp, city, &w);
         return;
     }
     const int id = city->getId();
     if (id >= 108 && id <= 126) {
         const CWork* opponent = data(w)->lastOpponent;
-        CCamp::rewardSpecialCity(camp, city, &w, opponent ? &opponent->troops : nullptr);
+        rewardSpecialCity(camp, city, &w, opponent ? &opponent->troops : nullptr);
         city->markEmpty();
         return;
     }
     if (id >= 127 && id <= 130) {
-        CCamp::rewardSacredCity(city);
+        rewardSacredCity(city);
         return;
     }
-    if (camp->canSeizeFigurehead(city)) {
+    if (canSeizeFigurehead(camp, city)) {
         askFigurehead(w, camp);
     } else if (owner && owner->getCapital() == city && owner->capitalHostsGeneral8007()) {
         camp->takeGeneral8007();
@@ -277,5 +279,5 @@ void CFightWork::conquerCity(CWork& w, CCity* city)
             talkFigurehead(w, camp, true);
         }
     }
-    CCamp::conquerCity(camp, city, &w);
+    ::conquerCity(camp, city, &w);
 }

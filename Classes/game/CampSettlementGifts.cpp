@@ -2,6 +2,7 @@
 // every computer camp.
 #include "game/CampSettlement.h"
 
+#include "game/CampExtraCityRewards.h"
 #include "general/CGameItemManager.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -35,7 +36,7 @@ int specialCityRewards()
             camps->getSpecialCapitalProgress(owner) <= kGiftRegard)
             continue;
         // Without a march or a force the reward is a single item from the extra capitals' list.
-        CCamp::rewardSpecialCity(player, city, nullptr, nullptr);
+        rewardSpecialCity(player, city, nullptr, nullptr);
         ++given;
     }
     return given;

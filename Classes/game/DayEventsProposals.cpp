@@ -9,6 +9,7 @@
 #include "game/AiRecruitment.h"
 #include "game/CTurnBased.h"
 #include "game/CampSelections.h"
+#include "game/CityHomeWorks.h"
 #include "game/DayEventsInternal.h"
 #include "world/RelationRules.h"
 #include "game/TurnAnnouncements.h"
@@ -239,7 +240,7 @@ void runDayEvents(int day)
     if (day == developmentNoticeDay(turn->eventDay) && !turn->battleWork && player && player->getCapital() &&
         cityHasPersistentDevelopment(player->getCapital())) {
         char summary[2048];
-        player->getCapital()->writeDevelopmentSummary(summary, sizeof summary);
+        writeDevelopmentSummary(*player->getCapital(), summary, sizeof summary);
         announcements::showIllustration(114, summary);
     }
     if (day == duelDay(turn->eventDay) && !turn->battleWork && player)

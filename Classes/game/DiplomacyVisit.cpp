@@ -4,6 +4,7 @@
 #include "game/CWork.h"
 #include "game/CampSelections.h"
 #include "game/CampStrategiesTargets.h"
+#include "game/TroopBuilding.h"
 #include "game/DiplomacyChances.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
@@ -231,7 +232,7 @@ JointAttackOutcome requestJointAttack(CCamp* envoyCamp, CCity* launching, CCity*
                   launching->getSiege() == 0;
     CTroops troops;
     troops.reset();
-    if (out.success && launching->autoCreateTroops(troops, target, nullptr, -1, CTroops::kMaxArmies, 0, 0) < 1)
+    if (out.success && autoCreateTroops(*launching, troops, target, nullptr, -1, CTroops::kMaxArmies, 0, 0) < 1)
         out.success = false;
     if (!out.success || troops.getLeader() == nullptr) {
         out.success = false;

@@ -1,6 +1,7 @@
 #include "game/Intrusion.h"
 
 #include "common/GameRandom.h"
+#include "game/TroopBuilding.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
@@ -27,7 +28,7 @@ float intrusionChance(const CCamp* intruder, int money, int food, const CGameIte
     const CCity* seat = intrusionSeat(intruder);
     if (seat == nullptr)
         return 0.f;
-    const float force = 6.f * static_cast<float>(CCity::getIntruderStrength(seat->getId()));
+    const float force = 6.f * static_cast<float>(getSpecialCitySoldierCap(seat->getId()));
     if (force <= 0.f)
         return 0.f;
     const float moneyPart = std::min(1.f, static_cast<float>(money) / (force * kMoneyFactor));
@@ -54,7 +55,7 @@ bool carryOutIntrusion(const TIntrusionOrder& order)
         return false;
     CTroops troops;
     troops.reset();
-    if (seat->autoCreateTroops(troops, order.target, nullptr, -1, intrusion::kMaxUnits, 0, 0) < 1 ||
+    if (autoCreateTroops(*seat, troops, order.target, nullptr, -1, intrusion::kMaxUnits, 0, 0) < 1 ||
         troops.getLeader() == nullptr)
         return false;
     troops.getLeader()->startAttackCityWork(order.target, troops);

@@ -28,7 +28,7 @@ constexpr int kFamilyIllustration = 38;
 constexpr int kGrownEventKind = 5;
 constexpr int kNotableScore = 8;
 
-std::string nameOf(const CGeneral* g)
+std::string generalName(const CGeneral* g)
 {
     char name[128];
     return g->getFullName(name, sizeof name);
@@ -56,12 +56,12 @@ void reportNewAdult(CGeneral* g)
 {
     const CGeneral* father = g->father;
     if (father && isPlayer(father->getCamp())) {
-        monthReport(nullptr, 2, formatId(kChildGrownText, nameOf(father), nameOf(g)));
+        monthReport(nullptr, 2, formatId(kChildGrownText, generalName(father), generalName(g)));
         if (g->score > kNotableScore)
             recordGrownChild(g);
     } else if (isPlayer(g->getCamp()) && g->getId() >= CGeneral::kFirstReservedId &&
                g->getId() < CGeneral::kFirstCreatedId) {
-        monthReport(nullptr, 2, formatId(kReservedGrownText, nameOf(g)));
+        monthReport(nullptr, 2, formatId(kReservedGrownText, generalName(g)));
     }
 }
 
@@ -75,7 +75,7 @@ void announceNewAdults()
     std::vector<std::string> names;
     for (CGeneral* g : adults) {
         reportNewAdult(g);
-        names.push_back(nameOf(g));
+        names.push_back(generalName(g));
     }
     const std::string joined = announcements::joinNames(names, 3, kFewNamesText, kManyNamesText, 4);
     announcements::showIllustration(kNewAdultsIllustration, formatId(kNewAdultsText, joined));

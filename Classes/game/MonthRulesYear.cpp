@@ -5,6 +5,7 @@
 #include "ai/CampAiAnswers.h"
 #include "common/GameRandom.h"
 #include "game/CTurnBased.h"
+#include "game/CampEvents.h"
 #include "game/TurnAnnouncements.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
@@ -20,7 +21,7 @@ void decemberCampStep()
     const std::vector<CCamp*> camps = CCampManager::getInstance()->getCampsInPlay();
     for (CCamp* camp : camps)
         if (CCamp::isValid(camp))
-            camp->growStrength();
+            growStrength(camp);
 }
 
 void tenthYearEvent()

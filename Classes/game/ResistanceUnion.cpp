@@ -1,6 +1,7 @@
 #include "game/ResistanceUnion.h"
 
 #include "common/GameRandom.h"
+#include "game/CoalitionForming.h"
 #include "game/DiplomacyChances.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -47,7 +48,7 @@ std::vector<CCamp*> formResistanceUnion(const TUnionOrder& order)
     relations->setRelationValue(order.target, order.caller, -b);
     joiners.push_back(order.caller);
     camps->addCoalitionMember(order.caller);
-    camps->announceCoalition(order.target);
+    announceCoalition(*camps, order.target);
     for (std::size_t i = 0; i < joiners.size(); ++i)
         for (std::size_t j = i + 1; j < joiners.size(); ++j) {
             relations->setRelationValue(joiners[i], joiners[j], a);

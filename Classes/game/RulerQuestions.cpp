@@ -2,6 +2,7 @@
 
 #include "common/OfficialManager.h"
 #include "game/CTurnBased.h"
+#include "game/CampEvents.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -118,13 +119,13 @@ Question askJanuaryQuestion(CCamp* camp, int month)
     if (month != 1 || !camp || !camp->isPlayerCamp())
         return Question::None;
     Question question = Question::None;
-    if (camp->canFoundCountry()) {
+    if (canFoundCountry(camp)) {
         // The founding is offered once in a game.
         CCampManager::getInstance()->counters.haseveraskedabandonment = 1;
         question = Question::FoundCountry;
-    } else if (camp->canTakeSupremeOffice()) {
+    } else if (canTakeSupremeOffice(camp)) {
         question = Question::TakeSupremeOffice;
-    } else if (camp->canProclaimSupremeOffice()) {
+    } else if (canProclaimSupremeOffice(camp)) {
         question = Question::ProclaimSupremeOffice;
     }
     if (question != Question::None)

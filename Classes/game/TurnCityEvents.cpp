@@ -11,7 +11,7 @@
 #include "story/CMissionManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
-#include "world/CDisasters.h"
+#include "game/CDisasters.h"
 
 #include <cstdint>
 #include <string>

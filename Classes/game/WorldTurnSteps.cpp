@@ -1,7 +1,10 @@
 #include "game/WorldTurnSteps.h"
 
 #include "game/CTurnBased.h"
+#include "game/CampEvents.h"
 #include "game/CampSettlement.h"
+#include "game/CityHomeWorks.h"
+#include "game/CoalitionForming.h"
 #include "game/MonthRuleSteps.h"
 #include "world/SettingFactor.h"
 #include "game/TurnAnnouncements.h"
@@ -20,7 +23,7 @@
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
-#include "world/CDisasters.h"
+#include "game/CDisasters.h"
 #include "world/CampaignInPlay.h"
 
 #include <vector>
@@ -31,7 +34,7 @@ namespace {
 void openPlagueMission()
 {
     CCamp* player = CCampManager::getInstance()->getPlayerCamp();
-    if (player && player->checkPlague())
+    if (player && checkPlague(player))
         CMissionManager::getInstance()->openPestilenceMission();
 }
 
@@ -154,7 +157,7 @@ void WorldTurnSteps::run(TurnStep step)
         worldsteps::heirsGoHome();
         break;
     case TurnStep::CityOfficersMonthStep:
-        worldsteps::forEachEnabledCity([](CCity& city) { city.startIdleOfficerWorks(); });
+        worldsteps::forEachEnabledCity([](CCity& city) { startIdleOfficerWorks(city); });
         break;
     case TurnStep::CityStartMonthStats:
         CCityManager::getInstance()->startMonthStats();
@@ -186,7 +189,7 @@ void WorldTurnSteps::run(TurnStep step)
         CCampRelationManager::getInstance()->monthlyUpdate();
         break;
     case TurnStep::CampMonthEnd3:
-        camps->tryFormCoalition();
+        checkCoalition(*camps);
         break;
     case TurnStep::GeneralsMonthEnd:
         CGeneralManager::getInstance()->placeChildren();

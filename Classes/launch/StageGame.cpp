@@ -33,7 +33,7 @@
 #include "world/CCity.h"
 #include "world/CCityManager.h"
 #include "world/WorldRoutes.h"
-#include "world/CDisasters.h"
+#include "game/CDisasters.h"
 #include "world/GameSettings.h"
 
 #include "2d/CCSpriteFrameCache.h"

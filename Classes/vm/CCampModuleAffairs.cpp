@@ -1,6 +1,8 @@
 #include "vm/CCampModuleAffairs.h"
 
 #include "ai/CAIManager.h"
+#include "game/CampEvents.h"
+#include "game/TroopBuilding.h"
 #include "vm/CCampVMManager.h"
 #include "vm/ModuleArguments.h"
 #include "world/CCamp.h"
@@ -25,17 +27,17 @@ void CCampModuleAffairs::runCityAffairs(CAffairs& affairs, CCity* city)
 void CCampModuleAffairs::runSpecialCampTurn(CCamp* camp)
 {
     if (CCamp::isValid(camp))
-        camp->pickExpeditionTarget();
+        pickExpeditionTarget(camp);
 }
 
 bool CCampModuleAffairs::sendSortieForce(CCity* city, CWork* work)
 {
-    return city && work && city->sendReinforcements(work) != 0;
+    return city && work && sendReinforcements(*city, work) != 0;
 }
 
 bool CCampModuleAffairs::sendAttackForce(CCity* city, CWork* work)
 {
-    return city && work && city->sendAttackTroops(work) != 0;
+    return city && work && sendAttackTroops(*city, work) != 0;
 }
 
 IAffairsAI& campModuleAffairs()

@@ -114,22 +114,6 @@ public:
     // A new leader: each officer's loyalty is scaled by his attitude toward him, beyond the usual bounds.
     void adjustLoyaltyToLeader();
 
-    // ---- a city changes hands after a march (CCampConquest.cpp)
-    // The attacker takes the city (not an extra city): its people are captured or scattered, its stores
-    // plundered, and its owner may fall.
-    static void conquerCity(CCamp* attacker, CCity* city, CWork* fight);
-    // A special camp's raid: the owner loses the city to nobody; nobody is captured.
-    static void razeCity(CCamp* raider, CCity* city, CWork* fight);
-    // Halves the city's development; a raid on a capital does only this.
-    static void raidCapital(CCity* city);
-    // The player's march on an extra city 108..126: bonus stores for the march and three reward items (one,
-    // reported apart, without a march). record is the force whose generals' soldier limits make the bonus.
-    static void rewardSpecialCity(CCamp* camp, CCity* city, CWork* fight, const CTroops* record);
-    // The player takes a sacred city 127..130: one of its guardian items, or the stand-in item.
-    static void rewardSacredCity(CCity* city);
-    // The player's march on the city that keeps the figurehead asks first whether to seize him.
-    bool canSeizeFigurehead(const CCity* city) const;
-
     // ---- sub-camps (1 is the camp itself; further ones 2..6)
     void refreshMainSubcamp();
     CSubcamp* findSubcamp(int id);
@@ -164,23 +148,6 @@ public:
     int getSubcampSoldiersValue(int id);
     int getSubcampMarchingSoldiers(int id);
 
-    // ---- periodic events (when they run is the turn loop's and the camp AI's business)
-    // At most one brotherhood of three per sex among the officers without sworn brothers.
-    void formSwornBrothers();
-    // At most one marriage, after a chance with the marriage setting.
-    void arrangeMarriage();
-    // A computer camp's capital may choose a foreign neighbour to march on.
-    void pickExpeditionTarget();
-    // December: 3..6 strengthening points by the capital's level 0..3.
-    void growStrength();
-    // The player's plague mission is due; notes the first plague city.
-    bool checkPlague();
-    bool canFoundCountry() const;
-    bool canTakeSupremeOffice() const;
-    bool canProclaimSupremeOffice() const;
-    // Officers at home drop their works (marches and their followers go on).
-    void stopHomeWorks();
-    void returnExtraItems();
     // Refreshes the owner markers and hides the border segments between two cities of this camp.
     void hideInnerBorders();
 

@@ -14,7 +14,6 @@ class CGameItem;
 class CGeneral;
 class CTextBuffer;
 class CXMLNode;
-struct TIllustrationInfo;
 
 // Owns every camp of the running campaign, knows the player's camp and the camps in play (in the order of the
 // relation tables' rows), embeds the neutral camp that holds the cities nobody holds, and keeps the
@@ -63,19 +62,13 @@ public:
     // The camp side of a general's death: posts, succession, or the camp's fall (CCampManagerDeath.cpp).
     void onGeneralDeath(CGeneral* general);
 
-    // ---- coalitions against the strongest camp (CampCoalition.cpp)
-    bool tryFormCoalition() { return checkCoalition(); }
-    bool checkCoalition();
-    void announceCoalition(CCamp* target);
-    // Caption of illustration 69.
-    void writeCoalitionIllustrationText(const TIllustrationInfo* page, char* buffer, int size);
+    // ---- coalitions against the strongest camp (CampCoalition.cpp; their forming is a month rule)
     void stepCoalitionMonth();
     CCamp* getUnionTarget() const;
     bool inSameCoalition(const CCamp* a, const CCamp* b) const;
     void clearCoalitionMembers() { m_coalitionMembers.clear(); }
     // Valid camps only.
     void addCoalitionMember(CCamp* camp);
-    bool isCoalitionAllowed() const;
 
     // ---- month steps, each over every camp in play in the list's order
     // At the start of a month: the cities' special produce.

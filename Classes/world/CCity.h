@@ -193,10 +193,6 @@ public:
     int collectOfficers(std::vector<CGeneral*>& list) const;
     int collectPersons(std::vector<CGeneral*>& list) const;
     int collectIdleOfficers(std::vector<CGeneral*>& list) const;
-    // Sends idle officers to recruit the campless and other camps' generals within the distance choice (0..2)
-    // whom they win with at least the rate choice's chance (0..4): the best pairs first, one work each. Writes
-    // the names of those sent into the message (left alone when nobody goes); returns how many went.
-    int autoEmploy(int distanceChoice, int rateChoice, char* message, std::size_t size);
     CGeneral* pickRandomIdleOfficer() const;
     int whereIsGeneral(const CGeneral* general) const;
     int collectMarchingOfficers(std::vector<CGeneral*>& list) const;
@@ -252,9 +248,6 @@ public:
     int getRouteCost(const CCity* city) const;
     static int findRouteDistance(const RouteList& list, const CCity* city);
     static int collectForeignNeighbours(const CCity* city, std::vector<CCity*>& list);
-    // The strength of an intruder camp's seat by its city id: fixed for 127..130, else growing with the years
-    // since the campaign's start (at most 10,000 for 115..126 and 40,000 for the others).
-    static int getIntruderStrength(int cityId);
     int collectFriendlyForeignNeighbours(std::vector<CCity*>& list) const;
     void openRoadTile() const;
     void blockRoadTile() const;
@@ -427,18 +420,12 @@ public:
     void applyPlague();
     // Appends the officers who fall ill.
     int fallIll(std::vector<CGeneral*>& list);
-    // Every idle officer goes about the city (work 20), a little off his place on the map.
-    void startIdleOfficerWorks();
     // Each set special-attribute slot may find one of its produce items for the owner's storehouse.
     void findProduce();
     // Switches on the attributes whose technology, figure, general and brother-city conditions now hold.
     void checkSpecialAttributeUnlocks();
     // The city's convoy general (9200 + id, or 9800 + id from 100) carries the royal stores to the seat.
     void sendRoyalConvoy(int money, int food);
-    // This month's gain of the first officer on development kind 0..4; 0 for other kinds.
-    int getDevelopmentGain(int kind) const;
-    // The opening of the month's development summary as rich-text markup; the caller closes the code list.
-    void writeDevelopmentSummary(char* buffer, std::size_t size) const;
     // The combat strength of the garrison slots that hold soldiers.
     int getGarrisonStrength() const;
 
@@ -454,19 +441,6 @@ public:
     int addRebelGarrison();
     // Returns the food.
     int setRebelStores();
-
-    // ---- marching forces and the camp AI's estimates (TroopBuilding.cpp)
-    int autoCreateTroops(CTroops& troops, CCity* target, CWork* work, int mode, int maxUnits, int flag1, int flag2);
-    int sendReinforcements(CWork* work);
-    int sendAttackTroops(CWork* work);
-    // Soldiers the city can field for an attack (mode 0) or a defence (mode 1); at least 1.
-    int estimateArmyStrength(int mode) const;
-    float getGarrisonValue() const;
-    // The garrison slot to train next, or -1.
-    int findTrainingSlot() const;
-    // Idle officers set out to recruit the candidates within range 0..2 whose chance reaches the rate choice
-    // 0..5, best chance first; the message names them. Returns the works started.
-    int autoRecruit(int rangeChoice, int rateChoice, std::string& message);
 
     // ---- the city's button on the world map (drawn by its map area; nothing while the city has none)
     void onMapNodeClicked(cocos2d::Ref* sender);

@@ -10,7 +10,6 @@
 #include "common/ReportLog.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
-#include "world/TroopBuilding.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -354,9 +353,4 @@ void CCity::returnTroops(CWork* work)
         home->chooseSatrap(false);
     if (!satrap)
         chooseSatrap(false);
-}
-
-int CCity::getIntruderStrength(int cityId)
-{
-    return getSpecialCitySoldierCap(cityId);
 }

@@ -7,7 +7,7 @@
 #include "common/XMLDocment.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
-#include "world/CDisasters.h"
+#include "world/DisasterOutbreaks.h"
 #include "world/SaveText.h"
 #include "world/StoreItemLinks.h"
 
@@ -184,9 +184,8 @@ void CCampManager::savePlayerConfig(CTextBuffer& buffer) const
 
     // The year's outbreaks raise later months' disaster rates until July: without them a restored game would
     // roll the rest of the year differently from the one it was taken from.
-    const CDisasterManager* disasters = CDisasterManager::getInstance();
     std::vector<int> outbreaks;
-    for (const auto& area : disasters->areaOutbreaks)
+    for (const auto& area : disasterOutbreaks().counts)
         outbreaks.insert(outbreaks.end(), std::begin(area), std::end(area));
     appendList(buffer, "disasteroutbreaks", "count", outbreaks);
 
@@ -348,14 +347,14 @@ void CCampManager::loadPlayerConfig(const CXMLNode& element)
 // A save without the list (an older one) starts the year with none; a count is never negative.
 void CCampManager::loadDisasterOutbreaks(const CXMLNode& info)
 {
-    CDisasterManager* disasters = CDisasterManager::getInstance();
-    disasters->resetOutbreaks();
+    DisasterOutbreaks& outbreaks = disasterOutbreaks();
+    outbreaks.reset();
     if (!info)
         return;
     const std::vector<int> read = savetext::splitInts(savetext::childText(info, "count"));
-    const int kinds = CDisasterManager::kOutbreakKinds;
-    for (int i = 0; i < static_cast<int>(read.size()) && i < CDisasterManager::kOutbreakAreas * kinds; ++i)
-        disasters->areaOutbreaks[i / kinds][i % kinds] = std::max(read[i], 0);
+    const int kinds = DisasterOutbreaks::kKinds;
+    for (int i = 0; i < static_cast<int>(read.size()) && i < DisasterOutbreaks::kAreas * kinds; ++i)
+        outbreaks.counts[i / kinds][i % kinds] = std::max(read[i], 0);
 }
 
 void CCampManager::loadTroopStorage(const CXMLNode& info)

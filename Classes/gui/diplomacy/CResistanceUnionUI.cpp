@@ -6,6 +6,7 @@
 #include "common/TextConvert.h"
 #include "game/CTurnBased.h"
 #include "game/CampSelections.h"
+#include "game/CoalitionForming.h"
 #include "game/DiplomacyChances.h"
 #include "game/ResistanceUnion.h"
 #include "general/CGeneral.h"
@@ -104,7 +105,7 @@ bool CResistanceUnionUI::collectTargetCamps(const CCamp* caller, std::vector<CCa
 {
     out.clear();
     CCampManager* camps = CCampManager::getInstance();
-    if (!camps->isCoalitionAllowed() || static_cast<int>(camps->getCampsInPlay().size()) < kUnionMinCampsInPlay)
+    if (!isCoalitionAllowed(*camps) || static_cast<int>(camps->getCampsInPlay().size()) < kUnionMinCampsInPlay)
         return false;
     std::vector<CCamp*> ranked = camps->getCampsInPlay();
     std::stable_sort(ranked.begin(), ranked.end(),

@@ -6,6 +6,7 @@
 #include "common/SoundManager.h"
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
+#include "game/CityRecruitment.h"
 #include "game/RecruitChances.h"
 #include "general/CGeneral.h"
 #include "gui/lists/CGeneralListVertical.h"
@@ -484,7 +485,7 @@ void CEmployGeneralUI::confirmAutoPanel()
     for (int n = kDistanceOptions - 1; n >= 0; --n)
         if (m_distances[static_cast<std::size_t>(n)]->isSelected())
             distance = n;
-    const int count = m_city ? m_city->autoEmploy(distance, rate, m_message, sizeof m_message) : 0;
+    const int count = m_city ? autoEmploy(*m_city, distance, rate, m_message, sizeof m_message) : 0;
     m_candidates->clearItems();
     fillCandidates(nullptr);
     fillRecruiters(nullptr);

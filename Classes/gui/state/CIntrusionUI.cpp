@@ -6,6 +6,7 @@
 #include "game/Intrusion.h"
 #include "general/CGameItem.h"
 #include "game/CWork.h"
+#include "game/TroopBuilding.h"
 #include "general/CGeneral.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CNumberInputdlgUI.h"
@@ -209,7 +210,7 @@ void CIntrusionUI::refresh()
     if (m_target && seat)
         setPageText(targetName, m_target->getName());
     setPageText(pageWidgetAt<ui::Text>(m_right, {kFirstInfoRow + 4, kInfoTextTag}),
-                seat ? intrusionNumber(6 * CCity::getIntruderStrength(seat->getId())) : kIntrusionMissing);
+                seat ? intrusionNumber(6 * getSpecialCitySoldierCap(seat->getId())) : kIntrusionMissing);
     setPageText(pageWidgetAt<ui::Text>(m_right, {kFirstInfoRow + 5, kInfoTextTag}), seat ? "6" : kIntrusionMissing);
     updateConfirmButton();
 }

@@ -11,7 +11,7 @@
 #include "general/CGeneral.h"
 #include "common/ReportLog.h"
 #include "world/CCity.h"
-#include "world/CDisasters.h"
+#include "game/CDisasters.h"
 
 #include <gtest/gtest.h>
 

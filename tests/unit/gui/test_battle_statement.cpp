@@ -8,6 +8,7 @@
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
 #include "game/CCombatStatistics.h"
+#include "game/CampConquest.h"
 #include "game/CWork.h"
 #include "game/TurnAnnouncements.h"
 #include "game/TurnServices.h"
@@ -429,7 +430,7 @@ TEST_F(LootAndSack, TheLimitsAreTheAbilityShareOfTheStoresAndTheSlidersTakeTheir
     second->confirmLoot();
     EXPECT_EQ(codes, (std::vector<int>{8}));
     EXPECT_EQ(mine->troops.money, carried + money);
-    CCamp::conquerCity(camp(0), city(3), mine);
+    conquerCity(camp(0), city(3), mine);
     EXPECT_GE(city(3)->money, 0);
     EXPECT_EQ(battlespoils::moneyTaken(), 0);
     EXPECT_EQ(battlespoils::foodTaken(), 0);

@@ -4,6 +4,7 @@
 
 #include "game/CWork.h"
 #include "UniformOfficeRatios.h"
+#include "game/CityRecruitment.h"
 #include "game/RecruitChances.h"
 #include "general/CGeneral.h"
 #include "world/AutoEmployPairing.h"
@@ -122,7 +123,7 @@ TEST_F(AutoEmploy, AMinimumNobodyReachesSendsNobodyAndLeavesTheMessage)
     for (CGeneral* g : {free, captive})
         ASSERT_LT(getRecruitRate(leader(0), g), 0.9f);
     char message[64] = "untouched";
-    EXPECT_EQ(city(1)->autoEmploy(2, 0, message, sizeof message), 0);
+    EXPECT_EQ(autoEmploy(*city(1), 2, 0, message, sizeof message), 0);
     EXPECT_STREQ(message, "untouched");
     EXPECT_TRUE(leader(0)->isIdle());
     EXPECT_TRUE(officer(1)->isIdle());
@@ -133,7 +134,7 @@ TEST_F(AutoEmploy, ACaptiveIsSoughtAndAFreeGeneralEmployedAndTheNamesAreWritten)
     for (CGeneral* g : {free, captive})
         ASSERT_GE(getRecruitRate(leader(0), g), 0.01f);
     char message[512] = "";
-    EXPECT_EQ(city(1)->autoEmploy(0, 4, message, sizeof message), 2);
+    EXPECT_EQ(autoEmploy(*city(1), 0, 4, message, sizeof message), 2);
     std::map<CGeneral*, int> workOf;
     for (CGeneral* officer : {leader(0), officer(1)})
         workOf[officer->getWork()->getTargetGeneral()] = officer->getWork()->getType();
@@ -158,9 +159,9 @@ TEST_F(AutoEmploy, TargetsOfThisCitysWorksAndCandidatesOutOfReachAreLeftOut)
     leader(0)->startEmployWork(free, 0);
     char message[512] = "";
     // Distance choice 0 reaches 60: city 5 lies 150 away, and the free general is already sought from here.
-    EXPECT_EQ(city(1)->autoEmploy(0, 4, message, sizeof message), 0);
+    EXPECT_EQ(autoEmploy(*city(1), 0, 4, message, sizeof message), 0);
     EXPECT_TRUE(officer(1)->isIdle());
-    EXPECT_EQ(city(1)->autoEmploy(2, 4, message, sizeof message), 1) << "180 reaches city 5";
+    EXPECT_EQ(autoEmploy(*city(1), 2, 4, message, sizeof message), 1) << "180 reaches city 5";
     EXPECT_EQ(officer(1)->getWork()->getType(), 14);
     EXPECT_EQ(officer(1)->getWork()->getTargetGeneral(), officer(5));
 }

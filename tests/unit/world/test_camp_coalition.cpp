@@ -2,6 +2,7 @@
 
 #include "common/GameRandom.h"
 #include "common/IllustrationManager.h"
+#include "game/CoalitionForming.h"
 #include "game/WorldTurnSteps.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
@@ -72,7 +73,7 @@ protected:
 TEST_F(CoalitionTest, NeighboursJoinAgainstTheStrongPlayerForTwoYears)
 {
     CCampManager* camps = CCampManager::getInstance();
-    ASSERT_TRUE(camps->tryFormCoalition());
+    ASSERT_TRUE(checkCoalition(*camps));
     EXPECT_EQ(camps->unionmonth, 24);
     for (int index : {1, 2, 3})
         EXPECT_EQ(camp(index)->uniontargetid, 0) << index;
@@ -92,7 +93,7 @@ TEST_F(CoalitionTest, NeighboursJoinAgainstTheStrongPlayerForTwoYears)
     EXPECT_EQ(camp(0)->protectunioncount, 36);
     EXPECT_EQ(camp(1)->uniontargetid, -1);
     EXPECT_TRUE(camps->getCoalitionMembers().empty());
-    EXPECT_FALSE(camps->tryFormCoalition());
+    EXPECT_FALSE(checkCoalition(*camps));
 }
 
 TEST_F(CoalitionTest, TheMonthFormsItAtItsThirdMonthEndStepAndCountsItDownAtTheFirst)
@@ -153,7 +154,7 @@ TEST_F(CoalitionTest, EachFailingGateStopsTheCoalition)
         row.arrange();
         CCampManager* camps = CCampManager::getInstance();
         const int before = camps->unionmonth;
-        EXPECT_FALSE(camps->checkCoalition()) << row.gate;
+        EXPECT_FALSE(checkCoalition(*camps)) << row.gate;
         EXPECT_EQ(camps->unionmonth, before) << row.gate;
         EXPECT_TRUE(screen.shown.empty()) << row.gate;
     }
@@ -162,7 +163,7 @@ TEST_F(CoalitionTest, EachFailingGateStopsTheCoalition)
 TEST_F(CoalitionTest, ATargetLeavingPlayEndsTheCoalitionAtOnce)
 {
     CCampManager* camps = CCampManager::getInstance();
-    ASSERT_TRUE(camps->checkCoalition());
+    ASSERT_TRUE(checkCoalition(*camps));
     camps->removeCampQuietly(camp(0));
     EXPECT_EQ(camps->unionmonth, 0);
     EXPECT_EQ(camp(1)->uniontargetid, -1);
@@ -173,9 +174,9 @@ TEST_F(CoalitionTest, ProtectionOfOneMonthRunsOutWithTheMonthStep)
 {
     CCampManager* camps = CCampManager::getInstance();
     camp(0)->protectunioncount = 1;
-    EXPECT_FALSE(camps->checkCoalition());
+    EXPECT_FALSE(checkCoalition(*camps));
     camps->stepCoalitionMonth();
-    EXPECT_TRUE(camps->checkCoalition());
+    EXPECT_TRUE(checkCoalition(*camps));
 }
 
 } // namespace

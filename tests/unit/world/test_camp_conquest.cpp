@@ -2,6 +2,7 @@
 
 #include "common/ReportLog.h"
 #include "game/CWork.h"
+#include "game/CampConquest.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "world/CCamp.h"
@@ -79,7 +80,7 @@ TEST_F(ConquestTest, LosingTheLastTownCapturesEveryoneAtHomeAndTheCampFalls)
     ASSERT_EQ(relations->size(), 3);
     RecordedNotes achievements(city(3));
 
-    CCamp::conquerCity(camp(0), city(3), &fight);
+    conquerCity(camp(0), city(3), &fight);
 
     EXPECT_EQ(achievements.notes, (std::vector<std::string>{"city", "camp"}));
     EXPECT_TRUE(achievements.ownedWhenTaken) << "the city counts among the player's";
@@ -128,7 +129,7 @@ TEST_F(ConquestTest, AMarchingOfficerWithAFallbackCityJoinsIt)
     CGeneral* marcher = officer(4);
     marcher->getWork()->type = 6;
     RecordedNotes achievements(city(4));
-    CCamp::conquerCity(camp(0), city(4), &fight);
+    conquerCity(camp(0), city(4), &fight);
     EXPECT_EQ(achievements.notes, (std::vector<std::string>{"city"})) << "the camp lives on";
     ASSERT_NE(marcher->getCity(), city(4));
     EXPECT_EQ(marcher->getCity()->getCityOwner(), camp(2));
@@ -145,7 +146,7 @@ TEST_F(ConquestTest, PlunderFollowsTheTroopsSkillAndTheChosenAmounts)
     officer(1)->ability[16] = 250; // together a half share
     city(4)->setMoney(1000);
     city(4)->setFood(3000);
-    CCamp::conquerCity(camp(0), city(4), &fight);
+    conquerCity(camp(0), city(4), &fight);
     EXPECT_EQ(camp(0)->conquestMoney, 500);
     EXPECT_EQ(camp(0)->conquestFood, 1500);
     EXPECT_EQ(city(4)->getMoney(), 500);
@@ -157,7 +158,7 @@ TEST_F(ConquestTest, ARaidOnACapitalOnlyHalvesItsDevelopment)
 {
     city(5)->setAgriculture(1001);
     city(5)->setSupport(300);
-    CCamp::raidCapital(city(5));
+    raidCapital(city(5));
     EXPECT_EQ(city(5)->getAgriculture(), 501);
     EXPECT_EQ(city(5)->getSupport(), 150);
     EXPECT_EQ(city(5)->getCityOwner(), camp(2));
@@ -180,7 +181,7 @@ TEST_F(ConquestTest, SystemUnitsOfAFallenCampStayWhereTheyAreAndLeaveTheCamp)
     unit->setCamp(camp(1));
     unit->setCity(site);
 
-    CCamp::conquerCity(camp(0), city(3), &fight);
+    conquerCity(camp(0), city(3), &fight);
 
     EXPECT_EQ(figurehead->getCity(), city(3));
     EXPECT_TRUE(contains(city(3)->getOfficerList(), figurehead));

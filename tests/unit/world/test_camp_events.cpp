@@ -2,6 +2,7 @@
 
 #include "ai/CampExpedition.h"
 #include "game/CTurnBased.h"
+#include "game/CampEvents.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -64,7 +65,7 @@ TEST_F(CampEventsTest, ThreeCloseOfficersBecomeSwornBrothersAndLearnFromEachOthe
     relate(g[0], g[1], 200);
     relate(g[0], g[2], 200);
     relate(g[1], g[2], 200);
-    camp(1)->formSwornBrothers();
+    formSwornBrothers(camp(1));
     for (int n = 0; n < 3; ++n) {
         EXPECT_EQ(g[n]->brother.size(), 2u);
         EXPECT_EQ(g[n]->ability[n], 90) << "no gain in his own best ability";
@@ -82,12 +83,12 @@ TEST_F(CampEventsTest, NoBrotherhoodBelowLevelFourOrWithTwoCandidates)
     relate(g[0], g[1], 200);
     relate(g[0], g[2], 199); // level 3
     relate(g[1], g[2], 200);
-    camp(1)->formSwornBrothers();
+    formSwornBrothers(camp(1));
     EXPECT_TRUE(g[0]->brother.empty());
 
     relate(g[0], g[2], 200);
     g[2]->sex = 0; // two men are left
-    camp(1)->formSwornBrothers();
+    formSwornBrothers(camp(1));
     EXPECT_TRUE(g[0]->brother.empty());
 }
 
@@ -110,7 +111,7 @@ TEST_F(CampEventsTest, AMarriageNeedsTheAgeWindowAndTheSpouseLimit)
     for (const Case& c : cases) {
         woman->birth = c.womanBirth;
         for (int n = 0; n < 2000 && !man->isSpouse(woman); ++n)
-            camp(1)->arrangeMarriage();
+            arrangeMarriage(camp(1));
         EXPECT_EQ(man->isSpouse(woman), c.marries) << "born " << c.womanBirth;
     }
 }
@@ -124,7 +125,7 @@ TEST_F(CampEventsTest, StrengthGrowsByTheCapitalsLevel)
     for (const Case& c : cases) {
         camp(1)->strengthensize = 10;
         city(3)->dim = c.dim;
-        camp(1)->growStrength();
+        growStrength(camp(1));
         EXPECT_EQ(camp(1)->strengthensize, 10 + c.gain) << "level " << c.dim;
     }
 }
@@ -136,23 +137,23 @@ TEST_F(CampEventsTest, ThePlagueMissionLooksAtBaseCitiesOnly)
     CCity* extra = addExtraCity(120, 24, 5);
     camp(0)->getCities().insert(camp(0)->getCities().begin(), extra);
     extra->pestilence = 1;
-    EXPECT_FALSE(camp(0)->checkPlague());
+    EXPECT_FALSE(checkPlague(camp(0)));
     city(2)->pestilence = 1;
-    EXPECT_TRUE(camp(0)->checkPlague());
+    EXPECT_TRUE(checkPlague(camp(0)));
     EXPECT_EQ(counters.pestilencetimecityid, 2);
     counters.isdealwithpestilence = 1;
-    EXPECT_FALSE(camp(0)->checkPlague());
+    EXPECT_FALSE(checkPlague(camp(0)));
 }
 
 TEST_F(CampEventsTest, AnExpeditionWaitsForThePeaceToEnd)
 {
     CCampManager::getInstance()->setSetting(kInitialPeaceTime, 0);
     CTurnBased::getInstance()->month = 0;
-    camp(1)->pickExpeditionTarget();
+    pickExpeditionTarget(camp(1));
     EXPECT_TRUE(launchedFrom.empty());
 
     CTurnBased::getInstance()->year = 230;
-    camp(1)->pickExpeditionTarget();
+    pickExpeditionTarget(camp(1));
     EXPECT_EQ(launchedFrom, std::vector<int>{3}); // city 2 of the player is a candidate
 }
 

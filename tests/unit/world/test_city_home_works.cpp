@@ -1,6 +1,7 @@
 #include "WorldFixture.h"
 
 #include "game/CWork.h"
+#include "game/CityHomeWorks.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
@@ -15,7 +16,7 @@ TEST_F(CityHomeWorksTest, HomeWorksStopButMarchesGoOn)
 {
     leader(1)->getWork()->setType(6);
     officer(3)->getWork()->setType(20);
-    camp(1)->stopHomeWorks();
+    stopHomeWorks(camp(1));
     EXPECT_EQ(leader(1)->getWork()->getType(), 6);
     EXPECT_NE(officer(3)->getWork()->getType(), 20);
 }
@@ -23,23 +24,23 @@ TEST_F(CityHomeWorksTest, HomeWorksStopButMarchesGoOn)
 TEST_F(CityHomeWorksTest, TheDevelopmentSummaryListsTheRolledWorks)
 {
     char text[2048];
-    city(1)->writeDevelopmentSummary(text, sizeof text);
+    writeDevelopmentSummary(*city(1), text, sizeof text);
     EXPECT_EQ(std::string(text).rfind("<codelist>", 0), 0u);
     EXPECT_EQ(std::string(text).find("<code color"), std::string::npos);
     officer(1)->getWork()->setType(0);
     officer(1)->getWork()->dayModified = 1;
     leader(0)->getWork()->setType(1);
     leader(0)->getWork()->dayModified = 1;
-    city(1)->writeDevelopmentSummary(text, sizeof text);
+    writeDevelopmentSummary(*city(1), text, sizeof text);
     EXPECT_NE(std::string(text).find("<code color = \"4294967295\">,</code>"), std::string::npos);
     char tiny[4];
-    city(1)->writeDevelopmentSummary(tiny, sizeof tiny);
+    writeDevelopmentSummary(*city(1), tiny, sizeof tiny);
     EXPECT_EQ(std::string(tiny), "<co");
 }
 
 TEST_F(CityHomeWorksTest, IdleOfficersGoAboutTheCity)
 {
-    city(3)->startIdleOfficerWorks();
+    startIdleOfficerWorks(*city(3));
     EXPECT_EQ(leader(1)->getWork()->getType(), 20);
     EXPECT_EQ(officer(3)->getWork()->getType(), 20);
     EXPECT_EQ(officer(4)->getWork()->getType(), -1); // another city

@@ -4,7 +4,7 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
-#include "world/CDisasters.h"
+#include "game/CDisasters.h"
 
 #include <deque>
 #include <string>

@@ -2,13 +2,14 @@
 
 #include "ai/CampAiAnswers.h"
 #include "game/CTurnBased.h"
+#include "game/CityRecruitment.h"
+#include "game/TroopBuilding.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
-#include "world/TroopBuilding.h"
 
 #include <vector>
 
@@ -84,7 +85,7 @@ TEST_F(TroopBuildingTest, AChoiceOnAnEmptySlotBuildsNothingAndFoodIsCappedByTheS
     answers.choices = {choice(leader(1), 2, 3000), choice(officer(3), 1, 4000)};
     CTroops force;
     force.reset();
-    EXPECT_EQ(c->autoCreateTroops(force, nullptr, nullptr, 0, 6, 0, 0), 1);
+    EXPECT_EQ(autoCreateTroops(*c, force, nullptr, nullptr, 0, 6, 0, 0), 1);
     EXPECT_EQ(force.getCount(), 1);
     EXPECT_EQ(force.units[0].soldiers, 4000);
     EXPECT_EQ(force.getLeader(), officer(3));
@@ -94,11 +95,11 @@ TEST_F(TroopBuildingTest, AChoiceOnAnEmptySlotBuildsNothingAndFoodIsCappedByTheS
     c->setFood(100000000);
     CTroops second;
     second.reset();
-    c->autoCreateTroops(second, nullptr, nullptr, 0, 6, 0, 0);
+    autoCreateTroops(*c, second, nullptr, nullptr, 0, 6, 0, 0);
     EXPECT_EQ(second.food, 2000 * 240);
     CTroops reinforcement;
     reinforcement.reset();
-    c->autoCreateTroops(reinforcement, nullptr, nullptr, 2, 6, 0, 0);
+    autoCreateTroops(*c, reinforcement, nullptr, nullptr, 2, 6, 0, 0);
     EXPECT_EQ(reinforcement.food, 0);
 }
 
@@ -110,13 +111,13 @@ TEST_F(TroopBuildingTest, AnAttackEstimateNeedsThreeGeneralsAndLeavesTheTwoBestA
     for (CGeneral* g : c->getOfficerList())
         g->birth = 150;
     ASSERT_EQ(c->getOfficerCount(), 2);
-    EXPECT_EQ(c->estimateArmyStrength(0), 1);
-    EXPECT_GT(c->estimateArmyStrength(1), 1);
+    EXPECT_EQ(estimateArmyStrength(*c, 0), 1);
+    EXPECT_GT(estimateArmyStrength(*c, 1), 1);
     CGeneral* third = general(30);
     third->birth = 150;
     c->addOfficer(third);
     // One general goes out, leading as many of the 20,000 left after 10,000 stay home as he may.
-    EXPECT_EQ(c->estimateArmyStrength(0), third->getMaxSoldiers());
+    EXPECT_EQ(estimateArmyStrength(*c, 0), third->getMaxSoldiers());
 }
 
 TEST_F(TroopBuildingTest, ArmyTypeWeightsAndFitness)
@@ -141,16 +142,16 @@ TEST_F(TroopBuildingTest, AutoRecruitingGivesEachIdleOfficerACandidateWhileTheyL
         candidates.push_back(g);
     }
     std::string message;
-    EXPECT_EQ(city(1)->autoRecruit(0, 5, message), 2);
+    EXPECT_EQ(autoRecruit(*city(1), 0, 5, message), 2);
     EXPECT_FALSE(message.empty());
     for (CGeneral* g : {leader(0), officer(1)})
         EXPECT_EQ(g->getWork()->getType(), 14) << g->getId();
-    EXPECT_EQ(city(1)->autoRecruit(0, 5, message), 0);
-    EXPECT_EQ(city(1)->autoRecruit(3, 5, message), 0);
+    EXPECT_EQ(autoRecruit(*city(1), 0, 5, message), 0);
+    EXPECT_EQ(autoRecruit(*city(1), 3, 5, message), 0);
 
     ASSERT_TRUE(cities->parseWorldPaths(R"({"rows":[{"ID":1,"TargetID":2,"Distance":100}]})"));
     std::string none;
-    EXPECT_EQ(city(3)->autoRecruit(0, 5, none), 0);
+    EXPECT_EQ(autoRecruit(*city(3), 0, 5, none), 0);
     EXPECT_TRUE(none.empty());
     cities->parseWorldPaths(R"({"rows":[]})");
 }

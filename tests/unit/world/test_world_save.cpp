@@ -10,7 +10,7 @@
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
-#include "world/CDisasters.h"
+#include "game/CDisasters.h"
 
 #include <string>
 
@@ -406,7 +406,7 @@ TEST_F(WorldSaveTest, StageEntriesFillCampsAndCities)
 
 #include "common/GameRandom.h"
 #include "common/ReportLog.h"
-#include "world/CDisasters.h"
+#include "game/CDisasters.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // What the month asks of the works of officers at home: idle officers about the city, the development gains
 // and their summary, and the camp's home works stopped.
-#include "world/CCity.h"
+#include "game/CityHomeWorks.h"
 
+#include "world/CCity.h"
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
@@ -62,26 +63,12 @@ void appendText(char* buffer, std::size_t size, const char* text)
         std::strncat(buffer, text, size - used - 1);
 }
 
-} // namespace
-
-void CCity::startIdleOfficerWorks()
-{
-    for (CGeneral* g : officers) {
-        if (!g || !g->isIdle())
-            continue;
-        g->startPresentWork();
-        CWork* work = g->getWork();
-        const int dx = randomRange(-20, 20);
-        const int dy = randomRange(-16, 16);
-        work->setPosition(work->posx + dx, work->posy + dy);
-    }
-}
-
-int CCity::getDevelopmentGain(int kind) const
+// This month's gain of the first officer on development kind 0..4; 0 for other kinds.
+int getDevelopmentGain(const CCity& city, int kind)
 {
     if (kind < 0 || kind >= kDevelopmentKinds)
         return 0;
-    const CWork* work = firstWorkOfType(officers, kind);
+    const CWork* work = firstWorkOfType(city.officers, kind);
     if (!work)
         return 0;
     const TCityWorkData* data = work->data<TCityWorkData>();
@@ -93,7 +80,22 @@ int CCity::getDevelopmentGain(int kind) const
     return static_cast<int>(static_cast<float>(gain) * dayFactor(workpos));
 }
 
-void CCity::writeDevelopmentSummary(char* buffer, std::size_t size) const
+} // namespace
+
+void startIdleOfficerWorks(CCity& city)
+{
+    for (CGeneral* g : city.officers) {
+        if (!g || !g->isIdle())
+            continue;
+        g->startPresentWork();
+        CWork* work = g->getWork();
+        const int dx = randomRange(-20, 20);
+        const int dy = randomRange(-16, 16);
+        work->setPosition(work->posx + dx, work->posy + dy);
+    }
+}
+
+void writeDevelopmentSummary(const CCity& city, char* buffer, std::size_t size)
 {
     if (size == 0)
         return;
@@ -101,26 +103,26 @@ void CCity::writeDevelopmentSummary(char* buffer, std::size_t size) const
     appendText(buffer, size, "<codelist>");
     CLanguageManager* texts = CLanguageManager::getInstance();
     char name[256], text[1024];
-    formatName(name, sizeof name);
+    city.formatName(name, sizeof name);
     appendText(buffer, size, formatText(text, sizeof text, texts->getText(kSummaryText), name));
     bool first = true;
     for (int kind = 0; kind < kDevelopmentKinds; ++kind) {
-        const CWork* work = firstWorkOfType(officers, kind);
+        const CWork* work = firstWorkOfType(city.officers, kind);
         if (!work || work->dayModified == 0)
             continue;
         if (!first)
             appendText(buffer, size, kWhiteComma);
         first = false;
         formatText(text, sizeof text, texts->getText(kGainEntryText), texts->getText(kKindNameTexts[kind]), "+",
-                   getDevelopmentGain(kind));
+                   getDevelopmentGain(city, kind));
         appendText(buffer, size, text);
     }
 }
 
-void CCamp::stopHomeWorks()
+void stopHomeWorks(const CCamp* camp)
 {
     std::vector<CGeneral*> list;
-    appendOfficers(list);
+    camp->appendOfficers(list);
     for (CGeneral* g : list) {
         const int type = g->getWork()->getType();
         const bool marching = type == 6 || type == 7 || type == 11 || type == 21;

@@ -1,15 +1,16 @@
 // The city's automatic employment: idle officers sent to the candidates they are likeliest to win.
-#include "world/CCity.h"
+#include "game/CityRecruitment.h"
 
+#include "world/CCity.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "game/CWork.h"
 #include "game/RecruitChances.h"
+#include "game/RecruitWorks.h"
 #include "general/CGeneral.h"
 #include "world/AutoEmployPairing.h"
 #include "world/CCampManager.h"
 #include "world/CCityManager.h"
-#include "world/RecruitWorks.h"
 
 #include <algorithm>
 #include <string>
@@ -31,13 +32,13 @@ std::string sentNames(const std::vector<EmployPairing>& pairs)
 
 } // namespace
 
-int CCity::autoEmploy(int distanceChoice, int rateChoice, char* message, std::size_t size)
+int autoEmploy(CCity& city, int distanceChoice, int rateChoice, char* message, std::size_t size)
 {
     std::vector<CGeneral*> found;
     CCampManager::getInstance()->collectRecruitCandidates(found);
     // Nobody is sought twice from here: the targets this city's officers already go to are left out.
     std::vector<const CGeneral*> sought;
-    for (const CGeneral* officer : officers) {
+    for (const CGeneral* officer : city.officers) {
         const CWork* work = officer->getWork();
         if (isRecruitWork(work))
             sought.push_back(work->getTargetGeneral());
@@ -47,11 +48,11 @@ int CCity::autoEmploy(int distanceChoice, int rateChoice, char* message, std::si
     std::vector<CGeneral*> candidates;
     for (CGeneral* g : found)
         // The road table has no row from a city to itself; a candidate here is no road away, not out of reach.
-        if ((g->getCity() == this || cities->getDistance(g->getCity(), this) <= maxDistance) &&
+        if ((g->getCity() == &city || cities->getDistance(g->getCity(), &city) <= maxDistance) &&
             std::find(sought.begin(), sought.end(), g) == sought.end())
             candidates.push_back(g);
     std::vector<CGeneral*> idle;
-    collectIdleOfficers(idle);
+    city.collectIdleOfficers(idle);
     const std::vector<EmployPairing> pairs =
         chooseEmployPairings(candidates, idle, autoEmployMinRate(rateChoice), &recruitRate);
     for (const EmployPairing& pair : pairs) {

@@ -1,6 +1,7 @@
 // A march ends with the attackers in a city: the city changes hands.
-#include "world/CCamp.h"
+#include "game/CampConquest.h"
 
+#include "world/CCamp.h"
 #include "common/FormatText.h"
 #include "common/TextById.h"
 #include "common/GameRandom.h"
@@ -264,7 +265,7 @@ void resentConquest(CGeneral* loserLeader, CWork* fight)
 
 } // namespace
 
-void CCamp::conquerCity(CCamp* attacker, CCity* city, CWork* fight)
+void conquerCity(CCamp* attacker, CCity* city, CWork* fight)
 {
     if (!attacker || !city || city->getId() > kLastTownId)
         return;
@@ -293,7 +294,7 @@ void CCamp::conquerCity(CCamp* attacker, CCity* city, CWork* fight)
     refreshAfterTakeover();
 }
 
-void CCamp::raidCapital(CCity* city)
+void raidCapital(CCity* city)
 {
     if (!city)
         return;
@@ -305,7 +306,7 @@ void CCamp::raidCapital(CCity* city)
     city->setDefence(city->getDefence() - city->getDefence() / 2);
 }
 
-void CCamp::razeCity(CCamp* raider, CCity* city, CWork* fight)
+void razeCity(CCamp* raider, CCity* city, CWork* fight)
 {
     if (!raider || !city)
         return;
@@ -315,7 +316,7 @@ void CCamp::razeCity(CCamp* raider, CCity* city, CWork* fight)
     rules.attacker = raider;
     rules.captureAllowed = false;
     captureCityPeople(city, rules);
-    if (isValid(owner)) {
+    if (CCamp::isValid(owner)) {
         owner->removeCity(city);
         city->setCamp(nullptr);
         char line[1024];

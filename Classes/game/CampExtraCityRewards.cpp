@@ -1,6 +1,7 @@
 // What the player's marches on the extra cities bring in, and the question before seizing the figurehead.
-#include "world/CCamp.h"
+#include "game/CampExtraCityRewards.h"
 
+#include "world/CCamp.h"
 #include "common/FormatText.h"
 #include "common/TextById.h"
 #include "common/OfficialManager.h"
@@ -48,7 +49,7 @@ int soldierLimits(const CTroops* record)
 
 } // namespace
 
-void CCamp::rewardSpecialCity(CCamp* camp, CCity* city, CWork* fight, const CTroops* record)
+void rewardSpecialCity(CCamp* camp, CCity* city, CWork* fight, const CTroops* record)
 {
     CCampManager* camps = CCampManager::getInstance();
     if (!camps->getPlayerCamp() || camp != camps->getPlayerCamp() || !city)
@@ -79,7 +80,7 @@ void CCamp::rewardSpecialCity(CCamp* camp, CCity* city, CWork* fight, const CTro
     monthReport(city, 3, line);
 }
 
-void CCamp::rewardSacredCity(CCity* city)
+void rewardSacredCity(CCity* city)
 {
     CCampManager* camps = CCampManager::getInstance();
     CCamp* player = camps->getPlayerCamp();
@@ -103,12 +104,14 @@ void CCamp::rewardSacredCity(CCity* city)
     monthReport(city, 3, line);
 }
 
-bool CCamp::canSeizeFigurehead(const CCity* city) const
+bool canSeizeFigurehead(const CCamp* camp, const CCity* city)
 {
+    if (!camp)
+        return false;
     CGeneralManager* generals = CGeneralManager::getInstance();
     const CGeneral* figurehead = generals->getFigureheadGeneral();
-    const COfficial* office = leader ? leader->getOfficial() : nullptr;
-    return figurehead && !generals->isFigureheadOutsideCity() && isPlayerCamp() && city && city->getCityOwner() &&
-           figurehead->getCity() == city && office && office->ID > kSeizeOfficeAbove &&
-           countTowns() >= kSeizeTownsNeeded;
+    const COfficial* office = camp->leader ? camp->leader->getOfficial() : nullptr;
+    return figurehead && !generals->isFigureheadOutsideCity() && camp->isPlayerCamp() && city &&
+           city->getCityOwner() && figurehead->getCity() == city && office && office->ID > kSeizeOfficeAbove &&
+           camp->countTowns() >= kSeizeTownsNeeded;
 }

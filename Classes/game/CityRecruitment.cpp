@@ -1,16 +1,17 @@
 // The recruit page's automatic recruitment: the city's idle officers go after the best chances in range.
-#include "world/CCity.h"
+#include "game/CityRecruitment.h"
 
+#include "world/CCity.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "game/CWork.h"
 #include "game/RecruitChances.h"
+#include "game/RecruitWorks.h"
 #include "game/works/AwayWorkData.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCityManager.h"
-#include "world/RecruitWorks.h"
 
 #include <algorithm>
 #include <string>
@@ -47,21 +48,21 @@ std::string recruitersText(const std::vector<CGeneral*>& started)
 
 } // namespace
 
-int CCity::autoRecruit(int rangeChoice, int rateChoice, std::string& message)
+int autoRecruit(CCity& city, int rangeChoice, int rateChoice, std::string& message)
 {
     if (rangeChoice < 0 || rangeChoice > 2 || rateChoice < 0 || rateChoice > 5)
         return 0;
     const float minimum = kMinimumRates[rateChoice];
     std::vector<CGeneral*> candidates;
     CCampManager::getInstance()->collectRecruitCandidates(candidates);
-    const std::vector<const CGeneral*> pursued = pursuedGenerals(camp);
+    const std::vector<const CGeneral*> pursued = pursuedGenerals(city.camp);
     CCityManager* cities = CCityManager::getInstance();
     std::erase_if(candidates, [&](const CGeneral* g) {
-        return !g->getCity() || cities->getDistance(g->getCity(), this) > kRangeLimits[rangeChoice] ||
+        return !g->getCity() || cities->getDistance(g->getCity(), &city) > kRangeLimits[rangeChoice] ||
                std::find(pursued.begin(), pursued.end(), g) != pursued.end();
     });
     std::vector<CGeneral*> idle;
-    collectIdleOfficers(idle);
+    city.collectIdleOfficers(idle);
     std::vector<CGeneral*> started;
     while (!candidates.empty() && !idle.empty()) {
         float best = -1;

@@ -1,6 +1,7 @@
 // The camp steps the turn loop and the camp AI run at fixed points of the month or year.
-#include "world/CCamp.h"
+#include "game/CampEvents.h"
 
+#include "world/CCamp.h"
 #include "ai/CampExpedition.h"
 #include "common/GameRandom.h"
 #include "common/OfficialManager.h"
@@ -76,10 +77,10 @@ bool isPlayersCamp(const CCamp* camp)
 
 } // namespace
 
-void CCamp::formSwornBrothers()
+void formSwornBrothers(CCamp* camp)
 {
     std::vector<CGeneral*> officers, men, women;
-    appendOfficers(officers);
+    camp->appendOfficers(officers);
     for (CGeneral* g : officers) {
         if (!g || !g->brother.empty())
             continue;
@@ -94,13 +95,13 @@ void CCamp::formSwornBrothers()
     searchTriple(women);
 }
 
-void CCamp::arrangeMarriage()
+void arrangeMarriage(CCamp* camp)
 {
-    if (!randomChance(getSettingFactor(kMarriageSettingKind, isPlayersCamp(this))))
+    if (!randomChance(getSettingFactor(kMarriageSettingKind, isPlayersCamp(camp))))
         return;
     const int year = CTurnBased::getInstance()->year;
     std::vector<CGeneral*> officers, men, women;
-    appendOfficers(officers);
+    camp->appendOfficers(officers);
     std::sort(officers.begin(), officers.end(),
               [](const CGeneral* a, const CGeneral* b) { return a->getId() < b->getId(); });
     officers.erase(std::unique(officers.begin(), officers.end()), officers.end());
@@ -129,16 +130,17 @@ void CCamp::arrangeMarriage()
     }
 }
 
-void CCamp::pickExpeditionTarget()
+void pickExpeditionTarget(CCamp* camp)
 {
     CCampManager* camps = CCampManager::getInstance();
     const int peace = static_cast<int>(getSettingFactor(kPeaceSettingKind, false));
-    if (CTurnBased::getInstance()->getMonthsElapsed() <= peace || !capital || capitalIdIn127To130())
+    CCity* capital = camp->capital;
+    if (CTurnBased::getInstance()->getMonthsElapsed() <= peace || !capital || camp->capitalIdIn127To130())
         return;
     capital->resetPolicy();
     if (capital->isEmptySpecialCity() || !capital->isEnabled())
         return;
-    const bool sparePlayer = camps->getSpecialCapitalProgress(this) >= 70;
+    const bool sparePlayer = camps->getSpecialCapitalProgress(camp) >= 70;
     std::vector<CCity*> neighbours, candidates;
     CCity::collectForeignNeighbours(capital, neighbours);
     for (CCity* city : neighbours) {
@@ -160,18 +162,19 @@ void CCamp::pickExpeditionTarget()
         aiLaunchExpedition(capital->getId());
 }
 
-void CCamp::growStrength()
+void growStrength(CCamp* camp)
 {
+    const CCity* capital = camp->capital;
     if (capital && capital->dim >= 0 && capital->dim <= 3)
-        strengthensize += 3 + capital->dim;
+        camp->strengthensize += 3 + capital->dim;
 }
 
-bool CCamp::checkPlague()
+bool checkPlague(const CCamp* camp)
 {
     CCampaignCounters& counters = CCampManager::getInstance()->counters;
     if (counters.isdealwithpestilence != 0 || counters.pestilencetime <= 0)
         return false;
-    for (const CCity* city : citys) {
+    for (const CCity* city : camp->citys) {
         if (city->pestilence == 0 || city->getId() > kLastBaseCityForPlague)
             continue;
         if (counters.pestilencetimecityid == 0)
@@ -181,28 +184,29 @@ bool CCamp::checkPlague()
     return false;
 }
 
-bool CCamp::canFoundCountry() const
+bool canFoundCountry(const CCamp* camp)
 {
-    return isPlayerCamp() && CCampManager::getInstance()->counters.haseveraskedabandonment == 0 &&
-           capitalHostsGeneral8007() && officeId(leader) > 232 && countTowns() >= 20;
+    return camp->isPlayerCamp() && CCampManager::getInstance()->counters.haseveraskedabandonment == 0 &&
+           camp->capitalHostsGeneral8007() && officeId(camp->leader) > 232 && camp->countTowns() >= 20;
 }
 
-bool CCamp::canTakeSupremeOffice() const
+bool canTakeSupremeOffice(const CCamp* camp)
 {
-    return isPlayerCamp() && !CGeneralManager::getInstance()->isFigureheadUnplaced() && capitalHostsGeneral8007() &&
-           officeId(leader) == 336 && leader->getTotalPrestige() > 29999;
+    return camp->isPlayerCamp() && !CGeneralManager::getInstance()->isFigureheadUnplaced() &&
+           camp->capitalHostsGeneral8007() && officeId(camp->leader) == 336 &&
+           camp->leader->getTotalPrestige() > 29999;
 }
 
-bool CCamp::canProclaimSupremeOffice() const
+bool canProclaimSupremeOffice(const CCamp* camp)
 {
-    return isPlayerCamp() && leader && !capitalHostsGeneral8007() && officeId(leader) != 337 &&
-           leader->getTotalPrestige() > 29999;
+    return camp->isPlayerCamp() && camp->leader && !camp->capitalHostsGeneral8007() &&
+           officeId(camp->leader) != 337 && camp->leader->getTotalPrestige() > 29999;
 }
 
-void CCamp::returnExtraItems()
+void returnExtraItems(const CCamp* camp)
 {
     std::vector<CGeneral*> officers;
-    appendOfficers(officers);
+    camp->appendOfficers(officers);
     for (CGeneral* g : officers) {
         const int type = g->getWork()->getType();
         if (type != 6 && type != 7)

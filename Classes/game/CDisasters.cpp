@@ -1,4 +1,4 @@
-#include "world/CDisasters.h"
+#include "game/CDisasters.h"
 
 #include "base/CCConsole.h"
 #include "common/ConfigTable.h"
@@ -216,8 +216,7 @@ void CDisasterManager::clearMonthFlags()
 
 void CDisasterManager::resetOutbreaks()
 {
-    for (auto& area : areaOutbreaks)
-        std::fill(std::begin(area), std::end(area), 0);
+    disasterOutbreaks().reset();
 }
 
 void CDisasterManager::monthlyRoll()

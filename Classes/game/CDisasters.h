@@ -1,5 +1,7 @@
 #pragma once
 
+#include "world/DisasterOutbreaks.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -31,8 +33,8 @@ class CDisasterManager {
 public:
     static constexpr const char* kPath = "config/utility/disasterinfo.txt";
     static constexpr int kAreas = 7;
-    static constexpr int kOutbreakAreas = 6;
-    static constexpr int kOutbreakKinds = 5;
+    static constexpr int kOutbreakAreas = DisasterOutbreaks::kAreas;
+    static constexpr int kOutbreakKinds = DisasterOutbreaks::kKinds;
     static constexpr int kKinds = 11;
     // The platform language under which pestilence, unrest and refugees never happen.
     static constexpr int kGentleLanguage = 6;
@@ -53,7 +55,8 @@ public:
     IDisasterDraws* setDraws(IDisasterDraws* draws);
 
     int languageNumber = 0;
-    int areaOutbreaks[kOutbreakAreas][kOutbreakKinds] = {};
+    // The campaign's outbreak record, which its save keeps.
+    int (&areaOutbreaks)[kOutbreakAreas][kOutbreakKinds] = disasterOutbreaks().counts;
     TDisasterRate rates[kAreas][12];
     std::vector<CCity*> candidates;
 

@@ -1,9 +1,10 @@
 // A city as the source of marching forces, and the strength estimates the camp AI compares before a march.
-#include "world/TroopBuilding.h"
+#include "game/TroopBuilding.h"
 
 #include "ai/CampAiAnswers.h"
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
+#include "game/CampEvents.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"
@@ -193,13 +194,15 @@ float armyClassFitness(const CGeneral* general, int armyClass)
     return (0.0179f * x * x + 0.4375f * x + 431.33f) / 1000;
 }
 
-int CCity::autoCreateTroops(CTroops& troops, CCity* target, CWork* work, int mode, int maxUnits, int flag1, int flag2)
+int autoCreateTroops(CCity& city, CTroops& troops, CCity* target, CWork* work, int mode, int maxUnits, int flag1,
+                     int flag2)
 {
     std::vector<TArmyChoice> choices;
-    if (id < kFirstSpecialCity)
-        campAiAnswers().chooseTroops(this, target, work, mode, getEffectiveMoney(), flag1, flag2, maxUnits, choices);
+    if (city.id < kFirstSpecialCity)
+        campAiAnswers().chooseTroops(&city, target, work, mode, city.getEffectiveMoney(), flag1, flag2, maxUnits,
+                                     choices);
     else
-        chooseSpecialCityTroops(*this, choices);
+        chooseSpecialCityTroops(city, choices);
     std::erase_if(choices, [](const TArmyChoice& c) { return !c.general || c.armyType == 0 || c.soldiers <= 0; });
     if (choices.size() > kMaxUnits)
         choices.resize(kMaxUnits);
@@ -207,7 +210,7 @@ int CCity::autoCreateTroops(CTroops& troops, CCity* target, CWork* work, int mod
     int foodNeed = 0;
     for (const TArmyChoice& choice : choices) {
         CArmyUnit unit;
-        if (!buildUnit(*this, choice, unit))
+        if (!buildUnit(city, choice, unit))
             continue;
         choice.general->getWork()->cancel();
         if (choice.viceGeneral)
@@ -228,36 +231,37 @@ int CCity::autoCreateTroops(CTroops& troops, CCity* target, CWork* work, int mod
             foodNeed = static_cast<int>(foodNeed + unit.soldiers * type->FightCost);
     }
     troops.money = 0;
-    troops.food = id >= kFirstSpecialCity ? kSpecialCityFood : std::min(foodNeed * kFoodMonths, getEffectiveFood());
+    troops.food =
+        city.id >= kFirstSpecialCity ? kSpecialCityFood : std::min(foodNeed * kFoodMonths, city.getEffectiveFood());
     CCamp* player = CCampManager::getInstance()->getPlayerCamp();
-    if (camp && (!player || camp != player))
-        camp->returnExtraItems();
+    if (city.camp && (!player || city.camp != player))
+        returnExtraItems(city.camp);
     return built;
 }
 
-int CCity::sendReinforcements(CWork* work)
+int sendReinforcements(CCity& city, CWork* work)
 {
     CTroops force;
     force.reset();
-    if (autoCreateTroops(force, nullptr, work, kReinforceMode, kMaxUnits, 0, 0) == 0)
+    if (autoCreateTroops(city, force, nullptr, work, kReinforceMode, kMaxUnits, 0, 0) == 0)
         return 0;
     force.leader->startReinforceWork(work, force);
     return 1;
 }
 
-int CCity::sendAttackTroops(CWork* work)
+int sendAttackTroops(CCity& city, CWork* work)
 {
     CTroops force;
     force.reset();
-    if (autoCreateTroops(force, nullptr, work, 0, kMaxUnits, 0, 1) == 0)
+    if (autoCreateTroops(city, force, nullptr, work, 0, kMaxUnits, 0, 1) == 0)
         return 0;
     force.leader->startAttackTroopsWork(work, force);
     return 1;
 }
 
-int CCity::estimateArmyStrength(int mode) const
+int estimateArmyStrength(const CCity& city, int mode)
 {
-    std::vector<CGeneral*> generals = estimateGenerals(*this);
+    std::vector<CGeneral*> generals = estimateGenerals(city);
     if (mode == 0) {
         if (generals.size() < 3)
             return 1;
@@ -265,7 +269,7 @@ int CCity::estimateArmyStrength(int mode) const
     }
     if (generals.empty())
         return 1;
-    std::vector<EstimateUnit> units = estimateUnits(*this, mode);
+    std::vector<EstimateUnit> units = estimateUnits(city, mode);
     if (units.empty())
         return 1;
     int total = 0;
@@ -295,26 +299,27 @@ int CCity::estimateArmyStrength(int mode) const
     return total;
 }
 
-float CCity::getGarrisonValue() const
+float getGarrisonValue(const CCity& city)
 {
     float sum = 0;
-    for (int slot = 1; slot < kSlotCount; ++slot) {
-        const CArmyType* type = armyType(armies[slot].armyType);
+    for (int slot = 1; slot < CCity::kSlotCount; ++slot) {
+        const CArmyType* type = armyType(city.armies[slot].armyType);
         if (type)
-            sum += armies[slot].soldiers * type->Ncoef / 10000;
+            sum += city.armies[slot].soldiers * type->Ncoef / 10000;
     }
-    return sum * std::max(1, static_cast<int>(officers.size())) / 10;
+    return sum * std::max(1, static_cast<int>(city.officers.size())) / 10;
 }
 
-int CCity::findTrainingSlot() const
+int findTrainingSlot(const CCity& city)
 {
     int best = -1;
     int bestMorale = 99999;
-    for (int slot = 1; slot < kSlotCount; ++slot) {
-        const CArmyUnit& unit = armies[slot];
+    for (int slot = 1; slot < CCity::kSlotCount; ++slot) {
+        const CArmyUnit& unit = city.armies[slot];
         if (unit.soldiers <= 0 || unit.morale >= bestMorale)
             continue;
-        const int trainers = static_cast<int>(std::count_if(officers.begin(), officers.end(), [&](CGeneral* g) {
+        const int trainers =
+            static_cast<int>(std::count_if(city.officers.begin(), city.officers.end(), [&](CGeneral* g) {
             const CWork* w = g->getWork();
             const TTrainingData* data = w->getType() == kTrainingWork ? w->data<TTrainingData>() : nullptr;
             return data && data->unit == &unit;
