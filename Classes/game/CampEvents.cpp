@@ -193,14 +193,13 @@ bool canFoundCountry(const CCamp* camp)
 bool canTakeSupremeOffice(const CCamp* camp)
 {
     return camp->isPlayerCamp() && !CGeneralManager::getInstance()->isFigureheadUnplaced() &&
-           camp->capitalHostsGeneral8007() && officeId(camp->leader) == 336 &&
-           camp->leader->getTotalPrestige() > 29999;
+           camp->capitalHostsGeneral8007() && officeId(camp->leader) == 336 && camp->leader->getTotalPrestige() > 29999;
 }
 
 bool canProclaimSupremeOffice(const CCamp* camp)
 {
-    return camp->isPlayerCamp() && camp->leader && !camp->capitalHostsGeneral8007() &&
-           officeId(camp->leader) != 337 && camp->leader->getTotalPrestige() > 29999;
+    return camp->isPlayerCamp() && camp->leader && !camp->capitalHostsGeneral8007() && officeId(camp->leader) != 337 &&
+           camp->leader->getTotalPrestige() > 29999;
 }
 
 void returnExtraItems(const CCamp* camp)

@@ -111,7 +111,7 @@ bool canSeizeFigurehead(const CCamp* camp, const CCity* city)
     CGeneralManager* generals = CGeneralManager::getInstance();
     const CGeneral* figurehead = generals->getFigureheadGeneral();
     const COfficial* office = camp->leader ? camp->leader->getOfficial() : nullptr;
-    return figurehead && !generals->isFigureheadOutsideCity() && camp->isPlayerCamp() && city &&
-           city->getCityOwner() && figurehead->getCity() == city && office && office->ID > kSeizeOfficeAbove &&
+    return figurehead && !generals->isFigureheadOutsideCity() && camp->isPlayerCamp() && city && city->getCityOwner() &&
+           figurehead->getCity() == city && office && office->ID > kSeizeOfficeAbove &&
            camp->countTowns() >= kSeizeTownsNeeded;
 }

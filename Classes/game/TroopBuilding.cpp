@@ -320,10 +320,10 @@ int findTrainingSlot(const CCity& city)
             continue;
         const int trainers =
             static_cast<int>(std::count_if(city.officers.begin(), city.officers.end(), [&](CGeneral* g) {
-            const CWork* w = g->getWork();
-            const TTrainingData* data = w->getType() == kTrainingWork ? w->data<TTrainingData>() : nullptr;
-            return data && data->unit == &unit;
-        }));
+                const CWork* w = g->getWork();
+                const TTrainingData* data = w->getType() == kTrainingWork ? w->data<TTrainingData>() : nullptr;
+                return data && data->unit == &unit;
+            }));
         if (trainers > 2)
             continue;
         best = slot;

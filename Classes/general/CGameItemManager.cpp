@@ -8,7 +8,6 @@
 #include "general/CItemCityTable.h"
 #include "general/CItemManager.h"
 #include "general/ItemIdRanges.h"
-#include "general/ItemRuleLinks.h"
 #include "general/ItemStoreLinks.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -38,7 +37,6 @@ CGameItemManager* CGameItemManager::getInstance()
 {
     static CGameItemManager* instance = [] {
         installItemStoreLinks();
-        installItemRuleLinks();
         return new CGameItemManager;
     }();
     return instance;

@@ -14,7 +14,7 @@
 #include "general/CGameItemManager.h"
 #include "general/CGeneralManager.h"
 #include "general/GeneralLinks.h"
-#include "general/ItemRuleLinks.h"
+#include "general/ItemTraits.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 

@@ -11,6 +11,7 @@
 #include "bigmap/CBigMapPopmenu.h"
 #include "city/MilitaryLinks.h"
 #include "game/AffairsServices.h"
+#include "game/ItemRuleLinks.h"
 #include "game/TurnServices.h"
 #include "game/works/AwayServices.h"
 #include "general/CGameItemManager.h"
@@ -103,6 +104,8 @@ void installCampaignServices(CampaignFront front)
     // The month's report lines fill the log's tabs from the first month on, before its screen is first shown.
     CCityTaskReport::getInstance()->setTabs(ReportLogPages::getInstance());
     affairsservices::setAI(&campModuleAffairs());
+    // The diplomacy prices, the duel gear and the tournament prizes are read from the item instances.
+    installItemRuleLinks();
     setCampAiAnswers(&campMonthDecisions());
     // The computer's expeditions march through the city actions' attack.
     installCityActions();

@@ -11,7 +11,7 @@
 #include "general/CGeneral.h"
 #include "general/CItemManager.h"
 #include "general/GeneralBirths.h"
-#include "general/ItemRuleLinks.h"
+#include "general/ItemTraits.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CNumberInputdlgUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"

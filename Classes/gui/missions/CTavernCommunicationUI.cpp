@@ -9,7 +9,7 @@
 #include "game/works/AwayServices.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
-#include "general/ItemRuleLinks.h"
+#include "general/ItemTraits.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/ElementRecords.h"

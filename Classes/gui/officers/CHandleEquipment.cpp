@@ -11,7 +11,7 @@
 #include "general/AbilityNames.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
-#include "general/ItemRuleLinks.h"
+#include "general/ItemTraits.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/elements/ElementColumnRanges.h"
 #include "gui/framework/PageMarkup.h"

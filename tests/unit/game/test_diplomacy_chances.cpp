@@ -1,6 +1,6 @@
 #include "RulesFixture.h"
 
-#include "general/ItemRuleLinks.h"
+#include "game/ItemRuleLinks.h"
 #include "game/CTurnBased.h"
 #include "game/DiplomacyChances.h"
 #include "general/CGeneral.h"
@@ -23,7 +23,7 @@ protected:
 
     void TearDown() override
     {
-        installItemRuleLinks(); // back to the item side's links, which the item manager installs
+        installItemRuleLinks(); // back to the item side's links, which the start-up installs
         RulesFixture::TearDown();
     }
 

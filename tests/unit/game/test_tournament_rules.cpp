@@ -2,7 +2,7 @@
 
 #include "common/GameRandom.h"
 #include "duel/DuelRound.h"
-#include "general/ItemRuleLinks.h"
+#include "game/ItemRuleLinks.h"
 #include "game/TournamentRules.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
@@ -36,7 +36,7 @@ protected:
 
     void TearDown() override
     {
-        installItemRuleLinks(); // back to the item side's links, which the item manager installs
+        installItemRuleLinks(); // back to the item side's links, which the start-up installs
         RulesFixture::TearDown();
     }
 

@@ -7,8 +7,9 @@
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
 #include "general/CItemManager.h"
-#include "general/ItemRuleLinks.h"
+#include "game/ItemRuleLinks.h"
 #include "general/ItemStoreLinks.h"
+#include "launch/CampaignServices.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 
@@ -51,10 +52,13 @@ protected:
     }
 };
 
-// The item manager's creation installs them; tests that swap one put them back the same way.
-TEST_F(ItemRuleLinksTest, InstalledWithTheItemManager)
+// The start-up installs them with the campaign's services; tests that swap one put them back with the installer.
+TEST_F(ItemRuleLinksTest, InstalledWithTheCampaignServices)
 {
-    CGameItemManager::getInstance();
+    setItemPriceLookup(nullptr);
+    setDuelGearReader(nullptr);
+    setTournamentPrizeGiver(nullptr);
+    installCampaignServices(CampaignFront::Headless);
     CGeneral* envoy = officer(1);
     // Eight pieces at 800 add (8 x 800) >> 3 = 800 to the money offered.
     EXPECT_FLOAT_EQ(getDiplomaticGiftGain(envoy, camp(1), 0, 0, 7, 8), getDiplomaticGiftGain(envoy, camp(1), 800, 0, 0, 0));

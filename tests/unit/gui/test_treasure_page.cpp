@@ -7,7 +7,7 @@
 
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
-#include "general/ItemRuleLinks.h"
+#include "general/ItemTraits.h"
 #include "gui/buildings/CTreasureRewardUI.h"
 #include "gui/dialogs/CNumberInputdlgUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"

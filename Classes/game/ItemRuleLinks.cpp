@@ -1,4 +1,4 @@
-#include "general/ItemRuleLinks.h"
+#include "game/ItemRuleLinks.h"
 
 #include "duel/DuelRound.h"
 #include "game/DiplomacyChances.h"
@@ -44,11 +44,6 @@ void givePrize(int definitionId, CCamp* camp)
 }
 
 } // namespace
-
-ItemTraits itemTraitsOf(const CGameItem* item)
-{
-    return item ? ItemTraits{item->getClass(), item->getLevel()} : ItemTraits{};
-}
 
 void installItemRuleLinks()
 {
