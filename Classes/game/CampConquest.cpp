@@ -53,7 +53,7 @@ std::string nameOf(const CGeneral* g)
     return g ? g->getFullName(name, sizeof name) : "";
 }
 
-void report(const CCity* city, int kind, const char* line)
+void conquestReport(const CCity* city, int kind, const char* line)
 {
     CCityTaskReport::getInstance()->addReport(city, kind, line, false);
 }
@@ -108,7 +108,7 @@ void fallOfOwner(CCamp* attacker, CCamp* owner, CCity* city, const std::string& 
     CWorldNotices* notices = CWorldNotices::getInstance();
     notices->addWorldMessage(kCampFallenText, line);
     formatText(line, sizeof line, textById(kCampFallenReportText), loserName);
-    report(city, 6, line);
+    conquestReport(city, 6, line);
     if (owner->isPlayerCamp()) {
         notices->noteCampFallen();
         const CTurnBased* clock = CTurnBased::getInstance();
@@ -212,7 +212,7 @@ void reportOccupation(CCamp* attacker, CCamp* owner, const std::string& loserNam
     formatText(line, sizeof line, textById(reportText), name, city->getName(), attacker->conquestCapturedGenerals,
                attacker->conquestCapturedSoldiers, attacker->conquestMoney, attacker->conquestFood,
                attacker->conquestItems);
-    report(nullptr, 3, line);
+    conquestReport(nullptr, 3, line);
 }
 
 void occupyCity(CCamp* attacker, CCamp* owner, const std::string& loserName, CCity* city, CWork* fight)
@@ -222,7 +222,7 @@ void occupyCity(CCamp* attacker, CCamp* owner, const std::string& loserName, CCi
     const std::string attackerName = nameOf(attacker);
     if (attacker->isPlayerCamp()) {
         formatText(line, sizeof line, textById(kOurCityTakenText), attackerName, city->getName());
-        report(city, 3, line);
+        conquestReport(city, 3, line);
     } else {
         formatText(line, sizeof line, textById(kCityTakenText), attackerName, city->getName());
         CWorldNotices::getInstance()->addWorldMessage(kCityTakenText, line);
@@ -260,7 +260,7 @@ void resentConquest(CGeneral* loserLeader, CWork* fight)
     formatText(second, sizeof second, textById(kThinksLessText), loser, nameOf(taker), 5);
     formatText(line, sizeof line, textById(kSeizedText), nameOf(taker), static_cast<const char*>(first),
                static_cast<const char*>(second));
-    report(nullptr, 3, line);
+    conquestReport(nullptr, 3, line);
 }
 
 } // namespace
@@ -325,7 +325,7 @@ void razeCity(CCamp* raider, CCity* city, CWork* fight)
             formatText(line, sizeof line, textById(kRaidedUsNoticeText), raiderName, city->getName());
             CWorldNotices::getInstance()->queueLossNotice(kRaidedUsNoticeText, line);
             formatText(line, sizeof line, textById(kRaidedUsReportText), raiderName, city->getName());
-            report(nullptr, 3, line);
+            conquestReport(nullptr, 3, line);
         } else {
             const CCamp* raiders = fight ? fight->getCamp() : raider;
             const int seat = raiders && raiders->getCapital() ? raiders->getCapital()->getId() : 0;
