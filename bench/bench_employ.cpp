@@ -12,7 +12,7 @@
 #include "BuildPaths.h"
 #include "base/CCAutoreleasePool.h"
 #include "base/CCDirector.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/RecruitChances.h"
 #include "general/CGeneral.h"
 #include "gui/officers/CEmployGeneralUI.h"

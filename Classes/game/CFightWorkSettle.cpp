@@ -5,7 +5,7 @@
 #include "common/LanguageManager.h"
 #include "game/CFightWorkPending.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/FightCodes.h"
 #include "game/TurnServices.h"
 #include "general/CGeneral.h"

@@ -3,7 +3,7 @@
 
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/RecruitChances.h"
 #include "general/CGeneral.h"
 #include "world/AutoEmployPairing.h"

@@ -3,9 +3,9 @@
 
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/RecruitChances.h"
-#include "game/works/AwayWorkData.h"
+#include "general/works/AwayWorkData.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"

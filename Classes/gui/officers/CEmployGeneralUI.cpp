@@ -5,7 +5,7 @@
 #include "common/IllustrationManager.h"
 #include "common/SoundManager.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/RecruitChances.h"
 #include "general/CGeneral.h"
 #include "gui/lists/CGeneralListVertical.h"

@@ -5,7 +5,7 @@
 #include "common/GameRandom.h"
 #include "common/SoundManager.h"
 #include "general/CGameItem.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
 #include "gui/dialogs/CCommonTalkUI.h"

@@ -8,7 +8,7 @@
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
 #include "game/CCombatStatistics.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/TurnAnnouncements.h"
 #include "game/TurnServices.h"
 #include "game/WarSpoils.h"

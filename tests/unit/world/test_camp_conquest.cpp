@@ -1,7 +1,7 @@
 #include "CampFallFixture.h"
 
 #include "common/ReportLog.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "world/CCamp.h"
