@@ -6,7 +6,7 @@
 #include "autobattle/CAnimatedAutoBattleFiled.h"
 #include "autobattle/CSpriteManager.h"
 #include "common/GameRandom.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "game/CCombatStatistics.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"

@@ -4,7 +4,7 @@
 
 #include "autobattle/CSprite.h"
 #include "autobattle/CSpriteManager.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "general/CGeneral.h"
 #include "platform/CCFileUtils.h"
 #include "render/CEffectMaterial.h"

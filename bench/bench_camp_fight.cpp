@@ -4,8 +4,8 @@
 #include "ai/CampFightDay.h"
 #include "ai/CampFightExchange.h"
 #include "common/GameRandom.h"
-#include "game/CArmyUnit.h"
-#include "game/CWork.h"
+#include "general/CArmyUnit.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 

@@ -2,7 +2,7 @@
 // the sample world (130 cities, 7 camps, 120 generals): about a month of the computer camps' queries
 // (goal: under 5 ms).
 #include "common/GameRandom.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "game/CCombatStatistics.h"
 #include "game/CampSelections.h"
 #include "game/CityFinances.h"

@@ -6,7 +6,7 @@
 #include "autobattle/CSprite.h"
 #include "autobattle/CSpriteManager.h"
 #include "common/XMLDocment.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include "ai/AiGeneralQueries.h"
 #include "battlefield/CBattleFieldInfoManager.h"
-#include "game/CArmyUnit.h"
-#include "game/CWork.h"
+#include "general/CArmyUnit.h"
+#include "general/CWork.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"

@@ -1,8 +1,8 @@
 #include "ai/AiCityQueries.h"
 
 #include "common/DebugLog.h"
-#include "game/CArmyUnit.h"
-#include "game/CWork.h"
+#include "general/CArmyUnit.h"
+#include "general/CWork.h"
 #include "game/CityFormulas.h"
 #include "game/TroopBuilding.h"
 #include "game/works/DevelopmentCost.h"

@@ -1,7 +1,7 @@
 #include "ai/CNewGovernmentAffairsAi.h"
 
 #include "ai/CityAffairs.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "world/CCity.h"
 

@@ -1,8 +1,8 @@
 #include "ai/CampFightDay.h"
 
 #include "ai/CampFightExchange.h"
-#include "game/CArmyUnit.h"
-#include "game/CWork.h"
+#include "general/CArmyUnit.h"
+#include "general/CWork.h"
 
 #include <algorithm>
 #include <utility>

@@ -6,7 +6,7 @@
 #include "ai/AiCityQueries.h"
 #include "ai/AiRuntime.h"
 #include "ai/CampCityRoutines.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "world/SettingFactor.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"

@@ -12,7 +12,7 @@
 #include "common/LanguageManager.h"
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "general/CArmyType.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"

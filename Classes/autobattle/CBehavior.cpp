@@ -9,7 +9,7 @@
 #include "common/GameRandom.h"
 #include "common/GlobalNode.h"
 #include "common/LanguageManager.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "general/CArmyType.h"
 #include "general/CGeneral.h"
 

@@ -5,7 +5,7 @@
 #include "common/EffectTextureCache.h"
 #include "common/TextureModes.h"
 #include "duel/CAutoBattleFiled.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "game/CCombatStatistics.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"

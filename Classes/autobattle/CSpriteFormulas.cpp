@@ -2,7 +2,7 @@
 
 #include "common/GameRandom.h"
 #include "duel/CAutoBattleFiled.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "general/CArmyType.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"

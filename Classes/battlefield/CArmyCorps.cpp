@@ -1,6 +1,6 @@
 #include "battlefield/CArmyCorps.h"
 
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "map/ArmySetupFile.h"

@@ -4,7 +4,7 @@
 // units and its AI read and change while the battle lasts, plus the member's own weapon, boat and dismount
 // state. The copy's link points back at the work's unit, so the battle's results can be written into it.
 
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "map/BattleMapCore.h"
 
 class CGeneral;

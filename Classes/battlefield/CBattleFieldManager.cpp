@@ -5,7 +5,7 @@
 #include "common/MapFilePath.h"
 #include "common/SoundManager.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "map/CMapLayer.h"
 #include "map/IBattleHud.h"
 #include "map/IBattlePanels.h"

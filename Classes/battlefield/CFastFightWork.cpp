@@ -2,7 +2,7 @@
 
 #include "common/GameRandom.h"
 #include "game/CCombatStatistics.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "game/CCampTurnController.h"
 #include "game/CFightWork.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/TurnServices.h"
 #include "story/CAchievementManager.h"
 #include "world/CCamp.h"

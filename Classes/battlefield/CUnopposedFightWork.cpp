@@ -3,7 +3,7 @@
 #include "game/BattleReportList.h"
 #include "game/WarSpoils.h"
 #include "game/CCombatStatistics.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 
 CUnopposedFightWork::CUnopposedFightWork() = default;
 CUnopposedFightWork::~CUnopposedFightWork() = default;

@@ -1,7 +1,7 @@
 #include "bigmap/BigMapFrameRule.h"
 
 #include "common/SpriteRes.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 
 #include <algorithm>
 #include <cmath>

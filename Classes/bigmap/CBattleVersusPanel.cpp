@@ -8,7 +8,7 @@
 #include "game/CAutoFightWorkInterface.h"
 #include "game/CFightWork.h"
 #include "game/CFightWorkPending.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "common/TextConvert.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"

@@ -8,7 +8,7 @@
 #include "bigmap/CWorkDrawerPool.h"
 #include "game/CFightWork.h"
 #include "game/CFightWorkPending.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
 #include "render/CBigMapShader.h"

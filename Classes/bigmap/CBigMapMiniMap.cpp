@@ -7,7 +7,7 @@
 #include "bigmap/CWorkDrawerPool.h"
 #include "common/FileIO.h"
 #include "common/SpriteRes.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "render/CGeometryRegistry.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"

@@ -12,7 +12,7 @@
 #include "common/LanguageManager.h"
 #include "game/CFightWork.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"

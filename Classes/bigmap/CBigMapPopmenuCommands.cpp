@@ -15,7 +15,7 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "game/CFightWork.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/elements/ElementCellText.h"

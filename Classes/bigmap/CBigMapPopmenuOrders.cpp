@@ -10,7 +10,7 @@
 #include "common/Delegate.h"
 #include "game/CFightWork.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CArmyType.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/dialogs/CNumberInputdlgUI.h"

@@ -8,7 +8,7 @@
 #include "bigmap/CBigMapTipsInfo.h"
 #include "bigmap/CWorldMessageInfo.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/battle/CFormationUI.h"
 #include "gui/framework/WindowFit.h"

@@ -5,7 +5,7 @@
 #include "bigmap/BigMapUINodes.h"
 #include "bigmap/CBigMapDrawer.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/StyleCodes.h"

@@ -1,7 +1,7 @@
 #include "bigmap/CGeneralCityInWorkDrawer.h"
 
 #include "bigmap/BigMapQuads.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "render/CBigMapShader.h"
 #include "render/CGeometryRegistry.h"

@@ -3,7 +3,7 @@
 #include "bigmap/CBattleWorkGeneralDrawer.h"
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapHotspots.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "render/CBigMapShader.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"

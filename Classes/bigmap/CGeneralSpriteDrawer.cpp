@@ -5,7 +5,7 @@
 #include "bigmap/CMapCitySprite.h"
 #include "bigmap/CMapCitySpriteList.h"
 #include "bigmap/CWorkDrawerPool.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "render/CGeometryRegistry.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"

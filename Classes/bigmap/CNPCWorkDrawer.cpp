@@ -4,7 +4,7 @@
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapHotspots.h"
 #include "bigmap/CGeneralCityInWorkDrawer.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "render/CBigMapShader.h"
 #include "render/CGeometryRegistry.h"

@@ -11,7 +11,7 @@
 #include "game/CFightWork.h"
 #include "game/CFightWorkPending.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "world/CCamp.h"

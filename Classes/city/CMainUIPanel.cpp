@@ -3,7 +3,7 @@
 #include "city/MainScreenLinks.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/works/DevelopmentCost.h"
 #include "general/CGeneral.h"
 #include "gui/widgets/CCampFlagIcon.h"

@@ -8,7 +8,7 @@
 #include "common/OfficialManager.h"
 #include "common/SoundManager.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"

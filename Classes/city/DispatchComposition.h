@@ -1,7 +1,7 @@
 #pragma once
 
 #include "city/CChosenArmy.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 
 #include <array>
 #include <vector>

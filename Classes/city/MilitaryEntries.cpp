@@ -3,7 +3,7 @@
 #include "city/MilitaryUIParts.h"
 
 #include "battlefield/CBattleFieldInfoManager.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "gui/widgets/CCampFlagIcon.h"

@@ -4,8 +4,8 @@
 #include "common/FormatText.h"
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
-#include "game/CArmyUnit.h"
-#include "game/CWork.h"
+#include "general/CArmyUnit.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 
 #include <algorithm>

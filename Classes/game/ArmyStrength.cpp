@@ -1,7 +1,7 @@
 #include "game/ArmyStrength.h"
 
-#include "game/CArmyUnit.h"
-#include "game/CWork.h"
+#include "general/CArmyUnit.h"
+#include "general/CWork.h"
 #include "world/SettingFactor.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"

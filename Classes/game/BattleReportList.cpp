@@ -1,7 +1,7 @@
 #include "game/BattleReportList.h"
 
 #include "game/CCombatStatistics.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "world/CCity.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 
 #include "ai/CampAttackPower.h"
 #include "game/ArmyStrength.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"

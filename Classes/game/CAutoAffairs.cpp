@@ -2,8 +2,8 @@
 
 #include "common/GameRandom.h"
 #include "game/AffairsServices.h"
-#include "game/CWork.h"
-#include "game/DiplomacyResult.h"
+#include "general/CWork.h"
+#include "general/works/DiplomacyResult.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 

@@ -3,7 +3,7 @@
 #include "ai/CampFightDay.h"
 #include "game/CCombatStatistics.h"
 #include "common/XMLDocment.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 
 #include <string_view>
 #include <vector>

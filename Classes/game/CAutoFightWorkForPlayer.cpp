@@ -4,7 +4,7 @@
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
 #include "game/CCombatStatistics.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CArmyType.h"
 #include "general/CGeneral.h"
 #include "game/CAutoBattleUI.h"

@@ -8,7 +8,7 @@
 #include "game/CCombatStatistics.h"
 #include "game/CFightWork.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/CityFinances.h"
 #include "general/CGeneral.h"
 #include "game/CAutoBattleUI.h"

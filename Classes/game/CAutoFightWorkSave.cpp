@@ -5,7 +5,7 @@
 #include "common/XmlEscape.h"
 #include "game/CAutoFightWorkInterface.h"
 #include "game/CCombatStatistics.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/works/WorkSaveText.h"
 #include "general/CGeneral.h"
 

@@ -1,6 +1,6 @@
 #include "game/CAutoFightWorkInterface.h"
 #include "game/CCombatStatistics.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 

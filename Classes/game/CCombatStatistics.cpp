@@ -2,8 +2,8 @@
 
 #include "common/XMLDocment.h"
 #include "game/ArmyStrength.h"
-#include "game/CArmyUnit.h"
-#include "game/CWork.h"
+#include "general/CArmyUnit.h"
+#include "general/CWork.h"
 #include "game/works/WorkSaveText.h"
 #include "general/CArmyType.h"
 #include "general/CGeneral.h"

@@ -2,7 +2,7 @@
 
 #include "game/AffairsServices.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/PlayerAffairsAnswers.h"
 #include "game/TurnServices.h"
 #include "world/CCamp.h"

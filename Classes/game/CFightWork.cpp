@@ -3,7 +3,7 @@
 #include "base/CCConsole.h"
 #include "game/CFightWorkPending.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/FightCodes.h"
 #include "game/TurnServices.h"
 #include "general/CGeneral.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/CFightWorkData.h"
+#include "general/works/CFightWorkData.h"
 #include "game/CFightWorkServices.h"
 #include "game/FightNotifyDispatch.h"
 #include "game/FightNotifyMeeting.h"

@@ -5,7 +5,7 @@
 #include "common/XMLDocment.h"
 #include "game/CFightWorkPending.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/FightCodes.h"
 #include "game/works/WorkSaveText.h"
 #include "general/CGeneral.h"

@@ -7,7 +7,7 @@
 #include "game/CampConquest.h"
 #include "game/CampExtraCityRewards.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/FightCodes.h"
 #include "game/TurnServices.h"
 #include "general/CGeneral.h"

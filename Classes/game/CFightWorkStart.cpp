@@ -4,7 +4,7 @@
 #include "game/CFightWorkPending.h"
 #include "game/CTurnBased.h"
 #include "game/TurnServices.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCampRelationManager.h"

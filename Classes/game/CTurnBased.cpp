@@ -4,7 +4,7 @@
 #include "game/CAffairs.h"
 #include "game/CCampTurnController.h"
 #include "game/CManualAffairs.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/DayEvents.h"
 #include "common/MonthReport.h"
 #include "game/RulerQuestions.h"

@@ -4,7 +4,7 @@
 
 #include "common/GameRandom.h"
 #include "game/CCampTurnController.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/CourtContribution.h"
 #include "game/DayEvents.h"
 #include "game/TurnCityEvents.h"

@@ -4,7 +4,7 @@
 #include "game/CTurnBased.h"
 
 #include "game/CCampTurnController.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/DayEvents.h"
 #include "game/TurnServices.h"
 #include "general/BusyGeneralMarks.h"

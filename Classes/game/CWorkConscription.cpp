@@ -1,8 +1,8 @@
-#include "game/CWork.h"
+#include "general/CWork.h"
 
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "game/ConscriptionRules.h"
 #include "game/WorkAwards.h"
 #include "general/CArmyType.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/CWork.h"
+#include "general/CWork.h"
 
 #include <cstddef>
 #include <string>

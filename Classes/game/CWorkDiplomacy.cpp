@@ -6,7 +6,7 @@
 #include "common/IllustrationManager.h"
 #include "game/CAffairs.h"
 #include "game/CCampTurnController.h"
-#include "game/CWorkDiplomacyData.h"
+#include "general/works/CWorkDiplomacyData.h"
 #include "game/CWorkDiplomacySteps.h"
 #include "world/SettingFactor.h"
 #include "game/works/AwayPhases.h"

@@ -5,7 +5,7 @@
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "common/IllustrationManager.h"
-#include "game/CWorkDiplomacyData.h"
+#include "general/works/CWorkDiplomacyData.h"
 #include "game/DiplomacyChances.h"
 #include "world/RelationRules.h"
 #include "world/SettingFactor.h"

@@ -6,7 +6,7 @@
 #include "common/TextBuffer.h"
 #include "common/TextConvert.h"
 #include "common/XMLDocment.h"
-#include "game/CWorkDiplomacyData.h"
+#include "general/works/CWorkDiplomacyData.h"
 #include "world/SettingFactor.h"
 #include "game/works/WorkPathSave.h"
 #include "game/works/WorkSaveText.h"

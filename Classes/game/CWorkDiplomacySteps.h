@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/works/AwayPhases.h"
-#include "game/works/CBackWalkPath.h"
+#include "general/works/CBackWalkPath.h"
 #include "game/works/AwayWorkSteps.h"
-#include "game/works/CWalkPath.h"
+#include "general/works/CWalkPath.h"
 
 #include <cstddef>
 #include <memory>

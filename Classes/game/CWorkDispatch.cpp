@@ -4,7 +4,7 @@
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
 #include "common/XMLDocment.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/WorkStates.h"
 #include "game/works/AwayPhases.h"
 #include "game/works/AwayWorkSteps.h"

@@ -1,4 +1,4 @@
-#include "game/CWork.h"
+#include "general/CWork.h"
 
 #include "common/GameRandom.h"
 #include "game/CCombatStatistics.h"

@@ -1,4 +1,4 @@
-#include "game/CWork.h"
+#include "general/CWork.h"
 
 #include "world/CCamp.h"
 #include "world/CCampRelationManager.h"

@@ -1,4 +1,4 @@
-#include "game/CWork.h"
+#include "general/CWork.h"
 
 #include "game/CFightWork.h"
 #include "general/CGeneral.h"

@@ -1,4 +1,4 @@
-#include "game/CWork.h"
+#include "general/CWork.h"
 
 #include "base/CCConsole.h"
 #include "common/GameRandom.h"

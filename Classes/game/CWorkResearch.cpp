@@ -1,7 +1,7 @@
-#include "game/CWork.h"
+#include "general/CWork.h"
 
 #include "common/FormatText.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "game/CityFormulas.h"
 #include "game/DiplomacyChances.h"
 #include "game/WorkAwards.h"

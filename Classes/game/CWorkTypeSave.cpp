@@ -1,10 +1,10 @@
-#include "game/CWork.h"
+#include "general/CWork.h"
 
 #include "base/CCConsole.h"
 #include "common/TextBuffer.h"
 #include "common/TextConvert.h"
 #include "common/XMLDocment.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "game/works/WorkSaveText.h"
 #include "game/works/WorkTypeTable.h"
 #include "general/CGeneral.h"

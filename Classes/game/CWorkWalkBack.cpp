@@ -1,4 +1,4 @@
-#include "game/CWork.h"
+#include "general/CWork.h"
 
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"

@@ -7,7 +7,7 @@
 #include "common/GameRandom.h"
 #include "game/CTurnBased.h"
 #include "game/TurnServices.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "common/ReportLog.h"
 #include "world/CCampManager.h"

@@ -6,7 +6,7 @@
 #include "common/GameRandom.h"
 #include "common/OfficialManager.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "world/SettingFactor.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"

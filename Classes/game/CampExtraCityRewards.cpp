@@ -5,7 +5,7 @@
 #include "common/FormatText.h"
 #include "common/TextById.h"
 #include "common/OfficialManager.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "common/MonthReport.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"

@@ -1,7 +1,7 @@
 #include "game/CampSelections.h"
 
 #include "common/GameRandom.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"

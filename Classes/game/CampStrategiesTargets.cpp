@@ -1,6 +1,6 @@
 #include "game/CampStrategiesTargets.h"
 
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"

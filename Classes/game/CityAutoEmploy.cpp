@@ -4,7 +4,7 @@
 #include "world/CCity.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/RecruitChances.h"
 #include "game/RecruitWorks.h"
 #include "general/CGeneral.h"

@@ -2,7 +2,7 @@
 
 #include "common/FormulaFloat.h"
 #include "common/GameRandom.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "game/OfficerRatio.h"
 #include "world/SettingFactor.h"
 #include "game/TechBonus.h"

@@ -6,7 +6,7 @@
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/CityFormulas.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"

@@ -6,7 +6,7 @@
 #include "game/CAffairs.h"
 #include "game/CCampTurnController.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/TurnAnnouncements.h"
 #include "game/WorkStates.h"
 #include "general/CGeneral.h"

@@ -3,8 +3,8 @@
 #include "game/CTurnBased.h"
 #include "game/DayEvents.h"
 
-#include "game/CWork.h"
-#include "game/works/AwayWorkData.h"
+#include "general/CWork.h"
+#include "general/works/AwayWorkData.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "story/CMissionManager.h"

@@ -1,7 +1,7 @@
 #include "game/DiplomacyVisit.h"
 
 #include "common/GameRandom.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/CampSelections.h"
 #include "game/CampStrategiesTargets.h"
 #include "game/TroopBuilding.h"

@@ -1,7 +1,7 @@
 #include "game/FightNotifyMeeting.h"
 
 #include "game/CampAffairs.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 
 void CFightWorkNotify1::create(CWork* work, CWork* other, int cityFlag)
 {

@@ -2,7 +2,7 @@
 
 #include "game/CampAffairs.h"
 #include "game/CFightWork.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/WorkStates.h"
 #include "world/CCamp.h"
 

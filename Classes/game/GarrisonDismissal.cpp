@@ -1,6 +1,6 @@
 #include "game/GarrisonDismissal.h"
 
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "world/CCity.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "game/IntrigueGuards.h"
 
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"

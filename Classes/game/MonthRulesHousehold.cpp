@@ -1,7 +1,7 @@
 // A man who leaves his camp takes his household along: the wives who serve the same camp and are free to go.
 #include "game/MonthRules.h"
 
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 
 #include <vector>

@@ -6,7 +6,7 @@
 #include "common/LanguageManager.h"
 #include "game/CTurnBased.h"
 #include "game/AffairsServices.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/TurnServices.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"

@@ -2,7 +2,7 @@
 
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 
 #include <string>

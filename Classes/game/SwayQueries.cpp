@@ -1,7 +1,7 @@
 #include "game/SwayQueries.h"
 
 #include "common/IllustrationManager.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/IntrigueGuards.h"
 #include "game/works/AwayWorkSteps.h"
 #include "game/works/WalkHome.h"

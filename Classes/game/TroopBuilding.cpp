@@ -3,8 +3,8 @@
 
 #include "ai/CampAiAnswers.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
 #include "game/CampEvents.h"
+#include "general/CWork.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"

@@ -3,8 +3,8 @@
 #include "common/SoundManager.h"
 #include "game/CFightWork.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
-#include "game/DiplomacyResult.h"
+#include "general/CWork.h"
+#include "general/works/DiplomacyResult.h"
 #include "game/WorldTurnSteps.h"
 
 #include "base/CCConsole.h"

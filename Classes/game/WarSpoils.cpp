@@ -6,7 +6,7 @@
 #include "common/OfficialManager.h"
 #include "game/CCombatStatistics.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/RecruitChances.h"
 #include "game/TurnAnnouncements.h"
 #include "general/CGeneral.h"

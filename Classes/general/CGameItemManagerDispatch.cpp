@@ -6,7 +6,7 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/TextById.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "general/CSpecialAttributeManager.h"

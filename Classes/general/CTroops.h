@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 
 class CGeneral;
 

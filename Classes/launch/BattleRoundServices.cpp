@@ -5,7 +5,7 @@
 #include "common/SoundManager.h"
 #include "game/CTurnBased.h"
 #include "game/CityFinances.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "world/SettingFactor.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"

@@ -1,8 +1,8 @@
 #include "launch/BattleUnitServices.h"
 
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "game/CCombatStatistics.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "world/RelationRules.h"
 #include "game/works/AwayServices.h"
 #include "general/CGeneral.h"

@@ -5,7 +5,7 @@
 #include "common/SaveBounds.h"
 #include "common/XMLDocment.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"

@@ -1,7 +1,7 @@
 #include "story/CSelectGeneralMission.h"
 
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "story/MissionScreens.h"
 #include "story/MissionScriptReader.h"

@@ -5,7 +5,7 @@
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"

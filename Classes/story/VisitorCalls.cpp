@@ -1,6 +1,6 @@
 #include "story/VisitorCalls.h"
 
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "story/CNpcInfo.h"
 #include "story/CNpcInfoManager.h"

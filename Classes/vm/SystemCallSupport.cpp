@@ -1,7 +1,7 @@
 #include "vm/SystemCallSupport.h"
 
-#include "game/CArmyUnit.h"
-#include "game/CWork.h"
+#include "general/CArmyUnit.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "world/CCamp.h"

@@ -6,7 +6,7 @@
 #include "common/LanguageManager.h"
 #include "common/OfficialManager.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "world/CCampManager.h"

@@ -1,7 +1,7 @@
 #include "world/CCamp.h"
 
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "world/CCity.h"
 

@@ -5,7 +5,7 @@
 #include "common/LanguageManager.h"
 #include "common/OfficialManager.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "common/ReportLog.h"
 #include "world/CCamp.h"

@@ -1,7 +1,7 @@
 #include "world/CampChallenge.h"
 
 #include "common/GameRandom.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"

@@ -14,7 +14,7 @@
 #include "game/BattleReportList.h"
 #include "game/CCampTurnController.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/TurnServices.h"
 #include "launch/CampaignServices.h"
 #include "launch/SaveRestore.h"

@@ -12,7 +12,7 @@
 #include "battlefield/CBattleFieldInfoManager.h"
 #include "common/GameRandom.h"
 #include "game/CCombatStatistics.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/WarSpoils.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"

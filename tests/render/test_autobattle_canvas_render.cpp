@@ -7,7 +7,7 @@
 #include "autobattle/CSpriteManager.h"
 #include "common/GameRandom.h"
 #include "common/GlobalNode.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "game/CCombatStatistics.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"

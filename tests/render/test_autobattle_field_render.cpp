@@ -5,7 +5,7 @@
 #include "autobattle/CABEffects.h"
 #include "autobattle/CSprite.h"
 #include "autobattle/CSpriteManager.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "general/CGeneral.h"
 #include "render/CEffectMaterial.h"
 #include "render/CEffectShader.h"

@@ -9,7 +9,7 @@
 #include "battlefield/CBattleFieldManager.h"
 #include "bigmap/CPublicLayer.h"
 #include "game/AffairsServices.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/battle/BattleFieldScreens.h"
 #include "gui/battle/CBattleFieldUI.h"

@@ -4,7 +4,7 @@
 
 #include "RenderHarness.h"
 #include "SampleSceneTest.h"
-#include "game/DiplomacyResult.h"
+#include "general/works/DiplomacyResult.h"
 #include "game/DiplomacyVisit.h"
 #include "general/CGeneral.h"
 #include "gui/diplomacy/CDiplomacyUI.h"

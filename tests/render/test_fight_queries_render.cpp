@@ -10,7 +10,7 @@
 #include "SampleSceneTest.h"
 #include "base/CCDirector.h"
 #include "bigmap/CPublicLayer.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
 #include "gui/framework/OpenScreenStack.h"

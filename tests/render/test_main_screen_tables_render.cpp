@@ -6,7 +6,7 @@
 #include "RenderHarness.h"
 #include "bigmap/CPublicLayer.h"
 #include "city/CMainUI.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/framework/OpenScreenStack.h"

@@ -6,7 +6,7 @@
 #include "2d/CCScene.h"
 #include "RenderHarness.h"
 #include "bigmap/CPublicLayer.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"

@@ -6,7 +6,7 @@
 
 #include "battlefield/CBattleFieldInfoManager.h"
 #include "battlefield/CBattleFieldInfo.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"

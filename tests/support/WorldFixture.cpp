@@ -1,10 +1,10 @@
 #include "WorldFixture.h"
 
-#include "game/CWork.h"
+#include "general/CWork.h"
 
 #include "common/GameRandom.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "platform/CCImage.h"

@@ -3,7 +3,7 @@
 #include "base/CCConsole.h"
 #include "common/GameRandom.h"
 #include "game/CCombatStatistics.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "map/CBattleFieldMessageManager.h"

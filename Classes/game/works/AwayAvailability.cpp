@@ -1,7 +1,7 @@
 #include "game/works/AwayAvailability.h"
 
 #include "game/CityFormulas.h"
-#include "game/works/AwayWorkData.h"
+#include "general/works/AwayWorkData.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"

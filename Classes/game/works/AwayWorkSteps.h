@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/GameRandom.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/works/AwayPhases.h"
 
 #include <cstddef>

@@ -1,10 +1,10 @@
-#include "game/works/CBackWalkPath.h"
+#include "general/works/CBackWalkPath.h"
 
 #include "base/CCConsole.h"
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
-#include "game/CWork.h"
-#include "game/works/CWalkPath.h"
+#include "general/CWork.h"
+#include "general/works/CWalkPath.h"
 #include "game/works/WalkTiles.h"
 #include "game/works/WorkSaveText.h"
 #include "world/CCity.h"

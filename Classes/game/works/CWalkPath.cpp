@@ -1,9 +1,9 @@
-#include "game/works/CWalkPath.h"
+#include "general/works/CWalkPath.h"
 
 #include "base/CCConsole.h"
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/works/WalkTiles.h"
 #include "game/works/WorkSaveText.h"
 #include "world/CCity.h"

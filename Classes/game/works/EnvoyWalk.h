@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/CAffairs.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/CampAffairs.h"
-#include "game/works/CWalkPath.h"
+#include "general/works/CWalkPath.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 

@@ -1,6 +1,6 @@
 #include "game/works/TrainingCheck.h"
 
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "world/CCity.h"
 
 namespace {

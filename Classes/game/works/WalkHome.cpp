@@ -1,7 +1,7 @@
 #include "game/works/WalkHome.h"
 
 #include "base/CCConsole.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "world/CCity.h"
 
 namespace walkhome {

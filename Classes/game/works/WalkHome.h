@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/works/CBackWalkPath.h"
+#include "general/works/CBackWalkPath.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "game/works/WalkOut.h"
 
-#include "game/CWork.h"
+#include "general/CWork.h"
 
 namespace walkout {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/works/CWalkPath.h"
+#include "general/works/CWalkPath.h"
 
 #include <memory>
 

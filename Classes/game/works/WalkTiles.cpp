@@ -3,7 +3,7 @@
 #include "base/CCConsole.h"
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/works/WorkSaveText.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"

@@ -1,6 +1,6 @@
 #include "game/works/WorkTypeStarter.h"
 
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/CWorkDiplomacy.h"
 #include "game/CWorkDispatch.h"
 #include "game/CWorkTransport.h"

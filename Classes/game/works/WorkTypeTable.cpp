@@ -5,9 +5,9 @@
 #include "game/CWorkDiplomacy.h"
 #include "game/CWorkDispatch.h"
 #include "game/CWorkTransport.h"
-#include "game/works/AwayWorkData.h"
+#include "general/works/AwayWorkData.h"
 #include "game/works/AwayWorkSteps.h"
-#include "game/works/SwayWorkData.h"
+#include "general/works/SwayWorkData.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CArmyType.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"

@@ -6,7 +6,7 @@
 #include "common/SoundManager.h"
 #include "game/WarSpoils.h"
 #include "game/CCombatStatistics.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
 #include "gui/elements/ElementCellText.h"

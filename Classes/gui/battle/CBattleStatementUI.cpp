@@ -7,7 +7,7 @@
 #include "game/WarSpoils.h"
 #include "game/CCombatStatistics.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
 #include "gui/battle/CBattleRewardUI.h"

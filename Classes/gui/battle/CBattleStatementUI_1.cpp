@@ -6,7 +6,7 @@
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
 #include "common/TextConvert.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "gui/battle/CBattleStatementUI.h"
 #include "gui/dialogs/CNumberInputdlgUI.h"
 #include "gui/framework/OpenScreenStack.h"

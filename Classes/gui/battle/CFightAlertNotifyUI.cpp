@@ -6,7 +6,7 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
 #include "gui/elements/CGameElementList.h"

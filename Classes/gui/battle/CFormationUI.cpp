@@ -9,7 +9,7 @@
 #include "common/SoundManager.h"
 #include "game/ArmyStrength.h"
 #include "game/CAutoFightWorkForPlayer.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/FightCodes.h"
 #include "general/CArmyType.h"
 #include "general/CGeneral.h"

@@ -3,7 +3,7 @@
 #include "bigmap/CPublicLayer.h"
 #include "common/SoundManager.h"
 #include "common/TextConvert.h"
-#include "game/DiplomacyResult.h"
+#include "general/works/DiplomacyResult.h"
 #include "general/CGeneral.h"
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"

@@ -1,6 +1,6 @@
 #include "gui/diplomacy/CCajoleUI.h"
 
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/RecruitChances.h"
 #include "world/RelationRules.h"
 #include "general/CGameItem.h"

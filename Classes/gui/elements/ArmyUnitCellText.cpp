@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "common/LanguageManager.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "world/SettingFactor.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"

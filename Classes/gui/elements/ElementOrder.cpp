@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "common/OfficialManager.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "gui/elements/ElementCellText.h"

@@ -6,7 +6,7 @@
 
 #include "common/CareerTable.h"
 #include "common/OfficialManager.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/CityFormulas.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"

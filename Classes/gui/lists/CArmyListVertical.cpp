@@ -1,9 +1,9 @@
 #include "gui/lists/CArmyListVertical.h"
 
 #include "common/TextConvert.h"
-#include "game/CArmyUnit.h"
-#include "game/CWork.h"
-#include "game/works/WorkTypeData.h"
+#include "general/CArmyUnit.h"
+#include "general/CWork.h"
+#include "general/works/WorkTypeData.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/FormatText.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "general/CArmyType.h"
 #include "general/CGeneral.h"
 #include "gui/elements/CGameElementList.h"

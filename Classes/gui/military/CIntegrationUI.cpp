@@ -4,7 +4,7 @@
 #include "common/Delegate.h"
 #include "common/SoundManager.h"
 #include "common/TextConvert.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"

@@ -2,7 +2,7 @@
 
 #include "2d/CCLayer.h"
 #include "city/MilitaryLinks.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "gui/framework/CMouseProtocol.h"
 #include "gui/pages/CComboProtocol.h"
 

@@ -4,7 +4,7 @@
 #include "bigmap/CPublicLayer.h"
 #include "common/Delegate.h"
 #include "common/SoundManager.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "general/CArmyType.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"

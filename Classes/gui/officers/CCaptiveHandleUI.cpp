@@ -6,7 +6,7 @@
 #include "common/OfficialManager.h"
 #include "common/SoundManager.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "world/RelationRules.h"
 #include "general/CGeneral.h"
 #include "gui/widgets/CCampFlagIcon.h"

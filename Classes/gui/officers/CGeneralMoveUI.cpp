@@ -4,7 +4,7 @@
 #include "common/Delegate.h"
 #include "common/SoundManager.h"
 #include "gui/widgets/MyRichText.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/framework/LayoutHelpers.h"

@@ -2,7 +2,7 @@
 
 #include "bigmap/CPublicLayer.h"
 #include "common/SoundManager.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/framework/ScreenPattern.h"

@@ -3,7 +3,7 @@
 #include "gui/elements/ElementCellText.h"
 #include "common/ElementColumns.h"
 #include "gui/framework/PageMarkup.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 
 namespace pagetext {
 

@@ -6,7 +6,7 @@
 #include "common/Delegate.h"
 #include "common/SoundManager.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "gui/pages/TabFrameMenus.h"

@@ -6,7 +6,7 @@
 #include "common/Delegate.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "general/CGeneral.h"
 #include "gui/widgets/CCampFlagIcon.h"
 #include "gui/lists/CCityFeatureList.h"

@@ -5,7 +5,7 @@
 #include "city/PageOpener.h"
 #include "common/Delegate.h"
 #include "common/SoundManager.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "general/CGeneral.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"

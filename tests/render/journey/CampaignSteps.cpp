@@ -10,7 +10,7 @@
 #include "bigmap/CMapCitySpriteList.h"
 #include "city/CMainUI.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "general/CArmyType.h"

@@ -5,7 +5,7 @@
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/CWorkDiplomacy.h"
 #include "game/CampStrategiesTargets.h"
 #include "game/DiplomacyVisit.h"

@@ -13,7 +13,7 @@
 #include "ui/UIListView.h"
 #include "bigmap/CWorkDrawerList.h"
 #include "city/CMilitaryUI.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
 #include "game/CAutoBattleUI.h"

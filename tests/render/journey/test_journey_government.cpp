@@ -4,7 +4,7 @@
 #include "JourneyHarness.h"
 
 #include "general/CGeneral.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "gui/dialogs/CIllustrationsUI.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/state/CGovernmentAffairsUI.h"

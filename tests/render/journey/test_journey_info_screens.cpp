@@ -11,8 +11,8 @@
 
 #include "city/CMainUI.h"
 #include "city/PageOpener.h"
-#include "game/CWork.h"
-#include "game/works/WorkTypeData.h"
+#include "general/CWork.h"
+#include "general/works/WorkTypeData.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
 #include "gui/elements/CGameElementList.h"

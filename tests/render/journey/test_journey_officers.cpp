@@ -7,7 +7,7 @@
 #include "JourneyHarness.h"
 
 #include "city/CMainUI.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/lists/CGeneralListVertical.h"

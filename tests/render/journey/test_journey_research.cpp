@@ -7,7 +7,7 @@
 #include "JourneyHarness.h"
 
 #include "city/CMainUI.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/DiplomacyChances.h"
 #include "general/CGeneral.h"
 #include "gui/buildings/CSearchUI.h"

@@ -6,7 +6,7 @@
 
 #include "bigmap/CWorldUI_0.h"
 #include "city/CMainUI.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"

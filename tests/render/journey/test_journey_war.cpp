@@ -14,7 +14,7 @@
 #include "common/FormatText.h"
 #include "game/BattleReportList.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "gui/battle/CBattleStatementUI.h"
 #include "general/CGeneral.h"
 #include "common/ReportLog.h"

@@ -10,7 +10,7 @@
 #include "bigmap/CBigMapUI.h"
 #include "common/LanguageManager.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"

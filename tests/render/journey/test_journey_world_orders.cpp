@@ -8,7 +8,7 @@
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CBigMapMiniMap.h"
 #include "bigmap/CWorldUI_0.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/diplomacy/CAlienateUI.h"
 #include "gui/diplomacy/CDestoryCityUI.h"

@@ -7,7 +7,7 @@
 #include "ai/CampFightExchange.h"
 #include "ai/CampTableExchange.h"
 #include "common/GameRandom.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "world/SettingFactor.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"

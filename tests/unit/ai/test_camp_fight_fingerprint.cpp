@@ -6,7 +6,7 @@
 #include "ai/AiGeneralQueries.h"
 #include "ai/CampFightExchange.h"
 #include "common/GameRandom.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "general/CGeneral.h"
 
 #include <gtest/gtest.h>

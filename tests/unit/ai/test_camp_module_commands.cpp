@@ -9,7 +9,7 @@
 #include "ai/CityAffairs.h"
 #include "game/AffairsServices.h"
 #include "game/CAutoAffairs.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "launch/CampaignServices.h"
 #include "vm/CBattleFieldVMManager.h"
 #include "vm/CCampModuleAffairs.h"

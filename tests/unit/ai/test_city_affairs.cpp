@@ -6,8 +6,8 @@
 #include "ai/AiCityQueries.h"
 #include "ai/CampCityRoutines.h"
 #include "ai/CityAffairs.h"
-#include "game/CArmyUnit.h"
-#include "game/CWork.h"
+#include "general/CArmyUnit.h"
+#include "general/CWork.h"
 #include "game/CityFormulas.h"
 
 #include <functional>

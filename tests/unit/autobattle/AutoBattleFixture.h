@@ -2,7 +2,7 @@
 
 #include "WorldFixture.h"
 
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 
 #include <deque>
 #include <initializer_list>

@@ -4,7 +4,7 @@
 
 #include "battlefield/CArmyCorps.h"
 #include "battlefield/CManualCorps.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "map/ArmySetupFile.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/CFightWorkData.h"
-#include "game/CWork.h"
+#include "general/works/CFightWorkData.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 
 #include <vector>

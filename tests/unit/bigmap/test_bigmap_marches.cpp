@@ -6,9 +6,9 @@
 #include "bigmap/BigMapView.h"
 #include "bigmap/CBattleWorkGeneralDrawer.h"
 #include "bigmap/CWorkDrawerList.h"
-#include "game/CFightWorkData.h"
+#include "general/works/CFightWorkData.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CTroops.h"
 #include "general/CGeneral.h"
 

@@ -14,7 +14,7 @@
 #include "common/LanguageManager.h"
 #include "game/CCampTurnController.h"
 #include "game/CFightWork.h"
-#include "game/works/TroopWalkPath.h"
+#include "general/works/TroopWalkPath.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "gui/elements/CGameElementList.h"

@@ -6,7 +6,7 @@
 #include "bigmap/BigMapView.h"
 #include "bigmap/CGeneralCityInWorkDrawer.h"
 #include "bigmap/CWorkDrawerList.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"

@@ -4,7 +4,7 @@
 
 #include "bigmap/CBigMapRouteOverlay.h"
 #include "common/Delegate.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 
 #include <gtest/gtest.h>
 

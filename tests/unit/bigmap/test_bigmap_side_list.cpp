@@ -1,7 +1,7 @@
 #include "BigMapScreenFixture.h"
 #include "TestMarches.h"
 
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "world/CCamp.h"

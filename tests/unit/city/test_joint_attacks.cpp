@@ -5,7 +5,7 @@
 #include "city/JointAttacks.h"
 #include "common/GrowingFormat.h"
 #include "common/LanguageManager.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "ui/UIText.h"

@@ -11,7 +11,7 @@
 #include "common/OfficialManager.h"
 #include "common/TextById.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"

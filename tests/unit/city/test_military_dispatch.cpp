@@ -5,7 +5,7 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/TextById.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "ui/UIButton.h"

@@ -4,7 +4,7 @@
 
 #include "city/CMilitaryUI.h"
 #include "common/LanguageManager.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"

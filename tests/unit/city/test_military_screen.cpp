@@ -3,7 +3,7 @@
 
 #include "common/LanguageManager.h"
 #include "common/TextById.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "gui/dialogs/MissionWindowScreens.h"
 #include "story/CMission.h"
 #include "story/MissionScreens.h"

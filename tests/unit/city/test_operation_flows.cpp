@@ -8,7 +8,7 @@
 #include "common/LanguageManager.h"
 #include "common/TaskManager.h"
 #include "common/TextById.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "world/CCityManager.h"

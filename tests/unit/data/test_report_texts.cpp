@@ -2,7 +2,7 @@
 
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "gui/widgets/RichMarkup.h"
 
 #include <set>

@@ -2,7 +2,7 @@
 
 #include "WorldFixture.h"
 #include "battlefield/CBattleFieldInfoManager.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "game/CAutoBattleUI.h"
 #include "duel/CAutoBattleFiled.h"

@@ -2,7 +2,7 @@
 
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "game/CTurnBased.h"
 #include "game/works/WorkSaveText.h"
 #include "general/CGeneral.h"

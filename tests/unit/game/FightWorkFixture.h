@@ -3,7 +3,7 @@
 #include "works/WorksFixture.h"
 
 #include "game/CFightWork.h"
-#include "game/CFightWorkData.h"
+#include "general/works/CFightWorkData.h"
 #include "game/CFightWorkServices.h"
 #include "game/TurnServices.h"
 #include "general/CTroops.h"

@@ -5,7 +5,7 @@
 #include "game/CAutoAffairs.h"
 #include "game/CDeputeAffairs.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"

@@ -1,6 +1,6 @@
 #include "RulesFixture.h"
 
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/CampSelections.h"
 #include "game/IntrigueGuards.h"
 #include "game/SwayQueries.h"

@@ -1,7 +1,7 @@
 #include "RulesFixture.h"
 
 #include "common/GameRandom.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "game/CityFormulas.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"

@@ -1,9 +1,9 @@
 #include "RulesFixture.h"
 
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/DayEvents.h"
-#include "game/works/AwayWorkData.h"
+#include "general/works/AwayWorkData.h"
 #include "general/CGeneral.h"
 #include "story/CMissionManager.h"
 #include "world/CCamp.h"

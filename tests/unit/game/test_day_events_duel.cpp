@@ -2,7 +2,7 @@
 #include "turn/TurnFixture.h"
 
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/DayEvents.h"
 #include "game/TurnAnnouncements.h"
 #include "game/TurnLists.h"

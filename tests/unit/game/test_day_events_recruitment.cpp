@@ -4,7 +4,7 @@
 #include "common/LanguageManager.h"
 #include "game/AiRecruitment.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/DayEvents.h"
 #include "game/TurnAnnouncements.h"
 #include "game/TurnLists.h"

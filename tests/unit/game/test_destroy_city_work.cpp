@@ -2,7 +2,7 @@
 
 #include "game/CTurnBased.h"
 #include "game/CWorkDestroyCity.h"
-#include "game/CWorkDiplomacyData.h"
+#include "general/works/CWorkDiplomacyData.h"
 #include "game/works/AwayText.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"

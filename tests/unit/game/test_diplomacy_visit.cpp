@@ -6,7 +6,7 @@
 #include "DiplomacyDoubles.h"
 #include "ai/CampAiAnswers.h"
 #include "common/GameRandom.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/CampStrategiesTargets.h"
 #include "game/DiplomacyVisit.h"
 #include "general/CGeneral.h"

@@ -2,7 +2,7 @@
 
 #include "game/CTurnBased.h"
 #include "game/CWorkDiplomacy.h"
-#include "game/CWorkDiplomacyData.h"
+#include "general/works/CWorkDiplomacyData.h"
 #include "game/TurnServices.h"
 #include "game/works/AwayText.h"
 #include "world/CCamp.h"

@@ -1,6 +1,6 @@
 #include "FightWorkFixture.h"
 
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "game/CTurnBased.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"

@@ -4,7 +4,7 @@
 #include "common/GameRandom.h"
 #include "TestTexts.h"
 #include "common/LanguageManager.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "game/CityFormulas.h"
 #include "game/ConscriptionRules.h"
 #include "game/OfficerRatio.h"

@@ -1,6 +1,6 @@
 #include "works/WorksFixture.h"
 
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "general/CTroops.h"
 #include "world/CCity.h"
 

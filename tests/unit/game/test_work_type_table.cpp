@@ -2,7 +2,7 @@
 // to the away steps, and a bare record of any type answers its queries with nothing rather than a crash.
 #include <gtest/gtest.h>
 
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/works/AwayWorkSteps.h"
 #include "game/works/WorkTypeTable.h"
 

@@ -3,7 +3,7 @@
 #include "../city/MilitaryFixture.h"
 
 #include "duel/CAutoBattleFiled.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/TurnServices.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"

@@ -10,7 +10,7 @@
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
 #include "game/AffairsServices.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "gui/battle/BattleFieldScreens.h"

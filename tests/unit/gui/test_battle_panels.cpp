@@ -5,7 +5,7 @@
 #include "audio/include/AudioEngine.h"
 #include "common/SoundManager.h"
 #include "common/LanguageManager.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "gui/battle/CBattleAllUiManager.h"

@@ -9,7 +9,7 @@
 #include "common/LanguageManager.h"
 #include "game/CCombatStatistics.h"
 #include "game/CampConquest.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/TurnAnnouncements.h"
 #include "game/TurnServices.h"
 #include "game/WarSpoils.h"

@@ -2,7 +2,7 @@
 // leaves its tab disabled; every tag path the scene and page files must hold resolves.
 #include "PageFixture.h"
 
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/pages/CBaseLayerUI2.h"
 #include "gui/buildings/CBuildingScenes.h"

@@ -4,7 +4,7 @@
 #include "RecruitPageSupport.h"
 
 #include "common/GameRandom.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/TurnServices.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"

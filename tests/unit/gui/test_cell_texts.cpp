@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/LanguageManager.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "general/CArmyType.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"

@@ -6,8 +6,8 @@
 
 #include "../../support/WorldFixture.h"
 #include "common/LanguageManager.h"
-#include "game/CArmyUnit.h"
-#include "game/CWork.h"
+#include "general/CArmyUnit.h"
+#include "general/CWork.h"
 #include "world/SettingFactor.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"

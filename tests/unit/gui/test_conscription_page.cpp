@@ -5,8 +5,8 @@
 
 #include "game/CityFormulas.h"
 #include "game/OfficerRatio.h"
-#include "game/CWork.h"
-#include "game/works/WorkTypeData.h"
+#include "general/CWork.h"
+#include "general/works/WorkTypeData.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"

@@ -3,8 +3,8 @@
 // dispatch starts; built from the shipped screen file and texts.
 #include "PageFixture.h"
 
-#include "game/CWork.h"
-#include "game/works/DispatchWorkData.h"
+#include "general/CWork.h"
+#include "general/works/DispatchWorkData.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"

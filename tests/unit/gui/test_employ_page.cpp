@@ -3,7 +3,7 @@
 // and illustration 27 for anyone else), and the automatic panel.
 #include "RecruitPageSupport.h"
 
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/RecruitChances.h"
 #include "general/CGeneralManager.h"
 #include "gui/officers/CEmployGeneralUI.h"

@@ -5,7 +5,7 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/TextById.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/FightCodes.h"
 #include "game/TurnServices.h"
 #include "launch/CampaignWindowScreens.h"

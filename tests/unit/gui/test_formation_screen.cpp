@@ -6,7 +6,7 @@
 #include "common/LanguageManager.h"
 #include "common/TextById.h"
 #include "game/CAutoFightWorkForPlayer.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/FightCodes.h"
 #include "game/TurnServices.h"
 #include "gui/dialogs/CCommonTalkUI.h"

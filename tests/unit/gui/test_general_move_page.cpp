@@ -5,7 +5,7 @@
 #include "RecruitPageSupport.h"
 
 #include "city/MilitaryLinks.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/lists/CGeneralListVertical.h"

@@ -3,7 +3,7 @@
 #include "RecruitPageSupport.h"
 
 #include "common/XMLDocment.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/DiplomacyChances.h"
 #include "game/RecruitChances.h"
 #include "world/RelationRules.h"

@@ -4,7 +4,7 @@
 
 #include "2d/CCLabel.h"
 #include "common/LanguageManager.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/works/DevelopmentCost.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"

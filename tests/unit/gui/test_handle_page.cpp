@@ -6,7 +6,7 @@
 
 #include "common/ReportLog.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/framework/PageMarkup.h"

@@ -2,8 +2,8 @@
 // training listed but not selectable.
 #include "PageFixture.h"
 
-#include "game/CArmyUnit.h"
-#include "game/CWork.h"
+#include "general/CArmyUnit.h"
+#include "general/CWork.h"
 #include "game/GarrisonDismissal.h"
 #include "general/CGeneral.h"
 #include "gui/lists/CArmyListVertical.h"

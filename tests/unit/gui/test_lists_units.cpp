@@ -6,7 +6,7 @@
 #include "ListTestSupport.h"
 #include "world/CitySpecialAttribute.h"
 #include "common/TextById.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGameItem.h"

@@ -9,7 +9,7 @@
 #include "common/OfficialManager.h"
 #include "common/ReportLog.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/CampSelections.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/pages/PageColumns.h"

@@ -4,7 +4,7 @@
 
 #include "GuiFixture.h"
 #include "bigmap/CPublicLayer.h"
-#include "game/DiplomacyResult.h"
+#include "general/works/DiplomacyResult.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "gui/dialogs/CQueryMissionUI.h"

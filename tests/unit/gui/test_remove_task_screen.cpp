@@ -2,7 +2,7 @@
 // sort and refunds a work not yet under way, and the end of the turn opening it in the game's window.
 #include "PageFixture.h"
 
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/TurnServices.h"
 #include "general/CGeneral.h"
 #include "gui/lists/CTaskSelectList.h"

@@ -3,8 +3,8 @@
 #include "PageFixture.h"
 #include "ScreenFilePaths.h"
 
-#include "game/CWork.h"
-#include "game/works/WorkTypeData.h"
+#include "general/CWork.h"
+#include "general/works/WorkTypeData.h"
 #include "general/CGeneral.h"
 #include "gui/buildings/CSearchUI.h"
 #include "gui/elements/CGameElementList.h"

@@ -3,9 +3,9 @@
 #include "PageFixture.h"
 #include "ScreenFilePaths.h"
 
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/DiplomacyChances.h"
-#include "game/works/WorkTypeData.h"
+#include "general/works/WorkTypeData.h"
 #include "general/CGeneral.h"
 #include "gui/buildings/CTechnologyUI.h"
 #include "gui/elements/CGameElementList.h"

@@ -3,9 +3,9 @@
 #include "PageFixture.h"
 #include "ListTestSupport.h"
 
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "game/CityFormulas.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/lists/CArmyListVertical.h"

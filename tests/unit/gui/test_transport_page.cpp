@@ -4,9 +4,9 @@
 #include "PageFixture.h"
 
 #include "city/MilitaryLinks.h"
-#include "game/CArmyUnit.h"
-#include "game/CWork.h"
-#include "game/works/TransportWorkData.h"
+#include "general/CArmyUnit.h"
+#include "general/CWork.h"
+#include "general/works/TransportWorkData.h"
 #include "general/CGeneral.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/military/CTransportUI.h"

@@ -4,7 +4,7 @@
 #include "PageFixture.h"
 #include "RecruitPageSupport.h"
 
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/pages/CComboProtocol.h"
 #include "gui/visitors/CCallNpcUI.h"

@@ -2,7 +2,7 @@
 // work, and none while that work is idle.
 #include <gtest/gtest.h>
 
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "launch/BattleRoundServices.h"

@@ -1,7 +1,7 @@
 // The waiting steps driven through the recording screens, and the steps that change the world.
 #include "MissionFixture.h"
 
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "story/CMission.h"
 #include "story/CNpcInfoManager.h"

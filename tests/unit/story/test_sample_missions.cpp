@@ -1,7 +1,7 @@
 // The shipped task list and its scripts, read by the start-up's reader and run through the mission manager.
 #include "MissionFixture.h"
 
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "story/CMissionManager.h"
 

@@ -2,7 +2,7 @@
 // starts (a seek work for a captive, an employ work for anyone else) within the distance and chance chosen.
 #include "WorldFixture.h"
 
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "UniformOfficeRatios.h"
 #include "game/CityRecruitment.h"
 #include "game/RecruitChances.h"

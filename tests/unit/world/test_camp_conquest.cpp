@@ -1,8 +1,8 @@
 #include "CampFallFixture.h"
 
 #include "common/ReportLog.h"
-#include "game/CWork.h"
 #include "game/CampConquest.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "world/CCamp.h"

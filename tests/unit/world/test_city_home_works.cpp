@@ -1,7 +1,7 @@
 #include "WorldFixture.h"
 
-#include "game/CWork.h"
 #include "game/CityHomeWorks.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"

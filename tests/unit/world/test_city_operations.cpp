@@ -1,6 +1,6 @@
 #include "WorldFixture.h"
 
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "common/ReportLog.h"
 #include "world/CCamp.h"

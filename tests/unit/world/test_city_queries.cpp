@@ -2,7 +2,7 @@
 
 #include "common/LanguageManager.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"

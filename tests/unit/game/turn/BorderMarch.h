@@ -2,7 +2,7 @@
 
 // A march of one computer camp on a defended city of another, for the campaign runs that need a fight.
 
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
 #include "world/CCamp.h"

@@ -7,7 +7,7 @@
 #include "game/CGameSaveTask.h"
 #include "game/CManualAffairs.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"

@@ -8,7 +8,7 @@
 
 #include "ai/CampFightDay.h"
 #include "autoplay/HeadlessCampaign.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "launch/GameData.h"
 #include "launch/StartupTables.h"
 

@@ -6,7 +6,7 @@
 #include "autobattle/CAnimatedAutoBattleFiled.h"
 #include "autobattle/CSprite.h"
 #include "autobattle/CSpriteManager.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
 #include "world/CCamp.h"

@@ -21,7 +21,7 @@
 #include "common/SoundManager.h"
 #include "game/BattleReportList.h"
 #include "game/CCampTurnController.h"
-#include "game/CFightWorkData.h"
+#include "general/works/CFightWorkData.h"
 #include "game/CManualAffairs.h"
 #include "game/CTurnBased.h"
 #include "bigmap/CWorldUI_0.h"

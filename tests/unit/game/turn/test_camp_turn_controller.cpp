@@ -6,7 +6,7 @@
 #include "game/CDeputeAffairs.h"
 #include "game/CManualAffairs.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "common/ReportLog.h"
 #include "world/CCamp.h"

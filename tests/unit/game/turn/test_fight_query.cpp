@@ -4,9 +4,9 @@
 #include "TurnFixture.h"
 
 #include "game/CFightWork.h"
-#include "game/CFightWorkData.h"
+#include "general/works/CFightWorkData.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"

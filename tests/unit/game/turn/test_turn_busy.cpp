@@ -3,7 +3,7 @@
 #include "TurnFixture.h"
 
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/BusyGeneralMarks.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"

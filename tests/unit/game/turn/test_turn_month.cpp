@@ -3,7 +3,7 @@
 #include "common/GameRandom.h"
 #include "game/CCampTurnController.h"
 #include "game/CTurnBased.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "world/CCampManager.h"

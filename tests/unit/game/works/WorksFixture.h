@@ -2,7 +2,7 @@
 
 #include "WorldFixture.h"
 
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "common/ReportLog.h"
 #include "world/CWorldRoad.h"

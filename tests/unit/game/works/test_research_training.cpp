@@ -2,7 +2,7 @@
 
 #include "common/FileIO.h"
 
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "game/WorkAwards.h"
 #include "game/works/TrainingCheck.h"
 #include "world/CCamp.h"

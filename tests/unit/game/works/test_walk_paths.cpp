@@ -1,7 +1,7 @@
 #include "WorksFixture.h"
 
-#include "game/works/CBackWalkPath.h"
-#include "game/works/CWalkPath.h"
+#include "general/works/CBackWalkPath.h"
+#include "general/works/CWalkPath.h"
 #include "world/CCity.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "WorksFixture.h"
 
 #include "common/XMLDocment.h"
-#include "game/CArmyUnit.h"
+#include "general/CArmyUnit.h"
 #include "world/CCity.h"
 
 #include <functional>

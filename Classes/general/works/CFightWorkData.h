@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/works/TroopWalkPath.h"
-#include "game/works/TroopWalkPathBack.h"
+#include "general/works/TroopWalkPath.h"
+#include "general/works/TroopWalkPathBack.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/works/CBackWalkPath.h"
-#include "game/works/CWalkPath.h"
+#include "general/works/CBackWalkPath.h"
+#include "general/works/CWalkPath.h"
 
 #include <memory>
 

@@ -8,6 +8,7 @@ class CWork;
 class CXMLNode;
 
 // A fight work's walk back to its general's city, two tiles a day along the world road.
+// Part of the work's data; how it is built and stepped is the rules' part, in game/works/TroopWalkPathBack.cpp.
 class CTroopsWalkBack {
 public:
     using Tile = std::pair<int, int>;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/works/TroopWalkPathTransport.h"
+#include "general/works/TroopWalkPathTransport.h"
 
 #include <memory>
 

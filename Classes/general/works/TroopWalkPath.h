@@ -9,6 +9,7 @@ class CWork;
 class CXMLNode;
 
 // The outward march of a fight work: the tiles to its target, and what the last step found in reach.
+// Part of the work's data; how it is built and stepped is the rules' part, in game/works/TroopWalkPath.cpp.
 class CTroopsWalkAndCheck {
 public:
     using Tile = std::pair<int, int>;

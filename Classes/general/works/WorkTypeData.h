@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/CFightWorkData.h"
-#include "game/works/AwayWorkData.h"
-#include "game/works/CBackWalkPath.h"
-#include "game/works/CWalkPath.h"
-#include "game/works/DispatchWorkData.h"
-#include "game/works/TransportWorkData.h"
-#include "game/CWorkDiplomacyData.h"
+#include "general/works/CFightWorkData.h"
+#include "general/works/AwayWorkData.h"
+#include "general/works/CBackWalkPath.h"
+#include "general/works/CWalkPath.h"
+#include "general/works/DispatchWorkData.h"
+#include "general/works/TransportWorkData.h"
+#include "general/works/CWorkDiplomacyData.h"
 
 #include <memory>
 #include <variant>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/DiplomacyResult.h"
-#include "game/works/CBackWalkPath.h"
-#include "game/works/CWalkPath.h"
-#include "game/works/SwayWorkData.h"
+#include "general/works/DiplomacyResult.h"
+#include "general/works/CBackWalkPath.h"
+#include "general/works/CWalkPath.h"
+#include "general/works/SwayWorkData.h"
 
 #include <memory>
 #include <type_traits>

@@ -10,6 +10,7 @@ class CXMLNode;
 
 // The march of a transport: the tiles to its target city, watching for an enemy fight work on its own
 // position.
+// Part of the work's data; how it is built and stepped is the rules' part, in game/works/TroopWalkPathTransport.cpp.
 class CTransportWalk {
 public:
     using Tile = std::pair<int, int>;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/DiplomacyResult.h"
-#include "game/works/CBackWalkPath.h"
-#include "game/works/CWalkPath.h"
+#include "general/works/DiplomacyResult.h"
+#include "general/works/CBackWalkPath.h"
+#include "general/works/CWalkPath.h"
 
 #include <memory>
 

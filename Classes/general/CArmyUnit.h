@@ -5,7 +5,7 @@ class CCity;
 class CGeneral;
 
 // One body of soldiers of one army type: a slot of a city's garrison, a unit of a marching force or of a battle
-// corps. A plain record copied by value.
+// corps. A plain record copied by value; its operations are defined with the rules in game (game/CArmyUnit.cpp).
 class CArmyUnit {
 public:
     static constexpr int kNoBoat = 32;

@@ -9,6 +9,7 @@ class CWork;
 class CXMLNode;
 
 // A work's walk toward a target city, tile by tile along the world road.
+// Part of the work's data; how it is built and stepped is the rules' part, in game/works/CWalkPath.cpp.
 class CWalkPath {
 public:
     using Tile = std::pair<int, int>;

@@ -8,6 +8,7 @@ class CWork;
 class CXMLNode;
 
 // A work's walk home to its general's present city, two tiles a step.
+// Part of the work's data; how it is built and stepped is the rules' part, in game/works/CBackWalkPath.cpp.
 class CBackWalkPath {
 public:
     using Tile = std::pair<int, int>;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/works/WorkTypeData.h"
 #include "general/CTroops.h"
+#include "general/works/WorkTypeData.h"
 
 #include <cstddef>
 #include <deque>
@@ -18,8 +18,9 @@ class CXMLNode;
 struct TMissionInfo;
 
 // The order a general carries out over days. Every general holds one record by value; a general with no
-// order holds an idle one (type -1). Each operation asks the type's row in the work types' table
-// (works/WorkTypeTable) first, then the record's own steps; a type without a step of its own gives the
+// order holds an idle one (type -1). The record is what a general carries; what the days do to it is the
+// rules' part, defined in game: each operation asks the type's row in the work types' table
+// (game/works/WorkTypeTable) first, then the record's own steps; a type without a step of its own gives the
 // neutral answer (0, nothing, no object).
 class CWork {
 public:
@@ -160,7 +161,7 @@ public:
     void startDiplomacyBreakOff(CCamp* target);
     void startDiplomacyTechExchange(CCamp* target, int given, int asked, int amountMoney, int amountFood);
 
-    // ---- the marching force (6, 7, 11): its operations live in CWorkForce.cpp
+    // ---- the marching force (6, 7, 11): its operations live in game/CWorkForce.cpp
     void setTroops(CTroops force);
     int consumeSupplies();
     void disbandIntoCity();
