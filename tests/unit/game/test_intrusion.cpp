@@ -3,7 +3,7 @@
 #include "WorldFixture.h"
 
 #include "common/GameRandom.h"
-#include "game/CWork.h"
+#include "general/CWork.h"
 #include "game/Intrusion.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
