@@ -5,7 +5,7 @@
 #include "gui/dialogs/PlayTimeDialogScreens.h"
 #include "platform/CPlatformSdk.h"
 #include "platform/InputBoxInfo.h"
-#include "platform/PlayTimeDialogs.h"
+#include "litedataserver/PlayTimeDialogs.h"
 
 void installPlatformServices()
 {

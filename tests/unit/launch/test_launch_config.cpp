@@ -7,7 +7,7 @@
 #include "launch/LaunchLanguage.h"
 #include "launch/WindowPlacement.h"
 #include "platform/Platform.h"
-#include "platform/PlayTimeDialogs.h"
+#include "litedataserver/PlayTimeDialogs.h"
 #include "gui/setsystemui/DisplayModes.h"
 #include "system/SetInfo.h"
 
