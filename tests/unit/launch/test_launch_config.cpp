@@ -108,8 +108,10 @@ TEST_F(Launch, AWindowedStartOpensTheGameInfoSizeAndEntersTheLogo)
     EXPECT_FLOAT_EQ(asked.size.height, 720.f);
     EXPECT_EQ(theSetInfo().displayModeIndex, 3);
     EXPECT_EQ(theSetInfo().storyBasePath, platform.writable);
-    // The platform reaches the game's own screens.
+    // The platform reaches the game's own screens, and its language is the settings' one.
     EXPECT_NE(playTimeDialogs(), nullptr);
+    theSetInfo().language = 6;
+    EXPECT_EQ(CPlatformSdk::getInstance()->getLanguageId(), 6);
     EXPECT_FALSE(platform::fullScreenFlag());
     ASSERT_NE(currentSection(), nullptr);
     EXPECT_EQ(currentSection()->kind, CSection::kLogo);
