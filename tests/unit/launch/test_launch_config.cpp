@@ -5,6 +5,7 @@
 #include "launch/AppDelegate.h"
 #include "launch/CSection.h"
 #include "launch/LaunchLanguage.h"
+#include "launch/PlatformServices.h"
 #include "launch/WindowPlacement.h"
 #include "platform/Platform.h"
 #include "litedataserver/PlayTimeDialogs.h"
@@ -36,6 +37,7 @@ TEST(LaunchLanguage, ANumberOutsideTheTableKeepsTheCode)
     const std::string before = languageCode();
     const int settingWas = theSetInfo().language;
     const int idWas = languageId();
+    installPlatformLinks();
     setLanguageCode("fr");
     theSetInfo().language = 27;
     refreshLanguageCode();
