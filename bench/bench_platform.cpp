@@ -1,7 +1,7 @@
 // The platform's per-frame and per-question costs: the play-time system's step while it counts (it runs
 // every frame once created; a save comes only every ten seconds of play), the parent code's digest check,
 // and reading the play-time record.
-#include "platform/CAntiAddictionSystem.h"
+#include "litedataserver/CAntiAddictionSystem.h"
 #include "platform/CPlatformSdk.h"
 #include "platform/PlayTimeRecord.h"
 

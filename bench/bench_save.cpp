@@ -5,7 +5,7 @@
 
 #include "common/SaveGame.h"
 #include "common/SaveSlot.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/TextBuffer.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // (about 430 KB), once per slot with its own index and tail. Each listing reads, parses and checks every file
 // whole and reads the stage's summary once per save, as the save list does after every save and delete.
 #include "BuildPaths.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/Hash.h"
 #include "launch/SaveScan.h"
 #include "platform/CPlatformSdk.h"

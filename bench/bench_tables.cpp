@@ -1,6 +1,6 @@
 // Loading every shipped configuration table (goal: under 100 ms for all of them together).
 #include "common/ConfigTable.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 
 #include <benchmark/benchmark.h>
 

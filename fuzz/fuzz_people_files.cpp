@@ -4,7 +4,7 @@
 // were read into, a written list reads back to the same text, and a broken table ends through the fatal stop
 // only.
 #include "common/DebugLog.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "editor/CPeopleDatabase.h"
 #include "platform/Platform.h"
 

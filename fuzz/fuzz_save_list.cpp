@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the save list's reader of one file, as text and as a file of the writable folder.
 // A refused file leaves the summary as it was; an offered one names its own file, a listed slot and a plain
 // stage folder name, and fills its row.
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "launch/SaveScan.h"
 #include "launch/StagePaths.h"
 #include "platform/CPlatformSdk.h"

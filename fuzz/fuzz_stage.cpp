@@ -1,7 +1,7 @@
 // Feeds arbitrary text to the stage reader (as a stage.xml of a stage in the writable folder, both for a new
 // game and for the re-reading of a restore) and to the save restore. Each must start,
 // refuse or fail cleanly, and never read or write past a record.
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "launch/SaveRestore.h"
 #include "launch/StageGame.h"
 #include "platform/CPlatformSdk.h"

@@ -2,7 +2,7 @@
 
 #include "bigmap/BigMapView.h"
 #include "common/EffectTextureCache.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/ScrambledImage.h"
 #include "common/TextureModes.h"
 #include "common/XMLDocment.h"

@@ -5,7 +5,7 @@
 #include "bigmap/CBigMapSprite.h"
 #include "bigmap/CWorkDrawerList.h"
 #include "bigmap/CWorkDrawerPool.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/SpriteRes.h"
 #include "general/CWork.h"
 #include "render/CGeometryRegistry.h"

@@ -1,6 +1,6 @@
 #include "bigmap/CWorkDrawerPool.h"
 
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/SpriteRes.h"
 #include "general/CGeneral.h"
 

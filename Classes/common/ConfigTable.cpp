@@ -1,7 +1,7 @@
 #include "common/ConfigTable.h"
 
 #include "common/DebugLog.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>

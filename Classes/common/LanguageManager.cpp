@@ -1,7 +1,7 @@
 #include "common/LanguageManager.h"
 
 #include "common/DebugLog.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/FormatText.h"
 #include "common/TextConvert.h"
 

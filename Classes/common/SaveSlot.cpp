@@ -2,7 +2,7 @@
 
 #include "common/SaveGame.h"
 #include "common/SaveSource.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 
 #include "base/CCConsole.h"
 

@@ -1,7 +1,7 @@
 #include "common/Scrambler.h"
 
 #include "common/DebugLog.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 
 #include <rapidjson/document.h>
 

@@ -1,7 +1,7 @@
 #include "common/SpriteRes.h"
 
 #include "common/EffectTextureCache.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/Hash.h"
 #include "common/MapFilePath.h"
 #include "common/XMLDocment.h"

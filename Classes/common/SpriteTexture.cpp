@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "common/CsvReader.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/FormatText.h"
 #include "common/ResourceRegistry.h"
 #include "render/CEffectTexture.h"

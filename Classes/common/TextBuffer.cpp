@@ -1,6 +1,6 @@
 #include "common/TextBuffer.h"
 
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/Scrambler.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "editor/CPeopleDatabase.h"
 
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 
 #include <algorithm>
 

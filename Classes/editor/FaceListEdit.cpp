@@ -1,6 +1,6 @@
 #include "editor/FaceListEdit.h"
 
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/TextBuffer.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "base/CCConsole.h"
 #include "common/ConfigTable.h"
 #include "common/DebugLog.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/LanguageManager.h"
 #include "common/OfficialManager.h"
 #include "general/CGameItemManager.h"

@@ -4,7 +4,7 @@
 #include "base/CCConsole.h"
 #include "common/DebugLog.h"
 #include "platform/Platform.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/LanguageManager.h"
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"

@@ -2,7 +2,7 @@
 // the texts of its conditions, requirements, bonuses and outputs.
 #include "general/CGameItemManager.h"
 
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/TextById.h"

@@ -1,6 +1,6 @@
 #include "general/CGameItemManager.h"
 
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/LanguageManager.h"
 #include "common/TextConvert.h"
 #include "general/CGameItem.h"

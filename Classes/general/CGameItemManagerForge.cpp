@@ -1,7 +1,7 @@
 // Forging, fusing and commissioning equipment: new instances with rolled attributes.
 #include "general/CGameItemManager.h"
 
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/GameRandom.h"
 #include "general/CGameItem.h"
 #include "general/CItem.h"

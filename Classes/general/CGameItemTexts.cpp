@@ -1,6 +1,6 @@
 #include "general/CGameItem.h"
 
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/TextById.h"

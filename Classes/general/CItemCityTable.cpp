@@ -3,7 +3,7 @@
 #include "base/CCConsole.h"
 #include "common/ConfigTable.h"
 #include "common/DebugLog.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/TextConvert.h"
 #include "general/CGameItemManager.h"
 #include "general/GeneralTableReader.h"

@@ -1,7 +1,7 @@
 #include "general/CItemRewardTables.h"
 
 #include "general/JsonRows.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/GameRandom.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"

@@ -2,7 +2,7 @@
 
 #include "general/PortraitPaths.h"
 
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 
 #include "base/CCConsole.h"
 #include "platform/CCImage.h"

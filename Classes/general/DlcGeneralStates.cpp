@@ -2,7 +2,7 @@
 #include "general/CGeneralManager.h"
 #include "general/StoryFolderName.h"
 
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/XMLDocment.h"
 #include "game/CTurnBased.h"
 #include "world/CCampManager.h"

@@ -3,7 +3,7 @@
 #include "general/StoryFolderName.h"
 
 #include "common/ConfigTable.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/DebugLog.h"
 #include "common/XMLDocment.h"
 

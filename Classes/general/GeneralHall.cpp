@@ -4,7 +4,7 @@
 #include "general/CGeneralManager.h"
 #include "general/CSpecialSkillManager.h"
 
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
 #include "game/CTurnBased.h"

@@ -4,7 +4,7 @@
 #include "general/CGeneralManager.h"
 #include "general/StoryFolderName.h"
 
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/ScrambledImage.h"
 #include "game/CTurnBased.h"
 #include "system/SetInfo.h"

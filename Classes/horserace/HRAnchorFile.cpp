@@ -1,6 +1,6 @@
 #include "horserace/HRAnchorFile.h"
 
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/FormatText.h"
 #include "common/XMLDocment.h"
 #include "general/StoryFolderName.h"

@@ -2,7 +2,7 @@
 
 #include "common/ConfigTable.h"
 #include "common/DebugLog.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/TextConvert.h"
 
 #include "base/CCConsole.h"

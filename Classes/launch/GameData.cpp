@@ -4,7 +4,7 @@
 #include "common/BgMusicConfigManager.h"
 #include "common/ConfigTable.h"
 #include "common/DebugLog.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/IllustrationManager.h"
 #include "common/LanguageManager.h"
 #include "common/OfficialManager.h"

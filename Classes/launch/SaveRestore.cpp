@@ -1,7 +1,7 @@
 #include "launch/SaveRestore.h"
 
 #include "common/GameRandom.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/SaveBounds.h"
 #include "common/XMLDocment.h"
 #include "game/CTurnBased.h"

@@ -1,7 +1,7 @@
 #include "launch/SaveScan.h"
 
 #include "common/SaveSlot.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/Hash.h"
 #include "common/XMLDocment.h"
 #include "launch/SaveFileList.h"

@@ -1,7 +1,7 @@
 #include "map/ArmySetupFile.h"
 
 #include "base/CCConsole.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "map/CMapLayer.h"
 
 #include <cctype>

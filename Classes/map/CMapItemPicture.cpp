@@ -1,7 +1,7 @@
 #include "map/CMapItemPicture.h"
 
 #include "base/CCConsole.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/Hash.h"
 #include "common/XMLDocment.h"
 #include "map/BattleTextures.h"

@@ -13,7 +13,7 @@
 #include "base/CCTouch.h"
 #include "common/DebugLog.h"
 #include "common/EffectTextureCache.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"

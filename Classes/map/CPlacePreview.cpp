@@ -2,7 +2,7 @@
 
 #include "base/CCConsole.h"
 #include "common/EffectTextureCache.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/SpriteRes.h"
 #include "map/BattleMapCore.h"
 #include "map/CBattleInputController.h"

@@ -1,7 +1,7 @@
 #include "map/CSiegeMapConfig.h"
 
 #include "base/CCConsole.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/XMLDocment.h"
 
 #include <algorithm>

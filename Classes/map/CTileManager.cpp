@@ -2,7 +2,7 @@
 #include "map/CTileManager.h"
 
 #include "common/EffectTextureCache.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/GridPathFinder.h"
 #include "common/TextureModes.h"
 #include "render/CEffectGeometry.h"

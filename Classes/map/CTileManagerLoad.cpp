@@ -5,7 +5,7 @@
 
 #include "base/CCConsole.h"
 #include "common/EffectTextureCache.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/GridPathFinder.h"
 #include "common/MapFilePath.h"
 #include "common/TextureModes.h"

@@ -1,10 +1,9 @@
 #include "platform/CPlatformSdk.h"
 
-#include "common/FileIO.h"
 #include "platform/CPlatformSdk_Steam.h"
+#include "platform/FileIO.h"
 #include "platform/PictureFolders.h"
 #include "platform/Platform.h"
-#include "system/SetInfo.h"
 
 #include "base/CCConsole.h"
 #include "base/CCDirector.h"
@@ -13,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -21,6 +21,12 @@ constexpr const char* kPumpKey = "platform.pump";
 CPlatformSdk* s_replaced = nullptr;
 IStoreClient* s_store = nullptr;
 std::unique_ptr<CPlatformSdk_Steam> s_storePlatform;
+
+CPlatformSdk::LanguageSetting& languageSetting()
+{
+    static CPlatformSdk::LanguageSetting setting;
+    return setting;
+}
 
 } // namespace
 
@@ -70,7 +76,20 @@ void CPlatformSdk::getVersionText(char* buffer, std::size_t size)
 
 int CPlatformSdk::getLanguageId() const
 {
-    return theSetInfo().language;
+    const LanguageSetting& setting = languageSetting();
+    return setting.read ? setting.read() : 0;
+}
+
+void CPlatformSdk::setLanguageSetting(LanguageSetting setting)
+{
+    languageSetting() = std::move(setting);
+}
+
+void CPlatformSdk::keepLanguageId(int id)
+{
+    const LanguageSetting& setting = languageSetting();
+    if (setting.keep)
+        setting.keep(id);
 }
 
 void CPlatformSdk::startCallbackPump()

@@ -54,6 +54,13 @@ public:
     virtual void shutdownPlatform() {}
     // The language number the user chose: the settings record's unsaved language.
     virtual int getLanguageId() const;
+    // Where the language number is kept: the settings record, whose owner installs it at start-up
+    // (launch/PlatformServices). Until then the number reads 0 (English) and a store's answer is not kept.
+    struct LanguageSetting {
+        std::function<int()> read;
+        std::function<void(int id)> keep;
+    };
+    static void setLanguageSetting(LanguageSetting setting);
     // Runs runCallbacks every kPumpSeconds from now on; a second call changes nothing.
     void startCallbackPump();
     bool isCallbackPumpRunning() const { return m_pumpRunning; }
@@ -123,6 +130,13 @@ public:
     // Opens the game's own input screen (full screen only); start-up installs it.
     using InGameInputOpener = std::function<void(const TInputBoxInfo& request, bool multiLine)>;
     static void setInGameInputOpener(InGameInputOpener opener);
+    // What every box needs of the game: its buttons' captions by text id, and the text dialog of a window,
+    // which answers the typed text (the initial one when cancelled). Start-up installs the game's texts and
+    // common dialogs; without them the captions are empty and a box in a window answers its initial text, as a
+    // cancelled dialog does.
+    using GameText = std::function<std::string(int textId)>;
+    using WindowInputDialog = std::function<std::string(const TInputBoxInfo& request, bool multiLine)>;
+    static void setInputBoxServices(GameText captions, WindowInputDialog dialog);
 
     // ---- files and pictures
     // The user's writable folder, ending with a separator.
@@ -159,6 +173,10 @@ public:
     bool isReady = true;
     // Non-zero when the upgraded item and portrait pictures may be used.
     int newIconSwitch = 0;
+
+protected:
+    // Stores a language number answered by the platform into the settings (nothing before the installation).
+    static void keepLanguageId(int id);
 
 private:
     void showInputBox(const TInputBoxInfo& request, bool multiLine);

@@ -2,7 +2,6 @@
 
 #include "platform/Platform.h"
 #include "platform/StoreLanguage.h"
-#include "system/SetInfo.h"
 
 namespace {
 
@@ -38,7 +37,7 @@ void CPlatformSdk_Steam::shutdownPlatform()
 int CPlatformSdk_Steam::getLanguageId() const
 {
     const int id = languageIdForStoreName(m_store.currentGameLanguage());
-    theSetInfo().language = id;
+    keepLanguageId(id);
     return id;
 }
 

@@ -1,12 +1,13 @@
 #include "platform/CPlatformSdk.h"
 
-#include "common/InputDialogs.h"
-#include "common/LanguageManager.h"
 #include "platform/Platform.h"
 
 #include "base/CCConsole.h"
 #include "base/CCDirector.h"
 #include "base/CCScheduler.h"
+
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -20,11 +21,34 @@ CPlatformSdk::InGameInputOpener& inGameOpener()
     return opener;
 }
 
+CPlatformSdk::GameText& captionText()
+{
+    static CPlatformSdk::GameText text;
+    return text;
+}
+
+CPlatformSdk::WindowInputDialog& windowDialog()
+{
+    static CPlatformSdk::WindowInputDialog dialog;
+    return dialog;
+}
+
+std::string caption(int textId)
+{
+    return captionText() ? captionText()(textId) : std::string();
+}
+
 } // namespace
 
 void CPlatformSdk::setInGameInputOpener(InGameInputOpener opener)
 {
     inGameOpener() = std::move(opener);
+}
+
+void CPlatformSdk::setInputBoxServices(GameText captions, WindowInputDialog dialog)
+{
+    captionText() = std::move(captions);
+    windowDialog() = std::move(dialog);
 }
 
 void CPlatformSdk::showSingleLineInput(const TInputBoxInfo& request)
@@ -40,17 +64,15 @@ void CPlatformSdk::showMultiLineInput(const TInputBoxInfo& request)
 
 void CPlatformSdk::showInputBox(const TInputBoxInfo& request, bool multiLine)
 {
-    const CLanguageManager* texts = CLanguageManager::getInstance();
     inputRequest = request;
-    inputRequest.okCaption = texts->getText(kOkCaptionText);
-    inputRequest.cancelCaption = texts->getText(kCancelCaptionText);
+    inputRequest.okCaption = caption(kOkCaptionText);
+    inputRequest.cancelCaption = caption(kCancelCaptionText);
     // A full screen has no room for a window of the system's: the game's own screen asks instead.
     if (platform::fullScreenFlag() && inGameOpener()) {
         inGameOpener()(inputRequest, multiLine);
         return;
     }
-    const std::string typed =
-        multiLine ? showMultiLineInputDialog(inputRequest) : showSingleLineInputDialog(inputRequest);
+    const std::string typed = windowDialog() ? windowDialog()(inputRequest, multiLine) : inputRequest.initialText;
     startCallbackPump();
     deliverLater(typed);
 }

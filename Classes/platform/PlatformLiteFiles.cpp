@@ -1,6 +1,6 @@
 #include "platform/CPlatformSdk.h"
 
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 
 namespace {
 

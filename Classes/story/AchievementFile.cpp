@@ -3,7 +3,7 @@
 // obfuscation, not security, and the reader treats the file as outside input all the same.
 #include "story/CAchievementManager.h"
 
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/FormatText.h"
 #include "common/Hash.h"
 #include "common/Scrambler.h"

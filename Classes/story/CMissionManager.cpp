@@ -1,6 +1,6 @@
 #include "story/CMissionManager.h"
 
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/FormatText.h"
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"

@@ -1,6 +1,6 @@
 #include "story/CNpcTaskManager.h"
 
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/FormatText.h"
 #include "common/ITask.h"
 #include "common/TextBuffer.h"

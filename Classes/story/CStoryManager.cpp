@@ -1,6 +1,6 @@
 #include "story/CStoryManager.h"
 
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/TextConvert.h"
 #include "common/XMLDocment.h"
 

@@ -1,6 +1,6 @@
 #include "story/MissionScriptReader.h"
 
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/Hash.h"
 #include "common/LanguageManager.h"
 #include "common/XMLDocment.h"

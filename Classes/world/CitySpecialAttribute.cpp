@@ -3,7 +3,7 @@
 #include "world/CitySpecialAttributeEffects.h"
 #include "common/ConfigTable.h"
 #include "common/DebugLog.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/TextConvert.h"
 
 #include "base/CCConsole.h"

@@ -4,7 +4,7 @@
 #include "world/CitySpecialAttribute.h"
 #include "common/ConfigTable.h"
 #include "common/DebugLog.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/TextConvert.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"

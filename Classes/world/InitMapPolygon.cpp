@@ -2,7 +2,7 @@
 
 #include "base/CCConsole.h"
 #include "common/DebugLog.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>

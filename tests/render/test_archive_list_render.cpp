@@ -4,7 +4,7 @@
 #include "2d/CCSpriteFrameCache.h"
 #include "RenderHarness.h"
 #include "bigmap/CPublicLayer.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/Hash.h"
 #include "common/LanguageId.h"
 #include "common/LanguageManager.h"

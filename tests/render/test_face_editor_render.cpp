@@ -3,7 +3,7 @@
 #include "2d/CCScene.h"
 #include "RenderHarness.h"
 #include "bigmap/CPublicLayer.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "editor/CPeopleDatabase.h"
 #include "editor/FaceListEdit.h"
 #include "general/CPortraitManager.h"

@@ -18,7 +18,7 @@
 #include "ui/UIText.h"
 #include "game/CampaignSaveSource.h"
 #include "common/SaveSlot.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/FormatText.h"
 #include "game/CManualAffairs.h"
 #include "game/CTurnBased.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PlayTimeDialogs.h"
+#include "litedataserver/PlayTimeDialogs.h"
 
 // The play-time dialogues on the game's screens: the three-answer query box, the code pad and the end of
 // the game.

@@ -2,7 +2,7 @@
 
 #include "bigmap/CPublicLayer.h"
 #include "common/Delegate.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/SoundManager.h"
 #include "general/StoryFolderName.h"
 #include "gui/elements/CGameListVertical5.h"

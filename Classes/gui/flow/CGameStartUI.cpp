@@ -5,7 +5,7 @@
 #include "2d/CCSpriteFrameCache.h"
 #include "base/CCDirector.h"
 #include "common/DebugLog.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/FormatText.h"
 #include "common/LanguageId.h"
 #include "common/LanguageManager.h"

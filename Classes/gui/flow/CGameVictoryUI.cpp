@@ -5,7 +5,7 @@
 #include "common/SaveSlot.h"
 #include "common/BgMusicConfigManager.h"
 #include "common/DebugLog.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/FormatText.h"
 #include "common/IllustrationManager.h"
 #include "common/LanguageManager.h"

@@ -4,7 +4,7 @@
 #include "city/CMainUI.h"
 
 #include "bigmap/CPublicLayer.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/SoundManager.h"
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/ScreenSingleton.h"

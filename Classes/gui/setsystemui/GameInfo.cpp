@@ -1,7 +1,7 @@
 #include "gui/setsystemui/GameInfo.h"
 
 #include "common/DebugLog.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/LanguageManager.h"
 #include "gui/setsystemui/DisplayModes.h"
 #include "gui/setsystemui/JsonText.h"

@@ -1,6 +1,6 @@
 #include "gui/setsystemui/SetInfoJson.h"
 
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/TextConvert.h"
 #include "gui/setsystemui/JsonText.h"
 #include "platform/CPlatformSdk.h"

@@ -3,7 +3,7 @@
 #include "../common/LogLines.h"
 #include "WorldFixture.h"
 #include "battlefield/CBattleFieldInfoManager.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/LanguageManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"

@@ -4,7 +4,7 @@
 #include "SaveStandIns.h"
 #include "common/SaveGame.h"
 #include "common/SaveSlot.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/Hash.h"
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"

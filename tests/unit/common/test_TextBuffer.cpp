@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CommonTestFiles.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/Scrambler.h"
 #include "common/TextBuffer.h"
 

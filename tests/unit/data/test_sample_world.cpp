@@ -4,7 +4,7 @@
 #include "world/CitySpecialAttribute.h"
 #include "common/CareerTable.h"
 #include "common/ConfigTable.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/LanguageManager.h"
 #include "common/OfficialManager.h"
 #include "common/Scrambler.h"

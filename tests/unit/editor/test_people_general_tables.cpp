@@ -1,7 +1,7 @@
 #include "PeopleDatabaseFixture.h"
 
 #include "../common/FatalStopCapture.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "PeopleDatabaseFixture.h"
 
 #include "../common/CommonTestFiles.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/OfficialManager.h"
 #include "platform/Platform.h"
 

@@ -9,7 +9,7 @@
 #include "2d/CCFontFreeType.h"
 #include "audio/AudioBackend.h"
 #include "cocostudio/ScreenLoader.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCImage.h"
 

@@ -2,7 +2,7 @@
 
 #include "../common/FatalStopCapture.h"
 #include "../common/LogLines.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/LanguageManager.h"
 #include "common/XMLDocment.h"
 #include "general/CArmyType.h"

@@ -1,7 +1,7 @@
 #include "test_item_fixture.h"
 
 #include "../common/FatalStopCapture.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/XMLDocment.h"
 #include "general/CItemCityTable.h"
 

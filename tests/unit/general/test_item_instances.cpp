@@ -1,6 +1,6 @@
 #include "test_item_fixture.h"
 
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "common/TextBuffer.h"

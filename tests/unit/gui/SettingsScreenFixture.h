@@ -15,7 +15,7 @@
 #include "world/CCampManager.h"
 #include "world/GameSettings.h"
 
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 
 // The settings screen on a headless director: the record, the bytes beside it, the display modes, the camp
 // manager's settings and content switches start from known values and are put back afterwards; the

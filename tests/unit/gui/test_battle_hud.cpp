@@ -18,7 +18,7 @@
 #include "ui/UIImageView.h"
 #include "ui/UIScrollView.h"
 
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/LanguageManager.h"
 #include "platform/CCFileUtils.h"
 #include "ui/UIButton.h"

@@ -6,6 +6,7 @@
 #include "common/InputDialogs.h"
 #include "gui/elements/CGameListVertical3.h"
 #include "common/ElementColumns.h"
+#include "launch/PlatformServices.h"
 #include "platform/CPlatformSdk.h"
 #include "platform/Platform.h"
 
@@ -35,6 +36,7 @@ protected:
     void SetUp() override
     {
         ListTest::SetUp();
+        installPlatformLinks();
         auto scripted = std::make_unique<CScriptedInputDialogs>();
         dialogs = scripted.get();
         setInputDialogRunner(std::move(scripted));

@@ -4,7 +4,7 @@
 #include "../common/CommonTestFiles.h"
 #include "bigmap/CPublicLayer.h"
 #include "cocostudio/CSLoader.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/LanguageManager.h"
 #include "editor/CPeopleDatabase.h"
 #include "editor/GeneralEditRules.h"

@@ -4,7 +4,7 @@
 #include "PageFixture.h"
 #include "RecruitPageSupport.h"
 
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/GameRandom.h"
 #include "common/ReportLog.h"
 #include "game/works/AwayServices.h"

@@ -1,6 +1,6 @@
 #include "RaceGroundHarness.h"
 
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/GameRandom.h"
 #include "common/GlobalNode.h"
 #include "horserace/CHRAIObjectMgr.h"

@@ -12,7 +12,7 @@
 #include "story/CNpcTaskManager.h"
 #include "story/CStoryManager.h"
 #include "story/GameEventInfoManager.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "system/SetInfo.h"
 #include "world/CCampManager.h"
 #include "world/CCityManager.h"

@@ -2,7 +2,7 @@
 
 #include "../engine/FailingFileCalls.h"
 #include "bigmap/CPublicLayer.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/LanguageManager.h"
 #include "common/Hash.h"
 #include "game/CTurnBased.h"

@@ -13,7 +13,7 @@
 #include "bigmap/BigMapPopmenuLink.h"
 #include "city/MilitaryLinks.h"
 #include "common/InputDialogs.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "game/AffairsServices.h"
 #include "game/CFightWorkServices.h"
 #include "game/DayEvents.h"

@@ -5,9 +5,10 @@
 #include "launch/AppDelegate.h"
 #include "launch/CSection.h"
 #include "launch/LaunchLanguage.h"
+#include "launch/PlatformServices.h"
 #include "launch/WindowPlacement.h"
 #include "platform/Platform.h"
-#include "platform/PlayTimeDialogs.h"
+#include "litedataserver/PlayTimeDialogs.h"
 #include "gui/setsystemui/DisplayModes.h"
 #include "system/SetInfo.h"
 
@@ -36,6 +37,7 @@ TEST(LaunchLanguage, ANumberOutsideTheTableKeepsTheCode)
     const std::string before = languageCode();
     const int settingWas = theSetInfo().language;
     const int idWas = languageId();
+    installPlatformLinks();
     setLanguageCode("fr");
     theSetInfo().language = 27;
     refreshLanguageCode();
@@ -108,8 +110,10 @@ TEST_F(Launch, AWindowedStartOpensTheGameInfoSizeAndEntersTheLogo)
     EXPECT_FLOAT_EQ(asked.size.height, 720.f);
     EXPECT_EQ(theSetInfo().displayModeIndex, 3);
     EXPECT_EQ(theSetInfo().storyBasePath, platform.writable);
-    // The platform reaches the game's own screens.
+    // The platform reaches the game's own screens, and its language is the settings' one.
     EXPECT_NE(playTimeDialogs(), nullptr);
+    theSetInfo().language = 6;
+    EXPECT_EQ(CPlatformSdk::getInstance()->getLanguageId(), 6);
     EXPECT_FALSE(platform::fullScreenFlag());
     ASSERT_NE(currentSection(), nullptr);
     EXPECT_EQ(currentSection()->kind, CSection::kLogo);

@@ -5,7 +5,7 @@
 
 #include "game/CampaignSaveSource.h"
 #include "common/SaveGame.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/Hash.h"
 #include "common/TextBuffer.h"
 #include "launch/SaveScan.h"

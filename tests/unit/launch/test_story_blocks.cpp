@@ -2,7 +2,7 @@
 
 #include "CommaLocale.h"
 
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/Scrambler.h"
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battlefield/CBattleFieldInfoManager.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "map/CMapItemList.h"
 #include "map/CSiegeMapConfig.h"
 #include "map/CTileManager.h"

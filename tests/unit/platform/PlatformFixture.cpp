@@ -1,5 +1,7 @@
 #include "PlatformFixture.h"
 
+#include "launch/PlatformServices.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +12,7 @@ namespace fs = std::filesystem;
 void PlatformFixture::SetUp()
 {
     HeadlessDirectorTest::SetUp();
+    installPlatformLinks();
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     root = fs::temp_directory_path() /
            ("varkelm-platform-" + std::to_string(getpid()) + "-" + test->test_suite_name() + "-" + test->name());

@@ -3,8 +3,12 @@
 #include "PlatformFixture.h"
 
 #include "common/InputDialogs.h"
+#include "launch/PlatformServices.h"
+#include "platform/CPlatformSdk_Steam.h"
+#include "platform/CStoreClientStandIn.h"
 #include "platform/PictureFolders.h"
 #include "platform/Platform.h"
+#include "system/SetInfo.h"
 
 #include <memory>
 
@@ -178,6 +182,35 @@ TEST_F(PlainPlatform, AWindowedBoxDeliversItsTextAMomentLaterAndANewBoxCancelsTh
     EXPECT_EQ(heard, std::vector<std::string>{"2:third"});
     EXPECT_TRUE(platform.isCallbackPumpRunning());
     setInputDialogRunner(nullptr);
+}
+
+// Before start-up links the platform to the game, a box has blank captions and a windowed one answers its
+// initial text, as a cancelled dialog does; the language reads English and a store's answer is kept nowhere.
+TEST_F(PlainPlatform, WithoutTheGameLinksABoxAnswersItsInitialTextAndTheLanguageIsEnglish)
+{
+    CPlatformSdk::setInputBoxServices({}, {});
+    CPlatformSdk::setLanguageSetting({});
+    theSetInfo().language = 6;
+    EXPECT_EQ(platform.getLanguageId(), 0);
+    CStoreClientStandIn store("");
+    store.language = "vietnamese";
+    CPlatformSdk_Steam steam(store);
+    EXPECT_EQ(steam.getLanguageId(), 27);
+    EXPECT_EQ(theSetInfo().language, 6);
+
+    platform::setFullScreenFlag(false);
+    std::vector<std::string> heard;
+    TInputBoxInfo request;
+    request.initialText = "Old name";
+    request.onResult = [&](const std::string& text) { heard.push_back(text); };
+    platform.showSingleLineInput(request);
+    EXPECT_EQ(platform.inputRequest.okCaption, "");
+    EXPECT_EQ(platform.inputRequest.cancelCaption, "");
+    step(10, 1.f / 60.f);
+    EXPECT_EQ(heard, std::vector<std::string>{"Old name"});
+
+    theSetInfo().language = 0;
+    installPlatformLinks();
 }
 
 TEST_F(PlainPlatform, AFullScreenBoxOpensTheGameScreenWithTheRequest)

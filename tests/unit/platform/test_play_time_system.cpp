@@ -1,12 +1,12 @@
 // The play-time system and its dialogues, driven by a scripted set of answers and a fake clock.
 #include "PlatformFixture.h"
 
-#include "platform/CAntiAddictionSystem.h"
-#include "platform/CSettingPassword.h"
-#include "platform/CSettingPassword1.h"
-#include "platform/CTimeOverTask.h"
+#include "litedataserver/CAntiAddictionSystem.h"
+#include "litedataserver/CSettingPassword.h"
+#include "litedataserver/CSettingPassword1.h"
+#include "litedataserver/CTimeOverTask.h"
 #include "platform/Platform.h"
-#include "platform/PlayTimeDialogs.h"
+#include "litedataserver/PlayTimeDialogs.h"
 #include "platform/PlayTimeRecord.h"
 
 #include <deque>

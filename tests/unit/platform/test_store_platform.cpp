@@ -76,6 +76,7 @@ TEST_F(StorePlatform, LanguageNamesGiveTheirNumbersAndCodes)
         store->language = c.name;
         EXPECT_EQ(steam->getLanguageId(), c.id) << c.name;
         EXPECT_EQ(theSetInfo().language, c.id) << c.name;
+        EXPECT_EQ(platform.getLanguageId(), c.id) << c.name;
         EXPECT_STREQ(languageCodeForNumber(steam->getLanguageId()), c.code) << c.name;
     }
     theSetInfo().language = 0;

@@ -2,7 +2,7 @@
 
 #include "../common/LogLines.h"
 #include "../engine/FailingFileCalls.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/Scrambler.h"
 #include "common/TextBuffer.h"
 #include "world/CampaignInPlay.h"

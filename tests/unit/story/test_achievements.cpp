@@ -2,7 +2,7 @@
 #include "WorldFixture.h"
 
 #include "common/ConfigTable.h"
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 #include "common/TextBuffer.h"
 #include "game/WorldTurnSteps.h"
 #include "general/CGameItem.h"

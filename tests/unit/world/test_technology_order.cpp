@@ -1,6 +1,6 @@
 #include "world/CTechnologOrderManager.h"
 
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 
 #include <gtest/gtest.h>
 

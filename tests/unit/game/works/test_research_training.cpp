@@ -1,6 +1,6 @@
 #include "WorksFixture.h"
 
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 
 #include "general/CArmyUnit.h"
 #include "game/WorkAwards.h"

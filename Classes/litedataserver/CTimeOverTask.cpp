@@ -1,7 +1,7 @@
-#include "platform/CTimeOverTask.h"
+#include "litedataserver/CTimeOverTask.h"
 
+#include "litedataserver/PlayTimeTexts.h"
 #include "platform/PlayTimeRecord.h"
-#include "platform/PlayTimeTexts.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "platform/CSettingPassword.h"
+#include "litedataserver/CSettingPassword.h"
 
-#include "platform/PlayTimeTexts.h"
+#include "litedataserver/PlayTimeTexts.h"
 
 int CSettingPassword::Update(float)
 {

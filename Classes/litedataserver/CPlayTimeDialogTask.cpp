@@ -1,6 +1,6 @@
-#include "platform/CPlayTimeDialogTask.h"
+#include "litedataserver/CPlayTimeDialogTask.h"
 
-#include "platform/PlayTimeDialogs.h"
+#include "litedataserver/PlayTimeDialogs.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "platform/CSettingPassword1.h"
+#include "litedataserver/CSettingPassword1.h"
 
-#include "platform/CAntiAddictionSystem.h"
+#include "litedataserver/CAntiAddictionSystem.h"
+#include "litedataserver/PlayTimeTexts.h"
 #include "platform/PlayTimeRecord.h"
-#include "platform/PlayTimeTexts.h"
 
 CSettingPassword1::CSettingPassword1(CAntiAddictionSystem& system) : m_system(system) {}
 

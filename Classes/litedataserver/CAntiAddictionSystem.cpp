@@ -1,9 +1,9 @@
-#include "platform/CAntiAddictionSystem.h"
+#include "litedataserver/CAntiAddictionSystem.h"
 
+#include "litedataserver/CSettingPassword.h"
+#include "litedataserver/CTimeOverTask.h"
+#include "litedataserver/PlayTimeDialogs.h"
 #include "platform/CPlatformSdk.h"
-#include "platform/CSettingPassword.h"
-#include "platform/CTimeOverTask.h"
-#include "platform/PlayTimeDialogs.h"
 #include "platform/PlayTimeRecord.h"
 
 #include "base/CCConsole.h"

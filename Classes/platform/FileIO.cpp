@@ -1,7 +1,6 @@
-#include "common/FileIO.h"
+#include "platform/FileIO.h"
 
-#include "common/DebugLog.h"
-
+#include "base/CCConsole.h"
 #include "base/CCData.h"
 #include "platform/CCFileUtils.h"
 
@@ -24,6 +23,12 @@ bool readFile(const std::string& path, std::string& out)
     }
     out = files()->getStringFromFile(path);
     return true;
+}
+
+// "1debug: <file>: <line>", the checkpoint form of the debugger output.
+void traceMark(int line)
+{
+    cocos2d::log("1debug: %s: %d", __FILE__, line);
 }
 
 } // namespace
@@ -111,29 +116,29 @@ int writeFileWide(const std::string& path, const void* bytes, std::size_t count)
 int writeFileTraced(const char* path, const void* bytes, std::size_t count)
 {
     // The marks are the fixed checkpoints that the upload's trace readers look for.
-    debugTraceLine(__FILE__, 120);
+    traceMark(120);
     if (!path || !*path) {
-        debugTraceLine(__FILE__, 125);
+        traceMark(125);
         return 0;
     }
-    debugTraceLine(__FILE__, 123);
-    debugTraceLine(__FILE__, 128);
+    traceMark(123);
+    traceMark(128);
     bool ok = replaceFileContents(path, bytes, count);
     if (!ok) {
-        debugTraceLine(__FILE__, 125);
+        traceMark(125);
         return 0;
     }
-    debugTraceLine(__FILE__, 130);
-    debugTraceLine(__FILE__, 132);
+    traceMark(130);
+    traceMark(132);
     return 1;
 }
 
 char* loadResourceFile(const char* name, std::size_t* outSize)
 {
-    debugLog("get strFileName %s", name ? name : "");
+    cocos2d::log("get strFileName %s", name ? name : "");
     std::string data = readResourceText(name);
-    debugLog(" _data %d", data.empty() ? 0 : 1);
-    debugLog(" size %d", static_cast<long long>(data.size()));
+    cocos2d::log(" _data %d", data.empty() ? 0 : 1);
+    cocos2d::log(" size %zu", data.size());
     char* block = nullptr;
     if (!data.empty()) {
         block = static_cast<char*>(std::malloc(data.size() + 10));
@@ -145,7 +150,7 @@ char* loadResourceFile(const char* name, std::size_t* outSize)
             }
         }
     }
-    debugLog(" get end");
+    cocos2d::log(" get end");
     return block;
 }
 

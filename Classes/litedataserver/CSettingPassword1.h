@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CPlayTimeDialogTask.h"
+#include "litedataserver/CPlayTimeDialogTask.h"
 
 class CAntiAddictionSystem;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CPlayTimeDialogTask.h"
+#include "litedataserver/CPlayTimeDialogTask.h"
 
 // The request for the parent code when play must stop: m_nResult ends 1 when the right code was typed, 0
 // when the player declined. A wrong code asks again.

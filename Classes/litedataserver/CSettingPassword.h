@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CPlayTimeDialogTask.h"
+#include "litedataserver/CPlayTimeDialogTask.h"
 
 // The first setting of the parent code: asks whether to set one, takes the code twice and keeps it when
 // both entries agree (resultCode, empty when declined).
