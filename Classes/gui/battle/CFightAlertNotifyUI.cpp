@@ -9,6 +9,7 @@
 #include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
+#include "game/CityAbandonment.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "gui/framework/OpenScreenStack.h"
@@ -240,34 +241,10 @@ void CFightAlertNotifyUI::answer(int tag)
         return;
     case kAbandon:
         report(FWQ_ABANDON);
-        abandonCity();
+        abandonCity(m_city);
         return;
     default:
         return;
-    }
-}
-
-void CFightAlertNotifyUI::abandonCity()
-{
-    CCity* city = m_city;
-    if (city == nullptr)
-        return;
-    CCamp* owner = city->getCityOwner();
-    CGeneral* leader = owner ? owner->getLeader() : nullptr;
-    if (CGeneral* satrap = city->getSatrap()) {
-        satrap->addPrestige(-kSatrapPrestigeLoss);
-        if (leader && leader != satrap)
-            leader->addPrestige(-kLeaderPrestigeLoss);
-    }
-    CCity* capital = owner ? owner->getCapital() : nullptr;
-    // A copy: a general sent away leaves the city's list while it is walked.
-    const std::vector<CGeneral*> officers = city->getOfficerList();
-    for (CGeneral* officer : officers) {
-        if (officer == nullptr)
-            continue;
-        officer->cancelWork();
-        if (officer->isIdle() && officer != leader && capital && capital != city)
-            officer->startGoToCityWork(capital);
     }
 }
 

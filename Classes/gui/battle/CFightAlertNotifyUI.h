@@ -38,9 +38,6 @@ public:
     static constexpr int kAbandon = 3;
     static constexpr float kButtonY = 284.03f;
     static constexpr float kParked = -1300.f;
-    // Prestige a city given up costs its satrap and the camp's leader.
-    static constexpr int kSatrapPrestigeLoss = 200;
-    static constexpr int kLeaderPrestigeLoss = 100;
 
     // Built on first use and kept; null when the screen file or one of its nodes is missing.
     static CFightAlertNotifyUI* getInstance();
@@ -85,7 +82,6 @@ private:
     CFightAlertNotifyUI() = default;
     bool initScreen();
     void report(int code);
-    void abandonCity();
     void layoutButtons(bool threeButtons);
     void setCaption(int tag, int textId);
 

@@ -233,9 +233,10 @@ void CResistanceUnionUI::writeCandidateRow(void* element, int kind, std::vector<
     std::string markup;
     if (kind == 0)
         markup = pagetext::chanceRowLine(
-            kUnionChanceText, m_target && m_caller
-                                  ? pagetext::formatPlain("%.1f%%", std::min(1.0f, unionJoinChance(camp, m_target)) * 100.0f)
-                                  : kUnionMissing);
+            kUnionChanceText,
+            m_target && m_caller
+                ? pagetext::formatPlain("%.1f%%", std::min(1.0f, unionJoinChance(camp, m_target)) * 100.0f)
+                : kUnionMissing);
     else if (kind == 1)
         markup = pagetext::agentRowPairs(camp, kUnionRowColumns);
     else

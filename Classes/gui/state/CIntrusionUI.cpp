@@ -217,7 +217,8 @@ void CIntrusionUI::refresh()
 
 bool CIntrusionUI::confirmAllowed() const
 {
-    return intrusionSeat(m_intruder) != nullptr && m_target != nullptr && (m_money != 0 || m_food != 0 || m_item != nullptr);
+    return intrusionSeat(m_intruder) != nullptr && m_target != nullptr &&
+           (m_money != 0 || m_food != 0 || m_item != nullptr);
 }
 
 void CIntrusionUI::updateConfirmButton()

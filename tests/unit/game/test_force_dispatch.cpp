@@ -112,8 +112,9 @@ TEST_F(ForceDispatch, EachAimStartsItsOwnWorkAndOnlyTheMarchOnACityIsDeclared)
         const CWork* work = officer(1)->getWork();
         EXPECT_EQ(work->getType(), c.workType);
         EXPECT_EQ(relations->getRelationValue(camp(0), camp(1)), c.relation);
-        if (c.aim == TForceOrder::Aim::kForce)
+        if (c.aim == TForceOrder::Aim::kForce) {
             EXPECT_EQ(work->fightworktype, 3) << "a march against a force in the field";
+        }
         if (c.aim == TForceOrder::Aim::kFight) {
             ASSERT_NE(work->data<TReinforceData>(), nullptr);
             EXPECT_EQ(work->data<TReinforceData>()->targetFight, &enemy);
@@ -185,8 +186,9 @@ TEST_F(ForceDispatch, AFriendlyTargetCostsThePlayersAttackByItsTerms)
             EXPECT_EQ(g->getLoyalty(), c.loyalty) << g->getId();
         const std::vector<std::string> lines = reports();
         EXPECT_EQ(lines.size(), c.reportId ? 1u : 0u);
-        if (c.reportId && !lines.empty())
+        if (c.reportId && !lines.empty()) {
             EXPECT_NE(lines.back().find(std::to_string(-c.cost.prestige)), std::string::npos) << lines.back();
+        }
         EXPECT_EQ(relations->getAllianceMonths(camp(0), camp(1)), -3) << "declared all the same";
     }
 }

@@ -112,8 +112,9 @@ TEST_F(Intrusion, TheOfferIsSpentOnOneDrawAndOnlyASuccessWithAForceMarches)
         EXPECT_EQ(city(1)->getFood(), 1000 - c.food);
         EXPECT_EQ(camp(0)->getItemCount(kOfferedItem), items - (c.withItem ? 1 : 0));
         EXPECT_EQ(raider->getWork()->getType(), c.raided ? kMarchWork : CWork::kIdle);
-        if (c.raided)
+        if (c.raided) {
             EXPECT_EQ(raider->getWork()->getTargetCity(), city(3));
+        }
     }
     raider->resetWork();
 }
