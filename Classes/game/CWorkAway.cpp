@@ -24,22 +24,20 @@ const bool kAvailabilityRegistered = registerAwayAvailability();
 using awaytext::text;
 using workbuffer::writeText;
 
-// The walk path while it exists, else the back path, for any away type's data.
-template <class T> const CWork::TileList* pathsOf(const T* d)
-{
-    if (!d)
-        return nullptr;
-    if (d->path)
-        return &d->path->getTiles();
-    return d->backPath ? &d->backPath->getTiles() : nullptr;
-}
-
 char* targetNameText(const CGeneral* target, char* buffer, std::size_t size)
 {
     if (!target)
         return writeText(buffer, size, "");
     char name[256];
     return writeText(buffer, size, target->getFullName(name, sizeof name));
+}
+
+// A work going to win a general over names him until it reaches him, and the way home after.
+char* winOverText(const CWork& work, const CGeneral* target, char* buffer, std::size_t size)
+{
+    if (work.state <= 1)
+        return targetNameText(target, buffer, size);
+    return writeText(buffer, size, work.state == 3 ? text(90) : "");
 }
 
 // The illustration text callback of a work: a function in place of a bound member.
@@ -73,77 +71,58 @@ bool AwayWorkSteps::handles(int type)
     return row && row->awayFromHome;
 }
 
-const CWork::TileList* AwayWorkSteps::path(const CWork& work)
+CCity* AwayWorkSteps::searchTargetCity(const CWork& work)
 {
-    if (const auto* d = work.data<TSearchData>())
-        return pathsOf(d);
-    if (const auto* d = work.data<TEmployData>())
-        return pathsOf(d);
-    if (const auto* d = work.data<TIntrigueData>())
-        return pathsOf(d);
-    if (const auto* d = work.data<TAlienateData>())
-        return pathsOf(d);
-    if (const auto* d = work.data<TCajoleData>())
-        return pathsOf(d);
-    return pathsOf(work.data<TEnvoyData>());
+    const auto* d = work.data<TSearchData>();
+    return d ? d->target : nullptr;
 }
 
-CCity* AwayWorkSteps::targetCity(const CWork& work)
+char* AwayWorkSteps::searchTargetText(const CWork& work, const TSearchData& d, char* buffer, std::size_t size)
 {
-    if (const auto* d = work.data<TSearchData>())
-        return d->target;
-    if (const auto* d = work.data<TEmployData>())
-        return d->targetCity;
-    if (const auto* d = work.data<TIntrigueData>())
-        return d->targetCity;
-    if (const auto* d = work.data<TEnvoyData>())
-        return d->targetCity;
-    if (const auto* d = work.data<TAlienateData>())
-        return d->targetCity;
-    if (const auto* d = work.data<TCajoleData>())
-        return d->targetCity;
-    return nullptr;
+    if (work.state <= 2) {
+        if (buffer && size > 0)
+            CCity::formatOffsetText(d.workarea, buffer, size);
+        return buffer;
+    }
+    return writeText(buffer, size, work.state == 3 ? text(90) : "");
 }
 
-char* AwayWorkSteps::targetText(const CWork& work, char* buffer, std::size_t size)
+char* AwayWorkSteps::employTargetText(const CWork& work, const TEmployData& d, char* buffer, std::size_t size)
 {
-    const int state = work.state;
-    if (const auto* d = work.data<TSearchData>()) {
-        if (state <= 2) {
-            if (buffer && size > 0)
-                CCity::formatOffsetText(d->workarea, buffer, size);
-            return buffer;
-        }
-        return writeText(buffer, size, state == 3 ? text(90) : "");
-    }
-    if (const auto* d = work.data<TEmployData>()) {
-        if (state <= 1)
-            return targetNameText(d->targetGeneral, buffer, size);
-        return writeText(buffer, size, state == 3 ? text(90) : "");
-    }
-    if (const auto* d = work.data<TIntrigueData>()) {
-        if (work.type == 37 && state <= 1)
-            return targetNameText(d->targetGeneral, buffer, size);
-        return writeText(buffer, size, work.type == 37 && state == 3 ? text(90) : "");
-    }
-    if (const auto* d = work.data<TCajoleData>()) {
-        if (state <= 1)
-            return targetNameText(d->targetGeneral, buffer, size);
-        return writeText(buffer, size, state == 3 ? text(90) : "");
-    }
-    if (const auto* d = work.data<TEnvoyData>()) {
-        if (state == 3)
-            return writeText(buffer, size, text(8585));
-        char name[256] = "";
-        if (d->targetCamp)
-            d->targetCamp->getName(name, sizeof name);
-        return writeText(buffer, size, name);
-    }
-    if (const auto* d = work.data<TMissionData>()) {
-        const CCity* city = d->mission && CCity::isValid(d->mission->city) ? d->mission->city : work.getCity();
-        return writeText(buffer, size, CCity::isValid(city) ? city->getName() : "");
-    }
+    return winOverText(work, d.targetGeneral, buffer, size);
+}
+
+char* AwayWorkSteps::intrigueTargetText(const CWork& work, const TIntrigueData& d, char* buffer, std::size_t size)
+{
+    if (work.type == 37 && work.state <= 1)
+        return targetNameText(d.targetGeneral, buffer, size);
+    return writeText(buffer, size, work.type == 37 && work.state == 3 ? text(90) : "");
+}
+
+char* AwayWorkSteps::alienateTargetText(const CWork&, const TAlienateData&, char* buffer, std::size_t size)
+{
     return writeText(buffer, size, "");
+}
+
+char* AwayWorkSteps::cajoleTargetText(const CWork& work, const TCajoleData& d, char* buffer, std::size_t size)
+{
+    return winOverText(work, d.targetGeneral, buffer, size);
+}
+
+char* AwayWorkSteps::envoyTargetText(const CWork& work, const TEnvoyData& d, char* buffer, std::size_t size)
+{
+    if (work.state == 3)
+        return writeText(buffer, size, text(8585));
+    char name[256] = "";
+    if (d.targetCamp)
+        d.targetCamp->getName(name, sizeof name);
+    return writeText(buffer, size, name);
+}
+
+char* AwayWorkSteps::missionTargetText(const CWork& work, const TMissionData& d, char* buffer, std::size_t size)
+{
+    const CCity* city = d.mission && CCity::isValid(d.mission->city) ? d.mission->city : work.getCity();
+    return writeText(buffer, size, CCity::isValid(city) ? city->getName() : "");
 }
 
 int AwayWorkSteps::taskTextId(const CWork& work)

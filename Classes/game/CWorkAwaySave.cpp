@@ -20,9 +20,7 @@
 
 using namespace worksave;
 
-namespace {
-
-void saveSearch(const CWork& work, const TSearchData& d, CTextBuffer& out)
+void AwayWorkSteps::saveSearch(const CWork& work, const TSearchData& d, CTextBuffer& out)
 {
     if (work.type == 39)
         appendf(out,
@@ -37,7 +35,7 @@ void saveSearch(const CWork& work, const TSearchData& d, CTextBuffer& out)
     savePaths(out, d);
 }
 
-bool loadSearch(CWork& work, const CXMLNode& element, const CXMLNode& w)
+bool AwayWorkSteps::loadSearch(CWork& work, const CXMLNode& element, const CXMLNode& w)
 {
     auto& d = work.typeData.emplace<TSearchData>();
     d.workarea = intAttribute(w, "workarea");
@@ -57,7 +55,7 @@ bool loadSearch(CWork& work, const CXMLNode& element, const CXMLNode& w)
     return d.target && loadPaths(element, &work, d);
 }
 
-void saveEmploy(const TEmployData& d, CTextBuffer& out)
+void AwayWorkSteps::saveEmploy(const CWork&, const TEmployData& d, CTextBuffer& out)
 {
     appendf(out,
             "      <workdata cityx=\"%d\"cityy=\"%d\"targetgeneral=\"%d\"targetcity=\"%d\"targetcamp=\"%d\""
@@ -67,7 +65,7 @@ void saveEmploy(const TEmployData& d, CTextBuffer& out)
     savePaths(out, d);
 }
 
-bool loadEmploy(CWork& work, const CXMLNode& element, const CXMLNode& w)
+bool AwayWorkSteps::loadEmploy(CWork& work, const CXMLNode& element, const CXMLNode& w)
 {
     auto& d = work.typeData.emplace<TEmployData>();
     d.cityx = intAttribute(w, "cityx");
@@ -81,7 +79,7 @@ bool loadEmploy(CWork& work, const CXMLNode& element, const CXMLNode& w)
     return d.targetGeneral && d.targetGeneral != work.general && d.targetCity && loadPaths(element, &work, d);
 }
 
-void saveMission(const TMissionData& d, CTextBuffer& out)
+void AwayWorkSteps::saveMission(const CWork&, const TMissionData& d, CTextBuffer& out)
 {
     appendf(out,
             "      <workdata city=\"%d\"day=\"%d\"missioninfo=\"%d\"solo=\"%d\"soloenemygeneral=\"%d\"soloday=\"%d\""
@@ -90,7 +88,7 @@ void saveMission(const TMissionData& d, CTextBuffer& out)
             d.soloday, d.soloresult, d.solocallback);
 }
 
-bool loadMission(CWork& work, const CXMLNode& w)
+bool AwayWorkSteps::loadMission(CWork& work, const CXMLNode&, const CXMLNode& w)
 {
     auto& d = work.typeData.emplace<TMissionData>();
     d.city = savedCity(intAttribute(w, "city"), "a mission");
@@ -112,7 +110,7 @@ bool loadMission(CWork& work, const CXMLNode& w)
     return d.city && d.mission;
 }
 
-void saveIntrigue(const CWork& work, const TIntrigueData& d, CTextBuffer& out)
+void AwayWorkSteps::saveIntrigue(const CWork& work, const TIntrigueData& d, CTextBuffer& out)
 {
     if (work.type == 30)
         appendf(out,
@@ -129,7 +127,7 @@ void saveIntrigue(const CWork& work, const TIntrigueData& d, CTextBuffer& out)
     savePaths(out, d);
 }
 
-bool loadIntrigue(CWork& work, const CXMLNode& element, const CXMLNode& w)
+bool AwayWorkSteps::loadIntrigue(CWork& work, const CXMLNode& element, const CXMLNode& w)
 {
     auto& d = work.typeData.emplace<TIntrigueData>();
     d.cityx = intAttribute(w, "cityx");
@@ -150,7 +148,7 @@ bool loadIntrigue(CWork& work, const CXMLNode& element, const CXMLNode& w)
 }
 
 // The discord result is written as an optional attribute: older saves without it read as a failure.
-void saveAlienate(const TAlienateData& d, CTextBuffer& out)
+void AwayWorkSteps::saveAlienate(const CWork&, const TAlienateData& d, CTextBuffer& out)
 {
     appendf(out,
             "      <workdata cityx=\"%d\"cityy=\"%d\"targetcity=\"%d\"targetcamp=\"%d\"alienacamp=\"%d\""
@@ -160,7 +158,7 @@ void saveAlienate(const TAlienateData& d, CTextBuffer& out)
     savePaths(out, d);
 }
 
-bool loadAlienate(CWork& work, const CXMLNode& element, const CXMLNode& w)
+bool AwayWorkSteps::loadAlienate(CWork& work, const CXMLNode& element, const CXMLNode& w)
 {
     auto& d = work.typeData.emplace<TAlienateData>();
     d.cityx = intAttribute(w, "cityx");
@@ -174,7 +172,7 @@ bool loadAlienate(CWork& work, const CXMLNode& element, const CXMLNode& w)
     return d.targetCity && loadPaths(element, &work, d);
 }
 
-void saveCajole(const TCajoleData& d, CTextBuffer& out)
+void AwayWorkSteps::saveCajole(const CWork&, const TCajoleData& d, CTextBuffer& out)
 {
     appendf(out,
             "      <workdata cityx=\"%d\"cityy=\"%d\"targetcity=\"%d\"targetgeneral=\"%d\"waitday=\"%d\"itemid=\"%d\""
@@ -184,7 +182,7 @@ void saveCajole(const TCajoleData& d, CTextBuffer& out)
     savePaths(out, d);
 }
 
-bool loadCajole(CWork& work, const CXMLNode& element, const CXMLNode& w)
+bool AwayWorkSteps::loadCajole(CWork& work, const CXMLNode& element, const CXMLNode& w)
 {
     auto& d = work.typeData.emplace<TCajoleData>();
     d.cityx = intAttribute(w, "cityx");
@@ -202,7 +200,7 @@ bool loadCajole(CWork& work, const CXMLNode& element, const CXMLNode& w)
     return d.targetGeneral && d.targetGeneral != work.general && d.targetCity && loadPaths(element, &work, d);
 }
 
-void saveEnvoy(const TEnvoyData& d, CTextBuffer& out)
+void AwayWorkSteps::saveEnvoy(const CWork&, const TEnvoyData& d, CTextBuffer& out)
 {
     appendf(out,
             "      <workdata cityx=\"%d\"cityy=\"%d\"targetcity=\"%d\"targetcamp=\"%d\"workresulttype=\"%d\""
@@ -222,6 +220,8 @@ void saveEnvoy(const TEnvoyData& d, CTextBuffer& out)
     out.appendText("</captives>\n");
 }
 
+namespace {
+
 // At most kMaxCaptives pieces of a comma list, each a general in play; the rest is dropped.
 void readCaptives(const char* text, DiplomacyResult& proposal)
 {
@@ -237,7 +237,9 @@ void readCaptives(const char* text, DiplomacyResult& proposal)
     proposal.captiveCount = static_cast<int>(proposal.captiveIds.size());
 }
 
-bool loadEnvoy(CWork& work, const CXMLNode& element, const CXMLNode& w)
+} // namespace
+
+bool AwayWorkSteps::loadEnvoy(CWork& work, const CXMLNode& element, const CXMLNode& w)
 {
     auto& d = work.typeData.emplace<TEnvoyData>();
     d.cityx = intAttribute(w, "cityx");
@@ -253,51 +255,4 @@ bool loadEnvoy(CWork& work, const CXMLNode& element, const CXMLNode& w)
     const CXMLNode captives = element.firstChild("captives");
     readCaptives(captives ? captives.text() : nullptr, d.proposal);
     return d.targetCity && loadPaths(element, &work, d);
-}
-
-} // namespace
-
-bool AwayWorkSteps::save(const CWork& work, CTextBuffer& out)
-{
-    if (const auto* d = work.data<TSearchData>())
-        saveSearch(work, *d, out);
-    else if (const auto* d = work.data<TEmployData>())
-        saveEmploy(*d, out);
-    else if (const auto* d = work.data<TMissionData>())
-        saveMission(*d, out);
-    else if (const auto* d = work.data<TIntrigueData>())
-        saveIntrigue(work, *d, out);
-    else if (const auto* d = work.data<TEnvoyData>())
-        saveEnvoy(*d, out);
-    else if (const auto* d = work.data<TAlienateData>())
-        saveAlienate(*d, out);
-    else if (const auto* d = work.data<TCajoleData>())
-        saveCajole(*d, out);
-    else
-        return false;
-    return true;
-}
-
-bool AwayWorkSteps::load(CWork& work, const CXMLNode& element)
-{
-    const CXMLNode w = element.firstChild("workdata");
-    switch (work.type) {
-    case 13:
-    case 39:
-        return loadSearch(work, element, w);
-    case 14:
-    case 19:
-        return loadEmploy(work, element, w);
-    case 15:
-        return loadMission(work, w);
-    case 29:
-        return loadAlienate(work, element, w);
-    case 30:
-    case 37:
-        return loadIntrigue(work, element, w);
-    case 31:
-        return loadCajole(work, element, w);
-    default:
-        return loadEnvoy(work, element, w);
-    }
 }

@@ -373,12 +373,7 @@ void CDispatchTaskWork::collectRewards(CWork& work, std::vector<Entry>& items1, 
 
 const std::deque<std::pair<int, int>>* CDispatchTaskWork::path(const CWork& work)
 {
-    const auto* d = work.data<TDispatchData>();
-    if (!d)
-        return nullptr;
-    if (d->path)
-        return &d->path->getTiles();
-    return d->backPath ? &d->backPath->getTiles() : nullptr;
+    return AwayWorkSteps::pathOf<TDispatchData>(work);
 }
 
 CCity* CDispatchTaskWork::targetCity(const CWork& work)

@@ -18,17 +18,29 @@ struct TIllustrationInfo;
 
 // The steps of the works that take a general away from home (13, 14, 15, 19, 24..31, 37, 39), which the work
 // types' table (works/WorkTypeTable) hands each type. A friend of the record, so the steps share its walk and
-// report helpers.
+// report helpers. Each kind of away data has its own queries, its save over that data and its load from the
+// work element and its workdata child; the table hands a type its kind's, so none of them asks which kind a
+// record holds.
 struct AwayWorkSteps {
     static bool handles(int type);
-    static const CWork::TileList* path(const CWork& work);
-    static CCity* targetCity(const CWork& work);
-    static char* targetText(const CWork& work, char* buffer, std::size_t size);
+    // The walk out while it exists, else the way home (of any data with `path` and `backPath`, the dispatch
+    // task's too); null when the record holds no data of the kind.
+    template <class T> static const CWork::TileList* pathOf(const CWork& work)
+    {
+        const T* d = work.data<T>();
+        if (!d)
+            return nullptr;
+        if (d->path)
+            return &d->path->getTiles();
+        return d->backPath ? &d->backPath->getTiles() : nullptr;
+    }
+    template <class T> static CCity* targetCityOf(const CWork& work)
+    {
+        const T* d = work.data<T>();
+        return d ? d->targetCity : nullptr;
+    }
     // The mission's own name for a mission work, else 0.
     static int taskTextId(const CWork& work);
-    // Writes the workdata line and the paths of the away types; false for the other types.
-    static bool save(const CWork& work, CTextBuffer& out);
-    static bool load(CWork& work, const CXMLNode& element);
 
     // ---- shared pieces
     // The positions of a work setting out: the start point kept, a jitter of up to 10 pixels when the target
@@ -140,21 +152,34 @@ struct AwayWorkSteps {
     static int endDaySearch(CWork& work, int day);
     static int cancelSearch(CWork& work);
     static int cancelCompanion(CWork& work);
+    static CCity* searchTargetCity(const CWork& work);
+    static char* searchTargetText(const CWork& work, const TSearchData& d, char* buffer, std::size_t size);
+    static void saveSearch(const CWork& work, const TSearchData& d, CTextBuffer& out);
+    static bool loadSearch(CWork& work, const CXMLNode& element, const CXMLNode& w);
 
     // ---- employ (14) and captives (19)
     static int updateEmploy(CWork& work);
     static int updateSeekGeneral(CWork& work);
     static int cancelEmploy(CWork& work);
+    static char* employTargetText(const CWork& work, const TEmployData& d, char* buffer, std::size_t size);
+    static void saveEmploy(const CWork& work, const TEmployData& d, CTextBuffer& out);
+    static bool loadEmploy(CWork& work, const CXMLNode& element, const CXMLNode& w);
 
     // ---- mission (15)
     static int updateMission(CWork& work);
     static int endDayMission(CWork& work, int day);
     static int cancelMission(CWork& work);
+    static char* missionTargetText(const CWork& work, const TMissionData& d, char* buffer, std::size_t size);
+    static void saveMission(const CWork& work, const TMissionData& d, CTextBuffer& out);
+    static bool loadMission(CWork& work, const CXMLNode& element, const CXMLNode& w);
 
     // ---- rumour (30) and incite (37)
     static int updateRumour(CWork& work);
     static int updateIncite(CWork& work);
     static int cancelIntrigue(CWork& work);
+    static char* intrigueTargetText(const CWork& work, const TIntrigueData& d, char* buffer, std::size_t size);
+    static void saveIntrigue(const CWork& work, const TIntrigueData& d, CTextBuffer& out);
+    static bool loadIntrigue(CWork& work, const CXMLNode& element, const CXMLNode& w);
 
     // ---- sowing discord (29) and cajoling (31)
     static void startAlienate(CWork& work, CCamp* target, CCamp* against, int amount, int isusedliteitem);
@@ -163,8 +188,17 @@ struct AwayWorkSteps {
     static int updateCajole(CWork& work);
     static int cancelAlienate(CWork& work);
     static int cancelCajole(CWork& work);
+    static char* alienateTargetText(const CWork& work, const TAlienateData& d, char* buffer, std::size_t size);
+    static char* cajoleTargetText(const CWork& work, const TCajoleData& d, char* buffer, std::size_t size);
+    static void saveAlienate(const CWork& work, const TAlienateData& d, CTextBuffer& out);
+    static void saveCajole(const CWork& work, const TCajoleData& d, CTextBuffer& out);
+    static bool loadAlienate(CWork& work, const CXMLNode& element, const CXMLNode& w);
+    static bool loadCajole(CWork& work, const CXMLNode& element, const CXMLNode& w);
 
     // ---- envoys (24..28)
     static int updateEnvoy(CWork& work);
     static int cancelEnvoy(CWork& work);
+    static char* envoyTargetText(const CWork& work, const TEnvoyData& d, char* buffer, std::size_t size);
+    static void saveEnvoy(const CWork& work, const TEnvoyData& d, CTextBuffer& out);
+    static bool loadEnvoy(CWork& work, const CXMLNode& element, const CXMLNode& w);
 };

@@ -5,8 +5,9 @@
 #include "game/CWorkDiplomacy.h"
 #include "game/CWorkDispatch.h"
 #include "game/CWorkTransport.h"
-#include "general/works/AwayWorkData.h"
+#include "game/WorkBufferText.h"
 #include "game/works/AwayWorkSteps.h"
+#include "general/works/AwayWorkData.h"
 #include "general/works/SwayWorkData.h"
 
 #include <algorithm>
@@ -28,9 +29,26 @@ template <int (*Step)(CWork&, int)> int stepOnDay(CWork& work, int day, float)
     return Step(work, day);
 }
 
+// Each away kind's text and save go over its own data; a record holding none shows no text and writes none.
+// Its load reads the work element with its workdata child.
+template <class T, char* (*Text)(const CWork&, const T&, char*, std::size_t)>
+char* awayTargetText(const CWork& work, char* buffer, std::size_t size)
+{
+    if (const T* d = work.data<T>())
+        return Text(work, *d, buffer, size);
+    return workbuffer::writeText(buffer, size, "");
+}
+
+template <class T, void (*Save)(const CWork&, const T&, CTextBuffer&)>
 void saveAway(const CWork& work, CTextBuffer& out)
 {
-    Away::save(work, out);
+    if (const T* d = work.data<T>())
+        Save(work, *d, out);
+}
+
+template <bool (*Load)(CWork&, const CXMLNode&, const CXMLNode&)> bool loadAway(CWork& work, const CXMLNode& element)
+{
+    return Load(work, element, element.firstChild("workdata"));
 }
 
 int endDayCompanion(CWork& work, int day)
@@ -58,7 +76,42 @@ CGeneral* inciteTarget(const CWork& work)
     return d ? d->targetGeneral : nullptr;
 }
 
-// The queries and the save of the away works go over their data, whichever of them it is.
+const CWork::TileList* noPath(const CWork&)
+{
+    return nullptr;
+}
+
+CCity* noTargetCity(const CWork&)
+{
+    return nullptr;
+}
+
+// The queries, the save and the load of one kind of away data (T), shared by the types that hold it.
+template <class T, char* (*Text)(const CWork&, const T&, char*, std::size_t),
+          void (*Save)(const CWork&, const T&, CTextBuffer&), bool (*Load)(CWork&, const CXMLNode&, const CXMLNode&),
+          CCity* (*TargetCity)(const CWork&) = &Away::targetCityOf<T>,
+          const CWork::TileList* (*Path)(const CWork&) = &Away::pathOf<T>>
+struct AwayKind {
+    static constexpr auto path = Path;
+    static constexpr auto targetCity = TargetCity;
+    static constexpr auto targetText = &awayTargetText<T, Text>;
+    static constexpr auto save = &saveAway<T, Save>;
+    static constexpr auto load = &loadAway<Load>;
+};
+
+using SearchKind =
+    AwayKind<TSearchData, &Away::searchTargetText, &Away::saveSearch, &Away::loadSearch, &Away::searchTargetCity>;
+using EmployKind = AwayKind<TEmployData, &Away::employTargetText, &Away::saveEmploy, &Away::loadEmploy>;
+// A mission is carried out at home: no walk, no target city.
+using MissionKind =
+    AwayKind<TMissionData, &Away::missionTargetText, &Away::saveMission, &Away::loadMission, &noTargetCity, &noPath>;
+using IntrigueKind = AwayKind<TIntrigueData, &Away::intrigueTargetText, &Away::saveIntrigue, &Away::loadIntrigue>;
+using EnvoyKind = AwayKind<TEnvoyData, &Away::envoyTargetText, &Away::saveEnvoy, &Away::loadEnvoy>;
+using AlienateKind = AwayKind<TAlienateData, &Away::alienateTargetText, &Away::saveAlienate, &Away::loadAlienate>;
+using CajoleKind = AwayKind<TCajoleData, &Away::cajoleTargetText, &Away::saveCajole, &Away::loadCajole>;
+
+// An away type's row: its own steps with its kind's queries.
+template <class Kind>
 constexpr TWorkTypeRow awayRow(int (*update)(CWork&, int, float), int (*endDay)(CWork&, int), int (*cancel)(CWork&),
                                CGeneral* (*targetGeneral)(const CWork&) = nullptr)
 {
@@ -66,26 +119,32 @@ constexpr TWorkTypeRow awayRow(int (*update)(CWork&, int, float), int (*endDay)(
             .update = update,
             .endDay = endDay,
             .cancel = cancel,
-            .path = &Away::path,
-            .targetCity = &Away::targetCity,
-            .targetText = &Away::targetText,
+            .path = Kind::path,
+            .targetCity = Kind::targetCity,
+            .targetText = Kind::targetText,
             .targetGeneral = targetGeneral,
-            .save = &saveAway,
-            .load = &Away::load};
+            .save = Kind::save,
+            .load = Kind::load};
 }
 
-constexpr TWorkTypeRow kSearch = awayRow(&stepOnDay<&Away::updateSearch>, &Away::endDaySearch, &Away::cancelSearch);
-constexpr TWorkTypeRow kEmploy = awayRow(&stepOnly<&Away::updateEmploy>, nullptr, &Away::cancelEmploy, &employTarget);
-constexpr TWorkTypeRow kMission = awayRow(&stepOnly<&Away::updateMission>, &Away::endDayMission, &Away::cancelMission);
+constexpr TWorkTypeRow kSearch =
+    awayRow<SearchKind>(&stepOnDay<&Away::updateSearch>, &Away::endDaySearch, &Away::cancelSearch);
+constexpr TWorkTypeRow kEmploy =
+    awayRow<EmployKind>(&stepOnly<&Away::updateEmploy>, nullptr, &Away::cancelEmploy, &employTarget);
+constexpr TWorkTypeRow kMission =
+    awayRow<MissionKind>(&stepOnly<&Away::updateMission>, &Away::endDayMission, &Away::cancelMission);
 constexpr TWorkTypeRow kSeekGeneral =
-    awayRow(&stepOnly<&Away::updateSeekGeneral>, nullptr, &Away::cancelEmploy, &employTarget);
-constexpr TWorkTypeRow kEnvoy = awayRow(&stepOnly<&Away::updateEnvoy>, nullptr, &Away::cancelEnvoy);
-constexpr TWorkTypeRow kAlienate = awayRow(&stepOnly<&Away::updateAlienate>, nullptr, &Away::cancelAlienate);
-constexpr TWorkTypeRow kRumour = awayRow(&stepOnly<&Away::updateRumour>, nullptr, &Away::cancelIntrigue);
-constexpr TWorkTypeRow kCajole = awayRow(&stepOnly<&Away::updateCajole>, nullptr, &Away::cancelCajole, &cajoleTarget);
-constexpr TWorkTypeRow kIncite = awayRow(&stepOnly<&Away::updateIncite>, nullptr, &Away::cancelIntrigue, &inciteTarget);
+    awayRow<EmployKind>(&stepOnly<&Away::updateSeekGeneral>, nullptr, &Away::cancelEmploy, &employTarget);
+constexpr TWorkTypeRow kEnvoy = awayRow<EnvoyKind>(&stepOnly<&Away::updateEnvoy>, nullptr, &Away::cancelEnvoy);
+constexpr TWorkTypeRow kAlienate =
+    awayRow<AlienateKind>(&stepOnly<&Away::updateAlienate>, nullptr, &Away::cancelAlienate);
+constexpr TWorkTypeRow kRumour = awayRow<IntrigueKind>(&stepOnly<&Away::updateRumour>, nullptr, &Away::cancelIntrigue);
+constexpr TWorkTypeRow kCajole =
+    awayRow<CajoleKind>(&stepOnly<&Away::updateCajole>, nullptr, &Away::cancelCajole, &cajoleTarget);
+constexpr TWorkTypeRow kIncite =
+    awayRow<IntrigueKind>(&stepOnly<&Away::updateIncite>, nullptr, &Away::cancelIntrigue, &inciteTarget);
 constexpr TWorkTypeRow kCompanion =
-    awayRow(&stepOnDay<&Away::updateCompanion>, &endDayCompanion, &Away::cancelCompanion);
+    awayRow<SearchKind>(&stepOnDay<&Away::updateCompanion>, &endDayCompanion, &Away::cancelCompanion);
 
 // ---- the works with a class of their own, which names its queries alike
 

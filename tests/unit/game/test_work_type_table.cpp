@@ -1,13 +1,19 @@
 // The work types' table: every row a type points at is complete, the away works are the ones the record hands
-// to the away steps, and a bare record of any type answers its queries with nothing rather than a crash.
+// to the away steps, each away type answers over its own kind of data, and a bare record of any type answers
+// its queries with nothing rather than a crash.
 #include <gtest/gtest.h>
 
 #include "general/CWork.h"
 #include "game/works/AwayWorkSteps.h"
 #include "game/works/WorkTypeTable.h"
+#include "general/works/CBackWalkPath.h"
+#include "general/works/CWalkPath.h"
+#include "world/CCity.h"
 
+#include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -41,6 +47,64 @@ TEST(WorkTypeTable, ABareRecordOfAnyTypeAimsAtNothing)
         work.getTargetText(text, sizeof text);
         EXPECT_LT(std::string(text).size(), sizeof text);
     }
+}
+
+// Fills the away data of kind T as its start would: the target city, a walk out, and no way home yet.
+template <class T> T& holdAway(CWork& work, int type, CCity* target)
+{
+    work.type = type;
+    T& d = work.typeData.emplace<T>();
+    if constexpr (std::is_same_v<T, TSearchData>)
+        d.target = target;
+    else
+        d.targetCity = target;
+    d.path = std::make_unique<CWalkPath>();
+    return d;
+}
+
+template <class T> void expectAnswersOverItsKind(int type)
+{
+    SCOPED_TRACE(type);
+    CCity city;
+    CWork work;
+    T& d = holdAway<T>(work, type, &city);
+    EXPECT_EQ(work.getTargetCity(), &city);
+    EXPECT_EQ(work.getPath(), &d.path->getTiles());
+    d.path.reset();
+    d.backPath = std::make_unique<CBackWalkPath>();
+    EXPECT_EQ(work.getPath(), &d.backPath->getTiles());
+}
+
+TEST(WorkTypeTable, EachAwayTypeAnswersOverItsOwnKindOfData)
+{
+    for (int type : {13, 39})
+        expectAnswersOverItsKind<TSearchData>(type);
+    for (int type : {14, 19})
+        expectAnswersOverItsKind<TEmployData>(type);
+    for (int type : {30, 37})
+        expectAnswersOverItsKind<TIntrigueData>(type);
+    for (int type = 24; type <= 28; ++type)
+        expectAnswersOverItsKind<TEnvoyData>(type);
+    expectAnswersOverItsKind<TAlienateData>(29);
+    expectAnswersOverItsKind<TCajoleData>(31);
+}
+
+TEST(WorkTypeTable, TheTypePicksTheQueriesNotTheDataHeld)
+{
+    CCity city;
+    CWork mission;
+    mission.type = 15;
+    mission.typeData.emplace<TMissionData>().city = &city;
+    EXPECT_EQ(mission.getTargetCity(), nullptr) << "a mission is carried out at home";
+    EXPECT_EQ(mission.getPath(), nullptr);
+
+    CWork search;
+    holdAway<TEmployData>(search, 13, &city);
+    EXPECT_EQ(search.getTargetCity(), nullptr);
+    EXPECT_EQ(search.getPath(), nullptr);
+    char text[64] = "unchanged";
+    search.getTargetText(text, sizeof text);
+    EXPECT_STREQ(text, "");
 }
 
 } // namespace
