@@ -4,7 +4,7 @@
 #include "BuildPaths.h"
 #include "platform/FileIO.h"
 #include "common/Hash.h"
-#include "launch/SaveScan.h"
+#include "common/SaveScan.h"
 #include "platform/CPlatformSdk.h"
 
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 // A refused file leaves the summary as it was; an offered one names its own file, a listed slot and a plain
 // stage folder name, and fills its row.
 #include "platform/FileIO.h"
-#include "launch/SaveScan.h"
-#include "launch/StagePaths.h"
+#include "common/SaveScan.h"
+#include "common/StagePaths.h"
 #include "platform/CPlatformSdk.h"
 
 #include <cstddef>

@@ -1,6 +1,7 @@
 #include "launch/AppDelegate.h"
 
 #include "gui/dialogs/StartupQueryBoxes.h"
+#include "gui/flow/CampaignStarts.h"
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "gui/setsystemui/DisplayModes.h"
 #include "gui/setsystemui/GameInfo.h"
@@ -10,6 +11,7 @@
 #include "common/SoundManager.h"
 #include "common/TaskManager.h"
 #include "launch/CSection.h"
+#include "launch/CampaignStartsLink.h"
 #include "launch/CampaignServices.h"
 #include "launch/EditorIconSources.h"
 #include "launch/LaunchLanguage.h"
@@ -45,6 +47,7 @@ AppDelegate::~AppDelegate()
     endCurrentSection();
     // The seams point at services of this run: nothing may call them once the game is over.
     removeCampaignServices();
+    setCampaignStarts(nullptr);
     CPlatformSdk::getInstance()->shutdownPlatform();
 }
 
@@ -77,6 +80,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     theSetInfo().setStoryBasePath(platform->getWritablePath());
     CSetSystemUI::readConfig();
     installStartupQueryBoxes();
+    installCampaignStarts();
     installCampaignServices(CampaignFront::Window);
     installEditorIconSources();
     CTaskManager::getInstance();

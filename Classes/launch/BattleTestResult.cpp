@@ -12,7 +12,7 @@
 #include "launch/CSection.h"
 #include "launch/SaveRestore.h"
 #include "launch/StageGame.h"
-#include "launch/StartupDialogs.h"
+#include "gui/dialogs/StartupDialogs.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 

@@ -3,15 +3,16 @@
 #include "common/GameRandom.h"
 #include "platform/FileIO.h"
 #include "common/SaveBounds.h"
+#include "common/SaveHeader.h"
 #include "common/XMLDocment.h"
 #include "game/CTurnBased.h"
 #include "general/CWork.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
-#include "launch/SaveScan.h"
+#include "common/SaveScan.h"
 #include "launch/StageGame.h"
-#include "launch/StagePaths.h"
+#include "common/StagePaths.h"
 #include "map/formulacalc1/FormulaTables.h"
 #include "platform/CPlatformSdk.h"
 #include "platform/Platform.h"
@@ -36,95 +37,14 @@
 #include <cstring>
 #include <vector>
 
-namespace savefile {
-
-std::string headerText(const CXMLNode& node, const char* name, std::size_t limit)
-{
-    const char* value = node.attribute(name);
-    std::string text = value ? value : "";
-    if (text.size() > limit)
-        text.resize(limit);
-    return text;
-}
-
-} // namespace savefile
-
 namespace {
 
-using savefile::headerText;
-using savefile::kMaxGeneralId;
-using savefile::kNewestSaveVersion;
-using savefile::kTypeTag;
 using savefile::kTypeTagOffset;
 constexpr int kTitleMenuSection = 5;
 constexpr int kLfgHallSwitch = 5;
 // A campaign's calendar: far beyond any game, and far from the ends of an int.
 constexpr int kLastStartYear = 9999;
 constexpr int kMaxCampaignYears = 10000;
-
-bool stageFolderHolds(const TSaveSummary& summary, const char* file)
-{
-    const std::string path = buildStagePath(summary.stageLocation, summary.stageName + "/" + file);
-    return cocos2d::FileUtils::getInstance()->isFileExist(path);
-}
-
-void readSummary(const CXMLNode& header, TSaveSummary& summary)
-{
-    auto number = [&](const char* name) { return header.attributeInt(name, 0); };
-    for (int k = 0; k < 6; ++k)
-        summary.time[k] = static_cast<std::uint8_t>(number(("time" + std::to_string(5 - k)).c_str()));
-    summary.slotIndex = number("index");
-    summary.year = number("year");
-    summary.month = number("month");
-    summary.fileName.clear();
-    summary.leaderIcon = number("leadericon");
-    summary.campColour = number("campcolor");
-    summary.startYear = number("startyear");
-    summary.startMonth = number("startmonth");
-    summary.difficulty = number("gamedifflevel");
-    summary.stageName = headerText(header, "storename");
-    summary.leaderNameIcon = number("leadernameicon");
-    summary.stageGuid = headerText(header, "stageguid");
-    summary.stageVersion = number("stageversion");
-    summary.stageLocation = header.attributeUInt64("isofficialstage", 1);
-    summary.leaderSurname = headerText(header, "leadersurnamestr");
-    summary.leaderName = headerText(header, "leadernamestr");
-    summary.cityName = headerText(header, "citynamestr");
-    summary.achievementsOff = number("iswidow");
-    summary.storyIndex = number("litemodeindex");
-}
-
-SaveHeaderCheck checkDocument(const char* text, std::size_t length, const CXMLDocment& document, TSaveSummary& summary)
-{
-    if (!text || length < kTypeTagOffset + 4 || std::strlen(text) < kTypeTagOffset + 4 ||
-        std::memcmp(text + kTypeTagOffset, kTypeTag, 4) != 0) {
-        cocos2d::log("save: no type tag; refused");
-        return SaveHeaderCheck::kRefused;
-    }
-    if (!document.loaded())
-        return SaveHeaderCheck::kUnparsable;
-    const CXMLNode tail = document.firstElement("tail");
-    const CXMLNode header = document.firstElement("header");
-    if (!tail || !tail.attribute("size") || !header) {
-        cocos2d::log("save: no header, or no tail with its size; refused");
-        return SaveHeaderCheck::kRefused;
-    }
-    summary.version = static_cast<std::uint8_t>(header.attributeInt("version", 0) & 0xFF);
-    if (summary.version > kNewestSaveVersion) {
-        cocos2d::log("save: version %d is newer than %d; refused", summary.version, kNewestSaveVersion);
-        return SaveHeaderCheck::kRefused;
-    }
-    readSummary(header, summary);
-    if (!isStageFolderName(summary.stageName)) {
-        cocos2d::log("save: stage name \"%s\" is not a plain folder name; refused", summary.stageName.c_str());
-        return SaveHeaderCheck::kRefused;
-    }
-    if (!stageFolderHolds(summary, "stage.xml") || !stageFolderHolds(summary, "summary.xml")) {
-        cocos2d::log("save: the folder of stage \"%s\" is gone; refused", summary.stageName.c_str());
-        return SaveHeaderCheck::kRefused;
-    }
-    return SaveHeaderCheck::kAccepted;
-}
 
 // "12345d": the digits up to the first other character.
 std::uint32_t seedOf(const CXMLNode& header)
@@ -133,7 +53,7 @@ std::uint32_t seedOf(const CXMLNode& header)
     return text ? static_cast<std::uint32_t>(std::strtoul(text, nullptr, 10)) : 0;
 }
 
-template <class Read> void forEachChild(const CXMLNode& element, const char* name, Read read)
+template <class Read> void forEachSavedChild(const CXMLNode& element, const char* name, Read read)
 {
     if (!element)
         return;
@@ -151,7 +71,7 @@ void restoreItems(const CXMLDocment& save)
 void restoreCamps(const CXMLDocment& save)
 {
     CCampManager* camps = CCampManager::getInstance();
-    forEachChild(save.firstElement("campinfo"), "camp", [&](const CXMLNode& e) {
+    forEachSavedChild(save.firstElement("campinfo"), "camp", [&](const CXMLNode& e) {
         const int id = e.attributeInt("id", -1);
         if (id < 0 || camps->findCampById(id)) {
             cocos2d::log("save: camp id %d is negative or given twice; skipped", id);
@@ -170,7 +90,7 @@ void restoreCamps(const CXMLDocment& save)
 
 void restoreCities(const CXMLDocment& save)
 {
-    forEachChild(save.firstElement("cityinfo"), "city", [&](const CXMLNode& e) {
+    forEachSavedChild(save.firstElement("cityinfo"), "city", [&](const CXMLNode& e) {
         CCity* city = CCityManager::getInstance()->findCity(e.attributeInt("id", -1));
         if (city)
             city->load(e);
@@ -182,10 +102,10 @@ void restoreCities(const CXMLDocment& save)
 void restoreGenerals(const CXMLDocment& save)
 {
     CGeneralManager* generals = CGeneralManager::getInstance();
-    forEachChild(save.firstElement("generalinfo"), "general", [&](const CXMLNode& e) {
+    forEachSavedChild(save.firstElement("generalinfo"), "general", [&](const CXMLNode& e) {
         const int id = e.attributeInt("id", 0);
-        if (id < 1 || id > kMaxGeneralId) {
-            cocos2d::log("save: general id %d is outside 1..%d; skipped", id, kMaxGeneralId);
+        if (id < 1 || id > savefile::kMaxGeneralId) {
+            cocos2d::log("save: general id %d is outside 1..%d; skipped", id, savefile::kMaxGeneralId);
             return;
         }
         CGeneral* general = generals->getPooledGeneral(id);
@@ -205,9 +125,9 @@ void restoreWorks(const CXMLDocment& save)
 {
     CGeneralManager* generals = CGeneralManager::getInstance();
     std::vector<CWork*> restored;
-    forEachChild(save.firstElement("workinfo"), "work", [&](const CXMLNode& e) {
+    forEachSavedChild(save.firstElement("workinfo"), "work", [&](const CXMLNode& e) {
         const int id = e.attributeInt("id", 0);
-        CGeneral* general = id >= 1 && id <= kMaxGeneralId ? generals->getGeneral(id) : nullptr;
+        CGeneral* general = id >= 1 && id <= savefile::kMaxGeneralId ? generals->getGeneral(id) : nullptr;
         if (!general) {
             cocos2d::log("save: work of general %d, who is not in play; skipped", id);
             return;
@@ -309,40 +229,13 @@ void restoreRecords(const CXMLDocment& save, const TSaveSummary& summary, int st
 
 } // namespace
 
-std::uint64_t TSaveSummary::saveTime() const
-{
-    std::uint64_t packed = 0;
-    for (int k = 5; k >= 0; --k)
-        packed = (packed << 8) | time[k];
-    return packed;
-}
-
-SaveHeaderCheck checkSaveDocument(const char* text, std::size_t length, const CXMLDocment& document,
-                                  TSaveSummary& summary)
-{
-    return checkDocument(text, length, document, summary);
-}
-
-SaveHeaderCheck checkSaveHeader(const char* text, std::size_t length, TSaveSummary& summary)
-{
-    if (!text || length < kTypeTagOffset + 4)
-        return SaveHeaderCheck::kRefused;
-    const CXMLDocment document(text, 0, "the save");
-    return checkDocument(text, length, document, summary);
-}
-
-int readSaveHeader(const char* text, std::size_t length, TSaveSummary& summary)
-{
-    return checkSaveHeader(text, length, summary) == SaveHeaderCheck::kAccepted ? 1 : 0;
-}
-
 int restoreSavedGame(const char* text, std::size_t length)
 {
     if (!text || length < kTypeTagOffset + 4)
         return kSaveRefused;
     const CXMLDocment save(text, 0, "the save");
     TSaveSummary summary;
-    switch (checkDocument(text, length, save, summary)) {
+    switch (checkSaveDocument(text, length, save, summary)) {
     case SaveHeaderCheck::kAccepted:
         break;
     case SaveHeaderCheck::kUnparsable:

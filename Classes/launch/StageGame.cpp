@@ -17,7 +17,7 @@
 #include "general/CPortraitManager.h"
 #include "common/CNameFlag.h"
 #include "launch/PortraitIconPools.h"
-#include "launch/StagePaths.h"
+#include "common/StagePaths.h"
 #include "launch/StageReader.h"
 #include "launch/StageWorld.h"
 #include "story/CMissionManager.h"

@@ -19,7 +19,7 @@
 #include "launch/CampaignServices.h"
 #include "launch/SaveRestore.h"
 #include "launch/StageGame.h"
-#include "launch/StagePaths.h"
+#include "common/StagePaths.h"
 #include "launch/StartupTables.h"
 #include "map/CCorps.h"
 #include "map/CFieldFightLayout.h"

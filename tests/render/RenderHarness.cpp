@@ -19,7 +19,7 @@
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/StyleTables.h"
 #include "launch/StageGame.h"
-#include "launch/StagePaths.h"
+#include "common/StagePaths.h"
 #include "launch/StartupTables.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"

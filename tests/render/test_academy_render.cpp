@@ -17,7 +17,7 @@
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/pages/TabPages.h"
 #include "launch/StageGame.h"
-#include "launch/StagePaths.h"
+#include "common/StagePaths.h"
 #include "launch/StartupTables.h"
 #include "platform/CCImage.h"
 #include "ui/UICheckBox.h"

@@ -8,7 +8,7 @@
 #include "gui/setsystemui/SetInfoJson.h"
 #include "launch/AppDelegate.h"
 #include "launch/CSection.h"
-#include "launch/StartupDialogs.h"
+#include "gui/dialogs/StartupDialogs.h"
 #include "platform/CPlatformSdk.h"
 #include "system/SetInfo.h"
 

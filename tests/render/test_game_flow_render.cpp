@@ -7,6 +7,7 @@
 #include "2d/CCLabel.h"
 #include "2d/CCScene.h"
 #include "2d/CCSpriteFrameCache.h"
+#include "RecordedCampaignStarts.h"
 #include "RenderHarness.h"
 #include "bigmap/CPublicLayer.h"
 #include "common/Delegate.h"
@@ -55,12 +56,12 @@ protected:
         SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/elements/a1.plist");
         loadStyleTables();
         resetOpenScreenStack();
-        m_previousSwitch = setGameFlowSectionSwitch([](int) {});
+        m_previousStarts = setCampaignStarts(&m_starts);
         theSetInfo().reelSpeed = 2;
     }
     void TearDown() override
     {
-        setGameFlowSectionSwitch(m_previousSwitch);
+        setCampaignStarts(m_previousStarts);
         resetOpenScreenStack();
         StyleTables::get().clear();
     }
@@ -72,7 +73,8 @@ protected:
     }
 
 private:
-    SectionSwitch m_previousSwitch;
+    RecordedCampaignStarts m_starts;
+    ICampaignStarts* m_previousStarts = nullptr;
 };
 
 TEST_F(GameFlowRender, AnIllustrationPageWithItsCaptionAndMoreMark)

@@ -18,7 +18,7 @@
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/StyleTables.h"
 #include "launch/StageGame.h"
-#include "launch/StagePaths.h"
+#include "common/StagePaths.h"
 #include "launch/StartupTables.h"
 #include "platform/CCImage.h"
 #include "ui/UIButton.h"

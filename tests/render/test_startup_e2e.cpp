@@ -35,7 +35,7 @@
 #include "launch/CLaunchUI.h"
 #include "launch/CSection.h"
 #include "launch/StageGame.h"
-#include "launch/StartupDialogs.h"
+#include "gui/dialogs/StartupDialogs.h"
 #include "platform/CPlatformSdk.h"
 #include "platform/Platform.h"
 #include "story/CAchievementManager.h"

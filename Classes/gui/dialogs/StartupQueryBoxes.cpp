@@ -3,7 +3,7 @@
 #include "common/Delegate.h"
 #include "common/LanguageManager.h"
 #include "gui/dialogs/CQueryMissionUI.h"
-#include "launch/StartupDialogs.h"
+#include "gui/dialogs/StartupDialogs.h"
 #include "platform/Platform.h"
 
 #include "base/CCConsole.h"

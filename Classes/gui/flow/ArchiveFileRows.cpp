@@ -7,7 +7,7 @@
 #include "gui/widgets/CGeneralHead.h"
 #include "gui/widgets/MyRichText.h"
 #include "gui/widgets/RichMarkup.h"
-#include "launch/StagePaths.h"
+#include "common/StagePaths.h"
 #include "story/CStoryManager.h"
 #include "world/CCampManager.h"
 

@@ -20,10 +20,9 @@
 #include "gui/framework/StyleCodes.h"
 #include "gui/pages/TabPages.h"
 #include "gui/framework/WindowFit.h"
-#include "launch/CSection.h"
-#include "launch/SaveRestore.h"
-#include "launch/StageGame.h"
-#include "launch/StagePaths.h"
+#include "common/LoadResult.h"
+#include "common/StagePaths.h"
+#include "gui/flow/CampaignStarts.h"
 #include "platform/CPlatformSdk.h"
 #include "system/SetInfo.h"
 #include "world/CCampManager.h"
@@ -445,7 +444,7 @@ void CArchiveFileUI::loadSaveRow(int index)
         log("save list: %s is no longer a sound save; not loaded", fileName.c_str());
         if (CBaseLayerUI* frame = CBaseLayerUI::getInstance())
             frame->closeFrame(nullptr);
-        changeSection(reportLoadFailure(kSaveBroken));
+        campaignStarts().leaveAfterFailure(kSaveBroken);
         return;
     }
     purgeIconTextures();
@@ -453,14 +452,14 @@ void CArchiveFileUI::loadSaveRow(int index)
     CPublicLayer::getInstance()->moveToScene(nullptr);
     if (s_leaveWorld)
         s_leaveWorld();
-    const int result = loadSavedGame(fileName.c_str());
+    const int result = campaignStarts().restoreSave(fileName);
     if (CBaseLayerUI* frame = CBaseLayerUI::getInstance())
         frame->closeFrame(nullptr);
     if (result != kLoadDone) {
-        changeSection(reportLoadFailure(result));
+        campaignStarts().leaveAfterFailure(result);
         return;
     }
-    changeSection(CSection::kLoadingGame);
+    campaignStarts().toLoading();
 }
 
 void CArchiveFileUI::onDeleteButton(Ref* sender)

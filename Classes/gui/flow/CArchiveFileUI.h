@@ -9,7 +9,7 @@
 #include "2d/CCLayer.h"
 #include "gui/pages/CComboProtocol.h"
 #include "gui/framework/CMouseProtocol.h"
-#include "launch/SaveScan.h"
+#include "common/SaveScan.h"
 
 class CCommonCellList;
 

@@ -9,6 +9,7 @@
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/ElementCellText.h"
 #include "gui/flow/CSelDLCUI.h"
+#include "gui/flow/CampaignStarts.h"
 #include "gui/flow/NewGameSteps.h"
 #include "gui/framework/LayoutHelpers.h"
 #include "gui/framework/OpenScreenStack.h"
@@ -18,7 +19,6 @@
 #include "gui/setsystemui/SettingsOpeners.h"
 #include "gui/widgets/CCampFlagIcon.h"
 #include "gui/widgets/CGeneralHead.h"
-#include "launch/CSection.h"
 #include "story/CAchievementManager.h"
 #include "story/CNpcInfoManager.h"
 #include "system/SetInfo.h"
@@ -365,7 +365,7 @@ void CCampSelectUI::onBack(Ref*)
     CGeneralManager::getInstance()->clearRosterSlots();
     closeSelection();
     CPublicLayer::getInstance()->moveToScene(nullptr);
-    changeSection(CSection::kLaunch);
+    campaignStarts().toTitle();
 }
 
 void CCampSelectUI::closeSelection()
@@ -437,7 +437,7 @@ void CCampSelectUI::beginNewGame()
     note("loading");
     const CCamp* player = camps->getPlayerCamp();
     const int leaderId = player && player->getLeader() ? player->getLeader()->id : -1;
-    changeSection(CSection::kLoadingGame);
+    campaignStarts().toLoading();
     newGameHookCalls().push_back("achievement " + std::to_string(leaderId));
     CAchievementManager::getInstance()->countNewGame(leaderId);
     note("editorReset");

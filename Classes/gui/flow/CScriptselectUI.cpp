@@ -2,12 +2,14 @@
 
 #include "bigmap/CPublicLayer.h"
 #include "common/FormatText.h"
+#include "common/LoadResult.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
 #include "common/SystemHelpers.h"
 #include "gui/flow/CCampSelectUI.h"
 #include "gui/flow/CScriptHelpUI.h"
 #include "gui/flow/CScriptList.h"
+#include "gui/flow/CampaignStarts.h"
 #include "gui/flow/NewGameSteps.h"
 #include "gui/framework/LayoutHelpers.h"
 #include "gui/framework/OpenScreenStack.h"
@@ -17,11 +19,8 @@
 #include "gui/setsystemui/SettingsOpeners.h"
 #include "gui/widgets/CFliterSortList.h"
 #include "gui/widgets/MyRichScrollView2.h"
-#include "launch/CSection.h"
-#include "launch/SaveRestore.h"
-#include "launch/StageGame.h"
-#include "launch/StagePaths.h"
-#include "launch/StartupDialogs.h"
+#include "common/StagePaths.h"
+#include "gui/dialogs/StartupDialogs.h"
 #include "story/CStoryManager.h"
 #include "world/CCampManager.h"
 
@@ -324,22 +323,22 @@ int CScriptselectUI::startScenario(const CampScriptInfo& row)
     // A folder name reaches a path: only one plain name is taken.
     if (!isStageFolderName(folder)) {
         startupDialogs()->showError("\"" + folder + "\" is not the name of a stage folder.");
-        changeSection(CSection::kLaunch);
+        campaignStarts().toTitle();
         return kStageMissing;
     }
     if (official)
         CStoryManager::getInstance()->currentIndex =
             CStoryManager::getInstance()->indexAmongMainStories(*row.story) +
             20 * (s_shown ? s_shown->selectedOption() : 0);
-    const int code = startStageGame(folder.c_str(), source);
+    const int code = campaignStarts().startStage(folder, source);
     if (code != kLoadDone) {
-        changeSection(reportLoadFailure(code));
+        campaignStarts().leaveAfterFailure(code);
         return code;
     }
     CCampSelectUI* camps = CCampSelectUI::getInstance();
     if (camps == nullptr) {
         startupDialogs()->showError("The camp selection cannot be shown.");
-        changeSection(CSection::kLaunch);
+        campaignStarts().toTitle();
         return kStageBroken;
     }
     camps->show(1);
@@ -363,7 +362,7 @@ void CScriptselectUI::onBackClicked(Ref*)
     setVisible(false);
     removeOpenScreen(this);
     CPublicLayer::getInstance()->moveToScene(nullptr);
-    changeSection(CSection::kLaunch);
+    campaignStarts().toTitle();
     SoundManager::getInstance()->playUISound(1);
 }
 

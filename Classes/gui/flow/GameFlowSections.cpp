@@ -1,38 +1,13 @@
 #include "gui/flow/GameFlowSections.h"
 
-#include "launch/CSection.h"
-
-#include <utility>
-
-namespace {
-
-SectionSwitch& sectionSwitch()
-{
-    static SectionSwitch change;
-    return change;
-}
-
-void switchTo(int kind)
-{
-    if (sectionSwitch())
-        sectionSwitch()(kind);
-    else
-        changeSection(kind);
-}
-
-} // namespace
+#include "gui/flow/CampaignStarts.h"
 
 void enterWorldSection()
 {
-    switchTo(CSection::kWorld);
+    campaignStarts().toWorld();
 }
 
 void returnToTitle()
 {
-    switchTo(CSection::kLaunch);
-}
-
-SectionSwitch setGameFlowSectionSwitch(SectionSwitch change)
-{
-    return std::exchange(sectionSwitch(), std::move(change));
+    campaignStarts().toTitle();
 }

@@ -4,7 +4,7 @@
 #include "common/LanguageManager.h"
 #include "common/XMLDocment.h"
 #include "gui/widgets/RichMarkup.h"
-#include "launch/StagePaths.h"
+#include "common/StagePaths.h"
 #include "platform/CPlatformSdk.h"
 #include "platform/Platform.h"
 #include "platform/WorkshopItemInfo.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GuiFixture.h"
+#include "RecordedCampaignStarts.h"
 #include "battlefield/CBattlefieldFightServices.h"
 #include "bigmap/CPublicLayer.h"
 #include "game/CFightWorkServices.h"
@@ -64,7 +65,7 @@ protected:
         CIllustrationManager::getInstance()->setScreen(viewer);
         theSetInfo().reelSpeed = 1;
         guideModeActive = false;
-        m_previousSwitch = setGameFlowSectionSwitch([this](int kind) { sections.push_back(kind); });
+        m_previousStarts = setCampaignStarts(&starts);
     }
     void TearDown() override
     {
@@ -84,7 +85,7 @@ protected:
         CIllustrationManager::getInstance()->setScreen(nullptr);
         if (CCommonTalkUI* talk = CCommonTalkUI::getInstance())
             talk->hide();
-        setGameFlowSectionSwitch(m_previousSwitch);
+        setCampaignStarts(m_previousStarts);
         theSetInfo().reelSpeed = 1;
         guideModeActive = false;
         GuiTest::TearDown();
@@ -109,10 +110,11 @@ protected:
 
     CIllustrationsUI* viewer = nullptr;
     TIllustrationEntry entry;
-    std::vector<int> sections;
+    RecordedCampaignStarts starts;
+    std::vector<int>& sections = starts.sections;
 
 private:
-    SectionSwitch m_previousSwitch;
+    ICampaignStarts* m_previousStarts = nullptr;
 };
 
 } // namespace

@@ -12,7 +12,7 @@
 #include "gui/dialogs/CQueryMissionUI2.h"
 #include "gui/dialogs/CQueryMissionUI3.h"
 #include "gui/dialogs/StartupQueryBoxes.h"
-#include "launch/StartupDialogs.h"
+#include "gui/dialogs/StartupDialogs.h"
 #include "ui/UIButton.h"
 #include "ui/UIText.h"
 

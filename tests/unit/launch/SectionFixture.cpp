@@ -6,6 +6,8 @@
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/pages/TabPages.h"
+#include "gui/flow/CampaignStarts.h"
+#include "launch/CampaignStartsLink.h"
 #include "launch/CLogoUI.h"
 #include "launch/CSection.h"
 #include "platform/NoticeRequest.h"
@@ -28,6 +30,7 @@ void SectionFixture::SetUp()
     std::filesystem::create_directories(platform.writable);
     m_previousPlatform = CPlatformSdk::setInstance(&platform);
     m_previousDialogs = setStartupDialogs(&dialogs);
+    m_previousStarts = installCampaignStarts();
     setFrameSoundHook([this](int kind) { sounds.push_back(kind); });
     resetOpenScreenStack();
     resetNoticeRequest();
@@ -46,6 +49,7 @@ void SectionFixture::TearDown()
     setFrameSoundHook(nullptr);
     setFrameTalkHook(nullptr);
     setStartupDialogs(m_previousDialogs);
+    setCampaignStarts(m_previousStarts);
     setStartupTableLoader(nullptr);
     CPlatformSdk::setInstance(m_previousPlatform);
     platform.logoHandOver = nullptr;

@@ -8,13 +8,15 @@
 
 #include "../common/CommonTestFiles.h"
 #include "../common/LogLines.h"
-#include "launch/StartupDialogs.h"
+#include "gui/dialogs/StartupDialogs.h"
 #include "platform/CPlatformSdk.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+class ICampaignStarts;
 
 class SectionPlatform : public CPlatformSdk {
 public:
@@ -53,4 +55,5 @@ protected:
 private:
     CPlatformSdk* m_previousPlatform = nullptr;
     IStartupDialogs* m_previousDialogs = nullptr;
+    ICampaignStarts* m_previousStarts = nullptr;
 };

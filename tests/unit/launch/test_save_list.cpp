@@ -8,7 +8,7 @@
 #include "platform/FileIO.h"
 #include "common/Hash.h"
 #include "common/TextBuffer.h"
-#include "launch/SaveScan.h"
+#include "common/SaveScan.h"
 #include "launch/StageGame.h"
 #include "world/CCampManager.h"
 

@@ -3,6 +3,7 @@
 
 #include "game/CampaignSaveSource.h"
 #include "common/SaveGame.h"
+#include "common/SaveHeader.h"
 #include "common/GameRandom.h"
 #include "common/TextBuffer.h"
 #include "game/CTurnBased.h"

@@ -11,7 +11,7 @@
 #include "gui/generals/FamilyTree.h"
 #include "launch/PortraitIconPools.h"
 #include "launch/StageGame.h"
-#include "launch/StagePaths.h"
+#include "common/StagePaths.h"
 #include "launch/StageReader.h"
 #include "story/CNpcInfo.h"
 #include "story/CNpcInfoManager.h"

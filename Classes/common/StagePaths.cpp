@@ -1,4 +1,4 @@
-#include "launch/StagePaths.h"
+#include "common/StagePaths.h"
 
 #include "platform/CPlatformSdk.h"
 

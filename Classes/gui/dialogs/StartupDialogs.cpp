@@ -1,4 +1,4 @@
-#include "launch/StartupDialogs.h"
+#include "gui/dialogs/StartupDialogs.h"
 
 #include "platform/Platform.h"
 

@@ -1,11 +1,11 @@
-#include "launch/SaveScan.h"
+#include "common/SaveScan.h"
 
 #include "common/SaveSlot.h"
 #include "platform/FileIO.h"
 #include "common/Hash.h"
 #include "common/XMLDocment.h"
-#include "launch/SaveFileList.h"
-#include "launch/StagePaths.h"
+#include "common/SaveFileList.h"
+#include "common/StagePaths.h"
 
 #include "base/CCConsole.h"
 #include "platform/CCFileUtils.h"

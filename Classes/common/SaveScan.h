@@ -1,6 +1,6 @@
 #pragma once
 
-#include "launch/SaveRestore.h"
+#include "common/SaveHeader.h"
 
 #include <array>
 #include <cstddef>

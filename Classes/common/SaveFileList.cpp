@@ -1,4 +1,4 @@
-#include "launch/SaveFileList.h"
+#include "common/SaveFileList.h"
 
 #include "platform/Platform.h"
 
