@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kFollower = 21;
+constexpr int kFollowerWork = 21;
 constexpr int kSpecialCampIds = 1000;
 constexpr int kMainSubcamp = 1;
 constexpr int kAnyPost = -1;
@@ -30,7 +30,7 @@ void eraseFirst(std::vector<CGeneral*>& list, const CGeneral* general)
 void leaveMasterForce(CGeneral* general)
 {
     CWork* own = general->getWork();
-    CWork* master = own->getType() == kFollower ? own->getMasterWork() : nullptr;
+    CWork* master = own->getType() == kFollowerWork ? own->getMasterWork() : nullptr;
     if (!master)
         return;
     for (CArmyUnit& unit : master->troops.units) {
