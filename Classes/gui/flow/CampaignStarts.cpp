@@ -4,6 +4,8 @@
 
 #include "base/CCConsole.h"
 
+#include <utility>
+
 namespace {
 
 class LoggedStarts final : public ICampaignStarts {
@@ -36,7 +38,5 @@ ICampaignStarts& campaignStarts()
 
 ICampaignStarts* setCampaignStarts(ICampaignStarts* starts)
 {
-    ICampaignStarts* previous = s_starts;
-    s_starts = starts;
-    return previous;
+    return std::exchange(s_starts, starts);
 }
