@@ -136,10 +136,15 @@ def main(argv):
     batches = sorted(build.glob("unity/*/*.cpp"))
     clashes = []
     include = re.compile(r'^#include "([^"]+)"', re.M)
+    stale = 0
     for batch in batches:
         owners = {}
-        for member in include.findall(batch.read_text()):
-            path = (batch.parent / member).resolve()
+        members = [(batch.parent / member).resolve() for member in include.findall(batch.read_text())]
+        # A batch written before a file moved away stays in the build folder, unused by the build.
+        if not all(path.is_file() for path in members):
+            stale += 1
+            continue
+        for path in members:
             for name in local_names(path):
                 owners.setdefault(name, []).append(path.name)
         for name, files in sorted(owners.items()):
@@ -147,7 +152,8 @@ def main(argv):
                 clashes.append(f"{batch.parent.name}/{batch.name}: '{name}' in {', '.join(files)}")
     for line in clashes:
         print(line)
-    print(f"unity names: {len(batches)} batches, {len(clashes)} shared file-local names")
+    print(f"unity names: {len(batches) - stale} batches, {len(clashes)} shared file-local names"
+          + (f" ({stale} left over from moved files, skipped)" if stale else ""))
     return 1 if clashes else 0
 
 
