@@ -4,7 +4,7 @@
 
 #include "ai/CampAiAnswers.h"
 #include "common/GameRandom.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "game/TurnAnnouncements.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
@@ -30,7 +30,7 @@ void tenthYearEvent()
         return;
     std::vector<int>& pictures = announcements::queues().fourPictures;
     pictures.clear();
-    if (CTurnBased::getInstance()->getMonthsElapsed() == 120)
+    if (campaignInPlay().getMonthsElapsed() == 120)
         pictures = {9620, 9608, 9604, 9619};
 }
 

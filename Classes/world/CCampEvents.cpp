@@ -98,7 +98,7 @@ void CCamp::arrangeMarriage()
 {
     if (!randomChance(getSettingFactor(kMarriageSettingKind, isPlayersCamp(this))))
         return;
-    const int year = CTurnBased::getInstance()->year;
+    const int year = campaignInPlay().year;
     std::vector<CGeneral*> officers, men, women;
     appendOfficers(officers);
     std::sort(officers.begin(), officers.end(),
@@ -133,7 +133,7 @@ void CCamp::pickExpeditionTarget()
 {
     CCampManager* camps = CCampManager::getInstance();
     const int peace = static_cast<int>(getSettingFactor(kPeaceSettingKind, false));
-    if (CTurnBased::getInstance()->getMonthsElapsed() <= peace || !capital || capitalIdIn127To130())
+    if (campaignInPlay().getMonthsElapsed() <= peace || !capital || capitalIdIn127To130())
         return;
     capital->resetPolicy();
     if (capital->isEmptySpecialCity() || !capital->isEnabled())

@@ -4,7 +4,7 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/OfficialManager.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
 #include "common/ReportLog.h"
@@ -202,8 +202,8 @@ void CCity::addFreeGeneral(CGeneral* general, bool strip)
     general->setPersonalState(CGeneral::kFree);
     general->official = COfficialManager::getInstance()->getOfficial(0);
     insertInIdOrder(freeGenerals, general);
-    const CTurnBased* clock = CTurnBased::getInstance();
-    general->setEntryYear(clock->year * 100 + clock->month);
+    const TCampaignInPlay& calendar = campaignInPlay();
+    general->setEntryYear(calendar.year * 100 + calendar.month);
 }
 
 bool CCity::keepCaptive(CGeneral* general)

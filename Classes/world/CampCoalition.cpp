@@ -84,7 +84,7 @@ std::vector<CCamp*> coalitionCandidates(CCamp* player)
 
 bool CCampManager::isCoalitionAllowed() const
 {
-    return CTurnBased::getInstance()->getMonthsElapsed() >= peaceMonths() && unionmonth < 1;
+    return campaignInPlay().getMonthsElapsed() >= peaceMonths() && unionmonth < 1;
 }
 
 CCamp* CCampManager::getUnionTarget() const
@@ -111,7 +111,7 @@ void CCampManager::addCoalitionMember(CCamp* camp)
 
 bool CCampManager::checkCoalition()
 {
-    if (CTurnBased::getInstance()->getMonthsElapsed() < peaceMonths() || unionmonth > 0 ||
+    if (campaignInPlay().getMonthsElapsed() < peaceMonths() || unionmonth > 0 ||
         static_cast<int>(m_campsInPlay.size()) < kMinCampsInPlay || !m_playerCamp)
         return false;
     std::vector<CCamp*> ranked = m_campsInPlay;

@@ -7,6 +7,7 @@
 #include "game/CTurnBased.h"
 #include "game/CWork.h"
 #include "game/RecruitChances.h"
+#include "general/MapWorks.h"
 #include "general/CGeneral.h"
 #include "gui/lists/CGeneralListVertical.h"
 #include "gui/elements/GeneralCellTextList.h"
@@ -211,7 +212,7 @@ void CEmployGeneralUI::gatherCandidates(std::vector<CGeneral*>& out) const
         for (CGeneral* officer : m_city->getOfficerList())
             if (officer && officer->getWork()->getType() == kEmployWork)
                 busy.push_back(officer->getWork());
-    CTurnBased::getInstance()->collectWorks(kSeekWork, busy);
+    collectWorks(kSeekWork, busy);
     for (CGeneral* g : found) {
         setGeneralListValue(g, m_city ? m_city->getId() : -1);
         if (std::none_of(busy.begin(), busy.end(), [g](const CWork* w) { return w->getTargetGeneral() == g; }))

@@ -5,7 +5,7 @@
 #include "ScreenFilePaths.h"
 
 #include "common/ReportLog.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "game/CWork.h"
 #include "general/CGeneral.h"
 #include "gui/dialogs/CQueryMissionUI.h"
@@ -190,7 +190,7 @@ TEST_F(HandlePage, RelativesTurnByTheirClosenessAndASwornBrotherOfTheClanCountsT
     CGeneral* brother = general(72);
     for (CGeneral* g : {captive, close, distant, brother}) {
         g->ancestors = leader(2);
-        g->birth = CTurnBased::getInstance()->year - 30;
+        g->birth = campaignInPlay().year - 30;
         if (g != captive)
             g->setPersonalState(1);
     }

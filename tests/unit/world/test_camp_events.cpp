@@ -1,7 +1,7 @@
 #include "WorldFixture.h"
 
 #include "ai/CampExpedition.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -147,11 +147,11 @@ TEST_F(CampEventsTest, ThePlagueMissionLooksAtBaseCitiesOnly)
 TEST_F(CampEventsTest, AnExpeditionWaitsForThePeaceToEnd)
 {
     CCampManager::getInstance()->setSetting(kInitialPeaceTime, 0);
-    CTurnBased::getInstance()->month = 0;
+    campaignInPlay().month = 0;
     camp(1)->pickExpeditionTarget();
     EXPECT_TRUE(launchedFrom.empty());
 
-    CTurnBased::getInstance()->year = 230;
+    campaignInPlay().year = 230;
     camp(1)->pickExpeditionTarget();
     EXPECT_EQ(launchedFrom, std::vector<int>{3}); // city 2 of the player is a candidate
 }
