@@ -12,7 +12,7 @@
 #include "base/CCDirector.h"
 #include "city/CCityScence.h"
 #include "city/CFGLayoutDrawer.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCGLViewHeadless.h"
 #include "world/CCamp.h"
@@ -66,7 +66,7 @@ void BM_CitySceneBuild(benchmark::State& state)
     int built = 0;
     for (auto _ : state) {
         bench.scene.clearScene();
-        CTurnBased::getInstance()->month = 1;
+        campaignInPlay().month = 1;
         bench.scene.buildScene(bench.parent, bench.capital);
         built += bench.scene.sceneRoot() != nullptr;
         state.PauseTiming();
@@ -81,14 +81,14 @@ BENCHMARK(BM_CitySceneBuild)->Unit(benchmark::kMillisecond);
 void BM_CitySceneSameSceneNewMonth(benchmark::State& state)
 {
     SceneBench bench;
-    CTurnBased::getInstance()->month = 1;
+    campaignInPlay().month = 1;
     bench.scene.buildScene(bench.parent, bench.capital);
     Node* first = bench.scene.sceneRoot();
     int month = 1;
     for (auto _ : state) {
         // Months 1 and 2 share a season: the same scene stays, only the weather is drawn again.
         month = month == 1 ? 2 : 1;
-        CTurnBased::getInstance()->month = month;
+        campaignInPlay().month = month;
         bench.scene.buildScene(bench.parent, bench.capital);
     }
     if (bench.scene.sceneRoot() != first)

@@ -7,8 +7,8 @@
 #include "common/GameRandom.h"
 #include "game/AiRecruitment.h"
 #include "game/CCampTurnController.h"
-#include "game/CTurnBased.h"
 #include "general/CWork.h"
+#include "world/CampaignInPlay.h"
 #include "game/RecruitChances.h"
 #include "world/SettingFactor.h"
 #include "general/works/AwayWorkData.h"
@@ -225,7 +225,7 @@ int aiRecruitFreeGeneral(int cityId)
     CGeneral* leader = owner ? owner->getLeader() : nullptr;
     if (!city || !leader || owner->aiMarks.recruited)
         return kRefused;
-    const int year = CTurnBased::getInstance()->year;
+    const int year = campaignInPlay().year;
     std::vector<CCity*> places = city->neighbours;
     places.push_back(city);
     std::vector<CGeneral*> candidates;
@@ -309,7 +309,7 @@ int aiInciteDefection(int cityId)
     CGeneral* leader = owner ? owner->getLeader() : nullptr;
     CCamp* player = owner ? owner->getPlayerCampIfNeighbour() : nullptr;
     CGeneral* playerLeader = player ? player->getLeader() : nullptr;
-    if (!leader || !playerLeader || player->aiMarks.incited || CTurnBased::getInstance()->month % kInciteMonths != 0)
+    if (!leader || !playerLeader || player->aiMarks.incited || campaignInPlay().month % kInciteMonths != 0)
         return kRefused;
     std::vector<CGeneral*> candidates;
     for (CGeneral* g : playerOfficers(player)) {

@@ -1,7 +1,7 @@
 #include "ai/AiRuntime.h"
 
 #include "common/GameRandom.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,7 +92,7 @@ bool aiChance(float p)
 
 int aiMonthsElapsed()
 {
-    return CTurnBased::getInstance()->getMonthsElapsed();
+    return campaignInPlay().getMonthsElapsed();
 }
 
 int aiLog(const char*, ...)

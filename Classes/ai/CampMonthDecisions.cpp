@@ -3,7 +3,7 @@
 #include "ai/CampTroopChoice.h"
 
 #include "common/GameRandom.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "world/SettingFactor.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
@@ -139,7 +139,7 @@ float rebellionChance(const CCity* city)
     if (camp->countTowns() <= 4 || (camp->getCapital() && city->isNeighbour(camp->getCapital())))
         return 0.0f;
     const float o = static_cast<float>(cityUnrest(city));
-    const float months = static_cast<float>(CTurnBased::getInstance()->getMonthsElapsed());
+    const float months = static_cast<float>(campaignInPlay().getMonthsElapsed());
     return ((std::tanh((o - 20.0f) / 10.0f) / 0.76f * 0.3f + 0.3f) * 0.5f + leaderRepute(camp)) *
            (1.0f + std::min(0.2f, months / 1200.0f));
 }

@@ -196,7 +196,7 @@ void CBattleFieldManager::InitCorps(const std::string& fileName, CArmyCorps* fir
     };
     // The battle's date line and its weather plan start from the campaign's day.
     const CTurnBased* turn = CTurnBased::getInstance();
-    CMapLayer::SetBattleDate(turn->month, turn->day);
+    CMapLayer::SetBattleDate(campaignInPlay().month, turn->day);
     m_mapLayer->Init(m_mapFile, first, firstSide, second, secondSide, defence, weatherArea, fieldBattle, cityLevel,
                      city, statistics);
     if (m_mapLayer->SetupFailed())
@@ -270,7 +270,7 @@ void CBattleFieldManager::startDay(int day)
     if (CMapLayer* layer = mapLayer(); layer && !layer->SetupFailed()) {
         // The campaign has played its part of the day: the day's date line names the day it is now.
         const CTurnBased* turn = CTurnBased::getInstance();
-        CMapLayer::SetBattleDate(turn->month, turn->day);
+        CMapLayer::SetBattleDate(campaignInPlay().month, turn->day);
         layer->BeginBattleDay(day);
         layer->SetBattleDayState(0);
     }

@@ -29,9 +29,9 @@ CManualFightWork::CManualFightWork() : m_alive(std::make_shared<CManualFightWork
 CManualFightWork::~CManualFightWork()
 {
     // A fight deleted without its finish must not leave the battle marker on a work that may go.
-    CTurnBased* turn = CTurnBased::getInstance();
-    if (m_attacker && turn->battleWork == m_attacker)
-        turn->battleWork = nullptr;
+    TCampaignInPlay& campaign = campaignInPlay();
+    if (m_attacker && campaign.battleWork == m_attacker)
+        campaign.battleWork = nullptr;
     // Answers that come later find no fight.
     *m_alive = nullptr;
 }
@@ -39,7 +39,7 @@ CManualFightWork::~CManualFightWork()
 void CManualFightWork::init(CWork* attacker, CWork* defender, int type)
 {
     CAutoFightWorkInterface::init(attacker, defender, type);
-    if (!CTurnBased::getInstance()->battleWork)
+    if (!campaignInPlay().battleWork)
         claimWatchedFight();
     setUpStatistics();
 }
@@ -102,7 +102,7 @@ void CManualFightWork::start()
     m_defenderDayAnswer = FR_UNDECIDED;
     m_fightResult = FR_UNDECIDED;
     m_day = 1;
-    CTurnBased::getInstance()->battleWork = m_attacker;
+    campaignInPlay().battleWork = m_attacker;
     CCity* city = getBesiegedCity();
     CCamp* defendingCamp = m_defender ? m_defender->getCamp() : (city ? city->getCityOwner() : nullptr);
     const CCity* defendingCity = m_defender ? m_defender->getCity() : city;
@@ -123,7 +123,7 @@ CWork* CManualFightWork::findManualReinforcement(CWork* side, CWork* enemy)
     if (!side || !enemy)
         return nullptr;
     const CCamp* camp = side->getCamp();
-    for (CWork* work : CTurnBased::getInstance()->works) {
+    for (CWork* work : campaignInPlay().works) {
         if (!work || work == side || work->getType() != CFightWork::kType || work->getState() != kRunning ||
             work->getCamp() != camp)
             continue;
@@ -204,5 +204,5 @@ void CManualFightWork::finish()
             loser->releasePrisoners();
         settle(m_fightResult);
     }
-    CTurnBased::getInstance()->battleWork = nullptr;
+    campaignInPlay().battleWork = nullptr;
 }

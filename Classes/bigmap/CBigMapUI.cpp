@@ -505,6 +505,6 @@ void CBigMapUI::onBackButton(Ref*)
     if (desk == nullptr)
         return;
     desk->backToMainScreen();
-    const CTurnBased* turn = CTurnBased::getInstance();
-    desk->playSeasonMusic(turn->year, turn->month);
+    const TCampaignInPlay& calendar = campaignInPlay();
+    desk->playSeasonMusic(calendar.year, calendar.month);
 }

@@ -6,6 +6,7 @@
 #include "bigmap/CBigMapDrawer.h"
 #include "game/CTurnBased.h"
 #include "general/CWork.h"
+#include "general/MapWorks.h"
 #include "general/CGeneral.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/StyleCodes.h"
@@ -205,7 +206,7 @@ void CBigMapUI::refreshArmyRows(CCamp* camp)
     m_workScratch.clear();
     m_armyWorks.clear();
     setCentreText();
-    CTurnBased::getInstance()->collectWorks(kMarchWork, m_workScratch);
+    collectWorks(kMarchWork, m_workScratch);
     for (CWork* work : m_workScratch)
         if (work->getCamp() == camp)
             m_armyWorks.push_back(work);

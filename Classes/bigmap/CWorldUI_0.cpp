@@ -558,9 +558,9 @@ void CWorldUI_0::returnToCity(CCity* city)
 
 void CWorldUI_0::onMonthStart(CCamp*)
 {
-    const CTurnBased* turn = CTurnBased::getInstance();
+    const TCampaignInPlay& calendar = campaignInPlay();
     char line[512];
-    formatText(line, sizeof line, textById(25071), turn->year, textById(140 + turn->month));
+    formatText(line, sizeof line, textById(25071), calendar.year, textById(140 + calendar.month));
     addWorldMessage(line);
     formatText(line, sizeof line, textById(25070), 0);
     addWorldMessage(line);
@@ -668,7 +668,7 @@ void CWorldUI_0::applyFilter(int code)
             if (city && (kind == kPestilenceKind ? city->pestilence != 0 : city->disaster[kind] != 0))
                 m_markedCities.push_back(city);
         }
-    } else if (code >= 100 && code <= 105 && CTurnBased::getInstance()->getMonthsElapsed() != 1) {
+    } else if (code >= 100 && code <= 105 && campaignInPlay().getMonthsElapsed() != 1) {
         CNpcInfoManager* npcs = CNpcInfoManager::getInstance();
         for (int slot = kNpcGroups[code - 100][0]; slot <= kNpcGroups[code - 100][1]; ++slot) {
             const CNpcInfo* npc = npcs->getNpc(slot);

@@ -4,7 +4,7 @@
 #include "city/CFGLayoutDrawer.h"
 #include "city/CitySceneDrawing.h"
 #include "common/FormatText.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "gui/framework/StyleCodes.h"
 #include "system/SetInfo.h"
 #include "world/CCamp.h"
@@ -87,7 +87,7 @@ void CCityScence::buildScene(Node* parent, CCity* city)
 {
     CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
     CCity* capital = city && camp ? camp->getCapital() : nullptr;
-    int month = CTurnBased::getInstance()->month;
+    int month = campaignInPlay().month;
     if (month == 0)
         month = 1;
     const int season = (month - 1) / 3;

@@ -3,7 +3,7 @@
 #include "city/CitySceneServices.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "common/ElementColumns.h"
@@ -224,7 +224,7 @@ void CCityScence::refreshNpcSprites(Node* root)
     if (!root)
         return;
     CCity* capital = playerCapital();
-    const bool firstMonth = CTurnBased::getInstance()->getMonthsElapsed() == 1;
+    const bool firstMonth = campaignInPlay().getMonthsElapsed() == 1;
     for (int group = 0; group < kGroups; ++group) {
         Node* figure = findTagged(root, kFirstFigure + group);
         Node* bubble = findTagged(root, kFirstBubble + group);

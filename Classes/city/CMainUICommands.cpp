@@ -162,7 +162,7 @@ void CMainUI::runCommand(int id)
         desk->askCommandQuestion(8191, &CMainUI::returnToTitle);
         break;
     case 808:
-        if (CTurnBased::getInstance()->battleWork)
+        if (campaignInPlay().battleWork)
             desk->showCampTalk(25147);
         else
             desk->askCommandQuestion(25146, &CMainUI::onHandOverAnswer);

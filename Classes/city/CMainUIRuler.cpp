@@ -37,8 +37,8 @@ constexpr int kByProclamation = 2;
 
 void recordEvent(CCamp* camp, int kind, int p0, int p1, int p2)
 {
-    const CTurnBased* turn = CTurnBased::getInstance();
-    GameEventInfoManager::getInstance()->addEvent(camp, kind, turn->year, turn->month, p0, p1, p2);
+    const TCampaignInPlay& calendar = campaignInPlay();
+    GameEventInfoManager::getInstance()->addEvent(camp, kind, calendar.year, calendar.month, p0, p1, p2);
 }
 
 int leaderId(const CCamp* camp)

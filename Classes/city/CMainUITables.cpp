@@ -9,6 +9,7 @@
 #include "common/SoundManager.h"
 #include "game/CTurnBased.h"
 #include "general/CWork.h"
+#include "general/MapWorks.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
@@ -130,7 +131,7 @@ std::vector<void*> marchingForces()
     std::vector<void*> forces;
     for (int type : {6, 7}) {
         std::vector<CWork*> works;
-        CTurnBased::getInstance()->collectWorks(type, works);
+        collectWorks(type, works);
         for (CWork* work : works)
             forces.push_back(&work->troops);
     }

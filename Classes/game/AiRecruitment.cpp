@@ -3,7 +3,7 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/OfficialManager.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "game/TurnAnnouncements.h"
 #include "game/WorkAwards.h"
 #include "general/CGeneral.h"
@@ -97,7 +97,7 @@ void join(CGeneral* target, const Joining& j)
         old->chooseSatrap(false);
     j.post->addOfficer(target);
     target->startWalkBackWork(j.walkX, j.walkY);
-    target->setEntryYear(CTurnBased::getInstance()->year);
+    target->setEntryYear(campaignInPlay().year);
 }
 
 void rewardLeader(const CCamp* camp, const CGeneral* target)

@@ -51,7 +51,7 @@ CWork* findReinforcement(const CWork* side, CWork* enemy)
     if (!side || !enemy)
         return nullptr;
     const CCamp* camp = side->getCamp();
-    for (CWork* work : CTurnBased::getInstance()->works) {
+    for (CWork* work : campaignInPlay().works) {
         if (!work || work == side || work->getType() != CFightWork::kType || work->getState() != kRunning)
             continue;
         if (work->getCamp() != camp || CFightWork::getOpponent(*work) != enemy || enemy->getCamp() == work->getCamp())

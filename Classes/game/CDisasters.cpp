@@ -270,7 +270,7 @@ void CDisasterManager::rollFollowUps(float factor)
     const bool pick = !blocked && r0 < 0.01f * factor;
     if (pick)
         chosen = d.range(1, 59);
-    const int month = std::clamp(CTurnBased::getInstance()->month, 1, 12);
+    const int month = std::clamp(campaignInPlay().month, 1, 12);
     forRolledCities([&](CCity* city) {
         if (!city->camp)
             return;
@@ -320,13 +320,13 @@ void CDisasterManager::rollOutbreaks(float factor)
 bool CDisasterManager::rollKind(int area, int kind, float factor)
 {
     IDisasterDraws& d = draws();
-    const int month = std::clamp(CTurnBased::getInstance()->month, 1, 12);
+    const int month = std::clamp(campaignInPlay().month, 1, 12);
     const float rate = factor * rates[area][month - 1].rates[kind];
     // A zero rate never breaks out, not even on a draw of exactly 0.
     if (d.unit() > rate || rate <= 0)
         return false;
     const float h = difficultyWeight(CCampManager::getInstance()->getAllDifficulty());
-    const float t = std::min(0.2f, CTurnBased::getInstance()->getMonthsElapsed() / 1200.0f);
+    const float t = std::min(0.2f, campaignInPlay().getMonthsElapsed() / 1200.0f);
     bool marked = false;
     forRolledCities([&](CCity* city) {
         if (city->Area != area)
@@ -349,7 +349,7 @@ bool CDisasterManager::rollKind(int area, int kind, float factor)
 
 void CDisasterManager::markHarvests()
 {
-    if (CTurnBased::getInstance()->month != 6)
+    if (campaignInPlay().month != 6)
         return;
     forRolledCities([](CCity* city) {
         if (std::none_of(city->disaster, city->disaster + 9, [](int f) { return f != 0; }))

@@ -6,6 +6,7 @@
 #include "general/CWork.h"
 #include "game/FightCodes.h"
 #include "game/TurnServices.h"
+#include "general/MapWorks.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
@@ -36,7 +37,7 @@ void callForcesHome(CWork& w)
     if (!CCity::isValid(target) || (target->getCityOwner() && target->getCityOwner()->isPlayerCamp()))
         return;
     std::vector<CWork*> marches;
-    CTurnBased::getInstance()->collectWorks(CFightWork::kType, marches);
+    collectWorks(CFightWork::kType, marches);
     std::vector<CWork*> called;
     for (CWork* m : marches)
         if (m != &w && m->getCity() == target && m->state != kEngaged && m->targetCity != w.getCity())
@@ -132,7 +133,7 @@ void judgeArrival(CWork& w, TFightData& d)
     if (at->getCityOwner() != own)
         return;
     std::vector<CWork*> marches;
-    CTurnBased::getInstance()->collectWorks(CFightWork::kType, marches);
+    collectWorks(CFightWork::kType, marches);
     for (const CWork* m : marches)
         if (m != &w && m->getCamp() != own && m->targetCity == at)
             return;

@@ -182,7 +182,7 @@ void CFightWork::garrison(CWork& w, CCity* city, int ask)
     if (!CCity::isValid(city) || !d)
         return;
     city->returnTroops(&w);
-    if (!ask || CTurnBased::getInstance()->battleWork || !city->isPlayerCity() || city->subcampid != 1)
+    if (!ask || campaignInPlay().battleWork || !city->isPlayerCity() || city->subcampid != 1)
         return;
     d->waitingForPolicy = 1;
     CWork* wp = &w;

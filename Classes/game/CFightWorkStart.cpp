@@ -98,7 +98,7 @@ int CFightWork::cancel(CWork& w)
 
 bool CFightWork::isInSomeFight(const CWork& work)
 {
-    for (CWork* other : CTurnBased::getInstance()->works) {
+    for (CWork* other : campaignInPlay().works) {
         const TFightData* d = other ? data(*other) : nullptr;
         if (d && d->pending && fightsAlongside(d->pending->autoFight.get(), &work))
             return true;
@@ -220,6 +220,7 @@ void CFightWork::release(CWork& w)
 
 void CTurnBased::addFightAlert(CWork* work)
 {
+    std::vector<CWork*>& works = campaignInPlay().works;
     if (work && std::find(works.begin(), works.end(), work) == works.end()) {
         works.push_back(work);
         // The side list shows the player's marches: a new one is listed at once.
@@ -229,6 +230,7 @@ void CTurnBased::addFightAlert(CWork* work)
 
 void CTurnBased::removeFightAlert(CWork* work)
 {
+    std::vector<CWork*>& works = campaignInPlay().works;
     const auto end = std::remove(works.begin(), works.end(), work);
     if (end == works.end())
         return;

@@ -180,7 +180,7 @@ void CManualAffairs::askInterceptMarch(CCity* city, CWork* work)
 void CManualAffairs::askProposal(CWork* work, DiplomacyResult* result)
 {
     const bool screen =
-        !CTurnBased::getInstance()->battleWork && work && work->getGeneral() && work->getType() == kDiplomacyWork;
+        !campaignInPlay().battleWork && work && work->getGeneral() && work->getType() == kDiplomacyWork;
     if (!screen) {
         if (result)
             result->answer = 10;

@@ -6,12 +6,12 @@
 #include "game/CManualAffairs.h"
 #include "general/CWork.h"
 #include "game/DayEvents.h"
-#include "common/MonthReport.h"
 #include "game/RulerQuestions.h"
 #include "game/TurnAnnouncements.h"
 #include "game/TurnCityEvents.h"
 #include "game/TurnLists.h"
 #include "game/TurnServices.h"
+#include "general/MapWorks.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -23,12 +23,8 @@
 namespace {
 
 CTurnBased* s_instance = nullptr;
-int s_stageStartYear = 0;
-int s_stageStartMonth = 1;
 
 constexpr int kMarchWork = 6;
-// The report-log tab of the family and item news.
-constexpr int kTurnMessageKind = 6;
 
 // A general whose work takes him out of his city with a force keeps it when the player gives up.
 bool keepsWorkOnRelease(const CWork* work)
@@ -39,10 +35,11 @@ bool keepsWorkOnRelease(const CWork* work)
 
 void rollBackOneMonth(CTurnBased& turn)
 {
+    TCampaignInPlay& calendar = campaignInPlay();
     turn.day = 30;
-    if (--turn.month < 1) {
-        turn.month = 12;
-        --turn.year;
+    if (--calendar.month < 1) {
+        calendar.month = 12;
+        --calendar.year;
     }
 }
 
@@ -57,11 +54,12 @@ CTurnBased* CTurnBased::getInstance()
 
 void CTurnBased::release()
 {
+    // The next driver starts the calendar afresh from the stage's start, with nothing of this month; so does
+    // a campaign state written while no driver stood.
+    campaignInPlay().startAfresh();
     if (!s_instance)
         return;
     s_instance->clearListeners();
-    s_stageStartYear = s_instance->campaignStartYear;
-    s_stageStartMonth = s_instance->campaignStartMonth;
     delete s_instance;
     s_instance = nullptr;
     // The next game starts with no alert pass, question, duel or announcement of this one still open.
@@ -75,39 +73,37 @@ void CTurnBased::release()
 
 void CTurnBased::setStageStart(int startYear, int startMonth)
 {
-    s_stageStartYear = startYear;
-    s_stageStartMonth = startMonth;
-    if (s_instance) {
-        s_instance->campaignStartYear = startYear;
-        s_instance->campaignStartMonth = startMonth;
+    TCampaignInPlay& campaign = campaignInPlay();
+    campaign.campaignStartYear = startYear;
+    campaign.campaignStartMonth = startMonth;
+    // Before a driver is built the calendar waits at the month before the start, where a fresh driver puts it.
+    if (!s_instance) {
+        campaign.year = startYear;
+        campaign.month = startMonth - 1;
     }
 }
 
-CTurnBased::CTurnBased()
-    : year(s_stageStartYear), month(s_stageStartMonth - 1), campaignStartYear(s_stageStartYear),
-      campaignStartMonth(s_stageStartMonth)
-{
-}
+CTurnBased::CTurnBased() = default;
 
 void CTurnBased::setCalendarForNewGame(int startYear, int startMonth)
 {
-    year = startYear;
-    month = startMonth;
+    campaignInPlay().year = startYear;
+    campaignInPlay().month = startMonth;
     rollBackOneMonth(*this);
 }
 
 void CTurnBased::setCalendarForLoad(int savedYear, int savedMonth)
 {
-    year = savedYear;
-    month = savedMonth;
+    campaignInPlay().year = savedYear;
+    campaignInPlay().month = savedMonth;
     rollBackOneMonth(*this);
     newGame = 0;
 }
 
 void CTurnBased::setCalendarBetweenMonths(int savedYear, int savedMonth)
 {
-    year = savedYear;
-    month = std::clamp(savedMonth, 1, 12);
+    campaignInPlay().year = savedYear;
+    campaignInPlay().month = std::clamp(savedMonth, 1, 12);
     day = kDaysPerMonth;
     newGame = 0;
 }
@@ -212,12 +208,6 @@ void CTurnBased::refreshBigMapMusic()
     playWarMusic();
 }
 
-void CTurnBased::addReport(const char* text)
-{
-    if (text && *text)
-        monthReport(nullptr, kTurnMessageKind, text);
-}
-
 void CTurnBased::resetCities(int monthEnd)
 {
     step(monthEnd ? TurnStep::CityMonthEndStep : TurnStep::CityMonthReset);
@@ -225,8 +215,6 @@ void CTurnBased::resetCities(int monthEnd)
 
 void CTurnBased::clearListeners()
 {
-    storyname.clear();
-    isofficialstage = 1;
     playerTurnBeginListeners.clear();
     playerTurnEndListeners.clear();
     computerTurnsBeginListeners.clear();

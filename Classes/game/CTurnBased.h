@@ -2,6 +2,7 @@
 
 #include "common/Delegate.h"
 #include "common/ITask.h"
+#include "world/CampaignInPlay.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -75,15 +76,12 @@ public:
     static CTurnBased* getInstance();
     // Deletes the driver (listeners first), so the next getInstance builds a fresh one at the stage's start.
     static void release();
-    // The stage's start, kept for the drivers built after a release.
+    // The stage's start, which the calendar counts from.
     static void setStageStart(int year, int month);
 
     CTurnBased();
 
-    // ---- calendar
-    // month + 12 x (year - campaignStartYear): 1 in January of the start year, 3 in the first month of a
-    // stage that starts in March.
-    int getMonthsElapsed() const { return month + 12 * (year - campaignStartYear); }
+    // ---- calendar (kept by the campaign in play)
     // A new game at the stage's start month: the first month start lands on it.
     void setCalendarForNewGame(int startYear, int startMonth);
     // A restored game: the saved month runs again from its month start.
@@ -104,8 +102,6 @@ public:
     int update(float dt);
 
     // ---- works
-    // Appends the work of every general on the map whose work has that type, in slot order; the list's size.
-    int collectWorks(int type, std::vector<CWork*>& list) const;
     // From nextIndex, the first general on the map with a work; null past the last slot.
     CGeneral* nextBusyGeneral();
     // The alert list of marches (works): adding a work already listed does nothing.
@@ -152,15 +148,7 @@ public:
     void resetCourtFlags();
 
     // ---- fields read across the game
-    int year = 0;
-    int month = 1; // 1..12
     int day = 1;
-    int campaignStartYear = 0;
-    int campaignStartMonth = 1;
-    std::int64_t isofficialstage = 1;
-    std::string storyname; // the folder of the stage in play, which stage pictures are found under
-    std::string stageguid;
-    int stageversion = 0;
     int newGame = 1;
     int phase = 0;    // 0 before the first month, 1 start and player, 2 computer camps, 3 days, 4 month end
     int warState = 0; // 0 calm, 1 the player is attacked, 2 the player attacks
@@ -171,8 +159,6 @@ public:
     int battleAnswer = 0;
     int eventDay = 0;
     int duelResult = 0;
-    // The fight work whose battle is being played on the battle map, or null.
-    CWork* battleWork = nullptr;
 
     CCampTurnController* playerController = nullptr;
     // Turn order: the other camps' controllers; camps created during play append theirs.
@@ -187,17 +173,7 @@ public:
     CGeneral* currentGeneral = nullptr;
     CWork* currentWork = nullptr;
 
-    // The works under way this month.
-    std::vector<CWork*> works;
-    // Special cities 108..114 and 115..126 that came into play this month, by id.
-    std::vector<int> appearedSpecialCities;
-    std::vector<int> appearedRandomCities;
-    // Saved with the player configuration.
-    std::vector<int> assassinationTargets;
     int extItemGetState[15] = {};
-
-    // A message of the month's rules (births, tempering): a line of the report log, shown when the month ends.
-    void addReport(const char* text);
 
     TurnListenerList<unsigned, unsigned, unsigned> playerTurnBeginListeners;
     TurnListenerList<unsigned, unsigned, unsigned> playerTurnEndListeners;

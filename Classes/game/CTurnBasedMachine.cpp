@@ -49,7 +49,7 @@ int CTurnBased::runStates(float dt)
     case 1:
         if (playerController && playerController->runTurn(dt) != CCampTurnController::kTurnOver)
             return kWaiting;
-        playerTurnEndListeners.fire(year, month, day);
+        playerTurnEndListeners.fire(campaignInPlay().year, campaignInPlay().month, day);
         orderComputerCamps();
         return nextComputerCamp();
     case 2:
@@ -90,14 +90,14 @@ int CTurnBased::runStates(float dt)
 // State 0. True when a battle on the battle map is waiting for the camps' answer whether it goes on.
 bool CTurnBased::beginMonth()
 {
-    if (++month > 12) {
-        month = 1;
-        ++year;
+    if (++campaignInPlay().month > 12) {
+        campaignInPlay().month = 1;
+        ++campaignInPlay().year;
     }
     day = 1;
     phase = 1;
     resetCities(0);
-    if (month == 1)
+    if (campaignInPlay().month == 1)
         step(TurnStep::QuadrennialGift);
     step(TurnStep::CampMonthStart1);
     step(TurnStep::CampMonthStart2);
@@ -110,7 +110,7 @@ bool CTurnBased::beginMonth()
     step(TurnStep::CampMonthStart3);
     step(TurnStep::CampMonthStart4);
     battleAnswer = 1;
-    if (!battleWork)
+    if (!campaignInPlay().battleWork)
         return false;
     ITurnBattle* battle = turnservices::battle();
     battle->setTurnStop(true);
@@ -146,11 +146,11 @@ int CTurnBased::leaveBattleMapState()
 int CTurnBased::enterPlayerTurn()
 {
     step(TurnStep::ReportBeginMonth);
-    if (newGame == 0 && getMonthsElapsed() != 1) {
+    if (newGame == 0 && campaignInPlay().getMonthsElapsed() != 1) {
         step(TurnStep::NpcReportVisitors);
         step(TurnStep::MissionPublishMonthly);
     }
-    if (getMonthsElapsed() == 1 && newGame) {
+    if (campaignInPlay().getMonthsElapsed() == 1 && newGame) {
         step(TurnStep::ItemTablesStock);
         if (CCampManager::getInstance()->isDlcEnabled(5))
             step(TurnStep::MarketRows);
@@ -162,7 +162,7 @@ int CTurnBased::enterPlayerTurn()
         if (newGame == 0)
             step(TurnStep::MissionQueueMonthEntry);
         step(TurnStep::MissionStart);
-        playerTurnBeginListeners.fire(year, month, day);
+        playerTurnBeginListeners.fire(campaignInPlay().year, campaignInPlay().month, day);
         step(TurnStep::ClearTwoGeneralsEvent);
         playerController->clearTurnState();
         turnservices::bigMap()->showCampTurn(playerCamp());
@@ -229,12 +229,12 @@ int CTurnBased::afterCampsState()
     step(TurnStep::CityOfficersMonthStep);
     updateWarState();
     step(TurnStep::CityStartMonthStats);
-    if (battleAnswer == 1 && battleWork) {
+    if (battleAnswer == 1 && campaignInPlay().battleWork) {
         turnservices::battle()->showLoading();
         m_state = 43;
         return returnToBattleMapState();
     }
-    if (battleWork) {
+    if (campaignInPlay().battleWork) {
         turnservices::battle()->setTurnStop(false);
         turnservices::battle()->setPanelShown(false);
     }
@@ -264,7 +264,7 @@ int CTurnBased::beginDaysState()
     dayevents::setContestFlags();
     step(TurnStep::LongIllness);
     step(TurnStep::Plague);
-    if (month == 7)
+    if (campaignInPlay().month == 7)
         step(TurnStep::CityEventYearClear);
     step(TurnStep::CityEventMonthReset);
     daysBeginListeners.fire();
@@ -311,14 +311,14 @@ int CTurnBased::cityEventsState()
     step(TurnStep::LoyaltyErosion);
     step(TurnStep::CaptivesEscape);
     step(TurnStep::CampMonthEnd1);
-    if (month == 1)
+    if (campaignInPlay().month == 1)
         step(TurnStep::SpecialCityRewards);
     step(TurnStep::Defections);
     step(TurnStep::FamilyEvents);
     step(TurnStep::CancelSickSearches);
     step(TurnStep::DeliverCommissions);
     if (playerController)
-        playerController->monthEnd(month);
+        playerController->monthEnd(campaignInPlay().month);
     m_state = 44;
     return finishMonthState();
 }
@@ -330,7 +330,7 @@ int CTurnBased::finishMonthState()
     if (!continueFlag)
         return kWaiting;
     for (CCampTurnController* controller : turnOrder)
-        controller->monthEnd(month);
+        controller->monthEnd(campaignInPlay().month);
     step(TurnStep::CityLogMonth);
     for (CGeneral* general : CGeneralManager::getInstance()->getSlots())
         if (general && general->isOnMap() && general->isBusy())
@@ -344,7 +344,7 @@ int CTurnBased::finishMonthState()
     step(TurnStep::BigMapRefreshSprites);
     step(TurnStep::CityMonthEndStep2);
     step(TurnStep::CampAiMonthEnd);
-    if (getMonthsElapsed() >= 19)
+    if (campaignInPlay().getMonthsElapsed() >= 19)
         step(TurnStep::Rebellions);
     step(TurnStep::RebelAnnouncements);
     step(TurnStep::PersistentDevelopmentReport);
@@ -356,11 +356,11 @@ int CTurnBased::finishMonthState()
     step(TurnStep::CampMonthEnd3);
     newGame = 0;
     step(TurnStep::GeneralsMonthEnd);
-    if (month == 12)
+    if (campaignInPlay().month == 12)
         step(TurnStep::DecemberCampStep);
     step(TurnStep::ChildrenRelations);
     step(TurnStep::ResetMonthlyCounters);
-    if (month == 1)
+    if (campaignInPlay().month == 1)
         step(TurnStep::JanuaryItemGift);
     if (CCampManager::getInstance()->isDlcEnabled(5))
         step(TurnStep::MarketRows);

@@ -23,24 +23,6 @@ bool isPresentAndBusy(const CGeneral* general)
 
 } // namespace
 
-int CTurnBased::collectWorks(int type, std::vector<CWork*>& list) const
-{
-    auto& slots = CGeneralManager::getInstance()->getSlots();
-    auto add = [&](CGeneral* general) {
-        if (general && general->isOnMap() && general->getWork()->type == type)
-            list.push_back(general->getWork());
-    };
-    if (type == CWork::kIdle) {
-        for (CGeneral* general : slots)
-            add(general);
-    } else {
-        const BusyGeneralMarks& marks = busyGeneralMarks();
-        for (int i = marks.next(0); i < BusyGeneralMarks::kIds; i = marks.next(i + 1))
-            add(slots[static_cast<std::size_t>(i)]);
-    }
-    return static_cast<int>(list.size());
-}
-
 CGeneral* CTurnBased::nextBusyGeneral()
 {
     auto& slots = CGeneralManager::getInstance()->getSlots();
@@ -80,8 +62,8 @@ int CTurnBased::dayState()
     if (paused)
         return kWaiting;
     if (m_state != kDayEventsHeld) {
-        dayBeginListeners.fire(year, month, day);
-        if (!battleWork) {
+        dayBeginListeners.fire(campaignInPlay().year, campaignInPlay().month, day);
+        if (!campaignInPlay().battleWork) {
             if (day == eventDay)
                 step(TurnStep::CandidateEvent);
             step(TurnStep::DayAttackAlerts);
@@ -103,9 +85,9 @@ int CTurnBased::dayState()
 void CTurnBased::dayThirtyHook()
 {
     if (playerController)
-        playerController->lastDayStep(month);
+        playerController->lastDayStep(campaignInPlay().month);
     for (CCampTurnController* controller : turnOrder)
-        controller->lastDayStep(month);
+        controller->lastDayStep(campaignInPlay().month);
 }
 
 int CTurnBased::searchWorks()
@@ -156,9 +138,9 @@ int CTurnBased::dayPauseState(float dt)
     countdown -= dt;
     if (countdown > 0)
         return kWaiting;
-    if (!battleWork)
+    if (!campaignInPlay().battleWork)
         step(TurnStep::DayEndAnnouncements);
-    dayEndListeners.fire(year, month, day);
+    dayEndListeners.fire(campaignInPlay().year, campaignInPlay().month, day);
     m_state = 17;
     return kStepTaken;
 }

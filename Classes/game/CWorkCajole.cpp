@@ -226,7 +226,7 @@ void resolveCajole(CWork& work, TCajoleData& d)
     // The relation-based challenge may come during a battle too; only the forced one waits for peace.
     const bool byRelation = lo && getRelationBonusRate(lo, t) >= randomUnit();
     const bool forced = CCity::isValid(g->getCity()) && g->getCity() == cajolerCapital() &&
-                        p >= kForcedChallengeChance && !CTurnBased::getInstance()->battleWork;
+                        p >= kForcedChallengeChance && !campaignInPlay().battleWork;
     if (byRelation || forced)
         challenge(work, d);
     else

@@ -6,7 +6,7 @@
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
 #include "common/OfficialManager.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "game/RecruitChances.h"
 #include "game/WorkAwards.h"
 #include "game/works/AwayWorkSteps.h"
@@ -67,7 +67,7 @@ void joinRecruiter(CGeneral* r, CGeneral* t, const CCity* targetCity, bool capti
         home->addOfficer(t);
     const auto at = CCity::isValid(targetCity) ? targetCity->getMapPosition() : std::pair<int, int>{0, 0};
     t->startWalkBackWork(at.first, at.second);
-    t->setEntryYear(CTurnBased::getInstance()->year);
+    t->setEntryYear(campaignInPlay().year);
 }
 
 void recruitRefused(const CWork& work, CGeneral* r, CGeneral* t)

@@ -40,7 +40,7 @@ constexpr int kCaptureRelationLoss = 10;
 
 bool battleUnderWay()
 {
-    return CTurnBased::getInstance()->battleWork != nullptr;
+    return campaignInPlay().battleWork != nullptr;
 }
 
 bool raiderIsPlayers(const CWork& work)

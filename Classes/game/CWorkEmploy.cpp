@@ -187,7 +187,7 @@ bool challengeAllowed(const CWork& work, int kind)
     const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
     const auto& d = *work.data<TEmployData>();
     return player && work.general->getCity() == player->getCapital() && kind == kRecruitFailed &&
-           !CTurnBased::getInstance()->battleWork && d.targetGeneral->getOfficeClass() == 0;
+           !campaignInPlay().battleWork && d.targetGeneral->getOfficeClass() == 0;
 }
 
 void attemptEmploy(CWork& work)

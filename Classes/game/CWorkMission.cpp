@@ -131,13 +131,13 @@ void showDuelIllustration(CWork& work, const TMissionData& d)
 
 int duelStep(CWork& work, TMissionData& d)
 {
-    CTurnBased* turn = CTurnBased::getInstance();
+    TCampaignInPlay& campaign = campaignInPlay();
     switch (work.phase) {
     case kDuelIllustration: {
         if (!CIllustrationManager::getInstance()->isIllustrationDone())
             return CWork::kCallAgain;
         CIllustrationManager::getInstance()->clearTextCallback();
-        if (turn->battleWork) {
+        if (campaign.battleWork) {
             d.soloresult = duelByMartial(work.general, d.opponent);
         } else {
             CWork* self = &work;
@@ -152,7 +152,7 @@ int duelStep(CWork& work, TMissionData& d)
     case kDuelResult: {
         if (d.soloresult == 0)
             return CWork::kCallAgain;
-        if (!turn->battleWork) {
+        if (!campaign.battleWork) {
             work.phase = kDailyCheck;
             return 0;
         }

@@ -111,12 +111,12 @@ void fallOfOwner(CCamp* attacker, CCamp* owner, CCity* city, const std::string& 
     conquestReport(city, 6, line);
     if (owner->isPlayerCamp()) {
         notices->noteCampFallen();
-        const CTurnBased* clock = CTurnBased::getInstance();
+        const TCampaignInPlay& calendar = campaignInPlay();
         CWorldNotices::GameEvent event;
         event.camp = owner->id;
         event.kind = kCampFallEventKind;
-        event.year = clock->year;
-        event.month = clock->month;
+        event.year = calendar.year;
+        event.month = calendar.month;
         event.value = owner->id;
         event.value2 = attacker ? attacker->id : -1;
         notices->addGameEvent(event);

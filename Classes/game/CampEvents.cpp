@@ -1,11 +1,11 @@
 // The camp steps the turn loop and the camp AI run at fixed points of the month or year.
 #include "game/CampEvents.h"
 
+#include "world/CampaignInPlay.h"
 #include "world/CCamp.h"
 #include "ai/CampExpedition.h"
 #include "common/GameRandom.h"
 #include "common/OfficialManager.h"
-#include "game/CTurnBased.h"
 #include "general/CWork.h"
 #include "world/SettingFactor.h"
 #include "general/CGeneral.h"
@@ -99,7 +99,7 @@ void arrangeMarriage(CCamp* camp)
 {
     if (!randomChance(getSettingFactor(kMarriageSettingKind, isPlayersCamp(camp))))
         return;
-    const int year = CTurnBased::getInstance()->year;
+    const int year = campaignInPlay().year;
     std::vector<CGeneral*> officers, men, women;
     camp->appendOfficers(officers);
     std::sort(officers.begin(), officers.end(),
@@ -135,7 +135,7 @@ void pickExpeditionTarget(CCamp* camp)
     CCampManager* camps = CCampManager::getInstance();
     const int peace = static_cast<int>(getSettingFactor(kPeaceSettingKind, false));
     CCity* capital = camp->capital;
-    if (CTurnBased::getInstance()->getMonthsElapsed() <= peace || !capital || camp->capitalIdIn127To130())
+    if (campaignInPlay().getMonthsElapsed() <= peace || !capital || camp->capitalIdIn127To130())
         return;
     capital->resetPolicy();
     if (capital->isEmptySpecialCity() || !capital->isEnabled())

@@ -2,7 +2,7 @@
 // leader his name with the lender, once when it falls due and again each year on its month.
 #include "game/CampSettlement.h"
 
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "game/CityFinances.h"
 #include "general/CGeneral.h"
 #include "story/CNpcInfoManager.h"
@@ -65,7 +65,7 @@ void settleLoans(CCamp* camp)
         }
         npc->addIntimacy(-static_cast<int>(loanTermValue(2, period)));
     }
-    const int month = CTurnBased::getInstance()->month;
+    const int month = campaignInPlay().month;
     for (const LoanSlot& loan : loans) {
         if (!hasLender(loan) || loan.monthsLeft >= -1 || loan.loanMonth != month || !leader)
             continue;

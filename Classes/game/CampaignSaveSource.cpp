@@ -28,10 +28,10 @@ TSaveCampaignInfo campaignSaveInfo()
     const CCampManager* camps = CCampManager::getInstance();
     const TStageInPlay& stage = stageInPlay();
     TSaveCampaignInfo info;
-    info.year = turn->year;
-    info.month = turn->month;
-    info.startYear = turn->campaignStartYear;
-    info.startMonth = turn->campaignStartMonth;
+    info.year = campaignInPlay().year;
+    info.month = campaignInPlay().month;
+    info.startYear = campaignInPlay().campaignStartYear;
+    info.startMonth = campaignInPlay().campaignStartMonth;
     info.difficulty = camps->getSetting(kGameDifficulty);
     info.randomSeed = recordedSeed();
     info.storeName = stage.name;

@@ -57,8 +57,8 @@ int withOverdueSurcharge(int total, int amount, float rate, int lent, int months
 
 int yearsSinceStart()
 {
-    const CTurnBased* turn = CTurnBased::getInstance();
-    return turn->year - turn->campaignStartYear;
+    const TCampaignInPlay& calendar = campaignInPlay();
+    return calendar.year - calendar.campaignStartYear;
 }
 
 float figureheadShare()

@@ -9,8 +9,8 @@
 #include "common/IllustrationManager.h"
 #include "common/ReportLog.h"
 #include "common/TextById.h"
-#include "game/CTurnBased.h"
 #include "game/CampSelections.h"
+#include "world/CampaignInPlay.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
 #include "world/SettingFactor.h"
@@ -99,14 +99,14 @@ void writeCoalitionIllustrationText(CCampManager& camps, char* buffer, int size)
 
 bool isCoalitionAllowed(const CCampManager& camps)
 {
-    return CTurnBased::getInstance()->getMonthsElapsed() >= peaceMonths() && camps.unionmonth < 1;
+    return campaignInPlay().getMonthsElapsed() >= peaceMonths() && camps.unionmonth < 1;
 }
 
 bool checkCoalition(CCampManager& camps)
 {
     CCamp* player = camps.getPlayerCamp();
     const std::vector<CCamp*>& inPlay = camps.getCampsInPlay();
-    if (CTurnBased::getInstance()->getMonthsElapsed() < peaceMonths() || camps.unionmonth > 0 ||
+    if (campaignInPlay().getMonthsElapsed() < peaceMonths() || camps.unionmonth > 0 ||
         static_cast<int>(inPlay.size()) < kMinCampsInPlay || !player)
         return false;
     std::vector<CCamp*> ranked = inPlay;

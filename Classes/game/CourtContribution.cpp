@@ -82,7 +82,7 @@ int tributeMoneyBase(int years)
 int yearsElapsed()
 {
     const CTurnBased* turn = CTurnBased::getInstance();
-    return turn ? turn->year - turn->campaignStartYear : 0;
+    return turn ? campaignInPlay().year - campaignInPlay().campaignStartYear : 0;
 }
 
 int tributeMoneyBase()

@@ -118,7 +118,7 @@ int processFightAlerts()
     AlertPass& a = pass();
     if (a.step == 0) {
         // The pass works on a copy: a work that joins the list meanwhile is seen the next day.
-        a.copy = CTurnBased::getInstance()->works;
+        a.copy = campaignInPlay().works;
         a.cursor = 0;
     } else if (a.step == kPassUnderWay) {
         if (a.status == kPending)

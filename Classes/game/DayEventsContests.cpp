@@ -34,19 +34,19 @@ bool generalPresent(int id)
 bool specialScreensAllowed(const CTurnBased& turn)
 {
     const CCampManager* camps = CCampManager::getInstance();
-    return camps->getGameEndState() == 0 && camps->getPlayerCamp() && !turn.battleWork;
+    return camps->getGameEndState() == 0 && camps->getPlayerCamp() && !campaignInPlay().battleWork;
 }
 
-bool evenYearOfCampaign(const CTurnBased& turn)
+bool evenYearOfCampaign(const TCampaignInPlay& calendar)
 {
-    return (turn.year - turn.campaignStartYear) % 2 == 0;
+    return (calendar.year - calendar.campaignStartYear) % 2 == 0;
 }
 
 bool tournamentDue(const CTurnBased& turn, int host)
 {
     return specialScreensAllowed(turn) && generalPresent(host) &&
-           CCampManager::getInstance()->counters.isopentournament == 1 && evenYearOfCampaign(turn) && turn.month == 1 &&
-           turn.getMonthsElapsed() > 12;
+           CCampManager::getInstance()->counters.isopentournament == 1 && evenYearOfCampaign(campaignInPlay()) &&
+           campaignInPlay().month == 1 && campaignInPlay().getMonthsElapsed() > 12;
 }
 
 } // namespace
@@ -55,13 +55,13 @@ namespace dayevents {
 
 void setContestFlags()
 {
-    const CTurnBased* turn = CTurnBased::getInstance();
+    const TCampaignInPlay& calendar = campaignInPlay();
     CCampManager* camps = CCampManager::getInstance();
     const bool player = camps->getPlayerCamp() != nullptr;
-    const int years = turn->year - turn->campaignStartYear;
-    camps->counters.isopentournament = player && years >= 1 && years % 2 == 1 && turn->month == 12 ? 1 : 0;
+    const int years = calendar.year - calendar.campaignStartYear;
+    camps->counters.isopentournament = player && years >= 1 && years % 2 == 1 && calendar.month == 12 ? 1 : 0;
     camps->counters.isopenhorserace =
-        player && years % 2 == 0 && turn->getMonthsElapsed() > 12 && turn->month == 7 ? 1 : 0;
+        player && years % 2 == 0 && calendar.getMonthsElapsed() > 12 && calendar.month == 7 ? 1 : 0;
 }
 
 } // namespace dayevents
@@ -72,10 +72,11 @@ int CTurnBased::pickSpecialEvent() const
         return kTournament;
     if (!specialScreensAllowed(*this) || !generalPresent(kContestHost))
         return kNoSpecialEvent;
-    if (CCampManager::getInstance()->counters.isopenhorserace == 1 && evenYearOfCampaign(*this) && month == 8 &&
-        getMonthsElapsed() > 12)
+    if (CCampManager::getInstance()->counters.isopenhorserace == 1 && evenYearOfCampaign(campaignInPlay()) &&
+        campaignInPlay().month == 8 && campaignInPlay().getMonthsElapsed() > 12)
         return kHorseRace;
-    if (generalPresent(kJuneStoryHost) && CMissionManager::getInstance()->isCapitalEventArmed() && month == 6)
+    if (generalPresent(kJuneStoryHost) && CMissionManager::getInstance()->isCapitalEventArmed() &&
+        campaignInPlay().month == 6)
         return kJuneStory;
     return kNoSpecialEvent;
 }

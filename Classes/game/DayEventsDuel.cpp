@@ -65,7 +65,7 @@ void onChallengeTalkClosed()
     c.step = DuelStep::Fighting;
     turn->duelResult = 0;
     // A battle on the battle map leaves no room for the duel screen: the duel is settled by martial ability.
-    if (turn->battleWork) {
+    if (campaignInPlay().battleWork) {
         turn->setDuelResult(duelByMartial(c.challenged, c.challenger));
         return;
     }

@@ -138,7 +138,7 @@ void collectCandidates()
         return;
     CCity* city = cities[static_cast<size_t>(randomBelow(static_cast<int>(cities.size())))];
     p.candidateLimit = candidateLimit(leader);
-    const int year = CTurnBased::getInstance()->year;
+    const int year = campaignInPlay().year;
     for (CGeneral* g : city->getFreeGeneralList())
         if (relationLevel(g->getRelation(leader->getId())) > 1 &&
             compatibilityDistance(g, leader) <= p.candidateLimit && g->debutyear + 1 < year)
@@ -232,18 +232,18 @@ void runDayEvents(int day)
             denounced.erase(denounced.begin());
             std::string text;
             const bool done = denounceCamp(camp, text);
-            if (!turn->battleWork)
+            if (!campaignInPlay().battleWork)
                 announcements::showIllustration(done ? 115 : 116, text);
         }
     }
     CCamp* player = CCampManager::getInstance()->getPlayerCamp();
-    if (day == developmentNoticeDay(turn->eventDay) && !turn->battleWork && player && player->getCapital() &&
+    if (day == developmentNoticeDay(turn->eventDay) && !campaignInPlay().battleWork && player && player->getCapital() &&
         cityHasPersistentDevelopment(player->getCapital())) {
         char summary[2048];
         writeDevelopmentSummary(*player->getCapital(), summary, sizeof summary);
         announcements::showIllustration(114, summary);
     }
-    if (day == duelDay(turn->eventDay) && !turn->battleWork && player)
+    if (day == duelDay(turn->eventDay) && !campaignInPlay().battleWork && player)
         stageDuelChallenge();
 }
 
@@ -305,7 +305,7 @@ void onCandidateAnswer(int answer)
         talk = 8781 + randomBelow(3);
         std::erase(city->getFreeGeneralList(), g);
         city->addOfficer(g);
-        g->setEntryYear(CTurnBased::getInstance()->year);
+        g->setEntryYear(campaignInPlay().year);
         g->setLoyalty(100);
         report(2, formatId(8787, nameOf(g), city->getName()));
     } else {
@@ -395,7 +395,7 @@ bool askFoundGeneral()
     CCamp* player = CCampManager::getInstance()->getPlayerCamp();
     if (p.proposalStep == kOpen)
         return true;
-    if (CTurnBased::getInstance()->battleWork || !player || turnlists::foundGenerals().empty())
+    if (campaignInPlay().battleWork || !player || turnlists::foundGenerals().empty())
         return false;
     const auto [searcher, found] = turnlists::foundGenerals().front();
     pauseDays();

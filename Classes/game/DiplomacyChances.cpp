@@ -1,7 +1,7 @@
 #include "game/DiplomacyChances.h"
 
 #include "common/FormulaFloat.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "game/GeneralTotals.h"
 #include "world/RelationRules.h"
 #include "world/SettingFactor.h"
@@ -357,7 +357,7 @@ float getRebellionRate(const CCity* city)
         v += (750 - city->getSafety()) / 250 + 1;
     if (city->getSupport() <= 750)
         v += (750 - city->getSupport()) / 250 + 1;
-    const float b = 1.0f + std::min(0.2f, f(CTurnBased::getInstance()->getMonthsElapsed()) / 1200.0f);
+    const float b = 1.0f + std::min(0.2f, f(campaignInPlay().getMonthsElapsed()) / 1200.0f);
     return std::max(0.0f, b * ((std::tanh((f(v) - 20.0f) / 10.0f) / 0.76f * 0.3f + 0.3f) * 0.5f + mf));
 }
 

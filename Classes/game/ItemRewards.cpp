@@ -2,7 +2,7 @@
 
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "world/RelationRules.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
@@ -144,7 +144,7 @@ CGeneral* summonCardGeneral(const CampItemEntry* card)
     // A general already serving somewhere would be listed in two cities.
     if (!general || !capital || general->getCity())
         return nullptr;
-    const int year = CTurnBased::getInstance()->year;
+    const int year = campaignInPlay().year;
     general->birth = year - general->birth;
     general->debutyear = year;
     general->setEntryYear(year);

@@ -156,14 +156,14 @@ bool borrow(CNpcInfo& npc, LoanKind kind, CCity* capital)
         capital->addCityFood(amount, 0);
         capital->addFoodIncomeStat(kLoanStatKind, std::abs(amount));
     }
-    const CTurnBased* clock = CTurnBased::getInstance();
+    const TCampaignInPlay& calendar = campaignInPlay();
     LoanFields loan = fieldsOf(kind);
     loan.lender = npc.generalId;
     loan.amount = amount;
     loan.term = loan.monthsLeft = termOf(npc, kind);
     loan.rate = effectiveRate(npc, kind);
-    loan.year = clock->year;
-    loan.month = clock->month;
+    loan.year = calendar.year;
+    loan.month = calendar.month;
     return true;
 }
 

@@ -80,14 +80,14 @@ void runMonthRule(TurnStep step)
         dayevents::runDayEvents(CTurnBased::getInstance()->day);
         break;
     case TurnStep::DayEndAnnouncements:
-        announcements::dayEnd(CTurnBased::getInstance()->battleWork != nullptr);
+        announcements::dayEnd(campaignInPlay().battleWork != nullptr);
         break;
     case TurnStep::MonthEndFirstAnnouncements:
-        announcements::afterDayThirty(CTurnBased::getInstance()->battleWork != nullptr);
+        announcements::afterDayThirty(campaignInPlay().battleWork != nullptr);
         dayevents::askFoundGeneral();
         break;
     case TurnStep::MonthEndAnnouncements:
-        announcements::monthEnd(CTurnBased::getInstance()->battleWork != nullptr);
+        announcements::monthEnd(campaignInPlay().battleWork != nullptr);
         break;
     case TurnStep::RebelAnnouncements:
         announcements::afterRebellions();

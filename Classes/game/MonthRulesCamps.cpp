@@ -232,9 +232,9 @@ void quadrennialGift()
     static const int kRows[9][4] = {{41, 156, 167, 1},    {42, 157, 168, 2},    {43, 158, 169, 6},
                                     {44, 159, 170, 7},    {45, 163, 171, 10},   {664, 668, 672, 676},
                                     {665, 669, 673, 677}, {666, 670, 674, 678}, {667, 671, 675, 679}};
-    const CTurnBased* turn = CTurnBased::getInstance();
-    const int years = turn->year - turn->campaignStartYear;
-    if (turn->month != 1 || years <= 0 || years % 4 != 0 || years / 4 > 9)
+    const TCampaignInPlay& calendar = campaignInPlay();
+    const int years = calendar.year - calendar.campaignStartYear;
+    if (calendar.month != 1 || years <= 0 || years % 4 != 0 || years / 4 > 9)
         return;
     const int* row = kRows[years / 4 - 1];
     CGeneralManager* generals = CGeneralManager::getInstance();
@@ -250,7 +250,7 @@ void quadrennialGift()
 
 void rebellions()
 {
-    if (CTurnBased::getInstance()->getMonthsElapsed() < kRebellionMonth)
+    if (campaignInPlay().getMonthsElapsed() < kRebellionMonth)
         return;
     turnlists::clearRebelCities();
     lists().independentCities.clear();

@@ -84,22 +84,22 @@ void findOwnPlace(CGeneral* g)
 void comingOfAge()
 {
     lists().newAdults.clear();
-    const CTurnBased* turn = CTurnBased::getInstance();
-    if (turn->month != 1)
+    const TCampaignInPlay& calendar = campaignInPlay();
+    if (calendar.month != 1)
         return;
     // The list is taken first: an officer placed now is no longer a child of the scan.
     std::vector<CGeneral*> grown;
     auto& slots = CGeneralManager::getInstance()->getSlots();
     for (int id = 0; id < CGeneral::kFirstSystemId; ++id) {
         CGeneral* g = slots[static_cast<size_t>(id)];
-        if (!g || !g->getCity() || g->debutyear > turn->year)
+        if (!g || !g->getCity() || g->debutyear > calendar.year)
             continue;
         if (g->getPersonalState() == CGeneral::kNotAppeared || g->getPersonalState() == CGeneral::kChild)
             grown.push_back(g);
     }
     for (CGeneral* g : grown) {
         if (fatherKeepsHim(g->father))
-            joinFathersCamp(g, turn->year);
+            joinFathersCamp(g, calendar.year);
         else
             findOwnPlace(g);
     }

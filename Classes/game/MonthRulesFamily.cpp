@@ -2,7 +2,7 @@
 // children born this year are counted among the living; the player hears of those of his own camp.
 #include "game/MonthRules.h"
 
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "world/CCamp.h"
@@ -33,7 +33,7 @@ bool isNamed(const std::vector<TBirthRecord>& events, const CGeneral* child)
 void childrenOfTheYear()
 {
     std::vector<TBirthRecord>& events = lists().familyEvents;
-    const int year = CTurnBased::getInstance()->year;
+    const int year = campaignInPlay().year;
     auto& slots = CGeneralManager::getInstance()->getSlots();
     for (int id = 0; id < CGeneral::kFirstSystemId; ++id) {
         CGeneral* g = slots[static_cast<size_t>(id)];
@@ -64,7 +64,7 @@ void familyEvents()
             tryBirths(std::vector<CGeneral*>(city->getFreeGeneralList()));
         }
     }
-    if (CTurnBased::getInstance()->month == 1)
+    if (campaignInPlay().month == 1)
         childrenOfTheYear();
 }
 

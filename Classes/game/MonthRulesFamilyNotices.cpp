@@ -48,8 +48,8 @@ bool isPlayer(const CCamp* camp)
 
 void recordGrownChild(CGeneral* g)
 {
-    const CTurnBased* turn = CTurnBased::getInstance();
-    GameEventInfoManager::getInstance()->addEvent(g, kGrownEventKind, turn->year, turn->month, g->getId(), 0, 0);
+    const TCampaignInPlay& calendar = campaignInPlay();
+    GameEventInfoManager::getInstance()->addEvent(g, kGrownEventKind, calendar.year, calendar.month, g->getId(), 0, 0);
 }
 
 void reportNewAdult(CGeneral* g)

@@ -65,9 +65,9 @@ CCity* joinTarget(const CGeneral* g)
 
 int monthsFree(const CGeneral* general)
 {
-    const CTurnBased* turn = CTurnBased::getInstance();
+    const TCampaignInPlay& calendar = campaignInPlay();
     const int freed = general->getEntryYear();
-    return (turn->year * 12 + turn->month) - (freed / 100 * 12 + freed % 100);
+    return (calendar.year * 12 + calendar.month) - (freed / 100 * 12 + freed % 100);
 }
 
 float joinChance(int months, int connection)
@@ -116,7 +116,7 @@ int freeGeneralsJoin()
         order[i] = static_cast<int>(i);
     shuffleInts(order.data(), static_cast<int>(order.size()));
     const int tries = std::min(randomRange(kMinJoinTries, kMaxJoinTries), static_cast<int>(order.size()));
-    const int year = CTurnBased::getInstance()->year;
+    const int year = campaignInPlay().year;
     int joined = 0;
     for (int n = 0; n < tries; ++n) {
         CGeneral* g = candidates[static_cast<size_t>(order[static_cast<size_t>(n)])];

@@ -87,11 +87,11 @@ int nextHealthState(int health, bool awayOrFieldCaptive, bool& dies)
 void healthAndAgeing()
 {
     CWorldNotices::getInstance()->deadOfficers.clear();
-    const CTurnBased* turn = CTurnBased::getInstance();
+    const TCampaignInPlay& calendar = campaignInPlay();
     const std::vector<CGeneral*> generals = presentGenerals();
-    if (turn->month == 1)
+    if (calendar.month == 1)
         for (CGeneral* g : generals)
-            if (g->getAge() > 98 || g->getDeathYear() <= turn->year)
+            if (g->getAge() > 98 || g->getDeathYear() <= calendar.year)
                 g->setDeathMonth(randomRange(1, 12));
     for (CGeneral* g : generals) {
         if (!g->isOnMap())
@@ -100,7 +100,7 @@ void healthAndAgeing()
         // A general may be talked round once a month.
         g->communicationsign = 0;
         const bool player = g->isInPlayerCamp();
-        if (deathDue(g, turn->year, turn->month) && g->getHealthState() <= 6) {
+        if (deathDue(g, calendar.year, calendar.month) && g->getHealthState() <= 6) {
             g->worsenHealth(kGrave);
             if (player)
                 reportName(g, kDeathDueText);

@@ -3,7 +3,7 @@
 #include "game/MonthRules.h"
 
 #include "common/GameRandom.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
@@ -56,7 +56,7 @@ void marketRows()
     const TDispatchTables& tables = CGameItemManager::getInstance()->getDispatchTables();
     Counters& counters = camps->counters;
     openPrestigeGrades(tables, counters, player->getLeader()->getTotalPrestige());
-    const int monthsElapsed = CTurnBased::getInstance()->getMonthsElapsed();
+    const int monthsElapsed = campaignInPlay().getMonthsElapsed();
     const CCityManager* cities = CCityManager::getInstance();
     for (int area = 0; area < Counters::kDispatchAreas; ++area) {
         const auto board = tables.dispatchBoards.find(area + 1);

@@ -4,8 +4,8 @@
 
 #include "ai/CampAiAnswers.h"
 #include "common/GameRandom.h"
-#include "game/CTurnBased.h"
 #include "game/CampEvents.h"
+#include "world/CampaignInPlay.h"
 #include "game/TurnAnnouncements.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
@@ -31,7 +31,7 @@ void tenthYearEvent()
         return;
     std::vector<int>& pictures = announcements::queues().fourPictures;
     pictures.clear();
-    if (CTurnBased::getInstance()->getMonthsElapsed() == 120)
+    if (campaignInPlay().getMonthsElapsed() == 120)
         pictures = {9620, 9608, 9604, 9619};
 }
 

@@ -84,7 +84,7 @@ int nextAlertNumber()
 
 bool decidesWithoutPlayer(const CCity* city)
 {
-    if (CTurnBased::getInstance()->battleWork)
+    if (campaignInPlay().battleWork)
         return true;
     return city && isPlayerCamp(city->getCityOwner()) && city->subcampid != 1;
 }
@@ -132,7 +132,7 @@ void afterBattle(CAffairs& affairs, CWork* work, CWork* other, int side, int atC
     const CCamp* opposingCamp = opposing ? opposing->getCamp() : nullptr;
     const bool specialCapital =
         opposingCamp && opposingCamp->getCapital() && opposingCamp->getCapital()->isSpecialCity();
-    if (CTurnBased::getInstance()->battleWork || (own && own->getCity()->subcampid != 1)) {
+    if (campaignInPlay().battleWork || (own && own->getCity()->subcampid != 1)) {
         int code;
         if (atCity != 1)
             code = outcome == 3 && side == 1 ? FWQ_NO_ANSWER : FWQ_RETREAT;
@@ -151,7 +151,7 @@ void formation(CAffairs& affairs, CWork* work, CWork* other, int value)
 {
     CWork* side = work && isPlayerCamp(work->getCamp()) ? work : other;
     const CCity* city = side ? side->getCity() : nullptr;
-    if (CTurnBased::getInstance()->battleWork || !city || city->subcampid != 1) {
+    if (campaignInPlay().battleWork || !city || city->subcampid != 1) {
         answerNow(&CAffairs::formationReply, affairs, FWQ_AUTO_FIGHT);
         return;
     }

@@ -178,7 +178,7 @@ int getSpecialCitySoldierCap(int cityId)
         break;
     }
     const CTurnBased* clock = CTurnBased::getInstance();
-    const int y = clock ? clock->year - clock->campaignStartYear : 0;
+    const int y = clock ? campaignInPlay().year - campaignInPlay().campaignStartYear : 0;
     if (cityId >= 115 && cityId <= 126)
         return std::min(10000, 3000 + 200 * y);
     return std::min(40000, 3000 + 250 * y);

@@ -186,14 +186,14 @@ void monthEndFamilyAndPeople()
             showIllustration(n, {});
         q.fourPictures.clear();
     }
-    CTurnBased* turn = CTurnBased::getInstance();
-    const std::vector<CCity*> appeared = citiesOf(turn->appearedRandomCities);
+    TCampaignInPlay& campaign = campaignInPlay();
+    const std::vector<CCity*> appeared = citiesOf(campaign.appearedRandomCities);
     if (!appeared.empty()) {
         const std::string names = cityNames(appeared, 3, 72050, 72049, 4);
         report(nullptr, 3, formatId(72073, names));
         showTalk(formatId(72051, names), officeZero());
     }
-    const std::vector<CCity*> capitals = citiesOf(turn->appearedSpecialCities);
+    const std::vector<CCity*> capitals = citiesOf(campaign.appearedSpecialCities);
     if (!capitals.empty())
         showTalk(formatId(72054, cityNames(capitals, 3, 72053, 72052, 4)), officeZero());
 }

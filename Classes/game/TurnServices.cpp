@@ -262,12 +262,12 @@ void resetAll()
 
 void ITurnBattle::askContinue()
 {
-    if (CWork* fight = CTurnBased::getInstance()->battleWork)
+    if (CWork* fight = campaignInPlay().battleWork)
         CFightWork::askSidesForFight(*fight);
 }
 
 int ITurnBattle::combinedAnswer()
 {
-    const CWork* fight = CTurnBased::getInstance()->battleWork;
+    const CWork* fight = campaignInPlay().battleWork;
     return fight ? CFightWork::getFightQueryResult(*fight) : 2;
 }

@@ -5,8 +5,8 @@
 #include "common/GameRandom.h"
 #include "common/OfficialManager.h"
 #include "game/CCombatStatistics.h"
-#include "game/CTurnBased.h"
 #include "general/CWork.h"
+#include "world/CampaignInPlay.h"
 #include "game/RecruitChances.h"
 #include "game/TurnAnnouncements.h"
 #include "general/CGeneral.h"
@@ -129,7 +129,7 @@ void settleExtraCityCaptives(CWork* capturing)
             city->addOfficer(captive);
             const auto [x, y] = city->getMapPosition();
             captive->startWalkBackWork(x, y);
-            captive->setEntryYear(CTurnBased::getInstance()->year);
+            captive->setEntryYear(campaignInPlay().year);
             announcements::queues().joinedCaptives.push_back(captive->getId());
             continue;
         }

@@ -86,11 +86,11 @@ CWorldSaveSource::~CWorldSaveSource() = default;
 TSaveCampaignInfo CWorldSaveSource::campaign() const
 {
     TSaveCampaignInfo info = m_info;
-    const CTurnBased* turn = CTurnBased::getInstance();
-    info.year = turn->year;
-    info.month = turn->month;
-    info.startYear = turn->campaignStartYear;
-    info.startMonth = turn->campaignStartMonth;
+    const TCampaignInPlay& calendar = campaignInPlay();
+    info.year = calendar.year;
+    info.month = calendar.month;
+    info.startYear = calendar.campaignStartYear;
+    info.startMonth = calendar.campaignStartMonth;
     info.difficulty = CCampManager::getInstance()->getAllDifficulty();
     return info;
 }

@@ -62,7 +62,7 @@ void forEachCity(void (CCity::*step)())
 // clear.
 void rollDisasters()
 {
-    const float elapsed = static_cast<float>(CTurnBased::getInstance()->getMonthsElapsed());
+    const float elapsed = static_cast<float>(campaignInPlay().getMonthsElapsed());
     if (elapsed > getSettingFactor(kProtectedMonthsFactor, 1))
         CDisasterManager::getInstance()->monthlyRoll();
     else
@@ -80,8 +80,8 @@ bool staysPut(const CGeneral* heir, const CCamp* camp)
 
 void beginReportMonth()
 {
-    const CTurnBased* turn = CTurnBased::getInstance();
-    CCityTaskReport::getInstance()->addMonthHeader(turn->year, turn->month);
+    const TCampaignInPlay& calendar = campaignInPlay();
+    CCityTaskReport::getInstance()->addMonthHeader(calendar.year, calendar.month);
 }
 
 // The rules the camp manager runs once a month beside the camps' own steps.
@@ -170,7 +170,7 @@ void WorldTurnSteps::run(TurnStep step)
         break;
     case TurnStep::CityManagerMonthEnd: {
         const CTurnBased* turn = CTurnBased::getInstance();
-        CCityManager::getInstance()->updateSpecialCities(turn->year, turn->month, turn->day);
+        CCityManager::getInstance()->updateSpecialCities(campaignInPlay().year, campaignInPlay().month, turn->day);
         break;
     }
     case TurnStep::CampMonthEnd1:
@@ -240,7 +240,7 @@ void WorldTurnSteps::run(TurnStep step)
         runMonthRule(step);
         break;
     case TurnStep::CityEvents:
-        cityevents::begin(CTurnBased::getInstance()->battleWork != nullptr);
+        cityevents::begin(campaignInPlay().battleWork != nullptr);
         break;
     case TurnStep::CityEventYearClear:
         CDisasterManager::getInstance()->resetOutbreaks();

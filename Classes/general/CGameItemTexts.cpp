@@ -4,7 +4,7 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/TextById.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGameItemManager.h"
 #include "general/CItem.h"
 #include "general/CItemManager.h"
@@ -170,7 +170,7 @@ char* CGameItem::getIconPath(char* buffer, std::size_t size) const
         if (d->icon < kFirstStageIcon)
             return itemIconPath(d->icon, buffer, size);
         std::string path =
-            writablePath() + CTurnBased::getInstance()->storyname + "/itemicon/" + std::to_string(d->icon) + ".jpg";
+            writablePath() + stageInPlay().name + "/itemicon/" + std::to_string(d->icon) + ".jpg";
         return copyText(path.c_str(), buffer, size);
     }
     if (isnew && icon >= kFirstNewIcon) {

@@ -6,7 +6,7 @@
 #include "common/LanguageManager.h"
 #include "general/CSpecialAttributeManager.h"
 #include "general/EffectiveFigures.h"
-#include "game/CTurnBased.h"
+#include "common/MonthReport.h"
 #include "world/RelationRules.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
@@ -27,6 +27,8 @@ namespace {
 constexpr int kAbilityRows = 3; // the fourth ability row of an item does not count toward abilities
 constexpr int kBookSkillLevel = 51;
 constexpr int kEquipmentSkillLevel = 50;
+// The report-log tab of the family and item news.
+constexpr int kTemperNewsKind = 6;
 constexpr int kLastAbilityIndex = 29;
 constexpr int kLastSkillIndex = 18;
 constexpr int kPrestigeEffect = 108;
@@ -548,7 +550,8 @@ void CGeneral::tickTempering()
         char line[1024];
         formatText(line, sizeof line, CLanguageManager::getInstance()->getText(kTemperReportText),
                    getFullName(name, sizeof name), made->getName(itemName, sizeof itemName));
-        CTurnBased::getInstance()->addReport(line);
+        if (*line)
+            monthReport(nullptr, kTemperNewsKind, line);
     }
     std::fill(lilianeinfo, lilianeinfo + 5, 0);
 }

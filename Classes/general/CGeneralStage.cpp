@@ -7,7 +7,7 @@
 #include "common/OfficialManager.h"
 #include "common/SystemHelpers.h"
 #include "common/XMLDocment.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneralManager.h"
@@ -207,7 +207,7 @@ void CGeneral::readStageRecord(const CXMLNode& e)
     notoriety = attr(e, "a30");
     entryyear = attr(e, "a31");
     personalstate = attr(e, "a32");
-    int startYear = CTurnBased::getInstance()->campaignStartYear;
+    int startYear = campaignInPlay().campaignStartYear;
     if (startYear - birth > 0 && personalstate == kNotAppeared)
         personalstate = kChild;
     if (personalstate == kNotInPlay)

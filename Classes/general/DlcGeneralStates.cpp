@@ -4,7 +4,7 @@
 
 #include "platform/FileIO.h"
 #include "common/XMLDocment.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "world/CCampManager.h"
 
 #include "base/CCConsole.h"
@@ -18,7 +18,7 @@ constexpr int kDlcStatesSwitch = 3;
 // stage list or a save) or the stage has none.
 std::string contentGeneralFile()
 {
-    const std::string& story = CTurnBased::getInstance()->storyname;
+    const std::string& story = stageInPlay().name;
     if (!isSingleFolderName(story)) {
         cocos2d::log("content general states: story folder name refused");
         return std::string();

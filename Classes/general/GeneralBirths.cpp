@@ -8,7 +8,7 @@
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
-#include "game/CTurnBased.h"
+#include "common/MonthReport.h"
 #include "world/CCampManager.h"
 
 #include <algorithm>
@@ -22,6 +22,8 @@ namespace {
 constexpr int kFirstFertileAge = 16;
 constexpr int kLastFertileAge = 60;
 constexpr int kMonthsBetweenBirths = 24;
+// The report-log tab of the family and item news.
+constexpr int kBirthNewsKind = 6;
 constexpr int kMaxChildrenOfCouple = 3;
 constexpr int kGravelyIll = 7;
 constexpr int kParentRelation = 500;
@@ -454,7 +456,8 @@ char* reportBirth(const TBirthRecord& record, char* text, std::size_t size)
         formatText(text, size, language->getText(8967), father, sexWord);
         formatText(line, sizeof line, language->getText(582), father, sexWord);
     }
-    CTurnBased::getInstance()->addReport(line);
+    if (*line)
+        monthReport(nullptr, kBirthNewsKind, line);
     return text;
 }
 

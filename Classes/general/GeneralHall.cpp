@@ -7,7 +7,7 @@
 #include "platform/FileIO.h"
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 
@@ -260,7 +260,7 @@ int CGeneralManager::readHallFile(const std::string& path, bool restoredGame)
     if (restoredGame)
         m_hall.fill(nullptr);
 
-    const int startYear = CTurnBased::getInstance()->campaignStartYear;
+    const int startYear = campaignInPlay().campaignStartYear;
     if (CXMLNode children = document.firstElement("childreninfo")) {
         int read = 0;
         for (CXMLNode e = children.firstChild("general"); e; e = e.nextSiblingNamed("general")) {

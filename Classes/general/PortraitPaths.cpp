@@ -6,7 +6,7 @@
 
 #include "platform/FileIO.h"
 #include "common/ScrambledImage.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "system/SetInfo.h"
 #include "world/CCampManager.h"
 
@@ -70,8 +70,8 @@ TPortraitContext currentPortraitContext()
     TPortraitContext c;
     c.upgradedPortraits = CCampManager::getInstance()->isDlcEnabled(kUpgradedPortraitsSwitch);
     c.dlcPortrait = theSetInfo().DLCportrait;
-    c.officialStage = CTurnBased::getInstance()->isofficialstage != 0;
-    c.storyName = CTurnBased::getInstance()->storyname;
+    c.officialStage = stageInPlay().location != 0;
+    c.storyName = stageInPlay().name;
     c.writablePath = cocos2d::FileUtils::getInstance()->getWritablePath();
     c.exists = [](const std::string& path) { return cocos2d::FileUtils::getInstance()->isFileExist(path); };
     return c;

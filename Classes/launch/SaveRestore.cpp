@@ -150,23 +150,19 @@ void restoreStoryRecords(const CXMLDocment& save)
 // Part one of the clock: the stage in play, which the content generals' files are found under.
 void restoreStage(const TSaveSummary& summary, int stageVersion)
 {
-    CTurnBased* turn = CTurnBased::getInstance();
     stageInPlay() = TStageInPlay{summary.stageName, summary.stageGuid, summary.stageLocation, stageVersion};
-    turn->storyname = summary.stageName;
-    turn->stageguid = summary.stageGuid;
 }
 
-// Part two: the stage's location and version, and the calendar. A save taken between two months goes on with
-// the next month; one taken within a month (the player's autosave) runs the saved month again from its start.
-void restoreClock(const CXMLNode& header, const TSaveSummary& summary, int stageVersion)
+// Part two: the calendar. A save taken between two months goes on with the next month; one taken within a
+// month (the player's autosave) runs the saved month again from its start.
+void restoreClock(const CXMLNode& header, const TSaveSummary& summary)
 {
     CTurnBased* turn = CTurnBased::getInstance();
-    turn->isofficialstage = static_cast<std::int64_t>(summary.stageLocation);
-    turn->stageversion = stageVersion;
     // The calendar counts from the campaign's start (a save before the first month holds the month before it).
     int year = summary.year;
     int month = summary.month;
-    boundSaved("header", 0, "year", year, turn->campaignStartYear - 1, turn->campaignStartYear + kMaxCampaignYears);
+    const int startYear = campaignInPlay().campaignStartYear;
+    boundSaved("header", 0, "year", year, startYear - 1, startYear + kMaxCampaignYears);
     boundSaved("header", 0, "month", month, 1, 12);
     if (header.attributeInt("monthdone", 0) == 1)
         turn->setCalendarBetweenMonths(year, month);
@@ -222,7 +218,7 @@ void restoreRecords(const CXMLDocment& save, const TSaveSummary& summary, int st
     TBattleFormulaTables equipmentOnly;
     equipmentOnly.equipment = CGameItemManager::getInstance();
     ReportBattleFormulaTableGaps(equipmentOnly);
-    restoreClock(header, summary, stageVersion);
+    restoreClock(header, summary);
     CCampVMManager::getInstance()->start();
     restoreRandomState(header);
 }

@@ -118,15 +118,9 @@ void loadStageExtras(const char* stageName, std::uint64_t location)
                                                     theSetInfo().storyBasePath.c_str());
 }
 
-void setTurnClock(const char* stageName, int year, int month)
+void setTurnClock(int year, int month)
 {
-    CTurnBased* turn = CTurnBased::getInstance();
-    const TStageInPlay& stage = stageInPlay();
-    turn->storyname = stageName;
-    turn->stageguid = stage.guid;
-    turn->stageversion = stage.version;
-    turn->isofficialstage = static_cast<std::int64_t>(stage.location);
-    turn->setCalendarForNewGame(year, month);
+    CTurnBased::getInstance()->setCalendarForNewGame(year, month);
 }
 
 } // namespace
@@ -216,7 +210,7 @@ int startStageGameAt(const char* stageName, std::uint64_t location, const platfo
     readStageStorehouses(root.firstChild("Itemsinfo"));
     CMissionManager::getInstance()->offerStageMissions(root.firstChild("missioninfo"));
     settleCampCapitals();
-    setTurnClock(stageName, startYear, startMonth);
+    setTurnClock(startYear, startMonth);
     CCampVMManager::getInstance()->start();
     setAchievementsOff(location == kOfficialStage ? 0 : 1);
     CCampManager::getInstance()->setPlayerCamp(0, false);

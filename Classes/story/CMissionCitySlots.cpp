@@ -3,7 +3,7 @@
 #include "story/CMissionManager.h"
 
 #include "common/GameRandom.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "game/RewardList.h"
 #include "general/CGeneralManager.h"
 #include "common/ReportLog.h"
@@ -197,9 +197,9 @@ void CMissionManager::offerUpgradeMissions()
 
 void CMissionManager::offerCapitalEvent(int slot, int host, int month, int rate)
 {
-    const CTurnBased* turn = CTurnBased::getInstance();
+    const TCampaignInPlay& campaign = campaignInPlay();
     CCity* capital = playerCapital();
-    if (!CGeneralManager::getInstance()->getGeneral(host) || turn->month != month || turn->battleWork ||
+    if (!CGeneralManager::getInstance()->getGeneral(host) || campaign.month != month || campaign.battleWork ||
         !randomPercent(rate) || !capital)
         return;
     closeSlotOfEveryCity(slot);

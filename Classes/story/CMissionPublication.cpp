@@ -2,7 +2,7 @@
 #include "story/CMissionManager.h"
 
 #include "common/GameRandom.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "game/RewardList.h"
 #include "common/ReportLog.h"
 #include "world/CCamp.h"
@@ -86,7 +86,7 @@ bool CMissionManager::checkTrigger(CCity* city, const TMissionInfo& d) const
         return false;
     // Six area flags: a capital of area 6 matches none of them.
     const int area = city->Area;
-    const int month = CTurnBased::getInstance()->month;
+    const int month = campaignInPlay().month;
     if (area < 0 || area >= kAreaCount || month < 1 || month > 12)
         return false;
     return d.trigger.areas[static_cast<std::size_t>(area)] == 1 &&

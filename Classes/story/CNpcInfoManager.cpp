@@ -2,7 +2,7 @@
 
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "common/ReportLog.h"
 #include "story/CNpcTaskManager.h"
@@ -96,7 +96,7 @@ int CNpcInfoManager::collectGroup(int first, int last, bool needsOpenTask, std::
                                   const CCity* city)
 {
     out.clear();
-    if (CTurnBased::getInstance()->getMonthsElapsed() == 1)
+    if (campaignInPlay().getMonthsElapsed() == 1)
         return 0;
     const CCity* where = city ? city : playerCapital();
     if (!where)

@@ -1,7 +1,7 @@
 #include "story/CSelectGeneralMission.h"
 
-#include "game/CTurnBased.h"
 #include "general/CWork.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "story/MissionScreens.h"
 #include "story/MissionScriptReader.h"
@@ -98,7 +98,7 @@ bool CSelectGeneralMission::buildPick(TGeneralPick& pick) const
         return true;
     case 102:
     case 103: {
-        const int year = CTurnBased::getInstance()->year;
+        const int year = campaignInPlay().year;
         keep([&](const CGeneral& g) {
             return !g.isAwayOnWork() && (type == 103 || (unwell(g) && g.getDeathYear() != year));
         });

@@ -4,8 +4,8 @@
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
-#include "game/CTurnBased.h"
 #include "general/CWork.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
@@ -319,7 +319,7 @@ void addAssassinateId(CFunctionMission& f)
     CCity* city = target ? target->getCity() : nullptr;
     if (!CCity::isValid(city) || !npc || !CNpcTaskManager::getInstance()->getTask(npc->currentTask))
         return;
-    std::vector<int>& list = CTurnBased::getInstance()->assassinationTargets;
+    std::vector<int>& list = campaignInPlay().assassinationTargets;
     list.clear();
     list.push_back(target->getId());
     if (CGeneral* assassin = npc->getGeneral())

@@ -6,7 +6,7 @@
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
 #include "common/OneOf.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
@@ -148,7 +148,7 @@ void restoreOne(const Completion& c)
 // Every sick officer at home is cured but one whose death falls in this year.
 void cureAll(const Completion& c)
 {
-    const int year = CTurnBased::getInstance()->year;
+    const int year = campaignInPlay().year;
     for (CGeneral* g : officersAtHome(c.city))
         if (g->getHealthState() != 0 && g->getDeathYear() != year) {
             g->worsenHealth(0);

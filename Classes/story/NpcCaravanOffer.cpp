@@ -2,7 +2,7 @@
 #include "story/CNpcInfo.h"
 
 #include "common/GameRandom.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "story/CNpcInfoManager.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -80,7 +80,7 @@ void CNpcInfo::priceExchange()
         values[17] = 100;
         return;
     }
-    const int month = std::clamp(CTurnBased::getInstance()->month, 0, 12);
+    const int month = std::clamp(campaignInPlay().month, 0, 12);
     const float r = ratioFactor(owner->getTotalFood(), owner->getTotalMoney());
     values[17] = static_cast<int>(kSeason[month] * r * kKindFactor[id] * 100.0f);
 }

@@ -5,7 +5,7 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/OfficialManager.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "common/ReportLog.h"
@@ -96,11 +96,11 @@ void seatLeader(CCamp* camp)
 
 void recordDeathEvent(const CGeneral* g)
 {
-    const CTurnBased* clock = CTurnBased::getInstance();
+    const TCampaignInPlay& calendar = campaignInPlay();
     CWorldNotices::GameEvent event;
     event.kind = kDeathEventKind;
-    event.year = clock->year;
-    event.month = clock->month;
+    event.year = calendar.year;
+    event.month = calendar.month;
     event.value = g->getId();
     event.value2 = g->getOfficial() ? g->getOfficial()->ID : 0;
     CWorldNotices::getInstance()->addGameEvent(event);

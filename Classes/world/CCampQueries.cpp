@@ -5,8 +5,8 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/OfficialManager.h"
-#include "game/CTurnBased.h"
 #include "general/CWork.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "world/CCampManager.h"
@@ -466,7 +466,7 @@ const char* CCamp::getName(char* buffer, std::size_t size) const
         if (contryid > 0 && holdsRulerOffice()) {
             char title[128];
             countryTitleName(contryid, title, sizeof title);
-            if (CTurnBased::getInstance()->isofficialstage != 0)
+            if (stageInPlay().location != 0)
                 formatText(buffer, size, CLanguageManager::getInstance()->getText(kRulerTitleText), title);
             else
                 formatText(buffer, size, "%s", title);
@@ -510,7 +510,7 @@ int CCamp::getCountryId() const
 int CCamp::getMarchingSoldiers() const
 {
     int sum = 0;
-    for (const CWork* w : CTurnBased::getInstance()->works)
+    for (const CWork* w : campaignInPlay().works)
         if (w && w->type == kMarchWork && w->general && w->general->getCamp() == this)
             sum += w->troops.getSoldierCount();
     return sum;

@@ -2,7 +2,7 @@
 #include "world/CCampManager.h"
 
 #include "common/ScrambledImage.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "world/SettingFactor.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
@@ -80,7 +80,7 @@ void CCampManager::applyDifficultyPreset(int difficulty)
 int CCampManager::getPeaceMonthsLeft() const
 {
     const int peace = static_cast<int>(getSettingFactor(5, true));
-    return std::max(0, peace - CTurnBased::getInstance()->getMonthsElapsed());
+    return std::max(0, peace - campaignInPlay().getMonthsElapsed());
 }
 
 namespace {

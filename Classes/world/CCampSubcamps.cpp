@@ -1,7 +1,7 @@
 #include "world/CCamp.h"
 
-#include "game/CTurnBased.h"
 #include "general/CWork.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "world/CCity.h"
 
@@ -252,7 +252,7 @@ int CCamp::getSubcampMarchingSoldiers(int id)
     if (!findSubcamp(id))
         return 0;
     int sum = 0;
-    for (const CWork* w : CTurnBased::getInstance()->works)
+    for (const CWork* w : campaignInPlay().works)
         if (w && w->type == kMarchWork && w->general && w->general->getCamp() == this && w->general->getCity() &&
             w->general->getCity()->subcampid == id)
             sum += w->troops.getSoldierCount();

@@ -9,7 +9,7 @@
 #include "common/GameRandom.h"
 #include "common/Geometry.h"
 #include "common/LanguageManager.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "common/ReportLog.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -303,20 +303,20 @@ void CCityManager::updateSpecialCities(int year, int month, int day)
     CCampManager* camps = CCampManager::getInstance();
     if (!camps->isDlcEnabled(0))
         return;
-    CTurnBased* turn = CTurnBased::getInstance();
-    turn->appearedSpecialCities.clear();
-    turn->appearedRandomCities.clear();
-    if (turn->getMonthsElapsed() == 120)
+    TCampaignInPlay& campaign = campaignInPlay();
+    campaign.appearedSpecialCities.clear();
+    campaign.appearedRandomCities.clear();
+    if (campaign.getMonthsElapsed() == 120)
         for (int id = 127; id <= 130; ++id)
             if (CCity* city = findCity(id))
                 city->markOccupied();
-    if ((year - turn->campaignStartYear + 1) % 3 == 0 && month == 7 && day >= 30) {
+    if ((year - campaign.campaignStartYear + 1) % 3 == 0 && month == 7 && day >= 30) {
         for (int id = 108; id <= 114; ++id) {
             CCity* city = findCity(id);
             if (!city || !city->isEmptySpecialCity())
                 continue;
             city->markOccupied();
-            turn->appearedSpecialCities.push_back(id);
+            campaign.appearedSpecialCities.push_back(id);
             char name[256], line[1024];
             city->formatName(name, sizeof name);
             formatText(line, sizeof line, CLanguageManager::getInstance()->getText(kSpecialCityAppearedText), name);
@@ -324,12 +324,12 @@ void CCityManager::updateSpecialCities(int year, int month, int day)
         }
     }
     if (day >= 30) {
-        turn->appearedRandomCities.clear();
+        campaign.appearedRandomCities.clear();
         for (int id = 115; id <= 126; ++id) {
             CCity* city = findCity(id);
             if (city && city->isEmptySpecialCity() && randomChance(0.02f)) {
                 city->markOccupied();
-                turn->appearedRandomCities.push_back(id);
+                campaign.appearedRandomCities.push_back(id);
             }
         }
     }

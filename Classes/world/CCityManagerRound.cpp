@@ -2,7 +2,7 @@
 #include "world/CCityManager.h"
 
 #include "common/DebugLog.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "platform/Platform.h"
 
 void CCityManager::writeRoundLog() const
@@ -10,7 +10,7 @@ void CCityManager::writeRoundLog() const
     // A line for every city each month: with nobody reading the output it is not even formatted.
     if (!platform::isDebugOutputRead())
         return;
-    debugLog("<round num=\"%d\">", CTurnBased::getInstance()->getMonthsElapsed());
+    debugLog("<round num=\"%d\">", campaignInPlay().getMonthsElapsed());
     for (const auto& city : m_cities)
         if (city && city->id != 0)
             city->traceStores();

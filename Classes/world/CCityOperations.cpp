@@ -4,8 +4,8 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/OfficialManager.h"
-#include "game/CTurnBased.h"
 #include "general/CWork.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "common/ReportLog.h"
 #include "world/CCamp.h"
@@ -201,8 +201,8 @@ void CCity::addFreeGeneral(CGeneral* general, bool strip)
     general->setPersonalState(CGeneral::kFree);
     general->official = COfficialManager::getInstance()->getOfficial(0);
     insertInIdOrder(freeGenerals, general);
-    const CTurnBased* clock = CTurnBased::getInstance();
-    general->setEntryYear(clock->year * 100 + clock->month);
+    const TCampaignInPlay& calendar = campaignInPlay();
+    general->setEntryYear(calendar.year * 100 + calendar.month);
 }
 
 bool CCity::keepCaptive(CGeneral* general)

@@ -5,8 +5,8 @@
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
-#include "game/CTurnBased.h"
 #include "general/CWork.h"
+#include "general/MapWorks.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"
@@ -16,6 +16,7 @@
 #include "world/CCampManager.h"
 #include "world/CCityManager.h"
 #include "world/CWorldRoad.h"
+#include "world/CampaignInPlay.h"
 
 #include <algorithm>
 
@@ -611,14 +612,14 @@ bool CCity::isFightingHere() const
     if (std::any_of(officers.begin(), officers.end(),
                     [](const CGeneral* g) { return isMarchType(g->getWork()->type); }))
         return true;
-    const CTurnBased* turn = CTurnBased::getInstance();
-    if (std::any_of(turn->works.begin(), turn->works.end(),
+    const std::vector<CWork*>& alerts = campaignInPlay().works;
+    if (std::any_of(alerts.begin(), alerts.end(),
                     [this](const CWork* w) { return w->type == kMarchWork && w->targetCity == this; }))
         return true;
     if (id < 127 || id > 130)
         return false;
     std::vector<CWork*> marches;
-    turn->collectWorks(kMarchWork, marches);
+    collectWorks(kMarchWork, marches);
     return std::any_of(marches.begin(), marches.end(),
                        [this](const CWork* w) { return w->targetCity == this && w->state != kWorkReturning; });
 }

@@ -4,7 +4,7 @@
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "common/ReportLog.h"
 #include "world/CCamp.h"
@@ -26,8 +26,8 @@ constexpr int kRebelRelation = -100;
 
 int yearsElapsed()
 {
-    const CTurnBased* clock = CTurnBased::getInstance();
-    return clock->year - clock->campaignStartYear + 1;
+    const TCampaignInPlay& calendar = campaignInPlay();
+    return calendar.year - calendar.campaignStartYear + 1;
 }
 
 bool isFamilyOf(const CGeneral* leader, const CGeneral* g)
@@ -51,7 +51,7 @@ float followChance(const CGeneral* g, const CGeneral* satrap, const CGeneral* le
     const float n = static_cast<float>(leader->getTotalNotoriety());
     const float t = static_cast<float>(leader->getTotalPrestige());
     const float c = std::min(0.1f, 0.1f * std::pow(std::max(0.0f, (n - t / 3) / 10000), 1.5f));
-    const float months = static_cast<float>(CTurnBased::getInstance()->getMonthsElapsed());
+    const float months = static_cast<float>(campaignInPlay().getMonthsElapsed());
     return (0.675f + (0.98f * bondFactor(g->getRelation(satrap->getId())) + 0.02f) + c) *
            (1 + std::min(0.2f, months / 1200));
 }
@@ -236,7 +236,7 @@ void CCity::foundFreeCamp()
     std::stable_sort(freeGenerals.begin(), freeGenerals.end(),
                      [](const CGeneral* a, const CGeneral* b) { return a->individuality[1] > b->individuality[1]; });
     founded->addCity(this);
-    const int year = CTurnBased::getInstance()->year;
+    const int year = campaignInPlay().year;
     CGeneral* first = freeGenerals.front();
     first->setEntryYear(year);
     founded->setLeader(first);

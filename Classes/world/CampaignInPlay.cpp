@@ -13,6 +13,23 @@ TStageInPlay& stageInPlay()
     return stage;
 }
 
+TCampaignInPlay& campaignInPlay()
+{
+    static TCampaignInPlay campaign;
+    return campaign;
+}
+
+void TCampaignInPlay::startAfresh()
+{
+    year = campaignStartYear;
+    month = campaignStartMonth - 1;
+    assassinationTargets.clear();
+    works.clear();
+    appearedSpecialCities.clear();
+    appearedRandomCities.clear();
+    battleWork = nullptr;
+}
+
 int achievementsOff()
 {
     return g_achievementsOff;

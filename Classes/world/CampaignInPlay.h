@@ -2,9 +2,37 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
-// What the campaign in play carries besides its records: the stage it came from, the achievements switch and
-// the recorded seed. A stage start or a restore sets them; the save writer and the achievements read them.
+class CWork;
+
+// What the campaign in play carries besides its records: the stage it came from, its calendar, the achievements
+// switch and the recorded seed. A stage start or a restore sets them; the turn loop moves the calendar on, and
+// records, rules, the save writer and the achievements read them.
+
+// The campaign's calendar and what the month keeps beside it. The turn loop owns them: a fresh turn loop puts
+// the month back before the stage's start, empties the lists and forgets the battle.
+struct TCampaignInPlay {
+    int year = 0;
+    int month = 0; // 1..12 once the first month has begun
+    int campaignStartYear = 0;
+    int campaignStartMonth = 1;
+    // month + 12 x (year - campaignStartYear): 1 in January of the start year, 3 in the first month of a
+    // stage that starts in March.
+    int getMonthsElapsed() const { return month + 12 * (year - campaignStartYear); }
+    // A fresh turn loop's month: the one before the stage's start, the lists empty, no battle.
+    void startAfresh();
+    // The generals the mission scripts marked for assassination.
+    std::vector<int> assassinationTargets;
+    // The works under way this month that the fight alerts watch (marches), each once.
+    std::vector<CWork*> works;
+    // Special cities 108..114 and 115..126 that came into play this month, by id.
+    std::vector<int> appearedSpecialCities;
+    std::vector<int> appearedRandomCities;
+    // The fight work whose battle is being played on the battle map, or null.
+    CWork* battleWork = nullptr;
+};
+TCampaignInPlay& campaignInPlay();
 
 // The stage of the campaign in play, as the save header records it.
 struct TStageInPlay {

@@ -1,6 +1,6 @@
 #include "world/WorldGeneralLinks.h"
 
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "world/SettingFactor.h"
 #include "general/CGeneral.h"
 #include "general/GeneralLinks.h"
@@ -31,8 +31,8 @@ public:
             if (id == general->getId())
                 id = 0;
     }
-    int currentYear() override { return CTurnBased::getInstance()->year; }
-    int monthsElapsed() override { return CTurnBased::getInstance()->getMonthsElapsed(); }
+    int currentYear() override { return campaignInPlay().year; }
+    int monthsElapsed() override { return campaignInPlay().getMonthsElapsed(); }
     float expFactor() override { return getSettingFactor(10, true); }
     float growthFactor() override { return getSettingFactor(9, true); }
     float lifeSettingYears() override { return getSettingFactor(8, true); }

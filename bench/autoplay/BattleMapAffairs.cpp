@@ -9,7 +9,7 @@ namespace autoplay {
 void BattleMapAffairs::askFormation(CWork*, CWork*, int)
 {
     // One battle at a time stands on the battle map; a fight meanwhile is settled automatically.
-    const bool mapFree = CTurnBased::getInstance()->battleWork == nullptr;
+    const bool mapFree = campaignInPlay().battleWork == nullptr;
     answerOnce(formationReply, mapFree ? FWQ_BATTLE_MAP : FWQ_AUTO_FIGHT);
 }
 

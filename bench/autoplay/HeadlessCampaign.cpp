@@ -365,14 +365,14 @@ void HeadlessCampaign::watchBattle()
 {
     CMapLayer* layer = CMapLayer::GetCurrent();
     CBattleFieldManager* manager = CBattleFieldManager::getCurrent();
-    const CTurnBased* turn = CTurnBased::getInstance();
-    if (!m_inBattle && layer && manager && turn->battleWork) {
+    const TCampaignInPlay& campaign = campaignInPlay();
+    if (!m_inBattle && layer && manager && campaign.battleWork) {
         m_inBattle = true;
         m_player = AppointingPlayer();
         m_battle = BattleReport();
-        m_battle.year = turn->year;
-        m_battle.month = turn->month;
-        const CWork* fight = turn->battleWork;
+        m_battle.year = campaign.year;
+        m_battle.month = campaign.month;
+        const CWork* fight = campaign.battleWork;
         m_battle.attackerCamp = fight->getCamp() ? fight->getCamp()->id : 0;
     }
     if (!m_inBattle)
@@ -399,7 +399,7 @@ void HeadlessCampaign::watchBattle()
         }
         m_battle.rounds = std::max(m_battle.rounds, layer->m_round);
     }
-    if (turn->battleWork || manager)
+    if (campaign.battleWork || manager)
         return;
     // The fight is settled: its report names the camps and the outcome.
     m_inBattle = false;
@@ -422,9 +422,9 @@ std::vector<BattleReport> HeadlessCampaign::takeBattles()
 
 void HeadlessCampaign::fillReport(MonthReport& report) const
 {
-    const CTurnBased* turn = CTurnBased::getInstance();
-    report.year = turn->year;
-    report.month = turn->month;
+    const TCampaignInPlay& calendar = campaignInPlay();
+    report.year = calendar.year;
+    report.month = calendar.month;
     report.camps.clear();
     for (CCamp* camp : CCampManager::getInstance()->getCampsInPlay()) {
         if (!CCamp::isValid(camp))

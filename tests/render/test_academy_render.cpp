@@ -6,7 +6,7 @@
 #include "RenderHarness.h"
 #include "SampleSceneTest.h"
 #include "bigmap/CPublicLayer.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "gui/buildings/CAcademyUI1.h"
 #include "gui/pages/CBaseLayerUI.h"
@@ -61,7 +61,7 @@ TEST_F(AcademyRender, TheStudentPageWithAChildChosen)
         if (g && g != player->getLeader())
             child = g;
     ASSERT_NE(child, nullptr);
-    child->birth = CTurnBased::getInstance()->year - 10;
+    child->birth = campaignInPlay().year - 10;
     child->personalstate = 1;
     player->setStrengthenSize(3);
     CAcademyUI1::registerPage();

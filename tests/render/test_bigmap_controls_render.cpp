@@ -88,14 +88,13 @@ TEST_F(BigMapControlsRender, DayTwentyWithTheDialDateAndSatrapPanel)
     CCity* capital = player->getCapital();
     ASSERT_NE(capital, nullptr);
 
-    const CTurnBased* turn = CTurnBased::getInstance();
     // The portraits come from the portrait manager, which this campaign start does not make.
     const bool ownPortraits = CPortraitManager::getInstance() == nullptr;
     if (ownPortraits)
         CPortraitManager::recreate();
     ASSERT_NE(capital->getSatrap(), nullptr);
     controls->dayDial()->setVisible(true);
-    controls->onTurnDay(static_cast<unsigned>(turn->year), static_cast<unsigned>(turn->month), 20);
+    controls->onTurnDay(static_cast<unsigned>(campaignInPlay().year), static_cast<unsigned>(campaignInPlay().month), 20);
     controls->setSatrapPanel(capital);
     EXPECT_EQ(controls->dialTimeline()->getCurrentFrame(), 30);
     EXPECT_FALSE(controls->dateText()->getString().empty());

@@ -9,7 +9,7 @@
 #include "city/CBKLayoutDrawer.h"
 #include "city/CCityScence.h"
 #include "city/CFGLayoutDrawer.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/StyleTables.h"
 #include "launch/StageGame.h"
@@ -60,7 +60,7 @@ protected:
     }
     Image* shoot(int month, const char* name)
     {
-        CTurnBased::getInstance()->month = month;
+        campaignInPlay().month = month;
         scene->buildScene(holder, capital);
         // The season's weather would fall over the picture: the check reads the picture alone.
         CFGLayoutDrawer::getInstance()->stopWeather();

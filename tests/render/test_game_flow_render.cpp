@@ -14,7 +14,7 @@
 #include "common/IllustrationManager.h"
 #include "common/LanguageId.h"
 #include "common/LanguageManager.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "gui/flow/CGameEndAnimationUI.h"
 #include "gui/flow/CGameEndUI.h"
 #include "gui/flow/CGameOverUI.h"
@@ -128,7 +128,7 @@ TEST_F(GameFlowRender, AnIllustrationPageWithItsCaptionAndMoreMark)
 TEST_F(GameFlowRender, AnOpeningStoryEntry)
 {
     Scene* s = scene();
-    CTurnBased::getInstance()->stageguid = "7A3C19E05B2D4F81";
+    stageInPlay().guid = "7A3C19E05B2D4F81";
     CGameStartUI* story = CGameStartUI::getInstance();
     ASSERT_NE(story, nullptr);
     // The story goes on top of the scene that runs: run this one first.
@@ -146,14 +146,14 @@ TEST_F(GameFlowRender, AnOpeningStoryEntry)
     EXPECT_FALSE(near(skip, sky, 30)) << "skip button: " << describe(skip);
     image->release();
     story->onSkip(nullptr);
-    CTurnBased::getInstance()->stageguid.clear();
+    stageInPlay().guid.clear();
 }
 
 TEST_F(GameFlowRender, TheClosingRollHalfWayUp)
 {
     Scene* s = scene();
-    CTurnBased::getInstance()->year = 205;
-    CTurnBased::getInstance()->month = 3;
+    campaignInPlay().year = 205;
+    campaignInPlay().month = 3;
     CGameOverUI* roll = CGameOverUI::getInstance();
     ASSERT_NE(roll, nullptr);
     roll->show();

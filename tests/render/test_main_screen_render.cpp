@@ -97,8 +97,7 @@ TEST_F(MainScreenRender, TheCapitalsPanelWithTwoRingedButtons)
     ASSERT_GE(open.size(), 2u) << "the sample capital offers fewer than two functions";
     for (int kind = 0; kind < CMainUI::kDynamicCount; ++kind)
         desk->setDynamicNewFlag(kind, kind == open[0] || kind == open[1]);
-    const CTurnBased* turn = CTurnBased::getInstance();
-    desk->setDateText(turn->year, turn->month);
+    desk->setDateText(campaignInPlay().year, campaignInPlay().month);
     desk->refreshForCity(capital);
     desk->layoutFunctionButtons();
     desk->backToMainScreen();

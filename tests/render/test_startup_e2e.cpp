@@ -314,7 +314,7 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
     deskShot->release();
     // The month has begun: the next month's start is the end of this one. The player ends his turn with the
     // big map's turn button: the autosave is written, the desk gives way to the map with its turning marker.
-    const int startMonth = turn->getMonthsElapsed();
+    const int startMonth = campaignInPlay().getMonthsElapsed();
     ASSERT_NE(CManualAffairs::getCurrent(), nullptr);
     CBigMapUI* map = CBigMapUI::existing();
     ASSERT_NE(map, nullptr);
@@ -339,7 +339,7 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
     Image* days = capture("startup_big_map_day20");
     ASSERT_NE(days, nullptr);
     days->release();
-    ASSERT_TRUE(runUntil([&] { return turn->getMonthsElapsed() > startMonth; }, 600.f, 0.25f))
+    ASSERT_TRUE(runUntil([&] { return campaignInPlay().getMonthsElapsed() > startMonth; }, 600.f, 0.25f))
         << "the month did not end; phase " << turn->phase;
     EXPECT_EQ(kindNow(), CSection::kWorld);
     ASSERT_TRUE(runUntil([turn] { return turn->phase == 1; }, 10.f)) << "phase " << turn->phase;
@@ -365,7 +365,7 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
     envoy->startGiftDiplomacyWork(CCampManager::getInstance()->getPlayerCamp(), 3000, 0);
     ASSERT_NE(envoy->getWork()->getType(), CWork::kIdle);
     const int moneyBefore = ownCapital->getMoney();
-    const int secondMonth = turn->getMonthsElapsed();
+    const int secondMonth = campaignInPlay().getMonthsElapsed();
     CManualAffairs::getCurrent()->onEndTurnClicked();
     CQueryMissionUI3* box = nullptr;
     ASSERT_TRUE(runUntil(
@@ -375,10 +375,10 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
             if (talk && talk->isVisible() && talk->getParent() && talk->userCanClose)
                 talk->onBackdropClicked(nullptr);
             box = CQueryMissionUI3::getInstance();
-            return (box && box->isVisible() && box->getParent()) || turn->getMonthsElapsed() > secondMonth;
+            return (box && box->isVisible() && box->getParent()) || campaignInPlay().getMonthsElapsed() > secondMonth;
         },
         600.f, 0.25f));
-    ASSERT_EQ(turn->getMonthsElapsed(), secondMonth) << "the month ended without asking";
+    ASSERT_EQ(campaignInPlay().getMonthsElapsed(), secondMonth) << "the month ended without asking";
     runUntil([] { return false; }, 0.2f);
     Image* asked = capture("envoy_proposal_over_world");
     ASSERT_NE(asked, nullptr);
@@ -387,9 +387,9 @@ TEST(StartupEndToEnd, BootsToTheTitleStartsTheSampleStageRunsAMonthAndSaves)
     world->release();
     // The month waits for the answer; accepting it lets the month go on, and the gift arrives.
     runUntil([] { return false; }, 2.f);
-    EXPECT_EQ(turn->getMonthsElapsed(), secondMonth);
+    EXPECT_EQ(campaignInPlay().getMonthsElapsed(), secondMonth);
     box->pressButton(CQueryMissionUI3::kAcceptTag);
-    ASSERT_TRUE(runUntil([&] { return turn->getMonthsElapsed() > secondMonth; }, 600.f, 0.25f))
+    ASSERT_TRUE(runUntil([&] { return campaignInPlay().getMonthsElapsed() > secondMonth; }, 600.f, 0.25f))
         << "the month did not go on after the answer; phase " << turn->phase;
     EXPECT_FALSE(box->isVisible());
     // The month also takes the capital's upkeep, which the campaign rules of a new game may set above its

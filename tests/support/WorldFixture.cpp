@@ -5,6 +5,7 @@
 #include "common/GameRandom.h"
 #include "game/CTurnBased.h"
 #include "general/CWork.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "platform/CCImage.h"
@@ -80,10 +81,12 @@ void WorldFixture::SetUp()
     cities->rebuildAreaLists();
 
     *CTurnBased::getInstance() = CTurnBased{};
-    CTurnBased::getInstance()->year = 200;
-    CTurnBased::getInstance()->campaignStartYear = 200;
+    campaignInPlay().startAfresh();
+    stageInPlay() = TStageInPlay{};
+    campaignInPlay().year = 200;
+    campaignInPlay().campaignStartYear = 200;
     // A fresh turn object waits before its first month (month 0); the world's tests play in January.
-    CTurnBased::getInstance()->month = 1;
+    campaignInPlay().month = 1;
     CCityTaskReport::getInstance()->clear();
 
     for (int index = 0; index < kCampCount; ++index) {

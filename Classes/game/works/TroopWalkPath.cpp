@@ -59,7 +59,7 @@ void CTroopsWalkAndCheck::compute(CWork* owner, CCity* targetCity, int targetX, 
 CWork* CTroopsWalkAndCheck::findEnemyForce(const CWork* owner)
 {
     const CCamp* own = owner->getCamp();
-    const std::vector<CWork*>& alerts = CTurnBased::getInstance()->works;
+    const std::vector<CWork*>& alerts = campaignInPlay().works;
     for (int wanted : {kRunning, kEngaged})
         for (CWork* w : alerts) {
             if (!w || w == owner || w->type != kMarchWork || w->state != wanted || w->released)

@@ -37,7 +37,7 @@ void CTransportWalk::compute(CWork* owner, CCity* targetCity)
 
 CWork* CTransportWalk::findEnemyOnPosition() const
 {
-    for (CWork* w : CTurnBased::getInstance()->works)
+    for (CWork* w : campaignInPlay().works)
         if (w && w != m_owner && w->type == kMarchToAvoid && w->state == workstate::kRunning &&
             w->getCamp() != m_owner->getCamp() && w->posx == m_owner->posx && w->posy == m_owner->posy)
             return w;

@@ -69,7 +69,7 @@ public:
     }
     void leaveBattleMap() override
     {
-        if (CWork* fight = CTurnBased::getInstance()->battleWork)
+        if (CWork* fight = campaignInPlay().battleWork)
             CFightWork::setBattleMapPause(*fight, 1);
         if (CBattleFieldUI* screen = CBattleFieldUI::getInstance())
             screen->hide();
@@ -98,7 +98,7 @@ public:
             map->releaseMapResources();
         if (CBattleFieldManager* manager = CBattleFieldManager::getCurrent())
             manager->resume();
-        if (CWork* fight = CTurnBased::getInstance()->battleWork)
+        if (CWork* fight = campaignInPlay().battleWork)
             CFightWork::setBattleMapPause(*fight, 0);
         hideFightLoading(kEnteringLoading);
     }

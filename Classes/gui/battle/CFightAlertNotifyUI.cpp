@@ -162,7 +162,7 @@ void CFightAlertNotifyUI::setFight(CCity* city, CWork* work, int queryKind)
     const char* cityName = city ? city->getName() : "---";
     char line[1024] = "";
     bool written = true;
-    if (CTurnBased::getInstance()->battleWork != nullptr) {
+    if (campaignInPlay().battleWork != nullptr) {
         if (m_mode == 0)
             formatText(line, sizeof line, alertText(550), leaderName, cityName, soldiers, days);
         else if (m_mode == 1)

@@ -6,7 +6,7 @@
 #include "common/InputDialogs.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "gui/widgets/AbilityGrade.h"
@@ -262,7 +262,7 @@ void CAcademyUI1::fillStudentList()
 {
     const int filter = m_list->getFilterIndex();
     const auto type = static_cast<int>(m_list->getFilterValue());
-    const int year = CTurnBased::getInstance()->year;
+    const int year = campaignInPlay().year;
     CCamp* camp = playerCamp();
     std::vector<void*> students;
     for (CGeneral* general : CGeneralManager::getInstance()->getSlots()) {

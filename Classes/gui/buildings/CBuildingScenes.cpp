@@ -9,9 +9,9 @@
 #include "base/CCDirector.h"
 #include "base/CCScheduler.h"
 #include "general/CArmyUnit.h"
-#include "game/CTurnBased.h"
 #include "general/CWork.h"
 #include "general/works/WorkTypeData.h"
+#include "world/CampaignInPlay.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"
@@ -418,7 +418,7 @@ void CSceneLongFengGe::refresh()
     for (int i = 0; i < 4; ++i)
         vacate(i, 10 + i);
     CCamp* camp = scenePlayerCamp();
-    const int year = CTurnBased::getInstance()->year;
+    const int year = campaignInPlay().year;
     auto& slots = CGeneralManager::getInstance()->getSlots();
     int found = 0;
     for (int id = 3000; id <= 7999 && found < 4; ++id) {

@@ -342,11 +342,11 @@ void CLoanUI::showDetails()
     const bool money = kind == LoanKind::Money;
     const bool borrowing = mode == kBorrowMoney || mode == kBorrowFood;
     const CCampManager* camps = CCampManager::getInstance();
-    const CTurnBased* clock = CTurnBased::getInstance();
+    const TCampaignInPlay& calendar = campaignInPlay();
     const int amount = money ? npc.loanMoney : npc.loanFood;
     const int term = money ? npc.loanMoneyTime : npc.loanFoodTime;
-    const int year = borrowing ? clock->year : money ? camps->lmy : camps->lfy;
-    const int month = borrowing ? clock->month : money ? camps->lmm : camps->lfm;
+    const int year = borrowing ? calendar.year : money ? camps->lmy : camps->lfy;
+    const int month = borrowing ? calendar.month : money ? camps->lmm : camps->lfm;
     const float rate = borrowing ? marketloans::effectiveRate(npc, kind) : money ? camps->lmr : camps->lfr;
     const marketloans::LoanDate due = marketloans::dueDate(year, month, term);
     setDetail(0, pagetext::formatMarkup(kIntLine, amount));

@@ -296,10 +296,10 @@ std::string CResignUI::performSuccession(std::size_t size)
     ruler->setOfficial(COfficialManager::getInstance()->getOfficial(0));
     ruler->setLoyalty(100);
 
-    const CTurnBased* clock = CTurnBased::getInstance();
+    const TCampaignInPlay& calendar = campaignInPlay();
     char campName[256] = "";
     std::string text(size, '\0');
-    formatText(text.data(), size, pagetext::text(kAnnouncementText), clock->year, clock->month, capital->getName(),
+    formatText(text.data(), size, pagetext::text(kAnnouncementText), calendar.year, calendar.month, capital->getName(),
                pagetext::fullName(successor), camp->getName(campName, sizeof campName));
     text.resize(std::char_traits<char>::length(text.c_str()));
     CCityTaskReport::getInstance()->addReport(capital, kReportKind, text.c_str(), false);

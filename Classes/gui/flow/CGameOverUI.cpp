@@ -137,10 +137,10 @@ void CGameOverUI::show()
 std::vector<GameOverLine> CGameOverUI::buildLines()
 {
     std::vector<GameOverLine> lines;
-    const CTurnBased* turn = CTurnBased::getInstance();
+    const TCampaignInPlay& calendar = campaignInPlay();
     char line[GameEventInfoManager::kFormatSize];
     // A language's title may ask for more than the date: the rest stays empty.
-    lines.push_back(heading(formatTextBlankMissing(line, sizeof line, text(kTitleText), turn->year, turn->month)));
+    lines.push_back(heading(formatTextBlankMissing(line, sizeof line, text(kTitleText), calendar.year, calendar.month)));
     lines.push_back(blank());
     lines.push_back(centred(text(kDeedsText)));
     lines.push_back(centred(kSeparator));

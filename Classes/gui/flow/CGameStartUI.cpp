@@ -10,7 +10,6 @@
 #include "common/LanguageId.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
-#include "game/CTurnBased.h"
 #include "gui/flow/GameFlowSections.h"
 #include "gui/framework/LayoutHelpers.h"
 #include "gui/framework/OpenScreenStack.h"
@@ -172,7 +171,7 @@ void CGameStartUI::loadStoryEntries()
     m_entries.clear();
     m_index = -1;
     const std::string text = readResourceText(kConfigPath);
-    fatalLoadError(!readGameStartRows(text, CTurnBased::getInstance()->stageguid, m_entries), 0, kConfigPath);
+    fatalLoadError(!readGameStartRows(text, stageInPlay().guid, m_entries), 0, kConfigPath);
 }
 
 void CGameStartUI::nextEntry()

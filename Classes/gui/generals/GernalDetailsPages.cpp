@@ -4,7 +4,7 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "gui/elements/CGameElementList.h"
@@ -54,7 +54,7 @@ int relationTag(int slot)
 
 int currentYear()
 {
-    return CTurnBased::getInstance()->year;
+    return campaignInPlay().year;
 }
 
 Node* innerOf(const RequiredNodes& nodes, Node* page, const std::string& path)

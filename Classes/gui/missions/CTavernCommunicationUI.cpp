@@ -5,7 +5,7 @@
 #include "common/GameRandom.h"
 #include "common/OfficialManager.h"
 #include "common/ReportLog.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "game/works/AwayServices.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
@@ -400,7 +400,7 @@ void CTavernCommunicationUI::join()
         city->removeGeneral(m_general, true);
     m_general->setOfficial(COfficialManager::getInstance()->getOfficial(0));
     capital->addOfficer(m_general);
-    m_general->setEntryYear(CTurnBased::getInstance()->year);
+    m_general->setEntryYear(campaignInPlay().year);
 }
 
 void CTavernCommunicationUI::leave(bool withSound)

@@ -5,8 +5,8 @@
 #include "common/GameRandom.h"
 #include "common/OfficialManager.h"
 #include "common/SoundManager.h"
-#include "game/CTurnBased.h"
 #include "general/CWork.h"
+#include "world/CampaignInPlay.h"
 #include "world/RelationRules.h"
 #include "general/CGeneral.h"
 #include "gui/widgets/CCampFlagIcon.h"
@@ -297,7 +297,7 @@ void CCaptiveHandleUI::handleCaptive(CaptiveEntry& entry, int action)
             const auto [x, y] = home->getMapPosition();
             g->startWalkBackWork(x, y);
         }
-        g->setEntryYear(CTurnBased::getInstance()->year);
+        g->setEntryYear(campaignInPlay().year);
         return;
     }
     case kExecute:

@@ -8,6 +8,7 @@
 #include "game/CityRecruitment.h"
 #include "general/CWork.h"
 #include "game/RecruitChances.h"
+#include "general/MapWorks.h"
 #include "general/CGeneral.h"
 #include "gui/lists/CGeneralListVertical.h"
 #include "gui/elements/GeneralCellTextList.h"
@@ -212,7 +213,7 @@ void CEmployGeneralUI::gatherCandidates(std::vector<CGeneral*>& out) const
         for (CGeneral* officer : m_city->getOfficerList())
             if (officer && officer->getWork()->getType() == kEmployWork)
                 busy.push_back(officer->getWork());
-    CTurnBased::getInstance()->collectWorks(kSeekWork, busy);
+    collectWorks(kSeekWork, busy);
     for (CGeneral* g : found) {
         setGeneralListValue(g, m_city ? m_city->getId() : -1);
         if (std::none_of(busy.begin(), busy.end(), [g](const CWork* w) { return w->getTargetGeneral() == g; }))

@@ -3,8 +3,8 @@
 #include "city/CMainUI.h"
 #include "common/Delegate.h"
 #include "common/IllustrationManager.h"
-#include "game/CTurnBased.h"
 #include "general/CWork.h"
+#include "world/CampaignInPlay.h"
 #include "game/CWorkDispatch.h"
 #include "general/works/DispatchWorkData.h"
 #include "general/CGameItem.h"
@@ -409,7 +409,7 @@ void CGeneralDispatchUI::refreshAreaTasks(int area)
     auto board = tables().dispatchBoards.find(area + 1);
     setText(m_areaName, board != tables().dispatchBoards.end() ? pagetext::text(board->second.name) : kNone);
     if (const int when = counters().dispatchrefreshtime[area]; when != 0)
-        setPageMarkup(m_refresh, pagetext::formatTextMarkup(kRefreshText, when - CTurnBased::getInstance()->getMonthsElapsed()));
+        setPageMarkup(m_refresh, pagetext::formatTextMarkup(kRefreshText, when - campaignInPlay().getMonthsElapsed()));
     CGameItemManager* items = CGameItemManager::getInstance();
     float y = 0.f;
     for (int id : counters().dispatchAreaTasks[area]) {

@@ -9,6 +9,7 @@
 #include "game/CTurnBased.h"
 #include "general/CWork.h"
 #include "general/works/AwayWorkData.h"
+#include "general/MapWorks.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "gui/dialogs/CQueryMissionUI.h"
@@ -503,7 +504,7 @@ std::vector<CGeneral*> CHandleUI::captiveCandidates(int filterIndex, const CCity
         return out;
     // A captive some seek work is after stays where the seeker will look for him.
     std::vector<CWork*> seeks;
-    CTurnBased::getInstance()->collectWorks(kSeekWork, seeks);
+    collectWorks(kSeekWork, seeks);
     std::vector<const CGeneral*> sought;
     for (const CWork* work : seeks)
         if (const auto* data = work->data<TEmployData>())

@@ -1,7 +1,7 @@
 #include "gui/officers/CLfg_JiYuanUI.h"
 
 #include "common/IllustrationManager.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
@@ -113,7 +113,7 @@ bool CLfg_JiYuanUI::isGrownChildOfPlayer(const CGeneral* g)
     if (g == nullptr || g->id < kFirstChildId || g->id > kLastChildId)
         return false;
     const CCamp* player = temperCamp();
-    return player != nullptr && CTurnBased::getInstance()->year - g->getBirthYear() >= kGrownAge &&
+    return player != nullptr && campaignInPlay().year - g->getBirthYear() >= kGrownAge &&
            g->getCamp() == player && g->getCity() != nullptr && g->getPersonalState() == CGeneral::kServing &&
            g->specialskill >= kFirstHallSkill;
 }

@@ -7,6 +7,7 @@
 #include "general/CArmyUnit.h"
 #include "game/CTurnBased.h"
 #include "general/CWork.h"
+#include "general/MapWorks.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
@@ -53,7 +54,7 @@ std::vector<void*> campElements(CCamp* camp, int button)
         break;
     case 1002: {
         std::vector<CWork*> works;
-        CTurnBased::getInstance()->collectWorks(6, works);
+        collectWorks(6, works);
         for (CWork* work : works)
             if (work && work->getCamp() == camp)
                 elements.push_back(&work->troops);

@@ -220,7 +220,7 @@ bool answerDayStop(Journey& j, const std::string& what, int& boxes)
 bool endMonthFromTheDesk(Journey& j, const std::string& tag, const std::function<void()>& duringDays)
 {
     CTurnBased* turn = CTurnBased::getInstance();
-    const int monthsBefore = turn->getMonthsElapsed();
+    const int monthsBefore = campaignInPlay().getMonthsElapsed();
     if (!endTurnFromTheDesk(j, tag))
         return false;
     if (duringDays) {
@@ -228,7 +228,7 @@ bool endMonthFromTheDesk(Journey& j, const std::string& tag, const std::function
         j.shot(tag + " days");
         duringDays();
     }
-    const auto monthOver = [&] { return turn->getMonthsElapsed() > monthsBefore && onTheDesk(); };
+    const auto monthOver = [&] { return campaignInPlay().getMonthsElapsed() > monthsBefore && onTheDesk(); };
     const auto stopped = [&] {
         const std::string top = j.topScreenName();
         return top == "CCommonTalkUI" || top == "CIllustrationsUI" || top == "CSoloReadyUI" ||

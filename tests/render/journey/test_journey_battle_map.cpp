@@ -212,7 +212,7 @@ TEST(Journey, APlayersFightGoesToTheBattleMapAndBackToTheBigMap)
     cocos2d::Node* panel = screen->ForecastGroup() ? screen->ForecastGroup()->getChildByTag(914) : nullptr;
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(j.press(panel->getChildByTag(903), "result panel button"));
-    ASSERT_TRUE(j.runUntil([&] { return !turn->battleWork && CBattleFieldManager::getCurrent() == nullptr; }, 120.f,
+    ASSERT_TRUE(j.runUntil([&] { return !campaignInPlay().battleWork && CBattleFieldManager::getCurrent() == nullptr; }, 120.f,
                            0.1f))
         << "the fight was not settled";
     j.settle(2.f);

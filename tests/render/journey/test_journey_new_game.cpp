@@ -60,11 +60,11 @@ TEST(Journey, NewGameOnTheSampleStageThenThreeMonthsEndedFromTheDesk)
     ASSERT_NE(desk, nullptr);
     ASSERT_TRUE(desk->isVisible()) << "the player's turn does not start on the desk; top " << j.topScreenName();
 
-    const int startYear = turn->year;
-    const int startMonth = turn->month;
+    const int startYear = campaignInPlay().year;
+    const int startMonth = campaignInPlay().month;
     for (int ended = 1; ended <= 3; ++ended) {
         const std::string n = std::to_string(ended);
-        const int monthsBefore = turn->getMonthsElapsed();
+        const int monthsBefore = campaignInPlay().getMonthsElapsed();
         // The date box on the desk ends the turn; the big map then offers its turn button.
         // The date box on the desk ends the turn: the autosave is written and the days begin on the big map,
         // whose turn button the player meets while the turn is still his.
@@ -87,7 +87,7 @@ TEST(Journey, NewGameOnTheSampleStageThenThreeMonthsEndedFromTheDesk)
         }
         EXPECT_GT(named, 0) << "month " << n << ": no city is named on the big map";
         // The month's days may stop on a talk box (a challenge, a plea): the player reads it and clicks on.
-        const auto monthOver = [&] { return turn->getMonthsElapsed() > monthsBefore && turn->phase == 1; };
+        const auto monthOver = [&] { return campaignInPlay().getMonthsElapsed() > monthsBefore && turn->phase == 1; };
         bool monthEnded = false;
         const auto stopped = [&] {
             const std::string top = j.topScreenName();
@@ -110,10 +110,10 @@ TEST(Journey, NewGameOnTheSampleStageThenThreeMonthsEndedFromTheDesk)
         ASSERT_TRUE(desk->isVisible()) << "month " << n << ": the next turn does not start on the desk";
     }
 
-    const int months = (turn->year - startYear) * 12 + turn->month - startMonth;
-    EXPECT_EQ(months, 3) << "from " << startYear << "/" << startMonth << " to " << turn->year << "/" << turn->month;
+    const int months = (campaignInPlay().year - startYear) * 12 + campaignInPlay().month - startMonth;
+    EXPECT_EQ(months, 3) << "from " << startYear << "/" << startMonth << " to " << campaignInPlay().year << "/" << campaignInPlay().month;
     char date[256];
-    CMainUI::formatDateLine(turn->year, turn->month, date, sizeof date);
+    CMainUI::formatDateLine(campaignInPlay().year, campaignInPlay().month, date, sizeof date);
     EXPECT_EQ(desk->yearText()->getString(), date) << "the date box shows another date";
     for (int later = 1; later <= 3; ++later) {
         const int month = (startMonth - 1 + later) % 12 + 1;

@@ -116,9 +116,8 @@ TEST(Journey, SaveIntoASlotLeaveAndLoadItFromTheTitleMenu)
     const DiplomacyButtonLook before = diplomacyButtonLook(j, newDesk);
     EXPECT_GT(before.drawn, before.neighbourDrawn * 4 / 5) << "the diplomacy button is drawn blank";
     ASSERT_TRUE(journey::endMonthFromTheDesk(j, "first month"));
-    CTurnBased* turn = CTurnBased::getInstance();
-    const int savedYear = turn->year;
-    const int savedMonth = turn->month;
+    const int savedYear = campaignInPlay().year;
+    const int savedMonth = campaignInPlay().month;
     const CityValues saved = capitalValues();
     ASSERT_GE(saved.id, 0);
 
@@ -151,8 +150,6 @@ TEST(Journey, SaveIntoASlotLeaveAndLoadItFromTheTitleMenu)
     EXPECT_EQ(journey::Journey::textOf(list->confirmText()), "Load the game in slot 1?");
     expectQuestionOverTheFrame(j, list);
     ASSERT_TRUE(j.press(list->confirmPanel()->getChildByTag(CArchiveFileUI::kOkTag), "load question ok"));
-    // The load makes a new turn object: the old one is gone.
-    turn = nullptr;
     ASSERT_TRUE(j.runUntil(
         [&] {
             return journey::runningSectionKind() == CSection::kWorld && CTurnBased::getInstance()->phase == 1 &&
@@ -171,14 +168,12 @@ TEST(Journey, SaveIntoASlotLeaveAndLoadItFromTheTitleMenu)
         << "the diplomacy button looks otherwise after the load";
     newDesk->release();
     loadedDesk->release();
-    turn = CTurnBased::getInstance();
-    EXPECT_EQ(turn->year, savedYear);
-    EXPECT_EQ(turn->month, savedMonth);
+    EXPECT_EQ(campaignInPlay().year, savedYear);
+    EXPECT_EQ(campaignInPlay().month, savedMonth);
     EXPECT_EQ(capitalValues(), saved);
 
     // And it goes on.
     ASSERT_TRUE(journey::endMonthFromTheDesk(j, "loaded month"));
-    turn = CTurnBased::getInstance();
-    EXPECT_EQ((turn->year - savedYear) * 12 + turn->month - savedMonth, 1);
+    EXPECT_EQ((campaignInPlay().year - savedYear) * 12 + campaignInPlay().month - savedMonth, 1);
     EXPECT_EQ(j.missingTexts(), 0u);
 }

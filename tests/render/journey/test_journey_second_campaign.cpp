@@ -20,9 +20,8 @@ TEST(Journey, ASecondCampaignInTheSameRunAnswersAsTheFirst)
     ASSERT_TRUE(journey::leaveForTheTitle(j, "first leave"));
 
     ASSERT_TRUE(journey::startSampleCampaign(j, "second"));
-    CTurnBased* turn = CTurnBased::getInstance();
-    const int startYear = turn->year;
-    const int startMonth = turn->month;
+    const int startYear = campaignInPlay().year;
+    const int startMonth = campaignInPlay().month;
     std::map<std::string, int> secondNames;
     ASSERT_TRUE(journey::endMonthFromTheDesk(j, "second month", [&] { secondNames = journey::drawnCityNames(j); }));
     // The second campaign's map is drawn once, as the first one's was.
@@ -33,7 +32,7 @@ TEST(Journey, ASecondCampaignInTheSameRunAnswersAsTheFirst)
     EXPECT_GT(shown, 0) << "no city name was drawn while the days ran";
     for (const auto& [name, times] : secondNames)
         EXPECT_LE(times, 1) << name << " is drawn " << times << " times";
-    EXPECT_EQ((turn->year - startYear) * 12 + turn->month - startMonth, 1);
+    EXPECT_EQ((campaignInPlay().year - startYear) * 12 + campaignInPlay().month - startMonth, 1);
     // The settings and the leave question answer in the second campaign too.
     ASSERT_TRUE(journey::leaveForTheTitle(j, "second leave"));
     EXPECT_EQ(j.missingTexts(), 0u);

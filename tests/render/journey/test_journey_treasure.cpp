@@ -10,7 +10,7 @@
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
 #include "general/GeneralBirths.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "gui/officers/CLfg_JiYuanUI.h"
 #include "gui/officers/CLfg_RuGeUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
@@ -227,7 +227,7 @@ TEST(Journey, TheHallPlatesTabsTemperOneChildAndSeatAnother)
     CGameItemManager::getInstance()->loadEquipmentTables();
     CGeneral* child = createChildOf(camp->getLeader());
     ASSERT_NE(child, nullptr);
-    child->birth = CTurnBased::getInstance()->year - 17;
+    child->birth = campaignInPlay().year - 17;
     child->setCamp(camp);
     if (child->getCity() != capital)
         capital->addOfficer(child);
@@ -260,7 +260,7 @@ TEST(Journey, TheHallPlatesTabsTemperOneChildAndSeatAnother)
     // The hall tab: a second child, his four items at four stars, takes the first seat.
     CGeneral* heir = createChildOf(camp->getLeader());
     ASSERT_NE(heir, nullptr);
-    heir->birth = CTurnBased::getInstance()->year - 18;
+    heir->birth = campaignInPlay().year - 18;
     heir->setCamp(camp);
     if (heir->getCity() != capital)
         capital->addOfficer(heir);

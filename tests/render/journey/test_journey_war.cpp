@@ -133,7 +133,7 @@ TEST(Journey, AnAttackFromTheTroopDispatchMarchesOnTheBigMapAndEndsWithItsReport
             if (work->type != kMarchWork || statementShown() || j.topScreenName() == "CSoloReadyUI" ||
                 j.topScreenName() == "CCommonTalkUI" || (policy && policy->isVisible()))
                 return true;
-            const std::pair<int, int> day{turn->month, turn->day};
+            const std::pair<int, int> day{campaignInPlay().month, turn->day};
             if (turn->phase != 3 || day.second == lastDay || work->state == 0)
                 return false;
             lastDay = day.second;

@@ -114,7 +114,7 @@ TEST(Journey, EndingATurnWithTheCapitalsMoneyBelowNothingOpensTheTaskListInPlace
     CCity* capital = playerCapital();
     ASSERT_NE(capital, nullptr);
     CTurnBased* turn = CTurnBased::getInstance();
-    const int months = turn->getMonthsElapsed();
+    const int months = campaignInPlay().getMonthsElapsed();
     capital->money = -500;
     ASSERT_LT(capital->getEffectiveMoney(), 0);
 
@@ -134,7 +134,7 @@ TEST(Journey, EndingATurnWithTheCapitalsMoneyBelowNothingOpensTheTaskListInPlace
     EXPECT_EQ(tasks->summaryText(2), "/" + std::to_string(capital->getEffectiveMoney()));
     j.shot("task list for the capital");
     EXPECT_EQ(turn->phase, 1);
-    EXPECT_EQ(turn->getMonthsElapsed(), months) << "the month ended anyway";
+    EXPECT_EQ(campaignInPlay().getMonthsElapsed(), months) << "the month ended anyway";
     ASSERT_TRUE(j.pressPath("CRemoveTaskUI/1001", "close the task list"));
     EXPECT_EQ(j.topScreenName(), "CMainUI");
     EXPECT_EQ(j.missingTexts(), 0u);

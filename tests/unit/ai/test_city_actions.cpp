@@ -11,8 +11,8 @@
 #include "ai/CampExpedition.h"
 #include "common/GameRandom.h"
 #include "game/AffairsServices.h"
-#include "game/CTurnBased.h"
 #include "general/CWork.h"
+#include "world/CampaignInPlay.h"
 #include "game/CityFormulas.h"
 #include "world/SettingFactor.h"
 #include "game/WorkAwards.h"
@@ -210,13 +210,13 @@ TEST_F(CityActions, EveryRefusalAnswersFiveAndLeavesTheWorldAsItWas)
         {"leaderless: incite",
          [this] {
              camp(1)->leader = nullptr;
-             CTurnBased::getInstance()->month = 3;
+             campaignInPlay().month = 3;
          },
          [] { return aiInciteDefection(3); }, [this, leaderOf1] { camp(1)->leader = leaderOf1; }},
         {"leaderless player camp: incite",
          [this] {
              camp(0)->leader = nullptr;
-             CTurnBased::getInstance()->month = 3;
+             campaignInPlay().month = 3;
          },
          [] { return aiInciteDefection(3); }, [this] { camp(0)->leader = leader(0); }},
         {"leaderless: execute", [this] { camp(1)->leader = nullptr; }, [] { return aiExecuteEnemyCaptive(3); },
@@ -324,11 +324,11 @@ TEST_F(CityActions, TheActionsDoWhatTheirRulesSay)
 
     {
         SCOPED_TRACE("incitement in month 4 draws nothing");
-        CTurnBased::getInstance()->month = 4;
+        campaignInPlay().month = 4;
         const std::uint32_t state = randomState();
         EXPECT_EQ(aiInciteDefection(3), 5);
         EXPECT_EQ(randomState(), state);
-        CTurnBased::getInstance()->month = 1;
+        campaignInPlay().month = 1;
     }
     {
         SCOPED_TRACE("safety at intensity 2 halves the experience; at 7 the factor is 1 at the dearest step");
@@ -428,7 +428,7 @@ TEST_F(CityActions, TheExpeditionStepMarchesOnceTheGameHasStarted)
     byId(13)->resetWork();
 
     // A special camp's turn picks the target next to its capital (the player's city 2) and marches on it.
-    CTurnBased::getInstance()->year = 260; // long past the peace months
+    campaignInPlay().year = 260; // long past the peace months
     seedSoThatChance(0.005f, true);
     affairsservices::ai()->runSpecialCampTurn(camp(1));
     EXPECT_EQ(city(3)->getPolicy().targetcity, 2);
@@ -456,7 +456,7 @@ TEST_F(CityActions, TheRecruitingActionsRememberWhomTheyTried)
     }
     {
         SCOPED_TRACE("incitement in month 3 lists the player's officer it tried");
-        CTurnBased::getInstance()->month = 3;
+        campaignInPlay().month = 3;
         for (CGeneral* g : {byId(11), byId(12)})
             g->setLoyalty(50);
         const int result = aiInciteDefection(3);

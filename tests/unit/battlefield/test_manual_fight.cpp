@@ -36,7 +36,7 @@ protected:
     }
     void TearDown() override
     {
-        CTurnBased::getInstance()->battleWork = nullptr;
+        campaignInPlay().battleWork = nullptr;
         FightWorkFixture::TearDown();
     }
     CWork& computerMarch() { return workOf(officer(3)); } // camp 1
@@ -84,7 +84,7 @@ TEST_F(ManualFight, WithoutABattleScreenThePlayersBattleMapFightGoesOnAutomatica
     }
     EXPECT_EQ(manual.manualFights, 1) << "the battle map was opened";
     EXPECT_EQ(manual.autoFights, 1) << "its 5 went on as an automatic fight";
-    EXPECT_EQ(CTurnBased::getInstance()->battleWork, nullptr) << "the battle marker is cleared";
+    EXPECT_EQ(campaignInPlay().battleWork, nullptr) << "the battle marker is cleared";
 }
 
 TEST_F(ManualFight, WhileABattleMapFightRunsThePlayerAnswersMeetingsWith11AndStatementsWith8)
@@ -92,7 +92,7 @@ TEST_F(ManualFight, WhileABattleMapFightRunsThePlayerAnswersMeetingsWith11AndSta
     CManualFightWork fight;
     fight.init(&computerMarch(), &playerMarch(), 0);
     fight.start();
-    ASSERT_EQ(CTurnBased::getInstance()->battleWork, &computerMarch());
+    ASSERT_EQ(campaignInPlay().battleWork, &computerMarch());
     CAffairs* player = camp(0)->turnController.getAffairs();
     std::vector<int> codes;
     auto take = [&codes](EFIGHTWORKQUERYCODE code) { codes.push_back(code); };
@@ -103,7 +103,7 @@ TEST_F(ManualFight, WhileABattleMapFightRunsThePlayerAnswersMeetingsWith11AndSta
     player->askAfterBattle(&computerMarch(), &playerMarch(), 1, 0, 2, 0);
     EXPECT_EQ(codes, (std::vector<int>{FWQ_AUTO_FIGHT, FWQ_RETREAT}));
     fight.finish();
-    EXPECT_EQ(CTurnBased::getInstance()->battleWork, nullptr);
+    EXPECT_EQ(campaignInPlay().battleWork, nullptr);
 }
 
 } // namespace

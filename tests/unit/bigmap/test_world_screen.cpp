@@ -172,8 +172,7 @@ TEST_F(WorldScreenTest, ARightClickClosesAnOpenBoxWithoutApplyingIt)
 
 TEST_F(WorldScreenTest, TheNpcFilterMarksNoCityInTheFirstMonth)
 {
-    CTurnBased* turn = CTurnBased::getInstance();
-    const int savedYear = turn->year, savedMonth = turn->month;
+    const int savedYear = campaignInPlay().year, savedMonth = campaignInPlay().month;
     CNpcInfo* npc = CNpcInfoManager::getInstance()->getNpc(0);
     ASSERT_NE(npc, nullptr);
     const CNpcInfo saved = *npc;
@@ -185,14 +184,14 @@ TEST_F(WorldScreenTest, TheNpcFilterMarksNoCityInTheFirstMonth)
         world->onFilterConfirm();
         return world->markedCities();
     };
-    turn->year = turn->campaignStartYear;
-    turn->month = 1;
+    campaignInPlay().year = campaignInPlay().campaignStartYear;
+    campaignInPlay().month = 1;
     EXPECT_TRUE(filter().empty());
-    turn->month = 2;
+    campaignInPlay().month = 2;
     EXPECT_EQ(filter(), std::vector<CCity*>{city(2)});
     *npc = saved;
-    turn->year = savedYear;
-    turn->month = savedMonth;
+    campaignInPlay().year = savedYear;
+    campaignInPlay().month = savedMonth;
 }
 
 TEST_F(WorldScreenTest, AFilterConfirmedWithNothingChosenLeavesTheMarkers)
@@ -252,14 +251,14 @@ TEST_F(WorldScreenTest, EachMonthStartHeadsTheWorldLog)
     CTurnBased* turn = CTurnBased::getInstance();
     std::unique_ptr<galehold::IDelegate1<CCamp*>> listener(galehold::newDelegate(world, &CWorldUI_0::onMonthStart));
     EXPECT_TRUE(turn->computerTurnsBeginListeners.contains(listener.get()));
-    const int savedMonth = turn->month;
-    turn->month = 3;
+    const int savedMonth = campaignInPlay().month;
+    campaignInPlay().month = 3;
     const int before = logLines();
     world->onMonthStart(nullptr);
     EXPECT_EQ(logLines(), before + 2);
-    EXPECT_EQ(lastLogLine(1), "Year " + std::to_string(turn->year) + ", " + text(143));
+    EXPECT_EQ(lastLogLine(1), "Year " + std::to_string(campaignInPlay().year) + ", " + text(143));
     EXPECT_EQ(lastLogLine(0), "The camps set out their plans.");
-    turn->month = savedMonth;
+    campaignInPlay().month = savedMonth;
 }
 
 TEST_F(WorldScreenTest, ALeadersCaptureReachesTheLogAndLeavesTheNoticesEmpty)

@@ -15,7 +15,7 @@
 #include "city/CCityScence.h"
 #include "city/CFGLayoutDrawer.h"
 #include "city/CitySceneServices.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "story/TMissionInfo.h"
 #include "system/SetInfo.h"
 #include "world/CCity.h"
@@ -104,7 +104,7 @@ protected:
     // A build at the start of that month for the player's capital.
     void buildIn(int month)
     {
-        CTurnBased::getInstance()->month = month;
+        campaignInPlay().month = month;
         scene->buildScene(parent, city(1));
     }
     // A build from scratch (the key reset, as after the main screen's reset).

@@ -122,7 +122,7 @@ TEST_F(CitySceneTest, ANewMonthWithTheSameKeyKeepsTheScene)
 TEST_F(CitySceneTest, WithoutACapitalLevelZeroIsShown)
 {
     city(1)->dim = 3;
-    CTurnBased::getInstance()->month = 7;
+    campaignInPlay().month = 7;
     scene->buildScene(parent, nullptr);
     EXPECT_EQ(scene->cityId(), -1);
     EXPECT_EQ(scene->sceneFile(), "res/cityscene/MainScene0.csb");

@@ -114,7 +114,7 @@ protected:
         if (CCommonTalkUI* talk = CCommonTalkUI::getInstance())
             talk->hide();
         leader(0)->getWork()->reset();
-        CTurnBased::getInstance()->battleWork = nullptr;
+        campaignInPlay().battleWork = nullptr;
         militaryui::setWorldPicks(nullptr);
         for (auto& [item, id] : made) {
             item->id = id;
@@ -210,15 +210,14 @@ TEST_F(DeskCommands, TheRefusalsAndOpeningsOfTheStateCommands)
 
 TEST_F(DeskCommands, HandingTheCampOverAsksOnceAndLeavesTheCommandsQuiet)
 {
-    CTurnBased* turn = CTurnBased::getInstance();
     CWork fight;
-    turn->battleWork = &fight;
+    campaignInPlay().battleWork = &fight;
     CMainUI::runCommand(808);
     EXPECT_TRUE(talkShown());
     EXPECT_EQ(talkWords(), textById(25147));
     EXPECT_FALSE(CQueryMissionUI::getInstance()->isVisible()) << "nothing is asked during a fight";
     CCommonTalkUI::getInstance()->hide();
-    turn->battleWork = nullptr;
+    campaignInPlay().battleWork = nullptr;
 
     CMainUI::runCommand(808);
     CQueryMissionUI* query = CQueryMissionUI::getInstance();

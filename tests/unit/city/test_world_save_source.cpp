@@ -3,7 +3,7 @@
 #include "common/SaveGame.h"
 #include "game/WorldSaveSource.h"
 #include "common/TextBuffer.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "platform/Platform.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -31,7 +31,7 @@ protected:
         camps->lmr = 1.5f;
         CCampRelationManager::getInstance()->setArmisticeMonths(camp(1), camp(2), 3);
         city(4)->strname = "Ford <East> & \"Mill\"";
-        CTurnBased::getInstance()->month = 7;
+        campaignInPlay().month = 7;
     }
 
     static std::string blockOf(void (*write)(CTextBuffer&))

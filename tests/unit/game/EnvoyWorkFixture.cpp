@@ -32,12 +32,12 @@ void EnvoyWorkFixture::SetUp()
     manager->setScreen(&illustrations);
     for (int index = 0; index < kCampCount; ++index)
         camp(index)->turnController.init(camp(index), index == 0);
-    CTurnBased::getInstance()->battleWork = nullptr;
+    campaignInPlay().battleWork = nullptr;
 }
 
 void EnvoyWorkFixture::TearDown()
 {
-    CTurnBased::getInstance()->battleWork = nullptr;
+    campaignInPlay().battleWork = nullptr;
     for (int index = 0; index < kCampCount; ++index)
         camp(index)->turnController.releaseAffairs();
     CIllustrationManager::getInstance()->setScreen(nullptr);

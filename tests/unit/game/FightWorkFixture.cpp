@@ -97,7 +97,7 @@ void FightWorkFixture::TearDown()
     turnservices::setScreens(nullptr);
     for (int index = 0; index < kCampCount; ++index)
         camp(index)->turnController.releaseAffairs();
-    CTurnBased::getInstance()->works.clear();
+    campaignInPlay().works.clear();
     WorksFixture::TearDown();
 }
 

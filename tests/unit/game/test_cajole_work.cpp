@@ -44,7 +44,7 @@ protected:
     }
     void TearDown() override
     {
-        CTurnBased::getInstance()->battleWork = nullptr;
+        campaignInPlay().battleWork = nullptr;
         items()->releaseAll();
         SwayFixture::TearDown();
     }
@@ -196,7 +196,7 @@ TEST_F(CajoleWork, TheCardChallengeDecidesAndADeclinedOneEndsAsARefusal)
 TEST_F(CajoleWork, DuringABattleOnlyTheRelationChallengeCanOpenAScreen)
 {
     CWork battle;
-    CTurnBased::getInstance()->battleWork = &battle;
+    campaignInPlay().battleWork = &battle;
     for (const int relation : {0, 300}) {
         for (const int draw : {0, 8000, 16000, 24000, 32767}) {
             screens.opened.clear();

@@ -2,7 +2,7 @@
 
 #include "ai/CampMonthDecisions.h"
 #include "common/GameRandom.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "game/MonthRules.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
@@ -281,7 +281,7 @@ TEST_F(CampMonthDecisionsTest, TheMonthsChildrenPassAsksForTheLessons)
     CGeneral* child = officer(2);
     child->personalstate = CGeneral::kChild;
     child->officialtype = 2;
-    child->birth = CTurnBased::getInstance()->year - 10;
+    child->birth = campaignInPlay().year - 10;
     ASSERT_EQ(child->getAge(), 10);
     for (int i = 0; i < CGeneral::kAbilityCount; ++i)
         child->setAbilityTotal(i, 10);

@@ -1,7 +1,7 @@
 #include "RulesFixture.h"
 
 #include "ai/CampAiAnswers.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "game/MonthRules.h"
 #include "game/TurnLists.h"
 #include "general/CGeneral.h"
@@ -29,7 +29,7 @@ protected:
         CWorldNotices::getInstance()->clear();
         m_previous = setCampAiAnswers(&m_answers);
         // The rebellions begin with the nineteenth month of the campaign.
-        CTurnBased::getInstance()->year = 202;
+        campaignInPlay().year = 202;
         city(4)->setSatrap(officer(4));
         for (int id : {40, 41}) {
             CGeneral* g = general(id);

@@ -1,6 +1,6 @@
 #include "RulesFixture.h"
 
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "game/CampSettlement.h"
 #include "game/CityFinances.h"
 #include "general/CGeneral.h"
@@ -61,7 +61,7 @@ TEST_F(CampLoansTest, AnOverdueLoanCostsOnceWhenDueThenIntimacyMonthlyAndNotorie
         {1, -3, 2 * term(1), 0, term(2)},   // overdue in the month it was taken
     };
     for (const Step& s : steps) {
-        CTurnBased::getInstance()->month = s.month;
+        campaignInPlay().month = s.month;
         const int notoriety = leader(0)->getNotoriety();
         const int prestige = leader(0)->getPrestige();
         const int intimacy = lender->intimacy;

@@ -142,7 +142,6 @@ TEST_F(CityFinancesTest, LoanRepaymentWithFavourAndTheOverdueSurcharge)
 
 TEST_F(CityFinancesTest, PriceIndexAndFigureheadUpkeepFollowTheYears)
 {
-    CTurnBased* turn = CTurnBased::getInstance();
     CCity* capital = city(1);
     capital->setFood(1000000);
     capital->setMoney(100000);
@@ -157,14 +156,14 @@ TEST_F(CityFinancesTest, PriceIndexAndFigureheadUpkeepFollowTheYears)
         {49, 106718, 20000, 2000}, {50, 106718, 20000, 2000}, {60, 106718, 45000, 5000},
     };
     for (const Case& c : cases) {
-        turn->year = turn->campaignStartYear + c.years;
+        campaignInPlay().year = campaignInPlay().campaignStartYear + c.years;
         EXPECT_NEAR(yearlyPriceIndex(), c.index, 1) << c.years;
         EXPECT_EQ(figureheadFoodCost(capital), c.food) << c.years;
         EXPECT_EQ(figureheadMoneyCost(capital), c.money) << c.years;
     }
     EXPECT_EQ(figureheadFoodCost(nullptr), 1000);
     EXPECT_EQ(figureheadMoneyCost(nullptr), 100);
-    turn->year = turn->campaignStartYear;
+    campaignInPlay().year = campaignInPlay().campaignStartYear;
     capital->setFood(100000000);
     EXPECT_EQ(figureheadFoodCost(capital), 45000); // capped
 }

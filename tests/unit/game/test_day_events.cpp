@@ -64,7 +64,7 @@ protected:
         for (int index = 0; index < kCampCount; ++index)
             camp(index)->turnController.releaseAffairs();
         turnservices::resetAll();
-        CTurnBased::getInstance()->works.clear();
+        campaignInPlay().works.clear();
         RulesFixture::TearDown();
     }
 
@@ -76,7 +76,7 @@ protected:
         w->state = 1;
         w->fightworktype = 0;
         w->targetCity = target;
-        CTurnBased::getInstance()->works.push_back(w);
+        campaignInPlay().works.push_back(w);
         return w;
     }
 

@@ -32,9 +32,9 @@ protected:
     // The calendar that many years and months into a campaign that started in January of year 200.
     static void at(int yearsIn, int month)
     {
-        turn()->campaignStartYear = 200;
-        turn()->year = 200 + yearsIn;
-        turn()->month = month;
+        campaignInPlay().campaignStartYear = 200;
+        campaignInPlay().year = 200 + yearsIn;
+        campaignInPlay().month = month;
     }
 };
 
@@ -86,9 +86,9 @@ TEST_F(ContestEventsTest, TheOpeningMissionPicksItsScreen)
     EXPECT_EQ(turn()->pickSpecialEvent(), 1);
 
     CWork battle;
-    turn()->battleWork = &battle;
+    campaignInPlay().battleWork = &battle;
     EXPECT_EQ(turn()->pickSpecialEvent(), -1) << "not while a battle is played";
-    turn()->battleWork = nullptr;
+    campaignInPlay().battleWork = nullptr;
     camp(0)->active = 0;
     EXPECT_EQ(turn()->pickSpecialEvent(), -1) << "not once the game is over";
 }

@@ -62,7 +62,7 @@ protected:
         turn->eventDay = 0;
         turn->duelResult = 0;
         turn->continueFlag = 1;
-        turn->battleWork = nullptr;
+        campaignInPlay().battleWork = nullptr;
     }
 
     void TearDown() override
@@ -75,7 +75,7 @@ protected:
         CTurnBased* turn = CTurnBased::getInstance();
         turn->duelResult = 0;
         turn->continueFlag = 1;
-        turn->battleWork = nullptr;
+        campaignInPlay().battleWork = nullptr;
         RulesFixture::TearDown();
     }
 
@@ -221,7 +221,7 @@ TEST_F(DuelChallengeTest, ABattleBegunMeanwhileSettlesTheDuelWithoutTheScreen)
     screens.holdTalk = true;
     dayevents::runDayEvents(kDuelDay);
     CWork battle;
-    CTurnBased::getInstance()->battleWork = &battle;
+    campaignInPlay().battleWork = &battle;
     auto close = std::move(screens.pendingTalkClose);
     close();
     EXPECT_TRUE(duel.fighters.empty());

@@ -82,7 +82,7 @@ TEST_F(RecruitmentTest, FoundGeneralAcceptedJoinsTheSearchersCityWithHalfHisExpe
     EXPECT_FALSE(inList(city(3)->getOfficerList(), found));
     EXPECT_EQ(found->getExp(), 1001 - 500);
     EXPECT_EQ(found->getWork()->getType(), 12);
-    EXPECT_EQ(found->getEntryYear(), CTurnBased::getInstance()->year);
+    EXPECT_EQ(found->getEntryYear(), campaignInPlay().year);
     EXPECT_EQ(searcher->getRelation(found->getId()), bond + 8);
     EXPECT_EQ(relations->getRelationValue(camp(0), camp(1)), 15);
     EXPECT_EQ(leader(0)->getPrestige() - prestige, 15);

@@ -187,7 +187,7 @@ TEST_F(DestroyCity, ACapturedRaiderStaysACaptiveAndHisWorkEnds)
 TEST_F(DestroyCity, DuringABattleNoTalkDuelOrPictureOpensAndTheDuelIsSettledAtOnce)
 {
     CWork& battle = workOf(officer(6));
-    CTurnBased::getInstance()->battleWork = &battle;
+    campaignInPlay().battleWork = &battle;
     for (bool player : {true, false}) {
         freezeDraws(32767);
         CWork& w = player ? playerRaid() : computerRaid();

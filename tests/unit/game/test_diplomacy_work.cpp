@@ -401,7 +401,7 @@ TEST_F(DiplomacyWork, AnOfferToThePlayerFollowsHisAnswer)
 TEST_F(DiplomacyWork, DuringABattleThePlayersEnvoyOpensNoScreenAndIsWithdrawn)
 {
     CWork& battle = workOf(officer(6));
-    CTurnBased::getInstance()->battleWork = &battle;
+    campaignInPlay().battleWork = &battle;
     CWork& w = workOf(officer(1));
     w.startDiplomacy(camp(1));
     ASSERT_GT(runUntilState(w, 3), 0);

@@ -17,24 +17,21 @@ protected:
     void SetUp() override
     {
         RulesFixture::SetUp();
-        const CTurnBased* turn = CTurnBased::getInstance();
-        saved = {turn->year, turn->month, turn->campaignStartYear};
+        saved = {campaignInPlay().year, campaignInPlay().month, campaignInPlay().campaignStartYear};
     }
     void TearDown() override
     {
-        CTurnBased* turn = CTurnBased::getInstance();
-        turn->year = saved[0];
-        turn->month = saved[1];
-        turn->campaignStartYear = saved[2];
+        campaignInPlay().year = saved[0];
+        campaignInPlay().month = saved[1];
+        campaignInPlay().campaignStartYear = saved[2];
         RulesFixture::TearDown();
     }
     void monthsElapsed(int months)
     {
-        CTurnBased* turn = CTurnBased::getInstance();
-        turn->month = 1;
-        turn->campaignStartYear = turn->year - (months - 1) / 12;
-        while (turn->getMonthsElapsed() < months)
-            ++turn->month;
+        campaignInPlay().month = 1;
+        campaignInPlay().campaignStartYear = campaignInPlay().year - (months - 1) / 12;
+        while (campaignInPlay().getMonthsElapsed() < months)
+            ++campaignInPlay().month;
     }
 
     std::array<int, 3> saved{};
@@ -42,8 +39,7 @@ protected:
 
 TEST_F(DisasterStepTest, SparedMonthsClearTheMarksAndKeepTheLastingKinds)
 {
-    CTurnBased* turn = CTurnBased::getInstance();
-    turn->campaignStartYear = turn->year + 1; // the game has not begun: always within the spared months
+    campaignInPlay().campaignStartYear = campaignInPlay().year + 1; // the game has not begun: always within the spared months
     CCity* c = city(1);
     c->disaster[0] = c->disaster[9] = c->disaster[5] = 1;
     turnservices::steps()->run(TurnStep::CityEventMonthReset);

@@ -42,7 +42,7 @@ TEST_F(FightWork, AMarchOnACityWithoutOfficersTakesItWithoutAFight)
     EXPECT_TRUE(attacker().isIdle()) << "the force stays as the city's garrison";
     EXPECT_EQ(city(2)->getArmySlot(2).soldiers, 1000);
     EXPECT_EQ(officer(3)->getCity(), city(2));
-    EXPECT_TRUE(CTurnBased::getInstance()->works.empty());
+    EXPECT_TRUE(campaignInPlay().works.empty());
 }
 
 TEST_F(FightWork, AWonFieldFightFollowedByARetreatHoldsTwoTicksAndEndsTheMarchOnTheThird)
@@ -150,7 +150,7 @@ TEST_F(FightWork, CancellingBeforeTheMarchLeftDissolvesTheForceAtOnce)
     EXPECT_EQ(attacker().cancel(), 1);
     EXPECT_TRUE(attacker().isIdle());
     EXPECT_EQ(city(3)->getArmySlot(2).soldiers, 1000);
-    EXPECT_TRUE(CTurnBased::getInstance()->works.empty());
+    EXPECT_TRUE(campaignInPlay().works.empty());
 }
 
 TEST_F(FightWork, AFastFightFollowsWhenTheAskingSideHasNoCampLeft)

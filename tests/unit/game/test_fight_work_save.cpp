@@ -25,11 +25,11 @@ TEST_F(FightWorkSave, AWorkSavedMidMarchLoadsTheSameState)
         << text;
     EXPECT_NE(text.find("<troopswalkandcheck "), std::string::npos);
     attacker().reset();
-    CTurnBased::getInstance()->works.clear();
+    campaignInPlay().works.clear();
     loadInto(attacker(), text);
     EXPECT_EQ(attacker().getType(), CFightWork::kType);
     EXPECT_EQ(saved(attacker()), text);
-    EXPECT_EQ(CTurnBased::getInstance()->works.size(), 1u) << "the loaded march is listed for the alerts";
+    EXPECT_EQ(campaignInPlay().works.size(), 1u) << "the loaded march is listed for the alerts";
 }
 
 TEST_F(FightWorkSave, TwoLoadsOfOneSavePlayOutTheSame)

@@ -47,7 +47,7 @@ TEST_F(DefendedSiege, AStrongMarchBeatsTheGarrisonAndTakesTheCity)
     EXPECT_EQ(city(2)->getCityOwner(), camp(1)) << "taken by day " << day - 1 << ", answer " << answer;
     EXPECT_LE(city(2)->getArmySlot(2).soldiers, 20000) << "the beaten garrison is not merged into the victors";
     EXPECT_TRUE(attacker().isIdle()) << "the force stays as the city's garrison";
-    EXPECT_TRUE(CTurnBased::getInstance()->works.empty());
+    EXPECT_TRUE(campaignInPlay().works.empty());
 }
 
 } // namespace

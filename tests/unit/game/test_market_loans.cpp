@@ -7,7 +7,7 @@
 
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "game/MarketLoans.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
@@ -40,8 +40,8 @@ protected:
         c->lm = c->lmbc = c->lmc = c->lmy = c->lmm = 0;
         c->lf = c->lfbc = c->lfc = c->lfy = c->lfm = 0;
         c->lmr = c->lfr = 0;
-        CTurnBased::getInstance()->year = 190;
-        CTurnBased::getInstance()->month = 9;
+        campaignInPlay().year = 190;
+        campaignInPlay().month = 9;
     }
     void TearDown() override
     {

@@ -1,7 +1,7 @@
 #include "RulesFixture.h"
 #include "turn/TurnFixture.h"
 
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "game/MonthRules.h"
 #include "game/TurnServices.h"
 #include "general/CGeneral.h"
@@ -24,7 +24,7 @@ protected:
             leader(index)->deathyear = 400;
         for (int id = 1; id <= kCityCount; ++id)
             officer(id)->deathyear = 400;
-        CTurnBased::getInstance()->month = 5;
+        campaignInPlay().month = 5;
         // The month's lists outlive a test; a rule under test fills them afresh.
         monthrules::lists() = monthrules::MonthLists{};
     }
@@ -112,7 +112,7 @@ TEST_F(MonthRulesTest, DueDeathStartsTheGraveCourseButAGraverOneGoesOn)
 
 TEST_F(MonthRulesTest, JanuaryDrawsDeathMonthsFromOneToEleven)
 {
-    CTurnBased::getInstance()->month = 1;
+    campaignInPlay().month = 1;
     for (int id = 1; id <= kCityCount; ++id)
         officer(id)->deathyear = 0;
     for (int round = 0; round < 20; ++round) {

@@ -1,7 +1,7 @@
 #include "RulesFixture.h"
 
 #include "common/GameRandom.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "common/ReportLog.h"
 #include "game/MonthRules.h"
 #include "game/TurnAnnouncements.h"
@@ -65,7 +65,7 @@ protected:
         CGameItemManager::getInstance()->getDispatchTables().clear();
     }
 
-    static void setMonth(int month) { CTurnBased::getInstance()->month = month; }
+    static void setMonth(int month) { campaignInPlay().month = month; }
 
     // A child of the given age placed in a city, in a camp or none, with no one's lists holding him.
     CGeneral* child(int id, CCity* where, CCamp* own, int age)

@@ -5,7 +5,7 @@
 
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
@@ -49,7 +49,7 @@ protected:
         m_previousDlc = CCampManager::getInstance()->dlcinfo;
         CCampManager::getInstance()->dlcinfo = 0;
         CCampManager::getInstance()->setDlcBit(kHallSwitch, true);
-        CTurnBased::getInstance()->campaignStartYear = 190;
+        campaignInPlay().campaignStartYear = 190;
         used().clear();
         manager()->getLfgGenerals().fill(nullptr);
     }
@@ -67,7 +67,7 @@ protected:
                 CGameItemManager::getInstance()->deleteItem(item);
         used().clear();
         CCampManager::getInstance()->dlcinfo = m_previousDlc;
-        CTurnBased::getInstance()->campaignStartYear = 0;
+        campaignInPlay().campaignStartYear = 0;
         m_files->setWritablePath(m_previousWritable);
         links.reset();
     }
@@ -339,13 +339,13 @@ protected:
         m_previousDlc = CCampManager::getInstance()->dlcinfo;
         CCampManager::getInstance()->dlcinfo = 0;
         CCampManager::getInstance()->setDlcBit(3, true);
-        m_story = CTurnBased::getInstance()->storyname;
+        m_story = stageInPlay().name;
     }
     void TearDown() override
     {
         for (int id : {12, 13})
             CGeneralManager::getInstance()->getSlots()[static_cast<size_t>(id)] = nullptr;
-        CTurnBased::getInstance()->storyname = m_story;
+        stageInPlay().name = m_story;
         CCampManager::getInstance()->dlcinfo = m_previousDlc;
         cocos2d::FileUtils::getInstance()->setSearchPaths(m_paths);
         links.reset();
@@ -370,11 +370,11 @@ TEST_F(DlcGeneralStates, PlacesEveryGeneralOfTheStoryFileAndRefusesOddNames)
     CGeneralManager* manager = CGeneralManager::getInstance();
     for (const char* refused : {"..", "tale/..", "", "../oshmere"}) {
         SCOPED_TRACE(refused);
-        CTurnBased::getInstance()->storyname = refused;
+        stageInPlay().name = refused;
         manager->loadDlcGeneralStates();
         EXPECT_EQ(manager->getGeneral(12), nullptr);
     }
-    CTurnBased::getInstance()->storyname = "tale";
+    stageInPlay().name = "tale";
     CCampManager::getInstance()->setDlcBit(3, false);
     manager->loadDlcGeneralStates();
     EXPECT_EQ(manager->getGeneral(12), nullptr) << "the content switch is off";

@@ -3,7 +3,7 @@
 #include "WorldFixture.h"
 #include "common/GameRandom.h"
 #include "common/XMLDocment.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "world/CCamp.h"
@@ -70,7 +70,7 @@ protected:
 
 TEST_F(GeneralStage, StageRecordTable)
 {
-    CTurnBased::getInstance()->campaignStartYear = 184;
+    campaignInPlay().campaignStartYear = 184;
     struct Case {
         const char* name;
         std::string extra;

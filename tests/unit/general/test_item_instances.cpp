@@ -5,7 +5,7 @@
 #include "common/GameRandom.h"
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 
@@ -159,10 +159,10 @@ TEST_F(ItemInstance, PicturePaths)
 {
     char path[512];
     EXPECT_STREQ(CGameItem(*definitions()->findItem(1)).getIconPath(path, sizeof path), "itemicon/11.jpg");
-    CTurnBased::getInstance()->storyname = "varkelm_first";
+    stageInPlay().name = "varkelm_first";
     EXPECT_EQ(std::string(CGameItem(*definitions()->findItem(45)).getIconPath(path, sizeof path)),
               writablePath() + "varkelm_first/itemicon/5003.jpg");
-    CTurnBased::getInstance()->storyname.clear();
+    stageInPlay().name.clear();
     TItemTemplate custom;
     custom.id = 999;
     custom.icon = 8001;

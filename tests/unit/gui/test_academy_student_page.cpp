@@ -7,7 +7,7 @@
 #include "common/InputDialogs.h"
 #include "common/LanguageId.h"
 #include "common/LanguageManager.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/AbilityStepTable.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
@@ -33,9 +33,9 @@ protected:
     void SetUp() override
     {
         PageTest::SetUp();
-        m_year = CTurnBased::getInstance()->year;
+        m_year = campaignInPlay().year;
         m_words = bannedWords();
-        CTurnBased::getInstance()->year = kYear;
+        campaignInPlay().year = kYear;
         m_chances = camp(0)->getStrengthenSize();
         camp(0)->setStrengthenSize(5);
         camp(0)->clearTeachers();
@@ -59,7 +59,7 @@ protected:
         setLanguageId(0);
         bannedWords() = m_words;
         camp(0)->setStrengthenSize(m_chances);
-        CTurnBased::getInstance()->year = m_year;
+        campaignInPlay().year = m_year;
         CAcademyUI1::unregisterPage();
         CAcademyUI1::destroyInstance();
         PageTest::TearDown();

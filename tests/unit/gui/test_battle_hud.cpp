@@ -290,9 +290,9 @@ TEST_F(BattleHudTest, ABattleTheManagerOpensIsDatedOnTheCampaignsDayAndViewedOve
     const std::vector<std::string> paths = FileUtils::getInstance()->getSearchPaths();
     FileUtils::getInstance()->addSearchPath("res");
     CTurnBased* turn = CTurnBased::getInstance();
-    const int month = turn->month;
+    const int month = campaignInPlay().month;
     const int day = turn->day;
-    turn->month = 7;
+    campaignInPlay().month = 7;
     turn->day = 12;
     {
         CBattleFieldManager manager;
@@ -318,7 +318,7 @@ TEST_F(BattleHudTest, ABattleTheManagerOpensIsDatedOnTheCampaignsDayAndViewedOve
         EXPECT_EQ(date->getString(), "Month 7, day 14");
         manager.cleanup();
     }
-    turn->month = month;
+    campaignInPlay().month = month;
     turn->day = day;
     CMapLayer::SetBattleDate(1, 1);
     FileUtils::getInstance()->setSearchPaths(paths);

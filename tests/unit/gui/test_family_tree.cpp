@@ -2,7 +2,7 @@
 // a cousin's family, folding, zoom and the tip, and a loop in the family links.
 #include "PageFixture.h"
 
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "gui/generals/CFamilyTreeUI.h"
@@ -29,8 +29,8 @@ protected:
     void SetUp() override
     {
         PageTest::SetUp();
-        m_year = CTurnBased::getInstance()->year;
-        CTurnBased::getInstance()->year = kYear;
+        m_year = campaignInPlay().year;
+        campaignInPlay().year = kYear;
         const std::map<int, int> births = {{40, 220}, {41, 230}, {42, 225}, {43, 240}, {44, 235}, {45, 250}, {46, 255},
                                            {47, 255}, {48, 260}, {49, 258}, {50, 270}, {51, 272}, {52, 275}, {54, 252},
                                            {56, 274}, {57, 292}, {58, 293}, {59, 294}, {60, 295}, {61, 280}, {62, 230}};
@@ -63,7 +63,7 @@ protected:
     void TearDown() override
     {
         CFamilyTreeUI::destroyInstance();
-        CTurnBased::getInstance()->year = m_year;
+        campaignInPlay().year = m_year;
         PageTest::TearDown();
     }
     static CGeneral* byId(int id) { return CGeneralManager::getInstance()->getGeneral(id); }

@@ -18,7 +18,7 @@
 #include "launch/CampaignWindowScreens.h"
 #include "common/Delegate.h"
 #include "common/IllustrationManager.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/flow/CGameEndAnimationUI.h"
 #include "gui/flow/CGameEndUI.h"
@@ -272,7 +272,7 @@ TEST_F(GameFlowScreens, ADefeatPlaysItsEndingThenTheDefeatScreenReturnsToTheTitl
 
 TEST_F(GameFlowScreens, TheOpeningStoryShowsItsEntriesInTurnThenEntersTheWorld)
 {
-    CTurnBased::getInstance()->stageguid = "7A3C19E05B2D4F81";
+    stageInPlay().guid = "7A3C19E05B2D4F81";
     CGameStartUI* story = CGameStartUI::getInstance();
     ASSERT_NE(story, nullptr);
     story->show();
@@ -297,7 +297,7 @@ TEST_F(GameFlowScreens, TheOpeningStoryShowsItsEntriesInTurnThenEntersTheWorld)
     secondsUntil([] { return false; }, 7.f);
     EXPECT_EQ(story->entryIndex(), 1);
     EXPECT_EQ(sections.size(), 1u);
-    CTurnBased::getInstance()->stageguid.clear();
+    stageInPlay().guid.clear();
 }
 
 TEST_F(GameFlowScreens, AGameWithoutAPendingOpeningEntersTheWorldDirectly)

@@ -12,7 +12,7 @@
 #include "general/CGameItemManager.h"
 #include "general/CItemManager.h"
 #include "general/EquipmentTables.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "game/DayEvents.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
@@ -213,7 +213,7 @@ TEST_F(GeneralDetailsTest, PopUpListsEveryRowInOrderAndRightClickClosesIt)
 
 TEST_F(GeneralDetailsTest, FamilySlotsShowThreeSpousesTheDeadLastAndNoUnborn)
 {
-    CTurnBased::getInstance()->year = 200;
+    campaignInPlay().year = 200;
     CGeneral* dead = relative(9700, CGeneral::kDead, 170);
     CGeneral* serving = relative(9701, CGeneral::kServing, 175);
     CGeneral* young = relative(9702, CGeneral::kChild, 190);

@@ -4,7 +4,7 @@
 #include "PageFixture.h"
 #include "ScreenFilePaths.h"
 
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
@@ -54,7 +54,7 @@ protected:
     CGeneral* grownChild(int id, bool tempered)
     {
         CGeneral* g = general(id);
-        g->birth = CTurnBased::getInstance()->year - 18;
+        g->birth = campaignInPlay().year - 18;
         g->setCamp(camp(0));
         city(1)->addOfficer(g);
         g->setPersonalState(CGeneral::kServing);

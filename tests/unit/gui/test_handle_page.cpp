@@ -5,8 +5,8 @@
 #include "ScreenFilePaths.h"
 
 #include "common/ReportLog.h"
-#include "game/CTurnBased.h"
 #include "general/CWork.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/framework/PageMarkup.h"
@@ -190,7 +190,7 @@ TEST_F(HandlePage, RelativesTurnByTheirClosenessAndASwornBrotherOfTheClanCountsT
     CGeneral* brother = general(72);
     for (CGeneral* g : {captive, close, distant, brother}) {
         g->ancestors = leader(2);
-        g->birth = CTurnBased::getInstance()->year - 30;
+        g->birth = campaignInPlay().year - 30;
         if (g != captive)
             g->setPersonalState(1);
     }

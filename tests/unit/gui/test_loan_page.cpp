@@ -4,7 +4,7 @@
 #include "PageFixture.h"
 
 #include "common/ReportLog.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
@@ -40,8 +40,8 @@ protected:
         c->lmnpcid = c->lfnpcid = -1;
         c->lm = c->lmbc = c->lmc = c->lmy = c->lmm = c->lf = c->lfbc = c->lfc = c->lfy = c->lfm = 0;
         c->lmr = c->lfr = 0;
-        CTurnBased::getInstance()->year = 190;
-        CTurnBased::getInstance()->month = 9;
+        campaignInPlay().year = 190;
+        campaignInPlay().month = 9;
         CCityTaskReport::getInstance()->clear();
         leader(0)->setTotalNotoriety(0);
         leader(0)->setTotalPrestige(0);

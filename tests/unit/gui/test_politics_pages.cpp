@@ -8,8 +8,8 @@
 #include "city/PageOpener.h"
 #include "common/OfficialManager.h"
 #include "common/ReportLog.h"
-#include "game/CTurnBased.h"
 #include "general/CWork.h"
+#include "world/CampaignInPlay.h"
 #include "game/CampSelections.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/pages/PageColumns.h"
@@ -187,8 +187,8 @@ TEST_F(ResignPage, AYesHandsTheRealmOverInsideTheAnnouncement)
     camp(0)->setGov(ruler);
     ruler->prestige = 1000;
     heir->prestige = 301;
-    CTurnBased::getInstance()->year = 203;
-    CTurnBased::getInstance()->month = 7;
+    campaignInPlay().year = 203;
+    campaignInPlay().month = 7;
 
     page->showPage(0);
     ASSERT_TRUE(clickItem(page->list(), heir));
@@ -260,7 +260,7 @@ protected:
         for (CCamp* rival : {rivalA, rivalB, rivalC})
             CCampRelationManager::getInstance()->setRelationValue(rival, target, -100);
         // Past the initial peace.
-        CTurnBased::getInstance()->year = 205;
+        campaignInPlay().year = 205;
         page = CResistanceUnionUI::getInstance();
         ASSERT_NE(page, nullptr);
     }
@@ -341,12 +341,12 @@ TEST_F(UnionPage, TheFourthStrongestCampIsNeverATarget)
 TEST_F(UnionPage, TheTargetClickExplainsWhyNoUnionCanBeCalledNow)
 {
     page->showPage(0);
-    CTurnBased::getInstance()->year = 200;
+    campaignInPlay().year = 200;
     page->onTargetPortraitClicked();
     EXPECT_NE(talkWords().find("8 more months"), std::string::npos) << talkWords();
     EXPECT_TRUE(world.modes.empty()) << "no pick during the peace";
 
-    CTurnBased::getInstance()->year = 205;
+    campaignInPlay().year = 205;
     CCampManager::getInstance()->unionmonth = 5;
     rivalB->setUnionTargetId(target->id);
     page->onTargetPortraitClicked();
@@ -436,7 +436,7 @@ TEST_F(UnionPage, AFriendOfTheTargetIsNeverInvitedAndNoCapitalInvitesNobody)
 
 TEST_F(PoliticsPages, WithFewerThanFourCampsNoUnionTargetIsOffered)
 {
-    CTurnBased::getInstance()->year = 205;
+    campaignInPlay().year = 205;
     std::vector<CCamp*> targets;
     EXPECT_FALSE(CResistanceUnionUI::collectTargetCamps(camp(0), targets));
     CResistanceUnionUI* page = CResistanceUnionUI::getInstance();

@@ -6,7 +6,7 @@
 
 #include "common/GameRandom.h"
 #include "common/OfficialManager.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "game/works/AwayServices.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
@@ -260,7 +260,7 @@ TEST_F(TavernTalk, ASoldierDuelsAndAWinMakesHimAnOfficerOfTheCapital)
     EXPECT_TRUE(away.cards.empty());
     EXPECT_EQ(guest->getCamp(), camp(0));
     EXPECT_EQ(guest->getOfficial(), COfficialManager::getInstance()->getOfficial(0));
-    EXPECT_EQ(guest->entryyear, CTurnBased::getInstance()->year);
+    EXPECT_EQ(guest->entryyear, campaignInPlay().year);
     const auto& free = city(1)->getFreeGeneralList();
     EXPECT_EQ(std::find(free.begin(), free.end(), guest), free.end());
 }

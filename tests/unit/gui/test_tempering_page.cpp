@@ -5,7 +5,7 @@
 #include "ScreenFilePaths.h"
 
 #include "common/ReportLog.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "game/MonthRules.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
@@ -61,7 +61,7 @@ protected:
     CGeneral* grownChild(int id)
     {
         CGeneral* g = general(id);
-        g->birth = CTurnBased::getInstance()->year - 16;
+        g->birth = campaignInPlay().year - 16;
         g->setCamp(camp(0));
         city(1)->addOfficer(g);
         g->setPersonalState(CGeneral::kServing);

@@ -5,7 +5,7 @@
 #include "../general/test_item_fixture.h"
 
 #include "common/LanguageManager.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
@@ -55,8 +55,8 @@ protected:
         m_saved = {m_scholar->generalId, m_scholar->city};
         m_scholar->generalId = general(47)->getId();
         // No scholar shows himself in a campaign's first month.
-        m_month = CTurnBased::getInstance()->month;
-        CTurnBased::getInstance()->month = 2;
+        m_month = campaignInPlay().month;
+        campaignInPlay().month = 2;
         m_scholar->city = city(1);
         // The fixture's general() makes the record anew: the writer is taken once.
         m_writer = general(5);
@@ -72,7 +72,7 @@ protected:
         writer()->book = m_books;
         writer()->health = m_health;
         m_scholar->generalId = m_saved.first;
-        CTurnBased::getInstance()->month = m_month;
+        campaignInPlay().month = m_month;
         m_scholar->city = m_saved.second;
         CWriteBookUI::destroyInstance();
         CWriteBookUI::unregisterPage();

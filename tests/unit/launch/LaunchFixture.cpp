@@ -50,6 +50,7 @@ void LaunchFixture::TearDown()
     CLanguageManager::getInstance()->clearStageNameTables();
     CCityManager::getInstance()->removeAllCities();
     *CTurnBased::getInstance() = CTurnBased{};
+    campaignInPlay().startAfresh();
     stageInPlay() = TStageInPlay{};
     setAchievementsOff(0);
     theSetInfo().setStoryBasePath(m_previousRoot);

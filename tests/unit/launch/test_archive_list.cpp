@@ -6,6 +6,7 @@
 #include "common/LanguageManager.h"
 #include "common/Hash.h"
 #include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "gui/flow/CArchiveFileUI.h"
@@ -108,6 +109,8 @@ protected:
         resetWorldState();
         CCityManager::getInstance()->removeAllCities();
         *CTurnBased::getInstance() = CTurnBased{};
+        campaignInPlay().startAfresh();
+        stageInPlay() = TStageInPlay{};
         if (m_oldHome)
             setenv("XDG_DATA_HOME", m_oldHome->c_str(), 1);
         else
@@ -222,7 +225,7 @@ TEST_F(ArchiveList, AFailedOverwriteKeepsTheOldSaveByteForByte)
     screen->onRowSelected(kSlot3Row);
     ASSERT_TRUE(screen->confirmPanel()->isVisible());
     EXPECT_EQ(screen->confirmTextId(), 8128);
-    CTurnBased::getInstance()->year += 1; // the new save would differ
+    campaignInPlay().year += 1; // the new save would differ
     {
         FailingFileCalls full(FailingFileCalls::kFullDisk);
         screen->onConfirmButton(0);
@@ -234,7 +237,7 @@ TEST_F(ArchiveList, AFailedOverwriteKeepsTheOldSaveByteForByte)
     screen->onRowSelected(kSlot3Row);
     screen->onConfirmButton(0);
     EXPECT_NE(fileText(path("zv_3.xml")), before);
-    EXPECT_EQ(screen->row(kSlot3Row).year, CTurnBased::getInstance()->year);
+    EXPECT_EQ(screen->row(kSlot3Row).year, campaignInPlay().year);
 }
 
 TEST_F(ArchiveList, DeleteAsksAndRemovesOnlyOnYes)

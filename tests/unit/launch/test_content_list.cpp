@@ -3,6 +3,7 @@
 #include "common/LanguageManager.h"
 #include "common/ScrambledImage.h"
 #include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "gui/flow/CSelDLCUI.h"
@@ -53,6 +54,8 @@ protected:
         resetWorldState();
         CCityManager::getInstance()->removeAllCities();
         *CTurnBased::getInstance() = CTurnBased{};
+        campaignInPlay().startAfresh();
+        stageInPlay() = TStageInPlay{};
         SectionFixture::TearDown();
     }
 

@@ -5,7 +5,7 @@
 
 #include "common/LanguageManager.h"
 #include "common/OfficialManager.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "gui/flow/CGameOverUI.h"
@@ -162,8 +162,8 @@ TEST_F(GameEndRules, TheRollListsTheDeedsThenTheThirtyMostExperiencedGenerals)
     CLanguageManager* language = CLanguageManager::getInstance();
     auto textOf = [language](int id) { return std::string(language->getText(static_cast<std::uint32_t>(id))); };
     GameEventInfoManager::getInstance()->clear();
-    CTurnBased::getInstance()->year = 201;
-    CTurnBased::getInstance()->month = 7;
+    campaignInPlay().year = 201;
+    campaignInPlay().month = 7;
     std::vector<GameOverLine> lines = CGameOverUI::buildLines();
     ASSERT_GT(lines.size(), 8u);
     EXPECT_NE(lines[0].text.find("201"), std::string::npos) << lines[0].text;

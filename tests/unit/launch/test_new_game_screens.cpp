@@ -7,6 +7,7 @@
 #include "common/OfficialManager.h"
 #include "common/LanguageManager.h"
 #include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "gui/elements/CCommonCellList.h"
@@ -139,6 +140,8 @@ protected:
         resetWorldState();
         CCityManager::getInstance()->removeAllCities();
         *CTurnBased::getInstance() = CTurnBased{};
+        campaignInPlay().startAfresh();
+        stageInPlay() = TStageInPlay{};
         cocos2d::FileUtils::getInstance()->purgeCachedEntries();
         SectionFixture::TearDown();
     }

@@ -62,8 +62,8 @@ TEST_F(SaveRestore, ASavedSampleGameRestoresToTheSameRecords)
     // The save was made between months, before the first month start (12 of 189): the clock stays there, so
     // the next month start lands on the month the game would have played next.
     EXPECT_NE(saved.find("monthdone=\"1\""), std::string::npos);
-    EXPECT_EQ(turn->year, 189);
-    EXPECT_EQ(turn->month, 12);
+    EXPECT_EQ(campaignInPlay().year, 189);
+    EXPECT_EQ(campaignInPlay().month, 12);
     EXPECT_EQ(turn->day, 30);
     EXPECT_EQ(recordedSeed(), 24u);
     ASSERT_NE(CCampManager::getInstance()->getPlayerCamp(), nullptr);
@@ -100,7 +100,7 @@ TEST_F(SaveRestore, TheStoryRecordsAndTheWorksGoThroughTheRoundTrip)
     ASSERT_EQ(restoreSavedGame(before.c_str(), before.size()), kLoadDone);
     EXPECT_EQ(CStoryManager::getInstance()->currentIndex, 21);
     EXPECT_EQ(CGeneralManager::getInstance()->getGeneral(leader->getId())->getWork()->type, 2);
-    CTurnBased::getInstance()->month = 12;
+    campaignInPlay().month = 12;
     EXPECT_EQ(stampedSaveText(), before);
 
     // A save without litemodeindex is of story 0; a work of a general not in play is skipped.
@@ -154,7 +154,7 @@ TEST_F(SaveRestore, RecordsAreMadeAsTheCampaignNamesThemAndARestoreKeepsNothingO
             const CGeneral* g = generals->getGeneral(id);
             EXPECT_TRUE(g && g->isBusy()) << id;
         }
-    CTurnBased::getInstance()->month = 12;
+    campaignInPlay().month = 12;
     EXPECT_EQ(stampedSaveText(), saved);
 
     // A general block of an id no record was made for yet makes it, in play.
@@ -202,14 +202,14 @@ TEST_F(SaveRestore, TheHeaderDecidesTheSeedTheClockAndTheVersion)
     // Taken within a month (the player's autosave): the saved month runs again from its month start.
     const std::string january = withAttribute(withAttribute(older, "year", "200"), "month", "1");
     ASSERT_EQ(restoreSavedGame(january.c_str(), january.size()), kLoadDone);
-    EXPECT_EQ(CTurnBased::getInstance()->year, 199);
-    EXPECT_EQ(CTurnBased::getInstance()->month, 12);
+    EXPECT_EQ(campaignInPlay().year, 199);
+    EXPECT_EQ(campaignInPlay().month, 12);
     EXPECT_EQ(CTurnBased::getInstance()->day, 30);
     // Taken between months: the clock stays on the finished month.
     const std::string finished = withAttribute(withAttribute(saved, "year", "200"), "month", "1");
     ASSERT_EQ(restoreSavedGame(finished.c_str(), finished.size()), kLoadDone);
-    EXPECT_EQ(CTurnBased::getInstance()->year, 200);
-    EXPECT_EQ(CTurnBased::getInstance()->month, 1);
+    EXPECT_EQ(campaignInPlay().year, 200);
+    EXPECT_EQ(campaignInPlay().month, 1);
 
     // Only the low 8 bits of the version count: 266 is version 10.
     const std::string v266 = withAttribute(saved, "version", "266");
@@ -367,11 +367,11 @@ TEST_F(SaveRestore, OutOfRangeNumbersAreBoundedAndLogged)
          [] { return double(CGeneralManager::getInstance()->getGeneral(1)->hp); }, 0, "general 1: hp"},
         {"<general id=\"1\"", "health", "99",
          [] { return double(CGeneralManager::getInstance()->getGeneral(1)->health); }, 14, "general 1: health"},
-        {"<header", "year", "-2147483648", [] { return double(CTurnBased::getInstance()->year); }, 189,
+        {"<header", "year", "-2147483648", [] { return double(campaignInPlay().year); }, 189,
          "header 0: year"},
         {"<camp id=\"1\"", "techschedule", "-3",
          [] { return double(CCampManager::getInstance()->findCampById(1)->techschedule); }, 0, "camp 1: techschedule"},
-        {"<header", "month", "13", [] { return double(CTurnBased::getInstance()->month); }, 12, "header 0: month"},
+        {"<header", "month", "13", [] { return double(campaignInPlay().month); }, 12, "header 0: month"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.attribute) + "=" + c.value);

@@ -89,11 +89,11 @@ TEST_F(StageGame, TheSampleStageFillsCampsCitiesAndGeneralsAndSetsTheClock)
     }
     // Month 1 of 190 is reached by the first month start.
     const CTurnBased* turn = CTurnBased::getInstance();
-    EXPECT_EQ(turn->year, 189);
-    EXPECT_EQ(turn->month, 12);
+    EXPECT_EQ(campaignInPlay().year, 189);
+    EXPECT_EQ(campaignInPlay().month, 12);
     EXPECT_EQ(turn->day, 30);
-    EXPECT_EQ(turn->campaignStartYear, 190);
-    EXPECT_EQ(turn->storyname, kSampleStage);
+    EXPECT_EQ(campaignInPlay().campaignStartYear, 190);
+    EXPECT_EQ(stageInPlay().name, kSampleStage);
     EXPECT_EQ(stageInPlay().guid, "7A3C19E05B2D4F81");
     EXPECT_EQ(stageInPlay().version, 1);
     EXPECT_EQ(theSetInfo().storyBasePath, "story/");
@@ -127,7 +127,7 @@ TEST_F(StageGame, TheNpcsTheStageSeatsStayInTheirCityThroughTheNewGamesScatter)
 TEST_F(StageGame, EveryCampOfTheSampleHoldsAHouseOfFourGenerations)
 {
     ASSERT_EQ(startStageGameAt(kSampleStage, 1, at(0, 0, 0)), kLoadDone);
-    const int year = CTurnBased::getInstance()->campaignStartYear;
+    const int year = campaignInPlay().campaignStartYear;
     for (const CCamp* camp : CCampManager::getInstance()->getCampsInPlay()) {
         std::map<int, CGeneral*> childrenByAge;
         for (CGeneral* general : CGeneralManager::getInstance()->getSlots()) {
@@ -158,7 +158,7 @@ TEST_F(StageGame, EveryCampOfTheSampleHoldsAHouseOfFourGenerations)
 
     // At the month's end the children of school age follow their fathers into the player's camp.
     CCampManager::getInstance()->setPlayerCamp(1, false);
-    CTurnBased::getInstance()->year = year; // the first month's end falls in the start year
+    campaignInPlay().year = year; // the first month's end falls in the start year
     CCamp* player = CCampManager::getInstance()->getPlayerCamp();
     ASSERT_NE(player, nullptr);
     CGeneralManager::getInstance()->placeChildren();

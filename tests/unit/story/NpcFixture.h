@@ -6,7 +6,7 @@
 
 #include "MissionFixture.h"
 
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "story/CNpcInfoManager.h"
 #include "story/CNpcTaskManager.h"
@@ -39,7 +39,7 @@ protected:
             n->taskList.clear();
             n->generalId = general(40 + slot)->getId();
         }
-        CTurnBased::getInstance()->month = 2;
+        campaignInPlay().month = 2;
     }
 
     void TearDown() override

@@ -3,7 +3,7 @@
 #include "common/GameRandom.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "story/CNpcInfoManager.h"
 #include "story/CADCommonTalk.h"
@@ -124,7 +124,7 @@ TEST_F(Builtins, AddItemsAfterAYesGivesTheChoiceItemOnce)
 // Operands that name nothing leave the world as it was: the step writes its failure result or nothing.
 TEST_F(Builtins, OperandsNamingNothingChangeNothing)
 {
-    std::vector<int>& targets = CTurnBased::getInstance()->assassinationTargets;
+    std::vector<int>& targets = campaignInPlay().assassinationTargets;
     targets = {77};
     CNpcInfo* npc = CNpcInfoManager::getInstance()->getNpc(3);
     npc->currentTask = CNpcInfo::kNoTask;

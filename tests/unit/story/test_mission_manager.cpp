@@ -4,7 +4,7 @@
 #include "common/Hash.h"
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "game/WorldTurnSteps.h"
 #include "game/works/AwayServices.h"
 #include "general/CGeneral.h"
@@ -137,7 +137,7 @@ TEST_F(MissionManagerTest, OneMissionPerClassAndTypeOneBeforeTypeThree)
 TEST_F(MissionManagerTest, AreaAndMonthFlagsBothDecide)
 {
     city(1)->Area = 3;
-    CTurnBased::getInstance()->month = 5;
+    campaignInPlay().month = 5;
     struct Case {
         int area;
         int month;
@@ -397,7 +397,7 @@ TEST_F(MissionManagerTest, TwoMonthsGiveTheirTrace)
         trace += " reports " + std::to_string(CCityTaskReport::getInstance()->lines().size()) + "\n";
     };
     for (int month = 1; month <= 3; ++month) {
-        CTurnBased::getInstance()->month = month;
+        campaignInPlay().month = month;
         for (TurnStep s : {TurnStep::MissionCityRefresh, TurnStep::MissionJanuaryEvent, TurnStep::MissionJuneEvent,
                            TurnStep::MissionCapital, TurnStep::MissionPublishMonthly})
             steps.run(s);

@@ -50,7 +50,7 @@ TEST_F(NpcChoice, CaravansPriceByFoodMoneyMonthAndKind)
         holdings(c.food, c.money);
         ASSERT_EQ(camp(1)->getTotalFood(), c.food);
         ASSERT_EQ(camp(1)->getTotalMoney(), c.money);
-        CTurnBased::getInstance()->month = c.month;
+        campaignInPlay().month = c.month;
         CNpcInfo* caravan = placed(c.kind, city(3));
         caravan->taskList = {c.kind};
         caravan->pickMonthlyTask();

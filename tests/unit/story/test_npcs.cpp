@@ -6,6 +6,7 @@
 #include "common/ITask.h"
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
+#include "game/CTurnBased.h"
 #include "game/TurnServices.h"
 #include "common/ReportLog.h"
 #include "story/CMission.h"
@@ -53,7 +54,7 @@ TEST_F(NpcMonth, SceneListsTakeTheGroupsIdleNpcsInTheCapitalButNotInTheFirstMont
     }
     EXPECT_EQ(npcs()->getTavernNpcsB(list, city(2)), 1) << "a city named takes the capital's place";
 
-    CTurnBased::getInstance()->month = 1;
+    campaignInPlay().month = 1;
     for (const Case& c : cases)
         EXPECT_EQ((npcs()->*c.get)(list, nullptr), 0) << c.name << " in the first month";
 }

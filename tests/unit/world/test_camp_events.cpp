@@ -1,8 +1,8 @@
 #include "WorldFixture.h"
 
 #include "ai/CampExpedition.h"
-#include "game/CTurnBased.h"
 #include "game/CampEvents.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -148,11 +148,11 @@ TEST_F(CampEventsTest, ThePlagueMissionLooksAtBaseCitiesOnly)
 TEST_F(CampEventsTest, AnExpeditionWaitsForThePeaceToEnd)
 {
     CCampManager::getInstance()->setSetting(kInitialPeaceTime, 0);
-    CTurnBased::getInstance()->month = 0;
+    campaignInPlay().month = 0;
     pickExpeditionTarget(camp(1));
     EXPECT_TRUE(launchedFrom.empty());
 
-    CTurnBased::getInstance()->year = 230;
+    campaignInPlay().year = 230;
     pickExpeditionTarget(camp(1));
     EXPECT_EQ(launchedFrom, std::vector<int>{3}); // city 2 of the player is a candidate
 }

@@ -3,7 +3,7 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "world/CCity.h"
 
@@ -246,9 +246,9 @@ TEST_F(CampManagerTest, InitialSoldierFactorScalesFilledArmiesOnly)
 TEST_F(CampManagerTest, PeaceMonthsLeftNeverNegative)
 {
     manager->applyDifficultyPreset(1); // peace level 4: 18 months
-    CTurnBased::getInstance()->month = 6;
+    campaignInPlay().month = 6;
     EXPECT_EQ(manager->getPeaceMonthsLeft(), 12);
-    CTurnBased::getInstance()->year += 5;
+    campaignInPlay().year += 5;
     EXPECT_EQ(manager->getPeaceMonthsLeft(), 0);
 }
 

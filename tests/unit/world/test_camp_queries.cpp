@@ -21,7 +21,7 @@ class CampQueriesTest : public WorldFixture {
 protected:
     void TearDown() override
     {
-        CTurnBased::getInstance()->works.clear();
+        campaignInPlay().works.clear();
         CLanguageManager::getInstance()->stageNameTable(CLanguageManager::kCountryNames).clear();
         WorldFixture::TearDown();
     }
@@ -143,7 +143,7 @@ TEST_F(CampQueriesTest, MarchingSoldiersCountOnlyTheCampsMarches)
         unit.armyType = 1;
         unit.soldiers = soldiers;
         w->troops.addArmy(unit);
-        CTurnBased::getInstance()->works.push_back(w);
+        campaignInPlay().works.push_back(w);
     };
     march(officer(3), 6, 700);
     march(officer(4), 7, 50); // a reinforcement is not a march

@@ -1,6 +1,6 @@
 #include "CampFallFixture.h"
 
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -61,10 +61,10 @@ TEST_F(RebellionTest, TwoFollowersMakeTheSatrapLeaderOfANewCamp)
 
 TEST_F(RebellionTest, FromTheTwentiethYearTheRebelsMuster25000ASlot)
 {
-    CTurnBased::getInstance()->year = 219;
+    campaignInPlay().year = 219;
     EXPECT_EQ(city(4)->addRebelGarrison(), 25000);
     EXPECT_EQ(city(4)->getSlotSoldiers(25), 25000);
-    CTurnBased::getInstance()->year = 240;
+    campaignInPlay().year = 240;
     EXPECT_EQ(city(4)->addRebelGarrison(), 25000);
 }
 

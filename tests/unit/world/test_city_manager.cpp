@@ -140,21 +140,20 @@ TEST_F(CityManagerTest, SpecialCitiesComeIntoPlayOnTheirDates)
 {
     addSpecialCities();
     CCampManager::getInstance()->dlcinfo = 1;
-    CTurnBased* turn = CTurnBased::getInstance();
-    const int start = turn->campaignStartYear;
+    const int start = campaignInPlay().campaignStartYear;
 
     // Year start + 1, month 7: not yet.
-    turn->year = start + 1;
-    turn->month = 7;
-    manager->updateSpecialCities(turn->year, 7, 30);
+    campaignInPlay().year = start + 1;
+    campaignInPlay().month = 7;
+    manager->updateSpecialCities(campaignInPlay().year, 7, 30);
     for (int id : occupiedSpecialCities())
         EXPECT_FALSE(id >= 108 && id <= 114) << id;
 
     // Year start + 2, month 7, day 30: every empty one of 108..114, reported once each.
     CCityTaskReport::getInstance()->clear();
-    turn->year = start + 2;
-    manager->updateSpecialCities(turn->year, 7, 30);
-    EXPECT_EQ(turn->appearedSpecialCities, (std::vector<int>{108, 109, 110, 111, 112, 113, 114}));
+    campaignInPlay().year = start + 2;
+    manager->updateSpecialCities(campaignInPlay().year, 7, 30);
+    EXPECT_EQ(campaignInPlay().appearedSpecialCities, (std::vector<int>{108, 109, 110, 111, 112, 113, 114}));
     int reports = 0;
     for (const auto& line : CCityTaskReport::getInstance()->lines())
         if (line.kind == 3 && line.city && line.city->id >= 108 && line.city->id <= 114)
@@ -165,42 +164,40 @@ TEST_F(CityManagerTest, SpecialCitiesComeIntoPlayOnTheirDates)
 
     // A second call the same month finds them occupied: nothing more is reported.
     CCityTaskReport::getInstance()->clear();
-    manager->updateSpecialCities(turn->year, 7, 30);
-    EXPECT_TRUE(turn->appearedSpecialCities.empty());
+    manager->updateSpecialCities(campaignInPlay().year, 7, 30);
+    EXPECT_TRUE(campaignInPlay().appearedSpecialCities.empty());
 }
 
 TEST_F(CityManagerTest, CitiesOf127To130ComeInSilentlyAtExactly120Months)
 {
     addSpecialCities();
     CCampManager::getInstance()->dlcinfo = 1;
-    CTurnBased* turn = CTurnBased::getInstance();
-    turn->year = turn->campaignStartYear + 9;
-    turn->month = 11; // 119 months
-    manager->updateSpecialCities(turn->year, 11, 1);
+    campaignInPlay().year = campaignInPlay().campaignStartYear + 9;
+    campaignInPlay().month = 11; // 119 months
+    manager->updateSpecialCities(campaignInPlay().year, 11, 1);
     EXPECT_EQ(city(127)->isnull, 1);
-    turn->month = 12; // 120 months
+    campaignInPlay().month = 12; // 120 months
     CCityTaskReport::getInstance()->clear();
-    manager->updateSpecialCities(turn->year, 12, 1);
+    manager->updateSpecialCities(campaignInPlay().year, 12, 1);
     for (int id = 127; id <= 130; ++id)
         EXPECT_EQ(city(id)->isnull, 0) << id;
     EXPECT_TRUE(CCityTaskReport::getInstance()->lines().empty());
-    EXPECT_TRUE(turn->appearedSpecialCities.empty());
+    EXPECT_TRUE(campaignInPlay().appearedSpecialCities.empty());
 }
 
 TEST_F(CityManagerTest, SpecialCitiesStayEmptyWithTheSwitchOff)
 {
     addSpecialCities();
     CCampManager::getInstance()->dlcinfo = -1;
-    CTurnBased* turn = CTurnBased::getInstance();
-    turn->appearedRandomCities = {999};
-    turn->year = turn->campaignStartYear + 2;
-    turn->month = 7;
-    manager->updateSpecialCities(turn->year, 7, 30);
-    turn->year = turn->campaignStartYear + 9;
-    turn->month = 12;
-    manager->updateSpecialCities(turn->year, 12, 30);
+    campaignInPlay().appearedRandomCities = {999};
+    campaignInPlay().year = campaignInPlay().campaignStartYear + 2;
+    campaignInPlay().month = 7;
+    manager->updateSpecialCities(campaignInPlay().year, 7, 30);
+    campaignInPlay().year = campaignInPlay().campaignStartYear + 9;
+    campaignInPlay().month = 12;
+    manager->updateSpecialCities(campaignInPlay().year, 12, 30);
     EXPECT_TRUE(occupiedSpecialCities().empty());
-    EXPECT_EQ(turn->appearedRandomCities, std::vector<int>{999}); // not even emptied
+    EXPECT_EQ(campaignInPlay().appearedRandomCities, std::vector<int>{999}); // not even emptied
     EXPECT_TRUE(CCityTaskReport::getInstance()->lines().empty());
 }
 

@@ -20,7 +20,7 @@ class CityQueriesTest : public WorldFixture {
 protected:
     void TearDown() override
     {
-        CTurnBased::getInstance()->works.clear();
+        campaignInPlay().works.clear();
         CArmyTypeManager::getInstance()->restoreFileValues();
         guideModeActive = false;
         WorldFixture::TearDown();
@@ -111,7 +111,7 @@ TEST_F(CityQueriesTest, FightingHere)
 
     // A march of the month aimed at this city.
     CWork* march = giveWork(officer(5), 6, c);
-    CTurnBased::getInstance()->works.push_back(march);
+    campaignInPlay().works.push_back(march);
     EXPECT_TRUE(c->isFightingHere());
     march->type = 7; // only marches of type 6 in the list count
     EXPECT_FALSE(c->isFightingHere());

@@ -1,6 +1,6 @@
 #include "WorldFixture.h"
 
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
@@ -62,7 +62,7 @@ protected:
         manager->setRows({});
         manager->resetOutbreaks();
         manager->languageNumber = 0;
-        CTurnBased::getInstance()->month = 3;
+        campaignInPlay().month = 3;
         for (int id = 1; id <= kCityCount; ++id) {
             CCity* c = city(id);
             std::fill(std::begin(c->disaster), std::end(c->disaster), 0);
@@ -138,7 +138,7 @@ TEST_F(DisasterTest, WithoutARateFactorOnlyUnrestHappens)
     }
     int unrest = 0;
     for (int month = 0; month < 12; ++month) {
-        CTurnBased::getInstance()->month = 1 + month;
+        campaignInPlay().month = 1 + month;
         manager->monthlyRoll();
         for (int id = 1; id <= kCityCount; ++id) {
             const CCity* c = city(id);

@@ -1,9 +1,9 @@
 #include "WorldFixture.h"
 
 #include "ai/CampAiAnswers.h"
-#include "game/CTurnBased.h"
 #include "game/CityRecruitment.h"
 #include "game/TroopBuilding.h"
+#include "world/CampaignInPlay.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"
@@ -66,12 +66,12 @@ protected:
 
 TEST_F(TroopBuildingTest, SpecialCitiesFieldSoldiersByTheYearsSinceTheStart)
 {
-    CTurnBased::getInstance()->year = 210;
+    campaignInPlay().year = 210;
     EXPECT_EQ(getSpecialCitySoldierCap(120), 5000);
     EXPECT_EQ(getSpecialCitySoldierCap(60), 5500);
     EXPECT_EQ(getSpecialCitySoldierCap(128), 200000);
     EXPECT_EQ(getSpecialCitySoldierCap(127), 300000);
-    CTurnBased::getInstance()->year = 350;
+    campaignInPlay().year = 350;
     EXPECT_EQ(getSpecialCitySoldierCap(120), 10000);
     EXPECT_EQ(getSpecialCitySoldierCap(60), 40000);
 }

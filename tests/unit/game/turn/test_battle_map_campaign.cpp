@@ -317,7 +317,7 @@ protected:
         for (std::size_t id = CGeneral::kFirstSystemId; id < slots.size(); ++id)
             if (CGeneral* g = slots[id]; g && !g->getWork()->isIdle())
                 g->getWork()->setType(CWork::kIdle);
-        CTurnBased::getInstance()->works.clear();
+        campaignInPlay().works.clear();
     }
 
     // Frames of the campaign (the scheduler runs the battle map) until the battle is settled (or enough).
@@ -328,7 +328,7 @@ protected:
         CTurnBased* turn = CTurnBased::getInstance();
         cocos2d::Scheduler* scheduler = cocos2d::Director::getInstance()->getScheduler();
         CMapLayer* running = nullptr;
-        int month = turn->month;
+        int month = campaignInPlay().month;
         int roundAtMonth = -1;
         bool placed = false;
         for (int frame = 0; frame < maxFrames && !seen.settled && !(enough && enough()); ++frame) {
@@ -379,24 +379,24 @@ protected:
                 if (layer->m_roundWords.state == 8)
                     layer->m_endRequested = 1; // the player leaves the result picture
             }
-            if (battleOn && turn->month != month) {
-                month = turn->month;
+            if (battleOn && campaignInPlay().month != month) {
+                month = campaignInPlay().month;
                 ++seen.months;
                 roundAtMonth = layer ? layer->m_round : -1;
             }
             if (battleOn && (turn->m_state == 42 || turn->m_state == 43)) {
                 CBattlefieldLoading* loading = CBattlefieldLoading::getInstance();
                 seen.leftAndEntered = loading && loading->isVisible();
-                if (turn->battleWork) {
-                    const TFightData* d = CFightWork::data(*turn->battleWork);
-                    const bool playerAttacks = turn->battleWork->getCamp() == player;
+                if (campaignInPlay().battleWork) {
+                    const TFightData* d = CFightWork::data(*campaignInPlay().battleWork);
+                    const bool playerAttacks = campaignInPlay().battleWork->getCamp() == player;
                     seen.playerAnswer = playerAttacks ? d->notifyresult0 : d->notifyresult1;
                     seen.computerAnswer = playerAttacks ? d->notifyresult1 : d->notifyresult0;
                 }
             }
             if (battleOn && layer && roundAtMonth >= 0 && turn->m_state != 42 && turn->m_state != 43)
                 seen.roundsAfterMonth = layer->m_round - roundAtMonth;
-            seen.settled = seen.opened && !turn->battleWork && CBattleFieldManager::getCurrent() == nullptr;
+            seen.settled = seen.opened && !campaignInPlay().battleWork && CBattleFieldManager::getCurrent() == nullptr;
         }
         return seen;
     }

@@ -82,7 +82,7 @@ TEST_F(CampTurnControllerTest, GeneralsWhoConscriptTogetherGrowCloserAndALoneOne
     b->getWork()->type = 5;
     officer(2)->getWork()->type = 5; // alone in city 2
     CCityTaskReport::getInstance()->clear();
-    controller(0).lastDayStep(turn()->month);
+    controller(0).lastDayStep(campaignInPlay().month);
     EXPECT_EQ(a->getRelation(b->getId()), 2);
     EXPECT_EQ(b->getRelation(a->getId()), 2);
     EXPECT_TRUE(officer(2)->getRelationMap().empty());
@@ -92,7 +92,7 @@ TEST_F(CampTurnControllerTest, GeneralsWhoConscriptTogetherGrowCloserAndALoneOne
     // A computer camp's pair grows closer without a report to the player.
     leader(1)->getWork()->type = 5;
     officer(3)->getWork()->type = 5;
-    controller(1).lastDayStep(turn()->month);
+    controller(1).lastDayStep(campaignInPlay().month);
     EXPECT_EQ(leader(1)->getRelation(officer(3)->getId()), 2);
     EXPECT_EQ(CCityTaskReport::getInstance()->lines().size(), 1u);
 }

@@ -153,7 +153,7 @@ TEST_F(CampaignMonths, ThirtySixMonthsRunWhatIsBuilt)
     // A small child not yet in play: the children's step puts him in his father's city.
     CGeneral* child = CGeneralManager::getInstance()->takeFreeCreatedRecord();
     ASSERT_NE(child, nullptr);
-    child->birth = CTurnBased::getInstance()->year - 2;
+    child->birth = campaignInPlay().year - 2;
     child->father = heirCamp->getLeader();
     ASSERT_NE(child->father, nullptr);
     child->setPersonalState(CGeneral::kChild);
@@ -192,12 +192,11 @@ TEST_F(CampaignMonths, ThirtySixMonthsRunWhatIsBuilt)
             for (CGeneral* g : target->officers)
                 sallied = sallied || g->getWork()->getType() == kReinforceWork;
         });
-        const CTurnBased* turn = CTurnBased::getInstance();
         // The heading names the year and the month; the tabs other than the summary hold little else.
         // A busy month adds many lines after its heading, so the heading is looked for in the whole tab (a
         // heading of another year cannot pass for it).
-        const char* monthName = CLanguageManager::getInstance()->getText(140 + turn->month);
-        EXPECT_TRUE(hasLineWith(pages->tab(6), std::to_string(turn->year), monthName))
+        const char* monthName = CLanguageManager::getInstance()->getText(140 + campaignInPlay().month);
+        EXPECT_TRUE(hasLineWith(pages->tab(6), std::to_string(campaignInPlay().year), monthName))
             << "month " << month << ": " << recentText(pages->tab(6), 4);
         for (int kind = 0; kind < 7; ++kind)
             EXPECT_LT(report->pending(kind).size(), 32u) << "month " << month << " kind " << kind;

@@ -42,7 +42,7 @@ protected:
     }
     void TearDown() override
     {
-        turn()->battleWork = nullptr;
+        campaignInPlay().battleWork = nullptr;
         for (int id : {3, 5})
             officer(id)->getWork()->reset();
         TurnFixture::TearDown();
@@ -95,7 +95,7 @@ TEST_F(FightQueryTest, TheTurnLoopWaitsAndAnswerOneGoesToTheBattlefieldTwoDoesNo
         turn()->m_state = 0;
         held.trace.clear();
         doubles.trace.clear();
-        turn()->battleWork = &march(3, 1);
+        campaignInPlay().battleWork = &march(3, 1);
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(frame(), CTurnBased::kWaiting);
         EXPECT_EQ(asked(), 1);
@@ -106,7 +106,7 @@ TEST_F(FightQueryTest, TheTurnLoopWaitsAndAnswerOneGoesToTheBattlefieldTwoDoesNo
         const bool playerShown =
             std::find(doubles.trace.begin(), doubles.trace.end(), "campTurn 0") != doubles.trace.end();
         EXPECT_EQ(playerShown, c.playerTurn);
-        turn()->battleWork = nullptr;
+        campaignInPlay().battleWork = nullptr;
         officer(3)->getWork()->reset();
     }
 }

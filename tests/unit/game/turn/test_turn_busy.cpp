@@ -7,6 +7,7 @@
 #include "general/BusyGeneralMarks.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
+#include "general/MapWorks.h"
 #include "world/CCampManager.h"
 
 #include <string>
@@ -101,5 +102,5 @@ TEST_F(TurnBusyTest, AMarkedGeneralOutOfPlayIsPassedBy)
     EXPECT_EQ(beginsOfDays(1, 2), (Trace{"begin 11 day 1", "begin 11 day 2"}));
     EXPECT_TRUE(marked(14));
     std::vector<CWork*> works;
-    EXPECT_EQ(turn()->collectWorks(kOpenWork, works), 2);
+    EXPECT_EQ(collectWorks(kOpenWork, works), 2);
 }

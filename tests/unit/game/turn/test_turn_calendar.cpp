@@ -12,7 +12,7 @@ protected:
     std::pair<int, int> startMonth()
     {
         frame();
-        return {turn()->year, turn()->month};
+        return {campaignInPlay().year, campaignInPlay().month};
     }
 };
 
@@ -21,7 +21,7 @@ protected:
 TEST_F(TurnCalendarTest, ADecemberStartRunsDecemberThenJanuaryOfTheNextYear)
 {
     turn()->setCalendarForNewGame(kStartYear, 12);
-    EXPECT_EQ(turn()->month, 11);
+    EXPECT_EQ(campaignInPlay().month, 11);
     EXPECT_EQ(turn()->day, 30);
     EXPECT_EQ(startMonth(), std::make_pair(kStartYear, 12));
     EXPECT_EQ(turn()->day, 1);
@@ -32,8 +32,8 @@ TEST_F(TurnCalendarTest, ADecemberStartRunsDecemberThenJanuaryOfTheNextYear)
 TEST_F(TurnCalendarTest, AGameSavedInJanuaryReloadsIntoJanuary)
 {
     turn()->setCalendarForLoad(kStartYear + 3, 1);
-    EXPECT_EQ(turn()->year, kStartYear + 2);
-    EXPECT_EQ(turn()->month, 12);
+    EXPECT_EQ(campaignInPlay().year, kStartYear + 2);
+    EXPECT_EQ(campaignInPlay().month, 12);
     EXPECT_EQ(turn()->newGame, 0);
     EXPECT_EQ(startMonth(), std::make_pair(kStartYear + 3, 1));
 }
@@ -41,23 +41,23 @@ TEST_F(TurnCalendarTest, AGameSavedInJanuaryReloadsIntoJanuary)
 TEST_F(TurnCalendarTest, MonthsElapsedCountsFromJanuaryOfTheStartYear)
 {
     startMonth();
-    EXPECT_EQ(turn()->getMonthsElapsed(), 1);
+    EXPECT_EQ(campaignInPlay().getMonthsElapsed(), 1);
 
     CTurnBased::release();
     CTurnBased::setStageStart(kStartYear, 3);
     turn()->setCalendarForNewGame(kStartYear, 3);
     turn()->bindCamps();
     startMonth();
-    EXPECT_EQ(turn()->month, 3);
-    EXPECT_EQ(turn()->getMonthsElapsed(), 3);
+    EXPECT_EQ(campaignInPlay().month, 3);
+    EXPECT_EQ(campaignInPlay().getMonthsElapsed(), 3);
 }
 
 TEST_F(TurnCalendarTest, AFreshDriverStartsAMonthBeforeTheStagesStart)
 {
     CTurnBased::release();
     CTurnBased::setStageStart(kStartYear + 5, 4);
-    EXPECT_EQ(turn()->year, kStartYear + 5);
-    EXPECT_EQ(turn()->month, 3);
+    EXPECT_EQ(campaignInPlay().year, kStartYear + 5);
+    EXPECT_EQ(campaignInPlay().month, 3);
     EXPECT_EQ(turn()->speedValue, 1.2f);
     EXPECT_EQ(turn()->continueFlag, 1);
     EXPECT_EQ(turn()->newGame, 1);

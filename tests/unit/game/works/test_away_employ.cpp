@@ -86,7 +86,7 @@ TEST_F(EmployWork, AnEmployedTargetJoinsWithHalfHisExperienceAndTheLeaderGainsBy
         EXPECT_EQ(target->getCity(), city(1)) << c.score;
         EXPECT_EQ(target->getCamp(), camp(0));
         EXPECT_EQ(target->getExp(), 500);
-        EXPECT_EQ(target->getEntryYear(), CTurnBased::getInstance()->year);
+        EXPECT_EQ(target->getEntryYear(), campaignInPlay().year);
         EXPECT_EQ(target->getWork()->getType(), 12) << "he walks to his new city";
         EXPECT_EQ(leader(0)->getPrestige() - before, c.prestige) << c.score;
         EXPECT_TRUE(reported("Surname11 Given11 won Surname500 Given500 over"));
@@ -118,7 +118,7 @@ TEST_F(EmployWork, TheChallengeIsOfferedOnlyForARefusalInThePlayersCapital)
     for (const Case& c : cases) {
         CGeneral* r = officer(c.fromCity);
         target->officialtype = c.officialtype;
-        CTurnBased::getInstance()->battleWork = c.battle ? &battle : nullptr;
+        campaignInPlay().battleWork = c.battle ? &battle : nullptr;
         screens.opened.clear();
         CWork& w = workOf(r);
         w.startEmploy(target);
@@ -132,7 +132,7 @@ TEST_F(EmployWork, TheChallengeIsOfferedOnlyForARefusalInThePlayersCapital)
         EXPECT_EQ(w.state, 3) << c.name;
         w.reset();
     }
-    CTurnBased::getInstance()->battleWork = nullptr;
+    campaignInPlay().battleWork = nullptr;
 }
 
 TEST_F(EmployWork, TheDayWaitsWhileTheChallengeIsOpen)
