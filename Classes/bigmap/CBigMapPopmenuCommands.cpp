@@ -229,8 +229,7 @@ void CBigMapPopmenu::runMarchCommand(int command, CBigMapSprite* sprite)
         CQueryMissionUI* box = CQueryMissionUI::getInstance();
         if (box == nullptr)
             break;
-        delete box->visibilityDelegate;
-        box->visibilityDelegate = nullptr;
+        box->setVisibilityCallback(nullptr);
         box->setQueryGeneral(work->getGeneral(), text(kWithdrawText), 0);
         box->showQuery();
         box->setResultCallback([this](int answer) { onWithdrawAnswer(answer); });

@@ -97,10 +97,10 @@ public:
         box->setQueryGeneral(CGeneralManager::getInstance()->getGeneral(generalId), text.c_str(), 0);
         box->showQuery();
         box->setResultCallback(std::move(answered));
-        delete box->visibilityDelegate;
-        box->visibilityDelegate = shown ? new galehold::CFunctionDelegate<bool>(
-                                              [shown = std::move(shown)](bool visible) { shown(visible ? 1 : 0); })
-                                        : nullptr;
+        if (shown)
+            box->setVisibilityCallback([shown = std::move(shown)](bool visible) { shown(visible ? 1 : 0); });
+        else
+            box->setVisibilityCallback(nullptr);
     }
 
     void CloseQuery() override

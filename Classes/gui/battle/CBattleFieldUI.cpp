@@ -255,8 +255,7 @@ void CBattleFieldUI::askQuitToTitle()
         if (CMainUI* main = CMainUI::existing())
             main->returnToTitle(answer);
     });
-    delete box->visibilityDelegate;
-    box->visibilityDelegate = new galehold::CFunctionDelegate<bool>([this](bool shown) {
+    box->setVisibilityCallback([this](bool shown) {
         if (!manager)
             return;
         if (shown)

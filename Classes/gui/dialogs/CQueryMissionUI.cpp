@@ -33,10 +33,7 @@ CQueryMissionUI* CQueryMissionUI::getInstance()
         [](CQueryMissionUI* screen) { return screen->initBox(); });
 }
 
-CQueryMissionUI::~CQueryMissionUI()
-{
-    delete visibilityDelegate;
-}
+CQueryMissionUI::~CQueryMissionUI() = default;
 
 bool CQueryMissionUI::initBox()
 {
@@ -70,24 +67,28 @@ ui::Button* CQueryMissionUI::button(int tag) const
 void CQueryMissionUI::dropDelegates()
 {
     m_result = nullptr;
-    m_retired.retire(visibilityDelegate);
+    m_visibility = nullptr;
     extraChoice = nullptr;
+}
+
+void CQueryMissionUI::tellVisibility(bool shown)
+{
+    // Called on its own copy: an asker may show a new question or close the box from it.
+    if (std::function<void(bool)> tell = m_visibility)
+        tell(shown);
 }
 
 void CQueryMissionUI::showQuery()
 {
     if (isVisible() && getParent() != nullptr) {
         // The open question is superseded: its asker hears that it closed and gets no further answers.
-        if (visibilityDelegate != nullptr)
-            visibilityDelegate->invoke(false);
+        tellVisibility(false);
         dropDelegates();
     }
-    m_retired.flush();
     setButtonTexts(kOkText, kCancelText);
     setExtraButtonShown(false);
     setOkEnabled(true);
-    if (visibilityDelegate != nullptr)
-        visibilityDelegate->invoke(true);
+    tellVisibility(true);
     if (getParent() == nullptr)
         CPublicLayer::getInstance()->addChild(this);
     showScreen(this, nullptr);
@@ -95,8 +96,7 @@ void CQueryMissionUI::showQuery()
 
 void CQueryMissionUI::closeQuery()
 {
-    if (visibilityDelegate != nullptr)
-        visibilityDelegate->invoke(false);
+    tellVisibility(false);
     closeScreen(this);
     dropDelegates();
 }
@@ -165,5 +165,4 @@ void CQueryMissionUI::pressButton(int tag)
             choice(tag - 11);
         }
     }
-    m_retired.flush();
 }

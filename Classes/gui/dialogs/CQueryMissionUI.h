@@ -50,21 +50,26 @@ public:
     void setResultCallback(std::function<void(int)> callback) { m_result = std::move(callback); }
     bool hasResultCallback() const { return static_cast<bool>(m_result); }
 
-    // Public holders: askers delete the held delegate and store theirs.
+    // Told true when the box shows a question and false when it closes or a new question replaces it; held
+    // like the answer.
+    void setVisibilityCallback(std::function<void(bool)> callback) { m_visibility = std::move(callback); }
+    bool hasVisibilityCallback() const { return static_cast<bool>(m_visibility); }
+
+    // The extra button's choice, set by the asker that shows the button.
     std::function<void(int)> extraChoice;
-    galehold::IDelegate1<bool>* visibilityDelegate = nullptr;
 
 private:
     CQueryMissionUI() = default;
     ~CQueryMissionUI() override;
     bool initBox();
     void dropDelegates();
+    void tellVisibility(bool shown);
 
     QueryBoxParts m_parts;
     cocos2d::ui::Button* m_ok = nullptr;
     cocos2d::ui::Button* m_cancel = nullptr;
     cocos2d::ui::Button* m_extra = nullptr;
     cocos2d::ui::Text* m_name = nullptr;
-    RetiredDelegates m_retired;
     std::function<void(int)> m_result;
+    std::function<void(bool)> m_visibility;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "GuiFixture.h"
@@ -83,7 +84,7 @@ TEST_F(QueryBoxTest, AnswersRepeatWhileOpenAndNoneReachesAnAskerThatHasGone)
     Asker first, second;
     box->showQuery();
     box->setResultCallback([&first](int answer) { first.answer(answer); });
-    box->visibilityDelegate = galehold::newDelegate(&first, &Asker::visible);
+    box->setVisibilityCallback([&first](bool shown) { first.visible(shown); });
     box->pressButton(CQueryMissionUI::kOkTag);
     box->pressButton(CQueryMissionUI::kOkTag);
     box->pressButton(CQueryMissionUI::kCancelTag);
@@ -108,7 +109,7 @@ TEST_F(QueryBoxTest, AQuestionOverAnOpenOneDropsTheEarlierAskersDelegates)
     int extras = 0;
     box->showQuery();
     box->setResultCallback([&first](int answer) { first.answer(answer); });
-    box->visibilityDelegate = galehold::newDelegate(&first, &Asker::visible);
+    box->setVisibilityCallback([&first](bool shown) { first.visible(shown); });
     box->extraChoice = [&](int n) { extras += n; };
     box->showQuery();
     EXPECT_EQ(first.shown, std::vector<bool>{false});
@@ -136,6 +137,23 @@ TEST_F(QueryBoxTest, AnAskerClosingFromItsOwnAnswerIsSafe)
     EXPECT_EQ(closer.calls, 1);
     EXPECT_FALSE(box->isVisible());
     EXPECT_FALSE(box->hasResultCallback());
+
+    // An asker told that its question is superseded asks the next one from that call: the new asker's
+    // callbacks are dropped with the old ones (the box lets go of the superseded question after telling it),
+    // and the old callback, run on its own copy, never runs on freed memory.
+    std::vector<bool> told;
+    std::string heldByTheCallback = "kept alive while the call runs";
+    box->showQuery();
+    box->setVisibilityCallback([this, &told, heldByTheCallback](bool shown) {
+        told.push_back(shown);
+        box->setVisibilityCallback([&told](bool later) { told.push_back(!later); });
+        EXPECT_EQ(heldByTheCallback, "kept alive while the call runs");
+    });
+    box->showQuery();
+    EXPECT_EQ(told, std::vector<bool>{false});
+    EXPECT_FALSE(box->hasVisibilityCallback());
+    box->closeQuery();
+    EXPECT_EQ(told, std::vector<bool>{false});
 }
 
 TEST_F(QueryBoxTest, ANullGeneralSpeaksAsTheDefaultSpeaker)
