@@ -9,6 +9,7 @@
 #include "game/CAutoAffairs.h"
 #include "game/CManualAffairs.h"
 #include "general/CWork.h"
+#include "game/CTurnBased.h"
 #include "game/TurnServices.h"
 #include "game/works/AwayText.h"
 #include "general/CArmyType.h"
@@ -18,6 +19,7 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
+#include "world/CampaignInPlay.h"
 
 #include <map>
 #include <string>
@@ -70,7 +72,38 @@ int trainedArmyClass(const CWork* work)
     return type ? type->Class : 0;
 }
 
+// Never destroyed, as the camp records they stand beside are kept until exit.
+std::map<int, CCampTurnController>* s_controllers = nullptr;
+
+void dropCampTurnControllers()
+{
+    if (s_controllers)
+        s_controllers->clear();
+}
+
 } // namespace
+
+CCampTurnController& campTurnController(const CCamp* camp)
+{
+    if (!s_controllers) {
+        s_controllers = new std::map<int, CCampTurnController>;
+        setCampsDroppedHook(&dropCampTurnControllers);
+    }
+    return (*s_controllers)[camp->id];
+}
+
+void bindCampMadeInPlay(CCamp* camp, bool manual, bool joinTurnOrder)
+{
+    CCampTurnController& controller = campTurnController(camp);
+    controller.init(camp, manual);
+    if (joinTurnOrder)
+        CTurnBased::getInstance()->turnOrder.push_back(&controller);
+}
+
+void installCampTurnControllers()
+{
+    setCampMadeHook(&bindCampMadeInPlay);
+}
 
 CCampTurnController::~CCampTurnController()
 {
@@ -170,8 +203,8 @@ CAffairs* CCampTurnController::affairsAnswering(CCamp* camp, const CCity* city)
 {
     if (!CCamp::isValid(camp))
         return nullptr;
-    CAffairs* answering = camp->turnController.getAffairsForCity(city);
-    return answering ? answering : camp->turnController.getAffairs();
+    CAffairs* answering = campTurnController(camp).getAffairsForCity(city);
+    return answering ? answering : campTurnController(camp).getAffairs();
 }
 
 void CCampTurnController::monthEnd(int month)

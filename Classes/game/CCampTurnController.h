@@ -59,5 +59,13 @@ private:
     void setCityBlink(bool on) const;
 };
 
+// The turn controllers by camp id: a camp's is made blank on first use and bound by init; they go when the camp
+// records are dropped.
+CCampTurnController& campTurnController(const CCamp* camp);
+// A camp made during play gets its controller (the player's by hand) and, when asked, its place in the turn
+// order: the start-up installs it for the camp records.
+void installCampTurnControllers();
+void bindCampMadeInPlay(CCamp* camp, bool manual, bool joinTurnOrder);
+
 // Another camp's leader courts a general of the player's camp: loyalty lost, relation to the leader won.
 void courtGeneralByCamp(CGeneral* general, CCamp* courtingCamp);

@@ -121,11 +121,11 @@ void CTurnBased::bindCamps()
     subcampControllers.clear();
     for (const auto& owned : camps->getCamps()) {
         CCamp* camp = owned.get();
-        camp->turnController.init(camp);
+        campTurnController(camp).init(camp);
         if (camp == camps->getPlayerCamp())
-            playerController = &camp->turnController;
+            playerController = &campTurnController(camp);
         else
-            turnOrder.push_back(&camp->turnController);
+            turnOrder.push_back(&campTurnController(camp));
     }
     // Sub-camps keep no controller of their own yet: content switch 0 adds them with the sub-camp records.
     day = 1;
@@ -238,7 +238,7 @@ void CTurnBased::releasePlayerCamp()
             if (officer && officer->isBusy() && !keepsWorkOnRelease(officer->getWork()))
                 officer->getWork()->cancel();
     }
-    CCampTurnController* controller = &player->turnController;
+    CCampTurnController* controller = &campTurnController(player);
     controller->releaseAffairs();
     camps->setPlayerCamp(-1, false);
     playerController = nullptr;
@@ -256,7 +256,7 @@ void CTurnBased::takeOverCamp(CCamp* camp)
     if (!CCamp::isValid(camp) || camp->getCapital() == nullptr)
         return;
     CCampManager::getInstance()->setPlayerCamp(camp->id, true);
-    CCampTurnController* controller = &camp->turnController;
+    CCampTurnController* controller = &campTurnController(camp);
     controller->init(camp, true);
     playerController = controller;
     turnOrder.erase(std::remove(turnOrder.begin(), turnOrder.end(), controller), turnOrder.end());

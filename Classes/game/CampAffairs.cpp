@@ -10,7 +10,7 @@ CAffairs* affairsFor(CCamp* camp, const CCity* city, CityCheck check)
 {
     if (!CCamp::isValid(camp) || (check == kValidCity && !CCity::isValid(city)))
         return nullptr;
-    return camp->turnController.getAffairsForCity(city);
+    return campTurnController(camp).getAffairsForCity(city);
 }
 
 } // namespace campaffairs

@@ -96,7 +96,7 @@ void lookAt(CWork* work)
         return;
     if (recordCity != city->getId() || !canAnswerAttack(city))
         return;
-    CAffairs* affairs = owner->turnController.getAffairsForCity(city);
+    CAffairs* affairs = campTurnController(owner).getAffairsForCity(city);
     if (!affairs)
         return;
     a.status = kPending;

@@ -1,3 +1,4 @@
+#include "game/CCampTurnController.h"
 #include "game/PlayerAffairsAnswers.h"
 
 #include "base/CCConsole.h"
@@ -203,9 +204,9 @@ void battleMode(CAffairs& affairs, CWork* work, CWork* other, CCity* city, CComb
     const TBattleSite site = battleSite(work, city);
     bool otherElsewhere = true;
     if (other && CCamp::isValid(other->getCamp()))
-        otherElsewhere = other->getCamp()->turnController.getAffairsForCity(other->getCity()) != &affairs;
+        otherElsewhere = campTurnController(other->getCamp()).getAffairsForCity(other->getCity()) != &affairs;
     else if (city && CCamp::isValid(city->getCityOwner()))
-        otherElsewhere = city->getCityOwner()->turnController.getAffairsForCity(city) != &affairs;
+        otherElsewhere = campTurnController(city->getCityOwner()).getAffairsForCity(city) != &affairs;
     IAffairsBattleScreen* screen = affairsservices::battleScreen();
     CAffairs* asked = &affairs;
     // Both answers stay in place: the battle answers again after every round.

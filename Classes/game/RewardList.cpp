@@ -2,7 +2,6 @@
 
 #include "game/works/AwayText.h"
 #include "common/FormatText.h"
-#include "common/Hash.h"
 #include "common/LanguageManager.h"
 #include "world/SettingFactor.h"
 #include "game/works/AwayServices.h"
@@ -26,43 +25,8 @@ using awaytext::text;
 
 constexpr const char* kOpen = "<codelist>";
 constexpr const char* kClose = "</codelist>";
-constexpr const char* kKeyWords[22] = {"agriculture",
-                                       "business",
-                                       "Irrigation",
-                                       "safety",
-                                       "defend",
-                                       "popular",
-                                       "food",
-                                       "money",
-                                       "generalwyexp",
-                                       "generalznexp",
-                                       "generalzshiexp",
-                                       "generalzshuiexp",
-                                       "generalxcexp",
-                                       "generalxzexp",
-                                       "generalsxexp",
-                                       "leaderprestige",
-                                       "generalprestige",
-                                       "item",
-                                       "generalhealthstate",
-                                       "null",
-                                       "judgegeneralhealth",
-                                       "leadernotoriety"};
 // The abilities of the experience keys 8..14.
 constexpr int kExpAbility[7] = {8, 18, 19, 20, 22, 21, 23};
-
-// The number of a hashed key word, -1 for none.
-int keyNumber(std::int32_t key)
-{
-    static const std::array<std::uint32_t, 22> hashes = [] {
-        std::array<std::uint32_t, 22> h{};
-        for (std::size_t i = 0; i < h.size(); ++i)
-            h[i] = nameHash(kKeyWords[i]);
-        return h;
-    }();
-    const auto it = std::find(hashes.begin(), hashes.end(), static_cast<std::uint32_t>(key));
-    return it == hashes.end() ? -1 : static_cast<int>(it - hashes.begin());
-}
 
 // Appends whole pieces while they fit with the closing tag still behind them.
 class CodeListWriter {
@@ -215,14 +179,9 @@ void applyRewardList(CCity* city, CGeneral* general, const char* name, const TRe
     const RewardTarget target{x, general, owner ? owner->getLeader() : nullptr,
                               getSettingFactor(19, playerSide ? 1 : 0)};
     for (const TRewardEntry& entry : list) {
-        const int key = keyNumber(entry.key);
+        const int key = missionValueIndex(static_cast<std::uint32_t>(entry.key));
         if (key >= 0)
             writer.append(applyEntry(target, key, entry.value));
     }
     writer.close();
-}
-
-int missionValueIndex(std::uint32_t hash)
-{
-    return keyNumber(static_cast<std::int32_t>(hash));
 }

@@ -12,6 +12,8 @@
 #include "city/MilitaryLinks.h"
 #include "game/AffairsServices.h"
 #include "game/ItemRuleLinks.h"
+#include "game/CCampTurnController.h"
+#include "game/RewardList.h"
 #include "game/TurnServices.h"
 #include "game/works/AwayServices.h"
 #include "general/CGameItemManager.h"
@@ -120,6 +122,10 @@ void installCampaignServices(CampaignFront front)
     installBattleRounds(front);
     setUnitPresentation(unitDrawing());
     awayservices::setRules(&s_awayRules);
+    // An expired mission's punish list is applied by the mission work's rule.
+    setRewardListRule(&applyRewardList);
+    // A camp made during play (a rising, a rebel founding) takes its turn from the month it appears.
+    installCampTurnControllers();
     CWorldNotices::setAchievementNotes(&s_achievementNotes);
     // The month's struck cities are marked on the big map (nothing is shown without a window).
     turnservices::setBigMap(&bigMapTurnCalls());

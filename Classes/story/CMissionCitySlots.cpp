@@ -2,9 +2,9 @@
 // upgrade offers, the capital's seasonal and plague missions, and their month end.
 #include "story/CMissionManager.h"
 
+#include "story/MissionRewards.h"
 #include "common/GameRandom.h"
 #include "world/CampaignInPlay.h"
-#include "game/RewardList.h"
 #include "general/CGeneralManager.h"
 #include "common/ReportLog.h"
 #include "world/CityUpgradeRules.h"
@@ -268,7 +268,7 @@ void CMissionManager::expireCityMissions()
             m->general = nullptr;
             if (m->important == 1 && !m->punish.empty() && playerCity) {
                 char text[kRewardTextSize];
-                applyRewardList(m->city, nullptr, m->name.c_str(), m->punish, text, sizeof text, kCityExpiryText);
+                applyMissionRewardList(m->city, nullptr, m->name.c_str(), m->punish, text, sizeof text, kCityExpiryText);
                 CCityTaskReport::getInstance()->addReport(m->city, kExpiryReportKind, text, false);
             }
         } else if (m->publish == 1 || m->complate == 0) {

@@ -1,9 +1,9 @@
 // The monthly publication of the general missions, the offered list and the general missions' month end.
 #include "story/CMissionManager.h"
 
+#include "story/MissionRewards.h"
 #include "common/GameRandom.h"
 #include "world/CampaignInPlay.h"
-#include "game/RewardList.h"
 #include "common/ReportLog.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -180,7 +180,7 @@ void CMissionManager::expireGeneralMission(TMissionInfo& m)
     if (m.important != 1 || m.punish.empty())
         return;
     char text[kRewardTextSize];
-    applyRewardList(m.city, nullptr, m.name.c_str(), m.punish, text, sizeof text, kGeneralExpiryText);
+    applyMissionRewardList(m.city, nullptr, m.name.c_str(), m.punish, text, sizeof text, kGeneralExpiryText);
     CCityTaskReport::getInstance()->addReport(nullptr, kExpiryReportKind, text, false);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/CCampTurnController.h"
 #include "world/CSubcamp.h"
 
 #include <cstddef>
@@ -290,7 +289,6 @@ public:
     int camppolicy = -1;
     COfficial* leaderOffice = nullptr;
     int inheritorder[5] = {};
-    CCampTurnController turnController;
     int technologyorderType = 0;
     int contryid = 0;
     int campStart = 0;

@@ -2,7 +2,7 @@
 
 #include "common/GameRandom.h"
 #include "common/OfficialManager.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "world/CCampRelationManager.h"
@@ -143,9 +143,7 @@ CCamp* CCampManager::createNewCamp(bool addToTurnOrder)
     camp->contryid = pickCountryIdForNewCamp();
     m_campsInPlay.push_back(camp);
     camp->active = 1;
-    camp->turnController.init(camp, camp == m_playerCamp);
-    if (addToTurnOrder)
-        CTurnBased::getInstance()->turnOrder.push_back(&camp->turnController);
+    campMadeInPlay(camp, camp == m_playerCamp, addToTurnOrder);
     CCampRelationManager::getInstance()->addCamp(camp);
     return camp;
 }
@@ -202,6 +200,7 @@ void CCampManager::clearAll()
     std::memset(&lfr, 0xFF, sizeof lfr);
     std::fill(std::begin(m_settings), std::end(m_settings), -1);
     m_playerCamp = nullptr;
+    campRecordsDropped();
     m_camps.clear();
     m_campsInPlay.clear();
     m_specialCamps.clear();

@@ -4,6 +4,8 @@ namespace {
 
 int g_achievementsOff = 0;
 std::uint32_t g_recordedSeed = 0;
+CampMadeHook g_campMade = nullptr;
+CampsDroppedHook g_campsDropped = nullptr;
 
 } // namespace
 
@@ -28,6 +30,32 @@ void TCampaignInPlay::startAfresh()
     appearedSpecialCities.clear();
     appearedRandomCities.clear();
     battleWork = nullptr;
+}
+
+CampMadeHook setCampMadeHook(CampMadeHook hook)
+{
+    const CampMadeHook previous = g_campMade;
+    g_campMade = hook;
+    return previous;
+}
+
+CampsDroppedHook setCampsDroppedHook(CampsDroppedHook hook)
+{
+    const CampsDroppedHook previous = g_campsDropped;
+    g_campsDropped = hook;
+    return previous;
+}
+
+void campMadeInPlay(CCamp* camp, bool manual, bool joinTurnOrder)
+{
+    if (g_campMade)
+        g_campMade(camp, manual, joinTurnOrder);
+}
+
+void campRecordsDropped()
+{
+    if (g_campsDropped)
+        g_campsDropped();
 }
 
 int achievementsOff()

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+class CCamp;
 class CWork;
 
 // What the campaign in play carries besides its records: the stage it came from, its calendar, the achievements
@@ -33,6 +34,17 @@ struct TCampaignInPlay {
     CWork* battleWork = nullptr;
 };
 TCampaignInPlay& campaignInPlay();
+
+// The turn loop keeps a turn controller per camp. A camp made during play gets its controller (and a place in
+// the turn order when asked) through the hook the start-up installs; dropping the camp records drops their
+// controllers through the hook the turn loop sets when it first keeps one. Each setter gives the hook it
+// replaces.
+using CampMadeHook = void (*)(CCamp* camp, bool manual, bool joinTurnOrder);
+using CampsDroppedHook = void (*)();
+CampMadeHook setCampMadeHook(CampMadeHook hook);
+CampsDroppedHook setCampsDroppedHook(CampsDroppedHook hook);
+void campMadeInPlay(CCamp* camp, bool manual, bool joinTurnOrder);
+void campRecordsDropped();
 
 // The stage of the campaign in play, as the save header records it.
 struct TStageInPlay {

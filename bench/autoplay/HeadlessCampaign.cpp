@@ -326,10 +326,10 @@ void HeadlessCampaign::bindComputerCamps()
     CCamp* player = camps->getPlayerCamp();
     if (!player)
         return;
-    player->turnController.init(player, false);
+    campTurnController(player).init(player, false);
     if (m_battleMap) {
         // ... but takes its fights to the battle map.
-        CCampTurnController& controller = player->turnController;
+        CCampTurnController& controller = campTurnController(player);
         controller.releaseAffairs();
         controller.affairs = new BattleMapAffairs;
         controller.affairs->init(player);

@@ -3,8 +3,10 @@
 #include "general/CWork.h"
 
 #include "common/GameRandom.h"
+#include "game/CCampTurnController.h"
 #include "game/CTurnBased.h"
 #include "general/CWork.h"
+#include "game/RewardList.h"
 #include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
@@ -45,6 +47,9 @@ void WorldFixture::SetUp()
 {
     m_previousSink = cocos2d::setLogSink([this](const std::string& line) { logLines.push_back(line); });
     m_previousToStderr = cocos2d::setLogToStderr(false);
+    // An expired mission's punish list goes through the mission work's rule, as the start-up installs it.
+    m_previousRewardRule = setRewardListRule(&applyRewardList);
+    m_previousCampMade = setCampMadeHook(&bindCampMadeInPlay);
     seedRandom(1234);
     CCityLevelTable::instance().setRows(fixtureLevels());
 
@@ -131,6 +136,8 @@ void WorldFixture::TearDown()
     CCityTaskReport::getInstance()->clear();
     cocos2d::setLogSink(m_previousSink);
     cocos2d::setLogToStderr(m_previousToStderr);
+    setRewardListRule(m_previousRewardRule);
+    setCampMadeHook(m_previousCampMade);
 }
 
 CCamp* WorldFixture::camp(int index) const

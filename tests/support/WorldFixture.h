@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "base/CCConsole.h"
+#include "story/MissionRewards.h"
+#include "world/CampaignInPlay.h"
 
 #include <string>
 #include <vector>
@@ -47,6 +49,8 @@ private:
 
     cocos2d::LogSink m_previousSink;
     bool m_previousToStderr = false;
+    RewardListRule m_previousRewardRule = nullptr;
+    CampMadeHook m_previousCampMade = nullptr;
     std::vector<int> m_generalIds;
 };
 

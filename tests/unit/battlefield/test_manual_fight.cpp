@@ -93,7 +93,7 @@ TEST_F(ManualFight, WhileABattleMapFightRunsThePlayerAnswersMeetingsWith11AndSta
     fight.init(&computerMarch(), &playerMarch(), 0);
     fight.start();
     ASSERT_EQ(campaignInPlay().battleWork, &computerMarch());
-    CAffairs* player = camp(0)->turnController.getAffairs();
+    CAffairs* player = campTurnController(camp(0)).getAffairs();
     std::vector<int> codes;
     auto take = [&codes](EFIGHTWORKQUERYCODE code) { codes.push_back(code); };
     city(2)->subcampid = 1;

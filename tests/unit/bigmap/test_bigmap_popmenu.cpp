@@ -523,7 +523,7 @@ TEST_F(BigMapPopmenuTest, TakeOverOffersOnlyValidCampsWithACapitalAndMakesTheCho
     const std::vector<CCamp*> all = CBigMapPopmenu::takeOverCandidates();
     EXPECT_EQ(all.size(), 3u);
 
-    turn->turnOrder = {&camp(1)->turnController, &camp(2)->turnController};
+    turn->turnOrder = {&campTurnController(camp(1)), &campTurnController(camp(2))};
     popmenu->onTakeOverAnswer(1);
     CGameElementList* table = CGameElementList::getCampList();
     ASSERT_NE(table, nullptr);
@@ -538,9 +538,9 @@ TEST_F(BigMapPopmenuTest, TakeOverOffersOnlyValidCampsWithACapitalAndMakesTheCho
     chosen->active = 1;
     EXPECT_EQ(popmenu->onCampChosen(table), 0);
     EXPECT_EQ(camps->getPlayerCamp(), chosen);
-    EXPECT_EQ(turn->playerController, &chosen->turnController);
-    EXPECT_TRUE(chosen->turnController.isManual());
-    EXPECT_EQ(std::count(turn->turnOrder.begin(), turn->turnOrder.end(), &chosen->turnController), 0);
+    EXPECT_EQ(turn->playerController, &campTurnController(chosen));
+    EXPECT_TRUE(campTurnController(chosen).isManual());
+    EXPECT_EQ(std::count(turn->turnOrder.begin(), turn->turnOrder.end(), &campTurnController(chosen)), 0);
     EXPECT_EQ(calls.bound, 1);
     table->closeList();
 }

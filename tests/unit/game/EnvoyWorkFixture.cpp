@@ -2,6 +2,7 @@
 
 #include "common/ConfigTable.h"
 #include "common/LanguageManager.h"
+#include "game/CCampTurnController.h"
 #include "game/CTurnBased.h"
 #include "world/CCamp.h"
 #include "world/CCampRelationManager.h"
@@ -31,7 +32,7 @@ void EnvoyWorkFixture::SetUp()
     }
     manager->setScreen(&illustrations);
     for (int index = 0; index < kCampCount; ++index)
-        camp(index)->turnController.init(camp(index), index == 0);
+        campTurnController(camp(index)).init(camp(index), index == 0);
     campaignInPlay().battleWork = nullptr;
 }
 
@@ -39,7 +40,7 @@ void EnvoyWorkFixture::TearDown()
 {
     campaignInPlay().battleWork = nullptr;
     for (int index = 0; index < kCampCount; ++index)
-        camp(index)->turnController.releaseAffairs();
+        campTurnController(camp(index)).releaseAffairs();
     CIllustrationManager::getInstance()->setScreen(nullptr);
     AwayFixture::TearDown();
 }

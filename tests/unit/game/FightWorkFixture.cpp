@@ -3,6 +3,7 @@
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
 #include "general/CArmyUnit.h"
+#include "game/CCampTurnController.h"
 #include "game/CTurnBased.h"
 #include "game/works/WorkSaveText.h"
 #include "general/CGeneral.h"
@@ -86,7 +87,7 @@ void FightWorkFixture::SetUp()
 {
     WorksFixture::SetUp();
     for (int index = 0; index < kCampCount; ++index)
-        camp(index)->turnController.init(camp(index));
+        campTurnController(camp(index)).init(camp(index));
     turnservices::setScreens(&screens);
     fightworkservices::set(&services);
 }
@@ -96,7 +97,7 @@ void FightWorkFixture::TearDown()
     fightworkservices::set(nullptr);
     turnservices::setScreens(nullptr);
     for (int index = 0; index < kCampCount; ++index)
-        camp(index)->turnController.releaseAffairs();
+        campTurnController(camp(index)).releaseAffairs();
     campaignInPlay().works.clear();
     WorksFixture::TearDown();
 }

@@ -1,6 +1,7 @@
 #include "turn/TurnFixture.h"
 
 #include "common/GameRandom.h"
+#include "game/CCampTurnController.h"
 #include "game/AffairsServices.h"
 #include "game/CAutoAffairs.h"
 #include "game/CDeputeAffairs.h"
@@ -78,10 +79,10 @@ protected:
         affairsservices::setBattleScreen(nullptr);
         TurnFixture::TearDown();
     }
-    CAutoAffairs& computer(int index) { return *static_cast<CAutoAffairs*>(camp(index)->turnController.getAffairs()); }
+    CAutoAffairs& computer(int index) { return *static_cast<CAutoAffairs*>(campTurnController(camp(index)).getAffairs()); }
     CDeputeAffairs& deputy()
     {
-        return *static_cast<CDeputeAffairs*>(camp(0)->turnController.getAffairs()->getDeputy());
+        return *static_cast<CDeputeAffairs*>(campTurnController(camp(0)).getAffairs()->getDeputy());
     }
     static void setGarrison(CCity* city, int soldiers)
     {

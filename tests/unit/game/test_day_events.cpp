@@ -1,6 +1,7 @@
 #include "RulesFixture.h"
 #include "turn/TurnFixture.h"
 
+#include "game/CCampTurnController.h"
 #include "game/CTurnBased.h"
 #include "general/CWork.h"
 #include "game/DayEvents.h"
@@ -48,7 +49,7 @@ protected:
         screens.traceSteps = false;
         turnservices::setScreens(&screens);
         for (int index = 0; index < kCampCount; ++index)
-            camp(index)->turnController.init(camp(index));
+            campTurnController(camp(index)).init(camp(index));
         // Every tile belongs to the player's capital.
         dayevents::setBattlefieldLookup([](int, int, int& cityId) {
             cityId = 1;
@@ -62,7 +63,7 @@ protected:
         dayevents::reset();
         announcements::clear();
         for (int index = 0; index < kCampCount; ++index)
-            camp(index)->turnController.releaseAffairs();
+            campTurnController(camp(index)).releaseAffairs();
         turnservices::resetAll();
         campaignInPlay().works.clear();
         RulesFixture::TearDown();

@@ -148,14 +148,14 @@ TEST_F(RulerQuestionsTest, ThePlayersMonthEndAnnouncesHisPromotionByTowns)
     ASSERT_TRUE(office(27) && office(47));
     leader(0)->setOfficial(office(27));
     ASSERT_EQ(camp(0)->countTowns(), 2);
-    camp(0)->turnController.init(camp(0));
-    camp(0)->turnController.monthEnd(2);
+    campTurnController(camp(0)).init(camp(0));
+    campTurnController(camp(0)).monthEnd(2);
     EXPECT_EQ(leader(0)->getOfficial()->ID, 47);
     EXPECT_EQ(screens.shown, (std::vector<std::string>{"announce"}));
     EXPECT_EQ(continueFlag(), 0) << "the turn waits for the player";
     screens.close();
     EXPECT_EQ(continueFlag(), 1);
-    camp(0)->turnController.releaseAffairs();
+    campTurnController(camp(0)).releaseAffairs();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "common/Delegate.h"
 #include "common/GameRandom.h"
 #include "general/CWork.h"
+#include "game/CCampTurnController.h"
 #include "game/CWorkDiplomacy.h"
 #include "general/works/CWorkDiplomacyData.h"
 #include "general/works/DiplomacyResult.h"
@@ -47,7 +48,7 @@ protected:
         // The window's illustration screen asks its captions later, page by page: record them at once.
         CIllustrationManager::getInstance()->setScreen(&illustrations);
         for (int index = 0; index < 3; ++index)
-            camp(index)->turnController.init(camp(index), index == 0);
+            campTurnController(camp(index)).init(camp(index), index == 0);
         m_previousAnswers = setCampAiAnswers(&answers);
         screen = CDiplomacyUI::getInstance();
         ASSERT_NE(screen, nullptr);
@@ -62,7 +63,7 @@ protected:
             screen->onClose();
         CDiplomacyUI::destroyInstance();
         for (int index = 0; index < 3; ++index)
-            camp(index)->turnController.releaseAffairs();
+            campTurnController(camp(index)).releaseAffairs();
         removeCampaignWindowScreens();
         PageTest::TearDown();
     }

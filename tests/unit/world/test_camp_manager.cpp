@@ -6,6 +6,7 @@
 #include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "world/CCity.h"
+#include "game/CCampTurnController.h"
 
 #include <algorithm>
 #include <limits>
@@ -55,7 +56,7 @@ TEST_F(CampManagerTest, NewCampEntersPlayWithARelationRowAndFreeLooks)
     EXPECT_EQ(c->active, 1);
     EXPECT_EQ(manager->getCampsInPlay().back(), c);
     EXPECT_EQ(CCampRelationManager::getInstance()->size(), rows + 1);
-    EXPECT_EQ(c->turnController.getCamp(), c);
+    EXPECT_EQ(campTurnController(c).getCamp(), c);
     EXPECT_GE(c->color, 1);
     EXPECT_LE(c->color, 78);
     for (const CCamp* other : manager->getCampsInPlay())

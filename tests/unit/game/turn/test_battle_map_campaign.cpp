@@ -282,7 +282,7 @@ protected:
         player = CCampManager::getInstance()->getPlayerCamp();
         ASSERT_NE(player, nullptr);
         // The player decides his own camp's questions; the test ends his turns.
-        player->turnController.init(player, true);
+        campTurnController(player).init(player, true);
         turnservices::setScreens(&screens);
         previousParts = nullptr;
         // The screens' shared layer runs as the world scene would run it: the battle map's schedule and the

@@ -16,7 +16,7 @@ namespace {
 
 class CampTurnControllerTest : public TurnFixture {
 protected:
-    CCampTurnController& controller(int index) { return camp(index)->turnController; }
+    CCampTurnController& controller(int index) { return campTurnController(camp(index)); }
 };
 
 // Records the answer a question gives through its delegate.

@@ -6,6 +6,7 @@
 #include "common/LanguageManager.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
+#include "game/CCampTurnController.h"
 
 #include <string>
 
@@ -191,14 +192,14 @@ protected:
     {
         Intrigue::SetUp();
         for (int index = 0; index < kCampCount; ++index)
-            camp(index)->turnController.init(camp(index), index == 0);
+            campTurnController(camp(index)).init(camp(index), index == 0);
         CIllustrationManager::getInstance()->setScreen(&screen);
     }
     void TearDown() override
     {
         CIllustrationManager::getInstance()->setScreen(nullptr);
         for (int index = 0; index < kCampCount; ++index)
-            camp(index)->turnController.releaseAffairs();
+            campTurnController(camp(index)).releaseAffairs();
         Intrigue::TearDown();
     }
     CaptionScreen screen;
