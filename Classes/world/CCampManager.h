@@ -62,7 +62,7 @@ public:
     // The camp side of a general's death: posts, succession, or the camp's fall (CCampManagerDeath.cpp).
     void onGeneralDeath(CGeneral* general);
 
-    // ---- coalitions against the strongest camp (CampCoalition.cpp; their forming is a month rule)
+    // ---- coalitions against the strongest camp (CampCoalition.cpp; the month rules form them)
     void stepCoalitionMonth();
     CCamp* getUnionTarget() const;
     bool inSameCoalition(const CCamp* a, const CCamp* b) const;
