@@ -129,7 +129,7 @@ CWork* dispatchFromTheDesk(Journey& j, CCity* capital, CCity* target)
     }
     // The warnings the attack brings (relations, prestige) close with a click.
     for (int box = 0; box < 3 && j.topScreenName() == "CCommonTalkUI"; ++box)
-        j.press(j.topScreen(), "talk box " + std::to_string(box));
+        j.press(CCommonTalkUI::getInstance()->backdrop(), "talk box " + std::to_string(box));
     // So does the departure's page that follows them.
     for (int page = 0; page < 3 && j.topScreenName() == "CIllustrationsUI"; ++page)
         j.pressPath("CIllustrationsUI/backdrop", "departure page " + std::to_string(page));
