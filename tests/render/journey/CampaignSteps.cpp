@@ -103,7 +103,7 @@ CCity* neighbourTarget(const CCity* capital)
         CCity* city = CCityManager::getInstance()->findCity(id);
         if (!city || city == capital || !capital->isNeighbour(city) || city->getCityOwner() == capital->getCityOwner())
             continue;
-        if (CCamp::isValid(city->getCityOwner()))
+        if (CCamp::isValid(city->getCityOwner()) && !city->isMinorSite())
             return city;
         if (!free && !city->getCityOwner())
             free = city;
