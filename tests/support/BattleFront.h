@@ -25,8 +25,10 @@ inline CGeneral* idleOfficer(CCity* city)
     return nullptr;
 }
 
-// A city of the player's next to a city of another camp in play, each with an idle officer to send (for a
-// second battle, any two such cities: the forces are placed on the field).
+// A city of the player's next to an ordinary city (not a minor site) of another camp in play, each with an idle
+// officer to send (for a second battle, any two such cities: the forces are placed on the field). The border
+// holds of the sample world are minor sites beside the player's capital: sent from one, the two forces stood
+// at home behind a talk box the fixture does not answer.
 inline bool findFront(CCity*& own, CCity*& enemy, bool neighbours = true)
 {
     const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
@@ -35,7 +37,8 @@ inline bool findFront(CCity*& own, CCity*& enemy, bool neighbours = true)
             CCity* x = CCityManager::getInstance()->findCity(a);
             CCity* y = CCityManager::getInstance()->findCity(b);
             if (!x || !y || x->getCityOwner() != player || (neighbours && !x->isNeighbour(y)) ||
-                !CCamp::isValid(y->getCityOwner()) || y->getCityOwner() == player || !idleOfficer(x) || !idleOfficer(y))
+                !CCamp::isValid(y->getCityOwner()) || y->getCityOwner() == player || y->isMinorSite() ||
+                !idleOfficer(x) || !idleOfficer(y))
                 continue;
             own = x;
             enemy = y;

@@ -1,5 +1,6 @@
 """The first stage folder under story/: stage.xml, summary.xml and the stage's own language table."""
 
+import copy
 import random
 from xml.sax.saxutils import escape, quoteattr
 
@@ -39,8 +40,33 @@ def text_list(name, texts):
     return "  <%s>%s</%s>" % (name, ",".join(b64(t) for t in texts), name)
 
 
+def hold_border_cities(world):
+    """The world with the border holds of its history: cities between the player's camp and its neighbours that
+    those neighbours hold from the first day, each governed by one of the camp's officers (the first after the
+    leader not yet sent to a hold, in the world's order) and garrisoned at "garrison" times the usual. Left free,
+    every city the player's camp reaches first falls to it without a fight, and the headless campaign fought
+    almost no battles on the battle map in ten years; a held city sends its garrison out against the march."""
+    holds = world.get("borderHolds")
+    if not holds:
+        return world
+    world = copy.deepcopy(world)
+    camps = {camp["id"]: camp for camp in world["camps"]}
+    cities = {c["id"]: c for c in world["cities"]}
+    sent = set()
+    for camp_id, cid in holds["holds"]:
+        camp = camps[camp_id]
+        camp["cities"].append(cid)
+        governor = next(g for g in world["generals"]
+                        if g["camp"] == camp_id and g["id"] != camp["leader"] and g["id"] not in sent)
+        sent.add(governor["id"])
+        governor["city"] = cid
+        cities[cid]["garrison"] = holds["garrison"]
+    return world
+
+
 class Stage:
     def __init__(self, world):
+        world = hold_border_cities(world)
         self.world = world
         self.meta = world["meta"]
         self.rnd = random.Random(self.meta["seed"] + 10)

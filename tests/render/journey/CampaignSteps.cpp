@@ -103,7 +103,7 @@ CCity* neighbourTarget(const CCity* capital)
         CCity* city = CCityManager::getInstance()->findCity(id);
         if (!city || city == capital || !capital->isNeighbour(city) || city->getCityOwner() == capital->getCityOwner())
             continue;
-        if (CCamp::isValid(city->getCityOwner()))
+        if (CCamp::isValid(city->getCityOwner()) && !city->isMinorSite())
             return city;
         if (!free && !city->getCityOwner())
             free = city;
@@ -129,7 +129,7 @@ CWork* dispatchFromTheDesk(Journey& j, CCity* capital, CCity* target)
     }
     // The warnings the attack brings (relations, prestige) close with a click.
     for (int box = 0; box < 3 && j.topScreenName() == "CCommonTalkUI"; ++box)
-        j.press(j.topScreen(), "talk box " + std::to_string(box));
+        j.press(CCommonTalkUI::getInstance()->backdrop(), "talk box " + std::to_string(box));
     // So does the departure's page that follows them.
     for (int page = 0; page < 3 && j.topScreenName() == "CIllustrationsUI"; ++page)
         j.pressPath("CIllustrationsUI/backdrop", "departure page " + std::to_string(page));

@@ -42,7 +42,9 @@ bool runDaysUntil(Journey& j, const std::function<bool()>& done, float limitSeco
 // The desk's settings button, its "Title" and the question's OK, until the title menu runs.
 bool leaveForTheTitle(Journey& j, const std::string& tag);
 
-// A neighbour of the capital held by another camp in play, else one that no camp holds; null when none.
+// A neighbour of the capital held by another camp in play (an ordinary city: the border holds beside the
+// player's capital are minor sites, which meet a march with their garrison), else one that no camp holds; null
+// when none.
 CCity* neighbourTarget(const CCity* capital);
 // The desk's troop dispatch at the target picked on the map, every army at once, the summary's dispatch, and
 // the warnings and the departure's pages clicked away: the march of the capital that left, or null (with the

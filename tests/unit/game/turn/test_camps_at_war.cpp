@@ -48,16 +48,16 @@ TEST(CampsAtWar, ASeededRunEndsWithCitiesTakenFromOtherCamps)
     const std::string later = folder.path("later.sav");
     const std::string stage = "--stage '" + sampleStageFolder() + "' --seed 7 --months ";
     ASSERT_EQ(runProgram(stage + "0 --out '" + start + "'"), 0);
-    // Four years: the Crown of Hesk is gone within them.
-    ASSERT_EQ(runProgram(stage + "48 --out '" + later + "'"), 0);
+    // Five years: the Crown of Hesk is gone within them (its last city falls in the 58th month).
+    ASSERT_EQ(runProgram(stage + "60 --out '" + later + "'"), 0);
     const std::map<int, int> before = owners(start);
     const std::map<int, int> after = owners(later);
     ASSERT_EQ(before.size(), after.size());
 
-    // city, camp at the start, camp 48 months later.
+    // city, camp at the start, camp 60 months later: the Quell Wardens' border hold 43 among them.
     const struct {
         int city, from, to;
-    } taken[] = {{10, 3, 4}, {12, 3, 4}, {13, 3, 4}, {48, 6, 1}, {49, 6, 4}};
+    } taken[] = {{10, 3, 4}, {12, 3, 4}, {13, 3, 4}, {43, 7, 1}, {49, 6, 4}, {58, 7, 1}};
     for (const auto& t : taken) {
         EXPECT_EQ(before.at(t.city), t.from) << "city " << t.city;
         EXPECT_EQ(after.at(t.city), t.to) << "city " << t.city;
