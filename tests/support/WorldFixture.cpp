@@ -5,7 +5,6 @@
 #include "common/GameRandom.h"
 #include "game/CCampTurnController.h"
 #include "game/CTurnBased.h"
-#include "general/CWork.h"
 #include "game/RewardList.h"
 #include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
@@ -189,6 +188,17 @@ CCity* WorldFixture::addExtraCity(int id, int x, int y)
 {
     addCity(id, x, y, 6);
     return city(id);
+}
+
+CCamp* WorldFixture::addIntruderSeat(int campId, CCity*& seat)
+{
+    seat = addExtraCity(108, 22, 5);
+    seat->markOccupied();
+    CCamp* intruder = CCampManager::getInstance()->createCamp(campId);
+    intruder->active = true;
+    intruder->addCity(seat);
+    seat->camp = intruder;
+    return intruder;
 }
 
 bool WorldFixture::loadTinyRoad()

@@ -36,6 +36,8 @@ protected:
 
     // Adds an empty extra city (id above 107) at the cell (x, y).
     CCity* addExtraCity(int id, int x, int y);
+    // An intruder camp (a special camp, made active) whose seat is the occupied special city 108 at (22, 5).
+    CCamp* addIntruderSeat(int campId, CCity*& seat);
     // A 25 x 9 road picture: one road row (y 5) from x 0 to x 24 under the six cities (x 5, 8, ..., 20) and a
     // bypass two rows down (y 7) from x 4 to x 16, joined to the main row at both ends.
     static bool loadTinyRoad();

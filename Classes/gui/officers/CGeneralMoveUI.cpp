@@ -13,7 +13,6 @@
 #include "gui/pages/PageCaptions.h"
 #include "gui/pages/PageColumns.h"
 #include "gui/widgets/MyRichScrollView2.h"
-#include "gui/widgets/MyRichText.h"
 #include "ui/UIButton.h"
 #include "ui/UIText.h"
 #include "world/CCamp.h"

@@ -17,7 +17,6 @@
 #include "gui/framework/LayoutHelpers.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/lists/CGeneralListVertical.h"
-#include "gui/pages/PageCaptions.h"
 #include "gui/pages/PageColumns.h"
 #include "gui/widgets/MyRichText.h"
 #include "ui/UICheckBox.h"

@@ -22,7 +22,6 @@
 #include "gui/elements/CGameListVertical3.h"
 #include "general/CGameItemManager.h"
 #include "general/works/DispatchWorkData.h"
-#include "general/CWork.h"
 #include "ui/UIImageView.h"
 #include "ui/UIListView.h"
 #include "gui/dialogs/CNumberInputdlgUI.h"

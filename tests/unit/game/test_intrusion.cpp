@@ -32,12 +32,7 @@ protected:
         CGameItemManager::getInstance()->releaseAll();
         ASSERT_TRUE(CItemManager::getInstance()->loadItemsFromText(
             R"({"items": [{"ID": 501, "Class": 3, "Type": 1, "Price": 1000}]})", R"({"sets": []})", R"({"cp": []})"));
-        seat = addExtraCity(108, 22, 5);
-        seat->markOccupied();
-        intruder = CCampManager::getInstance()->createCamp(1001);
-        intruder->active = true;
-        intruder->addCity(seat);
-        seat->camp = intruder;
+        intruder = addIntruderSeat(1001, seat);
         raider = general(60);
         seat->addOfficer(raider);
         raider->camp = intruder;

@@ -145,12 +145,7 @@ protected:
         ASSERT_TRUE(loadTinyRoad());
         militaryui::setWorldPicks(&world);
         // An intruder camp (a special camp) whose seat is the special city 108.
-        seat = addExtraCity(108, 22, 5);
-        seat->markOccupied();
-        intruder = CCampManager::getInstance()->createCamp(1001);
-        intruder->active = true;
-        intruder->addCity(seat);
-        seat->camp = intruder;
+        intruder = addIntruderSeat(1001, seat);
         buildMap();
         for (int id : {3, 5})
             city(id)->intellige = 3000;

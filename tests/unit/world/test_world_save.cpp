@@ -406,7 +406,6 @@ TEST_F(WorldSaveTest, StageEntriesFillCampsAndCities)
 
 #include "common/GameRandom.h"
 #include "common/ReportLog.h"
-#include "game/CDisasters.h"
 
 namespace {
 
