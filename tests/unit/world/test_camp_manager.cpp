@@ -7,6 +7,7 @@
 #include "general/CGeneral.h"
 #include "world/CCity.h"
 #include "game/CCampTurnController.h"
+#include "game/CTurnBased.h"
 
 #include <algorithm>
 #include <limits>
@@ -64,6 +65,26 @@ TEST_F(CampManagerTest, NewCampEntersPlayWithARelationRowAndFreeLooks)
             EXPECT_NE(other->color, c->color);
             EXPECT_NE(other->contryid, c->contryid);
         }
+}
+
+// A camp made during play takes its turn from then on when asked, and its controller goes with the camp
+// records: a camp of the same id in the next world starts unbound, without the last one's affairs.
+TEST_F(CampManagerTest, ACampMadeInPlayJoinsTheTurnAndItsControllerGoesWithTheCamps)
+{
+    std::vector<CCampTurnController*>& order = CTurnBased::getInstance()->turnOrder;
+    const std::vector<CCampTurnController*> before = order;
+    CCamp* joined = manager->createNewCamp(true);
+    CCamp* apart = manager->createNewCamp(false);
+    EXPECT_NE(campTurnController(joined).getAffairs(), nullptr);
+    EXPECT_NE(campTurnController(apart).getAffairs(), nullptr);
+    EXPECT_EQ(std::count(order.begin(), order.end(), &campTurnController(joined)), 1);
+    EXPECT_EQ(std::count(order.begin(), order.end(), &campTurnController(apart)), 0);
+    const int id = joined->id;
+    order = before;
+    manager->clearAll();
+    const CCampTurnController& fresh = campTurnController(manager->createCamp(id));
+    EXPECT_EQ(fresh.getCamp(), nullptr);
+    EXPECT_EQ(fresh.getAffairs(), nullptr);
 }
 
 TEST_F(CampManagerTest, NewCampsStopDrawingOnceEveryColourAndCountryIdIsHeld)
