@@ -32,6 +32,8 @@ class Texture2D;
 class CGeneral {
 public:
     static constexpr int kAbilityCount = 30;
+    // A stage or a save gives an ability within +-9,999: the rules add bonuses and sum abilities without overflow.
+    static constexpr int kAbilityLimit = 9999;
     static constexpr int kSkillCount = 19;
     static constexpr int kEquipSlots = 6;
     static constexpr int kExtSlots = 3;

@@ -167,6 +167,11 @@ void boundGeneralNumbers(CGeneral& general)
     bound("exp", general.exp, 0, INT_MAX);
     bound("health", general.health, 0, kMaxHealthState);
     bound("hp", general.hp, 0, kWholeHp);
+    // The rules sum abilities with their bonuses: a saved one is kept far from the int's ends.
+    for (int& value : general.ability)
+        bound("ability", value, -CGeneral::kAbilityLimit, CGeneral::kAbilityLimit);
+    for (int& value : general.dynamicability)
+        bound("dynamicability", value, -CGeneral::kAbilityLimit, CGeneral::kAbilityLimit);
 }
 
 } // namespace

@@ -86,6 +86,18 @@ int attrN(const CXMLNode& e, int n)
     return e.attributeInt(key, 0);
 }
 
+// The rules add bonuses to an ability and sum several of them: a stage's number is kept far from the int's ends
+// so that no sum can overflow.
+int abilityN(const CXMLNode& e, int n)
+{
+    const int value = attrN(e, n);
+    const int kept = std::clamp(value, -CGeneral::kAbilityLimit, CGeneral::kAbilityLimit);
+    if (kept != value)
+        cocos2d::log("Stage general ability a%d = %d is outside -%d..%d and is taken as %d", n, value, CGeneral::kAbilityLimit,
+                     CGeneral::kAbilityLimit, kept);
+    return kept;
+}
+
 // A base64 text of a stage record, at most 1,023 bytes (cut at a character boundary with a log line).
 std::string stageText(const CXMLNode& e, const char* key)
 {
@@ -223,7 +235,7 @@ void CGeneral::readStageRecord(const CXMLNode& e)
         if (n > 0)
             book.push_back(-n);
     for (int i = 0; i < kAbilityCount; ++i)
-        ability[i] = attrN(e, 39 + i);
+        ability[i] = abilityN(e, 39 + i);
     for (int i = 0; i < kSkillCount; ++i)
         skill[i] = attrN(e, 69 + i);
     equipFromList(e.attribute("a88"));
@@ -291,7 +303,7 @@ void CGeneral::readSystemUnitRecord(const CXMLNode& e)
     solotype = attr(e, "a10");
     solores = duelModelOf(attr(e, "a11"), "a11");
     for (int i = 0; i < kAbilityCount; ++i)
-        ability[i] = attrN(e, 12 + i);
+        ability[i] = abilityN(e, 12 + i);
     for (int i = 0; i < kSkillCount; ++i)
         skill[i] = attrN(e, 42 + i);
     CCity* found = CCityManager::getInstance()->findCity(attr(e, "a61"));
@@ -395,6 +407,8 @@ void CGeneral::readPeopleRecord(const CXMLNode& e)
     readChildNumbers(e, "rate", rate);
     readChildNumbers(e, "achieve", achieve);
     readChildNumbers(e, "ability", ability);
+    for (int& value : ability)
+        value = std::clamp(value, -kAbilityLimit, kAbilityLimit);
     readChildNumbers(e, "skill", skill);
     readPeopleRelations(e);
 }

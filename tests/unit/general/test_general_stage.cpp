@@ -110,6 +110,10 @@ TEST_F(GeneralStage, StageRecordTable)
          [](GeneralStage&, CGeneral* g) {
              return g->ability[0] == 71 && g->ability[29] == 72 && g->skill[0] == 3 && g->skill[18] == 4;
          }},
+        {"an ability beyond the int's reach is kept at 9,999", "a47=\"36666666666666666\" a48=\"-2147483648\"",
+         [](GeneralStage&, CGeneral* g) {
+             return g->ability[8] == 9999 && g->ability[9] == -9999 && g->getAttributedAbility(8) >= 9999;
+         }},
         {"duel model index picks the key", "a17=\"14\"",
          [](GeneralStage&, CGeneral* g) { return g->solores == "manzu"; }},
         {"a duel model outside 0..24 gives none", "a17=\"25\"",
