@@ -111,11 +111,11 @@ void CCity::findProduce()
         // Drawn for every slot holding an id, so the draws do not depend on which attributes are on.
         const float u = randomUnit();
         const TCitySpecialAttribute* record = getStaticSpecialAttributeRecord(slot);
-        if (specialattributes[slot] != 1 || !record || record->specialtyItemIds.empty())
+        if (specialattributes[slot] != 1 || !record || record->localProductIds.empty())
             continue;
         if (u < static_cast<float>(record->rate) * factor)
             storeProduce(*this,
-                         record->specialtyItemIds[randomBelow(static_cast<int>(record->specialtyItemIds.size()))]);
+                         record->localProductIds[randomBelow(static_cast<int>(record->localProductIds.size()))]);
     }
 }
 
@@ -130,9 +130,9 @@ void CCity::checkSpecialAttributeUnlocks()
         if (!record || !conditionsHold(*this, *record))
             continue;
         specialattributes[slot] = 1;
-        if (!record->specialtyItemIds.empty())
+        if (!record->localProductIds.empty())
             storeProduce(*this,
-                         record->specialtyItemIds[randomBelow(static_cast<int>(record->specialtyItemIds.size()))]);
+                         record->localProductIds[randomBelow(static_cast<int>(record->localProductIds.size()))]);
         const int attributeId = staticSpecialAttributes[slot];
         if (attributeId >= kFirstProduceAttribute && attributeId <= kLastProduceAttribute && camp->getLeader())
             camp->getLeader()->addPrestige(kUnlockPrestige);

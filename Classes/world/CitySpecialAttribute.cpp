@@ -11,7 +11,7 @@
 namespace {
 
 // Each comma-separated entry is a decimal item id; numbers of 0 and below add nothing.
-std::vector<int> parseSpecialties(std::string_view text)
+std::vector<int> parseProductIds(std::string_view text)
 {
     std::vector<int> ids;
     while (!text.empty()) {
@@ -43,7 +43,7 @@ TCitySpecialAttribute readRecord(const CConfigRow& row)
     r.cityAttributeValue = {row.getInt("CityAttributeValue1"), row.getInt("CityAttributeValue2")};
     r.brotherCity = {row.getInt("BrotherCity1"), row.getInt("BrotherCity2"), row.getInt("BrotherCity3"),
                      row.getInt("BrotherCity4")};
-    r.specialtyItemIds = parseSpecialties(row.getText("Specialty"));
+    r.localProductIds = parseProductIds(row.getText("Specialty"));
     r.rate = row.getFloat("Rate");
     return r;
 }

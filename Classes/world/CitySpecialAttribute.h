@@ -25,7 +25,7 @@ struct TCitySpecialAttribute {
     std::array<int, 4> brotherCity{};
     // Item ids, in the order of the text; the city resolves them when it produces, so an id without an item
     // is the city's to skip.
-    std::vector<int> specialtyItemIds;
+    std::vector<int> localProductIds;
     double rate = 0.0;
 };
 

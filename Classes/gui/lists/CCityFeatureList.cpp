@@ -126,8 +126,8 @@ void CCityFeatureList::fillTexts(const TCitySpecialAttribute& record, Node* cell
 
 void CCityFeatureList::fillSpecialties(const TCitySpecialAttribute& record, Node* panel)
 {
-    panel->setVisible(!record.specialtyItemIds.empty());
-    if (record.specialtyItemIds.empty())
+    panel->setVisible(!record.localProductIds.empty());
+    if (record.localProductIds.empty())
         return;
     for (int j = 0; j < kSpecialtyShown; ++j) {
         if (Node* icon = panel->getChildByTag(kFirstSpecialtyIcon + j))
@@ -136,10 +136,10 @@ void CCityFeatureList::fillSpecialties(const TCitySpecialAttribute& record, Node
             frame->setVisible(false);
     }
     char path[256];
-    int shown = std::min(kSpecialtyShown, int(record.specialtyItemIds.size()));
+    int shown = std::min(kSpecialtyShown, int(record.localProductIds.size()));
     for (int j = 0; j < shown; ++j) {
         // An id without an item instance stays an empty place, as the city skips it when it produces.
-        CGameItem* item = CGameItemManager::getInstance()->findItem(record.specialtyItemIds[std::size_t(j)]);
+        CGameItem* item = CGameItemManager::getInstance()->findItem(record.localProductIds[std::size_t(j)]);
         Node* icon = panel->getChildByTag(kFirstSpecialtyIcon + j);
         if (item == nullptr || icon == nullptr)
             continue;

@@ -50,7 +50,7 @@ TEST(CitySpecialAttribute, ReadsEveryColumnOfARow)
     EXPECT_EQ(a->cityAttributeKind, (std::array<int, 2>{0, -1}));
     EXPECT_EQ(a->cityAttributeValue, (std::array<int, 2>{500, 0}));
     EXPECT_EQ(a->brotherCity, (std::array<int, 4>{3, 4, 0, 9}));
-    EXPECT_EQ(a->specialtyItemIds, (std::vector<int>{5, 7})); // 0 and -3 add nothing
+    EXPECT_EQ(a->localProductIds, (std::vector<int>{5, 7})); // 0 and -3 add nothing
     EXPECT_DOUBLE_EQ(a->rate, 1.0);
 }
 
@@ -77,7 +77,7 @@ TEST(CitySpecialAttribute, LooksUpIdsOfTheTable)
     const TCitySpecialAttribute* untouched = findCitySpecialAttribute(table, 2);
     EXPECT_EQ(untouched->id, 0);
     EXPECT_EQ(untouched->cityAttributeKind, (std::array<int, 2>{-1, -1}));
-    EXPECT_TRUE(untouched->specialtyItemIds.empty());
+    EXPECT_TRUE(untouched->localProductIds.empty());
 }
 
 TEST(CitySpecialAttribute, MissingMembersReadAsZeroAndRateAcceptsAnyNumber)
@@ -85,7 +85,7 @@ TEST(CitySpecialAttribute, MissingMembersReadAsZeroAndRateAcceptsAnyNumber)
     CCitySpecialAttributeTable table = loadFixture();
     const TCitySpecialAttribute* last = findCitySpecialAttribute(table, 300);
     EXPECT_EQ(last->cityAttributeKind, (std::array<int, 2>{0, 0})); // missing, not the -1 of "no test"
-    EXPECT_EQ(last->specialtyItemIds, (std::vector<int>{12, 8}));
+    EXPECT_EQ(last->localProductIds, (std::vector<int>{12, 8}));
     EXPECT_DOUBLE_EQ(last->rate, 0.0);
     EXPECT_DOUBLE_EQ(findCitySpecialAttribute(table, 3)->rate, 1.0);
 }
@@ -152,7 +152,7 @@ TEST(CitySpecialAttribute, MistypedCellsReadAsZeroLikeEveryTable)
     EXPECT_EQ(a->nameText, 0);
     EXPECT_EQ(a->function, 0);
     EXPECT_EQ(a->classId, 3);
-    EXPECT_TRUE(a->specialtyItemIds.empty());
+    EXPECT_TRUE(a->localProductIds.empty());
     EXPECT_DOUBLE_EQ(a->rate, 0.0);
 }
 

@@ -170,7 +170,7 @@ TEST_F(CityFeatureTest, SpecialtiesShowUpToFiveItemsAndHideThePanelWithoutAny)
     CGameItem* second = items->createItemFromDefinition(2);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    record(0).specialtyItemIds = {first->id, 99999, second->id, first->id, second->id, first->id};
+    record(0).localProductIds = {first->id, 99999, second->id, first->id, second->id, first->id};
     CCityFeatureList* list = CCityFeatureList::create(0, 0, 900, 700, nullptr);
     scene->addChild(list);
     list->setCity(&city);

@@ -109,7 +109,7 @@ TEST_F(CityProduceTest, UnlockConditionsAreEachNeeded)
 TEST_F(CityProduceTest, AnUnlockedAttributeGivesAProduceItemAndTellsThePlayer)
 {
     store.make(70001);
-    record().specialtyItemIds = {70001};
+    record().localProductIds = {70001};
     CCity* c = cityWithAttribute(2);
     c->checkSpecialAttributeUnlocks();
     EXPECT_EQ(camp(0)->getItemCount(70001), 1);
@@ -124,7 +124,7 @@ TEST_F(CityProduceTest, AnUnlockedAttributeGivesAProduceItemAndTellsThePlayer)
 TEST_F(CityProduceTest, ProduceIsFoundBelowRateTimesSupportAndLevel)
 {
     store.make(70002);
-    record().specialtyItemIds = {70002};
+    record().localProductIds = {70002};
     record().rate = 0.1;
     CCity* c = cityWithAttribute(3); // a computer city: no report
     c->specialattributes[0] = 1;
