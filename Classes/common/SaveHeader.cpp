@@ -19,6 +19,24 @@ std::string headerText(const CXMLNode& node, const char* name, std::size_t limit
     return text;
 }
 
+void readCommonHeader(const CXMLNode& header, TSaveSummary& summary)
+{
+    auto number = [&](const char* name) { return header.attributeInt(name, 0); };
+    for (int k = 0; k < 6; ++k)
+        summary.time[k] = static_cast<std::uint8_t>(number(("time" + std::to_string(5 - k)).c_str()));
+    summary.slotIndex = number("index");
+    summary.year = number("year");
+    summary.month = number("month");
+    summary.leaderIcon = number("leadericon");
+    summary.campColour = number("campcolor");
+    summary.leaderSurname = headerText(header, "leadersurnamestr");
+    summary.leaderName = headerText(header, "leadernamestr");
+    summary.startYear = number("startyear");
+    summary.startMonth = number("startmonth");
+    summary.difficulty = number("gamedifflevel");
+    summary.stageName = headerText(header, "storename");
+}
+
 } // namespace savefile
 
 namespace {
@@ -37,24 +55,12 @@ bool stageFolderHolds(const TSaveSummary& summary, const char* file)
 void readSummary(const CXMLNode& header, TSaveSummary& summary)
 {
     auto number = [&](const char* name) { return header.attributeInt(name, 0); };
-    for (int k = 0; k < 6; ++k)
-        summary.time[k] = static_cast<std::uint8_t>(number(("time" + std::to_string(5 - k)).c_str()));
-    summary.slotIndex = number("index");
-    summary.year = number("year");
-    summary.month = number("month");
+    savefile::readCommonHeader(header, summary);
     summary.fileName.clear();
-    summary.leaderIcon = number("leadericon");
-    summary.campColour = number("campcolor");
-    summary.startYear = number("startyear");
-    summary.startMonth = number("startmonth");
-    summary.difficulty = number("gamedifflevel");
-    summary.stageName = headerText(header, "storename");
     summary.leaderNameIcon = number("leadernameicon");
     summary.stageGuid = headerText(header, "stageguid");
     summary.stageVersion = number("stageversion");
     summary.stageLocation = header.attributeUInt64("isofficialstage", 1);
-    summary.leaderSurname = headerText(header, "leadersurnamestr");
-    summary.leaderName = headerText(header, "leadernamestr");
     summary.cityName = headerText(header, "citynamestr");
     summary.achievementsOff = number("iswidow");
     summary.storyIndex = number("litemodeindex");

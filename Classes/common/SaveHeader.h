@@ -55,6 +55,9 @@ inline constexpr int kMaxGeneralId = 9999;
 inline constexpr std::size_t kMaxHeaderText = 63;
 // A header attribute's text, empty when missing, cut to limit characters.
 std::string headerText(const CXMLNode& node, const char* name, std::size_t limit = kMaxHeaderText);
+// What the header of every save version says alike: the time taken, the slot, the date, the leader's
+// picture, colour and names, the campaign's start and difficulty and the stage's name.
+void readCommonHeader(const CXMLNode& header, TSaveSummary& summary);
 
 } // namespace savefile
 

@@ -114,22 +114,10 @@ bool readCurrentFormat(const char* text, std::size_t length, const CXMLDocment& 
 bool readOldFormat(const CXMLNode& header, TSaveSummary& summary)
 {
     auto number = [&](const char* name) { return header.attributeInt(name, 0); };
-    for (int k = 0; k < 6; ++k)
-        summary.time[k] = static_cast<std::uint8_t>(number(("time" + std::to_string(5 - k)).c_str()));
-    summary.year = number("year");
-    summary.month = number("month");
-    summary.slotIndex = number("index");
-    summary.leaderIcon = number("leadericon");
-    summary.campColour = number("campcolor");
+    savefile::readCommonHeader(header, summary);
     summary.leaderSurnameId = number("leadersurname");
     summary.leaderNameId = number("leadername");
     summary.cityNameId = number("cityname");
-    summary.leaderSurname = headerText(header, "leadersurnamestr");
-    summary.leaderName = headerText(header, "leadernamestr");
-    summary.startYear = number("startyear");
-    summary.startMonth = number("startmonth");
-    summary.difficulty = number("gamedifflevel");
-    summary.stageName = headerText(header, "storename");
     summary.stageTitle = summary.stageName;
     summary.leaderNameIcon = header.attribute("leadernameicon") ? number("leadernameicon") : summary.leaderSurnameId;
     summary.achievementsOff = 1;

@@ -31,21 +31,17 @@ std::vector<CCamp*> formResistanceUnion(const TUnionOrder& order)
     for (CCamp* camp : order.invited)
         if (CCamp::isValid(camp) && randomChance(unionJoinChance(camp, order.target)))
             joiners.push_back(camp);
+    // The target holds it against every camp that said yes and against the caller, whether or not enough joined.
     const int a = unionRelationGainA();
-    const int b = unionRelationLossA();
-    if (static_cast<int>(joiners.size()) < resistanceunion::kMinJoiners) {
-        for (CCamp* camp : joiners)
-            relations->setRelationValue(order.target, camp, -a);
-        relations->setRelationValue(order.target, order.caller, -b);
+    for (CCamp* camp : joiners)
+        relations->setRelationValue(order.target, camp, -a);
+    relations->setRelationValue(order.target, order.caller, -unionRelationLossA());
+    if (static_cast<int>(joiners.size()) < resistanceunion::kMinJoiners)
         return joiners;
-    }
     CCampManager* camps = CCampManager::getInstance();
     camps->clearCoalitionMembers();
-    for (CCamp* camp : joiners) {
+    for (CCamp* camp : joiners)
         camps->addCoalitionMember(camp);
-        relations->setRelationValue(order.target, camp, -a);
-    }
-    relations->setRelationValue(order.target, order.caller, -b);
     joiners.push_back(order.caller);
     camps->addCoalitionMember(order.caller);
     announceCoalition(*camps, order.target);

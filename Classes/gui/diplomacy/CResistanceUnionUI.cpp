@@ -2,9 +2,7 @@
 
 #include "city/MilitaryLinks.h"
 #include "common/Delegate.h"
-#include "common/GameRandom.h"
 #include "common/TextConvert.h"
-#include "game/CTurnBased.h"
 #include "game/CampSelections.h"
 #include "game/CoalitionForming.h"
 #include "game/DiplomacyChances.h"
