@@ -303,10 +303,11 @@ public:
     // ---- money and food with the month's bookkeeping
     void addCityMoney(int amount, int reversal);
     void addCityFood(int amount, int reversal);
-    void addMoneyIncomeStat(int kind, int amount) { monthStats[kind] += amount; }
-    void addMoneyExpenseStat(int kind, int amount) { monthStats[13 + kind] += amount; }
-    void addFoodIncomeStat(int kind, int amount) { monthStats[26 + kind] += amount; }
-    void addFoodExpenseStat(int kind, int amount) { monthStats[39 + kind] += amount; }
+    // The month's figures by kind, held within an int as the month's revenue and expense are.
+    void addMoneyIncomeStat(int kind, int amount);
+    void addMoneyExpenseStat(int kind, int amount);
+    void addFoodIncomeStat(int kind, int amount);
+    void addFoodExpenseStat(int kind, int amount);
 
     // ---- generals moving in, within and out
     void addOfficer(CGeneral* general);

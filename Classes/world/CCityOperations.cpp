@@ -162,6 +162,26 @@ void CCity::addCityFood(int amount, int reversal)
     addStore(food, amount);
 }
 
+void CCity::addMoneyIncomeStat(int kind, int amount)
+{
+    addFigure(monthStats[kind], amount);
+}
+
+void CCity::addMoneyExpenseStat(int kind, int amount)
+{
+    addFigure(monthStats[13 + kind], amount);
+}
+
+void CCity::addFoodIncomeStat(int kind, int amount)
+{
+    addFigure(monthStats[26 + kind], amount);
+}
+
+void CCity::addFoodExpenseStat(int kind, int amount)
+{
+    addFigure(monthStats[39 + kind], amount);
+}
+
 // ---- generals
 
 // A city's officers, free generals and captives are kept in id order, the order a restored save places them in:
@@ -341,12 +361,12 @@ void CCity::returnTroops(CWork* work)
     }
     const int m = force.money;
     const int f = force.food;
-    (m >= 1 ? mr : me) += m;
+    addFigure(m >= 1 ? mr : me, m);
     addStore(money, m);
-    (f >= 1 ? fr : fe) += f;
+    addFigure(f >= 1 ? fr : fe, f);
     addStore(food, f);
-    monthStats[12] += std::abs(m);
-    monthStats[38] += std::abs(f);
+    addFigure(monthStats[12], std::llabs(static_cast<long long>(m)));
+    addFigure(monthStats[38], std::llabs(static_cast<long long>(f)));
     force.money = 0;
     force.food = 0;
     if (home && !home->getSatrap())

@@ -153,6 +153,13 @@ TEST_F(CityOperationsTest, MoneyBookkeeping)
     city(4)->mr = INT_MAX;
     city(4)->addCityMoney(INT_MIN, 1);
     EXPECT_EQ(city(4)->mr, INT_MAX);
+    // So do the figures by kind: a force disbanded again and again with a large purse.
+    city(4)->getMonthStats()[3] = INT_MAX - 10;
+    city(4)->addMoneyIncomeStat(3, 99999999);
+    EXPECT_EQ(city(4)->getMonthStats()[3], INT_MAX);
+    city(4)->getMonthStats()[13 + 2] = INT_MIN + 10;
+    city(4)->addMoneyExpenseStat(2, -100);
+    EXPECT_EQ(city(4)->getMonthStats()[13 + 2], INT_MIN);
 }
 
 TEST_F(CityOperationsTest, CanUpgrade)
