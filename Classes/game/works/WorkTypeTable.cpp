@@ -1,5 +1,6 @@
 #include "game/works/WorkTypeTable.h"
 
+#include "common/XMLDocment.h"
 #include "game/CFightWork.h"
 #include "game/CWorkDestroyCity.h"
 #include "game/CWorkDiplomacy.h"
