@@ -5,11 +5,11 @@
 #include "common/GlobalNode.h"
 #include "map/CBattleUnit.h"
 #include "map/CImpactEffects.h"
-#include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
 #include "map/CMapTile.h"
 #include "map/CSpriteAttackAction.h"
 #include "map/CTileManager.h"
+#include "map/IBattleLayer.h"
 #include "map/formulacalc1/FormulaCalc.h"
 #include "map/mapsprite/ArchetypeSteps.h"
 
@@ -184,7 +184,7 @@ int CCavalryMan::VictimShout(int index)
 
 int CCavalryMan::StartDash()
 {
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     if (layer && m_tile)
         if (CEffectAssault* dust = CMapObjectPool::getInstance()->acquireAssaultEffect()) {
             dust->Show(m_tile);

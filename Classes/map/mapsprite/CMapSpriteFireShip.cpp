@@ -3,10 +3,10 @@
 
 #include "map/BattleSounds.h"
 #include "map/CFireBoatSprite.h"
-#include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
 #include "map/CMapTile.h"
 #include "map/CSpriteAttackAction.h"
+#include "map/IBattleLayer.h"
 #include "map/formulacalc1/FormulaCalc.h"
 #include "map/mapsprite/ArchetypeSteps.h"
 #include "map/mapsprite/CBoatFire.h"
@@ -21,7 +21,7 @@ constexpr int kRamSound = 21;
 // The fire boat leaves from the acting unit's own tile.
 CFireBoatSprite* SendFireBoat(CMapSprite& unit)
 {
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     const CMapTile* target = unit.m_actionTargetTile;
     if (layer == nullptr || target == nullptr || unit.m_tile == nullptr)
         return nullptr;
