@@ -8,6 +8,7 @@ namespace {
 
 IMapLayerQueries* g_layerQueries = nullptr;
 IBattleLayer* g_battleLayer = nullptr;
+IRunningAttack* g_runningAttack = nullptr;
 
 } // namespace
 
@@ -29,4 +30,14 @@ IBattleLayer* CurrentBattleLayer()
 void SetCurrentBattleLayer(IBattleLayer* layer)
 {
     g_battleLayer = layer;
+}
+
+IRunningAttack* RunningAttack()
+{
+    return g_runningAttack;
+}
+
+void SetRunningAttack(IRunningAttack* attack)
+{
+    g_runningAttack = attack;
 }

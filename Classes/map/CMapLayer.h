@@ -432,6 +432,7 @@ public:
         return m_actionTargets[static_cast<std::size_t>(kind)];
     }
     CMapEffectSprite* MapEffect() const override { return m_mapEffect; }
+    CMapTile*& ActionTile() override { return m_actionTile; }
     int& BurningTiles() override { return m_burningTiles; }
     std::vector<int>& TileFireEffectIds() override { return m_tileFireEffectIds; }
     void MapScreenOrigin(float& x, float& y) const override
@@ -472,7 +473,7 @@ public:
     // The tiles the unit can reach into m_reachTiles, m_surrounded and the selection's highlights.
     void SelectUnit(CMapSprite* unit) override;
     // The tiles within the unit's range of the start tile, after the range rules.
-    void CollectMoveRange(CMapTile* start, const CMapSprite* unit, std::vector<CMapTile*>& out, bool save);
+    void CollectMoveRange(CMapTile* start, const CMapSprite* unit, std::vector<CMapTile*>& out, bool save) override;
     // The range of a four-tile catapult into m_moveRange (clears m_linkMoveMode), and of four given tiles with
     // a range of 7.
     void CollectCatapultRange(const CMapSprite* unit);

@@ -51,6 +51,10 @@ public:
     virtual CTileManager* GetTileManager() const = 0;
     virtual void CollectAllTiles(std::vector<CMapTile*>& out) const = 0;
     virtual CBuffer* CreateTileBuff(CMapTile* tile, int value, int kind) = 0;
+    // The tile the acting unit acts from, which the range rules read.
+    virtual CMapTile*& ActionTile() = 0;
+    // The tiles within the unit's range of the start tile, after the range rules.
+    virtual void CollectMoveRange(CMapTile* start, const CMapSprite* unit, std::vector<CMapTile*>& out, bool save) = 0;
     // The tiles each action kind of the acting unit may aim at.
     virtual const std::vector<CMapTile*>& ActionTargets(int kind) const = 0;
     // The city gate of a siege, or another effect the map itself shows; null for none.
@@ -83,6 +87,19 @@ public:
     // The weather kind planned for an entry 0..kWeatherPlanRounds - 1 of the plan.
     virtual void PlanWeatherKind(int entry, int kind) = 0;
 };
+
+// The attack action under way: a unit's own rule may give it a second struck unit (a trample, a fire ship).
+class IRunningAttack {
+public:
+    virtual void SetSecondTarget(CMapSprite* unit) = 0;
+
+protected:
+    ~IRunningAttack() = default;
+};
+
+// Null while no attack runs.
+IRunningAttack* RunningAttack();
+void SetRunningAttack(IRunningAttack* attack);
 
 // The battle layer while one stands; null outside a battle. A test's stand-in for the grid's queries
 // (SetCurrentMapLayer) is no battle layer.

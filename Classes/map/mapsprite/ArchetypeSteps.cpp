@@ -5,7 +5,7 @@
 #include "common/GlobalNode.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
-#include "map/CFieldUnits.h"
+#include "map/mapsprite/CFieldUnits.h"
 #include "map/CImpactEffects.h"
 #include "map/IBattleLayer.h"
 #include "map/CMapObjectPool.h"

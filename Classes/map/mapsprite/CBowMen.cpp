@@ -3,7 +3,7 @@
 
 #include "common/DebugLog.h"
 #include "common/GameRandom.h"
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
 #include "map/IBattleLayer.h"

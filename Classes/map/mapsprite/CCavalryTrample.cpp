@@ -3,11 +3,10 @@
 // One rule gives the victims and the landing tile for the target choice, the tactic roll and the dash.
 
 #include "common/GlobalNode.h"
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 #include "map/CImpactEffects.h"
 #include "map/CMapObjectPool.h"
 #include "map/CMapTile.h"
-#include "map/CSpriteAttackAction.h"
 #include "map/CTileManager.h"
 #include "map/IBattleLayer.h"
 #include "map/formulacalc1/FormulaCalc.h"
@@ -137,7 +136,7 @@ int CCavalryMan::Trample()
         if (!Awake(*this))
             return 0;
         if (m_trampleVictims.size() == 2)
-            if (CSpriteAttackAction* action = CSpriteAttackAction::Running())
+            if (IRunningAttack* action = RunningAttack())
                 for (CMapSprite* victim : m_trampleVictims)
                     action->SetSecondTarget(victim);
         return VictimShout(0);

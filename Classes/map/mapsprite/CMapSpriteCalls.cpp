@@ -5,7 +5,7 @@
 #include "general/CGeneralManager.h"
 #include "map/BattleMapCore.h"
 #include "map/CCorps.h"
-#include "map/CFieldUnits.h"
+#include "map/mapsprite/CFieldUnits.h"
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
 #include "map/IBattleLayer.h"

@@ -5,7 +5,6 @@
 #include "map/CFireBoatSprite.h"
 #include "map/CMapObjectPool.h"
 #include "map/CMapTile.h"
-#include "map/CSpriteAttackAction.h"
 #include "map/IBattleLayer.h"
 #include "map/formulacalc1/FormulaCalc.h"
 #include "map/mapsprite/ArchetypeSteps.h"
@@ -41,7 +40,7 @@ int Landed(CMapSprite& unit, CMapTile* landing)
         CBoatFire::Launch(landing);
         return 0;
     }
-    if (CSpriteAttackAction* action = CSpriteAttackAction::Running())
+    if (IRunningAttack* action = RunningAttack())
         action->SetSecondTarget(struck);
     unit.m_targetUnit = struck;
     struck->TakeDamage(&unit, CalcCommandAmount(&unit, struck), 0);

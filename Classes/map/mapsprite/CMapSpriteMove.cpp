@@ -3,7 +3,7 @@
 
 #include "common/DebugLog.h"
 #include "map/BattleMapCore.h"
-#include "map/CFieldUnits.h"
+#include "map/mapsprite/CFieldUnits.h"
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
 #include "map/IBattleLayer.h"

@@ -2,8 +2,8 @@
 // where it lands may strike it) and the charging unit advances into the emptied tile; a failed charge is a
 // plain blow. The landing tile is one rule for the target choice, the tactic roll and the push.
 
-#include "map/CBattleUnit.h"
-#include "map/CFieldUnits.h"
+#include "map/mapsprite/CBattleUnit.h"
+#include "map/mapsprite/CFieldUnits.h"
 #include "map/CMapEffectSprite.h"
 #include "map/IBattleLayer.h"
 #include "map/CMapTile.h"

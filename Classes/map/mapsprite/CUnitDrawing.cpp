@@ -8,7 +8,7 @@
 #include "map/BattleCamera.h"
 #include "map/BattleMapCore.h"
 #include "map/BattleTextures.h"
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 #include "map/CGroundShadow.h"
 #include "map/CHeadMarker.h"
 #include "map/IBattleLayer.h"

@@ -7,7 +7,7 @@
 #include "common/GlobalNode.h"
 #include "map/BattleEffects.h"
 #include "map/CBattleFieldMessageManager.h"
-#include "map/CFieldUnits.h"
+#include "map/mapsprite/CFieldUnits.h"
 #include "map/CImpactEffects.h"
 #include "map/CMapTile.h"
 #include "map/IBattleLayer.h"
