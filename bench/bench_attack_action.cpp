@@ -10,7 +10,7 @@
 #include "general/CArmyTypeManager.h"
 #include "general/CBattleSkillTable.h"
 #include "map/ArmySetupFile.h"
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 #include "map/CMapLayer.h"
 #include "map/CReinforcementMember.h"
 #include "map/CSpriteAttackAction.h"

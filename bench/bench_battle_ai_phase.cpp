@@ -10,7 +10,7 @@
 #include "common/GameRandom.h"
 #include "general/CArmyTypeManager.h"
 #include "map/ArmySetupFile.h"
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 #include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
 #include "map/CMapTile.h"

@@ -5,7 +5,7 @@
 
 #include "general/CArmyTypeManager.h"
 #include "map/ArmySetupFile.h"
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 #include "map/CMapLayer.h"
 #include "map/CMapTile.h"
 #include "map/CReinforcementMember.h"

@@ -1,5 +1,7 @@
 #include "map/BattleCamera.h"
 
+#include "math/Mat4.h"
+
 #include <algorithm>
 
 namespace {
@@ -41,4 +43,17 @@ void ClampCamera()
     // the battle screen's top panel (130 high); below it, far enough that a bottom-row unit's feet show.
     c.y = std::min(c.scale * kViewBottom - c.zoom * c.visibleHeight / 2,
                    std::max(c.y, c.zoom * c.visibleHeight / 2 - c.scale * kViewAboveTop));
+}
+
+cocos2d::Mat4 BattleMapProjection()
+{
+    using cocos2d::Mat4;
+    const TBattleCamera& c = battleCamera();
+    Mat4 projection;
+    Mat4::createOrthographicOffCenter(c.x - c.visibleWidth / 2 * c.zoom, c.x + c.visibleWidth / 2 * c.zoom,
+                                      c.y + c.visibleHeight / 2 * c.zoom, c.y - c.visibleHeight / 2 * c.zoom, -2000,
+                                      2000, &projection);
+    Mat4 scale;
+    Mat4::createScale(c.scale, c.scale, 1, &scale);
+    return projection * scale;
 }

@@ -3,6 +3,10 @@
 // Which part of the battle map the screen shows and at what zoom. The values are process-wide: the battle
 // map and the battle screens read the same camera, and each battle's set-up overwrites them.
 
+namespace cocos2d {
+class Mat4;
+}
+
 struct TBattleCamera {
     float zoom = 1.0f; // map pixels per screen pixel, kept in 0.75..1.5
     float x = 0.0f;    // the point at the centre of the screen, in map pixels times scale
@@ -13,6 +17,8 @@ struct TBattleCamera {
 };
 
 TBattleCamera& battleCamera();
+// The projection the battle map draws with under the camera: map pixels (times the scale) onto the screen.
+cocos2d::Mat4 BattleMapProjection();
 
 struct TMapPoint {
     float x = 0.0f;

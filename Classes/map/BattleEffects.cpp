@@ -2,10 +2,10 @@
 
 #include "map/CFloatingTexts.h"
 #include "map/CImpactEffects.h"
-#include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
 #include "map/CMapTile.h"
 #include "map/CProjectileEffects.h"
+#include "map/IBattleLayer.h"
 
 #include <cstring>
 
@@ -56,7 +56,7 @@ CParabloaobjectManager* LaunchProjectile(const char* file, const CMapTile* from,
 
 void FloatNumberOver(const CMapSprite* unit, int value, int mode)
 {
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     if (layer == nullptr || unit == nullptr)
         return;
     CFloatingNumber* number = CMapObjectPool::getInstance()->acquireFloatingNumber();
@@ -70,7 +70,7 @@ namespace {
 
 void floatName(const CMapSprite* unit, int index, bool equipment)
 {
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     if (layer == nullptr || unit == nullptr)
         return;
     CSkillNameText* name = CMapObjectPool::getInstance()->acquireSkillName();

@@ -281,7 +281,8 @@ public:
     CMapSprite* Owner() const;
     CMapEffectSprite* Effect() const;
     // Off the carrier's list, with no owner left; nothing else changes (the pool and the destructor use it).
-    void LeaveOwner();
+    // Virtual so that the pool, which stands below the buffs, reaches it without linking to them.
+    virtual void LeaveOwner();
 
     int m_type;
     CWeakAnchor m_weakAnchor;
@@ -509,8 +510,9 @@ public:
     // Ends its buffs and skills and leaves its tile; quiet 0 logs a fighting unit's end.
     virtual void RemoveFromBattle(int quiet);
     void Deactivate(int quiet) { RemoveFromBattle(quiet); }
-    // Drops the buff relations and detaches every link: before the unit is pooled or destroyed.
-    void ReleaseLinks();
+    // Drops the buff relations and detaches every link: before the unit is pooled or destroyed. Virtual so
+    // that the pool, which stands below the units, reaches it without linking to their rules.
+    virtual void ReleaseLinks();
     // The frame's step and the three drawing passes of the battle map (1 the ground shadow, 2 the body with
     // its flag, marker, badge and energy bar, 3 the number labels), which go to the unit drawing.
     virtual void Update(float dt);
@@ -598,7 +600,18 @@ public:
     void SetTile(int column, int row);
     void FaceTile(int column, int row);
     // The direction 0 up, 1 right, 2 down, 3 left from (c0, r0) toward (c, r); a diagonal faces sideways.
-    static int DirectionToward(int c0, int r0, int c, int r);
+    static int DirectionToward(int c0, int r0, int c, int r)
+    {
+        const int dx = c - c0;
+        const int dy = r - r0;
+        if (dx == 0)
+            return dy > 0 ? 2 : 0;
+        if (dy == 0)
+            return dx > 0 ? 1 : 3;
+        if (dx > 0)
+            return dy < 0 ? (dx >= -dy ? 1 : 0) : (dx < dy ? 2 : 1);
+        return dy < 0 ? (-dx < -dy ? 0 : 3) : (-dx >= dy ? 3 : 2);
+    }
     void SetDirection(int direction);
     void SetAnimationAction(int id);
     void PlayAnimationThen(int id, int resume);

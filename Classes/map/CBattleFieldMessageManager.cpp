@@ -7,7 +7,6 @@
 #include "general/CGeneralManager.h"
 #include "general/CSpecialSkillManager.h"
 #include "map/BattleMapCore.h"
-#include "map/CMapLayer.h"
 #include "map/CMapTile.h"
 #include "map/IBattlePanels.h"
 
@@ -136,7 +135,6 @@ CBattleFieldMessageManager* CBattleFieldMessageManager::getInstance()
 void CBattleFieldMessageManager::Attach(IBattleInfoPanel* panel)
 {
     m_panel = panel;
-    m_layer = CMapLayer::GetCurrent();
 }
 
 void CBattleFieldMessageManager::Clear()

@@ -10,7 +10,6 @@
 
 class CGeneral;
 class CCorpsMember;
-class CMapLayer;
 class CMapSprite;
 class IBattleInfoPanel;
 
@@ -151,5 +150,4 @@ private:
     void Append(const char* line);
 
     IBattleInfoPanel* m_panel = nullptr;
-    CMapLayer* m_layer = nullptr;
 };

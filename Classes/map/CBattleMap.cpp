@@ -2,7 +2,8 @@
 
 #include "common/LanguageId.h"
 #include "map/BattleTextures.h"
-#include "map/CMapLayer.h"
+#include "map/BattleCamera.h"
+#include "map/IBattleLayer.h"
 #include "map/CTileManager.h"
 #include "render/CEffectGeometry.h"
 #include "render/CEffectShader.h"
@@ -54,7 +55,7 @@ CBattleMap* CBattleMap::getInstance()
 {
     if (g_minimap)
         return g_minimap;
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     const TBattleCamera& camera = battleCamera();
     g_minimap = new CBattleMap;
     // The screen pass scales by the window's scale: the origin is taken in the design's units.
@@ -194,11 +195,11 @@ void CBattleMap::BuildArrows()
 
 void CBattleMap::RefreshUnits()
 {
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     if (layer == nullptr)
         return;
     m_batch.ResetBatch();
-    for (const CMapSprite* unit : layer->m_unitSprites) {
+    for (const CMapSprite* unit : layer->UnitSprites()) {
         // The player must not learn where a hidden enemy stands.
         if ((unit->m_side == kSideSecond && unit->m_hidden) || unit->m_tile == nullptr)
             continue;

@@ -132,6 +132,7 @@ void CMapLayer::SetOnlineBattle(bool online)
 CMapLayer::CMapLayer()
 {
     g_currentLayer = this;
+    SetCurrentBattleLayer(this);
     SetCurrentMapLayer(this);
     setWeatherLight(this);
 }
@@ -142,8 +143,10 @@ CMapLayer::~CMapLayer()
     ClearSkills();
     delete m_tileManager;
     m_tileManager = nullptr;
-    if (g_currentLayer == this)
+    if (g_currentLayer == this) {
         g_currentLayer = nullptr;
+        SetCurrentBattleLayer(nullptr);
+    }
     if (CurrentMapLayer() == this)
         SetCurrentMapLayer(nullptr);
     if (weatherLight() == this)

@@ -12,6 +12,7 @@
 #include "map/BattleRoundWords.h"
 #include "map/CAttackFollowUps.h"
 #include "map/CPlacePreview.h"
+#include "map/IBattleLayer.h"
 #include "map/skills/CSpecialSkill.h"
 #include "math/Mat4.h"
 #include "renderer/CCCustomCommand.h"
@@ -72,9 +73,8 @@ struct CMenuEntry {
     int group = 0;
 };
 
-class CMapLayer : public cocos2d::ui::Widget, public ITask, public IMapLayerQueries, public IWeatherLight {
+class CMapLayer : public cocos2d::ui::Widget, public ITask, public IBattleLayer, public IWeatherLight {
 public:
-    static constexpr int kWeatherPlanRounds = 360;
     static constexpr int kUnitIdPoolSize = 32;
     static constexpr int kActionKinds = 21;
     static constexpr int kSpeedButtonTag = 3;
@@ -123,7 +123,7 @@ public:
     // The hook after the corps are set up and for the battle AI; it does nothing.
     static void NotifyUnit(CMapLayer* layer, CMapSprite* unit, int flag);
     // Puts a unit on tile (column, row), keyed by its id, commanders' units after all others.
-    void AddUnitSprite(CMapSprite* unit, int column, int row);
+    void AddUnitSprite(CMapSprite* unit, int column, int row) override;
     void ClearBattleCaches();
     std::function<void(int)> m_endCallback;
 
@@ -145,12 +145,12 @@ public:
     bool IsDecisiveLoss() const;
     int FindBannerSide();
     // The first general's own unit (category 5) of the general leaves the map; nothing without one.
-    void RemoveGeneralCompanion(int generalId);
+    void RemoveGeneralCompanion(int generalId) override;
     // Takes the skills of the id off that unit (its shown number and label go): each is deactivated, deleted
     // and left out of the list at once. Only that unit's: unit numbers repeat.
-    void RemoveUnitSkill(int id, const CMapSprite* unit);
+    void RemoveUnitSkill(int id, const CMapSprite* unit) override;
     // The unit's base values were rebuilt: every skill of the list applies its held change to it again.
-    void ReapplySkillModifiers(CMapSprite* unit);
+    void ReapplySkillModifiers(CMapSprite* unit) override;
     // The battle's end: every skill is deactivated and deleted.
     void ClearSkills();
     // Non-zero holds the battle while the campaign plays its part of a battle day; zero hands the day back.
@@ -265,10 +265,10 @@ public:
     void ShowDefenceSkillText(const CMapSprite* defender, const CMapSprite* attacker);
     void ShowGuardSkillText(const CMapSprite* attacker, const CMapSprite* defender, int mode);
     // Floats a skill text over the unit.
-    void ShowUnitSkillText(const CMapSprite* unit, int textId);
+    void ShowUnitSkillText(const CMapSprite* unit, int textId) override;
     // Replaces the unit by its army's foot unit on the same tile and points the reference at it.
     void DismountUnit(CMapSprite*& unit);
-    CBuffer* CreateTileBuff(CMapTile* tile, int value, int kind);
+    CBuffer* CreateTileBuff(CMapTile* tile, int value, int kind) override;
     CBuffer* CreateTrap(int value, CMapTile* tile, CMapSprite* owner);
     // A trap of the kind owned by the unit's side on the tile (the deployment's traps).
     CBuffer* LayTrapForUnit(CMapSprite* unit, CMapTile* tile, int kind);
@@ -284,7 +284,7 @@ public:
     // A corps member made from an army set-up record, kept for the round events to field.
     void AddReinforcement(const battleArmy& record);
     // A member the layer made and keeps until the tear-down (barricades, carts, called weapons).
-    CWeaponMember* MakeWeaponMember(int soldiers, int armyType, const CCorps* corps);
+    CWeaponMember* MakeWeaponMember(int soldiers, int armyType, const CCorps* corps) override;
     std::vector<std::unique_ptr<CCorpsMember>> m_reinforcements;
     std::array<int, 2> m_sideDeployed{};
     CPlacePreview m_placePreview;
@@ -298,10 +298,8 @@ public:
     // The assault's damage factor from the unit's item sets: set 6's first value from two pieces of set 6, 47
     // or 48.
     static double AssaultSetDamage(const CMapSprite& unit);
-    // Food for the city of the unit's main general (none without one).
-    static void GiveCityFood(const CMapSprite* unit, int food);
     // Removes the first defeated unit until none is left.
-    void RemoveDefeatedUnits();
+    void RemoveDefeatedUnits() override;
     bool IsBattleRunning() const { return m_endRequested == 0; }
     // Shows the appointment indicator while an orderable side-0 unit carries the appoint buff.
     void RefreshAppointIndicator();
@@ -351,19 +349,19 @@ public:
     void AddUnitSprite(CMapSprite* unit); // in ascending sort-key order, after equal keys
     void AddEffectSprite(CMapEffectSprite* effect, CMapSprite* owner) override;
     void AddTileBuff(CBuffer* buff) override;
-    void AddSpecialSkill(CSpecialSkill* skill);
-    void AddFloatingNumber(CFloatingNumber* text);
-    void AddSkillText(CSkillNameText* text);
-    void AddEquipSkillText(CSkillNameText* text);
+    void AddSpecialSkill(CSpecialSkill* skill) override;
+    void AddFloatingNumber(CFloatingNumber* text) override;
+    void AddSkillText(CSkillNameText* text) override;
+    void AddEquipSkillText(CSkillNameText* text) override;
     // Takes a fallen unit, the units of its group when it leads one, and its general's own unit off the map,
     // recording what decides the end of the battle.
-    void RemoveUnit(CMapSprite* unit);
+    void RemoveUnit(CMapSprite* unit) override;
     // The unit leaves the battle at once, not as a fallen one: nothing is recorded of it (summoned troops
     // called away before a new call).
-    void WithdrawUnit(CMapSprite* unit);
+    void WithdrawUnit(CMapSprite* unit) override;
     // A unit an event or a skill wiped out: the tally the computer side's morale wave takes grows by one (a
     // unit carrying the mark of skill 131 sets it to that skill's value), then the unit leaves the map.
-    void RemoveWipedOutUnit(CMapSprite* unit);
+    void RemoveWipedOutUnit(CMapSprite* unit) override;
     // Links the node to the unit, detaching it from any unit it pointed at.
     static void LinkWeak(CUnitLink& link, CMapSprite* unit) { link.Link(unit); }
 
@@ -380,7 +378,7 @@ public:
     static bool IsAppointEligible(int armyType);
 
     // Queries (those of IMapLayerQueries are declared there).
-    CTileManager* GetTileManager() const { return m_tileManager; }
+    CTileManager* GetTileManager() const override { return m_tileManager; }
     void SetTileManager(CTileManager* tiles); // owned from here on
     int GetBattleSpeed() const override { return m_battleSpeed; }
     void GetRoundWeather(int round, int& kind, int& wind) const override;
@@ -389,7 +387,7 @@ public:
     // Mode 0 or 1: side 0 numbers from 1000, side 1 from 2000; other modes the other way round. A side that
     // fields more units than a pool holds goes on with the same numbering.
     void ResetUnitIdPools(int mode);
-    void CollectAllTiles(std::vector<CMapTile*>& out) const;
+    void CollectAllTiles(std::vector<CMapTile*>& out) const override;
     void CollectOpponents(int side, std::vector<CMapSprite*>& out) const override;
     CMapSprite* PickRandomUnit(int side) const override;
     CMapSprite* FindUnitById(int id) const override;
@@ -427,6 +425,42 @@ public:
     bool IsDeploymentOpen() const override { return m_fieldLayout != nullptr; }
     void ReleaseCalledMachine(int armyType, int side) override;
 
+    // IBattleLayer for the units, their skills and buffs and the effects.
+    const std::vector<CSpecialSkill*>& SpecialSkills() const override { return m_specialSkills; }
+    const std::vector<CMapTile*>& ActionTargets(int kind) const override
+    {
+        return m_actionTargets[static_cast<std::size_t>(kind)];
+    }
+    CMapEffectSprite* MapEffect() const override { return m_mapEffect; }
+    CMapTile*& ActionTile() override { return m_actionTile; }
+    int& BurningTiles() override { return m_burningTiles; }
+    std::vector<int>& TileFireEffectIds() override { return m_tileFireEffectIds; }
+    void MapScreenOrigin(float& x, float& y) const override
+    {
+        const cocos2d::Vec2 origin = convertToWorldSpace(cocos2d::Vec2::ZERO);
+        x = origin.x;
+        y = origin.y;
+    }
+    CMapTile* MachineTile() const override { return m_machineTile; }
+    CMapTile* ChosenDestination() const override { return m_chosenDestination; }
+    CCombatStatistics* Statistics() const override { return m_statistics; }
+    std::unique_ptr<IRoundAction> MakeMoveAction(CMapSprite* unit, CMapTile* tile, int mode) override;
+    int StepRoundAction(IRoundAction& action, float dt) override { return action.Step(this, dt); }
+    int IgnoreGate() const override { return m_ignoreGate; }
+    int SecondPhase() const override { return m_secondPhase; }
+    int TodayWind() const override { return m_todayWind; }
+    void MarkTacticLanded() override
+    {
+        if (m_tacticCounter <= 0)
+            m_tacticCounter = 1;
+    }
+    void SetConditionValue(int value) override { m_conditionValue = value; }
+    int& FreeNextAction() override { return m_freeNextAction; }
+    int& FreeNextActionBySkill() override { return m_freeNextActionBySkill; }
+    std::array<int, 2>& FallenSkill75Count() override { return m_fallenSkill75Count; }
+    TBattleRoundWords& RoundWords() override { return m_roundWords; }
+    void PlanWeatherKind(int entry, int kind) override { m_weatherPlan[static_cast<std::size_t>(entry)][0] = kind; }
+
     // ---- the buffs' round calls (CMapLayerBuffs.cpp), made by the round machine through the rounds' buff hooks
     // (by default the buffs' own): the begin of every listed buff still active, in list order.
     void BuffsRoundBegin();
@@ -437,9 +471,9 @@ public:
 
     // ---- selection, ranges and the action menu (CMapLayerSelect.cpp, CMapLayerActionMenu.cpp)
     // The tiles the unit can reach into m_reachTiles, m_surrounded and the selection's highlights.
-    void SelectUnit(CMapSprite* unit);
+    void SelectUnit(CMapSprite* unit) override;
     // The tiles within the unit's range of the start tile, after the range rules.
-    void CollectMoveRange(CMapTile* start, const CMapSprite* unit, std::vector<CMapTile*>& out, bool save);
+    void CollectMoveRange(CMapTile* start, const CMapSprite* unit, std::vector<CMapTile*>& out, bool save) override;
     // The range of a four-tile catapult into m_moveRange (clears m_linkMoveMode), and of four given tiles with
     // a range of 7.
     void CollectCatapultRange(const CMapSprite* unit);
@@ -476,7 +510,7 @@ public:
     // The tactic kinds 7..17 the unit's generals make available, in order.
     static std::vector<int> TacticKinds(const CMapSprite& unit);
     // Called weapons of types 38, 40 and 39, per side, at most 4 each.
-    void CountCalledWeapon(const CMapSprite& unit);
+    void CountCalledWeapon(const CMapSprite& unit) override;
     void UncountCalledWeapon(int side, int weaponType);
     bool CanCallWeapon(const CMapSprite& unit) const;
     std::vector<CMapTile*> m_reachTiles;

@@ -21,6 +21,7 @@
 #include "map/IBattleRoundParts.h"
 #include "map/formulacalc1/FormulaCalc.h"
 #include "map/formulacalc1/FormulaTables.h"
+#include "map/skills/CSupplySkills.h"
 #include "world/CCity.h"
 
 #include "base/CCConsole.h"
@@ -102,15 +103,6 @@ bool isPlayerUnit(const CMapSprite* unit)
     return unit && unit->m_member && unit->m_member->IsPlayerCamp();
 }
 
-// Food for the city of the unit's main general, as a whole number.
-void giveCityFood(const CMapSprite* unit, int food)
-{
-    const int id = unit ? unit->MainGeneralId() : 0;
-    CGeneral* main = id > 0 ? CGeneralManager::getInstance()->getGeneral(id) : nullptr;
-    if (CCity* city = main ? main->getCity() : nullptr)
-        city->addCityFood(food, 0);
-}
-
 } // namespace
 
 double CMapLayer::AssaultSetDamage(const CMapSprite& unit)
@@ -123,11 +115,6 @@ double CMapLayer::AssaultSetDamage(const CMapSprite& unit)
             return row ? row->effectValue[0] : 0.0;
         }
     return 0.0;
-}
-
-void CMapLayer::GiveCityFood(const CMapSprite* unit, int food)
-{
-    giveCityFood(unit, food);
 }
 
 void CMapLayer::BeginBattleDay(int day)
@@ -187,7 +174,7 @@ void CMapLayer::GatherFood()
     if (leader->SideHasSpecialSkill(kSkillFood)) {
         const int food = sideFood(m_unitSprites, leader->m_side, world.SettingFactor(kFoodSettingFactor, leaderPlayer));
         if (siege && bannerWithLeader)
-            giveCityFood(leader, food);
+            GiveCityFood(leader, food);
         else
             world.AddWorkFood(*leader, food);
     }
@@ -202,7 +189,7 @@ void CMapLayer::GatherFood()
     const int food = sideFood(m_unitSprites, other, world.SettingFactor(kFoodSettingFactor, 1 - leaderPlayer));
     // The other side's own garrison banner sends its food to its city, as the leader's does for his.
     if (siege && SideHasArmyType45(other))
-        giveCityFood(*receiver, food);
+        GiveCityFood(*receiver, food);
     else
         world.AddWorkFood(**receiver, food);
 }

@@ -9,7 +9,7 @@
 #include "map/ArmySetupFile.h"
 #include "map/CBattleBuffs.h"
 #include "map/CCorps.h"
-#include "map/CFieldUnits.h"
+#include "map/mapsprite/CFieldUnits.h"
 #include "map/CMapObjectPool.h"
 #include "map/CReinforcementMember.h"
 #include "map/CTileManager.h"

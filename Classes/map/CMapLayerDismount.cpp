@@ -3,7 +3,7 @@
 
 #include "map/CMapLayer.h"
 
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 #include "map/CMapObjectPool.h"
 #include "map/CMapTile.h"
 #include "map/formulacalc1/FormulaCalc.h"

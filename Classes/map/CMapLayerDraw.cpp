@@ -64,14 +64,7 @@ bool visibleToPlayer(const CMapSprite* unit)
 
 Mat4 CMapLayer::MapProjection()
 {
-    const TBattleCamera& c = battleCamera();
-    Mat4 projection;
-    Mat4::createOrthographicOffCenter(c.x - c.visibleWidth / 2 * c.zoom, c.x + c.visibleWidth / 2 * c.zoom,
-                                      c.y + c.visibleHeight / 2 * c.zoom, c.y - c.visibleHeight / 2 * c.zoom, -2000,
-                                      2000, &projection);
-    Mat4 scale;
-    Mat4::createScale(c.scale, c.scale, 1, &scale);
-    return projection * scale;
+    return BattleMapProjection();
 }
 
 void CMapLayer::draw(Renderer* renderer, const Mat4& transform, uint32_t flags)

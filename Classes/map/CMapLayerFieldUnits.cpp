@@ -7,7 +7,7 @@
 #include "common/GameRandom.h"
 #include "map/CBattleBuffs.h"
 #include "map/CCorps.h"
-#include "map/CFieldUnits.h"
+#include "map/mapsprite/CFieldUnits.h"
 #include "map/CTileManager.h"
 
 #include <algorithm>

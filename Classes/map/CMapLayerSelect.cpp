@@ -6,6 +6,7 @@
 #include "general/CItemManager.h"
 #include "map/COverlayBatch.h"
 #include "map/CSiegeMapConfig.h"
+#include "map/CSpriteMoveAction.h"
 #include "map/CTileManager.h"
 #include "map/IBattleRoundParts.h"
 
@@ -433,4 +434,11 @@ void CMapLayer::CollectAttackOptions(CMapSprite* unit, std::span<const int> kind
                 out.push_back({tile, candidate, kind});
         }
     }
+}
+
+std::unique_ptr<IRoundAction> CMapLayer::MakeMoveAction(CMapSprite* unit, CMapTile* tile, int mode)
+{
+    auto move = std::make_unique<CSpriteMoveAction>();
+    move->Setup(unit, tile, mode);
+    return move;
 }

@@ -23,7 +23,7 @@
 #include "map/CBattleMap.h"
 #include "map/CMapBackground.h"
 #include "map/CScreenFollowAction.h"
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 #include "map/CImpactEffects.h"
 #include "map/CBattleWeatherTable.h"
 #include "map/CCorps.h"
@@ -140,25 +140,6 @@ DeploymentMaker SetDeploymentMaker(DeploymentMaker maker)
     DeploymentMaker previous = std::move(deploymentMaker());
     deploymentMaker() = std::move(maker);
     return previous;
-}
-
-void CWeaponMember::initWeaponUnit(int soldiers, int armyType, const CCorps* corps)
-{
-    m_soldiers = soldiers;
-    m_armyTypeId = armyType;
-    m_corpsCommander = corps ? corps->getCommander() : nullptr;
-    m_hasCamp = corps && corps->m_camp;
-}
-
-CGeneral* CWeaponMember::Leader() const
-{
-    return m_leaderId > 0 ? CGeneralManager::getInstance()->getGeneral(m_leaderId) : nullptr;
-}
-
-int CWeaponMember::MainAbility(int index) const
-{
-    const CGeneral* leader = Leader();
-    return leader ? leader->getAbility(index) : 0;
 }
 
 void CMapLayer::SetBattleDate(int month, int day)

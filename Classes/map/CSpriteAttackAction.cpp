@@ -13,7 +13,7 @@
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "map/CBattleFieldMessageManager.h"
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 #include "map/CMapLayer.h"
 #include "map/CMapTile.h"
 #include "map/buff/CControlBuffs.h"
@@ -26,7 +26,6 @@
 
 namespace {
 
-CSpriteAttackAction* s_running = nullptr;
 
 constexpr int kIllustrationWallCharge = 24;
 
@@ -200,21 +199,22 @@ CSpriteAttackAction::~CSpriteAttackAction()
     DropFollowUp();
     if (m_captionInstalled)
         CIllustrationManager::getInstance()->clearTextCallback();
-    if (s_running == this)
-        s_running = nullptr;
+    if (RunningAttack() == this)
+        SetRunningAttack(nullptr);
 }
 
 CSpriteAttackAction* CSpriteAttackAction::Running()
 {
-    return s_running;
+    // The attack action is the only one that stands in the slot.
+    return static_cast<CSpriteAttackAction*>(RunningAttack());
 }
 
 int CSpriteAttackAction::Finish()
 {
     DropFollowUp();
     m_step = 0;
-    if (s_running == this)
-        s_running = nullptr;
+    if (RunningAttack() == this)
+        SetRunningAttack(nullptr);
     return kDone;
 }
 
@@ -305,7 +305,7 @@ int CSpriteAttackAction::Step(CMapLayer* layer, float dt)
     CMapSprite* unit = m_actor.Get();
     if (unit == nullptr)
         return Finish();
-    s_running = this;
+    SetRunningAttack(this);
     switch (m_step) {
     case 0:
         return Begin(layer);

@@ -8,6 +8,7 @@
 
 #include "map/BattleMapCore.h"
 #include "map/CAttackFollowUps.h"
+#include "map/IBattleLayer.h"
 #include "map/IBattleRoundParts.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@ class CMapLayer;
 struct TBattleSkill;
 struct TIllustrationInfo;
 
-class CSpriteAttackAction : public IRoundAction {
+class CSpriteAttackAction : public IRoundAction, public IRunningAttack {
 public:
     static constexpr int kNameSize = 64;
 
@@ -31,7 +32,7 @@ public:
     // 0 while the action runs, 3 once it has finished (step back at 0).
     int Step(CMapLayer* layer, float dt) override;
     // A further unit struck by the same blow (only when it is not the target).
-    void SetSecondTarget(CMapSprite* unit);
+    void SetSecondTarget(CMapSprite* unit) override;
     // The caption of an illustration page: 2313 and 2813 with actor, target and skill names, 2814 with actor
     // and skill, 2815 and 2816 with the actor alone; any other id writes nothing.
     void IllustrationText(const TIllustrationInfo* page, char* buffer, int size);

@@ -4,7 +4,7 @@
 #include "common/GlobalNode.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
-#include "map/CFieldUnits.h"
+#include "map/mapsprite/CFieldUnits.h"
 #include "map/CMapEffectSprite.h"
 #include "map/CMapLayer.h"
 #include "map/CMapTile.h"

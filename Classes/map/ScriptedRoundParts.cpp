@@ -14,10 +14,8 @@ constexpr int kUnitActsMessage = 679;
 
 CScriptedRoundParts s_scriptedParts;
 CScriptedPlayerPhase s_scriptedPhase;
-IBattleRoundWorld s_plainWorld;
 IBattleRoundParts* s_parts = nullptr;
 IBattlePlayerPhase* s_phase = nullptr;
-IBattleRoundWorld* s_world = nullptr;
 
 template <typename T> T* swapIn(T*& slot, T* value)
 {
@@ -46,16 +44,6 @@ IBattlePlayerPhase* battlePlayerPhase()
 IBattlePlayerPhase* setBattlePlayerPhase(IBattlePlayerPhase* phase)
 {
     return swapIn(s_phase, phase);
-}
-
-IBattleRoundWorld* battleRoundWorld()
-{
-    return s_world ? s_world : &s_plainWorld;
-}
-
-IBattleRoundWorld* setBattleRoundWorld(IBattleRoundWorld* world)
-{
-    return swapIn(s_world, world);
 }
 
 std::unique_ptr<IRoundAction> CScriptedRoundParts::CreateAction(ERoundAction kind, CMapLayer*, const TRoundActionArgs&)
@@ -119,14 +107,6 @@ void IBattleRoundParts::LogUnit(const CMapSprite& unit, int message)
 {
     if (message == kUnitActsMessage)
         CBattleFieldMessageManager::getInstance()->LogUnitTurn(&unit);
-}
-
-void IBattleRoundWorld::PlaySound(int sound, bool start)
-{
-    if (start)
-        playBattleSound(sound, 1);
-    else
-        stopBattleSound(sound);
 }
 
 void IBattleRoundParts::HealWounded(CMapSprite& unit, float fraction)

@@ -5,7 +5,7 @@
 #include "map/BattleCamera.h"
 #include "map/CBattleInputController.h"
 #include "map/CBattleMap.h"
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 #include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
 #include "map/CTileManager.h"

@@ -10,7 +10,7 @@
 #include "gui/battle/CTroopsComplexInfo.h"
 #include "launch/StageGame.h"
 #include "map/BattleCamera.h"
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 #include "map/CCorps.h"
 #include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"

@@ -1,9 +1,9 @@
 #include "map/BattleMapCore.h"
 #include "map/CImpactEffects.h"
-#include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
+#include "map/IBattleLayer.h"
 #include "weather/WeatherServices.h"
 
 #include <algorithm>
@@ -95,7 +95,7 @@ int CBuffer::AttachTo(CMapSprite* unit, const char* effectFile, int drawLayer, i
     BindTile(unit->m_tile);
     m_owner.Link(unit);
     // Only a battle layer keeps pictures: without one the buff goes without.
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     if (effectFile && layer) {
         if (CPersistentEffect* effect = CMapObjectPool::getInstance()->acquirePersistentEffect()) {
             effect->ShowAt(unit->m_x, unit->m_y, effectFile, 0, 0, drawLayer);

@@ -3,7 +3,7 @@
 #include "common/GameRandom.h"
 #include "map/BattleEffects.h"
 #include "map/CImpactEffects.h"
-#include "map/CMapLayer.h"
+#include "map/IBattleLayer.h"
 #include "map/formulacalc1/FormulaCalc.h"
 
 #include <algorithm>
@@ -49,7 +49,7 @@ void RemoveIfDefeated(CMapSprite* unit)
 {
     if (unit == nullptr || !unit->IsDefeated())
         return;
-    if (CMapLayer* layer = CMapLayer::GetCurrent())
+    if (IBattleLayer* layer = CurrentBattleLayer())
         layer->RemoveUnit(unit);
 }
 

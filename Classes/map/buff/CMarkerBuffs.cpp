@@ -3,10 +3,10 @@
 #include "common/GameRandom.h"
 #include "map/CBoatFireEffect.h"
 #include "map/CImpactEffects.h"
-#include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
+#include "map/IBattleLayer.h"
 #include "map/buff/CControlBuffs.h"
 #include "map/formulacalc1/FormulaCalc.h"
 
@@ -58,7 +58,7 @@ int CBoatFireBuff::Attach(CMapTile* tile, int boatType)
         return 0;
     }
     BindTile(tile);
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     if (layer && FireFile(boatType))
         if (CBoatFireEffect* effect = CMapObjectPool::getInstance()->acquireBoatFireEffect()) {
             effect->ShowForBoat(tile, unit, boatType);

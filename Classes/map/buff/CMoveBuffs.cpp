@@ -1,9 +1,9 @@
 #include "map/buff/CMoveBuffs.h"
 
 #include "map/CImpactEffects.h"
-#include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
 #include "map/CMapTile.h"
+#include "map/IBattleLayer.h"
 #include "map/buff/CControlBuffs.h"
 
 int CHideBuff::Attach(CMapSprite* unit)
@@ -26,7 +26,7 @@ int CLadderBuff::Attach(CMapSprite* unit, int towardUpperRows)
         unit->RemoveBuff(kBuffHidden);
     m_sideFlag = towardUpperRows;
     const int attached = AttachTo(unit, nullptr, 0, 63, 1);
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     if (attached && layer && unit)
         if (CLadderEffect* ladder = CMapObjectPool::getInstance()->acquireLadderEffect()) {
             ladder->Show(unit->m_tile, towardUpperRows);

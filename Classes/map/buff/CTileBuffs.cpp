@@ -4,10 +4,10 @@
 #include "map/BattleEffects.h"
 #include "map/BattleSounds.h"
 #include "map/CImpactEffects.h"
-#include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
+#include "map/IBattleLayer.h"
 #include "map/buff/CControlBuffs.h"
 #include "map/buff/CMarkerBuffs.h"
 #include "map/formulacalc1/FormulaCalc.h"
@@ -23,15 +23,15 @@ constexpr int kFireSound = 33;
 
 int currentWeather()
 {
-    const CMapLayer* layer = CMapLayer::GetCurrent();
-    return layer ? layer->m_todayWeather : 0;
+    const IBattleLayer* layer = CurrentBattleLayer();
+    return layer ? layer->CurrentWeather() : 0;
 }
 
 // The gate way of a city whose gate still stands never burns.
 bool isStandingGateWay(const CMapTile& tile)
 {
-    const CMapLayer* layer = CMapLayer::GetCurrent();
-    if (layer == nullptr || layer->m_ignoreGate != 0 || layer->GetTileManager() == nullptr)
+    const IBattleLayer* layer = CurrentBattleLayer();
+    if (layer == nullptr || layer->IgnoreGate() != 0 || layer->GetTileManager() == nullptr)
         return false;
     const CMapTile* gate = layer->GetTileManager()->GetTile(11, 9);
     if (gate == nullptr || gate->unit == nullptr || gate->unit->m_armyType != kArmyTypeCityGate)
@@ -125,7 +125,7 @@ CTileFireBuff* CTileFireBuff::Ignite(CMapTile* tile)
         return nullptr;
     auto* fire = new CTileFireBuff(tile);
     fire->BindTile(tile);
-    if (CMapLayer* layer = CMapLayer::GetCurrent())
+    if (IBattleLayer* layer = CurrentBattleLayer())
         layer->AddTileBuff(fire);
     return fire;
 }
@@ -133,16 +133,16 @@ CTileFireBuff* CTileFireBuff::Ignite(CMapTile* tile)
 void CTileFireBuff::BindTile(CMapTile* tile)
 {
     CTileBuff::BindTile(tile);
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     if (layer && tile) {
         if (CPersistentEffect* effect = CMapObjectPool::getInstance()->acquirePersistentEffect()) {
             effect->ShowOnTile(tile, "effect_tilefire.txt", 0);
             effect->SetAlpha(tile->role == 4 ? 0.7f : 0.9f);
             layer->AddEffectSprite(effect, nullptr);
             LinkEffect(effect);
-            layer->m_tileFireEffectIds.push_back(effect->m_serial);
+            layer->TileFireEffectIds().push_back(effect->m_serial);
         }
-        ++layer->m_burningTiles;
+        ++layer->BurningTiles();
         m_burning = true;
     }
     weatherSounds().playBattleSound(kFireSound, true);
@@ -175,11 +175,11 @@ int CTileFireBuff::OnRoundBegin()
         return 1;
     }
     Apply();
-    const CMapLayer* layer = CMapLayer::GetCurrent();
+    const IBattleLayer* layer = CurrentBattleLayer();
     int dc = 0;
     int dr = 0;
     if (m_spreads != 1 || weather > 2 || m_tile == nullptr || layer == nullptr || layer->GetTileManager() == nullptr ||
-        !downwind(layer->m_todayWind, dc, dr))
+        !downwind(layer->TodayWind(), dc, dr))
         return 1;
     CMapTile* next = layer->GetTileManager()->GetTile(m_tile->column + dc, m_tile->row + dr);
     if (next == nullptr || !CanTileBurn(next))
@@ -202,11 +202,11 @@ void CTileFireBuff::Undo(int atBattleEnd)
     if (!m_burning)
         return;
     m_burning = false;
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     // The sound is shared by every burning tile: only the last fire out stops it.
-    if (layer == nullptr || --layer->m_burningTiles <= 0) {
+    if (layer == nullptr || --layer->BurningTiles() <= 0) {
         if (layer)
-            layer->m_burningTiles = 0;
+            layer->BurningTiles() = 0;
         weatherSounds().stopBattleSound(kFireSound);
     }
 }
@@ -234,7 +234,7 @@ void CTrapBuff::BindTile(CMapTile* tile)
 {
     CTileBuff::BindTile(tile);
     m_noFireSpread = 0;
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     if (m_ownerSide != kSideFirst || layer == nullptr || tile == nullptr)
         return;
     if (CTrapEffect* marker = CMapObjectPool::getInstance()->acquireTrapEffect()) {
@@ -308,9 +308,9 @@ void CTrapBuff::Destroy()
 void CTrapBuff::Undo(int atBattleEnd)
 {
     CTileBuff::Undo(atBattleEnd);
-    if (atBattleEnd != 0 || m_destroyed || m_tile == nullptr || CMapLayer::GetCurrent() == nullptr)
+    if (atBattleEnd != 0 || m_destroyed || m_tile == nullptr || CurrentBattleLayer() == nullptr)
         return;
-    CTileManager* tiles = CMapLayer::GetCurrent()->GetTileManager();
+    CTileManager* tiles = CurrentBattleLayer()->GetTileManager();
     if (m_kind == 1 && m_tile->buff == nullptr)
         CTileFireBuff::Ignite(m_tile);
     if (const char* file = sprungFile(m_kind))

@@ -5,9 +5,9 @@
 #include "common/GlobalNode.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
-#include "map/CFieldUnits.h"
+#include "map/mapsprite/CFieldUnits.h"
 #include "map/CImpactEffects.h"
-#include "map/CMapLayer.h"
+#include "map/IBattleLayer.h"
 #include "map/CMapObjectPool.h"
 #include "map/CMapTile.h"
 #include "map/CProjectileEffects.h"
@@ -227,7 +227,7 @@ bool IsStoneThrow(const CMapTile* from, const CMapTile* target)
 
 CMapEffectSprite* HitEffect(const char* file, CMapTile* tile, int direction, CMapSprite* owner)
 {
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     if (layer == nullptr || tile == nullptr)
         return nullptr;
     CBomoEffect* effect = CMapObjectPool::getInstance()->acquireBomoEffect();
@@ -240,7 +240,7 @@ CMapEffectSprite* HitEffect(const char* file, CMapTile* tile, int direction, CMa
 
 void LaunchArrow(CMapSprite& unit, const char* file, const CMapTile* target, int* phase)
 {
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     CArrowSprite* arrow = layer && target ? CMapObjectPool::getInstance()->acquireArrow() : nullptr;
     if (arrow == nullptr) {
         *phase = 2;

@@ -1,6 +1,6 @@
 // The blow of a hidden unit that an enemy walked into: the archetypes' raid blow.
 
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 #include "map/buff/CControlBuffs.h"
 #include "map/formulacalc1/FormulaCalc.h"
 #include "map/mapsprite/ArchetypeSteps.h"

@@ -2,9 +2,9 @@
 
 #include "common/GameRandom.h"
 #include "map/CCorps.h"
-#include "map/CMapLayer.h"
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
+#include "map/IBattleLayer.h"
 #include "map/buff/CMarkerBuffs.h"
 #include "map/mapsprite/ArchetypeSteps.h"
 
@@ -33,7 +33,7 @@ void CBoatFire::InitFromMember(CCorpsMember* member, int direction, int column, 
 
 CBoatFire* CBoatFire::Launch(CMapTile* tile)
 {
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     if (layer == nullptr || tile == nullptr || tile->unit)
         return nullptr;
     auto* ship = new CBoatFire(layer->GetTileManager());

@@ -4,7 +4,7 @@
 // the boats beside it alight every round and rams what its drift runs into. It owns the member behind it, a
 // piece of 1,000 soldiers the battle makes for it.
 
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 
 #include <memory>
 

@@ -3,10 +3,10 @@
 
 #include "common/DebugLog.h"
 #include "common/GameRandom.h"
-#include "map/CBattleUnit.h"
-#include "map/CMapLayer.h"
+#include "map/mapsprite/CBattleUnit.h"
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
+#include "map/IBattleLayer.h"
 #include "map/formulacalc1/FormulaCalc.h"
 #include "map/mapsprite/ArchetypeSteps.h"
 #include "map/mapsprite/UnitFeedback.h"
@@ -62,7 +62,8 @@ int CBowMen::StepAction(int argument)
             m_volleyAction.held = std::make_unique<CVolleysAction>();
             m_volleyAction.held->Setup(m_targetUnit, this);
         }
-        if (m_volleyAction.held->Step(CMapLayer::GetCurrent(), 0.0f) != kDone)
+        // The volley takes its tiles from the layer it finds itself, not from the one it is handed.
+        if (m_volleyAction.held->Step(nullptr, 0.0f) != kDone)
             return 0;
         m_volleyAction.held.reset();
         return 1;
@@ -282,7 +283,7 @@ void CBowMen::FireArrowsAftermath()
     if (CMapSprite* target = m_targetUnit; target && target->m_onWater && !target->HasBuff(kBuffBoatFire))
         if (randomFloatBelow(1.0f) < 0.5f)
             SetBoatOnFire(*target);
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     if (layer == nullptr || tile == nullptr || tile->block)
         return;
     if (tile->buff && tile->buff->IsActive())

@@ -2,9 +2,9 @@
 // stepping of every shooter until all have shot.
 
 #include "common/DebugLog.h"
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 #include "map/CMapTile.h"
-#include "map/CVolleysAction.h"
+#include "map/mapsprite/CVolleysAction.h"
 #include "map/mapsprite/ArchetypeSteps.h"
 #include "map/mapsprite/UnitFeedback.h"
 

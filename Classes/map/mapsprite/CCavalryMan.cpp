@@ -1,7 +1,7 @@
 // The mounted troops' melee attack (a series of blows for the special troops) and their surprise attack
 // behind a flying lance; the trample is in CCavalryTrample.cpp.
 
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 #include "map/CMapTile.h"
 #include "map/mapsprite/ArchetypeSteps.h"
 #include "map/mapsprite/UnitFeedback.h"

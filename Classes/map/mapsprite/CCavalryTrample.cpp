@@ -3,13 +3,12 @@
 // One rule gives the victims and the landing tile for the target choice, the tactic roll and the dash.
 
 #include "common/GlobalNode.h"
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 #include "map/CImpactEffects.h"
-#include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
 #include "map/CMapTile.h"
-#include "map/CSpriteAttackAction.h"
 #include "map/CTileManager.h"
+#include "map/IBattleLayer.h"
 #include "map/formulacalc1/FormulaCalc.h"
 #include "map/mapsprite/ArchetypeSteps.h"
 
@@ -137,7 +136,7 @@ int CCavalryMan::Trample()
         if (!Awake(*this))
             return 0;
         if (m_trampleVictims.size() == 2)
-            if (CSpriteAttackAction* action = CSpriteAttackAction::Running())
+            if (IRunningAttack* action = RunningAttack())
                 for (CMapSprite* victim : m_trampleVictims)
                     action->SetSecondTarget(victim);
         return VictimShout(0);
@@ -184,7 +183,7 @@ int CCavalryMan::VictimShout(int index)
 
 int CCavalryMan::StartDash()
 {
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     if (layer && m_tile)
         if (CEffectAssault* dust = CMapObjectPool::getInstance()->acquireAssaultEffect()) {
             dust->Show(m_tile);

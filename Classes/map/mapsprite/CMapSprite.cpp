@@ -6,7 +6,6 @@
 
 namespace {
 
-IMapLayerQueries* g_currentLayer = nullptr;
 int g_nextSerial = 0;
 
 } // namespace
@@ -77,12 +76,3 @@ int CCorpsMember::getBestSkillLevel(int skill) const
     return std::max(MainSkillLevel(skill), ViceSkillLevel(skill));
 }
 
-IMapLayerQueries* CurrentMapLayer()
-{
-    return g_currentLayer;
-}
-
-void SetCurrentMapLayer(IMapLayerQueries* layer)
-{
-    g_currentLayer = layer;
-}

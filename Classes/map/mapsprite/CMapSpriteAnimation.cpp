@@ -4,9 +4,9 @@
 #include "general/CArmyTypeManager.h"
 #include "map/BattleMapCore.h"
 #include "map/CBattleMap.h"
-#include "map/CMapLayer.h"
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
+#include "map/IBattleLayer.h"
 #include "map/mapsprite/UnitPresentation.h"
 
 #include <cstdlib>
@@ -27,19 +27,6 @@ void CMapSprite::SetTile(int column, int row)
     m_dirty = 1;
     if (CBattleMap* minimap = CBattleMap::current())
         minimap->MarkDirty();
-}
-
-int CMapSprite::DirectionToward(int c0, int r0, int c, int r)
-{
-    const int dx = c - c0;
-    const int dy = r - r0;
-    if (dx == 0)
-        return dy > 0 ? 2 : 0;
-    if (dy == 0)
-        return dx > 0 ? 1 : 3;
-    if (dx > 0)
-        return dy < 0 ? (dx >= -dy ? 1 : 0) : (dx < dy ? 2 : 1);
-    return dy < 0 ? (-dx < -dy ? 0 : 3) : (-dx >= dy ? 3 : 2);
 }
 
 void CMapSprite::FaceTile(int column, int row)
@@ -109,7 +96,7 @@ void CMapSprite::LoadSpriteRes(int onWater)
 {
     m_previousRes = m_spriteRes;
     CArmyTypeManager* types = CArmyTypeManager::getInstance();
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     // The move points come back from the army type; the battle's skills then add their shares again.
     const auto load = [this, types, layer](int armyType) {
         const CArmyType* type = types->getArmyType(armyType);

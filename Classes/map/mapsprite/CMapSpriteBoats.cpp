@@ -4,7 +4,7 @@
 
 #include "common/GameRandom.h"
 #include "general/CBattleSkillTable.h"
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
 #include "map/buff/CMarkerBuffs.h"

@@ -5,8 +5,8 @@
 #include "map/BattleMapCore.h"
 #include "map/CBattleFieldMessageManager.h"
 #include "map/CMapEffectSprite.h"
-#include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
+#include "map/IBattleLayer.h"
 #include "map/buff/CControlBuffs.h"
 #include "map/buff/CMarkerBuffs.h"
 #include "map/mapsprite/UnitPresentation.h"
@@ -158,7 +158,7 @@ void CMapSprite::ChangeMorale(int n)
     if (n < 0 && (SideHasSpecialSkill(1) || SideHasSpecialSkill(10) || SideHasSpecialSkill(32)))
         return;
     // In fog the change is not shown, yet it happens.
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     if (layer && layer->CurrentWeather() != 2)
         FloatNumberOver(this, n, 2);
     // A unit with no morale left flees when it loses more, never when it is cheered (skills 1, 10 and 32,
@@ -180,7 +180,7 @@ int CMapSprite::SkillTextMessage(int skillId)
 
 void CMapSprite::ShowSkillText(int skillId)
 {
-    if (CMapLayer* layer = CMapLayer::GetCurrent())
+    if (IBattleLayer* layer = CurrentBattleLayer())
         layer->ShowUnitSkillText(this, skillId);
     CBattleFieldMessageManager* messages = CBattleFieldMessageManager::getInstance();
     const int message = SkillTextMessage(skillId);

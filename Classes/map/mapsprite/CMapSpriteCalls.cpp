@@ -5,10 +5,10 @@
 #include "general/CGeneralManager.h"
 #include "map/BattleMapCore.h"
 #include "map/CCorps.h"
-#include "map/CFieldUnits.h"
-#include "map/CMapLayer.h"
+#include "map/mapsprite/CFieldUnits.h"
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
+#include "map/IBattleLayer.h"
 #include "map/mapsprite/UnitFeedback.h"
 #include "map/mapsprite/UnitWorld.h"
 
@@ -22,8 +22,8 @@ constexpr int kMachineCatapult = 40;
 
 void CMapSprite::CallWeapon()
 {
-    CMapLayer* layer = CMapLayer::GetCurrent();
-    CMapTile* tile = layer ? layer->m_machineTile : nullptr;
+    IBattleLayer* layer = CurrentBattleLayer();
+    CMapTile* tile = layer ? layer->MachineTile() : nullptr;
     if (m_calledWeapon || m_member == nullptr || tile == nullptr)
         return;
     const int weapon = m_member->m_weaponType;
@@ -80,9 +80,9 @@ void CMapSprite::LoseGeneral(CMapSprite* loser, int generalId)
     const CGeneral* general = CGeneralManager::getInstance()->getGeneral(generalId);
     if (general && general->isCampLeader())
         return;
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     if (m_member &&
-        !battleUnitWorld()->TakePrisoner(*m_member, beaten, generalId, layer ? layer->m_statistics : nullptr))
+        !battleUnitWorld()->TakePrisoner(*m_member, beaten, generalId, layer ? layer->Statistics() : nullptr))
         return;
     unitFeedback()->Log(664, loser, this, generalId, 0);
     if (generalId == beaten.MainGeneralId()) {

@@ -6,7 +6,7 @@
 #include "general/CGeneralManager.h"
 #include "general/CItemManager.h"
 #include "map/BattleMapCore.h"
-#include "map/CMapLayer.h"
+#include "map/IBattleLayer.h"
 #include "map/IBattleRoundParts.h"
 #include "map/buff/CControlBuffs.h"
 #include "map/formulacalc1/FormulaCalc.h"
@@ -48,14 +48,14 @@ int CapDamage(const CMapSprite& unit, int d)
         if (type == cap.type)
             d = Cap(d, CMapSprite::SkillParam(cap.skill, cap.param));
     if (type == 51) {
-        const CMapLayer* layer = CMapLayer::GetCurrent();
+        const IBattleLayer* layer = CurrentBattleLayer();
         const int round = layer ? layer->CurrentRound() : 0;
         const int id = unit.MainGeneralId();
         const int tracked = unit.m_trackedMainForce;
         const bool early = round <= 1;
         if (((id == 9598 || id == 9599) && (tracked >= 350000 || early)) ||
             ((id == 9600 || id == 9601) && (tracked >= 250000 || early)) ||
-            ((id == 9602 || id == 9603) && ((layer && layer->m_secondPhase == 0) || !layer || early)))
+            ((id == 9602 || id == 9603) && ((layer && layer->SecondPhase() == 0) || !layer || early)))
             d = 0;
     }
     return d;
@@ -91,7 +91,7 @@ void HealBeforeLoss(CMapSprite& unit)
 
 void ShowHitEffect(CMapSprite& unit, int hitKind)
 {
-    const CMapLayer* layer = CMapLayer::GetCurrent();
+    const IBattleLayer* layer = CurrentBattleLayer();
     const CMapSprite* selected = layer ? layer->SelectedUnit() : nullptr;
     if (selected == nullptr || selected == &unit || unit.m_armyType == kArmyTypeCityGate)
         return;
@@ -165,8 +165,8 @@ void GrantExperience(CMapSprite& unit, CMapSprite& attacker, int d, int loss)
 {
     if (attacker.m_member == nullptr || attacker.MainGeneralId() <= 0)
         return;
-    const CMapLayer* layer = CMapLayer::GetCurrent();
-    CCombatStatistics* statistics = layer ? layer->m_statistics : nullptr;
+    const IBattleLayer* layer = CurrentBattleLayer();
+    CCombatStatistics* statistics = layer ? layer->Statistics() : nullptr;
     IBattleUnitWorld* world = battleUnitWorld();
     const int r = AbilityIndexOf(attacker);
     const int s = actionSkillIndex(attacker.m_actionKind);

@@ -8,9 +8,9 @@
 #include "map/BattleMapCore.h"
 #include "map/BattleSounds.h"
 #include "map/CFollowUpAction.h"
-#include "map/CMapLayer.h"
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
+#include "map/IBattleLayer.h"
 #include "map/formulacalc1/FormulaCalc.h"
 #include "map/mapsprite/ArchetypeSteps.h"
 #include "map/mapsprite/UnitFeedback.h"
@@ -85,10 +85,10 @@ void CMapSprite::BeginAction(int kind, CMapTile* tile)
         m_boatStrikePhase = 0;
     }
     m_actionTargetTile = tile;
-    const CMapLayer* layer = CMapLayer::GetCurrent();
+    const IBattleLayer* layer = CurrentBattleLayer();
     if (kind == 2 || kind == 19)
         m_targetUnit = nullptr;
-    else if (kind == 9 && tile && layer && tile == layer->m_chosenDestination)
+    else if (kind == 9 && tile && layer && tile == layer->ChosenDestination())
         m_targetUnit = this;
     else
         m_targetUnit = tile ? tile->unit : nullptr;
@@ -97,10 +97,10 @@ void CMapSprite::BeginAction(int kind, CMapTile* tile)
         FaceEachOther(*this, tile, m_targetUnit);
     ClearFogBetween(*this, m_targetUnit);
     const int cost = GetSkillCost(kind);
-    if (CMapLayer* current = CMapLayer::GetCurrent(); current && current->m_freeNextAction)
-        current->m_freeNextAction = 0;
-    else if (current && current->m_freeNextActionBySkill)
-        current->m_freeNextActionBySkill = 0;
+    if (IBattleLayer* current = CurrentBattleLayer(); current && current->FreeNextAction())
+        current->FreeNextAction() = 0;
+    else if (current && current->FreeNextActionBySkill())
+        current->FreeNextActionBySkill() = 0;
     else if (m_member && cost > 0)
         m_member->addEnergy(-cost);
 }
@@ -183,8 +183,8 @@ int StepOwnTactic(CMapSprite& unit)
             return 0;
         feedback->BattleSound(actionSoundEntry(kind), false);
         if (kind == 12) {
-            if (CMapLayer* layer = CMapLayer::GetCurrent(); layer && layer->m_tacticCounter <= 0)
-                layer->m_tacticCounter = 1;
+            if (IBattleLayer* layer = CurrentBattleLayer())
+                layer->MarkTacticLanded();
         } else if (kind == 18) {
             CMapTile* tile = unit.m_actionTargetTile;
             feedback->PlayEffect("effect_outfire.txt", tile, unit.m_targetUnit, 0);

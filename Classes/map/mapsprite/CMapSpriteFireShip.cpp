@@ -3,10 +3,9 @@
 
 #include "map/BattleSounds.h"
 #include "map/CFireBoatSprite.h"
-#include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
 #include "map/CMapTile.h"
-#include "map/CSpriteAttackAction.h"
+#include "map/IBattleLayer.h"
 #include "map/formulacalc1/FormulaCalc.h"
 #include "map/mapsprite/ArchetypeSteps.h"
 #include "map/mapsprite/CBoatFire.h"
@@ -21,7 +20,7 @@ constexpr int kRamSound = 21;
 // The fire boat leaves from the acting unit's own tile.
 CFireBoatSprite* SendFireBoat(CMapSprite& unit)
 {
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     const CMapTile* target = unit.m_actionTargetTile;
     if (layer == nullptr || target == nullptr || unit.m_tile == nullptr)
         return nullptr;
@@ -41,7 +40,7 @@ int Landed(CMapSprite& unit, CMapTile* landing)
         CBoatFire::Launch(landing);
         return 0;
     }
-    if (CSpriteAttackAction* action = CSpriteAttackAction::Running())
+    if (IRunningAttack* action = RunningAttack())
         action->SetSecondTarget(struck);
     unit.m_targetUnit = struck;
     struck->TakeDamage(&unit, CalcCommandAmount(&unit, struck), 0);

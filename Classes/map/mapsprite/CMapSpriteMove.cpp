@@ -3,10 +3,10 @@
 
 #include "common/DebugLog.h"
 #include "map/BattleMapCore.h"
-#include "map/CFieldUnits.h"
-#include "map/CMapLayer.h"
+#include "map/mapsprite/CFieldUnits.h"
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
+#include "map/IBattleLayer.h"
 #include "map/StepToward.h"
 #include "map/buff/CControlBuffs.h"
 #include "map/buff/CMarkerBuffs.h"

@@ -3,9 +3,10 @@
 
 #include "general/CSpecialSkillManager.h"
 #include "map/BattleMapCore.h"
-#include "map/CMapLayer.h"
+#include "map/IBattleLayer.h"
 #include "map/formulacalc1/FormulaCalc.h"
 #include "map/formulacalc1/FormulaTables.h"
+#include "map/skills/CSpecialSkill.h"
 
 #include "base/CCConsole.h"
 
@@ -99,7 +100,7 @@ int CMapSprite::addSpecialSkill(CSpecialSkill* skill)
     if (held)
         return 1;
     m_skills.emplace_back(skill);
-    if (CMapLayer* layer = CMapLayer::GetCurrent())
+    if (IBattleLayer* layer = CurrentBattleLayer())
         layer->AddSpecialSkill(skill);
     return 1;
 }

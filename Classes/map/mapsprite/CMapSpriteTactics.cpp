@@ -4,7 +4,7 @@
 
 #include "map/BattleEffects.h"
 #include "map/BattleSounds.h"
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 #include "map/CImpactEffects.h"
 #include "map/CMapEffectSprite.h"
 #include "map/CMapTile.h"

@@ -1,7 +1,7 @@
 // The foot soldiers' own routines: the melee blow, the shout and the choice of the stone throw; the charge is
 // in CRifleManCharge.cpp.
 
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
 #include "map/formulacalc1/FormulaCalc.h"

@@ -2,12 +2,12 @@
 // where it lands may strike it) and the charging unit advances into the emptied tile; a failed charge is a
 // plain blow. The landing tile is one rule for the target choice, the tactic roll and the push.
 
-#include "map/CBattleUnit.h"
-#include "map/CFieldUnits.h"
+#include "map/mapsprite/CBattleUnit.h"
+#include "map/mapsprite/CFieldUnits.h"
 #include "map/CMapEffectSprite.h"
-#include "map/CMapLayer.h"
+#include "map/IBattleLayer.h"
 #include "map/CMapTile.h"
-#include "map/CSpriteMoveAction.h"
+#include "map/IBattleRoundParts.h"
 #include "map/CTileManager.h"
 #include "map/buff/CControlBuffs.h"
 #include "map/formulacalc1/FormulaCalc.h"
@@ -277,7 +277,7 @@ int CRifleMan::ChargeLanding(CMapSprite* target)
 
 int CRifleMan::ChargeAdvance()
 {
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     if (m_step != 22 && layer == nullptr && m_actionTargetTile) {
         // No battle map to walk on: the unit takes the tile at once.
         SetTile(m_actionTargetTile->column, m_actionTargetTile->row);
@@ -294,12 +294,12 @@ int CRifleMan::ChargeAdvance()
             CTileManager::TileList reach;
             m_tileManager->CollectReachable(reach);
         }
-        auto move = std::make_unique<CSpriteMoveAction>();
-        move->Setup(this, m_actionTargetTile, -1);
-        m_advance.held = std::move(move);
+        m_advance.held = layer->MakeMoveAction(this, m_actionTargetTile, -1);
         m_step = 22;
     }
-    if (m_advance.held && m_advance.held->Step(layer, m_lastDelta) != IRoundAction::kDone)
+    if (m_advance.held &&
+        (layer ? layer->StepRoundAction(*m_advance.held, m_lastDelta) : m_advance.held->Step(nullptr, m_lastDelta)) !=
+            IRoundAction::kDone)
         return 0;
     m_advance.held.reset();
     CMapSprite* target = m_targetUnit;

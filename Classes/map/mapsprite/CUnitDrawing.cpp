@@ -8,15 +8,16 @@
 #include "map/BattleCamera.h"
 #include "map/BattleMapCore.h"
 #include "map/BattleTextures.h"
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 #include "map/CGroundShadow.h"
 #include "map/CHeadMarker.h"
-#include "map/CMapLayer.h"
+#include "map/IBattleLayer.h"
 #include "map/CNumberLabel.h"
 #include "map/mapsprite/CWeapon.h"
 #include "render/CBattleShader.h"
 #include "render/CEffectGeometry.h"
 #include "render/CGeometryRegistry.h"
+#include "math/Vec2.h"
 #include "world/CCamp.h"
 
 #include <cstdio>
@@ -200,8 +201,8 @@ cocos2d::Mat4 mapToScreen()
 {
     const TBattleCamera& c = battleCamera();
     cocos2d::Vec2 origin;
-    if (CMapLayer* layer = CMapLayer::GetCurrent())
-        origin = layer->convertToWorldSpace(cocos2d::Vec2::ZERO);
+    if (IBattleLayer* layer = CurrentBattleLayer())
+        layer->MapScreenOrigin(origin.x, origin.y);
     cocos2d::Mat4 place, flip, centre, scale;
     cocos2d::Mat4::createTranslation(origin.x, origin.y + c.visibleHeight, 0, &place);
     cocos2d::Mat4::createScale(1 / c.zoom, -1 / c.zoom, 1, &flip);
@@ -227,7 +228,7 @@ void drawBody(const CMapSprite& unit, CUnitBodyParts& parts, CEffectShader* shad
         static CEffectShader flagShader;
         flagShader.setTransform(mapToScreen());
         parts.flag->draw(&flagShader);
-        shader->use(CMapLayer::MapProjection());
+        shader->use(BattleMapProjection());
     }
     if (parts.marker)
         parts.marker->Draw(shader);

@@ -7,10 +7,10 @@
 #include "common/GlobalNode.h"
 #include "map/BattleEffects.h"
 #include "map/CBattleFieldMessageManager.h"
-#include "map/CFieldUnits.h"
+#include "map/mapsprite/CFieldUnits.h"
 #include "map/CImpactEffects.h"
-#include "map/CMapLayer.h"
 #include "map/CMapTile.h"
+#include "map/IBattleLayer.h"
 #include "map/buff/CMarkerBuffs.h"
 #include "map/buff/CTileBuffs.h"
 #include "map/formulacalc1/FormulaCalc.h"
@@ -163,8 +163,8 @@ void CCityGate::RemoveFromBattle(int quiet)
     CWeapon::RemoveFromBattle(quiet);
     if (quiet)
         return;
-    CMapLayer* layer = CMapLayer::GetCurrent();
-    if (auto* gate = layer ? dynamic_cast<CCityGateSpriteEffect*>(layer->m_mapEffect) : nullptr)
+    IBattleLayer* layer = CurrentBattleLayer();
+    if (auto* gate = layer ? dynamic_cast<CCityGateSpriteEffect*>(layer->MapEffect()) : nullptr)
         gate->Destroy();
 }
 

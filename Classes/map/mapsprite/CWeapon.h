@@ -5,8 +5,8 @@
 // The shooting machines launch an arrow or a stone, wait for it to land, play the impact and deal the battle
 // formulas' damage; the works without a shot finish an attack given to them at once, without damage.
 
-#include "map/CBattleUnit.h"
-#include "map/CPilicheAttackAction.h"
+#include "map/mapsprite/CBattleUnit.h"
+#include "map/mapsprite/CPilicheAttackAction.h"
 #include "map/WeakLink.h"
 
 #include <memory>

@@ -4,9 +4,9 @@
 #include "map/BattleEffects.h"
 #include "map/CFollowUpAction.h"
 #include "map/CImpactEffects.h"
-#include "map/CMapLayer.h"
 #include "map/CMapTile.h"
-#include "map/CPilicheAttackAction.h"
+#include "map/IBattleLayer.h"
+#include "map/mapsprite/CPilicheAttackAction.h"
 #include "map/mapsprite/CWeapon.h"
 #include "map/mapsprite/UnitFeedback.h"
 

@@ -7,7 +7,7 @@
 #include "map/CBattleMap.h"
 #include "map/CImpactEffects.h"
 #include "map/CMapEffectSprite.h"
-#include "map/CMapLayer.h"
+#include "map/IBattleLayer.h"
 #include "map/CMapObjectPool.h"
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
@@ -121,7 +121,7 @@ void IUnitFeedback::FloatNumber(const CMapSprite& unit, int value, int mode, int
 
 void IUnitFeedback::PlayEffect(const char* file, CMapTile* tile, CMapSprite* owner, int actionId)
 {
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     if (layer == nullptr || file == nullptr || tile == nullptr)
         return;
     if (actionId == 0) {
@@ -146,8 +146,8 @@ namespace {
 
 CCityGateSpriteEffect* GateEffect()
 {
-    CMapLayer* layer = CMapLayer::GetCurrent();
-    return layer ? dynamic_cast<CCityGateSpriteEffect*>(layer->m_mapEffect) : nullptr;
+    IBattleLayer* layer = CurrentBattleLayer();
+    return layer ? dynamic_cast<CCityGateSpriteEffect*>(layer->MapEffect()) : nullptr;
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 
 #include "common/GameRandom.h"
 #include "map/BattleEffects.h"
-#include "map/CMapLayer.h"
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
+#include "map/IBattleLayer.h"
 #include "map/buff/CControlBuffs.h"
 #include "map/buff/CHurtEffectBuffs.h"
 #include "map/buff/CTileBuffs.h"
@@ -91,7 +91,7 @@ void CFireFieldSkill::Activate()
 {
     LinkOwner();
     CMapSprite* caster = Owner();
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     if (caster && layer) {
         if (IsFightingUnit(*caster))
             caster->m_fireProof = 1;
@@ -119,20 +119,20 @@ void CFireFieldSkill::Activate()
 
 bool CFireFieldSkill::OtherFieldHeldBy(const CMapSprite& unit) const
 {
-    const CMapLayer* layer = CMapLayer::GetCurrent();
+    const IBattleLayer* layer = CurrentBattleLayer();
     if (layer == nullptr)
         return false;
-    return std::any_of(layer->m_specialSkills.begin(), layer->m_specialSkills.end(), [&](const CSpecialSkill* s) {
+    return std::any_of(layer->SpecialSkills().begin(), layer->SpecialSkills().end(), [&](const CSpecialSkill* s) {
         return s != this && s && s->IsActive() && IsFireField(s->m_id) && s->Owner() == &unit;
     });
 }
 
 bool CFireFieldSkill::OtherFieldAgainst(const CMapSprite& unit) const
 {
-    const CMapLayer* layer = CMapLayer::GetCurrent();
+    const IBattleLayer* layer = CurrentBattleLayer();
     if (layer == nullptr)
         return false;
-    return std::any_of(layer->m_specialSkills.begin(), layer->m_specialSkills.end(), [&](const CSpecialSkill* s) {
+    return std::any_of(layer->SpecialSkills().begin(), layer->SpecialSkills().end(), [&](const CSpecialSkill* s) {
         const CMapSprite* holder = s && s != this && s->IsActive() && IsFireField(s->m_id) ? s->Owner() : nullptr;
         return holder && holder->m_side != unit.m_side;
     });
@@ -141,10 +141,10 @@ bool CFireFieldSkill::OtherFieldAgainst(const CMapSprite& unit) const
 void CFireFieldSkill::Deactivate()
 {
     // The caster made at construction: the flags fall also once the owner link has gone.
-    const CMapLayer* layer = CMapLayer::GetCurrent();
+    const IBattleLayer* layer = CurrentBattleLayer();
     if (layer && m_caster) {
         const int side = m_caster->m_side;
-        for (CMapSprite* unit : layer->m_unitSprites) {
+        for (CMapSprite* unit : layer->UnitSprites()) {
             if (unit == nullptr || !IsFightingUnit(*unit))
                 continue;
             if (unit->m_side == side && !OtherFieldHeldBy(*unit))
@@ -162,7 +162,7 @@ void CWaterTrapSkill::Activate()
 {
     LinkOwner();
     CMapSprite* caster = Owner();
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     if (caster && layer && caster->m_actionTargetTile) {
         const SetGift& gift = GiftOf(std::begin(kTrapGifts), std::end(kTrapGifts), m_id);
         const double bonus = gift.twoPieces ? WornSetParam(caster, gift.set, 2, 0) * 0.01 : 0.0;

@@ -1,6 +1,6 @@
 #include "map/skills/CControlSkills.h"
 
-#include "map/CMapLayer.h"
+#include "map/IBattleLayer.h"
 #include "map/buff/CControlBuffs.h"
 #include "map/buff/CMoveBuffs.h"
 #include "map/formulacalc1/FormulaCalc.h"
@@ -118,7 +118,7 @@ void CConditionSkill::Activate()
 {
     LinkOwner();
     Attach();
-    if (CMapLayer* layer = CMapLayer::GetCurrent())
-        layer->m_conditionValue = ConditionOf(m_id);
+    if (IBattleLayer* layer = CurrentBattleLayer())
+        layer->SetConditionValue(ConditionOf(m_id));
     PlayCastEffect();
 }

@@ -1,7 +1,7 @@
 #include "map/skills/CEnemyControlSkills.h"
 
 #include "map/BattleEffects.h"
-#include "map/CMapLayer.h"
+#include "map/IBattleLayer.h"
 #include "map/buff/CControlBuffs.h"
 #include "map/buff/CHurtEffectBuffs.h"
 #include "map/formulacalc1/FormulaCalc.h"

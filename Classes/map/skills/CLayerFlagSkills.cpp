@@ -1,7 +1,7 @@
 #include "map/skills/CLayerFlagSkills.h"
 
 #include "map/BattleRoundWords.h"
-#include "map/CMapLayer.h"
+#include "map/IBattleLayer.h"
 #include "map/formulacalc1/FormulaTables.h"
 #include "map/skills/SkillFamilies.h"
 #include "map/skills/SkillRegistry.h"
@@ -41,9 +41,9 @@ void CLayerFlagSkill::Activate()
         return;
     }
     Attach();
-    if (CMapLayer* layer = CMapLayer::GetCurrent()) {
-        layer->m_conditionValue = 4;
-        layer->m_freeNextActionBySkill = 1;
+    if (IBattleLayer* layer = CurrentBattleLayer()) {
+        layer->SetConditionValue(4);
+        layer->FreeNextActionBySkill() = 1;
     }
     PlayCastEffect();
 }
@@ -53,20 +53,20 @@ void CLayerFlagSkill::RaiseBeforeAttach()
     for (const LongerHold& hold : kLongerHolds)
         if (m_id == hold.skill)
             m_rounds = KeepDay() + static_cast<int>(WornSetParam(Owner(), hold.set, hold.pieces, hold.pieces >= 4));
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     if (layer == nullptr)
         return;
-    TBattleRoundWords& words = layer->m_roundWords;
+    TBattleRoundWords& words = layer->RoundWords();
     switch (m_id) {
     case 54:
     case 93:
     case 94:
     case 150:
     case 153:
-        layer->m_conditionValue = 0;
+        layer->SetConditionValue(0);
         break;
     case 75:
-        layer->m_fallenSkill75Count = {};
+        layer->FallenSkill75Count() = {};
         break;
     case 112:
         words.reinforce[kReinforceShujing] = 1;
@@ -88,8 +88,8 @@ void CLayerFlagSkill::RaiseBeforeAttach()
 
 void CLayerFlagSkill::Deactivate()
 {
-    if (CMapLayer* layer = CMapLayer::GetCurrent()) {
-        TBattleRoundWords& words = layer->m_roundWords;
+    if (IBattleLayer* layer = CurrentBattleLayer()) {
+        TBattleRoundWords& words = layer->RoundWords();
         if (m_id == 117)
             words.phoenixFire = 0;
         else if (m_id == 124)

@@ -1,6 +1,6 @@
 #include "map/skills/CMarchSkills.h"
 
-#include "map/CMapLayer.h"
+#include "map/IBattleLayer.h"
 #include "map/formulacalc1/FormulaUnit.h"
 #include "map/skills/CSupplySkills.h"
 #include "map/skills/CSupportSkills.h"

@@ -1,7 +1,7 @@
 #include "map/skills/CMarkMoveSkills.h"
 
 #include "map/BattleEffects.h"
-#include "map/CMapLayer.h"
+#include "map/IBattleLayer.h"
 #include "map/skills/SkillFamilies.h"
 #include "map/skills/SkillRegistry.h"
 #include "map/skills/SkillTargets.h"
@@ -14,8 +14,8 @@ namespace {
 std::vector<CMapSprite*> FightingOnCastersPart(const CMapSprite& caster)
 {
     std::vector<CMapSprite*> units;
-    if (const CMapLayer* layer = CMapLayer::GetCurrent())
-        for (CMapSprite* unit : layer->m_unitSprites)
+    if (const IBattleLayer* layer = CurrentBattleLayer())
+        for (CMapSprite* unit : layer->UnitSprites())
             if (unit && IsFightingUnit(*unit) && OnCastersPart(caster, *unit))
                 units.push_back(unit);
     return units;

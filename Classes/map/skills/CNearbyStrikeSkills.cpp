@@ -2,8 +2,8 @@
 
 #include "common/GameRandom.h"
 #include "map/BattleEffects.h"
-#include "map/CMapLayer.h"
 #include "map/CTileManager.h"
+#include "map/IBattleLayer.h"
 #include "map/formulacalc1/FormulaCalc.h"
 #include "map/skills/SkillFamilies.h"
 #include "map/skills/SkillRegistry.h"
@@ -82,7 +82,7 @@ void CNearbyStrikeSkill::FireTrap(CMapSprite& owner)
         hitFlat(owner, *victim, Param(1));
     }
     Attach();
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     if (layer == nullptr)
         return;
     // The caster gives itself for the trap: the removal counts it among its side's lost units, and its

@@ -1,7 +1,7 @@
 #include "map/skills/CSoldierShareSkills.h"
 
 #include "map/BattleEffects.h"
-#include "map/CMapLayer.h"
+#include "map/IBattleLayer.h"
 #include "map/skills/SkillFamilies.h"
 #include "map/skills/SkillRegistry.h"
 #include "map/skills/SkillStrikes.h"
@@ -50,7 +50,7 @@ void CSoldierShareSkill::Revenge(CMapSprite& owner)
         PlayHurt(*target);
     }
     WipeOutIfDefeated(*target);
-    if (CMapLayer* layer = CMapLayer::GetCurrent())
+    if (IBattleLayer* layer = CurrentBattleLayer())
         layer->RemoveDefeatedUnits();
 }
 

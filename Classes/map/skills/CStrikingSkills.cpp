@@ -2,9 +2,9 @@
 
 #include "common/GameRandom.h"
 #include "map/BattleEffects.h"
-#include "map/CMapLayer.h"
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
+#include "map/IBattleLayer.h"
 #include "map/buff/CControlBuffs.h"
 #include "map/buff/CTileBuffs.h"
 #include "map/formulacalc1/FormulaUnit.h"
@@ -77,8 +77,8 @@ std::vector<CMapSprite*> CStrikingSkill::Targets() const
         return {};
     const StrikeRule& rule = ruleOf(m_id);
     std::vector<CMapSprite*> candidates;
-    const CMapLayer* layer = CMapLayer::GetCurrent();
-    const bool cityBattle = layer && layer->m_ignoreGate == 0;
+    const IBattleLayer* layer = CurrentBattleLayer();
+    const bool cityBattle = layer && layer->IgnoreGate() == 0;
     for (CMapSprite* enemy : FightingEnemies(*owner)) {
         if (enemy->m_armyClass > rule.lastClass)
             continue;
@@ -158,7 +158,7 @@ bool CStrikingSkill::WipeOut(CMapSprite& target)
 {
     if (!target.IsDefeated())
         return false;
-    if (CMapLayer* layer = CMapLayer::GetCurrent())
+    if (IBattleLayer* layer = CurrentBattleLayer())
         layer->RemoveWipedOutUnit(&target);
     return true;
 }
@@ -189,9 +189,9 @@ void CStrikingSkill::Confuse(CMapSprite& target) const
 
 void CStrikingSkill::SetFiresAround(const CMapSprite& target) const
 {
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     const IMapLayerQueries* queries = CurrentMapLayer();
-    if (layer == nullptr || queries == nullptr || layer->m_actionTargets[kFireKind].empty())
+    if (layer == nullptr || queries == nullptr || layer->ActionTargets(kFireKind).empty())
         return;
     const int weather = queries->CurrentWeather();
     const CTileManager* tiles = queries->Tiles();

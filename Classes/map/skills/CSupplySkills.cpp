@@ -1,7 +1,7 @@
 #include "map/skills/CSupplySkills.h"
 
 #include "map/BattleEffects.h"
-#include "map/CMapLayer.h"
+#include "map/IBattleLayer.h"
 #include "map/IBattleRoundParts.h"
 #include "map/formulacalc1/FormulaTables.h"
 #include "map/formulacalc1/FormulaUnit.h"
@@ -9,6 +9,9 @@
 #include "map/skills/SkillRegistry.h"
 #include "map/skills/SkillTargets.h"
 #include "general/CArmyType.h"
+#include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
+#include "world/CCity.h"
 
 #include <cmath>
 
@@ -18,6 +21,14 @@ constexpr int kFoodSettingFactor = 31;
 
 } // namespace
 
+void GiveCityFood(const CMapSprite* unit, int food)
+{
+    const int id = unit ? unit->MainGeneralId() : 0;
+    CGeneral* main = id > 0 ? CGeneralManager::getInstance()->getGeneral(id) : nullptr;
+    if (CCity* city = main ? main->getCity() : nullptr)
+        city->addCityFood(food, 0);
+}
+
 void InstallSupplySkills(CSkillRegistry& registry)
 {
     registry.Register(70, MakeSkill<CFieldHospitalSkill>);
@@ -26,8 +37,8 @@ void InstallSupplySkills(CSkillRegistry& registry)
 
 bool IsGarrisonSide(const CMapSprite& unit)
 {
-    const CMapLayer* layer = CMapLayer::GetCurrent();
-    return layer && layer->m_ignoreGate == 0 && layer->SideHasArmyType45(unit.m_side);
+    const IBattleLayer* layer = CurrentBattleLayer();
+    return layer && layer->IgnoreGate() == 0 && layer->SideHasArmyType45(unit.m_side);
 }
 
 void CFieldHospitalSkill::Activate()
@@ -41,7 +52,7 @@ void CFieldHospitalSkill::Activate()
         const double food = use * Param(1);
         // The city's garrison feeds its city; every other army, the field battle's included, its work.
         if (IsGarrisonSide(*owner))
-            CMapLayer::GiveCityFood(owner, static_cast<int>(std::trunc(food)));
+            GiveCityFood(owner, static_cast<int>(std::trunc(food)));
         else
             battleRoundWorld()->AddWorkFood(*owner, static_cast<int>(std::trunc(food)));
     }
@@ -75,8 +86,8 @@ void CCutSuppliesSkill::Activate()
 {
     LinkOwner();
     const CMapSprite* owner = Owner();
-    const CMapLayer* layer = CMapLayer::GetCurrent();
-    if (owner && layer && (layer->m_ignoreGate != 0 || IsGarrisonSide(*owner)))
+    const IBattleLayer* layer = CurrentBattleLayer();
+    if (owner && layer && (layer->IgnoreGate() != 0 || IsGarrisonSide(*owner)))
         if (CMapSprite* victim = Victim(*owner)) {
             IBattleRoundWorld& world = *battleRoundWorld();
             int food = 0;

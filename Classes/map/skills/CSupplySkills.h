@@ -25,5 +25,8 @@ public:
     static CMapSprite* Victim(const CMapSprite& caster);
 };
 
+// Food for the city of the unit's main general, as a whole number (none without one).
+void GiveCityFood(const CMapSprite* unit, int food);
+
 // Whether the battle is fought at a city and the unit's side holds the city's garrison banner (army type 45).
 bool IsGarrisonSide(const CMapSprite& unit);

@@ -1,8 +1,8 @@
 #include "map/skills/CSupportSkills.h"
 
 #include "map/BattleEffects.h"
-#include "map/CMapLayer.h"
 #include "map/CTileManager.h"
+#include "map/IBattleLayer.h"
 #include "map/buff/CHurtEffectBuffs.h"
 #include "map/buff/CMoveBuffs.h"
 #include "map/buff/CTileBuffs.h"
@@ -51,14 +51,14 @@ void InstallSupportSkills(CSkillRegistry& registry)
 
 void PlanComingWeatherKind(int count, int kind, bool wrapAround)
 {
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     if (layer == nullptr)
         return;
     const int r = layer->CurrentRound();
     for (int round = r + 1; round <= r + count; ++round) {
-        const int entry = wrapAround ? round % CMapLayer::kWeatherPlanRounds : round;
-        if (entry >= 0 && entry < CMapLayer::kWeatherPlanRounds)
-            layer->m_weatherPlan[static_cast<std::size_t>(entry)][0] = kind;
+        const int entry = wrapAround ? round % IBattleLayer::kWeatherPlanRounds : round;
+        if (entry >= 0 && entry < IBattleLayer::kWeatherPlanRounds)
+            layer->PlanWeatherKind(entry, kind);
     }
 }
 
@@ -178,7 +178,7 @@ void CFireWeatherSkill::Activate()
 void CRingOfFireSkill::Activate()
 {
     LinkOwner();
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     const CMapSprite* owner = Owner();
     if (layer && owner && owner->m_tile) {
         std::vector<CMapTile*> tiles;

@@ -6,7 +6,7 @@
 #include "map/BattleEffects.h"
 #include "map/BattleRoundWords.h"
 #include "map/CBattleFieldMessageManager.h"
-#include "map/CMapLayer.h"
+#include "map/IBattleLayer.h"
 #include "map/buff/CHurtEffectBuffs.h"
 #include "map/formulacalc1/FormulaTables.h"
 #include "map/skills/SkillFamilies.h"
@@ -222,7 +222,7 @@ void CSummonSkill::Activate()
 
 void CSummonSkill::CallAwayEarlierTroops() const
 {
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     if (layer == nullptr)
         return;
     const auto summoned = [this](int general) {
@@ -231,7 +231,7 @@ void CSummonSkill::CallAwayEarlierTroops() const
                    std::end(kReinforcementGenerals);
         return std::find(std::begin(kAmbushGenerals), std::end(kAmbushGenerals), general) != std::end(kAmbushGenerals);
     };
-    for (CMapSprite* unit : std::vector<CMapSprite*>(layer->m_unitSprites))
+    for (CMapSprite* unit : std::vector<CMapSprite*>(layer->UnitSprites()))
         if (unit && summoned(unit->MainGeneralId()))
             layer->WithdrawUnit(unit);
     layer->RemoveDefeatedUnits();
@@ -239,10 +239,10 @@ void CSummonSkill::CallAwayEarlierTroops() const
 
 void CSummonSkill::Request(const CMapSprite& caster) const
 {
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     if (layer == nullptr)
         return;
-    TBattleRoundWords& words = layer->m_roundWords;
+    TBattleRoundWords& words = layer->RoundWords();
     if (Reinforces()) {
         const int set = m_id == 128 ? 10 : 55;
         const auto k = static_cast<std::size_t>(kReinforceQiangzu);

@@ -1,6 +1,6 @@
 #include "map/skills/CValueSkills.h"
 
-#include "map/CMapLayer.h"
+#include "map/IBattleLayer.h"
 #include "map/formulacalc1/FormulaCalc.h"
 #include "map/skills/SkillFamilies.h"
 #include "map/skills/SkillRegistry.h"
@@ -47,7 +47,7 @@ CWeatherSkill::CWeatherSkill(int id, CMapSprite* caster) : CSpecialSkill(id, cas
 void CWeatherSkill::Activate()
 {
     LinkOwner();
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     if (layer) {
         const int r = layer->CurrentRound();
         const int n = m_rounds;
@@ -58,14 +58,14 @@ void CWeatherSkill::Activate()
             Plan(r + n, kFine);
     }
     AttachWithCastEffect();
-    if (layer && layer->m_tacticCounter <= 0)
-        layer->m_tacticCounter = 1;
+    if (layer)
+        layer->MarkTacticLanded();
 }
 
 void CWeatherSkill::Plan(int round, int weather) const
 {
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     // Only the table's own entries are written: a skill cast late in a long battle plans no further.
-    if (layer && round >= 0 && round < CMapLayer::kWeatherPlanRounds)
-        layer->m_weatherPlan[static_cast<std::size_t>(round)][0] = weather;
+    if (layer && round >= 0 && round < IBattleLayer::kWeatherPlanRounds)
+        layer->PlanWeatherKind(round, weather);
 }

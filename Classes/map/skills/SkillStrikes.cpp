@@ -2,9 +2,9 @@
 
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
-#include "map/CMapLayer.h"
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
+#include "map/IBattleLayer.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr int kHurtAnimation = 5;
 std::vector<CMapSprite*> EnemiesWithin(const CMapSprite& caster, double radius)
 {
     std::vector<CMapSprite*> victims;
-    const CMapLayer* layer = CMapLayer::GetCurrent();
+    const IBattleLayer* layer = CurrentBattleLayer();
     if (layer == nullptr || caster.m_tile == nullptr)
         return victims;
     std::vector<CMapTile*> tiles;
@@ -36,7 +36,7 @@ bool WipeOutIfDefeated(CMapSprite& victim)
 {
     if (!victim.IsDefeated())
         return false;
-    if (CMapLayer* layer = CMapLayer::GetCurrent())
+    if (IBattleLayer* layer = CurrentBattleLayer())
         layer->RemoveWipedOutUnit(&victim);
     return true;
 }

@@ -3,7 +3,7 @@
 #include "common/GlobalNode.h"
 #include "map/BattleEffects.h"
 #include "map/BattleSounds.h"
-#include "map/CMapLayer.h"
+#include "map/IBattleLayer.h"
 #include "map/mapsprite/ArchetypeSteps.h"
 #include "map/skills/CSpecialSkill.h"
 #include "map/skills/SkillRegistry.h"
@@ -48,7 +48,7 @@ int cast(CMapSprite& unit)
 CSpecialSkill* CastSpecialSkill(CMapSprite& unit)
 {
     if (CMapSprite* negator = findNegator(unit)) {
-        if (CMapLayer* layer = CMapLayer::GetCurrent())
+        if (IBattleLayer* layer = CurrentBattleLayer())
             layer->RemoveUnitSkill(kNegatingSkill, negator);
         return nullptr;
     }

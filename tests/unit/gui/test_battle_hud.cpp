@@ -11,7 +11,7 @@
 #include "gui/battle/BattleHudTags.h"
 #include "gui/battle/CBattleAllUiManager.h"
 #include "gui/widgets/MyRichScrollView2.h"
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 #include "map/CBattleWeatherTable.h"
 #include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"

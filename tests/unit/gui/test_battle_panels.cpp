@@ -16,7 +16,7 @@
 #include "gui/widgets/MyRichScrollView2.h"
 #include "map/BattleSounds.h"
 #include "map/CBattleFieldMessageManager.h"
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 #include "map/CCorps.h"
 #include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"

@@ -6,7 +6,7 @@
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "launch/BattleRoundServices.h"
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 #include "map/IBattleRoundParts.h"
 #include "../map/MapFakes.h"
 

@@ -4,7 +4,7 @@
 #include "common/GameRandom.h"
 #include "common/IllustrationManager.h"
 #include "map/CAttackFollowUps.h"
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 #include "map/CMapEffectSprite.h"
 #include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"

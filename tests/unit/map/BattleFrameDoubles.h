@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 #include "map/CMapEffectSprite.h"
 #include "map/CMapLayer.h"
 #include "map/IBattleRounds.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MapFakes.h"
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 #include "map/CMapLayer.h"
 #include "map/CMapObjectPool.h"
 

@@ -2,7 +2,7 @@
 
 #include "MapFakes.h"
 #include "common/GameRandom.h"
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 #include "map/CBattleWeatherTable.h"
 #include "map/CCorps.h"
 #include "map/CMapLayer.h"

@@ -3,7 +3,7 @@
 #include "BattleSetupFixtures.h"
 #include "general/CArmyTypeManager.h"
 #include "map/CFieldFightLayout.h"
-#include "map/CFieldUnits.h"
+#include "map/mapsprite/CFieldUnits.h"
 #include "map/FieldLayoutDeployment.h"
 #include "map/IBattleInputMode.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AttackFixtures.h"
-#include "map/CVolleysAction.h"
+#include "map/mapsprite/CVolleysAction.h"
 #include "map/buff/CControlBuffs.h"
 #include "map/buff/CMoveBuffs.h"
 #include "map/formulacalc1/FormulaCalc.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AttackFixtures.h"
-#include "map/CFieldUnits.h"
+#include "map/mapsprite/CFieldUnits.h"
 #include "map/buff/CMarkerBuffs.h"
 #include "map/buff/CMoveBuffs.h"
 #include "map/formulacalc1/FormulaCalc.h"

@@ -6,7 +6,7 @@
 #include "audio/include/AudioEngine.h"
 #include "common/SoundManager.h"
 #include "map/BattleSounds.h"
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 #include "platform/CCFileUtils.h"
 #include "system/SetInfo.h"
 #include "weather/WeatherServices.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "AttackFixtures.h"
-#include "map/CFieldUnits.h"
+#include "map/mapsprite/CFieldUnits.h"
 #include "map/IBattleRoundParts.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DeploymentFixtures.h"
-#include "map/CFieldUnits.h"
+#include "map/mapsprite/CFieldUnits.h"
 #include "map/CPlacePreview.h"
 #include "map/CTileManager.h"
 #include "render/CEffectGeometry.h"

@@ -3,10 +3,10 @@
 #include "UnitActionDoubles.h"
 #include "common/GameRandom.h"
 #include "map/CCallWeaponAction.h"
-#include "map/CFieldUnits.h"
+#include "map/mapsprite/CFieldUnits.h"
 #include "map/CMapEffectSprite.h"
 #include "map/buff/CTileBuffs.h"
-#include "map/CPilicheAttackAction.h"
+#include "map/mapsprite/CPilicheAttackAction.h"
 #include "map/mapsprite/CWeapon.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "UnitActionDoubles.h"
 #include "general/GeneralLinks.h"
-#include "map/CFieldUnits.h"
+#include "map/mapsprite/CFieldUnits.h"
 #include "world/CCamp.h"
 
 namespace {

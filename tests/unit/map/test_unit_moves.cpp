@@ -2,7 +2,7 @@
 
 #include "UnitActionDoubles.h"
 #include "common/GameRandom.h"
-#include "map/CFieldUnits.h"
+#include "map/mapsprite/CFieldUnits.h"
 #include "map/CSpriteMoveAction.h"
 #include "map/CUnitRoundParts.h"
 #include "map/buff/CMoveBuffs.h"

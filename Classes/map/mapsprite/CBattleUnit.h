@@ -5,7 +5,7 @@
 // drawing and actions belong to the battle units' code, which grows these classes.
 
 #include "map/BattleMapCore.h"
-#include "map/CVolleysAction.h"
+#include "map/mapsprite/CVolleysAction.h"
 #include "map/IBattleRoundParts.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 
 #include "map/CMapTile.h"
 

@@ -3,7 +3,7 @@
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "map/BattleMapCore.h"
-#include "map/CBattleUnit.h"
+#include "map/mapsprite/CBattleUnit.h"
 
 #include <algorithm>
 

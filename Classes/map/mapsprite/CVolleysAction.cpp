@@ -1,9 +1,9 @@
-#include "map/CVolleysAction.h"
+#include "map/mapsprite/CVolleysAction.h"
 #include "map/BattlePacing.h"
 
 #include "common/GlobalNode.h"
-#include "map/CBattleUnit.h"
-#include "map/CMapLayer.h"
+#include "map/mapsprite/CBattleUnit.h"
+#include "map/IBattleLayer.h"
 #include "map/CMapTile.h"
 #include "map/CTileManager.h"
 #include "map/mapsprite/ArchetypeSteps.h"
@@ -44,10 +44,10 @@ private:
 
 // Whether the unit hits the target tile from the tile without moving: the tiles of its range from there,
 // less the four beside it (a neighbour of the target is too close for a shot).
-bool HitsFrom(CMapLayer& layer, const CMapSprite& unit, CMapTile* from, const CMapTile* target)
+bool HitsFrom(IBattleLayer& layer, const CMapSprite& unit, CMapTile* from, const CMapTile* target)
 {
-    CMapTile* acting = layer.m_actionTile;
-    layer.m_actionTile = from;
+    CMapTile* acting = layer.ActionTile();
+    layer.ActionTile() = from;
     std::vector<CMapTile*> range;
     layer.CollectMoveRange(from, &unit, range, false);
     range.erase(std::remove_if(range.begin(), range.end(),
@@ -55,7 +55,7 @@ bool HitsFrom(CMapLayer& layer, const CMapSprite& unit, CMapTile* from, const CM
                 range.end());
     std::vector<CMapTile*> hits;
     unit.CollectActionTargets(0, unit.m_tile, range, hits, nullptr);
-    layer.m_actionTile = acting;
+    layer.ActionTile() = acting;
     return std::find(hits.begin(), hits.end(), target) != hits.end();
 }
 
@@ -72,7 +72,7 @@ std::vector<CMapSprite*> CVolleysAction::Shooters(const CMapSprite& caster, cons
                                                   const CMapTile* target)
 {
     std::vector<CMapSprite*> out;
-    CMapLayer* layer = CMapLayer::GetCurrent();
+    IBattleLayer* layer = CurrentBattleLayer();
     if (layer == nullptr || target == nullptr)
         return out;
     TRangeMarks marks(layer->GetTileManager());

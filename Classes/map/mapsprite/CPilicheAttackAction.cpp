@@ -1,4 +1,4 @@
-#include "map/CPilicheAttackAction.h"
+#include "map/mapsprite/CPilicheAttackAction.h"
 
 #include "common/GameRandom.h"
 #include "general/CGeneral.h"
