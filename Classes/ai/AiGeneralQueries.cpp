@@ -2,6 +2,7 @@
 
 #include "common/DebugLog.h"
 #include "game/CityFormulas.h"
+#include "world/ArmyTypeItems.h"
 #include "world/RelationRules.h"
 #include "general/CGeneral.h"
 #include "general/EffectiveFigures.h"
@@ -126,7 +127,7 @@ int aiRelationLevel(const CGeneral* general, const CGeneral* other)
 
 int aiCanLeadArmyType(CGeneral* general, int armyType, int flag)
 {
-    return general && general->hasArmyTypeItem(armyType, flag != 0) ? 1 : 0;
+    return general && hasArmyTypeItem(general, armyType, flag != 0) ? 1 : 0;
 }
 
 CWork* aiGetGeneralWork(CGeneral* general)

@@ -6,6 +6,7 @@
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"
+#include "world/ArmyTypeItems.h"
 #include "world/CCity.h"
 
 #include <algorithm>
@@ -74,7 +75,7 @@ void CDispatchComposition::giveBack(CChosenArmy& army)
 
 bool CDispatchComposition::mayLead(CGeneral* main, CGeneral* vice, int armyType)
 {
-    return (main && main->hasArmyTypeItem(armyType, true)) || (vice && vice->hasArmyTypeItem(armyType, true));
+    return (main && hasArmyTypeItem(main, armyType, true)) || (vice && hasArmyTypeItem(vice, armyType, true));
 }
 
 bool CDispatchComposition::applyGenerals(int row, CGeneral* first, CGeneral* second, const CGeneral* campLeader)

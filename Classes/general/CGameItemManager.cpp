@@ -8,9 +8,8 @@
 #include "general/CItemCityTable.h"
 #include "general/CItemManager.h"
 #include "general/ItemIdRanges.h"
+#include "general/GeneralLinks.h"
 #include "general/ItemStoreLinks.h"
-#include "world/CCamp.h"
-#include "world/CCampManager.h"
 
 #include <algorithm>
 
@@ -18,18 +17,6 @@ namespace {
 
 constexpr int kFirstOnDemandId = 80000, kLastOnDemandId = 84999;
 constexpr int kFirstGiftId = 90000, kGiftIdEnd = 90100;
-
-bool isStored(const CGameItem* item)
-{
-    for (CCamp* camp : CCampManager::getInstance()->getCampsInPlay()) {
-        if (!camp || !camp->active)
-            continue;
-        const std::vector<CampItemEntry>& store = camp->getItemList();
-        if (std::any_of(store.begin(), store.end(), [item](const CampItemEntry& e) { return e.item == item; }))
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -127,7 +114,7 @@ void CGameItemManager::collectFreeItems(std::vector<CGameItem*>& list, int n) co
     list.insert(list.end(), found.begin(), found.end());
     for (auto it = m_items.upper_bound(kCreatedIdBase); it != m_items.end(); ++it) {
         CGameItem* item = it->second.get();
-        if (!CCamp::isValid(item->getOwnerCamp()) && !item->getOwner() && !isStored(item))
+        if (!generalLinks().isValidCamp(item->getOwnerCamp()) && !item->getOwner() && !generalLinks().isInAStorehouse(item))
             list.push_back(item);
     }
 }

@@ -1,11 +1,11 @@
 #include "general/CGameItemManager.h"
 
 #include "platform/FileIO.h"
+#include "common/ContentSwitches.h"
 #include "common/LanguageManager.h"
 #include "common/TextConvert.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
-#include "world/CCampManager.h"
 
 #include <algorithm>
 #include <string>
@@ -31,7 +31,7 @@ bool listsItem(const TEquipSkillInfo& skill, int itemId)
 
 void CGameItemManager::loadEquipmentTables()
 {
-    if (!CCampManager::getInstance()->isDlcEnabled(kLfgContent))
+    if (!isContentOn(kLfgContent))
         return;
     const auto read = [](const char* path) { return readResourceText(path); };
     m_equipment.load(read);

@@ -300,9 +300,6 @@ public:
     float getEquipmentEffect(int kind) const;
     bool mountHasEffect5() const;
     CGameItem* findEquippedItem426() const;
-    // The army type needs no item, or he or (for a computer camp with a strong garrison) his storehouse holds
-    // it; with take set a stored item is handed to him.
-    bool hasArmyTypeItem(int armyType, bool take);
     // An item of another class than medicine, or a medicine his health state calls for.
     bool canUseMedicine(const CGameItem* medicine) const;
 

@@ -15,8 +15,6 @@
 #include "general/CGeneralManager.h"
 #include "general/GeneralLinks.h"
 #include "general/ItemTraits.h"
-#include "world/CCamp.h"
-#include "world/CCity.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +40,6 @@ constexpr int kDeletedLevel = 8; // unowned items of this level and above leave 
 constexpr int kTemperMonths = 3;
 constexpr int kTemperedCount = 4;
 constexpr int kTemperReportText = 81174;
-constexpr int kGarrisonNeededForItem = 1000;
 
 bool isPercentEffect(int kind)
 {
@@ -266,7 +263,7 @@ void CGeneral::takeIntoSlot(CGameItem* received)
         addLoyalty(-itemLoyaltyGain(itemTraitsOf(old), this));
         if (isInPlayerCamp())
             addRelationWithLeader(-itemRelationGain(itemTraitsOf(old), this));
-        camp->addItem(old, 1);
+        generalLinks().storeItem(camp, old);
     }
     item[slot] = received;
 }
@@ -357,29 +354,6 @@ bool armyTypeAcceptsItem(int itemId, int armyType)
     return type && (type->NeedItemId == 0 || type->NeedItemId == itemId);
 }
 
-bool CGeneral::hasArmyTypeItem(int armyType, bool take)
-{
-    const CArmyType* type = CArmyTypeManager::getInstance()->getArmyType(armyType);
-    int needed = type ? type->NeedItemId : 0;
-    if (needed == 0)
-        return true;
-    for (const CGameItem* held : extitem)
-        if (held && held->id == needed)
-            return true;
-    if (extitem[0] || !camp || isInPlayerCamp() || needed <= 0 || !city ||
-        city->getArmySoldiers(armyType) <= kGarrisonNeededForItem)
-        return false;
-    for (const CampItemEntry& entry : camp->getItemList()) {
-        if (entry.item && entry.item->id == needed && entry.count > 0) {
-            if (take) {
-                camp->giveItemToGeneral(entry.item, this, 1);
-            }
-            return true;
-        }
-    }
-    return false;
-}
-
 void CGeneral::initLoyaltyForCamp(CCamp* target)
 {
     if (camp) {
@@ -430,7 +404,7 @@ void CGeneral::returnExtItem()
         held->setOwner(nullptr);
     if (!generalLinks().isValidCamp(camp))
         return;
-    camp->addItem(held, 1);
+    generalLinks().storeItem(camp, held);
     if (isCampLeader())
         return;
     addLoyalty(-returnedExtLoyaltyLoss());
@@ -461,7 +435,7 @@ void CGeneral::returnEquipment()
         if (generalLinks().isValidCamp(camp)) {
             freeSlotOf(held);
             applyReturnPenalty(held);
-            camp->addItem(held, 1);
+            generalLinks().storeItem(camp, held);
         } else {
             abandon(held);
         }
@@ -476,7 +450,7 @@ void CGeneral::dropEquipment()
         if (!held)
             continue;
         if (generalLinks().isValidCamp(camp))
-            camp->addItem(held, 1);
+            generalLinks().storeItem(camp, held);
         else
             abandon(held);
     }
@@ -490,7 +464,7 @@ void CGeneral::returnExtItemsTo(CCamp* target)
         if (!held)
             continue;
         if (generalLinks().isValidCamp(target))
-            target->addItem(held, 1);
+            generalLinks().storeItem(target, held);
         else
             held->clearOwners();
     }

@@ -10,9 +10,6 @@
 #include "general/CSpecialAttributeManager.h"
 #include "general/GeneralLinks.h"
 #include "platform/CPlatformSdk.h"
-#include "world/CCamp.h"
-#include "world/CCity.h"
-#include "world/CSubcamp.h"
 
 #include <algorithm>
 #include <cstring>
@@ -105,7 +102,7 @@ bool CGeneral::isSystemUnit() const
 
 int CGeneral::getCitySubcampId() const
 {
-    return generalLinks().isValidCamp(camp) && city ? city->subcampid : 0;
+    return generalLinks().isValidCamp(camp) && city ? generalLinks().subcampOf(city) : 0;
 }
 
 bool CGeneral::holdsSubcampPost(int post) const
@@ -114,17 +111,8 @@ bool CGeneral::holdsSubcampPost(int post) const
     if (subcampId == 0)
         return false;
     CGeneral* holders[4] = {};
-    if (subcampId == 1) {
-        holders[0] = camp->getLeader();
-        holders[1] = camp->getDs();
-        holders[2] = camp->getIm();
-        holders[3] = camp->getGov();
-    } else {
-        for (const auto& subcamp : camp->subcamps)
-            if (subcamp && subcamp->getId() == subcampId)
-                for (int n = 0; n < 4; ++n)
-                    holders[n] = subcamp->getSubcampOfficer(n);
-    }
+    for (int n = 0; n < 4; ++n)
+        holders[n] = generalLinks().subcampPostHolder(camp, subcampId, n);
     if (post >= 0 && post < 4)
         return holders[post] == this;
     return post == -1 && std::find(std::begin(holders), std::end(holders), this) != std::end(holders);

@@ -7,14 +7,10 @@
 #include "common/TextConvert.h"
 #include "general/CGameItemManager.h"
 #include "general/GeneralTableReader.h"
-#include "world/CCityManager.h"
 
 #include <string>
 
 namespace {
-
-// The city table's ids 0..130, one list each.
-constexpr int kCityListCount = CCityManager::kMaxCityId + 1;
 
 // The decimal ids of a comma list; an empty text has none.
 std::vector<int> cityIds(const char* text)
@@ -49,19 +45,18 @@ bool CItemCityTable::loadFromText(std::string_view text, int cityCount)
     if (parseRowTable(text, table) == TableShape::kBroken)
         return false;
     CGameItemManager* items = CGameItemManager::getInstance();
-    CCityManager* cities = CCityManager::getInstance();
     for (int i = 0; i < table.rowCount(); ++i) {
         CConfigRow row = table.row(i);
         int itemId = row.getInt("ID");
         CGameItem* item = items->findItem(itemId);
-        std::vector<CCity*> rowCities;
+        std::vector<int> rowCities;
         for (int cityId : cityIds(row.getText("City"))) {
             if (cityId < 0 || cityId >= cityCount) {
                 cocos2d::log("item city table: item %d names city %d outside 0..%d, skipped", itemId, cityId,
                              cityCount - 1);
                 continue;
             }
-            rowCities.push_back(cities->findCity(cityId));
+            rowCities.push_back(cityId);
             m_cityItems[static_cast<size_t>(cityId)].push_back(item);
         }
         m_itemCities.emplace(itemId, std::move(rowCities)); // the first row of an item keeps its cities
@@ -69,7 +64,7 @@ bool CItemCityTable::loadFromText(std::string_view text, int cityCount)
     return true;
 }
 
-const std::vector<CCity*>* CItemCityTable::citiesOfItem(int itemId) const
+const std::vector<int>* CItemCityTable::citiesOfItem(int itemId) const
 {
     auto it = m_itemCities.find(itemId);
     return it == m_itemCities.end() ? nullptr : &it->second;

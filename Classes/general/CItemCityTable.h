@@ -6,13 +6,14 @@
 #include <string_view>
 #include <vector>
 
-class CCity;
 class CGameItem;
 
 // Where items turn up: for every city id the items found there (in file order, repeated when several rows
-// name the city) and for every item the cities of its first row. Holds pointers only.
+// name the city) and for every item the ids of the cities of its first row. Holds pointers and ids only.
 class CItemCityTable {
 public:
+    // One list for each id of the city table, 0..130.
+    static constexpr int kCityListCount = 131;
     static constexpr const char* kPresentPath = "config/world/itemspresent.txt";
     static constexpr const char* kSearchPath = "config/world/itemssearch.txt";
 
@@ -25,13 +26,13 @@ public:
     int cityCount() const { return static_cast<int>(m_cityItems.size()); }
     const std::vector<CGameItem*>& itemsOfCity(int cityId) const { return m_cityItems[static_cast<size_t>(cityId)]; }
     // Null when no row names the item.
-    const std::vector<CCity*>* citiesOfItem(int itemId) const;
+    const std::vector<int>* citiesOfItem(int itemId) const;
 
 private:
     void load(const char* path);
 
     std::vector<std::vector<CGameItem*>> m_cityItems;
-    std::map<int, std::vector<CCity*>> m_itemCities;
+    std::map<int, std::vector<int>> m_itemCities;
 };
 
 // One present kind: its cumulative chance out of 10,000 and what it gives.

@@ -2,11 +2,12 @@
 
 class CCamp;
 class CCity;
+class CGameItem;
 class CGeneral;
 
-// What the general records ask of the camps, cities, turn clock and game settings, kept behind one small
-// interface so the records need none of those headers. The world installs its answers; until it does, every
-// query answers "none" (and tests install small stand-ins).
+// What the general and item records ask of the camps, cities, turn clock and game settings, kept behind one
+// small interface so the records need none of those headers. The world installs its answers when its camp
+// manager is made; until it does, every query answers "none" (and tests install small stand-ins).
 class IGeneralLinks {
 public:
     virtual ~IGeneralLinks() = default;
@@ -23,6 +24,16 @@ public:
     virtual CGeneral* satrapOf(const CCity* /*city*/) { return nullptr; }
     virtual int cityId(const CCity* /*city*/) { return 0; }
     virtual bool isCityEnabled(const CCity* /*city*/) { return false; }
+    // The subcamp a city belongs to (1 the camp's own court), 0 for none.
+    virtual int subcampOf(const CCity* /*city*/) { return 0; }
+    // Who holds post 0..3 of a camp's subcamp: of subcamp 1 the leader and the three court posts, of another
+    // the subcamp's officers; null for nobody.
+    virtual CGeneral* subcampPostHolder(const CCamp* /*camp*/, int /*subcampId*/, int /*post*/) { return nullptr; }
+    // The item goes into the camp's storehouse (one of it). Without a world the item is kept nowhere, which the
+    // default says in the log.
+    virtual void storeItem(CCamp* camp, CGameItem* item);
+    // Some camp in play, active, holds the item in its storehouse.
+    virtual bool isInAStorehouse(const CGameItem* /*item*/) { return false; }
     // Drops his id from the player camp's posts (called before his camp changes).
     virtual void clearPlayerPosts(CGeneral* /*general*/) {}
     virtual int currentYear() { return 0; }

@@ -5,10 +5,10 @@
 #include "general/StoryFolderName.h"
 
 #include "platform/FileIO.h"
+#include "common/ContentSwitches.h"
 #include "common/ScrambledImage.h"
 #include "world/CampaignInPlay.h"
 #include "system/SetInfo.h"
-#include "world/CCampManager.h"
 
 #include "base/CCConsole.h"
 #include "platform/CCFileUtils.h"
@@ -68,7 +68,7 @@ std::string firstPath(int iconId, const TPortraitContext& c)
 TPortraitContext currentPortraitContext()
 {
     TPortraitContext c;
-    c.upgradedPortraits = CCampManager::getInstance()->isDlcEnabled(kUpgradedPortraitsSwitch);
+    c.upgradedPortraits = isContentOn(kUpgradedPortraitsSwitch);
     c.dlcPortrait = theSetInfo().DLCportrait;
     c.officialStage = stageInPlay().location != 0;
     c.storyName = stageInPlay().name;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ContentSwitches.h"
 #include "world/CCamp.h"
 #include "world/CampaignCounters.h"
 #include "world/GameSettings.h"
@@ -109,7 +110,7 @@ public:
     void applyInitialResourceFactors();
     void applyInitialSoldierFactors();
     bool isDlcEnabled(int n) const { return testDlcBit(dlcinfo, n); }
-    static bool testDlcBit(int value, int n);
+    static bool testDlcBit(int value, int n) { return testContentBit(value, n); }
     int setDlcBit(int n, bool on);
 
     void clearCallTokens();
@@ -160,7 +161,8 @@ public:
     int lfnpcid = -1, lf = 0, lfbc = 0, lfc = 0, lfy = 0, lfm = 0;
     float lfr = 0;
     int unionmonth = -1;
-    int dlcinfo = -1;
+    // The content switches, kept where the records below the world read them (-1 until a campaign sets them).
+    int& dlcinfo = campaignContentBits();
     int calltype[6] = {};
     int calltokenstate[kCallTokenCount] = {};
     int yimingzucof[kSpecialCityFlags] = {};

@@ -120,13 +120,6 @@ void CCampManager::applyInitialSoldierFactors()
     });
 }
 
-bool CCampManager::testDlcBit(int value, int n)
-{
-    if (value == -1 || n < 0 || n > 31)
-        return false;
-    return (static_cast<unsigned>(value) >> n & 1u) != 0;
-}
-
 int CCampManager::setDlcBit(int n, bool on)
 {
     if (n < 0 || n > 31)

@@ -9,6 +9,7 @@
 #include "common/GameRandom.h"
 #include "common/Geometry.h"
 #include "common/LanguageManager.h"
+#include "general/CItemCityTable.h"
 #include "world/CampaignInPlay.h"
 #include "common/ReportLog.h"
 #include "world/CCamp.h"
@@ -31,6 +32,9 @@ bool isKeyCity(int id)
 }
 
 } // namespace
+
+// The item tables keep one list for each city id.
+static_assert(CItemCityTable::kCityListCount == CCityManager::kMaxCityId + 1);
 
 CCityManager* CCityManager::getInstance()
 {

@@ -8,6 +8,9 @@
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
+#include "world/CSubcamp.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +25,37 @@ public:
     CGeneral* satrapOf(const CCity* city) override { return city ? city->getSatrap() : nullptr; }
     int cityId(const CCity* city) override { return city ? city->getId() : 0; }
     bool isCityEnabled(const CCity* city) override { return city && city->isEnabled(); }
+    int subcampOf(const CCity* city) override { return city ? city->subcampid : 0; }
+    CGeneral* subcampPostHolder(const CCamp* camp, int subcampId, int post) override
+    {
+        if (!camp || post < 0 || post > 3)
+            return nullptr;
+        if (subcampId == 1) {
+            CGeneral* const court[4] = {camp->getLeader(), camp->getDs(), camp->getIm(), camp->getGov()};
+            return court[post];
+        }
+        CGeneral* holder = nullptr;
+        for (const auto& subcamp : camp->subcamps)
+            if (subcamp && subcamp->getId() == subcampId)
+                holder = subcamp->getSubcampOfficer(post);
+        return holder;
+    }
+    void storeItem(CCamp* camp, CGameItem* item) override
+    {
+        if (camp)
+            camp->addItem(item, 1);
+    }
+    bool isInAStorehouse(const CGameItem* item) override
+    {
+        for (CCamp* camp : CCampManager::getInstance()->getCampsInPlay()) {
+            if (!camp || !camp->active)
+                continue;
+            const std::vector<CampItemEntry>& store = camp->getItemList();
+            if (std::any_of(store.begin(), store.end(), [item](const CampItemEntry& e) { return e.item == item; }))
+                return true;
+        }
+        return false;
+    }
     void clearPlayerPosts(CGeneral* general) override
     {
         CCampManager* camps = CCampManager::getInstance();

@@ -24,7 +24,7 @@ TEST_F(ItemTables, CityTablesKeepRowsAndSkipUnknownCities)
     ASSERT_EQ(table.cityCount(), 10);
     EXPECT_EQ(table.itemsOfCity(5), (std::vector<CGameItem*>{spear, spear}));
     EXPECT_EQ(table.itemsOfCity(3), (std::vector<CGameItem*>{spear})); // a second row still lists its cities
-    EXPECT_EQ(table.citiesOfItem(1)->size(), 3u);                      // but the first row keeps the item's
+    EXPECT_EQ(*table.citiesOfItem(1), (std::vector<int>{5, 5, 2}));     // but the first row keeps the item's
     EXPECT_EQ(table.itemsOfCity(4), (std::vector<CGameItem*>{nullptr}));
     EXPECT_EQ(table.itemsOfCity(9).size(), 1u);
     EXPECT_EQ(table.citiesOfItem(2)->size(), 1u);
