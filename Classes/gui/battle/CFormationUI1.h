@@ -2,13 +2,13 @@
 
 #include "2d/CCLayer.h"
 #include "gui/framework/CMouseProtocol.h"
+#include "ui/UIWidget.h"
 
 #include <array>
 #include <vector>
 
 namespace cocos2d::ui {
 class Button;
-class Widget;
 } // namespace cocos2d::ui
 
 class CGameListVertical5;

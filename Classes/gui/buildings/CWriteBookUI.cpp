@@ -9,6 +9,7 @@
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"
+#include "general/CItem.h"
 #include "general/CItemManager.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/framework/PageMarkup.h"

@@ -32,6 +32,7 @@
 #include "gui/framework/WidgetTips.h"
 #include "gui/pages/PageCaptions.h"
 #include "gui/pages/PageColumns.h"
+#include "gui/pages/PageSingleton.h"
 #include "gui/pages/PageWidgets.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/widgets/CGeneralHead.h"

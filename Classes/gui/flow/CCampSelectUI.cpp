@@ -30,6 +30,7 @@
 #include "world/CStrongPointManager.h"
 #include "world/SettingFactor.h"
 
+#include "base/CCDirector.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"
 #include "ui/UIText.h"

@@ -13,6 +13,7 @@
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/ElementRecords.h"
+#include "gui/framework/PageMarkup.h"
 #include "gui/framework/WindowFit.h"
 #include "gui/pages/PageColumns.h"
 #include "gui/widgets/CCampFlagIcon.h"

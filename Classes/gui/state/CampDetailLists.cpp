@@ -16,6 +16,8 @@
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/elements/CGameListVertical5.h"
 #include "gui/elements/RecordCellText.h"
+#include "gui/framework/ScreenPattern.h"
+#include "gui/framework/WidgetTips.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 #include "world/CSubcamp.h"
