@@ -4,7 +4,7 @@
 #include "bigmap/BigMapWorldScreen.h"
 #include "bigmap/CBigMapUI.h"
 #include "bigmap/CCityMapNode.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "bigmap/CWorldDetailInfo.h"
 #include "bigmap/CWorldMapUI.h"
 #include "bigmap/WorldClock.h"

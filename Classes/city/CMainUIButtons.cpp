@@ -6,7 +6,7 @@
 #include "city/PageOpener.h"
 
 #include "bigmap/CBigMapDrawer.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/BgMusicConfigManager.h"
 #include "common/TextConvert.h"
 #include "common/SoundManager.h"

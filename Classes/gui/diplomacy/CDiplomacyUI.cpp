@@ -3,7 +3,7 @@
 
 #include "2d/CCSpriteFrameCache.h"
 #include "base/CCEventMouse.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "city/MainScreenLinks.h"
 #include "city/MilitaryLinks.h"
 #include "city/PageOpener.h"

@@ -1,7 +1,7 @@
 #include "gui/military/CTroopsDetailinfoUI.h"
 
 #include "2d/CCLabel.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/Delegate.h"
 #include "common/SoundManager.h"
 #include "general/CArmyUnit.h"

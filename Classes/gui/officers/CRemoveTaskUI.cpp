@@ -1,6 +1,6 @@
 #include "gui/officers/CRemoveTaskUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/SoundManager.h"
 #include "general/CWork.h"
 #include "general/CGeneral.h"

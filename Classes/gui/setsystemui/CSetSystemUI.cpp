@@ -3,7 +3,7 @@
 
 #include "city/CMainUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "platform/FileIO.h"
 #include "common/SoundManager.h"
 #include "gui/framework/ScreenPattern.h"
@@ -146,6 +146,11 @@ bool CSetSystemUI::initScreen()
             onKeyReleased(static_cast<int>(code));
     };
     listenToKeys();
+    // The menu key must not close a screen while this one waits for the key to bind.
+    CPublicLayer::setKeyBindingQuery([] {
+        const CSetSystemUI* settings = CSetSystemUI::existingInstance();
+        return settings != nullptr && settings->isCapturingKey();
+    });
     onConfirmCallback = nullptr;
     onCancelCallback = nullptr;
     setVisible(false);

@@ -2,7 +2,7 @@
 // notice, close, the right button and the description box.
 #include "gui/setsystemui/CSetSystemUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/SoundManager.h"
 #include "gui/dialogs/CQueryMissionUI2.h"
 #include "gui/framework/OpenScreenStack.h"

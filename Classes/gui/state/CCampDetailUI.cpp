@@ -1,7 +1,7 @@
 #include "gui/state/CCampDetailUI.h"
 
 #include "2d/CCLabel.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "city/PageOpener.h"
 #include "common/Delegate.h"
 #include "common/SoundManager.h"

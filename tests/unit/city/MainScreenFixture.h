@@ -11,7 +11,7 @@
 #include "2d/CCScene.h"
 #include "HeadlessDirector.h"
 #include "WorldFixture.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "city/CMainUI.h"
 #include "city/MainScreenLinks.h"
 #include "city/PageOpener.h"
