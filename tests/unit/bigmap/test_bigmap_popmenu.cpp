@@ -10,6 +10,7 @@
 #include "bigmap/CBigMapRouteOverlay.h"
 #include "bigmap/CBigMapSprite.h"
 #include "city/CMainUI.h"
+#include "city/MapMenuAnswers.h"
 #include "city/PageOpener.h"
 #include "common/LanguageManager.h"
 #include "game/CCampTurnController.h"
