@@ -3,7 +3,7 @@
 #include "city/CMainUI.h"
 
 #include "city/MainScreenLinks.h"
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 
 #include "bigmap/CBigMapDrawer.h"
 #include "gui/framework/CPublicLayer.h"

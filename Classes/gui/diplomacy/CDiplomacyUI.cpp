@@ -6,7 +6,7 @@
 #include "gui/framework/CPublicLayer.h"
 #include "city/MainScreenLinks.h"
 #include "city/MilitaryLinks.h"
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 #include "common/BgMusicConfigManager.h"
 #include "common/Delegate.h"
 #include "common/IllustrationManager.h"

@@ -14,7 +14,7 @@
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/elements/CGameListVertical5.h"
 #include "gui/widgets/CGeneralHead.h"
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 #include "gui/elements/ElementCellText.h"
 #include "common/ElementColumns.h"
 #include "gui/framework/LayoutHelpers.h"

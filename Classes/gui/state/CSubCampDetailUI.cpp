@@ -2,7 +2,7 @@
 
 #include "2d/CCLabel.h"
 #include "gui/framework/CPublicLayer.h"
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 #include "common/Delegate.h"
 #include "common/SoundManager.h"
 #include "general/CArmyUnit.h"

@@ -11,7 +11,7 @@
 #include "bigmap/CBigMapSprite.h"
 #include "city/CMainUI.h"
 #include "city/MapMenuAnswers.h"
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 #include "common/LanguageManager.h"
 #include "game/CCampTurnController.h"
 #include "game/CFightWork.h"

@@ -14,7 +14,7 @@
 #include "gui/framework/CPublicLayer.h"
 #include "city/CMainUI.h"
 #include "city/MainScreenLinks.h"
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 #include "game/CTurnBased.h"
 #include "game/RulerQuestions.h"
 #include "gui/dialogs/CCommonTalkUI.h"
