@@ -4,8 +4,8 @@ class CCity;
 
 // What the big map's popup menu runs outside the map besides the pages it opens by name: the main screen's
 // commands, its dispatch screen, the settings screen, the single-page frame and the end-turn button. The game
-// installs its own answers with the menu (the campaign's services); without them nothing is run, as in a
-// headless run, where nobody taps the map. Tests install a recording double.
+// installs its own answers (city/MapMenuAnswers) with the menu (the campaign's services); without them nothing
+// is run, as in a headless run, where nobody taps the map. Tests install a recording double.
 class IBigMapMenuCalls {
 public:
     virtual ~IBigMapMenuCalls() = default;
@@ -22,7 +22,5 @@ public:
 };
 
 IBigMapMenuCalls& bigMapMenuCalls();
-// The game's own answers: the desk's dispatcher and screens.
-IBigMapMenuCalls& gameBigMapMenuCalls();
 // Null puts the quiet default back; returns the one replaced (null for the default).
 IBigMapMenuCalls* setBigMapMenuCalls(IBigMapMenuCalls* calls);

@@ -10,7 +10,7 @@
 #include "bigmap/CBigMapSprite.h"
 #include "bigmap/CBigMapTipsInfo.h"
 #include "bigmap/CBigMapUI.h"
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 #include "common/Delegate.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"

@@ -6,7 +6,7 @@
 #include "bigmap/BigMapMenuCalls.h"
 #include "bigmap/CBigMapRouteOverlay.h"
 #include "bigmap/CBigMapUI.h"
-#include "city/CMilitaryUI.h"
+#include "gui/dialogs/FriendlyAttackQuery.h"
 #include "common/Delegate.h"
 #include "game/CFightWork.h"
 #include "game/CTurnBased.h"
@@ -73,7 +73,7 @@ CBigMapPopmenu::Cell CBigMapPopmenu::collectRouteChoices(const CWork* work, std:
         destinations.push_back(cell);
         if (city->getCityOwner() == camp)
             own.push_back(cell);
-        else if (home && CMilitaryUI::isFriendlyTarget(home, city))
+        else if (home && isFriendlyTarget(home, city))
             friendly.push_back(cell);
     }
     return start;
@@ -88,12 +88,12 @@ void CBigMapPopmenu::onRouteChosen(CWork* work, int cellX, int cellY)
     CCity* to = CCityManager::getInstance()->findCityAt(cellX, cellY);
     if (to && !to->isEnabled())
         return;
-    if (from && to && CMilitaryUI::isFriendlyTarget(from, to)) {
+    if (from && to && isFriendlyTarget(from, to)) {
         m_attackWork = work;
         m_attackCity = to;
         m_attackCellX = cellX;
         m_attackCellY = cellY;
-        if (CMilitaryUI::warnFriendlyAttack(from, to)) {
+        if (warnFriendlyAttack(from, to)) {
             CQueryMissionUI* box = CQueryMissionUI::getInstance();
             box->setResultCallback([this](int answer) { onAttackConfirm(answer); });
         }

@@ -10,13 +10,15 @@
 #include "bigmap/CMapCitySpriteList.h"
 #include "bigmap/CWorldMessageInfo.h"
 #include "bigmap/CWorkDrawerPool.h"
-#include "city/CMainUI.h"
+#include "bigmap/WorldDesk.h"
 #include "common/Delegate.h"
 #include "common/FormatText.h"
+#include "common/LanguageManager.h"
 #include "game/CCampTurnController.h"
 #include "game/CManualAffairs.h"
 #include "game/CTurnBased.h"
 #include "gui/widgets/CCampFlagIcon.h"
+#include "gui/framework/DateLine.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "general/CGeneral.h"
 #include "gui/framework/StyleCodes.h"
@@ -210,7 +212,7 @@ void CBigMapUI::bindSatrapPanel(Node* panel)
         m_portraitFrame->setTouchEnabled(true);
         // The same page as the desk's satrap portrait: the leader's details.
         m_portraitFrame->addClickEventListener([](Ref*) {
-            if (CMainUI* desk = CMainUI::existing())
+            if (worlddesk::IDesk* desk = worlddesk::desk())
                 desk->onSatrapIcon(nullptr);
         });
         m_portrait = Sprite::create();
@@ -276,7 +278,7 @@ void CBigMapUI::openMapUI()
     // The popup menu's bars; a campaign without the sheet shows them as plain stand-ins.
     if (FileUtils::getInstance()->isFileExist(kProgressFrames))
         SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kProgressFrames);
-    if (CMainUI* desk = CMainUI::existing())
+    if (worlddesk::IDesk* desk = worlddesk::desk())
         desk->hideForWorld();
     // The world screen carries the drawer; without it there is no map to take input.
     if (CBigMapDrawer* drawer = CBigMapDrawer::existingInstance())
@@ -385,7 +387,7 @@ void CBigMapUI::setContinueMarker(bool shown)
     m_markerHost->addChild(marker, 99);
     // The marker's pictures are in the desk's effect sheet, which the end of the turn may have dropped from the
     // cache as unused.
-    SpriteFrameCache::getInstance()->addSpriteFramesWithFile(CMainUI::kEffectSheet);
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile(worlddesk::kEffectSheet);
     Vector<SpriteFrame*> frames;
     char name[64];
     for (int number : kMarkerFrames) {
@@ -447,7 +449,7 @@ void CBigMapUI::showStatusText()
 void CBigMapUI::setDate(unsigned year, unsigned month, unsigned day)
 {
     char line[128];
-    CMainUI::formatDateLine(static_cast<int>(year), static_cast<int>(month), line, sizeof line);
+    formatDateLine(static_cast<int>(year), static_cast<int>(month), line, sizeof line);
     if (m_dateText)
         m_dateText->setString(line);
     if (m_dialTimeline)
@@ -461,7 +463,7 @@ void CBigMapUI::onTurnDay(unsigned year, unsigned month, unsigned day)
     // The status panel now shows the day: the acting camp's flag is no longer the one shown.
     m_focusedCamp = nullptr;
     char text[128];
-    formatText(text, sizeof text, CMainUI::languageText(kDayText), static_cast<int>(day));
+    formatText(text, sizeof text, CLanguageManager::getInstance()->getText(kDayText), static_cast<int>(day));
     if (m_dayText) {
         m_dayText->setString(text);
         m_dayText->setVisible(true);
@@ -501,7 +503,7 @@ void CBigMapUI::onBackButton(Ref*)
     if (CCampManager::getInstance()->getPlayerCamp() == nullptr)
         return;
     closeMapUI();
-    CMainUI* desk = CMainUI::existing();
+    worlddesk::IDesk* desk = worlddesk::desk();
     if (desk == nullptr)
         return;
     desk->backToMainScreen();

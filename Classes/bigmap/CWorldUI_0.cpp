@@ -4,11 +4,11 @@
 #include "bigmap/BigMapWorldScreen.h"
 #include "bigmap/CBigMapUI.h"
 #include "bigmap/CCityMapNode.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "bigmap/CWorldDetailInfo.h"
 #include "bigmap/CWorldMapUI.h"
 #include "bigmap/WorldClock.h"
-#include "city/CMainUI.h"
+#include "bigmap/WorldDesk.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/TextById.h"
@@ -551,7 +551,7 @@ void CWorldUI_0::returnToCity(CCity* city)
     if (!m_handlingButton || !isVisible())
         return;
     leaveMap();
-    if (CMainUI* desk = CMainUI::existing())
+    if (worlddesk::IDesk* desk = worlddesk::desk())
         desk->enterCity(city);
     m_handlingButton = false;
 }

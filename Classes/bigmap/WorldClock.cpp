@@ -1,6 +1,6 @@
 #include "bigmap/WorldClock.h"
 
-#include "city/CMainUI.h"
+#include "bigmap/WorldDesk.h"
 #include "game/CTurnBased.h"
 #include "story/CMissionManager.h"
 #include "story/CNpcTaskManager.h"
@@ -11,7 +11,7 @@ class RealClockParts final : public IWorldClockParts {
 public:
     void stepMainScreen(float dt) override
     {
-        if (CMainUI* desk = CMainUI::existing())
+        if (worlddesk::IDesk* desk = worlddesk::desk())
             desk->updateFrame(dt);
     }
     int stepTurn(float dt) override { return CTurnBased::getInstance()->update(dt); }

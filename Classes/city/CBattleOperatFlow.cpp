@@ -7,6 +7,7 @@
 #include "common/TaskManager.h"
 #include "general/CGeneral.h"
 #include "gui/dialogs/CQueryMissionUI.h"
+#include "gui/dialogs/FriendlyAttackQuery.h"
 #include "vm/CCampVMManager.h"
 #include "world/CCity.h"
 
@@ -107,7 +108,7 @@ int CBattleOperatFlow::Update(float)
 
 void CBattleOperatFlow::confirmTarget()
 {
-    if (CMilitaryUI::isFriendlyTarget(m_source, m_target) && CMilitaryUI::warnFriendlyAttack(m_source, m_target)) {
+    if (isFriendlyTarget(m_source, m_target) && warnFriendlyAttack(m_source, m_target)) {
         if (CQueryMissionUI* box = CQueryMissionUI::getInstance())
             box->setResultCallback([this](int answer) { onAttackAnswer(answer); });
         return;

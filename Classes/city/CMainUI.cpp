@@ -133,6 +133,8 @@ CMainUI::~CMainUI()
 {
     if (s_instance == this)
         s_instance = nullptr;
+    if (worlddesk::desk() == this)
+        worlddesk::setDesk(nullptr);
 }
 
 CMainUI* CMainUI::getInstance()
@@ -145,6 +147,7 @@ CMainUI* CMainUI::getInstance()
         return nullptr;
     }
     s_instance = screen;
+    worlddesk::setDesk(screen);
     return s_instance;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <cstddef>
-
 #include "2d/CCLayer.h"
+#include "bigmap/WorldDesk.h"
 #include "city/WorldPickSession.h"
 #include "common/Delegate.h"
 #include "gui/framework/CMouseProtocol.h"
@@ -38,8 +37,8 @@ struct TIllustrationInfo;
 // The campaign's main screen, the desk: the player's capital as a city scene, the city panel, the date line
 // on the end-turn button, nine dynamic buttons for the camp's routine pages and the buttons around them. A
 // singleton built from "maincity.csb" on first use and kept until the campaign is torn down; it also asks the
-// ruler's questions of the turn.
-class CMainUI : public cocos2d::Layer, public CMouseProtocol {
+// ruler's questions of the turn. While it exists it is the desk the world screens ask (bigmap/WorldDesk).
+class CMainUI : public cocos2d::Layer, public CMouseProtocol, public worlddesk::IDesk {
 public:
     static constexpr const char* kScreenFile = "maincity.csb";
     static constexpr int kDynamicCount = 9;
@@ -52,12 +51,10 @@ public:
     // The cities with an information page: ids up to this.
     static constexpr int kMaxInfoCityId = 58;
     // The sheet of the ring frames.
-    static constexpr const char* kEffectSheet = "res/cityscene/effectplist/Plist.plist";
+    static constexpr const char* kEffectSheet = worlddesk::kEffectSheet;
 
     // A text of the language table, by id.
     static const char* languageText(int id);
-    // The year, the month and the season on two lines, as the desk and the big map show the date.
-    static void formatDateLine(int year, int month, char* line, std::size_t size);
 
     // Built on first use; null (and nothing kept) when the screen file or a node of it is missing.
     static CMainUI* getInstance();
@@ -139,12 +136,12 @@ public:
     void setDateText(int year, int month);
 
     // ---- visibility, the per-frame step and leaving
-    void hideForWorld();
-    void backToMainScreen();
-    void enterCity(CCity* city);
+    void hideForWorld() override;
+    void backToMainScreen() override;
+    void enterCity(CCity* city) override;
     void setPanelEmbedded(bool embed);
     void setInputBlocked(bool blocked);
-    void updateFrame(float seconds);
+    void updateFrame(float seconds) override;
     void askQuitGame();
     void onQuitAnswer(int answer);
     void returnToTitle(int answer);
@@ -159,7 +156,7 @@ public:
     void registerTurnListeners();
     void onPlayerTurnStart(unsigned year, unsigned month, unsigned day);
     // The city track of the month's season; a track of the same season already playing goes on.
-    void playSeasonMusic(int year, int month);
+    void playSeasonMusic(int year, int month) override;
     // Months 1..3 give 0, 4..6 give 2, 7..9 give 1, any other 3.
     static int seasonMusicIndex(int month);
     int cityMusicId() const { return m_cityMusicId; }
@@ -198,7 +195,7 @@ public:
     void onTaskDetailButton(cocos2d::Ref* sender);
     void onDynamicButton(cocos2d::Ref* sender);
     void onFunctionButton(cocos2d::Ref* sender);
-    void onSatrapIcon(cocos2d::Ref* sender);
+    void onSatrapIcon(cocos2d::Ref* sender) override;
     void onCampButton(cocos2d::Ref* sender);
     void onResourceDetailButton(cocos2d::Ref* sender);
     void onPetitionButton(cocos2d::Ref* sender);

@@ -3,10 +3,10 @@
 #include "city/CMainUI.h"
 
 #include "city/MainScreenLinks.h"
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 
 #include "bigmap/CBigMapDrawer.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/BgMusicConfigManager.h"
 #include "common/TextConvert.h"
 #include "common/SoundManager.h"
@@ -261,9 +261,12 @@ void CMainUI::onFunctionButton(Ref* sender)
     case 294:
         if (CSetSystemUI* settings = CSetSystemUI::getInstance()) {
             settings->showSettings(kSettingsMask);
-            settings->setTitleButtonVisible(true);
-            settings->setHandOverButtonVisible(true);
-            settings->setQuitButtonVisible(true);
+            // Back to the title and the hand-over are commands 807 and 808.
+            settings->showDeskButtons({[] { CMainUI::runCommand(807); }, [] { CMainUI::runCommand(808); },
+                                       [] {
+                                           if (CMainUI* desk = CMainUI::existing())
+                                               desk->askQuitGame();
+                                       }});
             settings->hideExtraButtons();
         }
         return;

@@ -6,7 +6,7 @@
 #include "city/CTransportOperatFlow.h"
 #include "city/MainScreenLinks.h"
 #include "city/MilitaryLinks.h"
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 
 #include "common/Delegate.h"
 #include "common/FormatText.h"

@@ -6,6 +6,7 @@
 #include "general/CWork.h"
 #include "game/works/DevelopmentCost.h"
 #include "general/CGeneral.h"
+#include "gui/framework/DateLine.h"
 #include "gui/widgets/CCampFlagIcon.h"
 #include "gui/elements/ElementCellText.h"
 #include "platform/CPlatformSdk.h"
@@ -33,9 +34,6 @@ namespace {
 using namespace cocos2d;
 
 constexpr int kFirstScaleText = 5700;
-constexpr int kYearText = 91;
-constexpr int kMonthTextBase = 140;
-constexpr int kFirstSeasonText = 93;
 constexpr int kIntelligenceWork = 10;
 constexpr int kSearchWork = 13;
 constexpr int kKnownSearchGroups = 0;
@@ -298,17 +296,6 @@ void CMainUI::setAlertMarker(Node* node, bool on)
         mark->runAction(timeline);
         timeline->gotoFrameAndPlay(-1, timeline->getDuration(), true);
     }
-}
-
-void CMainUI::formatDateLine(int year, int month, char* line, std::size_t size)
-{
-    char yearPart[128];
-    char monthPart[128];
-    char season[64];
-    formatText(yearPart, sizeof yearPart, CMainUI::languageText(kYearText), std::abs(year));
-    formatText(monthPart, sizeof monthPart, "%s", CMainUI::languageText(kMonthTextBase + month));
-    formatText(season, sizeof season, CMainUI::languageText(kFirstSeasonText + std::abs(month - 1) / 3));
-    formatText(line, size, "%s%s\n%s", yearPart, monthPart, season);
 }
 
 void CMainUI::setDateText(int year, int month)

@@ -5,7 +5,7 @@
 
 #include "city/MainScreenLinks.h"
 #include "city/MilitaryLinks.h"
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 
 #include "common/Delegate.h"
 #include "common/SoundManager.h"

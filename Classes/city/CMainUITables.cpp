@@ -2,7 +2,7 @@
 // the whole table to browse, and the tables that lead into the editors.
 #include "city/CMainUI.h"
 
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 
 #include "common/Delegate.h"
 #include "common/OfficialManager.h"

@@ -1,6 +1,6 @@
 #include "city/CMilitaryUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "city/CMainUI.h"
 #include "common/SoundManager.h"
 #include "gui/widgets/CCampFlagIcon.h"

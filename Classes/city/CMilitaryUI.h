@@ -151,11 +151,6 @@ public:
     enum Pick { kPickSource = 0, kPickTarget = 1, kPickJoint = 2 };
     // The cities the source may attack for the player's camp; returns the player's capital.
     static CCity* collectAttackTargets(CCity* source, std::vector<CCity*>& list);
-    // The target's camp is an ally, or on good terms (relation level 0 or 1) with the source's.
-    static bool isFriendlyTarget(const CCity* source, const CCity* target);
-    // Asks in the query box whether to attack a friendly camp; the caller installs the answer. False (nothing
-    // shown) when either city has no valid camp.
-    static bool warnFriendlyAttack(const CCity* source, const CCity* target);
     // The report line of a joint city's part in an attack.
     static void reportJointAttack(CCity* city, const CGeneral* leader, int soldiers);
     // The player's directly governed cities.

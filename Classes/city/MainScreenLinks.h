@@ -10,8 +10,8 @@ class CCity;
 class CGeneral;
 
 // What the main screen reaches of the screens that sit around it: the city scene with its weather, the big
-// map and the sections it leaves for (its command pages go through city/PageOpener). Until those screens are
-// built, quiet defaults answer (nothing drawn, nothing opened); the game's start-up installs what exists.
+// map and the sections it leaves for (its command pages go through gui/pages/PageOpener). Until those screens
+// are built, quiet defaults answer (nothing drawn, nothing opened); the game's start-up installs what exists.
 namespace mainscreen {
 
 // The city scene in the screen's viewport and the weather of its foreground.

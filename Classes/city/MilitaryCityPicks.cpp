@@ -7,7 +7,6 @@
 #include "general/CGeneral.h"
 #include "common/ReportLog.h"
 #include "gui/elements/CGameElementList.h"
-#include "gui/dialogs/CQueryMissionUI.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
@@ -58,36 +57,6 @@ CCity* CMilitaryUI::collectAttackTargets(CCity* source, std::vector<CCity*>& lis
                (owner && owner == sourceCamp && city->subcampid != source->subcampid);
     });
     return capital;
-}
-
-bool CMilitaryUI::isFriendlyTarget(const CCity* source, const CCity* target)
-{
-    const CCamp* owner = target ? target->getCityOwner() : nullptr;
-    if (!CCamp::isValid(owner))
-        return false;
-    const CCamp* from = source ? source->getCityOwner() : nullptr;
-    CCampRelationManager* relations = CCampRelationManager::getInstance();
-    if (relations->getAllianceState(from, owner) == 0)
-        return true;
-    const int level = relations->getRelationLevel(from, owner);
-    return level == 0 || level == 1;
-}
-
-bool CMilitaryUI::warnFriendlyAttack(const CCity* source, const CCity* target)
-{
-    const CCamp* from = source ? source->getCityOwner() : nullptr;
-    const CCamp* owner = target ? target->getCityOwner() : nullptr;
-    CQueryMissionUI* box = CQueryMissionUI::getInstance();
-    if (!CCamp::isValid(from) || !CCamp::isValid(owner) || box == nullptr)
-        return false;
-    const bool allied = CCampRelationManager::getInstance()->getAllianceState(from, owner) == 0;
-    char words[1024];
-    formatText(words, sizeof words, text(allied ? 8796 : 8795), militaryui::fullName(owner->getLeader()).c_str());
-    box->setQueryGeneral(from->getDs(), "", 0);
-    box->setMarkup(reportLineMarkup(words).c_str());
-    box->showQuery();
-    box->setResultCallback(nullptr);
-    return true;
 }
 
 void CMilitaryUI::reportJointAttack(CCity* city, const CGeneral* leader, int soldiers)

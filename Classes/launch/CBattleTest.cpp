@@ -1,6 +1,6 @@
 #include "launch/CBattleTest.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "gui/battle/CBattleTestUI.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "battlefield/CAutoCorps.h"

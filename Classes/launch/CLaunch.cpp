@@ -1,6 +1,6 @@
 #include "launch/CLaunch.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "world/CitySpecialAttribute.h"
 #include "common/BgMusicConfigManager.h"
 #include "common/LanguageManager.h"

@@ -1,6 +1,6 @@
 #include "launch/CLaunchUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/BgMusicConfigManager.h"
 #include "common/GlobalNode.h"
 #include "common/LanguageId.h"

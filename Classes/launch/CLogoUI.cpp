@@ -1,6 +1,6 @@
 #include "launch/CLogoUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "gui/framework/ScreenPattern.h"
 #include "gui/framework/WindowFit.h"
 #include "launch/CSection.h"

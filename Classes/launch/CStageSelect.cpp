@@ -1,6 +1,6 @@
 #include "launch/CStageSelect.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "gui/flow/CScriptselectUI.h"
 
 #include "2d/CCScene.h"

@@ -2,7 +2,7 @@
 
 #include "bigmap/BigMapScreen.h"
 #include "bigmap/CBigMapUI.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "bigmap/CWorldMapUI.h"
 #include "bigmap/CWorldUI_0.h"
 #include "city/CMainUI.h"

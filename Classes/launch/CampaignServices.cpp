@@ -9,6 +9,7 @@
 #include "bigmap/BigMapTurnCalls.h"
 #include "bigmap/BigMapMenuCalls.h"
 #include "bigmap/CBigMapPopmenu.h"
+#include "city/MapMenuAnswers.h"
 #include "city/MilitaryLinks.h"
 #include "game/AffairsServices.h"
 #include "game/ItemRuleLinks.h"

@@ -2,6 +2,7 @@
 
 #include "city/CMainUI.h"
 #include "city/CitySceneServices.h"
+#include "city/CMilitaryUI.h"
 #include "common/Delegate.h"
 #include "common/FormatText.h"
 #include "common/InputDialogScreen.h"
@@ -638,6 +639,8 @@ void installCampaignWindowScreens()
     CCallNpcUI::registerPage();
     CCaravanVisitUI::registerPage();
     setCaravanVisitOpener(&openCaravanVisit);
+    setMissionDispatchOpener(
+        [](CCity* capital, int mode, int extra) { CMilitaryUI::openForMission(capital, mode, extra); });
     setNpcListRefresher([] {
         if (CNPCTaskUI* screen = CNPCTaskUI::getInstance())
             screen->refreshList();
@@ -659,6 +662,7 @@ void removeCampaignWindowScreens()
     setNpcListRefresher(nullptr);
     CSubCampUI::unregisterPage();
     setCaravanVisitOpener(nullptr);
+    setMissionDispatchOpener(nullptr);
     CCaravanVisitUI::unregisterPage();
     CCallNpcUI::unregisterPage();
     CNpcVisitUI::registerPages(false);

@@ -1,6 +1,6 @@
 #include "launch/CommandPageOpener.h"
 
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 #include "gui/state/CCityDetailInfoUI.h"
 #include "gui/generals/CGernalDetailsUI.h"
 #include "gui/officers/CRemoveTaskUI.h"

@@ -10,7 +10,7 @@
 #include "city/CMainUI.h"
 #include "city/MainScreenLinks.h"
 #include "city/MilitaryLinks.h"
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 #include "common/DebugLog.h"
 #include "game/CTurnBased.h"
 #include "game/TurnServices.h"

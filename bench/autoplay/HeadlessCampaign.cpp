@@ -2,7 +2,7 @@
 #include "BattleMapAffairs.h"
 
 #include "battlefield/CBattleFieldManager.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 
 #include "bigmap/CWorldUI_0.h"
 #include "bigmap/WorldClock.h"

@@ -4,7 +4,7 @@
 
 #include "2d/CCScene.h"
 #include "RenderHarness.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/StyleTables.h"
 #include "launch/StageGame.h"

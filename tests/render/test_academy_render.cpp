@@ -5,7 +5,7 @@
 #include "2d/CCScene.h"
 #include "RenderHarness.h"
 #include "SampleSceneTest.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "world/CampaignInPlay.h"
 #include "general/CGeneral.h"
 #include "gui/buildings/CAcademyUI1.h"

@@ -6,7 +6,7 @@
 #include "RenderHarness.h"
 #include "base/CCDirector.h"
 #include "base/CCScheduler.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/GameRandom.h"
 #include "general/CGeneral.h"
 #include "gui/buildings/CBanquetReportUI.h"

@@ -7,7 +7,7 @@
 #include "2d/CCScene.h"
 #include "battlefield/CBattleFieldInfoManager.h"
 #include "battlefield/CBattleFieldManager.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "game/AffairsServices.h"
 #include "general/CWork.h"
 #include "general/CGeneral.h"

@@ -5,7 +5,7 @@
 #include "2d/CCScene.h"
 #include "RenderHarness.h"
 #include "SampleSceneTest.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/IllustrationManager.h"
 #include "general/CGeneral.h"
 #include "gui/officers/CAppointmentUI.h"

@@ -2,7 +2,7 @@
 
 #include "2d/CCScene.h"
 #include "RenderHarness.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "platform/FileIO.h"
 #include "editor/CPeopleDatabase.h"
 #include "editor/FaceListEdit.h"

@@ -9,7 +9,7 @@
 #include "RenderHarness.h"
 #include "SampleSceneTest.h"
 #include "base/CCDirector.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"

@@ -9,7 +9,7 @@
 #include "2d/CCSpriteFrameCache.h"
 #include "RecordedCampaignStarts.h"
 #include "RenderHarness.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/Delegate.h"
 #include "common/IllustrationManager.h"
 #include "common/LanguageId.h"

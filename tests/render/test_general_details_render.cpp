@@ -5,7 +5,7 @@
 #include "2d/CCScene.h"
 #include "RenderHarness.h"
 #include "WorldFixture.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "gui/generals/CGeneralPopInfoUI.h"

@@ -5,7 +5,7 @@
 #include "2d/CCScene.h"
 #include "RenderHarness.h"
 #include "SampleSceneTest.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "gui/state/CUpgradeCityUI.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "ui/UIText.h"

@@ -10,7 +10,7 @@
 #include "2d/CCSpriteFrameCache.h"
 #include "BuildPaths.h"
 #include "RenderHarness.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "city/CMainUI.h"
 #include "common/LanguageId.h"
 #include "common/LanguageManager.h"

@@ -4,7 +4,7 @@
 
 #include "2d/CCScene.h"
 #include "RenderHarness.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "city/CMainUI.h"
 #include "general/CArmyUnit.h"
 #include "gui/elements/CGameElementList.h"

@@ -8,7 +8,7 @@
 #include "RenderHarness.h"
 #include "SampleSceneTest.h"
 #include "base/CCDirector.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "city/CMilitaryUI.h"
 #include "general/CGeneral.h"
 #include "gui/framework/OpenScreenStack.h"

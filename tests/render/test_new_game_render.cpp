@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderHarness.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "gui/flow/CCampSelectUI.h"
 #include "gui/flow/CScriptList.h"
 #include "gui/flow/CScriptselectUI.h"

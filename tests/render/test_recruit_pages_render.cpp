@@ -5,7 +5,7 @@
 
 #include "2d/CCScene.h"
 #include "RenderHarness.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "general/CWork.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"

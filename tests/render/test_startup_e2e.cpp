@@ -8,7 +8,7 @@
 #include "../unit/common/CommonTestFiles.h"
 #include "2d/CCSprite.h"
 #include "bigmap/CBigMapUI.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "bigmap/CWorldUI_0.h"
 #include "city/CCityScence.h"
 #include "city/CMainUI.h"

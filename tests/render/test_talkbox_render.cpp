@@ -3,7 +3,7 @@
 #include "2d/CCScene.h"
 #include "2d/CCSpriteFrameCache.h"
 #include "RenderHarness.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/LanguageId.h"
 #include "common/LanguageManager.h"
 #include "general/CGeneral.h"

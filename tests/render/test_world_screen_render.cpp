@@ -7,7 +7,7 @@
 #include "bigmap/CBigMapDrawer.h"
 #include "bigmap/CWorkDrawerList.h"
 #include "bigmap/CWorldMapUI.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "bigmap/CWorldDetailInfo.h"
 #include "bigmap/CWorldUI_0.h"
 #include "city/CMainUI.h"

@@ -1,7 +1,7 @@
 #include "gui/battle/CBattleFieldUI.h"
 
 #include "battlefield/CBattleFieldManager.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "city/CMainUI.h"
 #include "common/Delegate.h"
 #include "common/FormatText.h"

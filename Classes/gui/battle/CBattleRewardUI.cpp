@@ -1,6 +1,6 @@
 #include "gui/battle/CBattleRewardUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/FormatText.h"
 #include "common/SoundManager.h"
 #include "game/WarSpoils.h"

@@ -1,6 +1,6 @@
 #include "gui/battle/CBattleStatementUI_1.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/Delegate.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"

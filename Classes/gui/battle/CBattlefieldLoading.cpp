@@ -1,7 +1,7 @@
 #include "gui/battle/CBattlefieldLoading.h"
 
 #include "bigmap/CBigMapUI.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/LoadingTips.h"
 #include "common/TextConvert.h"
 #include "gui/framework/OpenScreenStack.h"

@@ -1,7 +1,7 @@
 #include "gui/battle/CFightAlertNotifyUI.h"
 
 #include "battlefield/CBattleFieldInfoManager.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "city/CMilitaryUI.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"

@@ -1,7 +1,7 @@
 #include "gui/battle/CFormationUI.h"
 
 #include "battlefield/CBattleFieldInfoManager.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/BgMusicConfigManager.h"
 #include "common/FormatText.h"
 #include "common/GameRandom.h"

@@ -1,6 +1,6 @@
 #include "gui/battle/CFormationUI1.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/Delegate.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"

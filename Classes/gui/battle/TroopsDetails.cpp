@@ -1,6 +1,6 @@
 #include "gui/battle/TroopsDetails.h"
 
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 
 namespace troopsdetails {
 

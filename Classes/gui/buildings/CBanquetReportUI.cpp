@@ -1,6 +1,6 @@
 #include "gui/buildings/CBanquetReportUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "city/CMainUI.h"
 #include "common/GameRandom.h"
 #include "common/SoundManager.h"

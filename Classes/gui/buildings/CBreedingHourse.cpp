@@ -1,6 +1,6 @@
 #include "gui/buildings/CBreedingHourse.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "city/CMainUI.h"
 #include "common/Delegate.h"
 #include "common/GameRandom.h"

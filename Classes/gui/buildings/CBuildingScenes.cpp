@@ -5,7 +5,7 @@
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
 #include "city/MainScreenLinks.h"
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 #include "base/CCDirector.h"
 #include "base/CCScheduler.h"
 #include "general/CArmyUnit.h"

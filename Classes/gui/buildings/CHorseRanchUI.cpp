@@ -1,6 +1,6 @@
 #include "gui/buildings/CHorseRanchUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/Delegate.h"
 #include "common/SoundManager.h"
 #include "general/CGameItem.h"

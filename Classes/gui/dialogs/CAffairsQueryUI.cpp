@@ -1,6 +1,6 @@
 #include "gui/dialogs/CAffairsQueryUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/LanguageManager.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/pages/PageSingleton.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/SoundManager.h"
 #include "common/TextConvert.h"
 #include "general/CGeneral.h"

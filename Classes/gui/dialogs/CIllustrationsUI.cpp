@@ -2,7 +2,7 @@
 
 #include "2d/CCSprite.h"
 #include "base/CCDirector.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "cocostudio/CSLoader.h"
 #include "common/FormatText.h"
 #include "common/SoundManager.h"

@@ -3,7 +3,7 @@
 #include "base/CCDirector.h"
 #include "base/CCEventDispatcher.h"
 #include "base/CCEventListenerKeyboard.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/BannedWordFilter.h"
 #include "common/FormatText.h"
 #include "common/LanguageId.h"

@@ -1,7 +1,7 @@
 #include "gui/dialogs/CInputTextUI2.h"
 
 #include "base/CCEventListenerKeyboard.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
 #include "gui/framework/ScreenPattern.h"

@@ -1,6 +1,6 @@
 #include "gui/dialogs/CQueryMissionUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
 #include "common/TextConvert.h"

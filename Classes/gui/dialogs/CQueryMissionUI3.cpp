@@ -1,6 +1,6 @@
 #include "gui/dialogs/CQueryMissionUI3.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/SoundManager.h"
 #include "common/TextConvert.h"
 #include "general/works/DiplomacyResult.h"

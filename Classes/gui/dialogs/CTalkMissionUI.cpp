@@ -1,6 +1,6 @@
 #include "gui/dialogs/CTalkMissionUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/SoundManager.h"
 #include "general/CGeneralManager.h"
 #include "gui/framework/OpenScreenStack.h"

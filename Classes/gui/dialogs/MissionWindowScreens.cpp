@@ -1,6 +1,5 @@
 #include "gui/dialogs/MissionWindowScreens.h"
 
-#include "city/CMilitaryUI.h"
 #include "common/Delegate.h"
 #include "game/works/AwayServices.h"
 #include "gui/dialogs/CCommonTalkUI.h"
@@ -12,6 +11,8 @@
 #include "story/MissionScreens.h"
 
 #include "general/CGeneral.h"
+
+#include "base/CCConsole.h"
 
 #include <cstdlib>
 #include <string>
@@ -30,6 +31,12 @@ NpcListRefresher& npcListRefresher()
 {
     static NpcListRefresher refresher;
     return refresher;
+}
+
+MissionDispatchOpener& missionDispatchOpener()
+{
+    static MissionDispatchOpener opener;
+    return opener;
 }
 
 class HeadlessMissionScreens : public IMissionScreens {
@@ -157,7 +164,10 @@ public:
     }
     void openMilitary(CCity* capital, int mode, int extra) override
     {
-        CMilitaryUI::openForMission(capital, mode, extra);
+        if (missionDispatchOpener())
+            missionDispatchOpener()(capital, mode, extra);
+        else
+            cocos2d::log("mission: no dispatch screen is installed, mode %d opens nothing", mode);
     }
     // The script's step waits for the dialog: OK answers the option + 1, cancel 0.
     void chooseWeaponType(std::function<void(int)> onChosen) override
@@ -215,6 +225,11 @@ void setCaravanVisitOpener(CaravanVisitOpener opener)
 void setNpcListRefresher(NpcListRefresher refresher)
 {
     npcListRefresher() = std::move(refresher);
+}
+
+void setMissionDispatchOpener(MissionDispatchOpener opener)
+{
+    missionDispatchOpener() = std::move(opener);
 }
 
 IMissionScreens& windowMissionScreens()

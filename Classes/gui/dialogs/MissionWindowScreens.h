@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class CCity;
 class IMissionScreens;
 struct CNpcInfo;
 
@@ -22,3 +23,9 @@ void setCaravanVisitOpener(CaravanVisitOpener opener);
 // screens like the caravan page.
 using NpcListRefresher = std::function<void()>;
 void setNpcListRefresher(NpcListRefresher refresher);
+
+// The troop dispatch screen a mission's step opens for the capital (a mode, an extra value): it stands with
+// the main screen and is installed with the window's screens. Without one the step opens nothing, says so in
+// the log and goes on.
+using MissionDispatchOpener = std::function<void(CCity* capital, int mode, int extra)>;
+void setMissionDispatchOpener(MissionDispatchOpener opener);

@@ -1,6 +1,6 @@
 #include "gui/dialogs/QueryBoxParts.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "gui/widgets/CGeneralHead.h"

@@ -3,10 +3,10 @@
 
 #include "2d/CCSpriteFrameCache.h"
 #include "base/CCEventMouse.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "city/MainScreenLinks.h"
 #include "city/MilitaryLinks.h"
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 #include "common/BgMusicConfigManager.h"
 #include "common/Delegate.h"
 #include "common/IllustrationManager.h"

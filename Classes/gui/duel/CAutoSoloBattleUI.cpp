@@ -1,6 +1,6 @@
 #include "gui/duel/CAutoSoloBattleUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "duel/CSoloDuel.h"

@@ -2,7 +2,7 @@
 
 #include "2d/CCSprite.h"
 #include "2d/CCSpriteFrameCache.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "common/LanguageId.h"

@@ -1,7 +1,7 @@
 #include "gui/duel/CTournamentEntranceUI.h"
 #include "gui/duel/TournamentOffer.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/Delegate.h"
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"

@@ -1,6 +1,6 @@
 #include "gui/editors/CEditorFaceUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/Delegate.h"
 #include "platform/FileIO.h"
 #include "common/SoundManager.h"

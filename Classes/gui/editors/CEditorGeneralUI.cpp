@@ -1,6 +1,6 @@
 #include "gui/editors/CEditorGeneralUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/Delegate.h"
 #include "common/InputDialogs.h"
 #include "common/SoundManager.h"

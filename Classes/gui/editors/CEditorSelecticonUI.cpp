@@ -1,6 +1,6 @@
 #include "gui/editors/CEditorSelecticonUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/Delegate.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"

@@ -1,6 +1,6 @@
 #include "gui/elements/ElementDetailRows.h"
 
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
 

@@ -1,6 +1,6 @@
 #include "gui/flow/CAchievementUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "cocostudio/CSLoader.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "game/CampaignSaveSource.h"
 #include "common/SaveSlot.h"
 #include "common/LanguageManager.h"

@@ -1,7 +1,7 @@
 #include "gui/flow/CCampSelectUI.h"
 
 #include "bigmap/CCityMapNode.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "bigmap/CWorldMapUI.h"
 #include "common/SoundManager.h"
 #include "general/CGeneral.h"

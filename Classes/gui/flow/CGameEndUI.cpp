@@ -1,6 +1,6 @@
 #include "gui/flow/CGameEndUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/LanguageId.h"
 #include "common/SoundManager.h"
 #include "gui/flow/GameFlowSections.h"

@@ -1,6 +1,6 @@
 #include "gui/flow/CGameVictoryUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "game/CampaignSaveSource.h"
 #include "common/SaveSlot.h"
 #include "common/BgMusicConfigManager.h"

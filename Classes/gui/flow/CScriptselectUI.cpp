@@ -1,6 +1,6 @@
 #include "gui/flow/CScriptselectUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/FormatText.h"
 #include "common/LoadResult.h"
 #include "common/LanguageManager.h"

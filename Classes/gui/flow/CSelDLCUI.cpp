@@ -1,6 +1,6 @@
 #include "gui/flow/CSelDLCUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
 #include "general/CGameItemManager.h"

@@ -2,7 +2,7 @@
 
 #include "2d/CCScene.h"
 #include "base/CCDirector.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 
 void attachPopup(cocos2d::Node* popup)
 {

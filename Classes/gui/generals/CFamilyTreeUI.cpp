@@ -2,7 +2,7 @@
 
 #include "2d/CCDrawNode.h"
 #include "2d/CCSprite.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/SoundManager.h"
 #include "extensions/CCScrollView.h"
 #include "general/CGeneral.h"

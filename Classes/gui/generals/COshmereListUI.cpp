@@ -1,6 +1,6 @@
 #include "gui/generals/COshmereListUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "cocostudio/CSLoader.h"
 #include "common/SoundManager.h"
 #include "common/TextConvert.h"

@@ -1,6 +1,5 @@
 #include "gui/lists/CTaskSelectList.h"
 
-#include "city/CMainUI.h"
 #include "cocostudio/CSLoader.h"
 #include "common/Delegate.h"
 #include "common/LanguageManager.h"
@@ -174,9 +173,6 @@ void CTaskSelectList::close()
     m_shown.clear();
     m_cells->clearItems();
     setVisible(false);
-    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
-    if (CMainUI* desk = CMainUI::existing(); desk && camp)
-        desk->refreshForCity(camp->getCapital());
 }
 
 void CTaskSelectList::askRemoval(CGeneral* general)

@@ -1,7 +1,7 @@
 #include "gui/military/CArmyDetailinfoUI.h"
 
 #include "2d/CCLabel.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/Delegate.h"
 #include "common/ElementColumns.h"
 #include "common/LanguageId.h"

@@ -1,7 +1,7 @@
 #include "gui/military/CTroopsDetailinfoUI.h"
 
 #include "2d/CCLabel.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/Delegate.h"
 #include "common/SoundManager.h"
 #include "general/CArmyUnit.h"
@@ -14,7 +14,7 @@
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/elements/CGameListVertical5.h"
 #include "gui/widgets/CGeneralHead.h"
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 #include "gui/elements/ElementCellText.h"
 #include "common/ElementColumns.h"
 #include "gui/framework/LayoutHelpers.h"

@@ -1,6 +1,6 @@
 #include "gui/missions/CMissionUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/Delegate.h"
 #include "common/ElementColumns.h"
 #include "common/SoundManager.h"

@@ -1,6 +1,6 @@
 #include "gui/missions/CNPCTaskUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/Delegate.h"
 #include "general/CGeneral.h"
 #include "gui/framework/ScreenPattern.h"

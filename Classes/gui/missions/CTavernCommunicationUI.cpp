@@ -1,6 +1,6 @@
 #include "gui/missions/CTavernCommunicationUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/Delegate.h"
 #include "common/GameRandom.h"
 #include "common/OfficialManager.h"

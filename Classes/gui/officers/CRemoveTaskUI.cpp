@@ -1,6 +1,7 @@
 #include "gui/officers/CRemoveTaskUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "city/CMainUI.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/SoundManager.h"
 #include "general/CWork.h"
 #include "general/CGeneral.h"
@@ -15,6 +16,8 @@
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
 #include "ui/UIText.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
 #include "world/CCity.h"
 
 #include <algorithm>
@@ -192,6 +195,10 @@ void CRemoveTaskUI::removeTask(CGeneral* general)
 void CRemoveTaskUI::close()
 {
     m_list->close();
+    // The works called off change the desk's panel of the capital.
+    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
+    if (CMainUI* desk = CMainUI::existing(); desk && camp)
+        desk->refreshForCity(camp->getCapital());
     missionscreens::screens()->refreshTaskMarkers();
     closeScreen(this);
     SoundManager::getInstance()->playUISound(1);

@@ -1,6 +1,6 @@
 #include "gui/pages/CBaseLayerMapUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/LanguageManager.h"
 #include "gui/pages/CComboProtocol.h"
 #include "gui/framework/OpenScreenStack.h"

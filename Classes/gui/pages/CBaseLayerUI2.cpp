@@ -1,6 +1,6 @@
 #include "gui/pages/CBaseLayerUI2.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/LanguageId.h"
 #include "gui/pages/CComboProtocol.h"
 #include "gui/framework/OpenScreenStack.h"

@@ -1,6 +1,6 @@
 #include "gui/reports/CCityTaskReportScreen.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/SoundManager.h"
 #include "gui/reports/ReportLogPages.h"
 #include "gui/widgets/MyRichScrollView2.h"

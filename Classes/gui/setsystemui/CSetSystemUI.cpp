@@ -1,9 +1,8 @@
 // The settings screen's creation, its file and the difficulty bytes beside the record.
 #include "gui/setsystemui/CSetSystemUI.h"
 
-#include "city/CMainUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "platform/FileIO.h"
 #include "common/SoundManager.h"
 #include "gui/framework/ScreenPattern.h"
@@ -146,6 +145,11 @@ bool CSetSystemUI::initScreen()
             onKeyReleased(static_cast<int>(code));
     };
     listenToKeys();
+    // The menu key must not close a screen while this one waits for the key to bind.
+    CPublicLayer::setKeyBindingQuery([] {
+        const CSetSystemUI* settings = CSetSystemUI::existingInstance();
+        return settings != nullptr && settings->isCapturingKey();
+    });
     onConfirmCallback = nullptr;
     onCancelCallback = nullptr;
     setVisible(false);
@@ -215,20 +219,16 @@ void CSetSystemUI::bindFrame()
     }
     m_confirm->addClickEventListener([this](Ref* sender) { onConfirm(sender); });
     m_close->addClickEventListener([this](Ref* sender) { onClose(sender); });
-    // The title, hand-over and quit buttons ask the main screen (commands 807 and 808, the quit question);
-    // button 671 only sounds and button 670 has no action at all.
-    const std::function<void()> actions[5] = {[] { CMainUI::runCommand(807); }, [] { CMainUI::runCommand(808); },
-                                              [] {
-                                                  if (CMainUI* desk = CMainUI::existing())
-                                                      desk->askQuitGame();
-                                              },
-                                              nullptr, nullptr};
+    // The title, hand-over and quit buttons do what the main screen gave them when it showed them; button 671
+    // only sounds and button 670 has no action at all.
+    const std::function<void()>* actions[5] = {&m_deskButtons.toTitle, &m_deskButtons.handOver, &m_deskButtons.quit,
+                                               nullptr, nullptr};
     for (int k : {0, 1, 2, 4})
         if (m_extraButtons[k] != nullptr)
             m_extraButtons[k]->addClickEventListener([action = actions[k]](Ref*) {
                 SoundManager::getInstance()->playUISound(0);
-                if (action)
-                    action();
+                if (action != nullptr && *action)
+                    (*action)();
             });
     if (Node* hidden = m_panel->getChildByTag(kHiddenButtonTag))
         hidden->setVisible(false);

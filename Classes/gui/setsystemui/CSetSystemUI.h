@@ -59,9 +59,14 @@ public:
     // Opens the screen with the tabs whose bits are set (bit k-1 = tab k), on the lowest of them.
     void showSettings(int mask);
     void hideExtraButtons();
-    void setTitleButtonVisible(bool visible);
-    void setQuitButtonVisible(bool visible);
-    void setHandOverButtonVisible(bool visible);
+    // The back-to-title, hand-over and quit buttons, each shown with what it does (the main screen's commands
+    // and quit question); an empty action leaves its button hidden. The next showSettings hides them again.
+    struct DeskButtons {
+        std::function<void()> toTitle;
+        std::function<void()> handOver;
+        std::function<void()> quit;
+    };
+    void showDeskButtons(DeskButtons actions);
     // Confirm (button 3) and close (button 1343, the right button, the main screen); sender null when no
     // button was clicked.
     void onConfirm(cocos2d::Ref* sender);
@@ -187,6 +192,7 @@ private:
     cocos2d::ui::Button* m_confirm = nullptr;
     cocos2d::ui::Button* m_close = nullptr;
     cocos2d::ui::Button* m_extraButtons[5] = {};
+    DeskButtons m_deskButtons;
     cocos2d::ui::CheckBox* m_waitingKeyBox = nullptr;
     SetInfo m_working;
     int m_tabMask = -1;

@@ -2,7 +2,7 @@
 // notice, close, the right button and the description box.
 #include "gui/setsystemui/CSetSystemUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/SoundManager.h"
 #include "gui/dialogs/CQueryMissionUI2.h"
 #include "gui/framework/OpenScreenStack.h"
@@ -80,22 +80,15 @@ void CSetSystemUI::hideExtraButtons()
             m_extraButtons[k]->setVisible(false);
 }
 
-void CSetSystemUI::setTitleButtonVisible(bool visible)
+void CSetSystemUI::showDeskButtons(DeskButtons actions)
 {
-    if (m_extraButtons[kTitleButton] != nullptr)
-        m_extraButtons[kTitleButton]->setVisible(visible);
-}
-
-void CSetSystemUI::setQuitButtonVisible(bool visible)
-{
-    if (m_extraButtons[kQuitButton] != nullptr)
-        m_extraButtons[kQuitButton]->setVisible(visible);
-}
-
-void CSetSystemUI::setHandOverButtonVisible(bool visible)
-{
-    if (m_extraButtons[kHandOverButton] != nullptr)
-        m_extraButtons[kHandOverButton]->setVisible(visible);
+    m_deskButtons = std::move(actions);
+    const std::pair<int, bool> shown[] = {{kTitleButton, bool(m_deskButtons.toTitle)},
+                                          {kHandOverButton, bool(m_deskButtons.handOver)},
+                                          {kQuitButton, bool(m_deskButtons.quit)}};
+    for (const auto& [k, visible] : shown)
+        if (m_extraButtons[k] != nullptr)
+            m_extraButtons[k]->setVisible(visible);
 }
 
 void CSetSystemUI::refreshPages(int mask)

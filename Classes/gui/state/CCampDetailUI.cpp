@@ -1,8 +1,8 @@
 #include "gui/state/CCampDetailUI.h"
 
 #include "2d/CCLabel.h"
-#include "bigmap/CPublicLayer.h"
-#include "city/PageOpener.h"
+#include "gui/framework/CPublicLayer.h"
+#include "gui/pages/PageOpener.h"
 #include "common/Delegate.h"
 #include "common/SoundManager.h"
 #include "game/CTurnBased.h"

@@ -2,7 +2,7 @@
 
 #include "2d/CCLabel.h"
 #include "2d/CCSpriteFrameCache.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/Delegate.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"

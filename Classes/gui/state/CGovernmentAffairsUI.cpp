@@ -1,6 +1,6 @@
 #include "gui/state/CGovernmentAffairsUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/IllustrationManager.h"
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"

@@ -3,7 +3,7 @@
 #include "2d/CCClippingNode.h"
 #include "2d/CCDrawNode.h"
 #include "bigmap/CBigMapMiniMap.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "bigmap/CWorldMapUI.h"
 #include "city/CMainUI.h"
 #include "common/Delegate.h"

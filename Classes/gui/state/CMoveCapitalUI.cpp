@@ -1,6 +1,6 @@
 #include "gui/state/CMoveCapitalUI.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "city/MilitaryLinks.h"
 #include "common/Delegate.h"
 #include "common/SoundManager.h"

@@ -1,7 +1,7 @@
 #include "gui/state/CUpgradeCityUI.h"
 
 #include "2d/CCLabel.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "city/CMainUI.h"
 #include "common/SoundManager.h"
 #include "gui/widgets/MyRichText.h"

@@ -1,7 +1,7 @@
 // The camp details' seven lists: what each shows, how it is sorted and which screen a chosen row opens.
 #include "gui/state/CCampDetailUI.h"
 
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 #include "common/Delegate.h"
 #include "common/SoundManager.h"
 #include "general/CArmyUnit.h"

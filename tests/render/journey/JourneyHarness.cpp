@@ -2,7 +2,7 @@
 
 #include "../../unit/common/CommonTestFiles.h"
 #include "../RenderHarness.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "bigmap/CWorldUI_0.h"
 #include "common/LanguageManager.h"
 #include "common/MissingPictureFallbacks.h"

@@ -6,7 +6,7 @@
 
 #include "general/CGeneral.h"
 #include "city/CMainUI.h"
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 #include "gui/buildings/CAcademyUI.h"
 #include "gui/state/CGovernmentAffairsUI.h"
 #include "gui/officers/CAppointmentUI.h"

@@ -16,7 +16,7 @@
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/elements/CGameListVertical5.h"
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 #include "gui/military/CArmyDetailinfoUI.h"
 #include "general/CArmyType.h"
 #include "map/BattleCamera.h"

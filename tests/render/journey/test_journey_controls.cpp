@@ -3,7 +3,7 @@
 // yet, the README's list of what the game does not do names it with a marker <!-- opens: NAME -->.
 #include "JourneyHarness.h"
 
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 
 #include "2d/CCNode.h"
 #include "platform/CCImage.h"

@@ -10,7 +10,7 @@
 #include "bigmap/CBigMapUI.h"
 
 #include "city/CMainUI.h"
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 #include "general/CWork.h"
 #include "general/works/WorkTypeData.h"
 #include "general/CGeneral.h"

@@ -5,7 +5,7 @@
 #include "JourneyHarness.h"
 
 #include "city/CMainUI.h"
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 #include "general/CGameItem.h"
 #include "gui/buildings/CLoanUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"

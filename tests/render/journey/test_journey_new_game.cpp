@@ -9,6 +9,7 @@
 #include "game/CTurnBased.h"
 #include "common/ReportLog.h"
 #include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/framework/DateLine.h"
 #include "gui/reports/ReportLogPages.h"
 
 #include "2d/CCNode.h"
@@ -113,7 +114,7 @@ TEST(Journey, NewGameOnTheSampleStageThenThreeMonthsEndedFromTheDesk)
     const int months = (campaignInPlay().year - startYear) * 12 + campaignInPlay().month - startMonth;
     EXPECT_EQ(months, 3) << "from " << startYear << "/" << startMonth << " to " << campaignInPlay().year << "/" << campaignInPlay().month;
     char date[256];
-    CMainUI::formatDateLine(campaignInPlay().year, campaignInPlay().month, date, sizeof date);
+    formatDateLine(campaignInPlay().year, campaignInPlay().month, date, sizeof date);
     EXPECT_EQ(desk->yearText()->getString(), date) << "the date box shows another date";
     for (int later = 1; later <= 3; ++later) {
         const int month = (startMonth - 1 + later) % 12 + 1;

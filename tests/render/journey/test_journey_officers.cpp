@@ -18,7 +18,7 @@
 #include "gui/elements/CGameElementList.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 #include "gui/officers/CGeneralMoveUI.h"
 #include "gui/pages/CBaseLayerUI2.h"
 #include "gui/pages/TabFrameMenus.h"

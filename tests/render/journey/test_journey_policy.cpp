@@ -6,7 +6,7 @@
 #include "JourneyHarness.h"
 
 #include "city/CMainUI.h"
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 #include "gui/pages/CBaseLayerMapUI.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/state/CPolicyUI.h"

@@ -6,7 +6,7 @@
 #include "JourneyHarness.h"
 
 #include "city/CMainUI.h"
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 #include "general/CGeneral.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/elements/CGameElementList.h"

@@ -6,6 +6,7 @@
 #include "common/FormatText.h"
 #include "common/SoundManager.h"
 #include "game/CTurnBased.h"
+#include "gui/framework/DateLine.h"
 #include "gui/widgets/CCampFlagIcon.h"
 
 #include "cocostudio/CCActionTimeline.h"
@@ -57,7 +58,7 @@ TEST_F(BigMapControlsTest, DayDialAndDayTextFollowTheDays)
         EXPECT_TRUE(screen->dayText()->isVisible());
     }
     char date[128];
-    CMainUI::formatDateLine(210, 4, date, sizeof date);
+    formatDateLine(210, 4, date, sizeof date);
     EXPECT_EQ(screen->dateText()->getString(), date);
 }
 
@@ -174,7 +175,7 @@ TEST_F(BigMapTurnCycleTest, TurnEndShowsTheMapWithTheMarkerAndTurnStartGivesTheD
     CBgMusicConfigManager::getInstance()->getCityMusic(track, CMainUI::seasonMusicIndex(5));
     EXPECT_EQ(SoundManager::getInstance()->currentMusic().path, track) << "the city's season music again";
     char date[128];
-    CMainUI::formatDateLine(210, 5, date, sizeof date);
+    formatDateLine(210, 5, date, sizeof date);
     EXPECT_EQ(map->dateText()->getString(), date);
 }
 

@@ -1,6 +1,6 @@
 #include "BigMapScreenFixture.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "bigmap/CWorldDetailInfo.h"
 #include "bigmap/CWorldMessageInfo.h"
 #include "bigmap/CWorldUI_0.h"

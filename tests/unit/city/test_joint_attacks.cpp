@@ -27,7 +27,7 @@ public:
     TArmyChoice choice;
 };
 
-std::string talkWords()
+std::string talkBoxWords()
 {
     std::string words;
     for (const auto& line : CCommonTalkUI::getInstance()->textLog()->lines().lines())
@@ -36,7 +36,7 @@ std::string talkWords()
     return words;
 }
 
-std::string nameOf(const CGeneral* g)
+std::string generalName(const CGeneral* g)
 {
     char name[1024] = "";
     return g->getFullName(name, sizeof name);
@@ -85,9 +85,9 @@ TEST_F(JointAttacks, ACityWithoutTroopsSpeaksFirstAndTheLastCitysCampHasTheWord)
     ASSERT_TRUE(talk->isVisible());
     const std::string expected =
         formatString(CLanguageManager::getInstance()->getText(8903), std::string(700, 'W').c_str()) +
-        formatString(CLanguageManager::getInstance()->getText(8902), nameOf(officer(5)).c_str());
-    EXPECT_EQ(talkWords(), expected);
-    EXPECT_EQ(talk->nameText()->getString(), nameOf(officer(6))) << "the ds officer of the second city's camp";
+        formatString(CLanguageManager::getInstance()->getText(8902), generalName(officer(5)).c_str());
+    EXPECT_EQ(talkBoxWords(), expected);
+    EXPECT_EQ(talk->nameText()->getString(), generalName(officer(6))) << "the ds officer of the second city's camp";
     EXPECT_EQ(officer(5)->getWork()->getType(), 6);
     EXPECT_EQ(officer(5)->getWork()->getTargetCity(), city(3));
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "bigmap/WorldDesk.h"
 #include "general/CGeneral.h"
 #include "gui/widgets/CCampFlagIcon.h"
 #include "gui/flow/CArchiveFileUI.h"
@@ -389,6 +390,8 @@ TEST_F(MainScreenTest, ReturningToTheTitleReleasesTheScreenAndTouchesNothingOfIt
 {
     desk->backToMainScreen();
     ASSERT_EQ(stackEntriesOf(desk), 1);
+    // The world screens ask the desk that exists, and none once it is gone.
+    EXPECT_EQ(worlddesk::desk(), desk);
     desk->returnToTitle(0);
     EXPECT_EQ(CMainUI::existing(), desk);
     EXPECT_EQ(recorder.count("showTitle"), 0);
@@ -406,6 +409,7 @@ TEST_F(MainScreenTest, ReturningToTheTitleReleasesTheScreenAndTouchesNothingOfIt
     EXPECT_FALSE(settings->isVisible());
     EXPECT_EQ(stackEntriesOf(settings), 0);
     EXPECT_EQ(CMainUI::existing(), nullptr);
+    EXPECT_EQ(worlddesk::desk(), nullptr);
     EXPECT_EQ(stackEntriesOf(gone), 0);
     EXPECT_EQ(recorder.calls.back(), "resetGameTables");
     EXPECT_EQ(recorder.count("tearDownCampaign"), 1);
@@ -420,6 +424,7 @@ TEST_F(MainScreenTest, ReturningToTheTitleReleasesTheScreenAndTouchesNothingOfIt
     // The next access builds a fresh screen.
     desk = CMainUI::getInstance();
     ASSERT_NE(desk, nullptr);
+    EXPECT_EQ(worlddesk::desk(), desk);
     director.runningScene()->addChild(desk);
 }
 

@@ -6,7 +6,7 @@
 #include "bigmap/CWorldUI_0.h"
 #include "bigmap/WorldScreenPicks.h"
 #include "city/MilitaryLinks.h"
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 #include "common/LanguageManager.h"
 #include "common/OfficialManager.h"
 #include "common/TextById.h"

@@ -5,6 +5,7 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "common/TextById.h"
+#include "gui/dialogs/FriendlyAttackQuery.h"
 #include "gui/elements/CGameListVertical3.h"
 #include "ui/UIButton.h"
 #include "world/CCampManager.h"
@@ -134,9 +135,9 @@ TEST_F(MilitaryCityPicks, AFriendlyTargetIsAnAllyOrACampOnGoodTerms)
         SCOPED_TRACE(c.relation);
         relations->setAllianceMonths(camp(0), camp(1), c.allianceMonths);
         relations->setRelationValue(camp(0), camp(1), c.relation);
-        EXPECT_EQ(CMilitaryUI::isFriendlyTarget(home(), city(3)), c.friendly);
+        EXPECT_EQ(isFriendlyTarget(home(), city(3)), c.friendly);
     }
-    EXPECT_FALSE(CMilitaryUI::isFriendlyTarget(home(), addExtraCity(111, 4, 4))) << "a city of no camp";
+    EXPECT_FALSE(isFriendlyTarget(home(), addExtraCity(111, 4, 4))) << "a city of no camp";
 }
 
 TEST_F(MilitaryCityPicks, AJointCityWithoutASatrapReportsWithItsOwnName)

@@ -145,9 +145,12 @@ protected:
     {
         MilitaryTest::SetUp();
         missionscreens::setScreens(&windowMissionScreens());
+        setMissionDispatchOpener(
+            [](CCity* capital, int mode, int extra) { CMilitaryUI::openForMission(capital, mode, extra); });
     }
     void TearDown() override
     {
+        setMissionDispatchOpener(nullptr);
         missionscreens::setScreens(nullptr);
         MilitaryTest::TearDown();
     }

@@ -14,7 +14,7 @@
 #include "2d/CCScene.h"
 #include "HeadlessDirector.h"
 #include "WorldFixture.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/IllustrationManager.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CNumberInputdlgUI.h"

@@ -5,7 +5,7 @@
 
 #include "../common/CommonTestFiles.h"
 #include "GuiFixture.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "gui/setsystemui/DisplayModes.h"
 #include "gui/dialogs/CQueryMissionUI2.h"
 #include "gui/setsystemui/CSetSystemUI.h"

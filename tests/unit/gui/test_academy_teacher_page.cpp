@@ -2,7 +2,7 @@
 // a confirm writes them into the camp; stars count the teaching value by the slot's step.
 #include "PageFixture.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 
 #include "ai/CampMonthDecisions.h"
 #include "world/SettingFactor.h"

@@ -2,7 +2,7 @@
 // click does not answer, and each button's flag stays set.
 #include "GuiFixture.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "game/TurnServices.h"
 #include "gui/dialogs/CAffairsQueryUI.h"
 #include "gui/officers/CAppointmentUI.h"

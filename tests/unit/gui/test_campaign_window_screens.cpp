@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "GuiFixture.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "game/DayEvents.h"
 #include "game/TurnServices.h"
 #include "game/works/AwayServices.h"

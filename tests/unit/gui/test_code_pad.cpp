@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "GuiFixture.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "gui/dialogs/CPasswordInputdlgUI.h"
 #include "ui/UIButton.h"
 #include "ui/UIText.h"

@@ -6,7 +6,7 @@
 #include "DiplomacyDoubles.h"
 #include "ai/CampAiAnswers.h"
 #include "city/MainScreenLinks.h"
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 #include "common/BgMusicConfigManager.h"
 #include "common/SoundManager.h"
 #include "common/Delegate.h"

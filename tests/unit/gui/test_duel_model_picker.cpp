@@ -1,7 +1,7 @@
 #include "GuiFixture.h"
 #include "ListTestSupport.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "cocostudio/CSLoader.h"
 #include "editor/DuelModelTable.h"
 #include "gui/battle/BattleHudTags.h"

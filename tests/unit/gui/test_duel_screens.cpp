@@ -1,6 +1,6 @@
 #include "GuiFixture.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/GameRandom.h"
 #include "duel/CSoloDuel.h"
 #include "duel/DuelInjuries.h"

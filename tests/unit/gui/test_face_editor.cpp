@@ -2,7 +2,7 @@
 #include "WritableFolder.h"
 
 #include "../common/CommonTestFiles.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "editor/FaceListEdit.h"
 #include "general/CPortraitManager.h"
 #include "gui/editors/CEditorFaceUI.h"

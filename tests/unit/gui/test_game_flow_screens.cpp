@@ -12,7 +12,7 @@
 #include "GuiFixture.h"
 #include "RecordedCampaignStarts.h"
 #include "battlefield/CBattlefieldFightServices.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "game/CFightWorkServices.h"
 #include "game/TurnServices.h"
 #include "launch/CampaignWindowScreens.h"

@@ -7,7 +7,7 @@
 
 #include "HeadlessDirector.h"
 #include "WorldFixture.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/LanguageManager.h"
 #include "general/CGameItemManager.h"
 #include "general/CItemManager.h"

@@ -2,7 +2,7 @@
 #include "WritableFolder.h"
 
 #include "../common/CommonTestFiles.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "cocostudio/CSLoader.h"
 #include "platform/FileIO.h"
 #include "common/LanguageManager.h"

@@ -1,6 +1,6 @@
 #include "GuiFixture.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "editor/CPeopleDatabase.h"
 #include "gui/editors/CEditorGeneralUI.h"
 #include "gui/elements/CGameElementList.h"

@@ -1,7 +1,7 @@
 #include "GuiFixture.h"
 #include "ListTestSupport.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "cocostudio/CSLoader.h"
 #include "general/CPortraitManager.h"
 #include "gui/battle/BattleHudTags.h"

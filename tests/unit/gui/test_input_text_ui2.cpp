@@ -7,7 +7,7 @@
 #include "KeyPresses.h"
 #include "base/CCEventKeyboard.h"
 #include "base/CCEventListenerKeyboard.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "gui/dialogs/CInputTextUI2.h"
 #include "gui/widgets/TextInputShared.h"
 #include "platform/InputBoxInfo.h"

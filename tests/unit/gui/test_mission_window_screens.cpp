@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ListTestSupport.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/XMLDocment.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/dialogs/CQueryMissionUI.h"

@@ -5,7 +5,7 @@
 #include "RecruitPageSupport.h"
 
 #include "city/MilitaryLinks.h"
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 #include "common/OfficialManager.h"
 #include "common/ReportLog.h"
 #include "general/CWork.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "GuiFixture.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "general/works/DiplomacyResult.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "GuiFixture.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/ReportLog.h"
 #include "gui/reports/ReportLogPages.h"
 #include "gui/reports/CCityTaskReportScreen.h"

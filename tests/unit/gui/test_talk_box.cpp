@@ -4,7 +4,7 @@
 #include <string>
 
 #include "GuiFixture.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "game/CTurnBased.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"

@@ -5,7 +5,7 @@
 
 #include "bigmap/CCityMapNode.h"
 #include "city/MilitaryLinks.h"
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 #include "city/WorldPickSession.h"
 #include "common/Delegate.h"
 #include "common/ReportLog.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../gui/ListTestSupport.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "gui/dialogs/MissionWindowScreens.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/dialogs/QueryBoxParts.h"

@@ -4,7 +4,7 @@
 #include "../gui/PageFixture.h"
 #include "../gui/ScreenFilePaths.h"
 
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 #include "common/LanguageId.h"
 #include "common/LanguageManager.h"
 #include "general/CArmyType.h"

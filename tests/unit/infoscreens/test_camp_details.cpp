@@ -3,7 +3,7 @@
 // and the list button that opens nothing.
 #include "../gui/PageFixture.h"
 
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 #include "gui/lists/CCampFriendlyList.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/framework/OpenScreenStack.h"

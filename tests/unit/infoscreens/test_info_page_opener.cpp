@@ -2,7 +2,7 @@
 // records and browse lists they pass; none of those calls is left to the recording default.
 #include "../gui/PageFixture.h"
 
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 #include "general/CTroops.h"
 #include "gui/flow/CAchievementUI.h"
 #include "gui/military/CTroopsDetailinfoUI.h"

@@ -1,6 +1,6 @@
 #include "SectionFixture.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "bigmap/CWorldUI_0.h"
 #include "gui/framework/CMouseEventManager.h"
 #include "gui/framework/OpenScreenStack.h"

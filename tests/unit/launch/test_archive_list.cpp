@@ -1,7 +1,7 @@
 #include "SectionFixture.h"
 
 #include "../engine/FailingFileCalls.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "platform/FileIO.h"
 #include "common/LanguageManager.h"
 #include "common/Hash.h"

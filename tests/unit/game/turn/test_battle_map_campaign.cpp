@@ -16,7 +16,7 @@
 #include "battlefield/CArmyCorps.h"
 #include "battlefield/CBattleFieldInfoManager.h"
 #include "battlefield/CBattleFieldManager.h"
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "common/GlobalNode.h"
 #include "common/SoundManager.h"
 #include "game/BattleReportList.h"

@@ -1,7 +1,7 @@
 #include "../story/AchievementFixture.h"
 #include "HeadlessDirector.h"
 
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 #include "gui/framework/CMouseProtocol.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "system/SetInfo.h"

@@ -1,8 +1,7 @@
-#include "bigmap/CPublicLayer.h"
+#include "gui/framework/CPublicLayer.h"
 
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/StandingKeyListener.h"
-#include "gui/setsystemui/CSetSystemUI.h"
 #include "story/CAchievementManager.h"
 #include "world/CampaignInPlay.h"
 #include "system/SetInfo.h"
@@ -14,6 +13,7 @@
 namespace {
 
 CPublicLayer* s_instance = nullptr;
+bool (*s_waitingForKey)() = nullptr;
 
 } // namespace
 
@@ -56,10 +56,14 @@ void CPublicLayer::onKeyReleased(int code)
 {
     if (code != theSetInfo().keyMenu)
         return;
-    CSetSystemUI* settings = CSetSystemUI::existingInstance();
-    if (settings != nullptr && settings->isCapturingKey())
+    if (s_waitingForKey != nullptr && s_waitingForKey())
         return;
     forwardRightUpToTop(nullptr, 1);
+}
+
+void CPublicLayer::setKeyBindingQuery(bool (*waitingForKey)())
+{
+    s_waitingForKey = waitingForKey;
 }
 
 void CPublicLayer::destroyInstance()

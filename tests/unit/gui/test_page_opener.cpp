@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-// The command pages that the desk, its tables and the big map's menus open by name: the city and state pages,
-// the diplomacy, officer, military, building, save and system pages, the game-flow screens and the editors.
+// The command pages that the desk, the shared tables, the screens and the big map's menus open by name, so
+// that none of them holds another's page: the city and state pages, the diplomacy, officer, military,
+// building, save and system pages, the game-flow screens and the editors.
 // A page is named by its class and opening operation ("CPolicyUI::open", "CCityDetailInfoUI::showCity") and
 // gets its arguments in one record. Until a page is built, the default opener keeps the call in its log (the
 // last ones, for checks) and opens nothing; the game's start-up installs an opener that opens what exists.

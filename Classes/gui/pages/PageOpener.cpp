@@ -1,4 +1,4 @@
-#include "city/PageOpener.h"
+#include "gui/pages/PageOpener.h"
 
 #include "base/CCConsole.h"
 

@@ -20,9 +20,12 @@ public:
     static CPublicLayer* existing();
     // Takes the layer off its scene and drops it (the program end; tests that start anew).
     static void destroyInstance();
-    // The menu key of the settings closes the screen on top like the right button, unless the settings
-    // screen waits for a key to bind.
+    // The menu key of the settings closes the screen on top like the right button, unless a screen waits
+    // for a key to bind.
     static void onKeyReleased(int code);
+    // How the layer asks whether a screen waits for a key to bind (the settings screen tells it when it is
+    // made; null: none does).
+    static void setKeyBindingQuery(bool (*waitingForKey)());
 
     // Detaches the layer from its parent, drops the overlays, and adds it to the scene (none: stays detached).
     void moveToScene(cocos2d::Scene* scene, int zOrder = 0);
