@@ -18,6 +18,7 @@
 class CArmyType;
 class CArmyUnit;
 class CEffectShader;
+class CHeldSkill;
 class CMapEffectSprite;
 class CMapSprite;
 class CMapTile;
@@ -572,7 +573,8 @@ public:
     virtual int StepBoatRanged();
     virtual int StepBoatFire();
     virtual int StepFireShip(int argument);
-    // The use of the main general's special skill (map/skills/SkillUseSequence.cpp); 3 once cast.
+    // The use of the main general's special skill (mapsprite/CMapSpriteSkillUse.cpp); 3 once cast, which the
+    // battle layer carries out (nothing is cast without one).
     virtual int RunSkillSequence();
     // The combined volley of kinds 26, 30, 34 and 38: 1 once every supporter has struck.
     virtual int StepVolley();
@@ -656,8 +658,8 @@ public:
     bool EnemyHasSpecialSkill(int id) const { return FindEnemyWithSpecialSkill(id) != nullptr; }
     bool OpposingSideHasSpecialSkill(int id) const { return EnemyHasSpecialSkill(id); }
     CMapSprite* FindEnemyWithSpecialSkill(int id) const;
-    int addSpecialSkill(CSpecialSkill* skill);
-    int RemoveSpecialSkill(CSpecialSkill* skill);
+    int addSpecialSkill(CHeldSkill* skill);
+    int RemoveSpecialSkill(CHeldSkill* skill);
     bool IsImmuneToControl() const;
     static bool GeneralHasSpecialSkill(const CMapSprite* unit);
     int GetSpecialSkillCostCut(int kind) const;
@@ -665,7 +667,7 @@ public:
     static double SkillParam(int skill, int index);
     static void ForgetReportedSkillRows();
     static int SkillKeepDay(int skill);
-    OwnList<TWeakLink<CSpecialSkill>> m_skills;
+    OwnList<TWeakLink<CHeldSkill>> m_skills;
 
     // ---- queries (mapsprite/CMapSpriteQueries.cpp)
     virtual bool HasBuff(int type) const { return CarriesBuff(type); }
@@ -729,9 +731,13 @@ public:
 };
 
 // The construction serials of battle units and the alternating facing of army type 51 are the battle's: the
-// set-up restarts both (serials from 0).
+// set-up restarts both (serials from 0), with the skill rows the units reported missing (ResetUnitSerials).
 int& nextUnitSerial();
 void setNextUnitSerial(int serial);
+void ResetUnitSerials();
+// What every battle's set-up restarts: the units' part above, then the special skills' (the missing rows the
+// registry logged, the countdown toggle). Defined with the skills (map/skills/CSpecialSkill.cpp), which stand
+// above the units.
 void ResetUnitConstruction();
 
 // What the grid asks of the battle layer that owns it.

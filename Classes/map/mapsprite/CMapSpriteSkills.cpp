@@ -6,7 +6,7 @@
 #include "map/IBattleLayer.h"
 #include "map/formulacalc1/FormulaCalc.h"
 #include "map/formulacalc1/FormulaTables.h"
-#include "map/skills/CSpecialSkill.h"
+#include "map/mapsprite/CHeldSkill.h"
 
 #include "base/CCConsole.h"
 
@@ -54,8 +54,8 @@ int CMapSprite::SkillKeepDay(int skill)
 
 bool CMapSprite::HasSpecialSkill(int id) const
 {
-    return std::any_of(m_skills.begin(), m_skills.end(), [id](const TWeakLink<CSpecialSkill>& link) {
-        const CSpecialSkill* skill = link.Get();
+    return std::any_of(m_skills.begin(), m_skills.end(), [id](const TWeakLink<CHeldSkill>& link) {
+        const CHeldSkill* skill = link.Get();
         return skill && skill->m_active && skill->m_id == id;
     });
 }
@@ -78,7 +78,7 @@ CMapSprite* CMapSprite::FindEnemyWithSpecialSkill(int id) const
     return nullptr;
 }
 
-int CMapSprite::addSpecialSkill(CSpecialSkill* skill)
+int CMapSprite::addSpecialSkill(CHeldSkill* skill)
 {
     if (skill == nullptr)
         return 0;
@@ -90,8 +90,8 @@ int CMapSprite::addSpecialSkill(CSpecialSkill* skill)
         m_skillLabelShown = m_skillNumber;
     m_skillLabelSet = 1;
     bool held = false;
-    for (const TWeakLink<CSpecialSkill>& link : m_skills) {
-        if (CSpecialSkill* same = link.Get(); same && same->m_id == id) {
+    for (const TWeakLink<CHeldSkill>& link : m_skills) {
+        if (CHeldSkill* same = link.Get(); same && same->m_id == id) {
             same->SetRounds(keepDay);
             held = true;
         }
@@ -101,14 +101,14 @@ int CMapSprite::addSpecialSkill(CSpecialSkill* skill)
         return 1;
     m_skills.emplace_back(skill);
     if (IBattleLayer* layer = CurrentBattleLayer())
-        layer->AddSpecialSkill(skill);
+        layer->AddSpecialSkill(skill->SpecialSkill());
     return 1;
 }
 
-int CMapSprite::RemoveSpecialSkill(CSpecialSkill* skill)
+int CMapSprite::RemoveSpecialSkill(CHeldSkill* skill)
 {
     const auto it = std::find_if(m_skills.begin(), m_skills.end(),
-                                 [skill](const TWeakLink<CSpecialSkill>& link) { return link.Get() == skill; });
+                                 [skill](const TWeakLink<CHeldSkill>& link) { return link.Get() == skill; });
     if (skill == nullptr || it == m_skills.end())
         return 0;
     m_skills.erase(it);
