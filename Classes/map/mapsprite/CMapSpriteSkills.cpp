@@ -1,5 +1,5 @@
-// The special skills a unit holds, the ones its side and its enemies hold, and the skill table's parameters
-// as the battle reads them.
+// The special skills a unit holds and the ones its side and its enemies hold. The skill table's parameters as
+// the battle reads them stand lower, with the formulas' tables (formulacalc1/SkillRows.cpp).
 
 #include "general/CSpecialSkillManager.h"
 #include "map/BattleMapCore.h"
@@ -8,25 +8,9 @@
 #include "map/formulacalc1/FormulaTables.h"
 #include "map/mapsprite/CHeldSkill.h"
 
-#include "base/CCConsole.h"
-
 #include <algorithm>
-#include <set>
 
 namespace {
-
-std::set<int> g_reportedRows;
-
-const TSpecialSkill* CheckedSkill(int skill)
-{
-    const TSpecialSkill* row = FindSpecialSkillRow(skill);
-    if (row == nullptr) {
-        // A rule that asks for a row the table lacks reads 0; say so once per row and battle, not every frame.
-        if (g_reportedRows.insert(skill).second)
-            cocos2d::log("special skills: row %d is not in the table; its parameters read 0", skill);
-    }
-    return row;
-}
 
 bool FightsFor(const CMapSprite* unit, int side, bool sameSide)
 {
@@ -34,23 +18,6 @@ bool FightsFor(const CMapSprite* unit, int side, bool sameSide)
 }
 
 } // namespace
-
-void CMapSprite::ForgetReportedSkillRows()
-{
-    g_reportedRows.clear();
-}
-
-double CMapSprite::SkillParam(int skill, int index)
-{
-    const TSpecialSkill* row = CheckedSkill(skill);
-    return row ? row->Param(index) : 0.0;
-}
-
-int CMapSprite::SkillKeepDay(int skill)
-{
-    const TSpecialSkill* row = CheckedSkill(skill);
-    return row ? row->KeepDay : 0;
-}
 
 bool CMapSprite::HasSpecialSkill(int id) const
 {
@@ -141,7 +108,7 @@ int CMapSprite::GetSpecialSkillCostCut(int kind) const
 {
     if (kind != 20 || m_member == nullptr)
         return 0;
-    const TSpecialSkill* row = CheckedSkill(m_member->MainSpecialSkill());
+    const TSpecialSkill* row = CheckedSpecialSkillRow(m_member->MainSpecialSkill());
     const int battleSkill = row ? row->SelectSkillID : 0;
     if (battleSkill == 149 || battleSkill == 152 || battleSkill == 161)
         return 20;
