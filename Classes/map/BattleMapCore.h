@@ -8,6 +8,7 @@
 // Other battle code knows two operations by other names: the battle AI's MarkTileDistances is
 // CSiegeMapConfig::GetRangeTiles, and its FindLinkedTileState walks CTileManager::FindLinkedTile.
 
+#include "map/IBuffCarrier.h"
 #include "map/WeakLink.h"
 
 #include <array>
@@ -18,6 +19,7 @@
 class CArmyType;
 class CArmyUnit;
 class CEffectShader;
+class CHeldSkill;
 class CMapEffectSprite;
 class CMapSprite;
 class CMapTile;
@@ -340,14 +342,15 @@ template <typename T> struct OwnList : std::vector<T> {
 
 // A unit on the battle map: the soldiers of one corps member on one tile. The layer owns it, steps it every
 // frame, draws it and removes it; buffs, skills, effects and actions refer to it by weak links. The grid rules
-// and the battle formulas read its fields; the round machine and the actions call its operations.
+// and the battle formulas read its fields; the round machine and the actions call its operations; the buffs
+// call those of map/IBuffCarrier.h.
 //
 // Other battle code knows some of its operations and fields by other names: InitFromMember is InitFromCorps,
 // RemoveFromBattle is Deactivate, EnemyHasSpecialSkill is OpposingSideHasSpecialSkill, GetSetLevel is
 // GetEquipSkillLevel, GetBestAbility14 is GetCommandValue; the fields onWater, fireExposed, fireImmune and
 // attackFactor are m_onBoat, m_fireVulnerable, m_fireProof and m_attackGrowth, unitNumber is m_unitId, the
 // direction m_facing, inFog m_hidden, appointOverlay m_appointMark, weaponCalled m_calledWeapon.
-class CMapSprite {
+class CMapSprite : public IBuffCarrier {
 public:
     // Takes the next construction serial.
     CMapSprite();
@@ -547,8 +550,8 @@ public:
     // The fire on the unit's tile burns it (no attacker); a unit of army type 19 turns frantic.
     void BurnOnTile();
     // The unit's own general speaks (main general, voice number); the bubble floats over the unit.
-    void PlayGeneralVoice(int voice);
-    void ShowSpeechBubble(int textId);
+    void PlayGeneralVoice(int voice) override;
+    void ShowSpeechBubble(int textId) override;
 
     // ---- the action entry points (mapsprite/CMapSpriteEntry.cpp)
     // Fixes the action kind (the boat's own kind on water), its tile and target, faces them and pays the cost.
@@ -572,7 +575,8 @@ public:
     virtual int StepBoatRanged();
     virtual int StepBoatFire();
     virtual int StepFireShip(int argument);
-    // The use of the main general's special skill (map/skills/SkillUseSequence.cpp); 3 once cast.
+    // The use of the main general's special skill (mapsprite/CMapSpriteSkillUse.cpp); 3 once cast, which the
+    // battle layer carries out (nothing is cast without one).
     virtual int RunSkillSequence();
     // The combined volley of kinds 26, 30, 34 and 38: 1 once every supporter has struck.
     virtual int StepVolley();
@@ -585,7 +589,7 @@ public:
     // ---- damage (mapsprite/CMapSpriteDamage.cpp)
     // Every loss of soldiers: the caps, the heals, the loss and its wounded, the attacker's drains, experience
     // and statistics, the message, reflection and counter-damage. attacker null (or the unit itself) is none.
-    void TakeDamage(CMapSprite* attacker, int amount, int hitKind);
+    void TakeDamage(CMapSprite* attacker, int amount, int hitKind) override;
     // ---- sounds (mapsprite/CMapSpriteSounds.cpp): the battle sound table's entry for the unit, once
     // kind 8 a close attack, 9 a ranged one.
     void PlayAttackSound(int kind) const;
@@ -613,7 +617,7 @@ public:
         return dy < 0 ? (-dx < -dy ? 0 : 3) : (-dx >= dy ? 3 : 2);
     }
     void SetDirection(int direction);
-    void SetAnimationAction(int id);
+    void SetAnimationAction(int id) override;
     void PlayAnimationThen(int id, int resume);
     int GetAnimationAction() const { return m_animation; }
     // What follows a finished animation; 0 lets the update restart the clock.
@@ -627,25 +631,26 @@ public:
     void AddBuff(CBuffer* buff);
     // The attach rule: control statuses and frenzy end what they exclude, replace ends the first of the type;
     // the buff is registered with the layer. Answers 1.
-    int AddBuff(CBuffer* buff, int replace);
+    int AddBuff(CBuffer* buff, int replace) override;
     // The first buff of the type leaves the unit and is deactivated; the number removed (0 or 1).
-    int RemoveBuff(int type);
-    int RemoveBuffObject(CBuffer* buff);
-    CBuffer* GetBuff(int type) const;
-    bool CarriesBuff(int type) const;
+    int RemoveBuff(int type) override;
+    int RemoveBuffObject(CBuffer* buff) override;
+    CBuffer* GetBuff(int type) const override;
+    bool CarriesBuff(int type) const override;
     void AddEscapeBuff();
-    void SetAttachmentsVisible(bool visible);
+    void SetAttachmentsVisible(bool visible) override;
     // Off the carried list without deactivating; a buff no layer owns goes to the object pool. True when it
     // was carried.
-    bool DetachBuff(CBuffer* buff);
+    bool DetachBuff(CBuffer* buff) override;
     // Moves the carried buffs to another unit (a dismounted unit takes over its predecessor's).
     void HandBuffsTo(CMapSprite& other);
     // The high-morale buff follows morale 120.
     void RefreshValuableBuff();
     // Morale change with its floating number and the escape rule.
-    void ChangeMorale(int n);
+    void ChangeMorale(int n) override;
     // Floats the skill's name over the unit and logs its use; the battle message by the skill's range.
-    void ShowSkillText(int skillId);
+    void ShowSkillText(int skillId) override;
+    void LogBattleMessage(int textId, int extraText) override;
     // The battle message text a skill's use logs (641 use, 9083 passive); 0 none.
     static int SkillTextMessage(int skillId);
 
@@ -656,16 +661,17 @@ public:
     bool EnemyHasSpecialSkill(int id) const { return FindEnemyWithSpecialSkill(id) != nullptr; }
     bool OpposingSideHasSpecialSkill(int id) const { return EnemyHasSpecialSkill(id); }
     CMapSprite* FindEnemyWithSpecialSkill(int id) const;
-    int addSpecialSkill(CSpecialSkill* skill);
-    int RemoveSpecialSkill(CSpecialSkill* skill);
-    bool IsImmuneToControl() const;
+    int addSpecialSkill(CHeldSkill* skill);
+    int RemoveSpecialSkill(CHeldSkill* skill);
+    bool IsImmuneToControl() const override;
     static bool GeneralHasSpecialSkill(const CMapSprite* unit);
     int GetSpecialSkillCostCut(int kind) const;
-    // Skill numbers 1..; parameters of rows the table lacks answer 0 (and are logged once a battle).
+    // Skill numbers 1..; parameters of rows the table lacks answer 0 (and are logged once a battle). With the
+    // formulas' tables (formulacalc1/SkillRows.cpp), under the buffs that read them.
     static double SkillParam(int skill, int index);
     static void ForgetReportedSkillRows();
     static int SkillKeepDay(int skill);
-    OwnList<TWeakLink<CSpecialSkill>> m_skills;
+    OwnList<TWeakLink<CHeldSkill>> m_skills;
 
     // ---- queries (mapsprite/CMapSpriteQueries.cpp)
     virtual bool HasBuff(int type) const { return CarriesBuff(type); }
@@ -674,7 +680,7 @@ public:
     bool IsControlled() const;
     bool HasNoChaos() const { return !HasBuff(9); }
     bool CanBeTargetedWhileFleeing(int kind) const;
-    bool IsDefeated() const;
+    bool IsDefeated() const override;
     static bool IsSpecialArmyType(int t) { return (t >= 48 && t <= 54) || t == 56 || t == 57; }
     bool IsSpecialArmyType() const { return IsSpecialArmyType(m_armyType); }
     static bool IsTroopArmyType(int t) { return (t >= 1 && t <= 35) || (t >= 38 && t <= 40) || (t >= 46 && t <= 49); }
@@ -729,9 +735,13 @@ public:
 };
 
 // The construction serials of battle units and the alternating facing of army type 51 are the battle's: the
-// set-up restarts both (serials from 0).
+// set-up restarts both (serials from 0), with the skill rows the units reported missing (ResetUnitSerials).
 int& nextUnitSerial();
 void setNextUnitSerial(int serial);
+void ResetUnitSerials();
+// What every battle's set-up restarts: the units' part above, then the special skills' (the missing rows the
+// registry logged, the countdown toggle). Defined with the skills (map/skills/CSpecialSkill.cpp), which stand
+// above the units.
 void ResetUnitConstruction();
 
 // What the grid asks of the battle layer that owns it.

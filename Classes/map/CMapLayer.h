@@ -149,6 +149,7 @@ public:
     // Takes the skills of the id off that unit (its shown number and label go): each is deactivated, deleted
     // and left out of the list at once. Only that unit's: unit numbers repeat.
     void RemoveUnitSkill(int id, const CMapSprite* unit) override;
+    CSpecialSkill* CastUnitSkill(CMapSprite& unit) override;
     // The unit's base values were rebuilt: every skill of the list applies its held change to it again.
     void ReapplySkillModifiers(CMapSprite* unit) override;
     // The battle's end: every skill is deactivated and deleted.

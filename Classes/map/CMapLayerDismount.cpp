@@ -67,8 +67,8 @@ void CMapLayer::DismountUnit(CMapSprite*& unit)
     copyCounters(*old, *foot);
     foot->RefreshSetPieces();
     old->HandBuffsTo(*foot);
-    for (const TWeakLink<CSpecialSkill>& link : old->m_skills)
-        if (CSpecialSkill* skill = link.Get())
+    for (const TWeakLink<CHeldSkill>& link : old->m_skills)
+        if (CHeldSkill* skill = link.Get())
             foot->m_skills.emplace_back(skill);
     old->m_skills.clear();
     for (CSpecialSkill* skill : m_specialSkills)

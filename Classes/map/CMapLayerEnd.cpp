@@ -16,6 +16,7 @@
 #include "map/IBattleHud.h"
 #include "map/formulacalc1/FormulaTables.h"
 #include "map/mapsprite/UnitWorld.h"
+#include "map/skills/SkillUseSequence.h"
 #include "ui/UIButton.h"
 #include "ui/UIImageView.h"
 #include "ui/UIText.h"
@@ -348,6 +349,11 @@ void CMapLayer::RemoveUnitSkill(int id, const CMapSprite* unit)
         skill->Deactivate();
         delete skill;
     }
+}
+
+CSpecialSkill* CMapLayer::CastUnitSkill(CMapSprite& unit)
+{
+    return CastSpecialSkill(unit);
 }
 
 void CMapLayer::RemoveWipedOutUnit(CMapSprite* unit)

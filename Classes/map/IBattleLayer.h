@@ -43,6 +43,8 @@ public:
 
     // ---- special skills
     virtual void AddSpecialSkill(CSpecialSkill* skill) = 0;
+    // The cast that ends a unit's skill use (map/skills/SkillUseSequence.h): the units stand below their skills.
+    virtual CSpecialSkill* CastUnitSkill(CMapSprite& unit) = 0;
     virtual void RemoveUnitSkill(int id, const CMapSprite* unit) = 0;
     virtual void ReapplySkillModifiers(CMapSprite* unit) = 0;
     virtual const std::vector<CSpecialSkill*>& SpecialSkills() const = 0;

@@ -11,7 +11,6 @@
 #include "map/buff/CControlBuffs.h"
 #include "map/buff/CMarkerBuffs.h"
 #include "map/formulacalc1/FormulaCalc.h"
-#include "map/mapsprite/UnitFeedback.h"
 #include "weather/WeatherServices.h"
 
 #include <algorithm>
@@ -265,7 +264,7 @@ void CTrapBuff::TriggerTrap(CMapSprite* unit)
 {
     if (unit == nullptr || !IsActive())
         return;
-    unitFeedback()->Log(654, unit, nullptr, 0, 729 + m_kind);
+    unit->LogBattleMessage(654, 729 + m_kind);
     Deactivate();
     unit->TakeDamage(nullptr, CalcBuffAmount(unit, m_kind), 0);
     unit->ChangeMorale(-5);

@@ -40,6 +40,9 @@ std::vector<std::string> ReportBattleFormulaTableGaps(const TBattleFormulaTables
 // ---- lookups shared by the formula files (missing rows answer null)
 // The row of a skill id (its row number in the table); null for 0 and beyond the table.
 const TSpecialSkill* FindSpecialSkillRow(int id);
+// The same row for the units' and buffs' rules: a missing one is logged once a battle
+// (CMapSprite::ForgetReportedSkillRows forgets them).
+const TSpecialSkill* CheckedSpecialSkillRow(int skill);
 // The row of a special skill the unit has active itself / its side has; null when inactive or without a row.
 const TSpecialSkill* OwnSkill(const CMapSprite* unit, int type);
 const TSpecialSkill* SideSkill(const CMapSprite* unit, int type);

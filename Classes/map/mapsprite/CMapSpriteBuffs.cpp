@@ -9,6 +9,7 @@
 #include "map/IBattleLayer.h"
 #include "map/buff/CControlBuffs.h"
 #include "map/buff/CMarkerBuffs.h"
+#include "map/mapsprite/UnitFeedback.h"
 #include "map/mapsprite/UnitPresentation.h"
 
 #include <algorithm>
@@ -190,4 +191,9 @@ void CMapSprite::ShowSkillText(int skillId)
         messages->LogSkillTextB(this, skillId + 18);
     else if (message != 0)
         messages->LogSkillUse(this, skillId);
+}
+
+void CMapSprite::LogBattleMessage(int textId, int extraText)
+{
+    unitFeedback()->Log(textId, this, nullptr, 0, extraText);
 }

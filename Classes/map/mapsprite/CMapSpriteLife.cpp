@@ -9,9 +9,8 @@
 #include "map/CTileManager.h"
 #include "map/IBattleLayer.h"
 #include "map/formulacalc1/FormulaCalc.h"
+#include "map/mapsprite/CHeldSkill.h"
 #include "map/mapsprite/UnitPresentation.h"
-#include "map/skills/CSpecialSkill.h"
-#include "map/skills/SkillRegistry.h"
 
 #include "common/GameRandom.h"
 
@@ -42,13 +41,11 @@ int StorySkillOf(int generalId)
 
 } // namespace
 
-void ResetUnitConstruction()
+void ResetUnitSerials()
 {
     setNextUnitSerial(0);
     g_type51Toggle = false;
     CMapSprite::ForgetReportedSkillRows();
-    ForgetMissingSkillRows();
-    CSpecialSkill::ResetCountdownToggle();
 }
 
 void CMapSprite::InitFromMember(CCorpsMember* member, int direction, int column, int row)
@@ -123,8 +120,8 @@ void CMapSprite::RemoveFromBattle(int quiet)
     // A buff deactivated earlier in the same frame may still sit in the list of a copy; none is left now.
     for (CBuffer* buff : std::vector<CBuffer*>(m_buffs))
         DetachBuff(buff);
-    for (const TWeakLink<CSpecialSkill>& link : std::vector<TWeakLink<CSpecialSkill>>(m_skills))
-        if (CSpecialSkill* skill = link.Get())
+    for (const TWeakLink<CHeldSkill>& link : std::vector<TWeakLink<CHeldSkill>>(m_skills))
+        if (CHeldSkill* skill = link.Get())
             skill->SetInactive();
     m_skills.clear();
     if (m_tile && m_tile->unit == this)

@@ -1,32 +1,16 @@
-// The special skills a unit holds, the ones its side and its enemies hold, and the skill table's parameters
-// as the battle reads them.
+// The special skills a unit holds and the ones its side and its enemies hold. The skill table's parameters as
+// the battle reads them stand lower, with the formulas' tables (formulacalc1/SkillRows.cpp).
 
 #include "general/CSpecialSkillManager.h"
 #include "map/BattleMapCore.h"
 #include "map/IBattleLayer.h"
 #include "map/formulacalc1/FormulaCalc.h"
 #include "map/formulacalc1/FormulaTables.h"
-#include "map/skills/CSpecialSkill.h"
-
-#include "base/CCConsole.h"
+#include "map/mapsprite/CHeldSkill.h"
 
 #include <algorithm>
-#include <set>
 
 namespace {
-
-std::set<int> g_reportedRows;
-
-const TSpecialSkill* CheckedSkill(int skill)
-{
-    const TSpecialSkill* row = FindSpecialSkillRow(skill);
-    if (row == nullptr) {
-        // A rule that asks for a row the table lacks reads 0; say so once per row and battle, not every frame.
-        if (g_reportedRows.insert(skill).second)
-            cocos2d::log("special skills: row %d is not in the table; its parameters read 0", skill);
-    }
-    return row;
-}
 
 bool FightsFor(const CMapSprite* unit, int side, bool sameSide)
 {
@@ -35,27 +19,10 @@ bool FightsFor(const CMapSprite* unit, int side, bool sameSide)
 
 } // namespace
 
-void CMapSprite::ForgetReportedSkillRows()
-{
-    g_reportedRows.clear();
-}
-
-double CMapSprite::SkillParam(int skill, int index)
-{
-    const TSpecialSkill* row = CheckedSkill(skill);
-    return row ? row->Param(index) : 0.0;
-}
-
-int CMapSprite::SkillKeepDay(int skill)
-{
-    const TSpecialSkill* row = CheckedSkill(skill);
-    return row ? row->KeepDay : 0;
-}
-
 bool CMapSprite::HasSpecialSkill(int id) const
 {
-    return std::any_of(m_skills.begin(), m_skills.end(), [id](const TWeakLink<CSpecialSkill>& link) {
-        const CSpecialSkill* skill = link.Get();
+    return std::any_of(m_skills.begin(), m_skills.end(), [id](const TWeakLink<CHeldSkill>& link) {
+        const CHeldSkill* skill = link.Get();
         return skill && skill->m_active && skill->m_id == id;
     });
 }
@@ -78,7 +45,7 @@ CMapSprite* CMapSprite::FindEnemyWithSpecialSkill(int id) const
     return nullptr;
 }
 
-int CMapSprite::addSpecialSkill(CSpecialSkill* skill)
+int CMapSprite::addSpecialSkill(CHeldSkill* skill)
 {
     if (skill == nullptr)
         return 0;
@@ -90,8 +57,8 @@ int CMapSprite::addSpecialSkill(CSpecialSkill* skill)
         m_skillLabelShown = m_skillNumber;
     m_skillLabelSet = 1;
     bool held = false;
-    for (const TWeakLink<CSpecialSkill>& link : m_skills) {
-        if (CSpecialSkill* same = link.Get(); same && same->m_id == id) {
+    for (const TWeakLink<CHeldSkill>& link : m_skills) {
+        if (CHeldSkill* same = link.Get(); same && same->m_id == id) {
             same->SetRounds(keepDay);
             held = true;
         }
@@ -101,14 +68,14 @@ int CMapSprite::addSpecialSkill(CSpecialSkill* skill)
         return 1;
     m_skills.emplace_back(skill);
     if (IBattleLayer* layer = CurrentBattleLayer())
-        layer->AddSpecialSkill(skill);
+        layer->AddSpecialSkill(skill->SpecialSkill());
     return 1;
 }
 
-int CMapSprite::RemoveSpecialSkill(CSpecialSkill* skill)
+int CMapSprite::RemoveSpecialSkill(CHeldSkill* skill)
 {
     const auto it = std::find_if(m_skills.begin(), m_skills.end(),
-                                 [skill](const TWeakLink<CSpecialSkill>& link) { return link.Get() == skill; });
+                                 [skill](const TWeakLink<CHeldSkill>& link) { return link.Get() == skill; });
     if (skill == nullptr || it == m_skills.end())
         return 0;
     m_skills.erase(it);
@@ -141,7 +108,7 @@ int CMapSprite::GetSpecialSkillCostCut(int kind) const
 {
     if (kind != 20 || m_member == nullptr)
         return 0;
-    const TSpecialSkill* row = CheckedSkill(m_member->MainSpecialSkill());
+    const TSpecialSkill* row = CheckedSpecialSkillRow(m_member->MainSpecialSkill());
     const int battleSkill = row ? row->SelectSkillID : 0;
     if (battleSkill == 149 || battleSkill == 152 || battleSkill == 161)
         return 20;

@@ -3,6 +3,7 @@
 #include "general/CSpecialSkillManager.h"
 #include "map/BattleEffects.h"
 #include "map/formulacalc1/FormulaTables.h"
+#include "map/skills/SkillRegistry.h"
 #include "map/skills/SkillTargets.h"
 
 namespace {
@@ -11,9 +12,8 @@ int g_countdownToggle = 0;
 
 } // namespace
 
-CSpecialSkill::CSpecialSkill(int id, CMapSprite* caster) : m_id(id), m_caster(caster)
+CSpecialSkill::CSpecialSkill(int id, CMapSprite* caster) : CHeldSkill(id), m_caster(caster)
 {
-    m_weakAnchor.SetSelf(this);
     m_record = FindSpecialSkillRow(id);
     m_rounds = KeepDay();
 }
@@ -58,7 +58,7 @@ bool CSpecialSkill::Attach()
         return false;
     owner->addSpecialSkill(this);
     m_kept = false;
-    for (const TWeakLink<CSpecialSkill>& link : owner->m_skills)
+    for (const TWeakLink<CHeldSkill>& link : owner->m_skills)
         m_kept = m_kept || link.Get() == this;
     return m_kept;
 }
@@ -121,4 +121,11 @@ void CSpecialSkill::ResetCountdownToggle()
 int CSpecialSkill::CountdownToggle()
 {
     return g_countdownToggle;
+}
+
+void ResetUnitConstruction()
+{
+    ResetUnitSerials();
+    ForgetMissingSkillRows();
+    CSpecialSkill::ResetCountdownToggle();
 }

@@ -8,10 +8,11 @@
 
 #include "map/BattleMapCore.h"
 #include "map/WeakLink.h"
+#include "map/mapsprite/CHeldSkill.h"
 
 struct TSpecialSkill;
 
-class CSpecialSkill {
+class CSpecialSkill : public CHeldSkill {
 public:
     // Reads the row of the id (rounds = its KeepDay); the caster becomes the owner at Activate.
     explicit CSpecialSkill(int id, CMapSprite* caster = nullptr);
@@ -28,6 +29,7 @@ public:
     int CountDownRound();
     // The frame's step; false once the skill is over (the layer then deactivates and deletes it).
     virtual bool Update(float /*dt*/) { return m_active != 0; }
+    CSpecialSkill* SpecialSkill() override { return this; }
     // The unit's base values were rebuilt: a skill holding a change to it applies the change again.
     virtual void ReapplyModifier(CMapSprite* /*unit*/) {}
     // Takes back what the skill holds on units' values (move points and the like); the rest of its
@@ -47,24 +49,18 @@ public:
     int KeepDay() const;
     CMapSprite* Owner() const { return m_owner.Get(); }
     bool IsKept() const { return m_kept; }
-    void SetRounds(int rounds) { m_rounds = rounds; }
-    void SetInactive() { m_active = 0; }
-    int IsActive() const { return m_active; }
 
     // The shown number of owners holding skill 55 falls every second count: one toggle serves every owner of
     // the battle. The battle's set-up resets it so that a battle does not depend on the ones before it.
     static void ResetCountdownToggle();
     static int CountdownToggle();
 
-    int m_id;
-    CWeakAnchor m_weakAnchor;
+    // The id, the anchor, the rounds and whether it acts are the held part's (CHeldSkill).
     CUnitLink m_owner;
     CMapSprite* m_caster;
-    int m_rounds = 0;
     double m_value0 = 0;
     double m_value1 = 0;
     const TSpecialSkill* m_record = nullptr;
-    int m_active = 1;
 
 private:
     void LowerShownNumber(CMapSprite& owner) const;

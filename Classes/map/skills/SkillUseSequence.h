@@ -1,7 +1,8 @@
 #pragma once
 
 // The use of a general's special skill by its unit: the cry, the skill sound, the casting animation and the
-// inspiration effect over a few frames (CMapSprite::RunSkillSequence), then the cast below.
+// inspiration effect over a few frames (CMapSprite::RunSkillSequence, map/mapsprite/CMapSpriteSkillUse.cpp),
+// then the cast below, which the unit reaches through the battle layer (IBattleLayer::CastUnitSkill).
 
 class CMapSprite;
 class CSpecialSkill;

@@ -170,8 +170,8 @@ TBattleTrace traceBattle(std::uint32_t seed, int skillForAll = 0, int rounds = 4
         CGlobalNode::getInstance()->update(0.1f);
         layer->Update(0.1f);
         for (CMapSprite* unit : layer->UnitSprites())
-            for (const TWeakLink<CSpecialSkill>& held : unit->m_skills)
-                if (const CSpecialSkill* skill = held.Get())
+            for (const TWeakLink<CHeldSkill>& held : unit->m_skills)
+                if (const CHeldSkill* skill = held.Get())
                     trace.heldSkills.insert(skill->m_id);
         if (!openingSeen && layer->m_openingPending == 0) {
             openingSeen = true;

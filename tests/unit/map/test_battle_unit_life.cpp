@@ -141,10 +141,17 @@ TEST_F(BattleUnitLife, WeakLinksReadNullOnceTheirObjectIsDestroyedOrPooled)
     TWeakLink<CSpecialSkill> toSkill(skill);
     carrier->addSpecialSkill(skill);
     EXPECT_TRUE(carrier->HasSpecialSkill(7));
+    // The unit links to the skill's held part, others to the skill itself: one anchor, and each link reads its
+    // own object whichever type bound it last.
+    TWeakLink<CSpecialSkill> later(skill);
+    ASSERT_EQ(carrier->m_skills.size(), 1u);
+    EXPECT_EQ(carrier->m_skills.front().Get(), static_cast<CHeldSkill*>(skill));
+    EXPECT_EQ(carrier->m_skills.front().Get()->SpecialSkill(), skill);
     carrier->RemoveSpecialSkill(skill);
     EXPECT_FALSE(carrier->HasSpecialSkill(7));
     layer->Update(0.016f); // an inactive skill is ended and deleted
     EXPECT_EQ(toSkill.Get(), nullptr);
+    EXPECT_EQ(later.Get(), nullptr);
 }
 
 TEST_F(BattleUnitLife, RemoveFromBattleEndsBuffsAndSkillsAndLeavesTheTile)
