@@ -1,13 +1,13 @@
 // What the work record does on its own: made, moved and freed with its general, bound to him, cleared, and its
 // follower's master found. What the days, a cancel, a route and a load do by type are the rules' (game), which
-// cancel, getPath and load reach through the rules installed at start-up (general/works/WorkRules.h).
+// cancel, getPath and load reach through the rules installed at start-up (general/WorkRules.h).
 #include "general/CWork.h"
 
 #include "base/CCConsole.h"
 #include "common/GameRandom.h"
 #include "general/BusyGeneralMarks.h"
 #include "general/CGeneral.h"
-#include "general/works/WorkRules.h"
+#include "general/WorkRules.h"
 
 #include <cstdlib>
 #include <type_traits>

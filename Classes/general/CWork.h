@@ -23,7 +23,7 @@ struct TMissionInfo;
 // operation asks the type's row in the work types' table (game/works/WorkTypeTable) first, then the record's
 // own steps; a type without a step of its own gives the neutral answer (0, nothing, no object). The records'
 // floors reach that part only through cancel, getPath and load, which call the rules installed at start-up
-// (general/works/WorkRules.h).
+// (general/WorkRules.h).
 class CWork {
 public:
     static constexpr int kIdle = -1;

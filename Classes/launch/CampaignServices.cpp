@@ -19,7 +19,7 @@
 #include "game/works/AwayServices.h"
 #include "game/works/WorkTypeTable.h"
 #include "general/CGameItemManager.h"
-#include "general/works/WorkRules.h"
+#include "general/WorkRules.h"
 #include "gui/battle/BattleFieldScreens.h"
 #include "gui/battle/BattleMenuScreens.h"
 #include "launch/CampaignWindowScreens.h"

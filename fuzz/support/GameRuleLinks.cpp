@@ -3,7 +3,7 @@
 // a fuzzed work, save or stage reaches the rules it reaches in the game.
 #include "ai/CampAttackPower.h"
 #include "game/works/WorkTypeTable.h"
-#include "general/works/WorkRules.h"
+#include "general/WorkRules.h"
 
 namespace {
 

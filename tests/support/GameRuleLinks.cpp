@@ -2,7 +2,7 @@
 
 #include "ai/CampAttackPower.h"
 #include "game/works/WorkTypeTable.h"
-#include "general/works/WorkRules.h"
+#include "general/WorkRules.h"
 
 GameRuleLinks::GameRuleLinks()
     : m_previousWorkRules(setWorkRules(&gameWorkRules())),

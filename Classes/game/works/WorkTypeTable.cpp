@@ -10,7 +10,7 @@
 #include "game/works/AwayWorkSteps.h"
 #include "general/works/AwayWorkData.h"
 #include "general/works/SwayWorkData.h"
-#include "general/works/WorkRules.h"
+#include "general/WorkRules.h"
 
 #include <algorithm>
 #include <array>

@@ -31,6 +31,6 @@ struct TWorkTypeRow {
 // The row of the type, or null for a type whose steps are the record's own (and for a type out of range).
 const TWorkTypeRow* workTypeRow(int type);
 
-// The rules the record's cancel, getPath and load call (general/works/WorkRules.h): the type's row first, then
+// The rules the record's cancel, getPath and load call (general/WorkRules.h): the type's row first, then
 // the record's own steps. The start-up installs them with setWorkRules.
 const TWorkRules& gameWorkRules();

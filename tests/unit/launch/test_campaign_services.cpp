@@ -21,7 +21,7 @@
 #include "game/TurnServices.h"
 #include "game/works/AwayServices.h"
 #include "general/CGameItemManager.h"
-#include "general/works/WorkRules.h"
+#include "general/WorkRules.h"
 #include "common/ElementColumns.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "launch/AppDelegate.h"
