@@ -5,15 +5,12 @@
 
 namespace {
 
-ICampAttackPower moduleAnswer;
-ICampAttackPower* installedAnswer = nullptr;
+class ModuleAttackPower final : public ICampAttackPower {
+public:
+    int attackPower(const TAttackPowerQuery& query) override { return moduleAttackPower(query); }
+};
 
 } // namespace
-
-int ICampAttackPower::attackPower(const TAttackPowerQuery& query)
-{
-    return moduleAttackPower(query);
-}
 
 int moduleAttackPower(const TAttackPowerQuery& q)
 {
@@ -24,14 +21,8 @@ int moduleAttackPower(const TAttackPowerQuery& q)
     return static_cast<int>(attackPower(type, q.armyType, camp, q.exp, q.morale, abilities));
 }
 
-ICampAttackPower& campAttackPower()
+ICampAttackPower& moduleCampAttackPower()
 {
-    return installedAnswer ? *installedAnswer : moduleAnswer;
-}
-
-ICampAttackPower* setCampAttackPower(ICampAttackPower* answer)
-{
-    ICampAttackPower* previous = installedAnswer;
-    installedAnswer = answer;
-    return previous;
+    static ModuleAttackPower answer;
+    return answer;
 }

@@ -418,19 +418,20 @@ int stepPhase(CWork& w, TFightData& d, float dt)
     }
 }
 
-} // namespace
-
-void TFightPendingDeleter::operator()(TFightPending* pending) const
+void releasePending(TFightPending* pending)
 {
     delete pending;
 }
+
+} // namespace
 
 namespace fightwork {
 
 TFightPending& pending(TFightData& d)
 {
     if (!d.pending)
-        d.pending.reset(new TFightPending);
+        d.pending = std::unique_ptr<TFightPending, TFightPendingDeleter>(new TFightPending,
+                                                                         TFightPendingDeleter{&releasePending});
     return *d.pending;
 }
 

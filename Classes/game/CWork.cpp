@@ -1,21 +1,18 @@
 #include "general/CWork.h"
 
 #include "base/CCConsole.h"
-#include "common/GameRandom.h"
 #include "common/Geometry.h"
 #include "common/LanguageManager.h"
 #include "game/WorkBufferText.h"
 #include "game/works/AwayWorkSteps.h"
 #include "game/works/WorkTypeStarter.h"
 #include "game/works/WorkTypeTable.h"
-#include "general/BusyGeneralMarks.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "common/ReportLog.h"
 #include "world/CCity.h"
 
 #include <cmath>
-#include <type_traits>
 
 namespace {
 
@@ -92,72 +89,6 @@ char* writeTextId(char* buffer, std::size_t size, int id)
 
 } // namespace
 
-CWork::CWork() = default;
-CWork::~CWork() = default;
-CWork::CWork(CWork&&) noexcept = default;
-CWork& CWork::operator=(CWork&&) noexcept = default;
-
-void CWork::init(CGeneral* owner)
-{
-    const float frame = randomFloatRange(0.0f, 10.0f);
-    initPosed(owner, frame, randomBelow(8));
-}
-
-void CWork::initPosed(CGeneral* owner, float frame, int facingIndex)
-{
-    general = owner;
-    generalId = owner ? owner->id : 0;
-    phase = 0;
-    type = kIdle;
-    workClass = 0;
-    state = 0;
-    workday = 0;
-    moved = 0;
-    animFrame = frame;
-    facing = facingIndex;
-    facingDue = false;
-    noteTypeChanged();
-}
-
-void CWork::noteTypeChanged() const
-{
-    // Only the general's own record speaks for him: a loose copy of a work (a test's, a screen's) marks nobody.
-    if (general && general->getWork() == this)
-        busyGeneralMarks().set(general->getId(), type != kIdle);
-}
-
-void CWork::releaseOwned()
-{
-    std::visit(
-        [](auto& d) {
-            using T = std::decay_t<decltype(d)>;
-            if constexpr (std::is_same_v<T, TConvoyData> || std::is_same_v<T, TTripData>)
-                d.path.reset();
-            if constexpr (std::is_same_v<T, TGoToCityData>)
-                d.backPath.reset();
-            if constexpr (std::is_same_v<T, TWalkBackData>)
-                d.path.reset();
-            if constexpr (kOwnsAwayPaths<T>) {
-                d.path.reset();
-                d.backPath.reset();
-            }
-            if constexpr (std::is_same_v<T, TFightData>) {
-                d.march.reset();
-                d.walkBack.reset();
-                d.pending.reset();
-            }
-            if constexpr (std::is_same_v<T, TDispatchData>) {
-                d.path.reset();
-                d.backPath.reset();
-            }
-            if constexpr (std::is_same_v<T, TRelocationData>) {
-                d.backPath.reset();
-                d.party.clear();
-            }
-        },
-        typeData);
-}
-
 void CWork::setType(int newType)
 {
     if (type != kIdle) {
@@ -195,24 +126,6 @@ int CWork::setPosition(int x, int y)
     posx = x;
     posy = y;
     return walksOnMap(type) ? 1 : 0;
-}
-
-int CWork::reset()
-{
-    releaseOwned();
-    typeData = std::monostate{};
-    prisoners.clear();
-    type = kIdle;
-    noteTypeChanged();
-    state = 0;
-    workday = 0;
-    return 1;
-}
-
-void CWork::destroy()
-{
-    releaseOwned();
-    prisoners.clear();
 }
 
 int CWork::beginDay(int day)
@@ -348,7 +261,7 @@ int CWork::monthEnd()
     }
 }
 
-int CWork::cancel()
+int CWork::cancelByType()
 {
     if (const TWorkTypeRow* row = workTypeRow(type))
         return row->cancel(*this);
@@ -427,7 +340,7 @@ CCity* CWork::getCity() const
     return general ? general->getCity() : nullptr;
 }
 
-const CWork::TileList* CWork::getPath() const
+const CWork::TileList* CWork::pathByType() const
 {
     if (const TWorkTypeRow* row = workTypeRow(type))
         return row->path(*this);
@@ -463,14 +376,6 @@ CCity* CWork::getTargetCity() const
     if (type == 12)
         return getCity();
     return nullptr;
-}
-
-CWork* CWork::getMasterWork() const
-{
-    const auto* d = data<TFollowerData>();
-    if (!isFollower(type) || !d || !d->master)
-        return nullptr;
-    return d->master->getWork();
 }
 
 int CWork::getTitleTextId() const

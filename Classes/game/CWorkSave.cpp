@@ -24,7 +24,7 @@ int CWork::save(CTextBuffer& out) const
     return 0;
 }
 
-int CWork::load(const CXMLNode& element)
+int CWork::loadByType(const CXMLNode& element)
 {
     const int savedType = intAttribute(element, "type");
     if (savedType < kIdle || savedType > kLastType) {

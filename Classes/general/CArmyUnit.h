@@ -5,7 +5,8 @@ class CCity;
 class CGeneral;
 
 // One body of soldiers of one army type: a slot of a city's garrison, a unit of a marching force or of a battle
-// corps. A plain record copied by value; its operations are defined with the rules in game (game/CArmyUnit.cpp).
+// corps. A plain record copied by value; what it does to its own numbers is defined beside it
+// (general/CArmyUnit.cpp), its strength figures under a general with the rules in game (game/CArmyUnitPowers.cpp).
 class CArmyUnit {
 public:
     static constexpr int kNoBoat = 32;

@@ -2,6 +2,7 @@
 #include "launch/BattleRoundServices.h"
 
 #include "ai/AiCityActions.h"
+#include "ai/CampAttackPower.h"
 #include "autobattle/CAnimatedAutoBattleFiled.h"
 #include "ai/CampExpedition.h"
 #include "ai/CampMonthDecisions.h"
@@ -17,7 +18,9 @@
 #include "game/RewardList.h"
 #include "game/TurnServices.h"
 #include "game/works/AwayServices.h"
+#include "game/works/WorkTypeTable.h"
 #include "general/CGameItemManager.h"
+#include "general/WorkRules.h"
 #include "gui/battle/BattleFieldScreens.h"
 #include "gui/battle/BattleMenuScreens.h"
 #include "launch/CampaignWindowScreens.h"
@@ -107,6 +110,10 @@ void installCampaignServices(CampaignFront front)
     // The month's report lines fill the log's tabs from the first month on, before its screen is first shown.
     CCityTaskReport::getInstance()->setTabs(ReportLogPages::getInstance());
     affairsservices::setAI(&campModuleAffairs());
+    // The records' floors cancel, walk and read works through the work types' rules; an army unit's attack
+    // power is the camp module's formula.
+    setWorkRules(&gameWorkRules());
+    setCampAttackPower(&moduleCampAttackPower());
     // The diplomacy prices, the duel gear and the tournament prizes are read from the item instances.
     installItemRuleLinks();
     setCampAiAnswers(&campMonthDecisions());
@@ -173,4 +180,6 @@ void removeCampaignServices()
     setCampAiAnswers(nullptr);
     setExpeditionLauncher(nullptr);
     affairsservices::setAI(nullptr);
+    setCampAttackPower(nullptr);
+    setWorkRules(nullptr);
 }

@@ -10,8 +10,8 @@ using CityAttributeEffect = int (*)(const CCity* city, int kind);
 constexpr int kCityAttributeEffectSlots = 129;
 constexpr int kLastCityAttributeEffect = kCityAttributeEffectSlots - 1;
 
-// Installs the effect function of a slot (1..128). The table is the game rules' (game/CitySpecialAttributeEffects):
-// they fill it with their built-in effects on its first use.
+// Installs the effect function of a slot (1..128). The table (world/CitySpecialAttributeEffects.cpp) fills
+// itself with the built-in effects (world/CityEffectFunctions) on its first use.
 // Returns false, and changes nothing, for a slot outside 1..128.
 bool setCityAttributeEffect(int slot, CityAttributeEffect effect);
 

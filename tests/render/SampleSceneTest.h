@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "2d/CCScene.h"
+#include "GameRuleLinks.h"
 #include "RenderHarness.h"
 #include "gui/framework/CPublicLayer.h"
 #include "gui/framework/OpenScreenStack.h"
@@ -30,4 +31,6 @@ protected:
         StyleTables::get().clear();
     }
     cocos2d::Scene* scene = nullptr;
+    // The work types' rules and the attack power answer, as the game's start-up installs them.
+    GameRuleLinks ruleLinks;
 };

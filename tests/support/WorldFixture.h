@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GameRuleLinks.h"
 #include "base/CCConsole.h"
 #include "story/MissionRewards.h"
 #include "world/CampaignInPlay.h"
@@ -49,6 +50,8 @@ private:
     void addCity(int id, int x, int y, int area);
     void placeGenerals();
 
+    // The work types' rules and the attack power answer, as the start-up installs them.
+    GameRuleLinks m_ruleLinks;
     cocos2d::LogSink m_previousSink;
     bool m_previousToStderr = false;
     RewardListRule m_previousRewardRule = nullptr;

@@ -10,6 +10,7 @@
 #include "game/works/AwayWorkSteps.h"
 #include "general/works/AwayWorkData.h"
 #include "general/works/SwayWorkData.h"
+#include "general/WorkRules.h"
 
 #include <algorithm>
 #include <array>
@@ -216,4 +217,17 @@ constexpr std::array<const TWorkTypeRow*, CWork::kLastType + 1> kRows = [] {
 const TWorkTypeRow* workTypeRow(int type)
 {
     return type >= 0 && type <= CWork::kLastType ? kRows[static_cast<std::size_t>(type)] : nullptr;
+}
+
+// The record's steps by type behind its cancel, getPath and load; a friend of the record.
+struct WorkTypeRules {
+    static int cancel(CWork& work) { return work.cancelByType(); }
+    static const CWork::TileList* path(const CWork& work) { return work.pathByType(); }
+    static int load(CWork& work, const CXMLNode& element) { return work.loadByType(element); }
+};
+
+const TWorkRules& gameWorkRules()
+{
+    static constexpr TWorkRules rules{&WorkTypeRules::cancel, &WorkTypeRules::path, &WorkTypeRules::load};
+    return rules;
 }

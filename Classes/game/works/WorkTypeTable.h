@@ -8,6 +8,7 @@ class CCity;
 class CGeneral;
 class CTextBuffer;
 class CXMLNode;
+struct TWorkRules;
 
 // The steps and queries of a work type whose data and steps live beside the record: the works away from home,
 // the march, the transport, the dispatch task, the envoy of diplomacy and the raid on a city. The record looks
@@ -29,3 +30,7 @@ struct TWorkTypeRow {
 
 // The row of the type, or null for a type whose steps are the record's own (and for a type out of range).
 const TWorkTypeRow* workTypeRow(int type);
+
+// The rules the record's cancel, getPath and load call (general/WorkRules.h): the type's row first, then
+// the record's own steps. The start-up installs them with setWorkRules.
+const TWorkRules& gameWorkRules();

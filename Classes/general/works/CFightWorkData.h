@@ -8,10 +8,12 @@
 class CCity;
 class CWork;
 
-// The notices and fight objects a march holds open; defined with the fight work's steps.
+// The notices and fight objects a march holds open; defined with the fight work's steps, which make them and
+// hand over with them the way they are freed, so the record frees them without knowing what they are.
 struct TFightPending;
 struct TFightPendingDeleter {
-    void operator()(TFightPending* pending) const;
+    void (*release)(TFightPending* pending) = nullptr;
+    void operator()(TFightPending* pending) const { release(pending); }
 };
 
 // The march and attack (6). Its target city is the record's targetCity; the force and its battle data are

@@ -2,7 +2,7 @@
 
 #include "world/CitySpecialAttribute.h"
 #include "world/CitySpecialAttributeEffects.h"
-#include "game/CityEffectFunctions.h"
+#include "world/CityEffectFunctions.h"
 #include "world/CCity.h"
 
 #include <map>

@@ -3,6 +3,7 @@
 // its queries with nothing rather than a crash.
 #include <gtest/gtest.h>
 
+#include "GameRuleLinks.h"
 #include "general/CWork.h"
 #include "game/works/AwayWorkSteps.h"
 #include "game/works/WorkTypeTable.h"
@@ -17,7 +18,12 @@
 
 namespace {
 
-TEST(WorkTypeTable, EveryRowIsCompleteAndTheAwayWorksAreTheirOwnFamily)
+// A record's route goes through the work types' rules, as the start-up installs them.
+class WorkTypeTable : public ::testing::Test {
+    GameRuleLinks m_links;
+};
+
+TEST_F(WorkTypeTable, EveryRowIsCompleteAndTheAwayWorksAreTheirOwnFamily)
 {
     const std::set<int> away = {13, 14, 15, 19, 24, 25, 26, 27, 28, 29, 30, 31, 37, 39};
     const std::set<int> ownClass = {6, 11, 34, 36, 38};
@@ -34,7 +40,7 @@ TEST(WorkTypeTable, EveryRowIsCompleteAndTheAwayWorksAreTheirOwnFamily)
     }
 }
 
-TEST(WorkTypeTable, ABareRecordOfAnyTypeAimsAtNothing)
+TEST_F(WorkTypeTable, ABareRecordOfAnyTypeAimsAtNothing)
 {
     for (int type = CWork::kIdle; type <= CWork::kLastType; ++type) {
         SCOPED_TRACE(type);
@@ -75,7 +81,7 @@ template <class T> void expectAnswersOverItsKind(int type)
     EXPECT_EQ(work.getPath(), &d.backPath->getTiles());
 }
 
-TEST(WorkTypeTable, EachAwayTypeAnswersOverItsOwnKindOfData)
+TEST_F(WorkTypeTable, EachAwayTypeAnswersOverItsOwnKindOfData)
 {
     for (int type : {13, 39})
         expectAnswersOverItsKind<TSearchData>(type);
@@ -89,7 +95,7 @@ TEST(WorkTypeTable, EachAwayTypeAnswersOverItsOwnKindOfData)
     expectAnswersOverItsKind<TCajoleData>(31);
 }
 
-TEST(WorkTypeTable, TheTypePicksTheQueriesNotTheDataHeld)
+TEST_F(WorkTypeTable, TheTypePicksTheQueriesNotTheDataHeld)
 {
     CCity city;
     CWork mission;

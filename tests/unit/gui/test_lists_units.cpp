@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "GameRuleLinks.h"
 #include "ListTestSupport.h"
 #include "world/CitySpecialAttribute.h"
 #include "common/TextById.h"
@@ -215,6 +216,8 @@ protected:
                               "elements/a1/solo_button_1_p.png", "elements/a1/solo_button_1_d.png"})
             frame(f);
     }
+    // A row's attack power is the camp module's answer, as the start-up installs it.
+    GameRuleLinks links;
     int classOne = 0;
     int classTwo = 0;
     int classThree = 0;

@@ -21,6 +21,7 @@
 #include "game/TurnServices.h"
 #include "game/works/AwayServices.h"
 #include "general/CGameItemManager.h"
+#include "general/WorkRules.h"
 #include "common/ElementColumns.h"
 #include "gui/pages/TabFrameMenus.h"
 #include "launch/AppDelegate.h"
@@ -95,10 +96,12 @@ const Seam kSeams[] = {
     {"message box", [] { return hookState(&platform::setMessageBoxHandler); }, Holds::Real, Holds::Quiet},
     {"frame talk line", [] { return hookState(&setFrameTalkHook); }, Holds::Real, Holds::Quiet},
     {"camp AI expeditions", expeditionLauncher, Holds::Real, Holds::Real},
-    // The camp module's fight exchange and attack power are the commands' own answers.
+    // The camp module's fight exchange is the command's own answer.
     {"camp AI fight day", [] { return static_cast<const void*>(&campFightDay()); }, Holds::BuiltIn, Holds::BuiltIn},
-    {"camp AI attack power", [] { return static_cast<const void*>(&campAttackPower()); }, Holds::BuiltIn,
-     Holds::BuiltIn},
+    // The records reach the rules above them through these: an army unit's attack power, the module's formula,
+    // and a work's cancel, route and load, the work types' rules.
+    {"camp AI attack power", [] { return static_cast<const void*>(&campAttackPower()); }, Holds::Real, Holds::Real},
+    {"work types' rules", [] { return static_cast<const void*>(workRules()); }, Holds::Real, Holds::Real},
     {"battle menu screens", [] { return static_cast<const void*>(battleMenuScreens()); }, Holds::Real, Holds::Quiet},
     {"battle rounds", [] { return static_cast<const void*>(battleRounds()); }, Holds::Real, Holds::Real},
     {"battle rounds' campaign", [] { return static_cast<const void*>(battleRoundWorld()); }, Holds::Real, Holds::Real},

@@ -1,3 +1,4 @@
+#include "GameRuleLinks.h"
 #include "LaunchFixture.h"
 #include "SaveTexts.h"
 
@@ -50,6 +51,8 @@ protected:
 
     std::size_t campsInPlay() const { return CCampManager::getInstance()->getCampsInPlay().size(); }
 
+    // A restore reads the works through the work types' rules, as the start-up installs them.
+    GameRuleLinks links;
     std::string saved;
 };
 

@@ -1,4 +1,4 @@
-#include "game/CityEffectFunctions.h"
+#include "world/CityEffectFunctions.h"
 
 #include "world/CitySpecialAttribute.h"
 #include "world/CCity.h"

@@ -1,6 +1,6 @@
 #include "world/CitySpecialAttributeEffects.h"
 
-#include "game/CityEffectFunctions.h"
+#include "world/CityEffectFunctions.h"
 
 #include <array>
 

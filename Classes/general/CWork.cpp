@@ -1,0 +1,148 @@
+// What the work record does on its own: made, moved and freed with its general, bound to him, cleared, and its
+// follower's master found. What the days, a cancel, a route and a load do by type are the rules' (game), which
+// cancel, getPath and load reach through the rules installed at start-up (general/WorkRules.h).
+#include "general/CWork.h"
+
+#include "base/CCConsole.h"
+#include "common/GameRandom.h"
+#include "general/BusyGeneralMarks.h"
+#include "general/CGeneral.h"
+#include "general/WorkRules.h"
+
+#include <cstdlib>
+#include <type_traits>
+
+namespace {
+
+const TWorkRules* installedRules = nullptr;
+
+// The rules are installed where the programs start; a work reached without them has no way to do its step.
+const TWorkRules& rulesFor(const char* what)
+{
+    if (!installedRules) {
+        cocos2d::logWarning("a work's %s was asked before the work types' rules were installed", what);
+        std::abort();
+    }
+    return *installedRules;
+}
+
+} // namespace
+
+const TWorkRules* setWorkRules(const TWorkRules* rules)
+{
+    const TWorkRules* previous = installedRules;
+    installedRules = rules;
+    return previous;
+}
+
+const TWorkRules* workRules()
+{
+    return installedRules;
+}
+
+CWork::CWork() = default;
+CWork::~CWork() = default;
+CWork::CWork(CWork&&) noexcept = default;
+CWork& CWork::operator=(CWork&&) noexcept = default;
+
+void CWork::init(CGeneral* owner)
+{
+    const float frame = randomFloatRange(0.0f, 10.0f);
+    initPosed(owner, frame, randomBelow(8));
+}
+
+void CWork::initPosed(CGeneral* owner, float frame, int facingIndex)
+{
+    general = owner;
+    generalId = owner ? owner->id : 0;
+    phase = 0;
+    type = kIdle;
+    workClass = 0;
+    state = 0;
+    workday = 0;
+    moved = 0;
+    animFrame = frame;
+    facing = facingIndex;
+    facingDue = false;
+    noteTypeChanged();
+}
+
+void CWork::noteTypeChanged() const
+{
+    // Only the general's own record speaks for him: a loose copy of a work (a test's, a screen's) marks nobody.
+    if (general && general->getWork() == this)
+        busyGeneralMarks().set(general->getId(), type != kIdle);
+}
+
+void CWork::releaseOwned()
+{
+    std::visit(
+        [](auto& d) {
+            using T = std::decay_t<decltype(d)>;
+            if constexpr (std::is_same_v<T, TConvoyData> || std::is_same_v<T, TTripData>)
+                d.path.reset();
+            if constexpr (std::is_same_v<T, TGoToCityData>)
+                d.backPath.reset();
+            if constexpr (std::is_same_v<T, TWalkBackData>)
+                d.path.reset();
+            if constexpr (kOwnsAwayPaths<T>) {
+                d.path.reset();
+                d.backPath.reset();
+            }
+            if constexpr (std::is_same_v<T, TFightData>) {
+                d.march.reset();
+                d.walkBack.reset();
+                d.pending.reset();
+            }
+            if constexpr (std::is_same_v<T, TDispatchData>) {
+                d.path.reset();
+                d.backPath.reset();
+            }
+            if constexpr (std::is_same_v<T, TRelocationData>) {
+                d.backPath.reset();
+                d.party.clear();
+            }
+        },
+        typeData);
+}
+
+int CWork::reset()
+{
+    releaseOwned();
+    typeData = std::monostate{};
+    prisoners.clear();
+    type = kIdle;
+    noteTypeChanged();
+    state = 0;
+    workday = 0;
+    return 1;
+}
+
+void CWork::destroy()
+{
+    releaseOwned();
+    prisoners.clear();
+}
+
+int CWork::cancel()
+{
+    return rulesFor("cancel").cancel(*this);
+}
+
+const CWork::TileList* CWork::getPath() const
+{
+    return rulesFor("route").path(*this);
+}
+
+int CWork::load(const CXMLNode& element)
+{
+    return rulesFor("load").load(*this, element);
+}
+
+CWork* CWork::getMasterWork() const
+{
+    const auto* d = data<TFollowerData>();
+    if (type < 21 || type > 23 || !d || !d->master)
+        return nullptr;
+    return d->master->getWork();
+}
