@@ -3,7 +3,7 @@
 #include "common/DebugLog.h"
 #include "game/CityFormulas.h"
 #include "world/ArmyTypeItems.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "general/CGeneral.h"
 #include "general/EffectiveFigures.h"
 #include "general/CGeneralManager.h"

@@ -4,7 +4,7 @@
 #include "2d/CCLabel.h"
 #include "common/FormatText.h"
 #include "common/SoundManager.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"

@@ -6,7 +6,7 @@
 #include "common/GameRandom.h"
 #include "common/IllustrationManager.h"
 #include "game/DiplomacyChances.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "game/SwayQueries.h"
 #include "game/works/AwayPhases.h"
 #include "game/works/SwayPhases.h"

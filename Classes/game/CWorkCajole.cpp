@@ -7,7 +7,7 @@
 #include "common/IllustrationManager.h"
 #include "game/CTurnBased.h"
 #include "game/RecruitChances.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "game/SwayQueries.h"
 #include "game/works/AwayPhases.h"
 #include "game/works/SwayPhases.h"

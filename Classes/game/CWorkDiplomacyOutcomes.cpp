@@ -7,7 +7,7 @@
 #include "common/IllustrationManager.h"
 #include "general/works/CWorkDiplomacyData.h"
 #include "game/DiplomacyChances.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "world/SettingFactor.h"
 #include "game/WorkAwards.h"
 #include "game/works/AwayText.h"

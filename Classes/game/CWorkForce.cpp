@@ -265,7 +265,7 @@ void CWork::disbandIntoCity()
         city->addFoodIncomeStat(kForceIncome, std::abs(troops.food));
         forUnitsInUse(troops, [city](const CArmyUnit& unit) {
             if (unit.armyType >= 0 && unit.armyType < CCity::kSlotCount)
-                CArmyUnit::mergeAtCity(city->getArmySlot(unit.armyType), unit, city);
+                CArmyUnit::mergeAtCity(city->getArmySlot(unit.armyType), unit, city->isPlayerCity());
         });
         handOverPrisoners(prisoners, city);
         if (!city->getSatrap())

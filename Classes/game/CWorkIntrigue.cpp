@@ -9,7 +9,7 @@
 #include "common/IllustrationManager.h"
 #include "common/LanguageManager.h"
 #include "game/DiplomacyChances.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "game/TurnLists.h"
 #include "game/WorkAwards.h"
 #include "game/works/AwayServices.h"

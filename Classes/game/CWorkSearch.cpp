@@ -7,7 +7,7 @@
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
 #include "game/RecruitChances.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "game/TurnLists.h"
 #include "game/WorkAwards.h"
 #include "game/works/AwayServices.h"

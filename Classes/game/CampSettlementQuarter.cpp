@@ -5,7 +5,7 @@
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "world/SettingFactor.h"
 #include "general/CGeneral.h"
 #include "common/MonthReport.h"

@@ -4,7 +4,7 @@
 #include "common/GameRandom.h"
 #include "game/CampStrategiesTargets.h"
 #include "game/DiplomacyChances.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"

@@ -11,7 +11,7 @@
 #include "game/CampSelections.h"
 #include "game/CityHomeWorks.h"
 #include "game/DayEventsInternal.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "game/TurnAnnouncements.h"
 #include "game/TurnLists.h"
 #include "game/TurnServices.h"

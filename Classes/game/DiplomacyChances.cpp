@@ -3,7 +3,7 @@
 #include "common/FormulaFloat.h"
 #include "world/CampaignInPlay.h"
 #include "game/GeneralTotals.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "world/SettingFactor.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"

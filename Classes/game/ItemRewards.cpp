@@ -3,7 +3,7 @@
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"
 #include "world/CampaignInPlay.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"

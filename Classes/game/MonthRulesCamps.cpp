@@ -7,7 +7,7 @@
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
 #include "game/CTurnBased.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "game/TurnAnnouncements.h"
 #include "game/TurnLists.h"
 #include "game/TurnServices.h"

@@ -5,7 +5,7 @@
 #include "common/OfficialManager.h"
 #include "game/GeneralTotals.h"
 #include "game/OfficerRatio.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "world/SettingFactor.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"

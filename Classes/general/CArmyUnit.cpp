@@ -4,14 +4,11 @@
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneral.h"
-#include "world/CCity.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr int kTrainingWork = 16;
 
 int weighted(int a, long long weightA, int b, long long weightB, long long total)
 {
@@ -98,11 +95,11 @@ void CArmyUnit::merge(const CArmyUnit& other)
     mergeNumbers(*this, other, other.soldiers, other.wounded);
 }
 
-void CArmyUnit::mergeAtCity(CArmyUnit& slot, const CArmyUnit& unit, const CCity* city)
+void CArmyUnit::mergeAtCity(CArmyUnit& slot, const CArmyUnit& unit, bool intoPlayerCity)
 {
     if (unit.armyType != slot.armyType)
         return;
-    const int healedOnEntry = (!city || !city->isPlayerCity()) && unit.wounded > 0 ? unit.wounded / 2 : 0;
+    const int healedOnEntry = !intoPlayerCity && unit.wounded > 0 ? unit.wounded / 2 : 0;
     mergeNumbers(slot, unit, unit.soldiers + healedOnEntry, unit.wounded - healedOnEntry);
 }
 
@@ -147,19 +144,4 @@ int CArmyUnit::getStrength() const
         factor = std::max(0.1, 1.3 * std::sqrt(g / 100.0) - 0.3);
     }
     return static_cast<int>((attack * attack + defence * defence) * soldiers / 10000.0 * factor);
-}
-
-bool isUnitInTraining(const CArmyUnit* unit, const CCity* city)
-{
-    if (!unit || !city)
-        return false;
-    for (CGeneral* officer : const_cast<CCity*>(city)->getOfficerList()) {
-        const CWork* work = officer ? officer->getWork() : nullptr;
-        if (!work || work->getType() != kTrainingWork)
-            continue;
-        const TTrainingData* d = work->data<TTrainingData>();
-        if (d && d->unit == unit)
-            return true;
-    }
-    return false;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 class CArmyType;
-class CCity;
 class CGeneral;
 
 // One body of soldiers of one army type: a slot of a city's garrison, a unit of a marching force or of a battle
@@ -50,7 +49,7 @@ public:
     // and morale become averages weighted by soldiers plus wounded before the merge.
     void merge(const CArmyUnit& other);
     // A unit entering a city slot as by merge; outside the player's cities half of its wounded heal on entry.
-    static void mergeAtCity(CArmyUnit& slot, const CArmyUnit& unit, const CCity* city);
+    static void mergeAtCity(CArmyUnit& slot, const CArmyUnit& unit, bool intoPlayerCity);
     // Heals trunc(wounded x fraction) and remembers how many in healed.
     void healWounded(float fraction);
     // The battle copy and the work's unit mirror each other while a battle-map fight lasts.
@@ -89,6 +88,3 @@ public:
     int listSide = 0;
     int notLeaderUnit = 0;
 };
-
-// True when an officer of the city is training this very unit.
-bool isUnitInTraining(const CArmyUnit* unit, const CCity* city);

@@ -7,7 +7,7 @@
 #include "general/CSpecialAttributeManager.h"
 #include "general/EffectiveFigures.h"
 #include "common/MonthReport.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGameItem.h"

@@ -3,7 +3,7 @@
 #include "general/CArmyUnit.h"
 #include "game/CCombatStatistics.h"
 #include "general/CWork.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "game/works/AwayServices.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"

@@ -473,3 +473,6 @@ private:
     void placeRouteBlocks() const;
     int collectRoutes(RouteList& list, bool includeSelf, bool townsOnly) const;
 };
+
+// True when an officer of the city is training this very unit.
+bool isUnitInTraining(const CArmyUnit* unit, const CCity* city);

@@ -356,7 +356,7 @@ void CCity::returnTroops(CWork* work)
             if (g && !g->isCampLeader())
                 acceptGeneral(g);
         if (unit.armyType > 0 && unit.armyType < kSlotCount)
-            CArmyUnit::mergeAtCity(armies[unit.armyType], unit, this);
+            CArmyUnit::mergeAtCity(armies[unit.armyType], unit, isPlayerCity());
         unit.clear();
     }
     const int m = force.money;

@@ -22,6 +22,9 @@
 
 namespace {
 
+// The work type of an officer training a unit of his city.
+constexpr int kTrainingWork = 16;
+
 struct ProduceAttribute {
     int attribute;
     int nameText;
@@ -672,4 +675,19 @@ bool CCity::hostsFigurehead() const
 const char* CCity::formatOffsetText(int n, char* buffer, std::size_t size)
 {
     return formatText(buffer, size, "%s", CLanguageManager::getInstance()->getText(2302 + n));
+}
+
+bool isUnitInTraining(const CArmyUnit* unit, const CCity* city)
+{
+    if (!unit || !city)
+        return false;
+    for (CGeneral* officer : const_cast<CCity*>(city)->getOfficerList()) {
+        const CWork* work = officer ? officer->getWork() : nullptr;
+        if (!work || work->getType() != kTrainingWork)
+            continue;
+        const TTrainingData* d = work->data<TTrainingData>();
+        if (d && d->unit == unit)
+            return true;
+    }
+    return false;
 }

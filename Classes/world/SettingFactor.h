@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 
 class CCamp;
 

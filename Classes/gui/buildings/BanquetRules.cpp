@@ -1,6 +1,6 @@
 #include "gui/buildings/BanquetRules.h"
 
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "general/CGeneral.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "city/CMainUI.h"
 #include "common/GameRandom.h"
 #include "common/SoundManager.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "gui/buildings/BanquetRules.h"

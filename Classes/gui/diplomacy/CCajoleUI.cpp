@@ -2,7 +2,7 @@
 
 #include "general/CWork.h"
 #include "game/RecruitChances.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "gui/lists/CGeneralListVertical.h"

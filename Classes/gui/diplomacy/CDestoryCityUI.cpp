@@ -29,7 +29,7 @@
 #include "world/CCity.h"
 #include "world/CCityManager.h"
 #include "world/PlayerCapital.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 
 #include <algorithm>
 #include <new>

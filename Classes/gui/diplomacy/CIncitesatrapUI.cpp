@@ -1,7 +1,7 @@
 #include "gui/diplomacy/CIncitesatrapUI.h"
 
 #include "game/DiplomacyChances.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "general/CGeneral.h"
 #include "gui/framework/PageMarkup.h"
 #include "gui/pages/PageSingleton.h"

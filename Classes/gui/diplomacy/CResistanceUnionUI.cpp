@@ -21,7 +21,7 @@
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 
 #include <algorithm>
 

@@ -22,7 +22,7 @@
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "common/Delegate.h"
 #include "common/SoundManager.h"
 #include "game/DiplomacyChances.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"

@@ -9,7 +9,7 @@
 #include "editor/DuelModelTable.h"
 #include "editor/GeneralEditRules.h"
 #include "editor/TraitEditRules.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "general/CSpecialAttributeManager.h"
 #include "gui/widgets/AbilityGrade.h"
 #include "gui/editors/CEditorSelectSolotypeUI.h"

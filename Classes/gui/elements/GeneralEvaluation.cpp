@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/LanguageManager.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"

@@ -1,7 +1,7 @@
 #include "gui/lists/CItemListVertical.h"
 
 #include "common/TextConvert.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
 #include "gui/elements/CGameElementList.h"

@@ -3,7 +3,7 @@
 #include "general/CGameItem.h"
 #include "gui/elements/ElementRecords.h"
 #include "gui/lists/ListRowSetup.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 
 CSellItemList2* CSellItemList2::create(int x, int y, int width, int height, CMouseProtocol* owner)
 {

@@ -24,7 +24,7 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 
 #include <sstream>
 

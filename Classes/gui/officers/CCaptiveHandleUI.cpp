@@ -7,7 +7,7 @@
 #include "common/SoundManager.h"
 #include "general/CWork.h"
 #include "world/CampaignInPlay.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "general/CGeneral.h"
 #include "gui/widgets/CCampFlagIcon.h"
 #include "gui/dialogs/CCommonTalkUI.h"

@@ -28,7 +28,7 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 
 #include <algorithm>
 #include <cstdint>

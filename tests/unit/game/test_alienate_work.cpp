@@ -1,7 +1,7 @@
 #include "SwayFixture.h"
 
 #include "game/DiplomacyChances.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "world/CCamp.h"
 #include "world/CCampRelationManager.h"
 #include "world/CCity.h"

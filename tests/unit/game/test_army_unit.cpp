@@ -124,7 +124,7 @@ TEST_F(ArmyUnit, EnteringACityHealsHalfTheWoundedOutsideThePlayersCities)
         slot.soldiers = 0;
         slot.wounded = 0;
         CArmyUnit incoming = unitOf(nullptr, 1000, 100, 60, 50);
-        CArmyUnit::mergeAtCity(slot, incoming, c);
+        CArmyUnit::mergeAtCity(slot, incoming, c->isPlayerCity());
         const bool player = c->isPlayerCity();
         EXPECT_EQ(slot.soldiers, player ? 1000 : 1050);
         EXPECT_EQ(slot.wounded, player ? 100 : 50);

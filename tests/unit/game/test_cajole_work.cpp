@@ -3,7 +3,7 @@
 #include "common/XMLDocment.h"
 #include "game/CTurnBased.h"
 #include "game/RecruitChances.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "general/CItemManager.h"

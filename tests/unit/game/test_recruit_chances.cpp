@@ -2,7 +2,7 @@
 
 #include "common/GameRandom.h"
 #include "game/RecruitChances.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"

@@ -1,6 +1,6 @@
 #include "RulesFixture.h"
 
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "general/CGeneral.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "general/CWork.h"
 #include "game/DiplomacyChances.h"
 #include "game/RecruitChances.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "world/SettingFactor.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"

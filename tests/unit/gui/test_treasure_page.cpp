@@ -20,7 +20,7 @@
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 #include "world/GameSettings.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 
 #include <memory>
 #include <string>

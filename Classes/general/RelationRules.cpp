@@ -1,4 +1,4 @@
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 
 #include "general/CGeneral.h"
 
