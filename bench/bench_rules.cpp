@@ -10,7 +10,7 @@
 #include "game/DiplomacyChances.h"
 #include "game/OfficerRatio.h"
 #include "game/RecruitChances.h"
-#include "world/RelationRules.h"
+#include "general/RelationRules.h"
 #include "world/SettingFactor.h"
 #include "game/WorkAwards.h"
 #include "general/CGeneral.h"
