@@ -6,7 +6,7 @@ class CCity;
 // (0 agriculture, 1 business, 2 support, 29 food, 30 defence, 31 weapon cost, 32 irrigation, 33 safety, ...).
 using CityAttributeEffect = int (*)(const CCity* city, int kind);
 
-// Slot numbers a special attribute's "Function" may name: 0 is no function, 1..128 are effect functions.
+// Slot numbers the attribute table's function column may name: 0 is no function, 1..128 are effect functions.
 constexpr int kCityAttributeEffectSlots = 129;
 constexpr int kLastCityAttributeEffect = kCityAttributeEffectSlots - 1;
 

@@ -55,7 +55,7 @@ public:
     static void ResetCountdownToggle();
     static int CountdownToggle();
 
-    // The id, the anchor, the rounds and whether it acts are the held part's (CHeldSkill).
+    // The id, the anchor, the rounds and whether it acts are kept by the base the units see (CHeldSkill).
     CUnitLink m_owner;
     CMapSprite* m_caster;
     double m_value0 = 0;
