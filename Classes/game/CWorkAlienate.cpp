@@ -1,6 +1,6 @@
 // Sowing discord between two camps (29): a walk to the target camp's capital, one attempt, a few days of
 // waiting, the outcome's illustration and the walk home.
-#include "game/works/AwayWorkSteps.h"
+#include "game/AwayWorkSteps.h"
 
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
@@ -9,7 +9,7 @@
 #include "general/RelationRules.h"
 #include "game/SwayQueries.h"
 #include "game/works/AwayPhases.h"
-#include "game/works/SwayPhases.h"
+#include "game/SwayPhases.h"
 #include "game/WorkAwards.h"
 #include "game/works/AwayText.h"
 #include "general/CGeneral.h"

@@ -1,6 +1,6 @@
 // The dispatch of the works away from home and the pieces they share: setting out, the walk home and the
 // arrival report.
-#include "game/works/AwayWorkSteps.h"
+#include "game/AwayWorkSteps.h"
 
 #include "game/works/AwayAvailability.h"
 #include "game/works/AwayText.h"
@@ -9,7 +9,7 @@
 #include "common/GameRandom.h"
 #include "common/IllustrationManager.h"
 #include "game/WorkBufferText.h"
-#include "game/works/WorkTypeTable.h"
+#include "game/WorkTypeTable.h"
 #include "general/CGeneral.h"
 #include "common/ReportLog.h"
 #include "story/TMissionInfo.h"

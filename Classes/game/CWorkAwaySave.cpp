@@ -1,5 +1,5 @@
 // The save lines of the works away from home, their write and read side by side.
-#include "game/works/AwayWorkSteps.h"
+#include "game/AwayWorkSteps.h"
 
 #include "base/CCConsole.h"
 #include "common/TextBuffer.h"

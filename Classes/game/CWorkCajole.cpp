@@ -1,6 +1,6 @@
 // Cajoling another camp's general (31): a walk to his city (following him when he moves), one attempt that a
 // card challenge may decide, a few days of waiting, the outcome's illustration and the walk home.
-#include "game/works/AwayWorkSteps.h"
+#include "game/AwayWorkSteps.h"
 
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
@@ -10,7 +10,7 @@
 #include "general/RelationRules.h"
 #include "game/SwayQueries.h"
 #include "game/works/AwayPhases.h"
-#include "game/works/SwayPhases.h"
+#include "game/SwayPhases.h"
 #include "game/WorkAwards.h"
 #include "game/works/AwayServices.h"
 #include "game/works/AwayText.h"

@@ -9,7 +9,7 @@
 #include "world/CampaignInPlay.h"
 #include "game/RecruitChances.h"
 #include "game/WorkAwards.h"
-#include "game/works/AwayWorkSteps.h"
+#include "game/AwayWorkSteps.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"

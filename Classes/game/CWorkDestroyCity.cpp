@@ -12,7 +12,7 @@
 #include "game/works/AwayPhases.h"
 #include "game/works/AwayServices.h"
 #include "game/works/AwayText.h"
-#include "game/works/AwayWorkSteps.h"
+#include "game/AwayWorkSteps.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"

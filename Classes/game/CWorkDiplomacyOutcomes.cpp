@@ -11,7 +11,7 @@
 #include "world/SettingFactor.h"
 #include "game/WorkAwards.h"
 #include "game/works/AwayText.h"
-#include "game/works/AwayWorkSteps.h"
+#include "game/AwayWorkSteps.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "world/CCamp.h"

@@ -1,7 +1,7 @@
 #include "game/CWorkDiplomacySteps.h"
 
 #include "game/works/AwayText.h"
-#include "game/works/AwayWorkSteps.h"
+#include "game/AwayWorkSteps.h"
 #include "game/works/WalkHome.h"
 #include "world/CCity.h"
 

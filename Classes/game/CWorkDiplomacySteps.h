@@ -3,7 +3,7 @@
 #include "general/CWork.h"
 #include "game/works/AwayPhases.h"
 #include "general/works/CBackWalkPath.h"
-#include "game/works/AwayWorkSteps.h"
+#include "game/AwayWorkSteps.h"
 #include "general/works/CWalkPath.h"
 
 #include <cstddef>

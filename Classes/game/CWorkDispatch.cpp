@@ -7,7 +7,7 @@
 #include "general/CWork.h"
 #include "game/WorkStates.h"
 #include "game/works/AwayPhases.h"
-#include "game/works/AwayWorkSteps.h"
+#include "game/AwayWorkSteps.h"
 #include "game/works/WalkHome.h"
 #include "game/works/WorkSaveText.h"
 #include "general/CGameItemManager.h"

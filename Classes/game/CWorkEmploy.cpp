@@ -1,6 +1,6 @@
 // Winning a general over in his city (14), and the walk out, the days of waiting and the walk home that the
 // captive recruiting (19) shares with it.
-#include "game/works/AwayWorkSteps.h"
+#include "game/AwayWorkSteps.h"
 
 #include "game/works/AwayPhases.h"
 #include "game/works/AwayText.h"

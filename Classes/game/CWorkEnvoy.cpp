@@ -1,8 +1,8 @@
 // The envoys of the tribute family (24..28): to another camp's capital, both sides asked, the outcome shown,
 // and home with what they carried.
-#include "game/works/AwayWorkSteps.h"
+#include "game/AwayWorkSteps.h"
 #include "game/works/AwayPhases.h"
-#include "game/works/EnvoyWalk.h"
+#include "game/EnvoyWalk.h"
 
 #include "game/works/AwayText.h"
 #include "common/Delegate.h"

@@ -1,5 +1,5 @@
 // Spreading rumours in an enemy city (30) and inciting a governor against his lord (37).
-#include "game/works/AwayWorkSteps.h"
+#include "game/AwayWorkSteps.h"
 
 #include "base/CCConsole.h"
 #include "game/works/AwayPhases.h"

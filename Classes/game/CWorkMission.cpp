@@ -1,5 +1,5 @@
 // Carrying out a story mission (15): paid at once, perhaps a duel on a random day, the outcome on day 30.
-#include "game/works/AwayWorkSteps.h"
+#include "game/AwayWorkSteps.h"
 
 #include "game/works/AwayText.h"
 #include "common/FormatText.h"

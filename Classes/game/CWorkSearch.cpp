@@ -1,5 +1,5 @@
 // Searching an area for people and things (13) and a dispatched task's companion moving about its area (39).
-#include "game/works/AwayWorkSteps.h"
+#include "game/AwayWorkSteps.h"
 
 #include "game/works/AwayPhases.h"
 #include "game/works/AwayText.h"

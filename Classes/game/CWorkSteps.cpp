@@ -4,9 +4,9 @@
 #include "common/Geometry.h"
 #include "common/LanguageManager.h"
 #include "game/WorkBufferText.h"
-#include "game/works/AwayWorkSteps.h"
-#include "game/works/WorkTypeStarter.h"
-#include "game/works/WorkTypeTable.h"
+#include "game/AwayWorkSteps.h"
+#include "game/WorkTypeStarter.h"
+#include "game/WorkTypeTable.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
 #include "common/ReportLog.h"
@@ -52,17 +52,6 @@ constexpr int kTitleIds[40] = {7002, 7002, 7002, 7002, 7002, 7004, 7004, 7004, 7
 constexpr int kTaskIds[40] = {8084, 8084, 8084, 8084, 8084, 18,   17,   3038, 817,  9,    6028, 11,  90,    13,
                               12,   0,    194,  14,   222,  8293, 567,  0,    0,    0,    8145, 8142, 8146, 8147,
                               8143, 27,   29,   30,   14,   5659, 7005, 0,    71897, 71927, 80931, 80931};
-
-bool walksOnMap(int type)
-{
-    switch (type) {
-    case 6: case 8: case 11: case 12: case 13: case 14: case 17: case 18: case 19: case 29: case 30: case 31:
-    case 32: case 33: case 36: case 37: case 38: case 39:
-        return true;
-    default:
-        return false;
-    }
-}
 
 bool isFollower(int type)
 {
@@ -119,13 +108,6 @@ void CWork::resetMotion()
     moved = 0;
     facing = 4;
     facingDue = false;
-}
-
-int CWork::setPosition(int x, int y)
-{
-    posx = x;
-    posy = y;
-    return walksOnMap(type) ? 1 : 0;
 }
 
 int CWork::beginDay(int day)
@@ -328,16 +310,6 @@ void CWork::setDaySeconds(float seconds)
 float CWork::getDaySeconds()
 {
     return daySeconds;
-}
-
-CCamp* CWork::getCamp() const
-{
-    return general ? general->getCamp() : nullptr;
-}
-
-CCity* CWork::getCity() const
-{
-    return general ? general->getCity() : nullptr;
 }
 
 const CWork::TileList* CWork::pathByType() const

@@ -1,6 +1,6 @@
 #include "general/CWork.h"
 
-#include "game/works/WorkTypeTable.h"
+#include "game/WorkTypeTable.h"
 
 CGeneral* CWork::getTargetGeneral() const
 {

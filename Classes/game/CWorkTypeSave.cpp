@@ -6,7 +6,7 @@
 #include "common/XMLDocment.h"
 #include "general/CArmyUnit.h"
 #include "game/works/WorkSaveText.h"
-#include "game/works/WorkTypeTable.h"
+#include "game/WorkTypeTable.h"
 #include "general/CGeneral.h"
 #include "world/CCity.h"
 

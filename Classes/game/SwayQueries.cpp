@@ -3,7 +3,7 @@
 #include "common/IllustrationManager.h"
 #include "general/CWork.h"
 #include "game/IntrigueGuards.h"
-#include "game/works/AwayWorkSteps.h"
+#include "game/AwayWorkSteps.h"
 #include "game/works/WalkHome.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"

@@ -26,6 +26,18 @@ const TWorkRules& rulesFor(const char* what)
     return *installedRules;
 }
 
+// The types whose general is drawn walking on the big map; a move of one of them has to be redrawn.
+bool walksOnMap(int type)
+{
+    switch (type) {
+    case 6: case 8: case 11: case 12: case 13: case 14: case 17: case 18: case 19: case 29: case 30: case 31:
+    case 32: case 33: case 36: case 37: case 38: case 39:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 const TWorkRules* setWorkRules(const TWorkRules* rules)
@@ -145,4 +157,21 @@ CWork* CWork::getMasterWork() const
     if (type < 21 || type > 23 || !d || !d->master)
         return nullptr;
     return d->master->getWork();
+}
+
+int CWork::setPosition(int x, int y)
+{
+    posx = x;
+    posy = y;
+    return walksOnMap(type) ? 1 : 0;
+}
+
+CCamp* CWork::getCamp() const
+{
+    return general ? general->getCamp() : nullptr;
+}
+
+CCity* CWork::getCity() const
+{
+    return general ? general->getCity() : nullptr;
 }

@@ -20,7 +20,7 @@ struct TMissionInfo;
 // The order a general carries out over days. Every general holds one record by value; a general with no
 // order holds an idle one (type -1). The record is what a general carries: made, moved, bound to him, cleared
 // and freed beside it (general/CWork.cpp). What the days do to it is the rules' part, defined in game: each
-// operation asks the type's row in the work types' table (game/works/WorkTypeTable) first, then the record's
+// operation asks the type's row in the work types' table (game/WorkTypeTable) first, then the record's
 // own steps; a type without a step of its own gives the neutral answer (0, nothing, no object). The records'
 // floors reach that part only through cancel, getPath and load, which call the rules installed at start-up
 // (general/WorkRules.h).
@@ -294,7 +294,7 @@ private:
     bool loadTypeData(const CXMLNode& element);
 
     // What cancel, getPath and load do by type, defined in game; game's rules (WorkTypeRules, in
-    // game/works/WorkTypeTable) hand them to the record.
+    // game/WorkTypeTable) hand them to the record.
     friend struct WorkTypeRules;
     int cancelByType();
     const TileList* pathByType() const;

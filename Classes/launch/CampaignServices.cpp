@@ -18,7 +18,7 @@
 #include "game/RewardList.h"
 #include "game/TurnServices.h"
 #include "game/works/AwayServices.h"
-#include "game/works/WorkTypeTable.h"
+#include "game/WorkTypeTable.h"
 #include "general/CGameItemManager.h"
 #include "general/WorkRules.h"
 #include "gui/battle/BattleFieldScreens.h"

@@ -2,7 +2,7 @@
 // rules behind a work's cancel, route and load; the camp module's answer to an army unit's attack power), so
 // a fuzzed work, save or stage reaches the rules it reaches in the game.
 #include "ai/CampAttackPower.h"
-#include "game/works/WorkTypeTable.h"
+#include "game/WorkTypeTable.h"
 #include "general/WorkRules.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "GameRuleLinks.h"
 
 #include "ai/CampAttackPower.h"
-#include "game/works/WorkTypeTable.h"
+#include "game/WorkTypeTable.h"
 #include "general/WorkRules.h"
 
 GameRuleLinks::GameRuleLinks()

@@ -2,7 +2,7 @@
 
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
-#include "game/CTurnBased.h"
+#include "world/CampaignInPlay.h"
 #include "general/CWork.h"
 #include "game/WorkStates.h"
 #include "general/works/CWalkPath.h"

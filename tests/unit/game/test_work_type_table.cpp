@@ -5,8 +5,8 @@
 
 #include "GameRuleLinks.h"
 #include "general/CWork.h"
-#include "game/works/AwayWorkSteps.h"
-#include "game/works/WorkTypeTable.h"
+#include "game/AwayWorkSteps.h"
+#include "game/WorkTypeTable.h"
 #include "general/works/CBackWalkPath.h"
 #include "general/works/CWalkPath.h"
 #include "world/CCity.h"

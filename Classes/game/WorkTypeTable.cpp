@@ -1,4 +1,4 @@
-#include "game/works/WorkTypeTable.h"
+#include "game/WorkTypeTable.h"
 
 #include "common/XMLDocment.h"
 #include "game/CFightWork.h"
@@ -7,7 +7,7 @@
 #include "game/CWorkDispatch.h"
 #include "game/CWorkTransport.h"
 #include "game/WorkBufferText.h"
-#include "game/works/AwayWorkSteps.h"
+#include "game/AwayWorkSteps.h"
 #include "general/works/AwayWorkData.h"
 #include "general/works/SwayWorkData.h"
 #include "general/WorkRules.h"

@@ -1,4 +1,4 @@
-#include "game/works/WorkTypeStarter.h"
+#include "game/WorkTypeStarter.h"
 
 #include "general/CWork.h"
 #include "game/CWorkDiplomacy.h"
@@ -6,7 +6,7 @@
 #include "game/CWorkTransport.h"
 #include "game/CityFormulas.h"
 #include "game/ConscriptionRules.h"
-#include "game/works/AwayWorkSteps.h"
+#include "game/AwayWorkSteps.h"
 #include "game/works/DevelopmentCost.h"
 
 namespace {

@@ -17,7 +17,7 @@ class CXMLNode;
 struct TIllustrationInfo;
 
 // The steps of the works that take a general away from home (13, 14, 15, 19, 24..31, 37, 39), which the work
-// types' table (works/WorkTypeTable) hands each type. A friend of the record, so the steps share its walk and
+// types' table (`WorkTypeTable`) hands each type. A friend of the record, so the steps share its walk and
 // report helpers. Each kind of away data has its own queries, its save over that data and its load from the
 // work element and its workdata child; the table hands a type its kind's, so none of them asks which kind a
 // record holds.
