@@ -73,7 +73,10 @@ int HealToward(CMapSprite& unit, int h)
 
 void GainNumber(const CMapSprite& unit, int value)
 {
-    unitFeedback()->FloatNumber(unit, value, 2, 1, randomFloatRange(-10.0f, 10.0f), randomFloatRange(-100.0f, -50.0f));
+    // Drawn one after the other: as two arguments of one call their order would be each compiler's own.
+    const float dx = randomFloatRange(-10.0f, 10.0f);
+    const float dy = randomFloatRange(-100.0f, -50.0f);
+    unitFeedback()->FloatNumber(unit, value, 2, 1, dx, dy);
 }
 
 void HealBeforeLoss(CMapSprite& unit)

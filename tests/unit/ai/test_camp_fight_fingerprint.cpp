@@ -69,8 +69,12 @@ protected:
             m_pool.push_back(g);
         }
         for (CGeneral* g : m_pool)
-            for (int k = 0; k < 6; ++k)
-                g->setRelationWith(m_pool[static_cast<std::size_t>(m_mix.below(kGenerals))], m_mix.below(2400) - 1200);
+            for (int k = 0; k < 6; ++k) {
+                // Two draws in one call's arguments come in an order each compiler picks for itself.
+                CGeneral* other = m_pool[static_cast<std::size_t>(m_mix.below(kGenerals))];
+                const int value = m_mix.below(2400) - 1200;
+                g->setRelationWith(other, value);
+            }
     }
 
     CGeneral* anyGeneral() { return m_pool[static_cast<std::size_t>(m_mix.below(kGenerals))]; }
