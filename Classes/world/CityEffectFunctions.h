@@ -9,21 +9,23 @@ struct TCitySpecialAttribute;
 
 // The effect kinds the city asks its special attributes for.
 namespace citykind {
-constexpr int kAgriculture = 0;
-constexpr int kBusiness = 1;
-constexpr int kSupport = 2;
-constexpr int kMonthMoney = 4;
-constexpr int kMonthFood = 6;
-constexpr int kConscriptClass01 = 25;
-constexpr int kConscriptClass2 = 26;
-constexpr int kConscriptClass3 = 27;
-constexpr int kMoney = 28;
-constexpr int kFood = 29;
-constexpr int kDefence = 30;
-constexpr int kArmyTypeCost = 31;
-constexpr int kIrrigation = 32;
-constexpr int kSafety = 33;
-constexpr int kClass2Upkeep = 34;
+enum : int {
+    kAgriculture = 0,
+    kBusiness = 1,
+    kSupport = 2,
+    kMonthMoney = 4,
+    kMonthFood = 6,
+    kConscriptClass01 = 25,
+    kConscriptClass2 = 26,
+    kConscriptClass3 = 27,
+    kMoney = 28,
+    kFood = 29,
+    kDefence = 30,
+    kArmyTypeCost = 31,
+    kIrrigation = 32,
+    kSafety = 33,
+    kClass2Upkeep = 34,
+};
 } // namespace citykind
 
 // What built-in effect function number n (1..128) gives a city for a kind; 0 for a kind it does not know and
