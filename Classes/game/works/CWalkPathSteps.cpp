@@ -1,6 +1,5 @@
 #include "general/works/CWalkPath.h"
 
-#include "base/CCConsole.h"
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
 #include "general/CWork.h"
@@ -31,12 +30,8 @@ bool CWalkPath::load(const CXMLNode& element, CWork* owner)
     m_work = owner;
     m_stepMode = 2;
     m_tiles.clear();
-    const int workid = intAttribute(element, "workid");
-    if (!owner || workid != owner->getGeneralId()) {
-        cocos2d::log("work save: walkdata of work %d found in the work of general %d; dropped", workid,
-                     owner ? owner->getGeneralId() : 0);
+    if (!walkBelongsTo(element, "workid", owner, "walkdata"))
         return false;
-    }
     m_target = savedCity(intAttribute(element, "targetcity"), "a walk path");
     if (!m_target)
         return false;

@@ -8,9 +8,7 @@
 #include "game/works/WalkHome.h"
 #include "game/works/WalkTiles.h"
 #include "game/works/WorkSaveText.h"
-#include "world/CCity.h"
 
-#include <cstdlib>
 
 using namespace worksave;
 
@@ -18,11 +16,8 @@ void CTroopsWalkBack::compute(CWork* owner)
 {
     m_owner = owner;
     m_tiles.clear();
-    const CCity* home = owner ? owner->getCity() : nullptr;
-    if (!CCity::isValid(home))
-        return;
-    const auto at = home->getMapPosition();
-    walktiles::fill(m_tiles, owner->posx, owner->posy, at.first, at.second);
+    if (owner)
+        walktiles::fillHome(m_tiles, *owner);
 }
 
 int CTroopsWalkBack::step()
@@ -32,11 +27,7 @@ int CTroopsWalkBack::step()
 
 bool CTroopsWalkBack::isHome() const
 {
-    const CCity* home = m_owner ? m_owner->getCity() : nullptr;
-    if (!CCity::isValid(home))
-        return false;
-    const auto at = home->getMapPosition();
-    return std::abs(m_owner->posx - at.first) <= 10 && std::abs(m_owner->posy - at.second) <= 10;
+    return m_owner && walktiles::isAtHome(*m_owner);
 }
 
 int CTroopsWalkBack::walkHome()
@@ -58,10 +49,7 @@ int CTroopsWalkBack::walkHome()
 bool CTroopsWalkBack::load(const CXMLNode& element, CWork* owner)
 {
     m_owner = owner;
-    const int id = intAttribute(element, "fightworkid");
-    if (!owner || id != owner->getGeneralId()) {
-        cocos2d::log("work save: troopswalkback of work %d found in the work of general %d; dropped", id,
-                     owner ? owner->getGeneralId() : 0);
+    if (!walkBelongsTo(element, "fightworkid", owner, "troopswalkback")) {
         m_tiles.clear();
         return false;
     }

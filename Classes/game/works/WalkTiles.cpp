@@ -10,6 +10,7 @@
 #include "world/CCityManager.h"
 #include "world/CWorldRoad.h"
 
+#include <cstdlib>
 #include <vector>
 
 namespace walktiles {
@@ -44,6 +45,24 @@ void fill(std::deque<Tile>& tiles, int x, int y, int goalX, int goalY)
     CWorldRoad::getInstance()->findRoute(start, goal, &route);
     tiles.assign(route.begin(), route.end());
     tiles.push_back(goal);
+}
+
+void fillHome(std::deque<Tile>& tiles, const CWork& work)
+{
+    const CCity* home = work.getCity();
+    if (!CCity::isValid(home))
+        return;
+    const auto at = home->getMapPosition();
+    fill(tiles, work.posx, work.posy, at.first, at.second);
+}
+
+bool isAtHome(const CWork& work)
+{
+    const CCity* home = work.getCity();
+    if (!CCity::isValid(home))
+        return false;
+    const auto at = home->getMapPosition();
+    return std::abs(work.posx - at.first) <= 10 && std::abs(work.posy - at.second) <= 10;
 }
 
 void fillMarch(std::deque<Tile>& tiles, const CCamp* camp, int x, int y, const CCity* target, int goalX, int goalY)

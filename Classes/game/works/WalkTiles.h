@@ -20,6 +20,10 @@ void fill(std::deque<Tile>& tiles, int x, int y, int goalX, int goalY);
 // one: around the cities of other camps where the road allows, through them where it does not; the goal tile
 // last. A force without a valid camp gets the goal tile alone.
 void fillMarch(std::deque<Tile>& tiles, const CCamp* camp, int x, int y, const CCity* target, int goalX, int goalY);
+// The road's tiles from the work's position to its general's city; none when the city is not in play.
+void fillHome(std::deque<Tile>& tiles, const CWork& work);
+// The work's figure stands within 10 pixels of its general's city (false when the city is not in play).
+bool isAtHome(const CWork& work);
 // Moves work onto the next tile (skipping one first when two is set and more than one is left): 0; 1 when
 // the list was already empty.
 int step(std::deque<Tile>& tiles, CWork* work, bool two);

@@ -6,6 +6,7 @@
 #include "common/XMLDocment.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
+#include "general/CWork.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
@@ -94,6 +95,16 @@ float floatAttribute(const CXMLNode& node, const char* name)
     const float value = text ? textToFloat(text) : 0.0f;
     // "nan" and "inf" read as numbers but would poison every later move of the figure.
     return std::isfinite(value) ? value : 0.0f;
+}
+
+bool walkBelongsTo(const CXMLNode& element, const char* idAttribute, const CWork* owner, const char* elementName)
+{
+    const int id = intAttribute(element, idAttribute);
+    if (owner && id == owner->getGeneralId())
+        return true;
+    cocos2d::log("work save: %s of work %d found in the work of general %d; dropped", elementName, id,
+                 owner ? owner->getGeneralId() : 0);
+    return false;
 }
 
 } // namespace worksave

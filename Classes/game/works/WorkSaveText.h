@@ -4,6 +4,7 @@ class CCamp;
 class CCity;
 class CGeneral;
 class CTextBuffer;
+class CWork;
 class CXMLNode;
 
 // Pieces the work save lines share.
@@ -24,5 +25,8 @@ CCity* savedCity(int id, const char* what);
 // The integer attribute read as the save reader reads numbers (0 when missing).
 int intAttribute(const CXMLNode& node, const char* name, int missing = 0);
 float floatAttribute(const CXMLNode& node, const char* name);
+// True when the walk element names the owner's own general; else false with a log line naming the element, as a
+// walk read into the wrong work would move another general's figure.
+bool walkBelongsTo(const CXMLNode& element, const char* idAttribute, const CWork* owner, const char* elementName);
 
 } // namespace worksave
