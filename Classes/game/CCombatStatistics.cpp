@@ -51,7 +51,7 @@ CCombatStatistics::CCombatStatistics(CWork* first, CWork* second, CCity* fought)
     recordSide(*this, second);
 }
 
-void CCombatStatistics::assign(const CCombatStatistics& other)
+void CCombatStatistics::assignWorksAndCounters(const CCombatStatistics& other)
 {
     firstWork = other.firstWork;
     secondWork = other.secondWork;
