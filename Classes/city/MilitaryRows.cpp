@@ -4,6 +4,7 @@
 #include "2d/CCLabel.h"
 #include "common/FormatText.h"
 #include "common/SoundManager.h"
+#include "game/CArmyUnitPowers.h"
 #include "general/RelationRules.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"
@@ -309,10 +310,11 @@ void CMilitaryUI::refreshRowValues(ArmyRow& row, const CChosenArmy& army)
         setText(row.skills[1], largerSkill(main, vice, firstSkill + 1) >= kSkillShown ? text(81 + firstSkill) : "---");
     }
     const bool ranged = armyClass == 3;
-    row.combat[0]->setMarkup(labelValue(ranged ? 785 : 783, static_cast<int>(unit.getAttackPower(main, vice))).c_str());
+    row.combat[0]->setMarkup(
+        labelValue(ranged ? 785 : 783, static_cast<int>(unitAttackPower(unit, main, vice))).c_str());
     row.combat[1]->setMarkup(
-        labelValue(ranged ? 786 : 784, static_cast<int>(unit.getDefencePower(main, vice))).c_str());
-    row.combat[2]->setMarkup(labelValue(531, static_cast<int>(unit.getDestroyPower(main, vice))).c_str());
+        labelValue(ranged ? 786 : 784, static_cast<int>(unitDefencePower(unit, main, vice))).c_str());
+    row.combat[2]->setMarkup(labelValue(531, static_cast<int>(unitDestroyPower(unit, main, vice))).c_str());
     row.combat[3]->setMarkup(labelValue(532, unit.morale).c_str());
     row.combat[4]->setMarkup(labelValue(533, unit.exp).c_str());
 }

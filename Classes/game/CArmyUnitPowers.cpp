@@ -1,10 +1,9 @@
-// The army unit's strength figures under a general: the rules' formulas (game/ArmyStrength) and the camp
-// module's attack power.
-#include "general/CArmyUnit.h"
+#include "game/CArmyUnitPowers.h"
 
 #include "game/ArmyStrength.h"
 #include "game/UnitAttackPower.h"
 #include "general/CArmyType.h"
+#include "general/CArmyUnit.h"
 #include "general/CGeneral.h"
 #include "world/CCamp.h"
 
@@ -20,26 +19,26 @@ int campIdOf(const CGeneral* general)
 
 } // namespace
 
-float CArmyUnit::getDefencePower(const CGeneral* main, const CGeneral* /*vice*/) const
+float unitDefencePower(const CArmyUnit& unit, const CGeneral* main, const CGeneral* /*vice*/)
 {
-    return unitDefenceValue(exp, morale, getArmyType(), campIdOf(main), main, this);
+    return unitDefenceValue(unit.exp, unit.morale, unit.getArmyType(), campIdOf(main), main, &unit);
 }
 
-float CArmyUnit::getDestroyPower(const CGeneral* main, const CGeneral* /*vice*/) const
+float unitDestroyPower(const CArmyUnit& unit, const CGeneral* main, const CGeneral* /*vice*/)
 {
-    const CArmyType* type = getArmyType();
+    const CArmyType* type = unit.getArmyType();
     if (!type)
         return 0;
-    const float command = type->Class >= 1 && type->Class <= 3 ? commandFactor(main, this) : 1.0f;
-    return static_cast<float>(type->Destroy) * experienceFactor(exp) * moraleFactor(morale) * command;
+    const float command = type->Class >= 1 && type->Class <= 3 ? commandFactor(main, &unit) : 1.0f;
+    return static_cast<float>(type->Destroy) * experienceFactor(unit.exp) * moraleFactor(unit.morale) * command;
 }
 
-float CArmyUnit::getAttackPower(const CGeneral* main, const CGeneral* vice) const
+float unitAttackPower(const CArmyUnit& unit, const CGeneral* main, const CGeneral* vice)
 {
     TAttackPowerQuery q;
-    q.exp = exp;
-    q.morale = morale;
-    q.armyType = armyType;
+    q.exp = unit.exp;
+    q.morale = unit.morale;
+    q.armyType = unit.armyType;
     q.campId = campIdOf(main);
     if (main) {
         q.ability0 = main->getAbility(0);

@@ -2,6 +2,7 @@
 
 #include "common/XMLDocment.h"
 #include "game/ArmyStrength.h"
+#include "game/CArmyUnitPowers.h"
 #include "general/CArmyUnit.h"
 #include "general/CWork.h"
 #include "game/works/WorkSaveText.h"
@@ -50,7 +51,7 @@ CCombatStatistics::CCombatStatistics(CWork* first, CWork* second, CCity* fought)
     recordSide(*this, second);
 }
 
-void CCombatStatistics::assign(const CCombatStatistics& other)
+void CCombatStatistics::assignWorksAndCounters(const CCombatStatistics& other)
 {
     firstWork = other.firstWork;
     secondWork = other.secondWork;
@@ -241,7 +242,7 @@ float fightPower(CCombatStatistics& stats, const CArmyUnit& unit)
     const CCamp* camp = unit.general ? unit.general->getCamp() : nullptr;
     const float defence = unitDefenceValue(unit.exp, unit.morale, unit.getArmyType(),
                                            CCamp::isValid(camp) ? camp->id : 0, unit.general, &unit);
-    return unit.getAttackPower(unit.general, nullptr) * defence / 10000.0f * origin;
+    return unitAttackPower(unit, unit.general, nullptr) * defence / 10000.0f * origin;
 }
 
 // Every valid unit with a general shares the amount by its power and adds the fixed part.

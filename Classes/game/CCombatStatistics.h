@@ -34,8 +34,9 @@ public:
     CCombatStatistics(const CCombatStatistics&) = default;
     CCombatStatistics& operator=(const CCombatStatistics&) = default;
 
-    // Copies works, city, both maps and the damage counters.
-    void assign(const CCombatStatistics& other);
+    // Copies works, city, both maps and the damage counters; the works' ids and pending counters read from a
+    // save stay this record's own.
+    void assignWorksAndCounters(const CCombatStatistics& other);
     TArmyInfo* findArmyInfo(const CArmyUnit* unit);
     int* findGeneralExp(const CGeneral* general);
     // Sums the recorded counters over the work's units in use.

@@ -9,6 +9,7 @@
 #include "game/CTurnBased.h"
 #include "general/CWork.h"
 #include "game/FightCodes.h"
+#include "game/FigureheadRules.h"
 #include "game/TurnServices.h"
 #include "general/CGeneral.h"
 #include "common/ReportLog.h"
@@ -75,7 +76,7 @@ void askFigurehead(CWork& w, CCamp* camp)
             fightworkservices::get()->chooseCountryTitle(wp, clear);
             return;
         }
-        camp->takeGeneral8007();
+        takeGeneral8007(*camp);
         talkFigurehead(*wp, camp, false);
         clear();
     });
@@ -273,7 +274,7 @@ void CFightWork::conquerCity(CWork& w, CCity* city)
     if (canSeizeFigurehead(camp, city)) {
         askFigurehead(w, camp);
     } else if (owner && owner->getCapital() == city && owner->capitalHostsGeneral8007()) {
-        camp->takeGeneral8007();
+        takeGeneral8007(*camp);
         if (camp->isPlayerCamp()) {
             data(w)->waitingForQuery = 1;
             talkFigurehead(w, camp, true);

@@ -140,11 +140,11 @@ void removeCampsAtWar(std::vector<CCamp*>& camps)
     });
 }
 
-int CCamp::pickTaskOfficer() const
+int pickTaskOfficer(const CCamp& camp)
 {
-    if (!isValid(this))
+    if (!CCamp::isValid(&camp))
         return 0;
-    std::vector<CGeneral*> candidates = taskCandidates(*this);
+    std::vector<CGeneral*> candidates = taskCandidates(camp);
     if (candidates.empty())
         return 0;
     shuffleWithGameRandom(candidates.data(), static_cast<int>(candidates.size()));

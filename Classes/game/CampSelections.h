@@ -20,3 +20,6 @@ bool cityHasPersistentDevelopment(const CCity* city);
 int collectRenewingCities(const CCamp* camp, std::vector<CCity*>& out);
 // One of the NPCs of slots 16..22 is about and stays in the city.
 bool cityHostsNpcVisitor(const CCity* city);
+// The officer an NPC task goes to: one of the ten most experienced officers at home of the camp (drawn with the
+// game generator), or whoever in his city works on its safety; 0 for none.
+int pickTaskOfficer(const CCamp& camp);

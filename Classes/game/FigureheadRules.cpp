@@ -94,16 +94,16 @@ bool figureheadInValidCity()
 
 } // namespace
 
-void CCamp::takeGeneral8007()
+void takeGeneral8007(CCamp& camp)
 {
     const CGeneral* f = figurehead();
     if (!f || !f->getCity())
         return;
-    setCapital(f->getCity());
+    camp.setCapital(f->getCity());
     CCampManager::getInstance()->counters.haseveraskedabandonment = 0;
     char name[256] = {};
-    if (leader)
-        leader->getFullName(name, sizeof name);
+    if (camp.leader)
+        camp.leader->getFullName(name, sizeof name);
     report(kTakenText, static_cast<const char*>(name));
 }
 

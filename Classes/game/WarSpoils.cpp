@@ -80,7 +80,7 @@ CCombatStatistics& lastCombatStatistics()
 
 void copyLastCombatStatistics(const CCombatStatistics& statistics)
 {
-    lastCombatStatistics().assign(statistics);
+    lastCombatStatistics().assignWorksAndCounters(statistics);
 }
 
 bool rewardPossible(int viewerMarching, int fightResult)

@@ -5,7 +5,7 @@ class CGeneral;
 
 // One body of soldiers of one army type: a slot of a city's garrison, a unit of a marching force or of a battle
 // corps. A plain record copied by value; what it does to its own numbers is defined beside it
-// (general/CArmyUnit.cpp), its strength figures under a general with the rules in game (game/CArmyUnitPowers.cpp).
+// (general/CArmyUnit.cpp); its strength figures under a general are the rules' (game/CArmyUnitPowers.h).
 class CArmyUnit {
 public:
     static constexpr int kNoBoat = 32;
@@ -55,12 +55,6 @@ public:
     // The battle copy and the work's unit mirror each other while a battle-map fight lasts.
     void refreshFromLink();
     void writeBack();
-
-    // The unit's strength figures under a general (the vice general does not change defence or destroy power;
-    // attack power takes the better of the two generals' skills).
-    float getDefencePower(const CGeneral* main, const CGeneral* vice) const;
-    float getDestroyPower(const CGeneral* main, const CGeneral* vice) const;
-    float getAttackPower(const CGeneral* main, const CGeneral* vice) const;
 
     int deserters = 0; // lost by desertion on the last day without food; the battle map shows it once
     int healed = 0;

@@ -2,7 +2,6 @@
 #include "launch/BattleRoundServices.h"
 
 #include "ai/AiCityActions.h"
-#include "ai/CampAttackPower.h"
 #include "autobattle/CAnimatedAutoBattleFiled.h"
 #include "ai/CampExpedition.h"
 #include "ai/CampMonthDecisions.h"
@@ -18,9 +17,7 @@
 #include "game/RewardList.h"
 #include "game/TurnServices.h"
 #include "game/works/AwayServices.h"
-#include "game/WorkTypeTable.h"
 #include "general/CGameItemManager.h"
-#include "general/WorkRules.h"
 #include "gui/battle/BattleFieldScreens.h"
 #include "gui/battle/BattleMenuScreens.h"
 #include "launch/CampaignWindowScreens.h"
@@ -29,6 +26,7 @@
 #include "gui/dialogs/MissionWindowScreens.h"
 #include "gui/reports/ReportLogPages.h"
 #include "launch/MissionBattleSetups.h"
+#include "launch/RecordRuleLinks.h"
 #include "map/FieldLayoutDeployment.h"
 #include "map/IBattleMenuScreens.h"
 #include "map/mapsprite/CUnitDrawing.h"
@@ -112,8 +110,7 @@ void installCampaignServices(CampaignFront front)
     affairsservices::setAI(&campModuleAffairs());
     // The records' floors cancel, walk and read works through the work types' rules; an army unit's attack
     // power is the camp module's formula.
-    setWorkRules(&gameWorkRules());
-    setCampAttackPower(&moduleCampAttackPower());
+    installRecordRuleLinks();
     // The diplomacy prices, the duel gear and the tournament prizes are read from the item instances.
     installItemRuleLinks();
     setCampAiAnswers(&campMonthDecisions());
@@ -180,6 +177,5 @@ void removeCampaignServices()
     setCampAiAnswers(nullptr);
     setExpeditionLauncher(nullptr);
     affairsservices::setAI(nullptr);
-    setCampAttackPower(nullptr);
-    setWorkRules(nullptr);
+    restoreRecordRuleLinks({});
 }

@@ -238,11 +238,6 @@ public:
     // Soldiers of the month's marches (work type 6) led by generals of this camp.
     int getMarchingSoldiers() const;
     bool capitalHostsGeneral8007() const;
-    // The camp took the city holding the figurehead general: that city becomes its capital.
-    void takeGeneral8007();
-    // The officer an NPC task goes to: one of the ten most experienced officers at home (drawn with the game
-    // generator), or whoever in his city works on its safety; 0 for none.
-    int pickTaskOfficer() const;
     // An officer other than the leader, at home, holds an office other than the empty one.
     bool hasOfficedGenerals() const;
 

@@ -1,7 +1,6 @@
 #pragma once
 
-class ICampAttackPower;
-struct TWorkRules;
+#include "launch/RecordRuleLinks.h"
 
 // The links the start-up installs for the records (the work types' rules behind a work's cancel, route and
 // load; the camp module's answer to an army unit's attack power), in place while the object lives and put
@@ -14,6 +13,5 @@ public:
     GameRuleLinks& operator=(const GameRuleLinks&) = delete;
 
 private:
-    const TWorkRules* m_previousWorkRules = nullptr;
-    ICampAttackPower* m_previousAttackPower = nullptr;
+    RecordRuleLinks m_previous;
 };

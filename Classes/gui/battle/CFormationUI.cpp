@@ -8,6 +8,7 @@
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
 #include "game/ArmyStrength.h"
+#include "game/CArmyUnitPowers.h"
 #include "game/CAutoFightWorkForPlayer.h"
 #include "general/CWork.h"
 #include "game/FightCodes.h"
@@ -372,8 +373,8 @@ void CFormationUI::fillFigures(std::array<FormationSlot, kSlots>& slots, const C
         FormationSlot& slot = slots[std::size_t(count++)];
         slot.unit = const_cast<CArmyUnit*>(&unit);
         slot.soldiers = unit.getSoldiers();
-        slot.attack = static_cast<int>(unit.getAttackPower(unit.getGeneral(), unit.getViceGeneral()));
-        slot.defence = static_cast<int>(unit.getDefencePower(unit.getGeneral(), unit.getViceGeneral()));
+        slot.attack = static_cast<int>(unitAttackPower(unit, unit.getGeneral(), unit.getViceGeneral()));
+        slot.defence = static_cast<int>(unitDefencePower(unit, unit.getGeneral(), unit.getViceGeneral()));
         const CArmyType* type = unit.getArmyType();
         slot.armyClass = type ? type->Class : 0;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/FormatText.h"
+#include "game/CArmyUnitPowers.h"
 #include "general/CArmyUnit.h"
 #include "general/CArmyType.h"
 #include "general/CGeneral.h"
@@ -104,10 +105,10 @@ void CAutoBattleSelectList::fillItemRow(void* element, Node*, const Vector<Node*
             setCellText(cell, formatText(buffer, sizeof buffer, "%d", unit->getSoldiers()));
             break;
         case kAttackCell:
-            setCellText(cell, formatText(buffer, sizeof buffer, "%d", int(unit->getAttackPower(general, nullptr))));
+            setCellText(cell, formatText(buffer, sizeof buffer, "%d", int(unitAttackPower(*unit, general, nullptr))));
             break;
         case kDefenceCell:
-            setCellText(cell, formatText(buffer, sizeof buffer, "%d", int(unit->getDefencePower(general, nullptr))));
+            setCellText(cell, formatText(buffer, sizeof buffer, "%d", int(unitDefencePower(*unit, general, nullptr))));
             break;
         case kBrokenMark:
             cell->setVisible(unit->state == kBroken);

@@ -7,6 +7,7 @@
 #include "ai/CampFightExchange.h"
 #include "ai/CampTableExchange.h"
 #include "common/GameRandom.h"
+#include "game/CArmyUnitPowers.h"
 #include "general/CArmyUnit.h"
 #include "world/SettingFactor.h"
 #include "general/CArmyType.h"
@@ -186,7 +187,7 @@ TEST_F(CampFightExchangeTest, TheManagerHandsBackTheTruncatedPowerAsAFloat)
     unit.armyType = 13;
     unit.exp = 1000;
     unit.morale = 100;
-    EXPECT_EQ(unit.getAttackPower(main, vice), answer);
+    EXPECT_EQ(unitAttackPower(unit, main, vice), answer);
     CArmyTypeManager::getInstance()->restoreFileValues();
 }
 

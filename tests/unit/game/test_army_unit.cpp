@@ -2,6 +2,7 @@
 
 #include "ai/CampAttackPower.h"
 #include "game/ArmyStrength.h"
+#include "game/CArmyUnitPowers.h"
 #include "world/CCity.h"
 
 #include <cmath>
@@ -175,14 +176,14 @@ TEST_F(ArmyUnit, CommandFactorAndDefence)
     EXPECT_NEAR(commandFactor(nullptr, &u), 0.438f, 0.001f) << "no general reads as abilities 0";
     // Defence: (40 + no technology) x 1.0 x 1.0 x G; a camp without the technology adds nothing.
     g->ability[0] = g->ability[8] = 100;
-    EXPECT_NEAR(u.getDefencePower(g, nullptr), 40.0f * commandFactor(g, &u), 0.01f);
-    EXPECT_FLOAT_EQ(u.getDefencePower(g, fresh(41)), u.getDefencePower(g, nullptr));
+    EXPECT_NEAR(unitDefencePower(u, g, nullptr), 40.0f * commandFactor(g, &u), 0.01f);
+    EXPECT_FLOAT_EQ(unitDefencePower(u, g, fresh(41)), unitDefencePower(u, g, nullptr));
     CArmyType* t = CArmyTypeManager::getInstance()->getArmyType(kType);
     t->Destroy = 10;
-    EXPECT_NEAR(u.getDestroyPower(g, nullptr), 10.0f * commandFactor(g, &u), 0.01f);
+    EXPECT_NEAR(unitDestroyPower(u, g, nullptr), 10.0f * commandFactor(g, &u), 0.01f);
     t->Class = 4;
-    EXPECT_FLOAT_EQ(u.getDefencePower(g, nullptr), 0.0f) << "no defence outside classes 1..3";
-    EXPECT_FLOAT_EQ(u.getDestroyPower(g, nullptr), 10.0f) << "no command factor outside classes 1..3";
+    EXPECT_FLOAT_EQ(unitDefencePower(u, g, nullptr), 0.0f) << "no defence outside classes 1..3";
+    EXPECT_FLOAT_EQ(unitDestroyPower(u, g, nullptr), 10.0f) << "no command factor outside classes 1..3";
 }
 
 // Records what the attack power question was given.
@@ -205,7 +206,7 @@ TEST_F(ArmyUnit, AttackPowerAsksTheCampAiWithTheBetterSkills)
     CArmyUnit u = unitOf(g, 1000, 0, 90, 300);
     RecordingAttack answer;
     ICampAttackPower* previous = setCampAttackPower(&answer);
-    EXPECT_FLOAT_EQ(u.getAttackPower(g, vice), 77.0f);
+    EXPECT_FLOAT_EQ(unitAttackPower(u, g, vice), 77.0f);
     EXPECT_EQ(answer.last.exp, 300);
     EXPECT_EQ(answer.last.morale, 90);
     EXPECT_EQ(answer.last.armyType, kType);
@@ -213,7 +214,7 @@ TEST_F(ArmyUnit, AttackPowerAsksTheCampAiWithTheBetterSkills)
     EXPECT_EQ(answer.last.ability8, 60);
     EXPECT_EQ(answer.last.ability10, 5);
     EXPECT_EQ(answer.last.ability11, 80);
-    u.getAttackPower(g, nullptr);
+    unitAttackPower(u, g, nullptr);
     EXPECT_EQ(answer.last.ability8, 50) << "without a vice his own values";
     setCampAttackPower(previous);
 
@@ -221,9 +222,9 @@ TEST_F(ArmyUnit, AttackPowerAsksTheCampAiWithTheBetterSkills)
     // 1.5 x ability 0 + 0.5 x ability 8, as (w^1.5 x L)^(2/3), truncated.
     const double w = 30 * 1.02;
     const double curve = (((std::tanh((1.5 * 10 + 0.5 * 50 - 180) / 100.0) + 1.4) * 1.3 - 1) / 1.2 + 1) / 1.5;
-    EXPECT_NEAR(u.getAttackPower(g, nullptr), std::floor(std::pow(std::pow(w, 1.5) * curve, 2.0 / 3.0)), 1.0);
+    EXPECT_NEAR(unitAttackPower(u, g, nullptr), std::floor(std::pow(std::pow(w, 1.5) * curve, 2.0 / 3.0)), 1.0);
     u.armyType = 9999;
-    EXPECT_FLOAT_EQ(u.getAttackPower(g, nullptr), 0.0f);
+    EXPECT_FLOAT_EQ(unitAttackPower(u, g, nullptr), 0.0f);
 }
 
 TEST_F(ArmyUnit, FoodDaysIconKindsAndTheDestroyChance)

@@ -198,13 +198,13 @@ TEST_F(CampSelectionsTest, TaskOfficerIsAnExperiencedOfficerAtHome)
     for (CGeneral* g : {leader(1), officer(3), officer(4)})
         g->work.type = CWork::kIdle;
     officer(3)->exp = 500;
-    const int picked = camp(1)->pickTaskOfficer();
+    const int picked = pickTaskOfficer(*camp(1));
     EXPECT_TRUE(picked == leader(1)->getId() || picked == officer(3)->getId() || picked == officer(4)->getId());
 
     // Whoever works on his city's safety is sent instead.
     officer(3)->work.type = 3;
     for (int n = 0; n < 8; ++n) {
-        const int id = camp(1)->pickTaskOfficer();
+        const int id = pickTaskOfficer(*camp(1));
         EXPECT_TRUE(id == officer(3)->getId() || id == officer(4)->getId()) << id;
         if (id != officer(4)->getId()) {
             const CGeneral* g = CGeneralManager::getInstance()->getGeneral(id);
@@ -217,16 +217,16 @@ TEST_F(CampSelectionsTest, TaskOfficerIsAnExperiencedOfficerAtHome)
     leader(1)->personalstate = CGeneral::kCaptiveInCity;
     officer(3)->work.type = 6;
     officer(4)->work.type = 13;
-    EXPECT_EQ(camp(1)->pickTaskOfficer(), 0);
+    EXPECT_EQ(pickTaskOfficer(*camp(1)), 0);
     officer(3)->work.type = officer(4)->work.type = CWork::kIdle;
 }
 
 TEST_F(CampSelectionsTest, TaskOfficerDrawsFromTheGameGenerator)
 {
     seedRandom(77);
-    const int first = camp(1)->pickTaskOfficer();
+    const int first = pickTaskOfficer(*camp(1));
     seedRandom(77);
-    EXPECT_EQ(camp(1)->pickTaskOfficer(), first);
+    EXPECT_EQ(pickTaskOfficer(*camp(1)), first);
 }
 
 TEST_F(CampSelectionsTest, NpcVisitorsOfSlots16To22)

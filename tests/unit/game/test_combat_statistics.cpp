@@ -60,7 +60,7 @@ TEST_F(CombatStatistics, BothSidesAreRecordedAndTheAddersFallBackToTheSameGenera
     EXPECT_EQ(sum.kill, 40);
 
     CCombatStatistics copy;
-    copy.assign(s);
+    copy.assignWorksAndCounters(s);
     EXPECT_EQ(copy.firstWork, attacker);
     EXPECT_EQ(copy.armyInfo.size(), 3u);
     EXPECT_EQ(copy.saf, 5);

@@ -99,7 +99,7 @@ TEST_F(FigureheadTest, TakingHisCityMakesItTheCapital)
     seat(4);
     CCampManager::getInstance()->counters.haseveraskedabandonment = 1;
     CCityTaskReport::getInstance()->clear();
-    camp(1)->takeGeneral8007();
+    takeGeneral8007(*camp(1));
     EXPECT_EQ(camp(1)->getCapital(), city(4));
     EXPECT_EQ(CCampManager::getInstance()->counters.haseveraskedabandonment, 0);
     char name[256];

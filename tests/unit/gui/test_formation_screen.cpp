@@ -5,6 +5,7 @@
 
 #include "common/LanguageManager.h"
 #include "common/TextById.h"
+#include "game/CArmyUnitPowers.h"
 #include "game/CAutoFightWorkForPlayer.h"
 #include "general/CWork.h"
 #include "game/FightCodes.h"
@@ -138,7 +139,7 @@ TEST_F(FormationScreenTest, AFieldBattleOpensOnFormatZeroWithTheLeadersDefenceRa
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(screen->unitPanel(i)->isVisible(), i < 3) << i;
     const CArmyUnit& lead = mine->troops.units[0];
-    const int plain = static_cast<int>(lead.getDefencePower(lead.getGeneral(), lead.getViceGeneral()));
+    const int plain = static_cast<int>(unitDefencePower(lead, lead.getGeneral(), lead.getViceGeneral()));
     EXPECT_EQ(screen->playerSlot(0).defence, static_cast<int>(static_cast<float>(plain) * 1.2f));
     EXPECT_EQ(panelText(0, 7), std::to_string(screen->playerSlot(0).defence));
     EXPECT_EQ(panelText(0, 8), "3000");

@@ -5,6 +5,7 @@
 
 #include "GameRuleLinks.h"
 #include "ListTestSupport.h"
+#include "game/CArmyUnitPowers.h"
 #include "world/CitySpecialAttribute.h"
 #include "common/TextById.h"
 #include "general/CArmyUnit.h"
@@ -270,9 +271,9 @@ TEST_F(AutoBattleListTest, RowsShowTheUnitAndMarkBrokenOrEmptiedOnes)
     EXPECT_EQ(getCellText(shownCell(list, 0, CAutoBattleSelectList::kNameCell)), g.getFullName(name, sizeof name));
     EXPECT_EQ(getCellText(shownCell(list, 0, CAutoBattleSelectList::kSoldiersCell)), "1200");
     EXPECT_EQ(getCellText(shownCell(list, 0, CAutoBattleSelectList::kAttackCell)),
-              std::to_string(int(standing.getAttackPower(&g, nullptr))));
+              std::to_string(int(unitAttackPower(standing, &g, nullptr))));
     EXPECT_EQ(getCellText(shownCell(list, 0, CAutoBattleSelectList::kDefenceCell)),
-              std::to_string(int(standing.getDefencePower(&g, nullptr))));
+              std::to_string(int(unitDefencePower(standing, &g, nullptr))));
     EXPECT_EQ(pictureOf(shownCell(list, 0, CAutoBattleSelectList::kPictureCell)), "elements/a1/battlefield_21_2.png");
 
     const struct {
