@@ -67,7 +67,9 @@ std::size_t addNewFace(std::vector<TFaceRecord>& faces)
     face.id = newFaceId(faces);
     face.sex = 1;
     auto at = std::find_if(faces.begin(), faces.end(), [&](const TFaceRecord& f) { return f.id > face.id; });
-    return static_cast<std::size_t>(faces.insert(at, face) - faces.begin());
+    // The insert may move the list: its start is read only after it.
+    const auto inserted = faces.insert(at, face);
+    return static_cast<std::size_t>(inserted - faces.begin());
 }
 
 bool readFaces(const char* text, const Layers& layers, std::vector<TFaceRecord>& out)

@@ -231,7 +231,11 @@ void CSoloAnimation::play(cocos2d::Node* stage)
 {
     if (stage)
         stage->setPosition(kStagePosition);
-    const int frames = std::max(playSide(m_left), playSide(m_right));
+    // The left side starts first, so that of two triggers on one frame the left one fires first; as the two
+    // arguments of one call their order would be each compiler's own.
+    const int leftFrames = playSide(m_left);
+    const int rightFrames = playSide(m_right);
+    const int frames = std::max(leftFrames, rightFrames);
     m_length = frames >= 0 ? static_cast<float>(frames) / kFramesPerSecond : 1.0f / kFramesPerSecond;
 }
 
