@@ -161,11 +161,9 @@ void CBigMapPopmenu::openSupplyInput(CWork* work)
     CNumberInputdlgUI* dialog = CNumberInputdlgUI::getInstance();
     if (dialog == nullptr)
         return;
-    delete dialog->cancelDelegate;
-    dialog->cancelDelegate = nullptr;
-    delete dialog->resultDelegate;
-    dialog->resultDelegate = new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
-        [this](CNumberInputdlgUI*, int value) { onSupplyChosen(value); });
+    dialog->clearCancelDelegate();
+    dialog->setResultDelegate(new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
+        [this](CNumberInputdlgUI*, int value) { onSupplyChosen(value); }));
     dialog->showSupplyInput(1, limits.maximum, work->troops.food, limits.stock, limits.dailyNeed, kSupplyIcon,
                             kSupplyMode);
 }

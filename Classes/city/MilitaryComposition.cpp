@@ -81,10 +81,8 @@ void CMilitaryUI::openNumberInput(int minimum, int maximum, int initial, int ico
     CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
     if (pad == nullptr)
         return;
-    delete pad->resultDelegate;
-    pad->resultDelegate = galehold::newDelegate(this, onEntered);
-    delete pad->cancelDelegate;
-    pad->cancelDelegate = new galehold::CFunctionDelegate<CNumberInputdlgUI*>([](CNumberInputdlgUI*) {});
+    pad->setResultDelegate(galehold::newDelegate(this, onEntered));
+    pad->setCancelDelegate(new galehold::CFunctionDelegate<CNumberInputdlgUI*>([](CNumberInputdlgUI*) {}));
     pad->showNumberInput(minimum, maximum, initial, iconKind, 0);
 }
 

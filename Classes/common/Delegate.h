@@ -4,7 +4,9 @@
 // IDelegate owns it and deletes it through the virtual destructor.
 
 #include <functional>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace galehold {
 
@@ -103,5 +105,46 @@ template <typename... Args, typename... Passed> void invokeOwned(IDelegate<Args.
     else
         delete held;
 }
+
+// The one owned delegate a screen answers through. Whoever asks hands it over with reset(); the screen alone calls
+// it. A delegate replaced or dropped while it is being called (its asker asks again, or closes the screen, from
+// the answer) is freed only once that call returned, so a delegate never runs on after being freed.
+template <typename... Args> class COwnedDelegate {
+public:
+    COwnedDelegate() = default;
+    COwnedDelegate(const COwnedDelegate&) = delete;
+    COwnedDelegate& operator=(const COwnedDelegate&) = delete;
+
+    // Takes the delegate, or drops the one held for null; handing back the one held keeps it.
+    void reset(IDelegate<Args...>* delegate = nullptr)
+    {
+        if (delegate == m_held.get())
+            return;
+        std::unique_ptr<IDelegate<Args...>> old(m_held.release());
+        m_held.reset(delegate);
+        if (old != nullptr && m_calls > 0)
+            m_retired.push_back(std::move(old));
+    }
+
+    bool empty() const { return m_held == nullptr; }
+
+    // Calls the delegate held; false (and nothing called) when there is none.
+    template <typename... Passed> bool call(Passed&&... args)
+    {
+        if (m_held == nullptr)
+            return false;
+        ++m_calls;
+        m_held->invoke(std::forward<Passed>(args)...);
+        if (--m_calls == 0)
+            m_retired.clear();
+        return true;
+    }
+
+private:
+    std::unique_ptr<IDelegate<Args...>> m_held;
+    // Let go of during a call that has not returned yet.
+    std::vector<std::unique_ptr<IDelegate<Args...>>> m_retired;
+    int m_calls = 0;
+};
 
 } // namespace galehold

@@ -301,13 +301,12 @@ public:
             m_quiet.affairsQuery(std::move(onAnswer));
             return;
         }
-        delete query->resultDelegate;
-        query->resultDelegate =
+        query->setResultDelegate(
             new galehold::CFunctionDelegate<int>([query, onAnswer = std::move(onAnswer)](int answer) {
                 query->close();
                 if (onAnswer)
                     onAnswer(answer);
-            });
+            }));
         query->show();
     }
     void envoyProposal(CWork* work, DiplomacyResult* result, bool ownEnvoy, std::function<void()> onClosed) override
@@ -339,13 +338,12 @@ public:
         box->show(result);
         // The ransom's captive list and the counter-offers are not built: accept or refuse only.
         box->setExtraChoices(0);
-        delete box->resultDelegate;
-        box->resultDelegate =
+        box->setResultDelegate(
             new galehold::CFunctionDelegate<DiplomacyResult*>([box, onClosed = std::move(onClosed)](DiplomacyResult*) {
                 box->hide();
                 if (onClosed)
                     onClosed();
-            });
+            }));
     }
 
 private:

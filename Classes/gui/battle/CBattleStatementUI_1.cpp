@@ -298,11 +298,9 @@ void CBattleStatementUI_1::openPad(int limit, int taken, int kind, const std::fu
     CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
     if (!pad)
         return;
-    delete pad->resultDelegate;
-    pad->resultDelegate =
-        new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>([entered](CNumberInputdlgUI*, int n) { entered(n); });
-    delete pad->cancelDelegate;
-    pad->cancelDelegate = nullptr;
+    pad->setResultDelegate(
+        new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>([entered](CNumberInputdlgUI*, int n) { entered(n); }));
+    pad->clearCancelDelegate();
     pad->showNumberInput(0, limit, taken, kind, 0);
 }
 

@@ -298,8 +298,7 @@ void CBreedingHourse::breed()
                                  .c_str());
     const int money = CHorseRanchUI::capitalMoney();
     box->setButtonsEnabled(money > kBestCare - 1, money >= kGoodCare, true);
-    delete box->resultDelegate;
-    box->resultDelegate = galehold::newDelegate(this, &CBreedingHourse::onCareAnswer);
+    box->setResultDelegate(galehold::newDelegate(this, &CBreedingHourse::onCareAnswer));
 }
 
 void CBreedingHourse::onCareAnswer(int answer)

@@ -286,11 +286,9 @@ void CHorseRanchUI::onInvestClicked(int tag)
     CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
     if (pad == nullptr)
         return;
-    delete pad->resultDelegate;
-    pad->resultDelegate = new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
-        [this](CNumberInputdlgUI* from, int money) { onAmountEntered(from, money); });
-    delete pad->cancelDelegate;
-    pad->cancelDelegate = nullptr;
+    pad->setResultDelegate(new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
+        [this](CNumberInputdlgUI* from, int money) { onAmountEntered(from, money); }));
+    pad->clearCancelDelegate();
     const int least = std::min(most, 1);
     pad->showNumberInput(least, most, least, 1, 0);
 }

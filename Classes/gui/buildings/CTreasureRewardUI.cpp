@@ -649,11 +649,9 @@ void CTreasureRewardUI::onItemSelected(TItemHolderRecord* record)
     // The training, the summoned general and the child come once per gift: more of them would be lost.
     if (entry && isStackableConsumable(entry->item) && entry->count >= 2 && !isOncePerGiftEffect(treasureEffectKind(entry->item, 0))) {
         if (CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance()) {
-            delete pad->cancelDelegate;
-            pad->cancelDelegate = nullptr;
-            delete pad->resultDelegate;
-            pad->resultDelegate =
-                new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>([this](CNumberInputdlgUI*, int n) { onCountEntered(n); });
+            pad->clearCancelDelegate();
+            pad->setResultDelegate(new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
+                [this](CNumberInputdlgUI*, int n) { onCountEntered(n); }));
             pad->showNumberInput(1, entry->count, 1, 3, 0);
         }
     }
@@ -777,11 +775,10 @@ void CTreasureRewardUI::confirmGive()
         else
             box->setText("");
         box->show();
-        delete box->resultDelegate;
-        box->resultDelegate = new galehold::CFunctionDelegate<int>([this, box](int answer) {
+        box->setResultDelegate(new galehold::CFunctionDelegate<int>([this, box](int answer) {
             box->hide();
             onReplaceAnswer(answer);
-        });
+        }));
         return;
     }
     case GiveStep::AskOutsideGroup: {

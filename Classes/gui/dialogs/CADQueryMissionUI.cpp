@@ -41,10 +41,7 @@ void CADQueryMissionUI::destroyInstance()
     dropScreenSingleton(s_adQueryMissionUI);
 }
 
-CADQueryMissionUI::~CADQueryMissionUI()
-{
-    delete m_result;
-}
+CADQueryMissionUI::~CADQueryMissionUI() = default;
 
 bool CADQueryMissionUI::initDialog()
 {
@@ -150,9 +147,9 @@ void CADQueryMissionUI::closeQuery()
 
 void CADQueryMissionUI::setResultDelegate(galehold::IDelegate1<int>* delegate)
 {
-    // The delegate before may be the one answering right now (its asker asks again from its answer).
-    m_retired.retire(m_result);
-    m_result = delegate;
+    // The delegate before may be the one answering right now (its asker asks again from its answer): the slot
+    // keeps it until that answer returned.
+    m_result.reset(delegate);
 }
 
 void CADQueryMissionUI::pressButton(int group, int tag)
@@ -161,7 +158,5 @@ void CADQueryMissionUI::pressButton(int group, int tag)
     if (answer < 0)
         return;
     SoundManager::getInstance()->playUISound(0);
-    if (m_result != nullptr)
-        m_result->invoke(answer);
-    m_retired.flush();
+    m_result.call(answer);
 }

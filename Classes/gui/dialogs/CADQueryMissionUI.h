@@ -48,6 +48,5 @@ private:
     bool initDialog();
 
     QueryBoxParts m_parts;
-    galehold::IDelegate1<int>* m_result = nullptr;
-    RetiredDelegates m_retired;
+    galehold::COwnedDelegate<int> m_result;
 };

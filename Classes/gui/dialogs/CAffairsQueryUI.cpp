@@ -31,10 +31,7 @@ void CAffairsQueryUI::destroyInstance()
     dropScreenSingleton(s_affairsQueryUI);
 }
 
-CAffairsQueryUI::~CAffairsQueryUI()
-{
-    delete resultDelegate;
-}
+CAffairsQueryUI::~CAffairsQueryUI() = default;
 
 bool CAffairsQueryUI::initScreen()
 {
@@ -74,6 +71,11 @@ void CAffairsQueryUI::close()
     closeScreen(this);
 }
 
+void CAffairsQueryUI::setResultDelegate(galehold::IDelegate1<int>* delegate)
+{
+    m_result.reset(delegate);
+}
+
 void CAffairsQueryUI::onAnswerClicked(Ref* button)
 {
     auto* node = dynamic_cast<Node*>(button);
@@ -85,5 +87,5 @@ void CAffairsQueryUI::onAnswerClicked(Ref* button)
         answeredSecond = 1;
     }
     // The answer may show the next query, which replaces the delegate.
-    galehold::invokeOwned(resultDelegate, answer);
+    m_result.call(answer);
 }

@@ -29,8 +29,12 @@ public:
     // stays open.
     void onAnswerClicked(cocos2d::Ref* button);
 
-    // Owned; replaced (the old one deleted) by whoever shows the screen.
-    galehold::IDelegate1<int>* resultDelegate = nullptr;
+    // Takes the delegate the answer goes to; the one before is let go of (after its answer returned, if one
+    // runs). Whoever shows the screen sets it.
+    void setResultDelegate(galehold::IDelegate1<int>* delegate);
+    void clearResultDelegate() { setResultDelegate(nullptr); }
+    bool hasResultDelegate() const { return !m_result.empty(); }
+
     // Set for good by the first press of each button; the battle map's rounds read them.
     int answeredFirst = 0;
     int answeredSecond = 0;
@@ -43,4 +47,5 @@ private:
 
     cocos2d::Node* m_backdrop = nullptr;
     cocos2d::Node* m_panel = nullptr;
+    galehold::COwnedDelegate<int> m_result;
 };

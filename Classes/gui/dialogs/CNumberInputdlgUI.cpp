@@ -63,11 +63,7 @@ CNumberInputdlgUI* CNumberInputdlgUI::getInstance()
         [](CNumberInputdlgUI* screen) { return screen->initPad(); });
 }
 
-CNumberInputdlgUI::~CNumberInputdlgUI()
-{
-    delete resultDelegate;
-    delete cancelDelegate;
-}
+CNumberInputdlgUI::~CNumberInputdlgUI() = default;
 
 bool CNumberInputdlgUI::initPad()
 {
@@ -162,6 +158,16 @@ void CNumberInputdlgUI::hide()
     closeScreen(this);
 }
 
+void CNumberInputdlgUI::setResultDelegate(galehold::IDelegate2<CNumberInputdlgUI*, int>* delegate)
+{
+    m_result.reset(delegate);
+}
+
+void CNumberInputdlgUI::setCancelDelegate(galehold::IDelegate1<CNumberInputdlgUI*>* delegate)
+{
+    m_cancel.reset(delegate);
+}
+
 void CNumberInputdlgUI::setClamped(long long value)
 {
     m_value = static_cast<int>(std::clamp<long long>(value, 0, std::max(0, m_maximum)));
@@ -230,8 +236,7 @@ void CNumberInputdlgUI::confirm()
     // An initial value above the maximum is shown as given; it is never confirmed above it.
     m_value = std::min(m_value, m_maximum);
     if (m_value >= m_minimum) {
-        if (resultDelegate != nullptr)
-            resultDelegate->invoke(this, isAmountMode() ? m_value - m_minimum : m_value);
+        m_result.call(this, isAmountMode() ? m_value - m_minimum : m_value);
         SoundManager::getInstance()->playUISound(3);
     }
     hide();
@@ -239,8 +244,7 @@ void CNumberInputdlgUI::confirm()
 
 void CNumberInputdlgUI::cancel()
 {
-    if (cancelDelegate != nullptr)
-        cancelDelegate->invoke(this);
+    m_cancel.call(this);
     SoundManager::getInstance()->playUISound(1);
     hide();
 }

@@ -51,9 +51,13 @@ public:
     cocos2d::ui::Text* maximumCaption() const { return m_maxCaption; }
     cocos2d::ui::Text* minimumCaption() const { return m_minCaption; }
 
-    // Public holders: an asker deletes the held delegate and stores its own.
-    galehold::IDelegate2<CNumberInputdlgUI*, int>* resultDelegate = nullptr;
-    galehold::IDelegate1<CNumberInputdlgUI*>* cancelDelegate = nullptr;
+    // The asker's delegates, taken by the pad: the result is told the confirmed value, the cancel delegate a
+    // cancel. Each one set replaces (lets go of) the one before; null leaves none. They stay over a hide.
+    void setResultDelegate(galehold::IDelegate2<CNumberInputdlgUI*, int>* delegate);
+    void clearResultDelegate() { setResultDelegate(nullptr); }
+    bool hasResultDelegate() const { return !m_result.empty(); }
+    void setCancelDelegate(galehold::IDelegate1<CNumberInputdlgUI*>* delegate);
+    void clearCancelDelegate() { setCancelDelegate(nullptr); }
 
 private:
     CNumberInputdlgUI() = default;
@@ -83,4 +87,6 @@ private:
     int m_supplyNeed = 0;
     bool m_fresh = false;
     int m_infoFlag = 0;
+    galehold::COwnedDelegate<CNumberInputdlgUI*, int> m_result;
+    galehold::COwnedDelegate<CNumberInputdlgUI*> m_cancel;
 };

@@ -26,9 +26,11 @@ CPasswordInputdlgUI* CPasswordInputdlgUI::getInstance()
         [](CPasswordInputdlgUI* screen) { return screen->initPad(); });
 }
 
-CPasswordInputdlgUI::~CPasswordInputdlgUI()
+CPasswordInputdlgUI::~CPasswordInputdlgUI() = default;
+
+void CPasswordInputdlgUI::setCancelDelegate(galehold::IDelegate1<int>* delegate)
 {
-    delete cancelDelegate;
+    m_cancelDelegate.reset(delegate);
 }
 
 bool CPasswordInputdlgUI::initPad()
@@ -134,8 +136,7 @@ void CPasswordInputdlgUI::pressKey(int tag)
         hide();
     } else if (tag == kCancelKey) {
         SoundManager::getInstance()->playUISound(2);
-        if (cancelDelegate != nullptr)
-            cancelDelegate->invoke(0);
+        m_cancelDelegate.call(0);
         hide();
     }
 }

@@ -44,7 +44,9 @@ public:
 
     // Public holder: the asker assigns it before showing.
     std::function<void(const std::string&)> codeCallback;
-    galehold::IDelegate1<int>* cancelDelegate = nullptr;
+    // Takes the delegate told of a cancel; the one before is let go of, null leaves none.
+    void setCancelDelegate(galehold::IDelegate1<int>* delegate);
+    void clearCancelDelegate() { setCancelDelegate(nullptr); }
 
 private:
     CPasswordInputdlgUI() = default;
@@ -60,4 +62,5 @@ private:
     std::array<cocos2d::ui::Text*, 4> m_labels{};
     std::array<int, 4> m_digits{-1, -1, -1, -1};
     int m_count = 0;
+    galehold::COwnedDelegate<int> m_cancelDelegate;
 };

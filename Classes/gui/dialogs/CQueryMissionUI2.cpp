@@ -26,10 +26,7 @@ CQueryMissionUI2* CQueryMissionUI2::getInstance()
         [](CQueryMissionUI2* screen) { return screen->initBox(); });
 }
 
-CQueryMissionUI2::~CQueryMissionUI2()
-{
-    delete resultDelegate;
-}
+CQueryMissionUI2::~CQueryMissionUI2() = default;
 
 bool CQueryMissionUI2::initBox()
 {
@@ -54,8 +51,7 @@ ui::Button* CQueryMissionUI2::answerButton(int answer) const
 void CQueryMissionUI2::show()
 {
     if (isVisible())
-        m_retired.retire(resultDelegate);
-    m_retired.flush();
+        clearResultDelegate();
     setButtonsEnabled(true, true, true);
     if (getParent() == nullptr)
         CPublicLayer::getInstance()->addChild(this);
@@ -65,7 +61,12 @@ void CQueryMissionUI2::show()
 void CQueryMissionUI2::hide()
 {
     closeScreen(this);
-    m_retired.retire(resultDelegate);
+    clearResultDelegate();
+}
+
+void CQueryMissionUI2::setResultDelegate(galehold::IDelegate1<int>* delegate)
+{
+    m_result.reset(delegate);
 }
 
 void CQueryMissionUI2::setAnswerCaption(int answer, const std::string& text)
@@ -150,7 +151,5 @@ void CQueryMissionUI2::pressAnswer(int answer)
     if (answer < 0 || answer > 2)
         return;
     SoundManager::getInstance()->playUISound(answer == 0 ? 1 : 0);
-    if (resultDelegate != nullptr)
-        resultDelegate->invoke(answer);
-    m_retired.flush();
+    m_result.call(answer);
 }

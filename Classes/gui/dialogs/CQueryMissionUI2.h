@@ -37,7 +37,11 @@ public:
     cocos2d::ui::Button* answerButton(int answer) const;
     const QueryBoxParts& parts() const { return m_parts; }
 
-    galehold::IDelegate1<int>* resultDelegate = nullptr;
+    // Takes the asker's delegate, told the answer of every press; the one before is let go of (after its answer
+    // returned, if one runs). Set it after show(), which lets go of an open question's delegate.
+    void setResultDelegate(galehold::IDelegate1<int>* delegate);
+    void clearResultDelegate() { setResultDelegate(nullptr); }
+    bool hasResultDelegate() const { return !m_result.empty(); }
 
 private:
     CQueryMissionUI2() = default;
@@ -47,5 +51,5 @@ private:
 
     QueryBoxParts m_parts;
     cocos2d::ui::Button* m_answers[3] = {};
-    RetiredDelegates m_retired;
+    galehold::COwnedDelegate<int> m_result;
 };

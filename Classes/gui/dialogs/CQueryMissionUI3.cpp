@@ -31,10 +31,7 @@ CQueryMissionUI3* CQueryMissionUI3::getInstance()
         [](CQueryMissionUI3* screen) { return screen->initBox(); });
 }
 
-CQueryMissionUI3::~CQueryMissionUI3()
-{
-    delete resultDelegate;
-}
+CQueryMissionUI3::~CQueryMissionUI3() = default;
 
 bool CQueryMissionUI3::initBox()
 {
@@ -72,8 +69,7 @@ ui::Button* CQueryMissionUI3::button(int tag) const
 void CQueryMissionUI3::show(DiplomacyResult* record)
 {
     if (isVisible())
-        m_retired.retire(resultDelegate);
-    m_retired.flush();
+        clearResultDelegate();
     m_record = record;
     extraChoice = nullptr;
     if (getParent() == nullptr)
@@ -87,7 +83,12 @@ void CQueryMissionUI3::hide()
 {
     extraChoice = nullptr;
     closeScreen(this);
-    m_retired.retire(resultDelegate);
+    clearResultDelegate();
+}
+
+void CQueryMissionUI3::setResultDelegate(galehold::IDelegate1<DiplomacyResult*>* delegate)
+{
+    m_result.reset(delegate);
 }
 
 void CQueryMissionUI3::setSpeakerById(int generalId)
@@ -140,8 +141,7 @@ void CQueryMissionUI3::answer(int value)
 {
     if (m_record != nullptr)
         m_record->answer = value;
-    if (resultDelegate != nullptr)
-        resultDelegate->invoke(m_record);
+    m_result.call(m_record);
 }
 
 void CQueryMissionUI3::pressButton(int tag)
@@ -159,5 +159,4 @@ void CQueryMissionUI3::pressButton(int tag)
             choice(tag - kFirstExtraTag + 1);
         }
     }
-    m_retired.flush();
 }

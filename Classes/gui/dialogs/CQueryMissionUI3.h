@@ -42,7 +42,11 @@ public:
     cocos2d::ui::Text* nameLabel() const { return m_name; }
 
     std::function<void(int)> extraChoice;
-    galehold::IDelegate1<DiplomacyResult*>* resultDelegate = nullptr;
+    // Takes the asker's delegate, handed the record after every answer; the one before is let go of (after its
+    // answer returned, if one runs). Set it after show(), which lets go of an open proposal's delegate.
+    void setResultDelegate(galehold::IDelegate1<DiplomacyResult*>* delegate);
+    void clearResultDelegate() { setResultDelegate(nullptr); }
+    bool hasResultDelegate() const { return !m_result.empty(); }
 
 private:
     CQueryMissionUI3() = default;
@@ -56,5 +60,5 @@ private:
     cocos2d::ui::Button* m_refuse = nullptr;
     cocos2d::ui::Button* m_extra[2] = {};
     cocos2d::ui::Text* m_name = nullptr;
-    RetiredDelegates m_retired;
+    galehold::COwnedDelegate<DiplomacyResult*> m_result;
 };

@@ -24,12 +24,11 @@ void CPlayTimeDialogScreens::ask(int messageId, int secondButtonId, int thirdBut
     box->setSpeaker(kSpeaker, kSpeakerMode);
     box->setText(CLanguageManager::getInstance()->getText(static_cast<std::uint32_t>(messageId)));
     box->show();
-    delete box->resultDelegate;
-    box->resultDelegate = new galehold::CFunctionDelegate<int>([answer](int pressed) {
+    box->setResultDelegate(new galehold::CFunctionDelegate<int>([answer](int pressed) {
         if (CQueryMissionUI2* shown = CQueryMissionUI2::getInstance())
             shown->hide();
         answer(pressed);
-    });
+    }));
 }
 
 void CPlayTimeDialogScreens::askCode(int promptId, std::function<void(const std::string& code)> typed)
@@ -40,9 +39,8 @@ void CPlayTimeDialogScreens::askCode(int promptId, std::function<void(const std:
         return;
     }
     pad->codeCallback = typed;
-    delete pad->cancelDelegate;
     // A cancelled pad is an empty entry, which never matches a code: the question comes again.
-    pad->cancelDelegate = new galehold::CFunctionDelegate<int>([typed](int) { typed({}); });
+    pad->setCancelDelegate(new galehold::CFunctionDelegate<int>([typed](int) { typed({}); }));
     pad->showCodePad(promptId);
 }
 

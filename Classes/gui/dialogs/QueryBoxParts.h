@@ -1,9 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <vector>
-
-#include "common/Delegate.h"
 
 namespace cocos2d {
 class Node;
@@ -37,32 +34,3 @@ void showMarkupMessage(MyRichScrollView2* message, const char* markup);
 // Portrait of the general of that id (the widget's fallback when there is none) and, when a label is given,
 // his full name in it.
 void showQuerySpeaker(const QueryBoxParts& parts, cocos2d::ui::Text* name, int generalId, int mode);
-
-// Delegates a box lets go of while one of them may still be running: deleted once the answer returned.
-class RetiredDelegates {
-public:
-    ~RetiredDelegates() { flush(); }
-    template <class D> void retire(D*& delegate)
-    {
-        if (delegate != nullptr)
-            m_items.push_back(new Holder<D>(delegate));
-        delegate = nullptr;
-    }
-    void flush()
-    {
-        for (Base* item : m_items)
-            delete item;
-        m_items.clear();
-    }
-
-private:
-    struct Base {
-        virtual ~Base() = default;
-    };
-    template <class D> struct Holder final : Base {
-        explicit Holder(D* d) : delegate(d) {}
-        ~Holder() override { delete delegate; }
-        D* delegate;
-    };
-    std::vector<Base*> m_items;
-};

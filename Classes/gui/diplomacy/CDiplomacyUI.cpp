@@ -1052,11 +1052,9 @@ void CDiplomacyUI::openInput(int which)
         CCity* capital = envoyCapital();
         const bool money = which == 4;
         const int most = capital ? std::max(0, money ? capital->getEffectiveMoney() : capital->getEffectiveFood()) : 0;
-        delete pad->resultDelegate;
-        pad->resultDelegate = new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
-            [this, money](CNumberInputdlgUI*, int value) { money ? onMoneyEntered(value) : onFoodEntered(value); });
-        delete pad->cancelDelegate;
-        pad->cancelDelegate = nullptr;
+        pad->setResultDelegate(new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
+            [this, money](CNumberInputdlgUI*, int value) { money ? onMoneyEntered(value) : onFoodEntered(value); }));
+        pad->clearCancelDelegate();
         pad->showNumberInput(0, most, std::min(money ? m_money : m_food, most), money ? 1 : 2, 0);
         return;
     }

@@ -654,11 +654,9 @@ void CTributaryuiUI::openPad(int most, int iconKind, void (CTributaryuiUI::*ente
     CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
     if (pad == nullptr)
         return;
-    delete pad->resultDelegate;
-    pad->resultDelegate = new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
-        [this, entered](CNumberInputdlgUI*, int v) { (this->*entered)(v); });
-    delete pad->cancelDelegate;
-    pad->cancelDelegate = nullptr;
+    pad->setResultDelegate(new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
+        [this, entered](CNumberInputdlgUI*, int v) { (this->*entered)(v); }));
+    pad->clearCancelDelegate();
     pad->showNumberInput(0, most, 0, iconKind, 0);
 }
 

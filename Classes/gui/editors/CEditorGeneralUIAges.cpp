@@ -75,11 +75,9 @@ void CEditorGeneralUI::askYears(void (CEditorGeneralUI::*answer)(CNumberInputdlg
     CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
     if (pad == nullptr)
         return;
-    delete pad->resultDelegate;
-    delete pad->cancelDelegate;
     // A cancelled pad changes nothing.
-    pad->resultDelegate = galehold::newDelegate(this, answer);
-    pad->cancelDelegate = nullptr;
+    pad->setResultDelegate(galehold::newDelegate(this, answer));
+    pad->clearCancelDelegate();
     pad->showNumberInput(minimum, maximum, initial, kYearsIcon, 0);
 }
 

@@ -64,7 +64,6 @@ CGameElementList::~CGameElementList()
 {
     delete openListeners[0];
     delete openListeners[1];
-    delete resultDelegate;
     delete selectionDelegate;
 }
 
@@ -402,8 +401,7 @@ void CGameElementList::confirm(bool withSound)
     if (withSound)
         playListSound(kOkSound);
     int keep = 0;
-    if (resultDelegate != nullptr)
-        resultDelegate->invoke(this, kConfirm, &keep);
+    _result.call(this, kConfirm, &keep);
     if (keep == 0)
         closeList();
 }
@@ -413,8 +411,7 @@ void CGameElementList::cancel()
     if (!_cancelable)
         return;
     int keep = 0;
-    if (resultDelegate != nullptr)
-        resultDelegate->invoke(this, kCancel, &keep);
+    _result.call(this, kCancel, &keep);
     closeList();
 }
 
@@ -456,9 +453,7 @@ void CGameElementList::setCancelable(bool cancelable)
 
 void CGameElementList::setResultDelegate(galehold::IDelegate3<CGameElementList*, int, int*>* delegate)
 {
-    if (delegate != resultDelegate)
-        delete resultDelegate;
-    resultDelegate = delegate;
+    _result.reset(delegate);
 }
 
 void CGameElementList::setSelectionDelegate(galehold::IDelegate2<CGameElementList*, int*>* delegate)

@@ -89,8 +89,6 @@ public:
 
     // Owned; each is told true when the table opens and false when it closes.
     galehold::IDelegate1<bool>* openListeners[2] = {nullptr, nullptr};
-    // Owned: (table, button, &keep). Kept across closes.
-    galehold::IDelegate3<CGameElementList*, int, int*>* resultDelegate = nullptr;
     // Owned: (table, &unused) after every row click; deleted by every close.
     galehold::IDelegate2<CGameElementList*, int*>* selectionDelegate = nullptr;
     // Records callers keep here for elements that live nowhere else; emptied by every close.
@@ -102,7 +100,10 @@ public:
                   bool confirmShown, bool selectAllEnabled, int rowSoundKind);
     void closeList();
     void setCancelable(bool cancelable);
+    // Takes the delegate told (table, button, &keep) of a confirm or a cancel; the one before is let go of (after
+    // its answer returned, if one runs). Kept across closes.
     void setResultDelegate(galehold::IDelegate3<CGameElementList*, int, int*>* delegate);
+    bool hasResultDelegate() const { return !_result.empty(); }
     void setSelectionDelegate(galehold::IDelegate2<CGameElementList*, int*>* delegate);
 
     int getSelectedCount() const;
@@ -175,4 +176,5 @@ private:
     cocos2d::Node* _panel = nullptr;
     int _ownerKey = 0;
     std::array<cocos2d::ui::Button*, kHeaderCount> _headers{};
+    galehold::COwnedDelegate<CGameElementList*, int, int*> _result;
 };

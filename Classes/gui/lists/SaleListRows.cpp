@@ -97,11 +97,9 @@ void CSaleListBase::askCount(TSaleEntry* entry)
     CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
     if (entry == nullptr || m_countRow < 0 || pad == nullptr)
         return;
-    delete pad->cancelDelegate;
-    pad->cancelDelegate = nullptr;
-    delete pad->resultDelegate;
-    pad->resultDelegate =
-        new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>([this](CNumberInputdlgUI*, int value) { onCountEntered(value); });
+    pad->clearCancelDelegate();
+    pad->setResultDelegate(new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
+        [this](CNumberInputdlgUI*, int value) { onCountEntered(value); }));
     pad->showNumberInput(1, countMaximum(*entry), entry->count, kSaleIconKind, 0);
 }
 

@@ -221,11 +221,9 @@ void CIntegrationUI::onButtonClicked(Ref* sender)
     CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
     if (pad == nullptr)
         return;
-    delete pad->resultDelegate;
-    delete pad->cancelDelegate;
-    pad->cancelDelegate = nullptr;
-    pad->resultDelegate = new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
-        [this](CNumberInputdlgUI* from, int n) { onAmountEntered(from, n); });
+    pad->clearCancelDelegate();
+    pad->setResultDelegate(new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
+        [this](CNumberInputdlgUI* from, int n) { onAmountEntered(from, n); }));
     pad->showNumberInput(0, m_unit->getTotalSoldiers(), 0, kPadIconKind, 0);
 }
 

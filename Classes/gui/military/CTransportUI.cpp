@@ -701,14 +701,14 @@ void CTransportUI::openUnitTable()
             CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
             if (pad == nullptr || m_pickedUnit == nullptr)
                 return;
-            delete pad->resultDelegate;
-            pad->resultDelegate = new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>([this](CNumberInputdlgUI*, int n) {
-                if (m_pickedUnit)
-                    addUnit(*m_pickedUnit, n);
-                m_pickedUnit = nullptr;
-                if (CGameElementList* units = CGameElementList::getUnitList())
-                    units->closeList();
-            });
+            pad->setResultDelegate(
+                new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>([this](CNumberInputdlgUI*, int n) {
+                    if (m_pickedUnit)
+                        addUnit(*m_pickedUnit, n);
+                    m_pickedUnit = nullptr;
+                    if (CGameElementList* units = CGameElementList::getUnitList())
+                        units->closeList();
+                }));
             pad->showNumberInput(0, std::min(m_pickedUnit->soldiers, kUnitSoldierLimit), 0, 0, 0);
         }));
     std::vector<ColumnGroup> groups;
@@ -749,9 +749,8 @@ void CTransportUI::openMoneyPad()
     CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
     if (pad == nullptr)
         return;
-    delete pad->resultDelegate;
-    pad->resultDelegate =
-        new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>([this](CNumberInputdlgUI*, int n) { onMoneyEntered(n); });
+    pad->setResultDelegate(new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
+        [this](CNumberInputdlgUI*, int n) { onMoneyEntered(n); }));
     pad->showNumberInput(0, std::max(moneyPadMaximum(), 0), 0, 1, 0);
 }
 
@@ -761,9 +760,8 @@ void CTransportUI::openFoodPad()
     if (pad == nullptr)
         return;
     const auto [least, most] = foodPadRange();
-    delete pad->resultDelegate;
-    pad->resultDelegate =
-        new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>([this](CNumberInputdlgUI*, int n) { onFoodEntered(n); });
+    pad->setResultDelegate(new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
+        [this](CNumberInputdlgUI*, int n) { onFoodEntered(n); }));
     pad->showNumberInput(least, std::max(most, least), 0, 2, 0);
 }
 

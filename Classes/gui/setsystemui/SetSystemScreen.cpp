@@ -161,11 +161,10 @@ bool CSetSystemUI::askRestartNotice()
     box->setSpeaker(kNoticeSpeaker, 1);
     box->setText(message.c_str());
     box->show();
-    delete box->resultDelegate;
-    box->resultDelegate = new galehold::CFunctionDelegate<int>([](int answer) {
+    box->setResultDelegate(new galehold::CFunctionDelegate<int>([](int answer) {
         if (CSetSystemUI* screen = existingInstance())
             screen->onRestartNoticeAnswer(answer);
-    });
+    }));
     return true;
 }
 

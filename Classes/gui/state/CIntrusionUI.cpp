@@ -244,11 +244,9 @@ void CIntrusionUI::openAmountInput(int most, int current, int padKind, void (CIn
     CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
     if (playerCapital() == nullptr || pad == nullptr)
         return;
-    delete pad->resultDelegate;
-    pad->resultDelegate = new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
-        [this, entered](CNumberInputdlgUI*, int value) { (this->*entered)(value); });
-    delete pad->cancelDelegate;
-    pad->cancelDelegate = nullptr;
+    pad->setResultDelegate(new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
+        [this, entered](CNumberInputdlgUI*, int value) { (this->*entered)(value); }));
+    pad->clearCancelDelegate();
     pad->showNumberInput(0, std::max(0, most), current, padKind, 0);
 }
 

@@ -663,11 +663,9 @@ void CPolicyUI::onDevelopmentButton(int row)
     CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
     if (pad == nullptr)
         return;
-    delete pad->resultDelegate;
-    pad->resultDelegate = new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
-        [this](CNumberInputdlgUI*, int value) { onDevelopmentPadResult(value); });
-    delete pad->cancelDelegate;
-    pad->cancelDelegate = nullptr;
+    pad->setResultDelegate(new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
+        [this](CNumberInputdlgUI*, int value) { onDevelopmentPadResult(value); }));
+    pad->clearCancelDelegate();
     const int minimum = row < 6 ? currentLevel(row) : 0;
     const int icon = row < 6 ? 4 : row == 6 ? 2 : 1;
     pad->showNumberInput(minimum, levelMaximum(row), storedValue(row), icon, 0);
@@ -905,11 +903,9 @@ void CPolicyUI::onArmyButton(int row)
     CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
     if (pad == nullptr)
         return;
-    delete pad->resultDelegate;
-    pad->resultDelegate = new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
-        [this](CNumberInputdlgUI*, int value) { onArmyPadResult(value); });
-    delete pad->cancelDelegate;
-    pad->cancelDelegate = nullptr;
+    pad->setResultDelegate(new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
+        [this](CNumberInputdlgUI*, int value) { onArmyPadResult(value); }));
+    pad->clearCancelDelegate();
     pad->showNumberInput(0, kMaxArmyAmount, storedArmyAmount(m_city->policy, row), 0, 0);
 }
 

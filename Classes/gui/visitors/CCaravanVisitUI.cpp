@@ -395,11 +395,9 @@ void CCaravanVisitUI::onAmountClicked()
     CNumberInputdlgUI* pad = CNumberInputdlgUI::getInstance();
     if (pad == nullptr)
         return;
-    delete pad->resultDelegate;
-    pad->resultDelegate = new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
-        [this](CNumberInputdlgUI*, int value) { onAmountEntered(value); });
-    delete pad->cancelDelegate;
-    pad->cancelDelegate = nullptr;
+    pad->setResultDelegate(new galehold::CFunctionDelegate<CNumberInputdlgUI*, int>(
+        [this](CNumberInputdlgUI*, int value) { onAmountEntered(value); }));
+    pad->clearCancelDelegate();
     if (m_mode == kBuyFood)
         pad->showNumberInput(0, caravantrade::buyFoodMaximum(*m_caravan, *capital), 0, 1, 1);
     else

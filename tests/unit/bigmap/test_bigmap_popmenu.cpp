@@ -366,8 +366,9 @@ TEST_F(BigMapPopmenuTest, TheFoodTheMarchTakesIsWhatTheCityLoses)
     ASSERT_NE(pad, nullptr);
     EXPECT_TRUE(pad->isSupplyMode());
     EXPECT_EQ(pad->getValue(), 300);
-    ASSERT_NE(pad->resultDelegate, nullptr);
-    pad->resultDelegate->invoke(pad, 800);
+    ASSERT_TRUE(pad->hasResultDelegate());
+    for (int key : {8, 100, CNumberInputdlgUI::kOkKey})
+        pad->pressKey(key);
     EXPECT_EQ(march->troops.food, 800);
     EXPECT_EQ(city(1)->food, 500);
     pad->hide();

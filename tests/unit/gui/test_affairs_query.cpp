@@ -65,8 +65,7 @@ TEST_F(AffairsQueryTest, TheQueryWaitsForAButtonAndARightClickDoesNotAnswer)
 
 TEST_F(AffairsQueryTest, AnAnswerWithoutADelegateLeavesTheScreenOpen)
 {
-    delete query->resultDelegate;
-    query->resultDelegate = nullptr;
+    query->clearResultDelegate();
     query->show();
     query->onAnswerClicked(button(CAffairsQueryUI::kFirstAnswerTag));
     EXPECT_TRUE(query->isVisible());

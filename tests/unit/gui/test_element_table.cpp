@@ -98,7 +98,7 @@ TEST_F(ElementTableTest, ConfirmMayKeepTheTableOpenButCancelAlwaysCloses)
     t->cancel();
     EXPECT_FALSE(t->isOpen());
     EXPECT_EQ(buttons, (std::vector<int>{0, 1}));
-    EXPECT_NE(t->resultDelegate, nullptr) << "the result delegate outlives the close";
+    EXPECT_TRUE(t->hasResultDelegate()) << "the result delegate outlives the close";
 }
 
 TEST_F(ElementTableTest, ANotCancelableTableIgnoresTheRightButtonButSounds)

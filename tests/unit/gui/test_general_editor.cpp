@@ -396,14 +396,16 @@ TEST_F(GeneralEditorTest, TheYearPadsSetTheBirthAndTheLifespan)
     ASSERT_NE(pad, nullptr);
     editor->onBirthButton();
     EXPECT_EQ(pad->getValue(), 180);
-    ASSERT_NE(pad->resultDelegate, nullptr);
-    pad->resultDelegate->invoke(pad, 200);
+    ASSERT_TRUE(pad->hasResultDelegate());
+    for (int key : {2, 100, CNumberInputdlgUI::kOkKey})
+        pad->pressKey(key);
     EXPECT_EQ(p.birth, 200);
     EXPECT_EQ(p.deathyear, 260) << "the lifespan is kept";
     EXPECT_EQ(p.debutyear, 216);
     editor->onLifespanButton();
     EXPECT_EQ(pad->getValue(), 60);
-    pad->resultDelegate->invoke(pad, 100);
+    for (int key : {1, 100, CNumberInputdlgUI::kOkKey})
+        pad->pressKey(key);
     EXPECT_EQ(p.deathyear, 300);
     EXPECT_EQ(editor->basicValue(11), "100");
     EXPECT_EQ(editor->isDirty(), 1);

@@ -33,18 +33,14 @@ protected:
     void TearDown() override
     {
         pad->hide();
-        delete pad->resultDelegate;
-        delete pad->cancelDelegate;
-        pad->resultDelegate = nullptr;
-        pad->cancelDelegate = nullptr;
+        pad->clearResultDelegate();
+        pad->clearCancelDelegate();
         GuiTest::TearDown();
     }
     void install()
     {
-        delete pad->resultDelegate;
-        delete pad->cancelDelegate;
-        pad->resultDelegate = galehold::newDelegate(&answers, &Answers::take);
-        pad->cancelDelegate = galehold::newDelegate(&answers, &Answers::cancelled);
+        pad->setResultDelegate(galehold::newDelegate(&answers, &Answers::take));
+        pad->setCancelDelegate(galehold::newDelegate(&answers, &Answers::cancelled));
     }
     void keys(std::initializer_list<int> tags)
     {

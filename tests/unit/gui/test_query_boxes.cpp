@@ -183,12 +183,12 @@ TEST_F(QueryBoxTest, ThreeAnswerCaptionsShowOnlyTheButtonsWithTexts)
     box2->setButtonStrings("Yes", "", "No");
     EXPECT_FALSE(box2->answerButton(2)->isVisible());
     box2->show();
-    box2->resultDelegate = galehold::newDelegate(&asker, &Asker::answer);
+    box2->setResultDelegate(galehold::newDelegate(&asker, &Asker::answer));
     box2->pressAnswer(2);
     box2->pressAnswer(0);
     EXPECT_EQ(asker.answers, (std::vector<int>{2, 0}));
     box2->hide();
-    EXPECT_EQ(box2->resultDelegate, nullptr);
+    EXPECT_FALSE(box2->hasResultDelegate());
 }
 
 TEST_F(QueryBoxTest, TheProposalBoxWritesTheAnswerIntoTheRecord)
@@ -199,7 +199,7 @@ TEST_F(QueryBoxTest, TheProposalBoxWritesTheAnswerIntoTheRecord)
     box3->extraChoice = [&](int) { ++extras; };
     box3->show(&record);
     EXPECT_FALSE(static_cast<bool>(box3->extraChoice));
-    box3->resultDelegate = galehold::newDelegate(&asker, &Asker::record);
+    box3->setResultDelegate(galehold::newDelegate(&asker, &Asker::record));
     box3->setExtraChoices(3);
     EXPECT_FALSE(box3->button(CQueryMissionUI3::kFirstExtraTag)->isVisible());
     EXPECT_FALSE(box3->button(CQueryMissionUI3::kSecondExtraTag)->isVisible());
