@@ -4,6 +4,7 @@
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
 #include "game/CFightWork.h"
+#include "game/WorkTypeTable.h"
 #include "game/works/WorkSaveText.h"
 
 #include <algorithm>
@@ -19,7 +20,8 @@ int CWork::save(CTextBuffer& out) const
             "moved=\"%d\"sprite=\"0\">\n",
             generalId, type, workClass, state, phase, workday, money, food, posx, posy, startx, starty, endposx,
             endposy, curposx, curposy, movedeltax, movedeltay, movespeed, targetdistance, moved);
-    saveTypeData(out);
+    if (const TWorkTypeRow* row = workTypeRow(type); row && row->save)
+        row->save(*this, out);
     out.appendText("  </work>\n");
     return 0;
 }
@@ -57,7 +59,9 @@ int CWork::loadByType(const CXMLNode& element)
     // Flags saved as decimals: a wild value is held inside an int before it is cut.
     moved = static_cast<int>(std::clamp(floatAttribute(element, "moved"), -1e9f, 1e9f));
     sprite = static_cast<int>(std::clamp(floatAttribute(element, "sprite"), -1e9f, 1e9f));
-    if (!loadTypeData(element)) {
+    // Every type in range has a row; one without a load holds no data.
+    const TWorkTypeRow* row = workTypeRow(type);
+    if (row->load && !row->load(*this, element)) {
         cocos2d::log("work save: the type-%d work of general %d does not check out; dropped", type, generalId);
         reset();
     }
