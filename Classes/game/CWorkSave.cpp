@@ -3,7 +3,7 @@
 #include "base/CCConsole.h"
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
-#include "game/CFightWork.h"
+#include "game/OwnWorkSave.h"
 #include "game/WorkTypeTable.h"
 #include "game/works/WorkSaveText.h"
 
@@ -70,18 +70,39 @@ int CWork::loadByType(const CXMLNode& element)
 
 int CWork::afterLoad()
 {
-    if (type == CFightWork::kType)
-        CFightWork::restoreAfterLoad(*this);
-    if (type < 21 || type > 23)
-        return 0;
-    const CWork* master = getMasterWork();
-    const int masterType = master ? master->type : kIdle;
-    const bool matches = type == 21 ? (masterType == 6 || masterType == 7 || masterType == 11)
-                                    : masterType == (type == 22 ? 18 : 9);
-    if (!matches) {
-        cocos2d::log("work save: follower %d of general %d finds no matching work there (type %d); dropped",
-                     generalId, master ? master->generalId : 0, masterType);
-        reset();
-    }
+    if (const TWorkTypeRow* row = workTypeRow(type); row && row->afterLoad)
+        row->afterLoad(*this);
     return 0;
+}
+
+namespace {
+
+// A follower whose master holds no work of the kind it follows is dropped.
+void dropFollowerWithoutMaster(CWork& work, bool (*followed)(int masterType))
+{
+    const CWork* master = work.getMasterWork();
+    const int masterType = master ? master->type : CWork::kIdle;
+    if (!followed(masterType)) {
+        cocos2d::log("work save: follower %d of general %d finds no matching work there (type %d); dropped",
+                     work.generalId, master ? master->generalId : 0, masterType);
+        work.reset();
+    }
+}
+
+} // namespace
+
+void ownworksave::checkFightFollower(CWork& work)
+{
+    dropFollowerWithoutMaster(work,
+                              [](int masterType) { return masterType == 6 || masterType == 7 || masterType == 11; });
+}
+
+void ownworksave::checkRelocationFollower(CWork& work)
+{
+    dropFollowerWithoutMaster(work, [](int masterType) { return masterType == 18; });
+}
+
+void ownworksave::checkResearchAssistant(CWork& work)
+{
+    dropFollowerWithoutMaster(work, [](int masterType) { return masterType == 9; });
 }

@@ -8,7 +8,7 @@ class CXMLNode;
 // The saves and loads of the types whose steps are the record's own (the city works, conscription, the
 // walks on the map, research, training, the followers ...), which the work types' table hands each type.
 // A save writes its type's data; a load reads the work element and its workdata child into its type's data
-// and says whether the ids and values check out.
+// and says whether the ids and values check out; a check after the load looks at the other works read.
 namespace ownworksave {
 
 // Agriculture, business, irrigation, safety and defence (0..4), and intelligence (10), over one kind of data.
@@ -43,6 +43,10 @@ void saveRelocationFollower(const CWork& work, const TFollowerData& d, CTextBuff
 bool loadRelocationFollower(CWork& work, const CXMLNode& element, const CXMLNode& data);
 void saveResearchAssistant(const CWork& work, const TFollowerData& d, CTextBuffer& out);
 bool loadResearchAssistant(CWork& work, const CXMLNode& element, const CXMLNode& data);
+// After every work of the save is read, a follower whose master holds no work it can follow is dropped.
+void checkFightFollower(CWork& work);
+void checkRelocationFollower(CWork& work);
+void checkResearchAssistant(CWork& work);
 
 // The visitor's walk (32) and the refugees (33) walk over one kind of data; the refugees keep what they carry.
 void saveVisitorWalk(const CWork& work, const TTripData& d, CTextBuffer& out);

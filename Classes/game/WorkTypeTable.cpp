@@ -387,12 +387,15 @@ constexpr WorkTypeRules::Rows WorkTypeRules::rows()
     at(21) = follower;
     at(21).save = &saveHeld<TFollowerData, &saveFightFollower>;
     at(21).load = &loadWithData<&loadFightFollower>;
+    at(21).afterLoad = &checkFightFollower;
     at(22) = follower;
     at(22).save = &saveHeld<TFollowerData, &saveRelocationFollower>;
     at(22).load = &loadWithData<&loadRelocationFollower>;
+    at(22).afterLoad = &checkRelocationFollower;
     at(23) = follower;
     at(23).save = &saveHeld<TFollowerData, &saveResearchAssistant>;
     at(23).load = &loadWithData<&loadResearchAssistant>;
+    at(23).afterLoad = &checkResearchAssistant;
 
     // The walks on the map; a convoy, once on its way, is not called off.
     at(8) = walkRow<TConvoyData, &TConvoyData::path, &saveConvoy, &loadConvoy>(
@@ -411,6 +414,7 @@ constexpr WorkTypeRules::Rows WorkTypeRules::rows()
 
     // The types whose steps live beside the record.
     at(CFightWork::kType) = kFight;
+    at(CFightWork::kType).afterLoad = &CFightWork::restoreAfterLoad;
     at(CWorkTransport::kType) = kTransport;
     at(13) = kSearch;
     at(14) = kEmploy;

@@ -30,6 +30,8 @@ struct TWorkTypeRow {
     CGeneral* (*targetGeneral)(const CWork& work) = nullptr;
     void (*save)(const CWork& work, CTextBuffer& out) = nullptr;
     bool (*load)(CWork& work, const CXMLNode& element) = nullptr;
+    // Once every work of the save is read: what the type puts back or checks against the other works.
+    void (*afterLoad)(CWork& work) = nullptr;
 };
 
 // The row of the type; null only for a type out of range, which does nothing and answers nothing.

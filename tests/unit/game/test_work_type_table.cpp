@@ -43,7 +43,8 @@ TEST_F(WorkTypeTable, EveryTypeInRangeHasARowAndTheAwayWorksAreTheirOwnFamily)
 }
 
 // Every type but idle and 35 is stepped and keeps its data over a save; a type whose figure walks the map has
-// a route and a target to show; only the development works and training have a month's end.
+// a route and a target to show; only the development works and training have a month's end, and only the
+// march and the followers have work to do once the whole save is read.
 TEST_F(WorkTypeTable, EachRowHoldsWhatItsTypeNeeds)
 {
     for (int type = CWork::kIdle; type <= CWork::kLastType; ++type) {
@@ -59,6 +60,7 @@ TEST_F(WorkTypeTable, EachRowHoldsWhatItsTypeNeeds)
             EXPECT_TRUE(row.path && row.targetCity);
         }
         EXPECT_EQ(row.monthEnd != nullptr, (type >= 0 && type <= 4) || type == 16);
+        EXPECT_EQ(row.afterLoad != nullptr, type == 6 || (type >= 21 && type <= 23));
     }
 }
 
