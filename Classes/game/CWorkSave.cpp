@@ -3,7 +3,8 @@
 #include "base/CCConsole.h"
 #include "common/TextBuffer.h"
 #include "common/XMLDocment.h"
-#include "game/CFightWork.h"
+#include "game/OwnWorkSave.h"
+#include "game/WorkTypeTable.h"
 #include "game/works/WorkSaveText.h"
 
 #include <algorithm>
@@ -19,7 +20,8 @@ int CWork::save(CTextBuffer& out) const
             "moved=\"%d\"sprite=\"0\">\n",
             generalId, type, workClass, state, phase, workday, money, food, posx, posy, startx, starty, endposx,
             endposy, curposx, curposy, movedeltax, movedeltay, movespeed, targetdistance, moved);
-    saveTypeData(out);
+    if (const TWorkTypeRow* row = workTypeRow(type); row && row->save)
+        row->save(*this, out);
     out.appendText("  </work>\n");
     return 0;
 }
@@ -57,7 +59,9 @@ int CWork::loadByType(const CXMLNode& element)
     // Flags saved as decimals: a wild value is held inside an int before it is cut.
     moved = static_cast<int>(std::clamp(floatAttribute(element, "moved"), -1e9f, 1e9f));
     sprite = static_cast<int>(std::clamp(floatAttribute(element, "sprite"), -1e9f, 1e9f));
-    if (!loadTypeData(element)) {
+    // Every type in range has a row; one without a load holds no data.
+    const TWorkTypeRow* row = workTypeRow(type);
+    if (row->load && !row->load(*this, element)) {
         cocos2d::log("work save: the type-%d work of general %d does not check out; dropped", type, generalId);
         reset();
     }
@@ -66,18 +70,39 @@ int CWork::loadByType(const CXMLNode& element)
 
 int CWork::afterLoad()
 {
-    if (type == CFightWork::kType)
-        CFightWork::restoreAfterLoad(*this);
-    if (type < 21 || type > 23)
-        return 0;
-    const CWork* master = getMasterWork();
-    const int masterType = master ? master->type : kIdle;
-    const bool matches = type == 21 ? (masterType == 6 || masterType == 7 || masterType == 11)
-                                    : masterType == (type == 22 ? 18 : 9);
-    if (!matches) {
-        cocos2d::log("work save: follower %d of general %d finds no matching work there (type %d); dropped",
-                     generalId, master ? master->generalId : 0, masterType);
-        reset();
-    }
+    if (const TWorkTypeRow* row = workTypeRow(type); row && row->afterLoad)
+        row->afterLoad(*this);
     return 0;
+}
+
+namespace {
+
+// A follower whose master holds no work of the kind it follows is dropped.
+void dropFollowerWithoutMaster(CWork& work, bool (*followed)(int masterType))
+{
+    const CWork* master = work.getMasterWork();
+    const int masterType = master ? master->type : CWork::kIdle;
+    if (!followed(masterType)) {
+        cocos2d::log("work save: follower %d of general %d finds no matching work there (type %d); dropped",
+                     work.generalId, master ? master->generalId : 0, masterType);
+        work.reset();
+    }
+}
+
+} // namespace
+
+void ownworksave::checkFightFollower(CWork& work)
+{
+    dropFollowerWithoutMaster(work,
+                              [](int masterType) { return masterType == 6 || masterType == 7 || masterType == 11; });
+}
+
+void ownworksave::checkRelocationFollower(CWork& work)
+{
+    dropFollowerWithoutMaster(work, [](int masterType) { return masterType == 18; });
+}
+
+void ownworksave::checkResearchAssistant(CWork& work)
+{
+    dropFollowerWithoutMaster(work, [](int masterType) { return masterType == 9; });
 }

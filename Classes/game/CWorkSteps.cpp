@@ -121,43 +121,8 @@ int CWork::beginDay(int day)
 
 int CWork::update(int day, float frameSeconds)
 {
-    if (const TWorkTypeRow* row = workTypeRow(type))
-        return row->update(*this, day, frameSeconds);
-    switch (type) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-        return updateCityWork();
-    case 7:
-        return updateReinforcement();
-    case 12:
-        return updateWalkBack();
-    case 5:
-    case 10:
-    case 16:
-    case 20:
-    case 21:
-    case 22:
-    case 23:
-        return 1;
-    case 8:
-        return updateConvoy();
-    case 9:
-        state = 2;
-        return 1;
-    case 17:
-        return updateGoToCity();
-    case 18:
-        return updateRelocation();
-    case 32:
-        return updateVisitorWalk();
-    case 33:
-        return updateRefugees();
-    default:
-        return 0;
-    }
+    const TWorkTypeRow* row = workTypeRow(type);
+    return row && row->update ? row->update(*this, day, frameSeconds) : 0;
 }
 
 int CWork::getFacing() const
@@ -171,7 +136,8 @@ int CWork::getFacing() const
 
 int CWork::endDay(int day)
 {
-    if (!isKnownType(type) || type == 35)
+    const TWorkTypeRow* row = workTypeRow(type);
+    if (!row || row->standsAtDayEnd)
         return 0;
     endposx = static_cast<float>(posx);
     endposy = static_cast<float>(posy);
@@ -199,86 +165,19 @@ int CWork::endDay(int day)
         curposx = startx;
         curposy = starty;
     }
-    if (const TWorkTypeRow* row = workTypeRow(type))
-        return row->endDay ? row->endDay(*this, day) : 0;
-    switch (type) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-        return endDayCityWork(day);
-    case 5:
-        if (day == 30)
-            completeConscription();
-        return 0;
-    case 7:
-        return endDayReinforcement();
-    case 9:
-        return endDayResearch();
-    case 10:
-        return endDayIntelligence(day);
-    case 16:
-        return endDayTraining(day);
-    case 20:
-        return endDayIdleHappening(day);
-    default:
-        return 0;
-    }
+    return row->endDay ? row->endDay(*this, day) : 0;
 }
 
 int CWork::monthEnd()
 {
-    switch (type) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-        return monthEndCityWork();
-    case 16:
-        return monthEndTraining();
-    default:
-        return 0;
-    }
+    const TWorkTypeRow* row = workTypeRow(type);
+    return row && row->monthEnd ? row->monthEnd(*this) : 0;
 }
 
 int CWork::cancelByType()
 {
-    if (const TWorkTypeRow* row = workTypeRow(type))
-        return row->cancel(*this);
-    switch (type) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 10:
-        return cancelCityWork();
-    case 5:
-        return cancelConscription();
-    case 9:
-        return cancelResearch();
-    case 16:
-        return cancelTraining();
-    case 12:
-    case 17:
-    case 32:
-    case 33:
-        if (state != 0)
-            return 0;
-        return reset();
-    case 18:
-        return cancelRelocation();
-    case 20:
-        return reset();
-    case 21:
-    case 22:
-    case 23:
-        return cancelFollower();
-    default:
-        return 0;
-    }
+    const TWorkTypeRow* row = workTypeRow(type);
+    return row && row->cancel ? row->cancel(*this) : 0;
 }
 
 void CWork::animate(float t)
@@ -314,40 +213,14 @@ float CWork::getDaySeconds()
 
 const CWork::TileList* CWork::pathByType() const
 {
-    if (const TWorkTypeRow* row = workTypeRow(type))
-        return row->path(*this);
-    const CWalkPath* walk = nullptr;
-    const CBackWalkPath* back = nullptr;
-    if (const auto* d = data<TConvoyData>())
-        walk = d->path.get();
-    else if (const auto* d = data<TTripData>())
-        walk = d->path.get();
-    else if (const auto* d = data<TGoToCityData>())
-        back = d->backPath.get();
-    else if (const auto* d = data<TRelocationData>())
-        back = d->backPath.get();
-    else if (const auto* d = data<TWalkBackData>())
-        back = d->path.get();
-    if (walk)
-        return &walk->getTiles();
-    return back ? &back->getTiles() : nullptr;
+    const TWorkTypeRow* row = workTypeRow(type);
+    return row && row->path ? row->path(*this) : nullptr;
 }
 
 CCity* CWork::getTargetCity() const
 {
-    if (const TWorkTypeRow* row = workTypeRow(type))
-        return row->targetCity(*this);
-    if (const auto* d = data<TConvoyData>())
-        return d->target;
-    if (const auto* d = data<TTripData>())
-        return d->target;
-    if (const auto* d = data<TGoToCityData>())
-        return d->target;
-    if (const auto* d = data<TRelocationData>())
-        return d->target;
-    if (type == 12)
-        return getCity();
-    return nullptr;
+    const TWorkTypeRow* row = workTypeRow(type);
+    return row && row->targetCity ? row->targetCity(*this) : nullptr;
 }
 
 int CWork::getTitleTextId() const
@@ -382,53 +255,8 @@ char* CWork::getTaskText(char* buffer, std::size_t size) const
 
 char* CWork::getTargetText(char* buffer, std::size_t size) const
 {
-    if (const TWorkTypeRow* row = workTypeRow(type))
-        return row->targetText(*this, buffer, size);
-    switch (type) {
-    case 0:
-        return writeTextId(buffer, size, 520);
-    case 1:
-        return writeTextId(buffer, size, 522);
-    case 2:
-        return writeTextId(buffer, size, 521);
-    case 3:
-        return writeTextId(buffer, size, 523);
-    case 4:
-        return writeTextId(buffer, size, 524);
-    case 5: {
-        // Army type 31 has its own name text; the others follow 598 in order.
-        const auto* d = data<TConscriptData>();
-        const int armytype = d ? d->armytype : 0;
-        if (armytype < 0 || armytype > 31)
-            return writeText(buffer, size, "");
-        return writeTextId(buffer, size, armytype == 31 ? 636 : 598 + armytype);
-    }
-    case 10:
-        return writeText(buffer, size, "---");
-    case 8:
-    case 17:
-    case 18: {
-        const CCity* target = getTargetCity();
-        return writeText(buffer, size, target ? target->getName() : "");
-    }
-    case 7:
-    case 12:
-    case 32:
-    case 33: {
-        const CCity* here = getCity();
-        return writeText(buffer, size, CCity::isValid(here) ? here->getName() : "");
-    }
-    case 21:
-    case 22:
-    case 23: {
-        const CWork* master = getMasterWork();
-        if (master && !isFollower(master->type))
-            return master->getTargetText(buffer, size);
-        return writeText(buffer, size, "");
-    }
-    default:
-        return writeText(buffer, size, "");
-    }
+    const TWorkTypeRow* row = workTypeRow(type);
+    return row && row->targetText ? row->targetText(*this, buffer, size) : writeText(buffer, size, "");
 }
 
 void CWork::payFromCity(CCity* city, int amount)

@@ -6,7 +6,7 @@
 #include "common/XMLDocment.h"
 #include "general/CArmyUnit.h"
 #include "game/works/WorkSaveText.h"
-#include "game/WorkTypeTable.h"
+#include "game/OwnWorkSave.h"
 #include "general/CGeneral.h"
 #include "world/CCity.h"
 
@@ -64,181 +64,279 @@ void readParty(const char* text, std::vector<int>& party, int owner)
         cocos2d::log("work save: relocation of general %d drops %zu party entries", owner, dropped);
 }
 
+// The data of a trip (T) with the point it set out from, as its start keeps it.
+template <class T> T& readSetOutPoint(CWork& work, const CXMLNode& data)
+{
+    auto& d = work.typeData.emplace<T>();
+    d.cityx = intAttribute(data, "cityx");
+    d.cityy = intAttribute(data, "cityy");
+    return d;
+}
+
+// The intensity and persistence of a city work; intelligence keeps its points too.
+TCityWorkData readCityWork(const CXMLNode& data, int intellpoint)
+{
+    TCityWorkData d;
+    d.workpos = intAttribute(data, "workpos");
+    d.persistent = intAttribute(data, "persistent");
+    d.intellpoint = intellpoint;
+    return d;
+}
+
+TFollowerData& readFollower(CWork& work, const CXMLNode& data, const char* masterName)
+{
+    auto& d = work.typeData.emplace<TFollowerData>();
+    d.master = savedGeneral(intAttribute(data, masterName), "a follower");
+    return d;
+}
+
+// A follower serves a general in play other than himself.
+bool followsAnother(const CWork& work, const TFollowerData& d)
+{
+    return d.master != nullptr && d.master != work.general;
+}
+
+TTripData& readTripCities(CWork& work, const CXMLNode& data)
+{
+    auto& d = work.typeData.emplace<TTripData>();
+    d.startCity = savedCity(intAttribute(data, "startcity"), "a walk");
+    d.target = savedCity(intAttribute(data, "targetcity"), "a walk");
+    return d;
+}
+
+// A walk between two cities in play, its route loaded.
+bool walksBetweenCities(CWork& work, const CXMLNode& element, TTripData& d)
+{
+    return d.startCity && d.target && loadPath(element, "walkdata", &work, d.path);
+}
+
 } // namespace
 
-void CWork::saveTypeData(CTextBuffer& out) const
+namespace ownworksave {
+
+void saveDevelopment(const CWork&, const TCityWorkData& d, CTextBuffer& out)
 {
-    if (const TWorkTypeRow* row = workTypeRow(type)) {
-        row->save(*this, out);
-        return;
-    }
-    if (const auto* d = data<TCityWorkData>()) {
-        if (type == 10)
-            appendf(out, "      <workdata workpos=\"%d\"persistent=\"%d\"intellpoint=\"%d\"/>\n", d->workpos,
-                    d->persistent, d->intellpoint);
-        else
-            appendf(out, "      <workdata workpos=\"%d\"persistent=\"%d\"/>\n", d->workpos, d->persistent);
-    } else if (const auto* d = data<TConvoyData>()) {
-        appendf(out, "      <workdata targetcity=\"%d\"/>\n", cityId(d->target));
-        savePath(out, d->path);
-    } else if (const auto* d = data<TResearchData>()) {
-        appendf(out, "      <workdata techid=\"%d\"neceday=\"%d\"subgeneralid=\"%d\"/>\n", d->techid, d->neceday,
-                worksave::generalId(d->assistant));
-    } else if (const auto* d = data<TTrainingData>()) {
-        // No line break: the closing line of the work follows on the same line.
-        appendf(out, "      <workdata armytype=\"%d\"persistent=\"%d\"/>", d->armytype, d->persistent);
-    } else if (const auto* d = data<TGoToCityData>()) {
-        appendf(out, "      <workdata cityx=\"%d\"cityy=\"%d\"targetcity=\"%d\"/>\n", d->cityx, d->cityy,
-                cityId(d->target));
-        savePath(out, d->backPath);
-    } else if (const auto* d = data<TRelocationData>()) {
-        appendf(out, "      <workdata cityx=\"%d\"cityy=\"%d\"oldcity=\"%d\"targetcity=\"%d\"generalcount=\"%d\"/>\n",
-                d->cityx, d->cityy, cityId(d->oldCity), cityId(d->target), static_cast<int>(d->party.size()));
-        out.appendText("      <generalinfo>");
-        for (int id : d->party)
-            appendf(out, "%d,", id);
-        out.appendText("</generalinfo>\n");
-        savePath(out, d->backPath);
-    } else if (const auto* d = data<TIdleHappeningData>()) {
-        appendf(out, "      <workdata itempresenttype=\"%d\"/>\n", d->itempresenttype);
-    } else if (const auto* d = data<TFollowerData>()) {
-        if (type == 21)
-            appendf(out, "      <workdata mastergeneral=\"%d\"armyindex=\"%d\"/>\n", worksave::generalId(d->master),
-                    d->armyindex);
-        else if (type == 22)
-            appendf(out, "      <workdata leadergeneral=\"%d\"/>\n", worksave::generalId(d->master));
-        else
-            appendf(out, "      <workdata mastergeneral=\"%d\"/>\n", worksave::generalId(d->master));
-    } else if (const auto* d = data<TConscriptData>()) {
-        appendf(out, "      <workdata armytype=\"%d\"soldiers=\"%d\"isusedliteitem=\"%d\"/>\n", d->armytype,
-                d->soldiers, d->isusedliteitem);
-    } else if (const auto* d = data<TWalkBackData>()) {
-        savePath(out, d->path);
-    } else if (const auto* d = data<TReinforceData>()) {
-        appendf(out, "      <workdata targetfightworkid=\"%d\"/>\n",
-                d->targetFight ? d->targetFight->getGeneralId() : -1);
-    } else if (const auto* d = data<TTripData>()) {
-        if (type == 33)
-            appendf(out, "      <workdata startcity=\"%d\"targetcity=\"%d\"people=\"%d\"safety=\"%d\"support=\"%d\"/>\n",
-                    cityId(d->startCity), cityId(d->target), d->people, d->safety, d->support);
-        else
-            appendf(out, "      <workdata startcity=\"%d\"targetcity=\"%d\"/>\n", cityId(d->startCity),
-                    cityId(d->target));
-        savePath(out, d->path);
-    }
+    appendf(out, "      <workdata workpos=\"%d\"persistent=\"%d\"/>\n", d.workpos, d.persistent);
 }
 
-bool CWork::loadTypeData(const CXMLNode& element)
+bool loadDevelopment(CWork& work, const CXMLNode&, const CXMLNode& data)
 {
-    if (const TWorkTypeRow* row = workTypeRow(type))
-        return row->load(*this, element);
-    const CXMLNode w = element.firstChild("workdata");
-    switch (type) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 10: {
-        TCityWorkData d;
-        d.workpos = intAttribute(w, "workpos");
-        d.persistent = intAttribute(w, "persistent");
-        d.intellpoint = type == 10 ? intAttribute(w, "intellpoint") : 0;
-        typeData = d;
-        // The intensity picks prices and factors by number: only the three a page can order are read.
-        if (type != 10 && (d.workpos < 0 || d.workpos > 2)) {
-            cocos2d::log("work save: development of general %d has intensity %d; dropped", generalId, d.workpos);
-            return false;
-        }
-        return true;
+    const TCityWorkData& d = work.typeData.emplace<TCityWorkData>(readCityWork(data, 0));
+    // The intensity picks prices and factors by number: only the three a page can order are read.
+    if (d.workpos < 0 || d.workpos > 2) {
+        cocos2d::log("work save: development of general %d has intensity %d; dropped", work.generalId, d.workpos);
+        return false;
     }
-    case 5: {
-        auto& d = typeData.emplace<TConscriptData>();
-        d.armytype = intAttribute(w, "armytype");
-        d.soldiers = intAttribute(w, "soldiers");
-        d.isusedliteitem = intAttribute(w, "isusedliteitem");
-        // The army type names a garrison slot and a name text; soldiers are added to that slot.
-        if (d.armytype < 0 || d.armytype > 31 || d.soldiers < 0) {
-            cocos2d::log("work save: conscription of general %d names army type %d with %d soldiers; dropped",
-                         generalId, d.armytype, d.soldiers);
-            return false;
-        }
-        return true;
-    }
-    case 7: {
-        // A target naming no general in play loads as no target; the force still goes home.
-        const int target = intAttribute(w, "targetfightworkid", -1);
-        CGeneral* g = target < 0 ? nullptr : savedGeneral(target, "a defending force");
-        typeData = TReinforceData{g ? g->getWork() : nullptr};
-        return true;
-    }
-    case 12: {
-        auto& d = typeData.emplace<TWalkBackData>();
-        return loadPath(element, "backwalkdata", this, d.path);
-    }
-    case 8: {
-        auto& d = typeData.emplace<TConvoyData>();
-        d.target = savedCity(intAttribute(w, "targetcity"), "a convoy");
-        return d.target && loadPath(element, "walkdata", this, d.path);
-    }
-    case 9: {
-        auto& d = typeData.emplace<TResearchData>();
-        d.techid = intAttribute(w, "techid");
-        d.neceday = intAttribute(w, "neceday");
-        d.assistant = savedGeneral(intAttribute(w, "subgeneralid"), "a research");
-        return d.assistant != nullptr;
-    }
-    case 16: {
-        auto& d = typeData.emplace<TTrainingData>();
-        d.armytype = intAttribute(w, "armytype");
-        d.persistent = intAttribute(w, "persistent");
-        CCity* city = getCity();
-        if (d.armytype < 1 || d.armytype > 31 || !CCity::isValid(city))
-            return false;
-        d.unit = &city->getArmySlot(d.armytype);
-        return true;
-    }
-    case 17: {
-        auto& d = typeData.emplace<TGoToCityData>();
-        d.cityx = intAttribute(w, "cityx");
-        d.cityy = intAttribute(w, "cityy");
-        d.target = savedCity(intAttribute(w, "targetcity"), "a trip to a city");
-        return d.target && loadPath(element, "backwalkdata", this, d.backPath);
-    }
-    case 18: {
-        auto& d = typeData.emplace<TRelocationData>();
-        d.cityx = intAttribute(w, "cityx");
-        d.cityy = intAttribute(w, "cityy");
-        d.oldCity = savedCity(intAttribute(w, "oldcity"), "a relocation");
-        d.target = savedCity(intAttribute(w, "targetcity"), "a relocation");
-        const CXMLNode info = element.firstChild("generalinfo");
-        readParty(info ? info.text() : nullptr, d.party, generalId);
-        return d.oldCity && d.target && loadPath(element, "backwalkdata", this, d.backPath);
-    }
-    case 20:
-        typeData = TIdleHappeningData{intAttribute(w, "itempresenttype")};
-        return true;
-    case 21:
-    case 22:
-    case 23: {
-        auto& d = typeData.emplace<TFollowerData>();
-        d.master = savedGeneral(intAttribute(w, type == 22 ? "leadergeneral" : "mastergeneral"), "a follower");
-        d.armyindex = type == 21 ? intAttribute(w, "armyindex") : 0;
-        return d.master != nullptr && d.master != general;
-    }
-    case 32:
-    case 33: {
-        auto& d = typeData.emplace<TTripData>();
-        d.startCity = savedCity(intAttribute(w, "startcity"), "a walk");
-        d.target = savedCity(intAttribute(w, "targetcity"), "a walk");
-        if (type == 33) {
-            d.people = intAttribute(w, "people", 1000);
-            d.safety = intAttribute(w, "safety");
-            d.support = intAttribute(w, "support");
-        }
-        return d.startCity && d.target && loadPath(element, "walkdata", this, d.path);
-    }
-    default:
-        return true;
-    }
+    return true;
 }
+
+void saveIntelligence(const CWork&, const TCityWorkData& d, CTextBuffer& out)
+{
+    appendf(out, "      <workdata workpos=\"%d\"persistent=\"%d\"intellpoint=\"%d\"/>\n", d.workpos, d.persistent,
+            d.intellpoint);
+}
+
+bool loadIntelligence(CWork& work, const CXMLNode&, const CXMLNode& data)
+{
+    work.typeData = readCityWork(data, intAttribute(data, "intellpoint"));
+    return true;
+}
+
+void saveConscription(const CWork&, const TConscriptData& d, CTextBuffer& out)
+{
+    appendf(out, "      <workdata armytype=\"%d\"soldiers=\"%d\"isusedliteitem=\"%d\"/>\n", d.armytype, d.soldiers,
+            d.isusedliteitem);
+}
+
+bool loadConscription(CWork& work, const CXMLNode&, const CXMLNode& data)
+{
+    auto& d = work.typeData.emplace<TConscriptData>();
+    d.armytype = intAttribute(data, "armytype");
+    d.soldiers = intAttribute(data, "soldiers");
+    d.isusedliteitem = intAttribute(data, "isusedliteitem");
+    // The army type names a garrison slot and a name text; soldiers are added to that slot.
+    if (d.armytype < 0 || d.armytype > 31 || d.soldiers < 0) {
+        cocos2d::log("work save: conscription of general %d names army type %d with %d soldiers; dropped",
+                     work.generalId, d.armytype, d.soldiers);
+        return false;
+    }
+    return true;
+}
+
+void saveReinforcement(const CWork&, const TReinforceData& d, CTextBuffer& out)
+{
+    appendf(out, "      <workdata targetfightworkid=\"%d\"/>\n", d.targetFight ? d.targetFight->getGeneralId() : -1);
+}
+
+bool loadReinforcement(CWork& work, const CXMLNode&, const CXMLNode& data)
+{
+    // A target naming no general in play loads as no target; the force still goes home.
+    const int target = intAttribute(data, "targetfightworkid", -1);
+    CGeneral* g = target < 0 ? nullptr : savedGeneral(target, "a defending force");
+    work.typeData = TReinforceData{g ? g->getWork() : nullptr};
+    return true;
+}
+
+void saveConvoy(const CWork&, const TConvoyData& d, CTextBuffer& out)
+{
+    appendf(out, "      <workdata targetcity=\"%d\"/>\n", cityId(d.target));
+    savePath(out, d.path);
+}
+
+bool loadConvoy(CWork& work, const CXMLNode& element, const CXMLNode& data)
+{
+    auto& d = work.typeData.emplace<TConvoyData>();
+    d.target = savedCity(intAttribute(data, "targetcity"), "a convoy");
+    return d.target && loadPath(element, "walkdata", &work, d.path);
+}
+
+void saveResearch(const CWork&, const TResearchData& d, CTextBuffer& out)
+{
+    appendf(out, "      <workdata techid=\"%d\"neceday=\"%d\"subgeneralid=\"%d\"/>\n", d.techid, d.neceday,
+            worksave::generalId(d.assistant));
+}
+
+bool loadResearch(CWork& work, const CXMLNode&, const CXMLNode& data)
+{
+    auto& d = work.typeData.emplace<TResearchData>();
+    d.techid = intAttribute(data, "techid");
+    d.neceday = intAttribute(data, "neceday");
+    d.assistant = savedGeneral(intAttribute(data, "subgeneralid"), "a research");
+    return d.assistant != nullptr;
+}
+
+void saveWalkBack(const CWork&, const TWalkBackData& d, CTextBuffer& out)
+{
+    savePath(out, d.path);
+}
+
+bool loadWalkBack(CWork& work, const CXMLNode& element, const CXMLNode&)
+{
+    auto& d = work.typeData.emplace<TWalkBackData>();
+    return loadPath(element, "backwalkdata", &work, d.path);
+}
+
+void saveTraining(const CWork&, const TTrainingData& d, CTextBuffer& out)
+{
+    // No line break: the closing line of the work follows on the same line.
+    appendf(out, "      <workdata armytype=\"%d\"persistent=\"%d\"/>", d.armytype, d.persistent);
+}
+
+bool loadTraining(CWork& work, const CXMLNode&, const CXMLNode& data)
+{
+    auto& d = work.typeData.emplace<TTrainingData>();
+    d.armytype = intAttribute(data, "armytype");
+    d.persistent = intAttribute(data, "persistent");
+    CCity* city = work.getCity();
+    if (d.armytype < 1 || d.armytype > 31 || !CCity::isValid(city))
+        return false;
+    d.unit = &city->getArmySlot(d.armytype);
+    return true;
+}
+
+void saveGoToCity(const CWork&, const TGoToCityData& d, CTextBuffer& out)
+{
+    appendf(out, "      <workdata cityx=\"%d\"cityy=\"%d\"targetcity=\"%d\"/>\n", d.cityx, d.cityy, cityId(d.target));
+    savePath(out, d.backPath);
+}
+
+bool loadGoToCity(CWork& work, const CXMLNode& element, const CXMLNode& data)
+{
+    auto& d = readSetOutPoint<TGoToCityData>(work, data);
+    d.target = savedCity(intAttribute(data, "targetcity"), "a trip to a city");
+    return d.target && loadPath(element, "backwalkdata", &work, d.backPath);
+}
+
+void saveRelocation(const CWork&, const TRelocationData& d, CTextBuffer& out)
+{
+    appendf(out, "      <workdata cityx=\"%d\"cityy=\"%d\"oldcity=\"%d\"targetcity=\"%d\"generalcount=\"%d\"/>\n",
+            d.cityx, d.cityy, cityId(d.oldCity), cityId(d.target), static_cast<int>(d.party.size()));
+    out.appendText("      <generalinfo>");
+    for (int id : d.party)
+        appendf(out, "%d,", id);
+    out.appendText("</generalinfo>\n");
+    savePath(out, d.backPath);
+}
+
+bool loadRelocation(CWork& work, const CXMLNode& element, const CXMLNode& data)
+{
+    auto& d = readSetOutPoint<TRelocationData>(work, data);
+    d.oldCity = savedCity(intAttribute(data, "oldcity"), "a relocation");
+    d.target = savedCity(intAttribute(data, "targetcity"), "a relocation");
+    const CXMLNode info = element.firstChild("generalinfo");
+    readParty(info ? info.text() : nullptr, d.party, work.generalId);
+    return d.oldCity && d.target && loadPath(element, "backwalkdata", &work, d.backPath);
+}
+
+void saveIdleHappening(const CWork&, const TIdleHappeningData& d, CTextBuffer& out)
+{
+    appendf(out, "      <workdata itempresenttype=\"%d\"/>\n", d.itempresenttype);
+}
+
+bool loadIdleHappening(CWork& work, const CXMLNode&, const CXMLNode& data)
+{
+    work.typeData = TIdleHappeningData{intAttribute(data, "itempresenttype")};
+    return true;
+}
+
+void saveFightFollower(const CWork&, const TFollowerData& d, CTextBuffer& out)
+{
+    appendf(out, "      <workdata mastergeneral=\"%d\"armyindex=\"%d\"/>\n", worksave::generalId(d.master),
+            d.armyindex);
+}
+
+bool loadFightFollower(CWork& work, const CXMLNode&, const CXMLNode& data)
+{
+    auto& d = readFollower(work, data, "mastergeneral");
+    d.armyindex = intAttribute(data, "armyindex");
+    return followsAnother(work, d);
+}
+
+void saveRelocationFollower(const CWork&, const TFollowerData& d, CTextBuffer& out)
+{
+    appendf(out, "      <workdata leadergeneral=\"%d\"/>\n", worksave::generalId(d.master));
+}
+
+bool loadRelocationFollower(CWork& work, const CXMLNode&, const CXMLNode& data)
+{
+    return followsAnother(work, readFollower(work, data, "leadergeneral"));
+}
+
+void saveResearchAssistant(const CWork&, const TFollowerData& d, CTextBuffer& out)
+{
+    appendf(out, "      <workdata mastergeneral=\"%d\"/>\n", worksave::generalId(d.master));
+}
+
+bool loadResearchAssistant(CWork& work, const CXMLNode&, const CXMLNode& data)
+{
+    return followsAnother(work, readFollower(work, data, "mastergeneral"));
+}
+
+void saveVisitorWalk(const CWork&, const TTripData& d, CTextBuffer& out)
+{
+    appendf(out, "      <workdata startcity=\"%d\"targetcity=\"%d\"/>\n", cityId(d.startCity), cityId(d.target));
+    savePath(out, d.path);
+}
+
+bool loadVisitorWalk(CWork& work, const CXMLNode& element, const CXMLNode& data)
+{
+    return walksBetweenCities(work, element, readTripCities(work, data));
+}
+
+void saveRefugees(const CWork&, const TTripData& d, CTextBuffer& out)
+{
+    appendf(out, "      <workdata startcity=\"%d\"targetcity=\"%d\"people=\"%d\"safety=\"%d\"support=\"%d\"/>\n",
+            cityId(d.startCity), cityId(d.target), d.people, d.safety, d.support);
+    savePath(out, d.path);
+}
+
+bool loadRefugees(CWork& work, const CXMLNode& element, const CXMLNode& data)
+{
+    TTripData& d = readTripCities(work, data);
+    d.people = intAttribute(data, "people", 1000);
+    d.safety = intAttribute(data, "safety");
+    d.support = intAttribute(data, "support");
+    return walksBetweenCities(work, element, d);
+}
+
+} // namespace ownworksave

@@ -1,5 +1,6 @@
 #include "game/WorkTypeTable.h"
 
+#include "common/LanguageManager.h"
 #include "common/XMLDocment.h"
 #include "game/CFightWork.h"
 #include "game/CWorkDestroyCity.h"
@@ -8,9 +9,11 @@
 #include "game/CWorkTransport.h"
 #include "game/WorkBufferText.h"
 #include "game/AwayWorkSteps.h"
+#include "game/OwnWorkSave.h"
 #include "general/works/AwayWorkData.h"
 #include "general/works/SwayWorkData.h"
 #include "general/WorkRules.h"
+#include "world/CCity.h"
 
 #include <algorithm>
 #include <array>
@@ -32,7 +35,7 @@ template <int (*Step)(CWork&, int)> int stepOnDay(CWork& work, int day, float)
 }
 
 // Each away kind's text and save go over its own data; a record holding none shows no text and writes none.
-// Its load reads the work element with its workdata child.
+// Its load, as every type's, reads the work element with its workdata child.
 template <class T, char* (*Text)(const CWork&, const T&, char*, std::size_t)>
 char* awayTargetText(const CWork& work, char* buffer, std::size_t size)
 {
@@ -41,14 +44,16 @@ char* awayTargetText(const CWork& work, char* buffer, std::size_t size)
     return workbuffer::writeText(buffer, size, "");
 }
 
+// A type's save writes its own data; a record holding none writes none.
 template <class T, void (*Save)(const CWork&, const T&, CTextBuffer&)>
-void saveAway(const CWork& work, CTextBuffer& out)
+void saveHeld(const CWork& work, CTextBuffer& out)
 {
     if (const T* d = work.data<T>())
         Save(work, *d, out);
 }
 
-template <bool (*Load)(CWork&, const CXMLNode&, const CXMLNode&)> bool loadAway(CWork& work, const CXMLNode& element)
+template <bool (*Load)(CWork&, const CXMLNode&, const CXMLNode&)>
+bool loadWithData(CWork& work, const CXMLNode& element)
 {
     return Load(work, element, element.firstChild("workdata"));
 }
@@ -97,8 +102,8 @@ struct AwayKind {
     static constexpr auto path = Path;
     static constexpr auto targetCity = TargetCity;
     static constexpr auto targetText = &awayTargetText<T, Text>;
-    static constexpr auto save = &saveAway<T, Save>;
-    static constexpr auto load = &loadAway<Load>;
+    static constexpr auto save = &saveHeld<T, Save>;
+    static constexpr auto load = &loadWithData<Load>;
 };
 
 using SearchKind =
@@ -190,41 +195,255 @@ constexpr TWorkTypeRow kDispatch =
 constexpr TWorkTypeRow kDiplomacy = classRow<CDiplomacyWork>(&stepOnly<&CDiplomacyWork::update>, nullptr);
 constexpr TWorkTypeRow kDestroyCity = classRow<CDestoryCityWork>(&stepOnly<&CDestoryCityWork::update>, nullptr);
 
-// Indexed by type 0..39; null where the record's own steps serve.
-constexpr std::array<const TWorkTypeRow*, CWork::kLastType + 1> kRows = [] {
-    std::array<const TWorkTypeRow*, CWork::kLastType + 1> rows{};
-    rows[CFightWork::kType] = &kFight;
-    rows[CWorkTransport::kType] = &kTransport;
-    rows[13] = &kSearch;
-    rows[14] = &kEmploy;
-    rows[15] = &kMission;
-    rows[19] = &kSeekGeneral;
+// ---- the types whose steps are the record's own
+
+// The works whose days all pass at the day's end: the frame only says it is done.
+int frameDone(CWork&, int, float)
+{
+    return 1;
+}
+
+// A research is at work from its first frame; its days are counted at their end.
+int researchAtWork(CWork& work, int, float)
+{
+    work.state = 2;
+    return 1;
+}
+
+// A walk on the map is called off only before it sets out.
+int cancelBeforeSettingOut(CWork& work)
+{
+    return work.state != 0 ? 0 : work.reset();
+}
+
+int cancelAtOnce(CWork& work)
+{
+    return work.reset();
+}
+
+char* writeLanguageText(char* buffer, std::size_t size, int id)
+{
+    return workbuffer::writeText(buffer, size, CLanguageManager::getInstance()->getText(id));
+}
+
+template <int TextId> char* developmentTargetText(const CWork&, char* buffer, std::size_t size)
+{
+    return writeLanguageText(buffer, size, TextId);
+}
+
+// Army type 31 has its own name text; the others follow 598 in order.
+char* conscriptionTargetText(const CWork& work, char* buffer, std::size_t size)
+{
+    const auto* d = work.data<TConscriptData>();
+    const int armytype = d ? d->armytype : 0;
+    if (armytype < 0 || armytype > 31)
+        return workbuffer::writeText(buffer, size, "");
+    return writeLanguageText(buffer, size, armytype == 31 ? 636 : 598 + armytype);
+}
+
+char* intelligenceTargetText(const CWork&, char* buffer, std::size_t size)
+{
+    return workbuffer::writeText(buffer, size, "---");
+}
+
+char* targetCityName(const CWork& work, char* buffer, std::size_t size)
+{
+    const CCity* target = work.getTargetCity();
+    return workbuffer::writeText(buffer, size, target ? target->getName() : "");
+}
+
+char* homeCityName(const CWork& work, char* buffer, std::size_t size)
+{
+    const CCity* here = work.getCity();
+    return workbuffer::writeText(buffer, size, CCity::isValid(here) ? here->getName() : "");
+}
+
+// A follower (21..23) shows what his master's work aims at; a master who follows another shows nothing.
+char* masterTargetText(const CWork& work, char* buffer, std::size_t size)
+{
+    const CWork* master = work.getMasterWork();
+    if (master && (master->type < 21 || master->type > 23))
+        return master->getTargetText(buffer, size);
+    return workbuffer::writeText(buffer, size, "");
+}
+
+// The route of a walk on the map, in the member Route of its data (T), while it exists.
+template <class T, auto Route> const CWork::TileList* walkRoute(const CWork& work)
+{
+    const T* d = work.data<T>();
+    return d && d->*Route ? &(d->*Route)->getTiles() : nullptr;
+}
+
+template <class T> CCity* walkTarget(const CWork& work)
+{
+    const T* d = work.data<T>();
+    return d ? d->target : nullptr;
+}
+
+// The walk back (12) aims at the general's own city.
+CCity* walkBackTarget(const CWork& work)
+{
+    return work.getCity();
+}
+
+// The row of a walk on the map over its data (T): the route, the target, the save and the load of that data.
+template <class T, auto Route, void (*Save)(const CWork&, const T&, CTextBuffer&),
+          bool (*Load)(CWork&, const CXMLNode&, const CXMLNode&), CCity* (*Target)(const CWork&) = &walkTarget<T>>
+constexpr TWorkTypeRow walkRow(int (*update)(CWork&, int, float), int (*cancel)(CWork&),
+                               char* (*targetText)(const CWork&, char*, std::size_t))
+{
+    return {.update = update,
+            .cancel = cancel,
+            .path = &walkRoute<T, Route>,
+            .targetCity = Target,
+            .targetText = targetText,
+            .save = &saveHeld<T, Save>,
+            .load = &loadWithData<Load>};
+}
+
+} // namespace
+
+// The record's cancel, route and load by type, and every type's row; a friend of the record, so the rows of
+// the types whose steps are the record's own call those steps.
+struct WorkTypeRules {
+    static int cancel(CWork& work) { return work.cancelByType(); }
+    static const CWork::TileList* path(const CWork& work) { return work.pathByType(); }
+    static int load(CWork& work, const CXMLNode& element) { return work.loadByType(element); }
+
+    // From idle (-1) to the last type.
+    using Rows = std::array<TWorkTypeRow, CWork::kLastType - CWork::kIdle + 1>;
+    static constexpr Rows rows();
+};
+
+constexpr WorkTypeRules::Rows WorkTypeRules::rows()
+{
+    using namespace ownworksave;
+    Rows rows{};
+    const auto at = [&rows](int type) -> TWorkTypeRow& { return rows[static_cast<std::size_t>(type - CWork::kIdle)]; };
+
+    // Idle and 35 do nothing and aim at nothing; 35 does not even move its figure at the day's end.
+    at(35).standsAtDayEnd = true;
+
+    // The development works (0..4) share their steps; each names its own target.
+    const TWorkTypeRow development{.update = [](CWork& work, int, float) { return work.updateCityWork(); },
+                                   .endDay = [](CWork& work, int day) { return work.endDayCityWork(day); },
+                                   .monthEnd = [](CWork& work) { return work.monthEndCityWork(); },
+                                   .cancel = [](CWork& work) { return work.cancelCityWork(); },
+                                   .save = &saveHeld<TCityWorkData, &saveDevelopment>,
+                                   .load = &loadWithData<&loadDevelopment>};
+    for (int type = 0; type <= 4; ++type)
+        at(type) = development;
+    at(0).targetText = &developmentTargetText<520>;
+    at(1).targetText = &developmentTargetText<522>;
+    at(2).targetText = &developmentTargetText<521>;
+    at(3).targetText = &developmentTargetText<523>;
+    at(4).targetText = &developmentTargetText<524>;
+    // Intelligence is called off as a development work is.
+    at(10) = {.update = &frameDone,
+              .endDay = [](CWork& work, int day) { return work.endDayIntelligence(day); },
+              .cancel = development.cancel,
+              .targetText = &intelligenceTargetText,
+              .save = &saveHeld<TCityWorkData, &saveIntelligence>,
+              .load = &loadWithData<&loadIntelligence>};
+
+    at(5) = {.update = &frameDone,
+             .endDay =
+                 [](CWork& work, int day) {
+                     if (day == 30)
+                         work.completeConscription();
+                     return 0;
+                 },
+             .cancel = [](CWork& work) { return work.cancelConscription(); },
+             .targetText = &conscriptionTargetText,
+             .save = &saveHeld<TConscriptData, &saveConscription>,
+             .load = &loadWithData<&loadConscription>};
+    // The reinforcement marches out and back as the march's force; it is not called off.
+    at(7) = {.update = [](CWork& work, int, float) { return work.updateReinforcement(); },
+             .endDay = [](CWork& work, int) { return work.endDayReinforcement(); },
+             .targetText = &homeCityName,
+             .save = &saveHeld<TReinforceData, &saveReinforcement>,
+             .load = &loadWithData<&loadReinforcement>};
+    at(9) = {.update = &researchAtWork,
+             .endDay = [](CWork& work, int) { return work.endDayResearch(); },
+             .cancel = [](CWork& work) { return work.cancelResearch(); },
+             .save = &saveHeld<TResearchData, &saveResearch>,
+             .load = &loadWithData<&loadResearch>};
+    at(16) = {.update = &frameDone,
+              .endDay = [](CWork& work, int day) { return work.endDayTraining(day); },
+              .monthEnd = [](CWork& work) { return work.monthEndTraining(); },
+              .cancel = [](CWork& work) { return work.cancelTraining(); },
+              .save = &saveHeld<TTrainingData, &saveTraining>,
+              .load = &loadWithData<&loadTraining>};
+    at(20) = {.update = &frameDone,
+              .endDay = [](CWork& work, int day) { return work.endDayIdleHappening(day); },
+              .cancel = &cancelAtOnce,
+              .save = &saveHeld<TIdleHappeningData, &saveIdleHappening>,
+              .load = &loadWithData<&loadIdleHappening>};
+
+    // The followers of a march (21), a relocation (22) and a research (23) are stepped by their master's work.
+    const TWorkTypeRow follower{.update = &frameDone,
+                                .cancel = [](CWork& work) { return work.cancelFollower(); },
+                                .targetText = &masterTargetText};
+    at(21) = follower;
+    at(21).save = &saveHeld<TFollowerData, &saveFightFollower>;
+    at(21).load = &loadWithData<&loadFightFollower>;
+    at(21).afterLoad = &checkFightFollower;
+    at(22) = follower;
+    at(22).save = &saveHeld<TFollowerData, &saveRelocationFollower>;
+    at(22).load = &loadWithData<&loadRelocationFollower>;
+    at(22).afterLoad = &checkRelocationFollower;
+    at(23) = follower;
+    at(23).save = &saveHeld<TFollowerData, &saveResearchAssistant>;
+    at(23).load = &loadWithData<&loadResearchAssistant>;
+    at(23).afterLoad = &checkResearchAssistant;
+
+    // The walks on the map; a convoy, once on its way, is not called off.
+    at(8) = walkRow<TConvoyData, &TConvoyData::path, &saveConvoy, &loadConvoy>(
+        [](CWork& work, int, float) { return work.updateConvoy(); }, nullptr, &targetCityName);
+    at(12) = walkRow<TWalkBackData, &TWalkBackData::path, &saveWalkBack, &loadWalkBack, &walkBackTarget>(
+        [](CWork& work, int, float) { return work.updateWalkBack(); }, &cancelBeforeSettingOut, &homeCityName);
+    at(17) = walkRow<TGoToCityData, &TGoToCityData::backPath, &saveGoToCity, &loadGoToCity>(
+        [](CWork& work, int, float) { return work.updateGoToCity(); }, &cancelBeforeSettingOut, &targetCityName);
+    at(18) = walkRow<TRelocationData, &TRelocationData::backPath, &saveRelocation, &loadRelocation>(
+        [](CWork& work, int, float) { return work.updateRelocation(); },
+        [](CWork& work) { return work.cancelRelocation(); }, &targetCityName);
+    at(32) = walkRow<TTripData, &TTripData::path, &saveVisitorWalk, &loadVisitorWalk>(
+        [](CWork& work, int, float) { return work.updateVisitorWalk(); }, &cancelBeforeSettingOut, &homeCityName);
+    at(33) = walkRow<TTripData, &TTripData::path, &saveRefugees, &loadRefugees>(
+        [](CWork& work, int, float) { return work.updateRefugees(); }, &cancelBeforeSettingOut, &homeCityName);
+
+    // The types whose steps live beside the record.
+    at(CFightWork::kType) = kFight;
+    at(CFightWork::kType).afterLoad = &CFightWork::restoreAfterLoad;
+    at(CWorkTransport::kType) = kTransport;
+    at(13) = kSearch;
+    at(14) = kEmploy;
+    at(15) = kMission;
+    at(19) = kSeekGeneral;
     for (int envoy = 24; envoy <= 28; ++envoy)
-        rows[envoy] = &kEnvoy;
-    rows[29] = &kAlienate;
-    rows[30] = &kRumour;
-    rows[31] = &kCajole;
-    rows[CDiplomacyWork::kType] = &kDiplomacy;
-    rows[CDestoryCityWork::kType] = &kDestroyCity;
-    rows[37] = &kIncite;
-    rows[CDispatchTaskWork::kType] = &kDispatch;
-    rows[39] = &kCompanion;
+        at(envoy) = kEnvoy;
+    at(29) = kAlienate;
+    at(30) = kRumour;
+    at(31) = kCajole;
+    at(CDiplomacyWork::kType) = kDiplomacy;
+    at(CDestoryCityWork::kType) = kDestroyCity;
+    at(37) = kIncite;
+    at(CDispatchTaskWork::kType) = kDispatch;
+    at(39) = kCompanion;
     return rows;
-}();
+}
+
+namespace {
+
+constexpr WorkTypeRules::Rows kRows = WorkTypeRules::rows();
 
 } // namespace
 
 const TWorkTypeRow* workTypeRow(int type)
 {
-    return type >= 0 && type <= CWork::kLastType ? kRows[static_cast<std::size_t>(type)] : nullptr;
+    return type >= CWork::kIdle && type <= CWork::kLastType ? &kRows[static_cast<std::size_t>(type - CWork::kIdle)]
+                                                            : nullptr;
 }
-
-// The record's steps by type behind its cancel, getPath and load; a friend of the record.
-struct WorkTypeRules {
-    static int cancel(CWork& work) { return work.cancelByType(); }
-    static const CWork::TileList* path(const CWork& work) { return work.pathByType(); }
-    static int load(CWork& work, const CXMLNode& element) { return work.loadByType(element); }
-};
 
 const TWorkRules& gameWorkRules()
 {

@@ -20,8 +20,9 @@ struct TMissionInfo;
 // The order a general carries out over days. Every general holds one record by value; a general with no
 // order holds an idle one (type -1). The record is what a general carries: made, moved, bound to him, cleared
 // and freed beside it (general/CWork.cpp). What the days do to it is the rules' part, defined in game: each
-// operation asks the type's row in the work types' table (game/WorkTypeTable) first, then the record's
-// own steps; a type without a step of its own gives the neutral answer (0, nothing, no object). The records'
+// operation asks the type's row in the work types' table (game/WorkTypeTable), one row for every type, and
+// the row calls the type's steps, the record's own below or those beside it in game; a type without a step
+// or query there gives the neutral answer (0, nothing, no object), as a type out of range does. The records'
 // floors reach that part only through cancel, getPath and load, which call the rules installed at start-up
 // (general/WorkRules.h).
 class CWork {
@@ -290,11 +291,9 @@ private:
     int monthEndTraining();
     int cancelTraining();
     int walkHome(std::unique_ptr<CBackWalkPath>& path);
-    void saveTypeData(CTextBuffer& out) const;
-    bool loadTypeData(const CXMLNode& element);
 
     // What cancel, getPath and load do by type, defined in game; game's rules (WorkTypeRules, in
-    // game/WorkTypeTable) hand them to the record.
+    // game/WorkTypeTable) hand them to the record, and make the rows that call the record's own steps above.
     friend struct WorkTypeRules;
     int cancelByType();
     const TileList* pathByType() const;

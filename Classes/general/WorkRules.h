@@ -4,8 +4,8 @@
 
 class CXMLNode;
 
-// What a work's cancel, getPath and load do by type: the rules' part, defined in game (its type table and the
-// record's own steps). The record's members call through these, so the records' floors (a camp's fall, a
+// What a work's cancel, getPath and load do by type: the rules' part, defined in game (the type's row in its
+// work types' table). The record's members call through these, so the records' floors (a camp's fall, a
 // city's capture, a called visitor) cancel and read works without reaching game. The start-up installs game's
 // (gameWorkRules, game/WorkTypeTable) for the game and the headless campaign alike; a call with none
 // installed stops the program with a message.

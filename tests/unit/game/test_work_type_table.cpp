@@ -1,6 +1,6 @@
-// The work types' table: every row a type points at is complete, the away works are the ones the record hands
-// to the away steps, each away type answers over its own kind of data, and a bare record of any type answers
-// its queries with nothing rather than a crash.
+// The work types' table: every type in range has a row and a row holds what its type's steps need, the away
+// works are the ones the record hands to the away steps, each away type answers over its own kind of data, and
+// a bare record of any type answers its queries with nothing rather than a crash.
 #include <gtest/gtest.h>
 
 #include "GameRuleLinks.h"
@@ -23,20 +23,60 @@ class WorkTypeTable : public ::testing::Test {
     GameRuleLinks m_links;
 };
 
-TEST_F(WorkTypeTable, EveryRowIsCompleteAndTheAwayWorksAreTheirOwnFamily)
+TEST_F(WorkTypeTable, EveryTypeInRangeHasARowAndTheAwayWorksAreTheirOwnFamily)
 {
     const std::set<int> away = {13, 14, 15, 19, 24, 25, 26, 27, 28, 29, 30, 31, 37, 39};
     const std::set<int> ownClass = {6, 11, 34, 36, 38};
     for (int type = CWork::kIdle - 1; type <= CWork::kLastType + 1; ++type) {
         SCOPED_TRACE(type);
         const TWorkTypeRow* row = workTypeRow(type);
-        EXPECT_EQ(row != nullptr, away.count(type) + ownClass.count(type) == 1);
+        EXPECT_EQ(row != nullptr, type >= CWork::kIdle && type <= CWork::kLastType);
         EXPECT_EQ(AwayWorkSteps::handles(type), away.count(type) == 1);
         if (row == nullptr)
             continue;
         EXPECT_EQ(row->awayFromHome, away.count(type) == 1);
-        EXPECT_TRUE(row->update && row->cancel && row->path && row->targetCity && row->targetText && row->save &&
-                    row->load);
+        if (away.count(type) + ownClass.count(type) == 1) {
+            EXPECT_TRUE(row->update && row->cancel && row->path && row->targetCity && row->targetText && row->save &&
+                        row->load);
+        }
+    }
+}
+
+// Every type but idle and 35 is stepped and keeps its data over a save; a type whose figure walks the map has
+// a route and a target to show; only the development works and training have a month's end, and only the
+// march and the followers have work to do once the whole save is read.
+TEST_F(WorkTypeTable, EachRowHoldsWhatItsTypeNeeds)
+{
+    for (int type = CWork::kIdle; type <= CWork::kLastType; ++type) {
+        SCOPED_TRACE(type);
+        const TWorkTypeRow& row = *workTypeRow(type);
+        const bool stepped = type != CWork::kIdle && type != 35;
+        EXPECT_EQ(row.update != nullptr, stepped);
+        EXPECT_EQ(row.save != nullptr, stepped);
+        EXPECT_EQ(row.load != nullptr, stepped);
+        CWork work;
+        work.type = type;
+        if (work.setPosition(0, 0) == 1) {
+            EXPECT_TRUE(row.path && row.targetCity);
+        }
+        EXPECT_EQ(row.monthEnd != nullptr, (type >= 0 && type <= 4) || type == 16);
+        EXPECT_EQ(row.afterLoad != nullptr, type == 6 || (type >= 21 && type <= 23));
+    }
+}
+
+TEST_F(WorkTypeTable, OnlyType35LeavesItsFigureStandingAtTheDaysEnd)
+{
+    for (int type = CWork::kIdle; type <= CWork::kLastType; ++type) {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(workTypeRow(type)->standsAtDayEnd, type == 35);
+    }
+    for (int type : {CWork::kIdle, 35}) {
+        SCOPED_TRACE(type);
+        CWork work;
+        work.type = type;
+        work.posx = 300;
+        EXPECT_EQ(work.endDay(1), 0);
+        EXPECT_EQ(work.isMoving(), type != 35);
     }
 }
 
