@@ -2,7 +2,8 @@
 # Builds the sanitizer configuration and runs every test: unit tests on the
 # null renderer, rendering tests on an offscreen OpenGL context, data checks
 # and bounded fuzz runs; builds the play command's game with GCC, warnings as
-# errors. Ends with the time each phase took.
+# errors, and replays the reference campaign on that compiler. Ends with the time
+# each phase took.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 phase_start=$SECONDS
@@ -56,6 +57,15 @@ gcc_status=0
 play_build="$root/build/play-check"
 CC=gcc CXX=g++ cmake -S "$root" -B "$play_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARKELM_WERROR=ON \
   >/dev/null && cmake --build "$play_build" --target varkelm -j "$jobs" || gcc_status=$?
+# A seed replays the same campaign on the player's compiler too: the reference save the tests check on the
+# clang build must come out of the GCC build byte for byte (C++ leaves some orders to the compiler).
+replay_status=0
+if [ "$gcc_status" -eq 0 ]; then
+  (cd "$root" && cmake --build "$play_build" --target varkelm-autoplay -j "$jobs" >/dev/null &&
+    "$play_build/varkelm-autoplay" --stage story/varkelm_first --months 120 --seed 11 \
+      --out "$play_build/replay-seed11.xml" >/dev/null &&
+    cmp "$play_build/replay-seed11.xml" tests/golden/autoplay-seed11-120months.xml) || replay_status=$?
+fi
 phase_done gcc
 if [ "$fuzz_status" -ne 0 ]; then
   echo "fuzzing failed:"
@@ -67,10 +77,16 @@ printf '  %s\n' "${phases[@]}"
 if [ "$gcc_status" -ne 0 ]; then
   echo "the play command's GCC build failed (a warning is an error there)"
 fi
+if [ "$replay_status" -ne 0 ]; then
+  echo "the GCC build's campaign on seed 11 differs from tests/golden/autoplay-seed11-120months.xml"
+fi
 if [ "$fuzz_status" -ne 0 ]; then
   exit "$fuzz_status"
 fi
 if [ "$gcc_status" -ne 0 ]; then
   exit "$gcc_status"
+fi
+if [ "$replay_status" -ne 0 ]; then
+  exit "$replay_status"
 fi
 exit "$test_status"
