@@ -65,6 +65,14 @@ if [ "$gcc_status" -eq 0 ]; then
     "$play_build/varkelm-autoplay" --stage story/varkelm_first --months 120 --seed 11 \
       --out "$play_build/replay-seed11.xml" >/dev/null &&
     cmp "$play_build/replay-seed11.xml" tests/golden/autoplay-seed11-120months.xml) || replay_status=$?
+  # ... and so do its fights on the battle map, which the reference save does not reach: both builds play
+  # the same seed and must write the same save.
+  if [ "$replay_status" -eq 0 ]; then
+    (cd "$root" && for built in "$build" "$play_build"; do
+      "$built/varkelm-autoplay" --stage story/varkelm_first --months 72 --seed 7 --battle-map \
+        --out "$built/replay-battle-seed7.xml" >/dev/null || exit
+    done && cmp "$build/replay-battle-seed7.xml" "$play_build/replay-battle-seed7.xml") || replay_status=$?
+  fi
 fi
 phase_done gcc
 if [ "$fuzz_status" -ne 0 ]; then
@@ -78,7 +86,8 @@ if [ "$gcc_status" -ne 0 ]; then
   echo "the play command's GCC build failed (a warning is an error there)"
 fi
 if [ "$replay_status" -ne 0 ]; then
-  echo "the GCC build's campaign on seed 11 differs from tests/golden/autoplay-seed11-120months.xml"
+  echo "the GCC build's campaign differs: seed 11 from tests/golden/autoplay-seed11-120months.xml, or seed 7's"
+  echo "battle-map run from the tests' build"
 fi
 if [ "$fuzz_status" -ne 0 ]; then
   exit "$fuzz_status"
