@@ -111,7 +111,7 @@ bool CFormationUI1::initScreen()
         if (label && item)
             label->setString(rowText(item));
     };
-    m_list->itemToggledDelegate = galehold::newDelegate(this, &CFormationUI1::onFormatSelected);
+    m_list->setItemToggledDelegate(galehold::newDelegate(this, &CFormationUI1::onFormatSelected));
     holder->addChild(m_list);
     setVisible(false);
     CPublicLayer::getInstance()->addChild(this);

@@ -166,11 +166,9 @@ void CAcademyUI1::buildList()
     if (m_list == nullptr)
         return;
     m_list->resetFilters();
-    delete m_list->filterDelegate;
-    m_list->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) { onListChanged(); });
-    delete m_list->itemToggledDelegate;
-    m_list->itemToggledDelegate =
-        new galehold::CFunctionDelegate<void*>([this](void* general) { onStudentSelected(static_cast<CGeneral*>(general)); });
+    m_list->setFilterDelegate(new galehold::CFunctionDelegate<int, void*>([this](int, void*) { onListChanged(); }));
+    m_list->setItemToggledDelegate(new galehold::CFunctionDelegate<void*>(
+        [this](void* general) { onStudentSelected(static_cast<CGeneral*>(general)); }));
     m_list->setTag(999);
     m_list->setFilterBarMode(1);
     m_list->tableLayoutKind = 1017;

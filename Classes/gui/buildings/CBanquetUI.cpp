@@ -154,10 +154,8 @@ void CBanquetUI::buildList()
     m_list->addSortOption(pagetext::columnCaption(kLoyaltyColumn), kLoyaltyColumn);
     m_list->resetFilters();
     m_list->setDefaultSortDirection(0);
-    delete m_list->filterDelegate;
-    m_list->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) { refreshGuestList(); });
-    delete m_list->itemToggledDelegate;
-    m_list->itemToggledDelegate = new galehold::CFunctionDelegate<void*>([this](void*) { onGuestSelected(); });
+    m_list->setFilterDelegate(new galehold::CFunctionDelegate<int, void*>([this](int, void*) { refreshGuestList(); }));
+    m_list->setItemToggledDelegate(new galehold::CFunctionDelegate<void*>([this](void*) { onGuestSelected(); }));
     m_list->tableLayoutKind = kListTableLayout;
     holder->addChild(m_list);
 }

@@ -188,17 +188,19 @@ bool CLoanUI::buildPage()
     // is shown in the page's order and opens no table.
     m_lenders->setFilterBarMode(kLoanFilterBarMode);
     m_lenders->setBarButtonsShown(false);
-    m_lenders->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) { setMode(getMode()); });
-    m_lenders->itemToggledDelegate = new galehold::CFunctionDelegate<void*>([this](void*) {
+    m_lenders->setFilterDelegate(
+        new galehold::CFunctionDelegate<int, void*>([this](int, void*) { setMode(getMode()); }));
+    m_lenders->setItemToggledDelegate(new galehold::CFunctionDelegate<void*>([this](void*) {
         onLenderSelected(m_lenders->getSelectedCount() > 0 ? static_cast<CNpcInfo*>(m_lenders->getSelectedItem(0))
                                                             : nullptr);
-    });
+    }));
     m_lenders->clearItems();
     m_lenderHolder->addChild(m_lenders);
 
     m_goods->setFilterBarMode(kLoanFilterBarMode);
-    m_goods->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) { fillShopList(); });
-    m_goods->itemToggledDelegate = new galehold::CFunctionDelegate<void*>([this](void*) { onShopSelectionChanged(); });
+    m_goods->setFilterDelegate(new galehold::CFunctionDelegate<int, void*>([this](int, void*) { fillShopList(); }));
+    m_goods->setItemToggledDelegate(
+        new galehold::CFunctionDelegate<void*>([this](void*) { onShopSelectionChanged(); }));
     m_goods->clearItems();
     m_goodsHolder->addChild(m_goods);
     return true;

@@ -297,11 +297,10 @@ bool CTreasureRewardUI::buildPage()
     if (m_generalList == nullptr)
         return false;
     m_generalList->setDefaultSortDirection(0);
-    delete m_generalList->filterDelegate;
-    m_generalList->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) { rebuildGeneralList(); });
-    delete m_generalList->itemToggledDelegate;
-    m_generalList->itemToggledDelegate =
-        new galehold::CFunctionDelegate<void*>([this](void* g) { onGeneralSelected(static_cast<CGeneral*>(g)); });
+    m_generalList->setFilterDelegate(
+        new galehold::CFunctionDelegate<int, void*>([this](int, void*) { rebuildGeneralList(); }));
+    m_generalList->setItemToggledDelegate(
+        new galehold::CFunctionDelegate<void*>([this](void* g) { onGeneralSelected(static_cast<CGeneral*>(g)); }));
     m_generalList->tableLayoutKind = 17;
     m_generalList->setRowButtonsShown(true);
     generalHolder->addChild(m_generalList);
@@ -318,12 +317,12 @@ bool CTreasureRewardUI::buildPage()
     // The row's detail button would sit over its grade; the preview tells what the item does.
     m_itemList->setRowButtonsShown(false);
     m_itemList->resetFilters();
-    m_itemList->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) {
+    m_itemList->setFilterDelegate(new galehold::CFunctionDelegate<int, void*>([this](int, void*) {
         m_selectedItem = nullptr;
         rebuildItemList(false);
-    });
-    m_itemList->itemToggledDelegate =
-        new galehold::CFunctionDelegate<void*>([this](void* r) { onItemSelected(static_cast<TItemHolderRecord*>(r)); });
+    }));
+    m_itemList->setItemToggledDelegate(new galehold::CFunctionDelegate<void*>(
+        [this](void* r) { onItemSelected(static_cast<TItemHolderRecord*>(r)); }));
     itemHolder->addChild(m_itemList);
 
     m_autoAward->addClickEventListener([this](Ref*) { onAutoAwardClicked(); });

@@ -126,9 +126,9 @@ bool CAlienateUI::initPage()
         m_list->addSortOption(pagetext::columnCaption(column), column);
     m_list->resetFilters();
     m_list->setDefaultSortDirection(1);
-    m_list->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) { onFilterChanged(); });
-    m_list->itemToggledDelegate =
-        new galehold::CFunctionDelegate<void*>([this](void* g) { onAgentChosen(static_cast<CGeneral*>(g)); });
+    m_list->setFilterDelegate(new galehold::CFunctionDelegate<int, void*>([this](int, void*) { onFilterChanged(); }));
+    m_list->setItemToggledDelegate(
+        new galehold::CFunctionDelegate<void*>([this](void* g) { onAgentChosen(static_cast<CGeneral*>(g)); }));
     m_list->tableLayoutKind = kDiscordExpandLayout;
     listHolder->addChild(m_list);
     for (int side = 0; side < 2; ++side) {

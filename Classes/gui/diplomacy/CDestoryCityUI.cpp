@@ -145,9 +145,9 @@ bool CDestoryCityUI::initPage()
         m_list->addSortOption(pagetext::columnCaption(column), column);
     m_list->resetFilters();
     m_list->setDefaultSortDirection(1);
-    m_list->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) { refreshList(); });
-    m_list->itemToggledDelegate =
-        new galehold::CFunctionDelegate<void*>([this](void* g) { onGeneralSelected(static_cast<CGeneral*>(g)); });
+    m_list->setFilterDelegate(new galehold::CFunctionDelegate<int, void*>([this](int, void*) { refreshList(); }));
+    m_list->setItemToggledDelegate(
+        new galehold::CFunctionDelegate<void*>([this](void* g) { onGeneralSelected(static_cast<CGeneral*>(g)); }));
     m_list->tableLayoutKind = kTableLayout;
     listHolder->addChild(m_list);
     for (std::size_t n = 0; n < m_lines.size(); ++n) {

@@ -241,10 +241,10 @@ bool CDiplomacyUI::buildPages()
     m_captives->setDefaultSortDirection(0);
     m_captives->tableLayoutKind = 46;
     m_captives->setShowItemIcons(false);
-    m_captives->itemToggledDelegate = new galehold::CFunctionDelegate<void*>([this](void*) {
+    m_captives->setItemToggledDelegate(new galehold::CFunctionDelegate<void*>([this](void*) {
         refreshCaptiveCount();
         updateChance();
-    });
+    }));
     m_captives->rowTextProvider = [](void* element, int line, std::vector<RichTextSegment>& out) {
         auto* g = static_cast<CGeneral*>(element);
         if (g == nullptr)

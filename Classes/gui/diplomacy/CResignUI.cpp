@@ -114,11 +114,9 @@ bool CResignUI::buildPage()
     if (m_list == nullptr)
         return false;
     m_list->setDefaultSortDirection(0);
-    delete m_list->filterDelegate;
-    m_list->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) { onFilterChanged(); });
-    delete m_list->itemToggledDelegate;
-    m_list->itemToggledDelegate =
-        new galehold::CFunctionDelegate<void*>([this](void* g) { onSuccessorChosen(static_cast<CGeneral*>(g)); });
+    m_list->setFilterDelegate(new galehold::CFunctionDelegate<int, void*>([this](int, void*) { onFilterChanged(); }));
+    m_list->setItemToggledDelegate(
+        new galehold::CFunctionDelegate<void*>([this](void* g) { onSuccessorChosen(static_cast<CGeneral*>(g)); }));
     m_list->tableLayoutKind = kResignTableLayout;
     listHolder->addChild(m_list);
     refreshDetail();

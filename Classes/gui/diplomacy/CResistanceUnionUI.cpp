@@ -151,10 +151,8 @@ bool CResistanceUnionUI::buildPage()
     m_list->addSortOption(pagetext::columnCaption(kUnionSortColumn), kUnionSortColumn);
     m_list->resetFilters();
     m_list->setDefaultSortDirection(1);
-    delete m_list->filterDelegate;
-    m_list->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) { onFilterChanged(); });
-    delete m_list->itemToggledDelegate;
-    m_list->itemToggledDelegate = new galehold::CFunctionDelegate<void*>([this](void*) { onCandidatesChosen(); });
+    m_list->setFilterDelegate(new galehold::CFunctionDelegate<int, void*>([this](int, void*) { onFilterChanged(); }));
+    m_list->setItemToggledDelegate(new galehold::CFunctionDelegate<void*>([this](void*) { onCandidatesChosen(); }));
     m_list->tableLayoutKind = kUnionTableLayout;
     listHolder->addChild(m_list);
     m_targetHead = CGeneralHead::createHead(kUnionHeadKind);

@@ -135,11 +135,9 @@ bool CRumourUI::buildPage()
     m_list->resetFilters();
     m_list->setDefaultSortDirection(1);
     m_list->tableLayoutKind = kRumourTableKind;
-    delete m_list->filterDelegate;
-    m_list->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) { refreshAgents(); });
-    delete m_list->itemToggledDelegate;
-    m_list->itemToggledDelegate =
-        new galehold::CFunctionDelegate<void*>([this](void* g) { onAgentSelected(static_cast<CGeneral*>(g)); });
+    m_list->setFilterDelegate(new galehold::CFunctionDelegate<int, void*>([this](int, void*) { refreshAgents(); }));
+    m_list->setItemToggledDelegate(
+        new galehold::CFunctionDelegate<void*>([this](void* g) { onAgentSelected(static_cast<CGeneral*>(g)); }));
     listHolder->addChild(m_list);
     for (std::size_t n = 0; n < m_lines.size(); ++n) {
         m_lines[n] = addPageRichText(pageNodeAt(root, {kRumourPreviewTag, kRumourLineTags[n]}), 2, 1, 22,

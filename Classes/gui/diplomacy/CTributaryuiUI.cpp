@@ -171,13 +171,11 @@ bool CTributaryuiUI::buildPage()
     };
     for (const ListSetup& setup : {ListSetup{m_envoys, envoyParent, kEnvoyLayout, true},
                                    ListSetup{m_leaders, leaderParent, kLeaderLayout, false}}) {
-        delete setup.list->filterDelegate;
-        setup.list->filterDelegate = nullptr;
-        delete setup.list->itemToggledDelegate;
+        setup.list->setFilterDelegate(nullptr);
         const bool envoy = setup.envoy;
-        setup.list->itemToggledDelegate = new galehold::CFunctionDelegate<void*>([this, envoy](void* g) {
+        setup.list->setItemToggledDelegate(new galehold::CFunctionDelegate<void*>([this, envoy](void* g) {
             envoy ? onEnvoyChosen(static_cast<CGeneral*>(g)) : onLeaderChosen(static_cast<CGeneral*>(g));
-        });
+        }));
         setup.list->rowTextProvider = [this, envoy](void* g, int line, std::vector<RichTextSegment>& out) {
             envoy ? writeEnvoyRow(g, line, out) : writeLeaderRow(g, line, out);
         };

@@ -114,9 +114,9 @@ bool CGiftOrderPage::initPage()
         m_list->addSortOption(pagetext::columnCaption(column), column);
     m_list->resetFilters();
     m_list->setDefaultSortDirection(0);
-    m_list->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) { onFilterChanged(); });
-    m_list->itemToggledDelegate =
-        new galehold::CFunctionDelegate<void*>([this](void* g) { onTargetChosen(static_cast<CGeneral*>(g)); });
+    m_list->setFilterDelegate(new galehold::CFunctionDelegate<int, void*>([this](int, void*) { onFilterChanged(); }));
+    m_list->setItemToggledDelegate(
+        new galehold::CFunctionDelegate<void*>([this](void* g) { onTargetChosen(static_cast<CGeneral*>(g)); }));
     m_list->rowTextProvider = [this](void* g, int line, std::vector<RichTextSegment>& out) {
         writeTargetCell(g, line, out);
     };

@@ -232,7 +232,7 @@ bool CTournamentUI::initPrizeList()
     m_prizeList->cellBuilder = [this](Node* cell) { createPrizeCell(cell); };
     m_prizeList->cellFiller = [this](void* element, Node* cell, int) { fillPrizeCell(element, cell); };
     m_prizeList->cellStyler = [](Node*, int) {};
-    m_prizeList->itemToggledDelegate = new galehold::CFunctionDelegate<void*>([](void*) {});
+    m_prizeList->setItemToggledDelegate(new galehold::CFunctionDelegate<void*>([](void*) {}));
     m_prizeList->setColumns(3);
     Node* holder = m_prizePanel->getChildByTag(3);
     if (holder == nullptr)

@@ -97,7 +97,7 @@ bool CEditorFaceUI::initScreen()
     m_list->labelFiller = [](void* item, Label* label) {
         label->setString(std::to_string(static_cast<TFaceRecord*>(item)->id));
     };
-    m_list->itemToggledDelegate = galehold::newDelegate(this, &CEditorFaceUI::selectFace);
+    m_list->setItemToggledDelegate(galehold::newDelegate(this, &CEditorFaceUI::selectFace));
     if (Node* holder = m_panel->getChildByTag(kListHolderTag))
         holder->addChild(m_list);
     m_preview = m_panel->getChildByTag(kPreviewTag);

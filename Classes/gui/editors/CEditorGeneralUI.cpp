@@ -135,7 +135,7 @@ bool CEditorGeneralUI::initScreen()
         char name[256];
         label->setString(getPeopleFullName(static_cast<CPeopleRecord*>(item), name, sizeof name));
     };
-    m_list->itemToggledDelegate = galehold::newDelegate(this, &CEditorGeneralUI::onPersonSelected);
+    m_list->setItemToggledDelegate(galehold::newDelegate(this, &CEditorGeneralUI::onPersonSelected));
     if (Node* box = m_panel->getChildByTag(kListBoxTag))
         box->addChild(m_list);
     bindButtons();

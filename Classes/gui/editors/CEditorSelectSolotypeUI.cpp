@@ -102,7 +102,7 @@ bool CEditorSelectSolotypeUI::initList(Node* container)
     m_list->cellBuilder = [this](Node* cell) { buildCell(cell); };
     m_list->cellFiller = [this](void* entry, Node* cell, int) { fillCell(entry, cell); };
     m_list->cellStyler = [](Node*, int) {};
-    m_list->itemToggledDelegate = galehold::newDelegate(this, &CEditorSelectSolotypeUI::onModelClicked);
+    m_list->setItemToggledDelegate(galehold::newDelegate(this, &CEditorSelectSolotypeUI::onModelClicked));
     m_list->setColumns(kColumns);
     container->addChild(m_list, kListZOrder);
     return true;

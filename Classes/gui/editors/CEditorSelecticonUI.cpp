@@ -104,7 +104,7 @@ bool CEditorSelecticonUI::initList(Node* holder)
     m_list->cellBuilder = [this](Node* cell) { buildCell(cell); };
     m_list->cellFiller = [this](void* item, Node* cell, int) { fillCell(item, cell); };
     m_list->cellStyler = [](Node*, int) {};
-    m_list->itemToggledDelegate = galehold::newDelegate(this, &CEditorSelecticonUI::onIconClicked);
+    m_list->setItemToggledDelegate(galehold::newDelegate(this, &CEditorSelecticonUI::onIconClicked));
     m_list->setColumns(kColumns);
     holder->addChild(m_list, kGridZOrder);
     return true;

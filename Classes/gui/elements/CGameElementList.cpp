@@ -256,8 +256,7 @@ void CGameElementList::bindActions()
 void CGameElementList::createInnerList()
 {
     _list = CGameListVertical3::create(225, 65, 1625, 850, this);
-    delete _list->itemToggledDelegate;
-    _list->itemToggledDelegate = nullptr;
+    _list->setItemToggledDelegate(nullptr);
     _list->setRowTemplate(_rowTemplate);
     _list->setBackgroundShown(false);
     _list->setOwnerTable(this);

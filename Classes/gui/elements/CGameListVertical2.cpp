@@ -23,12 +23,7 @@ bool contains(const std::vector<void*>& list, const void* e)
 
 } // namespace
 
-CGameListVertical2::~CGameListVertical2()
-{
-    delete itemToggledDelegate;
-    delete resetDelegate;
-    delete clickedDelegate;
-}
+CGameListVertical2::~CGameListVertical2() = default;
 
 bool CGameListVertical2::initAt(int x, int y, unsigned width, unsigned height, CMouseProtocol* owner)
 {
@@ -90,8 +85,7 @@ void CGameListVertical2::selectByClick(Node* row, int index)
 {
     setRowLook(row, kLookSelected);
     resetRowSize(row);
-    if (itemToggledDelegate != nullptr)
-        itemToggledDelegate->invoke(_items[std::size_t(index)]);
+    tellItemToggled(_items[std::size_t(index)]);
     onRowStateChanged(true, row, false, index);
 }
 
@@ -100,8 +94,7 @@ void CGameListVertical2::deselectByClick(Node* row, int index)
     setRowLook(row, kLookNormal);
     resetRowSize(row);
     removeSelectionEntry(index);
-    if (itemToggledDelegate != nullptr)
-        itemToggledDelegate->invoke(_items[std::size_t(index)]);
+    tellItemToggled(_items[std::size_t(index)]);
     onRowStateChanged(false, row, false, index);
 }
 
@@ -130,10 +123,10 @@ void CGameListVertical2::toggleClickedRow(Node* row, int index)
     }
 }
 
-void CGameListVertical2::onItemClicked(Node* row, int index)
+bool CGameListVertical2::selectClickedRow(Node* row, int index)
 {
     if (row == nullptr || index < 0 || index >= int(_items.size()) || keepMarkedRow(row, index))
-        return;
+        return false;
     if (_limit > 1) {
         toggleClickedRow(row, index);
     } else if (_limit == 1) {
@@ -142,8 +135,13 @@ void CGameListVertical2::onItemClicked(Node* row, int index)
         setSelectedBit(index, true);
         selectByClick(row, index);
     }
-    if (clickedDelegate != nullptr)
-        clickedDelegate->invoke(index);
+    return true;
+}
+
+void CGameListVertical2::onItemClicked(Node* row, int index)
+{
+    if (selectClickedRow(row, index))
+        tellClicked(index);
 }
 
 void CGameListVertical2::onRowClicked(Ref* sender)
@@ -426,6 +424,5 @@ void CGameListVertical2::toggleRowByClick(cocos2d::Node* row, int index)
     if (row == nullptr || index < 0 || index >= int(_items.size()) || keepMarkedRow(row, index))
         return;
     toggleClickedRow(row, index);
-    if (clickedDelegate != nullptr)
-        clickedDelegate->invoke(index);
+    tellClicked(index);
 }

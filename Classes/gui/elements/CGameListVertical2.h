@@ -25,10 +25,12 @@ class CGameListVertical2 : public MyListView2 {
 public:
     enum RowLook { kLookNormal = 0, kLookHover = 1, kLookSelected = 2, kLookMarked = 3 };
 
-    // Owned; assign after deleting the previous one.
-    galehold::IDelegate1<void*>* itemToggledDelegate = nullptr;
-    galehold::IDelegate1<int>* resetDelegate = nullptr;
-    galehold::IDelegate1<int>* clickedDelegate = nullptr;
+    // The list owns each delegate handed over (null drops the one held). Toggled: an item was selected or
+    // unselected by a click, or put back selected from the element table. Reset: the items were set again from the
+    // element table. Clicked: a row was clicked (the row index), or the element table was confirmed (0).
+    void setItemToggledDelegate(galehold::IDelegate1<void*>* delegate) { _itemToggledDelegate.reset(delegate); }
+    void setResetDelegate(galehold::IDelegate1<int>* delegate) { _resetDelegate.reset(delegate); }
+    void setClickedDelegate(galehold::IDelegate1<int>* delegate) { _clickedDelegate.reset(delegate); }
 
     virtual bool initAt(int x, int y, unsigned width, unsigned height, CMouseProtocol* owner);
     virtual void buildRowContent(cocos2d::Node* row);
@@ -85,6 +87,12 @@ protected:
     ~CGameListVertical2() override;
 
     void onRowClicked(cocos2d::Ref* sender);
+    // The selection steps of a click, without telling the clicked delegate: false when the click is ignored (no
+    // row, an index outside the items, or a marked row).
+    bool selectClickedRow(cocos2d::Node* row, int index);
+    void tellItemToggled(void* element) { _itemToggledDelegate.call(element); }
+    void tellReset(int value) { _resetDelegate.call(value); }
+    void tellClicked(int index) { _clickedDelegate.call(index); }
     // A click that toggles the row whatever the selection mode (up to the selection limit); a marked row
     // keeps its look.
     void toggleRowByClick(cocos2d::Node* row, int index);
@@ -112,4 +120,9 @@ protected:
     int _y = 1;
     int _clickSound = 0;
     std::unordered_map<cocos2d::Node*, int> _looks;
+
+private:
+    galehold::COwnedDelegate<void*> _itemToggledDelegate;
+    galehold::COwnedDelegate<int> _resetDelegate;
+    galehold::COwnedDelegate<int> _clickedDelegate;
 };

@@ -302,11 +302,8 @@ void CGameListVertical3::onItemClicked(Node* row, int index)
 {
     if (row == nullptr || index < 0 || index >= int(_markedBits.size()))
         return;
-    galehold::IDelegate1<int>* clicked = clickedDelegate;
     // The table is told in place of the clicked delegate.
-    clickedDelegate = nullptr;
-    CGameListVertical2::onItemClicked(row, index);
-    clickedDelegate = clicked;
+    selectClickedRow(row, index);
     if (isIndexMarked(index) || _table == nullptr)
         return;
     if (_table->selectionDelegate != nullptr) {

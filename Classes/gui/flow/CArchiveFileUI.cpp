@@ -177,7 +177,7 @@ bool CArchiveFileUI::initList()
     m_list->cellBuilder = [this](Node* row) { onRowCreated(row); };
     m_list->cellFiller = [this](void*, Node* row, int index) { fillRow(index, row); };
     m_list->cellStyler = [this](Node* row, int look) { applyPictureStyle(row, (isLoadMode ? 97 : 93) + look); };
-    m_list->clickedDelegate = galehold::newDelegate(this, &CArchiveFileUI::onRowSelected);
+    m_list->setClickedDelegate(galehold::newDelegate(this, &CArchiveFileUI::onRowSelected));
     m_root->addChild(m_list);
     for (std::size_t r = 0; r < m_rows.size(); ++r)
         m_rowItems.push_back(&m_rows[r]);

@@ -80,7 +80,7 @@ bool CScriptList::init()
     m_list->cellFiller = [this](void* item, Node* cell, int index) { fillCell(item, cell, index); };
     m_list->cellBuilder = [this](Node* cell) { createCell(cell); };
     m_list->cellStyler = [this](Node* background, int state) { setCellLook(background, state); };
-    m_list->itemToggledDelegate = galehold::newDelegate(this, &CScriptList::onRowSelected);
+    m_list->setItemToggledDelegate(galehold::newDelegate(this, &CScriptList::onRowSelected));
     m_list->setItemSpacing(kRowSpacing);
     addChild(m_list);
     return true;

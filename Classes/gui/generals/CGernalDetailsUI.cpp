@@ -206,7 +206,7 @@ void CGernalDetailsUI::createGeneralList()
         char name[256] = "";
         label->setString(static_cast<CGeneral*>(element)->getFullName(name, sizeof name));
     };
-    m_list->itemToggledDelegate = new galehold::CFunctionDelegate<void*>([this](void* g) { onGeneralSelected(g); });
+    m_list->setItemToggledDelegate(new galehold::CFunctionDelegate<void*>([this](void* g) { onGeneralSelected(g); }));
     holder->addChild(m_list);
 }
 

@@ -63,8 +63,7 @@ bool CArmyListVertical::initList(int x, int y, unsigned width, unsigned height, 
     }
     _city = nullptr;
     tableLayoutKind = kTableLayout;
-    delete tableOpenDelegate;
-    tableOpenDelegate = nullptr;
+    setTableOpenDelegate(nullptr);
     // The garrison table offers no select-all.
     selectAllEnabled = false;
     createTip();

@@ -26,8 +26,6 @@ constexpr int kTableSoundKind = 2;
 
 CGameListVertical4::~CGameListVertical4()
 {
-    delete tableOpenDelegate;
-    delete filterDelegate;
     delete _bar;
     if (_templateRoot != nullptr)
         _templateRoot->release();
@@ -216,8 +214,8 @@ void CGameListVertical4::onFilterBarChanged(CFliterAndSort* bar, int kind)
         return;
     bool filter = kind == CFliterAndSort::kFilterChanged || kind == CFliterAndSort::kBothChanged;
     bool sort = kind == CFliterAndSort::kSortChanged || kind == CFliterAndSort::kBothChanged;
-    if (filter && filterDelegate != nullptr)
-        filterDelegate->invoke(bar->getFilterIndex(), reinterpret_cast<void*>(std::uintptr_t(bar->getFilterValue())));
+    if (filter)
+        _filterDelegate.call(bar->getFilterIndex(), reinterpret_cast<void*>(std::uintptr_t(bar->getFilterValue())));
     if (sort)
         sortItems(bar->getSortKey(), bar->getSortDirection() != 0);
 }
@@ -268,8 +266,7 @@ void CGameListVertical4::openElementTable()
     getMarkedItems(marked);
     int flag = 1;
     table->setSelectionDelegate(nullptr);
-    if (tableOpenDelegate != nullptr)
-        tableOpenDelegate->invoke(table, &flag);
+    _tableOpenDelegate.call(table, &flag);
     table->setResultDelegate(galehold::newDelegate<CGameListVertical2>(this, &CGameListVertical2::onElementListResult));
     std::vector<ColumnGroup> groups;
     CGameElementList::setupColumns(tableLayoutKind, groups);
@@ -295,15 +292,11 @@ void CGameListVertical4::onElementListResult(CGameElementList* table, int button
     std::vector<void*> inOrder;
     inner->getSelectedItemsInOrder(inOrder);
     setItems(TGameListItems{&all, inner->getMaxSelected(), &selected, &marked, false});
-    if (resetDelegate != nullptr)
-        resetDelegate->invoke(0);
-    if (itemToggledDelegate != nullptr) {
-        for (void* e : inOrder)
-            itemToggledDelegate->invoke(e);
-    }
+    tellReset(0);
+    for (void* e : inOrder)
+        tellItemToggled(e);
     table->clearSelection();
     if (keepOpen != nullptr)
         *keepOpen = 0;
-    if (clickedDelegate != nullptr)
-        clickedDelegate->invoke(0);
+    tellClicked(0);
 }

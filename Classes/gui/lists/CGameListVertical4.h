@@ -30,10 +30,13 @@ public:
     // The owner's rich text for some cells of a row: (element, cell kind, segments to fill). Kinds 0 and 1 are
     // the two main text cells, 4 a third, 2 and 3 the texts of the detail panel.
     std::function<void(void*, int, std::vector<RichTextSegment>&)> rowTextProvider;
-    // Owned: (filter index, filter value) when the bar's filter changes.
-    galehold::IDelegate2<int, void*>* filterDelegate = nullptr;
-    // Owned: called just before the element table opens.
-    galehold::IDelegate2<CGameElementList*, int*>* tableOpenDelegate = nullptr;
+    // Owned (null drops it): (filter index, filter value) when the bar's filter changes.
+    void setFilterDelegate(galehold::IDelegate2<int, void*>* delegate) { _filterDelegate.reset(delegate); }
+    // Owned (null drops it): called just before the element table opens.
+    void setTableOpenDelegate(galehold::IDelegate2<CGameElementList*, int*>* delegate)
+    {
+        _tableOpenDelegate.reset(delegate);
+    }
     // The layout kind of the element table the expand button opens.
     int tableLayoutKind = 0;
     bool selectAllEnabled = true;
@@ -92,4 +95,6 @@ private:
     cocos2d::ui::Button* _expandButton = nullptr;
     cocos2d::ui::Button* _filterButton = nullptr;
     cocos2d::Node* _templateRoot = nullptr;
+    galehold::COwnedDelegate<int, void*> _filterDelegate;
+    galehold::COwnedDelegate<CGameElementList*, int*> _tableOpenDelegate;
 };

@@ -144,10 +144,10 @@ bool CArmyDetailinfoUI::initScreen()
         if (label && element)
             label->setString(static_cast<CArmyType*>(element)->getName());
     };
-    m_browse->itemToggledDelegate = new galehold::CFunctionDelegate<void*>([this](void* element) {
+    m_browse->setItemToggledDelegate(new galehold::CFunctionDelegate<void*>([this](void* element) {
         if (element)
             showDetails(static_cast<CArmyType*>(element));
-    });
+    }));
     browseHolder->addChild(m_browse);
     if (!findNodes())
         return false;

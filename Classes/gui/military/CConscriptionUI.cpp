@@ -180,15 +180,15 @@ bool CConscriptionUI::initPage()
     for (int column : {57, 50, 51, 52})
         m_list->addSortOption(pagetext::columnCaption(column), column);
     m_list->resetFilters();
-    m_list->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) {
+    m_list->setFilterDelegate(new galehold::CFunctionDelegate<int, void*>([this](int, void*) {
         refreshGeneralList();
         if (!available())
             showPrompt(0);
         else if (reserve() <= 0)
             showPrompt(1);
-    });
-    m_list->itemToggledDelegate = new galehold::CFunctionDelegate<void*>([this](void*) { onGeneralSelected(); });
-    m_list->clickedDelegate = new galehold::CFunctionDelegate<int>([this](int row) { onRowClicked(row); });
+    }));
+    m_list->setItemToggledDelegate(new galehold::CFunctionDelegate<void*>([this](void*) { onGeneralSelected(); }));
+    m_list->setClickedDelegate(new galehold::CFunctionDelegate<int>([this](int row) { onRowClicked(row); }));
     m_list->rowTextProvider = [this](void* general, int line, std::vector<RichTextSegment>& out) {
         writeRowText(general, line, out);
     };

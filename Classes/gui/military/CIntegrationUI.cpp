@@ -108,8 +108,9 @@ bool CIntegrationUI::initPage()
     for (int column : kSortColumns)
         m_list->addSortOption(caption(column), column);
     m_list->resetFilters();
-    m_list->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) { fillUnitList(); });
-    m_list->itemToggledDelegate = new galehold::CFunctionDelegate<void*>([this](void* unit) { onUnitSelected(unit); });
+    m_list->setFilterDelegate(new galehold::CFunctionDelegate<int, void*>([this](int, void*) { fillUnitList(); }));
+    m_list->setItemToggledDelegate(
+        new galehold::CFunctionDelegate<void*>([this](void* unit) { onUnitSelected(unit); }));
     m_list->rowTextProvider = [this](void* unit, int line, std::vector<RichTextSegment>& out) {
         writeRowText(unit, line, out);
     };

@@ -114,9 +114,9 @@ bool CTrainUI::initPage()
     for (int column : kUnitSortColumns)
         m_units->addSortOption(pagetext::columnCaption(column), column);
     m_units->resetFilters();
-    m_units->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) { fillUnitList(); });
-    m_units->itemToggledDelegate =
-        new galehold::CFunctionDelegate<void*>([this](void* unit) { chooseUnit(static_cast<CArmyUnit*>(unit)); });
+    m_units->setFilterDelegate(new galehold::CFunctionDelegate<int, void*>([this](int, void*) { fillUnitList(); }));
+    m_units->setItemToggledDelegate(
+        new galehold::CFunctionDelegate<void*>([this](void* unit) { chooseUnit(static_cast<CArmyUnit*>(unit)); }));
     m_units->rowTextProvider = [this](void* unit, int line, std::vector<RichTextSegment>& out) {
         writeUnitRow(unit, line, out);
     };
@@ -125,8 +125,9 @@ bool CTrainUI::initPage()
     for (int column : kTrainerSortColumns)
         m_generals->addSortOption(pagetext::columnCaption(column), column);
     m_generals->resetFilters();
-    m_generals->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) { fillGeneralList(); });
-    m_generals->clickedDelegate = new galehold::CFunctionDelegate<int>([this](int) { takeTrainers(); });
+    m_generals->setFilterDelegate(
+        new galehold::CFunctionDelegate<int, void*>([this](int, void*) { fillGeneralList(); }));
+    m_generals->setClickedDelegate(new galehold::CFunctionDelegate<int>([this](int) { takeTrainers(); }));
     m_generals->rowTextProvider = [this](void* general, int line, std::vector<RichTextSegment>& out) {
         writeGeneralRow(general, line, out);
     };

@@ -201,13 +201,12 @@ bool CTransportUI::initPage()
         m_list->addSortOption(pagetext::columnCaption(column), column);
     m_list->resetFilters();
     m_list->tableLayoutKind = 33;
-    m_list->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) {
+    m_list->setFilterDelegate(new galehold::CFunctionDelegate<int, void*>([this](int, void*) {
         if (m_source)
             fillGeneralList();
-    });
-    m_list->itemToggledDelegate = new galehold::CFunctionDelegate<void*>([this](void*) {
-        chooseEscort(static_cast<CGeneral*>(m_list->getSelectedItem(0)));
-    });
+    }));
+    m_list->setItemToggledDelegate(new galehold::CFunctionDelegate<void*>(
+        [this](void*) { chooseEscort(static_cast<CGeneral*>(m_list->getSelectedItem(0))); }));
     m_list->rowTextProvider = [this](void* general, int line, std::vector<RichTextSegment>& out) {
         writeRowText(general, line, out);
     };

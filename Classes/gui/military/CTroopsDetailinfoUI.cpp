@@ -118,10 +118,10 @@ bool CTroopsDetailinfoUI::initScreen()
         if (label && element)
             label->setString(troopsCell(static_cast<CTroops*>(element), 558));
     };
-    m_browse->itemToggledDelegate = new galehold::CFunctionDelegate<void*>([this](void* element) {
+    m_browse->setItemToggledDelegate(new galehold::CFunctionDelegate<void*>([this](void* element) {
         if (element)
             showDetails(static_cast<CTroops*>(element));
-    });
+    }));
     browseHolder->addChild(m_browse);
     Node* header = m_panel->getChildByTag(kHeaderTag);
     Node* flagHolder = header ? header->getChildByTag(3) : nullptr;

@@ -173,8 +173,8 @@ bool CMissionUI::initScreen()
     m_list = CMissionSelectList::create(104, 65, 780, 841, this);
     if (holder == nullptr || m_list == nullptr)
         return false;
-    m_list->itemToggledDelegate = new galehold::CFunctionDelegate<void*>(
-        [this](void* element) { selectMission(static_cast<TMissionInfo*>(element)); });
+    m_list->setItemToggledDelegate(new galehold::CFunctionDelegate<void*>(
+        [this](void* element) { selectMission(static_cast<TMissionInfo*>(element)); }));
     m_list->setScrollBarShown(false);
     holder->addChild(m_list);
     m_details = m_panel->getChildByTag(kDetailsTag);

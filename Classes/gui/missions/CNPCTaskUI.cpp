@@ -56,7 +56,7 @@ bool CNPCTaskUI::initScreen()
     m_list = CNpcTaskSelectList::create(kListX, kListY, kListWidth, kListHeight, this);
     if (m_list == nullptr)
         return false;
-    m_list->itemToggledDelegate = new galehold::CFunctionDelegate<void*>([this](void* npc) { startTaskOf(npc); });
+    m_list->setItemToggledDelegate(new galehold::CFunctionDelegate<void*>([this](void* npc) { startTaskOf(npc); }));
     holder->addChild(m_list);
     CPublicLayer::getInstance()->addChild(this);
     return true;

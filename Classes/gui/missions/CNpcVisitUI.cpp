@@ -141,8 +141,8 @@ bool CNpcVisitUI::buildPage()
     m_reward = words ? dynamic_cast<ui::Text*>(words->getChildByTag(kRewardTag)) : nullptr;
     if (!holder || !m_list || !m_name || !m_picture || !descriptionTemplate || !m_reward)
         return false;
-    m_list->itemToggledDelegate =
-        new galehold::CFunctionDelegate<void*>([this](void* npc) { showNpc(static_cast<CNpcInfo*>(npc)); });
+    m_list->setItemToggledDelegate(
+        new galehold::CFunctionDelegate<void*>([this](void* npc) { showNpc(static_cast<CNpcInfo*>(npc)); }));
     m_list->setScrollBarShown(false);
     holder->addChild(m_list);
     descriptionTemplate->setString("");

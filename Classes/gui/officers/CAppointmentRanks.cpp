@@ -58,8 +58,8 @@ bool CAppointmentUI::initRankModes()
         static_cast<int>(rect.size.height), nullptr);
     if (positions == nullptr)
         return false;
-    positions->itemToggledDelegate =
-        new galehold::CFunctionDelegate<void*>([this](void* office) { pickPositionHolder(office); });
+    positions->setItemToggledDelegate(
+        new galehold::CFunctionDelegate<void*>([this](void* office) { pickPositionHolder(office); }));
     ranks->addChild(positions, 1);
     m_positions = positions;
     for (int k = 0; k < kSortButtons; ++k) {

@@ -83,16 +83,16 @@ bool CAppointmentUI::initRewardMode()
     for (int column : kGeneralSortColumns)
         m_rewardGenerals->addSortOption(pagetext::columnCaption(column), column);
     m_rewardGenerals->resetFilters();
-    m_rewardGenerals->filterDelegate =
-        new galehold::CFunctionDelegate<int, void*>([this](int, void*) { fillRewardGenerals(); });
-    m_rewardGenerals->itemToggledDelegate =
-        new galehold::CFunctionDelegate<void*>([this](void* general) { onRewardGeneralChosen(general); });
+    m_rewardGenerals->setFilterDelegate(
+        new galehold::CFunctionDelegate<int, void*>([this](int, void*) { fillRewardGenerals(); }));
+    m_rewardGenerals->setItemToggledDelegate(
+        new galehold::CFunctionDelegate<void*>([this](void* general) { onRewardGeneralChosen(general); }));
     m_rewardItems->addSortOption(pagetext::columnCaption(kItemSortColumn), kItemSortColumn);
     m_rewardItems->resetFilters();
-    m_rewardItems->filterDelegate =
-        new galehold::CFunctionDelegate<int, void*>([this](int, void*) { fillRewardItems(); });
-    m_rewardItems->itemToggledDelegate =
-        new galehold::CFunctionDelegate<void*>([this](void* element) { onRewardItemChosen(element); });
+    m_rewardItems->setFilterDelegate(
+        new galehold::CFunctionDelegate<int, void*>([this](int, void*) { fillRewardItems(); }));
+    m_rewardItems->setItemToggledDelegate(
+        new galehold::CFunctionDelegate<void*>([this](void* element) { onRewardItemChosen(element); }));
     m_rewardItem = nullptr;
     m_rewardGeneral = nullptr;
     return true;

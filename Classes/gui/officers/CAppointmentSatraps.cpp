@@ -43,19 +43,19 @@ bool CAppointmentUI::initSatrapMode()
     for (int column : kSatrapSortColumns)
         m_satrapGenerals->addSortOption(pagetext::columnCaption(column), column);
     m_satrapGenerals->resetFilters();
-    m_satrapGenerals->filterDelegate =
-        new galehold::CFunctionDelegate<int, void*>([this](int, void*) { fillSatrapCandidates(); });
-    m_satrapGenerals->itemToggledDelegate =
-        new galehold::CFunctionDelegate<void*>([this](void* general) { onSatrapGeneralChosen(general); });
+    m_satrapGenerals->setFilterDelegate(
+        new galehold::CFunctionDelegate<int, void*>([this](int, void*) { fillSatrapCandidates(); }));
+    m_satrapGenerals->setItemToggledDelegate(
+        new galehold::CFunctionDelegate<void*>([this](void* general) { onSatrapGeneralChosen(general); }));
     m_satrapGenerals->tableLayoutKind = kGeneralTableLayout;
     m_satrapGenerals->setShowItemIcons(false);
     for (int column : kCitySortColumns)
         m_satrapCities->addSortOption(pagetext::columnCaption(column), column);
     m_satrapCities->resetFilters();
-    m_satrapCities->filterDelegate =
-        new galehold::CFunctionDelegate<int, void*>([this](int, void*) { fillSatrapCities(); });
-    m_satrapCities->itemToggledDelegate =
-        new galehold::CFunctionDelegate<void*>([this](void* city) { onSatrapCityChosen(city); });
+    m_satrapCities->setFilterDelegate(
+        new galehold::CFunctionDelegate<int, void*>([this](int, void*) { fillSatrapCities(); }));
+    m_satrapCities->setItemToggledDelegate(
+        new galehold::CFunctionDelegate<void*>([this](void* city) { onSatrapCityChosen(city); }));
     m_satrapCities->tableLayoutKind = kCityTableLayout;
     return true;
 }

@@ -133,16 +133,17 @@ bool CEmployGeneralUI::initPage()
         holder->addChild(list);
         (side == 0 ? m_candidates : m_recruiters) = list;
     }
-    m_candidates->filterDelegate =
-        new galehold::CFunctionDelegate<int, void*>([this](int, void*) { onCandidateFilterChanged(); });
-    m_candidates->itemToggledDelegate =
-        new galehold::CFunctionDelegate<void*>([this](void* g) { onCandidateChosen(static_cast<CGeneral*>(g)); });
+    m_candidates->setFilterDelegate(
+        new galehold::CFunctionDelegate<int, void*>([this](int, void*) { onCandidateFilterChanged(); }));
+    m_candidates->setItemToggledDelegate(
+        new galehold::CFunctionDelegate<void*>([this](void* g) { onCandidateChosen(static_cast<CGeneral*>(g)); }));
     m_candidates->rowTextProvider = [this](void* g, int line, std::vector<RichTextSegment>& out) {
         writeCandidateCell(g, line, out);
     };
-    m_recruiters->filterDelegate =
-        new galehold::CFunctionDelegate<int, void*>([this](int, void*) { onRecruiterFilterChanged(); });
-    m_recruiters->itemToggledDelegate = new galehold::CFunctionDelegate<void*>([this](void*) { onRecruiterChosen(); });
+    m_recruiters->setFilterDelegate(
+        new galehold::CFunctionDelegate<int, void*>([this](int, void*) { onRecruiterFilterChanged(); }));
+    m_recruiters->setItemToggledDelegate(
+        new galehold::CFunctionDelegate<void*>([this](void*) { onRecruiterChosen(); }));
     m_recruiters->rowTextProvider = [this](void* g, int line, std::vector<RichTextSegment>& out) {
         writeRecruiterCell(g, line, out);
     };

@@ -95,10 +95,8 @@ bool CGeneralMoveUI::buildPage()
     m_list = createPageGeneralList(1, 0, this, listHolder, {18, 12});
     if (m_list == nullptr)
         return false;
-    delete m_list->filterDelegate;
-    m_list->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) { fillList(); });
-    delete m_list->itemToggledDelegate;
-    m_list->itemToggledDelegate = new galehold::CFunctionDelegate<void*>([this](void*) { updateConfirmButton(); });
+    m_list->setFilterDelegate(new galehold::CFunctionDelegate<int, void*>([this](int, void*) { fillList(); }));
+    m_list->setItemToggledDelegate(new galehold::CFunctionDelegate<void*>([this](void*) { updateConfirmButton(); }));
     m_list->tableLayoutKind = kMoveTableLayout;
     m_list->rowTextProvider = [this](void* g, int kind, std::vector<RichTextSegment>& out) { writeRow(g, kind, out); };
     listHolder->addChild(m_list);

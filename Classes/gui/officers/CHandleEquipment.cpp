@@ -152,12 +152,10 @@ bool CHandleUI::buildEquipmentMode()
     effectsHolder->addChild(m_effectView);
     takeAll->addClickEventListener([this](Ref*) { markAllSlots(); });
     m_equipmentList->setShowItemIcons(true);
-    delete m_equipmentList->filterDelegate;
-    m_equipmentList->filterDelegate =
-        new galehold::CFunctionDelegate<int, void*>([this](int, void*) { fillEquipmentList(); });
-    delete m_equipmentList->itemToggledDelegate;
-    m_equipmentList->itemToggledDelegate =
-        new galehold::CFunctionDelegate<void*>([this](void* g) { chooseGeneral(static_cast<CGeneral*>(g)); });
+    m_equipmentList->setFilterDelegate(
+        new galehold::CFunctionDelegate<int, void*>([this](int, void*) { fillEquipmentList(); }));
+    m_equipmentList->setItemToggledDelegate(
+        new galehold::CFunctionDelegate<void*>([this](void* g) { chooseGeneral(static_cast<CGeneral*>(g)); }));
     m_equipmentList->rowTextProvider = [this](void* g, int kind, std::vector<RichTextSegment>& out) {
         writeEquipmentRow(g, kind, out);
     };

@@ -131,14 +131,12 @@ bool CHandleUI::buildExtraItemMode()
     m_holderList->tableLayoutKind = kExtraListLayout;
     m_holderList->addSortOption(pagetext::columnCaption(kExtraSortColumn), kExtraSortColumn);
     m_holderList->resetFilters();
-    delete m_holderList->filterDelegate;
-    m_holderList->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) {
+    m_holderList->setFilterDelegate(new galehold::CFunctionDelegate<int, void*>([this](int, void*) {
         fillHolderList();
         showHolderPanel();
-    });
-    delete m_holderList->itemToggledDelegate;
-    m_holderList->itemToggledDelegate = new galehold::CFunctionDelegate<void*>(
-        [this](void* element) { selectHolder(static_cast<const TItemHolderRecord*>(element)); });
+    }));
+    m_holderList->setItemToggledDelegate(new galehold::CFunctionDelegate<void*>(
+        [this](void* element) { selectHolder(static_cast<const TItemHolderRecord*>(element)); }));
     m_holderList->rowTextProvider = [this](void* element, int kind, std::vector<RichTextSegment>& out) {
         writeHolderRow(element, kind, out);
     };

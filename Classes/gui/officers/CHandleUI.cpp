@@ -288,10 +288,10 @@ bool CHandleUI::buildPage()
         return false;
     m_dismissList->tableLayoutKind = kHandleDismissLayout;
     m_dismissList->setShowItemIcons(true);
-    delete m_dismissList->filterDelegate;
-    m_dismissList->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) { fillDismissList(); });
-    delete m_dismissList->itemToggledDelegate;
-    m_dismissList->itemToggledDelegate = new galehold::CFunctionDelegate<void*>([this](void*) { takeDismissSelection(); });
+    m_dismissList->setFilterDelegate(
+        new galehold::CFunctionDelegate<int, void*>([this](int, void*) { fillDismissList(); }));
+    m_dismissList->setItemToggledDelegate(
+        new galehold::CFunctionDelegate<void*>([this](void*) { takeDismissSelection(); }));
     m_dismissList->rowTextProvider = [this](void* g, int kind, std::vector<RichTextSegment>& out) {
         writeDismissRow(g, kind, out);
     };
@@ -300,13 +300,12 @@ bool CHandleUI::buildPage()
     m_captiveList->setDefaultSortDirection(0);
     m_captiveList->tableLayoutKind = kHandleCaptiveLayout;
     m_captiveList->setShowItemIcons(false);
-    delete m_captiveList->filterDelegate;
-    m_captiveList->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) {
+    m_captiveList->setFilterDelegate(new galehold::CFunctionDelegate<int, void*>([this](int, void*) {
         fillCaptiveList();
         enterMode(m_mode);
-    });
-    delete m_captiveList->itemToggledDelegate;
-    m_captiveList->itemToggledDelegate = new galehold::CFunctionDelegate<void*>([this](void*) { takeCaptiveSelection(); });
+    }));
+    m_captiveList->setItemToggledDelegate(
+        new galehold::CFunctionDelegate<void*>([this](void*) { takeCaptiveSelection(); }));
     m_captiveList->rowTextProvider = [this](void* g, int kind, std::vector<RichTextSegment>& out) {
         writeCaptiveRow(g, kind, out);
     };

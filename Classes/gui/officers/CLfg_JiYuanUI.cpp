@@ -208,9 +208,8 @@ bool CLfg_JiYuanUI::buildPage()
         if (Node* image = cell->getChildren().empty() ? nullptr : cell->getChildren().front())
             applyPictureStyle(image, look == 2 ? 333 : 332);
     };
-    delete m_list->itemToggledDelegate;
-    m_list->itemToggledDelegate =
-        new galehold::CFunctionDelegate<void*>([this](void* g) { onGeneralSelected(static_cast<CGeneral*>(g)); });
+    m_list->setItemToggledDelegate(
+        new galehold::CFunctionDelegate<void*>([this](void* g) { onGeneralSelected(static_cast<CGeneral*>(g)); }));
     listHolder->addChild(m_list, kTemperListZOrder);
     return true;
 }

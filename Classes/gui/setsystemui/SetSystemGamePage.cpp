@@ -192,10 +192,10 @@ void CSetSystemUI::prepareDisplayModeList()
     m_displayModeList->cellFiller = [this](void*, Node* cell, int index) { fillDisplayModeCell(cell, index); };
     // The row itself is the cell's background.
     m_displayModeList->cellStyler = [](Node* cell, int look) { applyPictureStyle(cell, 7 + look); };
-    m_displayModeList->clickedDelegate = new galehold::CFunctionDelegate<int>([this](int) {
+    m_displayModeList->setClickedDelegate(new galehold::CFunctionDelegate<int>([this](int) {
         m_displayModeSelection =
             m_displayModeList->getSelectedCount() > 0 ? m_displayModeList->getSelectedIndex(0) : -1;
-    });
+    }));
     frame->addChild(m_displayModeList, 1, kModeListTag);
     if (auto* ok = dynamic_cast<ui::Button*>(popup->getChildByTag(3)))
         ok->addClickEventListener([this](Ref*) { onDisplayModeOk(); });

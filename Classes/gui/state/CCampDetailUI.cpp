@@ -130,10 +130,10 @@ bool CCampDetailUI::initScreen()
         if (label)
             label->setString(name ? name : "");
     };
-    m_browse->itemToggledDelegate = new galehold::CFunctionDelegate<void*>([this](void* element) {
+    m_browse->setItemToggledDelegate(new galehold::CFunctionDelegate<void*>([this](void* element) {
         if (element)
             onCampRowSelected(static_cast<CCamp*>(element));
-    });
+    }));
     browseHolder->addChild(m_browse);
     Node* portraitHolder = m_header->getChildByTag(1);
     Node* flagHolder = m_header->getChildByTag(348);

@@ -145,10 +145,10 @@ bool CCityDetailInfoUI::initScreen()
         if (label && element)
             label->setString(static_cast<CCity*>(element)->getName());
     };
-    m_browse->itemToggledDelegate = new galehold::CFunctionDelegate<void*>([this](void* element) {
+    m_browse->setItemToggledDelegate(new galehold::CFunctionDelegate<void*>([this](void* element) {
         if (element)
             fillCity(static_cast<CCity*>(element));
-    });
+    }));
     browseHolder->addChild(m_browse);
     if (!initHeader() || !initPages())
         return false;

@@ -133,10 +133,10 @@ bool CSubCampDetailUI::initScreen()
         if (label)
             label->setString(name ? name : "");
     };
-    m_camps->itemToggledDelegate = new galehold::CFunctionDelegate<void*>([this](void* element) {
+    m_camps->setItemToggledDelegate(new galehold::CFunctionDelegate<void*>([this](void* element) {
         if (element)
             onCampClicked(static_cast<CCamp*>(element));
-    });
+    }));
     holder->addChild(m_camps);
     const Size box = portrait->getContentSize();
     const Size frame = m_head->getFrameSize();

@@ -155,12 +155,9 @@ bool CCaravanVisitUI::buildPage()
     for (int column : kSortColumns)
         m_list->addSortOption(pagetext::columnCaption(column), column);
     m_list->resetFilters();
-    delete m_list->itemToggledDelegate;
-    m_list->itemToggledDelegate = new galehold::CFunctionDelegate<void*>([this](void* row) { onRowClicked(row); });
-    delete m_list->resetDelegate;
-    m_list->resetDelegate = new galehold::CFunctionDelegate<int>([this](int) { onSelectionReset(); });
-    delete m_list->filterDelegate;
-    m_list->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) { onFilterChanged(); });
+    m_list->setItemToggledDelegate(new galehold::CFunctionDelegate<void*>([this](void* row) { onRowClicked(row); }));
+    m_list->setResetDelegate(new galehold::CFunctionDelegate<int>([this](int) { onSelectionReset(); }));
+    m_list->setFilterDelegate(new galehold::CFunctionDelegate<int, void*>([this](int, void*) { onFilterChanged(); }));
     m_list->clearItems();
     listHolder->addChild(m_list);
 
@@ -177,8 +174,8 @@ bool CCaravanVisitUI::buildPage()
     if (m_sellList == nullptr)
         return false;
     m_sellList->resetFilters();
-    delete m_sellList->filterDelegate;
-    m_sellList->filterDelegate = new galehold::CFunctionDelegate<int, void*>([this](int, void*) { onFilterChanged(); });
+    m_sellList->setFilterDelegate(
+        new galehold::CFunctionDelegate<int, void*>([this](int, void*) { onFilterChanged(); }));
     m_sellList->onRemove = [this](TItemHolderRecord* stack) { removeFromSellList(stack); };
     m_sellList->onCountChanged = [this]() { refreshSellTotal(); };
     sellHost->addChild(m_sellList);

@@ -328,7 +328,7 @@ TEST_F(ElementListTest, TheLiteItemListTogglesRowsUpToItsLimit)
     CGameItem a, b, c;
     TItemHolderRecord rows[] = {{&a, 1}, {&b, 1}, {&c, 1}};
     std::vector<void*> toggled;
-    list->itemToggledDelegate = fn<void*>([&](void* e) { toggled.push_back(e); });
+    list->setItemToggledDelegate(fn<void*>([&](void* e) { toggled.push_back(e); }));
     showItems(list, {&rows[0], &rows[1], &rows[2]}, 1);
     list->onItemClicked(shownRow(list, 0), 0);
     EXPECT_EQ(list->getSelectedCount(), 1);

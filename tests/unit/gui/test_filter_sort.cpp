@@ -187,11 +187,11 @@ TEST_F(FilterSortTest, ParentedListHidesTheBarPartsAndFiltersBeforeSorting)
 
     GeneralRows rows({2, 1, 3});
     std::vector<std::string> calls;
-    l->filterDelegate = fn<int, void*>([&](int, void*) {
+    l->setFilterDelegate(fn<int, void*>([&](int, void*) {
         std::vector<void*> all;
         l->getAllItems(all);
         calls.push_back("filter:" + std::to_string(GeneralRows::idOf(all[0])));
-    });
+    }));
     l->setItems(TGameListItems{&rows.items, 1, nullptr, nullptr, false});
     l->addSortOption("id", 0);
     l->getFilterBar()->onOptionsChosen(0, 0, false);
@@ -209,7 +209,7 @@ TEST_F(FilterSortTest, ConfirmedTableReplacesItemsAndCancelKeepsThem)
     parent->addChild(l);
     GeneralRows rows({1, 2, 3, 4});
     std::vector<void*> toggled;
-    l->itemToggledDelegate = fn<void*>([&](void* e) { toggled.push_back(e); });
+    l->setItemToggledDelegate(fn<void*>([&](void* e) { toggled.push_back(e); }));
     l->setItems(TGameListItems{&rows.items, 2, nullptr, nullptr, false});
     l->openElementTable();
     CGameElementList* t = CGameElementList::getExpandList();

@@ -43,8 +43,8 @@ TEST_F(ListWidgetTest, SelectionLimitsAndSounds)
     GeneralRows rows({1, 2, 3, 4, 5});
     std::vector<void*> toggled;
     std::vector<int> clicked;
-    l->itemToggledDelegate = fn<void*>([&](void* e) { toggled.push_back(e); });
-    l->clickedDelegate = fn<int>([&](int i) { clicked.push_back(i); });
+    l->setItemToggledDelegate(fn<void*>([&](void* e) { toggled.push_back(e); }));
+    l->setClickedDelegate(fn<int>([&](int i) { clicked.push_back(i); }));
 
     l->setItems(TGameListItems{&rows.items, 3, nullptr, nullptr, false});
     for (int i : {1, 2, 3})
@@ -83,8 +83,8 @@ TEST_F(ListWidgetTest, MarkedItemsAndNoSelectionMode)
     CountingList* l = list();
     GeneralRows rows({1, 2, 3});
     int calls = 0;
-    l->itemToggledDelegate = fn<void*>([&](void*) { ++calls; });
-    l->clickedDelegate = fn<int>([&](int) { ++calls; });
+    l->setItemToggledDelegate(fn<void*>([&](void*) { ++calls; }));
+    l->setClickedDelegate(fn<int>([&](int) { ++calls; }));
     std::vector<void*> marked{rows.items[1]};
     l->setItems(TGameListItems{&rows.items, 3, nullptr, &marked, false});
     l->click(1);

@@ -164,7 +164,10 @@ TEST_F(ArmyDetails, BrowsingRefillsTheDetailsAndClosingEmptiesTheList)
     EXPECT_EQ(screen->shownType(), &second);
     EXPECT_EQ(screen->browseList()->getItemCount(), 2);
     EXPECT_EQ(screen->fullStars(0), 4);
-    screen->browseList()->itemToggledDelegate->invoke(&first);
+    CGameListVertical5* browse = screen->browseList();
+    const int firstRow = browse->getItem(0) == &first ? 0 : 1;
+    ASSERT_EQ(browse->getItem(firstRow), &first);
+    browse->onItemClicked(browse->obtainRow(firstRow), firstRow);
     EXPECT_EQ(screen->shownType(), &first);
     EXPECT_EQ(screen->fullStars(0), 2);
     EXPECT_EQ(screen->browseList()->getItemCount(), 2) << "browsing keeps the list";
