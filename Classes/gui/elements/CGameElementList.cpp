@@ -50,22 +50,15 @@ std::vector<CGameElementList*>& thePool()
     return lists;
 }
 
-void tellListeners(galehold::IDelegate1<bool>* const (&listeners)[2], bool open)
+void tellListeners(std::array<galehold::COwnedDelegate<bool>, 2>& listeners, bool open)
 {
-    for (auto* l : listeners) {
-        if (l != nullptr)
-            l->invoke(open);
-    }
+    for (auto& l : listeners)
+        l.call(open);
 }
 
 } // namespace
 
-CGameElementList::~CGameElementList()
-{
-    delete openListeners[0];
-    delete openListeners[1];
-    delete selectionDelegate;
-}
+CGameElementList::~CGameElementList() = default;
 
 CGameElementList* CGameElementList::getInstance(int key)
 {
@@ -270,7 +263,7 @@ void CGameElementList::openList(const std::vector<void*>& elements, const std::v
                                 const std::vector<void*>* marked, int, bool confirmShown, bool selectAllEnabled,
                                 int rowSoundKind)
 {
-    tellListeners(openListeners, true);
+    tellListeners(_openListeners, true);
     _cancelable = true;
     _cancelButton->setVisible(true);
     _rowBoxesShown = true;
@@ -426,10 +419,9 @@ void CGameElementList::onMouseRightUp(EventMouse*, int)
 
 void CGameElementList::closeList()
 {
-    tellListeners(openListeners, false);
+    tellListeners(_openListeners, false);
     _groups.clear();
-    delete selectionDelegate;
-    selectionDelegate = nullptr;
+    _selection.reset();
     setVisible(false);
     _list->clearItems();
     recordStoreA.clear();
@@ -457,9 +449,21 @@ void CGameElementList::setResultDelegate(galehold::IDelegate3<CGameElementList*,
 
 void CGameElementList::setSelectionDelegate(galehold::IDelegate2<CGameElementList*, int*>* delegate)
 {
-    if (delegate != selectionDelegate)
-        delete selectionDelegate;
-    selectionDelegate = delegate;
+    _selection.reset(delegate);
+}
+
+void CGameElementList::tellRowSelected()
+{
+    int unused = 0;
+    _selection.call(this, &unused);
+}
+
+void CGameElementList::setOpenListener(int which, galehold::IDelegate1<bool>* listener)
+{
+    if (which == 0 || which == 1)
+        _openListeners[std::size_t(which)].reset(listener);
+    else
+        delete listener;
 }
 
 int CGameElementList::getSelectedCount() const

@@ -87,10 +87,6 @@ public:
     // The general relation columns compare with; cleared by every close.
     static CGeneral* referenceGeneral;
 
-    // Owned; each is told true when the table opens and false when it closes.
-    galehold::IDelegate1<bool>* openListeners[2] = {nullptr, nullptr};
-    // Owned: (table, &unused) after every row click; deleted by every close.
-    galehold::IDelegate2<CGameElementList*, int*>* selectionDelegate = nullptr;
     // Records callers keep here for elements that live nowhere else; emptied by every close.
     std::list<std::array<std::uint8_t, 32>> recordStoreA;
     std::list<std::array<std::int32_t, 2>> recordStoreB;
@@ -104,7 +100,15 @@ public:
     // its answer returned, if one runs). Kept across closes.
     void setResultDelegate(galehold::IDelegate3<CGameElementList*, int, int*>* delegate);
     bool hasResultDelegate() const { return !_result.empty(); }
+    // Takes the delegate told (table, &unused) after every row click that is not on a marked row; every close
+    // drops it.
     void setSelectionDelegate(galehold::IDelegate2<CGameElementList*, int*>* delegate);
+    bool hasSelectionDelegate() const { return !_selection.empty(); }
+    // Tells the selection delegate of a row click; the inner list calls it.
+    void tellRowSelected();
+    // Takes listener 0 or 1 (null drops it; another slot number only frees the listener); each is told true when
+    // the table opens and false when it closes, listener 0 first.
+    void setOpenListener(int which, galehold::IDelegate1<bool>* listener);
 
     int getSelectedCount() const;
     void* getSelected(int n) const;
@@ -177,4 +181,6 @@ private:
     int _ownerKey = 0;
     std::array<cocos2d::ui::Button*, kHeaderCount> _headers{};
     galehold::COwnedDelegate<CGameElementList*, int, int*> _result;
+    galehold::COwnedDelegate<CGameElementList*, int*> _selection;
+    std::array<galehold::COwnedDelegate<bool>, 2> _openListeners;
 };

@@ -306,10 +306,7 @@ void CGameListVertical3::onItemClicked(Node* row, int index)
     selectClickedRow(row, index);
     if (isIndexMarked(index) || _table == nullptr)
         return;
-    if (_table->selectionDelegate != nullptr) {
-        int unused = 0;
-        _table->selectionDelegate->invoke(_table, &unused);
-    }
+    _table->tellRowSelected();
     if (!_table->isConfirmShown())
         _table->confirm(true);
 }

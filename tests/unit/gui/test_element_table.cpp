@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "ListTestSupport.h"
 #include "common/LanguageId.h"
 #include "common/LanguageManager.h"
@@ -154,7 +157,29 @@ TEST_F(ElementTableTest, RowClickConfirmsAtOnceWithoutAConfirmButton)
     EXPECT_EQ(selections, 1);
     EXPECT_EQ(results, 1);
     EXPECT_FALSE(t->isOpen());
-    EXPECT_EQ(t->selectionDelegate, nullptr) << "closing deletes the selection delegate";
+    EXPECT_FALSE(t->hasSelectionDelegate()) << "closing drops the selection delegate";
+}
+
+TEST_F(ElementTableTest, OpenListenersAreToldInTheirOrderUntilDropped)
+{
+    CGameElementList* t = CGameElementList::getMain();
+    ASSERT_NE(t, nullptr);
+    std::vector<std::pair<int, bool>> told;
+    t->setOpenListener(1, fn<bool>([&](bool open) { told.emplace_back(1, open); }));
+    t->setOpenListener(0, fn<bool>([&](bool open) { told.emplace_back(0, open); }));
+    t->setOpenListener(2, fn<bool>([&](bool open) { told.emplace_back(2, open); }));
+    GeneralRows rows({1, 2});
+    openMain(rows, 1);
+    t->closeList();
+    EXPECT_EQ(told, (std::vector<std::pair<int, bool>>{{0, true}, {1, true}, {0, false}, {1, false}}));
+
+    // The pooled table outlives this test: its listeners are dropped before the counts they write go.
+    t->setOpenListener(0, nullptr);
+    t->setOpenListener(1, nullptr);
+    told.clear();
+    openMain(rows, 1);
+    t->closeList();
+    EXPECT_TRUE(told.empty());
 }
 
 TEST_F(ElementTableTest, SelectAllTakesTheNextFreeItemsUpToTheLimit)
