@@ -2,7 +2,6 @@
 
 #include "base/CCConsole.h"
 #include "common/Geometry.h"
-#include "common/LanguageManager.h"
 #include "game/WorkBufferText.h"
 #include "game/AwayWorkSteps.h"
 #include "game/WorkTypeStarter.h"
@@ -53,11 +52,6 @@ constexpr int kTaskIds[40] = {8084, 8084, 8084, 8084, 8084, 18,   17,   3038, 81
                               12,   0,    194,  14,   222,  8293, 567,  0,    0,    0,    8145, 8142, 8146, 8147,
                               8143, 27,   29,   30,   14,   5659, 7005, 0,    71897, 71927, 80931, 80931};
 
-bool isFollower(int type)
-{
-    return type >= 21 && type <= 23;
-}
-
 // Sector of 45 degrees around the direction of the move, as the figure's sheets are ordered.
 int facingForAngle(float angle)
 {
@@ -70,11 +64,7 @@ int facingForAngle(float angle)
 }
 
 using workbuffer::writeText;
-
-char* writeTextId(char* buffer, std::size_t size, int id)
-{
-    return writeText(buffer, size, id > 0 ? CLanguageManager::getInstance()->getText(id) : "");
-}
+using workbuffer::writeTextId;
 
 } // namespace
 
@@ -225,18 +215,18 @@ CCity* CWork::getTargetCity() const
 
 int CWork::getTitleTextId() const
 {
-    if (isFollower(type)) {
+    if (isFollowerType(type)) {
         const CWork* master = getMasterWork();
-        return master && !isFollower(master->type) ? master->getTitleTextId() : 0;
+        return master && !isFollowerType(master->type) ? master->getTitleTextId() : 0;
     }
     return type >= 0 && type <= kLastType ? kTitleIds[type] : 0;
 }
 
 int CWork::getTaskTextId() const
 {
-    if (isFollower(type)) {
+    if (isFollowerType(type)) {
         const CWork* master = getMasterWork();
-        return master && !isFollower(master->type) ? master->getTaskTextId() : 0;
+        return master && !isFollowerType(master->type) ? master->getTaskTextId() : 0;
     }
     if (type == 15)
         return AwayWorkSteps::taskTextId(*this);

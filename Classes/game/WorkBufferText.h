@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/LanguageManager.h"
+
 #include <cstddef>
 #include <cstdio>
 
@@ -11,6 +13,12 @@ inline char* writeText(char* buffer, std::size_t size, const char* text)
     if (buffer && size > 0)
         std::snprintf(buffer, size, "%s", text ? text : "");
     return buffer;
+}
+
+// The language text of an id; an id below 1 writes an empty text.
+inline char* writeTextId(char* buffer, std::size_t size, int id)
+{
+    return writeText(buffer, size, id > 0 ? CLanguageManager::getInstance()->getText(id) : "");
 }
 
 } // namespace workbuffer

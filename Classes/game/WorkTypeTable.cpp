@@ -1,6 +1,5 @@
 #include "game/WorkTypeTable.h"
 
-#include "common/LanguageManager.h"
 #include "common/XMLDocment.h"
 #include "game/CFightWork.h"
 #include "game/CWorkDestroyCity.h"
@@ -221,14 +220,9 @@ int cancelAtOnce(CWork& work)
     return work.reset();
 }
 
-char* writeLanguageText(char* buffer, std::size_t size, int id)
-{
-    return workbuffer::writeText(buffer, size, CLanguageManager::getInstance()->getText(id));
-}
-
 template <int TextId> char* developmentTargetText(const CWork&, char* buffer, std::size_t size)
 {
-    return writeLanguageText(buffer, size, TextId);
+    return workbuffer::writeTextId(buffer, size, TextId);
 }
 
 // Army type 31 has its own name text; the others follow 598 in order.
@@ -238,7 +232,7 @@ char* conscriptionTargetText(const CWork& work, char* buffer, std::size_t size)
     const int armytype = d ? d->armytype : 0;
     if (armytype < 0 || armytype > 31)
         return workbuffer::writeText(buffer, size, "");
-    return writeLanguageText(buffer, size, armytype == 31 ? 636 : 598 + armytype);
+    return workbuffer::writeTextId(buffer, size, armytype == 31 ? 636 : 598 + armytype);
 }
 
 char* intelligenceTargetText(const CWork&, char* buffer, std::size_t size)
@@ -262,7 +256,7 @@ char* homeCityName(const CWork& work, char* buffer, std::size_t size)
 char* masterTargetText(const CWork& work, char* buffer, std::size_t size)
 {
     const CWork* master = work.getMasterWork();
-    if (master && (master->type < 21 || master->type > 23))
+    if (master && !CWork::isFollowerType(master->type))
         return master->getTargetText(buffer, size);
     return workbuffer::writeText(buffer, size, "");
 }

@@ -154,7 +154,7 @@ int CWork::load(const CXMLNode& element)
 CWork* CWork::getMasterWork() const
 {
     const auto* d = data<TFollowerData>();
-    if (type < 21 || type > 23 || !d || !d->master)
+    if (!isFollowerType(type) || !d || !d->master)
         return nullptr;
     return d->master->getWork();
 }

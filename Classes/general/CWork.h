@@ -29,6 +29,8 @@ class CWork {
 public:
     static constexpr int kIdle = -1;
     static constexpr int kLastType = 39;
+    // The followers of a march, a relocation and a research (21..23), stepped by their master's work.
+    static constexpr bool isFollowerType(int t) { return t >= 21 && t <= 23; }
     // The answer of update that asks to be called again on the next frame before the day goes on.
     static constexpr int kCallAgain = 100;
     // A day on the big map lasts this long unless the turn driver says otherwise (seconds).
