@@ -96,7 +96,6 @@ CSetSystemUI::CSetSystemUI() = default;
 
 CSetSystemUI::~CSetSystemUI()
 {
-    delete openerDelegate;
     if (m_keyListener != nullptr)
         m_keyListener->releaseFrom(this);
 }

@@ -81,8 +81,9 @@ public:
     // Run once when the screen closes by confirm, or any other way; each clears both.
     std::function<void()> onConfirmCallback;
     std::function<void()> onCancelCallback;
-    // Owned; told 1 on opening and 0 on closing, deleted on closing.
-    galehold::IDelegate1<int>* openerDelegate = nullptr;
+    // Told 1 on opening and 0 on closing, and dropped on closing; the screen owns it from here.
+    void setOpenerDelegate(galehold::IDelegate1<int>* delegate) { m_opener.reset(delegate); }
+    bool hasOpenerDelegate() const { return !m_opener.empty(); }
 
     // ---- the controls' handlers (public so that tests drive the screen as the player does)
     void onTabClicked(cocos2d::Ref* sender);
@@ -195,6 +196,7 @@ private:
     DeskButtons m_deskButtons;
     cocos2d::ui::CheckBox* m_waitingKeyBox = nullptr;
     SetInfo m_working;
+    galehold::COwnedDelegate<int> m_opener;
     int m_tabMask = -1;
     int m_displayModeSelection = -1;
     CCommonCellList* m_displayModeList = nullptr;

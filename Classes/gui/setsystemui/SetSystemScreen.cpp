@@ -42,8 +42,7 @@ void CSetSystemUI::showSettings(int mask)
     for (ui::Button* button : m_extraButtons)
         if (button != nullptr)
             button->setVisible(false);
-    if (openerDelegate != nullptr)
-        openerDelegate->invoke(1);
+    m_opener.call(1);
     if (getParent() == nullptr)
         CPublicLayer::getInstance()->addChild(this);
     listenToKeys();
@@ -201,8 +200,7 @@ void CSetSystemUI::onClose(Ref* sender)
 
 void CSetSystemUI::finishClosing(bool confirmed, bool clicked)
 {
-    if (openerDelegate != nullptr)
-        openerDelegate->invoke(0);
+    m_opener.call(0);
     setVisible(false);
     removeOpenScreen(this);
     if (clicked)
@@ -211,15 +209,13 @@ void CSetSystemUI::finishClosing(bool confirmed, bool clicked)
     // ones, which must survive, and a function object must not be replaced while it runs.
     std::function<void()> confirm = std::move(onConfirmCallback);
     std::function<void()> cancel = std::move(onCancelCallback);
-    galehold::IDelegate1<int>* delegate = openerDelegate;
     onConfirmCallback = nullptr;
     onCancelCallback = nullptr;
-    openerDelegate = nullptr;
+    m_opener.reset();
     if (confirmed && confirm)
         confirm();
     if (!confirmed && cancel)
         cancel();
-    delete delegate;
 }
 
 bool CSetSystemUI::isCapturingKey() const

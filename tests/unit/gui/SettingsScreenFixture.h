@@ -74,8 +74,7 @@ protected:
     {
         screen->onConfirmCallback = nullptr;
         screen->onCancelCallback = nullptr;
-        delete screen->openerDelegate;
-        screen->openerDelegate = nullptr;
+        screen->setOpenerDelegate(nullptr);
         screen->setVisible(false);
         removeOpenScreen(screen);
     }

@@ -199,7 +199,7 @@ TEST_F(SettingsScreenClosing, ConfirmAndCloseRunTheirCallbackAndTellTheOpenerOnc
         std::filesystem::remove(platform.writable + kSetInfoFileName);
         std::vector<int> told;
         int confirmed = 0, cancelled = 0;
-        screen->openerDelegate = new galehold::CFunctionDelegate<int>([&told](int v) { told.push_back(v); });
+        screen->setOpenerDelegate(new galehold::CFunctionDelegate<int>([&told](int v) { told.push_back(v); }));
         screen->showSettings(CSetSystemUI::kNewGameMask);
         screen->onConfirmCallback = [&confirmed] { ++confirmed; };
         screen->onCancelCallback = [&cancelled] { ++cancelled; };
@@ -208,7 +208,7 @@ TEST_F(SettingsScreenClosing, ConfirmAndCloseRunTheirCallbackAndTellTheOpenerOnc
         EXPECT_EQ(told, (std::vector<int>{1, 0}));
         EXPECT_EQ(confirmed, confirm ? 1 : 0);
         EXPECT_EQ(cancelled, confirm ? 0 : 1);
-        EXPECT_EQ(screen->openerDelegate, nullptr);
+        EXPECT_FALSE(screen->hasOpenerDelegate());
         EXPECT_FALSE(screen->onConfirmCallback);
         EXPECT_FALSE(screen->onCancelCallback);
         EXPECT_EQ(fileExists(), confirm);
@@ -222,7 +222,7 @@ TEST_F(SettingsScreenClosing, ACallbackThatOpensTheScreenAgainKeepsWhatItSet)
         std::vector<int> second;
         int secondConfirmed = 0;
         auto reopen = [&] {
-            screen->openerDelegate = new galehold::CFunctionDelegate<int>([&second](int v) { second.push_back(v); });
+            screen->setOpenerDelegate(new galehold::CFunctionDelegate<int>([&second](int v) { second.push_back(v); }));
             screen->showSettings(CSetSystemUI::kLaunchMask);
             screen->onConfirmCallback = [&secondConfirmed] { ++secondConfirmed; };
         };
@@ -231,7 +231,7 @@ TEST_F(SettingsScreenClosing, ACallbackThatOpensTheScreenAgainKeepsWhatItSet)
         screen->onCancelCallback = confirm ? nullptr : std::function<void()>(reopen);
         confirm ? screen->onConfirm(nullptr) : screen->onClose(nullptr);
         ASSERT_TRUE(screen->isVisible());
-        ASSERT_NE(screen->openerDelegate, nullptr);
+        ASSERT_TRUE(screen->hasOpenerDelegate());
         ASSERT_TRUE(screen->onConfirmCallback);
         screen->onConfirm(nullptr);
         EXPECT_EQ(second, (std::vector<int>{1, 0}));
