@@ -90,22 +90,6 @@ template <typename T, typename A1, typename A2, typename A3, typename A4, typena
           typename A8>
 using CMethodDelegate8 = CMethodDelegate<T, A1, A2, A3, A4, A5, A6, A7, A8>;
 
-// Calls an owned delegate kept in a slot, taken off the slot while it runs: the call may install the next
-// delegate (a screen shown again), which then stays and the old one goes; otherwise the old one is put back.
-// Nothing happens for an empty slot.
-template <typename... Args, typename... Passed> void invokeOwned(IDelegate<Args...>*& slot, Passed&&... args)
-{
-    if (slot == nullptr)
-        return;
-    IDelegate<Args...>* held = slot;
-    slot = nullptr;
-    held->invoke(std::forward<Passed>(args)...);
-    if (slot == nullptr)
-        slot = held;
-    else
-        delete held;
-}
-
 // The one owned delegate a screen answers through. Whoever asks hands it over with reset(); the screen alone calls
 // it. A delegate replaced or dropped while it is being called (its asker asks again, or closes the screen, from
 // the answer) is freed only once that call returned, so a delegate never runs on after being freed.

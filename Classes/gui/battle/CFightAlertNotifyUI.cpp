@@ -63,10 +63,7 @@ void CFightAlertNotifyUI::destroyInstance()
     dropScreenSingleton(s_fightAlert);
 }
 
-CFightAlertNotifyUI::~CFightAlertNotifyUI()
-{
-    delete m_queryDelegate;
-}
+CFightAlertNotifyUI::~CFightAlertNotifyUI() = default;
 
 bool CFightAlertNotifyUI::initScreen()
 {
@@ -110,9 +107,7 @@ ui::Button* CFightAlertNotifyUI::button(int tag) const
 
 void CFightAlertNotifyUI::setQueryDelegate(galehold::IDelegate1<int>* delegate)
 {
-    if (delegate != m_queryDelegate)
-        delete m_queryDelegate;
-    m_queryDelegate = delegate;
+    m_queryDelegate.reset(delegate);
 }
 
 void CFightAlertNotifyUI::setMode(unsigned mode)
@@ -216,7 +211,7 @@ void CFightAlertNotifyUI::onButton(Ref* sender)
 void CFightAlertNotifyUI::report(int code)
 {
     // The answer may show the next alert, which installs its own delegate.
-    galehold::invokeOwned(m_queryDelegate, code);
+    m_queryDelegate.call(code);
 }
 
 void CFightAlertNotifyUI::answer(int tag)

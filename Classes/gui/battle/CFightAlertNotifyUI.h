@@ -67,9 +67,9 @@ public:
     void onEnemyTroops(cocos2d::Ref* sender);
     void onTroopsTable(CGameElementList* table, int buttonKind, int* keepOpen);
 
-    // Owned; replaced (the old one deleted) by whoever shows the alert.
+    // Owned; replaced by whoever shows the alert, the old one freed (after its call, when replaced from the answer).
     void setQueryDelegate(galehold::IDelegate1<int>* delegate);
-    bool hasQueryDelegate() const { return m_queryDelegate != nullptr; }
+    bool hasQueryDelegate() const { return !m_queryDelegate.empty(); }
 
     cocos2d::Node* panel() const { return m_panel; }
     cocos2d::ui::Button* button(int tag) const;
@@ -89,7 +89,7 @@ private:
     CCity* m_city = nullptr;
     int m_queryKind = 0;
     int m_mode = 0;
-    galehold::IDelegate1<int>* m_queryDelegate = nullptr;
+    galehold::COwnedDelegate<int> m_queryDelegate;
     cocos2d::Node* m_backdrop = nullptr;
     cocos2d::Node* m_panel = nullptr;
     MyRichScrollView2* m_message = nullptr;

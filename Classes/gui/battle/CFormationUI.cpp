@@ -170,7 +170,6 @@ void CFormationUI::destroyInstance()
 
 CFormationUI::~CFormationUI()
 {
-    delete m_result;
     if (formatChosen())
         formatChosen() = nullptr;
 }
@@ -347,9 +346,7 @@ std::string CFormationUI::textOf(const Node* parent, int tag)
 
 void CFormationUI::setResultDelegate(galehold::IDelegate1<int>* delegate)
 {
-    if (delegate != m_result)
-        delete m_result;
-    m_result = delegate;
+    m_result.reset(delegate);
 }
 
 void CFormationUI::clearSlots()
@@ -814,7 +811,7 @@ void CFormationUI::answer(int code, bool autoBattle)
             background->setOpacity(0);
     }
     publishPlacement();
-    galehold::invokeOwned(m_result, code);
+    m_result.call(code);
 }
 
 void CFormationUI::onAutoBattle(Ref*)

@@ -88,9 +88,9 @@ public:
     void dropToken(int slot);
     void selectSlot(int slot);
 
-    // Owned; replaced (the old one deleted) by whoever opens the screen.
+    // Owned; replaced by whoever opens the screen, the old one freed (after its call, when replaced from the answer).
     void setResultDelegate(galehold::IDelegate1<int>* delegate);
-    bool hasResultDelegate() const { return m_result != nullptr; }
+    bool hasResultDelegate() const { return !m_result.empty(); }
 
     // ---- what the screen holds
     CWork* playerWork() const { return m_playerWork; }
@@ -131,7 +131,7 @@ private:
     int scoutMoney() const;
     void publishPlacement() const;
 
-    galehold::IDelegate1<int>* m_result = nullptr;
+    galehold::COwnedDelegate<int> m_result;
     CWork* m_playerWork = nullptr;
     CWork* m_enemyWork = nullptr;
     CWork* m_attacker = nullptr;

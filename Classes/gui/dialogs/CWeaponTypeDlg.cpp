@@ -40,10 +40,7 @@ void CWeaponTypeDlg::destroyInstance()
     dropScreenSingleton(s_weaponTypeDlg);
 }
 
-CWeaponTypeDlg::~CWeaponTypeDlg()
-{
-    delete m_result;
-}
+CWeaponTypeDlg::~CWeaponTypeDlg() = default;
 
 bool CWeaponTypeDlg::initDialog()
 {
@@ -86,10 +83,7 @@ bool CWeaponTypeDlg::initDialog()
 
 void CWeaponTypeDlg::setResultDelegate(galehold::IDelegate1<int>* delegate)
 {
-    if (delegate == m_result)
-        return;
-    delete m_result;
-    m_result = delegate;
+    m_result.reset(delegate);
 }
 
 void CWeaponTypeDlg::show()
@@ -118,7 +112,7 @@ void CWeaponTypeDlg::answer(int value)
 {
     setVisible(false);
     // The answer may install the next delegate (the script asks again): that one then stays.
-    galehold::invokeOwned(m_result, value);
+    m_result.call(value);
 }
 
 void CWeaponTypeDlg::onOk()

@@ -50,5 +50,5 @@ private:
     cocos2d::ui::Button* m_cancel = nullptr;
     cocos2d::Node* m_root = nullptr;
     int m_selected = 0;
-    galehold::IDelegate1<int>* m_result = nullptr;
+    galehold::COwnedDelegate<int> m_result;
 };
