@@ -95,10 +95,7 @@ void CMilitaryUI::destroyInstance()
     dropScreenSingleton(s_instance);
 }
 
-CMilitaryUI::~CMilitaryUI()
-{
-    delete m_result;
-}
+CMilitaryUI::~CMilitaryUI() = default;
 
 bool CMilitaryUI::initScreen()
 {
@@ -235,15 +232,13 @@ int CMilitaryUI::rowOf(Ref* control, int up)
 
 void CMilitaryUI::setResultDelegate(ResultDelegate* delegate)
 {
-    if (delegate != m_result)
-        delete m_result;
-    m_result = delegate;
+    m_result.reset(delegate);
     m_closeReturn = nullptr;
 }
 
 void CMilitaryUI::dropResultDelegate(const void* delegate)
 {
-    if (delegate != nullptr && delegate == m_result)
+    if (m_result.holds(delegate))
         setResultDelegate(nullptr);
 }
 

@@ -80,7 +80,7 @@ public:
     void close();
     // The campaign is torn down: the screen is hidden and lets go of its cities, generals and opener.
     void forgetCampaign();
-    bool hasResultDelegate() const { return m_result != nullptr; }
+    bool hasResultDelegate() const { return !m_result.empty(); }
 
     // ---- controls of the screen
     void onClose(cocos2d::Ref* sender);
@@ -307,7 +307,7 @@ private:
     CCity* m_source = nullptr;
     CCity* m_target = nullptr;
     CWork* m_alertWork = nullptr;
-    ResultDelegate* m_result = nullptr;
+    galehold::COwnedDelegate<const CTroops&, CCity*, CCity*> m_result;
     int m_mode = kAttackCity;
     CGeneral* m_leader = nullptr;
     CDispatchComposition m_composition;

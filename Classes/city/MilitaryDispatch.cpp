@@ -123,8 +123,7 @@ void CMilitaryUI::dispatch(bool specialCapitalStep, bool battleSound)
         troops.addArmy(unit);
     }
     const TForceOutcome cost = sendForce(order, [this](const CTroops& force) {
-        if (m_result)
-            m_result->invoke(force, m_joint[0], m_joint[1]);
+        m_result.call(force, m_joint[0], m_joint[1]);
     });
     if (m_mode == kAttackCity) {
         showAttackConsequences(cost);

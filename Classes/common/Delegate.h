@@ -111,6 +111,15 @@ public:
     }
 
     bool empty() const { return m_held == nullptr; }
+    // Whether the delegate held is this one (an asker that goes away drops only its own).
+    bool holds(const void* delegate) const { return delegate != nullptr && delegate == m_held.get(); }
+
+    // Hands the delegate held over to the caller and leaves the slot empty: for an answer given once per asking,
+    // whose call may install the next asking's delegate.
+    std::unique_ptr<IDelegate<Args...>> take()
+    {
+        return std::move(m_held);
+    }
 
     // Calls the delegate held; false (and nothing called) when there is none.
     template <typename... Passed> bool call(Passed&&... args)

@@ -68,10 +68,7 @@ void CBattleStatementUI::destroyInstance()
     dropScreenSingleton(s_statement);
 }
 
-CBattleStatementUI::~CBattleStatementUI()
-{
-    delete m_queryDelegate;
-}
+CBattleStatementUI::~CBattleStatementUI() = default;
 
 void CBattleStatementUI::setCaptivesOpener(std::function<void(CWork*, std::function<void()>)> opener)
 {
@@ -142,9 +139,7 @@ void CBattleStatementUI::setNumber(int tag, int value)
 
 void CBattleStatementUI::setQueryDelegate(galehold::IDelegate1<int>* delegate)
 {
-    if (delegate != m_queryDelegate)
-        delete m_queryDelegate;
-    m_queryDelegate = delegate;
+    m_queryDelegate.reset(delegate);
 }
 
 std::vector<int> CBattleStatementUI::commandCodes(int manual, int isSiege, int fightResult, int extraCityFoe,
@@ -401,12 +396,9 @@ void CBattleStatementUI::report(int code)
 {
     // One answer per asking: the delegate is let go before it runs, so a statement its answer opens (the next
     // fight's) installs its own without deleting the one still running.
-    galehold::IDelegate1<int>* answer = m_queryDelegate;
-    m_queryDelegate = nullptr;
-    if (!answer)
-        return;
-    answer->invoke(code);
-    delete answer;
+    std::unique_ptr<galehold::IDelegate1<int>> answer = m_queryDelegate.take();
+    if (answer)
+        answer->invoke(code);
 }
 
 void CBattleStatementUI::openSecond(int panel)

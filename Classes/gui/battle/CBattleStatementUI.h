@@ -66,7 +66,7 @@ public:
 
     // Owned; replaced (the old one deleted first) by the asking affairs before each showing.
     void setQueryDelegate(galehold::IDelegate1<int>* delegate);
-    bool hasQueryDelegate() const { return m_queryDelegate != nullptr; }
+    bool hasQueryDelegate() const { return !m_queryDelegate.empty(); }
 
     void setupButtons(int viewerMarching, int isSiege, int fightResult, int manualMode, int unused, int drawReward,
                       int extraCityFoe);
@@ -114,7 +114,7 @@ private:
     void setNumber(int tag, int value);
     void openSecond(int panel);
 
-    galehold::IDelegate1<int>* m_queryDelegate = nullptr;
+    galehold::COwnedDelegate<int> m_queryDelegate;
     CWork* m_attacker = nullptr;
     CWork* m_defender = nullptr;
     int m_isSiege = 0;
