@@ -45,7 +45,6 @@ using namespace cocos2d;
 namespace {
 
 CMapLayer* g_currentLayer = nullptr;
-IBattleHud* g_currentHud = nullptr;
 bool g_battleOpen = false;
 bool g_onlineNext = false;
 
@@ -62,16 +61,6 @@ template <typename T> void appendTo(std::vector<T*>& list, T* item)
 }
 
 } // namespace
-
-IBattleHud* CurrentBattleHud()
-{
-    return g_currentHud;
-}
-
-void SetCurrentBattleHud(IBattleHud* hud)
-{
-    g_currentHud = hud;
-}
 
 CMapLayer* CMapLayer::GetInstance()
 {

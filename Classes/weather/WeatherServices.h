@@ -14,7 +14,8 @@ class CGeometryRegistry;
 class IWeatherLight {
 public:
     virtual ~IWeatherLight() = default;
-    virtual void setLightColour(float red, float green, float blue, float alpha) = 0;
+    // With no battle layer nothing is tinted.
+    virtual void setLightColour(float red, float green, float blue, float alpha);
 };
 
 // The sounds of the weathers: battle sounds by number (61 light rain, 62 heavy rain) and one-off effects.
