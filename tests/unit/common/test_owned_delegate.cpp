@@ -86,3 +86,29 @@ TEST(OwnedDelegateTest, ADelegateLetGoOfFromItsOwnCallLivesUntilTheCallReturned)
 }
 
 } // namespace
+
+// An answer given once per asking: the slot is empty while it runs, and the next asking's delegate, installed from
+// inside it, is the one held afterwards.
+TEST(OwnedDelegateTest, ATakenDelegateLeavesTheSlotToTheNextAsking)
+{
+    std::vector<int> calls;
+    Slot slot;
+    WatchedDelegate next = watchedDelegate(calls, 2);
+    bool emptyWhileAnswering = false;
+    WatchedDelegate first = watchedDelegate(calls, 1, [&] {
+        emptyWhileAnswering = slot.empty();
+        slot.reset(next.delegate);
+    });
+    slot.reset(first.delegate);
+    EXPECT_TRUE(slot.holds(first.delegate));
+    EXPECT_FALSE(slot.holds(nullptr));
+    {
+        std::unique_ptr<galehold::IDelegate1<int>> answer = slot.take();
+        answer->invoke(3);
+    }
+    EXPECT_TRUE(emptyWhileAnswering);
+    EXPECT_TRUE(first.watch.expired());
+    EXPECT_TRUE(slot.holds(next.delegate));
+    EXPECT_TRUE(slot.call(4));
+    EXPECT_EQ(calls, (std::vector<int>{103, 204}));
+}
