@@ -40,6 +40,10 @@ private:
 
 } // namespace
 
+void IIllustrationScreen::present(const TIllustrationEntry& /*illustration*/) {}
+
+void IIllustrationScreen::setFinished(bool /*finished*/) {}
+
 std::string TIllustrationInfo::picturePath() const
 {
     const size_t length = strnlen(Resource, sizeof Resource);

@@ -38,8 +38,9 @@ class IIllustrationScreen {
 public:
     virtual ~IIllustrationScreen() = default;
     // Clears the finished mark and shows the pages; at the end the screen calls finishIllustration.
-    virtual void present(const TIllustrationEntry& illustration) = 0;
-    virtual void setFinished(bool finished) = 0;
+    // A screen that does not say otherwise shows nothing and keeps no mark.
+    virtual void present(const TIllustrationEntry& illustration);
+    virtual void setFinished(bool finished);
     virtual bool isFinished() const = 0;
 };
 

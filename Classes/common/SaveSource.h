@@ -86,7 +86,8 @@ public:
     virtual TSaveCampaignInfo campaign() const = 0;
     virtual TSaveTime localTime() const { return getLocalSaveTime(); }
     virtual const ISaveCamp* playerCamp() const = 0; // null in observer mode
-    virtual std::size_t campCount() const = 0;
+    // 0 for a source that does not say otherwise: no camps.
+    virtual std::size_t campCount() const;
     virtual const ISaveCamp* camp(std::size_t index) const = 0;
 
     virtual bool saveItems(CTextBuffer& buffer) const;

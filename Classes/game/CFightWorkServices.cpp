@@ -69,3 +69,8 @@ IGarrisonPolicyScreen* policyScreen()
 }
 
 } // namespace fightworkservices
+
+bool IFightManualRun::involves(const CWork* /*work*/) const
+{
+    return false;
+}

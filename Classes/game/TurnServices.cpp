@@ -133,22 +133,10 @@ private:
     }
 };
 
-class QuietBigMap final : public IBigMapCalls {
-public:
-    void showCampTurn(CCamp*) override {}
-    void setContinueMarker(bool) override {}
-    void refreshContinueControl() override {}
-    void setTurnButtonEnabled(bool) override {}
-    void clearSatrapPanel() override {}
-    void setCityAreaBlink(CCity*, bool) override {}
-};
-
 // The battle map without its screens (a test's turn loop): loading screens are ready at once and nothing is
 // shown. The programs install the screens' own at their start.
 class ScreenlessBattle final : public ITurnBattle {
 public:
-    void setTurnStop(bool) override {}
-    void setPanelShown(bool) override {}
     void leaveBattleMap() override {}
     void showLoading() override {}
     bool loadingReady() override { return true; }
@@ -176,7 +164,8 @@ public:
 
 WorldTurnSteps s_worldSteps;
 QuietScreens s_quietScreens;
-QuietBigMap s_quietBigMap;
+// The bare interface is the quiet map: every call does nothing.
+IBigMapCalls s_quietBigMap;
 ManagerSound s_managerSound;
 ScreenlessBattle s_screenlessBattle;
 RecordWorks s_recordWorks;
@@ -271,3 +260,27 @@ int ITurnBattle::combinedAnswer()
     const CWork* fight = campaignInPlay().battleWork;
     return fight ? CFightWork::getFightQueryResult(*fight) : 2;
 }
+
+void IBigMapCalls::showCampTurn(CCamp* /*camp*/) {}
+
+void IBigMapCalls::setContinueMarker(bool /*shown*/) {}
+
+void IBigMapCalls::refreshContinueControl() {}
+
+void IBigMapCalls::setTurnButtonEnabled(bool /*enabled*/) {}
+
+void IBigMapCalls::clearSatrapPanel() {}
+
+void IBigMapCalls::setCityAreaBlink(CCity* /*city*/, bool /*on*/) {}
+
+void IBigMapCalls::markEventCity(CCity* /*city*/) {}
+
+void IBigMapCalls::clearCityMarks() {}
+
+void IBigMapCalls::refreshSideList() {}
+
+void IBigMapCalls::refreshSprites() {}
+
+void ITurnBattle::setTurnStop(bool /*on*/) {}
+
+void ITurnBattle::setPanelShown(bool /*shown*/) {}

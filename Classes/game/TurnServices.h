@@ -129,24 +129,24 @@ public:
     virtual void envoyProposal(CWork* work, DiplomacyResult* result, bool ownEnvoy, std::function<void()> onClosed) = 0;
 };
 
-// What the turn loop asks of the big map.
+// What the turn loop asks of the big map. Without a map every call does nothing.
 class IBigMapCalls {
 public:
     virtual ~IBigMapCalls() = default;
-    virtual void showCampTurn(CCamp* camp) = 0;
-    virtual void setContinueMarker(bool shown) = 0;
-    virtual void refreshContinueControl() = 0;
-    virtual void setTurnButtonEnabled(bool enabled) = 0;
-    virtual void clearSatrapPanel() = 0;
+    virtual void showCampTurn(CCamp* camp);
+    virtual void setContinueMarker(bool shown);
+    virtual void refreshContinueControl();
+    virtual void setTurnButtonEnabled(bool enabled);
+    virtual void clearSatrapPanel();
     // The city areas' turn blink (shown) and its stop (hidden).
-    virtual void setCityAreaBlink(CCity* city, bool on) = 0;
+    virtual void setCityAreaBlink(CCity* city, bool on);
     // The marks of the month's city events on the map's cities, cleared before the next month's.
-    virtual void markEventCity(CCity* /*city*/) {}
-    virtual void clearCityMarks() {}
+    virtual void markEventCity(CCity* city);
+    virtual void clearCityMarks();
     // The side list of the player's cities and marches, rebuilt when they change.
-    virtual void refreshSideList() {}
+    virtual void refreshSideList();
     // The city sprites after the month changed owners and sizes.
-    virtual void refreshSprites() {}
+    virtual void refreshSprites();
 };
 
 // The battle map around the campaign: its loading screens, and what the month start does with a battle on it
@@ -154,11 +154,12 @@ public:
 class ITurnBattle {
 public:
     virtual ~ITurnBattle() = default;
-    virtual void setTurnStop(bool on) = 0;
+    // Without a battle screen the turn stop and the panel show nothing.
+    virtual void setTurnStop(bool on);
     // Both camps are asked whether the battle goes on; the combined answer is 0 until both have answered.
     virtual void askContinue();
     virtual int combinedAnswer();
-    virtual void setPanelShown(bool shown) = 0;
+    virtual void setPanelShown(bool shown);
     // Pauses and hides the battle map and shows the loading screen before the big map.
     virtual void leaveBattleMap() = 0;
     virtual void showLoading() = 0;
