@@ -296,7 +296,7 @@ void CBigMapPopmenu::showCityTips(CCity* city)
     if (city->id != kTopEdgeCity)
         return;
     const CBigMapUI* screen = CBigMapUI::existing();
-    cocos2d::ui::Widget* box = screen && screen->tips() ? screen->tips()->box() : nullptr;
+    cocos2d::ui::Widget* box = screen && screen->tips() ? screen->tips()->tipBox() : nullptr;
     if (box)
         box->setPosition(box->getPosition() + cocos2d::Vec2(0, kTopEdgeRaise));
 }

@@ -24,7 +24,7 @@ public:
 
     bool isShown() const;
     cocos2d::ui::Layout* layout() const { return m_layout; }
-    cocos2d::ui::Widget* box() const { return m_box; }
+    cocos2d::ui::Widget* tipBox() const { return m_box; }
     MyRichScrollView2* textView() const { return m_text; }
 
 private:

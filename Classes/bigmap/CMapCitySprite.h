@@ -51,7 +51,7 @@ public:
     // The mark of a city the month's events struck: its picture tinted red.
     static constexpr float kMarkedTint = 0.45f;
     void setMarked(bool marked);
-    bool marked() const { return m_marked; }
+    bool isMarked() const { return m_marked; }
 
 private:
     void buildPicture(int row);

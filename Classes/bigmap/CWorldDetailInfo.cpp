@@ -17,7 +17,7 @@ constexpr int kColumns[CWorldDetailInfo::kTextCount] = {0, 0, 175, 179, 178, 176
 
 } // namespace
 
-void CWorldDetailInfo::bind(cocos2d::Node* parent)
+void CWorldDetailInfo::findDetailTexts(cocos2d::Node* parent)
 {
     m_panel = parent ? parent->getChildByName(kPanelName) : nullptr;
     for (int i = 0; i < kTextCount; ++i) {

@@ -17,7 +17,7 @@ public:
 
     virtual ~CWorldDetailInfo() = default;
     // Finds the panel and its texts by name under the parent and empties every text found.
-    void bind(cocos2d::Node* parent);
+    void findDetailTexts(cocos2d::Node* parent);
     // Null, and a city of the extra list (id above 107), leave every text empty.
     void showCity(CCity* city);
 

@@ -217,7 +217,7 @@ bool CWorldUI_0::bindPanel()
     m_optionPanel = m_infoHolder->getChildByTag(kOptionPanelTag);
     m_selectionPanel = m_panel->getChildByTag(kSelectionPanelTag);
     m_detailInfo = std::make_unique<CWorldDetailInfo>();
-    m_detailInfo->bind(m_infoHolder);
+    m_detailInfo->findDetailTexts(m_infoHolder);
     m_npcFilterButton = childAs<ui::Button>(m_panel, kNpcFilterTag);
     m_cityFilterButton = childAs<ui::Button>(m_panel, kCityFilterTag);
     if (m_npcFilterButton)

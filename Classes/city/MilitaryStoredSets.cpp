@@ -34,7 +34,7 @@ bool validSet(int index)
 }
 
 // The talk box without a speaker, closing by itself.
-void tell(int textId)
+void tellWithoutSpeaker(int textId)
 {
     CCommonTalkUI* talk = CCommonTalkUI::getInstance();
     if (talk == nullptr)
@@ -118,7 +118,7 @@ void CMilitaryUI::pressStoredSet(int index)
     } else if (chosen) {
         storeSet(index);
     } else {
-        tell(9035);
+        tellWithoutSpeaker(9035);
     }
 }
 
@@ -143,7 +143,7 @@ void CMilitaryUI::storeSet(int index)
                             ? m_composition.armies().front().general->getCity()
                             : nullptr;
     set.cityid = home ? home->id : 0;
-    tell(8943);
+    tellWithoutSpeaker(8943);
     refreshStoredSets();
 }
 
@@ -235,7 +235,7 @@ void CMilitaryUI::applyStoredSet(int index)
     m_foodChosen = std::min(food, set.food);
     m_moneyCarried = std::min(money, set.money);
     if (changed || m_foodChosen < set.food || m_moneyCarried < set.money)
-        tell(9036);
+        tellWithoutSpeaker(9036);
     refreshRows();
 }
 

@@ -27,7 +27,7 @@ void add(std::string& out, const char* format, int value)
     out += number;
 }
 
-template <class T> std::string joined(const T* values, int count)
+template <class T> std::string commaJoined(const T* values, int count)
 {
     std::string out;
     for (int i = 0; i < count; ++i) {
@@ -152,11 +152,11 @@ void CPeopleRecord::writeXml(CTextBuffer& buffer)
             text->clear();
         out.append("<").append(tag).append(">").append(escapeXmlText(*text)).append("</").append(tag).append(">\n");
     }
-    numberLine(out, "specialattributes", joined(specialattributes, kSpecialAttrCount));
-    numberLine(out, "individuality", joined(individuality, 3));
-    numberLine(out, "interest", joined(interest, kInterestCount));
-    numberLine(out, "rate", joined(rate, kRateCount));
-    numberLine(out, "achieve", joined(achieve, kAchieveCount));
+    numberLine(out, "specialattributes", commaJoined(specialattributes, kSpecialAttrCount));
+    numberLine(out, "individuality", commaJoined(individuality, 3));
+    numberLine(out, "interest", commaJoined(interest, kInterestCount));
+    numberLine(out, "rate", commaJoined(rate, kRateCount));
+    numberLine(out, "achieve", commaJoined(achieve, kAchieveCount));
 
     cof.clear();
     out += "       <relation>\n";
@@ -185,8 +185,8 @@ void CPeopleRecord::writeXml(CTextBuffer& buffer)
         out.append("</").append(r.tag).append(">\n");
     }
     out += "       </relation>\n";
-    numberLine(out, "ability", joined(ability, kAbilityCount));
-    numberLine(out, "skill", joined(skill, kSkillCount));
+    numberLine(out, "ability", commaJoined(ability, kAbilityCount));
+    numberLine(out, "skill", commaJoined(skill, kSkillCount));
     add(out, "       <cof count=\"%d\">", static_cast<int>(cof.size()));
     for (auto [otherId, value] : cof) {
         add(out, "%d,", otherId);

@@ -233,7 +233,7 @@ bool HeadlessCampaign::start(const Options& options, std::string& error)
     if (options.saveFile.empty())
         seedRandom(static_cast<int>(m_seed));
     const bool started =
-        options.saveFile.empty() ? startStage(options.stageFolder, error) : restoreSave(options.saveFile, error);
+        options.saveFile.empty() ? startStage(options.stageFolder, error) : restoreSaveFile(options.saveFile, error);
     if (!started)
         return false;
     if (options.saveFile.empty() || options.seedGiven) {
@@ -297,7 +297,7 @@ bool HeadlessCampaign::startStage(const std::string& folder, std::string& error)
     return true;
 }
 
-bool HeadlessCampaign::restoreSave(const std::string& file, std::string& error)
+bool HeadlessCampaign::restoreSaveFile(const std::string& file, std::string& error)
 {
     // Plain reads with each call checked: a failing disk is a message, never an exception out of a stream.
     std::vector<char> bytes;

@@ -69,7 +69,7 @@ public:
 
 private:
     bool startStage(const std::string& folder, std::string& error);
-    bool restoreSave(const std::string& file, std::string& error);
+    bool restoreSaveFile(const std::string& file, std::string& error);
     void bindComputerCamps();
     void fillReport(MonthReport& report) const;
     void watchBattle();

@@ -101,7 +101,7 @@ CCamp* CAcademyUI1::playerCamp()
     return CCampManager::getInstance()->getPlayerCamp();
 }
 
-std::string CAcademyUI1::givenName(const CGeneral* general)
+std::string CAcademyUI1::givenNameOf(const CGeneral* general)
 {
     const char* words = general ? CLanguageManager::getInstance()->getTextForKey(general->strname.c_str()) : nullptr;
     return words ? words : "";
@@ -503,7 +503,7 @@ void CAcademyUI1::onRenameClicked()
         return;
     TInputBoxInfo info;
     info.title = pagetext::text(8908);
-    info.initialText = givenName(m_student);
+    info.initialText = givenNameOf(m_student);
     info.hint = pagetext::text(9034);
     info.maxLength = academy::kNameLength;
     // The dialog answers a cancel with the name it was opened with, which renames nothing.
@@ -515,7 +515,7 @@ void CAcademyUI1::onRenameEntered(const std::string& entered)
     if (m_student == nullptr)
         return;
     const char* surname = CLanguageManager::getInstance()->getTextForKey(m_student->strsurname.c_str());
-    const academy::Rename outcome = academy::renameChild(surname ? surname : "", givenName(m_student), entered);
+    const academy::Rename outcome = academy::renameChild(surname ? surname : "", givenNameOf(m_student), entered);
     if (!outcome.changed)
         return;
     if (outcome.warning != 0)

@@ -83,7 +83,7 @@ private:
     std::string strengthenAbility(int ability);
     void floatMessage(const std::string& words);
     static CCamp* playerCamp();
-    static std::string givenName(const CGeneral* general);
+    static std::string givenNameOf(const CGeneral* general);
 
     CGeneral* m_student = nullptr;
     cocos2d::ui::CheckBox* m_choice = nullptr;

@@ -76,7 +76,7 @@ CCity* capital()
     return camp ? camp->getCapital() : nullptr;
 }
 
-int points()
+int contributionPoints()
 {
     return CCampManager::getInstance()->counters.contribute;
 }
@@ -342,7 +342,7 @@ void CTributaryuiUI::resetTab(int tab)
         m_money = 0;
         m_item = nullptr;
         setSlider(slider(kTribute, 0), 0);
-        setPageMarkup(line(kTribute), pointsMarkup(points()));
+        setPageMarkup(line(kTribute), pointsMarkup(contributionPoints()));
         CGeneralManager* generals = CGeneralManager::getInstance();
         const CGeneral* figurehead = generals->getGeneral(court::kFigureheadId);
         const bool placed = figurehead != nullptr && !generals->isFigureheadUnplaced() && figurehead->getCity();
@@ -351,7 +351,7 @@ void CTributaryuiUI::resetTab(int tab)
         const CGeneral* leader = camp ? camp->getLeader() : nullptr;
         const bool ruled = leader && leader->getOfficial() && leader->getOfficial()->ID == kLeaderRuledOffice;
         setText(textNode({100, 3, 2, 0}), placed && !ruled ? figurehead->getCity()->getName() : kNone);
-        setText(textNode({100, 3, 3, 0}), std::to_string(points()));
+        setText(textNode({100, 3, 3, 0}), std::to_string(contributionPoints()));
         break;
     }
     case kFame:
@@ -431,7 +431,7 @@ void CTributaryuiUI::refreshTribute()
         m_itemPicture->loadTexture(kNoIcon);
     }
     if (m_money <= 0 && item == nullptr) {
-        setPageMarkup(line(kTribute), pointsMarkup(points()));
+        setPageMarkup(line(kTribute), pointsMarkup(contributionPoints()));
         return;
     }
     const int earned = getActionPoints();
@@ -439,11 +439,11 @@ void CTributaryuiUI::refreshTribute()
         setPageMarkup(line(kTribute),
                       pagetext::formatMarkup("<codelist><code ts=\"4\">%d</code><code ts=\"4\"> + </code><code "
                                              "ts=\"18\">%d</code><code ts=\"4\"> + </code><code ts=\"18\">%d</code></codelist>",
-                                             points(), earned, court::applyEnvoyBonus(m_general, earned)));
+                                             contributionPoints(), earned, court::applyEnvoyBonus(m_general, earned)));
     else
         setPageMarkup(line(kTribute),
                       pagetext::formatMarkup("<codelist><code ts=\"4\">%d + </code><code ts=\"18\">%d</code></codelist>",
-                                             points(), earned));
+                                             contributionPoints(), earned));
 }
 
 void CTributaryuiUI::refreshFame()
@@ -454,11 +454,11 @@ void CTributaryuiUI::refreshFame()
         setPageMarkup(line(kFame),
                       pagetext::formatMarkup("<codelist><code ts=\"4\">0</code><code ts=\"4\">/</code><code "
                                              "ts=\"4\">%d</code></codelist>",
-                                             points()));
+                                             contributionPoints()));
         return;
     }
     const int cost = getActionPoints();
-    setPageMarkup(line(kFame), costMarkup(cost - court::applyEnvoyBonus(m_general, cost), points()));
+    setPageMarkup(line(kFame), costMarkup(cost - court::applyEnvoyBonus(m_general, cost), contributionPoints()));
 }
 
 void CTributaryuiUI::refreshOffice()
@@ -467,7 +467,7 @@ void CTributaryuiUI::refreshOffice()
     if (m_office == nullptr)
         return;
     const int cost = m_office->ContributionsCost;
-    setPageMarkup(line(kOffice), costMarkup(cost - court::applyEnvoyBonus(m_general, cost), points()));
+    setPageMarkup(line(kOffice), costMarkup(cost - court::applyEnvoyBonus(m_general, cost), contributionPoints()));
     const CCamp* camp = playerCamp();
     setText(textNode({102, 3, 1}), camp ? std::to_string(camp->countTowns()) : kNone);
 }
@@ -483,7 +483,7 @@ void CTributaryuiUI::refreshEnemy()
     setText(textNode({103, 104, 1}), camp ? camp->getCountryName(country, sizeof country) : kNone);
     setText(textNode({103, 105, 1}), camp ? pagetext::cellText(camp, 310) : kNone);
     setText(textNode({103, 106, 1}), camp ? pagetext::cellText(camp, 291) : kNone);
-    setText(textNode({103, 107, 1}), pagetext::formatPlain("%d/%d", court::kCourtEnemyCost, points()));
+    setText(textNode({103, 107, 1}), pagetext::formatPlain("%d/%d", court::kCourtEnemyCost, contributionPoints()));
     m_targetHead->setGeneral(m_general, 0);
     m_targetFlag->setCamp(camp);
     m_targetFlag->setVisible(camp != nullptr);
@@ -507,7 +507,7 @@ void CTributaryuiUI::refreshArmistice()
     }
     if (m_sides[0] == nullptr || m_sides[1] == nullptr)
         return;
-    const int held = points();
+    const int held = contributionPoints();
     setPageMarkup(line(kArmistice),
                   pagetext::formatMarkup(held >= court::kArmisticeCost
                                              ? "<codelist><code ts=\"21\">-%d </code><code ts=\"5\">/</code><code "
@@ -716,18 +716,18 @@ void CTributaryuiUI::clearItem()
 
 int CTributaryuiUI::prestigeLimit() const
 {
-    return std::min(points(), court::kPrestigeCap);
+    return std::min(contributionPoints(), court::kPrestigeCap);
 }
 
 int CTributaryuiUI::notorietyLimit() const
 {
-    return court::notorietySliderLimit(points());
+    return court::notorietySliderLimit(contributionPoints());
 }
 
 void CTributaryuiUI::onFameSlider(int percent, int& amount, int limit)
 {
     SoundManager::getInstance()->playUISound(0);
-    if (points() == 0)
+    if (contributionPoints() == 0)
         return;
     amount = static_cast<int>(static_cast<float>(percent) / 100.f * static_cast<float>(limit));
     refreshTab();
@@ -740,7 +740,7 @@ void CTributaryuiUI::onPrestigeSlider(int percent)
 
 void CTributaryuiUI::onPrestigeEntered(int value)
 {
-    if (points() == 0)
+    if (contributionPoints() == 0)
         return;
     m_prestige = std::clamp(value, 0, prestigeLimit());
     setSlider(slider(kFame, 3), percentOf(m_prestige, prestigeLimit()));
@@ -760,7 +760,7 @@ void CTributaryuiUI::onNotorietySlider(int percent)
 
 void CTributaryuiUI::onNotorietyEntered(int value)
 {
-    const int divisor = court::notorietyPadDivisor(points());
+    const int divisor = court::notorietyPadDivisor(contributionPoints());
     if (divisor == 0)
         return;
     m_notoriety = std::max(0, value);

@@ -185,7 +185,7 @@ void CSoloAnimation::startLoading()
     plistFiles.assign(files.begin(), files.end());
     fileCount = static_cast<int>(plistFiles.size());
     loadedIndex = 0;
-    auto* task = new CSoloResLoadTask(handle());
+    auto* task = new CSoloResLoadTask(weakHandle());
     if (soloTaskStartHook) {
         auto hook = std::move(soloTaskStartHook);
         soloTaskStartHook = nullptr;

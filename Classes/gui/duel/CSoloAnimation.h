@@ -56,7 +56,7 @@ public:
     const std::vector<CSoloFrameTigger*>& triggers() const { return m_triggers; }
     float length() const { return m_length; }
     // A handle that expires when the animation is destroyed, for the loading task.
-    std::weak_ptr<CSoloAnimation> handle() const { return m_self; }
+    std::weak_ptr<CSoloAnimation> weakHandle() const { return m_self; }
 
     // Set by the screen between build and startLoading; called by the loading task.
     std::function<void(int index, int total)> progressCallback;

@@ -57,7 +57,7 @@ const std::vector<int> kAbilityGroups[6] = {
     {18, 19, 20, 21, 22, 23},
 };
 
-void click()
+void playConfirmClick()
 {
     SoundManager::getInstance()->playUISound(0);
 }
@@ -272,7 +272,7 @@ void CEditorGeneralUI::onAbilityGroupTab(int group)
     if (ui::ScrollView* view = pageScroll(kAbilityPage))
         view->jumpToTop();
     showAbilityGroup(group);
-    click();
+    playConfirmClick();
 }
 
 void CEditorGeneralUI::onAbilityButton(int row)
@@ -402,7 +402,7 @@ void CEditorGeneralUI::refreshSpecialAttributes()
 
 void CEditorGeneralUI::openSpecialAttributePicker()
 {
-    click();
+    playConfirmClick();
     if (m_current == nullptr)
         return;
     CGameElementList* table = CGameElementList::getEditorList();
@@ -457,7 +457,7 @@ void CEditorGeneralUI::onSpecialAttributesChosen(CGameElementList* table, int bu
 
 void CEditorGeneralUI::onRemoveSpecialAttribute(int slot)
 {
-    click();
+    playConfirmClick();
     if (m_current == nullptr)
         return;
     trait_edit::removeSpecialAttribute(m_current->specialattributes, slot);
@@ -546,7 +546,7 @@ void CEditorGeneralUI::storeTraitNumber(int CPeopleRecord::*field, int value)
 
 void CEditorGeneralUI::openTraitTemplatePicker()
 {
-    click();
+    playConfirmClick();
     if (m_current == nullptr)
         return;
     CGameElementList* table = CGameElementList::getEditorList();
@@ -582,7 +582,7 @@ void CEditorGeneralUI::onTraitChosen(CGameElementList* table, int button, int* k
 
 void CEditorGeneralUI::onInterestStep(int row, bool plus)
 {
-    click();
+    playConfirmClick();
     if (m_current == nullptr || row < 0 || row >= CPeopleRecord::kInterestCount)
         return;
     m_current->interest[row] = static_cast<int8_t>(trait_edit::steppedInterest(m_current->interest[row], plus));
@@ -602,7 +602,7 @@ void CEditorGeneralUI::onSolotypeChecked(int tag)
 
 void CEditorGeneralUI::onWeaponClassStep(int tag)
 {
-    click();
+    playConfirmClick();
     if (m_current == nullptr)
         return;
     trait_edit::stepWeaponClass(*m_current, tag);
@@ -613,7 +613,7 @@ void CEditorGeneralUI::onWeaponClassStep(int tag)
 
 void CEditorGeneralUI::openDuelModelPicker()
 {
-    click();
+    playConfirmClick();
     if (m_current == nullptr)
         return;
     CEditorSelectSolotypeUI* picker = CEditorSelectSolotypeUI::getInstance();
@@ -629,7 +629,7 @@ void CEditorGeneralUI::openDuelModelPicker()
 
 void CEditorGeneralUI::onDuelModelChosen(int index)
 {
-    click();
+    playConfirmClick();
     if (m_current == nullptr)
         return;
     copyModelKey(m_current->solores1, index);

@@ -58,7 +58,7 @@ public:
     CGeneral* chosenOfficer() const { return m_officer; }
     int option() const { return m_option; }
     int amount() const { return (m_option + 1) * 100; }
-    int gain() const { return m_gain; }
+    int intelGain() const { return m_gain; }
     bool confirmAllowed() const;
     cocos2d::Node* mapHolder() const { return m_mapHolder; }
     cocos2d::ui::Text* cityLabel() const { return m_label; }

@@ -204,13 +204,13 @@ TEST_F(MiniMapTest, TheMonthsMarksReachTheCitySpritesAndTheMinimap)
     const auto& sprites = CMapCitySpriteList::getInstance()->sprites();
     ASSERT_EQ(sprites.size(), 6u);
     for (const CMapCitySprite* sprite : sprites)
-        EXPECT_EQ(sprite->marked(), sprite->getCity() == city(2) || sprite->getCity() == city(5));
+        EXPECT_EQ(sprite->isMarked(), sprite->getCity() == city(2) || sprite->getCity() == city(5));
     EXPECT_EQ(mini->disasterCities(), (std::vector<CCity*>{city(2), city(5)}));
     mini->update(0.1f);
     EXPECT_EQ(mini->disasterFrames().size(), 2u);
     calls.clearCityMarks();
     for (const CMapCitySprite* sprite : sprites)
-        EXPECT_FALSE(sprite->marked());
+        EXPECT_FALSE(sprite->isMarked());
     EXPECT_TRUE(mini->disasterCities().empty());
     // The pool is used again from its start.
     calls.markEventCity(city(3));
@@ -229,7 +229,7 @@ TEST_F(MiniMapTest, TheMonthsCityEventsMarkTheStruckCitiesThroughTheInstalledCal
     EXPECT_EQ(mini->disasterCities(), (std::vector<CCity*>{city(2), city(5)}));
     int marked = 0;
     for (const CMapCitySprite* sprite : CMapCitySpriteList::getInstance()->sprites())
-        marked += sprite->marked();
+        marked += sprite->isMarked();
     EXPECT_EQ(marked, 2);
     city(2)->disaster[1] = 0;
     city(5)->disaster[3] = 0;

@@ -183,11 +183,11 @@ TEST_F(BigMapPanelsTest, AMarkupTipIsRaisedAboveItsLinesAndATextTipIsNot)
     screen->showTips(500, 0, "<codelist><code>one</code><p/><code>two</code><p/><code>three</code></codelist>", 0);
     ASSERT_EQ(tips->textView()->lines().lineCount(), 3);
     EXPECT_TRUE(tips->isShown());
-    EXPECT_EQ(tips->box()->getPosition(), tips->layout()->convertToNodeSpace(Vec2(500, 130)));
+    EXPECT_EQ(tips->tipBox()->getPosition(), tips->layout()->convertToNodeSpace(Vec2(500, 130)));
 
     screen->showTips(40, 20, "alone", 1);
     EXPECT_EQ(tips->textView()->lines().lineCount(), 1) << "the second tip replaces the first's lines";
-    EXPECT_EQ(tips->box()->getPosition(), tips->layout()->convertToNodeSpace(Vec2(40, 20)));
+    EXPECT_EQ(tips->tipBox()->getPosition(), tips->layout()->convertToNodeSpace(Vec2(40, 20)));
     screen->showTips(40, 20, "neither", 2);
     EXPECT_EQ(tips->textView()->lines().lineCount(), 1) << "another kind shows nothing";
 }
@@ -258,10 +258,10 @@ TEST_F(BigMapPanelsTest, TheMonthsCallsMarkStruckCitiesAndRefreshTheSprites)
     ASSERT_EQ(calls, static_cast<IBigMapCalls*>(screen));
     CMapCitySprite* first = CMapCitySpriteList::getInstance()->sprites().at(0);
     calls->markEventCity(first->getCity());
-    EXPECT_TRUE(first->marked());
+    EXPECT_TRUE(first->isMarked());
     EXPECT_EQ(CBigMapMiniMap::getInstance()->disasterCities(), std::vector<CCity*>{first->getCity()});
     calls->clearCityMarks();
-    EXPECT_FALSE(first->marked());
+    EXPECT_FALSE(first->isMarked());
     EXPECT_TRUE(CBigMapMiniMap::getInstance()->disasterCities().empty());
 
     // A city grown by the month shows its new size level once the month end refreshes the sprites.

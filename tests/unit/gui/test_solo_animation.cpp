@@ -342,7 +342,7 @@ struct LoadingRun {
             ++completions;
             completedAt = clock;
         };
-        task = std::make_unique<CSoloResLoadTask>(animation->handle());
+        task = std::make_unique<CSoloResLoadTask>(animation->weakHandle());
     }
     int step(float dt)
     {
