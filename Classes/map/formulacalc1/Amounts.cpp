@@ -3,6 +3,7 @@
 #include "general/CArmyType.h"
 #include "map/formulacalc1/FormulaCalc.h"
 #include "map/formulacalc1/FormulaTables.h"
+#include "map/formulacalc1/UnitSkillRows.h"
 #include "map/formulacalc1/FormulaUnit.h"
 
 #include <algorithm>

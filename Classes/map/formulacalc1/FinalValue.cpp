@@ -6,6 +6,7 @@
 #include "map/formulacalc1/FormulaCalc.h"
 #include "map/formulacalc1/FormulaLog.h"
 #include "map/formulacalc1/FormulaTables.h"
+#include "map/formulacalc1/UnitSkillRows.h"
 #include "map/formulacalc1/FormulaUnit.h"
 
 #include <algorithm>

@@ -116,16 +116,6 @@ const TSpecialSkill* FindSpecialSkillRow(int id)
     return skills && id >= 1 ? skills->getSkill(id) : nullptr;
 }
 
-const TSpecialSkill* OwnSkill(const CMapSprite* unit, int type)
-{
-    return unit && unit->HasSpecialSkill(type) ? FindSpecialSkillRow(type) : nullptr;
-}
-
-const TSpecialSkill* SideSkill(const CMapSprite* unit, int type)
-{
-    return unit && unit->SideHasSpecialSkill(type) ? FindSpecialSkillRow(type) : nullptr;
-}
-
 double SkillParam(int type, int k)
 {
     const TSpecialSkill* row = FindSpecialSkillRow(type);

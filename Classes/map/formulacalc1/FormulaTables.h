@@ -43,9 +43,6 @@ const TSpecialSkill* FindSpecialSkillRow(int id);
 // The same row for the units' and buffs' rules: a missing one is logged once a battle
 // (CMapSprite::ForgetReportedSkillRows forgets them).
 const TSpecialSkill* CheckedSpecialSkillRow(int skill);
-// The row of a special skill the unit has active itself / its side has; null when inactive or without a row.
-const TSpecialSkill* OwnSkill(const CMapSprite* unit, int type);
-const TSpecialSkill* SideSkill(const CMapSprite* unit, int type);
 // Parameter k of a special skill row by type; 0 without a row.
 double SkillParam(int type, int k);
 // The set row when the unit wears at least that many pieces of it, else null.
