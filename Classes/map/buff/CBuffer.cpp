@@ -29,6 +29,11 @@ bool CBuffer::Update(float)
     return m_active != 0;
 }
 
+void CBuffer::End(int reason)
+{
+    Remove(reason);
+}
+
 void CBuffer::Remove(int atBattleEnd)
 {
     if (m_removed)
