@@ -257,7 +257,7 @@ public:
     // The frame's step: the effect follows the carrier; false once the buff is no longer active.
     virtual bool Update(float dt);
     // The layer's name for Remove when a buff has run out.
-    virtual void End(int reason) { Remove(reason); }
+    virtual void End(int reason);
     // Ends the buff's picture, takes it off its carrier and undoes what it changed: once, however often it is
     // called (a buff that ends itself is ended again by the layer the next frame).
     void Remove(int atBattleEnd);
@@ -658,8 +658,8 @@ public:
     virtual bool HasSpecialSkill(int id) const;
     // Whether a fighting unit of this unit's side (the unit included) has the skill.
     virtual bool SideHasSpecialSkill(int id) const;
-    bool EnemyHasSpecialSkill(int id) const { return FindEnemyWithSpecialSkill(id) != nullptr; }
-    bool OpposingSideHasSpecialSkill(int id) const { return EnemyHasSpecialSkill(id); }
+    bool EnemyHasSpecialSkill(int id) const;
+    bool OpposingSideHasSpecialSkill(int id) const;
     CMapSprite* FindEnemyWithSpecialSkill(int id) const;
     int addSpecialSkill(CHeldSkill* skill);
     int RemoveSpecialSkill(CHeldSkill* skill);
@@ -674,7 +674,7 @@ public:
     OwnList<TWeakLink<CHeldSkill>> m_skills;
 
     // ---- queries (mapsprite/CMapSpriteQueries.cpp)
-    virtual bool HasBuff(int type) const { return CarriesBuff(type); }
+    virtual bool HasBuff(int type) const;
     bool HasAbnormalBuff() const;
     bool IsDisabled() const;
     bool IsControlled() const;
@@ -685,10 +685,10 @@ public:
     bool IsSpecialArmyType() const { return IsSpecialArmyType(m_armyType); }
     static bool IsTroopArmyType(int t) { return (t >= 1 && t <= 35) || (t >= 38 && t <= 40) || (t >= 46 && t <= 49); }
     static bool IsGuardArmyType(int t) { return t == 5 || t == 7 || t == 9 || t == 31; }
-    bool IsSystemGeneral() const { return MainGeneralId() >= 8000; }
+    bool IsSystemGeneral() const;
     int GetClassOnTile(const CMapTile* tile) const;
     int GetArmyTypeOnTile(const CMapTile* tile) const;
-    int GetBestAbility14() const { return GetCommandValue(); }
+    int GetBestAbility14() const;
     bool HasStrongAbility(int kind) const;
     void CollectSkillKinds(std::vector<int>& out) const;
     // The fighting units of the layer's list on this unit's side (sameSide 1) or any other, in list order.
@@ -697,7 +697,7 @@ public:
     // Item sets.
     void RefreshSetPieces();
     int GetSetLevel(int setId) const;
-    int GetEquipSkillLevel(int setId) const { return GetSetLevel(setId); }
+    int GetEquipSkillLevel(int setId) const;
     int SideSetLevel(int setId) const;
     int EnemySetLevel(int setId) const;
     CMapSprite* FindAllyWithSetBonus(int index) const;
@@ -713,10 +713,10 @@ public:
     // Energy cost, never below 0.
     int GetSkillCost(int kind) const;
     int CalcMaxActionRange() const;
-    int CollectActionTargets(int kind, CMapTile* from, const std::vector<CMapTile*>& candidates,
-                             std::vector<CMapTile*>& out, const TBattleSkill* record) const;
-    int CollectActionTargets4(int kind, CMapTile* const from[4], const std::vector<CMapTile*>& candidates,
-                              std::vector<CMapTile*>& out) const;
+    using TileList = std::vector<CMapTile*>;
+    int CollectActionTargets(int kind, CMapTile* from, const TileList& candidates, TileList& out,
+                             const TBattleSkill* record) const;
+    int CollectActionTargets4(int kind, CMapTile* const from[4], const TileList& candidates, TileList& out) const;
     virtual bool CanTargetTile(int kind, const CMapTile* from, const CMapTile* target) const;
     // The far range of the battle skill for this unit: its skills, its camp's technology, its equipment.
     int EffectiveFarRange(const TBattleSkill& record) const;

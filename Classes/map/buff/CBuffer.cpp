@@ -6,27 +6,19 @@
 #include "map/IBattleLayer.h"
 #include "weather/WeatherServices.h"
 
-#include <algorithm>
-
 CBuffer::~CBuffer()
 {
     LeaveOwner();
 }
 
-void CBuffer::LeaveOwner()
-{
-    if (CMapSprite* owner = m_owner.Get()) {
-        auto& carried = owner->m_buffs;
-        carried.erase(std::remove(carried.begin(), carried.end(), this), carried.end());
-        if (owner->m_valuableBuff == this)
-            owner->m_valuableBuff = nullptr;
-    }
-    m_owner.Link(nullptr);
-}
-
 bool CBuffer::Update(float)
 {
     return m_active != 0;
+}
+
+void CBuffer::End(int reason)
+{
+    Remove(reason);
 }
 
 void CBuffer::Remove(int atBattleEnd)

@@ -16,7 +16,8 @@ public:
     CHeldSkill& operator=(const CHeldSkill&) = delete;
 
     // The skill object the battle layer's list keeps.
-    virtual CSpecialSkill* SpecialSkill() = 0;
+    // A held skill that is no skill object answers null.
+    virtual CSpecialSkill* SpecialSkill();
 
     void SetRounds(int rounds) { m_rounds = rounds; }
     void SetInactive() { m_active = 0; }

@@ -33,22 +33,6 @@ CMapSprite::~CMapSprite()
     ReleaseLinks();
 }
 
-void CMapSprite::ReleaseLinks()
-{
-    m_weakAnchor.DetachAll();
-    std::vector<CBuffer*> carried;
-    carried.swap(m_buffs);
-    for (CBuffer* buff : carried) {
-        buff->m_owner.Link(nullptr);
-        // A buff no layer registered is the unit's own: it goes with the unit.
-        if (!buff->m_layerOwned && !buff->m_inPool)
-            delete buff;
-    }
-    m_skills.clear();
-    // Its labels give their glyphs back to the pool while the pool still stands.
-    m_drawParts.reset();
-}
-
 int CMapSprite::MainGeneralId() const
 {
     return m_member ? m_member->MainGeneralId() : 0;

@@ -49,6 +49,11 @@ template <typename Test> CMapSprite* FirstFighter(int side, Test test)
 
 } // namespace
 
+bool CMapSprite::HasBuff(int type) const
+{
+    return CarriesBuff(type);
+}
+
 bool CMapSprite::HasAbnormalBuff() const
 {
     return std::any_of(m_buffs.begin(), m_buffs.end(), [](const CBuffer* b) { return b->IsAbnormal() != 0; });
@@ -84,6 +89,16 @@ int CMapSprite::GetArmyTypeOnTile(const CMapTile* tile) const
     if (tile && tile->terrain == kTerrainWater)
         return m_member ? m_member->getBoatType() : 0;
     return m_armyType;
+}
+
+bool CMapSprite::IsSystemGeneral() const
+{
+    return MainGeneralId() >= 8000;
+}
+
+int CMapSprite::GetBestAbility14() const
+{
+    return GetCommandValue();
 }
 
 bool CMapSprite::HasStrongAbility(int kind) const
@@ -149,6 +164,11 @@ int CMapSprite::GetSetLevel(int setId) const
     if (setId == 0 || m_member == nullptr || !m_member->HasMainGeneral())
         return 0;
     return std::clamp(m_member->MainEquipSkillLevel(setId), 0, 3);
+}
+
+int CMapSprite::GetEquipSkillLevel(int setId) const
+{
+    return GetSetLevel(setId);
 }
 
 int CMapSprite::SideSetLevel(int setId) const

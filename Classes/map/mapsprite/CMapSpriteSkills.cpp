@@ -45,6 +45,16 @@ CMapSprite* CMapSprite::FindEnemyWithSpecialSkill(int id) const
     return nullptr;
 }
 
+bool CMapSprite::EnemyHasSpecialSkill(int id) const
+{
+    return FindEnemyWithSpecialSkill(id) != nullptr;
+}
+
+bool CMapSprite::OpposingSideHasSpecialSkill(int id) const
+{
+    return EnemyHasSpecialSkill(id);
+}
+
 int CMapSprite::addSpecialSkill(CHeldSkill* skill)
 {
     if (skill == nullptr)

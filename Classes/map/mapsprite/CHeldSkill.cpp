@@ -1,0 +1,6 @@
+#include "map/mapsprite/CHeldSkill.h"
+
+CSpecialSkill* CHeldSkill::SpecialSkill()
+{
+    return nullptr;
+}
