@@ -713,10 +713,10 @@ public:
     // Energy cost, never below 0.
     int GetSkillCost(int kind) const;
     int CalcMaxActionRange() const;
-    using TileList = std::vector<CMapTile*>;
-    int CollectActionTargets(int kind, CMapTile* from, const TileList& candidates, TileList& out,
-                             const TBattleSkill* record) const;
-    int CollectActionTargets4(int kind, CMapTile* const from[4], const TileList& candidates, TileList& out) const;
+    int CollectActionTargets(int kind, CMapTile* from, const std::vector<CMapTile*>& candidates,
+                             std::vector<CMapTile*>& out, const TBattleSkill* record) const;
+    int CollectActionTargets4(int kind, CMapTile* const from[4], const std::vector<CMapTile*>& candidates,
+                              std::vector<CMapTile*>& out) const;
     virtual bool CanTargetTile(int kind, const CMapTile* from, const CMapTile* target) const;
     // The far range of the battle skill for this unit: its skills, its camp's technology, its equipment.
     int EffectiveFarRange(const TBattleSkill& record) const;
