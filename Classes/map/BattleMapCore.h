@@ -283,7 +283,7 @@ public:
     CMapSprite* Owner() const;
     CMapEffectSprite* Effect() const;
     // Off the carrier's list, with no owner left; nothing else changes (the pool and the destructor use it).
-    // Virtual so that the pool, which stands below the buffs, reaches it without linking to them.
+    // It reads only this vocabulary (BattleMapCoreLinks.cpp), so the pool below the buffs may call it.
     virtual void LeaveOwner();
 
     int m_type;
@@ -513,8 +513,8 @@ public:
     // Ends its buffs and skills and leaves its tile; quiet 0 logs a fighting unit's end.
     virtual void RemoveFromBattle(int quiet);
     void Deactivate(int quiet) { RemoveFromBattle(quiet); }
-    // Drops the buff relations and detaches every link: before the unit is pooled or destroyed. Virtual so
-    // that the pool, which stands below the units, reaches it without linking to their rules.
+    // Drops the buff relations and detaches every link: before the unit is pooled or destroyed. It reads only
+    // this vocabulary (BattleMapCoreLinks.cpp), so the pool below the units may call it.
     virtual void ReleaseLinks();
     // The frame's step and the three drawing passes of the battle map (1 the ground shadow, 2 the body with
     // its flag, marker, badge and energy bar, 3 the number labels), which go to the unit drawing.
