@@ -3,6 +3,7 @@
 #include "base/CCConsole.h"
 #include "game/CFightWorkPending.h"
 #include "game/CTurnBased.h"
+#include "game/CampAffairs.h"
 #include "general/CWork.h"
 #include "game/FightCodes.h"
 #include "game/TurnServices.h"
@@ -265,6 +266,44 @@ int autoDayRun(CWork& w, TFightData& d, float dt)
     return CFightWork::outcome(w, dt);
 }
 
+// Far more fight days than any fight between two forces lasts; one still undecided then goes on as an
+// ordinary automatic fight on the next ticks rather than being given a result it did not earn.
+constexpr int kAtOnceDayLimit = 1000;
+
+// The same code 16 comes from a side whose camp is gone and from a player who settles the fight at once; only
+// the first is the fight the attacker always loses.
+bool askedByItsCamp(CWork& w)
+{
+    return campaffairs::affairsFor(w.getCamp(), w.getCity(), campaffairs::kAnyCity) != nullptr;
+}
+
+// The player's "at once": the computer's automatic fight between the two forces, its days fought one after
+// another within this tick, with the same exchanges, settlement and battle report as any automatic fight.
+int settleAtOnce(CWork& w, TFightData& d, int type, float dt)
+{
+    auto fight = fightworkservices::get()->newAutoFight(false);
+    if (!fight)
+        return CFightWork::outcome(w, dt);
+    fight->init(&w, metWork(d), type);
+    fight->start();
+    for (int day = 0; day < kAtOnceDayLimit && fight->getFightResult() == FR_UNDECIDED; ++day) {
+        fight->beginDay();
+        fight->dayStep(dt);
+        fight->endDay();
+    }
+    if (fight->getFightResult() == FR_UNDECIDED) {
+        cocos2d::log("march of general %d: the fight settled at once is still undecided; fought on day by day",
+                     w.getGeneralId());
+        pending(d).autoFight = std::move(fight);
+        w.phase = CFightWork::kAutoFightDayStart;
+        return kGoOn;
+    }
+    fight->finish();
+    d.fightresult = fight->getFightResult();
+    fight->reportStatistics();
+    return CFightWork::outcome(w, dt);
+}
+
 constexpr int kEnteringLoading = 0;
 constexpr int kLeavingLoading = 1;
 
@@ -520,7 +559,9 @@ int CFightWork::fightSelection(CWork& w, float dt)
         w.phase = kAutoFightDayStart;
         return kGoOn;
     }
-    case FWQ_OWN_CAMP_GONE:
+    case FWQ_AT_ONCE:
+        if (askedByItsCamp(w))
+            return settleAtOnce(w, d, type, dt);
         d.fightresult = services->fastFight(&w, metWork(d), type);
         break;
     case FWQ_NO_RESISTANCE:
