@@ -293,7 +293,11 @@ CMapTile* MoveTowardTile(CMapSprite* unit, CMapTile* goal, const std::vector<CMa
     for (auto it = path.rbegin(); it != path.rend(); ++it)
         if (inList(standTiles, *it) && IsFreeStandTile(*it, unit))
             return *it;
-    return path.empty() ? nullptr : path.front();
+    if (path.empty())
+        return nullptr;
+    // The first step is one the unit cannot take this round (a gate, a wall, a comrade's tile): a move there
+    // would end the turn where it began and drop its attack, so the unit stays and acts from its own tile.
+    return unit->m_tile ? unit->m_tile : path.front();
 }
 
 CMapTile* MoveTowardUnit(CMapSprite* unit, const CMapSprite* target, const std::vector<CMapTile*>& standTiles)
