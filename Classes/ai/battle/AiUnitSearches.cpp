@@ -295,9 +295,12 @@ CMapTile* MoveTowardTile(CMapSprite* unit, CMapTile* goal, const std::vector<CMa
             return *it;
     if (path.empty())
         return nullptr;
-    // The first step is one the unit cannot take this round (a gate, a wall, a comrade's tile): a move there
-    // would end the turn where it began and drop its attack, so the unit stays and acts from its own tile.
-    return unit->m_tile ? unit->m_tile : path.front();
+    // A first step another unit holds (the gate before a besieger, a comrade in a lane) can never end a move:
+    // the turn would end where it began and drop its attack, so the unit stays and acts from its own tile.
+    CMapTile* first = path.front();
+    if (first->unit && first->unit != unit && unit->m_tile)
+        return unit->m_tile;
+    return first;
 }
 
 CMapTile* MoveTowardUnit(CMapSprite* unit, const CMapSprite* target, const std::vector<CMapTile*>& standTiles)
