@@ -193,9 +193,22 @@ TEST_F(FormationScreenTest, ScoutingNeedsAThousandAndCostsItOnce)
             continue;
         }
         ASSERT_TRUE(box->hasResultCallback());
+        const std::string before = CFormationUI::textOf(screen->sideNode(true), 10);
+        EXPECT_EQ(before, textById(CFormationUI::kOwnSideNote));
         box->pressButton(CQueryMissionUI::kOkTag);
         EXPECT_EQ(mine->troops.money, 0);
         EXPECT_FALSE(screen->scoutButton()->isEnabled());
+        // The note under our side says what the scouts learned, and stays after the money line is redrawn: nothing
+        // when the caption says nothing was learned, else the places or the units seen.
+        const std::string note = CFormationUI::textOf(screen->sideNode(true), 10);
+        std::string caption;
+        for (const cocos2d::Node* child : screen->scoutButton()->getChildren())
+            if (const auto* text = dynamic_cast<const cocos2d::ui::Text*>(child); text && caption.empty())
+                caption = text->getString();
+        if (caption == textById(71058))
+            EXPECT_EQ(note, textById(71058));
+        else
+            EXPECT_TRUE(note == textById(71059) || note == textById(71060)) << note;
     }
 }
 
