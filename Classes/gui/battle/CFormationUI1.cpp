@@ -57,6 +57,8 @@ CFormationUI1* CFormationUI1::existing()
 
 void CFormationUI1::destroyInstance()
 {
+    if (s_formationChooser)
+        removeOpenScreen(s_formationChooser);
     dropScreenSingleton(s_formationChooser);
 }
 
@@ -127,8 +129,9 @@ void CFormationUI1::open(int mode, int currentFormat)
 {
     if (getParent() == nullptr)
         CPublicLayer::getInstance()->addChild(this);
-    setLocalZOrder(static_cast<int>(takeScreenZOrder()));
-    setVisible(true);
+    // On top of the open screens while it stands: the mouse's hover and wheel go to the top one, and would
+    // otherwise reach the formation screen under it and never its list.
+    showScreen(this, this);
     showFormat(currentFormat);
     std::vector<void*> items;
     void* preselected = nullptr;
@@ -185,12 +188,12 @@ void CFormationUI1::onOk(Ref*)
     if (CFormationUI::formatChosen())
         CFormationUI::formatChosen()(m_chosen);
     clearList();
-    setVisible(false);
+    closeScreen(this);
 }
 
 void CFormationUI1::onCancel(Ref*)
 {
     SoundManager::getInstance()->playUISound(1);
     clearList();
-    setVisible(false);
+    closeScreen(this);
 }

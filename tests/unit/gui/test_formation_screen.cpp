@@ -15,10 +15,13 @@
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "launch/CampaignWindowScreens.h"
 #include "gui/widgets/MyRichScrollView2.h"
+#include "gui/framework/CMouseEventManager.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/battle/CFormationUI.h"
 #include "gui/battle/CFormationUI1.h"
 #include "system/SetInfo.h"
+#include "base/CCDirector.h"
+#include "base/CCEventMouse.h"
 #include "ui/UIButton.h"
 #include "ui/UIText.h"
 
@@ -323,6 +326,36 @@ TEST_F(FormationScreenTest, TheChooserPreselectsBrowsesAndHandsBackTheFormatShow
     chooser->open(0, 1);
     EXPECT_FALSE(chooser->okButton()->isVisible());
     chooser->onCancel(nullptr);
+}
+
+TEST_F(FormationScreenTest, TheWheelOverTheChooserScrollsItsListNotTheScreenUnderIt)
+{
+    screen->open(mine, theirs, 0);
+    ASSERT_EQ(topOpenScreen()->screen, screen);
+    screen->onFormationButton(nullptr);
+    CFormationUI1* chooser = CFormationUI1::existing();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(topOpenScreen()->screen, chooser) << "the chooser stands over the formation screen";
+    CGameListVertical5* list = chooser->formatList();
+    const cocos2d::Rect box = list->getBoundingBox();
+    const cocos2d::Vec2 middle = list->getParent()->convertToWorldSpace(cocos2d::Vec2(box.getMidX(), box.getMidY()));
+    ASSERT_EQ(list->getScrollOffset(), 0);
+    // From the top only one way of the wheel moves the list: toward the last formats, below the fold.
+    for (float notch : {1.f, -1.f}) {
+        if (list->getScrollOffset() != 0)
+            break;
+        cocos2d::EventMouse wheel(cocos2d::EventMouse::MouseEventType::MOUSE_SCROLL);
+        wheel.setCursorPosition(middle.x, middle.y);
+        wheel.setScrollData(0.f, notch);
+        CMouseEventManager::getInstance()->onMouseScroll(&wheel);
+        cocos2d::Director::getInstance()->mainLoop(0.1f);
+    }
+    EXPECT_NE(list->getScrollOffset(), 0) << "the wheel did not reach the list";
+    chooser->onCancel(nullptr);
+    EXPECT_EQ(topOpenScreen()->screen, screen) << "closed, the formation screen is on top again";
+    screen->onFormationButton(nullptr);
+    chooser->onOk(nullptr);
+    EXPECT_EQ(topOpenScreen()->screen, screen);
 }
 
 } // namespace
