@@ -7,7 +7,6 @@
 #include "JourneyHarness.h"
 
 #include "game/BattleReportList.h"
-#include "game/CTurnBased.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
 #include "general/CWork.h"
@@ -191,16 +190,21 @@ TEST(Journey, TheFormationScreenTakesAFormatScoutsMovesAUnitAndFightsTheSiegeAut
     EXPECT_EQ(statement->text(CBattleStatementUI::kLeftTextBase + 3), std::to_string(soldiersAfter));
     EXPECT_EQ(statement->text(CBattleStatementUI::kLeftTextBase + 4), std::to_string(soldiersBefore - soldiersAfter));
     ASSERT_TRUE(j.press(statement->slot(0), "statement first command"));
-    // The force moves into the city it took, the garrisoned city's page and the governor's answer on the way,
-    // until the next month starts on the desk.
+    // The force moves into the city it took, the garrisoned city's page and the governor's answer on the way.
     std::vector<CGeneral*> officers;
     for (int k = 0; k < march->troops.getCount(); ++k)
         if (CGeneral* g = march->troops.units[k].getGeneral(); g && g != leader)
             officers.push_back(g);
-    CTurnBased* turn = CTurnBased::getInstance();
-    ASSERT_TRUE(journey::runDaysUntil(
-        j, [&] { return march->type != kMarchWork && turn->phase == 1 && j.topScreenName() == "CMainUI"; }, 120.f,
-        "garrisoned", [&](int& boxes) { return journey::answerDayStop(j, "garrisoned", boxes); }));
+    const auto garrisoned = [&] {
+        if (march->type == kMarchWork)
+            return false;
+        for (const CGeneral* g : officers)
+            if (g->getCity() != target)
+                return false;
+        return true;
+    };
+    ASSERT_TRUE(journey::runDaysUntil(j, garrisoned, 120.f, "garrisoned",
+                                      [&](int& boxes) { return journey::answerDayStop(j, "garrisoned", boxes); }));
 
     // ---- the records: the fight's report, the city's owner, the leader's state
     const TBattleReport* fight = nullptr;
