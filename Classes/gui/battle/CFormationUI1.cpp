@@ -15,7 +15,9 @@
 #include "gui/battle/CFormationUI.h"
 
 #include "2d/CCLabel.h"
+#include "base/CCDirector.h"
 #include "ui/UIButton.h"
+#include "ui/UILayout.h"
 #include "ui/UIImageView.h"
 #include "ui/UIText.h"
 
@@ -68,6 +70,13 @@ bool CFormationUI1::initScreen()
         return false;
     for (int format = 0; format < kFormats; ++format)
         m_choices.push_back(format);
+    // The chooser is modal over the formation screen: a press beside its panel would answer the battle or move
+    // a unit under it, and leave the chooser standing over whatever came next.
+    auto* shield = ui::Layout::create();
+    shield->setContentSize(Director::getInstance()->getWinSize());
+    shield->setTouchEnabled(true);
+    shield->setSwallowTouches(true);
+    addChild(shield, -1);
     Node* root = loadScreenLayout(this, kScreenFile);
     m_panel = root ? root->getChildByTag(kChooserPanel) : nullptr;
     m_info = m_panel ? m_panel->getChildByTag(1001) : nullptr;

@@ -21,7 +21,10 @@
 #include "gui/battle/CFormationUI1.h"
 #include "system/SetInfo.h"
 #include "base/CCDirector.h"
+#include "base/CCEventDispatcher.h"
 #include "base/CCEventMouse.h"
+#include "base/CCEventTouch.h"
+#include "base/CCTouch.h"
 #include "ui/UIButton.h"
 #include "ui/UIText.h"
 
@@ -326,6 +329,36 @@ TEST_F(FormationScreenTest, TheChooserPreselectsBrowsesAndHandsBackTheFormatShow
     chooser->open(0, 1);
     EXPECT_FALSE(chooser->okButton()->isVisible());
     chooser->onCancel(nullptr);
+}
+
+TEST_F(FormationScreenTest, APressBesideTheChooserDoesNotReachTheFormationScreenUnderIt)
+{
+    screen->open(mine, theirs, 0);
+    cocos2d::ui::Button* atOnce = screen->answerButton(CFormationUI::kQuickBattleTag);
+    const cocos2d::Vec2 at = atOnce->convertToWorldSpace(
+        cocos2d::Vec2(atOnce->getContentSize().width - 4, atOnce->getContentSize().height / 2));
+    const auto press = [&] {
+        cocos2d::Touch touch;
+        const cocos2d::Vec2 view = cocos2d::Director::getInstance()->convertToUI(at);
+        touch.setTouchInfo(1, view.x, view.y);
+        for (auto code : {cocos2d::EventTouch::EventCode::BEGAN, cocos2d::EventTouch::EventCode::ENDED}) {
+            cocos2d::EventTouch event;
+            event.setEventCode(code);
+            event.setTouches({&touch});
+            cocos2d::Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+        }
+    };
+    screen->onFormationButton(nullptr);
+    CFormationUI1* chooser = CFormationUI1::existing();
+    ASSERT_TRUE(chooser->isVisible());
+    // The right end of the answer stands beside the chooser's panel, not under it.
+    ASSERT_FALSE(chooser->panel()->getBoundingBox().containsPoint(chooser->panel()->getParent()->convertToNodeSpace(at)));
+    press();
+    EXPECT_TRUE(codes.empty()) << "the formation screen answered while the chooser stood over it";
+    EXPECT_TRUE(chooser->isVisible());
+    chooser->onCancel(nullptr);
+    press();
+    EXPECT_EQ(codes, std::vector<int>{FWQ_AT_ONCE}) << "with the chooser gone the answer is the screen's again";
 }
 
 TEST_F(FormationScreenTest, TheWheelOverTheChooserScrollsItsListNotTheScreenUnderIt)
