@@ -18,6 +18,7 @@
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CIllustrationsUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
+#include "gui/duel/CAutoSoloBattleUI.h"
 #include "gui/duel/CSoloReadyUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
@@ -192,6 +193,22 @@ bool endTurnFromTheDesk(Journey& j, const std::string& tag)
     return true;
 }
 
+bool quickDuelShown()
+{
+    const CAutoSoloBattleUI* quick = CAutoSoloBattleUI::existing();
+    return quick && quick->isVisible();
+}
+
+bool finishQuickDuel(Journey& j, const std::string& step)
+{
+    CAutoSoloBattleUI* quick = CAutoSoloBattleUI::existing();
+    if (!quick || !j.runUntil([quick] { return quick->finished(); }, 30.f, 0.1f)) {
+        ADD_FAILURE() << step << ": the quick duel's playback did not end";
+        return false;
+    }
+    return j.press(quick->finishButton(), step + " quick duel end box");
+}
+
 bool answerDayStop(Journey& j, const std::string& what, int& boxes)
 {
     const std::string top = j.topScreenName();
@@ -204,12 +221,13 @@ bool answerDayStop(Journey& j, const std::string& what, int& boxes)
         // A march that garrisons a city waits on the city's policy page: kept as it is.
         return j.press(getFrameButton(0), step + " garrisoned city's policy OK");
     if (top == "CSoloReadyUI") {
-        // A challenge on the way: random rounds, the fight, and not watched, so it is decided at once.
+        // A challenge on the way: random rounds, the fight, and not watched, so it is played back at once.
         if (!j.pressText("Random", step + " duel random rounds") || !j.pressText("Fight", step + " duel fight"))
             return false;
-        if (j.topScreenName() == "CQueryMissionUI")
-            return j.press(CQueryMissionUI::getInstance()->button(CQueryMissionUI::kCancelTag), step + " duel unwatched");
-        return true;
+        if (j.topScreenName() == "CQueryMissionUI" &&
+            !j.press(CQueryMissionUI::getInstance()->button(CQueryMissionUI::kCancelTag), step + " duel unwatched"))
+            return false;
+        return !quickDuelShown() || finishQuickDuel(j, step);
     }
     // A free general of the capital who asks for a place: the player declines.
     if (top == "CQueryMissionUI")

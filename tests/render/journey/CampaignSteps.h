@@ -20,9 +20,13 @@ namespace journey {
 class Journey;
 
 // What may stop the days until the player answers it: a talk box or a picture page is clicked on; a duel's
-// preparation screen gets random rounds and is fought without being watched; a garrisoned city's policy page
+// preparation screen gets random rounds and is fought without being watched, and the quick duel's playback
+// is clicked away when it ends; a garrisoned city's policy page
 // is confirmed as it stands; a free general's plea for a place is declined. False when nothing of it was on top.
 bool answerDayStop(Journey& j, const std::string& what, int& boxes);
+// Whether the quick duel's playback is shown; its end is waited for and its end box pressed.
+bool quickDuelShown();
+bool finishQuickDuel(Journey& j, const std::string& step);
 
 // The title menu's "New game", the stage list's sample stage and the opening's skip, until the player's
 // turn starts on the desk. `tag` names the steps' screenshots.
