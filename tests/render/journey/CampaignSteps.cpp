@@ -206,6 +206,7 @@ bool finishQuickDuel(Journey& j, const std::string& step)
         ADD_FAILURE() << step << ": the quick duel's playback did not end";
         return false;
     }
+    j.shot(step + " quick duel played");
     return j.press(quick->finishButton(), step + " quick duel end box");
 }
 
