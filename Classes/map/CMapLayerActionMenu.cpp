@@ -135,9 +135,9 @@ void CMapLayer::BuildActionMenu()
     auto hasTargets = [this](int kind) { return !m_actionTargets[static_cast<std::size_t>(kind)].empty(); };
     const bool tactics = CanUseTactics(unit);
     for (int kind : TacticKinds(*unit)) {
-        const int name = parts.ActionName(*unit, kind);
+        const std::string name = parts.ActionName(*unit, kind);
         const bool enabled = !(parts.ActionNumber(*unit, kind) == 6 && m_online) && hasTargets(kind) && tactics;
-        const std::string label = kind == 12 ? textById(name) : costed(textById(name), parts.ActionCost(*unit, kind));
+        const std::string label = kind == 12 ? name : costed(name.c_str(), parts.ActionCost(*unit, kind));
         AddMenuEntry(kind, enabled ? 1 : 0, kind == 12 ? 6 : 0, 1, 2, label.c_str());
     }
     if (unit->m_category != kCategoryMachine) {
@@ -148,7 +148,7 @@ void CMapLayer::BuildActionMenu()
             if (kind >= 0) {
                 const bool enabled = hasTargets(kind) && parts.HasStrongAbility(*unit, kind) && tactics;
                 AddMenuEntry(kind, enabled ? 1 : 0, 0, 1, 1,
-                             costed(textById(parts.ActionName(*unit, kind)), parts.ActionCost(*unit, kind)).c_str());
+                             costed(parts.ActionName(*unit, kind).c_str(), parts.ActionCost(*unit, kind)).c_str());
             }
     }
     if (const int skill = parts.MainSpecialSkill(*unit); skill > 0) {
@@ -161,7 +161,7 @@ void CMapLayer::BuildActionMenu()
             enabled = false;
         if (unit->m_armyType != kArmyTypeFreeSkill && !tactics)
             enabled = false;
-        AddMenuEntry(20, enabled ? 1 : 0, 0, 1, 1, costed(textById(parts.ActionName(*unit, 20)), cost).c_str());
+        AddMenuEntry(20, enabled ? 1 : 0, 0, 1, 1, costed(parts.ActionName(*unit, 20).c_str(), cost).c_str());
     }
     for (int n = 0; n < kStrategies; ++n) {
         const TBattleSkill* skill = CBattleSkillTable::getInstance()->getSkill(kStrategySkillBase + n);

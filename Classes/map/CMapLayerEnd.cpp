@@ -404,7 +404,10 @@ void CMapLayer::SetBattleDayState(int hold)
     } else {
         m_phaseEndRequested = 1;
         m_endPromptArmed = 1;
-        GetInputController()->SetMode(CBattleInputController::kReleased);
+        // The campaign hands the first day over while the player still places his units: the taps stay
+        // with the deployment, and its end releases the battle.
+        if (!m_fieldLayout)
+            GetInputController()->SetMode(CBattleInputController::kReleased);
     }
 }
 

@@ -1,6 +1,7 @@
 // The battle layer's per-frame step: the camera keys, the deployment layout or the round machine, and every
 // unit, tile buff, special skill, effect and rising text of the battle.
 
+#include "map/CBattleInputController.h"
 #include "map/CBattleMap.h"
 #include "map/CFloatingTexts.h"
 #include "map/CMapEffectSprite.h"
@@ -152,6 +153,8 @@ void CMapLayer::StepDeployment(float dt)
         minimap->RefreshUnits();
     RefreshInfoPanel();
     m_tileFireEffectIds.clear();
+    if (GetInputController()->IsMode(CBattleInputController::kDeploy))
+        GetInputController()->SetMode(CBattleInputController::kReleased);
     if (g_rounds)
         g_rounds->BeginBattleDay(this, 1);
 }

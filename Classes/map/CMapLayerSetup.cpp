@@ -518,8 +518,9 @@ void CMapLayer::CollectDeployTiles(int edge0, int edge1)
                 continue;
             if (tile->p0 == edge0) {
                 m_deployTiles[0].push_back(tile);
+                // Blue, as the placing bubble names them.
                 appendTileQuad(vertices, *tile, 0.2509765625f, 0.0009765625f, 0.3759765625f, 0.1259765625f,
-                               {1, 0, 0, 1});
+                               {0.35f, 0.6f, 1, 1});
             } else if (tile->p0 == edge1) {
                 m_deployTiles[1].push_back(tile);
             }

@@ -19,4 +19,12 @@ public:
     // The unit's own targets of the kind from the tile (kind 20 by its general's special skill).
     void CollectActionTargets(const CMapSprite& unit, int kind, const CMapTile* from,
                               const std::vector<CMapTile*>& range, std::vector<CMapTile*>& out) const override;
+    // What the action menu and the ranges read of a real unit: its army type's range and the farthest of its
+    // actions, the names and costs of its battle skills, its generals' abilities, skills and energy.
+    void RangeValues(const CMapSprite& unit, int& first, int& second) const override;
+    std::string ActionName(const CMapSprite& unit, int kind) const override;
+    int ActionCost(const CMapSprite& unit, int kind) const override;
+    bool HasStrongAbility(const CMapSprite& unit, int kind) const override;
+    int Energy(const CMapSprite& unit) const override;
+    int BestSkillLevel(const CMapSprite& unit, int skill) const override;
 };

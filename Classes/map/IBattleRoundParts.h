@@ -112,8 +112,8 @@ public:
     // the range; the attacks: tiles holding a unit of another side).
     virtual void CollectActionTargets(const CMapSprite& unit, int kind, const CMapTile* from,
                                       const std::vector<CMapTile*>& range, std::vector<CMapTile*>& out) const;
-    // The name text and the energy cost of an action kind of the unit.
-    virtual int ActionName(const CMapSprite& unit, int kind) const;
+    // The name and the energy cost of an action kind of the unit, as the action menu shows them.
+    virtual std::string ActionName(const CMapSprite& unit, int kind) const;
     virtual int ActionCost(const CMapSprite& /*unit*/, int /*kind*/) const { return 0; }
     // The action record's own kind number (tactic 6 is refused online).
     virtual int ActionNumber(const CMapSprite& /*unit*/, int kind) const { return kind; }

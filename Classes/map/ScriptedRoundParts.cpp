@@ -1,5 +1,6 @@
 #include "map/ScriptedRoundParts.h"
 
+#include "common/TextById.h"
 #include "map/BattleMapCore.h"
 #include "map/BattleSounds.h"
 #include "map/CBattleFieldMessageManager.h"
@@ -207,10 +208,10 @@ void IBattleRoundParts::CollectActionTargets(const CMapSprite& unit, int kind, c
     }
 }
 
-int IBattleRoundParts::ActionName(const CMapSprite& /*unit*/, int kind) const
+std::string IBattleRoundParts::ActionName(const CMapSprite& /*unit*/, int kind) const
 {
-    // The action names follow the menu's own texts until the units name their actions.
-    return kind == 0 ? 6634 : 7101;
+    // Without the units' own records the actions take the menu's own words.
+    return textById(kind == 0 ? 6634 : 7101);
 }
 
 void IBattleRoundParts::OccupiedTiles(const CMapSprite& unit, std::vector<CMapTile*>& out) const

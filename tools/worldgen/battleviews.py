@@ -119,6 +119,8 @@ def _atlas():
     _cell(canvas, 129, 129, 128, 128, (0, 0, 0, 0), (255, 255, 255, 255))   # grid outline
     _cell(canvas, 257, 1, 128, 128, (255, 255, 255, 110), (255, 255, 255, 230))  # deployment tiles
     _cell(canvas, 385, 1, 128, 128, (255, 230, 120, 140))                   # path
+    _cell(canvas, 129, 1, 128, 128, (230, 60, 50, 120), (255, 90, 70, 230))    # a spot that refuses the piece
+    _cell(canvas, 385, 129, 128, 128, (70, 140, 255, 110), (150, 200, 255, 230))  # where a piece may go
     minimap = [
         (517, 259, (70, 130, 60, 255)),   # ordinary tile
         (581, 259, (150, 140, 120, 255)),  # gate, passages, pairs

@@ -42,13 +42,13 @@ TEXTS = {
     1017: "You can afford %d traps. Lay traps?",
     1018: "You can afford %d barricades. Raise barricades?",
     1019: "Buy a gate cart for 1000 gold?",
-    2856: "Place your units yourself, or let them be placed?",
+    2856: "Shall your units be placed for you? (No: place them yourself)",
     2857: "Place %s's %s on a blue tile.",
-    2858: "Lay the traps yourself, or let them be laid?",
+    2858: "Shall the traps be laid for you? (No: lay them yourself)",
     2859: "Choose a trap for %s and a tile to lay it on.",
     2860: "Keep this placement?",
     2861: "Keep these traps?",
-    2864: "Raise the barricades yourself, or let them be raised?",
+    2864: "Shall the barricades be raised for you? (No: raise them yourself)",
     2865: "Keep these barricades?",
 }
 

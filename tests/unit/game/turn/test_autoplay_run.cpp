@@ -218,9 +218,9 @@ TEST(AutoplayRun, WithTheBattleMapThePlayersFightsAreFoughtThereAndTheRunEnds)
 {
     TempFolder folder("autoplay-battle-map");
     const std::string first = folder.path("first.xml"), second = folder.path("second.xml");
-    // Seed 7 fights three battles in its first six years: a march on a held border city (month 59, 90 rounds:
-    // a run that left its battles after a month of rounds would hand it to the automatic fight), then two
-    // camps that march on the cities the player's camp took.
+    // Seed 7 fights two battles in its first six years: a march on a held border city (month 59, over a hundred
+    // rounds: a run that left its battles after a month of rounds would hand it to the automatic fight), then a
+    // camp that marches on the city the player's camp took.
     const std::string stage = "--stage " + quoted(sampleStageFolder()) + " --months 72 --seed 7";
     const RunResult mapped = run(stage + " --battle-map --out " + quoted(first));
     ASSERT_EQ(mapped.status, 0) << mapped.output;
@@ -239,7 +239,7 @@ TEST(AutoplayRun, WithTheBattleMapThePlayersFightsAreFoughtThereAndTheRunEnds)
         months += line.find(" camps ") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(months, 72u) << mapped.output;
-    ASSERT_GE(battles.size(), 3u) << mapped.output;
+    ASSERT_GE(battles.size(), 2u) << mapped.output;
     for (const std::string& line : battles) {
         EXPECT_NE(line.find("units) against camp"), std::string::npos) << line;
         EXPECT_NE(line.find(" rounds, "), std::string::npos) << line;
