@@ -15,6 +15,7 @@
 #include "general/CGameItemManager.h"
 #include "general/CArmyType.h"
 #include "general/CGeneral.h"
+#include "gui/battle/CBattleStatementUI.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CIllustrationsUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
@@ -40,6 +41,8 @@
 #include "ui/UIText.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace journey {
 
@@ -110,6 +113,30 @@ CCity* neighbourTarget(const CCity* capital)
             free = city;
     }
     return free;
+}
+
+CCity* nearestHeldCity(const CCity* capital)
+{
+    CCity* best = nullptr;
+    int bestDistance = 0;
+    for (int id = 1; id <= 107; ++id) {
+        CCity* city = CCityManager::getInstance()->findCity(id);
+        if (!city || !CCamp::isValid(city->getCityOwner()) || city->getCityOwner() == capital->getCityOwner() ||
+            city->getOfficerList().empty())
+            continue;
+        const int distance = std::abs(city->PosX - capital->PosX) + std::abs(city->PosY - capital->PosY);
+        if (!best || distance < bestDistance) {
+            best = city;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+bool statementShown()
+{
+    const CBattleStatementUI* statement = CBattleStatementUI::existing();
+    return statement && statement->isVisible();
 }
 
 CWork* dispatchFromTheDesk(Journey& j, CCity* capital, CCity* target)

@@ -50,6 +50,10 @@ bool leaveForTheTitle(Journey& j, const std::string& tag);
 // player's capital are minor sites, which meet a march with their garrison), else one that no camp holds; null
 // when none.
 CCity* neighbourTarget(const CCity* capital);
+// The city of another camp in play nearest the capital (by map cells) that officers hold, or null.
+CCity* nearestHeldCity(const CCity* capital);
+// Whether the battle statement is shown.
+bool statementShown();
 // The desk's troop dispatch at the target picked on the map, every army at once, the summary's dispatch, and
 // the warnings and the departure's pages clicked away: the march of the capital that left, or null (with the
 // failure named).
