@@ -12,6 +12,7 @@
 #include "game/CFightWork.h"
 #include "game/CTurnBased.h"
 #include "gui/battle/CBattleFieldUI.h"
+#include "gui/battle/CBattleStatementUI.h"
 #include "gui/battle/CFormationUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
@@ -223,6 +224,19 @@ TEST(Journey, APlayersFightGoesToTheBattleMapAndBackToTheBigMap)
     EXPECT_TRUE(report.attackerGeneral == ours->getId() || report.defenderGeneral == ours->getId());
     // The enemy commander fell: the report gives the fight to the player's side.
     EXPECT_EQ(report.result, report.attackerGeneral == ours->getId() ? 3 : 2);
+
+    // The settled battle ends on the player's statement, as an automatic one does: won, and its "Turn back"
+    // sends the force home.
+    CBattleStatementUI* statement = CBattleStatementUI::existing();
+    ASSERT_TRUE(statement && statement->isVisible()) << "no statement after the battle map; top " << j.topScreenName();
+    EXPECT_EQ(statement->fightResult(), 3);
+    EXPECT_EQ(statement->isSiege(), 0);
+    CWork* march = ours->getWork();
+    EXPECT_TRUE(statement->attackerWork() == march || statement->defenderWork() == march);
+    ASSERT_TRUE(j.press(statement->button(101), "statement turn back"));
+    EXPECT_FALSE(statement->isVisible());
+    EXPECT_TRUE(j.runUntil([&] { return march->getType() != CFightWork::kType || march->getState() == 3; }, 60.f, 0.1f))
+        << "the force did not turn home; state " << march->getState();
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 
