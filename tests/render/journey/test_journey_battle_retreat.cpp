@@ -30,6 +30,7 @@
 
 #include "2d/CCNode.h"
 #include "platform/CCImage.h"
+#include "ui/UIButton.h"
 
 #include <gtest/gtest.h>
 
