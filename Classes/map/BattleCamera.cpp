@@ -7,7 +7,7 @@
 namespace {
 
 constexpr float kViewAboveTop = 300.0f;
-constexpr float kViewBottom = 2100.0f;
+constexpr float kViewBottom = 2500.0f;
 
 } // namespace
 
@@ -40,7 +40,8 @@ void ClampCamera()
     // A negative half-range pins the centre to dx, as the bounds were meant for a window no wider than the map.
     c.x = std::min(dx, std::max(c.x, -dx));
     // Above the map the view reaches far enough that a unit on the top row stands whole, its flag too, below
-    // the battle screen's top panel (130 high); below it, far enough that a bottom-row unit's feet show.
+    // the battle screen's top panel (130 high); below it, far enough that the bottom rows rise clear of the
+    // screen's lower panels (buttons, minimap, the deployment's unit rows), where the player must click them.
     c.y = std::min(c.scale * kViewBottom - c.zoom * c.visibleHeight / 2,
                    std::max(c.y, c.zoom * c.visibleHeight / 2 - c.scale * kViewAboveTop));
 }

@@ -565,6 +565,8 @@ public:
     cocos2d::ui::ScrollView* m_menuLayout = nullptr;
     int m_battleResult = 0;
     cocos2d::ui::Button* m_endPhaseButton = nullptr;
+    // How the pending move enters a linked tile (ResolveMoveTarget): 1 toward a wall top by its ladder foot, 2 up
+    // the ladder the unit stands at, 3 onto a gate tile; 0 an ordinary move. The move action reads it.
     int m_linkMoveMode = 0;
     float m_onlineCountdown = 0.0f;
     std::array<int, 6> m_keyFlags{};
@@ -668,7 +670,6 @@ public:
     std::vector<std::unique_ptr<CWeaponMember>> m_pieceMembers;
 
     // What the units' moves and actions read and set on the layer.
-    int m_battleMapKind = 0;         // 1 a map with ladders, 2 with linked wall tiles, 3 with gates; 0 none of them
     int m_secondPhase = 0;           // the second phase of a scripted battle
     int m_moveBusy = 0;              // a move or a raid is under way
     int m_tacticCounter = 0;         // raised by a weather tactic that landed

@@ -92,6 +92,10 @@ void CMapLayer::ShowMenuLevel(int page, int group, bool backEnabled)
             button->setScale9Enabled(true);
             button->setContentSize(Size(kMenuButtonWidth, kMenuButtonHeight));
             text->setPosition(Vec2(kMenuButtonWidth / 2, kMenuButtonHeight / 2));
+            // A long name ("Call siege weapon", a skill with its cost) is drawn smaller rather than cut.
+            const float room = kMenuButtonWidth - 24;
+            if (const float wide = text->getContentSize().width; wide > room)
+                text->setScale(room / wide);
             button->addChild(text);
             if (g_screens)
                 g_screens->StyleMenuButton(button, entry->variant < 1 ? kStyleActs : kStyleOpensPage);

@@ -233,7 +233,9 @@ int CSpriteMoveAction::Start(CMapLayer& layer)
     m_movedAway = m_targetTile != unit.m_tile ? 1 : 0;
     if (m_movedAway)
         unit.RemoveBuff(kBuffLadder);
-    if (layer.m_battleMapKind == 2) {
+    // How the move enters a linked tile, as the move's target was resolved: 2 climbs the ladder the unit
+    // stands at.
+    if (layer.m_linkMoveMode == 2) {
         CMapTile* top = tiles ? tiles->FindLinkedTile(unit.m_tile) : nullptr;
         if (top && top->unit == nullptr) {
             unit.SetTile(top->column, top->row);
@@ -473,9 +475,10 @@ int CSpriteMoveAction::ArrivalChecks(CMapLayer& layer, CMapSprite& unit)
         unitFeedback()->StopMoveSound(unit);
         CTileManager* tiles = layer.GetTileManager();
         CMapTile* tile = unit.m_tile;
-        if (layer.m_battleMapKind == 1 && tile && tile->kind == kTileKindLink)
+        // A move toward a wall top ends at its ladder foot, where the ladder goes up; a gate is passed through.
+        if (layer.m_linkMoveMode == 1 && tile && tile->kind == kTileKindLink)
             (new CLadderBuff(unit.m_tileManager))->Attach(&unit, m_targetTile && m_targetTile->row > 9 ? 1 : 0);
-        if (layer.m_battleMapKind == 3 && tiles && tile) {
+        if (layer.m_linkMoveMode == 3 && tiles && tile) {
             if (tile->kind == kTileKindPairSecond) {
                 CMapTile* beyond = tiles->FindPairedTile(tile);
                 PutOn(unit, beyond);

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -163,23 +164,71 @@ CMapTile* CTileManager::FindNearestExit(const CMapSprite* unit) const
     const CMapTile* from = unitTile(*this, unit);
     if (!from)
         return nullptr;
-    // The wall top and the ground are two areas: a fleeing unit only heads for an exit of its own.
+    // The wall top and the ground are two areas: a fleeing unit only heads for an exit of its own. Of those it
+    // takes one it can walk to: on a siege map the city's own exits lie beyond the wall, the passages and the
+    // gate, and a besieger heading there would stand at the wall for the rest of the battle. Only when no exit
+    // can be walked to does the nearest of its area count.
     const bool onWall = from->kind == kTileKindPassageEnd;
-    CMapTile* best = nullptr;
-    int bestDistance = 100000000;
-    for (int r = 0; r < height; ++r) {
-        for (int c = 0; c < width; ++c) {
-            CMapTile* t = rows[r] + c;
-            if (!IsExitTile(t) || t->block || (t->kind == kTileKindPassageEnd) != onWall)
-                continue;
-            const int distance = TileDistance(from, t);
-            if (distance < bestDistance) {
-                bestDistance = distance;
-                best = t;
+    const std::vector<char> walkable = WalkableArea(unit);
+    for (const bool reachableOnly : {true, false}) {
+        CMapTile* best = nullptr;
+        int bestDistance = 100000000;
+        for (int r = 0; r < height; ++r) {
+            for (int c = 0; c < width; ++c) {
+                CMapTile* t = rows[r] + c;
+                if (!IsExitTile(t) || t->block || (t->kind == kTileKindPassageEnd) != onWall)
+                    continue;
+                if (reachableOnly && !walkable[static_cast<size_t>(r * width + c)])
+                    continue;
+                const int distance = TileDistance(from, t);
+                if (distance < bestDistance) {
+                    bestDistance = distance;
+                    best = t;
+                }
             }
         }
+        if (best)
+            return best;
     }
-    return best;
+    return nullptr;
+}
+
+std::vector<char> CTileManager::WalkableArea(const CMapSprite* unit) const
+{
+    std::vector<char> area(static_cast<size_t>(width > 0 && height > 0 ? width * height : 0), 0);
+    const CMapTile* from = unitTile(*this, unit);
+    if (!from)
+        return area;
+    const bool onWall = from->kind == kTileKindPassageEnd;
+    // What bars the way: the blocked ground, the passages (climbed, never walked), the other level, and the
+    // pieces that never move out of the way: another side's gate and machines, and the unpassable.
+    auto open = [&](const CMapTile& t) {
+        if (t.block || t.kind == kTileKindPassage || (t.kind == kTileKindPassageEnd) != onWall)
+            return false;
+        const CMapSprite* holder = t.unit;
+        if (holder == nullptr || holder == unit)
+            return true;
+        if (holder->m_armyType == kArmyTypeUnpassable || holder->m_side == kSideNeutral)
+            return false;
+        return !(holder->m_side != unit->m_side && holder->m_armyType >= 42 && holder->m_armyType <= 44);
+    };
+    std::vector<const CMapTile*> frontier{from};
+    area[static_cast<size_t>(from->row * width + from->column)] = 1;
+    for (size_t i = 0; i < frontier.size(); ++i) {
+        const CMapTile* t = frontier[i];
+        const int around[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+        for (const auto& step : around) {
+            const CMapTile* next = GetTile(t->column + step[0], t->row + step[1]);
+            if (!next)
+                continue;
+            char& seen = area[static_cast<size_t>(next->row * width + next->column)];
+            if (seen || !open(*next))
+                continue;
+            seen = 1;
+            frontier.push_back(next);
+        }
+    }
+    return area;
 }
 
 bool CTileManager::IsGateWayOpen(int selector, int ignoreGate) const

@@ -56,7 +56,11 @@ public:
     CMapTile* FindPassageTarget(const CMapTile* tile) const;
     CMapTile* FindPairedTile(const CMapTile* tile) const;
     CMapTile* FindNearestFreeKind6(const CMapTile* tile) const;
+    // The nearest exit of the unit's level that it can walk to; without one, the nearest of its level.
     CMapTile* FindNearestExit(const CMapSprite* unit) const;
+    // The tiles the unit can walk to from its own, by index row * width + column: over open ground of its level,
+    // never through a passage, the blocked, the unpassable or another side's gate and machines.
+    std::vector<char> WalkableArea(const CMapSprite* unit) const;
     bool IsGateWayOpen(int selector, int ignoreGate) const;
     static bool IsStepOntoKind6(const CMapTile* from, const CMapTile* to);
     static bool IsStepOffKind6(const CMapTile* from, const CMapTile* to);

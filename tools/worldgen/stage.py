@@ -246,6 +246,10 @@ class Stage:
             office = 0
         abilities = [r.randint(30, 95) for _ in range(30)]
         skills = [r.randint(0, 3) for _ in range(19)]
+        # A military officer has mastered (level 50) about half of the six basic attacks' skills, so that his
+        # unit's attacks are offered on the battle map; the draws stay as they were for every other value.
+        if not civil:
+            skills = [50 if k < 6 and v >= 2 else v for k, v in enumerate(skills)]
         state = g.get("state", 3 if serving else (0 if future else 2))
         appears = start + 3 if future else born + 16
         return element("general", [

@@ -293,7 +293,14 @@ CMapTile* MoveTowardTile(CMapSprite* unit, CMapTile* goal, const std::vector<CMa
     for (auto it = path.rbegin(); it != path.rend(); ++it)
         if (inList(standTiles, *it) && IsFreeStandTile(*it, unit))
             return *it;
-    return path.empty() ? nullptr : path.front();
+    if (path.empty())
+        return nullptr;
+    // A first step another unit holds (the gate before a besieger, a comrade in a lane) can never end a move:
+    // the turn would end where it began and drop its attack, so the unit stays and acts from its own tile.
+    CMapTile* first = path.front();
+    if (first->unit && first->unit != unit && unit->m_tile)
+        return unit->m_tile;
+    return first;
 }
 
 CMapTile* MoveTowardUnit(CMapSprite* unit, const CMapSprite* target, const std::vector<CMapTile*>& standTiles)

@@ -59,6 +59,9 @@ const SearchCase kCases[] = {
          EXPECT_EQ(MoveTowardTile(unit, t.tile(12, 2), reach), t.tile(5, 2));
          CMapTile* first = MoveTowardTile(unit, t.tile(12, 2), {t.tile(2, 3)});
          EXPECT_EQ(first, t.tile(3, 2)) << "no stand tile on the path: its first step";
+         t.unitAt(0, 3, 2);
+         EXPECT_EQ(MoveTowardTile(unit, t.tile(12, 2), {t.tile(2, 3)}), unit->m_tile)
+             << "a first step another unit holds is never taken: the unit stays";
          EXPECT_EQ(MoveTowardTile(unit, nullptr, reach), nullptr);
      }},
     {"FindTileTwoStepsFrom gives nothing with a single empty tile two steps away",

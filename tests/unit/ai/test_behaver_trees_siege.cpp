@@ -138,6 +138,43 @@ TEST_F(SiegeTrees, AWallDefenderMeetsALargeClimberWithTheLadderHeadAction)
     EXPECT_GT(others, 0) << "800 soldiers leave the choice to the draw";
 }
 
+TEST_F(SiegeTrees, AnAttackerBeforeTheHeldGateStrikesItFromWhereItStands)
+{
+    // The gate holds both tiles of the gate way, as on the battle maps: the way behind it is out of reach, and
+    // its first step is the gate itself.
+    tile(12, 8)->unit = gate;
+    unitAt(1, 18, 2);
+    CBattleUnit* attacker = unitAt(0, 11, 9);
+    for (int seed = 1; seed <= 5; ++seed) {
+        seedRandom(seed);
+        auto tree = decide<CBehaverTree31>(attacker);
+        EXPECT_EQ(tree->m_pMoveTargetTitle, attacker->m_tile) << "no move onto the gate";
+        EXPECT_EQ(tree->Target(), gate);
+        EXPECT_EQ(tree->m_nActionKind, 0);
+    }
+    tile(12, 8)->unit = nullptr;
+}
+
+TEST_F(SiegeTrees, ARoutedAttackerAtTheWallFleesTheWayItCame)
+{
+    // The city's own exits lie behind the wall, nearer than the field's: the fleeing attacker on a ladder foot
+    // turns away from the wall, toward the field's exit in the lower right corner.
+    tile(12, 8)->unit = gate;
+    tile(0, 0)->role = kTileRoleExit;
+    tile(23, 0)->role = kTileRoleExit;
+    unitAt(1, 18, 2);
+    CBattleUnit* routed = unitAt(0, 15, 8);
+    routed->m_movePoints = 20;
+    give(routed, kBuffEscape);
+    auto tree = decide<CExitTree>(routed, 8);
+    EXPECT_EQ(tree->Exit(), tile(23, 23));
+    const CMapTile* to = tree->m_pMoveTargetTitle;
+    ASSERT_NE(to, nullptr);
+    EXPECT_NE(to->kind, kTileKindPassageEnd) << "not up the ladder";
+    EXPECT_LT(CTileManager::TileDistance(to, tile(23, 23)), CTileManager::TileDistance(routed->m_tile, tile(23, 23)));
+    tile(12, 8)->unit = nullptr;
+}
+
 TEST_F(SiegeTrees, HorsemenDismountOnlyJustBelowTheWall)
 {
     gate->SetTile(-1, -1); // the gate has fallen

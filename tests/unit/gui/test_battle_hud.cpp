@@ -307,11 +307,10 @@ TEST_F(BattleHudTest, ABattleTheManagerOpensIsDatedOnTheCampaignsDayAndViewedOve
         const CMapTile* first = layer->m_deployTiles[0].front();
         const TBattleCamera& camera = battleCamera();
         EXPECT_FLOAT_EQ(camera.zoom, 1.0f);
-        // Centred on it as far as the camera's bounds allow: this map's deployment lies near its top edge.
+        // Centred on it: the camera's bounds leave room for the lower rows, where this map's deployment lies.
         const TScreenPoint seen = MapToScreen(first->centerX, first->centerY);
         EXPECT_NEAR(seen.x, camera.visibleWidth / 2, 1.0f);
-        EXPECT_GE(seen.y, 0);
-        EXPECT_LT(seen.y, camera.visibleHeight / 2);
+        EXPECT_NEAR(seen.y, camera.visibleHeight / 2, 1.0f);
         // A later battle day is dated on the day the campaign has reached by then.
         turn->day = 14;
         manager.startDay(2);

@@ -209,6 +209,24 @@ inline void placeUnit(CTileManager& grid, CMapSprite& unit, int column, int row)
         tile->unit = &unit;
 }
 
+// A siege ladder in the column, all of one link number: its foot (kind 4) on the row, the passage (kind 7) on the
+// row above, the wall top (kind 6) above that.
+struct TLadderTiles {
+    CMapTile* foot;
+    CMapTile* passage;
+    CMapTile* top;
+};
+inline TLadderTiles layLadder(CTileManager& grid, int column, int footRow, int link = 1)
+{
+    TLadderTiles ladder{grid.GetTile(column, footRow), grid.GetTile(column, footRow - 1),
+                        grid.GetTile(column, footRow - 2)};
+    ladder.foot->kind = kTileKindLink;
+    ladder.passage->kind = kTileKindPassage;
+    ladder.top->kind = kTileKindPassageEnd;
+    ladder.foot->p1 = ladder.passage->p1 = ladder.top->p1 = link;
+    return ladder;
+}
+
 // A map text of width x height cells whose every corner record gets the attributes the function returns
 // (for example "btt=\"8\""); corner points lie 100 pixels apart.
 template <class Attributes> std::string gridMapText(int width, int height, Attributes attributes)

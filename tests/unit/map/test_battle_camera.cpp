@@ -46,15 +46,15 @@ TEST_F(BattleCameraTest, TheCentreStaysWithinTheFixedBoundsAtEveryZoom)
         ClampCamera();
         EXPECT_FLOAT_EQ(camera.x, c.keptX) << c.zoom << " " << c.x;
     }
-    // Vertically the view keeps within -300..2100, room for a top-row unit below the top panel and for a
-    // bottom-row unit's feet on the 2016-high maps: at zoom 1 the centre within 240..1560.
+    // Vertically the view keeps within -300..2500, room for a top-row unit below the top panel and for the
+    // bottom rows of the 2016-high maps to rise above the lower panels: at zoom 1 the centre within 240..1960.
     battleCamera().zoom = 1;
     battleCamera().y = -4000;
     ClampCamera();
     EXPECT_FLOAT_EQ(battleCamera().y, 240);
     battleCamera().y = 4000;
     ClampCamera();
-    EXPECT_FLOAT_EQ(battleCamera().y, 1560);
+    EXPECT_FLOAT_EQ(battleCamera().y, 1960);
 }
 
 TEST_F(BattleCameraTest, AWindowWiderThanTheBoundsPinsTheCentre)

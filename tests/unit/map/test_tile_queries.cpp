@@ -121,6 +121,58 @@ TEST(TileQueries, TheNearestExitStaysOnTheUnitsSideOfThePassages)
     EXPECT_EQ(grid.FindNearestFreeKind6(grid.GetTile(4, 4)), grid.GetTile(3, 0));
 }
 
+// A city of 7 x 9 tiles: its exit at (6, 0) inside, the wall on row 2 with the gate way in column 3, the wall's
+// face on rows 3 and 4 blocked but for the ladder of column 1 and the gate way, the ladder foot on (1, 5) and the
+// gate on (3, 5); outside, the exit at (0, 8) and a walled-in corner at (6, 8).
+std::string walledCity()
+{
+    return gridMapText(7, 9, [](int c, int r) -> std::string {
+        if (r == 0 && c == 6)
+            return "but=\"3\"";
+        if (r == 2 && c != 3)
+            return c == 1 ? "ba=\"6\" p1=\"1\"" : "ba=\"6\"";
+        if (r == 3 || r == 4)
+            return c == 1 ? "ba=\"7\" p1=\"1\"" : c == 3 ? "" : "block=\"1\"";
+        if (r == 5 && (c == 1 || c == 3))
+            return c == 1 ? "ba=\"4\" p1=\"1\"" : "ba=\"1\"";
+        if ((r == 7 && c == 6) || (r == 8 && c == 5))
+            return "block=\"1\"";
+        if (r == 8 && c == 0)
+            return "but=\"3\"";
+        return "";
+    });
+}
+
+TEST(TileQueries, AFleeingUnitHeadsForAnExitItCanWalkTo)
+{
+    struct {
+        const char* what;
+        int side;
+        int column;
+        int row;
+        bool gateHeld;
+        int exitColumn;
+        int exitRow;
+    } cases[] = {
+        {"a besieger turns from the nearer exit behind the held gate", 0, 5, 5, true, 0, 8},
+        {"with the gate gone the way into the city is open", 0, 5, 5, false, 6, 0},
+        {"the city's own gate lets its side through", 1, 5, 5, true, 6, 0},
+        {"a besieger inside the city takes the city's exit", 0, 4, 1, true, 6, 0},
+        {"walled in, the nearest exit of the level is all there is", 0, 6, 8, true, 0, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTileManager grid;
+        ASSERT_TRUE(grid.LoadMapFromText(walledCity(), "m", nullptr));
+        FakeUnit gate(1, kArmyTypeCityGate);
+        if (c.gateHeld)
+            placeUnit(grid, gate, 3, 5);
+        FakeUnit unit(c.side);
+        placeUnit(grid, unit, c.column, c.row);
+        EXPECT_EQ(grid.FindNearestExit(&unit), grid.GetTile(c.exitColumn, c.exitRow));
+    }
+}
+
 TEST(TileQueries, GateWayIsOpenWhileFreeAndTheGateIsGone)
 {
     FakeLayer layer;

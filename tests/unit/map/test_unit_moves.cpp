@@ -169,6 +169,35 @@ TEST_F(UnitMoves, TheWalkerThatTakesTheFireTurnsFranticNotTheFriendItCrosses)
     EXPECT_EQ(grid->GetTile(6, 5)->unit, friendly) << "the friend keeps its tile";
 }
 
+TEST_F(UnitMoves, AMoveTowardAWallTopRaisesTheLadderAtItsFootAndTheNextClimbsIt)
+{
+    // Foot (kind 4) at (12, 10), passage (kind 7) at (12, 9), wall top (kind 6) at (12, 8).
+    const TLadderTiles ladder = layLadder(*grid, 12, 10);
+    CMapTile* foot = ladder.foot;
+    CMapTile* top = ladder.top;
+    CMapSprite* unit = raider(kSideFirst, 12, 12);
+    // Walking onto the foot is no climb.
+    layer->m_linkMoveMode = 0;
+    move(unit, 12, 10);
+    ASSERT_EQ(unit->m_tile, foot);
+    EXPECT_FALSE(unit->CarriesBuff(kBuffLadder));
+    // The wall top asked for from its foot: the move stays on the foot and puts the ladder up.
+    layer->m_reachTiles = {top};
+    ASSERT_EQ(layer->ResolveMoveTarget(unit, top), foot);
+    ASSERT_EQ(layer->m_linkMoveMode, 1);
+    move(unit, 12, 10);
+    EXPECT_EQ(unit->m_tile, foot);
+    EXPECT_TRUE(unit->CarriesBuff(kBuffLadder));
+    // Asked again with the ladder up, the unit is on the wall top.
+    layer->m_linkMoveMode = 0;
+    ASSERT_EQ(layer->ResolveMoveTarget(unit, top), foot);
+    ASSERT_EQ(layer->m_linkMoveMode, 2);
+    move(unit, 12, 8);
+    EXPECT_EQ(unit->m_tile, top);
+    EXPECT_EQ(top->unit, unit);
+    EXPECT_FALSE(unit->CarriesBuff(kBuffLadder));
+}
+
 TEST_F(UnitMoves, AHideCommandHidesOnArrival)
 {
     CMapSprite* unit = raider(kSideFirst, 5, 5);

@@ -111,13 +111,7 @@ TEST_F(UnitSelectionTest, AHiddenEnemyWithinTheBaseBudgetIsAFreeDestination)
 TEST_F(UnitSelectionTest, APassageLeadsToItsWallTopWhichAMoveClimbsFromItsFoot)
 {
     // Foot (kind 4) at (12, 10), passage (kind 7) at (12, 9), wall top (kind 6) at (12, 8), all of link 1.
-    CMapTile* foot = grid->GetTile(12, 10);
-    CMapTile* passage = grid->GetTile(12, 9);
-    CMapTile* top = grid->GetTile(12, 8);
-    foot->kind = kTileKindLink;
-    passage->kind = kTileKindPassage;
-    top->kind = kTileKindPassageEnd;
-    foot->p1 = passage->p1 = top->p1 = 1;
+    const auto [foot, passage, top] = layLadder(*grid, 12, 10);
     FakeUnit* unit = addUnit(kSideFirst, 1, 12, 13);
     unit->movePoints = 30;
     layer->SelectUnit(unit);

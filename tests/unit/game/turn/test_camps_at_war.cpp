@@ -48,7 +48,7 @@ TEST(CampsAtWar, ASeededRunEndsWithCitiesTakenFromOtherCamps)
     const std::string later = folder.path("later.sav");
     const std::string stage = "--stage '" + sampleStageFolder() + "' --seed 7 --months ";
     ASSERT_EQ(runProgram(stage + "0 --out '" + start + "'"), 0);
-    // Five years: the Crown of Hesk is gone within them (its last city falls in the 58th month).
+    // Five years: the Crown of Hesk loses two of its three cities within them.
     ASSERT_EQ(runProgram(stage + "60 --out '" + later + "'"), 0);
     const std::map<int, int> before = owners(start);
     const std::map<int, int> after = owners(later);
@@ -57,7 +57,7 @@ TEST(CampsAtWar, ASeededRunEndsWithCitiesTakenFromOtherCamps)
     // city, camp at the start, camp 60 months later: the Quell Wardens' border hold 43 among them.
     const struct {
         int city, from, to;
-    } taken[] = {{10, 3, 4}, {12, 3, 4}, {13, 3, 4}, {43, 7, 1}, {49, 6, 4}, {58, 7, 1}};
+    } taken[] = {{10, 3, 4}, {13, 3, 4}, {43, 7, 1}, {48, 6, 1}, {49, 6, 4}, {50, 6, 4}, {58, 7, 1}};
     for (const auto& t : taken) {
         EXPECT_EQ(before.at(t.city), t.from) << "city " << t.city;
         EXPECT_EQ(after.at(t.city), t.to) << "city " << t.city;
@@ -69,7 +69,7 @@ TEST(CampsAtWar, ASeededRunEndsWithCitiesTakenFromOtherCamps)
             ++betweenCamps;
     EXPECT_GE(betweenCamps, 5);
 
-    // The Crown of Hesk held three cities and has lost them all: the camp has fallen.
+    // The Crown of Hesk held three cities and keeps one.
     auto citiesOf = [](const std::map<int, int>& owner, int camp) {
         int n = 0;
         for (const auto& [city, held] : owner)
@@ -77,5 +77,5 @@ TEST(CampsAtWar, ASeededRunEndsWithCitiesTakenFromOtherCamps)
         return n;
     };
     EXPECT_EQ(citiesOf(before, 3), 3);
-    EXPECT_EQ(citiesOf(after, 3), 0);
+    EXPECT_EQ(citiesOf(after, 3), 1);
 }
