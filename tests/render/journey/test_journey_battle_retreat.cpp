@@ -1,11 +1,11 @@
 // The battle screen's menus and a retreat from the battle map, by clicks from a new game: the capital's force
 // marches on the defended neighbour, the formation screen's "Battle map" opens the field and the game places
 // the units. In the first phase the orders menu lists the battle's generals (a row opens his details) and its
-// troops, the options menu opens the settings; "Appoint" hands the player's troops to their generals and "End"
-// lets them act on their own in the next round. Then the options menu's "Retreat" and its question's OK leave
-// the battle map: the fight is fought out without the player's orders, its statement shows what it cost, the
-// march turns back and the records hold the fight, the losses, the general and the city as the statement
-// gave them.
+// troops, the options menu opens the settings and switches the talk bubbles; "Appoint" hands the player's
+// troops to their generals and "End" lets them act on their own in the next round. Then the options menu's
+// "Retreat" and its question's OK leave the battle map: the fight is fought out without the player's orders,
+// its statement shows what it cost, the march turns back and the records hold the fight, the losses, the
+// general and the city as the statement gave them.
 #include "JourneyHarness.h"
 
 #include "BattleMapSteps.h"
@@ -24,6 +24,7 @@
 #include "map/CBattleInputController.h"
 #include "map/CMapLayer.h"
 #include "map/CMapTile.h"
+#include "map/CTalkBubble.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
@@ -95,7 +96,8 @@ void lookAtTheOrdersLists(journey::Journey& j, CBattleFieldUI* screen, CMapLayer
     EXPECT_EQ(layer->m_menuModalOpen, 0);
 }
 
-// The options menu's settings open the settings screen over the battle; its close frees the menu.
+// The options menu's settings open the settings screen over the battle; its close frees the menu. Its talk
+// bubble entry hides the bubbles and, the next time, shows them again.
 void lookAtTheSettings(journey::Journey& j, CBattleFieldUI* screen, CMapLayer* layer)
 {
     ASSERT_TRUE(j.press(screen->buttonGroup->getChildByTag(11), "options"));
@@ -107,6 +109,13 @@ void lookAtTheSettings(journey::Journey& j, CBattleFieldUI* screen, CMapLayer* l
     j.pressRight({640, 360}, "close the settings");
     EXPECT_FALSE(settings->isVisible());
     EXPECT_EQ(layer->m_menuModalOpen, 0);
+    // The third entry switches the talk bubbles and names what it will do next.
+    ASSERT_TRUE(j.press(screen->buttonGroup->getChildByTag(11), "options for the bubbles"));
+    ASSERT_TRUE(j.press(journey::menuButton(j, layer, "Hide talk bubbles"), "hide talk bubbles"));
+    EXPECT_TRUE(talkSwitchSet());
+    ASSERT_TRUE(j.press(screen->buttonGroup->getChildByTag(11), "options with hidden bubbles"));
+    ASSERT_TRUE(j.press(journey::menuButton(j, layer, "Show talk bubbles"), "show talk bubbles"));
+    EXPECT_FALSE(talkSwitchSet());
 }
 
 } // namespace
