@@ -185,7 +185,9 @@ void CBigMapDrawer::listen()
     events->addEventListenerWithSceneGraphPriority(m_keyboard, this);
     m_touches = EventListenerTouchOneByOne::create();
     m_touches->retain();
-    m_touches->setSwallowTouches(false);
+    // A touch the open map claims is the map's alone: the desk stays drawn under the map (while a target is
+    // picked, and through the days), and its buttons would take the same press.
+    m_touches->setSwallowTouches(true);
     auto fromTop = [this](Touch* touch) { return m_windowHeight - touch->getLocation().y; };
     m_touches->onTouchBegan = [this, fromTop](Touch* t, Event*) {
         return touchBegan(t->getID(), t->getLocation().x, fromTop(t));

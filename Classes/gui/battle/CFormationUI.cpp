@@ -453,6 +453,7 @@ void CFormationUI::open(CWork* attacker, CWork* defender, int kind)
     fillFigures(m_playerSlots, m_playerWork ? &m_playerWork->troops : nullptr, m_playerCount);
     fillFigures(m_enemySlots, m_enemyWork ? &m_enemyWork->troops : nullptr, m_enemyCount);
     m_playerFormat = 0;
+    m_ownNote = kOwnSideNote;
     for (int i = 0; i < kSlots; ++i)
         m_playerSlots[std::size_t(i)].token =
             m_playerCount > i ? m_dragTokens[std::size_t(i)] : m_plainMarkers[std::size_t(i)];
@@ -504,7 +505,7 @@ void CFormationUI::refreshSidePanels()
         setTextOf(panel, 9, formationText(71050));
         if (Node* mark = panel->getChildByTag(10)) {
             mark->setVisible(own);
-            setTextOf(panel, 10, formationText(71066));
+            setTextOf(panel, 10, formationText(m_ownNote));
         }
     }
 }
@@ -759,8 +760,8 @@ void CFormationUI::onScoutAnswer(int answer)
     const int outcome = r < q ? 0 : r < q + (1 - q - p) ? 1 : 2;
     const int talkText = 71052 + outcome;
     const int note = 71058 + outcome;
-    Node* ownSide = sideNode(m_playerIsAttacker);
-    setTextOf(ownSide, 10, formationText(note));
+    // Kept, not only shown: the money line that follows redraws the whole panel.
+    m_ownNote = note;
     setButtonCaption(scoutButton(), outcome == 0 ? formationText(71058) : formationText(71000 + m_enemyFormat));
     if (outcome >= 1)
         placeEnemy(outcome == 2);

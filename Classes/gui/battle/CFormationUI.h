@@ -37,6 +37,8 @@ public:
     static constexpr int kTokenTagBase = 10000;
     static constexpr float kGapX = 1.43f;
     static constexpr float kGapY = 1.72f;
+    // The note under the player's side panel until the scouts tell what they learned.
+    static constexpr int kOwnSideNote = 71066;
 
     // One unit of a side, in army order; units without a general or without soldiers have none.
     struct FormationSlot {
@@ -145,6 +147,7 @@ private:
     int m_selectedSlot = -1;
     int m_wallLevel = 0;
     int m_towerLevel = 0;
+    int m_ownNote = kOwnSideNote;
     std::array<FormationSlot, kSlots> m_playerSlots{};
     std::array<FormationSlot, kSlots> m_enemySlots{};
 

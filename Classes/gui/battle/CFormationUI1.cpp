@@ -15,7 +15,9 @@
 #include "gui/battle/CFormationUI.h"
 
 #include "2d/CCLabel.h"
+#include "base/CCDirector.h"
 #include "ui/UIButton.h"
+#include "ui/UILayout.h"
 #include "ui/UIImageView.h"
 #include "ui/UIText.h"
 
@@ -57,6 +59,8 @@ CFormationUI1* CFormationUI1::existing()
 
 void CFormationUI1::destroyInstance()
 {
+    if (s_formationChooser)
+        removeOpenScreen(s_formationChooser);
     dropScreenSingleton(s_formationChooser);
 }
 
@@ -66,6 +70,13 @@ bool CFormationUI1::initScreen()
         return false;
     for (int format = 0; format < kFormats; ++format)
         m_choices.push_back(format);
+    // The chooser is modal over the formation screen: a press beside its panel would answer the battle or move
+    // a unit under it, and leave the chooser standing over whatever came next.
+    auto* shield = ui::Layout::create();
+    shield->setContentSize(Director::getInstance()->getWinSize());
+    shield->setTouchEnabled(true);
+    shield->setSwallowTouches(true);
+    addChild(shield, -1);
     Node* root = loadScreenLayout(this, kScreenFile);
     m_panel = root ? root->getChildByTag(kChooserPanel) : nullptr;
     m_info = m_panel ? m_panel->getChildByTag(1001) : nullptr;
@@ -127,8 +138,9 @@ void CFormationUI1::open(int mode, int currentFormat)
 {
     if (getParent() == nullptr)
         CPublicLayer::getInstance()->addChild(this);
-    setLocalZOrder(static_cast<int>(takeScreenZOrder()));
-    setVisible(true);
+    // On top of the open screens while it stands: the mouse's hover and wheel go to the top one, and would
+    // otherwise reach the formation screen under it and never its list.
+    showScreen(this, this);
     showFormat(currentFormat);
     std::vector<void*> items;
     void* preselected = nullptr;
@@ -185,12 +197,12 @@ void CFormationUI1::onOk(Ref*)
     if (CFormationUI::formatChosen())
         CFormationUI::formatChosen()(m_chosen);
     clearList();
-    setVisible(false);
+    closeScreen(this);
 }
 
 void CFormationUI1::onCancel(Ref*)
 {
     SoundManager::getInstance()->playUISound(1);
     clearList();
-    setVisible(false);
+    closeScreen(this);
 }

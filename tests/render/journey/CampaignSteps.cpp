@@ -111,6 +111,17 @@ CCity* neighbourTarget(const CCity* capital)
     return free;
 }
 
+CCity* garrisonedNeighbour(const CCity* capital)
+{
+    for (int id = 1; id <= 107; ++id) {
+        CCity* city = CCityManager::getInstance()->findCity(id);
+        if (city && city != capital && capital->isNeighbour(city) && CCamp::isValid(city->getCityOwner()) &&
+            city->getCityOwner() != capital->getCityOwner() && !city->getOfficerList().empty())
+            return city;
+    }
+    return nullptr;
+}
+
 CWork* dispatchFromTheDesk(Journey& j, CCity* capital, CCity* target)
 {
     constexpr int kMarchWork = 6;

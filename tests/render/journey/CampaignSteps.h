@@ -46,6 +46,9 @@ bool leaveForTheTitle(Journey& j, const std::string& tag);
 // player's capital are minor sites, which meet a march with their garrison), else one that no camp holds; null
 // when none.
 CCity* neighbourTarget(const CCity* capital);
+// A neighbour of the capital that another camp in play holds with officers of its own (a border hold, minor
+// site or not): a march on it meets the garrison, and the player's formation screen asks; null when none.
+CCity* garrisonedNeighbour(const CCity* capital);
 // The desk's troop dispatch at the target picked on the map, every army at once, the summary's dispatch, and
 // the warnings and the departure's pages clicked away: the march of the capital that left, or null (with the
 // failure named).

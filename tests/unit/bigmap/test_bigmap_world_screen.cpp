@@ -9,6 +9,7 @@
 #include "base/CCEventDispatcher.h"
 #include "base/CCEventTouch.h"
 #include "base/CCTouch.h"
+#include "ui/UIButton.h"
 
 namespace {
 
@@ -70,6 +71,23 @@ TEST_F(BigMapOnScreen, TheEnginesTouchesPanTheMapAfterTheDirectorWasReset)
     EXPECT_EQ(drawer->pendingAction(), CBigMapDrawer::kDragged);
     step();
     EXPECT_EQ(drawer->pendingAction(), CBigMapDrawer::kBrowsing) << "the scheduled map update ran";
+}
+
+TEST_F(BigMapOnScreen, ATouchOnTheMapDoesNotReachTheControlsUnderIt)
+{
+    // The desk stays drawn under the map while the map is open (to pick a target, or through the days).
+    auto* under = ui::Button::create();
+    under->ignoreContentAdaptWithSize(false);
+    under->setContentSize(Size(200, 200));
+    under->setPosition(Vec2(400, kHeight - 300));
+    int clicks = 0;
+    under->addClickEventListener([&](Ref*) { ++clicks; });
+    scene->addChild(under, -2);
+    const int taps = drawer->taps();
+    touch(EventTouch::EventCode::BEGAN, 400, 300);
+    touch(EventTouch::EventCode::ENDED, 400, 300);
+    EXPECT_EQ(drawer->taps(), taps + 1) << "the map took the tap";
+    EXPECT_EQ(clicks, 0) << "the tap went through the map to the button under it";
 }
 
 TEST_F(BigMapOnScreen, TheCityLayerFollowsTheView)

@@ -15,10 +15,16 @@
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "launch/CampaignWindowScreens.h"
 #include "gui/widgets/MyRichScrollView2.h"
+#include "gui/framework/CMouseEventManager.h"
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/battle/CFormationUI.h"
 #include "gui/battle/CFormationUI1.h"
 #include "system/SetInfo.h"
+#include "base/CCDirector.h"
+#include "base/CCEventDispatcher.h"
+#include "base/CCEventMouse.h"
+#include "base/CCEventTouch.h"
+#include "base/CCTouch.h"
 #include "ui/UIButton.h"
 #include "ui/UIText.h"
 
@@ -193,9 +199,22 @@ TEST_F(FormationScreenTest, ScoutingNeedsAThousandAndCostsItOnce)
             continue;
         }
         ASSERT_TRUE(box->hasResultCallback());
+        const std::string before = CFormationUI::textOf(screen->sideNode(true), 10);
+        EXPECT_EQ(before, textById(CFormationUI::kOwnSideNote));
         box->pressButton(CQueryMissionUI::kOkTag);
         EXPECT_EQ(mine->troops.money, 0);
         EXPECT_FALSE(screen->scoutButton()->isEnabled());
+        // The note under our side says what the scouts learned, and stays after the money line is redrawn: nothing
+        // when the caption says nothing was learned, else the places or the units seen.
+        const std::string note = CFormationUI::textOf(screen->sideNode(true), 10);
+        std::string caption;
+        for (const cocos2d::Node* child : screen->scoutButton()->getChildren())
+            if (const auto* text = dynamic_cast<const cocos2d::ui::Text*>(child); text && caption.empty())
+                caption = text->getString();
+        if (caption == textById(71058))
+            EXPECT_EQ(note, textById(71058));
+        else
+            EXPECT_TRUE(note == textById(71059) || note == textById(71060)) << note;
     }
 }
 
@@ -310,6 +329,66 @@ TEST_F(FormationScreenTest, TheChooserPreselectsBrowsesAndHandsBackTheFormatShow
     chooser->open(0, 1);
     EXPECT_FALSE(chooser->okButton()->isVisible());
     chooser->onCancel(nullptr);
+}
+
+TEST_F(FormationScreenTest, APressBesideTheChooserDoesNotReachTheFormationScreenUnderIt)
+{
+    screen->open(mine, theirs, 0);
+    cocos2d::ui::Button* atOnce = screen->answerButton(CFormationUI::kQuickBattleTag);
+    const cocos2d::Vec2 at = atOnce->convertToWorldSpace(
+        cocos2d::Vec2(atOnce->getContentSize().width - 4, atOnce->getContentSize().height / 2));
+    const auto press = [&] {
+        cocos2d::Touch touch;
+        const cocos2d::Vec2 view = cocos2d::Director::getInstance()->convertToUI(at);
+        touch.setTouchInfo(1, view.x, view.y);
+        for (auto code : {cocos2d::EventTouch::EventCode::BEGAN, cocos2d::EventTouch::EventCode::ENDED}) {
+            cocos2d::EventTouch event;
+            event.setEventCode(code);
+            event.setTouches({&touch});
+            cocos2d::Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+        }
+    };
+    screen->onFormationButton(nullptr);
+    CFormationUI1* chooser = CFormationUI1::existing();
+    ASSERT_TRUE(chooser->isVisible());
+    // The right end of the answer stands beside the chooser's panel, not under it.
+    ASSERT_FALSE(chooser->panel()->getBoundingBox().containsPoint(chooser->panel()->getParent()->convertToNodeSpace(at)));
+    press();
+    EXPECT_TRUE(codes.empty()) << "the formation screen answered while the chooser stood over it";
+    EXPECT_TRUE(chooser->isVisible());
+    chooser->onCancel(nullptr);
+    press();
+    EXPECT_EQ(codes, std::vector<int>{FWQ_AT_ONCE}) << "with the chooser gone the answer is the screen's again";
+}
+
+TEST_F(FormationScreenTest, TheWheelOverTheChooserScrollsItsListNotTheScreenUnderIt)
+{
+    screen->open(mine, theirs, 0);
+    ASSERT_EQ(topOpenScreen()->screen, screen);
+    screen->onFormationButton(nullptr);
+    CFormationUI1* chooser = CFormationUI1::existing();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(topOpenScreen()->screen, chooser) << "the chooser stands over the formation screen";
+    CGameListVertical5* list = chooser->formatList();
+    const cocos2d::Rect box = list->getBoundingBox();
+    const cocos2d::Vec2 middle = list->getParent()->convertToWorldSpace(cocos2d::Vec2(box.getMidX(), box.getMidY()));
+    ASSERT_EQ(list->getScrollOffset(), 0);
+    // From the top only one way of the wheel moves the list: toward the last formats, below the fold.
+    for (float notch : {1.f, -1.f}) {
+        if (list->getScrollOffset() != 0)
+            break;
+        cocos2d::EventMouse wheel(cocos2d::EventMouse::MouseEventType::MOUSE_SCROLL);
+        wheel.setCursorPosition(middle.x, middle.y);
+        wheel.setScrollData(0.f, notch);
+        CMouseEventManager::getInstance()->onMouseScroll(&wheel);
+        cocos2d::Director::getInstance()->mainLoop(0.1f);
+    }
+    EXPECT_NE(list->getScrollOffset(), 0) << "the wheel did not reach the list";
+    chooser->onCancel(nullptr);
+    EXPECT_EQ(topOpenScreen()->screen, screen) << "closed, the formation screen is on top again";
+    screen->onFormationButton(nullptr);
+    chooser->onOk(nullptr);
+    EXPECT_EQ(topOpenScreen()->screen, screen);
 }
 
 } // namespace
