@@ -56,13 +56,12 @@ std::string CMilitaryUI::busyGeneralsText() const
 void CMilitaryUI::onConfirm(Ref*)
 {
     SoundManager::getInstance()->playUISound(0);
-    if (m_mode == kCustomBattle || m_mode == kAnniversaryBattle) {
+    // A mission's battle, custom, anniversary or one of the set-ups (whose enemy the mission panel shows), is
+    // fought by the chosen armies in the battle section.
+    if (m_mode == kCustomBattle || m_mode == kAnniversaryBattle || m_mode == kSetupBattle) {
         startMissionBattle();
         return;
     }
-    // What a set-up battle of a mission should start is not settled: its confirm does nothing.
-    if (m_mode == kSetupBattle)
-        return;
     const std::string busy = busyGeneralsText();
     if (busy.empty()) {
         dispatch(true, false);

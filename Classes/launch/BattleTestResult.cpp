@@ -1,5 +1,6 @@
 #include "launch/BattleTestResult.h"
 
+#include "common/Delegate.h"
 #include "game/CampaignSaveSource.h"
 #include "common/SaveSlot.h"
 #include "common/FormatText.h"
@@ -12,6 +13,7 @@
 #include "launch/CSection.h"
 #include "launch/SaveRestore.h"
 #include "launch/StageGame.h"
+#include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/StartupDialogs.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
@@ -26,6 +28,7 @@ constexpr int kRoundGoesOn = 0;
 constexpr int kSaveAndReturn = 3;
 constexpr int kGradeRewardText = 71585;
 constexpr int kResultRewardText = 71840;
+constexpr int kRewardSpeakerOffice = 3;
 
 // The campaign's own operations; the grade is the battle-field manager's of the battle just closed.
 class CampaignBattleWorld final : public IBattleTestWorld {
@@ -62,10 +65,17 @@ public:
     }
     void showTalk(const std::string& text, std::function<void()> onClose) override
     {
-        // The talk box is not in this build: the text goes to the log and the box closes at once.
-        cocos2d::log("battle: %s", text.c_str());
-        if (onClose)
-            onClose();
+        // Without the box (no window) the words go to the log and the campaign resumes at once.
+        CCommonTalkUI* box = CCommonTalkUI::getInstance();
+        if (box == nullptr) {
+            cocos2d::log("battle: %s", text.c_str());
+            if (onClose)
+                onClose();
+            return;
+        }
+        box->setSpeakerByOffice(CCampManager::getInstance()->getPlayerCamp(), kRewardSpeakerOffice);
+        box->setText(text.c_str());
+        box->show(new galehold::CFunctionDelegate<>(std::move(onClose)), false);
     }
     void showError(const std::string& text) override { startupDialogs()->showError(text); }
     void changeSection(int kind) override { ::changeSection(kind); }

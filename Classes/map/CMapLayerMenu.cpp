@@ -8,6 +8,8 @@
 #include "map/BattleSounds.h"
 #include "general/CBattleSkillTable.h"
 #include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
+#include "general/CWork.h"
 #include "map/CBattleInputController.h"
 #include "map/CCorps.h"
 #include "map/CMapLayer.h"
@@ -20,6 +22,9 @@
 #include "ui/UIScrollView.h"
 #include "ui/UIText.h"
 #include "world/CCamp.h"
+#include "world/CCity.h"
+
+#include <array>
 
 using namespace cocos2d;
 
@@ -212,12 +217,33 @@ void CMapLayer::OpenMenuList(int command)
         }
         g_screens->ShowGeneralList(generals, closed);
     } else if (command == 1) {
+        // Each troop is listed under the camp and city its side's general marches for: the last unit of the
+        // side led by a general gives him. Without a general on both sides there is no table to show.
+        std::array<int, 2> leaders{};
+        for (const CMapSprite* unit : m_unitSprites)
+            if ((unit->m_side == kSideFirst || unit->m_side == kSideSecond) && unit->MainGeneralId() > 0)
+                leaders[static_cast<std::size_t>(unit->m_side)] = unit->MainGeneralId();
+        if (leaders[0] == 0 || leaders[1] == 0)
+            return;
         m_menuModalOpen = 1;
-        std::vector<CMapSprite*> units;
-        for (CMapSprite* unit : m_unitSprites)
-            if (listsAsTroops(unit))
-                units.push_back(unit);
-        g_screens->ShowTroopTable(units, closed);
+        std::vector<IBattleMenuScreens::TroopRow> troops;
+        for (CMapSprite* unit : m_unitSprites) {
+            if (!listsAsTroops(unit))
+                continue;
+            IBattleMenuScreens::TroopRow row;
+            row.unit = unit;
+            const CGeneral* leader =
+                unit->m_side == kSideFirst || unit->m_side == kSideSecond
+                    ? CGeneralManager::getInstance()->getGeneral(leaders[static_cast<std::size_t>(unit->m_side)])
+                    : nullptr;
+            const CWork* work = leader ? leader->getWork() : nullptr;
+            if (work && work->getCamp()) {
+                row.campId = work->getCamp()->id;
+                row.cityId = work->getCity() ? work->getCity()->getId() : -1;
+            }
+            troops.push_back(row);
+        }
+        g_screens->ShowTroopTable(troops, closed);
     } else if (command == 2) {
         std::vector<int> types;
         for (int type = 1; type <= 31; ++type)

@@ -20,10 +20,12 @@ bool notCommander(const CMapSprite& unit)
     return unit.m_isCommander == 0 && !(unit.m_member && unit.m_member->m_commander);
 }
 
-// The morale change logs itself.
+// The change logs itself; the winner's unit also takes heart in the log.
 void swingMorale(CMapSprite& unit, int n)
 {
     unit.ChangeMorale(n);
+    if (n > 0)
+        CBattleFieldMessageManager::getInstance()->LogMoraleGain(&unit, n);
 }
 
 // A general whose health got worse in the duel holds it against his opponent, both ways.

@@ -23,8 +23,14 @@ public:
     virtual void StyleMenuButton(cocos2d::ui::Button* button, int style) = 0;
     // The generals of the battle in the main element table; a row opens the general's details.
     virtual void ShowGeneralList(const std::vector<int>& generalIds, Closed closed) = 0;
+    // A troop of the table: the unit and the camp and city its side's general marches for (-1 for none).
+    struct TroopRow {
+        CMapSprite* unit = nullptr;
+        int campId = -1;
+        int cityId = -1;
+    };
     // The units' troops in the unit table.
-    virtual void ShowTroopTable(const std::vector<CMapSprite*>& units, Closed closed) = 0;
+    virtual void ShowTroopTable(const std::vector<TroopRow>& troops, Closed closed) = 0;
     // The army types in the army type table; a row opens the type's details.
     virtual void ShowArmyTypeList(const std::vector<int>& armyTypes) = 0;
     virtual void ShowSettings(int tabMask, Closed closed) = 0;

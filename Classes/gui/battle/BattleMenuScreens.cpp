@@ -1,5 +1,6 @@
 #include "gui/battle/BattleMenuScreens.h"
 
+#include "battlefield/CArmyCorpsMember.h"
 #include "common/Delegate.h"
 #include "general/CArmyTypeManager.h"
 #include "general/CGeneralManager.h"
@@ -8,9 +9,13 @@
 #include "gui/elements/ElementDetailRows.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/framework/StyleCodes.h"
+#include "gui/setsystemui/SettingsOpeners.h"
+#include "map/BattleMapCore.h"
 #include "map/IBattleMenuScreens.h"
 
 #include "ui/UIButton.h"
+
+#include <memory>
 
 namespace {
 
@@ -19,6 +24,7 @@ constexpr int kUnitColumns = 9;
 constexpr int kArmyTypeColumns = 41;
 constexpr int kUnitSortColumn = 431;
 constexpr const char* kArmyTypeDetails = "CArmyDetailinfoUI::showArmyType";
+constexpr const char* kGeneralDetails = "CGernalDetailsUI::showGeneral";
 
 // Closing a table tells the menu its list is gone (the value the menu-list word takes).
 void whenClosed(CGameElementList* table, IBattleMenuScreens::Closed closed)
@@ -28,6 +34,21 @@ void whenClosed(CGameElementList* table, IBattleMenuScreens::Closed closed)
             if (closed)
                 closed(0);
         }));
+}
+
+// The details of a picked row, as the tables of the desk open them; the close without a pick (the table's
+// close) also tells the menu its list is gone.
+galehold::IDelegate3<CGameElementList*, int, int*>* closingDetailRows(const char* page, std::vector<int> numbers,
+                                                                       IBattleMenuScreens::Closed closed)
+{
+    std::shared_ptr<galehold::IDelegate3<CGameElementList*, int, int*>> details(
+        newDetailRowDelegate(page, std::move(numbers)));
+    return new galehold::CFunctionDelegate<CGameElementList*, int, int*>(
+        [details, closed = std::move(closed)](CGameElementList* table, int button, int* keep) {
+            details->invoke(table, button, keep);
+            if (*keep == 0 && closed)
+                closed(0);
+        });
 }
 
 void openTable(CGameElementList* table, std::vector<void*>& rows, int layoutKind, int sortColumn)
@@ -45,25 +66,45 @@ public:
     void ShowGeneralList(const std::vector<int>& generalIds, Closed closed) override
     {
         CGameElementList* table = CGameElementList::getMain();
-        if (table == nullptr)
+        if (table == nullptr) {
+            if (closed)
+                closed(0);
             return;
+        }
         std::vector<void*> rows;
         for (int id : generalIds)
             if (CGeneral* general = CGeneralManager::getInstance()->getGeneral(id))
                 rows.push_back(general);
-        whenClosed(table, std::move(closed));
+        // A row opens the general's details with the battle's generals to browse; closing frees the menu.
+        table->setResultDelegate(closingDetailRows(kGeneralDetails, {1}, std::move(closed)));
         openTable(table, rows, kGeneralColumns, 0);
     }
 
-    void ShowTroopTable(const std::vector<CMapSprite*>& units, Closed closed) override
+    void ShowTroopTable(const std::vector<TroopRow>& troops, Closed closed) override
     {
-        // The unit table reads the campaign's army units, which the battle bridge will hand over with the
-        // battle's units; until then the table opens empty.
-        (void)units;
         CGameElementList* table = CGameElementList::getUnitList();
-        if (table == nullptr)
+        if (table == nullptr) {
+            if (closed)
+                closed(0);
             return;
+        }
+        // The table lists copies of the battle's troops as they stand, stamped with their side's camp and
+        // city; the battle's own records are left as the fight has them.
+        m_troops.clear();
+        m_troops.reserve(troops.size());
+        for (const TroopRow& troop : troops) {
+            auto* member = troop.unit ? dynamic_cast<const CArmyCorpsMember*>(troop.unit->m_member) : nullptr;
+            if (member == nullptr)
+                continue;
+            CArmyUnit copy = member->unit();
+            copy.link = nullptr;
+            copy.campId = troop.campId;
+            copy.cityId = troop.cityId;
+            m_troops.push_back(copy);
+        }
         std::vector<void*> rows;
+        for (CArmyUnit& unit : m_troops)
+            rows.push_back(&unit);
         whenClosed(table, std::move(closed));
         openTable(table, rows, kUnitColumns, kUnitSortColumn);
     }
@@ -82,10 +123,10 @@ public:
         openTable(table, rows, kArmyTypeColumns, 0);
     }
 
-    void ShowSettings(int /*tabMask*/, Closed closed) override
+    void ShowSettings(int tabMask, Closed closed) override
     {
-        // The settings screen does not open from the battle yet: the menu is free again at once.
-        if (closed)
+        // The screen tells its opening and its closing; a screen that cannot be built frees the menu at once.
+        if (!openSettingsTelling(tabMask, closed) && closed)
             closed(0);
     }
 
@@ -115,6 +156,9 @@ public:
         CBattleAllUiManager::setTalkBubblesShown(shown);
         return shown;
     }
+
+private:
+    std::vector<CArmyUnit> m_troops;
 };
 
 } // namespace

@@ -15,6 +15,20 @@ bool openNewGameSettings(std::function<void()> onConfirm, std::function<void()> 
     return true;
 }
 
+bool openSettingsTelling(int tabMask, std::function<void(int)> told)
+{
+    CSetSystemUI* settings = CSetSystemUI::getInstance();
+    if (settings == nullptr)
+        return false;
+    // Set before the opening, so that it hears it.
+    settings->setOpenerDelegate(new galehold::CFunctionDelegate<int>([told = std::move(told)](int open) {
+        if (told)
+            told(open);
+    }));
+    settings->showSettings(tabMask);
+    return true;
+}
+
 std::vector<std::string> settingsLanguageNames()
 {
     std::vector<std::string> names;

@@ -10,5 +10,9 @@
 // record took the choices, any other close runs onCancel. False when the screen cannot be built.
 bool openNewGameSettings(std::function<void()> onConfirm, std::function<void()> onCancel);
 
+// Opens the settings screen on the tabs of the mask, telling `told` 1 as it opens and 0 as it closes (the battle
+// map's menu is busy while it is up). False, and nothing told, when the screen cannot be built.
+bool openSettingsTelling(int tabMask, std::function<void(int)> told);
+
 // The twelve language names of the settings screen, in its order; empty when the screen cannot be built.
 std::vector<std::string> settingsLanguageNames();

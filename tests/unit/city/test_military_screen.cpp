@@ -208,8 +208,9 @@ TEST_F(MilitaryMission, TheCustomBattleTakesTheChosenArmiesToTheBattleSection)
     EXPECT_FALSE(screen->isVisible());
 }
 
-TEST_F(MilitaryMission, ASetupBattleShowsItsEnemyAndItsConfirmStartsNothing)
+TEST_F(MilitaryMission, ASetupBattleShowsItsEnemyAndItsConfirmTakesTheChosenArmiesAgainstIt)
 {
+    CGameSaveTask::setWriter([] { return 0; });
     battleArmy enemy;
     enemy.general1 = 2;
     enemy.number = 4000;
@@ -222,8 +223,12 @@ TEST_F(MilitaryMission, ASetupBattleShowsItsEnemyAndItsConfirmStartsNothing)
     EXPECT_EQ(screen->textAt("2000/100/1/13/248"), "2");
     army(0, gen(11), nullptr, 1, 2000);
     screen->onConfirm(nullptr);
-    EXPECT_EQ(battles.calls.size(), 1u);
-    EXPECT_TRUE(screen->isVisible());
+    // The set-up stays loaded with its enemies: only the player's side is handed over.
+    ASSERT_EQ(battles.player.size(), 1u);
+    EXPECT_EQ(battles.player[0].general1, 11);
+    EXPECT_EQ(battles.player[0].number, 2000);
+    EXPECT_EQ(battles.calls, (std::vector<std::string>{"load index 3", "setup 0 0 1 1", "section 8"}));
+    EXPECT_FALSE(screen->isVisible());
 }
 
 TEST_F(MilitaryMission, AnIndexOutsideTheSetupListOpensNothing)

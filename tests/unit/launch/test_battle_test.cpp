@@ -1,4 +1,7 @@
 #include "common/GameRandom.h"
+#include "gui/dialogs/CCommonTalkUI.h"
+#include "gui/widgets/MyRichScrollView2.h"
+#include "gui/widgets/RichLogLines.h"
 #include "launch/BattleTestResult.h"
 #include "launch/BattleTestSetup.h"
 #include "launch/CSection.h"
@@ -165,4 +168,26 @@ TEST_F(BattleTest, AWrittenAutosaveIsLoadedAgainFromTheWorld)
     EXPECT_EQ(world.sections, std::vector<int>{CSection::kWorld});
     EXPECT_TRUE(world.errors.empty());
     EXPECT_EQ(world.steps, (std::vector<std::string>{"close battle", "save", "load"}));
+}
+
+// The reward's words stand in the game's talk box, whose closing (the player's click) returns to the campaign;
+// until then the campaign waits.
+TEST(BattleTestReward, TheCampaignsTalkBoxShowsTheRewardAndItsClosingReturns)
+{
+    IBattleTestWorld* previous = setBattleTestWorld(nullptr);
+    CCommonTalkUI* box = CCommonTalkUI::getInstance();
+    ASSERT_NE(box, nullptr);
+    int closed = 0;
+    battleTestWorld()->showTalk("The camp receives a fine sword.", [&closed] { ++closed; });
+    EXPECT_TRUE(box->isVisible());
+    std::string shown;
+    for (const auto& line : box->textLog()->lines().lines())
+        for (const auto& run : line)
+            shown += run.style.text;
+    EXPECT_EQ(shown, "The camp receives a fine sword.");
+    EXPECT_EQ(closed, 0) << "the campaign waits for the box";
+    box->closeBox();
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(closed, 1);
+    setBattleTestWorld(previous);
 }

@@ -395,6 +395,10 @@ TEST_F(FollowUps, DuelResultsMoveMoraleOrTakeAGeneral)
         EXPECT_EQ(distanceWorld.asked, asked);
     }
     EXPECT_TRUE(logged(646));
+    // The winner's and the loser's lines, and the winner's unit taking heart beside its morale change.
+    EXPECT_TRUE(logged(649));
+    EXPECT_TRUE(logged(650));
+    EXPECT_TRUE(logged(644));
 }
 
 TEST_F(FollowUps, NoGeneralIsTakenInAPracticeBattleNorACampLeader)

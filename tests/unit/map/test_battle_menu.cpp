@@ -2,6 +2,10 @@
 
 #include "BattleLayerFixtures.h"
 #include "general/CBattleSkillTable.h"
+#include "general/CGeneral.h"
+#include "general/CGeneralManager.h"
+#include "world/CCamp.h"
+#include "world/CCity.h"
 #include "map/CBattleInputController.h"
 #include "map/IBattleMenuScreens.h"
 
@@ -20,9 +24,9 @@ public:
         generals = ids;
         closed = std::move(c);
     }
-    void ShowTroopTable(const std::vector<CMapSprite*>& units, Closed c) override
+    void ShowTroopTable(const std::vector<TroopRow>& rows, Closed c) override
     {
-        troops = units;
+        troops = rows;
         closed = std::move(c);
     }
     void ShowArmyTypeList(const std::vector<int>& types) override { armyTypes = types; }
@@ -42,11 +46,30 @@ public:
     bool ToggleTalkBubbles() override { return ++bubbleToggles % 2 == 1; }
 
     std::vector<int> styles, generals, armyTypes;
-    std::vector<CMapSprite*> troops;
+    std::vector<TroopRow> troops;
     Closed closed;
     std::function<void(int)> answered;
     int settingsMask = 0, queryGeneral = -1, closes = 0, bubbleToggles = 0;
     std::string queryText;
+};
+
+// A general record put in play under an id for one test, and taken out again.
+struct TestGeneral {
+    explicit TestGeneral(int id) : id(id)
+    {
+        general = CGeneralManager::getInstance()->getPooledGeneral(id);
+        general->reset();
+        CGeneralManager::getInstance()->getSlots()[id] = general;
+    }
+    ~TestGeneral()
+    {
+        general->reset();
+        general->camp = nullptr;
+        general->city = nullptr;
+        CGeneralManager::getInstance()->getSlots()[id] = nullptr;
+    }
+    int id;
+    CGeneral* general;
 };
 
 class EnergyMember : public FakeMember {
@@ -182,15 +205,44 @@ TEST_F(BattleMenuTest, TheListsNameTheTroopsGeneralsAndTheirCloseFreesTheMenu)
     EXPECT_TRUE(layer->MenuEntries().empty()) << "the menu closes first";
     screens.closed(0x100);
     EXPECT_EQ(layer->m_menuModalOpen, 0) << "the low byte of the close value";
-    layer->AddMenuEntry(1, 1, 0, 0, 3, "Troops");
-    layer->OnMenuEntryClicked(0);
-    EXPECT_EQ(screens.troops, (std::vector<CMapSprite*>{a, b}));
     (void)table;
     (void)types;
+    // Each troop is listed under the camp and city of its side's last unit led by a general (the machine's, on
+    // the player's side): he marches for a camp from its city; the other side's has no camp.
+    TestGeneral ours(13), theirs(15);
+    CCamp camp;
+    camp.id = 4;
+    CCity city;
+    city.id = 9;
+    ours.general->camp = &camp;
+    ours.general->city = &city;
+    layer->AddMenuEntry(1, 1, 0, 0, 3, "Troops");
+    layer->OnMenuEntryClicked(0);
+    ASSERT_EQ(screens.troops.size(), 2u);
+    EXPECT_EQ(layer->m_menuModalOpen, 1);
+    EXPECT_EQ(screens.troops[0].unit, a);
+    EXPECT_EQ(screens.troops[0].campId, 4);
+    EXPECT_EQ(screens.troops[0].cityId, 9);
+    EXPECT_EQ(screens.troops[1].unit, b);
+    EXPECT_EQ(screens.troops[1].campId, -1);
+    EXPECT_EQ(screens.troops[1].cityId, -1);
+    ours.general->camp = nullptr;
+    ours.general->city = nullptr;
     layer->AddMenuEntry(2, 1, 0, 0, 3, "Army types");
     layer->OnMenuEntryClicked(0);
     EXPECT_EQ(screens.armyTypes,
               (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 14, 15, 16, 17, 18, 19, 25, 26, 27, 28, 29, 31}));
+}
+
+TEST_F(BattleMenuTest, WithoutAGeneralOnBothSidesTheTroopTableStaysShut)
+{
+    addUnit(kSideFirst, 1, 11, 1, 1);
+    addUnit(kSideSecond, 2, 0, 4, 1);
+    layer->AddMenuEntry(1, 1, 0, 0, 3, "Troops");
+    layer->OnMenuEntryClicked(0);
+    EXPECT_TRUE(screens.troops.empty());
+    EXPECT_FALSE(screens.closed);
+    EXPECT_EQ(layer->m_menuModalOpen, 0) << "no table is up to free the menu again";
 }
 
 TEST_F(BattleMenuTest, TheRetreatQuestionAndTheSpeedButton)

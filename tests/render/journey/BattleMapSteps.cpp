@@ -1,0 +1,170 @@
+#include "BattleMapSteps.h"
+
+#include "CampaignSteps.h"
+#include "JourneyHarness.h"
+#include "battlefield/CBattleFieldManager.h"
+#include "gui/battle/CFormationUI.h"
+#include "general/CWork.h"
+#include "map/BattleCamera.h"
+#include "map/CBattleInputController.h"
+#include "map/CFieldFightLayout.h"
+#include "map/CMapLayer.h"
+#include "map/CMapTile.h"
+#include "map/FieldLayoutDeployment.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+#include "world/CCityManager.h"
+
+#include "2d/CCNode.h"
+#include "platform/CCImage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace journey {
+
+CMapLayer* openBattle()
+{
+    CMapLayer* layer = CMapLayer::GetCurrent();
+    return layer && CBattleFieldManager::getCurrent() && !layer->m_released ? layer : nullptr;
+}
+
+WindowPoint windowPointOf(const CMapTile* tile)
+{
+    const TScreenPoint p = MapToScreen(tile->centerX, tile->centerY);
+    return {static_cast<int>(p.x), Journey::kWindowHeight - static_cast<int>(p.y)};
+}
+
+bool onTheField(Journey& j, WindowPoint p)
+{
+    return p.x > 20 && p.x < Journey::kWindowWidth - 20 && p.y > 100 && p.y < Journey::kWindowHeight - 20 &&
+           dynamic_cast<CMapLayer*>(j.widgetAt(p)) != nullptr;
+}
+
+bool bringIntoView(Journey& j, const CMapTile* tile)
+{
+    for (int tries = 0; tries < 6 && !onTheField(j, windowPointOf(tile)); ++tries) {
+        const WindowPoint at = windowPointOf(tile);
+        const WindowPoint centre{650, 330};
+        const int dx = std::max(-350, std::min(350, centre.x - at.x));
+        const int dy = std::max(-160, std::min(160, centre.y - at.y));
+        if (std::abs(dx) < 8 && std::abs(dy) < 8)
+            break;
+        j.drag({650 - dx / 2, 330 - dy / 2}, {650 + dx / 2, 330 + dy / 2}, "drag the field");
+    }
+    return onTheField(j, windowPointOf(tile));
+}
+
+bool clickTile(Journey& j, const CMapTile* tile, const std::string& step)
+{
+    if (!bringIntoView(j, tile)) {
+        ADD_FAILURE() << step << ": tile " << tile->column << "," << tile->row << " cannot be brought into view";
+        return false;
+    }
+    const WindowPoint p = windowPointOf(tile);
+    j.moveTo(p);
+    j.settle(0.2f);
+    j.clickAt(p);
+    j.settle(0.5f);
+    if (cocos2d::Image* shot = j.shot(step))
+        shot->release();
+    return true;
+}
+
+int tileDistance(const CMapTile* a, const CMapTile* b)
+{
+    return std::abs(a->column - b->column) + std::abs(a->row - b->row);
+}
+
+std::vector<CMapSprite*> fighters(const CMapLayer* layer, int side)
+{
+    std::vector<CMapSprite*> out;
+    for (CMapSprite* unit : layer->m_unitSprites)
+        if (unit->m_side == side && unit->m_tile && IsCombatCategory(unit->m_category))
+            out.push_back(unit);
+    return out;
+}
+
+cocos2d::Node* menuButton(Journey& j, const CMapLayer* layer, const std::string& text)
+{
+    return j.findText(text, layer->MenuPanel());
+}
+
+const CMenuEntry* enabledEntry(const CMapLayer* layer, int page, int group, int command)
+{
+    for (const CMenuEntry& entry : layer->MenuEntries())
+        if (entry.page == page && entry.group == group && entry.enabled && entry.variant == 0 &&
+            (command < 0 || entry.commandId == command))
+            return &entry;
+    return nullptr;
+}
+
+CCity* defendedNeighbour(const CCity* capital)
+{
+    for (int id = 1; id <= 107; ++id) {
+        CCity* city = CCityManager::getInstance()->findCity(id);
+        if (city && city != capital && capital->isNeighbour(city) && CCamp::isValid(city->getCityOwner()) &&
+            city->getCityOwner() != capital->getCityOwner() && !city->getOfficerList().empty())
+            return city;
+    }
+    return nullptr;
+}
+
+CWork* reachTheFirstPhase(Journey& j, const std::string& tag, CCity*& target)
+{
+    using Controller = CBattleInputController;
+    target = nullptr;
+    if (!startSampleCampaign(j, tag))
+        return nullptr;
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    CCity* capital = player ? player->getCapital() : nullptr;
+    target = capital ? defendedNeighbour(capital) : nullptr;
+    if (target == nullptr) {
+        ADD_FAILURE() << tag << ": no defended neighbour of the capital";
+        return nullptr;
+    }
+    CWork* march = dispatchFromTheDesk(j, capital, target);
+    if (march == nullptr || !endTurnFromTheDesk(j, tag))
+        return nullptr;
+    const bool asked = runDaysUntil(
+        j, [&] { return CFormationUI::isShown() || j.topScreenName() == "CBattleStatementUI" || march->type != 6; },
+        900.f, tag + " formation screen");
+    if (!asked || !CFormationUI::isShown()) {
+        ADD_FAILURE() << tag << ": no formation screen; on top " << j.topScreenName();
+        return nullptr;
+    }
+    j.settle();
+    if (!j.pressText("Battle map", tag + " formation battle map"))
+        return nullptr;
+    const auto prompt = [] {
+        CMapLayer* layer = openBattle();
+        auto* deployment = layer ? dynamic_cast<CFieldLayoutDeployment*>(layer->m_fieldLayout) : nullptr;
+        return deployment && deployment->Layout()->IsPromptShown();
+    };
+    if (!j.runUntil(prompt, 120.f, 0.1f)) {
+        ADD_FAILURE() << tag << ": no deployment question; on top " << j.topScreenName();
+        return nullptr;
+    }
+    j.settle(1.f);
+    // "Yes" lets the game place the units; the placement is kept.
+    if (!j.pressText("Yes", tag + " deployment placed for me"))
+        return nullptr;
+    if (!j.runUntil(prompt, 10.f) || !j.pressText("Yes", tag + " keep this placement"))
+        return nullptr;
+    const bool phase = j.runUntil(
+        [] {
+            CMapLayer* now = openBattle();
+            return now && !now->m_fieldLayout && GetInputController()->IsMode(Controller::kPickUnit);
+        },
+        120.f, 0.1f);
+    if (!phase) {
+        ADD_FAILURE() << tag << ": the first phase did not begin; mode " << GetInputController()->GetMode();
+        return nullptr;
+    }
+    return march;
+}
+
+} // namespace journey
