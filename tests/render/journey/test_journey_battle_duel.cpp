@@ -32,7 +32,6 @@
 
 namespace {
 
-using Controller = CBattleInputController;
 
 constexpr int kDuelAchievement = 144;
 constexpr int kMoraleSwing = 20;
@@ -69,7 +68,7 @@ CMapSprite* unitOf(const CMapLayer* layer, const CGeneral* general)
     return nullptr;
 }
 
-void shoot(journey::Journey& j, const std::string& step)
+void keepDuelShot(journey::Journey& j, const std::string& step)
 {
     if (cocos2d::Image* shot = j.shot(step))
         shot->release();
@@ -105,12 +104,12 @@ TEST(Journey, ABlowOnTheBattleMapBringsADuelThatIsWatchedAndDecidesForTheTroops)
         j.runUntil(
             [&] {
                 return duelAsked() || over() ||
-                       (GetInputController()->IsMode(Controller::kPickUnit) && screen->endPhaseButton->isEnabled());
+                       (GetInputController()->IsMode(CBattleInputController::kPickUnit) && screen->endPhaseButton->isEnabled());
             },
             90.f, 0.1f);
     }
     ASSERT_TRUE(duelAsked()) << "no duel came before the battle ended; round " << layer->m_round;
-    shoot(j, "duel preparation");
+    keepDuelShot(j, "duel preparation");
     CSoloReadyUI* ready = CSoloReadyUI::getInstance();
     CGeneral* first = ready->playerGeneral();
     CGeneral* second = ready->opponentGeneral();
@@ -132,7 +131,7 @@ TEST(Journey, ABlowOnTheBattleMapBringsADuelThatIsWatchedAndDecidesForTheTroops)
     CSoloBattleUI* duel = CSoloBattleUI::existing();
     ASSERT_NE(duel, nullptr);
     ASSERT_TRUE(j.runUntil([&] { return duel->resultPanel()->isVisible(); }, 120.f, 0.1f)) << "the duel plays out";
-    shoot(j, "duel result");
+    keepDuelShot(j, "duel result");
     const int result = duel->result();
     ASSERT_TRUE(j.press(duel->confirmButton(), "confirm the duel"));
     EXPECT_FALSE(ready->isVisible());
@@ -174,7 +173,7 @@ TEST(Journey, ABlowOnTheBattleMapBringsADuelThatIsWatchedAndDecidesForTheTroops)
     EXPECT_TRUE(j.runUntil(
         [&] {
             return over() || j.topScreenName() == "CSoloReadyUI" ||
-                   (GetInputController()->IsMode(Controller::kPickUnit) && screen->endPhaseButton->isEnabled());
+                   (GetInputController()->IsMode(CBattleInputController::kPickUnit) && screen->endPhaseButton->isEnabled());
         },
         90.f, 0.1f));
     EXPECT_EQ(j.missingTexts(), 0u);

@@ -60,16 +60,16 @@ journey::WindowPoint windowPointOf(const CMapTile* tile)
 }
 
 // A click at the point reaches the field itself, not a panel of the battle screen over it.
-bool onTheField(journey::Journey& j, journey::WindowPoint p)
+bool clickReaches(journey::Journey& j, journey::WindowPoint p)
 {
     return p.x > 20 && p.x < journey::Journey::kWindowWidth - 20 && p.y > 100 &&
            p.y < journey::Journey::kWindowHeight - 20 && dynamic_cast<CMapLayer*>(j.widgetAt(p)) != nullptr;
 }
 
 // The map dragged, as a player drags it, until the tile lies on the field where a click reaches it.
-bool bringIntoView(journey::Journey& j, const CMapTile* tile)
+bool scrollIntoView(journey::Journey& j, const CMapTile* tile)
 {
-    for (int tries = 0; tries < 6 && !onTheField(j, windowPointOf(tile)); ++tries) {
+    for (int tries = 0; tries < 6 && !clickReaches(j, windowPointOf(tile)); ++tries) {
         const journey::WindowPoint at = windowPointOf(tile);
         const journey::WindowPoint centre{650, 330};
         const int dx = std::max(-350, std::min(350, centre.x - at.x));
@@ -78,12 +78,12 @@ bool bringIntoView(journey::Journey& j, const CMapTile* tile)
             break;
         j.drag({650 - dx / 2, 330 - dy / 2}, {650 + dx / 2, 330 + dy / 2}, "drag the field");
     }
-    return onTheField(j, windowPointOf(tile));
+    return clickReaches(j, windowPointOf(tile));
 }
 
-bool clickTile(journey::Journey& j, const CMapTile* tile, const std::string& step, bool keepShot = false)
+bool clickOnTile(journey::Journey& j, const CMapTile* tile, const std::string& step, bool keepShot = false)
 {
-    if (!bringIntoView(j, tile)) {
+    if (!scrollIntoView(j, tile)) {
         ADD_FAILURE() << step << ": tile " << tile->column << "," << tile->row << " cannot be brought into view";
         return false;
     }
@@ -123,7 +123,7 @@ std::vector<CMapSprite*> fighters(const CMapLayer* layer, int side)
 }
 
 // The menu button showing the text (its own text or the title of its label), or null.
-cocos2d::Node* menuButton(journey::Journey& j, const CMapLayer* layer, const std::string& text)
+cocos2d::Node* commandButton(journey::Journey& j, const CMapLayer* layer, const std::string& text)
 {
     return j.findText(text, layer->MenuPanel());
 }
@@ -153,7 +153,7 @@ struct Tally {
 bool actWithUnit(journey::Journey& j, CMapLayer* layer, CMapSprite* unit, Tally& tally, int turn)
 {
     const std::string tag = "round " + std::to_string(layer->m_round) + " unit " + std::to_string(turn);
-    if (!clickTile(j, unit->m_tile, tag + " pick"))
+    if (!clickOnTile(j, unit->m_tile, tag + " pick"))
         return false;
     if (!j.runUntil([] { return GetInputController()->IsMode(Controller::kPickDestination); }, 5.f)) {
         ADD_FAILURE() << tag << ": the unit was not picked; mode " << GetInputController()->GetMode();
@@ -174,7 +174,7 @@ bool actWithUnit(journey::Journey& j, CMapLayer* layer, CMapSprite* unit, Tally&
             destination = tile;
         }
     const CMapTile* from = unit->m_tile;
-    if (!clickTile(j, destination, tag + " destination"))
+    if (!clickOnTile(j, destination, tag + " destination"))
         return false;
     if (!j.runUntil([] { return GetInputController()->IsMode(Controller::kPickCommand); }, 5.f)) {
         ADD_FAILURE() << tag << ": no command menu; mode " << GetInputController()->GetMode();
@@ -190,8 +190,8 @@ bool actWithUnit(journey::Journey& j, CMapLayer* layer, CMapSprite* unit, Tally&
     if (chosen) {
         const std::string name = chosen->text;
         const int kind = chosen->commandId;
-        EXPECT_TRUE(j.press(menuButton(j, layer, "Basic skills"), tag + " basic skills"));
-        EXPECT_TRUE(j.press(menuButton(j, layer, name), tag + " " + name));
+        EXPECT_TRUE(j.press(commandButton(j, layer, "Basic skills"), tag + " basic skills"));
+        EXPECT_TRUE(j.press(commandButton(j, layer, name), tag + " " + name));
         if (GetInputController()->IsMode(Controller::kPickTarget)) {
             const std::vector<CMapTile*>& targets = layer->m_actionTargets[static_cast<std::size_t>(kind)];
             const CMapTile* target = nullptr;
@@ -204,12 +204,12 @@ bool actWithUnit(journey::Journey& j, CMapLayer* layer, CMapSprite* unit, Tally&
                 ADD_FAILURE() << tag << ": " << name << " offers no target";
                 return false;
             }
-            if (!clickTile(j, target, tag + " target", true))
+            if (!clickOnTile(j, target, tag + " target", true))
                 return false;
         }
         (kind == 20 ? tally.skills : tally.strikes) += 1;
     } else {
-        EXPECT_TRUE(j.press(menuButton(j, layer, "Stand by"), tag + " stand by"));
+        EXPECT_TRUE(j.press(commandButton(j, layer, "Stand by"), tag + " stand by"));
     }
     // The unit walks and acts; the machine asks for the next pick, the end-of-phase prompt or the result. A
     // blow that lands shows its picture, which a click puts away.
@@ -313,10 +313,10 @@ TEST(Journey, DISABLED_AFieldBattleIsDeployedFoughtAndWonOnTheBattleMapByClicks)
     std::sort(area.begin(), area.end(), [](const CMapTile* a, const CMapTile* b) { return a->row < b->row; });
     for (std::size_t row = 0, next = 0; row < layout->Rows().size(); ++row) {
         const CMapSprite* unit = layout->Rows()[row].unit;
-        while (next < area.size() && (area[next]->unit || !bringIntoView(j, area[next])))
+        while (next < area.size() && (area[next]->unit || !scrollIntoView(j, area[next])))
             ++next;
         ASSERT_LT(next, area.size()) << "no free tile to click for row " << row;
-        ASSERT_TRUE(clickTile(j, area[next], "place unit " + std::to_string(row), true));
+        ASSERT_TRUE(clickOnTile(j, area[next], "place unit " + std::to_string(row), true));
         EXPECT_EQ(area[next]->unit, unit) << "the click did not place row " << row;
         next += 2;
     }
