@@ -487,13 +487,20 @@ bool CBigMapDrawer::touchBegan(int id, float x, float y)
 
 bool CBigMapDrawer::onTopScreen() const
 {
-    // The map claims its touches only while its own screen is the top one: a screen shown over it (the battle
-    // screen through a battle-map fight) takes the press itself.
+    // The map claims its touches only while its own screen (or a panel of it, as the side list) is the top
+    // one: a screen shown over it, as the battle screen through a battle-map fight, takes the press itself.
     const OpenScreenEntry* top = topOpenScreen();
     if (top == nullptr || top->screen == nullptr)
         return true;
-    for (const Node* node = this; node; node = node->getParent())
-        if (node == top->screen)
+    const Node* own = nullptr;
+    for (const Node* node = this; node && own == nullptr; node = node->getParent())
+        for (int i = 0; i < openScreenCount() && own == nullptr; ++i)
+            if (const OpenScreenEntry* entry = openScreenAt(i); entry && entry->screen == node)
+                own = node;
+    if (own == nullptr)
+        return true;
+    for (const Node* node = top->screen; node; node = node->getParent())
+        if (node == own)
             return true;
     return false;
 }
