@@ -249,6 +249,9 @@ Journey::Journey(const std::string& name) : m_saved(std::make_unique<Saved>()), 
         ADD_FAILURE() << "the launch opened no window";
         return;
     }
+    // As the program's loop runs it: a frame that would show the same picture again is not drawn (a shot still
+    // draws its own).
+    Director::getInstance()->setSkipUnchangedFrames(true);
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(view->getWindow(), &width, &height);
@@ -256,13 +259,23 @@ Journey::Journey(const std::string& name) : m_saved(std::make_unique<Saved>()), 
         ADD_FAILURE() << "the window is " << width << " x " << height;
         return;
     }
-    // The caching screen reads its pictures on a thread, which a busy machine may hold back: the wall clock
-    // limits this wait, not the game's.
+    // The logo and the caching screen only wait out their timers and ask nothing of the player: they run on
+    // long frames (their actions and timers count game time whatever the frame), and while the caching screen's
+    // pictures are read on their thread the game waits for them in wall time rather than running its bar ahead
+    // of them, so the title always comes with every picture in place, as on a machine that reads them quickly.
+    // A busy machine may hold the thread back: the wall clock limits this wait, not the game's.
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     auto atTitle = [] { return currentSection() && currentSection()->kind == CSection::kLaunch; };
+    auto inTimedWait = [] {
+        const int kind = currentSection() ? currentSection()->kind : -1;
+        return kind == CSection::kLogo || kind == CSection::kCaching;
+    };
     while (!atTitle() && std::chrono::steady_clock::now() < until) {
-        Director::getInstance()->mainLoop(kFrameSeconds);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (inTimedWait() && TextureCache::getInstance()->isDecoding()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            continue;
+        }
+        Director::getInstance()->mainLoop(inTimedWait() ? kTimedWaitFrameSeconds : kFrameSeconds);
     }
     if (!atTitle()) {
         ADD_FAILURE() << "the title menu did not come; section " << (currentSection() ? currentSection()->kind : -1);
@@ -285,6 +298,7 @@ void Journey::tearDown()
         m_lastShot->release();
     m_lastShot = nullptr;
     Director* director = Director::getInstance();
+    director->setSkipUnchangedFrames(false);
     endCurrentSection();
     removeMainScreen();
     CWorldUI_0::destroyInstance();

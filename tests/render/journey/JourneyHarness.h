@@ -46,9 +46,12 @@ public:
     static constexpr int kWindowHeight = 720;
     // Every frame stands for this much game time unless a run asks for another step.
     static constexpr float kFrameSeconds = 1.0f / 60;
+    // The frames of the logo's and the caching screen's timed waits on the way to the title menu.
+    static constexpr float kTimedWaitFrameSeconds = 0.5f;
 
     // Starts the game with a fresh data folder, a pinned clock (the rules' seed) and a log kept for reading,
-    // and runs it to the title menu. `name` prefixes the step screenshots.
+    // and runs it to the title menu. `name` prefixes the step screenshots. As in the program's loop, a frame
+    // that would show the same picture again is not drawn.
     explicit Journey(const std::string& name);
     ~Journey();
     Journey(const Journey&) = delete;
