@@ -261,8 +261,8 @@ bool actWithUnit(journey::Journey& j, CMapLayer* layer, CMapSprite* unit, Tally&
     return done;
 }
 
-// Some twenty battle days by the mouse take minutes even on a Release build, too long for CI's time on two cores
-// under the sanitizers: run it with --gtest_also_run_disabled_tests.
+// Some twenty-five battle days by the mouse, over a month's turn, take minutes even on a Release build: too long
+// for CI's time on two cores under the sanitizers. Run it with --gtest_also_run_disabled_tests.
 TEST(Journey, DISABLED_AFieldBattleIsDeployedFoughtAndWonOnTheBattleMapByClicks)
 {
     journey::Journey j("field_battle");
@@ -392,7 +392,11 @@ TEST(Journey, DISABLED_AFieldBattleIsDeployedFoughtAndWonOnTheBattleMapByClicks)
         // The campaign's own day may stop on a talk box or a question while the battle waits for it.
         if (!openBattle() || openBattle()->m_roundWords.state == TBattleRoundWords::kStateResult)
             break;
-        if (idleSteps > 2) {
+        if (idleSteps > 2 && j.topScreenName() == "CAffairsQueryUI") {
+            // A new month asks whether the forces still on the field fight on there: they do.
+            ASSERT_TRUE(j.pressText("To the battlefield", "the month asks: to the battlefield"));
+            idleSteps = 0;
+        } else if (idleSteps > 2) {
             int boxes = 0;
             if (!journey::answerDayStop(j, "battle day stop", boxes)) {
                 if (cocos2d::Image* shot = j.shot("battle waits"))
