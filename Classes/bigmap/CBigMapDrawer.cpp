@@ -7,6 +7,7 @@
 #include "bigmap/CBigMapMarkers.h"
 #include "bigmap/CBigMapMiniMap.h"
 #include "bigmap/CBigMapRouteOverlay.h"
+#include "bigmap/CBigMapUI.h"
 #include "bigmap/CMapCitySpriteList.h"
 #include "bigmap/CWorkDrawerList.h"
 #include "bigmap/CWorkDrawerPool.h"
@@ -492,15 +493,12 @@ bool CBigMapDrawer::onTopScreen() const
     const OpenScreenEntry* top = topOpenScreen();
     if (top == nullptr || top->screen == nullptr)
         return true;
-    const Node* own = nullptr;
-    for (const Node* node = this; node && own == nullptr; node = node->getParent())
-        for (int i = 0; i < openScreenCount() && own == nullptr; ++i)
-            if (const OpenScreenEntry* entry = openScreenAt(i); entry && entry->screen == node)
-                own = node;
-    if (own == nullptr)
-        return true;
+    const Node* own = CBigMapUI::existing();
     for (const Node* node = top->screen; node; node = node->getParent())
-        if (node == own)
+        if (node == own || node == this)
+            return true;
+    for (const Node* node = this; node; node = node->getParent())
+        if (node == top->screen)
             return true;
     return false;
 }
