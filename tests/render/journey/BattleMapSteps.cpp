@@ -26,6 +26,12 @@
 
 namespace journey {
 
+void keepShot(Journey& j, const std::string& step)
+{
+    if (cocos2d::Image* shot = j.shot(step))
+        shot->release();
+}
+
 CMapLayer* openBattle()
 {
     CMapLayer* layer = CMapLayer::GetCurrent();
@@ -69,8 +75,7 @@ bool clickTile(Journey& j, const CMapTile* tile, const std::string& step)
     j.settle(0.2f);
     j.clickAt(p);
     j.settle(0.5f);
-    if (cocos2d::Image* shot = j.shot(step))
-        shot->release();
+    keepShot(j, step);
     return true;
 }
 

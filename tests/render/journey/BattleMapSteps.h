@@ -23,6 +23,9 @@ namespace journey {
 class Journey;
 struct WindowPoint;
 
+// A screenshot of the step kept (and not looked at here).
+void keepShot(Journey& j, const std::string& step);
+
 // The battle map of the fight in progress, null when none is open (or it was released).
 CMapLayer* openBattle();
 // Where the tile's centre is drawn in the window.
