@@ -69,6 +69,8 @@ public:
     int MainSex() const override;
     bool MainCampHasTech(int tech) const override;
     int MainEquippedSetId(int slot) const override;
+    // The work's unit the copy was made from: the fight's statistics count its kills and captures by it.
+    CArmyUnit* armyUnit() const override { return m_unit.link; }
     int getSoldiers() const override { return m_unit.soldiers; }
     int getWounded() const override { return m_unit.wounded; }
     int getExperience() const override { return m_unit.exp; }

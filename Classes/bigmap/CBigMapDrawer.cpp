@@ -14,6 +14,7 @@
 #include "common/ScrambledImage.h"
 #include "common/SoundManager.h"
 #include "common/TextureModes.h"
+#include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/WindowFit.h"
 #include "render/CBigMapShader.h"
 #include "render/CEffectTexture.h"
@@ -467,7 +468,7 @@ void CBigMapDrawer::onKeyReleased(int key)
 
 bool CBigMapDrawer::touchBegan(int id, float x, float y)
 {
-    if (!bigMapScreen()->isVisible())
+    if (!bigMapScreen()->isVisible() || !onTopScreen())
         return false;
     const CBigMapMiniMap* mini = CBigMapMiniMap::getInstance();
     float mx = 0, my = 0;
@@ -482,6 +483,19 @@ bool CBigMapDrawer::touchBegan(int id, float x, float y)
     }
     // Claimed even when both slots are taken; such a touch is not followed.
     return true;
+}
+
+bool CBigMapDrawer::onTopScreen() const
+{
+    // The map claims its touches only while its own screen is the top one: a screen shown over it (the battle
+    // screen through a battle-map fight) takes the press itself.
+    const OpenScreenEntry* top = topOpenScreen();
+    if (top == nullptr || top->screen == nullptr)
+        return true;
+    for (const Node* node = this; node; node = node->getParent())
+        if (node == top->screen)
+            return true;
+    return false;
 }
 
 float CBigMapDrawer::travelInches(const TouchSlot& from, float x, float y) const

@@ -73,6 +73,8 @@ public:
     void onKeyPressed(int key);
     void onKeyReleased(int key);
     // A touch that starts on the minimap is the minimap's, not the map's.
+    // Whether the map's own screen is the top shown screen (or none is shown).
+    bool onTopScreen() const;
     bool touchBegan(int id, float x, float yFromTop);
     void touchMoved(int id, float x, float yFromTop);
     void touchEnded(int id, float x, float yFromTop);

@@ -16,6 +16,7 @@
 #include "general/CGeneral.h"
 #include "gui/dialogs/CAffairsQueryUI.h"
 #include "gui/duel/CSoloReadyUI.h"
+#include "gui/duel/QuickDuel.h"
 #include "gui/duel/TournamentOffer.h"
 #include "gui/reports/ReportLogPages.h"
 #include "common/ReportLog.h"
@@ -548,6 +549,7 @@ struct Installed {
     WindowProposalScreen proposals;
     WindowAwayScreens away;
     WindowSceneServices scene;
+    QuickDuelScreen quickDuel;
 };
 
 std::unique_ptr<Installed> s_installed;
@@ -586,6 +588,8 @@ void installCampaignWindowScreens()
     platform::setMessageBoxHandler(&windowMessageBox);
     CIllustrationManager::getInstance()->setScreen(&s_installed->illustrations);
     CAutoBattleUI::install(&s_installed->autoBattle);
+    // A duel the player does not watch is played back on the quick duel's screen.
+    QuickDuel::setInstance(&s_installed->quickDuel);
     CBattleStatementUI::setCaptivesOpener(&openCaptives);
     CArchiveFileUI::registerPages();
     CAchievementUI::registerPage();
@@ -705,6 +709,8 @@ void removeCampaignWindowScreens()
     CBattleStatementUI::setCaptivesOpener(nullptr);
     if (CAutoBattleUI::getInstance() == &s_installed->autoBattle)
         CAutoBattleUI::install(nullptr);
+    if (QuickDuel::getInstance() == &s_installed->quickDuel)
+        QuickDuel::setInstance(nullptr);
     platform::setMessageBoxHandler(nullptr);
     setFrameTalkHook(nullptr);
     setInputDialogRunner(nullptr);

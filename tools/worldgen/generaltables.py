@@ -3,7 +3,6 @@
 import random
 
 import battleskills
-import stage
 
 from common import comma
 
@@ -44,7 +43,6 @@ def special_attribute_rows(world, texts):
 SKILL_COUNT = 211  # rows 1..211, the skill ids: up to 49 named by the stage's own list, the rest by their Name
 SKILL_NAME = 93000  # + skill id (names of skills above 49)
 SKILL_DESC = 93300  # + skill id
-SKILL_USE_NAME = 9399  # + skill id (the battle log's names of the stage's skills)
 SKILL_WORDS = ["Charge", "Volley", "Ambush", "Rally", "Feint", "Blaze", "Flood", "Rockfall", "Warcry", "Vigil"]
 
 # What each skill's battle rules read of Parmar0..Parmar7, as (low, high, kind): "f" a factor or fraction drawn
@@ -182,9 +180,6 @@ def special_skill_rows(world, texts):
         texts.add(SKILL_DESC + n, "A %s that lasts %d days." % (word.lower(), keep))
         if n > 49:
             texts.add(SKILL_NAME + n, "%s %s" % (["Great", "Grim", "Swift", "Old"][n % 4], word))
-        if n <= len(stage.SKILL_NAMES):
-            # The battle log names a skill of the stage's own list when a unit uses it.
-            texts.add(SKILL_USE_NAME + n, stage.SKILL_NAMES[n - 1])
         # Every fifth skill lists successors that a child may inherit in its place.
         pair = [k for k in (n + 1, n + 2) if k <= SKILL_COUNT] if n % 5 == 0 else []
         row = {"ID": n, "Name": SKILL_NAME + n if n > 49 else 0, "Decs": SKILL_DESC + n,

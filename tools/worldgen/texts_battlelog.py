@@ -3,6 +3,8 @@ names they fill in (attacks, traps, siege weapons, commands), the tile descripti
 Each format's conversions are the ones its message passes (tests/data/check_battle_messages.py holds them to
 the code's table)."""
 
+import stage
+
 MESSAGES = {
     640: "%s attacks %s with %s.",
     642: "%s loses %d soldiers.",
@@ -78,7 +80,39 @@ PANEL = {
 }
 
 
+# The names the log gives a general's skill when it is used ("%s uses %s."), by the skill's number: 1..67 at
+# 9399 + n, 68..128 and 206..211 at 9432 + n, 129..140 at 9453 + n. A slot another text already holds keeps it.
+SKILL_USE_FIRST = ["Iron", "Swift", "Fire", "Storm", "Stone", "Shadow", "Thunder", "Rising", "Silent", "River",
+                   "Mountain", "Wild", "Golden", "Black"]
+SKILL_USE_SECOND = ["Wall", "Strike", "Volley", "Cry", "March", "Heart", "Arrow", "Guard", "Charge", "Banner"]
+
+
+def skill_use_slot(n):
+    if n <= 67:
+        return 9399 + n
+    if 129 <= n <= 140:
+        return 9453 + n
+    return 9432 + n
+
+
+def skill_use_name(n):
+    # The skills the stage names itself are logged by the stage's own names, as the menus show them.
+    if n <= len(stage.SKILL_NAMES):
+        return stage.SKILL_NAMES[n - 1]
+    first = n % len(SKILL_USE_FIRST)
+    return "the %s %s" % (SKILL_USE_FIRST[first],
+                          SKILL_USE_SECOND[(n + n // len(SKILL_USE_FIRST)) % len(SKILL_USE_SECOND)])
+
+
 def add_battle_log_texts(t):
     for table in (MESSAGES, ATTACKS, SIEGE_WEAPONS, TRAPS, COMMANDS, PANEL):
         for text_id, text in table.items():
             t.add(text_id, text)
+
+
+def add_skill_use_names(t):
+    """Last of the main table's texts, so that a slot another text holds is seen."""
+    for n in list(range(1, 141)) + list(range(206, 212)):
+        slot = skill_use_slot(n)
+        if slot not in t.texts:
+            t.add(slot, skill_use_name(n))

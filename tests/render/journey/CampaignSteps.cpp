@@ -15,9 +15,11 @@
 #include "general/CGameItemManager.h"
 #include "general/CArmyType.h"
 #include "general/CGeneral.h"
+#include "gui/battle/CBattleStatementUI.h"
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/dialogs/CIllustrationsUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
+#include "gui/duel/CAutoSoloBattleUI.h"
 #include "gui/duel/CSoloReadyUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
@@ -39,6 +41,8 @@
 #include "ui/UIText.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace journey {
 
@@ -122,6 +126,30 @@ CCity* garrisonedNeighbour(const CCity* capital)
     return nullptr;
 }
 
+CCity* nearestHeldCity(const CCity* capital)
+{
+    CCity* best = nullptr;
+    int bestDistance = 0;
+    for (int id = 1; id <= 107; ++id) {
+        CCity* city = CCityManager::getInstance()->findCity(id);
+        if (!city || !CCamp::isValid(city->getCityOwner()) || city->getCityOwner() == capital->getCityOwner() ||
+            city->getOfficerList().empty())
+            continue;
+        const int distance = std::abs(city->PosX - capital->PosX) + std::abs(city->PosY - capital->PosY);
+        if (!best || distance < bestDistance) {
+            best = city;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+bool statementShown()
+{
+    const CBattleStatementUI* statement = CBattleStatementUI::existing();
+    return statement && statement->isVisible();
+}
+
 CWork* dispatchFromTheDesk(Journey& j, CCity* capital, CCity* target)
 {
     constexpr int kMarchWork = 6;
@@ -203,6 +231,23 @@ bool endTurnFromTheDesk(Journey& j, const std::string& tag)
     return true;
 }
 
+bool quickDuelShown()
+{
+    const CAutoSoloBattleUI* quick = CAutoSoloBattleUI::existing();
+    return quick && quick->isVisible();
+}
+
+bool finishQuickDuel(Journey& j, const std::string& step)
+{
+    CAutoSoloBattleUI* quick = CAutoSoloBattleUI::existing();
+    if (!quick || !j.runUntil([quick] { return quick->finished(); }, 30.f, 0.1f)) {
+        ADD_FAILURE() << step << ": the quick duel's playback did not end";
+        return false;
+    }
+    j.shot(step + " quick duel played");
+    return j.press(quick->finishButton(), step + " quick duel end box");
+}
+
 bool answerDayStop(Journey& j, const std::string& what, int& boxes)
 {
     const std::string top = j.topScreenName();
@@ -215,12 +260,13 @@ bool answerDayStop(Journey& j, const std::string& what, int& boxes)
         // A march that garrisons a city waits on the city's policy page: kept as it is.
         return j.press(getFrameButton(0), step + " garrisoned city's policy OK");
     if (top == "CSoloReadyUI") {
-        // A challenge on the way: random rounds, the fight, and not watched, so it is decided at once.
+        // A challenge on the way: random rounds, the fight, and not watched, so it is played back at once.
         if (!j.pressText("Random", step + " duel random rounds") || !j.pressText("Fight", step + " duel fight"))
             return false;
-        if (j.topScreenName() == "CQueryMissionUI")
-            return j.press(CQueryMissionUI::getInstance()->button(CQueryMissionUI::kCancelTag), step + " duel unwatched");
-        return true;
+        if (j.topScreenName() == "CQueryMissionUI" &&
+            !j.press(CQueryMissionUI::getInstance()->button(CQueryMissionUI::kCancelTag), step + " duel unwatched"))
+            return false;
+        return !quickDuelShown() || finishQuickDuel(j, step);
     }
     // A free general of the capital who asks for a place: the player declines.
     if (top == "CQueryMissionUI")

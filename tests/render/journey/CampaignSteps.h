@@ -20,9 +20,13 @@ namespace journey {
 class Journey;
 
 // What may stop the days until the player answers it: a talk box or a picture page is clicked on; a duel's
-// preparation screen gets random rounds and is fought without being watched; a garrisoned city's policy page
+// preparation screen gets random rounds and is fought without being watched, and the quick duel's playback
+// is clicked away when it ends; a garrisoned city's policy page
 // is confirmed as it stands; a free general's plea for a place is declined. False when nothing of it was on top.
 bool answerDayStop(Journey& j, const std::string& what, int& boxes);
+// Whether the quick duel's playback is shown; its end is waited for and its end box pressed.
+bool quickDuelShown();
+bool finishQuickDuel(Journey& j, const std::string& step);
 
 // The title menu's "New game", the stage list's sample stage and the opening's skip, until the player's
 // turn starts on the desk. `tag` names the steps' screenshots.
@@ -49,6 +53,10 @@ CCity* neighbourTarget(const CCity* capital);
 // A neighbour of the capital that another camp in play holds with officers of its own (a border hold, minor
 // site or not): a march on it meets the garrison, and the player's formation screen asks; null when none.
 CCity* garrisonedNeighbour(const CCity* capital);
+// The city of another camp in play nearest the capital (by map cells) that officers hold, or null.
+CCity* nearestHeldCity(const CCity* capital);
+// Whether the battle statement is shown.
+bool statementShown();
 // The desk's troop dispatch at the target picked on the map, every army at once, the summary's dispatch, and
 // the warnings and the departure's pages clicked away: the march of the capital that left, or null (with the
 // failure named).

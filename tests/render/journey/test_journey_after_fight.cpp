@@ -21,14 +21,12 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
-#include "world/CCityManager.h"
 
 #include "platform/CCImage.h"
 #include "ui/UIButton.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -37,27 +35,11 @@ namespace afterfightjourney {
 // The nearest city of another camp in play that officers hold, else a neighbour as the war journey takes it.
 CCity* heldTarget(const CCity* capital)
 {
-    CCity* best = nullptr;
-    int bestDistance = 0;
-    for (int id = 1; id <= 107; ++id) {
-        CCity* city = CCityManager::getInstance()->findCity(id);
-        if (!city || !CCamp::isValid(city->getCityOwner()) || city->getCityOwner() == capital->getCityOwner() ||
-            city->getOfficerList().empty())
-            continue;
-        const int distance = std::abs(city->PosX - capital->PosX) + std::abs(city->PosY - capital->PosY);
-        if (!best || distance < bestDistance) {
-            best = city;
-            bestDistance = distance;
-        }
-    }
-    return best ? best : journey::neighbourTarget(capital);
+    CCity* held = journey::nearestHeldCity(capital);
+    return held ? held : journey::neighbourTarget(capital);
 }
 
-bool statementShown()
-{
-    const CBattleStatementUI* statement = CBattleStatementUI::existing();
-    return statement && statement->isVisible();
-}
+using journey::statementShown;
 
 // What the siege's month meets besides talk boxes and pages: a new month on the player's turn is ended from the
 // desk again, the automatic battle's viewer is closed (the fight goes on without it), and a force that meets the

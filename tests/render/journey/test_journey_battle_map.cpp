@@ -6,12 +6,14 @@
 #include "JourneyHarness.h"
 
 #include "BattleFront.h"
+#include "BattleMapSteps.h"
 #include "CampaignSteps.h"
 #include "battlefield/CBattleFieldManager.h"
 #include "game/BattleReportList.h"
 #include "game/CFightWork.h"
 #include "game/CTurnBased.h"
 #include "gui/battle/CBattleFieldUI.h"
+#include "gui/battle/CBattleStatementUI.h"
 #include "gui/battle/CFormationUI.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
@@ -51,15 +53,7 @@ void tap(const CMapTile* tile)
     GetInputController()->OnMapTap(static_cast<float>(p.x), static_cast<float>(p.y));
 }
 
-// The last lines the game logged, to show where a battle stood when it stopped.
-std::string logTail(const journey::Journey& j, std::size_t count)
-{
-    const std::vector<std::string>& lines = j.logLines();
-    std::string tail;
-    for (std::size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i)
-        tail += lines[i] + "\n";
-    return tail;
-}
+using journey::logTail;
 
 // A new game whose first force of the player's meets a computer force on the battle map: the desk's date box
 // runs the days, the formation screen's battle-map button answers, and the player takes the deployment the
@@ -223,6 +217,19 @@ TEST(Journey, APlayersFightGoesToTheBattleMapAndBackToTheBigMap)
     EXPECT_TRUE(report.attackerGeneral == ours->getId() || report.defenderGeneral == ours->getId());
     // The enemy commander fell: the report gives the fight to the player's side.
     EXPECT_EQ(report.result, report.attackerGeneral == ours->getId() ? 3 : 2);
+
+    // The settled battle ends on the player's statement, as an automatic one does: won, and its "Turn back"
+    // sends the force home.
+    CBattleStatementUI* statement = CBattleStatementUI::existing();
+    ASSERT_TRUE(statement && statement->isVisible()) << "no statement after the battle map; top " << j.topScreenName();
+    EXPECT_EQ(statement->fightResult(), 3);
+    EXPECT_EQ(statement->isSiege(), 0);
+    CWork* march = ours->getWork();
+    EXPECT_TRUE(statement->attackerWork() == march || statement->defenderWork() == march);
+    ASSERT_TRUE(j.press(statement->button(101), "statement turn back"));
+    EXPECT_FALSE(statement->isVisible());
+    EXPECT_TRUE(j.runUntil([&] { return march->getType() != CFightWork::kType || march->getState() == 3; }, 60.f, 0.1f))
+        << "the force did not turn home; state " << march->getState();
     EXPECT_EQ(j.missingTexts(), 0u);
 }
 

@@ -40,12 +40,6 @@
 
 namespace {
 
-bool statementShown()
-{
-    const CBattleStatementUI* statement = CBattleStatementUI::existing();
-    return statement && statement->isVisible();
-}
-
 // The orders menu's lists: the generals (a row opens the general's details over the battle, the list stays
 // behind them) and the troops; each closes with the right button and frees the menu again.
 void lookAtTheOrdersLists(journey::Journey& j, CBattleFieldUI* screen, CMapLayer* layer)
@@ -170,7 +164,7 @@ TEST(Journey, TheBattleMenusOpenTheirScreensAndARetreatLeavesTheFightToBeSettled
     ASSERT_TRUE(journey::runDaysUntil(
         j, [] { return CBattleFieldManager::getCurrent() == nullptr; }, 120.f, "the battle map left"));
     // The fight goes on without the battle map until its statement.
-    ASSERT_TRUE(journey::runDaysUntil(j, statementShown, 600.f, "the statement"));
+    ASSERT_TRUE(journey::runDaysUntil(j, journey::statementShown, 600.f, "the statement"));
     CBattleStatementUI* statement = CBattleStatementUI::existing();
     journey::keepShot(j, "statement after the retreat");
     ASSERT_EQ(statement->attackerWork(), march);
@@ -187,7 +181,7 @@ TEST(Journey, TheBattleMenusOpenTheirScreensAndARetreatLeavesTheFightToBeSettled
     // The march turns back: the city stays its owner's, the general his camp's.
     ASSERT_TRUE(j.pressText("Turn back", "statement turn back"));
     ASSERT_TRUE(journey::runDaysUntil(
-        j, [] { return !statementShown(); }, 60.f, "the statement answered"));
+        j, [] { return !journey::statementShown(); }, 60.f, "the statement answered"));
     EXPECT_EQ(target->getCityOwner(), owner);
     EXPECT_EQ(leader->getCamp(), player);
     EXPECT_EQ(j.missingTexts(), 0u);

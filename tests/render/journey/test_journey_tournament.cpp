@@ -79,6 +79,11 @@ TEST(Journey, ADueTournamentsEntranceTakesPartOnTheBracketAndEndsOnTheAward)
             ++ownMatches;
             ASSERT_TRUE(j.pressText("Random", "random rounds " + std::to_string(ownMatches)));
             ASSERT_TRUE(j.pressText("Fight", "fight " + std::to_string(ownMatches)));
+            // Not watched: the quick duel plays the match back, and its end box hands the result to the bracket.
+            ASSERT_TRUE(journey::quickDuelShown()) << "top " << j.topScreenName();
+            if (ownMatches == 1)
+                j.shot("quick duel");
+            ASSERT_TRUE(journey::finishQuickDuel(j, "match " + std::to_string(ownMatches)));
             continue;
         }
         if (top == "CCommonTalkUI" && bracket->slot(CTournamentUI::kChampionSlot).general != nullptr) {

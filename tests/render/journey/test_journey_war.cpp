@@ -37,11 +37,7 @@ namespace warjourney {
 
 constexpr int kMarchWork = 6;
 
-bool statementShown()
-{
-    const CBattleStatementUI* statement = CBattleStatementUI::existing();
-    return statement && statement->isVisible();
-}
+using journey::statementShown;
 
 int sectionNow()
 {

@@ -4,6 +4,9 @@
 
 #include "battlefield/CArmyCorps.h"
 #include "battlefield/CManualCorps.h"
+#include "game/CCombatStatistics.h"
+#include "launch/BattleUnitServices.h"
+#include "map/mapsprite/UnitWorld.h"
 #include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "map/ArmySetupFile.h"
@@ -69,6 +72,34 @@ TEST_F(Corps, MembersComeFromTheUnitsInActionWithGeneralsAndSoldiers)
     EXPECT_EQ(work.troops.units[3].morale, 95);
     for (const CArmyUnit& unit : work.troops.units)
         EXPECT_EQ(unit.link, nullptr);
+}
+
+// The battle map's blows are counted in the fight's statistics by the work's unit behind the member (so are
+// its captures); a unit the battle raised has none and counts nowhere.
+TEST_F(Corps, AMembersKillsCountToTheWorksUnitItCameFrom)
+{
+    CWork& work = *officer(1)->getWork();
+    work.troops.reset();
+    work.troops.addArmy(unitOf(officer(1), nullptr, 500));
+    CCombatStatistics statistics(&work, nullptr, nullptr);
+    installBattleUnits();
+    {
+        CManualCorps corps;
+        corps.buildFromWork(&work, nullptr);
+        ASSERT_EQ(corps.members().size(), 1u);
+        const CArmyCorpsMember& member = *corps.member(0);
+        EXPECT_EQ(member.armyUnit(), &work.troops.units[0]);
+        battleUnitWorld()->RecordKills(&statistics, member, 120);
+        battleUnitWorld()->RecordKills(&statistics, member, 30);
+    }
+    removeBattleUnits();
+    CCombatStatistics::TArmyInfo sum;
+    statistics.sumArmyInfo(&work, sum);
+    EXPECT_EQ(sum.origin, 500);
+    EXPECT_EQ(sum.kill, 150);
+    CArmyCorpsMember raised;
+    raised.initNewUnit(officer(2), 300, 2);
+    EXPECT_EQ(raised.armyUnit(), nullptr);
 }
 
 TEST_F(Corps, LossesWoundAShareButNeverTheOnlyOne)

@@ -4,6 +4,7 @@
 #include "../game/FightWorkFixture.h"
 
 #include "battlefield/CManualFightWork.h"
+#include "game/AffairsServices.h"
 #include "game/CAffairs.h"
 #include "game/CCampTurnController.h"
 #include "game/CTurnBased.h"
@@ -11,6 +12,7 @@
 #include "world/CCamp.h"
 #include "world/CCity.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -168,6 +170,142 @@ TEST_F(ManualFightReinforcements, AnOpponentWhoseCapitalIsASacredCityTurnsTheMar
     EXPECT_NE(helper().retreat, 0) << "the march was given the retreat flag";
     camp(0)->setCapital(capital);
     fight.finish();
+}
+
+} // namespace
+
+namespace {
+
+// The battle screen of the player's battle-map fights: it opens at once and gives the battle's result when the
+// test says (the result panel's button).
+class ScriptedBattleScreen : public IAffairsBattleScreen {
+public:
+    bool openBattle(const TBattleSite&, bool, CWork*, CWork*, CCombatStatistics*,
+                    std::function<void(int)> onModePicked) override
+    {
+        ++opened;
+        pick = std::move(onModePicked);
+        return true;
+    }
+    int opened = 0;
+    std::function<void(int)> pick;
+};
+
+// The city's defending force comes out of it against the march.
+class SortieAI : public IAffairsAI {
+public:
+    explicit SortieAI(CGeneral* leader, CTroops force) : m_leader(leader), m_force(force) {}
+    bool sendSortieForce(CCity*, CWork* work) override
+    {
+        m_leader->getWork()->startReinforcement(work, m_force);
+        return true;
+    }
+
+private:
+    CGeneral* m_leader;
+    CTroops m_force;
+};
+
+// The player's fights that end on the battle map end on his statement, as the automatic ones do: it is asked
+// once the battle is settled, with the battle's result, and its answer leads the march.
+class BattleMapStatement : public ManualFight {
+protected:
+    void SetUp() override
+    {
+        ManualFight::SetUp();
+        affairsservices::setBattleScreen(&battle);
+        services.fields = true;
+        manual.fields = true;
+        screens.formationAnswer = 12; // the battle map
+        screens.statement = 0;        // held open until answered
+        city(2)->subcampid = 1;       // the player rules the city himself
+    }
+    void TearDown() override
+    {
+        affairsservices::setBattleScreen(nullptr);
+        affairsservices::setAI(nullptr);
+        ManualFight::TearDown();
+    }
+    // Days of both marches, the player's first, until done or the day limit.
+    void runUntil(const std::function<bool()>& done, int& day, int lastDay)
+    {
+        for (; day <= lastDay && !done(); ++day)
+            runDayOf({&playerMarch(), &computerMarch()}, day);
+    }
+    void winSiegeAndAnswer(int answer);
+    ScriptedBattleScreen battle;
+};
+
+TEST_F(BattleMapStatement, AWonFieldBattleEndsOnThePlayersStatementAndItsAnswerLeadsTheMarch)
+{
+    struct Case {
+        int answer;
+        int phase; // of the player's march on the tick that reads the answer
+    } cases[] = {{FWQ_RETREAT, CFightWork::kRetreatWait1}, {FWQ_GO_ON, CFightWork::kContinueWait1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        screens.statementsAsked = 0;
+        for (CWork* w : {&computerMarch(), &playerMarch()})
+            w->setPosition(w->getCity()->getMapPosition().first, w->getCity()->getMapPosition().second);
+        officer(2)->startAttackTroopsWork(&computerMarch(), forceOf(officer(2), 3000));
+        officer(3)->startAttackTroopsWork(&playerMarch(), forceOf(officer(3), 2000));
+        int day = 1;
+        const int before = battle.opened;
+        runUntil([&] { return battle.opened > before; }, day, 12);
+        ASSERT_GT(battle.opened, before) << "the battle map was opened";
+        EXPECT_EQ(campaignInPlay().battleWork, &playerMarch()) << "the player's march attacks";
+        EXPECT_EQ(screens.statementsAsked, 0) << "no statement while the battle runs";
+        battle.pick(1); // the player's side won
+        runUntil([&] { return screens.statementsAsked > 0; }, day, day + 4);
+        ASSERT_EQ(screens.statementsAsked, 1) << "the settled battle asks the player";
+        EXPECT_EQ(campaignInPlay().battleWork, nullptr);
+        EXPECT_EQ(screens.lastStatement.side, 1);
+        EXPECT_EQ(screens.lastStatement.atCity, 0);
+        EXPECT_EQ(screens.lastStatement.outcome, 3) << "won";
+        screens.answerStatement(c.answer);
+        runDayOf({&playerMarch()}, day);
+        EXPECT_EQ(playerMarch().getPhase(), c.phase);
+        for (CGeneral* g : {officer(2), officer(3)})
+            g->cancelWork();
+        campaignInPlay().works.clear();
+    }
+}
+
+// The player's march besieges city 3, whose force comes out; the battle map is won, the statement asked and
+// answered.
+void BattleMapStatement::winSiegeAndAnswer(int answer)
+{
+    const CCamp* owner = city(3)->getCityOwner();
+    SortieAI sortie(officer(3), forceOf(officer(3), 500));
+    affairsservices::setAI(&sortie);
+    officer(2)->startAttackCityWork(city(3), forceOf(officer(2), 5000));
+    int day = 1;
+    runUntil([&] { return battle.opened > 0; }, day, 30);
+    ASSERT_EQ(battle.opened, 1) << "the siege went to the battle map";
+    battle.pick(1);
+    runUntil([&] { return screens.statementsAsked > 0; }, day, day + 4);
+    ASSERT_EQ(screens.statementsAsked, 1);
+    EXPECT_EQ(screens.lastStatement.atCity, 1);
+    EXPECT_EQ(screens.lastStatement.outcome, 3);
+    EXPECT_EQ(city(3)->getCityOwner(), owner) << "taken once the player has answered";
+    screens.answerStatement(answer);
+    runDayOf({&playerMarch()}, day);
+    affairsservices::setAI(nullptr);
+}
+
+TEST_F(BattleMapStatement, AWonSiegeEnteredOnTheStatementIsTakenAndKeepsTheForce)
+{
+    ASSERT_NO_FATAL_FAILURE(winSiegeAndAnswer(FWQ_GARRISON));
+    EXPECT_EQ(city(3)->getCityOwner(), camp(0));
+    EXPECT_NE(playerMarch().garrisoned, 0) << "the force stays in the city";
+}
+
+TEST_F(BattleMapStatement, AWonSiegeLeftOnTheStatementIsTakenAndTheForceTurnsHome)
+{
+    ASSERT_NO_FATAL_FAILURE(winSiegeAndAnswer(FWQ_RETREAT));
+    EXPECT_EQ(city(3)->getCityOwner(), camp(0));
+    EXPECT_EQ(playerMarch().garrisoned, 0);
+    EXPECT_EQ(playerMarch().getState(), 3) << "the force turns home";
 }
 
 } // namespace

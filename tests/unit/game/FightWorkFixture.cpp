@@ -12,9 +12,13 @@
 
 #include <cstdio>
 
-void InstantScreens::battleStatement(CWork*, CWork*, int, int, int, int, bool, std::function<void(int)> onAnswer)
+void InstantScreens::battleStatement(CWork*, CWork*, int side, int atCity, int outcome, int, bool,
+                                     std::function<void(int)> onAnswer)
 {
     ++statementsAsked;
+    lastStatement.side = side;
+    lastStatement.atCity = atCity;
+    lastStatement.outcome = outcome;
     if (statement != 0)
         onAnswer(statement);
     else

@@ -36,6 +36,10 @@ public:
     int formationAnswer = 11;
     int statement = 8;
     int statementsAsked = 0;
+    // What the last statement was asked with.
+    struct {
+        int side = 0, atCity = 0, outcome = 0;
+    } lastStatement;
     std::function<void(int)> openStatement;
 
 private:

@@ -593,7 +593,7 @@ TEST_F(AfterFight, TheWindowsAnswerClosesTheStatementsBeforeTheFightGoesOn)
     removeCampaignWindowScreens();
 }
 
-class QuickDuel : public pagetest::PageTest {
+class QuickDuelPlayback : public pagetest::PageTest {
 protected:
     void TearDown() override
     {
@@ -611,7 +611,7 @@ protected:
     }
 };
 
-TEST_F(QuickDuel, TheHealthBarsSwitchFramesAt20And21And76)
+TEST_F(QuickDuelPlayback, TheHealthBarsSwitchFramesAt20And21And76)
 {
     EXPECT_EQ(std::string(CAutoSoloBattleUI::healthBarFrame(20)), "elements/a1/new_solo_08_3.png");
     EXPECT_EQ(std::string(CAutoSoloBattleUI::healthBarFrame(21)), "elements/a1/new_solo_08_1.png");
@@ -634,7 +634,7 @@ TEST_F(QuickDuel, TheHealthBarsSwitchFramesAt20And21And76)
     EXPECT_TRUE(duel->finished());
 }
 
-TEST_F(QuickDuel, ARecordOfSevenRoundsShowsTheFiveRowsAndEveryResultItsPicture)
+TEST_F(QuickDuelPlayback, ARecordOfSevenRoundsShowsTheFiveRowsAndEveryResultItsPicture)
 {
     CAutoSoloBattleUI* duel = CAutoSoloBattleUI::getInstance();
     ASSERT_NE(duel, nullptr);
@@ -670,7 +670,7 @@ TEST_F(QuickDuel, ARecordOfSevenRoundsShowsTheFiveRowsAndEveryResultItsPicture)
     }
 }
 
-TEST_F(QuickDuel, AResolvedDuelPlaysItsOwnRecord)
+TEST_F(QuickDuelPlayback, AResolvedDuelPlaysItsOwnRecord)
 {
     CAutoSoloBattleUI* duel = CAutoSoloBattleUI::getInstance();
     ASSERT_NE(duel, nullptr);

@@ -25,7 +25,9 @@
 #include "world/CCity.h"
 #include "general/CGeneral.h"
 #include "gui/dialogs/MissionWindowScreens.h"
+#include "gui/duel/CAutoSoloBattleUI.h"
 #include "gui/duel/CSoloReadyUI.h"
+#include "gui/duel/QuickDuel.h"
 #include "story/MissionScreens.h"
 #include "system/SetInfo.h"
 
@@ -48,6 +50,7 @@ protected:
         removeCampaignWindowScreens();
         talkBox->hide();
         queryBox->closeQuery();
+        CAutoSoloBattleUI::destroyInstance();
         GuiTest::TearDown();
     }
 
@@ -187,14 +190,57 @@ TEST_F(WindowScreensTest, EveryDuelSeamOpensThePreparationScreen)
     missionscreens::setScreens(&windowMissionScreens());
     missionscreens::screens()->showDuelReady(&first, &second, [&](int) { ++results; });
     EXPECT_TRUE(ready->isVisible());
-    // The quick path decides the duel at once and hands the result back once.
+    // The quick path plays the duel back and hands the result back once, on the end box's click.
     theSetInfo().functionMode = 0;
     ready->fillRandomRounds();
     ready->confirmDuelRounds();
     theSetInfo().functionMode = 1;
+    CAutoSoloBattleUI* quick = CAutoSoloBattleUI::existing();
+    ASSERT_NE(quick, nullptr);
+    quick->advance(30.f);
+    quick->onFinish();
     EXPECT_EQ(results, 1);
     EXPECT_FALSE(ready->isVisible());
     missionscreens::setScreens(nullptr);
+}
+
+// A duel the player does not watch plays back on the quick duel's screen, opened at once with functionMode 0
+// and after the declined question with 1; its result comes back once, when the end box is clicked.
+TEST_F(WindowScreensTest, AnUnwatchedDuelPlaysBackOnTheQuickDuelScreen)
+{
+    CGeneral first(501);
+    CGeneral second(502);
+    ASSERT_NE(dynamic_cast<QuickDuelScreen*>(QuickDuel::getInstance()), nullptr) << "installed with the window";
+    CSoloReadyUI* ready = CSoloReadyUI::getInstance();
+    ASSERT_NE(ready, nullptr);
+    const int savedMode = theSetInfo().functionMode;
+    for (const int mode : {0, 1}) {
+        theSetInfo().functionMode = mode;
+        std::vector<int> results;
+        awayservices::screens()->showDuelReady(&first, &second, [&](int result) { results.push_back(result); });
+        ready->fillRandomRounds();
+        ready->confirmDuelRounds();
+        EXPECT_EQ(queryBox->isVisible(), mode == 1) << "functionMode " << mode << " asks whether to watch";
+        if (mode == 1)
+            queryBox->pressButton(CQueryMissionUI::kCancelTag);
+        CAutoSoloBattleUI* quick = CAutoSoloBattleUI::existing();
+        ASSERT_NE(quick, nullptr) << mode;
+        EXPECT_TRUE(quick->isVisible()) << mode;
+        EXPECT_TRUE(results.empty()) << mode << ": nothing is handed back before the playback ends";
+        quick->advance(30.f);
+        ASSERT_TRUE(quick->finished()) << mode;
+        EXPECT_TRUE(ready->isVisible()) << mode << ": the preparation stays behind the playback";
+        quick->onFinish(); // the end box's click
+        ASSERT_EQ(results.size(), 1u) << mode;
+        EXPECT_GE(results[0], 1);
+        EXPECT_LE(results[0], 5);
+        EXPECT_FALSE(quick->isVisible()) << mode;
+        EXPECT_FALSE(ready->isVisible()) << mode;
+        EXPECT_FALSE(ready->hasResultCallback()) << mode;
+    }
+    theSetInfo().functionMode = savedMode;
+    removeCampaignWindowScreens();
+    EXPECT_EQ(dynamic_cast<QuickDuelScreen*>(QuickDuel::getInstance()), nullptr) << "left with the window";
 }
 
 } // namespace

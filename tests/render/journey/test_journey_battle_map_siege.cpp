@@ -1,0 +1,164 @@
+// A siege fought on the battle map by clicks alone: the desk's troop dispatch sends the capital's force at the
+// nearest city of another camp that officers hold; its force comes out, the formation screen's "Battle map"
+// opens the battle, the question places the player's units, "Appoint" hands them to the battle AI and "End"
+// ends each of his phases until the city falls; the result panel's OK leads to the statement, whose figures
+// are the battle's, and its "Garrison" keeps the force in the taken city; the month then goes on.
+#include "CampaignSteps.h"
+#include "JourneyHarness.h"
+
+#include "battlefield/CBattleFieldManager.h"
+#include "game/BattleReportList.h"
+#include "game/CTurnBased.h"
+#include "general/CGeneral.h"
+#include "general/CWork.h"
+#include "gui/battle/CBattleFieldUI.h"
+#include "gui/battle/CBattleStatementUI.h"
+#include "gui/battle/CFormationUI.h"
+#include "map/CMapLayer.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+
+#include "2d/CCNode.h"
+
+#include "ui/UIButton.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace siegejourney {
+
+constexpr int kMarchWork = 6;
+constexpr int kGarrisonTag = 100;
+constexpr int kKilledTag = 205;
+
+using journey::nearestHeldCity;
+using journey::statementShown;
+
+// Shown with every node above it.
+bool drawn(const cocos2d::Node* node)
+{
+    for (; node != nullptr; node = node->getParent())
+        if (!node->isVisible())
+            return false;
+    return true;
+}
+
+bool battleShown()
+{
+    const CBattleFieldUI* screen = CBattleFieldUI::getInstance();
+    return CMapLayer::GetCurrent() && CBattleFieldManager::getCurrent() && screen && screen->isVisible();
+}
+
+// What the battle asks of the player, answered as a player would: a question on the battle screen gets its
+// "Yes", the day's pages and a duel are answered as on the big map, the first phase of his hands his units to
+// the battle AI before its "End", every later one ends with "End", and the result panel's OK closes the battle.
+// False when nothing of it was shown.
+bool answerTheBattle(journey::Journey& j, bool& appointed, int& steps)
+{
+    CBattleFieldUI* screen = CBattleFieldUI::getInstance();
+    const std::string step = "battle " + std::to_string(steps++);
+    const std::string top = j.topScreenName();
+    if (top == "CCommonTalkUI" || top == "CIllustrationsUI" || top == "CSoloReadyUI") {
+        int boxes = 0;
+        return journey::answerDayStop(j, step, boxes);
+    }
+    if (!battleShown())
+        return false;
+    if (cocos2d::Node* yes = j.findText("Yes", screen); yes && drawn(yes))
+        return j.press(yes, step + " yes");
+    if (cocos2d::Node* ok = j.find("resultOk"); ok && drawn(ok)) {
+        j.shot(step + " result");
+        return j.press(ok, step + " result OK");
+    }
+    cocos2d::ui::Button* end = screen->endPhaseButton;
+    if (end && drawn(end) && end->isEnabled()) {
+        if (!appointed) {
+            appointed = true;
+            if (!j.pressText("Appoint", step + " appoint"))
+                return false;
+        }
+        return j.press(end, step + " end");
+    }
+    return false;
+}
+
+} // namespace siegejourney
+
+using namespace siegejourney;
+
+TEST(Journey, ASiegeOnTheBattleMapPlayedByClicksEndsOnTheStatementAndTheCityIsKept)
+{
+    journey::Journey j("battle_map_siege");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
+    CCity* capital = player->getCapital();
+    ASSERT_NE(capital, nullptr);
+    CCity* target = nearestHeldCity(capital);
+    ASSERT_NE(target, nullptr);
+    const CCamp* targetOwner = target->getCityOwner();
+    const std::size_t reportsBefore = battlereports::all().size();
+
+    CWork* march = journey::dispatchFromTheDesk(j, capital, target);
+    ASSERT_NE(march, nullptr);
+    CGeneral* leader = march->getGeneral();
+    ASSERT_NE(leader, nullptr);
+    ASSERT_TRUE(journey::endTurnFromTheDesk(j, "siege"));
+
+    // The city's force comes out to meet the march: the formation screen asks, and its "Battle map" answers.
+    ASSERT_TRUE(journey::runDaysUntil(j, [] { return CFormationUI::isShown(); }, 600.f, "formation"));
+    j.settle();
+    ASSERT_TRUE(j.press(CFormationUI::existing()->answerButton(CFormationUI::kBattleMapTag), "formation battle map"));
+    ASSERT_TRUE(j.runUntil(battleShown, 120.f, 0.1f)) << "no battle map; top " << j.topScreenName();
+    j.settle(2.f);
+    j.shot("siege field");
+    ASSERT_TRUE(j.press(CMapLayer::GetCurrent()->SpeedButton(), "battle speed"));
+
+    // The battle to its end, by what it shows.
+    bool appointed = false;
+    int steps = 0;
+    for (int tries = 0; tries < 900 && !statementShown(); ++tries)
+        if (!answerTheBattle(j, appointed, steps))
+            j.runUntil(statementShown, 1.f, 0.1f);
+    ASSERT_TRUE(statementShown()) << "the battle did not end on the statement; top " << j.topScreenName()
+                                  << ", battle steps " << steps;
+    EXPECT_TRUE(appointed);
+    j.settle();
+    j.shot("statement");
+
+    // The statement is the won siege's, with the battle's own figures.
+    CBattleStatementUI* statement = CBattleStatementUI::existing();
+    EXPECT_EQ(statement->attackerWork(), march);
+    EXPECT_EQ(statement->fightResult(), 3);
+    EXPECT_EQ(statement->isSiege(), 1);
+    EXPECT_NE(statement->text(kKilledTag), "0") << "the battle's kills are counted";
+    ASSERT_GT(battlereports::all().size(), reportsBefore);
+    const TBattleReport& report = battlereports::all().back();
+    EXPECT_EQ(report.cityId, target->getId());
+    EXPECT_EQ(report.attackerGeneral, leader->getId());
+    EXPECT_EQ(report.result, 3);
+    EXPECT_GT(report.kill[0], 0);
+    EXPECT_EQ(target->getCityOwner(), targetOwner) << "nothing is taken before the player answers";
+
+    // "Garrison": the city is the player's and the force stays in it.
+    const int soldiers = march->troops.getSoldierTotal();
+    EXPECT_GT(soldiers, 0);
+    ASSERT_TRUE(j.press(statement->button(kGarrisonTag), "statement garrison"));
+    EXPECT_FALSE(statementShown());
+    EXPECT_EQ(target->getCityOwner(), player);
+    int boxes = 0;
+    ASSERT_TRUE(journey::runDaysUntil(
+        j, [&] { return march->getType() != kMarchWork; }, 60.f, "garrisoned",
+        [&](int&) { return journey::answerDayStop(j, "garrisoned", boxes); }));
+    EXPECT_GE(target->getTotalTroops(), soldiers) << "the force's soldiers are the taken city's garrison";
+
+    // The month goes on to its end and the next turn starts on the desk.
+    const int monthsBefore = campaignInPlay().getMonthsElapsed();
+    ASSERT_TRUE(journey::runDaysUntil(
+        j, [&] { return campaignInPlay().getMonthsElapsed() > monthsBefore; }, 900.f, "next month"));
+    EXPECT_EQ(target->getCityOwner(), player);
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
