@@ -39,7 +39,7 @@ void whenClosed(CGameElementList* table, IBattleMenuScreens::Closed closed)
 // The details of a picked row, as the tables of the desk open them; the close without a pick (the table's
 // close) also tells the menu its list is gone.
 galehold::IDelegate3<CGameElementList*, int, int*>* closingDetailRows(const char* page, std::vector<int> numbers,
-                                                                       IBattleMenuScreens::Closed closed)
+                                                                      IBattleMenuScreens::Closed closed)
 {
     std::shared_ptr<galehold::IDelegate3<CGameElementList*, int, int*>> details(
         newDetailRowDelegate(page, std::move(numbers)));

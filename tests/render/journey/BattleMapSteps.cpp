@@ -14,7 +14,6 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
-#include "world/CCityManager.h"
 
 #include "2d/CCNode.h"
 #include "platform/CCImage.h"
@@ -25,6 +24,21 @@
 #include <cstdlib>
 
 namespace journey {
+
+void keepShot(Journey& j, const std::string& step)
+{
+    if (cocos2d::Image* shot = j.shot(step))
+        shot->release();
+}
+
+std::string logTail(const Journey& j, std::size_t count)
+{
+    const std::vector<std::string>& lines = j.logLines();
+    std::string tail;
+    for (std::size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i)
+        tail += lines[i] + "\n";
+    return tail;
+}
 
 CMapLayer* openBattle()
 {
@@ -58,7 +72,7 @@ bool bringIntoView(Journey& j, const CMapTile* tile)
     return onTheField(j, windowPointOf(tile));
 }
 
-bool clickTile(Journey& j, const CMapTile* tile, const std::string& step)
+bool clickTile(Journey& j, const CMapTile* tile, const std::string& step, bool keep)
 {
     if (!bringIntoView(j, tile)) {
         ADD_FAILURE() << step << ": tile " << tile->column << "," << tile->row << " cannot be brought into view";
@@ -69,8 +83,8 @@ bool clickTile(Journey& j, const CMapTile* tile, const std::string& step)
     j.settle(0.2f);
     j.clickAt(p);
     j.settle(0.5f);
-    if (cocos2d::Image* shot = j.shot(step))
-        shot->release();
+    if (keep)
+        keepShot(j, step);
     return true;
 }
 
@@ -102,17 +116,6 @@ const CMenuEntry* enabledEntry(const CMapLayer* layer, int page, int group, int 
     return nullptr;
 }
 
-CCity* defendedNeighbour(const CCity* capital)
-{
-    for (int id = 1; id <= 107; ++id) {
-        CCity* city = CCityManager::getInstance()->findCity(id);
-        if (city && city != capital && capital->isNeighbour(city) && CCamp::isValid(city->getCityOwner()) &&
-            city->getCityOwner() != capital->getCityOwner() && !city->getOfficerList().empty())
-            return city;
-    }
-    return nullptr;
-}
-
 CWork* reachTheFirstPhase(Journey& j, const std::string& tag, CCity*& target)
 {
     using Controller = CBattleInputController;
@@ -121,9 +124,9 @@ CWork* reachTheFirstPhase(Journey& j, const std::string& tag, CCity*& target)
         return nullptr;
     CCamp* player = CCampManager::getInstance()->getPlayerCamp();
     CCity* capital = player ? player->getCapital() : nullptr;
-    target = capital ? defendedNeighbour(capital) : nullptr;
+    target = capital ? garrisonedNeighbour(capital) : nullptr;
     if (target == nullptr) {
-        ADD_FAILURE() << tag << ": no defended neighbour of the capital";
+        ADD_FAILURE() << tag << ": no garrisoned neighbour of the capital";
         return nullptr;
     }
     CWork* march = dispatchFromTheDesk(j, capital, target);

@@ -4,6 +4,7 @@
 // can be clicked, clicking a tile, the units of a side, the command menu's buttons and entries, and the way
 // from a new game onto the battle map by the desk's troop dispatch and the formation screen.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,12 @@ namespace journey {
 class Journey;
 struct WindowPoint;
 
+// A screenshot of the step kept (and not looked at here).
+void keepShot(Journey& j, const std::string& step);
+
+// The last lines the game logged, to show where a battle stood when it stopped.
+std::string logTail(const Journey& j, std::size_t count);
+
 // The battle map of the fight in progress, null when none is open (or it was released).
 CMapLayer* openBattle();
 // Where the tile's centre is drawn in the window.
@@ -31,8 +38,9 @@ WindowPoint windowPointOf(const CMapTile* tile);
 bool onTheField(Journey& j, WindowPoint p);
 // The map dragged, as a player drags it, until the tile lies on the field where a click reaches it.
 bool bringIntoView(Journey& j, const CMapTile* tile);
-// The tile brought into view and clicked; false (with the failure named) when it cannot be brought into view.
-bool clickTile(Journey& j, const CMapTile* tile, const std::string& step);
+// The tile brought into view and clicked, its screenshot kept when asked; false (with the failure named) when it
+// cannot be brought into view.
+bool clickTile(Journey& j, const CMapTile* tile, const std::string& step, bool keep = false);
 // Steps between two tiles along the grid.
 int tileDistance(const CMapTile* a, const CMapTile* b);
 // The fighting units of a side that stand on the field.
@@ -41,10 +49,8 @@ std::vector<CMapSprite*> fighters(const CMapLayer* layer, int side);
 cocos2d::Node* menuButton(Journey& j, const CMapLayer* layer, const std::string& text);
 // The enabled entry of the menu's page and group (of the command when one is given) that acts, or null.
 const CMenuEntry* enabledEntry(const CMapLayer* layer, int page, int group, int command = -1);
-// A neighbour of the capital held by another camp in play with an officer to defend it, or null.
-CCity* defendedNeighbour(const CCity* capital);
 
-// From a new game: the desk's troop dispatch at the capital's defended neighbour, the days until the
+// From a new game: the desk's troop dispatch at the capital's garrisoned neighbour, the days until the
 // formation screen asks how to fight, its "Battle map", the deployment left to the game ("Yes") and kept,
 // until the player's first phase asks for a unit. The march, or null (with the failure named); the target
 // city is given back.

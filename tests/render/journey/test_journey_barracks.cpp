@@ -15,6 +15,7 @@
 #include "world/CCity.h"
 
 #include "2d/CCNode.h"
+#include "ui/UIButton.h"
 
 #include <gtest/gtest.h>
 

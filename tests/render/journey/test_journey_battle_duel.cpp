@@ -1,9 +1,9 @@
 // A duel brought about on the battle map, by clicks from a new game: the capital's force meets the defended
 // neighbour's on the field, the game places the units, and "Appoint" with "End" lets the troops fight round
-// after round at the battle's higher speed until a blow of one side challenges the other's general. The battle screen steps aside for the
-// duel preparation screen, whose random rounds, "Fight" and the question's OK play the duel on the duel screen
-// to its result; its confirmation brings the battle back, and the battle log, the units and the generals hold
-// what the duel decided.
+// after round at the battle's higher speed until a blow of one side challenges the other's general. The battle screen
+// steps aside for the duel preparation screen, whose random rounds, "Fight" and the question's OK play the duel on the
+// duel screen to its result; its confirmation brings the battle back, and the battle log, the units and the generals
+// hold what the duel decided.
 #include "JourneyHarness.h"
 
 #include "BattleMapSteps.h"
@@ -31,7 +31,6 @@
 #include <string>
 
 namespace {
-
 
 constexpr int kDuelAchievement = 144;
 constexpr int kMoraleSwing = 20;
@@ -63,15 +62,10 @@ CMapSprite* unitOf(const CMapLayer* layer, const CGeneral* general)
 {
     for (CMapSprite* unit : layer->m_unitSprites)
         if (unit->m_member && general &&
-            (unit->m_member->MainGeneralId() == general->getId() || unit->m_member->ViceGeneralId() == general->getId()))
+            (unit->m_member->MainGeneralId() == general->getId() ||
+             unit->m_member->ViceGeneralId() == general->getId()))
             return unit;
     return nullptr;
-}
-
-void keepDuelShot(journey::Journey& j, const std::string& step)
-{
-    if (cocos2d::Image* shot = j.shot(step))
-        shot->release();
 }
 
 } // namespace
@@ -104,12 +98,13 @@ TEST(Journey, ABlowOnTheBattleMapBringsADuelThatIsWatchedAndDecidesForTheTroops)
         j.runUntil(
             [&] {
                 return duelAsked() || over() ||
-                       (GetInputController()->IsMode(CBattleInputController::kPickUnit) && screen->endPhaseButton->isEnabled());
+                       (GetInputController()->IsMode(CBattleInputController::kPickUnit) &&
+                        screen->endPhaseButton->isEnabled());
             },
             90.f, 0.1f);
     }
     ASSERT_TRUE(duelAsked()) << "no duel came before the battle ended; round " << layer->m_round;
-    keepDuelShot(j, "duel preparation");
+    journey::keepShot(j, "duel preparation");
     CSoloReadyUI* ready = CSoloReadyUI::getInstance();
     CGeneral* first = ready->playerGeneral();
     CGeneral* second = ready->opponentGeneral();
@@ -131,7 +126,7 @@ TEST(Journey, ABlowOnTheBattleMapBringsADuelThatIsWatchedAndDecidesForTheTroops)
     CSoloBattleUI* duel = CSoloBattleUI::existing();
     ASSERT_NE(duel, nullptr);
     ASSERT_TRUE(j.runUntil([&] { return duel->resultPanel()->isVisible(); }, 120.f, 0.1f)) << "the duel plays out";
-    keepDuelShot(j, "duel result");
+    journey::keepShot(j, "duel result");
     const int result = duel->result();
     ASSERT_TRUE(j.press(duel->confirmButton(), "confirm the duel"));
     EXPECT_FALSE(ready->isVisible());
@@ -173,7 +168,8 @@ TEST(Journey, ABlowOnTheBattleMapBringsADuelThatIsWatchedAndDecidesForTheTroops)
     EXPECT_TRUE(j.runUntil(
         [&] {
             return over() || j.topScreenName() == "CSoloReadyUI" ||
-                   (GetInputController()->IsMode(CBattleInputController::kPickUnit) && screen->endPhaseButton->isEnabled());
+                   (GetInputController()->IsMode(CBattleInputController::kPickUnit) &&
+                    screen->endPhaseButton->isEnabled());
         },
         90.f, 0.1f));
     EXPECT_EQ(j.missingTexts(), 0u);

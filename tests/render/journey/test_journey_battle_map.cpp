@@ -6,6 +6,7 @@
 #include "JourneyHarness.h"
 
 #include "BattleFront.h"
+#include "BattleMapSteps.h"
 #include "CampaignSteps.h"
 #include "battlefield/CBattleFieldManager.h"
 #include "game/BattleReportList.h"
@@ -52,15 +53,7 @@ void tap(const CMapTile* tile)
     GetInputController()->OnMapTap(static_cast<float>(p.x), static_cast<float>(p.y));
 }
 
-// The last lines the game logged, to show where a battle stood when it stopped.
-std::string logTail(const journey::Journey& j, std::size_t count)
-{
-    const std::vector<std::string>& lines = j.logLines();
-    std::string tail;
-    for (std::size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i)
-        tail += lines[i] + "\n";
-    return tail;
-}
+using journey::logTail;
 
 // A new game whose first force of the player's meets a computer force on the battle map: the desk's date box
 // runs the days, the formation screen's battle-map button answers, and the player takes the deployment the

@@ -8,6 +8,7 @@
 // records.
 #include "JourneyHarness.h"
 
+#include "BattleMapSteps.h"
 #include "CampaignSteps.h"
 #include "battlefield/CBattleFieldManager.h"
 #include "common/LanguageManager.h"
@@ -18,7 +19,6 @@
 #include "gui/battle/CFormationUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/duel/CSoloBattleUI.h"
-#include "map/BattleCamera.h"
 #include "map/CBattleInputController.h"
 #include "map/CFieldFightLayout.h"
 #include "map/CMapLayer.h"
@@ -39,104 +39,19 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace fieldjourney {
 
 using Controller = CBattleInputController;
-
-CMapLayer* openBattle()
-{
-    CMapLayer* layer = CMapLayer::GetCurrent();
-    return layer && CBattleFieldManager::getCurrent() && !layer->m_released ? layer : nullptr;
-}
-
-journey::WindowPoint windowPointOf(const CMapTile* tile)
-{
-    const TScreenPoint p = MapToScreen(tile->centerX, tile->centerY);
-    return {static_cast<int>(p.x), journey::Journey::kWindowHeight - static_cast<int>(p.y)};
-}
-
-// A click at the point reaches the field itself, not a panel of the battle screen over it.
-bool clickReaches(journey::Journey& j, journey::WindowPoint p)
-{
-    return p.x > 20 && p.x < journey::Journey::kWindowWidth - 20 && p.y > 100 &&
-           p.y < journey::Journey::kWindowHeight - 20 && dynamic_cast<CMapLayer*>(j.widgetAt(p)) != nullptr;
-}
-
-// The map dragged, as a player drags it, until the tile lies on the field where a click reaches it.
-bool scrollIntoView(journey::Journey& j, const CMapTile* tile)
-{
-    for (int tries = 0; tries < 6 && !clickReaches(j, windowPointOf(tile)); ++tries) {
-        const journey::WindowPoint at = windowPointOf(tile);
-        const journey::WindowPoint centre{650, 330};
-        const int dx = std::max(-350, std::min(350, centre.x - at.x));
-        const int dy = std::max(-160, std::min(160, centre.y - at.y));
-        if (std::abs(dx) < 8 && std::abs(dy) < 8)
-            break;
-        j.drag({650 - dx / 2, 330 - dy / 2}, {650 + dx / 2, 330 + dy / 2}, "drag the field");
-    }
-    return clickReaches(j, windowPointOf(tile));
-}
-
-bool clickOnTile(journey::Journey& j, const CMapTile* tile, const std::string& step, bool keepShot = false)
-{
-    if (!scrollIntoView(j, tile)) {
-        ADD_FAILURE() << step << ": tile " << tile->column << "," << tile->row << " cannot be brought into view";
-        return false;
-    }
-    const journey::WindowPoint p = windowPointOf(tile);
-    j.moveTo(p);
-    j.settle(0.2f);
-    j.clickAt(p);
-    j.settle(0.5f);
-    if (keepShot)
-        if (cocos2d::Image* shot = j.shot(step))
-            shot->release();
-    return true;
-}
-
-// The last lines the game logged, to show where a battle stood when it stopped.
-std::string logTail(const journey::Journey& j, std::size_t count)
-{
-    const std::vector<std::string>& lines = j.logLines();
-    std::string tail;
-    for (std::size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i)
-        tail += lines[i] + "\n";
-    return tail;
-}
-
-int distance(const CMapTile* a, const CMapTile* b)
-{
-    return std::abs(a->column - b->column) + std::abs(a->row - b->row);
-}
-
-std::vector<CMapSprite*> fighters(const CMapLayer* layer, int side)
-{
-    std::vector<CMapSprite*> out;
-    for (CMapSprite* unit : layer->m_unitSprites)
-        if (unit->m_side == side && unit->m_tile && IsCombatCategory(unit->m_category))
-            out.push_back(unit);
-    return out;
-}
-
-// The menu button showing the text (its own text or the title of its label), or null.
-cocos2d::Node* commandButton(journey::Journey& j, const CMapLayer* layer, const std::string& text)
-{
-    return j.findText(text, layer->MenuPanel());
-}
-
-// The entry of the page and group that is enabled, or null.
-const CMenuEntry* enabledEntry(const CMapLayer* layer, int page, int group, int command = -1)
-{
-    for (const CMenuEntry& entry : layer->MenuEntries())
-        if (entry.page == page && entry.group == group && entry.enabled && entry.variant == 0 &&
-            (command < 0 || entry.commandId == command))
-            return &entry;
-    return nullptr;
-}
+using journey::clickTile;
+using journey::enabledEntry;
+using journey::fighters;
+using journey::logTail;
+using journey::menuButton;
+using journey::openBattle;
+using journey::tileDistance;
 
 struct Tally {
     std::vector<int> duelResults;
@@ -153,7 +68,7 @@ struct Tally {
 bool actWithUnit(journey::Journey& j, CMapLayer* layer, CMapSprite* unit, Tally& tally, int turn)
 {
     const std::string tag = "round " + std::to_string(layer->m_round) + " unit " + std::to_string(turn);
-    if (!clickOnTile(j, unit->m_tile, tag + " pick"))
+    if (!clickTile(j, unit->m_tile, tag + " pick"))
         return false;
     if (!j.runUntil([] { return GetInputController()->IsMode(Controller::kPickDestination); }, 5.f)) {
         ADD_FAILURE() << tag << ": the unit was not picked; mode " << GetInputController()->GetMode();
@@ -163,18 +78,18 @@ bool actWithUnit(journey::Journey& j, CMapLayer* layer, CMapSprite* unit, Tally&
     const std::vector<CMapSprite*> foes = fighters(layer, kSideSecond);
     const CMapSprite* foe = nullptr;
     for (const CMapSprite* f : foes)
-        if (!foe || distance(f->m_tile, unit->m_tile) < distance(foe->m_tile, unit->m_tile))
+        if (!foe || tileDistance(f->m_tile, unit->m_tile) < tileDistance(foe->m_tile, unit->m_tile))
             foe = f;
     const CMapTile* destination = unit->m_tile;
-    int best = foe ? distance(unit->m_tile, foe->m_tile) : INT_MAX;
+    int best = foe ? tileDistance(unit->m_tile, foe->m_tile) : INT_MAX;
     for (const CMapTile* tile : layer->m_reachTiles)
-        if (foe && (!tile->unit || tile->unit == unit) && distance(tile, foe->m_tile) >= 1 &&
-            distance(tile, foe->m_tile) < best) {
-            best = distance(tile, foe->m_tile);
+        if (foe && (!tile->unit || tile->unit == unit) && tileDistance(tile, foe->m_tile) >= 1 &&
+            tileDistance(tile, foe->m_tile) < best) {
+            best = tileDistance(tile, foe->m_tile);
             destination = tile;
         }
     const CMapTile* from = unit->m_tile;
-    if (!clickOnTile(j, destination, tag + " destination"))
+    if (!clickTile(j, destination, tag + " destination"))
         return false;
     if (!j.runUntil([] { return GetInputController()->IsMode(Controller::kPickCommand); }, 5.f)) {
         ADD_FAILURE() << tag << ": no command menu; mode " << GetInputController()->GetMode();
@@ -190,8 +105,8 @@ bool actWithUnit(journey::Journey& j, CMapLayer* layer, CMapSprite* unit, Tally&
     if (chosen) {
         const std::string name = chosen->text;
         const int kind = chosen->commandId;
-        EXPECT_TRUE(j.press(commandButton(j, layer, "Basic skills"), tag + " basic skills"));
-        EXPECT_TRUE(j.press(commandButton(j, layer, name), tag + " " + name));
+        EXPECT_TRUE(j.press(menuButton(j, layer, "Basic skills"), tag + " basic skills"));
+        EXPECT_TRUE(j.press(menuButton(j, layer, name), tag + " " + name));
         if (GetInputController()->IsMode(Controller::kPickTarget)) {
             const std::vector<CMapTile*>& targets = layer->m_actionTargets[static_cast<std::size_t>(kind)];
             const CMapTile* target = nullptr;
@@ -204,12 +119,12 @@ bool actWithUnit(journey::Journey& j, CMapLayer* layer, CMapSprite* unit, Tally&
                 ADD_FAILURE() << tag << ": " << name << " offers no target";
                 return false;
             }
-            if (!clickOnTile(j, target, tag + " target", true))
+            if (!clickTile(j, target, tag + " target", true))
                 return false;
         }
         (kind == 20 ? tally.skills : tally.strikes) += 1;
     } else {
-        EXPECT_TRUE(j.press(commandButton(j, layer, "Stand by"), tag + " stand by"));
+        EXPECT_TRUE(j.press(menuButton(j, layer, "Stand by"), tag + " stand by"));
     }
     // The unit walks and acts; the machine asks for the next pick, the end-of-phase prompt or the result. A
     // blow that lands shows its picture, which a click puts away.
@@ -313,10 +228,10 @@ TEST(Journey, DISABLED_AFieldBattleIsDeployedFoughtAndWonOnTheBattleMapByClicks)
     std::sort(area.begin(), area.end(), [](const CMapTile* a, const CMapTile* b) { return a->row < b->row; });
     for (std::size_t row = 0, next = 0; row < layout->Rows().size(); ++row) {
         const CMapSprite* unit = layout->Rows()[row].unit;
-        while (next < area.size() && (area[next]->unit || !scrollIntoView(j, area[next])))
+        while (next < area.size() && (area[next]->unit || !journey::bringIntoView(j, area[next])))
             ++next;
         ASSERT_LT(next, area.size()) << "no free tile to click for row " << row;
-        ASSERT_TRUE(clickOnTile(j, area[next], "place unit " + std::to_string(row), true));
+        ASSERT_TRUE(clickTile(j, area[next], "place unit " + std::to_string(row), true));
         EXPECT_EQ(area[next]->unit, unit) << "the click did not place row " << row;
         next += 2;
     }
@@ -365,7 +280,7 @@ TEST(Journey, DISABLED_AFieldBattleIsDeployedFoughtAndWonOnTheBattleMapByClicks)
             auto gap = [&](const CMapSprite* unit) {
                 int best = INT_MAX;
                 for (const CMapSprite* foe : foes)
-                    best = std::min(best, distance(unit->m_tile, foe->m_tile));
+                    best = std::min(best, tileDistance(unit->m_tile, foe->m_tile));
                 return best;
             };
             // Those whose officers have mastered a basic attack go first: the others could only stand by.

@@ -40,14 +40,6 @@
 
 namespace {
 
-using Controller = CBattleInputController;
-
-void keepRetreatShot(journey::Journey& j, const std::string& step)
-{
-    if (cocos2d::Image* shot = j.shot(step))
-        shot->release();
-}
-
 // The orders menu's lists: the generals (a row opens the general's details over the battle, the list stays
 // behind them) and the troops; each closes with the right button and frees the menu again.
 void lookAtTheOrdersLists(journey::Journey& j, CBattleFieldUI* screen, CMapLayer* layer)
@@ -84,7 +76,7 @@ void lookAtTheOrdersLists(journey::Journey& j, CBattleFieldUI* screen, CMapLayer
     const std::size_t onTheField =
         journey::fighters(layer, kSideFirst).size() + journey::fighters(layer, kSideSecond).size();
     EXPECT_EQ(static_cast<std::size_t>(troops->getInnerList()->getItemCount()), onTheField);
-    keepRetreatShot(j, "troops of the battle");
+    journey::keepShot(j, "troops of the battle");
     j.pressRight({640, 360}, "close the troops");
     EXPECT_FALSE(troops->isOpen());
     EXPECT_EQ(layer->m_menuModalOpen, 0);
@@ -144,12 +136,13 @@ TEST(Journey, TheBattleMenusOpenTheirScreensAndARetreatLeavesTheFightToBeSettled
     ASSERT_TRUE(j.runUntil(
         [&] {
             return journey::openBattle() && layer->m_round > round &&
-                   GetInputController()->IsMode(Controller::kPickUnit) && screen->endPhaseButton->isEnabled();
+                   GetInputController()->IsMode(CBattleInputController::kPickUnit) &&
+                   screen->endPhaseButton->isEnabled();
         },
         90.f, 0.1f))
         << "the next round did not come to the player; round " << layer->m_round << ", state "
         << layer->m_roundWords.state;
-    keepRetreatShot(j, "appointed troops acted");
+    journey::keepShot(j, "appointed troops acted");
     int moved = 0;
     int acted = 0;
     for (const CMapSprite* unit : journey::fighters(layer, kSideFirst)) {
@@ -173,7 +166,7 @@ TEST(Journey, TheBattleMenusOpenTheirScreensAndARetreatLeavesTheFightToBeSettled
     // The fight goes on without the battle map until its statement.
     ASSERT_TRUE(journey::runDaysUntil(j, journey::statementShown, 600.f, "the statement"));
     CBattleStatementUI* statement = CBattleStatementUI::existing();
-    keepRetreatShot(j, "statement after the retreat");
+    journey::keepShot(j, "statement after the retreat");
     ASSERT_EQ(statement->attackerWork(), march);
     const int result = statement->fightResult();
     EXPECT_EQ(statement->text(202), std::to_string(soldiersBefore));
@@ -187,7 +180,8 @@ TEST(Journey, TheBattleMenusOpenTheirScreensAndARetreatLeavesTheFightToBeSettled
 
     // The march turns back: the city stays its owner's, the general his camp's.
     ASSERT_TRUE(j.pressText("Turn back", "statement turn back"));
-    ASSERT_TRUE(journey::runDaysUntil(j, [] { return !journey::statementShown(); }, 60.f, "the statement answered"));
+    ASSERT_TRUE(journey::runDaysUntil(
+        j, [] { return !journey::statementShown(); }, 60.f, "the statement answered"));
     EXPECT_EQ(target->getCityOwner(), owner);
     EXPECT_EQ(leader->getCamp(), player);
     EXPECT_EQ(j.missingTexts(), 0u);
