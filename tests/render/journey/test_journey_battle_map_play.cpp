@@ -176,8 +176,8 @@ bool actWithUnit(journey::Journey& j, CMapLayer* layer, CMapSprite* unit, Tally&
     return done;
 }
 
-// Some twenty-five battle days by the mouse, over a month's turn, take minutes even on a Release build: too long
-// for CI's time on two cores under the sanitizers. Run it with --gtest_also_run_disabled_tests.
+// Some thirty battle days by the mouse, across a month's turn, take minutes even on a Release build: too long for
+// CI's time on two cores under the sanitizers. Run it with --gtest_also_run_disabled_tests.
 TEST(Journey, DISABLED_AFieldBattleIsDeployedFoughtAndWonOnTheBattleMapByClicks)
 {
     journey::Journey j("field_battle");
@@ -310,6 +310,10 @@ TEST(Journey, DISABLED_AFieldBattleIsDeployedFoughtAndWonOnTheBattleMapByClicks)
         if (idleSteps > 2 && j.topScreenName() == "CAffairsQueryUI") {
             // A new month asks whether the forces still on the field fight on there: they do.
             ASSERT_TRUE(j.pressText("To the battlefield", "the month asks: to the battlefield"));
+            idleSteps = 0;
+        } else if (idleSteps > 2 && j.topScreenName() == "CMainUI" && CTurnBased::getInstance()->phase == 1) {
+            // The new month's turn is the player's first: he ends it on the desk, and the battle goes on.
+            ASSERT_TRUE(journey::endTurnFromTheDesk(j, "the month's turn during the battle"));
             idleSteps = 0;
         } else if (idleSteps > 2) {
             int boxes = 0;
