@@ -44,12 +44,6 @@ bool chooserShown()
     return chooser && chooser->isVisible();
 }
 
-bool statementShown()
-{
-    const CBattleStatementUI* statement = CBattleStatementUI::existing();
-    return statement && statement->isVisible();
-}
-
 // The caption a button carries in its text.
 std::string captionOf(const cocos2d::Node* button)
 {
@@ -170,7 +164,7 @@ TEST(Journey, TheFormationScreenTakesAFormatScoutsMovesAUnitAndFightsTheSiegeAut
     const int soldiersBefore = march->troops.getSoldierTotal();
     ASSERT_TRUE(j.press(screen->answerButton(CFormationUI::kAutoBattleTag), "auto battle"));
     EXPECT_FALSE(CFormationUI::isShown());
-    ASSERT_TRUE(journey::runDaysUntil(j, [] { return statementShown(); }, 600.f, "statement", [&](int& boxes) {
+    ASSERT_TRUE(journey::runDaysUntil(j, journey::statementShown, 600.f, "statement", [&](int& boxes) {
         const CAutoBattleMenuUI* viewer = CAutoBattleMenuUI::existing();
         if (viewer && viewer->isVisible() && boxes == 0) {
             j.shot("auto battle viewer");

@@ -29,11 +29,6 @@ DrawnFrames runFor(journey::Journey& j, CLaunchUI* title, float seconds)
     return {director->getDrawnFrames() - before, title->backgroundPicture(0)->getPositionX() - x};
 }
 
-struct UnchangedFramesSkipped {
-    UnchangedFramesSkipped() { cocos2d::Director::getInstance()->setSkipUnchangedFrames(true); }
-    ~UnchangedFramesSkipped() { cocos2d::Director::getInstance()->setSkipUnchangedFrames(false); }
-};
-
 } // namespace
 
 TEST(Journey, TheTitleMenuRestsWhileNobodyIsAtTheGameAndMovesOnTheNextInput)
@@ -43,8 +38,8 @@ TEST(Journey, TheTitleMenuRestsWhileNobodyIsAtTheGameAndMovesOnTheNextInput)
     auto* title = dynamic_cast<CLaunchUI*>(j.topScreen());
     ASSERT_NE(title, nullptr) << j.topScreenName();
     ASSERT_NE(title->backgroundPicture(0), nullptr);
-    // As the program runs its loop: a frame that would show the same picture again is not drawn.
-    const UnchangedFramesSkipped skipping;
+    // The harness runs the frames as the program's loop does: one that would show the same picture again is
+    // not drawn.
 
     j.moveTo({200, 200});
     const DrawnFrames watched = runFor(j, title, CLaunchUI::kScrollRestSeconds - 2.f);

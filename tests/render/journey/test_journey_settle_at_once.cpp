@@ -44,12 +44,6 @@ CCity* smallGarrisonNearby(const CCity* capital)
     return nearest;
 }
 
-bool statementShown()
-{
-    const CBattleStatementUI* statement = CBattleStatementUI::existing();
-    return statement && statement->isVisible();
-}
-
 bool shows(journey::Journey& j, const cocos2d::Node* root, const std::string& text)
 {
     for (const std::string& shown : j.shownTexts(root))
@@ -95,7 +89,7 @@ TEST(Journey, ALargeForceSettlesItsFightAtOnceAndTakesTheSmallGarrisonsCity)
     EXPECT_FALSE(CFormationUI::isShown());
 
     // Fought out at once: the statement follows, and the battle report holds the two forces and the result.
-    ASSERT_TRUE(j.runUntil(statementShown, 10.f)) << "no statement; on top " << j.topScreenName();
+    ASSERT_TRUE(j.runUntil(journey::statementShown, 10.f)) << "no statement; on top " << j.topScreenName();
     j.settle();
     j.shot("statement");
     const std::size_t reports = battlereports::all().size();
