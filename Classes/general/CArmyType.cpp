@@ -82,6 +82,9 @@ constexpr StageText kStageTexts[] = {
 };
 
 constexpr int kClassLabels[] = {0, 87, 88, 89, 75, 6639};
+// The troop panel's names of the boats 32..35 and the siege weapons 37..41.
+constexpr int kFirstBoat = 32, kLastBoat = 35, kBoatNames = 594;
+constexpr int kFirstWeapon = 37, kLastWeapon = 41, kWeaponNames = 629;
 
 // The star list keeps at most nine values; more would not fit the record.
 void readStars(CArmyType& type, const char* text, int rowIndex)
@@ -123,6 +126,14 @@ void CArmyType::loadStageRecord(const CXMLNode& element)
 
 const char* CArmyType::getName() const
 {
+    // A stage names only the types 0..31; the boats and the siege weapons would all bear the blank type's name,
+    // while the battle's troop panel has a name for each of them.
+    if (nameKey == kDefaultNameKey) {
+        if (Type >= kFirstBoat && Type <= kLastBoat)
+            return CLanguageManager::getInstance()->getText(std::uint32_t(kBoatNames + Type - kFirstBoat));
+        if (Type >= kFirstWeapon && Type <= kLastWeapon)
+            return CLanguageManager::getInstance()->getText(std::uint32_t(kWeaponNames + Type - kFirstWeapon));
+    }
     return CLanguageManager::getInstance()->getTextForKey(nameKey.c_str());
 }
 

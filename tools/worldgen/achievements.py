@@ -37,11 +37,12 @@ GROUPS = [
 ROMAN = ["I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"]
 
 
-def _set_lists(world, items):
-    """Three generals, two items or three cities per set, taken in turn from the sample world."""
-    generals = [g["id"] for g in world["generals"]]
-    cities = [c["id"] for c in world["cities"]]
-    item_ids = sorted(r["ID"] for r in items if r["ID"] < 1000)
+def _set_lists(world, items, texts):
+    """Three generals, two items or three cities per set, taken in turn from the sample world: the ids and the
+    names the description gives them by."""
+    generals = [(g["id"], "%s %s" % (g["surname"], g["name"])) for g in world["generals"]]
+    cities = [(c["id"], c["name"]) for c in world["cities"]]
+    item_ids = sorted((r["ID"], _item_name(r, texts)) for r in items if r["ID"] < 1000)
     lists = {}
     for k, aid in enumerate(range(18, 52)):
         lists[aid] = [generals[(3 * k + j) % len(generals)] for j in range(3)]
@@ -50,6 +51,30 @@ def _set_lists(world, items):
     for k, aid in enumerate(range(103, 121)):
         lists[aid] = [cities[(3 * k + j) % len(cities)] for j in range(3)]
     return lists
+
+
+def _item_name(row, texts):
+    """The item's name; the tallies and pearls name themselves in the stage's table, their description here."""
+    name = texts.texts.get(row["Name"])
+    return name if name else texts.texts[row["Desc"]].split(", made in")[0]
+
+
+def _joined(names):
+    return ", ".join(names[:-1]) + " and " + names[-1] if len(names) > 1 else names[0]
+
+
+# What a set's description gathers, by the group's counted thing.
+SET_NOUNS = {"generals gathered": "the generals", "items gathered": "the items", "cities gathered": "the cities"}
+# The achievement icons' captions, one per group (the picture is 64 pixels wide: ten letters at most).
+ICON_WORDS = ["SEARCH", "OFFICERS", "GENERALS", "ALL", "ITEMS", "GIFTS", "ITEM SET", "CITIES", "CONQUEST", "LEVEL",
+              "LEVEL III", "BATTLES", "SIEGES", "DUELS", "GAMES", "CAMPS", "STAGES", "OTHER", "VICTORY", "PLAY TIME",
+              "OTHER"]
+
+
+def icon_caption(run, n):
+    word = ICON_WORDS[run]
+    ranked = "%s %s" % (word, ROMAN[n % len(ROMAN)])
+    return ranked if len(ranked) <= 10 else word
 
 
 CLASS_TEXT = 55000  # + class id: the class bar's captions
@@ -70,10 +95,15 @@ def achievement_class(run):
     return run if run < 17 else run + 2
 
 
+# Each achievement's icon caption, filled in with its row.
+ICON_CAPTIONS = {}
+
+
 # Classes 17 and 18 stand for the general and item collections on the achievement screen.
 def achievement_rows(world, items, texts):
-    lists = _set_lists(world, items)
+    lists = _set_lists(world, items, texts)
     rows = []
+    captions = ICON_CAPTIONS
     texts.add(PROGRESS_TEXT, "%d/%d")
     for run, (first, last, kind, what, targets) in enumerate(GROUPS):
         texts.add(CLASS_TEXT + achievement_class(run), CLASS_CAPTIONS[run])
@@ -87,11 +117,13 @@ def achievement_rows(world, items, texts):
                 rows.append({"ID": aid, "Type": kind, "Class": klass, "Name": TEXT_BASE + 3 * aid,
                              "Describle": TEXT_BASE + 3 * aid + 1, "StrReport": TEXT_BASE + 3 * aid + 2,
                              "ImageName": "achievement_%03d" % aid, "Collect": ""})
+                captions[aid] = icon_caption(run, n)
                 continue
             title = "%s %s" % (what.capitalize(), ROMAN[n % len(ROMAN)])
             if aid in lists:
-                collect = comma(lists[aid])
-                texts.add(TEXT_BASE + 3 * aid + 1, "Gather %s: %s." % (what, collect.replace(",", ", ")))
+                collect = comma([i for i, _ in lists[aid]])
+                texts.add(TEXT_BASE + 3 * aid + 1,
+                          "Gather %s %s." % (SET_NOUNS[what], _joined([name for _, name in lists[aid]])))
             elif targets is None:
                 collect = ""
                 texts.add(TEXT_BASE + 3 * aid + 1, "Complete %s." % what)
@@ -103,6 +135,7 @@ def achievement_rows(world, items, texts):
             rows.append({"ID": aid, "Type": kind, "Class": achievement_class(run), "Name": TEXT_BASE + 3 * aid,
                          "Describle": TEXT_BASE + 3 * aid + 1, "StrReport": TEXT_BASE + 3 * aid + 2,
                          "ImageName": "achievement_%03d" % aid, "Collect": collect})
+            captions[aid] = icon_caption(run, n)
     return rows
 
 
@@ -128,5 +161,5 @@ def write_all(out, world, items, texts):
     for row in rows:
         for suffix, colour in (("a", ICON_REACHED), ("d", ICON_OPEN)):
             out.write_bytes("res/achiecementicon/%s_%s.jpg" % (row["ImageName"], suffix),
-                            encode_jpeg(labelled(ICON_SIDE, ICON_SIDE, str(row["ID"]), colour)))
+                            encode_jpeg(labelled(ICON_SIDE, ICON_SIDE, ICON_CAPTIONS[row["ID"]], colour)))
     # The catalogue's rows go into the configured general table, which peopletables writes whole.

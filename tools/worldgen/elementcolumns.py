@@ -14,6 +14,8 @@ WIDE |= {432, 435, 474, 483, 484, 494, 495, 504, 505, 506, 515, 519, 531, 532, 5
 # Columns whose cells join a price or up to three abilities with their values (a technology's needs, "Cost 560,Agility
 # 40", on one line), and the offices' long names.
 WIDER = {42, 533, 540, 545, 547}
+# Columns of people and soldier counts, which run to seven digits: two of them side by side would read as one number.
+COUNTS = {175, 183, 196, 294, 295, 297, 299, 437, 567}
 
 CAPTIONS = {
     0: "No.", 1: "Name", 6: "Faction", 12: "Loyalty", 13: "City", 14: "Task", 17: "Standing", 18: "Troops",
@@ -83,6 +85,17 @@ CAPTIONS.update({
     565: "Captives", 566: "Orders", 571: "Gold", 572: "Rams", 573: "Towers", 574: "Catapults", 575: "Boats",
     576: "Galleys", 577: "Tower ships", 578: "Great ships",
 })
+CAPTIONS.update({
+    # a camp's strength
+    402: "Strength",
+    # a person of the editor's tables
+    603: "No.", 604: "Name", 605: "Sex", 608: "Record", 609: "Born", 611: "Died", 620: "State", 621: "Link",
+    # a subcamp: its name, camp, seat, head, cities, officers and soldiers, and its treasury
+    831: "Subcamp", 832: "Gold", 833: "Gold in", 834: "Gold out", 835: "Grain", 836: "Grain in", 837: "Grain out",
+    843: "Camp", 844: "Seat", 845: "Cities", 846: "Officers", 847: "Garrison", 848: "Soldiers", 849: "Marching",
+    850: "Wounded", 851: "Head",
+})
+CAPTIONS.update({612 + k: CAPTIONS[128 + k] for k in range(6)})
 # The six aptitudes in their other two forms take the captions of the first.
 CAPTIONS.update({first + k: CAPTIONS[128 + k] for first in (112, 134) for k in range(6)})
 CAPTIONS.update({c: "Lore %d" % (c - 318) for c in range(319, 386) if c not in CAPTIONS})
@@ -119,7 +132,7 @@ TEXTS = {
 def column_rows():
     rows = []
     for column in range(869):
-        width = 340 if column in WIDER else 220 if column in WIDE else 120
+        width = 340 if column in WIDER else 220 if column in WIDE else 160 if column in COUNTS else 120
         caption = CAPTION_BASE + column if column in CAPTIONS else 0
         rows.append({"LanguageID": caption, "CN": width, "TC": width, "EN": width, "JP": width, "KR": width,
                      "ANDROID_CN": width, "ANDROID_EN": width})

@@ -40,7 +40,7 @@ EDITOR_TEXTS = {
     # The general editor's questions, warnings and page captions.
     8924: "The general list was saved.", 8928: "Undo every change since the last apply?",
     5175: "Delete this general for good?", 9118: "Save the general list before leaving?",
-    8958: "Leave the general editor?", 8990: "That text holds a word that may not be used.",
+    8958: "Leave the editor?", 8990: "That text holds a word that may not be used.",
     8991: "Those names together form a word that may not be used.", 8908: "Given name", 8909: "Style name",
     9963: "Description", 9964: "Type the description and press OK.",
     71542: "184:", 8877: "190:", 8878: "195:", 8879: "200:", 8880: "207:", 71543: "215:", 8881: "201:",

@@ -1,6 +1,8 @@
 """Generated pictures: the road grid, the stand-by picture, frame sheets with their plists, map icons and the
 scrambled-container sample."""
 
+import json
+import os
 import struct
 
 from jpeg import encode_jpeg
@@ -113,7 +115,13 @@ def search_area_pictures():
     """The personnel search page's picture of each of the six areas."""
     names = ["new_personnel_03_2", "new_personnel_03", "new_personnel_03_1", "new_personnel_03_3",
              "new_personnel_03_5", "new_personnel_03_4"]
-    return [(name, 96, 96, "A%d" % area, [WARM, PANEL][area % 2]) for area, name in enumerate(names)]
+    return [(name, 96, 96, area_name.upper(), [WARM, PANEL][area % 2])
+            for area, (name, area_name) in enumerate(zip(names, world_areas()))]
+
+
+def world_areas():
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "world.json"), encoding="utf-8") as f:
+        return json.load(f)["areas"]
 
 
 def element_pictures():
@@ -123,22 +131,22 @@ def element_pictures():
             ("public_15_1", 48, 6, "", (200, 60, 40, 255)),
             ("flag_bk", 50, 55, "", PALE), ("flag_fg", 50, 55, "", (255, 255, 255, 255)),
             ("new_login_32", 32, 32, "*", (220, 180, 40, 255)), ("new_login_32_1", 32, 32, "", (90, 90, 90, 255)),
-            ("new_personnel_08", 40, 40, "P0", PANEL), ("story_varkelm", 96, 96, "VARKELM", WARM),
+            ("new_personnel_08", 40, 40, CITY_KIND_MARKS[0], PANEL), ("story_varkelm", 96, 96, "VARKELM", WARM),
             ("big_map_4", 64, 64, ">>", WARM), ("big_map_4_1", 64, 64, ">>2", WARM),
             ("big_map_4_2", 64, 64, ">>3", WARM), ("new_maincity_09_4", 96, 96, "TURN", PANEL)]
-    pics += [("new_personnel_08_%d" % k, 40, 40, "P%d" % k, PANEL) for k in range(1, 6)]
+    pics += [("new_personnel_08_%d" % k, 40, 40, CITY_KIND_MARKS[k], PANEL) for k in range(1, 6)]
     pics += search_area_pictures()
     pics += [("4event_%d" % k, 120, 80, "EVENT %d" % k, WARM) for k in (0, 1, 2, 3, 5)]
     # An army's class mark: none (an empty unit), horse, foot and bows.
-    pics += [("new_public_16_4", 32, 32, "", (36, 30, 26, 255)), ("new_public_16_5", 32, 32, "HR", (60, 100, 160, 255)),
-             ("new_public_16_6", 32, 32, "FT", (150, 80, 50, 255)), ("new_public_16_7", 32, 32, "BW", (70, 130, 70, 255))]
+    pics += [("new_public_16_4", 32, 32, "", (36, 30, 26, 255)), ("new_public_16_5", 32, 32, "HORSE", (60, 100, 160, 255)),
+             ("new_public_16_6", 32, 32, "FOOT", (150, 80, 50, 255)), ("new_public_16_7", 32, 32, "BOWS", (70, 130, 70, 255))]
     # The save list: slot labels (automatic, numbered), the newest, content and altered marks.
     pics += [("public_6_3", 96, 96, "", WARM), ("internal_affairs_2", 96, 96, "", PANEL),
              ("archive_newest", 72, 36, "NEW", (200, 60, 40, 255)), ("archive_content", 48, 36, "EXT", (60, 140, 60, 255)),
              ("archive_altered", 48, 36, "ALT", (150, 150, 150, 255))]
     # City node pictures by category (allied, neutral, hostile for each).
-    pics += [("new_world_15", 56, 56, "C0", (60, 140, 60, 255))]
-    pics += [("new_world_15_%d" % k, 56, 56, "C%d" % k, [(60, 140, 60, 255), PALE, (170, 50, 50, 255)][k % 3])
+    pics += [("new_world_15", 56, 56, "", (60, 140, 60, 255))]
+    pics += [("new_world_15_%d" % k, 56, 56, "", [(60, 140, 60, 255), PALE, (170, 50, 50, 255)][k % 3])
              for k in range(1, 24)]
     for n in (30, 32, 33, 34):
         # Plain panels: the button's own title (a city name) is drawn over them.
@@ -196,12 +204,18 @@ def element_pictures():
     return pics
 
 
+# Mission classes 0..4 raise the capital's agriculture, business, irrigation, defence and safety.
+MISSION_CLASS_MARKS = ["FARMS", "TRADE", "DYKES", "WALLS", "WATCH", "ERRAND", "ESCORT", "HUNT", "QUEST", "GIFT"]
+# City kinds 0..5 (6 shares 5's mark): a city, a key city, the minor sites, a special city.
+CITY_KIND_MARKS = ["CITY", "SEAT", "FORT", "PASS", "PORT", "SITE"]
+
+
 def mission_pictures():
     """The mission list's class marks (maincity_19_<class>, classes 0 to 9)."""
     colours = [(60, 140, 60, 255), (60, 110, 170, 255), (170, 50, 50, 255), (130, 70, 160, 255),
                (200, 130, 40, 255), (90, 90, 90, 255), (40, 120, 120, 255), (150, 110, 60, 255),
                (110, 60, 60, 255), (220, 180, 40, 255)]
-    marks = [("maincity_19_%d" % k, 64, 64, "C%d" % k, colours[k]) for k in range(10)]
+    marks = [("maincity_19_%d" % k, 64, 64, MISSION_CLASS_MARKS[k], colours[k]) for k in range(10)]
     marks += [("mission_granary", 380, 150, "GRANARY", (96, 80, 52, 255)),
               ("mission_purse", 380, 150, "PURSE", (110, 88, 40, 255))]
     # The NPC visit page's task pictures, one for each kind of task, and the card tab's two.

@@ -10,8 +10,8 @@ def dispatch_pictures():
     """Name, size, caption and colour of each picture of the shared sheet the dispatch screen names."""
     pics = [("military_1_1", 48, 48, "", ROW), ("new_public_48", 64, 64, "-", NONE)]
     # Weapons 40, 39 and 38, then the plain boat and boats 33..35.
-    pics += [("new_public_63_1", 64, 64, "W3", WEAPON), ("new_public_63_2", 64, 64, "W2", WEAPON),
-             ("new_public_63_5", 64, 64, "W1", WEAPON), ("new_public_63_6", 64, 64, "B0", BOAT),
-             ("new_public_63_7", 64, 64, "B1", BOAT), ("new_public_63_8", 64, 64, "B2", BOAT),
-             ("new_public_63_9", 64, 64, "B3", BOAT)]
+    pics += [("new_public_63_1", 64, 64, "CATAPULT", WEAPON), ("new_public_63_2", 64, 64, "TOWER", WEAPON),
+             ("new_public_63_5", 64, 64, "RAM", WEAPON), ("new_public_63_6", 64, 64, "BOAT", BOAT),
+             ("new_public_63_7", 64, 64, "GALLEY", BOAT), ("new_public_63_8", 64, 64, "TOWER SHIP", BOAT),
+             ("new_public_63_9", 64, 64, "GREAT SHIP", BOAT)]
     return pics

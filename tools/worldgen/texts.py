@@ -56,7 +56,8 @@ FIXED = {
     87: "Inf",
     88: "Cav",
     89: "Arc",
-    520: "Salt",
+    # Also the name of agriculture where a development is reported.
+    520: "Farming",
     521: "Irrigation",
     522: "Business",
     523: "Safety",
@@ -75,8 +76,8 @@ FIXED = {
     816: "Next",
     # The battle screen's options and orders menus.
     198: "Settings",
-    807: "Hide talk bubbles",
-    808: "Show talk bubbles",
+    807: "Hide bubbles",
+    808: "Show bubbles",
     818: "Generals",
     819: "Troops",
     820: "Retreat",
@@ -139,7 +140,8 @@ FIXED = {
     8288: " stores shrink",
     8291: "Victory at %s's hands: %s is ours, with %d generals, %d soldiers, %d money, %d food and %d items.",
     8292: "%s has taken %s from us, with %d generals, %d soldiers, %d money, %d food and %d items.",
-    8472: " and %d more",
+    # Every caller formats it with the whole count, the two names shown included.
+    8472: " (%d in all)",
     8479: '<code color="0xffffffff">The transport from %s under %s reached %s with everything it carried: </code>',
     8480: '<code color="0xffffffff">The transport from %s under %s reached %s with almost all it carried: </code>',
     8481: '<code color="0xffffffff">The transport from %s under %s reached %s after small losses: </code>',

@@ -43,7 +43,7 @@ ARMY_ORDERS = {
 # Illustrations whose caption the order's page writes from its own text: entry -> caption text id.
 CAPTIONED = {31: 81500, 53: 81501}
 CAPTIONS = {
-    81500: "%s begin training the %s.",
+    81500: "%s began training the %s.",
     81501: "%s sets out with the convoy for %s.",
 }
 

@@ -51,7 +51,7 @@ ATTACKS = {
     739: "a double strike", 740: "a long shot", 741: "a fire arrow", 742: "a flanking blow",
     743: "a piercing thrust", 744: "a trampling", 745: "a fire attack", 746: "an all-out assault",
     747: "a feint", 748: "a rain of arrows", 749: "a shield wall", 750: "a rallying cry",
-    751: "a cunning ploy", 753: "a stand", 754: "a general's art", 755: "a siege strike",
+    751: "a cunning ploy", 754: "a general's art", 755: "a siege strike",
     756: "a wall assault",
     3028: "a boat ram", 9454: "a thunder volley", 3040: "the burning ground", 70: "a sniper's arrow",
     68: "A fire ship",
@@ -70,7 +70,8 @@ COMMANDS = {710: "Advance", 711: "Attack", 712: "Hold", 713: "Fall back", 714: "
 PANEL = {
     2867: "%s",
     701: "Impassable",
-    753: "a stand",
+    # Also the gate frame's title and attack kind 19 (734 + 19).
+    753: "City gate",
     694: "Wall foot", 695: "Gate way", 696: "Wall top", 697: "Camp", 698: "Bridge", 699: "Ford", 700: "Tower",
     4100: "Plain", 4101: "Grassland", 4102: "Forest", 4103: "Hills", 4104: "Mountain", 4105: "Marsh",
     4106: "Desert", 4107: "Snowfield", 4108: "Water", 4109: "Road",

@@ -26,7 +26,7 @@ DISPATCH = {
     786: "Cover",
     8809: "Weapon",
     8811: "Boat",
-    8850: "%s are busy with other work. Send them all the same?",
+    8850: "Busy with other work: %s. Send them all the same?",
     8797: "%s is our ally. Attacking an ally costs our leader %d prestige and brings %d notoriety, and every "
           "officer's loyalty falls.",
     8798: "We stand on good terms with %s. The attack costs our leader %d prestige and brings %d notoriety.",

@@ -4,7 +4,7 @@ and the lines the battle log writes when a unit acts."""
 PLAYER_PHASE = {
     71: "Stand by",
     6634: "Move",
-    6327: "Call siege weapon",
+    6327: "Call engine",
     752: "Hold the line",
     770: "Dismount",
     721: "Appoint",

@@ -209,10 +209,14 @@ void CGiftOrderPage::writeTargetCell(void* element, int line, std::vector<RichTe
             pagetext::columnCaption(kLoyaltyColumn), pagetext::cellText(g, kLoyaltyColumn),
             pagetext::text(kRelationCaption), g->getRelationWithPlayerLeader());
     } else {
+        // The road table knows only the roads between neighbours: a farther city has the no-road mark, which
+        // would show as a distance.
         const int steps = CCityManager::getInstance()->getDistance(g->getCity(), playerCapital());
+        const std::string days =
+            steps >= CCityManager::kNoRoute ? std::string("---") : pagetext::formatTextPlain(kDaysText, steps / 2);
         markup = pagetext::formatMarkup("<codelist><code ts=\"1\">%s </code><code ts=\"2\">%s(%s)</code></codelist>",
                                         pagetext::columnCaption(kCityColumn), pagetext::cellText(g, kCityColumn),
-                                        pagetext::formatTextPlain(kDaysText, steps / 2));
+                                        days);
     }
     out.push_back(RichTextSegment{markup, 0, true});
 }

@@ -96,11 +96,22 @@ void lookAtTheSettings(journey::Journey& j, CBattleFieldUI* screen, CMapLayer* l
     EXPECT_FALSE(settings->isVisible());
     EXPECT_EQ(layer->m_menuModalOpen, 0);
     // The third entry switches the talk bubbles and names what it will do next.
+    // Each entry's name stays on its button.
+    const auto onItsButton = [&j, layer](const std::string& text) {
+        const cocos2d::Node* title = journey::menuButton(j, layer, text);
+        if (title == nullptr || title->getParent() == nullptr)
+            return false;
+        const cocos2d::Rect box = j.windowRect(title->getParent());
+        const cocos2d::Rect words = j.windowRect(title);
+        return words.getMinX() >= box.getMinX() && words.getMaxX() <= box.getMaxX();
+    };
     ASSERT_TRUE(j.press(screen->buttonGroup->getChildByTag(11), "options for the bubbles"));
-    ASSERT_TRUE(j.press(journey::menuButton(j, layer, "Hide talk bubbles"), "hide talk bubbles"));
+    EXPECT_TRUE(onItsButton("Hide bubbles")) << "the bubbles entry's name runs past its button";
+    ASSERT_TRUE(j.press(journey::menuButton(j, layer, "Hide bubbles"), "hide talk bubbles"));
     EXPECT_TRUE(talkSwitchSet());
     ASSERT_TRUE(j.press(screen->buttonGroup->getChildByTag(11), "options with hidden bubbles"));
-    ASSERT_TRUE(j.press(journey::menuButton(j, layer, "Show talk bubbles"), "show talk bubbles"));
+    EXPECT_TRUE(onItsButton("Show bubbles")) << "the bubbles entry's name runs past its button";
+    ASSERT_TRUE(j.press(journey::menuButton(j, layer, "Show bubbles"), "show talk bubbles"));
     EXPECT_FALSE(talkSwitchSet());
 }
 

@@ -91,6 +91,14 @@ TEST(Journey, TheMorePanelLiesOverTheTopButtonsAndTheGovernmentPageSendsItsOffic
     ASSERT_FALSE(assigned.empty()) << "Assign put nobody on the cards";
     ASSERT_TRUE(j.press(getFrameButton(0), "government OK"));
     CIllustrationsUI* announcement = CIllustrationsUI::getInstance();
+    // The announcement names two officers and counts them all, the two named among them.
+    if (assigned.size() >= 2) {
+        const std::string count = "(" + std::to_string(assigned.size()) + " in all)";
+        const std::vector<std::string> words = j.shownTexts(announcement);
+        EXPECT_TRUE(std::any_of(words.begin(), words.end(),
+                                [&count](const std::string& w) { return w.find(count) != std::string::npos; }))
+            << "the announcement does not count the " << assigned.size() << " officers";
+    }
     for (int clicks = 0; clicks < 5 && announcement->isVisible(); ++clicks) {
         j.clickAt({journey::Journey::kWindowWidth / 2, journey::Journey::kWindowHeight / 2});
         j.runUntil([announcement] { return !announcement->isVisible(); }, 3.f);

@@ -116,6 +116,12 @@ TEST(Journey, NewGameOnTheSampleStageThenThreeMonthsEndedFromTheDesk)
     char date[256];
     formatDateLine(campaignInPlay().year, campaignInPlay().month, date, sizeof date);
     EXPECT_EQ(desk->yearText()->getString(), date) << "the date box shows another date";
+    // The date fits its box with room for a month of two digits (one more digit of the line's seventeen).
+    const cocos2d::Rect dateBox = j.windowRect(desk->yearText());
+    const cocos2d::Rect turnBox = j.windowRect(j.find("CMainUI/turnbased"));
+    EXPECT_LE(dateBox.size.width * 18.f / 17.f, turnBox.size.width) << "the date runs out of its box";
+    EXPECT_TRUE(dateBox.getMinX() >= turnBox.getMinX() && dateBox.getMaxX() <= turnBox.getMaxX())
+        << "the date runs out of its box";
     for (int later = 1; later <= 3; ++later) {
         const int month = (startMonth - 1 + later) % 12 + 1;
         const int year = startYear + (startMonth - 1 + later) / 12;

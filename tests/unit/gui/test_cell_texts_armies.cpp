@@ -172,4 +172,31 @@ TEST_F(ArmyCellTextTest, TroopsNameTheirLeader)
     EXPECT_EQ(cell(&troops, 570), "10");
 }
 
+
+// A stage names the types 0..31; a boat or a siege weapon it leaves unnamed bears the troop panel's name of it
+// rather than the blank type's, and a stage name comes first wherever it is given.
+TEST_F(ArmyCellTextTest, BoatsAndSiegeWeaponsWithoutAStageNameBearTheirOwnNames)
+{
+    struct NameCase {
+        int type;
+        std::string key;
+        std::string name;
+    };
+    const NameCase cases[] = {
+        {32, CArmyType::kDefaultNameKey, lang(594)}, {35, CArmyType::kDefaultNameKey, lang(597)},
+        {37, CArmyType::kDefaultNameKey, lang(629)}, {41, CArmyType::kDefaultNameKey, lang(633)},
+        {36, CArmyType::kDefaultNameKey, lang(8832)}, {42, CArmyType::kDefaultNameKey, lang(8832)},
+        {33, "^89", lang(89)},
+    };
+    for (const NameCase& c : cases) {
+        CArmyType* t = CArmyTypeManager::getInstance()->getArmyType(c.type);
+        ASSERT_NE(t, nullptr) << c.type;
+        const std::string kept = t->nameKey;
+        t->nameKey = c.key;
+        EXPECT_EQ(cell(t, 483), c.name) << "type " << c.type;
+        EXPECT_EQ(cell(t, 504), c.name) << "type " << c.type;
+        t->nameKey = kept;
+    }
+}
+
 } // namespace

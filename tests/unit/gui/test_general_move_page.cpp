@@ -194,7 +194,7 @@ TEST_F(GeneralMovePage, OneTwoAndFiveOfficersGiveTheThreeFormsOfTheAnnouncement)
     EXPECT_EQ(CGeneralMoveUI::moveAnnouncement({sent[0]}, city(2)), first + " set out for " + to + ".");
     EXPECT_EQ(CGeneralMoveUI::moveAnnouncement({sent[0], sent[1]}, city(2)), first + "," + second + " set out for " + to + ".");
     EXPECT_EQ(CGeneralMoveUI::moveAnnouncement(sent, city(2)),
-              first + "," + second + " and 5 more set out for " + to + ".");
+              first + "," + second + " (5 in all) set out for " + to + ".");
 }
 
 TEST_F(GeneralMovePage, TheWorldPickGivesTheHandlersBackOnceAndARightClickOnlyWhileOneRuns)
