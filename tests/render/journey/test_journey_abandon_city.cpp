@@ -1,0 +1,197 @@
+// A new player takes the small Saltreach Combine between two strong neighbours and, on the new game's
+// difficulty page, gives the rival realms the most money and food to start with and the fewest months of
+// peace. In the second month a neighbour marches on one of his cities; the attack alert asks, and its
+// "Abandon" gives the city up: a governor and the realm's ruler would lose prestige (this city has none, so
+// nobody does), its officers would leave for the capital, and the march takes the city without a fight.
+#include "CampaignSteps.h"
+#include "JourneyHarness.h"
+
+#include "city/CMainUI.h"
+#include "game/CTurnBased.h"
+#include "general/CGeneral.h"
+#include "general/CWork.h"
+#include "gui/battle/CFightAlertNotifyUI.h"
+#include "gui/setsystemui/CSetSystemUI.h"
+#include "gui/setsystemui/DifficultyOptions.h"
+#include "gui/widgets/MySlider.h"
+#include "world/CCamp.h"
+#include "world/CCampManager.h"
+#include "world/CCity.h"
+
+#include "2d/CCSprite.h"
+#include "ui/UIButton.h"
+#include "ui/UICheckBox.h"
+#include "ui/UIText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace abandonjourney {
+
+// The Saltreach Combine's seat: the camp is picked on the camp selection's map by a click on it.
+constexpr const char* kSmallCampSeat = "Gurkmark";
+constexpr int kDifficultyTab = 5;
+constexpr int kRivalMoneyAndFood = 1;
+constexpr int kMonthsOfPeace = 17;
+constexpr int kMonthsToWait = 8;
+
+CCamp* campSeatedAt(const std::string& seat)
+{
+    for (CCamp* camp : CCampManager::getInstance()->getCampsInPlay())
+        if (camp && camp->getCapital() && seat == camp->getCapital()->getName())
+            return camp;
+    return nullptr;
+}
+
+bool alertShown()
+{
+    const CFightAlertNotifyUI* alert = CFightAlertNotifyUI::existing();
+    return alert && alert->isVisible();
+}
+
+bool onTheDesk()
+{
+    const CMainUI* desk = CMainUI::existing();
+    return CTurnBased::getInstance()->phase == 1 && desk && desk->isVisible();
+}
+
+// The option's slider set by a click on the dot of the level, as the player clicks it; the number beside the
+// slider shows the level's value.
+void clickLevel(journey::Journey& j, CSetSystemUI* settings, int option, int level, const std::string& step)
+{
+    MySlider* slider = settings->optionSlider(option);
+    ASSERT_NE(slider, nullptr) << step;
+    // A list still gliding from a drag takes the first click to stop: the player clicks again.
+    for (int click = 0; click < 2 && slider->getStep() != level; ++click) {
+        j.clickAt(j.centreOf(slider->getStepDots(level).first));
+        j.settle();
+    }
+    j.shot(step);
+    EXPECT_EQ(slider->getStep(), level) << step;
+    EXPECT_EQ(journey::Journey::textOf(settings->optionValueText(option)),
+              std::to_string(CSetSystemUI::optionLevelValue(option, level)))
+        << step;
+}
+
+} // namespace abandonjourney
+
+using namespace abandonjourney;
+
+TEST(Journey, AnAttackAlertsAbandonGivesACityOtherThanTheCapitalUpToTheMarch)
+{
+    journey::Journey j("abandon_city");
+    ASSERT_TRUE(j.started());
+
+    // ---- the new game: the small camp, and rivals that are rich and keep no peace
+    ASSERT_TRUE(j.pressText("New game", "title new game"));
+    ASSERT_TRUE(j.pressPath("CScriptselectUI/lower_area/start", "scenario start"));
+    ASSERT_EQ(j.topScreenName(), "CCampSelectUI");
+    CCamp* player = campSeatedAt(kSmallCampSeat);
+    ASSERT_NE(player, nullptr) << "no camp seated at " << kSmallCampSeat;
+    CCity* capital = player->getCapital();
+    ASSERT_NE(capital, nullptr);
+    ASSERT_TRUE(j.press(capital->getMapNode(), "camp selection capital"));
+    ASSERT_TRUE(j.pressPath("CCampSelectUI/summary/start", "camp selection start"));
+    ASSERT_EQ(j.topScreenName(), "CSetSystemUI");
+    CSetSystemUI* settings = CSetSystemUI::existingInstance();
+    ASSERT_TRUE(j.press(settings->tabBox(kDifficultyTab), "difficulty tab"));
+    ASSERT_NO_FATAL_FAILURE(clickLevel(j, settings, kRivalMoneyAndFood, 5, "rivals' money and food most"));
+    // The months of peace lie further down the list: it is dragged up by its right margin, clear of the
+    // sliders, until their row shows; no slider moves on the way.
+    MySlider* peace = settings->optionSlider(kMonthsOfPeace);
+    ASSERT_NE(peace, nullptr);
+    std::vector<int> levels;
+    for (int option = 1; option <= kDifficultyOptionCount; ++option)
+        levels.push_back(settings->optionSlider(option)->getStep());
+    for (int drag = 0; drag < 8 && j.centreOf(peace->getStepDots(0).first).y > 500; ++drag)
+        j.drag({1070, 520}, {1070, 240}, "difficulty list up");
+    for (int option = 1; option <= kDifficultyOptionCount; ++option)
+        EXPECT_EQ(settings->optionSlider(option)->getStep(), levels[static_cast<std::size_t>(option - 1)]) << option;
+    ASSERT_NO_FATAL_FAILURE(clickLevel(j, settings, kMonthsOfPeace, 0, "months of peace fewest"));
+    ASSERT_TRUE(j.pressPath("CSetSystemUI/panel/confirm", "settings confirm"));
+    ASSERT_TRUE(j.runUntil([&] { return j.find("CGameStartUI/3") != nullptr; }, 10.f)) << j.topScreenName();
+    j.settle();
+    ASSERT_TRUE(j.pressPath("CGameStartUI/3", "opening skip"));
+    ASSERT_TRUE(j.runUntil(onTheDesk, 20.f)) << j.topScreenName();
+    j.settle();
+    ASSERT_EQ(CCampManager::getInstance()->getPlayerCamp(), player);
+
+    // ---- the months until a neighbour's march on a city other than the capital is announced
+    CFightAlertNotifyUI* alert = nullptr;
+    for (int month = 0; month < kMonthsToWait && !alert; ++month) {
+        ASSERT_TRUE(journey::endTurnFromTheDesk(j, "month " + std::to_string(month)));
+        bool turnBack = false;
+        ASSERT_TRUE(journey::runDaysUntil(
+            j,
+            [&] {
+                const CFightAlertNotifyUI* shown = CFightAlertNotifyUI::existing();
+                if (alertShown() && shown->getCity() != capital && shown->getQueryKind() == 0)
+                    return true;
+                return (turnBack = onTheDesk());
+            },
+            900.f, "month " + std::to_string(month),
+            [&](int&) {
+                // Any other question: the city lets the march come.
+                if (!alertShown())
+                    return false;
+                return j.press(CFightAlertNotifyUI::existing()->button(CFightAlertNotifyUI::kLetCome),
+                               "let it come");
+            }));
+        if (!turnBack)
+            alert = CFightAlertNotifyUI::existing();
+    }
+    ASSERT_NE(alert, nullptr) << "no march on a city of the player's but the capital in " << kMonthsToWait
+                              << " months";
+    j.settle();
+    j.shot("alert");
+    CCity* city = alert->getCity();
+    CWork* march = alert->getFightWork();
+    ASSERT_NE(march, nullptr);
+    CCamp* attacker = march->getCamp();
+    EXPECT_EQ(city->getCityOwner(), player);
+    EXPECT_NE(attacker, player);
+    ASSERT_TRUE(alert->button(CFightAlertNotifyUI::kAbandon)->isVisible()) << "no abandon for " << city->getName();
+    CGeneral* satrap = city->getSatrap();
+    CGeneral* leader = player->getLeader();
+    ASSERT_NE(leader, nullptr);
+    const int satrapPrestige = satrap ? satrap->getPrestige() : 0;
+    const int leaderPrestige = leader->getPrestige();
+    const std::vector<CGeneral*> officers = city->getOfficerList();
+    CGeneral* marcher = march->getGeneral();
+
+    // ---- abandoned: a governor pays 200 prestige and the ruler 100, a city without one costs nobody any;
+    // the officers leave for the capital
+    ASSERT_TRUE(j.press(alert->button(CFightAlertNotifyUI::kAbandon), "abandon"));
+    EXPECT_FALSE(alertShown());
+    if (satrap) {
+        EXPECT_EQ(satrap->getPrestige(), std::max(0, satrapPrestige - 200)) << "the governor's prestige";
+        if (leader != satrap)
+            EXPECT_EQ(leader->getPrestige(), std::max(0, leaderPrestige - 100)) << "the ruler's prestige";
+    } else {
+        EXPECT_EQ(leader->getPrestige(), leaderPrestige) << city->getName() << " had no governor";
+    }
+    for (CGeneral* g : officers)
+        if (g != leader)
+            EXPECT_EQ(g->getWork()->getTargetCity(), capital)
+                << journey::fullNameOf(g) << " does not leave for " << capital->getName();
+
+    // ---- the march goes on and takes the city without a fight; its general holds it
+    ASSERT_TRUE(journey::runDaysUntil(j, [&] { return city->getCityOwner() == attacker; }, 900.f, "city taken",
+                                      [&](int&) {
+                                          if (!alertShown())
+                                              return false;
+                                          return j.press(CFightAlertNotifyUI::existing()->button(
+                                                             CFightAlertNotifyUI::kLetCome),
+                                                         "let it come");
+                                      }));
+    j.settle();
+    j.shot("city taken");
+    EXPECT_EQ(marcher->getCity(), city) << journey::fullNameOf(marcher) << " does not hold " << city->getName();
+    EXPECT_EQ(capital->getCityOwner(), player);
+    for (CGeneral* g : officers)
+        if (g != leader)
+            EXPECT_EQ(g->getCamp(), player) << journey::fullNameOf(g) << " stayed with the city";
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
