@@ -11,17 +11,11 @@
 #include "general/CGeneral.h"
 #include "general/CWork.h"
 #include "gui/battle/CFightAlertNotifyUI.h"
-#include "gui/setsystemui/CSetSystemUI.h"
-#include "gui/setsystemui/DifficultyOptions.h"
-#include "gui/widgets/MySlider.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 
-#include "2d/CCSprite.h"
 #include "ui/UIButton.h"
-#include "ui/UICheckBox.h"
-#include "ui/UIText.h"
 
 #include <gtest/gtest.h>
 
@@ -32,18 +26,9 @@ namespace abandonjourney {
 
 // The Saltreach Combine's seat: the camp is picked on the camp selection's map by a click on it.
 constexpr const char* kSmallCampSeat = "Gurkmark";
-constexpr int kDifficultyTab = 5;
 constexpr int kRivalMoneyAndFood = 1;
 constexpr int kMonthsOfPeace = 17;
 constexpr int kMonthsToWait = 8;
-
-CCamp* campSeatedAt(const std::string& seat)
-{
-    for (CCamp* camp : CCampManager::getInstance()->getCampsInPlay())
-        if (camp && camp->getCapital() && seat == camp->getCapital()->getName())
-            return camp;
-    return nullptr;
-}
 
 bool alertShown()
 {
@@ -57,24 +42,6 @@ bool onTheDesk()
     return CTurnBased::getInstance()->phase == 1 && desk && desk->isVisible();
 }
 
-// The option's slider set by a click on the dot of the level, as the player clicks it; the number beside the
-// slider shows the level's value.
-void clickLevel(journey::Journey& j, CSetSystemUI* settings, int option, int level, const std::string& step)
-{
-    MySlider* slider = settings->optionSlider(option);
-    ASSERT_NE(slider, nullptr) << step;
-    // A list still gliding from a drag takes the first click to stop: the player clicks again.
-    for (int click = 0; click < 2 && slider->getStep() != level; ++click) {
-        j.clickAt(j.centreOf(slider->getStepDots(level).first));
-        j.settle();
-    }
-    j.shot(step);
-    EXPECT_EQ(slider->getStep(), level) << step;
-    EXPECT_EQ(journey::Journey::textOf(settings->optionValueText(option)),
-              std::to_string(CSetSystemUI::optionLevelValue(option, level)))
-        << step;
-}
-
 } // namespace abandonjourney
 
 using namespace abandonjourney;
@@ -85,38 +52,12 @@ TEST(Journey, AnAttackAlertsAbandonGivesACityOtherThanTheCapitalUpToTheMarch)
     ASSERT_TRUE(j.started());
 
     // ---- the new game: the small camp, and rivals that are rich and keep no peace
-    ASSERT_TRUE(j.pressText("New game", "title new game"));
-    ASSERT_TRUE(j.pressPath("CScriptselectUI/lower_area/start", "scenario start"));
-    ASSERT_EQ(j.topScreenName(), "CCampSelectUI");
-    CCamp* player = campSeatedAt(kSmallCampSeat);
-    ASSERT_NE(player, nullptr) << "no camp seated at " << kSmallCampSeat;
+    ASSERT_TRUE(journey::startSampleCampaignAs(j, kSmallCampSeat, {{kRivalMoneyAndFood, 5}, {kMonthsOfPeace, 0}},
+                                               "abandon"));
+    CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    ASSERT_NE(player, nullptr);
     CCity* capital = player->getCapital();
     ASSERT_NE(capital, nullptr);
-    ASSERT_TRUE(j.press(capital->getMapNode(), "camp selection capital"));
-    ASSERT_TRUE(j.pressPath("CCampSelectUI/summary/start", "camp selection start"));
-    ASSERT_EQ(j.topScreenName(), "CSetSystemUI");
-    CSetSystemUI* settings = CSetSystemUI::existingInstance();
-    ASSERT_TRUE(j.press(settings->tabBox(kDifficultyTab), "difficulty tab"));
-    ASSERT_NO_FATAL_FAILURE(clickLevel(j, settings, kRivalMoneyAndFood, 5, "rivals' money and food most"));
-    // The months of peace lie further down the list: it is dragged up by its right margin, clear of the
-    // sliders, until their row shows; no slider moves on the way.
-    MySlider* peace = settings->optionSlider(kMonthsOfPeace);
-    ASSERT_NE(peace, nullptr);
-    std::vector<int> levels;
-    for (int option = 1; option <= kDifficultyOptionCount; ++option)
-        levels.push_back(settings->optionSlider(option)->getStep());
-    for (int drag = 0; drag < 8 && j.centreOf(peace->getStepDots(0).first).y > 500; ++drag)
-        j.drag({1070, 520}, {1070, 240}, "difficulty list up");
-    for (int option = 1; option <= kDifficultyOptionCount; ++option)
-        EXPECT_EQ(settings->optionSlider(option)->getStep(), levels[static_cast<std::size_t>(option - 1)]) << option;
-    ASSERT_NO_FATAL_FAILURE(clickLevel(j, settings, kMonthsOfPeace, 0, "months of peace fewest"));
-    ASSERT_TRUE(j.pressPath("CSetSystemUI/panel/confirm", "settings confirm"));
-    ASSERT_TRUE(j.runUntil([&] { return j.find("CGameStartUI/3") != nullptr; }, 10.f)) << j.topScreenName();
-    j.settle();
-    ASSERT_TRUE(j.pressPath("CGameStartUI/3", "opening skip"));
-    ASSERT_TRUE(j.runUntil(onTheDesk, 20.f)) << j.topScreenName();
-    j.settle();
-    ASSERT_EQ(CCampManager::getInstance()->getPlayerCamp(), player);
 
     // ---- the months until a neighbour's march on a city other than the capital is announced
     CFightAlertNotifyUI* alert = nullptr;
