@@ -28,20 +28,26 @@
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/state/CPolicyUI.h"
 #include "gui/setsystemui/CSetSystemUI.h"
+#include "gui/widgets/MySlider.h"
+#include "gui/setsystemui/DifficultyOptions.h"
 #include "launch/CSection.h"
 #include "world/CCamp.h"
+#include "world/CCampManager.h"
 #include "world/CCity.h"
 #include "world/CCityManager.h"
 
 #include "2d/CCScene.h"
+#include "2d/CCSprite.h"
 #include "base/CCDirector.h"
 
 #include "ui/UIButton.h"
+#include "ui/UICheckBox.h"
 #include "ui/UIScrollView.h"
 #include "ui/UIText.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace journey {
@@ -205,6 +211,95 @@ bool startSampleCampaign(Journey& j, const std::string& tag)
         return false;
     }
     j.settle();
+    return true;
+}
+
+namespace {
+
+// The option's slider set by a click on the dot of the level; the number beside it shows the level's value.
+bool clickDifficultyLevel(Journey& j, CSetSystemUI* settings, int option, int level, const std::string& step)
+{
+    MySlider* slider = settings->optionSlider(option);
+    if (!slider) {
+        ADD_FAILURE() << step << ": no slider for option " << option;
+        return false;
+    }
+    // The list glides on for a moment after a drag: a click then only stops it, so the player clicks again.
+    for (int click = 0; click < 2 && slider->getStep() != level; ++click) {
+        j.clickAt(j.centreOf(slider->getStepDots(level).first));
+        j.settle();
+    }
+    j.shot(step);
+    EXPECT_EQ(Journey::textOf(settings->optionValueText(option)),
+              std::to_string(CSetSystemUI::optionLevelValue(option, level)))
+        << step;
+    if (slider->getStep() != level) {
+        ADD_FAILURE() << step << ": option " << option << " stands at level " << slider->getStep();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool startSampleCampaignAs(Journey& j, const std::string& seat, const std::vector<std::pair<int, int>>& levels,
+                           const std::string& tag)
+{
+    constexpr int kDifficultyTab = 5;
+    if (!j.pressText("New game", tag + " title new game") ||
+        !j.pressPath("CScriptselectUI/lower_area/start", tag + " scenario selection start"))
+        return false;
+    CCity* capital = nullptr;
+    for (CCamp* camp : CCampManager::getInstance()->getCampsInPlay())
+        if (camp && camp->getCapital() && seat == camp->getCapital()->getName())
+            capital = camp->getCapital();
+    if (!capital) {
+        ADD_FAILURE() << tag << ": no camp in play is seated at " << seat;
+        return false;
+    }
+    if (!j.press(capital->getMapNode(), tag + " camp selection " + seat) ||
+        !j.pressPath("CCampSelectUI/summary/start", tag + " camp selection start"))
+        return false;
+    CSetSystemUI* settings = CSetSystemUI::existingInstance();
+    if (!settings || !settings->isVisible() || !j.press(settings->tabBox(kDifficultyTab), tag + " difficulty tab"))
+        return false;
+    std::vector<int> before;
+    for (int option = 1; option <= kDifficultyOptionCount; ++option)
+        before.push_back(settings->optionSlider(option) ? settings->optionSlider(option)->getStep() : -1);
+    for (const auto& [option, level] : levels) {
+        MySlider* slider = settings->optionSlider(option);
+        // Dragged by the list's right margin, clear of the sliders, so that none of them moves.
+        for (int drag = 0; slider && drag < 8 && j.centreOf(slider->getStepDots(level).first).y > 500; ++drag)
+            j.drag({1070, 520}, {1070, 240}, tag + " difficulty list up");
+        for (int drag = 0; slider && drag < 8 && j.centreOf(slider->getStepDots(level).first).y < 200; ++drag)
+            j.drag({1070, 240}, {1070, 520}, tag + " difficulty list down");
+        if (!clickDifficultyLevel(j, settings, option, level, tag + " option " + std::to_string(option)))
+            return false;
+    }
+    // The options not named keep their levels: no drag moved a slider.
+    for (int option = 1; option <= kDifficultyOptionCount; ++option)
+        if (std::none_of(levels.begin(), levels.end(), [option](const auto& set) { return set.first == option; }))
+            EXPECT_EQ(settings->optionSlider(option)->getStep(), before[static_cast<std::size_t>(option - 1)])
+                << tag << ": option " << option << " moved";
+    if (!j.pressPath("CSetSystemUI/panel/confirm", tag + " new game settings confirm"))
+        return false;
+    if (!j.runUntil([&] { return j.find("CGameStartUI/3") != nullptr; }, 10.f)) {
+        ADD_FAILURE() << tag << ": no opening; top screen " << j.topScreenName();
+        return false;
+    }
+    j.settle();
+    if (!j.pressPath("CGameStartUI/3", tag + " opening skip"))
+        return false;
+    if (!j.runUntil(onTheDesk, 20.f)) {
+        ADD_FAILURE() << tag << ": the player's turn does not start on the desk; top " << j.topScreenName();
+        return false;
+    }
+    j.settle();
+    const CCamp* player = CCampManager::getInstance()->getPlayerCamp();
+    if (!player || player->getCapital() != capital) {
+        ADD_FAILURE() << tag << ": the player's camp is not the one seated at " << seat;
+        return false;
+    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CArmyDetailinfoUI;
@@ -31,6 +32,11 @@ bool finishQuickDuel(Journey& j, const std::string& step);
 // The title menu's "New game", the stage list's sample stage and the opening's skip, until the player's
 // turn starts on the desk. `tag` names the steps' screenshots.
 bool startSampleCampaign(Journey& j, const std::string& tag);
+// As startSampleCampaign, but the camp seated at the named city is taken by a click on it on the camp
+// selection's map, and on the new game's difficulty page each option of `levels` (option 1..30, level 0..5)
+// is set by a click on its slider's dot, the option list dragged by its margin until the row shows.
+bool startSampleCampaignAs(Journey& j, const std::string& seat, const std::vector<std::pair<int, int>>& levels,
+                           const std::string& tag);
 // Ends the player's turn with the desk's date box (the big map's turn button when the turn stays the
 // player's); false (with the failure named) when the turn goes on.
 bool endTurnFromTheDesk(Journey& j, const std::string& tag);

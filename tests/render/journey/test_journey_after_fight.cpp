@@ -1,7 +1,8 @@
-// The player's first siege ends on the battle statement: the march sent from the desk takes the city (its force
-// made strong enough to), the month stops on the statement with the fight's figures, its captives button opens
-// the captive screen whose close returns to it, its details and reward open over it, and the won siege's loot
-// and sack panels come from its buttons; the sack's confirm answers the fight and the march turns home.
+// The player's first siege ends on the battle statement: the capital's whole force, sent from the desk's troop
+// dispatch at the garrisoned neighbour, takes the hold in the automatic battle, and the month stops on the
+// statement with the fight's figures; its captives button opens the captive screen whose close returns to it,
+// its details and reward open over it, and the won siege's loot and sack panels come from its buttons; the
+// sack's confirm answers the fight and the march turns home.
 #include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
@@ -31,13 +32,6 @@
 #include <vector>
 
 namespace afterfightjourney {
-
-// The nearest city of another camp in play that officers hold, else a neighbour as the war journey takes it.
-CCity* heldTarget(const CCity* capital)
-{
-    CCity* held = journey::nearestHeldCity(capital);
-    return held ? held : journey::neighbourTarget(capital);
-}
 
 using journey::statementShown;
 
@@ -70,56 +64,13 @@ TEST(Journey, ASiegeEndsOnTheBattleStatementWhoseButtonsOpenItsScreens)
     ASSERT_NE(player, nullptr);
     CCity* capital = player->getCapital();
     ASSERT_NE(capital, nullptr);
-    CCity* target = heldTarget(capital);
-    ASSERT_NE(target, nullptr);
-    // An officer of the capital leads a force that carries the walls: every unit strong, fresh and keen.
-    CGeneral* commander = nullptr;
-    for (CGeneral* g : capital->getOfficerList())
-        if (g && !g->isCampLeader() && !commander)
-            commander = g;
-    ASSERT_NE(commander, nullptr);
-    commander->cancelWork();
-    CTroops force;
-    force.reset();
-    force.leader = commander;
-    // Each unit under an officer of the capital, as the fight's statistics count only those.
-    std::vector<CGeneral*> leaders{commander};
-    for (CGeneral* g : capital->getOfficerList())
-        if (g && g != commander && !g->isCampLeader() && leaders.size() < 3) {
-            g->cancelWork();
-            leaders.push_back(g);
-        }
-    for (CGeneral* g : leaders) {
-        CArmyUnit unit;
-        unit.setGeneral(g);
-        unit.armyType = 1 + static_cast<int>(force.usedCount());
-        unit.soldiers = 500;
-        unit.exp = 1000;
-        unit.morale = 120;
-        unit.energy = 100;
-        force.addArmy(unit);
-    }
-    force.food = 2000;
-    commander->startAttackCityWork(target, force);
-    CWork* march = commander->getWork();
-    ASSERT_EQ(march->type, 6) << "the march did not start";
-    // Grown on the way, so the capital's stores stay as they were.
-    for (int k = 0; k < march->troops.getCount(); ++k)
-        march->troops.units[k].soldiers = 20000;
-    march->troops.food = 400000;
+    CCity* target = journey::garrisonedNeighbour(capital);
+    ASSERT_NE(target, nullptr) << "no neighbour of the capital holds a garrison of another camp";
+    // The capital's whole force, sent from the desk's troop dispatch, carries the hold's walls.
+    CWork* march = journey::dispatchFromTheDesk(j, capital, target);
+    ASSERT_NE(march, nullptr);
     ASSERT_TRUE(journey::endTurnFromTheDesk(j, "after fight"));
-
-    // The city's force that comes out to meet it loses its leader's unit at the walls, so the siege ends on
-    // its first day.
-    const auto defenceFalls = [&] {
-        for (CGeneral* g : target->getOfficerList()) {
-            CWork* defence = g ? g->getWork() : nullptr;
-            if (defence && defence != march && defence->getState() == 2 && defence->troops.units[0].general == g)
-                defence->troops.units[0].soldiers = 0;
-        }
-        return statementShown();
-    };
-    ASSERT_TRUE(journey::runDaysUntil(j, defenceFalls, 600.f, "statement",
+    ASSERT_TRUE(journey::runDaysUntil(j, statementShown, 900.f, "statement",
                                       [&](int& boxes) { return answerTheMonth(j, "statement", boxes); }))
         << "the march is of type " << march->type << ", state " << march->state;
     j.settle();

@@ -1,7 +1,7 @@
 // The battle screen's menus and a retreat from the battle map, by clicks from a new game: the capital's force
 // marches on the defended neighbour, the formation screen's "Battle map" opens the field and the game places
-// the units. In the first phase the orders menu lists the battle's generals (a row opens his details) and its
-// troops, the options menu opens the settings and switches the talk bubbles; "Appoint" hands the player's
+// the units. In the first phase the orders menu lists the battle's generals (a row opens his details), its
+// troops and the army types (a row opens the type's details), the options menu opens the settings and switches the talk bubbles; "Appoint" hands the player's
 // troops to their generals and "End" lets them act on their own in the next round. Then the options menu's
 // "Retreat" and its question's OK leave the battle map: the fight is fought out without the player's orders,
 // its statement shows what it cost, the march turns back and the records hold the fight, the losses, the
@@ -20,6 +20,8 @@
 #include "gui/elements/CGameElementList.h"
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/generals/CGernalDetailsUI.h"
+#include "gui/military/CArmyDetailinfoUI.h"
+#include "gui/pages/PageOpener.h"
 #include "gui/setsystemui/CSetSystemUI.h"
 #include "map/CBattleInputController.h"
 #include "map/CMapLayer.h"
@@ -80,6 +82,26 @@ void lookAtTheOrdersLists(journey::Journey& j, CBattleFieldUI* screen, CMapLayer
     j.pressRight({640, 360}, "close the troops");
     EXPECT_FALSE(troops->isOpen());
     EXPECT_EQ(layer->m_menuModalOpen, 0);
+
+    // The army types a field may hold: a row opens that type's details over the battle, and their close
+    // button leaves the table open behind, as on the desk. No page falls to the recording default.
+    pages::recordingOpener().clear();
+    ASSERT_TRUE(j.press(screen->buttonGroup->getChildByTag(10), "orders for the army types"));
+    ASSERT_TRUE(j.press(journey::menuButton(j, layer, "Army types"), "orders army types"));
+    CGameElementList* types = CGameElementList::getArmyTypeList();
+    ASSERT_TRUE(types && types->isOpen()) << "top " << j.topScreenName();
+    ASSERT_GT(types->getInnerList()->getItemCount(), 1);
+    CArmyDetailinfoUI* typeDetails = journey::openArmyTypeDetailsFromRow(j, 1);
+    ASSERT_NE(typeDetails, nullptr);
+    journey::keepShot(j, "army type details over the battle");
+    ASSERT_TRUE(j.press(j.find("armydetailinfo/close"), "close the army type details"));
+    EXPECT_FALSE(typeDetails->isVisible());
+    EXPECT_TRUE(types->isOpen()) << "the table stays behind the details";
+    j.pressRight({640, 360}, "close the army types");
+    EXPECT_FALSE(types->isOpen());
+    EXPECT_EQ(layer->m_menuModalOpen, 0);
+    for (const pages::PageCall& call : pages::recordingOpener().calls())
+        ADD_FAILURE() << "the page opener only recorded " << call.page;
 }
 
 // The options menu's settings open the settings screen over the battle; its close frees the menu. Its talk

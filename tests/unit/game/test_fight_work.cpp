@@ -64,6 +64,8 @@ TEST_F(FightWork, AWonFieldFightFollowedByARetreatHoldsTwoTicksAndEndsTheMarchOn
     EXPECT_EQ(officer(2)->getBattleFail(), 1);
     EXPECT_EQ(defender().troops.units[0].morale, 30);
     EXPECT_EQ(screens.statementsAsked, 1);
+    // Fought in the field, not at a city: the statement offers no garrison and no sack.
+    EXPECT_EQ(screens.lastStatement.atCity, 0);
 
     const int x = attacker().posx;
     EXPECT_EQ(runDay(attacker(), day++), 1);

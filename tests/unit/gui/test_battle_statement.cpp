@@ -172,6 +172,9 @@ TEST_F(AfterFight, TheCommandButtonsFollowModeSiegeResultAndSide)
 TEST_F(AfterFight, EachCommandReportsItsCodeAndAWonSiegeLeadsToTheLootInstead)
 {
     showMarch(0, 3);
+    // A won field battle: nothing of a taken city is offered.
+    EXPECT_EQ(shownCodes(), (std::vector<int>{105, 101, 102}));
+    EXPECT_FALSE(statement->button(CBattleStatementUI::kSackTag)->isVisible());
     for (int tag : {105, 102, 101})
         statement->press(tag);
     EXPECT_EQ(codes, (std::vector<int>{14}));
