@@ -83,6 +83,20 @@ std::string fullNameOf(const CGeneral* general)
     return name;
 }
 
+long long deskPanelNumber(Journey& j, const std::string& text)
+{
+    cocos2d::Node* node = j.find("CMainUI/" + text);
+    if (node == nullptr)
+        return -1;
+    std::string digits;
+    for (char c : Journey::textOf(node))
+        if (c >= '0' && c <= '9')
+            digits += c;
+        else if (c == '-' && digits.empty())
+            digits += c;
+    return digits.empty() || digits == "-" ? -1 : std::stoll(digits);
+}
+
 std::string itemNameOf(int id)
 {
     char buffer[256] = "";
