@@ -8,7 +8,9 @@
 #include "bigmap/CBigMapUI.h"
 #include "bigmap/CMapCitySprite.h"
 #include "bigmap/CMapCitySpriteList.h"
+#include "bigmap/CWorldUI_0.h"
 #include "city/CMainUI.h"
+#include "common/LanguageManager.h"
 #include "game/CTurnBased.h"
 #include "general/CWork.h"
 #include "general/CGameItem.h"
@@ -34,9 +36,11 @@
 #include "world/CCityManager.h"
 
 #include "2d/CCScene.h"
+#include "2d/CCSpriteFrameCache.h"
 #include "base/CCDirector.h"
 
 #include "ui/UIButton.h"
+#include "ui/UIImageView.h"
 #include "ui/UIScrollView.h"
 #include "ui/UIText.h"
 
@@ -95,6 +99,22 @@ long long deskPanelNumber(Journey& j, const std::string& text)
         else if (c == '-' && digits.empty())
             digits += c;
     return digits.empty() || digits == "-" ? -1 : std::stoll(digits);
+}
+
+bool stepHintShown(Journey& j, int step)
+{
+    CWorldUI_0* world = CWorldUI_0::existing();
+    cocos2d::ui::ImageView* hint = world ? world->stepHintImage() : nullptr;
+    if (hint == nullptr || !world->isVisible() || !hint->isVisible())
+        return false;
+    const std::string frame = step == 0 ? std::string("elements/a1/new_world_14_") + languageCode() + ".png"
+                                        : "elements/a1/new_world_14_" + std::to_string(step) + "_" + languageCode() +
+                                              ".png";
+    if (cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame) == nullptr)
+        return false;
+    const cocos2d::Rect drawn = j.windowRect(hint);
+    return drawn.size.width > 0 && drawn.getMinX() >= 0 && drawn.getMinY() >= 0 &&
+           drawn.getMaxX() <= Journey::kWindowWidth && drawn.getMaxY() <= Journey::kWindowHeight;
 }
 
 std::string itemNameOf(int id)
