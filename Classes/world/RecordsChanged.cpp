@@ -9,7 +9,7 @@ namespace {
 
 struct Listener {
     ChangeListenerKey key;
-    std::function<void()> call;
+    std::function<void()> call; // empty once removed during a notice
 };
 
 std::vector<Listener>& listeners()
@@ -19,6 +19,8 @@ std::vector<Listener>& listeners()
 }
 
 ChangeListenerKey s_nextKey = 1;
+// Notices under way: while one runs a removed listener is only emptied, so the walk stays valid.
+int s_noticesRunning = 0;
 
 } // namespace
 
@@ -31,16 +33,32 @@ ChangeListenerKey addChangeListener(std::function<void()> listener)
 
 void removeChangeListener(ChangeListenerKey key)
 {
-    std::erase_if(listeners(), [key](const Listener& l) { return l.key == key; });
+    std::vector<Listener>& all = listeners();
+    if (s_noticesRunning > 0) {
+        for (Listener& l : all)
+            if (l.key == key)
+                l.call = nullptr;
+        return;
+    }
+    std::erase_if(all, [key](const Listener& l) { return l.key == key; });
 }
 
 void noteChanged()
 {
-    // A copy: a listener may stop listening while it is called.
-    const std::vector<Listener> now = listeners();
-    for (const Listener& l : now)
-        if (l.call)
-            l.call();
+    std::vector<Listener>& all = listeners();
+    if (all.empty())
+        return;
+    ++s_noticesRunning;
+    // By index and through a copy: a listener may add another (which hears the next notice), and the list may
+    // move in memory meanwhile.
+    const std::size_t count = all.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (all[i].call) {
+            const std::function<void()> call = all[i].call;
+            call();
+        }
+    if (--s_noticesRunning == 0)
+        std::erase_if(all, [](const Listener& l) { return !l.call; });
 }
 
 } // namespace records

@@ -12,7 +12,8 @@ namespace records {
 using ChangeListenerKey = int;
 
 ChangeListenerKey addChangeListener(std::function<void()> listener);
-// Unknown or spent keys are ignored.
+// Unknown or spent keys are ignored. A listener removed while a notice runs is not called again, that notice
+// included.
 void removeChangeListener(ChangeListenerKey key);
 void noteChanged();
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 // The money booked to a city is an order's change the desk must hear of; a listener that stopped hears nothing,
-// and one that stops another while it is called does not disturb the call in progress.
+// also when another listener stops it in the middle of a notice (a screen closed by the notice itself).
 TEST(RecordsChanged, MoneyAndFoodBookedToACityAreHeardUntilTheListenerStops)
 {
     int heard = 0;
@@ -20,7 +20,7 @@ TEST(RecordsChanged, MoneyAndFoodBookedToACityAreHeardUntilTheListenerStops)
     records::removeChangeListener(key);
 }
 
-TEST(RecordsChanged, AListenerStoppingAnotherDuringTheNoticeLeavesThatNoticeWhole)
+TEST(RecordsChanged, AListenerStoppedDuringANoticeIsNotCalledAgain)
 {
     int first = 0;
     int second = 0;
@@ -33,6 +33,6 @@ TEST(RecordsChanged, AListenerStoppingAnotherDuringTheNoticeLeavesThatNoticeWhol
     records::noteChanged();
     records::noteChanged();
     EXPECT_EQ(first, 2);
-    EXPECT_EQ(second, 1);
+    EXPECT_EQ(second, 0);
     records::removeChangeListener(firstKey);
 }
