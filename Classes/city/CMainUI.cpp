@@ -18,6 +18,7 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCity.h"
+#include "world/RecordsChanged.h"
 
 #include "2d/CCSprite.h"
 #include "2d/CCSpriteFrameCache.h"
@@ -135,6 +136,7 @@ CMainUI::~CMainUI()
         s_instance = nullptr;
     if (worlddesk::desk() == this)
         worlddesk::setDesk(nullptr);
+    records::removeChangeListener(m_recordsListener);
 }
 
 CMainUI* CMainUI::getInstance()
@@ -212,6 +214,7 @@ bool CMainUI::init()
     root->setTag(0);
     bindControls();
     registerTurnListeners();
+    m_recordsListener = records::addChangeListener([this] { m_recordsChanged = true; });
     mainscreen::cityScene().buildScene(m_viewport->getContainer(), playerCapital());
     m_inputBlocker = ui::Layout::create();
     m_inputBlocker->setContentSize(Director::getInstance()->getWinSize());

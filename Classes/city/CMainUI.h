@@ -297,4 +297,7 @@ private:
     int m_pickCommand = 0;
     // The world-map pick of the city or camp commands.
     WorldPickSession m_pick;
+    // The records changed since the panel was last drawn: the next frame redraws it once.
+    int m_recordsListener = 0;
+    bool m_recordsChanged = false;
 };

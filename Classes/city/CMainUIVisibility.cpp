@@ -154,6 +154,12 @@ void CMainUI::setInputBlocked(bool blocked)
 void CMainUI::updateFrame(float seconds)
 {
     mainscreen::cityScene().update(seconds);
+    // An order given on any page shows on the panel once it is carried out, not at the next talk line.
+    if (m_recordsChanged) {
+        m_recordsChanged = false;
+        if (m_currentCity)
+            refreshForCity(m_currentCity);
+    }
     if (!guideModeActive)
         return;
     if (mainscreen::tutorial().step(seconds) == 3) {

@@ -8,6 +8,7 @@
 #include "game/ConscriptionRules.h"
 #include "game/AwayWorkSteps.h"
 #include "game/works/DevelopmentCost.h"
+#include "world/RecordsChanged.h"
 
 namespace {
 
@@ -105,6 +106,8 @@ void CWorkTypeStarter::start(CWork& work, const TWorkOrder& o)
         break;
     default: work.setType(o.type); break;
     }
+    // A started work moves officers out of their city's idle count, often out of the city, and may have paid.
+    records::noteChanged();
 }
 
 bool installWorkTypeStarter()

@@ -6,6 +6,7 @@
 #include "common/OfficialManager.h"
 #include "general/CWork.h"
 #include "world/CampaignInPlay.h"
+#include "world/RecordsChanged.h"
 #include "general/CGeneral.h"
 #include "common/ReportLog.h"
 #include "world/CCamp.h"
@@ -154,12 +155,14 @@ void CCity::addCityMoney(int amount, int reversal)
 {
     book(mr, me, amount, reversal);
     addStore(money, amount);
+    records::noteChanged();
 }
 
 void CCity::addCityFood(int amount, int reversal)
 {
     book(fr, fe, amount, reversal);
     addStore(food, amount);
+    records::noteChanged();
 }
 
 void CCity::addMoneyIncomeStat(int kind, int amount)

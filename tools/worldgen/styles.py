@@ -142,6 +142,13 @@ def _frame(side, colour):
     return c
 
 
+# The world screen's step hints by number: 0 a camp picked by its capital (diplomacy, sowing discord), 1 and 2
+# the two ends of a transport, 3 any one city (a target, a new capital, a city's policy), 4 the player's own
+# cities (where a march sets out, a sub-camp's cities).
+STEP_HINTS = ["PICK A CAMP BY ITS CAPITAL", "PICK THE CITY TO SEND TO", "PICK THE CITY TO SEND FROM", "PICK A CITY",
+              "PICK FROM YOUR OWN CITIES"]
+
+
 def style_pictures():
     """The sheet pictures ("elements/a1/<name>.png") that the style rows and the common widgets name."""
     pics = []
@@ -187,6 +194,10 @@ def style_pictures():
     pics.append(("internal_affairs_3_1", _frame(64, (200, 160, 60, 255))))
     pics.append(("internal_affairs_3_3", _frame(64, (120, 120, 120, 255))))
     pics.append(("banner_title_en", labelled(160, 40, "TITLE EN", (52, 74, 110, 255))))
+    # The world screen's prompt over a pick, one picture a step: without it the map opens saying nothing.
+    for step, words in enumerate(STEP_HINTS):
+        name = "new_world_14_en" if step == 0 else "new_world_14_%d_en" % step
+        pics.append((name, labelled(500, 40, words, (36, 44, 60, 255), edge=(236, 196, 90, 255))))
     rows = {"n": (44, 40, 36, 255), "h": (74, 64, 50, 255), "s": (120, 90, 40, 255), "m": (36, 44, 60, 255)}
     for look, fill in sorted(rows.items()):
         pics.append(("archive_row_" + look, labelled(64, 32, "", fill, edge=(110, 90, 60, 255))))

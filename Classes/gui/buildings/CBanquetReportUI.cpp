@@ -1,7 +1,6 @@
 #include "gui/buildings/CBanquetReportUI.h"
 
 #include "gui/framework/CPublicLayer.h"
-#include "city/CMainUI.h"
 #include "common/GameRandom.h"
 #include "common/SoundManager.h"
 #include "general/RelationRules.h"
@@ -17,6 +16,7 @@
 #include "ui/UIButton.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
+#include "world/RecordsChanged.h"
 
 #include <algorithm>
 #include <iterator>
@@ -328,7 +328,5 @@ void CBanquetReportUI::close(Ref*)
         m_closeDelegate->invoke(1);
     closeScreen(this);
     SoundManager::getInstance()->playUISound(1);
-    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
-    if (CMainUI* desk = CMainUI::existing(); desk && camp)
-        desk->refreshForCity(camp->getCapital());
+    records::noteChanged();
 }

@@ -1,7 +1,6 @@
 #include "gui/buildings/CBreedingHourse.h"
 
 #include "gui/framework/CPublicLayer.h"
-#include "city/CMainUI.h"
 #include "common/Delegate.h"
 #include "common/GameRandom.h"
 #include "common/SoundManager.h"
@@ -22,6 +21,7 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CampaignCounters.h"
+#include "world/RecordsChanged.h"
 
 #include <iterator>
 #include <new>
@@ -178,9 +178,7 @@ void CBreedingHourse::close()
 {
     m_parents = {};
     m_chosenSlot = -1;
-    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
-    if (CMainUI* desk = CMainUI::existing(); desk && camp)
-        desk->refreshForCity(camp->getCapital());
+    records::noteChanged();
     closeScreen(this);
 }
 

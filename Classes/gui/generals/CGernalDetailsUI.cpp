@@ -183,6 +183,9 @@ void CGernalDetailsUI::buildRowLists()
         nodes.fail("the row lists cannot be made");
     abilityHolder->addChild(m_abilities, 1);
     skillHolder->addChild(m_skills);
+    // Neither list has a table to expand into nor anything to filter: their bar buttons would open empty frames.
+    m_abilities->setBarButtonsShown(false);
+    m_skills->setBarButtonsShown(false);
     for (int tag : {kAbilityPopButton, kSkillPopButton}) {
         Node* page = tag == kAbilityPopButton ? attributes : skills;
         auto* button =
@@ -224,6 +227,11 @@ void CGernalDetailsUI::showGeneral(const std::vector<CGeneral*>& generals, CGene
     showSkillGroup(0);
     selectPage(0);
     showScreen(this, this);
+}
+
+ui::Button* CGernalDetailsUI::closeButton(int tag) const
+{
+    return m_panel != nullptr ? dynamic_cast<ui::Button*>(m_panel->getChildByTag(tag)) : nullptr;
 }
 
 void CGernalDetailsUI::onGeneralSelected(void* general)

@@ -91,6 +91,10 @@ public:
     const std::vector<int>& attributeRows() const { return m_attributeRows; }
     const std::vector<int>& skillRows() const { return m_skillRows; }
     CGameListVertical5* generalList() const { return m_list; }
+    CAbilityListVertical* abilityList() const { return m_abilities; }
+    CSkillListVertical2* skillList() const { return m_skills; }
+    // 4: the corner's cross; 5: the "Close" button.
+    cocos2d::ui::Button* closeButton(int tag) const;
     cocos2d::ui::Text* nameText() const { return m_name; }
     cocos2d::ui::Text* infoText(int child) const;
     CGeneralHead* familyHead(int slot) const { return m_familyHeads[std::size_t(slot)]; }

@@ -1,6 +1,5 @@
 #include "gui/officers/CGeneralDispatchUI.h"
 
-#include "city/CMainUI.h"
 #include "common/Delegate.h"
 #include "common/IllustrationManager.h"
 #include "general/CWork.h"
@@ -28,6 +27,7 @@
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCityManager.h"
+#include "world/RecordsChanged.h"
 
 #include <algorithm>
 
@@ -735,7 +735,6 @@ void CGeneralDispatchUI::confirmDispatch()
 
 void CGeneralDispatchUI::refreshDesk()
 {
-    // The capital's money and food changed: the desk's city panel shows them anew.
-    if (CMainUI* desk = CMainUI::existing())
-        desk->refreshCurrentCity();
+    // The capital's money and food changed.
+    records::noteChanged();
 }

@@ -1,6 +1,5 @@
 #include "gui/officers/CRemoveTaskUI.h"
 
-#include "city/CMainUI.h"
 #include "gui/framework/CPublicLayer.h"
 #include "common/SoundManager.h"
 #include "general/CWork.h"
@@ -17,8 +16,8 @@
 #include "ui/UICheckBox.h"
 #include "ui/UIText.h"
 #include "world/CCamp.h"
-#include "world/CCampManager.h"
 #include "world/CCity.h"
+#include "world/RecordsChanged.h"
 
 #include <algorithm>
 #include <new>
@@ -195,10 +194,8 @@ void CRemoveTaskUI::removeTask(CGeneral* general)
 void CRemoveTaskUI::close()
 {
     m_list->close();
-    // The works called off change the desk's panel of the capital.
-    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
-    if (CMainUI* desk = CMainUI::existing(); desk && camp)
-        desk->refreshForCity(camp->getCapital());
+    // The works called off free their officers and give back what was left of their money.
+    records::noteChanged();
     missionscreens::screens()->refreshTaskMarkers();
     closeScreen(this);
     SoundManager::getInstance()->playUISound(1);

@@ -2,7 +2,6 @@
 
 #include "2d/CCLabel.h"
 #include "gui/framework/CPublicLayer.h"
-#include "city/CMainUI.h"
 #include "common/SoundManager.h"
 #include "gui/widgets/MyRichText.h"
 #include "gui/framework/PageMarkup.h"
@@ -17,9 +16,9 @@
 #include "ui/UILayout.h"
 #include "ui/UIText.h"
 #include "world/CCamp.h"
-#include "world/CCampManager.h"
 #include "world/CCity.h"
 #include "world/PlayerCapital.h"
+#include "world/RecordsChanged.h"
 
 #include <algorithm>
 #include <new>
@@ -197,9 +196,7 @@ void CUpgradeCityUI::refresh(CCity* capital)
 void CUpgradeCityUI::close()
 {
     closeScreen(this);
-    CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
-    if (CMainUI* desk = CMainUI::existing(); desk && camp)
-        desk->refreshForCity(camp->getCapital());
+    records::noteChanged();
 }
 
 std::string CUpgradeCityUI::rowText(int row) const

@@ -1,6 +1,5 @@
 #include "gui/visitors/CCallNpcUI.h"
 
-#include "city/CMainUI.h"
 #include "common/SoundManager.h"
 #include "general/CGeneral.h"
 #include "gui/framework/PageMarkup.h"
@@ -19,6 +18,7 @@
 #include "world/CCampManager.h"
 #include "world/CCity.h"
 #include "world/PlayerCapital.h"
+#include "world/RecordsChanged.h"
 
 using namespace cocos2d;
 
@@ -244,8 +244,7 @@ void CCallNpcUI::onConfirm()
         return;
     if (visitorcalls::callNearestVisitor(m_kind, playerCapital()) == nullptr)
         return;
-    if (CMainUI* desk = CMainUI::existing())
-        desk->refreshCurrentCity();
+    records::noteChanged();
     selectKind(m_kind);
 }
 

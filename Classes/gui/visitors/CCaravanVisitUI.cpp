@@ -29,6 +29,7 @@
 #include "world/CCamp.h"
 #include "world/CCity.h"
 #include "world/PlayerCapital.h"
+#include "world/RecordsChanged.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -810,8 +811,7 @@ void CCaravanVisitUI::onConfirmAnswer(int answer)
     }
     selectMode(m_mode);
     if (traded)
-        if (CMainUI* desk = CMainUI::existing())
-            desk->refreshCurrentCity();
+        records::noteChanged();
 }
 
 void* CCaravanVisitUI::rowOf(const CGameItem* item) const

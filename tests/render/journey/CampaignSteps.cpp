@@ -8,7 +8,9 @@
 #include "bigmap/CBigMapUI.h"
 #include "bigmap/CMapCitySprite.h"
 #include "bigmap/CMapCitySpriteList.h"
+#include "bigmap/CWorldUI_0.h"
 #include "city/CMainUI.h"
+#include "common/LanguageManager.h"
 #include "game/CTurnBased.h"
 #include "general/CWork.h"
 #include "general/CGameItem.h"
@@ -38,10 +40,12 @@
 
 #include "2d/CCScene.h"
 #include "2d/CCSprite.h"
+#include "2d/CCSpriteFrameCache.h"
 #include "base/CCDirector.h"
 
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
+#include "ui/UIImageView.h"
 #include "ui/UIScrollView.h"
 #include "ui/UIText.h"
 
@@ -87,6 +91,36 @@ std::string fullNameOf(const CGeneral* general)
     char name[256];
     general->getFullName(name, sizeof name);
     return name;
+}
+
+long long deskPanelNumber(Journey& j, const std::string& text)
+{
+    cocos2d::Node* node = j.find("CMainUI/" + text);
+    if (node == nullptr)
+        return -1;
+    std::string digits;
+    for (char c : Journey::textOf(node))
+        if (c >= '0' && c <= '9')
+            digits += c;
+        else if (c == '-' && digits.empty())
+            digits += c;
+    return digits.empty() || digits == "-" ? -1 : std::stoll(digits);
+}
+
+bool stepHintShown(Journey& j, int step)
+{
+    CWorldUI_0* world = CWorldUI_0::existing();
+    cocos2d::ui::ImageView* hint = world ? world->stepHintImage() : nullptr;
+    if (hint == nullptr || !world->isVisible() || !hint->isVisible())
+        return false;
+    const std::string frame = step == 0 ? std::string("elements/a1/new_world_14_") + languageCode() + ".png"
+                                        : "elements/a1/new_world_14_" + std::to_string(step) + "_" + languageCode() +
+                                              ".png";
+    if (cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame) == nullptr)
+        return false;
+    const cocos2d::Rect drawn = j.windowRect(hint);
+    return drawn.size.width > 0 && drawn.getMinX() >= 0 && drawn.getMinY() >= 0 &&
+           drawn.getMaxX() <= Journey::kWindowWidth && drawn.getMaxY() <= Journey::kWindowHeight;
 }
 
 std::string itemNameOf(int id)

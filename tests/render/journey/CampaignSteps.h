@@ -84,6 +84,12 @@ void viewCities(Journey& j, const std::vector<const CCity*>& shown);
 std::string fullNameOf(const CGeneral* general);
 // An item's name as the lists and page lines draw it, empty for no such item.
 std::string itemNameOf(int id);
+// The number a text of the desk's city panel shows ("money", "general" for the officers, ...), its digits
+// read past any separators; -1 when the panel has no such text or it shows no number.
+long long deskPanelNumber(Journey& j, const std::string& text);
+// The world screen shows its prompt picture of the pick's step (the sample's own picture, not the stand-in)
+// inside the window.
+bool stepHintShown(Journey& j, int step);
 // Clicks through the illustration an order shows, then lets the window settle.
 void clickThroughIllustration(Journey& j);
 // Right clicks in the middle of the window, as a player leaves a building or a page, until the desk is on top

@@ -47,6 +47,7 @@ TEST(Journey, AnEnvoyFromTheDiplomacyButtonNegotiatesOnHisArrival)
 
     ASSERT_TRUE(j.pressPath("CMainUI/func_node/292/0", "desk diplomacy"));
     ASSERT_EQ(j.topScreenName(), "CWorldUI_0");
+    EXPECT_TRUE(journey::stepHintShown(j, 0)) << "the map opens with no word of what to pick";
     // The nearest camp the player is neither allied nor at war with; the map is dragged until its capital is
     // in view.
     std::vector<CCamp*> camps;

@@ -1,6 +1,7 @@
 // A player unfolds the capital panel's "More" over the top buttons and folds it again, then opens the
 // government page from the desk's first function button: its five development cards lie inside the window,
 // its tabs hold their names, "Assign" puts officers on the cards and the frame's OK sends those officers to work.
+#include "CampaignSteps.h"
 #include "JourneyHarness.h"
 
 #include "general/CGeneral.h"
@@ -9,6 +10,7 @@
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/state/CGovernmentAffairsUI.h"
 #include "gui/widgets/CGeneralHead.h"
+#include "world/CCity.h"
 
 #include "2d/CCNode.h"
 #include "platform/CCImage.h"
@@ -89,6 +91,10 @@ TEST(Journey, TheMorePanelLiesOverTheTopButtonsAndTheGovernmentPageSendsItsOffic
         if (CGeneral* officer = page->panel(order).general)
             assigned.push_back(officer);
     ASSERT_FALSE(assigned.empty()) << "Assign put nobody on the cards";
+    CCity* capital = assigned.front()->getCity();
+    ASSERT_NE(capital, nullptr);
+    const int moneyBefore = capital->getEffectiveMoney();
+    EXPECT_EQ(journey::deskPanelNumber(j, "money"), moneyBefore);
     ASSERT_TRUE(j.press(getFrameButton(0), "government OK"));
     CIllustrationsUI* announcement = CIllustrationsUI::getInstance();
     // The announcement names two officers and counts them all, the two named among them.
@@ -110,5 +116,8 @@ TEST(Journey, TheMorePanelLiesOverTheTopButtonsAndTheGovernmentPageSendsItsOffic
         EXPECT_TRUE(officer->isBusy() && type >= 0 && type < CGovernmentAffairsUI::kOrders)
             << "an assigned officer is not on a development order";
     }
+    // The orders' cost shows on the desk's panel behind the page at once.
+    ASSERT_LT(capital->getEffectiveMoney(), moneyBefore) << "the orders cost nothing";
+    EXPECT_EQ(journey::deskPanelNumber(j, "money"), capital->getEffectiveMoney());
     EXPECT_EQ(j.missingTexts(), 0u);
 }

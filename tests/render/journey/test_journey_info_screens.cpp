@@ -17,6 +17,9 @@
 #include "general/CTroops.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/flow/CAchievementUI.h"
+#include "gui/generals/CGernalDetailsUI.h"
+#include "gui/lists/CAbilityListVertical.h"
+#include "gui/lists/CSkillListVertical2.h"
 #include "gui/elements/CGameListVertical3.h"
 #include "gui/elements/CGameListVertical5.h"
 #include "gui/elements/RecordCellText.h"
@@ -31,11 +34,13 @@
 
 #include "2d/CCNode.h"
 #include "ui/UIButton.h"
+#include "ui/UICheckBox.h"
 #include "ui/UIScrollView.h"
 #include "ui/UIText.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -71,6 +76,74 @@ CWork* startMarch(CCity* capital)
     return nullptr;
 }
 
+bool boxesMeet(const cocos2d::Rect& a, const cocos2d::Rect& b)
+{
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
+
+bool boxWithin(const cocos2d::Rect& inner, const cocos2d::Rect& outer)
+{
+    return inner.getMinX() >= outer.getMinX() - 1 && inner.getMaxX() <= outer.getMaxX() + 1 &&
+           inner.getMinY() >= outer.getMinY() - 1 && inner.getMaxY() <= outer.getMaxY() + 1;
+}
+
+// The leader's details from the desk's portrait: the name clear of the information lines, each row list inside
+// its page below the tabs and beside its group buttons, no bar button that would open an empty frame, and the
+// "Close" button drawn over the page and closing it.
+void leadersDetailsLaidOutInTheirFrame(journey::Journey& j, CCamp* player)
+{
+    ASSERT_TRUE(j.pressPath("satrapIcon", "leader's portrait"));
+    CGernalDetailsUI* details = CGernalDetailsUI::getInstance();
+    ASSERT_TRUE(details->isVisible()) << "top " << j.topScreenName();
+    EXPECT_EQ(details->getGeneral(), player->getLeader());
+    const cocos2d::Rect window(0, 0, journey::Journey::kWindowWidth, journey::Journey::kWindowHeight);
+    const cocos2d::Rect name = j.windowRect(details->nameText()->getVirtualRenderer());
+    for (int child : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 741}) {
+        cocos2d::ui::Text* value = details->infoText(child);
+        ASSERT_NE(value, nullptr) << child;
+        EXPECT_FALSE(boxesMeet(name, j.windowRect(value->getParent()))) << "the name is drawn over line " << child;
+    }
+    float tabsBottom = 0;
+    for (int tab = 0; tab < 8; ++tab)
+        tabsBottom = std::max(tabsBottom, j.windowRect(details->pageTab(tab)).getMaxY());
+    struct ListPage {
+        int tab;
+        cocos2d::Node* list;
+        CGameListVertical4* bar;
+        int groups;
+    };
+    const ListPage pages[] = {{0, details->abilityList(), details->abilityList(), 6},
+                              {1, details->skillList(), details->skillList(), 4}};
+    for (const ListPage& page : pages) {
+        SCOPED_TRACE("page " + std::to_string(page.tab));
+        ASSERT_TRUE(j.press(details->pageTab(page.tab), "details tab " + std::to_string(page.tab)));
+        const cocos2d::Rect list = j.windowRect(page.list);
+        EXPECT_TRUE(boxWithin(list, j.windowRect(details->pageNode(page.tab)))) << "the list leaves its page";
+        EXPECT_TRUE(boxWithin(list, window));
+        EXPECT_GE(list.getMinY(), tabsBottom - 1) << "the list starts under the tab strip";
+        for (int g = 0; g < page.groups; ++g) {
+            cocos2d::Node* box = page.tab == 0 ? static_cast<cocos2d::Node*>(details->attributeTab(g))
+                                               : static_cast<cocos2d::Node*>(details->skillTab(g));
+            EXPECT_FALSE(boxesMeet(list, j.windowRect(box))) << "group button " << g << " lies on the list";
+        }
+        EXPECT_FALSE(page.bar->getFilterButton()->isVisible()) << "a filter with nothing to filter";
+        EXPECT_FALSE(page.bar->getExpandButton()->isVisible()) << "a table button with no table";
+    }
+    ASSERT_TRUE(j.press(details->pageTab(1), "skills tab again"));
+    ASSERT_TRUE(j.press(details->skillTab(1), "advanced skills"));
+    EXPECT_EQ(details->skillRows().size(), 13u);
+    cocos2d::ui::Button* close = details->closeButton(5);
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(boxWithin(j.windowRect(close), window));
+    ASSERT_TRUE(j.press(close, "details Close"));
+    EXPECT_FALSE(details->isVisible());
+    EXPECT_EQ(j.topScreenName(), "CMainUI");
+    ASSERT_TRUE(j.pressPath("satrapIcon", "leader's portrait again"));
+    ASSERT_TRUE(j.press(details->closeButton(4), "details corner cross"));
+    EXPECT_FALSE(details->isVisible());
+}
+
 } // namespace
 
 TEST(Journey, TheInformationScreensOpenFromTheDesksTablesAndCommands)
@@ -81,6 +154,9 @@ TEST(Journey, TheInformationScreensOpenFromTheDesksTablesAndCommands)
     CCamp* player = CCampManager::getInstance()->getPlayerCamp();
     ASSERT_NE(player, nullptr);
     pages::recordingOpener().clear();
+
+    leadersDetailsLaidOutInTheirFrame(j, player);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
 
     // The camps table: a click on another camp's row opens its details.
     ASSERT_TRUE(j.pressText("News", "news"));

@@ -86,6 +86,7 @@ TEST(Journey, TheMarketsLoanTabLendsMoneyAndItsShopSellsTwoItems)
     ASSERT_TRUE(j.press(getFrameButton(0), "borrow OK"));
     journey::clickThroughIllustration(j);
     EXPECT_EQ(capital->getMoney(), money + lent);
+    EXPECT_EQ(journey::deskPanelNumber(j, "money"), capital->getEffectiveMoney()) << "the desk missed the loan";
     EXPECT_EQ(camps->lmnpcid, lender->generalId);
     EXPECT_EQ(camps->lm, lent);
 

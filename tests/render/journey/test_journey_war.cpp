@@ -101,6 +101,8 @@ TEST(Journey, AnAttackFromTheTroopDispatchMarchesOnTheBigMapAndEndsWithItsReport
     ASSERT_NE(leader, nullptr);
     const int soldiers = work->troops.getSoldierTotal();
     EXPECT_GT(soldiers, 0);
+    // The desk counts the capital's officers without those who marched out.
+    EXPECT_EQ(journey::deskPanelNumber(j, "general"), capital->getOfficerCount());
     char name[128] = "";
     const std::string general = leader->getFullName(name, sizeof name);
 

@@ -88,6 +88,18 @@ TEST(Journey, SowingDiscordAndAStrikeArePickedOnTheWorldMapFromTheIntrigueButton
     ASSERT_TRUE(discord && discord->isVisible()) << "top " << j.topScreenName();
     ASSERT_TRUE(j.pressPath("CAlienateUI/campA", "camp button"));
     EXPECT_EQ(j.topScreenName(), "CWorldUI_0");
+    EXPECT_TRUE(journey::stepHintShown(j, 0)) << "the map opens with no word of what to pick";
+    // Past the map's edge the world screen's own backdrop shows, not the desk and the page beneath.
+    cocos2d::Node* backdrop = j.find("CWorldUI_0/backdrop");
+    cocos2d::Node* map = j.find("CWorldUI_0/map");
+    ASSERT_TRUE(backdrop && map && backdrop->getParent() == map->getParent());
+    EXPECT_TRUE(backdrop->isVisible());
+    EXPECT_LT(backdrop->getParent()->getChildren().getIndex(backdrop), map->getParent()->getChildren().getIndex(map))
+        << "the backdrop is drawn over the map";
+    const cocos2d::Rect covered = j.windowRect(backdrop);
+    EXPECT_TRUE(covered.getMinX() <= 0 && covered.getMinY() <= 0 && covered.getMaxX() >= journey::Journey::kWindowWidth &&
+                covered.getMaxY() >= journey::Journey::kWindowHeight);
+    EXPECT_EQ(backdrop->getOpacity(), 255);
     std::vector<CCity*> capitals = otherCapitals(capital);
     ASSERT_GE(capitals.size(), 2u);
     capitals.resize(1);
