@@ -74,7 +74,7 @@ public:
     bool listens() const { return isRegistered(); }
 };
 
-// The press catcher of each backdrop, held until the stack is reset.
+// The press catcher of each screen with a backdrop, held until the stack is reset.
 std::unordered_map<cocos2d::Node*, BackdropCatcher*>& catchers()
 {
     static std::unordered_map<cocos2d::Node*, BackdropCatcher*> all;
@@ -90,23 +90,24 @@ bool backdropHolds(const cocos2d::Node* backdrop, const cocos2d::Vec2& point)
     return cocos2d::Rect(0, 0, size.width, size.height).containsPoint(local);
 }
 
-// A press on a shown screen's backdrop that none of the screen's controls took stops there: what lies beneath
-// the box is covered and must not act. The catcher listens at the backdrop's place in the draw order, so the
-// controls drawn over the backdrop come first and everything drawn before it comes after.
+// A press on a shown screen's backdrop that none of the screen's own nodes took stops at the screen: what lies
+// beneath the box is covered and must not act. The catcher listens at the screen's own place in the draw order,
+// so everything of the screen (a map it shows under a clear backdrop too) comes first and everything drawn
+// before the screen comes after.
 void catchPressesOnBackdrop(cocos2d::Node* screen)
 {
     cocos2d::Node* backdrop = backdropOf(screen);
     // A backdrop that is a control of its own takes its presses itself.
     if (auto* widget = dynamic_cast<cocos2d::ui::Widget*>(backdrop); widget != nullptr && widget->isTouchEnabled())
         return;
-    cocos2d::EventDispatcher* events = backdrop ? backdrop->getEventDispatcher() : nullptr;
+    cocos2d::EventDispatcher* events = backdrop ? screen->getEventDispatcher() : nullptr;
     if (events == nullptr)
         return;
     auto& all = catchers();
-    auto found = all.find(backdrop);
+    auto found = all.find(screen);
     if (found != all.end()) {
-        // A director's reset drops every listener: the backdrop is given a new one.
-        if (found->second->listensFor(backdrop))
+        // A director's reset drops every listener: the screen is given a new one.
+        if (found->second->listensFor(screen))
             return;
         found->second->release();
         all.erase(found);
@@ -115,12 +116,13 @@ void catchPressesOnBackdrop(cocos2d::Node* screen)
     if (catcher == nullptr)
         return;
     catcher->setSwallowTouches(true);
-    catcher->onTouchBegan = [backdrop](cocos2d::Touch* touch, cocos2d::Event*) {
-        return backdropHolds(backdrop, touch->getLocation());
+    catcher->onTouchBegan = [screen](cocos2d::Touch* touch, cocos2d::Event*) {
+        const cocos2d::Node* backdrop = backdropOf(screen);
+        return backdrop != nullptr && backdropHolds(backdrop, touch->getLocation());
     };
     catcher->retain();
-    events->addEventListenerWithSceneGraphPriority(catcher, backdrop);
-    all.emplace(backdrop, catcher);
+    events->addEventListenerWithSceneGraphPriority(catcher, screen);
+    all.emplace(screen, catcher);
 }
 
 void eraseEntryOf(cocos2d::Node* screen)
@@ -202,9 +204,9 @@ void closeOpenScreensBelow(cocos2d::Node* owner)
 void resetOpenScreenStack()
 {
     entries().clear();
-    for (auto& [backdrop, catcher] : catchers()) {
+    for (auto& [screen, catcher] : catchers()) {
         if (catcher->listens())
-            if (cocos2d::EventDispatcher* events = backdrop->getEventDispatcher())
+            if (cocos2d::EventDispatcher* events = screen->getEventDispatcher())
                 events->removeEventListener(catcher);
         catcher->release();
     }

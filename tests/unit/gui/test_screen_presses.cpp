@@ -116,6 +116,16 @@ TEST_F(ScreenPressTest, AShownBoxTakesEveryPressOverItsBackdrop)
     }
 }
 
+// A screen may show a map of its own under a clear backdrop: the map is the screen's, and takes its presses.
+TEST_F(ScreenPressTest, TheBoxsOwnNodesUnderItsBackdropStillTakePresses)
+{
+    button("map city", 400.f, 300.f, backdrop->getParent())->setLocalZOrder(-1);
+    showScreen(box, nullptr);
+    finger.tap(400.f, 300.f);
+    finger.tap(200.f, 200.f);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"map city", "ok"}));
+}
+
 TEST_F(ScreenPressTest, AnOkThatClosesItsBoxDoesNotPressWhatTheBoxCovered)
 {
     ok->addClickEventListener([this](Ref*) {
