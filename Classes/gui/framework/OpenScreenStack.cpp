@@ -12,6 +12,7 @@
 #include "ui/UIWidget.h"
 #include "gui/framework/CMouseEventManager.h"
 #include "gui/framework/CMouseProtocol.h"
+#include "gui/framework/ScreenPattern.h"
 
 namespace {
 
@@ -44,8 +45,6 @@ bool isBelow(const cocos2d::Node* node, const cocos2d::Node* ancestor)
 
 // The backdrop of a screen: the surface of the box or page that lies over everything shown before it. Screens
 // keep it as the tagged child of their layout's root, a few as their own child.
-constexpr int kBackdropTag = 1000;
-
 cocos2d::Node* backdropOf(cocos2d::Node* screen)
 {
     if (cocos2d::Node* own = screen->getChildByTag(kBackdropTag))
