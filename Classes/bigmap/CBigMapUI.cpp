@@ -405,8 +405,11 @@ void CBigMapUI::setContinueMarker(bool shown)
 
 void CBigMapUI::setTurnButtonEnabled(bool enabled)
 {
-    if (m_turnButton)
-        m_turnButton->setEnabled(enabled);
+    // The turn button goes on answering after the player's turn: through a computer camp's turn and the days it
+    // pauses and resumes them. What the end of the player's turn locks is the way back to the city, until the
+    // main screen opens it again on the first day.
+    if (!enabled)
+        disableBackButton();
 }
 
 void CBigMapUI::markEventCity(CCity* city)

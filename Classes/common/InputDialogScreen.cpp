@@ -6,6 +6,7 @@
 #include "base/CCDirector.h"
 #include "base/CCEventDispatcher.h"
 #include "base/CCEventListenerKeyboard.h"
+#include "base/CCEventListenerTouch.h"
 #include "base/CCIMEDelegate.h"
 #include "platform/CCGLView.h"
 #include "ui/UIButton.h"
@@ -115,6 +116,12 @@ void CInputDialogScreen::run(CInputDialogState& dialog)
             dialog.pressEscape();
     };
     director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, screen);
+    // The dialog waits for its answer over the whole window: a press beside its buttons stops at its dimmed
+    // backdrop and reaches nothing of the screens beneath.
+    auto* presses = cocos2d::EventListenerTouchOneByOne::create();
+    presses->setSwallowTouches(true);
+    presses->onTouchBegan = [](cocos2d::Touch*, cocos2d::Event*) { return true; };
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(presses, screen);
     scene->addChild(screen, 100000);
     m_screen = screen;
 

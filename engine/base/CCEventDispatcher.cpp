@@ -559,6 +559,12 @@ void EventDispatcher::dispatchEvent(Event* event)
     if (!_isEnabled || !event) {
         return;
     }
+    if (_inDispatch > 0 && !_toAddedListeners.empty()) {
+        // An event delivered while another is (a frame loop run inside a callback, as a box that waits for its
+        // answer): the listeners added since join now, or the controls that callback showed would hear nothing
+        // until the box is gone. The outer delivery walks its own copy of the lists and is not disturbed.
+        joinWaitingListeners();
+    }
     {
         DispatchGuard guard(_inDispatch);
         if (event->getType() == Event::Type::TOUCH) {
@@ -675,6 +681,11 @@ void EventDispatcher::updateListeners(Event* /*event*/)
         return;
     }
     cleanToRemovedListeners();
+    joinWaitingListeners();
+}
+
+void EventDispatcher::joinWaitingListeners()
+{
     std::vector<EventListener*> joining;
     joining.swap(_toAddedListeners);
     for (auto* listener : joining) {

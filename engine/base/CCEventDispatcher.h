@@ -87,6 +87,7 @@ private:
     void dispatchTouchEvent(EventTouch* event);
     void updateListeners(Event* event);
     void cleanToRemovedListeners();
+    void joinWaitingListeners();
 
     std::unordered_map<EventListener::ListenerID, std::unique_ptr<ListenerVector>> _listenerMap;
     // Ids whose fixed-priority listeners need sorting.

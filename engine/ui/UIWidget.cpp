@@ -6,6 +6,8 @@
 #include "base/CCTouch.h"
 #include "ui/UILayout.h"
 
+#include <utility>
+
 namespace cocos2d::ui {
 
 Widget* Widget::create()
@@ -85,10 +87,23 @@ void Widget::setTouchEnabled(bool enabled)
         _touchListener = EventListenerTouchOneByOne::create();
         _touchListener->retain();
         _touchListener->setSwallowTouches(_swallowTouches);
-        _touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-        _touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-        _touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-        _touchListener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
+        _touchListener->onTouchBegan = [this](Touch* t, Event* e) {
+            _pressTakenWhileOff = false;
+            if (onTouchBegan(t, e)) return true;
+            _pressTakenWhileOff = coversWhileOff(t->getLocation());
+            return _pressTakenWhileOff;
+        };
+        _touchListener->onTouchMoved = [this](Touch* t, Event* e) {
+            if (!_pressTakenWhileOff) onTouchMoved(t, e);
+        };
+        _touchListener->onTouchEnded = [this](Touch* t, Event* e) {
+            if (std::exchange(_pressTakenWhileOff, false)) return;
+            onTouchEnded(t, e);
+        };
+        _touchListener->onTouchCancelled = [this](Touch* t, Event* e) {
+            if (std::exchange(_pressTakenWhileOff, false)) return;
+            onTouchCancelled(t, e);
+        };
         if (_eventDispatcher != nullptr) _eventDispatcher->addEventListenerWithSceneGraphPriority(_touchListener, this);
     } else if (_touchListener != nullptr) {
         if (_eventDispatcher != nullptr) _eventDispatcher->removeEventListener(_touchListener);
@@ -137,6 +152,14 @@ bool Widget::isAncestorsVisible() const
         if (!node->isVisible()) return false;
     }
     return true;
+}
+
+bool Widget::coversWhileOff(const Vec2& pt) const
+{
+    // A control switched off is still drawn over what lies beneath it: the press stops at it, as it would at
+    // any control drawn there, and nothing happens. One that lets presses through lets them through here too.
+    if (!_swallowTouches || (isEnabled() && isAncestorsEnabled())) return false;
+    return isAncestorsVisible() && hitTest(pt) && isClippingParentContainsPoint(pt);
 }
 
 bool Widget::onTouchBegan(Touch* touch, Event*)

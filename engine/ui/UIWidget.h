@@ -120,6 +120,8 @@ protected:
     void cancelUpEvent();
     bool isAncestorsEnabled() const;
     bool isAncestorsVisible() const;
+    // A shown widget that is off (it or a widget above it disabled) and swallows presses holds the point.
+    bool coversWhileOff(const Vec2& pt) const;
     Size parentSize() const;
 
     bool _enabled = true;
@@ -127,6 +129,8 @@ protected:
     bool _touchEnabled = false;
     bool _highlight = false;
     bool _hitted = false;
+    // The press under way was stopped here while the widget was off: its move and release do nothing.
+    bool _pressTakenWhileOff = false;
     bool _propagateTouchEvents = true;
     bool _swallowTouches = true;
     bool _ignoreSize = false;

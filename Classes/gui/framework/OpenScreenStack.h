@@ -31,6 +31,9 @@ OpenScreenEntry* forwardRightUpToTop(cocos2d::EventMouse* event, int kind);
 int openScreenCount();
 // The entry at position index from the top (hidden screens included), or null.
 const OpenScreenEntry* openScreenAt(int index);
+// Hides and takes off the stack every screen shown below the node (the pop-ups of a page or a box that is
+// closed or taken away), the node itself excepted.
+void closeOpenScreensBelow(cocos2d::Node* owner);
 // Forgets every entry; for the end of the program and for tests that start from an empty stack.
 void resetOpenScreenStack();
 

@@ -51,6 +51,7 @@ void closeScreen(cocos2d::Node* screen)
 {
     if (screen == nullptr)
         return;
+    closeOpenScreensBelow(screen);
     screen->setVisible(false);
     removeOpenScreen(screen);
 }

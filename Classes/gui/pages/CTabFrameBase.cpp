@@ -6,6 +6,7 @@
 #include "gui/pages/TabFrameMenus.h"
 #include "gui/pages/TabPages.h"
 #include "gui/framework/LayoutHelpers.h"
+#include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/WidgetTips.h"
 
 #include "ui/UIButton.h"
@@ -58,6 +59,9 @@ void CTabFrameBase::bindTipLayer(Node* root)
 
 void CTabFrameBase::takePages(const std::vector<TabPageDescriptor*>& list, CCity* city, int frameValue, int value2)
 {
+    // The pages of the row shown before go first: a frame opened again for another row (another building's
+    // plate) would otherwise keep them drawn under the new ones.
+    dropPages(false);
     m_city = city;
     m_value2 = value2;
     m_frameValue = frameValue;
@@ -95,6 +99,7 @@ void CTabFrameBase::hideShownPage()
         return;
     TabPageDescriptor* shown = m_pages[m_current];
     if (shown->page && shown->added) {
+        closeOpenScreensBelow(shown->page);
         shown->page->setVisible(false);
         if (shown->pageInterface)
             shown->pageInterface->hidePage();
@@ -108,6 +113,8 @@ void CTabFrameBase::dropPages(bool cleanup)
             continue;
         if (descriptor->pageInterface)
             descriptor->pageInterface->resetPage();
+        // A pop-up the page opened goes with it.
+        closeOpenScreensBelow(descriptor->page);
         descriptor->page->setVisible(false);
         descriptor->page->removeFromParentAndCleanup(cleanup);
         descriptor->added = false;

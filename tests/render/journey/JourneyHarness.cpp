@@ -430,7 +430,9 @@ ui::Widget* Journey::widgetAt(WindowPoint point) const
     const std::vector<Node*> nodes = shownInDrawOrder(Director::getInstance()->getRunningScene());
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         auto* widget = dynamic_cast<ui::Widget*>(*it);
-        if (widget && widget->isTouchEnabled() && widgetAncestorsEnabled(widget) && widget->hitTest(world) &&
+        // A greyed control that swallows still covers what lies beneath it.
+        if (widget && widget->isTouchEnabled() && (widgetAncestorsEnabled(widget) || widget->isSwallowTouches()) &&
+            widget->hitTest(world) &&
             widget->isClippingParentContainsPoint(world))
             return widget;
     }

@@ -77,7 +77,8 @@ public:
     // The shown node that shows exactly this text (a text, a label, a button's title), topmost first; null
     // when none shows it. Searched below `within` when given.
     cocos2d::Node* findText(const std::string& text, const cocos2d::Node* within = nullptr) const;
-    // The topmost shown, enabled, touch-enabled widget whose area holds the point; null when none.
+    // The topmost shown, touch-enabled widget whose area holds the point (a greyed one too, unless it lets
+    // presses through); null when none.
     cocos2d::ui::Widget* widgetAt(WindowPoint point) const;
     // The topmost shown screen of the open-screen stack, else the running scene; its class name ("CMainUI"),
     // for a bare node "Node:" and its name.

@@ -4,11 +4,26 @@
 #include "JourneyHarness.h"
 
 #include "game/CTurnBased.h"
+#include "gui/framework/OpenScreenStack.h"
+
+#include "2d/CCNode.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+
+namespace {
+
+bool shownWithItsParents(const cocos2d::Node* node)
+{
+    for (; node; node = node->getParent())
+        if (!node->isVisible())
+            return false;
+    return true;
+}
+
+} // namespace
 
 TEST(Journey, ASecondCampaignInTheSameRunAnswersAsTheFirst)
 {
@@ -20,6 +35,15 @@ TEST(Journey, ASecondCampaignInTheSameRunAnswersAsTheFirst)
     ASSERT_TRUE(journey::leaveForTheTitle(j, "first leave"));
 
     ASSERT_TRUE(journey::startSampleCampaign(j, "second"));
+    // Nothing of the first campaign is shown over the second one's desk.
+    int shownScreens = 0;
+    for (int i = 0; i < openScreenCount(); ++i)
+        if (const cocos2d::Node* screen = openScreenAt(i)->screen; screen && shownWithItsParents(screen)) {
+            ++shownScreens;
+            EXPECT_EQ(screen, j.topScreen()) << j.describe(screen) << " is still shown";
+        }
+    EXPECT_EQ(shownScreens, 1);
+    EXPECT_EQ(j.topScreenName(), "CMainUI");
     const int startYear = campaignInPlay().year;
     const int startMonth = campaignInPlay().month;
     std::map<std::string, int> secondNames;

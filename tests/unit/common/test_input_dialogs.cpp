@@ -201,6 +201,38 @@ TEST_F(InputDialogScreenTest, EscapeCancelsTheMultiLineDialogOnly)
     EXPECT_EQ(frame, 2u);
 }
 
+// The dialog opened from a click waits inside that click: its buttons answer and its dimmed backdrop takes the
+// presses beside them, and the rows of the list beneath, which would open a general, hear none of them.
+TEST_F(InputDialogScreenTest, ADialogOpenedFromAClickAnswersAndCoversWhatLiesBeneath)
+{
+    cocos2d::Scene* scene = cocos2d::Director::getInstance()->getRunningScene();
+    int rowClicks = 0;
+    auto* rows = cocos2d::ui::Button::create();
+    rows->ignoreContentAdaptWithSize(false);
+    rows->setContentSize(cocos2d::Size(kWidth, kHeight));
+    rows->setPosition(cocos2d::Vec2(kWidth / 2, kHeight / 2));
+    rows->addClickEventListener([&](cocos2d::Ref*) { ++rowClicks; });
+    scene->addChild(rows);
+    auto* search = cocos2d::ui::Button::create();
+    search->ignoreContentAdaptWithSize(false);
+    search->setContentSize(cocos2d::Size(60, 30));
+    search->setPosition(cocos2d::Vec2(40, 20));
+    std::string answer;
+    search->addClickEventListener([&](cocos2d::Ref*) { answer = showSingleLineInputDialog(request); });
+    scene->addChild(search);
+    actions = {
+        [] { type(" upon"); },
+        [] { UiClick(cocos2d::Vec2(20, kHeight - 20)); },
+        [&] { clickButton(CInputDialogScreen::kOkTag); },
+    };
+    UiClick(cocos2d::Vec2(40, 20));
+    EXPECT_EQ(answer, "Once upon");
+    EXPECT_EQ(frame, 3u) << "the press beside the buttons ended the dialog";
+    EXPECT_EQ(rowClicks, 0);
+    UiClick(cocos2d::Vec2(kWidth / 2, kHeight / 2));
+    EXPECT_EQ(rowClicks, 1) << "with the dialog gone the rows answer again";
+}
+
 TEST_F(InputDialogScreenTest, AClosedWindowCancels)
 {
     actions = {[] { type("!!"); }};

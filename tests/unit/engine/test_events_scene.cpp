@@ -306,3 +306,34 @@ TEST_F(SceneEventsTest, TouchAndMouseCoordinates)
 }
 
 } // namespace
+
+// A box that waits for its answer runs the game's frames inside the callback that opened it: the presses of
+// those frames reach the box's controls, which were made during the outer delivery, and not what lies beneath.
+TEST_F(SceneEventsTest, ListenersAddedInACallbackHearTheEventsOfAFrameLoopRunInsideIt)
+{
+    Node* scene = Director::getInstance()->getRunningScene();
+    Node* row = child(scene, "row");
+    touchOn(row, true, true);
+    Node* opener = child(scene, "opener", 1);
+    Touch press;
+    press.setTouchInfo(1, 10.f, 10.f);
+    Names inside;
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [](Touch* t, Event*) { return t->getID() == 0; };
+    listener->onTouchEnded = [&](Touch*, Event*) {
+        Node* box = child(scene, "box", 2);
+        touchOn(box, true, true);
+        calls.clear();
+        touch(EventTouch::EventCode::BEGAN, {&press});
+        touch(EventTouch::EventCode::ENDED, {&press});
+        inside = calls;
+    };
+    listener->setSwallowTouches(true);
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, opener);
+
+    Touch open;
+    open.setTouchInfo(0, 10.f, 10.f);
+    touch(EventTouch::EventCode::BEGAN, {&open});
+    touch(EventTouch::EventCode::ENDED, {&open});
+    EXPECT_EQ(inside, (Names{"box.began1", "box.ended1"}));
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,63 @@ TEST_F(UiWidgetTest, UntouchableStatesTakeNoTouch)
         EXPECT_TRUE(events.empty()) << c.what;
         parent->removeFromParent();
     }
+}
+
+// One press, one control: the topmost shown control under the point takes it, and nothing beneath hears it.
+TEST_F(UiWidgetTest, APressReachesOnlyTheTopmostShownControlUnderIt)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Widget* above, Layout* holder)> make;
+        Events heard;
+    };
+    const Case cases[] = {
+        {"enabled above", [](Widget*, Layout*) {}, {"above.began", "above.ended", "above.click"}},
+        // Greyed, it still covers what lies beneath: the press stops there and nothing happens.
+        {"disabled above", [](Widget* w, Layout*) { w->setEnabled(false); }, {}},
+        {"above in a disabled holder", [](Widget*, Layout* h) { h->setEnabled(false); }, {}},
+        {"disabled above letting presses through", [](Widget* w, Layout*) {
+             w->setEnabled(false);
+             w->setSwallowTouches(false);
+         }, {"below.began", "below.ended", "below.click"}},
+        {"hidden above", [](Widget* w, Layout*) { w->setVisible(false); }, {"below.began", "below.ended", "below.click"}},
+        {"above without touch", [](Widget* w, Layout*) { w->setTouchEnabled(false); },
+         {"below.began", "below.ended", "below.click"}},
+        {"above clipped away", [](Widget* w, Layout* h) {
+             h->setClippingEnabled(true);
+             w->setPosition(Vec2(300.f, 300.f));
+         }, {"below.began", "below.ended", "below.click"}},
+    };
+    for (const Case& c : cases) {
+        Widget* below = widget("below", 100.f, 100.f, 50.f, 40.f);
+        Layout* holder = Layout::create();
+        holder->setContentSize(Size(200.f, 200.f));
+        scene->addChild(holder);
+        Widget* above = widget("above", 100.f, 100.f, 50.f, 40.f, holder);
+        c.make(above, holder);
+        events.clear();
+        finger.tap(100.f, 100.f);
+        EXPECT_EQ(events, c.heard) << c.what;
+        holder->removeFromParent();
+        below->removeFromParent();
+    }
+}
+
+// A press taken by a greyed control stays with it: moving off and releasing over a live control does nothing,
+// and the control switched on again answers the next press.
+TEST_F(UiWidgetTest, APressTakenByAGreyedControlEndsThere)
+{
+    widget("live", 200.f, 100.f, 50.f, 40.f);
+    Widget* off = widget("off", 100.f, 100.f, 50.f, 40.f);
+    off->setEnabled(false);
+    finger.down(100.f, 100.f);
+    finger.move(200.f, 100.f);
+    finger.up(200.f, 100.f);
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(off->isHighlighted());
+    off->setEnabled(true);
+    finger.tap(100.f, 100.f);
+    EXPECT_EQ(events, (Events{"off.began", "off.ended", "off.click"}));
 }
 
 class InterceptingLayout : public Layout {
