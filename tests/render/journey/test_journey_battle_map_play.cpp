@@ -195,7 +195,7 @@ bool actWithUnit(journey::Journey& j, CMapLayer* layer, CMapSprite* unit, Tally&
 }
 
 // The free tiles of the player's deployment area that a click reaches where the field lies now, those nearest
-// the enemy first (the far edge of the area when no foe stands on the field yet).
+// the enemy's side first.
 std::vector<CMapTile*> tilesToPlaceOn(journey::Journey& j, const CMapLayer* layer)
 {
     const std::vector<CMapSprite*> foes = fighters(layer, kSideSecond);
