@@ -3,7 +3,7 @@ and the lines the battle log writes when a unit acts."""
 
 PLAYER_PHASE = {
     71: "Stand by",
-    6634: "Move",
+    6634: "Attack",
     6327: "Call engine",
     752: "Hold the line",
     770: "Dismount",

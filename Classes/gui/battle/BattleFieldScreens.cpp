@@ -100,6 +100,10 @@ public:
             manager->resume();
         if (CWork* fight = campaignInPlay().battleWork)
             CFightWork::setBattleMapPause(*fight, 0);
+        // Leaving took the battle screen off the open screens: back on top of them, it takes the presses on the
+        // field again instead of whatever the month's turn left open (or the big map, with none open).
+        if (CBattleFieldUI* screen = CBattleFieldUI::getInstance())
+            screen->bringToFront();
         hideFightLoading(kEnteringLoading);
     }
     void showFightLoading(int instance) override

@@ -133,8 +133,8 @@ void CBattleFieldUI::setHidden(int flag)
         setVisible(false);
         return;
     }
-    setLocalZOrder(static_cast<int>(takeScreenZOrder()));
-    setVisible(true);
+    // Shown again it is the top open screen too, or the presses go to the one the stack has on top.
+    bringToFront();
 }
 
 void CBattleFieldUI::showConditions(Node* row, int forDay) const

@@ -1,11 +1,12 @@
 // A field battle played by a person on the battle map, from a new game: the desk's troop dispatch sends the
-// capital's force at a neighbour, the days run until the formation screen asks how to fight, and its
+// capital's force at a garrisoned neighbour, the days run until the formation screen asks how to fight, and its
 // "Battle map" answer opens the field. There the player places his units by hand on the drawn deployment
-// tiles, then fights round after round with the mouse alone: he picks a unit, picks the tile it goes to, and
-// from the command menu lets it stand by, strike a foe in reach with a basic skill, or use its general's
-// special skill; he ends each phase on the end-of-phase prompt or with "End", and the computer's units act in
-// theirs. The battle ends, its result panel's button leads back to the big map, and the fight stands in the
-// records.
+// tiles, the front row first, then fights round after round with the mouse alone: the units nearest the foe
+// go at him, each picked, sent to a tile beside him, and given its command from the menu: once a skill of the
+// "Basic skills" page, else the plain "Attack", else "Stand by"; "End" hands each day to the computer's side.
+// The foe's force falls, the result panel leads to the statement, whose "Garrison" takes the city, and the
+// month goes on to the next turn; the records hold the losses, the prestige, the city's owner and the general.
+// Should the fight outlast the month, the month's question and turn are answered and the fight goes on.
 #include "JourneyHarness.h"
 
 #include "BattleMapSteps.h"
@@ -14,8 +15,11 @@
 #include "common/LanguageManager.h"
 #include "game/BattleReportList.h"
 #include "game/CTurnBased.h"
+#include "general/CGeneral.h"
+#include "world/CampaignInPlay.h"
 #include "general/CWork.h"
 #include "gui/battle/CBattleFieldUI.h"
+#include "gui/battle/CBattleStatementUI.h"
 #include "gui/battle/CFormationUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/duel/CSoloBattleUI.h"
@@ -49,6 +53,7 @@ using journey::clickTile;
 using journey::enabledEntry;
 using journey::fighters;
 using journey::logTail;
+using journey::keepShot;
 using journey::menuButton;
 using journey::openBattle;
 using journey::tileDistance;
@@ -64,7 +69,7 @@ struct Tally {
 };
 
 // One unit's turn by the mouse: the unit, the tile it goes to (next to the nearest foe when it can get
-// there), then the command: a special skill once, a basic skill on a foe in reach, or stand by.
+// there), then the command.
 bool actWithUnit(journey::Journey& j, CMapLayer* layer, CMapSprite* unit, Tally& tally, int turn)
 {
     const std::string tag = "round " + std::to_string(layer->m_round) + " unit " + std::to_string(turn);
@@ -95,36 +100,49 @@ bool actWithUnit(journey::Journey& j, CMapLayer* layer, CMapSprite* unit, Tally&
         ADD_FAILURE() << tag << ": no command menu; mode " << GetInputController()->GetMode();
         return false;
     }
-    // The special skill once in the battle, else a basic attack on a foe in reach, else stand by.
-    const CMenuEntry* skill = tally.skills == 0 ? enabledEntry(layer, 1, 1, 20) : nullptr;
-    const CMenuEntry* attack = nullptr;
+    // A skill from the "Basic skills" page once in the battle, the first time one reaches a foe (the general's
+    // special skill or one his officers master); else the main page's plain attack on a foe in reach; else
+    // stand by.
+    auto reachesFoe = [&](int kind) {
+        const std::vector<CMapTile*>& targets = layer->m_actionTargets[static_cast<std::size_t>(kind)];
+        return std::any_of(targets.begin(), targets.end(),
+                           [](const CMapTile* t) { return t->unit && t->unit->m_side == kSideSecond; });
+    };
+    const CMenuEntry* skill = nullptr;
     for (const CMenuEntry& entry : layer->MenuEntries())
-        if (!attack && entry.page == 1 && entry.group == 1 && entry.enabled && entry.commandId != 20)
-            attack = &entry;
-    const CMenuEntry* chosen = skill && !layer->m_actionTargets[20].empty() ? skill : attack ? attack : nullptr;
-    if (chosen) {
-        const std::string name = chosen->text;
-        const int kind = chosen->commandId;
+        if (tally.skills == 0 && !skill && entry.page == 1 && entry.group == 1 && entry.enabled && entry.variant == 0 &&
+            reachesFoe(entry.commandId))
+            skill = &entry;
+    const CMenuEntry* plain = enabledEntry(layer, 0, 0, 1);
+    if (plain && !reachesFoe(0))
+        plain = nullptr;
+    int kind = -1;
+    if (skill) {
+        const std::string name = skill->text;
+        kind = skill->commandId;
         EXPECT_TRUE(j.press(menuButton(j, layer, "Basic skills"), tag + " basic skills"));
         EXPECT_TRUE(j.press(menuButton(j, layer, name), tag + " " + name));
+    } else if (plain) {
+        kind = 0;
+        EXPECT_TRUE(j.press(menuButton(j, layer, "Attack"), tag + " attack"));
+    } else {
+        EXPECT_TRUE(j.press(menuButton(j, layer, "Stand by"), tag + " stand by"));
+    }
+    if (kind >= 0) {
         if (GetInputController()->IsMode(Controller::kPickTarget)) {
             const std::vector<CMapTile*>& targets = layer->m_actionTargets[static_cast<std::size_t>(kind)];
             const CMapTile* target = nullptr;
             for (const CMapTile* t : targets)
                 if (t->unit && t->unit->m_side == kSideSecond)
                     target = t;
-            if (target == nullptr && !targets.empty())
-                target = targets.front();
             if (target == nullptr) {
-                ADD_FAILURE() << tag << ": " << name << " offers no target";
+                ADD_FAILURE() << tag << ": action " << kind << " offers no target";
                 return false;
             }
             if (!clickTile(j, target, tag + " target", true))
                 return false;
         }
-        (kind == 20 ? tally.skills : tally.strikes) += 1;
-    } else {
-        EXPECT_TRUE(j.press(menuButton(j, layer, "Stand by"), tag + " stand by"));
+        (skill ? tally.skills : tally.strikes) += 1;
     }
     // The unit walks and acts; the machine asks for the next pick, the end-of-phase prompt or the result. A
     // blow that lands shows its picture, which a click puts away.
@@ -176,9 +194,30 @@ bool actWithUnit(journey::Journey& j, CMapLayer* layer, CMapSprite* unit, Tally&
     return done;
 }
 
-// Some thirty battle days by the mouse, across a month's turn, take minutes even on a Release build: too long for
-// CI's time on two cores under the sanitizers. Run it with --gtest_also_run_disabled_tests.
-TEST(Journey, DISABLED_AFieldBattleIsDeployedFoughtAndWonOnTheBattleMapByClicks)
+// The free tiles of the player's deployment area that a click reaches where the field lies now, those nearest
+// the enemy's side first.
+std::vector<CMapTile*> tilesToPlaceOn(journey::Journey& j, const CMapLayer* layer)
+{
+    const std::vector<CMapSprite*> foes = fighters(layer, kSideSecond);
+    // The enemy's own deployment area marks his side of the field.
+    const std::vector<CMapTile*>& theirs = layer->m_deployTiles[1];
+    auto gap = [&](const CMapTile* tile) {
+        int best = INT_MAX;
+        for (const CMapTile* other : theirs)
+            best = std::min(best, tileDistance(tile, other));
+        for (const CMapSprite* foe : foes)
+            best = std::min(best, tileDistance(tile, foe->m_tile));
+        return best;
+    };
+    std::vector<CMapTile*> area;
+    for (CMapTile* tile : layer->m_deployTiles[0])
+        if (!tile->unit && journey::onTheField(j, journey::windowPointOf(tile)))
+            area.push_back(tile);
+    std::stable_sort(area.begin(), area.end(), [&](const CMapTile* a, const CMapTile* b) { return gap(a) < gap(b); });
+    return area;
+}
+
+TEST(Journey, AFieldBattleIsDeployedFoughtAndWonOnTheBattleMapByClicks)
 {
     journey::Journey j("field_battle");
     ASSERT_TRUE(j.started());
@@ -189,17 +228,19 @@ TEST(Journey, DISABLED_AFieldBattleIsDeployedFoughtAndWonOnTheBattleMapByClicks)
     ASSERT_NE(capital, nullptr);
     CCity* target = journey::garrisonedNeighbour(capital);
     ASSERT_NE(target, nullptr);
+    const CCamp* targetOwner = target->getCityOwner();
     CWork* march = journey::dispatchFromTheDesk(j, capital, target);
     ASSERT_NE(march, nullptr);
+    CGeneral* leader = march->getGeneral();
+    ASSERT_NE(leader, nullptr);
+    const int prestigeBefore = leader->getPrestige();
     const std::size_t reportsBefore = battlereports::all().size();
     ASSERT_TRUE(journey::endTurnFromTheDesk(j, "field battle"));
 
     // The days run until the formation screen asks how the fight is fought; "Battle map" answers.
     const bool asked = journey::runDaysUntil(
-        j, [&] { return CFormationUI::isShown() || j.topScreenName() == "CBattleStatementUI" || march->type != 6; },
-        900.f, "formation screen");
-    if (cocos2d::Image* shot = j.shot("days over"))
-        shot->release();
+        j, [&] { return CFormationUI::isShown() || journey::statementShown() || march->type != 6; }, 900.f,
+        "formation screen");
     ASSERT_TRUE(asked && CFormationUI::isShown())
         << "no formation screen; on top " << j.topScreenName() << ", march type " << march->type << ", target "
         << target->getName();
@@ -219,23 +260,41 @@ TEST(Journey, DISABLED_AFieldBattleIsDeployedFoughtAndWonOnTheBattleMapByClicks)
     ASSERT_NE(deployment, nullptr);
     const CFieldFightLayout* layout = deployment->Layout();
 
-    // "No": he places his units himself, each on a tile of the drawn deployment area.
+    // "No": he places his units himself, each on a drawn tile of the deployment area, a tile apart, the front
+    // row first.
     ASSERT_TRUE(j.pressText("No", "deployment place them myself"));
     ASSERT_TRUE(GetInputController()->IsMode(Controller::kDeploy));
     ASSERT_FALSE(layer->m_deployTiles[0].empty());
-    // Each unit on a free tile of the area that a click reaches, the nearest to the enemy's side first.
-    std::vector<CMapTile*> area = layer->m_deployTiles[0];
-    std::sort(area.begin(), area.end(), [](const CMapTile* a, const CMapTile* b) { return a->row < b->row; });
-    for (std::size_t row = 0, next = 0; row < layout->Rows().size(); ++row) {
+    for (std::size_t row = 0; row < layout->Rows().size(); ++row) {
         const CMapSprite* unit = layout->Rows()[row].unit;
-        while (next < area.size() && (area[next]->unit || !journey::bringIntoView(j, area[next])))
-            ++next;
-        ASSERT_LT(next, area.size()) << "no free tile to click for row " << row;
-        ASSERT_TRUE(clickTile(j, area[next], "place unit " + std::to_string(row), true));
-        EXPECT_EQ(area[next]->unit, unit) << "the click did not place row " << row;
-        next += 2;
+        std::vector<CMapTile*> area = tilesToPlaceOn(j, layer);
+        // Not beside a unit already placed, while the area has room.
+        auto apart = [](const CMapTile* tile) {
+            return std::none_of(CMapLayer::GetCurrent()->m_unitSprites.begin(),
+                                CMapLayer::GetCurrent()->m_unitSprites.end(), [tile](const CMapSprite* placed) {
+                                    return placed->m_side == kSideFirst && placed->m_tile &&
+                                           tileDistance(placed->m_tile, tile) < 2;
+                                });
+        };
+        auto free = std::find_if(area.begin(), area.end(), apart);
+        if (free == area.end())
+            free = area.begin();
+        if (free == area.end()) {
+            // The drawn part of the area is full: the field is dragged to the rest of it.
+            for (CMapTile* tile : layer->m_deployTiles[0])
+                if (!tile->unit && journey::bringIntoView(j, tile)) {
+                    area = tilesToPlaceOn(j, layer);
+                    break;
+                }
+            free = area.begin();
+        }
+        ASSERT_NE(free, area.end()) << "no free tile to click for row " << row;
+        CMapTile* tile = *free;
+        ASSERT_TRUE(clickTile(j, tile, "place unit " + std::to_string(row), row == 0));
+        EXPECT_EQ(tile->unit, unit) << "the click did not place row " << row;
     }
     ASSERT_TRUE(j.runUntil([&] { return layout->IsPromptShown(); }, 5.f));
+    keepShot(j, "placed by hand");
     ASSERT_TRUE(j.pressText("Yes", "keep this placement"));
     ASSERT_TRUE(j.runUntil(
         [] {
@@ -250,32 +309,28 @@ TEST(Journey, DISABLED_AFieldBattleIsDeployedFoughtAndWonOnTheBattleMapByClicks)
     ASSERT_TRUE(j.press(layer->SpeedButton(), "battle speed"));
     EXPECT_EQ(layer->GetBattleSpeed(), 2);
 
-    // Round after round by the mouse until a side has won.
+    // Round after round by the mouse until a side has won: every unit of his goes at the nearest foe and
+    // strikes when it reaches one, and "End" hands the day to the computer's side.
     constexpr int kDuelAchievement = 144; // the duels fought and watched
     const int duelsBefore = CAchievementManager::getInstance()->achievements[kDuelAchievement].value;
     Tally tally;
     CBattleFieldUI* screen = CBattleFieldUI::getInstance();
     ASSERT_NE(screen, nullptr);
     int lastRound = layer->m_round;
-    constexpr int kUnitsADay = 2;
-    int actedToday = 0;
     int idleSteps = 0;
-    for (int step = 0; step < 400 && openBattle() &&
+    for (int step = 0; step < 300 && openBattle() &&
                        openBattle()->m_roundWords.state != TBattleRoundWords::kStateResult;
          ++step) {
         layer = openBattle();
         if (layer->m_round != lastRound) {
             ++tally.enemyPhases;
             lastRound = layer->m_round;
-            actedToday = 0;
         }
         if (layer->m_roundWords.state == 36) {
             cocos2d::Node* choices = layer->m_endPromptNode ? layer->m_endPromptNode->getChildByTag(0) : nullptr;
             ASSERT_NE(choices, nullptr);
             ASSERT_TRUE(j.press(choices->getChildByTag(1), "end of phase yes"));
-        } else if (GetInputController()->IsMode(Controller::kPickUnit)) {
-            // A few units a day, those nearest the foe: the others keep their ground, and "End" ends the phase.
-            CMapSprite* ready = nullptr;
+        } else if (GetInputController()->IsMode(Controller::kPickUnit) && layer->MayAct() && screen->isVisible()) {
             const std::vector<CMapSprite*> foes = fighters(layer, kSideSecond);
             auto gap = [&](const CMapSprite* unit) {
                 int best = INT_MAX;
@@ -283,47 +338,41 @@ TEST(Journey, DISABLED_AFieldBattleIsDeployedFoughtAndWonOnTheBattleMapByClicks)
                     best = std::min(best, tileDistance(unit->m_tile, foe->m_tile));
                 return best;
             };
-            // Those whose officers have mastered a basic attack go first: the others could only stand by.
-            auto striker = [](const CMapSprite* unit) {
-                int first = -1;
-                int second = -1;
-                CMapLayer::AttackKinds(*unit, unit->m_tile, first, second);
-                return (first >= 0 && unit->HasStrongAbility(first)) || (second >= 0 && unit->HasStrongAbility(second));
-            };
-            auto before = [&](const CMapSprite* a, const CMapSprite* b) {
-                return striker(a) != striker(b) ? striker(a) : gap(a) < gap(b);
-            };
-            for (CMapSprite* unit : fighters(layer, kSideFirst))
-                if (!unit->m_acted && (!ready || before(unit, ready)))
+            // The three nearest the foe go at him each day, and any other near enough to strike; the others keep
+            // their ground.
+            constexpr int kUnitsADay = 3;
+            CMapSprite* ready = nullptr;
+            int acted = 0;
+            for (CMapSprite* unit : fighters(layer, kSideFirst)) {
+                acted += unit->m_acted ? 1 : 0;
+                if (!unit->m_acted && (!ready || gap(unit) < gap(ready)))
                     ready = unit;
-            if (ready && (actedToday < kUnitsADay || gap(ready) <= 2)) {
-                ++actedToday;
+            }
+            if (ready && (acted < kUnitsADay || gap(ready) <= 5)) {
                 ASSERT_TRUE(actWithUnit(j, layer, ready, tally, step));
             } else if (screen->endPhaseButton && screen->endPhaseButton->isEnabled()) {
                 ASSERT_TRUE(j.press(screen->endPhaseButton, "end phase"));
-                actedToday = 0;
             }
         }
-        // The campaign's own day may stop on a talk box or a question while the battle waits for it.
         if (!openBattle() || openBattle()->m_roundWords.state == TBattleRoundWords::kStateResult)
             break;
-        if (idleSteps > 2 && j.topScreenName() == "CAffairsQueryUI") {
-            // A new month asks whether the forces still on the field fight on there: they do.
+        // The campaign's own day may stop on a talk box or a question while the battle waits for it; a new month
+        // asks whether the forces on the field fight on there, and its turn is the player's first.
+        const std::string top = j.topScreenName();
+        if (top == "CAffairsQueryUI") {
             ASSERT_TRUE(j.pressText("To the battlefield", "the month asks: to the battlefield"));
             idleSteps = 0;
-        } else if (idleSteps > 2 && j.topScreenName() == "CMainUI" && CTurnBased::getInstance()->phase == 1) {
-            // The new month's turn is the player's first: he ends it on the desk, and the battle goes on.
+        } else if (top == "CMainUI" && CTurnBased::getInstance()->phase == 1 && !screen->isVisible()) {
             ASSERT_TRUE(journey::endTurnFromTheDesk(j, "the month's turn during the battle"));
             idleSteps = 0;
         } else if (idleSteps > 2) {
             int boxes = 0;
             if (!journey::answerDayStop(j, "battle day stop", boxes)) {
-                if (cocos2d::Image* shot = j.shot("battle waits"))
-                    shot->release();
-                FAIL() << "the battle waits; on top " << j.topScreenName() << ", mode "
-                       << GetInputController()->GetMode() << ", state " << openBattle()->m_roundWords.state
-                       << ", round " << openBattle()->m_round << ", phase " << CTurnBased::getInstance()->phase
-                       << ", day " << CTurnBased::getInstance()->day << "\n"
+                keepShot(j, "battle waits");
+                FAIL() << "the battle waits; on top " << top << ", mode " << GetInputController()->GetMode()
+                       << ", state " << openBattle()->m_roundWords.state << ", round " << openBattle()->m_round
+                       << ", phase " << CTurnBased::getInstance()->phase << ", day " << CTurnBased::getInstance()->day
+                       << "\n"
                        << logTail(j, 40);
             }
             idleSteps = 0;
@@ -335,31 +384,68 @@ TEST(Journey, DISABLED_AFieldBattleIsDeployedFoughtAndWonOnTheBattleMapByClicks)
                 CMapLayer* now = openBattle();
                 return !now || now->m_roundWords.state == 36 ||
                        now->m_roundWords.state == TBattleRoundWords::kStateResult ||
-                       (GetInputController()->IsMode(Controller::kPickUnit) && now->MayAct());
+                       (GetInputController()->IsMode(Controller::kPickUnit) && now->MayAct() && screen->isVisible()) ||
+                       j.topScreenName() != top;
             },
-            60.f, 0.1f);
+            30.f, 0.1f);
         idleSteps = ready || (openBattle() && openBattle()->m_round != roundBefore) ? 0 : idleSteps + 1;
     }
     layer = openBattle();
     ASSERT_NE(layer, nullptr) << "the battle closed without its result";
     ASSERT_EQ(layer->m_roundWords.state, TBattleRoundWords::kStateResult) << "the battle did not end";
     EXPECT_GE(tally.enemyPhases, 2) << "fewer than three rounds";
-    EXPECT_GE(tally.moves, 1) << "no unit moved";
-    EXPECT_GE(tally.strikes + tally.skills, 1) << "no unit struck";
+    EXPECT_GE(tally.moves, 3) << "the units hardly moved";
+    EXPECT_GE(tally.strikes, 3) << "the units hardly struck";
+    EXPECT_GE(tally.skills, 1) << "no special skill from the menu";
     // A duel a charge brought about was watched to its result, and the game counts it.
     EXPECT_EQ(tally.watched, tally.duels);
     EXPECT_EQ(CAchievementManager::getInstance()->achievements[kDuelAchievement].value, duelsBefore + tally.watched);
     for (int result : tally.duelResults)
         EXPECT_TRUE(result >= 1 && result <= 5) << "a duel without a result: " << result;
     j.settle(1.f);
-    if (cocos2d::Image* shot = j.shot("battle result"))
-        shot->release();
+    keepShot(j, "battle result");
     cocos2d::Node* panel = screen->ForecastGroup() ? screen->ForecastGroup()->getChildByTag(914) : nullptr;
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(j.press(panel->getChildByTag(903), "result panel button"));
-    ASSERT_TRUE(journey::runDaysUntil(
-        j, [] { return CBattleFieldManager::getCurrent() == nullptr; }, 300.f, "the fight settled"));
+
+    // The statement of the won fight, and its choice: the force holds the city it marched on.
+    int boxes = 0;
+    ASSERT_TRUE(journey::runDaysUntil(j, journey::statementShown, 120.f, "statement",
+                                      [&](int&) { return journey::answerDayStop(j, "statement", boxes); }));
+    j.settle();
+    keepShot(j, "statement");
+    CBattleStatementUI* statement = CBattleStatementUI::existing();
+    ASSERT_NE(statement, nullptr);
+    EXPECT_EQ(statement->attackerWork(), march);
+    EXPECT_EQ(statement->fightResult(), 3) << "the fight was won";
     ASSERT_GT(battlereports::all().size(), reportsBefore) << "the fight is not in the battle reports";
+    const TBattleReport report = battlereports::all().back();
+    EXPECT_EQ(report.attackerGeneral, leader->getId());
+    EXPECT_EQ(report.result, 3);
+    EXPECT_GT(report.kill[0], 0) << "the foe's losses are counted";
+    EXPECT_EQ(target->getCityOwner(), targetOwner) << "nothing is taken before the player answers";
+    cocos2d::ui::Button* garrison = statement->button(CBattleStatementUI::kSlotTags[0]);
+    ASSERT_NE(garrison, nullptr);
+    ASSERT_TRUE(j.press(garrison, "statement garrison"));
+    EXPECT_FALSE(journey::statementShown());
+    EXPECT_EQ(target->getCityOwner(), player) << "the city is taken";
+
+    // The month goes on to its end and the next turn starts on the desk.
+    const int monthsBefore = campaignInPlay().getMonthsElapsed();
+    ASSERT_TRUE(journey::runDaysUntil(
+        j, [&] { return campaignInPlay().getMonthsElapsed() > monthsBefore; }, 900.f, "next month",
+        [&](int&) { return journey::answerDayStop(j, "next month", boxes); }));
+    // The records of the fight: what each side lost, the general's prestige, the city's new owner, and the
+    // general himself, the player's still.
+    EXPECT_EQ(target->getCityOwner(), player);
+    EXPECT_GT(target->getTotalTroops(), 0) << "the force holds the taken city";
+    EXPECT_EQ(report.kill[0], report.origin[1]) << "the foe's whole force fell";
+    EXPECT_GT(report.kill[1], 0) << "the fight cost no soldier";
+    EXPECT_LT(report.kill[1], report.origin[0]);
+    EXPECT_GT(leader->getPrestige(), prestigeBefore) << "the victory brought the general no prestige";
+    EXPECT_EQ(leader->getCamp(), player) << "the general is no longer the player's";
+    ASSERT_NE(leader->getCity(), nullptr);
+    EXPECT_EQ(leader->getCity()->getCityOwner(), player);
     std::string missing;
     for (std::uint32_t id : CLanguageManager::getInstance()->missingTextIds())
         missing += " " + std::to_string(id);

@@ -10,6 +10,7 @@
 #include "common/LanguageManager.h"
 #include "common/SoundManager.h"
 #include "game/AffairsServices.h"
+#include "game/TurnServices.h"
 #include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CGeneralManager.h"
@@ -212,6 +213,49 @@ TEST_F(BattleFieldScreen, ThePromptAndTheResultPanelAnswerTheBattleThroughTheirB
     ASSERT_TRUE(press(forecast, 914, 903));
     EXPECT_EQ(layer->m_endRequested, 1) << "the result picture is left";
     EXPECT_EQ(layer->m_phaseEndRequested, 1);
+}
+
+// A battle still on the field at the month's end steps aside for the month's turn and comes back after it:
+// back, the battle screen is the top open screen again, whatever the turn showed and closed on the way, so
+// the presses on the field reach the battle (an empty stack lets the big map claim them).
+TEST_F(BattleFieldScreen, ABattleBackFromTheMonthsTurnIsTheTopOpenScreenAgain)
+{
+    ASSERT_NE(screen, nullptr);
+    TBattleSite site;
+    site.inField = 1;
+    ASSERT_TRUE(battleFieldAffairsScreen().openBattle(site, true, workWith(9107, 2000), workWith(9108, 1500),
+                                                      nullptr, [](int) {}));
+    ASSERT_NE(topOpenScreen(), nullptr);
+    EXPECT_EQ(topOpenScreen()->screen, screen);
+    for (const bool deskStaysOpen : {false, true}) {
+        SCOPED_TRACE(deskStaysOpen ? "the desk stays open under it" : "the turn left no screen open");
+        ITurnBattle& turn = battleFieldTurnCalls();
+        turn.leaveBattleMap();
+        EXPECT_FALSE(screen->isVisible());
+        Node* desk = Node::create();
+        desk->retain();
+        pushOpenScreen(desk, nullptr);
+        turn.openBigMap();
+        if (!deskStaysOpen)
+            removeOpenScreen(desk);
+        turn.returnToBattleMap();
+        EXPECT_TRUE(screen->isVisible());
+        ASSERT_NE(topOpenScreen(), nullptr);
+        EXPECT_EQ(topOpenScreen()->screen, screen);
+        removeOpenScreen(desk);
+        desk->release();
+    }
+    // Shown again by the fight's own call after a pause, it is on top as well.
+    screen->setHidden(1);
+    EXPECT_FALSE(screen->isVisible());
+    Node* page = Node::create();
+    page->retain();
+    pushOpenScreen(page, nullptr);
+    screen->setHidden(0);
+    ASSERT_NE(topOpenScreen(), nullptr);
+    EXPECT_EQ(topOpenScreen()->screen, screen);
+    removeOpenScreen(page);
+    page->release();
 }
 
 TEST_F(BattleFieldScreen, AMapThatDoesNotLoadEndsTheBattleAfterItOpenedWithTheCorpsWrittenBack)
