@@ -74,6 +74,10 @@ TEST_F(ItemRuleLinksTest, InstalledWithTheCampaignServices)
     EXPECT_EQ(read.armourLevel, 3);
     fighter->item[1] = fighter->item[3] = nullptr;
     EXPECT_EQ(duelFighterOf(fighter).weaponLevel, 0);
+    // The headless services (a silent sound among them) would outlive the test and mute the next one's music.
+    removeCampaignServices();
+    installItemStoreLinks();
+    installItemRuleLinks();
 }
 
 TEST_F(ItemRuleLinksTest, TheTournamentPrizeLandsInAFinalistsStorehouse)
