@@ -47,20 +47,44 @@ const char* const kRuleNumbersJoined = "numbers joined without a separator";
 
 namespace screencheck {
 
-// Faults seen, understood and left for a later mend: screen, the end of the node's path below it, the rule,
-// and what the player meets. A fault named here is reported as known and does not fail the journey.
+// Faults seen, understood and left for a later mend: the screen ("" any), the end of the node's path below it
+// ("" any), the rule, a part of the text ("" any) and what the player meets. A fault named here is reported as
+// known and does not fail the journey.
 struct KnownFault {
     const char* screen;
     const char* node;
     const char* rule;
+    const char* text;
     const char* why;
 };
 
+const char* const kVisitorNames =
+    "a visitor's name begins with his trade in small letters (\"the scholar Hallam\"), as the sample world "
+    "names the visitors";
+
 const KnownFault kKnownFaults[] = {
-    {"", "", "", ""},
+    {"", "", kRuleStandInText, "the caravan master ", kVisitorNames},
+    {"", "", kRuleStandInText, "the scholar ", kVisitorNames},
+    {"", "", kRuleStandInText, "the wanderer ", kVisitorNames},
+    {"", "", kRuleStandInText, "the healer ", kVisitorNames},
+    {"", "", kRuleStandInText, "the smith ", kVisitorNames},
+    {"", "", kRuleStandInText, "the swordsman ", kVisitorNames},
+    {"", "", kRuleStandInText, "the card sharp ", kVisitorNames},
+    {"CBaseLayerUI2", "tabs#1/tab1#1/caption#0", kRuleStandInText, "a stand",
+     "the gate's first tab is captioned \"a stand\""},
+    {"CGernalDetailsUI", "header#8/name_plate#10/name#2", kRuleTextsOverlap, "",
+     "the general's name plate lies over the first rows of his details"},
+    {"CGameElementList", "", kRuleTextOutOfFrame, "",
+     "the element table's columns run past the table's right edge and lose their ends"},
+    {"CGameElementList", "tabbar#118/Layout#1/holder#118/tab0#0/caption#0", kRuleStandInText, "---",
+     "the element table's first tab is captioned \"---\""},
+    {"COshmereListUI", "cell#0/caption#1", kRuleStandInText, "---",
+     "the heroes list's first rows show \"---\" for a hero and his title"},
+    {"CMainUI", "cityinfo_node/citypanel#6000/otherResNode", kRuleNodeOutOfFrame, "",
+     "the city panel's More page opens beside the panel, over the top buttons"},
 };
 
-// Stand-in texts that are the game's own answer, by screen and the end of the node's path ("" any node).
+// Stand-in texts that are the game's own answer, by screen and a stretch of the node's path ("" any node).
 struct AllowedStandIn {
     const char* screen;
     const char* node;
@@ -69,7 +93,9 @@ struct AllowedStandIn {
 };
 
 const AllowedStandIn kAllowedStandIns[] = {
-    {"", "", "", ""},
+    {"CMilitaryUI", "jointBox#6", "---", "a joint army's slot with no army chosen"},
+    {"CDiplomacyUI", "pick#1", "---", "an envoy's slot with nobody picked"},
+    {"CBaseLayerUI", "alienate_ui/camps#0", "---", "a camp's slot with no camp picked"},
 };
 
 // Window pixels a letter may stray over a box before it counts: anti-aliasing and rounding.
@@ -216,11 +242,17 @@ bool endsWith(const std::string& path, const std::string& end)
 void applyKnown(ScreenFault& fault)
 {
     for (const KnownFault& known : kKnownFaults)
-        if (!fault.known && known.rule[0] && fault.rule == known.rule && fault.screen == known.screen &&
-            endsWith(fault.node, known.node)) {
+        if (!fault.known && fault.rule == known.rule && (!known.screen[0] || fault.screen == known.screen) &&
+            endsWith(fault.node, known.node) && fault.text.find(known.text) != std::string::npos) {
             fault.known = true;
             fault.where += " [known: " + std::string(known.why) + "]";
         }
+}
+
+// Whether the path passes through these segments ("jointBox#6", "a/b"), anywhere along it.
+bool holdsSegments(const std::string& path, const std::string& part)
+{
+    return ("/" + path + "/").find("/" + part + "/") != std::string::npos;
 }
 
 ScreenFault faultAt(const char* rule, const Node* node, const Node* screen, const std::string& detail)
@@ -230,6 +262,7 @@ ScreenFault faultAt(const char* rule, const Node* node, const Node* screen, cons
     fault.screen = screen ? classNameOf(screen) : std::string("(no screen)");
     fault.node = pathBelow(node, screen);
     const std::string text = textIn(node);
+    fault.text = text;
     fault.where = fault.screen + ": " + fault.node + (text.empty() ? "" : " \"" + text + "\"") +
                   (detail.empty() ? "" : " " + detail);
     applyKnown(fault);
@@ -311,7 +344,7 @@ Rect lettersOnWindow(Label* label)
 bool allowedStandIn(const std::string& screen, const std::string& path, const std::string& text)
 {
     return std::any_of(std::begin(kAllowedStandIns), std::end(kAllowedStandIns), [&](const AllowedStandIn& a) {
-        return a.text[0] && (!a.screen[0] || screen == a.screen) && endsWith(path, a.node) && text == a.text;
+        return (!a.screen[0] || screen == a.screen) && holdsSegments(path, a.node) && text == a.text;
     });
 }
 
@@ -323,7 +356,7 @@ bool namesAHeading(const Node* node, const Node* button)
         return true;
     std::string name = node->getName();
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (const char* word : {"caption", "header", "heading", "title", "tab", "head"})
+    for (const char* word : {"caption", "head", "tab"})
         if (name.find(word) != std::string::npos)
             return true;
     return false;
@@ -544,11 +577,13 @@ std::vector<ScreenFault> ClosedScreenWatch::look(Node* scene)
         if (const OpenScreenEntry* entry = openScreenAt(i); entry && entry->screen)
             open.insert(entry->screen);
     if (scene) {
+        // Below an open screen a node is that screen's: a page closed and freed may leave its address to a
+        // part of a later one.
         std::function<void(Node*)> walk = [&](Node* node) {
-            if (!node->isVisible() || node->getDisplayedOpacity() == 0)
+            if (!node->isVisible() || node->getDisplayedOpacity() == 0 || open.count(node))
                 return;
             if (auto seen = m_seenClasses.find(node);
-                seen != m_seenClasses.end() && !open.count(node) && seen->second == identityOf(node)) {
+                seen != m_seenClasses.end() && seen->second == identityOf(node)) {
                 ScreenFault fault = faultAt(kRuleClosedScreenShown, node, node, "");
                 if (!node->getName().empty())
                     fault.screen += ":" + node->getName();

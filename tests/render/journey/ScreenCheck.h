@@ -29,6 +29,7 @@ struct ScreenFault {
     std::string screen; // the screen's class name
     std::string where;  // "Screen: path \"text\" ..." for the message
     std::string node;   // the node's path of names below the screen, as the known-fault table names it
+    std::string text;   // the text it shows, if any
     bool known = false; // named in the known-fault table
 };
 
@@ -47,8 +48,8 @@ extern const char* const kRuleNumbersJoined;
 std::vector<ScreenFault> screenFaults(cocos2d::Node* screen);
 
 // The screens that were open at some earlier look and are shown now, though the open-screen stack no longer
-// holds them: a page that was closed and left its nodes on the window. Each call remembers the screens open
-// now for the next one. A screen that is shown while off the stack is named once per look.
+// holds them and no open screen holds them either: a page that was closed and left its nodes on the window.
+// Each call remembers the screens open now for the next one.
 class ClosedScreenWatch {
 public:
     std::vector<ScreenFault> look(cocos2d::Node* scene);
