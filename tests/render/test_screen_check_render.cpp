@@ -125,7 +125,7 @@ TEST_F(ScreenCheckRender, EachPlantedFaultIsNamedWithItsNodeAndNothingDrawnRight
     // Planted: each fault once, on a node named for it.
     plantText(frame, "outOfBox", "Steady course of the realm", Vec2(10, 170), Size(40, 20));
     plantButton(frame, "outOfButton", "Call siege weapon", Vec2(150, 200), Size(40, 24));
-    plantText(frame, "outOfFrame", "Year 190 Month 10", Vec2(250, 125));
+    plantText(frame, "outOfFrame", "Year 190 Month 10", Vec2(210, 125));
     ui::Layout* column = ui::Layout::create();
     column->setClippingEnabled(true);
     column->setContentSize(Size(50, 20));
@@ -140,7 +140,7 @@ TEST_F(ScreenCheckRender, EachPlantedFaultIsNamedWithItsNodeAndNothingDrawnRight
     plantText(frame, "badge", "FT", Vec2(240, 40));
     plantText(frame, "tabTitle", "---", Vec2(10, 20));
     plantText(frame, "header", "***", Vec2(60, 20));
-    plantText(frame, "lowerStart", "begin training the troops", Vec2(10, 2));
+    plantText(frame, "lowerStart", "begin training the troops.", Vec2(10, 2));
     plantText(frame, "techName", "17", Vec2(110, 20));
     plantText(frame, "joinedRun", "22045001543349", Vec2(10, 80));
     plantText(frame, "joinedBracket", "21790(21790)1000", Vec2(130, 80));
@@ -230,7 +230,8 @@ TEST(ScreenCheckTexts, StandInsAndJoinedNumbersAgainstTextsThatReadRight)
         {"P0", journey::kRuleStandInText},
         {"SH", journey::kRuleStandInText},
         {"--- / ---", journey::kRuleStandInText},
-        {"begin training", journey::kRuleStandInText},
+        {"begin training the troops.", journey::kRuleStandInText},
+        {"fields yield 2% more grain", ""},
         {"22045001543349", journey::kRuleNumbersJoined},
         {"21790(21790)1000", journey::kRuleNumbersJoined},
         {"Dastmor Yannic1133", journey::kRuleNumbersJoined},

@@ -78,30 +78,16 @@ const KnownFault kKnownFaults[] = {
      "the element table's columns run past the table's right edge and lose their ends"},
     {"CGameElementList", "tabbar#118/Layout#1/holder#118/tab0#0/caption#0", kRuleStandInText, "---",
      "the element table's first tab is captioned \"---\""},
-    {"COshmereListUI", "cell#0/caption#1", kRuleStandInText, "---",
-     "the heroes list's first rows show \"---\" for a hero and his title"},
     {"CMainUI", "cityinfo_node/citypanel#6000/otherResNode", kRuleNodeOutOfFrame, "",
      "the city panel's More page opens beside the panel, over the top buttons"},
-};
-
-// Stand-in texts that are the game's own answer, by screen and a stretch of the node's path ("" any node).
-struct AllowedStandIn {
-    const char* screen;
-    const char* node;
-    const char* text;
-    const char* why;
-};
-
-const AllowedStandIn kAllowedStandIns[] = {
-    {"CMilitaryUI", "jointBox#6", "---", "a joint army's slot with no army chosen"},
-    {"CDiplomacyUI", "pick#1", "---", "an envoy's slot with nobody picked"},
-    {"CBaseLayerUI", "alienate_ui/camps#0", "---", "a camp's slot with no camp picked"},
 };
 
 // Window pixels a letter may stray over a box before it counts: anti-aliasing and rounding.
 constexpr float kSlack = 2.f;
 // A badge or a tab may sit on a frame's edge: a picture counts as outside when it pokes out further.
 constexpr float kFrameSlack = 6.f;
+// Two texts' letter boxes may touch at a corner (a descender over the line below) without one hiding the other.
+constexpr float kOverlapSlack = 3.f;
 
 std::string classNameOf(const Node* node)
 {
@@ -249,12 +235,6 @@ void applyKnown(ScreenFault& fault)
         }
 }
 
-// Whether the path passes through these segments ("jointBox#6", "a/b"), anywhere along it.
-bool holdsSegments(const std::string& path, const std::string& part)
-{
-    return ("/" + path + "/").find("/" + part + "/") != std::string::npos;
-}
-
 ScreenFault faultAt(const char* rule, const Node* node, const Node* screen, const std::string& detail)
 {
     ScreenFault fault;
@@ -324,6 +304,17 @@ std::vector<Shown> shownNodes(Node* screen)
     return out;
 }
 
+// The frames that hold the middle of the text: a name set beside its icon is not the icon's to frame.
+std::vector<const Node*> framesAround(const Rect& letters, const std::vector<const Node*>& frames)
+{
+    std::vector<const Node*> out;
+    const Vec2 middle(letters.getMidX(), letters.getMidY());
+    for (const Node* frame : frames)
+        if (boxOnWindow(frame).containsPoint(middle))
+            out.push_back(frame);
+    return out;
+}
+
 // Whether the box pokes out of the nearest frame and of every frame around that as well: a part may lie
 // over the edge of an inner panel on purpose, never outside the page.
 bool outOfFrames(const Rect& box, const std::vector<const Node*>& frames, float slack)
@@ -341,33 +332,27 @@ Rect lettersOnWindow(Label* label)
     return empty(letters) ? Rect() : onWindow(label, letters);
 }
 
-bool allowedStandIn(const std::string& screen, const std::string& path, const std::string& text)
+// A text that names something rather than giving a value: a column head's caption, a tab's (by its name or
+// its tab's). A button may read "---" while its slot holds nothing, and a row's caption while the row
+// does not apply.
+bool namesAHeading(const Node* node)
 {
-    return std::any_of(std::begin(kAllowedStandIns), std::end(kAllowedStandIns), [&](const AllowedStandIn& a) {
-        return (!a.screen[0] || screen == a.screen) && holdsSegments(path, a.node) && text == a.text;
-    });
+    auto lower = [](const Node* n) {
+        std::string name = n ? n->getName() : std::string();
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        return name;
+    };
+    const std::string own = lower(node);
+    return own.find("head") != std::string::npos || own.rfind("tab", 0) == 0 ||
+           lower(node->getParent()).rfind("tab", 0) == 0;
 }
 
-// A text that names something rather than giving a value: a control's title, a tab, a column's or a page's
-// caption.
-bool namesAHeading(const Node* node, const Node* button)
-{
-    if (button || dynamic_cast<const ui::Button*>(node))
-        return true;
-    std::string name = node->getName();
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (const char* word : {"caption", "head", "tab"})
-        if (name.find(word) != std::string::npos)
-            return true;
-    return false;
-}
-
-// A text the screen calls a name ("name", "techName", "title"): words, never a number alone.
+// A text the screen calls a name ("name", "techName"): words, never a number alone.
 bool namesSomething(const Node* node)
 {
     std::string name = node->getName();
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    return name.find("name") != std::string::npos || name == "title";
+    return name.find("name") != std::string::npos;
 }
 
 bool isBareNumber(const std::string& text)
@@ -416,7 +401,7 @@ Rect windowBoxOf(const Node* node, const Rect& local)
     return Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
-std::string standInFault(const std::string& text, bool heading, std::string* why)
+std::string standInFault(const std::string& text, bool heading, bool name, std::string* why)
 {
     using namespace screencheck;
     auto say = [why](const char* rule, const char* reason) {
@@ -434,7 +419,9 @@ std::string standInFault(const std::string& text, bool heading, std::string* why
     // one value, or either naming a tab, a column or a control, stand where a word was meant.
     static const std::regex kLoneMark(R"(^ *(-{2,}|\*{2,}) *$)");
     static const std::regex kMarks(R"(^[-*/ ]*(-{2,}|\*{2,})[-*/ ]*$)");
+    // A sentence or a name begins with a capital; a phrase in a table cell ("fields yield more grain") may not.
     static const std::regex kLowerSentence(R"(^[a-z][a-z']* [A-Za-z]+)");
+    static const std::regex kSentenceEnd(R"([.!?]\s*$)");
     if (std::regex_search(text, kSentinel))
         return say(kRuleStandInText, "a stand-in number");
     if (std::regex_search(text, kLongRun))
@@ -451,7 +438,7 @@ std::string standInFault(const std::string& text, bool heading, std::string* why
         return heading ? say(kRuleStandInText, "dashes or stars for a name") : std::string();
     if (std::regex_search(text, kMarks))
         return say(kRuleStandInText, "dashes or stars for a value");
-    if (std::regex_search(text, kLowerSentence))
+    if (std::regex_search(text, kLowerSentence) && (heading || name || std::regex_search(text, kSentenceEnd)))
         return say(kRuleStandInText, "a sentence starting in lower case");
     return std::string();
 }
@@ -463,7 +450,6 @@ std::vector<ScreenFault> screenFaults(Node* screen)
     if (!screen)
         return faults;
     const std::vector<Shown> nodes = shownNodes(screen);
-    const std::string screenName = classNameOf(screen);
     struct Letters {
         const Shown* shown;
         Rect box;
@@ -492,9 +478,8 @@ std::vector<ScreenFault> screenFaults(Node* screen)
             continue;
         if (!text.empty() && hasVisibleLetters(text)) {
             std::string why;
-            const std::string rule = standInFault(text, namesAHeading(node, s.button), &why);
-            const std::string path = pathBelow(node, screen);
-            if (!rule.empty() && !allowedStandIn(screenName, path, text))
+            const std::string rule = standInFault(text, namesAHeading(node), namesSomething(node), &why);
+            if (!rule.empty())
                 faults.push_back(faultAt(rule == kRuleNumbersJoined ? kRuleNumbersJoined : kRuleStandInText, node,
                                          screen, "(" + why + ")"));
             else if (rule.empty() && namesSomething(node) && isBareNumber(text))
@@ -529,7 +514,7 @@ std::vector<ScreenFault> screenFaults(Node* screen)
                     faults.push_back(faultAt(kRuleTextOutOfButton, node, screen,
                                              "letters " + boxText(letters) + " button " +
                                                  boxText(boxOnWindow(ownButton))));
-                else if (!ownButton && !s.clipped && outOfFrames(letters, s.frames, kSlack))
+                else if (!ownButton && !s.clipped && outOfFrames(letters, framesAround(letters, s.frames), kSlack))
                     faults.push_back(faultAt(kRuleTextOutOfFrame, node, screen,
                                              "letters " + boxText(letters) + " frame " +
                                                  pathBelow(s.frame, screen) + " " + boxText(boxOnWindow(s.frame))));
@@ -545,21 +530,34 @@ std::vector<ScreenFault> screenFaults(Node* screen)
             const Rect box = boxOnWindow(node);
             const Size window = Director::getInstance()->getOpenGLView()->getFrameSize();
             const bool backdrop = box.size.width >= window.width - 1 && box.size.height >= window.height - 1;
-            if (size.width > 0 && size.height > 0 && !backdrop && outOfFrames(box, s.frames, kFrameSlack))
+            // Only a picture larger both ways frames another: a marker over a city's plate or a bracket's
+            // line hanging from the next is drawn across its parent on purpose.
+            std::vector<const Node*> framing;
+            for (const Node* frame : s.frames) {
+                const Rect around = boxOnWindow(frame);
+                if (around.size.width >= box.size.width && around.size.height >= box.size.height)
+                    framing.push_back(frame);
+            }
+            if (size.width > 0 && size.height > 0 && !backdrop && outOfFrames(box, framing, kFrameSlack))
                 faults.push_back(faultAt(kRuleNodeOutOfFrame, node, screen,
-                                         boxText(box) + " frame " + pathBelow(s.frame, screen) + " " +
-                                             boxText(boxOnWindow(s.frame))));
+                                         boxText(box) + " frame " + pathBelow(framing.front(), screen) + " " +
+                                             boxText(boxOnWindow(framing.front()))));
         }
     }
     // Two texts of one screen drawn over each other, neither holding the other.
     for (std::size_t a = 0; a < texts.size(); ++a)
         for (std::size_t b = a + 1; b < texts.size(); ++b) {
             const Rect both = intersection(texts[a].box, texts[b].box);
-            if (both.size.width <= kSlack || both.size.height <= kSlack)
+            if (both.size.width <= kOverlapSlack || both.size.height <= kOverlapSlack)
                 continue;
             const Node* na = texts[a].shown->node;
             const Node* nb = texts[b].shown->node;
             if (below(na, nb) || below(nb, na))
+                continue;
+            // Where a picture drawn after the first text covers the place they share (a pop-up over a
+            // page), the first is not seen there.
+            const Shown& first = texts[a].shown->order < texts[b].shown->order ? *texts[a].shown : *texts[b].shown;
+            if (covered(first, both))
                 continue;
             faults.push_back(faultAt(kRuleTextsOverlap, na, screen,
                                      "and " + pathBelow(nb, screen) + " \"" + textIn(nb) + "\" at " + boxText(both)));

@@ -84,7 +84,9 @@ cocos2d::Rect windowBoxOf(const cocos2d::Node* node, const cocos2d::Rect& local)
 std::string nodeClassName(const cocos2d::Node* node);
 
 // The text's fault under the text rules alone (stand-ins and joined numbers), or an empty rule name. A
-// heading (a control's title, a tab, a caption) may not be a lone "---" or "***", which a value may be.
-std::string standInFault(const std::string& text, bool heading = false, std::string* why = nullptr);
+// heading (a tab, a caption) may not be a lone "---" or "***", which a value may be; a sentence, a heading
+// and a name begin with a capital, a phrase in a table cell need not.
+std::string standInFault(const std::string& text, bool heading = false, bool name = false,
+                         std::string* why = nullptr);
 
 } // namespace journey
