@@ -67,7 +67,9 @@ class ScreenReading {
 public:
     ~ScreenReading();
     // Runs every rule on the shown screens of the open-screen stack and the running scene; fails the test
-    // (ADD_FAILURE) for each rule with faults not known, naming the step; says each known fault once.
+    // (ADD_FAILURE) for each rule with faults not known, naming the step; says each known fault once. With
+    // VARKELM_SCREEN_FAULT_LOG set to a file, every fault not known is added to it too (rule, where, step; one
+    // a line), for going through a whole run's faults at once.
     void check(const std::string& step);
     ClosedScreenWatch& closedScreens() { return m_closed; }
 
