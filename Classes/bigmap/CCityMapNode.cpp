@@ -4,6 +4,7 @@
 #include "bigmap/CCityMapNode.h"
 
 #include "2d/CCActionInterval.h"
+#include "2d/CCLabel.h"
 #include "2d/CCSprite.h"
 #include "gui/framework/ButtonSkin.h"
 #include "gui/widgets/CCampFlagIcon.h"
@@ -118,6 +119,27 @@ private:
     void showCapital(CCity& city);
 };
 
+// Design pixels left free at each end of a city's plate beside its name.
+constexpr float kPlateNameMargin = 4.f;
+
+// A name wider than its plate would run over the plate's ends: the plate grows to hold it, about its centre,
+// and what stands on the plate (its flag, its markers) keeps its place over the city.
+void fitPlateToName(cocos2d::ui::Button* button)
+{
+    cocos2d::Label* title = button->getTitleRenderer();
+    if (title == nullptr || button->getTitleText().empty())
+        return;
+    const cocos2d::Size plate = button->getContentSize();
+    const float needed = title->getLetterBounds().size.width * title->getScaleX() + 2 * kPlateNameMargin;
+    if (needed <= plate.width)
+        return;
+    const float grow = needed - plate.width;
+    button->ignoreContentAdaptWithSize(false);
+    button->setContentSize(cocos2d::Size(needed, plate.height));
+    for (cocos2d::Node* child : button->getChildren())
+        child->setPositionX(child->getPositionX() + grow / 2);
+}
+
 } // namespace
 
 int cityMapIconCategory(int id)
@@ -161,6 +183,7 @@ void createCityMapNode(CCity& city, cocos2d::Node* buttonRoot, cocos2d::Node* ar
             char name[256];
             button->setTitleText(city.formatName(name, sizeof name));
         }
+        fitPlateToName(button);
         button->setSwallowTouches(false);
         // The button may outlive the city record (the map keeps its tree): find the city again on each click.
         const int cityId = id;

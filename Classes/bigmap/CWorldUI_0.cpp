@@ -59,6 +59,8 @@ constexpr int kStepHintTag = 1311;
 constexpr int kRelationLegendTag = 653;
 constexpr int kSubcampLegendTag = 654;
 constexpr int kSubcampCountLegendTag = 655;
+// Design pixels between the sub-camp legend's caption and its count.
+constexpr float kSubcampCountGap = 8.f;
 constexpr int kNpcFilterTag = 198;
 constexpr int kCityFilterTag = 199;
 
@@ -485,10 +487,16 @@ void CWorldUI_0::showSubcampLegend(int a, int b)
     char line[256];
     formatText(line, sizeof line, textById(25010), a);
     std::string caption = std::string(line) + ":";
-    if (ui::Text* label = childText(m_subcampCountLegend, 0))
+    ui::Text* label = childText(m_subcampCountLegend, 0);
+    if (label)
         label->setString(caption);
-    if (ui::Text* count = childText(childAt(m_subcampCountLegend, 1), 0))
+    Node* countHolder = childAt(m_subcampCountLegend, 1);
+    if (ui::Text* count = childText(countHolder, 0))
         count->setString(std::to_string(b));
+    // The count follows the caption, however long its words come out in the language of the moment.
+    if (label && countHolder)
+        countHolder->setPositionX(label->getPositionX() + label->getContentSize().width * label->getScaleX() +
+                                  kSubcampCountGap);
 }
 
 void CWorldUI_0::hideSubcampLegend()

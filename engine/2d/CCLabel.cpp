@@ -447,6 +447,29 @@ void Label::layoutLetters(float scale)
     }
 }
 
+Rect Label::getLetterBounds()
+{
+    updateContent();
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool any = false;
+    for (const Letter& letter : _letters) {
+        FontLetterDefinition def;
+        if (!_fontAtlas || !_fontAtlas->getLetterDefinitionForChar(letter.code, def) || def.width <= 0 ||
+            def.height <= 0)
+            continue;
+        const float left = letter.x + def.offsetX * _layoutScale;
+        const float top = letter.y - def.offsetY * _layoutScale;
+        const float right = left + def.width * _layoutScale;
+        const float bottom = top - def.height * _layoutScale;
+        x0 = any ? std::min(x0, left) : left;
+        x1 = any ? std::max(x1, right) : right;
+        y0 = any ? std::min(y0, bottom) : bottom;
+        y1 = any ? std::max(y1, top) : top;
+        any = true;
+    }
+    return any ? Rect(x0, y0, x1 - x0, y1 - y0) : Rect();
+}
+
 void Label::buildQuads()
 {
     for (Batch* batch : _batches)

@@ -108,6 +108,10 @@ public:
     void updateContent();
     // Letters drawn (not counting outline and shadow copies) after the last layout.
     int getVisibleLetterCount() const { return _visibleLetters; }
+    // The box, in node space, that the letters of the last layout cover, those a clamp leaves out included:
+    // where the text runs beyond its dimensions it lies partly outside (0, 0, width, height). Empty when
+    // nothing would be drawn.
+    Rect getLetterBounds();
 
     // Lays the text out before the transform is taken, so the anchor sees the new content size.
     void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) override;

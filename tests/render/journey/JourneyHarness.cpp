@@ -458,25 +458,10 @@ std::string Journey::topScreenName() const
 
 Rect Journey::windowRect(const Node* node) const
 {
-    GLView* view = Director::getInstance()->getOpenGLView();
-    if (!node || !view)
+    if (!node)
         return Rect();
     const Size size = node->getContentSize();
-    const Vec2 corners[4] = {node->convertToWorldSpace(Vec2(0, 0)), node->convertToWorldSpace(Vec2(size.width, 0)),
-                             node->convertToWorldSpace(Vec2(0, size.height)),
-                             node->convertToWorldSpace(Vec2(size.width, size.height))};
-    const Rect& port = view->getViewPortRect();
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (const Vec2& corner : corners) {
-        const Vec2 ui = Director::getInstance()->convertToUI(corner);
-        const float x = ui.x * view->getScaleX() + port.origin.x;
-        const float y = ui.y * view->getScaleY() + port.origin.y;
-        x0 = std::min(x0, x);
-        x1 = std::max(x1, x);
-        y0 = std::min(y0, y);
-        y1 = std::max(y1, y);
-    }
-    return Rect(x0, y0, x1 - x0, y1 - y0);
+    return windowBoxOf(node, Rect(0, 0, size.width, size.height));
 }
 
 WindowPoint Journey::centreOf(const Node* node) const
@@ -837,6 +822,7 @@ void Journey::checkScreens(const std::string& step)
                       << " texts were asked for and not found; ids so far:" << ids;
         m_missingSeen = texts->missingTextCount();
     }
+    m_reading.check(step);
 }
 
 namespace {

@@ -11,7 +11,9 @@
 // Every press moves the mouse to the control's drawn centre, presses and releases the left button there
 // (SDL events, turned into mouse events and touches by the window), runs frames until the game is idle,
 // keeps a screenshot of the step and checks the screens shown: every visible node of a shown screen lies
-// inside the window and no text was answered with the language tables' missing-text marker. A press that
+// inside the window, no text was answered with the language tables' missing-text marker, and the screens read
+// as a person reads them (ScreenCheck.h: texts inside their boxes, buttons and frames, no two texts over each
+// other, no closed page left drawn, no stand-ins or numbers run together). A press that
 // another control takes, or a control that is not drawn, fails the journey naming both. A journey owns the
 // process's game: one journey per process (ctest runs each test alone).
 
@@ -23,6 +25,8 @@
 #include <vector>
 
 #include "math/CCGeometry.h"
+
+#include "ScreenCheck.h"
 
 namespace cocos2d {
 class Image;
@@ -134,11 +138,14 @@ public:
     // The picture of the last step (kept until the next one; null when none was taken).
     cocos2d::Image* lastShot() const { return m_lastShot; }
     // The check every press runs: nodes of the shown screens inside the window (but for what a clipping node
-    // or a map the player drags holds, and backdrops of the window's size), no missing texts. Failures name
-    // the step.
+    // or a map the player drags holds, and backdrops of the window's size), no missing texts, and the screen
+    // reading's rules (screenReading()). Failures name the step.
     void checkScreens(const std::string& step);
     // How many times an id was answered with the missing-text marker since the journey started.
     std::size_t missingTexts() const;
+    // The rules of how the shown screens read (ScreenCheck.h), which checkScreens runs too; its closed-screen
+    // watch serves journeys that ask about one page.
+    ScreenReading& screenReading() { return m_reading; }
 
 private:
     void tearDown();
@@ -154,6 +161,7 @@ private:
     std::size_t m_missingAtStart = 0;
     std::size_t m_missingSeen = 0;
     std::vector<std::string> m_log;
+    ScreenReading m_reading;
 };
 
 // Pixels of the picture's box (window pixels, top-left origin) that differ clearly from the box's most common

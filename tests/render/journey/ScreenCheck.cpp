@@ -1,0 +1,657 @@
+#include "ScreenCheck.h"
+
+#include "gui/framework/OpenScreenStack.h"
+
+#include "2d/CCClippingNode.h"
+#include "2d/CCLabel.h"
+#include "2d/CCScene.h"
+#include "2d/CCSprite.h"
+#include "base/CCDirector.h"
+#include "extensions/CCScrollView.h"
+#include "platform/CCGLView.h"
+#include "ui/UIButton.h"
+#include "ui/UIImageView.h"
+#include "ui/UILayout.h"
+#include "ui/UIScale9Sprite.h"
+#include "ui/UIScrollView.h"
+#include "ui/UIText.h"
+#include "ui/UITextField.h"
+
+#include <cxxabi.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <cstdlib>
+#include <functional>
+#include <regex>
+#include <typeinfo>
+
+namespace journey {
+
+using namespace cocos2d;
+
+const char* const kRuleTextOutOfBox = "text runs out of its box";
+const char* const kRuleTextOutOfButton = "text runs out of its button";
+const char* const kRuleTextOutOfFrame = "text runs out of its frame";
+const char* const kRuleTextsOverlap = "texts drawn over each other";
+const char* const kRuleNodeOutOfFrame = "node lies outside its frame";
+const char* const kRuleClosedScreenShown = "closed screen still shown";
+const char* const kRuleStandInText = "stand-in text where a value belongs";
+const char* const kRuleNumbersJoined = "numbers joined without a separator";
+
+namespace screencheck {
+
+// Faults seen, understood and left for a later mend: the screen ("" any), the end of the node's path below it
+// ("" any), the rule, a part of the text ("" any) and what the player meets. A fault named here is reported as
+// known and does not fail the journey.
+struct KnownFault {
+    const char* screen;
+    const char* node;
+    const char* rule;
+    const char* text;
+    const char* why;
+};
+
+const char* const kVisitorNames =
+    "a visitor's name begins with his trade in small letters (\"the scholar Hallam\"), as the sample world "
+    "names the visitors";
+
+const KnownFault kKnownFaults[] = {
+    {"", "", kRuleStandInText, "the caravan master ", kVisitorNames},
+    {"", "", kRuleStandInText, "the scholar ", kVisitorNames},
+    {"", "", kRuleStandInText, "the wanderer ", kVisitorNames},
+    {"", "", kRuleStandInText, "the healer ", kVisitorNames},
+    {"", "", kRuleStandInText, "the smith ", kVisitorNames},
+    {"", "", kRuleStandInText, "the swordsman ", kVisitorNames},
+    {"", "", kRuleStandInText, "the card sharp ", kVisitorNames},
+    {"CBaseLayerUI2", "tabs#1/tab1#1/caption#0", kRuleStandInText, "a stand",
+     "the gate's first tab is captioned \"a stand\""},
+    {"CGernalDetailsUI", "header#8/name_plate#10/name#2", kRuleTextsOverlap, "",
+     "the general's name plate lies over the first rows of his details"},
+    {"CGameElementList", "", kRuleTextOutOfFrame, "",
+     "the element table's columns run past the table's right edge and lose their ends"},
+    {"CGameElementList", "tabbar#118/Layout#1/holder#118/tab0#0/caption#0", kRuleStandInText, "---",
+     "the element table's first tab is captioned \"---\""},
+    {"CMainUI", "cityinfo_node/citypanel#6000/otherResNode", kRuleNodeOutOfFrame, "",
+     "the city panel's More page opens beside the panel, over the top buttons"},
+};
+
+// Window pixels a letter may stray over a box before it counts: anti-aliasing and rounding.
+constexpr float kSlack = 2.f;
+// A badge or a tab may sit on a frame's edge: a picture counts as outside when it pokes out further.
+constexpr float kFrameSlack = 6.f;
+// Two texts' letter boxes may touch at a corner (a descender over the line below) without one hiding the other.
+constexpr float kOverlapSlack = 3.f;
+
+std::string classNameOf(const Node* node)
+{
+    return nodeClassName(node);
+}
+
+Rect onWindow(const Node* node, const Rect& local)
+{
+    return windowBoxOf(node, local);
+}
+
+Rect boxOnWindow(const Node* node)
+{
+    const Size size = node->getContentSize();
+    return onWindow(node, Rect(0, 0, size.width, size.height));
+}
+
+Rect intersection(const Rect& a, const Rect& b)
+{
+    const float x0 = std::max(a.getMinX(), b.getMinX());
+    const float y0 = std::max(a.getMinY(), b.getMinY());
+    const float x1 = std::min(a.getMaxX(), b.getMaxX());
+    const float y1 = std::min(a.getMaxY(), b.getMaxY());
+    return x1 > x0 && y1 > y0 ? Rect(x0, y0, x1 - x0, y1 - y0) : Rect();
+}
+
+bool empty(const Rect& r)
+{
+    return r.size.width <= 0 || r.size.height <= 0;
+}
+
+// How far the inner box pokes out of the outer one, the largest of its four sides.
+float overhang(const Rect& inner, const Rect& outer)
+{
+    return std::max({outer.getMinX() - inner.getMinX(), inner.getMaxX() - outer.getMaxX(),
+                     outer.getMinY() - inner.getMinY(), inner.getMaxY() - outer.getMaxY(), 0.f});
+}
+
+bool isClipping(const Node* node)
+{
+    if (dynamic_cast<const ClippingNode*>(node) || dynamic_cast<const extension::ScrollView*>(node))
+        return true;
+    const auto* layout = dynamic_cast<const ui::Layout*>(node);
+    return layout && layout->isClippingEnabled();
+}
+
+bool scrollsSideways(const Node* node)
+{
+    if (const auto* old = dynamic_cast<const extension::ScrollView*>(node))
+        return old->getDirection() == extension::ScrollView::Direction::HORIZONTAL ||
+               old->getDirection() == extension::ScrollView::Direction::BOTH;
+    const auto* view = dynamic_cast<const ui::ScrollView*>(node);
+    return view && (view->getDirection() == ui::ScrollView::Direction::HORIZONTAL ||
+                    view->getDirection() == ui::ScrollView::Direction::BOTH);
+}
+
+// A picture that frames what lies on it: a panel, a button, a box with a picture or a colour.
+bool isFrame(const Node* node)
+{
+    if (dynamic_cast<const ui::Button*>(node) || dynamic_cast<const ui::ImageView*>(node) ||
+        dynamic_cast<const ui::Scale9Sprite*>(node))
+        return true;
+    if (const auto* layout = dynamic_cast<const ui::Layout*>(node))
+        return !layout->getBackGroundImageFile().empty() ||
+               layout->getBackGroundColorType() != ui::Layout::BackGroundColorType::NONE;
+    return dynamic_cast<const Sprite*>(node) != nullptr;
+}
+
+// The shown text nodes' label: the letters a text, a label or a button's title draws.
+Label* labelOf(Node* node)
+{
+    if (auto* text = dynamic_cast<ui::Text*>(node))
+        return text->getLabel();
+    if (auto* button = dynamic_cast<ui::Button*>(node))
+        return button->getTitleText().empty() ? nullptr : button->getTitleRenderer();
+    return dynamic_cast<Label*>(node);
+}
+
+std::string textIn(const Node* node)
+{
+    if (const auto* text = dynamic_cast<const ui::Text*>(node))
+        return text->getString();
+    if (const auto* button = dynamic_cast<const ui::Button*>(node))
+        return button->getTitleText();
+    if (const auto* label = dynamic_cast<const Label*>(node))
+        return label->getString();
+    if (const auto* field = dynamic_cast<const ui::TextField*>(node))
+        return field->getString();
+    return std::string();
+}
+
+bool hasVisibleLetters(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
+}
+
+bool below(const Node* node, const Node* ancestor)
+{
+    for (; node; node = node->getParent())
+        if (node == ancestor)
+            return true;
+    return false;
+}
+
+// One shown node of a screen with what the rules read of it.
+struct Shown {
+    Node* node = nullptr;
+    int order = 0;                // its place in the drawing, first drawn first
+    Rect clip;                    // the window part its clipping ancestors let through
+    bool clipped = false;         // some clipping ancestor cuts it (a list, a scrolled page)
+    bool scrollsSideways = false; // one of those scrolls left and right
+    const Node* frame = nullptr;  // the nearest framing ancestor below the screen
+    std::vector<const Node*> frames; // every framing ancestor below the screen, nearest first
+    const Node* button = nullptr; // the nearest button among its ancestors
+};
+
+std::string pathBelow(const Node* node, const Node* screen)
+{
+    std::vector<std::string> parts;
+    for (const Node* n = node; n && n != screen; n = n->getParent()) {
+        std::string part = !n->getName().empty() ? n->getName() : classNameOf(n);
+        if (n->getTag() != Node::INVALID_TAG)
+            part += "#" + std::to_string(n->getTag());
+        parts.push_back(part);
+    }
+    std::string path;
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it)
+        path += (path.empty() ? "" : "/") + *it;
+    return path;
+}
+
+bool endsWith(const std::string& path, const std::string& end)
+{
+    return end.empty() || (path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0 &&
+                           (path.size() == end.size() || path[path.size() - end.size() - 1] == '/'));
+}
+
+void applyKnown(ScreenFault& fault)
+{
+    for (const KnownFault& known : kKnownFaults)
+        if (!fault.known && fault.rule == known.rule && (!known.screen[0] || fault.screen == known.screen) &&
+            endsWith(fault.node, known.node) && fault.text.find(known.text) != std::string::npos) {
+            fault.known = true;
+            fault.where += " [known: " + std::string(known.why) + "]";
+        }
+}
+
+ScreenFault faultAt(const char* rule, const Node* node, const Node* screen, const std::string& detail)
+{
+    ScreenFault fault;
+    fault.rule = rule;
+    fault.screen = screen ? classNameOf(screen) : std::string("(no screen)");
+    fault.node = pathBelow(node, screen);
+    const std::string text = textIn(node);
+    fault.text = text;
+    fault.where = fault.screen + ": " + fault.node + (text.empty() ? "" : " \"" + text + "\"") +
+                  (detail.empty() ? "" : " " + detail);
+    applyKnown(fault);
+    return fault;
+}
+
+std::string boxText(const Rect& r)
+{
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "(%.0f, %.0f, %.0f x %.0f)", r.origin.x, r.origin.y, r.size.width,
+                  r.size.height);
+    return buffer;
+}
+
+// The screen's nodes that a person can see, each with its clip, frames and button, in the order they are
+// drawn (children below zero first, then the node, then the rest).
+std::vector<Shown> shownNodes(Node* screen)
+{
+    std::vector<Shown> out;
+    std::function<void(Node*, const Shown&)> walk = [&](Node* node, const Shown& context) {
+        if (!node->isVisible() || node->getDisplayedOpacity() == 0)
+            return;
+        Shown forChildren = context;
+        // The screen is not a frame to itself: a page's frame is a picture inside it.
+        if (node != screen && isFrame(node)) {
+            forChildren.frame = node;
+            forChildren.frames.insert(forChildren.frames.begin(), node);
+        }
+        if (dynamic_cast<ui::Button*>(node))
+            forChildren.button = node;
+        if (isClipping(node)) {
+            forChildren.clip = intersection(context.clip, boxOnWindow(node));
+            forChildren.clipped = true;
+            forChildren.scrollsSideways = forChildren.scrollsSideways || scrollsSideways(node);
+            forChildren.frame = node;
+            forChildren.frames.insert(forChildren.frames.begin(), node);
+        }
+        node->sortAllChildren();
+        const auto& children = node->getChildren();
+        const auto count = children.size();
+        decltype(children.size()) i = 0;
+        const bool cutAway = forChildren.clipped && empty(forChildren.clip);
+        for (; i < count && children.at(i)->getLocalZOrder() < 0; ++i)
+            if (!cutAway)
+                walk(children.at(i), forChildren);
+        Shown here = context;
+        here.node = node;
+        here.order = static_cast<int>(out.size());
+        out.push_back(here);
+        for (; i < count; ++i)
+            if (!cutAway)
+                walk(children.at(i), forChildren);
+    };
+    Shown start;
+    start.clip = Rect(-1e6f, -1e6f, 2e6f, 2e6f);
+    walk(screen, start);
+    for (std::size_t k = 0; k < out.size(); ++k)
+        out[k].order = static_cast<int>(k);
+    return out;
+}
+
+// The frames that hold the middle of the text: a name set beside its icon is not the icon's to frame.
+std::vector<const Node*> framesAround(const Rect& letters, const std::vector<const Node*>& frames)
+{
+    std::vector<const Node*> out;
+    const Vec2 middle(letters.getMidX(), letters.getMidY());
+    for (const Node* frame : frames)
+        if (boxOnWindow(frame).containsPoint(middle))
+            out.push_back(frame);
+    return out;
+}
+
+// Whether the box pokes out of the nearest frame and of every frame around that as well: a part may lie
+// over the edge of an inner panel on purpose, never outside the page.
+bool outOfFrames(const Rect& box, const std::vector<const Node*>& frames, float slack)
+{
+    if (frames.empty())
+        return false;
+    return std::all_of(frames.begin(), frames.end(),
+                       [&](const Node* frame) { return overhang(box, boxOnWindow(frame)) > slack; });
+}
+
+// The letters' box on the window, before any clipping.
+Rect lettersOnWindow(Label* label)
+{
+    const Rect letters = label->getLetterBounds();
+    return empty(letters) ? Rect() : onWindow(label, letters);
+}
+
+// A text that names something rather than giving a value: a column head's caption, a tab's (by its name or
+// its tab's). A button may read "---" while its slot holds nothing, and a row's caption while the row
+// does not apply.
+bool namesAHeading(const Node* node)
+{
+    auto lower = [](const Node* n) {
+        std::string name = n ? n->getName() : std::string();
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        return name;
+    };
+    const std::string own = lower(node);
+    return own.find("head") != std::string::npos || own.rfind("tab", 0) == 0 ||
+           lower(node->getParent()).rfind("tab", 0) == 0;
+}
+
+// A text the screen calls a name ("name", "techName"): words, never a number alone.
+bool namesSomething(const Node* node)
+{
+    std::string name = node->getName();
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name.find("name") != std::string::npos;
+}
+
+bool isBareNumber(const std::string& text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// What tells a screen from a later node made at the same address: its class and its name.
+std::string identityOf(const Node* node)
+{
+    return classNameOf(node) + ":" + node->getName();
+}
+
+} // namespace screencheck
+
+std::string nodeClassName(const Node* node)
+{
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : typeid(*node).name();
+    std::free(demangled);
+    const std::size_t colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+Rect windowBoxOf(const Node* node, const Rect& local)
+{
+    GLView* view = Director::getInstance()->getOpenGLView();
+    if (!node || !view)
+        return Rect();
+    const Vec2 corners[4] = {node->convertToWorldSpace(Vec2(local.getMinX(), local.getMinY())),
+                             node->convertToWorldSpace(Vec2(local.getMaxX(), local.getMinY())),
+                             node->convertToWorldSpace(Vec2(local.getMinX(), local.getMaxY())),
+                             node->convertToWorldSpace(Vec2(local.getMaxX(), local.getMaxY()))};
+    const Rect& port = view->getViewPortRect();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Vec2& corner : corners) {
+        const Vec2 ui = Director::getInstance()->convertToUI(corner);
+        const float x = ui.x * view->getScaleX() + port.origin.x;
+        const float y = ui.y * view->getScaleY() + port.origin.y;
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+    }
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+std::string standInFault(const std::string& text, bool heading, bool name, std::string* why)
+{
+    using namespace screencheck;
+    auto say = [why](const char* rule, const char* reason) {
+        if (why)
+            *why = reason;
+        return std::string(rule);
+    };
+    static const std::regex kSentinel(R"((^|[^0-9,])(49{5,}|9{6,}|2147483647)([^0-9,]|$))");
+    static const std::regex kLongRun(R"([0-9]{9,})");
+    static const std::regex kParenJoin(R"([0-9]\)[0-9]|[0-9]\([0-9]+\)[0-9])");
+    static const std::regex kWordJoin(R"([A-Za-z]{2,}[0-9]{3,})");
+    static const std::regex kCode(R"(^[A-Z]{1,2}[0-9]{1,2}$)");
+    static const std::regex kBadge(R"(^[A-Z]{2}$)");
+    // "---" alone is a value that does not apply and "***" one the player does not know; two of them for
+    // one value, or either naming a tab, a column or a control, stand where a word was meant.
+    static const std::regex kLoneMark(R"(^ *(-{2,}|\*{2,}) *$)");
+    static const std::regex kMarks(R"(^[-*/ ]*(-{2,}|\*{2,})[-*/ ]*$)");
+    // A sentence or a name begins with a capital; a phrase in a table cell ("fields yield more grain") may not.
+    static const std::regex kLowerSentence(R"(^[a-z][a-z']* [A-Za-z]+)");
+    static const std::regex kSentenceEnd(R"([.!?]\s*$)");
+    if (std::regex_search(text, kSentinel))
+        return say(kRuleStandInText, "a stand-in number");
+    if (std::regex_search(text, kLongRun))
+        return say(kRuleNumbersJoined, "nine or more digits in a row");
+    if (std::regex_search(text, kParenJoin))
+        return say(kRuleNumbersJoined, "a number runs into a bracket");
+    if (std::regex_search(text, kWordJoin))
+        return say(kRuleNumbersJoined, "a word runs into a number");
+    if (std::regex_search(text, kCode))
+        return say(kRuleStandInText, "a raw code");
+    if (std::regex_search(text, kBadge) && text != "OK")
+        return say(kRuleStandInText, "a two-letter code");
+    if (std::regex_search(text, kLoneMark))
+        return heading ? say(kRuleStandInText, "dashes or stars for a name") : std::string();
+    if (std::regex_search(text, kMarks))
+        return say(kRuleStandInText, "dashes or stars for a value");
+    if (std::regex_search(text, kLowerSentence) && (heading || name || std::regex_search(text, kSentenceEnd)))
+        return say(kRuleStandInText, "a sentence starting in lower case");
+    return std::string();
+}
+
+std::vector<ScreenFault> screenFaults(Node* screen)
+{
+    using namespace screencheck;
+    std::vector<ScreenFault> faults;
+    if (!screen)
+        return faults;
+    const std::vector<Shown> nodes = shownNodes(screen);
+    struct Letters {
+        const Shown* shown;
+        Rect box;
+    };
+    std::vector<Letters> texts;
+    // The pictures as drawn: one drawn later over a text's whole box hides it (a page's own pop-up over
+    // the page), and a hidden text reads as nothing.
+    struct Picture {
+        int order;
+        Rect box;
+    };
+    std::vector<Picture> pictures;
+    for (const Shown& s : nodes)
+        if (isFrame(s.node) && s.node != screen)
+            pictures.push_back({s.order, s.clipped ? intersection(boxOnWindow(s.node), s.clip) : boxOnWindow(s.node)});
+    auto covered = [&](const Shown& s, const Rect& box) {
+        return std::any_of(pictures.begin(), pictures.end(), [&](const Picture& p) {
+            return p.order > s.order && overhang(box, p.box) <= 0.f;
+        });
+    };
+    for (const Shown& s : nodes) {
+        Node* node = s.node;
+        const std::string text = textIn(node);
+        Label* label = text.empty() ? nullptr : labelOf(node);
+        if (label && covered(s, lettersOnWindow(label)))
+            continue;
+        if (!text.empty() && hasVisibleLetters(text)) {
+            std::string why;
+            const std::string rule = standInFault(text, namesAHeading(node), namesSomething(node), &why);
+            if (!rule.empty())
+                faults.push_back(faultAt(rule == kRuleNumbersJoined ? kRuleNumbersJoined : kRuleStandInText, node,
+                                         screen, "(" + why + ")"));
+            else if (rule.empty() && namesSomething(node) && isBareNumber(text))
+                faults.push_back(faultAt(kRuleStandInText, node, screen, "(a bare number for a name)"));
+        }
+        if (label && hasVisibleLetters(text)) {
+            const Rect letters = lettersOnWindow(label);
+            if (!empty(letters)) {
+                const Rect seen = s.clipped ? intersection(letters, s.clip) : letters;
+                if (!empty(seen))
+                    texts.push_back({&s, seen});
+                // A text or label given a size: its letters belong inside it.
+                const auto* button = dynamic_cast<const ui::Button*>(node);
+                const Node* ownButton = button ? node : s.button;
+                // A text given an area wraps in it: lines beyond its height, or a word beyond its width, run
+                // out. (A one-line text's own box is not drawn; where its letters pass it, what they meet
+                // is what the other rules name.)
+                const bool hasArea = label->getDimensions().width > 0 || label->getDimensions().height > 0;
+                // A list cuts a row scrolled half out at its top or bottom by design; a text cut at its
+                // side is a column that lost its end, unless the list scrolls sideways.
+                const bool cutAtSide =
+                    s.clipped && !s.scrollsSideways && !empty(intersection(letters, s.clip)) &&
+                    (letters.getMinX() < s.clip.getMinX() - kSlack || letters.getMaxX() > s.clip.getMaxX() + kSlack);
+                if (!button && hasArea && overhang(letters, boxOnWindow(label)) > kSlack)
+                    faults.push_back(faultAt(kRuleTextOutOfBox, node, screen,
+                                             "letters " + boxText(letters) + " box " + boxText(boxOnWindow(label))));
+                else if (cutAtSide)
+                    faults.push_back(faultAt(kRuleTextOutOfFrame, node, screen,
+                                             "letters " + boxText(letters) + " cut at the side of " +
+                                                 pathBelow(s.frame, screen) + " " + boxText(s.clip)));
+                else if (ownButton && overhang(letters, boxOnWindow(ownButton)) > kSlack)
+                    faults.push_back(faultAt(kRuleTextOutOfButton, node, screen,
+                                             "letters " + boxText(letters) + " button " +
+                                                 boxText(boxOnWindow(ownButton))));
+                else if (!ownButton && !s.clipped && outOfFrames(letters, framesAround(letters, s.frames), kSlack))
+                    faults.push_back(faultAt(kRuleTextOutOfFrame, node, screen,
+                                             "letters " + boxText(letters) + " frame " +
+                                                 pathBelow(s.frame, screen) + " " + boxText(boxOnWindow(s.frame))));
+            }
+        }
+        // Any other shown node with a size lies inside the frame it is drawn on; what a clipper holds may
+        // scroll beyond it by design.
+        // A picture lies inside the frames it is drawn on; what a clipper holds may scroll beyond them by design,
+        // and a backdrop of the window's size and an effect that moves (a ring turning round a button that
+        // calls for a look) are drawn over the frames on purpose.
+        if (!label && node != screen && isFrame(node) && !s.clipped && node->getNumberOfRunningActions() == 0) {
+            const Size size = node->getContentSize();
+            const Rect box = boxOnWindow(node);
+            const Size window = Director::getInstance()->getOpenGLView()->getFrameSize();
+            const bool backdrop = box.size.width >= window.width - 1 && box.size.height >= window.height - 1;
+            // Only a picture larger both ways frames another: a marker over a city's plate or a bracket's
+            // line hanging from the next is drawn across its parent on purpose.
+            std::vector<const Node*> framing;
+            for (const Node* frame : s.frames) {
+                const Rect around = boxOnWindow(frame);
+                if (around.size.width >= box.size.width && around.size.height >= box.size.height)
+                    framing.push_back(frame);
+            }
+            if (size.width > 0 && size.height > 0 && !backdrop && outOfFrames(box, framing, kFrameSlack))
+                faults.push_back(faultAt(kRuleNodeOutOfFrame, node, screen,
+                                         boxText(box) + " frame " + pathBelow(framing.front(), screen) + " " +
+                                             boxText(boxOnWindow(framing.front()))));
+        }
+    }
+    // Two texts of one screen drawn over each other, neither holding the other.
+    for (std::size_t a = 0; a < texts.size(); ++a)
+        for (std::size_t b = a + 1; b < texts.size(); ++b) {
+            const Rect both = intersection(texts[a].box, texts[b].box);
+            if (both.size.width <= kOverlapSlack || both.size.height <= kOverlapSlack)
+                continue;
+            const Node* na = texts[a].shown->node;
+            const Node* nb = texts[b].shown->node;
+            if (below(na, nb) || below(nb, na))
+                continue;
+            // Where a picture drawn after the first text covers the place they share (a pop-up over a
+            // page), the first is not seen there.
+            const Shown& first = texts[a].shown->order < texts[b].shown->order ? *texts[a].shown : *texts[b].shown;
+            if (covered(first, both))
+                continue;
+            faults.push_back(faultAt(kRuleTextsOverlap, na, screen,
+                                     "and " + pathBelow(nb, screen) + " \"" + textIn(nb) + "\" at " + boxText(both)));
+        }
+    return faults;
+}
+
+std::vector<ScreenFault> ClosedScreenWatch::look(Node* scene)
+{
+    using namespace screencheck;
+    std::vector<ScreenFault> faults;
+    std::set<const Node*> open;
+    std::map<const Node*, std::string> classes;
+    for (int i = 0; i < openScreenCount(); ++i)
+        if (const OpenScreenEntry* entry = openScreenAt(i); entry && entry->screen)
+            open.insert(entry->screen);
+    if (scene) {
+        // Below an open screen a node is that screen's: a page closed and freed may leave its address to a
+        // part of a later one.
+        std::function<void(Node*)> walk = [&](Node* node) {
+            if (!node->isVisible() || node->getDisplayedOpacity() == 0 || open.count(node))
+                return;
+            if (auto seen = m_seenClasses.find(node);
+                seen != m_seenClasses.end() && seen->second == identityOf(node)) {
+                ScreenFault fault = faultAt(kRuleClosedScreenShown, node, node, "");
+                if (!node->getName().empty())
+                    fault.screen += ":" + node->getName();
+                std::string parts;
+                for (const Node* child : node->getChildren())
+                    if (child->isVisible() && parts.size() < 80)
+                        parts += (parts.empty() ? "" : ", ") + pathBelow(child, node);
+                fault.where = fault.screen + " (off the open screens, still drawn; holds " + parts + ")";
+                applyKnown(fault);
+                faults.push_back(fault);
+                return;
+            }
+            for (Node* child : node->getChildren())
+                walk(child);
+        };
+        walk(scene);
+    }
+    for (const Node* screen : open)
+        m_seenClasses[screen] = identityOf(screen);
+    return faults;
+}
+
+ScreenReading::~ScreenReading()
+{
+    if (m_steps > 0)
+        std::printf("screen reading: %d steps, %.1f ms in all, %.2f ms a step\n", m_steps, m_seconds * 1000,
+                    m_seconds * 1000 / m_steps);
+}
+
+void ScreenReading::check(const std::string& step)
+{
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<ScreenFault> faults;
+    for (int i = 0; i < openScreenCount(); ++i) {
+        Node* screen = openScreenAt(i)->screen;
+        bool shown = screen != nullptr;
+        for (const Node* n = screen; n && shown; n = n->getParent())
+            shown = n->isVisible();
+        if (!shown)
+            continue;
+        std::vector<ScreenFault> more = screenFaults(screen);
+        faults.insert(faults.end(), more.begin(), more.end());
+    }
+    std::vector<ScreenFault> closed = m_closed.look(Director::getInstance()->getRunningScene());
+    faults.insert(faults.end(), closed.begin(), closed.end());
+    std::map<std::string, std::vector<std::string>> byRule;
+    for (const ScreenFault& fault : faults) {
+        if (fault.known) {
+            if (m_knownSaid.insert(fault.rule + " " + fault.screen + " " + fault.node).second)
+                std::printf("known screen fault at step \"%s\": %s: %s\n", step.c_str(), fault.rule.c_str(),
+                            fault.where.c_str());
+            continue;
+        }
+        byRule[fault.rule].push_back(fault.where);
+    }
+    if (const char* log = std::getenv("VARKELM_SCREEN_FAULT_LOG"))
+        if (std::ofstream out(log, std::ios::app); out)
+            for (const auto& [rule, lines] : byRule)
+                for (const std::string& line : lines)
+                    out << rule << "\t" << line << "\t" << step << "\n";
+    for (const auto& [rule, lines] : byRule) {
+        std::string list;
+        for (std::size_t i = 0; i < lines.size() && i < 12; ++i)
+            list += "\n  " + lines[i];
+        if (lines.size() > 12)
+            list += "\n  ... and " + std::to_string(lines.size() - 12) + " more";
+        ADD_FAILURE() << "step \"" << step << "\": " << rule << ":" << list;
+    }
+    ++m_steps;
+    m_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace journey

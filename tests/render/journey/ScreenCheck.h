@@ -1,0 +1,94 @@
+#pragma once
+
+// What a person would call wrong on a shown screen, read off the nodes as they are drawn:
+//   - a text whose letters run out of its own box, its button or its frame (or are clipped by its box);
+//   - two shown texts of one screen drawn over each other;
+//   - a node of a screen lying outside the frame it belongs to;
+//   - a node of a screen that was closed still shown;
+//   - a text that is a raw id, a stand-in or a sample word where the game has a value to show;
+//   - numbers run together without their separator.
+// The journeys run it on every step (Journey::checkScreens); the rules take the nodes alone, so a small
+// screen made in a test shows each of them. Faults that are known and left for later are named in a table in
+// ScreenCheck.cpp (screen, node, rule and why): they are reported as known, not as failures.
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "math/CCGeometry.h"
+
+namespace cocos2d {
+class Node;
+}
+
+namespace journey {
+
+struct ScreenFault {
+    std::string rule;   // one of the rule names below
+    std::string screen; // the screen's class name
+    std::string where;  // "Screen: path \"text\" ..." for the message
+    std::string node;   // the node's path of names below the screen, as the known-fault table names it
+    std::string text;   // the text it shows, if any
+    bool known = false; // named in the known-fault table
+};
+
+// The rules' names, as messages and the known-fault table give them.
+extern const char* const kRuleTextOutOfBox;
+extern const char* const kRuleTextOutOfButton;
+extern const char* const kRuleTextOutOfFrame;
+extern const char* const kRuleTextsOverlap;
+extern const char* const kRuleNodeOutOfFrame;
+extern const char* const kRuleClosedScreenShown;
+extern const char* const kRuleStandInText;
+extern const char* const kRuleNumbersJoined;
+
+// The faults of one shown screen (its nodes as drawn: hidden, fully transparent and clipped-away nodes are
+// not looked at).
+std::vector<ScreenFault> screenFaults(cocos2d::Node* screen);
+
+// The screens that were open at some earlier look and are shown now, though the open-screen stack no longer
+// holds them and no open screen holds them either: a page that was closed and left its nodes on the window.
+// Each call remembers the screens open now for the next one.
+class ClosedScreenWatch {
+public:
+    std::vector<ScreenFault> look(cocos2d::Node* scene);
+    void forget() { m_seenClasses.clear(); }
+
+private:
+    // Screens seen open, with their class and name: a later node at the same address is not one of them
+    // unless it has both (a screen closed and freed may leave its address to a new node).
+    std::map<const cocos2d::Node*, std::string> m_seenClasses;
+};
+
+// What a journey keeps from step to step for these rules: the closed-screen watch, the known faults already
+// reported and the time the rules took (said when the journey ends).
+class ScreenReading {
+public:
+    ~ScreenReading();
+    // Runs every rule on the shown screens of the open-screen stack and the running scene; fails the test
+    // (ADD_FAILURE) for each rule with faults not known, naming the step; says each known fault once. With
+    // VARKELM_SCREEN_FAULT_LOG set to a file, every fault not known is added to it too (rule, where, step; one
+    // a line), for going through a whole run's faults at once.
+    void check(const std::string& step);
+    ClosedScreenWatch& closedScreens() { return m_closed; }
+
+private:
+    ClosedScreenWatch m_closed;
+    std::set<std::string> m_knownSaid;
+    int m_steps = 0;
+    double m_seconds = 0;
+};
+
+// A box in the node's space as it lies on the window (top-left origin, window pixels).
+cocos2d::Rect windowBoxOf(const cocos2d::Node* node, const cocos2d::Rect& local);
+// A node's class without its namespace, as messages name screens.
+std::string nodeClassName(const cocos2d::Node* node);
+
+// The text's fault under the text rules alone (stand-ins and joined numbers), or an empty rule name. A
+// heading (a tab, a caption) may not be a lone "---" or "***", which a value may be; a sentence, a heading
+// and a name begin with a capital, a phrase in a table cell need not.
+std::string standInFault(const std::string& text, bool heading = false, bool name = false,
+                         std::string* why = nullptr);
+
+} // namespace journey

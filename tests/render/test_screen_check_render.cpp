@@ -1,0 +1,255 @@
+// The journeys' reading of a screen: each kind of fault a person would see, planted in one small screen on the
+// offscreen window, is named with its node; what is drawn right (a fitting title, a list that cuts a row
+// scrolled half out, a hidden text, "---" for a value that does not apply) is not.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "2d/CCScene.h"
+#include "2d/CCSpriteFrameCache.h"
+#include "RenderHarness.h"
+#include "gui/framework/OpenScreenStack.h"
+#include "journey/ScreenCheck.h"
+#include "platform/CCImage.h"
+#include "ui/UIButton.h"
+#include "ui/UIImageView.h"
+#include "ui/UILayout.h"
+#include "ui/UIText.h"
+
+using namespace cocos2d;
+
+namespace {
+
+const char* const kPlantedFont = "res/font/font0.ttf";
+const char* const kPlantedPanel = "elements/a1/new_login_32_1.png";
+
+ui::Text* plantText(Node* parent, const std::string& name, const std::string& text, Vec2 at, Size box = Size::ZERO)
+{
+    ui::Text* label = ui::Text::create(text, kPlantedFont, 12);
+    label->setName(name);
+    // A text made in code fits its letters; one given a box keeps it, as a screen file's text does.
+    if (box.width > 0) {
+        label->ignoreContentAdaptWithSize(false);
+        label->setContentSize(box);
+        label->setTextAreaSize(box);
+    }
+    label->setAnchorPoint(Vec2(0, 0));
+    label->setPosition(at);
+    parent->addChild(label);
+    return label;
+}
+
+ui::ImageView* plantFrame(Node* parent, const std::string& name, Vec2 at, Size size)
+{
+    ui::ImageView* frame = ui::ImageView::create(kPlantedPanel, ui::Widget::TextureResType::PLIST);
+    frame->setScale9Enabled(true);
+    frame->ignoreContentAdaptWithSize(false);
+    frame->setContentSize(size);
+    frame->setAnchorPoint(Vec2(0, 0));
+    frame->setPosition(at);
+    frame->setName(name);
+    parent->addChild(frame);
+    return frame;
+}
+
+ui::Button* plantButton(Node* parent, const std::string& name, const std::string& title, Vec2 at, Size size)
+{
+    ui::Button* button = ui::Button::create(kPlantedPanel, "", "", ui::Widget::TextureResType::PLIST);
+    button->setScale9Enabled(true);
+    button->ignoreContentAdaptWithSize(false);
+    button->setContentSize(size);
+    button->setTitleFontName(kPlantedFont);
+    button->setTitleFontSize(12);
+    button->setTitleText(title);
+    button->setName(name);
+    button->setPosition(at);
+    parent->addChild(button);
+    return button;
+}
+
+class ScreenCheckRender : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/elements/a1.plist");
+        resetOpenScreenStack();
+    }
+    void TearDown() override { resetOpenScreenStack(); }
+};
+
+// The last path segment of each fault's node with its rule.
+std::multimap<std::string, std::string> plantedFaultsByNode(const std::vector<journey::ScreenFault>& faults)
+{
+    std::multimap<std::string, std::string> out;
+    for (const journey::ScreenFault& fault : faults) {
+        const std::size_t slash = fault.node.rfind('/');
+        out.emplace(slash == std::string::npos ? fault.node : fault.node.substr(slash + 1), fault.rule);
+    }
+    return out;
+}
+
+std::string plantedList(const std::vector<journey::ScreenFault>& faults)
+{
+    std::string out;
+    for (const journey::ScreenFault& fault : faults)
+        out += "\n  " + fault.rule + ": " + fault.where;
+    return out;
+}
+
+} // namespace
+
+TEST_F(ScreenCheckRender, EachPlantedFaultIsNamedWithItsNodeAndNothingDrawnRightIs)
+{
+    Scene* scene = Scene::create();
+    Node* screen = Node::create();
+    screen->setName("planted");
+    scene->addChild(screen);
+    ui::ImageView* frame = plantFrame(screen, "frame", Vec2(10, 10), Size(300, 220));
+
+    // Drawn right: a title that fits its button, a text inside its box, a long line a clipping list cuts, a
+    // hidden text that would run out, a picture inside the frame.
+    plantButton(frame, "close", "Close", Vec2(260, 200), Size(60, 24));
+    plantText(frame, "caption", "Gold", Vec2(10, 196), Size(60, 20));
+    plantText(frame, "value", "---", Vec2(80, 196));
+    ui::Layout* list = ui::Layout::create();
+    list->setClippingEnabled(true);
+    list->setContentSize(Size(80, 20));
+    list->setPosition(Vec2(200, 150));
+    frame->addChild(list);
+    plantText(list, "halfScrolled", "Half out", Vec2(0, -8));
+    plantText(frame, "hidden", "49999999 and a line that runs well out of the frame", Vec2(280, 100))->setVisible(false);
+
+    // Planted: each fault once, on a node named for it.
+    plantText(frame, "outOfBox", "Steady course of the realm", Vec2(10, 170), Size(40, 20));
+    plantButton(frame, "outOfButton", "Call siege weapon", Vec2(150, 200), Size(40, 24));
+    plantText(frame, "outOfFrame", "Year 190 Month 10", Vec2(210, 125));
+    ui::Layout* column = ui::Layout::create();
+    column->setClippingEnabled(true);
+    column->setContentSize(Size(50, 20));
+    column->setPosition(Vec2(100, 100));
+    frame->addChild(column);
+    plantText(column, "cutAtSide", "Steady course", Vec2(0, 2));
+    plantText(frame, "firstOverlap", "Dastmor", Vec2(10, 120));
+    plantText(frame, "secondOverlap", "Yannic", Vec2(20, 122));
+    plantFrame(frame, "sticksOut", Vec2(-20, 60), Size(40, 30));
+    plantText(frame, "sentinel", "Harth (49999999 days)", Vec2(10, 40));
+    plantText(frame, "code", "A0", Vec2(200, 40));
+    plantText(frame, "badge", "FT", Vec2(240, 40));
+    plantText(frame, "tabTitle", "---", Vec2(10, 20));
+    plantText(frame, "header", "***", Vec2(60, 20));
+    plantText(frame, "lowerStart", "begin training the troops.", Vec2(10, 2));
+    plantText(frame, "techName", "17", Vec2(110, 20));
+    plantText(frame, "joinedRun", "22045001543349", Vec2(10, 80));
+    plantText(frame, "joinedBracket", "21790(21790)1000", Vec2(130, 80));
+    plantText(frame, "joinedWord", "Yannic1133", Vec2(10, 60));
+
+    Image* shot = renderharness::renderScene(scene, "screen_check_planted");
+    ASSERT_NE(shot, nullptr);
+    shot->release();
+
+    const std::vector<journey::ScreenFault> faults = journey::screenFaults(screen);
+    const std::multimap<std::string, std::string> found = plantedFaultsByNode(faults);
+    const std::vector<std::pair<std::string, std::string>> planted = {
+        {"outOfBox", journey::kRuleTextOutOfBox},
+        {"outOfButton", journey::kRuleTextOutOfButton},
+        {"outOfFrame", journey::kRuleTextOutOfFrame},
+        {"cutAtSide", journey::kRuleTextOutOfFrame},
+        {"firstOverlap", journey::kRuleTextsOverlap},
+        {"sticksOut", journey::kRuleNodeOutOfFrame},
+        {"sentinel", journey::kRuleStandInText},
+        {"code", journey::kRuleStandInText},
+        {"badge", journey::kRuleStandInText},
+        {"tabTitle", journey::kRuleStandInText},
+        {"header", journey::kRuleStandInText},
+        {"lowerStart", journey::kRuleStandInText},
+        {"techName", journey::kRuleStandInText},
+        {"joinedRun", journey::kRuleNumbersJoined},
+        {"joinedBracket", journey::kRuleNumbersJoined},
+        {"joinedWord", journey::kRuleNumbersJoined},
+    };
+    for (const auto& plant : planted) {
+        const std::string& node = plant.first;
+        const std::string& rule = plant.second;
+        const auto range = found.equal_range(node);
+        EXPECT_TRUE(std::any_of(range.first, range.second, [&](const auto& f) { return f.second == rule; }))
+            << node << " is not named as \"" << rule << "\"; found:" << plantedList(faults);
+    }
+    for (const auto& named : found)
+        EXPECT_TRUE(std::any_of(planted.begin(), planted.end(), [&](const auto& p) { return p.first == named.first; }))
+            << named.first << " is named as \"" << named.second << "\" though it is drawn right; found:" << plantedList(faults);
+    // Where the overlap is named, both texts are.
+    const auto overlap = std::find_if(faults.begin(), faults.end(),
+                                      [](const auto& f) { return f.rule == journey::kRuleTextsOverlap; });
+    ASSERT_NE(overlap, faults.end());
+    EXPECT_NE(overlap->where.find("secondOverlap"), std::string::npos) << overlap->where;
+}
+
+TEST_F(ScreenCheckRender, AClosedScreenLeftShownIsNamedAndAHiddenOneIsNot)
+{
+    Scene* scene = Scene::create();
+    Node* page = Node::create();
+    Node* popUp = Node::create();
+    scene->addChild(page);
+    scene->addChild(popUp);
+    plantFrame(page, "frame", Vec2(10, 10), Size(100, 100));
+    plantFrame(popUp, "frame", Vec2(150, 10), Size(100, 100));
+    Image* shot = renderharness::renderScene(scene, "screen_check_closed");
+    ASSERT_NE(shot, nullptr);
+    shot->release();
+
+    journey::ClosedScreenWatch watch;
+    pushOpenScreen(page, nullptr);
+    pushOpenScreen(popUp, nullptr);
+    EXPECT_TRUE(watch.look(scene).empty());
+    // The page closes and hides itself; its pop-up is taken off the stack but stays drawn.
+    removeOpenScreen(page);
+    page->setVisible(false);
+    removeOpenScreen(popUp);
+    const std::vector<journey::ScreenFault> faults = watch.look(scene);
+    ASSERT_EQ(faults.size(), 1u) << plantedList(faults);
+    EXPECT_EQ(faults[0].rule, journey::kRuleClosedScreenShown);
+    EXPECT_EQ(faults[0].screen, "Node");
+    // Hidden at last, it is no longer named.
+    popUp->setVisible(false);
+    EXPECT_TRUE(watch.look(scene).empty());
+}
+
+TEST(ScreenCheckTexts, StandInsAndJoinedNumbersAgainstTextsThatReadRight)
+{
+    struct Case {
+        const char* text;
+        const char* rule; // "" reads right
+    };
+    const Case cases[] = {
+        {"Pell Nerys (49999999 days)", journey::kRuleStandInText},
+        {"A5", journey::kRuleStandInText},
+        {"C9", journey::kRuleStandInText},
+        {"P0", journey::kRuleStandInText},
+        {"SH", journey::kRuleStandInText},
+        {"--- / ---", journey::kRuleStandInText},
+        {"begin training the troops.", journey::kRuleStandInText},
+        {"fields yield 2% more grain", ""},
+        {"22045001543349", journey::kRuleNumbersJoined},
+        {"21790(21790)1000", journey::kRuleNumbersJoined},
+        {"Dastmor Yannic1133", journey::kRuleNumbersJoined},
+        {"OK", ""},
+        {"Year 190 Month 10", ""},
+        {"18,199", ""},
+        {"2204500", ""},
+        {"21790(21790)", ""},
+        {"Lv.12", ""},
+        {"Harth Yannic began training.", ""},
+        {"-12", ""},
+        {"3/5", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(journey::standInFault(c.text), c.rule) << "\"" << c.text << "\"";
+    // "---" is a value that does not apply and "***" one the player does not know; neither names anything.
+    for (const char* mark : {"---", "***"}) {
+        EXPECT_EQ(journey::standInFault(mark), "") << mark;
+        EXPECT_EQ(journey::standInFault(mark, true), journey::kRuleStandInText) << mark;
+    }
+}
