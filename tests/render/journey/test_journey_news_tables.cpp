@@ -10,11 +10,13 @@
 #include "2d/CCNode.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
+#include "ui/UIText.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -87,6 +89,16 @@ void expectCellsInsideRows(journey::Journey& j, CGameElementList* table, const s
     EXPECT_GT(checked, 0) << where << ": no cell text was drawn";
 }
 
+// Every text a tab shows: its caption, wherever the tab keeps it.
+void tabTexts(const cocos2d::Node* node, std::vector<std::string>& out)
+{
+    for (const cocos2d::Node* child : node->getChildren()) {
+        if (const auto* text = dynamic_cast<const cocos2d::ui::Text*>(child))
+            out.push_back(text->getString());
+        tabTexts(child, out);
+    }
+}
+
 struct NewsTable {
     int item;         // the News menu's entry
     const char* name; // for messages and shots
@@ -118,6 +130,11 @@ TEST(Journey, TheNewsTablesCaptionEveryColumnAndKeepTheirCellsInTheirRows)
                 ASSERT_TRUE(j.press(table->getTab(tab), where));
             }
             EXPECT_EQ(table->getCurrentGroup(), tab) << where;
+            // "---" marks an empty cell: a tab captioned so would read as a page of nothing.
+            std::vector<std::string> captions;
+            tabTexts(table->getTab(tab), captions);
+            for (const std::string& caption : captions)
+                EXPECT_NE(caption, "---") << where;
             expectCaptions(j, table, where);
             if (t.rows)
                 expectCellsInsideRows(j, table, where);
