@@ -136,6 +136,20 @@ TEST(Journey, TheNewsTablesCaptionEveryColumnAndKeepTheirCellsInTheirRows)
             for (const std::string& caption : captions)
                 EXPECT_NE(caption, "---") << where;
             expectCaptions(j, table, where);
+            if (t.item == 10 && tab == 0) {
+                // More columns than the window is wide: a sideways drag over the rows brings the last one in.
+                const ColumnGroup* group = table->currentColumnGroup();
+                ASSERT_NE(group, nullptr);
+                cocos2d::ui::Button* last = table->getHeaderButton(group->count - 1);
+                ASSERT_NE(last, nullptr);
+                const cocos2d::Rect body = j.windowRect(table->getInnerList());
+                const float before = j.windowRect(last).getMaxX();
+                ASSERT_GT(before, body.getMaxX()) << "the sample table fits: the drag checks nothing";
+                const int y = int(body.getMidY());
+                j.drag({int(body.getMaxX()) - 60, y}, {int(body.getMinX()) + 60, y}, where + " dragged sideways");
+                EXPECT_LE(j.windowRect(last).getMaxX(), body.getMaxX()) << "the last column comes into the view";
+                EXPECT_EQ(j.topScreen(), table) << "the drag opened the row it began on: " << j.topScreenName();
+            }
             if (t.rows)
                 expectCellsInsideRows(j, table, where);
         }
