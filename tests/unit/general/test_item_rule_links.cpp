@@ -74,6 +74,8 @@ TEST_F(ItemRuleLinksTest, InstalledWithTheCampaignServices)
     EXPECT_EQ(read.armourLevel, 3);
     fighter->item[1] = fighter->item[3] = nullptr;
     EXPECT_EQ(duelFighterOf(fighter).weaponLevel, 0);
+    // The services are this test's only: left installed, their battle rounds would date the next test's battles.
+    removeCampaignServices();
 }
 
 TEST_F(ItemRuleLinksTest, TheTournamentPrizeLandsInAFinalistsStorehouse)
