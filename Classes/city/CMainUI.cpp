@@ -412,8 +412,12 @@ void CMainUI::onMouseLeave(Ref* widget, EventMouse*)
 
 void CMainUI::onMouseRightUp(EventMouse*, int)
 {
-    if (!m_openPanel)
+    if (!m_openPanel) {
+        // The unfolded resources are the desk's own small box: Escape folds them as it closes any other.
+        if (m_resourceNode->isVisible())
+            onResourceDetailButton(nullptr);
         return;
+    }
     SoundManager::getInstance()->playUISound(1);
     removeOpenScreen(m_openPanel);
     m_openPanel->removeFromParent();

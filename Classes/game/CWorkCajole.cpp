@@ -3,6 +3,7 @@
 #include "game/AwayWorkSteps.h"
 
 #include "common/FormatText.h"
+#include "common/ReportLog.h"
 #include "common/GameRandom.h"
 #include "common/IllustrationManager.h"
 #include "game/CTurnBased.h"
@@ -173,7 +174,7 @@ void askCardGame(CWork* work)
         return;
     char line[1024];
     formatText(line, sizeof line, text(9929), fullName(work->general));
-    awayservices::screens()->askQuestion(d->targetGeneral, line,
+    awayservices::screens()->askQuestion(d->targetGeneral, reportLineMarkup(line),
                                          [work](int answer) { onCardGameAnswer(work, answer); });
 }
 

@@ -2,6 +2,7 @@
 #include "game/CWorkDestroyCity.h"
 
 #include "common/FormatText.h"
+#include "common/ReportLog.h"
 #include "common/GameRandom.h"
 #include "common/IllustrationManager.h"
 #include "general/CArmyUnit.h"
@@ -215,7 +216,8 @@ void CDestoryCityWork::attempt(CWork& work, TDestroyCityData& d)
     const bool player = raiderIsPlayers(work);
     CGeneral* speaker = player ? work.general : d.defender;
     CWork* self = &work;
-    awayservices::screens()->talk(speaker, nullptr, 0, outcomeText(work, player ? kChallenge : kDefenderChallenge),
+    awayservices::screens()->talk(speaker, nullptr, 0,
+                                  reportLineMarkup(outcomeText(work, player ? kChallenge : kDefenderChallenge)),
                                   true, [self] {
                                       if (runningRaid(self))
                                           startDuel(*self);

@@ -5,6 +5,7 @@
 #include "game/works/AwayPhases.h"
 #include "game/works/AwayText.h"
 #include "common/FormatText.h"
+#include "common/ReportLog.h"
 #include "common/GameRandom.h"
 #include "common/IllustrationManager.h"
 #include "common/LanguageManager.h"
@@ -134,7 +135,7 @@ void onCardGameResult(CWork* work, int result)
     }
     char line[1024];
     formatText(line, sizeof line, text(talkText));
-    awayservices::screens()->talk(t, nullptr, 0, line, true, [work] {
+    awayservices::screens()->talk(t, nullptr, 0, reportLineMarkup(line), true, [work] {
         if (auto* still = AwayWorkSteps::stillRunning<TEmployData>(work, 14))
             still->awaitingPlayer = 0;
     });
@@ -163,7 +164,7 @@ void askChallenge(CWork* work)
         return;
     char line[1024];
     formatText(line, sizeof line, text(9929), fullName(work->general));
-    awayservices::screens()->askQuestion(d->targetGeneral, line,
+    awayservices::screens()->askQuestion(d->targetGeneral, reportLineMarkup(line),
                                          [work](int answer) { onChallengeAnswer(work, answer); });
 }
 

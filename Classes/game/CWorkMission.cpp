@@ -3,6 +3,7 @@
 
 #include "game/works/AwayText.h"
 #include "common/FormatText.h"
+#include "common/ReportLog.h"
 #include "common/GameRandom.h"
 #include "common/IllustrationManager.h"
 #include "common/LanguageManager.h"
@@ -160,7 +161,7 @@ int duelStep(CWork& work, TMissionData& d)
         const int id = duelWon(d.soloresult) ? 8422 : d.soloresult == 2 ? 8423 : 8424;
         formatText(line, sizeof line, text(id), fullName(work.general));
         CWork* self = &work;
-        awayservices::screens()->talk(nullptr, CCampManager::getInstance()->getPlayerCamp(), 0, line, true, [self] {
+        awayservices::screens()->talk(nullptr, CCampManager::getInstance()->getPlayerCamp(), 0, reportLineMarkup(line), true, [self] {
             if (auto* still = AwayWorkSteps::stillRunning<TMissionData>(self, 15))
                 still->solocallback = 1;
         });

@@ -23,6 +23,7 @@
 #include "world/CCity.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ namespace {
 
 constexpr int kOpen = 16;
 constexpr int kDaysInCycle = 29;
+constexpr char kCodeListEnd[] = "</codelist>";
 
 class DecliningScreen final : public IProposalScreen {
 public:
@@ -240,7 +242,9 @@ void runDayEvents(int day)
     if (day == developmentNoticeDay(turn->eventDay) && !campaignInPlay().battleWork && player && player->getCapital() &&
         cityHasPersistentDevelopment(player->getCapital())) {
         char summary[2048];
-        writeDevelopmentSummary(*player->getCapital(), summary, sizeof summary);
+        // The summary leaves its code list open for the caller to close.
+        writeDevelopmentSummary(*player->getCapital(), summary, sizeof summary - sizeof kCodeListEnd);
+        std::strcat(summary, kCodeListEnd);
         announcements::showIllustration(114, summary);
     }
     if (day == duelDay(turn->eventDay) && !campaignInPlay().battleWork && player)

@@ -114,6 +114,19 @@ TEST_F(BanquetFamilyRender, TheBanquetPageWithThreeGuestsAndADish)
     ASSERT_TRUE(getFrameButton(0)->isEnabled());
     Image* shot = renderharness::renderScene(scene, "banquet_page_three_guests");
     ASSERT_NE(shot, nullptr);
+    // The page's panel stands inside the frame it opens in.
+    Node* frame = nullptr;
+    for (Node* child : CBaseLayerUI::getInstance()->getChildren())
+        if (Node* panel = child->getChildByTag(2000))
+            frame = panel;
+    ASSERT_NE(frame, nullptr);
+    const Rect frameBox = RectApplyTransform(Rect(Vec2::ZERO, frame->getContentSize()), frame->getNodeToWorldTransform());
+    Node* values = page->itemButton()->getParent();
+    const Rect valuesBox =
+        RectApplyTransform(Rect(Vec2::ZERO, values->getContentSize()), values->getNodeToWorldTransform());
+    EXPECT_TRUE(frameBox.containsPoint(valuesBox.origin) &&
+                frameBox.containsPoint(Vec2(valuesBox.getMaxX(), valuesBox.getMaxY())))
+        << "the banquet's panel runs out of its frame";
     // The dish button stands out of its panel.
     cocos2d::ui::Button* button = page->itemButton();
     const Color4B inside = pixelUnder(shot, button, Vec2(4, button->getContentSize().height / 2));

@@ -44,14 +44,24 @@ def element_pictures():
     return [(name, 64, 32, "", colour) for name, colour in SLOT_PICTURES]
 
 
-def write_technology_icons(out, rows):
-    """The icon sheet: one icon a technology, "technologicon/<id>.png", coloured by its class and marked with
-    its id."""
+def technology_icon(name, fill, side=56):
+    """A technology's icon: its name's two words, one a line (eight letters at most), on its class's colour."""
+    icon = labelled(side, side, "", fill)
+    words = [w.upper()[:8] for w in name.split()][:2]
+    top = (side - (9 * len(words) - 2)) // 2
+    for n, word in enumerate(words):
+        icon.text((side - icon.text_width(word)) // 2, top + 9 * n, word, (255, 255, 255, 255))
+    return icon
+
+
+def write_technology_icons(out, rows, texts):
+    """The icon sheet: one icon a technology, "technologicon/<id>.png", coloured by its class and named."""
     from pictures import Sheet  # the pictures build on the tables, which write this sheet
 
     sheet = Sheet(512)
     for row in rows:
-        sheet.add("technologicon/%d.png" % row["ID"], labelled(56, 56, str(row["ID"]), ICON_COLOURS[row["Class"] % 3]))
+        sheet.add("technologicon/%d.png" % row["ID"],
+                  technology_icon(texts.texts[row["Name"]], ICON_COLOURS[row["Class"] % 3]))
     sheet.write(out, "res/technologicon/technologimg.plist", "res/technologicon/technologimg.png")
 
 

@@ -113,9 +113,9 @@ CAPTIONS.update({80 + k: name for k, name in enumerate(SKILLS)})
 
 # Tab captions and the texts of the tables and the filter and sort lists.
 TEXTS = {
-    # 134 is the screens' mark for "nothing here" (no general, no weapon, no target, no gift) and the caption of a
-    # table's single column group: a dash reads right in both places.
-    134: "---", 116: "Aptitudes", 1574: "Skills", 1575: "More skills", 1707: "Relations", 1708: "Record",
+    # 134 is the screens' mark for "nothing here" (no general, no weapon, no target, no gift); a table's own first
+    # column group has a caption of its own, 1699.
+    134: "---", 1699: "Main", 116: "Aptitudes", 1574: "Skills", 1575: "More skills", 1707: "Relations", 1708: "Record",
     1710: "Pastimes", 1711: "Traits", 1700: "Overview", 1701: "Bonuses", 1702: "Effects", 7004: "Abilities",
     8153: "Details", 156: "Low first", 157: "High first", 2318: " (low first)", 8307: " (high first)",
     7000: "All", 7089: "Show", 7090: "Order by", 71474: "Choose from the list", 25082: "Search the list",

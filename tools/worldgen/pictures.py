@@ -185,8 +185,11 @@ def element_pictures():
     # The battle screen's panels: buff marks, skill badges lit and unlit, the side emblems, the weapon class mark;
     # the talk bubble's speech background and portrait frame.
     pics += [("new_battlefield_15", 32, 32, "AP", (200, 130, 40, 255))]
-    pics += [("new_battlefield_15_%d" % k, 32, 32, "B%d" % k, [(170, 50, 50, 255), (60, 110, 170, 255),
-                                                              (60, 140, 60, 255), (130, 70, 160, 255)][k % 4])
+    # Each buff mark names its status in a word the 32-pixel mark holds: confusion, fear, provoked, duped, high
+    # morale (the engines' panel), poisoned, held fast, frantic.
+    buff_words = ["DAZE", "FEAR", "IRE", "DUPE", "ZEAL", "SICK", "HELD", "RAGE"]
+    pics += [("new_battlefield_15_%d" % k, 32, 32, buff_words[k - 1], [(170, 50, 50, 255), (60, 110, 170, 255),
+                                                                       (60, 140, 60, 255), (130, 70, 160, 255)][k % 4])
              for k in range(1, 9)]
     pics += [("public_button_32_n", 64, 32, "", (200, 150, 60, 255)), ("public_button_32_d", 64, 32, "", (90, 90, 90, 255)),
              ("battlefield_19", 40, 40, "A", (60, 110, 170, 255)), ("battlefield_20", 40, 40, "D", (170, 50, 50, 255)),

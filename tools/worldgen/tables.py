@@ -498,7 +498,7 @@ def write_all(out, world, texts):
     out.write_rows("config/world/technology.txt", "technology", technologies)
     import diplomacy  # the envoy screen's icons of the technologies
 
-    diplomacy.write_technology_icons(out, technologies)
+    diplomacy.write_technology_icons(out, technologies, texts)
     out.write_rows("config/world/technologyorder.txt", "technologyorder", technology_order_rows(world))
     out.write_rows("config/army/armytype.txt", "armytype", army_rows(world))
     out.write_rows("config/general/official.txt", "official", office_rows(texts))

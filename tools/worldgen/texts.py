@@ -187,8 +187,9 @@ FIXED = {
     9972: "%s has taken the figurehead into his keeping.",
     9973: "A treasure has changed hands.",
     25005: "No further sub-camp can be formed.",
-    25045: "%s development:",
-    25046: "%s %s%d",
+    # The persistent-development notice's code list: its heading and each gain are runs of their own.
+    25045: "<code>%s development: </code>",
+    25046: "<code>%s %s%d</code>",
     25085: "%s (%d camps) have formed a coalition %s.",
     25108: "The armistice between %s and %s has ended.",
     25136: "Sub-camp %d has lost its head, %s.",

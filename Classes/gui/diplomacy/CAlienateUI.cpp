@@ -141,7 +141,8 @@ bool CAlienateUI::initPage()
         Node* holder = pageNodeAt(m_root, {kCampPanelTag, kFirstHeadHolder + side});
         if (head == nullptr || holder == nullptr)
             return false;
-        head->setPosition(Vec2(0, 0));
+        // The head is drawn about its centre: at the holder's corner it would cover the camp's figures beside it.
+        head->setPosition(Vec2(holder->getContentSize().width / 2, holder->getContentSize().height / 2));
         holder->addChild(head);
         m_heads[static_cast<std::size_t>(side)] = head;
     }

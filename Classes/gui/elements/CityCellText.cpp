@@ -170,7 +170,8 @@ const char* getCityCellText(void* element, int column, char* buffer, int size)
     CellText out(buffer, size);
     out.text(kCellHidden);
     int level = cityRequiredLevel(column);
-    if (level > 0 && city->getIntelLevel() < level)
+    // The player knows his own cities, whatever the intelligence gathered before one of them was taken.
+    if (level > 0 && !city->isPlayerCity() && city->getIntelLevel() < level)
         return buffer;
     switch (column) {
     case 171:

@@ -11,8 +11,9 @@ using Ids = std::initializer_list<int>;
 
 constexpr int kLanguageEnglish = 0;
 constexpr int kLanguageSimplifiedChinese = 6;
-// The caption of a layout's own first tab.
-constexpr int kOwnTabCaption = 134;
+// The caption of a layout's own first tab: text 134 is the mark for "nothing here", which a tab would read as
+// an empty page.
+constexpr int kOwnTabCaption = 1699;
 // The common tail of most general layouts: the six relation and attribute columns.
 constexpr int kTail[] = {134, 135, 136, 137, 138, 139};
 

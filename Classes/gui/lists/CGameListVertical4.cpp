@@ -72,7 +72,9 @@ void CGameListVertical4::loadRowTemplate(bool withParent)
             panel->setLocalZOrder(-10);
             panel->ignoreContentAdaptWithSize(false);
             panel->setContentSize(getExtraSize());
-            panel->setPosition(Vec2(getCellSize().width * 0.5f, 20.f));
+            // An opened row gets the panel's height of room below it (the row gap): the panel fills that room
+            // instead of lying over the row's own cells.
+            panel->setPosition(Vec2(getCellSize().width * 0.5f, -getExtraSize().height * 0.5f));
         } else {
             panel->setPosition(Vec2(panel->getContentSize().width * 0.5f + 23.f, -3.f));
         }

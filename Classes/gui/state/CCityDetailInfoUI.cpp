@@ -1,5 +1,7 @@
 #include "gui/state/CCityDetailInfoUI.h"
 
+#include <algorithm>
+
 #include "2d/CCLabel.h"
 #include "2d/CCSpriteFrameCache.h"
 #include "gui/framework/CPublicLayer.h"
@@ -214,6 +216,9 @@ bool CCityDetailInfoUI::initPages()
             button->addClickEventListener([this, button](Ref*) { showBreakdown(m_city, button); });
     }
     m_popup = dynamic_cast<ui::Layout*>(values->getChildByTag(kPopupTag));
+    // The breakdown covers the values it explains: a click anywhere on it puts it away.
+    if (m_popup)
+        m_popup->addClickEventListener([this](Ref*) { m_popup->setVisible(false); });
     Node* featureHolder = m_pages[1]->getChildByTag(0);
     m_featureNotice = m_pages[1]->getChildByTag(1);
     if (m_popup == nullptr || featureHolder == nullptr || m_featureNotice == nullptr)
@@ -402,7 +407,15 @@ void CCityDetailInfoUI::showBreakdown(CCity* city, ui::Button* button)
                               : pagetext::formatPlain("%s:   ***", pagetext::text(row.text)));
         ++tag;
     }
-    holder->setPosition(m_popup->convertToNodeSpace(button->convertToWorldSpace(Vec2::ZERO)));
+    // The box opens beside its button, on the side with room, and stays inside the page it covers.
+    const Size page = m_popup->getContentSize();
+    const Size box = holder->getContentSize();
+    const Vec2 at = m_popup->convertToNodeSpace(button->convertToWorldSpace(Vec2::ZERO));
+    const float right = at.x + button->getContentSize().width + 8;
+    const float x = right + box.width <= page.width ? right : std::max(0.0f, at.x - 8 - box.width);
+    const float y = std::clamp(at.y + button->getContentSize().height - box.height, 0.0f,
+                               std::max(0.0f, page.height - box.height));
+    holder->setPosition(Vec2(x, y));
 }
 
 void CCityDetailInfoUI::onPeopleButton()

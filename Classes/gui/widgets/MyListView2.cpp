@@ -455,6 +455,27 @@ void MyListView2::handleMoveLogic(Touch* touch)
     gatherTouchMove(delta);
 }
 
+void MyListView2::interceptTouchEvent(TouchEventType event, Widget* sender, Touch* touch)
+{
+    // A vertical list measures a press on a row by its travel up and down only: a sideways drag begun on a row
+    // would stay the row's and click it on release. Where sideways swipes scroll the columns, such a drag is the
+    // list's from the moment it leaves the row's press distance.
+    if (event == TouchEventType::MOVED && _swipeEnabled && !_childTouchTaken && sender != nullptr &&
+        isTouchEnabled()) {
+        const Vec2 travel = sender->getTouchBeganPosition() - touch->getLocation();
+        GLView* glView = Director::getInstance()->getOpenGLView();
+        const float scale = glView != nullptr ? (glView->getScaleX() + glView->getScaleY()) * 0.5f : 1.f;
+        if (std::fabs(travel.x) > std::fabs(travel.y) &&
+            scale * travel.length() / kPointsPerInch > _childFocusCancelOffsetInInch) {
+            _childTouchTaken = true;
+            sender->setHighlighted(false);
+            handleMoveLogic(touch);
+            return;
+        }
+    }
+    ScrollView::interceptTouchEvent(event, sender, touch);
+}
+
 void MyListView2::handleReleaseLogic(Touch* touch)
 {
     ScrollView::handleReleaseLogic(touch);

@@ -90,6 +90,7 @@ protected:
 
     void handleMoveLogic(cocos2d::Touch* touch) override;
     void handleReleaseLogic(cocos2d::Touch* touch) override;
+    void interceptTouchEvent(TouchEventType event, cocos2d::ui::Widget* sender, cocos2d::Touch* touch) override;
 
     void* _rowTemplate = nullptr;
     cocos2d::Rect _contentRect{2.f, 0.f, 0.f, 0.f};

@@ -1,4 +1,5 @@
-// A player unfolds the capital panel's "More" over the top buttons and folds it again, then opens the
+// A player unfolds the capital panel's "More" under the panel, clear of the top buttons, folds it with Escape and
+// again with the button, then opens the
 // government page from the desk's first function button: its five development cards lie inside the window,
 // its tabs hold their names, "Assign" puts officers on the cards and the frame's OK sends those officers to work.
 #include "CampaignSteps.h"
@@ -33,32 +34,29 @@ bool insideWindow(const cocos2d::Rect& box)
 
 } // namespace
 
-TEST(Journey, TheMorePanelLiesOverTheTopButtonsAndTheGovernmentPageSendsItsOfficers)
+TEST(Journey, TheMorePanelLeavesTheTopButtonsFreeAndTheGovernmentPageSendsItsOfficers)
 {
     journey::Journey j("government");
     ASSERT_TRUE(j.started());
     ASSERT_TRUE(j.startNewGame());
 
-    // "More" unfolds the city's other values over the top rows: where they meet, the window shows the panel.
-    cocos2d::Node* news = j.findText("News");
-    ASSERT_NE(news, nullptr);
-    ASSERT_NE(j.lastShot(), nullptr);
-    cocos2d::Image* folded = j.lastShot();
-    folded->retain();
+    // "More" unfolds the city's other values under the capital panel: every top button stays in sight and
+    // pressable, and Escape folds the values as it closes any other box.
     ASSERT_TRUE(j.pressText("More", "more"));
     cocos2d::Node* values = j.find("CMainUI/otherResNode");
     ASSERT_NE(values, nullptr);
     ASSERT_TRUE(values->isVisible());
     const cocos2d::Rect panelBox = j.windowRect(values);
-    const cocos2d::Rect newsBox = j.windowRect(news);
-    ASSERT_TRUE(panelBox.intersectsRect(newsBox)) << "the sample desk's panel no longer reaches the top buttons";
-    const float left = std::max(panelBox.getMinX(), newsBox.getMinX());
-    const float top = std::max(panelBox.getMinY(), newsBox.getMinY());
-    const cocos2d::Rect both(left, top, std::min(panelBox.getMaxX(), newsBox.getMaxX()) - left,
-                             std::min(panelBox.getMaxY(), newsBox.getMaxY()) - top);
-    EXPECT_GT(journey::changedInBox(folded, j.lastShot(), both), both.size.width * both.size.height / 3)
-        << "the top button is drawn over the unfolded panel";
-    folded->release();
+    EXPECT_TRUE(insideWindow(panelBox));
+    for (const char* top : {"Camps", "Pleas", "Details", "Events", "News", "Map", "Items", "Leave"}) {
+        cocos2d::Node* button = j.findText(top);
+        ASSERT_NE(button, nullptr) << top;
+        EXPECT_FALSE(panelBox.intersectsRect(j.windowRect(button))) << "the unfolded values cover " << top;
+    }
+    j.pressKey(SDLK_ESCAPE, "escape folds more");
+    EXPECT_FALSE(values->isVisible());
+    ASSERT_TRUE(j.pressText("More", "more again"));
+    ASSERT_TRUE(values->isVisible());
     ASSERT_TRUE(j.pressText("More", "fold more"));
     EXPECT_FALSE(values->isVisible());
 

@@ -10,11 +10,13 @@
 #include "2d/CCNode.h"
 #include "ui/UIButton.h"
 #include "ui/UICheckBox.h"
+#include "ui/UIText.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -87,6 +89,16 @@ void expectCellsInsideRows(journey::Journey& j, CGameElementList* table, const s
     EXPECT_GT(checked, 0) << where << ": no cell text was drawn";
 }
 
+// Every text a tab shows: its caption, wherever the tab keeps it.
+void tabTexts(const cocos2d::Node* node, std::vector<std::string>& out)
+{
+    for (const cocos2d::Node* child : node->getChildren()) {
+        if (const auto* text = dynamic_cast<const cocos2d::ui::Text*>(child))
+            out.push_back(text->getString());
+        tabTexts(child, out);
+    }
+}
+
 struct NewsTable {
     int item;         // the News menu's entry
     const char* name; // for messages and shots
@@ -118,7 +130,26 @@ TEST(Journey, TheNewsTablesCaptionEveryColumnAndKeepTheirCellsInTheirRows)
                 ASSERT_TRUE(j.press(table->getTab(tab), where));
             }
             EXPECT_EQ(table->getCurrentGroup(), tab) << where;
+            // "---" marks an empty cell: a tab captioned so would read as a page of nothing.
+            std::vector<std::string> captions;
+            tabTexts(table->getTab(tab), captions);
+            for (const std::string& caption : captions)
+                EXPECT_NE(caption, "---") << where;
             expectCaptions(j, table, where);
+            if (t.item == 10 && tab == 0) {
+                // More columns than the window is wide: a sideways drag over the rows brings the last one in.
+                const ColumnGroup* group = table->currentColumnGroup();
+                ASSERT_NE(group, nullptr);
+                cocos2d::ui::Button* last = table->getHeaderButton(group->count - 1);
+                ASSERT_NE(last, nullptr);
+                const cocos2d::Rect body = j.windowRect(table->getInnerList());
+                const float before = j.windowRect(last).getMaxX();
+                ASSERT_GT(before, body.getMaxX()) << "the sample table fits: the drag checks nothing";
+                const int y = int(body.getMidY());
+                j.drag({int(body.getMaxX()) - 60, y}, {int(body.getMinX()) + 60, y}, where + " dragged sideways");
+                EXPECT_LE(j.windowRect(last).getMaxX(), body.getMaxX()) << "the last column comes into the view";
+                EXPECT_EQ(j.topScreen(), table) << "the drag opened the row it began on: " << j.topScreenName();
+            }
             if (t.rows)
                 expectCellsInsideRows(j, table, where);
         }

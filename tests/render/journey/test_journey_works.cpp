@@ -54,6 +54,24 @@ cocos2d::Node* callOffButtonOf(journey::Journey& j, CRemoveTaskUI* screen, const
 
 } // namespace
 
+namespace {
+
+// The first shown node of the tag at any depth below the node.
+cocos2d::Node* shownTaggedBelow(cocos2d::Node* node, int tag)
+{
+    for (cocos2d::Node* child : node->getChildren()) {
+        if (!child->isVisible())
+            continue;
+        if (child->getTag() == tag)
+            return child;
+        if (cocos2d::Node* found = shownTaggedBelow(child, tag))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 TEST(Journey, AConscriptionOrderedInTheBarracksIsCalledOffFromTheDesksTaskList)
 {
     journey::Journey j("call_off");
@@ -157,6 +175,16 @@ TEST(Journey, TheEventsPanelsTrainingItemOpensTheTrainingPageForTheCapital)
     EXPECT_EQ(page->city(), capital);
     EXPECT_FALSE(j.shownTexts(page).empty());
     j.shot("training page");
+    // A unit's detail button opens its figures in the room below its row, clear of its three trainer slots.
+    cocos2d::Node* detail = shownTaggedBelow(page, 10001);
+    ASSERT_NE(detail, nullptr) << "no unit row shows its detail button";
+    cocos2d::Node* row = detail->getParent();
+    ASSERT_TRUE(j.press(detail, "unit details"));
+    cocos2d::Node* figures = row->getChildByTag(10000);
+    ASSERT_TRUE(figures && figures->isVisible());
+    const cocos2d::Rect figuresBox = j.windowRect(figures);
+    for (int slot = 5; slot <= 7; ++slot)
+        EXPECT_FALSE(figuresBox.intersectsRect(j.windowRect(row->getChildByTag(slot)))) << "slot " << slot;
     backToTheDesk(j, "close the training page");
     EXPECT_EQ(j.topScreenName(), "CMainUI");
     EXPECT_EQ(j.missingTexts(), 0u);

@@ -32,6 +32,8 @@
 #include "2d/CCNode.h"
 #include "ui/UIButton.h"
 
+#include "ui/UIText.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -115,6 +117,18 @@ TEST(Journey, SowingDiscordAndAStrikeArePickedOnTheWorldMapFromTheIntrigueButton
     ASSERT_NE(agent, nullptr);
     ASSERT_TRUE(j.press(j.findText(fullNameOf(agent), discord->list()), "agent " + fullNameOf(agent)));
     j.shot("sowing discord two camps and agent");
+    // Each camp's leader stands in his frame, clear of the camp's figures beside him.
+    for (const char* side : {"leaderA", "leaderB"}) {
+        cocos2d::Node* holder = j.find(std::string("CAlienateUI/") + side);
+        ASSERT_NE(holder, nullptr) << side;
+        ASSERT_FALSE(holder->getChildren().empty()) << side;
+        const cocos2d::Rect head = j.windowRect(holder->getChildren().at(0));
+        const cocos2d::Rect frame = j.windowRect(holder);
+        EXPECT_TRUE(frame.containsPoint(cocos2d::Vec2(head.getMidX(), head.getMidY()))) << side;
+        for (cocos2d::Node* text : holder->getParent()->getChildren())
+            if (dynamic_cast<cocos2d::ui::Text*>(text) && text->isVisible())
+                EXPECT_FALSE(head.intersectsRect(j.windowRect(text))) << side << " covers " << text->getName();
+    }
     const int money = capital->getMoney();
     ASSERT_TRUE(j.press(getFrameButton(0), "sowing discord OK"));
     clickThroughIllustration(j);

@@ -77,7 +77,9 @@ cocos2d::Rect worldBox(const cocos2d::Node* node)
                               node->getNodeToWorldTransform());
 }
 
-TEST_F(MainScreenTest, TheResourcePanelOfMoreIsDrawnOverTheButtonsItOverlaps)
+// The unfolded resources open under the capital panel, clear of the top buttons and of every other button of the
+// desk, and Escape (the right-up forwarded to the top screen) folds them again.
+TEST_F(MainScreenTest, TheResourcePanelOfMoreCoversNoButtonAndEscapeFoldsIt)
 {
     desk->onResourceDetailButton(desk->button("Button_detail_res"));
     std::vector<cocos2d::Node*> order;
@@ -87,16 +89,19 @@ TEST_F(MainScreenTest, TheResourcePanelOfMoreIsDrawnOverTheButtonsItOverlaps)
     ASSERT_NE(panel, order.end());
     ASSERT_TRUE(shownUpTo(*panel, desk));
     const cocos2d::Rect box = worldBox(*panel);
-    int overlapped = 0;
-    for (auto it = order.begin(); it != order.end(); ++it) {
-        auto* button = dynamic_cast<cocos2d::ui::Button*>(*it);
-        if (!button || !shownUpTo(button, desk) || !worldBox(button).intersectsRect(box))
+    int buttons = 0;
+    for (cocos2d::Node* node : order) {
+        auto* button = dynamic_cast<cocos2d::ui::Button*>(node);
+        if (!button || !shownUpTo(button, desk))
             continue;
-        ++overlapped;
-        EXPECT_LT(it, panel) << button->getName() << " is drawn over the open panel";
+        ++buttons;
+        EXPECT_FALSE(worldBox(button).intersectsRect(box)) << button->getName() << " lies under the open panel";
     }
-    EXPECT_GT(overlapped, 0) << "the panel overlaps no button: the check checks nothing";
-    desk->onResourceDetailButton(desk->button("Button_detail_res"));
+    EXPECT_GT(buttons, 5) << "the desk shows its buttons";
+    desk->onMouseRightUp(nullptr, 0);
+    EXPECT_FALSE((*panel)->isVisible()) << "Escape folds the resources";
+    desk->onMouseRightUp(nullptr, 0);
+    EXPECT_FALSE((*panel)->isVisible()) << "a second Escape leaves them folded";
 }
 
 TEST_F(MainScreenTest, AListenerAlreadyRegisteredIsNotAddedTwice)

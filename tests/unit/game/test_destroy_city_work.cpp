@@ -1,5 +1,6 @@
 #include "EnvoyWorkFixture.h"
 
+#include "common/ReportLog.h"
 #include "game/CTurnBased.h"
 #include "game/CWorkDestroyCity.h"
 #include "general/works/CWorkDiplomacyData.h"
@@ -158,7 +159,7 @@ TEST_F(DestroyCity, ACapturedRaiderStaysACaptiveAndHisWorkEnds)
     while (day < 40 && screens.opened.empty())
         runDay(w, day++);
     ASSERT_EQ(screens.opened, (std::vector<std::string>{"talk"}));
-    EXPECT_EQ(screens.texts.back(), textOf(71900));
+    EXPECT_EQ(screens.texts.back(), reportLineMarkup(textOf(71900))) << "the talk box shows markup";
     // The talk box and then the duel keep the day open.
     EXPECT_EQ(w.update(day, 0.016f), CWork::kCallAgain);
     ASSERT_TRUE(screens.releaseAll());

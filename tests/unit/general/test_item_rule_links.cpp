@@ -74,7 +74,8 @@ TEST_F(ItemRuleLinksTest, InstalledWithTheCampaignServices)
     EXPECT_EQ(read.armourLevel, 3);
     fighter->item[1] = fighter->item[3] = nullptr;
     EXPECT_EQ(duelFighterOf(fighter).weaponLevel, 0);
-    // The headless services (a silent sound among them) would outlive the test and mute the next one's music.
+    // The headless services are this test's only: left installed, their silent sound would mute the next
+    // test's music and their battle rounds would date its battles.
     removeCampaignServices();
     installItemStoreLinks();
     installItemRuleLinks();

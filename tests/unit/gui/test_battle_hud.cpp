@@ -27,6 +27,9 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace cocos2d;
 
@@ -321,4 +324,65 @@ TEST_F(BattleHudTest, ABattleTheManagerOpensIsDatedOnTheCampaignsDayAndViewedOve
     turn->day = day;
     CMapLayer::SetBattleDate(1, 1);
     FileUtils::getInstance()->setSearchPaths(paths);
+}
+
+// The bar over the battle compares both sides: with the widest figures a battle gives (a long name, six-digit
+// stores and a seven-digit army), every figure keeps its caption beside it, and no text runs into another, a
+// portrait, the tile box or the weather button.
+TEST(BattleHudTags, TheSideFiguresStandApartEachAfterItsCaption)
+{
+    Node* root = CSLoader::createNode("res/layers/battlefield.csb");
+    ASSERT_NE(root, nullptr);
+    Node* panel = findByTagPath(root, "0/0/0");
+    ASSERT_NE(panel, nullptr);
+    const std::pair<int, const char*> widest[] = {
+        {4, "Dastmor Yannic"}, {5, "Dastmor Yannic"}, {23, "1226237"}, {28, "1226237"}, {6, "121790(21790)"},
+        {7, "121790(21790)"}, {30, "999999"}, {278, "999999"}, {25, "60"}, {26, "60"}, {24, "30"}, {27, "30"}};
+    for (const auto& [tag, text] : widest) {
+        auto* label = dynamic_cast<ui::Text*>(panel->getChildByTag(tag));
+        ASSERT_NE(label, nullptr) << tag;
+        label->setString(text);
+    }
+    std::vector<std::pair<std::string, Rect>> boxes;
+    for (Node* child : panel->getChildren()) {
+        if (!child->isVisible() || child->getTag() == 429 || child->getTag() == 598 || child->getTag() == 10000)
+            continue;
+        boxes.emplace_back(child->getName(), child->getBoundingBox());
+    }
+    for (size_t a = 0; a < boxes.size(); ++a)
+        for (size_t b = a + 1; b < boxes.size(); ++b)
+            EXPECT_FALSE(boxes[a].second.intersectsRect(boxes[b].second))
+                << boxes[a].first << " runs into " << boxes[b].first;
+    // Each figure follows its caption on the same line.
+    const std::pair<const char*, const char*> captioned[] = {
+        {"troopsCaptionA", "soldiersA"}, {"foodCaptionA", "foodA"}, {"goldCaptionA", "moneyA"},
+        {"unitsCaptionA", "unitsA"}, {"generalsCaptionA", "generalsA"}, {"troopsCaptionB", "soldiersB"},
+        {"foodCaptionB", "foodB"}, {"goldCaptionB", "moneyB"}, {"unitsCaptionB", "unitsB"},
+        {"generalsCaptionB", "generalsB"}};
+    for (const auto& [caption, value] : captioned) {
+        Node* c = panel->getChildByName(caption);
+        Node* v = panel->getChildByName(value);
+        ASSERT_NE(c, nullptr) << caption;
+        ASSERT_NE(v, nullptr) << value;
+        EXPECT_FLOAT_EQ(c->getPositionY(), v->getPositionY()) << value;
+        EXPECT_LT(c->getBoundingBox().getMaxX(), v->getBoundingBox().getMinX()) << value;
+    }
+    // The second commander's box of each side, the same way.
+    for (const char* path : {"0/0/40", "0/0/42"}) {
+        Node* box = findByTagPath(root, path);
+        ASSERT_NE(box, nullptr) << path;
+        for (const auto& [tag, text] : {std::pair{1, "Dastmor Yannic"}, {3, "121790(21790)"}, {5, "1226237"},
+                                        {7, "60"}, {9, "30"}})
+            if (auto* label = dynamic_cast<ui::Text*>(box->getChildByTag(tag)))
+                label->setString(text);
+        std::vector<Node*> shown;
+        for (Node* child : box->getChildren())
+            shown.push_back(child);
+        for (size_t a = 0; a < shown.size(); ++a) {
+            EXPECT_LE(shown[a]->getBoundingBox().getMaxX(), box->getContentSize().width) << path << " " << shown[a]->getName();
+            for (size_t b = a + 1; b < shown.size(); ++b)
+                EXPECT_FALSE(shown[a]->getBoundingBox().intersectsRect(shown[b]->getBoundingBox()))
+                    << path << ": " << shown[a]->getName() << " runs into " << shown[b]->getName();
+        }
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CellTextWorld.h"
@@ -44,6 +45,21 @@ TEST_F(CityCellTextTest, EachDisasterColumnReadsOneFlagOfTheMonth)
     c->pestilence = 1;
     EXPECT_EQ(cell(c, 214), lang(1586)) << "the pestilence's own city";
     EXPECT_EQ(cell(c, 220), "") << "a column no flag stands behind";
+}
+
+// A city the player has taken keeps the little intelligence gathered on it before: its rows still show all.
+TEST_F(CityCellTextTest, ThePlayersOwnCitiesShowEveryColumnWhateverTheirIntelligence)
+{
+    for (int level = 0; level < 3; ++level) {
+        setCityLevel(*city(1), level);
+        setCityLevel(*city(3), level);
+        // Money and food ask for level 2, the army types and the policy's advice for level 3.
+        for (const auto& [column, required] : {std::pair{176, 2}, {177, 2}, {193, 3}, {256, 3}})
+            if (required > level) {
+                EXPECT_NE(cell(city(1), column), "***") << "column " << column << " level " << level;
+                EXPECT_EQ(cell(city(3), column), "***") << "column " << column << " level " << level;
+            }
+    }
 }
 
 TEST_F(CityCellTextTest, AdviceFollowsThePolicy)
@@ -90,7 +106,8 @@ TEST_F(CityCellTextTest, AdviceFollowsThePolicy)
         k.set(*c);
         EXPECT_EQ(cell(c, 256), lang(k.text)) << k.what;
         setCityLevel(*c, 2);
-        EXPECT_EQ(cell(c, 256), "***") << k.what;
+        // Another camp's policy needs full intelligence; the player's own is always known.
+        EXPECT_EQ(cell(c, 256), k.cityId == 1 ? lang(k.text) : "***") << k.what;
     }
 }
 

@@ -92,6 +92,33 @@ TEST_F(CityDetails, TheBreakdownListsItsItemsAndHidesTheirValuesBelowLevelTwo)
     }
 }
 
+// Each "?" sits at the end of the line it explains (money revenue and expense, food revenue and expense), and its
+// box opens beside it, inside the values page, over no button of its own.
+TEST_F(CityDetails, EachBreakdownButtonEndsItsValueLineAndItsBoxStaysInsideThePage)
+{
+    foreign()->intellige = 2500;
+    screen->showCity({foreign()}, foreign());
+    cocos2d::Node* values = screen->page(0);
+    const int lines[] = {8, 10, 9, 11};
+    for (int k = 0; k < 4; ++k) {
+        auto* button = dynamic_cast<cocos2d::ui::Button*>(values->getChildByTag(725 + k));
+        cocos2d::Node* line = values->getChildByTag(lines[k]);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(line, nullptr);
+        EXPECT_FLOAT_EQ(button->getPositionY(), line->getPositionY()) << "button " << k;
+        EXPECT_GT(button->getPositionX(), line->getPositionX()) << "button " << k;
+        EXPECT_LE(button->getPositionX() + button->getContentSize().width, values->getContentSize().width);
+        screen->showBreakdown(foreign(), button);
+        cocos2d::Node* box = screen->popup()->getChildByTag(729);
+        const cocos2d::Rect boxRect(box->getPosition(), box->getContentSize());
+        EXPECT_GE(boxRect.getMinX(), 0.0f) << "button " << k;
+        EXPECT_GE(boxRect.getMinY(), 0.0f) << "button " << k;
+        EXPECT_LE(boxRect.getMaxX(), screen->popup()->getContentSize().width) << "button " << k;
+        EXPECT_LE(boxRect.getMaxY(), screen->popup()->getContentSize().height) << "button " << k;
+        EXPECT_FALSE(boxRect.intersectsRect(button->getBoundingBox())) << "button " << k;
+    }
+}
+
 TEST_F(CityDetails, ARightClickOrTheCloseButtonClosesAndEmptiesTheBrowseList)
 {
     screen->showCity({city(1), city(2)}, city(1));

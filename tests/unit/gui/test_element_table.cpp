@@ -281,7 +281,7 @@ TEST_F(ElementLayoutTest, LayoutsByKindAndLanguage)
     std::vector<ColumnGroup> g;
     ASSERT_NE(setupElementColumns(29, g), nullptr);
     ASSERT_EQ(g.size(), 17u);
-    EXPECT_EQ(g[0].caption, 134);
+    EXPECT_EQ(g[0].caption, 1699) << "the own tab's caption, not the mark 134 for nothing here";
     EXPECT_EQ(g[0].count, 10);
     EXPECT_EQ(g[0].columns[1], 18);
 

@@ -3,10 +3,12 @@
 #include "game/CityHomeWorks.h"
 #include "general/CWork.h"
 #include "general/CGeneral.h"
+#include "gui/widgets/RichMarkup.h"
 #include "world/CCamp.h"
 #include "world/CCity.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,6 +38,17 @@ TEST_F(CityHomeWorksTest, TheDevelopmentSummaryListsTheRolledWorks)
     char tiny[4];
     writeDevelopmentSummary(*city(1), tiny, sizeof tiny);
     EXPECT_EQ(std::string(tiny), "<co");
+    // Closed by its caller, the summary reads as the notice shows it: the heading naming the city, then the gains.
+    const std::string closed = std::string(text) + "</codelist>";
+    std::vector<RichMarkupItem> runs;
+    ASSERT_TRUE(parseRichMarkup(closed.c_str(), RichRunStyle{}, runs)) << closed;
+    std::string words;
+    for (const RichMarkupItem& run : runs)
+        words += run.run.text;
+    char name[256];
+    city(1)->formatName(name, sizeof name);
+    EXPECT_EQ(words.rfind(name, 0), 0u) << words;
+    EXPECT_NE(words.find("+"), std::string::npos) << words;
 }
 
 TEST_F(CityHomeWorksTest, IdleOfficersGoAboutTheCity)

@@ -2,6 +2,7 @@
 #include "ScriptedDraws.h"
 
 #include "common/GameRandom.h"
+#include "common/ReportLog.h"
 #include "game/CTurnBased.h"
 #include "game/RecruitChances.h"
 #include "world/CCamp.h"
@@ -151,7 +152,8 @@ TEST_F(EmployWork, TheDayWaitsWhileTheChallengeIsOpen)
         EXPECT_TRUE(screens.releaseAll()) << screen;
     }
     EXPECT_EQ(screens.opened, (std::vector<std::string>{"illustration", "question", "cards", "talk"}));
-    EXPECT_EQ(screens.texts.front(), "Surname11 Given11 asks for a game");
+    // The boxes show markup: the plain words alone would leave them empty.
+    EXPECT_EQ(screens.texts.front(), reportLineMarkup("Surname11 Given11 asks for a game"));
     EXPECT_EQ(w.update(20, 0.f), 0);
     EXPECT_EQ(w.state, 3);
     EXPECT_EQ(target->getCamp(), camp(0)) << "a won card game employs him";
@@ -182,7 +184,7 @@ TEST_F(EmployWork, CardGameResults)
         EXPECT_EQ(target->getCamp() == camp(0), c.employed) << c.result;
         EXPECT_EQ(target->getRelation(leader(0)->getId()), c.regard) << c.answer << "/" << c.result;
         if (c.talk)
-            EXPECT_EQ(screens.texts.back(), c.talk) << c.result;
+            EXPECT_EQ(screens.texts.back(), reportLineMarkup(c.talk)) << c.result;
         EXPECT_EQ(w.state, 3);
         w.reset();
         if (c.employed) {
