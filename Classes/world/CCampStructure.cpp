@@ -132,10 +132,12 @@ void CCamp::removeCity(CCity* city)
 void CCamp::setCapital(CCity* city)
 {
     CGeneral* figurehead = CGeneralManager::getInstance()->getFigureheadGeneral();
+    // The emperor follows the seat as the court's guest, never as one of its officers: an officer's place would
+    // put him under the month's loyalty and defection rules, and a new game (which sets every capital anew)
+    // saw him walk out of his host's service and take another camp's office.
     if (figurehead && capital && city && figurehead->getCity() == capital) {
         std::erase(capital->officers, figurehead);
         figurehead->setCity(city);
-        CCity::insertInIdOrder(city->officers, figurehead);
     }
     capital = city;
     if (city)

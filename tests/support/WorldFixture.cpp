@@ -67,12 +67,16 @@ void WorldFixture::SetUp()
         g->camp = nullptr;
         g = nullptr;
     }
-    // ... but a system unit an earlier campaign left on its way (a visitor's walk) stops where it is; the log
-    // lines saying so are not this test's.
+    // ... but a system unit an earlier campaign left on its way (a visitor's walk) stops where it is, and one
+    // it seated in a city (the court's emperor) leaves the cities removed here; the log lines saying so are not
+    // this test's.
     const std::size_t linesBefore = logLines.size();
     for (std::size_t id = CGeneral::kFirstSystemId; id < slots.size(); ++id)
-        if (CGeneral* g = slots[id]; g && !g->getWork()->isIdle())
-            g->getWork()->setType(CWork::kIdle);
+        if (CGeneral* g = slots[id]) {
+            if (!g->getWork()->isIdle())
+                g->getWork()->setType(CWork::kIdle);
+            g->city = nullptr;
+        }
     logLines.resize(linesBefore);
     CCityManager* cities = CCityManager::getInstance();
     cities->removeAllCities();

@@ -27,6 +27,21 @@ INTRUDER_NAMES = ["Vrask", "Toren", "Hadrik", "Melk", "Sorvan", "Ulbar", "Gedric
 # The army type a strike on a city takes its 300 soldiers from first.
 STRIKE_ARMY_TYPE = 10
 
+# The court's system units: the emperor the camps honour, kept in the capital of the house allied to the
+# player's camp (far from its borders, so no early march moves him), and the host of the court's games.
+FIGUREHEAD_GENERAL = 8007
+FIGUREHEAD_CAMP = 1          # index in the world's camps
+GAMES_HOST_GENERAL = 9591
+
+# Weapon ids by the group whose officers can hold them (item types 5 and 7, 6 8 13 and 15, 10 and 11); the
+# single-member groups are left to the markets and the forge.
+WEAPON_GROUPS = ([1, 3], [2, 4, 9, 11], [6, 7])
+ARMOURS = list(range(21, 29))
+HORSES = list(range(31, 37))
+TREASURES = [71, 72, 73]
+# Medicines, the produce of the capital's fields and the academy's and the workshop's materials, with counts.
+STORED_GOODS = ((61, 2), (62, 1), (520, 3), (199, 1), (201, 3), (525, 10), (527, 10))
+
 SKILL_NAMES = ["Iron Wall", "Swift Strike", "Fire Volley", "Rallying Cry", "Shadow March", "Stone Heart",
                "Storm of Arrows", "Shield Breaker"]
 
@@ -74,6 +89,7 @@ class Stage:
         self.cities = {c["id"]: c for c in world["cities"]}
         self.camp_of_city = {cid: camp["id"] for camp in world["camps"] for cid in camp["cities"]}
         self.levels = level_rows(Texts())
+        self.store = self.campaign_goods()
 
     # ---- the story's own texts
     def story_texts(self):
@@ -267,7 +283,8 @@ class Stage:
             ("a37", comma([r.randint(0, 9) for _ in range(7)])), ("a38", "")]
             + [("a%d" % (39 + i), v) for i, v in enumerate(abilities)]
             + [("a%d" % (69 + i), v) for i, v in enumerate(skills)]
-            + [("a88", ""), ("a89", g["id"] % len(SKILL_NAMES)), ("a90", "")], "    ")
+            + [("a88", comma(self.store["worn"].get(g["id"], [])) if g["id"] in self.store["worn"] else ""),
+               ("a89", g["id"] % len(SKILL_NAMES)), ("a90", "")], "    ")
 
     def heroes_xml(self):
         """The hero roster's records, in the stage's own general form."""
@@ -300,6 +317,11 @@ class Stage:
                                         ("a7", ""), ("a8", comma([second])), ("a9", comma([second])),
                                         ("a10", comma([third])), ("a11", ""), ("a12", ""), ("a13", ""),
                                         ("a14", ""), ("a15", "")], "    "))
+        for a, b in self.store["friends"]:
+            for who, other in ((a, b), (b, a)):
+                out.append(element("item", [("a1", who)] + [("a%d" % k, 0) for k in range(2, 6)] +
+                                   [("a%d" % k, "") for k in range(6, 9)] +
+                                   [("a9", other)] + [("a%d" % k, "") for k in range(10, 16)], "    "))
         out.append("  </generalrelation>")
         return out
 
@@ -391,6 +413,11 @@ class Stage:
         rnd = random.Random(self.meta["seed"] + 83)
         out = ["  <npcinfo>"] + [self.npc_record(k, rnd) for k in range(30)]
         out.append(element("npc", npctasks.card_visitor_general(), "    "))
+        out.append(element("npc", self.court_general(FIGUREHEAD_GENERAL, "the Throne", "Aldric",
+                                                     "Aldric, the emperor whose court the camps still honour.",
+                                                     self.world["camps"][FIGUREHEAD_CAMP]["capital"]), "    "))
+        out.append(element("npc", self.court_general(GAMES_HOST_GENERAL, "the Games", "Hollis",
+                                                     "Hollis, master of the court's games and races.", 0), "    "))
         out.append("  </npcinfo>")
         return out
 
@@ -403,6 +430,51 @@ class Stage:
         if kind not in self.NPCS_IN_CAPITAL:
             return record
         return record[:-2] + ' staysin="%d"/>' % self.world["camps"][0]["capital"]
+
+    @staticmethod
+    def court_general(gid, surname, name, desc, city):
+        """A system unit of the court, with fixed values so that no draw of the other records moves."""
+        attrs = [("a0", gid), ("a2", b64(surname)), ("a3", b64(name)), ("a4", b64("")), ("a5", 1), ("a6", gid),
+                 ("a8", 0), ("a9", 3), ("a10", duelmodels.solo_type_of(gid)), ("a11", 7)]
+        attrs += [("a%d" % (12 + i), 75) for i in range(30)]
+        attrs += [("a%d" % (42 + i), 2) for i in range(19)]
+        return attrs + [("a61", city), ("a62", b64(desc)), ("a63", "")]
+
+    def campaign_goods(self):
+        """What the player's camp owns on the first day besides its cities, drawn from a generator of its own
+        after everything else, so every earlier value stays as it was: the storehouse (two weapons of every
+        weapon group that has several, an armour, a treasure, medicines, special produce and the academy's and
+        workshop's materials), the items the capital's officers wear (the ruler a horse, the others an armour)
+        and friendships between pairs of officers of each camp who are of one sex."""
+        rnd = random.Random(self.meta["seed"] + 173)
+        camp = self.world["camps"][0]
+        stored = []
+        for group in WEAPON_GROUPS:
+            stored += sorted(rnd.sample(group, 2))
+        officers = [g["id"] for g in self.world["generals"]
+                    if g["camp"] == camp["id"] and g["city"] == camp["capital"] and g["id"] != camp["leader"]]
+        armours = rnd.sample(ARMOURS, len(officers) + 1)
+        worn = {camp["leader"]: [rnd.choice(HORSES)]}
+        for gid, armour in zip(officers, armours):
+            worn[gid] = [armour]
+        stored.append(armours[-1])
+        stored.append(rnd.choice(TREASURES))
+        for item, count in STORED_GOODS:
+            stored += [item] * count
+        friends = []
+        for c in self.world["camps"]:
+            serving = [g for g in self.camp_generals(c["id"]) if g["id"] != c["leader"]]
+            for female in (False, True):
+                pool = [g["id"] for g in serving if g["female"] == female]
+                if len(pool) >= 2:
+                    friends.append(tuple(sorted(rnd.sample(pool, 2))))
+        return {"camp": camp["id"], "stored": stored, "worn": worn, "friends": friends}
+
+    def storehouses(self):
+        out = ["  <Itemsinfo>"]
+        out += [element("items", [("a1", item), ("a3", self.store["camp"])], "    ") for item in self.store["stored"]]
+        out.append("  </Itemsinfo>")
+        return out
 
     def offered_missions(self):
         """The missions the capital's square offers from the first day: the granary survey and the court's purse
@@ -417,7 +489,7 @@ class Stage:
     def stage_xml(self):
         lines = ['<?xml version="1.0" encoding="UTF-8"?>', "<kestrumqeltstage>"]
         for block in (self.header(), self.name_tables(), self.army_types(), self.camps(), self.cities_block(),
-                      self.generals(), self.npcs(), self.offered_missions()):
+                      self.generals(), self.npcs(), self.storehouses(), self.offered_missions()):
             lines += block
         lines.append(element("tail", [("hash", 0)]))
         lines.append("</kestrumqeltstage>")

@@ -44,14 +44,12 @@ TEST(Journey, TheAcademysFifthTabWritesABookWithAScholar)
     ASSERT_TRUE(journey::endMonthFromTheDesk(j, "first month"));
     CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
     ASSERT_TRUE(camp && camp->getCapital());
-    CCity* capital = camp->getCapital();
-    // The scholars stay wherever the month took them: the journey brings one home.
+    // The sample world seats a scholar in the capital, and its storehouse keeps a brush and three sheets of paper.
     CNpcInfo* scholar = CNpcInfoManager::getInstance()->getNpc(7);
     ASSERT_TRUE(scholar && scholar->getGeneral());
-    scholar->city = capital;
-    scholar->getGeneral()->resetWork();
-    camp->addItemById(kBrush, 1);
-    camp->addItemById(kPaper, 3);
+    ASSERT_EQ(scholar->city, camp->getCapital()) << "the scholar left the capital in the first month";
+    EXPECT_EQ(camp->getItemCount(kBrush), 1);
+    ASSERT_EQ(camp->getItemCount(kPaper), 3);
 
     ASSERT_TRUE(j.pressPath("plate2005", "academy plate"));
     CBaseLayerUI2* frame = CBaseLayerUI2::getInstance();

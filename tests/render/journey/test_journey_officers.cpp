@@ -451,15 +451,12 @@ TEST(Journey, TheHandlePagesEquipmentModeConfiscatesAnOfficersItems)
     ASSERT_TRUE(j.startNewGame());
     CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
     ASSERT_NE(camp, nullptr);
-    // The sample stage arms nobody: an officer of the capital is given a weapon and a horse.
-    CGeneral* armed = nullptr;
+    // The sample world arms the capital's officers: the ruler rides a horse, the others wear an armour.
+    bool armed = false;
     for (CGeneral* g : camp->getCapital()->getOfficerList())
-        if (armed == nullptr && g != camp->getLeader())
-            armed = g;
-    ASSERT_NE(armed, nullptr);
-    for (int definition : {3, 33})
-        if (CGameItem* item = CGameItemManager::getInstance()->createItemFromDefinition(definition))
-            armed->equipItemDirect(item);
+        for (int k = 0; k < CGeneral::kEquipSlots; ++k)
+            armed = armed || (g != camp->getLeader() && g->getEquippedItem(k) != nullptr);
+    ASSERT_TRUE(armed) << "a new game arms no officer of the capital but the ruler";
     ASSERT_TRUE(j.pressPath("plate2009", "personnel office plate"));
     j.settle();
     ASSERT_TRUE(j.pressText("Captives", "captives tab"));

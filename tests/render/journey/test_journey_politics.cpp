@@ -76,20 +76,6 @@ CGeneral* firstListed(CGeneralListVertical* list)
     return list->getItemCount() > 0 ? static_cast<CGeneral*>(list->getItem(0)) : nullptr;
 }
 
-// The court's figurehead, whom the sample world does not have, seated in the city as a stage would seat him.
-CGeneral* placeFigurehead(CCity* city)
-{
-    CGeneralManager* generals = CGeneralManager::getInstance();
-    CGeneral* figurehead = generals->getPooledGeneral(CGeneralManager::kFigureheadId);
-    figurehead->reset();
-    figurehead->strsurname = "Aurel";
-    figurehead->strname = "Vesk";
-    figurehead->camp = nullptr;
-    figurehead->city = city;
-    generals->getSlots()[CGeneralManager::kFigureheadId] = figurehead;
-    return figurehead;
-}
-
 } // namespace
 
 TEST(Journey, ARumourIsSentAndTheUnionExplainsThePeaceFromTheIntrigueButton)
@@ -209,8 +195,10 @@ TEST(Journey, TheSeatOfGovernmentsTributariesTabPaysATributeOnceAMonth)
     auto& counters = CCampManager::getInstance()->counters;
     const int points = counters.contribute;
 
-    // The sample world has no emperor; the court's tab opens while he sits in a city, here the capital.
-    placeFigurehead(capital);
+    // The court's tab opens while the emperor sits in a city: the sample world keeps him in an allied capital.
+    const CGeneral* emperor = CGeneralManager::getInstance()->getFigureheadGeneral();
+    ASSERT_TRUE(emperor && emperor->getCity()) << "a new game seats the emperor";
+    EXPECT_NE(emperor->getCity(), capital);
     ASSERT_TRUE(j.pressPath("plate2001", "seat of government plate"));
     j.settle();
     ASSERT_TRUE(j.pressText("Tributaries", "tributaries tab"));

@@ -54,6 +54,16 @@ std::string nameOfItem(const CGameItem* item)
 }
 
 // A stored weapon of the officer's group that he does not hold yet.
+int storedWeaponsFor(const CCamp* camp, const CGeneral* officer)
+{
+    int count = 0;
+    for (const CampItemEntry& entry : camp->getItemList())
+        if (entry.item && entry.item->getEquipSlot() == 0 &&
+            CTreasureRewardUI::sameWeaponGroup(entry.item->getType(), officer->itemmainweapontype))
+            ++count;
+    return count;
+}
+
 CGameItem* weaponFor(const CCamp* camp, const CGeneral* officer)
 {
     for (const CampItemEntry& entry : camp->getItemList())
@@ -78,32 +88,15 @@ TEST(Journey, TheDesksTreasureCommandHandsAWeaponToAnOfficer)
     CTreasureRewardUI* page = CTreasureRewardUI::existingInstance();
     ASSERT_TRUE(page && page->isVisible()) << "top " << j.topScreenName();
     EXPECT_FALSE(page->treatmentMode());
-    // The officer: the first one in sight who is not the ruler and fights with a weapon.
+    // The officer: the first one in sight who is not the ruler and for whom the storehouse keeps two weapons
+    // of his group, as a new game's armoury does for every group with several weapons.
     CGeneral* officer = nullptr;
     const std::vector<CGeneral*> listed = page->listedGenerals();
     for (std::size_t i = 0; i < listed.size() && i < 4 && officer == nullptr; ++i)
-        if (listed[i] != camp->getLeader() && listed[i]->itemmainweapontype > 0)
+        if (listed[i] != camp->getLeader() && listed[i]->itemmainweapontype > 0 &&
+            storedWeaponsFor(camp, listed[i]) >= 2)
             officer = listed[i];
-    ASSERT_NE(officer, nullptr);
-    // A weapon of his group and one of another, a treasure and a medicine; choosing him lists them.
-    CGameItemManager* made = CGameItemManager::getInstance();
-    int fitting = 0;
-    int other = 0;
-    for (int id = 1; id <= 12; ++id) {
-        const CGameItem* item = made->findItem(id);
-        if (item == nullptr)
-            continue;
-        const bool same = CTreasureRewardUI::sameWeaponGroup(item->getType(), officer->itemmainweapontype);
-        if (same && fitting == 0)
-            fitting = id;
-        if (!same && other == 0)
-            other = id;
-    }
-    ASSERT_TRUE(fitting != 0 && other != 0);
-    camp->addItemById(fitting, 1);
-    camp->addItemById(other, 1);
-    camp->addItemById(520, 3);
-    camp->addItemById(61, 2);
+    ASSERT_NE(officer, nullptr) << "no officer in sight has two stored weapons of his group";
     CGameItem* weapon = weaponFor(camp, officer);
     ASSERT_NE(weapon, nullptr);
     j.shot("treasure page");
@@ -164,15 +157,7 @@ TEST(Journey, TheDesksTreasureCommandHandsAWeaponToAnOfficer)
     j.shot("treatment page");
     backToTheDesk(j, "close the treatment page");
 
-    // A second weapon of his group waits in the storehouse for the details' change button.
-    int second = 0;
-    for (int id = 1; id <= 40 && second == 0; ++id)
-        if (id != fitting && made->findItem(id) != nullptr &&
-            made->findItem(id)->getEquipSlot() == 0 &&
-            CTreasureRewardUI::sameWeaponGroup(made->findItem(id)->getType(), officer->itemmainweapontype))
-            second = id;
-    ASSERT_NE(second, 0);
-    camp->addItemById(second, 1);
+    // The second weapon of his group waits in the storehouse for the details' change button.
     CGameItem* spare = nullptr;
     for (const CampItemEntry& entry : camp->getItemList())
         if (entry.item && entry.item != weapon && entry.item->getEquipSlot() == 0 &&

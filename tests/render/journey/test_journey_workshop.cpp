@@ -36,24 +36,31 @@ namespace {
 
 constexpr int kIngots = 525;
 constexpr int kLogs = 527;
-// Three weapons of the sample world the storehouse is given for the fusion.
-constexpr int kFusionInputs[3] = {3, 4, 5};
+constexpr int kFusionInputCount = 3;
+constexpr int kMonthsForASmith = 6;
 
-// The smiths stay wherever the month took them: the journey brings them home. A smith serves while he has a
-// task to offer, as the month chooses it, so the months' choice is tried until one has.
-std::vector<CNpcInfo*> smithsBroughtHome(CCity* capital)
+// The last weapons of the storehouse, which the fusion melts.
+std::vector<int> storedWeapons(const CCamp* camp, std::size_t count)
 {
-    CNpcInfoManager* npcs = CNpcInfoManager::getInstance();
+    std::vector<int> ids;
+    for (const CampItemEntry& entry : camp->getItemList())
+        if (entry.item && entry.item->getEquipSlot() == 0)
+            ids.push_back(entry.item->id);
+    if (ids.size() > count)
+        ids.erase(ids.begin(), ids.end() - static_cast<std::ptrdiff_t>(count));
+    return ids;
+}
+
+// The sample world seats a smith in the capital; he serves while the month gave him a task to offer, so the
+// months are ended from the desk until one has.
+std::vector<CNpcInfo*> smithsAtHome(journey::Journey& j, CCity* capital)
+{
     std::vector<CNpcInfo*> smiths;
-    for (int month = 0; month < 20 && smiths.empty(); ++month) {
-        for (int slot = 23; slot <= 25; ++slot)
-            if (CNpcInfo* npc = npcs->getNpc(slot)) {
-                npc->city = capital;
-                if (CGeneral* general = npc->getGeneral())
-                    general->resetWork();
-                npc->pickMonthlyTask();
-            }
-        npcs->getWorkshopNpcs(smiths, capital);
+    for (int month = 0; month < kMonthsForASmith; ++month) {
+        smiths.clear();
+        CNpcInfoManager::getInstance()->getWorkshopNpcs(smiths, capital);
+        if (!smiths.empty() || !journey::endMonthFromTheDesk(j, "month for a smith " + std::to_string(month)))
+            break;
     }
     return smiths;
 }
@@ -70,13 +77,13 @@ TEST(Journey, TheWorkshopPlatesThirdTabForgesAndFusesForTheCapital)
     CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
     ASSERT_TRUE(camp && camp->getCapital());
     CCity* capital = camp->getCapital();
-    capital->setMoney(50000);
-    const std::vector<CNpcInfo*> smiths = smithsBroughtHome(capital);
+    const std::vector<CNpcInfo*> smiths = smithsAtHome(j, capital);
     ASSERT_FALSE(smiths.empty()) << "no workshop NPC with an open task";
-    camp->addItemById(kIngots, 10);
-    camp->addItemById(kLogs, 10);
-    for (int id : kFusionInputs)
-        camp->addItemById(id, 1);
+    // The storehouse of a new game keeps ten ingots, ten logs and the weapons the fusion melts.
+    ASSERT_EQ(camp->getItemCount(kIngots), 10);
+    ASSERT_EQ(camp->getItemCount(kLogs), 10);
+    const std::vector<int> fusionInputs = storedWeapons(camp, kFusionInputCount);
+    ASSERT_EQ(fusionInputs.size(), static_cast<std::size_t>(kFusionInputCount));
 
     ASSERT_TRUE(j.pressPath("plate2004", "workshop plate"));
     CBaseLayerUI2* frame = CBaseLayerUI2::getInstance();
@@ -114,7 +121,7 @@ TEST(Journey, TheWorkshopPlatesThirdTabForgesAndFusesForTheCapital)
     ASSERT_TRUE(j.press(page->slotIcon(0), "first fusion slot"));
     CGameElementList* table = CGameElementList::getEquipList();
     ASSERT_TRUE(table && table->isOpen()) << "top " << j.topScreenName();
-    for (int id : kFusionInputs)
+    for (int id : fusionInputs)
         ASSERT_TRUE(j.press(j.findText(journey::itemNameOf(id), table), "choose " + journey::itemNameOf(id)));
     ASSERT_TRUE(j.press(table->getConfirmButton(), "item table OK"));
     for (int n = 0; n < 3; ++n)
@@ -128,7 +135,7 @@ TEST(Journey, TheWorkshopPlatesThirdTabForgesAndFusesForTheCapital)
     EXPECT_FALSE(page->chancePopupShown());
 
     ASSERT_TRUE(j.press(getFrameButton(0), "fuse"));
-    for (int id : kFusionInputs)
+    for (int id : fusionInputs)
         EXPECT_EQ(camp->getItemCount(id), 0) << "input " << id << " was not melted";
     EXPECT_EQ(page->logLines().size(), 2u);
     EXPECT_EQ(page->fusionSlot(0), -1);
@@ -174,7 +181,7 @@ TEST(Journey, TheRefinementTabRaisesASetPieceByOneStar)
     CCamp* camp = CCampManager::getInstance()->getPlayerCamp();
     CCity* capital = camp->getCapital();
     capital->setMoney(50000);
-    const std::vector<CNpcInfo*> smiths = smithsBroughtHome(capital);
+    const std::vector<CNpcInfo*> smiths = smithsAtHome(j, capital);
     ASSERT_FALSE(smiths.empty());
     const std::vector<CGameItem*> offered = CWeaponMakeUI::refineCandidates(0);
     ASSERT_FALSE(offered.empty()) << "the sample world has no melee set piece";
@@ -219,7 +226,7 @@ TEST(Journey, ASmithsTaskTalksThenOpensTheMakingPageWithHim)
     ASSERT_TRUE(journey::endMonthFromTheDesk(j, "first month"));
     CCity* capital = CCampManager::getInstance()->getPlayerCamp()->getCapital();
     ASSERT_NE(capital, nullptr);
-    const std::vector<CNpcInfo*> smiths = smithsBroughtHome(capital);
+    const std::vector<CNpcInfo*> smiths = smithsAtHome(j, capital);
     ASSERT_FALSE(smiths.empty()) << "no workshop NPC with an open task";
     CNpcInfo* smith = smiths.back();
     CWeaponMakeUI* page = CWeaponMakeUI::getInstance();

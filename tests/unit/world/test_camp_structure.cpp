@@ -201,4 +201,25 @@ TEST_F(CampStructureTest, FreeingASubcampReturnsItsCitiesAndTheMainOneFollowsThe
     EXPECT_EQ(c->findSubcamp(1)->getSubcampOfficer(0), leader(1));
 }
 
+// The emperor kept in a capital moves with it, and a capital set anew (as a new game sets every one) leaves him
+// the court's guest: in no officer list, so no month's rule counts him among the camp's officers.
+TEST_F(CampStructureTest, TheEmperorFollowsTheCapitalAsAGuestNotAnOfficer)
+{
+    CCamp* c = camp(1);
+    CGeneral* emperor = general(CGeneralManager::kFigureheadId);
+    auto contains = [](const std::vector<CGeneral*>& list, const CGeneral* g) {
+        return std::find(list.begin(), list.end(), g) != list.end();
+    };
+    emperor->setCity(c->getCapital());
+    CCity* old = c->getCapital();
+    c->setCapital(old);
+    EXPECT_EQ(emperor->getCity(), old);
+    EXPECT_FALSE(contains(old->getOfficerList(), emperor));
+    c->setCapital(city(4));
+    EXPECT_EQ(emperor->getCity(), city(4));
+    EXPECT_FALSE(contains(city(4)->getOfficerList(), emperor));
+    EXPECT_FALSE(contains(old->getOfficerList(), emperor));
+    emperor->setCity(nullptr);
+}
+
 } // namespace
