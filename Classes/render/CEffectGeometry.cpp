@@ -22,21 +22,6 @@ std::uint64_t* g_signing = nullptr;
 const CEffectShader* g_signingShader = nullptr;
 std::uint64_t g_valuesBeforeSigning = 0;
 
-// Folds bytes eight at a time: the signed draws' vertices are many, and a byte-wise fold of them every frame
-// would cost more than the rest of a map at rest.
-std::uint64_t foldWords(std::uint64_t key, const void* data, std::size_t size)
-{
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    std::size_t at = 0;
-    for (; at + 8 <= size; at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes + at, 8);
-        key = (key ^ word) * 1099511628211ull;
-        key ^= key >> 29;
-    }
-    return cocos2d::foldContentKey(key, bytes + at, size - at);
-}
-
 GLenum glPrimitive(int primitive)
 {
     switch (primitive) {
@@ -175,7 +160,8 @@ int CEffectGeometry::draw(int primitive) const
         if (g_signingShader)
             key = g_signingShader->foldDrawState(key);
         key = cocos2d::foldContentKey(key, &primitive, sizeof primitive);
-        key = foldWords(key, m_vertices.data(), static_cast<std::size_t>(m_vertexCount) * sizeof(TEffectVertex));
+        key = cocos2d::foldContentWords(key, m_vertices.data(),
+                                        static_cast<std::size_t>(m_vertexCount) * sizeof(TEffectVertex));
         return 0;
     }
     if (g_standIn)

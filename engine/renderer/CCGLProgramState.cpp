@@ -85,24 +85,6 @@ GLProgramState::~GLProgramState()
         _glprogram->release();
 }
 
-namespace {
-
-// Eight bytes a step: a map at rest asks every draw's values each frame.
-uint64_t foldWords(uint64_t key, const void* data, size_t size)
-{
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    size_t at = 0;
-    for (; at + 8 <= size; at += 8) {
-        uint64_t word;
-        memcpy(&word, bytes + at, 8);
-        key = (key ^ word) * 1099511628211ull;
-        key ^= key >> 29;
-    }
-    return foldContentKey(key, bytes + at, size - at);
-}
-
-} // namespace
-
 uint64_t GLProgramState::foldValues(uint64_t key) const
 {
     key = foldContentKey(key, &_glprogram, sizeof _glprogram);
@@ -112,8 +94,8 @@ uint64_t GLProgramState::foldValues(uint64_t key) const
         const uint64_t words[4] = {uint64_t(uint32_t(location)) << 32 | uint32_t(v.type),
                                    uint64_t(uint32_t(v.intValue)) << 32 | v.textureName,
                                    uint64_t(reinterpret_cast<uintptr_t>(v.texture)), 0};
-        uint64_t one = foldWords(kContentKeySeed, words, sizeof words);
-        one = foldWords(one, v.floats, sizeof v.floats);
+        uint64_t one = foldContentWords(kContentKeySeed, words, sizeof words);
+        one = foldContentWords(one, v.floats, sizeof v.floats);
         sum += one;
     }
     return foldContentKey(key, &sum, sizeof sum);

@@ -26,7 +26,7 @@ constexpr size_t kMaxBatchVertices = 1 << 20;
 
 void mixRange(uint64_t& hash, const void* data, size_t size)
 {
-    hash = foldContentKey(hash, data, size);
+    hash = foldContentWords(hash, data, size);
 }
 
 template <typename T>
