@@ -1,27 +1,64 @@
 #!/usr/bin/env bash
-# The CPU the game takes while the title menu waits: starts the Release game (offscreen unless a display is
-# set), lets the title settle, then reads each thread's CPU time over the sampling window. The game's own
-# threads and the GL driver's threads (a software rasterizer when no GPU is there) are counted apart.
-# Usage: bash tools/idle_cpu.sh [settle seconds, default 15] [window seconds, default 30]
+# The CPU the game takes while nobody is at it: starts the Release game (offscreen unless a display is set),
+# lets the title settle, then reads each thread's CPU time over the sampling window. The game's own threads
+# and the GL driver's threads (a software rasterizer when no GPU is there) are counted apart.
+# With "campaign" (needs an X display, e.g. Xvfb, and xdotool) it then starts a new game of the sample stage by
+# clicks on a 1280 x 720 window and measures the desk with its city scene, then the world map, the same way.
+# Usage: bash tools/idle_cpu.sh [settle seconds, default 15] [window seconds, default 30] [campaign]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 game="$root/build/release/varkelm"
 settle=${1:-15}
 window=${2:-30}
+campaign=${3:-}
 [ -x "$game" ] || { echo "build the Release game first: cmake --build build/release --target varkelm"; exit 1; }
+if [ -n "$campaign" ]; then
+    [ -n "${DISPLAY:-}" ] || { echo "the campaign screens need an X display (Xvfb :N -screen 0 1280x720x24)"; exit 1; }
+    command -v xdotool >/dev/null || { echo "the campaign screens need xdotool"; exit 1; }
+fi
 home=$(mktemp -d)
 export XDG_DATA_HOME="$home" SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || export SDL_VIDEODRIVER=offscreen
 (cd "$root" && exec "$game") >"$home/log" 2>&1 &
 pid=$!
-trap 'kill $pid 2>/dev/null || true; rm -rf "$home"' EXIT
-sleep "$settle"
+# The game ignores SIGTERM.
+trap 'kill -9 $pid 2>/dev/null || true; rm -rf "$home"' EXIT
 snapshot() { for t in /proc/$pid/task/*; do echo "$(basename "$t") $(awk '{print $14+$15}' "$t/stat") $(tr ' ' _ <"$t/comm")"; done | sort; }
-snapshot >"$home/a"
-sleep "$window"
-snapshot >"$home/b"
-hz=$(getconf CLK_TCK)
-join "$home/a" "$home/b" | awk -v hz="$hz" -v w="$window" '
-  { d = ($4 - $2) / hz; if ($3 ~ /^llvmpipe|^gallium|^radeon|^iris|^nouveau/) driver += d; else game += d }
-  END { printf "game threads %.2f s = %.1f %% of one core; GL driver threads %.2f s = %.1f %%; over %d s\n",
-               game, 100 * game / w, driver, 100 * driver / w, w }'
+measure() {
+    snapshot >"$home/a"
+    sleep "$window"
+    snapshot >"$home/b"
+    hz=$(getconf CLK_TCK)
+    join "$home/a" "$home/b" | awk -v hz="$hz" -v w="$window" -v what="$1" '
+      { d = ($4 - $2) / hz; if ($3 ~ /^llvmpipe|^gallium|^radeon|^iris|^nouveau/) driver += d; else game += d }
+      END { printf "%s: game threads %.2f s = %.1f %% of one core; GL driver threads %.2f s = %.1f %%; over %d s\n",
+                   what, game, 100 * game / w, driver, 100 * driver / w, w }'
+}
+# A press as a player gives it, at window pixels; then time for what it opens.
+press() {
+    xdotool mousemove --sync "$1" "$2"
+    sleep 0.3
+    xdotool mousedown 1
+    sleep 0.15
+    xdotool mouseup 1
+    sleep "$3"
+}
+sleep "$settle"
+measure "title menu"
+[ -n "$campaign" ] || exit 0
+press 1066 170 3    # "New game"
+press 1092 637 5    # the sample stage's "Start"
+press 1186 647 2    # "Camps": the list of camps
+press 181 139 1     # the first camp
+press 1039 699 2    # "OK"
+press 1119 553 2    # "Start"
+press 992 643 8     # the settings' "Confirm"
+press 1172 671 15   # the opening's "Skip", until the desk
+# Nobody at the game from here on: what moves on its own rests twenty seconds after the last input.
+rest=25
+sleep "$rest"
+measure "desk and city scene"
+press 548 70 5      # the desk's "Map"
+xdotool mousemove --sync 640 360
+sleep "$rest"
+measure "world map"

@@ -18,6 +18,7 @@
 #include "gui/framework/OpenScreenStack.h"
 #include "gui/framework/WindowFit.h"
 #include "render/CBigMapShader.h"
+#include "render/CEffectGeometry.h"
 #include "render/CEffectTexture.h"
 #include "system/SetInfo.h"
 #include "world/CCamp.h"
@@ -32,6 +33,7 @@
 #include "platform/CCDevice.h"
 #include "platform/CCGLView.h"
 #include "platform/CCImage.h"
+#include "renderer/CCCustomCommand.h"
 #include "renderer/CCGLBackend.h"
 #include "renderer/CCRenderer.h"
 #include "renderer/CCTexture2D.h"
@@ -381,20 +383,39 @@ void CBigMapDrawer::draw(Renderer* renderer, const Mat4&, uint32_t)
     m_command.init(getGlobalZOrder());
     if (!m_command.func)
         m_command.func = [this] { onDraw(); };
+    if (isOpenGLBackend() && m_shader) {
+        // What the layers would draw, asked without drawing: a map nobody moves is not drawn again.
+        uint64_t key = kContentKeySeed;
+        beginEffectSigning(key);
+        drawLayers();
+        endEffectSigning();
+        key = foldContentKey(key, &m_windowWidth, sizeof m_windowWidth);
+        key = foldContentKey(key, &m_windowHeight, sizeof m_windowHeight);
+        m_command.setContentKey(key);
+    }
     renderer->addCommand(&m_command);
 }
 
 void CBigMapDrawer::onDraw()
 {
-    const float halfW = m_windowWidth * 0.5f * m_zoom;
-    const float halfH = m_windowHeight * 0.5f * m_zoom;
-    // Larger map y lies lower on the screen: the bottom of the projection is the larger y.
-    const Mat4 p1 = orthoScaled(m_centreX - halfW, m_centreX + halfW, m_centreY + halfH, m_centreY - halfH, m_scale);
     if (isOpenGLBackend()) {
         glDisable(GL_DEPTH_TEST);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     }
+    drawLayers();
+    if (isOpenGLBackend()) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+void CBigMapDrawer::drawLayers()
+{
+    const float halfW = m_windowWidth * 0.5f * m_zoom;
+    const float halfH = m_windowHeight * 0.5f * m_zoom;
+    // Larger map y lies lower on the screen: the bottom of the projection is the larger y.
+    const Mat4 p1 = orthoScaled(m_centreX - halfW, m_centreX + halfW, m_centreY + halfH, m_centreY - halfH, m_scale);
     m_shader->setTransform(p1);
     m_shader->resetUniforms();
     m_shader->setTexture1(s_mask);
@@ -408,10 +429,6 @@ void CBigMapDrawer::onDraw()
         orthoScaled(640 * m_miniMapScale - m_windowWidth, 640 * m_miniMapScale, m_windowHeight, 0, m_miniMapScale);
     m_shader->setTransform(p2);
     CBigMapMiniMap::getInstance()->draw(m_shader);
-    if (isOpenGLBackend()) {
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    }
 }
 
 void CBigMapDrawer::screenToMap(int sx, int sy, float& mx, float& my) const

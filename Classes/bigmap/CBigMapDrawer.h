@@ -64,6 +64,8 @@ public:
     void loadIcons();
     void releaseIcons();
     void onDraw();
+    // The map's layers through the shader (the GL state around them is onDraw's).
+    void drawLayers();
 
     // Window pixels, y from the top (callers truncate), to map pixels, and back with y from the bottom.
     void screenToMap(int sx, int sy, float& mx, float& my) const;

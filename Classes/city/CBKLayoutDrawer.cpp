@@ -51,6 +51,15 @@ void CBKLayoutDrawer::setScene(int level, int surface, int season)
         m_cityGeometry->setVertices(city.data(), 4);
 }
 
+bool CBKLayoutDrawer::contentKey(uint64_t& key) const
+{
+    if (!CCityLayerDrawer::contentKey(key))
+        return false;
+    const void* landscape = m_areaTexture;
+    key = cocos2d::foldContentKey(key, &landscape, sizeof landscape);
+    return true;
+}
+
 void CBKLayoutDrawer::onDraw(const cocos2d::Mat4& transform)
 {
     auto* shader = m_cityMaterial ? dynamic_cast<CCitySceneShader*>(m_cityMaterial->shader()) : nullptr;

@@ -45,7 +45,21 @@ void CCityLayerDrawer::draw(cocos2d::Renderer* renderer, const cocos2d::Mat4& tr
 {
     m_command.init(getGlobalZOrder(), transform, flags);
     m_command.func = [this, transform] { onDraw(transform); };
+    uint64_t key = cocos2d::kContentKeySeed;
+    if (contentKey(key))
+        m_command.setContentKey(cocos2d::foldContentKey(key, transform.m, sizeof transform.m));
     renderer->addCommand(&m_command);
+}
+
+bool CCityLayerDrawer::contentKey(uint64_t& key) const
+{
+    const void* const pictures[2] = {m_cityTexture, m_cityMaskTexture};
+    key = cocos2d::foldContentKey(key, pictures, sizeof pictures);
+    key = cocos2d::foldContentKey(key, &m_level, sizeof m_level);
+    key = cocos2d::foldContentKey(key, &m_season, sizeof m_season);
+    const cocos2d::Size win = cocos2d::Director::getInstance()->getWinSize();
+    key = cocos2d::foldContentKey(key, &win, sizeof win);
+    return true;
 }
 
 void CCityLayerDrawer::prepareCity()

@@ -20,9 +20,15 @@ public:
     // Advances what moves by the seconds given; 1.
     virtual int tick(float) { return 1; }
     virtual void onHidden() {}
+    // While still, what moves by itself (the weather) stands where it is.
+    void setStill(bool still) { m_still = still; }
+    bool still() const { return m_still; }
     virtual void onShown() {}
     // The drawer's own GL command, run by the renderer (on the null renderer only by tests).
     virtual void onDraw(const cocos2d::Mat4& transform) = 0;
+    // Folds what the next draw shows into the key (the transform aside); false when it moves by itself, so
+    // that every frame is drawn.
+    virtual bool contentKey(uint64_t& key) const;
 
     int level() const { return m_level; }
     int season() const { return m_season; }
@@ -53,6 +59,7 @@ protected:
     std::string m_cityMask;
     int m_level = -1;
     int m_season = -1;
+    bool m_still = false;
 
 private:
     cocos2d::CustomCommand m_command;

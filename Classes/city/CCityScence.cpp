@@ -95,6 +95,8 @@ void CCityScence::buildScene(Node* parent, CCity* city)
     if (month == m_month)
         return;
     m_month = month;
+    // The new scene moves; the main screen rests it again while nobody is at the game.
+    setResting(false);
     if (capital) {
         if (capital->getId() == m_cityId && capital->dim == m_cityDim && capital->AreaSurface == m_areaSurface &&
             season == m_season) {
@@ -308,6 +310,7 @@ void CCityScence::dropScene()
     for (Texture2D* texture : m_pinned)
         texture->release();
     m_pinned.clear();
+    setResting(false);
     if (!m_sceneRoot)
         return;
     m_sceneRoot->removeAllChildren();

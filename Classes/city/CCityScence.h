@@ -61,6 +61,8 @@ public:
     void onHidden() override;
     void onShown() override;
     void update(float seconds) override;
+    void setResting(bool resting) override;
+    bool resting() const { return m_resting; }
     // The main screen's reset: the key back to its first values and the scene dropped, so the next build builds.
     void clearScene() override;
     void onTurnStart() override;
@@ -142,6 +144,8 @@ private:
     std::array<SceneNodeRecord, kGroups> m_taskBubbles{};
     SceneNodeRecord m_hiddenNode;
     cocos2d::Node* m_sceneRoot = nullptr;
+    // The scene's actions and the weather are paused while nobody is at the game; a new build moves again.
+    bool m_resting = false;
     std::vector<CGeneral*> m_rumourGenerals;
     std::vector<RumourAttribute> m_rumourAttributes;
     cocos2d::Vec2 m_touchStartPos;

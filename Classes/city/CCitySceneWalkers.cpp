@@ -1,4 +1,5 @@
 #include "city/CCityScence.h"
+#include "city/CFGLayoutDrawer.h"
 
 #include "city/CitySceneServices.h"
 #include "common/DebugLog.h"
@@ -72,8 +73,35 @@ void CCityScence::setUpWalkers()
     }
 }
 
+namespace {
+
+void pauseTree(Node* node, bool paused)
+{
+    if (paused)
+        node->pause();
+    else
+        node->resume();
+    for (Node* child : node->getChildren())
+        pauseTree(child, paused);
+}
+
+} // namespace
+
+void CCityScence::setResting(bool resting)
+{
+    if (resting == m_resting)
+        return;
+    m_resting = resting;
+    if (m_sceneRoot)
+        pauseTree(m_sceneRoot, resting);
+    if (CFGLayoutDrawer* fg = CFGLayoutDrawer::getInstance())
+        fg->setStill(resting);
+}
+
 void CCityScence::update(float seconds)
 {
+    if (m_resting)
+        return;
     for (auto& [id, walker] : m_walkers) {
         // A drawn pause of exactly 0 is never counted: the walker waits for the next build.
         if (walker.wait <= 0)

@@ -110,9 +110,22 @@ int CFGLayoutDrawer::tick(float seconds)
     return 1;
 }
 
+bool CFGLayoutDrawer::contentKey(uint64_t& key) const
+{
+    // A running weather moves on every drawn frame.
+    if (m_weather && !still())
+        return false;
+    if (!CCityLayerDrawer::contentKey(key))
+        return false;
+    const void* weather = m_weather;
+    key = cocos2d::foldContentKey(key, &weather, sizeof weather);
+    return true;
+}
+
 void CFGLayoutDrawer::onDraw(const cocos2d::Mat4& transform)
 {
-    tick(kWeatherStep);
+    if (!still())
+        tick(kWeatherStep);
     if (!cocos2d::isOpenGLBackend())
         return;
     const cocos2d::Mat4 projection = projectionFor(transform);

@@ -23,6 +23,7 @@ public:
     // The weather kind (3 to 7) a draw of 0 to 9 gives in a season; -1 none.
     static int seasonWeatherKind(int season, int draw);
     int tick(float seconds) override;
+    bool contentKey(uint64_t& key) const override;
 
     CWeather* weather() const { return m_weather; }
     void pauseWeather();

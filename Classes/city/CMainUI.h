@@ -4,6 +4,7 @@
 #include "bigmap/WorldDesk.h"
 #include "city/WorldPickSession.h"
 #include "common/Delegate.h"
+#include "common/IdleWatch.h"
 #include "gui/framework/CMouseProtocol.h"
 
 #include <array>
@@ -66,6 +67,9 @@ public:
     static void setScreenFileForTests(const std::string& name);
 
     bool init() override;
+    // While the city scene is shown, its landscape fills the viewport (at least the window's size), and
+    // the world screen under the desk is not drawn.
+    bool coversWindow() const override;
 
     // ---- the player's camp, the one way the handlers reach it (null in observer mode or without a capital)
     static CCamp* playerCamp();
@@ -266,6 +270,9 @@ private:
     void closePanelQuietly();
 
     cocos2d::extension::ScrollView* m_viewport = nullptr;
+    // Whether anybody is at the game: the city scene rests while nobody is.
+    IdleWatch m_idle;
+    bool m_resting = false;
     cocos2d::Node* m_cityInfo = nullptr;
     cocos2d::Node* m_cityPanel = nullptr;
     cocos2d::Node* m_funcNode = nullptr;

@@ -1,4 +1,6 @@
 #include "city/CMainUI.h"
+#include "city/CBKLayoutDrawer.h"
+#include "base/CCDirector.h"
 #include "city/CMilitaryUI.h"
 
 #include "city/MainScreenLinks.h"
@@ -151,8 +153,52 @@ void CMainUI::setInputBlocked(bool blocked)
         m_inputBlocker->setVisible(blocked);
 }
 
+bool CMainUI::coversWindow() const
+{
+    if (!m_viewport || !m_viewport->isVisible() || getScale() != 1.f || getPosition() != cocos2d::Vec2::ZERO)
+        return false;
+    const cocos2d::Size win = cocos2d::Director::getInstance()->getWinSize();
+    const cocos2d::Size shown = m_viewport->getViewSize();
+    if (shown.width < win.width || shown.height < win.height)
+        return false;
+    CBKLayoutDrawer* landscape = CBKLayoutDrawer::getInstance();
+    if (!landscape || !landscape->landscapeLoaded())
+        return false;
+    for (const cocos2d::Node* node = landscape; node; node = node->getParent()) {
+        if (!node->isVisible())
+            return false;
+        if (node == m_viewport)
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+// The attention rings around the desk's buttons turn for ever; they stand still while nobody is at the game.
+void pauseRings(cocos2d::Node* node, bool paused)
+{
+    for (cocos2d::Node* child : node->getChildren()) {
+        if (child->getTag() == CMainUI::kRingTag) {
+            if (paused)
+                child->pause();
+            else
+                child->resume();
+        }
+        pauseRings(child, paused);
+    }
+}
+
+} // namespace
+
 void CMainUI::updateFrame(float seconds)
 {
+    const bool resting = m_idle.step(seconds);
+    if (resting != m_resting) {
+        m_resting = resting;
+        pauseRings(this, resting);
+    }
+    mainscreen::cityScene().setResting(resting);
     mainscreen::cityScene().update(seconds);
     // An order given on any page shows on the panel once it is carried out, not at the next talk line.
     if (m_recordsChanged) {

@@ -24,6 +24,8 @@ public:
     virtual void onShown() {}
     // The walkers' timers.
     virtual void update(float /*seconds*/) {}
+    // While nobody is at the game the walkers, markers and weather stand still; false sets them moving again.
+    virtual void setResting(bool /*resting*/) {}
     // The scene is dropped with the campaign.
     virtual void clearScene() {}
     // After the build of a turn start: the month's rumours, task markers and NPC figures.

@@ -51,9 +51,17 @@ void CTroopsWalkAndCheck::compute(CWork* owner, CCity* targetCity, int targetX, 
     if (!owner)
         return;
     // The road leads around the cities of other camps on the way, which would otherwise stop the march.
-    walktiles::fillMarch(m_tiles, owner->getCamp(), owner->posx, owner->posy,
-                         CCity::isValid(targetCity) ? targetCity : nullptr, targetX * kTilePixels,
+    CCity* target = CCity::isValid(targetCity) ? targetCity : nullptr;
+    walktiles::marchInputs(m_askedInputs, owner->getCamp(), owner->posx, owner->posy, target, targetX * kTilePixels,
+                           targetY * kTilePixels);
+    if (!m_roadInputs.empty() && m_askedInputs == m_roadInputs) {
+        m_tiles = m_road;
+        return;
+    }
+    walktiles::fillMarch(m_tiles, owner->getCamp(), owner->posx, owner->posy, target, targetX * kTilePixels,
                          targetY * kTilePixels);
+    m_roadInputs.swap(m_askedInputs);
+    m_road = m_tiles;
 }
 
 CWork* CTroopsWalkAndCheck::findEnemyForce(const CWork* owner)

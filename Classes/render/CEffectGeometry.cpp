@@ -3,16 +3,24 @@
 #include "render/CEffectShader.h"
 #include "render/EffectGL.h"
 
+#include "base/CCDirector.h"
+#include "renderer/CCCustomCommand.h"
+#include "renderer/CCGLProgramState.h"
+#include "renderer/CCRenderer.h"
 #include "renderer/CCGLBackend.h"
 #include "renderer/ccGLStateCache.h"
 
 #include <epoxy/gl.h>
 
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
 IEffectGLCalls* g_standIn = nullptr;
+std::uint64_t* g_signing = nullptr;
+const CEffectShader* g_signingShader = nullptr;
+std::uint64_t g_valuesBeforeSigning = 0;
 
 GLenum glPrimitive(int primitive)
 {
@@ -75,6 +83,27 @@ void pointAttribute(int location, int size, std::size_t offset, const unsigned c
 
 } // namespace
 
+void beginEffectSigning(std::uint64_t& key)
+{
+    g_signing = &key;
+    g_signingShader = nullptr;
+    g_valuesBeforeSigning = cocos2d::GLProgramState::getValueGeneration();
+}
+
+void endEffectSigning()
+{
+    // The shaders' values were set as the draw will set them again.
+    if (cocos2d::Renderer* renderer = cocos2d::Director::getInstance()->getRenderer())
+        renderer->discountValueChanges(cocos2d::GLProgramState::getValueGeneration() - g_valuesBeforeSigning);
+    g_signing = nullptr;
+    g_signingShader = nullptr;
+}
+
+bool effectSigning()
+{
+    return g_signing != nullptr;
+}
+
 IEffectGLCalls* setEffectGLCalls(IEffectGLCalls* calls)
 {
     IEffectGLCalls* previous = g_standIn;
@@ -102,6 +131,10 @@ int CEffectGeometry::bindAttributes(const CEffectShader* shader) const
 {
     if (m_vertices.empty())
         return 1;
+    if (g_signing) {
+        g_signingShader = shader;
+        return 0;
+    }
     if (!shader || (!g_standIn && !cocos2d::isOpenGLBackend()))
         return 0;
     const unsigned char* base = g_standIn ? nullptr : streamedBase(m_vertices);
@@ -121,6 +154,16 @@ int CEffectGeometry::draw(int primitive) const
 {
     if (m_vertices.empty())
         return 1;
+    if (g_signing) {
+        std::uint64_t& key = *g_signing;
+        key = cocos2d::foldContentKey(key, &g_signingShader, sizeof g_signingShader);
+        if (g_signingShader)
+            key = g_signingShader->foldDrawState(key);
+        key = cocos2d::foldContentKey(key, &primitive, sizeof primitive);
+        key = cocos2d::foldContentWords(key, m_vertices.data(),
+                                        static_cast<std::size_t>(m_vertexCount) * sizeof(TEffectVertex));
+        return 0;
+    }
     if (g_standIn)
         g_standIn->drawArrays(primitive, 0, m_vertexCount);
     else if (cocos2d::isOpenGLBackend())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "render/CResourceObject.h"
 
 #include <vector>
@@ -57,3 +59,10 @@ void buildEffectQuad(const TEffectQuad& quad, TEffectVertex out[6]);
 // An empty geometry outside every registry (the card areas make theirs so); deleteEffectGeometry ignores null.
 CEffectGeometry* newEffectGeometry();
 void deleteEffectGeometry(CEffectGeometry* geometry);
+
+// While a key is being signed, geometries draw nothing: what each draw would show (its shader's values and its
+// vertices) is folded into the key instead, so that a screen drawn with its own GL command can tell whether
+// its next frame would be the same picture. Not nested.
+void beginEffectSigning(std::uint64_t& key);
+void endEffectSigning();
+bool effectSigning();

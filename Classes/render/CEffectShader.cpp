@@ -1,7 +1,9 @@
 #include "render/CEffectShader.h"
 
+#include "render/CEffectGeometry.h"
 #include "render/CEffectTexture.h"
 
+#include "renderer/CCCustomCommand.h"
 #include "renderer/CCGLBackend.h"
 #include "renderer/CCGLProgram.h"
 #include "renderer/CCGLProgramCache.h"
@@ -58,7 +60,8 @@ int CEffectShader::uniformLocation(int index) const
 
 int CEffectShader::use(const cocos2d::Mat4& modelView)
 {
-    if (m_programState)
+    // A signed draw only asks what the values are.
+    if (m_programState && !effectSigning())
         m_programState->apply(modelView);
     return 0;
 }
@@ -128,9 +131,17 @@ VARKELM_SHADER_SETTER(setUniformInt, (int index, int value), setUniformInt(unifo
 
 #undef VARKELM_SHADER_SETTER
 
-int CEffectShader::applyUniforms()
+std::uint64_t CEffectShader::foldDrawState(std::uint64_t key) const
 {
     if (m_programState)
+        key = m_programState->foldValues(key);
+    key = cocos2d::foldContentKey(key, m_transform.m, sizeof m_transform.m);
+    return cocos2d::foldContentKey(key, &m_labelTexture, sizeof m_labelTexture);
+}
+
+int CEffectShader::applyUniforms()
+{
+    if (m_programState && !effectSigning())
         m_programState->applyUniforms();
     return 0;
 }
@@ -148,6 +159,8 @@ void CEffectShader::use()
     m_positionLocation = shader->getAttribLocation(GLProgram::ATTRIBUTE_NAME_POSITION);
     m_texCoordLocation = shader->getAttribLocation(GLProgram::ATTRIBUTE_NAME_TEX_COORD);
     m_colorLocation = shader->getAttribLocation(GLProgram::ATTRIBUTE_NAME_COLOR);
+    if (effectSigning())
+        return;
     shader->use();
     shader->setUniformsForBuiltins(m_transform);
     cocos2d::GL::blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "math/Mat4.h"
 
 #include <array>
@@ -67,6 +69,8 @@ public:
     virtual void setTexture(cocos2d::Texture2D* texture) { m_labelTexture = texture; }
     void setTransform(const cocos2d::Mat4& modelView) { m_transform = modelView; }
     const cocos2d::Mat4& transform() const { return m_transform; }
+    // Folds what a draw with this shader would use (its values, transform and text texture) into a content key.
+    std::uint64_t foldDrawState(std::uint64_t key) const;
     virtual void use();
 
 protected:

@@ -38,6 +38,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include "renderer/CCPictureSizes.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -87,6 +89,7 @@ public:
 
 RunPlatform s_platform;
 CPlatformSdk* s_previousPlatform = nullptr;
+bool s_previousSizedOnly = false;
 
 bool parseNumber(const char* text, long long low, long long high, long long& value)
 {
@@ -203,6 +206,9 @@ HeadlessCampaign::HeadlessCampaign()
     setLanguageCode("en");
     s_platform.writable = folderWithSeparator(fs::temp_directory_path());
     s_previousPlatform = CPlatformSdk::setInstance(&s_platform);
+    // Nothing is drawn: the battle map and the screens get their pictures' sizes, not their pixels.
+    s_previousSizedOnly = cocos2d::picturesSizedOnly();
+    cocos2d::setPicturesSizedOnly(true);
     // The same tables and services as the game's; only the screens and the sound stay quiet.
     loadStartupTables();
     turnservices::resetAll();
@@ -217,6 +223,7 @@ HeadlessCampaign::~HeadlessCampaign()
     CWorldUI_0::destroyInstance();
     removeCampaignServices();
     CPlatformSdk::setInstance(s_previousPlatform);
+    cocos2d::setPicturesSizedOnly(s_previousSizedOnly);
 }
 
 bool HeadlessCampaign::start(const Options& options, std::string& error)

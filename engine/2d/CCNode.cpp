@@ -573,10 +573,15 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
     if (!_children.empty()) {
         sortAllChildren();
         const auto& nodes = _children.getStdVector();
-        size_t i = 0;
+        // What a covering child hides would cost a full draw for nothing (on a software renderer most of the frame).
+        size_t i = nodes.size();
+        while (i > 0 && !(nodes[i - 1]->_visible && nodes[i - 1]->coversWindow())) --i;
+        const bool covered = i > 0;
+        i = covered ? i - 1 : 0;
+        const bool drawSelf = !covered || nodes[i]->_localZOrder < 0;
         // Children below zero first, then the node itself, then the rest.
         for (; i < nodes.size() && nodes[i]->_localZOrder < 0; ++i) nodes[i]->visit(renderer, _modelViewTransform, flags);
-        draw(renderer, _modelViewTransform, flags);
+        if (drawSelf) draw(renderer, _modelViewTransform, flags);
         for (; i < nodes.size(); ++i) nodes[i]->visit(renderer, _modelViewTransform, flags);
     } else {
         draw(renderer, _modelViewTransform, flags);

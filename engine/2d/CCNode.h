@@ -182,6 +182,9 @@ public:
     // --- drawing ---
     virtual void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {}
     virtual void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags);
+    // Whether the node, as it stands, draws an opaque picture over the whole window: a visible child that does
+    // hides its parent and the siblings below it, which are then not drawn at all.
+    virtual bool coversWindow() const { return false; }
     // The scene this node is in, or nullptr.
     virtual Scene* getScene() const;
 

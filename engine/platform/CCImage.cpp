@@ -1,4 +1,5 @@
 #include "platform/CCImage.h"
+#include "renderer/CCPictureSizes.h"
 
 #include "platform/CCFileCalls.h"
 #include "platform/CCFileUtils.h"
@@ -337,6 +338,24 @@ bool jpgStatedSize(const unsigned char* data, ssize_t len, uint32_t& width, uint
 
 } // namespace
 
+namespace {
+
+// Set while readPictureSize reads a picture: the decode stops at the stated size.
+thread_local bool t_statedSizeOnly = false;
+
+} // namespace
+
+bool readPictureSize(const std::string& path, int& width, int& height)
+{
+    Image image;
+    t_statedSizeOnly = true;
+    const bool read = image.initWithImageFile(path);
+    t_statedSizeOnly = false;
+    width = image.getWidth();
+    height = image.getHeight();
+    return read && width > 0 && height > 0;
+}
+
 bool Image::decodeWithSdl(const unsigned char* data, ssize_t dataLen)
 {
     if (_fileType == Format::PNG && !pngChunksFit(data, dataLen)) {
@@ -354,6 +373,11 @@ bool Image::decodeWithSdl(const unsigned char* data, ssize_t dataLen)
                    uint64_t(statedWidth) * statedHeight > kMaxStatedPixels)) {
         log("Image: picture of %ux%u is too large", statedWidth, statedHeight);
         return false;
+    }
+    if (t_statedSizeOnly) {
+        _width = int(statedWidth);
+        _height = int(statedHeight);
+        return stated;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(data, int(dataLen));
     if (!rw)

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 
 #include "renderer/CCRenderCommand.h"
@@ -18,6 +19,20 @@ inline uint64_t foldContentKey(uint64_t key, const void* data, size_t size)
         key *= 1099511628211ull;
     }
     return key;
+}
+
+// The same for many bytes, eight at a time: a frame's vertices are asked every frame, also while nothing moves.
+inline uint64_t foldContentWords(uint64_t key, const void* data, size_t size)
+{
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        uint64_t word;
+        memcpy(&word, bytes + at, 8);
+        key = (key ^ word) * 1099511628211ull;
+        key ^= key >> 29;
+    }
+    return foldContentKey(key, bytes + at, size - at);
 }
 
 // Runs a callback at its place in the frame's drawing order (after everything before it has been drawn).

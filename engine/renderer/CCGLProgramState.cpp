@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "renderer/CCGLProgram.h"
+#include "renderer/CCCustomCommand.h"
 #include "renderer/CCGLProgramCache.h"
 #include "renderer/CCTexture2D.h"
 #include "renderer/ccGLStateCache.h"
@@ -84,6 +85,22 @@ GLProgramState::~GLProgramState()
         _glprogram->release();
 }
 
+uint64_t GLProgramState::foldValues(uint64_t key) const
+{
+    key = foldContentKey(key, &_glprogram, sizeof _glprogram);
+    // The map's order is not the values' own: each value is keyed apart and the keys summed.
+    uint64_t sum = 0;
+    for (const auto& [location, v] : _uniforms) {
+        const uint64_t words[4] = {uint64_t(uint32_t(location)) << 32 | uint32_t(v.type),
+                                   uint64_t(uint32_t(v.intValue)) << 32 | v.textureName,
+                                   uint64_t(reinterpret_cast<uintptr_t>(v.texture)), 0};
+        uint64_t one = foldContentWords(kContentKeySeed, words, sizeof words);
+        one = foldContentWords(one, v.floats, sizeof v.floats);
+        sum += one;
+    }
+    return foldContentKey(key, &sum, sizeof sum);
+}
+
 void GLProgramState::setGLProgram(GLProgram* glprogram)
 {
     if (glprogram == _glprogram)
@@ -155,14 +172,28 @@ UniformValue* GLProgramState::slot(GLint location, UniformValue::Type type)
 {
     if (location < 0)
         return nullptr;
-    ++g_valueGeneration;
-    UniformValue& v = _uniforms[location];
+    auto it = _uniforms.find(location);
+    if (it == _uniforms.end() || it->second.type != type)
+        ++g_valueGeneration;
+    UniformValue& v = it == _uniforms.end() ? _uniforms[location] : it->second;
     if (v.type == UniformValue::Type::Texture && type != UniformValue::Type::Texture && v.texture) {
         v.texture->release();
         v.texture = nullptr;
     }
     v.type = type;
     return &v;
+}
+
+void GLProgramState::storeFloats(GLint location, UniformValue::Type type, const float* values, size_t count)
+{
+    UniformValue* v = slot(location, type);
+    if (!v)
+        return;
+    // A screen that sets the same values for every draw leaves its picture the same: only a change counts.
+    if (memcmp(v->floats, values, count * sizeof(float)) == 0)
+        return;
+    ++g_valueGeneration;
+    memcpy(v->floats, values, count * sizeof(float));
 }
 
 const UniformValue* GLProgramState::getUniformValue(GLint uniformLocation) const
@@ -173,47 +204,39 @@ const UniformValue* GLProgramState::getUniformValue(GLint uniformLocation) const
 
 void GLProgramState::setUniformInt(GLint location, int value)
 {
-    if (UniformValue* v = slot(location, UniformValue::Type::Int))
-        v->intValue = value;
+    UniformValue* v = slot(location, UniformValue::Type::Int);
+    if (!v || v->intValue == value)
+        return;
+    ++g_valueGeneration;
+    v->intValue = value;
 }
 
 void GLProgramState::setUniformFloat(GLint location, float value)
 {
-    if (UniformValue* v = slot(location, UniformValue::Type::Float))
-        v->floats[0] = value;
+    storeFloats(location, UniformValue::Type::Float, &value, 1);
 }
 
 void GLProgramState::setUniformVec2(GLint location, const Vec2& value)
 {
-    if (UniformValue* v = slot(location, UniformValue::Type::Vec2)) {
-        v->floats[0] = value.x;
-        v->floats[1] = value.y;
-    }
+    const float values[2] = {value.x, value.y};
+    storeFloats(location, UniformValue::Type::Vec2, values, 2);
 }
 
 void GLProgramState::setUniformVec3(GLint location, const Vec3& value)
 {
-    if (UniformValue* v = slot(location, UniformValue::Type::Vec3)) {
-        v->floats[0] = value.x;
-        v->floats[1] = value.y;
-        v->floats[2] = value.z;
-    }
+    const float values[3] = {value.x, value.y, value.z};
+    storeFloats(location, UniformValue::Type::Vec3, values, 3);
 }
 
 void GLProgramState::setUniformVec4(GLint location, const Vec4& value)
 {
-    if (UniformValue* v = slot(location, UniformValue::Type::Vec4)) {
-        v->floats[0] = value.x;
-        v->floats[1] = value.y;
-        v->floats[2] = value.z;
-        v->floats[3] = value.w;
-    }
+    const float values[4] = {value.x, value.y, value.z, value.w};
+    storeFloats(location, UniformValue::Type::Vec4, values, 4);
 }
 
 void GLProgramState::setUniformMat4(GLint location, const Mat4& value)
 {
-    if (UniformValue* v = slot(location, UniformValue::Type::Mat4))
-        memcpy(v->floats, value.m, sizeof(v->floats));
+    storeFloats(location, UniformValue::Type::Mat4, value.m, 16);
 }
 
 void GLProgramState::setTexture(GLint location, Texture2D* texture, GLuint name)
@@ -225,6 +248,9 @@ void GLProgramState::setTexture(GLint location, Texture2D* texture, GLuint name)
     // A sampler keeps the unit it got first, so resetting its texture never moves it.
     if (!known)
         v->textureUnit = _nextTextureUnit++;
+    if (known && v->texture == texture && v->textureName == name)
+        return;
+    ++g_valueGeneration;
     if (texture)
         texture->retain();
     if (v->texture)

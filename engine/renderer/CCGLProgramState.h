@@ -37,8 +37,10 @@ public:
     static GLProgramState* getOrCreateWithGLProgramName(const std::string& glProgramName);
     // Forgets the shared states (after a GL context change).
     static void clearSharedStates();
-    // Grows whenever any state's program or uniform values are set: the same commands may draw otherwise.
+    // Grows whenever any state's program or uniform values change: the same commands may draw otherwise.
     static uint64_t getValueGeneration();
+    // Folds the program and every stored value into a content key (see CustomCommand::setContentKey).
+    uint64_t foldValues(uint64_t key) const;
 
     ~GLProgramState() override;
 
@@ -77,7 +79,9 @@ public:
 protected:
     GLProgramState() = default;
     bool init(GLProgram* glprogram);
+    // The value at the location, made or retyped for the type (either counts as a change).
     UniformValue* slot(GLint location, UniformValue::Type type);
+    void storeFloats(GLint location, UniformValue::Type type, const float* values, size_t count);
     void setTexture(GLint location, Texture2D* texture, GLuint name);
     GLint locationOf(const std::string& name) const;
 

@@ -26,7 +26,7 @@ constexpr size_t kMaxBatchVertices = 1 << 20;
 
 void mixRange(uint64_t& hash, const void* data, size_t size)
 {
-    hash = foldContentKey(hash, data, size);
+    hash = foldContentWords(hash, data, size);
 }
 
 template <typename T>
@@ -135,9 +135,13 @@ void Renderer::render()
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     }
+    const uint64_t textures = Texture2D::getContentGeneration();
+    const uint64_t values = GLProgramState::getValueGeneration();
     visitQueue(0, 0);
     flush();
     clean();
+    _textureChangesWhileDrawing += Texture2D::getContentGeneration() - textures;
+    _valueChangesWhileDrawing += GLProgramState::getValueGeneration() - values;
     _rendering = false;
 }
 
@@ -166,8 +170,8 @@ void Renderer::sortQueue(int renderQueueID)
 bool Renderer::frameSignature(uint64_t& signature)
 {
     uint64_t hash = kContentKeySeed;
-    mixBytes(hash, Texture2D::getContentGeneration());
-    mixBytes(hash, GLProgramState::getValueGeneration());
+    mixBytes(hash, Texture2D::getContentGeneration() - _textureChangesWhileDrawing);
+    mixBytes(hash, GLProgramState::getValueGeneration() - _valueChangesWhileDrawing);
     mixBytes(hash, _clearColor);
     if (!signQueue(0, 0, hash))
         return false;

@@ -45,6 +45,10 @@ public:
     // command without a content key, a program that reads the clock).
     bool frameSignature(uint64_t& signature);
 
+    // Uniform changes a command made outside render() that its draw makes again (a custom command that asks
+    // itself what it would draw): they do not count as a new picture.
+    void discountValueChanges(uint64_t changes) { _valueChangesWhileDrawing += changes; }
+
     // The commands waiting in the main queue.
     const std::vector<RenderCommand*>& getQueuedCommands() const { return _queues[0]; }
 
@@ -79,6 +83,10 @@ private:
     ssize_t _drawnBatches = 0;
     ssize_t _drawnVertices = 0;
     bool _rendering = false;
+    // Texture and uniform changes made by the commands themselves while drawing: a custom command sets its
+    // uniforms anew for every draw, which leaves the next frame's picture as it was.
+    uint64_t _textureChangesWhileDrawing = 0;
+    uint64_t _valueChangesWhileDrawing = 0;
 };
 
 } // namespace cocos2d

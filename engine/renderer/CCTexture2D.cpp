@@ -1,4 +1,5 @@
 #include "renderer/CCTexture2D.h"
+#include "renderer/CCPictureSizes.h"
 
 #include <epoxy/gl.h>
 
@@ -113,6 +114,8 @@ bool Texture2D::initWithData(const void* data, ssize_t dataLen, PixelFormat pixe
     _pixelFormat = pixelFormat;
     _pixels.clear();
     if (!isOpenGLBackend()) {
+        if (picturesSizedOnly())
+            return true;
         _pixels.assign(needed, 0);
         if (data)
             memcpy(_pixels.data(), data, needed);
@@ -170,6 +173,8 @@ bool Texture2D::updateWithData(const void* data, int offsetX, int offsetY, int w
     }
     ++g_textureGeneration;
     if (!isOpenGLBackend()) {
+        if (_pixels.empty())
+            return true; // kept without pixels (picturesSizedOnly)
         const unsigned char* src = static_cast<const unsigned char*>(data);
         for (int row = 0; row < height; ++row)
             memcpy(&_pixels[(size_t(offsetY + row) * _pixelsWide + offsetX) * bpp], src + size_t(row) * width * bpp,

@@ -1,4 +1,6 @@
 #include "renderer/CCTextureCache.h"
+#include "renderer/CCGLBackend.h"
+#include "renderer/CCPictureSizes.h"
 
 #include <algorithm>
 
@@ -59,6 +61,22 @@ void TextureCache::insert(const std::string& key, Texture2D* texture)
     _order.push_back(key);
 }
 
+namespace {
+
+bool g_picturesSizedOnly = false;
+
+} // namespace
+
+void setPicturesSizedOnly(bool sizedOnly)
+{
+    g_picturesSizedOnly = sizedOnly;
+}
+
+bool picturesSizedOnly()
+{
+    return g_picturesSizedOnly;
+}
+
 Texture2D* TextureCache::addImage(const std::string& filepath)
 {
     std::string key = keyFor(filepath);
@@ -68,6 +86,21 @@ Texture2D* TextureCache::addImage(const std::string& filepath)
     }
     if (Texture2D* cached = getTextureForKey(key))
         return cached;
+    if (g_picturesSizedOnly && !isOpenGLBackend()) {
+        int width = 0;
+        int height = 0;
+        auto* texture = new Texture2D();
+        if (!readPictureSize(key, width, height) ||
+            !texture->initWithData(nullptr, 0, Texture2D::PixelFormat::RGBA8888, width, height,
+                                   Size(float(width), float(height)))) {
+            texture->release();
+            logWarning("TextureCache: cannot load picture \"%s\"", key.c_str());
+            return nullptr;
+        }
+        texture->setPath(key);
+        insert(key, texture);
+        return texture;
+    }
     auto* image = new Image();
     Texture2D* texture = nullptr;
     if (image->initWithImageFile(key)) {

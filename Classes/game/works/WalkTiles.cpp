@@ -100,6 +100,34 @@ void fillMarch(std::deque<Tile>& tiles, const CCamp* camp, int x, int y, const C
     tiles.assign(route.begin(), route.end());
 }
 
+void marchInputs(std::vector<std::intptr_t>& inputs, const CCamp* camp, int x, int y, const CCity* target, int goalX,
+                 int goalY)
+{
+    inputs.clear();
+    const auto put = [&inputs](auto value) { inputs.push_back(static_cast<std::intptr_t>(value)); };
+    const Tile start{x / kTilePixels, y / kTilePixels};
+    const Tile goal = target ? Tile{target->PosX, target->PosY} : Tile{goalX / kTilePixels, goalY / kTilePixels};
+    put(reinterpret_cast<std::intptr_t>(camp));
+    put(CCamp::isValid(camp));
+    put(reinterpret_cast<std::intptr_t>(target));
+    put(start.first);
+    put(start.second);
+    put(goal.first);
+    put(goal.second);
+    const CCityManager* cities = CCityManager::getInstance();
+    for (int id = 1; id <= CCityManager::kMaxCityId; ++id) {
+        const CCity* city = cities->findCity(id);
+        put(reinterpret_cast<std::intptr_t>(city));
+        if (!city)
+            continue;
+        put(reinterpret_cast<std::intptr_t>(city->getCityOwner()));
+        put(city->isEnabled());
+        put(city->isNotBesieged());
+        put(city->PosX);
+        put(city->PosY);
+    }
+}
+
 int step(std::deque<Tile>& tiles, CWork* work, bool two)
 {
     if (tiles.empty())

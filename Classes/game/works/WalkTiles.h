@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <cstdint>
+#include <vector>
 #include <utility>
 
 class CCamp;
@@ -20,6 +22,10 @@ void fill(std::deque<Tile>& tiles, int x, int y, int goalX, int goalY);
 // one: around the cities of other camps where the road allows, through them where it does not; the goal tile
 // last. A force without a valid camp gets the goal tile alone.
 void fillMarch(std::deque<Tile>& tiles, const CCamp* camp, int x, int y, const CCity* target, int goalX, int goalY);
+// Everything fillMarch's road depends on, for the same arguments: two calls with equal inputs fill the same
+// tiles, so a march that stands where it stood keeps its road instead of searching it again.
+void marchInputs(std::vector<std::intptr_t>& inputs, const CCamp* camp, int x, int y, const CCity* target, int goalX,
+                 int goalY);
 // The road's tiles from the work's position to its general's city; none when the city is not in play.
 void fillHome(std::deque<Tile>& tiles, const CWork& work);
 // The work's figure stands within 10 pixels of its general's city (false when the city is not in play).

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <utility>
+#include <vector>
 
 class CCity;
 class CTextBuffer;
@@ -57,4 +59,10 @@ private:
     CWork* m_owner = nullptr;
     std::deque<Tile> m_tiles; // front first
     int m_collision = kNothing;
+    // The last road searched and what it was searched from: a march that resumes where it stood (after a
+    // fight, at a besieged city, at the end of its road) takes it again instead of blocking every foreign
+    // city's reach on the road and searching anew each day.
+    std::vector<std::intptr_t> m_roadInputs;
+    std::vector<std::intptr_t> m_askedInputs;
+    std::deque<Tile> m_road;
 };

@@ -1,8 +1,10 @@
 // A player who leaves the game at its title menu: the background scrolls while someone is at the game, rests
 // once nobody has touched mouse or keys for a while, and from then on the window is not drawn again until the
-// next input, which sets it moving.
+// next input, which sets it moving. The same player leaves a campaign at the desk, whose city scene walks and
+// turns while he is there, and at the world map.
 #include "JourneyHarness.h"
 
+#include "common/IdleWatch.h"
 #include "launch/CLaunchUI.h"
 
 #include "base/CCDirector.h"
@@ -19,6 +21,13 @@ struct DrawnFrames {
     unsigned drawn;
     float x;
 };
+
+unsigned framesDrawnIn(journey::Journey& j, float seconds)
+{
+    const unsigned before = cocos2d::Director::getInstance()->getDrawnFrames();
+    j.runUntil([] { return false; }, seconds, kStep);
+    return cocos2d::Director::getInstance()->getDrawnFrames() - before;
+}
 
 DrawnFrames runFor(journey::Journey& j, CLaunchUI* title, float seconds)
 {
@@ -71,5 +80,29 @@ TEST(Journey, TheTitleMenuRestsWhileNobodyIsAtTheGameAndMovesOnTheNextInput)
         EXPECT_GT(woken.drawn, 5u);
     }
     j.shot("moving again");
+    EXPECT_EQ(j.missingTexts(), 0u);
+}
+
+TEST(Journey, TheDeskAndTheWorldMapRestWhileNobodyIsAtTheGame)
+{
+    journey::Journey j("desk_idle");
+    ASSERT_TRUE(j.started());
+    ASSERT_TRUE(j.startNewGame());
+    // While the player is there the city scene's walkers and markers move, and the frames are drawn.
+    j.moveTo({300, 300});
+    EXPECT_GT(framesDrawnIn(j, 2.f), 5u) << "the city scene did not move while the player was there";
+    framesDrawnIn(j, IdleWatch::kRestSeconds);
+    EXPECT_EQ(framesDrawnIn(j, 5.f), 0u) << "the desk kept drawing while nobody was at the game";
+    j.shot("desk resting");
+    j.moveTo({320, 300});
+    EXPECT_GT(framesDrawnIn(j, 1.f), 5u) << "the city scene did not move again on input";
+
+    // The world map draws what changes under the player's hand and nothing while he is away.
+    ASSERT_TRUE(j.pressText("Map", "desk map button"));
+    ASSERT_EQ(j.topScreenName(), "CWorldUI_0");
+    j.settle();
+    framesDrawnIn(j, IdleWatch::kRestSeconds);
+    EXPECT_EQ(framesDrawnIn(j, 5.f), 0u) << "the world map kept drawing while nobody was at the game";
+    j.shot("world map resting");
     EXPECT_EQ(j.missingTexts(), 0u);
 }

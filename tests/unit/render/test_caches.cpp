@@ -12,6 +12,7 @@
 #include "base/CCAutoreleasePool.h"
 #include "base/CCConsole.h"
 #include "base/CCDirector.h"
+#include "renderer/CCPictureSizes.h"
 #include "renderer/CCTexture2D.h"
 #include "renderer/CCTextureCache.h"
 
@@ -89,6 +90,42 @@ TEST_F(CacheTest, TextureKeysFollowCacheOrderAndRemoval)
     cache->removeUnusedTextures();
     EXPECT_EQ(cache->getTextureKeys(), (std::vector<std::string>{a})) << "only the held texture stays";
     held->release();
+}
+
+// A process that never draws asks its pictures for their sizes: the texture has the picture's size and no
+// pixels, a bad picture still gives null, and textures the process makes itself take updates as before.
+TEST_F(CacheTest, PicturesSizedOnlyHaveTheirSizeAndNoPixels)
+{
+    LogCapture log;
+    TextureCache* cache = TextureCache::getInstance();
+    const std::string wide = picture("sized_wide.png", 12, 5);
+    const std::string corrupt = testassets::scratchDir("caches") + "/sized_corrupt.png";
+    const std::string junk = "not a picture";
+    testassets::writeFile(corrupt, std::vector<unsigned char>(junk.begin(), junk.end()));
+    setPicturesSizedOnly(true);
+    Texture2D* sized = cache->addImage(wide);
+    Texture2D* bad = cache->addImage(corrupt);
+    auto* made = new Texture2D();
+    const bool madeOk = made->initWithData(nullptr, 0, Texture2D::PixelFormat::RGBA8888, 2, 2, Size(2, 2));
+    const unsigned char red[4] = {255, 0, 0, 255};
+    const bool updated = made->updateWithData(red, 1, 1, 1, 1);
+    setPicturesSizedOnly(false);
+    ASSERT_NE(sized, nullptr);
+    EXPECT_EQ(sized->getPixelsWide(), 12);
+    EXPECT_EQ(sized->getPixelsHigh(), 5);
+    EXPECT_EQ(sized->getContentSize().width, 12.f);
+    EXPECT_TRUE(sized->getPixelData().empty()) << "the picture was decoded and kept";
+    EXPECT_EQ(cache->addImage(wide), sized) << "a second load is the cached texture";
+    EXPECT_EQ(bad, nullptr);
+    EXPECT_TRUE(log.contains(corrupt));
+    EXPECT_TRUE(madeOk && updated);
+    made->release();
+
+    // Without the mode the same file decodes to its pixels.
+    cache->removeAllTextures();
+    Texture2D* decoded = cache->addImage(wide);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(decoded->getPixelData().size(), std::size_t(12 * 5 * 4));
 }
 
 TEST_F(CacheTest, BadPicturesAreLoggedWithTheirPathAndGiveNull)
