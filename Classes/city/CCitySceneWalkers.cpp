@@ -5,7 +5,9 @@
 #include "common/DebugLog.h"
 #include "system/SetInfo.h"
 
+#include "2d/CCActionManager.h"
 #include "base/CCConsole.h"
+#include "base/CCScheduler.h"
 #include "cocostudio/CCActionTimeline.h"
 #include "platform/CCFileUtils.h"
 
@@ -75,12 +77,17 @@ void CCityScence::setUpWalkers()
 
 namespace {
 
+// Only the animations rest: the plates and figures keep hearing presses, since the press that ends the rest
+// is delivered before the scene is told to wake.
 void pauseTree(Node* node, bool paused)
 {
-    if (paused)
-        node->pause();
-    else
-        node->resume();
+    if (paused) {
+        node->getScheduler()->pauseTarget(node);
+        node->getActionManager()->pauseTarget(node);
+    } else {
+        node->getScheduler()->resumeTarget(node);
+        node->getActionManager()->resumeTarget(node);
+    }
     for (Node* child : node->getChildren())
         pauseTree(child, paused);
 }

@@ -1,5 +1,6 @@
 #include "city/CMainUI.h"
 #include "city/CBKLayoutDrawer.h"
+#include "2d/CCActionManager.h"
 #include "base/CCDirector.h"
 #include "city/CMilitaryUI.h"
 
@@ -181,9 +182,9 @@ void pauseRings(cocos2d::Node* node, bool paused)
     for (cocos2d::Node* child : node->getChildren()) {
         if (child->getTag() == CMainUI::kRingTag) {
             if (paused)
-                child->pause();
+                child->getActionManager()->pauseTarget(child);
             else
-                child->resume();
+                child->getActionManager()->resumeTarget(child);
         }
         pauseRings(child, paused);
     }

@@ -1,6 +1,10 @@
 #include "CitySceneFixture.h"
 
 #include "platform/Platform.h"
+#include "../ui/UiTouch.h"
+
+#include "base/CCDirector.h"
+#include "ui/UIButton.h"
 
 #include "cocostudio/CCActionTimeline.h"
 
@@ -136,6 +140,31 @@ TEST_F(CityWalkersTest, AClickAfterTheViewWasDraggedStartsNothing)
     parent->setPosition(parent->getPosition() + Vec2(0.6f, 0.8f));
     EXPECT_TRUE(scene->touchEndedAt(cornerOf(602)));
     EXPECT_EQ(services.calls.size(), 2u);
+}
+
+// Nobody at the game: the walkers stand still, but the press that ends the rest still reaches the plate under it.
+TEST_F(CityWalkersTest, AtRestTheWalkersStandStillAndThePlatesStillHearAPress)
+{
+    TCitySceneInfoItem& w = walker(600);
+    ASSERT_NE(w.timeline, nullptr);
+    scene->setResting(true);
+    const int frame = w.timeline->getCurrentFrame();
+    director.frames(30);
+    EXPECT_EQ(w.timeline->getCurrentFrame(), frame);
+
+    auto* plate = dynamic_cast<cocos2d::ui::Button*>(CCityScence::findTagged(scene->sceneRoot(), 2002));
+    ASSERT_NE(plate, nullptr);
+    const Vec2 middle = plate->convertToWorldSpace(Vec2(plate->getContentSize().width / 2, plate->getContentSize().height / 2));
+    UiFinger finger(cocos2d::Director::getInstance()->getWinSize().height);
+    services.calls.clear();
+    finger.down(middle.x, middle.y);
+    EXPECT_TRUE(plate->isHighlighted());
+    finger.up(middle.x, middle.y);
+    EXPECT_FALSE(services.calls.empty()) << "the plate opened its building";
+
+    scene->setResting(false);
+    director.frames(30);
+    EXPECT_NE(w.timeline->getCurrentFrame(), frame);
 }
 
 } // namespace
