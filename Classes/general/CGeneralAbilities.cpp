@@ -314,11 +314,16 @@ int CGeneral::collectActiveSpecialAttributes(const TGeneralSpecialAttribute* out
         if (entry == 0)
             continue;
         const TGeneralSpecialAttribute* record = CSpecialAttributeManager::getInstance()->getAttribute(entry);
-        if (record && exp >= record->EXPCONDITION && generalLinks().currentYear() >= record->YERACONDITION &&
-            itemConditionHolds(record->ITEMCONDITION))
+        if (record && specialAttributeActive(*record))
             out[count++] = record;
     }
     return count;
+}
+
+bool CGeneral::specialAttributeActive(const TGeneralSpecialAttribute& record) const
+{
+    return exp >= record.EXPCONDITION && generalLinks().currentYear() >= record.YERACONDITION &&
+           itemConditionHolds(record.ITEMCONDITION);
 }
 
 bool CGeneral::hasSpecialAttribute(int attributeId) const
@@ -360,7 +365,24 @@ int CGeneral::getAbility(int index) const
 {
     if (!validAbility(index))
         return 0;
-    return AbilitySheet(*this).at(index);
+    // The sheet's sum for one ability: only the special attributes that raise it have their conditions asked.
+    // The rates between every two generals read a few abilities each, and gathering all active attributes for
+    // each read was a sixth of their time.
+    int sum = getRawAbility(index) + getOfficeAbilityBonus(index);
+    for (int entry : specialattr) {
+        if (entry == 0)
+            continue;
+        const TGeneralSpecialAttribute* record = CSpecialAttributeManager::getInstance()->getAttribute(entry);
+        if (!record || (record->ABILITYNAME0 != index && record->ABILITYNAME1 != index) ||
+            !specialAttributeActive(*record))
+            continue;
+        sum += specialAttributeBonus(&record, 1, index);
+    }
+    if (getAnimalSign() > 0)
+        sum += getTemperingAbilityBonus(index);
+    if (std::any_of(std::begin(item), std::end(item), [](auto* i) { return i != nullptr; }))
+        sum += getEquipmentAbilityBonus(index);
+    return scaledAbility(sum, health);
 }
 
 void readEffectiveAbilities(const CGeneral& general, std::span<const int> indices, int (&out)[CGeneral::kAbilityCount])
