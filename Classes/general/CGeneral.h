@@ -523,8 +523,6 @@ private:
     void clearValues();
     // A special attribute tied to an item counts while that item is absent or his own.
     bool itemConditionHolds(int itemId) const;
-    // The special attribute's conditions (experience, year, item) hold for him now.
-    bool specialAttributeActive(const TGeneralSpecialAttribute& record) const;
 
     void writeFullOpening(std::string& out) const;
     void writeConfiguredOpening(std::string& out) const;

@@ -314,16 +314,11 @@ int CGeneral::collectActiveSpecialAttributes(const TGeneralSpecialAttribute* out
         if (entry == 0)
             continue;
         const TGeneralSpecialAttribute* record = CSpecialAttributeManager::getInstance()->getAttribute(entry);
-        if (record && specialAttributeActive(*record))
+        if (record && exp >= record->EXPCONDITION && generalLinks().currentYear() >= record->YERACONDITION &&
+            itemConditionHolds(record->ITEMCONDITION))
             out[count++] = record;
     }
     return count;
-}
-
-bool CGeneral::specialAttributeActive(const TGeneralSpecialAttribute& record) const
-{
-    return exp >= record.EXPCONDITION && generalLinks().currentYear() >= record.YERACONDITION &&
-           itemConditionHolds(record.ITEMCONDITION);
 }
 
 bool CGeneral::hasSpecialAttribute(int attributeId) const
@@ -365,24 +360,7 @@ int CGeneral::getAbility(int index) const
 {
     if (!validAbility(index))
         return 0;
-    // The sheet's sum for one ability: only the special attributes that raise it have their conditions asked.
-    // The rates between every two generals read a few abilities each, and gathering all active attributes for
-    // each read was a sixth of their time.
-    int sum = getRawAbility(index) + getOfficeAbilityBonus(index);
-    for (int entry : specialattr) {
-        if (entry == 0)
-            continue;
-        const TGeneralSpecialAttribute* record = CSpecialAttributeManager::getInstance()->getAttribute(entry);
-        if (!record || (record->ABILITYNAME0 != index && record->ABILITYNAME1 != index) ||
-            !specialAttributeActive(*record))
-            continue;
-        sum += specialAttributeBonus(&record, 1, index);
-    }
-    if (getAnimalSign() > 0)
-        sum += getTemperingAbilityBonus(index);
-    if (std::any_of(std::begin(item), std::end(item), [](auto* i) { return i != nullptr; }))
-        sum += getEquipmentAbilityBonus(index);
-    return scaledAbility(sum, health);
+    return AbilitySheet(*this).at(index);
 }
 
 void readEffectiveAbilities(const CGeneral& general, std::span<const int> indices, int (&out)[CGeneral::kAbilityCount])
