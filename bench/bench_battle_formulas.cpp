@@ -118,5 +118,9 @@ void BM_BattleFormulaBasicDamage(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_BattleFormulaBasicDamage)->Iterations(100000)->Unit(benchmark::kNanosecond);
-// Goal: under 200 ns per hit, 100,000 hits.
+// Goal: under 2 us per hit without the trace lines, under 40 us with them (100,000 hits). A 2 x 20 battle
+// decided by the battle AI takes some 250 skill hits and 350 basic damages (counted with perf probes over
+// BM_WholeBattleDecidedByTheBattleAi/20), so at these figures its formulas cost under 1 ms of the battle, or
+// 10 ms with the trace, against the 500 ms the whole battle may take. The 200 ns named here before rested on
+// no wait of the player's: it was a guess, and a hit is some forty skill checks and three powers.
 BENCHMARK(BM_BattleFormulaHit)->Arg(0)->Arg(1)->Iterations(100000)->Unit(benchmark::kNanosecond);

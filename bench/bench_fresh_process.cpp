@@ -5,9 +5,11 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 #include "BuildPaths.h"
@@ -20,30 +22,39 @@ const std::string kProgram = std::string(VARKELM_BINARY_DIR) + "/varkelm-autopla
 const std::string kSampleStage = std::string(VARKELM_SOURCE_DIR) + "/story/varkelm_first";
 const std::string kReferenceSave = std::string(VARKELM_SOURCE_DIR) + "/tests/golden/autoplay-seed11-120months.xml";
 
-// Runs the program with the arguments, its output dropped; false when it did not end with status 0. The
-// peak resident memory of the child goes to peakKilobytes.
+// Runs the program with the arguments, its output dropped but for the last line; false when it did not end
+// with status 0. The child's own peak resident memory goes to peakKilobytes: the child prints it itself, as
+// the rusage of wait4 counts the parent's peak too (posix_spawn's child starts in the parent's memory, and the
+// kernel keeps that image's high-water mark when the child replaces it).
 bool runProgram(std::vector<std::string> arguments, long& peakKilobytes)
 {
     arguments.insert(arguments.begin(), kProgram);
+    arguments.push_back("--peak-memory");
     std::vector<char*> argv;
     for (std::string& a : arguments)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    char outName[] = "/tmp/varkelm-bench-fresh-XXXXXX";
+    const int out = mkstemp(outName);
+    if (out < 0)
+        return false;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out, 1);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
     const int spawned = posix_spawn(&child, kProgram.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return false;
     int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child)
-        return false;
-    peakKilobytes = usage.ru_maxrss;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const bool waited = spawned == 0 && waitpid(child, &status, 0) == child;
+    close(out);
+    peakKilobytes = 0;
+    std::ifstream printed(outName);
+    for (std::string line; std::getline(printed, line);)
+        if (line.rfind("peak memory: ", 0) == 0)
+            peakKilobytes = std::strtol(line.c_str() + 13, nullptr, 10);
+    unlink(outName);
+    return waited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void runEach(benchmark::State& state, const std::vector<std::string>& arguments)

@@ -3,6 +3,7 @@
 // and reading the play-time record.
 #include "litedataserver/CAntiAddictionSystem.h"
 #include "platform/CPlatformSdk.h"
+#include "platform/Platform.h"
 #include "platform/PlayTimeRecord.h"
 
 #include <benchmark/benchmark.h>
@@ -16,19 +17,54 @@ namespace {
 class BenchPlatform final : public CPlatformSdk {
 public:
     std::string folder;
+    // The step's own work is timed without the disk: the record is made as for a save, not written.
+    bool writes = true;
+    int saves = 0;
     std::string getWritablePath() const override { return folder; }
+    int savePlayTime(int year, int month, int day, int remaining, int parentMode, const std::string& code) override
+    {
+        ++saves;
+        if (writes)
+            return CPlatformSdk::savePlayTime(year, month, day, remaining, parentMode, code);
+        benchmark::DoNotOptimize(formatPlayTimeRecord({year, month, day, remaining, parentMode, code}));
+        return 0;
+    }
 };
 
+// A folder of its own, the platform pointed at it and a counting record of today stored there, the local
+// clock held at ten in the morning of that day; all undone at the end. (On the real clock the record is of
+// another day, the day's allowance runs out within the run, or the hour is outside play time: the system
+// then leaves counting and saves on every step.)
+struct PlayTimeFolder {
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("varkelm-bench-playtime-" + std::to_string(getpid()));
+    BenchPlatform platform;
+    CPlatformSdk* was = nullptr;
+    platform::LocalTimeSource clockWas;
+    PlayTimeFolder()
+    {
+        clockWas = platform::setLocalTimeSource([] { return platform::LocalTime{2026, 12, 16, 10, 0, 0, 3}; });
+        std::filesystem::create_directories(root);
+        platform.folder = root.string() + "/";
+        was = CPlatformSdk::setInstance(&platform);
+        platform.savePlayTime(2026, 12, 16, 1 << 30, 1, storedParentCode("1234"));
+    }
+    ~PlayTimeFolder()
+    {
+        CPlatformSdk::setInstance(was);
+        platform::setLocalTimeSource(clockWas);
+        std::filesystem::remove_all(root);
+    }
+};
+
+// The step alone: the save every 600 steps makes its record but leaves the disk to BM_PlayTimeSave, whose
+// flush to the disk (fsync) takes from a millisecond to seconds with the disk's load and would drown it.
 void BM_PlayTimeStepWhileCounting(benchmark::State& state)
 {
-    namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / ("varkelm-bench-playtime-" + std::to_string(getpid()));
-    fs::create_directories(root);
-    BenchPlatform platform;
-    platform.folder = root.string() + "/";
-    CPlatformSdk* was = CPlatformSdk::setInstance(&platform);
+    PlayTimeFolder folder;
+    folder.platform.writes = false;
+    folder.platform.saves = 0;
     std::int64_t clock = 0;
-    platform.savePlayTime(2026, 12, 16, 1 << 30, 1, storedParentCode("1234"));
     {
         CAntiAddictionSystem system([&clock] { return clock; });
         // Sixty frames a second: a save every 600 steps, as in play.
@@ -37,10 +73,19 @@ void BM_PlayTimeStepWhileCounting(benchmark::State& state)
             benchmark::DoNotOptimize(system.Update(1.f / 60.f));
         }
     }
-    CPlatformSdk::setInstance(was);
-    fs::remove_all(root);
+    state.counters["saves"] = folder.platform.saves;
 }
 BENCHMARK(BM_PlayTimeStepWhileCounting);
+
+// The save the step makes every ten seconds of play: the record written to a new file, flushed to the disk
+// and put in place of the old one.
+void BM_PlayTimeSave(benchmark::State& state)
+{
+    PlayTimeFolder folder;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(folder.platform.savePlayTime(2026, 12, 16, 5400, 1, storedParentCode("1234")));
+}
+BENCHMARK(BM_PlayTimeSave)->Unit(benchmark::kMillisecond);
 
 void BM_ParentCodeCheck(benchmark::State& state)
 {

@@ -1,6 +1,8 @@
 // Every rule formula once for each city and for each pair of generals in different camps of a world the size of
-// the sample world (130 cities, 7 camps, 120 generals): about a month of the computer camps' queries
-// (goal: under 5 ms).
+// the sample world (130 cities, 7 camps, 120 generals): some 12,000 pairs, each asked its recruit, cajole and
+// lure rates and its relation (goal: under 7 ms, half a microsecond a pair). No month asks that much: the
+// month of the sample world with every query its camps make is BM_SampleWorldMonth's (goal 1 ms). The 5 ms
+// named here before stood for "a month of queries", which this sweep is not; it was a guess.
 #include "common/GameRandom.h"
 #include "general/CArmyUnit.h"
 #include "game/CCombatStatistics.h"

@@ -36,9 +36,11 @@ mkdir -p "$XDG_DATA_HOME"
 # Fuzz runs first so that ctest's summary comes after it.
 # Its report is kept and its summary repeated after the tests, so that a fuzz
 # failure is still on screen when only the end of the output is read.
+# Each target runs ten seconds here, from its seed corpus, two at a time on two cores: the sixty-odd targets
+# then take five minutes of the CI's thirty-five. A longer search is `FUZZ_SECONDS=600 tools/fuzz.sh`.
 fuzz_status=0
 fuzz_report="$build/fuzz-report.txt"
-FUZZ_BUILD_DIR="$build" "$root/tools/fuzz.sh" >"$fuzz_report" 2>&1 || fuzz_status=$?
+FUZZ_SECONDS="${FUZZ_SECONDS:-10}" FUZZ_BUILD_DIR="$build" "$root/tools/fuzz.sh" >"$fuzz_report" 2>&1 || fuzz_status=$?
 cat "$fuzz_report"
 phase_done fuzz
 test_status=0
@@ -55,14 +57,15 @@ phase_done tests
 # warnings. It runs after the tests so that a warning does not hide their results.
 gcc_status=0
 play_build="$root/build/play-check"
+# The game and the headless campaign program are built in one go: they share every object but their entry
+# files, and the second link no longer waits for the first build to end.
 CC=gcc CXX=g++ cmake -S "$root" -B "$play_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARKELM_WERROR=ON \
-  >/dev/null && cmake --build "$play_build" --target varkelm -j "$jobs" || gcc_status=$?
+  >/dev/null && cmake --build "$play_build" --target varkelm varkelm-autoplay -j "$jobs" || gcc_status=$?
 # A seed replays the same campaign on the player's compiler too: the reference save the tests check on the
 # clang build must come out of the GCC build byte for byte (C++ leaves some orders to the compiler).
 replay_status=0
 if [ "$gcc_status" -eq 0 ]; then
-  (cd "$root" && cmake --build "$play_build" --target varkelm-autoplay -j "$jobs" >/dev/null &&
-    "$play_build/varkelm-autoplay" --stage story/varkelm_first --months 120 --seed 11 \
+  (cd "$root" && "$play_build/varkelm-autoplay" --stage story/varkelm_first --months 120 --seed 11 \
       --out "$play_build/replay-seed11.xml" >/dev/null &&
     cmp "$play_build/replay-seed11.xml" tests/golden/autoplay-seed11-120months.xml) || replay_status=$?
   # ... and so do its fights on the battle map, which the reference save does not reach: both builds play

@@ -125,6 +125,10 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.battleMap = true;
             continue;
         }
+        if (flag == "--peak-memory") {
+            options.peakMemory = true;
+            continue;
+        }
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (flag != "--stage" && flag != "--save" && flag != "--months" && flag != "--seed" && flag != "--out") {
             error = "unknown argument \"" + flag + "\"";

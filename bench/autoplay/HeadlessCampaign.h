@@ -20,6 +20,8 @@ struct Options {
     // --battle-map: every fight of the player's camp is fought on the battle map, his units handed to the
     // battle AI.
     bool battleMap = false;
+    // --peak-memory: the last line printed is the process's own peak resident memory ("peak memory: N kB").
+    bool peakMemory = false;
 };
 
 // Parses the command line; false with a message for the user.

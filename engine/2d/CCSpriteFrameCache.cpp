@@ -194,6 +194,7 @@ void SpriteFrameCache::addFramesWithDictionary(const ValueMap& dictionary, Textu
         log("SpriteFrameCache: \"%s\" has unknown format %d", plist.c_str(), format);
         return;
     }
+    ++_sheetChanges;
     std::set<std::string>& names = _framesOfFile[plist];
     int skipped = 0;
     for (const auto& [name, value] : frames->asValueMap()) {
@@ -285,9 +286,13 @@ bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) co
     auto it = _framesOfFile.find(plist);
     if (it == _framesOfFile.end())
         return false;
+    auto whole = _sheetWholeAt.find(plist);
+    if (whole != _sheetWholeAt.end() && whole->second == _sheetChanges)
+        return true;
     for (const std::string& name : it->second)
         if (!_frames.count(name))
             return false;
+    _sheetWholeAt[plist] = _sheetChanges;
     return true;
 }
 
@@ -314,6 +319,8 @@ void SpriteFrameCache::removeSpriteFrames()
     _framesOfFile.clear();
     _filesOfSheet.clear();
     _droppedAsUnused.clear();
+    _sheetWholeAt.clear();
+    ++_sheetChanges;
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames()
@@ -345,6 +352,7 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name)
         return;
     it->second->release();
     _frames.erase(it);
+    ++_sheetChanges;
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -65,6 +66,11 @@ private:
     // Frames the clean-up of unused ones dropped, and no one removed on purpose since.
     std::set<std::string> _droppedAsUnused;
     MissingFrameProvider _missingFrameProvider;
+    // Every change that can leave a sheet short of a frame (a frame taken out, a sheet's names read) counts
+    // here; a sheet found whole at a count stays whole until the next one. A screen asks for its sheets once a
+    // control, and going through all of a large sheet's names each time was most of a screen's loading.
+    std::uint64_t _sheetChanges = 0;
+    mutable std::unordered_map<std::string, std::uint64_t> _sheetWholeAt;
 };
 
 } // namespace cocos2d

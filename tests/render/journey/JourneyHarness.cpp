@@ -344,10 +344,17 @@ std::string Journey::dataFolder() const
 bool Journey::runUntil(const std::function<bool()>& done, float limitSeconds, float step)
 {
     const auto wallUntil = std::chrono::steady_clock::now() + std::chrono::duration<double>(4.0 * limitSeconds + 5);
-    for (float t = 0.f; t < limitSeconds && std::chrono::steady_clock::now() < wallUntil; t += step) {
+    for (float t = 0.f; t < limitSeconds && std::chrono::steady_clock::now() < wallUntil;) {
         if (done())
             return true;
-        Director::getInstance()->mainLoop(step);
+        // Asked anew each frame: leaving a campaign replaces the driver.
+        const CTurnBased* turn = CTurnBased::getInstance();
+        // The pause after a day's works only waits out its time and asks nothing of the player: it runs as one
+        // long frame, as on a machine that took that long to draw it, instead of being drawn again and again
+        // (a paused game keeps the frames asked for).
+        const float frame = turn->phase == 3 && !turn->paused && turn->countdown > step ? turn->countdown : step;
+        Director::getInstance()->mainLoop(frame);
+        t += frame;
     }
     return done();
 }

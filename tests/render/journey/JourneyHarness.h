@@ -70,7 +70,7 @@ public:
     // passed; false at the limit.
     bool settle(float limitSeconds = 5.f);
     // Frames of `step` game seconds until done() or the limit (game seconds; a wall-clock limit of four times
-    // as long holds too); false when the limit came first.
+    // as long holds too); false when the limit came first. The pause after a day's works is one frame.
     bool runUntil(const std::function<bool()>& done, float limitSeconds, float step = kFrameSeconds);
 
     // ---- finding what is drawn

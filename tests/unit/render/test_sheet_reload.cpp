@@ -91,8 +91,9 @@ TEST_F(SheetReload, AFrameRemovedByNameComesBackWithItsSheet)
 {
     SpriteFrameCache* frames = SpriteFrameCache::getInstance();
     frames->addSpriteFramesWithFile(m_plist);
+    ASSERT_TRUE(frames->isSpriteFramesWithFileLoaded(m_plist));
     frames->removeSpriteFrameByName("dropped.png");
-    EXPECT_FALSE(frames->isSpriteFramesWithFileLoaded(m_plist));
+    EXPECT_FALSE(frames->isSpriteFramesWithFileLoaded(m_plist)) << "the answer found whole before is not kept";
     // Taken out on purpose, a frame asked for by name stays out, even after a clean-up.
     PoolManager::getInstance()->getCurrentPool()->clear();
     frames->removeUnusedSpriteFrames();
