@@ -90,6 +90,8 @@ TEST_F(BanquetFamilyRender, TheBanquetPageWithThreeGuestsAndADish)
     ASSERT_NE(capital, nullptr);
     CGameItem* dish = CGameItemManager::getInstance()->findItem(3007);
     ASSERT_NE(dish, nullptr) << "the sample world's dish of level 7";
+    // The dish alone in the storehouse, so it is the table's first row whatever the sample world stores.
+    player->getItemList().clear();
     player->addItem(dish, 1);
     CCampManager::getInstance()->setItemType2(1);
     capital->money = 5000;

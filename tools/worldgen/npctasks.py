@@ -159,7 +159,7 @@ def group_of(kind):
 
 def npc_general(kind, rnd):
     """The stage's record of the general who plays NPC kind: a system unit with no camp and no city."""
-    attrs = [("a0", NPC_GENERALS[kind]), ("a2", b64("the " + group_of(kind))), ("a3", b64(GIVEN[kind])),
+    attrs = [("a0", NPC_GENERALS[kind]), ("a2", b64(group_of(kind).capitalize())), ("a3", b64(GIVEN[kind])),
              ("a4", b64("")), ("a5", 1 if kind % 5 == 2 else 0), ("a6", NPC_GENERALS[kind]), ("a8", 0),
              ("a9", kind % 12), ("a10", duelmodels.solo_type_of(NPC_GENERALS[kind])), ("a11", kind % 25)]
     attrs += [("a%d" % (12 + i), rnd.randint(50, 95)) for i in range(30)]
@@ -174,7 +174,7 @@ CARD_VISITOR_GENERAL = 9037
 
 def card_visitor_general():
     """The stage's record of the card visitor's general, with fixed values so the NPCs' draws stay as they are."""
-    attrs = [("a0", CARD_VISITOR_GENERAL), ("a2", b64("the card sharp")), ("a3", b64("Vesper")), ("a4", b64("")),
+    attrs = [("a0", CARD_VISITOR_GENERAL), ("a2", b64("Card sharp")), ("a3", b64("Vesper")), ("a4", b64("")),
              ("a5", 0), ("a6", CARD_VISITOR_GENERAL), ("a8", 0), ("a9", 3),
              ("a10", duelmodels.solo_type_of(CARD_VISITOR_GENERAL)), ("a11", 13)]
     attrs += [("a%d" % (12 + i), 70) for i in range(30)]

@@ -413,10 +413,10 @@ class Stage:
         rnd = random.Random(self.meta["seed"] + 83)
         out = ["  <npcinfo>"] + [self.npc_record(k, rnd) for k in range(30)]
         out.append(element("npc", npctasks.card_visitor_general(), "    "))
-        out.append(element("npc", self.court_general(FIGUREHEAD_GENERAL, "the Throne", "Aldric",
+        out.append(element("npc", self.court_general(FIGUREHEAD_GENERAL, "Emperor", "Aldric",
                                                      "Aldric, the emperor whose court the camps still honour.",
                                                      self.world["camps"][FIGUREHEAD_CAMP]["capital"]), "    "))
-        out.append(element("npc", self.court_general(GAMES_HOST_GENERAL, "the Games", "Hollis",
+        out.append(element("npc", self.court_general(GAMES_HOST_GENERAL, "Gamesmaster", "Hollis",
                                                      "Hollis, master of the court's games and races.", 0), "    "))
         out.append("  </npcinfo>")
         return out

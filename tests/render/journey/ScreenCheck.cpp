@@ -58,28 +58,12 @@ struct KnownFault {
     const char* why;
 };
 
-const char* const kVisitorNames =
-    "a visitor's name begins with his trade in small letters (\"the scholar Hallam\"), as the sample world "
-    "names the visitors";
-
 const KnownFault kKnownFaults[] = {
-    {"", "", kRuleStandInText, "the caravan master ", kVisitorNames},
-    {"", "", kRuleStandInText, "the scholar ", kVisitorNames},
-    {"", "", kRuleStandInText, "the wanderer ", kVisitorNames},
-    {"", "", kRuleStandInText, "the healer ", kVisitorNames},
-    {"", "", kRuleStandInText, "the smith ", kVisitorNames},
-    {"", "", kRuleStandInText, "the swordsman ", kVisitorNames},
-    {"", "", kRuleStandInText, "the card sharp ", kVisitorNames},
-    {"CBaseLayerUI2", "tabs#1/tab1#1/caption#0", kRuleStandInText, "a stand",
-     "the gate's first tab is captioned \"a stand\""},
-    {"CGernalDetailsUI", "header#8/name_plate#10/name#2", kRuleTextsOverlap, "",
-     "the general's name plate lies over the first rows of his details"},
+    {"CMainUI", "cityinfo_node/citypanel#6000/otherResNode", kRuleNodeOutOfFrame, "",
+     "the capital panel's More fold-out hangs below the panel on a backing of its own, which the check takes "
+     "for a node out of its frame"},
     {"CGameElementList", "", kRuleTextOutOfFrame, "",
      "the element table's columns run past the table's right edge and lose their ends"},
-    {"CGameElementList", "tabbar#118/Layout#1/holder#118/tab0#0/caption#0", kRuleStandInText, "---",
-     "the element table's first tab is captioned \"---\""},
-    {"CMainUI", "cityinfo_node/citypanel#6000/otherResNode", kRuleNodeOutOfFrame, "",
-     "the city panel's More page opens beside the panel, over the top buttons"},
 };
 
 // Window pixels a letter may stray over a box before it counts: anti-aliasing and rounding.

@@ -163,7 +163,7 @@ TEST(Journey, TheTavernsCardTabOffersTheVisitorsGameForTheCapitalsGold)
     EXPECT_GE(page->npcList()->getItemCount(), 3) << "the sample's two card players stay in the capital";
 
     // The visitor's row, pressed, and the frame's confirm: his question, answered yes, takes the stake.
-    ASSERT_TRUE(j.pressText("the card sharp Vesper", "the visitor's row"));
+    ASSERT_TRUE(j.pressText("Card sharp Vesper", "the visitor's row"));
     EXPECT_EQ(page->selected(), page->cardVisitor()) << "and is chosen";
     EXPECT_EQ(page->reward(), "Reward: 2000 gold, and perhaps a rare prize");
     CCity* capital = CCampManager::getInstance()->getPlayerCamp()->getCapital();
