@@ -155,14 +155,6 @@ bool widgetAncestorsEnabled(const ui::Widget* widget)
     return true;
 }
 
-bool isClipper(const Node* node)
-{
-    if (dynamic_cast<const ClippingNode*>(node) || dynamic_cast<const extension::ScrollView*>(node))
-        return true;
-    const auto* layout = dynamic_cast<const ui::Layout*>(node);
-    return layout && layout->isClippingEnabled();
-}
-
 // The maps that scroll under the window, by class.
 bool isScrollingMap(const Node* node)
 {
@@ -177,14 +169,6 @@ std::string stepFileName(const std::string& step)
     for (char c : step)
         out += std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(c)) : '_';
     return out;
-}
-
-bool isBelow(const Node* node, const Node* ancestor)
-{
-    for (; node; node = node->getParent())
-        if (node == ancestor)
-            return true;
-    return false;
 }
 
 // What the idle check compares from frame to frame.
@@ -789,7 +773,7 @@ void Journey::checkScreens(const std::string& step)
                 clippers.push_back(node);
                 continue;
             }
-            if (isClipper(node))
+            if (isClipping(node))
                 clippers.push_back(node);
             const Size size = node->getContentSize();
             if (size.width <= 0 || size.height <= 0)

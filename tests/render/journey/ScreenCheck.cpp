@@ -110,14 +110,6 @@ float overhang(const Rect& inner, const Rect& outer)
                      outer.getMinY() - inner.getMinY(), inner.getMaxY() - outer.getMaxY(), 0.f});
 }
 
-bool isClipping(const Node* node)
-{
-    if (dynamic_cast<const ClippingNode*>(node) || dynamic_cast<const extension::ScrollView*>(node))
-        return true;
-    const auto* layout = dynamic_cast<const ui::Layout*>(node);
-    return layout && layout->isClippingEnabled();
-}
-
 bool scrollsSideways(const Node* node)
 {
     if (const auto* old = dynamic_cast<const extension::ScrollView*>(node))
@@ -166,14 +158,6 @@ std::string textIn(const Node* node)
 bool hasVisibleLetters(const std::string& text)
 {
     return std::any_of(text.begin(), text.end(), [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
-}
-
-bool below(const Node* node, const Node* ancestor)
-{
-    for (; node; node = node->getParent())
-        if (node == ancestor)
-            return true;
-    return false;
 }
 
 // One shown node of a screen with what the rules read of it.
@@ -351,6 +335,23 @@ std::string identityOf(const Node* node)
 }
 
 } // namespace screencheck
+
+bool isClipping(const Node* node)
+{
+    if (dynamic_cast<const ClippingNode*>(node) || dynamic_cast<const extension::ScrollView*>(node))
+        return true;
+    const auto* layout = dynamic_cast<const ui::Layout*>(node);
+    return layout && layout->isClippingEnabled();
+}
+
+bool isBelow(const Node* node, const Node* ancestor)
+{
+    for (; node; node = node->getParent())
+        if (node == ancestor)
+            return true;
+    return false;
+}
+
 
 std::string nodeClassName(const Node* node)
 {
@@ -536,7 +537,7 @@ std::vector<ScreenFault> screenFaults(Node* screen)
                 continue;
             const Node* na = texts[a].shown->node;
             const Node* nb = texts[b].shown->node;
-            if (below(na, nb) || below(nb, na))
+            if (isBelow(na, nb) || isBelow(nb, na))
                 continue;
             // Where a picture drawn after the first text covers the place they share (a pop-up over a
             // page), the first is not seen there.

@@ -82,6 +82,10 @@ private:
 
 // A box in the node's space as it lies on the window (top-left origin, window pixels).
 cocos2d::Rect windowBoxOf(const cocos2d::Node* node, const cocos2d::Rect& local);
+// Whether the node cuts what it holds to its box (a clipping node, a clipping layout, a scroll view).
+bool isClipping(const cocos2d::Node* node);
+// Whether the node is the ancestor or lies anywhere under it.
+bool isBelow(const cocos2d::Node* node, const cocos2d::Node* ancestor);
 // A node's class without its namespace, as messages name screens.
 std::string nodeClassName(const cocos2d::Node* node);
 
