@@ -6,7 +6,7 @@
 
 #include "ai/CampExpedition.h"
 #include "common/GameRandom.h"
-#include "game/ForceDispatch.h"
+#include "game/orders/ForceDispatch.h"
 #include "game/TroopBuilding.h"
 #include "general/CArmyType.h"
 #include "general/CArmyTypeManager.h"

@@ -6,7 +6,7 @@
 #include "common/Delegate.h"
 #include "common/GrowingFormat.h"
 #include "common/XmlEscape.h"
-#include "game/ForceDispatch.h"
+#include "game/orders/ForceDispatch.h"
 #include "game/TroopBuilding.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"

@@ -7,7 +7,7 @@
 #include "common/IllustrationManager.h"
 #include "common/SoundManager.h"
 #include "game/CGameSaveTask.h"
-#include "game/ForceDispatch.h"
+#include "game/orders/ForceDispatch.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
 #include "common/ReportLog.h"

@@ -9,7 +9,7 @@
 namespace monthrules {
 namespace {
 
-constexpr int kSearchWork = 13;
+constexpr int kHouseholdSearchWork = 13;
 
 } // namespace
 
@@ -18,7 +18,7 @@ bool mayLeaveCamp(const CGeneral* g)
     if (g->isCampLeader() || g->isCitySatrap())
         return false;
     // A searcher is out among the people anyway; any other work away keeps him bound to his orders.
-    return !g->isAwayOnWork() || g->getWork()->getType() == kSearchWork;
+    return !g->isAwayOnWork() || g->getWork()->getType() == kHouseholdSearchWork;
 }
 
 std::vector<CGeneral*> householdOf(const CGeneral* defector)

@@ -9,7 +9,7 @@
 #include "general/CWork.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
-#include "game/CityAbandonment.h"
+#include "game/orders/CityAbandonment.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/widgets/MyRichScrollView2.h"
 #include "gui/framework/OpenScreenStack.h"

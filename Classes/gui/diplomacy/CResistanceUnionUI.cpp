@@ -6,7 +6,7 @@
 #include "game/CampSelections.h"
 #include "game/CoalitionForming.h"
 #include "game/DiplomacyChances.h"
-#include "game/ResistanceUnion.h"
+#include "game/orders/ResistanceUnion.h"
 #include "general/CGeneral.h"
 #include "gui/elements/CGameElementList.h"
 #include "gui/framework/LayoutHelpers.h"

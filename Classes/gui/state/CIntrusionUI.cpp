@@ -3,7 +3,7 @@
 #include "city/MilitaryLinks.h"
 #include "common/Delegate.h"
 #include "common/SoundManager.h"
-#include "game/Intrusion.h"
+#include "game/orders/Intrusion.h"
 #include "general/CGameItem.h"
 #include "game/TroopBuilding.h"
 #include "general/CWork.h"

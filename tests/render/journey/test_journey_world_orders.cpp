@@ -22,7 +22,7 @@
 #include "gui/dialogs/CCommonTalkUI.h"
 #include "gui/state/CIntelligenceUI.h"
 #include "gui/state/CIntrusionUI.h"
-#include "game/Intrusion.h"
+#include "game/orders/Intrusion.h"
 #include "gui/state/CMoveCapitalUI.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"

@@ -4,7 +4,7 @@
 #include "ForceFixture.h"
 
 #include "common/LanguageManager.h"
-#include "game/ForceDispatch.h"
+#include "game/orders/ForceDispatch.h"
 #include "general/CGeneral.h"
 #include "common/ReportLog.h"
 #include "world/CCamp.h"

@@ -4,7 +4,7 @@
 
 #include "common/GameRandom.h"
 #include "general/CWork.h"
-#include "game/Intrusion.h"
+#include "game/orders/Intrusion.h"
 #include "general/CGameItem.h"
 #include "general/CGameItemManager.h"
 #include "general/CGeneral.h"

@@ -3,7 +3,7 @@
 #include "RulesFixture.h"
 
 #include "common/GameRandom.h"
-#include "game/ResistanceUnion.h"
+#include "game/orders/ResistanceUnion.h"
 #include "world/CCamp.h"
 #include "world/CCampManager.h"
 #include "world/CCampRelationManager.h"

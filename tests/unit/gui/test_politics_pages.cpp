@@ -21,7 +21,7 @@
 #include "general/ItemStoreLinks.h"
 #include "gui/diplomacy/CResignUI.h"
 #include "gui/diplomacy/CResistanceUnionUI.h"
-#include "game/ResistanceUnion.h"
+#include "game/orders/ResistanceUnion.h"
 #include "gui/diplomacy/CRumourUI.h"
 #include "gui/dialogs/CQueryMissionUI.h"
 #include "gui/lists/CGeneralListVertical.h"

@@ -28,7 +28,7 @@
 #include "gui/state/CCityDetailInfoUI.h"
 #include "gui/state/CIntelligenceUI.h"
 #include "gui/state/CIntrusionUI.h"
-#include "game/Intrusion.h"
+#include "game/orders/Intrusion.h"
 #include "gui/state/CMoveCapitalUI.h"
 #include "gui/widgets/MyRichText.h"
 #include "launch/CommandPageOpener.h"

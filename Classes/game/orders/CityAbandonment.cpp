@@ -1,4 +1,4 @@
-#include "game/CityAbandonment.h"
+#include "game/orders/CityAbandonment.h"
 
 #include "general/CGeneral.h"
 #include "world/CCamp.h"

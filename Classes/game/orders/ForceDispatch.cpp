@@ -1,4 +1,4 @@
-#include "game/ForceDispatch.h"
+#include "game/orders/ForceDispatch.h"
 
 #include "common/FormatText.h"
 #include "common/LanguageManager.h"

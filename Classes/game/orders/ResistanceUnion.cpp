@@ -1,4 +1,4 @@
-#include "game/ResistanceUnion.h"
+#include "game/orders/ResistanceUnion.h"
 
 #include "common/GameRandom.h"
 #include "game/CoalitionForming.h"

@@ -1,4 +1,4 @@
-#include "game/Intrusion.h"
+#include "game/orders/Intrusion.h"
 
 #include "common/GameRandom.h"
 #include "game/TroopBuilding.h"
