@@ -5,8 +5,7 @@
 #include "common/FormatText.h"
 #include "common/GameRandom.h"
 #include "common/LanguageManager.h"
-#include "common/OfficialManager.h"
-#include "world/CampaignInPlay.h"
+#include "game/orders/Service.h"
 #include "game/RecruitChances.h"
 #include "game/WorkAwards.h"
 #include "game/AwayWorkSteps.h"
@@ -51,23 +50,16 @@ void recruitRelations(const CWork& work, CGeneral* r, CGeneral* t)
                           formatText(line, sizeof line, text(5141), fullName(r), fullName(t), amountLine(8)));
 }
 
-void joinRecruiter(CGeneral* r, CGeneral* t, const CCity* targetCity, bool captive)
+bool joinRecruiter(CGeneral* r, CGeneral* t, const CCity* targetCity, bool captive)
 {
-    t->initLoyaltyForCamp(r->getCamp());
-    CCity* old = t->getCity();
-    if (CCity::isValid(old))
-        old->removeGeneral(t, true);
-    t->addExp(-static_cast<int>(static_cast<float>(t->getExp()) * 0.5f));
-    t->setOfficial(COfficialManager::getInstance()->getOfficial(0));
-    if (captive)
-        t->setPersonalState(CGeneral::kServing);
-    else if (CCity::isValid(old))
-        old->chooseSatrap(false);
-    if (CCity* home = r->getCity(); CCity::isValid(home))
-        home->addOfficer(t);
-    const auto at = CCity::isValid(targetCity) ? targetCity->getMapPosition() : std::pair<int, int>{0, 0};
-    t->startWalkBackWork(at.first, at.second);
-    t->setEntryYear(campaignInPlay().year);
+    orders::TServiceOrder order;
+    order.general = t;
+    order.city = r->getCity();
+    order.halvesExperience = true;
+    // A captive leaves a cell, not a post: only a city losing an officer needs a new satrap.
+    order.leftCityChoosesSatrap = !captive;
+    order.walksFrom = CCity::isValid(targetCity) ? targetCity : order.city;
+    return orders::enterService(order).joined;
 }
 
 void recruitRefused(const CWork& work, CGeneral* r, CGeneral* t)
@@ -104,7 +96,8 @@ void resolveCaptiveRecruit(CWork& work, TEmployData& d)
         recruitRefused(work, r, t);
         return;
     }
-    joinRecruiter(r, t, d.targetCity, true);
+    if (!joinRecruiter(r, t, d.targetCity, true))
+        return;
     awardAffairExp(9, r, 1.0f);
     if (inPlayerCapital(r)) {
         char line[1024];

@@ -3,12 +3,11 @@
 #include "battlefield/CBattleFieldInfo.h"
 #include "battlefield/CBattleFieldInfoManager.h"
 #include "common/GameRandom.h"
-#include "common/OfficialManager.h"
 #include "game/CCombatStatistics.h"
 #include "general/CWork.h"
-#include "world/CampaignInPlay.h"
 #include "game/RecruitChances.h"
 #include "game/TurnAnnouncements.h"
+#include "game/orders/Service.h"
 #include "general/CGeneral.h"
 #include "general/CTroops.h"
 #include "world/CCamp.h"
@@ -122,16 +121,18 @@ void settleExtraCityCaptives(CWork* capturing)
         const bool getsOn = chief ? compatibilityRoll(chief, captive) : randomChance(0.8f);
         CCity* city = captive->getCity();
         if (getsOn && captive->getHealthState() != kIncapacitated && city) {
-            home->removeGeneral(captive, true);
-            city->removeGeneral(captive, true);
-            captive->setOfficial(COfficialManager::getInstance()->getOfficial(0));
-            city->chooseSatrap(false);
-            city->addOfficer(captive);
-            const auto [x, y] = city->getMapPosition();
-            captive->startWalkBackWork(x, y);
-            captive->setEntryYear(campaignInPlay().year);
-            announcements::queues().joinedCaptives.push_back(captive->getId());
-            continue;
+            orders::TServiceOrder order;
+            order.general = captive;
+            order.city = city;
+            // He stays on where he was taken, with the loyalty he had.
+            order.freshLoyalty = false;
+            order.leftCityChoosesSatrap = true;
+            order.leavesOldCapital = true;
+            order.walksFrom = city;
+            if (orders::enterService(order).joined) {
+                announcements::queues().joinedCaptives.push_back(captive->getId());
+                continue;
+            }
         }
         moveToCity(captive, home);
     }

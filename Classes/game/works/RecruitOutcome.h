@@ -10,9 +10,10 @@ struct TEmployData;
 
 // Both grow closer by 8, with the relation line of a recruiter of the player's camp.
 void recruitRelations(const CWork& work, CGeneral* recruiter, CGeneral* target);
-// The target joins the recruiter's camp as an officer of the recruiter's city and walks there from the target
-// city; a captive becomes a serving general, a general who left his own city leaves it a governor.
-void joinRecruiter(CGeneral* recruiter, CGeneral* target, const CCity* targetCity, bool captive);
+// The target enters the service of the recruiter's camp as an officer of the recruiter's city and walks there from
+// the target city; a general who left his own city leaves it a satrap. False when the recruiter has no city to
+// take him in.
+bool joinRecruiter(CGeneral* recruiter, CGeneral* target, const CCity* targetCity, bool captive);
 // The refusal: the reports and the +2 relations.
 void recruitRefused(const CWork& work, CGeneral* recruiter, CGeneral* target);
 // The captive recruiting attempt of a type-19 work.

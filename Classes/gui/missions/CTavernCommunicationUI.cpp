@@ -3,9 +3,8 @@
 #include "gui/framework/CPublicLayer.h"
 #include "common/Delegate.h"
 #include "common/GameRandom.h"
-#include "common/OfficialManager.h"
 #include "common/ReportLog.h"
-#include "world/CampaignInPlay.h"
+#include "game/orders/Service.h"
 #include "game/works/AwayServices.h"
 #include "general/CGameItem.h"
 #include "general/CGeneral.h"
@@ -396,12 +395,11 @@ void CTavernCommunicationUI::join()
     CCity* capital = camp ? camp->getCapital() : nullptr;
     if (m_general == nullptr || capital == nullptr)
         return;
-    m_general->initLoyaltyForCamp(camp);
-    if (CCity* city = m_general->getCity())
-        city->removeGeneral(m_general, true);
-    m_general->setOfficial(COfficialManager::getInstance()->getOfficial(0));
-    capital->addOfficer(m_general);
-    m_general->setEntryYear(campaignInPlay().year);
+    // He drinks in the capital's tavern: he takes his post there without a walk.
+    orders::TServiceOrder order;
+    order.general = m_general;
+    order.city = capital;
+    orders::enterService(order);
 }
 
 void CTavernCommunicationUI::leave(bool withSound)

@@ -3,10 +3,9 @@
 #include "gui/framework/CPublicLayer.h"
 #include "common/Delegate.h"
 #include "common/GameRandom.h"
-#include "common/OfficialManager.h"
 #include "common/SoundManager.h"
 #include "general/CWork.h"
-#include "world/CampaignInPlay.h"
+#include "game/orders/Service.h"
 #include "general/RelationRules.h"
 #include "general/CGeneral.h"
 #include "gui/widgets/CCampFlagIcon.h"
@@ -286,18 +285,11 @@ void CCaptiveHandleUI::handleCaptive(CaptiveEntry& entry, int action)
         }
         entry.handled = true;
         m_fightWork->dropPrisoner(g);
-        if (CCity* held = g->getCity(); CCity::isValid(held))
-            held->removeGeneral(g, true);
-        g->initLoyaltyForCamp(playerCamp());
-        g->setOfficial(COfficialManager::getInstance()->getOfficial(0));
-        g->setPersonalState(CGeneral::kServing);
-        CCity* home = m_fightWork->getCity();
-        if (CCity::isValid(home)) {
-            home->addOfficer(g);
-            const auto [x, y] = home->getMapPosition();
-            g->startWalkBackWork(x, y);
-        }
-        g->setEntryYear(campaignInPlay().year);
+        orders::TServiceOrder order;
+        order.general = g;
+        order.city = m_fightWork->getCity();
+        order.walksFrom = order.city;
+        orders::enterService(order);
         return;
     }
     case kExecute:
